@@ -18,7 +18,8 @@ quint8 TTransDictionarySubentry::WordClass(int language) const {
     // codes of a sentence's readings again and again: the answers are kept per thread.
     constexpr int Languages = 32;
     constexpr std::size_t Kept = 4096;
-    if (language < 0 || language >= Languages) return ClassifyGrammarCode(Code, quint8(language), true, false);
+    if (language < 0 || language >= Languages)
+        return ClassifyGrammarCode(Code, quint8(language), true, false);
     struct CodeHash {
         std::size_t operator()(const QString& text) const noexcept { return QuickTextHash(text); }
     };

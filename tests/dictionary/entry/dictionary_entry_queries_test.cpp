@@ -102,7 +102,8 @@ TEST(DictionaryEntryQueries, WordClassFollowsCodeAndLanguage) {
         for (const QString& code : codes)
             for (int language : {int(LanguageEnglish), int(LanguageGerman), int(LanguagePolish), 40}) {
                 subentry.Code = code;
-                EXPECT_EQ(subentry.WordClass(language), ClassifyGrammarCode(code, quint8(language), true, false))
+                EXPECT_EQ(subentry.WordClass(language),
+                          ClassifyGrammarCode(code, quint8(language), true, false))
                     << code.toStdString() << " " << language;
             }
     subentry.Code = CategoryCodeList(CategoryVerb, LanguageEnglish);
