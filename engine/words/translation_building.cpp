@@ -14,8 +14,13 @@
 #include "foundation/settings/trans_settings.h"
 #include "foundation/text/accent_folding.h"
 #include "foundation/text/case_patterns.h"
+#include "foundation/text/tag_list.h"
 #include "foundation/text/text_lists.h"
 #include "foundation/text/text_scanning.h"
+
+#include <array>
+#include <cstddef>
+#include <memory>
 
 namespace wf {
 
@@ -30,6 +35,29 @@ void splitLine(const QString& line, QString& text, QString& code) {
     SplitAtStarMark(line, text, code, true);
     text = text.trimmed();
     code = code.trimmed();
+}
+
+// IsWordInTagList(word, list, ignoreCase, false) for the long lists made at run time that every built
+// word asks about (the target's prepositions, the words kept to one translation): each is prepared once
+// per thread, for as long as it is the same text.
+bool inLongList(QStringView word, const QString& list, bool ignoreCase) {
+    struct Prepared {
+        QString text; // shares the list's data: while it is held, the same data means the same list
+        std::unique_ptr<TTagList> items;
+    };
+    constexpr int Kept = 4;
+    thread_local std::array<Prepared, Kept> prepared;
+    thread_local int next = 0;
+    for (Prepared& kept : prepared)
+        if (kept.items && kept.text.constData() == list.constData() && kept.text.size() == list.size())
+            return kept.items->Contains(word, ignoreCase, false);
+    if (list.size() < TTagList::IndexFrom) return IsWordInTagList(word, list, ignoreCase, false);
+    Prepared& slot = prepared[std::size_t(next)];
+    next = (next + 1) % Kept;
+    slot.items.reset();
+    slot.text = list;
+    slot.items = std::make_unique<TTagList>(slot.text);
+    return slot.items->Contains(word, ignoreCase, false);
 }
 
 bool isSeparableClass(int wordClass) {
@@ -260,7 +288,7 @@ void TBaseExprWord::BuildTranslations() {
             SourceLanguage == LanguageRussian ? RemoveAccents(BaseForm, LanguageRussian) : BaseForm;
         const int index = SourceLanguage;
         if (IsValidLanguageIndex(index) && !base.isEmpty() &&
-            IsWordInTagList(base, AppLangConsts(index).SingleTranslationWords, true, false))
+            inLongList(base, AppLangConsts(index).SingleTranslationWords, true))
             while (Translations.GetCount() > 1)
                 Translations.Delete(Translations.GetCount() - 1);
     }
@@ -296,8 +324,7 @@ void TBaseExprWord::BuildTranslations() {
                 QString code;
                 splitLine(t.Words.last(), text, code);
                 const QString firstWord = text.section(u' ', 0, 0, QString::SectionSkipEmpty);
-                if (!firstWord.isEmpty() && IsWordInTagList(firstWord, prepositions, false, false))
-                    t.Info.Bytes[0] |= 1;
+                if (!firstWord.isEmpty() && inLongList(firstWord, prepositions, false)) t.Info.Bytes[0] |= 1;
             }
         }
         TranslationsBuilt = 1;

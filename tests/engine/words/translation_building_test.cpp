@@ -390,6 +390,21 @@ TEST(TranslationBuilding, FrequentWordKeepsOneCandidateInModeFour) {
     }
 }
 
+// The list of frequent words is asked without regard to case, alike for every word built in a thread.
+TEST(TranslationBuilding, FrequentWordListAskedForEveryWord) {
+    for (int round = 0; round < 2; ++round)
+        for (const auto& [base, count] :
+             {std::pair{u"day"_s, 1}, std::pair{u"DAY"_s, 1}, std::pair{u"days"_s, 2}}) {
+            Fixture f(WorkModeContextManualSimplified);
+            f.builder.word(u"day"_s, 1, CatNoun);
+            TBaseExprWord& w = f.word();
+            w.BaseForm = base;
+            f.reading(w, u"day_#"_s + nounCode(LanguageEnglish) + u" Tag, Zeit"_s, PriorityNormal, 0);
+            w.BuildTranslations();
+            EXPECT_EQ(w.GetTranslationCount(), count) << base.toStdString() << " " << round;
+        }
+}
+
 TEST(TranslationBuilding, SameLinesWithDifferentFlagBothStay) {
     Fixture f(WorkModeAllGrammarSemantic, LanguageGerman, LanguageEnglish);
     f.builder.word(u"anfangen"_s, 109, CatVerb);
