@@ -226,7 +226,7 @@ const ParsedVerb& passiveAuxiliary(bool withSein) {
 // common verbs) and starts afresh when that many are kept. The tables belong to the calling thread alone
 // and need no lock. The reference stays valid until this thread asks for another verb.
 const ParsedVerb& recentlyParsedVerb(const QString& lemma, const QString& code) {
-    constexpr std::size_t kKept = 256;
+    constexpr std::size_t kKept = 512;
     struct Key {
         QString lemma;
         QString code;
