@@ -75,13 +75,13 @@ bool TBaseExpression::IsLastWord(int i) {
 bool TBaseExpression::IsWordInGroup(int i) {
     if (!IsValidIndex(i)) return false;
     TBaseExprWords* words = wordList();
-    return words->IsRealGroup(words->GetWord(i)->GetGroup());
+    return words->IsRealGroup(words->WordAt(i)->AssignedGroup());
 }
 
 bool TBaseExpression::InSameGroup(int i, int j) {
     if (!IsValidIndex(i) || !IsValidIndex(j) || !IsWordInGroup(i)) return false;
     TBaseExprWords* words = wordList();
-    return words->GetWord(i)->GetGroup() == words->GetWord(j)->GetGroup();
+    return words->WordAt(i)->AssignedGroup() == words->WordAt(j)->AssignedGroup();
 }
 
 bool TBaseExpression::WordClassIs(int i, int wordClass) {
