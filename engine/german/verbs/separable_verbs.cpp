@@ -34,11 +34,13 @@ struct TSeparableVerbKey {
 
 // The split keys of one base form, with what every verb of that base asks of them: the folded keys of
 // the particle verbs that may join their particle, and the folded keys of the verb phrases, sorted (plain
-// code-unit order) so that a phrase and the phrases it begins are found by binary search.
+// code-unit order) so that a phrase and the phrases it begins are found by binary search; EnglishPhrases
+// are those an English target reads as a phrase (see englishPhrases), in the same order.
 struct TSeparableVerbKeys {
     std::vector<TSeparableVerbKey> Keys;
     QStringList Particles;
     QStringList Phrases;
+    QStringList EnglishPhrases;
 };
 
 // The split keys of each base form met during the run.
@@ -104,7 +106,26 @@ std::vector<TSeparableVerbKey> readSplitKeys(TTransReferenceDictionary& referenc
     return keys;
 }
 
-TSeparableVerbKeys prepareSplitKeys(std::vector<TSeparableVerbKey> keys) {
+// The phrases of a base form an English target reads as phrases. A verb with a plain adverb of manner or
+// time reads word by word in English: "schnell laufen" run fast, not an idiom of the lexicon ("run like a
+// house on fire") that swallows the adverb. A phrase holding "nicht" ("nicht genug haben" lack) is read word
+// by word too: the negation of the clause would negate the phrase's meaning a second time ("do not lack").
+// "werden" with a comparative reads word by word in English ("wird schöner" gets nicer).
+QStringList englishPhrases(const QStringList& phrases, const QString& base) {
+    QStringList kept = phrases;
+    kept.removeIf([](const QString& key) {
+        return (key.count(u' ') == 1 &&
+                IsWordInTagList(key.section(u' ', 1), u"<schnell><langsam><laut><leise><fruh><spat><weit>"
+                                                      u"<hoch><tief><lange><oft><viel><wenig>"_s,
+                                false, false)) ||
+               key.split(u' ').contains(u"nicht"_s);
+    });
+    if (base == u"werden"_s)
+        kept.removeIf([](const QString& key) { return key.count(u' ') == 1 && key.endsWith(u"er"_s); });
+    return kept;
+}
+
+TSeparableVerbKeys prepareSplitKeys(std::vector<TSeparableVerbKey> keys, const QString& base) {
     TSeparableVerbKeys prepared;
     prepared.Keys = std::move(keys);
     for (const TSeparableVerbKey& key : prepared.Keys) {
@@ -116,6 +137,7 @@ TSeparableVerbKeys prepareSplitKeys(std::vector<TSeparableVerbKey> keys) {
         }
     }
     std::sort(prepared.Phrases.begin(), prepared.Phrases.end());
+    prepared.EnglishPhrases = englishPhrases(prepared.Phrases, base);
     return prepared;
 }
 
@@ -157,7 +179,7 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     const QString base = StripTrailingDigits(verb->BaseForm);
     if (base.isEmpty()) return false;
 
-    // Candidates.
+    // Candidates: the keys of the base form are read and prepared once a run.
     const TSeparableVerbKeys* prepared = nullptr;
     TSeparableVerbKeys ownKeys;
     if (Owner) {
@@ -165,32 +187,17 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
         auto& cache = Owner->SeparableVerbs->Keys;
         auto it = cache.find(base);
         if (it == cache.end())
-            it = cache.insert(base, prepareSplitKeys(readSplitKeys(*Subset->ReferenceDictionary, base)));
+            it = cache.insert(base, prepareSplitKeys(readSplitKeys(*Subset->ReferenceDictionary, base), base));
         prepared = &it.value();
     } else {
-        ownKeys = prepareSplitKeys(readSplitKeys(*Subset->ReferenceDictionary, base));
+        ownKeys = prepareSplitKeys(readSplitKeys(*Subset->ReferenceDictionary, base), base);
         prepared = &ownKeys;
     }
     const std::vector<TSeparableVerbKey>* keys = &prepared->Keys;
-    QStringList particles, phrases;
-    if (!phrasesOnly) particles = prepared->Particles;
-    phrases = prepared->Phrases;
-    if (!WordClassInSet(v, german::VerbFormClasses())) particles.clear();
-    // A verb with a plain adverb of manner or time reads word by word in English: "schnell laufen" run
-    // fast, not an idiom of the lexicon ("run like a house on fire") that swallows the adverb.
-    // A phrase holding "nicht" ("nicht genug haben" lack) is read word by word too: the negation of the
-    // clause would negate the phrase's meaning a second time ("do not lack").
-    if (TargetLanguage == LanguageEnglish)
-        phrases.removeIf([](const QString& key) {
-            return (key.count(u' ') == 1 &&
-                    IsWordInTagList(key.section(u' ', 1), u"<schnell><langsam><laut><leise><fruh><spat><weit>"
-                                                          u"<hoch><tief><lange><oft><viel><wenig>"_s,
-                                    false, false)) ||
-                   key.split(u' ').contains(u"nicht"_s);
-        });
-    // "werden" with a comparative reads word by word in English ("wird schöner" gets nicer).
-    if (base == u"werden"_s && TargetLanguage == LanguageEnglish)
-        phrases.removeIf([](const QString& key) { return key.count(u' ') == 1 && key.endsWith(u"er"_s); });
+    static const QStringList noKeys;
+    const QStringList& particles =
+        !phrasesOnly && WordClassInSet(v, german::VerbFormClasses()) ? prepared->Particles : noKeys;
+    const QStringList& phrases = TargetLanguage == LanguageEnglish ? prepared->EnglishPhrases : prepared->Phrases;
     if (particles.isEmpty() && phrases.isEmpty()) return false;
 
     // Search range.
