@@ -66,8 +66,48 @@ const QString& NeverJoinedParticleVerbs() {
     return list;
 }
 
+// A letter of the keys folded as folded() folds it, when that takes one letter to one: ASCII, the umlauts
+// and "ß"; 0 for any other letter.
+char16_t foldedLetter(char16_t c) {
+    if (c < 0x80) return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+    switch (c) {
+    case u'ä':
+    case u'Ä': return u'a';
+    case u'ö':
+    case u'Ö': return u'o';
+    case u'ü':
+    case u'Ü': return u'u';
+    case u'ß': return u'ß';
+    default: return 0;
+    }
+}
+
+// The text without umlauts, in lower case. The keys are read by the thousand: the letters of German
+// words are folded in place, any other text the long way.
 QString folded(const QString& text) {
-    return StripUmlauts(text, false).toLower();
+    QString result(text.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(result.data());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = foldedLetter(text[i].unicode());
+        if (c == 0) return StripUmlauts(text, false).toLower();
+        out[i] = c;
+    }
+    return result;
+}
+
+// Whether the key, folded and without its blanks, begins with bare (folded): a key of the run of a base
+// form, told without building its folded text.
+bool inFoldedRun(const QString& key, const QString& bare) {
+    qsizetype b = 0;
+    for (const QChar ch : key) {
+        if (b == bare.size()) return true;
+        if (ch == u' ') continue;
+        const char16_t c = foldedLetter(ch.unicode());
+        if (c == 0) return folded(key).remove(u' ').startsWith(bare);
+        if (c != bare[b].unicode()) return false;
+        ++b;
+    }
+    return b == bare.size();
 }
 
 QString withoutLabel(const QString& base) {
@@ -83,7 +123,7 @@ std::vector<TSeparableVerbKey> readSplitKeys(TTransReferenceDictionary& referenc
     const QString prefix = folded(base) + u' ';
     const QString bare = folded(base);
     auto keyAt = [&](int index) { return reference.WordFormAt(index); };
-    auto inRun = [&](const QString& key) { return folded(key).remove(u' ').startsWith(bare); };
+    auto inRun = [&](const QString& key) { return inFoldedRun(key, bare); };
     int index = -1;
     reference.FindWord(base + u' ', index);
     const int count = reference.Count();
