@@ -273,6 +273,8 @@ void TExpressionDe::RenderLeidTun() {
                     subject = d.Subject.toString();
                     person = d.Person;
                 }
+            // A clause with a nominative of its own has no dative subject: nothing more to look for.
+            if (nominative >= 0) break;
         }
         if (verb < 0 || dative < 0 || nominative >= 0) continue;
         const QString text = LowerText(words->GetWord(verb)->Text, LanguageGerman);
