@@ -210,8 +210,8 @@ int ReferencePhrase(TDictionariesSubset& subset, PhraseCandidates& candidates, c
         InitFindOptions(candidate, true, nearest);
         int position = -1;
         const bool nearestFound = reference->FindNearest(nearest, position);
-        // The readings come with the reference dictionary's own question.
-        InitFindOptions(candidate, firstWord, request);
+        // The readings come with the reference dictionary's own question, asked of a candidate found.
+        if (nearestFound) InitFindOptions(candidate, firstWord, request);
         if (nearestFound && reference->Find(request) && IsExactPhraseKey(candidate, request.Word)) {
             const QString base = reference->References && reference->References->Count() > 0 &&
                                          reference->References->GetItem(0)
