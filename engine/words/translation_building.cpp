@@ -19,7 +19,6 @@
 #include "foundation/text/text_scanning.h"
 
 #include <array>
-#include <cstddef>
 #include <memory>
 
 namespace wf {
@@ -37,27 +36,22 @@ void splitLine(const QString& line, QString& text, QString& code) {
     code = code.trimmed();
 }
 
-// IsWordInTagList(word, list, ignoreCase, false) for the long lists made at run time that every built
-// word asks about (the target's prepositions, the words kept to one translation): each is prepared once
-// per thread, for as long as it is the same text.
-bool inLongList(QStringView word, const QString& list, bool ignoreCase) {
+// IsWordInTagList(word, list, true, false) for the language's list of words kept to one translation: a
+// long list read from the settings and asked about every word built, prepared once per thread for as long
+// as it is the same text.
+bool isSingleTranslationWord(QStringView word, const QString& list) {
     struct Prepared {
         QString text; // shares the list's data: while it is held, the same data means the same list
         std::unique_ptr<TTagList> items;
     };
-    constexpr int Kept = 4;
-    thread_local std::array<Prepared, Kept> prepared;
-    thread_local int next = 0;
-    for (Prepared& kept : prepared)
-        if (kept.items && kept.text.constData() == list.constData() && kept.text.size() == list.size())
-            return kept.items->Contains(word, ignoreCase, false);
-    if (list.size() < TTagList::IndexFrom) return IsWordInTagList(word, list, ignoreCase, false);
-    Prepared& slot = prepared[std::size_t(next)];
-    next = (next + 1) % Kept;
-    slot.items.reset();
-    slot.text = list;
-    slot.items = std::make_unique<TTagList>(slot.text);
-    return slot.items->Contains(word, ignoreCase, false);
+    thread_local Prepared prepared;
+    if (!prepared.items || prepared.text.constData() != list.constData() ||
+        prepared.text.size() != list.size()) {
+        prepared.items.reset();
+        prepared.text = list;
+        prepared.items = std::make_unique<TTagList>(prepared.text);
+    }
+    return prepared.items->Contains(word, true, false);
 }
 
 bool isSeparableClass(int wordClass) {
@@ -68,6 +62,25 @@ bool hasTranslationWords(const TTransDictionaryMeaning& meaning) {
     for (const QString& t : meaning.Translations)
         if (!t.trimmed().isEmpty()) return true;
     return false;
+}
+
+// The prepositions of each target language indexed: the first word of every rendering of every word is
+// tested. The lists keep their texts; made once, never destroyed (worker threads may ask until the end).
+struct TPrepositionIndexes {
+    std::array<QString, LanguageCount> Texts;
+    std::array<std::unique_ptr<TTagList>, LanguageCount> Lists;
+};
+
+const TTagList& preparedPrepositionList(int language) {
+    static const TPrepositionIndexes* indexes = [] {
+        auto* made = new TPrepositionIndexes;
+        for (int l = 0; l < LanguageCount; ++l) {
+            made->Texts[size_t(l)] = PrepositionList(quint8(l), false);
+            made->Lists[size_t(l)] = std::make_unique<TTagList>(made->Texts[size_t(l)]);
+        }
+        return made;
+    }();
+    return *indexes->Lists[size_t(language)];
 }
 
 } // namespace
@@ -288,7 +301,7 @@ void TBaseExprWord::BuildTranslations() {
             SourceLanguage == LanguageRussian ? RemoveAccents(BaseForm, LanguageRussian) : BaseForm;
         const int index = SourceLanguage;
         if (IsValidLanguageIndex(index) && !base.isEmpty() &&
-            inLongList(base, AppLangConsts(index).SingleTranslationWords, true))
+            isSingleTranslationWord(base, AppLangConsts(index).SingleTranslationWords))
             while (Translations.GetCount() > 1)
                 Translations.Delete(Translations.GetCount() - 1);
     }
@@ -315,7 +328,9 @@ void TBaseExprWord::BuildTranslations() {
     if (Translations.GetCount() == 0) {
         Guessed = 1;
     } else {
-        const QString prepositions = PrepositionList(quint8(TargetLanguage), false);
+        // The target's prepositions by their index (the list of the language index the closed lists use).
+        const int index = quint8(TargetLanguage) & 0x7F;
+        const TTagList* prepositions = index < LanguageCount ? &preparedPrepositionList(index) : nullptr;
         for (int n = 0; n < Translations.GetCount(); ++n) {
             TTranslation& t = Translations.GetItem(n);
             AdjustTranslationList(t.Words);
@@ -324,7 +339,8 @@ void TBaseExprWord::BuildTranslations() {
                 QString code;
                 splitLine(t.Words.last(), text, code);
                 const QString firstWord = text.section(u' ', 0, 0, QString::SectionSkipEmpty);
-                if (!firstWord.isEmpty() && inLongList(firstWord, prepositions, false)) t.Info.Bytes[0] |= 1;
+                if (!firstWord.isEmpty() && prepositions && prepositions->Contains(firstWord))
+                    t.Info.Bytes[0] |= 1;
             }
         }
         TranslationsBuilt = 1;
