@@ -420,7 +420,14 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
                 unsigned options = pass == 2 ? coLowerFirstCapital : pass == 3 ? coLowerIfCapital : 0u;
                 if (series == 2) options |= foldOptions(request);
                 if (keys && !(current && current->ComparesAlikeUnder(DefaultCompareOptions | options))) {
-                    prepared.emplace(key, CompareLanguage, DefaultCompareOptions | options, keyTraits);
+                    // Prepared anew, from the key as prepared before where there is one (current may be
+                    // the object prepared holds).
+                    std::optional<TPreparedCompare> next;
+                    if (current)
+                        next.emplace(*current, DefaultCompareOptions | options);
+                    else
+                        next.emplace(key, CompareLanguage, DefaultCompareOptions | options, keyTraits);
+                    prepared = std::move(next);
                     current = &*prepared;
                 }
                 // Most entries are told apart from the key by the first letters alone.

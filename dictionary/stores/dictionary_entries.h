@@ -73,7 +73,6 @@ struct TKeyIndex {
     std::vector<char16_t> OwnText;
     std::vector<quint32> OwnEntries;
     std::vector<quint64> OwnPrefixes;
-    std::vector<quint64> OwnProbePrefixes;
     std::unique_ptr<QFile> MappedFile;
 };
 

@@ -93,6 +93,9 @@ struct CollationData {
     // What CollationWalkPrefix sees in the code units below FlatLimit, per language number: the walk
     // weight (walkWeight, or 0) in the low byte, with the WalkClass bits above it.
     std::array<std::array<std::uint16_t, FlatLimit>, 21> walkClasses{};
+    // Whether the walk classes of the ASCII capitals are those of the small letters: then lowering an
+    // ASCII text leaves its walk prefixes as they are.
+    std::array<bool, 21> asciiCaseAlike{};
 
     char16_t upperOf(char16_t c) const { return c < FlatLimit ? upper[c] : UpperChar(QChar(c)).unicode(); }
 };
@@ -135,6 +138,9 @@ const CollationData& collationData() {
             const FoldRow* row = secondary >= 0 ? &d.rows[secondary] : nullptr;
             for (char16_t k = 0; k < FlatLimit; ++k)
                 d.walkClasses[n][k] = walkClass(d, d.orders[n], row, k);
+            d.asciiCaseAlike[n] = true;
+            for (char16_t k = u'A'; k <= u'Z'; ++k)
+                if (d.walkClasses[n][k] != d.walkClasses[n][k + 32]) d.asciiCaseAlike[n] = false;
         }
         return d;
     }();
@@ -864,6 +870,16 @@ TPreparedCompare::TPreparedCompare(const QString& text, int languageNumber, unsi
 TPreparedCompare::TPreparedCompare(const QString& text, int languageNumber, unsigned options, unsigned traits)
     : m_text(text), m_language(languageNumber < 0 || languageNumber > 20 ? 0 : languageNumber),
       m_options(options), m_traits(traits) {
+    prepare(nullptr);
+}
+
+TPreparedCompare::TPreparedCompare(const TPreparedCompare& sameText, unsigned options)
+    : m_text(sameText.m_text), m_language(sameText.m_language), m_options(options),
+      m_traits(sameText.m_traits) {
+    prepare(&sameText);
+}
+
+void TPreparedCompare::prepare(const TPreparedCompare* sameText) {
     const int c = m_language;
     const unsigned o = m_options;
     // Steps 8-10 fold and lower each text on its own, except the folding under the capitals of the
@@ -899,9 +915,15 @@ TPreparedCompare::TPreparedCompare(const QString& text, int languageNumber, unsi
     m_finalHasSharpS = m_final.contains(u'ß');
     m_foldedIsText = m_folded.isSharedWith(m_text);
     m_finalIsFolded = m_final.isSharedWith(m_folded);
-    // The text has no character the rewriting steps change (m_simple), and neither the German expansion
-    // nor lowering brings one in.
-    m_prefix = walkPrefixes(m_final, c, !foldRow, m_prefixNext);
+    if (sameText && sameText->m_simple && !(m_traits & HasNonAscii) && collationData().asciiCaseAlike[c]) {
+        // An ASCII text: folding leaves it as it is, and lowering it changes none of its walk classes.
+        m_prefix = sameText->m_prefix;
+        m_prefixNext = sameText->m_prefixNext;
+    } else {
+        // The text has no character the rewriting steps change (m_simple), and neither the German
+        // expansion nor lowering brings one in.
+        m_prefix = walkPrefixes(m_final, c, !foldRow, m_prefixNext);
+    }
 }
 
 bool TPreparedCompare::startsWithAsciiLetters(QStringView text) const {

@@ -61,6 +61,9 @@ public:
     TPreparedCompare(const QString& text, int languageNumber, unsigned options);
     // The same with CollationTextTraits (text) given.
     TPreparedCompare(const QString& text, int languageNumber, unsigned options, unsigned traits);
+    // The text of sameText in its language, prepared for the options (what depends on the text alone is
+    // taken from sameText where the options leave it alike).
+    TPreparedCompare(const TPreparedCompare& sameText, unsigned options);
     int Compare(QStringView other, unsigned otherTraits) const;
     const QString& Text() const { return m_text; }
     // CollationWalkPrefix of the text as the comparison walks it (after this side's folding and lowering),
@@ -99,6 +102,7 @@ public:
     static constexpr unsigned NonAsciiTrait = 0x1;
 
 private:
+    void prepare(const TPreparedCompare* sameText);
     // Whether the text's first WalkPrefixLetters + 1 code units are ASCII letters of the language: its
     // walk prefix is read from them alone, which folding leaves as they are.
     bool startsWithAsciiLetters(QStringView text) const;

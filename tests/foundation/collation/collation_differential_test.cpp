@@ -429,14 +429,22 @@ void checkPrepared(const QString& a, const QString& b, int language, unsigned op
                               show(b) + "\" reference " + std::to_string(expected) + " prepared " +
                               std::to_string(actual) + "\n";
     }
-    // Where the prepared text's walk prefix and the other's tell the order, it is the comparison's.
-    const int sign = prepared.ComparePrefix(b, CollationWalkPrefix(b, language), CollationTextTraits(b));
-    if (sign != 0 && (expected == 0 || (expected < 0) != (sign < 0))) {
-        if (mismatch.count++ < 20)
-            mismatch.first += "  lang " + std::to_string(language) + " options 0x" +
-                              QString::number(options, 16).toStdString() + ": \"" + show(a) + "\" vs \"" +
-                              show(b) + "\" reference " + std::to_string(expected) + " prefixes " +
-                              std::to_string(sign) + "\n";
+    // Where the prepared text's walk prefixes and the other's tell the order, it is the comparison's; the
+    // same for the text prepared from its preparation for the search.
+    const TPreparedCompare searched(a, language, DefaultCompareOptions);
+    const TPreparedCompare fromSearched(searched, options);
+    const int fromActual = fromSearched.Compare(b, CollationTextTraits(b));
+    for (const TPreparedCompare* p : {&prepared, &fromSearched}) {
+        const int sign = p->ComparePrefix(b, CollationWalkPrefix(b, language), CollationTextTraits(b),
+                                          CollationWalkPrefixNext(b, language));
+        if ((sign != 0 && (expected == 0 || (expected < 0) != (sign < 0))) || fromActual != expected) {
+            if (mismatch.count++ < 20)
+                mismatch.first += "  lang " + std::to_string(language) + " options 0x" +
+                                  QString::number(options, 16).toStdString() + ": \"" + show(a) + "\" vs \"" +
+                                  show(b) + "\" reference " + std::to_string(expected) + " prefixes " +
+                                  std::to_string(sign) + " from the search's " + std::to_string(fromActual) +
+                                  "\n";
+        }
     }
 }
 
