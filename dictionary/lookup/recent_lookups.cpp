@@ -33,7 +33,7 @@ bool TRecentLookups::sameSource(const Source& source, TBaseDictionaryEntries& st
            source.ScrambleVariant == store.ScrambleVariant && source.CompareLanguage == store.CompareLanguage &&
            source.Transliterate == store.Transliterate && source.FirstLanguage == store.FirstLanguage &&
            sameText(source.Separator, store.Separator) && sameText(source.CutDelimiters, store.CutDelimiters) &&
-           sameText(source.StripChars, store.StripChars) && QStringView(source.Settings) == settings;
+           sameText(source.StripChars, store.StripChars) && sameKey(source.Settings, settings);
 }
 
 namespace {
@@ -117,12 +117,16 @@ bool TRecentLookups::Get(TBaseDictionaryEntries& store, QStringView settings, QS
     return true;
 }
 
+size_t TRecentLookups::Hash(QStringView key) {
+    return QuickTextHash(key);
+}
+
 std::optional<bool> TRecentLookups::Restore(TBaseDictionaryEntries& store, QStringView settings,
-                                            QStringView key, TDictFindOptions& request, int& currentIndex,
-                                            int* position) {
+                                            QStringView key, size_t hash, TDictFindOptions& request,
+                                            int& currentIndex, int* position) {
     std::lock_guard lock(m_lock);
     if (!bound(store, settings)) return std::nullopt;
-    const Outcome* kept = find(key, QuickTextHash(key));
+    const Outcome* kept = find(key, hash);
     if (!kept) return std::nullopt;
     const Outcome& outcome = *kept;
     ApplyOutcome(outcome, request, currentIndex);
@@ -130,14 +134,13 @@ std::optional<bool> TRecentLookups::Restore(TBaseDictionaryEntries& store, QStri
     return outcome.Found;
 }
 
-void TRecentLookups::Put(TBaseDictionaryEntries& store, QStringView settings, QStringView key,
-                       const Outcome& outcome) {
+void TRecentLookups::Put(TBaseDictionaryEntries& store, QStringView settings, QStringView key, size_t hash,
+                         const Outcome& outcome) {
     std::lock_guard lock(m_lock);
     try {
         bind(store, settings);
         if (m_kept.size() >= static_cast<size_t>(Limit)) forget();
         if (m_slots.empty()) m_slots.assign(SlotCount, quint64(0));
-        const size_t hash = QuickTextHash(key);
         const quint64 tag = slotTag(hash);
         size_t at = hash & (SlotCount - 1);
         for (;; at = (at + 1) & (SlotCount - 1)) {

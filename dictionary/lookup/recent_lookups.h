@@ -51,8 +51,19 @@ public:
     // Get straight into the request, the dictionary's current index and (when given) FindNearest's
     // position, without a copy of the answer: the lookup's result, or nothing when no answer is kept.
     std::optional<bool> Restore(TBaseDictionaryEntries& store, QStringView settings, QStringView key,
-                                TDictFindOptions& request, int& currentIndex, int* position = nullptr);
-    void Put(TBaseDictionaryEntries& store, QStringView settings, QStringView key, const Outcome& outcome);
+                                TDictFindOptions& request, int& currentIndex, int* position = nullptr) {
+        return Restore(store, settings, key, Hash(key), request, currentIndex, position);
+    }
+    void Put(TBaseDictionaryEntries& store, QStringView settings, QStringView key, const Outcome& outcome) {
+        Put(store, settings, key, Hash(key), outcome);
+    }
+    // The same with the key's Hash, for a lookup that may keep its answer after asking for it.
+    static size_t Hash(QStringView key);
+    std::optional<bool> Restore(TBaseDictionaryEntries& store, QStringView settings, QStringView key,
+                                size_t hash, TDictFindOptions& request, int& currentIndex,
+                                int* position = nullptr);
+    void Put(TBaseDictionaryEntries& store, QStringView settings, QStringView key, size_t hash,
+             const Outcome& outcome);
     void Clear();
     int Count() const;
 

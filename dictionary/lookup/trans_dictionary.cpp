@@ -319,13 +319,14 @@ bool TTransDictionary::Find(TDictFindOptions& request) {
         const QStringView key = recentLookupKey(u'F', request, buffer);
         if (key.isEmpty()) return findImpl(request, true);
         const TLookupSettings settings(SourceLanguage, CompareLanguage);
+        const size_t hash = TRecentLookups::Hash(key);
         if (const std::optional<bool> kept =
-                RecentLookups->Restore(*Store, settings.View(), key, request, CurrentIndex))
+                RecentLookups->Restore(*Store, settings.View(), key, hash, request, CurrentIndex))
             return *kept;
         const bool found = findImpl(request, true);
         TRecentLookups::Outcome outcome;
         KeepOutcome(found, request, CurrentIndex, outcome);
-        RecentLookups->Put(*Store, settings.View(), key, outcome);
+        RecentLookups->Put(*Store, settings.View(), key, hash, outcome);
         return outcome.Found;
     }
     if (!LookupMemo || !Store || Count() <= 0 || request.Word.isEmpty()) return findImpl(request, true);
@@ -372,9 +373,10 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
 
     // The key as the binary search compares it; a relaxed pass that would compare alike uses it too.
     std::optional<TPreparedCompare> searched;
+    const unsigned keyTraits = keys ? CollationTextTraits(key) : 0;
     int position = 0;
     if (keys && Store->KeyIndex() == keys) {
-        searched.emplace(key, Store->CompareLanguage, DefaultCompareOptions);
+        searched.emplace(key, Store->CompareLanguage, DefaultCompareOptions, keyTraits);
         found = FindKeyInIndex(*keys, *searched, position);
     } else {
         found = Store->FindKey(key, position);
@@ -418,19 +420,31 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
                 unsigned options = pass == 2 ? coLowerFirstCapital : pass == 3 ? coLowerIfCapital : 0u;
                 if (series == 2) options |= foldOptions(request);
                 if (keys && !(current && current->ComparesAlikeUnder(DefaultCompareOptions | options))) {
-                    prepared.emplace(key, CompareLanguage, DefaultCompareOptions | options);
+                    // Prepared anew, from the key as prepared before where there is one (current may be
+                    // the object prepared holds).
+                    std::optional<TPreparedCompare> next;
+                    if (current)
+                        next.emplace(*current, DefaultCompareOptions | options);
+                    else
+                        next.emplace(key, CompareLanguage, DefaultCompareOptions | options, keyTraits);
+                    prepared = std::move(next);
                     current = &*prepared;
                 }
                 // Most entries are told apart from the key by the first letters alone.
                 const bool prefixes = keys && keys->Prefixes.size() == static_cast<std::size_t>(count) &&
                                       keys->PrefixLanguage == current->Language();
+                const bool nextPrefixes =
+                    prefixes && keys->NextPrefixes.size() == static_cast<std::size_t>(count);
                 const auto compareAt = [&](int index) {
                     if (!keys) return compare(key, GetEntryText(index), options);
+                    const QStringView headword = keys->Key(index);
                     if (prefixes) {
-                        if (const int sign = current->ComparePrefix(keys->Prefix(index), keys->Traits(index)))
+                        if (const int sign = current->ComparePrefix(headword, keys->Prefix(index),
+                                                                    keys->Traits(index),
+                                                                    nextPrefixes ? keys->NextPrefix(index) : 0))
                             return sign;
                     }
-                    return current->Compare(keys->Key(index), keys->Traits(index));
+                    return current->Compare(headword, keys->Traits(index));
                 };
                 // A key sorting after the last entry starts its walk at the last entry.
                 if (n == count) n = count - 1;

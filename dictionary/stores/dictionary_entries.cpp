@@ -87,25 +87,24 @@ struct ProbeRange {
 
 } // namespace
 
-void TKeyIndex::BuildProbePrefixes() {
-    ProbePrefixes.clear();
-    const int count = Count();
-    if (count <= 0 || Prefixes.size() != static_cast<std::size_t>(count)) return;
-    const std::size_t nodes = (std::size_t(1) << ProbeLevels) - 1;
-    ProbePrefixes.assign(nodes, 0);
+std::vector<quint64> TKeyIndex::BuildProbePrefixes(std::span<const quint64> prefixes) {
+    std::vector<quint64> tree(ProbeNodes, 0);
+    const auto count = static_cast<int>(prefixes.size());
+    if (count <= 0) return tree;
     // Node k stands for the range the search probes at it; a range of one key has no children (the
     // search ends there), so their places stay 0 and are never read.
-    std::vector<ProbeRange> ranges(nodes, ProbeRange{0, -1});
+    std::vector<ProbeRange> ranges(ProbeNodes, ProbeRange{0, -1});
     ranges[0] = {0, count - 1};
-    for (std::size_t k = 0; k < nodes; ++k) {
+    for (std::size_t k = 0; k < ProbeNodes; ++k) {
         const ProbeRange range = ranges[k];
         if (range.Hi < range.Lo) continue;
         const int mid = range.Mid();
-        ProbePrefixes[k] = Prefix(mid);
-        if (range.Lo >= range.Hi || 2 * k + 2 >= nodes) continue;
+        tree[k] = prefixes[static_cast<std::size_t>(mid)];
+        if (range.Lo >= range.Hi || 2 * k + 2 >= ProbeNodes) continue;
         ranges[2 * k + 1] = {range.Lo, mid};
         ranges[2 * k + 2] = {mid + 1, range.Hi};
     }
+    return tree;
 }
 
 bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& position) {
@@ -116,9 +115,19 @@ bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& po
     const bool prefixes =
         keys.Prefixes.size() == static_cast<std::size_t>(count) && keys.PrefixLanguage == text.Language();
     const quint64 own = prefixes ? text.WalkPrefix() : 0;
-    const std::size_t treeNodes = own != 0 ? keys.ProbePrefixes.size() : 0;
+    const quint64 ownNext =
+        own != 0 && keys.NextPrefixes.size() == static_cast<std::size_t>(count) ? text.WalkPrefixNext() : 0;
+    const bool tree = own != 0 && keys.ProbePrefixes.size() == TKeyIndex::ProbeNodes;
+    const std::size_t treeNodes = tree ? TKeyIndex::ProbeNodes : 0;
     const auto compareAt = [&](int index, quint64 other) {
-        if (own != 0 && other != 0 && other != own) return own < other ? -1 : 1;
+        if (own != 0 && other != 0) {
+            if (other != own) return own < other ? -1 : 1;
+            // The same first letters: the letters after them, where both texts have them.
+            if (ownNext != 0) {
+                const quint64 next = keys.NextPrefix(index);
+                if (next != 0 && next != ownNext) return ownNext < next ? -1 : 1;
+            }
+        }
         return text.Compare(keys.Key(index), keys.Traits(index));
     };
     int lo = 0;

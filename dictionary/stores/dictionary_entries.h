@@ -42,12 +42,16 @@ struct TKeyIndex {
     // Count or none: CollationWalkPrefix of each key in PrefixLanguage, so that most probes of a search
     // compare two numbers and leave the key's text unread.
     std::span<const quint64> Prefixes;
+    // Count or none: CollationWalkPrefixNext of each key, for the probes whose prefix is the text's.
+    std::span<const quint64> NextPrefixes;
     int PrefixLanguage = -1;
-    // The prefixes of the keys a search probes on its first levels, in the order of the probe tree (the
-    // children of node k are 2k + 1, probed when the text sorts before node k's key, and 2k + 2): every
-    // search probes the same keys first, and here their prefixes lie together instead of one to a page.
+    // ProbeNodes or none: the prefixes of the keys a search probes on its first levels, in the order of
+    // the probe tree (the children of node k are 2k + 1, probed when the text sorts before node k's key,
+    // and 2k + 2; 0 where the search never comes): every search probes the same keys first, and here their
+    // prefixes lie together instead of one to a page.
     static constexpr int ProbeLevels = 12;
-    std::vector<quint64> ProbePrefixes;
+    static constexpr std::size_t ProbeNodes = (std::size_t(1) << ProbeLevels) - 1;
+    std::span<const quint64> ProbePrefixes;
 
     int Count() const { return Entries.empty() ? 0 : static_cast<int>(Entries.size() - 1); }
     // A key whose bounds do not fit the text (only a damaged file gives one) is empty.
@@ -61,8 +65,9 @@ struct TKeyIndex {
     }
     unsigned Traits(int index) const { return Entries[static_cast<std::size_t>(index)] >> OffsetBits; }
     quint64 Prefix(int index) const { return Prefixes[static_cast<std::size_t>(index)]; }
-    // Fills ProbePrefixes from Prefixes (none without them).
-    void BuildProbePrefixes();
+    quint64 NextPrefix(int index) const { return NextPrefixes[static_cast<std::size_t>(index)]; }
+    // The probe tree of a search over prefixes (one per key), as ProbePrefixes holds it.
+    static std::vector<quint64> BuildProbePrefixes(std::span<const quint64> prefixes);
 
     // Owned arrays (Text and Entries point into them), or the mapped file.
     std::vector<char16_t> OwnText;

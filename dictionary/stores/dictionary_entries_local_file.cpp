@@ -26,12 +26,13 @@ constexpr qint64 TripleSize = 12;
 // The key-index file (little-endian): KeyFileHeader; the cut delimiters and the characters to strip
 // (UTF-16), padded to four bytes; Count + 1 entries of TKeyIndex (quint32); four bytes of padding when
 // the entries end off a multiple of eight; Count walk prefixes (quint64, CollationWalkPrefix in the
-// header's PrefixLanguage); the key text (UTF-16).
+// header's PrefixLanguage); Count next walk prefixes (quint64, CollationWalkPrefixNext); the probe tree of
+// the prefixes (TKeyIndex::ProbeNodes quint64); the key text (UTF-16).
 constexpr char KeyFileMagic[8] = {'W', 'F', 'K', 'E', 'Y', 'I', 'D', 'X'};
 // Raised whenever the layout, the normalised keys, their collation traits or their prefixes would come
 // out otherwise: files of another version are not read (the store decodes its keys as without a file,
 // and the importer writes the file again).
-constexpr quint32 KeyFileVersion = 2;
+constexpr quint32 KeyFileVersion = 3;
 
 struct KeyFileHeader {
     char Magic[8];
@@ -125,7 +126,9 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
     const quint64 settingsEnd = sizeof header + 2 * (quint64(header.CutLength) + header.StripLength);
     const quint64 entriesBytes = 4 * (quint64(header.Count) + 1);
     const quint64 prefixesAt = (quint64(header.HeaderSize) + entriesBytes + 7) / 8 * 8;
-    const quint64 textAt = prefixesAt + 8 * quint64(header.Count);
+    const quint64 nextPrefixesAt = prefixesAt + 8 * quint64(header.Count);
+    const quint64 treeAt = nextPrefixesAt + 8 * quint64(header.Count);
+    const quint64 textAt = treeAt + 8 * quint64(TKeyIndex::ProbeNodes);
     if (header.HeaderSize < settingsEnd || quint64(size) != textAt + 2 * quint64(header.TextLength))
         return nullptr;
     const auto* settings = reinterpret_cast<const char16_t*>(data + sizeof header);
@@ -138,6 +141,8 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
     keys->Entries = std::span(reinterpret_cast<const quint32*>(data + header.HeaderSize),
                               static_cast<std::size_t>(header.Count) + 1);
     keys->Prefixes = std::span(reinterpret_cast<const quint64*>(data + prefixesAt), header.Count);
+    keys->NextPrefixes = std::span(reinterpret_cast<const quint64*>(data + nextPrefixesAt), header.Count);
+    keys->ProbePrefixes = std::span(reinterpret_cast<const quint64*>(data + treeAt), TKeyIndex::ProbeNodes);
     keys->PrefixLanguage = header.PrefixLanguage;
     keys->Text = std::span(reinterpret_cast<const char16_t*>(data + textAt), header.TextLength);
     // The last entry ends the text (every key is checked against the text as it is read: TKeyIndex::Key).
@@ -148,10 +153,19 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
         const int i = samples < 2 ? 0 : static_cast<int>(static_cast<qint64>(count - 1) * k / (samples - 1));
         const QString key = NormalizeKey(recordKey(i), false);
         if (keys->Key(i) != key || keys->Traits(i) != CollationTextTraits(key) ||
-            keys->Prefix(i) != CollationWalkPrefix(key, keys->PrefixLanguage))
+            keys->Prefix(i) != CollationWalkPrefix(key, keys->PrefixLanguage) ||
+            keys->NextPrefix(i) != CollationWalkPrefixNext(key, keys->PrefixLanguage))
             return nullptr;
     }
-    keys->BuildProbePrefixes();
+    // The first levels of the probe tree as the prefixes give them.
+    std::size_t lo = 0;
+    std::size_t hi = static_cast<std::size_t>(count) - 1;
+    for (std::size_t node = 0; count > 0 && node < 64; node = 2 * node + 2) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        if (keys->ProbePrefixes[node] != keys->Prefixes[mid]) return nullptr;
+        if (lo >= hi) break;
+        lo = mid + 1;
+    }
     keys->MappedFile = std::move(file);
     return keys;
 }
@@ -177,9 +191,14 @@ bool TDictionaryEntriesLocalFile::WriteKeyIndexFile() {
     header.TextLength = static_cast<quint32>(keys.Text.size());
     header.PrefixLanguage = CompareLanguage;
     std::vector<quint64> prefixes;
+    std::vector<quint64> nextPrefixes;
     prefixes.reserve(static_cast<std::size_t>(keys.Count()));
-    for (int i = 0; i < keys.Count(); ++i)
+    nextPrefixes.reserve(static_cast<std::size_t>(keys.Count()));
+    for (int i = 0; i < keys.Count(); ++i) {
         prefixes.push_back(CollationWalkPrefix(keys.Key(i), CompareLanguage));
+        nextPrefixes.push_back(CollationWalkPrefixNext(keys.Key(i), CompareLanguage));
+    }
+    const std::vector<quint64> tree = TKeyIndex::BuildProbePrefixes(prefixes);
     QByteArray settings;
     settings.append(reinterpret_cast<const char*>(CutDelimiters.constData()), CutDelimiters.size() * 2);
     settings.append(reinterpret_cast<const char*>(StripChars.constData()), StripChars.size() * 2);
@@ -197,6 +216,8 @@ bool TDictionaryEntriesLocalFile::WriteKeyIndexFile() {
         !write(keys.Entries.data(), static_cast<qint64>(keys.Entries.size_bytes())) ||
         !write(padding.constData(), padding.size()) ||
         !write(prefixes.data(), static_cast<qint64>(prefixes.size() * sizeof(quint64))) ||
+        !write(nextPrefixes.data(), static_cast<qint64>(nextPrefixes.size() * sizeof(quint64))) ||
+        !write(tree.data(), static_cast<qint64>(tree.size() * sizeof(quint64))) ||
         !write(keys.Text.data(), static_cast<qint64>(keys.Text.size_bytes()))) {
         file.cancelWriting();
         return false;

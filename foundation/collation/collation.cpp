@@ -93,6 +93,9 @@ struct CollationData {
     // What CollationWalkPrefix sees in the code units below FlatLimit, per language number: the walk
     // weight (walkWeight, or 0) in the low byte, with the WalkClass bits above it.
     std::array<std::array<std::uint16_t, FlatLimit>, 21> walkClasses{};
+    // Whether the walk classes of the ASCII capitals are those of the small letters: then lowering an
+    // ASCII text leaves its walk prefixes as they are.
+    std::array<bool, 21> asciiCaseAlike{};
 
     char16_t upperOf(char16_t c) const { return c < FlatLimit ? upper[c] : UpperChar(QChar(c)).unicode(); }
 };
@@ -108,6 +111,15 @@ int walkWeight(const CollationData& data, const LetterOrder& order, const FoldRo
     const int own = weight(ch);
     return own != 0 && own == weight(data.upperOf(ch)) ? own : 0;
 }
+
+// The WalkClass bits of walkClass: a character some rewriting step changes, the sharp s, a letter of the
+// language and a dash.
+enum WalkClass : std::uint16_t {
+    WalkRewritten = 0x100,
+    WalkSharpS = 0x200,
+    WalkLetter = 0x400,
+    WalkDash = 0x800,
+};
 
 // What the walk prefix makes of a character (WalkClass bits over the walk weight).
 std::uint16_t walkClass(const CollationData& data, const LetterOrder& order, const FoldRow* row, char16_t ch);
@@ -126,6 +138,9 @@ const CollationData& collationData() {
             const FoldRow* row = secondary >= 0 ? &d.rows[secondary] : nullptr;
             for (char16_t k = 0; k < FlatLimit; ++k)
                 d.walkClasses[n][k] = walkClass(d, d.orders[n], row, k);
+            d.asciiCaseAlike[n] = true;
+            for (char16_t k = u'A'; k <= u'Z'; ++k)
+                if (d.walkClasses[n][k] != d.walkClasses[n][k + 32]) d.asciiCaseAlike[n] = false;
         }
         return d;
     }();
@@ -188,44 +203,57 @@ void dropElisionBeforeH(QString& text) {
         text.remove(0, 1);
 }
 
-// Capital form of an inserted "ss"/"e": the next character is a capital, or the one before is a capital
-// and the one before that is no space.
-bool capitalContext(const QString& text, qsizetype p0, qsizetype next0) {
-    if (next0 < text.size() && IsUpperLetter(text[next0])) return true;
-    const qsizetype p = p0 + 1; // 1-based
-    return p > 2 && IsUpperLetter(text[p0 - 1]) && text[p0 - 2] != u' ';
+// German and Dutch spelling without ß (and, with umlauts, without ä ö ü), written into out (at most
+// twice as long as the text; out is resized to fit). False, with out untouched, when the text holds
+// nothing to rewrite. An inserted "ss" or "e" is a capital when the next character of the text is a
+// capital, or when the last character written is a capital and the one before it no space.
+bool expandGermanInto(QStringView text, bool umlauts, QString& out) {
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.data());
+    const qsizetype n = text.size();
+    const auto rewritten = [umlauts](char16_t c) {
+        return c == u'ß' || (umlauts && (c == u'ä' || c == u'ö' || c == u'ü' || c == u'Ä' || c == u'Ö' ||
+                                         c == u'Ü'));
+    };
+    qsizetype first = 0;
+    while (first < n && !rewritten(in[first]))
+        ++first;
+    if (first == n) return false;
+    out.resize(2 * n);
+    char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
+    char16_t* w = std::copy(in, in + first, begin);
+    const auto capitalContext = [&](qsizetype next) {
+        if (next < n && IsUpperLetter(QChar(in[next]))) return true;
+        return w - begin >= 2 && IsUpperLetter(QChar(w[-1])) && w[-2] != u' ';
+    };
+    for (qsizetype q = first; q < n; ++q) {
+        const char16_t c = in[q];
+        if (!rewritten(c)) {
+            *w++ = c;
+            continue;
+        }
+        if (c == u'ß') {
+            const bool capital = capitalContext(q + 1);
+            *w++ = capital ? u'S' : u's';
+            *w++ = capital ? u'S' : u's';
+            continue;
+        }
+        const bool capitalE = upper(c) == c && capitalContext(q + 1);
+        switch (c) {
+        case u'Ä':
+        case u'ä': *w++ = c == u'Ä' ? u'A' : u'a'; break;
+        case u'Ö':
+        case u'ö': *w++ = c == u'Ö' ? u'O' : u'o'; break;
+        default: *w++ = c == u'Ü' ? u'U' : u'u'; break;
+        }
+        *w++ = capitalE ? u'E' : u'e';
+    }
+    out.resize(w - begin);
+    return true;
 }
 
-// German and Dutch spelling without ß (and, with umlauts, without ä ö ü).
 void expandGerman(QString& text, bool umlauts) {
-    static constexpr std::u16string_view umlautLetters = u"ÄäÖöÜü";
-    static constexpr std::u16string_view baseLetters = u"AaOoUu";
-    if (!text.contains(u'ß') &&
-        !(umlauts && (text.contains(u'ä') || text.contains(u'ö') || text.contains(u'ü') ||
-                      text.contains(u'Ä') || text.contains(u'Ö') || text.contains(u'Ü'))))
-        return;
-    qsizetype p = 0; // 0-based
-    while (p < text.size()) {
-        const char16_t c = text.at(p).unicode();
-        if (c == u'ß') {
-            text.remove(p, 1);
-            const bool capital = capitalContext(text, p, p);
-            text.insert(p, capital ? QStringLiteral("SS") : QStringLiteral("ss"));
-            p += 2;
-            continue;
-        }
-        const std::size_t u = umlauts ? umlautLetters.find(c) : std::u16string_view::npos;
-        if (u != std::u16string_view::npos) {
-            const QChar base(baseLetters[u]);
-            bool capitalE = false;
-            if (upper(c) == c) capitalE = capitalContext(text, p, p + 1);
-            text[p] = base;
-            text.insert(p + 1, capitalE ? u'E' : u'e');
-            p += 2;
-            continue;
-        }
-        ++p;
-    }
+    QString out;
+    if (expandGermanInto(text, umlauts, out)) text = out;
 }
 
 // Sharp s against the other text: a ß without a ß at the same place in the other text becomes "ss".
@@ -257,16 +285,26 @@ int walkAndBreakTies(QStringView t1, QStringView t2, int c, QStringView s1, QStr
     const QChar* b = t2.data();
     const qsizetype n1 = t1.size();
     const qsizetype n2 = t2.size();
-    // The walk passes over equal code units: the common start of the texts is skipped four at a time.
-    qsizetype same = 0;
-    const qsizetype shorter = std::min(n1, n2);
-    while (same + 4 <= shorter && std::memcmp(a + same, b + same, 4 * sizeof(QChar)) == 0)
-        same += 4;
-    qsizetype j = same;
-    qsizetype i = same;
+    // The walk passes over equal code units: runs of them are skipped four at a time.
+    qsizetype j = 0;
+    qsizetype i = 0;
     int count1 = 0, count2 = 0, skip1 = 0, skip2 = 0, acc1 = 0, acc2 = 0, k1 = 0, k2 = 0;
     bool caseUp = false, caseLow = false;
+    // The walk passes over characters that are no letters of the language, and over a leading dash.
+    const std::array<std::uint16_t, FlatLimit>& classes = data.walkClasses[c];
+    const auto passedOver = [&](char16_t ch, qsizetype at) {
+        if (ch < FlatLimit) {
+            const std::uint16_t bits = classes[ch];
+            return !(bits & WalkLetter) || (at == 0 && (bits & WalkDash));
+        }
+        return !order.isLetter(ch) || (at == 0 && IsDashChar(QChar(ch)));
+    };
     while (j < n1 && i < n2) {
+        while (j + 4 <= n1 && i + 4 <= n2 && std::memcmp(a + j, b + i, 4 * sizeof(QChar)) == 0) {
+            j += 4;
+            i += 4;
+        }
+        if (j >= n1 || i >= n2) break;
         char16_t x = a[j].unicode();
         char16_t y = b[i].unicode();
         if (x == y) {
@@ -275,13 +313,13 @@ int walkAndBreakTies(QStringView t1, QStringView t2, int c, QStringView s1, QStr
             continue;
         }
         bool ignored = false;
-        while (j < n1 && (!order.isLetter(a[j].unicode()) || (j == 0 && IsDashChar(a[j])))) {
+        while (j < n1 && passedOver(a[j].unicode(), j)) {
             if (skip1 == 0) skip1 = static_cast<int>(j + 1);
             ++count1;
             ++j;
             ignored = true;
         }
-        while (i < n2 && (!order.isLetter(b[i].unicode()) || (i == 0 && IsDashChar(b[i])))) {
+        while (i < n2 && passedOver(b[i].unicode(), i)) {
             if (skip2 == 0) skip2 = static_cast<int>(i + 1);
             ++count2;
             ++i;
@@ -739,15 +777,6 @@ bool lowersTo(QStringView text, const QString& lowered) {
 
 namespace {
 
-// The WalkClass bits of walkClass: a character some rewriting step changes, the sharp s, a letter of the
-// language and a dash.
-enum WalkClass : std::uint16_t {
-    WalkRewritten = 0x100,
-    WalkSharpS = 0x200,
-    WalkLetter = 0x400,
-    WalkDash = 0x800,
-};
-
 std::uint16_t walkClass(const CollationData& data, const LetterOrder& order, const FoldRow* row, char16_t ch) {
     std::uint16_t bits = 0;
     if (ch < 128 ? (AsciiTraits[ch] & HasRewritten) : rewrittenChar(ch)) bits |= WalkRewritten;
@@ -763,34 +792,68 @@ std::uint16_t walkClass(const CollationData& data, const LetterOrder& order, con
 
 } // namespace
 
-quint64 CollationWalkPrefix(QStringView text, int c) {
+namespace {
+
+// CollationWalkPrefix, and in next CollationWalkPrefixNext; clean: the text is known to hold no character
+// some rewriting step changes (then only its first letters are read).
+quint64 walkPrefixes(QStringView text, int c, bool clean, quint64& next) {
+    next = 0;
     if (!plainRewritingLanguage(c) || text.isEmpty()) return 0;
     const CollationData& data = collationData();
     const LetterOrder& order = data.orders[c];
     const std::array<std::uint16_t, FlatLimit>& classes = data.walkClasses[c];
     const int secondary = SecondaryFoldRow(c);
     const FoldRow* row = secondary >= 0 ? &data.rows[secondary] : nullptr;
-    quint64 prefix = 0;
+    constexpr int Word = WalkPrefixLetters; // letters weighed per word; one more is only counted
+    quint64 words[2] = {0, 0};
     int letters = 0;
+    bool nextValid = true; // no sharp s and no letter without a weight among the next word's letters
     const char16_t* units = reinterpret_cast<const char16_t*>(text.data());
     const qsizetype n = text.size();
     for (qsizetype k = 0; k < n; ++k) {
         const char16_t ch = units[k];
         const std::uint16_t bits = ch < FlatLimit ? classes[ch] : walkClass(data, order, row, ch);
-        // A character some rewriting step changes (anywhere in the text), or a sharp s among the first
-        // letters (the sharp-s step rewrites the texts around it): no prefix.
+        // A character some rewriting step changes (anywhere in the text), or a sharp s among the letters
+        // of a word (the sharp-s step rewrites the texts around it): no such word.
         if (bits & WalkRewritten) return 0;
-        if (letters > WalkPrefixLetters) continue;
-        if (bits & WalkSharpS) return 0;
+        if (letters > 2 * Word || (letters > Word && !nextValid)) {
+            if (clean) break;
+            continue;
+        }
+        if (bits & WalkSharpS) {
+            if (letters < Word + 1) return 0;
+            nextValid = false;
+            continue;
+        }
         if (!(bits & WalkLetter) || (k == 0 && (bits & WalkDash))) continue;
         ++letters;
-        if (letters > WalkPrefixLetters) continue;
+        if (letters == 2 * Word + 1) continue; // counted only
         const unsigned weight = bits & 0xFFu;
-        if (weight == 0) return 0;
-        prefix |= quint64(weight) << (8 * (8 - letters));
+        if (letters <= Word) {
+            if (weight == 0) return 0;
+            words[0] |= quint64(weight) << (8 * (8 - letters));
+        } else if (weight == 0) {
+            nextValid = false;
+        } else {
+            words[1] |= quint64(weight) << (8 * (8 - (letters - Word)));
+        }
     }
     if (letters == 0) return 0;
-    return prefix | quint64(std::min(letters, WalkPrefixLetters + 1));
+    if (letters > Word && nextValid) next = words[1] | quint64(std::min(letters - Word, Word + 1));
+    return words[0] | quint64(std::min(letters, Word + 1));
+}
+
+} // namespace
+
+quint64 CollationWalkPrefix(QStringView text, int c) {
+    quint64 next = 0;
+    return walkPrefixes(text, c, false, next);
+}
+
+quint64 CollationWalkPrefixNext(QStringView text, int c) {
+    quint64 next = 0;
+    walkPrefixes(text, c, false, next);
+    return next;
 }
 
 int CompareForLanguage(const QString& s1, const QString& s2, int c, unsigned o) {
@@ -802,8 +865,21 @@ unsigned CollationTextTraits(QStringView text) {
 }
 
 TPreparedCompare::TPreparedCompare(const QString& text, int languageNumber, unsigned options)
+    : TPreparedCompare(text, languageNumber, options, textTraits(text)) {}
+
+TPreparedCompare::TPreparedCompare(const QString& text, int languageNumber, unsigned options, unsigned traits)
     : m_text(text), m_language(languageNumber < 0 || languageNumber > 20 ? 0 : languageNumber),
-      m_options(options), m_traits(textTraits(text)) {
+      m_options(options), m_traits(traits) {
+    prepare(nullptr);
+}
+
+TPreparedCompare::TPreparedCompare(const TPreparedCompare& sameText, unsigned options)
+    : m_text(sameText.m_text), m_language(sameText.m_language), m_options(options),
+      m_traits(sameText.m_traits) {
+    prepare(&sameText);
+}
+
+void TPreparedCompare::prepare(const TPreparedCompare* sameText) {
     const int c = m_language;
     const unsigned o = m_options;
     // Steps 8-10 fold and lower each text on its own, except the folding under the capitals of the
@@ -839,7 +915,25 @@ TPreparedCompare::TPreparedCompare(const QString& text, int languageNumber, unsi
     m_finalHasSharpS = m_final.contains(u'ß');
     m_foldedIsText = m_folded.isSharedWith(m_text);
     m_finalIsFolded = m_final.isSharedWith(m_folded);
-    m_prefix = CollationWalkPrefix(m_final, c);
+    if (sameText && sameText->m_simple && !(m_traits & HasNonAscii) && collationData().asciiCaseAlike[c]) {
+        // An ASCII text: folding leaves it as it is, and lowering it changes none of its walk classes.
+        m_prefix = sameText->m_prefix;
+        m_prefixNext = sameText->m_prefixNext;
+    } else {
+        // The text has no character the rewriting steps change (m_simple), and neither the German
+        // expansion nor lowering brings one in.
+        m_prefix = walkPrefixes(m_final, c, !foldRow, m_prefixNext);
+    }
+}
+
+bool TPreparedCompare::startsWithAsciiLetters(QStringView text) const {
+    if (text.size() <= WalkPrefixLetters) return false;
+    const std::array<std::uint16_t, FlatLimit>& classes = collationData().walkClasses[m_language];
+    for (qsizetype k = 0; k <= WalkPrefixLetters; ++k) {
+        const char16_t ch = text[k].unicode();
+        if (ch >= 128 || !(classes[ch] & WalkLetter) || (classes[ch] & WalkDash)) return false;
+    }
+    return true;
 }
 
 bool TPreparedCompare::ComparesAlikeUnder(unsigned options) const {
@@ -862,6 +956,8 @@ QString TPreparedCompare::fold(const QString& text) const {
 QStringView TPreparedCompare::foldOther(QStringView text) const {
     if (!m_folds || !(textTraits(text) & HasNonAscii)) return text;
     thread_local QString buffer;
+    if (!hasOption(m_options, 0x0008) || PrimaryFoldRow(m_language) < 0)
+        return expandGermanInto(text, hasOption(m_options, 0x0020), buffer) ? QStringView(buffer) : text;
     buffer.resize(text.size());
     std::copy(text.begin(), text.end(), buffer.begin());
     foldInPlace(buffer);

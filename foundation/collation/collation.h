@@ -46,6 +46,11 @@ unsigned CollationTextTraits(QStringView text);
 // not plain.
 inline constexpr int WalkPrefixLetters = 7;
 quint64 CollationWalkPrefix(QStringView text, int languageNumber);
+// The same for the text's letters from the 8th on (the first WalkPrefixLetters of them weighed, counted up
+// to WalkPrefixLetters + 1), for two texts whose CollationWalkPrefix is the same: where these numbers
+// differ, and neither is 0, the comparison has the sign of a's minus b's. 0 for a text of fewer than 8
+// letters, one whose CollationWalkPrefix is 0, and one with a ß or a letter without a rank among them.
+quint64 CollationWalkPrefixNext(QStringView text, int languageNumber);
 
 // One text compared with many others under the same language and options, as a binary search or a
 // relaxed lookup pass does: the rewriting that depends on this text alone (accent folding, ß and umlaut
@@ -54,6 +59,11 @@ quint64 CollationWalkPrefix(QStringView text, int languageNumber);
 class TPreparedCompare {
 public:
     TPreparedCompare(const QString& text, int languageNumber, unsigned options);
+    // The same with CollationTextTraits (text) given.
+    TPreparedCompare(const QString& text, int languageNumber, unsigned options, unsigned traits);
+    // The text of sameText in its language, prepared for the options (what depends on the text alone is
+    // taken from sameText where the options leave it alike).
+    TPreparedCompare(const TPreparedCompare& sameText, unsigned options);
     int Compare(QStringView other, unsigned otherTraits) const;
     const QString& Text() const { return m_text; }
     // CollationWalkPrefix of the text as the comparison walks it (after this side's folding and lowering),
@@ -68,6 +78,21 @@ public:
         if (m_folds && (otherTraits & NonAsciiTrait)) return 0;
         return m_prefix < otherPrefix ? -1 : 1;
     }
+    // The same, with the other text at hand and its CollationWalkPrefixNext (0 when not known): a folded
+    // text whose first letters are ASCII letters (which folding leaves as they are) is told apart by its
+    // prefix too, and two texts with the same prefix by their next ones.
+    int ComparePrefix(QStringView other, quint64 otherPrefix, unsigned otherTraits, quint64 otherNext = 0) const {
+        if (m_prefix == 0 || otherPrefix == 0) return 0;
+        if (m_folds && (otherTraits & NonAsciiTrait)) {
+            if (otherPrefix == m_prefix || !startsWithAsciiLetters(other)) return 0;
+            return m_prefix < otherPrefix ? -1 : 1;
+        }
+        if (otherPrefix != m_prefix) return m_prefix < otherPrefix ? -1 : 1;
+        if (m_prefixNext == 0 || otherNext == 0 || otherNext == m_prefixNext) return 0;
+        return m_prefixNext < otherNext ? -1 : 1;
+    }
+    // CollationWalkPrefixNext of the text as walked, when WalkPrefix is not 0; 0 otherwise.
+    quint64 WalkPrefixNext() const { return m_folds ? 0 : m_prefixNext; }
     int Language() const { return m_language; }
     // Whether the text prepared with the options, which differ from this one's at most in the lowering of
     // the first letter (coLowerFirstCapital) and of the whole text (coLowerIfCapital), would compare
@@ -77,6 +102,10 @@ public:
     static constexpr unsigned NonAsciiTrait = 0x1;
 
 private:
+    void prepare(const TPreparedCompare* sameText);
+    // Whether the text's first WalkPrefixLetters + 1 code units are ASCII letters of the language: its
+    // walk prefix is read from them alone, which folding leaves as they are.
+    bool startsWithAsciiLetters(QStringView text) const;
     int compareRewritten(QStringView other, unsigned otherTraits) const;
     QString fold(const QString& text) const;
     QStringView foldOther(QStringView text) const;
@@ -95,6 +124,7 @@ private:
     QString m_folded; // the text after folding
     QString m_final;  // ... and after the case options
     quint64 m_prefix = 0; // CollationWalkPrefix of m_final (0 when the comparison is not a plain walk)
+    quint64 m_prefixNext = 0; // CollationWalkPrefixNext of m_final (0 with m_prefix)
 };
 
 // CompareForLanguage with LanguageIndexToNumber(languageIndex).

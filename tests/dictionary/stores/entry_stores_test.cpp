@@ -620,11 +620,13 @@ TEST_P(IndexedStore, KeyIndexFileIsMappedAndSearchesAsTheDecodedKeys) {
     ASSERT_EQ(keys->Count(), plain.Count());
     // Each key's walk prefix in the store's compare language, which a search compares first.
     ASSERT_EQ(keys->Prefixes.size(), static_cast<std::size_t>(plain.Count()));
+    ASSERT_EQ(keys->NextPrefixes.size(), static_cast<std::size_t>(plain.Count()));
     EXPECT_EQ(keys->PrefixLanguage, store.CompareLanguage);
     for (int i = 0; i < plain.Count(); ++i) {
         EXPECT_EQ(keys->Key(i).toString(), plain.GetNormalizedKey(i)) << i;
         EXPECT_EQ(keys->Traits(i), CollationTextTraits(keys->Key(i))) << i;
         EXPECT_EQ(keys->Prefix(i), CollationWalkPrefix(keys->Key(i), keys->PrefixLanguage)) << i;
+        EXPECT_EQ(keys->NextPrefix(i), CollationWalkPrefixNext(keys->Key(i), keys->PrefixLanguage)) << i;
         EXPECT_EQ(store.GetEntry(i), plain.GetEntry(i)) << i;
     }
     for (const QString& probe :

@@ -13,6 +13,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <initializer_list>
 #include <random>
 #include <string>
@@ -428,14 +429,22 @@ void checkPrepared(const QString& a, const QString& b, int language, unsigned op
                               show(b) + "\" reference " + std::to_string(expected) + " prepared " +
                               std::to_string(actual) + "\n";
     }
-    // Where the prepared text's walk prefix and the other's tell the order, it is the comparison's.
-    const int sign = prepared.ComparePrefix(CollationWalkPrefix(b, language), CollationTextTraits(b));
-    if (sign != 0 && (expected == 0 || (expected < 0) != (sign < 0))) {
-        if (mismatch.count++ < 20)
-            mismatch.first += "  lang " + std::to_string(language) + " options 0x" +
-                              QString::number(options, 16).toStdString() + ": \"" + show(a) + "\" vs \"" +
-                              show(b) + "\" reference " + std::to_string(expected) + " prefixes " +
-                              std::to_string(sign) + "\n";
+    // Where the prepared text's walk prefixes and the other's tell the order, it is the comparison's; the
+    // same for the text prepared from its preparation for the search.
+    const TPreparedCompare searched(a, language, DefaultCompareOptions);
+    const TPreparedCompare fromSearched(searched, options);
+    const int fromActual = fromSearched.Compare(b, CollationTextTraits(b));
+    for (const TPreparedCompare* p : {&prepared, &fromSearched}) {
+        const int sign = p->ComparePrefix(b, CollationWalkPrefix(b, language), CollationTextTraits(b),
+                                          CollationWalkPrefixNext(b, language));
+        if ((sign != 0 && (expected == 0 || (expected < 0) != (sign < 0))) || fromActual != expected) {
+            if (mismatch.count++ < 20)
+                mismatch.first += "  lang " + std::to_string(language) + " options 0x" +
+                                  QString::number(options, 16).toStdString() + ": \"" + show(a) + "\" vs \"" +
+                                  show(b) + "\" reference " + std::to_string(expected) + " prefixes " +
+                                  std::to_string(sign) + " from the search's " + std::to_string(fromActual) +
+                                  "\n";
+        }
     }
 }
 
@@ -471,6 +480,9 @@ TEST(CompareForLanguageDifferential, PreparedTextMatchesTheReference) {
         const QString capital = UpperText(stem.left(1)) + stem.mid(1);
         const QString longer = stem + maker.text(3);
         const QString umlaut = stem.left(1) + QStringLiteral("ä") + stem.mid(1);
+        // ... and against a longer key with an umlaut or ß after its first letters.
+        const QString lateUmlaut = stem + QStringLiteral("abcdefgh").left(9 - std::min<int>(8, stem.size())) +
+                                   (maker.next(2) ? QStringLiteral("ö") : QStringLiteral("ß"));
         for (int language = 0; language <= 20; ++language)
             for (unsigned flags = 0; flags < 64; ++flags) {
                 const unsigned options = DefaultCompareOptions | flags;
@@ -481,7 +493,9 @@ TEST(CompareForLanguageDifferential, PreparedTextMatchesTheReference) {
                 checkPrepared(capital, longer, language, options, mismatch);
                 checkPrepared(capital, umlaut, language, options, mismatch);
                 checkPrepared(upper, umlaut, language, options, mismatch);
-                checked += 7;
+                checkPrepared(stem, lateUmlaut, language, options, mismatch);
+                checkPrepared(capital, lateUmlaut, language, options, mismatch);
+                checked += 9;
             }
     }
     EXPECT_EQ(mismatch.count, 0) << "of " << checked << " comparisons:\n" << mismatch.first;
@@ -501,13 +515,23 @@ TEST(CompareForLanguageDifferential, WalkPrefixesOrderAsTheComparison) {
         if (prepared.WalkPrefix() != 0 && prepared.WalkPrefix() != pa && mismatch.count++ < 20)
             mismatch.first +=
                 "  lang " + std::to_string(language) + ": prepared prefix of \"" + show(a) + "\"\n";
-        if (pa == 0 || pb == 0 || pa == pb) return;
+        if (prepared.WalkPrefix() != 0 && prepared.WalkPrefixNext() != CollationWalkPrefixNext(a, language) &&
+            mismatch.count++ < 20)
+            mismatch.first +=
+                "  lang " + std::to_string(language) + ": prepared next prefix of \"" + show(a) + "\"\n";
+        if (pa == 0 || pb == 0) return;
+        // The same first letters: the next prefixes tell the order where both are known and differ.
+        const quint64 na = CollationWalkPrefixNext(a, language);
+        const quint64 nb = CollationWalkPrefixNext(b, language);
+        if (pa == pb && (na == 0 || nb == 0 || na == nb)) return;
+        const bool before = pa != pb ? pa < pb : na < nb;
         ++decided;
         const int expected = reference::ReferenceCompareForLanguage(a, b, language, DefaultCompareOptions);
-        if ((expected < 0) != (pa < pb) || expected == 0) {
+        if ((expected < 0) != before || expected == 0) {
             if (mismatch.count++ < 20)
                 mismatch.first += "  lang " + std::to_string(language) + ": \"" + show(a) + "\" vs \"" +
-                                  show(b) + "\" reference " + std::to_string(expected) + "\n";
+                                  show(b) + "\" reference " + std::to_string(expected) +
+                                  (pa == pb ? " (next prefixes)" : "") + "\n";
         }
     };
     for (int round = 0; round < 6000; ++round) {
@@ -528,12 +552,24 @@ TEST(CompareForLanguageDifferential, WalkPrefixesOrderAsTheComparison) {
         const int length = 1 + static_cast<int>(maker.next(10));
         for (int k = 0; k < length; ++k)
             stem += maker.asciiLetter();
-        const QString others[] = {maker.near(stem), stem + maker.text(3), UpperText(stem),
-                                  QStringLiteral("-") + maker.near(stem)};
+        // Long words sharing their first letters (told apart by the next prefixes), with a ß, an umlaut,
+        // a capital or a blank among the later letters.
+        const QString longStem = stem + QStringLiteral("abcdefgh").left(9 - std::min<int>(8, stem.size()));
+        const QString others[] = {maker.near(stem),
+                                  stem + maker.text(3),
+                                  UpperText(stem),
+                                  QStringLiteral("-") + maker.near(stem),
+                                  longStem + maker.text(9),
+                                  maker.near(longStem + maker.text(4)),
+                                  longStem + QStringLiteral("ß") + maker.text(2),
+                                  longStem + QStringLiteral(" ") + maker.text(4),
+                                  UpperText(longStem) + maker.text(3)};
         for (int language = 0; language <= 20; ++language)
             for (const QString& other : others) {
                 checkPrefixes(stem, other, language);
                 checkPrefixes(other, stem, language);
+                checkPrefixes(longStem, other, language);
+                checkPrefixes(other, longStem, language);
             }
     }
     EXPECT_EQ(mismatch.count, 0) << "of " << decided << " pairs told apart by their prefixes:\n"
