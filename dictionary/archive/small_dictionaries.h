@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -89,11 +90,6 @@ public:
 
 // Word categories. Line: word, "=", categories separated by ","; or a category name ending in "$", "=",
 // its members (the layout of the shipped stores).
-// A hash of a text for the standard containers (the keys are short words).
-struct TQStringHash {
-    std::size_t operator()(const QString& text) const noexcept { return QuickTextHash(text); }
-};
-
 class TTransCategoriesDictionary : public TTransDictionary {
 public:
     TTransCategoriesDictionary(int kind, int scrambleVariant, int sourceLanguage, int targetLanguage,
@@ -106,41 +102,82 @@ public:
     void BuildIndex();
 
 private:
-    // The analyses ask for the same words and the same long member lists ("malename$") sentence after
-    // sentence: the lines found and the member sets of "$" entries are kept until the store's lines
-    // change (another store, another generation of it, or Results standing in for it).
+    // The analyses ask for the same words in the same few dozen categories sentence after sentence. The
+    // cache keeps, until the store's lines change (another store, another generation of it, or Results
+    // standing in for it), the lines found, every category asked with the member list of a "$" category,
+    // the reverse of those member lists (member to the categories listing it) and per word its own line
+    // with its entry in that reverse map: an answer then costs a look-up of the word (mostly the word
+    // asked last) and a scan of the few categories listing it, with no text built and no second hash.
     struct TLookupCache {
         const TBaseDictionaryEntries* Store = nullptr;
         quint64 Generation = 0;
         std::unordered_map<QString, QString, TQStringHash> Lines;
-        using TMemberSet = std::unordered_set<QString, TQStringHash>;
-        std::unordered_map<QString, std::shared_ptr<const TMemberSet>, TQStringHash> Members;
-        // HasCategory's answers of one word: the categories asked with their answers, in the order they
-        // were first asked. A pass asks a word in a handful of categories, mostly fixed names whose text is
-        // shared, so a short scan answers sooner than a hash of the category.
-        struct TWordAnswers {
-            std::vector<std::pair<QString, bool>> Categories;
-            // The word's own line (GetCategories), once a first answer has looked it up.
+        // Every key of the store (a small one), once looked for: a plain find ends on an entry whose key is
+        // the word itself, so a word that is none of them has no line and needs no search.
+        std::unordered_set<QString, TQStringHash> Keys;
+        bool HasKeys = false;
+
+        struct TCategory {
+            QString Name;
+            // A name ending in "$": its members are listed on its own line (MemberLine).
+            bool Listing = false;
+            QString MemberLine;
+        };
+        // Every category asked, by its number; the reverse map's views point into their member lines.
+        std::vector<TCategory> Categories;
+        std::unordered_map<QString, int, TQStringHash> CategoryNumbers;
+        // The names asked last, by the address of their text: a pass asks the same fixed names (literals)
+        // again and again. Each slot holds a copy of the name, which keeps its text alive and unchanged, so
+        // the same address and length mean the same text.
+        struct TRecentName {
+            QString Name;
+            int Number = -1;
+        };
+        static constexpr std::size_t RecentNameSlots = 256;
+        std::array<TRecentName, RecentNameSlots> RecentNames;
+        // Member (a view into a category's member line) to the numbers of the categories listing it.
+        std::unordered_map<QStringView, std::vector<int>, TQStringHash> Listings;
+
+        struct TWordRecord {
+            // The word's own line (GetCategories).
             QString Line;
-            bool HasLine = false;
-            const bool* Find(const QString& category) const;
+            // The numbers of the categories listing the word, as far as the first KnownCategories
+            // categories go (null: none of them); looked up again once more categories have been asked.
+            const std::vector<int>* ListedIn = nullptr;
+            std::size_t KnownCategories = 0;
+            // A word with a comma may span items of a member list: the list itself answers for it.
+            bool HasComma = false;
+            // The answers worked out on the texts (a word with a line of its own or with a comma), by
+            // category number, in the order they were first asked.
+            std::vector<std::pair<int, bool>> TextAnswers;
         };
         // By word; the records never move while they are kept (only a clear of the whole map drops them).
-        std::unordered_map<QString, TWordAnswers, TQStringHash> Answers;
-        qsizetype AnswerCount = 0;
-        // The answers of the word asked last (a pass asks one word in many categories in a row); null
-        // after Answers is emptied.
+        std::unordered_map<QString, TWordRecord, TQStringHash> Words;
+        // The record of the word asked last (a pass asks one word in many categories in a row); null
+        // after Words is emptied.
         QString LastWord;
-        TWordAnswers* LastAnswers = nullptr;
+        TWordRecord* LastRecord = nullptr;
+
+        void Clear();
+        // The number of a category asked before; -1 when it is new.
+        int CategoryNumber(const QString& category);
+        int AddCategory(const QString& category, const QString& memberLine);
+        // The record of a word asked before; null when it is new.
+        TWordRecord* Word(const QString& word);
+        TWordRecord* AddWord(const QString& word, const QString& line);
+        bool Answer(int category, const QString& word, TWordRecord& record);
+        // Whether the category's member list holds the word as an item (a word without a comma).
+        bool Listed(int category, const QString& word, TWordRecord& record);
     };
     // The cache for the current store, emptied when it no longer fits; nullptr when nothing may be kept.
     TLookupCache* currentCache();
     QString findCategories(const QString& word);
-    // The answer of HasCategory without its cache; line is the word's own line, looked up (and
-    // haveLine set) when not known yet.
-    bool hasCategory(const QString& category, const QString& word, QString& line, bool& haveLine);
+    // Whether a find of the word could end on an entry (KeysRule: its key is the word itself).
+    bool keysRule() const;
+    // The store's keys for the cache; false when there are too many to keep.
+    bool collectKeys(std::unordered_set<QString, TQStringHash>& keys);
     TLookupCache m_cache;
-    std::recursive_mutex m_cacheLock;
+    std::mutex m_cacheLock;
 };
 
 } // namespace wf

@@ -14,6 +14,7 @@
 #include "foundation/settings/trans_settings.h"
 #include "foundation/text/accent_folding.h"
 #include "foundation/text/case_patterns.h"
+#include "foundation/text/tag_list.h"
 #include "foundation/text/text_lists.h"
 #include "foundation/text/text_scanning.h"
 
@@ -260,7 +261,7 @@ void TBaseExprWord::BuildTranslations() {
             SourceLanguage == LanguageRussian ? RemoveAccents(BaseForm, LanguageRussian) : BaseForm;
         const int index = SourceLanguage;
         if (IsValidLanguageIndex(index) && !base.isEmpty() &&
-            IsWordInTagList(base, AppLangConsts(index).SingleTranslationWords, true, false))
+            IsWordInLastingTagList(base, AppLangConsts(index).SingleTranslationWords, true, false))
             while (Translations.GetCount() > 1)
                 Translations.Delete(Translations.GetCount() - 1);
     }
@@ -296,7 +297,7 @@ void TBaseExprWord::BuildTranslations() {
                 QString code;
                 splitLine(t.Words.last(), text, code);
                 const QString firstWord = text.section(u' ', 0, 0, QString::SectionSkipEmpty);
-                if (!firstWord.isEmpty() && IsWordInTagList(firstWord, prepositions, false, false))
+                if (!firstWord.isEmpty() && IsWordInLastingTagList(firstWord, prepositions, false, false))
                     t.Info.Bytes[0] |= 1;
             }
         }
