@@ -9,6 +9,7 @@
 
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 
 namespace wf {
@@ -194,7 +195,8 @@ TTransCategoriesDictionary::TTransCategoriesDictionary(int kind, int scrambleVar
                                                        int targetLanguage, QChar keySeparator,
                                                        QChar itemSeparator)
     : TTransDictionary(kind, scrambleVariant, sourceLanguage, targetLanguage, keySeparator, QChar(),
-                       itemSeparator, QChar(), QChar()) {}
+                       itemSeparator, QChar(), QChar()),
+      m_cache(std::make_unique<TLookupCache>()) {}
 
 namespace {
 
@@ -224,6 +226,81 @@ bool categoryAnswer(const QString& category, const QString& word, const QString&
 }
 
 } // namespace
+
+// The analyses ask for the same words in the same few dozen categories sentence after sentence. The
+// cache keeps, until the store's lines change (another store, another generation of it, or Results
+// standing in for it), the lines found, every category asked with the member list of a "$" category,
+// the reverse of those member lists (member to the categories listing it) and per word its own line
+// with its entry in that reverse map: an answer then costs a look-up of the word (mostly the word
+// asked last) and a scan of the few categories listing it, with no text built and no second hash.
+struct TTransCategoriesDictionary::TLookupCache {
+    const TBaseDictionaryEntries* Store = nullptr;
+    quint64 Generation = 0;
+    std::unordered_map<QString, QString, TQStringHash> Lines;
+    // Every key of the store (a small one), once looked for: a plain find ends on an entry whose key is
+    // the word itself, so a word that is none of them has no line and needs no search.
+    std::unordered_set<QString, TQStringHash> Keys;
+    bool HasKeys = false;
+
+    struct TCategory {
+        QString Name;
+        // A name ending in "$": its members are listed on its own line (MemberLine).
+        bool Listing = false;
+        QString MemberLine;
+    };
+    // Every category asked, by its number; the reverse map's views point into their member lines.
+    std::vector<TCategory> Categories;
+    std::unordered_map<QString, int, TQStringHash> CategoryNumbers;
+    // The names asked last, by the address of their text: a pass asks the same fixed names (literals)
+    // again and again. Each slot holds a copy of the name, which keeps its text alive and unchanged, so
+    // the same address and length mean the same text.
+    struct TRecentName {
+        QString Name;
+        int Number = -1;
+    };
+    static constexpr std::size_t RecentNameSlots = 256;
+    std::array<TRecentName, RecentNameSlots> RecentNames;
+    // Member (a view into a category's member line) to the numbers of the categories listing it.
+    std::unordered_map<QStringView, std::vector<int>, TQStringHash> Listings;
+
+    struct TWordRecord {
+        // The word's own line (GetCategories).
+        QString Line;
+        // The numbers of the categories listing the word, as far as the first KnownCategories
+        // categories go (null: none of them); looked up again once more categories have been asked.
+        const std::vector<int>* ListedIn = nullptr;
+        std::size_t KnownCategories = 0;
+        // A word with a comma may span items of a member list: the list itself answers for it.
+        bool HasComma = false;
+        // The answers worked out on the texts (a word with a line of its own or with a comma), by
+        // category number, in the order they were first asked.
+        std::vector<std::pair<int, bool>> TextAnswers;
+        // The answers given for the first 64 category numbers (bit n: category n), kept so that a
+        // question asked again takes no look-up at all.
+        quint64 Answered = 0;
+        quint64 Answers = 0;
+    };
+    // By word; the records never move while they are kept (only a clear of the whole map drops them).
+    std::unordered_map<QString, TWordRecord, TQStringHash> Words;
+    // The record of the word asked last (a pass asks one word in many categories in a row); null
+    // after Words is emptied.
+    QString LastWord;
+    TWordRecord* LastRecord = nullptr;
+
+    void Clear();
+    // The number of a category asked before; -1 when it is new.
+    int CategoryNumber(const QString& category);
+    int AddCategory(const QString& category, const QString& memberLine);
+    // The record of a word asked before; null when it is new.
+    TWordRecord* Word(const QString& word);
+    TWordRecord* AddWord(const QString& word, const QString& line);
+    bool Answer(int category, const QString& word, TWordRecord& record);
+    bool WorkOut(int category, const QString& word, TWordRecord& record);
+    // Whether the category's member list holds the word as an item (a word without a comma).
+    bool Listed(int category, const QString& word, TWordRecord& record);
+};
+
+TTransCategoriesDictionary::~TTransCategoriesDictionary() = default;
 
 QString TTransCategoriesDictionary::findCategories(const QString& word) {
     int index = 0;
@@ -345,6 +422,17 @@ bool TTransCategoriesDictionary::TLookupCache::Listed(int category, const QStrin
 }
 
 bool TTransCategoriesDictionary::TLookupCache::Answer(int category, const QString& word, TWordRecord& record) {
+    // An answer stays as it is while the record is kept: a category's members are all known from its
+    // first question on, and the word's line does not change.
+    const quint64 bit = category < 64 ? quint64(1) << category : 0;
+    if (record.Answered & bit) return record.Answers & bit;
+    const bool answer = WorkOut(category, word, record);
+    record.Answered |= bit;
+    if (answer) record.Answers |= bit;
+    return answer;
+}
+
+bool TTransCategoriesDictionary::TLookupCache::WorkOut(int category, const QString& word, TWordRecord& record) {
     const TCategory& asked = Categories[std::size_t(category)];
     const bool plain = record.Line.isEmpty() && !record.HasComma;
     if (plain) {
@@ -364,12 +452,12 @@ bool TTransCategoriesDictionary::TLookupCache::Answer(int category, const QStrin
 
 TTransCategoriesDictionary::TLookupCache* TTransCategoriesDictionary::currentCache() {
     if (!Store || UsingResults) return nullptr;
-    if (m_cache.Store != Store || m_cache.Generation != Store->Generation) {
-        m_cache.Clear();
-        m_cache.Store = Store;
-        m_cache.Generation = Store->Generation;
+    if (m_cache->Store != Store || m_cache->Generation != Store->Generation) {
+        m_cache->Clear();
+        m_cache->Store = Store;
+        m_cache->Generation = Store->Generation;
     }
-    return &m_cache;
+    return m_cache.get();
 }
 
 // The cache's lock is never held while the dictionary is searched (the search takes the dictionary's

@@ -12,7 +12,6 @@
 #include <QSet>
 #include <QString>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -94,6 +93,7 @@ class TTransCategoriesDictionary : public TTransDictionary {
 public:
     TTransCategoriesDictionary(int kind, int scrambleVariant, int sourceLanguage, int targetLanguage,
                                QChar keySeparator = u'=', QChar itemSeparator = u',');
+    ~TTransCategoriesDictionary() override;
     QString GetCategories(const QString& word);
     // The category is a whole item of the word's categories, or (a name ending in "$") the word is a
     // whole item of the category's members; case-sensitive.
@@ -102,81 +102,17 @@ public:
     void BuildIndex();
 
 private:
-    // The analyses ask for the same words in the same few dozen categories sentence after sentence. The
-    // cache keeps, until the store's lines change (another store, another generation of it, or Results
-    // standing in for it), the lines found, every category asked with the member list of a "$" category,
-    // the reverse of those member lists (member to the categories listing it) and per word its own line
-    // with its entry in that reverse map: an answer then costs a look-up of the word (mostly the word
-    // asked last) and a scan of the few categories listing it, with no text built and no second hash.
-    struct TLookupCache {
-        const TBaseDictionaryEntries* Store = nullptr;
-        quint64 Generation = 0;
-        std::unordered_map<QString, QString, TQStringHash> Lines;
-        // Every key of the store (a small one), once looked for: a plain find ends on an entry whose key is
-        // the word itself, so a word that is none of them has no line and needs no search.
-        std::unordered_set<QString, TQStringHash> Keys;
-        bool HasKeys = false;
-
-        struct TCategory {
-            QString Name;
-            // A name ending in "$": its members are listed on its own line (MemberLine).
-            bool Listing = false;
-            QString MemberLine;
-        };
-        // Every category asked, by its number; the reverse map's views point into their member lines.
-        std::vector<TCategory> Categories;
-        std::unordered_map<QString, int, TQStringHash> CategoryNumbers;
-        // The names asked last, by the address of their text: a pass asks the same fixed names (literals)
-        // again and again. Each slot holds a copy of the name, which keeps its text alive and unchanged, so
-        // the same address and length mean the same text.
-        struct TRecentName {
-            QString Name;
-            int Number = -1;
-        };
-        static constexpr std::size_t RecentNameSlots = 256;
-        std::array<TRecentName, RecentNameSlots> RecentNames;
-        // Member (a view into a category's member line) to the numbers of the categories listing it.
-        std::unordered_map<QStringView, std::vector<int>, TQStringHash> Listings;
-
-        struct TWordRecord {
-            // The word's own line (GetCategories).
-            QString Line;
-            // The numbers of the categories listing the word, as far as the first KnownCategories
-            // categories go (null: none of them); looked up again once more categories have been asked.
-            const std::vector<int>* ListedIn = nullptr;
-            std::size_t KnownCategories = 0;
-            // A word with a comma may span items of a member list: the list itself answers for it.
-            bool HasComma = false;
-            // The answers worked out on the texts (a word with a line of its own or with a comma), by
-            // category number, in the order they were first asked.
-            std::vector<std::pair<int, bool>> TextAnswers;
-        };
-        // By word; the records never move while they are kept (only a clear of the whole map drops them).
-        std::unordered_map<QString, TWordRecord, TQStringHash> Words;
-        // The record of the word asked last (a pass asks one word in many categories in a row); null
-        // after Words is emptied.
-        QString LastWord;
-        TWordRecord* LastRecord = nullptr;
-
-        void Clear();
-        // The number of a category asked before; -1 when it is new.
-        int CategoryNumber(const QString& category);
-        int AddCategory(const QString& category, const QString& memberLine);
-        // The record of a word asked before; null when it is new.
-        TWordRecord* Word(const QString& word);
-        TWordRecord* AddWord(const QString& word, const QString& line);
-        bool Answer(int category, const QString& word, TWordRecord& record);
-        // Whether the category's member list holds the word as an item (a word without a comma).
-        bool Listed(int category, const QString& word, TWordRecord& record);
-    };
+    // The answers kept until the store's lines change (defined with the code).
+    struct TLookupCache;
     // The cache for the current store, emptied when it no longer fits; nullptr when nothing may be kept.
     TLookupCache* currentCache();
     QString findCategories(const QString& word);
-    // Whether a find of the word could end on an entry (KeysRule: its key is the word itself).
+    // Whether a plain find ends only on an entry whose key is the searched text itself, so that the
+    // store's keys turn the other words away.
     bool keysRule() const;
     // The store's keys for the cache; false when there are too many to keep.
     bool collectKeys(std::unordered_set<QString, TQStringHash>& keys);
-    TLookupCache m_cache;
+    std::unique_ptr<TLookupCache> m_cache;
     std::mutex m_cacheLock;
 };
 
