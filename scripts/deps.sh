@@ -14,6 +14,8 @@ packages+=(libespeak-ng-dev espeak-ng-data qt6-multimedia-dev)
 packages+=(libpocketsphinx-dev pocketsphinx-en-us pocketsphinx-testdata)
 # The shared pictures of the translating programs are SVG drawings.
 packages+=(qt6-svg-dev)
+# The translating programs allocate with mimalloc (release builds; the sanitizer builds use their own).
+packages+=(libmimalloc-dev)
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
