@@ -15,20 +15,46 @@ bool TTransCollocationsDictionary::FindWord(const QString& word, int& index) {
     return found;
 }
 
+namespace {
+
+// Headwords whose records are kept before the kept records start afresh.
+constexpr std::size_t CollocationRecordsLimit = 20000;
+
+} // namespace
+
 bool TTransCollocationsDictionary::FindRecords(const QString& word, std::vector<TCollocation>& records) {
     std::lock_guard guard(Lock);
+    const bool keep = Store && !UsingResults;
+    if (keep) {
+        if (m_recordsStore != Store || m_recordsGeneration != Store->Generation ||
+            m_records.size() >= CollocationRecordsLimit) {
+            m_records.clear();
+            m_recordsStore = Store;
+            m_recordsGeneration = Store->Generation;
+        }
+        const auto kept = m_records.find(word);
+        if (kept != m_records.end()) {
+            if (!kept->second.Found) return false;
+            records.insert(records.end(), kept->second.Records.begin(), kept->second.Records.end());
+            return true;
+        }
+    }
+    TFoundRecords found;
     TDictFindOptions request;
     InitFindOptionsEx(word, false, false, false, {}, false, false, request);
-    if (!TTransDictionary::Find(request)) return false;
-    int first = request.Index;
-    const QString key = GetEntryText(first);
-    while (first > 0 && GetEntryText(first - 1) == key)
-        --first;
-    for (int i = first; i < Count() && GetEntryText(i) == key; ++i) {
-        TCollocation& record = records.emplace_back();
-        record.Parse(Store->GetEntry(i), KeySeparator);
+    found.Found = TTransDictionary::Find(request);
+    if (found.Found) {
+        int first = request.Index;
+        const QString key = GetEntryText(first);
+        while (first > 0 && GetEntryText(first - 1) == key)
+            --first;
+        for (int i = first; i < Count() && GetEntryText(i) == key; ++i)
+            found.Records.emplace_back().Parse(Store->GetEntry(i), KeySeparator);
+        records.insert(records.end(), found.Records.begin(), found.Records.end());
     }
-    return true;
+    const bool wasFound = found.Found;
+    if (keep) m_records.emplace(word, std::move(found));
+    return wasFound;
 }
 
 bool TTransCollocationsDictionary::Find(TDictFindOptions& request) {

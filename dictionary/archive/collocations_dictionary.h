@@ -6,7 +6,11 @@
 
 #include "dictionary/archive/collocation.h"
 #include "dictionary/lookup/trans_dictionary.h"
+#include "foundation/text/text_hash.h"
 
+#include <QString>
+
+#include <unordered_map>
 #include <vector>
 
 namespace wf {
@@ -38,6 +42,17 @@ public:
 
 private:
     QStringList linesOf(const QString& headword);
+
+    // The analyses ask for the same headwords (prepositions, "of", frequent verbs) sentence after
+    // sentence: FindRecords keeps what it found per word asked, parsed, until the store's lines change
+    // (another store, another generation of it, or Results standing in for it), under Lock.
+    struct TFoundRecords {
+        bool Found = false;
+        std::vector<TCollocation> Records;
+    };
+    const TBaseDictionaryEntries* m_recordsStore = nullptr;
+    quint64 m_recordsGeneration = 0;
+    std::unordered_map<QString, TFoundRecords, TQStringHash> m_records;
 };
 
 } // namespace wf

@@ -9,6 +9,9 @@
 
 #include <QStringList>
 
+#include <array>
+#include <cstdint>
+
 namespace wf {
 
 namespace {
@@ -192,46 +195,302 @@ TTransCategoriesDictionary::TTransCategoriesDictionary(int kind, int scrambleVar
                                                        int targetLanguage, QChar keySeparator,
                                                        QChar itemSeparator)
     : TTransDictionary(kind, scrambleVariant, sourceLanguage, targetLanguage, keySeparator, QChar(),
-                       itemSeparator, QChar(), QChar()) {}
+                       itemSeparator, QChar(), QChar()),
+      m_cache(std::make_unique<TLookupCache>()) {}
 
 namespace {
 
 // Entries kept before the cache of lines starts afresh.
 constexpr qsizetype CategoryCacheLimit = 50000;
-// Answers of HasCategory kept before they start afresh (a few bytes each: most category names share
-// their text).
-constexpr qsizetype CategoryAnswerLimit = 100000;
+// Words whose answers are kept before they start afresh.
+constexpr std::size_t CategoryWordLimit = 50000;
+// Entries of a store whose keys are kept to turn away words without a line (the shipped stores hold a few
+// dozen lines), and the words searched since the lines last changed before they are collected (a store
+// being edited line by line, as BuildIndex does, is searched for a few words between its changes).
+constexpr int CategoryKeysLimit = 5000;
+constexpr std::size_t CategoryKeysAfterSearches = 32;
+// The mark of a homograph number in a headword: a find looks up the text before it.
+constexpr QChar CategoryHomographMark = u'\u00F7';
+
+// Category names kept before everything starts afresh (the shipped stores hold a few dozen; a caller
+// asking ever new names must not grow the cache without end).
+constexpr std::size_t CategoryNameLimit = 4096;
+
+// The answer without any cache, from the word's own line and, for a "$" category, the category's line.
+bool categoryAnswer(const QString& category, const QString& word, const QString& line,
+                    const QString& memberLine) {
+    if (!line.isEmpty() && IsWordInCommaList(category, line)) return true;
+    // The shipped stores list the members under the category's name ("month$=Januar,Februar,...").
+    if (!category.endsWith(u'$') || category == word) return false;
+    return IsWordInCommaList(word, memberLine);
+}
 
 } // namespace
+
+// The analyses ask for the same words in the same few dozen categories sentence after sentence. The
+// cache keeps, until the store's lines change (another store, another generation of it, or Results
+// standing in for it), the lines found, every category asked with the member list of a "$" category,
+// the reverse of those member lists (member to the categories listing it) and per word its own line
+// with its entry in that reverse map: an answer then costs a look-up of the word (mostly the word
+// asked last) and a scan of the few categories listing it, with no text built and no second hash.
+struct TTransCategoriesDictionary::TLookupCache {
+    const TBaseDictionaryEntries* Store = nullptr;
+    quint64 Generation = 0;
+    std::unordered_map<QString, QString, TQStringHash> Lines;
+    // Every key of the store (a small one), once looked for: a plain find ends on an entry whose key is
+    // the word itself, so a word that is none of them has no line and needs no search.
+    std::unordered_set<QString, TQStringHash> Keys;
+    bool HasKeys = false;
+
+    struct TCategory {
+        QString Name;
+        // A name ending in "$": its members are listed on its own line (MemberLine).
+        bool Listing = false;
+        QString MemberLine;
+    };
+    // Every category asked, by its number; the reverse map's views point into their member lines.
+    std::vector<TCategory> Categories;
+    std::unordered_map<QString, int, TQStringHash> CategoryNumbers;
+    // The names asked last, by the address of their text: a pass asks the same fixed names (literals)
+    // again and again. Each slot holds a copy of the name, which keeps its text alive and unchanged, so
+    // the same address and length mean the same text.
+    struct TRecentName {
+        QString Name;
+        int Number = -1;
+    };
+    static constexpr std::size_t RecentNameSlots = 256;
+    std::array<TRecentName, RecentNameSlots> RecentNames;
+    // Member (a view into a category's member line) to the numbers of the categories listing it.
+    std::unordered_map<QStringView, std::vector<int>, TQStringHash> Listings;
+
+    struct TWordRecord {
+        // The word's own line (GetCategories).
+        QString Line;
+        // The numbers of the categories listing the word, as far as the first KnownCategories
+        // categories go (null: none of them); looked up again once more categories have been asked.
+        const std::vector<int>* ListedIn = nullptr;
+        std::size_t KnownCategories = 0;
+        // A word with a comma may span items of a member list: the list itself answers for it.
+        bool HasComma = false;
+        // The answers worked out on the texts (a word with a line of its own or with a comma), by
+        // category number, in the order they were first asked.
+        std::vector<std::pair<int, bool>> TextAnswers;
+        // The answers given for the first 64 category numbers (bit n: category n), kept so that a
+        // question asked again takes no look-up at all.
+        quint64 Answered = 0;
+        quint64 Answers = 0;
+    };
+    // By word; the records never move while they are kept (only a clear of the whole map drops them).
+    std::unordered_map<QString, TWordRecord, TQStringHash> Words;
+    // The record of the word asked last (a pass asks one word in many categories in a row); null
+    // after Words is emptied.
+    QString LastWord;
+    TWordRecord* LastRecord = nullptr;
+
+    void Clear();
+    // The number of a category asked before; -1 when it is new.
+    int CategoryNumber(const QString& category);
+    int AddCategory(const QString& category, const QString& memberLine);
+    // The record of a word asked before; null when it is new.
+    TWordRecord* Word(const QString& word);
+    TWordRecord* AddWord(const QString& word, const QString& line);
+    bool Answer(int category, const QString& word, TWordRecord& record);
+    bool WorkOut(int category, const QString& word, TWordRecord& record);
+    // Whether the category's member list holds the word as an item (a word without a comma).
+    bool Listed(int category, const QString& word, TWordRecord& record);
+};
+
+TTransCategoriesDictionary::~TTransCategoriesDictionary() = default;
 
 QString TTransCategoriesDictionary::findCategories(const QString& word) {
     int index = 0;
     return FindWord(word, index) ? GetLine(index) : QString();
 }
 
+bool TTransCategoriesDictionary::keysRule() const {
+    // A find ends on an entry whose key is the searched text as written, but for the accent and ligature
+    // folding of Russian and French.
+    return SourceLanguage != LanguageRussian && SourceLanguage != LanguageFrench;
+}
+
+bool TTransCategoriesDictionary::collectKeys(std::unordered_set<QString, TQStringHash>& keys) {
+    const int count = Count();
+    if (count > CategoryKeysLimit) return false;
+    for (int i = 0; i < count; ++i)
+        keys.insert(GetEntryText(i));
+    // A search reads the key index where the store has one: its keys count as well.
+    if (const TKeyIndex* index = Store ? Store->KeyIndex() : nullptr)
+        for (int i = 0; i < index->Count(); ++i)
+            keys.insert(index->Key(i).toString());
+    return true;
+}
+
+void TTransCategoriesDictionary::TLookupCache::Clear() {
+    Keys.clear();
+    HasKeys = false;
+    Lines.clear();
+    Words.clear();
+    LastRecord = nullptr;
+    LastWord.clear();
+    // The reverse map views the categories' member lines: it goes first.
+    Listings.clear();
+    Categories.clear();
+    CategoryNumbers.clear();
+    RecentNames.fill(TRecentName());
+}
+
+int TTransCategoriesDictionary::TLookupCache::CategoryNumber(const QString& category) {
+    const auto address = reinterpret_cast<std::uintptr_t>(category.constData());
+    TRecentName& recent = RecentNames[std::size_t((address * 0x9e3779b97f4a7c15ULL) >> 56) % RecentNameSlots];
+    if (recent.Number >= 0 && recent.Name.constData() == category.constData() &&
+        recent.Name.size() == category.size())
+        return recent.Number;
+    const auto found = CategoryNumbers.find(category);
+    if (found == CategoryNumbers.end()) return -1;
+    recent = {category, found->second};
+    return found->second;
+}
+
+int TTransCategoriesDictionary::TLookupCache::AddCategory(const QString& category, const QString& memberLine) {
+    if (const int known = CategoryNumber(category); known >= 0) return known;
+    if (Categories.size() >= CategoryNameLimit) {
+        const TBaseDictionaryEntries* store = Store;
+        const quint64 generation = Generation;
+        Clear();
+        Store = store;
+        Generation = generation;
+    }
+    const int number = int(Categories.size());
+    TCategory& added = Categories.emplace_back();
+    added.Name = category;
+    added.Listing = category.endsWith(u'$');
+    if (added.Listing) added.MemberLine = memberLine;
+    CategoryNumbers.emplace(category, number);
+    // The member line's text stays as it is while the category is kept: the views into it stay valid
+    // when Categories grows (a moved QString keeps its text).
+    const QStringView members(added.MemberLine);
+    qsizetype start = 0;
+    while (start <= members.size()) {
+        qsizetype end = members.indexOf(u',', start);
+        if (end < 0) end = members.size();
+        if (end > start) {
+            std::vector<int>& numbers = Listings[members.sliced(start, end - start)];
+            if (numbers.empty() || numbers.back() != number) numbers.push_back(number);
+        }
+        start = end + 1;
+    }
+    return number;
+}
+
+TTransCategoriesDictionary::TLookupCache::TWordRecord*
+TTransCategoriesDictionary::TLookupCache::Word(const QString& word) {
+    if (LastRecord && LastWord.size() == word.size() &&
+        (LastWord.constData() == word.constData() || LastWord == word))
+        return LastRecord;
+    const auto found = Words.find(word);
+    if (found == Words.end()) return nullptr;
+    LastWord = word;
+    LastRecord = &found->second;
+    return LastRecord;
+}
+
+TTransCategoriesDictionary::TLookupCache::TWordRecord*
+TTransCategoriesDictionary::TLookupCache::AddWord(const QString& word, const QString& line) {
+    if (TWordRecord* known = Word(word)) return known;
+    if (Words.size() >= CategoryWordLimit) {
+        Words.clear();
+        LastRecord = nullptr;
+    }
+    TWordRecord& record = Words[word];
+    record.Line = line;
+    record.HasComma = word.contains(u',');
+    LastWord = word;
+    LastRecord = &record;
+    return LastRecord;
+}
+
+bool TTransCategoriesDictionary::TLookupCache::Listed(int category, const QString& word, TWordRecord& record) {
+    if (record.KnownCategories < Categories.size()) {
+        const auto listed = Listings.find(QStringView(word));
+        record.ListedIn = listed == Listings.end() ? nullptr : &listed->second;
+        record.KnownCategories = Categories.size();
+    }
+    if (!record.ListedIn) return false;
+    for (const int number : *record.ListedIn)
+        if (number == category) return true;
+    return false;
+}
+
+bool TTransCategoriesDictionary::TLookupCache::Answer(int category, const QString& word, TWordRecord& record) {
+    // An answer stays as it is while the record is kept: a category's members are all known from its
+    // first question on, and the word's line does not change.
+    const quint64 bit = category < 64 ? quint64(1) << category : 0;
+    if (record.Answered & bit) return record.Answers & bit;
+    const bool answer = WorkOut(category, word, record);
+    record.Answered |= bit;
+    if (answer) record.Answers |= bit;
+    return answer;
+}
+
+bool TTransCategoriesDictionary::TLookupCache::WorkOut(int category, const QString& word, TWordRecord& record) {
+    const TCategory& asked = Categories[std::size_t(category)];
+    const bool plain = record.Line.isEmpty() && !record.HasComma;
+    if (plain) {
+        if (!asked.Listing || asked.MemberLine.isEmpty()) return false;
+        if (asked.Name.size() == word.size() && asked.Name == word) return false;
+        return Listed(category, word, record);
+    }
+    // A scan of a text (a long member list for a comma) answers once per category.
+    for (const auto& [number, answer] : record.TextAnswers)
+        if (number == category) return answer;
+    bool answer = !record.Line.isEmpty() && IsWordInCommaList(asked.Name, record.Line);
+    if (!answer && asked.Listing && !asked.MemberLine.isEmpty() && asked.Name != word)
+        answer = record.HasComma ? IsWordInCommaList(word, asked.MemberLine) : Listed(category, word, record);
+    record.TextAnswers.emplace_back(category, answer);
+    return answer;
+}
+
 TTransCategoriesDictionary::TLookupCache* TTransCategoriesDictionary::currentCache() {
     if (!Store || UsingResults) return nullptr;
-    if (m_cache.Store != Store || m_cache.Generation != Store->Generation) {
-        m_cache.Lines.clear();
-        m_cache.Members.clear();
-        m_cache.Answers.clear();
-        m_cache.AnswerCount = 0;
-        m_cache.LastAnswers = nullptr;
-        m_cache.Store = Store;
-        m_cache.Generation = Store->Generation;
+    if (m_cache->Store != Store || m_cache->Generation != Store->Generation) {
+        m_cache->Clear();
+        m_cache->Store = Store;
+        m_cache->Generation = Store->Generation;
     }
-    return &m_cache;
+    return m_cache.get();
 }
 
 // The cache's lock is never held while the dictionary is searched (the search takes the dictionary's
 // own lock): a result is looked for under it, found without it, and kept under it again.
 QString TTransCategoriesDictionary::GetCategories(const QString& word) {
+    // A word with a homograph number is looked up by the text before it: always searched.
+    const bool plainWord = word.indexOf(CategoryHomographMark, 1) < 0;
+    bool haveKeys = false;
+    bool searchedEnough = false;
     {
         std::lock_guard guard(m_cacheLock);
         TLookupCache* cache = currentCache();
         if (!cache) return findCategories(word);
         const auto hit = cache->Lines.find(word);
         if (hit != cache->Lines.end()) return hit->second;
+        haveKeys = cache->HasKeys;
+        if (haveKeys && plainWord && !cache->Keys.contains(word)) return QString();
+        searchedEnough = cache->Lines.size() >= CategoryKeysAfterSearches;
+    }
+    if (!haveKeys && searchedEnough && plainWord && keysRule()) {
+        // Collected without the cache's lock (reading the store takes the dictionary's), kept under it
+        // unless the store changed in between.
+        const TBaseDictionaryEntries* store = Store;
+        const quint64 generation = store ? store->Generation : 0;
+        std::unordered_set<QString, TQStringHash> keys;
+        const bool collected = collectKeys(keys);
+        std::lock_guard guard(m_cacheLock);
+        TLookupCache* cache = currentCache();
+        if (collected && cache && cache->Store == store && cache->Generation == generation && !cache->HasKeys) {
+            cache->Keys = std::move(keys);
+            cache->HasKeys = true;
+        }
+        if (cache && cache->HasKeys && !cache->Keys.contains(word)) return QString();
     }
     const QString line = findCategories(word);
     std::lock_guard guard(m_cacheLock);
@@ -242,94 +501,39 @@ QString TTransCategoriesDictionary::GetCategories(const QString& word) {
     return line;
 }
 
-const bool* TTransCategoriesDictionary::TLookupCache::TWordAnswers::Find(const QString& category) const {
-    for (const auto& [name, answer] : Categories) {
-        // The same text (a fixed name asked again) is equal without a comparison.
-        if (name.size() != category.size()) continue;
-        if (name.constData() == category.constData() || name == category) return &answer;
-    }
-    return nullptr;
-}
-
 bool TTransCategoriesDictionary::HasCategory(const QString& category, const QString& word) {
-    // The passes ask for one word in many categories: answers are kept per word, with the word's line so
-    // that a first answer in another category does not look the word up again.
-    QString line;
-    bool haveLine = false;
+    bool newCategory = false;
+    bool newWord = false;
     {
         std::lock_guard guard(m_cacheLock);
         TLookupCache* cache = currentCache();
-        if (!cache) return hasCategory(category, word, line, haveLine);
-        if (!cache->LastAnswers || cache->LastWord != word) {
-            cache->LastAnswers = nullptr;
-            const auto answers = cache->Answers.find(word);
-            if (answers != cache->Answers.end()) {
-                cache->LastWord = word;
-                cache->LastAnswers = &answers->second;
-            }
-        }
-        if (cache->LastAnswers) {
-            if (const bool* answer = cache->LastAnswers->Find(category)) return *answer;
-            if (cache->LastAnswers->HasLine) {
-                line = cache->LastAnswers->Line;
-                haveLine = true;
-            }
+        if (cache) {
+            const int number = cache->CategoryNumber(category);
+            TLookupCache::TWordRecord* record = cache->Word(word);
+            if (number >= 0 && record) return cache->Answer(number, word, *record);
+            newCategory = number < 0;
+            newWord = !record;
         }
     }
-    const bool answer = hasCategory(category, word, line, haveLine);
-    std::lock_guard guard(m_cacheLock);
-    if (TLookupCache* cache = currentCache()) {
-        if (cache->AnswerCount >= CategoryAnswerLimit) {
-            cache->LastAnswers = nullptr;
-            cache->Answers.clear();
-            cache->AnswerCount = 0;
-        }
-        TLookupCache::TWordAnswers& answers =
-            cache->LastAnswers && cache->LastWord == word ? *cache->LastAnswers : cache->Answers[word];
-        if (!answers.Find(category)) {
-            answers.Categories.emplace_back(category, answer);
-            ++cache->AnswerCount;
-        }
-        if (!answers.HasLine) {
-            answers.Line = line;
-            answers.HasLine = true;
-        }
-        cache->LastWord = word;
-        cache->LastAnswers = &answers;
-    }
-    return answer;
-}
-
-bool TTransCategoriesDictionary::hasCategory(const QString& category, const QString& word, QString& line,
-                                             bool& haveLine) {
-    if (!haveLine) {
-        line = GetCategories(word);
-        haveLine = true;
-    }
-    const QString& categories = line;
-    if (!categories.isEmpty() && IsWordInCommaList(category, categories)) return true;
-    // The shipped stores list the members under the category's name ("month$=Januar,Februar,...").
-    if (!category.endsWith(u'$') || category == word) return false;
-    std::shared_ptr<const TLookupCache::TMemberSet> members;
-    {
+    // What the cache lacks is looked up without its lock (GetCategories keeps the lines found).
+    const bool listing = category.endsWith(u'$');
+    QString memberLine;
+    if (newCategory && listing) memberLine = GetCategories(category);
+    QString line;
+    if (newWord) line = GetCategories(word);
+    if (newCategory || newWord) {
         std::lock_guard guard(m_cacheLock);
         if (TLookupCache* cache = currentCache()) {
-            const auto found = cache->Members.find(category);
-            if (found != cache->Members.end()) members = found->second;
+            // Another store or generation in between leaves what was kept before unknown again: the
+            // answer is then worked out below.
+            int number = cache->CategoryNumber(category);
+            if (number < 0 && newCategory) number = cache->AddCategory(category, memberLine);
+            TLookupCache::TWordRecord* record = cache->Word(word);
+            if (!record && newWord) record = cache->AddWord(word, line);
+            if (number >= 0 && record) return cache->Answer(number, word, *record);
         }
     }
-    // A word with a comma may span items of the list: only the list itself answers for it.
-    if (members && !word.contains(u',')) return members->contains(word);
-    const QString memberLine = GetCategories(category);
-    if (memberLine.isEmpty()) return false;
-    if (!members) {
-        auto set = std::make_shared<TLookupCache::TMemberSet>();
-        for (const QString& item : memberLine.split(u','))
-            if (!item.isEmpty()) set->insert(item);
-        std::lock_guard guard(m_cacheLock);
-        if (TLookupCache* cache = currentCache()) cache->Members.insert_or_assign(category, set);
-    }
-    return IsWordInCommaList(word, memberLine);
+    return categoryAnswer(category, word, GetCategories(word), listing ? GetCategories(category) : QString());
 }
 
 void TTransCategoriesDictionary::BuildIndex() {

@@ -89,15 +89,11 @@ public:
 
 // Word categories. Line: word, "=", categories separated by ","; or a category name ending in "$", "=",
 // its members (the layout of the shipped stores).
-// A hash of a text for the standard containers (the keys are short words).
-struct TQStringHash {
-    std::size_t operator()(const QString& text) const noexcept { return QuickTextHash(text); }
-};
-
 class TTransCategoriesDictionary : public TTransDictionary {
 public:
     TTransCategoriesDictionary(int kind, int scrambleVariant, int sourceLanguage, int targetLanguage,
                                QChar keySeparator = u'=', QChar itemSeparator = u',');
+    ~TTransCategoriesDictionary() override;
     QString GetCategories(const QString& word);
     // The category is a whole item of the word's categories, or (a name ending in "$") the word is a
     // whole item of the category's members; case-sensitive.
@@ -106,41 +102,18 @@ public:
     void BuildIndex();
 
 private:
-    // The analyses ask for the same words and the same long member lists ("malename$") sentence after
-    // sentence: the lines found and the member sets of "$" entries are kept until the store's lines
-    // change (another store, another generation of it, or Results standing in for it).
-    struct TLookupCache {
-        const TBaseDictionaryEntries* Store = nullptr;
-        quint64 Generation = 0;
-        std::unordered_map<QString, QString, TQStringHash> Lines;
-        using TMemberSet = std::unordered_set<QString, TQStringHash>;
-        std::unordered_map<QString, std::shared_ptr<const TMemberSet>, TQStringHash> Members;
-        // HasCategory's answers of one word: the categories asked with their answers, in the order they
-        // were first asked. A pass asks a word in a handful of categories, mostly fixed names whose text is
-        // shared, so a short scan answers sooner than a hash of the category.
-        struct TWordAnswers {
-            std::vector<std::pair<QString, bool>> Categories;
-            // The word's own line (GetCategories), once a first answer has looked it up.
-            QString Line;
-            bool HasLine = false;
-            const bool* Find(const QString& category) const;
-        };
-        // By word; the records never move while they are kept (only a clear of the whole map drops them).
-        std::unordered_map<QString, TWordAnswers, TQStringHash> Answers;
-        qsizetype AnswerCount = 0;
-        // The answers of the word asked last (a pass asks one word in many categories in a row); null
-        // after Answers is emptied.
-        QString LastWord;
-        TWordAnswers* LastAnswers = nullptr;
-    };
+    // The answers kept until the store's lines change (defined with the code).
+    struct TLookupCache;
     // The cache for the current store, emptied when it no longer fits; nullptr when nothing may be kept.
     TLookupCache* currentCache();
     QString findCategories(const QString& word);
-    // The answer of HasCategory without its cache; line is the word's own line, looked up (and
-    // haveLine set) when not known yet.
-    bool hasCategory(const QString& category, const QString& word, QString& line, bool& haveLine);
-    TLookupCache m_cache;
-    std::recursive_mutex m_cacheLock;
+    // Whether a plain find ends only on an entry whose key is the searched text itself, so that the
+    // store's keys turn the other words away.
+    bool keysRule() const;
+    // The store's keys for the cache; false when there are too many to keep.
+    bool collectKeys(std::unordered_set<QString, TQStringHash>& keys);
+    std::unique_ptr<TLookupCache> m_cache;
+    std::mutex m_cacheLock;
 };
 
 } // namespace wf

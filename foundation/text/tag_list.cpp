@@ -11,6 +11,7 @@
 #include <link.h>
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -23,6 +24,10 @@ namespace {
 
 bool isBracket(QChar ch) {
     return ch == u'<' || ch == u'>';
+}
+
+quint64 letterBit(QChar ch) {
+    return quint64(1) << (ch.unicode() & 63);
 }
 
 QChar lowered(QChar ch) {
@@ -38,43 +43,64 @@ namespace tag_list_sets {
 
 // A set of views into constant text, built once: open addressing over a power-of-two table with a cheap
 // hash of the characters (the items are short words; Qt's seeded string hash costs more than the probe),
-// and a mask of the item lengths up to 63 that turns most words away before any hashing.
+// and masks of the item lengths up to 63 and of their first letters that turn most words away before any
+// hashing. A slot keeps part of its item's hash, so a probe compares texts only when that part matches.
 class TViewSet {
 public:
     void Build(const std::vector<QStringView>& items) {
         std::size_t size = 16;
         while (size < items.size() * 2)
             size *= 2;
-        Slots.assign(size, QStringView());
-        Used.assign(size, false);
+        Slots.assign(size, TSlot());
         for (QStringView item : items) {
             LengthMask |= maskOf(item.size());
-            std::size_t at = hashOf(item) & (size - 1);
-            while (Used[at] && Slots[at] != item)
+            if (!item.isEmpty()) FirstLetters |= letterBit(item.front());
+            const std::size_t hash = hashOf(item);
+            std::size_t at = hash & (size - 1);
+            while (Slots[at].Data && !Slots[at].Holds(item, tagOf(hash)))
                 at = (at + 1) & (size - 1);
-            Slots[at] = item;
-            Used[at] = true;
+            // An empty item may come without text of its own: it still takes a slot.
+            static constexpr QChar NoText{};
+            Slots[at] = {item.data() ? item.data() : &NoText, std::uint32_t(item.size()), tagOf(hash)};
         }
     }
     bool Contains(QStringView word) const {
         if (!(LengthMask & maskOf(word.size()))) return false;
+        if (!word.isEmpty() && !(FirstLetters & letterBit(word.front()))) return false;
+        const std::size_t hash = hashOf(word);
+        const std::uint32_t tag = tagOf(hash);
         const std::size_t last = Slots.size() - 1;
-        for (std::size_t at = hashOf(word) & last; Used[at]; at = (at + 1) & last)
-            if (Slots[at] == word) return true;
+        for (std::size_t at = hash & last; Slots[at].Data; at = (at + 1) & last)
+            if (Slots[at].Holds(word, tag)) return true;
         return false;
     }
 
 private:
+    struct TSlot {
+        const QChar* Data = nullptr; // null: a free slot
+        std::uint32_t Size = 0;
+        std::uint32_t Tag = 0;
+        bool Holds(QStringView word, std::uint32_t tag) const {
+            // An empty word may have no text at all: memcmp is never given a null pointer.
+            return Tag == tag && Size == std::size_t(word.size()) &&
+                   (Size == 0 || std::memcmp(Data, word.data(), Size * sizeof(QChar)) == 0);
+        }
+    };
     static quint64 maskOf(qsizetype length) { return length < 63 ? quint64(1) << length : quint64(1) << 63; }
     static std::size_t hashOf(QStringView text) { return QuickTextHash(text); }
-    std::vector<QStringView> Slots;
-    std::vector<bool> Used;
+    static std::uint32_t tagOf(std::size_t hash) { return std::uint32_t(std::uint64_t(hash) >> 32); }
+    std::vector<TSlot> Slots;
     quint64 LengthMask = 0;
+    quint64 FirstLetters = 0;
 };
 
 } // namespace tag_list_sets
 
 struct TTagList::Index {
+    // Bit (c & 63) of the first letter of every item, as written and lower-cased ('>' for an empty item):
+    // a match, even one spanning several units, starts with one of them.
+    quint64 FirstLetters = 0;
+    quint64 LoweredFirstLetters = 0;
     tag_list_sets::TViewSet Items;
     // The items lower-cased character by character, one after the other; LoweredItems views it.
     QString LoweredText;
@@ -86,8 +112,7 @@ TTagList::~TTagList() {
     delete Built;
 }
 
-const TTagList::Index* TTagList::index() const {
-    if (Ready.load(std::memory_order_acquire)) return Built;
+const TTagList::Index* TTagList::buildIndex() const {
     std::call_once(Once, [this] {
         if (Text.size() < IndexFrom) return;
         // Plain lists only: "<" item ">" units with bracket-free items, nothing between them.
@@ -105,6 +130,9 @@ const TTagList::Index* TTagList::index() const {
         auto index = std::make_unique<Index>();
         index->LoweredText.reserve(Text.size());
         for (QStringView item : items) {
+            const QChar first = item.isEmpty() ? QChar(u'>') : item.front();
+            index->FirstLetters |= letterBit(first);
+            index->LoweredFirstLetters |= letterBit(lowered(first));
             index->Longest = qMax(index->Longest, item.size());
             for (QChar ch : item)
                 index->LoweredText.append(lowered(ch));
@@ -130,21 +158,20 @@ bool TTagList::Contains(QStringView word, bool ignoreCase, bool stripDigits) con
     if (!found) return ScanTagList(word, Text, ignoreCase, stripDigits);
     if (stripDigits) word = textmatch::withoutTrailingDigits(word);
     const qsizetype n = word.size();
-    if (n > found->Longest) {
-        // Longer than every item: only a word spanning several units could match, and that needs brackets.
-        for (QChar ch : word)
-            if (isBracket(ch)) return ScanTagList(word, Text, ignoreCase, false);
+    if (n > 0 && !((ignoreCase ? found->LoweredFirstLetters : found->FirstLetters) &
+                   letterBit(ignoreCase ? lowered(word.front()) : word.front())))
         return false;
-    }
-    QVarLengthArray<QChar, 64> lower;
-    if (ignoreCase) lower.resize(n);
-    for (qsizetype k = 0; k < n; ++k) {
-        const QChar ch = word[k];
-        // A word with a bracket can match a run of units ("a><b"): the scan answers.
-        if (isBracket(ch)) return ScanTagList(word, Text, ignoreCase, false);
-        if (ignoreCase) lower[k] = lowered(ch);
-    }
+    // A word with a bracket can match a run of units ("a><b"): the scan answers.
+    bool bracket = false;
+    for (const QChar ch : word)
+        bracket |= isBracket(ch);
+    if (bracket) return ScanTagList(word, Text, ignoreCase, false);
+    // Longer than every item: no unit matches.
+    if (n > found->Longest) return false;
     if (!ignoreCase) return found->Items.Contains(word);
+    QVarLengthArray<QChar, 64> lower(n);
+    for (qsizetype k = 0; k < n; ++k)
+        lower[k] = lowered(word[k]);
     return found->LoweredItems.Contains(QStringView(lower.constData(), n));
 }
 
@@ -189,7 +216,7 @@ bool inProgramConstantData(QStringView text) {
 // long as the program. Bounded, so that views cut from literals at many places cannot grow it without end.
 class TPreparedLists {
 public:
-    static constexpr std::size_t Limit = 4096;
+    static constexpr std::size_t Limit = 16384;
 
     const TTagList* Find(QStringView text) {
         const std::lock_guard guard(Lock);
@@ -204,43 +231,108 @@ private:
     std::map<std::pair<const QChar*, qsizetype>, std::unique_ptr<TTagList>> Lists;
 };
 
+// The tag lists held in QStrings for the whole run, each kept with a copy of its QString: the copy shares
+// the characters, which then neither change nor go away, so the address and length name the text.
+class TLastingLists {
+public:
+    static constexpr std::size_t Limit = 1024;
+
+    const TTagList* Find(const QString& text) {
+        const std::lock_guard guard(Lock);
+        const auto key = std::make_pair(text.constData(), text.size());
+        if (const auto found = Lists.find(key); found != Lists.end()) return &found->second->List;
+        if (Lists.size() >= Limit) return nullptr;
+        return &Lists.emplace(key, std::make_unique<TLasting>(text)).first->second->List;
+    }
+
+private:
+    struct TLasting {
+        explicit TLasting(const QString& text) : Text(text), List(QStringView(Text)) {}
+        const QString Text;
+        const TTagList List;
+    };
+    std::mutex Lock;
+    std::map<std::pair<const QChar*, qsizetype>, std::unique_ptr<TLasting>> Lists;
+};
+
+TLastingLists& lastingLists() {
+    static TLastingLists* lists = new TLastingLists; // never destroyed: threads may ask until the end
+    return *lists;
+}
+
 TPreparedLists& preparedLists() {
     static TPreparedLists* lists = new TPreparedLists; // never destroyed: threads may ask until the end
     return *lists;
 }
 
 // Each thread's own table of the lists it asked for, so that a question takes no lock: a few slots probed
-// from the text's address, the first of them given up when all are taken.
+// from the text's address, the first of them given up when all are taken. The rules hold some two thousand
+// fixed lists; the table is made when the thread first asks.
 struct TRecentList {
     const QChar* Data;
     qsizetype Size;
     const TTagList* List;
 };
-constexpr std::size_t RecentListSlots = 1024;
+constexpr std::size_t RecentListSlots = 8192;
 constexpr std::size_t RecentListProbes = 4;
-thread_local TRecentList recentLists[RecentListSlots];
+thread_local std::unique_ptr<TRecentList[]> recentLists;
+
+} // namespace
+
+namespace {
+
+// The thread's table of the lists it asked for; made when it first asks.
+TRecentList* recentListTable() {
+    TRecentList* table = recentLists.get();
+    if (!table) {
+        recentLists = std::make_unique<TRecentList[]>(RecentListSlots);
+        table = recentLists.get();
+    }
+    return table;
+}
+
+// The prepared list of the text at data (size long) through the thread's table; prepare makes (or finds)
+// it on a miss, or answers null for a text that may change or go away.
+template <typename Prepare>
+const TTagList* recentList(const QChar* data, qsizetype size, const Prepare& prepare) {
+    if (!data) return nullptr;
+    const std::uint64_t hash = (reinterpret_cast<std::uintptr_t>(data) ^ std::uint64_t(size)) * 0x9e3779b97f4a7c15ULL;
+    const std::size_t start = std::size_t(hash >> 51); // thirteen bits: RecentListSlots
+    TRecentList* table = recentListTable();
+    for (std::size_t k = 0; k < RecentListProbes; ++k) {
+        TRecentList& slot = table[(start + k) & (RecentListSlots - 1)];
+        if (slot.Data == data && slot.Size == size) return slot.List;
+        if (!slot.Data) {
+            const TTagList* list = prepare();
+            if (list) slot = {data, size, list};
+            return list;
+        }
+    }
+    const TTagList* list = prepare();
+    if (list) table[start] = {data, size, list};
+    return list;
+}
 
 } // namespace
 
 const TTagList* PreparedTagList(QStringView constantText) {
-    const QChar* data = constantText.data();
-    const qsizetype size = constantText.size();
-    if (!data) return nullptr;
-    const std::uint64_t hash = (reinterpret_cast<std::uintptr_t>(data) ^ std::uint64_t(size)) * 0x9e3779b97f4a7c15ULL;
-    const std::size_t start = std::size_t(hash >> 54); // ten bits: RecentListSlots
-    for (std::size_t k = 0; k < RecentListProbes; ++k) {
-        TRecentList& slot = recentLists[(start + k) & (RecentListSlots - 1)];
-        if (slot.Data == data && slot.Size == size) return slot.List;
-        if (!slot.Data) {
-            if (!inProgramConstantData(constantText)) return nullptr;
-            slot = {data, size, preparedLists().Find(constantText)};
-            return slot.List;
-        }
-    }
-    if (!inProgramConstantData(constantText)) return nullptr;
-    TRecentList& slot = recentLists[start];
-    slot = {data, size, preparedLists().Find(constantText)};
-    return slot.List;
+    return recentList(constantText.data(), constantText.size(), [&]() -> const TTagList* {
+        if (!inProgramConstantData(constantText)) return nullptr;
+        return preparedLists().Find(constantText);
+    });
+}
+
+const TTagList* PreparedLastingTagList(const QString& text) {
+    // A QString over characters it does not own (a literal, raw data) is prepared only as a literal.
+    if (!text.data_ptr().isMutable()) return PreparedTagList(text);
+    return recentList(text.constData(), text.size(), [&] { return lastingLists().Find(text); });
+}
+
+bool IsWordInLastingTagList(QStringView word, const QString& tagList, bool ignoreCase, bool stripDigits) {
+    if (tagList.size() >= TTagList::IndexFrom)
+        if (const TTagList* prepared = PreparedLastingTagList(tagList))
+            return prepared->Contains(word, ignoreCase, stripDigits);
+    return ScanTagList(word, tagList, ignoreCase, stripDigits);
 }
 
 } // namespace wf

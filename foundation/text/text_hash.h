@@ -26,4 +26,9 @@ inline std::size_t QuickTextHash(QStringView text) noexcept {
     return std::size_t(h);
 }
 
+// QuickTextHash for the standard containers keyed by QString or QStringView (the keys are short words).
+struct TQStringHash {
+    std::size_t operator()(QStringView text) const noexcept { return QuickTextHash(text); }
+};
+
 } // namespace wf

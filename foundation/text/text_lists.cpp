@@ -24,6 +24,13 @@ using textmatch::startsWith;
 
 namespace {
 
+// LowerChar with the ASCII letters answered here (most words the rules test are ASCII).
+inline QChar lowerChar(QChar ch) {
+    const char16_t c = ch.unicode();
+    if (c < 0x80) return QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
+    return LowerChar(ch);
+}
+
 // Eight UTF-16 units; the scan of a tag list compares eight positions at once.
 using Units8 = std::uint16_t __attribute__((vector_size(16)));
 
@@ -61,13 +68,13 @@ bool ScanTagList(QStringView word, QStringView tagList, bool ignoreCase, bool st
     if (ignoreCase) {
         lowered.resize(n);
         for (qsizetype k = 0; k < n; ++k)
-            lowered[k] = LowerChar(w[k]);
+            lowered[k] = lowerChar(w[k]);
         w = lowered.constData();
     }
     const auto matchesAt = [&](qsizetype i) {
         qsizetype k = 0;
         if (ignoreCase) {
-            while (k < n && LowerChar(list[i + 1 + k]) == w[k])
+            while (k < n && lowerChar(list[i + 1 + k]) == w[k])
                 ++k;
         } else {
             while (k < n && list[i + 1 + k] == w[k])
@@ -104,8 +111,8 @@ bool ScanTagList(QStringView word, QStringView tagList, bool ignoreCase, bool st
 }
 
 bool IsWordInTagList(QStringView word, QStringView tagList, bool ignoreCase, bool stripDigits) {
-    // A long list written into the program (a literal: the rules' fixed lists) is answered by its
-    // prepared set; any other list is scanned.
+    // A list written into the program (a literal: the rules' fixed lists) is answered by its prepared
+    // set; any other list, and a list of a unit or two, is scanned.
     if (tagList.size() >= TTagList::IndexFrom)
         if (const TTagList* prepared = PreparedTagList(tagList))
             return prepared->Contains(word, ignoreCase, stripDigits);
@@ -122,7 +129,7 @@ bool IsWordTagItem(QStringView word, QStringView item, bool ignoreCase, bool str
     if (n == m) {
         if (!ignoreCase) return word == item;
         for (qsizetype k = 0; k < n; ++k)
-            if (LowerChar(item[k]) != LowerChar(word[k])) return false;
+            if (item[k] != word[k] && lowerChar(item[k]) != lowerChar(word[k])) return false;
         return true;
     }
     // A shorter word matches only a unit of an item holding brackets ("a><b" holds "a" and "b").

@@ -370,6 +370,98 @@ TEST(CategoriesDictionary, AnswersFollowTheStoreInUse) {
     EXPECT_TRUE(categories.HasCategory(u"monthname$"_qs, u"Mai"_qs));
 }
 
+TEST(CategoriesDictionary, CategoriesAskedLaterAndNamesFromOtherTexts) {
+    // Words asked before a category is first asked are still found in its list; a name built at run time
+    // answers as the same name written as a literal; a word listed in several categories is in each.
+    TDictionaryEntriesLocalList store;
+    for (const char16_t* s : {u"city$=Rom,Paris", u"land$=Peru,Paris", u"malename$=Max", u"ship=vehicle,big"})
+        store.Add(QString::fromUtf16(s));
+    TTransCategoriesDictionary categories(8, 0, LanguageGerman, LanguageEnglish);
+    categories.SetStore(&store);
+    EXPECT_TRUE(categories.HasCategory(u"city$"_qs, u"Paris"_qs));
+    EXPECT_FALSE(categories.HasCategory(u"city$"_qs, u"Peru"_qs));
+    EXPECT_FALSE(categories.HasCategory(u"city$"_qs, u"Max"_qs));
+    EXPECT_TRUE(categories.HasCategory(u"big"_qs, u"ship"_qs));
+    for (int round = 0; round < 2; ++round) {
+        const QString land = QString(u"la"_qs) + u"nd$"_qs;
+        EXPECT_TRUE(categories.HasCategory(land, u"Paris"_qs)) << round;
+        EXPECT_TRUE(categories.HasCategory(land, QString(u"Pe"_qs) + u"ru"_qs)) << round;
+        EXPECT_FALSE(categories.HasCategory(land, u"Rom"_qs)) << round;
+        EXPECT_TRUE(categories.HasCategory(u"malename$"_qs, u"Max"_qs)) << round;
+        EXPECT_FALSE(categories.HasCategory(u"malename$"_qs, u"Paris"_qs)) << round;
+        EXPECT_TRUE(categories.HasCategory(u"city$"_qs, u"Rom"_qs)) << round;
+        EXPECT_TRUE(categories.HasCategory(u"vehicle"_qs, u"ship"_qs)) << round;
+        EXPECT_FALSE(categories.HasCategory(u"city$"_qs, u"ship"_qs)) << round;
+        EXPECT_FALSE(categories.HasCategory(u"ship"_qs, u"ship"_qs)) << round;
+    }
+}
+
+TEST(CategoriesDictionary, ManyWordsAskedKeepTheirLinesAndAnswers) {
+    // Once many words have been looked for, a word that is no key of the store is answered without a
+    // search: the words with lines of their own, asked late, keep them, before and after an edit.
+    TDictionaryEntriesLocalList store;
+    for (const char16_t* s : {u"animal$=Hund,Katze", u"Hund=pet", u"Zebra=wild"})
+        store.Add(QString::fromUtf16(s));
+    TTransCategoriesDictionary categories(8, 0, LanguageGerman, LanguageEnglish);
+    categories.SetStore(&store);
+    for (int round = 0; round < 2; ++round) {
+        for (int n = 0; n < 100; ++n) {
+            const QString word = u"Wort"_qs + QString::number(n);
+            EXPECT_TRUE(categories.GetCategories(word).isEmpty()) << qPrintable(word);
+            EXPECT_FALSE(categories.HasCategory(u"animal$"_qs, word)) << qPrintable(word);
+        }
+        EXPECT_EQ(categories.GetCategories(u"Zebra"_qs), u"wild") << round;
+        EXPECT_TRUE(categories.HasCategory(u"wild"_qs, u"Zebra"_qs)) << round;
+        EXPECT_TRUE(categories.HasCategory(u"pet"_qs, u"Hund"_qs)) << round;
+        EXPECT_TRUE(categories.HasCategory(u"animal$"_qs, u"Katze"_qs)) << round;
+        EXPECT_FALSE(categories.HasCategory(u"animal$"_qs, u"Zebra"_qs)) << round;
+        EXPECT_EQ(categories.GetCategories(u"animal$"_qs), u"Hund,Katze") << round;
+        EXPECT_TRUE(categories.GetCategories(u"zebra"_qs).isEmpty()) << round;
+        // A homograph number is not part of the key looked for.
+        EXPECT_EQ(categories.GetCategories(u"Zebra\u00F72"_qs), categories.GetCategories(u"Zebra"_qs)) << round;
+    }
+    store.Add(u"Zoo=place"_qs);
+    for (int n = 0; n < 100; ++n)
+        EXPECT_FALSE(categories.HasCategory(u"place"_qs, u"Wort"_qs + QString::number(n)));
+    EXPECT_EQ(categories.GetCategories(u"Zoo"_qs), u"place");
+    EXPECT_TRUE(categories.HasCategory(u"place"_qs, u"Zoo"_qs));
+}
+
+TEST(CollocationsDictionary, KeptRecordsFollowTheStore) {
+    // FindRecords answers a headword asked again from what it found before, as copies, until the lines
+    // of the store change or another store is in use.
+    TDictionaryEntriesLocalList store;
+    for (const char16_t* s : {u"take_care of sb = sorgen", u"take_place = stattfinden"})
+        store.Add(QString::fromUtf16(s));
+    TDictionaryEntriesLocalList other;
+    other.Add(u"take_off = abheben"_qs);
+    TTransCollocationsDictionary collocations(10, 0, LanguageEnglish, LanguageGerman);
+    collocations.SetStore(&store);
+    for (int round = 0; round < 2; ++round) {
+        std::vector<TCollocation> records;
+        ASSERT_TRUE(collocations.FindRecords(u"take"_qs, records)) << round;
+        ASSERT_EQ(records.size(), 2u) << round;
+        EXPECT_EQ(records[1].Translation, u"stattfinden") << round;
+        records[1].Translation = u"changed by the caller"_qs;
+        records[1].Text = u"free text"_qs;
+        EXPECT_FALSE(collocations.FindRecords(u"give"_qs, records)) << round;
+    }
+    store.SetEntry(1, u"take_place = geschehen"_qs);
+    store.Insert(0, u"give_up = aufgeben"_qs);
+    std::vector<TCollocation> records;
+    ASSERT_TRUE(collocations.FindRecords(u"take"_qs, records));
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1].Translation, u"geschehen");
+    EXPECT_TRUE(records[1].Text.isEmpty());
+    EXPECT_TRUE(collocations.FindRecords(u"give"_qs, records));
+    EXPECT_EQ(records.size(), 3u);
+    collocations.SetStore(&other);
+    records.clear();
+    ASSERT_TRUE(collocations.FindRecords(u"take"_qs, records));
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].Translation, u"abheben");
+}
+
 TEST(CollocationsDictionary, FindOrderAndPrepare) {
     TDictionaryEntriesLocalList store;
     for (const char16_t* s : {u"a_x = 1", u"take_care of sb = sorgen", u"take_part in sth = teilnehmen",

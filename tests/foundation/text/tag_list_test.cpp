@@ -1,5 +1,5 @@
-// TTagList answers exactly what the scan of its text answers, whether it indexes the list (long plain
-// lists) or scans it (short lists, stray brackets, words holding brackets); IsWordInTagList answers a long
+// TTagList answers exactly what the scan of its text answers, whether it indexes the list (plain lists)
+// or scans it (the shortest lists, stray brackets, words holding brackets); IsWordInTagList answers a
 // literal list through its prepared TTagList and any other text by the scan, alike.
 
 #include "foundation/text/tag_list.h"
@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -150,6 +151,40 @@ TEST(TagList, LiteralListsArePreparedOnceAndAnswerAsTheScan) {
         }
     }
     EXPECT_GT(accepted, 40);
+}
+
+TEST(TagList, ListsHeldForTheRunArePreparedWithTheirText) {
+    // A list read at run time into a QString that lasts: prepared once, kept with its text, so copies that
+    // share the characters find the same list; other characters (a detached copy) another; characters
+    // the QString does not own (raw data) never. Every answer is the scan's.
+    const QString lasting = LongList.toString() + u"<Haus>"_s;
+    const TTagList* prepared = PreparedLastingTagList(lasting);
+    ASSERT_NE(prepared, nullptr);
+    EXPECT_EQ(prepared->View().data(), lasting.constData());
+    const QString shared = lasting;
+    EXPECT_EQ(PreparedLastingTagList(shared), prepared);
+    QString detached = lasting;
+    detached.detach();
+    EXPECT_NE(PreparedLastingTagList(detached), prepared);
+    const std::u16string buffer = lasting.toStdU16String();
+    const QString raw = QString::fromRawData(reinterpret_cast<const QChar*>(buffer.data()), lasting.size());
+    EXPECT_EQ(PreparedLastingTagList(raw), nullptr);
+    const QStringList words = {u"Haus"_s, u"haus"_s, u"HAUS2"_s, u"the"_s, u"THE"_s, u"über"_s, u"bank22"_s,
+                               QString(), u"an><über"_s, u"Haus>"_s, u"K"_s, u"k"_s};
+    int accepted = 0;
+    for (const QString& list : {lasting, detached, raw}) {
+        for (const QString& word : words) {
+            for (const bool ignoreCase : {false, true}) {
+                for (const bool stripDigits : {false, true}) {
+                    const bool expected = ScanTagList(word, list, ignoreCase, stripDigits);
+                    EXPECT_EQ(IsWordInLastingTagList(word, list, ignoreCase, stripDigits), expected)
+                        << qPrintable(word) << " ignoreCase " << ignoreCase << " stripDigits " << stripDigits;
+                    accepted += expected ? 1 : 0;
+                }
+            }
+        }
+    }
+    EXPECT_GT(accepted, 20);
 }
 
 TEST(TagList, ThreadsAskingForPreparedListsTogetherShareOne) {
