@@ -25,6 +25,7 @@
 #include "dictionary/sets/dictionaries_set.h"
 #include "dictionary/sets/dictionaries_sets.h"
 #include "engine/english/classes.h"
+#include "engine/german/classes.h"
 #include "engine/pair_factory.h"
 #include "engine/target/target_rules.h"
 #include "engine/workers/plain_trans_thread.h"
@@ -215,10 +216,12 @@ QString openDictionaries(int pair) {
         DecodeLanguagePair(pair, source, target);
         TDictionariesSet* set = DictionariesSets().SetForLanguages(source, target);
         set->Load(true, false, GetLanguagePairCode(pair), QString(), false, false);
-        // As the translate tool: the English classes for an English source, else the plain ones.
+        // As the translate tool: the English and German analyses for their sources, else the plain classes.
         auto rules = std::make_shared<TStandardTargetRules>();
         if (source == LanguageEnglish)
             InstallPairFactory(source, target, std::make_shared<TEnglishPairFactory>(rules));
+        else if (source == LanguageGerman)
+            InstallPairFactory(source, target, std::make_shared<TGermanPairFactory>(rules));
         else
             InstallPairFactory(source, target, std::make_shared<TPlainPairFactory>(rules));
     }

@@ -3,7 +3,10 @@
 #include "foundation/text/text_primitives.h"
 #include "morphology/english_word_lists.h"
 
+#include <QHash>
 #include <QStringList>
+
+#include <utility>
 
 namespace wf {
 
@@ -59,7 +62,9 @@ bool IsEnglishHeadEndingPreposition(const QString& word) {
     return IsWordInTagList(word, headPrepositions(), false, false);
 }
 
-EnglishNounForms BuildEnglishNounForms(const QString& Noun, const QString& Code) {
+namespace {
+
+EnglishNounForms buildNounForms(const QString& Noun, const QString& Code) {
     EnglishNounForms forms;
     forms.Singular = Noun;
     if (Noun.isEmpty()) return forms;
@@ -132,6 +137,23 @@ EnglishNounForms BuildEnglishNounForms(const QString& Noun, const QString& Code)
     headPlurals(head, plural, plural2);
     if (!plural.isEmpty()) forms.Plural = prefix + plural + tail;
     if (!plural2.isEmpty()) forms.Plural2 = prefix + plural2 + tail;
+    return forms;
+}
+
+// Nouns whose forms are kept before the memo starts afresh.
+constexpr qsizetype NounFormsMemoLimit = 4096;
+
+} // namespace
+
+EnglishNounForms BuildEnglishNounForms(const QString& Noun, const QString& Code) {
+    // A text asks for the forms of the same nouns again and again: the forms built are kept, per thread
+    // (each translation worker has its own), by noun and code.
+    thread_local QHash<std::pair<QString, QString>, EnglishNounForms> known;
+    const std::pair<QString, QString> key(Noun, Code);
+    if (const auto found = known.constFind(key); found != known.cend()) return *found;
+    EnglishNounForms forms = buildNounForms(Noun, Code);
+    if (known.size() >= NounFormsMemoLimit) known.clear();
+    known.insert(key, forms);
     return forms;
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/text/text_primitives.h"
 #include "morphology/english_word_lists.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace wf {
@@ -168,7 +169,9 @@ bool IsEnglishModalVerb(const QString& word) {
     return IsWordInTagList(word, kModalVerbs, false, false);
 }
 
-EnglishVerbForms BuildEnglishVerbForms(const QString& Phrase, bool Negated, [[maybe_unused]] int Code) {
+namespace {
+
+EnglishVerbForms buildVerbForms(const QString& Phrase, bool Negated) {
     EnglishVerbForms forms;
     QString phrase = Phrase.trimmed();
 
@@ -290,6 +293,23 @@ EnglishVerbForms BuildEnglishVerbForms(const QString& Phrase, bool Negated, [[ma
     if (forms[EnPresent1Sg].isEmpty()) forms[EnPresent1Sg] = forms[EnPresentPlural];
     if (forms[EnPresent3Sg].isEmpty()) forms[EnPresent3Sg] = forms[EnPresentPlural];
     if (forms[EnPastSingular].isEmpty()) forms[EnPastSingular] = forms[EnPast];
+    return forms;
+}
+
+// Phrases whose forms are kept before the memo starts afresh.
+constexpr qsizetype VerbFormsMemoLimit = 4096;
+
+} // namespace
+
+EnglishVerbForms BuildEnglishVerbForms(const QString& Phrase, bool Negated, [[maybe_unused]] int Code) {
+    // A text asks for the forms of the same verbs again and again: the forms built are kept, per thread
+    // (each translation worker has its own), by phrase and negation.
+    thread_local std::array<QHash<QString, EnglishVerbForms>, 2> memo;
+    QHash<QString, EnglishVerbForms>& known = memo[Negated ? 1 : 0];
+    if (const auto found = known.constFind(Phrase); found != known.cend()) return *found;
+    EnglishVerbForms forms = buildVerbForms(Phrase, Negated);
+    if (known.size() >= VerbFormsMemoLimit) known.clear();
+    known.insert(Phrase, forms);
     return forms;
 }
 

@@ -25,6 +25,15 @@ bool startsWithAny(QStringView code, std::initializer_list<QStringView> prefixes
     return false;
 }
 
+// As above over a list made when the program is compiled (the lengths of its texts counted then): for
+// the tests every code of a lookup meets.
+template <std::size_t N>
+bool startsWithAnyOf(QStringView code, const std::array<QStringView, N>& prefixes) {
+    for (QStringView prefix : prefixes)
+        if (code.startsWith(prefix)) return true;
+    return false;
+}
+
 // The result of the first entry whose text equals the whole code, or -1.
 int exactMatch(QStringView code, std::initializer_list<std::pair<QStringView, int>> entries) {
     for (const auto& [text, result] : entries)
@@ -149,15 +158,21 @@ int classifyEnglish(QStringView c) {
 }
 
 int classifyGerman(QStringView c, QStringView rawCode) {
-    if (startsWithAny(c, {u"0", u"1", u"2", u"3", u"96"})) return 0;
-    if (startsWithAny(c, {u"4", u"5", u"81", u"82", u"91", u"92", u"66"})) return 1;
-    // The reflexive and auxiliary verb marks are recognised on the code as written, star included.
-    if (IsWordInTagList(rawCode,
+    static constexpr std::array<QStringView, 5> nouns = {u"0", u"1", u"2", u"3", u"96"};
+    static constexpr std::array<QStringView, 7> verbs = {u"4", u"5", u"81", u"82", u"91", u"92", u"66"};
+    static constexpr std::array<QStringView, 3> adjectives = {u"7", u"8", u"*a"};
+    static constexpr std::array<QStringView, 2> adverbs = {u"69", u"*d"};
+    if (startsWithAnyOf(c, nouns)) return 0;
+    if (startsWithAnyOf(c, verbs)) return 1;
+    // The reflexive and auxiliary verb marks are recognised on the code as written, star included (so a
+    // code without a star is none of them).
+    if (rawCode.startsWith(u'*') &&
+        IsWordInTagList(rawCode,
                         u"<*t><*s><*r><*rr><*R><*i><*h><*o><*v><*g><*ř><*Ş><*µ2><*µ3><*ii><*ih><*is>", false,
                         false))
         return 1;
-    if (startsWithAny(c, {u"7", u"8", u"*a"})) return 2;
-    if (startsWithAny(c, {u"69", u"*d"})) return 3;
+    if (startsWithAnyOf(c, adjectives)) return 2;
+    if (startsWithAnyOf(c, adverbs)) return 3;
     if (c.startsWith(u"60")) return 4;
     const int exact = exactMatch(c, {{u"61", 5},
                                      {u"62", 6},

@@ -59,7 +59,10 @@ TBaseExprWord* TExprGroupDe::GetWordAt(int k) const {
 }
 
 TExprWordDe* TExprWordsDe::GetWord(int i) {
-    TBaseExprWord* word = TBaseExprWords::GetWord(i);
+    // Every pass reads its words here: the word in the list straight from it, the placeholder (outside
+    // the list) through the base class.
+    TBaseExprWord* word = WordAt(i);
+    if (!word) word = TBaseExprWords::GetWord(i);
     auto* german = static_cast<TExprWordDe*>(word);
     if (IsValidIndex(i)) CurrentWord = german;
     return german;

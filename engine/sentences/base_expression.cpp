@@ -73,8 +73,9 @@ bool TBaseExpression::IsLastWord(int i) {
 }
 
 bool TBaseExpression::IsWordInGroup(int i) {
-    if (!IsValidIndex(i)) return false;
+    // The passes ask this of nearly every word over and over: the word is read straight from the list.
     TBaseExprWords* words = wordList();
+    if (!words || !words->IsValidIndex(i)) return false;
     return words->IsRealGroup(words->WordAt(i)->AssignedGroup());
 }
 

@@ -302,12 +302,11 @@ public:
 protected:
     // GetWords() and GetWords()->GetWord(i), without the virtual calls for a sentence whose list is fixed.
     TBaseExprWords* wordList() { return FixedWords ? FixedWords : GetWords(); }
+    // The word at i, straight from the list; outside it the list's placeholder.
     TBaseExprWord* listWord(int i) {
-        if (FixedWords) {
-            if (TBaseExprWord* word = FixedWords->WordAt(i)) return word;
-            return FixedWords->GetWord(i);
-        }
-        return GetWords()->GetWord(i);
+        TBaseExprWords* words = wordList();
+        if (TBaseExprWord* word = words->WordAt(i)) return word;
+        return words->GetWord(i);
     }
     // The list GetWords() answers for the whole life of the sentence, set by a language sentence whose
     // list hands out its own words (GetWord not overridden); null: the sentence asks GetWords() each time.

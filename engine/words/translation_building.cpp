@@ -14,8 +14,12 @@
 #include "foundation/settings/trans_settings.h"
 #include "foundation/text/accent_folding.h"
 #include "foundation/text/case_patterns.h"
+#include "foundation/text/tag_list.h"
 #include "foundation/text/text_lists.h"
 #include "foundation/text/text_scanning.h"
+
+#include <array>
+#include <memory>
 
 namespace wf {
 
@@ -40,6 +44,25 @@ bool hasTranslationWords(const TTransDictionaryMeaning& meaning) {
     for (const QString& t : meaning.Translations)
         if (!t.trimmed().isEmpty()) return true;
     return false;
+}
+
+// The prepositions of each target language indexed: the first word of every rendering of every word is
+// tested. The lists keep their texts; made once, never destroyed (worker threads may ask until the end).
+struct TPrepositionIndexes {
+    std::array<QString, LanguageCount> Texts;
+    std::array<std::unique_ptr<TTagList>, LanguageCount> Lists;
+};
+
+const TTagList& preparedPrepositionList(int language) {
+    static const TPrepositionIndexes* indexes = [] {
+        auto* made = new TPrepositionIndexes;
+        for (int l = 0; l < LanguageCount; ++l) {
+            made->Texts[size_t(l)] = PrepositionList(quint8(l), false);
+            made->Lists[size_t(l)] = std::make_unique<TTagList>(made->Texts[size_t(l)]);
+        }
+        return made;
+    }();
+    return *indexes->Lists[size_t(language)];
 }
 
 } // namespace
@@ -287,7 +310,9 @@ void TBaseExprWord::BuildTranslations() {
     if (Translations.GetCount() == 0) {
         Guessed = 1;
     } else {
-        const QString prepositions = PrepositionList(quint8(TargetLanguage), false);
+        // The target's prepositions by their index (the list of the language index the closed lists use).
+        const int index = quint8(TargetLanguage) & 0x7F;
+        const TTagList* prepositions = index < LanguageCount ? &preparedPrepositionList(index) : nullptr;
         for (int n = 0; n < Translations.GetCount(); ++n) {
             TTranslation& t = Translations.GetItem(n);
             AdjustTranslationList(t.Words);
@@ -296,7 +321,7 @@ void TBaseExprWord::BuildTranslations() {
                 QString code;
                 splitLine(t.Words.last(), text, code);
                 const QString firstWord = text.section(u' ', 0, 0, QString::SectionSkipEmpty);
-                if (!firstWord.isEmpty() && IsWordInTagList(firstWord, prepositions, false, false))
+                if (!firstWord.isEmpty() && prepositions && prepositions->Contains(firstWord))
                     t.Info.Bytes[0] |= 1;
             }
         }

@@ -146,5 +146,24 @@ TEST(EnglishVerbForms, EmptyPhraseGivesEmptyForms) {
         EXPECT_TRUE(form.isEmpty());
 }
 
+// The forms built are kept for the next ask: an ask that differs only in its negation gets its own forms,
+// a caller's change to its copy reaches no later ask, and past the memo's bound the forms are still right.
+TEST(EnglishVerbForms, RepeatedAsksGiveTheSameForms) {
+    const EnglishVerbForms first = BuildEnglishVerbForms(QStringLiteral("not smoke"), false, 0);
+    const EnglishVerbForms negated = BuildEnglishVerbForms(QStringLiteral("not smoke"), true, 0);
+    EXPECT_EQ(first[EnPresent3Sg], QStringLiteral("doesn't smoke"));
+    EXPECT_EQ(negated[EnPresent3Sg], QStringLiteral("smokes"));
+    EnglishVerbForms changed = BuildEnglishVerbForms(QStringLiteral("not smoke"), false, 0);
+    EXPECT_EQ(changed, first);
+    changed[EnPresent3Sg] += QStringLiteral(" at all");
+    EXPECT_EQ(BuildEnglishVerbForms(QStringLiteral("not smoke"), false, 0)[EnPresent3Sg],
+              QStringLiteral("doesn't smoke"));
+    for (int n = 0; n < 10000; ++n)
+        BuildEnglishVerbForms(QStringLiteral("zork%1").arg(n), false, 0);
+    EXPECT_EQ(BuildEnglishVerbForms(QStringLiteral("glorp"), false, 0)[EnPast], QStringLiteral("glorped"));
+    EXPECT_EQ(BuildEnglishVerbForms(QStringLiteral("not smoke"), true, 0), negated);
+    EXPECT_EQ(BuildEnglishVerbForms(QStringLiteral("go"), false, 0)[EnParticiple], QStringLiteral("gone"));
+}
+
 } // namespace
 } // namespace wf

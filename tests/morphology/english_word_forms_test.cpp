@@ -320,6 +320,18 @@ TEST(EnglishWordForms, NounCodesAndRecords) {
     EXPECT_EQ(phrase.Plural, QStringLiteral("heads of state"));
 }
 
+// The forms built are kept for the next ask, by noun and code: the same noun under another code gets its
+// own forms, and past the memo's bound the forms are still right.
+TEST(EnglishWordForms, RepeatedNounAsksGiveTheSameForms) {
+    EXPECT_EQ(BuildEnglishNounForms(QStringLiteral("sheep"), QStringLiteral("10")).Plural, QStringLiteral("sheep"));
+    EXPECT_TRUE(BuildEnglishNounForms(QStringLiteral("sheep"), QStringLiteral("2")).Plural.isEmpty());
+    EXPECT_EQ(BuildEnglishNounForms(QStringLiteral("sheep"), QStringLiteral("10")).Plural, QStringLiteral("sheep"));
+    for (int n = 0; n < 10000; ++n)
+        BuildEnglishNounForms(QStringLiteral("zork%1").arg(n), QString());
+    EXPECT_EQ(BuildEnglishNounForms(QStringLiteral("zork77"), QString()).Plural, QStringLiteral("zork77s"));
+    EXPECT_TRUE(BuildEnglishNounForms(QStringLiteral("sheep"), QStringLiteral("2")).Plural.isEmpty());
+}
+
 TEST(EnglishWordForms, PossessiveFeature) {
     Call cat = noun("cat *1", 1);
     cat.features.set(149);

@@ -159,6 +159,11 @@ void TExpressionDe::ApplyPrepositionGovernment() {
     for (TClauseWalk clause(*this); clause.Next();) {
         int cf = clause.First, cl = clause.Last;
         for (int i = cf; i <= cl; ++i) {
+            // Only "für" and the first word of a noun group that takes a government are looked at: the
+            // clause's verb and the governing noun are searched for them alone.
+            const bool opensGovernedGroup = IsNounGroupFirst(i) && !GroupHasFlag(i, GFlagChainContinuesEarlier) &&
+                                            !GroupKindIs(i, KindSubject);
+            if (!opensGovernedGroup && !WordIs(i, u"für"_s)) continue;
             const int v = FindMainVerbOfClause(i, cf, cl);
             const int h = FindGoverningNoun(i, cf);
             // 1. "halten für" + a bare adjective.

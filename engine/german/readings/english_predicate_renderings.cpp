@@ -379,6 +379,8 @@ void TExpressionDe::RenderPresentProgressive() {
                 IsInNounGroup(k + 1) && BaseFormIs(GetGroupLast(k + 1), u"Wochenende"_s))
                 coming = true;
             if (WordInList(k, conditions, true) && WordHasFeature(k, FeatVerbFinalClauseStart)) condition = true;
+            // A condition or a second verb form rules the clause out: the rest need not be read.
+            if (condition || verbs > 1) break;
         }
         if ((!now && !coming) || condition || verbs != 1) continue;
         if (!WordClassInSet(verb, german::FiniteVerbClasses()) || words->GetWord(verb)->WordClass > 119 ||

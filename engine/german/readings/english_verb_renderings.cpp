@@ -273,6 +273,8 @@ void TExpressionDe::RenderLeidTun() {
                     subject = d.Subject.toString();
                     person = d.Person;
                 }
+            // A clause with a nominative of its own has no dative subject: nothing more to look for.
+            if (nominative >= 0) break;
         }
         if (verb < 0 || dative < 0 || nominative >= 0) continue;
         const QString text = LowerText(words->GetWord(verb)->Text, LanguageGerman);
@@ -356,18 +358,21 @@ void TExpressionDe::RenderSeitWithDuration() {
         u"<deinem><deiner><seinem><seiner><ihrem><ihrer><unserem><unserer><eurem><eurer><Ihrem><Ihrer>"_s;
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
+        const bool seitPhrase = words->GetWord(i)->Text.startsWith(u"seit "_s, Qt::CaseInsensitive);
+        const bool sinceWhen = WordIs(i, u"seit wann"_s, true);
+        const bool wieLange = WordIs(i, u"wie lange"_s, true);
+        // Only "seit", a phrase with it and "wie lange" are rendered here.
+        if (!seitPhrase && !sinceWhen && !wieLange && !WordInList(i, u"<seit><seit1>"_s, true)) continue;
         QString main;
         words->GetWord(i)->GetMainTranslation(true, main);
         // "seit Jahren", "seit langem" read as one adverb with "for".
-        const bool joined = words->GetWord(i)->Text.startsWith(u"seit "_s, Qt::CaseInsensitive) &&
-                            main.startsWith(u"for"_s) && WordCategoryIs(i, CatAdverb);
+        const bool joined = seitPhrase && main.startsWith(u"for"_s) && WordCategoryIs(i, CatAdverb);
         // "Seit wann wohnst du hier?", "Wie lange wartest du schon?": how long, with the present perfect
         // (how long have you lived here); "schon" is then no word of its own.
-        const bool sinceWhen = WordIs(i, u"seit wann"_s, true);
         bool howLong = false;
         int c0 = -1, c1 = -1;
         GetClauseBounds(i, c0, c1);
-        if (WordIs(i, u"wie lange"_s, true) && SentenceEndContains(u"?"_s))
+        if (wieLange && SentenceEndContains(u"?"_s))
             for (int k = i + 1; k <= c1 && !howLong; ++k)
                 howLong = WordIs(k, u"schon"_s, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb);
         if (sinceWhen || howLong) {

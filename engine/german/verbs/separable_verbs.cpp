@@ -34,11 +34,13 @@ struct TSeparableVerbKey {
 
 // The split keys of one base form, with what every verb of that base asks of them: the folded keys of
 // the particle verbs that may join their particle, and the folded keys of the verb phrases, sorted (plain
-// code-unit order) so that a phrase and the phrases it begins are found by binary search.
+// code-unit order) so that a phrase and the phrases it begins are found by binary search; EnglishPhrases
+// are those an English target reads as a phrase (see englishPhrases), in the same order.
 struct TSeparableVerbKeys {
     std::vector<TSeparableVerbKey> Keys;
     QStringList Particles;
     QStringList Phrases;
+    QStringList EnglishPhrases;
 };
 
 // The split keys of each base form met during the run.
@@ -64,8 +66,48 @@ const QString& NeverJoinedParticleVerbs() {
     return list;
 }
 
+// A letter of the keys folded as folded() folds it, when that takes one letter to one: ASCII, the umlauts
+// and "ß"; 0 for any other letter.
+char16_t foldedLetter(char16_t c) {
+    if (c < 0x80) return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+    switch (c) {
+    case u'ä':
+    case u'Ä': return u'a';
+    case u'ö':
+    case u'Ö': return u'o';
+    case u'ü':
+    case u'Ü': return u'u';
+    case u'ß': return u'ß';
+    default: return 0;
+    }
+}
+
+// The text without umlauts, in lower case. The keys are read by the thousand: the letters of German
+// words are folded in place, any other text the long way.
 QString folded(const QString& text) {
-    return StripUmlauts(text, false).toLower();
+    QString result(text.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(result.data());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = foldedLetter(text[i].unicode());
+        if (c == 0) return StripUmlauts(text, false).toLower();
+        out[i] = c;
+    }
+    return result;
+}
+
+// Whether the key, folded and without its blanks, begins with bare (folded): a key of the run of a base
+// form, told without building its folded text.
+bool inFoldedRun(const QString& key, const QString& bare) {
+    qsizetype b = 0;
+    for (const QChar ch : key) {
+        if (b == bare.size()) return true;
+        if (ch == u' ') continue;
+        const char16_t c = foldedLetter(ch.unicode());
+        if (c == 0) return folded(key).remove(u' ').startsWith(bare);
+        if (c != bare[b].unicode()) return false;
+        ++b;
+    }
+    return b == bare.size();
 }
 
 QString withoutLabel(const QString& base) {
@@ -81,7 +123,7 @@ std::vector<TSeparableVerbKey> readSplitKeys(TTransReferenceDictionary& referenc
     const QString prefix = folded(base) + u' ';
     const QString bare = folded(base);
     auto keyAt = [&](int index) { return reference.WordFormAt(index); };
-    auto inRun = [&](const QString& key) { return folded(key).remove(u' ').startsWith(bare); };
+    auto inRun = [&](const QString& key) { return inFoldedRun(key, bare); };
     int index = -1;
     reference.FindWord(base + u' ', index);
     const int count = reference.Count();
@@ -104,7 +146,26 @@ std::vector<TSeparableVerbKey> readSplitKeys(TTransReferenceDictionary& referenc
     return keys;
 }
 
-TSeparableVerbKeys prepareSplitKeys(std::vector<TSeparableVerbKey> keys) {
+// The phrases of a base form an English target reads as phrases. A verb with a plain adverb of manner or
+// time reads word by word in English: "schnell laufen" run fast, not an idiom of the lexicon ("run like a
+// house on fire") that swallows the adverb. A phrase holding "nicht" ("nicht genug haben" lack) is read word
+// by word too: the negation of the clause would negate the phrase's meaning a second time ("do not lack").
+// "werden" with a comparative reads word by word in English ("wird schöner" gets nicer).
+QStringList englishPhrases(const QStringList& phrases, const QString& base) {
+    QStringList kept = phrases;
+    kept.removeIf([](const QString& key) {
+        return (key.count(u' ') == 1 &&
+                IsWordInTagList(key.section(u' ', 1), u"<schnell><langsam><laut><leise><fruh><spat><weit>"
+                                                      u"<hoch><tief><lange><oft><viel><wenig>"_s,
+                                false, false)) ||
+               key.split(u' ').contains(u"nicht"_s);
+    });
+    if (base == u"werden"_s)
+        kept.removeIf([](const QString& key) { return key.count(u' ') == 1 && key.endsWith(u"er"_s); });
+    return kept;
+}
+
+TSeparableVerbKeys prepareSplitKeys(std::vector<TSeparableVerbKey> keys, const QString& base) {
     TSeparableVerbKeys prepared;
     prepared.Keys = std::move(keys);
     for (const TSeparableVerbKey& key : prepared.Keys) {
@@ -116,6 +177,7 @@ TSeparableVerbKeys prepareSplitKeys(std::vector<TSeparableVerbKey> keys) {
         }
     }
     std::sort(prepared.Phrases.begin(), prepared.Phrases.end());
+    prepared.EnglishPhrases = englishPhrases(prepared.Phrases, base);
     return prepared;
 }
 
@@ -157,7 +219,7 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     const QString base = StripTrailingDigits(verb->BaseForm);
     if (base.isEmpty()) return false;
 
-    // Candidates.
+    // Candidates: the keys of the base form are read and prepared once a run.
     const TSeparableVerbKeys* prepared = nullptr;
     TSeparableVerbKeys ownKeys;
     if (Owner) {
@@ -165,32 +227,17 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
         auto& cache = Owner->SeparableVerbs->Keys;
         auto it = cache.find(base);
         if (it == cache.end())
-            it = cache.insert(base, prepareSplitKeys(readSplitKeys(*Subset->ReferenceDictionary, base)));
+            it = cache.insert(base, prepareSplitKeys(readSplitKeys(*Subset->ReferenceDictionary, base), base));
         prepared = &it.value();
     } else {
-        ownKeys = prepareSplitKeys(readSplitKeys(*Subset->ReferenceDictionary, base));
+        ownKeys = prepareSplitKeys(readSplitKeys(*Subset->ReferenceDictionary, base), base);
         prepared = &ownKeys;
     }
     const std::vector<TSeparableVerbKey>* keys = &prepared->Keys;
-    QStringList particles, phrases;
-    if (!phrasesOnly) particles = prepared->Particles;
-    phrases = prepared->Phrases;
-    if (!WordClassInSet(v, german::VerbFormClasses())) particles.clear();
-    // A verb with a plain adverb of manner or time reads word by word in English: "schnell laufen" run
-    // fast, not an idiom of the lexicon ("run like a house on fire") that swallows the adverb.
-    // A phrase holding "nicht" ("nicht genug haben" lack) is read word by word too: the negation of the
-    // clause would negate the phrase's meaning a second time ("do not lack").
-    if (TargetLanguage == LanguageEnglish)
-        phrases.removeIf([](const QString& key) {
-            return (key.count(u' ') == 1 &&
-                    IsWordInTagList(key.section(u' ', 1), u"<schnell><langsam><laut><leise><fruh><spat><weit>"
-                                                          u"<hoch><tief><lange><oft><viel><wenig>"_s,
-                                    false, false)) ||
-                   key.split(u' ').contains(u"nicht"_s);
-        });
-    // "werden" with a comparative reads word by word in English ("wird schöner" gets nicer).
-    if (base == u"werden"_s && TargetLanguage == LanguageEnglish)
-        phrases.removeIf([](const QString& key) { return key.count(u' ') == 1 && key.endsWith(u"er"_s); });
+    static const QStringList noKeys;
+    const QStringList& particles =
+        !phrasesOnly && WordClassInSet(v, german::VerbFormClasses()) ? prepared->Particles : noKeys;
+    const QStringList& phrases = TargetLanguage == LanguageEnglish ? prepared->EnglishPhrases : prepared->Phrases;
     if (particles.isEmpty() && phrases.isEmpty()) return false;
 
     // Search range.

@@ -10,7 +10,8 @@
 #include "foundation/language/language_table.h"
 #include "foundation/text/letter_classes.h"
 
-#include <QRegularExpression>
+#include <algorithm>
+#include <array>
 
 namespace wf {
 
@@ -103,8 +104,11 @@ void TExpressionDe::MarkPerfectParticiples() {
         if (word->WordClass != ClassThirdSingularOnly && word->WordClass != ClassThirdOrIhr) continue;
         const QString base = word->BaseForm;
         if (!word->Text.endsWith(u't') || !base.endsWith(u"en"_s)) continue;
-        const bool unprefixed = base.endsWith(u"ieren"_s) ||
-                                QRegularExpression(u"^(be|emp|ent|er|ge|miss|ver|zer)"_s).match(base).hasMatch();
+        static constexpr std::array<QStringView, 8> inseparablePrefixes = {u"be",   u"emp", u"ent", u"er",
+                                                                          u"ge",   u"miss", u"ver", u"zer"};
+        const bool unprefixed =
+            base.endsWith(u"ieren"_s) || std::any_of(inseparablePrefixes.begin(), inseparablePrefixes.end(),
+                                                     [&base](QStringView prefix) { return base.startsWith(prefix); });
         if (!unprefixed) continue;
         const QString stem = base.chopped(2);
         if (LowerText(word->Text, LanguageGerman) != stem + u't' && LowerText(word->Text, LanguageGerman) != stem + u"et"_s)

@@ -235,5 +235,50 @@ TEST(GermanVerbPhrases, VerbPhraseKeepsItsUmlauts) {
     }
 }
 
+// The split keys of a base form are found whatever its letters: umlauts ("ölen ein"), "ß" and letters
+// beyond German ones ("fräsen" beside "Fräsenkopf", "ölendé"), with other keys of the base in their run.
+TEST(GermanVerbPhrases, SplitKeysOfBaseFormsWithUmlautsAndOtherLetters) {
+    const auto referenceLine = [](const QString& form, int wordClass, const QString& base) {
+        return form + u'\\' + ClassToChar(wordClass) + base;
+    };
+    InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.main({u"er_60 he *50"_s, u"das_60 the *56"_s, u"Rad_13 wheel *1"_s, u"ein_60 a *56"_s,
+               u"aus_61 out of *51"_s, u"herum_69 around *5"_s, u"ölen_52t oil *6"_s, u"einölen_92t oil *6"_s, u"fräsen_52t mill *6"_s,
+               u"ausfräsen_92t mill out *6"_s, u"spaßen_52 joke *7"_s, u"herumspaßen_92 fool around *7"_s})
+        .reference({referenceLine(u"ölt"_s, 111, u"ölen"_s), referenceLine(u"ölen"_s, 100, u"ölen"_s),
+                    referenceLine(u"ölendé"_s, 13, u"ölendé"_s), referenceLine(u"ölen ein"_s, 195, u"einölen"_s),
+                    referenceLine(u"fräst"_s, 111, u"fräsen"_s), referenceLine(u"fräsen"_s, 100, u"fräsen"_s),
+                    referenceLine(u"Fräsenkopf"_s, 13, u"Fräsenkopf"_s),
+                    referenceLine(u"fräsen aus"_s, 195, u"ausfräsen"_s),
+                    referenceLine(u"spaßt"_s, 111, u"spaßen"_s), referenceLine(u"spaßen"_s, 100, u"spaßen"_s),
+                    referenceLine(u"spaßen herum"_s, 195, u"herumspaßen"_s)});
+    const struct {
+        const char16_t* text;
+        const char16_t* verb;
+        const char16_t* base; // the verb's base form after the joining
+        const char16_t* particle;
+    } rows[] = {
+        {u"Er ölt das Rad ein.", u"ölt", u"einölen", u"ein"},
+        {u"Er fräst das Rad aus.", u"fräst", u"ausfräsen", u"aus"},
+        {u"Er spaßt herum.", u"spaßt", u"herumspaßen", u"herum"},
+    };
+    for (const auto& row : rows) {
+        const QString text = QString::fromUtf16(row.text);
+        GermanSentences g(pair.subset());
+        TExpressionDe& s = g.split(text);
+        g.runSteps(s, 1, StepJoinSeparableVerbs);
+        int verb = -1, particle = -1;
+        for (int i = 0; i < s.GetWords()->GetCount(); ++i) {
+            const QString word = StripTrailingDigits(s.GetWords()->GetWord(i)->Text);
+            if (word == QString::fromUtf16(row.verb)) verb = i;
+            if (word == QString::fromUtf16(row.particle)) particle = i;
+        }
+        ASSERT_GE(verb, 0) << text.toStdString();
+        ASSERT_GE(particle, 0) << text.toStdString();
+        EXPECT_EQ(s.GetWords()->GetWord(verb)->BaseForm, QString::fromUtf16(row.base)) << text.toStdString();
+        EXPECT_EQ(s.GetWords()->GetWord(particle)->WordClass, 0) << text.toStdString();
+    }
+}
+
 } // namespace
 } // namespace wf
