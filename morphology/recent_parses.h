@@ -1,44 +1,48 @@
 #pragma once
 
-// A per-thread memory of the last few paradigms parsed from a lemma and its code. The sentence rules ask
-// for several forms of one word in a row; keeping its parsed paradigm saves parsing it again for each.
+// A per-thread memory of the paradigms parsed from a lemma and its code. The sentence rules ask for
+// several forms of one word in a row, and a text names its common words again and again; keeping their
+// parsed paradigms saves parsing them again for each form.
 
+#include <QHash>
 #include <QString>
 
-#include <array>
 #include <cstddef>
+#include <memory>
+#include <unordered_map>
 
 namespace wf {
 
-// `Parsed` holds the parse of one lemma and code; `parse` fills it. The reference returned stays valid
-// until the calling thread has asked for `Kept` other words; the entries belong to that thread alone.
-template <typename Parsed, std::size_t Kept = 4>
+// `Parsed` holds the parse of one lemma and code; `parse` fills it. Up to `Kept` parses are kept; when that
+// many are, the memory starts afresh (a text's common words are soon parsed again). The reference returned
+// stays valid until the calling thread asks for a lemma and code it does not keep; the entries belong to
+// that thread alone (declare the memory thread_local).
+template <typename Parsed, std::size_t Kept = 256>
 class TRecentParses {
 public:
     template <typename Parse>
     const Parsed& get(const QString& lemma, const QString& code, Parse parse) {
-        for (const Entry& entry : Entries) {
-            if (entry.Used && entry.Lemma == lemma && entry.Code == code) return entry.Value;
-        }
-        Entry& slot = Entries[Next];
-        Next = (Next + 1) % Kept;
-        slot.Used = true;
-        slot.Lemma = lemma;
-        slot.Code = code;
-        slot.Value = Parsed{};
-        parse(lemma, code, slot.Value);
-        return slot.Value;
+        Key key{lemma, code};
+        if (const auto found = Entries.find(key); found != Entries.end()) return *found->second;
+        // Parsed in full before it is kept: a parse that asks this memory again finds it unchanged.
+        auto value = std::make_unique<Parsed>();
+        parse(lemma, code, *value);
+        if (Entries.size() >= Kept) Entries.clear();
+        return *Entries.emplace(std::move(key), std::move(value)).first->second;
     }
 
 private:
-    struct Entry {
-        bool Used = false;
+    struct Key {
         QString Lemma;
         QString Code;
-        Parsed Value;
+        bool operator==(const Key&) const = default;
     };
-    std::array<Entry, Kept> Entries;
-    std::size_t Next = 0;
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const noexcept {
+            return qHash(key.Lemma) * 31u + qHash(key.Code);
+        }
+    };
+    std::unordered_map<Key, std::unique_ptr<const Parsed>, KeyHash> Entries;
 };
 
 } // namespace wf

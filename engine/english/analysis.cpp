@@ -3,6 +3,8 @@
 
 #include "engine/english/analysis.h"
 
+#include "dictionary/sets/dictionaries_subset.h"
+#include "engine/english/renderings/collocation_lookups.h"
 #include "engine/sentences/expressions.h"
 #include "engine/sentences/sentence_state.h"
 #include "engine/words/base_expr_words.h"
@@ -17,6 +19,15 @@ using namespace Qt::StringLiterals;
 // ---- the English sentence ----
 
 TExpressionEn::TExpressionEn(TExpressions* owner) : TExpressionEnHelpers(owner) {}
+
+TExpressionEn::~TExpressionEn() = default;
+
+bool TExpressionEn::FindCollocationRecords(const QString& headword, std::vector<TCollocation>& records) {
+    TTransCollocationsDictionary* dictionary = Subset ? Subset->Collocations.get() : nullptr;
+    if (!dictionary) return false;
+    if (!m_collocations) m_collocations = std::make_unique<TCollocationLookups>();
+    return m_collocations->Find(*dictionary, headword, records);
+}
 
 TExpressionEn* TExpressionEn::GetPreviousEn() const {
     return dynamic_cast<TExpressionEn*>(GetPrevious());
@@ -253,6 +264,12 @@ void TExpressionEn::RunSteps(int first, int last) {
 }
 
 int TExpressionEn::AnalyzeEnglish(int level) {
+    // The collocation lines read are kept while this analysis runs, not for as long as the sentence.
+    m_collocations.reset();
+    struct TForgetCollocations {
+        std::unique_ptr<TCollocationLookups>& Lookups;
+        ~TForgetCollocations() { Lookups.reset(); }
+    } forgetCollocations{m_collocations};
     const auto& steps = Steps();
     // Each step is followed by the stop test; a stop ends the analysis at once.
     const auto run = [&](int first, int last) {

@@ -24,9 +24,12 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace wf {
 
+class TCollocation;
+class TCollocationLookups;
 class TExpressions;
 
 class TExpressionEn;
@@ -45,6 +48,7 @@ inline constexpr int EnglishStepCount = 119;
 class TExpressionEn : public TExpressionEnHelpers {
 public:
     explicit TExpressionEn(TExpressions* owner);
+    ~TExpressionEn() override;
 
     // The previous sentence of the text as an English sentence; null for the first.
     TExpressionEn* GetPreviousEn() const;
@@ -405,9 +409,16 @@ protected:
     // Runs the pass of one step (a test sentence records or stops here).
     virtual void runPass(const TEnglishStep& step);
 
+    // The collocation lines of a headword in the pair's collocations dictionary, appended to records as
+    // its FindRecords does; false without that dictionary or headword. Each headword is read once per
+    // analysis of the sentence: several passes ask for the same ones.
+    bool FindCollocationRecords(const QString& headword, std::vector<TCollocation>& records);
+
 private:
     // IsFormalAddress, decided once per sentence: -1 not yet, 0 no, 1 yes.
     int m_formalAddress = -1;
+    // The collocation lines read during the analysis under way (dropped when it ends).
+    std::unique_ptr<TCollocationLookups> m_collocations;
     // The "'s" of word i after the word it belongs to (word i is deleted); false when it has none.
     void attachPossessive(int i);
     // Target rule sets: a rule's rendering of word i; the article codes of word i's group; the text's name

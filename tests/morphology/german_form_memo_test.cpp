@@ -1,3 +1,5 @@
+#include "morphology/german_adjective.h"
+#include "morphology/german_noun.h"
 #include "morphology/german_verb.h"
 #include "morphology/german_word_forms.h"
 
@@ -150,4 +152,37 @@ TEST(GermanFormMemory, VerbTablesFollowLemmaAndCodeAfterManyVerbs) {
     EXPECT_EQ(text(QStringLiteral("machen"), QStringLiteral("40"), 2, 4), "machten");
     EXPECT_EQ(text(QStringLiteral("sprechen"), QStringLiteral("5"), 2, 1), "sprach");
     EXPECT_EQ(text(QStringLiteral("reden"), QStringLiteral("40"), 1, 3), "redet");
+}
+
+// Nouns and adjectives parsed before are kept per thread up to a bound and then forgotten: forms asked
+// again after more words than are kept, and forms of many words in turn, are those of their own arguments.
+TEST(GermanFormMemory, NounAndAdjectiveParsesFollowLemmaAfterManyWords) {
+    auto noun = [](const QString& lemma, const QString& code, int grammaticalCase, int number) {
+        return DeclineGermanNoun(lemma, code, grammaticalCase, number, 1, 1, false);
+    };
+    auto adjective = [](const QString& lemma, int grammaticalCase, int gender, int degree) {
+        return DeclineGermanAdjective(lemma, QStringLiteral("70"), grammaticalCase, 1, gender, 1, degree, false,
+                                      false);
+    };
+    const QString busDative = noun(QStringLiteral("Bus"), QStringLiteral("116"), 3, 2);
+    const QString zeugnisGenitive = noun(QStringLiteral("Zeugnis"), QStringLiteral("316"), 2, 1);
+    EXPECT_EQ(adjective(QStringLiteral("alt"), 1, 1, 1), "ältere");
+    EXPECT_EQ(adjective(QStringLiteral("kurz"), 1, 1, 0), "kurze");
+    // Lemmas without digits (a trailing digit numbers a homonym): "Probebab", "Probebac", ...
+    auto letters = [](int i) {
+        QString text;
+        for (int k = 0; k < 3; ++k, i /= 26) text.prepend(QChar(u'a' + i % 26));
+        return text;
+    };
+    for (int i = 0; i < 700; ++i) {
+        const QString stem = QStringLiteral("Probe") + letters(i);
+        EXPECT_EQ(noun(stem, QStringLiteral("116"), 1, 1), stem) << i;
+        const QString adjectiveStem = QStringLiteral("probe") + letters(i);
+        EXPECT_EQ(adjective(adjectiveStem + QStringLiteral("lig"), 1, 1, 0), adjectiveStem + QStringLiteral("lige")) << i;
+    }
+    EXPECT_EQ(noun(QStringLiteral("Bus"), QStringLiteral("116"), 3, 2), busDative);
+    EXPECT_EQ(noun(QStringLiteral("Zeugnis"), QStringLiteral("316"), 2, 1), zeugnisGenitive);
+    EXPECT_EQ(noun(QStringLiteral("Bus"), QStringLiteral("116"), 1, 1), "Bus");
+    EXPECT_EQ(adjective(QStringLiteral("alt"), 1, 1, 1), "ältere");
+    EXPECT_EQ(adjective(QStringLiteral("kurz"), 1, 1, 2), "kürzeste");
 }

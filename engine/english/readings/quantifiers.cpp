@@ -44,6 +44,11 @@ constexpr int GFlagThese = 23;
 constexpr int GFlagOwn2 = 24;
 constexpr int GFlagAfterPreposition = 26;
 
+// The words resolveParticleChain's rules name by their text.
+const TTagList ParticleChainWords{u"<both><as><between><the><too><a><an><still><just><very><only><well><all><these>"
+                                  u"<those><which><enough><no2><while><when><even><own><way><that><like><left>"
+                                  u"<little><a little><one><ones>"};
+
 constexpr QStringView SubjectPronouns = u"<I><you1><thou><he><she><it1><it11><we><they>";
 constexpr QStringView CardinalWords =
     u"<two><three><four><five><six><seven><eight><nine><ten><eleven><twelve><a few><many><several>";
@@ -165,6 +170,12 @@ void TExpressionEn::resolveSome(int i) {
 
 // Rules C.1 to C.7; true when one applied.
 bool TExpressionEn::resolveParticleChain(int i) {
+    // Each rule below asks first for the word's text, a day name or an -ing or -ed form: any other word
+    // (most of them) is answered by one prepared list test.
+    if (!textIn(i, ParticleChainWords) && !WordHasFeature(i, FeatDayName) && wordClassOf(i) != ClassEnIngForm &&
+        !WordHasFeature(i, FeatParticipleAfterHaving) && wordClassOf(i) != ClassEdForm &&
+        wordClassOf(i) != ClassVerb56)
+        return false;
     TBaseExprWords* ws = GetWords();
     const int count = ws->GetCount();
     // 1, 2: "both" before a repeated preposition or before a bare noun group after the coordinator

@@ -115,8 +115,7 @@ struct CollocationMatcher {
 
 void TExpressionEn::ApplyCollocations() {
     TBaseExprWords* words = GetWords();
-    TTransCollocationsDictionary* dictionary = Subset ? Subset->Collocations.get() : nullptr;
-    if (!words || !dictionary) return;
+    if (!words || !Subset || !Subset->Collocations) return;
     std::vector<TCollocation> records;
     for (int i = 0; i < words->GetCount(); ++i) {
         if (HasChainHeadFeature(i) || WordHasFeature(i, FeatRenderingFixedByRule) ||
@@ -125,8 +124,8 @@ void TExpressionEn::ApplyCollocations() {
         const TBaseExprWord* w = words->GetWord(i);
         records.clear();
         // The base form's lines hide those of the text.
-        if (!dictionary->FindRecords(w->BaseForm, records) &&
-            (w->Text == w->BaseForm || !dictionary->FindRecords(w->Text, records)))
+        if (!FindCollocationRecords(w->BaseForm, records) &&
+            (w->Text == w->BaseForm || !FindCollocationRecords(w->Text, records)))
             continue;
         CollocationMatcher matcher{*this};
         for (TCollocation& record : records) {

@@ -78,15 +78,6 @@ constexpr std::array<VerbInstrumentPair, 11> VerbInstrumentPairs = {{
     {u"kick", u"<heels>"},
 }};
 
-// The collocations of a headword in the pair's collocations dictionary, as copies (the dictionary's own
-// list is shared with other threads and changed by its next lookup).
-std::vector<TCollocation> collocationsOfHeadword(TDictionariesSubset* subset, const QString& headword) {
-    std::vector<TCollocation> out;
-    if (!subset || !subset->Collocations || headword.isEmpty()) return out;
-    subset->Collocations->FindRecords(headword, out);
-    return out;
-}
-
 } // namespace
 
 // The renderings of prepositions.
@@ -428,7 +419,9 @@ void TExpressionEn::SelectPrepositionTranslations() {
         // The preposition's collocations: the first whose template the end of the group after it fits.
         if (!settled && WordCategoryIs(i, CatPreposition) && nInGroup) {
             const int l = GetGroupLast(n);
-            for (const TCollocation& c : collocationsOfHeadword(Subset, w->BaseForm)) {
+            std::vector<TCollocation> lines;
+            if (!w->BaseForm.isEmpty()) FindCollocationRecords(w->BaseForm, lines);
+            for (const TCollocation& c : lines) {
                 if (c.Parts.isEmpty() || !MatchTemplateToken(l, c.Parts.front())) continue;
                 w->ReplaceTranslations(c.Translation, false);
                 break;

@@ -86,9 +86,25 @@ bool noContentBefore(TExpressionEn& s, int d) {
 
 } // namespace
 
-void ResolveLexicalHomographWord(TExpressionEn& s, int k) {
-    static const QString TimePhraseText = timePhrases();
-    static const TTagList TimePhrases{TimePhraseText};
+namespace {
+
+// Every text the word rules below name: a word written otherwise meets none of them (each rule asks for its
+// text first), only the rules by word class.
+const TTagList NamedHomographs{
+    u"<outside><inside><upstairs><downstairs><next><that><other><drive><drives><all><both><more><most><less>"
+    u"<least><when><where><because><how><who><what><whom><which><ground><last><no><past><round><during><use>"
+    u"<except><toward><flat><fair><thick><full><ill><double><free><mine><bound><felt><smelt><spat><rent>"
+    u"<growing><better><pray><aged><means><further><master>"};
+
+const TTagList& timePhraseList() {
+    static const QString text = timePhrases();
+    static const TTagList list{text};
+    return list;
+}
+
+// The rules of the words named by their text; false when none of them applies to word k.
+bool resolveNamedHomograph(TExpressionEn& s, int k) {
+    const TTagList& TimePhrases = timePhraseList();
     TBaseExprWords* words = s.GetWords();
     TBaseExprWord* w = words->GetWord(k);
     const int d = k - 1, b = k + 1, g = k - 2;
@@ -234,7 +250,23 @@ void ResolveLexicalHomographWord(TExpressionEn& s, int k) {
         setClass(31);
     } else if (s.WordIs(k, u"master"_s) && s.WordInList(g, u"<will><shall>"_s)) {
         setClass(1);
-    } else if (w->WordClass == 5 && s.EnglishWord(k) &&
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void ResolveLexicalHomographWord(TExpressionEn& s, int k) {
+    TBaseExprWords* words = s.GetWords();
+    TBaseExprWord* w = words->GetWord(k);
+    const int d = k - 1, b = k + 1;
+    const auto setClass = [&](int c) { w->SetWordClass(c); };
+
+    if ((s.WordInList(k, NamedHomographs) || s.WordInList(k, timePhraseList())) && resolveNamedHomograph(s, k))
+        return;
+    if (w->WordClass == 5 && s.EnglishWord(k) &&
                s.EnglishWord(k)->GetPrimaryCategory() == CatAdjective) {
         TExprWordEn* next = s.EnglishWord(b);
         if ((s.WordClassIs(b, 41) || (next && next->IsCardinalLike())) && !s.WordInList(d, InfinitiveMarkers))

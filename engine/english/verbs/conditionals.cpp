@@ -175,14 +175,20 @@ void TExpressionEn::MarkConditionalClauses() {
         return w->TargetPersonNumber >= 1 ? w->TargetPersonNumber : w->PersonNumber;
     };
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
-        const int v = firstVerb(i);
-        if (german && would && textIs(i, u"if") && v >= 0 && WordHasFeature(v, FeatHaveOfPerfect) &&
+        // The first verb from word i on, looked for when a rule's word is there (a search per word would
+        // make a long sentence cost more per word); -2 until then.
+        int v = -2;
+        const auto verbFrom = [&] {
+            if (v == -2) v = firstVerb(i);
+            return v;
+        };
+        if (german && would && textIs(i, u"if") && verbFrom() >= 0 && WordHasFeature(v, FeatHaveOfPerfect) &&
             firstVerb(v + 1) >= 0 && tenseOf(firstVerb(v + 1)) == 2) {
             // "If you had asked me, I would have helped": the subjunctive pluperfect ("Wenn du mich gefragt
             // hättest").
             // The participle takes the tense of "would have done", which German writes "hätte ... getan".
             wordOf(firstVerb(v + 1))->FormCode = TenseWouldDo;
-        } else if (textIs(i, u"if") && v >= 0 && tenseOf(v) == 2 && (WordHasFeature(v, FeatSubjunctiveUse) || would)) {
+        } else if (textIs(i, u"if") && verbFrom() >= 0 && tenseOf(v) == 2 && (WordHasFeature(v, FeatSubjunctiveUse) || would)) {
             SetWordText(i, u"if2"_s, true);
             wordOf(v)->AddFeature(FeatConditionalVerb);
             if (polish) {
@@ -209,15 +215,15 @@ void TExpressionEn::MarkConditionalClauses() {
                     break;
                 }
             }
-        } else if (textIn(i, u"<as if><as though>") && v >= 0) {
+        } else if (textIn(i, u"<as if><as though>") && verbFrom() >= 0) {
             wordOf(v)->AddFeature(FeatConditionalVerb);
             if (polish) {
                 wordOf(i)->FixedRendering = polishPersonForm(u"jak gdyby"_s, personOf(v), u"jak gdyby"_s);
                 wordOf(v)->TargetFormCode = TargetFormConditional;
             }
-        } else if (textIs(i, u"when") && v >= 0 && tenseOf(v) == 1 && will) {
+        } else if (textIs(i, u"when") && verbFrom() >= 0 && tenseOf(v) == 1 && will) {
             if (!german) wordOf(v)->FormCode = TenseFuture;
-        } else if (textIn(i, FutureConjunctions) && v >= 0 && tenseOf(v) == 1) {
+        } else if (textIn(i, FutureConjunctions) && verbFrom() >= 0 && tenseOf(v) == 1) {
             if (german) continue;
             wordOf(v)->FormCode = TenseFuture;
         } else if (textIn(i, u"<so that><in order that>") ||

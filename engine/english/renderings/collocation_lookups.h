@@ -1,0 +1,35 @@
+#pragma once
+
+// The collocation lines one analysis of a sentence reads: the renderings of prepositions, the "of"
+// phrases and the collocations pass ask for the same headwords (the sentence's prepositions above all,
+// whose lists are long); each headword is read from the dictionary once and copied out for every pass,
+// which may edit its copy.
+
+#include "dictionary/archive/collocation.h"
+
+#include <QHash>
+#include <QString>
+
+#include <vector>
+
+namespace wf {
+
+class TTransCollocationsDictionary;
+
+class TCollocationLookups {
+public:
+    // What dictionary.FindRecords(headword, records) answers: the headword's lines, in line order,
+    // appended to records; false (records untouched) when the dictionary does not hold the headword.
+    bool Find(TTransCollocationsDictionary& dictionary, const QString& headword, std::vector<TCollocation>& records);
+
+private:
+    struct TLookup {
+        bool Found = false;
+        std::vector<TCollocation> Records;
+    };
+    // The lookups hold the lines of this dictionary; another one starts them afresh.
+    const TTransCollocationsDictionary* m_dictionary = nullptr;
+    QHash<QString, TLookup> m_lookups;
+};
+
+} // namespace wf
