@@ -230,6 +230,7 @@ std::unique_ptr<PairSet> openPair(const PairFiles& files, bool inMemory, int thr
 struct Probe {
     QString Word;
     bool CapitalStart = false;
+    int Kind = 0; // 0 headword, 1 capitalised, 2 all capitals, 3 ae/oe/ue/ss, 4 inflected form, 5 typo
 };
 
 // A request as the engine makes it with the default options: German ignores the case of a first letter
@@ -288,13 +289,18 @@ std::vector<Probe> mixedProbes(const QStringList& headwords, const QStringList& 
         } else if (kind < 10) {
             p.Word = wf::CapitalizeText(pick(headwords), false);
             p.CapitalStart = true;
+            p.Kind = 1;
         } else if (kind < 12) {
             p.Word = wf::UpperText(pick(headwords));
+            p.Kind = 2;
         } else if (kind < 14) {
             p.Word = german && !umlautWords.isEmpty() ? withDigraphs(pick(umlautWords)) : pick(headwords);
+            p.Kind = 3;
         } else if (kind < 18) {
             p.Word = forms.isEmpty() ? pick(headwords) + u"s"_s : pick(forms);
+            p.Kind = 4;
         } else {
+            p.Kind = 5;
             p.Word = pick(headwords);
             const qsizetype at = static_cast<qsizetype>(random() % static_cast<unsigned>(p.Word.size()));
             p.Word[at] = QChar(u'a' + static_cast<char16_t>(random() % 26));
@@ -407,6 +413,40 @@ void BM_MixedEnglishGermanFromDisk(benchmark::State& state) {
 void BM_MixedGermanEnglishFromDisk(benchmark::State& state) {
     runMixed(state, 1, false);
 }
+// One kind of the mixed list at a time (the list's order kept), to see which kind costs what.
+void runMixedKind(benchmark::State& state, int pair) {
+    const MixedData& data = mixedData();
+    const PairSet& set = *data.InMemory[pair];
+    if (!set.Opened) {
+        state.SkipWithError("the dictionaries did not open");
+        return;
+    }
+    wf::TTransDictionary& dictionary = *set.MainDictionaries[0];
+    std::vector<const Probe*> probes;
+    for (const Probe& p : data.Probes[pair])
+        if (p.Kind == state.range(0)) probes.push_back(&p);
+    const int source = data.Sources[pair];
+    std::size_t i = 0;
+    std::int64_t found = 0;
+    wf::TDictFindOptions request;
+    for (auto _ : state) {
+        makeRequest(*probes[i], source, request);
+        found += dictionary.Find(request) ? 1 : 0;
+        if (++i == probes.size()) i = 0;
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+    state.counters["found_percent"] =
+        100.0 * static_cast<double>(found) / static_cast<double>(state.iterations());
+}
+void BM_MixedKindEnglishGerman(benchmark::State& state) {
+    runMixedKind(state, 0);
+}
+void BM_MixedKindGermanEnglish(benchmark::State& state) {
+    runMixedKind(state, 1);
+}
+BENCHMARK(BM_MixedKindEnglishGerman)->DenseRange(0, 5)->Iterations(100000);
+BENCHMARK(BM_MixedKindGermanEnglish)->DenseRange(0, 5)->Iterations(100000);
+
 BENCHMARK(BM_MixedEnglishGerman)->Iterations(MixedCount)->Threads(1)->Threads(2)->UseRealTime();
 BENCHMARK(BM_MixedGermanEnglish)->Iterations(MixedCount)->Threads(1)->Threads(2)->UseRealTime();
 BENCHMARK(BM_MixedEnglishGermanFromDisk)->Iterations(100000)->UseRealTime();

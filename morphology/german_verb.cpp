@@ -5,7 +5,11 @@
 #include "morphology/german_noun.h"
 #include "morphology/german_rule_text.h"
 
+#include <QHash>
 #include <QStringList>
+
+#include <memory>
+#include <unordered_map>
 
 namespace wf {
 
@@ -217,20 +221,28 @@ const ParsedVerb& passiveAuxiliary(bool withSein) {
     return withSein ? sein : werden;
 }
 
-// The verb parsed from these arguments. The sentence rules ask for several forms of one verb in a row, so
-// each thread keeps the last few verbs it parsed; the tables belong to the calling thread alone and need no
-// lock. The reference stays valid until this thread asks for another verb.
+// The verb parsed from these arguments. A text asks for the forms of its verbs again and again, in other
+// persons and tenses than before, so each thread keeps the verbs it parsed (a few hundred: the text's
+// common verbs) and starts afresh when that many are kept. The tables belong to the calling thread alone
+// and need no lock. The reference stays valid until this thread asks for another verb.
 const ParsedVerb& recentlyParsedVerb(const QString& lemma, const QString& code) {
-    constexpr std::size_t kKept = 4;
-    thread_local std::array<ParsedVerb, kKept> kept;
-    thread_local std::size_t next = 0;
-    for (const ParsedVerb& verb : kept) {
-        if (verb.result >= 0 && verb.lemma == lemma && verb.code == code) return verb;
-    }
-    ParsedVerb& slot = kept[next];
-    next = (next + 1) % kKept;
-    slot = ParsedVerb(lemma, code);
-    return slot;
+    constexpr std::size_t kKept = 512;
+    struct Key {
+        QString lemma;
+        QString code;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const noexcept {
+            return qHash(key.lemma) * 31u + qHash(key.code);
+        }
+    };
+    thread_local std::unordered_map<Key, std::unique_ptr<const ParsedVerb>, KeyHash> kept;
+    Key key{lemma, code};
+    if (const auto found = kept.find(key); found != kept.end()) return *found->second;
+    if (kept.size() >= kKept) kept.clear();
+    auto verb = std::make_unique<const ParsedVerb>(lemma, code);
+    return *kept.emplace(std::move(key), std::move(verb)).first->second;
 }
 
 } // namespace

@@ -13,6 +13,13 @@
 #include "foundation/product/subject_qualifiers.h"
 #include "foundation/text/text_primitives.h"
 
+#include <QVarLengthArray>
+
+#include <array>
+#include <bitset>
+#include <initializer_list>
+#include <utility>
+
 namespace wf {
 
 const FeatureSet& MeaningFeatureMask() {
@@ -50,6 +57,26 @@ inline bool inSet(QChar ch, QStringView set) {
         if (member == ch) return true;
     return false;
 }
+
+// The union of a few short character sets, for the scans that test every character of an article:
+// Latin-1 characters are answered from a table, the others from a short list.
+class CharSet {
+public:
+    CharSet(std::initializer_list<QStringView> sets) {
+        for (QStringView set : sets)
+            for (QChar ch : set) {
+                if (ch.unicode() < 256)
+                    m_latin.set(ch.unicode());
+                else
+                    m_others += ch;
+            }
+    }
+    bool contains(QChar ch) const { return ch.unicode() < 256 ? m_latin[ch.unicode()] : inSet(ch, m_others); }
+
+private:
+    std::bitset<256> m_latin;
+    QString m_others;
+};
 
 // The first index at or after from whose character is in the set; -1 when none.
 qsizetype findCharOfSet(const QString& text, QStringView set, qsizetype from) {
@@ -106,6 +133,17 @@ QString roundBrackets(QString group) {
             ch = u')';
     }
     return group;
+}
+
+// A list of count null texts. Most meanings have no context, note or grammar text in any slot: their lists
+// share one such list per size (kept per thread), which a later edit detaches from as from any shared list.
+QStringList nullSlotTexts(qsizetype count) {
+    constexpr qsizetype Kept = 4;
+    if (count > Kept) return QStringList(count);
+    thread_local std::array<QStringList, Kept> kept;
+    QStringList& list = kept[count - 1];
+    if (list.isEmpty()) list = QStringList(count);
+    return list;
 }
 
 void setSpellingFlags(TTransDictionaryMeaning& meaning, const QString& context, const TLineSyntax& syntax) {
@@ -316,7 +354,11 @@ void TTransDictionaryMeaning::Parse(const QString& text, bool alternativeA, bool
         }
     }
 
-    // 8. The words.
+    // 8. The words. The slots are gathered first and the five lists made once, at their size.
+    struct Slot {
+        QString translation, note, prefix, suffix, grammar;
+    };
+    QVarLengthArray<Slot, 4> gatheredSlots;
     const bool alternative = alternativeA || alternativeB;
     const auto isContext = [&](QChar ch) { return inSet(ch, syntax.ContextBrackets); };
     qsizetype pos = 0;
@@ -346,14 +388,14 @@ void TTransDictionaryMeaning::Parse(const QString& text, bool alternativeA, bool
             continue;
         }
 
-        const int slot = AddTranslationSlot();
+        Slot& slot = gatheredSlots.emplace_back();
         const qsizetype slotStart = pos;
         // Context before the word.
         pos = skipBlanks(m, pos);
         if (pos < m.size() && isContext(m.at(pos))) {
             const qsizetype end = groupEnd(m, pos);
-            Prefixes[slot] = roundBrackets(contextGroup(m, pos, end));
-            setSpellingFlags(*this, Prefixes[slot], syntax);
+            slot.prefix = roundBrackets(contextGroup(m, pos, end));
+            setSpellingFlags(*this, slot.prefix, syntax);
             pos = end;
         }
         // The translation word.
@@ -368,9 +410,9 @@ void TTransDictionaryMeaning::Parse(const QString& text, bool alternativeA, bool
                     word = RemoveCharsOfSet(word, syntax.WordStripChars);
                 if (syntax.TargetLanguage == LanguageGerman && word.endsWith(u'÷'))
                     word[word.size() - 1] = u'-';
-                Translations[slot] = word;
-                if (slot == 0 && syntax.Kind == 4 && !UserInfo.inflqual.isEmpty())
-                    Notes[slot] = u'*' + UserInfo.inflqual;
+                if (gatheredSlots.size() == 1 && syntax.Kind == 4 && !UserInfo.inflqual.isEmpty())
+                    slot.note = u'*' + UserInfo.inflqual;
+                slot.translation = std::move(word);
                 pos = end;
             }
         }
@@ -389,30 +431,49 @@ void TTransDictionaryMeaning::Parse(const QString& text, bool alternativeA, bool
                     continue;
                 note += ch;
             }
-            Notes[slot] = note;
+            slot.note = std::move(note);
             pos = end;
         }
         // The grammar text: the bracket group and the rest of its word.
         pos = skipBlanks(m, pos);
         if (pos < m.size() && inSet(m.at(pos), syntax.GrammarOpenChars)) {
             const qsizetype end = wordEnd(m, groupEnd(m, pos));
-            Grammars[slot] = m.mid(pos, end - pos);
+            slot.grammar = m.mid(pos, end - pos);
             pos = end;
         }
         // Context after the word.
         pos = skipBlanks(m, pos);
         if (pos < m.size() && isContext(m.at(pos))) {
             const qsizetype end = groupEnd(m, pos);
-            Suffixes[slot] = roundBrackets(contextGroup(m, pos, end));
-            setSpellingFlags(*this, Suffixes[slot], syntax);
+            slot.suffix = roundBrackets(contextGroup(m, pos, end));
+            setSpellingFlags(*this, slot.suffix, syntax);
             pos = end;
         }
         // A word that no step could take (a "+" that is not a subject mark, say) is skipped, so the loop
         // always moves on.
         if (pos == slotStart) {
-            DeleteTranslation(slot);
+            gatheredSlots.pop_back();
             pos = wordEnd(m, pos);
         }
+    }
+    if (!gatheredSlots.isEmpty()) {
+        const auto fill = [&](QStringList& list, QString Slot::*field) {
+            bool none = true;
+            for (const Slot& slot : gatheredSlots)
+                none = none && (slot.*field).isNull();
+            if (none) {
+                list = nullSlotTexts(gatheredSlots.size());
+                return;
+            }
+            list.reserve(gatheredSlots.size());
+            for (Slot& slot : gatheredSlots)
+                list.append(std::move(slot.*field));
+        };
+        fill(Translations, &Slot::translation);
+        fill(Notes, &Slot::note);
+        fill(Prefixes, &Slot::prefix);
+        fill(Suffixes, &Slot::suffix);
+        fill(Grammars, &Slot::grammar);
     }
 
     // 9. A meaning without subject fields is general.
@@ -498,11 +559,13 @@ void TTransDictionarySubentry::Parse(const QString& text, const QString& default
     }
 
     // The meanings, each ended by a meaning separator outside context and grammar groups.
+    const CharSet stops{syntax.ContextBrackets, syntax.GrammarOpenChars, syntax.MeaningSeparators};
     qsizetype start = skipBlanks(s, 0);
     while (start < s.size()) {
         qsizetype pos = start;
         for (; pos < s.size(); ++pos) {
             const QChar ch = s.at(pos);
+            if (!stops.contains(ch)) continue;
             if (inSet(ch, syntax.ContextBrackets) || inSet(ch, syntax.GrammarOpenChars)) {
                 pos = groupEnd(s, pos) - 1; // the search goes on after the group
                 continue;
@@ -514,7 +577,8 @@ void TTransDictionarySubentry::Parse(const QString& text, const QString& default
         const bool marked =
             !syntax.MarkedEndChars.isEmpty() && end < s.size() && inSet(s.at(end), syntax.MarkedEndChars);
         QString meaning = s.mid(start, end - start);
-        if (product.TestBuild) {
+        // The marks test builds remove all hold "<", ">" or "{".
+        if (product.TestBuild && findCharOfSet(meaning, u"<>{", 0) >= 0) {
             if (product.DefaultPair == 1) {
                 meaning = DeleteBetweenBrackets(meaning, u"{µ", u"}", u"", false, true, true);
                 meaning = DeleteBetweenBrackets(meaning, u"<µ ", u">", u"", false, true, true);

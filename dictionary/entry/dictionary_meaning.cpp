@@ -106,7 +106,7 @@ void TTransDictionaryMeaning::Clear() {
 
 void TTransDictionaryMeaning::Assign(const TTransDictionaryMeaning& other) {
     if (&other == this) return;
-    Clear();
+    // Every field but the owner is assigned below: no Clear first.
     Translations = other.Translations;
     Notes = other.Notes;
     Prefixes = other.Prefixes;

@@ -60,7 +60,8 @@ TPhraseStartMemo::Signature TTransMainDictionary::parseSignature() const {
     return signature;
 }
 
-const TTransDictionaryEntry* TTransMainDictionary::GetEntry(int index) {
+const TTransDictionaryEntry*
+TTransMainDictionary::getEntry(int index, std::shared_ptr<const TTransDictionaryEntry>* shared) {
     // Whoever changes what a parse depends on drops the current entry (CachedIndex -1): the kept
     // entries go with it.
     if (CachedIndex < 0 && ParsedEntries) ParsedEntries->Clear();
@@ -69,13 +70,41 @@ const TTransDictionaryEntry* TTransMainDictionary::GetEntry(int index) {
     if (!ParsedEntries || current || UsingResults || !Store || !validIndex(index))
         return loadEntry(index) ? &CurrentEntry : nullptr;
     const TPhraseStartMemo::Signature signature = parseSignature();
-    if (const TTransDictionaryEntry* kept = ParsedEntries->Get(signature, index)) return kept;
+    if (std::shared_ptr<const TTransDictionaryEntry> kept = ParsedEntries->Get(signature, index)) {
+        const TTransDictionaryEntry* entry = kept.get();
+        if (shared) *shared = std::move(kept);
+        return entry;
+    }
+    if (shared && CachedIndex >= 0) {
+        // A caller that holds the entry gets it parsed straight into a kept one; the current entry
+        // stays as it is (and with it CachedIndex, through which an edit drops the kept entries).
+        auto parsed = std::make_shared<TTransDictionaryEntry>(CurrentEntry.DictionaryKind);
+        parsed->Index = index;
+        parsed->ParseLine(FormatLine(index), ParsePhrases, *this);
+        *shared = parsed;
+        ParsedEntries->Put(signature, index, std::move(parsed));
+        return shared->get();
+    }
     if (!loadEntry(index)) return nullptr;
     auto copy = std::make_shared<TTransDictionaryEntry>(CurrentEntry.DictionaryKind);
     copy->Assign(CurrentEntry);
     copy->Index = CurrentEntry.Index;
+    if (shared) *shared = copy;
     ParsedEntries->Put(signature, index, std::move(copy));
     return &CurrentEntry;
+}
+
+const TTransDictionaryEntry* TTransMainDictionary::GetEntry(int index) {
+    return getEntry(index, nullptr);
+}
+
+std::shared_ptr<const TTransDictionaryEntry> TTransMainDictionary::SharedEntry(int index) {
+    std::shared_ptr<const TTransDictionaryEntry> shared;
+    const TTransDictionaryEntry* entry = getEntry(index, &shared);
+    if (shared || !entry) return shared;
+    auto copy = std::make_shared<TTransDictionaryEntry>(entry->DictionaryKind);
+    copy->Assign(*entry);
+    return copy;
 }
 
 QString TTransMainDictionary::GetFormattedLine(int index) {

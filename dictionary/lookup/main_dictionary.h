@@ -80,6 +80,11 @@ public:
     // ParsedEntries (read-only, as long as CurrentEntry would be); setting CachedIndex to -1 drops those
     // too. An index outside the entries gives null and leaves CurrentEntry as it was.
     const TTransDictionaryEntry* GetEntry(int index) override;
+    // The parsed entry of a line as GetEntry gives it, read-only and shared: it stays valid for as long
+    // as the caller holds it, whatever the dictionary parses or drops meanwhile. The kept entry itself
+    // (parsed into a new kept entry, CurrentEntry untouched, when there is none yet), else a copy of
+    // GetEntry's. Null for an index outside the entries.
+    std::shared_ptr<const TTransDictionaryEntry> SharedEntry(int index);
     // FormatLine of a valid index; empty otherwise.
     QString GetFormattedLine(int index);
     // The stored line with its cross references expanded: a meaning made of a reference marker ("==" or
@@ -188,6 +193,8 @@ private:
     bool validIndex(int index) const { return index >= 0 && index < Count(); }
     // Parses the entry of the index into CurrentEntry when it is valid (cache rules of GetEntry).
     bool loadEntry(int index);
+    // GetEntry; when the entry given is (or has just been made) a kept one, shared receives it.
+    const TTransDictionaryEntry* getEntry(int index, std::shared_ptr<const TTransDictionaryEntry>* shared);
     // The state of the dictionaries a parse reads.
     TPhraseStartMemo::Signature parseSignature() const;
     // The entry of the headword in CurrentEntry: the existing one, or a new empty line at the sorted

@@ -226,9 +226,18 @@ QString TTransMainDictionary::referencedArticle(const QString& headword, QString
 }
 
 QString TTransMainDictionary::expandReferences(const QString& line) {
+    const int source = SourceLanguage;
+    // Every reference marker holds "=": a line without one comes back as it is, in the English form
+    // with the subentry separator that begins the article.
+    if (!line.contains(u'=')) {
+        if (source != LanguageEnglish) return line;
+        QString text = line;
+        if (const qsizetype key = text.indexOf(KeySeparator); key >= 0)
+            text.insert(key + 1, SubentrySeparator);
+        return text;
+    }
     QString text = line;
     QStringList visited{NormalizeKey(line)};
-    const int source = SourceLanguage;
     const QString headwordStops = RemoveCharsOfSet(u"([{<", HeadwordStripChars);
 
     auto endOfMeaning = [&](qsizetype from) {

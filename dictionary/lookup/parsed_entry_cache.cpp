@@ -12,11 +12,12 @@ void TParsedEntryCache::restart() {
     m_entries = {};
 }
 
-const TTransDictionaryEntry* TParsedEntryCache::Get(const TPhraseStartMemo::Signature& signature, int index) {
+std::shared_ptr<const TTransDictionaryEntry>
+TParsedEntryCache::Get(const TPhraseStartMemo::Signature& signature, int index) {
     std::lock_guard lock(m_lock);
     if (m_signature != signature) return nullptr;
     const auto it = m_entries.constFind(index);
-    return it == m_entries.cend() ? nullptr : it->get();
+    return it == m_entries.cend() ? nullptr : *it;
 }
 
 void TParsedEntryCache::Put(const TPhraseStartMemo::Signature& signature, int index,

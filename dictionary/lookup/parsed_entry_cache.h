@@ -24,8 +24,9 @@ public:
     // Most entries kept before the cache starts again.
     static constexpr int Limit = 2000;
 
-    // The entry kept for the index with the dictionaries in this state; null when none is.
-    const TTransDictionaryEntry* Get(const TPhraseStartMemo::Signature& signature, int index);
+    // The entry kept for the index with the dictionaries in this state; null when none is. The shared
+    // entry stays valid for as long as the caller holds it.
+    std::shared_ptr<const TTransDictionaryEntry> Get(const TPhraseStartMemo::Signature& signature, int index);
     void Put(const TPhraseStartMemo::Signature& signature, int index,
              std::shared_ptr<const TTransDictionaryEntry> entry);
     void Clear();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <utility>
 
@@ -20,8 +21,8 @@ bool sameText(const QString& a, const QString& b) {
 }
 
 // Equal keys, compared as the code units they are (no collation, no case: a plain comparison of memory).
-bool sameKey(const QString& a, QStringView b) {
-    return a.size() == b.size() && std::memcmp(a.constData(), b.data(), size_t(a.size()) * sizeof(QChar)) == 0;
+bool sameKey(QStringView a, QStringView b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), size_t(a.size()) * sizeof(QChar)) == 0;
 }
 
 } // namespace
@@ -47,18 +48,18 @@ quint64 slotTag(size_t hash) {
 void TRecentLookups::forget() {
     if (!m_kept.empty()) std::fill(m_slots.begin(), m_slots.end(), quint64(0));
     m_kept.clear();
+    m_keyText.clear();
 }
 
-const TRecentLookups::Outcome* TRecentLookups::find(QStringView key) const {
+const TRecentLookups::Outcome* TRecentLookups::find(QStringView key, size_t hash) const {
     if (m_kept.empty()) return nullptr;
-    const size_t hash = QuickTextHash(key);
     const quint64 tag = slotTag(hash);
     for (size_t at = hash & (SlotCount - 1);; at = (at + 1) & (SlotCount - 1)) {
         const quint64 slot = m_slots[at];
         if (slot == 0) return nullptr;
         if ((slot & ~quint64(0xFFFFFFFF)) != tag) continue;
         const Kept& kept = m_kept[(slot & 0xFFFFFFFF) - 1];
-        if (kept.Hash == hash && sameKey(kept.Key, key)) return &kept.Answer;
+        if (kept.Hash == hash && sameKey(keyOf(kept), key)) return &kept.Answer;
     }
 }
 
@@ -110,7 +111,7 @@ bool TRecentLookups::Get(TBaseDictionaryEntries& store, QStringView settings, QS
                        Outcome& outcome) {
     std::lock_guard lock(m_lock);
     if (!bound(store, settings)) return false;
-    const Outcome* kept = find(key);
+    const Outcome* kept = find(key, QuickTextHash(key));
     if (!kept) return false;
     outcome = *kept;
     return true;
@@ -121,7 +122,7 @@ std::optional<bool> TRecentLookups::Restore(TBaseDictionaryEntries& store, QStri
                                             int* position) {
     std::lock_guard lock(m_lock);
     if (!bound(store, settings)) return std::nullopt;
-    const Outcome* kept = find(key);
+    const Outcome* kept = find(key, QuickTextHash(key));
     if (!kept) return std::nullopt;
     const Outcome& outcome = *kept;
     ApplyOutcome(outcome, request, currentIndex);
@@ -144,12 +145,21 @@ void TRecentLookups::Put(TBaseDictionaryEntries& store, QStringView settings, QS
             if (slot == 0) break;
             if ((slot & ~quint64(0xFFFFFFFF)) != tag) continue;
             Kept& kept = m_kept[(slot & 0xFFFFFFFF) - 1];
-            if (kept.Hash == hash && sameKey(kept.Key, key)) {
+            if (kept.Hash == hash && sameKey(keyOf(kept), key)) {
                 kept.Answer = outcome;
                 return;
             }
         }
-        m_kept.push_back({hash, key.toString(), outcome});
+        // The key text stays far below the 32 bits of its place (Limit keys of ordinary words); one
+        // that would not fit starts the cache again.
+        if (m_keyText.size() + static_cast<size_t>(key.size()) > std::numeric_limits<quint32>::max()) {
+            forget();
+            return;
+        }
+        if (m_kept.capacity() == 0) m_kept.reserve(Limit);
+        const auto start = static_cast<quint32>(m_keyText.size());
+        m_keyText.insert(m_keyText.end(), key.utf16(), key.utf16() + key.size());
+        m_kept.push_back({hash, start, static_cast<quint32>(key.size()), outcome});
         m_slots[at] = tag | static_cast<quint64>(m_kept.size());
     } catch (const std::bad_alloc&) {
         forget(); // the answers are only a saving

@@ -81,22 +81,27 @@ private:
 
     // The answers: an open-addressing table of slots (linear probing) over the answers in the order they
     // were kept; a slot holds the answer's place + 1 (0 when empty) and, above it, the upper half of the
-    // key's hash, so that a probe reads an answer only when its hash is likely the same. Starting again
-    // empties both without giving their memory back, and keeping an answer allocates nothing once the cache
-    // has been full.
+    // key's hash, so that a probe reads an answer only when its hash is likely the same. The keys lie one
+    // after the other in one buffer. Starting again empties all three without giving their memory back, so
+    // that keeping a key allocates nothing once the cache has been full.
     struct Kept {
         size_t Hash = 0;
-        QString Key;
+        quint32 KeyStart = 0; // in m_keyText
+        quint32 KeyLength = 0;
         Outcome Answer;
     };
     static constexpr int SlotCount = 2 * Limit; // a power of two
-    const Outcome* find(QStringView key) const;
+    QStringView keyOf(const Kept& kept) const {
+        return QStringView(m_keyText.data() + kept.KeyStart, static_cast<qsizetype>(kept.KeyLength));
+    }
+    const Outcome* find(QStringView key, size_t hash) const;
     void forget();
 
     mutable std::mutex m_lock;
     Source m_source;
     std::vector<quint64> m_slots;
     std::vector<Kept> m_kept;
+    std::vector<char16_t> m_keyText;
 };
 
 } // namespace wf

@@ -75,6 +75,50 @@ bool patternMatches(const QString& t, const QString& p, bool wholeWords) {
     return false;
 }
 
+// Whether the text holds ae, oe or ue in any case (what DigraphsToUmlauts replaces).
+bool hasUmlautDigraph(QStringView text) {
+    for (qsizetype k = 1; k < text.size(); ++k) {
+        const char16_t e = text[k].unicode();
+        if (e != u'e' && e != u'E') continue;
+        switch (text[k - 1].unicode()) {
+        case u'a':
+        case u'A':
+        case u'o':
+        case u'O':
+        case u'u':
+        case u'U': return true;
+        default: break;
+        }
+    }
+    return false;
+}
+
+// LowerFirstChar (s) == f, without the copy.
+bool lowerFirstEquals(QStringView s, QStringView f) {
+    if (s.size() != f.size()) return false;
+    if (s.isEmpty()) return true;
+    return LowerChar(s.front()) == f.front() && s.sliced(1) == f.sliced(1);
+}
+
+// LowerText (s) == f, without the copy for a Latin-1 text (lowered there as LowerText does: A-Z and À-Þ
+// but × move up by 32); any other text is lowered as a whole.
+bool lowerEquals(const QString& s, QStringView f) {
+    if (s.size() != f.size()) return LowerText(s) == f;
+    const qsizetype n = s.size();
+    for (qsizetype k = 0; k < n; ++k) {
+        char16_t ch = s[k].unicode();
+        if (ch >= 0x100) return LowerText(s) == f;
+        if ((ch >= u'A' && ch <= u'Z') || (ch >= 0xC0 && ch <= 0xDE && ch != 0xD7)) ch = char16_t(ch + 32);
+        if (ch != f[k].unicode()) {
+            // A later character outside Latin-1 makes the whole text go through the case tables.
+            for (qsizetype j = k + 1; j < n; ++j)
+                if (s[j].unicode() >= 0x100) return LowerText(s) == f;
+            return false;
+        }
+    }
+    return true;
+}
+
 // Lookup epochs: never the same twice in a process.
 std::atomic<quint64> lastLookupEpoch{0};
 
@@ -315,13 +359,30 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
     const auto entryText = [&](int index) {
         return keys ? keys->Key(index).toString() : GetEntryText(index);
     };
+    // The word found becomes the request's word; a word that is already the headword (most are) is kept
+    // as it is, without a copy.
+    const auto takeHeadword = [&](int index) {
+        if (!keys) {
+            request.Word = GetEntryText(index);
+            return;
+        }
+        const QStringView headword = keys->Key(index);
+        if (QStringView(request.Word) != headword) request.Word = headword.toString();
+    };
 
+    // The key as the binary search compares it; a relaxed pass that would compare alike uses it too.
+    std::optional<TPreparedCompare> searched;
     int position = 0;
-    found = Store->FindKey(key, position);
+    if (keys && Store->KeyIndex() == keys) {
+        searched.emplace(key, Store->CompareLanguage, DefaultCompareOptions);
+        found = FindKeyInIndex(*keys, *searched, position);
+    } else {
+        found = Store->FindKey(key, position);
+    }
     CurrentIndex = position;
 
     if (found) {
-        request.Word = entryText(CurrentIndex);
+        takeHeadword(CurrentIndex);
         // Russian: a hit that differs from the key only by stress marks gives way to a following entry
         // spelt exactly as the key.
         if (CompareLanguage == LanguageIndexToNumber(LanguageRussian) && request.Word != key &&
@@ -342,6 +403,10 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
         int cmp = 1;
         int n = CurrentIndex;
         const bool anyFold = anyFoldFlag(request.RequestFlags);
+        // The key prepared for the pass before, when the search or a pass prepared it for this language.
+        const TPreparedCompare* current =
+            searched && Store->CompareLanguage == CompareLanguage ? &*searched : nullptr;
+        std::optional<TPreparedCompare> prepared;
         for (int series = 1; series <= 2 && !found; ++series) {
             if (series == 2 && !anyFold) break;
             for (int pass = 1; pass <= 3 && !found; ++pass) {
@@ -352,11 +417,20 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
                 if (!runs) continue;
                 unsigned options = pass == 2 ? coLowerFirstCapital : pass == 3 ? coLowerIfCapital : 0u;
                 if (series == 2) options |= foldOptions(request);
-                std::optional<TPreparedCompare> prepared;
-                if (keys) prepared.emplace(key, CompareLanguage, DefaultCompareOptions | options);
+                if (keys && !(current && current->ComparesAlikeUnder(DefaultCompareOptions | options))) {
+                    prepared.emplace(key, CompareLanguage, DefaultCompareOptions | options);
+                    current = &*prepared;
+                }
+                // Most entries are told apart from the key by the first letters alone.
+                const bool prefixes = keys && keys->Prefixes.size() == static_cast<std::size_t>(count) &&
+                                      keys->PrefixLanguage == current->Language();
                 const auto compareAt = [&](int index) {
                     if (!keys) return compare(key, GetEntryText(index), options);
-                    return prepared->Compare(keys->Key(index), keys->Traits(index));
+                    if (prefixes) {
+                        if (const int sign = current->ComparePrefix(keys->Prefix(index), keys->Traits(index)))
+                            return sign;
+                    }
+                    return current->Compare(keys->Key(index), keys->Traits(index));
                 };
                 // A key sorting after the last entry starts its walk at the last entry.
                 if (n == count) n = count - 1;
@@ -375,7 +449,7 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
                 }
                 if (cmp == 0) {
                     CurrentIndex = n;
-                    request.Word = entryText(n);
+                    takeHeadword(n);
                     request.FirstLetterCaseIgnored = pass == 2 && !request.CapitalStartAllowed;
                     request.CaseIgnored = pass == 3;
                     found = true;
@@ -393,8 +467,8 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
 
     if (!found && umlautRetry && SourceLanguage == LanguageGerman && request.RequestFlags.test(FindUmlauts)) {
         const int remembered = CurrentIndex;
-        // Every digraph ends in e or E: without one the key stays as it is.
-        const QString umlauts = key.contains(u'e', Qt::CaseInsensitive) ? DigraphsToUmlauts(key) : key;
+        // Without an ae, oe or ue (in any case) the key stays as it is.
+        const QString umlauts = hasUmlautDigraph(key) ? DigraphsToUmlauts(key) : key;
         if (umlauts != key) {
             request.Word = umlauts;
             found = findImpl(request, false);
@@ -437,9 +511,9 @@ bool TTransDictionary::MatchesFoundKey(const QString& searched, const QString& f
 
     bool acceptable = s == f;
     if (!acceptable && (request.CapitalStartAllowed || request.FirstLetterCaseIgnored))
-        acceptable = LowerFirstChar(s) == f;
+        acceptable = lowerFirstEquals(s, f);
     if (!acceptable && request.CaseIgnored) {
-        if (LowerText(s) == f) {
+        if (lowerEquals(s, f)) {
             acceptable = true;
         } else if (GetCasePattern(s) == CaseAllCapitals) {
             acceptable = CapitalizeText(s, true) == f || TitleCaseText(s, true) == f;

@@ -75,6 +75,39 @@ QString TBaseDictionaryEntries::GetNormalizedKey(int index) {
     return NormalizeKey(GetKey(index), false);
 }
 
+namespace {
+
+// The probes of FindKeyInIndex's binary search over lo .. hi: the middle, then the lower part with it
+// (the text sorts before it) or the upper part without it.
+struct ProbeRange {
+    int Lo;
+    int Hi;
+    int Mid() const { return Lo + (Hi - Lo) / 2; }
+};
+
+} // namespace
+
+void TKeyIndex::BuildProbePrefixes() {
+    ProbePrefixes.clear();
+    const int count = Count();
+    if (count <= 0 || Prefixes.size() != static_cast<std::size_t>(count)) return;
+    const std::size_t nodes = (std::size_t(1) << ProbeLevels) - 1;
+    ProbePrefixes.assign(nodes, 0);
+    // Node k stands for the range the search probes at it; a range of one key has no children (the
+    // search ends there), so their places stay 0 and are never read.
+    std::vector<ProbeRange> ranges(nodes, ProbeRange{0, -1});
+    ranges[0] = {0, count - 1};
+    for (std::size_t k = 0; k < nodes; ++k) {
+        const ProbeRange range = ranges[k];
+        if (range.Hi < range.Lo) continue;
+        const int mid = range.Mid();
+        ProbePrefixes[k] = Prefix(mid);
+        if (range.Lo >= range.Hi || 2 * k + 2 >= nodes) continue;
+        ranges[2 * k + 1] = {range.Lo, mid};
+        ranges[2 * k + 2] = {mid + 1, range.Hi};
+    }
+}
+
 bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& position) {
     const int count = keys.Count();
     position = 0;
@@ -83,41 +116,49 @@ bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& po
     const bool prefixes =
         keys.Prefixes.size() == static_cast<std::size_t>(count) && keys.PrefixLanguage == text.Language();
     const quint64 own = prefixes ? text.WalkPrefix() : 0;
-    const auto compareAt = [&](int index) {
-        if (own != 0) {
-            const quint64 other = keys.Prefix(index);
-            if (other != 0 && other != own) return own < other ? -1 : 1;
-        }
+    const std::size_t treeNodes = own != 0 ? keys.ProbePrefixes.size() : 0;
+    const auto compareAt = [&](int index, quint64 other) {
+        if (own != 0 && other != 0 && other != own) return own < other ? -1 : 1;
         return text.Compare(keys.Key(index), keys.Traits(index));
     };
     int lo = 0;
     int hi = count - 1;
+    std::size_t node = 0; // in the probe tree
     while (true) {
         const int mid = lo + (hi - lo) / 2;
         position = mid;
-        // The entries of both possible next probes are fetched while this key is compared: on a large
-        // store each probe is a cache miss otherwise.
-        const std::size_t left = static_cast<std::size_t>(lo + (mid - lo) / 2);
-        const std::size_t right = static_cast<std::size_t>(mid + 1 + (hi - mid - 1) / 2);
-        if (own != 0) {
-            __builtin_prefetch(keys.Prefixes.data() + left);
-            __builtin_prefetch(keys.Prefixes.data() + right); // one past the end at most: never read
+        quint64 other = 0;
+        if (node < treeNodes) {
+            other = keys.ProbePrefixes[node];
         } else {
-            __builtin_prefetch(&keys.Entries[left]);
-            __builtin_prefetch(&keys.Entries[right]);
+            // The entries of both possible next probes are fetched while this key is compared: on a
+            // large store each probe is a cache miss otherwise.
+            const std::size_t left = static_cast<std::size_t>(lo + (mid - lo) / 2);
+            const std::size_t right = static_cast<std::size_t>(mid + 1 + (hi - mid - 1) / 2);
+            if (own != 0) {
+                __builtin_prefetch(keys.Prefixes.data() + left);
+                __builtin_prefetch(keys.Prefixes.data() + right); // one past the end at most: never read
+                other = keys.Prefix(mid);
+            } else {
+                __builtin_prefetch(&keys.Entries[left]);
+                __builtin_prefetch(&keys.Entries[right]);
+            }
         }
-        const int c = compareAt(mid);
+        const int c = compareAt(mid, other);
         if (c == 0) break;
         if (lo >= hi) {
             position = (lo == hi && c > 0) ? lo + 1 : lo;
             return false;
         }
-        if (c < 0)
+        if (c < 0) {
             hi = mid;
-        else
+            node = 2 * node + 1;
+        } else {
             lo = mid + 1;
+            node = 2 * node + 2;
+        }
     }
-    while (position > 0 && compareAt(position - 1) == 0)
+    while (position > 0 && compareAt(position - 1, own != 0 ? keys.Prefix(position - 1) : 0) == 0)
         --position;
     return true;
 }

@@ -43,6 +43,11 @@ struct TKeyIndex {
     // compare two numbers and leave the key's text unread.
     std::span<const quint64> Prefixes;
     int PrefixLanguage = -1;
+    // The prefixes of the keys a search probes on its first levels, in the order of the probe tree (the
+    // children of node k are 2k + 1, probed when the text sorts before node k's key, and 2k + 2): every
+    // search probes the same keys first, and here their prefixes lie together instead of one to a page.
+    static constexpr int ProbeLevels = 12;
+    std::vector<quint64> ProbePrefixes;
 
     int Count() const { return Entries.empty() ? 0 : static_cast<int>(Entries.size() - 1); }
     // A key whose bounds do not fit the text (only a damaged file gives one) is empty.
@@ -56,6 +61,8 @@ struct TKeyIndex {
     }
     unsigned Traits(int index) const { return Entries[static_cast<std::size_t>(index)] >> OffsetBits; }
     quint64 Prefix(int index) const { return Prefixes[static_cast<std::size_t>(index)]; }
+    // Fills ProbePrefixes from Prefixes (none without them).
+    void BuildProbePrefixes();
 
     // Owned arrays (Text and Entries point into them), or the mapped file.
     std::vector<char16_t> OwnText;

@@ -151,6 +151,7 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
             keys->Prefix(i) != CollationWalkPrefix(key, keys->PrefixLanguage))
             return nullptr;
     }
+    keys->BuildProbePrefixes();
     keys->MappedFile = std::move(file);
     return keys;
 }

@@ -76,13 +76,13 @@ bool TBaseExpression::IsWordInGroup(int i) {
     // The passes ask this of nearly every word over and over: the word is read straight from the list.
     TBaseExprWords* words = wordList();
     if (!words || !words->IsValidIndex(i)) return false;
-    return words->IsRealGroup(words->WordAt(i)->GetGroup());
+    return words->IsRealGroup(words->WordAt(i)->AssignedGroup());
 }
 
 bool TBaseExpression::InSameGroup(int i, int j) {
     if (!IsValidIndex(i) || !IsValidIndex(j) || !IsWordInGroup(i)) return false;
     TBaseExprWords* words = wordList();
-    return words->GetWord(i)->GetGroup() == words->GetWord(j)->GetGroup();
+    return words->WordAt(i)->AssignedGroup() == words->WordAt(j)->AssignedGroup();
 }
 
 bool TBaseExpression::WordClassIs(int i, int wordClass) {

@@ -19,6 +19,8 @@
 #include "foundation/text/letter_classes.h"
 #include "foundation/text/text_lists.h"
 
+#include <QVarLengthArray>
+
 namespace wf {
 
 namespace {
@@ -51,16 +53,6 @@ int nextWordEnd(const QString& text, int from, int language) {
 
 bool isNoPrior(TTransDictionary* dictionary, int index) {
     return dictionary->GetLine(index).contains(u"{NOPRIOR}"_s);
-}
-
-// The first two whole words of the text as the phrase searches first ask for them; empty when the text
-// has no second word.
-QString firstWordPair(const QString& text, int language) {
-    const int end = nextWordEnd(text, 0, language);
-    if (end == 0) return QString();
-    const int next = nextWordEnd(text, end, language);
-    if (next == end) return QString();
-    return closeUpBlanks(text.left(next));
 }
 
 // A found key agrees with the candidate; a lower-case candidate does not take a capitalised headword.
@@ -96,39 +88,89 @@ bool standsAsOwnClause(const QString& text, int candidateLength, bool sentenceHa
     return u",;:!\u2013\u2014"_s.contains(after.front());
 }
 
+// The candidates at the start of a text: runs of two, three, ... whole words (up to eleven), each with
+// its end in the text and its blanks closed up. Found once per text and shared by every dictionary
+// asked; grown only as far as some dictionary still asks.
+class PhraseCandidates {
+public:
+    PhraseCandidates(const QString& text, int language) : m_text(text), m_language(language) {
+        m_lastEnd = nextWordEnd(text, 0, language);
+        m_done = m_lastEnd == 0;
+    }
+
+    // Whether a candidate of words + 1 words (words counted from 1) is in the text.
+    bool Has(int words) {
+        while (!m_done && m_ends.size() < words) {
+            const int next = nextWordEnd(m_text, m_lastEnd, m_language);
+            if (next == m_lastEnd) {
+                m_done = true;
+                break;
+            }
+            m_lastEnd = next;
+            m_ends.push_back(next);
+            m_texts.push_back(closeUpBlanks(m_text.left(next)));
+        }
+        return m_ends.size() >= words;
+    }
+    int End(int words) const { return m_ends[words - 1]; }
+    const QString& Text(int words) const { return m_texts[words - 1]; }
+    // The text up to an end of a candidate, blanks closed up.
+    const QString& TextEndingAt(int end) const {
+        for (qsizetype i = 0; i < m_ends.size(); ++i)
+            if (m_ends[i] == end) return m_texts[i];
+        Q_UNREACHABLE();
+    }
+
+private:
+    const QString& m_text;
+    int m_language;
+    int m_lastEnd = 0;
+    bool m_done = false;
+    QVarLengthArray<int, 11> m_ends;
+    QVarLengthArray<QString, 11> m_texts;
+};
+
+// The searches grow a candidate only while a headword begins with it (FindNearest). A candidate that
+// is a headword is also found by that question (it allows a capital at the start, the strict question
+// does not), so the strict question is asked only of candidates the relaxed one found: for most
+// candidates one lookup instead of two.
+
 // The length (in text) of the longest candidate of at least two words that is a headword of the
 // dictionary; 0 for none.
 // open := true when a headword begins with the first two words or the result is a phrase.
-int LongestPhraseInDictionary(TTransMainDictionary* dictionary, const QString& text, int language,
-                              bool firstWord, bool checkLists, bool sentenceHasWords, bool& open) {
+int LongestPhraseInDictionary(TTransMainDictionary* dictionary, PhraseCandidates& candidates,
+                              const QString& text, int language, bool firstWord, bool checkLists,
+                              bool sentenceHasWords, bool& open) {
     if (!dictionary || dictionary->Count() == 0) return 0;
-    int end = nextWordEnd(text, 0, language);
-    if (end == 0) return 0;
     int best = 0;
     int bestIndex = -1;
-    for (int words = 1; words < 12; ++words) {
-        const int next = nextWordEnd(text, end, language);
-        if (next == end) break;
-        end = next;
-        const QString candidate = closeUpBlanks(text.left(end));
-        TDictFindOptions request;
-        InitFindOptions(candidate, firstWord, request);
+    TDictFindOptions nearest;
+    TDictFindOptions request;
+    for (int words = 1; words < 12 && candidates.Has(words); ++words) {
+        const QString& candidate = candidates.Text(words);
+        InitFindOptions(candidate, true, nearest);
         int position = -1;
-        if (dictionary->Find(request) && IsExactPhraseKey(candidate, request.Word) &&
-            !isNoPrior(dictionary, request.Index)) {
-            best = end;
-            bestIndex = request.Index;
+        const bool nearestFound = dictionary->FindNearest(nearest, position);
+        if (nearestFound) {
+            // At a sentence start the strict question is the one just answered.
+            TDictFindOptions* answer = &nearest;
+            if (!firstWord) {
+                InitFindOptions(candidate, false, request);
+                answer = dictionary->Find(request) ? &request : nullptr;
+            }
+            if (answer && IsExactPhraseKey(candidate, answer->Word) && !isNoPrior(dictionary, answer->Index)) {
+                best = candidates.End(words);
+                bestIndex = answer->Index;
+            }
         }
         // Grow only while some headword still begins with the candidate.
-        TDictFindOptions nearest;
-        InitFindOptions(candidate, true, nearest);
-        if (!dictionary->FindNearest(nearest, position) && position < 0) break;
+        if (!nearestFound && position < 0) break;
         open = true;
     }
     if (best > 0) open = true;
     if (best == 0 || !checkLists) return best;
     // The longest candidate is tested as a whole.
-    const QString candidate = closeUpBlanks(text.left(best));
+    const QString& candidate = candidates.TextEndingAt(best);
     if (refusedByLists(candidate, language, firstWord)) return 0;
     const TTransDictionaryEntry* entry = dictionary->GetEntry(bestIndex);
     if (!entry || entry->Subentries.Count() == 0 || isNoPrior(dictionary, bestIndex)) return 0;
@@ -153,24 +195,24 @@ int exactEntry(TTransMainDictionary* dictionary, const QString& text) {
 // Through the reference dictionary: the longest candidate that is a word form whose base form is a
 // visible headword, tested as a whole; its length or 0.
 // open as for LongestPhraseInDictionary.
-int ReferencePhrase(TDictionariesSubset& subset, const QString& text, int language, bool firstWord,
-                    bool sentenceHasWords, bool& open) {
+int ReferencePhrase(TDictionariesSubset& subset, PhraseCandidates& candidates, const QString& text,
+                    int language, bool firstWord, bool sentenceHasWords, bool& open) {
     TTransReferenceDictionary* reference = subset.ReferenceDictionary.get();
     if (!reference || reference->Count() == 0) return 0;
     TTransMainDictionary* const bases[] = {subset.MainDictionary.get(), subset.SpDictionary.get(),
                                            subset.SnwDictionary.get(), subset.CommonSnwDictionary.get()};
-    int end = nextWordEnd(text, 0, language);
-    if (end == 0) return 0;
     int best = 0;
     QString bestBase;
-    for (int words = 1; words < 12; ++words) {
-        const int next = nextWordEnd(text, end, language);
-        if (next == end) break;
-        end = next;
-        const QString candidate = closeUpBlanks(text.left(end));
-        TDictFindOptions request;
-        InitFindOptions(candidate, firstWord, request);
-        if (reference->Find(request) && IsExactPhraseKey(candidate, request.Word)) {
+    TDictFindOptions nearest;
+    TDictFindOptions request;
+    for (int words = 1; words < 12 && candidates.Has(words); ++words) {
+        const QString& candidate = candidates.Text(words);
+        InitFindOptions(candidate, true, nearest);
+        int position = -1;
+        const bool nearestFound = reference->FindNearest(nearest, position);
+        // The readings come with the reference dictionary's own question, asked of a candidate found.
+        if (nearestFound) InitFindOptions(candidate, firstWord, request);
+        if (nearestFound && reference->Find(request) && IsExactPhraseKey(candidate, request.Word)) {
             const QString base = reference->References && reference->References->Count() > 0 &&
                                          reference->References->GetItem(0)
                                      ? reference->References->GetItem(0)->BaseForm
@@ -178,22 +220,18 @@ int ReferencePhrase(TDictionariesSubset& subset, const QString& text, int langua
             for (TTransMainDictionary* dictionary : bases) {
                 const int index = base.isEmpty() ? -1 : exactEntry(dictionary, base);
                 if (index >= 0 && !isNoPrior(dictionary, index)) {
-                    best = end;
+                    best = candidates.End(words);
                     bestBase = base;
                     break;
                 }
             }
         }
-        TDictFindOptions nearest;
-        InitFindOptions(candidate, true, nearest);
-        int position = -1;
-        if (!reference->FindNearest(nearest, position) && position < 0) break;
+        if (!nearestFound && position < 0) break;
         open = true;
     }
     if (best > 0) open = true;
     if (best == 0) return 0;
-    const QString candidate = closeUpBlanks(text.left(best));
-    if (refusedByLists(candidate, language, firstWord)) return 0;
+    if (refusedByLists(candidates.TextEndingAt(best), language, firstWord)) return 0;
     for (TTransMainDictionary* dictionary : bases) {
         const int index = exactEntry(dictionary, bestBase);
         if (index < 0) continue;
@@ -252,7 +290,8 @@ int FindPhraseAt(TExpressions& list, TBaseExprWords& words, const QString& text,
     // Most word pairs begin no headword: such a pair, once seen, is answered at once while the
     // dictionaries stay as they were.
     TPhraseStartMemo* const memo = subset->PhraseStarts.get();
-    const QString pair = memo ? firstWordPair(text, language) : QString();
+    PhraseCandidates candidates(text, language);
+    const QString pair = memo && candidates.Has(1) ? candidates.Text(1) : QString();
     TPhraseStartMemo::Signature signature;
     QString pairKey;
     if (!pair.isEmpty()) {
@@ -267,27 +306,28 @@ int FindPhraseAt(TExpressions& list, TBaseExprWords& words, const QString& text,
         if (memo->Refused(signature, pairKey)) return 0;
     }
     bool open = false;
-    if (const int user = LongestPhraseInDictionary(subset->UserDictionary.get(), text, language, firstWord,
-                                                   false, hasWords, open))
+    if (const int user = LongestPhraseInDictionary(subset->UserDictionary.get(), candidates, text, language,
+                                                   firstWord, false, hasWords, open))
         return user;
     // Ties go to the earlier dictionary of this order.
     TTransMainDictionary* const order[] = {subset->MainDictionary.get(), subset->CommonSnwDictionary.get(),
                                            subset->SnwDictionary.get(), subset->SzDictionary.get(),
                                            subset->MainDictionary2.get()};
     // The reference result first: it wins ties.
-    int best = ReferencePhrase(*subset, text, language, firstWord, clauseHasWords, open);
+    int best = ReferencePhrase(*subset, candidates, text, language, firstWord, clauseHasWords, open);
     for (TTransMainDictionary* dictionary : order) {
-        const int n = LongestPhraseInDictionary(dictionary, text, language, firstWord, true, clauseHasWords, open);
+        const int n = LongestPhraseInDictionary(dictionary, candidates, text, language, firstWord, true,
+                                                clauseHasWords, open);
         if (n > best) best = n;
     }
     if (!pair.isEmpty() && !open) memo->Remember(signature, pairKey);
-    if (best > 0 && measuredByNumber(words, closeUpBlanks(text.left(best)), language)) return 0;
+    if (best > 0 && measuredByNumber(words, candidates.TextEndingAt(best), language)) return 0;
     if (best > 0 && language == LanguageGerman && text.at(0).isLower()) {
         // A lower-case German text does not take a capitalised headword.
         for (TTransMainDictionary* dictionary : order) {
             if (!dictionary) continue;
             TDictFindOptions request;
-            InitFindOptions(closeUpBlanks(text.left(best)), false, request);
+            InitFindOptions(candidates.TextEndingAt(best), false, request);
             if (dictionary->Find(request) && request.Word.at(0).isUpper()) return 0;
         }
     }

@@ -75,6 +75,9 @@ public:
     virtual int FindSubentry(int meaning, bool relaxed, int flag, int fallback);
     // The word's group: a real group or the list's empty group; never null while the word is in a list.
     virtual TBaseExprGroup* GetGroup() const;
+    // The group as it was set (a real group, the list's empty group or null), for a test of which group it
+    // is: unlike GetGroup it leaves the empty group's fields as they are.
+    const TBaseExprGroup* AssignedGroup() const { return Group; }
     virtual void SetGroup(TBaseExprGroup* group) { Group = group; }
     // Back to the no-reading state with the text.
     virtual void Reset(const QString& text);

@@ -9,13 +9,12 @@ const TTransDictionaryEntry* TParsedEntries::Get(TTransMainDictionary* dictionar
     if (dictionary->Kind == 4) return dictionary->GetEntry(index);
     const std::pair<const void*, int> key{dictionary, index};
     if (auto found = Entries.constFind(key); found != Entries.cend()) return found->get();
-    const TTransDictionaryEntry* parsed = dictionary->GetEntry(index);
+    std::shared_ptr<const TTransDictionaryEntry> parsed = dictionary->SharedEntry(index);
     if (!parsed) return nullptr;
     ++Parses;
-    auto copy = std::make_shared<TTransDictionaryEntry>(parsed->DictionaryKind);
-    copy->Assign(*parsed);
-    Entries.insert(key, copy);
-    return copy.get();
+    const TTransDictionaryEntry* entry = parsed.get();
+    Entries.insert(key, std::move(parsed));
+    return entry;
 }
 
 void TParsedEntries::Clear() {

@@ -2,9 +2,10 @@
 
 // The parsed dictionary entries of one translation run. A main dictionary keeps only the entry it parsed
 // last, and every reading owns a copy of its entry, so a word met again would be parsed again; this cache
-// keeps each entry parsed once per run, by dictionary object and entry index. The sentence list owns it
-// (nested lists share their owner's) and it goes with the list. Readings copy from it: what the lookup
-// changes in a reading's entry never reaches the cache. The user dictionary is never cached, since the
+// keeps each entry parsed once per run, by dictionary object and entry index, sharing the entry the
+// dictionary keeps (which may drop it meanwhile). The sentence list owns it (nested lists share their
+// owner's) and it goes with the list. Readings copy from it: what the lookup changes in a reading's entry
+// never reaches the cache. The user dictionary is never cached, since the
 // user may edit it while a run goes on.
 
 #include "dictionary/entry/dictionary_entry.h"
@@ -30,7 +31,7 @@ public:
     int Parses = 0;
 
 private:
-    QHash<std::pair<const void*, int>, std::shared_ptr<TTransDictionaryEntry>> Entries;
+    QHash<std::pair<const void*, int>, std::shared_ptr<const TTransDictionaryEntry>> Entries;
 };
 
 } // namespace wf

@@ -131,8 +131,8 @@ void TBaseExprWord::AdoptFoundKey(const QString& searched, const TDictFindOption
 bool TBaseExprWord::HasUsableSubentry(const TTransDictionaryEntry& entry) const {
     if (SourceLanguage != LanguageEnglish) return entry.Subentries.Count() > 0;
     for (int i = 0; i < entry.Subentries.Count(); ++i) {
-        QString code = entry.Subentries.Items(i)->Code;
-        if (code.startsWith(u'*')) code.remove(0, 1);
+        QStringView code = entry.Subentries.Items(i)->Code;
+        if (code.startsWith(u'*')) code = code.mid(1);
         if (!IsWordInTagList(code, UnusableEnglishCodes, false, false)) return true;
     }
     return false;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string_view>
 
@@ -89,9 +90,27 @@ struct CollationData {
     std::array<LetterOrder, 21> orders;
     std::array<FoldRow, 21> rows;
     std::array<char16_t, FlatLimit> upper{}; // UpperChar of the code units below FlatLimit
+    // What CollationWalkPrefix sees in the code units below FlatLimit, per language number: the walk
+    // weight (walkWeight, or 0) in the low byte, with the WalkClass bits above it.
+    std::array<std::array<std::uint16_t, FlatLimit>, 21> walkClasses{};
 
     char16_t upperOf(char16_t c) const { return c < FlatLimit ? upper[c] : UpperChar(QChar(c)).unicode(); }
 };
+
+// The walk's weight of a letter: the rank it is compared by when it differs from the other text's letter
+// (after the secondary fold). 0 when the letter has no rank, or when its capital has another weight (the
+// walk passes over a difference of case before folding, so the two must weigh the same).
+int walkWeight(const CollationData& data, const LetterOrder& order, const FoldRow* row, char16_t ch) {
+    const auto weight = [&](char16_t c) {
+        int where = 0;
+        return order.rankOf(row ? row->fold(c, where) : c);
+    };
+    const int own = weight(ch);
+    return own != 0 && own == weight(data.upperOf(ch)) ? own : 0;
+}
+
+// What the walk prefix makes of a character (WalkClass bits over the walk weight).
+std::uint16_t walkClass(const CollationData& data, const LetterOrder& order, const FoldRow* row, char16_t ch);
 
 const CollationData& collationData() {
     static const CollationData data = [] {
@@ -102,6 +121,12 @@ const CollationData& collationData() {
             d.rows[r].build(AccentFoldPairs[r]);
         for (char16_t k = 0; k < FlatLimit; ++k)
             d.upper[k] = UpperChar(QChar(k)).unicode();
+        for (int n = 0; n < 21; ++n) {
+            const int secondary = SecondaryFoldRow(n);
+            const FoldRow* row = secondary >= 0 ? &d.rows[secondary] : nullptr;
+            for (char16_t k = 0; k < FlatLimit; ++k)
+                d.walkClasses[n][k] = walkClass(d, d.orders[n], row, k);
+        }
         return d;
     }();
     return data;
@@ -232,8 +257,13 @@ int walkAndBreakTies(QStringView t1, QStringView t2, int c, QStringView s1, QStr
     const QChar* b = t2.data();
     const qsizetype n1 = t1.size();
     const qsizetype n2 = t2.size();
-    qsizetype j = 0;
-    qsizetype i = 0;
+    // The walk passes over equal code units: the common start of the texts is skipped four at a time.
+    qsizetype same = 0;
+    const qsizetype shorter = std::min(n1, n2);
+    while (same + 4 <= shorter && std::memcmp(a + same, b + same, 4 * sizeof(QChar)) == 0)
+        same += 4;
+    qsizetype j = same;
+    qsizetype i = same;
     int count1 = 0, count2 = 0, skip1 = 0, skip2 = 0, acc1 = 0, acc2 = 0, k1 = 0, k2 = 0;
     bool caseUp = false, caseLow = false;
     while (j < n1 && i < n2) {
@@ -579,6 +609,8 @@ constexpr bool rewrittenChar(char16_t ch) {
     }
 }
 
+static_assert(HasNonAscii == TPreparedCompare::NonAsciiTrait);
+
 constexpr std::array<std::uint8_t, 128> AsciiTraits = [] {
     std::array<std::uint8_t, 128> t{};
     for (char16_t ch = 0; ch < 128; ++ch)
@@ -628,8 +660,14 @@ Rewriting neededRewriting(QStringView t1, QStringView t2, unsigned traits1, unsi
 
 // Steps 12-16 on texts t1 and t2 that are rewritten up to step 11; s1 and s2 are the texts as passed.
 int compareSharpS(QStringView r1, QStringView r2, int c, QStringView s1, QStringView s2) {
-    QString t1 = r1.toString();
-    QString t2 = r2.toString();
+    // Working copies in buffers the thread keeps (no allocation once they have grown); s1 and s2 never
+    // point into them (nothing calls this function from within itself).
+    thread_local QString t1;
+    thread_local QString t2;
+    t1.resize(r1.size());
+    std::copy(r1.begin(), r1.end(), t1.begin());
+    t2.resize(r2.size());
+    std::copy(r2.begin(), r2.end(), t2.begin());
     const int ss1 = expandSharpS(t1, t2);
     const int ss2 = expandSharpS(t2, t1);
     if ((ss1 > 0 || ss2 > 0) && t1 == t2) {
@@ -672,17 +710,6 @@ bool plainRewritingLanguage(int c) {
     return c >= 1 && c <= 17 && c != 4 && c != 6 && c != 10 && c != 11 && c != 15 && c != 17;
 }
 
-// The walk's weight of a letter: the rank it is compared by when it differs from the other text's letter
-// (after the secondary fold). 0 when the letter has no rank, or when its capital has another weight (the
-// walk passes over a difference of case before folding, so the two must weigh the same).
-int walkWeight(const CollationData& data, const LetterOrder& order, const FoldRow* row, char16_t ch) {
-    const auto weight = [&](char16_t c) {
-        int where = 0;
-        return order.rankOf(row ? row->fold(c, where) : c);
-    };
-    const int own = weight(ch);
-    return own != 0 && own == weight(data.upperOf(ch)) ? own : 0;
-}
 
 } // namespace
 
@@ -710,28 +737,60 @@ bool lowersTo(QStringView text, const QString& lowered) {
 
 } // namespace
 
+namespace {
+
+// The WalkClass bits of walkClass: a character some rewriting step changes, the sharp s, a letter of the
+// language and a dash.
+enum WalkClass : std::uint16_t {
+    WalkRewritten = 0x100,
+    WalkSharpS = 0x200,
+    WalkLetter = 0x400,
+    WalkDash = 0x800,
+};
+
+std::uint16_t walkClass(const CollationData& data, const LetterOrder& order, const FoldRow* row, char16_t ch) {
+    std::uint16_t bits = 0;
+    if (ch < 128 ? (AsciiTraits[ch] & HasRewritten) : rewrittenChar(ch)) bits |= WalkRewritten;
+    if (ch == u'ß') bits |= WalkSharpS;
+    if (IsDashChar(QChar(ch))) bits |= WalkDash;
+    if (order.isLetter(ch)) {
+        bits |= WalkLetter;
+        const int weight = walkWeight(data, order, row, ch);
+        if (weight > 0 && weight <= 0xFF) bits |= static_cast<std::uint16_t>(weight);
+    }
+    return bits;
+}
+
+} // namespace
+
 quint64 CollationWalkPrefix(QStringView text, int c) {
-    if (!plainRewritingLanguage(c) || text.isEmpty() || (textTraits(text) & HasRewritten)) return 0;
+    if (!plainRewritingLanguage(c) || text.isEmpty()) return 0;
     const CollationData& data = collationData();
     const LetterOrder& order = data.orders[c];
+    const std::array<std::uint16_t, FlatLimit>& classes = data.walkClasses[c];
     const int secondary = SecondaryFoldRow(c);
     const FoldRow* row = secondary >= 0 ? &data.rows[secondary] : nullptr;
     quint64 prefix = 0;
     int letters = 0;
-    for (qsizetype k = 0; k < text.size() && letters < WalkPrefixLetters + 1; ++k) {
-        const char16_t ch = text[k].unicode();
-        // The sharp-s step rewrites the texts around a ß: no prefix for a text with one among its first
-        // letters.
-        if (ch == u'ß') return 0;
-        if (!order.isLetter(ch) || (k == 0 && IsDashChar(QChar(ch)))) continue;
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.data());
+    const qsizetype n = text.size();
+    for (qsizetype k = 0; k < n; ++k) {
+        const char16_t ch = units[k];
+        const std::uint16_t bits = ch < FlatLimit ? classes[ch] : walkClass(data, order, row, ch);
+        // A character some rewriting step changes (anywhere in the text), or a sharp s among the first
+        // letters (the sharp-s step rewrites the texts around it): no prefix.
+        if (bits & WalkRewritten) return 0;
+        if (letters > WalkPrefixLetters) continue;
+        if (bits & WalkSharpS) return 0;
+        if (!(bits & WalkLetter) || (k == 0 && (bits & WalkDash))) continue;
         ++letters;
-        if (letters > WalkPrefixLetters) break;
-        const int weight = walkWeight(data, order, row, ch);
-        if (weight <= 0 || weight > 0xFF) return 0;
+        if (letters > WalkPrefixLetters) continue;
+        const unsigned weight = bits & 0xFFu;
+        if (weight == 0) return 0;
         prefix |= quint64(weight) << (8 * (8 - letters));
     }
     if (letters == 0) return 0;
-    return prefix | quint64(letters);
+    return prefix | quint64(std::min(letters, WalkPrefixLetters + 1));
 }
 
 int CompareForLanguage(const QString& s1, const QString& s2, int c, unsigned o) {
@@ -766,16 +825,28 @@ TPreparedCompare::TPreparedCompare(const QString& text, int languageNumber, unsi
     m_final = m_folded;
     if (hasOption(o, 0x0002)) {
         const QString lower = LowerText(m_final);
-        if (lower != m_final) {
+        // LowerText gives the text itself back when it has nothing to lower.
+        if (!lower.isSharedWith(m_final) && lower != m_final) {
             m_final = lower;
             m_lowered = true;
         }
     }
-    if (!m_lowered && hasOption(o, 0x0001)) {
-        const QString lowerFirst = LowerFirstChar(m_final);
-        if (lowerFirst != m_final) m_final = lowerFirst;
+    if (!m_lowered && hasOption(o, 0x0001) && !m_final.isEmpty()) {
+        const QChar first = m_final.front();
+        const QChar lowered = LowerChar(first);
+        if (lowered != first) m_final[0] = lowered;
     }
     m_finalHasSharpS = m_final.contains(u'ß');
+    m_foldedIsText = m_folded.isSharedWith(m_text);
+    m_finalIsFolded = m_final.isSharedWith(m_folded);
+    m_prefix = CollationWalkPrefix(m_final, c);
+}
+
+bool TPreparedCompare::ComparesAlikeUnder(unsigned options) const {
+    constexpr unsigned caseOptions = coLowerFirstCapital | coLowerIfCapital;
+    // An ASCII text without capitals: neither lowering changes it, on the prepared path as on the full one.
+    return m_simple && ((m_options ^ options) & ~caseOptions) == 0 &&
+           !(m_traits & (HasNonAscii | HasUpperAscii));
 }
 
 // Step 8 (or 9) on one text: the primary fold row or the German expansion; ASCII is never changed.
@@ -814,9 +885,8 @@ void TPreparedCompare::foldInPlace(QString& t) const {
 }
 
 quint64 TPreparedCompare::WalkPrefix() const {
-    // With the options of the binary search this text is compared as it is (nothing folded or lowered).
-    if (!m_simple || m_options != DefaultCompareOptions || m_folds || m_final != m_text) return 0;
-    return CollationWalkPrefix(m_text, m_language);
+    // The other text is folded too: its own prefix may not be the one of the text walked.
+    return m_folds ? 0 : m_prefix;
 }
 
 int TPreparedCompare::Compare(QStringView other, unsigned otherTraits) const {
@@ -835,10 +905,12 @@ int TPreparedCompare::compareRewritten(QStringView other, unsigned otherTraits) 
     if (t1.isEmpty()) return 1; // an empty text sorts after every other
     if (other.isEmpty()) return -1;
 
-    // Step 8: only a text with characters outside ASCII is folded.
+    // Step 8: only a text with characters outside ASCII is folded. (When neither text was folded, the
+    // equality was just checked.)
     QStringView t2 = other;
-    if (m_folds && (otherTraits & HasNonAscii)) t2 = foldOther(other);
-    if (QStringView(m_folded) == t2) return 0;
+    const bool otherFolded = m_folds && (otherTraits & HasNonAscii);
+    if (otherFolded) t2 = foldOther(other);
+    if ((otherFolded || !m_foldedIsText) && QStringView(m_folded) == t2) return 0;
 
     // Step 10: the other text is lowered only for the equality check after a whole-text lowering
     // (LowerText keeps the length, so only a text of the same length can be equal).
@@ -850,7 +922,7 @@ int TPreparedCompare::compareRewritten(QStringView other, unsigned otherTraits) 
         }
     }
     const QStringView f1(m_final);
-    if (f1 == t2) return 0;
+    if (!m_finalIsFolded && f1 == t2) return 0;
 
     // Step 12 and the walk. Folding never brings a ß in.
     if (m_finalHasSharpS || ((otherTraits & HasSharpS) && t2.contains(u'ß')))

@@ -56,10 +56,25 @@ public:
     TPreparedCompare(const QString& text, int languageNumber, unsigned options);
     int Compare(QStringView other, unsigned otherTraits) const;
     const QString& Text() const { return m_text; }
-    // CollationWalkPrefix of the text when it is compared as written (DefaultCompareOptions, nothing that
-    // the comparison rewrites on this side); 0 otherwise.
+    // CollationWalkPrefix of the text as the comparison walks it (after this side's folding and lowering),
+    // when it may be set against the CollationWalkPrefix of any other text; 0 otherwise. Where the two
+    // numbers differ and neither is 0, Compare has the sign of this one's minus the other's.
     quint64 WalkPrefix() const;
+    // The sign of Compare (other, otherTraits) when the walk prefixes tell it (otherPrefix the
+    // CollationWalkPrefix of the other text); 0 when they do not.
+    int ComparePrefix(quint64 otherPrefix, unsigned otherTraits) const {
+        if (m_prefix == 0 || otherPrefix == 0 || otherPrefix == m_prefix) return 0;
+        // A folded other text (one outside ASCII, when the options fold) is walked otherwise than written.
+        if (m_folds && (otherTraits & NonAsciiTrait)) return 0;
+        return m_prefix < otherPrefix ? -1 : 1;
+    }
     int Language() const { return m_language; }
+    // Whether the text prepared with the options, which differ from this one's at most in the lowering of
+    // the first letter (coLowerFirstCapital) and of the whole text (coLowerIfCapital), would compare
+    // every other text alike: so when this text has no capital for them to lower.
+    bool ComparesAlikeUnder(unsigned options) const;
+    // The member of CollationTextTraits for a character from U+0080 on.
+    static constexpr unsigned NonAsciiTrait = 0x1;
 
 private:
     int compareRewritten(QStringView other, unsigned otherTraits) const;
@@ -75,8 +90,11 @@ private:
     bool m_folds = false;   // the options fold (accents, ß, umlauts) both texts
     bool m_lowered = false; // the lowering step lowered the whole text
     bool m_finalHasSharpS = false;
+    bool m_foldedIsText = false; // m_folded is m_text (nothing folded)
+    bool m_finalIsFolded = false; // m_final is m_folded (nothing lowered)
     QString m_folded; // the text after folding
     QString m_final;  // ... and after the case options
+    quint64 m_prefix = 0; // CollationWalkPrefix of m_final (0 when the comparison is not a plain walk)
 };
 
 // CompareForLanguage with LanguageIndexToNumber(languageIndex).

@@ -131,3 +131,23 @@ TEST(GermanFormMemory, VerbPartsFollowEveryArgument) {
     EXPECT_NE(parts(2, 0, 3, 0), first);
     EXPECT_EQ(parts(1, 0, 3, 0), first);
 }
+
+// The verbs parsed before are kept per thread up to a bound and then forgotten: forms asked after more
+// verbs than are kept, or of the same lemma under another code, are those of their own arguments.
+TEST(GermanFormMemory, VerbTablesFollowLemmaAndCodeAfterManyVerbs) {
+    auto text = [](const QString& lemma, const QString& code, int kind, int person) {
+        return JoinGermanVerbForm(BuildGermanVerbForm(lemma, code, kind, 0, person, 1, person >= 4 ? 2 : 1, 1, 0,
+                                                      0, 0, false));
+    };
+    EXPECT_EQ(text(QStringLiteral("machen"), QStringLiteral("40"), 1, 3), "macht");
+    EXPECT_EQ(text(QStringLiteral("sprechen"), QStringLiteral("5"), 1, 3), "spricht");
+    // Each lemma of its own (and each form new to the form memory) parses its table.
+    for (int i = 0; i < 1500; ++i) {
+        const QString lemma = QStringLiteral("probier%1en").arg(i);
+        EXPECT_EQ(text(lemma, QStringLiteral("40"), 1, 3), QStringLiteral("probier%1t").arg(i));
+    }
+    EXPECT_EQ(text(QStringLiteral("machen"), QStringLiteral("40"), 2, 1), "machte");
+    EXPECT_EQ(text(QStringLiteral("machen"), QStringLiteral("40"), 2, 4), "machten");
+    EXPECT_EQ(text(QStringLiteral("sprechen"), QStringLiteral("5"), 2, 1), "sprach");
+    EXPECT_EQ(text(QStringLiteral("reden"), QStringLiteral("40"), 1, 3), "redet");
+}

@@ -97,13 +97,16 @@ void writeGermanNumbers(TExpressionEn& s) {
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
         const bool plain = w->FixedRendering.isEmpty() || w->FixedRendering == w->Text;
-        const bool amount = s.BaseFormInList(i + 1, u"<per cent><percent><%>"_s) ||
-                            s.BaseFormInCategory(i + 1, u"bignumber$"_s) ||
-                            s.BaseFormInCategory(i + 1, u"measure$"_s) ||
-                            s.BaseFormInCategory(i + 1, u"currency$"_s) ||
-                            (i > 0 && s.BaseFormInCategory(i - 1, u"currency$"_s));
-        if (plain && !w->HasFeature(FeatOrdinal) &&
-            (hasThousandsCommas(w->Text) || (isDecimalNumber(w->Text) && amount)) &&
+        // Asked only of a decimal number (the words around are looked up in the categories).
+        const auto amount = [&] {
+            return s.BaseFormInList(i + 1, u"<per cent><percent><%>"_s) ||
+                   s.BaseFormInCategory(i + 1, u"bignumber$"_s) || s.BaseFormInCategory(i + 1, u"measure$"_s) ||
+                   s.BaseFormInCategory(i + 1, u"currency$"_s) ||
+                   (i > 0 && s.BaseFormInCategory(i - 1, u"currency$"_s));
+        };
+        const bool digits = !w->Text.isEmpty() && w->Text.front().isDigit();
+        if (plain && digits && !w->HasFeature(FeatOrdinal) &&
+            (hasThousandsCommas(w->Text) || (isDecimalNumber(w->Text) && amount())) &&
             !s.WordInList(i + 1, ClockSuffixes, true)) {
             QString german = w->Text;
             for (QChar& c : german)

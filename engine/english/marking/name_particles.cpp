@@ -29,7 +29,7 @@ void TExpressionEn::MarkNameParticles() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
         if (!w->WasCapitalizedOrStartsSentence()) {
-            if (BaseFormInCategory(i, u"zzzprepositionlow$"_s) && untranslatedCapital(i + 1)) markParticle(i);
+            if (untranslatedCapital(i + 1) && BaseFormInCategory(i, u"zzzprepositionlow$"_s)) markParticle(i);
             continue;
         }
         if (BaseFormInCategory(i, u"zzzpreposition$"_s) && untranslatedCapital(i + 1)) {

@@ -50,11 +50,16 @@ void TExpressionEn::RenderOfPhrases() {
         return SentenceEndContains(u"?"_s) || thatBefore || verbAfterTo;
     };
 
-    // The collocation lines of "of" that name the word right before it.
+    // The collocation lines of "of" that name the word right before it, read when first asked for (most
+    // sentences never ask).
     TTransCollocationsDictionary* collocations = Subset ? Subset->Collocations.get() : nullptr;
     std::vector<TCollocation> ofLines;
-    if (german && collocations) collocations->FindRecords(u"of"_s, ofLines);
+    bool ofLinesRead = false;
     const auto hasOfCollocation = [&](const QString& word) {
+        if (!ofLinesRead) {
+            ofLinesRead = true;
+            if (collocations) collocations->FindRecords(u"of"_s, ofLines);
+        }
         for (const TCollocation& line : ofLines)
             if (line.Parts.size() == 1 && line.Parts.at(0) == word && line.Tags.contains(u"<BEF>"_s)) return true;
         return false;

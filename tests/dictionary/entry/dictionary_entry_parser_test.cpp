@@ -272,6 +272,44 @@ TEST(DictionaryLineParser, SlotsWithContextNotesAndGrammar) {
     EXPECT_EQ(meaning->GetSuffix(0), u"(b)");
 }
 
+// Meanings whose slots carry no context, note or grammar text share those lists (of every size, up to
+// many slots); an edit of one meaning's slot never shows in another's, nor in a later parse.
+TEST(DictionaryLineParser, SlotListsWithoutTextsStayApart) {
+    FakeParseDictionary ende(LanguageEnglish, LanguageGerman);
+    TTransDictionaryEntry entry;
+    parse(entry, ende, u"x_#0 Haus, Hütte ; a b c d e f, g h"_qs);
+    const TTransDictionaryMeanings& meanings = entry.Subentries.Items(0)->Meanings;
+    ASSERT_EQ(meanings.Count(), 4);
+    TTransDictionaryMeaning* house = meanings.Items(0);
+    const TTransDictionaryMeaning* hut = meanings.Items(1);
+    EXPECT_EQ(meanings.Items(2)->Count(), 6);
+    EXPECT_EQ(meanings.Items(3)->Count(), 2);
+    for (int m = 0; m < meanings.Count(); ++m) {
+        const TTransDictionaryMeaning* meaning = meanings.Items(m);
+        for (const QStringList* list :
+             {&meaning->Notes, &meaning->Prefixes, &meaning->Suffixes, &meaning->Grammars}) {
+            EXPECT_EQ(list->size(), meaning->Count()) << m;
+            for (const QString& text : *list)
+                EXPECT_TRUE(text.isNull()) << m;
+        }
+    }
+
+    house->Prefixes[0] = u"(alt)"_qs;
+    house->SetNote(0, u"*n"_qs);
+    house->AddTranslationSlot();
+    EXPECT_EQ(house->FullTranslations(), u"(alt) Haus"_qs);
+    EXPECT_TRUE(hut->GetPrefix(0).isNull());
+    EXPECT_TRUE(hut->GetNote(0).isNull());
+    EXPECT_EQ(hut->Prefixes.size(), 1);
+
+    TTransDictionaryEntry again;
+    parse(again, ende, u"y_#0 Baum"_qs);
+    const TTransDictionaryMeaning* tree = again.Subentries.Items(0)->Meanings.Items(0);
+    EXPECT_TRUE(tree->GetPrefix(0).isNull());
+    EXPECT_TRUE(tree->GetNote(0).isNull());
+    EXPECT_EQ(tree->Prefixes.size(), 1);
+}
+
 TEST(DictionaryLineParser, SkippedGroupsExclusionAndProductHiding) {
     FakeParseDictionary ende(LanguageEnglish, LanguageGerman); // skip "[<"
     TTransDictionaryEntry entry;

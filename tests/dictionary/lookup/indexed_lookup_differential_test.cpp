@@ -285,15 +285,31 @@ TEST(IndexedLookupDifferential, GeneratedSetGivesTheSameResultsAsTheStoreRead) {
         options.CompareLanguage = LanguageIndexToNumber(language);
         options.SortKey = [](const QString& key) { return key.section(u'~', 0, 0).trimmed(); };
         ASSERT_TRUE(WriteIndexedEntryFile(path, EntriesFromLines(lines, u'|'), options));
-        Twin twin;
         const auto make = [language] {
             auto dictionary = std::make_unique<TTransDictionary>(0, 0, language, LanguageEnglish, u'|', u';',
                                                                  u',', u'/', u'@', QString(), u"~"_s);
             dictionary->ConfigureStore();
             return dictionary;
         };
-        ASSERT_TRUE(twin.open(path, KindMain, language, LanguageEnglish, false, make));
-        compareTwin(twin, fullRun() ? 0 : 400, 5, mismatches);
+        {
+            // The key index decoded at open.
+            Twin twin;
+            ASSERT_TRUE(twin.open(path, KindMain, language, LanguageEnglish, false, make));
+            compareTwin(twin, fullRun() ? 0 : 400, 5, mismatches);
+            // ... and written beside the store, with the first letters of every key as the import
+            // writes it, for the next open to map.
+            ASSERT_TRUE(twin.Indexed.WriteKeyIndexFile());
+        }
+        // The plain side reads the store through a link in a folder without the key-index file.
+        QTemporaryDir links;
+        ASSERT_TRUE(links.isValid());
+        const QString link = links.filePath(u"generated"_s);
+        ASSERT_TRUE(QFile::link(QFileInfo(path).absoluteFilePath(), link));
+        Twin twin;
+        ASSERT_TRUE(twin.open(path, KindMain, language, LanguageEnglish, false, make, link));
+        ASSERT_TRUE(twin.Indexed.KeyIndexMapped());
+        ASSERT_EQ(twin.Indexed.KeyIndex()->Prefixes.size(), static_cast<std::size_t>(twin.Indexed.Count()));
+        compareTwin(twin, fullRun() ? 0 : 400, 6, mismatches);
     }
     EXPECT_EQ(mismatches.Count, 0) << "of " << mismatches.Checked << " results:\n" << mismatches.First;
 }

@@ -419,6 +419,37 @@ TEST(KeptEntries, FollowTheirLines) {
     EXPECT_EQ(main->ParsedEntries->Count(), 1);
 }
 
+// A shared entry is the kept one itself, and outlives the dictionary's dropping it; the current entry comes
+// as a copy.
+TEST(KeptEntries, SharedEntriesOutliveTheCache) {
+    Dictionary main(0, LanguageGerman, LanguageEnglish,
+                    {u"Hund_0 dog, hound"_s, u"Katze_0 cat"_s, u"Maus_0 mouse"_s});
+    const std::shared_ptr<const TTransDictionaryEntry> dog = main->SharedEntry(0);
+    ASSERT_TRUE(dog);
+    main->GetEntry(1);
+    EXPECT_EQ(main->GetEntry(0), dog.get());
+    EXPECT_EQ(main->SharedEntry(0), dog);
+
+    const std::shared_ptr<const TTransDictionaryEntry> current = main->SharedEntry(1);
+    ASSERT_TRUE(current);
+    EXPECT_NE(current.get(), &main->CurrentEntry);
+    EXPECT_EQ(current->Headword, u"Katze"_s);
+    // An entry not kept yet is parsed into a kept one, the current entry left as it was.
+    const std::shared_ptr<const TTransDictionaryEntry> mouse = main->SharedEntry(2);
+    ASSERT_TRUE(mouse);
+    EXPECT_EQ(mouse->Headword, u"Maus"_s);
+    EXPECT_EQ(mouse->Index, 2);
+    EXPECT_EQ(main->CurrentEntry.Headword, u"Katze"_s);
+    EXPECT_EQ(main->GetEntry(2), mouse.get());
+
+    main.store.SetEntry(0, u"Hund_0 cur"_s);
+    main->CachedIndex = -1;
+    EXPECT_EQ(translationsOf(*main->GetEntry(0)->Subentries.Items(0)), QStringList{u"cur"_s});
+    EXPECT_EQ(translationsOf(*dog->Subentries.Items(0)), (QStringList{u"dog"_s, u"hound"_s}));
+    EXPECT_EQ(main->SharedEntry(-1), nullptr);
+    EXPECT_EQ(main->SharedEntry(3), nullptr);
+}
+
 // ---- Cross references ----
 
 TEST(FormatLine, ReferencesAreInlinedOnce) {

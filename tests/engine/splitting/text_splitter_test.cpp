@@ -269,6 +269,19 @@ TEST_F(TextSplitting, PhrasesOfVerbsAreRefused) {
     EXPECT_EQ(tokens(u"Thank you all"_s), u"Thank|you|all"_s);
 }
 
+// A headword in lower case is found for a capitalised phrase only where a capital is allowed: at the start
+// of a sentence (the token takes the headword's spelling), not inside it; the longest phrase of two, three
+// or four words is found whole.
+TEST_F(TextSplitting, CapitalisedPhrasesOnlyAtTheSentenceStart) {
+    pair.main({u"of course_0 natürlich"_s, u"at the end of_0 am Ende"_s, u"at the_0 am"_s});
+    EXPECT_EQ(tokens(u"Of course it is"_s), u"of course|it|is"_s);
+    EXPECT_EQ(tokens(u"It is of course true"_s), u"It|is|of course|true"_s);
+    EXPECT_EQ(tokens(u"It is Of course true"_s), u"It|is|Of|course|true"_s);
+    EXPECT_EQ(tokens(u"We met at the end of May"_s), u"We|met|at the end of|May"_s);
+    EXPECT_EQ(tokens(u"At the end of May"_s), u"at the end of|May"_s);
+    EXPECT_EQ(tokens(u"We met at the station"_s), u"We|met|at the|station"_s);
+}
+
 TEST_F(TextSplitting, PhrasesThroughTheReferenceDictionary) {
     const QString verb = CategoryCodeList(CategoryVerb, LanguageEnglish);
     pair.main({u"give up_"_s + verb + u" aufgeben"_s, u"beef up_"_s + verb + u" aufpeppen"_s,

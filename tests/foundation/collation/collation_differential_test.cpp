@@ -428,6 +428,15 @@ void checkPrepared(const QString& a, const QString& b, int language, unsigned op
                               show(b) + "\" reference " + std::to_string(expected) + " prepared " +
                               std::to_string(actual) + "\n";
     }
+    // Where the prepared text's walk prefix and the other's tell the order, it is the comparison's.
+    const int sign = prepared.ComparePrefix(CollationWalkPrefix(b, language), CollationTextTraits(b));
+    if (sign != 0 && (expected == 0 || (expected < 0) != (sign < 0))) {
+        if (mismatch.count++ < 20)
+            mismatch.first += "  lang " + std::to_string(language) + " options 0x" +
+                              QString::number(options, 16).toStdString() + ": \"" + show(a) + "\" vs \"" +
+                              show(b) + "\" reference " + std::to_string(expected) + " prefixes " +
+                              std::to_string(sign) + "\n";
+    }
 }
 
 TEST(CompareForLanguageDifferential, PreparedTextMatchesTheReference) {
@@ -458,6 +467,10 @@ TEST(CompareForLanguageDifferential, PreparedTextMatchesTheReference) {
             stem += maker.asciiLetter();
         const QString other = maker.near(stem);
         const QString upper = UpperText(stem);
+        // A capitalised word against a key sharing its first letters, and against an umlaut spelling.
+        const QString capital = UpperText(stem.left(1)) + stem.mid(1);
+        const QString longer = stem + maker.text(3);
+        const QString umlaut = stem.left(1) + QStringLiteral("ä") + stem.mid(1);
         for (int language = 0; language <= 20; ++language)
             for (unsigned flags = 0; flags < 64; ++flags) {
                 const unsigned options = DefaultCompareOptions | flags;
@@ -465,7 +478,10 @@ TEST(CompareForLanguageDifferential, PreparedTextMatchesTheReference) {
                 checkPrepared(other, stem, language, options, mismatch);
                 checkPrepared(upper, other, language, options, mismatch);
                 checkPrepared(other, upper, language, options, mismatch);
-                checked += 4;
+                checkPrepared(capital, longer, language, options, mismatch);
+                checkPrepared(capital, umlaut, language, options, mismatch);
+                checkPrepared(upper, umlaut, language, options, mismatch);
+                checked += 7;
             }
     }
     EXPECT_EQ(mismatch.count, 0) << "of " << checked << " comparisons:\n" << mismatch.first;
