@@ -141,7 +141,7 @@ EnglishNounForms buildNounForms(const QString& Noun, const QString& Code) {
 }
 
 // Nouns whose forms are kept before the memo starts afresh.
-constexpr qsizetype NounFormsMemoLimit = 4096;
+constexpr qsizetype NounFormsMemoLimit = 1024;
 
 } // namespace
 

@@ -297,7 +297,7 @@ EnglishVerbForms buildVerbForms(const QString& Phrase, bool Negated) {
 }
 
 // Phrases whose forms are kept before the memo starts afresh.
-constexpr qsizetype VerbFormsMemoLimit = 4096;
+constexpr qsizetype VerbFormsMemoLimit = 1024;
 
 } // namespace
 

@@ -81,7 +81,12 @@ class TExprWordsDe : public TBaseExprWords {
 public:
     using TBaseExprWords::TBaseExprWords;
 
-    TExprWordDe* GetWord(int i) override;
+    // Every pass reads its words here: a word in the list straight from it (a direct call where the list is
+    // known to be German), anything else (the placeholder) out of line.
+    TExprWordDe* GetWord(int i) final {
+        if (TBaseExprWord* word = WordAt(i)) return CurrentWord = static_cast<TExprWordDe*>(word);
+        return wordOutsideList(i);
+    }
     void SetWord(int i, TBaseExprWord* word) override;
     TExprGroupDe* GetGroup(int g) override;
     void SetGroup(int g, TBaseExprGroup* group) override;
@@ -91,6 +96,9 @@ public:
     // The word and group last fetched or set (not owned; null at first).
     TExprWordDe* CurrentWord = nullptr;
     TExprGroupDe* CurrentGroup = nullptr;
+
+private:
+    TExprWordDe* wordOutsideList(int i);
 };
 
 // The factory of the de-xx pairs: German sentences, word lists, words and groups.

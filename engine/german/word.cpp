@@ -58,12 +58,8 @@ TBaseExprWord* TExprGroupDe::GetWordAt(int k) const {
     return Owner->GetWord(First + k);
 }
 
-TExprWordDe* TExprWordsDe::GetWord(int i) {
-    // Every pass reads its words here: the word in the list straight from it, the placeholder (outside
-    // the list) through the base class.
-    TBaseExprWord* word = WordAt(i);
-    if (!word) word = TBaseExprWords::GetWord(i);
-    auto* german = static_cast<TExprWordDe*>(word);
+TExprWordDe* TExprWordsDe::wordOutsideList(int i) {
+    auto* german = static_cast<TExprWordDe*>(TBaseExprWords::GetWord(i));
     if (IsValidIndex(i)) CurrentWord = german;
     return german;
 }

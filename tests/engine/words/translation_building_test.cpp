@@ -405,6 +405,34 @@ TEST(TranslationBuilding, FrequentWordListAskedForEveryWord) {
         }
 }
 
+// A rendering whose (last) line opens with a preposition of the target is marked (first bit of its info),
+// for either target, and again when the word is built anew (the target's list is indexed once).
+TEST(TranslationBuilding, RenderingOpenedByATargetPrepositionIsMarked) {
+    struct Case {
+        int source, target;
+        const char16_t* word;
+        const char16_t* renderings;
+        bool marked;
+    };
+    for (const Case& c : {Case{LanguageGerman, LanguageEnglish, u"darüber", u"about", true},
+                          Case{LanguageGerman, LanguageEnglish, u"etwa", u"approximately", false},
+                          Case{LanguageEnglish, LanguageGerman, u"about", u"über", true},
+                          Case{LanguageEnglish, LanguageGerman, u"about", u"etwa", false}}) {
+        Fixture f(WorkModeContextAutomatic, c.source, c.target);
+        const QString word = QString::fromUtf16(c.word);
+        f.builder.word(word, 1, CatAdverb);
+        TBaseExprWord& w = f.word();
+        f.reading(w, word + u"_#"_s + CategoryCodeList(CatAdverb, quint8(c.source)) + u' ' +
+                         QString::fromUtf16(c.renderings),
+                  PriorityNormal, 0);
+        for (int pass = 0; pass < 2; ++pass) {
+            w.BuildTranslations();
+            ASSERT_GT(w.GetTranslationCount(), 0) << word.toStdString();
+            EXPECT_EQ(w.Translations.GetItem(0).Info.Bytes[0] & 1, c.marked ? 1 : 0) << word.toStdString();
+        }
+    }
+}
+
 TEST(TranslationBuilding, SameLinesWithDifferentFlagBothStay) {
     Fixture f(WorkModeAllGrammarSemantic, LanguageGerman, LanguageEnglish);
     f.builder.word(u"anfangen"_s, 109, CatVerb);
