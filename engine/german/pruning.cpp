@@ -6,6 +6,8 @@
 #include "dictionary/grammar/word_types.h"
 #include "foundation/settings/trans_settings.h"
 
+#include <QHash>
+
 #include <memory>
 
 namespace wf {
@@ -22,6 +24,25 @@ bool isUser(const TMeaning& m) {
 
 bool inCategories(const TCategorySet& set, int category) {
     return category >= 0 && category < int(set.size()) && set.test(size_t(category));
+}
+
+// The category of a subentry's grammar code. The pruning asks it of every subentry of every reading while
+// the dictionaries use a few hundred distinct codes, so the answers are kept per thread (and language).
+quint8 subentryClass(const TTransDictionarySubentry& sub, int language) {
+    struct Memo {
+        int Language = -1;
+        QHash<QString, quint8> Classes;
+    };
+    thread_local Memo memo;
+    if (memo.Language != language) {
+        memo.Classes.clear();
+        memo.Language = language;
+    }
+    if (const auto found = memo.Classes.constFind(sub.Code); found != memo.Classes.cend()) return *found;
+    const quint8 category = sub.WordClass(language);
+    if (memo.Classes.size() >= 4096) memo.Classes.clear();
+    memo.Classes.insert(sub.Code, category);
+    return category;
 }
 
 // The first subentry of the entry whose verb marker is one of the markers; -1 when none.
@@ -63,7 +84,7 @@ int TExprWordDe::FindSubentry(int meaning, bool, int, int fallback) {
                 (sub->Label == u"*R"_s && HasFeature(FeatGermanReflexiveBigR)) ||
                 (sub->Label == u"*T"_s && HasFeature(FeatGermanTransitiveBigT)))
                 result = s;
-        } else if (inCategories(allowed, sub->WordClass(SourceLanguage))) {
+        } else if (inCategories(allowed, subentryClass(*sub, SourceLanguage))) {
             result = s;
         }
     }
@@ -81,7 +102,7 @@ int TExprWordDe::FindSubentry(int meaning, bool, int, int fallback) {
     // 5. The fallback: the first subentry of an allowed category.
     if (result < 0 && verb && fallback)
         for (int s = 0; s < count && result < 0; ++s)
-            if (inCategories(allowed, entry.Subentries.Items(s)->WordClass(SourceLanguage))) result = s;
+            if (inCategories(allowed, subentryClass(*entry.Subentries.Items(s), SourceLanguage))) result = s;
     return result;
 }
 
@@ -129,7 +150,7 @@ void TExprWordDe::PruneMeanings() {
                             : TCategorySet();
         for (int s = subs.Count() - 1; s >= 0; --s) {
             const TTransDictionarySubentry* sub = subs.Items(s);
-            const int c = sub->WordClass(SourceLanguage);
+            const int c = subentryClass(*sub, SourceLanguage);
             const bool phrase = c == CatLocution || c == CatPrepositionalLocution;
             bool keep = true;
             if (probable)
@@ -158,7 +179,7 @@ void TExprWordDe::PruneMeanings() {
             if (anySubentry) {
                 chosen = 0;
             } else if (!verb) {
-                if (inCategories(allowed, sub->WordClass(SourceLanguage))) {
+                if (inCategories(allowed, subentryClass(*sub, SourceLanguage))) {
                     chosen = s;
                     if (HasFeature(FeatGermanAdverbialUse))
                         for (int d = 0; d < count; ++d) {
@@ -200,7 +221,7 @@ void TExprWordDe::PruneMeanings() {
             for (int s = 0; s < m.Entry.Subentries.Count(); ++s) {
                 const TTransDictionarySubentry* sub = m.Entry.Subentries.Items(s);
                 if (skipReflexive && reflexiveOnly(sub)) continue;
-                if (inCategories(allowed, sub->WordClass(SourceLanguage))) {
+                if (inCategories(allowed, subentryClass(*sub, SourceLanguage))) {
                     m.SubentryIndex = s;
                     break;
                 }

@@ -229,7 +229,7 @@ void TBaseExpression::Finish() {
             if (Owner->Names.GetFrequency(n) < limit) Owner->Names.Delete(n);
     }
     if (IsTerminated()) return;
-    DumpAnalysis();
+    if (!Owner || Owner->KeepsAnalysisText) DumpAnalysis();
     if (IsTerminated()) return;
     forEachNested([](TBaseExpression& nested) { nested.Finish(); });
 }

@@ -117,6 +117,10 @@ public:
     // list shares its owner's.
     std::shared_ptr<TCompoundPartCache> CompoundParts;
     std::shared_ptr<struct TSeparableVerbCache> SeparableVerbs; // German split-verb keys per base form
+    // Whether a finished sentence writes its analysis dump (AnalysisText). A worker whose run shows no
+    // dump turns it off: the text is built for every sentence and read only by the code displays.
+    // A nested list takes its owner's.
+    bool KeepsAnalysisText = true;
 
 private:
     std::vector<std::unique_ptr<TBaseExpression>> Sentences;

@@ -63,6 +63,7 @@ void TCustomTransThread2::Execute() {
     guarded([this] {
         BeforeListStep();
         Expressions = std::make_unique<TExpressions>(this, SourceLanguage, TargetLanguage, Settings);
+        Expressions->KeepsAnalysisText = false; // these workers show no analysis dump
         AfterListStep1();
         AfterListStep2();
         MainStep();

@@ -84,6 +84,7 @@ void TTranslatorThread::Execute() {
         // The first save of the target is never held back.
         LastSaveTime = QDateTime(now().date().addDays(-1), QTime(0, 0));
         Expressions = std::make_unique<TExpressions>(this, SourceLanguage, TargetLanguage, Settings);
+        Expressions->KeepsAnalysisText = ShowCodesAfterParagraph;
         Result = 0;
         CodeFrequencies.SetCount(3);
         bool haveParagraph = false;

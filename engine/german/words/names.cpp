@@ -91,11 +91,11 @@ void TExpressionDe::MarkNameCategory(int a) {
         word->AddFeature(FeatTimeExpression);
     } else if (BaseFormInCategory(a, u"time$"_s)) {
         word->AddFeature(FeatTimeExpression);
-    } else if (WordInCategory(a, u"country$"_s) &&
-               !((previous->WordClass >= 50 && previous->WordClass <= 90) ||
+    } else if (!((previous->WordClass >= 50 && previous->WordClass <= 90) ||
                  (previous->WordClass >= 160 && previous->WordClass <= 169) ||
                  (previous->WordClass >= 171 && previous->WordClass <= 179) ||
                  (previous->WordClass >= 191 && previous->WordClass <= 195)) &&
+               WordInCategory(a, u"country$"_s) &&
                !WordCategoryInSet(a - 1, CategorySetOf({CatAdjective, CatDeterminer, CatNumeral}))) {
         // The readings as they stand at the start; each match goes to the front in turn.
         std::vector<const TMeaning*> matches;

@@ -251,6 +251,19 @@ TEST(BaseExpression, NestedSentencesGoThroughTheStepsFromTheirParent) {
     EXPECT_EQ(b.words()->GetWord(1)->OutputText, u"b"_s);
 }
 
+TEST(BaseExpression, AListThatKeepsNoAnalysisTextWritesNoDumpNorDoItsNestedLists) {
+    Fixture f;
+    f.list.KeepsAnalysisText = false;
+    SentenceBuilder b(f.list);
+    b.word(u"a"_s).nested([](SentenceBuilder& inner) { inner.word(u"x"_s); });
+    b.sentence()->Analyze(0);
+    b.sentence()->Transfer();
+    f.events();
+    b.sentence()->Finish();
+    EXPECT_EQ(f.events(), u"subjects:a subjects:x"_s);
+    EXPECT_TRUE(b.sentence()->AnalysisText.isEmpty());
+}
+
 TEST(BaseExpression, AlternativeWordsDepthFirst) {
     Fixture f;
     SentenceBuilder b(f.list);
