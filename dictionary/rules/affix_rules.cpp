@@ -7,6 +7,9 @@
 
 #include <QHash>
 
+#include <mutex>
+#include <span>
+
 namespace wf {
 
 namespace {
@@ -71,38 +74,44 @@ QString tableName(int language, int partner, int kind) {
     }
 }
 
-struct AffixTables {
-    QHash<QString, QList<TSimulatedData>> tables;
-    QStringList problems;
+// The tables, each read the first time a dictionary asks for it: a program that translates one pair reads
+// the few tables of its source language and leaves the others unread.
+struct AffixTable {
+    const char* Name;
+    std::once_flag Read{};
+    QList<TSimulatedData> Rules{};
+    QStringList Problems{};
 };
 
-const AffixTables& affixTables() {
-    static const AffixTables data = [] {
-        AffixTables result;
-        static const char* const names[] = {
-            "polish_suffix",         "polish_prefix_english", "polish_prefix_german",  "polish_prefix_french",
-            "polish_prefix_italian", "polish_prefix_spanish", "polish_prefix_russian", "english_suffix",
-            "english_prefix",        "german_suffix",         "german_ending",         "german_prefix",
-            "german_degree",         "french_suffix",         "french_prefix",         "italian_suffix",
-            "italian_prefix",        "spanish_suffix",        "spanish_prefix",        "portuguese_suffix",
-            "russian_suffix",        "russian_prefix",        "hungarian_suffix",      "hungarian_ending",
-            "hungarian_prefix"};
-        for (const char* name : names) {
-            const QString path = QStringLiteral(":/dictionary/rules/affix_rules/") + QString::fromLatin1(name) +
-                                 QStringLiteral(".tsv");
-            result.tables.insert(QString::fromLatin1(name), ReadAffixRuleTable(path, result.problems));
-        }
-        return result;
-    }();
-    return data;
+std::span<AffixTable> affixTables() {
+    static AffixTable tables[] = {
+        {"polish_suffix"},         {"polish_prefix_english"}, {"polish_prefix_german"},
+        {"polish_prefix_french"},  {"polish_prefix_italian"}, {"polish_prefix_spanish"},
+        {"polish_prefix_russian"}, {"english_suffix"},        {"english_prefix"},
+        {"german_suffix"},         {"german_ending"},         {"german_prefix"},
+        {"german_degree"},         {"french_suffix"},         {"french_prefix"},
+        {"italian_suffix"},        {"italian_prefix"},        {"spanish_suffix"},
+        {"spanish_prefix"},        {"portuguese_suffix"},     {"russian_suffix"},
+        {"russian_prefix"},        {"hungarian_suffix"},      {"hungarian_ending"},
+        {"hungarian_prefix"}};
+    return tables;
 }
 
-const QList<TSimulatedData>* findRuleTable(int language, int partner, int kind) {
+const QList<TSimulatedData>& rulesOf(AffixTable& table) {
+    std::call_once(table.Read, [&table] {
+        const QString path = QStringLiteral(":/dictionary/rules/affix_rules/") +
+                             QString::fromLatin1(table.Name) + QStringLiteral(".tsv");
+        table.Rules = ReadAffixRuleTable(path, table.Problems);
+    });
+    return table.Rules;
+}
+
+AffixTable* findRuleTable(int language, int partner, int kind) {
     const QString name = tableName(language, partner, kind);
     if (name.isEmpty()) return nullptr;
-    const auto& tables = affixTables().tables;
-    const auto it = tables.constFind(name);
-    return it == tables.constEnd() ? nullptr : &it.value();
+    for (AffixTable& table : affixTables())
+        if (name == QLatin1StringView(table.Name)) return &table;
+    return nullptr;
 }
 
 // The analysis asks for every rule of a table in turn: the table of each language, partner and kind is
@@ -110,17 +119,20 @@ const QList<TSimulatedData>* findRuleTable(int language, int partner, int kind) 
 const QList<TSimulatedData>* ruleTable(int language, int partner, int kind) {
     constexpr int Kinds = 4;
     if (language < 0 || language >= LanguageCount || partner < 0 || partner >= LanguageCount || kind < 0 ||
-        kind >= Kinds)
-        return findRuleTable(language, partner, kind);
+        kind >= Kinds) {
+        AffixTable* table = findRuleTable(language, partner, kind);
+        return table ? &rulesOf(*table) : nullptr;
+    }
     static const auto resolved = [] {
-        std::array<const QList<TSimulatedData>*, std::size_t(LanguageCount * LanguageCount * Kinds)> found{};
+        std::array<AffixTable*, std::size_t(LanguageCount * LanguageCount * Kinds)> found{};
         for (int l = 0; l < LanguageCount; ++l)
             for (int p = 0; p < LanguageCount; ++p)
                 for (int k = 0; k < Kinds; ++k)
                     found[std::size_t((l * LanguageCount + p) * Kinds + k)] = findRuleTable(l, p, k);
         return found;
     }();
-    return resolved[std::size_t((language * LanguageCount + partner) * Kinds + kind)];
+    AffixTable* table = resolved[std::size_t((language * LanguageCount + partner) * Kinds + kind)];
+    return table ? &rulesOf(*table) : nullptr;
 }
 
 bool isNounClassIn(const WordClassSet& classes) {
@@ -221,6 +233,7 @@ bool ParseAffixRuleFields(const QStringList& fields, TSimulatedData& rule, QStri
 QList<TSimulatedData> ReadAffixRuleTable(const QString& resourcePath, QStringList& problems) {
     QList<TSimulatedData> rules;
     const QList<QStringList> rows = ReadDataTable(resourcePath);
+    rules.reserve(rows.size());
     for (const QStringList& row : rows) {
         bool ok = false;
         const int number = row.value(0).toInt(&ok);
@@ -239,7 +252,12 @@ QList<TSimulatedData> ReadAffixRuleTable(const QString& resourcePath, QStringLis
 }
 
 QStringList AffixTableProblems() {
-    return affixTables().problems;
+    QStringList problems;
+    for (AffixTable& table : affixTables()) {
+        rulesOf(table);
+        problems << table.Problems;
+    }
+    return problems;
 }
 
 int AffixRuleKinds(int language, int partner) {
