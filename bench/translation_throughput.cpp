@@ -508,3 +508,52 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // characters, 2-3 %: hundreds of thousands of calls); the category answers and member sets (hash tables
 // of 100,000 answers: a cache miss each, 3 %); German separable verbs reading the keys around a base form
 // (readSplitKeys); parsing an entry the first time it is met (ParseLine, 5-6 %).
+
+// Sixth round (same machine, load 8-16 from other builds; instruction counts from callgrind are the steady
+// figure, CPU times of one binary spread by a fifth). The German cases now run the German analysis, as the
+// translate tool and the programs do: until this round they ran the plain classes, so the German figures of
+// the earlier rounds above measured the German to English transfer without its analysis (and its memory).
+// Changes: the translating programs and the benchmarks link mimalloc; the key-index files hold a second
+// walk prefix per key and the probe tree of the binary search's first levels, and a lookup prepares the
+// looked-up text once for all its passes and copies no key; the run's parsed entries share the entries the
+// dictionary keeps, parsing uses a character table and shared empty slot lists; category answers are kept
+// per word as bits, collocation records per headword, tag lists of 8 characters or more are prepared; the
+// phrase search builds its candidates once per position and asks the strict question only after the
+// relaxed one found something; verb and noun paradigms, English verb and noun forms and the word class of
+// grammar codes are kept per thread; collocation lines are read once per sentence; rules with a word list
+// are skipped by one prepared list test for the words none of them names; the analysis dump is built only
+// where it is shown; affix tables are read when first asked for. Translations are the same byte for byte
+// (both quality sets and 20,000 words of lexicon example sentences each way through tools/translate).
+//
+//                                       before (fifth round, fixed     after (two alternating runs
+//                                       benchmark, glibc malloc)       each, dictionaries copied)
+//   RealText_EnglishGerman (one open)   7,000-9,300 w/s, 129 MB        12,500-14,200 w/s, 104 MB
+//   RealText_GermanEnglish (one open)   7,100-9,300 w/s, 162 MB        10,400-12,900 w/s, 149 MB
+//   Generated_EnglishGerman (alone)     16,700-21,400 w/s, 47 MB       25,800-32,000 w/s, 53-60 MB
+//   Generated_GermanEnglish (alone)     20,400-22,200 w/s, 59 MB       35,500-36,500 w/s, 66 MB
+//   LongSentences_EnglishGerman         9,200-9,400 w/s, 134 MB        14,500-15,200 w/s, 111 MB
+//   LongSentences_GermanEnglish         9,200-9,500 w/s, 167 MB        14,100-14,700 w/s, 155 MB
+//   BothOpen_RealText_EnglishGerman     8,500-8,700 w/s, 130 MB        13,600-14,400 w/s, 105 MB
+//   BothOpen_RealText_GermanEnglish     8,200-8,300 w/s, 243 MB        13,200-13,600 w/s, 218 MB
+//
+// bench_dictionary_lookup, mixed real lookups on one core: English to German 455,000-495,000 -> 791,000 a
+// second, German to English 239,000-254,000 -> 427,000-439,000; instructions per lookup 7.1k -> 4.6k and
+// 17.9k -> 10.5k. A full set opens in 1-3 ms. Both pairs open with one lookup each: 45 -> 59 MB resident
+// (the larger key files).
+// tools/translate over the 20,000 words (instructions over the first 300 lines, callgrind): English to
+// German 1,339 M -> about 970 M, German to English 1,457 M -> about 920 M; peak 129 -> 104 MB and
+// 164 -> 152 MB.
+//
+// A note on peak memory: the key indexes are mapped files, and a file the import tool has just written sits
+// in the page cache in large blocks, so that touching one page maps a whole block: the same dictionaries
+// measured right after the import show up to twice the resident memory of a copy of them (a one-word German
+// to English translation 100 MB against 51 MB). Measure memory on dictionaries that were copied or read
+// back, as an installed set is.
+//
+// Still not reached: 30,000 words per CPU-second on ordinary text (the generated text passes it), 1,000,000
+// lookups a second, and German to English long sentences stay over 150 MB. What the profiles show next:
+// the key lookups of the phrase search (FindNearest, a tenth of English to German), preparing the key for
+// each relaxed pass and the recent-lookups layer's settings checks, first-time entry parsing (small
+// allocations per meaning), copying entries into words (copy-on-write sharing would need read-only access
+// the passes cannot bypass), the category questions of the name passes, about seventy English clause rules
+// each passing over every word, compound modifiers found through reference lookups with affix analysis.
