@@ -545,10 +545,10 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // 164 -> 152 MB.
 //
 // A note on peak memory: the key indexes are mapped files, and a file the import tool has just written sits
-// in the page cache in large blocks, so that touching one page maps a whole block: the same dictionaries
-// measured right after the import show up to twice the resident memory of a copy of them (a one-word German
-// to English translation 100 MB against 51 MB). Measure memory on dictionaries that were copied or read
-// back, as an installed set is.
+// in the page cache apparently in large blocks, so that touching one page maps a whole block: the same
+// dictionaries measured right after the import show up to twice the resident memory of a copy of them (a
+// one-word German to English translation 100 MB against 51 MB). Measure memory on dictionaries that were
+// copied or read back, as an installed set is.
 //
 // Still not reached: 30,000 words per CPU-second on ordinary text (the generated text passes it), 1,000,000
 // lookups a second, and German to English long sentences stay over 150 MB. What the profiles show next:
