@@ -4,12 +4,11 @@
 #include "morphology/german_adjective.h"
 #include "morphology/german_noun.h"
 #include "morphology/german_rule_text.h"
+#include "morphology/recent_parses.h"
 
 #include <QHash>
 #include <QStringList>
 
-#include <memory>
-#include <unordered_map>
 
 namespace wf {
 
@@ -226,23 +225,12 @@ const ParsedVerb& passiveAuxiliary(bool withSein) {
 // common verbs) and starts afresh when that many are kept. The tables belong to the calling thread alone
 // and need no lock. The reference stays valid until this thread asks for another verb.
 const ParsedVerb& recentlyParsedVerb(const QString& lemma, const QString& code) {
-    constexpr std::size_t kKept = 512;
-    struct Key {
-        QString lemma;
-        QString code;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const noexcept {
-            return qHash(key.lemma) * 31u + qHash(key.code);
-        }
-    };
-    thread_local std::unordered_map<Key, std::unique_ptr<const ParsedVerb>, KeyHash> kept;
-    Key key{lemma, code};
-    if (const auto found = kept.find(key); found != kept.end()) return *found->second;
-    if (kept.size() >= kKept) kept.clear();
-    auto verb = std::make_unique<const ParsedVerb>(lemma, code);
-    return *kept.emplace(std::move(key), std::move(verb)).first->second;
+    thread_local TRecentParses<ParsedVerb, 512> kept;
+    return kept.get(lemma, code, [](const QString& l, const QString& c, ParsedVerb& verb) {
+        verb.lemma = l;
+        verb.code = c;
+        verb.result = ParseGermanVerb(verb.lemma, verb.code, verb.table, verb.info);
+    });
 }
 
 } // namespace
