@@ -40,8 +40,6 @@ const QString GroupJoiners = u"<and><or><,><&>"_s;
 const QString ObjectControlVerbs = u"<tell><ask><advise><order><allow><permit><remind><encourage><persuade>"
                                    u"<invite><teach><warn><force><beg><urge><forbid><instruct><convince>"_s;
 
-bool isParticipleClass(int c) { return (c >= 11 && c <= 14) || c == 51 || c == 53 || c == 56 || c == 57; }
-
 // The Polish "do" + verbal noun on the infinitive v ("nie do" for a negated one, which then no longer
 // counts as negated by itself).
 void polishVerbalNoun(TExpressionEn& s, int v) {
