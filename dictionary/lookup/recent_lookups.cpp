@@ -63,9 +63,14 @@ const TRecentLookups::Outcome* TRecentLookups::find(QStringView key, size_t hash
     }
 }
 
+void TRecentLookups::rebind() {
+    forget();
+    ++m_binding;
+}
+
 void TRecentLookups::bind(TBaseDictionaryEntries& store, QStringView settings) {
     if (sameSource(m_source, store, settings)) return;
-    forget();
+    rebind();
     m_source.Store = &store;
     m_source.Generation = store.Generation;
     m_source.Count = store.Count();
@@ -101,7 +106,7 @@ bool TRecentLookups::bound(TBaseDictionaryEntries& store, QStringView settings) 
         bind(store, settings);
         return true;
     } catch (const std::bad_alloc&) {
-        forget(); // the answers are only a saving
+        rebind(); // the answers are only a saving
         m_source = Source();
         return false;
     }
@@ -123,9 +128,11 @@ size_t TRecentLookups::Hash(QStringView key) {
 
 std::optional<bool> TRecentLookups::Restore(TBaseDictionaryEntries& store, QStringView settings,
                                             QStringView key, size_t hash, TDictFindOptions& request,
-                                            int& currentIndex, int* position) {
+                                            int& currentIndex, int* position, Binding* binding) {
     std::lock_guard lock(m_lock);
-    if (!bound(store, settings)) return std::nullopt;
+    const bool isBound = bound(store, settings);
+    if (binding) *binding = isBound ? m_binding : NoBinding;
+    if (!isBound) return std::nullopt;
     const Outcome* kept = find(key, hash);
     if (!kept) return std::nullopt;
     const Outcome& outcome = *kept;
@@ -135,10 +142,13 @@ std::optional<bool> TRecentLookups::Restore(TBaseDictionaryEntries& store, QStri
 }
 
 void TRecentLookups::Put(TBaseDictionaryEntries& store, QStringView settings, QStringView key, size_t hash,
-                         const Outcome& outcome) {
+                         Outcome outcome, Binding binding) {
     std::lock_guard lock(m_lock);
     try {
-        bind(store, settings);
+        if (binding == NoBinding)
+            bind(store, settings);
+        else if (binding != m_binding)
+            return; // the source changed since the lookup asked: its answer may be out of date
         if (m_kept.size() >= static_cast<size_t>(Limit)) forget();
         if (m_slots.empty()) m_slots.assign(SlotCount, quint64(0));
         const quint64 tag = slotTag(hash);
@@ -149,7 +159,7 @@ void TRecentLookups::Put(TBaseDictionaryEntries& store, QStringView settings, QS
             if ((slot & ~quint64(0xFFFFFFFF)) != tag) continue;
             Kept& kept = m_kept[(slot & 0xFFFFFFFF) - 1];
             if (kept.Hash == hash && sameKey(keyOf(kept), key)) {
-                kept.Answer = outcome;
+                kept.Answer = std::move(outcome);
                 return;
             }
         }
@@ -162,17 +172,17 @@ void TRecentLookups::Put(TBaseDictionaryEntries& store, QStringView settings, QS
         if (m_kept.capacity() == 0) m_kept.reserve(Limit);
         const auto start = static_cast<quint32>(m_keyText.size());
         m_keyText.insert(m_keyText.end(), key.utf16(), key.utf16() + key.size());
-        m_kept.push_back({hash, start, static_cast<quint32>(key.size()), outcome});
+        m_kept.push_back({hash, start, static_cast<quint32>(key.size()), std::move(outcome)});
         m_slots[at] = tag | static_cast<quint64>(m_kept.size());
     } catch (const std::bad_alloc&) {
-        forget(); // the answers are only a saving
+        rebind(); // the answers are only a saving
         m_source = Source();
     }
 }
 
 void TRecentLookups::Clear() {
     std::lock_guard lock(m_lock);
-    forget();
+    rebind();
     m_source = Source();
 }
 

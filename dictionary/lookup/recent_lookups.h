@@ -14,6 +14,7 @@
 
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace wf {
@@ -54,16 +55,32 @@ public:
                                 TDictFindOptions& request, int& currentIndex, int* position = nullptr) {
         return Restore(store, settings, key, Hash(key), request, currentIndex, position);
     }
-    void Put(TBaseDictionaryEntries& store, QStringView settings, QStringView key, const Outcome& outcome) {
-        Put(store, settings, key, Hash(key), outcome);
+    // The answer is taken over (moved from when the caller no longer needs it).
+    void Put(TBaseDictionaryEntries& store, QStringView settings, QStringView key, Outcome outcome) {
+        Put(store, settings, key, Hash(key), std::move(outcome));
     }
     // The same with the key's Hash, for a lookup that may keep its answer after asking for it.
     static size_t Hash(QStringView key);
     std::optional<bool> Restore(TBaseDictionaryEntries& store, QStringView settings, QStringView key,
                                 size_t hash, TDictFindOptions& request, int& currentIndex,
-                                int* position = nullptr);
+                                int* position = nullptr) {
+        return Restore(store, settings, key, hash, request, currentIndex, position, nullptr);
+    }
     void Put(TBaseDictionaryEntries& store, QStringView settings, QStringView key, size_t hash,
-             const Outcome& outcome);
+             Outcome outcome) {
+        Put(store, settings, key, hash, std::move(outcome), NoBinding);
+    }
+    // A lookup that asks first and keeps its answer after: Restore sets binding to the source it checked
+    // the store and settings against, and the Put of the same lookup checks them again only when the
+    // cache was bound to another source (or cleared) in between. Answers are kept for the source as it was
+    // when the lookup asked, so one computed while the store's lines changed is forgotten, not kept.
+    using Binding = quint64;
+    static constexpr Binding NoBinding = 0;
+    std::optional<bool> Restore(TBaseDictionaryEntries& store, QStringView settings, QStringView key,
+                                size_t hash, TDictFindOptions& request, int& currentIndex, int* position,
+                                Binding* binding);
+    void Put(TBaseDictionaryEntries& store, QStringView settings, QStringView key, size_t hash,
+             Outcome outcome, Binding binding);
     void Clear();
     int Count() const;
 
@@ -108,8 +125,12 @@ private:
     const Outcome* find(QStringView key, size_t hash) const;
     void forget();
 
+    // Under m_lock: a new Binding for a new source.
+    void rebind();
+
     mutable std::mutex m_lock;
     Source m_source;
+    Binding m_binding = NoBinding + 1; // goes up whenever m_source is set or the answers are cleared
     std::vector<quint64> m_slots;
     std::vector<Kept> m_kept;
     std::vector<char16_t> m_keyText;

@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <optional>
+#include <utility>
 
 namespace wf {
 
@@ -320,14 +321,15 @@ bool TTransDictionary::Find(TDictFindOptions& request) {
         if (key.isEmpty()) return findImpl(request, true);
         const TLookupSettings settings(SourceLanguage, CompareLanguage);
         const size_t hash = TRecentLookups::Hash(key);
-        if (const std::optional<bool> kept =
-                RecentLookups->Restore(*Store, settings.View(), key, hash, request, CurrentIndex))
+        TRecentLookups::Binding binding = TRecentLookups::NoBinding;
+        if (const std::optional<bool> kept = RecentLookups->Restore(*Store, settings.View(), key, hash, request,
+                                                                    CurrentIndex, nullptr, &binding))
             return *kept;
         const bool found = findImpl(request, true);
         TRecentLookups::Outcome outcome;
         KeepOutcome(found, request, CurrentIndex, outcome);
-        RecentLookups->Put(*Store, settings.View(), key, hash, outcome);
-        return outcome.Found;
+        RecentLookups->Put(*Store, settings.View(), key, hash, std::move(outcome), binding);
+        return found;
     }
     if (!LookupMemo || !Store || Count() <= 0 || request.Word.isEmpty()) return findImpl(request, true);
     const TLookupMemo::TKey key = TLookupMemo::Key(Store, Count(), request);
@@ -552,15 +554,17 @@ bool TTransDictionary::FindNearest(TDictFindOptions& request, int& position) {
     const QStringView key = LookupMemo ? QStringView() : recentLookupKey(u'N', request, buffer);
     if (!key.isEmpty()) {
         const TLookupSettings settings(SourceLanguage, CompareLanguage);
-        if (const std::optional<bool> kept =
-                RecentLookups->Restore(*Store, settings.View(), key, request, CurrentIndex, &position))
+        const size_t hash = TRecentLookups::Hash(key);
+        TRecentLookups::Binding binding = TRecentLookups::NoBinding;
+        if (const std::optional<bool> kept = RecentLookups->Restore(*Store, settings.View(), key, hash, request,
+                                                                    CurrentIndex, &position, &binding))
             return *kept;
         const bool found = findNearestImpl(request, position);
         TRecentLookups::Outcome outcome;
         KeepOutcome(found, request, CurrentIndex, outcome);
         outcome.Position = position;
-        RecentLookups->Put(*Store, settings.View(), key, outcome);
-        return outcome.Found;
+        RecentLookups->Put(*Store, settings.View(), key, hash, std::move(outcome), binding);
+        return found;
     }
     return findNearestImpl(request, position);
 }

@@ -294,5 +294,54 @@ TEST(RecentLookups, StartAgainWhenFullOrForAnotherStore) {
     EXPECT_EQ(cache.Count(), 0);
 }
 
+// A lookup that asks and then keeps its answer: the answer is kept for the source the lookup asked about,
+// and dropped when the lines changed or the cache was bound elsewhere or cleared in between.
+TEST(RecentLookups, KeepAnAnswerOnlyForTheSourceTheLookupAskedAbout) {
+    TDictionaryEntriesLocalList store;
+    store.Add(u"Haus|house"_s);
+    TDictionaryEntriesLocalList other;
+    const QString settings = u"de"_s;
+    const QString key = u"Haus"_s;
+    const size_t hash = TRecentLookups::Hash(key);
+    TRecentLookups::Outcome answer;
+    answer.Found = true;
+    answer.Word = u"Haus"_s;
+    const auto ask = [&](TRecentLookups& cache, TRecentLookups::Binding& binding) {
+        TDictFindOptions request;
+        int currentIndex = 0;
+        return cache.Restore(store, settings, key, hash, request, currentIndex, nullptr, &binding);
+    };
+    TRecentLookups::Outcome kept;
+
+    TRecentLookups cache;
+    TRecentLookups::Binding binding = TRecentLookups::NoBinding;
+    EXPECT_FALSE(ask(cache, binding).has_value());
+    EXPECT_NE(binding, TRecentLookups::NoBinding);
+    cache.Put(store, settings, key, hash, answer, binding);
+    ASSERT_TRUE(cache.Get(store, settings, key, kept));
+    EXPECT_EQ(kept.Word, u"Haus"_s);
+    // Asked again: the answer, and the same binding.
+    TRecentLookups::Binding again = TRecentLookups::NoBinding;
+    EXPECT_EQ(ask(cache, again), std::optional<bool>(true));
+    EXPECT_EQ(again, binding);
+
+    // The lines change while the lookup runs: its answer never serves a lookup of the new lines.
+    cache.Clear();
+    EXPECT_FALSE(ask(cache, binding).has_value());
+    store.Add(u"Hausboot|houseboat"_s);
+    cache.Put(store, settings, key, hash, answer, binding);
+    EXPECT_FALSE(cache.Get(store, settings, key, kept));
+
+    // Another store asked about, or the cache cleared, in between: nothing kept.
+    EXPECT_FALSE(ask(cache, binding).has_value());
+    EXPECT_FALSE(cache.Get(other, settings, key, kept));
+    cache.Put(store, settings, key, hash, answer, binding);
+    EXPECT_EQ(cache.Count(), 0);
+    EXPECT_FALSE(ask(cache, binding).has_value());
+    cache.Clear();
+    cache.Put(store, settings, key, hash, answer, binding);
+    EXPECT_EQ(cache.Count(), 0);
+}
+
 } // namespace
 } // namespace wf
