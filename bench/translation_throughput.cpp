@@ -540,9 +540,10 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // second, German to English 239,000-254,000 -> 427,000-439,000; instructions per lookup 7.1k -> 4.6k and
 // 17.9k -> 10.5k. A full set opens in 1-3 ms. Both pairs open with one lookup each: 45 -> 59 MB resident
 // (the larger key files).
-// tools/translate over the 20,000 words (instructions over the first 300 lines, callgrind): English to
-// German 1,339 M -> about 970 M, German to English 1,457 M -> about 920 M; peak 129 -> 104 MB and
-// 164 -> 152 MB.
+// tools/translate over the 20,000 words (CPU time best of three, opening included; instructions over the
+// first 300 lines, callgrind): English to German 2.49 s -> 1.59 s (8,000 -> 12,600 words per CPU-second),
+// 1,339 M -> 796 M instructions; German to English 2.57 s -> 1.41 s (7,800 -> 14,200), 1,457 M -> 806 M;
+// peak 129 -> 104 MB and 164 -> 152 MB.
 //
 // A note on peak memory: the key indexes are mapped files, and a file the import tool has just written sits
 // in the page cache apparently in large blocks, so that touching one page maps a whole block: the same
