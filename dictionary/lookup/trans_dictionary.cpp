@@ -618,6 +618,88 @@ bool TTransDictionary::FindNextMatch(TDictFindOptions& request, int& position) {
     return false;
 }
 
+bool TTransDictionary::FindNearestUnkept(TDictFindOptions& request, int& position,
+                                         TNearestPreparation* preparation) {
+    position = -1;
+    if (Count() <= 0) return false;
+    // findNearestImpl with the lookup itself and the walk after it uncached.
+    const bool found = findImpl(request, true);
+    position = request.Index;
+    if (found) return true;
+    if (position > 0) --position;
+    findNextMatchInIndex(request, position, preparation);
+    return false;
+}
+
+bool TTransDictionary::findNextMatchInIndex(TDictFindOptions& request, int& position,
+                                            TNearestPreparation* preparation) {
+    const int count = Count();
+    const TKeyIndex* keys = EntryTextIsStoreKey() && Store ? Store->KeyIndex() : nullptr;
+    if (!keys || keys->Count() != count) return FindNextMatch(request, position);
+    unsigned options = foldOptions(request);
+    if (request.FirstLetterCaseIgnored || request.CapitalStartAllowed) options |= coLowerFirstCapital;
+    if (request.CaseIgnored) options |= coLowerIfCapital;
+    if (position < 0 || position >= count) {
+        position = -1;
+        return false;
+    }
+    // The word as prepared for another dictionary of the language, or prepared here.
+    const unsigned compareOptions = DefaultCompareOptions | options;
+    std::optional<TPreparedCompare> own;
+    std::optional<TPreparedCompare>& slot = preparation ? preparation->Compare : own;
+    const bool prepared = preparation && slot && preparation->Options == compareOptions &&
+                          slot->Language() == CompareLanguage && slot->Text() == request.Word;
+    if (!prepared) {
+        slot.emplace(request.Word, CompareLanguage, compareOptions);
+        if (preparation) preparation->Options = compareOptions;
+    }
+    const TPreparedCompare& word = *slot;
+    // Most headwords are told apart from the word by their first letters alone.
+    const bool prefixes = keys->Prefixes.size() == static_cast<std::size_t>(count) &&
+                          keys->PrefixLanguage == word.Language();
+    const bool nextPrefixes = prefixes && keys->NextPrefixes.size() == static_cast<std::size_t>(count);
+    const auto compareAt = [&](int index) {
+        const QStringView headword = keys->Key(index);
+        if (prefixes) {
+            if (const int sign = word.ComparePrefix(headword, keys->Prefix(index), keys->Traits(index),
+                                                    nextPrefixes ? keys->NextPrefix(index) : 0))
+                return sign;
+        }
+        return word.Compare(headword, keys->Traits(index));
+    };
+    int e = compareAt(position);
+    while (e > 0) {
+        ++position;
+        if (position >= count) break;
+        e = compareAt(position);
+    }
+    if (position >= count) {
+        position = -1;
+        return false;
+    }
+    const QStringView headword = keys->Key(position);
+    if (e == 0) {
+        request.Index = position;
+        request.Word = headword.toString();
+        return true;
+    }
+    const QString& text = request.Word;
+    const QStringView start = headword.first(qMin(text.size(), headword.size()));
+    if (word.Compare(start, CollationTextTraits(start)) != 0) {
+        // The text trimmed of what is no letter at either end is tried too (only when that trims it).
+        const bool keepAll = SourceLanguage == LanguageChinese || SourceLanguage == LanguageJapanese ||
+                             SourceLanguage == LanguageArabic;
+        const bool trims = !keepAll && !text.isEmpty() &&
+                           (!IsLetterForLanguage(text.front(), SourceLanguage) ||
+                            !IsLetterForLanguage(text.back(), SourceLanguage));
+        const QString t = trims ? trimToLetters(text, SourceLanguage) : text;
+        if (!(t != text &&
+              compare(t, headword.first(qMin(t.size(), headword.size())).toString(), options) == 0))
+            position = -1;
+    }
+    return false;
+}
+
 int TTransDictionary::IndexOfLetter(const QString& letter) {
     if (Count() <= 0) return -1;
     if (UpperText(letter) == u"A") return 0;

@@ -18,6 +18,7 @@
 #include "dictionary/grammar/grammar_codes.h"
 #include "dictionary/lookup/recent_lookups.h"
 #include "dictionary/stores/dictionary_entries_local_list.h"
+#include "foundation/collation/collation.h"
 #include "foundation/settings/trans_options.h"
 
 #include <QString>
@@ -25,6 +26,7 @@
 #include <bitset>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace wf {
 
@@ -81,6 +83,13 @@ void InitFindOptionsEx(const QString& word, bool capitalStartAllowed, bool first
 void InitFindOptionsFromSettings(int language, const QString& word, bool capitalStartAllowed,
                                  const TTransOptions& settings, bool archaicFormTest,
                                  TDictFindOptions& request);
+
+// A text prepared for the comparisons of FindNearestUnkept (with the options they were prepared for), kept
+// by a caller that asks several dictionaries about the same text.
+struct TNearestPreparation {
+    std::optional<TPreparedCompare> Compare;
+    unsigned Options = 0;
+};
 
 // The line settings (kind, languages, separators, markup) are the fields of TLineSyntax, so the entry
 // parser reads them from the dictionary itself.
@@ -143,6 +152,13 @@ public:
     // matches Word (Index and Word set). Otherwise false and position stays on a headword that begins with
     // the word, or becomes -1.
     bool FindNextMatch(TDictFindOptions& request, int& position);
+    // FindNearest's answers for a text the sentence splitter tries as a phrase, without keeping them among
+    // the recent lookups (each run of words at a text position is asked once, and most begin no headword):
+    // true when Find finds the text (Word and Index set); otherwise position is where FindNearest puts it
+    // (on a headword that begins with the text, or -1). The headwords after the search's end are read from
+    // the key index where the store has one. A caller asking several dictionaries about one text passes
+    // the same preparation to each: the text is prepared for the comparisons once per language.
+    bool FindNearestUnkept(TDictFindOptions& request, int& position, TNearestPreparation* preparation = nullptr);
     // -1 for an empty dictionary, 0 for "A", else the position FindWord gives for the letter.
     int IndexOfLetter(const QString& letter);
     // Fills Results with the lines whose headwords match the pattern: with "*" a whole-headword wildcard
@@ -189,6 +205,8 @@ private:
     // The key of the lookup in the buffer; empty: not to be kept.
     QStringView recentLookupKey(QChar kind, const TDictFindOptions& request, TRecentLookups::KeyBuffer& buffer);
     bool findNearestImpl(TDictFindOptions& request, int& position);
+    // FindNextMatch over the store's key index (the same comparisons); FindNextMatch itself without one.
+    bool findNextMatchInIndex(TDictFindOptions& request, int& position, TNearestPreparation* preparation);
     int compare(const QString& a, const QString& b, unsigned options) const;
     unsigned foldOptions(const TDictFindOptions& request) const;
 };

@@ -21,6 +21,8 @@
 
 #include <QVarLengthArray>
 
+#include <array>
+
 namespace wf {
 
 namespace {
@@ -114,6 +116,8 @@ public:
     }
     int End(int words) const { return m_ends[words - 1]; }
     const QString& Text(int words) const { return m_texts[words - 1]; }
+    // The candidate as the dictionaries' searches prepare it, shared by every dictionary asked.
+    TNearestPreparation& Preparation(int words) { return m_preparations[words - 1]; }
     // The text up to an end of a candidate, blanks closed up.
     const QString& TextEndingAt(int end) const {
         for (qsizetype i = 0; i < m_ends.size(); ++i)
@@ -128,6 +132,7 @@ private:
     bool m_done = false;
     QVarLengthArray<int, 11> m_ends;
     QVarLengthArray<QString, 11> m_texts;
+    std::array<TNearestPreparation, 11> m_preparations;
 };
 
 // The searches grow a candidate only while a headword begins with it (FindNearest). A candidate that
@@ -150,7 +155,8 @@ int LongestPhraseInDictionary(TTransMainDictionary* dictionary, PhraseCandidates
         const QString& candidate = candidates.Text(words);
         InitFindOptions(candidate, true, nearest);
         int position = -1;
-        const bool nearestFound = dictionary->FindNearest(nearest, position);
+        const bool nearestFound =
+            dictionary->FindNearestUnkept(nearest, position, &candidates.Preparation(words));
         if (nearestFound) {
             // At a sentence start the strict question is the one just answered.
             TDictFindOptions* answer = &nearest;
@@ -209,7 +215,8 @@ int ReferencePhrase(TDictionariesSubset& subset, PhraseCandidates& candidates, c
         const QString& candidate = candidates.Text(words);
         InitFindOptions(candidate, true, nearest);
         int position = -1;
-        const bool nearestFound = reference->FindNearest(nearest, position);
+        const bool nearestFound =
+            reference->FindNearestUnkept(nearest, position, &candidates.Preparation(words));
         // The readings come with the reference dictionary's own question, asked of a candidate found.
         if (nearestFound) InitFindOptions(candidate, firstWord, request);
         if (nearestFound && reference->Find(request) && IsExactPhraseKey(candidate, request.Word)) {

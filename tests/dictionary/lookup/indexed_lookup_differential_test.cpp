@@ -235,6 +235,16 @@ void compareLookups(Twin& twin, const QString& word, Mismatches& mismatches) {
     fb = twin.OnPlain->FindNearest(rb, b);
     mismatches.check("FindNearest " + what, describe(fa, ra) + " at " + std::to_string(a),
                      describe(fb, rb) + " at " + std::to_string(b));
+    // The phrase search's question, uncached and walking the key index, answers as FindNearest on the
+    // store read as text.
+    for (const QString& text : {word, word + u" a"_s}) {
+        InitFindOptions(text, true, ra);
+        InitFindOptions(text, true, rb);
+        fa = twin.OnIndexed->FindNearestUnkept(ra, a);
+        fb = twin.OnPlain->FindNearest(rb, b);
+        mismatches.check("FindNearestUnkept \"" + text.toStdString() + "\"",
+                         describe(fa, ra) + " at " + std::to_string(a), describe(fb, rb) + " at " + std::to_string(b));
+    }
     if (word.size() == 1)
         mismatches.check("IndexOfLetter " + what, std::to_string(twin.OnIndexed->IndexOfLetter(word)),
                          std::to_string(twin.OnPlain->IndexOfLetter(word)));

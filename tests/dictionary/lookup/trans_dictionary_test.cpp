@@ -222,6 +222,41 @@ TEST_F(Lookup, FindNextMatch) {
     EXPECT_EQ(position, -1);
 }
 
+TEST_F(Lookup, FindNearestUnkeptAnswersAsFindNearestAndKeepsNothing) {
+    // The phrase search's question: FindNearest's answers for runs of words, none of them kept among the
+    // recent lookups.
+    TTransDictionary& d = make(LanguageEnglish, {u"dog|Hund"_s, u"dogma|Dogma"_s, u"hot dog|Hotdog"_s,
+                                                 u"look after|x"_s, u"look at|x"_s, u"Look Out|x"_s,
+                                                 u"lookout|x"_s, u"New York|x"_s, u"new|neu"_s});
+    d.RecentLookups = std::make_shared<TRecentLookups>();
+    for (const QString& text : {u"look after"_s, u"Look after"_s, u"look a"_s, u"look after the"_s, u"look"_s,
+                                u"Look Out"_s, u"look out"_s, u"hot dog"_s, u"Hot dog"_s, u"hot dogs"_s,
+                                u"dog."_s, u"new York"_s, u"New York City"_s, u"zoo"_s, u"a"_s, QString()}) {
+        TDictFindOptions unkept = request(text, true);
+        TDictFindOptions nearest = request(text, true);
+        int unkeptPosition = -7;
+        int nearestPosition = -7;
+        const bool unkeptFound = d.FindNearestUnkept(unkept, unkeptPosition);
+        EXPECT_EQ(d.RecentLookups->Count(), 0) << text.toStdString();
+        const bool nearestFound = d.FindNearest(nearest, nearestPosition);
+        d.RecentLookups->Clear();
+        EXPECT_EQ(unkeptFound, nearestFound) << text.toStdString();
+        EXPECT_EQ(unkeptPosition, nearestPosition) << text.toStdString();
+        EXPECT_EQ(unkept.Index, nearest.Index) << text.toStdString();
+        EXPECT_EQ(unkept.Word, nearest.Word) << text.toStdString();
+    }
+    TDictFindOptions after = request(u"look after"_s, true);
+    int position = -7;
+    EXPECT_TRUE(d.FindNearestUnkept(after, position));
+    EXPECT_EQ(after.Word, u"look after"_s);
+    TDictFindOptions begun = request(u"look a"_s, true);
+    EXPECT_FALSE(d.FindNearestUnkept(begun, position));
+    EXPECT_EQ(position, after.Index); // on "look after"
+    TDictFindOptions none = request(u"hot cat"_s, true);
+    EXPECT_FALSE(d.FindNearestUnkept(none, position));
+    EXPECT_EQ(position, -1);
+}
+
 TEST_F(Lookup, IndexOfLetter) {
     TTransDictionary& d = make(LanguageEnglish, {u"bear|Bär"_s, u"cat|Katze"_s, u"dog|Hund"_s});
     EXPECT_EQ(d.IndexOfLetter(u"a"_s), 0);
