@@ -237,6 +237,12 @@ TDictionaryEntriesLocalFile::~TDictionaryEntriesLocalFile() {
 
 QString TDictionaryEntriesLocalFile::DecodeBytes(const char* data, qsizetype size) const {
     if (!Scrambled) return QString::fromUtf8(data, size);
+    if (ProductId > 0 && TKod::UsesUtf8(ProductId)) {
+        // As DecodeString, through one buffer of unscrambled bytes the thread keeps.
+        thread_local QByteArray plain;
+        GlobalKod.UnscrambleInto(QByteArrayView(data, size), ProductId, ScrambleVariant, false, plain);
+        return QString::fromUtf8(plain);
+    }
     return GlobalKod.DecodeString(QByteArray::fromRawData(data, size), ProductId, ScrambleVariant, false);
 }
 
