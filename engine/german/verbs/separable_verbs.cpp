@@ -211,16 +211,24 @@ std::vector<TSeparableVerbKey> readSplitKeys(TTransReferenceDictionary& referenc
 // by word too: the negation of the clause would negate the phrase's meaning a second time ("do not lack").
 // "werden" with a comparative reads word by word in English ("wird schöner" gets nicer).
 QStringList englishPhrases(const QStringList& phrases, const QString& base) {
-    QStringList kept = phrases;
-    kept.removeIf([](const QString& key) {
-        return (key.count(u' ') == 1 &&
-                IsWordInTagList(key.section(u' ', 1), u"<schnell><langsam><laut><leise><fruh><spat><weit>"
-                                                      u"<hoch><tief><lange><oft><viel><wenig>"_s,
-                                false, false)) ||
-               key.split(u' ').contains(u"nicht"_s);
-    });
-    if (base == u"werden"_s)
-        kept.removeIf([](const QString& key) { return key.count(u' ') == 1 && key.endsWith(u"er"_s); });
+    const bool werden = base == u"werden"_s;
+    // The keys are read by the thousand: the words of a key are looked at in place.
+    const auto readsAsPhrase = [werden](QStringView key) {
+        const qsizetype blank = key.indexOf(u' ');
+        const bool oneBlank = blank >= 0 && key.indexOf(u' ', blank + 1) < 0;
+        if (oneBlank && IsWordInTagList(key.sliced(blank + 1),
+                                        u"<schnell><langsam><laut><leise><fruh><spat><weit><hoch><tief><lange>"
+                                        u"<oft><viel><wenig>",
+                                        false, false))
+            return false;
+        for (const QStringView word : key.tokenize(u' '))
+            if (word == u"nicht") return false;
+        return !(werden && oneBlank && key.endsWith(u"er"));
+    };
+    QStringList kept;
+    kept.reserve(phrases.size());
+    for (const QString& key : phrases)
+        if (readsAsPhrase(key)) kept << key;
     return kept;
 }
 
