@@ -427,10 +427,11 @@ const TTargetWordGenerator& WordGeneratorFor(int targetLanguage) {
 
 namespace {
 
+// The real group of word k, or null (tested on the group as assigned: the empty group is not reset).
 TBaseExprGroup* realGroupOf(TBaseExprWords& list, int k) {
     if (!list.IsValidIndex(k)) return nullptr;
-    TBaseExprGroup* g = list.GetWord(k)->GetGroup();
-    return list.IsRealGroup(g) ? g : nullptr;
+    TBaseExprWord* w = list.GetWord(k);
+    return list.IsRealGroup(w->AssignedGroup()) ? w->GetGroup() : nullptr;
 }
 
 // A source gender value carried into the target's terms; -1 when the pair gives none.
