@@ -150,10 +150,19 @@ QString nounForm(const QString& text, const QString& code, const Request& r) {
 }
 
 QString phraseForm(const QString& text, const Request& r) {
+    constexpr QStringView pronouns = u"<one's><one's own><oneself><one's name is><itself>";
+    // Most phrases hold none of the pronouns: they come back as they are.
+    bool any = false;
+    for (const QStringView token : QStringView(text).tokenize(u' ')) {
+        if (IsWordInTagList(token, pronouns, false, false)) {
+            any = true;
+            break;
+        }
+    }
+    if (!any) return text;
     QStringList tokens = text.split(QLatin1Char(' '));
     for (QString& token : tokens) {
-        if (IsWordInTagList(token, u"<one's><one's own><oneself><one's name is><itself>", false, false))
-            token = pronounForm(token, r);
+        if (IsWordInTagList(token, pronouns, false, false)) token = pronounForm(token, r);
     }
     return tokens.join(QLatin1Char(' '));
 }
