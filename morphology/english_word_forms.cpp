@@ -43,8 +43,9 @@ struct Request {
     bool firstOrThirdSingular() const { return person == 1 || person == 3; }
 };
 
-bool startsWithWord(const QString& text, const QString& word) {
-    return text == word || text.startsWith(word + QLatin1Char(' '));
+// The text is the word or begins with it and a blank.
+bool startsWithWord(const QString& text, QStringView word) {
+    return text.startsWith(word) && (text.size() == word.size() || text.at(word.size()) == QLatin1Char(' '));
 }
 
 QString firstWord(const QString& text) {
@@ -150,33 +151,46 @@ QString nounForm(const QString& text, const QString& code, const Request& r) {
 }
 
 QString phraseForm(const QString& text, const Request& r) {
+    constexpr QStringView pronouns = u"<one's><one's own><oneself><one's name is><itself>";
+    // Most phrases hold none of the pronouns: they come back as they are.
+    bool any = false;
+    for (const QStringView token : QStringView(text).tokenize(u' ')) {
+        if (IsWordInTagList(token, pronouns, false, false)) {
+            any = true;
+            break;
+        }
+    }
+    if (!any) return text;
     QStringList tokens = text.split(QLatin1Char(' '));
     for (QString& token : tokens) {
-        if (IsWordInTagList(token, u"<one's><one's own><oneself><one's name is><itself>", false, false))
-            token = pronounForm(token, r);
+        if (IsWordInTagList(token, pronouns, false, false)) token = pronounForm(token, r);
     }
     return tokens.join(QLatin1Char(' '));
 }
 
-// Replaces " oneself", " itself", " yourself" and " one's" (each followed by a blank or the end).
+// Replaces " oneself", " itself", " yourself" and " one's" (each followed by a blank or the end). The
+// replacement is made only for a word the text holds.
 QString resolveReflexives(QString text, const Request& r) {
     const struct {
-        QString word;
-        QString replacement;
+        QStringView word;
+        bool possessive;
     } items[] = {
-        {QStringLiteral(" oneself"), QLatin1Char(' ') + reflexivePronoun(r.person, r.gender)},
-        {QStringLiteral(" itself"), QLatin1Char(' ') + reflexivePronoun(r.person, r.gender)},
+        {u" oneself", false},
+        {u" itself", false},
         // The dictionaries cite some reflexive verbs with "yourself" ("to injure yourself").
-        {QStringLiteral(" yourself"), QLatin1Char(' ') + reflexivePronoun(r.person, r.gender)},
-        {QStringLiteral(" one's"), QLatin1Char(' ') + possessiveDeterminer(r.person, r.gender)},
+        {u" yourself", false},
+        {u" one's", true},
     };
     for (const auto& item : items) {
-        qsizetype from = 0;
-        while ((from = text.indexOf(item.word, from)) >= 0) {
+        qsizetype from = text.indexOf(item.word);
+        if (from < 0) continue;
+        const QString replacement = QLatin1Char(' ') + (item.possessive ? possessiveDeterminer(r.person, r.gender)
+                                                                        : reflexivePronoun(r.person, r.gender));
+        for (; from >= 0; from = text.indexOf(item.word, from)) {
             const qsizetype end = from + item.word.size();
             if (end == text.size() || text.at(end) == QLatin1Char(' ')) {
-                text.replace(from, item.word.size(), item.replacement);
-                from += item.replacement.size();
+                text.replace(from, item.word.size(), replacement);
+                from += replacement.size();
             } else {
                 from = end;
             }

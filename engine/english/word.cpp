@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString PeeledQuotes = u"\"\u201C\u201D\u201E\u00AB\u00BB\u2026"_s;
-const QString SpecialCodes = u"<=><\u0104><91><92><93><94><95><96><391><392><395>"_s;
+const TTagList SpecialCodes{u"<=><\u0104><91><92><93><94><95><96><391><392><395>"};
 
 // The pseudo-word of a contracted "'s" or "'d"; empty for any other text.
 QString pseudoWordOf(const QString& text) {
@@ -48,7 +48,6 @@ const TTagList SubentryAuxiliaries{
     u"<couldest><couldst><darest><darst><didst><doest><dost><doth><hadst><mayest><mayst><mightest><mightst>"
     u"<oughtest><oughtst><shalt><shouldest><shouldst><wast><wert><willt><wouldest><wouldst>"};
 
-bool inTags(const QString& code, const QString& tags) { return IsWordInTagList(code, tags, false, false); }
 bool inTags(const QString& code, const TTagList& tags) { return tags.Contains(code); }
 
 // The word's IsInList on an indexed list.
@@ -77,7 +76,7 @@ bool specialistOnly(const TTransDictionaryEntry& entry) {
 
 // The closed word classes of the English entries: pronouns, prepositions, conjunctions, interjections,
 // particles, numerals, determiners, and the auxiliaries and modals.
-const QString ClosedClassCodes = u"<50><51><52><53><54><55><56><8><88>"_s;
+const TTagList ClosedClassCodes{u"<50><51><52><53><54><55><56><8><88>"};
 
 bool hasClosedClassSubentry(const TTransDictionaryEntry& entry) {
     for (int i = 0; i < entry.Subentries.Count(); ++i) {
@@ -177,10 +176,10 @@ void TExprWordEn::Normalize() {
         return;
     }
     // 4. The pseudo-words are never looked up.
-    if (IsWordInTagList(Text, u"<skrot1><skrot2><'re>"_s, true, false)) return;
+    if (IsWordInTagList(Text, u"<skrot1><skrot2><'re>"_tags, true, false)) return;
     // 5. Numbers, Roman numerals (not a lone "I", "V" or "mid"), addresses and initials.
     if (RecognizeNumber()) return;
-    if (!IsWordInTagList(Text, u"<i><v><mid>"_s, true, false) && RecognizeRomanNumeral(true)) return;
+    if (!IsWordInTagList(Text, u"<i><v><mid>"_tags, true, false) && RecognizeRomanNumeral(true)) return;
     if (RecognizeAddress() || RecognizeInitial()) return;
     // 6. A leading comma, ampersand or dash is a word of its own, not translated.
     if (IsJoinerChar(Text.front()) || Text.front() == u',' || Text.front() == u'&') {
@@ -238,7 +237,7 @@ void TExprWordEn::Normalize() {
     if (Text != u"-"_s && Text != u"\u0097"_s && Text != u"\u2014"_s && Text.indexOf(u'-', 1) > 0 &&
         !IsWordInTagList(Text.left(Text.indexOf(u'-')),
                          u"<post><inter><infra><super><semi><self><pre><non><re><aero><apo><arch><astro><auto>"
-                         u"<bio><bi><un><co><sub><over>"_s,
+                         u"<bio><bi><un><co><sub><over>"_tags,
                          true, false) &&
         !Text.endsWith(u"-like"_s)) {
         SplitHyphenated();
@@ -440,7 +439,7 @@ bool TExprWordEn::SplitCompoundPrefix() {
         if (Text.startsWith(p, Qt::CaseInsensitive)) prefix = Text.left(p.size());
     if (prefix.isEmpty()) return false;
     const QString rest = Text.mid(prefix.size());
-    if (rest.isEmpty() || IsWordInTagList(rest, u"<er><ers>"_s, true, false)) return false;
+    if (rest.isEmpty() || IsWordInTagList(rest, u"<er><ers>"_tags, true, false)) return false;
     TTransReferenceDictionary* reference = Subset->ReferenceDictionary.get();
     TDictFindOptions record = PrepareFindOptions(rest, true, false);
     if (!reference->Find(record) || !reference->References) return false;
@@ -716,9 +715,9 @@ void TExprWordEn::FilterMeanings() {
                 break;
             }
         }
-        if (p >= 0 && IsWordInTagList(Text, u"<bore><found><needs>"_s, true, false)) {
+        if (p >= 0 && IsWordInTagList(Text, u"<bore><found><needs>"_tags, true, false)) {
             for (int i = p + 1; i < Meanings.GetCount(); ++i)
-                if (IsWordInTagList(Meanings.GetItem(i).BaseForm, u"<bear><find><need>"_s, true, false))
+                if (IsWordInTagList(Meanings.GetItem(i).BaseForm, u"<bear><find><need>"_tags, true, false))
                     Meanings.Move(i, p);
         } else if (p >= 0) {
             for (int i = p + 1; i < Meanings.GetCount(); ++i) {
@@ -734,7 +733,7 @@ void TExprWordEn::FilterMeanings() {
     // The irregular comparatives and superlatives are those of "good", "well", "bad" and "badly" before
     // the rare headwords of the same spelling ("better", one who bets; "to worst"), and those of "old" and
     // "young" before the nouns for elder persons ("older", "die Ältere"): classes 28 and 29.
-    if (IsWordInTagList(Text, u"<better><best><worse><worst><older><oldest><younger><youngest>"_s, false, false)) {
+    if (IsWordInTagList(Text, u"<better><best><worse><worst><older><oldest><younger><youngest>"_tags, false, false)) {
         for (int i = 0, to = 0; i < Meanings.GetCount(); ++i) {
             const TMeaning& m = Meanings.GetItem(i);
             if (m.DictionaryKind == DictKindUser || m.BaseForm == Text) continue;
@@ -788,7 +787,7 @@ int TExprWordEn::FindSubentry(int meaning, bool, int flag, int fallback) {
             found = s;
     }
     if (found >= 0 || !verbAllowed) return found;
-    const auto firstIn = [&](const QString& tags) {
+    const auto firstIn = [&](const TTagList& tags) {
         for (int s = 0; s < count; ++s)
             if (inTags(code(s), tags)) return s;
         return -1;
@@ -796,15 +795,15 @@ int TExprWordEn::FindSubentry(int meaning, bool, int flag, int fallback) {
     // 3. Verb subentries of the verb features.
     const bool transitive = HasFeature(FeatTransitive);
     if (transitive || HasFeature(FeatIntransitive)) {
-        found = transitive ? firstIn(u"<6><67><76>"_s) : firstIn(u"<7><72><73><67><76>"_s);
-        if (found < 0) found = firstIn(u"<8><81><67><76>"_s);
+        found = transitive ? firstIn(u"<6><67><76>"_tags) : firstIn(u"<7><72><73><67><76>"_tags);
+        if (found < 0) found = firstIn(u"<8><81><67><76>"_tags);
     }
     if (found >= 0 || !fallback) return found;
     // 5. Participles.
     int r5 = -1;
     if (transitive || HasFeature(FeatIntransitive)) {
-        r5 = transitive ? firstIn(u"<36><306>"_s) : firstIn(u"<37><307>"_s);
-        if (r5 < 0) r5 = firstIn(u"<38><381>"_s);
+        r5 = transitive ? firstIn(u"<36><306>"_tags) : firstIn(u"<37><307>"_tags);
+        if (r5 < 0) r5 = firstIn(u"<38><381>"_tags);
     }
     for (int s = 0; s < count; ++s)
         if (!inTags(code(s), VerbCodes) && !inTags(code(s), SpecialCodes) && code(s) != u"88"_s && inQ(s))

@@ -20,9 +20,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString SpecialCodes = u"<=><\u0104><91><92><93><94><95><96><391><392><395>"_s;
+const TTagList SpecialCodes{u"<=><\u0104><91><92><93><94><95><96><391><392><395>"};
 
-bool inTags(const QString& code, const QString& tags) { return IsWordInTagList(code, tags, false, false); }
+bool inTags(const QString& code, const TTagList& tags) { return tags.Contains(code); }
 
 // The grammar code and text of one rendering line ("text *code").
 void splitRenderingLine(const QString& line, QString& text, QString& code) {
@@ -71,8 +71,8 @@ bool TExprWordEn::PrefersValency6() {
         if (!InSet(WordTypeFeatures(quint16(m.WordClass), SourceLanguage), CatVerb)) continue;
         for (int s = 0; s < m.Entry.Subentries.Count(); ++s) {
             const QString code = m.Entry.Subentries.Items(s)->Code;
-            if (inTags(code, u"<6><67>"_s)) return true;
-            if (inTags(code, u"<7><72><73><76>"_s)) return false;
+            if (inTags(code, u"<6><67>"_tags)) return true;
+            if (inTags(code, u"<7><72><73><76>"_tags)) return false;
         }
         return false;
     }
@@ -160,23 +160,23 @@ void TExprWordEn::ComputeConjugationForm() {
         const TTransDictionarySubentries& subs = Meanings.GetItem(i).Entry.Subentries;
         for (int s = 0; s < subs.Count(); ++s) {
             const QString code = subs.Items(s)->Code;
-            if (inTags(code, u"<8><81><67><76>"_s)) {
+            if (inTags(code, u"<8><81><67><76>"_tags)) {
                 AddFeature(FeatTransitive);
                 AddFeature(FeatIntransitive);
             } else if (code == u"6"_s) {
                 AddFeature(FeatTransitive);
-            } else if (inTags(code, u"<7><72><73>"_s)) {
+            } else if (inTags(code, u"<7><72><73>"_tags)) {
                 AddFeature(FeatIntransitive);
             } else if (code == u"82"_s) {
                 AddFeature(FeatConjugationB);
-            } else if (inTags(code, u"<38><381>"_s)) {
+            } else if (inTags(code, u"<38><381>"_tags)) {
                 IncludeInSet(reserve, FeatTransitive);
                 IncludeInSet(reserve, FeatIntransitive);
-            } else if (inTags(code, u"<36><306>"_s)) {
+            } else if (inTags(code, u"<36><306>"_tags)) {
                 IncludeInSet(reserve, FeatTransitive);
-            } else if (inTags(code, u"<37><307>"_s)) {
+            } else if (inTags(code, u"<37><307>"_tags)) {
                 IncludeInSet(reserve, FeatIntransitive);
-            } else if (inTags(code, u"<382><3082>"_s)) {
+            } else if (inTags(code, u"<382><3082>"_tags)) {
                 IncludeInSet(reserve, FeatConjugationB);
             }
             if (letter.isNull()) {

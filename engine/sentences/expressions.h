@@ -117,6 +117,7 @@ public:
     // list shares its owner's.
     std::shared_ptr<TCompoundPartCache> CompoundParts;
     std::shared_ptr<struct TSeparableVerbCache> SeparableVerbs; // German split-verb keys per base form
+    std::shared_ptr<struct TNameCategoryMemo> NameCategories;   // German name-category answers per text
     // Whether a finished sentence writes its analysis dump (AnalysisText). A worker whose run shows no
     // dump turns it off: the text is built for every sentence and read only by the code displays.
     // A nested list takes its owner's.

@@ -1,18 +1,24 @@
 #include "engine/words/translations.h"
 
-#include "foundation/text/text_scanning.h"
-
 namespace wf {
 
 QString TTranslation::GetText() const {
-    QStringList words;
-    for (const QString& item : Words) {
-        QString before;
-        QString after;
-        SplitAtStarMark(item, before, after, true);
-        words << before.trimmed();
+    // Each line's text before its " *" code, trimmed, the lines joined by blanks. Most candidates have one
+    // line; a line with nothing to cut is handed back as it is.
+    if (Words.size() == 1) {
+        const QString& line = Words.front();
+        const qsizetype at = line.indexOf(u" *");
+        const QStringView head = QStringView(line).first(at < 0 ? line.size() : at).trimmed();
+        return head.size() == line.size() ? line : head.toString();
     }
-    return words.join(u' ');
+    QString text;
+    for (qsizetype k = 0; k < Words.size(); ++k) {
+        const QString& line = Words.at(k);
+        const qsizetype at = line.indexOf(u" *");
+        if (k > 0) text += u' ';
+        text += QStringView(line).first(at < 0 ? line.size() : at).trimmed();
+    }
+    return text;
 }
 
 void TTranslation::ResetToCreation() {

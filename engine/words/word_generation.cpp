@@ -202,7 +202,10 @@ public:
             SplitRenderingLine(lines[0], a, code);
             SplitRenderingLine(lines[1], b, code);
             SplitRenderingLine(lines[2], c, code);
-            if (a == u"was"_s && b == u"für"_s && c == u"ein"_s) lines.removeLast();
+            if (a == u"was"_s && b == u"für"_s && c == u"ein"_s) {
+                lines.removeLast();
+                SplitRenderingLine(lines.last(), lastWord, lastCode);
+            }
         }
         if (g.Category == CatVerb) return finish(list, i, generateGermanVerb(list, i, lines, g, info));
 
@@ -211,7 +214,7 @@ public:
                         (w->HasFeature(FeatFirstName) || w->HasFeature(FeatLastName) || w->HasFeature(FeatNameRelated));
         for (const QString& line : lines)
             if (line.contains(u"*@"_s)) nameFlag = false;
-        const bool compound = compoundJoin(list, i, lines, info);
+        const bool compound = compoundJoin(list, i, lines, lastWord, lastCode, info);
         // Verb readings never give the article.
         const bool articleLines =
             !(w->WordClass > 0 &&
@@ -219,8 +222,14 @@ public:
             !(list.SourceLanguage == LanguageEnglish && w->HasFeature(FeatPassiveParticiple));
         QString text;
         for (int k = 0; k < lines.size(); ++k) {
+            // The last line was split above.
             QString word, code;
-            SplitRenderingLine(lines[k], word, code);
+            if (k + 1 == lines.size()) {
+                word = lastWord;
+                code = lastCode;
+            } else {
+                SplitRenderingLine(lines[k], word, code);
+            }
             if (w->HasFeature(FeatUnitStaysSingular) && isAnyOf(word, {u"Gramm", u"Kilogramm", u"Pfund"}, Qt::CaseSensitive))
                 g.Number = 1;
             QString line = lines[k];
@@ -257,7 +266,9 @@ public:
 
 private:
     // A noun followed in its group by a noun of the same case is the first part of a compound.
-    static bool compoundJoin(TBaseExprWords& list, int i, const QStringList& lines, TTranslationInfo& info) {
+    // word and code: the split last line (the only one when this applies).
+    static bool compoundJoin(TBaseExprWords& list, int i, const QStringList& lines, const QString& word,
+                             const QString& code, TTranslationInfo& info) {
         TBaseExprWord* w = list.GetWord(i);
         TBaseExprGroup* group = w->GetGroup();
         if (!list.IsRealGroup(group) || group->GroupType != GroupTypeNoun || lines.size() != 1 || group->Last <= i)
@@ -269,8 +280,6 @@ private:
             if (w->HasFeature(f)) return false;
         for (int f : {73, 74, 93, 181, 184, 185})
             if (next->HasFeature(f)) return false;
-        QString word, code;
-        SplitRenderingLine(lines[0], word, code);
         if (word.endsWith(u'-')) {
             info.JoinKind = 2;
             return false;

@@ -26,7 +26,7 @@ bool isBracket(QChar ch) {
     return ch == u'<' || ch == u'>';
 }
 
-quint64 letterBit(QChar ch) {
+quint64 itemLetterBit(QChar ch) {
     return quint64(1) << (ch.unicode() & 63);
 }
 
@@ -54,7 +54,7 @@ public:
         Slots.assign(size, TSlot());
         for (QStringView item : items) {
             LengthMask |= maskOf(item.size());
-            if (!item.isEmpty()) FirstLetters |= letterBit(item.front());
+            if (!item.isEmpty()) FirstLetters |= itemLetterBit(item.front());
             const std::size_t hash = hashOf(item);
             std::size_t at = hash & (size - 1);
             while (Slots[at].Data && !Slots[at].Holds(item, tagOf(hash)))
@@ -66,7 +66,7 @@ public:
     }
     bool Contains(QStringView word) const {
         if (!(LengthMask & maskOf(word.size()))) return false;
-        if (!word.isEmpty() && !(FirstLetters & letterBit(word.front()))) return false;
+        if (!word.isEmpty() && !(FirstLetters & itemLetterBit(word.front()))) return false;
         const std::size_t hash = hashOf(word);
         const std::uint32_t tag = tagOf(hash);
         const std::size_t last = Slots.size() - 1;
@@ -114,6 +114,7 @@ TTagList::~TTagList() {
 
 const TTagList::Index* TTagList::buildIndex() const {
     std::call_once(Once, [this] {
+        const QStringView Text = View();
         if (Text.size() < IndexFrom) return;
         // Plain lists only: "<" item ">" units with bracket-free items, nothing between them.
         std::vector<QStringView> items;
@@ -131,8 +132,8 @@ const TTagList::Index* TTagList::buildIndex() const {
         index->LoweredText.reserve(Text.size());
         for (QStringView item : items) {
             const QChar first = item.isEmpty() ? QChar(u'>') : item.front();
-            index->FirstLetters |= letterBit(first);
-            index->LoweredFirstLetters |= letterBit(lowered(first));
+            index->FirstLetters |= itemLetterBit(first);
+            index->LoweredFirstLetters |= itemLetterBit(lowered(first));
             index->Longest = qMax(index->Longest, item.size());
             for (QChar ch : item)
                 index->LoweredText.append(lowered(ch));
@@ -147,25 +148,27 @@ const TTagList::Index* TTagList::buildIndex() const {
             at += item.size();
         }
         index->LoweredItems.Build(loweredItems);
+        FirstLetters = index->FirstLetters;
+        LoweredFirstLetters = index->LoweredFirstLetters;
         Built = index.release();
     });
     Ready.store(true, std::memory_order_release);
     return Built;
 }
 
-bool TTagList::Contains(QStringView word, bool ignoreCase, bool stripDigits) const {
+bool TTagList::containsPrepared(QStringView word, bool ignoreCase, bool stripDigits) const {
     const Index* found = index();
-    if (!found) return ScanTagList(word, Text, ignoreCase, stripDigits);
+    if (!found) return ScanTagList(word, View(), ignoreCase, stripDigits);
     if (stripDigits) word = textmatch::withoutTrailingDigits(word);
     const qsizetype n = word.size();
     if (n > 0 && !((ignoreCase ? found->LoweredFirstLetters : found->FirstLetters) &
-                   letterBit(ignoreCase ? lowered(word.front()) : word.front())))
+                   letterBit(ignoreCase ? lowered(word.front()).unicode() : word.front().unicode())))
         return false;
     // A word with a bracket can match a run of units ("a><b"): the scan answers.
     bool bracket = false;
     for (const QChar ch : word)
         bracket |= isBracket(ch);
-    if (bracket) return ScanTagList(word, Text, ignoreCase, false);
+    if (bracket) return ScanTagList(word, View(), ignoreCase, false);
     // Longer than every item: no unit matches.
     if (n > found->Longest) return false;
     if (!ignoreCase) return found->Items.Contains(word);

@@ -9,47 +9,94 @@
 // any other text, and a word holding a bracket, is scanned.
 //
 // Declare lists at namespace scope: `const TTagList Modals{u"<can><could><may>"};` (constant
-// initialised, no start-up cost).
+// initialised, no start-up cost), or write them where they are asked as `u"<can><could><may>"_tags`
+// (one TTagList per distinct text for the whole program; see below).
 
 #include <QString>
 #include <QStringView>
 
 #include <atomic>
+#include <cstddef>
 #include <mutex>
 
 namespace wf {
 
 class TTagList {
 public:
-    explicit constexpr TTagList(QStringView text) noexcept : Text(text) {}
+    explicit constexpr TTagList(QStringView text) noexcept : Data(text.utf16()), Size(text.size()) {}
+    // The same from the characters and their count (TagListOf: a view of them is no constant there).
+    constexpr TTagList(const char16_t* data, qsizetype size) noexcept : Data(data), Size(size) {}
     ~TTagList();
     TTagList(const TTagList&) = delete;
     TTagList& operator=(const TTagList&) = delete;
 
-    constexpr QStringView View() const noexcept { return Text; }
-    constexpr operator QStringView() const noexcept { return Text; }
+    QStringView View() const noexcept { return QStringView(Data, Size); }
+    operator QStringView() const noexcept { return View(); }
 
-    // IsWordInTagList(word, View(), ignoreCase, stripDigits).
-    bool Contains(QStringView word, bool ignoreCase = false, bool stripDigits = false) const;
+    // IsWordInTagList(word, View(), ignoreCase, stripDigits). Most words the rules ask start with a
+    // letter no item starts with: those are answered here, without a call, once the list is prepared.
+    bool Contains(QStringView word, bool ignoreCase = false, bool stripDigits = false) const {
+        if (!stripDigits && !word.isEmpty() && Ready.load(std::memory_order_acquire)) {
+            const char16_t first = word.front().unicode();
+            if (!ignoreCase) {
+                if (!(FirstLetters & letterBit(first))) return false;
+            } else if (first < 0x80) {
+                const char16_t lowered = first >= u'A' && first <= u'Z' ? char16_t(first + 32) : first;
+                if (!(LoweredFirstLetters & letterBit(lowered))) return false;
+            }
+        }
+        return containsPrepared(word, ignoreCase, stripDigits);
+    }
 
     // Lists shorter than this are scanned: the scan of a text this short costs no more than the set.
     static constexpr qsizetype IndexFrom = 8;
 
 private:
     struct Index;
+    static constexpr quint64 letterBit(char16_t ch) noexcept { return quint64(1) << (ch & 63); }
+    bool containsPrepared(QStringView word, bool ignoreCase, bool stripDigits) const;
     const Index* index() const {
         if (Ready.load(std::memory_order_acquire)) return Built;
         return buildIndex();
     }
     const Index* buildIndex() const;
 
-    QStringView Text;
+    const char16_t* Data;
+    qsizetype Size;
     mutable std::once_flag Once;
     // Written once under Once; owned (deleted by the destructor).
     mutable const Index* Built = nullptr;
+    // Bit (c & 63) of the first letter of every item, as written and lower-cased, copied from Built (a
+    // match, even one spanning several units, starts with one of them); every bit while there is no index.
+    // Written under Once, read only after Ready.
+    mutable quint64 FirstLetters = ~quint64(0);
+    mutable quint64 LoweredFirstLetters = ~quint64(0);
     // Set (release) once Built is final: later questions read Built without the once flag.
     mutable std::atomic<bool> Ready{false};
 };
+
+// The text of a tag-list literal as a template argument (`u"<a><b>"_tags`).
+template <std::size_t N>
+struct TTagListText {
+    char16_t Chars[N];
+    constexpr TTagListText(const char16_t (&text)[N]) noexcept {
+        for (std::size_t k = 0; k < N; ++k)
+            Chars[k] = text[k];
+    }
+    static constexpr qsizetype Size = qsizetype(N) - 1; // without the closing null
+};
+
+// The one TTagList of a literal text, constant initialised (so ready for any other constant's set-up);
+// every place writing the same text shares it.
+template <TTagListText Text>
+constinit inline const TTagList TagListOf{Text.Chars, Text.Size};
+
+// `u"<in><on><at>"_tags`: the prepared list of a literal written where it is asked, with no look-up of
+// the text at each question (IsWordInTagList finds a literal's prepared list by its address every time).
+template <TTagListText Text>
+constexpr const TTagList& operator""_tags() noexcept {
+    return TagListOf<Text>;
+}
 
 // The prepared list of a tag list that lies in the program's constant data (a literal, which lives and
 // stays the same as long as the program runs), made once for the process; null for any other text (the

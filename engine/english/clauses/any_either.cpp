@@ -27,10 +27,10 @@ constexpr int GroupGenderMasculine = 1;
 constexpr int GroupNumberPlural = 2;
 constexpr int CaseInstrumental = 5;
 
-constexpr QStringView HaveForms = u"<have><hast><has><had><hadst>";
-constexpr QStringView GetForms = u"<get><gets><gotten><getting>";
-constexpr QStringView AnyWords = u"<any><anybody><anyone><anything><anywhere>";
-constexpr QStringView QuestionVerbs = u"<ask><question><check><query><doubt><hear><determine><wonder>";
+const TTagList HaveForms{u"<have><hast><has><had><hadst>"};
+const TTagList GetForms{u"<get><gets><gotten><getting>"};
+const TTagList AnyWords{u"<any><anybody><anyone><anything><anywhere>"};
+const TTagList QuestionVerbs{u"<ask><question><check><query><doubt><hear><determine><wonder>"};
 constexpr QStringView PeopleWords =
     u"<Polish><English><Dutch><French><Swiss><British><Spanish><Danish><Irish><Flemish>";
 
@@ -139,7 +139,7 @@ void TExpressionEn::resolveNeither(int i) {
         RemoveFromNounGroup(i);
         // German pairs "weder" with "noch"
         if (TargetLanguage == TargetGerman) {
-            const int nor = FindWordInRange(i + 1, count - 1, u"<nor>"_s);
+            const int nor = FindWordInRange(i + 1, count - 1, u"<nor>"_tags);
             if (IsValidIndex(nor)) wordOf(nor)->ReplaceTranslations(u"noch *62"_s, true);
         }
     }
@@ -152,7 +152,7 @@ void TExpressionEn::resolveNeither(int i) {
 
 void TExpressionEn::resolveNationality(int i) {
     TBaseExprWord* w = wordOf(i);
-    if (textIn(i - 1, u"<into><from>") && IsNounGroupLast(i)) {
+    if (textIn(i - 1, u"<into><from>"_tags) && IsNounGroupLast(i)) {
         if (TargetLanguage == TargetPolish)
             wordOf(i - 1)->ReplaceTranslations(textIs(i - 1, u"into") ? u"na $4"_s : u"z $2"_s, true);
         w->SetWordClass(ClassEnAdjective);
@@ -178,7 +178,7 @@ void TExpressionEn::resolveNationality(int i) {
         w->ExcludeFeature(FeatNationality);
         w->AddFeature(FeatPerson);
         w->AddFeature(FeatPersonPredicate);
-    } else if (baseFormIn(v, u"<speak><talk>")) {
+    } else if (baseFormIn(v, u"<speak><talk>"_tags)) {
         if (TargetLanguage == TargetPolish) wordOf(v)->ReplaceTranslations(u"mówić *8"_s, true);
         w->SetWordClass(ClassEnAdjective);
         w->AddFeature(FeatPolishLanguageAdverb);
@@ -211,7 +211,7 @@ bool TExpressionEn::negatesBareNounGroup(int i) {
             if (w->HasFeature(feature)) return false;
     }
     if (textIn(i, u"<much><many><more><most><enough><all><both><half><such><own><other><last><next><same>"
-                  u"<few><little><less><several><home><one><ones>"))
+                  u"<few><little><less><several><home><one><ones>"_tags))
         return false;
     int e = textIs(i - 1, u"not") ? i - 2 : i - 1;
     if (!IsValidIndex(e) || !IsVerb(e)) return false;
@@ -224,9 +224,9 @@ bool TExpressionEn::negatesBareNounGroup(int i) {
 
 void TExpressionEn::ResolveAnyEitherNeitherIf() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
-        if (textIn(i, u"<get><got><gets><gotten><getting>")) {
+        if (textIn(i, u"<get><got><gets><gotten><getting>"_tags)) {
             ResolveGet(i);
-        } else if (textIn(i, u"<any more><any longer>") && (!IsValidIndex(i + 1) || !IsInNounGroup(i + 1))) {
+        } else if (textIn(i, u"<any more><any longer>"_tags) && (!IsValidIndex(i + 1) || !IsInNounGroup(i + 1))) {
             // "any more", "any longer" read as one word at the end of a negated clause: "nicht mehr", which
             // carries the clause's negation.
             for (int k = i - 1; k >= 0; --k) {
@@ -244,10 +244,10 @@ void TExpressionEn::ResolveAnyEitherNeitherIf() {
             // back ("I can't stand this noise any longer": nicht mehr).
             // "I can't find it anywhere" (nirgends), "You don't need to bring anything" (nichts) likewise.
             // Not the subject of a negated question ("Why didn't anyone tell me?": niemand carries it alone).
-            const bool pronounAny = textIn(i, u"<anywhere><anything><anybody><anyone>") && !IsInSubjectGroup(i, false) &&
+            const bool pronounAny = textIn(i, u"<anywhere><anything><anybody><anyone>"_tags) && !IsInSubjectGroup(i, false) &&
                                     !textIn(i - 1, u"<do><does><did><not><can><could><will><would><is><are><was><were>"
-                                                   u"<have><has><had><should><must>");
-            if (((textIs(i, u"any") && textIn(i + 1, u"<longer><more>") &&
+                                                   u"<have><has><had><should><must>"_tags);
+            if (((textIs(i, u"any") && textIn(i + 1, u"<longer><more>"_tags) &&
                   (!IsValidIndex(i + 2) || !IsInNounGroup(i + 2) || categoryOf(i + 2) == CatAdverb)) ||
                  pronounAny) &&
                 (!IsValidIndex(negated) || wordOf(negated)->Negation1 <= 0)) {
@@ -266,7 +266,7 @@ void TExpressionEn::ResolveAnyEitherNeitherIf() {
                     wordOf(i)->ProducesOutput = 0;
                 continue;
             }
-            if (textIs(i, u"any") && textIn(i + 1, u"<longer><more>")) {
+            if (textIs(i, u"any") && textIn(i + 1, u"<longer><more>"_tags)) {
                 SetWordText(i, textIs(i + 1, u"longer") ? u"anylonger2"_s : u"anymore2"_s, false);
                 wordOf(i + 1)->SetWordClass(ClassEnAdverb);
                 wordOf(i + 1)->ProducesOutput = 0;
@@ -278,7 +278,7 @@ void TExpressionEn::ResolveAnyEitherNeitherIf() {
                 wordOf(negated)->Negation2 = 0;
                 if (IsValidIndex(i - 1)) wordOf(i - 1)->Negation2 = 0;
             }
-        } else if (TargetLanguage == TargetGerman && textIn(i, u"<a><an>") && IsNounGroupFirst(i)) {
+        } else if (TargetLanguage == TargetGerman && textIn(i, u"<a><an>"_tags) && IsNounGroupFirst(i)) {
             // German negates an indefinite noun with "kein", not "nicht ein": "Sie ist kein Arzt", "Ich
             // habe kein Auto" for "is not a", "do not have a".
             const int e = textIs(i - 1, u"not") ? i - 2 : i - 1;
@@ -308,7 +308,7 @@ void TExpressionEn::ResolveAnyEitherNeitherIf() {
                 --l;
             if (l < 0) continue;
             if (baseFormIn(l, QuestionVerbs) || (baseFormIs(l, u"know") && wordOf(l)->Negation1 > 0) ||
-                (textIn(i - 1, u"<unclear><curious><interesting>") && GroupKindIs(i - 1, KindPredicative)))
+                (textIn(i - 1, u"<unclear><curious><interesting>"_tags) && GroupKindIs(i - 1, KindPredicative)))
                 SetWordText(i, u"if1"_s, false);
         } else if (WordHasFeature(i, FeatNationality)) {
             resolveNationality(i);

@@ -27,8 +27,8 @@ constexpr int PolishFormConditional = 10; // the verb of a Polish wish clause ("
 // The verb form code of a bare infinitive.
 constexpr int VerbFormPlainInfinitive = 1;
 
-constexpr QStringView NotWho = u"<who><what><whom>";
-constexpr QStringView HowMuchWords = u"<how much><how many><how far><how long>";
+const TTagList NotWho{u"<who><what><whom>"};
+const TTagList HowMuchWords{u"<how much><how many><how far><how long>"};
 
 // The base forms of the verbs that introduce a reported clause ("he said he would come").
 const TTagList& reportingVerbs() {
@@ -205,11 +205,11 @@ bool TExpressionEn::LinkSucceedComplement(int i) {
 
 // see, hear, let, make ... + object + bare infinitive ("I saw him leave", "they let him go")
 bool TExpressionEn::LinkBareInfinitiveComplement(int i) {
-    if (!baseFormIn(i, u"<see><hear><feel><have1><help><let><dare><dare1><make><watch>")) return false;
+    if (!baseFormIn(i, u"<see><hear><feel><have1><help><let><dare><dare1><make><watch>"_tags)) return false;
     const int c = i + 1;
     TBaseExprGroup* cg = realGroupOf(c);
     if (!cg) return false;
-    const bool bare = !cg->InKindSet0() && nounGroupOf(c) && !textIn(c, u"<I><she><he><we><they>");
+    const bool bare = !cg->InKindSet0() && nounGroupOf(c) && !textIn(c, u"<I><she><he><we><they>"_tags);
     if (!(bare || cg->Kind == KindObject || textIs(c, u"you1") ||
           (wordClassOf(i) == ClassEnIngForm && cg->Kind == KindAttribute)))
         return false;
@@ -218,7 +218,7 @@ bool TExpressionEn::LinkBareInfinitiveComplement(int i) {
     if (!(IsFiniteVerb(x) || DependentFormOf(verb) == VerbFormPlainInfinitive) ||
         wordClassOf(x) == ClassVerbThirdPerson || HasChainHeadFeature(x))
         return false;
-    if (baseFormIn(i, u"<see><hear><feel><watch>")) {
+    if (baseFormIn(i, u"<see><hear><feel><watch>"_tags)) {
         if (TargetLanguage != TargetPolish) return true;
         const int tense = tenseOf(i);
         verb->FormCode = tense >= TenseFiniteFirst && tense <= TenseFiniteLast ? tense : TenseFiniteFirst;
@@ -228,7 +228,7 @@ bool TExpressionEn::LinkBareInfinitiveComplement(int i) {
         SetSubjectPerson(cg->GetIndex());
         if (textIs(c, u"me"))
             verb->PersonNumber = PersonFirst;
-        else if (textIn(c, u"<you><you1><you2><thou><thee>"))
+        else if (textIn(c, u"<you><you1><you2><thou><thee>"_tags))
             verb->PersonNumber = PersonSecond;
         else if (textIs(c, u"us"))
             verb->PersonNumber = PersonFirstPlural;
@@ -243,15 +243,15 @@ bool TExpressionEn::LinkBareInfinitiveComplement(int i) {
         verb->RuleValue6 = VerbFormPlainInfinitive;
         return true;
     }
-    if (baseFormIn(i, u"<help><let><make>")) {
+    if (baseFormIn(i, u"<help><let><make>"_tags)) {
         cg->SetKind(KindFirstObject);
         verb->FormCode = TenseInfinitive;
         verb->RuleValue6 = VerbFormPlainInfinitive;
         const bool help = baseFormIs(i, u"help");
         const bool let = baseFormIs(i, u"let");
         if (TargetLanguage == TargetPolish && !help &&
-            !(let && baseFormIn(x, u"<forget><go><have><have1>")) &&
-            !(let && textIn(i - 1, u"<that3><that5>")))
+            !(let && baseFormIn(x, u"<forget><go><have><have1>"_tags)) &&
+            !(let && textIn(i - 1, u"<that3><that5>"_tags)))
             wordOf(i)->ReplaceTranslations(u"kazać *8"_s, false);
     }
     return true; // dare: the pattern is recognised, nothing changes
@@ -285,15 +285,15 @@ bool TExpressionEn::LinkReportedClause(int& i) {
     bool feeling = false;
     if (TargetLanguage == TargetGerman && cg &&
         baseFormIn(i, u"<sure><afraid><glad><sorry><certain><aware><happy><convinced><confident><pleased>"
-                      u"<surprised><worried><proud>")) {
+                      u"<surprised><worried><proud>"_tags)) {
         int b = SkipAdverbialsAndNot(i - 1, true);
         if (nounGroupOf(b)) b = SkipAdverbialsAndNot(GetGroupFirst(b) - 1, true);
-        feeling = baseFormIs(b, u"be") && !textIn(c, u"<that><that4><which><what>");
+        feeling = baseFormIs(b, u"be") && !textIn(c, u"<that><that4><which><what>"_tags);
     }
     // he said he would come: the conjunction German and Polish write
     if ((feeling || (reporting && IsVerbReading(i))) && IsBareNounNotWho(c) &&
         IsFiniteVerb(SkipAdverbials(cg->Last + 1))) {
-        if (textIs(c, u"which") || (textIn(c, HowMuchWords) && baseFormIn(i, u"<see><know>"))) {
+        if (textIs(c, u"which") || (textIn(c, HowMuchWords) && baseFormIn(i, u"<see><know>"_tags))) {
             if (polish || TargetLanguage == TargetGerman) wordOf(c)->AddFeature(FeatSubordinateClauseStart);
             wordOf(c)->AddFeature(FeatClauseStart);
             cg->SetKind(KindSubject);
@@ -333,7 +333,7 @@ bool TExpressionEn::LinkReportedClause(int& i) {
         return true;
     }
     // told me he would come
-    if (baseFormIs(i, u"tell") && textIn(c, u"<me><you2><thee><him><her2><us><them><whom><it2>")) {
+    if (baseFormIs(i, u"tell") && textIn(c, u"<me><you2><thee><him><her2><us><them><whom><it2>"_tags)) {
         TBaseExprGroup* eg = realGroupOf(e);
         if (eg && eg->Kind == KindSubject && IsVerbOrAuxiliary(eg->Last + 1)) {
             if (polish) {
@@ -377,7 +377,7 @@ bool TExpressionEn::LinkReportedClause(int& i) {
 bool TExpressionEn::LinkFindComplement(int i) {
     const int c = i + 1;
     const int e = i + 2;
-    if (!baseFormIn(i, u"<find><make>") || !textIn(c, u"<it><it1><it11><it2>") ||
+    if (!baseFormIn(i, u"<find><make>"_tags) || !textIn(c, u"<it><it1><it11><it2>"_tags) ||
         !(wordClassOf(e) == ClassEdForm || wordClassOf(e) == ClassPastParticiple))
         return false;
     if (baseFormIs(i, u"find")) LookUpWordAs(i, u"find1"_s, QString(), 0);

@@ -21,7 +21,7 @@ namespace {
 constexpr int FeatTimeHead = FeatTimeExpression; // a time word heading its group
 constexpr int FeatClauseSubjectMark = FeatInfinitiveAsZeClause;
 
-constexpr QStringView SubjectPersons = u"<I><you><you1><he><she><we><they>";
+const TTagList SubjectPersons{u"<I><you><you1><he><she><we><they>"};
 constexpr QStringView RelativeWordsN =
     u"<who><whom><what><that3><that5><who1><who2><whom1><whose><which><which1><which1S><which2><that which>"
     u"<it><it2><that6><RELAT1><RELAT1co><RELAT1kto><RELAT2>";
@@ -29,13 +29,13 @@ constexpr QStringView RelativeWordsA =
     u"<who><whom><what><that3><that5><who1><who2><whom1><whose><which><which1><which1S><which2><that which>"
     u"<self1><self1V><self2><myself><yourself><thyself><himself><herself><itself><ourselves><yourselves>"
     u"<themselves><oneself><RELAT1><RELAT1co><RELAT1kto><RELAT2>";
-constexpr QStringView ObjectPronouns = u"<me><you><you2><thee><him><us><them>";
-constexpr QStringView Quantifiers = u"<all><all2><both><half><many><more><much><too much><little>";
+const TTagList ObjectPronouns{u"<me><you><you2><thee><him><us><them>"};
+const TTagList Quantifiers{u"<all><all2><both><half><many><more><much><too much><little>"};
 constexpr QStringView QuestionWords =
     u"<who><whom><what><when><where><why><nor><how><which><whose><from where><till when><which one>"
     u"<what kind><what kind of><what size><what time><what else><how much><how many><how far><how long><whoever>"
     u"<whatever>";
-constexpr QStringView ToWords = u"<to><in order to><in order not to><as to><so as to>";
+const TTagList ToWords{u"<to><in order to><in order not to><as to><so as to>"};
 constexpr QStringView Catenatives =
     u"<begin><finish><start><continue><permit><like3><want><need><expect><hope><prefer>";
 constexpr QStringView DoubleObjectRefused =
@@ -64,12 +64,12 @@ bool isClosingClassRefused(int c) {
 
 bool TExpressionEn::IsBareNounNotWho(int x) {
     TBaseExprGroup* g = nounGroupOf(x);
-    return g && !g->InKindSet0() && !textIn(x, u"<who><what><whom>");
+    return g && !g->InKindSet0() && !textIn(x, u"<who><what><whom>"_tags);
 }
 
 bool TExpressionEn::IsDoubleObject(int v, int o1, int o2) {
     if (!IsValidIndex(v) || !IsValidIndex(o1) || !IsValidIndex(o2)) return false;
-    if (textIn(v, u"<have><hast><has><had><hadst>") || baseFormIn(v, u"<say><know><start>")) return false;
+    if (textIn(v, u"<have><hast><has><had><hadst>"_tags) || baseFormIn(v, u"<say><know><start>"_tags)) return false;
     if (!HasNominalGroupHead(o1, false, false) || !HasNominalGroupHead(o2, false, false)) return false;
     const int kind = realGroupOf(o2) ? realGroupOf(o2)->Kind : 0;
     if (kind == KindSubject || kind == KindPostposedAttribute || kind == KindTimeAdverbial ||
@@ -125,24 +125,24 @@ bool TExpressionEn::IsContactRelativeClause(int n) {
         return false;                                                           // 3
     if (textIn(n, RelativeWordsN) || textIn(a, RelativeWordsA)) return false;   // 4
     if (!baseFormIs(n - 1, u"tell") && textIn(n, ObjectPronouns)) return false; // 5
-    if (ng->Last == n && isClosingClassRefused(wordClassOf(n)) && !textIn(n, u"<all><all2>"))
+    if (ng->Last == n && isClosingClassRefused(wordClassOf(n)) && !textIn(n, u"<all><all2>"_tags))
         return false; // 6
-    if (textIn(g, u"<as><as good as>") || IsAdjectivalGroup(n) || IsAdjectivalGroup(a) ||
+    if (textIn(g, u"<as><as good as>"_tags) || IsAdjectivalGroup(n) || IsAdjectivalGroup(a) ||
         wordClassOf(ng->Last) == ClassEnIngForm || wordClassOf(ag->Last) == ClassEnIngForm)
         return false;             // 7
     if (verbs <= 1) return false; // 8
     if (ng->First == ng->Last && textIn(n, Quantifiers) &&
-        !(textIn(n, u"<all><all2>") && textIn(a, SubjectPersons)))
+        !(textIn(n, u"<all><all2>"_tags) && textIn(a, SubjectPersons)))
         return false; // 9
     if (ag->First == ag->Last && textIn(a, Quantifiers)) return false;
     int q = g;
     while (IsValidIndex(q) && categoryOf(q) == CatPreposition)
         ++q;
-    if (textIn(q, QuestionWords) && !(textIn(a, SubjectPersons) && textIn(q, u"<when><where>")))
+    if (textIn(q, QuestionWords) && !(textIn(a, SubjectPersons) && textIn(q, u"<when><where>"_tags)))
         return false;                                                                                // 10
     if (wordClassOf(n - 1) == ClassEnIngForm && !WordHasFeature(n - 1, FeatProgressive)) return false; // 11
     if (baseFormIs(c0, u"be") || wordOf(c0)->Voice > 0) return false;                                // 12
-    if (textIn(n - 1, u"<and><or><&>") && realGroupOf(n - 2) && realGroupOf(n - 2)->InKindSet0() &&
+    if (textIn(n - 1, u"<and><or><&>"_tags) && realGroupOf(n - 2) && realGroupOf(n - 2)->InKindSet0() &&
         !textIn(f, SubjectPersons))
         return false; // 13
     for (int head : {e, f}) {
@@ -175,7 +175,7 @@ bool TExpressionEn::IsContactRelativeClause(int n) {
         return IsPredicate(G, false);
     }
     if (baseFormIs(c, u"stay") || IsIntransitiveVerb(c, true)) {
-        if (IsVerb(n - 1) && baseFormIn(n - 1, u"<say><tell><speak>")) return true;
+        if (IsVerb(n - 1) && baseFormIn(n - 1, u"<say><tell><speak>"_tags)) return true;
         return categoryOf(c + 1) == CatPreposition && !prepositional(c + 2) &&
                FindInfinitiveAfterTo(c + 1) <= 0 && clauseEndsAt(c + 2);
     }
@@ -185,7 +185,7 @@ bool TExpressionEn::IsContactRelativeClause(int n) {
 bool TExpressionEn::IsContactRelativeClauseStart(int n) {
     if (!IsContactRelativeClause(n)) return false;
     const int k = FindClauseStart(n);
-    return textIn(k, u"<when><where><that4><and><or><,><&>") || categoryOf(k) != CatConjunction;
+    return textIn(k, u"<when><where><that4><and><or><,><&>"_tags) || categoryOf(k) != CatConjunction;
 }
 
 } // namespace wf
@@ -196,8 +196,8 @@ using namespace english;
 
 namespace {
 
-constexpr QStringView ThingWords = u"<something><anything><nothing><everything><all>";
-constexpr QStringView PersonWords = u"<somebody><anybody><nobody><everybody><no one><no one else>";
+const TTagList ThingWords{u"<something><anything><nothing><everything><all>"};
+const TTagList PersonWords{u"<somebody><anybody><nobody><everybody><no one><no one else>"};
 constexpr int CaseNominative = 1;
 constexpr int CaseGenitive = 2;
 constexpr int CaseAccusative = 4;
@@ -221,7 +221,7 @@ bool TExpressionEn::LinkContactRelativeClause(int i) {
     if (!pg) return false;
     int conditional = -1;
     for (int k = i - 1; k >= 0 && conditional < 0; --k)
-        if (textIn(k, u"<when><if>")) conditional = k;
+        if (textIn(k, u"<when><if>"_tags)) conditional = k;
     if (conditional >= 0 && categoryOf(conditional) == CatConjunction) return false;
     bool finite = false;
     for (int k = 0; k <= i && !finite; ++k)
@@ -233,7 +233,7 @@ bool TExpressionEn::LinkContactRelativeClause(int i) {
 
     if (baseFormIs(i - 1, u"way") && WordHasFeature(p, FeatPerson) && TargetLanguage == TargetPolish)
         wordOf(i - 1)->ReplaceTranslations(u"sposób *11"_s, true);
-    if (IsVerb(i - 1) && baseFormIn(i - 1, u"<say><tell><speak>")) {
+    if (IsVerb(i - 1) && baseFormIn(i - 1, u"<say><tell><speak>"_tags)) {
         GetWords()->InsertWord(p, u"CONJ1"_s, QString(), false, false, false);
         if (TBaseExprGroup* subject = nounGroupOf(p + 1)) {
             subject->SetKind(KindSubject);

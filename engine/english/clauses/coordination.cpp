@@ -28,7 +28,7 @@ constexpr int TenseLetImperative = 7;
 
 constexpr QStringView AllBothPronouns =
     u"<I><me><you><you1><you2><thou><thee><it><it1><it11><it2><we><they><her><her2><him><them>";
-constexpr QStringView VerbConnectors = u"<and><or><,><&><nothing but><nor><but><than><no longer than>";
+const TTagList VerbConnectors{u"<and><or><,><&><nothing but><nor><but><than><no longer than>"};
 constexpr QStringView CoordinationModals =
     u"<can><canst><cannot><could><couldest><couldst><may><mayest><mayst><might><mightest><mightst><must><"
     u"must2>"
@@ -126,7 +126,7 @@ void TExpressionEn::ClassifyAdjectiveGroup(int a) {
     if (!IsValidIndex(a)) return;
     const int c = a - 1;
     // ("all" and "both" count as adjectival words, but after a pronoun they are the pronoun's own.)
-    if (TBaseExprGroup* g = nounGroupOf(a); g && IsPredicativeGroup(a) && !textIn(a, u"<all><both>")) {
+    if (TBaseExprGroup* g = nounGroupOf(a); g && IsPredicativeGroup(a) && !textIn(a, u"<all><both>"_tags)) {
         const int last = g->Last;
         if (wordClassOf(last) == ClassEnIngForm && IngUseOf(wordOf(last)) != IngUseAdjectival) return;
         int p = a - 1;
@@ -135,9 +135,9 @@ void TExpressionEn::ClassifyAdjectiveGroup(int a) {
         const int beforeAdverbs = SkipAdverbials(a - 1, true);
         const int groupBefore = SkipAdverbials(g->First - 1, true);
         if (categoryOf(p) == CatNoun || IngFormUseIs(p, IngUseNominal) ||
-            categoryOf(beforeAdverbs) == CatNoun || textIn(c, u"<nothing><anything><something>")) {
+            categoryOf(beforeAdverbs) == CatNoun || textIn(c, u"<nothing><anything><something>"_tags)) {
             g->SetKind(KindPostposedAttribute);
-        } else if (categoryOf(c) == CatConjunction && textIn(c, u"<when><if><after><before>") &&
+        } else if (categoryOf(c) == CatConjunction && textIn(c, u"<when><if><after><before>"_tags) &&
                    textIs(a - 2, u",") && categoryOf(a - 3) == CatNoun) {
             g->IncludeFlag(GFlagPredicativeAfterConjunction);
         } else if (!textIs(c, u"the")) {
@@ -168,19 +168,19 @@ void TExpressionEn::ClassifyAdjectiveGroup(int a) {
                     g->IncludeFlag(GFlagPredicativeBeforeThe);
             }
         }
-    } else if (textIn(a, u"<all><both>")) {
+    } else if (textIn(a, u"<all><both>"_tags)) {
         const bool afterPronoun = IsWordInTagList(wordOf(c)->Text, AllBothPronouns, true, false);
-        const bool afterBeHave = (baseFormIn(c, u"<be><have>")) &&
-                                 IsWordInTagList(wordOf(c - 1)->Text, u"<we><you><you1><they>", true, false);
+        const bool afterBeHave = (baseFormIn(c, u"<be><have>"_tags)) &&
+                                 IsWordInTagList(wordOf(c - 1)->Text, u"<we><you><you1><they>"_tags, true, false);
         if (IsValidIndex(c) && (afterPronoun || afterBeHave))
             SetWordText(a, textIs(a, u"all") ? u"all2"_s : u"both2"_s, false);
     }
     // The pronoun's own all and both stand after it.
     if (TBaseExprGroup* g = nounGroupOf(a)) {
-        if (textIn(a, u"<all2><both2>") && g->Last == a) {
+        if (textIn(a, u"<all2><both2>"_tags) && g->Last == a) {
             g->SetKind(KindPostposedAttribute);
-        } else if (textIn(a, u"<all><both>")) {
-            if (IsValidIndex(c) && IsWordInTagList(wordOf(c)->Text, u"<us><you><thou><them>", true, false))
+        } else if (textIn(a, u"<all><both>"_tags)) {
+            if (IsValidIndex(c) && IsWordInTagList(wordOf(c)->Text, u"<us><you><thou><them>"_tags, true, false))
                 g->SetKind(KindPostposedAttribute);
             else if (IsOneWordNounGroup(a) && IsValidIndex(c) && GetNounGroupHead(c) == c &&
                      HasNominalGroupHead(c, false, false) && IsFiniteVerbEn(a + 1))
@@ -240,7 +240,7 @@ void TExpressionEn::shareVerbFeatures(int i) {
     // "If you have questions, call me", "To reset the router, hold down the button": the imperative after the
     // comma of a fronted clause is the main clause's verb, not the fronted one's partner.
     if (textIs(connector, u",") && w->FormCode == TenseLetImperative &&
-        WordInList(0, u"<when><if><once><whenever><unless><before><after><as soon as><to><in order to>"_s, true))
+        WordInList(0, u"<when><if><once><whenever><unless><before><after><as soon as><to><in order to>"_tags, true))
         return;
     // "The man, who lives here, is old": the verb after the comma that closes a relative clause goes on
     // with the main clause, no partner of the relative clause's verb.
@@ -312,7 +312,7 @@ void TExpressionEn::AssignCoordinatedGroupKinds() {
         TBaseExprGroup* dg = nounGroupOf(d);
         const bool endsClause =
             !IsValidIndex(group->Last + 1) || WordHasFeature(group->Last + 1, FeatClauseStart);
-        const bool joined = (!group->InKindSet1() || endsClause) && textIn(e, u"<and><or><,><&><and2>") &&
+        const bool joined = (!group->InKindSet1() || endsClause) && textIn(e, u"<and><or><,><&><and2>"_tags) &&
                             dg && !(textIs(e, u",") && IsPredicativeGroup(b)) &&
                             !WordHasFeature(b, FeatClauseStart) && !WordHasFeature(e, FeatClauseStart) &&
                             (!HasNominalGroupHead(d, false, false) || HasNominalGroupHead(b, false, false)) &&
@@ -329,7 +329,7 @@ void TExpressionEn::AssignCoordinatedGroupKinds() {
                 gg && HasNominalGroupHead(d, false, false) && HasNominalGroupHead(gw, false, false);
             bool withG = false;
             if (gg && dg->InKindSet0() && bothNominal) {
-                if (textIn(b, u"<a><an>") && !textIn(dg->First, u"<a><an>")) withG = true;
+                if (textIn(b, u"<a><an>"_tags) && !textIn(dg->First, u"<a><an>"_tags)) withG = true;
                 if (textIs(b, u"the") && textIs(gg->First, u"the") && !textIs(dg->First, u"the") &&
                     wordOf(GetNounGroupHead(gw))->Text == wordOf(GetNounGroupHead(b))->Text)
                     withG = true;
@@ -354,7 +354,7 @@ void TExpressionEn::AssignCoordinatedGroupKinds() {
                  before->Kind == KindCoordinatedAttribute || before->Kind == KindCoordinatedI)) {
                 const int ahead = before->First - 1;
                 const int connector = categoryOf(ahead) == CatPreposition ? ahead - 1 : ahead;
-                if (textIn(connector, u"<and><,>")) group->SetKind(before->Kind);
+                if (textIn(connector, u"<and><,>"_tags)) group->SetKind(before->Kind);
             }
         }
     }

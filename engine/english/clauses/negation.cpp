@@ -32,13 +32,13 @@ constexpr int ClassSilentParticle = 87;
 const TTagList NegativeWords{
     u"<no2><nobody><nothing><no one><no one else><never><never again><nowhere><none>"
                               u"<neither><neither1><no longer><no more><in no way>"};
-const QString NegativePronouns = u"<no2><nobody><nothing><no one><no one else>"_s;
-const QString NegativePronounParts = u"<nothing><noone><no one><nobody>"_s;
-const QString NeverWords = u"<never><never again><nowhere>"_s;
-const QString LongWords = u"<no longer><no more><in no way>"_s;
-const QString NoWords = u"<no><no2>"_s;
-const QString ComparativesAfterNo = u"<longer><farther><sooner><earlier>"_s;
-const QString ObjectPronouns = u"<me><you2><thee><him><her2><us><them><whom><it2>"_s;
+const TTagList NegativePronouns{u"<no2><nobody><nothing><no one><no one else>"};
+const TTagList NegativePronounParts{u"<nothing><noone><no one><nobody>"};
+const TTagList NeverWords{u"<never><never again><nowhere>"};
+const TTagList LongWords{u"<no longer><no more><in no way>"};
+const TTagList NoWords{u"<no><no2>"};
+const TTagList ComparativesAfterNo{u"<longer><farther><sooner><earlier>"};
+const TTagList ObjectPronouns{u"<me><you2><thee><him><her2><us><them><whom><it2>"};
 
 const TWordClassSet IngAndParticiples = WordClassSetOf({ClassEnIngForm, ClassEdForm, ClassPastParticiple});
 const TWordClassSet EdAndParticiple = WordClassSetOf({ClassEdForm, ClassPastParticiple});
@@ -82,7 +82,7 @@ void TExpressionEn::MarkNegation() {
                 notAt = a;
             else if (WordHasFeature(i, FeatQuestionAuxiliary) && isNot(SkipBareNounGroups(a, false, false)))
                 notAt = SkipBareNounGroups(a, false, false);
-            else if (WordInList(i, u"<dares><dared>"_s, true) && isNot(a))
+            else if (WordInList(i, u"<dares><dared>"_tags, true) && isNot(a))
                 notAt = a;
             if (notAt >= 0) {
                 w->Negation1 = NegationAfterAuxiliary;

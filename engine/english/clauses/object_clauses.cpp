@@ -36,7 +36,7 @@ const QString WantingVerbs =
     u"<require><want><get><give><order><like><enable><warn><expect><prefer><would like>"
     u"<desire><like3><allow>"_s;
 // Verbs of wanting whose object and infinitive German says as a dass-clause.
-const QString GermanDassVerbs = u"<want><would like><wish><expect><prefer>"_s;
+const TTagList GermanDassVerbs{u"<want><would like><wish><expect><prefer>"};
 constexpr int CaseNominative = 1;
 // A verb and its preposition before an object and a to-infinitive.
 const QString PrepositionalVerbs =
@@ -143,7 +143,7 @@ void TExpressionEn::RenderPretendToAsThatClause() {
     const bool polish = TargetLanguage == TargetPolish;
     if (!polish) return;
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
-        if (!baseFormIn(i, u"<pretend><threaten>") || !textIs(i + 1, u"to")) continue;
+        if (!baseFormIn(i, u"<pretend><threaten>"_tags) || !textIs(i + 1, u"to")) continue;
         const int c = FindInfinitiveVerb(i + 1);
         if (!IsValidIndex(c)) continue;
         wordOf(i + 1)->ProducesOutput = 0;
@@ -189,7 +189,7 @@ bool TExpressionEn::RenderGermanDassClause(int to) {
     // The English article writes nothing of its own (the German one comes with the word after it): the
     // conjunction goes before that word.
     int opener = g->First;
-    while (opener < g->Last && textIn(opener, u"<the><a><an>"))
+    while (opener < g->Last && textIn(opener, u"<the><a><an>"_tags))
         ++opener;
     wordOf(opener)->AddTextBefore(u", dass"_s);
     TBaseExprWord* first = wordOf(g->First);

@@ -21,14 +21,14 @@ namespace {
 
 constexpr int ClassSilentParticle = 87;
 
-const QString QuestionWords = u"<who><what><which><whose><what kind of><what else><what time><whom><where><why><when><how>"
-                              u"<how much><how many><how long><how far><how often><how well>"_s;
-const QString LeadingConjunctions = u"<and><or><but>"_s;
+const TTagList QuestionWords{u"<who><what><which><whose><what kind of><what else><what time><whom><where><why><when><how>"
+                              u"<how much><how many><how long><how far><how often><how well>"};
+const TTagList LeadingConjunctions{u"<and><or><but>"};
 // Conjunctions that join a clause of its own rather than one depending on the question.
-const QString DependentClauseBlockers = u"<and><or><but><nor><so><for><yet><,>"_s;
-const QString BeToForms = u"<be to><be about><be going to>"_s;
-const QString HaveAuxiliaryReadings = u"<have1><has1><had1>"_s;
-constexpr QStringView MotionVerbs = u"<go><walk><run><drive><travel><fly><move><head><ride><hurry><rush>";
+const TTagList DependentClauseBlockers{u"<and><or><but><nor><so><for><yet><,>"};
+const TTagList BeToForms{u"<be to><be about><be going to>"};
+const TTagList HaveAuxiliaryReadings{u"<have1><has1><had1>"};
+const TTagList MotionVerbs{u"<go><walk><run><drive><travel><fly><move><head><ride><hurry><rush>"};
 
 } // namespace
 
@@ -104,7 +104,7 @@ void TExpressionEn::AnalyzeQuestions() {
     // A question word.
     TBaseExprGroup* group = realGroupOf(a);
     // "How many books ...": the question is about the noun group the question word counts.
-    const bool counted = !group && WordInList(a, u"<how many><how much>"_s, true) && IsNounGroupFirst(a + 1);
+    const bool counted = !group && WordInList(a, u"<how many><how much>"_tags, true) && IsNounGroupFirst(a + 1);
     if (counted) group = realGroupOf(a + 1);
     int b = group ? group->Last : a;
     // "How old is he?", "How often does he come?": "how" asks with the adjective or adverb after it,
@@ -115,7 +115,7 @@ void TExpressionEn::AnalyzeQuestions() {
         b = asked ? asked->Last : a + 1;
     }
     const int c = b + 1;
-    if (WordInList(a, u"<what><which>"_s, true) && group && group->Last != a)
+    if (WordInList(a, u"<what><which>"_tags, true) && group && group->Last != a)
         addFeature(a, FeatUsedAsDeterminer);
     addFeature(a, FeatQuestionWord);
     if (IsVerbWord(c)) addFeature(c, FeatQuestionVerb);
@@ -156,14 +156,14 @@ void TExpressionEn::AnalyzeQuestions() {
             // The verb's first reading need not be the motion one yet ("go" reads "führen" before the
             // verb renderings are chosen): the English verb decides as well.
             // Putting something somewhere asks "wohin" as well: "Wohin legtest du meine Schlüssel?"
-            if ((baseFormIn(d, MotionVerbs) || baseFormIn(d, u"<put><place><lay><send><throw><hang>")) &&
+            if ((baseFormIn(d, MotionVerbs) || baseFormIn(d, u"<put><place><lay><send><throw><hang>"_tags)) &&
                 MainTranslationOf(a) != u"wohin"_s)
                 wordOf(a)->ReplaceTranslations(u"wohin"_s, true);
         }
     }
 
     const bool oneWord = group && !counted && group->First == group->Last;
-    const bool beForm = baseFormIs(c, u"be") || WordInList(c, u"<am><is><are><was><were>"_s, true);
+    const bool beForm = baseFormIs(c, u"be") || WordInList(c, u"<am><is><are><was><were>"_tags, true);
     if (oneWord && WordIs(a, u"what"_s, true) && beForm) {
         const int like = SkipBareNounGroups(c + 1, false, false);
         if (like > c + 1 && WordIs(like, u"like"_s, true)) {
@@ -198,9 +198,9 @@ void TExpressionEn::AnalyzeQuestions() {
         int first = -1, last = -1;
         GetClauseBounds(c, first, last);
         const int verb = last - 1;
-        const bool preposition = categoryOf(last) == CatPreposition || WordInList(last, u"<in><about>"_s, true);
+        const bool preposition = categoryOf(last) == CatPreposition || WordInList(last, u"<in><about>"_tags, true);
         if (last > c && preposition && IsVerbWord(verb)) {
-            if (WordInList(last, u"<in><about>"_s, true)) wordOf(last)->SetWordClass(ClassEnPreposition);
+            if (WordInList(last, u"<in><about>"_tags, true)) wordOf(last)->SetWordClass(ClassEnPreposition);
             const int to = group->First;
             if (words->MoveWord(last, to, false, true)) {
                 TBaseExprGroup* moved = realGroupOf(to + 1);

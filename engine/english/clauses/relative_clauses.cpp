@@ -24,15 +24,15 @@ constexpr int GenderMasculine = 0;
 constexpr int GenderRelativeThing = 1;
 constexpr int GenderNeuter = 4;
 
-constexpr QStringView MarkedRelativeWords = u"<RELAT1><that3><that5><which1><which1S><which2><who1><whom1>";
+const TTagList MarkedRelativeWords{u"<RELAT1><that3><that5><which1><which1S><which2><who1><whom1>"};
 constexpr QStringView IndefinitePersons =
     u"<nobody><anybody><somebody><everybody><no one><noone><anyone><any one><someone><some one><everyone>";
-constexpr QStringView WhoWords = u"<who1><who2><whom1>";
-constexpr QStringView WhichWords = u"<which><which1><which1S><which2>";
-constexpr QStringView ObjectRelatives = u"<whom><whom1><what><which><which1><which1S><which2>";
+const TTagList WhoWords{u"<who1><who2><whom1>"};
+const TTagList WhichWords{u"<which><which1><which1S><which2>"};
+const TTagList ObjectRelatives{u"<whom><whom1><what><which><which1><which1S><which2>"};
 constexpr QStringView ClauseRelatives =
     u"<how><which><which1><which1S><which2><that3><that5><RELAT1><RELAT1co><RELAT1kto><who1><who2>";
-constexpr QStringView ContactSubjects = u"<I><you1><thou><he><she><we><they><it1><it11>";
+const TTagList ContactSubjects{u"<I><you1><thou><he><she><we><they><it1><it11>"};
 
 // The first word of a rendering ("der *60b" gives "der").
 QString firstWordOf(const QString& rendering) {
@@ -65,14 +65,14 @@ void TExpressionEn::AnalyzeRelativePronouns() {
 void TExpressionEn::analyzeRelativePronoun(int& i) {
     TBaseExprWords& ws = *GetWords();
     // 1. Recognition.
-    if (!textIn(i, u"<that3><that5>")) {
-        if (!textIn(i, u"<who><whom><what><which>") || SentenceEndContains(u"?"_s)) return;
+    if (!textIn(i, u"<that3><that5>"_tags)) {
+        if (!textIn(i, u"<who><whom><what><which>"_tags) || SentenceEndContains(u"?"_s)) return;
         bool grouped = false;
         for (int n = 0; n < i && !grouped; ++n)
             grouped = IsInNounGroup(n);
         if (!grouped) return;
         // Right after a verb "who" asks ("I don't know who he is": wer), it does not relate to a noun.
-        if (textIn(i, u"<who><whom>") && categoryOf(i - 1) == CatVerb && IsVerbReading(i - 1)) return;
+        if (textIn(i, u"<who><whom>"_tags) && categoryOf(i - 1) == CatVerb && IsVerbReading(i - 1)) return;
         if (textIs(i, u"who")) {
             SetWordText(i, textIn(i - 1, IndefinitePersons) ? u"who2"_s : u"who1"_s, false);
         } else if (textIs(i, u"whom")) {
@@ -97,7 +97,7 @@ void TExpressionEn::analyzeRelativePronoun(int& i) {
     if (TargetLanguage == TargetFrench && textIs(i, u"what") && !WordHasFeature(i, FeatTranslationSetByRule))
         renderWord(i, u"ce que"_s);
     // 3. A pronoun inside a longer group is split off from the rest.
-    if (TBaseExprGroup* g = nounGroupOf(i); g && g->Last != i && !textIn(i, u"<what><which2>") &&
+    if (TBaseExprGroup* g = nounGroupOf(i); g && g->Last != i && !textIn(i, u"<what><which2>"_tags) &&
                                             !IsInNounGroup(g->Last + 1) && !IsVerbReading(i - 1)) {
         const int first = g->First;
         const int last = g->Last;
@@ -126,7 +126,7 @@ void TExpressionEn::analyzeRelativePronoun(int& i) {
         while (f >= 0 && !IsInNounGroup(f))
             --f;
         const bool who = textIn(i, WhoWords);
-        if (f >= 0 && IsWordInTagList(wordOf(f)->Text, u"<these><those>", true, false)) {
+        if (f >= 0 && IsWordInTagList(wordOf(f)->Text, u"<these><those>"_tags, true, false)) {
             if (who) nounGroupOf(f)->Gender = GenderMasculine;
             if (textIn(i, WhichWords)) nounGroupOf(f)->Gender = GenderRelativeThing;
         } else if (textIs(b, u"many") && who) {
@@ -159,7 +159,7 @@ void TExpressionEn::analyzeRelativePronoun(int& i) {
                     wordOf(comma)->AddFeature(FeatSubordinateClauseStart);
             }
         }
-        if (f < 0 && textIn(i, u"<that3><that5><what>")) own->Gender = GenderNeuter;
+        if (f < 0 && textIn(i, u"<that3><that5><what>"_tags)) own->Gender = GenderNeuter;
     }
     // 5. The pronoun's function in its clause.
     // (The word after the pronoun's group: "which2" stands before the rest of its group.)
@@ -167,7 +167,7 @@ void TExpressionEn::analyzeRelativePronoun(int& i) {
     if (textIn(i, ObjectRelatives) && categoryOf(b) == CatPreposition) {
         if (!own->InKindSet0()) own->SetKind(KindPrepositional);
     } else if (categoryOf(e) == CatVerb) {
-        if (textIn(i, u"<whom><whom1>")) {
+        if (textIn(i, u"<whom><whom1>"_tags)) {
             own->SetKind(KindObject);
         } else {
             own->SetKind(KindSubject);
@@ -260,7 +260,7 @@ int TExpressionEn::markRelativeClause(int first, int last) {
     }
     if (!IsInBareNounGroup(x)) return last + 1;
     int r = GetGroupLast(x) + 1;
-    while (r <= last && !IsFiniteVerb(r) && !textIn(r, ClauseRelatives) && !textIn(r, u"<whom><whom1>"))
+    while (r <= last && !IsFiniteVerb(r) && !textIn(r, ClauseRelatives) && !textIn(r, u"<whom><whom1>"_tags))
         ++r;
     if (r > last) return last + 1;
     if (!(textIn(r, ClauseRelatives) || (textIs(r, u"whom") && !IsInPrepositionalGroup(r)))) return last + 1;

@@ -22,11 +22,11 @@ constexpr int ClassPluralPronoun = 125;
 constexpr int NumberSingular = 1;
 constexpr int NumberPlural = 2;
 
-const QString ReportingVerbs = u"<say><ask><tell><suggest><answer><reply><report><cry><acknowledge><explain>"
-                               u"<demand><exclaim><call out><announce><recall>"_s;
-const QString ObjectPronouns = u"<me><you2><thee><him><her2><us><them><whom><it2>"_s;
-const QString ThirdPersonPronouns = u"<he><she><him><her><her1><her2><it><it1><it11><it2>"_s;
-const QString PluralPronouns = u"<we><us><they><them><these><those><others>"_s;
+const TTagList ReportingVerbs{u"<say><ask><tell><suggest><answer><reply><report><cry><acknowledge><explain>"
+                               u"<demand><exclaim><call out><announce><recall>"};
+const TTagList ObjectPronouns{u"<me><you2><thee><him><her2><us><them><whom><it2>"};
+const TTagList ThirdPersonPronouns{u"<he><she><him><her><her1><her2><it><it1><it11><it2>"};
+const TTagList PluralPronouns{u"<we><us><they><them><these><those><others>"};
 const QString PolishNeuterRenderings = u"<coś><nic><co><cokolwiek><dużo><wiele><mało><niewiele>"_s;
 
 bool isQuotationMark(const QString& text) {
@@ -41,25 +41,25 @@ void TExpressionEn::SetSubjectAgreement(int groupIndex) {
     TBaseExprGroup* g = words->GetGroup(groupIndex);
     if (!words->IsRealGroup(g) || !g->InKindSet1()) return;
     const int b = GetNounGroupHead(g->First);
-    const auto is = [this, b](const QString& list) { return WordInList(b, list, true); };
+    const auto is = [this, b](const auto& list) { return WordInList(b, list, true); };
 
     // The person: the digits of the persons the subject may have.
     int person;
-    if (is(u"<I><me>"_s)) {
+    if (is(u"<I><me>"_tags)) {
         person = PersonFirst;
-    } else if (is(u"<you><you1><you2><thou><thee>"_s)) {
+    } else if (is(u"<you><you1><you2><thou><thee>"_tags)) {
         // A "you" no earlier pass numbered counts as the subject "you1".
         person = PersonSecond;
-    } else if (is(u"<who><who1><who2>"_s) && WordInList(b - 1, u"<you><you1><thou>"_s, true)) {
+    } else if (is(u"<who><who1><who2>"_tags) && WordInList(b - 1, u"<you><you1><thou>"_tags, true)) {
         const int before = words->GetWord(b - 1)->GetGroup()->PersonNumber;
         person = before != 0 ? before : PersonSecond;
     } else if (is(ThirdPersonPronouns)) {
         person = PersonThird;
-    } else if (is(u"<we><us>"_s)) {
+    } else if (is(u"<we><us>"_tags)) {
         person = PersonFirstPlural;
-    } else if (is(u"<they><these><those><them>"_s) || g->Number == NumberPlural) {
+    } else if (is(u"<they><these><those><them>"_tags) || g->Number == NumberPlural) {
         person = PersonThirdPlural;
-    } else if (BaseFormInList(b, u"<police><crew><dozen><party>"_s) || is(u"<police><crew><dozen><party>"_s) ||
+    } else if (BaseFormInList(b, u"<police><crew><dozen><party>"_tags) || is(u"<police><crew><dozen><party>"_tags) ||
                WordClassIs(b, ClassCollectiveNoun)) {
         person = PersonUndecidedThird;
     } else if (g->Number == NumberSingular) {
@@ -72,22 +72,22 @@ void TExpressionEn::SetSubjectAgreement(int groupIndex) {
     if (is(PluralPronouns) || WordClassIs(b, ClassPluralPronoun)) g->Number = NumberPlural;
 
     const bool polish = TargetLanguage == TargetPolish;
-    if (is(u"<I><me>"_s)) {
+    if (is(u"<I><me>"_tags)) {
         if (polish) g->Gender = Settings().MaleSubject ? GroupGenderHe : GroupGenderShe;
-    } else if (is(u"<they>"_s)) {
+    } else if (is(u"<they>"_tags)) {
         if (polish) g->Gender = GroupGenderHe;
-    } else if (is(u"<he><him><we><they><them><these><those>"_s)) {
+    } else if (is(u"<he><him><we><they><them><these><those>"_tags)) {
         g->Gender = GroupGenderHe;
-    } else if (is(u"<she><her><her1><her2>"_s)) {
+    } else if (is(u"<she><her><her1><her2>"_tags)) {
         g->Gender = GroupGenderShe;
-    } else if (is(u"<it><it1><it11><it2>"_s)) {
+    } else if (is(u"<it><it1><it11><it2>"_tags)) {
         g->Gender = GroupGenderNeuter;
     }
     if (g->Gender >= 0) return;
     TBaseExprWord* head = words->GetWord(b);
     QString rendering;
     if (polish) head->GetMainTranslation(true, rendering);
-    if (is(u"<that3><that5><what><which><which1><which1S><which2>"_s) ||
+    if (is(u"<that3><that5><what><which><which1><which1S><which2>"_tags) ||
         (polish && !rendering.isEmpty() && PolishNeuterRenderings.contains(u'<' + rendering + u'>')) ||
         IngUseOf(head) == IngUseNominal)
         g->Gender = GroupGenderNeuter;
@@ -116,7 +116,7 @@ void TExpressionEn::MarkInvertedSubjects() {
                     bool pronouns = true;
                     for (int w = first; w <= last; ++w)
                         pronouns = pronouns && WordInList(w, ObjectPronouns);
-                    if (!pronouns && !IsPredicativeGroup(x) && !WordInList(last, u"<all2><both2>"_s)) break;
+                    if (!pronouns && !IsPredicativeGroup(x) && !WordInList(last, u"<all2><both2>"_tags)) break;
                     x = last + 1;
                 }
                 if (IsInBareNounGroup(x) && GetGroupFirst(x) > k) {

@@ -32,17 +32,17 @@ constexpr int PersonAllButThird = 12456;
 constexpr int GenderFeminine = 3;
 constexpr int GenderNeuter = 4;
 
-constexpr QStringView SubjectPronouns = u"<I><you1><thou><he><she><we><they>";
-constexpr QStringView SubjectPronounsBeforeVerb = u"<I><we><he><she><they><you1><thou><it1><it11>";
+const TTagList SubjectPronouns{u"<I><you1><thou><he><she><we><they>"};
+const TTagList SubjectPronounsBeforeVerb{u"<I><we><he><she><they><you1><thou><it1><it11>"};
 constexpr QStringView InvertingAuxiliaries =
     u"<am><ain't><is><are><was><wast><wert><were><has><had><hadst><have><hast><does><doth><doest><dost><did>"
     u"<didst><may><mayest><mayst><might><mightest><mightst><must><can><canst><cannot><could><couldest>"
     u"<couldst><will><willt><would><wouldest><wouldst><shall><shalt><should><shouldest><shouldst><ought>"
     u"<oughtest><oughtst><dare><darest><need><used to>";
-constexpr QStringView HaveBaseForms = u"<have><have1><have2><have3><have4><have5>";
+const TTagList HaveBaseForms{u"<have><have1><have2><have3><have4><have5>"};
 constexpr QStringView PerceptionCausativeVerbs =
     u"<see><hear><feel><have1><help><let><dare><dare1><make><watch>";
-constexpr QStringView CollectiveHeads = u"<police><crew><dozen><party>";
+const TTagList CollectiveHeads{u"<police><crew><dozen><party>"};
 
 bool classIn(int c, std::initializer_list<int> set) {
     for (int k : set)
@@ -107,8 +107,8 @@ bool TExpressionEn::IsVocativeGroup(int a) {
     const int first = g->First;
     const int last = g->Last;
     const int n = last - first + 1;
-    const bool shape = n == 1 || (n == 2 && textIn(first, u"<my><dear>")) ||
-                       (n == 3 && textIs(first, u"my") && textIn(first + 1, u"<good><dear>"));
+    const bool shape = n == 1 || (n == 2 && textIn(first, u"<my><dear>"_tags)) ||
+                       (n == 3 && textIs(first, u"my") && textIn(first + 1, u"<good><dear>"_tags));
     if (!shape) return false;
     const int noun = last;
     if (!(WordHasFeature(noun, FeatPerson) || WordHasFeature(noun, FeatTitle))) return false;
@@ -175,7 +175,7 @@ void TExpressionEn::assignSubjectKind(TBaseExprGroup& g) {
         if (en && en->AuxiliaryMark != 0 && IsWordInTagList(en->Text, InvertingAuxiliaries, true, false) &&
             (!subjectBefore || en->InvertedMark != 0)) {
             g.SetKind(KindSubject);
-        } else if ((!subjectBefore && textIs(e, u"been") && textIn(e - 1, u"<have><has>") &&
+        } else if ((!subjectBefore && textIs(e, u"been") && textIn(e - 1, u"<have><has>"_tags) &&
                     textIs(e - 2, u"there")) ||
                    (baseFormIs(e, u"do") && wordClassOf(e) == ClassNoOutput && en &&
                     en->AuxiliaryMark != 0)) {
@@ -194,7 +194,7 @@ void TExpressionEn::assignSubjectKind(TBaseExprGroup& g) {
             } else if (isVerbAfterSubjectCandidate(b, c)) {
                 g.SetKind(KindSubject);
                 int first = b;
-                if (textIn(b - 1, u"<and><or><&>") && IsInBareNounGroup(b - 2)) {
+                if (textIn(b - 1, u"<and><or><&>"_tags) && IsInBareNounGroup(b - 2)) {
                     TBaseExprGroup* before = nounGroupOf(b - 2);
                     if (categoryOf(before->First - 1) != CatVerb) {
                         before->SetKind(KindSubject);
@@ -267,7 +267,7 @@ void TExpressionEn::ResolveVerbPersonAgreement() {
                 w->TargetPersonNumber = person;
                 // The German polite imperative names its "Sie" after the verb ("Nehmen Sie Platz").
                 // "Let's go" speaks for the speakers ("Gehen wir"): no "Sie" there.
-                const bool letUs = textIn(i, u"<let><let1>") && textIs(i + 1, u"us");
+                const bool letUs = textIn(i, u"<let><let1>"_tags) && textIs(i + 1, u"us");
                 if (TargetLanguage == TargetGerman && person == PersonGermanSie && !letUs) w->AddTextAfter(u" Sie"_s);
             }
             continue;
@@ -326,7 +326,7 @@ void TExpressionEn::resolveVerbPerson(int i) {
         if (!coordinated && d == PersonThird && w->PersonNumber == PersonAllButThird &&
             textIs(sg->First - 1, u"that4")) {
             const int v = SkipAdverbials(sg->First - 2, true);
-            if (IsVerbReading(v) && baseFormIn(v, u"<order><demand>")) {
+            if (IsVerbReading(v) && baseFormIn(v, u"<order><demand>"_tags)) {
                 // The subjunctive after "demand that": every person stays open.
                 w->PersonNumber = PersonAllForms;
                 return;
@@ -338,7 +338,7 @@ void TExpressionEn::resolveVerbPerson(int i) {
     if (code <= 0 || governed) {
         // 4. A verb without a code of its own.
         code = d > 0 ? d : PersonThird;
-        if (textIn(SkipAdverbials(i - 1, true), u"<all2><both2>")) {
+        if (textIn(SkipAdverbials(i - 1, true), u"<all2><both2>"_tags)) {
             if (code == PersonFirst) code = PersonFirstPlural;
             if (code == PersonSecond) code = PersonSecondPlural;
         }
@@ -352,7 +352,7 @@ void TExpressionEn::resolveVerbPerson(int i) {
         } else if (coordinated && code == PersonUndecidedThird && governed) {
             code = PersonThirdPlural;
         } else if (d == PersonThird && classIn(w->WordClass, {ClassEdForm, ClassPastForm}) &&
-                   !textIn(i, u"<were><was>") && WordHasFeature(s, FeatFirstName) &&
+                   !textIn(i, u"<were><was>"_tags) && WordHasFeature(s, FeatFirstName) &&
                    textIs(sg->First - 1, u"and") && IsInBareNounGroup(sg->First - 2) &&
                    (GroupKindIs(sg->First - 2, KindNoFunction) || GroupKindIs(sg->First - 2, KindSubject)) &&
                    WordHasFeature(sg->First - 2, FeatFirstName)) {
@@ -366,7 +366,7 @@ void TExpressionEn::resolveVerbPerson(int i) {
             code = PersonThirdPlural;
         } else if (d == PersonThird && textIs(i, u"were") && holdsDigit(r, 6) &&
                    textIs(sg->First - 1, u"and") && IsInNounGroup(sg->First - 2) &&
-                   !pronounIs(wordOf(s), u"<he><she><it><one>")) {
+                   !pronounIs(wordOf(s), u"<he><she><it><one>"_tags)) {
             code = PersonThirdPlural;
         } else if (d > 0 && sharedDigits(d, r) > 0) {
             code = sharedDigits(d, r);

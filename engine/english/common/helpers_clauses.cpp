@@ -146,10 +146,10 @@ int TExpressionEnHelpers::SkipInvertedSubject(int v, int i) {
     } else if (textIs(i, u",") && textIs(i + 1, u"though") && textIs(i + 2, u",")) {
         i += 3;
     }
-    while (textIn(i, u"<all2><both2><in no way>"))
+    while (textIn(i, u"<all2><both2><in no way>"_tags))
         ++i;
     if (!inverted) return i;
-    while (IsValidIndex(i) && !textIn(i, u"<about><as><out>")) {
+    while (IsValidIndex(i) && !textIn(i, u"<about><as><out>"_tags)) {
         if (categoryOf(i) == CatAdverb) {
             ++i;
             continue;
@@ -187,7 +187,7 @@ bool TExpressionEnHelpers::IsAtQuestionStart(int i) {
     while (n >= 0 && (categoryOf(n) == CatAdverb || categoryOf(n) == CatConjunction ||
                       categoryOf(n) == CatInterjection))
         --n;
-    if (n > 0 && textIn(n - 1, u"<well><hey>") && textIs(n, u",")) n -= 2;
+    if (n > 0 && textIn(n - 1, u"<well><hey>"_tags) && textIs(n, u",")) n -= 2;
     return n < 0;
 }
 
@@ -210,15 +210,15 @@ bool TExpressionEnHelpers::HasRelativeWordBefore(int i) {
 bool TExpressionEnHelpers::IsThereWithBe(int i) {
     if (!textIs(i, u"there")) return false;
     const int c = SkipAdverbials(i + 1);
-    if (baseFormIn(c, u"<be><be going to>")) return true;
-    if (baseFormIs(c, u"have") && baseFormIn(SkipAdverbialsAndNot(c + 1), u"<be><be going to>")) return true;
+    if (baseFormIn(c, u"<be><be going to>"_tags)) return true;
+    if (baseFormIs(c, u"have") && baseFormIn(SkipAdverbialsAndNot(c + 1), u"<be><be going to>"_tags)) return true;
     if (WordHasFeature(c, FeatModalGoverning) || WordHasFeature(c, FeatWillWouldGoverning))
         return baseFormIs(FindChainTail(c, true), u"be");
     return false;
 }
 
 bool TExpressionEnHelpers::IsTheseThoseWithBe(int i) {
-    if (!textIn(i, u"<these><those>")) return false;
+    if (!textIn(i, u"<these><those>"_tags)) return false;
     const int c = SkipAdverbials(i + 1);
     if (baseFormIs(c, u"be")) return true;
     if (baseFormIs(c, u"have") && baseFormIs(SkipAdverbialsAndNot(c + 1), u"be")) return true;
@@ -261,9 +261,9 @@ void TExpressionEnHelpers::MarkClauseStart(int i) {
         b = SkipAdverbials(a - 1, true);
         if (!(categoryOf(b) == CatConjunction || textIs(b, u"as"))) {
             TBaseExprGroup* before = nounGroupOf(b);
-            if (textIn(a, u"<many><much>") && textIs(a - 1, u"how"))
+            if (textIn(a, u"<many><much>"_tags) && textIs(a - 1, u"how"))
                 b = a - 1;
-            else if (before && textIn(before->First, u"<many><much>") && textIs(before->First - 1, u"how"))
+            else if (before && textIn(before->First, u"<many><much>"_tags) && textIs(before->First - 1, u"how"))
                 b = before->First - 1;
             else
                 b = a;
@@ -272,7 +272,7 @@ void TExpressionEnHelpers::MarkClauseStart(int i) {
         if (categoryOf(i) == CatConjunction && WordHasFeature(i + 1, FeatClauseStart))
             wordOf(i + 1)->ExcludeFeature(FeatClauseStart);
         b = i - 1;
-        if (!(textIn(b, u"<and><or><&><as>") || (textIn(i, ClauseOpeningWords) && textIs(b, u"no matter"))))
+        if (!(textIn(b, u"<and><or><&><as>"_tags) || (textIn(i, ClauseOpeningWords) && textIs(b, u"no matter"))))
             b = i;
     }
     const int c = SkipAdverbials(b - 1, true);
@@ -285,13 +285,13 @@ void TExpressionEnHelpers::MarkClauseStart(int i) {
 
 void TExpressionEnHelpers::PolishConjunctionForPerson(const QString& conjunction, int i, int& person,
                                                       QString& text) {
-    const bool you = textIn(i, u"<you><you1><you2><thou><thee>");
+    const bool you = textIn(i, u"<you><you1><you2><thou><thee>"_tags);
     person = PersonThird;
     if (you)
         person = PersonSecond;
-    else if (textIn(i, u"<I><me>"))
+    else if (textIn(i, u"<I><me>"_tags))
         person = PersonFirst;
-    else if (textIn(i, u"<we><us>"))
+    else if (textIn(i, u"<we><us>"_tags))
         person = PersonFirstPlural;
     else if (TBaseExprGroup* group = realGroupOf(i); group && group->Number == 2)
         person = PersonThirdPlural;
@@ -299,7 +299,7 @@ void TExpressionEnHelpers::PolishConjunctionForPerson(const QString& conjunction
     const int index = you ? wordOf(i)->TargetPersonNumber : person;
     // A combined code (36 and the like) names no single row: the text stays as it is.
     if (index < 1 || index > 6) return;
-    if (IsWordInTagList(conjunction, u"<żeby><żebyC><żebyP>", false, false))
+    if (IsWordInTagList(conjunction, u"<żeby><żebyC><żebyP>"_tags, false, false))
         text = PolishZebyForms[size_t(index - 1)].toString();
     else if (conjunction == u"że")
         text = PolishZeForms[size_t(index - 1)].toString();

@@ -53,16 +53,16 @@ void TExpressionEnHelpers::SetGroupHead(int i, bool reset) {
     if (category == CatNoun || category == CatPronoun) {
         if (textIn(i, MasculineHeads))
             gender = GroupGenderHe;
-        else if (textIn(i, u"<she><her>"))
+        else if (textIn(i, u"<she><her>"_tags))
             gender = GroupGenderShe;
         else if (textIn(i, NeuterHeads))
             gender = GroupGenderNeuter;
         if (textIn(i, PluralHeads))
             plural = true;
         // "people" is the plural of "person" ("Many people came": viele Leute kamen); "a people" is a nation.
-        else if (textIs(i, u"people") && !textIn(group->First, u"<a><an><another><one>"))
+        else if (textIs(i, u"people") && !textIn(group->First, u"<a><an><another><one>"_tags))
             plural = true;
-        else if (textIn(i, u"<who><whom><which>"))
+        else if (textIn(i, u"<who><whom><which>"_tags))
             noNumber = true;
     }
     const int wordClass = head->WordClass;
@@ -144,8 +144,8 @@ bool TExpressionEnHelpers::IsAdjectiveBeforeNounGroup(int i) {
         return IsValidIndex(k) && (x->Category == CatAdjective || EdUseOf(x) == EdUseAdjectival ||
                                    IngUseOf(x) == IngUseAdjectival);
     };
-    const int c = textIn(i + 1, u"<and><or><&>") && adjectiveLike(i + 2) ? i + 2 : i + 1;
-    if (textIn(i, u"<called><named>")) return false;
+    const int c = textIn(i + 1, u"<and><or><&>"_tags) && adjectiveLike(i + 2) ? i + 2 : i + 1;
+    if (textIn(i, u"<called><named>"_tags)) return false;
     if (!nounGroupOf(c)) return false;
     const int category = categoryOf(c);
     TBaseExprWord* x = wordOf(c);
@@ -159,8 +159,8 @@ void TExpressionEnHelpers::GroupAdjective(int i) {
     TBaseExprWord* w = wordOf(i);
     if (!(w->Category == CatAdjective || EdUseOf(w) == EdUseAdjectival || IngUseOf(w) == IngUseAdjectival))
         return;
-    const int c = textIn(i + 1, u"<and><or><&>") && categoryOf(i + 2) == CatAdjective ? i + 1 : i;
-    const bool calledOrNamed = textIn(i, u"<called><named>");
+    const int c = textIn(i + 1, u"<and><or><&>"_tags) && categoryOf(i + 2) == CatAdjective ? i + 1 : i;
+    const bool calledOrNamed = textIn(i, u"<called><named>"_tags);
     if (!calledOrNamed) {
         const int category = categoryOf(c + 1);
         if (TBaseExprGroup* group = nounGroupOf(c + 1);
@@ -182,7 +182,7 @@ void TExpressionEnHelpers::GroupAdjective(int i) {
 }
 
 void TExpressionEnHelpers::GroupThat(int i) {
-    if (!textIn(i, u"<that><that1>") || nounGroupOf(i)) return;
+    if (!textIn(i, u"<that><that1>"_tags) || nounGroupOf(i)) return;
     if (TBaseExprGroup* next = nounGroupOf(i + 1)) {
         const int head = GetNounGroupHead(i + 1);
         if (categoryOf(head) == CatNoun || wordClassOf(head) == ClassEnIngForm) {

@@ -210,7 +210,7 @@ bool TExpressionEnHelpers::VerbAgreesWithSubject(int subjectClass, int verbClass
     case 4:
     case 5:
         if (verbClass == 32 || verbClass == 35 || verbClass == 51 || verbClass == 52) return true;
-        return IsWordInTagList(verbText, u"<is><was><wast><wert><has><does><doth><doest><dost>", false,
+        return IsWordInTagList(verbText, u"<is><was><wast><wert><has><does><doth><doest><dost>"_tags, false,
                                false);
     case 15:
     case 17:
@@ -221,7 +221,7 @@ bool TExpressionEnHelpers::VerbAgreesWithSubject(int subjectClass, int verbClass
             u"wouldst>"
             u"<shall><shalt><should><shouldest><shouldst><can><canst><cannot><could><couldest><couldst><may>"
             u"<mayest><mayst><might><mightest><mightst><used to><dare><darest><darest><must><must2><ought>"
-            u"<oughtest><oughtst><need>",
+            u"<oughtest><oughtst><need>"_tags,
             false, false);
     default: return false;
     }
@@ -335,7 +335,7 @@ int TExpressionEnHelpers::FindInfinitiveAfterTo(int i) {
 }
 
 int TExpressionEnHelpers::FindInfinitiveAfterBeTo(int i) {
-    if (!baseFormIn(i, u"<be to><be about to><be going to><be able to><be allowed to><be bound to>"))
+    if (!baseFormIn(i, u"<be to><be about to><be going to><be able to><be allowed to><be bound to>"_tags))
         return -1;
     return infinitiveAfter(*this, i);
 }

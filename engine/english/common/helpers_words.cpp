@@ -108,7 +108,7 @@ bool TExpressionEnHelpers::IsCardinalNumeral(int i) {
 }
 
 bool TExpressionEnHelpers::IsCardinalAboveOne(int i) {
-    return IsCardinalNumeral(i) && !textIn(i, u"<1><one>");
+    return IsCardinalNumeral(i) && !textIn(i, u"<1><one>"_tags);
 }
 
 bool TExpressionEnHelpers::IsOrdinal(int i) {
@@ -118,7 +118,7 @@ bool TExpressionEnHelpers::IsOrdinal(int i) {
     if (en && en->IsNumeral() &&
         (w->HasFeature(FeatOrdinal) || w->Meanings.FindGrammarCode(w->Category) == u"455"))
         return true;
-    return textIn(i, u"<first><the first><the First><second><last>") && w->Category == CatAdjective;
+    return textIn(i, u"<first><the first><the First><second><last>"_tags) && w->Category == CatAdjective;
 }
 
 bool TExpressionEnHelpers::IsComparative(int i) {
@@ -134,7 +134,7 @@ bool TExpressionEnHelpers::IsSuperlative(int i) {
 
 bool TExpressionEnHelpers::IsAdjectivalNoun(int i) {
     if (categoryOf(i) != CatNoun) return false;
-    return IsWordInTagList(wordOf(i)->Meanings.FindGrammarCode(CatNoun), u"<04><14><24>", false, false);
+    return IsWordInTagList(wordOf(i)->Meanings.FindGrammarCode(CatNoun), u"<04><14><24>"_tags, false, false);
 }
 
 bool TExpressionEnHelpers::IsAdjectivalWord(int i) {
@@ -221,7 +221,7 @@ bool TExpressionEnHelpers::IsNounGroupSeries(int i, int n) {
     int counted = 0;
     while (IsValidIndex(j) && counted < n) {
         if (!HasNominalGroupHead(j, true, true)) {
-            if (counted >= 2 && textIn(j, u"<etc><etc.>")) counted = n;
+            if (counted >= 2 && textIn(j, u"<etc><etc.>"_tags)) counted = n;
             break;
         }
         ++counted;
@@ -237,14 +237,14 @@ bool TExpressionEnHelpers::IsObjectLikeGroup(int i) {
     if (!IsValidIndex(i)) return false;
     const int f = GetGroupFirst(i);
     const int l = GetGroupLast(i);
-    if (textIn(f, u"<me><him><her2><us><them><whom><RELAT1><RELAT1co><RELAT1kto><RELAT2>")) return true;
-    if (textIn(f, u"<all2><both2>") && IsNounGroupLast(f)) return true;
+    if (textIn(f, u"<me><him><her2><us><them><whom><RELAT1><RELAT1co><RELAT1kto><RELAT2>"_tags)) return true;
+    if (textIn(f, u"<all2><both2>"_tags) && IsNounGroupLast(f)) return true;
     if (IsOneWordNounGroup(f) && textIn(f, ReflexiveList)) return true;
     if (TBaseExprGroup* group = realGroupOf(f);
         group && (group->HasFlag(GFlagNoAuxiliaryInversion) || group->HasFlag(GFlagObjectRelative)))
         return true;
     if (textIs(l + 1, u"ago")) return true;
-    return textIn(l, u"<you2><it2>") && wordClassOf(f - 1) == ClassEnIngForm &&
+    return textIn(l, u"<you2><it2>"_tags) && wordClassOf(f - 1) == ClassEnIngForm &&
            WordHasFeature(f - 1, FeatTransitive);
 }
 

@@ -27,21 +27,21 @@ constexpr int LikelihoodCertain = 100;
 constexpr int LikelihoodOpen = 50;
 constexpr int LikelihoodNone = 0;
 
-const QString Coordinators = u"<and><or><&>"_s;
-const QString CoordinatorsComma = u"<and><or><,><&>"_s;
-const QString DashWords = u"<-><\u0097><\u2014>"_s;
+const TTagList Coordinators{u"<and><or><&>"};
+const TTagList CoordinatorsComma{u"<and><or><,><&>"};
+const TTagList DashWords{u"<-><\u0097><\u2014>"};
 const QString Modals =
     u"<will><would><shall><should><can><cannot><could><may><might><used to><dare><must><must2><ought><need>"
     u"<canst><couldest><couldst><mayest><mayst><mightest><mightst><shouldest><shouldst><oughtest><oughtst>"
     u"<darest><do><does><doth><doest><dost><did><didst><willt><shalt><wouldest><wouldst>"_s;
-const QString PerceptionVerbs = u"<see><hear><feel><have1><help><let><dare><dare1><make><watch>"_s;
-const QString IrregularPasts = u"<spoke><saw><fell><broke><drove><bore><rose><shook><lay><shot><bit><found><slew>"_s;
-const QString PersonalPronouns = u"<I><me><we><us><he><him><she><her><they><them><you><you1><you2><thou>"_s;
+const TTagList PerceptionVerbs{u"<see><hear><feel><have1><help><let><dare><dare1><make><watch>"};
+const TTagList IrregularPasts{u"<spoke><saw><fell><broke><drove><bore><rose><shook><lay><shot><bit><found><slew>"};
+const TTagList PersonalPronouns{u"<I><me><we><us><he><him><she><her><they><them><you><you1><you2><thou>"};
 const QString InfinitiveOrModal =
     u"<to><in order to><in order not to><as to><so as to><will><would><shall><should><can><can't><cannot><could>"
     u"<may><might><dare><must><must2><ought to><used to><canst><couldest><couldst><darest><darst><mayest><mayst>"
     u"<mightest><mightst><shalt><shouldest><shouldst><willt><wouldest><wouldst><ought><oughtest><oughtst>"_s;
-const QString ToMarkers = u"<to><in order to><in order not to><as to><so as to>"_s;
+const TTagList ToMarkers{u"<to><in order to><in order not to><as to><so as to>"};
 const QString SubjectWords =
     u"<all><the rest><a couple><a couple of><sheep><fish><police><some><any><data><group>"_s;
 
@@ -246,8 +246,8 @@ void TAgreementRules::subjectAndObject(int i) {
     const int groupFirst = s.GetGroupFirst(b);
     int h = groupFirst - 1;
     while (s.IsValidIndex(h) && !s.IsInBareNounGroup(h) && !s.WordCategoryIs(h, CatConjunction) && !isComma(h)) {
-        if (s.WordInList(h, u"<that>"_s)) {
-            if (IsWordInTagList(s.ClassifyThat(h), u"<that3><that4><that5>", false, false)) break;
+        if (s.WordInList(h, u"<that>"_tags)) {
+            if (IsWordInTagList(s.ClassifyThat(h), u"<that3><that4><that5>"_tags, false, false)) break;
             --h;
             continue;
         }
@@ -290,7 +290,7 @@ void TAgreementRules::subjectAndObject(int i) {
 void TAgreementRules::PluralThirdPersonFirst(int b) {
     const int d = b - 1, e = b + 1, c = b + 2, f = b - 2, g = b - 3;
     const int k = cls(b);
-    if (k == 17 && s.WordInList(b, u"<remains><divides>"_s)) {
+    if (k == 17 && s.WordInList(b, u"<remains><divides>"_tags)) {
         s.RemoveFromNounGroup(b);
         setClass(b, 32);
         return;
@@ -306,7 +306,7 @@ void TAgreementRules::PluralThirdPersonFirst(int b) {
     }
     if (k == 17 && cls(d) == 1 && s.IsInBareNounGroup(b) && s.IsNounGroupLast(b) &&
         !s.IsFiniteVerbWord(s.GetGroupFirst(b) - 1) && !s.WordIs(e, u"of"_s) &&
-        !(isComma(e) && s.WordInList(c, u"<which><who>"_s))) {
+        !(isComma(e) && s.WordInList(c, u"<which><who>"_tags))) {
         const bool toRule5 = (isComma(e) && s.WordIs(c, u"whom"_s)) || cls(s.GetGroupFirst(d) - 1) == 41;
         if (!toRule5) {
             // A clause of its own follows: the word closes a subject, not a clause of its own.
@@ -339,13 +339,13 @@ void TAgreementRules::PluralThirdPersonFirst(int b) {
     }
     if (k == 4 && cls(d) == 15 && s.IsInNounGroup(d) && s.GetGroupFirst(d) == 0 &&
         std::none_of(w(d)->Text.begin(), w(d)->Text.end(), [](QChar ch) { return ch.isUpper(); }) && !s.WordIs(e, u"Ltd."_s) &&
-        !(s.WordInList(b, u"<guide><press>"_s) && s.IsClauseEnd(b))) {
+        !(s.WordInList(b, u"<guide><press>"_tags) && s.IsClauseEnd(b))) {
         const int r = finiteFormInClause(b);
         if (r < 0 || (cls(r) == 31 && isCoordinator(r - 1))) setClass(b, 31);
         return;
     }
     if (k == 4 && cls(d) == 15 && s.IsInBareNounGroup(b) && !s.IsNounGroupFirst(b) &&
-        (!s.IsNounGroupLast(b) || s.IsInNounGroup(e)) && s.WordInList(b, u"<play><issue>"_s)) {
+        (!s.IsNounGroupLast(b) || s.IsInNounGroup(e)) && s.WordInList(b, u"<play><issue>"_tags)) {
         const int r = finiteFormInClause(b + 1);
         if (r < 0 || (cls(r) == 31 && s.WordCategoryIs(r - 1, CatConjunction))) setClass(b, 31);
         return;
@@ -396,7 +396,7 @@ void TAgreementRules::PluralThirdPersonSecond(int b) {
         int o = isComma(f) ? f - 1 : f;
         while (s.IsValidIndex(o) && s.IsInPrepositionalGroup(o) && cls(o) != 15)
             o = s.GetGroupFirst(o) - 2;
-        if (cls(o) == 15 || s.WordInList(o, u"<I><you><we><they>"_s)) {
+        if (cls(o) == 15 || s.WordInList(o, u"<I><you><we><they>"_tags)) {
             s.RemoveFromNounGroup(b);
             setClass(b, 31);
             return;
@@ -428,7 +428,7 @@ void TAgreementRules::PluralThirdPersonSecond(int b) {
             u = u - 1;
             moved = true;
         }
-        if (moved && s.BaseFormInList(s.SkipAdverbials(u, true), u"<be><as is>"_s)) {
+        if (moved && s.BaseFormInList(s.SkipAdverbials(u, true), u"<be><as is>"_tags)) {
             setClass(b, 15);
             return;
         }
@@ -436,12 +436,12 @@ void TAgreementRules::PluralThirdPersonSecond(int b) {
     if ((k == 4 || k == 17)) {
         TExprWordEn* en = s.EnglishWord(b);
         if (en && en->HasCode71Subentry()) {
-            if (k == 17 && s.WordInList(e, u"<himself><herself><itself><oneself>"_s)) {
+            if (k == 17 && s.WordInList(e, u"<himself><herself><itself><oneself>"_tags)) {
                 s.RemoveFromNounGroup(b);
                 setClass(b, 32);
                 return;
             }
-            if (k == 4 && s.WordInList(e, u"<myself><yourself><thyself><ourselves><yourselves><themselves>"_s)) {
+            if (k == 4 && s.WordInList(e, u"<myself><yourself><thyself><ourselves><yourselves><themselves>"_tags)) {
                 s.RemoveFromNounGroup(b);
                 setClass(b, 31);
                 return;
@@ -464,13 +464,13 @@ void TAgreementRules::PluralThirdPersonSecond(int b) {
     }
     const bool afterPlural = s.IsInBareNounGroup(d) && cls(s.GetNounGroupHead(d)) == 15;
     if ((k == 1 || k == 4) && s.WordIs(b, u"show"_s) && afterPlural &&
-        (s.IsNounGroupFirst(e) || (s.WordInList(e, u"<,><as>"_s) && s.IsNounGroupFirst(e + 1)))) {
+        (s.IsNounGroupFirst(e) || (s.WordInList(e, u"<,><as>"_tags) && s.IsNounGroupFirst(e + 1)))) {
         s.RemoveFromNounGroup(b);
         setClass(b, 31);
     } else if (k == 4 && s.WordIs(b, u"concern"_s) && s.WordIs(e, u"for"_s)) {
         s.RemoveFromNounGroup(b);
         setClass(b, 1);
-    } else if (k == 17 && s.WordIs(b, u"points"_s) && s.WordInList(e, u"<to><at>"_s) && s.IsInBareNounGroup(d)) {
+    } else if (k == 17 && s.WordIs(b, u"points"_s) && s.WordInList(e, u"<to><at>"_tags) && s.IsInBareNounGroup(d)) {
         s.RemoveFromNounGroup(b);
         setClass(b, 32);
     } else if (k == 4 && s.WordIs(b, u"end"_s) && afterPlural && s.IsNounGroupLast(b)) {
@@ -509,26 +509,26 @@ bool TAgreementRules::RemainingWord(int i) {
                    s.IsVerbWord(b) && s.BaseFormInList(b, HaveOrNeedVerbs) && admits(i, CatNoun)) {
             // "I need time", "I need help": the lone word after a verb of having or needing is its object.
             noun();
-        } else if (s.WordInList(i, u"<shows><show><thought>"_s) && s.WordIs(n, u"that"_s) && !s.HasFiniteVerbBefore(b)) {
+        } else if (s.WordInList(i, u"<shows><show><thought>"_tags) && s.WordIs(n, u"that"_s) && !s.HasFiniteVerbBefore(b)) {
             verb();
         } else if (s.WordIs(i, u"cost"_s) && s.WordIs(b, u"that"_s) && cls(i - 2) == 15 && !s.HasFiniteVerbBefore(b)) {
             verb();
-        } else if (s.WordInList(i, u"<live><lives><wonder><wonders>"_s) && s.WordIs(b, u"who"_s)) {
+        } else if (s.WordInList(i, u"<live><lives><wonder><wonders>"_tags) && s.WordIs(b, u"who"_s)) {
             verb();
-        } else if (s.WordInList(i, u"<needs><plans>"_s) && cls(s.SkipAdverbials(b, true)) == 1 && s.WordIs(n, u"to"_s) &&
+        } else if (s.WordInList(i, u"<needs><plans>"_tags) && cls(s.SkipAdverbials(b, true)) == 1 && s.WordIs(n, u"to"_s) &&
                    s.WordClassInSet(n + 1, WordClassSetOf({11, 12, 13, 14, 31, 35, 56, 57}))) {
             verb();
-        } else if (s.WordInList(i, u"<plan><care>"_s) && cls(s.SkipAdverbials(b, true)) == 15 && s.WordIs(n, u"to"_s) &&
+        } else if (s.WordInList(i, u"<plan><care>"_tags) && cls(s.SkipAdverbials(b, true)) == 15 && s.WordIs(n, u"to"_s) &&
                    s.WordClassInSet(n + 1, WordClassSetOf({11, 12, 13, 14, 31, 35, 56, 57}))) {
             verb();
-        } else if (s.WordInList(i, u"<force><demand>"_s) && cls(n) == 15 && s.WordInList(n + 1, ToMarkers) &&
+        } else if (s.WordInList(i, u"<force><demand>"_tags) && cls(n) == 15 && s.WordInList(n + 1, ToMarkers) &&
                    cls(n + 2) == 31) {
             setClass(i, 31);
         } else if (s.WordIs(i, u"dreams"_s) && s.WordIs(n, u"of"_s) && s.WordHasFeature(b, FeatPerson)) {
             setClass(i, 32);
         } else if (s.WordIs(i, u"cost"_s) && (s.WordHasFeature(n, FeatNumberLike) || s.IsCardinalNumber(n))) {
             setClass(i, 35);
-        } else if (s.WordInList(i, u"<return><returns>"_s) &&
+        } else if (s.WordInList(i, u"<return><returns>"_tags) &&
                    (s.BaseFormIs(b, u"stock"_s) || s.BaseFormIs(b, u"market"_s) || s.BaseFormIs(b, u"stock market"_s) ||
                     s.BaseFormIs(b, u"bond"_s) || s.BaseFormIs(b, u"asset"_s))) {
             noun();
@@ -545,14 +545,14 @@ bool TAgreementRules::RemainingWord(int i) {
             }
         } else if (!ResolveNounVerbAfterNoun(s, i)) {
             if (alt(i) == 17 && cls(b) == 1 && s.WordIs(i - 2, u"and"_s) && !s.WordHasFeature(i - 2, FeatClauseStart) &&
-                !s.WordInList(i, u"<does><says>"_s) && !(isComma(i - 3) && cls(n) == 41))
+                !s.WordInList(i, u"<does><says>"_tags) && !(isComma(i - 3) && cls(n) == 41))
                 setClass(i, 15);
             else
                 word->ChooseCategoryReading();
         }
         // A reading chosen by category leaves the word's category behind: it follows the class now.
         if (word->Category == CatUndecided && word->WordClass > 0) word->SetWordClass(word->WordClass);
-        if (s.WordInList(i, u"<works><sounds><stems><leaves><supports>"_s)) setClass(i, 32);
+        if (s.WordInList(i, u"<works><sounds><stems><leaves><supports>"_tags)) setClass(i, 32);
         if (before == 4 && cls(i) == 57) setClass(i, 31);
         if (cls(i) == 31 && alt(i) == 13) setClass(i, 35);
         word->AddFeature(FeatUndecidedNounOrVerb);
@@ -582,7 +582,7 @@ bool english::ResolveNounVerbAfterNoun(TExpressionEn& s, int a) {
     const bool noSubject =
         s.IsClauseEnd(a) && (a - 1 == s.GetClauseFirst(a - 1) || groupFirst == s.GetClauseFirst(a - 1));
     if (!noSubject) {
-        if (s.WordInList(a, u"<lie><want><turn><wish><hope><win>"_s)) {
+        if (s.WordInList(a, u"<lie><want><turn><wish><hope><win>"_tags)) {
             subject = true;
         } else {
             for (int k = a - 1; k >= 0 && !subject; --k) {

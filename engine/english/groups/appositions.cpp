@@ -76,14 +76,14 @@ private:
 };
 
 void TAppositionRules::Word(int i) {
-    if (s.WordInList(i, u"<capital><town><city>"_s) && s.WordHasFeature(i + 1, FeatPlaceName)) {
+    if (s.WordInList(i, u"<capital><town><city>"_tags) && s.WordHasFeature(i + 1, FeatPlaceName)) {
         w(i)->SetWordClass(ClassEnNounSingular);
         w(i)->AddFeature(FeatProperNamePart);
         w(i + 1)->AddFeature(FeatProperNamePart);
         if (s.WordHasFeature(i + 1, FeatGroupHead)) s.SetGroupHead(i, false);
         return;
     }
-    if (s.IsInNounGroup(i) && ends(i) && s.WordInList(i, u"<kind><precedent><capital>"_s) &&
+    if (s.IsInNounGroup(i) && ends(i) && s.WordInList(i, u"<kind><precedent><capital>"_tags) &&
         s.WordIs(i - 1, u"that"_s)) {
         w(i)->SetWordClass(ClassEnNounSingular);
         return;
@@ -213,14 +213,14 @@ bool TAppositionRules::otherRules(int i) {
         becomePronoun(i);
         return true;
     }
-    if (grouped && ends(i) && s.WordInList(i, u"<channel><number><book><volume><chapter><page>"_s) &&
+    if (grouped && ends(i) && s.WordInList(i, u"<channel><number><book><volume><chapter><page>"_tags) &&
         s.IsOneWordNounGroup(i + 1) && s.IsCardinalNumber(i + 1)) {
         words->DeleteGroupOfWord(i + 1);
         w(i + 1)->ExcludeFeature(FeatGroupHead);
         group(i)->SetLast(i + 1);
         return true;
     }
-    if (grouped && opens(i) && s.WordInList(i, u"<all><both>"_s) && s.IsInNounGroup(i - 1) &&
+    if (grouped && opens(i) && s.WordInList(i, u"<all><both>"_tags) && s.IsInNounGroup(i - 1) &&
         cls(s.GetGroupLast(i)) == ClassEdForm) {
         MoveGroupEnd(s, i, i);
         becomePronoun(i);
@@ -228,7 +228,7 @@ bool TAppositionRules::otherRules(int i) {
     }
     if (grouped && ends(i) && !opens(i) && s.BaseFormInCategory(i, u"time$"_s) &&
         cls(i) == ClassEnNounPlural && s.WordClassInSet(i - 1, NounSingularOrPlural) &&
-        s.WordInList(i + 1, u"<before><after><ago><later>"_s)) {
+        s.WordInList(i + 1, u"<before><after><ago><later>"_tags)) {
         SplitGroupAfter(s, i, i - 1, i, true);
         return true;
     }

@@ -24,7 +24,7 @@ constexpr int DegreePositive = 0;
 constexpr int DegreeComparative = 1;
 constexpr int DegreeSuperlative = 2;
 
-constexpr QStringView Coordinators = u"<and><or><,><&>";
+const TTagList Coordinators{u"<and><or><,><&>"};
 
 // Target form and gender of a verbal noun (classes 60-62) per target; form -1 leaves both unset.
 struct VerbalNounCodes {
@@ -61,7 +61,7 @@ void TExpressionEn::SetWordFormCodes() {
 
 void TExpressionEn::MarkDegreeMoreMost() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
-        if (!textIn(i, u"<more><most>")) continue;
+        if (!textIn(i, u"<more><most>"_tags)) continue;
         if (categoryOf(i + 1) != CatAdverb && !IsAdjectivalNoun(i + 1)) continue;
         wordOf(i)->SetText(wordOf(i)->Text + u'1');
         if (!nounGroupOf(i + 1)) DissolveOneWordNounGroup(i);
@@ -100,7 +100,7 @@ void TExpressionEn::ResolveComparatives() {
             continue;
         }
         // 5: the degree adverbs
-        if (textIn(i, u"<more><most>") &&
+        if (textIn(i, u"<more><most>"_tags) &&
             (IsAdjectivalWord(a) || categoryOf(a) == CatAdverb || IsAdjectivalNoun(a))) {
             rename(i, wordOf(i)->Text + u'1');
             if (!nounGroupOf(a)) DissolveOneWordNounGroup(i);

@@ -21,8 +21,8 @@ namespace {
 const TWordClassSet FiniteVerbClasses =
     WordClassSetOf({ClassEnVerbBase, ClassVerbThirdPerson, ClassVerbBaseOrPresent, ClassPastForm});
 
-const QString PeopleAdjectives = u"<curious><dead><rich><poor><powerful>"_s;
-const QString Possessives = u"<my><your><thy><his><her><her1><its><our><their>"_s;
+const TTagList PeopleAdjectives{u"<curious><dead><rich><poor><powerful>"};
+const TTagList Possessives{u"<my><your><thy><his><her><her1><its><our><their>"};
 const TWordClassSet DeterminedClasses =
     WordClassSetOf({ClassEnNounSingular, ClassEnNounPlural, ClassEnAdjective, 117});
 constexpr int GenderMasculine = 0;
@@ -54,7 +54,7 @@ void TExpressionEn::ResolveCompassAndTimeModifiers() {
             readingClasses(w) == std::set<int>{ClassEnAdjective, ClassEnPreposition};
         if (!adjectiveOrPreposition || WordIs(i, u"past"_s)) {
             // "a 3-day trip": the time word after a number and a hyphen modifies the noun.
-            if (WordInList(i, u"<day><week><month><year>"_s) && WordIs(i - 1, u"-"_s) &&
+            if (WordInList(i, u"<day><week><month><year>"_tags) && WordIs(i - 1, u"-"_s) &&
                 WordHasFeature(i - 2, FeatNumberLike) && WordClassInSet(i + 1, NounClassesAfterTime))
                 w->WordClass = ClassEnModifier;
         } else if (WordIs(i, u"toward"_s)) {
@@ -91,13 +91,13 @@ void TExpressionEn::DetachVerbsFromNounGroups() {
     for (int i = 0; i < words->GetCount(); ++i) {
         if (IsInNounGroup(i) && WordClassInSet(i, FiniteVerbClasses)) {
             RemoveFromNounGroup(i);
-        } else if (!IsWordInGroup(i) && WordInList(i, u"<nearly><almost>"_s) && IsInNounGroup(i + 1) &&
+        } else if (!IsWordInGroup(i) && WordInList(i, u"<nearly><almost>"_tags) && IsInNounGroup(i + 1) &&
                    IsCardinalNumeral(i + 1)) {
             if (TBaseExprGroup* group = nounGroupOf(i + 1)) group->SetFirst(i);
-        } else if (WordInList(i, u"<outside><inside><upstairs><downstairs>"_s) && IsInNounGroup(i) &&
+        } else if (WordInList(i, u"<outside><inside><upstairs><downstairs>"_tags) && IsInNounGroup(i) &&
                    IsNounGroupLast(i) && !IsNounGroupFirst(i) &&
                    (!IsValidIndex(i + 1) || WordCategoryIs(i + 1, CatNone)) &&
-                   WordInList(GetGroupFirst(i) - 1, u"<is><are><was><were><be><been><am><'s><'re>"_s)) {
+                   WordInList(GetGroupFirst(i) - 1, u"<is><are><was><were><be><been><am><'s><'re>"_tags)) {
             // "It is cold outside": the adverb after a predicate adjective, not "kaltes Äußere".
             RemoveFromNounGroup(i);
             words->GetWord(i)->ChooseMeaningOfCategory(CatAdverb);
@@ -118,10 +118,10 @@ void TExpressionEn::ResolveWhatAsDeterminer() {
     for (int i = 0; i < words->GetCount(); ++i) {
         if (!WordIs(i, u"what"_s) || !IsOneWordNounGroup(i)) continue;
         // "what Smith called ..." keeps "what" a pronoun.
-        if (words->GetWord(i + 1)->IsCapitalized() && WordInList(i + 2, u"<called><named>"_s)) continue;
+        if (words->GetWord(i + 1)->IsCapitalized() && WordInList(i + 2, u"<called><named>"_tags)) continue;
         TBaseExprWord* what = words->GetWord(i);
         // "What do you want?", "What does she see?": the auxiliary of a question, not the noun "do"/"doe".
-        const bool auxiliaryAfter = WordInList(i + 1, u"<do><does>"_s) && IsValidIndex(i + 2) &&
+        const bool auxiliaryAfter = WordInList(i + 1, u"<do><does>"_tags) && IsValidIndex(i + 2) &&
                                     (WordCategoryIs(i + 2, CatPronoun) || IsInNounGroup(i + 2));
         if (!auxiliaryAfter && IsInNounGroup(i + 1) && WordClassInSet(i + 1, DeterminedClasses) &&
             !IsPredicativeGroup(i + 1)) {
@@ -152,7 +152,7 @@ void TExpressionEn::ResolveWhatAsDeterminer() {
 void TExpressionEn::JoinAdjectiveWithOne() {
     TBaseExprWords* words = GetWords();
     for (int i = 1; i < words->GetCount(); ++i) {
-        if (!WordInList(i, u"<one><ones>"_s) || !IsOneWordNounGroup(i)) continue;
+        if (!WordInList(i, u"<one><ones>"_tags) || !IsOneWordNounGroup(i)) continue;
         if (!IsInNounGroup(i - 1) || !WordCategoryIs(i - 1, CatAdjective)) continue;
         const int first = GetGroupFirst(i - 1);
         // "with the red one": the joined group keeps the preposition's kind.
@@ -171,7 +171,7 @@ void TExpressionEn::MarkAdjectivesAsPeople() {
         if (!IsNounGroupLast(i) || !WordClassIs(i, ClassEnAdjective)) continue;
         const int first = GetGroupFirst(i);
         if (!WordIs(first, u"the"_s, true)) continue;
-        if (!WordInList(i, PeopleAdjectives, true) && !WordInList(first - 1, u"<among><between>"_s, true)) continue;
+        if (!WordInList(i, PeopleAdjectives, true) && !WordInList(first - 1, u"<among><between>"_tags, true)) continue;
         TBaseExprGroup* group = nounGroupOf(i);
         if (!group) continue;
         group->Number = NumberPlural;

@@ -148,24 +148,24 @@ const TTagList AdverbialNouns{
     u"<north><east><west><south><inland><North><East><West><South><Inland><north-east><south-east><north-west>"
     u"<south-west><northeast><southeast><northwest><southwest><North-East><South-East><North-West><South-West>"
     u"<Northeast><Southeast><Northwest><Southwest><round><outside>"};
-const QString Conjunctions = u"<and><or><,><&>"_s;
-const QString ConjunctionsNoComma = u"<and><or><&>"_s;
-const QString Possessives = u"<my><your><thy><his><her><her1><its><our><their>"_s;
-const QString Dashes = u"<-><\u0097><\u2014>"_s;
+const TTagList Conjunctions{u"<and><or><,><&>"};
+const TTagList ConjunctionsNoComma{u"<and><or><&>"};
+const TTagList Possessives{u"<my><your><thy><his><her><her1><its><our><their>"};
+const TTagList Dashes{u"<-><\u0097><\u2014>"};
 const TTagList TwoWordOpeners{
     u"<the whole><a whole><such a><such an><some other><any other><several other><these other><many other>"
     u"<no other><no2 other><other such><another such><all such><all other>"};
-const QString TitlesEndingGroup = u"<Dr><Dr.><dr><dr.><Mr.><Mr><St><St.><Sir><Rep.><Dr><Dr.><dr><dr.><Mrs.>"
-                                  u"<Mrs><Ms.><Ms><Miss>"_s;
-const QString NounModifiersKept = u"<complex><resident><official><editorial><chief><manual><correspondent>"
-                                  u"<terminal><smuggling><financing><fugitive>"_s;
-const QString YearOld = u"<year-old><years-old><year old><years old>"_s;
-const QString QuestionOpeners = u"<what><which><whose><how much><how many>"_s;
-const QString AdverbWalkStops = u"<how><when><where><why><how far><how long><neither>"_s;
-const QString PluralWalkWords = u"<ones><them><us><these><those><many><others>"_s;
-const QString QuantifiersBeforeOf = u"<some><any><none><many><too many><much><too much><a little><a lot>"
-                                    u"<little><lot><lots><all><all2><these><those><each>"_s;
-const QString NounAlways = u"<plane><state><slave><gold><chief>"_s;
+const TTagList TitlesEndingGroup{u"<Dr><Dr.><dr><dr.><Mr.><Mr><St><St.><Sir><Rep.><Dr><Dr.><dr><dr.><Mrs.>"
+                                  u"<Mrs><Ms.><Ms><Miss>"};
+const TTagList NounModifiersKept{u"<complex><resident><official><editorial><chief><manual><correspondent>"
+                                  u"<terminal><smuggling><financing><fugitive>"};
+const TTagList YearOld{u"<year-old><years-old><year old><years old>"};
+const TTagList QuestionOpeners{u"<what><which><whose><how much><how many>"};
+const TTagList AdverbWalkStops{u"<how><when><where><why><how far><how long><neither>"};
+const TTagList PluralWalkWords{u"<ones><them><us><these><those><many><others>"};
+const TTagList QuantifiersBeforeOf{u"<some><any><none><many><too many><much><too much><a little><a lot>"
+                                    u"<little><lot><lots><all><all2><these><those><each>"};
+const TTagList NounAlways{u"<plane><state><slave><gold><chief>"};
 
 } // namespace
 
@@ -313,7 +313,7 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
     // Time phrases ending at n.
     if ((feature(n, FeatYear) && s.WordIs(n - 1, u"in"_s)) ||
         (feature(n, FeatYear) && n == 1 && s.WordIs(0, u"from"_s)) ||
-        (feature(n, FeatYear) && feature(n - 1, FeatMonthName) && s.WordInList(n - 2, u"<in><by>"_s)) ||
+        (feature(n, FeatYear) && feature(n - 1, FeatMonthName) && s.WordInList(n - 2, u"<in><by>"_tags)) ||
         (feature(n, FeatMonthName) && s.WordIs(first - 1, u"in"_s) && !feature(n + 1, FeatYear)) ||
         (feature(n, FeatYear) && feature(n - 1, FeatMonthName) && feature(n - 2, FeatNumberLike) &&
          s.WordIs(n - 3, u"on"_s)) ||
@@ -341,13 +341,13 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
         st = GroupStateDeterminer;
         return;
     }
-    if (s.WordClassInSet(n, WordClassSetOf({116, 117})) && s.WordInList(n + 1, u"<above><below>"_s)) {
+    if (s.WordClassInSet(n, WordClassSetOf({116, 117})) && s.WordInList(n + 1, u"<above><below>"_tags)) {
         n = n + 1;
         st = GroupStateOpen;
         return;
     }
     if (atFirst && s.WordCategoryIs(n, CatAdjective) && s.WordIs(n - 1, u"too"_s) && !isGrouped(n - 1) &&
-        (cls(n + 1) == 117 || s.WordInList(n + 1, u"<a><an>"_s))) {
+        (cls(n + 1) == 117 || s.WordInList(n + 1, u"<a><an>"_tags))) {
         // "too big a house": the article goes before "too" and opens the group there.
         TBaseExprWord* adjective = words->GetWord(n);
         words->MoveWord(n + 1, n - 1, false, true);
@@ -390,7 +390,7 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
         d = n + 1;
         st = GroupStateLast;
     } else if (st == GroupStateName &&
-               (s.WordClassInSet(n, WordClassSetOf({124, 125})) || s.WordInList(n, u"<little><most>"_s))) {
+               (s.WordClassInSet(n, WordClassSetOf({124, 125})) || s.WordInList(n, u"<little><most>"_tags))) {
         st = NounGroupState(cls(n), st);
     } else if (!atFirst && !s.WordIs(n - 1, u"a lot of"_s) && s.WordClassInSet(n, ClosedInsideGroup)) {
         st = GroupStateEnd;
@@ -429,14 +429,14 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
                s.WordClassInSet(d + 2, WordClassSetOfRanges({{1, 3}, {15, 16}, {60, 62}, {65, 66}}))) {
         n = w;
         st = NounGroupState(cls(w), st);
-    } else if (s.WordIs(w, u"more"_s) && s.WordInList(d, u"<much><many>"_s)) {
+    } else if (s.WordIs(w, u"more"_s) && s.WordInList(d, u"<much><many>"_tags)) {
         n = w;
         st = GroupStateDeterminer;
     } else if (s.WordCategoryIs(w, CatDeterminer) && !s.WordClassInSet(w, WordClassSetOf({116, 117})) &&
-               s.WordInList(d, u"<her><half>"_s)) {
+               s.WordInList(d, u"<her><half>"_tags)) {
         n = w;
         st = NounGroupState(cls(w), st);
-    } else if (s.WordInList(w, u"<more><less><other><others>"_s) && s.IsCardinalNumber(d)) {
+    } else if (s.WordInList(w, u"<more><less><other><others>"_tags) && s.IsCardinalNumber(d)) {
         n = w;
         st = NounGroupState(cls(w), st);
     } else {
@@ -495,14 +495,14 @@ void TNounGroupBuilder::checkNextWord(int& n, int& st) {
         st = GroupStateLast;
         return;
     }
-    if (!s.WordCategoryIs(x, CatAdverb) || s.WordInList(x, u"<as><off><at once><too>"_s)) {
+    if (!s.WordCategoryIs(x, CatAdverb) || s.WordInList(x, u"<as><off><at once><too>"_tags)) {
         if (s.WordClassIs(n, 53) && s.WordIs(x, u"and"_s) && s.WordClassIs(x + 1, 53)) {
             n = x + 1;
         } else if (s.WordIs(x, u"Atlantic"_s) && s.WordClassIs(x, 2) && s.WordIs(n, u"the"_s) &&
                    s.WordIs(x + 1, u","_s)) {
             n = x;
             st = GroupStateLast;
-        } else if (isAdjectiveLike(n) && !s.WordInList(n, u"<capital><further>"_s) && isConjunction(x)) {
+        } else if (isAdjectiveLike(n) && !s.WordInList(n, u"<capital><further>"_tags) && isConjunction(x)) {
             joinCoordinatedAdjectives(n);
         } else if (s.WordClassIs(n, 80) && s.WordIs(x, u"and"_s) && s.WordClassIs(x + 1, 80)) {
             n = x + 1;
@@ -567,7 +567,7 @@ void TNounGroupBuilder::checkState(int& n, int& st) {
             (s.WordClassInSet(next, WordClassSetOf({2, 3, 8, 12})) &&
              (s.WordInList(next, NounModifiersKept) || primaryCategory(next) == CatNoun)) ||
             (cls(next) == 41 &&
-             (s.WordInList(next, u"<smuggling><financing><blessing>"_s) ||
+             (s.WordInList(next, u"<smuggling><financing><blessing>"_tags) ||
               (s.WordIs(n, u"court"_s) && s.WordIs(next, u"hearing"_s)) ||
               (s.WordIs(n, u"government"_s) && s.WordIs(next, u"spending"_s))));
         if (!keeps) st = GroupStateLast;
@@ -623,7 +623,7 @@ bool TNounGroupBuilder::CorrectGroupExtent(TBaseExprGroup* group) {
         const int p = f - 1;
         const bool adverbBefore = s.WordCategoryIs(p, CatAdverb) && !s.WordClassInSet(f, NamedLeadClasses);
         const bool thatBefore = s.WordIs(p, u"that"_s) && !s.WordClassInSet(f, BeforeThatKept);
-        const bool almostEvery = s.WordInList(p, u"<almost><nearly>"_s) && s.WordIs(f, u"every"_s);
+        const bool almostEvery = s.WordInList(p, u"<almost><nearly>"_tags) && s.WordIs(f, u"every"_s);
         if (adverbBefore || thatBefore || almostEvery) {
             int k = p;
             while (s.IsValidIndex(k) && !s.WordInList(k, AdverbWalkStops) && !isGrouped(k)) {
@@ -733,7 +733,7 @@ void TNounGroupBuilder::setLastWordClass(int k, int first, int last) {
     }
     const int b = k - 1;
     // A plain adjective after "something" stands as a noun in the same way as a noun-or-adjective word.
-    const bool afterSomething = s.WordInList(b, u"<something><anything><nothing>"_s);
+    const bool afterSomething = s.WordInList(b, u"<something><anything><nothing>"_tags);
     if (c != 2 && c != 8 && !(c == ClassEnAdjective && afterSomething)) return;
     if (afterSomething) {
         words->GetWord(b)->ExcludeFeature(FeatNounAsModifier);
@@ -751,14 +751,14 @@ void TNounGroupBuilder::setLastWordClass(int k, int first, int last) {
         }
         return;
     }
-    if (s.WordInList(b, u"<more><most><less><least><more and more>"_s)) {
+    if (s.WordInList(b, u"<more><most><less><least><more and more>"_tags)) {
         if (w->ProvisionalMark && c == 2)
             w->AltWordClass = w->GetPrimaryCategory() == CatAdjective ? 23 : 4;
         else
             w->ChooseCategoryReading();
         return;
     }
-    if (s.WordInList(b, u"<the more><the most><the less><the least>"_s)) {
+    if (s.WordInList(b, u"<the more><the most><the less><the least>"_tags)) {
         makeAdjective(k);
         return;
     }
@@ -820,7 +820,7 @@ bool TNounGroupBuilder::SetWordClassesInGroup(TBaseExprGroup* group) {
         }
         // "the first half", "the other half", "the whole": a fraction word heading its group after an
         // article or another determiner is the noun.
-        if (k == last && k != first && s.WordInList(k, u"<half><whole>"_s) &&
+        if (k == last && k != first && s.WordInList(k, u"<half><whole>"_tags) &&
             s.WordCategoryIs(k, CatDeterminer) && (s.WordCategoryIs(k - 1, CatDeterminer) || isAdjectiveLike(k - 1)) &&
             w->ChooseMeaningOfCategory(CatNoun)) {
             w->SetWordClass(w->WordClass);
@@ -884,7 +884,7 @@ bool TNounGroupBuilder::SetNumberGenderAndHead(TBaseExprGroup* group) {
     TBaseExprWords* words = s.GetWords();
     const auto cls = [&](int i) { return s.IsValidIndex(i) ? words->GetWord(i)->WordClass : -1; };
     // 1. A leading "much", a trailing day name.
-    if (s.WordInList(group->First, u"<much><too much>"_s) &&
+    if (s.WordInList(group->First, u"<much><too much>"_tags) &&
         !s.WordCategoryIs(group->Last, CatNoun) && !s.WordCategoryIs(group->Last, CatPronoun) &&
         cls(group->Last) != ClassEnIngForm) {
         if (group->First == group->Last) return dropGroup(group);
@@ -903,7 +903,7 @@ bool TNounGroupBuilder::SetNumberGenderAndHead(TBaseExprGroup* group) {
             number = 2;
             break;
         }
-        if (k == last && s.WordInList(k, u"<this><it>"_s)) {
+        if (k == last && s.WordInList(k, u"<this><it>"_tags)) {
             group->Gender = GroupGenderNeuter;
             break;
         }
@@ -946,7 +946,7 @@ bool TNounGroupBuilder::SetNumberGenderAndHead(TBaseExprGroup* group) {
         if ((s.BaseFormIs(last - 1, u"dozen"_s) && s.WordClassInSet(last - 1, WordClassSetOf({1, 15})) &&
              cls(last) == 15) ||
             (s.WordHasFeature(last, FeatProductCode) && (before->CapitalizedMark || before->SentenceStart)) ||
-            (s.WordInList(last, u"<B.C.><A.D.><A>"_s) && s.WordCategoryIs(last - 1, CatNoun)))
+            (s.WordInList(last, u"<B.C.><A.D.><A>"_tags) && s.WordCategoryIs(last - 1, CatNoun)))
             head = last - 1;
     }
     // A head before the last word heads the group: it is no noun used as a modifier ("two dozen eggs").
@@ -969,7 +969,7 @@ void TNounGroupBuilder::FinishGroups() {
             TBaseExprGroup* after = words->GetWord(i + 2)->GetGroup();
             own->Gender = after->Gender;
             own->IncludeFlag(GFlagGenderFromOfGroup);
-            if (!s.WordInList(i, u"<these><those><each><one>"_s)) {
+            if (!s.WordInList(i, u"<these><those><each><one>"_tags)) {
                 own->Number = after->Number;
                 own->IncludeFlag(GFlagNumberFromOfGroup);
             }

@@ -22,7 +22,7 @@ namespace {
 const TTagList Reflexives{
     u"<self1><self1V><self2><myself><yourself><thyself><himself><herself><itself>"
     u"<ourselves><yourselves><themselves><oneself>"};
-const QString PluralReflexives = u"<ourselves><yourselves><themselves>"_s;
+const TTagList PluralReflexives{u"<ourselves><yourselves><themselves>"};
 constexpr int ClassSilentReflexive = 87;
 constexpr int NumberPlural = 2;
 constexpr int GFlagEmphaticReflexive = 22;
@@ -39,9 +39,9 @@ int reflexivePerson(const QString& text) {
     return 0;
 }
 
-const QString HelpLet = u"<help><helps><helping><helped><let>"_s;
-const QString ReportingVerbs = u"<say><ask><tell><suggest><answer><reply><report><cry><acknowledge><explain>"
-                               u"<demand><exclaim><call out><announce><recall>"_s;
+const TTagList HelpLet{u"<help><helps><helping><helped><let>"};
+const TTagList ReportingVerbs{u"<say><ask><tell><suggest><answer><reply><report><cry><acknowledge><explain>"
+                               u"<demand><exclaim><call out><announce><recall>"};
 const TWordClassSet FiniteClasses =
     WordClassSetOf({ClassEnVerbBase, ClassVerbThirdPerson, ClassVerbBaseOrPresent, ClassPastForm});
 // Classes after which "you" / "it" is not an object.
@@ -147,7 +147,7 @@ void TExpressionEn::MarkPronounCase() {
             if (IsNounGroupLast(j) && own && next && next != own && next->First == j + 1 &&
                 WordCategoryIs(j + 1, CatAdjective) && next->Last > j + 1 && WordCategoryIs(next->Last, CatNoun) &&
                 !BaseFormInList(j - 1, u"<give><send><show><tell><offer><bring><buy><teach><lend><pay><wish><make>"
-                                       u"<get><find><owe><promise><hand><leave><cook>"_s)) {
+                                       u"<get><find><owe><promise><hand><leave><cook>"_tags)) {
                 const int kind = next->Kind;
                 const int gender = next->Gender;
                 const int number = next->Number;

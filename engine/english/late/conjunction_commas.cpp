@@ -27,7 +27,7 @@ void MarkGermanConjunctionCommas(TBaseExpression& s) {
     if (s.TargetLanguage != TargetGerman || !words) return;
     for (int i = 1; i < words->GetCount(); ++i) {
         // "than", "as" compare ("älter als ich"): no clause of their own.
-        if (!s.WordCategoryIs(i, CatConjunction) || s.WordInList(i, u"<than><as>"_s)) continue;
+        if (!s.WordCategoryIs(i, CatConjunction) || s.WordInList(i, u"<than><as>"_tags)) continue;
         if (IsWordInTagList(s.MainTranslationOf(i), CommaConjunctions, false, false))
             words->GetWord(i)->AddFeature(FeatSubordinateClauseStart);
     }

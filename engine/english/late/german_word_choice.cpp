@@ -20,10 +20,10 @@ constexpr int ArticleDefinite = 1;
 constexpr int DegreeSuperlative = 2;
 
 // Words between "for" and the span that leave it a span ("for about an hour", "for over two years").
-const QString SpanLeadWords = u"<about><about1><about2><over><almost><nearly><only><just>"_s;
+const TTagList SpanLeadWords{u"<about><about1><about2><over><almost><nearly><only><just>"};
 // Words that open a span of time: an indefinite article, a numeral or a quantity word.
-const QString SpanOpeners = u"<a><an><one><two><three><four><five><six><seven><eight><nine><ten><eleven>"
-                            u"<twelve><twenty><thirty><forty><fifty><a few><few><several><many><some><another>"_s;
+const TTagList SpanOpeners{u"<a><an><one><two><three><four><five><six><seven><eight><nine><ten><eleven>"
+                            u"<twelve><twenty><thirty><forty><fifty><a few><few><several><many><some><another>"};
 
 } // namespace
 

@@ -39,8 +39,8 @@ constexpr int GroupFlagInserted = 22;
 constexpr int GroupFlagRelativeSubject = 24;
 constexpr int CaseNominative = 1;
 
-constexpr QStringView ThatWords = u"<that><that4>";
-constexpr QStringView RelativePseudoWords = u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>";
+const TTagList ThatWords{u"<that><that4>"};
+const TTagList RelativePseudoWords{u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>"};
 const TTagList FrequencyAdverbs{
     u"<now><often><seldom><rarely><hardly><ever><always><never><at times><persistently><continually>"
     u"<continuously><sometimes><occasionally><habitually><usually><all day long><all day><all the time>"
@@ -82,7 +82,7 @@ static int reportedClauseVerb(TExpressionEn& s, int i, bool stopAtClose, int& st
 void TExpressionEn::KeepReportedSpeechTenses() {
     if (TargetLanguage != TargetPolish) return;
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
-        if (!IsVerbWord(i) || !baseFormIn(i, u"<say><tell>")) continue;
+        if (!IsVerbWord(i) || !baseFormIn(i, u"<say><tell>"_tags)) continue;
         int stop = -1;
         const int j = reportedClauseVerb(*this, i, false, stop);
         if (j < 0 || tenseOf(i) != TensePast) continue;
@@ -98,7 +98,7 @@ void TExpressionEn::KeepReportedSpeechTenses() {
 void TExpressionEn::SetFutureAfterUntil() {
     if (TargetLanguage != TargetPolish) return;
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
-        if (!textIn(i, u"<till><until>")) continue;
+        if (!textIn(i, u"<till><until>"_tags)) continue;
         const int b = SkipAdverbialPhrases(i + 1);
         TBaseExprGroup* group = realGroupOf(b);
         if (!group || group->Kind != KindSubject) continue;
@@ -122,7 +122,7 @@ void TExpressionEn::SetFutureInConditionClauses() {
         GetClauseBounds(i, first, last);
         if (first < 0 || last < i) break;
         int next = last + 1;
-        if (textIn(first, u"<if><when>")) {
+        if (textIn(first, u"<if><when>"_tags)) {
             const int d = FindClauseMainVerb(first, false);
             int e = -1;
             int nextFirst = -1, nextLast = -1;
@@ -257,7 +257,7 @@ void TExpressionEn::ChooseVerbAspect() {
                  !baseFormIs(i, u"include"))
             feature = FeatPerfective;
         else if (options.EnPlPerfectForInfinitive && (tense == TenseInfinitive || tense == TenseInfinitive2) &&
-                 !baseFormIs(i, u"include") && !baseFormIn(i - 2, u"<seem><appear>"))
+                 !baseFormIs(i, u"include") && !baseFormIn(i - 2, u"<seem><appear>"_tags))
             feature = FeatPerfective;
         if (feature) w->AddFeature(feature);
     }

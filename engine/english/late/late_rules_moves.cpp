@@ -29,8 +29,8 @@ constexpr int NumberPlural = 2;
 
 constexpr int ArticleCodeDefinite = 1;
 
-constexpr QStringView YearOldTokens = u"<year-old><years-old><year old><years old>";
-constexpr QStringView Articles = u"<a><an><the>";
+const TTagList YearOldTokens{u"<year-old><years-old><year old><years old>"};
+const TTagList Articles{u"<a><an><the>"};
 
 bool hasNameFeature(const TBaseExprWord* w) {
     return w->HasFeature(FeatTitle) || w->HasFeature(FeatFirstName) || w->HasFeature(FeatLastName) ||
@@ -155,7 +155,7 @@ void TExpressionEn::MoveGenitiveModifiersGerman() {
         bool personName = hasPersonNameFeature(wordOf(s));
         for (int k = s; k < i && !personName; ++k)
             personName = wordOf(k)->HasFeature(FeatTitle) ||
-                         textIn(k, u"<Mr><Mr.><Mrs><Mrs.><Ms><Ms.><Dr><Dr.><Prof><Prof.>");
+                         textIn(k, u"<Mr><Mr.><Mrs><Mrs.><Ms><Ms.><Dr><Dr.><Prof><Prof.>"_tags);
         // "the company's headquarters": the article is the owner's ("die Zentrale der Firma"); a name keeps
         // its place before the head as written.
         if (article && personName) continue;

@@ -39,18 +39,18 @@ constexpr int GenderNeuter = 4;
 
 constexpr int GermanNominalIngForm = 19;
 
-constexpr QStringView SiteWords = u"<internet site><Internet site><web site><Web site>";
-constexpr QStringView ObjectPronouns = u"<me><you><you2><thee><him><her><it><it2><us><them>";
-constexpr QStringView BeForms = u"<is><are><was><wast><wert><were>";
-constexpr QStringView HaveForms = u"<have><hast><has><had><hadst>";
-constexpr QStringView FutureForms = u"<will><willt><shall><shalt><would><wouldest><wouldst>";
-constexpr QStringView LikeSubjects = u"<I><you1><thou><he><she><we><they><it1><it11>";
-constexpr QStringView PlaceBeforeGroup = u"<under><in><on><at>";
-constexpr QStringView RelativeAfterCleft = u"<who1><who2><which><which1><which1S><which2>";
-constexpr QStringView ItForms = u"<it><it1><it11>";
-constexpr QStringView ImpersonalVerbs = u"<provide><rain><hail>";
-constexpr QStringView NationalArtWords = u"<English><Dutch>";
-constexpr QStringView ArtNouns = u"<painting><paintings><art><arts>";
+const TTagList SiteWords{u"<internet site><Internet site><web site><Web site>"};
+const TTagList ObjectPronouns{u"<me><you><you2><thee><him><her><it><it2><us><them>"};
+const TTagList BeForms{u"<is><are><was><wast><wert><were>"};
+const TTagList HaveForms{u"<have><hast><has><had><hadst>"};
+const TTagList FutureForms{u"<will><willt><shall><shalt><would><wouldest><wouldst>"};
+const TTagList LikeSubjects{u"<I><you1><thou><he><she><we><they><it1><it11>"};
+const TTagList PlaceBeforeGroup{u"<under><in><on><at>"};
+const TTagList RelativeAfterCleft{u"<who1><who2><which><which1><which1S><which2>"};
+const TTagList ItForms{u"<it><it1><it11>"};
+const TTagList ImpersonalVerbs{u"<provide><rain><hail>"};
+const TTagList NationalArtWords{u"<English><Dutch>"};
+const TTagList ArtNouns{u"<painting><paintings><art><arts>"};
 
 } // namespace
 
@@ -84,7 +84,7 @@ void TExpressionEn::ApplyLateWordRules() {
                 g->TargetCase = CaseAccusative;
                 // "There are many books here": es gibt hier viele Bücher, the place word before the object.
                 const int place = g->Last + 1;
-                if (g->First == e && textIn(place, u"<here><there>") && categoryOf(place) == CatAdverb &&
+                if (g->First == e && textIn(place, u"<here><there>"_tags) && categoryOf(place) == CatAdverb &&
                     !IsValidIndex(place + 1))
                     GetWords()->MoveWord(place, e, true, true);
             }
@@ -112,7 +112,7 @@ void TExpressionEn::ApplyLateWordRules() {
             }
             const int a = d + 1;
             const bool nothing = textIs(a, u"nothing");
-            const bool negative = textIn(a, u"<no><no2>") && nonPrepositionalGroup(a + 1);
+            const bool negative = textIn(a, u"<no><no2>"_tags) && nonPrepositionalGroup(a + 1);
             const bool article = textIs(a, u"a") && nonPrepositionalGroup(a + 1);
             TBaseExprGroup* ag = nonPrepositionalGroup(a);
             const bool plural = ag && categoryOf(a) != CatDeterminer && ag->Number == 2;
@@ -123,7 +123,7 @@ void TExpressionEn::ApplyLateWordRules() {
             if (negative) e = a + 1;
             else e = a;
             if (negative || nothing) {
-                if (textIn(d, u"<is><are>") || (textIn(d, u"<was><were>") && be->TargetFormCode == 1))
+                if (textIn(d, u"<is><are>"_tags) || (textIn(d, u"<was><were>"_tags) && be->TargetFormCode == 1))
                     be->ReplaceTranslations(u"mieć *8"_s, false);
             }
             if (!there->HasFeature(FeatReportedOpener)) {
@@ -151,7 +151,7 @@ void TExpressionEn::ApplyLateWordRules() {
             while (textIn(ahead, ObjectPronouns)) ++ahead;
             const bool afterVerb = IsVerbWord(back) && (wordClassOf(i + 2) == ClassEdForm ||
                                                         wordClassOf(i + 2) == ClassPastParticiple);
-            const bool beforeEnd = ahead >= words->GetCount() || textIn(ahead, u"<a><an><the><,>");
+            const bool beforeEnd = ahead >= words->GetCount() || textIn(ahead, u"<a><an><the><,>"_tags);
             if (afterVerb || beforeEnd) {
                 w->SetText(u"verymuch1"_s);
                 words->DeleteWord(i + 1);
@@ -179,7 +179,7 @@ void TExpressionEn::ApplyLateWordRules() {
             }
             // "Is there a bank near here?": the be-form that opens the question ("Gibt es ...?").
             if (!existence && german && textIn(i - 1, BeForms) && SentenceEndContains(u"?"_s) &&
-                (i - 1 == 0 || textIs(i - 2, u",") || WordInList(i - 2, u"<and><or><but>"_s, true) ||
+                (i - 1 == 0 || textIs(i - 2, u",") || WordInList(i - 2, u"<and><or><but>"_tags, true) ||
                  categoryOf(i - 2) == CatPronoun))
                 existence = true, d = i - 1;
             if (existence) thereIs(i, d);
@@ -449,7 +449,7 @@ void TExpressionEn::RenderStandaloneOrdinalsGerman() {
         if (!g || g->Last != i || g->First != i - 1 || !textIs(i - 1, u"the")) continue;
         // Only an ordinal that ends its phrase: "the first two weeks" counts what follows.
         const int n = i + 1;
-        if (IsValidIndex(n) && !textIn(n, u"<,><.><;><:><!><?><to><and><or><but>") && categoryOf(n) != CatVerb &&
+        if (IsValidIndex(n) && !textIn(n, u"<,><.><;><:><!><?><to><and><or><but>"_tags) && categoryOf(n) != CatVerb &&
             categoryOf(n) != CatPreposition && categoryOf(n) != CatConjunction)
             continue;
         // "the first of May" is a date ("der erste Mai", "am 1. Mai").
@@ -501,9 +501,9 @@ void TExpressionEn::RenderModalPerfectGerman() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         if (!WordHasFeature(i, FeatModalGoverning)) continue;
         const bool counterfactual =
-            textIn(i, u"<should><shouldst><could><couldst><ought>") ||
+            textIn(i, u"<should><shouldst><could><couldst><ought>"_tags) ||
             (textIs(i, u"need") && (wordOf(i)->Negation1 > 0 || textIs(i + 1, u"not")));
-        const bool guess = textIn(i, u"<may><might>");
+        const bool guess = textIn(i, u"<may><might>"_tags);
         if (!counterfactual && !guess) continue;
         // The perfect "have" the modal governs, then the verb that carries the perfect.
         int h = i + 1;

@@ -24,7 +24,7 @@ namespace {
 constexpr int CaseAccusative = 4;
 constexpr int CaseLocative = 6;
 
-constexpr QStringView PossessivePronouns = u"<mine><yours><hers><his><its><ours><theirs>";
+const TTagList PossessivePronouns{u"<mine><yours><hers><his><its><ours><theirs>"};
 
 } // namespace
 
@@ -71,7 +71,7 @@ void TExpressionEn::PutAboutAfterReport() {
     TBaseExprWords* words = GetWords();
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
         TBaseExprGroup* group = nounGroupOf(i);
-        if (!group || !WordHasFeature(i, FeatGroupHead) || !baseFormIn(i, u"<report><information>")) continue;
+        if (!group || !WordHasFeature(i, FeatGroupHead) || !baseFormIn(i, u"<report><information>"_tags)) continue;
         const int a = i + 1;
         if (!WordHasFeature(a, FeatMovedByRule)) continue;
         int run = a;

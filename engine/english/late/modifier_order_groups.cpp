@@ -33,10 +33,10 @@ constexpr int ClassTodayPossessive = 65;
 constexpr int GroupFlagPostnominal = 48;
 constexpr int CaseGenitive = 2;
 
-constexpr QStringView FixedModifiers = u"<EU><Pakistan><R&D>";
-constexpr QStringView MeasureBases = u"<percent><per cent><degree>";
-constexpr QStringView GenitiveHeads = u"<street><club><Street><Club>";
-constexpr QStringView Determiners = u"<a><an><the><my><your><thy><his><her><her1><its><our><their>";
+const TTagList FixedModifiers{u"<EU><Pakistan><R&D>"};
+const TTagList MeasureBases{u"<percent><per cent><degree>"};
+const TTagList GenitiveHeads{u"<street><club><Street><Club>"};
+const TTagList Determiners{u"<a><an><the><my><your><thy><his><her><her1><its><our><their>"};
 
 bool classIn(int c, std::initializer_list<int> classes) {
     for (const int k : classes)
@@ -385,7 +385,7 @@ private:
             } else if (has(w, FeatWholeCompound) || has(w, FeatPlaceName) ||
                        (S.IsHyphenCompoundWord(w) && guessed(w) && guessed(w - 2))) {
                 r = S.GetCompoundFirst(w);
-            } else if (textIn(w, u"<speed><level>") && w != F &&
+            } else if (textIn(w, u"<speed><level>"_tags) && w != F &&
                        (classIn(cls(w - 1), {2, 5, 8, 9, 21, 23, 80, 81, 104, 105}) ||
                         classInRange(cls(w - 1), 25, 29) || classInRange(cls(w - 1), 116, 130))) {
                 r = w - 1;

@@ -25,9 +25,9 @@ namespace {
 constexpr int FeatReflexivePossessive = 15; // "your" refers back to the clause's own subject
 constexpr int PolishGenderNonPersonal = 4;  // the group gender of Polish "to" for "these are"
 
-constexpr QStringView YouWords = u"<you><you1><you2><thou>";
-constexpr QStringView YourWords = u"<your><yours><thy><thine>";
-constexpr QStringView AboutQuestionWords = u"<whether><when><where><how>";
+const TTagList YouWords{u"<you><you1><you2><thou>"};
+const TTagList YourWords{u"<your><yours><thy><thine>"};
+const TTagList AboutQuestionWords{u"<whether><when><where><how>"};
 
 // One choice of an address option: the plural and the singular rendering (the same text when the choice
 // has no number), or none at all (a value the option does not offer).
@@ -136,7 +136,7 @@ constexpr std::array<PronounRow, 8> PronounRows = {{
     {u"<whom>", {u"kto *51", u"wer *60", nullptr, nullptr, nullptr, nullptr}},
 }};
 
-constexpr QStringView TheseThose = u"<these><those>";
+const TTagList TheseThose{u"<these><those>"};
 constexpr QStringView PolishTheseWithBe = u"to *51";
 constexpr QStringView PolishThese = u"ci *52";
 constexpr QStringView GermanThese = u"diese *7";

@@ -76,7 +76,7 @@ void TExpressionEn::OmitSubjectPronouns() {
         while (true) {
             const int w = a - 1;
             if (w < 0) break;
-            const bool pronoun = textIn(w, u"<I><we><me><us><them>") || (you && textIn(w, u"<you><you1><thou>"));
+            const bool pronoun = textIn(w, u"<I><we><me><us><them>"_tags) || (you && textIn(w, u"<you><you1><thou>"_tags));
             TBaseExprGroup* wg = realGroupOf(w);
             const bool coordinatedBefore =
                 textIn(a - 2, Coordinators) && realGroupOf(a - 3) &&

@@ -48,11 +48,11 @@ constexpr int GenderNeuter = 3;
 constexpr int NumberSingular = 1;
 constexpr int NumberPlural = 2;
 
-constexpr QStringView ArticleList = u"<a><an><the>";
-constexpr QStringView RelativeList = u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>";
-constexpr QStringView TitleBeforeNameList = u"<Mr.><Mr><Mrs.><Mrs><Ms.><Ms><Miss>";
-constexpr QStringView ClauseJoinList = u"<CONJ1><RELAT2><that4>";
-constexpr QStringView EverList = u"<ever><every time>";
+const TTagList ArticleList{u"<a><an><the>"};
+const TTagList RelativeList{u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>"};
+const TTagList TitleBeforeNameList{u"<Mr.><Mr><Mrs.><Mrs><Ms.><Ms><Miss>"};
+const TTagList ClauseJoinList{u"<CONJ1><RELAT2><that4>"};
+const TTagList EverList{u"<ever><every time>"};
 
 bool hasNameFeature(const TBaseExprWord* w) {
     return w->HasFeature(FeatTitle) || w->HasFeature(FeatFirstName) || w->HasFeature(FeatLastName) ||
@@ -72,8 +72,8 @@ bool isDecimalNumber(const QString& text) {
     return number.match(text).hasMatch();
 }
 
-constexpr QStringView ClockSuffixes = u"<am><a.m.><pm><p.m.><am2><pm2>";
-constexpr QStringView AfternoonSuffixes = u"<pm><p.m.><pm2>";
+const TTagList ClockSuffixes{u"<am><a.m.><pm><p.m.><am2><pm2>"};
+const TTagList AfternoonSuffixes{u"<pm><p.m.><pm2>"};
 
 // A clock time before "am" or "pm" ("2", "7.15", "11:30") as the hours and minutes of the 24-hour clock;
 // false when it is none.
@@ -99,7 +99,7 @@ void writeGermanNumbers(TExpressionEn& s) {
         const bool plain = w->FixedRendering.isEmpty() || w->FixedRendering == w->Text;
         // Asked only of a decimal number (the words around are looked up in the categories).
         const auto amount = [&] {
-            return s.BaseFormInList(i + 1, u"<per cent><percent><%>"_s) ||
+            return s.BaseFormInList(i + 1, u"<per cent><percent><%>"_tags) ||
                    s.BaseFormInCategory(i + 1, u"bignumber$"_s) || s.BaseFormInCategory(i + 1, u"measure$"_s) ||
                    s.BaseFormInCategory(i + 1, u"currency$"_s) ||
                    (i > 0 && s.BaseFormInCategory(i - 1, u"currency$"_s));
@@ -128,18 +128,18 @@ void writeGermanNumbers(TExpressionEn& s) {
 // "Liebe" or "Lieber" by the name ("Liebe Anna").
 void writeGermanSalutation(TExpressionEn& s) {
     TBaseExprWords* words = s.GetWords();
-    if (words->GetCount() < 2 || !s.WordInList(0, u"<dear>"_s, true)) return;
+    if (words->GetCount() < 2 || !s.WordInList(0, u"<dear>"_tags, true)) return;
     TBaseExprWord* dear = words->GetWord(0);
     QString written;
-    if (s.WordInList(1, u"<sir>"_s, true) && s.WordIs(2, u"or"_s) && s.WordInList(3, u"<madam>"_s, true)) {
+    if (s.WordInList(1, u"<sir>"_tags, true) && s.WordIs(2, u"or"_s) && s.WordInList(3, u"<madam>"_tags, true)) {
         written = u"Sehr geehrte Damen und Herren"_s;
         for (int k = 1; k <= 3; ++k) {
             words->GetWord(k)->ProducesOutput = 0;
             words->GetWord(k)->OutputText.clear();
         }
-    } else if (s.WordInList(1, u"<Mr><Mr.>"_s, true)) {
+    } else if (s.WordInList(1, u"<Mr><Mr.>"_tags, true)) {
         written = u"Sehr geehrter"_s;
-    } else if (s.WordInList(1, u"<Mrs><Mrs.><Ms><Ms.><Miss>"_s, true)) {
+    } else if (s.WordInList(1, u"<Mrs><Mrs.><Ms><Ms.><Miss>"_tags, true)) {
         written = u"Sehr geehrte"_s;
     } else if (s.WordInCategory(1, u"femalename$"_s)) {
         written = u"Liebe"_s;
@@ -158,13 +158,13 @@ void writeGermanQuestionTag(TExpressionEn& s) {
     const int count = words->GetCount();
     if (count < 5 || !s.SentenceEndContains(u"?"_s)) return;
     const int last = count - 1;
-    if (!s.WordInList(last, u"<I><you><you1><you2><he><she><it><it1><it2><we><they><there>"_s, true)) return;
+    if (!s.WordInList(last, u"<I><you><you1><you2><he><she><it><it1><it2><we><they><there>"_tags, true)) return;
     int aux = last - 1;
     const bool negated = s.WordIs(aux, u"not"_s);
     if (negated) --aux;
     if (!s.WordInList(aux,
                       u"<is><are><am><was><were><do><does><did><have><has><had><will><would><can><could>"
-                      u"<should><shall><must><cannot><won't><can't>"_s,
+                      u"<should><shall><must><cannot><won't><can't>"_tags,
                       true))
         return;
     if (!s.WordIs(aux - 1, u","_s)) return;
@@ -231,7 +231,7 @@ void TExpressionEn::ApplyTargetRules() {
             if (textIs(SkipAdverbials(a - 1, true), u"please")) w->AddFeature(FeatNoProszeBeforeImperative);
         }
         // 3. Polish "all" before a singular noun.
-        if (TargetLanguage == TargetPolish && textIn(i, u"<all><all2>") && categoryOf(i) == CatDeterminer) {
+        if (TargetLanguage == TargetPolish && textIn(i, u"<all><all2>"_tags) && categoryOf(i) == CatDeterminer) {
             TBaseExprGroup* g = nounGroupOf(i);
             if (g && !IsGroupLast(i) && g->Number < NumberPlural && g->TargetNumber < NumberPlural)
                 renderWord(i, u"cały *5"_s);
@@ -334,10 +334,10 @@ void TExpressionEn::SetGermanArticleCodes() {
             setArticleCodes(i, textIs(i, u"the") ? ArticleDefinite : ArticleIndefinite);
             // A profession after be, become or as takes no article in German ("She is a teacher": Sie ist
             // Lehrerin, "He works as a doctor": als Arzt); an adjective before it keeps the article.
-            if (textIn(i, u"<a><an>") && IsGroupFirst(i) && GetGroupLast(i) == i + 1 &&
+            if (textIn(i, u"<a><an>"_tags) && IsGroupFirst(i) && GetGroupLast(i) == i + 1 &&
                 BaseFormInCategory(i + 1, u"profession$"_s) &&
                 (GroupKindIs(i, KindPredicative) || textIs(i - 1, u"as") ||
-                 baseFormIn(SkipAdverbialsAndNot(i - 1, true), u"<be><become>")))
+                 baseFormIn(SkipAdverbialsAndNot(i - 1, true), u"<be><become>"_tags)))
                 setArticleCodes(i, ArticleNone);
         } else if (IsInfinitive(i) && baseFormIs(i - 1, u"be going to")) {
             if (tenseOf(i - 1) == TenseFiniteFirst) {
@@ -369,7 +369,7 @@ void TExpressionEn::SetGermanArticleCodes() {
     // A meal after a preposition takes the article in German ("before dinner": vor dem Abendessen, "for lunch":
     // zum Mittagessen, "at breakfast": beim Frühstück).
     for (int i = 1; i < GetWords()->GetCount(); ++i) {
-        if (!IsGroupFirst(i) || GetGroupLast(i) != i || !baseFormIn(i, u"<breakfast><lunch><dinner><supper><brunch>"))
+        if (!IsGroupFirst(i) || GetGroupLast(i) != i || !baseFormIn(i, u"<breakfast><lunch><dinner><supper><brunch>"_tags))
             continue;
         TBaseExprGroup* g = realGroupOf(i);
         const bool afterPreposition = categoryOf(i - 1) == CatPreposition && wordOf(i - 1)->ProducesOutput;
@@ -377,7 +377,7 @@ void TExpressionEn::SetGermanArticleCodes() {
         if (!g || g->ArticleKind != ArticleNone) continue;
         g->ArticleKind = ArticleDefinite;
         // "for dinner" is zum Abendessen, "at breakfast" beim Frühstück.
-        if (afterPreposition && textIn(i - 1, u"<for><at>") && wordOf(i - 1)->FixedRendering.isEmpty()) {
+        if (afterPreposition && textIn(i - 1, u"<for><at>"_tags) && wordOf(i - 1)->FixedRendering.isEmpty()) {
             wordOf(i - 1)->ReplaceTranslations(textIs(i - 1, u"for") ? u"zu *61 $3"_s : u"bei *61 $3"_s, false);
             g->TargetCase = CaseDative;
         }
@@ -458,7 +458,7 @@ void TExpressionEn::SetGermanPrenominalCase() {
 
 void TExpressionEn::MarkGermanClauseOpeners() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
-        if (textIn(i, RelativeList) || (categoryOf(i) == CatConjunction && textIn(i, u"<after><before>")))
+        if (textIn(i, RelativeList) || (categoryOf(i) == CatConjunction && textIn(i, u"<after><before>"_tags)))
             wordOf(i)->AddFeature(FeatSubordinateClauseStart);
     }
 }
@@ -475,17 +475,17 @@ void TExpressionEn::UseGermanConversationalPerfect() {
     // if you won?", "I wish I knew").
     bool conditional = false;
     for (int i = 0; i < GetWords()->GetCount(); ++i)
-        conditional = conditional || WordInList(i, u"<would><wish><time>"_s, true, true);
+        conditional = conditional || WordInList(i, u"<would><wish><time>"_tags, true, true);
     const auto subjunctive = [&](int i) {
         if (!conditional) return false;
         for (int k = i - 1; k >= 0 && !textIs(k, u","); --k)
-            if (WordInList(k, u"<if><wish><time><as if><as though><unless><when>"_s, true, true)) return true;
+            if (WordInList(k, u"<if><wish><time><as if><as though><unless><when>"_tags, true, true)) return true;
         return false;
     };
     // A verb a modal governs ("Could you let me know") is no past of its own.
     const auto afterModal = [&](int i) {
         for (int k = i - 1; k >= 0 && k >= i - 3; --k)
-            if (textIn(k, u"<can><could><may><might><must><shall><should><will><would>"_s)) return true;
+            if (textIn(k, u"<can><could><may><might><must><shall><should><will><would>"_tags)) return true;
         return false;
     };
     // A story of events told with "when" ("Als er kam, ging ich") stays in the preterite; a state ("When I
@@ -493,7 +493,7 @@ void TExpressionEn::UseGermanConversationalPerfect() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         if (!textIs(i, u"when") || categoryOf(i) != CatConjunction || !isGermanAlsClause(i)) continue;
         for (int k = i + 1; IsValidIndex(k) && !textIs(k, u","); ++k)
-            if (IsFiniteVerb(k) && !baseFormIn(k, u"<be><have>"_s)) return;
+            if (IsFiniteVerb(k) && !baseFormIn(k, u"<be><have>"_tags)) return;
     }
     // A verb with its object infinitive keeps the preterite: the infinitive would stand inside the
     // perfect's bracket ("Ich sagte dir, zu kommen", "Wir entschieden, zu gehen").
@@ -540,7 +540,7 @@ void TExpressionEn::WriteGermanPronominalAdverbs() {
     for (int i = 1; i < GetWords()->GetCount(); ++i) {
         TBaseExprWord* it = wordOf(i);
         TBaseExprGroup* g = nounGroupOf(i);
-        if (!textIn(i, u"<it><it2>"_s) || !it->ProducesOutput || !g || g->First != i || g->Last != i) continue;
+        if (!textIn(i, u"<it><it2>"_tags) || !it->ProducesOutput || !g || g->First != i || g->Last != i) continue;
         // "most of it", "all of it": the quantity's own rule writes "davon".
         if (textIs(i - 1, u"of") && (categoryOf(i - 2) == CatDeterminer || categoryOf(i - 2) == CatNumeral ||
                                      categoryOf(i - 2) == CatPronoun || categoryOf(i - 2) == CatAdjective))
@@ -577,7 +577,7 @@ void TExpressionEn::WriteGermanAskAsFragen() {
         int k = i + 1;
         if (TBaseExprGroup* g = nounGroupOf(k); g && g->First == k) k = g->Last + 1; // the one asked
         const bool question = !IsValidIndex(k) || textIn(k, u"<whether><if><if1><if2><what><who><whom><where><when>"
-                                                            u"<why><how><which><something><anything><,><.><?>");
+                                                            u"<why><how><which><something><anything><,><.><?>"_tags);
         if (!question) continue;
         wordOf(i)->ReplaceTranslations(u"fragen *40t $4"_s, false);
     }
@@ -599,7 +599,7 @@ void TExpressionEn::WriteGermanSondern() {
         }
         if (negation < 0) continue;
         bool verbAfter = false;
-        for (int k = i + 1; k < count && !textIn(k, u"<,><;><.>"); ++k)
+        for (int k = i + 1; k < count && !textIn(k, u"<,><;><.>"_tags); ++k)
             verbAfter = verbAfter || categoryOf(k) == CatVerb;
         if (verbAfter) continue;
         wordOf(i)->ReplaceTranslations(u"sondern *62"_s, false);
@@ -643,14 +643,14 @@ void TExpressionEn::WriteGermanGerunds() {
         if (wordClassOf(i) != ClassEnIngForm || categoryOf(i) != CatVerb || !w->ProducesOutput) continue;
         const int p = i - 1;
         if (categoryOf(p) != CatPreposition || !wordOf(p)->ProducesOutput ||
-            WordInList(p, u"<like><as><than>"_s, true, true) || MainTranslationOf(p).startsWith(u"wie"_s))
+            WordInList(p, u"<like><as><than>"_tags, true, true) || MainTranslationOf(p).startsWith(u"wie"_s))
             continue;
         // Only a gerund without an object or a clause of its own.
-        if (IsValidIndex(i + 1) && !textIn(i + 1, u"<,><.><;><and><or><but>"_s) &&
+        if (IsValidIndex(i + 1) && !textIn(i + 1, u"<,><.><;><and><or><but>"_tags) &&
             categoryOf(i + 1) != CatAdverb)
             continue;
         // "without", "instead of" take the zu-infinitive, which their own rule writes.
-        if (textIn(p, u"<without><instead of>"_s)) continue;
+        if (textIn(p, u"<without><instead of>"_tags)) continue;
         QString german = MainTranslationOf(i);
         if (const qsizetype star = german.indexOf(u'*'); star >= 0) german = german.left(star);
         german = german.trimmed();
@@ -662,7 +662,7 @@ void TExpressionEn::WriteGermanGerunds() {
             g->ArticleKind = ArticleDefinite;
             // The preposition's case: accusative after für, durch, gegen, um; dative after the others here.
             const QString preposition = MainTranslationOf(p).section(u' ', 0, 0);
-            g->TargetCase = IsWordInTagList(preposition, u"<für><durch><gegen><um>", false, false) ? CaseAccusative
+            g->TargetCase = IsWordInTagList(preposition, u"<für><durch><gegen><um>"_tags, false, false) ? CaseAccusative
                                                                                                : CaseDative;
         }
     }
@@ -682,7 +682,7 @@ void TExpressionEn::WriteGermanGerundObjects() {
         if (!w->ProducesOutput || !own || own->First != i || own->Last != i || !object || object->First != i + 1)
             continue;
         if (!w->Text.endsWith(u"ing"_s) || categoryOf(object->Last) == CatPronoun ||
-            textIn(i + 1, u"<I><you1><he><she><we><they><it1>"))
+            textIn(i + 1, u"<I><you1><he><she><we><they><it1>"_tags))
             continue;
         const bool verbal =
             wordClassOf(i) == ClassEnIngForm && categoryOf(i) == CatVerb && object->Kind == KindNominalObject;
@@ -690,11 +690,11 @@ void TExpressionEn::WriteGermanGerundObjects() {
         if (!verbal && categoryOf(i) == CatNoun && own->Kind == object->Kind && object->Number == NumberPlural &&
             (own->Kind == KindSubject || own->Kind == KindObject)) {
             const int v = SkipAdverbialsAndNot(object->Last + 1);
-            nominal = IsFiniteVerb(v) && textIn(v, u"<is><was><has><makes><takes><helps><costs><needs>");
+            nominal = IsFiniteVerb(v) && textIn(v, u"<is><was><has><makes><takes><helps><costs><needs>"_tags);
         }
         if (!verbal && !nominal) continue;
         const bool afterPreposition = i > 0 && categoryOf(i - 1) == CatPreposition && wordOf(i - 1)->ProducesOutput;
-        if (afterPreposition && (textIn(i - 1, u"<without><instead of><like><as><than>") ||
+        if (afterPreposition && (textIn(i - 1, u"<without><instead of><like><as><than>"_tags) ||
                                  MainTranslationOf(i - 1).startsWith(u"wie"_s)))
             continue;
         if (own->Kind != KindSubject && own->Kind != KindObject && own->Kind != KindNoFunction && !afterPreposition)
@@ -713,7 +713,7 @@ void TExpressionEn::WriteGermanGerundObjects() {
         if (afterPreposition) {
             // The preposition's case: accusative after für, durch, gegen, um; dative after the others.
             const QString preposition = MainTranslationOf(i - 1).section(u' ', 0, 0);
-            own->TargetCase = IsWordInTagList(preposition, u"<für><durch><gegen><um>", false, false) ? CaseAccusative
+            own->TargetCase = IsWordInTagList(preposition, u"<für><durch><gegen><um>"_tags, false, false) ? CaseAccusative
                                                                                                    : CaseDative;
         }
         if (object->Kind == KindSubject || object->Kind == KindObject) object->SetKind(KindNominalObject);
@@ -775,7 +775,7 @@ void TExpressionEn::ApplyGermanPhraseRules() {
             TBaseExprWord* of = wordOf(j + 1);
             of->ProducesOutput = 0;
             if (categoryOf(j + 2) == CatPronoun) {
-                if (textIn(j + 2, u"<it><it1><it2>")) {
+                if (textIn(j + 2, u"<it><it1><it2>"_tags)) {
                     renderWord(j + 2, u"davon"_s);
                 } else {
                     if (g) g->TargetNumber = NumberPlural;
@@ -800,8 +800,8 @@ void TExpressionEn::ApplyGermanPhraseRules() {
                    IsAtClauseStart(j, TCategorySet().set(CatConjunction), true)) {
             // After a verb of knowing or asking (asking a person) the clause is an indirect question:
             // "Ich weiß nicht, wann der Zug fährt", "Frag ihn, wann er kommt".
-            const bool asks = BaseFormInList(j - 1, u"<know><ask><wonder><sure><idea>"_s) ||
-                              (textIn(j - 1, u"<me><him><her><us><them>") && BaseFormIs(j - 2, u"ask"_s));
+            const bool asks = BaseFormInList(j - 1, u"<know><ask><wonder><sure><idea>"_tags) ||
+                              (textIn(j - 1, u"<me><him><her><us><them>"_tags) && BaseFormIs(j - 2, u"ask"_s));
             renderWord(j, asks ? u"wann"_s : isGermanAlsClause(j) ? u"als"_s : u"wenn"_s);
         } else if (textIs(j, u",") && textIs(j + 1, u"too2")) {
             w->ProducesOutput = 0;

@@ -45,10 +45,10 @@ void TExpressionEn::MarkArticles() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
         // An article no word of its group would write keeps its output.
-        if (textIn(i, u"<a><an><the><the most>") && !w->HasFeature(FeatArticleKept) &&
+        if (textIn(i, u"<a><an><the><the most>"_tags) && !w->HasFeature(FeatArticleKept) &&
             articleLeftToGroup(i)) {
             w->ProducesOutput = 0;
-            setArticleCodes(i, textIn(i, u"<a><an>") ? ArticleIndefinite : ArticleDefinite);
+            setArticleCodes(i, textIn(i, u"<a><an>"_tags) ? ArticleIndefinite : ArticleDefinite);
         } else if (nounGroupOf(i) && IsSuperlative(i) && categoryOf(GetGroupFirst(i)) != CatDeterminer) {
             setArticleCodes(i, ArticleDefinite);
         } else if (isNounHead(i) && wordClassOf(i) == ClassPluralNominal60) {
@@ -108,7 +108,7 @@ void TExpressionEn::ApplyFrenchTargetRules() {
         TBaseExprGroup* g = nounGroupOf(i);
         if (textIs(i, u"ones") && isNounHead(i) && g && g->ArticleKind == ArticleDefinite)
             renderWord(i, u"uns *90"_s);
-        if (textIn(i, u"<year><years>") && g && !IsGroupFirst(i) && IsCardinalNumeral(i - 1)) {
+        if (textIn(i, u"<year><years>"_tags) && g && !IsGroupFirst(i) && IsCardinalNumeral(i - 1)) {
             renderWord(i, u"an *1"_s);
             if (g->ArticleKind == ArticleDefinite) g->ArticleKind = ArticleNone;
         }
@@ -209,7 +209,7 @@ void TExpressionEn::ApplyPolishTargetRules() {
         } else {
             if (baseFormIn(i,
                            u"<he><him><somebody><anybody><nobody><someone><some one><anyone><any one><no one>"
-                           u"<everybody><everyone>"))
+                           u"<everybody><everyone>"_tags))
                 w->TargetGender = 2;
             if (textIs(i, u"its")) {
                 renderWord(i, u"jego *51b"_s);
@@ -225,7 +225,7 @@ void TExpressionEn::ApplyPolishTargetRules() {
             w->TargetNumber = 1;
             w->AddFeature(FeatPolishClockTime);
         }
-        if (textIn(i, u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>")) w->AddFeature(FeatSubordinateClauseStart);
+        if (textIn(i, u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>"_tags)) w->AddFeature(FeatSubordinateClauseStart);
         // 5. "In ..., " before the subject: no comma.
         if (textIs(i, u",") && WordHasFeature(i - 1, FeatCommaCandidate) && textIs(i - 2, u"in") &&
             IsAtClauseStart(i - 2, TCategorySet(), false)) {
@@ -236,15 +236,15 @@ void TExpressionEn::ApplyPolishTargetRules() {
         if (textIs(i, u"of") && w->ProducesOutput && nounGroupOf(i + 1))
             wordOf(i + 1)->AddFeature(FeatAfterOf);
         // 7.
-        if (textIn(i, u"<how much><how many><some2><some3><some5>") ||
+        if (textIn(i, u"<how much><how many><some2><some3><some5>"_tags) ||
             (textIs(i, u"several") && nounGroupOf(i) && IsGroupLast(i)))
             w->AddFeature(FeatNumeralMark);
-        if (textIn(i, u"<more><most><less><least><the least><the most><themost1><the more><the less>") &&
+        if (textIn(i, u"<more><most><less><least><the least><the most><themost1><the more><the less>"_tags) &&
             (IsAdjectivalWord(i + 1) || IsAdjectivalNoun(i + 1)))
             w->AddFeature(FeatPolishDegree);
         // 8. "something new": the genitive.
         if (IsGroupFirst(i) && GroupKindIs(i, KindPostposedAttribute) &&
-            textIn(i - 1, u"<nothing><anything><something>")) {
+            textIn(i - 1, u"<nothing><anything><something>"_tags)) {
             TBaseExprGroup* g = realGroupOf(i);
             TBaseExprGroup* before = realGroupOf(i - 1);
             const int previousCase = before ? before->TargetCase : 0;
@@ -263,7 +263,7 @@ void TExpressionEn::ApplyPolishTargetRules() {
         // 10.
         if (textIs(i, u"Constitutional Convention") && nounGroupOf(i) && IsGroupLast(i) &&
             textIs(i - 3, u",") && textIs(i - 2, u"and") && textIs(i - 1, u"the") &&
-            FindWordInList(i - 3, u"<Continental Congress>"_s, true) >= 0) {
+            FindWordInList(i - 3, u"<Continental Congress>"_tags, true) >= 0) {
             if (TBaseExprGroup* g = realGroupOf(i)) g->TargetCase = CaseGenitive;
             wordOf(i - 3)->ProducesOutput = 1;
         }
@@ -318,7 +318,7 @@ void TExpressionEn::ApplyHungarianTargetRules() {
                                                   u"her1", u"its",  u"our", u"their"};
         static const int persons[] = {1, 2, 2, 3, 3, 3, 4, 6};
         if (inGroup && head > i && categoryOf(head) == CatNoun &&
-            textIn(i, u"<my><your><thy><his><her><her1><its><our><their>")) {
+            textIn(i, u"<my><your><thy><his><her><her1><its><our><their>"_tags)) {
             for (int k = 0; k < 8; ++k)
                 if (textIs(i, possessives[k])) wordOf(head)->RuleValue4 = persons[k];
             renderWord(i, u"a *96"_s);
@@ -360,7 +360,7 @@ void TExpressionEn::ApplyHungarianTargetRules() {
     // 8. Modals.
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
-        if (baseFormIn(i, u"<ought><oughtest><oughtst><should><shouldest><shouldst><must>")) {
+        if (baseFormIn(i, u"<ought><oughtest><oughtst><should><shouldest><shouldst><must>"_tags)) {
             renderWord(i, baseFormIs(i, u"must") ? u"kell *6"_s : u"kellene *6"_s);
             w->TargetPersonNumber = 3;
             const int subject = FindClauseSubject(i, false);
@@ -371,7 +371,7 @@ void TExpressionEn::ApplyHungarianTargetRules() {
                 wordOf(tail)->AddFeature(FeatPersonFromSubjectNumber);
             }
         } else if (baseFormIn(i, u"<may><mayest><mayst><can><canst><cannot><could><couldest><couldst><might>"
-                                 u"<mightest><mightst><be able to><be able>") &&
+                                 u"<mightest><mightst><be able to><be able>"_tags) &&
                    HasChainHeadFeature(i)) {
             const int tail = FindChainTail(i, true);
             if (tail <= i) continue;
@@ -392,8 +392,8 @@ void TExpressionEn::ApplyHungarianTargetRules() {
         TBaseExprGroup* g = realGroupOf(h);
         const bool bothFlags = g && g->HasFlag(43) && g->HasFlag(44);
         const bool definite =
-            (GroupKindIs(h, 12) && baseFormIn(h, u"<the><my><your><thy><his><her><her1><its><our><their>")) ||
-            textIn(h, u"<him><her2><it2>");
+            (GroupKindIs(h, 12) && baseFormIn(h, u"<the><my><your><thy><his><her><her1><its><our><their>"_tags)) ||
+            textIn(h, u"<him><her2><it2>"_tags);
         if (definite && !bothFlags) {
             w->ConjugationForm =
                 w->ConjugationForm == ConjugationPotential ? ConjugationBoth : ConjugationDefinite;
@@ -418,7 +418,7 @@ void TExpressionEn::ApplyHungarianTargetRules() {
     }
     // 11.
     for (int i = 0; i < words->GetCount(); ++i)
-        if (textIn(i, u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>"))
+        if (textIn(i, u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>"_tags))
             wordOf(i)->AddFeature(FeatSubordinateClauseStart);
 }
 

@@ -88,10 +88,10 @@ const AddressPersons* addressPersonsFor(int target) {
 }
 
 // Courtesy titles of a formally addressed person (or of a person spoken of in a formal text).
-const QString AddressTitles = u"<mr><mr.><mrs><mrs.><ms><ms.><dr><dr.><prof><prof.><sir><madam><gentlemen>"_s;
+const TTagList AddressTitles{u"<mr><mr.><mrs><mrs.><ms><ms.><dr><dr.><prof><prof.><sir><madam><gentlemen>"};
 // Words of a familiar talk: endearments, family words said to someone, greetings among friends.
-const QString FamiliarWords = u"<darling><sweetheart><sweetie><honey><mum><mummy><mom><mommy><dad><daddy>"
-                              u"<grandma><granny><grandpa><grandad><kids><guys><mate><buddy><dude><hi><hey>"_s;
+const TTagList FamiliarWords{u"<darling><sweetheart><sweetie><honey><mum><mummy><mom><mommy><dad><daddy>"
+                              u"<grandma><granny><grandpa><grandad><kids><guys><mate><buddy><dude><hi><hey>"};
 // Words of business correspondence, customer service and program texts, which address their reader as "Sie"
 // ("Thank you for your prompt reply", "Are you sure you want to delete this folder?").
 const QString FormalContextWords =
@@ -101,15 +101,15 @@ const QString FormalContextWords =
     u"<department><company><position><vacancy><proposal><attachment><attached><sincerely><regards><regret>"
     u"<grateful><kindly><hesitate><confirm><confirmation><inconvenience><enclosed><queries><matter>"_s;
 // The speaker as the object of a request ("call me", "keep it for me", "let us know").
-const QString SpeakerObjects = u"<me><myself><us><ourselves>"_s;
+const TTagList SpeakerObjects{u"<me><myself><us><ourselves>"};
 // Words before an imperative that leave it an imperative.
-const QString BeforeImperative = u"<please><kindly><always><never><just><simply><first><now><then>"_s;
+const TTagList BeforeImperative{u"<please><kindly><always><never><just><simply><first><now><then>"};
 // Openers of a fronted phrase or clause after which an instruction's imperative follows its comma.
-const QString FrontedOpeners = u"<to><before><after><when><once><if><for><in><on><during><while>"_s;
+const TTagList FrontedOpeners{u"<to><before><after><when><once><if><for><in><on><during><while>"};
 
-const QString YouPronouns = u"<you><thou><you1><you2><thee>"_s;
-const QString PluralBeforeOf = u"<one><all><all2><both><both2><each and every one>"_s;
-const QString PluralAfter = u"<all><all2><both><both2>"_s;
+const TTagList YouPronouns{u"<you><thou><you1><you2><thee>"};
+const TTagList PluralBeforeOf{u"<one><all><all2><both><both2><each and every one>"};
+const TTagList PluralAfter{u"<all><all2><both><both2>"};
 
 } // namespace
 
@@ -133,7 +133,7 @@ bool TExpressionEn::IsFormalAddress() {
         if (WordInList(i, AddressTitles, true)) title = true;
         if (WordInList(i, FormalContextWords, true)) business = true;
         // "order" as the noun of a purchase ("your order"), not the verb ("Let's order a pizza").
-        if (WordIs(i, u"order"_s, true) && WordInList(i - 1, u"<your><the><our><an><a><this>"_s, true)) business = true;
+        if (WordIs(i, u"order"_s, true) && WordInList(i - 1, u"<your><the><our><an><a><this>"_tags, true)) business = true;
         if (WordInList(i, FamiliarWords, true)) familiar = true;
         if (WordInList(i, SpeakerObjects, true) || WordHasFeature(i, FeatFirstName)) speaker = true;
     }

@@ -14,22 +14,22 @@ using namespace english;
 
 namespace {
 
-const QString SubjectPronouns = u"<I><you1><thou><he><she><we><they><it1><it11>"_s;
-const QString Coordinators = u"<and><or><,><&>"_s;
-const QString ToInfinitiveVerbs = u"<begin><finish><start><continue><permit><like3>"_s;
+const TTagList SubjectPronouns{u"<I><you1><thou><he><she><we><they><it1><it11>"};
+const TTagList Coordinators{u"<and><or><,><&>"};
+const TTagList ToInfinitiveVerbs{u"<begin><finish><start><continue><permit><like3>"};
 const QString RelativeWords = u"<that3><that5><who><who1><who2><whom><whom1><what><which><which1><which1S>"
                               u"<which2><RELAT1><RELAT1co><RELAT1kto><RELAT2><what><what kind><what kind of>"
                               u"<what size><what time><what else>"_s;
 // Pronouns that are never objects: the subject pronouns before the relative and question words.
 const QString NonObjectPronouns = u"<I><we><he><she><they><you1><thou><it1><it11>"_s + RelativeWords;
-const QString DegreeBeforeAdjective = u"<more><quite><so><very><too1>"_s;
-const QString LookPredicatives = u"<well><better><cheap><expensive><nice>"_s;
-const QString PronounsAfterVerb = u"<I><you1><thou><he><she><it><it1><it11><we><they>"_s;
-const QString NotObjectDeterminers = u"<a><an><the first><the First>"_s;
+const TTagList DegreeBeforeAdjective{u"<more><quite><so><very><too1>"};
+const TTagList LookPredicatives{u"<well><better><cheap><expensive><nice>"};
+const TTagList PronounsAfterVerb{u"<I><you1><thou><he><she><it><it1><it11><we><they>"};
+const TTagList NotObjectDeterminers{u"<a><an><the first><the First>"};
 // Verbs an adjective after which describes the subject ("He felt tired"): the adjective is no object,
 // even one that could stand alone for people ("the tired").
-const QString AdjectiveCopulas = u"<feel><seem><appear><become><grow><remain><stay><sound><smell><taste>"_s;
-const QString ObjectClauseConjunctions = u"<that4><CONJ1>"_s;
+const TTagList AdjectiveCopulas{u"<feel><seem><appear><become><grow><remain><stay><sound><smell><taste>"};
+const TTagList ObjectClauseConjunctions{u"<that4><CONJ1>"};
 
 const FeatureSet ChainHeadFeatures = FeatureSetOf({48, 49, 50, 51, 52, 53});
 const FeatureSet TransitiveAndIntransitive = FeatureSetOf({FeatTransitive, FeatIntransitive});
@@ -43,8 +43,9 @@ const FeatureSet LayPresentTenses = FeatureSetOf({3, 4, 7, 9, 11});
 
 bool textIs(TExpressionEn& s, int i, const QString& text) { return s.WordIs(i, text); }
 bool textIn(TExpressionEn& s, int i, const QString& list) { return s.WordInList(i, list); }
+bool textIn(TExpressionEn& s, int i, const TTagList& list) { return s.WordInList(i, list); }
 bool baseFormIs(TExpressionEn& s, int i, const QString& text) { return s.BaseFormIs(i, text); }
-bool baseFormIn(TExpressionEn& s, int i, const QString& list) { return s.BaseFormInList(i, list); }
+bool baseFormIn(TExpressionEn& s, int i, const TTagList& list) { return s.BaseFormInList(i, list); }
 int wordClassOf(TExpressionEn& s, int i) { return s.IsValidIndex(i) ? s.GetWords()->GetWord(i)->WordClass : -1; }
 
 
@@ -127,9 +128,9 @@ bool hasFollowingObject(TExpressionEn& s, int i) {
         if (textIs(s, c, u"nothing but"_s)) return true;
         return hasObjectBeforeVerb(s, i);
     }
-    if (baseFormIn(s, i, u"<grow><move>"_s)) {
+    if (baseFormIn(s, i, u"<grow><move>"_tags)) {
         const int h = s.GetNounGroupHead(c);
-        return !(s.IsCardinalNumeral(h) || textIn(s, h, u"<percent><%>"_s));
+        return !(s.IsCardinalNumeral(h) || textIn(s, h, u"<percent><%>"_tags));
     }
     return true;
 }
@@ -240,7 +241,7 @@ void TExpressionEn::ResolveVerbValency() {
             w = words->GetWord(i);
             w->SetWordClass(ClassEnVerbBase);
             if (w->FormCode == 2) w->FormCode = 1;
-        } else if (baseFormIs(i, u"care"_s) && textIn(i + 1, u"<more><less>"_s)) {
+        } else if (baseFormIs(i, u"care"_s) && textIn(i + 1, u"<more><less>"_tags)) {
             w->ExcludeFeatures(TransitiveAndLinking);
         } else if (object && WordHasFeature(i, FeatTransitive)) {
             w->ExcludeFeatures(IntransitiveAndLinking);

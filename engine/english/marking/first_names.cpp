@@ -41,7 +41,7 @@ void TExpressionEn::KeepFirstNameAsWritten(int i) {
     const QString written = writtenOf(w);
     // one capitalised word: no all-capitals abbreviation, no phrase, no word after an opening quote
     if (!oneCapitalisedWord(written)) return;
-    if (i > 0 && textIn(i - 1, u"<\"><“><‘><'><(><:>")) return;
+    if (i > 0 && textIn(i - 1, u"<\"><“><‘><'><(><:>"_tags)) return;
     const bool afterTitle = i > 0 && !w->SentenceStart &&
                             IsWordInTagList(writtenOf(wordOf(i - 1)), CourtesyTitles, false, false) &&
                             !IsWordInTagList(written, CourtesyTitles, false, false);
@@ -52,11 +52,11 @@ void TExpressionEn::KeepFirstNameAsWritten(int i) {
         // "in May", "on Friday": months and days keep their readings
         if (TextInCategory(written, u"monthname$"_s) || TextInCategory(written, u"weekday$"_s)) return;
         if (i == 0 || w->SentenceStart) {
-            const bool pairOfNames = IsValidIndex(i + 2) && textIn(i + 1, u"<and><or><&>") &&
+            const bool pairOfNames = IsValidIndex(i + 2) && textIn(i + 1, u"<and><or><&>"_tags) &&
                                      oneCapitalisedWord(writtenOf(wordOf(i + 2)));
             const bool beforeVerb = IsValidIndex(i + 1) && categoryOf(i + 1) == CatVerb;
             // A name called before a comma ("Tom, it's your turn") or owning what follows ("Peter's sister").
-            const bool calledOrOwner = (IsValidIndex(i + 2) && textIn(i + 1, u"<,><skrot1>")) ||
+            const bool calledOrOwner = (IsValidIndex(i + 2) && textIn(i + 1, u"<,><skrot1>"_tags)) ||
                                        w->WordClass == ClassGenitiveName || w->WordClass == ClassGenitiveNames;
             if (!pairOfNames && !beforeVerb && !calledOrOwner) return;
         }

@@ -23,22 +23,22 @@ constexpr int TargetCaseInstrumental = 5;
 constexpr int GFlagInsertedRelativeSubject = 20;
 constexpr int PersonCodeThirdPlural = 6;
 
-const QString BareInfinitiveVerbs = u"<help><helps><helping><helped><let><need><dare><darest><darest><dares><dared>"_s;
-const QString DareForms = u"<dare><darest><darest><dares><dared>"_s;
-const QString ToWords = u"<to><in order to><in order not to><as to><so as to>"_s;
+const TTagList BareInfinitiveVerbs{u"<help><helps><helping><helped><let><need><dare><darest><darest><dares><dared>"};
+const TTagList DareForms{u"<dare><darest><darest><dares><dared>"};
+const TTagList ToWords{u"<to><in order to><in order not to><as to><so as to>"};
 const QString PolishPurposeVerbs =
     u"<do><wait><write><manage><turn><work hard><conspire><serve><work><act><tie><tie together><fight><vow>"
     u"<struggle><do one's best><click><click here><destroy><kick><kick off>"_s;
-const QString QuestionWords = u"<which><where><when><what><why><how><whether>"_s;
-const QString PhaseVerbs = u"<begin><finish><start><continue><commence>"_s;
-const QString AimNouns = u"<intention><care><purpose><goal><objective><subject><aim><plan><decision><idea><hope>"
-                         u"<ambition><way><challenge><compromise><message><job><move><approach><step>"_s;
-const QString TaskNouns = u"<restriction><task><thing><problem><variable><procedure>"_s;
-const QString GroupJoiners = u"<and><or><,><&>"_s;
+const TTagList QuestionWords{u"<which><where><when><what><why><how><whether>"};
+const TTagList PhaseVerbs{u"<begin><finish><start><continue><commence>"};
+const TTagList AimNouns{u"<intention><care><purpose><goal><objective><subject><aim><plan><decision><idea><hope>"
+                         u"<ambition><way><challenge><compromise><message><job><move><approach><step>"};
+const TTagList TaskNouns{u"<restriction><task><thing><problem><variable><procedure>"};
+const TTagList GroupJoiners{u"<and><or><,><&>"};
 // Verbs whose object is the doer of the to-infinitive after it ("told me to drink"): a plain
 // infinitive, never a purpose.
-const QString ObjectControlVerbs = u"<tell><ask><advise><order><allow><permit><remind><encourage><persuade>"
-                                   u"<invite><teach><warn><force><beg><urge><forbid><instruct><convince>"_s;
+const TTagList ObjectControlVerbs{u"<tell><ask><advise><order><allow><permit><remind><encourage><persuade>"
+                                   u"<invite><teach><warn><force><beg><urge><forbid><instruct><convince>"};
 
 // The Polish "do" + verbal noun on the infinitive v ("nie do" for a negated one, which then no longer
 // counts as negated by itself).
@@ -92,15 +92,15 @@ void TExpressionEn::SetInfinitiveKinds() {
         } else if (IsInNounGroup(b) && GetGroupLast(b) == b && m == GetGroupFirst(b) - 1 &&
                    BaseFormInList(m, ObjectControlVerbs)) {
             w->FormCode = TenseInfinitive;
-        } else if (BaseFormInList(m, u"<help><be in a position>"_s)) {
+        } else if (BaseFormInList(m, u"<help><be in a position>"_tags)) {
             w->FormCode = TenseInfinitive;
         } else if (WordClassIs(b, ClassEnIngForm) && WordCategoryIs(b - 1, CatPreposition) &&
                    w->FormCode != TenseInfinitive &&
                    !(TargetLanguage >= TargetFrench && TargetLanguage <= TargetPortuguese)) {
             w->FormCode = TenseInfinitive2;
-        } else if (bIsVerb || (bEn && bEn->AuxiliaryMark != 0) || WordInList(b, u"<how><like>"_s) ||
-                   (IsAdjectivalWord(b) && WordInList(b - 1, u"<is>"_s) &&
-                    WordInList(b - 2, u"<it><it1>"_s)) ||
+        } else if (bIsVerb || (bEn && bEn->AuxiliaryMark != 0) || WordInList(b, u"<how><like>"_tags) ||
+                   (IsAdjectivalWord(b) && WordInList(b - 1, u"<is>"_tags) &&
+                    WordInList(b - 2, u"<it><it1>"_tags)) ||
                    (WordIs(b - 2, u"whether"_s) && WordIs(b - 1, u"or"_s) && WordIs(b, u"not"_s)) ||
                    WordInList(b, QuestionWords)) {
             w->FormCode = TenseInfinitive;
@@ -132,7 +132,7 @@ void TExpressionEn::RenderInfinitiveComplements() {
     };
     for (int i = 0; i < count && i < words->GetCount(); ++i) {
         const int n = i + 1;
-        if (WordInList(i, u"<available><acceptable><affordable>"_s) &&
+        if (WordInList(i, u"<available><acceptable><affordable>"_tags) &&
             (GroupKindIs(i, KindPredicative) || GroupKindIs(i, KindPostposedAttribute))) {
             const int c = SkipAdverbialPhrases(n) + 1;
             if (IsToInfinitive(c) && !hasTargetForm(*this, c) && polish) {

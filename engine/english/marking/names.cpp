@@ -30,8 +30,8 @@ constexpr int TargetCaseGenitive = 2;
 // Capitalised other words from this share of the sentence on make it a headline: nothing is joined.
 constexpr double HeadlineShare = 0.4;
 
-const QString RankWords = u"<General><Major><general><major><host>"_s;
-const QString AfterNameWords = u"<junior><jr><jr.><senior><sr><sr.>"_s;
+const TTagList RankWords{u"<General><Major><general><major><host>"};
+const TTagList AfterNameWords{u"<junior><jr><jr.><senior><sr><sr.>"};
 
 // A word list of the names table ("<item><item>...").
 QString nameList(const QString& key) {
@@ -124,7 +124,7 @@ void TExpressionEn::MarkPersonsAndNames() {
         };
         const bool monthBeside = digits(i - 1) || digits(i + 1) ||
                                  WordInList(i - 1, u"<in><until><till><since><by><from><of><early><late><mid><before>"
-                                                   u"<after><during><next><last><this><every>"_s);
+                                                   u"<after><during><next><last><this><every>"_tags);
         if (monthBeside && BaseFormInCategory(i, u"monthname$"_s)) {
             add({FeatMonthName});
         } else if (BaseFormInList(i, lists().PersonList)) {
@@ -190,7 +190,7 @@ void TExpressionEn::MarkPersonsAndNames() {
 void TExpressionEn::MarkOfficials() {
     TBaseExprWords* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
-        if (WordCategoryIs(i, CatNoun) && BaseFormInList(i, u"<official>"_s))
+        if (WordCategoryIs(i, CatNoun) && BaseFormInList(i, u"<official>"_tags))
             words->GetWord(i)->AddFeature(FeatPerson);
         // "Police are searching ...": German names the institution with its article ("Die Polizei sucht").
         if (TargetLanguage == TargetGerman && WordIs(i, u"police"_s, true) && WordCategoryIs(i, CatNoun) &&
@@ -210,7 +210,7 @@ void TExpressionEn::JoinTitlesAndNames() {
             int g = w->TargetGender;
             int j = i + 1;
             if (WordHasFeature(i, FeatTitle)) {
-                if (WordInList(i + 1, u"<general><major>"_s) && IsValidIndex(i + 1) &&
+                if (WordInList(i + 1, u"<general><major>"_tags) && IsValidIndex(i + 1) &&
                     words->GetWord(i + 1)->CapitalizedMark)
                     words->GetWord(i + 1)->AddFeature(FeatTitle);
                 while (WordHasFeature(j, FeatTitle) && InSameGroup(i, j)) {
@@ -232,7 +232,7 @@ void TExpressionEn::JoinTitlesAndNames() {
                 const bool capital = StartsWithUpper(c->Text) || c->CapitalizedMark || IsUpperText(c->Text) ||
                                      c->HadUpperCase();
                 if ((InSameGroup(i, j) || !IsWordInGroup(j) || IsOneWordGroup(j)) && c->StartsWithLetter() &&
-                    capital && !WordClassIs(j - 1, ClassProperNoun) && !WordInList(j, u"<&><,><I>"_s) &&
+                    capital && !WordClassIs(j - 1, ClassProperNoun) && !WordInList(j, u"<&><,><I>"_tags) &&
                     !WordCategoryIs(j, CatPronounWord)) {
                     DissolveOneWordNounGroup(j);
                     if (!IsWordInGroup(j) && IsInNounGroup(i)) w->GetGroup()->SetLast(j);
@@ -297,8 +297,8 @@ void TExpressionEn::JoinTitlesAndNames() {
             }
         }
         // C: ranks before a name.
-        if (WordInList(i, u"<river><host>"_s) || WordInList(i, u"<General><Major>"_s) ||
-            (WordInList(i, u"<general><major><correspondent><cardinal>"_s) && (w->CapitalizedMark || w->SentenceStart))) {
+        if (WordInList(i, u"<river><host>"_tags) || WordInList(i, u"<General><Major>"_tags) ||
+            (WordInList(i, u"<general><major><correspondent><cardinal>"_tags) && (w->CapitalizedMark || w->SentenceStart))) {
             TBaseExprWord* next = IsValidIndex(i + 1) ? words->GetWord(i + 1) : nullptr;
             if (next && (WordHasFeature(i + 1, FeatLastName) ||
                          (StartsWithUpper(next->Text) && WordHasFeature(i + 1, FeatFreshText)) ||

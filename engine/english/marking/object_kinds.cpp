@@ -22,16 +22,16 @@ constexpr int GFlagDoubleObject = 0;
 constexpr int GFlagItSubject = 23;
 constexpr int KindItPredicate = 26;
 
-constexpr QStringView ToldPersons = u"<me><you><you2><thee><him><her><her1><us><them>";
-constexpr QStringView SubjectPronouns = u"<I><you1><thou><he><she><it1><it11><we><they>";
+const TTagList ToldPersons{u"<me><you><you2><thee><him><her><her1><us><them>"};
+const TTagList SubjectPronouns{u"<I><you1><thou><he><she><it1><it11><we><they>"};
 constexpr QStringView ClauseWords =
     u"<that3><that5><who><who1><who2><whom><whom1><what><which><which1><which1S><which2><called><named>";
-constexpr QStringView AdjectivalCopulas = u"<be><become><feel><grow><appear><lay><lie><stand><remain><seem>";
-constexpr QStringView BeForms = u"<be><am><ain't><is><are><was><wast><wert><were><been><being>";
+const TTagList AdjectivalCopulas{u"<be><become><feel><grow><appear><lay><lie><stand><remain><seem>"};
+const TTagList BeForms{u"<be><am><ain't><is><are><was><wast><wert><were><been><being>"};
 constexpr QStringView BeAndBecomeForms =
     u"<be><become><am><ain't><is><are><was><wast><wert><were><been><being>";
-constexpr QStringView Coordinators = u"<and><or><,><&>";
-constexpr QStringView ItSubjects = u"<it><it1><it11><this><that1><that2>";
+const TTagList Coordinators{u"<and><or><,><&>"};
+const TTagList ItSubjects{u"<it><it1><it11><this><that1><that2>"};
 
 } // namespace
 
@@ -60,7 +60,7 @@ void TExpressionEn::SetObjectGroupKinds() {
                                     WordHasFeature(GetNounGroupHead(c), FeatPerson) ||
                                     textIs(cg->Last + 1, u"that");
             const bool firstObject =
-                baseFormIn(i, u"<tell><show><promise>") && toldPerson && (!dg || textIn(d, SubjectPronouns));
+                baseFormIn(i, u"<tell><show><promise>"_tags) && toldPerson && (!dg || textIn(d, SubjectPronouns));
             cg->SetKind(firstObject ? KindFirstObject : KindObject);
         } else if (cg && cg->Kind == KindObject && IsNominalVerbForm(i)) {
             SetVerbalFormObjectKind(i);
@@ -91,7 +91,7 @@ void TExpressionEn::SetPredicativeGroupKinds() {
                 if (baseFormIn(i, AdjectivalCopulas) || textIn(i, BeForms)) g->SetKind(KindPredicative);
             } else if ((!textIs(b, u"what") || WordHasFeature(b, FeatQuestionWord)) &&
                        // "became" is a form of "become" as much as the text "become" is
-                       (baseFormIn(i, u"<be><become>") || textIn(i, BeAndBecomeForms)) &&
+                       (baseFormIn(i, u"<be><become>"_tags) || textIn(i, BeAndBecomeForms)) &&
                        !WordHasFeature(GetNounGroupHead(b), FeatTimeExpression)) {
                 g->SetKind(KindPredicativeNoun);
             }
@@ -112,7 +112,7 @@ void TExpressionEn::SetPredicativeGroupKinds() {
                 if (TBaseExprGroup* sg = realGroupOf(s)) sg->IncludeFlag(GFlagItSubject);
                 // German says "es" before "sein" and a noun whatever the noun's gender: "Es ist ein Hund",
                 // "Es ist eine gute Idee", never "Er ist ein Hund" for "it".
-                if (TargetLanguage == TargetGerman && textIn(s, u"<it><it1><it11>"))
+                if (TargetLanguage == TargetGerman && textIn(s, u"<it><it1><it11>"_tags))
                     wordOf(s)->ReplaceTranslations(u"es *60"_s, true);
             }
         }

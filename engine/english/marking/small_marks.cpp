@@ -29,7 +29,7 @@ const QString PrepositionFirstParts =
     u"<pending><per><regarding><respecting><round><sans><since><through><throughout><'til><till><to>"
     u"<toward><towards><under><underneath><unlike><until><unto><up><upon><versus><via><vs><with><within>"
     u"<without><de><von>"_s;
-const QString ObjectPronouns = u"<me><him><her2><us><them><whom>"_s;
+const TTagList ObjectPronouns{u"<me><him><her2><us><them><whom>"};
 
 constexpr int AspectSimple = 1;
 const TWordClassSet ParticipleClasses = WordClassSetOf({11, 12, 13, 14, 51, 53, 56, 57});
@@ -77,12 +77,12 @@ void TExpressionEn::ResolveBeforeAfterSince() {
         const int g = words->AddGroup(i, GroupTypeNoun);
         if (g < 0) continue;
         // The adjectival kind: postposed after a noun or an indefinite pronoun, standalone otherwise.
-        const bool afterNoun = WordCategoryIs(i - 1, CatNoun) || WordInList(i - 1, u"<nothing><anything><something>"_s);
+        const bool afterNoun = WordCategoryIs(i - 1, CatNoun) || WordInList(i - 1, u"<nothing><anything><something>"_tags);
         words->GetGroup(g)->SetKind(afterNoun ? KindPostposedAttribute : KindStandaloneAdjectival);
     }
     // "after the war ended": the preposition is a conjunction and its group the subject.
     for (int j = 0; j < words->GetCount(); ++j) {
-        if (!WordInList(j, u"<before><after><since>"_s) || !WordCategoryIs(j, CatPreposition) ||
+        if (!WordInList(j, u"<before><after><since>"_tags) || !WordCategoryIs(j, CatPreposition) ||
             !IsInPrepositionalGroup(j + 1))
             continue;
         const int c = SkipAdverbials(SkipPrepositionalPhrases(GetGroupLast(j + 1) + 1, false, true, false));
@@ -96,7 +96,7 @@ void TExpressionEn::ResolveBeforeAfterSince() {
     // "could" after a past main verb is past.
     for (int k = 0; k < words->GetCount(); ++k) {
         TBaseExprWord* w = words->GetWord(k);
-        if (!WordInList(k, u"<could><couldest><couldst>"_s) || !w->ProducesOutput || w->FormCode != 6) continue;
+        if (!WordInList(k, u"<could><couldest><couldst>"_tags) || !w->ProducesOutput || w->FormCode != 6) continue;
         int v = k - 1;
         while (v >= 0 && !IsFiniteVerb(v))
             --v;
@@ -112,7 +112,7 @@ void TExpressionEn::ResolveBeforeAfterSince() {
     // "that" + noun + "and"/"or" before a predicate is the determiner.
     for (int l = 0; l < words->GetCount(); ++l) {
         if (!WordIs(l, u"that"_s, false, true) || !WordClassIs(l + 1, ClassEnNounSingular) ||
-            !WordInList(l + 2, u"<and><or><&>"_s) || !IsPredicate(SkipAdverbials(l + 3), false))
+            !WordInList(l + 2, u"<and><or><&>"_tags) || !IsPredicate(SkipAdverbials(l + 3), false))
             continue;
         if (l != 0) words->GetWord(l)->ExcludeFeature(FeatClauseStart);
         SetWordText(l, u"that1"_s, true);
@@ -129,14 +129,14 @@ void TExpressionEn::MarkCountability() {
         const int f = GetGroupFirst(i);
         const int c = w->WordClass;
         const bool before = f < i;
-        if (before && WordInList(f, u"<a><an><another>"_s)) {
+        if (before && WordInList(f, u"<a><an><another>"_tags)) {
             w->AddFeature(FeatConditionC);
-        } else if (before && WordInList(f, u"<much><too much>"_s)) {
+        } else if (before && WordInList(f, u"<much><too much>"_tags)) {
             w->AddFeature(FeatConditionU);
-        } else if (before && WordInList(f, u"<other><some><some1><any>"_s) && isCountableNounClass(c)) {
+        } else if (before && WordInList(f, u"<other><some><some1><any>"_tags) && isCountableNounClass(c)) {
             w->AddFeature(FeatConditionU);
         } else if (isCountableNounClass(c) && !WordCategoryIs(f, CatDeterminer) &&
-                   IsValidIndex(FindClauseFiniteVerb(i)) && IsValidIndex(FindWordInClause(i, u"<a><an><the>"_s))) {
+                   IsValidIndex(FindClauseFiniteVerb(i)) && IsValidIndex(FindWordInClause(i, u"<a><an><the>"_tags))) {
             w->AddFeature(FeatConditionU);
         } else if (isPluralNounClass(c)) {
             w->AddFeature(FeatConditionC);

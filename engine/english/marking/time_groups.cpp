@@ -23,13 +23,13 @@ constexpr int ClassBeforeGroupingAdjective = 2;
 constexpr int TimePhraseAccusative = 4;
 constexpr int TimePhraseDative = 3;
 
-constexpr QStringView EarlyLate = u"<early><late>";
-constexpr QStringView CoordinatorsBeforeNoun = u"<and><or><&>";
-constexpr QStringView TimeUnits = u"<millennium><century><decade><year><month><week><day><hour><minute>";
-constexpr QStringView AfterTimeUnit = u"<ago><later><before><after><B.C.><A.D.>";
-constexpr QStringView AfterMeasure = u"<away><long><short><wide><high><deep><strong><from the ground>";
-constexpr QStringView DozenWords = u"<dozen><a dozen>";
-constexpr QStringView WhileIf = u"<while><if>";
+const TTagList EarlyLate{u"<early><late>"};
+const TTagList CoordinatorsBeforeNoun{u"<and><or><&>"};
+const TTagList TimeUnits{u"<millennium><century><decade><year><month><week><day><hour><minute>"};
+const TTagList AfterTimeUnit{u"<ago><later><before><after><B.C.><A.D.>"};
+const TTagList AfterMeasure{u"<away><long><short><wide><high><deep><strong><from the ground>"};
+const TTagList DozenWords{u"<dozen><a dozen>"};
+const TTagList WhileIf{u"<while><if>"};
 
 } // namespace
 
@@ -41,7 +41,7 @@ void TExpressionEn::MarkBareTimeGroups() {
             TBaseExprGroup* g = nounGroupOf(i);
             const int first = g->First;
             // "last Friday", "next Monday", "this Sunday": a time phrase in the accusative ("letzten Freitag").
-            if (first == i - 1 && textIn(first, u"<last><next><this><every>") && TargetLanguage == TargetGerman &&
+            if (first == i - 1 && textIn(first, u"<last><next><this><every>"_tags) && TargetLanguage == TargetGerman &&
                 g->TargetCase <= 0 && !(first == 0 && IsVerbOrAuxiliary(i + 1))) {
                 g->TargetCase = TimePhraseAccusative;
                 g->SetKind(KindTimeAdverbial);

@@ -25,7 +25,7 @@ constexpr int VoicePassive = 2;
 // Participles a passive keeps as verbs ("he was advised to wait", "the money was spent").
 constexpr QStringView PassiveVerbParticiples =
     u"<advised><appointed><distracted><considered><sustained><blamed><endorsed><estimated><spent><given>";
-constexpr QStringView HaveForms = u"<have><hast><has><had><hadst>";
+const TTagList HaveForms{u"<have><hast><has><had><hadst>"};
 
 bool isAmbiguousFormClass(int c) {
     return c == ClassEnAdjective || c == ClassEnIngForm || c == ClassPastOrParticiple ||

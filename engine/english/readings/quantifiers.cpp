@@ -49,10 +49,10 @@ const TTagList ParticleChainWords{u"<both><as><between><the><too><a><an><still><
                                   u"<those><which><enough><no2><while><when><even><own><way><that><like><left>"
                                   u"<little><a little><one><ones>"};
 
-constexpr QStringView SubjectPronouns = u"<I><you1><thou><he><she><it1><it11><we><they>";
+const TTagList SubjectPronouns{u"<I><you1><thou><he><she><it1><it11><we><they>"};
 constexpr QStringView CardinalWords =
     u"<two><three><four><five><six><seven><eight><nine><ten><eleven><twelve><a few><many><several>";
-constexpr QStringView Possessives = u"<my><your><thy><his><her><her1><its><our><their>";
+const TTagList Possessives{u"<my><your><thy><his><her><her1><its><our><their>"};
 
 bool isNounClass(int c) {
     return c == ClassEnNounSingular || c == ClassEnNounPlural || c == ClassNounCollective ||
@@ -95,7 +95,7 @@ void TExpressionEn::MakeDistributiveA(int i) {
 }
 
 bool TExpressionEn::resolvePartitive(int i) {
-    if (!textIn(i, u"<all><all2><some><any>") || !textIs(i + 1, u"of") || !IsInNounGroup(i + 2)) return false;
+    if (!textIn(i, u"<all><all2><some><any>"_tags) || !textIs(i + 1, u"of") || !IsInNounGroup(i + 2)) return false;
     TBaseExprWord* w = wordOf(i);
     TBaseExprWord* of = wordOf(i + 1);
     TBaseExprGroup* own = realGroupOf(i);
@@ -181,7 +181,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
     // 1, 2: "both" before a repeated preposition or before a bare noun group after the coordinator
     if (textIs(i, u"both") && categoryOf(i + 1) == CatPreposition && IsInPrepositionalGroup(i + 2)) {
         const int after = GetGroupLast(i + 2) + 1;
-        if (textIn(after, u"<and><as well as>")) {
+        if (textIn(after, u"<and><as well as>"_tags)) {
             const int partner = SkipAdverbials(after + 1);
             const bool repeated = IsValidIndex(partner) && wordOf(partner)->Text == wordOf(i + 1)->Text;
             if (repeated || IsInBareNounGroup(partner)) {
@@ -235,7 +235,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
         if (IsInNounGroup(from)) {
             const int sep = GetGroupLast(from) + 1;
             const int the = sep + 1;
-            if (textIn(sep, u"<and><,>") && textIs(the, u"the") && IsComparative(the + 1) &&
+            if (textIn(sep, u"<and><,>"_tags) && textIs(the, u"the") && IsComparative(the + 1) &&
                 IsNounGroupLast(the + 1) && IsInNounGroup(the + 2)) {
                 rename(the);
                 nounGroupOf(i + 1)->IncludeFlag(GFlagCorrelative);
@@ -246,7 +246,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
     }
     // 6: "as ... as"
     if (textIs(i, u"as") && (wordClassOf(i + 1) == ClassEnAdjective || wordClassOf(i + 1) == ClassAdverb27 ||
-                             wordClassOf(i + 1) == ClassEnAdverb || textIn(i + 1, u"<many><much>"))) {
+                             wordClassOf(i + 1) == ClassEnAdverb || textIn(i + 1, u"<many><much>"_tags))) {
         int k = i + 1;
         while (k < count && !textIs(k, u"as") && categoryOf(k) != CatVerb &&
                !WordHasFeature(k, FeatClauseStart))
@@ -267,23 +267,23 @@ bool TExpressionEn::resolveParticleChain(int i) {
     }
     if (textIs(i, u"too")) return false;
     // 7a: "a"/"an" meaning "per", before a title, in a fraction
-    if (textIn(i, u"<a><an>")) {
+    if (textIn(i, u"<a><an>"_tags)) {
         const int l = i - 2, c = i - 1, n = i + 1;
         const bool timeAfter = IsNounGroupLast(n) && BaseFormInCategory(n, u"time$"_s);
         const bool distributive =
             (IsCardinalNumeral(l) && AltWordClassIs(c, ClassNounPluralOther) &&
-             textIn(n, u"<hour><metre><day>")) ||
+             textIn(n, u"<hour><metre><day>"_tags)) ||
             (IsNounGroupLast(c) && IsCardinalNumeral(l) &&
-             baseFormIn(c, u"<second><minute><hour><time><times><twice><once>") && timeAfter) ||
+             baseFormIn(c, u"<second><minute><hour><time><times><twice><once>"_tags) && timeAfter) ||
             ((textIs(c, u"several times") || isJoinedTimes(c)) && timeAfter) ||
             (IsNounGroupLast(c) && IsCardinalNumeral(l) && BaseFormInCategory(c, u"money$"_s) &&
              wordClassOf(c) == ClassEnNounPlural && IsNounGroupLast(n) &&
-             baseFormIn(n, u"<minute><hour><day><week><month><year>"));
+             baseFormIn(n, u"<minute><hour><day><week><month><year>"_tags));
         if (distributive) {
             MakeDistributiveA(i);
             return true;
         }
-        if (textIn(n, u"<Mr><Mrs><Mr.><Mrs.><Miss>")) {
+        if (textIn(n, u"<Mr><Mrs><Mr.><Mrs.><Miss>"_tags)) {
             SetWordText(i, u"a1"_s, false);
             wordOf(i)->ProducesOutput = 1;
             wordOf(i)->Translate = 1;
@@ -304,15 +304,15 @@ bool TExpressionEn::resolveParticleChain(int i) {
         }
     }
     // 7b: "still", "just", "very", "only" as adjectives
-    if (textIn(i, u"<still><just><very><only>")) {
+    if (textIn(i, u"<still><just><very><only>"_tags)) {
         const bool afterDeterminer =
             (categoryOf(i - 1) == CatDeterminer || textIs(i - 1, u"this")) && categoryOf(i + 1) == CatNoun;
         const bool onlyOne = textIs(i, u"only") &&
-                             textIn(i - 1, u"<the><my><your><thy><his><her><her1><its><our><their>") &&
+                             textIn(i - 1, u"<the><my><your><thy><his><her><her1><its><our><their>"_tags) &&
                              IsInNounGroup(i + 1) &&
-                             (textIn(i + 1, u"<other><one><ones>") || IsAdjectivalWord(i + 1) ||
+                             (textIn(i + 1, u"<other><one><ones>"_tags) || IsAdjectivalWord(i + 1) ||
                               ParticipleUseIs(i + 1, EdUseAdjectival));
-        const bool stillAtEnd = textIn(i, u"<still><just>") && baseFormIs(i - 1, u"be") &&
+        const bool stillAtEnd = textIn(i, u"<still><just>"_tags) && baseFormIs(i - 1, u"be") &&
                                 wordClassOf(i - 1) != 0 && i == count - 1;
         if (afterDeterminer || onlyOne || stillAtEnd) {
             TBaseExprWord* w = wordOf(i);
@@ -328,7 +328,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
         }
     }
     // 7c: "well" as the noun
-    if (textIs(i, u"well") && textIn(i - 1, u"<a><the><my><your><thy><his><our><their>")) {
+    if (textIs(i, u"well") && textIn(i - 1, u"<a><the><my><your><thy><his><our><their>"_tags)) {
         const bool noun = i == count - 1 || IsVerbOrAuxiliary(i + 1) || categoryOf(i + 1) == CatPreposition ||
                           categoryOf(i + 1) == CatConjunction ||
                           (textIs(i + 1, u",") && textIs(i + 2, u"and") && textIn(i + 3, SubjectPronouns));
@@ -343,12 +343,12 @@ bool TExpressionEn::resolveParticleChain(int i) {
     }
     // 7d
     if (textIs(i, u"all") &&
-        (textIs(i + 1, u"the more") || (textIs(i + 1, u"the") && textIn(i + 2, u"<more><less>")))) {
+        (textIs(i + 1, u"the more") || (textIs(i + 1, u"the") && textIn(i + 2, u"<more><less>"_tags)))) {
         SetWordText(i, u"all3"_s, false);
         return true;
     }
     // 7e: "these"/"those" standing for the next group
-    if (textIn(i, u"<these><those>") && IsNounGroupLast(i) && IsInNounGroup(i + 1)) {
+    if (textIn(i, u"<these><those>"_tags) && IsNounGroupLast(i) && IsInNounGroup(i + 1)) {
         TBaseExprGroup* g = nounGroupOf(i);
         g->Gender = nounGroupOf(i + 1)->Gender;
         g->IncludeFlag(GFlagThese);
@@ -356,7 +356,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
     }
     // 7f: "many of which"
     if (textIs(i, u"which") && textIs(i - 1, u"of") &&
-        textIn(i - 2, u"<many><some><some3><any><few><much>")) {
+        textIn(i - 2, u"<many><some><some3><any><few><much>"_tags)) {
         if (!textIs(i - 2, u"much")) wordOf(i)->TargetNumber = GroupNumberPlural;
         wordOf(i)->AddFeature(FeatPartitiveGroup);
         return true;
@@ -376,7 +376,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
         return true;
     }
     // 7i: "while reading"
-    if (textIn(i, u"<while><when>") && wordClassOf(i + 1) == ClassEnIngForm) {
+    if (textIn(i, u"<while><when>"_tags) && wordClassOf(i + 1) == ClassEnIngForm) {
         TBaseExprWord* ing = wordOf(i + 1);
         ing->CategoryMark2 = IngUseNominal;
         ClassifyIngForm(i + 1);
@@ -423,7 +423,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
             w->SetWordClass(ClassEnAdjective);
         } else {
             int b = SkipAdverbialPhrases(i - 1, true);
-            while (textIn(b, u"<all2><both2><but>"))
+            while (textIn(b, u"<all2><both2><but>"_tags))
                 b = SkipAdverbialPhrases(b - 1, true);
             if (!baseFormIs(b, u"be") || IsInNounGroup(i + 1)) {
                 w->SetWordClass(ClassEnAdverb);
@@ -477,11 +477,11 @@ bool TExpressionEn::resolveParticleChain(int i) {
         ResolveLeft(i);
         return true;
     }
-    if (textIn(i, u"<little><a little>")) {
+    if (textIn(i, u"<little><a little>"_tags)) {
         ResolveLittle(i);
         return true;
     }
-    if (textIn(i, u"<one><ones>")) {
+    if (textIn(i, u"<one><ones>"_tags)) {
         ResolveOne(i);
         return true;
     }
@@ -520,11 +520,11 @@ void TExpressionEn::ResolveQuantifiersAndParticles() {
                     IsValidIndex(i + 1) &&
                     (c == CatAdjective || c == CatAdverb || wordClassOf(i + 1) == ClassEnIngForm ||
                      wordClassOf(i + 1) == ClassPastParticiple || ParticipleUseIs(i + 1, EdUseAdjectival) ||
-                     textIn(i + 1, u"<much><many><little><few>") ||
+                     textIn(i + 1, u"<much><many><little><few>"_tags) ||
                      // "I'm too tired", "She felt too excited": an -ed word after a copula is the adjective.
                      ((wordClassOf(i + 1) == ClassEdForm || categoryOf(i + 1) == CatVerb) &&
                       wordOf(i + 1)->Text.endsWith(u"ed"_s) &&
-                      BaseFormInList(i - 1, u"<be><feel><get><look><seem><become>"_s)));
+                      BaseFormInList(i - 1, u"<be><feel><get><look><seem><become>"_tags)));
                 SetWordText(i, degree ? u"too1"_s : u"too2"_s, false);
             }
         } else {

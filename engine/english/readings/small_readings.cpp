@@ -24,12 +24,12 @@ constexpr int ArticleDefinite = 1;
 constexpr int CaseGenitive = 2;
 constexpr int TargetGenderFeminine = 3;
 
-constexpr QStringView SubjectPronouns = u"<I><we><he><she><they><you1><thou><it1><it11>";
-constexpr QStringView DoForms = u"<do><does><doth><doest><dost><did><didst>";
+const TTagList SubjectPronouns{u"<I><we><he><she><they><you1><thou><it1><it11>"};
+const TTagList DoForms{u"<do><does><doth><doest><dost><did><didst>"};
 constexpr QStringView ModalForms =
     u"<can><canst><cannot><may><mayest><mayst><might><mightest><mightst><could><couldest><couldst><dare>"
     u"<darest>";
-constexpr QStringView ModalsAfterOne = u"<needs><can><cannot><could><may><must><ought><should><might>";
+const TTagList ModalsAfterOne{u"<needs><can><cannot><could><may><must><ought><should><might>"};
 
 } // namespace
 
@@ -49,7 +49,7 @@ void TExpressionEn::ResolveLike(int a) {
     const int c = SkipAdverbialsAndNot(a - 1, true);
     const TExprWordEn* cw = englishWordOf(c);
     const bool auxiliary = cw && cw->AuxiliaryMark != 0;
-    if (textIn(c, u"<I><we><they><you1><thou>")) {
+    if (textIn(c, u"<I><we><they><you1><thou>"_tags)) {
         ReadWordAs(a, QStringLiteral("like1"), ClassEnVerbBase);
     } else if (auxiliary && textIn(c, DoForms)) {
         if (!baseFormIs(a, u"like1")) ReadWordAs(a, QStringLiteral("like1"), ClassEnVerbBase);
@@ -65,9 +65,9 @@ void TExpressionEn::ResolveLike(int a) {
     } else {
         // "people", "police": nouns without a plural ending that take a plural verb ("People like music").
         const bool pluralNoun =
-            wordClassOf(a - 1) == ClassEnNounPlural || textIn(a - 1, u"<people><police><cattle>");
+            wordClassOf(a - 1) == ClassEnNounPlural || textIn(a - 1, u"<people><police><cattle>"_tags);
         bool preposition =
-            baseFormIn(c, u"<be><have>") || (wordClassOf(a - 1) == ClassEnNounSingular && !pluralNoun) ||
+            baseFormIn(c, u"<be><have>"_tags) || (wordClassOf(a - 1) == ClassEnNounSingular && !pluralNoun) ||
             categoryOf(a - 1) == CatVerb || textIs(a - 1, u",") ||
             (IsInBareNounGroup(a - 1) && IsInNounGroup(a + 1) && IsFiniteVerb(GetGroupLast(a + 1) + 1));
         if (!preposition) {
@@ -75,7 +75,7 @@ void TExpressionEn::ResolveLike(int a) {
             for (int k = 0; k < a && !verbBefore; ++k)
                 verbBefore = categoryOf(k) == CatVerb;
             preposition = verbBefore || IsInPrepositionalGroup(a - 1) ||
-                          (!pluralNoun && !textIn(a - 1, u"<I><you1><thou><we><they>"));
+                          (!pluralNoun && !textIn(a - 1, u"<I><you1><thou><we><they>"_tags));
         }
         SetWordText(a, preposition ? QStringLiteral("like2") : QStringLiteral("like1"), false);
     }
@@ -99,9 +99,9 @@ void TExpressionEn::ResolveLike(int a) {
 void TExpressionEn::ResolveLeft(int a) {
     if (!IsValidIndex(a)) return;
     const int c = SkipAdverbialsAndNot(a - 1, true);
-    const int d = textIn(a - 1, u"<nothing><anything><something>") ? SkipAdverbialsAndNot(a - 2, true) : c;
+    const int d = textIn(a - 1, u"<nothing><anything><something>"_tags) ? SkipAdverbialsAndNot(a - 2, true) : c;
     bool adjectival = false;
-    if (textIn(c, u"<have><has><had><hadst><hast>")) {
+    if (textIn(c, u"<have><has><had><hadst><hast>"_tags)) {
         ReadWordAs(a, QStringLiteral("leave"), ClassPastParticiple);
         JoinPerfectChain(c);
     } else if (baseFormIs(d, u"be")) {

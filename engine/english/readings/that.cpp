@@ -25,8 +25,8 @@ constexpr int NumberPlural = 2;
 constexpr int PersonThirdPluralCode = 6;
 constexpr int VoicePassive = 2;
 
-constexpr QStringView SubjectPronouns = u"<I><you1><thou><he><she><we><they><it1><it11>";
-constexpr QStringView ObjectPronouns = u"<me><you2><thee><him><her2><us><them><whom><it2>";
+const TTagList SubjectPronouns{u"<I><you1><thou><he><she><we><they><it1><it11>"};
+const TTagList ObjectPronouns{u"<me><you2><thee><him><her2><us><them><whom><it2>"};
 constexpr QStringView QuestionAuxiliaries =
     u"<is><was><wast><wert><would><wouldest><wouldst><would1><will><willt><shall><shalt><should><shouldest>"
     u"<shouldst><could><couldest><couldst><can><canst><does><doth><doest><dost><did><didst>";
@@ -105,11 +105,11 @@ void TExpressionEn::ResolveThat(int a, bool probe, QString& reading) {
         r = ThatDeterminer;
     } else if (isLast && SentenceEndContains(QStringLiteral(":"))) {
         r = ThatConjunction;
-    } else if (isLast && !textIn(a - 1, u"<so><in order>")) {
+    } else if (isLast && !textIn(a - 1, u"<so><in order>"_tags)) {
         r = ThatDeterminer;
     } else if (textIs(a + 1, u"of")) {
         r = ThatDeterminer;
-    } else if (IsWordInTagList(wordOf(a)->LeadingText, u"<\"><\u201c><\u201d><\u201e>", false, false) &&
+    } else if (IsWordInTagList(wordOf(a)->LeadingText, u"<\"><\u201c><\u201d><\u201e>"_tags, false, false) &&
                wordOf(a)->CapitalizedMark != 0 &&
                (baseFormIs(a + 1, u"be") || (textIs(a + 1, u"has") && textIs(a + 2, u"been")))) {
         r = ThatDemonstrative;
@@ -126,7 +126,7 @@ void TExpressionEn::ResolveThat(int a, bool probe, QString& reading) {
             r = ThatDeterminer;
         } else if (textIs(a - 1, u"because")) {
             r = IsInNounGroup(a + 1) ? ThatDeterminer : ThatDemonstrative;
-        } else if (next == CatNoun && IsClauseEnd(a + 1) && !textIn(a - 1, u"<so><in order>")) {
+        } else if (next == CatNoun && IsClauseEnd(a + 1) && !textIn(a - 1, u"<so><in order>"_tags)) {
             r = ThatDeterminer;
         } else if (next == CatNoun && IsInPrepositionalGroup(a + 3) && IsClauseEnd(GetGroupLast(a + 3))) {
             r = ThatDeterminer;
@@ -138,10 +138,10 @@ void TExpressionEn::ResolveThat(int a, bool probe, QString& reading) {
                        return true;
                    }()) {
             r = ThatDeterminer;
-        } else if (textIn(a + 1, u"<is><was><wast><wert>") && !(prev == CatNoun && IsInNounGroup(a - 1) && !verbBefore) &&
+        } else if (textIn(a + 1, u"<is><was><wast><wert>"_tags) && !(prev == CatNoun && IsInNounGroup(a - 1) && !verbBefore) &&
                    (!verbBefore || (textIs(a - 1, u",") && textIs(a + 2, u",")) ||
-                    (textIn(a - 1, u"<and><but>") && a - 1 == 0) ||
-                    (textIn(a - 1, u"<and><but>") && textIs(a - 2, u",")))) {
+                    (textIn(a - 1, u"<and><but>"_tags) && a - 1 == 0) ||
+                    (textIn(a - 1, u"<and><but>"_tags) && textIs(a - 2, u",")))) {
             r = ThatDemonstrative;
             if (!probe && !nounGroupOf(a)) {
                 const int g = GetWords()->AddGroup(a, GroupTypeNoun);
@@ -149,18 +149,18 @@ void TExpressionEn::ResolveThat(int a, bool probe, QString& reading) {
             }
         } else if ((prev == CatPronoun || prev == CatDeterminer || textIs(a - 1, u"ready for anything")) &&
                    next == CatVerb) {
-            r = textIn(a - 1, u"<anything><nothing><ready for anything>") ? ThatRelativeAfterIndefinite
+            r = textIn(a - 1, u"<anything><nothing><ready for anything>"_tags) ? ThatRelativeAfterIndefinite
                                                                           : ThatRelative;
-        } else if (textIs(a + 1, u"there") && textIn(a + 2, u"<is><are>")) {
+        } else if (textIs(a + 1, u"there") && textIn(a + 2, u"<is><are>"_tags)) {
             r = ThatConjunction;
-        } else if (textIn(a + 1, u"<this><that><these><those>") && baseFormIs(a + 2, u"be")) {
+        } else if (textIn(a + 1, u"<this><that><these><those>"_tags) && baseFormIs(a + 2, u"be")) {
             r = ThatConjunction;
-        } else if (baseFormIn(a + 1, u"<be to><be about to>")) {
+        } else if (baseFormIn(a + 1, u"<be to><be about to>"_tags)) {
             r = ThatRelative;
         } else if (IsThereWithBe(a + 1)) {
             r = ThatConjunction;
         } else if (const int q = SkipAdverbialsAndNot(a - 1, true);
-                   textIn(q, QuestionAuxiliaries) && onlyBefore(q, u"<and><or><&>") &&
+                   textIn(q, QuestionAuxiliaries) && onlyBefore(q, u"<and><or><&>"_tags) &&
                    SentenceEndContains(QStringLiteral("?"))) {
             r = ThatDemonstrative;
         } else if (IsInNounGroup(a + 1) && realGroupOf(a + 1) == realGroupOf(a + 2) && a + 2 == count - 1 &&
@@ -172,7 +172,7 @@ void TExpressionEn::ResolveThat(int a, bool probe, QString& reading) {
                    categoryOf(a + 2) == CatNoun && nounGroupOf(a + 1)->Number < 2) {
             r = ThatDeterminer;
         } else if (const int c = FindCategoryInSet(a - 1, CategorySetOf({CatConjunction}), true);
-                   textIn(c, u"<it was not till><not till>")) {
+                   textIn(c, u"<it was not till><not till>"_tags)) {
             r = ThatNotTill;
         } else if ((prev == CatNoun || prev == CatAdjective) && !IsAdjectivalGroup(a - 1) &&
                    !IsTimePrepositionalGroup(a - 1)) {
@@ -194,7 +194,7 @@ void TExpressionEn::ResolveThat(int a, bool probe, QString& reading) {
     }
     if (r == ThatRelativeWithSubject && wordClassOf(a + 1) == ClassEdForm) r = ThatConjunction;
     if ((r == ThatDeterminer || r == ThatConjunction) && (next == CatAdjective || next == CatAdverb) &&
-        !textIn(a + 1, u"<too><too2><either><even><only><just>") && IsClauseEnd(a + 1))
+        !textIn(a + 1, u"<too><too2><either><even><only><just>"_tags) && IsClauseEnd(a + 1))
         r = ThatDegreeAdverb;
 
     if (r != ThatUndecided) reading = readingTexts()[size_t(r)];
@@ -244,7 +244,7 @@ int TExpressionEn::relativeThatReading(int a) {
             verbAfter = IsFiniteVerb(k) && !IsInNounGroup(k);
         if (!verbBefore && verbAfter &&
             !baseFormIn(head, u"<fact><idea><news><hope><belief><chance><possibility><claim><feeling><impression>"
-                              u"<thought><suggestion><fear><risk><danger><proof><sign><evidence><rumour><rumor>"))
+                              u"<thought><suggestion><fear><risk><danger><proof><sign><evidence><rumour><rumor>"_tags))
             return ThatRelativeWithSubject;
     }
     const int w = SkipAdverbials(v + 1);
@@ -255,14 +255,14 @@ int TExpressionEn::relativeThatReading(int a) {
     if (wordOf(v)->Voice == VoicePassive) return ThatConjunction;
     if (IsTransitiveVerb(v, true) && !IsInNounGroup(w)) return ThatRelative;
     if (transitive && IsValidIndex(w) && IsClauseEnd(w)) return ThatRelative;
-    if (baseFormIn(v, u"<obey><kill>") && categoryOf(w) == CatPreposition && IsInPrepositionalGroup(w + 1))
+    if (baseFormIn(v, u"<obey><kill>"_tags) && categoryOf(w) == CatPreposition && IsInPrepositionalGroup(w + 1))
         return ThatRelative;
     if (transitive && textIs(w, u",")) return ThatRelative;
     if (IsAmbitransitiveVerb(v) && IsInNounGroup(w)) return ThatConjunction;
     const bool vIsBe = baseFormIs(v, u"be");
     if (!vIsBe || (IsValidIndex(w) && !IsAdjectivalGroup(w))) {
         int after = v + 1;
-        while (textIn(after, u"<still><always><yet>"))
+        while (textIn(after, u"<still><always><yet>"_tags))
             ++after;
         if ((vIsBe && categoryOf(after) == CatAdverb) ||
             (baseFormIs(r, u"be") && wordOf(v)->Voice == VoicePassive))
@@ -291,8 +291,8 @@ int TExpressionEn::otherThatReading(int a) {
             }
             return ThatConjunction;
         }
-        if (textIn(a - 1, u"<anything><nothing>")) return ThatRelativeAfterIndefinite;
-        if (onlyBefore(a, u"<and><or><when>")) {
+        if (textIn(a - 1, u"<anything><nothing>"_tags)) return ThatRelativeAfterIndefinite;
+        if (onlyBefore(a, u"<and><or><when>"_tags)) {
             if (textIn(a + 1, SubjectPronouns) && HasChainHeadFeature(a + 2)) return ThatConjunction;
             if (TBaseExprGroup* g = nounGroupOf(a + 1); g && g->Number < 2) {
                 for (int k = a + 1; IsValidIndex(k); ++k)
@@ -306,15 +306,15 @@ int TExpressionEn::otherThatReading(int a) {
     for (int k = 0; k < a && !content; ++k)
         content = isContentClass(wordClassOf(k));
     if (!content) return ThatDemonstrative;
-    if (HasChainHeadFeature(a - 1) && textIn(a - 2, ClauseOpeners) && onlyBefore(a - 2, u"<and>"))
+    if (HasChainHeadFeature(a - 1) && textIn(a - 2, ClauseOpeners) && onlyBefore(a - 2, u"<and>"_tags))
         return ThatDemonstrative;
     if (textIs(a + 1, u"is") && textIs(a - 1, u",") &&
-        (textIn(a + 2, u"<all><what><sure><certain>") || textIn(a - 2, ObjectPronouns) ||
+        (textIn(a + 2, u"<all><what><sure><certain>"_tags) || textIn(a - 2, ObjectPronouns) ||
          wordClassOf(a - 2) == ClassEnNounPlural))
         return ThatDemonstrative;
     if (IsVerbWord(a - 1) && IsVerbOrAuxiliary(a + 1) && baseFormIs(FindMainVerbOfChain(a + 1, false), u"be"))
         return ThatDemonstrative;
-    if (IsVerbWord(a - 1) && baseFormIn(a - 1, u"<think><guess>")) return ThatDemonstrative;
+    if (IsVerbWord(a - 1) && baseFormIn(a - 1, u"<think><guess>"_tags)) return ThatDemonstrative;
     return ThatRelative;
 }
 

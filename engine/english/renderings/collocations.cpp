@@ -158,7 +158,7 @@ int CollocationMatcher::category(int i, const TCollocation& c) {
         if (hasTag(tags, u"{cont}") && w->Aspect != 2 && w->Aspect != 4) return -1;
         if (hasTag(tags, u"{ing}") && IngUseOf(w) == 0) return -1;
         if (hasTag(tags, u"{can}") &&
-            !s.WordInList(s.FindChainHeadInClause(i), u"<can><canst><cannot><could><couldest><couldst>"_s))
+            !s.WordInList(s.FindChainHeadInClause(i), u"<can><canst><cannot><could><couldest><couldst>"_tags))
             return -1;
         if (mark.isEmpty() && w->HasFeature(FeatIntransitive) != hasTag(tags, u"vi")) return -1;
         return CatVerb;
@@ -236,7 +236,7 @@ int CollocationMatcher::scopeCode(int i, int category, TCollocation& c) {
         if (literal) return 14;
         return 6;
     case CatVerb: {
-        if (n > 0 && IsWordInTagList(t0, u"<that><A$><inf$><infwithoutto$>", false, false)) return 13;
+        if (n > 0 && IsWordInTagList(t0, u"<that><A$><inf$><infwithoutto$>"_tags, false, false)) return 13;
         if (literal) return 14;
         if (tablePreposition || plusOrP) return 8;
         const int ing = IngUseOf(w), ed = EdUseOf(w);
@@ -350,7 +350,7 @@ bool TExpressionEn::MatchCollocationPattern(int a, TCollocation& c, int r) {
             int candidate = k;
             // "some of the books": the quantity word stands for the group after "of".
             if ((r >= 1 && r <= 4) || r == 15 || r == 19 || r == 21) {
-                if (WordHasFeature(k, FeatGroupHead) && WordInList(k, u"<some><most><more><any>"_s) &&
+                if (WordHasFeature(k, FeatGroupHead) && WordInList(k, u"<some><most><more><any>"_tags) &&
                     WordIs(k + 1, u"of"_s) && IsInNounGroup(k + 2))
                     candidate = GetNounGroupHead(k + 2);
             }
@@ -424,7 +424,7 @@ void CollocationMatcher::apply(int a, const TCollocation& c, int infinitive) {
     // A rendering of the negated verb that carries the negation itself ("nichts dagegen haben") takes
     // the place of the clause's "nicht".
     if (hasTag(c.Tags, u"{neg}") && anchor->Negation1 > 0 &&
-        IsWordInTagList(c.Translation.trimmed().section(u' ', 0, 0), u"<nichts><kein><keine><nie><niemand>", false,
+        IsWordInTagList(c.Translation.trimmed().section(u' ', 0, 0), u"<nichts><kein><keine><nie><niemand>"_tags, false,
                         false))
         anchor->Negation2 = 0;
     if (anchor->HasFeature(FeatGroupHead)) s.SetGroupHead(a);

@@ -25,12 +25,12 @@ constexpr int CaseDative = 3;
 constexpr int CaseAccusative = 4;
 constexpr int CaseLocative = 6;
 
-constexpr QStringView ClockWords = u"<o'clock><am><a.m.><pm><p.m.>";
-constexpr QStringView NotAClockAt = u"<die><come of age>";
-constexpr QStringView MinuteWords = u"<minute><quarter><quarters>";
-constexpr QStringView QuarterWords = u"<quarter><quarters>";
-constexpr QStringView ClockPrepositions = u"<past><before><after><to>";
-constexpr QStringView Coordinators = u"<and><or><&>";
+const TTagList ClockWords{u"<o'clock><am><a.m.><pm><p.m.>"};
+const TTagList NotAClockAt{u"<die><come of age>"};
+const TTagList MinuteWords{u"<minute><quarter><quarters>"};
+const TTagList QuarterWords{u"<quarter><quarters>"};
+const TTagList ClockPrepositions{u"<past><before><after><to>"};
+const TTagList Coordinators{u"<and><or><&>"};
 constexpr QStringView DayParts =
     u"<Friday afternoon><Friday evening><Friday morning><Friday night><Monday afternoon><Monday evening>"
     u"<Monday morning><Monday night><Saturday afternoon><Saturday evening><Saturday morning><Saturday night>"
@@ -378,7 +378,7 @@ void TExpressionEn::RenderDatesAndClockTimes() {
         if (GetGroupFirst(i) != i || !IsValidIndex(i - 1) || categoryOf(i - 1) != CatPreposition ||
             !wordOf(i - 1)->ProducesOutput)
             continue;
-        if (textIn(i - 1, u"<until><till><by>"_s)) {
+        if (textIn(i - 1, u"<until><till><by>"_tags)) {
             render(i - 1, u"bis zum $3"_s);
             wordOf(i - 1)->FixedRendering = u"bis zum"_s;
             setGroupCase(i, CaseDative);

@@ -17,7 +17,7 @@ namespace {
 const QString FemaleSubjects =
     u"<she><woman><women><girl><mother><sister><daughter><wife><aunt><niece><grandmother><granddaughter>"
     u"<lady><queen><princess><bride><girlfriend>"_s;
-const QString FemaleTitles = u"<Mrs><Mrs.><Miss><Ms><Ms.><Madam><Lady>"_s;
+const TTagList FemaleTitles{u"<Mrs><Mrs.><Miss><Ms><Ms.><Madam><Lady>"};
 
 // The feminine rendering of the reading's first subentry: "Lehrerin *21o" after "Lehrer", or empty.
 QString feminineRendering(TBaseExprWord& w) {

@@ -26,14 +26,14 @@ const QString SubjectGovernment = u"S"_s;
 constexpr QStringView OfObjectVerbs =
     u"<accuse><clear><convince><demand><disburden><disburthen><hear><impeach><inform><inquire><instruct>"
     u"<notify><persuade><remind><rid><seek><seise><sicken><sing><solicit><talk><tell><advise><eat><seek>";
-constexpr QStringView TellShowPromise = u"<tell><show><promise>";
+const TTagList TellShowPromise{u"<tell><show><promise>"};
 // Verbs whose one person object is the one given or told to (German dative).
 constexpr QStringView DativePersonVerbs =
     u"<give><lend><show><send><offer><pass><promise><sell><hand><owe><bring><tell><write>";
-constexpr QStringView SubjectPronouns = u"<I><you1><thou><he><she><it1><it11><we><they>";
-constexpr QStringView ObjectPronouns = u"<me><you><you2><thee><him><her><her1><us><them>";
+const TTagList SubjectPronouns{u"<I><you1><thou><he><she><it1><it11><we><they>"};
+const TTagList ObjectPronouns{u"<me><you><you2><thee><him><her><her1><us><them>"};
 // Object pronouns that always name a person ("them" may name things).
-constexpr QStringView PersonPronouns = u"<me><you><you1><you2><thee><him><her><her1><her2><us><whom><who>";
+const TTagList PersonPronouns{u"<me><you><you1><you2><thee><him><her><her1><her2><us><whom><who>"};
 
 constexpr int CaseGenitive = 2;
 constexpr int CaseDative = 3;
@@ -118,7 +118,7 @@ bool TExpressionEn::ApplyObjectGovernment(int v, int a) {
 
     // 2. French: the person told, shown or promised something takes "à"
     if (TargetLanguage == TargetFrench && tellShowPromise && firstObject) {
-        if (group->HasFlag(GFlagTwoObjectPair) || textIn(after, u"<that4><CONJ1>") ||
+        if (group->HasFlag(GFlagTwoObjectPair) || textIn(after, u"<that4><CONJ1>"_tags) ||
             WordHasFeature(group->Last, FeatPerson)) {
             if (categoryOf(a) != CatPronoun) SetObjectCase(a, CaseAccusative, u"à"_s);
             return false;
@@ -150,7 +150,7 @@ bool TExpressionEn::ApplyObjectGovernment(int v, int a) {
     int twoObjectCode = 0;
     const bool twoObjects = verb->GetRection(twoObjectText, twoObjectCode) && twoObjectCode >= 10;
     if (TargetLanguage == TargetGerman && !twoObjects && verb->Voice != 2 && baseFormIn(v, DativePersonVerbs) &&
-        group && group->First == group->Last && textIn(a, u"<me><you><you2><him><her><her1><us>") && a > v) {
+        group && group->First == group->Last && textIn(a, u"<me><you><you2><him><her><her1><us>"_tags) && a > v) {
         const int c = SkipAdverbials(after);
         if (!nounGroupOf(c) && !IsNominalVerbForm(c) && !textIs(c, u"that4")) {
             SetObjectCase(a, CaseDative, QString());
@@ -191,7 +191,7 @@ bool TExpressionEn::ApplyObjectGovernment(int v, int a) {
         return true;
     }
     // 6. the object of a nominal -ing form: Polish and German genitive
-    if (IngUseOf(verb) == IngUseNominal && !textIn(v, u"<being><following>") &&
+    if (IngUseOf(verb) == IngUseNominal && !textIn(v, u"<being><following>"_tags) &&
         !(group && (group->Kind == KindFirstObject || group->Kind == KindPostposedAttribute)) &&
         (TargetLanguage == TargetPolish || TargetLanguage == TargetGerman))
         SetObjectCase(a, CaseGenitive, QString());

@@ -47,21 +47,21 @@ constexpr int FlagNumberFromSubject = 38;
 constexpr int FlagCaseGivenBefore = 43;
 constexpr int FlagCoordinatedWithNoun = 15;
 
-constexpr QStringView SubjectPronouns = u"<I><you1><thou><he><she><it1><it11><we><they>";
-constexpr QStringView ObjectPronouns = u"<me><you2><thee><him><her2><it2><us><them><whom>";
-constexpr QStringView ObjectPronounsLate = u"<us><me><him><it><them>";
-constexpr QStringView ComparisonWords = u"<as><as good as><like><like2><than>";
-constexpr QStringView RelativeWords = u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>";
-constexpr QStringView NegatingVerbs = u"<fail><succeed><succeed in><break><ground><lose><mind><miss>";
-constexpr QStringView Coordinators = u"<and><or><&>";
-constexpr QStringView CoordinatorsOrComma = u"<and><or><,><&>";
-constexpr QStringView SingularBe = u"<is><was><wast><wert>";
-constexpr QStringView PluralHints = u"<you1><thou><police><crew><dozen><party>";
-constexpr QStringView PersonSubjects = u"<I><you1><thou><he><she><we><they>";
-constexpr QStringView Articles = u"<a><an>";
-constexpr QStringView ArticlesAndThe = u"<a><an><the>";
+const TTagList SubjectPronouns{u"<I><you1><thou><he><she><it1><it11><we><they>"};
+const TTagList ObjectPronouns{u"<me><you2><thee><him><her2><it2><us><them><whom>"};
+const TTagList ObjectPronounsLate{u"<us><me><him><it><them>"};
+const TTagList ComparisonWords{u"<as><as good as><like><like2><than>"};
+const TTagList RelativeWords{u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>"};
+const TTagList NegatingVerbs{u"<fail><succeed><succeed in><break><ground><lose><mind><miss>"};
+const TTagList Coordinators{u"<and><or><&>"};
+const TTagList CoordinatorsOrComma{u"<and><or><,><&>"};
+const TTagList SingularBe{u"<is><was><wast><wert>"};
+const TTagList PluralHints{u"<you1><thou><police><crew><dozen><party>"};
+const TTagList PersonSubjects{u"<I><you1><thou><he><she><we><they>"};
+const TTagList Articles{u"<a><an>"};
+const TTagList ArticlesAndThe{u"<a><an><the>"};
 constexpr QStringView BareHeads = u"<it><more><most><the more><the most><themore><themost>";
-constexpr QStringView AfterVerbWords = u"<of><a lot of><as><as1>";
+const TTagList AfterVerbWords{u"<of><a lot of><as><as1>"};
 constexpr QStringView VagueSubjects =
     u"<nobody><nothing><no one><noone><no-one><it><it1><it11><it2><this><that2>";
 
@@ -270,7 +270,7 @@ void TExpressionEn::agreePredicativeGroup(int i) {
     if (g->Number >= NumberPlural) return;
     int v = FindFiniteVerb(p, true);
     if (textIs(v, u"been")) v = SkipAdverbialsAndNot(v - 1, true);
-    if (!IsValidIndex(v) || !textIn(v, u"<are><have>") || WordHasFeature(v, FeatGovernedModalInfinitive) ||
+    if (!IsValidIndex(v) || !textIn(v, u"<are><have>"_tags) || WordHasFeature(v, FeatGovernedModalInfinitive) ||
         wordOf(v)->RuleValue6 == VerbFormPlainInfinitive)
         return;
     const bool have = textIs(v, u"have");
@@ -314,7 +314,7 @@ int TExpressionEn::nominalPredicateCase(int i) {
         if (m && baseFormIs(ih, u"one")) m = wordOf(ih)->ProducesOutput != 0;
     }
     bool f = false;
-    if (sg && textIn(v, u"<are><were>") && sg->Number != NumberPlural && !textIn(sFirst - 1, u"<and><or><&>")) {
+    if (sg && textIn(v, u"<are><were>"_tags) && sg->Number != NumberPlural && !textIn(sFirst - 1, u"<and><or><&>"_tags)) {
         f = true;
         for (int n = 0; n < sFirst; ++n)
             if (textIs(n, u"if")) f = false;
@@ -322,9 +322,9 @@ int TExpressionEn::nominalPredicateCase(int i) {
     if (!m && !f && sg && HasNominalGroupHead(s, false, false) && sg->Kind != KindItPredicate &&
         categoryOf(sh) != CatPronoun && HasNominalGroupHead(i, false, false) &&
         !textIn(ih, BareHeads) && !BareHeads.contains(u'<' + withoutHomographNumber(wordOf(ih)->Text) + u'>') &&
-        !textIn(v - 1, u"<this><there>") && !textIn(v + 1, AfterVerbWords) && !textIn(s, VagueSubjects) &&
-        !textIn(g ? int(g->Last) : i, u"<many><one>")) {
-        if (textIn(v, u"<is><are>"))
+        !textIn(v - 1, u"<this><there>"_tags) && !textIn(v + 1, AfterVerbWords) && !textIn(s, VagueSubjects) &&
+        !textIn(g ? int(g->Last) : i, u"<many><one>"_tags)) {
+        if (textIn(v, u"<is><are>"_tags))
             wordOf(v)->AddFeature(FeatInstrumentalBe);
         else if (textIn(i, Articles) && !textIn(sFirst, Articles))
             m = true;

@@ -22,17 +22,17 @@ namespace {
 
 constexpr int CaseGenitive = 2;
 
-constexpr QStringView TimeUnitNouns = u"<decade><year><month><week><day><night>";
-constexpr QStringView TimeUnitDeterminers = u"<last><next><previous><every><this><that><another>";
-constexpr QStringView PartQuantities = u"<half><a little>";
-constexpr QStringView SuperlativeTokens = u"<the least><the most><themost1><the first><the First>";
+const TTagList TimeUnitNouns{u"<decade><year><month><week><day><night>"};
+const TTagList TimeUnitDeterminers{u"<last><next><previous><every><this><that><another>"};
+const TTagList PartQuantities{u"<half><a little>"};
+const TTagList SuperlativeTokens{u"<the least><the most><themost1><the first><the First>"};
 constexpr QStringView SuperlativePairs =
     u"<the least><the most><themost1><the youngest><the oldest><the fastest>";
-constexpr QStringView DegreeOpeners = u"<the><most><more><the most><themost1>";
-constexpr QStringView MaterialNouns = u"<wood><stone><silk><steel><brick><stone>";
-constexpr QStringView Articles = u"<a><an><the>";
-constexpr QStringView AboutEnds = u"<and><,>";
-constexpr QStringView ThatWhat = u"<that><that3><that5><what>";
+const TTagList DegreeOpeners{u"<the><most><more><the most><themost1>"};
+const TTagList MaterialNouns{u"<wood><stone><silk><steel><brick><stone>"};
+const TTagList Articles{u"<a><an><the>"};
+const TTagList AboutEnds{u"<and><,>"};
+const TTagList ThatWhat{u"<that><that3><that5><what>"};
 
 } // namespace
 
@@ -60,7 +60,7 @@ void TExpressionEn::RenderOfPhrases() {
             FindCollocationRecords(u"of"_s, ofLines);
         }
         for (const TCollocation& line : ofLines)
-            if (line.Parts.size() == 1 && line.Parts.at(0) == word && line.Tags.contains(u"<BEF>"_s)) return true;
+            if (line.Parts.size() == 1 && line.Parts.at(0) == word && line.Tags.contains(u"<BEF>"_tags)) return true;
         return false;
     };
 

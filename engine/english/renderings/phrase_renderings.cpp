@@ -35,7 +35,7 @@ constexpr int TenseCodeOfInfinitive = 0;
 const TTagList ReflexiveWords{
     u"<self1><self1V><self2><myself><yourself><thyself><himself><herself><itself><ourselves><yourselves>"
     u"<themselves><oneself>"};
-constexpr QStringView JustBefore = u"<a><an><because><a few><many><few><little>";
+const TTagList JustBefore{u"<a><an><because><a few><many><few><little>"};
 
 // Grammar classes of nouns, pronouns and adjectives that may stand before a subject-like "so" or "refer".
 bool inNominalClasses(int c, bool wide) {
@@ -287,7 +287,7 @@ void TExpressionEn::SelectPhraseTranslations() {
                 continue;
             }
             if (WordInList(i, ReflexiveWords) && IsOneWordGroup(i) && w->ProducesOutput && is(p, u"for") &&
-                BaseFormInList(i - 2, u"<see><hear>"_s)) {
+                BaseFormInList(i - 2, u"<see><hear>"_tags)) {
                 if (polish) {
                     word(p)->ProducesOutput = 0;
                     w->ReplaceTranslations(u"sam *52"_s, false);
@@ -299,7 +299,7 @@ void TExpressionEn::SelectPhraseTranslations() {
                 }
                 continue;
             }
-            if (is(i, u"given") && is(p, u",") && in(n, u"<that><that4>")) {
+            if (is(i, u"given") && is(p, u",") && in(n, u"<that><that4>"_tags)) {
                 renderFor(TargetPolish, u"zważywszy *6"_s);
                 renderFor(TargetFrench, u"étant donné"_s);
                 continue;
@@ -378,11 +378,11 @@ void TExpressionEn::SelectPhraseTranslations() {
                 polishRender(u"nie więcej"_s);
                 continue;
             }
-            if (is(i, u"the former") && !IsValidIndex(FindWordInList(n, u"<the latter>"_s, false))) {
+            if (is(i, u"the former") && !IsValidIndex(FindWordInList(n, u"<the latter>"_tags, false))) {
                 polishRender(u"dawny *5"_s);
                 continue;
             }
-            if (is(i, u"every") && IsCardinalNumeral(n) && !in(n, u"<one><1>") && IsInNounGroup(i) &&
+            if (is(i, u"every") && IsCardinalNumeral(n) && !in(n, u"<one><1>"_tags) && IsInNounGroup(i) &&
                 (WordHasFeature(GetGroupLast(i), FeatTimeExpression) ||
                  WordHasFeature(GetGroupLast(i), FeatMeasureUnit))) {
                 polishRender(u"co"_s);
@@ -408,7 +408,7 @@ void TExpressionEn::SelectPhraseTranslations() {
                 }
                 continue;
             }
-            if (is(i, u"even") && in(n, u"<if><if2>")) {
+            if (is(i, u"even") && in(n, u"<if><if2>"_tags)) {
                 if (target == TargetGerman) {
                     w->ReplaceTranslations(u"selbst"_s, false);
                     word(n)->AddFeature(FeatVerbFinalClauseStart);

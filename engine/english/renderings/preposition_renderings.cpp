@@ -42,21 +42,21 @@ constexpr int TenseCodeEstimatedBe = 9;
 constexpr QStringView ThankYouPhrases =
     u"<thank you><thank you very much><thank you so much><to thank you><to thank you very much>"
     u"<to thank you so much>";
-constexpr QStringView ForSkippedWords = u"<about><about1><about2><above><below><under><over>";
-constexpr QStringView ForQuantityWords = u"<thousands><hundreds><the first half><half>";
-constexpr QStringView CookingVerbs = u"<cook><simmer><roast><allow to rest>";
-constexpr QStringView IndefiniteOne = u"<a><an><one><1>";
+const TTagList ForSkippedWords{u"<about><about1><about2><above><below><under><over>"};
+const TTagList ForQuantityWords{u"<thousands><hundreds><the first half><half>"};
+const TTagList CookingVerbs{u"<cook><simmer><roast><allow to rest>"};
+const TTagList IndefiniteOne{u"<a><an><one><1>"};
 constexpr QStringView GivingVerbs =
     u"<offer><lend><pay><grant><hand><lend><owe><send><show><tell><pass><pay><promise><read><sell>";
 // Verbs whose "to" person is a bare German dative besides those above ("give it to me": gib es mir).
-constexpr QStringView GermanDativeGivingVerbs = u"<give><bring>";
-constexpr QStringView InstrumentVerbs = u"<fill><cover><endow><load><stuff>";
-constexpr QStringView HardWork = u"<work><hard work>";
-constexpr QStringView Articles = u"<a><an><the>";
-constexpr QStringView MeansOfTransport = u"<rail><tram><tramway><radio><plane><steamer><sea><train>";
-constexpr QStringView DayAndNight = u"<night><day>";
-constexpr QStringView AgeVerbs = u"<die><come of age>";
-constexpr QStringView SideOwners = u"<by><at><on>";
+const TTagList GermanDativeGivingVerbs{u"<give><bring>"};
+const TTagList InstrumentVerbs{u"<fill><cover><endow><load><stuff>"};
+const TTagList HardWork{u"<work><hard work>"};
+const TTagList Articles{u"<a><an><the>"};
+const TTagList MeansOfTransport{u"<rail><tram><tramway><radio><plane><steamer><sea><train>"};
+const TTagList DayAndNight{u"<night><day>"};
+const TTagList AgeVerbs{u"<die><come of age>"};
+const TTagList SideOwners{u"<by><at><on>"};
 
 // The verbs that take an instrument after "with" without a preposition in Polish, each with its nouns.
 struct VerbInstrumentPair {
@@ -121,7 +121,7 @@ void TExpressionEn::SelectPrepositionTranslations() {
         if (german && WordIs(i, u"at"_s) && WordCategoryIs(i, CatPreposition) && nInGroup && GetGroupFirst(n) == n) {
             bool measure = false;
             for (int k = n; k <= GetGroupLast(n) && !measure; ++k)
-                measure = BaseFormInList(k, u"<temperature><speed><pressure><degree><degree Celsius><degree Fahrenheit>"_s) ||
+                measure = BaseFormInList(k, u"<temperature><speed><pressure><degree><degree Celsius><degree Fahrenheit>"_tags) ||
                           word(k)->Text == u"C"_s || word(k)->Text == u"F"_s;
             if (measure) {
                 renderFor(TargetGerman, u"bei $3"_s);
@@ -133,7 +133,7 @@ void TExpressionEn::SelectPrepositionTranslations() {
 
         // A change in amount: "by" the difference is "um", "to" the new amount "auf" ("Prices rose by 5 per
         // cent to 2.4 per cent": um 5 Prozent auf 2,4 Prozent).
-        if (german && WordCategoryIs(i, CatPreposition) && WordInList(i, u"<by><to>"_s) && nInGroup &&
+        if (german && WordCategoryIs(i, CatPreposition) && WordInList(i, u"<by><to>"_tags) && nInGroup &&
             (IsCardinalNumeral(n) || WordHasFeature(n, FeatNumberLike)) && GetGroupFirst(n) == n &&
             baseIn(FindClauseMainVerb(i, false), ChangeVerbs)) {
             renderFor(TargetGerman, WordIs(i, u"by"_s) ? u"um $4"_s : u"auf $4"_s);
@@ -305,7 +305,7 @@ void TExpressionEn::SelectPrepositionTranslations() {
         } else if (WordIs(i, u"out of"_s)) {
             if (nInGroup) {
                 const int v = FindClauseMainVerb(i, false);
-                if (baseIn(v, u"<be><live>") && SkipAdverbialsAndNot(v + 1) == i)
+                if (baseIn(v, u"<be><live>"_tags) && SkipAdverbialsAndNot(v + 1) == i)
                     settled = renderFor(TargetPolish, u"poza $5"_s);
             }
         } else if (WordIs(i, u"by"_s)) {

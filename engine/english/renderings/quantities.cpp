@@ -26,21 +26,21 @@ constexpr int NumberPlural = 2;
 constexpr int GenderMasculine = 0;
 constexpr int GenderFeminine = 3;
 
-constexpr QStringView YearOldWords = u"<year-old><years-old><year old><years old>";
-constexpr QStringView ManyWords = u"<many><a lot of><plenty of><lots of>";
-constexpr QStringView FirstNext = u"<first><next>";
-constexpr QStringView ClockBefore = u"<at><past><after><till><until>";
-constexpr QStringView ClockAfter = u"<past><after><till><until>";
-constexpr QStringView NotAClockAt = u"<die><come of age>";
-constexpr QStringView PercentWords = u"<percent><per cent>";
-constexpr QStringView FirstSecond = u"<first><second>";
-constexpr QStringView AgeSkipped = u"<about><over><under>";
-constexpr QStringView AgeEnds = u"<and><,>";
-constexpr QStringView NumberNouns = u"<thousand><million><billion><trillion><dozen>";
-constexpr QStringView OneWords = u"<1><one><a>";
+const TTagList YearOldWords{u"<year-old><years-old><year old><years old>"};
+const TTagList ManyWords{u"<many><a lot of><plenty of><lots of>"};
+const TTagList FirstNext{u"<first><next>"};
+const TTagList ClockBefore{u"<at><past><after><till><until>"};
+const TTagList ClockAfter{u"<past><after><till><until>"};
+const TTagList NotAClockAt{u"<die><come of age>"};
+const TTagList PercentWords{u"<percent><per cent>"};
+const TTagList FirstSecond{u"<first><second>"};
+const TTagList AgeSkipped{u"<about><over><under>"};
+const TTagList AgeEnds{u"<and><,>"};
+const TTagList NumberNouns{u"<thousand><million><billion><trillion><dozen>"};
+const TTagList OneWords{u"<1><one><a>"};
 constexpr QStringView SingleNumberTokens =
     u"<a thousand><a million><a billion><one thousand><one million><one billion><a dozen>";
-constexpr QStringView MillionWords = u"<billion><million><trillion>";
+const TTagList MillionWords{u"<billion><million><trillion>"};
 
 // English units whose German rendering is masculine or neuter and so is not inflected after a number.
 constexpr QStringView GermanSingularUnits =
@@ -206,7 +206,7 @@ void TExpressionEn::RenderQuantitiesAndAges() {
             w->ExcludeFeature(FeatNounAsModifier);
             w->FixedRendering = one ? singular : singular + (singular.endsWith(u'e') ? u"n"_s : u"en"_s);
             // "a million", "one million": the feminine "eine".
-            if (textIn(i - 1, u"<a><one>"_s)) {
+            if (textIn(i - 1, u"<a><one>"_tags)) {
                 TBaseExprWord* article = wordOf(i - 1);
                 article->ProducesOutput = 1;
                 article->AddFeature(FeatNotRedeclined); // kept by the article pass as written

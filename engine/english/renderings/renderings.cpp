@@ -37,11 +37,11 @@ constexpr int PersonCodeThird = 3;
 constexpr int TenseCodeInfinitive = 9;
 constexpr int TargetGenderPlural = 1;
 
-const QString SiteWords = u"<internet site><Internet site><web site><Web site>"_s;
-const QString YearOld = u"<year-old><years-old><year old><years old>"_s;
+const TTagList SiteWords{u"<internet site><Internet site><web site><Web site>"};
+const TTagList YearOld{u"<year-old><years-old><year old><years old>"};
 const QString BeComplements =
     u"<right><wrong><successful><fine><well><year-old><years-old><year old><years old>"_s;
-const QString ObjectPronouns = u"<me><you2><thee><him><her2><us><them><whom>"_s;
+const TTagList ObjectPronouns{u"<me><you2><thee><him><her2><us><them><whom>"};
 
 // One row of the Polish adjective-and-preposition table.
 struct TKolPrzym {
@@ -167,12 +167,12 @@ void TExpressionEn::SelectNounTranslations() {
         // "number 5" as one group headed by the numeral: the rule is about "number".
         if (IsCardinalNumeral(h) && WordIs(h - 1, u"number"_s) && InSameGroup(h - 1, h)) --h;
         const int p = h - 1, n = h + 1;
-        if (WordIs(h, u"people"_s) && WordInList(group->First, u"<a><an><another><one>"_s) &&
+        if (WordIs(h, u"people"_s) && WordInList(group->First, u"<a><an><another><one>"_tags) &&
             !IsCardinalNumeral(p)) {
             if (polish) render(h, u"lud *11"_s);
             wordOf(h)->SetWordClass(ClassEnNounSingular);
             TBaseExpression::SetGroupHead(h); // number and gender stay as they are
-        } else if (WordIs(h, u"people"_s) && IsCardinalNumeral(p) && !WordInList(p, u"<1><one>"_s)) {
+        } else if (WordIs(h, u"people"_s) && IsCardinalNumeral(p) && !WordInList(p, u"<1><one>"_tags)) {
             if (target == TargetFrench) render(h, u"personnes *02"_s);
             if (target == TargetItalian) render(h, u"persone *02"_s);
             if (target == TargetSpanish) render(h, u"personas *02"_s);
@@ -232,10 +232,10 @@ void TExpressionEn::SelectAdjectiveTranslations() {
         }
         if (WordIs(i, u"conceived"_s) && WordHasFeature(i, FeatPassiveParticiple) && WordIs(n, u"as"_s)) {
             if (polish) render(i, u"pomyślany *5 $as:jako1"_s);
-        } else if (WordInList(i, u"<your><our>"_s)) {
+        } else if (WordInList(i, u"<your><our>"_tags)) {
             const int s = FindClauseSubject(i, true);
             if (((WordIs(s, u"we"_s) && WordIs(i, u"our"_s)) ||
-                 (WordInList(s, u"<you><you1>"_s) && WordIs(i, u"your"_s))) &&
+                 (WordInList(s, u"<you><you1>"_tags) && WordIs(i, u"your"_s))) &&
                 onlyFiniteVerb(s)) {
                 if (polish) render(i, u"swój *52"_s);
                 wordOf(i)->AddFeature(FeatReflexivePossessive);
@@ -243,7 +243,7 @@ void TExpressionEn::SelectAdjectiveTranslations() {
         } else if (WordIs(i, u"their"_s)) {
             const int s = FindClauseSubject(i, true);
             if (IsValidIndex(s) &&
-                BaseFormInList(GetNounGroupHead(s), u"<company><manufacturer><OEM manufacturer>"_s) &&
+                BaseFormInList(GetNounGroupHead(s), u"<company><manufacturer><OEM manufacturer>"_tags) &&
                 onlyFiniteVerb(s)) {
                 if (polish) render(i, u"swój *52"_s);
                 wordOf(i)->AddFeature(FeatReflexivePossessive);
@@ -323,7 +323,7 @@ void TExpressionEn::SelectVerbTranslations() {
                     } else if (polish) {
                         render(i, u"mieć *8 ochotę"_s);
                     }
-                } else if (WordInList(e, u"<do><does><doth><doest><dost><did><didst>"_s)) {
+                } else if (WordInList(e, u"<do><does><doth><doest><dost><did><didst>"_tags)) {
                     if (WordIs(n, u"for"_s)) {
                         if (polish) render(i, u"lubić *8 $for:4"_s);
                     } else if (w->Negation1 >= 1 && FindInfinitiveAfterTo(n) >= 0) {
@@ -333,10 +333,10 @@ void TExpressionEn::SelectVerbTranslations() {
             }
             continue;
         }
-        if (polish && BaseFormInList(i, u"<please><succeed><happen>"_s) && w->HasFeature(FeatIntransitive)) {
+        if (polish && BaseFormInList(i, u"<please><succeed><happen>"_tags) && w->HasFeature(FeatIntransitive)) {
             QString main;
             w->GetMainTranslation(true, main);
-            if (IsWordInTagList(main, u"<podobać się><udawać się><udać się><zdarzać się><zdarzyć się>", false,
+            if (IsWordInTagList(main, u"<podobać się><udawać się><udać się><zdarzać się><zdarzyć się>"_tags, false,
                                 false)) {
                 if (person) {
                     groupCase(s, CaseDative);

@@ -21,8 +21,8 @@ using namespace english;
 
 namespace {
 
-const QString DeterminerWords = u"<a><the><no><my><your><thy><his><her><its><our><their>"_s;
-const QString ModalNouns = u"<will><can><might><need><must><like>"_s;
+const TTagList DeterminerWords{u"<a><the><no><my><your><thy><his><her><its><our><their>"};
+const TTagList ModalNouns{u"<will><can><might><need><must><like>"};
 const TTagList ModalVerbs{
     u"<will><willt><would><wouldest><wouldst><shall><shalt><should><shouldest><shouldst><can><canst><cannot>"
     u"<could><couldest><couldst><may><mayest><mayst><might><mightest><mightst><dare><darest><must><need>"
@@ -32,7 +32,7 @@ const TTagList PersonWords{
     u"<girl><parent><father><mother><grandparent><grandfather><grandmother><child><grandchild><son>"
     u"<daughter><sister><brother><aunt><uncle><cousin><nephew><nobody><anybody><somebody><everybody>"
     u"<no one><noone><anyone><any one><someone><some one><everyone>"};
-const QString ObjectPronouns = u"<me><you2><thee><him><her2><us><them><whom><it2>"_s;
+const TTagList ObjectPronouns{u"<me><you2><thee><him><her2><us><them><whom><it2>"};
 
 const TWordClassSet PastVerbForms = WordClassSetOf({11, 12, 13, 14, 51, 53, 56, 57});
 const TWordClassSet PastForms = WordClassSetOf({51, 53});
@@ -110,7 +110,7 @@ void TExpressionEn::ResolveMixedReadingClasses() {
             w->AddFeature(FeatClassDecidedByRule);
         } else if (WordIs(i, u"going"_s, true) && InSet(r, 41) && !WordInList(i - 1, DeterminerWords, true)) {
             w->ChooseMeaningOfClass(WordClassSetOf({41}), false); // "are going": "go", not the adjective
-        } else if (WordInList(i, u"<morning><evening>"_s)) {
+        } else if (WordInList(i, u"<morning><evening>"_tags)) {
             w->ChooseMeaningOfClass(WordClassSetOf({1}), false);
         } else if (sameClasses(r, {1, 51}) || sameClasses(r, {1, 52}) || sameClasses(r, {15, 32}) ||
                    sameClasses(r, {15, 17}) || sameClasses(r, {1, 17}) || sameClasses(r, {1, 15, 17}) ||
@@ -152,7 +152,7 @@ bool TExpressionEn::nounBeforeVerb(int n) {
     if (!IsValidIndex(n + 1)) return false;
     const TWordClassSet own = GetWords()->GetWord(n)->Meanings.GetWordClasses(false, false);
     if (own.none() || (own & ~WordClassSetOf({ClassEnNounSingular, 15})).any()) return false;
-    if (WordInList(n + 1, u"<are><were><have><had><will><would><can><could><must><should><may><might>"_s, true))
+    if (WordInList(n + 1, u"<are><were><have><had><will><would><can><could><must><should><may><might>"_tags, true))
         return true;
     const TWordClassSet next = GetWords()->GetWord(n + 1)->Meanings.GetWordClasses(false, false);
     return (InSet(next, 51) || InSet(next, 52)) && !InSet(next, ClassEnNounSingular) && !InSet(next, 15);
@@ -164,7 +164,7 @@ bool TExpressionEn::adjectiveOfSubject(int n) {
     const TWordClassSet own = GetWords()->GetWord(n)->Meanings.GetWordClasses(false, false);
     if (own.none() || (own & ~WordClassSetOf({ClassEnNounSingular, ClassNounOrVerb, 15})).any()) return false;
     if (WordInList(n + 1, u"<is><are><was><were><has><have><had><will><would><can><could><must><should><may>"
-                          u"<might>"_s,
+                          u"<might>"_tags,
                    true))
         return true;
     const TWordClassSet next = GetWords()->GetWord(n + 1)->Meanings.GetWordClasses(false, false);
@@ -174,7 +174,7 @@ bool TExpressionEn::adjectiveOfSubject(int n) {
 
 // A noun-or-adjective word at i that opens its clause with the verb, an adverb or a comma right after it.
 bool TExpressionEn::opensClauseAlone(int i) {
-    if (i > 0 && !WordInList(i - 1, u"<,><and><but><or><when><if><because>"_s, true)) return false;
+    if (i > 0 && !WordInList(i - 1, u"<,><and><but><or><when><if><because>"_tags, true)) return false;
     const int n = i + 1;
     if (!IsValidIndex(n)) return false;
     // Before a comma the word is the one spoken to ("Mum, where are you?", "Dad, help me!"): a question, a
@@ -182,11 +182,11 @@ bool TExpressionEn::opensClauseAlone(int i) {
     if (WordIs(n, u","_s)) {
         if (SentenceEndContains(u"?"_s) || SentenceEndContains(u"!"_s)) return true;
         for (int k = n + 1; IsValidIndex(k); ++k)
-            if (WordInList(k, u"<you><your><you1><you2>"_s, true)) return true;
+            if (WordInList(k, u"<you><your><you1><you2>"_tags, true)) return true;
         return false;
     }
     if (WordInList(n, u"<is><are><was><were><has><had><says><said><will><would><can><could><did><does><must>"
-                      u"<should><always><never><often><usually><sometimes><just><also>"_s,
+                      u"<should><always><never><often><usually><sometimes><just><also>"_tags,
                    true))
         return true;
     const TWordClassSet next = GetWords()->GetWord(n)->Meanings.GetWordClasses(false, false);
@@ -195,7 +195,7 @@ bool TExpressionEn::opensClauseAlone(int i) {
     if (InSet(next, 17) && IsValidIndex(n + 1) &&
         (WordCategoryIs(n + 1, CatAdverb) || WordCategoryIs(n + 1, CatPreposition) ||
          (WordCategoryIs(n + 1, CatAdjective) && WordIs(n + 2, u"than"_s, true)) ||
-         WordInList(n + 1, u"<the><a><an>"_s, true)))
+         WordInList(n + 1, u"<the><a><an>"_tags, true)))
         return true;
     return (InSet(next, 32) || InSet(next, 51) || InSet(next, 52)) && !InSet(next, 1) && !InSet(next, 15);
 }
@@ -273,7 +273,7 @@ void TExpressionEn::ResolveLexicalHomographs() {
     }
     // Walk 5: "plane" before what planes do.
     for (int k = 0; k < words->GetCount(); ++k)
-        if (WordIs(k, u"plane"_s) && WordInList(k + 1, u"<lands><takes><passenger><passengers>"_s))
+        if (WordIs(k, u"plane"_s) && WordInList(k + 1, u"<lands><takes><passenger><passengers>"_tags))
             words->GetWord(k)->SetWordClass(1);
 }
 
@@ -303,12 +303,12 @@ void TExpressionEn::ResolvePrepositionsAndParticiples() {
                 w->SetWordClass(99);
                 w->AddFeature(FeatAdverbAfterPreposition);
             }
-        } else if (WordInList(i, u"<till><until>"_s) && WordClassInSet(i + 1, PastForms)) {
+        } else if (WordInList(i, u"<till><until>"_tags) && WordClassInSet(i + 1, PastForms)) {
             participle(i + 1);
         } else if (WordIs(i, u"please"_s)) {
             const bool verb =
                 WordInList(i - 1, InfinitiveMarkers) ||
-                (WordInList(i - 1, u"<I><you><thou><we><they>"_s) && !WordClassInSet(i + 1, VerbCapableV)) ||
+                (WordInList(i - 1, u"<I><you><thou><we><they>"_tags) && !WordClassInSet(i + 1, VerbCapableV)) ||
                 (BaseFormIs(i - 2, u"do"_s) && WordIs(i - 1, u"not"_s));
             if (verb) {
                 w->ChooseMeaningOfClass(WordClassSetOf({31}), false);
@@ -316,12 +316,12 @@ void TExpressionEn::ResolvePrepositionsAndParticiples() {
             } else {
                 w->SetWordClass(87);
             }
-        } else if (WordInList(i, u"<as><as good as>"_s)) {
+        } else if (WordInList(i, u"<as><as good as>"_tags)) {
             w->SetWordClass(87);
         } else if (WordIs(i, u"providing"_s)) {
             if (WordCategoryIs(i - 1, CatPreposition) || WordClassInSet(i - 1, Articles) ||
                 WordInList(i + 1, ObjectPronouns) ||
-                WordInList(i - 1, u"<my><your><thy><his><her><her1><its><our><their><while><also>"_s) ||
+                WordInList(i - 1, u"<my><your><thy><his><her><her1><its><our><their><while><also>"_tags) ||
                 BaseFormIs(i - 1, u"be"_s) || (WordIs(i - 1, u"not"_s) && BaseFormIs(i - 2, u"be"_s)))
                 w->ChooseMeaningOfClass(WordClassSetOf({41}), false);
         } else if (WordIs(i, u"means"_s) && WordIs(i + 1, u"that"_s)) {
@@ -335,7 +335,7 @@ void TExpressionEn::ResolvePrepositionsAndParticiples() {
                    words->GetWord(i - 1)->Meanings.GetCount() == 1) {
             participle(i);
             w->AddDebugMarker(u"[ED_PO_PRZYIM(A2)]"_s);
-        } else if (WordInList(i, u"<earlier><later><best><better>"_s) && WordInList(i - 1, SubjectPronouns) &&
+        } else if (WordInList(i, u"<earlier><later><best><better>"_tags) && WordInList(i - 1, SubjectPronouns) &&
                    WordClassInSet(i + 1, WordClassSetOf({10, 11, 13, 17, 32, 35, 51, 52, 56}))) {
             w->SetWordClass(99);
         } else if (WordIs(i, u"that"_s) && WordCategoryIs(i - 1, CatPreposition)) {
@@ -354,7 +354,7 @@ void TExpressionEn::ResolveMiscVerbReadings() {
             w->SetWordClass(ConvertWordType(w->WordClass, CatVerb, w->SourceLanguage));
         } else if (undecided && BaseFormIs(i, u"second"_s) && WordIs(i + 1, u"of"_s)) {
             w->SetWordClass(ConvertWordType(w->WordClass, CatAdjective, w->SourceLanguage));
-        } else if (WordInList(i, u"<still><even>"_s) &&
+        } else if (WordInList(i, u"<still><even>"_tags) &&
                    WordClassInSet(i + 1, WordClassSetOf({31, 32, 35, 52}))) {
             w->SetWordClass(99);
         } else if (w->WordClass == 51 && w->HasFeature(FeatPastAsParticiple)) {
@@ -371,10 +371,10 @@ void TExpressionEn::ResolveClassesAfterDeterminers() {
     const TWordClassSet passSingular = WordClassSetOf({15, 21, 41, 51, 53, 61, 62, 65, 66});
     const TWordClassSet passPlural = WordClassSetOf({1, 21, 41, 51, 53, 61, 62, 65, 66});
     for (int i = 0; i < words->GetCount(); ++i) {
-        const bool singular = WordInList(i, u"<a><an><one><this>"_s) || WordClassIs(i, 124);
+        const bool singular = WordInList(i, u"<a><an><one><this>"_tags) || WordClassIs(i, 124);
         const bool plural =
             !singular && (WordInList(i, u"<these><those><two><three><four><five><six><seven><eight>"
-                                        u"<nine><ten>"_s) ||
+                                        u"<nine><ten>"_tags) ||
                           WordClassIs(i, 125));
         if (!singular && !plural) continue;
         bool nounSeen = false;
@@ -430,9 +430,9 @@ void TExpressionEn::ResolveClassesAfterDeterminers() {
         // "last Friday", "last March", "last night": before a day, a month or a unit of time too.
         const bool beforeTime = BaseFormInCategory(i + 1, u"weekday$"_s) || BaseFormInCategory(i + 1, u"monthname$"_s) ||
                                 WordInList(i + 1, u"<night><week><weekend><month><year><summer><winter><spring>"
-                                                  u"<autumn><time><Christmas><Easter>"_s);
+                                                  u"<autumn><time><Christmas><Easter>"_tags);
         if (!beforeTime &&
-            !WordInList(i - 1, u"<the><this><that><my><your><his><her><its><our><their><every><each>"_s))
+            !WordInList(i - 1, u"<the><this><that><my><your><his><her><its><our><their><every><each>"_tags))
             continue;
         const bool beforeNoun = next->WordClass == 1 || next->WordClass == 15 || IsCardinalNumber(i + 1) ||
                                 InSet(MixedNounVerbClasses, next->WordClass) || WordClassAllowsCategory(i + 1, CatNoun);

@@ -96,11 +96,11 @@ const TTagList ThirdPersonSubjects{
     u"<someone><some one><everyone><nothing><anything><something>"};
 const QString IrregularPastForms =
     u"<spoke><saw><fell><broke><drove><bore><rose><shook><lay><shot><bit><found><slew>"_s;
-const QString Coordinators = u"<and><or><,><&>"_s;
-const QString VerbOpeners = u"<gotta><gonna><wanna><help><let><need>"_s;
+const TTagList Coordinators{u"<and><or><,><&>"};
+const TTagList VerbOpeners{u"<gotta><gonna><wanna><help><let><need>"};
 const QString ModalNounsAfterDeterminer =
     u"<can><canst><cannot><may><mayest><mayst><might><mightest><mightst><need><must><like>"_s;
-const QString Determiners = u"<a><the><no><my><your><thy><his><her><its><our><their>"_s;
+const TTagList Determiners{u"<a><the><no><my><your><thy><his><her><its><our><their>"};
 
 const TWordClassSet ArticleClasses = WordClassSetOf({116, 117});
 const TWordClassSet PastFormClasses = WordClassSetOf({51, 53});
@@ -108,9 +108,9 @@ const TWordClassSet NounClasses = WordClassSetOf({1, 15});
 const TWordClassSet RemainsBlockers = WordClassSetOf({21,  28,  29,  80,  81,  104, 105, 116, 117, 118, 119,
                                                       120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130});
 
-const QString DoForms = u"<do><does><did>"_s;
-const QString Demonstratives = u"<this><that><these><those>"_s;
-const QString QuestionOpeners = u"<what><why><how><when><where><how much><how many><how often><how long>"_s;
+const TTagList DoForms{u"<do><does><did>"};
+const TTagList Demonstratives{u"<this><that><these><those>"};
+const TTagList QuestionOpeners{u"<what><why><how><when><where><how much><how many><how often><how long>"};
 
 // A noun with a reading as the verb's base form too ("cost": cost, cost, cost).
 bool hasBareVerbReading(const TBaseExprWord* w) {
@@ -152,7 +152,7 @@ bool isVerbAfterIngNoun(TExpressionEn& s, int a) {
 bool isVerbAfterSubjectNoun(TExpressionEn& s, int a) {
     const int n = a - 1;
     // "That makes sense", "This takes time": the demonstrative alone is the subject.
-    const bool demonstrative = s.WordInList(n, u"<this><that>"_s);
+    const bool demonstrative = s.WordInList(n, u"<this><that>"_tags);
     // "At sea level, water boils at 100 degrees": a bare singular noun that opens the clause.
     const bool bareNoun = !demonstrative &&
                           (s.WordClassIs(n, 1) || s.WordClassIs(n, 4)) &&
@@ -233,7 +233,7 @@ bool TNounVerbContext::HasNominalLeftContext(int a) {
         (s.WordClassInSet(a - 2, WordClassSetOf({109, 117, 129})) && s.WordClassIs(a, 17)) ||
         (s.WordIs(b, u"first"_s) && s.WordIs(c, u"the"_s));
     if (modifierBefore) {
-        const bool remainsAfterAdjective = s.WordInList(a, u"<remains><divides>"_s) &&
+        const bool remainsAfterAdjective = s.WordInList(a, u"<remains><divides>"_tags) &&
                                            s.AltWordClassIs(b, 2) && s.WordClassInSet(c, RemainsBlockers);
         if (!remainsAfterAdjective) return true;
     }
@@ -247,7 +247,7 @@ bool TNounVerbContext::HasNominalLeftContext(int a) {
 
 bool TNounVerbContext::IsBesideFiniteVerb(int a) {
     const int b = a - 1, c = a + 1;
-    if (s.BaseFormInList(a, u"<help><let><need>"_s)) return false;
+    if (s.BaseFormInList(a, u"<help><let><need>"_tags)) return false;
     if (s.WordClassInSet(a, VerbCapableV) && s.WordCategoryIs(b, CatVerb) && s.BaseFormInList(b, VerbOpeners))
         return false;
     for (const int p : {beforeAndNot(a), s.SkipAdverbialsAndNot(c, false)})
@@ -258,12 +258,12 @@ bool TNounVerbContext::IsBesideFiniteVerb(int a) {
 bool TNounVerbContext::IsNounAfterTo(int a) {
     const int b = a - 1, c = a + 1;
     if (!s.WordIs(b, u"to"_s)) return false;
-    if (s.WordInList(a, u"<police><auto><school><earth><Earth><war>"_s)) return true;
+    if (s.WordInList(a, u"<police><auto><school><earth><Earth><war>"_tags)) return true;
     if (s.WordIs(a, u"thin"_s) && s.WordClassInSet(c, NominalN) &&
         !s.WordClassInSet(c, WordClassSetOf({22, 24, 80, 81, 82})))
         return true;
-    if (s.WordInList(a, u"<power><oil>"_s) && !s.WordClassInSet(c, GroupOpenersG)) return true;
-    return s.WordIs(a, u"work"_s) && s.BaseFormInList(a - 2, u"<come><return><go><way>"_s);
+    if (s.WordInList(a, u"<power><oil>"_tags) && !s.WordClassInSet(c, GroupOpenersG)) return true;
+    return s.WordIs(a, u"work"_s) && s.BaseFormInList(a - 2, u"<come><return><go><way>"_tags);
 }
 
 bool TNounVerbContext::IsCoordinatedAdjective(int a) {
@@ -293,21 +293,21 @@ bool TNounVerbContext::IsAdjectivePosition(int a) {
     if (s.WordClassIs(b, 2) && bw && bw->GetPrimaryCategory() == CatAdjective) return true;
     if (s.WordClassInSet(b, FiniteMainVerbsF) && !isAuxiliary(b)) return true;
     if (isBeHave(b)) return true;
-    if (s.WordInList(b, u"<this><one><another>"_s)) return true;
+    if (s.WordInList(b, u"<this><one><another>"_tags)) return true;
     return s.WordClassIs(b, 124);
 }
 
 bool TNounVerbContext::IsBeforeParticiple(int a) {
     const int b = a - 1, c = a + 1;
-    if (s.WordInList(a, u"<remains><divides>"_s)) return false;
+    if (s.WordInList(a, u"<remains><divides>"_tags)) return false;
     if (s.WordClassInSet(b, WordClassSetOf({41, 51, 53}))) return true;
-    if (s.WordClassInSet(b, NounClasses) && s.BaseFormInList(a, u"<stand><lie><sit><remain>"_s)) return false;
+    if (s.WordClassInSet(b, NounClasses) && s.BaseFormInList(a, u"<stand><lie><sit><remain>"_tags)) return false;
     return s.WordClassInSet(c, PastFormClasses);
 }
 
 bool TNounVerbContext::FollowsSingularDeterminer(int a) {
     const int b = a - 1;
-    if (s.WordInList(b, u"<this><one><another>"_s) || s.WordClassIs(b, 124)) return true;
+    if (s.WordInList(b, u"<this><one><another>"_tags) || s.WordClassIs(b, 124)) return true;
     return s.IsCardinalNumber(a - 2) && s.BaseFormInCategory(b, u"measurekitchen$"_s);
 }
 
@@ -318,7 +318,7 @@ bool TNounVerbContext::FollowsInfinitiveMarker(int a) {
                    isModalGovernor(a - 4));
     if (result && isModalGovernor(b) && s.IsQuestionInversion(b) &&
         s.WordClassInSet(c, WordClassSetOf({4, 5, 6, 9, 23, 24, 26})) &&
-        (s.WordInList(a + 2, u"<I><me><we><us><he><him><she><her><they><them><you><you1><you2><thou>"_s) ||
+        (s.WordInList(a + 2, u"<I><me><we><us><he><him><she><her><they><them><you><you1><you2><thou>"_tags) ||
          s.WordCategoryIs(a + 2, CatDeterminer)))
         result = false;
     return result;
@@ -327,13 +327,13 @@ bool TNounVerbContext::FollowsInfinitiveMarker(int a) {
 bool TNounVerbContext::HasVerbalContext(int a) {
     const int b = a - 1, c = a + 1;
     if (s.WordInList(b, InfinitiveMarkers)) return true;
-    if (s.WordInList(before(a), u"<I><we><they><you1><thou><all2><both2>"_s)) return true;
+    if (s.WordInList(before(a), u"<I><we><they><you1><thou><all2><both2>"_tags)) return true;
     if (isCoordinator(b) && s.WordClassIs(a - 2, 31)) return true;
     if (s.WordIs(beforeAndNot(a), u"please"_s)) return true;
     if (s.WordClassInSet(c, DeterminerLikeD) &&
         !(s.WordHasFeature(c, FeatNumberLike) || s.WordHasFeature(b, FeatNumberLike) ||
           s.WordIs(c, u"whose"_s) ||
-          (s.WordInList(a, u"<channel><number><book><volume><chapter><page>"_s) && s.IsCardinalNumber(c))))
+          (s.WordInList(a, u"<channel><number><book><volume><chapter><page>"_tags) && s.IsCardinalNumber(c))))
         return true;
     if (s.WordClassIs(c, 102) && !isAuxiliary(s.SkipAdverbials(a + 2, false))) return true;
     if (s.WordClassInSet(c, WordClassSetOf({21, 28, 29})) && s.AltWordClassIs(c, 0)) {
@@ -343,17 +343,17 @@ bool TNounVerbContext::HasVerbalContext(int a) {
     if (s.WordClassInSet(a, VerbCapableV) && s.WordCategoryIs(b, CatVerb) &&
         s.BaseFormInList(b, VerbOpeners)) {
         if (!s.BaseFormIs(b, u"need"_s)) return true;
-        if (!s.WordIs(a - 2, u"that"_s) && s.WordInList(a, u"<worry><concern>"_s)) return true;
+        if (!s.WordIs(a - 2, u"that"_s) && s.WordInList(a, u"<worry><concern>"_tags)) return true;
     }
     const QString modals =
         u"<did><didst><will><willt><shall><shalt><would><wouldest><wouldst><should><shouldest><shouldst><can>"
         u"<canst><cannot><could><couldest><couldst><may><mayest><mayst><might><mightest><mightst><must>"_s;
     int q = a - 2;
     if (s.WordIs(q, u"not"_s)) --q;
-    if (s.WordInList(b, u"<I><you><thou><we><they>"_s) && (s.WordInList(q, modals) || s.WordIs(q, u"do"_s)))
+    if (s.WordInList(b, u"<I><you><thou><we><they>"_tags) && (s.WordInList(q, modals) || s.WordIs(q, u"do"_s)))
         return true;
-    if (s.WordInList(b, u"<he><she><it>"_s) &&
-        (s.WordInList(q, modals) || s.WordInList(q, u"<does><doth><doest><dost>"_s)))
+    if (s.WordInList(b, u"<he><she><it>"_tags) &&
+        (s.WordInList(q, modals) || s.WordInList(q, u"<does><doth><doest><dost>"_tags)))
         return true;
     return s.WordClassIs(b, 115) &&
            s.WordClassInSet(
@@ -365,11 +365,11 @@ bool TNounVerbContext::HasVerbalContext(int a) {
 bool TNounVerbContext::IsPluralNounContext(int a) {
     const int b = a - 1;
     if (s.WordHasFeature(a, FeatNounContext)) return true;
-    if (s.WordInList(b, InfinitiveMarkers) || s.WordInList(b, u"<these><those>"_s) || s.WordClassIs(b, 125))
+    if (s.WordInList(b, InfinitiveMarkers) || s.WordInList(b, u"<these><those>"_tags) || s.WordClassIs(b, 125))
         return true;
-    if (s.WordClassInSet(b, WordClassSetOf({119, 121})) && !s.WordInList(a - 2, u"<it><it1><it11>"_s))
+    if (s.WordClassInSet(b, WordClassSetOf({119, 121})) && !s.WordInList(a - 2, u"<it><it1><it11>"_tags))
         return true;
-    if (s.WordInList(b, u"<you><you2><thee>"_s) && s.WordCategoryIs(a - 2, CatVerb)) return true;
+    if (s.WordInList(b, u"<you><you2><thee>"_tags) && s.WordCategoryIs(a - 2, CatVerb)) return true;
     if (s.WordIs(a - 2, u"such"_s) && s.WordIs(b, u"as"_s)) return true;
     return s.WordIs(a - 2, u"a"_s) && s.WordIs(b, u"couple"_s) && s.WordIs(a + 1, u"of"_s);
 }
@@ -395,26 +395,26 @@ bool TNounVerbContext::IsThirdPersonVerbContext(int a) {
 
 bool TNounVerbContext::IsNounContextForPastForm(int a) {
     const int b = a - 1;
-    if (s.WordInList(b, InfinitiveMarkers) || s.WordInList(b, u"<this><these><those>"_s) ||
+    if (s.WordInList(b, InfinitiveMarkers) || s.WordInList(b, u"<this><these><those>"_tags) ||
         s.WordClassInSet(b, WordClassSetOf({124, 125})))
         return true;
     if (s.WordHasFeature(a, FeatClauseStart)) return true;
     return s.WordHasFeature(b, FeatClauseStart) &&
            (s.WordCategoryIs(b, CatAdverb) || s.WordCategoryIs(b, CatConjunction) ||
-            s.WordInList(b, u"<when><where>"_s));
+            s.WordInList(b, u"<when><where>"_tags));
 }
 
 bool TNounVerbContext::IsVerbContextForPastForm(int a) {
     const int b = a - 1, c = a + 1;
     if (isVerbGovernor(beforeAndNot(a)) || s.WordInList(b, InfinitiveMarkers)) return true;
-    const bool pronounBefore = s.WordInList(before(a), u"<I><we><they><it><you1><thou><he><she>"_s);
+    const bool pronounBefore = s.WordInList(before(a), u"<I><we><they><it><you1><thou><he><she>"_tags);
     return !(!pronounBefore && (!s.WordClassInSet(c, DeterminerLikeE) ||
                                 s.WordHasFeature(c, FeatNumberLike) || s.WordHasFeature(b, FeatNumberLike)));
 }
 
 bool TNounVerbContext::IsVerbAfterYouOrIt(int a) {
     const int p = beforeAndNot(a);
-    const bool you = s.WordInList(p, u"<you><thou>"_s) &&
+    const bool you = s.WordInList(p, u"<you><thou>"_tags) &&
                      s.WordClassInSet(a, WordClassSetOf({4, 5, 6, 9, 10, 11, 13, 14, 23, 24, 26, 56, 57}));
     const bool it = s.WordIs(p, u"it"_s) && (s.WordClassInSet(a, WordClassSetOf({10, 11, 13, 17, 56, 57})) ||
                                              s.AltWordClassIs(a, 13));
@@ -428,7 +428,7 @@ void TNounVerbContext::ResolveNounOrPastForm(int a) {
         w->SetWordClass(53);
     else if (s.WordInList(beforeAndNot(a), InfinitiveMarkers) &&
              s.WordInList(a + 1, u"<the><a><an><my><your><his><her><its><our><their><this><that><these><those><it>"
-                                 u"<them><him><me><us><all><every>"_s))
+                                 u"<them><him><me><us><all><every>"_tags))
         w->SetWordClass(31); // "to reset the router": the base form after the infinitive marker, before its object
     else
         w->SetWordClass(w->AltWordClass == 13 ? 4 : 10);
@@ -437,7 +437,7 @@ void TNounVerbContext::ResolveNounOrPastForm(int a) {
 void TNounVerbContext::ResolveNounOrBaseParticiple(int a) {
     TBaseExprWord* w = s.GetWords()->GetWord(a);
     int p = a - 1;
-    while (s.WordInList(p, u"<since><all><both><either><only just>"_s))
+    while (s.WordInList(p, u"<since><all><both><either><only just>"_tags))
         --p;
     if (s.WordIs(a - 1, u"by"_s) || isBeHave(beforeAndNot(a)) || isBeHave(p))
         w->SetWordClass(53);
@@ -502,9 +502,9 @@ void TExpressionEn::ResolveNounVerbHomographs() {
         if (w->WordClass != 17 || !WordIs(i + 1, u"to"_s) ||
             !WordInList(i, u"<plans><hopes><wants><needs><aims><intends><expects><promises><decides><agrees><tries>"
                            u"<refuses><threatens><seeks><vows><fails><offers><prepares><continues><starts><begins>"
-                           u"<wishes><claims><plots><pledges><struggles><attempts>"_s))
+                           u"<wishes><claims><plots><pledges><struggles><attempts>"_tags))
             continue;
-        if (!WordInList(i - 2, u"<the><a><an><our><your><my><his><her><its><their><this><that>"_s)) continue;
+        if (!WordInList(i - 2, u"<the><a><an><our><your><my><his><her><its><their><this><that>"_tags)) continue;
         TBaseExprWord* noun = words->GetWord(i - 1);
         if (!(noun->WordClass == 1 || noun->WordClass == 2 || noun->WordClass == 4)) continue;
         const TWordClassSet next = words->GetWord(i + 2)->Meanings.GetWordClasses(false, false);
@@ -559,7 +559,7 @@ void TExpressionEn::ResolveNounVerbHomographs() {
                 (WordInList(i - 1, SubjectPronouns) || WordInList(i - 1, ThirdPersonSubjects)))
                 w->SetWordClass(32);
             // Nor is any -s form after "he" or "she" a plural ("He lives near": "near" may read as a verb).
-            else if (WordInList(i - 1, u"<he><she>"_s) || isVerbAfterSubjectNoun(*this, i)) {
+            else if (WordInList(i - 1, u"<he><she>"_tags) || isVerbAfterSubjectNoun(*this, i)) {
                 w->SetWordClass(32);
                 // Its subject is the noun ("Water boils").
                 if (TBaseExprWord* subject = words->GetWord(i - 1); subject && subject->WordClass == 4)
@@ -591,20 +591,20 @@ void TExpressionEn::ResolveNounVerbHomographs() {
             const int p = SkipAdverbials(i - 1, true);
             if (!WordCategoryIs(p, CatDeterminer)) continue;
             const int q = p - 1;
-            if (WordInList(p, u"<all><both><all2><both2>"_s)) {
-                if (!WordInList(q, u"<I><you1><thou><he><she><we><they><it1><it11><who><which><it>"_s) &&
+            if (WordInList(p, u"<all><both><all2><both2>"_tags)) {
+                if (!WordInList(q, u"<I><you1><thou><he><she><we><they><it1><it11><who><which><it>"_tags) &&
                     !WordIs(i, u"had"_s) &&
                     (WordCategoryIs(q, CatPreposition) ||
                      (WordIs(q, u","_s) &&
                       (WordIs(i + 1, u"and"_s) || WordCategoryIs(i + 1, CatPreposition)))))
                     w->SetWordClass(53);
-            } else if (!WordInList(p, u"<each><another><one><some>"_s) &&
+            } else if (!WordInList(p, u"<each><another><one><some>"_tags) &&
                        !(WordIs(p, u"many"_s) && words->GetWord(p)->SentenceStart) &&
                        !(WordHasFeature(p, FeatNumberLike) &&
                          (BaseFormInCategory(q, u"monthname$"_s) || WordIs(i, u"had"_s)))) {
                 w->SetWordClass(53);
             }
-            if (w->WordClass == 53 && WordInList(i - 1, u"<a><an>"_s) && WordIs(i + 1, u"and"_s) &&
+            if (w->WordClass == 53 && WordInList(i - 1, u"<a><an>"_tags) && WordIs(i + 1, u"and"_s) &&
                 WordClassIs(i + 2, 51))
                 words->GetWord(i + 2)->SetWordClass(53);
         }
@@ -615,7 +615,7 @@ void TExpressionEn::ResolveNounVerbHomographs() {
         const int d = WordIs(i - 2, u"not"_s) ? i - 3 : i - 2;
         const TExprWordEn* e = EnglishWord(i);
         if (e && WordClassInSet(i, WordClassSetOf({1, 4, 10, 51, 52})) && WordInList(d, DoForms) &&
-            WordInList(i - 1, u"<I><you><we><they><he><she><it>"_s) &&
+            WordInList(i - 1, u"<I><you><we><they><he><she><it>"_tags) &&
             (e->AltWordClass == 11 || e->AltWordClass == 13 || hasBareVerbReading(e)))
             words->GetWord(i)->SetWordClass(31);
     }
@@ -624,11 +624,11 @@ void TExpressionEn::ResolveNounVerbHomographs() {
     // imperative's verb.
     {
         int k = 0;
-        while (k < words->GetCount() && WordInList(k, u"<please><kindly><now><then><first>"_s, true))
+        while (k < words->GetCount() && WordInList(k, u"<please><kindly><now><then><first>"_tags, true))
             ++k;
         TBaseExprWord* w = k < words->GetCount() ? words->GetWord(k) : nullptr;
         const bool objectNext = WordInList(k + 1, u"<the><a><an><your><my><his><her><our><their><its><this><that>"
-                                                  u"<these><those><all><some><it><them><me><us><him>"_s,
+                                                  u"<these><those><all><some><it><them><me><us><him>"_tags,
                                            true);
         if (w && objectNext && (w->WordClass == 1 || w->WordClass == 51) &&
             (hasBareVerbReading(w) || (w->WordClass == 51 && w->BaseForm == w->Text))) {
@@ -644,7 +644,7 @@ void TExpressionEn::ResolveNounVerbHomographs() {
             if (w->Category != CatNoun && w->HasMeaningOfCategory(CatNoun)) w->ChooseMeaningOfCategory(CatNoun);
         };
         if (count >= 3 && WordIs(count - 2, u","_s) &&
-            WordInList(count - 1, u"<darling><dear><honey><sweetheart><sweetie><love><mate><buddy><mum><mom><dad>"_s,
+            WordInList(count - 1, u"<darling><dear><honey><sweetheart><sweetie><love><mate><buddy><mum><mom><dad>"_tags,
                        true))
             toNoun(count - 1);
     }
@@ -657,10 +657,10 @@ void TExpressionEn::ResolveNounVerbHomographs() {
         const int p = i - 1;
         const bool opens = p == 0 || WordInList(p - 1, Coordinators) || WordCategoryIs(p - 1, CatConjunction);
         if (!opens || WordIs(i + 1, u"of"_s) || WordInList(i + 1, Determiners)) continue;
-        if (WordInList(p, u"<I><we><they>"_s)) {
+        if (WordInList(p, u"<I><we><they>"_tags)) {
             if (!w->Text.endsWith(u's') && w->ChooseMeaningOfCategory(CatVerb) && w->WordClass != 31)
                 w->SetWordClass(31);
-        } else if (WordInList(p, u"<he><she>"_s) && w->Text.size() > 3 && w->Text.endsWith(u's')) {
+        } else if (WordInList(p, u"<he><she>"_tags) && w->Text.size() > 3 && w->Text.endsWith(u's')) {
             const QString text = w->Text;
             bool verb = false;
             for (const QString& stem : {text.chopped(1), text.endsWith(u"es"_s) ? text.chopped(2) : QString()}) {
@@ -688,7 +688,7 @@ void TExpressionEn::ResolveVerbsAfterPluralDeterminers() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
         if (InSet(MixedNounVerbClasses, w->WordClass) &&
-            (WordInList(i - 1, u"<these><those>"_s) || WordClassIs(i - 1, 125)) && !WordIs(i, u"major"_s))
+            (WordInList(i - 1, u"<these><those>"_tags) || WordClassIs(i - 1, 125)) && !WordIs(i, u"major"_s))
             w->SetWordClass(31);
         if (WordIs(i, u"upset"_s) && w->WordClass == 1)
             w->SetWordClass(21);

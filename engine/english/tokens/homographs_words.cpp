@@ -16,9 +16,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString DeterminersOrThis = u"<the><a><my><your><thy><his><her><its><our><their><this>"_s;
-const QString DeterminerWordsWithAn = u"<a><an><the><my><your><thy><his><her><her1><its><our><their>"_s;
-const QString SubjectsAndYou = u"<I><we><he><she><they><you1><thou><it1><it11><you>"_s;
+const TTagList DeterminersOrThis{u"<the><a><my><your><thy><his><her><its><our><their><this>"};
+const TTagList DeterminerWordsWithAn{u"<a><an><the><my><your><thy><his><her><her1><its><our><their>"};
+const TTagList SubjectsAndYou{u"<I><we><he><she><they><you1><thou><it1><it11><you>"};
 const QString ModalsForAll =
     u"<can><canst><cannot><could><couldest><couldst><may><mayest><mayst><might><mightest><mightst><must>"
     u"<must2><should><shouldest><shouldst><ought><oughtest><oughtst><dare><darest><used to><need><will>"
@@ -70,7 +70,7 @@ bool allOrBothTakesTwo(TExpressionEn& s, int k) {
     if (s.WordInList(d, SubjectsAndYou)) return true;
     if (!s.WordInList(g, SubjectsAndYou)) return false;
     const int next = s.SkipAdverbials(k + 1, false);
-    if (s.WordInList(d, u"<have><had><hadst><were><hast>"_s) && s.WordClassInSet(next, PastVerbForms))
+    if (s.WordInList(d, u"<have><had><hadst><were><hast>"_tags) && s.WordClassInSet(next, PastVerbForms))
         return true;
     if (s.WordIs(d, u"were"_s) &&
         s.WordClassInSet(next, WordClassSetOf({11, 12, 13, 14, 41, 51, 53, 56, 57})))
@@ -110,7 +110,7 @@ bool resolveNamedHomograph(TExpressionEn& s, int k) {
     const int d = k - 1, b = k + 1, g = k - 2;
     const auto setClass = [&](int c) { w->SetWordClass(c); };
 
-    if (s.WordInList(k, u"<outside><inside><upstairs><downstairs>"_s) &&
+    if (s.WordInList(k, u"<outside><inside><upstairs><downstairs>"_tags) &&
         (!s.IsValidIndex(b) || s.WordCategoryIs(b, CatNone) || s.WordCategoryIs(b, CatConjunction)) &&
         !s.WordCategoryIs(d, CatDeterminer) && !s.WordCategoryIs(d, CatPreposition)) {
         // At the end of a clause and after no article: the adverb ("It is cold outside": draußen), not the
@@ -118,20 +118,20 @@ bool resolveNamedHomograph(TExpressionEn& s, int k) {
         w->ChooseMeaningOfCategory(CatAdverb);
         setClass(99);
     } else if (s.WordIs(k, u"next"_s)) {
-        setClass(s.WordInList(b, u"<a><an><the><my><your><thy><his>"_s) ? 90 : 80);
-    } else if (s.WordIs(k, u"that"_s) && s.WordInList(d, u"<after><before><since><for>"_s)) {
+        setClass(s.WordInList(b, u"<a><an><the><my><your><thy><his>"_tags) ? 90 : 80);
+    } else if (s.WordIs(k, u"that"_s) && s.WordInList(d, u"<after><before><since><for>"_tags)) {
         s.ReplaceWordText(k, u"that1"_s, false);
     } else if (s.WordIs(k, u"other"_s)) {
         setClass(81);
-    } else if (s.WordInList(k, u"<drive><drives>"_s) && s.Settings().ChosenTopicCodes.test(19)) {
+    } else if (s.WordInList(k, u"<drive><drives>"_tags) && s.Settings().ChosenTopicCodes.test(19)) {
         if (auto* en = s.EnglishWord(k)) en->PromoteSubentryOfCategory(CatNoun);
-    } else if (s.WordInList(k, u"<all><both>"_s) && allOrBothTakesTwo(s, k)) {
+    } else if (s.WordInList(k, u"<all><both>"_tags) && allOrBothTakesTwo(s, k)) {
         const int keep = w->WordClass;
         s.ReplaceWordText(k, w->Text + u"2"_s, false);
         words->GetWord(k)->SetWordClass(keep);
     } else if (s.WordIs(k, u"that"_s) && s.WordCategoryIs(d, CatPreposition)) {
         w->Category = CatDeterminer;
-    } else if (s.WordInList(k, u"<more><most><less><least>"_s)) {
+    } else if (s.WordInList(k, u"<more><most><less><least>"_tags)) {
         if (s.WordCategoryInSet(b, CategorySetOf({CatAdjective, CatAdverb})) || s.IsMeasureNoun(b) ||
             s.WordClassIs(b, 27) ||
             (s.WordCategoryIs(d, CatDeterminer) &&
@@ -140,17 +140,17 @@ bool resolveNamedHomograph(TExpressionEn& s, int k) {
     } else if (s.WordIs(k, u"when"_s)) {
         setClass(91);
         if (!s.WordClassIs(b, 41)) s.MarkClauseStartBefore(k);
-    } else if (s.WordInList(k, u"<where><because>"_s)) {
+    } else if (s.WordInList(k, u"<where><because>"_tags)) {
         setClass(91);
         s.MarkClauseStartBefore(k);
     } else if (s.WordIs(k, u"how"_s) && s.WordCategoryIs(d, CatPreposition)) {
         s.MarkClauseStartBefore(k);
-    } else if (s.WordInList(k, u"<who><what><whom><which><when><where><because>"_s)) {
+    } else if (s.WordInList(k, u"<who><what><whom><which><when><where><because>"_tags)) {
         if (!s.WordCategoryIs(d, CatPreposition))
             s.MarkClauseStartBefore(k);
         else if (s.WordIs(k, u"whom"_s) && s.WordIs(g, u","_s))
             s.MarkClauseStartBefore(d);
-        else if (!s.WordInList(k, u"<what><whom><which>"_s))
+        else if (!s.WordInList(k, u"<what><whom><which>"_tags))
             s.MarkClauseStartBefore(d);
     } else if (s.WordIs(k, u"ground"_s)) {
         w->ChooseMeaningOfCategory(CatNoun);
@@ -181,7 +181,7 @@ bool resolveNamedHomograph(TExpressionEn& s, int k) {
             setClass(2);
         else
             setClass(90);
-    } else if (s.WordInList(k, u"<round><outside>"_s)) {
+    } else if (s.WordInList(k, u"<round><outside>"_tags)) {
         const QString head = s.IsValidIndex(b) ? words->GetWord(b)->Text.section(u' ', 0, 0) : QString();
         const bool beforeDeterminer =
             s.WordCategoryInSet(b, CategorySetOf({CatPronoun, CatDeterminer})) ||
@@ -198,9 +198,9 @@ bool resolveNamedHomograph(TExpressionEn& s, int k) {
         w->ChooseMeaningOfCategory(CatPreposition);
     } else if (s.WordIs(k, u"use"_s) && s.WordIs(b, u"of"_s)) {
         setClass(1);
-    } else if (s.WordInList(k, u"<except><toward>"_s)) {
+    } else if (s.WordInList(k, u"<except><toward>"_tags)) {
         setClass(90);
-    } else if (s.WordInList(k, u"<flat><fair><thick><full><ill><double><free>"_s)) {
+    } else if (s.WordInList(k, u"<flat><fair><thick><full><ill><double><free>"_tags)) {
         w->DeleteMeaningsOfCategory(CatAdverb);
         if (w->Meanings.GetCount() > 0 && w->Meanings.GetWordClasses(false, false) == WordClassSetOf({1, 21}))
             setClass(2);
@@ -209,12 +209,12 @@ bool resolveNamedHomograph(TExpressionEn& s, int k) {
         while (s.WordClassIs(p, 21))
             --p;
         const bool dash = s.IsValidIndex(d) && isDash(words->GetWord(d)->Text);
-        if (!dash && (!s.WordInList(p, u"<a><an><the>"_s) ||
+        if (!dash && (!s.WordInList(p, u"<a><an><the>"_tags) ||
                       s.WordClassInSet(b, WordClassSetOf({1, 2, 3, 8, 12, 15, 16, 60}))))
             w->DeleteMeaningsOfCategory(CatNoun);
         else
             setClass(1);
-    } else if (s.WordInList(k, u"<bound><felt><smelt><spat>"_s)) {
+    } else if (s.WordInList(k, u"<bound><felt><smelt><spat>"_tags)) {
         setClass(51);
     } else if (s.WordIs(k, u"rent"_s)) {
         setClass(4);
@@ -248,7 +248,7 @@ bool resolveNamedHomograph(TExpressionEn& s, int k) {
         if (afterDeterminer || s.WordClassAllowsCategory(d, CatPreposition) || opens) setClass(1);
     } else if (s.WordIs(k, u"further"_s) && s.WordIs(d, u"to"_s) && s.WordIs(b, u"the"_s)) {
         setClass(31);
-    } else if (s.WordIs(k, u"master"_s) && s.WordInList(g, u"<will><shall>"_s)) {
+    } else if (s.WordIs(k, u"master"_s) && s.WordInList(g, u"<will><shall>"_tags)) {
         setClass(1);
     } else {
         return false;
@@ -273,7 +273,7 @@ void ResolveLexicalHomographWord(TExpressionEn& s, int k) {
             setClass(21);
     } else if (w->WordClass == 27 && !s.WordIs(k, u"still"_s)) {
         if (s.WordClassInSet(b, WordClassSetOf({1, 15, 60, 61, 62, 65, 66})) ||
-            (s.WordInList(b, u"<and><or><&>"_s) && s.WordClassIs(k + 2, 21)))
+            (s.WordInList(b, u"<and><or><&>"_tags) && s.WordClassIs(k + 2, 21)))
             setClass(21);
     } else if (w->WordClass == 2 && s.EnglishWord(k) &&
                s.EnglishWord(k)->GetPrimaryCategory() == CatAdjective) {

@@ -26,23 +26,23 @@ const TTagList UnitNouns{
     u"<mile><tuple><liter><litre><speed><word><line><gallon><figure><digit><pound>"};
 const QString CapitalizedCommonWords =
     u"<Aides><Job><Main><Even><Major><Assumption><First><Brown><Labour><Diet><Black><Commission><House>"_s;
-const QString WhWords = u"<who><whom><what><when><where><why><nor><how><which><whose><from where><till when>"
+const TTagList WhWords{u"<who><whom><what><when><where><why><nor><how><which><whose><from where><till when>"
                         u"<which one><what><what kind><what kind of><what size><what time><what else><how much><how many>"
-                        u"<how far><how long>"_s;
-const QString KeptPhrases = u"<in order to><in order not to><for a long time><in no way>"_s;
+                        u"<how far><how long>"};
+const TTagList KeptPhrases{u"<in order to><in order not to><for a long time><in no way>"};
 const QString AdverbialPhrases =
     u"<in short><in full><of old><on the whole><for good><in the open><at all>"_s;
 // Everyday adjectives that keep their own rendering before a person ("old man": der alte Mann, not der
 // Greis; "little boy": der kleine Junge, not der Kleine; "young lady": die junge Dame, not das Fräulein).
-const QString PlainPersonAdjectives = u"<old><young><little><nice>"_s;
+const TTagList PlainPersonAdjectives{u"<old><young><little><nice>"};
 const QString CompassPhrases =
     u"<north of><east of><west of><south of><north-east of><south-east of><north-west of><south-west of>"
     u"<northeast of><southeast of><northwest of><southwest of>"_s;
-const QString ModalNouns = u"<will><can><might><need><must><like>"_s;
+const TTagList ModalNouns{u"<will><can><might><need><must><like>"};
 // Classes of the past forms after "'s" and "'d" that make them "has" and "had".
 const TWordClassSet HasHadPastClasses = WordClassSetOf({11, 12, 13, 14, 51, 53, 56, 57});
 const TWordClassSet PerfectClasses = WordClassSetOf({11, 12, 51, 53});
-const QString FrequencyAdverbs = u"<now><always><never><sometimes><ever><hardly ever>"_s;
+const TTagList FrequencyAdverbs{u"<now><always><never><sometimes><ever><hardly ever>"};
 
 // Renderings of unit nouns in Polish number-unit compounds.
 struct UnitRendering {
@@ -103,7 +103,7 @@ void TExpressionEn::FixEarlyCapitalsAndAbbreviations() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
         if (WordIs(i, u"a"_s, true) && w->CapitalizedMark &&
-            WordInList(i - 1, u"<group><influenza><hepatitis>"_s, true)) {
+            WordInList(i - 1, u"<group><influenza><hepatitis>"_tags, true)) {
             w->FixedRendering = u"A"_s;
             w->AssignText(u"A"_s);
             w->SetWordClass(1);
@@ -121,7 +121,7 @@ void TExpressionEn::FixEarlyCapitalsAndAbbreviations() {
         // A weekday abbreviation before a month abbreviation.
         w = words->GetWord(i);
         const bool capital = w->CapitalizedMark || w->SentenceStart;
-        if ((BaseFormInCategory(i, u"weekdayshort$"_s) || (WordInList(i, u"<wed><sun>"_s, true) && capital)) &&
+        if ((BaseFormInCategory(i, u"weekdayshort$"_s) || (WordInList(i, u"<wed><sun>"_tags, true) && capital)) &&
             BaseFormInCategory(i + 1, u"monthnameshort$"_s)) {
             if (WordIs(i, u"wed"_s, true) || WordIs(i, u"sun"_s, true)) {
                 const QString text = WordIs(i, u"wed"_s, true) ? u"Wed1"_s : u"Sun1"_s;
@@ -135,7 +135,7 @@ void TExpressionEn::FixEarlyCapitalsAndAbbreviations() {
         }
         // A numbered item: "table 5".
         if (IsCardinalNumber(i) && WordClassAllowsCategory(i - 1, CatNoun) &&
-            BaseFormInList(i - 1, u"<table><unit><lesson><figure>"_s)) {
+            BaseFormInList(i - 1, u"<table><unit><lesson><figure>"_tags)) {
             words->GetWord(i)->AddFeature(FeatNumberOfItem);
             words->GetWord(i)->AddFeature(FeatNumberedItem);
             TBaseExprWord* noun = words->GetWord(i - 1);
@@ -158,7 +158,7 @@ void TExpressionEn::ResolveCapitalizedHomographs() {
             if (!sentenceStart) again->CapitalizedMark = 1;
         } else if (WordIs(i, u"had"_s) && IsCardinalNumber(i - 1) && !WordHasFeature(i - 1, FeatNumberLike)) {
             w->SetWordClass(52);
-        } else if (w->HasFeature(FeatBeforeMillion) && WordInList(i + 1, u"<million><billion><trillion>"_s)) {
+        } else if (w->HasFeature(FeatBeforeMillion) && WordInList(i + 1, u"<million><billion><trillion>"_tags)) {
             w->SetWordClass(80);
         } else if ((WordIs(i, u"Black"_s) || w->SourceToken == u"Black"_s) &&
                    BaseFormInCategory(i + 1, u"weekday$"_s)) {
@@ -274,7 +274,7 @@ void TExpressionEn::JoinNumberUnitCompounds() {
             if (third->HasFeature(FeatSplitLastPart)) {
                 if (WordIs(i, u"second"_s, true) && WordClassInSet(i + 2, WordClassSetOf({21, 28, 29}))) {
                     w->SetWordClass(21);
-                } else if (WordInList(i + 2, u"<covered><run>"_s, true)) {
+                } else if (WordInList(i + 2, u"<covered><run>"_tags, true)) {
                     if (w->Category == CatUndecided && WordClassAllowsCategory(i, CatNoun))
                         w->SetWordClass(ConvertWordType(w->WordClass, CatNoun, SourceLanguage));
                     if (w->Category == CatNoun) third->SetWordClass(53);
@@ -299,7 +299,7 @@ void TExpressionEn::SplitLooseFixedPhrases() {
         const QString last = lastPart(w->Text);
         bool split = false;
         if (WordInList(i, AdverbialPhrases, true) || w->WordClass == 252) {
-            split = next->Category == CatNoun || WordInList(i + 1, u"<skrot1><skrot2>"_s) ||
+            split = next->Category == CatNoun || WordInList(i + 1, u"<skrot1><skrot2>"_tags) ||
                     (WordClassAllowsCategory(i + 1, CatNoun) && nextEn && nextEn->GetPrimaryCategory() == CatNoun) ||
                     (next->Category == CatAdjective && startsWithCapital(last)) ||
                     (WordClassAllowsCategory(i + 1, CatAdjective) && nextEn &&
@@ -314,20 +314,20 @@ void TExpressionEn::SplitLooseFixedPhrases() {
                       words->GetWord(i - 1)->Meanings.HasClassInSet(WordClassSetOf({90})))) ||
                     (WordIs(i + 1, u"-"_s) && TextInCategory(last, u"language$"_s) &&
                      WordInCategory(i + 2, u"language$"_s)) ||
-                    (WordIs(i, u"like that"_s, true) && WordInList(i - 1, u"<would><I>"_s)) ||
+                    (WordIs(i, u"like that"_s, true) && WordInList(i - 1, u"<would><I>"_tags)) ||
                     (WordIs(i, u"like this"_s, true) &&
-                     (WordInList(i - 1, u"<I><you><we><they>"_s, true) ||
+                     (WordInList(i - 1, u"<I><you><we><they>"_tags, true) ||
                       (WordIs(i - 1, u"not"_s, true) && WordIs(i - 2, u"do"_s, true)))) ||
                     (WordInList(i, CompassPhrases, true) &&
-                     (WordInList(i - 1, u"<a><the>"_s, true) ||
+                     (WordInList(i - 1, u"<a><the>"_tags, true) ||
                       WordClassInSet(i - 1, WordClassSetOf({21, 80, 81, 104, 105, 116, 117, 118, 119, 120, 121, 122,
                                                             123, 124, 125, 126, 127, 128, 129, 130})))) ||
                     (WordIs(i, u"no matter"_s, true) && !WordInList(i + 1, WhWords, true)) ||
                     // "my first day at school" is the first of the days, not a first day at work ("Einstand").
-                    WordInList(i, u"<first day>"_s, true) ||
+                    WordInList(i, u"<first day>"_tags, true) ||
                     // "the car which is red", "the hotel, which is near": the relative clause, not "nämlich".
                     // "Which is better?" asks.
-                    (WordInList(i, u"<which is><which are><which was><which were>"_s, true) &&
+                    (WordInList(i, u"<which is><which are><which was><which were>"_tags, true) &&
                      ((i > 0 && (WordIs(i - 1, u","_s) || words->GetWord(i - 1)->HasMeaningOfCategory(CatNoun))) ||
                       (i == 0 && SentenceEndContains(u"?"_s)))) ||
                     (WordIs(i, u"now that"_s, true) && (clauseMiddle || BaseFormIs(i + 1, u"be"_s))) ||
@@ -341,14 +341,14 @@ void TExpressionEn::SplitLooseFixedPhrases() {
             split = parts.size() == 2 && IsWordInTagList(parts[0], PlainPersonAdjectives, true, false) &&
                     TextInCategory(parts[1], u"human$"_s);
             // "a new car" is ein neues Auto, not the trade word "Neuwagen"; "old car" likewise.
-            if (!split && parts.size() == 2 && IsWordInTagList(parts[0], u"<new><old>"_s, true, false))
+            if (!split && parts.size() == 2 && IsWordInTagList(parts[0], u"<new><old>"_tags, true, false))
                 split = TextInCategory(parts[1], u"vehiclein$"_s);
             // "Reading books is fun": a plural noun after an -ing word before a singular verb is the
             // object of a gerund, not the plural of the compound ("reading book").
             const QString surface = w->Text.toLower();
             if (!split && parts.size() == 2 && parts[0].endsWith(u"ing"_s) && surface.endsWith(u's') &&
                 !surface.endsWith(u"ss"_s) && surface != base.toLower())
-                split = WordInList(i + 1, u"<is><was><has><makes><takes><helps><costs><needs><can><keeps>"_s, true);
+                split = WordInList(i + 1, u"<is><was><has><makes><takes><helps><costs><needs><can><keeps>"_tags, true);
         }
         // "to come" after a noun is the lexicon's adjective ("the years to come"); after a pronoun or a verb
         // it is the infinitive ("I told you to come", "I want you to come").
@@ -374,7 +374,7 @@ void TExpressionEn::attachPossessive(int i) {
          owner->Text.endsWith(u" else"_s));
     const bool plainWord = !owner->Guessed && !owner->HasMeaningOfCategory(CatNoun) &&
                            !WordInList(c, u"<other><any other><no other><one another><another><each other><next>"
-                                          u"<today>"_s,
+                                          u"<today>"_tags,
                                        true) &&
                            !pronounWithEnding && !owner->Text.contains(u' ');
     owner->TakeSubExpressions(words->GetWord(i));
@@ -400,7 +400,7 @@ void TExpressionEn::attachPossessive(int i) {
         const bool writtenName =
             (inside || knownSurname) && capital && owner->UpperCaseMark == 0 && !IsUpperText(written) &&
             StartsWithLower(owner->Text) && !owner->Text.contains(u' ') && !guessed &&
-            !WordInList(c - 1, u"<the><a><an><this><that><his><her><my><your><our><their><its>"_s, true);
+            !WordInList(c - 1, u"<the><a><an><this><that><his><her><my><your><our><their><its>"_tags, true);
         if (writtenName) {
             owner->SetWordClass(65);
             owner->IncludeFeatures(FeatureSetOf({FeatPerson, FeatLastName}));
@@ -436,26 +436,26 @@ void TExpressionEn::ResolveContractions() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
         // "I've", "we'll", "you're": the split-off part written as a word of its own gets its blank ("Ich habe").
-        if (i > 0 && w->SourceToken.startsWith(u'\'') && WordInList(i, u"<have><will><are><am>"_s, true))
+        if (i > 0 && w->SourceToken.startsWith(u'\'') && WordInList(i, u"<have><will><are><am>"_tags, true))
             blankBefore(i);
         if (WordIs(i, u"skrot1"_s)) {
             if (WordIs(i + 1, u"been"_s, true)) {
                 SetWordText(i, u"has"_s, false);
-            } else if (WordInList(i - 1, u"<he><she><it><no one><nothing><everything>"_s, true)) {
+            } else if (WordInList(i - 1, u"<he><she><it><no one><nothing><everything>"_tags, true)) {
                 const int b = WordIs(i + 1, u"even"_s, true) ? i + 2 : SkipAdverbials(i + 1);
                 QString text = u"is"_s;
                 if (WordClassInSet(b, HasHadPastClasses)) {
                     if (TExprWordEn* verb = EnglishWord(b)) verb->ComputeConjugationForm();
                     const TBaseExprWord* verb = words->GetWord(b);
-                    if (WordInList(b, u"<called><named>"_s, true))
+                    if (WordInList(b, u"<called><named>"_tags, true))
                         text = u"is"_s;
                     else if (verb->HasFeature(FeatIntransitive) ||
-                             (verb->HasFeature(FeatTransitive) && WordInList(i - 1, u"<he><she>"_s, true)))
+                             (verb->HasFeature(FeatTransitive) && WordInList(i - 1, u"<he><she>"_tags, true)))
                         text = u"has"_s;
                 }
                 SetWordText(i, text, false);
-            } else if ((WordIs(i - 1, u"everyone"_s, true) && WordInList(i + 1, u"<a><an>"_s, true)) ||
-                       WordInList(i - 1, u"<that><here><how><there><what><when><where><who><like that>"_s, true)) {
+            } else if ((WordIs(i - 1, u"everyone"_s, true) && WordInList(i + 1, u"<a><an>"_tags, true)) ||
+                       WordInList(i - 1, u"<that><here><how><there><what><when><where><who><like that>"_tags, true)) {
                 SetWordText(i, u"is"_s, false);
             } else if (WordIs(i - 1, u"let"_s, true)) {
                 SetWordText(i, u"us"_s, false);
@@ -465,7 +465,7 @@ void TExpressionEn::ResolveContractions() {
                 --i;
                 continue;
             }
-            if (WordInList(i, u"<is><has>"_s)) blankBefore(i);
+            if (WordInList(i, u"<is><has>"_tags)) blankBefore(i);
         } else if (WordIs(i, u"skrot2"_s)) {
             QString text;
             if (isHadBetter(i))
@@ -516,7 +516,7 @@ bool TExpressionEn::isHadBetter(int i) {
         if (WordIs(k, u"than"_s, true)) return false;
     if (!GetWords()->GetWord(v)->HasMeaningOfCategory(CatNoun)) return true;
     const int n = v + 1;
-    return !IsValidIndex(n) || WordInList(n, u"<.><!><,><up><me><you><him><her><it><us><them><the><a><an><this><that>"_s, true);
+    return !IsValidIndex(n) || WordInList(n, u"<.><!><,><up><me><you><him><her><it><us><them><the><a><an><this><that>"_tags, true);
 }
 
 } // namespace wf

@@ -26,31 +26,31 @@ const QString ModalWords =
     u"<can><canst><cannot><could><couldest><couldst><may><mayest><mayst><might><mightest><mightst><must>"
     u"<must2><should><shouldest><shouldst><ought><oughtest><oughtst><dare><darest><darest><used to><need>"
     u"<used>"_s;
-const QString WillWouldWords = u"<will><willt><shall><shalt><would><wouldest><wouldst>"_s;
-const QString HaveWords = u"<have><has><had><hadst><had4><having><hast>"_s;
+const TTagList WillWouldWords{u"<will><willt><shall><shalt><would><wouldest><wouldst>"};
+const TTagList HaveWords{u"<have><has><had><hadst><had4><having><hast>"};
 constexpr int DoImperative = 7; // the imperative's tense code
-const QString DoWords = u"<do><does><doth><doest><dost><did><didst>"_s;
-const QString BeWords = u"<be><am><is><are><was><wast><wert><were><been><being><ain't>"_s;
+const TTagList DoWords{u"<do><does><doth><doest><dost><did><didst>"};
+const TTagList BeWords{u"<be><am><is><are><was><wast><wert><were><been><being><ain't>"};
 
 // Modals that govern a bare verb (all but "used to").
 const QString GoverningModals =
     u"<can><canst><cannot><might><mightest><mightst><may><mayest><mayst><must><must2><should><shouldest>"
     u"<shouldst><could><couldest><couldst><dare><darest><darest><need><ought><oughtest><oughtst>"_s;
 // Modals before a perfect "have".
-const QString PerfectModals = u"<can><canst><cannot><could><couldest><couldst><might><mightest><mightst>"
-                              u"<may><mayest><mayst><must><must2><should><shouldest><shouldst>"_s;
-const QString OughtWords = u"<ought><oughtest><oughtst>"_s;
-const QString PastModals = u"<could><couldest><couldst><might><mightest><mightst>"_s;
-const QString MightWords = u"<might><mightest><mightst>"_s;
-const QString WouldShouldWords = u"<would><wouldest><wouldst><should><shouldest><shouldst>"_s;
-const QString WouldWords = u"<would><wouldest><wouldst>"_s;
+const TTagList PerfectModals{u"<can><canst><cannot><could><couldest><couldst><might><mightest><mightst>"
+                              u"<may><mayest><mayst><must><must2><should><shouldest><shouldst>"};
+const TTagList OughtWords{u"<ought><oughtest><oughtst>"};
+const TTagList PastModals{u"<could><couldest><couldst><might><mightest><mightst>"};
+const TTagList MightWords{u"<might><mightest><mightst>"};
+const TTagList WouldShouldWords{u"<would><wouldest><wouldst><should><shouldest><shouldst>"};
+const TTagList WouldWords{u"<would><wouldest><wouldst>"};
 
 // Nouns whose "is to" is a copula with an infinitive ("the aim is to win"), not "be to".
 const QString BeToNounHeads =
     u"<intention><care><purpose><goal><objective><subject><aim><plan><decision><idea><hope><ambition><way>"
     u"<challenge><compromise><message><job><move><approach><step>"_s;
-const QString BeToBlockingModals = u"<will><would><shall><should><can><cannot><could><may><might><used to>"
-                                   u"<dare><must><must2><ought><need><to>"_s;
+const TTagList BeToBlockingModals{u"<will><would><shall><should><can><cannot><could><may><might><used to>"
+                                   u"<dare><must><must2><ought><need><to>"};
 const QString SubjectPronounsAfterWho =
     u"<I><you1><thou><he><she><we><they><it1><it11><you><it><you2><it2>"_s;
 
@@ -155,7 +155,7 @@ int TExpressionEn::AnalyzeModal(int a) {
         if (m->PersonNumber == 0) m->PersonNumber = PersonAll;
         // German advice is the subjunctive "sollte" ("You should rest": Du solltest dich ausruhen).
         if (WordInList(a, PastModals, true) ||
-            (TargetLanguage == TargetGerman && WordInList(a, u"<should><shouldest><shouldst>"_s, true) &&
+            (TargetLanguage == TargetGerman && WordInList(a, u"<should><shouldest><shouldst>"_tags, true) &&
              !(EnglishWord(a) && EnglishWord(a)->InvertedMark)))
             m->FormCode = TensePastModal;
         else if (m->FormCode == 0)
@@ -169,7 +169,7 @@ int TExpressionEn::AnalyzeModal(int a) {
     if (WordInList(a, GoverningModals, true)) {
         const bool ought = WordInList(a, OughtWords, true);
         const int r = FindGovernedWord(a, !ought);
-        if (WordInList(a, u"<should><shouldest><shouldst>"_s, true) && WordIs(r, u"like"_s, true))
+        if (WordInList(a, u"<should><shouldest><shouldst>"_tags, true) && WordIs(r, u"like"_s, true))
             return AnalyzeWillWould(a);
         if (ought) {
             const int v = r + 1;
@@ -234,7 +234,7 @@ int TExpressionEn::AnalyzeWillWould(int a) {
     TBaseExprWord* aux = wordOf(a);
     aux->PersonNumber = PersonAll;
     const int r = FindGovernedWord(a, true);
-    if (WordInList(r, u"<lay><cost>"_s, true)) wordOf(r)->SetWordClass(ClassEnVerbBase);
+    if (WordInList(r, u"<lay><cost>"_tags, true)) wordOf(r)->SetWordClass(ClassEnVerbBase);
     if (WordInList(a, WouldShouldWords, true) && WordIs(r, u"like"_s, true)) {
         aux->SetWordClass(ClassNoOutput);
         SetWordText(r, u"like3"_s, false);
@@ -255,12 +255,12 @@ int TExpressionEn::AnalyzeWillWould(int a) {
         aux->AddFeature(FeatWillWouldGoverning);
     } else {
         // No governed verb ("It will."): the auxiliary stands for the verb itself.
-        if (!WordInList(a, u"<shalt><willt><wouldest><wouldst>"_s, true)) {
+        if (!WordInList(a, u"<shalt><willt><wouldest><wouldst>"_tags, true)) {
             SetWordText(a, aux->Text.toLower() + u'1', true);
             aux = wordOf(a);
         }
         aux->FormCode =
-            WordInList(a, u"<would1><wouldest><wouldst>"_s, true) ? TenseConditional : TenseFuture;
+            WordInList(a, u"<would1><wouldest><wouldst>"_tags, true) ? TenseConditional : TenseFuture;
     }
     return a + 1;
 }
@@ -271,7 +271,7 @@ int TExpressionEn::FindParticipleAfterHave(int a) {
     int r = a + 1;
     if (WordIs(r, u"not"_s, true)) ++r;
     if (!WordClassInSet(r, ParticipleClasses)) r = SkipInvertedSubject(a, r);
-    while (WordInList(r, u"<all><both><either><only just>"_s, true))
+    while (WordInList(r, u"<all><both><either><only just>"_tags, true))
         ++r;
     const TBaseExprWord* have = wordOf(a);
     if (!(WordIs(r, u"have"_s, true) && have->RuleValue6 == Governed)) r = SkipAdverbialsAndNot(r);
@@ -281,7 +281,7 @@ int TExpressionEn::FindParticipleAfterHave(int a) {
 
 bool TExpressionEn::JoinPerfectParticiple(int a, int r) {
     if (!IsValidIndex(a) || !IsValidIndex(r) || WordIs(a, u"had4"_s, true)) return false;
-    if (!WordClassInSet(r, ParticipleClasses) && !WordInList(r, u"<had><hadst>"_s, true)) return false;
+    if (!WordClassInSet(r, ParticipleClasses) && !WordInList(r, u"<had><hadst>"_tags, true)) return false;
     TBaseExprWord* have = wordOf(a);
     TBaseExprWord* part = wordOf(r);
     have->SetWordClass(ClassNoOutput);
@@ -347,7 +347,7 @@ bool TExpressionEn::JoinPerfectParticiple(int a, int r) {
         part->PersonNumber = 25;
         part->FormCode = TensePresent;
         part->Aspect = AspectPerfect;
-    } else if (WordInList(a, u"<had><hadst>"_s, true)) {
+    } else if (WordInList(a, u"<had><hadst>"_tags, true)) {
         part->FormCode = TensePast;
         part->Aspect = AspectPerfect;
     } else if (having) {
@@ -355,7 +355,7 @@ bool TExpressionEn::JoinPerfectParticiple(int a, int r) {
         part->Aspect = AspectPerfect;
     }
     // The participle "had" keeps its readings under its own name.
-    if (WordInList(r, u"<had><hadst>"_s, true)) part->Text = u"had4"_s;
+    if (WordInList(r, u"<had><hadst>"_tags, true)) part->Text = u"had4"_s;
     return true;
 }
 
@@ -375,7 +375,7 @@ int TExpressionEn::AnalyzeHave(int a) {
         }
         // "have run", "has hit": a verb whose participle is its base form, read as the base form after "have".
         if (WordInList(k, u"<run><hit><cost><hurt><let><set><shut><spread><quit><burst><bet><split><upset>"
-                          u"<overcome><overrun><broadcast><forecast>"_s,
+                          u"<overcome><overrun><broadcast><forecast>"_tags,
                        true) &&
             !WordClassInSet(k, ParticipleClasses) && !(IsValidIndex(k + 1) && WordIs(k + 1, u"of"_s, true))) {
             LookUpWordAs(k, wordOf(k)->Text.toLower(), wordOf(k)->Text, ClassPastParticiple);
@@ -395,7 +395,7 @@ int TExpressionEn::AnalyzeHave(int a) {
     } else if (IsInNounGroup(r)) {
         const int after = GetGroupLast(r) + 1;
         if ((wordClassOf(after) == ClassEdForm || wordClassOf(after) == ClassPastParticiple) &&
-            !WordInList(after, u"<called><named><left><based>"_s, true))
+            !WordInList(after, u"<called><named><left><based>"_tags, true))
             variant = 3;
     }
     TBaseExprWord* have = wordOf(a);
@@ -409,7 +409,7 @@ int TExpressionEn::AnalyzeHave(int a) {
     } else if (WordIs(a, u"has"_s, true)) {
         have->PersonNumber = PersonThird;
         have->FormCode = TensePresent;
-    } else if (WordInList(a, u"<had><hadst>"_s, true)) {
+    } else if (WordInList(a, u"<had><hadst>"_tags, true)) {
         have->FormCode = TensePast;
     } else if (WordIs(a, u"hast"_s, true)) {
         have->PersonNumber = 25;
@@ -454,7 +454,7 @@ int TExpressionEn::AnalyzeDo(int a) {
         int k = a - 1;
         while (k >= 0 && (categoryOf(k) == CatAdverb || WordIs(k, u"please"_s, true)))
             --k;
-        const bool opensClause = k < 0 || WordInList(k, u"<,><;><:>"_s);
+        const bool opensClause = k < 0 || WordInList(k, u"<,><;><:>"_tags);
         const bool subjectless = r == a + 1 || (r == a + 2 && WordIs(a + 1, u"not"_s, true)) ||
                                  (WordIs(a + 1, u"not"_s, true) && SkipInvertedSubject(a, a + 2) == a + 2);
         if (opensClause && subjectless && verb->WordClass == ClassEnVerbBase &&
@@ -462,7 +462,7 @@ int TExpressionEn::AnalyzeDo(int a) {
             verb->FormCode = DoImperative;
             verb->PersonNumber = PersonSecond;
         }
-    } else if (WordInList(a, u"<does><doth><doest><dost>"_s, true)) {
+    } else if (WordInList(a, u"<does><doth><doest><dost>"_tags, true)) {
         verb->FormCode = TensePresent;
         verb->Aspect = AspectSimple;
         verb->PersonNumber = PersonThird;
@@ -484,9 +484,9 @@ bool TExpressionEn::IsBeToConstruction(int p, int r) {
         return false;
     const int k = SkipAdverbialPhrases(p - 1, true);
     if (IsInNounGroup(k) && baseFormIn(GetNounGroupHead(k), BeToNounHeads)) return false;
-    if (WordInList(r - 1, u"<right><enough>"_s, true)) return false;
+    if (WordInList(r - 1, u"<right><enough>"_tags, true)) return false;
     if (WordIs(r - 1, u"not"_s, true) && r - 1 > p) return false;
-    if (WordInList(p - 1, u"<who><what>"_s, true) && WordInList(p + 1, SubjectPronounsAfterWho)) return false;
+    if (WordInList(p - 1, u"<who><what>"_tags, true) && WordInList(p + 1, SubjectPronounsAfterWho)) return false;
     if (WordIs(p - 1, u"another way"_s, true) || WordIs(p + 1, u"enough"_s, true)) return false;
     if (WordInList(p - 1, BeToBlockingModals, true)) return false;
     int first = 0;
@@ -514,10 +514,10 @@ bool TExpressionEn::isFeelingIngAdjective(int p, int r) {
     bool degree = false;
     for (int k = p + 1; k < r; ++k)
         degree = degree || WordInList(k, u"<very><really><so><too><quite><extremely><rather><pretty><incredibly>"
-                                         u"<absolutely><a bit><a little><terribly><awfully><fairly>"_s, true);
+                                         u"<absolutely><a bit><a little><terribly><awfully><fairly>"_tags, true);
     const int n = r + 1;
-    const bool ends = !IsValidIndex(n) || WordInList(n, u"<.><!><?><,><;><:><and><but><or><because><for><to>"_s, true) ||
-                      (categoryOf(n) == CatAdverb && (!IsValidIndex(n + 1) || WordInList(n + 1, u"<.><!><?><,>"_s, true)));
+    const bool ends = !IsValidIndex(n) || WordInList(n, u"<.><!><?><,><;><:><and><but><or><because><for><to>"_tags, true) ||
+                      (categoryOf(n) == CatAdverb && (!IsValidIndex(n + 1) || WordInList(n + 1, u"<.><!><?><,>"_tags, true)));
     // "so boring that ...": the degree word's clause follows.
     if (!ends && !(degree && WordIs(n, u"that"_s, true))) return false;
     return degree || BaseFormInList(r, FeelingVerbs);
@@ -533,11 +533,11 @@ int TExpressionEn::AnalyzeBe(int p) {
     if (WordIs(r, u"not"_s, true)) ++r;
     if (WordIs(p, u"being"_s, true) || !(wordClassOf(r) == ClassEnIngForm || WordIs(r, u"being"_s, true)))
         r = SkipInvertedSubject(p, r);
-    while (WordInList(r, u"<all><both><neither>"_s, true))
+    while (WordInList(r, u"<all><both><neither>"_tags, true))
         ++r;
     while (IsValidIndex(r)) {
-        if (WordInList(r, u"<about><out>"_s, true) || wordOf(r)->Text.startsWith(u"too "_s)) break;
-        if (WordInList(r, u"<more><most>"_s, true) && categoryOf(r + 1) == CatAdverb)
+        if (WordInList(r, u"<about><out>"_tags, true) || wordOf(r)->Text.startsWith(u"too "_s)) break;
+        if (WordInList(r, u"<more><most>"_tags, true) && categoryOf(r + 1) == CatAdverb)
             r += 2;
         else if (categoryOf(r) == CatAdverb)
             ++r;
@@ -554,9 +554,9 @@ int TExpressionEn::AnalyzeBe(int p) {
     const QString lower = be->Text.toLower();
     for (const PersonRow& row : persons)
         if (lower == row.text) be->PersonNumber = row.person;
-    if (WordInList(p, u"<am><ain't><is><are>"_s, true))
+    if (WordInList(p, u"<am><ain't><is><are>"_tags, true))
         be->FormCode = TensePresent;
-    else if (WordInList(p, u"<was><wast><wert><were>"_s, true))
+    else if (WordInList(p, u"<was><wast><wert><were>"_tags, true))
         be->FormCode = TensePast;
     if (WordIs(p, u"ain't"_s, true)) be->Negation1 = NegationFused;
 
@@ -584,12 +584,12 @@ int TExpressionEn::AnalyzeBe(int p) {
     // "I'm going to bed": "go to bed" is a verb phrase of the dictionary, not the future of "bed".
     const auto goToPhrase = [&]() {
         if (!WordIs(r, u"going"_s, true) || !IsValidIndex(g) || !Subset || !Subset->MainDictionary) return false;
-        if (IsValidIndex(g + 1) && !WordCategoryIs(g + 1, CatAdverb) && !WordInList(g + 1, u"<.><!><?><,>"_s))
+        if (IsValidIndex(g + 1) && !WordCategoryIs(g + 1, CatAdverb) && !WordInList(g + 1, u"<.><!><?><,>"_tags))
             return false;
         int index = -1;
         return Subset->MainDictionary->FindWord(u"go to "_s + wordOf(g)->Text.toLower(), index) && index >= 0;
     };
-    if (WordInList(r, u"<going><able><allowed><bound><due>"_s, true) && WordIs(h, u"to"_s, true) &&
+    if (WordInList(r, u"<going><able><allowed><bound><due>"_tags, true) && WordIs(h, u"to"_s, true) &&
         wordClassOf(g) == ClassEnVerbBase && !goToPhrase()) {
         const QString middle = wordOf(r)->Text.toLower();
         wordOf(g)->FormCode = TenseInfinitive;

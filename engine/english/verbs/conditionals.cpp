@@ -40,9 +40,9 @@ constexpr int TargetFormGermanBeingParticiple = 35;
 constexpr int TenseFuture = 3;
 constexpr int ClassParticleTo = 87;
 
-constexpr QStringView WouldWords = u"<would><wouldest><wouldst><should><shouldest><shouldst>";
-constexpr QStringView WillWords = u"<will><willt><shall><shalt>";
-constexpr QStringView FutureConjunctions = u"<before><as soon as><as long as><until><till>";
+const TTagList WouldWords{u"<would><wouldest><wouldst><should><shouldest><shouldst>"};
+const TTagList WillWords{u"<will><willt><shall><shalt>"};
+const TTagList FutureConjunctions{u"<before><as soon as><as long as><until><till>"};
 
 // The Polish form of a conjunction by person (1, 2, 4, 5; the others keep the plain form).
 QString polishPersonForm(const QString& stem, int person, const QString& plain) {
@@ -61,7 +61,7 @@ void TExpressionEn::ExpandParticiplePhrase() {
     if (TargetLanguage != TargetGerman) return;
     TBaseExprWords* ws = GetWords();
     for (int i = 0; i < ws->GetCount(); ++i) {
-        if (EdUseOf(wordOf(i)) != EdUseAdjectival || !nounGroupOf(i - 1) || textIn(i, u"<PRON2><RELAT1>") ||
+        if (EdUseOf(wordOf(i)) != EdUseAdjectival || !nounGroupOf(i - 1) || textIn(i, u"<PRON2><RELAT1>"_tags) ||
             !textIs(i + 1, u"by") || categoryOf(i + 1) != CatPreposition || !IsInPrepositionalGroup(i + 2))
             continue;
         wordOf(i)->AddFeature(FeatFormDecided);
@@ -92,7 +92,7 @@ void TExpressionEn::ExpandParticiplePhrase() {
         // the relative clause ends after the agent: the word after it opens the main clause again
         if (TBaseExprGroup* agent = realGroupOf(i + 4)) {
             const int after = agent->Last + 1;
-            if (IsValidIndex(after) && !textIn(after, u"<,><.><;><!><?>") &&
+            if (IsValidIndex(after) && !textIn(after, u"<,><.><;><!><?>"_tags) &&
                 ws->InsertWord(after, u","_s, QString(), false, false, false)) {
                 wordOf(after)->WordClass = -1;
                 wordOf(after)->Category = CatNone;
@@ -114,7 +114,7 @@ void TExpressionEn::RenderGerundsAndParticiples() {
             const int c = own ? own->First - 1 : i - 1;
             const bool preposition = categoryOf(c) == CatPreposition;
             bool germanZu = false;
-            if (target == TargetFrench && preposition && textIn(c, u"<before><while>")) {
+            if (target == TargetFrench && preposition && textIn(c, u"<before><while>"_tags)) {
                 if (textIs(c, u"before")) wordOf(c)->ReplaceTranslations(u"avant de"_s, true);
                 w->AddFeature(FeatFormDecided);
                 w->TargetFormCode = 10;
@@ -140,7 +140,7 @@ void TExpressionEn::RenderGerundsAndParticiples() {
                 w->TargetFormCode = TargetFormGermanZuInfinitive;
                 w->AddFeature(FeatFormDecided);
                 germanZu = true;
-            } else if (target == TargetGerman && textIs(c, u"of") && textIn(c - 1, u"<way><method>")) {
+            } else if (target == TargetGerman && textIs(c, u"of") && textIn(c - 1, u"<way><method>"_tags)) {
                 wordOf(c)->ProducesOutput = 0;
                 w->TargetFormCode = TargetFormGermanZuInfinitive;
                 w->AddFeature(FeatFormDecided);
@@ -207,7 +207,7 @@ void TExpressionEn::MarkConditionalClauses() {
                     QString german = MainTranslationOf(k).section(u'*', 0, 0).trimmed();
                     german = german.section(u' ', -1);
                     if (IsWordInTagList(german, u"<sein><haben><werden><können><müssen><dürfen><sollen><wollen>"
-                                                u"<mögen><wissen><kommen><gehen><geben><brauchen><lassen>",
+                                                u"<mögen><wissen><kommen><gehen><geben><brauchen><lassen>"_tags,
                                         false, false))
                         w->TargetFormCode = TargetFormGermanSubjunctivePast;
                     else
@@ -215,7 +215,7 @@ void TExpressionEn::MarkConditionalClauses() {
                     break;
                 }
             }
-        } else if (textIn(i, u"<as if><as though>") && verbFrom() >= 0) {
+        } else if (textIn(i, u"<as if><as though>"_tags) && verbFrom() >= 0) {
             wordOf(v)->AddFeature(FeatConditionalVerb);
             if (polish) {
                 wordOf(i)->FixedRendering = polishPersonForm(u"jak gdyby"_s, personOf(v), u"jak gdyby"_s);
@@ -226,8 +226,8 @@ void TExpressionEn::MarkConditionalClauses() {
         } else if (textIn(i, FutureConjunctions) && verbFrom() >= 0 && tenseOf(v) == 1) {
             if (german) continue;
             wordOf(v)->FormCode = TenseFuture;
-        } else if (textIn(i, u"<so that><in order that>") ||
-                   (textIn(i - 1, u"<so><in order>") && textIn(i, u"<that><that4>"))) {
+        } else if (textIn(i, u"<so that><in order that>"_tags) ||
+                   (textIn(i - 1, u"<so><in order>"_tags) && textIn(i, u"<that><that4>"_tags))) {
             const int after = firstVerb(i + 1);
             if (after >= 0) {
                 wordOf(after)->AddFeature(FeatConditionalVerb);
@@ -235,11 +235,11 @@ void TExpressionEn::MarkConditionalClauses() {
                     polish ? polishPersonForm(u"aby"_s, personOf(after), u"aby"_s) : wordOf(i)->FixedRendering;
                 if (polish) wordOf(after)->TargetFormCode = TargetFormConditional;
             }
-            if (textIn(i - 1, u"<so><in order>") && textIs(i, u"that")) {
+            if (textIn(i - 1, u"<so><in order>"_tags) && textIs(i, u"that")) {
                 wordOf(i - 1)->WordClass = ClassParticleTo;
                 wordOf(i - 1)->ProducesOutput = 0;
             }
-        } else if (textIn(i, u"<unless><lest>")) {
+        } else if (textIn(i, u"<unless><lest>"_tags)) {
             TBaseExprGroup* g = nounGroupOf(i + 1);
             const int verb = g ? g->Last + 1 : -1;
             if (!g || categoryOf(verb) != CatVerb || wordOf(verb)->Negation1 >= 0) continue;

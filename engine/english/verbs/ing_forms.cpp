@@ -35,15 +35,15 @@ constexpr int OwnGenderPolishNeuter = 4;
 constexpr int OwnGenderGermanNeuter = 3;
 constexpr int CaseNominative = 1;
 
-constexpr QStringView SubjectPronouns = u"<I><you1><thou><he><she><we><they><it1><it11>";
-constexpr QStringView ObjectPronouns = u"<me><you2><thee><him><her2><us><them><whom><it2>";
+const TTagList SubjectPronouns{u"<I><you1><thou><he><she><we><they><it1><it11>"};
+const TTagList ObjectPronouns{u"<me><you2><thee><him><her2><us><them><whom><it2>"};
 constexpr QStringView MotionAndCopula =
     u"<go><come><stand><sit><become><remain><seem><return><tell><look><sound>";
-constexpr QStringView ChangeVerbs = u"<interest><neighbor><neighbour><drip><increase><decrease><decline>";
-constexpr QStringView LinkingVerbs = u"<be><become><feel><grow><appear><lay><lie><stand><remain><seem>";
+const TTagList ChangeVerbs{u"<interest><neighbor><neighbour><drip><increase><decrease><decline>"};
+const TTagList LinkingVerbs{u"<be><become><feel><grow><appear><lay><lie><stand><remain><seem>"};
 constexpr QStringView SurprisingWords =
     u"<surprising><alarming><astonishing><stunning><astounding><threatening>";
-constexpr QStringView DegreeWords = u"<more><less><most><the most><themost1>";
+const TTagList DegreeWords{u"<more><less><most><the most><themost1>"};
 constexpr QStringView IndefinitePronouns =
     u"<nothing><anything><something><nobody><anybody><somebody><everybody><no one><noone><anyone>"
     u"<any one><someone><some one><everyone>";
@@ -128,19 +128,19 @@ bool TExpressionEn::ClassifyIngCollocations(int i) {
     if (next != ClassEnNounSingular && next != ClassEnNounPlural) return false;
     const bool adjectival =
         (textIs(i, u"grazing") && (baseFormIs(i + 1, u"animal") || WordHasFeature(i + 1, FeatAnimal))) ||
-        (textIs(i, u"devastating") && baseFormIn(i + 1, u"<drought><wind>")) ||
+        (textIs(i, u"devastating") && baseFormIn(i + 1, u"<drought><wind>"_tags)) ||
         (textIs(i, u"fascinating") && !WordHasFeature(i + 1, FeatPerson)) ||
-        (textIs(i, u"teaching") && baseFormIs(i + 1, u"assistant")) || textIn(i, u"<leading><willing>") ||
+        (textIs(i, u"teaching") && baseFormIs(i + 1, u"assistant")) || textIn(i, u"<leading><willing>"_tags) ||
         (textIs(i, u"appalling") && WordHasFeature(i + 1, FeatThing)) ||
         (textIs(i, u"breaking") && textIs(i + 1, u"news")) ||
-        WordSequenceInList(i, 2, u"<accounting rules><pricing inefficiencies><non-performing loans>"_s);
+        WordSequenceInList(i, 2, u"<accounting rules><pricing inefficiencies><non-performing loans>"_tags);
     if (adjectival) {
         SetIngUse(i, IngUseAdjectival);
         return true;
     }
     if (WordSequenceInList(i, 2,
                            u"<training purposes><logging concessions><lending decisions><lending standards>"
-                           u"<spending cut><spending cuts>"_s)) {
+                           u"<spending cut><spending cuts>"_tags)) {
         SetIngUse(i, IngUseNominal);
         wordOf(i)->AddFeature(FeatCompoundFirst);
         return true;
@@ -182,7 +182,7 @@ int TExpressionEn::IngClausePosition(int i) {
 
     if (WordHasFeature(e, FeatClauseStart) || (textIs(i - 2, u",") && textIs(i - 1, u"but"))) {
         if (last) {
-            if (textIn(i + 1, u"<I><he><she><we><they>")) return IngUseAdverbial;
+            if (textIn(i + 1, u"<I><he><she><we><they>"_tags)) return IngUseAdverbial;
             const int x = categoryOf(i + 1) == CatPreposition ? i + 2 : i + 1;
             if (thirdPersonVerbAfter(x)) return IngUseNominal;
             if (IsInBareNounGroup(x)) {
@@ -211,7 +211,7 @@ int TExpressionEn::IngClausePosition(int i) {
                            (hc == ClassEnNounPlural && mc == ClassEnVerbBase)
                        ? IngUseAdjectival
                        : IngUseNominal;
-        if (baseFormIn(i, u"<attempt><make><keep><limit>") && hc == ClassEnNounPlural && IsVerbOrAuxiliary(m))
+        if (baseFormIn(i, u"<attempt><make><keep><limit>"_tags) && hc == ClassEnNounPlural && IsVerbOrAuxiliary(m))
             return IngUseNominal;
         return textIs(i, u"excluding") ? IngUseAdverbial : IngUseAdjectival;
     }
@@ -236,7 +236,7 @@ int TExpressionEn::IngClausePosition(int i) {
         (beforeComma == CatNoun || beforeComma == CatVerb || beforeComma == CatPronoun) &&
         !(IsIntransitiveVerb(i, true) && IsNounBeforeIng(i)))
         return IngUseAdverbial;
-    if (textIn(i - 1, u"<and><or><&>")) {
+    if (textIn(i - 1, u"<and><or><&>"_tags)) {
         if (!last) return 0;
         const int b = SkipAdverbialPhrases(i - 2, true);
         if (IsInBareNounGroup(b)) {
@@ -336,10 +336,10 @@ void TExpressionEn::classifyIngInContext(int i) {
         if (cc == CatVerb || cc == CatPreposition) {
             if (cc == CatVerb && baseFormIn(c, MotionAndCopula)) {
                 SetIngUse(i, IngUseAdjectival);
-            } else if (cc == CatVerb && baseFormIn(c, u"<find><see>") && VoiceIs(c, VoicePassive)) {
+            } else if (cc == CatVerb && baseFormIn(c, u"<find><see>"_tags) && VoiceIs(c, VoicePassive)) {
                 SetIngUse(i, IngUseAdjectival);
                 nounGroupOf(i)->SetKind(KindPredicative);
-            } else if (IsNounGroupLast(i) && textIn(c, u"<lay><laying><lain>")) {
+            } else if (IsNounGroupLast(i) && textIn(c, u"<lay><laying><lain>"_tags)) {
                 SetIngUse(i, IngUseAdjectival);
             } else if ((next == ClassEnNounSingular || next == ClassEnNounPlural) &&
                        (IsIntransitiveVerb(i, true) || baseFormIn(i, ChangeVerbs)) &&
@@ -347,7 +347,7 @@ void TExpressionEn::classifyIngInContext(int i) {
                 SetIngUse(i, IngUseAdjectival);
             } else if (next == ClassEnNounPlural && baseFormIs(i, u"match") && baseFormIs(i - 1, u"have1")) {
                 SetIngUse(i, IngUseAdjectival);
-            } else if (baseFormIn(i - 1, u"<see><hear><feel><watch>") && VoiceIs(i - 1, VoicePassive)) {
+            } else if (baseFormIn(i - 1, u"<see><hear><feel><watch>"_tags) && VoiceIs(i - 1, VoicePassive)) {
                 SetIngUse(i, IngUseAdverbial);
             } else if (IsInPrepositionalGroup(i) && IsNounBeforeIng(i) && textIn(i, SurprisingWords)) {
                 SetIngUse(i, IngUseAdjectival);
@@ -364,7 +364,7 @@ void TExpressionEn::classifyIngInContext(int i) {
             }
         } else if (before == CatNoun || before == CatPronoun) {
             const bool personBefore = WordHasFeature(i - 1, FeatPerson);
-            if (IsNounGroupLast(i) && textIn(i, u"<smuggling><financing><blessing>") && before == CatNoun) {
+            if (IsNounGroupLast(i) && textIn(i, u"<smuggling><financing><blessing>"_tags) && before == CatNoun) {
                 SetIngUse(i, IngUseNominal);
             } else if (IsNounGroupLast(i) && textIn(i, l.InGroup) && before == CatNoun && !personBefore) {
                 SetIngUse(i, IngUseNominal);
@@ -391,7 +391,7 @@ void TExpressionEn::classifyIngInContext(int i) {
     if (IsNounGroupLast(i)) {
         const bool degreeAfterPronoun = textIn(i - 1, DegreeWords) && textIn(i - 2, IndefinitePronouns);
         const bool degreeOpening = textIn(i - 1, DegreeWords) && IsNounGroupFirst(i - 1) &&
-                                   !IsInBareNounGroup(i + 1) && !textIn(i, u"<training><funding>");
+                                   !IsInBareNounGroup(i + 1) && !textIn(i, u"<training><funding>"_tags);
         if (degreeAfterPronoun || degreeOpening) {
             SetIngUse(i, IngUseAdjectival);
         } else if ((textIs(i - 1, u"the") && textIs(i, u"following") && !IsInNounGroup(i + 1)) ||
@@ -507,7 +507,7 @@ void TExpressionEn::SetVerbalFormObjectKind(int i) {
     const bool adjectival = IsAdjectivalGroup(i + 1);
     const int f = adjectival ? KindVerbalPredicate : KindVerbalObject;
     if (IsNominalVerbForm(i)) {
-        if (textIn(i, u"<being><be>")) {
+        if (textIn(i, u"<being><be>"_tags)) {
             g->SetKind(f);
             g->TargetCase = CaseNominative;
         } else if (IsDoubleObject(i, i + 1, g->Last + 1)) {

@@ -23,17 +23,17 @@ const TTagList Auxiliaries{
     u"<cannot><could><may><might><used to><dare><must><must2><ought><need><canst><couldest><couldst><darest>"
     u"<darst><didst><doest><dost><doth><hadst><mayest><mayst><mightest><mightst><oughtest><oughtst><shalt>"
     u"<shouldest><shouldst><wast><wert><willt><wouldest><wouldst>"};
-const QString WhWords = u"<who><whom><what><when><where><why><nor><how><which><whose><from where><till when>"
+const TTagList WhWords{u"<who><whom><what><when><where><why><nor><how><which><whose><from where><till when>"
                         u"<which one><what><what kind><what kind of><what size><what time><what else><how much><how many>"
-                        u"<how far><how long>"_s;
-const QString SubjectPronouns = u"<I><we><he><she><they><you1><thou><it1><it11>"_s;
+                        u"<how far><how long>"};
+const TTagList SubjectPronouns{u"<I><we><he><she><they><you1><thou><it1><it11>"};
 const QString GoverningAuxiliaries =
     u"<can><canst><cannot><could><couldest><couldst><may><mayest><mayst><might><mightest><mightst><must>"
     u"<must2><should><shouldest><shouldst><ought><oughtest><oughtst><dare><darest><darest><used to><need>"
     u"<will><willt><shall><shalt><would><wouldest><wouldst><do><does><doth><doest><dost><did><didst>"_s;
-const QString HaveForms = u"<have><has><had><hadst><had4><having><hast>"_s;
-const QString BeForms = u"<be><am><is><are><was><wast><wert><were><been><being><ain't>"_s;
-const QString ItPronouns = u"<it><it1><it11>"_s;
+const TTagList HaveForms{u"<have><has><had><hadst><had4><having><hast>"};
+const TTagList BeForms{u"<be><am><is><are><was><wast><wert><were><been><being><ain't>"};
+const TTagList ItPronouns{u"<it><it1><it11>"};
 
 const TCategorySet WalkedCategories = CategorySetOf({CatAdverb, CatConjunction, CatInterjection});
 const TWordClassSet AfterGoverning = WordClassSetOf({11, 12, 13, 14, 31, 35, 56, 57});
@@ -70,7 +70,7 @@ void TExpressionEn::MarkInvertedAuxiliaries() {
             neither->Category = quint8(category);
         }
     };
-    const auto noNorFrom = [this, words](int k) { return FindWordInRange(k, words->GetCount() - 1, u"<nor>"_s) < 0; };
+    const auto noNorFrom = [this, words](int k) { return FindWordInRange(k, words->GetCount() - 1, u"<nor>"_tags) < 0; };
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
         w->InitialWordClass = w->WordClass;
@@ -87,22 +87,22 @@ void TExpressionEn::MarkInvertedAuxiliaries() {
         const int e = i - 1;
         int f = IsInNounGroup(e) ? GetGroupFirst(e) : e;
         // "How many books do you have?": the question word counts the noun group from before it.
-        if (IsInNounGroup(e) && WordInList(f - 1, u"<how many><how much>"_s, true)) --f;
+        if (IsInNounGroup(e) && WordInList(f - 1, u"<how many><how much>"_tags, true)) --f;
         int q = -1;
         if (WordInList(f, WhWords, true)) {
-            if (!(WordInList(e, u"<which><what>"_s, true) && !SentenceEndContains(u"?"_s))) q = f;
+            if (!(WordInList(e, u"<which><what>"_tags, true) && !SentenceEndContains(u"?"_s))) q = f;
             --f;
         }
-        if (!(WordInList(i, u"<is><are><was><wast><wert><were>"_s) && WordIs(e, u"there"_s, true))) {
+        if (!(WordInList(i, u"<is><are><was><wast><wert><were>"_tags) && WordIs(e, u"there"_s, true))) {
             while (f >= 0) {
                 if (walked(f)) {
                     --f;
                 } else if (WordIs(f, u","_s) && walked(f - 1) && walked(f + 1)) {
                     --f;
-                } else if (WordIs(f, u","_s) && WordInList(f - 1, u"<well><hey>"_s, true) &&
+                } else if (WordIs(f, u","_s) && WordInList(f - 1, u"<well><hey>"_tags, true) &&
                            words->GetWord(f - 1)->WasCapitalizedOrStartsSentence()) {
                     --f;
-                } else if (WordCategoryIs(f, CatPreposition) && !WordInList(e, u"<who><nor>"_s)) {
+                } else if (WordCategoryIs(f, CatPreposition) && !WordInList(e, u"<who><nor>"_tags)) {
                     --f;
                 } else {
                     break;
@@ -136,7 +136,7 @@ void TExpressionEn::MarkInvertedAuxiliaries() {
             setNeither(f, u"neither1"_s);
             RemoveFromNounGroup(f);
         } else if (IsAuxiliaryBeforeSubject(i) &&
-                   (WordInList(e, u"<nor><the more><the less>"_s) ||
+                   (WordInList(e, u"<nor><the more><the less>"_tags) ||
                     (WordIs(i - 2, u"the"_s, true) && (WordIs(e, u"more"_s) || IsComparativeWord(e))) ||
                     (WordIs(i - 3, u","_s) && WordIs(i - 2, u"so"_s, true) && WordIs(e, u"often"_s)) ||
                     (WordIs(e, u"so"_s, true) && GetClauseFirst(e) == e))) {
@@ -144,7 +144,7 @@ void TExpressionEn::MarkInvertedAuxiliaries() {
         } else if (WordInList(i + 1, SubjectPronouns)) {
             if (!IsAuxiliaryBeforeSubject(i)) continue;
             if (WordInList(i, HaveForms) && WordInList(i + 1, ItPronouns)) continue;
-            if (WordInList(i + 1, u"<it><it1><it11><you><you1><thou>"_s)) {
+            if (WordInList(i + 1, u"<it><it1><it11><you><you1><thou>"_tags)) {
                 int k = e;
                 for (int before = -2; before != k;) {
                     before = k;
@@ -153,7 +153,7 @@ void TExpressionEn::MarkInvertedAuxiliaries() {
                 if (IsInBareNounGroup(k)) continue;
             }
             invert(-1);
-        } else if (WordInList(i, u"<have><hast><has><had><hadst>"_s) && IsFiniteVerbForm(i) && IsInNounGroup(i + 1) &&
+        } else if (WordInList(i, u"<have><hast><has><had><hadst>"_tags) && IsFiniteVerbForm(i) && IsInNounGroup(i + 1) &&
                    WordIs(GetGroupLast(i + 1) + 1, u"been"_s)) {
             invert(-1);
         }

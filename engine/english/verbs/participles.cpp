@@ -35,13 +35,13 @@ constexpr QStringView SpeechVerbsAtStart =
 constexpr QStringView SpeechVerbs =
     u"<say><ask><tell><suggest><answer><reply><report><cry><acknowledge><explain><demand><exclaim><call out>"
     u"<announce><recall>";
-constexpr QStringView SubjectPronouns = u"<I><you1><thou><he><she><we><they><it1><it11>";
-constexpr QStringView ObjectPronouns = u"<me><you2><thee><him><her2><us><them><whom><it2>";
+const TTagList SubjectPronouns{u"<I><you1><thou><he><she><we><they><it1><it11>"};
+const TTagList ObjectPronouns{u"<me><you2><thee><him><her2><us><them><whom><it2>"};
 // "occured" is how the word is often misspelt; both spellings are read.
 constexpr QStringView ThereVerbs =
     u"<appeared><remained><seemed><existed><occured><occurred><ensued><followed>";
-constexpr QStringView CalledNamed = u"<called><named>";
-constexpr QStringView CalledNamedRelated = u"<called><named><related to>";
+const TTagList CalledNamed{u"<called><named>"};
+const TTagList CalledNamedRelated{u"<called><named><related to>"};
 // The characters a quotation may close with.
 constexpr QStringView QuotationClosers = u"'\"\u201c\u201d\u201e\u00ab\u00bb?!";
 
@@ -212,8 +212,8 @@ bool TExpressionEn::IsAfterAdjectiveAndBe(TParticipleDecision& d) {
     if (!textIs(i - 1, u"and") || !IsAdjectivalWord(i - 2)) return false;
     const int before = IsInNounGroup(i - 2) ? GetGroupFirst(i - 2) - 1 : i - 3;
     int w = SkipAdverbials(before, true);
-    if (textIn(w, u"<more><most><the most>")) w = SkipAdverbials(w - 1, true);
-    return IsVerbWord(w) && baseFormIn(w, u"<be><become>");
+    if (textIn(w, u"<more><most><the most>"_tags)) w = SkipAdverbials(w - 1, true);
+    return IsVerbWord(w) && baseFormIn(w, u"<be><become>"_tags);
 }
 
 // ---- the rules of the clause, in their order ----
@@ -233,26 +233,26 @@ bool TExpressionEn::decideParticipleClauseRules(TParticipleDecision& d) {
     // After a preposition, an article, a passive voice, more/not/when; "called" after a comma.
     if (WordFirstPartInList(d.f, prepositionList()) ||
         (textIs(i - 1, u"this") && WordFirstPartInList(SkipAdverbials(i - 2, true), prepositionList())) ||
-        textIn(d.f, u"<a><an><the>") || wordOf(i)->Voice == VoicePassive ||
-        textIn(i - 1, u"<more><not><when>") || (textIn(i, CalledNamed) && textIs(i - 1, u","))) {
+        textIn(d.f, u"<a><an><the>"_tags) || wordOf(i)->Voice == VoicePassive ||
+        textIn(i - 1, u"<more><not><when>"_tags) || (textIn(i, CalledNamed) && textIs(i - 1, u","))) {
         d.decide(EdUseAdjectival);
         return true;
     }
     // A subject pronoun or a relative pronoun with its own subject before the form.
-    if (textIn(i - 1, u"<that3><that5>")) {
+    if (textIn(i - 1, u"<that3><that5>"_tags)) {
         d.decide(EdUseVerbal);
         return true;
     }
     int s = SkipAdverbials(i - 1, true);
-    while (textIn(s, u"<all2><both2>"))
+    while (textIn(s, u"<all2><both2>"_tags))
         s = SkipAdverbials(s - 1, true);
-    if (textIn(s, SubjectPronouns) || (textIn(i, u"<had><hadst>") && !baseFormIs(i - 1, u"be"))) {
+    if (textIn(s, SubjectPronouns) || (textIn(i, u"<had><hadst>"_tags) && !baseFormIs(i - 1, u"be"))) {
         d.decide(EdUseVerbal);
         return true;
     }
     // Next to a finite verb, or after as.
     if (IsFiniteVerb(i - 1) || IsFiniteVerb(i + 1) || IsVerbReading(d.f) ||
-        textIn(i - 1, u"<as><as good as><as to><->")) {
+        textIn(i - 1, u"<as><as good as><as to><->"_tags)) {
         d.decide(EdUseAdjectival);
         return true;
     }
@@ -323,8 +323,8 @@ bool TExpressionEn::decideReportedSpeech(TParticipleDecision& d) {
         return true;
     }
     if (baseFormIn(i, SpeechVerbs) && textIs(i + 1, u"there") &&
-        (textIn(i + 2, u"<is><was><are><were>") ||
-         (textIn(i + 2, u"<have><has><had>") && textIs(i + 3, u"been")))) {
+        (textIn(i + 2, u"<is><was><are><were>"_tags) ||
+         (textIn(i + 2, u"<have><has><had>"_tags) && textIs(i + 3, u"been")))) {
         d.decide(EdUseVerbal);
         return true;
     }
@@ -334,7 +334,7 @@ bool TExpressionEn::decideReportedSpeech(TParticipleDecision& d) {
 bool TExpressionEn::decideParticipleContext(TParticipleDecision& d) {
     const int i = d.i;
     // Coordinated after prepositional groups with no noun group before them.
-    if (textIn(i - 1, u"<and><or><&>") && IsInPrepositionalGroup(i - 2) && categoryOf(i + 1) == CatNoun) {
+    if (textIn(i - 1, u"<and><or><&>"_tags) && IsInPrepositionalGroup(i - 2) && categoryOf(i + 1) == CatNoun) {
         int p = i - 2;
         while (IsInPrepositionalGroup(p)) {
             p = GetGroupFirst(p) - 1;
@@ -345,12 +345,12 @@ bool TExpressionEn::decideParticipleContext(TParticipleDecision& d) {
             return true;
         }
     }
-    if ((textIn(i - 1, u"<these><those>") && categoryOf(i + 1) == CatNoun) ||
+    if ((textIn(i - 1, u"<these><those>"_tags) && categoryOf(i + 1) == CatNoun) ||
         (textIs(i - 1, u"this") && !WordHasFeature(i - 1, FeatClauseStart) && i - 1 != 0 &&
          wordClassOf(i + 1) == ClassEnNounSingular) ||
-        (textIn(i, u"<associated><charged>") && textIs(i + 1, u"with")) ||
+        (textIn(i, u"<associated><charged>"_tags) && textIs(i + 1, u"with")) ||
         (IsInBareNounGroup(i - 1) && IsBeAfterThere(GetGroupFirst(i - 1) - 1)) ||
-        textIn(i - 1, u"<as if><if><if2>")) {
+        textIn(i - 1, u"<as if><if><if2>"_tags)) {
         d.decide(EdUseAdjectival);
         return true;
     }
@@ -387,7 +387,7 @@ bool TExpressionEn::decideParticipleContext(TParticipleDecision& d) {
         d.decide(EdUseAdjectival);
         return true;
     }
-    if (textIn(i - 1, u"<and><or><but>") && IsInBareNounGroup(i - 2) &&
+    if (textIn(i - 1, u"<and><or><but>"_tags) && IsInBareNounGroup(i - 2) &&
         SkipAdverbials(GetGroupFirst(i - 2) - 1, true) < 0) {
         d.decide(EdUseAdjectival);
         if (!d.testOnly && IsValidIndex(i + 1)) wordOf(i + 1)->ExcludeFeature(FeatClauseStart);
@@ -480,7 +480,7 @@ bool TExpressionEn::decideByObjectBefore(TParticipleDecision& d) {
         !HasVerbBeforeInClause(GetGroupFirst(w - 2) - 1))
         return false;
     // "the man that3 saw the dog bitten": the participle belongs to the object.
-    const bool objectVerb = isEdClass(wordClassOf(w)) && IsFiniteVerb(w) && textIn(w - 1, u"<that3><who>");
+    const bool objectVerb = isEdClass(wordClassOf(w)) && IsFiniteVerb(w) && textIn(w - 1, u"<that3><who>"_tags);
     d.decide(objectVerb ? EdUseVerbal : EdUseAdjectival);
     return true;
 }

@@ -20,14 +20,14 @@ namespace {
 
 constexpr int ScoreWeaklyFinite = 10;
 
-constexpr QStringView ObjectPronouns = u"<me><you2><thee><him><her2><us><them><whom><it2>";
-constexpr QStringView CalledNamed = u"<called><named>";
-constexpr QStringView CalledNamedRelated = u"<called><named><related to>";
+const TTagList ObjectPronouns{u"<me><you2><thee><him><her2><us><them><whom><it2>"};
+const TTagList CalledNamed{u"<called><named>"};
+const TTagList CalledNamedRelated{u"<called><named><related to>"};
 constexpr QStringView RelativeStops =
     u"<that3><that5><who><who1><who2><whom><whom1><what><which><which1><which1S><which2>";
-constexpr QStringView MadeUsedList = u"<made><used><reproduced><contained><concluded><issued><declared>";
-constexpr QStringView PerceptionVerbs = u"<see><hear><feel><have1><help><let><dare><dare1><make><watch>";
-constexpr QStringView PeopleNouns = u"<man><woman><boy><girl>";
+const TTagList MadeUsedList{u"<made><used><reproduced><contained><concluded><issued><declared>"};
+const TTagList PerceptionVerbs{u"<see><hear><feel><have1><help><let><dare><dare1><make><watch>"};
+const TTagList PeopleNouns{u"<man><woman><boy><girl>"};
 
 FeatureSet intransitiveAndLinking() {
     FeatureSet set;
@@ -42,7 +42,7 @@ bool TExpressionEn::decideTransitiveOnly(TParticipleDecision& d) {
     const int i = d.i;
     // The last of a run of coordinated transitive -ed forms ("built and sold").
     int k = i;
-    while (textIn(k + 1, u"<and><or><&>") &&
+    while (textIn(k + 1, u"<and><or><&>"_tags) &&
            (wordClassOf(k + 2) == ClassEdForm || wordClassOf(k + 2) == ClassPastForm) &&
            WordHasFeature(k + 2, FeatTransitive) && !IsAdjectivalWord(k + 2))
         k += 2;
@@ -79,12 +79,12 @@ bool TExpressionEn::decideOtherVerb(TParticipleDecision& d) {
         d.decide(EdUseVerbal);
         return true;
     }
-    if (textIn(v, u"<when><where><whither>") && IsInBareNounGroup(v + 1) && !finiteVerbAfter(v) &&
+    if (textIn(v, u"<when><where><whither>"_tags) && IsInBareNounGroup(v + 1) && !finiteVerbAfter(v) &&
         SkipPrepositionalPhrases(GetGroupLast(v + 1) + 1, false, false, false) >= i) {
         d.decide(EdUseVerbal);
         return true;
     }
-    if (textIn(SkipAdverbials(i - 1, true), u"<which><which1><which1S><which2><who><who1><who2><what>")) {
+    if (textIn(SkipAdverbials(i - 1, true), u"<which><which1><which1S><which2><who><who1><who2><what>"_tags)) {
         d.decide(EdUseVerbal);
         return true;
     }
@@ -217,9 +217,9 @@ void TExpressionEn::decideParticipleFallback(TParticipleDecision& d) {
             return;
         }
     }
-    if ((textIn(i, u"<called><named><involved><applied><concerned><referred>") &&
+    if ((textIn(i, u"<called><named><involved><applied><concerned><referred>"_tags) &&
          !(textIs(i, u"called") && textIs(i + 1, u"for"))) ||
-        (textIn(i, u"<supposed><formed>") && IsToBeforeInfinitive(i + 1))) {
+        (textIn(i, u"<supposed><formed>"_tags) && IsToBeforeInfinitive(i + 1))) {
         d.decide(EdUseAdjectival);
         return;
     }
@@ -229,11 +229,11 @@ void TExpressionEn::decideParticipleFallback(TParticipleDecision& d) {
         d.decide(EdUseAdjectival);
         return;
     }
-    if ((((textIn(i, u"<devoted><related><attached>") && textIs(i + 1, u"to")) ||
+    if ((((textIn(i, u"<devoted><related><attached>"_tags) && textIs(i + 1, u"to")) ||
           (textIs(i, u"required") && textIs(i + 1, u"of")) ||
           (textIs(i, u"situated") && textIs(i + 1, u"in"))) &&
          prepositionalAfter) ||
-        (textIn(i, u"<derived><required><annexed>") && !IsPersonGroup(i - 1)) ||
+        (textIn(i, u"<derived><required><annexed>"_tags) && !IsPersonGroup(i - 1)) ||
         (textIn(i, MadeUsedList) && IsNonPersonGroup(i - 1)) ||
         (textIs(i, u"repeated") && textIs(i - 1, u"times"))) {
         d.decide(EdUseAdjectival);

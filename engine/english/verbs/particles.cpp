@@ -55,24 +55,24 @@ const TTagList CompassWords{
     u"<north><east><west><south><inland><North><East><West><South><Inland><north-east><south-east>"
     u"<north-west><south-west><northeast><southeast><northwest><southwest><North-East><South-East>"
     u"<North-West><South-West><Northeast><Southeast><Northwest><Southwest>"};
-const QString AdverbWords = u"<back><home><wrong><weekly><underground><right><monthly><deep>"_s;
+const TTagList AdverbWords{u"<back><home><wrong><weekly><underground><right><monthly><deep>"};
 const QString OwnAfter =
     u"<I><you1><thou><we><they><will><would><shall><should><can><can't><cannot><could><may><might><dare><must>"
     u"<must2><ought to><used to><canst><couldest><couldst><darest><darst><mayest><mayst><mightest><mightst>"
     u"<shalt><shouldest><shouldst><willt><wouldest><wouldst><ought><oughtest><oughtst>"_s;
-const QString InfinitiveMarkers = u"<to><in order to><in order not to><as to><so as to>"_s;
-const QString ForwardVerbAfter = u"<will><willt><would><wouldest><wouldst><can><canst><could><couldest><couldst>"_s;
+const TTagList InfinitiveMarkers{u"<to><in order to><in order not to><as to><so as to>"};
+const TTagList ForwardVerbAfter{u"<will><willt><would><wouldest><wouldst><can><canst><could><couldest><couldst>"};
 const QString CloseVerbAfter =
     u"<to><in order to><in order not to><as to><so as to><do><does><doth><doest><dost><did><didst><will><willt>"
     u"<would><wouldest><wouldst><shall><shalt><should><shouldest><shouldst><must><can><canst><cannot><may>"
     u"<mayest><mayst><might><mightest><mightst><ought><oughtest><oughtst><dare><darest><I><we><they><you1>"
     u"<thou>"_s;
-const QString BeForms = u"<be><am><ain't><is><are><was><wast><wert><were><been>"_s;
+const TTagList BeForms{u"<be><am><ain't><is><are><was><wast><wert><were><been>"};
 const QString LargeNumberWords =
     u"<thousand><million><billion><trillion><dozen><a thousand><a million><a billion><one thousand>"
     u"<one million><one billion><a dozen><thousands><hundreds>"_s;
-const QString ObjectPronouns = u"<me><you2><thee><him><her2><us><them><whom><it2>"_s;
-const QString PhrasalParticles = u"<athwart><across><off><along><down>"_s;
+const TTagList ObjectPronouns{u"<me><you2><thee><him><her2><us><them><whom><it2>"};
+const TTagList PhrasalParticles{u"<athwart><across><off><along><down>"};
 
 std::set<int> readingClasses(TBaseExprWord* w) {
     std::set<int> classes;
@@ -158,7 +158,7 @@ void TParticleRules::Word(int i) {
         chooseClass(i, ClassEnAdverb);
         return;
     }
-    if (s.WordInList(i, u"<above><below>"_s) && s.IsInNounGroup(i)) {
+    if (s.WordInList(i, u"<above><below>"_tags) && s.IsInNounGroup(i)) {
         setClass(i, ClassEnAdjective);
         return;
     }
@@ -175,7 +175,7 @@ void TParticleRules::Word(int i) {
         return;
     }
     if (cls(i) == ClassEnAdjective && s.IsInNounGroup(i) && !s.IsNounGroupLast(i) &&
-        s.WordInList(i, u"<pretty><still>"_s) && s.WordClassInSet(n, ModifiedByPrettyStill)) {
+        s.WordInList(i, u"<pretty><still>"_tags) && s.WordClassInSet(n, ModifiedByPrettyStill)) {
         setClass(i, ClassEnAdverb);
         w(i)->AddFeature(FeatTemporaryModifier);
         return;
@@ -212,7 +212,7 @@ bool TParticleRules::own(int i) {
     const bool verb = s.WordInList(d, OwnAfter) ||
                       (s.WordInList(d, InfinitiveMarkers) && s.IsOneWordNounGroup(i)) ||
                       (s.WordIs(d, u"later"_s) && s.WordInList(d - 1, OwnAfter)) ||
-                      (s.WordInList(d, u"<who><which><that>"_s) && nextDeterminesGroup) ||
+                      (s.WordInList(d, u"<who><which><that>"_tags) && nextDeterminesGroup) ||
                       (cls(d) == ClassEnNounPlural && !s.HasFiniteVerbBefore(d) && nextDeterminesGroup);
     if (!verb) return false;
     if (s.IsOneWordNounGroup(i)) s.DeleteOneWordGroup(i);
@@ -224,7 +224,7 @@ bool TParticleRules::own(int i) {
 void TParticleRules::provided(int i) {
     const int n = i + 1;
     const int before = s.SkipAdverbialsAndNot(i - 1, true);
-    if (s.BaseFormInList(before, u"<be><have><hast>"_s) || s.WordInList(n, u"<for><with><by>"_s)) {
+    if (s.BaseFormInList(before, u"<be><have><hast>"_tags) || s.WordInList(n, u"<for><with><by>"_tags)) {
         chooseVerb(i);
         return;
     }
@@ -243,7 +243,7 @@ void TParticleRules::forward(int i) {
     if (s.WordClassInSet(i, S1)) {
         chooseCategory(i, CatAdjective, ClassEnAdjective);
         attach(i);
-    } else if (s.WordInList(i + 1, u"<us><me><him><it><them>"_s) || s.WordIs(i - 1, u"to"_s) ||
+    } else if (s.WordInList(i + 1, u"<us><me><him><it><them>"_tags) || s.WordIs(i - 1, u"to"_s) ||
                s.WordInList(s.SkipAdverbialsAndNot(i - 1, true), ForwardVerbAfter)) {
         chooseVerb(i);
     } else {
@@ -256,7 +256,7 @@ void TParticleRules::forward(int i) {
 bool TParticleRules::isCommandBeforeGroup(int i) {
     int k = i - 1;
     while (s.IsValidIndex(k) &&
-           (s.WordInList(k, u"<please><do><,>"_s, true) || s.WordCategoryIs(k, CatAdverb)))
+           (s.WordInList(k, u"<please><do><,>"_tags, true) || s.WordCategoryIs(k, CatAdverb)))
         --k;
     return k < 0 && s.IsInNounGroup(i + 1) && s.IsNounGroupFirst(i + 1);
 }
@@ -297,7 +297,7 @@ int TParticleRules::adjectiveOrAdverbClass(int i) {
         const bool nounHead = s.IsInNounGroup(i) && s.WordCategoryIs(s.GetNounGroupHead(i), CatNoun);
         const bool nextNominal = s.WordCategoryIs(n, CatNoun) || s.WordCategoryIs(n, CatAdjective);
         const bool adverb = (!nounHead || !nextNominal) && !s.WordCategoryIs(d, CatDeterminer) &&
-                            !s.IsCardinalNumber(n) && !s.WordInList(n, u"<-><\u0097><\u2014><few><many>"_s);
+                            !s.IsCardinalNumber(n) && !s.WordInList(n, u"<-><\u0097><\u2014><few><many>"_tags);
         return adverb ? ClassEnAdverb : ClassEnAdjective;
     }
     if (s.WordIs(i, u"dead"_s))
@@ -311,7 +311,7 @@ int TParticleRules::adjectiveOrAdverbClass(int i) {
     }
     if (s.WordIs(i, u"hard"_s) && s.WordCategoryIs(n, CatAdjective)) return ClassEnAdjective;
     if (s.WordCategoryIs(n, CatNoun)) return ClassEnAdjective;
-    if (s.WordInList(i, u"<further><better>"_s) && s.IsInNounGroup(i) && !s.IsNounGroupLast(i))
+    if (s.WordInList(i, u"<further><better>"_tags) && s.IsInNounGroup(i) && !s.IsNounGroupLast(i))
         return ClassEnAdjective;
     const int o = s.FindCategoryInSet(d, CategorySetOf({CatVerb}), true);
     const bool inGroup = s.IsInNounGroup(i);
@@ -379,7 +379,7 @@ bool TParticleRules::afterLikeWord(int i) {
     else if (s.IsAdjectivalBeforeGroup(n))
         groupWord = s.IsInNounGroup(n + 1) ? n + 1 : n + 3;
     if (groupWord >= 0) {
-        if (s.WordInList(d, u"<the><an>"_s) && s.IsOneWordNounGroup(d)) {
+        if (s.WordInList(d, u"<the><an>"_tags) && s.IsOneWordNounGroup(d)) {
             words->DeleteGroupOfWord(d);
             MoveGroupStart(s, groupWord, d);
             setClass(i, ClassEnAdverb);
@@ -390,7 +390,7 @@ bool TParticleRules::afterLikeWord(int i) {
             chooseClass(i, ClassEnAdverb);
         } else {
             int o = groupWord;
-            if ((s.WordInList(n, u"<one><many><some>"_s) || s.IsCardinalNumber(n)) && s.WordIs(n + 1, u"of"_s) &&
+            if ((s.WordInList(n, u"<one><many><some>"_tags) || s.IsCardinalNumber(n)) && s.WordIs(n + 1, u"of"_s) &&
                 s.IsInNounGroup(n + 2) && NounGroupAt(s, n + 2)->Number == 2)
                 o = n + 2;
             const int t = s.SkipAdverbialPhrases(s.GetGroupLast(o) + 1, false);
@@ -419,7 +419,7 @@ bool TParticleRules::aboutBeforeQuantity(int i) {
     const int n = i + 1, e = i + 2;
     return s.WordIs(i, u"about"_s) &&
            (s.IsCardinalNumber(n) || s.BaseFormInCategory(n, u"fraction$"_s) ||
-            (s.WordInList(n, u"<a><an><one>"_s) && s.BaseFormInCategory(e, u"time$"_s)));
+            (s.WordInList(n, u"<a><an><one>"_tags) && s.BaseFormInCategory(e, u"time$"_s)));
 }
 
 // "turned off": a past form, a preposition and the pair a key of the main dictionary.
@@ -442,7 +442,7 @@ bool TParticleRules::isUngroupedName(int n) {
 
 bool TParticleRules::prepositionOrAdverb(int i) {
     TBaseExprWord* word = w(i);
-    const bool overOff = s.WordInList(i, u"<off><over>"_s);
+    const bool overOff = s.WordInList(i, u"<off><over>"_tags);
     if (!(readingClasses(word) == std::set<int>{90, 99} || overOff)) return false;
     if (!(cls(i) != ClassEnAdverb || s.WordInList(i, PhrasalParticles))) return false;
     const int d = i - 1, n = i + 1;
@@ -490,7 +490,7 @@ bool TParticleRules::prepositionOrAdverb(int i) {
         chooseClass(i, ClassEnPreposition);
         w(n)->CategoryMark1 = EdUseAdjectival;
         attach(n);
-    } else if (s.WordInList(n, u"<that><that of>"_s) || isUngroupedName(n) ||
+    } else if (s.WordInList(n, u"<that><that of>"_tags) || isUngroupedName(n) ||
                (s.WordIs(i, u"by"_s) && s.IsClauseEnd(i) && s.SentenceEndContains(u":"_s)) ||
                (s.WordIs(i, u"over"_s) && s.WordIs(n, u"how"_s))) {
         chooseClass(i, ClassEnPreposition);
@@ -514,7 +514,7 @@ void TParticleRules::conjunctionOrPreposition(int i) {
         setGroupKind(n, KindPrepositional);
     };
     if (s.WordIs(i, u"for"_s)) {
-        if (s.WordInList(n, u"<I><he><she><we><they>"_s) || s.IsExistentialThere(n) || s.WordIs(n, u","_s)) {
+        if (s.WordInList(n, u"<I><he><she><we><they>"_tags) || s.IsExistentialThere(n) || s.WordIs(n, u","_s)) {
             conjunction(false);
         } else if ((s.AfterDoubleHyphen || s.WordIs(d, u","_s)) && nGrouped && verbAfter &&
                    !s.WordClassInSet(o, NotClauseVerbAfterFor)) {
@@ -575,10 +575,10 @@ void TParticleRules::AboutAndPastForms(int i) {
 bool TExpressionEn::IsStrandedAbout(int a) {
     TBaseExprWords* words = GetWords();
     if (!IsValidIndex(a) || !words->GetWord(a)->ProducesOutput || !WordIs(a, u"about"_s)) return false;
-    const bool endsClause = IsClauseEnd(a) || WordInList(a + 1, u"<and><,>"_s) || IsFiniteVerbWord(a + 1);
+    const bool endsClause = IsClauseEnd(a) || WordInList(a + 1, u"<and><,>"_tags) || IsFiniteVerbWord(a + 1);
     if (!endsClause) return false;
     const bool question = SentenceEndContains(u"?"_s) ||
-                          (a > 0 && FindWordInRange(0, a - 1, u"<that><that3><that5><what>"_s) >= 0) ||
+                          (a > 0 && FindWordInRange(0, a - 1, u"<that><that3><that5><what>"_tags) >= 0) ||
                           IsInfinitiveAfterTo(a - 1);
     if (!question) return false;
     TBaseExprWord* w = words->GetWord(a);

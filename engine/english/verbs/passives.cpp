@@ -38,17 +38,17 @@ constexpr int GFlagNumberFromSubjectP = 38;
 constexpr int TargetFormConditional = 27;
 constexpr int TargetFormFinite = 3;
 
-constexpr QStringView GivingVerbs = u"<grant><give><given><hand><lend><offer><promise><show><sell><buy><pay><accord>"
-                                    u"<allot><award><guarantee><teach><refuse>";
+const TTagList GivingVerbs{u"<grant><give><given><hand><lend><offer><promise><show><sell><buy><pay><accord>"
+                                    u"<allot><award><guarantee><teach><refuse>"};
 constexpr QStringView PersonalPronouns =
     u"<I><me><we><us><he><him><she><her><they><them><you><you1><you2><thou>";
 constexpr QStringView StrandedVerbs = u"<arrive at><refer to>";
-constexpr QStringView SayingVerbs = u"<say><think><rumour><rumor><suppose><rumoured><rumored><supposed><report>"
-                                    u"<reported><tell><order><command><expect><expected>";
-constexpr QStringView TellingVerbs = u"<tell><order><command>";
-constexpr QStringView ExpectingVerbs = u"<expect><expected>";
-constexpr QStringView ClauseWords = u"<that3><that5><who><who1><who2><whom><whom1><what><which><which1><which1S>"
-                                    u"<which2><RELAT1><RELAT1co><RELAT1kto><RELAT2>";
+const TTagList SayingVerbs{u"<say><think><rumour><rumor><suppose><rumoured><rumored><supposed><report>"
+                                    u"<reported><tell><order><command><expect><expected>"};
+const TTagList TellingVerbs{u"<tell><order><command>"};
+const TTagList ExpectingVerbs{u"<expect><expected>"};
+const TTagList ClauseWords{u"<that3><that5><who><who1><who2><whom><whom1><what><which><which1><which1S>"
+                                    u"<which2><RELAT1><RELAT1co><RELAT1kto><RELAT2>"};
 
 void placeBefore(TBaseExprGroup* g, const QString& text) {
     if (!g) return;
@@ -67,7 +67,7 @@ void TExpressionEn::JoinPredicativeParticles() {
             if (polish && textIs(i, u"over")) renderWord(i, u"skończony *5"_s);
             continue;
         }
-        if (categoryOf(i) == CatAdverb && textIn(i, u"<on><over>")) {
+        if (categoryOf(i) == CatAdverb && textIn(i, u"<on><over>"_tags)) {
             const int v = FindClauseMainVerb(i, false);
             const int s = FindClauseSubject(i, true);
             int f = -1, l = -1;

@@ -33,9 +33,9 @@ constexpr int ClassParticle117 = 117;
 constexpr int IdiomGrammarCode = 598;
 constexpr int ParticipleLikelihoodLimit = 50;
 
-constexpr QStringView ObjectPronouns = u"<me><you2><thee><him><her2><us><them><whom><it2>";
-constexpr QStringView PossessivesInPhrasalVerbs = u"<my><your><thy><his><her><its><our><their>";
-constexpr QStringView PossessivesInIdioms = u"<my><your><thy><his><her><her1><its><our><their>";
+const TTagList ObjectPronouns{u"<me><you2><thee><him><her2><us><them><whom><it2>"};
+const TTagList PossessivesInPhrasalVerbs{u"<my><your><thy><his><her><its><our><their>"};
+const TTagList PossessivesInIdioms{u"<my><your><thy><his><her><her1><its><our><their>"};
 constexpr QStringView ParticiplePrepositionVerbs =
     u"<put on><put off><put upon><turned into><called in><bumped into><paid in><looked into><triggered off>"
     u"<faced up><faced up to>";
@@ -126,10 +126,10 @@ bool TExpressionEn::IsPhraseAccepted(const QString& text) {
 }
 
 bool TExpressionEn::AcceptPhrasalVerb(const QString& base, int next) {
-    if (IsWordInTagList(base, u"<be called in><fall through><come in>", true, false) &&
+    if (IsWordInTagList(base, u"<be called in><fall through><come in>"_tags, true, false) &&
         (IsInPrepositionalGroup(next) || (categoryOf(next) == CatPreposition && IsInNounGroup(next + 1))))
         return false;
-    if (IsWordInTagList(base, u"<make even>", true, false) &&
+    if (IsWordInTagList(base, u"<make even>"_tags, true, false) &&
         (categoryOf(next) == CatAdjective || categoryOf(next) == CatAdverb))
         return false;
     return true;
@@ -146,7 +146,7 @@ bool TExpressionEn::IsParticleCandidate(int v, int b) {
     // A participle followed by a preposition and its group: the preposition belongs to the group.
     const int vc = wordClassOf(v);
     // "She picked up the phone": an -ed form right after a subject pronoun is the clause's past verb.
-    const bool afterSubjectPronoun = textIn(v - 1, u"<I><you><you1><he><she><it><it1><we><they>");
+    const bool afterSubjectPronoun = textIn(v - 1, u"<I><you><you1><he><she><it><it1><we><they>"_tags);
     if (isParticipleClass(vc) && !WordHasFeature(v, FeatPerfect) && b == v + 1 && !afterSubjectPronoun &&
         categoryOf(b) == CatPreposition && IsInPrepositionalGroup(b + 1) &&
         !IsWordInTagList(wordOf(v)->Text + u' ' + w->Text, ParticiplePrepositionVerbs, true, false) &&
@@ -157,7 +157,7 @@ bool TExpressionEn::IsParticleCandidate(int v, int b) {
     const int groupLast = groupFirst >= 0 ? GetGroupLast(b + 1) : -1;
     if (textIs(b, u"on") && groupFirst >= 0 &&
         (WordHasFeature(groupFirst, FeatDate) || WordHasFeature(groupFirst, FeatDayName) ||
-         WordHasFeature(groupFirst, FeatMonthName) || baseFormIn(groupHead, u"<border><edge>")))
+         WordHasFeature(groupFirst, FeatMonthName) || baseFormIn(groupHead, u"<border><edge>"_tags)))
         return false;
     if (textIs(b, u"about") && IsCardinalNumeral(b + 1)) return false;
     if (textIs(b, u"in") && groupFirst >= 0 &&
@@ -175,7 +175,7 @@ bool TExpressionEn::JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bo
     if (!IsValidIndex(v)) return false;
     TBaseExprWord* verb = wordOf(v);
     if (verb->ProducesOutput == 0) return false;
-    if (!beHaveMode && baseFormIn(v, u"<be><have>")) return false;
+    if (!beHaveMode && baseFormIn(v, u"<be><have>"_tags)) return false;
     // 1. The surface text, the base text and the class the joined verb keeps.
     QString surface = verb->Text;
     QString base = verb->BaseForm;
@@ -206,7 +206,7 @@ bool TExpressionEn::JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bo
         } else {
             a = object->Last + 1;
             objectBetween = true;
-            if (textIn(object->Last, ObjectPronouns) && textIn(a, u"<all><all2><both><both2>")) ++a;
+            if (textIn(object->Last, ObjectPronouns) && textIn(a, u"<all><all2><both><both2>"_tags)) ++a;
         }
         while (WordHasFeature(a, FeatTimeOrMeasureAfterGroup)) {
             ++a;
@@ -217,7 +217,7 @@ bool TExpressionEn::JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bo
         if (skipAdverbs) a = SkipAdverbialsAndNot(a);
     }
     if (!IsValidIndex(a)) return false;
-    if (baseFormIs(v, u"be") && textIn(a, u"<to><about><going>")) return false;
+    if (baseFormIs(v, u"be") && textIn(a, u"<to><about><going>"_tags)) return false;
     // 3. The particles, one by one; each accepted match makes the join reach that word.
     if (!IsParticleCandidate(v, a)) return false;
     TDictionariesSubset* subset = verb->Subset ? verb->Subset : Subset;
@@ -246,7 +246,7 @@ bool TExpressionEn::JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bo
     if (joinedLast < 0) return false;
     // 4. Refusals.
     if (IsPhraseAccepted(joinedBase)) return false;
-    if (objectBetween && IsWordInTagList(joinedBase, u"<grow into><grow out of>", true, false)) return false;
+    if (objectBetween && IsWordInTagList(joinedBase, u"<grow into><grow out of>"_tags, true, false)) return false;
     if (objectBetween && joinedBase.endsWith(u" to"_s) && wordClassOf(joinedLast + 1) == ClassEnVerbBase)
         return false;
     const bool nounGroupAfter = IsInNounGroup(joinedLast + 1);
@@ -290,14 +290,14 @@ void TExpressionEn::JoinBeHavePhrasalVerbs() {
         if (categoryOf(a) != CatAdjective && wordClassOf(a) != ClassEnAdjective) return false;
         const int s = IsInNounGroup(be - 1) ? GetNounGroupHead(be - 1) : -1;
         if (!IsValidIndex(s)) return false;
-        if (textIn(s, u"<it><it1><it11><it2><this><that><that2>")) return true;
+        if (textIn(s, u"<it><it1><it11><it2><this><that><that2>"_tags)) return true;
         if (categoryOf(s) != CatNoun) return false;
         for (int feature : {FeatPerson, FeatFirstName, FeatLastName, FeatProperName, FeatTitle})
             if (WordHasFeature(s, feature)) return false;
-        return !wordOf(s)->IsCapitalized() || s == 0 || textIn(s - 1, u"<the><The><a><A><an><An>");
+        return !wordOf(s)->IsCapitalized() || s == 0 || textIn(s - 1, u"<the><The><a><A><an><An>"_tags);
     };
     for (int i = 0; i < GetWords()->GetCount() - 1; ++i) {
-        if (!baseFormIn(i, u"<be><have>")) continue;
+        if (!baseFormIn(i, u"<be><have>"_tags)) continue;
         if (baseFormIs(i, u"be") && adjectiveOfThing(i)) continue;
         if (!JoinPhrasalVerb(i, false, false, true) && baseFormIs(i, u"be") && categoryOf(i + 1) == CatAdverb)
             JoinPhrasalVerb(i, false, true, true);
@@ -308,16 +308,16 @@ void TExpressionEn::JoinPhrasalVerbs() {
     for (int i = 0; i < GetWords()->GetCount() - 1; ++i) {
         const TExprWordEn* en = EnglishWord(i);
         const bool candidate = categoryOf(i) == CatVerb || (en && en->VerbCapableMark != 0);
-        if (!candidate || baseFormIn(i, u"<be><have>")) continue;
+        if (!candidate || baseFormIn(i, u"<be><have>"_tags)) continue;
         // "Let us go": "let" with "us" asks the speakers to do it; the verb after "us" is no particle.
         if (textIs(i, u"let") && textIs(i + 1, u"us")) continue;
         // "fell to 2.4 per cent", "rose by 5 per cent": the amount after a verb of change is no phrasal object.
-        if (baseFormIn(i, ChangeVerbs) && textIn(i + 1, u"<to><by>") && IsValidIndex(i + 2) &&
+        if (baseFormIn(i, ChangeVerbs) && textIn(i + 1, u"<to><by>"_tags) && IsValidIndex(i + 2) &&
             (IsCardinalNumeral(i + 2) || WordHasFeature(i + 2, FeatNumberLike)))
             continue;
         // "built in 1900", "opened on Monday", "closed in March": a time after the particle makes it a
         // preposition of time, not part of the verb.
-        if (textIn(i + 1, u"<in><on><at>") && IsValidIndex(i + 2) &&
+        if (textIn(i + 1, u"<in><on><at>"_tags) && IsValidIndex(i + 2) &&
             (WordHasAnyFeature(i + 2, FeatureSetOf({FeatYear, FeatDayName, FeatMonthName})) ||
              (textIs(i + 2, u"the") && IsValidIndex(i + 3) &&
               (IsOrdinalEn(i + 3) || WordHasAnyFeature(i + 3, FeatureSetOf({FeatYear, FeatMonthName}))))))

@@ -40,7 +40,7 @@ const TTagList ReportingVerbs{
     u"<show><signal><teach><telegraph><telephone><warn><wire><write><advertise><arrange><cable><charge>"
     u"<confer><dispute><establish><follow><let on><matter><pledge><pray><protest><speculate><transpire>"
     u"<watch out><wish><move><prescribe>"};
-const QStringView PerceptionVerbs = ReportingVerbs.View().left(ReportingVerbs.View().indexOf(u"<say>"));
+const QStringView PerceptionVerbs = ReportingVerbs.View().left(ReportingVerbs.View().indexOf(u"<say>"_tags));
 
 constexpr int TensePresent = 1;
 constexpr int TensePast = 2;
@@ -75,14 +75,14 @@ void TExpressionEn::MarkBareInfinitives() {
     };
     for (int i = 0; i < words->GetCount(); ++i) {
         if (categoryOf(i) == CatVerb && IsPerceptionVerb(i) && IsInBareNounGroup(i + 1) &&
-            !WordInList(i + 1, u"<I><she><he><we><they>"_s)) {
+            !WordInList(i + 1, u"<I><she><he><we><they>"_tags)) {
             const int v = GetGroupLast(i + 1) + 1;
             if (WordClassInSet(v, WordClassSetOf({ClassEnVerbBase, 57}))) {
                 govern(v, true);
                 continue;
             }
         }
-        if (WordInList(i, u"<gotta><gonna><wanna>"_s, true) && WordClassInSet(i + 1, BareVerbClasses)) {
+        if (WordInList(i, u"<gotta><gonna><wanna>"_tags, true) && WordClassInSet(i + 1, BareVerbClasses)) {
             govern(i + 1, true);
             continue;
         }
@@ -92,7 +92,7 @@ void TExpressionEn::MarkBareInfinitives() {
                 govern(i + 1, false);
                 continue;
             }
-            if (WordInList(i + 1, u"<now><always><never><sometimes><ever><hardly ever><not>"_s, true) &&
+            if (WordInList(i + 1, u"<now><always><never><sometimes><ever><hardly ever><not>"_tags, true) &&
                 WordClassInSet(i + 2, BareVerbClasses)) {
                 words->GetWord(i)->ProducesOutput = 0;
                 govern(i + 2, false);
@@ -148,7 +148,7 @@ void TExpressionEn::SetVerbFormDefaults() {
         // "If you have questions, call me", "To change the language, go to Settings": a base form right after
         // the comma of a fronted clause opens the main clause as its imperative.
         const bool afterFrontedClause =
-            WordInList(0, u"<when><if><once><whenever><unless><before><after><as soon as><to><in order to>"_s, true) &&
+            WordInList(0, u"<when><if><once><whenever><unless><before><after><as soon as><to><in order to>"_tags, true) &&
             WordIs(i - 1, u","_s);
         switch (w->WordClass) {
         case ClassEnVerbBase: {
@@ -186,7 +186,7 @@ void TExpressionEn::SetVerbFormDefaults() {
         case ClassVerbBaseOrPresent:
             if (subjectBefore && !afterPlease && !afterFrontedClause) {
                 const bool letImperative =
-                    WordIs(i, u"let"_s, true) && !WordInList(i - 1, u"<and><or><&>"_s) &&
+                    WordIs(i, u"let"_s, true) && !WordInList(i - 1, u"<and><or><&>"_tags) &&
                     !WordHasAnyFeature(i, FeatureSetOf({42, 43, 44, 45, 46, 47})) &&
                     !IsInSubjectGroup(i - 1, false) && !(IsInBareNounGroup(i - 1) && GroupKindIs(i - 1, 0));
                 if (letImperative) {
@@ -233,7 +233,7 @@ void TExpressionEn::ResolveNounVerbByGroups() {
             if (WordIs(i - 1, u"which"_s, true) && plural(i - 2) && !finiteVerbAfter(i)) {
                 verb = i;
             } else if ((WordClassInSet(i - 1, WordClassSetOf({82, 103, 105})) ||
-                        WordInList(i - 1, u"<her1><you><it><you2><it2>"_s)) &&
+                        WordInList(i - 1, u"<her1><you><it><you2><it2>"_tags)) &&
                        IsPerceptionVerb(i - 2) && WordClassInSet(i - 2, PerceptionVerbClasses)) {
                 verb = i;
                 w->RuleValue6 = Governed;
@@ -250,7 +250,7 @@ void TExpressionEn::ResolveNounVerbByGroups() {
                 noun = i;
             } else if (alt == ClassNounPluralOther && cls == ClassVerbThirdPerson && g &&
                        IsFiniteVerbForm(f - 1) && !IsReportingVerb(f - 1) &&
-                       !WordInList(f, u"<a><an><one>"_s, true) && !plural(i - 1)) {
+                       !WordInList(f, u"<a><an><one>"_tags, true) && !plural(i - 1)) {
                 if (g->Kind != KindPredicativeNoun) g->SetKind(KindObject);
                 noun = i;
             } else if (baseFormIs(i, u"be")) {
@@ -271,7 +271,7 @@ void TExpressionEn::ResolveNounVerbByGroups() {
                 const int v = SkipPrepositionalPhrases(i + 1, false, false, false);
                 if (IsFiniteVerbWord(v) && NounAgreesWithVerb(alt, wordClassOf(v), wordOf(v)->Text)) noun = i;
             }
-            if (noun < 0 && WordInList(i - 1, u"<and><or><&>"_s)) {
+            if (noun < 0 && WordInList(i - 1, u"<and><or><&>"_tags)) {
                 const int k = SkipPrepositionalGroups(i - 2, true);
                 if (IsInBareNounGroup(k)) {
                     bool onlyConjunctions = true;

@@ -24,23 +24,22 @@
 
 namespace wf {
 
-// One split key of the reference dictionary.
+// One split key of the reference dictionary. Its entry (class and headword) is read the first time a
+// verb asks about the key: a base form has dozens of split keys, and a sentence asks about a few.
 struct TSeparableVerbKey {
     QString Key;    // as stored ("fangen an")
     QString Folded; // without umlauts, lower case
+    int Index = -1; // the key's entry in the reference dictionary
+    bool Read = false;
     int WordClass = 0;
     QString BaseForm; // the headword, without a homograph label
 };
 
-// The split keys of one base form, with what every verb of that base asks of them: the folded keys of
-// the particle verbs that may join their particle, and the folded keys of the verb phrases, sorted (plain
-// code-unit order) so that a phrase and the phrases it begins are found by binary search; EnglishPhrases
-// are those an English target reads as a phrase (see englishPhrases), in the same order.
+// The split keys of one base form, in the dictionary's order, and their order by the folded keys (plain
+// code-unit order), so that a key and the keys it begins are found by binary search.
 struct TSeparableVerbKeys {
     std::vector<TSeparableVerbKey> Keys;
-    QStringList Particles;
-    QStringList Phrases;
-    QStringList EnglishPhrases;
+    std::vector<int> ByFolded;
 };
 
 // The split keys of each base form met during the run.
@@ -161,9 +160,10 @@ std::vector<TSeparableVerbKey> readSplitKeys(TTransReferenceDictionary& referenc
     const auto take = [&](int k, const QString& key) {
         QString f = folded(key);
         if (!f.startsWith(prefix)) return;
-        // Only a split key's entry is read whole.
-        const TReference& record = reference.GetReference(k);
-        keys.push_back({key, std::move(f), record.WordClass, withoutLabel(record.BaseForm)});
+        TSeparableVerbKey& added = keys.emplace_back();
+        added.Key = key;
+        added.Folded = std::move(f);
+        added.Index = k;
     };
 
     if (walkableInKeyIndex(reference, bare)) {
@@ -174,16 +174,7 @@ std::vector<TSeparableVerbKey> readSplitKeys(TTransReferenceDictionary& referenc
             --first;
         for (int k = first; k < count && (k < start || inRun(k)); ++k) {
             const QStringView normalised = index.Key(k);
-            if (!maySplitKey(normalised, bare)) continue;
-            if (normalised.size() <= bare.size()) {
-                take(k, reference.WordFormAt(k));
-                continue;
-            }
-            // The entry's word form is its key.
-            const TReference& record = reference.GetReference(k);
-            QString f = folded(record.WordForm);
-            if (f.startsWith(prefix))
-                keys.push_back({record.WordForm, std::move(f), record.WordClass, withoutLabel(record.BaseForm)});
+            if (maySplitKey(normalised, bare)) take(k, reference.WordFormAt(k));
         }
         return keys;
     }
@@ -205,70 +196,99 @@ std::vector<TSeparableVerbKey> readSplitKeys(TTransReferenceDictionary& referenc
     return keys;
 }
 
-// The phrases of a base form an English target reads as phrases. A verb with a plain adverb of manner or
+// Whether an English target reads the phrase (a folded key) as a phrase. A verb with a plain adverb of manner or
 // time reads word by word in English: "schnell laufen" run fast, not an idiom of the lexicon ("run like a
 // house on fire") that swallows the adverb. A phrase holding "nicht" ("nicht genug haben" lack) is read word
 // by word too: the negation of the clause would negate the phrase's meaning a second time ("do not lack").
 // "werden" with a comparative reads word by word in English ("wird schöner" gets nicer).
-QStringList englishPhrases(const QStringList& phrases, const QString& base) {
-    const bool werden = base == u"werden"_s;
+bool readsAsEnglishPhrase(QStringView key, bool werden) {
     // The keys are read by the thousand: the words of a key are looked at in place.
-    const auto readsAsPhrase = [werden](QStringView key) {
-        const qsizetype blank = key.indexOf(u' ');
-        const bool oneBlank = blank >= 0 && key.indexOf(u' ', blank + 1) < 0;
-        if (oneBlank && IsWordInTagList(key.sliced(blank + 1),
-                                        u"<schnell><langsam><laut><leise><fruh><spat><weit><hoch><tief><lange>"
-                                        u"<oft><viel><wenig>",
-                                        false, false))
-            return false;
-        for (const QStringView word : key.tokenize(u' '))
-            if (word == u"nicht") return false;
-        return !(werden && oneBlank && key.endsWith(u"er"));
-    };
-    QStringList kept;
-    kept.reserve(phrases.size());
-    for (const QString& key : phrases)
-        if (readsAsPhrase(key)) kept << key;
-    return kept;
+    const qsizetype blank = key.indexOf(u' ');
+    const bool oneBlank = blank >= 0 && key.indexOf(u' ', blank + 1) < 0;
+    if (oneBlank && IsWordInTagList(key.sliced(blank + 1),
+                                    u"<schnell><langsam><laut><leise><fruh><spat><weit><hoch><tief><lange>"
+                                    u"<oft><viel><wenig>",
+                                    false, false))
+        return false;
+    for (const QStringView word : key.tokenize(u' '))
+        if (word == u"nicht") return false;
+    return !(werden && oneBlank && key.endsWith(u"er"));
 }
 
-TSeparableVerbKeys prepareSplitKeys(std::vector<TSeparableVerbKey> keys, const QString& base) {
+TSeparableVerbKeys prepareSplitKeys(std::vector<TSeparableVerbKey> keys) {
     TSeparableVerbKeys prepared;
     prepared.Keys = std::move(keys);
-    for (const TSeparableVerbKey& key : prepared.Keys) {
-        if (key.WordClass == ParticleVerbClass) {
-            if (!IsWordInTagList(key.BaseForm, NeverJoinedParticleVerbs(), true, false))
-                prepared.Particles << key.Folded;
-        } else if (key.WordClass == VerbPhraseClass) {
-            prepared.Phrases << key.Folded;
-        }
-    }
-    std::sort(prepared.Phrases.begin(), prepared.Phrases.end());
-    prepared.EnglishPhrases = englishPhrases(prepared.Phrases, base);
+    prepared.ByFolded.resize(prepared.Keys.size());
+    for (std::size_t k = 0; k < prepared.ByFolded.size(); ++k)
+        prepared.ByFolded[k] = int(k);
+    std::stable_sort(prepared.ByFolded.begin(), prepared.ByFolded.end(),
+                     [&](int a, int b) { return prepared.Keys[a].Folded < prepared.Keys[b].Folded; });
     return prepared;
 }
 
-// Whether a sorted list holds the text, and whether it holds a text that begins with it and a blank.
-void findPhrase(const QStringList& sorted, const QString& text, bool& found, bool& continues) {
-    const auto at = std::lower_bound(sorted.cbegin(), sorted.cend(), text);
-    found = at != sorted.cend() && *at == text;
-    continues = found;
-    if (continues) return;
-    // The texts that begin with text + ' ' follow one another from the first that is not less.
-    const QString prefix = text + u' ';
-    const auto next = std::lower_bound(at, sorted.cend(), prefix);
-    continues = next != sorted.cend() && next->startsWith(prefix);
-}
+// What the verbs of a base form ask of its split keys, reading each key's entry when first needed.
+class SplitKeyQuestions {
+public:
+    SplitKeyQuestions(TSeparableVerbKeys& keys, TTransReferenceDictionary& reference, bool english, bool werden)
+        : m_keys(keys), m_reference(reference), m_english(english), m_werden(werden) {}
+
+    const TSeparableVerbKey& Read(TSeparableVerbKey& key) {
+        if (!key.Read) {
+            const TReference& record = m_reference.GetReference(key.Index);
+            key.WordClass = record.WordClass;
+            key.BaseForm = withoutLabel(record.BaseForm);
+            key.Read = true;
+        }
+        return key;
+    }
+    // A particle verb that may join its particle.
+    bool IsParticle(TSeparableVerbKey& key) {
+        return Read(key).WordClass == ParticleVerbClass &&
+               !IsWordInTagList(key.BaseForm, NeverJoinedParticleVerbs(), true, false);
+    }
+    // A verb phrase the target reads as one.
+    bool IsPhrase(TSeparableVerbKey& key) {
+        return Read(key).WordClass == VerbPhraseClass && (!m_english || readsAsEnglishPhrase(key.Folded, m_werden));
+    }
+    // Whether a particle verb's folded key is the text.
+    bool HasParticle(const QString& text) {
+        for (auto at = lowerBound(text); at != m_keys.ByFolded.end() && m_keys.Keys[*at].Folded == text; ++at)
+            if (IsParticle(m_keys.Keys[*at])) return true;
+        return false;
+    }
+    // Whether a phrase's folded key is the text, and whether one begins with it and a blank.
+    void FindPhrase(const QString& text, bool& found, bool& continues) {
+        found = false;
+        auto at = lowerBound(text);
+        for (; at != m_keys.ByFolded.end() && m_keys.Keys[*at].Folded == text && !found; ++at)
+            found = IsPhrase(m_keys.Keys[*at]);
+        continues = found;
+        if (continues) return;
+        // The keys that begin with text + ' ' follow one another from the first that is not less.
+        const QString prefix = text + u' ';
+        for (at = lowerBound(prefix); at != m_keys.ByFolded.end() && m_keys.Keys[*at].Folded.startsWith(prefix) &&
+                                      !continues;
+             ++at)
+            continues = IsPhrase(m_keys.Keys[*at]);
+    }
+
+private:
+    std::vector<int>::const_iterator lowerBound(const QString& text) const {
+        return std::lower_bound(m_keys.ByFolded.cbegin(), m_keys.ByFolded.cend(), text,
+                                [this](int k, const QString& t) { return m_keys.Keys[k].Folded < t; });
+    }
+
+    TSeparableVerbKeys& m_keys;
+    TTransReferenceDictionary& m_reference;
+    bool m_english;
+    bool m_werden;
+};
 
 bool negationOnly(const QString& words) {
     const QStringList parts = words.split(u' ', Qt::SkipEmptyParts);
     for (const QString& part : parts)
         if (part.compare(u"nicht"_s, Qt::CaseInsensitive) != 0) return false;
     return !parts.isEmpty();
-}
-
-bool inFoldedList(const QStringList& list, const QString& text) {
-    return list.contains(folded(text));
 }
 
 } // namespace
@@ -287,25 +307,24 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     if (base.isEmpty()) return false;
 
     // Candidates: the keys of the base form are read and prepared once a run.
-    const TSeparableVerbKeys* prepared = nullptr;
+    TSeparableVerbKeys* prepared = nullptr;
     TSeparableVerbKeys ownKeys;
     if (Owner) {
         if (!Owner->SeparableVerbs) Owner->SeparableVerbs = std::make_shared<TSeparableVerbCache>();
         auto& cache = Owner->SeparableVerbs->Keys;
         auto it = cache.find(base);
         if (it == cache.end())
-            it = cache.insert(base, prepareSplitKeys(readSplitKeys(*Subset->ReferenceDictionary, base), base));
+            it = cache.insert(base, prepareSplitKeys(readSplitKeys(*Subset->ReferenceDictionary, base)));
         prepared = &it.value();
     } else {
-        ownKeys = prepareSplitKeys(readSplitKeys(*Subset->ReferenceDictionary, base), base);
+        ownKeys = prepareSplitKeys(readSplitKeys(*Subset->ReferenceDictionary, base));
         prepared = &ownKeys;
     }
-    const std::vector<TSeparableVerbKey>* keys = &prepared->Keys;
-    static const QStringList noKeys;
-    const QStringList& particles =
-        !phrasesOnly && WordClassInSet(v, german::VerbFormClasses()) ? prepared->Particles : noKeys;
-    const QStringList& phrases = TargetLanguage == LanguageEnglish ? prepared->EnglishPhrases : prepared->Phrases;
-    if (particles.isEmpty() && phrases.isEmpty()) return false;
+    if (prepared->Keys.empty()) return false;
+    std::vector<TSeparableVerbKey>* keys = &prepared->Keys;
+    SplitKeyQuestions ask(*prepared, *Subset->ReferenceDictionary, TargetLanguage == LanguageEnglish,
+                          base == u"werden"_s);
+    const bool particles = !phrasesOnly && WordClassInSet(v, german::VerbFormClasses());
 
     // Search range.
     const int count = words->GetCount();
@@ -376,14 +395,14 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     bool particleMatch = false;
 
     // The separable particle.
-    if (!particles.isEmpty()) {
+    if (particles) {
         for (int c = d; c <= last && c < count; ++c) {
             if (WordClassInSet(c, german::VerbFormClasses()) || WordIs(c, u"wenn"_s) ||
                 WordHasFeature(c, FeatClauseStart))
                 break;
             TExprWordDe* word = words->GetWord(c);
             const QString candidate = base + u' ' + word->Text;
-            if (!inFoldedList(particles, candidate) || !word->ContractedForm.isEmpty()) continue;
+            if (!ask.HasParticle(folded(candidate)) || !word->ContractedForm.isEmpty()) continue;
             if (WordCategoryIs(c, CatPreposition) && (IsInNounGroup(c + 1) || opensNounPhrase(c + 1))) continue;
             if (objectAfterComma(c)) continue;
             if (WordIs(c, u"um"_s) && afterComma(c)) {
@@ -415,8 +434,7 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
 
     // The words of a phrase from c on, one at a time: each time the text built is a key, it is the match.
     // A contracted preposition counts as written ("zum" for "zu dem"). The scan ends before `end`.
-    // The phrases stay sorted (the filter for "werden" only takes some out). Folding goes letter by
-    // letter, so the folded text grows with the words.
+    // Folding goes letter by letter, so the folded text grows with the words.
     const QString foldedBase = folded(base);
     const auto buildPhrase = [&](int c, int end, QString& found, int& length) {
         QString text = base;
@@ -437,7 +455,7 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
             used += step;
             j += step;
             bool whole = false, continues = false;
-            findPhrase(phrases, f, whole, continues);
+            ask.FindPhrase(f, whole, continues);
             if (!continues) break;
             if (whole) {
                 found = text;
@@ -447,7 +465,7 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     };
 
     // A phrase after the verb.
-    if (match.isEmpty() && !phrases.isEmpty()) {
+    if (match.isEmpty()) {
         for (int c = d; c <= last && c < count; ++c) {
             if (WordHasFeature(c, FeatClauseStart)) break;
             if (c != d && WordClassInSet(c - 1, stretchVerbs)) break;
@@ -465,7 +483,7 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     }
 
     // A phrase before the verb, within its clause part.
-    if (match.isEmpty() && !phrases.isEmpty()) {
+    if (match.isEmpty()) {
         const bool stopAtComma =
             WordClassIs(v, german::ClassInfinitiveAfterUm) || WordClassIs(v, german::ClassInfinitiveWithZu);
         int start = v;
@@ -509,7 +527,7 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     for (auto it = keys->rbegin(); it != keys->rend(); ++it)
         if (it->Folded == matchFolded &&
             (it->Key.toLower() == matchLower || folded(it->Key) == it->Key.toLower())) {
-            record = &*it;
+            record = &ask.Read(*it);
             break;
         }
     if (!record || record->BaseForm.isEmpty()) return false;

@@ -59,6 +59,25 @@ bool knownHyphenKeys(const TStoreKeysIdentity& identity, QStringList* keys) {
     return false;
 }
 
+// The keys of a key index that end in a hyphen, in their order: what Key gives for each index, read in
+// one pass over the keys' bounds (a program reads millions of keys here).
+QStringList keysEndingInHyphen(const TKeyIndex& index) {
+    QStringList keys;
+    const int count = index.Count();
+    if (count == 0) return keys;
+    const quint32* bounds = index.Entries.data();
+    const char16_t* text = index.Text.data();
+    const std::size_t size = index.Text.size();
+    quint32 begin = bounds[0] & TKeyIndex::OffsetMask;
+    for (int i = 0; i < count; ++i) {
+        const quint32 end = bounds[i + 1] & TKeyIndex::OffsetMask;
+        if (end > begin && end <= size && text[end - 1] == u'-')
+            keys << QString(reinterpret_cast<const QChar*>(text + begin), qsizetype(end - begin));
+        begin = end;
+    }
+    return keys;
+}
+
 // The keys of the store that end in a hyphen, as the lookup reads them (the key index when the store has
 // one for all its entries, otherwise the entry texts of a small store); false when it cannot read them.
 bool hyphenKeysOf(TTransDictionary* dictionary, QStringList& keys) {
@@ -69,10 +88,7 @@ bool hyphenKeysOf(TTransDictionary* dictionary, QStringList& keys) {
     const int count = dictionary->Count();
     const TKeyIndex* index = dictionary->Store->KeyIndex();
     if (index && index->Count() == count) {
-        for (int i = 0; i < count; ++i) {
-            const QStringView key = index->Key(i);
-            if (!key.isEmpty() && key.back() == u'-') found.Keys << key.toString();
-        }
+        found.Keys = keysEndingInHyphen(*index);
         keys << found.Keys;
         if (named) {
             // A few stores at most are open at a time; the oldest one read goes first.

@@ -10,6 +10,10 @@
 #include "engine/sentences/expressions.h"
 #include "foundation/text/text_lists.h"
 
+#include <QHash>
+
+#include <memory>
+
 #include <vector>
 
 namespace wf {
@@ -47,6 +51,46 @@ bool isModifierClass(int c) {
            (c >= 201 && c <= 230) || c == 246 || c == 247;
 }
 
+// The categories MarkNameCategory asks about.
+enum NameCategory { MaleName, FemaleName, NoName, Title, Human, Month, Weekday, Time, Country, City };
+
+const QString& nameCategoryName(NameCategory category) {
+    static const QString names[] = {u"malename$"_s, u"femalename$"_s, u"noname$"_s, u"title$"_s,
+                                    u"human$"_s,    u"month$"_s,      u"weekday$"_s, u"time$"_s,
+                                    u"country$"_s,  u"city$"_s};
+    return names[category];
+}
+
+} // namespace
+
+// The answers of the category dictionaries to MarkNameCategory's questions during a run, per text: two
+// bits per category, asked and answered yes. Every word asks up to ten of them, one after the other, and a
+// text comes back again and again; the dictionaries do not change during a run.
+struct TNameCategoryMemo {
+    const TDictionariesSubset* Subset = nullptr;
+    QHash<QString, quint32> Answers;
+};
+
+namespace {
+
+// TextInCategory (text, the category's name), through the run's memo.
+bool inNameCategory(TExpressionDe& s, const QString& text, NameCategory category) {
+    if (!s.Owner) return s.TextInCategory(text, nameCategoryName(category));
+    std::shared_ptr<TNameCategoryMemo>& memo = s.Owner->NameCategories;
+    if (!memo) memo = std::make_shared<TNameCategoryMemo>();
+    if (memo->Subset != s.Subset) {
+        memo->Answers.clear();
+        memo->Subset = s.Subset;
+    }
+    const quint32 asked = 1u << (2 * int(category));
+    const quint32 yes = asked << 1;
+    if (const auto found = memo->Answers.constFind(text); found != memo->Answers.cend() && (*found & asked))
+        return *found & yes;
+    const bool answer = s.TextInCategory(text, nameCategoryName(category));
+    memo->Answers[text] |= asked | (answer ? yes : 0);
+    return answer;
+}
+
 } // namespace
 
 void TExpressionDe::MarkNameCategory(int a) {
@@ -66,16 +110,16 @@ void TExpressionDe::MarkNameCategory(int a) {
         word->AddFeature(FeatFirstName);
     }
     // 2. The first that applies.
-    if (BaseFormInCategory(a, u"malename$"_s) || BaseFormInCategory(a, u"femalename$"_s) ||
+    if (inNameCategory(*this, word->BaseForm, MaleName) || inNameCategory(*this, word->BaseForm, FemaleName) ||
         word->IsFirstNameEntry()) {
-        if (!BaseFormInCategory(a, u"noname$"_s)) {
+        if (!inNameCategory(*this, word->BaseForm, NoName)) {
             word->AddFeature(FeatPerson);
             word->AddFeature(FeatFirstName);
         }
-    } else if (BaseFormInCategory(a, u"title$"_s)) {
+    } else if (inNameCategory(*this, word->BaseForm, Title)) {
         word->AddFeature(FeatPerson);
         word->AddFeature(FeatTitle);
-    } else if (BaseFormInCategory(a, u"human$"_s)) {
+    } else if (inNameCategory(*this, word->BaseForm, Human)) {
         word->AddFeature(FeatPerson);
     } else if (previous->HasFeature(FeatTitle) && startsUpper(word->Text) && !word->HasFeature(FeatTitle) &&
                !word->HasFeature(FeatFirstName)) {
@@ -83,19 +127,19 @@ void TExpressionDe::MarkNameCategory(int a) {
         word->AddFeature(FeatLastName);
         word->Translate = 0;
         word->AddFeature(FeatKeptUntranslated);
-    } else if (BaseFormInCategory(a, u"month$"_s)) {
+    } else if (inNameCategory(*this, word->BaseForm, Month)) {
         word->AddFeature(FeatMonthName);
         word->AddFeature(FeatTimeExpression);
-    } else if (BaseFormInCategory(a, u"weekday$"_s)) {
+    } else if (inNameCategory(*this, word->BaseForm, Weekday)) {
         word->AddFeature(FeatDayName);
         word->AddFeature(FeatTimeExpression);
-    } else if (BaseFormInCategory(a, u"time$"_s)) {
+    } else if (inNameCategory(*this, word->BaseForm, Time)) {
         word->AddFeature(FeatTimeExpression);
     } else if (!((previous->WordClass >= 50 && previous->WordClass <= 90) ||
                  (previous->WordClass >= 160 && previous->WordClass <= 169) ||
                  (previous->WordClass >= 171 && previous->WordClass <= 179) ||
                  (previous->WordClass >= 191 && previous->WordClass <= 195)) &&
-               WordInCategory(a, u"country$"_s) &&
+               inNameCategory(*this, word->Text, Country) &&
                !WordCategoryInSet(a - 1, CategorySetOf({CatAdjective, CatDeterminer, CatNumeral}))) {
         // The readings as they stand at the start; each match goes to the front in turn.
         std::vector<const TMeaning*> matches;
@@ -115,7 +159,7 @@ void TExpressionDe::MarkNameCategory(int a) {
         word->AddFeature(FeatPerson);
     } else if (word->Text == u"etwas") {
         word->AddFeature(FeatThing);
-    } else if (BaseFormInCategory(a, u"city$"_s)) {
+    } else if (inNameCategory(*this, word->BaseForm, City)) {
         word->AddFeature(FeatCity);
         word->AddFeature(FeatProperName);
     }

@@ -16,6 +16,13 @@ TEST(Translations, TextDropsTheGrammarCodes) {
     EXPECT_EQ(t.GetText(), u"das Haus"_s);
     t.Words = {};
     EXPECT_EQ(t.GetText(), u""_s);
+    // A line without a code, blanks around a line's text, an empty line among others.
+    t.Words = {u"Haus"_s};
+    EXPECT_EQ(t.GetText(), u"Haus"_s);
+    t.Words = {u" Haus  *n"_s};
+    EXPECT_EQ(t.GetText(), u"Haus"_s);
+    t.Words = {u"sich *60"_s, u""_s, u" freuen *5"_s};
+    EXPECT_EQ(t.GetText(), u"sich  freuen"_s);
 }
 
 TEST(Translations, PlaceholderAndListOperations) {

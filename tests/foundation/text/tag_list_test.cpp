@@ -153,6 +153,35 @@ TEST(TagList, LiteralListsArePreparedOnceAndAnswerAsTheScan) {
     EXPECT_GT(accepted, 40);
 }
 
+TEST(TagList, TagsLiteralsNameOneListPerTextAndAnswerAsTheScan) {
+    const TTagList& list = u"<in><On><über><Straße><a b><x2>"_tags;
+    EXPECT_EQ(&list, &u"<in><On><über><Straße><a b><x2>"_tags); // the same text written elsewhere
+    EXPECT_NE(&list, &u"<in><On><über><Straße><a b><x3>"_tags);
+    EXPECT_EQ(list.View(), u"<in><On><über><Straße><a b><x2>");
+    // Asked twice each: the first question prepares the list, the second may be answered by the first
+    // letter alone (refusals), in either case as the scan answers.
+    const QStringList words = {u"in"_s,  u"IN"_s, u"on"_s,  u"On"_s,   u"ÜBER"_s, u"Über"_s, u"straße"_s,
+                               u"a b"_s, u"x"_s,  u"x2"_s,  u"x22"_s,  u"zebra"_s, u"É"_s,   QString(),
+                               u"in><On"_s, u">"_s};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const QString& word : words) {
+            for (const bool ignoreCase : {false, true}) {
+                for (const bool stripDigits : {false, true}) {
+                    EXPECT_EQ(list.Contains(word, ignoreCase, stripDigits),
+                              ScanTagList(word, list, ignoreCase, stripDigits))
+                        << qPrintable(word) << " ignoreCase " << ignoreCase << " stripDigits " << stripDigits;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(list.Contains(u"ÜBER", true));
+    EXPECT_FALSE(list.Contains(u"on"));
+    EXPECT_TRUE(list.Contains(u"on", true));
+    // A list too short to index answers through the scan.
+    EXPECT_TRUE(u"<a>"_tags.Contains(u"A", true));
+    EXPECT_FALSE(u"<a>"_tags.Contains(u"b"));
+}
+
 TEST(TagList, ListsHeldForTheRunArePreparedWithTheirText) {
     // A list read at run time into a QString that lasts: prepared once, kept with its text, so copies that
     // share the characters find the same list; other characters (a detached copy) another; characters

@@ -166,6 +166,23 @@ TEST_F(GermanSeparableVerbs, SecondSentenceOfARunReadsTheCachedKeys) {
     EXPECT_EQ(second.GetWords()->GetWord(find(second, u"fängt"_s))->BaseForm, u"anfangen"_s);
 }
 
+// The entries of a base form's split keys are read as the sentences of a run ask about them: a later
+// sentence finds the phrase an earlier one of the same verb did not ask about.
+TEST_F(GermanSeparableVerbs, LaterSentenceFindsAKeyAnEarlierOneDidNotAskAbout) {
+    lists.push_back(std::make_unique<GermanSentences>(pair.subset()));
+    GermanSentences& g = *lists.back();
+    TExpressionDe& first = g.split(u"Er fährt gern. Er fährt gern Rad. Er fängt morgen an."_s);
+    g.runSteps(first, 1, StepJoinSeparableVerbs);
+    TExpressionDe& second = g.sentence(1);
+    g.runSteps(second, 1, StepJoinSeparableVerbs);
+    TExpressionDe& third = g.sentence(2);
+    g.runSteps(third, 1, StepJoinSeparableVerbs);
+    EXPECT_EQ(first.GetWords()->GetWord(find(first, u"fährt"_s))->BaseForm, u"fahren"_s);
+    EXPECT_EQ(second.GetWords()->GetWord(find(second, u"fährt"_s))->BaseForm, u"Rad fahren"_s);
+    EXPECT_EQ(second.GetWords()->GetWord(find(second, u"Rad"_s))->WordClass, 0);
+    EXPECT_EQ(third.GetWords()->GetWord(find(third, u"fängt"_s))->BaseForm, u"anfangen"_s);
+}
+
 // A verb phrase whose other words are only "nicht" is not joined: the negation stays a word of its own.
 TEST(GermanVerbPhrases, NegationIsNoVerbPhrase) {
     const auto ref = [](const QString& form, int wordClass, const QString& base) {

@@ -157,5 +157,33 @@ TEST(GermanNames, NameReadingDroppedAfterDeterminer) {
     }
 }
 
+// The category answers are kept for the run per text: a later sentence gets the same features for the
+// same words, and an answer for one category says nothing of another.
+TEST(GermanNames, CategoryAnswersKeptForTheRun) {
+    InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.categories({u"Anna=femalename$"_s, u"Mai=month$"_s, u"Montag=weekday$"_s,
+                     u"Hoffnung=femalename$,noname$"_s});
+    GermanSentences g(pair.subset());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        TExpressionDe& s = g.build([](SentenceBuilder& b) {
+            b.word(u"Anna"_s, 12, CatNoun)
+                .word(u"Mai"_s, 11, CatNoun)
+                .word(u"Montag"_s, 11, CatNoun)
+                .word(u"Hoffnung"_s, 11, CatNoun);
+        });
+        g.runStep(s, StepMarkNameCategories);
+        EXPECT_TRUE(wordAt(s, 0)->HasFeature(FeatFirstName));
+        EXPECT_FALSE(wordAt(s, 0)->HasFeature(FeatMonthName));
+        EXPECT_TRUE(wordAt(s, 1)->HasFeature(FeatMonthName));
+        EXPECT_FALSE(wordAt(s, 1)->HasFeature(FeatDayName));
+        EXPECT_FALSE(wordAt(s, 1)->HasFeature(FeatFirstName));
+        EXPECT_TRUE(wordAt(s, 2)->HasFeature(FeatDayName));
+        EXPECT_FALSE(wordAt(s, 2)->HasFeature(FeatMonthName));
+        EXPECT_FALSE(wordAt(s, 3)->HasFeature(FeatFirstName));
+        EXPECT_NE(g.list().NameCategories, nullptr);
+    }
+}
+
 } // namespace
 } // namespace wf
