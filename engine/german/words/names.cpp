@@ -73,23 +73,40 @@ struct TNameCategoryMemo {
 
 namespace {
 
-// TextInCategory (text, the category's name), through the run's memo.
-bool inNameCategory(TExpressionDe& s, const QString& text, NameCategory category) {
-    if (!s.Owner) return s.TextInCategory(text, nameCategoryName(category));
-    std::shared_ptr<TNameCategoryMemo>& memo = s.Owner->NameCategories;
-    if (!memo) memo = std::make_shared<TNameCategoryMemo>();
-    if (memo->Subset != s.Subset) {
-        memo->Answers.clear();
-        memo->Subset = s.Subset;
+// TextInCategory (text, the category's name) for the questions about one word, through the run's memo:
+// the memo's entry for a text is found once for the questions that follow about the same text.
+class NameCategoryQuestions {
+public:
+    explicit NameCategoryQuestions(TExpressionDe& s) : m_s(s) {}
+
+    bool Ask(const QString& text, NameCategory category) {
+        if (!m_s.Owner) return m_s.TextInCategory(text, nameCategoryName(category));
+        quint32& bits = entryFor(text);
+        const quint32 asked = 1u << (2 * int(category));
+        const quint32 yes = asked << 1;
+        if (!(bits & asked)) bits |= asked | (m_s.TextInCategory(text, nameCategoryName(category)) ? yes : 0);
+        return bits & yes;
     }
-    const quint32 asked = 1u << (2 * int(category));
-    const quint32 yes = asked << 1;
-    if (const auto found = memo->Answers.constFind(text); found != memo->Answers.cend() && (*found & asked))
-        return *found & yes;
-    const bool answer = s.TextInCategory(text, nameCategoryName(category));
-    memo->Answers[text] |= asked | (answer ? yes : 0);
-    return answer;
-}
+
+private:
+    // The entry stays where it is until another text is entered.
+    quint32& entryFor(const QString& text) {
+        if (m_bits && m_text == text) return *m_bits;
+        std::shared_ptr<TNameCategoryMemo>& memo = m_s.Owner->NameCategories;
+        if (!memo) memo = std::make_shared<TNameCategoryMemo>();
+        if (memo->Subset != m_s.Subset) {
+            memo->Answers.clear();
+            memo->Subset = m_s.Subset;
+        }
+        m_text = text;
+        m_bits = &memo->Answers[text];
+        return *m_bits;
+    }
+
+    TExpressionDe& m_s;
+    QString m_text;
+    quint32* m_bits = nullptr;
+};
 
 } // namespace
 
@@ -97,6 +114,7 @@ void TExpressionDe::MarkNameCategory(int a) {
     if (!IsValidIndex(a)) return;
     TExprWordDe* word = GetWords()->GetWord(a);
     TExprWordDe* previous = GetWords()->GetWord(a - 1);
+    NameCategoryQuestions ask(*this);
     // 1. "Mark" before a capitalised word, not after a modifier: the first name.
     if (word->Text == u"Mark" && !isModifierClass(previous->WordClass) && IsValidIndex(a + 1) &&
         startsUpper(GetWords()->GetWord(a + 1)->Text)) {
@@ -110,16 +128,16 @@ void TExpressionDe::MarkNameCategory(int a) {
         word->AddFeature(FeatFirstName);
     }
     // 2. The first that applies.
-    if (inNameCategory(*this, word->BaseForm, MaleName) || inNameCategory(*this, word->BaseForm, FemaleName) ||
+    if (ask.Ask(word->BaseForm, MaleName) || ask.Ask(word->BaseForm, FemaleName) ||
         word->IsFirstNameEntry()) {
-        if (!inNameCategory(*this, word->BaseForm, NoName)) {
+        if (!ask.Ask(word->BaseForm, NoName)) {
             word->AddFeature(FeatPerson);
             word->AddFeature(FeatFirstName);
         }
-    } else if (inNameCategory(*this, word->BaseForm, Title)) {
+    } else if (ask.Ask(word->BaseForm, Title)) {
         word->AddFeature(FeatPerson);
         word->AddFeature(FeatTitle);
-    } else if (inNameCategory(*this, word->BaseForm, Human)) {
+    } else if (ask.Ask(word->BaseForm, Human)) {
         word->AddFeature(FeatPerson);
     } else if (previous->HasFeature(FeatTitle) && startsUpper(word->Text) && !word->HasFeature(FeatTitle) &&
                !word->HasFeature(FeatFirstName)) {
@@ -127,19 +145,19 @@ void TExpressionDe::MarkNameCategory(int a) {
         word->AddFeature(FeatLastName);
         word->Translate = 0;
         word->AddFeature(FeatKeptUntranslated);
-    } else if (inNameCategory(*this, word->BaseForm, Month)) {
+    } else if (ask.Ask(word->BaseForm, Month)) {
         word->AddFeature(FeatMonthName);
         word->AddFeature(FeatTimeExpression);
-    } else if (inNameCategory(*this, word->BaseForm, Weekday)) {
+    } else if (ask.Ask(word->BaseForm, Weekday)) {
         word->AddFeature(FeatDayName);
         word->AddFeature(FeatTimeExpression);
-    } else if (inNameCategory(*this, word->BaseForm, Time)) {
+    } else if (ask.Ask(word->BaseForm, Time)) {
         word->AddFeature(FeatTimeExpression);
     } else if (!((previous->WordClass >= 50 && previous->WordClass <= 90) ||
                  (previous->WordClass >= 160 && previous->WordClass <= 169) ||
                  (previous->WordClass >= 171 && previous->WordClass <= 179) ||
                  (previous->WordClass >= 191 && previous->WordClass <= 195)) &&
-               inNameCategory(*this, word->Text, Country) &&
+               ask.Ask(word->Text, Country) &&
                !WordCategoryInSet(a - 1, CategorySetOf({CatAdjective, CatDeterminer, CatNumeral}))) {
         // The readings as they stand at the start; each match goes to the front in turn.
         std::vector<const TMeaning*> matches;
@@ -159,7 +177,7 @@ void TExpressionDe::MarkNameCategory(int a) {
         word->AddFeature(FeatPerson);
     } else if (word->Text == u"etwas") {
         word->AddFeature(FeatThing);
-    } else if (inNameCategory(*this, word->BaseForm, City)) {
+    } else if (ask.Ask(word->BaseForm, City)) {
         word->AddFeature(FeatCity);
         word->AddFeature(FeatProperName);
     }
