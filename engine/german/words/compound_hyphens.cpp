@@ -69,10 +69,8 @@ bool hyphenKeysOf(TTransDictionary* dictionary, QStringList& keys) {
     const int count = dictionary->Count();
     const TKeyIndex* index = dictionary->Store->KeyIndex();
     if (index && index->Count() == count) {
-        for (int i = 0; i < count; ++i) {
-            const QStringView key = index->Key(i);
-            if (!key.isEmpty() && key.back() == u'-') found.Keys << key.toString();
-        }
+        for (int i = 0; i < count; ++i)
+            if (index->LastUnit(i) == u'-') found.Keys << index->KeyString(i);
         keys << found.Keys;
         if (named) {
             // A few stores at most are open at a time; the oldest one read goes first.
