@@ -321,7 +321,7 @@ bool TTransCategoriesDictionary::collectKeys(std::unordered_set<QString, TQStrin
     // A search reads the key index where the store has one: its keys count as well.
     if (const TKeyIndex* index = Store ? Store->KeyIndex() : nullptr)
         for (int i = 0; i < index->Count(); ++i)
-            keys.insert(index->Key(i).toString());
+            keys.insert(index->KeyString(i));
     return true;
 }
 

@@ -126,16 +126,37 @@ bool filterIdentity(TTransDictionary* dictionary, TStoreKeysIdentity& identity) 
 
 } // namespace
 
-quint64 TLookupKeyFilter::KeySignature(QStringView text) {
+namespace {
+
+char16_t codeUnit(QChar c) {
+    return c.unicode();
+}
+
+char16_t codeUnit(char latin1) {
+    return static_cast<unsigned char>(latin1);
+}
+
+template <typename Text>
+quint64 signatureOf(Text text) {
     const auto& units = signatureUnits();
     quint64 h = 0xcbf29ce484222325ULL;
-    for (const QChar c : text) {
-        const char16_t u = units[c.unicode()];
+    for (const auto c : text) {
+        const char16_t u = units[codeUnit(c)];
         if (!u) continue;
         h ^= u;
         h *= 0x100000001b3ULL;
     }
     return h;
+}
+
+} // namespace
+
+quint64 TLookupKeyFilter::KeySignature(QStringView text) {
+    return signatureOf(text);
+}
+
+quint64 TLookupKeyFilter::KeySignature(QLatin1StringView text) {
+    return signatureOf(text);
 }
 
 TLookupKeyFilter::TLookupKeyFilter(const std::vector<QStringView>& keys) {
@@ -205,8 +226,11 @@ std::shared_ptr<const TLookupKeyFilter> TLookupKeyFilter::ForDictionary(TTransDi
     std::shared_ptr<TLookupKeyFilter> filter(new TLookupKeyFilter());
     const TKeyIndex& index = *identity.Index;
     filter->reserve(identity.Count);
-    for (int i = 0; i < identity.Count; ++i)
-        filter->add(KeySignature(index.Key(i)));
+    TKeyText text;
+    for (int i = 0; i < identity.Count; ++i) {
+        QLatin1StringView latin1;
+        filter->add(index.Latin1Key(i, latin1) ? KeySignature(latin1) : KeySignature(index.Key(i, text)));
+    }
     filter->m_store = identity.Store;
     filter->m_index = identity.Index;
     filter->m_count = identity.Count;

@@ -14,6 +14,7 @@
 // mappings), reads "ä", "ö", "ü" as "a", "o", "u", and leaves out "e", "s", "ß" and soft hyphens. A text
 // whose signature no key has cannot be found; the bit set may only say "maybe" for a text that cannot.
 
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
 
@@ -45,6 +46,7 @@ public:
 
     // The signature of a text as a number (two texts with the same signature have the same number).
     static quint64 KeySignature(QStringView text);
+    static quint64 KeySignature(QLatin1StringView text);
     // Built from the given keys (the tests; ForDictionary reads the store's key index).
     explicit TLookupKeyFilter(const std::vector<QStringView>& keys);
     // The dictionary's entry texts are its store's keys (what the lookups compare with).

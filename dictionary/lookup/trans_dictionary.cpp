@@ -359,9 +359,7 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
     // searched key's side of each comparison is prepared once per pass. Otherwise the entry texts.
     const TKeyIndex* keys = EntryTextIsStoreKey() && Store ? Store->KeyIndex() : nullptr;
     if (keys && keys->Count() != count) keys = nullptr;
-    const auto entryText = [&](int index) {
-        return keys ? keys->Key(index).toString() : GetEntryText(index);
-    };
+    const auto entryText = [&](int index) { return keys ? keys->KeyString(index) : GetEntryText(index); };
     // The word found becomes the request's word; a word that is already the headword (most are) is kept
     // as it is, without a copy.
     const auto takeHeadword = [&](int index) {
@@ -369,8 +367,7 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
             request.Word = GetEntryText(index);
             return;
         }
-        const QStringView headword = keys->Key(index);
-        if (QStringView(request.Word) != headword) request.Word = headword.toString();
+        if (!keys->KeyEquals(index, request.Word)) request.Word = keys->KeyString(index);
     };
 
     // The key as the binary search compares it; a relaxed pass that would compare alike uses it too.
@@ -437,16 +434,19 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
                                       keys->PrefixLanguage == current->Language();
                 const bool nextPrefixes =
                     prefixes && keys->NextPrefixes.size() == static_cast<std::size_t>(count);
+                TKeyText headword; // the text of the entry compared last
                 const auto compareAt = [&](int index) {
                     if (!keys) return compare(key, GetEntryText(index), options);
-                    const QStringView headword = keys->Key(index);
+                    const unsigned traits = keys->Traits(index);
                     if (prefixes) {
-                        if (const int sign = current->ComparePrefix(headword, keys->Prefix(index),
-                                                                    keys->Traits(index),
+                        // The entry's text is read only where the prefixes alone cannot tell.
+                        const QStringView text =
+                            current->PrefixNeedsText(traits) ? keys->Key(index, headword) : QStringView();
+                        if (const int sign = current->ComparePrefix(text, keys->Prefix(index), traits,
                                                                     nextPrefixes ? keys->NextPrefix(index) : 0))
                             return sign;
                     }
-                    return current->Compare(headword, keys->Traits(index));
+                    return current->Compare(keys->Key(index, headword), traits);
                 };
                 // A key sorting after the last entry starts its walk at the last entry.
                 if (n == count) n = count - 1;

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cstring>
 #include <exception>
 
 namespace wf {
@@ -87,6 +89,78 @@ struct ProbeRange {
 
 } // namespace
 
+QStringView TKeyIndex::Key(int index, TKeyText& into) const {
+    const char* bytes = nullptr;
+    std::size_t size = 0;
+    bool wide = false;
+    if (!keyBytes(index, bytes, size, wide)) {
+        into.m_units.clear();
+        return QStringView();
+    }
+    if (wide) {
+        into.m_units.resize(static_cast<qsizetype>(size / 2));
+        std::memcpy(into.m_units.data(), bytes, size);
+    } else {
+        into.m_units.resize(static_cast<qsizetype>(size));
+        char16_t* out = into.m_units.data();
+        for (std::size_t k = 0; k < size; ++k)
+            out[k] = static_cast<unsigned char>(bytes[k]);
+    }
+    return into.View();
+}
+
+QString TKeyIndex::KeyString(int index) const {
+    const char* bytes = nullptr;
+    std::size_t size = 0;
+    bool wide = false;
+    if (!keyBytes(index, bytes, size, wide)) return QString();
+    if (!wide) return QString::fromLatin1(bytes, static_cast<qsizetype>(size));
+    QString text(static_cast<qsizetype>(size / 2), Qt::Uninitialized);
+    std::memcpy(text.data(), bytes, size);
+    return text;
+}
+
+bool TKeyIndex::KeyEquals(int index, QStringView text) const {
+    const char* bytes = nullptr;
+    std::size_t size = 0;
+    bool wide = false;
+    if (!keyBytes(index, bytes, size, wide)) return text.isEmpty();
+    if (wide)
+        return size / 2 == static_cast<std::size_t>(text.size()) && std::memcmp(bytes, text.data(), size) == 0;
+    if (size != static_cast<std::size_t>(text.size())) return false;
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.data());
+    for (std::size_t k = 0; k < size; ++k)
+        if (units[k] != static_cast<unsigned char>(bytes[k])) return false;
+    return true;
+}
+
+bool TKeyIndex::Latin1Key(int index, QLatin1StringView& text) const {
+    const char* bytes = nullptr;
+    std::size_t size = 0;
+    bool wide = false;
+    if (!keyBytes(index, bytes, size, wide)) {
+        text = QLatin1StringView();
+        return true;
+    }
+    if (wide) return false;
+    text = QLatin1StringView(bytes, static_cast<qsizetype>(size));
+    return true;
+}
+
+quint32 TKeyIndex::AppendKey(QStringView key, std::vector<char>& text) {
+    const char16_t* units = reinterpret_cast<const char16_t*>(key.data());
+    const auto size = static_cast<std::size_t>(key.size());
+    if (std::all_of(units, units + size, [](char16_t u) { return u < 0x100; })) {
+        for (std::size_t k = 0; k < size; ++k)
+            text.push_back(static_cast<char>(static_cast<unsigned char>(units[k])));
+        return 0;
+    }
+    const std::size_t at = text.size();
+    text.resize(at + 2 * size);
+    std::memcpy(text.data() + at, units, 2 * size);
+    return WideKey;
+}
+
 std::vector<quint64> TKeyIndex::BuildProbePrefixes(std::span<const quint64> prefixes) {
     std::vector<quint64> tree(ProbeNodes, 0);
     const auto count = static_cast<int>(prefixes.size());
@@ -119,6 +193,7 @@ bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& po
         own != 0 && keys.NextPrefixes.size() == static_cast<std::size_t>(count) ? text.WalkPrefixNext() : 0;
     const bool tree = own != 0 && keys.ProbePrefixes.size() == TKeyIndex::ProbeNodes;
     const std::size_t treeNodes = tree ? TKeyIndex::ProbeNodes : 0;
+    TKeyText key; // the text of the key compared last
     const auto compareAt = [&](int index, quint64 other) {
         if (own != 0 && other != 0) {
             if (other != own) return own < other ? -1 : 1;
@@ -128,7 +203,7 @@ bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& po
                 if (next != 0 && next != ownNext) return ownNext < next ? -1 : 1;
             }
         }
-        return text.Compare(keys.Key(index), keys.Traits(index));
+        return text.Compare(keys.Key(index, key), keys.Traits(index));
     };
     int lo = 0;
     int hi = count - 1;

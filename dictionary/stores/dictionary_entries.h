@@ -8,10 +8,13 @@
 // lock of a dictionary object, never before them.
 
 #include <QDateTime>
+#include <QLatin1StringView>
 #include <QFile>
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
 
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -22,14 +25,31 @@ namespace wf {
 class TPreparedCompare;
 class TProbeKeyCache;
 
+// The UTF-16 text of one key of a key index, copied out of the index's bytes (most keys fit the room the
+// object holds itself, so that reading a key allocates nothing).
+class TKeyText {
+public:
+    QStringView View() const { return QStringView(m_units.constData(), m_units.size()); }
+    QString ToString() const { return View().toString(); }
+
+private:
+    friend struct TKeyIndex;
+    QVarLengthArray<char16_t, 64> m_units;
+};
+
 // The normalised keys of a store that does not change while it is open, decoded once into one buffer,
 // with the collation traits of each key (CollationTextTraits) packed beside its start so that a probe of
 // a binary search touches one entry and the key's text. It is never changed after it is built, so any
 // number of threads read it without a lock. Its arrays are either its own (decoded when the store was
 // opened) or mapped from the store's key-index file (written beside the store when it was built).
+//
+// A key's text is one byte a character (Latin-1) where every character of the key fits one, which halves
+// the pages a run of lookups touches; the few other keys are UTF-16 (WideKey, in the byte order of the
+// machine, little-endian in a file).
 struct TKeyIndex {
-    static constexpr int OffsetBits = 28; // the traits take the 4 bits above the start
-    static constexpr quint32 OffsetMask = (1u << OffsetBits) - 1;
+    static constexpr int OffsetBits = 28;                   // the traits take the 4 bits above the start
+    static constexpr quint32 WideKey = 1u << (OffsetBits - 1); // the key's text is UTF-16
+    static constexpr quint32 OffsetMask = WideKey - 1;
     static constexpr std::size_t MaxText = OffsetMask;
 
     TKeyIndex() = default;
@@ -37,8 +57,8 @@ struct TKeyIndex {
     TKeyIndex& operator=(const TKeyIndex&) = delete;
     ~TKeyIndex();
 
-    std::span<const char16_t> Text;   // every key, one after the other
-    std::span<const quint32> Entries; // Count + 1: start in Text | traits << OffsetBits
+    std::span<const char> Text;       // the bytes of every key, one after the other
+    std::span<const quint32> Entries; // Count + 1: start in Text | WideKey | traits << OffsetBits
     // Count or none: CollationWalkPrefix of each key in PrefixLanguage, so that most probes of a search
     // compare two numbers and leave the key's text unread.
     std::span<const quint64> Prefixes;
@@ -54,26 +74,57 @@ struct TKeyIndex {
     std::span<const quint64> ProbePrefixes;
 
     int Count() const { return Entries.empty() ? 0 : static_cast<int>(Entries.size() - 1); }
-    // A key whose bounds do not fit the text (only a damaged file gives one) is empty.
-    QStringView Key(int index) const {
-        const auto at = static_cast<std::size_t>(index);
-        const quint32 begin = Entries[at] & OffsetMask;
-        const quint32 end = Entries[at + 1] & OffsetMask;
-        if (end < begin || end > Text.size()) [[unlikely]]
-            return QStringView();
-        return QStringView(Text.data() + begin, static_cast<qsizetype>(end - begin));
+    // The key's text, in into (valid while into lives and reads no other key). A key whose bounds do not
+    // fit the text (only a damaged file gives one) is empty.
+    QStringView Key(int index, TKeyText& into) const;
+    TKeyText Key(int index) const {
+        TKeyText text;
+        Key(index, text);
+        return text;
     }
+    QString KeyString(int index) const;
+    // Key (index) == text, without copying the key.
+    bool KeyEquals(int index, QStringView text) const;
+    // The key's last character (0 for an empty key), without copying the key.
+    char16_t LastUnit(int index) const {
+        const auto at = static_cast<std::size_t>(index);
+        const quint32 entry = Entries[at];
+        const quint32 end = Entries[at + 1] & OffsetMask;
+        if (end <= (entry & OffsetMask) || end > Text.size()) return 0;
+        if (!(entry & WideKey)) return static_cast<unsigned char>(Text[end - 1]);
+        char16_t last = 0;
+        if ((end - (entry & OffsetMask)) % 2 == 0) std::memcpy(&last, Text.data() + end - 2, 2);
+        return last;
+    }
+    // The key's text as it lies in the index, when it is Latin-1; false for a UTF-16 key.
+    bool Latin1Key(int index, QLatin1StringView& text) const;
     unsigned Traits(int index) const { return Entries[static_cast<std::size_t>(index)] >> OffsetBits; }
     quint64 Prefix(int index) const { return Prefixes[static_cast<std::size_t>(index)]; }
     quint64 NextPrefix(int index) const { return NextPrefixes[static_cast<std::size_t>(index)]; }
     // The probe tree of a search over prefixes (one per key), as ProbePrefixes holds it.
     static std::vector<quint64> BuildProbePrefixes(std::span<const quint64> prefixes);
+    // Appends a key's bytes to text (Latin-1 where it fits, else UTF-16); the key's WideKey bit.
+    static quint32 AppendKey(QStringView key, std::vector<char>& text);
 
     // Owned arrays (Text and Entries point into them), or the mapped file.
-    std::vector<char16_t> OwnText;
+    std::vector<char> OwnText;
     std::vector<quint32> OwnEntries;
     std::vector<quint64> OwnPrefixes;
     std::unique_ptr<QFile> MappedFile;
+
+private:
+    // The bytes of a key and whether they are UTF-16; false for bounds that do not fit the text.
+    bool keyBytes(int index, const char*& bytes, std::size_t& size, bool& wide) const {
+        const auto at = static_cast<std::size_t>(index);
+        const quint32 begin = Entries[at] & OffsetMask;
+        const quint32 end = Entries[at + 1] & OffsetMask;
+        wide = (Entries[at] & WideKey) != 0;
+        if (end < begin || end > Text.size() || (wide && (end - begin) % 2 != 0)) [[unlikely]]
+            return false;
+        bytes = Text.data() + begin;
+        size = end - begin;
+        return true;
+    }
 };
 
 // The binary search of FindKey over a key index, with the text prepared for CompareLanguage and

@@ -29,12 +29,13 @@ constexpr qint64 TripleSize = 12;
 // (UTF-16), padded to four bytes; Count + 1 entries of TKeyIndex (quint32); four bytes of padding when
 // the entries end off a multiple of eight; Count walk prefixes (quint64, CollationWalkPrefix in the
 // header's PrefixLanguage); Count next walk prefixes (quint64, CollationWalkPrefixNext); the probe tree of
-// the prefixes (TKeyIndex::ProbeNodes quint64); the key text (UTF-16).
+// the prefixes (TKeyIndex::ProbeNodes quint64); the key text (TKeyIndex::Text: Latin-1, or UTF-16 for a
+// key marked TKeyIndex::WideKey).
 constexpr char KeyFileMagic[8] = {'W', 'F', 'K', 'E', 'Y', 'I', 'D', 'X'};
 // Raised whenever the layout, the normalised keys, their collation traits or their prefixes would come
 // out otherwise: files of another version are not read (the store decodes its keys as without a file,
 // and the importer writes the file again).
-constexpr quint32 KeyFileVersion = 3;
+constexpr quint32 KeyFileVersion = 4;
 
 struct KeyFileHeader {
     char Magic[8];
@@ -50,7 +51,7 @@ struct KeyFileHeader {
     quint32 CutLength;   // UTF-16 units
     quint32 StripLength; // UTF-16 units
     quint32 Count;
-    quint32 TextLength; // UTF-16 units
+    quint32 TextLength; // bytes
     qint32 PrefixLanguage; // the collation language number of the prefixes
 };
 static_assert(sizeof(KeyFileHeader) == 72);
@@ -131,7 +132,7 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
     const quint64 nextPrefixesAt = prefixesAt + 8 * quint64(header.Count);
     const quint64 treeAt = nextPrefixesAt + 8 * quint64(header.Count);
     const quint64 textAt = treeAt + 8 * quint64(TKeyIndex::ProbeNodes);
-    if (header.HeaderSize < settingsEnd || quint64(size) != textAt + 2 * quint64(header.TextLength))
+    if (header.HeaderSize < settingsEnd || quint64(size) != textAt + quint64(header.TextLength))
         return nullptr;
     const auto* settings = reinterpret_cast<const char16_t*>(data + sizeof header);
     if (QStringView(settings, header.CutLength) != CutDelimiters ||
@@ -146,15 +147,16 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
     keys->NextPrefixes = std::span(reinterpret_cast<const quint64*>(data + nextPrefixesAt), header.Count);
     keys->ProbePrefixes = std::span(reinterpret_cast<const quint64*>(data + treeAt), TKeyIndex::ProbeNodes);
     keys->PrefixLanguage = header.PrefixLanguage;
-    keys->Text = std::span(reinterpret_cast<const char16_t*>(data + textAt), header.TextLength);
+    keys->Text = std::span(reinterpret_cast<const char*>(data + textAt), header.TextLength);
     // The last entry ends the text (every key is checked against the text as it is read: TKeyIndex::Key).
     if ((keys->Entries.back() & TKeyIndex::OffsetMask) != header.TextLength) return nullptr;
     // A few keys as the store itself gives them.
     const int samples = std::min(count, KeyFileSamples);
+    TKeyText text;
     for (int k = 0; k < samples; ++k) {
         const int i = samples < 2 ? 0 : static_cast<int>(static_cast<qint64>(count - 1) * k / (samples - 1));
         const QString key = NormalizeKey(recordKey(i), false);
-        if (keys->Key(i) != key || keys->Traits(i) != CollationTextTraits(key) ||
+        if (keys->Key(i, text) != key || keys->Traits(i) != CollationTextTraits(key) ||
             keys->Prefix(i) != CollationWalkPrefix(key, keys->PrefixLanguage) ||
             keys->NextPrefix(i) != CollationWalkPrefixNext(key, keys->PrefixLanguage))
             return nullptr;
@@ -196,9 +198,11 @@ bool TDictionaryEntriesLocalFile::WriteKeyIndexFile() {
     std::vector<quint64> nextPrefixes;
     prefixes.reserve(static_cast<std::size_t>(keys.Count()));
     nextPrefixes.reserve(static_cast<std::size_t>(keys.Count()));
+    TKeyText text;
     for (int i = 0; i < keys.Count(); ++i) {
-        prefixes.push_back(CollationWalkPrefix(keys.Key(i), CompareLanguage));
-        nextPrefixes.push_back(CollationWalkPrefixNext(keys.Key(i), CompareLanguage));
+        const QStringView key = keys.Key(i, text);
+        prefixes.push_back(CollationWalkPrefix(key, CompareLanguage));
+        nextPrefixes.push_back(CollationWalkPrefixNext(key, CompareLanguage));
     }
     const std::vector<quint64> tree = TKeyIndex::BuildProbePrefixes(prefixes);
     QByteArray settings;
@@ -324,7 +328,7 @@ QByteArrayView TDictionaryEntriesLocalFile::KeyBytes(int index) const {
     return QByteArrayView(m_data + offset, static_cast<qsizetype>(length));
 }
 
-bool TDictionaryEntriesLocalFile::appendPlainKey(QByteArrayView raw, std::vector<char16_t>& text,
+bool TDictionaryEntriesLocalFile::appendPlainKey(QByteArrayView raw, std::vector<char>& text,
                                                  QByteArray& plain) const {
     QByteArrayView bytes = raw;
     if (Scrambled && ProductId > 0) {
@@ -332,7 +336,7 @@ bool TDictionaryEntriesLocalFile::appendPlainKey(QByteArrayView raw, std::vector
         GlobalKod.UnscrambleInto(raw, ProductId, ScrambleVariant, false, plain);
         bytes = plain;
     }
-    // ASCII only: the UTF-16 units are the bytes.
+    // ASCII only: the Latin-1 text is the bytes.
     for (const char b : bytes)
         if (static_cast<unsigned char>(b) >= 0x80) return false;
     // Already normalised: nothing to trim at either end, no cut delimiter, no character to strip and no
@@ -360,8 +364,8 @@ void TDictionaryEntriesLocalFile::BuildKeyIndex() {
     const int count = RecordCount.load(std::memory_order_relaxed);
     // The keys of one run of records, decoded and normalised.
     struct Part {
-        std::vector<char16_t> Text;
-        std::vector<quint32> Ends; // end in Text | traits << OffsetBits
+        std::vector<char> Text;
+        std::vector<quint32> Ends; // end in Text | WideKey | traits << OffsetBits
         bool Failed = false;
     };
     const auto decodePart = [this](int from, int to, Part& part) {
@@ -369,26 +373,32 @@ void TDictionaryEntriesLocalFile::BuildKeyIndex() {
             std::size_t bytes = 0;
             for (int i = from; i < to; ++i)
                 bytes += static_cast<std::size_t>(KeyBytes(i).size());
-            part.Text.reserve(bytes); // a UTF-8 key has no more UTF-16 units than bytes
+            part.Text.reserve(bytes); // a UTF-8 key has no more Latin-1 characters than bytes
             part.Ends.reserve(static_cast<std::size_t>(to - from));
             QByteArray plain; // one buffer for the unscrambled bytes of every key
+            QVarLengthArray<char16_t, 64> units; // a plain key's text as UTF-16
             for (int i = from; i < to; ++i) {
                 const QByteArrayView raw = KeyBytes(i);
                 const std::size_t start = part.Text.size();
-                if (!appendPlainKey(raw, part.Text, plain)) {
+                unsigned traits = 0;
+                quint32 wide = 0;
+                if (appendPlainKey(raw, part.Text, plain)) {
+                    units.resize(static_cast<qsizetype>(part.Text.size() - start));
+                    std::copy(part.Text.begin() + static_cast<std::ptrdiff_t>(start), part.Text.end(),
+                              units.begin());
+                    traits = CollationTextTraits(QStringView(units.constData(), units.size()));
+                } else {
                     const QString key =
                         NormalizeKey(raw.isEmpty() ? QString() : DecodeBytes(raw.data(), raw.size()), false);
-                    const auto* units = reinterpret_cast<const char16_t*>(key.constData());
-                    part.Text.insert(part.Text.end(), units, units + key.size());
+                    wide = TKeyIndex::AppendKey(key, part.Text);
+                    traits = CollationTextTraits(key);
                 }
-                const QStringView key(part.Text.data() + start,
-                                      static_cast<qsizetype>(part.Text.size() - start));
                 if (part.Text.size() > TKeyIndex::MaxText) {
                     part.Failed = true;
                     return;
                 }
-                part.Ends.push_back(static_cast<quint32>(part.Text.size()) |
-                                    (CollationTextTraits(key) << TKeyIndex::OffsetBits));
+                part.Ends.push_back(static_cast<quint32>(part.Text.size()) | wide |
+                                    (traits << TKeyIndex::OffsetBits));
             }
         } catch (const std::bad_alloc&) {
             part.Failed = true;
@@ -481,7 +491,7 @@ QString TDictionaryEntriesLocalFile::GetEntry(int index) {
 void TDictionaryEntriesLocalFile::SetEntry(int, const QString&) {}
 
 QString TDictionaryEntriesLocalFile::GetNormalizedKey(int index) {
-    if (m_keyIndex && index >= 0 && index < m_keyIndex->Count()) return m_keyIndex->Key(index).toString();
+    if (m_keyIndex && index >= 0 && index < m_keyIndex->Count()) return m_keyIndex->KeyString(index);
     std::unique_lock guard(Lock, std::defer_lock);
     if (!m_data) guard.lock();
     return NormalizeKey(ReadPart(index, false), false);

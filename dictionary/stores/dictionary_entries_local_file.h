@@ -108,7 +108,7 @@ private:
     quint64 storeIndexHash() const;
     // Appends the normalised key of a record's key bytes when it is plain ASCII that normalising leaves
     // as it is (most keys); false otherwise, with nothing appended.
-    bool appendPlainKey(QByteArrayView raw, std::vector<char16_t>& text, QByteArray& plain) const;
+    bool appendPlainKey(QByteArrayView raw, std::vector<char>& text, QByteArray& plain) const;
 
     std::unique_ptr<QFile> m_stream; // the open file (mapped, or read record by record)
     const char* m_data = nullptr;    // the whole file: mapped, or m_memory

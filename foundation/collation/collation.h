@@ -80,7 +80,11 @@ public:
     }
     // The same, with the other text at hand and its CollationWalkPrefixNext (0 when not known): a folded
     // text whose first letters are ASCII letters (which folding leaves as they are) is told apart by its
-    // prefix too, and two texts with the same prefix by their next ones.
+    // prefix too, and two texts with the same prefix by their next ones. The other text is read only where
+    // PrefixNeedsText (otherTraits): elsewhere it may be left empty.
+    bool PrefixNeedsText(unsigned otherTraits) const {
+        return m_prefix != 0 && m_folds && (otherTraits & NonAsciiTrait);
+    }
     int ComparePrefix(QStringView other, quint64 otherPrefix, unsigned otherTraits, quint64 otherNext = 0) const {
         if (m_prefix == 0 || otherPrefix == 0) return 0;
         if (m_folds && (otherTraits & NonAsciiTrait)) {

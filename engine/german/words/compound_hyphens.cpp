@@ -64,17 +64,8 @@ bool knownHyphenKeys(const TStoreKeysIdentity& identity, QStringList* keys) {
 QStringList keysEndingInHyphen(const TKeyIndex& index) {
     QStringList keys;
     const int count = index.Count();
-    if (count == 0) return keys;
-    const quint32* bounds = index.Entries.data();
-    const char16_t* text = index.Text.data();
-    const std::size_t size = index.Text.size();
-    quint32 begin = bounds[0] & TKeyIndex::OffsetMask;
-    for (int i = 0; i < count; ++i) {
-        const quint32 end = bounds[i + 1] & TKeyIndex::OffsetMask;
-        if (end > begin && end <= size && text[end - 1] == u'-')
-            keys << QString(reinterpret_cast<const QChar*>(text + begin), qsizetype(end - begin));
-        begin = end;
-    }
+    for (int i = 0; i < count; ++i)
+        if (index.LastUnit(i) == u'-') keys << index.KeyString(i);
     return keys;
 }
 

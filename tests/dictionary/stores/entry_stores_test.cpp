@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -533,8 +535,8 @@ TEST_P(IndexedStore, KeyIndexHoldsTheNormalizedKeysInMemory) {
     ASSERT_NE(keys, nullptr);
     ASSERT_EQ(keys->Count(), store.Count());
     for (int i = 0; i < store.Count(); ++i) {
-        EXPECT_EQ(keys->Key(i).toString(), store.NormalizeKey(store.GetKey(i), false)) << i;
-        EXPECT_EQ(keys->Traits(i), CollationTextTraits(keys->Key(i))) << i;
+        EXPECT_EQ(keys->KeyString(i), store.NormalizeKey(store.GetKey(i), false)) << i;
+        EXPECT_EQ(keys->Traits(i), CollationTextTraits(keys->Key(i).View())) << i;
     }
     // Setting the same key handling again (every dictionary object bound to the store does) keeps the
     // index; a change builds a new one.
@@ -623,10 +625,10 @@ TEST_P(IndexedStore, KeyIndexFileIsMappedAndSearchesAsTheDecodedKeys) {
     ASSERT_EQ(keys->NextPrefixes.size(), static_cast<std::size_t>(plain.Count()));
     EXPECT_EQ(keys->PrefixLanguage, store.CompareLanguage);
     for (int i = 0; i < plain.Count(); ++i) {
-        EXPECT_EQ(keys->Key(i).toString(), plain.GetNormalizedKey(i)) << i;
-        EXPECT_EQ(keys->Traits(i), CollationTextTraits(keys->Key(i))) << i;
-        EXPECT_EQ(keys->Prefix(i), CollationWalkPrefix(keys->Key(i), keys->PrefixLanguage)) << i;
-        EXPECT_EQ(keys->NextPrefix(i), CollationWalkPrefixNext(keys->Key(i), keys->PrefixLanguage)) << i;
+        EXPECT_EQ(keys->KeyString(i), plain.GetNormalizedKey(i)) << i;
+        EXPECT_EQ(keys->Traits(i), CollationTextTraits(keys->Key(i).View())) << i;
+        EXPECT_EQ(keys->Prefix(i), CollationWalkPrefix(keys->Key(i).View(), keys->PrefixLanguage)) << i;
+        EXPECT_EQ(keys->NextPrefix(i), CollationWalkPrefixNext(keys->Key(i).View(), keys->PrefixLanguage)) << i;
         EXPECT_EQ(store.GetEntry(i), plain.GetEntry(i)) << i;
     }
     for (const QString& probe :
@@ -662,7 +664,7 @@ TEST_P(IndexedStore, KeyIndexFileOfAnotherStoreOrDamagedIsNotUsed) {
         // Whatever the file holds, every key read is inside the index's text.
         if (const TKeyIndex* keys = store.KeyIndex())
             for (int i = 0; i < keys->Count(); ++i)
-                EXPECT_LE(keys->Key(i).size(), static_cast<qsizetype>(keys->Text.size()));
+                EXPECT_LE(keys->Key(i).View().size(), static_cast<qsizetype>(keys->Text.size()));
         int position = -1;
         store.FindKey(u"walk"_s, position);
         return store.KeyIndexMapped();
@@ -722,6 +724,63 @@ TEST_P(IndexedStore, KeyIndexFileOfAnotherStoreOrDamagedIsNotUsed) {
     other[4] = u"wall|Mauer"_s;
     ASSERT_TRUE(testing::writeIndexedLines(path, other, English, true, 19, 1));
     EXPECT_FALSE(opensMapped());
+}
+
+// Keys of one byte a character (Latin-1) and keys that need UTF-16 lie side by side in the index's text:
+// each reads back as the store gives it, in the index built at open and in the one mapped from the file.
+TEST_P(IndexedStore, KeyIndexHoldsLatin1AndWideKeys) {
+    const QString path = dir.filePath(u"deueng1.sg"_s);
+    const QStringList lines = {u"Bäcker-|baker"_s,  u"Haus|house"_s,        u"Straße|street"_s,
+                               u"λ-Kalkül|calculus"_s, u"„Zitat“|quotation"_s, u"Ω|omega"_s,
+                               u"zz-|end"_s};
+    ASSERT_TRUE(testing::writeIndexedLines(path, lines, 3));
+    for (const bool keyFile : {false, true}) {
+        SCOPED_TRACE(keyFile ? "mapped" : "built");
+        if (keyFile) {
+            TDictionaryEntriesLocalFile writer;
+            configure(writer);
+            writer.SetKeyNormalization(3, QString(), QString(), false);
+            ASSERT_TRUE(writer.Open(path, false, true));
+            ASSERT_TRUE(writer.WriteKeyIndexFile());
+        }
+        TDictionaryEntriesLocalFile store;
+        configure(store);
+        store.SetKeyNormalization(3, QString(), QString(), false);
+        ASSERT_TRUE(store.Open(path, false, inMemory()));
+        EXPECT_EQ(store.KeyIndexMapped(), keyFile);
+        const TKeyIndex* keys = store.KeyIndex();
+        if (!keys) {
+            EXPECT_FALSE(inMemory() || keyFile);
+            continue;
+        }
+        ASSERT_EQ(keys->Count(), store.Count());
+        std::size_t units = 0;
+        for (int i = 0; i < keys->Count(); ++i) {
+            const QString expected = store.NormalizeKey(store.GetKey(i), false);
+            units += static_cast<std::size_t>(expected.size());
+            EXPECT_EQ(keys->KeyString(i), expected) << i;
+            EXPECT_EQ(keys->Key(i).View(), expected) << i;
+            EXPECT_TRUE(keys->KeyEquals(i, expected)) << i;
+            EXPECT_FALSE(keys->KeyEquals(i, expected + u'x')) << i;
+            EXPECT_EQ(keys->LastUnit(i), expected.back().unicode()) << i;
+            const bool latin1 = std::all_of(expected.cbegin(), expected.cend(),
+                                            [](QChar c) { return c.unicode() < 0x100; });
+            QLatin1StringView narrow;
+            EXPECT_EQ(keys->Latin1Key(i, narrow), latin1) << i;
+            if (latin1) {
+                EXPECT_EQ(QString(narrow), expected) << i;
+            }
+            int position = -1;
+            ASSERT_TRUE(store.FindKey(expected, position)) << i;
+            EXPECT_EQ(CompareForLanguage(keys->KeyString(position), expected, 3, DefaultCompareOptions), 0) << i;
+        }
+        // One byte for each character of a Latin-1 key, two for the others.
+        EXPECT_LT(keys->Text.size(), 2 * units);
+        // Reading one key into a buffer that held a longer one leaves nothing of it behind.
+        TKeyText text;
+        for (int i = keys->Count() - 1; i >= 0; --i)
+            EXPECT_EQ(keys->Key(i, text), keys->KeyString(i)) << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FileAndMemory, IndexedStore, ::testing::Values(false, true),
