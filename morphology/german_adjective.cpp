@@ -170,7 +170,9 @@ QString DeclineGermanAdjective(const QString& lemma, const QString& code, int gr
         int Result = 0;
         TOdmianaPrzymDeuInfo Info;
     };
-    thread_local TRecentParses<Parsed> recent;
+    // The paradigms of up to 2,048 adjectives per thread, as for nouns: a word met again in a long text is
+    // not parsed again.
+    thread_local TRecentParses<Parsed, 2048> recent;
     const Parsed& parsed = recent.get(lemma, code, [](const QString& l, const QString& c, Parsed& p) {
         p.Result = ParseGermanAdjective(l, c, p.Info);
     });

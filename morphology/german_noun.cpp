@@ -375,7 +375,9 @@ QString DeclineGermanNoun(const QString& lemma, const QString& code, int grammat
         NounForms Forms;
         TOdmianaRzeczDeuInfo Info;
     };
-    thread_local TRecentParses<Parsed> recent;
+    // The paradigms of up to 2,048 nouns per thread: a text of 20,000 words names about 2,000 nouns, and
+    // a word met again is not parsed again (a megabyte or two of tables).
+    thread_local TRecentParses<Parsed, 2048> recent;
     const Parsed& parsed = recent.get(lemma, c, [](const QString& l, const QString& code, Parsed& p) {
         p.Result = ParseGermanNoun(l, code, p.Forms, p.Info);
     });

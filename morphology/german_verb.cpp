@@ -221,11 +221,11 @@ const ParsedVerb& passiveAuxiliary(bool withSein) {
 }
 
 // The verb parsed from these arguments. A text asks for the forms of its verbs again and again, in other
-// persons and tenses than before, so each thread keeps the verbs it parsed (a few hundred: the text's
-// common verbs) and starts afresh when that many are kept. The tables belong to the calling thread alone
-// and need no lock. The reference stays valid until this thread asks for another verb.
+// persons and tenses than before, so each thread keeps the verbs it parsed (up to 1,024: a text of 20,000
+// words names nearly a thousand verbs) and starts afresh when that many are kept. The tables belong to the
+// calling thread alone and need no lock. The reference stays valid until this thread asks for another verb.
 const ParsedVerb& recentlyParsedVerb(const QString& lemma, const QString& code) {
-    thread_local TRecentParses<ParsedVerb, 512> kept;
+    thread_local TRecentParses<ParsedVerb, 1024> kept;
     return kept.get(lemma, code, [](const QString& l, const QString& c, ParsedVerb& verb) {
         verb.lemma = l;
         verb.code = c;

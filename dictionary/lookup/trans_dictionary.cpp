@@ -592,11 +592,18 @@ bool TTransDictionary::FindNextMatch(TDictFindOptions& request, int& position) {
     // The word is compared with each headword in turn: its own rewriting is done once.
     const TPreparedCompare word(request.Word, CompareLanguage, DefaultCompareOptions | options);
     const auto compareWord = [&](const QString& other) { return word.Compare(other, CollationTextTraits(other)); };
-    int e = compareWord(GetEntryText(position));
+    // The walk over the headwords reads a store's key index in place (keys and their traits), without a
+    // copy of each key; otherwise the entry texts.
+    const TKeyIndex* keys = EntryTextIsStoreKey() && Store ? Store->KeyIndex() : nullptr;
+    if (keys && keys->Count() != count) keys = nullptr;
+    const auto compareAt = [&](int index) {
+        return keys ? word.Compare(keys->Key(index), keys->Traits(index)) : compareWord(GetEntryText(index));
+    };
+    int e = compareAt(position);
     while (e > 0) {
         ++position;
         if (position >= count) break;
-        e = compareWord(GetEntryText(position));
+        e = compareAt(position);
     }
     if (position >= count) {
         position = -1;

@@ -1,5 +1,7 @@
 #include "dictionary/stores/dictionary_entries_local_file.h"
 
+#include "dictionary/stores/store_read_blocks.h"
+
 #include "foundation/collation/collation.h"
 #include "foundation/io/byte_scrambler.h"
 
@@ -235,30 +237,14 @@ TDictionaryEntriesLocalFile::~TDictionaryEntriesLocalFile() {
 
 QString TDictionaryEntriesLocalFile::DecodeBytes(const char* data, qsizetype size) const {
     if (!Scrambled) return QString::fromUtf8(data, size);
+    if (ProductId > 0 && TKod::UsesUtf8(ProductId)) {
+        // As DecodeString, through one buffer of unscrambled bytes the thread keeps.
+        thread_local QByteArray plain;
+        GlobalKod.UnscrambleInto(QByteArrayView(data, size), ProductId, ScrambleVariant, false, plain);
+        return QString::fromUtf8(plain);
+    }
     return GlobalKod.DecodeString(QByteArray::fromRawData(data, size), ProductId, ScrambleVariant, false);
 }
-
-namespace {
-
-// Room for the bytes of one record: on the stack for most records.
-class RecordBuffer {
-public:
-    explicit RecordBuffer(qint64 length) {
-        if (length > StackBytes) {
-            m_heap.resize(static_cast<qsizetype>(length));
-            m_data = m_heap.data();
-        }
-    }
-    char* data() { return m_data; }
-
-private:
-    static constexpr qint64 StackBytes = 1024;
-    char m_stack[StackBytes];
-    QByteArray m_heap;
-    char* m_data = m_stack;
-};
-
-} // namespace
 
 qint64 TDictionaryEntriesLocalFile::readBytes(qint64 offset, qint64 length, char* buffer) const {
     qint64 done = 0;
@@ -276,8 +262,9 @@ bool TDictionaryEntriesLocalFile::recordBounds(int index, qint64& offset, qint64
                                                qint64& valueLength) const {
     const std::size_t at = static_cast<std::size_t>(index) * 3;
     if (m_readHandle >= 0) {
-        char triple[TripleSize];
-        if (readBytes(4 + static_cast<qint64>(at) * 4, TripleSize, triple) != TripleSize) return false;
+        const QByteArrayView bytes = readView(4 + static_cast<qint64>(at) * 4, TripleSize);
+        if (bytes.size() != TripleSize) return false;
+        const char* triple = bytes.data();
         offset = qFromLittleEndian<qint32>(triple);
         keyLength = qFromLittleEndian<qint32>(triple + 4);
         valueLength = qFromLittleEndian<qint32>(triple + 8);
@@ -308,10 +295,13 @@ QString TDictionaryEntriesLocalFile::ReadPart(int index, bool value) {
     return DecodeBytes(m_buffer.constData(), static_cast<qsizetype>(read));
 }
 
+QByteArrayView TDictionaryEntriesLocalFile::readView(qint64 offset, qint64 length) const {
+    return TStoreReadBlocks::Read(m_readHandle, m_readSerial, offset, length);
+}
+
 QString TDictionaryEntriesLocalFile::readRecordBytes(qint64 offset, qint64 length) const {
-    RecordBuffer buffer(length);
-    const qint64 read = readBytes(offset, length, buffer.data());
-    return read > 0 ? DecodeBytes(buffer.data(), static_cast<qsizetype>(read)) : QString();
+    const QByteArrayView bytes = readView(offset, length);
+    return bytes.isEmpty() ? QString() : DecodeBytes(bytes.data(), bytes.size());
 }
 
 QString TDictionaryEntriesLocalFile::recordKey(int index) const {
@@ -471,14 +461,14 @@ QString TDictionaryEntriesLocalFile::GetEntry(int index) {
         // Key and value in one read: the value follows its key.
         if (offset < m_size) {
             const qint64 length = std::min(keyLength + valueLength, m_size - offset);
-            RecordBuffer buffer(length);
-            const qint64 read = readBytes(offset, length, buffer.data());
+            const QByteArrayView bytes = readView(offset, length);
+            const qint64 read = bytes.size();
             const qint64 keyRead = std::min(read, keyLength);
             QString entry =
-                keyRead > 0 ? DecodeBytes(buffer.data(), static_cast<qsizetype>(keyRead)) : QString();
+                keyRead > 0 ? DecodeBytes(bytes.data(), static_cast<qsizetype>(keyRead)) : QString();
             entry += Separator;
             if (read > keyLength)
-                entry += DecodeBytes(buffer.data() + keyLength, static_cast<qsizetype>(read - keyLength));
+                entry += DecodeBytes(bytes.data() + keyLength, static_cast<qsizetype>(read - keyLength));
             return entry;
         }
     }
@@ -547,6 +537,7 @@ void TDictionaryEntriesLocalFile::Clear() {
     m_retiredIndexes.clear();
     m_data = nullptr;
     m_readHandle = -1;
+    m_readSerial = 0;
     m_stream.reset(); // unmaps the file
     m_memory = QByteArray();
     m_buffer = QByteArray();
@@ -603,6 +594,7 @@ bool TDictionaryEntriesLocalFile::LoadFromFile(const QString& name, bool inMemor
         m_data = data;
         // A mapped store reads its records from the file (see m_readHandle).
         m_readHandle = data && m_memory.isEmpty() && m_stream ? m_stream->handle() : -1;
+        m_readSerial = m_readHandle >= 0 ? TStoreReadBlocks::NewSerial() : 0;
         m_size = size;
         m_inMemory = inMemory;
         IsOpen = true;

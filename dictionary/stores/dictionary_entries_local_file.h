@@ -87,6 +87,9 @@ private:
     QString DecodeBytes(const char* data, qsizetype size) const;
     // Reads up to length bytes at offset from m_readHandle; the number read (fewer at the file's end).
     qint64 readBytes(qint64 offset, qint64 length, char* buffer) const;
+    // The bytes at offset read from m_readHandle through the thread's blocks of store files (fewer at the
+    // file's end); valid until the thread's next read of a store.
+    QByteArrayView readView(qint64 offset, qint64 length) const;
     // DecodeBytes of the bytes read from m_readHandle (those inside the file).
     QString readRecordBytes(qint64 offset, qint64 length) const;
     // The index triple of a record (read through m_readHandle where there is one); false when it cannot
@@ -113,8 +116,12 @@ private:
     // (positioned reads, no lock); the mapping serves only building a key index without a key-index file.
     // A lookup reads few records, but every mapped page it touches counts towards the program's resident
     // memory, with the pages the system maps around it: after a few thousand lookups the whole store.
-    // Read, the pages stay in the page cache only.
+    // Read, the pages stay in the page cache only. The reads go through the thread's blocks of store
+    // files (TStoreReadBlocks), which serve neighbouring records and triples from one read.
     int m_readHandle = -1;
+    // The number of this open of the file, under which the thread's blocks of it are kept
+    // (TStoreReadBlocks); 0 without m_readHandle.
+    quint64 m_readSerial = 0;
     QByteArray m_memory;             // the whole file copied, where mapping failed
     qint64 m_size = 0;               // size of the file when it was opened
     QByteArray m_buffer;             // record bytes read from the file

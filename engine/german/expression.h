@@ -11,10 +11,14 @@
 #include "engine/sentences/base_expression.h"
 
 #include <QString>
+#include <QStringView>
+
+#include <array>
 
 #include <functional>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace wf {
 
@@ -292,6 +296,12 @@ public:
     // ---- the rules for an English target (order/english_clause_order.cpp), in the order of their table
     // (EnglishClauseRules), run by ReorderVerbComplements once the German verbs stand in English order ----
     void ApplyEnglishClauseRules();
+    // While the rules run: false when no word of the sentence has the text of an item of the tag list, in
+    // any case and with or without a number at its end, so that a rule looking only for such words has
+    // nothing to do (the rules add no words and change no word's text). True outside the rules, for a list
+    // that is not plain "<item>" units, and for a sentence with a word holding a bracket. The list must
+    // last (a literal): its items are kept by its address.
+    bool MayHoldWordOf(QStringView tagList) const;
     void DropModalParticles();              // "Komm doch mal her" come here
     void RenderVorAsAgo();                  // "vor einer Woche" a week ago
     void RenderClockTimes();                // "um 22 Uhr" at 10 pm
@@ -449,6 +459,17 @@ public:
     std::unique_ptr<TExprWordsDe> WordList;
 
 private:
+    // The words of the sentence for MayHoldWordOf, lower-cased letter by letter, each also without the
+    // number at its end, with their QuickTextHash, and a mask of one bit of each hash; filled while the
+    // English clause rules run.
+    struct TRuleWord {
+        std::size_t Hash = 0;
+        QString Text;
+    };
+    std::vector<TRuleWord> m_ruleWords;
+    std::array<quint64, 4> m_ruleWordBits{};
+    bool m_ruleWordsKnown = false;
+
     // The noun-level shape of the agreement operations: modifiers(meaning, nominalised) gives the
     // modifiers' code for one noun reading.
     // The dictionaries (reference, then main) know the lower-case form of a capitalised word.

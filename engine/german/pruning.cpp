@@ -112,16 +112,30 @@ void TExprWordDe::PruneMeanings() {
         Meanings.Clear();
         return;
     }
-    // 2. The set-aside copy of the first reading with its first subentry.
+    // 2. The set-aside copy of the first reading with its first subentry, for a word left without readings.
+    // Copying a reading costs more than the rest of the pruning, and a word is seldom left without one, so
+    // the copy is made where that happens: in step 4, where the first reading is still as it is here. Where
+    // the duplicates might take the first reading, or a user reading might let step 6 take them all, it is
+    // made here.
     std::unique_ptr<TMeaning> fallback;
-    if (Meanings.GetCount() > 0) {
+    const auto setAside = [&fallback](const TMeaning& first) {
         fallback = std::make_unique<TMeaning>();
-        fallback->Assign(Meanings.GetItem(0));
+        fallback->Assign(first);
         TTransDictionarySubentries& subs = fallback->Entry.Subentries;
         while (subs.Count() > 1)
             subs.Delete(subs.Count() - 1);
         fallback->SubentryIndex = subs.Count() > 0 ? 0 : -1;
         fallback->SecondSubentryIndex = -1;
+    };
+    const TMeaning* first = Meanings.GetCount() > 0 ? &Meanings.GetItem(0) : nullptr;
+    if (first) {
+        bool early = isUser(*first);
+        for (int i = 1; i < Meanings.GetCount() && !early; ++i) {
+            const TMeaning& m = Meanings.GetItem(i);
+            early = isUser(m) || (m.DictionaryKind == first->DictionaryKind && m.EntryIndex == first->EntryIndex &&
+                                  m.WordClass == first->WordClass && m.Priority != first->Priority);
+        }
+        if (early) setAside(*first);
     }
     DeleteDuplicateMeanings();
     // 3.
@@ -148,17 +162,22 @@ void TExprWordDe::PruneMeanings() {
         const TCategorySet byClass =
             m.WordClass > 0 ? WordTypeFeatures(quint16(qMin(m.WordClass, 0xFFFF)), SourceLanguage)
                             : TCategorySet();
+        const auto keep = [&](const TTransDictionarySubentry& sub) {
+            const int c = subentryClass(sub, SourceLanguage);
+            if (c == CatLocution || c == CatPrepositionalLocution) return true;
+            if (probable) return inCategories(categories, c);
+            return anySubentry || inCategories(allowed, c) || inCategories(byClass, c) ||
+                   int(GrammarCodeToWordType(sub.Code, SourceLanguage, false, true)) == WordClass;
+        };
+        // The last reading left, about to lose every subentry: the word is left without readings.
+        if (!fallback && Meanings.GetCount() == 1 && &m == first) {
+            bool kept = false;
+            for (int s = 0; s < subs.Count() && !kept; ++s)
+                kept = keep(*subs.Items(s));
+            if (!kept) setAside(m);
+        }
         for (int s = subs.Count() - 1; s >= 0; --s) {
-            const TTransDictionarySubentry* sub = subs.Items(s);
-            const int c = subentryClass(*sub, SourceLanguage);
-            const bool phrase = c == CatLocution || c == CatPrepositionalLocution;
-            bool keep = true;
-            if (probable)
-                keep = phrase || inCategories(categories, c);
-            else if (!anySubentry)
-                keep = phrase || inCategories(allowed, c) || inCategories(byClass, c) ||
-                       int(GrammarCodeToWordType(sub->Code, SourceLanguage, false, true)) == WordClass;
-            if (!keep) {
+            if (!keep(*subs.Items(s))) {
                 subs.Delete(s);
                 m.Entry.Modified = true;
             }

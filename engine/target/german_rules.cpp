@@ -256,14 +256,16 @@ void MarkGermanSubordinateClauses(TBaseExpression& s) {
         const bool clauseInitial =
             w->HasFeature(FeatClauseStart) ||
             (s.WordHasFeature(i - 1, FeatClauseStart) && s.WordInList(i - 1, conjunctions));
-        const QString m = s.MainTranslationOf(i);
+        // The main translation is looked at only where it can decide something.
         if (!clauseInitial) {
-            if (englishSource(s) && w->Category == CatConjunction && s.WordInList(i, u"<after><before>"_s) &&
-                (m == u"nachdem"_s || m == u"bevor"_s))
-                w->AddFeature(FeatVerbFinalClauseStart);
+            if (englishSource(s) && w->Category == CatConjunction && s.WordInList(i, u"<after><before>"_s)) {
+                const QString m = s.MainTranslationOf(i);
+                if (m == u"nachdem"_s || m == u"bevor"_s) w->AddFeature(FeatVerbFinalClauseStart);
+            }
             continue;
         }
         if (s.BaseFormInList(i, NoClauseBaseForms)) continue;
+        const QString m = s.MainTranslationOf(i);
         // A "der" alone in its group is the relative pronoun, unless it is an article left without its noun.
         const bool opens =
             inTags(m, SubordinatingTranslations) ||

@@ -97,11 +97,13 @@ bool TBaseExprWord::CollectTranslations(int reading, int sub, bool excludeFlagge
         }
         return true;
     };
+    const bool byProfile = profile.any();
+    const bool byOutput = output.any();
     const auto qualifies = [&](int tier, const TTransDictionaryMeaning* m) {
         switch (tier) {
         case 1: return m->EnginePreferred;
-        case 2: return profile.any() && (profile & m->Qualifiers).any();
-        case 3: return output.any() && (output & m->Qualifiers).any();
+        case 2: return byProfile && (profile & m->Qualifiers).any();
+        case 3: return byOutput && (output & m->Qualifiers).any();
         case 4: return m->Preferred;
         case 5: {
             if (!collectAll || m->Qualifiers.none()) return false;
@@ -112,9 +114,15 @@ bool TBaseExprWord::CollectTranslations(int reading, int sub, bool excludeFlagge
         default: return true;
         }
     };
+    // A tier no meaning can qualify for is not walked (no topic chosen, no output spelling, tier 5 only
+    // when collecting all).
+    const auto tierApplies = [&](int tier) {
+        return (tier != 2 || byProfile) && (tier != 3 || byOutput) && (tier != 5 || collectAll);
+    };
 
     constexpr int lastTier = 6;
     for (int tier = 1; tier <= lastTier; ++tier) {
+        if (!tierApplies(tier)) continue;
         for (int m = 0; m < meanings.Count(); ++m) {
             const TTransDictionaryMeaning* candidate = meanings.Items(m);
             if (!qualifies(tier, candidate) || !usable(candidate)) continue;

@@ -19,9 +19,14 @@ struct TChainStep {
     bool backward;
 };
 
-// The end of the first chain that applies from word from; -1 when none does.
+// The end of the first chain that applies from word from; -1 when none does. A chain applies only from a
+// real group with its flag (FindChainEnd answers -1 at once otherwise): the group's flags are tested here
+// first, once for all the chains, as most groups carry none of them.
 int firstChainEnd(TBaseExprWords& list, int from, int type, std::initializer_list<TChainStep> chains) {
+    const TBaseExprGroup* group = list.IsValidIndex(from) ? list.GetWord(from)->AssignedGroup() : nullptr;
+    if (!list.IsRealGroup(group)) return -1;
     for (const TChainStep& c : chains) {
+        if (!group->HasFlag(c.flag)) continue;
         const int end = FindChainEnd(list, from, type, c.flag, c.steps, c.backward);
         if (list.IsValidIndex(end)) return end;
     }
@@ -101,7 +106,7 @@ TAgreementSubject FindAgreementSubject(TBaseExprWords& list, int i) {
     const bool nounGroupsToo =
         w->HasFeature(FeatSubjectSearchForward) || w->HasFeature(FeatSubjectSearchStopAtGroup);
     const auto gives = [&](int k) {
-        TBaseExprGroup* g = list.GetWord(k)->GetGroup();
+        const TBaseExprGroup* g = list.GetWord(k)->AssignedGroup();
         if (!list.IsRealGroup(g)) return false;
         return g->InKindSet1() || (nounGroupsToo && g->GroupType == GroupTypeNoun);
     };

@@ -324,17 +324,27 @@ bool followsModal(TBaseExprWords& list, int i) {
     return false;
 }
 
-// The lines in the English spelling the setting chooses (British or American); codes stay.
+// The lines in the English spelling the setting chooses (British or American); codes stay. A line none of
+// whose words changes spelling (nearly every line) is kept as it is.
 QStringList spelledForSetting(const QStringList& lines, int variant) {
     if (variant != EnglishVariantBritish && variant != EnglishVariantAmerican) return lines;
-    QStringList out;
-    out.reserve(lines.size());
-    for (const QString& line : lines) {
+    QStringList out = lines;
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const QString& line = lines.at(n);
         const qsizetype star = line.indexOf(u" *"_s);
-        QStringList tokens = (star < 0 ? line : line.left(star)).split(u' ');
+        const QStringView words = QStringView(line).first(star < 0 ? line.size() : star);
+        bool changes = false;
+        for (const QStringView t : words.tokenize(u' ')) {
+            if (ConvertEnglishSpelling(t, variant) != t) {
+                changes = true;
+                break;
+            }
+        }
+        if (!changes) continue;
+        QStringList tokens = words.toString().split(u' ');
         for (QString& t : tokens)
             t = ConvertEnglishSpelling(t, variant);
-        out << tokens.join(u' ') + (star < 0 ? QString() : line.mid(star));
+        out[n] = tokens.join(u' ') + (star < 0 ? QString() : line.mid(star));
     }
     return out;
 }
@@ -365,11 +375,13 @@ public:
         }
         // A German noun whose rendering the dictionary gives in the plural ("Strass": "rhinestones") keeps
         // that form in the plural instead of a second ending ("rhinestoneses").
-        const QString bare = text.section(u" *"_s, 0, 0).trimmed();
-        if (list.SourceLanguage == LanguageGerman && g.Category == CatNoun && g.Number == 2 && bare.size() > 3 &&
-            !bare.contains(u' ') && bare.endsWith(u"es"_s) && !bare.front().isUpper() &&
-            !QStringView(u"sxzi").contains(bare.at(bare.size() - 3)))
-            return bare;
+        if (list.SourceLanguage == LanguageGerman && g.Category == CatNoun && g.Number == 2) {
+            const qsizetype star = text.indexOf(u" *"_s);
+            const QStringView bare = QStringView(text).first(star < 0 ? text.size() : star).trimmed();
+            if (bare.size() > 3 && !bare.contains(u' ') && bare.endsWith(u"es"_s) && !bare.front().isUpper() &&
+                !QStringView(u"sxzi").contains(bare.at(bare.size() - 3)))
+                return bare.toString();
+        }
         QString result = GenerateEnglishForm(text, g.ClassByte, g.Number, g.Gender, g.SubjectGender, g.PersonNumber,
                                              g.FormCode, g.Case, g.Negation, inGroup ? group->Kind : 0, w->Features,
                                              w->EntryOptions, inGroup ? groupFlagBits(group) : 0)
@@ -427,10 +439,11 @@ const TTargetWordGenerator& WordGeneratorFor(int targetLanguage) {
 
 namespace {
 
+// The real group of word k, or null (tested on the group as assigned: the empty group is not reset).
 TBaseExprGroup* realGroupOf(TBaseExprWords& list, int k) {
     if (!list.IsValidIndex(k)) return nullptr;
-    TBaseExprGroup* g = list.GetWord(k)->GetGroup();
-    return list.IsRealGroup(g) ? g : nullptr;
+    TBaseExprWord* w = list.GetWord(k);
+    return list.IsRealGroup(w->AssignedGroup()) ? w->GetGroup() : nullptr;
 }
 
 // A source gender value carried into the target's terms; -1 when the pair gives none.

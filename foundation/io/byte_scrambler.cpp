@@ -336,23 +336,41 @@ QByteArray xorEncode(const QByteArray& bytes, const std::array<quint8, KeyLength
     return out;
 }
 
+// The highest escape marker of the classes: every byte above it stands for itself.
+template <std::size_t N>
+constexpr quint8 highestMarker(const std::array<EscapeClass, N>& classes) {
+    quint8 highest = 0;
+    for (const auto& cls : classes)
+        highest = cls.marker > highest ? cls.marker : highest;
+    return highest;
+}
+
 // Decodes into out (whose buffer is reused); false for input this method cannot take apart.
 template <std::size_t N>
 bool xorDecodeInto(QByteArrayView bytes, const std::array<quint8, KeyLength>& key,
                    const std::array<EscapeClass, N>& classes, QByteArray& out) {
+    const quint8 highest = highestMarker(classes);
     const auto check = quint8(bytes.back());
+    // The key with the check byte folded in; output byte n takes its byte (n + 1) mod KeyLength.
+    std::array<quint8, KeyLength> row;
+    for (std::size_t k = 0; k < KeyLength; ++k)
+        row[k] = quint8(key[k] ^ check);
+    const auto* in = reinterpret_cast<const quint8*>(bytes.data());
     const qsizetype end = bytes.size() - 1;
     out.resize(end);
     char* written = out.data();
     qsizetype n = 0;
+    std::size_t k = 1 % KeyLength;
     for (qsizetype i = 0; i < end; ++i) {
-        auto value = quint8(bytes[i]);
-        if (const EscapeClass* cls = findMarker(classes, value)) {
-            if (++i >= end) return false; // a marker without its value
-            value = quint8(quint8(bytes[i]) - cls->offset);
+        auto value = in[i];
+        if (value <= highest) {
+            if (const EscapeClass* cls = findMarker(classes, value)) {
+                if (++i >= end) return false; // a marker without its value
+                value = quint8(in[i] - cls->offset);
+            }
         }
-        written[n] = char(quint8(key[std::size_t((n + 1) % KeyLength)] ^ check ^ value));
-        ++n;
+        written[n++] = char(row[k] ^ value);
+        if (++k == KeyLength) k = 0;
     }
     out.truncate(n);
     return true;

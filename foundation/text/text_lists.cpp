@@ -338,13 +338,36 @@ bool ApplyPrefixRules(QStringView word, QStringView ruleList, QString& result, b
 }
 
 bool ApplySuffixRules(QStringView word, QStringView ruleList, QString& result, bool caseSensitive) {
-    return anyItem(ruleList, u',', [&](QStringView item) {
-        QStringView key, value;
-        splitRule(item, key, value);
-        if (!endsWith(word, key, caseSensitive)) return false;
-        result = textmatch::concat(word.first(word.size() - key.size()), value);
-        return true;
-    });
+    // One walk over the list, item by item. An item's ending is its text before the first "=" (the whole
+    // item without one); the ending's last letter against the word's last turns most items away before
+    // the ending is compared in full. The word generators apply lists of dozens of endings to every new
+    // word.
+    const QChar* list = ruleList.data();
+    const qsizetype size = ruleList.size();
+    const qsizetype n = word.size();
+    const QChar wordLast = n > 0 ? word[n - 1] : QChar();
+    const QChar wordLastLower = caseSensitive ? wordLast : lowerChar(wordLast);
+    for (qsizetype pos = 0; pos < size;) {
+        qsizetype keyEnd = -1;
+        qsizetype end = pos;
+        for (; end < size && list[end] != u','; ++end)
+            if (keyEnd < 0 && list[end] == u'=') keyEnd = end;
+        if (keyEnd < 0) keyEnd = end;
+        const qsizetype keySize = keyEnd - pos;
+        bool matches = keySize == 0;
+        if (!matches && keySize <= n) {
+            const QChar keyLast = list[keyEnd - 1];
+            if (keyLast == wordLast || (!caseSensitive && lowerChar(keyLast) == wordLastLower))
+                matches = endsWith(word, ruleList.sliced(pos, keySize), caseSensitive);
+        }
+        if (matches) {
+            const qsizetype valueFrom = keyEnd < end ? keyEnd + 1 : end;
+            result = textmatch::concat(word.first(n - keySize), ruleList.sliced(valueFrom, end - valueFrom));
+            return true;
+        }
+        pos = end + 1;
+    }
+    return false;
 }
 
 bool ApplyPrefixRulesFromEnd(QString& text, QStringView ruleList, qsizetype n) {

@@ -17,8 +17,11 @@
 #include "foundation/language/language_table.h"
 #include "foundation/text/letter_classes.h"
 #include "foundation/text/text_lists.h"
+#include "foundation/text/text_hash.h"
+#include "foundation/text/text_match.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace wf {
 
@@ -164,8 +167,87 @@ std::span<const TGermanStep> EnglishClauseRules() {
     return EnglishClauseRuleTable;
 }
 
+namespace {
+
+QString ruleWordLowered(QStringView text) {
+    QString out(text.size(), Qt::Uninitialized);
+    for (qsizetype k = 0; k < text.size(); ++k)
+        out[k] = LowerChar(text[k]);
+    return out;
+}
+
+// The items of a tag list the rules ask MayHoldWordOf about, lower-cased, with their hashes; Plain is false
+// for a list that is not plain "<item>" units.
+struct RuleWordItems {
+    qsizetype Size = -1; // of the list read
+    bool Plain = true;
+    std::vector<std::pair<std::size_t, QString>> Items;
+};
+
+// The lists are the rules' literals, the same few every sentence: each is read once per thread and kept
+// by its address (which a literal keeps for the program's life).
+const RuleWordItems& ruleWordItems(QStringView tagList) {
+    thread_local std::unordered_map<const QChar*, RuleWordItems> prepared;
+    RuleWordItems& items = prepared[tagList.data()];
+    if (items.Size == tagList.size()) return items;
+    items = RuleWordItems();
+    items.Size = tagList.size();
+    qsizetype at = 0;
+    while (at < tagList.size()) {
+        const qsizetype close = tagList.indexOf(u'>', at);
+        const QStringView item = close < 0 ? QStringView() : tagList.sliced(at + 1, close - at - 1);
+        if (tagList[at] != u'<' || close < 0 || item.contains(u'<')) {
+            items.Plain = false;
+            break;
+        }
+        QString lowered = ruleWordLowered(item);
+        items.Items.emplace_back(QuickTextHash(lowered), std::move(lowered));
+        at = close + 1;
+    }
+    if (items.Items.empty()) items.Plain = false;
+    return items;
+}
+
+} // namespace
+
+bool TExpressionDe::MayHoldWordOf(QStringView tagList) const {
+    if (!m_ruleWordsKnown) return true;
+    const RuleWordItems& items = ruleWordItems(tagList);
+    if (!items.Plain) return true;
+    for (const auto& [hash, text] : items.Items) {
+        if (!(m_ruleWordBits[(hash >> 6) & 3] & (quint64(1) << (hash & 63)))) continue;
+        for (const TRuleWord& word : m_ruleWords)
+            if (word.Hash == hash && word.Text == text) return true;
+    }
+    return false;
+}
+
 void TExpressionDe::ApplyEnglishClauseRules() {
     if (TargetLanguage != LanguageEnglish) return;
+    // The words the rules look for, known once for all of them.
+    m_ruleWords.clear();
+    m_ruleWordBits = {};
+    m_ruleWordsKnown = true;
+    const auto add = [this](QStringView text) {
+        TRuleWord word{0, ruleWordLowered(text)};
+        word.Hash = QuickTextHash(word.Text);
+        m_ruleWordBits[(word.Hash >> 6) & 3] |= quint64(1) << (word.Hash & 63);
+        m_ruleWords.push_back(std::move(word));
+    };
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount() && m_ruleWordsKnown; ++i) {
+        const QString& text = words->GetWord(i)->Text;
+        if (text.contains(u'<') || text.contains(u'>')) m_ruleWordsKnown = false;
+        add(text);
+        if (const QStringView bare = textmatch::withoutTrailingDigits(text); bare.size() != text.size()) add(bare);
+    }
+    struct Forget {
+        TExpressionDe& s;
+        ~Forget() {
+            s.m_ruleWordsKnown = false;
+            s.m_ruleWords.clear();
+        }
+    } forget{*this};
     // Traced as steps of their own (inside the step that runs them, which then shows their sum).
     TStepTrace* const trace = ActiveStepTrace();
     for (const TGermanStep& rule : EnglishClauseRuleTable) {

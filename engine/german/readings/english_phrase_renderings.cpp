@@ -109,6 +109,7 @@ bool TExpressionDe::ReadsWithoutEnglishArticle(int head) {
 // "vor" with a span of time is "ago", written after the span: "vor einer Woche" a week ago, "vor drei
 // Tagen" three days ago, "vor ein paar Jahren" a few years ago.
 void TExpressionDe::RenderVorAsAgo() {
+    if (!MayHoldWordOf(u"<vor3>")) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
         if (!WordIs(i, u"vor3"_s, true) || !IsInNounGroup(i + 1) || GetGroupFirst(i + 1) != i + 1) continue;
@@ -132,6 +133,7 @@ void TExpressionDe::RenderVorAsAgo() {
 // great, "Warum lachst du denn?" why are you laughing? They go where they stand inside a clause; "doch"
 // or "ja" opening a clause or an answer keeps its reading (but, yes).
 void TExpressionDe::DropModalParticles() {
+    if (!MayHoldWordOf(u"<mal><doch><halt><ja><schon><denn><gern><gerne><ruhig><noch>")) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     const bool question = SentenceEndContains(u"?"_s);
     for (int i = 1; i < words->GetCount(); ++i) {
@@ -279,6 +281,7 @@ void TExpressionDe::RenderPersonGenitives() {
 // "auf" before a figure is the level a change reaches: "sinkt auf 5,7 Prozent" falls to 5.7 per cent,
 // "auf minus 15 Grad" to minus 15 degrees.
 void TExpressionDe::RenderAufBeforeFigure() {
+    if (!MayHoldWordOf(u"<auf>")) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 1; i + 1 < words->GetCount(); ++i) {
         if (TExpressionDe::WithoutSenseNumber(words->GetWord(i)->Text) != u"auf"_s || !WordCategoryIs(i, CatPreposition))
@@ -295,6 +298,7 @@ void TExpressionDe::RenderAufBeforeFigure() {
 void TExpressionDe::RenderLastAndNextTime() {
     static const QString times = u"<Jahr><Monat><Woche><Sommer><Winter><Herbst><Frühling><Frühjahr><Jahren>"
                                  u"<Monaten><Wochen><Jahre>"_s;
+    if (!MayHoldWordOf(u"<in>")) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 0; i + 2 < words->GetCount(); ++i) {
         if (TExpressionDe::WithoutSenseNumber(words->GetWord(i)->Text) != u"in"_s || !WordCategoryIs(i, CatPreposition))
@@ -405,6 +409,7 @@ void TExpressionDe::RenderCorrelativesAndPairs() {
 // Uhr" 2.30 pm, "0:15 Uhr" 12.15 am. A whole hour up to twelve keeps "o'clock" ("um 8 Uhr" at 8 o'clock).
 void TExpressionDe::RenderClockTimes() {
     static const QRegularExpression time(u"^([01]?\\d|2[0-3])(?:[.:]([0-5]\\d))?$"_s);
+    if (!MayHoldWordOf(u"<uhr><vor><vor1><vor2><halb><gegen>")) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 1; i < words->GetCount(); ++i) {
         if (!WordIs(i, u"Uhr"_s)) continue;
@@ -575,6 +580,7 @@ void TExpressionDe::RenderUeberAsAbout() {
         u"<berichten><schreiben><lachen><ärgern><freuen><wundern><wissen><erzählen><sagen><meinen><lesen>"
         u"<hören><sorgen><aufregen><unterhalten><beraten><entscheiden><verhandeln><abstimmen><streiken>"
         u"<jammern><schimpfen><staunen><nachdenken><urteilen><debattieren><klären><aufklären>"_s;
+    if (!MayHoldWordOf(u"<über><über1><über2><über3>")) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
         if (!WordInList(i, u"<über><über1><über2><über3>"_s, true) || !WordCategoryIs(i, CatPreposition)) continue;

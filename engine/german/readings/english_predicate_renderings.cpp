@@ -300,6 +300,7 @@ void TExpressionDe::RenderRoleArticle() {
 // "nicht mehr" is no longer, written where "nie" would stand: before the verb, behind "be" and a modal ("Er
 // raucht nicht mehr" he no longer smokes, "Das ist nicht mehr nötig" that is no longer necessary).
 void TExpressionDe::RenderNoMore() {
+    if (!MayHoldWordOf(u"<mehr><nicht mehr>")) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 2; i < words->GetCount(); ++i) {
         if (!WordIs(i, u"mehr"_s, true) || IsWordInGroup(i) || !WordCategoryIs(i, CatAdverb)) continue;
@@ -360,6 +361,10 @@ void TExpressionDe::RenderPresentProgressive() {
                                     u"<übernachten>"_s;
     static const QString conditions =
         u"<wenn><falls><sobald><bevor><bis><als><nachdem><solange><sofern><ehe><seit><seitdem>"_s;
+    // Nothing to do without a word of "now" or of a coming time ("am Wochenende" holds "an").
+    if (!MayHoldWordOf(nowWords) && !MayHoldWordOf(comingWords) && !MayHoldWordOf(comingDeterminers) &&
+        !MayHoldWordOf(u"<an>"))
+        return;
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
         const int c0 = clause.First, c1 = clause.Last;
@@ -544,6 +549,7 @@ void TExpressionDe::RenderBeingLate() {
 // "gar nicht" and "überhaupt nicht" negate the verb like "nicht" and say "at all" at the clause end: "Sie
 // hat es gar nicht bemerkt" she did not notice it at all. Not with "sein" ("war gar nicht so schlimm").
 void TExpressionDe::RenderNotAtAll() {
+    if (!MayHoldWordOf(u"<gar nicht><überhaupt nicht>")) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 1; i < words->GetCount(); ++i) {
         if (!WordInList(i, u"<gar nicht><überhaupt nicht>"_s, true) || IsWordInGroup(i)) continue;

@@ -194,6 +194,7 @@ bool renderBeenBefore(TExpressionDe& s, const ClauseVerbs& v, int first, int las
 // the -ing form of its own rendering; "gern" falls silent. Only a finite verb alone in its clause (no
 // auxiliary, modal or participle: "hätte gern", "habe gern gelesen" stay as they are).
 void TExpressionDe::RenderGernWithVerb() {
+    if (!MayHoldWordOf(u"<gern><gerne>")) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     const TWordClassSet& finite = german::FiniteVerbClasses();
     for (int i = 1; i < words->GetCount(); ++i) {
@@ -254,6 +255,8 @@ void TExpressionDe::RenderGernWithVerb() {
 void TExpressionDe::RenderLeidTun() {
     static const QString feelings =
         u"<kalt><warm><heiß><schlecht><übel><langweilig><schwindlig><egal><wohl><besser>"_s;
+    // Nothing to do without one of the datives of DativeSubjects.
+    if (!MayHoldWordOf(u"<mir><dir><ihm><ihr><uns><euch><ihnen>")) return;
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
         int first = clause.First, last = clause.Last;
@@ -481,6 +484,7 @@ void TExpressionDe::RenderSeitClausePerfect() {
 
 // "geboren" with the present of "sein" is a past in English: "ich bin 1990 geboren" I was born in 1990.
 void TExpressionDe::RenderBornAsPast() {
+    if (!MayHoldWordOf(u"<geboren>")) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
         if (!WordIs(i, u"geboren"_s)) continue;
@@ -872,6 +876,7 @@ void TExpressionDe::RenderMannerAdverbAfterObject() {
 
 // "lange arbeiten": work late.
 void TExpressionDe::RenderLangeAsLate() {
+    if (!MayHoldWordOf(u"<lange>")) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
         int first = clause.First, last = clause.Last;
@@ -887,6 +892,7 @@ void TExpressionDe::RenderLangeAsLate() {
 // "Wir lernen viel": a lone "viel" behind its verb at the clause end is "a lot" ("zu viel", "viel besser"
 // and "viel Zeit" keep "much").
 void TExpressionDe::RenderVielAsALot() {
+    if (!MayHoldWordOf(u"<viel>")) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 1; i < words->GetCount(); ++i) {
         if (!WordIs(i, u"viel"_s, true) || IsWordInGroup(i) || !isClauseEnd(*this, i + 1) ||
@@ -901,6 +907,7 @@ void TExpressionDe::RenderVielAsALot() {
 // The plural "viele" is "many" ("viele kleine Läden" many little shops, "so viele Kabel" so many cables),
 // never the "much" of the singular "viel"; "vielen Dank" keeps its own reading.
 void TExpressionDe::RenderVieleAsMany() {
+    if (!MayHoldWordOf(u"<viele><vielen><vieler>")) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
         if (!WordInList(i, u"<viele><vielen><vieler>"_s, true) || WordIs(i + 1, u"Dank"_s)) continue;
@@ -950,6 +957,7 @@ void TExpressionDe::RenderReflexiveOwner() {
     static const QString owned = u"<Hand><Haar><Haare><Zahn><Fuß><Gesicht><Kopf><Nase><Auge><Ohr><Bein><Arm><Finger>"
                                  u"<Schuh><Jacke><Mantel><Hose><Hemd><Mütze><Handschuh><Socke><Kleid><Brille>"
                                  u"<Rücken><Knie><Schulter><Hals><Mund><Lippe><Nagel><Stiefel>"_s;
+    if (!MayHoldWordOf(u"<sich><mir><dir><uns><euch>")) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 1; i + 2 < words->GetCount(); ++i) {
         if (!WordInList(i, u"<sich><mir><dir><uns><euch>"_s, true) || !IsInNounGroup(i + 1) ||

@@ -97,13 +97,13 @@ QString folded(const QString& text) {
 
 // Whether the key, folded and without its blanks, begins with bare (folded): a key of the run of a base
 // form, told without building its folded text.
-bool inFoldedRun(const QString& key, const QString& bare) {
+bool inFoldedRun(QStringView key, const QString& bare) {
     qsizetype b = 0;
     for (const QChar ch : key) {
         if (b == bare.size()) return true;
         if (ch == u' ') continue;
         const char16_t c = foldedLetter(ch.unicode());
-        if (c == 0) return folded(key).remove(u' ').startsWith(bare);
+        if (c == 0) return folded(key.toString()).remove(u' ').startsWith(bare);
         if (c != bare[b].unicode()) return false;
         ++b;
     }
@@ -115,33 +115,92 @@ QString withoutLabel(const QString& base) {
     return label > 0 ? base.left(label) : base;
 }
 
+// Whether the run of keys can be walked in the store's key index: the normalised keys there are the
+// stored keys themselves, only cut at a bracket and trimmed (no characters stripped, no spelling converted),
+// and the word form of an entry is its key. The folded base form must hold only letters a key keeps.
+bool walkableInKeyIndex(TTransReferenceDictionary& reference, const QString& bare) {
+    const TBaseDictionaryEntries* store = reference.Store;
+    if (!store || reference.KeySeparator.isNull() || store->Separator != QString(reference.KeySeparator))
+        return false;
+    const TKeyIndex* keys = store->KeyIndex();
+    if (!keys || keys->Count() != reference.Count() || !store->StripChars.isEmpty() || store->Transliterate)
+        return false;
+    for (const QChar ch : bare)
+        if (ch.unicode() <= u' ' || foldedLetter(ch.unicode()) != ch.unicode() ||
+            store->CutDelimiters.contains(ch))
+            return false;
+    return true;
+}
+
+// Whether a key whose normalised key is `normalised` may be a split key of bare (folded): anything but
+// a normalised key longer than bare that visibly does not begin with bare and a blank.
+bool maySplitKey(QStringView normalised, const QString& bare) {
+    if (normalised.size() <= bare.size()) return true; // cut or trimmed: the stored key decides
+    for (qsizetype i = 0; i < bare.size(); ++i) {
+        const char16_t c = foldedLetter(normalised[i].unicode());
+        if (c == 0) return true;
+        if (c != bare[i].unicode()) return false;
+    }
+    return normalised[bare.size()] == u' ';
+}
+
 // The split keys beginning with the base form and a blank. The keys are read from the position of the
 // base form on while their text without blanks still begins with the base form, so that an order that
-// passes over blanks finds them as well as one that sorts them first.
+// passes over blanks finds them as well as one that sorts them first. Such a run holds the compounds of the
+// base form too ("Regenbogen" in the run of "regen"): where the store's key index has the keys, the run is
+// walked there and only the entries that may be split keys are read.
 std::vector<TSeparableVerbKey> readSplitKeys(TTransReferenceDictionary& reference, const QString& base) {
     std::vector<TSeparableVerbKey> keys;
-    const QString prefix = folded(base) + u' ';
     const QString bare = folded(base);
-    auto keyAt = [&](int index) { return reference.WordFormAt(index); };
-    auto inRun = [&](const QString& key) { return inFoldedRun(key, bare); };
+    const QString prefix = bare + u' ';
     int index = -1;
     reference.FindWord(base + u' ', index);
     const int count = reference.Count();
     if (index < 0) index = 0;
-    int first = qMin(index, count);
-    while (first > 0 && inRun(keyAt(first - 1)))
-        --first;
-    for (int k = first; k < count; ++k) {
-        const QString key = keyAt(k);
-        if (!inRun(key)) {
-            if (k >= index) break;
-            continue;
-        }
-        const QString f = folded(key);
-        if (!f.startsWith(prefix)) continue;
+    const int start = qMin(index, count);
+    const auto take = [&](int k, const QString& key) {
+        QString f = folded(key);
+        if (!f.startsWith(prefix)) return;
         // Only a split key's entry is read whole.
         const TReference& record = reference.GetReference(k);
-        keys.push_back({key, f, record.WordClass, withoutLabel(record.BaseForm)});
+        keys.push_back({key, std::move(f), record.WordClass, withoutLabel(record.BaseForm)});
+    };
+
+    if (walkableInKeyIndex(reference, bare)) {
+        const TKeyIndex& index = *reference.Store->KeyIndex();
+        const auto inRun = [&](int k) { return inFoldedRun(index.Key(k), bare); };
+        int first = start;
+        while (first > 0 && inRun(first - 1))
+            --first;
+        for (int k = first; k < count && (k < start || inRun(k)); ++k) {
+            const QStringView normalised = index.Key(k);
+            if (!maySplitKey(normalised, bare)) continue;
+            if (normalised.size() <= bare.size()) {
+                take(k, reference.WordFormAt(k));
+                continue;
+            }
+            // The entry's word form is its key.
+            const TReference& record = reference.GetReference(k);
+            QString f = folded(record.WordForm);
+            if (f.startsWith(prefix))
+                keys.push_back({record.WordForm, std::move(f), record.WordClass, withoutLabel(record.BaseForm)});
+        }
+        return keys;
+    }
+
+    // The keys of the run before the position, read once going back and taken in their order.
+    QStringList before;
+    for (int k = start - 1; k >= 0; --k) {
+        QString key = reference.WordFormAt(k);
+        if (!inFoldedRun(key, bare)) break;
+        before.append(std::move(key));
+    }
+    for (qsizetype n = before.size() - 1; n >= 0; --n)
+        take(start - 1 - int(n), before[n]);
+    for (int k = start; k < count; ++k) {
+        const QString key = reference.WordFormAt(k);
+        if (!inFoldedRun(key, bare)) break;
+        take(k, key);
     }
     return keys;
 }
@@ -152,16 +211,24 @@ std::vector<TSeparableVerbKey> readSplitKeys(TTransReferenceDictionary& referenc
 // by word too: the negation of the clause would negate the phrase's meaning a second time ("do not lack").
 // "werden" with a comparative reads word by word in English ("wird schöner" gets nicer).
 QStringList englishPhrases(const QStringList& phrases, const QString& base) {
-    QStringList kept = phrases;
-    kept.removeIf([](const QString& key) {
-        return (key.count(u' ') == 1 &&
-                IsWordInTagList(key.section(u' ', 1), u"<schnell><langsam><laut><leise><fruh><spat><weit>"
-                                                      u"<hoch><tief><lange><oft><viel><wenig>"_s,
-                                false, false)) ||
-               key.split(u' ').contains(u"nicht"_s);
-    });
-    if (base == u"werden"_s)
-        kept.removeIf([](const QString& key) { return key.count(u' ') == 1 && key.endsWith(u"er"_s); });
+    const bool werden = base == u"werden"_s;
+    // The keys are read by the thousand: the words of a key are looked at in place.
+    const auto readsAsPhrase = [werden](QStringView key) {
+        const qsizetype blank = key.indexOf(u' ');
+        const bool oneBlank = blank >= 0 && key.indexOf(u' ', blank + 1) < 0;
+        if (oneBlank && IsWordInTagList(key.sliced(blank + 1),
+                                        u"<schnell><langsam><laut><leise><fruh><spat><weit><hoch><tief><lange>"
+                                        u"<oft><viel><wenig>",
+                                        false, false))
+            return false;
+        for (const QStringView word : key.tokenize(u' '))
+            if (word == u"nicht") return false;
+        return !(werden && oneBlank && key.endsWith(u"er"));
+    };
+    QStringList kept;
+    kept.reserve(phrases.size());
+    for (const QString& key : phrases)
+        if (readsAsPhrase(key)) kept << key;
     return kept;
 }
 

@@ -149,6 +149,29 @@ TEST(RuleListTest, ApplySuffixRulesFirstMatchWins) {
     EXPECT_EQ(result, u"Hauser");
 }
 
+TEST(RuleListTest, ApplySuffixRulesItemForms) {
+    QString result;
+    // An item without "=" takes its ending away; an ending longer than the word never matches.
+    EXPECT_TRUE(ApplySuffixRules(u"Hauses", u"Zeitungen=x,es", result, false));
+    EXPECT_EQ(result, u"Haus");
+    // The replacement runs to the next comma, "=" included; an empty item matches any word.
+    EXPECT_TRUE(ApplySuffixRules(u"Tag", u"g=a=b", result, true));
+    EXPECT_EQ(result, u"Taa=b");
+    EXPECT_TRUE(ApplySuffixRules(u"Tag", u"x=y,,g=k", result, true));
+    EXPECT_EQ(result, u"Tag");
+    // A trailing comma gives no empty last item.
+    result = u"untouched"_qs;
+    EXPECT_FALSE(ApplySuffixRules(u"Tag", u"x=y,", result, true));
+    EXPECT_EQ(result, u"untouched");
+    // Letters beyond ASCII compare without case too.
+    EXPECT_TRUE(ApplySuffixRules(u"SCHÖN", u"ön=ä", result, false));
+    EXPECT_EQ(result, u"SCHä");
+    EXPECT_FALSE(ApplySuffixRules(u"SCHÖN", u"ön=ä", result, true));
+    EXPECT_TRUE(ApplySuffixRules(u"schö", u"Ö=o", result, false));
+    EXPECT_EQ(result, u"scho");
+    EXPECT_FALSE(ApplySuffixRules(u"", u"a=b", result, false));
+}
+
 TEST(RuleListTest, PrefixRules) {
     QString result;
     EXPECT_TRUE(ApplyPrefixRules(u"unklar", u"ab=,un=in", result, true));

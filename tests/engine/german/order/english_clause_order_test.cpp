@@ -159,5 +159,39 @@ TEST(GermanEnglishClauseOrder, NowAndHereBehindTheObject) {
     }
 }
 
+// The rules for an English target skip a sentence without the words they look for, known once for the
+// sentence: a word in other capitals (where the rule ignores case) or with a sense number is still found.
+// Outside the rules every rule looks at every sentence.
+TEST(GermanEnglishClauseOrder, RulesFindTheirWordsInAnyCaseAndWithASenseNumber) {
+    struct Row {
+        const char* name;
+        QString word;     // the word the rule looks for, third in "es steigt <word> <figure>"
+        QString figure;
+        QString expected; // the word's fixed rendering after the rules
+    } rows[] = {
+        {"a preposition before a figure", u"auf"_s, u"5"_s, u"to"_s},
+        {"with a sense number", u"auf2"_s, u"5"_s, u"to"_s},
+        {"in other capitals, where case counts", u"AUF"_s, u"5"_s, u""_s},
+        {"half an hour", u"halb"_s, u"drei"_s, u"half past"_s},
+        {"half an hour in capitals", u"HALB"_s, u"drei"_s, u"half past"_s},
+        {"neither", u"bis"_s, u"5"_s, u""_s},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        GermanSentences g;
+        TExpressionDe& s = g.build([&](testing::SentenceBuilder& b) {
+            b.word(u"es"_s, 231, CatPronoun)
+                .word(u"steigt"_s, 111, CatVerb)
+                .word(row.word, 241, CatPreposition)
+                .word(row.figure, 70, CatNumeral)
+                .after(u"."_s);
+        });
+        EXPECT_TRUE(s.MayHoldWordOf(u"<nowhere>"));
+        s.ApplyEnglishClauseRules();
+        EXPECT_TRUE(s.MayHoldWordOf(u"<nowhere>"));
+        EXPECT_EQ(s.GetWords()->GetWord(2)->FixedRendering.toStdString(), row.expected.toStdString());
+    }
+}
+
 } // namespace
 } // namespace wf

@@ -1,10 +1,16 @@
 #include "engine/german/expression.h"
 
+#include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/lookup/reference_line.h"
+#include "dictionary/sets/dictionaries_subset.h"
+#include "dictionary/stores/dictionary_entries_local_file.h"
 #include "foundation/language/language_table.h"
 #include "foundation/text/text_primitives.h"
+#include "tests/dictionary/store_fixtures.h"
 #include "tests/engine/support/german_sentence.h"
 #include "tests/engine/support/in_memory_pair.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -278,6 +284,76 @@ TEST(GermanVerbPhrases, SplitKeysOfBaseFormsWithUmlautsAndOtherLetters) {
         EXPECT_EQ(s.GetWords()->GetWord(verb)->BaseForm, QString::fromUtf16(row.base)) << text.toStdString();
         EXPECT_EQ(s.GetWords()->GetWord(particle)->WordClass, 0) << text.toStdString();
     }
+}
+
+// A reference store with a key index has its run of keys of a base form walked in the index, where only
+// the entries that may be split keys are read: the same keys are found as in a store without one, beside
+// compounds of the base form ("Fangenkopf"), forms of it, keys with letters beyond German ones ("ölendé")
+// and the base form itself, before and after the split keys in the dictionary order.
+TEST(GermanVerbPhrases, SplitKeysFromAStoreWithAKeyIndex) {
+    const QStringList lines = {
+        u"fängt|"_s + ClassToChar(111) + u"fangen"_s,         u"fangen|"_s + ClassToChar(100) + u"fangen"_s,
+        u"fangen an|"_s + ClassToChar(195) + u"anfangen"_s,   u"fangend|"_s + ClassToChar(160) + u"fangen"_s,
+        u"Fangenkopf|"_s + ClassToChar(13) + u"Fangenkopf"_s, u"Fangarm|"_s + ClassToChar(13) + u"Fangarm"_s,
+        u"ölt|"_s + ClassToChar(111) + u"ölen"_s,             u"ölen|"_s + ClassToChar(100) + u"ölen"_s,
+        u"ölendé|"_s + ClassToChar(13) + u"ölendé"_s,         u"ölen ein|"_s + ClassToChar(195) + u"einölen"_s,
+        u"fährt|"_s + ClassToChar(111) + u"fahren"_s,         u"fahren Rad|"_s + ClassToChar(199) + u"Rad fahren"_s,
+        u"Fahrenheit|"_s + ClassToChar(13) + u"Fahrenheit"_s,
+    };
+    InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.main({u"er_60 he *50"_s, u"das_60 the *56"_s, u"Rad_13 wheel *1"_s, u"ein_60 a *56"_s,
+               u"an_61 at *51"_s, u"morgen_69 tomorrow *5"_s, u"gern_69 gladly *5"_s,
+               u"fangen_52t catch *6"_s, u"anfangen_92 begin *7"_s, u"ölen_52t oil *6"_s,
+               u"einölen_92t oil *6"_s, u"fahren_52s drive *7"_s, u"Rad fahren_52s cycle *7"_s});
+    QStringList textLines;
+    for (const QString& line : lines)
+        textLines << QString(line).replace(u'|', u'\\');
+    pair.reference(textLines);
+    TDictionariesSubset* subset = pair.subset();
+    ASSERT_NE(subset, nullptr);
+    TTransReferenceDictionary& reference = *subset->ReferenceDictionary;
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"reference.so"_s);
+    ASSERT_TRUE(testing::writeIndexedLines(path, lines, LanguageIndexToNumber(LanguageGerman)));
+    TDictionaryEntriesLocalFile indexed;
+    indexed.SetIdentity(19, 3, LanguageGerman, LanguageEnglish);
+    TBaseDictionaryEntries* const textStore = reference.Store;
+    const struct {
+        const char16_t* text;
+        const char16_t* verb;
+        const char16_t* base; // the verb's base form after the joining
+        const char16_t* silenced;
+    } rows[] = {
+        {u"Er fängt morgen an.", u"fängt", u"anfangen", u"an"},
+        {u"Er ölt das Rad ein.", u"ölt", u"einölen", u"ein"},
+        {u"Er fährt gern Rad.", u"fährt", u"Rad fahren", u"Rad"},
+    };
+    for (const bool withKeyIndex : {false, true}) {
+        if (withKeyIndex) {
+            reference.SetStore(&indexed);
+            ASSERT_TRUE(indexed.Open(path, false, true));
+            ASSERT_NE(indexed.KeyIndex(), nullptr);
+        }
+        for (const auto& row : rows) {
+            const QString text = QString::fromUtf16(row.text);
+            SCOPED_TRACE(text.toStdString() + (withKeyIndex ? " (key index)" : " (text store)"));
+            GermanSentences g(subset);
+            TExpressionDe& s = g.split(text);
+            g.runSteps(s, 1, StepJoinSeparableVerbs);
+            int verb = -1, silenced = -1;
+            for (int i = 0; i < s.GetWords()->GetCount(); ++i) {
+                const QString word = StripTrailingDigits(s.GetWords()->GetWord(i)->Text);
+                if (word == QString::fromUtf16(row.verb)) verb = i;
+                if (word == QString::fromUtf16(row.silenced)) silenced = i;
+            }
+            ASSERT_GE(verb, 0);
+            ASSERT_GE(silenced, 0);
+            EXPECT_EQ(s.GetWords()->GetWord(verb)->BaseForm, QString::fromUtf16(row.base));
+            EXPECT_EQ(s.GetWords()->GetWord(silenced)->WordClass, 0);
+        }
+    }
+    reference.SetStore(textStore);
 }
 
 } // namespace
