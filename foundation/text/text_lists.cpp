@@ -54,6 +54,45 @@ unsigned laneBits(Mask mask) {
 #endif
 }
 
+// Whether the text holds "<" or ">" (0x3C, 0x3E: the same but for bit 1), eight units at a time where
+// the text is that long (the last block overlapping the one before).
+bool holdsBracket(QStringView text) {
+    const qsizetype n = text.size();
+    const QChar* at = text.data();
+    if (n < 4) {
+        bool bracket = false;
+        for (qsizetype k = 0; k < n; ++k)
+            bracket |= (at[k].unicode() | 2) == u'>';
+        return bracket;
+    }
+    if (n < 8) {
+        // Four units a number, the second four overlapping the first: a unit is a bracket when, with bit 1
+        // set, it equals ">", that is when its xor with ">" is zero (the zero-lane test is exact for "any").
+        const auto fourHold = [](const QChar* units) {
+            std::uint64_t four;
+            std::memcpy(&four, units, sizeof four);
+            const std::uint64_t x = (four | 0x0002000200020002ULL) ^ 0x003E003E003E003EULL;
+            return ((x - 0x0001000100010001ULL) & ~x & 0x8000800080008000ULL) != 0;
+        };
+        return fourHold(at) || fourHold(at + n - 4);
+    }
+    const Units8 two = {2, 2, 2, 2, 2, 2, 2, 2};
+    const Units8 close = {u'>', u'>', u'>', u'>', u'>', u'>', u'>', u'>'};
+    const auto blockHolds = [&](qsizetype k) { return laneBits((loadUnits(at + k) | two) == close) != 0; };
+    for (qsizetype k = 0; k + 8 <= n; k += 8)
+        if (blockHolds(k)) return true;
+    return n % 8 != 0 && blockHolds(n - 8);
+}
+
+// ScanTagList over "<" + item + ">" (built on the stack: kept out of the callers' quick paths).
+[[gnu::noinline]] bool scanOneItemList(QStringView word, QStringView item, bool ignoreCase) {
+    QVarLengthArray<QChar, 64> list(item.size() + 2);
+    list[0] = u'<';
+    std::copy(item.begin(), item.end(), list.begin() + 1);
+    list[list.size() - 1] = u'>';
+    return ScanTagList(word, QStringView(list.constData(), list.size()), ignoreCase, false);
+}
+
 } // namespace
 
 bool ScanTagList(QStringView word, QStringView tagList, bool ignoreCase, bool stripDigits) {
@@ -133,15 +172,8 @@ bool IsWordTagItem(QStringView word, QStringView item, bool ignoreCase, bool str
         return true;
     }
     // A shorter word matches only a unit of an item holding brackets ("a><b" holds "a" and "b").
-    bool bracket = false;
-    for (const QChar ch : item)
-        bracket |= ch == u'<' || ch == u'>';
-    if (!bracket) return false;
-    QVarLengthArray<QChar, 64> list(m + 2);
-    list[0] = u'<';
-    std::copy(item.begin(), item.end(), list.begin() + 1);
-    list[list.size() - 1] = u'>';
-    return ScanTagList(word, QStringView(list.constData(), list.size()), ignoreCase, false);
+    if (!holdsBracket(item)) return false;
+    return scanOneItemList(word, item, ignoreCase);
 }
 
 bool IsAnyTokenInTagList(QStringView text, QStringView tagList, bool ignoreCase, QStringView delimiters,

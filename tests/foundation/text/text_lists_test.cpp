@@ -245,7 +245,16 @@ TEST(TagItem, AnswersAsTheScanOfTheOneItemList) {
                         // Longer and shorter words than a bracketed item, its units in any case.
                         {u"ab"_s, u"a><b"_s},     {u"a><b><c"_s, u"a><b"_s}, {u"B"_s, u"a><b"_s},
                         {u"b2"_s, u"a><b"_s},     {u"bc"_s, u"a><bc><d"_s}, {u"Bc3"_s, u"a><bc><d"_s},
-                        {u"b"_s, u"ab"_s},        {u"abc"_s, u"ab"_s}};
+                        {u"b"_s, u"ab"_s},        {u"abc"_s, u"ab"_s},
+                        // Items of four to seven units, with a bracket in either half or none.
+                        {u"cd"_s, u"ab><cd"_s},   {u"e"_s, u"abcd<e"_s},   {u"x"_s, u"abcde>"_s},
+                        {u"x"_s, u"abcdefg"_s},   {u"x"_s, u"ab=?c"_s},    {u"a"_s, u"a>bcdef"_s},
+                        // Items of eight units and more, a bracket in the first, a middle or the last
+                        // (overlapping) block of eight, or none; "=" and "?" lie beside the brackets.
+                        {u"x"_s, u"abcdefghij"_s}, {u"p"_s, u"abcdefghijklmnop"_s}, {u"x"_s, u"ab=?cdefg=?"_s},
+                        {u"a"_s, u"a><bcdefghijklmnop"_s}, {u"ij"_s, u"abcdefg><ij"_s},
+                        {u"J"_s, u"abcdefghi><j"_s}, {u"op"_s, u"abcdefghijklmn><op"_s},
+                        {u"abcdefgh"_s, u"abcdefgh><ijklmnop"_s}, {u"q"_s, u"abcdefgh><ijklmnop"_s}};
     for (const Row& row : rows) {
         const QString list = u'<' + row.item + u'>';
         for (const bool ignoreCase : {false, true})
