@@ -596,8 +596,10 @@ bool TTransDictionary::FindNextMatch(TDictFindOptions& request, int& position) {
     // copy of each key; otherwise the entry texts.
     const TKeyIndex* keys = EntryTextIsStoreKey() && Store ? Store->KeyIndex() : nullptr;
     if (keys && keys->Count() != count) keys = nullptr;
+    TKeyText keyText; // the text of the key compared last
     const auto compareAt = [&](int index) {
-        return keys ? word.Compare(keys->Key(index), keys->Traits(index)) : compareWord(GetEntryText(index));
+        return keys ? word.Compare(keys->Key(index, keyText), keys->Traits(index))
+                    : compareWord(GetEntryText(index));
     };
     int e = compareAt(position);
     while (e > 0) {
@@ -665,14 +667,17 @@ bool TTransDictionary::findNextMatchInIndex(TDictFindOptions& request, int& posi
     const bool prefixes = keys->Prefixes.size() == static_cast<std::size_t>(count) &&
                           keys->PrefixLanguage == word.Language();
     const bool nextPrefixes = prefixes && keys->NextPrefixes.size() == static_cast<std::size_t>(count);
+    TKeyText headwordText; // the text of the key compared last
     const auto compareAt = [&](int index) {
-        const QStringView headword = keys->Key(index);
+        const unsigned traits = keys->Traits(index);
         if (prefixes) {
-            if (const int sign = word.ComparePrefix(headword, keys->Prefix(index), keys->Traits(index),
+            // The key's text is read only where the prefixes alone cannot tell.
+            const QStringView text = word.PrefixNeedsText(traits) ? keys->Key(index, headwordText) : QStringView();
+            if (const int sign = word.ComparePrefix(text, keys->Prefix(index), traits,
                                                     nextPrefixes ? keys->NextPrefix(index) : 0))
                 return sign;
         }
-        return word.Compare(headword, keys->Traits(index));
+        return word.Compare(keys->Key(index, headwordText), traits);
     };
     int e = compareAt(position);
     while (e > 0) {
@@ -684,7 +689,7 @@ bool TTransDictionary::findNextMatchInIndex(TDictFindOptions& request, int& posi
         position = -1;
         return false;
     }
-    const QStringView headword = keys->Key(position);
+    const QStringView headword = keys->Key(position, headwordText);
     if (e == 0) {
         request.Index = position;
         request.Word = headword.toString();

@@ -168,12 +168,13 @@ std::vector<TSeparableVerbKey> readSplitKeys(TTransReferenceDictionary& referenc
 
     if (walkableInKeyIndex(reference, bare)) {
         const TKeyIndex& index = *reference.Store->KeyIndex();
-        const auto inRun = [&](int k) { return inFoldedRun(index.Key(k), bare); };
+        TKeyText keyText; // the text of the key read last
+        const auto inRun = [&](int k) { return inFoldedRun(index.Key(k, keyText), bare); };
         int first = start;
         while (first > 0 && inRun(first - 1))
             --first;
         for (int k = first; k < count && (k < start || inRun(k)); ++k) {
-            const QStringView normalised = index.Key(k);
+            const QStringView normalised = index.Key(k, keyText);
             if (maySplitKey(normalised, bare)) take(k, reference.WordFormAt(k));
         }
         return keys;
