@@ -76,6 +76,7 @@ public:
     bool Assign(const TOBWBaseList& other) {
         if (&other == this) return true;
         Clear();
+        FItems.reserve(other.FItems.size());
         for (const T* source : other.FItems) {
             T* target = GetItem(Add());
             if (!target || !AssignItem(*target, *source)) return false;
