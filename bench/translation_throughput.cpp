@@ -558,3 +558,36 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // allocations per meaning), copying entries into words (copy-on-write sharing would need read-only access
 // the passes cannot bypass), the category questions of the name passes, about seventy English clause rules
 // each passing over every word, compound modifiers found through reference lookups with affix analysis.
+
+// Seventh round (same machine, load 8-13 from other builds; alternating runs of the two builds, one process
+// per case, dictionaries copied). Changes: key-index files (version 4) hold the key text one byte a
+// character where the key is Latin-1 (UTF-16 for the 0.1 % others), read into the caller's buffer, and the
+// relaxed passes read a key's text only where the packed prefixes cannot decide (German to English key
+// files 69 -> 49 MB for the main store); the phrase search walks the key index without the recent-lookups
+// layer and prepares the looked-up text once for all dictionaries; store records are read through a few
+// blocks kept per thread (positioned reads per German to English run 143,000 -> 26,000) and unscrambled
+// into a per-thread buffer; the English tag-list literals are one prepared list per text, refused by their
+// first letters; the German separable verbs' keys are read from the key index, lazily, name-category
+// answers are kept for the run, and the English clause rules are skipped unless the sentence holds one of
+// their words; suffix rules run in one walk; German form memories hold 1,024 verbs and 2,048 other words.
+// Translations are the same byte for byte (both quality sets and 20,000 words each way).
+//
+//                                       before (sixth round)           after
+//   RealText_EnglishGerman (one open)   14,900-17,900 w/s, 104 MB      20,100-20,300 w/s, 98 MB
+//   RealText_GermanEnglish (one open)   14,000-18,400 w/s, 149 MB      20,500-20,600 w/s, 124 MB
+//   Generated_EnglishGerman (alone)     37,700-38,500 w/s, 53 MB       39,600-39,900 w/s, 48 MB
+//   Generated_GermanEnglish (alone)     42,500-43,100 w/s, 67 MB       46,200-47,100 w/s, 61 MB
+//   LongSentences_EnglishGerman         19,500-21,500 w/s, 111 MB      23,800-24,700 w/s, 105 MB
+//   LongSentences_GermanEnglish         18,700-20,200 w/s, 155 MB      23,100-23,300 w/s, 130 MB
+//   BothOpen_RealText_EnglishGerman     16,700-17,800 w/s, 150 MB      18,700-20,200 w/s, 124 MB
+//   BothOpen_RealText_GermanEnglish     17,800-18,100 w/s, 150 MB      19,100-20,200 w/s, 124 MB
+//
+// tools/translate over the 20,000 words: English to German 1.13 s -> 0.99 s, German to English 1.13 s ->
+// 0.97 s; instructions over the first 300 lines 797.7 M -> 702.5 M and 799.5 M -> 678.9 M. Mixed real
+// lookups on one core: about the same (1,025,000 a second English to German, 552,000 German to English at
+// this load). With one direction open every case now stays under 150 MB.
+//
+// Left for later: German to English lookups cost twice the English ones (the series of relaxed passes for
+// sharp s and umlauts and the retry with ae/oe/ue); the category questions (HasCategory, a few hundred
+// instructions a call) and the word tests of the passes (WordIs); the heap grows with the vocabulary met
+// (parsed meanings kept for the run: 4,900 -> 33,000 live meanings over a run).
