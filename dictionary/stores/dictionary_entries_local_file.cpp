@@ -251,15 +251,7 @@ QString TDictionaryEntriesLocalFile::DecodeBytes(const char* data, qsizetype siz
 }
 
 qint64 TDictionaryEntriesLocalFile::readBytes(qint64 offset, qint64 length, char* buffer) const {
-    qint64 done = 0;
-    while (done < length) {
-        const ssize_t read = ::pread(m_readHandle, buffer + done, static_cast<std::size_t>(length - done),
-                                     static_cast<off_t>(offset + done));
-        if (read < 0 && errno == EINTR) continue;
-        if (read <= 0) break; // a file cut short since it was opened gives what is there
-        done += read;
-    }
-    return done;
+    return TStoreReadBlocks::ReadAt(m_readHandle, offset, length, buffer);
 }
 
 bool TDictionaryEntriesLocalFile::recordBounds(int index, qint64& offset, qint64& keyLength,

@@ -13,19 +13,6 @@ namespace wf {
 
 namespace {
 
-// Up to length bytes at offset from the file; the number read (fewer at the file's end or on an error).
-qint64 readAt(int handle, qint64 offset, qint64 length, char* buffer) {
-    qint64 done = 0;
-    while (done < length) {
-        const ssize_t read = ::pread(handle, buffer + done, static_cast<std::size_t>(length - done),
-                                     static_cast<off_t>(offset + done));
-        if (read < 0 && errno == EINTR) continue;
-        if (read <= 0) break; // a file cut short since it was opened gives what is there
-        done += read;
-    }
-    return done;
-}
-
 struct Block {
     quint64 Serial = 0; // 0: empty
     qint64 Start = 0;
@@ -61,7 +48,7 @@ QByteArrayView TStoreReadBlocks::Read(int handle, quint64 serial, qint64 offset,
     if (serial == 0 || length > MaxBlockRange) {
         blocks.Long.resize(static_cast<std::size_t>(length));
         ++blocks.FileReads;
-        const qint64 read = readAt(handle, offset, length, blocks.Long.data());
+        const qint64 read = TStoreReadBlocks::ReadAt(handle, offset, length, blocks.Long.data());
         return QByteArrayView(blocks.Long.data(), static_cast<qsizetype>(read));
     }
     const quint64 now = ++blocks.Clock;
@@ -83,11 +70,23 @@ QByteArrayView TStoreReadBlocks::Read(int handle, quint64 serial, qint64 offset,
     const auto slot = oldest - blocks.Blocks;
     char* bytes = blocks.Bytes.get() + slot * BlockSize;
     ++blocks.FileReads;
-    const qint64 read = readAt(handle, start, BlockSize, bytes);
+    const qint64 read = TStoreReadBlocks::ReadAt(handle, start, BlockSize, bytes);
     *oldest = Block{serial, start, read, now};
     const qint64 available = std::min(length, start + read - offset);
     if (available <= 0) return {};
     return QByteArrayView(bytes + (offset - start), static_cast<qsizetype>(available));
+}
+
+qint64 TStoreReadBlocks::ReadAt(int handle, qint64 offset, qint64 length, char* buffer) {
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t read = ::pread(handle, buffer + done, static_cast<std::size_t>(length - done),
+                                     static_cast<off_t>(offset + done));
+        if (read < 0 && errno == EINTR) continue;
+        if (read <= 0) break; // a file cut short since it was opened gives what is there
+        done += read;
+    }
+    return done;
 }
 
 } // namespace wf

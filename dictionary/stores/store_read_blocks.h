@@ -33,6 +33,10 @@ public:
     // into a buffer of the thread's own) and stays valid until the thread's next Read.
     static QByteArrayView Read(int handle, quint64 serial, qint64 offset, qint64 length);
 
+    // Up to length bytes at offset of the file open as handle into buffer, one positioned read after
+    // another until all are there: the number read (fewer at the file's end or on an error).
+    static qint64 ReadAt(int handle, qint64 offset, qint64 length, char* buffer);
+
     // Positioned reads the calling thread made through Read (for the tests).
     static quint64 FileReads();
 };
