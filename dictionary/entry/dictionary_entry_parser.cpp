@@ -78,6 +78,29 @@ private:
     QString m_others;
 };
 
+// The first index at or after from of the character; -1 when none. (A view's own search takes the general
+// text search for a single character.)
+qsizetype indexOfChar(QStringView text, QChar ch, qsizetype from = 0) {
+    if (from < 0) from = 0;
+    if (from >= text.size()) return -1;
+    const char16_t* found = QtPrivate::qustrchr(text.mid(from), ch.unicode());
+    const char16_t* end = text.utf16() + text.size();
+    return found == end ? -1 : found - text.utf16();
+}
+
+// The first index at or after from where the marker occurs; -1 when none. The markers an article is
+// searched for begin with a character that is rare in it: that character is searched for and the rest
+// compared in place.
+qsizetype indexOfMarker(QStringView text, QStringView marker, qsizetype from = 0) {
+    if (marker.isEmpty()) return text.indexOf(marker, from);
+    for (qsizetype at = indexOfChar(text, marker.front(), from); at >= 0;
+         at = indexOfChar(text, marker.front(), at + 1)) {
+        if (at > text.size() - marker.size()) return -1;
+        if (text.mid(at, marker.size()) == marker) return at;
+    }
+    return -1;
+}
+
 // The first index at or after from whose character is in the set; -1 when none.
 qsizetype findCharOfSet(QStringView text, QStringView set, qsizetype from) {
     if (set.isEmpty()) return -1;
@@ -88,7 +111,7 @@ qsizetype findCharOfSet(QStringView text, QStringView set, qsizetype from) {
 
 // Past the end of the bracket group opened at open: one past its closing bracket, or the end of the text.
 qsizetype groupEnd(QStringView text, qsizetype open) {
-    const qsizetype close = text.indexOf(ClosingBracket(text.at(open)), open + 1);
+    const qsizetype close = indexOfChar(text, ClosingBracket(text.at(open)), open + 1);
     return close < 0 ? text.size() : close + 1;
 }
 
@@ -319,7 +342,7 @@ void TTransDictionaryMeaning::Parse(QStringView text, bool alternativeA, bool al
     }
 
     // 3. "(of%)" loses its brackets for an English target.
-    if (syntax.TargetLanguage == LanguageEnglish && m.contains(u'%') && m.contains(u"(of%)")) {
+    if (syntax.TargetLanguage == LanguageEnglish && indexOfMarker(m, u"(of%)") >= 0) {
         QString& e = edit();
         e.replace(u"(of%)"_qs, u"of%"_qs);
         m = e;
@@ -327,7 +350,7 @@ void TTransDictionaryMeaning::Parse(QStringView text, bool alternativeA, bool al
 
     // 4. Alternatives in angle brackets.
     if (syntax.SourceLanguage != LanguagePolish && syntax.SourceLanguage != LanguageRussian &&
-        m.contains(u'<') && productId != 13) {
+        indexOfChar(m, u'<') >= 0 && productId != 13) {
         if (m.contains(u"<µ±")) {
             const QString alternative = KeepBracketedForms(m, syntax.NoteMarks);
             if (!alternative.isEmpty() && Owner)
@@ -346,7 +369,7 @@ void TTransDictionaryMeaning::Parse(QStringView text, bool alternativeA, bool al
 
     // 5. and 6. Hidden for the product, excluded.
     if (hidesMarkedMeanings(productId)) {
-        const qsizetype mark = m.indexOf(u'‰');
+        const qsizetype mark = indexOfChar(m, u'‰');
         if (mark >= 0) {
             ProductHidden = true;
             QString& e = edit();
@@ -354,7 +377,7 @@ void TTransDictionaryMeaning::Parse(QStringView text, bool alternativeA, bool al
             m = e;
         }
     }
-    if (const qsizetype mark = m.contains(u'/') ? m.indexOf(u"///") : -1; mark >= 0) {
+    if (const qsizetype mark = indexOfMarker(m, u"///"); mark >= 0) {
         Excluded = true;
         QString& e = edit();
         e.remove(mark, 3);
@@ -579,7 +602,7 @@ void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCod
         } else if (Code.isEmpty() && !defaultCode.isEmpty()) {
             Code = defaultCode;
         }
-        for (qsizetype at = s.indexOf(u"(sich)"); at >= 0; at = s.indexOf(u"(sich)", at)) {
+        for (qsizetype at = indexOfMarker(s, u"(sich)"); at >= 0; at = indexOfMarker(s, u"(sich)", at)) {
             QString& e = edit();
             e.remove(at, 6);
             s = e;
@@ -706,7 +729,7 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
         article.remove(u"/-/"_qs);
     }
     if (!syntax.ArticleCutMarker.isEmpty()) {
-        const qsizetype cut = article.indexOf(syntax.ArticleCutMarker);
+        const qsizetype cut = indexOfMarker(article, syntax.ArticleCutMarker);
         if (cut >= 0) article.truncate(cut);
     }
     if (syntax.TargetInternalSpelling && HasLatinInternalSpelling(syntax.TargetLanguage))
@@ -715,7 +738,7 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
         article = TranslitToScriptPart(article, syntax.SourceNumber, 4, u": "_qs, u"$"_qs);
 
     // 11. No priority.
-    if (const qsizetype at = article.indexOf(u"{NOPRIOR}"); at >= 0) {
+    if (const qsizetype at = indexOfMarker(article, u"{NOPRIOR}"); at >= 0) {
         NoPriorityA = NoPriorityB = true;
         article.remove(at, 9);
     }
@@ -745,8 +768,8 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
 
     // 14. The keyword.
     if (!syntax.KeywordMarker.isEmpty()) {
-        for (qsizetype at = article.indexOf(syntax.KeywordMarker); at >= 0;
-             at = article.indexOf(syntax.KeywordMarker, at)) {
+        for (qsizetype at = indexOfMarker(article, syntax.KeywordMarker); at >= 0;
+             at = indexOfMarker(article, syntax.KeywordMarker, at)) {
             article.remove(at, syntax.KeywordMarker.size());
             const qsizetype end = wordEnd(article, at);
             Keyword = article.mid(at, end - at);
