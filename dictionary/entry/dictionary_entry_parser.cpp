@@ -173,6 +173,17 @@ QStringList nullSlotTexts(qsizetype count) {
     return list;
 }
 
+// "÷" and the number of a code group. Entries have a few groups: the labels of the first numbers are made
+// once per thread and shared (as any shared text, a later edit detaches from them).
+QString homographLabel(int number) {
+    constexpr int Kept = 16;
+    if (number < 1 || number > Kept) return u'÷' + QString::number(number);
+    thread_local std::array<QString, Kept> kept;
+    QString& label = kept[std::size_t(number - 1)];
+    if (label.isNull()) label = u'÷' + QString::number(number);
+    return label;
+}
+
 void setSpellingFlags(TTransDictionaryMeaning& meaning, const QString& context, const TLineSyntax& syntax) {
     if (syntax.TargetLanguage != LanguageGerman) return;
     if (context == u"(nowa pisownia)")
@@ -853,7 +864,7 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
     for (int i = 0; i < Subentries.Count(); ++i) {
         TTransDictionarySubentry* subentry = Subentries.Items(i);
         if (i > 0 && subentry->Code != Subentries.Items(i - 1)->Code) ++counter;
-        subentry->HomographLabel = u'÷' + QString::number(counter);
+        subentry->HomographLabel = homographLabel(counter);
     }
 
     // 20. to 22. Duplicates, features of the first meanings, spelling pairs.
