@@ -16,7 +16,6 @@
 #include <QVarLengthArray>
 
 #include <array>
-#include <bitset>
 #include <initializer_list>
 #include <utility>
 
@@ -66,7 +65,7 @@ public:
         for (QStringView set : sets)
             for (QChar ch : set) {
                 if (ch.unicode() < 256)
-                    m_latin.set(ch.unicode());
+                    m_latin[ch.unicode()] = true;
                 else
                     m_others += ch;
             }
@@ -74,7 +73,7 @@ public:
     bool contains(QChar ch) const { return ch.unicode() < 256 ? m_latin[ch.unicode()] : inSet(ch, m_others); }
 
 private:
-    std::bitset<256> m_latin;
+    std::array<bool, 256> m_latin{};
     QString m_others;
 };
 
@@ -649,16 +648,17 @@ void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCod
                         syntax.SkipBrackets};
     const CharSet skips{syntax.SkipBrackets};
     qsizetype start = skipBlanks(s, 0);
+    const QStringView scan = s; // the segment as it stands now (s is no longer cut)
     while (start < s.size()) {
         qsizetype pos = start;
         bool skipBracket = false;
-        for (; pos < s.size(); ++pos) {
-            const QChar ch = s.at(pos);
+        for (; pos < scan.size(); ++pos) {
+            const QChar ch = scan[pos];
             if (!stops.contains(ch)) continue;
             if (inSet(ch, syntax.ContextBrackets) || inSet(ch, syntax.GrammarOpenChars)) {
-                const qsizetype close = groupEnd(s, pos);
+                const qsizetype close = groupEnd(scan, pos);
                 for (qsizetype k = pos; k < close && !skipBracket; ++k)
-                    skipBracket = skips.contains(s.at(k));
+                    skipBracket = skips.contains(scan[k]);
                 pos = close - 1; // the search goes on after the group
                 continue;
             }
