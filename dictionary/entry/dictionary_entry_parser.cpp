@@ -103,6 +103,7 @@ qsizetype indexOfMarker(QStringView text, QStringView marker, qsizetype from = 0
 // The first index at or after from whose character is in the set; -1 when none.
 qsizetype findCharOfSet(QStringView text, QStringView set, qsizetype from) {
     if (set.isEmpty()) return -1;
+    if (set.size() == 1) return indexOfChar(text, set.front(), from); // a set of one: the character search
     for (qsizetype i = from; i < text.size(); ++i)
         if (inSet(text.at(i), set)) return i;
     return -1;
