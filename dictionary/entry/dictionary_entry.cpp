@@ -57,12 +57,12 @@ void TTransDictionarySubentry::Assign(const TTransDictionarySubentry& other) {
 
 // ---- Subentries ----
 
-int TTransDictionarySubentries::Add(const QString& text, const QString& defaultCode,
+int TTransDictionarySubentries::Add(QStringView text, const QString& defaultCode,
                                     const TParseDictionary& dictionary) {
     return Insert(Count(), text, dictionary, defaultCode);
 }
 
-int TTransDictionarySubentries::Insert(int index, const QString& text, const TParseDictionary& dictionary,
+int TTransDictionarySubentries::Insert(int index, QStringView text, const TParseDictionary& dictionary,
                                        const QString& defaultCode) {
     if (index < 0 || index > Count()) index = Count();
     index = TOBWBaseList::Insert(index);

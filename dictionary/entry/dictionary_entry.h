@@ -68,7 +68,7 @@ public:
     void Clear();
     void Assign(const TTransDictionarySubentry& other);
     // Fills the subentry from a segment of the article with the pending default code.
-    void Parse(const QString& text, const QString& defaultCode, const TParseDictionary& dictionary);
+    void Parse(QStringView text, const QString& defaultCode, const TParseDictionary& dictionary);
     // Folds meanings with equal full translations (for an English target and a verb also "x" and
     // "to x") into the earliest of them, which gains their subject fields and preference.
     void MergeDuplicateMeanings(const TLineSyntax& syntax);
@@ -79,9 +79,9 @@ public:
     using TOBWBaseList::Add;
     using TOBWBaseList::Insert;
     // Appends a subentry, parsed from the text when the text or the default code is non-empty; its index.
-    int Add(const QString& text, const QString& defaultCode, const TParseDictionary& dictionary);
+    int Add(QStringView text, const QString& defaultCode, const TParseDictionary& dictionary);
     // As Add, at the index when it is 0..Count, else appended; its index.
-    int Insert(int index, const QString& text, const TParseDictionary& dictionary,
+    int Insert(int index, QStringView text, const TParseDictionary& dictionary,
                const QString& defaultCode);
     bool Move(int from, int to);
     // The subentry at the index, or null for an index outside the list.

@@ -256,12 +256,22 @@ void TTransDictionaryEntry::ApplyLanguageMerges(const TLineSyntax& syntax) {
             {u"<34>", u"<4>"},   {u"<341>", u"<41>"}, {u"<35>", u"<5>"},   {u"<350>", u"<50>"},
             {u"<351>", u"<51>"}, {u"<352>", u"<52>"}, {u"<353>", u"<53>"}, {u"<354>", u"<54>"},
             {u"<355>", u"<55>"}, {u"<356>", u"<56>"}};
-        for (const auto& [from, into] : shorter)
-            MergeByCodeLists(from, {}, false, into, syntax);
-        MergeByCodeLists(u"<Z>", u"<91><92><93><94><95><96><391><392><395><V><3V><=><E><Ą>", true, {},
-                         syntax);
-        MergeByCodeLists(u"<341>", {}, false, u"<0><04><1><14><2><24><10><18><30><31><32><R><N><44>", syntax);
-        MergeByCodeLists(u"<341>", {}, false, u"<4><34><42><47>", syntax);
+        // Every merge below takes a subentry after the first whose code is in one of its "from" lists:
+        // without such a subentry none of them changes anything.
+        static constexpr QStringView anyFrom =
+            u"<31><38><36><37><34><341><35><350><351><352><353><354><355><356><Z>";
+        bool mergeable = false;
+        for (int i = 1; i < Subentries.Count() && !mergeable; ++i)
+            mergeable = inTags(Subentries.Items(i)->Code, anyFrom);
+        if (mergeable) {
+            for (const auto& [from, into] : shorter)
+                MergeByCodeLists(from, {}, false, into, syntax);
+            MergeByCodeLists(u"<Z>", u"<91><92><93><94><95><96><391><392><395><V><3V><=><E><Ą>", true, {},
+                             syntax);
+            MergeByCodeLists(u"<341>", {}, false, u"<0><04><1><14><2><24><10><18><30><31><32><R><N><44>",
+                             syntax);
+            MergeByCodeLists(u"<341>", {}, false, u"<4><34><42><47>", syntax);
+        }
         for (int i = 0; i < Subentries.Count(); ++i)
             if (Subentries.Items(i)->Code == u"341") Subentries.Items(i)->DMarked = true;
         break;

@@ -16,7 +16,6 @@
 #include <QVarLengthArray>
 
 #include <array>
-#include <bitset>
 #include <initializer_list>
 #include <utility>
 
@@ -66,7 +65,7 @@ public:
         for (QStringView set : sets)
             for (QChar ch : set) {
                 if (ch.unicode() < 256)
-                    m_latin.set(ch.unicode());
+                    m_latin[ch.unicode()] = true;
                 else
                     m_others += ch;
             }
@@ -74,39 +73,67 @@ public:
     bool contains(QChar ch) const { return ch.unicode() < 256 ? m_latin[ch.unicode()] : inSet(ch, m_others); }
 
 private:
-    std::bitset<256> m_latin;
+    std::array<bool, 256> m_latin{};
     QString m_others;
 };
 
+// The first index at or after from of the character; -1 when none. (A view's own search takes the general
+// text search for a single character.)
+qsizetype indexOfChar(QStringView text, QChar ch, qsizetype from = 0) {
+    if (from < 0) from = 0;
+    if (from >= text.size()) return -1;
+    const char16_t* found = QtPrivate::qustrchr(text.mid(from), ch.unicode());
+    const char16_t* end = text.utf16() + text.size();
+    return found == end ? -1 : found - text.utf16();
+}
+
+// The first index at or after from where the marker occurs; -1 when none. The markers an article is
+// searched for begin with a character that is rare in it: that character is searched for and the rest
+// compared in place.
+qsizetype indexOfMarker(QStringView text, QStringView marker, qsizetype from = 0) {
+    if (marker.isEmpty()) return text.indexOf(marker, from);
+    for (qsizetype at = indexOfChar(text, marker.front(), from); at >= 0;
+         at = indexOfChar(text, marker.front(), at + 1)) {
+        if (at > text.size() - marker.size()) return -1;
+        if (text.mid(at, marker.size()) == marker) return at;
+    }
+    return -1;
+}
+
 // The first index at or after from whose character is in the set; -1 when none.
-qsizetype findCharOfSet(const QString& text, QStringView set, qsizetype from) {
+qsizetype findCharOfSet(QStringView text, QStringView set, qsizetype from) {
     if (set.isEmpty()) return -1;
+    if (set.size() == 1) return indexOfChar(text, set.front(), from); // a set of one: the character search
     for (qsizetype i = from; i < text.size(); ++i)
         if (inSet(text.at(i), set)) return i;
     return -1;
 }
 
 // Past the end of the bracket group opened at open: one past its closing bracket, or the end of the text.
-qsizetype groupEnd(const QString& text, qsizetype open) {
-    const qsizetype close = text.indexOf(ClosingBracket(text.at(open)), open + 1);
+qsizetype groupEnd(QStringView text, qsizetype open) {
+    const qsizetype close = indexOfChar(text, ClosingBracket(text.at(open)), open + 1);
     return close < 0 ? text.size() : close + 1;
 }
 
-// The next blank at or after from, or the end of the text.
-qsizetype wordEnd(const QString& text, qsizetype from) {
-    const qsizetype blank = text.indexOf(u' ', from);
-    return blank < 0 ? text.size() : blank;
+// The next blank at or after from, or the end of the text. Words are a few characters long: a plain loop
+// beats a search call.
+qsizetype wordEnd(QStringView text, qsizetype from) {
+    const QChar* data = text.data();
+    const qsizetype size = text.size();
+    while (from < size && data[from] != u' ')
+        ++from;
+    return qMin(from, size);
 }
 
 // The text of a context group without the blanks at its end: a group left open runs to the end of the
 // meaning, and the blanks there belong to no word (kept, the writer would add one more at every rewrite).
-QString contextGroup(const QString& text, qsizetype open, qsizetype end) {
+QString contextGroup(QStringView text, qsizetype open, qsizetype end) {
     while (end > open + 1 && text.at(end - 1) == u' ')
         --end;
-    return text.mid(open, end - open);
+    return text.mid(open, end - open).toString();
 }
 
-qsizetype skipBlanks(const QString& text, qsizetype from) {
+qsizetype skipBlanks(QStringView text, qsizetype from) {
     while (from < text.size() && text.at(from) == u' ')
         ++from;
     return from;
@@ -144,6 +171,17 @@ QStringList nullSlotTexts(qsizetype count) {
     QStringList& list = kept[count - 1];
     if (list.isEmpty()) list = QStringList(count);
     return list;
+}
+
+// "÷" and the number of a code group. Entries have a few groups: the labels of the first numbers are made
+// once per thread and shared (as any shared text, a later edit detaches from them).
+QString homographLabel(int number) {
+    constexpr int Kept = 16;
+    if (number < 1 || number > Kept) return u'÷' + QString::number(number);
+    thread_local std::array<QString, Kept> kept;
+    QString& label = kept[std::size_t(number - 1)];
+    if (label.isNull()) label = u'÷' + QString::number(number);
+    return label;
 }
 
 void setSpellingFlags(TTransDictionaryMeaning& meaning, const QString& context, const TLineSyntax& syntax) {
@@ -273,7 +311,7 @@ int TTransDictionaryPhrases::Add(QStringView text, const TParseDictionary& dicti
 
 // ---- Meanings ----
 
-int TTransDictionaryMeanings::Add(const QString& text, bool alternativeA, bool alternativeB, bool marked,
+int TTransDictionaryMeanings::Add(QStringView text, bool alternativeA, bool alternativeB, bool marked,
                                   const TParseDictionary& dictionary, bool keep) {
     const int index = TOBWBaseList::Add();
     TTransDictionaryMeaning* meaning = Items(index);
@@ -284,11 +322,22 @@ int TTransDictionaryMeanings::Add(const QString& text, bool alternativeA, bool a
     return index;
 }
 
-void TTransDictionaryMeaning::Parse(const QString& text, bool alternativeA, bool alternativeB,
+void TTransDictionaryMeaning::Parse(QStringView text, bool alternativeA, bool alternativeB,
                                     const TParseDictionary& dictionary) {
     const TLineSyntax& syntax = dictionary.LineSyntax();
     const int productId = CurrentProductId();
-    QString m = text;
+    // The meaning is read from the caller's text; the few steps that cut something out of it work on a
+    // copy, made at the first such cut.
+    QStringView m = text;
+    QString edited;
+    bool owned = false;
+    const auto edit = [&]() -> QString& {
+        if (!owned) {
+            edited = m.toString();
+            owned = true;
+        }
+        return edited;
+    };
 
     // 1. A fresh meaning with the alternative flags.
     Clear();
@@ -296,17 +345,23 @@ void TTransDictionaryMeaning::Parse(const QString& text, bool alternativeA, bool
     AlternativeB = alternativeB;
 
     // 2. The user information of a user-dictionary meaning.
-    if (syntax.Kind == 4) {
+    if (syntax.Kind == 4 && m.contains(u"(ZNACZSUINFO")) {
         QString inner;
-        if (takeUserInfoGroup(m, u"(ZNACZSUINFO", inner)) UserInfo.Parse(inner);
+        QString& e = edit();
+        if (takeUserInfoGroup(e, u"(ZNACZSUINFO", inner)) UserInfo.Parse(inner);
+        m = e;
     }
 
     // 3. "(of%)" loses its brackets for an English target.
-    if (syntax.TargetLanguage == LanguageEnglish && m.contains(u'%')) m.replace(u"(of%)"_qs, u"of%"_qs);
+    if (syntax.TargetLanguage == LanguageEnglish && indexOfMarker(m, u"(of%)") >= 0) {
+        QString& e = edit();
+        e.replace(u"(of%)"_qs, u"of%"_qs);
+        m = e;
+    }
 
     // 4. Alternatives in angle brackets.
     if (syntax.SourceLanguage != LanguagePolish && syntax.SourceLanguage != LanguageRussian &&
-        m.contains(u'<') && productId != 13) {
+        indexOfChar(m, u'<') >= 0 && productId != 13) {
         if (m.contains(u"<µ±")) {
             const QString alternative = KeepBracketedForms(m, syntax.NoteMarks);
             if (!alternative.isEmpty() && Owner)
@@ -318,20 +373,26 @@ void TTransDictionaryMeaning::Parse(const QString& text, bool alternativeA, bool
                 Owner->Add(alternative, !b, b, false, dictionary, true);
             }
         }
-        DeleteNestedBrackets(m, u"<");
+        QString& e = edit();
+        DeleteNestedBrackets(e, u"<");
+        m = e;
     }
 
     // 5. and 6. Hidden for the product, excluded.
     if (hidesMarkedMeanings(productId)) {
-        const qsizetype mark = m.indexOf(u'‰');
+        const qsizetype mark = indexOfChar(m, u'‰');
         if (mark >= 0) {
             ProductHidden = true;
-            m.remove(mark, 1);
+            QString& e = edit();
+            e.remove(mark, 1);
+            m = e;
         }
     }
-    if (const qsizetype mark = m.contains(u'/') ? m.indexOf(u"///") : -1; mark >= 0) {
+    if (const qsizetype mark = indexOfMarker(m, u"///"); mark >= 0) {
         Excluded = true;
-        m.remove(mark, 3);
+        QString& e = edit();
+        e.remove(mark, 3);
+        m = e;
     }
 
     // 7. Qualifier groups that hold meaning features.
@@ -340,10 +401,12 @@ void TTransDictionaryMeaning::Parse(const QString& text, bool alternativeA, bool
         while ((pos = findCharOfSet(m, syntax.QualifierBrackets, pos)) >= 0) {
             const qsizetype end = groupEnd(m, pos);
             FeatureSet features;
-            ParseNameQualifiers(QStringView(m).mid(pos, end - pos), features);
+            ParseNameQualifiers(m.mid(pos, end - pos), features);
             if ((features & MeaningFeatureMask()).any()) {
                 Features |= features;
-                m.remove(pos, end - pos);
+                QString& e = edit();
+                e.remove(pos, end - pos);
+                m = e;
                 if (Features.test(1))
                     Hidden = false;
                 else if (Features.test(2))
@@ -367,23 +430,27 @@ void TTransDictionaryMeaning::Parse(const QString& text, bool alternativeA, bool
         if (pos >= m.size()) break;
         const QChar c = m.at(pos);
         if (inSet(c, syntax.SkipBrackets) || (alternative && isContext(c))) {
-            m.remove(pos, groupEnd(m, pos) - pos);
+            const qsizetype end = groupEnd(m, pos);
+            QString& e = edit();
+            e.remove(pos, end - pos);
+            m = e;
             continue;
         }
         if (inSet(c, syntax.SubjectMarks)) {
             const qsizetype end = wordEnd(m, pos);
-            const QString word = m.mid(pos, end - pos);
+            const QStringView word = m.mid(pos, end - pos);
             if (word == u"+" || word == u"++" || word == u"+++") {
                 if (!alternative) Preferred = true;
             } else {
-                Qualifiers.set(SubjectFieldOfQualifier(productId, syntax.SourceLanguage, word.mid(1)));
+                Qualifiers.set(
+                    SubjectFieldOfQualifier(productId, syntax.SourceLanguage, word.mid(1).toString()));
             }
             pos = end;
             continue;
         }
         if (c == syntax.RectionMark) {
             const qsizetype end = wordEnd(m, pos);
-            if (end - pos > 1) Rections.Add(QStringView(m).mid(pos + 1, end - pos - 1), dictionary);
+            if (end - pos > 1) Rections.Add(m.mid(pos + 1, end - pos - 1), dictionary);
             pos = end;
             continue;
         }
@@ -405,7 +472,7 @@ void TTransDictionaryMeaning::Parse(const QString& text, bool alternativeA, bool
             if (!isContext(ch) && !inSet(ch, syntax.GrammarOpenChars) && ch != syntax.RectionMark &&
                 !inSet(ch, syntax.NoteMarks) && ch != u'+') {
                 const qsizetype end = wordEnd(m, pos);
-                QString word = m.mid(pos, end - pos);
+                QString word = m.mid(pos, end - pos).toString();
                 if (findCharOfSet(word, syntax.WordStripChars, 0) >= 0)
                     word = RemoveCharsOfSet(word, syntax.WordStripChars);
                 if (syntax.TargetLanguage == LanguageGerman && word.endsWith(u'÷'))
@@ -421,16 +488,18 @@ void TTransDictionaryMeaning::Parse(const QString& text, bool alternativeA, bool
         if (pos < m.size() && inSet(m.at(pos), syntax.NoteMarks)) {
             const qsizetype end = wordEnd(m, pos);
             // The mark becomes "*"; code strip characters and "ď" go, unless they are note marks themselves.
-            QString note;
-            note.reserve(end - pos);
-            note += u'*';
+            QString note(end - pos, Qt::Uninitialized);
+            QChar* out = note.data();
+            qsizetype length = 0;
+            out[length++] = u'*';
             for (qsizetype k = pos + 1; k < end; ++k) {
                 const QChar ch = m.at(k);
                 if (ch == u'ď') NoteD = true;
                 if ((ch == u'ď' || inSet(ch, syntax.CodeStripChars)) && !inSet(ch, syntax.NoteMarks))
                     continue;
-                note += ch;
+                out[length++] = ch;
             }
+            note.truncate(length);
             slot.note = std::move(note);
             pos = end;
         }
@@ -438,7 +507,7 @@ void TTransDictionaryMeaning::Parse(const QString& text, bool alternativeA, bool
         pos = skipBlanks(m, pos);
         if (pos < m.size() && inSet(m.at(pos), syntax.GrammarOpenChars)) {
             const qsizetype end = wordEnd(m, groupEnd(m, pos));
-            slot.grammar = m.mid(pos, end - pos);
+            slot.grammar = m.mid(pos, end - pos).toString();
             pos = end;
         }
         // Context after the word.
@@ -482,30 +551,41 @@ void TTransDictionaryMeaning::Parse(const QString& text, bool alternativeA, bool
 
 // ---- Subentries ----
 
-void TTransDictionarySubentry::Parse(const QString& text, const QString& defaultCode,
+void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCode,
                                      const TParseDictionary& dictionary) {
     const TLineSyntax& syntax = dictionary.LineSyntax();
     const TOBWAppConst& product = CurrentAppConst();
     Clear();
-    QString s = text;
+    // The segment is read from the caller's text: what is cut from its front only moves the view, and the
+    // few cuts inside it work on a copy, made at the first such cut.
+    QStringView s = text;
+    QString edited;
+    bool owned = false;
+    const auto edit = [&]() -> QString& {
+        if (!owned) {
+            edited = s.toString();
+            owned = true;
+        }
+        return edited;
+    };
     qsizetype lead = 0;
     while (lead < s.size() && s.at(lead) == u'#')
         ++lead;
-    s.remove(0, lead);
+    s = s.mid(lead);
 
     // The grammar code.
     if (!s.isEmpty() && s.at(0) != u' ') {
         const qsizetype end = wordEnd(s, 0);
-        Code = ExtractCodeCore(QStringView(s).left(end), syntax.SourceNumber, false, syntax.CodeStripChars);
+        Code = ExtractCodeCore(s.left(end), syntax.SourceNumber, false, syntax.CodeStripChars);
         if (Code.contains(u'ď')) {
             DMarked = true;
             Code.remove(u'ď');
         }
         if (!Code.isEmpty() && (inSet(Code.front(), u"†‡/") || inSet(Code.back(), u"†‡/")))
             Code = TrimChars(Code, u"†‡/");
-        s.remove(0, qMin(end + 1, s.size()));
+        s = s.mid(qMin(end + 1, s.size()));
     } else if (!s.isEmpty()) {
-        s.remove(0, 1);
+        s = s.mid(1);
     }
     Code.remove(syntax.SubentrySeparator);
 
@@ -533,19 +613,21 @@ void TTransDictionarySubentry::Parse(const QString& text, const QString& default
         } else if (Code.isEmpty() && !defaultCode.isEmpty()) {
             Code = defaultCode;
         }
-        for (qsizetype at = s.indexOf(u"(sich)"); at >= 0; at = s.indexOf(u"(sich)", at)) {
-            s.remove(at, 6);
+        for (qsizetype at = indexOfMarker(s, u"(sich)"); at >= 0; at = indexOfMarker(s, u"(sich)", at)) {
+            QString& e = edit();
+            e.remove(at, 6);
+            s = e;
             Reflexive = true;
         }
         break;
     case LanguageEnglish:
         if (Code != u"Ą") {
             const qsizetype start = skipBlanks(s, 0);
-            QStringView rest = QStringView(s).mid(start);
+            QStringView rest = s.mid(start);
             if (rest.startsWith(u"==%") || rest.startsWith(u"===%")) {
                 const qsizetype end = wordEnd(s, start);
                 Label = s.mid(start, end - start).startsWith(u"===%") ? u"===%"_qs : u"==%"_qs;
-                s.remove(0, qMin(end + 1, s.size()));
+                s = s.mid(qMin(end + 1, s.size()));
             }
         }
         break;
@@ -553,43 +635,62 @@ void TTransDictionarySubentry::Parse(const QString& text, const QString& default
     }
 
     // The user information of a user-dictionary subentry.
-    if (syntax.Kind == 4) {
+    if (syntax.Kind == 4 && s.contains(u"(PODSUINFO")) {
         QString inner;
-        if (takeUserInfoGroup(s, u"(PODSUINFO", inner)) UserInfo.Parse(inner);
+        QString& e = edit();
+        if (takeUserInfoGroup(e, u"(PODSUINFO", inner)) UserInfo.Parse(inner);
+        s = e;
     }
 
-    // The meanings, each ended by a meaning separator outside context and grammar groups.
-    const CharSet stops{syntax.ContextBrackets, syntax.GrammarOpenChars, syntax.MeaningSeparators};
+    // The meanings, each ended by a meaning separator outside context and grammar groups. The same scan
+    // tells whether the meaning holds a skip bracket (inside a group or not), so that only such meanings
+    // are searched for the brackets to delete.
+    const CharSet stops{syntax.ContextBrackets, syntax.GrammarOpenChars, syntax.MeaningSeparators,
+                        syntax.SkipBrackets};
+    const CharSet skips{syntax.SkipBrackets};
     qsizetype start = skipBlanks(s, 0);
+    const QStringView scan = s; // the segment as it stands now (s is no longer cut)
     while (start < s.size()) {
         qsizetype pos = start;
-        for (; pos < s.size(); ++pos) {
-            const QChar ch = s.at(pos);
+        bool skipBracket = false;
+        for (; pos < scan.size(); ++pos) {
+            const QChar ch = scan[pos];
             if (!stops.contains(ch)) continue;
             if (inSet(ch, syntax.ContextBrackets) || inSet(ch, syntax.GrammarOpenChars)) {
-                pos = groupEnd(s, pos) - 1; // the search goes on after the group
+                const qsizetype close = groupEnd(scan, pos);
+                for (qsizetype k = pos; k < close && !skipBracket; ++k)
+                    skipBracket = skips.contains(scan[k]);
+                pos = close - 1; // the search goes on after the group
                 continue;
             }
             if (inSet(ch, syntax.MeaningSeparators)) break;
+            skipBracket = true; // in none of the other sets: a skip bracket
         }
         if (pos >= s.size()) pos = -1;
         const qsizetype end = pos < 0 ? s.size() : pos;
         const bool marked =
             !syntax.MarkedEndChars.isEmpty() && end < s.size() && inSet(s.at(end), syntax.MarkedEndChars);
-        QString meaning = s.mid(start, end - start);
+        QStringView meaning = s.mid(start, end - start);
+        QString cleaned; // the meaning when something is cut from it
         // The marks test builds remove all hold "<", ">" or "{".
         if (product.TestBuild && findCharOfSet(meaning, u"<>{", 0) >= 0) {
+            cleaned = meaning.toString();
             if (product.DefaultPair == 1) {
-                meaning = DeleteBetweenBrackets(meaning, u"{µ", u"}", u"", false, true, true);
-                meaning = DeleteBetweenBrackets(meaning, u"<µ ", u">", u"", false, true, true);
+                cleaned = DeleteBetweenBrackets(cleaned, u"{µ", u"}", u"", false, true, true);
+                cleaned = DeleteBetweenBrackets(cleaned, u"<µ ", u">", u"", false, true, true);
             }
             for (QStringView mark : {u"<!!", u"<%%", u"!!>", u"%%>"})
-                meaning.remove(mark.toString());
-            meaning = DeleteBetweenBrackets(meaning, u"<% ", u">", u"", false, true, true);
-            meaning = DeleteBetweenBrackets(meaning, u"<! ", u">", u"", false, true, true);
+                cleaned.remove(mark.toString());
+            cleaned = DeleteBetweenBrackets(cleaned, u"<% ", u">", u"", false, true, true);
+            cleaned = DeleteBetweenBrackets(cleaned, u"<! ", u">", u"", false, true, true);
+            meaning = cleaned;
+            skipBracket = findCharOfSet(meaning, syntax.SkipBrackets, 0) >= 0;
         }
-        if (findCharOfSet(meaning, syntax.SkipBrackets, 0) >= 0)
-            DeleteNestedBrackets(meaning, syntax.SkipBrackets);
+        if (skipBracket) {
+            if (meaning.data() != cleaned.constData()) cleaned = meaning.toString();
+            DeleteNestedBrackets(cleaned, syntax.SkipBrackets);
+            meaning = cleaned;
+        }
         meaning = meaning.trimmed();
         if (!meaning.isEmpty()) Meanings.Add(meaning, false, false, marked, dictionary, true);
         start = end + 1;
@@ -640,7 +741,7 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
         article.remove(u"/-/"_qs);
     }
     if (!syntax.ArticleCutMarker.isEmpty()) {
-        const qsizetype cut = article.indexOf(syntax.ArticleCutMarker);
+        const qsizetype cut = indexOfMarker(article, syntax.ArticleCutMarker);
         if (cut >= 0) article.truncate(cut);
     }
     if (syntax.TargetInternalSpelling && HasLatinInternalSpelling(syntax.TargetLanguage))
@@ -649,7 +750,7 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
         article = TranslitToScriptPart(article, syntax.SourceNumber, 4, u": "_qs, u"$"_qs);
 
     // 11. No priority.
-    if (const qsizetype at = article.indexOf(u"{NOPRIOR}"); at >= 0) {
+    if (const qsizetype at = indexOfMarker(article, u"{NOPRIOR}"); at >= 0) {
         NoPriorityA = NoPriorityB = true;
         article.remove(at, 9);
     }
@@ -679,8 +780,8 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
 
     // 14. The keyword.
     if (!syntax.KeywordMarker.isEmpty()) {
-        for (qsizetype at = article.indexOf(syntax.KeywordMarker); at >= 0;
-             at = article.indexOf(syntax.KeywordMarker, at)) {
+        for (qsizetype at = indexOfMarker(article, syntax.KeywordMarker); at >= 0;
+             at = indexOfMarker(article, syntax.KeywordMarker, at)) {
             article.remove(at, syntax.KeywordMarker.size());
             const qsizetype end = wordEnd(article, at);
             Keyword = article.mid(at, end - at);
@@ -748,7 +849,7 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
             pendingCode.remove(syntax.SubentrySeparator);
             continue;
         }
-        Subentries.Add(segment.toString(), pendingCode, dictionary);
+        Subentries.Add(segment, pendingCode, dictionary);
     }
 
     // 18. Merges of main dictionaries; empty subentries go when others remain.
@@ -764,7 +865,7 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
     for (int i = 0; i < Subentries.Count(); ++i) {
         TTransDictionarySubentry* subentry = Subentries.Items(i);
         if (i > 0 && subentry->Code != Subentries.Items(i - 1)->Code) ++counter;
-        subentry->HomographLabel = u'÷' + QString::number(counter);
+        subentry->HomographLabel = homographLabel(counter);
     }
 
     // 20. to 22. Duplicates, features of the first meanings, spelling pairs.

@@ -131,7 +131,7 @@ public:
     QString AsText() const;
 
     // Fills the meaning from a meaning text with the alternative flags.
-    void Parse(const QString& text, bool alternativeA, bool alternativeB, const TParseDictionary& dictionary);
+    void Parse(QStringView text, bool alternativeA, bool alternativeB, const TParseDictionary& dictionary);
 };
 
 class TTransDictionaryMeanings : public TOBWBaseList<TTransDictionaryMeaning> {
@@ -139,7 +139,7 @@ public:
     using TOBWBaseList::Add;
     // Creates a meaning, parses the text into it when non-empty, sets Marked when marked and Hidden when
     // keep is clear; the new index.
-    int Add(const QString& text, bool alternativeA, bool alternativeB, bool marked,
+    int Add(QStringView text, bool alternativeA, bool alternativeB, bool marked,
             const TParseDictionary& dictionary, bool keep);
     // An empty meaning at an index 0..Count; false otherwise.
     bool Insert(int index);
