@@ -275,10 +275,11 @@ struct TTransCategoriesDictionary::TLookupCache {
         // The answers worked out on the texts (a word with a line of its own or with a comma), by
         // category number, in the order they were first asked.
         std::vector<std::pair<int, bool>> TextAnswers;
-        // The answers given for the first 64 category numbers (bit n: category n), kept so that a
-        // question asked again takes no look-up at all.
-        quint64 Answered = 0;
-        quint64 Answers = 0;
+        // The answers given for the first AnsweredCategories category numbers (bit n: category n), kept
+        // so that a question asked again takes no look-up at all.
+        static constexpr int AnsweredCategories = 256;
+        std::array<quint64, AnsweredCategories / 64> Answered{};
+        std::array<quint64, AnsweredCategories / 64> Answers{};
     };
     // By word; the records never move while they are kept (only a clear of the whole map drops them).
     std::unordered_map<QString, TWordRecord, TQStringHash> Words;
@@ -286,6 +287,20 @@ struct TTransCategoriesDictionary::TLookupCache {
     // after Words is emptied.
     QString LastWord;
     TWordRecord* LastRecord = nullptr;
+    // The records of the words asked last, by the address of their text (the passes ask for the words
+    // of a sentence over and over), like RecentNames; only texts on the heap (a copy keeps them alive
+    // and unchanged). Emptied with Words.
+    struct TRecentWord {
+        QString Word;
+        TWordRecord* Record = nullptr;
+    };
+    static constexpr std::size_t RecentWordSlots = 512;
+    std::array<TRecentWord, RecentWordSlots> RecentWords;
+    static std::size_t recentSlot(const QChar* text, std::size_t count) {
+        const auto address = reinterpret_cast<std::uintptr_t>(text);
+        return std::size_t((address * 0x9e3779b97f4a7c15ULL) >> 52) % count;
+    }
+    void forgetWords();
 
     void Clear();
     // The number of a category asked before; -1 when it is new.
@@ -329,14 +344,19 @@ void TTransCategoriesDictionary::TLookupCache::Clear() {
     Keys.clear();
     HasKeys = false;
     Lines.clear();
-    Words.clear();
-    LastRecord = nullptr;
-    LastWord.clear();
+    forgetWords();
     // The reverse map views the categories' member lines: it goes first.
     Listings.clear();
     Categories.clear();
     CategoryNumbers.clear();
     RecentNames.fill(TRecentName());
+}
+
+void TTransCategoriesDictionary::TLookupCache::forgetWords() {
+    Words.clear();
+    LastRecord = nullptr;
+    LastWord.clear();
+    RecentWords.fill(TRecentWord());
 }
 
 int TTransCategoriesDictionary::TLookupCache::CategoryNumber(const QString& category) {
@@ -387,25 +407,35 @@ TTransCategoriesDictionary::TLookupCache::Word(const QString& word) {
     if (LastRecord && LastWord.size() == word.size() &&
         (LastWord.constData() == word.constData() || LastWord == word))
         return LastRecord;
+    // A text on the heap: the slot's copy keeps it alive and unchanged, so the same address and length
+    // mean the same text.
+    TRecentWord* recent = nullptr;
+    if (word.data_ptr().isMutable()) {
+        recent = &RecentWords[recentSlot(word.constData(), RecentWordSlots)];
+        if (recent->Record && recent->Word.constData() == word.constData() && recent->Word.size() == word.size()) {
+            LastWord = recent->Word;
+            LastRecord = recent->Record;
+            return LastRecord;
+        }
+    }
     const auto found = Words.find(word);
     if (found == Words.end()) return nullptr;
     LastWord = word;
     LastRecord = &found->second;
+    if (recent) *recent = {word, LastRecord};
     return LastRecord;
 }
 
 TTransCategoriesDictionary::TLookupCache::TWordRecord*
 TTransCategoriesDictionary::TLookupCache::AddWord(const QString& word, const QString& line) {
     if (TWordRecord* known = Word(word)) return known;
-    if (Words.size() >= CategoryWordLimit) {
-        Words.clear();
-        LastRecord = nullptr;
-    }
+    if (Words.size() >= CategoryWordLimit) forgetWords();
     TWordRecord& record = Words[word];
     record.Line = line;
     record.HasComma = word.contains(u',');
     LastWord = word;
     LastRecord = &record;
+    if (word.data_ptr().isMutable()) RecentWords[recentSlot(word.constData(), RecentWordSlots)] = {word, LastRecord};
     return LastRecord;
 }
 
@@ -424,11 +454,13 @@ bool TTransCategoriesDictionary::TLookupCache::Listed(int category, const QStrin
 bool TTransCategoriesDictionary::TLookupCache::Answer(int category, const QString& word, TWordRecord& record) {
     // An answer stays as it is while the record is kept: a category's members are all known from its
     // first question on, and the word's line does not change.
-    const quint64 bit = category < 64 ? quint64(1) << category : 0;
-    if (record.Answered & bit) return record.Answers & bit;
+    if (category >= TWordRecord::AnsweredCategories) return WorkOut(category, word, record);
+    const std::size_t at = std::size_t(category) / 64;
+    const quint64 bit = quint64(1) << (category % 64);
+    if (record.Answered[at] & bit) return record.Answers[at] & bit;
     const bool answer = WorkOut(category, word, record);
-    record.Answered |= bit;
-    if (answer) record.Answers |= bit;
+    record.Answered[at] |= bit;
+    if (answer) record.Answers[at] |= bit;
     return answer;
 }
 
@@ -467,16 +499,20 @@ QString TTransCategoriesDictionary::GetCategories(const QString& word) {
     const bool plainWord = word.indexOf(CategoryHomographMark, 1) < 0;
     bool haveKeys = false;
     bool searchedEnough = false;
+    bool cached = false;
     {
         std::lock_guard guard(m_cacheLock);
         TLookupCache* cache = currentCache();
-        if (!cache) return findCategories(word);
-        const auto hit = cache->Lines.find(word);
-        if (hit != cache->Lines.end()) return hit->second;
-        haveKeys = cache->HasKeys;
-        if (haveKeys && plainWord && !cache->Keys.contains(word)) return QString();
-        searchedEnough = cache->Lines.size() >= CategoryKeysAfterSearches;
+        cached = cache != nullptr;
+        if (cached) {
+            const auto hit = cache->Lines.find(word);
+            if (hit != cache->Lines.end()) return hit->second;
+            haveKeys = cache->HasKeys;
+            if (haveKeys && plainWord && !cache->Keys.contains(word)) return QString();
+            searchedEnough = cache->Lines.size() >= CategoryKeysAfterSearches;
+        }
     }
+    if (!cached) return findCategories(word);
     if (!haveKeys && searchedEnough && plainWord && keysRule()) {
         // Collected without the cache's lock (reading the store takes the dictionary's), kept under it
         // unless the store changed in between.

@@ -6,6 +6,7 @@
 // categories stand in for it).
 
 #include "dictionary/lookup/trans_dictionary.h"
+#include "foundation/base/cache_lock.h"
 #include "foundation/text/text_hash.h"
 
 #include <QHash>
@@ -113,7 +114,8 @@ private:
     // The store's keys for the cache; false when there are too many to keep.
     bool collectKeys(std::unordered_set<QString, TQStringHash>& keys);
     std::unique_ptr<TLookupCache> m_cache;
-    std::mutex m_cacheLock;
+    // Taken per question: the cheap lock of the lookup caches (never held while the store is searched).
+    TCacheLock m_cacheLock;
 };
 
 } // namespace wf

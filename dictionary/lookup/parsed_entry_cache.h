@@ -9,6 +9,7 @@
 // as long as it could read the dictionary's own current entry. Any number of threads may use it at once.
 
 #include "dictionary/lookup/phrase_start_memo.h"
+#include "foundation/base/cache_lock.h"
 
 #include <QHash>
 
@@ -36,7 +37,7 @@ private:
     // Under m_lock: starts again, keeping the entries given out so far alive until the next start.
     void restart();
 
-    mutable std::mutex m_lock;
+    mutable TCacheLock m_lock; // taken per lookup: the cheap lock of the lookup caches
     TPhraseStartMemo::Signature m_signature;
     QHash<int, std::shared_ptr<const TTransDictionaryEntry>> m_entries;
     QHash<int, std::shared_ptr<const TTransDictionaryEntry>> m_retired;

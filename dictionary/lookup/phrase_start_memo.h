@@ -8,6 +8,7 @@
 // Any number of threads may use it at once.
 
 #include "foundation/text/text_hash.h"
+#include "foundation/base/cache_lock.h"
 
 #include <QString>
 
@@ -51,7 +52,7 @@ private:
     // Under m_lock: forgets the keys when they were kept for another state.
     void bind(const Signature& signature);
 
-    mutable std::mutex m_lock;
+    mutable TCacheLock m_lock; // taken per lookup: the cheap lock of the lookup caches
     Signature m_signature;
     // Hashed with the quick text hash: the keys are two short words.
     struct KeyHash {

@@ -10,6 +10,7 @@
 
 #include "dictionary/entry/dictionary_references.h"
 #include "dictionary/lookup/phrase_start_memo.h"
+#include "foundation/base/cache_lock.h"
 
 #include <QHash>
 #include <QString>
@@ -48,7 +49,7 @@ private:
     // Under m_lock: the slot of the signature, made (in place of the oldest) when there is none.
     Slot& slotOf(const TPhraseStartMemo::Signature& signature);
 
-    mutable std::mutex m_lock;
+    mutable TCacheLock m_lock; // taken per lookup: the cheap lock of the lookup caches
     std::vector<Slot> m_slots;
     size_t m_next = 0; // the slot that gives way next
 };

@@ -7,6 +7,8 @@
 // loaded again) is never answered from before it. The cache is bounded: when it is full it starts again.
 // Any number of threads may use it at once.
 
+#include "foundation/base/cache_lock.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringView>
@@ -128,7 +130,7 @@ private:
     // Under m_lock: a new Binding for a new source.
     void rebind();
 
-    mutable std::mutex m_lock;
+    mutable TCacheLock m_lock; // taken per lookup: the cheap lock of the lookup caches
     Source m_source;
     Binding m_binding = NoBinding + 1; // goes up whenever m_source is set or the answers are cleared
     std::vector<quint64> m_slots;

@@ -17,7 +17,7 @@
 
 namespace wf {
 
-class TExprWordEn : public TBaseExprWord {
+class TExprWordEn final : public TBaseExprWord {
 public:
     explicit TExprWordEn(TBaseExprWords* wordList) : TBaseExprWord(wordList) {}
 

@@ -63,11 +63,25 @@ struct LetterOrder {
     std::array<std::uint8_t, FlatLimit> rank{};
     std::array<bool, FlatLimit> letter{};
 
-    void build(int number) {
+    // upper: UpperChar of the code units below FlatLimit.
+    void build(int number, const std::array<char16_t, FlatLimit>& upper) {
         alphabet = CollationAlphabets[number];
         letters = CollationLetters[number];
+        // The place of each character of the alphabet (its first one) and the letter set, read once for
+        // the capitals below FlatLimit; the few capitals above it are searched for in the texts.
+        std::array<std::uint8_t, FlatLimit> rankOfUpper{};
+        std::array<bool, FlatLimit> letterUpper{};
+        for (std::size_t r = alphabet.size(); r-- > 0;)
+            if (alphabet[r] < FlatLimit) rankOfUpper[alphabet[r]] = static_cast<std::uint8_t>(r + 1);
+        for (const char16_t l : letters)
+            if (l < FlatLimit) letterUpper[l] = true;
         for (char16_t c = 0; c < FlatLimit; ++c) {
-            const char16_t up = UpperChar(QChar(c)).unicode();
+            const char16_t up = upper[c];
+            if (up < FlatLimit) {
+                rank[c] = rankOfUpper[up];
+                letter[c] = letterUpper[up];
+                continue;
+            }
             const std::size_t r = alphabet.find(up);
             rank[c] = r == std::u16string_view::npos ? 0 : static_cast<std::uint8_t>(r + 1);
             letter[c] = letters.find(up) != std::u16string_view::npos;
@@ -121,23 +135,27 @@ enum WalkClass : std::uint16_t {
     WalkDash = 0x800,
 };
 
-// What the walk prefix makes of a character (WalkClass bits over the walk weight).
-std::uint16_t walkClass(const CollationData& data, const LetterOrder& order, const FoldRow* row, char16_t ch);
+// What the walk prefix makes of a character (WalkClass bits over the walk weight); dash: IsDashChar(ch).
+std::uint16_t walkClass(const CollationData& data, const LetterOrder& order, const FoldRow* row, char16_t ch,
+                        bool dash);
 
 const CollationData& collationData() {
     static const CollationData data = [] {
         CollationData d;
-        for (int n = 0; n < 21; ++n)
-            d.orders[n].build(n);
-        for (int r = 0; r < 21; ++r)
-            d.rows[r].build(AccentFoldPairs[r]);
         for (char16_t k = 0; k < FlatLimit; ++k)
             d.upper[k] = UpperChar(QChar(k)).unicode();
+        for (int n = 0; n < 21; ++n)
+            d.orders[n].build(n, d.upper);
+        for (int r = 0; r < 21; ++r)
+            d.rows[r].build(AccentFoldPairs[r]);
+        std::array<bool, FlatLimit> dashes{}; // the same for every language
+        for (char16_t k = 0; k < FlatLimit; ++k)
+            dashes[k] = IsDashChar(QChar(k));
         for (int n = 0; n < 21; ++n) {
             const int secondary = SecondaryFoldRow(n);
             const FoldRow* row = secondary >= 0 ? &d.rows[secondary] : nullptr;
             for (char16_t k = 0; k < FlatLimit; ++k)
-                d.walkClasses[n][k] = walkClass(d, d.orders[n], row, k);
+                d.walkClasses[n][k] = walkClass(d, d.orders[n], row, k, dashes[k]);
             d.asciiCaseAlike[n] = true;
             for (char16_t k = u'A'; k <= u'Z'; ++k)
                 if (d.walkClasses[n][k] != d.walkClasses[n][k + 32]) d.asciiCaseAlike[n] = false;
@@ -777,11 +795,12 @@ bool lowersTo(QStringView text, const QString& lowered) {
 
 namespace {
 
-std::uint16_t walkClass(const CollationData& data, const LetterOrder& order, const FoldRow* row, char16_t ch) {
+std::uint16_t walkClass(const CollationData& data, const LetterOrder& order, const FoldRow* row, char16_t ch,
+                        bool dash) {
     std::uint16_t bits = 0;
     if (ch < 128 ? (AsciiTraits[ch] & HasRewritten) : rewrittenChar(ch)) bits |= WalkRewritten;
     if (ch == u'ß') bits |= WalkSharpS;
-    if (IsDashChar(QChar(ch))) bits |= WalkDash;
+    if (dash) bits |= WalkDash;
     if (order.isLetter(ch)) {
         bits |= WalkLetter;
         const int weight = walkWeight(data, order, row, ch);
@@ -812,7 +831,7 @@ quint64 walkPrefixes(QStringView text, int c, bool clean, quint64& next) {
     const qsizetype n = text.size();
     for (qsizetype k = 0; k < n; ++k) {
         const char16_t ch = units[k];
-        const std::uint16_t bits = ch < FlatLimit ? classes[ch] : walkClass(data, order, row, ch);
+        const std::uint16_t bits = ch < FlatLimit ? classes[ch] : walkClass(data, order, row, ch, IsDashChar(QChar(ch)));
         // A character some rewriting step changes (anywhere in the text), or a sharp s among the letters
         // of a word (the sharp-s step rewrites the texts around it): no such word.
         if (bits & WalkRewritten) return 0;

@@ -43,7 +43,10 @@ void TExpressionEnHelpers::DumpAnalysis() {
 // ---- accessors ----
 
 TExprWordEn* TExpressionEnHelpers::englishWordOf(int i) {
-    return dynamic_cast<TExprWordEn*>(listWord(i));
+    // TExprWordEn is final: a test of the exact class answers as a dynamic_cast, without its walk of the
+    // class hierarchy (asked for several times per word and pass).
+    TBaseExprWord* word = listWord(i);
+    return word && typeid(*word) == typeid(TExprWordEn) ? static_cast<TExprWordEn*>(word) : nullptr;
 }
 
 TBaseExprGroup* TExpressionEnHelpers::realGroupOf(int i) {

@@ -427,6 +427,60 @@ TEST(CategoriesDictionary, ManyWordsAskedKeepTheirLinesAndAnswers) {
     EXPECT_TRUE(categories.HasCategory(u"place"_qs, u"Zoo"_qs));
 }
 
+TEST(CategoriesDictionary, KeptAnswersForManyCategoriesAndThreads) {
+    // More categories than the answers kept per word by bit, asked for the same word texts (kept by their
+    // address) round after round, from several threads at once, and again after an edit of a line: each
+    // answer is the one the lines give.
+    constexpr int Categories = 300;
+    constexpr int Words = 40;
+    const auto listed = [](int category, int word, int shift) { return (word * 7 + category + shift) % 5 == 0; };
+    // Numbers of one length: the lines are in the order of their keys.
+    const auto number = [](int n) { return QString::number(n).rightJustified(3, u'0'); };
+    const auto membersLine = [&](int category, int shift) {
+        QStringList members;
+        for (int k = 0; k < Words; ++k)
+            if (listed(category, k, shift)) members << u"w"_qs + number(k);
+        return u"cat"_qs + number(category) + u"$="_qs + members.join(u',');
+    };
+    TDictionaryEntriesLocalList store;
+    for (int c = 0; c < Categories; ++c)
+        store.Add(membersLine(c, 0));
+    for (int k = 0; k < Words; k += 4)
+        store.Add(u"w"_qs + number(k) + u"=own"_qs + QString::number(k % 3));
+    TTransCategoriesDictionary categories(8, 0, LanguageGerman, LanguageEnglish);
+    categories.SetStore(&store);
+    std::vector<QString> names;
+    for (int c = 0; c < Categories; ++c)
+        names.push_back(u"cat"_qs + number(c) + u"$"_qs);
+    const auto wrongAnswers = [&](int shift) {
+        std::vector<QString> words;
+        for (int k = 0; k < Words; ++k)
+            words.push_back(u"w"_qs + number(k));
+        int wrong = 0;
+        for (int round = 0; round < 2; ++round) {
+            for (int k = 0; k < Words; ++k) {
+                for (int c = 0; c < Categories; ++c)
+                    wrong += categories.HasCategory(names[c], words[k]) != listed(c, k, shift);
+                for (int j = 0; j < 3; ++j)
+                    wrong += categories.HasCategory(u"own"_qs + QString::number(j), words[k]) !=
+                             (k % 4 == 0 && k % 3 == j);
+            }
+        }
+        return wrong;
+    };
+    EXPECT_EQ(wrongAnswers(0), 0);
+    std::vector<int> wrong(4, -1);
+    std::vector<std::thread> threads;
+    for (int& count : wrong)
+        threads.emplace_back([&count, &wrongAnswers] { count = wrongAnswers(0); });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong, std::vector<int>(4, 0));
+    for (int c = 0; c < Categories; ++c)
+        store.SetEntry(c, membersLine(c, 1));
+    EXPECT_EQ(wrongAnswers(1), 0);
+}
+
 TEST(CollocationsDictionary, KeptRecordsFollowTheStore) {
     // FindRecords answers a headword asked again from what it found before, as copies, until the lines
     // of the store change or another store is in use.
