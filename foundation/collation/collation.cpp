@@ -986,15 +986,61 @@ quint64 TPreparedCompare::WalkPrefix() const {
 }
 
 int TPreparedCompare::Compare(QStringView other, unsigned otherTraits) const {
-    if (!m_simple || (otherTraits & HasRewritten))
-        return compareViews(m_text, other, m_language, m_options, &m_traits, &otherTraits);
-    return compareRewritten(other, otherTraits);
+    if (!m_simple) return compareViews(m_text, other, m_language, m_options, &m_traits, &otherTraits);
+    if (!(otherTraits & HasRewritten)) return compareRewritten(other, otherTraits, other);
+    // Keys with quotes or soft hyphens (a title in quotes, a marked hyphenation point): steps 1-6 of a
+    // plain language rewrite the other text on its own and leave this one as it is, so the other is
+    // rewritten once into a buffer the thread keeps instead of both texts being copied.
+    QStringView rewritten;
+    unsigned rewrittenTraits = 0;
+    if (rewriteOther(other, rewritten, rewrittenTraits))
+        return compareRewritten(rewritten, rewrittenTraits, other);
+    return compareViews(m_text, other, m_language, m_options, &m_traits, &otherTraits);
+}
+
+// Steps 2 and 5 on the other text of a comparison in a plain language (m_simple): soft hyphens removed
+// (with the option) and quotes and apostrophes replaced, into a buffer the thread keeps (the view is
+// valid until the next call on this thread). False when the text keeps a character some step of another
+// language rewrites: the full comparison takes it.
+bool TPreparedCompare::rewriteOther(QStringView text, QStringView& rewritten, unsigned& traits) const {
+    thread_local QString buffer;
+    const bool dropSoftHyphens = hasOption(m_options, 0x0800);
+    buffer.resize(text.size());
+    char16_t* const begin = reinterpret_cast<char16_t*>(buffer.data());
+    char16_t* w = begin;
+    unsigned t = 0;
+    for (const QChar qc : text) {
+        char16_t ch = qc.unicode();
+        switch (ch) {
+        case SoftHyphen:
+            if (dropSoftHyphens) continue;
+            break;
+        case 0x0060:
+        case 0x2018:
+        case 0x2019:
+        case 0x00B4: ch = u'\''; break;
+        case 0x201C:
+        case 0x201D:
+        case 0x201E: ch = u'"'; break;
+        default: break;
+        }
+        *w++ = ch;
+        if (ch < 128)
+            t |= AsciiTraits[ch];
+        else
+            t |= HasNonAscii | (rewrittenChar(ch) ? HasRewritten : 0u) | (ch == u'ß' ? HasSharpS : 0u);
+    }
+    if (t & HasRewritten) return false;
+    buffer.resize(w - begin);
+    rewritten = buffer;
+    traits = t;
+    return true;
 }
 
 // The steps of the full comparison from step 5 on, with this text's side done in the constructor. Steps
 // 1-4 and 6 change neither text (no soft hyphen, quote or substitute letter; a language without digraph
 // letters), and step 11 is Russian only.
-int TPreparedCompare::compareRewritten(QStringView other, unsigned otherTraits) const {
+int TPreparedCompare::compareRewritten(QStringView other, unsigned otherTraits, QStringView passed) const {
     const int c = m_language;
     const QStringView t1(m_text);
     if (t1 == other) return 0;
@@ -1022,8 +1068,8 @@ int TPreparedCompare::compareRewritten(QStringView other, unsigned otherTraits) 
 
     // Step 12 and the walk. Folding never brings a ß in.
     if (m_finalHasSharpS || ((otherTraits & HasSharpS) && t2.contains(u'ß')))
-        return compareSharpS(f1, t2, c, t1, other);
-    return walkAndBreakTies(f1, t2, c, t1, other);
+        return compareSharpS(f1, t2, c, t1, passed);
+    return walkAndBreakTies(f1, t2, c, t1, passed);
 }
 
 int CompareForLanguageIdx(const QString& s1, const QString& s2, int languageIndex, unsigned options) {
