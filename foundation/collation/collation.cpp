@@ -1011,11 +1011,16 @@ bool TPreparedCompare::rewriteOther(QStringView text, QStringView& rewritten, un
     unsigned t = 0;
     for (const QChar qc : text) {
         char16_t ch = qc.unicode();
+        if (ch < 128) {
+            if (ch == 0x0060) ch = u'\'';
+            *w++ = ch;
+            t |= AsciiTraits[ch];
+            continue;
+        }
         switch (ch) {
         case SoftHyphen:
             if (dropSoftHyphens) continue;
             break;
-        case 0x0060:
         case 0x2018:
         case 0x2019:
         case 0x00B4: ch = u'\''; break;
@@ -1026,7 +1031,7 @@ bool TPreparedCompare::rewriteOther(QStringView text, QStringView& rewritten, un
         }
         *w++ = ch;
         if (ch < 128)
-            t |= AsciiTraits[ch];
+            t |= AsciiTraits[ch]; // a quote made ASCII
         else
             t |= HasNonAscii | (rewrittenChar(ch) ? HasRewritten : 0u) | (ch == u'ß' ? HasSharpS : 0u);
     }
