@@ -696,18 +696,49 @@ Rewriting neededRewriting(QStringView t1, QStringView t2, unsigned traits1, unsi
     return (both & HasSharpS) ? Rewriting::SharpSOnly : Rewriting::None;
 }
 
+// expandSharpS on a view, written into out only when a ß is expanded: expanded is then out, else the
+// text itself. Up to the first ß expanded the text and its expansion have the same places, and from there
+// on a ß is compared with the other text's unit at its place in the expansion, as expandSharpS does.
+int expandSharpSInto(QStringView text, QStringView other, QString& out, QStringView& expanded) {
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.data());
+    const char16_t* o = reinterpret_cast<const char16_t*>(other.data());
+    const qsizetype n = text.size();
+    const qsizetype m = other.size();
+    expanded = text;
+    qsizetype q = 0;
+    while (q < n && !(in[q] == u'ß' && !(q < m && o[q] == u'ß')))
+        ++q;
+    if (q == n) return 0;
+    out.resize(2 * n);
+    char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
+    char16_t* w = std::copy(in, in + q, begin);
+    const int first = static_cast<int>(q + 1);
+    for (; q < n; ++q) {
+        const char16_t ch = in[q];
+        const qsizetype at = w - begin;
+        if (ch == u'ß' && !(at < m && o[at] == u'ß')) {
+            *w++ = u's';
+            *w++ = u's';
+        } else {
+            *w++ = ch;
+        }
+    }
+    out.resize(w - begin);
+    expanded = out;
+    return first;
+}
+
 // Steps 12-16 on texts t1 and t2 that are rewritten up to step 11; s1 and s2 are the texts as passed.
 int compareSharpS(QStringView r1, QStringView r2, int c, QStringView s1, QStringView s2) {
-    // Working copies in buffers the thread keeps (no allocation once they have grown); s1 and s2 never
-    // point into them (nothing calls this function from within itself).
-    thread_local QString t1;
-    thread_local QString t2;
-    t1.resize(r1.size());
-    std::copy(r1.begin(), r1.end(), t1.begin());
-    t2.resize(r2.size());
-    std::copy(r2.begin(), r2.end(), t2.begin());
-    const int ss1 = expandSharpS(t1, t2);
-    const int ss2 = expandSharpS(t2, t1);
+    // The expansions in buffers the thread keeps (no allocation once they have grown), written only for
+    // a text with a ß to expand; r1, r2, s1 and s2 never point into them (nothing calls this function
+    // from within itself).
+    thread_local QString b1;
+    thread_local QString b2;
+    QStringView t1;
+    QStringView t2;
+    const int ss1 = expandSharpSInto(r1, r2, b1, t1);
+    const int ss2 = expandSharpSInto(r2, t1, b2, t2);
     if ((ss1 > 0 || ss2 > 0) && t1 == t2) {
         if (ss1 == ss2) return 0;
         if (ss1 > 0 && (ss2 == 0 || ss1 < ss2)) return -1;
