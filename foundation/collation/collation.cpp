@@ -714,18 +714,49 @@ Rewriting neededRewriting(QStringView t1, QStringView t2, unsigned traits1, unsi
     return (both & HasSharpS) ? Rewriting::SharpSOnly : Rewriting::None;
 }
 
+// expandSharpS on a view, written into out only when a ß is expanded: expanded is then out, else the
+// text itself. Up to the first ß expanded the text and its expansion have the same places, and from there
+// on a ß is compared with the other text's unit at its place in the expansion, as expandSharpS does.
+int expandSharpSInto(QStringView text, QStringView other, QString& out, QStringView& expanded) {
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.data());
+    const char16_t* o = reinterpret_cast<const char16_t*>(other.data());
+    const qsizetype n = text.size();
+    const qsizetype m = other.size();
+    expanded = text;
+    qsizetype q = 0;
+    while (q < n && !(in[q] == u'ß' && !(q < m && o[q] == u'ß')))
+        ++q;
+    if (q == n) return 0;
+    out.resize(2 * n);
+    char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
+    char16_t* w = std::copy(in, in + q, begin);
+    const int first = static_cast<int>(q + 1);
+    for (; q < n; ++q) {
+        const char16_t ch = in[q];
+        const qsizetype at = w - begin;
+        if (ch == u'ß' && !(at < m && o[at] == u'ß')) {
+            *w++ = u's';
+            *w++ = u's';
+        } else {
+            *w++ = ch;
+        }
+    }
+    out.resize(w - begin);
+    expanded = out;
+    return first;
+}
+
 // Steps 12-16 on texts t1 and t2 that are rewritten up to step 11; s1 and s2 are the texts as passed.
 int compareSharpS(QStringView r1, QStringView r2, int c, QStringView s1, QStringView s2) {
-    // Working copies in buffers the thread keeps (no allocation once they have grown); s1 and s2 never
-    // point into them (nothing calls this function from within itself).
-    thread_local QString t1;
-    thread_local QString t2;
-    t1.resize(r1.size());
-    std::copy(r1.begin(), r1.end(), t1.begin());
-    t2.resize(r2.size());
-    std::copy(r2.begin(), r2.end(), t2.begin());
-    const int ss1 = expandSharpS(t1, t2);
-    const int ss2 = expandSharpS(t2, t1);
+    // The expansions in buffers the thread keeps (no allocation once they have grown), written only for
+    // a text with a ß to expand; r1, r2, s1 and s2 never point into them (nothing calls this function
+    // from within itself).
+    thread_local QString b1;
+    thread_local QString b2;
+    QStringView t1;
+    QStringView t2;
+    const int ss1 = expandSharpSInto(r1, r2, b1, t1);
+    const int ss2 = expandSharpSInto(r2, t1, b2, t2);
     if ((ss1 > 0 || ss2 > 0) && t1 == t2) {
         if (ss1 == ss2) return 0;
         if (ss1 > 0 && (ss2 == 0 || ss1 < ss2)) return -1;
@@ -1005,15 +1036,66 @@ quint64 TPreparedCompare::WalkPrefix() const {
 }
 
 int TPreparedCompare::Compare(QStringView other, unsigned otherTraits) const {
-    if (!m_simple || (otherTraits & HasRewritten))
-        return compareViews(m_text, other, m_language, m_options, &m_traits, &otherTraits);
-    return compareRewritten(other, otherTraits);
+    if (!m_simple) return compareViews(m_text, other, m_language, m_options, &m_traits, &otherTraits);
+    if (!(otherTraits & HasRewritten)) return compareRewritten(other, otherTraits, other);
+    // Keys with quotes or soft hyphens (a title in quotes, a marked hyphenation point): steps 1-6 of a
+    // plain language rewrite the other text on its own and leave this one as it is, so the other is
+    // rewritten once into a buffer the thread keeps instead of both texts being copied.
+    QStringView rewritten;
+    unsigned rewrittenTraits = 0;
+    if (rewriteOther(other, rewritten, rewrittenTraits))
+        return compareRewritten(rewritten, rewrittenTraits, other);
+    return compareViews(m_text, other, m_language, m_options, &m_traits, &otherTraits);
+}
+
+// Steps 2 and 5 on the other text of a comparison in a plain language (m_simple): soft hyphens removed
+// (with the option) and quotes and apostrophes replaced, into a buffer the thread keeps (the view is
+// valid until the next call on this thread). False when the text keeps a character some step of another
+// language rewrites: the full comparison takes it.
+bool TPreparedCompare::rewriteOther(QStringView text, QStringView& rewritten, unsigned& traits) const {
+    thread_local QString buffer;
+    const bool dropSoftHyphens = hasOption(m_options, 0x0800);
+    buffer.resize(text.size());
+    char16_t* const begin = reinterpret_cast<char16_t*>(buffer.data());
+    char16_t* w = begin;
+    unsigned t = 0;
+    for (const QChar qc : text) {
+        char16_t ch = qc.unicode();
+        if (ch < 128) {
+            if (ch == 0x0060) ch = u'\'';
+            *w++ = ch;
+            t |= AsciiTraits[ch];
+            continue;
+        }
+        switch (ch) {
+        case SoftHyphen:
+            if (dropSoftHyphens) continue;
+            break;
+        case 0x2018:
+        case 0x2019:
+        case 0x00B4: ch = u'\''; break;
+        case 0x201C:
+        case 0x201D:
+        case 0x201E: ch = u'"'; break;
+        default: break;
+        }
+        *w++ = ch;
+        if (ch < 128)
+            t |= AsciiTraits[ch]; // a quote made ASCII
+        else
+            t |= HasNonAscii | (rewrittenChar(ch) ? HasRewritten : 0u) | (ch == u'ß' ? HasSharpS : 0u);
+    }
+    if (t & HasRewritten) return false;
+    buffer.resize(w - begin);
+    rewritten = buffer;
+    traits = t;
+    return true;
 }
 
 // The steps of the full comparison from step 5 on, with this text's side done in the constructor. Steps
 // 1-4 and 6 change neither text (no soft hyphen, quote or substitute letter; a language without digraph
 // letters), and step 11 is Russian only.
-int TPreparedCompare::compareRewritten(QStringView other, unsigned otherTraits) const {
+int TPreparedCompare::compareRewritten(QStringView other, unsigned otherTraits, QStringView passed) const {
     const int c = m_language;
     const QStringView t1(m_text);
     if (t1 == other) return 0;
@@ -1041,8 +1123,8 @@ int TPreparedCompare::compareRewritten(QStringView other, unsigned otherTraits) 
 
     // Step 12 and the walk. Folding never brings a ß in.
     if (m_finalHasSharpS || ((otherTraits & HasSharpS) && t2.contains(u'ß')))
-        return compareSharpS(f1, t2, c, t1, other);
-    return walkAndBreakTies(f1, t2, c, t1, other);
+        return compareSharpS(f1, t2, c, t1, passed);
+    return walkAndBreakTies(f1, t2, c, t1, passed);
 }
 
 int CompareForLanguageIdx(const QString& s1, const QString& s2, int languageIndex, unsigned options) {

@@ -110,7 +110,10 @@ private:
     // Whether the text's first WalkPrefixLetters + 1 code units are ASCII letters of the language: its
     // walk prefix is read from them alone, which folding leaves as they are.
     bool startsWithAsciiLetters(QStringView text) const;
-    int compareRewritten(QStringView other, unsigned otherTraits) const;
+    // The comparison with other (no character a rewriting step changes); passed is the other text as
+    // the caller gave it (for the final tie-break), other itself or its rewriting.
+    int compareRewritten(QStringView other, unsigned otherTraits, QStringView passed) const;
+    bool rewriteOther(QStringView text, QStringView& rewritten, unsigned& traits) const;
     QString fold(const QString& text) const;
     QStringView foldOther(QStringView text) const;
     void foldInPlace(QString& text) const;

@@ -12,6 +12,8 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -59,15 +61,63 @@ bool knownHyphenKeys(const TStoreKeysIdentity& identity, QStringList* keys) {
     return false;
 }
 
-// The keys of a key index that end in a hyphen, in their order: what Key gives for each index, read in
-// one pass over the keys' bounds (a program reads millions of keys here).
-QStringList keysEndingInHyphen(const TKeyIndex& index) {
+} // namespace
+
+QStringList KeysEndingInHyphen(const TKeyIndex& index) {
     QStringList keys;
     const int count = index.Count();
-    for (int i = 0; i < count; ++i)
-        if (index.LastUnit(i) == u'-') keys << index.KeyString(i);
+    if (count <= 0) return keys;
+    const std::span<const quint32> entries = index.Entries;
+    const std::span<const char> text = index.Text;
+    const auto start = [&](std::size_t i) { return entries[i] & TKeyIndex::OffsetMask; };
+    // The keys lie one after the other: each ends where the next one starts. Then every key whose last
+    // unit is a hyphen holds a hyphen byte, and the one key around each hyphen byte of the text is found
+    // by a search from the key around the hyphen before it (a German store holds some tens of thousands of
+    // hyphens in tens of megabytes of keys). The starts are checked first (offsets fit 27 bits: a difference
+    // below 0 sets the sign bit); any other index is read key by key.
+    std::int32_t falling = 0;
+    for (std::size_t i = 0; i < std::size_t(count); ++i)
+        falling |= std::int32_t(start(i + 1)) - std::int32_t(start(i));
+    if (falling < 0 || start(std::size_t(count)) > text.size()) {
+        for (int i = 0; i < count; ++i)
+            if (index.LastUnit(i) == u'-') keys << index.KeyString(i);
+        return keys;
+    }
+    const char* const bytes = text.data();
+    const std::size_t first = start(0);
+    const std::size_t end = start(std::size_t(count));
+    std::size_t key = 0; // the key around the last hyphen found
+    int appended = -1;   // the last key taken
+    for (std::size_t p = first; p < end; ++p) {
+        const void* hit = std::memchr(bytes + p, '-', end - p);
+        if (!hit) break;
+        p = std::size_t(static_cast<const char*>(hit) - bytes);
+        // The last key starting at p or before it (the key after it starts after p): steps doubling from
+        // the key before, then halving.
+        std::size_t lo = key;
+        std::size_t step = 1;
+        while (lo + step < std::size_t(count) && start(lo + step) <= p) {
+            lo += step;
+            step *= 2;
+        }
+        std::size_t hi = std::min(lo + step, std::size_t(count));
+        while (hi - lo > 1) {
+            const std::size_t mid = lo + (hi - lo) / 2;
+            if (start(mid) <= p)
+                lo = mid;
+            else
+                hi = mid;
+        }
+        key = lo;
+        if (int(key) != appended && index.LastUnit(int(key)) == u'-') {
+            keys << index.KeyString(int(key));
+            appended = int(key);
+        }
+    }
     return keys;
 }
+
+namespace {
 
 // The keys of the store that end in a hyphen, as the lookup reads them (the key index when the store has
 // one for all its entries, otherwise the entry texts of a small store); false when it cannot read them.
@@ -79,7 +129,7 @@ bool hyphenKeysOf(TTransDictionary* dictionary, QStringList& keys) {
     const int count = dictionary->Count();
     const TKeyIndex* index = dictionary->Store->KeyIndex();
     if (index && index->Count() == count) {
-        found.Keys = keysEndingInHyphen(*index);
+        found.Keys = KeysEndingInHyphen(*index);
         keys << found.Keys;
         if (named) {
             // A few stores at most are open at a time; the oldest one read goes first.

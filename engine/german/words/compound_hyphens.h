@@ -25,6 +25,10 @@ namespace wf {
 class TBaseDictionaryEntries;
 class TTransDictionary;
 class TTransReferenceDictionary;
+struct TKeyIndex;
+
+// The keys of a key index whose last unit is a hyphen (TKeyIndex::LastUnit), in their order.
+QStringList KeysEndingInHyphen(const TKeyIndex& index);
 
 // A text with its case, accents, umlauts and their digraphs, "e", "s" and "ß" taken out: ASCII letters
 // lower-cased, "ä", "ö", "ü" (either case) as "a", "o", "u", the letters "e", "s" and "ß" left out, any

@@ -501,6 +501,32 @@ TEST(CompareForLanguageDifferential, PreparedTextMatchesTheReference) {
     EXPECT_EQ(mismatch.count, 0) << "of " << checked << " comparisons:\n" << mismatch.first;
 }
 
+// Keys with quotes, apostrophes and soft hyphens (rewritten on the key's side alone) against German
+// lookup words: with ß, umlauts and their digraphs, hyphens and capitals, under every option word of the
+// six relaxed flags, with and without soft hyphens removed.
+TEST(CompareForLanguageDifferential, PreparedWordsMatchTheReferenceOnQuotedKeys) {
+    using namespace Qt::StringLiterals;
+    const QString texts[] = {
+        u"„Das Hünengrab“"_s, u"Das Hünengrab"_s,  u"das Huenengrab"_s,  u"Hamilton’sches Verfahren"_s,
+        u"hamilton's"_s,      u"Scheu\u00ADer"_s,  u"Scheuer"_s,         u"„Straße“"_s,
+        u"STRASSE"_s,         u"Strasse"_s,        u"“Öl”"_s,            u"Oel"_s,
+        u"öl"_s,              u"`Über´"_s,         u"ueber"_s,           u"„ß“"_s,
+        u"ss"_s,              u"e\u00AD"_s,        u"\u00AD"_s,          u"„“"_s,
+        u"Café‘"_s,           u"CAFÉ"_s,           u"„Ärger-“"_s,        u"Ärger-"_s,
+        u"aerger-"_s,         u"Was geschah:"_s,   u"x^y„"_s,            u"„Maß-“\u00AD"_s,
+        u"Mass-"_s,           u"‘s"_s,             u"E-Mail"_s,          u"„e-mail“"_s,
+    };
+    Mismatch mismatch;
+    for (const QString& a : texts)
+        for (const QString& b : texts)
+            for (int language : {1, 2, 3, 8})
+                for (unsigned flags = 0; flags < 64; ++flags) {
+                    checkPrepared(a, b, language, DefaultCompareOptions | flags, mismatch);
+                    checkPrepared(a, b, language, flags, mismatch);
+                }
+    EXPECT_EQ(mismatch.count, 0) << mismatch.first;
+}
+
 // Two texts whose walk prefixes differ (neither 0) compare as the prefixes do, in every language, on
 // random texts (accents, case, dashes, ß, characters the rewriting changes) and on plain words that
 // share their first letters; a prepared text has the prefix of its text under the search's options.

@@ -3,6 +3,7 @@
 #include "dictionary/lookup/reference_line.h"
 #include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
+#include "dictionary/stores/dictionary_entries.h"
 #include "dictionary/stores/dictionary_entries_local_file.h"
 #include "engine/german/expression.h"
 #include "engine/german/words/compounds.h"
@@ -128,6 +129,53 @@ TEST(GermanCompoundHyphens, KeysOfIndexedStores) {
     ASSERT_TRUE(first.Store->Open(firstPath, false, true));
     EXPECT_TRUE(refused(first.Dictionary.get(), u"Haupt-"_s));
     EXPECT_FALSE(refused(first.Dictionary.get(), u"Riesen-"_s));
+}
+
+// The hyphen keys found from the hyphens of the key text are the ones a walk over every key finds: keys
+// with hyphens inside, doubled and alone, empty keys, UTF-16 keys (one whose last unit has the hyphen's
+// byte as its low or high byte), and an index whose starts do not rise (read key by key).
+TEST(GermanCompoundHyphens, KeysEndingInHyphenAsEveryKeyIsRead) {
+    const QStringList keys = {u"-"_s,          u""_s,         u"Ab-"_s,        u"ab-bau"_s,  u"Bären-"_s,
+                              u""_s,           u"E-Mail"_s,   u"Groß--"_s,     u"Ĳssel-"_s,  u"Ĳsselĭ"_s,
+                              u"Ĳssel\u2D2D"_s, u"ĭ-ĭ"_s,    u"Haupt-"_s,     u"x-"_s,      u"-y"_s,
+                              u"Zoo-"_s};
+    const auto walk = [](const TKeyIndex& index) {
+        QStringList found;
+        for (int i = 0; i < index.Count(); ++i)
+            if (index.LastUnit(i) == u'-') found << index.KeyString(i);
+        return found;
+    };
+    const auto build = [&](TKeyIndex& index, const QStringList& texts, int lead) {
+        index.OwnText.assign(std::size_t(lead), '-'); // bytes before the first key belong to none
+        index.OwnEntries.clear();
+        for (const QString& text : texts) {
+            const auto at = quint32(index.OwnText.size());
+            index.OwnEntries.push_back(at | TKeyIndex::AppendKey(text, index.OwnText));
+        }
+        index.OwnEntries.push_back(quint32(index.OwnText.size()));
+        index.Text = index.OwnText;
+        index.Entries = index.OwnEntries;
+    };
+    for (int lead : {0, 3}) {
+        for (qsizetype first = 0; first < keys.size(); ++first) {
+            // Every rotation, so that each kind of key comes first and last.
+            const QStringList texts = keys.mid(first) + keys.first(first);
+            TKeyIndex index;
+            build(index, texts, lead);
+            SCOPED_TRACE(qPrintable(texts.join(u'|')));
+            EXPECT_EQ(KeysEndingInHyphen(index), walk(index));
+        }
+    }
+    TKeyIndex index;
+    build(index, keys, 0);
+    const QStringList expected = {u"-"_s, u"Ab-"_s, u"Bären-"_s, u"Groß--"_s, u"Ĳssel-"_s, u"Haupt-"_s,
+                                  u"x-"_s, u"Zoo-"_s};
+    EXPECT_EQ(KeysEndingInHyphen(index), expected);
+    // Starts that fall back (a damaged file): the keys as each one's bounds give them.
+    std::swap(index.OwnEntries[3], index.OwnEntries[5]);
+    EXPECT_EQ(KeysEndingInHyphen(index), walk(index));
+    TKeyIndex empty;
+    EXPECT_TRUE(KeysEndingInHyphen(empty).isEmpty());
 }
 
 QString ref(const QString& form, int wordClass, const QString& base) {
