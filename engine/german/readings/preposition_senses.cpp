@@ -169,7 +169,7 @@ bool SenseChooser::branchWaehrendSeit(int i) {
     } else if (seit && IsWordInTagList(digits, u"<3><7>", false, false) &&
                s.WordHasFeature(head(i + 1), FeatTimeExpression)) {
         setText(i, u"seit1"_s);
-    } else if (seit && digits.contains(u'7') && s.BaseFormInList(head(i + 1), u"<Minute><Stunde><Woche>"_s)) {
+    } else if (seit && digits.contains(u'7') && s.BaseFormInList(head(i + 1), u"<Minute><Stunde><Woche>"_tags)) {
         setText(i, u"seit1"_s);
     } else {
         setText(i, base + (sharesDigit(code, u"2367"_s) ? u'2' : u'3'));
@@ -178,7 +178,7 @@ bool SenseChooser::branchWaehrendSeit(int i) {
 }
 
 bool SenseChooser::branchUmOhneStatt(int i) {
-    if (!s.WordInList(i, u"<um><ohne><statt>"_s)) return false;
+    if (!s.WordInList(i, u"<um><ohne><statt>"_tags)) return false;
     TExprWordDe* w = word(i);
     if (s.InInfinitiveClause(i) || !w->ProducesOutput ||
         (!w->ContractedForm.isEmpty() && s.WordHasFeature(i + 1, FeatGermanArticleSplitOff)))
@@ -306,7 +306,7 @@ bool SenseChooser::branchZu(int i) {
         const QString codes = s.DeterminerAdjectiveNounCodes(i - 1, i + 1, false, h);
         const bool dative = codes.contains(u'3') || codes.contains(u'7');
         const bool plainDeterminer =
-            s.WordInList(i - 1, u"<der><ein>"_s) || !s.WordClassInSet(i - 1, WordClassSetOf({246, 247}));
+            s.WordInList(i - 1, u"<der><ein>"_tags) || !s.WordClassInSet(i - 1, WordClassSetOf({246, 247}));
         if (!codes.isEmpty() && (!dative || plainDeterminer)) {
             setText(i, u"zu3"_s);
             TBaseExprGroup* participleGroup = group(i + 1);
@@ -344,9 +344,9 @@ bool SenseChooser::movePostposition(int i) {
     QString governed;
     if (s.WordIs(i, u"zufolge"_s))
         governed = u"3726"_s;
-    else if (s.WordInList(i, u"<halber><zugunsten><zuungunsten>"_s))
+    else if (s.WordInList(i, u"<halber><zugunsten><zuungunsten>"_tags))
         governed = u"26"_s;
-    else if (s.WordInList(i, u"<nach><entgegen><gegenüber><gemäß><zuwider>"_s))
+    else if (s.WordInList(i, u"<nach><entgegen><gegenüber><gemäß><zuwider>"_tags))
         governed = u"37"_s;
     else
         governed = u"48"_s;
@@ -357,7 +357,7 @@ bool SenseChooser::movePostposition(int i) {
     if (s.IsInNounGroup(i + 1) && !zufolgeDative)
         after = IntersectCaseCodes(AddPairedCaseCodes(governedCases(*word(i))), groupCode(i + 1));
     if (before.isEmpty() ||
-        !(s.WordInList(i, u"<halber><zugunsten><zuungunsten><zuwider>"_s) || after.isEmpty()))
+        !(s.WordInList(i, u"<halber><zugunsten><zuungunsten><zuwider>"_tags) || after.isEmpty()))
         return false;
     if (s.IsInPrepositionalGroup(i + 1)) group(i + 1)->SetKind(KindNoFunction);
     if (s.WordIs(i, u"nach"_s)) {

@@ -142,7 +142,7 @@ void TExpressionDe::MarkAdjectiveUse() {
                 w->AddFeature(FeatGermanAdverbialUse);
             } else if (v >= 0 && BaseFormInList(v, CopulasAndNaming)) {
                 w->AddFeature(FeatPredicativeUse);
-                if (WordInList(i - 1, u"<wie><wie3><wie5><wie4>"_s))
+                if (WordInList(i - 1, u"<wie><wie3><wie5><wie4>"_tags))
                     for (int k = i + 1; k < v; ++k)
                         if (IsAdjectiveUseCandidate(k)) {
                             w->AddFeature(FeatGermanAdverbialUse);
@@ -193,7 +193,7 @@ void TExpressionDe::ChooseAdverbRenderings() {
         TExprWordDe* w = words->GetWord(i);
         if (WordIs(i, u"gleich"_s)) {
             const int v = FindClauseVerbComplement(i, VerbForms(), -1, true);
-            if (v < 0 || BaseFormInList(v, u"<sein><werden>"_s) || words->GetWord(v)->FormCode == TenseFuture ||
+            if (v < 0 || BaseFormInList(v, u"<sein><werden>"_tags) || words->GetWord(v)->FormCode == TenseFuture ||
                 !w->HasFeature(FeatGermanAdverbialUse))
                 continue;
             if (TargetLanguage == LanguagePolish)
@@ -227,7 +227,7 @@ void TExpressionDe::RenderAlsObConditional() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* w = words->GetWord(i);
         const bool opens = WordHasFeature(i, FeatClauseStart) || (WordIs(i - 1, u","_s) && WordHasFeature(i - 1, FeatClauseStart));
-        if (WordInList(i, u"<als dass><als daß><als ob>"_s) && opens) {
+        if (WordInList(i, u"<als dass><als daß><als ob>"_tags) && opens) {
             const int v = FindClauseVerbComplement(i, finite, -1, false);
             QString suffix;
             if (WordIs(i + 1, u"ich"_s))
@@ -241,9 +241,9 @@ void TExpressionDe::RenderAlsObConditional() {
             if (suffix.isEmpty()) continue;
             if (v >= 0) words->GetWord(v)->TargetFormCode = VerbFormConditional;
             w->Suffix += suffix;
-        } else if (WordInList(i, u"<als><als3><als4>"_s) && WordIs(i - 1, u","_s) &&
+        } else if (WordInList(i, u"<als><als3><als4>"_tags) && WordIs(i - 1, u","_s) &&
                    (TenseInSet(i + 1, FeatureSetOf({TenseSubjunctivePast, TenseSubjunctivePluperfect})) ||
-                    (BaseFormInList(i + 1, u"<sein><sein1>"_s) && TenseIs(i + 1, TenseSubjunctivePresent)))) {
+                    (BaseFormInList(i + 1, u"<sein><sein1>"_tags) && TenseIs(i + 1, TenseSubjunctivePresent)))) {
             const int s = FindClauseSubjectDe(i, true, true);
             if (s < 0) continue;
             QString rendering = u"jak gdyby"_s;

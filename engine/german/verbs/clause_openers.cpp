@@ -83,10 +83,10 @@ void TExpressionDe::MarkSubordinateClauses() {
             b = i;
         } else if (WordIs(i, u"wie lange"_s) && WordClassInSet(i + 1, VerbForms())) {
             b = i;
-        } else if (WordInList(i, u"<der><dem><den><die><das>"_s) && BaseFormInList(i, RelativeReadings) &&
+        } else if (WordInList(i, u"<der><dem><den><die><das>"_tags) && BaseFormInList(i, RelativeReadings) &&
                    IsOneWordNounGroup(i) && !GroupHasFlag(i, GFlagChainContinuesLater)) {
             b = i;
-        } else if (WordInList(i, u"<denen><dessen><deren><derer>"_s) && BaseFormInList(i, RelativeReadings)) {
+        } else if (WordInList(i, u"<denen><dessen><deren><derer>"_tags) && BaseFormInList(i, RelativeReadings)) {
             const int k = SkipCategories(i - 1, CategorySetOf({CatPreposition}), true);
             if (WordIs(k, u","_s)) b = i;
         } else if (WordIs(i, u"wie"_s) && !SentenceEndContains(u"?"_s) && WordIs(i - 1, u","_s)) {

@@ -192,7 +192,7 @@ void TExpressionDe::ResolveCapitalization() {
         const QString original = word->Text;
         const QString lowered = LowerText(original, LanguageGerman);
         // The polite "Sie", "Ihr" ... keep their capital.
-        if (IsWordInTagList(lowered, u"<sie><ihr><ihnen><ihre><ihren><ihrem><ihrer><ihres>"_s, false, false))
+        if (IsWordInTagList(lowered, u"<sie><ihr><ihnen><ihre><ihren><ihrem><ihrer><ihres>"_tags, false, false))
             continue;
         if (lowered == original || !LowerCaseFormKnown(lowered, i == 0)) continue;
         relookUp(word, lowered);
@@ -209,7 +209,7 @@ void TExpressionDe::ResolveCapitalization() {
             // The polite possessive in any form before its noun ("Ihre Bestellung", "Ihren Ausweis").
             if (word->Text == u"Ihr" ||
                 (IsWordInTagList(word->Text, u"<Ihre><Ihren><Ihrem><Ihrer><Ihres>", false, false) &&
-                 IsValidIndex(i + 1) && !WordInList(i + 1, u"<,><.><!><?><;><:>"_s))) {
+                 IsValidIndex(i + 1) && !WordInList(i + 1, u"<,><.><!><?><;><:>"_tags))) {
                 if (!ChooseMeaningOfClass(i, ClassPossessive)) word->SetWordClass(ClassPossessive);
             } else if (IsWordInTagList(word->Text, u"<Weißes><Weißem><Weißen><Weiße>", false, false) &&
                        BaseFormIs(i + 1, u"Haus"_s)) {
@@ -377,7 +377,7 @@ void TExpressionDe::MarkArticlesAndNumerals() {
                                u"<sondern><denn><weil><ob><sonst>"_s,
                         true) &&
             i + 1 < words->GetCount() &&
-            !(WordInList(i + 1, u"<?><!>"_s) &&
+            !(WordInList(i + 1, u"<?><!>"_tags) &&
               !WordCategoryInSet(i - 1, CategorySetOf({CatAdverb, CatParticle}))) &&
             !WordInList(i + 1, u"<für><ich><du><er><sie><es><wir><ihr><man><Sie><der><die><das><den><dem>"
                                u"<des><ein><eine><einen><einem><einer><mein><meine><dein><deine><sein><seine>"
@@ -394,8 +394,8 @@ void TExpressionDe::MarkArticlesAndNumerals() {
             IncludeInSet(word->Genders, 3);
         }
         // 9. "weiß" beside a subject pronoun is the verb.
-        if (word->Text == u"weiß" && (WordInList(i - 1, u"<ich><er><sie><niemand><jemand>"_s) ||
-                                     WordInList(i + 1, u"<ich><er><sie><niemand><jemand>"_s))) {
+        if (word->Text == u"weiß" && (WordInList(i - 1, u"<ich><er><sie><niemand><jemand>"_tags) ||
+                                     WordInList(i + 1, u"<ich><er><sie><niemand><jemand>"_tags))) {
             const int verb = word->FindMeaningOfCategory(CatVerb, false);
             if (verb >= 0) {
                 if (verb > 0) word->Meanings.Move(verb, 0);

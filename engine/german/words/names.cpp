@@ -217,7 +217,7 @@ void TExpressionDe::MarkPersonNames() {
         // A first name with a capitalised word after it opens a full name, which the loop below keeps.
         const bool fullName =
             WordHasFeature(j, FeatFirstName) && IsValidIndex(j + 1) && capitalised(j + 1);
-        if (!capitalised(j) || fullName || WordInList(j, u"<.><,><!><?>"_s)) continue;
+        if (!capitalised(j) || fullName || WordInList(j, u"<.><,><!><?>"_tags)) continue;
         keepAsSurname(j);
         words->GetWord(j)->AddFeature(FeatKeptUntranslated);
     }
@@ -348,7 +348,7 @@ void TExpressionDe::RenderFormsOfAddress() {
                 title->ReplaceTranslations(QString(), true);
                 title->ProducesOutput = 0;
                 for (int k = i + 1; k < j; ++k)
-                    if (WordInList(k, u"<Dr.><Dr>"_s)) words->GetWord(k)->ReplaceTranslations(u"Dr"_s, true);
+                    if (WordInList(k, u"<Dr.><Dr>"_tags)) words->GetWord(k)->ReplaceTranslations(u"Dr"_s, true);
             } else {
                 title->ReplaceTranslations(WordIs(i, u"Frau"_s) ? u"Ms"_s : u"Mr"_s, true);
             }
@@ -362,7 +362,7 @@ void TExpressionDe::RenderFormsOfAddress() {
     for (int i = 1; i < words->GetCount(); ++i) {
         if (!WordInList(i - 1, possessives, true)) continue;
         if (WordIs(i, u"Frau"_s)) words->GetWord(i)->ReplaceTranslations(u"wife"_s, true);
-        else if (WordInList(i, u"<Mann><Mannes>"_s)) words->GetWord(i)->ReplaceTranslations(u"husband"_s, true);
+        else if (WordInList(i, u"<Mann><Mannes>"_tags)) words->GetWord(i)->ReplaceTranslations(u"husband"_s, true);
     }
 }
 
