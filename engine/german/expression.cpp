@@ -160,10 +160,13 @@ std::span<const TGermanStep> GermanSteps() {
 TExpressionDe::TExpressionDe(TExpressions* owner) : TBaseExpression(owner) {
     WordList = std::make_unique<TExprWordsDe>(this, Subset, SourceLanguage, TargetLanguage,
                                               owner ? owner->Factory.get() : nullptr);
+    // The list stays for the sentence's whole life: the word tests read it without the virtual call.
+    FixedWords = WordList.get();
 }
 
 TExpressionDe::~TExpressionDe() {
-    // The words go before the base, which they may still reach while they go.
+    // The words go before the base, which they may still reach while they go (asking GetWords()).
+    FixedWords = nullptr;
     WordList.reset();
 }
 
