@@ -57,7 +57,7 @@ constexpr int GoverningVerbMaxAhead = 3;
 constexpr int ContractionRepeatLimit = 4;
 
 // Relative and comparative words that open no verb-final clause.
-const QString NoClauseBaseForms = u"<który3><jaki0><jaki0S><jaki4><like2>"_s;
+const TTagList NoClauseBaseForms{u"<który3><jaki0><jaki0S><jaki4><like2>"};
 const QString SubordinatingTranslations =
     u"<bevor><dass><daß><ehe><falls><indem><nachdem><ob><obgleich><obschon><obwohl><obzwar><seitdem><sobald>"
     "<sofern><solange><sooft><soviel><soweit><sowenig><sowie><weil><wenn><wenngleich><wennschon><wiewohl>"
@@ -80,10 +80,10 @@ const QString BareInfinitiveVerbs =
 const QString InfinitiveToEndVerbs =
     u"<dürfen><können><mögen><müssen><sollen><wollen><lassen><versuchen><brauchen><aufhören><anfangen>"
     "<beginnen><im Begriff sein><gehen><laufen><kommen><lernen><lehren><helfen><fahren><dabei sein><scheinen>"_s;
-const QString PurposeWords = u"<in order to><in order not to><as to><so as to>"_s;
-const QString ToWords = u"<to><in order to><in order not to><as to><so as to>"_s;
-const QString DemonstrativeBaseForms = u"<this><that1><these><those>"_s;
-const QString FailContinueSucceed = u"<fail><continue><succeed>"_s;
+const TTagList PurposeWords{u"<in order to><in order not to><as to><so as to>"};
+const TTagList ToWords{u"<to><in order to><in order not to><as to><so as to>"};
+const TTagList DemonstrativeBaseForms{u"<this><that1><these><those>"};
+const TTagList FailContinueSucceed{u"<fail><continue><succeed>"};
 const QString FixedUm = u"um"_s;
 const QString Comma = u","_s;
 const QString ZuSein = u"zu sein"_s;

@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString SubjectPronouns = u"<Ich><ich><du><Du><er><man><wir>"_s;
+const TTagList SubjectPronouns{u"<Ich><ich><du><Du><er><man><wir>"};
 
 } // namespace
 

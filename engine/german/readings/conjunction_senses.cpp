@@ -23,9 +23,8 @@ constexpr int NumberPlural = 2;
 constexpr int DegreeComparative = 1;
 
 const QString RelativeReadings = u"<der4><deren4><dessen4><denen4><derer4>"_s;
-const QString ArticleForms = u"<der><die><das><des><dem><den>"_s;
-const QString ConjunctionWords =
-    u"<da><damit><seitdem><denn><solange><soweit><soviel><trotzdem><indes><indessen>"_s;
+const TTagList ArticleForms{u"<der><die><das><des><dem><den>"};
+const TTagList ConjunctionWords{u"<da><damit><seitdem><denn><solange><soweit><soviel><trotzdem><indes><indessen>"};
 const QString EsGibtPhrases = u"<es gibt><es gab><gibt es><gab es>"_s;
 
 bool sharesDigit(const QString& code, const QString& digits) {

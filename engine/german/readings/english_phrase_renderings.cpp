@@ -23,7 +23,7 @@ namespace {
 
 // Nouns of places one goes to for what happens there: English names them without an article after "to",
 // "at", "from" and "after" ("go to work", "at school", "after church", "go to bed").
-const QString InstitutionNouns = u"<Arbeit><Schule><Kirche><Bett><Uni><Universität>"_s;
+const TTagList InstitutionNouns{u"<Arbeit><Schule><Kirche><Bett><Uni><Universität>"};
 
 } // namespace
 

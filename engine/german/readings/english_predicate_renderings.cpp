@@ -38,8 +38,7 @@ constexpr ExperiencerPronoun ExperiencerPronouns[] = {
 };
 
 // Determiners that mark a noun group as a dative ("meinem Vater", "dem Kind").
-const QString ExperiencerDeterminers =
-    u"<dem><einem><meinem><deinem><seinem><ihrem><unserem><eurem><Ihrem><diesem><jedem><keinem>"_s;
+const TTagList ExperiencerDeterminers{u"<dem><einem><meinem><deinem><seinem><ihrem><unserem><eurem><Ihrem><diesem><jedem><keinem>"};
 
 // German subject pronouns with their English object form.
 struct ExperiencedObject {

@@ -27,12 +27,12 @@ constexpr int FeatUmWillen = 137;
 constexpr int GFlagAfterLaut = 44;
 constexpr int TargetCaseGenitive = 2;
 
-const QString TwoWayPrepositions = u"<in><an><auf><hinter><neben><über><unter><vor><zwischen>"_s;
+const TTagList TwoWayPrepositions{u"<in><an><auf><hinter><neben><über><unter><vor><zwischen>"};
 const QString Postpositions = u"<nach><entgegen><gegenüber><gemäß><entlang><halber><zugunsten><zuungunsten>"
                               u"<zuwider><zufolge>"_s;
-const QString ConjunctionSenses = u"<während2><während3><bis3><seit2><seit3><statt2><statt3>"_s;
-const QString PossessiveStems = u"<mein><dein><sein><unser><euer><ihr><ihr3><Ihr>"_s;
-const QString BisBeforePrepositions = u"<auf><zu><in><an>"_s;
+const TTagList ConjunctionSenses{u"<während2><während3><bis3><seit2><seit3><statt2><statt3>"};
+const TTagList PossessiveStems{u"<mein><dein><sein><unser><euer><ihr><ihr3><Ihr>"};
+const TTagList BisBeforePrepositions{u"<auf><zu><in><an>"};
 
 // The code without its gender letters, each digit once.
 QString digitsOf(const QString& code) {

@@ -21,8 +21,8 @@ constexpr int CaseDative = 3;
 constexpr int VerbFormConditional = 11;
 constexpr int GFlagRelativeAfterPerson = 22;
 
-const QString AdverbialAdjectives = u"<leise><kerzengerade><nahe><schgnurgerade><schnurgerade><teilweise>"_s;
-const QString Copulas = u"<sein><sein1><werden><werden1><werden2><bleiben><scheinen>"_s;
+const TTagList AdverbialAdjectives{u"<leise><kerzengerade><nahe><schgnurgerade><schnurgerade><teilweise>"};
+const TTagList Copulas{u"<sein><sein1><werden><werden1><werden2><bleiben><scheinen>"};
 const QString CopulasAndNaming =
     u"<sein><sein1><werden><werden1><werden2><bleiben><scheinen><heissen><heißen><nennen><machen>"
     u"<schmecken><riechen><klingen><aussehen><wirken>"_s; // the senses: "schmeckt gut" tastes good

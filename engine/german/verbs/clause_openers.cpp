@@ -19,7 +19,7 @@ constexpr int KindConjunctionOpener = 2;
 constexpr int KindRelativeOpener = 1;
 
 // The relative-pronoun readings of der/die/das and their relatives.
-const QString RelativeReadings = u"<der4><deren4><dessen4><denen4><derer4>"_s;
+const TTagList RelativeReadings{u"<der4><deren4><dessen4><denen4><derer4>"};
 
 const QString Conjunctions =
     u"<bevor><dass><daß><ehe><falls><indem><nachdem><ob><obgleich><obschon><obwohl><obzwar><seitdem>"
@@ -32,7 +32,7 @@ const QString Interrogatives =
     u"<was><wer><wessen><wem><wen><was für ein><was für><welcher><wo><woher><wohin><wobei><wann><warum>"
     u"<weshalb><weswegen><wieso><wieviel><worauf><worin><wonach><woraus><worüber><wofür><wogegen>"
     u"<wohingegen><wohinter><womit><woran><worum><worunter><wovon><wovor><wozu>"_s;
-const QString ObVerbs = u"<liegen><siegen><walten>"_s;
+const TTagList ObVerbs{u"<liegen><siegen><walten>"};
 
 } // namespace
 

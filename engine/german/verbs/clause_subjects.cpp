@@ -37,10 +37,9 @@ const TWordClassSet& PersonFromPreviousVerb() {
     return set;
 }
 
-const QString RelativeReadings = u"<der4><deren4><dessen4><denen4><derer4>"_s;
-const QString PronounSubjects = u"<ich><du><wir><ihr><ihr1><ihr2><ihr5>"_s;
-const QString EsGebenModals =
-    u"<soll><muß><muss><sollte><musste><mußte><darf><kann><konnte><müsste><müßte><müsse><könne>"_s;
+const TTagList RelativeReadings{u"<der4><deren4><dessen4><denen4><derer4>"};
+const TTagList PronounSubjects{u"<ich><du><wir><ihr><ihr1><ihr2><ihr5>"};
+const TTagList EsGebenModals{u"<soll><muß><muss><sollte><musste><mußte><darf><kann><konnte><müsste><müßte><müsse><könne>"};
 
 } // namespace
 

@@ -18,9 +18,9 @@ namespace {
 constexpr int GroupFlagJoinedParticiple = 14;
 constexpr int GroupFlagJoinedParticipleList = 31;
 
-const QString ObjectPronouns = u"<sich><ich><mir><mich><du><dir><dich><ihm><ihn><ihr><wir><uns><euch>"_s;
-const QString DativeOrAccusativeCodes = u"<3><4><34><7><8><78>"_s;
-const QString GenitiveCodes = u"<2><6><26>"_s;
+const TTagList ObjectPronouns{u"<sich><ich><mir><mich><du><dir><dich><ihm><ihn><ihr><wir><uns><euch>"};
+const TTagList DativeOrAccusativeCodes{u"<3><4><34><7><8><78>"};
+const TTagList GenitiveCodes{u"<2><6><26>"};
 
 TExprWordDe* wordAt(TExpressionDe& s, int i) {
     return s.GetWords()->GetWord(i);

@@ -30,11 +30,11 @@ const QString NegationWords =
 const QString PronounList =
     u"<Ich><ich><du><Du><er><man><wir><ihr><ihr1><ihr2><ihr5><sie2><Sie3><Sie2><Sie3><Sie><Sie7><Sie8>"
     u"<sie><Sie1><sie1><sie11><Sie4><sie5><mir><mich><dir><dich><ihm><ihn><uns><euch><ihnen><Ihnen><sich>"_s;
-const QString ReflexivePronouns = u"<sich><mir><mich><dir><dich><uns><euch>"_s;
-const QString AccusativeReflexives = u"<sich><mich><dich><uns><euch>"_s;
-const QString DativeReflexives = u"<sich><mir><dir><uns><euch>"_s;
-const QString ThirdPersonSubjects = u"<er><sie><es><Sie><sie2><Sie3><sie><Sie1><sie1><sie11><Sie4><sie5>"_s;
-const QString Modals = u"<können><sollen><wollen><mögen><müssen><dürfen>"_s;
+const TTagList ReflexivePronouns{u"<sich><mir><mich><dir><dich><uns><euch>"};
+const TTagList AccusativeReflexives{u"<sich><mich><dich><uns><euch>"};
+const TTagList DativeReflexives{u"<sich><mir><dir><uns><euch>"};
+const TTagList ThirdPersonSubjects{u"<er><sie><es><Sie><sie2><Sie3><sie><Sie1><sie1><sie11><Sie4><sie5>"};
+const TTagList Modals{u"<können><sollen><wollen><mögen><müssen><dürfen>"};
 
 // Finite classes without the zu-infinitive 115.
 const TWordClassSet& FiniteClasses() {

@@ -27,8 +27,8 @@ const QString ClauseOpeners =
     u"<indem daß><dadurch daß><ohne daß><wie wenn><als wenn><als ob><je nachdem><inwiefern><sofern>"
     u"<insofern><weil><zumal da><falls><wofern><obgleich><obwohl><wenn auch><wenn schon><wiewohl>"
     u"<auf daß>"_s;
-const QString EsGibtVerbs = u"<gibt><gab><gebe><gäbe>"_s;
-const QString EsGibtPhrases = u"<es gibt><es gab><gibt es><gab es>"_s;
+const TTagList EsGibtVerbs{u"<gibt><gab><gebe><gäbe>"};
+const TTagList EsGibtPhrases{u"<es gibt><es gab><gibt es><gab es>"};
 const QString IhrPronouns = u"<ihr>"_s;
 const QString DuPronoun = u"<du>"_s;
 

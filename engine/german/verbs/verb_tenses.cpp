@@ -15,11 +15,10 @@ using namespace german;
 
 namespace {
 
-const QString WerdenForms =
-    u"<werde><wirst><werdest><wird><werdet><werden><würde><würdest><würden><würdet>"_s;
-const QString ConditionalForms = u"<würde><würdest><würden><würdet>"_s;
-const QString PastWerdenForms = u"<ward><wurde><wurdest><wurden><wurdet>"_s;
-const QString ListEndingModals = u"<wollen><wollen1><sollen><dürfen><können><müssen><mögen><lassen>"_s;
+const TTagList WerdenForms{u"<werde><wirst><werdest><wird><werdet><werden><würde><würdest><würden><würdet>"};
+const TTagList ConditionalForms{u"<würde><würdest><würden><würdet>"};
+const TTagList PastWerdenForms{u"<ward><wurde><wurdest><wurden><wurdet>"};
+const TTagList ListEndingModals{u"<wollen><wollen1><sollen><dürfen><können><müssen><mögen><lassen>"};
 
 // The composite tense a haben (withInfinitive) or sein auxiliary of the tense gives; 0 when unchanged.
 int perfectTenseOf(int auxiliaryTense, bool withInfinitive) {

@@ -68,8 +68,7 @@ void relookUp(TBaseExprWord* word, const QString& text) {
 
 // Words that follow an imperative opening a sentence and never a noun subject ("Mach dir ...", "Schalte
 // den Fernseher aus"): a German statement has its verb second.
-const QString ImperativeFollowers =
-    u"<dir><mir><mich><dich><uns><euch><den><dem><einen><einem><doch><mal><bitte><ihn><ihm><es>"_s;
+const TTagList ImperativeFollowers{u"<dir><mir><mich><dich><uns><euch><den><dem><einen><einem><doch><mal><bitte><ihn><ihm><es>"};
 
 // The sentence's first word read in lower case when that reading is a verb; otherwise its readings stay.
 bool tryImperativeReading(TExpressionDe& s, TBaseExprWord* word) {

@@ -28,8 +28,8 @@ constexpr int FeatCity = 188;
 constexpr int ClassMarkName = 11;
 
 // Forms of address before a surname, and academic titles that may stand between them.
-const QString PersonTitles = u"<Frau><Herr><Herrn>"_s;
-const QString AcademicTitles = u"<Dr.><Dr><Prof.><Prof><Professor><Doktor>"_s;
+const TTagList PersonTitles{u"<Frau><Herr><Herrn>"};
+const TTagList AcademicTitles{u"<Dr.><Dr><Prof.><Prof><Professor><Doktor>"};
 
 bool startsUpper(const QString& text) { return !text.isEmpty() && text.front().isUpper(); }
 

@@ -29,8 +29,8 @@ constexpr int ClassPossessive = 210;
 const QString BareInfinitiveVerbs =
     u"<wollen><wollen1><sollen><dürfen><können><müssen><mögen><werden><bleiben><lassen><fühlen><hören>"
     u"<sehen><spüren><machen><finden><gehen><fahren><kommen><lernen><lehren><helfen>"_s;
-const QString GermanAdjectiveForms = u"<Deutsche><Deutsches><Deutschen><Deutscher><Deutschem>"_s;
-const QString ModalVerbs = u"<wollen><wollen1><sollen><dürfen><können><müssen><mögen>"_s;
+const TTagList GermanAdjectiveForms{u"<Deutsche><Deutsches><Deutschen><Deutscher><Deutschem>"};
+const TTagList ModalVerbs{u"<wollen><wollen1><sollen><dürfen><können><müssen><mögen>"};
 
 TWordClassSet classRange(int first, int last) {
     TWordClassSet set;
