@@ -15,10 +15,9 @@ namespace {
 
 // Plural nouns whose own headword is the everyday reading, before the plural of the singular
 // ("glasses" die Brille, not die Gläser; "parents" die Eltern, not die Elternteile).
-const QString OwnPluralNouns =
-    u"<glasses><parents><goods><papers><works><clothes><contents><customs><manners><stairs><thanks>"
+const TTagList OwnPluralNouns{u"<glasses><parents><goods><papers><works><clothes><contents><customs><manners><stairs><thanks>"
     u"<surroundings><belongings><premises><spectacles><savings><earnings><trousers><scissors><jeans>"
-    u"<grandparents>"_s;
+    u"<grandparents>"};
 
 bool isPluralClass(int wordClass) {
     return wordClass == 15 || wordClass == 16 || wordClass == 17;

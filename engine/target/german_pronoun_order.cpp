@@ -91,7 +91,7 @@ void PlaceGermanReflexiveBeforeAdverbs(TBaseExpression& s) {
         TBaseExprWord* verb = words->WordAt(v);
         if (verb->Category != CatVerb || !verb->ProducesOutput) continue;
         const QString pronoun = verb->WordsBefore.trimmed();
-        if (!IsWordInTagList(pronoun, u"<mich><dich><sich><uns><euch>", false, false)) continue;
+        if (!IsWordInTagList(pronoun, u"<mich><dich><sich><uns><euch>"_tags, false, false)) continue;
         // The adverbs written right before it, and before them the finite verb of the same clause.
         int a = v - 1;
         while (a >= 0 && !writes(a))

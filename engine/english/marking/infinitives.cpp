@@ -26,9 +26,8 @@ constexpr int PersonCodeThirdPlural = 6;
 const TTagList BareInfinitiveVerbs{u"<help><helps><helping><helped><let><need><dare><darest><darest><dares><dared>"};
 const TTagList DareForms{u"<dare><darest><darest><dares><dared>"};
 const TTagList ToWords{u"<to><in order to><in order not to><as to><so as to>"};
-const QString PolishPurposeVerbs =
-    u"<do><wait><write><manage><turn><work hard><conspire><serve><work><act><tie><tie together><fight><vow>"
-    u"<struggle><do one's best><click><click here><destroy><kick><kick off>"_s;
+const TTagList PolishPurposeVerbs{u"<do><wait><write><manage><turn><work hard><conspire><serve><work><act><tie><tie together><fight><vow>"
+    u"<struggle><do one's best><click><click here><destroy><kick><kick off>"};
 const TTagList QuestionWords{u"<which><where><when><what><why><how><whether>"};
 const TTagList PhaseVerbs{u"<begin><finish><start><continue><commence>"};
 const TTagList AimNouns{u"<intention><care><purpose><goal><objective><subject><aim><plan><decision><idea><hope>"

@@ -27,10 +27,9 @@ const TTagList WhWords{u"<who><whom><what><when><where><why><nor><how><which><wh
                         u"<which one><what><what kind><what kind of><what size><what time><what else><how much><how many>"
                         u"<how far><how long>"};
 const TTagList SubjectPronouns{u"<I><we><he><she><they><you1><thou><it1><it11>"};
-const QString GoverningAuxiliaries =
-    u"<can><canst><cannot><could><couldest><couldst><may><mayest><mayst><might><mightest><mightst><must>"
+const TTagList GoverningAuxiliaries{u"<can><canst><cannot><could><couldest><couldst><may><mayest><mayst><might><mightest><mightst><must>"
     u"<must2><should><shouldest><shouldst><ought><oughtest><oughtst><dare><darest><darest><used to><need>"
-    u"<will><willt><shall><shalt><would><wouldest><wouldst><do><does><doth><doest><dost><did><didst>"_s;
+    u"<will><willt><shall><shalt><would><wouldest><wouldst><do><does><doth><doest><dost><did><didst>"};
 const TTagList HaveForms{u"<have><has><had><hadst><had4><having><hast>"};
 const TTagList BeForms{u"<be><am><is><are><was><wast><wert><were><been><being><ain't>"};
 const TTagList ItPronouns{u"<it><it1><it11>"};

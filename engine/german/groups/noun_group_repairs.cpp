@@ -63,14 +63,14 @@ void TExpressionDe::AdjustNounGroups() {
         } else if (IsNounGroupFirst(i) && IsNounGroupLast(i + 1) && InSameGroup(i, i + 1) &&
                    IsWordInTagList(w->Text + u' ' + word(i + 1)->Text,
                                    u"<der andere><die andere><die anderen><das andere><des anderen><dem anderen>"
-                                   u"<den anderen><der anderen>",
+                                   u"<den anderen><der anderen>"_tags,
                                    false, false)) {
             const QString joined = w->Text + u' ' + word(i + 1)->Text;
             LookUpWordAs(i + 1, u"der andere"_s, QString(), 0);
             word(i + 1)->Text = joined;
             words->DeleteWord(i);
             w = word(i);
-        } else if (w->SentenceStart && IsWordInTagList(salutationText(w), u"<liebe><lieber>", false, false)) {
+        } else if (w->SentenceStart && IsWordInTagList(salutationText(w), u"<liebe><lieber>"_tags, false, false)) {
             // Opening the sentence the word is written with a capital ("Liebe Anna,").
             const QString text = salutationText(w);
             TExprWordDe* next = word(i + 1);
@@ -83,7 +83,7 @@ void TExpressionDe::AdjustNounGroups() {
             const bool salutation =
                 (capital && next->HasFeature(FeatNoReading)) || next->HasFeature(FeatFirstName) ||
                 next->HasFeature(FeatLastName) ||
-                IsWordInTagList(text + u' ' + next->Text, u"<lieber Herr><liebe Frau>", false, false) ||
+                IsWordInTagList(text + u' ' + next->Text, u"<lieber Herr><liebe Frau>"_tags, false, false) ||
                 (text == u"lieber" && next->WordClass == 53) ||
                 (text == u"liebe" && capital && !AgreementCodes(i, ClassAdjectiveE, i + 1).isEmpty()) ||
                 (capital && !verbFormAfter(i + 1)) ||
@@ -200,7 +200,7 @@ void TExpressionDe::AdjustNounGroups() {
             const bool modified = isAdjectiveOrParticipleClass(c) || (c >= 160 && c <= 179) || c == 197 ||
                                   c == 198 || (c >= 201 && c <= 230) || c == 246 || c == 247;
             if (!modified || (word(first)->SentenceStart &&
-                              IsWordInTagList(salutationText(word(first)), u"<liebe><lieber>", false, false))) {
+                              IsWordInTagList(salutationText(word(first)), u"<liebe><lieber>"_tags, false, false))) {
                 w->AddFeature(FeatProperName);
             } else {
                 w->ExcludeFeature(FeatPerson);
@@ -243,7 +243,7 @@ void TExpressionDe::MarkPronominalEin() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* w = words->GetWord(i);
-        if (!IsWordInTagList(w->Text, u"<ein><eine><einer><eines><einem><einen>", false, false)) continue;
+        if (!IsWordInTagList(w->Text, u"<ein><eine><einer><eines><einem><einen>"_tags, false, false)) continue;
         if (!IsOneWordNounGroup(i) || GroupHasFlag(i, GFlagChainContinuesLater)) continue;
         const QString text = w->Text;
         w->ProducesOutput = 1;

@@ -310,7 +310,7 @@ int TExpressionDe::FormNounGroup(int a) {
         group->Gender = last->Meanings.GetItem(0).Gender;
     }
     if (BaseFormIs(e, u"tausend"_s) && last->Parts && last->Parts->GetCount() > 0 &&
-        !IsWordInTagList(last->Parts->GetWord(0)->Text, u"<ein><anderthalb>", false, false))
+        !IsWordInTagList(last->Parts->GetWord(0)->Text, u"<ein><anderthalb>"_tags, false, false))
         group->Number = 2;
     // 9. A lone -e or -en adjective before a lone noun joins its group.
     if (IsOneWordNounGroup(e) && isNoun(e) && IsOneWordNounGroup(e - 1) && WordClassInSet(e - 1, eOrEnClasses())) {

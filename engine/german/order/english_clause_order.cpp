@@ -135,16 +135,16 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").
-const QString QuestionOpeners = u"<was><wer><wen><wem><wessen><wo><wann><warum><weshalb><wieso><wie><wohin>"
-                                u"<woher><womit><wofür><worüber><ob><welche><welcher><welches><welchen>"_s;
+const TTagList QuestionOpeners{u"<was><wer><wen><wem><wessen><wo><wann><warum><weshalb><wieso><wie><wohin>"
+                                u"<woher><womit><wofür><worüber><ob><welche><welcher><welches><welchen>"};
 
 // Conjunctions that open a dependent clause.
-const QString Subordinators = u"<weil><wenn><dass><daß><ob><als><da><obwohl><nachdem><bevor><während><falls>"
-                              u"<sobald><solange><seit><seitdem><bis><damit><indem><ehe>"_s;
+const TTagList Subordinators{u"<weil><wenn><dass><daß><ob><als><da><obwohl><nachdem><bevor><während><falls>"
+                              u"<sobald><solange><seit><seitdem><bis><damit><indem><ehe>"};
 
 // Verbs of saying and thinking after which English writes a reported clause without a comma.
-const QString ReportedClauseVerbs = u"<sagen><meinen><glauben><denken><wissen><hoffen><finden><erzählen>"
-                               u"<antworten><schreiben><behaupten><fürchten><vermuten><fragen>"_s;
+const TTagList ReportedClauseVerbs{u"<sagen><meinen><glauben><denken><wissen><hoffen><finden><erzählen>"
+                               u"<antworten><schreiben><behaupten><fürchten><vermuten><fragen>"};
 
 bool isClauseMark(TExpressionDe& s, int i) {
     return s.WordInList(i, u"<,><;><:><und><oder><aber><.><!><?>"_tags) || s.WordHasFeature(i, FeatClauseStart);
@@ -341,7 +341,7 @@ void TExpressionDe::MoveDayAdverbsToClauseEnd() {
                                 lowered.startsWith(u"jede "_s) || lowered.startsWith(u"jedes "_s));
         if (!(nowOrPlace || timeToken ||
               WordInList(i, u"<heute><morgen><gestern><übermorgen><vorgestern><morgens><abends>"
-                            u"<mittags><nachts><nachmittags><vormittags>"_s)) ||
+                            u"<mittags><nachts><nachmittags><vormittags>"_tags)) ||
             !WordCategoryIs(i, CatAdverb) || IsWordInGroup(i) ||
             (!WordClassInSet(i - 1, german::VerbFormClasses()) &&
              !WordClassInSet(i - 1, WordClassSetOf({98, 99, 115, 170, 197, 198})) && !(nowOrPlace && esGibt)))
@@ -548,7 +548,7 @@ void TExpressionDe::MoveObjectBeforeAdverbials() {
         while (k <= c1) {
             if (WordCategoryIs(k, CatAdverb) && (!IsWordInGroup(k) || GetGroupFirst(k) == GetGroupLast(k)) &&
                 !WordInList(k, u"<nicht><nie><auch><nur><noch><schon><sehr><so><zu><mehr><weniger><viel><wenig>"
-                               u"<genug><etwas><ganz><fast><kaum>"_s,
+                               u"<genug><etwas><ganz><fast><kaum>"_tags,
                             true)) {
                 ++k;
             } else if (WordCategoryIs(k, CatPreposition) && IsInPrepositionalGroup(k + 1) &&

@@ -322,11 +322,10 @@ void romanceRules(TExpressionDe& s) {
     MovePrepositionalAdverbs(s);
 }
 
-const QString QuestionWordList =
-    u"<was><wo><woher><wohin><wobei><wann><warum><weshalb><weswegen><wieso><wieviel><wen><woran><worauf>"
+const TTagList QuestionWordList{u"<was><wo><woher><wohin><wobei><wann><warum><weshalb><weswegen><wieso><wieviel><wen><woran><worauf>"
     u"<woraus><worinn><womit><wobei><wodurch><wofür><wogegen><worin><wonach><worüber><worunter><wovon>"
     u"<wie viel><wie lange>"
-    u"<wovor><wozu><wohinter>"_s;
+    u"<wovor><wozu><wohinter>"};
 
 // The question asked from word start on (the sentence's first word, or the first after ", und").
 void markQuestionFrom(TExpressionDe& s, int start);

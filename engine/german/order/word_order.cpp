@@ -150,7 +150,7 @@ void moveVerbAfterSubject(TExpressionDe& s, int v, int b, int clauseEnd, int p, 
     const bool plain =
         pronoun ||
         s.WordInList(b, u"<Ich><ich><du><Du><er><man><wir><ihr><ihr1><ihr2><ihr5><sie2><Sie3><sie><Sie1><sie1>"
-                        u"<sie11><Sie4><sie5><Sie><Sie7><Sie8><es>"_s) ||
+                        u"<sie11><Sie4><sie5><Sie><Sie7><Sie8><es>"_tags) ||
         s.BaseFormInList(b, u"<der2><der3><der4><der5>"_tags);
     const int count = s.GetWords()->GetCount();
     for (int guard = 0; !plain && guard <= count && t <= clauseEnd; ++guard) {

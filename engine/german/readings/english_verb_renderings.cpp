@@ -65,14 +65,12 @@ const QString PerfectAdverbs =
 const QString ExperienceAdverbs = u"<noch nie><jemals><je><noch niemals>"_s;
 
 // Words that tie a clause to a finished time: with them the simple past stays.
-const QString PastTimeWords =
-    u"<gestern><vorgestern><damals><neulich><vorhin><früher><letzte><letzten><letzter><letztes><vor>"
-    u"<am><im><um><als><seit><seitdem>"_s;
+const TTagList PastTimeWords{u"<gestern><vorgestern><damals><neulich><vorhin><früher><letzte><letzten><letzter><letztes><vor>"
+    u"<am><im><um><als><seit><seitdem>"};
 
 // Verbs after which "gut", "schlecht" ... describe the subject, not the doing: "schmeckt gut" tastes good.
-const QString LinkingVerbs =
-    u"<sein><sein1><werden><werden1><werden2><bleiben><schmecken><riechen><klingen><aussehen><scheinen>"
-    u"<wirken><fühlen><finden><gehen><halten>"_s;
+const TTagList LinkingVerbs{u"<sein><sein1><werden><werden1><werden2><bleiben><schmecken><riechen><klingen><aussehen><scheinen>"
+    u"<wirken><fühlen><finden><gehen><halten>"};
 
 // The German participle classes.
 const TWordClassSet ParticipleClasses = WordClassSetOf({170, 176, 177, 178, 179, 197, 198});

@@ -28,8 +28,8 @@ constexpr int GFlagAfterLaut = 44;
 constexpr int TargetCaseGenitive = 2;
 
 const TTagList TwoWayPrepositions{u"<in><an><auf><hinter><neben><über><unter><vor><zwischen>"};
-const QString Postpositions = u"<nach><entgegen><gegenüber><gemäß><entlang><halber><zugunsten><zuungunsten>"
-                              u"<zuwider><zufolge>"_s;
+const TTagList Postpositions{u"<nach><entgegen><gegenüber><gemäß><entlang><halber><zugunsten><zuungunsten>"
+                              u"<zuwider><zufolge>"};
 const TTagList ConjunctionSenses{u"<während2><während3><bis3><seit2><seit3><statt2><statt3>"};
 const TTagList PossessiveStems{u"<mein><dein><sein><unser><euer><ihr><ihr3><Ihr>"};
 const TTagList BisBeforePrepositions{u"<auf><zu><in><an>"};
@@ -164,9 +164,9 @@ bool SenseChooser::branchWaehrendSeit(int i) {
     const QString code = groupCode(i + 1);
     const QString digits = digitsOf(code);
     const QString base = text(i);
-    if (!digits.isEmpty() && IsWordInTagList(digits, u"<2><6><23><67>", false, false)) {
+    if (!digits.isEmpty() && IsWordInTagList(digits, u"<2><6><23><67>"_tags, false, false)) {
         setText(i, base + u'1');
-    } else if (seit && IsWordInTagList(digits, u"<3><7>", false, false) &&
+    } else if (seit && IsWordInTagList(digits, u"<3><7>"_tags, false, false) &&
                s.WordHasFeature(head(i + 1), FeatTimeExpression)) {
         setText(i, u"seit1"_s);
     } else if (seit && digits.contains(u'7') && s.BaseFormInList(head(i + 1), u"<Minute><Stunde><Woche>"_tags)) {

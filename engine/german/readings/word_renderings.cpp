@@ -23,9 +23,8 @@ constexpr int GFlagRelativeAfterPerson = 22;
 
 const TTagList AdverbialAdjectives{u"<leise><kerzengerade><nahe><schgnurgerade><schnurgerade><teilweise>"};
 const TTagList Copulas{u"<sein><sein1><werden><werden1><werden2><bleiben><scheinen>"};
-const QString CopulasAndNaming =
-    u"<sein><sein1><werden><werden1><werden2><bleiben><scheinen><heissen><heißen><nennen><machen>"
-    u"<schmecken><riechen><klingen><aussehen><wirken>"_s; // the senses: "schmeckt gut" tastes good
+const TTagList CopulasAndNaming{u"<sein><sein1><werden><werden1><werden2><bleiben><scheinen><heissen><heißen><nennen><machen>"
+    u"<schmecken><riechen><klingen><aussehen><wirken>"}; // the senses: "schmeckt gut" tastes good
 
 const TWordClassSet& BeforeAdjectiveOrVerb() {
     static const TWordClassSet set =

@@ -128,7 +128,7 @@ int decideParticipleOrFinite(TExpressionDe& s, int i) {
                 if (verbBefore) {
                     if (!(opener == first && s.ClauseStartHasFeature(i, true, true)) &&
                         !s.WordInList(opener, u"<weil><wenn><dass><daß><ob><als><da><obwohl><nachdem><bevor><falls>"
-                                              u"<sobald><solange><seit><seitdem><bis><damit><indem><sodass>"_s,
+                                              u"<sobald><solange><seit><seitdem><bis><damit><indem><sodass>"_tags,
                                       true))
                         break;
                     opener = k;
@@ -140,7 +140,7 @@ int decideParticipleOrFinite(TExpressionDe& s, int i) {
         const bool subordinate = s.WordIs(opener, u"und"_s) || s.WordIs(opener, u"oder"_s) ||
             (from == first && s.ClauseStartHasFeature(i, true, true)) ||
             s.WordInList(opener, u"<weil><wenn><dass><daß><ob><als><da><obwohl><nachdem><bevor><falls><sobald>"
-                                 u"<solange><seit><seitdem><bis><damit><indem><sodass>"_s,
+                                 u"<solange><seit><seitdem><bis><damit><indem><sodass>"_tags,
                          true);
         bool otherVerb = false, subject = false;
         for (int k = opener + 1; subordinate && k < i; ++k) {

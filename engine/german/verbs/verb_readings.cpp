@@ -20,13 +20,12 @@ using namespace german;
 namespace {
 
 // Words that open a subordinate clause (exact case; the old spelling "worinn" is kept on purpose).
-const QString ClauseOpeners =
-    u"<wer><was><wem><wen><wo><wohin><wann><wieso><warum><woran><worauf><woraus><worinn><womit><wobei>"
+const TTagList ClauseOpeners{u"<wer><was><wem><wen><wo><wohin><wann><wieso><warum><woran><worauf><woraus><worinn><womit><wobei>"
     u"<wodurch><wofür><wogegen><worin><wonach><worüber><worunter><wovon><wovor><wozu><wohinter><daß>"
     u"<dass><indessen><wohingegen><solange als><wenn><nachdem><sobald><seitdem><bevor><ehe><indem>"
     u"<indem daß><dadurch daß><ohne daß><wie wenn><als wenn><als ob><je nachdem><inwiefern><sofern>"
     u"<insofern><weil><zumal da><falls><wofern><obgleich><obwohl><wenn auch><wenn schon><wiewohl>"
-    u"<auf daß>"_s;
+    u"<auf daß>"};
 const TTagList EsGibtVerbs{u"<gibt><gab><gebe><gäbe>"};
 const TTagList EsGibtPhrases{u"<es gibt><es gab><gibt es><gab es>"};
 const QString IhrPronouns = u"<ihr>"_s;

@@ -171,8 +171,8 @@ void TExpressionDe::MarkNameCategory(int a) {
                 }
         for (int m = 1; m < word->Meanings.GetCount(); ++m)
             word->Meanings.GetItem(m).Priority = PriorityNormal;
-    } else if (IsWordInTagList(word->Text, u"<er><sie><Sie><ihm><ihn><wir><ihr><uns><euch><jemand>", false, false) ||
-               IsWordInTagList(word->BaseForm, u"<er><sie><Sie><ihm><ihn><wir><ihr><uns><euch><jemand>", false,
+    } else if (IsWordInTagList(word->Text, u"<er><sie><Sie><ihm><ihn><wir><ihr><uns><euch><jemand>"_tags, false, false) ||
+               IsWordInTagList(word->BaseForm, u"<er><sie><Sie><ihm><ihn><wir><ihr><uns><euch><jemand>"_tags, false,
                                false)) {
         word->AddFeature(FeatPerson);
     } else if (word->Text == u"etwas") {
@@ -268,7 +268,7 @@ void TExpressionDe::MarkPersonNames() {
         }
         first->AddFeature(FeatSplitFirstPart);
         // e. First names that are also words.
-        if (IsWordInTagList(first->Text, u"<Erlangen><Erika><Wagner><Ernst><Horst>", false, false) &&
+        if (IsWordInTagList(first->Text, u"<Erlangen><Erika><Wagner><Ernst><Horst>"_tags, false, false) &&
             !WordClassInSet(i - 1, WordClassSetOf({246, 247}))) {
             first->Translate = 0;
             first->AddFeature(FeatProperName);

@@ -26,9 +26,8 @@ constexpr int FeatNachBeforePlace = 207;
 constexpr int FeatPlaceBefore = 188;
 constexpr int ClassPossessive = 210;
 
-const QString BareInfinitiveVerbs =
-    u"<wollen><wollen1><sollen><dürfen><können><müssen><mögen><werden><bleiben><lassen><fühlen><hören>"
-    u"<sehen><spüren><machen><finden><gehen><fahren><kommen><lernen><lehren><helfen>"_s;
+const TTagList BareInfinitiveVerbs{u"<wollen><wollen1><sollen><dürfen><können><müssen><mögen><werden><bleiben><lassen><fühlen><hören>"
+    u"<sehen><spüren><machen><finden><gehen><fahren><kommen><lernen><lehren><helfen>"};
 const TTagList GermanAdjectiveForms{u"<Deutsche><Deutsches><Deutschen><Deutscher><Deutschem>"};
 const TTagList ModalVerbs{u"<wollen><wollen1><sollen><dürfen><können><müssen><mögen>"};
 
@@ -191,7 +190,7 @@ void TExpressionDe::MarkWordReadings() {
                                ? u"ihr3"_s
                                : u"ihr6"_s;
                 }
-                if (word->SentenceStart && IsWordInTagList(text, u"<ihr3><ihr7>", false, false)) text = u"Ihr8"_s;
+                if (word->SentenceStart && IsWordInTagList(text, u"<ihr3><ihr7>"_tags, false, false)) text = u"Ihr8"_s;
                 if (text != word->Text) {
                     LookUpWordAs(i, text, QString(), 0);
                     word->Text = text;
