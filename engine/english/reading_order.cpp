@@ -5,6 +5,7 @@
 #include "dictionary/grammar/word_types.h"
 #include "engine/engine_codes.h"
 #include "foundation/language/language_table.h"
+#include "foundation/text/tag_list.h"
 #include "foundation/text/text_lists.h"
 
 namespace wf {

@@ -24,10 +24,13 @@ namespace wf {
 
 namespace {
 
-// The text holds a bracket of a tag unit.
-bool holdsBracket(QStringView text) {
-    for (const QChar ch : text)
-        if (ch == u'<' || ch == u'>') return true;
+// Whether a word of n letters, shorter than the item, can be a unit of the list "<" + item + ">": the unit
+// either opens the list (the item's letter n closes it with ">") or follows a "<" among the item's first
+// (size - n) letters. Brackets only: the letters themselves are compared by the scan.
+bool mayBeShorterUnit(qsizetype n, QStringView item) {
+    if (item[n] == u'>') return true;
+    for (const QChar ch : item.first(item.size() - n))
+        if (ch == u'<') return true;
     return false;
 }
 
@@ -132,7 +135,7 @@ bool TBaseExpression::WordIs(int i, QStringView text, bool ignoreCase, bool igno
     if (SourceLanguage != LanguageRussian) {
         // IsWordTagItem's answers without the call where the word is taken as it is: a longer word is never
         // the item, one as long is it when the texts are equal, a shorter one only a unit of an item holding
-        // brackets ("a><b").
+        // brackets ("a><b") where they allow one.
         if (!ignoreNumber) {
             const qsizetype n = word.size();
             if (n > text.size()) return false;
@@ -140,7 +143,7 @@ bool TBaseExpression::WordIs(int i, QStringView text, bool ignoreCase, bool igno
                 if (ignoreCase) return IsWordTagItem(word, text, true, false);
                 return n == 0 || std::memcmp(word.constData(), text.data(), std::size_t(n) * sizeof(QChar)) == 0;
             }
-            if (!holdsBracket(text)) return false;
+            if (!mayBeShorterUnit(n, text)) return false;
         }
         return IsWordTagItem(word, text, ignoreCase, ignoreNumber);
     }
