@@ -53,6 +53,13 @@ bool textInList(QStringView text, QStringView list, bool ignoreCase, bool ignore
     return IsWordInTagList(text, list, ignoreCase, ignoreNumber);
 }
 
+// textInList(text, "<" + item + ">"): out of line, so that the callers' quick paths keep a small frame.
+[[gnu::noinline]] bool textIsItem(QStringView text, QStringView item, bool ignoreCase, bool ignoreNumber,
+                                  int language) {
+    TagBuffer buffer;
+    return textInList(text, oneItemList(item, buffer), ignoreCase, ignoreNumber, language);
+}
+
 bool textEquals(const QString& a, const QString& b, int language) {
     if (language == LanguageRussian)
         return RemoveAccents(a, LanguageRussian) == RemoveAccents(b, LanguageRussian);
@@ -147,8 +154,7 @@ bool TBaseExpression::WordIs(int i, QStringView text, bool ignoreCase, bool igno
         }
         return IsWordTagItem(word, text, ignoreCase, ignoreNumber);
     }
-    TagBuffer buffer;
-    return textInList(word, oneItemList(text, buffer), ignoreCase, ignoreNumber, SourceLanguage);
+    return textIsItem(word, text, ignoreCase, ignoreNumber, SourceLanguage);
 }
 
 bool TBaseExpression::WordPartInList(int i, QStringView list, bool ignoreCase, bool ignoreNumber) {
