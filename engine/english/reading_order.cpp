@@ -16,7 +16,8 @@ namespace {
 
 // Plural nouns whose own headword is the everyday reading, before the plural of the singular
 // ("glasses" die Brille, not die Gläser; "parents" die Eltern, not die Elternteile).
-const TTagList OwnPluralNouns{u"<glasses><parents><goods><papers><works><clothes><contents><customs><manners><stairs><thanks>"
+const TTagList OwnPluralNouns{
+    u"<glasses><parents><goods><papers><works><clothes><contents><customs><manners><stairs><thanks>"
     u"<surroundings><belongings><premises><spectacles><savings><earnings><trousers><scissors><jeans>"
     u"<grandparents>"};
 

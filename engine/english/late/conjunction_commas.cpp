@@ -16,7 +16,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // German conjunctions whose clause is set off by a comma.
-const TTagList CommaConjunctions{u"<weil><ob><als><wenn><falls><obwohl><bevor><nachdem><sobald><solange><seitdem><bis><damit><während>"
+const TTagList CommaConjunctions{
+    u"<weil><ob><als><wenn><falls><obwohl><bevor><nachdem><sobald><solange><seitdem><bis><damit><während>"
     u"<aber><sondern>"};
 
 } // namespace

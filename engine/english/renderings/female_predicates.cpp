@@ -14,7 +14,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Subjects that name a woman, and the titles of women's names.
-const TTagList FemaleSubjects{u"<she><woman><women><girl><mother><sister><daughter><wife><aunt><niece><grandmother><granddaughter>"
+const TTagList FemaleSubjects{
+    u"<she><woman><women><girl><mother><sister><daughter><wife><aunt><niece><grandmother><granddaughter>"
     u"<lady><queen><princess><bride><girlfriend>"};
 const TTagList FemaleTitles{u"<Mrs><Mrs.><Miss><Ms><Ms.><Madam><Lady>"};
 

@@ -97,7 +97,8 @@ const TTagList ThirdPersonSubjects{
 const TTagList IrregularPastForms{u"<spoke><saw><fell><broke><drove><bore><rose><shook><lay><shot><bit><found><slew>"};
 const TTagList Coordinators{u"<and><or><,><&>"};
 const TTagList VerbOpeners{u"<gotta><gonna><wanna><help><let><need>"};
-const TTagList ModalNounsAfterDeterminer{u"<can><canst><cannot><may><mayest><mayst><might><mightest><mightst><need><must><like>"};
+const TTagList ModalNounsAfterDeterminer{
+    u"<can><canst><cannot><may><mayest><mayst><might><mightest><mightst><need><must><like>"};
 const TTagList Determiners{u"<a><the><no><my><your><thy><his><her><its><our><their>"};
 
 const TWordClassSet ArticleClasses = WordClassSetOf({116, 117});

@@ -135,16 +135,19 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").
-const TTagList QuestionOpeners{u"<was><wer><wen><wem><wessen><wo><wann><warum><weshalb><wieso><wie><wohin>"
-                                u"<woher><womit><wofür><worüber><ob><welche><welcher><welches><welchen>"};
+const TTagList QuestionOpeners{
+    u"<was><wer><wen><wem><wessen><wo><wann><warum><weshalb><wieso><wie><wohin>"
+    u"<woher><womit><wofür><worüber><ob><welche><welcher><welches><welchen>"};
 
 // Conjunctions that open a dependent clause.
-const TTagList Subordinators{u"<weil><wenn><dass><daß><ob><als><da><obwohl><nachdem><bevor><während><falls>"
-                              u"<sobald><solange><seit><seitdem><bis><damit><indem><ehe>"};
+const TTagList Subordinators{
+    u"<weil><wenn><dass><daß><ob><als><da><obwohl><nachdem><bevor><während><falls>"
+    u"<sobald><solange><seit><seitdem><bis><damit><indem><ehe>"};
 
 // Verbs of saying and thinking after which English writes a reported clause without a comma.
-const TTagList ReportedClauseVerbs{u"<sagen><meinen><glauben><denken><wissen><hoffen><finden><erzählen>"
-                               u"<antworten><schreiben><behaupten><fürchten><vermuten><fragen>"};
+const TTagList ReportedClauseVerbs{
+    u"<sagen><meinen><glauben><denken><wissen><hoffen><finden><erzählen>"
+    u"<antworten><schreiben><behaupten><fürchten><vermuten><fragen>"};
 
 bool isClauseMark(TExpressionDe& s, int i) {
     return s.WordInList(i, u"<,><;><:><und><oder><aber><.><!><?>"_tags) || s.WordHasFeature(i, FeatClauseStart);

@@ -322,7 +322,8 @@ void romanceRules(TExpressionDe& s) {
     MovePrepositionalAdverbs(s);
 }
 
-const TTagList QuestionWordList{u"<was><wo><woher><wohin><wobei><wann><warum><weshalb><weswegen><wieso><wieviel><wen><woran><worauf>"
+const TTagList QuestionWordList{
+    u"<was><wo><woher><wohin><wobei><wann><warum><weshalb><weswegen><wieso><wieviel><wen><woran><worauf>"
     u"<woraus><worinn><womit><wobei><wodurch><wofür><wogegen><worin><wonach><worüber><worunter><wovon>"
     u"<wie viel><wie lange>"
     u"<wovor><wozu><wohinter>"};

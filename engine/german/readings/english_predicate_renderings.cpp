@@ -38,7 +38,8 @@ constexpr ExperiencerPronoun ExperiencerPronouns[] = {
 };
 
 // Determiners that mark a noun group as a dative ("meinem Vater", "dem Kind").
-const TTagList ExperiencerDeterminers{u"<dem><einem><meinem><deinem><seinem><ihrem><unserem><eurem><Ihrem><diesem><jedem><keinem>"};
+const TTagList ExperiencerDeterminers{
+    u"<dem><einem><meinem><deinem><seinem><ihrem><unserem><eurem><Ihrem><diesem><jedem><keinem>"};
 
 // German subject pronouns with their English object form.
 struct ExperiencedObject {

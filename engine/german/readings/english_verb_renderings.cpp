@@ -65,11 +65,13 @@ const QString PerfectAdverbs =
 const QString ExperienceAdverbs = u"<noch nie><jemals><je><noch niemals>"_s;
 
 // Words that tie a clause to a finished time: with them the simple past stays.
-const TTagList PastTimeWords{u"<gestern><vorgestern><damals><neulich><vorhin><früher><letzte><letzten><letzter><letztes><vor>"
+const TTagList PastTimeWords{
+    u"<gestern><vorgestern><damals><neulich><vorhin><früher><letzte><letzten><letzter><letztes><vor>"
     u"<am><im><um><als><seit><seitdem>"};
 
 // Verbs after which "gut", "schlecht" ... describe the subject, not the doing: "schmeckt gut" tastes good.
-const TTagList LinkingVerbs{u"<sein><sein1><werden><werden1><werden2><bleiben><schmecken><riechen><klingen><aussehen><scheinen>"
+const TTagList LinkingVerbs{
+    u"<sein><sein1><werden><werden1><werden2><bleiben><schmecken><riechen><klingen><aussehen><scheinen>"
     u"<wirken><fühlen><finden><gehen><halten>"};
 
 // The German participle classes.

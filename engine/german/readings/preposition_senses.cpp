@@ -28,8 +28,9 @@ constexpr int GFlagAfterLaut = 44;
 constexpr int TargetCaseGenitive = 2;
 
 const TTagList TwoWayPrepositions{u"<in><an><auf><hinter><neben><über><unter><vor><zwischen>"};
-const TTagList Postpositions{u"<nach><entgegen><gegenüber><gemäß><entlang><halber><zugunsten><zuungunsten>"
-                              u"<zuwider><zufolge>"};
+const TTagList Postpositions{
+    u"<nach><entgegen><gegenüber><gemäß><entlang><halber><zugunsten><zuungunsten>"
+    u"<zuwider><zufolge>"};
 const TTagList ConjunctionSenses{u"<während2><während3><bis3><seit2><seit3><statt2><statt3>"};
 const TTagList PossessiveStems{u"<mein><dein><sein><unser><euer><ihr><ihr3><Ihr>"};
 const TTagList BisBeforePrepositions{u"<auf><zu><in><an>"};

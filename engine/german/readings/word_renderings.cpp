@@ -23,39 +23,40 @@ constexpr int GFlagRelativeAfterPerson = 22;
 
 const TTagList AdverbialAdjectives{u"<leise><kerzengerade><nahe><schgnurgerade><schnurgerade><teilweise>"};
 const TTagList Copulas{u"<sein><sein1><werden><werden1><werden2><bleiben><scheinen>"};
-const TTagList CopulasAndNaming{u"<sein><sein1><werden><werden1><werden2><bleiben><scheinen><heissen><heißen><nennen><machen>"
+const TTagList CopulasAndNaming{
+    u"<sein><sein1><werden><werden1><werden2><bleiben><scheinen><heissen><heißen><nennen><machen>"
     u"<schmecken><riechen><klingen><aussehen><wirken>"}; // the senses: "schmeckt gut" tastes good
-
-const TWordClassSet& BeforeAdjectiveOrVerb() {
+    
+    const TWordClassSet& BeforeAdjectiveOrVerb() {
     static const TWordClassSet set =
-        ClassRanges({{50, 90}, {160, 179}, {191, 195}, {197, 198}, {250, 253}});
+    ClassRanges({{50, 90}, {160, 179}, {191, 195}, {197, 198}, {250, 253}});
     return set;
-}
-
-const TWordClassSet& ModifiedByAdverb() {
+    }
+    
+    const TWordClassSet& ModifiedByAdverb() {
     static const TWordClassSet set = ClassRanges({{50, 90}, {160, 169}, {171, 179}, {191, 195}});
     return set;
-}
-
-} // namespace
-
-void TExpressionDe::ChooseWordRenderings() {
+    }
+    
+    } // namespace
+    
+    void TExpressionDe::ChooseWordRenderings() {
     TExprWordsDe* words = GetWords();
     static const TWordClassSet notBeforeWohl = ClassRanges({{201, 230}, {246, 247}});
     for (int i = 0; i < words->GetCount(); ++i) {
-        TExprWordDe* w = words->GetWord(i);
-        if (WordIs(i, u"wohl"_s)) {
-            const int v = FindClauseVerbComplement(i, VerbForms(), -1, true);
-            if (WordClassInSet(i + 1, BeforeAdjectiveOrVerb()) && !WordClassInSet(i + 1, notBeforeWohl)) continue;
-            if (v < 0 || BaseFormIs(v, u"fühlen"_s) || WordIs(i - 1, u"recht"_s)) continue;
-            if (TargetLanguage == LanguagePolish)
-                w->ReplaceTranslations(u"chyba"_s, true);
-            else if (TargetLanguage == LanguageEnglish)
-                w->ReplaceTranslations(u"perhaps"_s, true);
-        } else if (BaseFormIs(i, u"jährig"_s) || BaseFormIs(i, u"Jährig"_s)) {
-            const auto above1 = [words, this](int k) {
-                return IsValidIndex(k) && words->GetWord(k)->GetNumberValue() > 1;
-            };
+    TExprWordDe* w = words->GetWord(i);
+    if (WordIs(i, u"wohl"_s)) {
+    const int v = FindClauseVerbComplement(i, VerbForms(), -1, true);
+    if (WordClassInSet(i + 1, BeforeAdjectiveOrVerb()) && !WordClassInSet(i + 1, notBeforeWohl)) continue;
+    if (v < 0 || BaseFormIs(v, u"fühlen"_s) || WordIs(i - 1, u"recht"_s)) continue;
+    if (TargetLanguage == LanguagePolish)
+    w->ReplaceTranslations(u"chyba"_s, true);
+    else if (TargetLanguage == LanguageEnglish)
+    w->ReplaceTranslations(u"perhaps"_s, true);
+    } else if (BaseFormIs(i, u"jährig"_s) || BaseFormIs(i, u"Jährig"_s)) {
+    const auto above1 = [words, this](int k) {
+    return IsValidIndex(k) && words->GetWord(k)->GetNumberValue() > 1;
+    };
             const bool afterNumber = WordHasFeature(i - 1, FeatNumberEndingHyphen) || above1(i - 1) ||
                                      (WordIs(i - 1, u"-"_s) && above1(i - 2));
             if (!afterNumber) continue;

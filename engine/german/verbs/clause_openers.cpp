@@ -21,13 +21,15 @@ constexpr int KindRelativeOpener = 1;
 // The relative-pronoun readings of der/die/das and their relatives.
 const TTagList RelativeReadings{u"<der4><deren4><dessen4><denen4><derer4>"};
 
-const TTagList Conjunctions{u"<bevor><dass><daß><ehe><falls><indem><nachdem><ob><obgleich><obschon><obwohl><obzwar><seitdem>"
+const TTagList Conjunctions{
+    u"<bevor><dass><daß><ehe><falls><indem><nachdem><ob><obgleich><obschon><obwohl><obzwar><seitdem>"
     u"<sobald><sofern><solange><sooft><sowenig><weil><wenn><wenngleich><wennschon><wiewohl><wohingegen>"
     u"<zumal da><selbst wenn>"};
 const QString TwoWordConjunctions =
     u"<als dass><als ob><als wenn><anstatt dass><auf dass><außer wenn><außer dass><je nachdem><kaum dass>"
     u"<nur dass><ohne dass><so dass><statt dass><wie wenn>"_s;
-const TTagList Interrogatives{u"<was><wer><wessen><wem><wen><was für ein><was für><welcher><wo><woher><wohin><wobei><wann><warum>"
+const TTagList Interrogatives{
+    u"<was><wer><wessen><wem><wen><was für ein><was für><welcher><wo><woher><wohin><wobei><wann><warum>"
     u"<weshalb><weswegen><wieso><wieviel><worauf><worin><wonach><woraus><worüber><wofür><wogegen>"
     u"<wohingegen><wohinter><womit><woran><worum><worunter><wovon><wovor><wozu>"};
 const TTagList ObVerbs{u"<liegen><siegen><walten>"};

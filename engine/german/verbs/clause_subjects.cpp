@@ -39,7 +39,8 @@ const TWordClassSet& PersonFromPreviousVerb() {
 
 const TTagList RelativeReadings{u"<der4><deren4><dessen4><denen4><derer4>"};
 const TTagList PronounSubjects{u"<ich><du><wir><ihr><ihr1><ihr2><ihr5>"};
-const TTagList EsGebenModals{u"<soll><muß><muss><sollte><musste><mußte><darf><kann><konnte><müsste><müßte><müsse><könne>"};
+const TTagList EsGebenModals{
+    u"<soll><muß><muss><sollte><musste><mußte><darf><kann><konnte><müsste><müßte><müsse><könne>"};
 
 } // namespace
 

@@ -24,9 +24,11 @@ constexpr int EntryOptionPolishInfinitiveUse = 17;
 
 // The negation words. "nirdgends" is a misspelling kept as it was found in older word lists; the
 // correct "nirgends" follows it.
-const TTagList NegationWords{u"<nicht><niemand><niemandem><niemanden><nichts><kein><keines><keinem><keinen><keiner><keine><nie>"
+const TTagList NegationWords{
+    u"<nicht><niemand><niemandem><niemanden><nichts><kein><keines><keinem><keinen><keiner><keine><nie>"
     u"<niemals><nirdgends><nirgends><nirgendwo><nirgendwohin><nimmermehr><nicht2><keineswegs><auch nicht>"};
-const TTagList PronounList{u"<Ich><ich><du><Du><er><man><wir><ihr><ihr1><ihr2><ihr5><sie2><Sie3><Sie2><Sie3><Sie><Sie7><Sie8>"
+const TTagList PronounList{
+    u"<Ich><ich><du><Du><er><man><wir><ihr><ihr1><ihr2><ihr5><sie2><Sie3><Sie2><Sie3><Sie><Sie7><Sie8>"
     u"<sie><Sie1><sie1><sie11><Sie4><sie5><mir><mich><dir><dich><ihm><ihn><uns><euch><ihnen><Ihnen><sich>"};
 const TTagList ReflexivePronouns{u"<sich><mir><mich><dir><dich><uns><euch>"};
 const TTagList AccusativeReflexives{u"<sich><mich><dich><uns><euch>"};

@@ -20,7 +20,8 @@ using namespace german;
 namespace {
 
 // Words that open a subordinate clause (exact case; the old spelling "worinn" is kept on purpose).
-const TTagList ClauseOpeners{u"<wer><was><wem><wen><wo><wohin><wann><wieso><warum><woran><worauf><woraus><worinn><womit><wobei>"
+const TTagList ClauseOpeners{
+    u"<wer><was><wem><wen><wo><wohin><wann><wieso><warum><woran><worauf><woraus><worinn><womit><wobei>"
     u"<wodurch><wofür><wogegen><worin><wonach><worüber><worunter><wovon><wovor><wozu><wohinter><daß>"
     u"<dass><indessen><wohingegen><solange als><wenn><nachdem><sobald><seitdem><bevor><ehe><indem>"
     u"<indem daß><dadurch daß><ohne daß><wie wenn><als wenn><als ob><je nachdem><inwiefern><sofern>"

@@ -34,8 +34,9 @@ constexpr int ClassDefiniteArticle = 247;
 constexpr int ClassOrdinalNumeral = 202;
 constexpr int ClassCardinalOne = 203;
 
-const TTagList ContractedPrepositions{u"<beim><hinterm><überm><unterm><vorm><zum><am><im><vom><ans><aufs>"
-                                       u"<durchs><fürs><hinters><ins><übers><ums><unters><vors><zur><hintern>"};
+const TTagList ContractedPrepositions{
+    u"<beim><hinterm><überm><unterm><vorm><zum><am><im><vom><ans><aufs>"
+    u"<durchs><fürs><hinters><ins><übers><ums><unters><vors><zur><hintern>"};
 
 // The article a contracted preposition holds, and whether the preposition ends in "n" ("am" -> "an").
 struct Contraction {
@@ -68,7 +69,8 @@ void relookUp(TBaseExprWord* word, const QString& text) {
 
 // Words that follow an imperative opening a sentence and never a noun subject ("Mach dir ...", "Schalte
 // den Fernseher aus"): a German statement has its verb second.
-const TTagList ImperativeFollowers{u"<dir><mir><mich><dich><uns><euch><den><dem><einen><einem><doch><mal><bitte><ihn><ihm><es>"};
+const TTagList ImperativeFollowers{
+    u"<dir><mir><mich><dich><uns><euch><den><dem><einen><einem><doch><mal><bitte><ihn><ihm><es>"};
 
 // The sentence's first word read in lower case when that reading is a verb; otherwise its readings stay.
 bool tryImperativeReading(TExpressionDe& s, TBaseExprWord* word) {

@@ -26,7 +26,8 @@ constexpr int FeatNachBeforePlace = 207;
 constexpr int FeatPlaceBefore = 188;
 constexpr int ClassPossessive = 210;
 
-const TTagList BareInfinitiveVerbs{u"<wollen><wollen1><sollen><dürfen><können><müssen><mögen><werden><bleiben><lassen><fühlen><hören>"
+const TTagList BareInfinitiveVerbs{
+    u"<wollen><wollen1><sollen><dürfen><können><müssen><mögen><werden><bleiben><lassen><fühlen><hören>"
     u"<sehen><spüren><machen><finden><gehen><fahren><kommen><lernen><lehren><helfen>"};
 const TTagList GermanAdjectiveForms{u"<Deutsche><Deutsches><Deutschen><Deutscher><Deutschem>"};
 const TTagList ModalVerbs{u"<wollen><wollen1><sollen><dürfen><können><müssen><mögen>"};
