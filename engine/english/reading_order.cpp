@@ -5,6 +5,7 @@
 #include "dictionary/grammar/word_types.h"
 #include "engine/engine_codes.h"
 #include "foundation/language/language_table.h"
+#include "foundation/text/tag_list.h"
 #include "foundation/text/text_lists.h"
 
 namespace wf {
@@ -15,10 +16,10 @@ namespace {
 
 // Plural nouns whose own headword is the everyday reading, before the plural of the singular
 // ("glasses" die Brille, not die Gläser; "parents" die Eltern, not die Elternteile).
-const QString OwnPluralNouns =
+const TTagList OwnPluralNouns{
     u"<glasses><parents><goods><papers><works><clothes><contents><customs><manners><stairs><thanks>"
     u"<surroundings><belongings><premises><spectacles><savings><earnings><trousers><scissors><jeans>"
-    u"<grandparents>"_s;
+    u"<grandparents>"};
 
 bool isPluralClass(int wordClass) {
     return wordClass == 15 || wordClass == 16 || wordClass == 17;

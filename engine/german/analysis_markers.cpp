@@ -27,7 +27,7 @@ void TExpressionDe::AddAnalysisMarkers() {
             --before;
         if (BaseFormInList(i, derForms) && InSameGroup(i, i + 1) && WordIs(before, u","_s))
             w->AddDebugMarker(u"[PRZEC+DER+ZGODNAGN]"_s);
-        if (IsVerbForm(i, false) && WordInList(i - 1, u"<und><oder>"_s) && IsInBareNounGroup(i + 1))
+        if (IsVerbForm(i, false) && WordInList(i - 1, u"<und><oder>"_tags) && IsInBareNounGroup(i + 1))
             w->AddDebugMarker(u"[UO+FO+GNB]"_s);
         const TWordClassSet classes = w->Meanings.GetWordClasses(false, false);
         if ((classes & adjectives).any() && (classes & verbs).any()) {

@@ -160,10 +160,13 @@ std::span<const TGermanStep> GermanSteps() {
 TExpressionDe::TExpressionDe(TExpressions* owner) : TBaseExpression(owner) {
     WordList = std::make_unique<TExprWordsDe>(this, Subset, SourceLanguage, TargetLanguage,
                                               owner ? owner->Factory.get() : nullptr);
+    // The list stays for the sentence's whole life: the word tests read it without the virtual call.
+    FixedWords = WordList.get();
 }
 
 TExpressionDe::~TExpressionDe() {
-    // The words go before the base, which they may still reach while they go.
+    // The words go before the base, which they may still reach while they go (asking GetWords()).
+    FixedWords = nullptr;
     WordList.reset();
 }
 
@@ -178,7 +181,7 @@ bool TExpressionDe::IsInfinitive(int i) {
 }
 
 bool TExpressionDe::MatchTemplateToken(int i, const QString& token) {
-    if (token == u"{dass}"_s) return WordInList(SkipWordsInList(i, u"<,>"_s, false), u"<dass><daß>"_s);
+    if (token == u"{dass}"_s) return WordInList(SkipWordsInList(i, u"<,>"_s, false), u"<dass><daß>"_tags);
     if (token == u"{gen}"_s) return NounGroupCaseMatches(i, u"26"_s, true, false);
     if (token == u"{dat}"_s) return NounGroupCaseMatches(i, u"37"_s, true, false);
     if (token == u"infzu$"_s) return WordIs(i, u"zu"_s) && WordClassIs(i + 1, german::ClassInfinitiveWithZu);
@@ -199,7 +202,7 @@ bool TExpressionDe::GetTemplateTokenRange(int anchor, int code, int& first, int&
 }
 
 int TExpressionDe::FindInfinitiveVerb(int i) {
-    if (!WordInList(i, u"<zu>"_s)) return -1;
+    if (!WordInList(i, u"<zu>"_tags)) return -1;
     const int j = SkipAdverbs(i + 1, false);
     return WordClassInSet(j, german::InfinitiveClasses()) ? j : -1;
 }
@@ -235,7 +238,7 @@ int TExpressionDe::FindClauseVerbComplement(int i, const TWordClassSet& classes,
         if (WordClassInSet(j, classes)) r = j;
     if (r < 0) return -1;
     int wanted = -1;
-    if (BaseFormInList(r, u"<scheinen><erscheinen>"_s))
+    if (BaseFormInList(r, u"<scheinen><erscheinen>"_tags))
         wanted = FeatGermanVerbReading151;
     else if (WordHasFeature(r, FeatGermanModal))
         wanted = modal ? FeatGermanModalInfinitive : -1;

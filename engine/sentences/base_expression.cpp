@@ -86,15 +86,18 @@ bool TBaseExpression::InSameGroup(int i, int j) {
 }
 
 bool TBaseExpression::WordClassIs(int i, int wordClass) {
-    return IsValidIndex(i) && listWord(i)->WordClass == wordClass;
+    const TBaseExprWord* word = validWord(i);
+    return word && word->WordClass == wordClass;
 }
 
 bool TBaseExpression::WordClassInSet(int i, const TWordClassSet& set) {
-    return IsValidIndex(i) && InSet(set, listWord(i)->WordClass);
+    const TBaseExprWord* word = validWord(i);
+    return word && InSet(set, word->WordClass);
 }
 
 bool TBaseExpression::AltWordClassInSet(int i, const TWordClassSet& set) {
-    return IsValidIndex(i) && InSet(set, listWord(i)->AltWordClass);
+    const TBaseExprWord* word = validWord(i);
+    return word && InSet(set, word->AltWordClass);
 }
 
 bool TBaseExpression::HasAlternativeWords() {

@@ -302,6 +302,11 @@ public:
 protected:
     // GetWords() and GetWords()->GetWord(i), without the virtual calls for a sentence whose list is fixed.
     TBaseExprWords* wordList() { return FixedWords ? FixedWords : GetWords(); }
+    // The word at i when i is in the sentence (IsValidIndex), else null: one look at the list for both.
+    TBaseExprWord* validWord(int i) {
+        TBaseExprWords* words = wordList();
+        return words ? words->WordAt(i) : nullptr;
+    }
     // The word at i, straight from the list; outside it the list's placeholder.
     TBaseExprWord* listWord(int i) {
         TBaseExprWords* words = wordList();
@@ -309,7 +314,7 @@ protected:
         return words->GetWord(i);
     }
     // The list GetWords() answers for the whole life of the sentence, set by a language sentence whose
-    // list hands out its own words (GetWord not overridden); null: the sentence asks GetWords() each time.
+    // list stays the same from its construction on; null: the sentence asks GetWords() each time.
     TBaseExprWords* FixedWords = nullptr;
 
     // Runs fn on every sentence nested under a word, words in order, sentences in list order.

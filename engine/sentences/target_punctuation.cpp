@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Polish renderings that open a clause even where the analysis marked nothing.
-const QString PolishClauseWords = u"<który><że><gdzie><aby>"_s;
+const TTagList PolishClauseWords{u"<który><że><gdzie><aby>"};
 
 bool endsWithBlank(const QString& s) {
     return s.endsWith(u' ');

@@ -104,7 +104,7 @@ int TBaseExpression::GetTemplateScopeCode(int i, int category, TCollocation& ent
     const int n = int(parts.size());
     const QString t0 = n > 0 ? parts[0] : QString();
     const QString t1 = n > 1 ? parts[1] : QString();
-    if (n > 0 && (IsWordInTagList(t0, u"<c1><c2><c3><c4><c5><c6><c7>", false, false) || t0.startsWith(u'$')))
+    if (n > 0 && (IsWordInTagList(t0, u"<c1><c2><c3><c4><c5><c6><c7>"_tags, false, false) || t0.startsWith(u'$')))
         return 16;
     if (hasTag(tags, u"ZS")) return 0;
     if (hasTag(tags, u"ZZ")) return 26;
@@ -126,11 +126,11 @@ int TBaseExpression::GetTemplateScopeCode(int i, int category, TCollocation& ent
             return 9;
         }
         if (prepositional) return 8;
-        if (IsWordInTagList(t0, u"<Sax><sb's>", false, false)) return 7;
+        if (IsWordInTagList(t0, u"<Sax><sb's>"_tags, false, false)) return 7;
         if (t0.startsWith(u"W:")) return 14;
         return 6;
     case CatVerb: {
-        if (n > 0 && IsWordInTagList(t0, u"<that><A$><inf$><infwithoutto$>", false, false)) return 13;
+        if (n > 0 && IsWordInTagList(t0, u"<that><A$><inf$><infwithoutto$>"_tags, false, false)) return 13;
         if (t0.startsWith(u"W:")) return 14;
         if (prepositional) {
             const bool inf = (n >= 3 && t1 == u"+" && parts[2] == u"inf$") || (n >= 2 && t1 == u"inf$");
@@ -385,7 +385,7 @@ bool TBaseExpression::MatchTemplateToken(int i, const QString& t) {
         const int v = FindInfinitiveVerb(i);
         return IsValidIndex(v) && words->WordAt(v)->BaseForm == u"be";
     }
-    if (t == u"that") return w && IsWordInTagList(w->Text, u"<that><that4>", false, false);
+    if (t == u"that") return w && IsWordInTagList(w->Text, u"<that><that4>"_tags, false, false);
     if (t == u"sax+ger") return MatchTemplateToken(i, u"ger$"_s) && MatchTemplateToken(i - 1, u"Sax"_s);
     if (t.startsWith(u"W:")) return MatchTemplateToken(i, t.mid(2));
     if (t.size() > 1 && t[0] == u'$' && t[1].isDigit()) {

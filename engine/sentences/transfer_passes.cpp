@@ -488,7 +488,7 @@ void TBaseExpression::MarkSubjunctive() {
         if (WordCategoryIs(i, CatConjunction) && inTagListIgnoringCase(lists->conjunctions, main)) {
             start = i + 1;
         } else if (SourceLanguage == LanguageEnglish && IsVerbWord(i) &&
-                   (WordInList(i + 1, u"<that4><CONJ1>"_s) || BaseFormInList(i + 1, u"<that4><CONJ1>"_s)) &&
+                   (WordInList(i + 1, u"<that4><CONJ1>"_tags) || BaseFormInList(i + 1, u"<that4><CONJ1>"_tags)) &&
                    inTagListIgnoringCase(lists->verbs, main)) {
             start = i + 2;
         } else if (!lists->impersonal.isEmpty() && IsVerbWord(i) &&

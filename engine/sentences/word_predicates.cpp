@@ -18,9 +18,21 @@
 
 #include <QVarLengthArray>
 
+#include <cstring>
+
 namespace wf {
 
 namespace {
+
+// Whether a word of n letters, shorter than the item, can be a unit of the list "<" + item + ">": the unit
+// either opens the list (the item's letter n closes it with ">") or follows a "<" among the item's first
+// (size - n) letters. Brackets only: the letters themselves are compared by the scan.
+bool mayBeShorterUnit(qsizetype n, QStringView item) {
+    if (item[n] == u'>') return true;
+    for (const QChar ch : item.first(item.size() - n))
+        if (ch == u'<') return true;
+    return false;
+}
 
 // "<" + text + ">" on the stack for ordinary texts.
 using TagBuffer = QVarLengthArray<QChar, 64>;
@@ -41,6 +53,13 @@ bool textInList(QStringView text, QStringView list, bool ignoreCase, bool ignore
     return IsWordInTagList(text, list, ignoreCase, ignoreNumber);
 }
 
+// textInList(text, "<" + item + ">"): out of line, so that the callers' quick paths keep a small frame.
+[[gnu::noinline]] bool textIsItem(QStringView text, QStringView item, bool ignoreCase, bool ignoreNumber,
+                                  int language) {
+    TagBuffer buffer;
+    return textInList(text, oneItemList(item, buffer), ignoreCase, ignoreNumber, language);
+}
+
 bool textEquals(const QString& a, const QString& b, int language) {
     if (language == LanguageRussian)
         return RemoveAccents(a, LanguageRussian) == RemoveAccents(b, LanguageRussian);
@@ -52,19 +71,23 @@ bool textEquals(const QString& a, const QString& b, int language) {
 // ---- grammar class and category ----
 
 bool TBaseExpression::AltWordClassIs(int i, int wordClass) {
-    return IsValidIndex(i) && listWord(i)->AltWordClass == wordClass;
+    const TBaseExprWord* word = validWord(i);
+    return word && word->AltWordClass == wordClass;
 }
 
 bool TBaseExpression::InitialWordClassIs(int i, int wordClass) {
-    return IsValidIndex(i) && listWord(i)->InitialWordClass == wordClass;
+    const TBaseExprWord* word = validWord(i);
+    return word && word->InitialWordClass == wordClass;
 }
 
 bool TBaseExpression::WordCategoryIs(int i, int category) {
-    return IsValidIndex(i) && listWord(i)->Category == category;
+    const TBaseExprWord* word = validWord(i);
+    return word && word->Category == category;
 }
 
 bool TBaseExpression::WordCategoryInSet(int i, const TCategorySet& set) {
-    return IsValidIndex(i) && InSet(set, listWord(i)->Category);
+    const TBaseExprWord* word = validWord(i);
+    return word && InSet(set, word->Category);
 }
 
 bool TBaseExpression::WordClassAllowsCategory(int i, int category) {
@@ -89,39 +112,49 @@ bool TBaseExpression::WordClassInSetNotInList(int i, const TWordClassSet& set, Q
 // ---- text and base form ----
 
 bool TBaseExpression::WordInList(int i, QStringView list, bool ignoreCase, bool ignoreNumber) {
-    if (!IsValidIndex(i)) return false;
-    const QString& text = listWord(i)->Text;
+    const TBaseExprWord* word = validWord(i);
+    if (!word) return false;
+    const QString& text = word->Text;
     if (SourceLanguage != LanguageRussian) return IsWordInTagList(text, list, ignoreCase, ignoreNumber);
     return textInList(text, list, ignoreCase, ignoreNumber, SourceLanguage);
 }
 
 bool TBaseExpression::WordInList(int i, const TTagList& list, bool ignoreCase, bool ignoreNumber) {
-    if (!IsValidIndex(i)) return false;
-    const QString& text = listWord(i)->Text;
+    const TBaseExprWord* word = validWord(i);
+    if (!word) return false;
+    const QString& text = word->Text;
     if (SourceLanguage == LanguageRussian) return textInList(text, list, ignoreCase, ignoreNumber, SourceLanguage);
     return list.Contains(text, ignoreCase, ignoreNumber);
 }
 
 bool TBaseExpression::BaseFormInList(int i, const TTagList& list) {
-    if (!IsValidIndex(i)) return false;
-    const QString& form = listWord(i)->BaseForm;
+    const TBaseExprWord* word = validWord(i);
+    if (!word) return false;
+    const QString& form = word->BaseForm;
     if (SourceLanguage == LanguageRussian) return textInList(form, list, false, false, SourceLanguage);
     return list.Contains(form);
 }
 
 bool TBaseExpression::WordIs(int i, QStringView text, bool ignoreCase, bool ignoreNumber) {
-    if (!IsValidIndex(i)) return false;
+    const TBaseExprWord* found = validWord(i);
+    if (!found) return false;
+    const QString& word = found->Text;
     if (SourceLanguage != LanguageRussian) {
-        const QString& word = listWord(i)->Text;
-        // IsWordTagItem's first answers without the call: a longer word is never the item, one as long is
-        // it when the texts are equal.
-        if (!ignoreNumber && word.size() > text.size()) return false;
-        if (!ignoreNumber && !ignoreCase && word.size() == text.size()) return QStringView(word) == text;
+        // IsWordTagItem's answers without the call where the word is taken as it is: a longer word is never
+        // the item, one as long is it when the texts are equal, a shorter one only a unit of an item holding
+        // brackets ("a><b") where they allow one.
+        if (!ignoreNumber) {
+            const qsizetype n = word.size();
+            if (n > text.size()) return false;
+            if (n == text.size()) {
+                if (ignoreCase) return IsWordTagItem(word, text, true, false);
+                return n == 0 || std::memcmp(word.constData(), text.data(), std::size_t(n) * sizeof(QChar)) == 0;
+            }
+            if (!mayBeShorterUnit(n, text)) return false;
+        }
         return IsWordTagItem(word, text, ignoreCase, ignoreNumber);
     }
-    TagBuffer buffer;
-    return textInList(listWord(i)->Text, oneItemList(text, buffer), ignoreCase, ignoreNumber,
-                      SourceLanguage);
+    return textIsItem(word, text, ignoreCase, ignoreNumber, SourceLanguage);
 }
 
 bool TBaseExpression::WordPartInList(int i, QStringView list, bool ignoreCase, bool ignoreNumber) {
@@ -166,12 +199,13 @@ bool TBaseExpression::WordsAre(int i, const QStringList& texts) {
 }
 
 bool TBaseExpression::BaseFormIs(int i, const QString& text) {
-    return IsValidIndex(i) && textEquals(listWord(i)->BaseForm, text, SourceLanguage);
+    const TBaseExprWord* word = validWord(i);
+    return word && textEquals(word->BaseForm, text, SourceLanguage);
 }
 
 bool TBaseExpression::BaseFormInList(int i, QStringView list) {
-    return IsValidIndex(i) &&
-           textInList(listWord(i)->BaseForm, list, false, false, SourceLanguage);
+    const TBaseExprWord* word = validWord(i);
+    return word && textInList(word->BaseForm, list, false, false, SourceLanguage);
 }
 
 bool TBaseExpression::LeadingTextInList(int i, QStringView list) {

@@ -29,7 +29,7 @@ constexpr int CaseAccusative = 4;
 // "euch" are both and count only with their group's case.
 const QString DativeForms = u"<mir><dir><ihm><ihnen><Ihnen>"_s;
 const QString NominativeAccusativeForms = u"<ich><mich><du><dich><er><ihn><sie><es><wir><Sie>"_s;
-const QString AmbiguousForms = u"<ihr><uns><euch>"_s;
+const TTagList AmbiguousForms{u"<ihr><uns><euch>"};
 
 // The case of word i's noun group as the generator wrote it; 0 when the group gives none.
 int groupCase(TBaseExpression& s, int i) {
@@ -91,7 +91,7 @@ void PlaceGermanReflexiveBeforeAdverbs(TBaseExpression& s) {
         TBaseExprWord* verb = words->WordAt(v);
         if (verb->Category != CatVerb || !verb->ProducesOutput) continue;
         const QString pronoun = verb->WordsBefore.trimmed();
-        if (!IsWordInTagList(pronoun, u"<mich><dich><sich><uns><euch>", false, false)) continue;
+        if (!IsWordInTagList(pronoun, u"<mich><dich><sich><uns><euch>"_tags, false, false)) continue;
         // The adverbs written right before it, and before them the finite verb of the same clause.
         int a = v - 1;
         while (a >= 0 && !writes(a))

@@ -57,7 +57,7 @@ constexpr int GoverningVerbMaxAhead = 3;
 constexpr int ContractionRepeatLimit = 4;
 
 // Relative and comparative words that open no verb-final clause.
-const QString NoClauseBaseForms = u"<który3><jaki0><jaki0S><jaki4><like2>"_s;
+const TTagList NoClauseBaseForms{u"<który3><jaki0><jaki0S><jaki4><like2>"};
 const QString SubordinatingTranslations =
     u"<bevor><dass><daß><ehe><falls><indem><nachdem><ob><obgleich><obschon><obwohl><obzwar><seitdem><sobald>"
     "<sofern><solange><sooft><soviel><soweit><sowenig><sowie><weil><wenn><wenngleich><wennschon><wiewohl>"
@@ -80,10 +80,10 @@ const QString BareInfinitiveVerbs =
 const QString InfinitiveToEndVerbs =
     u"<dürfen><können><mögen><müssen><sollen><wollen><lassen><versuchen><brauchen><aufhören><anfangen>"
     "<beginnen><im Begriff sein><gehen><laufen><kommen><lernen><lehren><helfen><fahren><dabei sein><scheinen>"_s;
-const QString PurposeWords = u"<in order to><in order not to><as to><so as to>"_s;
-const QString ToWords = u"<to><in order to><in order not to><as to><so as to>"_s;
-const QString DemonstrativeBaseForms = u"<this><that1><these><those>"_s;
-const QString FailContinueSucceed = u"<fail><continue><succeed>"_s;
+const TTagList PurposeWords{u"<in order to><in order not to><as to><so as to>"};
+const TTagList ToWords{u"<to><in order to><in order not to><as to><so as to>"};
+const TTagList DemonstrativeBaseForms{u"<this><that1><these><those>"};
+const TTagList FailContinueSucceed{u"<fail><continue><succeed>"};
 const QString FixedUm = u"um"_s;
 const QString Comma = u","_s;
 const QString ZuSein = u"zu sein"_s;
@@ -232,9 +232,9 @@ QString caseOfSource(const TBaseExprWord* w, const QString& text) {
 // The German infinitive of an English modal the analysis rendered "hätte" ("should have told": sollen),
 // or an empty text for any other word.
 QString counterfactualModal(TBaseExpression& s, int k) {
-    if (s.WordInList(k, u"<should><shouldst><ought>"_s)) return u"sollen"_s;
-    if (s.WordInList(k, u"<could><couldst>"_s)) return u"können"_s;
-    if (s.WordInList(k, u"<need>"_s)) return u"müssen"_s;
+    if (s.WordInList(k, u"<should><shouldst><ought>"_tags)) return u"sollen"_s;
+    if (s.WordInList(k, u"<could><couldst>"_tags)) return u"können"_s;
+    if (s.WordInList(k, u"<need>"_tags)) return u"müssen"_s;
     return QString();
 }
 
@@ -258,7 +258,7 @@ void MarkGermanSubordinateClauses(TBaseExpression& s) {
             (s.WordHasFeature(i - 1, FeatClauseStart) && s.WordInList(i - 1, conjunctions));
         // The main translation is looked at only where it can decide something.
         if (!clauseInitial) {
-            if (englishSource(s) && w->Category == CatConjunction && s.WordInList(i, u"<after><before>"_s)) {
+            if (englishSource(s) && w->Category == CatConjunction && s.WordInList(i, u"<after><before>"_tags)) {
                 const QString m = s.MainTranslationOf(i);
                 if (m == u"nachdem"_s || m == u"bevor"_s) w->AddFeature(FeatVerbFinalClauseStart);
             }
@@ -274,7 +274,7 @@ void MarkGermanSubordinateClauses(TBaseExpression& s) {
             (m == u"der"_s && w->ProducesOutput && s.IsOneWordNounGroup(i) && w->Category != CatDeterminer) ||
             m == u"noch"_s ||
             (m == u"als"_s && englishSource(s) &&
-             (s.WordIs(i, u"when"_s) || (w->Category == CatConjunction && !s.WordInList(i, u"<as><than>"_s))));
+             (s.WordIs(i, u"when"_s) || (w->Category == CatConjunction && !s.WordInList(i, u"<as><than>"_tags))));
         if (!opens) continue;
         w->AddFeature(FeatVerbFinalClauseStart);
         if (inTags(m, MarkedQuestionTranslations)) w->AddFeature(FeatSubordinateClauseStart);
@@ -586,7 +586,7 @@ namespace {
 // purpose, "in order to").
 bool purposeMarkerBetween(TBaseExpression& s, int d, int a) {
     for (int k = d + 1; k < a; ++k) {
-        if (!producesOutput(s, k) || !s.WordInList(k, u"<to><in order to><so as to><in order not to>"_s)) continue;
+        if (!producesOutput(s, k) || !s.WordInList(k, u"<to><in order to><so as to><in order not to>"_tags)) continue;
         const TBaseExprWord* w = wordAt(s, k);
         const QString text = (w->OutputText.isEmpty() ? s.MainTranslationOf(k) : w->OutputText).trimmed();
         if (text == u"um"_s || text.startsWith(u"um "_s)) return true;
@@ -631,7 +631,7 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
         bool perfectAfterModal = false;
         for (int hops = 0; englishSource(s) && hops < 2 && d >= 0 && d < a && !producesOutput(s, d); ++hops) {
             const bool perfectHave = s.WordHasFeature(d, FeatHaveOfPerfect);
-            if (!perfectHave && !s.WordInList(d, u"<be><been>"_s)) break;
+            if (!perfectHave && !s.WordInList(d, u"<be><been>"_tags)) break;
             int k = d - 1;
             while (k >= clauseFirst && k >= d - 3 && !governsInfinitive(s, k))
                 --k;
@@ -820,7 +820,7 @@ int skipFrontedPart(TBaseExpression& s) {
         // German sets no comma after a fronted adverb ("Unfortunately, I will be late": Leider werde ich
         // mich verspäten); a comment on the speaking itself keeps it ("Ehrlich, ...", "Nun, ...").
         if (englishSource(s) && isComma(s, 1) &&
-            !s.WordInList(0, u"<well><honestly><frankly><seriously><now><ok><okay><so><anyway><yes><no><sure><right><fine><alright><great><good><oh><please>"_s, true))
+            !s.WordInList(0, u"<well><honestly><frankly><seriously><now><ok><okay><so><anyway><yes><no><sure><right><fine><alright><great><good><oh><please>"_tags, true))
             return 2;
         return 1;
     }
@@ -861,7 +861,7 @@ bool subjectReachesVerb(TBaseExpression& s, int k, int i) {
 int afterPurposeClause(TBaseExpression& s, int i) {
     const int first = s.FindOutputWord(0, false);
     if (first < 0 || !s.WordHasFeature(first, FeatSubordinateClauseStart) ||
-        !s.WordInList(first, u"<to><in order to>"_s))
+        !s.WordInList(first, u"<to><in order to>"_tags))
         return -1;
     for (int k = first + 1; k < i; ++k)
         if (isComma(s, k)) return k + 1;

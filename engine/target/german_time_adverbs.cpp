@@ -44,7 +44,7 @@ bool isTimeAdverb(TBaseExpression& s, int i) {
 int timePhraseEnd(TBaseExpression& s, int i) {
     if (isTimeAdverb(s, i)) return i;
     // "on Tuesday", "on Friday evening", "in March", "in 2027": a day, month or year after its preposition.
-    if (s.IsValidIndex(i + 1) && s.WordCategoryIs(i, CatPreposition) && s.WordInList(i, u"<on><in>"_s) &&
+    if (s.IsValidIndex(i + 1) && s.WordCategoryIs(i, CatPreposition) && s.WordInList(i, u"<on><in>"_tags) &&
         s.GetWords()->WordAt(i)->ProducesOutput && s.IsInNounGroup(i + 1) && s.GetGroupFirst(i + 1) == i + 1) {
         const int head = s.GetNounGroupHead(i + 1);
         const int last = s.GetGroupLast(i + 1);
@@ -52,7 +52,7 @@ int timePhraseEnd(TBaseExpression& s, int i) {
             if (s.WordHasAnyFeature(k, FeatureSetOf({FeatDayName, FeatMonthName, FeatYear})) && head >= 0)
                 return last;
     }
-    if (!s.IsValidIndex(i + 1) || !s.WordCategoryIs(i, CatPreposition) || !s.WordInList(i, u"<for><since>"_s) ||
+    if (!s.IsValidIndex(i + 1) || !s.WordCategoryIs(i, CatPreposition) || !s.WordInList(i, u"<for><since>"_tags) ||
         !s.GetWords()->WordAt(i)->ProducesOutput || s.MainTranslationOf(i) != u"seit"_s ||
         !s.IsInNounGroup(i + 1) || s.GetGroupFirst(i + 1) != i + 1)
         return -1;

@@ -10,6 +10,7 @@
 #include "foundation/language/recognisers.h"
 #include "foundation/text/case_patterns.h"
 #include "foundation/text/letter_classes.h"
+#include "foundation/text/tag_list.h"
 #include "foundation/text/text_lists.h"
 
 namespace wf {
@@ -59,7 +60,7 @@ void TBaseExprWord::SetText(const QString& text) {
 bool TBaseExprWord::LookUpText() {
     if (Text.isEmpty()) return false;
     if (SourceLanguage == LanguageGerman &&
-        IsWordInTagList(Text, u"<der><die><das><dem><den><ein><einer>"_s, true, false))
+        IsWordInTagList(Text, u"<der><die><das><dem><den><ein><einer>"_tags, true, false))
         return false;
     const QString original = Text;
     bool found = LookUp(Text, false, false);
@@ -205,9 +206,9 @@ bool TBaseExprWord::RecognizeNumber() {
     const quint16 numeral = DefaultWordType(9, SourceLanguage, false);
     bool done = false;
     if (SourceLanguage == LanguageFrench && t.size() >= 2 &&
-        (IsWordInTagList(t, u"<1er><1\u00E8re><1re>"_s, false, false) || t.endsWith(u"\u00E8me"_s) ||
+        (IsWordInTagList(t, u"<1er><1\u00E8re><1re>"_tags, false, false) || t.endsWith(u"\u00E8me"_s) ||
          t.endsWith(u'e'))) {
-        if (IsWordInTagList(t, u"<1er><1\u00E8re><1re>"_s, false, false)) {
+        if (IsWordInTagList(t, u"<1er><1\u00E8re><1re>"_tags, false, false)) {
             FixedRendering = u"1."_s;
         } else {
             const QString digits = t.endsWith(u"\u00E8me"_s) ? t.chopped(3) : t.chopped(1);
@@ -266,7 +267,7 @@ bool TBaseExprWord::RecognizeNumber() {
             for (int k = 0; k < ordinals.size() && !done; ++k) {
                 if (!t.endsWith(ordinals[k])) continue;
                 const QString stem = withoutTrailingHyphens(t.chopped(ordinals[k].size()));
-                if (!IsWordInTagList(stem, u"<10><20><30><40><50><60><70><80><90>"_s, false, false)) continue;
+                if (!IsWordInTagList(stem, u"<10><20><30><40><50><60><70><80><90>"_tags, false, false)) continue;
                 if (TargetLanguage == LanguagePolish) FixedRendering = stem + u"-ty *5"_s;
                 if (TargetLanguage == LanguageEnglish) FixedRendering = stem + u"th"_s;
                 SetWordClass(51 + k);
@@ -279,7 +280,7 @@ bool TBaseExprWord::RecognizeNumber() {
                 if (!t.endsWith(ending)) continue;
                 const QString before = t.chopped(ending.size());
                 if (before.size() < 2 ||
-                    !IsWordInTagList(before.right(2), u"<10><20><30><40><50><60><70><80><90>"_s, false,
+                    !IsWordInTagList(before.right(2), u"<10><20><30><40><50><60><70><80><90>"_tags, false,
                                      false))
                     continue;
                 const QString stem = withoutTrailingHyphens(before);

@@ -75,7 +75,7 @@ void TBaseExprWord::SelectTranslation(int candidate) {
                         }
                         GrammarCodeGenderNumber(code, quint8(TargetLanguage), false, gender, number);
                         gender = genderOrNone(gender);
-                    } else if (IsWordInTagList(text, u"<wszystko><nic><to><tamto><co><wszystko to>"_s, false,
+                    } else if (IsWordInTagList(text, u"<wszystko><nic><to><tamto><co><wszystko to>"_tags, false,
                                                false)) {
                         number = 1;
                         gender = 4;

@@ -98,6 +98,12 @@ constexpr const TTagList& operator""_tags() noexcept {
     return TagListOf<Text>;
 }
 
+// IsWordInTagList on a prepared list (a `_tags` literal or a TTagList constant): the answer of the text's
+// scan, without looking the list up by its text.
+inline bool IsWordInTagList(QStringView word, const TTagList& tagList, bool ignoreCase, bool stripDigits) {
+    return tagList.Contains(word, ignoreCase, stripDigits);
+}
+
 // The prepared list of a tag list that lies in the program's constant data (a literal, which lives and
 // stays the same as long as the program runs), made once for the process; null for any other text (the
 // caller scans it). Any number of threads may ask at once.

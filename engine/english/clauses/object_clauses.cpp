@@ -32,15 +32,15 @@ constexpr int PolishPastForm = 2;
 constexpr int PolishPresentForm = 3;
 
 // Verbs of wanting and causing that take an object and a to-infinitive.
-const QString WantingVerbs =
+const TTagList WantingVerbs{
     u"<require><want><get><give><order><like><enable><warn><expect><prefer><would like>"
-    u"<desire><like3><allow>"_s;
+    u"<desire><like3><allow>"};
 // Verbs of wanting whose object and infinitive German says as a dass-clause.
 const TTagList GermanDassVerbs{u"<want><would like><wish><expect><prefer>"};
 constexpr int CaseNominative = 1;
 // A verb and its preposition before an object and a to-infinitive.
-const QString PrepositionalVerbs =
-    u"<count on><rely upon><arrange for><long for><wait for><depend on><depend upon><egg on><rely on>"_s;
+const TTagList PrepositionalVerbs{
+    u"<count on><rely upon><arrange for><long for><wait for><depend on><depend upon><egg on><rely on>"};
 
 } // namespace
 

@@ -30,20 +30,19 @@ constexpr int LikelihoodNone = 0;
 const TTagList Coordinators{u"<and><or><&>"};
 const TTagList CoordinatorsComma{u"<and><or><,><&>"};
 const TTagList DashWords{u"<-><\u0097><\u2014>"};
-const QString Modals =
+const TTagList Modals{
     u"<will><would><shall><should><can><cannot><could><may><might><used to><dare><must><must2><ought><need>"
     u"<canst><couldest><couldst><mayest><mayst><mightest><mightst><shouldest><shouldst><oughtest><oughtst>"
-    u"<darest><do><does><doth><doest><dost><did><didst><willt><shalt><wouldest><wouldst>"_s;
+    u"<darest><do><does><doth><doest><dost><did><didst><willt><shalt><wouldest><wouldst>"};
 const TTagList PerceptionVerbs{u"<see><hear><feel><have1><help><let><dare><dare1><make><watch>"};
 const TTagList IrregularPasts{u"<spoke><saw><fell><broke><drove><bore><rose><shook><lay><shot><bit><found><slew>"};
 const TTagList PersonalPronouns{u"<I><me><we><us><he><him><she><her><they><them><you><you1><you2><thou>"};
-const QString InfinitiveOrModal =
+const TTagList InfinitiveOrModal{
     u"<to><in order to><in order not to><as to><so as to><will><would><shall><should><can><can't><cannot><could>"
     u"<may><might><dare><must><must2><ought to><used to><canst><couldest><couldst><darest><darst><mayest><mayst>"
-    u"<mightest><mightst><shalt><shouldest><shouldst><willt><wouldest><wouldst><ought><oughtest><oughtst>"_s;
+    u"<mightest><mightst><shalt><shouldest><shouldst><willt><wouldest><wouldst><ought><oughtest><oughtst>"};
 const TTagList ToMarkers{u"<to><in order to><in order not to><as to><so as to>"};
-const QString SubjectWords =
-    u"<all><the rest><a couple><a couple of><sheep><fish><police><some><any><data><group>"_s;
+const TTagList SubjectWords{u"<all><the rest><a couple><a couple of><sheep><fish><police><some><any><data><group>"};
 
 } // namespace
 

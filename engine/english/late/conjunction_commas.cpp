@@ -16,9 +16,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // German conjunctions whose clause is set off by a comma.
-const QString CommaConjunctions =
+const TTagList CommaConjunctions{
     u"<weil><ob><als><wenn><falls><obwohl><bevor><nachdem><sobald><solange><seitdem><bis><damit><während>"
-    u"<aber><sondern>"_s;
+    u"<aber><sondern>"};
 
 } // namespace
 

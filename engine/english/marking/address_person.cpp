@@ -90,16 +90,17 @@ const AddressPersons* addressPersonsFor(int target) {
 // Courtesy titles of a formally addressed person (or of a person spoken of in a formal text).
 const TTagList AddressTitles{u"<mr><mr.><mrs><mrs.><ms><ms.><dr><dr.><prof><prof.><sir><madam><gentlemen>"};
 // Words of a familiar talk: endearments, family words said to someone, greetings among friends.
-const TTagList FamiliarWords{u"<darling><sweetheart><sweetie><honey><mum><mummy><mom><mommy><dad><daddy>"
-                              u"<grandma><granny><grandpa><grandad><kids><guys><mate><buddy><dude><hi><hey>"};
+const TTagList FamiliarWords{
+    u"<darling><sweetheart><sweetie><honey><mum><mummy><mom><mommy><dad><daddy>"
+    u"<grandma><granny><grandpa><grandad><kids><guys><mate><buddy><dude><hi><hey>"};
 // Words of business correspondence, customer service and program texts, which address their reader as "Sie"
 // ("Thank you for your prompt reply", "Are you sure you want to delete this folder?").
-const QString FormalContextWords =
+const TTagList FormalContextWords{
     u"<application><invoice><customer><customers><client><clients><reply><enquiry><inquiry><account>"
     u"<password><folder><file><files><device><settings><installation><delivery><booking><reservation><payment>"
     u"<contract><appointment><quotation><purchase><refund><subscription><update><download><selection>"
     u"<department><company><position><vacancy><proposal><attachment><attached><sincerely><regards><regret>"
-    u"<grateful><kindly><hesitate><confirm><confirmation><inconvenience><enclosed><queries><matter>"_s;
+    u"<grateful><kindly><hesitate><confirm><confirmation><inconvenience><enclosed><queries><matter>"};
 // The speaker as the object of a request ("call me", "keep it for me", "let us know").
 const TTagList SpeakerObjects{u"<me><myself><us><ourselves>"};
 // Words before an imperative that leave it an imperative.

@@ -26,19 +26,21 @@ constexpr int PersonCodeThirdPlural = 6;
 const TTagList BareInfinitiveVerbs{u"<help><helps><helping><helped><let><need><dare><darest><darest><dares><dared>"};
 const TTagList DareForms{u"<dare><darest><darest><dares><dared>"};
 const TTagList ToWords{u"<to><in order to><in order not to><as to><so as to>"};
-const QString PolishPurposeVerbs =
+const TTagList PolishPurposeVerbs{
     u"<do><wait><write><manage><turn><work hard><conspire><serve><work><act><tie><tie together><fight><vow>"
-    u"<struggle><do one's best><click><click here><destroy><kick><kick off>"_s;
+    u"<struggle><do one's best><click><click here><destroy><kick><kick off>"};
 const TTagList QuestionWords{u"<which><where><when><what><why><how><whether>"};
 const TTagList PhaseVerbs{u"<begin><finish><start><continue><commence>"};
-const TTagList AimNouns{u"<intention><care><purpose><goal><objective><subject><aim><plan><decision><idea><hope>"
-                         u"<ambition><way><challenge><compromise><message><job><move><approach><step>"};
+const TTagList AimNouns{
+    u"<intention><care><purpose><goal><objective><subject><aim><plan><decision><idea><hope>"
+    u"<ambition><way><challenge><compromise><message><job><move><approach><step>"};
 const TTagList TaskNouns{u"<restriction><task><thing><problem><variable><procedure>"};
 const TTagList GroupJoiners{u"<and><or><,><&>"};
 // Verbs whose object is the doer of the to-infinitive after it ("told me to drink"): a plain
 // infinitive, never a purpose.
-const TTagList ObjectControlVerbs{u"<tell><ask><advise><order><allow><permit><remind><encourage><persuade>"
-                                   u"<invite><teach><warn><force><beg><urge><forbid><instruct><convince>"};
+const TTagList ObjectControlVerbs{
+    u"<tell><ask><advise><order><allow><permit><remind><encourage><persuade>"
+    u"<invite><teach><warn><force><beg><urge><forbid><instruct><convince>"};
 
 // The Polish "do" + verbal noun on the infinitive v ("nie do" for a negated one, which then no longer
 // counts as negated by itself).

@@ -14,9 +14,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Subjects that name a woman, and the titles of women's names.
-const QString FemaleSubjects =
+const TTagList FemaleSubjects{
     u"<she><woman><women><girl><mother><sister><daughter><wife><aunt><niece><grandmother><granddaughter>"
-    u"<lady><queen><princess><bride><girlfriend>"_s;
+    u"<lady><queen><princess><bride><girlfriend>"};
 const TTagList FemaleTitles{u"<Mrs><Mrs.><Miss><Ms><Ms.><Madam><Lady>"};
 
 // The feminine rendering of the reading's first subentry: "Lehrerin *21o" after "Lehrer", or empty.

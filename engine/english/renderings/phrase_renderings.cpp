@@ -51,8 +51,9 @@ void TExpressionEn::SelectPhraseTranslations() {
     const int target = TargetLanguage;
     const bool polish = target == TargetPolish;
     auto word = [&](int k) -> TBaseExprWord* { return IsValidIndex(k) ? words->GetWord(k) : nullptr; };
-    auto is = [&](int k, const char16_t* text) {
-        return IsValidIndex(k) && WordIs(k, QStringView(text));
+    // The literal's length from its type: no count of its characters at each question.
+    auto is = [&]<std::size_t N>(int k, const char16_t (&text)[N]) {
+        return IsValidIndex(k) && WordIs(k, QStringView(text, qsizetype(N) - 1));
     };
     auto in = [&](int k, QStringView list) { return IsValidIndex(k) && WordInList(k, list); };
     auto classOf = [&](int k) { return IsValidIndex(k) ? words->GetWord(k)->WordClass : -1; };

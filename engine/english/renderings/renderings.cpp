@@ -39,8 +39,7 @@ constexpr int TargetGenderPlural = 1;
 
 const TTagList SiteWords{u"<internet site><Internet site><web site><Web site>"};
 const TTagList YearOld{u"<year-old><years-old><year old><years old>"};
-const QString BeComplements =
-    u"<right><wrong><successful><fine><well><year-old><years-old><year old><years old>"_s;
+const TTagList BeComplements{u"<right><wrong><successful><fine><well><year-old><years-old><year old><years old>"};
 const TTagList ObjectPronouns{u"<me><you2><thee><him><her2><us><them><whom>"};
 
 // One row of the Polish adjective-and-preposition table.

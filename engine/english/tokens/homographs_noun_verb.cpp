@@ -94,12 +94,11 @@ const TTagList ModalGovernors{
 const TTagList ThirdPersonSubjects{
     u"<he><she><it><this><one><nobody><anybody><somebody><everybody><no one><noone><anyone><any one>"
     u"<someone><some one><everyone><nothing><anything><something>"};
-const QString IrregularPastForms =
-    u"<spoke><saw><fell><broke><drove><bore><rose><shook><lay><shot><bit><found><slew>"_s;
+const TTagList IrregularPastForms{u"<spoke><saw><fell><broke><drove><bore><rose><shook><lay><shot><bit><found><slew>"};
 const TTagList Coordinators{u"<and><or><,><&>"};
 const TTagList VerbOpeners{u"<gotta><gonna><wanna><help><let><need>"};
-const QString ModalNounsAfterDeterminer =
-    u"<can><canst><cannot><may><mayest><mayst><might><mightest><mightst><need><must><like>"_s;
+const TTagList ModalNounsAfterDeterminer{
+    u"<can><canst><cannot><may><mayest><mayst><might><mightest><mightst><need><must><like>"};
 const TTagList Determiners{u"<a><the><no><my><your><thy><his><her><its><our><their>"};
 
 const TWordClassSet ArticleClasses = WordClassSetOf({116, 117});

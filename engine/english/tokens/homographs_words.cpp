@@ -19,13 +19,13 @@ namespace {
 const TTagList DeterminersOrThis{u"<the><a><my><your><thy><his><her><its><our><their><this>"};
 const TTagList DeterminerWordsWithAn{u"<a><an><the><my><your><thy><his><her><her1><its><our><their>"};
 const TTagList SubjectsAndYou{u"<I><we><he><she><they><you1><thou><it1><it11><you>"};
-const QString ModalsForAll =
+const TTagList ModalsForAll{
     u"<can><canst><cannot><could><couldest><couldst><may><mayest><mayst><might><mightest><mightst><must>"
     u"<must2><should><shouldest><shouldst><ought><oughtest><oughtst><dare><darest><used to><need><will>"
-    u"<willt><shall><shalt><would><wouldest><wouldst>"_s;
-const QString ModalsForLast =
+    u"<willt><shall><shalt><would><wouldest><wouldst>"};
+const TTagList ModalsForLast{
     u"<can><canst><cannot><could><couldest><couldst><may><mayest><mayst><would><wouldest><wouldst><should>"
-    u"<shouldest><shouldst><will><willt><shall><shalt><must><ought to><oughtest><oughtst>"_s;
+    u"<shouldest><shouldst><will><willt><shall><shalt><must><ought to><oughtest><oughtst>"};
 
 QString timePhrases() {
     QString list =

@@ -24,20 +24,20 @@ const TTagList UnitNouns{
     u"<inch><centimeter><centimetre><meter><metre><kilometer><kilometre><kilogram><kilogramme><gram><gramme>"
     u"<tonne><bit><kilobyte><byte><megabyte><gigabyte><terabyte><point><track><storey><story><degree><page>"
     u"<mile><tuple><liter><litre><speed><word><line><gallon><figure><digit><pound>"};
-const QString CapitalizedCommonWords =
-    u"<Aides><Job><Main><Even><Major><Assumption><First><Brown><Labour><Diet><Black><Commission><House>"_s;
-const TTagList WhWords{u"<who><whom><what><when><where><why><nor><how><which><whose><from where><till when>"
-                        u"<which one><what><what kind><what kind of><what size><what time><what else><how much><how many>"
-                        u"<how far><how long>"};
+const TTagList CapitalizedCommonWords{
+    u"<Aides><Job><Main><Even><Major><Assumption><First><Brown><Labour><Diet><Black><Commission><House>"};
+const TTagList WhWords{
+    u"<who><whom><what><when><where><why><nor><how><which><whose><from where><till when>"
+    u"<which one><what><what kind><what kind of><what size><what time><what else><how much><how many>"
+    u"<how far><how long>"};
 const TTagList KeptPhrases{u"<in order to><in order not to><for a long time><in no way>"};
-const QString AdverbialPhrases =
-    u"<in short><in full><of old><on the whole><for good><in the open><at all>"_s;
+const TTagList AdverbialPhrases{u"<in short><in full><of old><on the whole><for good><in the open><at all>"};
 // Everyday adjectives that keep their own rendering before a person ("old man": der alte Mann, not der
 // Greis; "little boy": der kleine Junge, not der Kleine; "young lady": die junge Dame, not das Fräulein).
 const TTagList PlainPersonAdjectives{u"<old><young><little><nice>"};
-const QString CompassPhrases =
+const TTagList CompassPhrases{
     u"<north of><east of><west of><south of><north-east of><south-east of><north-west of><south-west of>"
-    u"<northeast of><southeast of><northwest of><southwest of>"_s;
+    u"<northeast of><southeast of><northwest of><southwest of>"};
 const TTagList ModalNouns{u"<will><can><might><need><must><like>"};
 // Classes of the past forms after "'s" and "'d" that make them "has" and "had".
 const TWordClassSet HasHadPastClasses = WordClassSetOf({11, 12, 13, 14, 51, 53, 56, 57});

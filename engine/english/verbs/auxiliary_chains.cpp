@@ -22,10 +22,10 @@ using namespace english;
 namespace {
 
 // The handlers' lists, in the order the walk tries them.
-const QString ModalWords =
+const TTagList ModalWords{
     u"<can><canst><cannot><could><couldest><couldst><may><mayest><mayst><might><mightest><mightst><must>"
     u"<must2><should><shouldest><shouldst><ought><oughtest><oughtst><dare><darest><darest><used to><need>"
-    u"<used>"_s;
+    u"<used>"};
 const TTagList WillWouldWords{u"<will><willt><shall><shalt><would><wouldest><wouldst>"};
 const TTagList HaveWords{u"<have><has><had><hadst><had4><having><hast>"};
 constexpr int DoImperative = 7; // the imperative's tense code
@@ -33,12 +33,13 @@ const TTagList DoWords{u"<do><does><doth><doest><dost><did><didst>"};
 const TTagList BeWords{u"<be><am><is><are><was><wast><wert><were><been><being><ain't>"};
 
 // Modals that govern a bare verb (all but "used to").
-const QString GoverningModals =
+const TTagList GoverningModals{
     u"<can><canst><cannot><might><mightest><mightst><may><mayest><mayst><must><must2><should><shouldest>"
-    u"<shouldst><could><couldest><couldst><dare><darest><darest><need><ought><oughtest><oughtst>"_s;
+    u"<shouldst><could><couldest><couldst><dare><darest><darest><need><ought><oughtest><oughtst>"};
 // Modals before a perfect "have".
-const TTagList PerfectModals{u"<can><canst><cannot><could><couldest><couldst><might><mightest><mightst>"
-                              u"<may><mayest><mayst><must><must2><should><shouldest><shouldst>"};
+const TTagList PerfectModals{
+    u"<can><canst><cannot><could><couldest><couldst><might><mightest><mightst>"
+    u"<may><mayest><mayst><must><must2><should><shouldest><shouldst>"};
 const TTagList OughtWords{u"<ought><oughtest><oughtst>"};
 const TTagList PastModals{u"<could><couldest><couldst><might><mightest><mightst>"};
 const TTagList MightWords{u"<might><mightest><mightst>"};
@@ -46,13 +47,13 @@ const TTagList WouldShouldWords{u"<would><wouldest><wouldst><should><shouldest><
 const TTagList WouldWords{u"<would><wouldest><wouldst>"};
 
 // Nouns whose "is to" is a copula with an infinitive ("the aim is to win"), not "be to".
-const QString BeToNounHeads =
+const TTagList BeToNounHeads{
     u"<intention><care><purpose><goal><objective><subject><aim><plan><decision><idea><hope><ambition><way>"
-    u"<challenge><compromise><message><job><move><approach><step>"_s;
-const TTagList BeToBlockingModals{u"<will><would><shall><should><can><cannot><could><may><might><used to>"
-                                   u"<dare><must><must2><ought><need><to>"};
-const QString SubjectPronounsAfterWho =
-    u"<I><you1><thou><he><she><we><they><it1><it11><you><it><you2><it2>"_s;
+    u"<challenge><compromise><message><job><move><approach><step>"};
+const TTagList BeToBlockingModals{
+    u"<will><would><shall><should><can><cannot><could><may><might><used to>"
+    u"<dare><must><must2><ought><need><to>"};
+const TTagList SubjectPronounsAfterWho{u"<I><you1><thou><he><she><we><they><it1><it11><you><it><you2><it2>"};
 
 constexpr int ClassSilentParticle = 87;
 constexpr int VoicePassiveParticiple = 2;

@@ -23,14 +23,15 @@ const TTagList Auxiliaries{
     u"<cannot><could><may><might><used to><dare><must><must2><ought><need><canst><couldest><couldst><darest>"
     u"<darst><didst><doest><dost><doth><hadst><mayest><mayst><mightest><mightst><oughtest><oughtst><shalt>"
     u"<shouldest><shouldst><wast><wert><willt><wouldest><wouldst>"};
-const TTagList WhWords{u"<who><whom><what><when><where><why><nor><how><which><whose><from where><till when>"
-                        u"<which one><what><what kind><what kind of><what size><what time><what else><how much><how many>"
-                        u"<how far><how long>"};
+const TTagList WhWords{
+    u"<who><whom><what><when><where><why><nor><how><which><whose><from where><till when>"
+    u"<which one><what><what kind><what kind of><what size><what time><what else><how much><how many>"
+    u"<how far><how long>"};
 const TTagList SubjectPronouns{u"<I><we><he><she><they><you1><thou><it1><it11>"};
-const QString GoverningAuxiliaries =
+const TTagList GoverningAuxiliaries{
     u"<can><canst><cannot><could><couldest><couldst><may><mayest><mayst><might><mightest><mightst><must>"
     u"<must2><should><shouldest><shouldst><ought><oughtest><oughtst><dare><darest><darest><used to><need>"
-    u"<will><willt><shall><shalt><would><wouldest><wouldst><do><does><doth><doest><dost><did><didst>"_s;
+    u"<will><willt><shall><shalt><would><wouldest><wouldst><do><does><doth><doest><dost><did><didst>"};
 const TTagList HaveForms{u"<have><has><had><hadst><had4><having><hast>"};
 const TTagList BeForms{u"<be><am><is><are><was><wast><wert><were><been><being><ain't>"};
 const TTagList ItPronouns{u"<it><it1><it11>"};

@@ -56,21 +56,21 @@ const TTagList CompassWords{
     u"<north-west><south-west><northeast><southeast><northwest><southwest><North-East><South-East>"
     u"<North-West><South-West><Northeast><Southeast><Northwest><Southwest>"};
 const TTagList AdverbWords{u"<back><home><wrong><weekly><underground><right><monthly><deep>"};
-const QString OwnAfter =
+const TTagList OwnAfter{
     u"<I><you1><thou><we><they><will><would><shall><should><can><can't><cannot><could><may><might><dare><must>"
     u"<must2><ought to><used to><canst><couldest><couldst><darest><darst><mayest><mayst><mightest><mightst>"
-    u"<shalt><shouldest><shouldst><willt><wouldest><wouldst><ought><oughtest><oughtst>"_s;
+    u"<shalt><shouldest><shouldst><willt><wouldest><wouldst><ought><oughtest><oughtst>"};
 const TTagList InfinitiveMarkers{u"<to><in order to><in order not to><as to><so as to>"};
 const TTagList ForwardVerbAfter{u"<will><willt><would><wouldest><wouldst><can><canst><could><couldest><couldst>"};
-const QString CloseVerbAfter =
+const TTagList CloseVerbAfter{
     u"<to><in order to><in order not to><as to><so as to><do><does><doth><doest><dost><did><didst><will><willt>"
     u"<would><wouldest><wouldst><shall><shalt><should><shouldest><shouldst><must><can><canst><cannot><may>"
     u"<mayest><mayst><might><mightest><mightst><ought><oughtest><oughtst><dare><darest><I><we><they><you1>"
-    u"<thou>"_s;
+    u"<thou>"};
 const TTagList BeForms{u"<be><am><ain't><is><are><was><wast><wert><were><been>"};
-const QString LargeNumberWords =
+const TTagList LargeNumberWords{
     u"<thousand><million><billion><trillion><dozen><a thousand><a million><a billion><one thousand>"
-    u"<one million><one billion><a dozen><thousands><hundreds>"_s;
+    u"<one million><one billion><a dozen><thousands><hundreds>"};
 const TTagList ObjectPronouns{u"<me><you2><thee><him><her2><us><them><whom><it2>"};
 const TTagList PhrasalParticles{u"<athwart><across><off><along><down>"};
 

@@ -39,7 +39,7 @@ const QString& TimeDeterminers() {
 }
 
 bool IsClauseSeparator(TExpressionDe& s, int i) {
-    return s.WordInList(i, u"<,><;><:><und><oder><aber>"_s) || s.WordHasFeature(i, FeatClauseStart);
+    return s.WordInList(i, u"<,><;><:><und><oder><aber>"_tags) || s.WordHasFeature(i, FeatClauseStart);
 }
 
 bool IsAnyVerbForm(TExpressionDe& s, int i) {
@@ -53,14 +53,14 @@ int AccusativeOfTimeLast(TExpressionDe& s, int i) {
     const int last = s.GetGroupLast(i);
     if (last <= i || !s.BaseFormInList(last, german::TimeNouns())) return -1;
     if (s.WordInList(i, german::TimeDeterminers(), true)) return last;
-    if (s.WordInList(i, u"<den><die><das>"_s, true) && s.IsWholeTimeSpan(last)) return last;
+    if (s.WordInList(i, u"<den><die><das>"_tags, true) && s.IsWholeTimeSpan(last)) return last;
     return -1;
 }
 
 void MoveToClauseEnd(TExpressionDe& s, int first, int last) {
     int c0 = -1, c1 = -1;
     s.GetClauseBounds(first, c0, c1);
-    while (c1 > last && s.WordInList(c1, u"<,><;>"_s))
+    while (c1 > last && s.WordInList(c1, u"<,><;>"_tags))
         --c1;
     if (c1 <= last) return;
     for (int k = last + 1; k <= c1; ++k)

@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString SubjectPronouns = u"<Ich><ich><du><Du><er><man><wir>"_s;
+const TTagList SubjectPronouns{u"<Ich><ich><du><Du><er><man><wir>"};
 
 } // namespace
 
@@ -117,7 +117,7 @@ bool TExpressionDe::VerbAgreesWithSubject(int verb, int subject) {
     if (WordIs(subject, u"ich"_s)) return WordClassInSet(verb, german::IchForms() | german::WirForms());
     if (WordIs(subject, u"du"_s)) return WordClassInSet(verb, german::DuForms() | german::IhrForms());
     if (WordIs(subject, u"wir"_s)) return WordClassInSet(verb, german::WirForms());
-    if (WordInList(subject, u"<ihr><ihr1><ihr2><ihr5>"_s)) return WordClassInSet(verb, german::IhrForms());
+    if (WordInList(subject, u"<ihr><ihr1><ihr2><ihr5>"_tags)) return WordClassInSet(verb, german::IhrForms());
     return (WordClassInSet(verb, german::ErForms()) && NounGroupCaseMatches(subject, u"1"_s, true, false)) ||
            (WordClassInSet(verb, german::SieForms()) && NounGroupCaseMatches(subject, u"5"_s, true, false));
 }

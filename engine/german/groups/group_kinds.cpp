@@ -73,7 +73,7 @@ const TWordClassSet& PluralFinite() {
 void TExpressionDe::JoinCoordinatedPrepositionalGroups() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
-        if (!IsNounGroupFirst(i) || !WordInList(i - 1, u"<,><und><oder><sowie>"_s)) continue;
+        if (!IsNounGroupFirst(i) || !WordInList(i - 1, u"<,><und><oder><sowie>"_tags)) continue;
         if (WordHasFeature(i, FeatClauseStart) || WordHasFeature(i - 1, FeatClauseStart)) continue;
         if (!IsInPrepositionalGroup(i - 2)) continue;
         TBaseExprGroup* p = words->GetWord(i - 2)->GetGroup();
@@ -97,7 +97,7 @@ void TExpressionDe::InsertPartitivePreposition() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
         if (!IsOneWordNounGroup(i) ||
-            !WordInList(i, u"<einer><einem><eine><einen><eines><wenige><viele><zwei><drei><kein>"_s))
+            !WordInList(i, u"<einer><einem><eine><einen><eines><wenige><viele><zwei><drei><kein>"_tags))
             continue;
         if (!IsInNounGroup(i + 1) || digitsOf(words->GetWord(i + 1)->GetGroup()->CaseText) != u"6"_s)
             continue;
@@ -137,7 +137,7 @@ void TExpressionDe::MarkGenitivePluralGroups() {
         TBaseExprGroup* g = words->GetWord(i)->GetGroup();
         if (g->Last == g->First || digitsOf(g->CaseText) != u"16"_s) continue;
         if (WordClassInSet(i - 1, NounClasses()) ||
-            WordInList(i - 1, u"<einer><eine><eines><eins><manche><viele>"_s))
+            WordInList(i - 1, u"<einer><eine><eines><eins><manche><viele>"_tags))
             g->CaseText = u"6"_s;
     }
 }
@@ -156,7 +156,7 @@ public:
         // subordinating conjunction is found once, not again for every group of every clause.
         firstSubordinator = -1;
         for (int k = 0; s.IsValidIndex(k) && firstSubordinator < 0; ++k)
-            if (s.WordCategoryIs(k, CatConjunction) && !s.WordInList(k, u"<und><aber><jedoch><oder><,>"_s))
+            if (s.WordCategoryIs(k, CatConjunction) && !s.WordInList(k, u"<und><aber><jedoch><oder><,>"_tags))
                 firstSubordinator = k;
         for (int f = 0; s.IsValidIndex(f); f = s.GetClauseLast(f) + 1)
             settleClause(f, s.GetClauseLast(f));
@@ -192,14 +192,14 @@ void KindAssigner::kindsFromCodes() {
     for (int i : groupStarts(0, words.GetCount() - 1)) {
         TBaseExprGroup* g = group(i);
         const bool prepositional = g->Kind == KindPrepositional || g->Kind == KindCoordinatedPrepositional;
-        if (prepositional && !s.WordInList(i - 1, u"<als><wie>"_s)) continue;
+        if (prepositional && !s.WordInList(i - 1, u"<als><wie>"_tags)) continue;
         if (g->HasFlag(GFlagChainContinuesLater) || g->Kind == KindNoRole || g->Kind == KindObject ||
             g->Kind == KindPredicative)
             continue;
         int kind = -1;
-        if (s.WordInList(i, u"<ihrer><Ihrer>"_s) && g->First == g->Last)
+        if (s.WordInList(i, u"<ihrer><Ihrer>"_tags) && g->First == g->Last)
             kind = KindAttribute;
-        else if (s.WordInList(i, u"<ihr5><ihr0>"_s) || s.BaseFormInList(i, u"<ihr5><ihr0>"_s))
+        else if (s.WordInList(i, u"<ihr5><ihr0>"_tags) || s.BaseFormInList(i, u"<ihr5><ihr0>"_tags))
             kind = KindSD;
         else
             kind = kindFromCode(g->CaseText);
@@ -253,7 +253,7 @@ void KindAssigner::settleClause(int f, int l) {
         if (s.GroupKindIs(j, KindSubject)) subject = j;
     const int v = s.FindClassWithFeatures(f, FiniteForms(), FeatureSet());
     if (subject >= 0 && v >= 0 &&
-        s.WordInList(subject, u"<was><wer><ich><du><wir><ihr><ihr1><ihr2><ihr5>"_s) &&
+        s.WordInList(subject, u"<was><wer><ich><du><wir><ihr><ihr1><ihr2><ihr5>"_tags) &&
         !s.VerbAgreesWithSubject(v, subject))
         subject = -1;
     if (subject >= 0) {
@@ -298,7 +298,7 @@ void KindAssigner::settleClause(int f, int l) {
             g->SetKind(KindSE);
             continue;
         }
-        if (j == s.GetGroupLast(v) + 1 && s.WordInList(s.GetGroupFirst(v) - 1, u"<und><oder>"_s)) {
+        if (j == s.GetGroupLast(v) + 1 && s.WordInList(s.GetGroupFirst(v) - 1, u"<und><oder>"_tags)) {
             const int previousVerb = s.FindClassWithFeatures(f - 1, FiniteForms(), FeatureSet());
             if (s.IsInVerbGroup(previousVerb) &&
                 s.IsInSubjectGroup(s.GetGroupFirst(previousVerb) - 1, false)) {
@@ -350,7 +350,7 @@ void KindAssigner::settleClause(int f, int l) {
             } else if (s0 >= 0 && s.IsWordInGroup(k) && s.GetGroupFirst(k) == s0) {
                 g->SetKind(KindSubject);
                 const bool stays = v < s0 && s.GroupKindIs(s0, KindSD) &&
-                                   s.WordInList(before, u"<und><oder>"_s) && group(s0)->Last + 1 == before;
+                                   s.WordInList(before, u"<und><oder>"_tags) && group(s0)->Last + 1 == before;
                 if (stays)
                     group(s0)->SetKind(KindSubject);
                 else
@@ -370,7 +370,7 @@ void KindAssigner::settleClause(int f, int l) {
 
 void KindAssigner::predicateNouns(int f, int l) {
     const int verb = s.FindClauseVerbComplement(f, FiniteForms(), -1, false);
-    const bool copula = s.BaseFormInList(verb, u"<sein><sein1><werden><werden1><werden2><bleiben>"_s);
+    const bool copula = s.BaseFormInList(verb, u"<sein><sein1><werden><werden1><werden2><bleiben>"_tags);
     for (int j : groupStarts(f, l)) {
         if (!s.GroupKindIs(j, KindObject)) continue;
         const QString c = code(j);
@@ -378,7 +378,7 @@ void KindAssigner::predicateNouns(int f, int l) {
             group(j)->SetKind(KindM);
             continue;
         }
-        if (!s.WordInList(j - 1, u"<als><als2><wie>"_s) && !s.BaseFormInList(j - 1, u"<als2>"_s)) continue;
+        if (!s.WordInList(j - 1, u"<als><als2><wie>"_tags) && !s.BaseFormInList(j - 1, u"<als2>"_tags)) continue;
         bool objectBefore = false;
         for (int k = 0; k < j && !objectBefore; ++k)
             objectBefore = s.GroupKindInSet(k, GroupKindSetOf({KindObject, KindCoordinatedObject}));
@@ -413,7 +413,7 @@ void TExpressionDe::MarkInterrogativeObjects() {
     TExprWordsDe* words = GetWords();
     static const QString subjects = u"<ich><du><er><sie><wir><ihr><es><man>"_s;
     for (int i = 1; i + 2 < words->GetCount(); ++i) {
-        if (!WordIs(i - 1, u","_s) || !WordInList(i, u"<was><wen>"_s, true) || !IsInSubjectGroup(i, false))
+        if (!WordIs(i - 1, u","_s) || !WordInList(i, u"<was><wen>"_tags, true) || !IsInSubjectGroup(i, false))
             continue;
         if (!WordInList(i + 1, subjects, true) || !IsInSubjectGroup(i + 1, false)) continue;
         words->GetWord(i)->GetGroup()->SetKind(KindObject);

@@ -63,14 +63,14 @@ void TExpressionDe::AdjustNounGroups() {
         } else if (IsNounGroupFirst(i) && IsNounGroupLast(i + 1) && InSameGroup(i, i + 1) &&
                    IsWordInTagList(w->Text + u' ' + word(i + 1)->Text,
                                    u"<der andere><die andere><die anderen><das andere><des anderen><dem anderen>"
-                                   u"<den anderen><der anderen>",
+                                   u"<den anderen><der anderen>"_tags,
                                    false, false)) {
             const QString joined = w->Text + u' ' + word(i + 1)->Text;
             LookUpWordAs(i + 1, u"der andere"_s, QString(), 0);
             word(i + 1)->Text = joined;
             words->DeleteWord(i);
             w = word(i);
-        } else if (w->SentenceStart && IsWordInTagList(salutationText(w), u"<liebe><lieber>", false, false)) {
+        } else if (w->SentenceStart && IsWordInTagList(salutationText(w), u"<liebe><lieber>"_tags, false, false)) {
             // Opening the sentence the word is written with a capital ("Liebe Anna,").
             const QString text = salutationText(w);
             TExprWordDe* next = word(i + 1);
@@ -83,7 +83,7 @@ void TExpressionDe::AdjustNounGroups() {
             const bool salutation =
                 (capital && next->HasFeature(FeatNoReading)) || next->HasFeature(FeatFirstName) ||
                 next->HasFeature(FeatLastName) ||
-                IsWordInTagList(text + u' ' + next->Text, u"<lieber Herr><liebe Frau>", false, false) ||
+                IsWordInTagList(text + u' ' + next->Text, u"<lieber Herr><liebe Frau>"_tags, false, false) ||
                 (text == u"lieber" && next->WordClass == 53) ||
                 (text == u"liebe" && capital && !AgreementCodes(i, ClassAdjectiveE, i + 1).isEmpty()) ||
                 (capital && !verbFormAfter(i + 1)) ||
@@ -126,8 +126,8 @@ void TExpressionDe::AdjustNounGroups() {
                 }
                 words->DeleteGroupOfWord(i);
             }
-        } else if (IsOneWordNounGroup(i) && WordInList(i, u"<wir><uns><euch>"_s) && IsOneWordNounGroup(i + 1) &&
-                   WordInList(i + 1, u"<alle><allen>"_s)) {
+        } else if (IsOneWordNounGroup(i) && WordInList(i, u"<wir><uns><euch>"_tags) && IsOneWordNounGroup(i + 1) &&
+                   WordInList(i + 1, u"<alle><allen>"_tags)) {
             words->DeleteGroupOfWord(i + 1);
             group(i)->SetLast(i + 1);
             group(i)->Number = NumberPlural;
@@ -142,16 +142,16 @@ void TExpressionDe::AdjustNounGroups() {
                 w->ExcludeFeature(FeatGroupHead);
                 word(i + 1)->AddFeature(FeatGroupHead);
             }
-        } else if (IsOneWordNounGroup(i) && WordInList(i, u"<manche><etliche><einige><andere>"_s)) {
+        } else if (IsOneWordNounGroup(i) && WordInList(i, u"<manche><etliche><einige><andere>"_tags)) {
             group(i)->CaseText = u"58"_s;
         }
         if (!IsValidIndex(i)) break;
         // 8-18: each in turn.
-        if (WordInList(i, u"<Deutsche><Deutsches><Deutschen><Deutscher><Deutschem>"_s) && IsNounGroupLast(i)) {
+        if (WordInList(i, u"<Deutsche><Deutsches><Deutschen><Deutscher><Deutschem>"_tags) && IsNounGroupLast(i)) {
             const int noun = w->FindMeaningOfCategory(CatNoun, false);
             if (noun >= 0) w->SelectMeaning(noun, false);
         }
-        if (oneWordNoun(i) && WordInList(i - 1, u"<viel><wenig>"_s) &&
+        if (oneWordNoun(i) && WordInList(i - 1, u"<viel><wenig>"_tags) &&
             (!IsInNounGroup(i - 1) || IsOneWordNounGroup(i - 1))) {
             if (IsInNounGroup(i - 1)) words->DeleteGroupOfWord(i - 1);
             group(i)->SetFirst(i - 1);
@@ -159,12 +159,12 @@ void TExpressionDe::AdjustNounGroups() {
         }
         // 10. Quantity words before a noun.
         if (IsNounGroupLast(i) &&
-            BaseFormInList(i, u"<Kilogramm><Gramm><Pfund><Meter><Liter><Flasche><Kubikmeter><Zentimeter>"_s) &&
+            BaseFormInList(i, u"<Kilogramm><Gramm><Pfund><Meter><Liter><Flasche><Kubikmeter><Zentimeter>"_tags) &&
             oneWordNoun(i + 1) && NounGroupCaseMatches(i + 1, u"1"_s, true, false)) {
             word(i + 1)->AddFeature(FeatPartitiveAfterMeasure);
             word(i + 1)->RuleValue2 = TargetCaseGenitive;
         } else if (IsNounGroupLast(i) &&
-                   WordInList(i, u"<Hunderte><Tausende><Million><Millionen><Milliarden><eine große Menge>"_s) &&
+                   WordInList(i, u"<Hunderte><Tausende><Million><Millionen><Milliarden><eine große Menge>"_tags) &&
                    oneWordNoun(i + 1) &&
                    (NounGroupCaseMatches(i + 1, u"5"_s, true, false) || BaseFormInCategory(i + 1, u"currency$"_s))) {
             TExprWordDe* noun = word(i + 1);
@@ -175,7 +175,7 @@ void TExpressionDe::AdjustNounGroups() {
             g->Number = NumberPlural;
             g->Kind = KindQuantity;
             if (TargetLanguage == LanguagePolish) noun->RuleValue2 = noun->TargetNumber = 2;
-        } else if (IsNounGroupLast(i) && BaseFormInList(i, u"<Anfang><Mitte><Ende>"_s) && IsOneWordNounGroup(i + 1) &&
+        } else if (IsNounGroupLast(i) && BaseFormInList(i, u"<Anfang><Mitte><Ende>"_tags) && IsOneWordNounGroup(i + 1) &&
                    WordHasFeature(i + 1, FeatMonthName) && NounGroupCaseMatches(i + 1, u"1"_s, true, false)) {
             word(i + 1)->RuleValue2 = TargetCaseGenitive;
         } else if (WordsAre(i, {u"zu"_s, u"dem"_s, u"Thema"_s}) && oneWordNoun(i + 3) &&
@@ -191,16 +191,16 @@ void TExpressionDe::AdjustNounGroups() {
             word(i - 1)->AddFeature(FeatDate);
             w->RuleValue2 = TargetCaseGenitive;
         }
-        if (BaseFormInList(i, u"<ein><ein1>"_s) && BaseFormIs(i + 1, u"halb"_s) && WordCategoryIs(i + 2, CatNoun) &&
+        if (BaseFormInList(i, u"<ein><ein1>"_tags) && BaseFormIs(i + 1, u"halb"_s) && WordCategoryIs(i + 2, CatNoun) &&
             InSameGroup(i, i + 2))
             word(i + 2)->RuleValue2 = TargetCaseGenitive;
-        if (WordInList(i, u"<Erlangen><Erika><Wagner><Ernst><Horst>"_s)) {
+        if (WordInList(i, u"<Erlangen><Erika><Wagner><Ernst><Horst>"_tags)) {
             const int first = IsWordInGroup(i) ? GetGroupFirst(i) : i;
             const int c = word(first)->WordClass;
             const bool modified = isAdjectiveOrParticipleClass(c) || (c >= 160 && c <= 179) || c == 197 ||
                                   c == 198 || (c >= 201 && c <= 230) || c == 246 || c == 247;
             if (!modified || (word(first)->SentenceStart &&
-                              IsWordInTagList(salutationText(word(first)), u"<liebe><lieber>", false, false))) {
+                              IsWordInTagList(salutationText(word(first)), u"<liebe><lieber>"_tags, false, false))) {
                 w->AddFeature(FeatProperName);
             } else {
                 w->ExcludeFeature(FeatPerson);
@@ -228,7 +228,7 @@ void TExpressionDe::AdjustNounGroups() {
         if (IsNounGroupFirst(i) && WordCategoryIs(i, CatNumeral) && WordIs(i - 2, u"mehr"_s) &&
             WordIs(i - 1, u"als"_s) && !IsWordInGroup(i - 2) && !IsWordInGroup(i - 1))
             group(i)->SetFirst(i - 2);
-        if (IsOneWordNounGroup(i) && WordInList(i, u"<Anfang><Ende>"_s) && WordHasFeature(i + 1, FeatYear)) {
+        if (IsOneWordNounGroup(i) && WordInList(i, u"<Anfang><Ende>"_tags) && WordHasFeature(i + 1, FeatYear)) {
             words->DeleteGroupOfWord(i);
             w->Category = CatPreposition;
             if (IsWordInGroup(i + 1)) group(i + 1)->SetKind(KindPrepositional);
@@ -243,7 +243,7 @@ void TExpressionDe::MarkPronominalEin() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* w = words->GetWord(i);
-        if (!IsWordInTagList(w->Text, u"<ein><eine><einer><eines><einem><einen>", false, false)) continue;
+        if (!IsWordInTagList(w->Text, u"<ein><eine><einer><eines><einem><einen>"_tags, false, false)) continue;
         if (!IsOneWordNounGroup(i) || GroupHasFlag(i, GFlagChainContinuesLater)) continue;
         const QString text = w->Text;
         w->ProducesOutput = 1;

@@ -127,7 +127,7 @@ int TExpressionDe::FormNounGroup(int a) {
     int h = -1;
     bool measure = false;
     if (IsInNounGroup(a - 1) &&
-        WordInList(a - 1, u"<Kilogramm><Gramm><Pfund><Meter><Liter><Flasche><Kubikmeter><Zentimeter>"_s) &&
+        WordInList(a - 1, u"<Kilogramm><Gramm><Pfund><Meter><Liter><Flasche><Kubikmeter><Zentimeter>"_tags) &&
         WordCategoryIs(a - 2, CatNumeral) && BaseFormIs(a - 3, u"der"_s)) {
         h = a - 3;
         measure = true;
@@ -169,7 +169,7 @@ int TExpressionDe::FormNounGroup(int a) {
         if (noun->Meanings.GetCount() == 0) code = german::CodeAllCases;
         stopped = true;
     } else if (WordClassInSet(f, determinersAndNumerals())) {
-        if (WordInList(f, u"<all><alle><allen>"_s) && BaseFormInList(f + 1, allFollowers) && !grouped(f + 1)) ++f;
+        if (WordInList(f, u"<all><alle><allen>"_tags) && BaseFormInList(f + 1, allFollowers) && !grouped(f + 1)) ++f;
         if (WordIs(f, u"der"_s) && WordClassInSet(f + 1, numeralLike()) && !grouped(f + 1)) {
             if (cls(f + 1) == 228) words->GetWord(f + 1)->SetWordClass(204);
             o = f;
@@ -240,9 +240,9 @@ int TExpressionDe::FormNounGroup(int a) {
             }
             if (!stopped) m = f;
         } else if (WordIs(f, u"vielen"_s) &&
-                   (WordInList(l, u"<der><die><den>"_s) || WordInList(h, u"<der><die><den>"_s))) {
+                   (WordInList(l, u"<der><die><den>"_tags) || WordInList(h, u"<der><die><den>"_tags))) {
             // passed over
-        } else if (WordIs(f, u"beiden"_s) && WordInList(l, u"<der><die><den>"_s)) {
+        } else if (WordIs(f, u"beiden"_s) && WordInList(l, u"<der><die><den>"_tags)) {
             end = f;
         } else if (isAdverb(f) || WordCategoryIs(f, CatNumeral) || WordClassInSet(f, edgeWords())) {
             // passed over
@@ -261,13 +261,13 @@ int TExpressionDe::FormNounGroup(int a) {
                 --a;
     }
     // 7. Words before the group, "beiden", a remembered article.
-    if (WordInList(a - 1, u"<ganz><ein paar><ein Paar>"_s) && !grouped(a - 1) && isNoun(a)) {
+    if (WordInList(a - 1, u"<ganz><ein paar><ein Paar>"_tags) && !grouped(a - 1) && isNoun(a)) {
         --a;
-        if (WordInList(a, u"<ein paar><ein Paar>"_s) && HasCharsOfSet(code, german::CodePlural))
+        if (WordInList(a, u"<ein paar><ein Paar>"_tags) && HasCharsOfSet(code, german::CodePlural))
             code = IntersectCaseCodes(code, german::CodePlural);
     }
     if (WordIs(end, u"beiden"_s) && cls(a) == ClassDefiniteArticle) code = IntersectCaseCodes(code, german::CodePlural);
-    if (WordClassInSet(a, numeralLike()) && WordInList(a - 1, u"<etwa><ungefähr><ca.><cirka><genau>"_s) &&
+    if (WordClassInSet(a, numeralLike()) && WordInList(a - 1, u"<etwa><ungefähr><ca.><cirka><genau>"_tags) &&
         !grouped(a - 1))
         --a;
     if (o >= 0) {
@@ -310,7 +310,7 @@ int TExpressionDe::FormNounGroup(int a) {
         group->Gender = last->Meanings.GetItem(0).Gender;
     }
     if (BaseFormIs(e, u"tausend"_s) && last->Parts && last->Parts->GetCount() > 0 &&
-        !IsWordInTagList(last->Parts->GetWord(0)->Text, u"<ein><anderthalb>", false, false))
+        !IsWordInTagList(last->Parts->GetWord(0)->Text, u"<ein><anderthalb>"_tags, false, false))
         group->Number = 2;
     // 9. A lone -e or -en adjective before a lone noun joins its group.
     if (IsOneWordNounGroup(e) && isNoun(e) && IsOneWordNounGroup(e - 1) && WordClassInSet(e - 1, eOrEnClasses())) {

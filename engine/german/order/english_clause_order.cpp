@@ -135,19 +135,22 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").
-const QString QuestionOpeners = u"<was><wer><wen><wem><wessen><wo><wann><warum><weshalb><wieso><wie><wohin>"
-                                u"<woher><womit><wofür><worüber><ob><welche><welcher><welches><welchen>"_s;
+const TTagList QuestionOpeners{
+    u"<was><wer><wen><wem><wessen><wo><wann><warum><weshalb><wieso><wie><wohin>"
+    u"<woher><womit><wofür><worüber><ob><welche><welcher><welches><welchen>"};
 
 // Conjunctions that open a dependent clause.
-const QString Subordinators = u"<weil><wenn><dass><daß><ob><als><da><obwohl><nachdem><bevor><während><falls>"
-                              u"<sobald><solange><seit><seitdem><bis><damit><indem><ehe>"_s;
+const TTagList Subordinators{
+    u"<weil><wenn><dass><daß><ob><als><da><obwohl><nachdem><bevor><während><falls>"
+    u"<sobald><solange><seit><seitdem><bis><damit><indem><ehe>"};
 
 // Verbs of saying and thinking after which English writes a reported clause without a comma.
-const QString ReportedClauseVerbs = u"<sagen><meinen><glauben><denken><wissen><hoffen><finden><erzählen>"
-                               u"<antworten><schreiben><behaupten><fürchten><vermuten><fragen>"_s;
+const TTagList ReportedClauseVerbs{
+    u"<sagen><meinen><glauben><denken><wissen><hoffen><finden><erzählen>"
+    u"<antworten><schreiben><behaupten><fürchten><vermuten><fragen>"};
 
 bool isClauseMark(TExpressionDe& s, int i) {
-    return s.WordInList(i, u"<,><;><:><und><oder><aber><.><!><?>"_s) || s.WordHasFeature(i, FeatClauseStart);
+    return s.WordInList(i, u"<,><;><:><und><oder><aber><.><!><?>"_tags) || s.WordHasFeature(i, FeatClauseStart);
 }
 
 // A verb form other than the finite one in the clause of word i (a participle or an infinitive).
@@ -295,8 +298,8 @@ void TExpressionDe::RenderImperativeSeiAndBitte() {
     TExprWordsDe* words = GetWords();
     static const QString subjects = u"<ich><du><er><sie><es><wir><ihr><man><Sie>"_s;
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
-        const bool opens = i == 0 || WordIs(i - 1, u","_s) || WordInList(i - 1, u"<;><und><aber><oder>"_s);
-        if (!opens || !WordInList(i, u"<sei><seid>"_s, true) || WordInList(i + 1, subjects, true)) continue;
+        const bool opens = i == 0 || WordIs(i - 1, u","_s) || WordInList(i - 1, u"<;><und><aber><oder>"_tags);
+        if (!opens || !WordInList(i, u"<sei><seid>"_tags, true) || WordInList(i + 1, subjects, true)) continue;
         // A subject before the comma's clause ("er sagte, sie sei") leaves the reported form.
         if (i > 0 && WordIs(i - 1, u","_s) && WordInList(i - 2, subjects, true)) continue;
         words->GetWord(i)->FixedRendering = u"be"_s;
@@ -311,11 +314,11 @@ void TExpressionDe::RenderImperativeSeiAndBitte() {
     }
     for (int i = 2; i < words->GetCount(); ++i) {
         if (!WordIs(i, u"noch"_s) || IsWordInGroup(i) || !WordCategoryIs(i, CatAdverb)) continue;
-        if (!(WordIs(i + 1, u","_s) || WordInList(i + 1, u"<.><!><;>"_s) || i + 1 == words->GetCount())) continue;
+        if (!(WordIs(i + 1, u","_s) || WordInList(i + 1, u"<.><!><;>"_tags) || i + 1 == words->GetCount())) continue;
         const int v = i - 1;
-        if (!WordClassInSet(v, german::VerbFormClasses()) || BaseFormInList(v, u"<sein><sein1>"_s) ||
+        if (!WordClassInSet(v, german::VerbFormClasses()) || BaseFormInList(v, u"<sein><sein1>"_tags) ||
             WordHasFeature(v, FeatGermanModal) || BaseFormInList(v, german::AuxiliaryVerbBases()) ||
-            v < 1 || WordIs(v - 1, u","_s) || WordInList(v - 1, u"<und><oder><aber>"_s) ||
+            v < 1 || WordIs(v - 1, u","_s) || WordInList(v - 1, u"<und><oder><aber>"_tags) ||
             WordHasFeature(v, FeatNeedsInversion))
             continue;
         words->MoveWord(i, v, true, false);
@@ -329,9 +332,9 @@ void TExpressionDe::MoveDayAdverbsToClauseEnd() {
     for (int i = 1; i < words->GetCount(); ++i) {
         // "jetzt", "hier" and "dort" go behind an object too ("hat jetzt keine Zeit" has no time now, "gibt
         // es hier ein Restaurant" is there a restaurant here), but not across a phrase with a preposition.
-        const bool nowOrPlace = WordInList(i, u"<jetzt><hier><dort>"_s, true);
+        const bool nowOrPlace = WordInList(i, u"<jetzt><hier><dort>"_tags, true);
         const bool esGibt = WordHasFeature(i - 1, german::FeatEsGibt) ||
-                            WordInList(i - 1, u"<gibt es><gab es><es gibt><es gab>"_s, true);
+                            WordInList(i - 1, u"<gibt es><gab es><es gibt><es gab>"_tags, true);
         // Also the time adverbs the dictionary reads as one token: "heute Abend" tonight, "jeden Tag" every
         // day, "jeden Sonntag" every Sunday.
         const QString lowered = LowerText(words->GetWord(i)->Text, LanguageGerman);
@@ -341,7 +344,7 @@ void TExpressionDe::MoveDayAdverbsToClauseEnd() {
                                 lowered.startsWith(u"jede "_s) || lowered.startsWith(u"jedes "_s));
         if (!(nowOrPlace || timeToken ||
               WordInList(i, u"<heute><morgen><gestern><übermorgen><vorgestern><morgens><abends>"
-                            u"<mittags><nachts><nachmittags><vormittags>"_s)) ||
+                            u"<mittags><nachts><nachmittags><vormittags>"_tags)) ||
             !WordCategoryIs(i, CatAdverb) || IsWordInGroup(i) ||
             (!WordClassInSet(i - 1, german::VerbFormClasses()) &&
              !WordClassInSet(i - 1, WordClassSetOf({98, 99, 115, 170, 197, 198})) && !(nowOrPlace && esGibt)))
@@ -355,7 +358,7 @@ void TExpressionDe::MoveDayAdverbsToClauseEnd() {
             (i - 1 <= first || nowOrPlace ||
              !(german::IsAnyVerbForm(*this, first) || WordInList(first, QuestionOpeners, true))))
             continue;
-        while (last > i && WordInList(last, u"<.><!><?>"_s))
+        while (last > i && WordInList(last, u"<.><!><?>"_tags))
             --last;
         // Only across a complement that ends the clause: no verb and no comma after the adverb.
         bool plain = last > i;
@@ -407,14 +410,14 @@ void TExpressionDe::MoveTimePhrasesToClauseEnd() {
 void TExpressionDe::MovePlaceAdverbBeforeTimePhrase() {
     TExprWordsDe* words = GetWords();
     for (int i = 2; i < words->GetCount(); ++i) {
-        if (!WordInList(i, u"<hier><dort>"_s, true) || IsWordInGroup(i) || !WordCategoryIs(i, CatAdverb)) continue;
-        if (IsValidIndex(i + 1) && !WordInList(i + 1, u"<,><;><.><!><?>"_s)) continue;
+        if (!WordInList(i, u"<hier><dort>"_tags, true) || IsWordInGroup(i) || !WordCategoryIs(i, CatAdverb)) continue;
+        if (IsValidIndex(i + 1) && !WordInList(i + 1, u"<,><;><.><!><?>"_tags)) continue;
         // The phrase: a preposition and its group, or a bare year ("seit 2019").
         int p = IsInPrepositionalGroup(i - 1) ? GetGroupFirst(i - 1) - 1
                 : WordCategoryIs(i - 1, CatNumeral) ? i - 2
                                                      : -1;
         if (!WordCategoryIs(p, CatPreposition) ||
-            !WordInList(p, u"<seit><seit1><seit2><seit3><ab><bis><vor><nach>"_s, true))
+            !WordInList(p, u"<seit><seit1><seit2><seit3><ab><bis><vor><nach>"_tags, true))
             continue;
         const QString& figure = words->GetWord(i - 1)->Text;
         const bool time = WordCategoryIs(i - 1, CatNumeral) || (!figure.isEmpty() && figure.front().isDigit()) ||
@@ -438,12 +441,12 @@ void TExpressionDe::MovePredicateAfterCopula() {
     for (TClauseWalk clause(*this); clause.Next();) {
         int c0 = clause.First, c1 = clause.Last;
         int p = c1;
-        while (p > c0 && WordInList(p, u"<,><.><!><;>"_s))
+        while (p > c0 && WordInList(p, u"<,><.><!><;>"_tags))
             --p;
         if (!WordClassInSet(p, predicates) || (IsWordInGroup(p) && GetGroupLast(p) != p)) continue;
         int c = -1;
         for (int k = c0 + 1; k < p && c < 0; ++k)
-            if (BaseFormInList(k, u"<sein><sein1>"_s) && WordClassInSet(k, german::VerbFormClasses())) c = k;
+            if (BaseFormInList(k, u"<sein><sein1>"_tags) && WordClassInSet(k, german::VerbFormClasses())) c = k;
         if (c < 0) continue;
         int q = p;
         while (q - 1 > c &&
@@ -474,18 +477,18 @@ void TExpressionDe::MoveMidAdverbsBeforeVerb() {
         const int v = i - 1;
         const bool nonFinite = WordClassInSet(v, participles) || WordClassInSet(v, infinitives);
         if (!nonFinite && !WordClassInSet(v, verbs)) continue;
-        if (!nonFinite && (BaseFormInList(v, u"<sein><sein1>"_s) || WordHasFeature(v, FeatGermanModal) ||
+        if (!nonFinite && (BaseFormInList(v, u"<sein><sein1>"_tags) || WordHasFeature(v, FeatGermanModal) ||
                            (BaseFormInList(v, german::AuxiliaryVerbBases()) && hasNonFiniteVerb(*this, v))))
             continue;
         // Something of the clause follows, and a subject or auxiliary stands before the verb.
-        if (german::IsClauseSeparator(*this, i + 1) || WordInList(i + 1, u"<.><!><?>"_s)) continue;
+        if (german::IsClauseSeparator(*this, i + 1) || WordInList(i + 1, u"<.><!><?>"_tags)) continue;
         if (german::IsClauseSeparator(*this, v) || v == 0 || WordHasFeature(v, FeatNeedsInversion)) continue;
         words->MoveWord(i, v, true, false);
     }
     // "nie" goes before the clause's verb ("kommt nie" never comes, "habe ihn nie gesehen" never saw him);
     // behind "sein" it stays after the verb ("war nie dort").
     for (int i = 2; i < words->GetCount(); ++i) {
-        if (!WordInList(i, u"<nie><niemals><noch nie>"_s, true) || IsWordInGroup(i)) continue;
+        if (!WordInList(i, u"<nie><niemals><noch nie>"_tags, true) || IsWordInGroup(i)) continue;
         int first = -1, last = -1;
         GetClauseBounds(i, first, last);
         int verb = -1;
@@ -495,7 +498,7 @@ void TExpressionDe::MoveMidAdverbsBeforeVerb() {
         if (verb <= first || WordHasFeature(verb, FeatNeedsInversion)) continue;
         // Behind "be" and a modal ("sollte nie" should never).
         const int to =
-            BaseFormInList(verb, u"<sein><sein1>"_s) || WordHasFeature(verb, FeatGermanModal) ? verb + 1 : verb;
+            BaseFormInList(verb, u"<sein><sein1>"_tags) || WordHasFeature(verb, FeatGermanModal) ? verb + 1 : verb;
         if (to < i) words->MoveWord(i, to, true, false);
     }
 }
@@ -513,7 +516,7 @@ void TExpressionDe::MoveAccusativeOfTimeToClauseEnd() {
             continue;
         int c0 = -1, c1 = -1;
         GetClauseBounds(i, c0, c1);
-        while (c1 > last && WordInList(c1, u"<,><;><.><!><?>"_s))
+        while (c1 > last && WordInList(c1, u"<,><;><.><!><?>"_tags))
             --c1;
         if (c1 <= last) continue;
         // Only across objects, phrases and adverbs: no verb of the clause stands behind it.
@@ -544,11 +547,11 @@ void TExpressionDe::MoveObjectBeforeAdverbials() {
         if (v < 0) continue;
         int k = v + 1, skipped = 0;
         // The silent "Sie" of a polite imperative ("Lesen Sie vor der Montage alle Hinweise").
-        if (k <= c1 && WordInList(k, u"<Sie>"_s) && !words->GetWord(k)->ProducesOutput) ++k;
+        if (k <= c1 && WordInList(k, u"<Sie>"_tags) && !words->GetWord(k)->ProducesOutput) ++k;
         while (k <= c1) {
             if (WordCategoryIs(k, CatAdverb) && (!IsWordInGroup(k) || GetGroupFirst(k) == GetGroupLast(k)) &&
                 !WordInList(k, u"<nicht><nie><auch><nur><noch><schon><sehr><so><zu><mehr><weniger><viel><wenig>"
-                               u"<genug><etwas><ganz><fast><kaum>"_s,
+                               u"<genug><etwas><ganz><fast><kaum>"_tags,
                             true)) {
                 ++k;
             } else if (WordCategoryIs(k, CatPreposition) && IsInPrepositionalGroup(k + 1) &&
@@ -570,7 +573,7 @@ void TExpressionDe::MoveObjectBeforeAdverbials() {
         while (after <= c1 && ((WordCategoryIs(after, CatAdverb) && !IsWordInGroup(after)) ||
                                !words->GetWord(after)->ProducesOutput))
             ++after;
-        if (after <= c1 && !WordInList(after, u"<.><!><?><,><;><:>"_s)) continue;
+        if (after <= c1 && !WordInList(after, u"<.><!><?><,><;><:>"_tags)) continue;
         words->MoveWordRange(k, e, v + 1);
     }
 }
@@ -584,13 +587,13 @@ void TExpressionDe::DropCommasOfRestrictiveRelatives() {
     for (int c = 1; c + 2 < words->GetCount(); ++c) {
         if (!WordIs(c, u","_s) || !words->GetWord(c)->ProducesOutput) continue;
         const int r = WordCategoryIs(c + 1, CatPreposition) ? c + 2 : c + 1;
-        if (!WordInList(r, u"<der><die><das><dem><den><denen><dessen><deren>"_s, true)) continue;
+        if (!WordInList(r, u"<der><die><das><dem><den><denen><dessen><deren>"_tags, true)) continue;
         QString main;
         words->GetWord(r)->GetMainTranslation(true, main);
         const QString english = main.section(u'*', 0, 0).trimmed();
-        if (!IsWordInTagList(english, u"<who><whom><which><that><whose>"_s, false, false)) continue;
+        if (!IsWordInTagList(english, u"<who><whom><which><that><whose>"_tags, false, false)) continue;
         // The relative reading, not a demonstrative opening a main clause ("..., das hat nichts mit dir zu tun").
-        if (!BaseFormInList(r, u"<der4><deren4><dessen4><denen4><deren1><dessen1><denen1>"_s)) continue;
+        if (!BaseFormInList(r, u"<der4><deren4><dessen4><denen4><deren1><dessen1><denen1>"_tags)) continue;
         const int before = c - 1;
         if (!IsInNounGroup(before)) continue;
         const int head = GetNounGroupHead(before);
@@ -651,7 +654,7 @@ void TExpressionDe::JoinCommasToPreviousWords() {
 // he says is true).
 void TExpressionDe::DropCommaAfterWasClause() {
     TExprWordsDe* words = GetWords();
-    if (words->GetCount() > 3 && WordInList(0, u"<was><wer>"_s, true)) {
+    if (words->GetCount() > 3 && WordInList(0, u"<was><wer>"_tags, true)) {
         for (int i = 2; i + 1 < words->GetCount(); ++i) {
             if (!WordIs(i, u","_s)) continue;
             if (WordClassInSet(i - 1, german::FiniteVerbClasses()) &&
@@ -671,7 +674,7 @@ void TExpressionDe::DropCommaAfterWasClause() {
 void TExpressionDe::DropCommaBeforeDass() {
     TExprWordsDe* words = GetWords();
     for (int i = 1; i + 1 < words->GetCount(); ++i) {
-        if (!WordIs(i, u","_s) || !WordInList(i + 1, u"<dass><daß>"_s)) continue;
+        if (!WordIs(i, u","_s) || !WordInList(i + 1, u"<dass><daß>"_tags)) continue;
         words->GetWord(i)->ProducesOutput = 0;
         TBeforeAfter& record = words->GetBeforeAfter(i);
         record.Before.remove(u' ');
@@ -711,13 +714,13 @@ void TExpressionDe::DropCommaBeforeReportedClause() {
         if (!reporting) continue;
         // The clause after the comma: a question word, or a subject and a finite verb (main-clause order).
         const bool question = WordInList(i + 1, QuestionOpeners, true);
-        const bool reported = WordInList(i + 1, u"<ich><du><er><sie><wir><ihr><es><man>"_s, true) &&
+        const bool reported = WordInList(i + 1, u"<ich><du><er><sie><wir><ihr><es><man>"_tags, true) &&
                               WordClassInSet(i + 2, german::FiniteVerbClasses());
         // Or a clause of reported speech with its verb in the subjunctive ("sagte, die Lage sei ernst").
         bool subjunctive = false;
-        for (int k = i + 1; k < words->GetCount() && !subjunctive && !WordInList(k, u"<,><;><.><!><?>"_s); ++k)
-            subjunctive = WordInList(k, u"<sei><seien><werde><habe><könne><müsse><dürfe><solle><wolle>"_s) &&
-                          !WordInList(k - 1, u"<ich>"_s, true);
+        for (int k = i + 1; k < words->GetCount() && !subjunctive && !WordInList(k, u"<,><;><.><!><?>"_tags); ++k)
+            subjunctive = WordInList(k, u"<sei><seien><werde><habe><könne><müsse><dürfe><solle><wolle>"_tags) &&
+                          !WordInList(k - 1, u"<ich>"_tags, true);
         // Only behind the main clause that opens the sentence, not behind a fronted dependent clause.
         if (c0 > 0 || WordInList(0, Subordinators, true) || WordInList(0, QuestionOpeners, true)) continue;
         if (question || reported || subjunctive) german::SilenceCommaAt(*this, i);
@@ -727,8 +730,8 @@ void TExpressionDe::DropCommaBeforeReportedClause() {
 // "den ganzen Nachmittag": "ganz" before a noun of time is "all" without an article (all afternoon).
 bool TExpressionDe::IsWholeTimeSpan(int head) {
     return head > 0 && BaseFormInList(head, german::TimeNouns()) &&
-           WordInList(head - 1, u"<ganzen><ganze><ganzes>"_s, true) && IsInNounGroup(head - 1) &&
-           GetGroupFirst(head) == head - 2 && WordInList(head - 2, u"<den><die><das>"_s, true);
+           WordInList(head - 1, u"<ganzen><ganze><ganzes>"_tags, true) && IsInNounGroup(head - 1) &&
+           GetGroupFirst(head) == head - 2 && WordInList(head - 2, u"<den><die><das>"_tags, true);
 }
 
 } // namespace wf

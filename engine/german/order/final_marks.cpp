@@ -71,7 +71,7 @@ void repairKnownPhrases(TExpressionDe& s, int i) {
         s.IsInBareNounGroup(i + 2) && s.WordClassInSet(s.GetNounGroupHead(i + 2), german::NounClasses()))
         w->GetGroup()->TargetCase = 5;
     // 4. A conditional "Sollte ..." opening a statement.
-    if (i == 0 && s.WordInList(0, u"<sollte><solltest><solltet><sollten>"_s, true) &&
+    if (i == 0 && s.WordInList(0, u"<sollte><solltest><solltet><sollten>"_tags, true) &&
         !s.SentenceEndContains(u"?"_s) &&
         s.FindWordClassInSet(1, german::VerbFormClasses(), false, false) < words->GetCount()) {
         if (s.TargetLanguage == LanguagePolish)
@@ -105,7 +105,7 @@ void setWordMarks(TExpressionDe& s, int i) {
                    (code == 3 && w->Negation1 < 0);
     if (!special && w->HasFeature(FeatGermanModalInfinitive) && s.WordClassInSet(i, WordClassSetOf({98, 99, 100, 115}))) {
         const int verb = s.FindClauseVerbComplement(i, verbClasses(), -1, false);
-        special = s.BaseFormInList(verb, u"<mögen><mögen2><möchten><wollen>"_s);
+        special = s.BaseFormInList(verb, u"<mögen><mögen2><möchten><wollen>"_tags);
     }
     if (special) w->AddFeature(FeatGermanSpecialInfinitive);
     // 9. Translated adjectives and participles lose their capital.
@@ -135,11 +135,11 @@ void setWordMarks(TExpressionDe& s, int i) {
         if (!ownAdverb) w->IncludeEntryOption(EntryOptionGermanAdverbial);
     }
     // 12. "wenige" inside a plural group, Polish.
-    if (s.TargetLanguage == LanguagePolish && s.WordInList(i, u"<wenige><wenigen>"_s) &&
+    if (s.TargetLanguage == LanguagePolish && s.WordInList(i, u"<wenige><wenigen>"_tags) &&
         !(s.IsNounGroupLast(i) && group->Number == 2))
         w->ReplaceTranslations(u"nieliczny *5"_s, true);
     // 13. Quantity words.
-    if (s.BaseFormInList(i, u"<viele><viel><wenige><wenig><meist><meisten><zu wenig><doppelt so viele><doppelt soviel>"_s))
+    if (s.BaseFormInList(i, u"<viele><viel><wenige><wenig><meist><meisten><zu wenig><doppelt so viele><doppelt soviel>"_tags))
         w->AddFeature(FeatNumeralMark);
     // 14-16. Agreement and order flags of verb groups.
     if (inVerbGroup(s, i) && s.IsVerbGroupFirst(i)) {
@@ -153,7 +153,7 @@ void setWordMarks(TExpressionDe& s, int i) {
             group->IncludeFlag(GFlagSubjectAfterVerb);
         if (s.BaseFormIs(i, u"sein"_s) && subject >= 0) {
             const int head = s.GetNounGroupHead(subject);
-            if (s.WordInList(head, u"<es><dies><das>"_s, true)) {
+            if (s.WordInList(head, u"<es><dies><das>"_tags, true)) {
                 const int next = s.FindNounGroupWord(s.GetGroupLast(subject) + 1, false);
                 if (s.IsValidIndex(next) && s.GroupKindIs(next, KindM)) {
                     words->GetWord(subject)->GetGroup()->IncludeFlag(GFlagSubjectBeforePredicate);
@@ -164,7 +164,7 @@ void setWordMarks(TExpressionDe& s, int i) {
     }
     // 18. An adverb before a noun group opens the group.
     if (!grouped && w->ProducesOutput && s.WordCategoryIs(i, CatAdverb) &&
-        !s.WordInList(i, u"<nie><nun><jetzt><dort><so><es gibt><es gab><gibt es><gab es>"_s) &&
+        !s.WordInList(i, u"<nie><nun><jetzt><dort><so><es gibt><es gab><gibt es><gab es>"_tags) &&
         s.IsNounGroupFirst(i + 1) &&
         !s.WordClassInSet(i + 1, WordClassSetOfRanges({{231, 238}, {246, 247}}))) {
         w->SetGroup(words->GetWord(i + 1)->GetGroup());
@@ -183,7 +183,7 @@ void setWordMarks(TExpressionDe& s, int i) {
     }
     // 20. Participles of coming back and arising.
     if (wordClass >= 171 && wordClass <= 175 &&
-        s.BaseFormInList(i, u"<zurückkommen><zurückkehren><ankommen><entstehen>"_s)) {
+        s.BaseFormInList(i, u"<zurückkommen><zurückkehren><ankommen><entstehen>"_tags)) {
         if (s.TargetLanguage == LanguagePolish) w->TargetFormCode = 61;
         if (s.TargetLanguage == LanguageEnglish) w->TargetFormCode = 90;
     }
@@ -254,7 +254,7 @@ void englishRules(TExpressionDe& s) {
                 w->ProducesOutput = 0;
         }
         // 4. "sie"/"er" of a later clause referring to a thing: "it".
-        if (s.WordInList(i, u"<sie1><sie551><sie554><er>"_s) && s.IsInNounGroup(i) && w->GetGroup()->Number < 2) {
+        if (s.WordInList(i, u"<sie1><sie551><sie554><er>"_tags) && s.IsInNounGroup(i) && w->GetGroup()->Number < 2) {
             const int first = s.GetClauseFirst(i);
             if (first > 0) {
                 const int subject = s.FindClauseSubjectDe(first - 1, true, false);
@@ -290,7 +290,7 @@ void polishRules(TExpressionDe& s) {
         if (s.WordIs(i, u"deshalb"_s) && s.WordIs(i - 3, u"und"_s) && s.WordIs(i - 2, u"hat"_s) &&
             s.WordHasFeature(i - 2, FeatPerfOper) && s.WordHasFeature(i - 1, FeatPerfTense)) {
             words->MoveWord(i, i - 2, true, true);
-        } else if (s.WordInList(i, u"<stark><aggressiv>"_s) && !s.IsInNounGroup(i) && s.IsClauseEnd(i)) {
+        } else if (s.WordInList(i, u"<stark><aggressiv>"_tags) && !s.IsInNounGroup(i) && s.IsClauseEnd(i)) {
             const int verb = s.FindBaseFormInClause(i, u"<senken>"_s, s.GetClauseFirst(i));
             if (s.IsValidIndex(verb) && verb < i && s.WordHasFeature(verb, FeatPerfTense))
                 words->MoveWord(i, verb, true, true);
@@ -305,7 +305,7 @@ void romanceRules(TExpressionDe& s) {
         if (s.TargetLanguage == LanguageFrench && s.WordIs(i, u"was"_s) && w->HasFeature(FeatVerbFinalClauseStart))
             w->ReplaceTranslations(s.IsInSubjectGroup(i, true) ? u"ce qui"_s : u"ce que"_s, true);
         if (s.TargetLanguage == LanguageItalian &&
-            s.WordInList(i, u"<Sie><sie><Sie1><sie1><Sie11><sie501><sie551>"_s) && s.IsInSubjectGroup(i, true) &&
+            s.WordInList(i, u"<Sie><sie><Sie1><sie1><Sie11><sie501><sie551>"_tags) && s.IsInSubjectGroup(i, true) &&
             !s.WordCategoryIs(i - 1, CatPreposition)) {
             const int verb = s.FindWordClassInSet(i + 1, verbClasses(), false, true);
             if (s.IsValidIndex(verb) && s.VerbAgreesWithSubject(verb, i)) w->ProducesOutput = 0;
@@ -322,11 +322,11 @@ void romanceRules(TExpressionDe& s) {
     MovePrepositionalAdverbs(s);
 }
 
-const QString QuestionWordList =
+const TTagList QuestionWordList{
     u"<was><wo><woher><wohin><wobei><wann><warum><weshalb><weswegen><wieso><wieviel><wen><woran><worauf>"
     u"<woraus><worinn><womit><wobei><wodurch><wofür><wogegen><worin><wonach><worüber><worunter><wovon>"
     u"<wie viel><wie lange>"
-    u"<wovor><wozu><wohinter>"_s;
+    u"<wovor><wozu><wohinter>"};
 
 // The question asked from word start on (the sentence's first word, or the first after ", und").
 void markQuestionFrom(TExpressionDe& s, int start);
@@ -338,7 +338,7 @@ void markQuestionWords(TExpressionDe& s) {
     // ("..., und warum hast du damit angefangen?"): a question of its own, not a dependent one.
     TExprWordsDe* words = s.GetWords();
     for (int i = 1; i + 2 < words->GetCount(); ++i) {
-        if (!s.WordIs(i - 1, u","_s) || !s.WordInList(i, u"<und><oder><aber>"_s, true)) continue;
+        if (!s.WordIs(i - 1, u","_s) || !s.WordInList(i, u"<und><oder><aber>"_tags, true)) continue;
         if (!s.WordInList(i + 1, QuestionWordList, true) ||
             !s.WordClassInSet(i + 2, german::FiniteVerbClasses()))
             continue;
@@ -351,7 +351,7 @@ void markQuestionFrom(TExpressionDe& s, int start) {
     int a = s.SkipCategories(start, CategorySetOf({CatPreposition, CatConjunction}), false);
     if (!s.IsValidIndex(a)) return;
     // "Wie oft", "wie lange", "wie spät": the question is asked by "wie" and the adverb or adjective after it.
-    const bool wieAnd = a <= start + 1 && s.WordInList(start, u"<wie><wie3>"_s, true) && !s.IsWordInGroup(start + 1) &&
+    const bool wieAnd = a <= start + 1 && s.WordInList(start, u"<wie><wie3>"_tags, true) && !s.IsWordInGroup(start + 1) &&
                         (s.WordCategoryIs(start + 1, CatAdverb) || s.WordCategoryIs(start + 1, CatAdjective));
     if (wieAnd) a = start + 1;
     const bool questionWord = wieAnd || s.WordInList(a, QuestionWordList, true);

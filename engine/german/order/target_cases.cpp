@@ -97,7 +97,7 @@ bool applyBuiltInRule(TExpressionDe& s, int g, int i, int v, int& c) {
         return true;
     }
     // c. "an der Stelle".
-    if (t == u"an"_s && !accusative && s.BaseFormInList(last, u"<Stelle><Ort><Platz>"_s))
+    if (t == u"an"_s && !accusative && s.BaseFormInList(last, u"<Stelle><Ort><Platz>"_tags))
         return render(u"na"_s, 6, u"on"_s);
     // d. "um 5 Uhr".
     if (t == u"um"_s && i < last && (s.WordIs(last, u"Uhr"_s) || s.WordIs(last, u"ein Uhr"_s))) {
@@ -117,7 +117,7 @@ bool applyBuiltInRule(TExpressionDe& s, int g, int i, int v, int& c) {
     }
     // e. "in die Schule". English says "to school" but "into the house, the shop": only "Schule" takes "to";
     // the others keep the rendering of the preposition's sense.
-    if (t == u"in"_s && accusative && !dative && s.BaseFormInList(last, u"<Schule><Haus><Geschäft><Laden>"_s))
+    if (t == u"in"_s && accusative && !dative && s.BaseFormInList(last, u"<Schule><Haus><Geschäft><Laden>"_tags))
         return render(u"do"_s, 2, s.BaseFormIs(last, u"Schule"_s) ? u"to"_s : QString());
     // f. "zur Zeit".
     if (t == u"zu"_s && s.BaseFormIs(last, u"Zeit"_s)) return render(u"w"_s, 6, u"in"_s);
@@ -127,15 +127,15 @@ bool applyBuiltInRule(TExpressionDe& s, int g, int i, int v, int& c) {
     if (t == u"nach"_s && (s.BaseFormInCategory(i, u"country$"_s) || s.BaseFormInCategory(i, u"city$"_s)))
         return render(u"do"_s, 2, u"to"_s);
     // i. "gegen 5 Uhr".
-    if (t == u"gegen"_s && (s.BaseFormInList(last, u"<Zeit><Uhr><Minute>"_s) || s.WordIs(last, u"ein Uhr"_s)))
+    if (t == u"gegen"_s && (s.BaseFormInList(last, u"<Zeit><Uhr><Minute>"_tags) || s.WordIs(last, u"ein Uhr"_s)))
         return render(u"około"_s, 2, u"around"_s);
     // j. "für einen Monat", Polish only.
-    if (t == u"für"_s && (s.BaseFormInList(last, u"<Zeit><Monat>"_s) || s.BaseFormInCategory(last, u"weekday$"_s))) {
+    if (t == u"für"_s && (s.BaseFormInList(last, u"<Zeit><Monat>"_tags) || s.BaseFormInCategory(last, u"weekday$"_s))) {
         if (target == LanguagePolish) return render(u"na"_s, 4, QString());
         return false;
     }
     // k. "mit" + dative of the instrument, Polish only.
-    if (t == u"mit"_s && dative && s.BaseFormInList(v, u"<malen><schreiben><betrinken>"_s) && target == LanguagePolish) {
+    if (t == u"mit"_s && dative && s.BaseFormInList(v, u"<malen><schreiben><betrinken>"_tags) && target == LanguagePolish) {
         p->ProducesOutput = 0;
         c = 5;
         return true;
@@ -247,7 +247,7 @@ void TExpressionDe::MarkDativeVerbObjects() {
         if (group->TargetCase > 0 || (group->CaseText != u"47"_s && group->CaseText != u"34"_s)) continue;
         const int first = GetClauseFirst(i);
         const int verb = FindClauseVerbComplement(first, german::FiniteVerbClasses(), first, false);
-        if (!BaseFormInList(verb, u"<helfen><beistehen><geschehen>"_s)) continue;
+        if (!BaseFormInList(verb, u"<helfen><beistehen><geschehen>"_tags)) continue;
         group->SetKind(KindFirstObject);
         group->CaseText = IntersectCaseCodes(group->CaseText, u"37"_s);
     }
@@ -261,7 +261,7 @@ void TExpressionDe::AddEnglishDativeTo() {
     for (int i = 0; i < words->GetCount(); ++i) {
         if (!IsNounGroupFirst(i) || !GroupKindIs(i, KindFirstObject)) continue;
         TBaseExprGroup* group = groupOf(*this, i);
-        if (group->TargetCase > 0 || BaseFormInList(i - 1, u"<ein><der>"_s)) continue;
+        if (group->TargetCase > 0 || BaseFormInList(i - 1, u"<ein><der>"_tags)) continue;
         const int a = i - 1;
         bool applies = true;
         if (IsInVerbGroup(a)) {
@@ -282,12 +282,12 @@ void TExpressionDe::ApplyNumeralGovernment() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
         if (IsInNounGroup(i) && WordClassInSet(i, numerals) && !w->HasFeature(FeatNumberLike) && !IsOrdinalDe(i) &&
-            !BaseFormInList(i, u"<ein><eine><zwei><drei><vier>"_s)) {
+            !BaseFormInList(i, u"<ein><eine><zwei><drei><vier>"_tags)) {
             const int last = GetGroupLast(i);
             if (NounGroupCaseMatches(i, u"568"_s, true, false)) {
                 for (int k = i + 1; k <= last; ++k)
                     words->GetWord(k)->RuleValue2 = 2;
-                if (last == i + 1 && WordClassInSet(i + 1, german::NounClasses()) && WordInList(i + 2, u"<und><oder>"_s) &&
+                if (last == i + 1 && WordClassInSet(i + 1, german::NounClasses()) && WordInList(i + 2, u"<und><oder>"_tags) &&
                     IsOneWordNounGroup(i + 3) && WordClassInSet(i + 3, german::NounClasses()) &&
                     NounGroupCaseMatches(i + 3, u"568"_s, true, false) && InClauseOf(i + 3, i))
                     words->GetWord(i + 3)->RuleValue2 = 2;
@@ -335,10 +335,10 @@ int predicateCase(TExpressionDe& s, int i) {
         if (s.WordClassInSet(k, german::FiniteVerbClasses())) v = k;
     const int person = s.IsValidIndex(v) ? words->GetWord(v)->PersonNumber : 0;
     if (subject >= 0) {
-        if (s.WordInList(subject, u"<ich><du>"_s, true) && codeHolds(s, i, u"1"_s)) return 5;
-        if (s.WordInList(subject, u"<wir>"_s, true) && codeHolds(s, i, u"5"_s)) return 5;
-        if (s.WordInList(subject, u"<er><sie><Sie1><sie1><sie11><Sie4><sie5>"_s) && person == 3) return 5;
-        if (s.WordInList(subject, u"<Sie2><Sie3><sie2>"_s) && person == 6) return 5;
+        if (s.WordInList(subject, u"<ich><du>"_tags, true) && codeHolds(s, i, u"1"_s)) return 5;
+        if (s.WordInList(subject, u"<wir>"_tags, true) && codeHolds(s, i, u"5"_s)) return 5;
+        if (s.WordInList(subject, u"<er><sie><Sie1><sie1><sie11><Sie4><sie5>"_tags) && person == 3) return 5;
+        if (s.WordInList(subject, u"<Sie2><Sie3><sie2>"_tags) && person == 6) return 5;
         const int head = s.GetNounGroupHead(subject);
         const int ih = s.GetNounGroupHead(i);
         int before = s.GetGroupFirst(i) - 1;
@@ -350,7 +350,7 @@ int predicateCase(TExpressionDe& s, int i) {
             !main.isEmpty() && main.front().isLower())
             return 5;
         if (s.WordHasFeature(head, 188) && s.BaseFormIs(v, u"sein"_s) &&
-            s.BaseFormInList(ih, u"<Stadt><Hauptstadt><Zentrum><Sitz>"_s))
+            s.BaseFormInList(ih, u"<Stadt><Hauptstadt><Zentrum><Sitz>"_tags))
             return 5;
     }
     if (s.WordIs(i - 1, u"und"_s) && s.IsInNounGroup(i - 2) && s.GroupKindIs(i - 2, KindM) &&
@@ -481,7 +481,7 @@ void TExpressionDe::AssignTargetCases() {
                     ((WordCategoryIs(i - 1, CatLocution) || WordCategoryIs(i - 1, CatPrepositionalLocution) ||
                       WordClassIs(i - 1, 0)) &&
                      !lastPart.isEmpty() && lastPart.front().isUpper()) ||
-                    (WordInList(i - 1, u"<und><oder>"_s) && IsInNounGroup(i - 2) && groupOf(*this, i - 2)->TargetCase == 2))
+                    (WordInList(i - 1, u"<und><oder>"_tags) && IsInNounGroup(i - 2) && groupOf(*this, i - 2)->TargetCase == 2))
                     c = 2;
                 else
                     c = 3;
@@ -543,18 +543,18 @@ void TExpressionDe::AssignTargetCases() {
         if (WordIs(i, u"es"_s, true) && IsInSubjectGroup(i, true) && BaseFormIs(GetGroupLast(i) + 1, u"sein"_s) &&
             IsInNounGroup(i + 2)) {
             group->IncludeFlag(GFlagGerman23);
-        } else if (WordIs(i, u"das"_s, true) && IsInSubjectGroup(i, true) && BaseFormInList(i, u"<der2><der3>"_s) &&
+        } else if (WordIs(i, u"das"_s, true) && IsInSubjectGroup(i, true) && BaseFormInList(i, u"<der2><der3>"_tags) &&
                    WordIs(i + 1, u"war"_s) && IsInNounGroup(i + 2)) {
             group->IncludeFlag(GFlagGerman23);
             if (target == LanguagePolish) words->GetWord(i)->TargetGender = 4;
         } else if (group->TargetGender < 0) {
-            if (WordInList(i, u"<sie2><Sie3>"_s)) {
+            if (WordInList(i, u"<sie2><Sie3>"_tags)) {
                 int gender = -1;
                 for (int k = i - 1; k >= 0 && gender < 0; --k)
                     if (IsNounGroupFirst(k) && IsInSubjectGroup(k, false)) gender = groupOf(*this, k)->Gender;
                 group->TargetGender = gender >= 0 ? gender : 0;
             } else if (target == LanguagePolish && group->Gender == 1 &&
-                       WordInList(GetNounGroupHead(i), u"<ein><eine><einer><eines><einem><einen>"_s)) {
+                       WordInList(GetNounGroupHead(i), u"<ein><eine><einer><eines><einem><einen>"_tags)) {
                 group->TargetGender = 0;
             }
         }

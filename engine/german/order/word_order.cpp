@@ -107,10 +107,10 @@ int firstOfClasses(TExpressionDe& s, int first, int last, const TWordClassSet& c
 int skipClauseOpening(TExpressionDe& s, int c, bool subordinate) {
     int i = c;
     if (s.WordIs(i, u","_s)) ++i;
-    if (s.WordInList(i, u"<als3><als3a><als3b><aber><denn>"_s)) ++i;
+    if (s.WordInList(i, u"<als3><als3a><als3b><aber><denn>"_tags)) ++i;
     if (subordinate)
         while (s.IsValidIndex(i) &&
-               (s.WordInList(i, u"<und><oder><,>"_s) || s.WordCategoryIs(i, CatPreposition) ||
+               (s.WordInList(i, u"<und><oder><,>"_tags) || s.WordCategoryIs(i, CatPreposition) ||
                 (s.WordHasFeature(i, FeatVerbFinalClauseStart) && !s.IsInSubjectGroup(i, false))))
             ++i;
     const int count = s.GetWords()->GetCount();
@@ -119,7 +119,7 @@ int skipClauseOpening(TExpressionDe& s, int c, bool subordinate) {
             ++i;
             // A verbless phrase set off by commas before "denn" or "aber" ("..., nicht einmal für ein paar
             // Minuten, denn im Sommer kann es ..."): the clause opens after the conjunction.
-            if (!subordinate && s.WordInList(i, u"<aber><denn>"_s)) ++i;
+            if (!subordinate && s.WordInList(i, u"<aber><denn>"_tags)) ++i;
         } else if (s.IsInNounGroup(i) && s.GroupKindInSet(i, GroupKindSetOf({12, 18, 21, 24}))) {
             i = afterGroup(s, i);
         } else if (s.WordCategoryIs(i, CatParticle) || s.WordCategoryIs(i, CatPrepositionalLocution) ||
@@ -131,7 +131,7 @@ int skipClauseOpening(TExpressionDe& s, int c, bool subordinate) {
             const int next = s.SkipAdverbialPhrases(i, false);
             if (next <= i) break;
             i = next;
-        } else if (s.WordInList(i, u"<als><wie>"_s) && s.IsInNounGroup(i + 1)) {
+        } else if (s.WordInList(i, u"<als><wie>"_tags) && s.IsInNounGroup(i + 1)) {
             const int after = afterGroup(s, i + 1);
             if (!s.IsInSubjectGroup(after, false) && !s.IsVerbForm(after, false)) break;
             i = after;
@@ -150,17 +150,17 @@ void moveVerbAfterSubject(TExpressionDe& s, int v, int b, int clauseEnd, int p, 
     const bool plain =
         pronoun ||
         s.WordInList(b, u"<Ich><ich><du><Du><er><man><wir><ihr><ihr1><ihr2><ihr5><sie2><Sie3><sie><Sie1><sie1>"
-                        u"<sie11><Sie4><sie5><Sie><Sie7><Sie8><es>"_s) ||
-        s.BaseFormInList(b, u"<der2><der3><der4><der5>"_s);
+                        u"<sie11><Sie4><sie5><Sie><Sie7><Sie8><es>"_tags) ||
+        s.BaseFormInList(b, u"<der2><der3><der4><der5>"_tags);
     const int count = s.GetWords()->GetCount();
     for (int guard = 0; !plain && guard <= count && t <= clauseEnd; ++guard) {
         const int w = t;
-        if (s.WordInList(w, u"<und><oder>"_s) && s.IsWordInGroup(w + 1) &&
+        if (s.WordInList(w, u"<und><oder>"_tags) && s.IsWordInGroup(w + 1) &&
             s.GroupKindInSet(w + 1, GroupKindSetOf({KindSubject, KindSubjectSDz}))) {
             t = afterGroup(s, w + 1);
             continue;
         }
-        if (s.WordInList(w, u"<und><oder>"_s) && s.WordCategoryIs(w + 1, CatPreposition) &&
+        if (s.WordInList(w, u"<und><oder>"_tags) && s.WordCategoryIs(w + 1, CatPreposition) &&
             s.IsInPrepositionalGroup(w + 2) && s.IsInPrepositionalGroup(w - 1)) {
             const int before = s.GetGroupFirst(w - 1) - 1;
             if (s.IsValidIndex(before) &&
@@ -249,7 +249,7 @@ void TExpressionDe::ReorderCompoundParts() {
             continue;
         }
         if (IsInNounGroup(a) && InSameGroup(a, b) && WordClassInSet(b, german::NounClasses()) && !marked &&
-            !WordInList(i, u"<ausser-><außer-><US->"_s)) {
+            !WordInList(i, u"<ausser-><außer-><US->"_tags)) {
             TBaseExprWord* first = words->GetWord(a);
             TBaseExprWord* last = words->GetWord(b);
             TBaseExprGroup* group = first->GetGroup();
@@ -293,15 +293,15 @@ void TExpressionDe::ReorderFiniteVerb() {
         int cf = clause.First, cl = clause.Last;
         // A clause that "und" or "oder" joins to a subordinate clause keeps its verb last as well ("weil
         // ich arbeite und Papa das Auto repariert").
-        const bool joined = previousSubordinate && (WordInList(cf, u"<und><oder>"_s) ||
-                                                    (WordIs(cf, u","_s) && WordInList(cf + 1, u"<und><oder>"_s)));
+        const bool joined = previousSubordinate && (WordInList(cf, u"<und><oder>"_tags) ||
+                                                    (WordIs(cf, u","_s) && WordInList(cf + 1, u"<und><oder>"_tags)));
         const bool subordinate = ClauseStartHasFeature(cf, true, true) || WordIs(cf, u"als3"_s) ||
                                  (WordIs(cf, u","_s) && WordIs(cf + 1, u"als3"_s)) || joined;
         previousSubordinate = subordinate;
         const int v = firstOfClasses(*this, cf, cl, verbs);
         if (v >= 0 && v <= 1 && IsPoliteImperative(v)) continue; // "Schließen Sie ...": no subject to follow
         // 1. A verb before its pronoun subject.
-        if (!question && v >= 0 && WordInList(v + 1, u"<ich><du><er><wir>"_s) && IsInNounGroup(v + 1) &&
+        if (!question && v >= 0 && WordInList(v + 1, u"<ich><du><er><wir>"_tags) && IsInNounGroup(v + 1) &&
             GroupKindIs(v + 1, KindSubject)) {
             moveVerbAfterSubject(*this, v, v + 1, cl, -1, true);
             continue;
@@ -337,21 +337,21 @@ void TExpressionDe::ReorderFiniteVerb() {
             const int r = WordIs(previous, u","_s) ? previous + 1 : previous;
             const int pronoun = WordCategoryIs(r, CatPreposition) ? r + 1 : r;
             if (previous > 0 && WordIs(previous, u","_s) &&
-                BaseFormInList(pronoun, u"<der4><deren4><dessen4><denen4><welcher>"_s) &&
+                BaseFormInList(pronoun, u"<der4><deren4><dessen4><denen4><welcher>"_tags) &&
                 WordClassInSet(cf + 1, german::FiniteVerbClasses()) && IsInNounGroup(previous - 1) &&
                 GetClauseFirst(previous - 1) == 0 && !WordClassInSet(0, german::FiniteVerbClasses()))
                 continue;
         }
         const int g = skipClauseOpening(*this, cf, false);
         if (g > cl || !IsVerbForm(g, false)) continue;
-        if (BaseFormInList(g, u"<sagen><antworten><fragen>"_s) && WordIs(g - 1, u","_s)) continue;
+        if (BaseFormInList(g, u"<sagen><antworten><fragen>"_tags) && WordIs(g - 1, u","_s)) continue;
         if (v >= 0 && WordIs(v - 1, u"hier"_s)) continue;
         if (v >= 0 && WordIs(v, u"mag"_s) && IsInSubjectGroup(v + 1, true)) continue;
         int p = afterGroup(*this, g);
         int pronoun = -1;
-        if ((WordInList(p, u"<mich><dich><sich><uns><euch>"_s) &&
+        if ((WordInList(p, u"<mich><dich><sich><uns><euch>"_tags) &&
              ((IsInNounGroup(p) && GroupKindIs(p, KindObject)) || WordClassIs(p, 0))) ||
-            (WordInList(p, u"<mir><mich><dir><dich><ihm><ihn><uns><euch><ihnen><Ihnen>"_s) && IsInNounGroup(p) &&
+            (WordInList(p, u"<mir><mich><dir><dich><ihm><ihn><uns><euch><ihnen><Ihnen>"_tags) && IsInNounGroup(p) &&
              GroupKindInSet(p, GroupKindSetOf({KindObject, KindObjectPronounCD, KindFirstObject})))) {
             pronoun = p;
             p = afterGroup(*this, p);
@@ -363,11 +363,11 @@ void TExpressionDe::ReorderFiniteVerb() {
         // the clause keep their order (today is Monday); the noun says what the day is. So do "jetzt", "da"
         // and "dort" (now is your chance, there is the bus).
         if (g == cf + 1 &&
-            WordInList(cf, u"<heute><morgen><gestern><übermorgen><vorgestern><jetzt><da><dort>"_s, true) &&
-            BaseFormInList(g, u"<sein><sein1>"_s)) {
+            WordInList(cf, u"<heute><morgen><gestern><übermorgen><vorgestern><jetzt><da><dort>"_tags, true) &&
+            BaseFormInList(g, u"<sein><sein1>"_tags)) {
             const int last = IsInNounGroup(p) && GetGroupFirst(p) == p ? GetGroupLast(p) : p;
             if ((IsInNounGroup(p) || WordClassInSet(p, german::NounClasses())) &&
-                (last == cl || (last + 1 == cl && WordInList(cl, u"<.><!>"_s))))
+                (last == cl || (last + 1 == cl && WordInList(cl, u"<.><!>"_tags))))
                 continue;
         }
         if (isSubjectStart(*this, p)) {
@@ -394,7 +394,7 @@ void TExpressionDe::ReorderFiniteVerb() {
     for (int p = 0, guard = 0; p < count && guard <= count; ++guard) {
         int e = -1;
         for (int k = p; k < count; ++k)
-            if (WordClassInSet(k, wideInfinitives()) && (k == count - 1 || WordInList(k + 1, u"<und><oder>"_s))) {
+            if (WordClassInSet(k, wideInfinitives()) && (k == count - 1 || WordInList(k + 1, u"<und><oder>"_tags))) {
                 e = k;
                 break;
             }
@@ -421,8 +421,8 @@ bool moveClauseFinalVerb(TExpressionDe& s, int cf, int cl, int a, int i) {
             const bool near = !s.WordClassInSet(a - 1, wideInfinitives()) &&
                               !s.WordClassInSet(i - 1, wideInfinitives()) && a - m < 7;
             const bool wollen = s.WordIs(a, u"wollen"_s) && s.WordIs(i, u"abschirmen"_s);
-            bool subjectFits = s.BaseFormInList(m, u"<Ich><ich><du><Du><er><man><wir>"_s) || s.WordIs(m, u"Fed"_s);
-            if (!subjectFits && s.WordInList(m, u"<Sie><sie>"_s, false, true)) {
+            bool subjectFits = s.BaseFormInList(m, u"<Ich><ich><du><Du><er><man><wir>"_tags) || s.WordIs(m, u"Fed"_s);
+            if (!subjectFits && s.WordInList(m, u"<Sie><sie>"_tags, false, true)) {
                 bool other = false;
                 for (int k = cf; k <= cl && !other; ++k) {
                     if (s.InSameGroup(k, m) || !s.IsNounGroupFirst(k)) continue;
@@ -456,7 +456,7 @@ bool moveClauseFinalVerb(TExpressionDe& s, int cf, int cl, int a, int i) {
             return true;
         }
         if (isSubjectStart(s, a + 2) && s.IsOneWordNounGroup(a + 2) && s.WordHasFeature(a + 2, FeatDative188) &&
-            s.WordInList(a + 1, u"<sich><mir><mich><dir><dich><uns><euch>"_s) &&
+            s.WordInList(a + 1, u"<sich><mir><mich><dir><dich><uns><euch>"_tags) &&
             !words->GetWord(a + 1)->ProducesOutput) {
             moveGroupTo(s, words->GetWord(a + 2), a);
             return true;
@@ -501,7 +501,7 @@ void moveComplementsBehindVerb(TExpressionDe& s, int cf, int cl, int a, int i) {
         if (jWord != original) {
             const int jx = indexOf(s, jWord);
             for (int k = jx - 1; k > av; --k)
-                if (s.WordInList(k, u"<und><oder>"_s)) {
+                if (s.WordInList(k, u"<und><oder>"_tags)) {
                     q = k + 1;
                     break;
                 }
@@ -510,11 +510,11 @@ void moveComplementsBehindVerb(TExpressionDe& s, int cf, int cl, int a, int i) {
         // Focus and frequency adverbs right behind a modal stay before its infinitive ("können nur warten"
         // can only wait, "muss immer arbeiten" must always work).
         if (s.WordHasFeature(av, FeatGermanModal))
-            while (q < jx && s.WordInList(q, u"<nur><auch><noch><schon><immer><nie><oft><wirklich><bitte>"_s, true))
+            while (q < jx && s.WordInList(q, u"<nur><auch><noch><schon><immer><nie><oft><wirklich><bitte>"_tags, true))
                 ++q;
         // Whether a further infinitive is joined by "und"/"oder", judged before anything moves.
         TBaseExprWord* nextInfinitive = nullptr;
-        if (s.WordInList(jx + 1, u"<und><oder>"_s)) {
+        if (s.WordInList(jx + 1, u"<und><oder>"_tags)) {
             const int k = s.FindWordClassInSet(jx + 2, wideInfinitives(), false, true);
             if (s.IsValidIndex(k) && k <= s.GetClauseLast(jx)) nextInfinitive = words->GetWord(k);
         }
@@ -548,8 +548,8 @@ void TExpressionDe::ReorderVerbComplements() {
         bool moved = false;
         // 1. A relative passive clause: ", das von ... <participle> wurde".
         if (i >= 0 && WordIs(cf, u","_s) && WordIs(cf + 1, u"das"_s) && BaseFormIs(cf + 1, u"der4"_s) &&
-            WordInList(cf + 2, u"<von><von2>"_s) && IsInPrepositionalGroup(cf + 3) && GetGroupLast(cf + 3) == i - 1 &&
-            a == i + 1 && VoiceIs(i, 2) && WordInList(a, u"<wurde><wird>"_s)) {
+            WordInList(cf + 2, u"<von><von2>"_tags) && IsInPrepositionalGroup(cf + 3) && GetGroupLast(cf + 3) == i - 1 &&
+            a == i + 1 && VoiceIs(i, 2) && WordInList(a, u"<wurde><wird>"_tags)) {
             TBaseExprWord* verb = words->GetWord(a);
             TBaseExprWord* participle = words->GetWord(i);
             moveWordTo(*this, verb, cf + 2);
@@ -591,7 +591,7 @@ void TExpressionDe::ReorderVerbComplements() {
             int behind = -1;
             if (opener >= first && opener <= last && WordInList(opener, german::InfinitiveOpeners()))
                 behind = opener;
-            else if (verb >= 0 && verb < j && BaseFormInList(verb, u"<brauchen><versuchen>"_s))
+            else if (verb >= 0 && verb < j && BaseFormInList(verb, u"<brauchen><versuchen>"_tags))
                 behind = verb;
             if (behind < 0) continue;
             TBaseExprWord* zu = WordIs(j - 1, u"zu"_s) ? words->GetWord(j - 1) : nullptr;
@@ -618,7 +618,7 @@ void TExpressionDe::FrontZuInfinitives() {
     int lastMoved = -1;
     for (int i = 0; i < words->GetCount(); ++i) {
         if (!WordClassInSet(i, german::ZuInfinitiveClasses())) continue;
-        const bool beforeAndOr = WordInList(i + 1, u"<und><oder>"_s);
+        const bool beforeAndOr = WordInList(i + 1, u"<und><oder>"_tags);
         if (!IsClauseEnd(i) && !beforeAndOr) continue;
         int c = -1;
         if (WordHasFeature(i, FeatPerfOper)) {
@@ -632,7 +632,7 @@ void TExpressionDe::FrontZuInfinitives() {
             --j;
         const bool atComma = WordIs(j - 1, u","_s);
         const bool atQuote = j == 0 && AfterCommaQuote;
-        const bool atMoved = lastMoved >= 0 && j - 1 == lastMoved && WordInList(j, u"<und><oder>"_s);
+        const bool atMoved = lastMoved >= 0 && j - 1 == lastMoved && WordInList(j, u"<und><oder>"_tags);
         if (!atComma && !atQuote && !(lastMoved >= 0 && j - 1 == lastMoved)) {
             if (beforeAndOr) lastMoved = i + 1;
             continue;

@@ -160,7 +160,7 @@ int CollocationMatcher::ScopeCode(int i, int category, TCollocation& entry) {
     const int n = int(parts.size());
     const QString t0 = n > 0 ? parts[0] : QString();
     const QString t1 = n > 1 ? parts[1] : QString();
-    if (n > 0 && IsWordInTagList(t0, u"<c2><c3><c4>", false, false)) return 16;
+    if (n > 0 && IsWordInTagList(t0, u"<c2><c3><c4>"_tags, false, false)) return 16;
     const bool prepositionFirst = n > 0 && isPrepositionWithoutDigits(t0);
     const bool plusSecond = n >= 3 && t1 == u"+";
     TExprWordDe* w = Words.GetWord(i);

@@ -23,9 +23,8 @@ constexpr int NumberPlural = 2;
 constexpr int DegreeComparative = 1;
 
 const QString RelativeReadings = u"<der4><deren4><dessen4><denen4><derer4>"_s;
-const QString ArticleForms = u"<der><die><das><des><dem><den>"_s;
-const QString ConjunctionWords =
-    u"<da><damit><seitdem><denn><solange><soweit><soviel><trotzdem><indes><indessen>"_s;
+const TTagList ArticleForms{u"<der><die><das><des><dem><den>"};
+const TTagList ConjunctionWords{u"<da><damit><seitdem><denn><solange><soweit><soviel><trotzdem><indes><indessen>"};
 const QString EsGibtPhrases = u"<es gibt><es gab><gibt es><gab es>"_s;
 
 bool sharesDigit(const QString& code, const QString& digits) {
@@ -50,13 +49,13 @@ void TExpressionDe::ChooseDerReadings() {
                 bool candidate =
                     WordIs(k, u","_s) ||
                     (IsAndOrComma(i - 1) && IsValidIndex(FindBaseFormInList(i - 1, u"<der4>"_s, true)));
-                if (i == 2 && WordIs(1, u","_s) && WordInList(0, u"<ja><nein><jedoch><aber>"_s))
+                if (i == 2 && WordIs(1, u","_s) && WordInList(0, u"<ja><nein><jedoch><aber>"_tags))
                     candidate = false;
                 // Right before a finite verb with more of its clause behind it, the word opens a main clause
                 // of its own ("..., das hat nichts mit dir zu tun", "..., das hast du dir verdient"): a
                 // relative clause puts its finite verb last.
                 if (candidate && WordIs(k, u","_s) && k == i - 1 && WordClassInSet(i + 1, FiniteVerbClasses()) &&
-                    IsValidIndex(i + 2) && !WordInList(i + 2, u"<,><;><.><!><?><und><oder>"_s))
+                    IsValidIndex(i + 2) && !WordInList(i + 2, u"<,><;><.><!><?><und><oder>"_tags))
                     candidate = false;
                 word->ProducesOutput = 1;
                 if (!candidate)
@@ -65,14 +64,14 @@ void TExpressionDe::ChooseDerReadings() {
                     ReplaceReadingByEntry(i,
                                           FindNextClassInClause(i, VerbForms()) >= 0 ? u"der4"_s : u"der3"_s);
             }
-        } else if (WordInList(i, u"<deren><derer><denen><dessen>"_s)) {
+        } else if (WordInList(i, u"<deren><derer><denen><dessen>"_tags)) {
             const bool relative =
                 WordIs(k, u","_s) ||
                 (IsAndOrComma(i - 1) && IsValidIndex(FindBaseFormInList(i - 1, RelativeReadings, true)));
             const QString text = words->GetWord(i)->Text;
             ReplaceReadingByEntry(i, text + (relative ? u'4' : u'1'));
             if (IsOneWordNounGroup(i)) {
-                if (WordInList(i, u"<dessen><deren>"_s) && WordClassInSet(i + 1, NounClasses()) &&
+                if (WordInList(i, u"<dessen><deren>"_tags) && WordClassInSet(i + 1, NounClasses()) &&
                     IsInNounGroup(i + 1)) {
                     TBaseExprGroup* nounGroup = words->GetWord(i + 1)->GetGroup();
                     words->DeleteGroupOfWord(i);
@@ -92,7 +91,7 @@ void TExpressionDe::ChooseDerReadings() {
             }
         }
         // "den vielen": the article joins the group of "vielen", a dative plural.
-        if (WordIs(i, u"den"_s) && BaseFormInList(i, u"<der2><der3><der5>"_s) && WordIs(i + 1, u"vielen"_s)) {
+        if (WordIs(i, u"den"_s) && BaseFormInList(i, u"<der2><der3><der5>"_tags) && WordIs(i + 1, u"vielen"_s)) {
             if (IsOneWordGroup(i)) words->DeleteGroupOfWord(i);
             if (!IsWordInGroup(i) && IsWordInGroup(i + 1)) {
                 TBaseExprGroup* g = words->GetWord(i + 1)->GetGroup();
@@ -126,15 +125,15 @@ void TExpressionDe::ChooseConjunctionSenses() {
         const QString text = word->Text;
         if (WordInList(i, ConjunctionWords)) {
             const bool afterStart = IsValidIndex(i - 1) && words->GetWord(i - 1)->SentenceStart &&
-                                    WordInList(i - 1, u"<und><oder><aber>"_s);
+                                    WordInList(i - 1, u"<und><oder><aber>"_tags);
             if ((WordIs(i - 1, u","_s) && (!IsVerbForm(i + 1, false) || IsClauseEnd(i + 1))) ||
                 ((word->SentenceStart || afterStart) && !IsVerbForm(i + 1, false)))
                 LookUpWordAs(i, text + u'1', QString(), ClassConjunction);
-            else if (WordInList(i - 1, u"<und><oder>"_s))
+            else if (WordInList(i - 1, u"<und><oder>"_tags))
                 LookUpWordAs(i, text + u'3', QString(), 0);
             else
                 LookUpWordAs(i, text + u'2', QString(), 0);
-            if (BaseFormInList(i, u"<da1><damit1><soviel1>"_s)) MarkClauseStart(i, KindRelativeOpener, false);
+            if (BaseFormInList(i, u"<da1><damit1><soviel1>"_tags)) MarkClauseStart(i, KindRelativeOpener, false);
         } else if (WordIs(i, u"als"_s)) {
             int first = -1, last = -1;
             GetClauseBounds(i, first, last);
@@ -174,15 +173,15 @@ void TExpressionDe::ChooseConjunctionSenses() {
                 }
                 g->SetKind(KindNoRole);
             } else if (WordCategoryIs(i - 1, CatNoun) &&
-                       (BaseFormInList(i - 2, u"<größer><besser><mehr>"_s) ||
+                       (BaseFormInList(i - 2, u"<größer><besser><mehr>"_tags) ||
                         (IsValidIndex(i - 2) && words->GetWord(i - 2)->DerivedValue == DegreeComparative))) {
                 SetWordText(i, u"als2"_s);
                 if (IsInNounGroup(i + 1) && !IsInPrepositionalGroup(i + 1))
                     words->GetWord(i + 1)->GetGroup()->IncludeFlag(GFlagGerman26);
             }
-        } else if (WordIs(i, u"wie"_s) && WordInList(i - 2, u"<so><genauso><ebenso>"_s) &&
+        } else if (WordIs(i, u"wie"_s) && WordInList(i - 2, u"<so><genauso><ebenso>"_tags) &&
                    (WordCategoryInSet(i - 1, CategorySetOf({CatAdjective, CatAdverb})) ||
-                    WordInList(i - 1, u"<viel><viele><wenig><wenige>"_s))) {
+                    WordInList(i - 1, u"<viel><viele><wenig><wenige>"_tags))) {
             // An equal comparison, "so groß wie", "genauso oft wie": as big as, just as often as.
             SetWordText(i - 2, words->GetWord(i - 2)->Text + u"2"_s);
             SetWordText(i, u"wie6"_s);
@@ -235,7 +234,7 @@ void TExpressionDe::MarkClauseBoundaries() {
         if (IsInNounGroup(v - 1)) {
             start = GetGroupFirst(v - 1);
             if (WordCategoryIs(start - 1, CatPreposition)) --start;
-            if (WordInList(start - 1, u"<und><oder><,><als>"_s)) --start;
+            if (WordInList(start - 1, u"<und><oder><,><als>"_tags)) --start;
         }
         words->GetWord(start)->AddFeature(FeatClauseStart);
         i = j - 1;
@@ -254,7 +253,7 @@ void TExpressionDe::CorrectRelativeArticles() {
             WordIs(f, u","_s) && firstVerb == l) {
             const int c = WordCategoryIs(f + 1, CatPreposition) ? f + 2 : f + 1;
             TExprWordDe* word = words->GetWord(c);
-            if (IsWordInGroup(c) && WordInList(c, u"<der><die><das><dem><den>"_s) &&
+            if (IsWordInGroup(c) && WordInList(c, u"<der><die><das><dem><den>"_tags) &&
                 !GroupHasFlag(c, GFlagChainContinuesLater) && !WordHasFeature(c, FeatGermanArticleSplitOff) &&
                 !word->ProducesOutput && !IsGroupLast(c) && !IsVerbWord(l)) {
                 word->ProducesOutput = 1;

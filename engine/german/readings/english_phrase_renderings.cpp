@@ -23,7 +23,7 @@ namespace {
 
 // Nouns of places one goes to for what happens there: English names them without an article after "to",
 // "at", "from" and "after" ("go to work", "at school", "after church", "go to bed").
-const QString InstitutionNouns = u"<Arbeit><Schule><Kirche><Bett><Uni><Universität>"_s;
+const TTagList InstitutionNouns{u"<Arbeit><Schule><Kirche><Bett><Uni><Universität>"};
 
 } // namespace
 
@@ -60,7 +60,7 @@ void TExpressionDe::RenderInstitutionPlaces() {
     for (int i = 0; i + 2 < words->GetCount(); ++i) {
         if (!WordCategoryIs(i, CatPreposition) || !IsNounGroupFirst(i + 1) || GetGroupLast(i + 1) != i + 2 ||
             !BaseFormInList(i + 2, InstitutionNouns) ||
-            !WordInList(i + 1, u"<der><die><das><dem><den>"_s, true))
+            !WordInList(i + 1, u"<der><die><das><dem><den>"_tags, true))
             continue;
         const QString p =
             TExpressionDe::WithoutSenseNumber(LowerText(words->GetWord(i)->Text, LanguageGerman));
@@ -86,11 +86,11 @@ void TExpressionDe::RenderInstitutionPlaces() {
 bool TExpressionDe::ReadsWithoutEnglishArticle(int head) {
     // A possessive an English rule put before the head stands for the article ("his hands").
     if (TargetLanguage == LanguageEnglish && IsValidIndex(head) &&
-        IsWordInTagList(GetWords()->GetWord(head)->Prefix, u"<my><your><his><her><its><our><their>"_s, false, false))
+        IsWordInTagList(GetWords()->GetWord(head)->Prefix, u"<my><your><his><her><its><our><their>"_tags, false, false))
         return true;
     // "last year", "in recent years": a time word after "last", "next" or "recent" takes none.
     if (TargetLanguage == LanguageEnglish && IsValidIndex(head) && head >= 1 &&
-        (IsWordInTagList(GetWords()->GetWord(head - 1)->FixedRendering, u"<last><next><recent>"_s, false, false) ||
+        (IsWordInTagList(GetWords()->GetWord(head - 1)->FixedRendering, u"<last><next><recent>"_tags, false, false) ||
          GetWords()->GetWord(head)->FixedRendering.startsWith(u"last "_s) ||
          GetWords()->GetWord(head)->FixedRendering.startsWith(u"next "_s)))
         return true;
@@ -102,7 +102,7 @@ bool TExpressionDe::ReadsWithoutEnglishArticle(int head) {
     if (TargetLanguage != LanguageEnglish || head < 2 || !BaseFormInList(head, InstitutionNouns) ||
         !IsInNounGroup(head) || GetGroupFirst(head) != head - 1 || !WordCategoryIs(head - 2, CatPreposition))
         return false;
-    return IsWordInTagList(GetWords()->GetWord(head - 2)->FixedRendering, u"<to><at><from><after><in>"_s,
+    return IsWordInTagList(GetWords()->GetWord(head - 2)->FixedRendering, u"<to><at><from><after><in>"_tags,
                            false, false);
 }
 
@@ -140,28 +140,28 @@ void TExpressionDe::DropModalParticles() {
         if (IsWordInGroup(i) && GetGroupFirst(i) != GetGroupLast(i)) continue;
         const TExprWordDe* w = words->GetWord(i);
         if (w->Text.isEmpty() || w->Text.front().isUpper() || w->HasFeature(FeatClauseStart) ||
-            WordInList(i - 1, u"<,><;><:><und><oder><aber>"_s) || WordInList(i + 1, u"<,>"_s))
+            WordInList(i - 1, u"<,><;><:><und><oder><aber>"_tags) || WordInList(i + 1, u"<,>"_tags))
             continue;
         bool particle = false;
         if (WordIs(i, u"mal"_s))
-            particle = !WordCategoryIs(i - 1, CatNumeral) && !WordInList(i - 1, u"<noch><ein><das><zum>"_s, true);
-        else if (WordInList(i, u"<doch><halt>"_s))
+            particle = !WordCategoryIs(i - 1, CatNumeral) && !WordInList(i - 1, u"<noch><ein><das><zum>"_tags, true);
+        else if (WordInList(i, u"<doch><halt>"_tags))
             particle = WordCategoryIs(i, CatAdverb) || WordCategoryIs(i, CatParticle);
         else if (WordIs(i, u"ja"_s))
-            particle = !WordInList(i + 1, u"<.><!><?>"_s);
+            particle = !WordInList(i + 1, u"<.><!><?>"_tags);
         // "schon seit": the perfect of "seit" says already ("kenne ihn schon seit der Grundschule" have known
         // him since primary school).
-        else if (WordIs(i, u"schon"_s) && WordInList(i + 1, u"<seit><seit1><seit2><seit3><seitdem>"_s))
+        else if (WordIs(i, u"schon"_s) && WordInList(i + 1, u"<seit><seit1><seit2><seit3><seitdem>"_tags))
             particle = true;
         else if (WordIs(i, u"denn"_s))
             particle = question && WordCategoryIs(i, CatAdverb);
         // "möchte gern": "would like" says it already.
-        else if (WordInList(i, u"<gern><gerne>"_s))
+        else if (WordInList(i, u"<gern><gerne>"_tags))
             for (int k = i - 1; k >= 0 && k >= i - 3 && !particle && !WordIs(k, u","_s); --k)
-                particle = WordInList(k, u"<möchte><möchten><möchtest><möchtet>"_s, true);
+                particle = WordInList(k, u"<möchte><möchten><möchtest><möchtet>"_tags, true);
         // "ruhig" urging or allowing ("Nimm dir ruhig ...", "Du kannst ruhig hier bleiben", "hättest mich
         // ruhig fragen können"), not the manner or state at the clause end ("schläft ruhig", "Bleib ruhig!").
-        else if (WordIs(i, u"ruhig"_s) && IsValidIndex(i + 1) && !WordInList(i + 1, u"<.><!><?><,>"_s) &&
+        else if (WordIs(i, u"ruhig"_s) && IsValidIndex(i + 1) && !WordInList(i + 1, u"<.><!><?><,>"_tags) &&
                  (WordCategoryIs(i, CatAdverb) || WordCategoryIs(i, CatAdjective))) {
             int first = -1, last = -1;
             GetClauseBounds(i, first, last);
@@ -180,9 +180,9 @@ void TExpressionDe::DropModalParticles() {
     for (int i = 0; i + 2 < words->GetCount(); ++i) {
         weder = weder || WordIs(i, u"weder"_s, true);
         if (weder) continue;
-        if (!WordIs(i, u"noch"_s, true) || !WordInList(i + 1, u"<ein><eine><einen><einem><einer>"_s) ||
+        if (!WordIs(i, u"noch"_s, true) || !WordInList(i + 1, u"<ein><eine><einen><einem><einer>"_tags) ||
             !IsInNounGroup(i + 1) || GetGroupFirst(i + 1) != i + 1 || GetGroupLast(i + 1) == i + 1 ||
-            WordInList(i + 2, u"<paar><bisschen><wenig><mal><Mal><weiteres>"_s, true) ||
+            WordInList(i + 2, u"<paar><bisschen><wenig><mal><Mal><weiteres>"_tags, true) ||
             words->GetWord(i + 1)->GetGroup()->Number == 2)
             continue;
         // The article writes it and no article of its own; "noch" falls silent.
@@ -262,7 +262,7 @@ void TExpressionDe::RenderPersonGenitives() {
         // The owned group right before it, with the definite article.
         const int a = GetGroupFirst(b - 1);
         if (!IsNounGroupFirst(a) || GetGroupLast(a) != b - 1 || IsInPrepositionalGroup(a) ||
-            !WordInList(a, u"<der><die><das><den><dem>"_s, true) || words->GetWord(a)->ProducesOutput ||
+            !WordInList(a, u"<der><die><das><den><dem>"_tags, true) || words->GetWord(a)->ProducesOutput ||
             !WordCategoryIs(b - 1, CatNoun))
             continue;
         // A name keeps its own form; the owner needs a determiner of its own.
@@ -304,7 +304,7 @@ void TExpressionDe::RenderLastAndNextTime() {
         if (TExpressionDe::WithoutSenseNumber(words->GetWord(i)->Text) != u"in"_s || !WordCategoryIs(i, CatPreposition))
             continue;
         const int article = i + 1;
-        if (!WordInList(article, u"<dem><der><den>"_s, true) || !IsInNounGroup(article) ||
+        if (!WordInList(article, u"<dem><der><den>"_tags, true) || !IsInNounGroup(article) ||
             GetGroupFirst(article) != article)
             continue;
         // The lexicon's one token "vergangenen Jahr" (last year).
@@ -320,8 +320,8 @@ void TExpressionDe::RenderLastAndNextTime() {
         }
         if (GetGroupLast(article) != article + 2) continue;
         const int adjective = article + 1, head = article + 2;
-        const bool last = WordInList(adjective, u"<letzten><vergangenen><vorigen>"_s, true);
-        const bool next = WordInList(adjective, u"<nächsten><kommenden>"_s, true);
+        const bool last = WordInList(adjective, u"<letzten><vergangenen><vorigen>"_tags, true);
+        const bool next = WordInList(adjective, u"<nächsten><kommenden>"_tags, true);
         if ((!last && !next) || !WordInList(head, times, true)) continue;
         const bool plural = words->GetWord(article)->GetGroup()->Number == 2 || WordIs(article, u"den"_s, true);
         if (plural && !last) continue;
@@ -362,10 +362,10 @@ void TExpressionDe::RenderCorrelativesAndPairs() {
             IsValidIndex(i + 1) && IsOneWordNounGroup(i + 1) && WordCategoryIs(i + 1, CatNoun) &&
             !WordHasFeature(i + 1, FeatFirstName) && !WordHasFeature(i + 1, FeatLastName) &&
             !WordHasFeature(i + 1, FeatProperName) && !WordClassInSet(i - 1, german::ComparativeClasses()) &&
-            !WordInList(i - 1, u"<mehr><weniger><lieber><eher><anders><sowohl><so><genauso><ebenso>"_s, true)) {
+            !WordInList(i - 1, u"<mehr><weniger><lieber><eher><anders><sowohl><so><genauso><ebenso>"_tags, true)) {
             const int after = i + 2;
             const bool clauseVerb = WordClassInSet(after, german::FiniteVerbClasses()) &&
-                                    (!IsValidIndex(after + 1) || WordInList(after + 1, u"<,><.><!><?>"_s));
+                                    (!IsValidIndex(after + 1) || WordInList(after + 1, u"<,><.><!><?>"_tags));
             const QString english = MainTranslationOf(i + 1).replace(u'|', u' ').section(u'*', 0, 0).trimmed();
             if (!clauseVerb && !english.isEmpty()) {
                 const bool plural = words->GetWord(i + 1)->GetGroup()->Number == 2;
@@ -375,9 +375,9 @@ void TExpressionDe::RenderCorrelativesAndPairs() {
             }
         }
         const bool comparativeNext = WordClassInSet(i + 1, german::ComparativeClasses()) ||
-                                     WordInList(i + 1, u"<mehr><weniger><besser><lieber><eher>"_s, true);
-        if (WordInList(i, u"<je><desto><umso>"_s, true) && comparativeNext &&
-            (!WordIs(i, u"je"_s, true) || WordInList(i + 2, u"<,>"_s) || i == 0 || WordIs(i - 1, u","_s))) {
+                                     WordInList(i + 1, u"<mehr><weniger><besser><lieber><eher>"_tags, true);
+        if (WordInList(i, u"<je><desto><umso>"_tags, true) && comparativeNext &&
+            (!WordIs(i, u"je"_s, true) || WordInList(i + 2, u"<,>"_tags) || i == 0 || WordIs(i - 1, u","_s))) {
             w->FixedRendering = u"the"_s;
             continue;
         }
@@ -429,7 +429,7 @@ void TExpressionDe::RenderClockTimes() {
     static const QString hours = u"<eins><zwei><drei><vier><fünf><sechs><sieben><acht><neun><zehn><elf><zwölf>"_s;
     static const QRegularExpression figure(uR"(^([01]?\d|2[0-4])([.:][0-5]\d)?$)"_s);
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
-        if (!WordInList(i, u"<vor><vor1><vor2>"_s, true)) continue;
+        if (!WordInList(i, u"<vor><vor1><vor2>"_tags, true)) continue;
         const QString& next = words->GetWord(i + 1)->Text;
         if (!WordInList(i + 1, hours, true) && !figure.match(next).hasMatch()) continue;
         if (i + 2 < words->GetCount() && !WordIs(i + 2, u"Uhr"_s) &&
@@ -460,12 +460,12 @@ void TExpressionDe::RenderClockTimes() {
         words->GetWord(i + 1)->FixedRendering =
             word >= 0 ? englishHours.at(hour - 1) : QString::number(hour == 1 ? 12 : hour - 1);
         if (i + 2 < words->GetCount() && WordIs(i + 2, u"Uhr"_s)) words->GetWord(i + 2)->ProducesOutput = 0;
-        if (i > 0 && WordInList(i - 1, u"<um>"_s, true) && WordCategoryIs(i - 1, CatPreposition))
+        if (i > 0 && WordInList(i - 1, u"<um>"_tags, true) && WordCategoryIs(i - 1, CatPreposition))
             words->GetWord(i - 1)->ReplaceTranslations(u"at"_s, true);
     }
     // "gegen" before an hour is about that time ("gegen acht", "gegen 8 Uhr"), not against.
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
-        if (!WordInList(i, u"<gegen>"_s, true) || !WordCategoryIs(i, CatPreposition)) continue;
+        if (!WordInList(i, u"<gegen>"_tags, true) || !WordCategoryIs(i, CatPreposition)) continue;
         if (!WordInList(i + 1, hours, true) && !figure.match(words->GetWord(i + 1)->Text).hasMatch()) continue;
         if (i + 2 < words->GetCount() && !WordIs(i + 2, u"Uhr"_s) &&
             (IsInNounGroup(i + 2) || WordClassInSet(i + 2, german::NounClasses())))
@@ -520,7 +520,7 @@ void TExpressionDe::RenderRelativeWhich() {
         const int comma = WordIs(i - 1, u","_s) ? i - 1
                           : (i >= 2 && WordCategoryIs(i - 1, CatPreposition) && WordIs(i - 2, u","_s)) ? i - 2
                                                                                                         : -1;
-        if (comma < 1 || !WordInList(i, u"<der><die><das><dem><den><denen>"_s, true)) continue;
+        if (comma < 1 || !WordInList(i, u"<der><die><das><dem><den><denen>"_tags, true)) continue;
         QString main;
         words->GetWord(i)->GetMainTranslation(true, main);
         const QString english = main.section(u'*', 0, 0).trimmed();
@@ -547,12 +547,12 @@ void TExpressionDe::RenderRelativeWhich() {
 // never argue.
 void TExpressionDe::RenderCallsAndReciprocals() {
     TExprWordsDe* words = GetWords();
-    if (words->GetCount() > 1 && WordIs(0, u"Entschuldigung"_s) && WordInList(1, u"<,><!>"_s))
+    if (words->GetCount() > 1 && WordIs(0, u"Entschuldigung"_s) && WordInList(1, u"<,><!>"_tags))
         words->GetWord(0)->ReplaceTranslations(u"excuse me"_s, true);
     static const QString reciprocal = u"<kennenlernen><treffen><streiten><verabreden><einigen><unterhalten>"
                                       u"<wiedersehen><kennen lernen><verstehen><vertragen><versöhnen>"_s;
     for (int i = 1; i < words->GetCount(); ++i) {
-        if (!WordInList(i, u"<uns><euch><sich>"_s, true) || !words->GetWord(i)->ProducesOutput) continue;
+        if (!WordInList(i, u"<uns><euch><sich>"_tags, true) || !words->GetWord(i)->ProducesOutput) continue;
         int c0 = -1, c1 = -1;
         GetClauseBounds(i, c0, c1);
         bool verb = false;
@@ -583,7 +583,7 @@ void TExpressionDe::RenderUeberAsAbout() {
     if (!MayHoldWordOf(u"<über><über1><über2><über3>")) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
-        if (!WordInList(i, u"<über><über1><über2><über3>"_s, true) || !WordCategoryIs(i, CatPreposition)) continue;
+        if (!WordInList(i, u"<über><über1><über2><über3>"_tags, true) || !WordCategoryIs(i, CatPreposition)) continue;
         int c0 = -1, c1 = -1;
         GetClauseBounds(i, c0, c1);
         bool topic = false;
@@ -604,12 +604,12 @@ void TExpressionDe::RenderEventsAndLargeNumbers() {
         u"<Krieg><Eröffnung><Hochzeit><Geburt><Veranstaltung><Konzert><Vorstellung><Inbetriebnahme><Reinigung>"_s;
     TExprWordsDe* words = GetWords();
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
-        if (WordInList(i, u"<vor><vor1>"_s, true) && IsInNounGroup(i + 1) && GetGroupFirst(i + 1) == i + 1) {
+        if (WordInList(i, u"<vor><vor1>"_tags, true) && IsInNounGroup(i + 1) && GetGroupFirst(i + 1) == i + 1) {
             const int head = GetNounGroupHead(i + 1);
             if (IsValidIndex(head) && BaseFormInList(head, events))
                 words->GetWord(i)->ReplaceTranslations(u"before"_s, true);
         }
-        if (i > 0 && WordCategoryIs(i - 1, CatNumeral) && WordInList(i, u"<Millionen><Milliarden>"_s))
+        if (i > 0 && WordCategoryIs(i - 1, CatNumeral) && WordInList(i, u"<Millionen><Milliarden>"_tags))
             words->GetWord(i)->FixedRendering = WordIs(i, u"Millionen"_s) ? u"million"_s : u"billion"_s;
     }
 }

@@ -38,8 +38,8 @@ constexpr ExperiencerPronoun ExperiencerPronouns[] = {
 };
 
 // Determiners that mark a noun group as a dative ("meinem Vater", "dem Kind").
-const QString ExperiencerDeterminers =
-    u"<dem><einem><meinem><deinem><seinem><ihrem><unserem><eurem><Ihrem><diesem><jedem><keinem>"_s;
+const TTagList ExperiencerDeterminers{
+    u"<dem><einem><meinem><deinem><seinem><ihrem><unserem><eurem><Ihrem><diesem><jedem><keinem>"};
 
 // German subject pronouns with their English object form.
 struct ExperiencedObject {
@@ -157,13 +157,13 @@ void TExpressionDe::RenderDativeExperiencers() {
         }
         if (dative < 0 || subject < 0 || (dative <= subjectLast && dativeLast >= subject)) continue;
         // A question word as the subject ("Was gefällt dir?") keeps its place: left as it is.
-        if (WordInList(subject, u"<was><wer><welche><welcher><welches>"_s, true)) continue;
+        if (WordInList(subject, u"<was><wer><welche><welcher><welches>"_tags, true)) continue;
         // The thing missed must be a person: a personal pronoun or a name or noun of a person.
         QString object;
         if (subject == subjectLast)
             for (const ExperiencedObject& p : ExperiencedObjects)
                 if (WordIs(subject, p.Subject, p.Subject != u"Sie"_s && p.Subject != u"ihr"_s)) object = p.Object.toString();
-        if (WordInList(subject, u"<sie><Sie><ihr><Ihr>"_s) && subject == subjectLast) {
+        if (WordInList(subject, u"<sie><Sie><ihr><Ihr>"_tags) && subject == subjectLast) {
             // The reading the analysis chose: she, they or you.
             QString main;
             words->GetWord(subject)->GetMainTranslation(true, main);
@@ -212,7 +212,7 @@ void TExpressionDe::RenderDativeExperiencers() {
         const bool whQuestion = question && verb == finite && verb > first && pronoun &&
                                 IsWordInTagList(WithoutSenseNumber(LowerText(words->GetWord(first)->Text,
                                                                              LanguageGerman)),
-                                                u"<wie><was><warum><wieso><weshalb><wo><wann>"_s, false, false) &&
+                                                u"<wie><was><warum><wieso><weshalb><wo><wann>"_tags, false, false) &&
                                 dative > verb;
         if (whQuestion) {
             const bool past = words->GetWord(verb)->WordClass > 119;
@@ -283,7 +283,7 @@ void TExpressionDe::RenderRoleArticle() {
             if (WordClassInSet(f, german::FiniteVerbClasses()) && words->GetWord(f)->PersonNumber >= 4)
                 plural = true;
         if (plural) continue;
-        if (!BaseFormInList(k, u"<sein><sein1><werden><werden1><werden2><bleiben>"_s) ||
+        if (!BaseFormInList(k, u"<sein><sein1><werden><werden1><werden2><bleiben>"_tags) ||
             !(WordClassInSet(k, german::VerbFormClasses()) || WordClassInSet(k, german::InfinitiveClasses()) ||
               WordClassIs(k, german::ClassPastParticiple)))
             continue;
@@ -334,8 +334,8 @@ void TExpressionDe::RenderNoMore() {
         // An adverb like "nie" from here on: a full verb after it takes no "to" ("can no longer wait").
         w->Category = CatAdverb;
         // Behind "be" and a modal other than "wollen" and "mögen" (want, like: "no longer wants").
-        const bool behind = BaseFormInList(verb, u"<sein><sein1>"_s) ||
-                            (WordHasFeature(verb, FeatGermanModal) && !BaseFormInList(verb, u"<wollen><mögen>"_s));
+        const bool behind = BaseFormInList(verb, u"<sein><sein1>"_tags) ||
+                            (WordHasFeature(verb, FeatGermanModal) && !BaseFormInList(verb, u"<wollen><mögen>"_tags));
         const int to = behind ? verb + 1 : verb;
         if (to < i) words->MoveWord(i, to, true, false);
     }
@@ -420,7 +420,7 @@ void TExpressionDe::RenderPresentProgressive() {
         v->ReplaceTranslations(u"be "_s + ing, true);
         // "gerade" says no more than the progressive does ("arbeite gerade" am working).
         for (int k = std::max(c0, 0); k <= c1; ++k)
-            if (WordInList(k, u"<gerade><grade>"_s, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb))
+            if (WordInList(k, u"<gerade><grade>"_tags, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb))
                 words->GetWord(k)->ProducesOutput = 0;
     }
 }
@@ -483,7 +483,7 @@ void TExpressionDe::RenderGerundComplements() {
         int governing = -1;
         bool joined = false;
         for (int k = i - 1; k >= 0 && governing < 0; --k) {
-            if (WordInList(k, u"<und><oder>"_s)) joined = true;
+            if (WordInList(k, u"<und><oder>"_tags)) joined = true;
             if (WordClassIs(k, german::ClassInfinitiveWithZu) || WordClassIs(k, german::ClassInfinitiveAfterUm)) {
                 if (k == converted && joined) governing = k;
                 break;
@@ -500,7 +500,7 @@ void TExpressionDe::RenderGerundComplements() {
         const bool withoutOrInstead =
             opener >= 0 && infinitive == i &&
             IsWordInTagList(WithoutSenseNumber(LowerText(words->GetWord(opener)->Text, LanguageGerman)),
-                            u"<ohne><statt><anstatt>"_s, false, false);
+                            u"<ohne><statt><anstatt>"_tags, false, false);
         if (!withoutOrInstead &&
             (governing < 0 || (governing != converted && !BaseFormInList(governing, gerundVerbs))))
             continue;
@@ -552,7 +552,7 @@ void TExpressionDe::RenderNotAtAll() {
     if (!MayHoldWordOf(u"<gar nicht><überhaupt nicht>")) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 1; i < words->GetCount(); ++i) {
-        if (!WordInList(i, u"<gar nicht><überhaupt nicht>"_s, true) || IsWordInGroup(i)) continue;
+        if (!WordInList(i, u"<gar nicht><überhaupt nicht>"_tags, true) || IsWordInGroup(i)) continue;
         int first = -1, last = -1;
         GetClauseBounds(i, first, last);
         int finite = -1, participle = -1, verbs = 0;
@@ -562,7 +562,7 @@ void TExpressionDe::RenderNotAtAll() {
             if (WordClassInSet(k, german::FiniteVerbClasses()) && finite < 0) finite = k;
             else if (WordClassIs(k, german::ClassPastParticiple)) participle = k;
         }
-        if (finite < 0 || finite > i || verbs > 2 || BaseFormInList(finite, u"<sein><sein1>"_s) ||
+        if (finite < 0 || finite > i || verbs > 2 || BaseFormInList(finite, u"<sein><sein1>"_tags) ||
             words->GetWord(finite)->Negation1 > 0)
             continue;
         constexpr int NegatedByNicht = 1;
@@ -582,9 +582,9 @@ void TExpressionDe::RenderQuestionTag() {
     const int n = words->GetCount();
     if (n < 4 || !SentenceEndContains(u"?"_s)) return;
     int last = n - 1;
-    while (last > 0 && WordInList(last, u"<?><.><!>"_s))
+    while (last > 0 && WordInList(last, u"<?><.><!>"_tags))
         --last;
-    if (!WordInList(last, u"<oder><nicht><ne><gell><nich><wa>"_s, true) || !WordIs(last - 1, u","_s)) return;
+    if (!WordInList(last, u"<oder><nicht><ne><gell><nich><wa>"_tags, true) || !WordIs(last - 1, u","_s)) return;
     // A statement before it: its verb is not first.
     if (WordClassInSet(0, german::FiniteVerbClasses()) || WordHasFeature(0, FeatQuestionWord)) return;
     TExprWordDe* w = words->GetWord(last);
@@ -606,11 +606,11 @@ void TExpressionDe::RenderFuturePerfect() {
                 participle = k;
                 ++verbs;
             }
-            if (WordInList(k, u"<haben><sein>"_s, true) && k != finite && !WordClassInSet(k, german::FiniteVerbClasses()))
+            if (WordInList(k, u"<haben><sein>"_tags, true) && k != finite && !WordClassInSet(k, german::FiniteVerbClasses()))
                 auxiliary = k;
         }
         if (finite < 0 || participle < 0 || auxiliary < 0 || verbs != 1 || auxiliary < participle ||
-            !BaseFormInList(finite, u"<werden><werden1><werden2>"_s) || finite > participle)
+            !BaseFormInList(finite, u"<werden><werden1><werden2>"_tags) || finite > participle)
             continue;
         TExprWordDe* w = words->GetWord(participle);
         QString main = mainVerbRendering(w);
@@ -637,15 +637,15 @@ void TExpressionDe::RenderPassivePerfect() {
         int sein = -1;
         bool passive = false, negated = false;
         for (int k = std::max(clause.First, 0); k <= clause.Last; ++k) {
-            if (sein < 0 && BaseFormInList(k, u"<sein><sein1>"_s) &&
+            if (sein < 0 && BaseFormInList(k, u"<sein><sein1>"_tags) &&
                 WordClassInSet(k, german::FiniteVerbClasses()))
                 sein = k;
             // Only "sein", participle and "worden" side by side: words between them are not yet put
             // round the verbs in every clause ("ist 1990 gebaut worden").
             if (WordIs(k, u"worden"_s) && BaseFormIs(k, u"werden1"_s) && k >= 2 &&
-                BaseFormInList(k - 2, u"<sein><sein1>"_s))
+                BaseFormInList(k - 2, u"<sein><sein1>"_tags))
                 passive = true;
-            if (WordInList(k, u"<nicht><nie><niemals>"_s, true) || words->GetWord(k)->Negation1 == 1) negated = true;
+            if (WordInList(k, u"<nicht><nie><niemals>"_tags, true) || words->GetWord(k)->Negation1 == 1) negated = true;
         }
         if (sein < 0 || !passive || negated) continue;
         TExprWordDe* w = words->GetWord(sein);

@@ -48,7 +48,7 @@ QString beForm(int person, bool past) {
 // "gut", "schlecht" ... standing alone in the clause first..last: how one is doing ("es geht ihm schlecht").
 bool hasMannerWord(TExpressionDe& s, int first, int last) {
     for (int k = first; k <= last; ++k)
-        if (s.WordInList(k, u"<gut><schlecht><besser><schlechter><prima><super>"_s, true) &&
+        if (s.WordInList(k, u"<gut><schlecht><besser><schlechter><prima><super>"_tags, true) &&
             !s.IsWordInGroup(k + 1))
             return true;
     return false;
@@ -65,14 +65,14 @@ const QString PerfectAdverbs =
 const QString ExperienceAdverbs = u"<noch nie><jemals><je><noch niemals>"_s;
 
 // Words that tie a clause to a finished time: with them the simple past stays.
-const QString PastTimeWords =
+const TTagList PastTimeWords{
     u"<gestern><vorgestern><damals><neulich><vorhin><früher><letzte><letzten><letzter><letztes><vor>"
-    u"<am><im><um><als><seit><seitdem>"_s;
+    u"<am><im><um><als><seit><seitdem>"};
 
 // Verbs after which "gut", "schlecht" ... describe the subject, not the doing: "schmeckt gut" tastes good.
-const QString LinkingVerbs =
+const TTagList LinkingVerbs{
     u"<sein><sein1><werden><werden1><werden2><bleiben><schmecken><riechen><klingen><aussehen><scheinen>"
-    u"<wirken><fühlen><finden><gehen><halten>"_s;
+    u"<wirken><fühlen><finden><gehen><halten>"};
 
 // The German participle classes.
 const TWordClassSet ParticipleClasses = WordClassSetOf({170, 176, 177, 178, 179, 197, 198});
@@ -84,7 +84,7 @@ QString mainTranslation(TExpressionDe& s, int i) {
 }
 
 bool isClauseEnd(TExpressionDe& s, int i) {
-    return !s.IsValidIndex(i) || s.WordInList(i, u"<.><!><?><,><;><:><und><oder><aber>"_s) ||
+    return !s.IsValidIndex(i) || s.WordInList(i, u"<.><!><?><,><;><:><und><oder><aber>"_tags) ||
            s.WordHasFeature(i, FeatClauseStart);
 }
 
@@ -146,7 +146,7 @@ void renderPresentPerfect(TExpressionDe& s, int written, const QString& text) {
 bool renderNegatedBeen(TExpressionDe& s, const ClauseVerbs& v, int first, int last) {
     constexpr int NegatedByNicht = 1;
     if (v.Participle < 0 || !s.WordIs(v.Participle, u"gewesen"_s, true) ||
-        !s.BaseFormInList(v.Finite, u"<sein><sein1>"_s) || s.GetWords()->GetWord(v.Finite)->WordClass > 119)
+        !s.BaseFormInList(v.Finite, u"<sein><sein1>"_tags) || s.GetWords()->GetWord(v.Finite)->WordClass > 119)
         return false;
     TExprWordDe* participle = s.GetWords()->GetWord(v.Participle);
     if (participle->Negation1 != NegatedByNicht) return false;
@@ -159,7 +159,7 @@ bool renderNegatedBeen(TExpressionDe& s, const ClauseVerbs& v, int first, int la
 // "Ich war schon einmal in Berlin": "schon einmal" with the simple past of "sein" is the experience up to
 // now, I have been to Berlin before. "einmal" says "before" at the clause end.
 bool renderBeenBefore(TExpressionDe& s, const ClauseVerbs& v, int first, int last) {
-    if (!s.BaseFormInList(v.Finite, u"<sein><sein1>"_s)) return false;
+    if (!s.BaseFormInList(v.Finite, u"<sein><sein1>"_tags)) return false;
     // The simple past "war", or the perfect "bin ... gewesen".
     const bool past = v.Participle < 0 && s.GetWords()->GetWord(v.Finite)->WordClass > 119;
     const bool perfect = v.Participle >= 0 && s.WordIs(v.Participle, u"gewesen"_s, true) &&
@@ -170,7 +170,7 @@ bool renderBeenBefore(TExpressionDe& s, const ClauseVerbs& v, int first, int las
     for (int k = first; k < last && schon < 0; ++k) {
         if (!s.WordIs(k, u"schon"_s, true) || s.IsWordInGroup(k)) continue;
         const int next = k + 1 == v.Participle ? k + 2 : k + 1;
-        if (s.WordInList(next, u"<einmal><mal>"_s, true) && !s.IsWordInGroup(next)) {
+        if (s.WordInList(next, u"<einmal><mal>"_tags, true) && !s.IsWordInGroup(next)) {
             schon = k;
             once = next;
         }
@@ -182,7 +182,7 @@ bool renderBeenBefore(TExpressionDe& s, const ClauseVerbs& v, int first, int las
     words->GetWord(once)->ReplaceTranslations(u"before"_s, true);
     renderBeenTo(s, first, last);
     int end = last;
-    while (end > once && s.WordInList(end, u"<,><;><.><!><?>"_s))
+    while (end > once && s.WordInList(end, u"<,><;><.><!><?>"_tags))
         --end;
     if (end > once) words->MoveWord(once, end + 1, true, false);
     return true;
@@ -198,7 +198,7 @@ void TExpressionDe::RenderGernWithVerb() {
     TExprWordsDe* words = GetWords();
     const TWordClassSet& finite = german::FiniteVerbClasses();
     for (int i = 1; i < words->GetCount(); ++i) {
-        if (!WordInList(i, u"<gern><gerne>"_s) || !WordCategoryIs(i, CatAdverb)) continue;
+        if (!WordInList(i, u"<gern><gerne>"_tags) || !WordCategoryIs(i, CatAdverb)) continue;
         // Already part of a phrase of the verb ("gern haben" like).
         if (!words->GetWord(i)->ProducesOutput) continue;
         int first = -1, last = -1;
@@ -215,7 +215,7 @@ void TExpressionDe::RenderGernWithVerb() {
         if (verbs <= 2) {
             int wuerde = -1, infinitive = -1;
             for (int k = first; k <= last; ++k) {
-                if (WordInList(k, u"<würde><würdest><würden><würdet>"_s, true)) wuerde = k;
+                if (WordInList(k, u"<würde><würdest><würden><würdet>"_tags, true)) wuerde = k;
                 else if (WordClassInSet(k, WordClassSetOf({98, 99, 100}))) infinitive = k;
             }
             int others = 0;
@@ -264,11 +264,11 @@ void TExpressionDe::RenderLeidTun() {
         QString subject;
         for (int k = first; k <= last; ++k) {
             if (WordClassInSet(k, german::FiniteVerbClasses()) && verb < 0) verb = k;
-            if (WordInList(k, u"<es><das>"_s, true) && !IsInPrepositionalGroup(k) && es < 0) es = k;
+            if (WordInList(k, u"<es><das>"_tags, true) && !IsInPrepositionalGroup(k) && es < 0) es = k;
             if (WordIs(k, u"leid"_s, true)) leid = k;
             if (WordInList(k, feelings, true) && !IsWordInGroup(k + 1)) feeling = k;
             if (WordClassInSet(k, german::NounClasses()) && !IsInPrepositionalGroup(k)) nominative = k;
-            if (WordInList(k, u"<ich><du><er><sie><wir><ihr>"_s, true) && !WordIs(k, u"Ihr"_s))
+            if (WordInList(k, u"<ich><du><er><sie><wir><ihr>"_tags, true) && !WordIs(k, u"Ihr"_s))
                 nominative = k;
             for (const DativeSubject& d : DativeSubjects)
                 if (dative < 0 && WordIs(k, d.Dative) && !WordCategoryIs(k - 1, CatPreposition)) {
@@ -314,7 +314,7 @@ void TExpressionDe::RenderLeidTun() {
                 continue;
             else if (hasMannerWord(*this, first, last))
                 predicate = u"doing"_s; // "Ihm geht es schlecht" he is doing badly
-        } else if (feeling >= 0 && BaseFormInList(verb, u"<sein><sein1>"_s)) {
+        } else if (feeling >= 0 && BaseFormInList(verb, u"<sein><sein1>"_tags)) {
             past = text.startsWith(u"war"_s);
             if (WordIs(feeling, u"egal"_s, true)) {
                 predicate = person == 3 ? u"does not care"_s : u"do not care"_s;
@@ -365,7 +365,7 @@ void TExpressionDe::RenderSeitWithDuration() {
         const bool sinceWhen = WordIs(i, u"seit wann"_s, true);
         const bool wieLange = WordIs(i, u"wie lange"_s, true);
         // Only "seit", a phrase with it and "wie lange" are rendered here.
-        if (!seitPhrase && !sinceWhen && !wieLange && !WordInList(i, u"<seit><seit1>"_s, true)) continue;
+        if (!seitPhrase && !sinceWhen && !wieLange && !WordInList(i, u"<seit><seit1>"_tags, true)) continue;
         QString main;
         words->GetWord(i)->GetMainTranslation(true, main);
         // "seit Jahren", "seit langem" read as one adverb with "for".
@@ -385,7 +385,7 @@ void TExpressionDe::RenderSeitWithDuration() {
                     words->GetWord(k)->ProducesOutput = 0;
         } else if (!joined) {
             // "seit gestern", "seit 2010", "seit dem Krieg": since, with the present perfect all the same.
-            if (!WordInList(i, u"<seit><seit1>"_s, true)) continue;
+            if (!WordInList(i, u"<seit><seit1>"_tags, true)) continue;
             if (!IsInNounGroup(i + 1) && !WordCategoryIs(i + 1, CatAdverb)) continue;
             const int first = IsInNounGroup(i + 1) ? GetGroupFirst(i + 1) : i + 1;
             const int last = IsInNounGroup(i + 1) ? GetGroupLast(i + 1) : i + 1;
@@ -443,7 +443,7 @@ void TExpressionDe::RenderSeitClausePerfect() {
     TExprWordsDe* words = GetWords();
     int opener = -1;
     for (int i = 0; i < words->GetCount() && opener < 0; ++i)
-        if (WordInList(i, u"<seit2><seit3><seitdem>"_s, true) && WordCategoryIs(i, CatConjunction)) opener = i;
+        if (WordInList(i, u"<seit2><seit3><seitdem>"_tags, true) && WordCategoryIs(i, CatConjunction)) opener = i;
     if (opener < 0) return;
     // The "seit" clause and the main clause next to it (before it, or after it when it comes first).
     std::vector<std::pair<int, int>> clauses;
@@ -491,8 +491,8 @@ void TExpressionDe::RenderBornAsPast() {
         int c0 = -1, c1 = -1;
         GetClauseBounds(i, c0, c1);
         for (int k = c0; k <= c1; ++k) {
-            if (WordInList(k, u"<bin><ist>"_s, true)) words->GetWord(k)->FixedRendering = u"was"_s;
-            else if (WordInList(k, u"<bist><sind><seid>"_s, true)) words->GetWord(k)->FixedRendering = u"were"_s;
+            if (WordInList(k, u"<bin><ist>"_tags, true)) words->GetWord(k)->FixedRendering = u"was"_s;
+            else if (WordInList(k, u"<bist><sind><seid>"_tags, true)) words->GetWord(k)->FixedRendering = u"were"_s;
         }
     }
 }
@@ -509,7 +509,7 @@ void TExpressionDe::RenderProgressivePassive() {
             if (WordClassInSet(k, german::VerbFormClasses()) ||
                 WordClassInSet(k, WordClassSetOf({98, 99, 115, 170, 197, 198}))) {
                 ++verbs;
-                if (BaseFormInList(k, u"<werden><werden1><werden2>"_s) &&
+                if (BaseFormInList(k, u"<werden><werden1><werden2>"_tags) &&
                     WordClassInSet(k, german::FiniteVerbClasses()))
                     auxiliary = k;
                 if (WordClassIs(k, 197)) participle = k;
@@ -548,12 +548,12 @@ void TExpressionDe::RenderWerdenWithAdjective() {
         }
         // After a modal the infinitive "werden" is get before a quality ("kann es sehr heiß werden" it can
         // get very hot) and become before a noun ("will Arzt werden" wants to become a doctor).
-        if (verbs == 2 && modal >= 0 && modal != verb && BaseFormInList(verb, u"<werden><werden1>"_s) &&
+        if (verbs == 2 && modal >= 0 && modal != verb && BaseFormInList(verb, u"<werden><werden1>"_tags) &&
             WordClassInSet(verb, WordClassSetOf({98, 99, 115}))) {
             bool quality = adjective >= 0, noun = false;
             for (int k = c0; k <= c1; ++k) {
                 if (k == verb || k == modal || IsInSubjectGroup(k, true)) continue;
-                if (WordCategoryIs(k, CatAdverb) && !WordInList(k, u"<sehr><so><zu><ganz><ziemlich><nicht><bald>"_s, true) &&
+                if (WordCategoryIs(k, CatAdverb) && !WordInList(k, u"<sehr><so><zu><ganz><ziemlich><nicht><bald>"_tags, true) &&
                     WordClassIs(k, 250) && !IsWordInGroup(k))
                     quality = true;
                 if (WordClassInSet(k, german::NounClasses()) && !IsInPrepositionalGroup(k)) noun = true;
@@ -564,7 +564,7 @@ void TExpressionDe::RenderWerdenWithAdjective() {
             }
             continue;
         }
-        if (verbs != 1 || adjective < 0 || !BaseFormInList(verb, u"<werden><werden1>"_s) ||
+        if (verbs != 1 || adjective < 0 || !BaseFormInList(verb, u"<werden><werden1>"_tags) ||
             !WordClassInSet(verb, german::FiniteVerbClasses()))
             continue;
         TExprWordDe* v = words->GetWord(verb);
@@ -609,7 +609,7 @@ void TExpressionDe::RenderPerfectOfExperience() {
         QString participle;
         if (v.Participle >= 0) {
             // The perfect: a present of "haben" or "sein" with the participle.
-            if (!BaseFormInList(v.Finite, u"<haben><sein><sein1>"_s) ||
+            if (!BaseFormInList(v.Finite, u"<haben><sein><sein1>"_tags) ||
                 words->GetWord(v.Finite)->WordClass > 119)
                 continue;
             written = v.Participle;
@@ -618,7 +618,7 @@ void TExpressionDe::RenderPerfectOfExperience() {
             participle = BuildEnglishVerbForms(main, false, 0)[EnParticiple].trimmed();
         } else {
             // The simple past of "sein" or "haben" alone.
-            if (!BaseFormInList(v.Finite, u"<haben><sein><sein1>"_s) ||
+            if (!BaseFormInList(v.Finite, u"<haben><sein><sein1>"_tags) ||
                 words->GetWord(v.Finite)->WordClass <= 119)
                 continue;
             written = v.Finite;
@@ -649,7 +649,7 @@ void TExpressionDe::RenderPerfectQuestions() {
         const ClauseVerbs v = clauseVerbs(*this, first, last);
         if (v.Finite != first || v.Participle < 0 || v.Others > 0 || WordHasFeature(v.Finite, FeatGermanModal))
             continue;
-        if (!BaseFormInList(v.Finite, u"<haben><sein><sein1>"_s) || words->GetWord(v.Finite)->WordClass > 119 ||
+        if (!BaseFormInList(v.Finite, u"<haben><sein><sein1>"_tags) || words->GetWord(v.Finite)->WordClass > 119 ||
             !WordHasFeature(v.Participle, FeatPerfTense))
             continue;
         bool finished = false;
@@ -683,9 +683,9 @@ void TExpressionDe::RenderAnyInQuestions() {
     for (int i = 1; i < words->GetCount(); ++i) {
         if (WordIs(i, u","_s)) break;
         if (!WordCategoryIs(i, CatPronoun) || IsInPrepositionalGroup(i)) continue;
-        if (WordInList(i, u"<etwas><irgendwas><irgendetwas>"_s, true) && !WordIs(i - 1, u"so"_s))
+        if (WordInList(i, u"<etwas><irgendwas><irgendetwas>"_tags, true) && !WordIs(i - 1, u"so"_s))
             words->GetWord(i)->ReplaceTranslations(u"anything"_s, true);
-        else if (WordInList(i, u"<jemand><jemanden><jemandem><irgendjemand><irgendjemanden>"_s, true))
+        else if (WordInList(i, u"<jemand><jemanden><jemandem><irgendjemand><irgendjemanden>"_tags, true))
             words->GetWord(i)->ReplaceTranslations(u"anyone"_s, true);
     }
 }
@@ -734,8 +734,8 @@ void TExpressionDe::RenderConditionPast() {
     }
     for (int c = 0; c < words->GetCount(); ++c) {
         const bool opens = c == 0 && inverted > 0;
-        if (!opens && (!WordInList(c, u"<wenn><falls>"_s, true) || !WordCategoryIs(c, CatConjunction))) continue;
-        for (int k = opens ? c : c + 1; k < words->GetCount() && !WordInList(k, u"<,><;><.><!><?>"_s); ++k) {
+        if (!opens && (!WordInList(c, u"<wenn><falls>"_tags, true) || !WordCategoryIs(c, CatConjunction))) continue;
+        for (int k = opens ? c : c + 1; k < words->GetCount() && !WordInList(k, u"<,><;><.><!><?>"_tags); ++k) {
             TExprWordDe* w = words->GetWord(k);
             if (w->FormCode == german::TenseSubjunctivePast && WordClassInSet(k, german::FiniteVerbClasses())) {
                 w->FormCode = german::TensePast;
@@ -760,7 +760,7 @@ void TExpressionDe::RenderModalPerfect() {
     static const TWordClassSet infinitives = WordClassSetOf({98, 99, 100});
     TExprWordsDe* words = GetWords();
     for (int m = 1; m < words->GetCount(); ++m) {
-        if (!BaseFormInList(m, u"<können><sollen><müssen><dürfen><wollen>"_s) || !IsInVerbGroup(m)) continue;
+        if (!BaseFormInList(m, u"<können><sollen><müssen><dürfen><wollen>"_tags) || !IsInVerbGroup(m)) continue;
         TExprWordDe* modal = words->GetWord(m);
         if (!words->IsRealGroup(modal->GetGroup())) continue;
         const int tense = modal->GetGroup()->VerbForm;
@@ -770,11 +770,11 @@ void TExpressionDe::RenderModalPerfect() {
         int v = -1, negation = -1;
         bool other = false;
         for (int k = first; k <= last; ++k) {
-            if (k != m && WordClassInSet(k, infinitives) && !BaseFormInList(k, u"<haben><sein><werden>"_s) && v < 0)
+            if (k != m && WordClassInSet(k, infinitives) && !BaseFormInList(k, u"<haben><sein><werden>"_tags) && v < 0)
                 v = k;
             if (WordIs(k, u"nicht"_s, true) && !IsWordInGroup(k) && negation < 0)
                 negation = k;
-            else if (WordInList(k, u"<nicht><nie><niemals>"_s, true))
+            else if (WordInList(k, u"<nicht><nie><niemals>"_tags, true))
                 other = true;
         }
         if (v < 0 || other) continue;
@@ -813,7 +813,7 @@ void TExpressionDe::MoveInfinitiveAfterFutureModal() {
     static const TWordClassSet infinitives = WordClassSetOf({98, 99, 100});
     TExprWordsDe* words = GetWords();
     for (int m = 1; m + 1 < words->GetCount(); ++m) {
-        if (!BaseFormInList(m, u"<können><sollen><müssen><dürfen><wollen>"_s) || !IsInVerbGroup(m) ||
+        if (!BaseFormInList(m, u"<können><sollen><müssen><dürfen><wollen>"_tags) || !IsInVerbGroup(m) ||
             !words->IsRealGroup(words->GetWord(m)->GetGroup()) ||
             words->GetWord(m)->GetGroup()->VerbForm != german::TenseFuture)
             continue;
@@ -822,7 +822,7 @@ void TExpressionDe::MoveInfinitiveAfterFutureModal() {
         int v = -1;
         for (int k = m + 1; k <= last; ++k)
             if (WordClassInSet(k, infinitives) && !WordIs(k, u","_s)) v = k;
-        while (IsValidIndex(last) && last > m && WordInList(last, u"<.><!><?><,>"_s))
+        while (IsValidIndex(last) && last > m && WordInList(last, u"<.><!><?><,>"_tags))
             --last;
         if (v <= m + 1 || v != last) continue;
         words->MoveWord(v, m + 1, true, false);
@@ -882,7 +882,7 @@ void TExpressionDe::RenderLangeAsLate() {
         int first = clause.First, last = clause.Last;
         bool work = false;
         for (int k = first; k <= last && !work; ++k)
-            work = BaseFormInList(k, u"<arbeiten><aufbleiben>"_s) && WordCategoryIs(k, CatVerb);
+            work = BaseFormInList(k, u"<arbeiten><aufbleiben>"_tags) && WordCategoryIs(k, CatVerb);
         for (int k = first; k <= last && work; ++k)
             if (WordIs(k, u"lange"_s, true) && WordCategoryIs(k, CatAdverb) && !IsWordInGroup(k))
                 words->GetWord(k)->ReplaceTranslations(u"late"_s, true);
@@ -910,7 +910,7 @@ void TExpressionDe::RenderVieleAsMany() {
     if (!MayHoldWordOf(u"<viele><vielen><vieler>")) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
-        if (!WordInList(i, u"<viele><vielen><vieler>"_s, true) || WordIs(i + 1, u"Dank"_s)) continue;
+        if (!WordInList(i, u"<viele><vielen><vieler>"_tags, true) || WordIs(i + 1, u"Dank"_s)) continue;
         TExprWordDe* w = words->GetWord(i);
         QString main;
         w->GetMainTranslation(true, main);
@@ -960,8 +960,8 @@ void TExpressionDe::RenderReflexiveOwner() {
     if (!MayHoldWordOf(u"<sich><mir><dir><uns><euch>")) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 1; i + 2 < words->GetCount(); ++i) {
-        if (!WordInList(i, u"<sich><mir><dir><uns><euch>"_s, true) || !IsInNounGroup(i + 1) ||
-            GetGroupFirst(i + 1) != i + 1 || !WordInList(i + 1, u"<die><den><das>"_s, true))
+        if (!WordInList(i, u"<sich><mir><dir><uns><euch>"_tags, true) || !IsInNounGroup(i + 1) ||
+            GetGroupFirst(i + 1) != i + 1 || !WordInList(i + 1, u"<die><den><das>"_tags, true))
             continue;
         const int head = GetGroupLast(i + 1);
         if (!BaseFormInList(head, owned)) continue;
@@ -975,7 +975,7 @@ void TExpressionDe::RenderReflexiveOwner() {
         else if (WordIs(i, u"uns"_s, true)) owner = u"our"_s;
         else if (WordIs(i, u"euch"_s, true)) owner = u"your"_s;
         else if (const QString english = mainTranslation(*this, subject).section(u'*', 0, 0).trimmed().toLower();
-                 WordInList(subject, u"<sie><Sie>"_s) && (english == u"she"_s || english == u"they"_s))
+                 WordInList(subject, u"<sie><Sie>"_tags) && (english == u"she"_s || english == u"they"_s))
             owner = english == u"she"_s ? u"her"_s : u"their"_s;
         else if (WordIs(subject, u"er"_s, true)) owner = u"his"_s;
         else if (WordIs(subject, u"es"_s, true)) owner = u"its"_s;
@@ -1014,7 +1014,7 @@ void TExpressionDe::MoveInfinitiveAfterLassenObject() {
     static const TWordClassSet infinitives = WordClassSetOf({98, 99, 100, 115});
     TExprWordsDe* words = GetWords();
     for (int v = 0; v + 2 < words->GetCount(); ++v) {
-        if (!BaseFormInList(v, u"<lassen><lassen1>"_s) || !WordClassInSet(v, german::VerbFormClasses())) continue;
+        if (!BaseFormInList(v, u"<lassen><lassen1>"_tags) || !WordClassInSet(v, german::VerbFormClasses())) continue;
         int first = -1, last = -1;
         GetClauseBounds(v, first, last);
         int k = -1;
@@ -1028,7 +1028,7 @@ void TExpressionDe::MoveInfinitiveAfterLassenObject() {
         // "sich etwas machen lassen": have something done ("ließ sich die Haare schneiden" had her hair
         // cut, "lässt sich das Auto reparieren" has the car repaired). "lassen" is have, the reflexive is not
         // written and the infinitive behind the object is its participle.
-        if (WordInList(at, u"<sich><mir><dir>"_s, true)) {
+        if (WordInList(at, u"<sich><mir><dir>"_tags, true)) {
             const int object = at + 1;
             if (!IsInNounGroup(object) || GetGroupFirst(object) != object || GroupKindIs(object, KindSubject) ||
                 GetGroupLast(object) + 1 != k)
@@ -1047,7 +1047,7 @@ void TExpressionDe::MoveInfinitiveAfterLassenObject() {
         }
         // The polite "Sie" of the request is not written.
         if (WordIs(at, u"Sie"_s) && !words->GetWord(at)->ProducesOutput) ++at;
-        if (WordInList(at, u"<uns><mich><dich><ihn><sie><es><euch><Sie>"_s, true))
+        if (WordInList(at, u"<uns><mich><dich><ihn><sie><es><euch><Sie>"_tags, true))
             ++at;
         else if (IsInNounGroup(at) && GetGroupFirst(at) == at)
             at = GetGroupLast(at) + 1;
@@ -1083,7 +1083,7 @@ void TExpressionDe::RenderPoliteImperative() {
         int c0 = -1, c1 = -1;
         GetClauseBounds(i + 1, c0, c1);
         int end = c1;
-        while (end > c0 && WordInList(end, u"<.><!><,>"_s))
+        while (end > c0 && WordInList(end, u"<.><!><,>"_tags))
             --end;
         if (BaseFormIs(end, u"gehen"_s) && german::IsAnyVerbForm(*this, end) && IsInSubjectGroup(end - 1, false) &&
             end - 2 == i + 1)
@@ -1105,9 +1105,9 @@ void TExpressionDe::RenderLaterPoliteImperatives() {
     for (int v = 2; v + 1 < words->GetCount(); ++v) {
         if (!WordIs(v + 1, u"Sie"_s) || !german::IsAnyVerbForm(*this, v) ||
             !words->GetWord(v)->Text.endsWith(u"en"_s) || WordHasFeature(v, FeatGermanModal) ||
-            BaseFormInList(v, u"<sein><sein1><werden><werden1><werden2><haben>"_s))
+            BaseFormInList(v, u"<sein><sein1><werden><werden1><werden2><haben>"_tags))
             continue;
-        const bool afterAnd = WordInList(v - 1, u"<und><oder>"_s) && (request || rendered);
+        const bool afterAnd = WordInList(v - 1, u"<und><oder>"_tags) && (request || rendered);
         const bool afterComma = WordIs(v - 1, u","_s) && (request || fronted);
         if (!afterAnd && !afterComma) continue;
         TExprWordDe* sie = words->GetWord(v + 1);
@@ -1156,7 +1156,7 @@ void TExpressionDe::RenderSagenAsTell() {
         GetClauseBounds(i, c0, c1);
         int person = -1;
         for (int k = std::max(c0, 0); k <= c1 && person < 0; ++k)
-            if (WordInList(k, u"<mir><dir><ihm><ihr><uns><euch><ihnen><Ihnen>"_s) && IsInNounGroup(k) &&
+            if (WordInList(k, u"<mir><dir><ihm><ihr><uns><euch><ihnen><Ihnen>"_tags) && IsInNounGroup(k) &&
                 !IsInPrepositionalGroup(k) && !WordCategoryIs(k - 1, CatPreposition) &&
                 WordClassInSet(k, WordClassSetOf({233, 234})))
                 person = k;
@@ -1185,7 +1185,7 @@ void TExpressionDe::RenderPresentWithComingTime() {
         }
         if (!future || verbs != 1 || !WordClassInSet(verb, german::FiniteVerbClasses()) ||
             words->GetWord(verb)->WordClass > 119 || WordHasFeature(verb, FeatGermanModal) ||
-            BaseFormInList(verb, u"<sein><sein1><haben><werden><werden1><werden2>"_s) ||
+            BaseFormInList(verb, u"<sein><sein1><haben><werden><werden1><werden2>"_tags) ||
             IsClauseVerbNegated(verb))
             continue;
         TExprWordDe* v = words->GetWord(verb);

@@ -27,12 +27,13 @@ constexpr int FeatUmWillen = 137;
 constexpr int GFlagAfterLaut = 44;
 constexpr int TargetCaseGenitive = 2;
 
-const QString TwoWayPrepositions = u"<in><an><auf><hinter><neben><über><unter><vor><zwischen>"_s;
-const QString Postpositions = u"<nach><entgegen><gegenüber><gemäß><entlang><halber><zugunsten><zuungunsten>"
-                              u"<zuwider><zufolge>"_s;
-const QString ConjunctionSenses = u"<während2><während3><bis3><seit2><seit3><statt2><statt3>"_s;
-const QString PossessiveStems = u"<mein><dein><sein><unser><euer><ihr><ihr3><Ihr>"_s;
-const QString BisBeforePrepositions = u"<auf><zu><in><an>"_s;
+const TTagList TwoWayPrepositions{u"<in><an><auf><hinter><neben><über><unter><vor><zwischen>"};
+const TTagList Postpositions{
+    u"<nach><entgegen><gegenüber><gemäß><entlang><halber><zugunsten><zuungunsten>"
+    u"<zuwider><zufolge>"};
+const TTagList ConjunctionSenses{u"<während2><während3><bis3><seit2><seit3><statt2><statt3>"};
+const TTagList PossessiveStems{u"<mein><dein><sein><unser><euer><ihr><ihr3><Ihr>"};
+const TTagList BisBeforePrepositions{u"<auf><zu><in><an>"};
 
 // The code without its gender letters, each digit once.
 QString digitsOf(const QString& code) {
@@ -164,12 +165,12 @@ bool SenseChooser::branchWaehrendSeit(int i) {
     const QString code = groupCode(i + 1);
     const QString digits = digitsOf(code);
     const QString base = text(i);
-    if (!digits.isEmpty() && IsWordInTagList(digits, u"<2><6><23><67>", false, false)) {
+    if (!digits.isEmpty() && IsWordInTagList(digits, u"<2><6><23><67>"_tags, false, false)) {
         setText(i, base + u'1');
-    } else if (seit && IsWordInTagList(digits, u"<3><7>", false, false) &&
+    } else if (seit && IsWordInTagList(digits, u"<3><7>"_tags, false, false) &&
                s.WordHasFeature(head(i + 1), FeatTimeExpression)) {
         setText(i, u"seit1"_s);
-    } else if (seit && digits.contains(u'7') && s.BaseFormInList(head(i + 1), u"<Minute><Stunde><Woche>"_s)) {
+    } else if (seit && digits.contains(u'7') && s.BaseFormInList(head(i + 1), u"<Minute><Stunde><Woche>"_tags)) {
         setText(i, u"seit1"_s);
     } else {
         setText(i, base + (sharesDigit(code, u"2367"_s) ? u'2' : u'3'));
@@ -178,7 +179,7 @@ bool SenseChooser::branchWaehrendSeit(int i) {
 }
 
 bool SenseChooser::branchUmOhneStatt(int i) {
-    if (!s.WordInList(i, u"<um><ohne><statt>"_s)) return false;
+    if (!s.WordInList(i, u"<um><ohne><statt>"_tags)) return false;
     TExprWordDe* w = word(i);
     if (s.InInfinitiveClause(i) || !w->ProducesOutput ||
         (!w->ContractedForm.isEmpty() && s.WordHasFeature(i + 1, FeatGermanArticleSplitOff)))
@@ -306,7 +307,7 @@ bool SenseChooser::branchZu(int i) {
         const QString codes = s.DeterminerAdjectiveNounCodes(i - 1, i + 1, false, h);
         const bool dative = codes.contains(u'3') || codes.contains(u'7');
         const bool plainDeterminer =
-            s.WordInList(i - 1, u"<der><ein>"_s) || !s.WordClassInSet(i - 1, WordClassSetOf({246, 247}));
+            s.WordInList(i - 1, u"<der><ein>"_tags) || !s.WordClassInSet(i - 1, WordClassSetOf({246, 247}));
         if (!codes.isEmpty() && (!dative || plainDeterminer)) {
             setText(i, u"zu3"_s);
             TBaseExprGroup* participleGroup = group(i + 1);
@@ -344,9 +345,9 @@ bool SenseChooser::movePostposition(int i) {
     QString governed;
     if (s.WordIs(i, u"zufolge"_s))
         governed = u"3726"_s;
-    else if (s.WordInList(i, u"<halber><zugunsten><zuungunsten>"_s))
+    else if (s.WordInList(i, u"<halber><zugunsten><zuungunsten>"_tags))
         governed = u"26"_s;
-    else if (s.WordInList(i, u"<nach><entgegen><gegenüber><gemäß><zuwider>"_s))
+    else if (s.WordInList(i, u"<nach><entgegen><gegenüber><gemäß><zuwider>"_tags))
         governed = u"37"_s;
     else
         governed = u"48"_s;
@@ -357,7 +358,7 @@ bool SenseChooser::movePostposition(int i) {
     if (s.IsInNounGroup(i + 1) && !zufolgeDative)
         after = IntersectCaseCodes(AddPairedCaseCodes(governedCases(*word(i))), groupCode(i + 1));
     if (before.isEmpty() ||
-        !(s.WordInList(i, u"<halber><zugunsten><zuungunsten><zuwider>"_s) || after.isEmpty()))
+        !(s.WordInList(i, u"<halber><zugunsten><zuungunsten><zuwider>"_tags) || after.isEmpty()))
         return false;
     if (s.IsInPrepositionalGroup(i + 1)) group(i + 1)->SetKind(KindNoFunction);
     if (s.WordIs(i, u"nach"_s)) {

@@ -239,14 +239,14 @@ void TExpressionDe::ChooseSieReadings() {
             } else {
                 choose(i, u"Sie7"_s);
             }
-        } else if (WordInList(i, u"<es gibt><es gab><gibt es><gab es>"_s)) {
+        } else if (WordInList(i, u"<es gibt><es gab><gibt es><gab es>"_tags)) {
             for (int k = c0; k <= c1; ++k)
                 if (IsNounGroupFirst(k) && !IsInPrepositionalGroup(k)) {
                     const QString code = words->GetWord(k)->GetGroup()->CaseText;
                     if (code.contains(u'1') || code.contains(u'4') || code.contains(u'8'))
                         words->GetWord(k)->GetGroup()->SetKind(KindApposition);
                 }
-        } else if (BaseFormInList(i, u"<ihr5><ihr0>"_s)) {
+        } else if (BaseFormInList(i, u"<ihr5><ihr0>"_tags)) {
             int v = -1;
             for (int k = c0; k <= c1 && v < 0; ++k)
                 if (WordClassIs(k, ClassThirdOrIhr)) v = k;
@@ -324,7 +324,7 @@ void TExpressionDe::ChooseSieReadings() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* w = words->GetWord(i);
         if (IsWordInGroup(i) &&
-            IsWordInTagList(readingOf(w), u"<wir><ihr><ihr1><ihr2><ihr5><sie2><Sie2><Sie3><Sie7><Sie8>"_s, false, false))
+            IsWordInTagList(readingOf(w), u"<wir><ihr><ihr1><ihr2><ihr5><sie2><Sie2><Sie3><Sie7><Sie8>"_tags, false, false))
             w->GetGroup()->Number = 2;
         if (!w->HasFeature(FeatEsGibt)) continue;
         const int last = GetClauseLast(i);
@@ -343,8 +343,8 @@ void TExpressionDe::ChooseSieReadings() {
             const QString code = words->GetWord(o)->GetGroup()->CaseText;
             if (!code.contains(u'4')) {
                 w->TargetPersonNumber = 6;
-                const bool present = WordInList(i, u"<es gibt><gibt es><gebe>"_s);
-                const bool past = WordInList(i, u"<es gab><gab es><gab>"_s);
+                const bool present = WordInList(i, u"<es gibt><gibt es><gebe>"_tags);
+                const bool past = WordInList(i, u"<es gab><gab es><gab>"_tags);
                 if (TargetLanguage == LanguagePolish && present)
                     w->FixedRendering = u"są"_s;
                 else if (TargetLanguage == LanguageEnglish && present)
@@ -365,7 +365,7 @@ void TExpressionDe::ChooseSieReadings() {
             if (TargetLanguage == LanguagePolish) words->GetWord(o)->GetGroup()->TargetCase = 2;
         }
         if ((n >= 0 || negative) && TargetLanguage == LanguagePolish) {
-            if (WordInList(i, u"<es gibt><gibt es><gebe>"_s)) w->FixedRendering = u"ma"_s;
+            if (WordInList(i, u"<es gibt><gibt es><gebe>"_tags)) w->FixedRendering = u"ma"_s;
             if (WordIs(i, u"gebe"_s)) {
                 if (WordIs(i - 1, u"es"_s)) words->GetWord(i - 1)->ProducesOutput = 0;
                 if (WordIs(i + 1, u"es"_s)) words->GetWord(i + 1)->ProducesOutput = 0;
@@ -400,7 +400,7 @@ void TExpressionDe::SetPronounGenders() {
         TExprWordDe* w = words->GetWord(i);
         const QString reading = readingOf(w);
         const auto is = [&reading](const QString& list) { return IsWordInTagList(reading, list, false, false); };
-        if (omit && WordInList(i, u"<ich><du><wir>"_s) && GroupKindIs(i, KindSubject) &&
+        if (omit && WordInList(i, u"<ich><du><wir>"_tags) && GroupKindIs(i, KindSubject) &&
             !WordCategoryIs(i - 1, CatPreposition)) {
             const int v = FindClassWithFeatures(i, UnambiguousFinite(), FeatureSet());
             if (v >= 0 && VerbAgreesWithSubject(v, i)) w->ProducesOutput = 0;

@@ -21,42 +21,42 @@ constexpr int CaseDative = 3;
 constexpr int VerbFormConditional = 11;
 constexpr int GFlagRelativeAfterPerson = 22;
 
-const QString AdverbialAdjectives = u"<leise><kerzengerade><nahe><schgnurgerade><schnurgerade><teilweise>"_s;
-const QString Copulas = u"<sein><sein1><werden><werden1><werden2><bleiben><scheinen>"_s;
-const QString CopulasAndNaming =
+const TTagList AdverbialAdjectives{u"<leise><kerzengerade><nahe><schgnurgerade><schnurgerade><teilweise>"};
+const TTagList Copulas{u"<sein><sein1><werden><werden1><werden2><bleiben><scheinen>"};
+const TTagList CopulasAndNaming{
     u"<sein><sein1><werden><werden1><werden2><bleiben><scheinen><heissen><heißen><nennen><machen>"
-    u"<schmecken><riechen><klingen><aussehen><wirken>"_s; // the senses: "schmeckt gut" tastes good
-
-const TWordClassSet& BeforeAdjectiveOrVerb() {
+    u"<schmecken><riechen><klingen><aussehen><wirken>"}; // the senses: "schmeckt gut" tastes good
+    
+    const TWordClassSet& BeforeAdjectiveOrVerb() {
     static const TWordClassSet set =
-        ClassRanges({{50, 90}, {160, 179}, {191, 195}, {197, 198}, {250, 253}});
+    ClassRanges({{50, 90}, {160, 179}, {191, 195}, {197, 198}, {250, 253}});
     return set;
-}
-
-const TWordClassSet& ModifiedByAdverb() {
+    }
+    
+    const TWordClassSet& ModifiedByAdverb() {
     static const TWordClassSet set = ClassRanges({{50, 90}, {160, 169}, {171, 179}, {191, 195}});
     return set;
-}
-
-} // namespace
-
-void TExpressionDe::ChooseWordRenderings() {
+    }
+    
+    } // namespace
+    
+    void TExpressionDe::ChooseWordRenderings() {
     TExprWordsDe* words = GetWords();
     static const TWordClassSet notBeforeWohl = ClassRanges({{201, 230}, {246, 247}});
     for (int i = 0; i < words->GetCount(); ++i) {
-        TExprWordDe* w = words->GetWord(i);
-        if (WordIs(i, u"wohl"_s)) {
-            const int v = FindClauseVerbComplement(i, VerbForms(), -1, true);
-            if (WordClassInSet(i + 1, BeforeAdjectiveOrVerb()) && !WordClassInSet(i + 1, notBeforeWohl)) continue;
-            if (v < 0 || BaseFormIs(v, u"fühlen"_s) || WordIs(i - 1, u"recht"_s)) continue;
-            if (TargetLanguage == LanguagePolish)
-                w->ReplaceTranslations(u"chyba"_s, true);
-            else if (TargetLanguage == LanguageEnglish)
-                w->ReplaceTranslations(u"perhaps"_s, true);
-        } else if (BaseFormIs(i, u"jährig"_s) || BaseFormIs(i, u"Jährig"_s)) {
-            const auto above1 = [words, this](int k) {
-                return IsValidIndex(k) && words->GetWord(k)->GetNumberValue() > 1;
-            };
+    TExprWordDe* w = words->GetWord(i);
+    if (WordIs(i, u"wohl"_s)) {
+    const int v = FindClauseVerbComplement(i, VerbForms(), -1, true);
+    if (WordClassInSet(i + 1, BeforeAdjectiveOrVerb()) && !WordClassInSet(i + 1, notBeforeWohl)) continue;
+    if (v < 0 || BaseFormIs(v, u"fühlen"_s) || WordIs(i - 1, u"recht"_s)) continue;
+    if (TargetLanguage == LanguagePolish)
+    w->ReplaceTranslations(u"chyba"_s, true);
+    else if (TargetLanguage == LanguageEnglish)
+    w->ReplaceTranslations(u"perhaps"_s, true);
+    } else if (BaseFormIs(i, u"jährig"_s) || BaseFormIs(i, u"Jährig"_s)) {
+    const auto above1 = [words, this](int k) {
+    return IsValidIndex(k) && words->GetWord(k)->GetNumberValue() > 1;
+    };
             const bool afterNumber = WordHasFeature(i - 1, FeatNumberEndingHyphen) || above1(i - 1) ||
                                      (WordIs(i - 1, u"-"_s) && above1(i - 2));
             if (!afterNumber) continue;
@@ -142,7 +142,7 @@ void TExpressionDe::MarkAdjectiveUse() {
                 w->AddFeature(FeatGermanAdverbialUse);
             } else if (v >= 0 && BaseFormInList(v, CopulasAndNaming)) {
                 w->AddFeature(FeatPredicativeUse);
-                if (WordInList(i - 1, u"<wie><wie3><wie5><wie4>"_s))
+                if (WordInList(i - 1, u"<wie><wie3><wie5><wie4>"_tags))
                     for (int k = i + 1; k < v; ++k)
                         if (IsAdjectiveUseCandidate(k)) {
                             w->AddFeature(FeatGermanAdverbialUse);
@@ -193,7 +193,7 @@ void TExpressionDe::ChooseAdverbRenderings() {
         TExprWordDe* w = words->GetWord(i);
         if (WordIs(i, u"gleich"_s)) {
             const int v = FindClauseVerbComplement(i, VerbForms(), -1, true);
-            if (v < 0 || BaseFormInList(v, u"<sein><werden>"_s) || words->GetWord(v)->FormCode == TenseFuture ||
+            if (v < 0 || BaseFormInList(v, u"<sein><werden>"_tags) || words->GetWord(v)->FormCode == TenseFuture ||
                 !w->HasFeature(FeatGermanAdverbialUse))
                 continue;
             if (TargetLanguage == LanguagePolish)
@@ -227,7 +227,7 @@ void TExpressionDe::RenderAlsObConditional() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* w = words->GetWord(i);
         const bool opens = WordHasFeature(i, FeatClauseStart) || (WordIs(i - 1, u","_s) && WordHasFeature(i - 1, FeatClauseStart));
-        if (WordInList(i, u"<als dass><als daß><als ob>"_s) && opens) {
+        if (WordInList(i, u"<als dass><als daß><als ob>"_tags) && opens) {
             const int v = FindClauseVerbComplement(i, finite, -1, false);
             QString suffix;
             if (WordIs(i + 1, u"ich"_s))
@@ -241,9 +241,9 @@ void TExpressionDe::RenderAlsObConditional() {
             if (suffix.isEmpty()) continue;
             if (v >= 0) words->GetWord(v)->TargetFormCode = VerbFormConditional;
             w->Suffix += suffix;
-        } else if (WordInList(i, u"<als><als3><als4>"_s) && WordIs(i - 1, u","_s) &&
+        } else if (WordInList(i, u"<als><als3><als4>"_tags) && WordIs(i - 1, u","_s) &&
                    (TenseInSet(i + 1, FeatureSetOf({TenseSubjunctivePast, TenseSubjunctivePluperfect})) ||
-                    (BaseFormInList(i + 1, u"<sein><sein1>"_s) && TenseIs(i + 1, TenseSubjunctivePresent)))) {
+                    (BaseFormInList(i + 1, u"<sein><sein1>"_tags) && TenseIs(i + 1, TenseSubjunctivePresent)))) {
             const int s = FindClauseSubjectDe(i, true, true);
             if (s < 0) continue;
             QString rendering = u"jak gdyby"_s;

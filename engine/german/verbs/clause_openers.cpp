@@ -19,20 +19,20 @@ constexpr int KindConjunctionOpener = 2;
 constexpr int KindRelativeOpener = 1;
 
 // The relative-pronoun readings of der/die/das and their relatives.
-const QString RelativeReadings = u"<der4><deren4><dessen4><denen4><derer4>"_s;
+const TTagList RelativeReadings{u"<der4><deren4><dessen4><denen4><derer4>"};
 
-const QString Conjunctions =
+const TTagList Conjunctions{
     u"<bevor><dass><daß><ehe><falls><indem><nachdem><ob><obgleich><obschon><obwohl><obzwar><seitdem>"
     u"<sobald><sofern><solange><sooft><sowenig><weil><wenn><wenngleich><wennschon><wiewohl><wohingegen>"
-    u"<zumal da><selbst wenn>"_s;
+    u"<zumal da><selbst wenn>"};
 const QString TwoWordConjunctions =
     u"<als dass><als ob><als wenn><anstatt dass><auf dass><außer wenn><außer dass><je nachdem><kaum dass>"
     u"<nur dass><ohne dass><so dass><statt dass><wie wenn>"_s;
-const QString Interrogatives =
+const TTagList Interrogatives{
     u"<was><wer><wessen><wem><wen><was für ein><was für><welcher><wo><woher><wohin><wobei><wann><warum>"
     u"<weshalb><weswegen><wieso><wieviel><worauf><worin><wonach><woraus><worüber><wofür><wogegen>"
-    u"<wohingegen><wohinter><womit><woran><worum><worunter><wovon><wovor><wozu>"_s;
-const QString ObVerbs = u"<liegen><siegen><walten>"_s;
+    u"<wohingegen><wohinter><womit><woran><worum><worunter><wovon><wovor><wozu>"};
+const TTagList ObVerbs{u"<liegen><siegen><walten>"};
 
 } // namespace
 
@@ -83,10 +83,10 @@ void TExpressionDe::MarkSubordinateClauses() {
             b = i;
         } else if (WordIs(i, u"wie lange"_s) && WordClassInSet(i + 1, VerbForms())) {
             b = i;
-        } else if (WordInList(i, u"<der><dem><den><die><das>"_s) && BaseFormInList(i, RelativeReadings) &&
+        } else if (WordInList(i, u"<der><dem><den><die><das>"_tags) && BaseFormInList(i, RelativeReadings) &&
                    IsOneWordNounGroup(i) && !GroupHasFlag(i, GFlagChainContinuesLater)) {
             b = i;
-        } else if (WordInList(i, u"<denen><dessen><deren><derer>"_s) && BaseFormInList(i, RelativeReadings)) {
+        } else if (WordInList(i, u"<denen><dessen><deren><derer>"_tags) && BaseFormInList(i, RelativeReadings)) {
             const int k = SkipCategories(i - 1, CategorySetOf({CatPreposition}), true);
             if (WordIs(k, u","_s)) b = i;
         } else if (WordIs(i, u"wie"_s) && !SentenceEndContains(u"?"_s) && WordIs(i - 1, u","_s)) {

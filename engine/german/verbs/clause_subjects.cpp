@@ -37,10 +37,10 @@ const TWordClassSet& PersonFromPreviousVerb() {
     return set;
 }
 
-const QString RelativeReadings = u"<der4><deren4><dessen4><denen4><derer4>"_s;
-const QString PronounSubjects = u"<ich><du><wir><ihr><ihr1><ihr2><ihr5>"_s;
-const QString EsGebenModals =
-    u"<soll><muß><muss><sollte><musste><mußte><darf><kann><konnte><müsste><müßte><müsse><könne>"_s;
+const TTagList RelativeReadings{u"<der4><deren4><dessen4><denen4><derer4>"};
+const TTagList PronounSubjects{u"<ich><du><wir><ihr><ihr1><ihr2><ihr5>"};
+const TTagList EsGebenModals{
+    u"<soll><muß><muss><sollte><musste><mußte><darf><kann><konnte><müsste><müßte><müsse><könne>"};
 
 } // namespace
 
@@ -72,7 +72,7 @@ void TExpressionDe::LinkCoordinatedClauses() {
             if (WordClassInSet(v, PersonFromPreviousVerb()))
                 words->GetWord(v)->PersonNumber = words->GetWord(previousVerb)->PersonNumber;
         };
-        if (v >= 0 && WordInList(v - 1, u"<und><oder>"_s) && !GroupKindIs(s, KindSubject)) {
+        if (v >= 0 && WordInList(v - 1, u"<und><oder>"_tags) && !GroupKindIs(s, KindSubject)) {
             const int previousSubject = FindClauseSubjectDe(c0 - 1, s >= 0, true);
             if ((s < 0 || (v < s && GroupKindIs(s, KindSD))) && previousSubject >= 0 && previousVerb >= 0 &&
                 VerbFormsSharePerson(v, previousVerb) && VerbAgreesWithSubject(v, previousSubject)) {
@@ -115,7 +115,7 @@ void TExpressionDe::DecideSubjectOrObject() {
         // "Was er sagt, ist wahr": "was" before a personal pronoun and the verb of its clause is the object.
         if (s >= 0 && v > s + 1 && WordIs(s, u"was"_s, true) && IsNounGroupFirst(s) &&
             IsNounGroupFirst(s + 1) && GetGroupLast(s + 1) == s + 1 &&
-            WordInList(s + 1, u"<ich><du><er><wir><ihr><sie><es>"_s, true) &&
+            WordInList(s + 1, u"<ich><du><er><wir><ihr><sie><es>"_tags, true) &&
             VerbAgreesWithSubject(v, s + 1)) {
             TBaseExprGroup* g = words->GetWord(s + 1)->GetGroup();
             g->SetKind(KindSubject);
@@ -143,7 +143,7 @@ void TExpressionDe::DecideSubjectOrObject() {
         // the book cost?"); the copulas keep "was" ("Was ist das Problem?").
         if (s >= 0 && s == c0 && v == s + 1 && WordIs(s, u"was"_s, true) && IsNounGroupFirst(s) &&
             GetGroupLast(s) == s && SentenceEndContains(u"?"_s) &&
-            !BaseFormInList(v, u"<sein><sein1><werden><werden1><werden2><bleiben><heißen><geben>"_s)) {
+            !BaseFormInList(v, u"<sein><sein1><werden><werden1><werden2><bleiben><heißen><geben>"_tags)) {
             for (int i = v + 1; i <= c1; ++i) {
                 if (!IsNounGroupFirst(i)) continue;
                 TBaseExprGroup* g = words->GetWord(i)->GetGroup();
@@ -177,7 +177,7 @@ void TExpressionDe::DecideSubjectOrObject() {
                         words->GetWord(i)->AddDebugMarker(u"[GN_SD>S]"_s);
                     }
                 }
-            } else if (s < v && i < s && WordInList(g->Last + 1, u"<und><oder>"_s) && s == g->Last + 2) {
+            } else if (s < v && i < s && WordInList(g->Last + 1, u"<und><oder>"_tags) && s == g->Last + 2) {
                 g->SetKind(KindSubject);
             } else {
                 g->SetKind(KindObject);
@@ -185,9 +185,9 @@ void TExpressionDe::DecideSubjectOrObject() {
             if (g->Kind != KindObject) continue;
             for (int k = g->First; k <= g->Last; ++k) {
                 QString reading;
-                if (BaseFormInList(k, u"<sie1><sie2><sie5>"_s))
+                if (BaseFormInList(k, u"<sie1><sie2><sie5>"_tags))
                     reading = u"sie554"_s;
-                else if (BaseFormInList(k, u"<Sie1><Sie3><Sie4>"_s))
+                else if (BaseFormInList(k, u"<Sie1><Sie3><Sie4>"_tags))
                     reading = u"Sie6"_s;
                 else if (BaseFormIs(k, u"Sie11"_s))
                     reading = u"Sie7"_s;
@@ -200,7 +200,7 @@ void TExpressionDe::DecideSubjectOrObject() {
 void TExpressionDe::MarkFormsOfAddress() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
-        if (WordInList(i, u"<Herr><Frau><Fräulein>"_s) && WordIs(i - 1, u","_s)) {
+        if (WordInList(i, u"<Herr><Frau><Fräulein>"_tags) && WordIs(i - 1, u","_s)) {
             int e = GetGroupLast(i);
             if (IsNounGroupFirst(e + 1) && IsInBareNounGroup(e + 1)) e = GetGroupLast(e + 1);
             if (!IsClauseEnd(e)) continue;
@@ -221,7 +221,7 @@ void TExpressionDe::RenderEsGeben() {
         if (!WordIs(i, u"es"_s)) continue;
         const bool subject = GroupKindIs(i, KindSubject);
         int g = -1;
-        if (WordInList(i - 1, u"<wird><hat><hatte>"_s) || WordInList(i + 1, u"<wird><hat><hatte>"_s) ||
+        if (WordInList(i - 1, u"<wird><hat><hatte>"_tags) || WordInList(i + 1, u"<wird><hat><hatte>"_tags) ||
             (subject && WordInList(i - 1, EsGebenModals)))
             g = FindClauseVerbComplement(i, FiniteForms(), -1, true);
         else if (subject && WordIs(i + 1, u"geben"_s) && WordInList(i + 2, EsGebenModals))
@@ -237,7 +237,7 @@ void TExpressionDe::RenderEsGeben() {
 void TExpressionDe::LinkRelativePronouns() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
-        if (!BaseFormInList(i, u"<der4><deren1><dessen1><denen1><derer1>"_s) || !IsWordInGroup(i)) continue;
+        if (!BaseFormInList(i, u"<der4><deren1><dessen1><denen1><derer1>"_tags) || !IsWordInGroup(i)) continue;
         const QString pronoun = words->GetWord(i)->Text;
         int a = GetGroupFirst(i) - 1;
         while (IsValidIndex(a) && !IsInNounGroup(a))

@@ -18,9 +18,9 @@ namespace {
 constexpr int GroupFlagJoinedParticiple = 14;
 constexpr int GroupFlagJoinedParticipleList = 31;
 
-const QString ObjectPronouns = u"<sich><ich><mir><mich><du><dir><dich><ihm><ihn><ihr><wir><uns><euch>"_s;
-const QString DativeOrAccusativeCodes = u"<3><4><34><7><8><78>"_s;
-const QString GenitiveCodes = u"<2><6><26>"_s;
+const TTagList ObjectPronouns{u"<sich><ich><mir><mich><du><dir><dich><ihm><ihn><ihr><wir><uns><euch>"};
+const TTagList DativeOrAccusativeCodes{u"<3><4><34><7><8><78>"};
+const TTagList GenitiveCodes{u"<2><6><26>"};
 
 TExprWordDe* wordAt(TExpressionDe& s, int i) {
     return s.GetWords()->GetWord(i);
@@ -91,7 +91,7 @@ int decideParticipleOrFinite(TExpressionDe& s, int i) {
         const int d = s.FindWordClassInSet(i - 1, VerbFormsAndParticiples(), true, false);
         if (s.IsValidIndex(d) && d > first &&
             s.WordClassInSet(d, WordClassSetOf({ClassPastParticiple, 197, 198})) &&
-            s.WordHasFeature(d, FeatPerfTense) && s.WordInList(d + 1, u"<und><oder>"_s))
+            s.WordHasFeature(d, FeatPerfTense) && s.WordInList(d + 1, u"<und><oder>"_tags))
             return wordAt(s, d)->WordClass;
     }
     // 2. With bleiben.
@@ -100,7 +100,7 @@ int decideParticipleOrFinite(TExpressionDe& s, int i) {
     // 2a. Opening its clause right before a subject pronoun: the finite verb of an inverted clause
     // ("Wenn Sie ... verkaufen, bekommen Sie Geld", "Bekommen Sie Geld?").
     if ((i == 0 || i == first || s.WordIs(i - 1, u","_s)) &&
-        s.WordInList(i + 1, u"<ich><du><er><sie><es><wir><ihr><Sie><man>"_s, true))
+        s.WordInList(i + 1, u"<ich><du><er><sie><es><wir><ihr><Sie><man>"_tags, true))
         return finite;
     // 2b. The only verb of a subordinate clause, at its end, with a subject before it: the finite verb
     // ("wenn er seinen Flug storniert", "weil er das Auto repariert"); a participle would need its
@@ -108,7 +108,7 @@ int decideParticipleOrFinite(TExpressionDe& s, int i) {
     {
         // The clause may not be closed yet: it runs from the comma before to the comma after.
         int end = i + 1;
-        while (s.IsValidIndex(end) && end <= last && s.WordInList(end, u"<.><!><?>"_s))
+        while (s.IsValidIndex(end) && end <= last && s.WordInList(end, u"<.><!><?>"_tags))
             ++end;
         const bool atEnd = !s.IsValidIndex(end) || end > last || s.WordIs(end, u","_s);
         int from = i - 1;
@@ -118,7 +118,7 @@ int decideParticipleOrFinite(TExpressionDe& s, int i) {
         // A clause joined by "und" or "oder" to a subordinate clause is one too ("weil ich arbeite und Papa
         // das Auto repariert").
         for (int k = i - 1; k > opener; --k) {
-            if (!s.WordInList(k, u"<und><oder>"_s)) continue;
+            if (!s.WordInList(k, u"<und><oder>"_tags)) continue;
             bool verbBefore = false;
             for (int j = opener + 1; j < k && !verbBefore; ++j)
                 verbBefore = s.WordClassInSet(j, VerbForms()) || s.WordClassInSet(j, ParticipleOrFinite());
@@ -128,7 +128,7 @@ int decideParticipleOrFinite(TExpressionDe& s, int i) {
                 if (verbBefore) {
                     if (!(opener == first && s.ClauseStartHasFeature(i, true, true)) &&
                         !s.WordInList(opener, u"<weil><wenn><dass><daß><ob><als><da><obwohl><nachdem><bevor><falls>"
-                                              u"<sobald><solange><seit><seitdem><bis><damit><indem><sodass>"_s,
+                                              u"<sobald><solange><seit><seitdem><bis><damit><indem><sodass>"_tags,
                                       true))
                         break;
                     opener = k;
@@ -140,13 +140,13 @@ int decideParticipleOrFinite(TExpressionDe& s, int i) {
         const bool subordinate = s.WordIs(opener, u"und"_s) || s.WordIs(opener, u"oder"_s) ||
             (from == first && s.ClauseStartHasFeature(i, true, true)) ||
             s.WordInList(opener, u"<weil><wenn><dass><daß><ob><als><da><obwohl><nachdem><bevor><falls><sobald>"
-                                 u"<solange><seit><seitdem><bis><damit><indem><sodass>"_s,
+                                 u"<solange><seit><seitdem><bis><damit><indem><sodass>"_tags,
                          true);
         bool otherVerb = false, subject = false;
         for (int k = opener + 1; subordinate && k < i; ++k) {
             otherVerb = otherVerb || s.WordClassInSet(k, VerbForms()) || s.WordClassInSet(k, ParticipleOrFinite());
             subject = subject || (s.IsInNounGroup(k) && !s.IsInPrepositionalGroup(k) &&
-                                  (s.WordInList(k, u"<ich><du><er><sie><es><wir><ihr><Sie><man>"_s, true) ||
+                                  (s.WordInList(k, u"<ich><du><er><sie><es><wir><ihr><Sie><man>"_tags, true) ||
                                    s.NounGroupCaseMatches(k, u"1"_s, true, false)));
         }
         if (subordinate && atEnd && !otherVerb && subject) return finite;
@@ -247,7 +247,7 @@ void TExpressionDe::ResolveParticipleOrFinite() {
                     RejectIhrReading(i);
                 SetTenseFromVerbClass(i);
             }
-        } else if (WordInList(i, u"<gefallen><gehört><gefroren><geraten>"_s) &&
+        } else if (WordInList(i, u"<gefallen><gehört><gefroren><geraten>"_tags) &&
                    WordClassInSet(i, WordClassSetOf({ClassPastParticiple, 198}))) {
             int first = -1, last = -1;
             GetClauseBounds(i, first, last);
@@ -256,7 +256,7 @@ void TExpressionDe::ResolveParticipleOrFinite() {
                 if (WordClassInSet(j, FiniteForms())) d = j;
             if (BaseFormIs(d, u"haben"_s))
                 preferMeanings(word, u"<gefallen><frieren><raten>"_s, u"<gehören><hören>"_s);
-            else if (BaseFormInList(d, u"<sein><sein1>"_s))
+            else if (BaseFormInList(d, u"<sein><sein1>"_tags))
                 preferMeanings(word, u"<fallen><hören>"_s, QString());
         } else if (word->WordClass == ClassThirdOrIhr) {
             SetTenseFromVerbClass(i);
@@ -277,7 +277,7 @@ void TExpressionDe::ResolveParticipleOrFinite() {
             if (word->WordClass == ClassPastParticiple && !WordHasFeature(d, FeatHabLabel) &&
                 !WordHasFeature(d, FeatWerLabel))
                 ChooseMeaningOfClass(i, ClassAdjective);
-        } else if (WordClassInSet(i, participles) && !BaseFormInList(d, u"<haben><werden><werden1>"_s)) {
+        } else if (WordClassInSet(i, participles) && !BaseFormInList(d, u"<haben><werden><werden1>"_tags)) {
             ChooseMeaningOfClass(i, ClassAdjective);
         }
     }
@@ -306,13 +306,13 @@ void TExpressionDe::JoinCoordinatedParticiples() {
         const int c = FindWordClassInSet(i - 1, VerbFormsAndParticiples(), true, false);
         const int f = FindWordClassInSet(i + 1, VerbFormsAndParticiples(), false, false);
         if (!IsValidIndex(c) || c <= first || !WordClassIs(c, ClassPastParticiple)) continue;
-        if (WordHasFeature(c, FeatPerfTense) && WordInList(c + 1, u"<und><oder>"_s) && IsClauseEnd(i) &&
+        if (WordHasFeature(c, FeatPerfTense) && WordInList(c + 1, u"<und><oder>"_tags) && IsClauseEnd(i) &&
             IsOneWordGroup(i)) {
             words->GetWord(c + 1)->AddFeature(FeatVerbConnector);
             takeCodes(c, i);
         } else if (IsValidIndex(f) && f <= last && WordClassIs(f, ClassPastParticiple) &&
                    WordHasFeature(c, FeatPerfTense) && WordIs(c + 1, u","_s) &&
-                   WordInList(i + 1, u"<und><oder>"_s) && IsClauseEnd(f) && IsOneWordGroup(i) &&
+                   WordInList(i + 1, u"<und><oder>"_tags) && IsClauseEnd(f) && IsOneWordGroup(i) &&
                    IsOneWordGroup(f)) {
             words->GetWord(c + 1)->AddFeature(FeatVerbConnector);
             words->GetWord(i + 1)->AddFeature(FeatVerbConnector);

@@ -24,17 +24,17 @@ constexpr int EntryOptionPolishInfinitiveUse = 17;
 
 // The negation words. "nirdgends" is a misspelling kept as it was found in older word lists; the
 // correct "nirgends" follows it.
-const QString NegationWords =
+const TTagList NegationWords{
     u"<nicht><niemand><niemandem><niemanden><nichts><kein><keines><keinem><keinen><keiner><keine><nie>"
-    u"<niemals><nirdgends><nirgends><nirgendwo><nirgendwohin><nimmermehr><nicht2><keineswegs><auch nicht>"_s;
-const QString PronounList =
+    u"<niemals><nirdgends><nirgends><nirgendwo><nirgendwohin><nimmermehr><nicht2><keineswegs><auch nicht>"};
+const TTagList PronounList{
     u"<Ich><ich><du><Du><er><man><wir><ihr><ihr1><ihr2><ihr5><sie2><Sie3><Sie2><Sie3><Sie><Sie7><Sie8>"
-    u"<sie><Sie1><sie1><sie11><Sie4><sie5><mir><mich><dir><dich><ihm><ihn><uns><euch><ihnen><Ihnen><sich>"_s;
-const QString ReflexivePronouns = u"<sich><mir><mich><dir><dich><uns><euch>"_s;
-const QString AccusativeReflexives = u"<sich><mich><dich><uns><euch>"_s;
-const QString DativeReflexives = u"<sich><mir><dir><uns><euch>"_s;
-const QString ThirdPersonSubjects = u"<er><sie><es><Sie><sie2><Sie3><sie><Sie1><sie1><sie11><Sie4><sie5>"_s;
-const QString Modals = u"<können><sollen><wollen><mögen><müssen><dürfen>"_s;
+    u"<sie><Sie1><sie1><sie11><Sie4><sie5><mir><mich><dir><dich><ihm><ihn><uns><euch><ihnen><Ihnen><sich>"};
+const TTagList ReflexivePronouns{u"<sich><mir><mich><dir><dich><uns><euch>"};
+const TTagList AccusativeReflexives{u"<sich><mich><dich><uns><euch>"};
+const TTagList DativeReflexives{u"<sich><mir><dir><uns><euch>"};
+const TTagList ThirdPersonSubjects{u"<er><sie><es><Sie><sie2><Sie3><sie><Sie1><sie1><sie11><Sie4><sie5>"};
+const TTagList Modals{u"<können><sollen><wollen><mögen><müssen><dürfen>"};
 
 // Finite classes without the zu-infinitive 115.
 const TWordClassSet& FiniteClasses() {
@@ -54,13 +54,13 @@ void TExpressionDe::MarkZuInfinitiveUses() {
         if (!WordClassIs(i, ClassInfinitiveAfterUm) && !WordClassIs(i, ClassInfinitiveWithZu)) continue;
         const int v = FindClassWithFeatures(i, FiniteClasses(), FeatureSet());
         int u = i - 1;
-        while (u >= 0 && !BaseFormInList(u, u"<um2><ohne2><statt4>"_s) && !WordHasFeature(u, FeatClauseStart) &&
+        while (u >= 0 && !BaseFormInList(u, u"<um2><ohne2><statt4>"_tags) && !WordHasFeature(u, FeatClauseStart) &&
                !WordClassInSet(u, FiniteClasses()))
             --u;
         TExprWordDe* word = words->GetWord(i);
         if (TargetLanguage == LanguagePolish && v >= 0 &&
-            BaseFormInList(v, u"<sein><sein1><haben><bleiben>"_s) && (v == i + 1 || v < i) &&
-            !BaseFormInList(u, u"<um2><ohne2><statt4>"_s)) {
+            BaseFormInList(v, u"<sein><sein1><haben><bleiben>"_tags) && (v == i + 1 || v < i) &&
+            !BaseFormInList(u, u"<um2><ohne2><statt4>"_tags)) {
             word->SetWordClass(151);
             word->AddFeature(FeatGermanSpecialInfinitive);
             word->IncludeEntryOption(EntryOptionPolishInfinitiveUse);
@@ -111,15 +111,15 @@ bool TExpressionDe::MarkReflexiveVerb(int a, int b) {
     if (WordIs(a, u"euch"_s) && bOpens && WordClassInSet(b, WordClassSetOf({108, 109, 112, 113})))
         verb->PersonNumber = 5;
     const int person = verb->PersonNumber;
-    const bool agrees = WordIs(a, u"sich"_s) || (WordInList(a, u"<mir><mich>"_s) && person == 1) ||
-                        (WordInList(a, u"<dir><dich>"_s) && person == 2) || (WordIs(a, u"uns"_s) && person == 4) ||
+    const bool agrees = WordIs(a, u"sich"_s) || (WordInList(a, u"<mir><mich>"_tags) && person == 1) ||
+                        (WordInList(a, u"<dir><dich>"_tags) && person == 2) || (WordIs(a, u"uns"_s) && person == 4) ||
                         (WordIs(a, u"euch"_s) && person == 5);
     if (!agrees) return false;
     int e = b;
     if (BaseFormInList(b, Modals)) {
         const int c = FindClauseVerbComplement(b, FiniteForms(), -1, true);
         if (c >= 0 && c != b && WordClassInSet(c, WordClassSetOf({98, 99, 100, 115}))) e = c;
-    } else if (BaseFormInList(b, u"<versuchen><brauchen>"_s)) {
+    } else if (BaseFormInList(b, u"<versuchen><brauchen>"_tags)) {
         if (WordClassIs(b - 1, ClassInfinitiveWithZu))
             e = b - 1;
         else if (WordIs(b + 1, u"zu"_s) && WordClassIs(b + 2, ClassInfinitiveWithZu))
@@ -237,7 +237,7 @@ void TExpressionDe::RecheckPersonByClauseSubject() {
     for (int i = 0; i < words->GetCount(); ++i) {
         if (WordClassInSet(i, singular)) {
             const int s = subjectOf(i);
-            SetSingularTense(i, s >= 0 && WordInList(s, u"<Ich><ich>"_s) ? 1 : 3);
+            SetSingularTense(i, s >= 0 && WordInList(s, u"<Ich><ich>"_tags) ? 1 : 3);
         } else if (WordClassInSet(i, plural)) {
             const int s = subjectOf(i);
             SetPluralTense(i, s >= 0 && WordIs(s, u"wir"_s) ? 4 : 6);
@@ -252,9 +252,9 @@ void TExpressionDe::RecheckPersonByClauseSubject() {
                 continue;
             int j = -1;
             bool comma = false;
-            if (WordInList(i + 1, u"<und><oder>"_s))
+            if (WordInList(i + 1, u"<und><oder>"_tags))
                 j = i + 2;
-            else if (WordIs(i + 1, u","_s) && WordInList(i + 2, u"<und><oder><sondern>"_s)) {
+            else if (WordIs(i + 1, u","_s) && WordInList(i + 2, u"<und><oder><sondern>"_tags)) {
                 j = i + 3;
                 comma = true;
             }
@@ -341,7 +341,7 @@ void TExpressionDe::MarkNegations() {
     const auto opens = [this](int k) { return k == 0 || WordHasFeature(k, FeatClauseStart); };
     // Brackets, a colon or a dash between two words cut the negation off.
     const auto cutBefore = [this](int k) {
-        return WordInList(k, u"<(><)><:><->"_s) || TextBeforeContains(k, u"("_s) || TextBeforeContains(k, u":"_s);
+        return WordInList(k, u"<(><)><:><->"_tags) || TextBeforeContains(k, u"("_s) || TextBeforeContains(k, u":"_s);
     };
     const auto cutAfter = [this](int k) { return TextAfterContains(k, u")"_s); };
     static const TWordClassSet verbOrParticiple = ClassRanges({{98, 150}, {170, 170}, {197, 198}});
@@ -373,7 +373,7 @@ void TExpressionDe::MarkNegations() {
             ++a;
         // 4. The negated word.
         int negated = -1;
-        if (WordInList(i, u"<niemand>"_s) || (WordInList(i, u"<kein><keine><nichts>"_s) && GroupKindIs(i, KindSubject))) {
+        if (WordInList(i, u"<niemand>"_tags) || (WordInList(i, u"<kein><keine><nichts>"_tags) && GroupKindIs(i, KindSubject))) {
             int k = IsWordInGroup(i) ? GetGroupLast(i) + 1 : i + 1;
             k = SkipAdverbialPhrases(k, false);
             if (WordClassInSet(k, FiniteClasses())) negated = k;
@@ -383,7 +383,7 @@ void TExpressionDe::MarkNegations() {
         } else if (WordClassIs(a, ClassInfinitiveWithZu)) {
             negated = WordClassInSet(a + 1, FiniteClasses()) ? a + 1 : a;
         } else if (WordClassIs(a, ClassWerdenPassiveParticiple) || WordClassIs(a, ClassStatePassiveParticiple)) {
-            if (BaseFormInList(a + 1, u"<sein><sein1><werden1>"_s)) negated = a + 1;
+            if (BaseFormInList(a + 1, u"<sein><sein1><werden1>"_tags)) negated = a + 1;
         } else if (WordClassInSet(a, WordClassSetOf({98, 99, 100}))) {
             if (WordHasFeature(a + 1, FeatBzuLabel)) negated = a + 1;
         } else if (TargetLanguage == LanguageEnglish && WordClassIs(a, ClassPastParticiple) &&
@@ -471,7 +471,7 @@ void TExpressionDe::ChooseLexicalReadings() {
                 ++start;
             if (early == start && late == early + 1 && IsClauseEnd(late))
                 w->ReplaceTranslations(u"be said"_s, true);
-        } else if (BaseFormIs(i, u"stecken"_s) && WordInList(i + 1, u"<in1><auf1><an1>"_s) &&
+        } else if (BaseFormIs(i, u"stecken"_s) && WordInList(i + 1, u"<in1><auf1><an1>"_tags) &&
                    TargetLanguage == LanguageEnglish) {
             bool object = false;
             for (int k = c0; k <= c1; ++k)

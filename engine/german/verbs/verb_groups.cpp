@@ -113,9 +113,9 @@ void TExpressionDe::MarkPerfectParticiples() {
         const QString stem = base.chopped(2);
         if (LowerText(word->Text, LanguageGerman) != stem + u't' && LowerText(word->Text, LanguageGerman) != stem + u"et"_s)
             continue;
-        if (IsValidIndex(i + 1) && !WordInList(i + 1, u"<.><!><?><,><;><und><oder>"_s)) continue;
+        if (IsValidIndex(i + 1) && !WordInList(i + 1, u"<.><!><?><,><;><und><oder>"_tags)) continue;
         int haben = -1;
-        for (int k = i - 1; k >= 0 && !WordInList(k, u"<,><;><und><oder>"_s) && haben < 0; --k)
+        for (int k = i - 1; k >= 0 && !WordInList(k, u"<,><;><und><oder>"_tags) && haben < 0; --k)
             if (WordInList(k, habenForms, true)) haben = k;
         if (haben < 0) continue;
         word->SetWordClass(ClassParticipleOrIhr);
@@ -132,7 +132,7 @@ void TExpressionDe::MarkPerfectParticiples() {
             participle->SetWordClass(ClassPastParticiple);
             participle->AddFeature(FeatParticipleBeforeGehabt);
             word->SetWordClass(0);
-        } else if (WordInList(i, u"<werden><haben><bleiben>"_s) && WordClassInSet(i - 1, beforeAuxiliary)) {
+        } else if (WordInList(i, u"<werden><haben><bleiben>"_tags) && WordClassInSet(i - 1, beforeAuxiliary)) {
             words->GetWord(i - 1)->SetWordClass(ClassPastParticiple);
         }
     }
@@ -157,7 +157,7 @@ namespace {
 // mark or plural nominative) makes it a finite plural: the sentence is an instruction.
 bool isInstruction(TExpressionDe& s, int a) {
     int b = a;
-    if (s.WordInList(a + 1, u"<und><oder>"_s)) {
+    if (s.WordInList(a + 1, u"<und><oder>"_tags)) {
         const int next = s.FindWordClassInSet(a + 2, WordClassSetOf({ClassInfinitive}), false, false);
         if (s.IsValidIndex(next)) b = next;
     }
@@ -165,11 +165,11 @@ bool isInstruction(TExpressionDe& s, int a) {
     for (int k = 0; k < a; ++k) {
         if (s.WordHasFeature(k, FeatRelativeClauseStart) || s.WordHasFeature(k, FeatClauseCoordination2))
             return false;
-        if (s.WordCategoryIs(k, CatConjunction) && !s.WordInList(k, u"<und><oder>"_s)) return false;
+        if (s.WordCategoryIs(k, CatConjunction) && !s.WordInList(k, u"<und><oder>"_tags)) return false;
         if (s.IsInNounGroup(k) && !s.IsInPrepositionalGroup(k) &&
             s.NounGroupCaseMatches(k, u"5"_s, true, false))
             return false;
-        if (s.WordInList(k, u"<sie><,><haben>"_s, true, true)) return false;
+        if (s.WordInList(k, u"<sie><,><haben>"_tags, true, true)) return false;
         if (s.WordClassInSet(k, FiniteForms())) return false;
     }
     return true;
@@ -243,7 +243,7 @@ void TExpressionDe::ResolveInfinitiveForm(int a) {
             wordClass = ClassPluralPresent;
         } else if (modalChain) {
             wordClass = ClassDeDependentInfinitive;
-        } else if (WordInList(a + 1, u"<machen><finden>"_s) && !ClauseStartHasFeature(a, true, true)) {
+        } else if (WordInList(a + 1, u"<machen><finden>"_tags) && !ClauseStartHasFeature(a, true, true)) {
             wordClass = ClassPluralPresent;
         } else if (WordHasFeature(a + 1, FeatGermanModal)) {
             word->AddFeature(FeatGermanModalInfinitive);

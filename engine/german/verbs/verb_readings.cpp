@@ -20,15 +20,15 @@ using namespace german;
 namespace {
 
 // Words that open a subordinate clause (exact case; the old spelling "worinn" is kept on purpose).
-const QString ClauseOpeners =
+const TTagList ClauseOpeners{
     u"<wer><was><wem><wen><wo><wohin><wann><wieso><warum><woran><worauf><woraus><worinn><womit><wobei>"
     u"<wodurch><wofür><wogegen><worin><wonach><worüber><worunter><wovon><wovor><wozu><wohinter><daß>"
     u"<dass><indessen><wohingegen><solange als><wenn><nachdem><sobald><seitdem><bevor><ehe><indem>"
     u"<indem daß><dadurch daß><ohne daß><wie wenn><als wenn><als ob><je nachdem><inwiefern><sofern>"
     u"<insofern><weil><zumal da><falls><wofern><obgleich><obwohl><wenn auch><wenn schon><wiewohl>"
-    u"<auf daß>"_s;
-const QString EsGibtVerbs = u"<gibt><gab><gebe><gäbe>"_s;
-const QString EsGibtPhrases = u"<es gibt><es gab><gibt es><gab es>"_s;
+    u"<auf daß>"};
+const TTagList EsGibtVerbs{u"<gibt><gab><gebe><gäbe>"};
+const TTagList EsGibtPhrases{u"<es gibt><es gab><gibt es><gab es>"};
 const QString IhrPronouns = u"<ihr>"_s;
 const QString DuPronoun = u"<du>"_s;
 
@@ -62,7 +62,7 @@ void TExpressionDe::MarkClauseStarts() {
         const bool opener = WordInList(i, ClauseOpeners);
         const bool damit = WordIs(i, u"damit"_s) && WordIs(i - 1, u","_s);
         const bool comparison =
-            WordInList(i, u"<wie><als>"_s) && WordIs(i - 1, u","_s) && WordClassInSet(i + 1, VerbForms());
+            WordInList(i, u"<wie><als>"_tags) && WordIs(i - 1, u","_s) && WordClassInSet(i + 1, VerbForms());
         if (!relative && !commaBetweenVerbs && !opener && !damit && !comparison) continue;
         int start = i;
         if (WordCategoryIs(i - 1, CatPreposition)) start = i - 1;
@@ -88,7 +88,7 @@ void TExpressionDe::MarkEsGibt() {
         if (j < 0) continue;
         TExprWordDe* es = words->GetWord(i);
         TExprWordDe* verb = words->GetWord(j);
-        if (WordInList(j, u"<gebe><gäbe>"_s)) {
+        if (WordInList(j, u"<gebe><gäbe>"_tags)) {
             // "ich gebe es", "gäbe ich es": the verb has its own subject.
             if (WordIs(j < i ? j - 1 : j + 1, u"ich"_s)) continue;
             if (TargetLanguage == LanguagePolish) {
@@ -140,11 +140,11 @@ namespace {
 // a form opening the sentence (or after "und"/"oder" opening it).
 bool ihrReading(TExpressionDe& s, int i) {
     TBaseExprWords* words = s.GetWords();
-    if (s.PronounIsSubjectOf(i, IhrPronouns, TWordClassSet()) && !s.WordInList(i - 1, u"<Sie><sie>"_s))
+    if (s.PronounIsSubjectOf(i, IhrPronouns, TWordClassSet()) && !s.WordInList(i - 1, u"<Sie><sie>"_tags))
         return true;
     if (words->WordAt(i)->SentenceStart && s.WordIs(i + 1, u"euch"_s)) return true;
     return s.IsValidIndex(i - 1) && words->WordAt(i - 1)->SentenceStart &&
-           s.WordInList(i - 1, u"<und><oder>"_s) && s.WordIs(i + 1, u"euch"_s);
+           s.WordInList(i - 1, u"<und><oder>"_tags) && s.WordIs(i + 1, u"euch"_s);
 }
 
 } // namespace
@@ -219,7 +219,7 @@ bool TExpressionDe::secondPlaceFinite(int i) {
     const bool second =
         (i == 2 && WordInList(0, GermanArticleForms(), true) && !words->GetWord(1)->Text.isEmpty() &&
          words->GetWord(1)->Text.front().isUpper()) ||
-        (i == 1 && WordInList(0, u"<ich><du><er><sie><es><wir><ihr><mir><dir><ihm><uns><euch><ihnen>"_s, true));
+        (i == 1 && WordInList(0, u"<ich><du><er><sie><es><wir><ihr><mir><dir><ihm><uns><euch><ihnen>"_tags, true));
     if (!second || SentenceEndContains(u"?"_s)) return false;
     const TWordClassSet finite = words->GetWord(i)->Meanings.GetWordClasses(false, false) & german::FiniteVerbClasses();
     if (finite.none()) return false;
@@ -290,7 +290,7 @@ void TExpressionDe::ResolveVerbForms() {
         } else if (k == ClassZuInfinitive) {
             if (WordIs(i - 1, u"zu"_s)) {
                 word->SetWordClass(ClassInfinitive);
-            } else if (WordInList(i + 1, u"<haben><sein>"_s)) {
+            } else if (WordInList(i + 1, u"<haben><sein>"_tags)) {
                 word->SetWordClass(ClassPastParticiple);
             } else if (WordIs(i + 1, u"werden"_s)) {
                 word->SetWordClass(IsTransitiveVerbEntry(i) ? ClassPastParticiple : ClassInfinitive);
@@ -312,7 +312,7 @@ void TExpressionDe::ResolveVerbForms() {
             ChooseMeaningOfClassSet(i, participleClasses);
         } else {
             const bool plain = !word->CapitalizedMark && !word->TitleCaseMark && !word->UpperCaseMark;
-            const bool reichenOrLieben = WordInList(i, u"<reichen><lieben>"_s) && plain;
+            const bool reichenOrLieben = WordInList(i, u"<reichen><lieben>"_tags) && plain;
             if (!reichenOrLieben) {
                 if (InSet(all, ClassAdjective52) && InSet(all, ClassPastSubjunctivePluralOpen) &&
                     WordIs(i - 1, u"dann"_s) && WordCategoryIs(i + 1, CatDeterminer))
@@ -329,7 +329,7 @@ void TExpressionDe::ResolveVerbForms() {
     static const TWordClassSet markedClasses = WordClassSetOf({109, 113, 115, 121, 125, 131, 135});
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
-        if (WordInList(i, u"<gehörte><gehörten>"_s) && WordClassInSet(i, gehoerteClasses)) {
+        if (WordInList(i, u"<gehörte><gehörten>"_tags) && WordClassInSet(i, gehoerteClasses)) {
             for (int m = 0; m < word->Meanings.GetCount(); ++m) {
                 TMeaning& meaning = word->Meanings.GetItem(m);
                 if (meaning.BaseForm != u"hören"_s) continue;
@@ -372,7 +372,7 @@ void TExpressionDe::PreferAdverbAfterFiniteVerb() {
         // Without an adverb, the adjective after a copula: "Der Weg ist lang" (long, not "lang" of
         // "langen"); after "hat" and "wurde" the word stays the participle it may be ("hat es vergessen",
         // "wurde geöffnet").
-        if (adverb < 0 && !BaseFormInList(verbBefore, u"<sein><sein1><bleiben>"_s)) continue;
+        if (adverb < 0 && !BaseFormInList(verbBefore, u"<sein><sein1><bleiben>"_tags)) continue;
         ChooseMeaningOfClass(i, meanings.GetItem(adverb >= 0 ? adverb : adjective).WordClass);
     }
     // In a subordinate clause the copula comes last: a word read as a finite verb or an adverb right before
@@ -381,8 +381,8 @@ void TExpressionDe::PreferAdverbAfterFiniteVerb() {
     for (int i = 1; i + 1 < words->GetCount(); ++i) {
         if (!(WordClassInSet(i, finite) || (WordCategoryIs(i, CatAdverb) && !IsWordInGroup(i))) ||
             !WordClassInSet(i + 1, finite) ||
-            !BaseFormInList(i + 1, u"<sein><sein1><werden><werden1><bleiben>"_s) ||
-            !(IsValidIndex(i + 2) ? WordInList(i + 2, u"<,><.><!><?><;><und><oder>"_s) : true))
+            !BaseFormInList(i + 1, u"<sein><sein1><werden><werden1><bleiben>"_tags) ||
+            !(IsValidIndex(i + 2) ? WordInList(i + 2, u"<,><.><!><?><;><und><oder>"_tags) : true))
             continue;
         TMeanings& meanings = words->GetWord(i)->Meanings;
         int chosen = -1;
@@ -396,10 +396,10 @@ void TExpressionDe::PreferAdverbAfterFiniteVerb() {
     // when it has that reading: "Das Haus ist sauber" clean, not "cleanly".
     for (int i = 1; i < words->GetCount(); ++i) {
         if (!WordCategoryIs(i, CatAdverb) || IsWordInGroup(i)) continue;
-        if (IsValidIndex(i + 1) && !WordInList(i + 1, u"<.><!><?><,><;><und><oder>"_s)) continue;
+        if (IsValidIndex(i + 1) && !WordInList(i + 1, u"<.><!><?><,><;><und><oder>"_tags)) continue;
         int k = i - 1;
         while (k > 0 &&
-               WordInList(k, u"<sehr><so><zu><ganz><ziemlich><wirklich><nicht><immer><noch>"_s, true))
+               WordInList(k, u"<sehr><so><zu><ganz><ziemlich><wirklich><nicht><immer><noch>"_tags, true))
             --k;
         // The subject may stand between an inverted copula and its predicate ("ist der Tank leer"): a few
         // words of a noun group (the groups are not formed yet).
@@ -408,7 +408,7 @@ void TExpressionDe::PreferAdverbAfterFiniteVerb() {
                              WordCategoryIs(k, CatPronoun));
              ++steps)
             --k;
-        if (!WordClassInSet(k, finite) || !BaseFormInList(k, u"<sein><sein1><werden><werden1><bleiben>"_s))
+        if (!WordClassInSet(k, finite) || !BaseFormInList(k, u"<sein><sein1><werden><werden1><bleiben>"_tags))
             continue;
         // Only where the two readings say the same ("sauber": clean, cleanly): "allein" stays "alone", not
         // the adjective "unescorted".

@@ -15,11 +15,10 @@ using namespace german;
 
 namespace {
 
-const QString WerdenForms =
-    u"<werde><wirst><werdest><wird><werdet><werden><würde><würdest><würden><würdet>"_s;
-const QString ConditionalForms = u"<würde><würdest><würden><würdet>"_s;
-const QString PastWerdenForms = u"<ward><wurde><wurdest><wurden><wurdet>"_s;
-const QString ListEndingModals = u"<wollen><wollen1><sollen><dürfen><können><müssen><mögen><lassen>"_s;
+const TTagList WerdenForms{u"<werde><wirst><werdest><wird><werdet><werden><würde><würdest><würden><würdet>"};
+const TTagList ConditionalForms{u"<würde><würdest><würden><würdet>"};
+const TTagList PastWerdenForms{u"<ward><wurde><wurdest><wurden><wurdet>"};
+const TTagList ListEndingModals{u"<wollen><wollen1><sollen><dürfen><können><müssen><mögen><lassen>"};
 
 // The composite tense a haben (withInfinitive) or sein auxiliary of the tense gives; 0 when unchanged.
 int perfectTenseOf(int auxiliaryTense, bool withInfinitive) {
@@ -272,11 +271,11 @@ void TExpressionDe::ComposeWerdenTense(int a) {
         int c = WordIs(a - 1, u"zu"_s) ? a - 2 : a - 1;
         if (WordIs(c - 1, u"zu"_s) && WordIs(c, u"haben"_s) && WordClassInSet(c - 2, ParticipleLike6()))
             c = c - 2;
-        else if (WordInList(c, u"<haben><sein><werden>"_s) && WordClassInSet(c - 1, ParticipleOrInfinitive()))
+        else if (WordInList(c, u"<haben><sein><werden>"_tags) && WordClassInSet(c - 1, ParticipleOrInfinitive()))
             c = c - 1;
         if (!WordClassInSet(c, ParticipleOrInfinitive())) c = FindNextVerbFormInClause(a);
         if (c > a && WordClassInSet(c, ParticipleOrInfinitive()) &&
-            WordInList(c + 1, u"<haben><sein><werden><worden>"_s) && !WordClassIs(c + 1, 0))
+            WordInList(c + 1, u"<haben><sein><werden><worden>"_tags) && !WordClassIs(c + 1, 0))
             c = c + 1;
         const auto futurePerfect = [&](int participle) {
             LinkAuxiliary(a, participle);
@@ -384,7 +383,7 @@ void TExpressionDe::ComposeVerbTenses() {
     for (int i = 0; i < words->GetCount(); ++i) {
         if (BaseFormIs(i, u"haben"_s) && WordClassInSet(i, auxiliaryClasses))
             ComposeHabenTense(i);
-        else if (BaseFormInList(i, u"<sein><sein1>"_s) && WordClassInSet(i, auxiliaryClasses))
+        else if (BaseFormInList(i, u"<sein><sein1>"_tags) && WordClassInSet(i, auxiliaryClasses))
             ComposeSeinTense(i);
         else if (BaseFormIs(i, u"werden"_s) && WordClassInSet(i, werdenClasses))
             ComposeWerdenTense(i);

@@ -626,7 +626,7 @@ bool TExpressionDe::IsCompoundPartWord(TDictFindOptions& record, bool isHead, bo
                 bool nounOrVerb = false;
                 for (int s = 0; ok && s < entry->Subentries.Count(); ++s) {
                     const QString& code = entry->Subentries.Items(s)->Code;
-                    if (IsWordInTagList(code, u"<63><64><67><18000>", false, false)) ok = false;
+                    if (IsWordInTagList(code, u"<63><64><67><18000>"_tags, false, false)) ok = false;
                     nounOrVerb = nounOrVerb || nounTokenHeadCode(code);
                 }
                 if (isHead && noun && !nounOrVerb) ok = false;

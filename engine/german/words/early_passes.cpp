@@ -34,8 +34,9 @@ constexpr int ClassDefiniteArticle = 247;
 constexpr int ClassOrdinalNumeral = 202;
 constexpr int ClassCardinalOne = 203;
 
-const QString ContractedPrepositions = u"<beim><hinterm><überm><unterm><vorm><zum><am><im><vom><ans><aufs>"
-                                       u"<durchs><fürs><hinters><ins><übers><ums><unters><vors><zur><hintern>"_s;
+const TTagList ContractedPrepositions{
+    u"<beim><hinterm><überm><unterm><vorm><zum><am><im><vom><ans><aufs>"
+    u"<durchs><fürs><hinters><ins><übers><ums><unters><vors><zur><hintern>"};
 
 // The article a contracted preposition holds, and whether the preposition ends in "n" ("am" -> "an").
 struct Contraction {
@@ -44,9 +45,9 @@ struct Contraction {
 };
 
 Contraction contractionOf(const QString& text) {
-    if (IsWordInTagList(text, u"<beim><hinterm><überm><unterm><vorm><zum>", false, false)) return {u"dem"_s};
+    if (IsWordInTagList(text, u"<beim><hinterm><überm><unterm><vorm><zum>"_tags, false, false)) return {u"dem"_s};
     if (text == u"hintern") return {u"den"_s};
-    if (IsWordInTagList(text, u"<am><im><vom>", false, false)) return {u"dem"_s, true};
+    if (IsWordInTagList(text, u"<am><im><vom>"_tags, false, false)) return {u"dem"_s, true};
     if (text == u"zur") return {u"der"_s};
     return {u"das"_s};
 }
@@ -68,8 +69,8 @@ void relookUp(TBaseExprWord* word, const QString& text) {
 
 // Words that follow an imperative opening a sentence and never a noun subject ("Mach dir ...", "Schalte
 // den Fernseher aus"): a German statement has its verb second.
-const QString ImperativeFollowers =
-    u"<dir><mir><mich><dich><uns><euch><den><dem><einen><einem><doch><mal><bitte><ihn><ihm><es>"_s;
+const TTagList ImperativeFollowers{
+    u"<dir><mir><mich><dich><uns><euch><den><dem><einen><einem><doch><mal><bitte><ihn><ihm><es>"};
 
 // The sentence's first word read in lower case when that reading is a verb; otherwise its readings stay.
 bool tryImperativeReading(TExpressionDe& s, TBaseExprWord* word) {
@@ -192,7 +193,7 @@ void TExpressionDe::ResolveCapitalization() {
         const QString original = word->Text;
         const QString lowered = LowerText(original, LanguageGerman);
         // The polite "Sie", "Ihr" ... keep their capital.
-        if (IsWordInTagList(lowered, u"<sie><ihr><ihnen><ihre><ihren><ihrem><ihrer><ihres>"_s, false, false))
+        if (IsWordInTagList(lowered, u"<sie><ihr><ihnen><ihre><ihren><ihrem><ihrer><ihres>"_tags, false, false))
             continue;
         if (lowered == original || !LowerCaseFormKnown(lowered, i == 0)) continue;
         relookUp(word, lowered);
@@ -208,10 +209,10 @@ void TExpressionDe::ResolveCapitalization() {
             !WordIs(i - 1, u"-"_s)) {
             // The polite possessive in any form before its noun ("Ihre Bestellung", "Ihren Ausweis").
             if (word->Text == u"Ihr" ||
-                (IsWordInTagList(word->Text, u"<Ihre><Ihren><Ihrem><Ihrer><Ihres>", false, false) &&
-                 IsValidIndex(i + 1) && !WordInList(i + 1, u"<,><.><!><?><;><:>"_s))) {
+                (IsWordInTagList(word->Text, u"<Ihre><Ihren><Ihrem><Ihrer><Ihres>"_tags, false, false) &&
+                 IsValidIndex(i + 1) && !WordInList(i + 1, u"<,><.><!><?><;><:>"_tags))) {
                 if (!ChooseMeaningOfClass(i, ClassPossessive)) word->SetWordClass(ClassPossessive);
-            } else if (IsWordInTagList(word->Text, u"<Weißes><Weißem><Weißen><Weiße>", false, false) &&
+            } else if (IsWordInTagList(word->Text, u"<Weißes><Weißem><Weißen><Weiße>"_tags, false, false) &&
                        BaseFormIs(i + 1, u"Haus"_s)) {
                 relookUp(word, LowerFirstChar(word->Text));
                 word->CapitalizedMark = 1;
@@ -242,7 +243,7 @@ void TExpressionDe::ResolveCapitalization() {
             }
         } else if (i == 0 && word->Text == u"Laut" && Subset &&
                    WordInList(1, u"<einer><einem><eines><dem><der><des><den><Angaben><Berichten><Medienberichten>"
-                                 u"<Experten><Polizei><Umfragen>"_s) &&
+                                 u"<Experten><Polizei><Umfragen>"_tags) &&
                    tryPrepositionReading(*this, word)) {
             // "Laut einer Studie": the preposition (according to), not the noun "sound".
         } else if (i == 0 && word->SentenceStart && Subset && !word->Text.isEmpty() && word->Text.front().isUpper() &&
@@ -288,13 +289,13 @@ void TExpressionDe::MarkArticlesAndNumerals() {
         TExprWordDe* word = words->GetWord(i);
         const QString text = word->Text;
         // 1-6: the first that applies.
-        if (IsWordInTagList(text, u"<der><die><das><des><dem><den>", true, false)) {
+        if (IsWordInTagList(text, u"<der><die><das><des><dem><den>"_tags, true, false)) {
             const QString lowered = LowerText(text, LanguageGerman);
             word->Text = lowered;
             LookUpWordAs(i, u"der"_s, lowered, ClassDefiniteArticle);
             word->SetWordClass(ClassDefiniteArticle);
             word->ProducesOutput = 0;
-        } else if (IsWordInTagList(text, u"<ein><eine><einer><eines><einem><einen>", true, false)) {
+        } else if (IsWordInTagList(text, u"<ein><eine><einer><eines><einem><einen>"_tags, true, false)) {
             const QString lowered = LowerText(text, LanguageGerman);
             word->Text = lowered;
             LookUpWordAs(i, u"ein1"_s, lowered, ClassIndefiniteArticle);
@@ -323,7 +324,7 @@ void TExpressionDe::MarkArticlesAndNumerals() {
         // 6b. "einigen", "einiger", "einigem" before a noun or after a preposition, with no determiner before
         // them, are the quantifier "einige" ("nach einigen Tagen" after a few days), neither the adjective
         // "einig" united nor the verb "einigen" ("Wir einigen uns" stays the verb).
-        if (IsWordInTagList(word->Text, u"<einigen><einiger><einigem><Einigen><Einiger><Einigem>", false, false) &&
+        if (IsWordInTagList(word->Text, u"<einigen><einiger><einigem><Einigen><Einiger><Einigem>"_tags, false, false) &&
             !WordCategoryIs(i - 1, CatDeterminer) &&
             ((i > 0 && WordCategoryIs(i - 1, CatPreposition)) || WordClassInSet(i + 1, german::NounClasses()))) {
             int quantifier = -1;
@@ -338,7 +339,7 @@ void TExpressionDe::MarkArticlesAndNumerals() {
         // 6a. A number word that is also a verb form ("sieben" to sieve, "acht" of achten, "elf") is the
         // numeral after a preposition or before "Uhr" ("um sieben", "bis elf", "gegen acht Uhr").
         if (((i > 0 && WordCategoryIs(i - 1, CatPreposition)) || WordIs(i + 1, u"Uhr"_s)) &&
-            IsWordInTagList(word->Text, u"<zwei><drei><vier><fünf><sechs><sieben><acht><neun><zehn><elf><zwölf>",
+            IsWordInTagList(word->Text, u"<zwei><drei><vier><fünf><sechs><sieben><acht><neun><zehn><elf><zwölf>"_tags,
                             false, false) &&
             word->Category != CatNumeral) {
             const int numeral = word->FindMeaningOfCategory(CatNumeral, false);
@@ -351,7 +352,7 @@ void TExpressionDe::MarkArticlesAndNumerals() {
         }
         // 7. Numerals and "Uhr".
         const bool numeral = word->WordClass >= 201 && word->WordClass <= 209;
-        if ((word->HasFeature(FeatClockTime) || IsWordInTagList(word->Text, u"<ein><zwei><drei>", false, false) ||
+        if ((word->HasFeature(FeatClockTime) || IsWordInTagList(word->Text, u"<ein><zwei><drei>"_tags, false, false) ||
              numeral) &&
             WordIs(i + 1, u"Uhr"_s)) {
             word->SetWordClass(ClassCardinalOne);
@@ -374,28 +375,28 @@ void TExpressionDe::MarkArticlesAndNumerals() {
             (WordCategoryInSet(i - 1, CategorySetOf({CatVerb, CatPronoun, CatAdverb, CatParticle})) ||
              WordClassInSet(i - 1, german::VerbForms())) &&
             !WordInList(i - 1, u"<nicht><so><das><alles><nichts><vieles><dem><etwas><wie><und><oder><aber>"
-                               u"<sondern><denn><weil><ob><sonst>"_s,
+                               u"<sondern><denn><weil><ob><sonst>"_tags,
                         true) &&
             i + 1 < words->GetCount() &&
-            !(WordInList(i + 1, u"<?><!>"_s) &&
+            !(WordInList(i + 1, u"<?><!>"_tags) &&
               !WordCategoryInSet(i - 1, CategorySetOf({CatAdverb, CatParticle}))) &&
             !WordInList(i + 1, u"<für><ich><du><er><sie><es><wir><ihr><man><Sie><der><die><das><den><dem>"
                                u"<des><ein><eine><einen><einem><einer><mein><meine><dein><deine><sein><seine>"
-                               u"<ihre><unser><unsere><euer><eure>"_s,
+                               u"<ihre><unser><unsere><euer><eure>"_tags,
                         false)) {
             word->Text = u"etwas"_s;
             LookUpWordAs(i, u"etwas"_s, QString(), 0);
         }
         // 8. Neuter pronouns.
-        if (IsWordInTagList(word->Text, u"<was><es><etwas><das ist>", false, false)) {
+        if (IsWordInTagList(word->Text, u"<was><es><etwas><das ist>"_tags, false, false)) {
             for (int m = 0; m < word->Meanings.GetCount(); ++m)
                 word->Meanings.GetItem(m).Gender = 3;
             word->Genders.reset();
             IncludeInSet(word->Genders, 3);
         }
         // 9. "weiß" beside a subject pronoun is the verb.
-        if (word->Text == u"weiß" && (WordInList(i - 1, u"<ich><er><sie><niemand><jemand>"_s) ||
-                                     WordInList(i + 1, u"<ich><er><sie><niemand><jemand>"_s))) {
+        if (word->Text == u"weiß" && (WordInList(i - 1, u"<ich><er><sie><niemand><jemand>"_tags) ||
+                                     WordInList(i + 1, u"<ich><er><sie><niemand><jemand>"_tags))) {
             const int verb = word->FindMeaningOfCategory(CatVerb, false);
             if (verb >= 0) {
                 if (verb > 0) word->Meanings.Move(verb, 0);

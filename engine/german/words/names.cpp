@@ -28,8 +28,8 @@ constexpr int FeatCity = 188;
 constexpr int ClassMarkName = 11;
 
 // Forms of address before a surname, and academic titles that may stand between them.
-const QString PersonTitles = u"<Frau><Herr><Herrn>"_s;
-const QString AcademicTitles = u"<Dr.><Dr><Prof.><Prof><Professor><Doktor>"_s;
+const TTagList PersonTitles{u"<Frau><Herr><Herrn>"};
+const TTagList AcademicTitles{u"<Dr.><Dr><Prof.><Prof><Professor><Doktor>"};
 
 bool startsUpper(const QString& text) { return !text.isEmpty() && text.front().isUpper(); }
 
@@ -171,8 +171,8 @@ void TExpressionDe::MarkNameCategory(int a) {
                 }
         for (int m = 1; m < word->Meanings.GetCount(); ++m)
             word->Meanings.GetItem(m).Priority = PriorityNormal;
-    } else if (IsWordInTagList(word->Text, u"<er><sie><Sie><ihm><ihn><wir><ihr><uns><euch><jemand>", false, false) ||
-               IsWordInTagList(word->BaseForm, u"<er><sie><Sie><ihm><ihn><wir><ihr><uns><euch><jemand>", false,
+    } else if (IsWordInTagList(word->Text, u"<er><sie><Sie><ihm><ihn><wir><ihr><uns><euch><jemand>"_tags, false, false) ||
+               IsWordInTagList(word->BaseForm, u"<er><sie><Sie><ihm><ihn><wir><ihr><uns><euch><jemand>"_tags, false,
                                false)) {
         word->AddFeature(FeatPerson);
     } else if (word->Text == u"etwas") {
@@ -217,7 +217,7 @@ void TExpressionDe::MarkPersonNames() {
         // A first name with a capitalised word after it opens a full name, which the loop below keeps.
         const bool fullName =
             WordHasFeature(j, FeatFirstName) && IsValidIndex(j + 1) && capitalised(j + 1);
-        if (!capitalised(j) || fullName || WordInList(j, u"<.><,><!><?>"_s)) continue;
+        if (!capitalised(j) || fullName || WordInList(j, u"<.><,><!><?>"_tags)) continue;
         keepAsSurname(j);
         words->GetWord(j)->AddFeature(FeatKeptUntranslated);
     }
@@ -268,7 +268,7 @@ void TExpressionDe::MarkPersonNames() {
         }
         first->AddFeature(FeatSplitFirstPart);
         // e. First names that are also words.
-        if (IsWordInTagList(first->Text, u"<Erlangen><Erika><Wagner><Ernst><Horst>", false, false) &&
+        if (IsWordInTagList(first->Text, u"<Erlangen><Erika><Wagner><Ernst><Horst>"_tags, false, false) &&
             !WordClassInSet(i - 1, WordClassSetOf({246, 247}))) {
             first->Translate = 0;
             first->AddFeature(FeatProperName);
@@ -348,7 +348,7 @@ void TExpressionDe::RenderFormsOfAddress() {
                 title->ReplaceTranslations(QString(), true);
                 title->ProducesOutput = 0;
                 for (int k = i + 1; k < j; ++k)
-                    if (WordInList(k, u"<Dr.><Dr>"_s)) words->GetWord(k)->ReplaceTranslations(u"Dr"_s, true);
+                    if (WordInList(k, u"<Dr.><Dr>"_tags)) words->GetWord(k)->ReplaceTranslations(u"Dr"_s, true);
             } else {
                 title->ReplaceTranslations(WordIs(i, u"Frau"_s) ? u"Ms"_s : u"Mr"_s, true);
             }
@@ -362,7 +362,7 @@ void TExpressionDe::RenderFormsOfAddress() {
     for (int i = 1; i < words->GetCount(); ++i) {
         if (!WordInList(i - 1, possessives, true)) continue;
         if (WordIs(i, u"Frau"_s)) words->GetWord(i)->ReplaceTranslations(u"wife"_s, true);
-        else if (WordInList(i, u"<Mann><Mannes>"_s)) words->GetWord(i)->ReplaceTranslations(u"husband"_s, true);
+        else if (WordInList(i, u"<Mann><Mannes>"_tags)) words->GetWord(i)->ReplaceTranslations(u"husband"_s, true);
     }
 }
 

@@ -26,11 +26,11 @@ constexpr int FeatNachBeforePlace = 207;
 constexpr int FeatPlaceBefore = 188;
 constexpr int ClassPossessive = 210;
 
-const QString BareInfinitiveVerbs =
+const TTagList BareInfinitiveVerbs{
     u"<wollen><wollen1><sollen><dürfen><können><müssen><mögen><werden><bleiben><lassen><fühlen><hören>"
-    u"<sehen><spüren><machen><finden><gehen><fahren><kommen><lernen><lehren><helfen>"_s;
-const QString GermanAdjectiveForms = u"<Deutsche><Deutsches><Deutschen><Deutscher><Deutschem>"_s;
-const QString ModalVerbs = u"<wollen><wollen1><sollen><dürfen><können><müssen><mögen>"_s;
+    u"<sehen><spüren><machen><finden><gehen><fahren><kommen><lernen><lehren><helfen>"};
+const TTagList GermanAdjectiveForms{u"<Deutsche><Deutsches><Deutschen><Deutscher><Deutschem>"};
+const TTagList ModalVerbs{u"<wollen><wollen1><sollen><dürfen><können><müssen><mögen>"};
 
 TWordClassSet classRange(int first, int last) {
     TWordClassSet set;
@@ -191,7 +191,7 @@ void TExpressionDe::MarkWordReadings() {
                                ? u"ihr3"_s
                                : u"ihr6"_s;
                 }
-                if (word->SentenceStart && IsWordInTagList(text, u"<ihr3><ihr7>", false, false)) text = u"Ihr8"_s;
+                if (word->SentenceStart && IsWordInTagList(text, u"<ihr3><ihr7>"_tags, false, false)) text = u"Ihr8"_s;
                 if (text != word->Text) {
                     LookUpWordAs(i, text, QString(), 0);
                     word->Text = text;
@@ -236,9 +236,9 @@ void TExpressionDe::MarkWordReadings() {
         const int k = word->WordClass;
         if (BaseFormIs(i, u"haben"_s) && k >= 100 && k <= 150)
             word->AddFeature(FeatHabLabel);
-        else if (BaseFormInList(i, u"<sein><sein1>"_s) && k >= 101 && k <= 150)
+        else if (BaseFormInList(i, u"<sein><sein1>"_tags) && k >= 101 && k <= 150)
             word->AddFeature(FeatSeiLabel);
-        else if (BaseFormInList(i, u"<werden><werden1>"_s) && k >= 100 && k <= 150)
+        else if (BaseFormInList(i, u"<werden><werden1>"_tags) && k >= 100 && k <= 150)
             word->AddFeature(FeatWerLabel);
     }
     PreferHeadwordNounReadings();
@@ -336,7 +336,7 @@ void TExpressionDe::PreferHeadwordNounReadings() {
 void TExpressionDe::PreferModalOverAdverb() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
-        if (!WordCategoryIs(i, CatAdverb) || !WordInList(i, u"<soll><sollst><sollt>"_s, true)) continue;
+        if (!WordCategoryIs(i, CatAdverb) || !WordInList(i, u"<soll><sollst><sollt>"_tags, true)) continue;
         TMeanings& meanings = words->GetWord(i)->Meanings;
         for (int m = 0; m < meanings.GetCount(); ++m) {
             const TMeaning& meaning = meanings.GetItem(m);
@@ -397,7 +397,7 @@ bool TExpressionDe::IsPoliteImperative(int v) {
     if (v == 1 && !WordIs(0, u"Bitte"_s, true)) return false;
     return WordIs(v + 1, u"Sie"_s) && german::IsAnyVerbForm(*this, v) && words->GetWord(v)->Text.endsWith(u'n') &&
            !WordHasFeature(v, FeatGermanModal) &&
-           !BaseFormInList(v, u"<sein><sein1><werden><werden1><werden2>"_s);
+           !BaseFormInList(v, u"<sein><sein1><werden><werden1><werden2>"_tags);
 }
 
 } // namespace wf

@@ -209,6 +209,12 @@ TEST(WordPredicates, TagListsWithNumberAndCaseFlags) {
         {7, u"<that4>"_s, false, false, true}, {0, u"<the>"_s, false, false, false},
         {0, u"<the>"_s, true, false, true},    {0, u"<The>"_s, false, false, true},
         {5, u"<THE>"_s, true, true, true},     {5, u"<th>"_s, true, true, false},
+        // A shorter word is a unit only of an item holding brackets.
+        {0, u"<The><a>"_s, false, false, true}, {0, u"<a><The>"_s, false, false, true},
+        {0, u"<Theo>"_s, false, false, false},  {0, u"<x><the>"_s, true, false, true},
+        {0, u"<a><The><b>"_s, false, false, true}, {0, u"<The>>"_s, false, false, true},
+        {0, u"<<The>"_s, false, false, true},   {0, u"<a<The>"_s, false, false, true},
+        {0, u"<x><They>"_s, false, false, false}, {0, u"<aThe>"_s, false, false, false},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(s.WordInList(row.i, row.list, row.ignoreCase, row.ignoreNumber), row.expected)
