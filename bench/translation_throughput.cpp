@@ -591,3 +591,38 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // sharp s and umlauts and the retry with ae/oe/ue); the category questions (HasCategory, a few hundred
 // instructions a call) and the word tests of the passes (WordIs); the heap grows with the vocabulary met
 // (parsed meanings kept for the run: 4,900 -> 33,000 live meanings over a run).
+
+// Eighth round (another machine of the same kind, slower: the seventh round's build gives 12,800 words
+// per CPU-second on RealText English to German here when the machine is quiet, 9,000-10,000 under load).
+// Changes: entries are parsed from views of the record (copies only where a step cuts text out), their
+// markers found by searching for their first character, grammar codes with nothing to clean taken as they
+// are, English subentry merges skipped when no subentry can merge; a key written with typographic quotes
+// or soft hyphens is rewritten once on its own side instead of sending every comparison of the key search
+// down the rewriting path (copying both texts), and sharp s is expanded only where there is one; the German
+// keys ending in a hyphen are found by searching the key index's text for hyphens; the German and shared
+// passes ask their fixed tag lists as prepared lists (as the English passes did) and look at the word list
+// once per question; the category answers, the recent lookups and the other per-word memos take a light
+// lock instead of a mutex, and find a word's record by the address of its text; the collation tables are
+// built from the capitals table (a twelfth of the start-up work). Translations are the same byte for byte.
+//
+// Instructions over the first 300 lines of the 20,000 words (callgrind, the steady figure here): English to
+// German 649.0 M -> 570.9 M (-12 %), German to English 658.6 M -> 529.2 M (-20 %). tools/translate over the
+// 20,000 words (best of three, opening included): 1.81 s -> 1.59 s and 1.58 s -> 1.39 s; peak 95 MB and
+// 121 MB, unchanged. The benchmark's cases, two alternating rounds (load 5-8; a round's figures spread by a
+// quarter here, so compare within a round):
+//
+//                                       before (seventh round)       after
+//   RealText_EnglishGerman (one open)   13,400 / 10,200 w/s, 98 MB   13,800 / 12,000 w/s, 98 MB
+//   RealText_GermanEnglish (one open)   14,300 / 10,700 w/s, 123 MB  15,300 / 12,000 w/s, 124 MB
+//   Generated_EnglishGerman (alone)     35,200 / 23,300 w/s, 48 MB   34,900 / 22,900 w/s, 48 MB
+//   Generated_GermanEnglish (alone)     45,400 / 29,200 w/s, 61 MB   55,500 / 39,200 w/s, 61 MB
+//   LongSentences_EnglishGerman         15,200 / 12,600 w/s, 104 MB  15,200 / 13,100 w/s, 105 MB
+//   LongSentences_GermanEnglish         15,400 / 12,800 w/s, 130 MB  17,100 / 14,500 w/s, 130 MB
+//
+// Mixed real lookups on one core change within the noise (about 780,000 a second English to German and
+// 410,000 German to English on this machine); a full set opens in 16-19 ms.
+//
+// Left for later: TTagList::containsPrepared (about 140 instructions a question) and WordIs in the English
+// passes; the deep copies of entries into words (sharing subentries until a pass writes them needs the
+// passes' writes found first); a store's Count() takes its recursive mutex on every lookup; a word with
+// sharp s gets no walk prefix, so each step of its key search compares in full.
