@@ -11,6 +11,7 @@
 
 #include "engine/german/common/clause_walk.h"
 #include "engine/german/common/english_target.h"
+#include "engine/german/common/sets.h"
 #include "engine/german/common/verb_sets.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_words.h"

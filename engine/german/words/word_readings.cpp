@@ -12,6 +12,7 @@
 #include "engine/german/common/verb_sets.h"
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
+#include "foundation/text/letter_classes.h"
 #include "foundation/text/text_lists.h"
 #include "morphology/german_adjective.h"
 
