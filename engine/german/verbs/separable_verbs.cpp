@@ -169,12 +169,13 @@ std::vector<TSeparableVerbKey> readSplitKeys(TTransReferenceDictionary& referenc
     if (walkableInKeyIndex(reference, bare)) {
         const TKeyIndex& index = *reference.Store->KeyIndex();
         TKeyText keyText; // the text of the key read last
-        const auto inRun = [&](int k) { return inFoldedRun(index.Key(k, keyText), bare); };
         int first = start;
-        while (first > 0 && inRun(first - 1))
+        while (first > 0 && inFoldedRun(index.Key(first - 1, keyText), bare))
             --first;
-        for (int k = first; k < count && (k < start || inRun(k)); ++k) {
+        // Each key of the run is read from the index once: the run test and the split-key test share it.
+        for (int k = first; k < count; ++k) {
             const QStringView normalised = index.Key(k, keyText);
+            if (k >= start && !inFoldedRun(normalised, bare)) break;
             if (maySplitKey(normalised, bare)) take(k, reference.WordFormAt(k));
         }
         return keys;
@@ -438,8 +439,13 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     // Folding goes letter by letter, so the folded text grows with the words.
     const QString foldedBase = folded(base);
     const auto buildPhrase = [&](int c, int end, QString& found, int& length) {
-        QString text = base;
-        QString f = foldedBase;
+        // Room for a few words, so that the texts grow in place.
+        QString text;
+        text.reserve(base.size() + 48);
+        text.append(base);
+        QString f;
+        f.reserve(foldedBase.size() + 48);
+        f.append(foldedBase);
         int used = 0;
         for (int j = c; j < end && j < count;) {
             TExprWordDe* word = words->GetWord(j);

@@ -61,6 +61,20 @@ bool knownHyphenKeys(const TStoreKeysIdentity& identity, QStringList* keys) {
     return false;
 }
 
+// Whether no start of the entries falls below the one before it (offsets fit 27 bits: a difference below 0
+// sets the sign bit). Every entry of a store is read: where the processor has the wider vector
+// instructions, a build of the loop for them takes half the steps.
+#if defined(__x86_64__) && defined(__linux__) && defined(__GNUC__) && !defined(__SANITIZE_ADDRESS__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+bool startsNeverFall(const quint32* entries, std::size_t count) {
+    std::int32_t falling = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        falling |= std::int32_t(entries[i + 1] & TKeyIndex::OffsetMask) -
+                   std::int32_t(entries[i] & TKeyIndex::OffsetMask);
+    return falling >= 0;
+}
+
 } // namespace
 
 QStringList KeysEndingInHyphen(const TKeyIndex& index) {
@@ -73,12 +87,9 @@ QStringList KeysEndingInHyphen(const TKeyIndex& index) {
     // The keys lie one after the other: each ends where the next one starts. Then every key whose last
     // unit is a hyphen holds a hyphen byte, and the one key around each hyphen byte of the text is found
     // by a search from the key around the hyphen before it (a German store holds some tens of thousands of
-    // hyphens in tens of megabytes of keys). The starts are checked first (offsets fit 27 bits: a difference
-    // below 0 sets the sign bit); any other index is read key by key.
-    std::int32_t falling = 0;
-    for (std::size_t i = 0; i < std::size_t(count); ++i)
-        falling |= std::int32_t(start(i + 1)) - std::int32_t(start(i));
-    if (falling < 0 || start(std::size_t(count)) > text.size()) {
+    // hyphens in tens of megabytes of keys). The starts are checked first; any other index is read key by
+    // key.
+    if (!startsNeverFall(entries.data(), std::size_t(count)) || start(std::size_t(count)) > text.size()) {
         for (int i = 0; i < count; ++i)
             if (index.LastUnit(i) == u'-') keys << index.KeyString(i);
         return keys;
