@@ -6,6 +6,7 @@
 #include "foundation/text/text_lists.h"
 #include "foundation/text/text_match.h"
 
+#include <array>
 #include <bitset>
 #include <map>
 #include <memory>
@@ -123,21 +124,62 @@ RuleEdges ruleEdges(const TSimulatedData& rule, bool front) {
     return edges;
 }
 
-// The edges of every rule of a compiled-in table (the tables live as long as the program), worked out on
-// first use.
-const std::vector<RuleEdges>& tableEdges(const TSimulatedData* rules, int count, bool front) {
+// The rules of a compiled-in table that may cut a word, by the word's edge character: the rules whose
+// affixes cannot begin (prefix rules) or end (suffix rules) with it are left out, so that a word is
+// tried against a few rules instead of the whole table. The lists keep the table's order.
+class TableEdges {
+public:
+    TableEdges(const TSimulatedData* rules, int count, bool front) {
+        std::vector<RuleEdges> edges;
+        edges.reserve(size_t(count));
+        for (int i = 0; i < count; ++i)
+            edges.push_back(ruleEdges(rules[i], front));
+        m_all.resize(size_t(count));
+        for (int i = 0; i < count; ++i)
+            m_all[size_t(i)] = i;
+        for (int i = 0; i < count; ++i)
+            if (edges[size_t(i)].Any) m_empty.push_back(i);
+        // A one-character word with an ASCII edge c: mayCut is Any, else the bit of c lower-cased.
+        for (int i = 0; i < count; ++i) {
+            const RuleEdges& rule = edges[size_t(i)];
+            for (char16_t c = 0; c < 128; ++c)
+                if (rule.Any || rule.Edge.test(RuleEdges::asciiLower(c))) m_byEdge[c].push_back(i);
+        }
+    }
+    // The indexes (from 0) of the rules RuleEdges::mayCut lets try the word, in the table's order.
+    const std::vector<int>& RulesFor(QStringView word, bool front) const {
+        if (word.isEmpty()) return m_empty;
+        const char16_t c = (front ? word.front() : word.back()).unicode();
+        return c < 128 ? m_byEdge[c] : m_all;
+    }
+
+private:
+    std::vector<int> m_all;
+    std::vector<int> m_empty;
+    std::array<std::vector<int>, 128> m_byEdge;
+};
+
+// The edge lists of a compiled-in table (the tables live as long as the program), worked out on first
+// use.
+const TableEdges& tableEdges(const TSimulatedData* rules, int count, bool front) {
+    // The few tables a thread reads, remembered without the lock (an entry of the map below stays where
+    // it is for the program's life).
+    struct Seen {
+        const TSimulatedData* Rules = nullptr;
+        bool Front = false;
+        const TableEdges* Edges = nullptr;
+    };
+    thread_local std::array<Seen, 8> seen{};
+    for (const Seen& s : seen)
+        if (s.Rules == rules && s.Front == front && s.Edges) return *s.Edges;
     static std::recursive_mutex lock;
-    static std::map<std::pair<const TSimulatedData*, bool>, std::unique_ptr<const std::vector<RuleEdges>>>
-        tables;
+    static std::map<std::pair<const TSimulatedData*, bool>, std::unique_ptr<const TableEdges>> tables;
     std::lock_guard guard(lock);
     auto& edges = tables[{rules, front}];
-    if (!edges) {
-        auto list = std::make_unique<std::vector<RuleEdges>>();
-        list->reserve(size_t(count));
-        for (int i = 0; i < count; ++i)
-            list->push_back(ruleEdges(rules[i], front));
-        edges = std::move(list);
-    }
+    if (!edges) edges = std::make_unique<const TableEdges>(rules, count, front);
+    thread_local std::size_t next = 0;
+    seen[next] = {rules, front, edges.get()};
+    next = (next + 1) % seen.size();
     return *edges;
 }
 
@@ -386,9 +428,11 @@ bool TAffixAnalysis::trySuffixRules(int kind, TDictFindOptions& request, const T
                                     int count) {
     const QString word = request.Word;
     const int pattern = GetCasePattern(word);
-    const std::vector<RuleEdges>* edges = table ? &tableEdges(table, count, false) : nullptr;
-    for (int i = 1; i <= count; ++i) {
-        if (edges && !(*edges)[size_t(i - 1)].mayCut(word, false)) continue;
+    // A compiled-in table is tried in its rules that may cut the word, any other rule by rule.
+    const std::vector<int>* rules = table ? &tableEdges(table, count, false).RulesFor(word, false) : nullptr;
+    const int tries = rules ? int(rules->size()) : count;
+    for (int t = 0; t < tries; ++t) {
+        const int i = rules ? (*rules)[size_t(t)] + 1 : t + 1;
         const TSimulatedData& rule = table ? table[i - 1] : Rule(kind, i);
         QString stem = cutSuffixStem(word, rule);
         if (stem.isEmpty()) continue;
@@ -415,9 +459,10 @@ bool TAffixAnalysis::TryPrefixRules(TDictFindOptions& request) {
     const int pattern = GetCasePattern(word);
     const int count = RuleCount(AffixKindPrefix);
     const TSimulatedData* table = compiledInTable(AffixKindPrefix, count);
-    const std::vector<RuleEdges>* edges = table ? &tableEdges(table, count, true) : nullptr;
-    for (int i = 1; i <= count; ++i) {
-        if (edges && !(*edges)[size_t(i - 1)].mayCut(word, true)) continue;
+    const std::vector<int>* rules = table ? &tableEdges(table, count, true).RulesFor(word, true) : nullptr;
+    const int tries = rules ? int(rules->size()) : count;
+    for (int t = 0; t < tries; ++t) {
+        const int i = rules ? (*rules)[size_t(t)] + 1 : t + 1;
         const TSimulatedData& rule = table ? table[i - 1] : Rule(AffixKindPrefix, i);
         QString stem = cutPrefixStem(word, rule);
         if (stem.isEmpty()) continue;

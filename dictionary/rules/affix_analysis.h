@@ -11,6 +11,7 @@
 
 #include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/rules/affix_rules.h"
+#include "foundation/base/cache_lock.h"
 
 #include <QHash>
 #include <QList>
@@ -72,7 +73,8 @@ public:
     int Count() const;
 
 private:
-    mutable std::mutex m_lock;
+    // Asked and added once per suffix analysis, each for a moment: the cheap lock of the lookup caches.
+    mutable TCacheLock m_lock;
     QSet<TKey> m_keys;
 };
 

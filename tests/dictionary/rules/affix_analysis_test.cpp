@@ -379,5 +379,45 @@ TEST(AffixAnalysis, CompiledInTables) {
     EXPECT_EQ(german.Readings[0].wordClass, 50);
 }
 
+// A compiled-in table is tried only in the rules whose affixes may cut the word's edge: the same stems are
+// searched in the same order, with the same answer, as when every rule of the same tables is tried in turn.
+TEST(AffixAnalysis, CompiledInTablesTryTheRulesEveryRuleWouldTry) {
+    for (const auto& [language, partner] : {std::pair{LanguageGerman, LanguageEnglish},
+                                            std::pair{LanguageEnglish, LanguageGerman}}) {
+        FakeSearch compiled, listed;
+        for (FakeSearch* dict : {&compiled, &listed}) {
+            dict->Entries[u"Arbeit"_qs] = {{1, 0}};
+            dict->Entries[u"schön"_qs] = {{50, 0}};
+            dict->Entries[u"stop"_qs] = {{4, 0}};
+        }
+        TAffixAnalysis fromTables(compiled, language, partner);
+        TAffixAnalysis ruleByRule(listed, language, partner);
+        for (int kind : {AffixKindDegree, AffixKindEnding, AffixKindSuffix, AffixKindPrefix}) {
+            QList<TSimulatedData> rules;
+            for (int i = 1; i <= AffixRuleCount(language, partner, kind); ++i)
+                rules.append(GetAffixRule(language, partner, kind, i));
+            ruleByRule.SetRules(kind, rules);
+        }
+        for (const QString& word :
+             {u"Arbeitslosigkeit"_qs, u"arbeitslos"_qs, u"schönsten"_qs, u"Unschönheit"_qs, u"Häuser"_qs,
+              u"ÜBERARBEITUNG"_qs, u"stopping"_qs, u"unstoppable"_qs, u"Straße"_qs, u"x"_qs, u"Zoo-"_qs,
+              u"über"_qs, u"Ärger"_qs, u"A4"_qs, u"Kelvin\u212A"_qs, u"\u00C9tude"_qs}) {
+            SCOPED_TRACE(word.toStdString());
+            for (bool flag10 : {false, true}) {
+                TDictFindOptions a = request(word);
+                a.PrefixAnalysis = true;
+                a.RequestFlags.set(10, flag10);
+                TDictFindOptions b = a;
+                compiled.Searched.clear();
+                listed.Searched.clear();
+                EXPECT_EQ(fromTables.TryAffixRules(a), ruleByRule.TryAffixRules(b));
+                EXPECT_EQ(compiled.Searched, listed.Searched);
+                EXPECT_EQ(a.Word, b.Word);
+                EXPECT_EQ(a.TextAfter, b.TextAfter);
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace wf
