@@ -83,6 +83,10 @@ QString cutPrefixStem(const QString& word, const TSimulatedData& rule) {
 struct RuleEdges {
     bool Any = false;      // an empty affix or one whose edge lies outside ASCII: no quick refusal
     std::bitset<128> Edge; // the edge characters of the affixes, ASCII lower-cased
+    // The same for the character next to the edge: any affix of one character, or one with that character
+    // outside ASCII, refuses nothing by it.
+    bool AnyNext = false;
+    std::bitset<128> Next;
     static char16_t asciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }
     void add(QStringView affix, bool front) {
         if (affix.isEmpty()) {
@@ -94,6 +98,15 @@ struct RuleEdges {
             Any = true;
         else
             Edge.set(asciiLower(c));
+        if (affix.size() < 2) {
+            AnyNext = true;
+            return;
+        }
+        const char16_t n = (front ? affix[1] : affix[affix.size() - 2]).unicode();
+        if (n >= 128)
+            AnyNext = true;
+        else
+            Next.set(asciiLower(n));
     }
     // False only when no affix of the rule can begin (front) or end the word.
     bool mayCut(QStringView word, bool front) const {
@@ -101,6 +114,14 @@ struct RuleEdges {
         if (word.isEmpty()) return false;
         const char16_t c = (front ? word.front() : word.back()).unicode();
         return c >= 128 || Edge.test(asciiLower(c));
+    }
+    // False only when no affix of the rule can have the word's character next to the edge there (every
+    // affix is then of two characters or more).
+    bool mayCutNext(QStringView word, bool front) const {
+        if (Any || AnyNext) return true;
+        if (word.size() < 2) return false;
+        const char16_t n = (front ? word[1] : word[word.size() - 2]).unicode();
+        return n >= 128 || Next.test(asciiLower(n));
     }
 };
 
@@ -130,7 +151,7 @@ RuleEdges ruleEdges(const TSimulatedData& rule, bool front) {
 class TableEdges {
 public:
     TableEdges(const TSimulatedData* rules, int count, bool front) {
-        std::vector<RuleEdges> edges;
+        std::vector<RuleEdges>& edges = m_edges;
         edges.reserve(size_t(count));
         for (int i = 0; i < count; ++i)
             edges.push_back(ruleEdges(rules[i], front));
@@ -152,8 +173,13 @@ public:
         const char16_t c = (front ? word.front() : word.back()).unicode();
         return c < 128 ? m_byEdge[c] : m_all;
     }
+    // Whether the rule (an index from 0) may cut the word by the character next to its edge.
+    bool MayCutNext(int rule, QStringView word, bool front) const {
+        return m_edges[size_t(rule)].mayCutNext(word, front);
+    }
 
 private:
+    std::vector<RuleEdges> m_edges;
     std::vector<int> m_all;
     std::vector<int> m_empty;
     std::array<std::vector<int>, 128> m_byEdge;
@@ -429,10 +455,12 @@ bool TAffixAnalysis::trySuffixRules(int kind, TDictFindOptions& request, const T
     const QString word = request.Word;
     const int pattern = GetCasePattern(word);
     // A compiled-in table is tried in its rules that may cut the word, any other rule by rule.
-    const std::vector<int>* rules = table ? &tableEdges(table, count, false).RulesFor(word, false) : nullptr;
+    const TableEdges* edges = table ? &tableEdges(table, count, false) : nullptr;
+    const std::vector<int>* rules = edges ? &edges->RulesFor(word, false) : nullptr;
     const int tries = rules ? int(rules->size()) : count;
     for (int t = 0; t < tries; ++t) {
         const int i = rules ? (*rules)[size_t(t)] + 1 : t + 1;
+        if (edges && !edges->MayCutNext(i - 1, word, false)) continue;
         const TSimulatedData& rule = table ? table[i - 1] : Rule(kind, i);
         QString stem = cutSuffixStem(word, rule);
         if (stem.isEmpty()) continue;
@@ -459,10 +487,12 @@ bool TAffixAnalysis::TryPrefixRules(TDictFindOptions& request) {
     const int pattern = GetCasePattern(word);
     const int count = RuleCount(AffixKindPrefix);
     const TSimulatedData* table = compiledInTable(AffixKindPrefix, count);
-    const std::vector<int>* rules = table ? &tableEdges(table, count, true).RulesFor(word, true) : nullptr;
+    const TableEdges* edges = table ? &tableEdges(table, count, true) : nullptr;
+    const std::vector<int>* rules = edges ? &edges->RulesFor(word, true) : nullptr;
     const int tries = rules ? int(rules->size()) : count;
     for (int t = 0; t < tries; ++t) {
         const int i = rules ? (*rules)[size_t(t)] + 1 : t + 1;
+        if (edges && !edges->MayCutNext(i - 1, word, true)) continue;
         const TSimulatedData& rule = table ? table[i - 1] : Rule(AffixKindPrefix, i);
         QString stem = cutPrefixStem(word, rule);
         if (stem.isEmpty()) continue;

@@ -401,7 +401,9 @@ TEST(AffixAnalysis, CompiledInTablesTryTheRulesEveryRuleWouldTry) {
         for (const QString& word :
              {u"Arbeitslosigkeit"_qs, u"arbeitslos"_qs, u"schönsten"_qs, u"Unschönheit"_qs, u"Häuser"_qs,
               u"ÜBERARBEITUNG"_qs, u"stopping"_qs, u"unstoppable"_qs, u"Straße"_qs, u"x"_qs, u"Zoo-"_qs,
-              u"über"_qs, u"Ärger"_qs, u"A4"_qs, u"Kelvin\u212A"_qs, u"\u00C9tude"_qs}) {
+              u"über"_qs, u"Ärger"_qs, u"A4"_qs, u"Kelvin\u212A"_qs, u"\u00C9tude"_qs, u"Unart"_qs,
+              u"uralt"_qs, u"verlieren"_qs, u"Bäckerei"_qs, u"Kindheit"_qs, u"möglich"_qs, u"ab"_qs,
+              u"ERLEBEN"_qs, u"u\u00DFen"_qs, u"happiness"_qs, u"rewriting"_qs}) {
             SCOPED_TRACE(word.toStdString());
             for (bool flag10 : {false, true}) {
                 TDictFindOptions a = request(word);
