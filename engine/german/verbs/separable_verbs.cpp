@@ -96,12 +96,15 @@ QString folded(const QString& text) {
 
 // Whether the key, folded and without its blanks, begins with bare (folded): a key of the run of a base
 // form, told without building its folded text.
-bool inFoldedRun(QStringView key, const QString& bare) {
+// (The keys of a key index are read as they lie there: Latin-1 where they fit, else UTF-16.)
+template <typename View>
+bool inFoldedRun(View key, const QString& bare) {
     qsizetype b = 0;
-    for (const QChar ch : key) {
+    for (qsizetype i = 0; i < key.size(); ++i) {
         if (b == bare.size()) return true;
-        if (ch == u' ') continue;
-        const char16_t c = foldedLetter(ch.unicode());
+        const char16_t unit = key[i].unicode();
+        if (unit == u' ') continue;
+        const char16_t c = foldedLetter(unit);
         if (c == 0) return folded(key.toString()).remove(u' ').startsWith(bare);
         if (c != bare[b].unicode()) return false;
         ++b;
@@ -133,14 +136,15 @@ bool walkableInKeyIndex(TTransReferenceDictionary& reference, const QString& bar
 
 // Whether a key whose normalised key is `normalised` may be a split key of bare (folded): anything but
 // a normalised key longer than bare that visibly does not begin with bare and a blank.
-bool maySplitKey(QStringView normalised, const QString& bare) {
+template <typename View>
+bool maySplitKey(View normalised, const QString& bare) {
     if (normalised.size() <= bare.size()) return true; // cut or trimmed: the stored key decides
     for (qsizetype i = 0; i < bare.size(); ++i) {
         const char16_t c = foldedLetter(normalised[i].unicode());
         if (c == 0) return true;
         if (c != bare[i].unicode()) return false;
     }
-    return normalised[bare.size()] == u' ';
+    return normalised[bare.size()].unicode() == u' ';
 }
 
 // The split keys beginning with the base form and a blank. The keys are read from the position of the
@@ -167,16 +171,37 @@ std::vector<TSeparableVerbKey> readSplitKeys(TTransReferenceDictionary& referenc
     };
 
     if (walkableInKeyIndex(reference, bare)) {
-        const TKeyIndex& index = *reference.Store->KeyIndex();
-        TKeyText keyText; // the text of the key read last
+        TBaseDictionaryEntries* store = reference.Store;
+        const TKeyIndex& index = *store->KeyIndex();
+        TKeyText keyText; // the text of the key read last, when it is UTF-16
+        // The key's run test and split-key test (-1: out of the run; 0: in it, no split key; 1: may be one),
+        // on the key as it lies in the index.
+        const auto test = [&](int k, bool runTest) {
+            QLatin1StringView latin;
+            if (index.Latin1Key(k, latin)) {
+                if (runTest && !inFoldedRun(latin, bare)) return -1;
+                return maySplitKey(latin, bare) ? 1 : 0;
+            }
+            const QStringView wide = index.Key(k, keyText);
+            if (runTest && !inFoldedRun(wide, bare)) return -1;
+            return maySplitKey(wide, bare) ? 1 : 0;
+        };
+        // The word form of the key's entry as WordFormAt reads it from such a store (its separator is the
+        // dictionary's): the stored key up to its first separator.
+        const auto wordForm = [&](int k) {
+            QString key = store->GetKey(k);
+            if (key.isEmpty()) return reference.WordFormAt(k);
+            const qsizetype at = key.indexOf(reference.KeySeparator);
+            return at < 0 ? key : key.left(at);
+        };
         int first = start;
-        while (first > 0 && inFoldedRun(index.Key(first - 1, keyText), bare))
+        while (first > 0 && test(first - 1, true) >= 0)
             --first;
         // Each key of the run is read from the index once: the run test and the split-key test share it.
         for (int k = first; k < count; ++k) {
-            const QStringView normalised = index.Key(k, keyText);
-            if (k >= start && !inFoldedRun(normalised, bare)) break;
-            if (maySplitKey(normalised, bare)) take(k, reference.WordFormAt(k));
+            const int found = test(k, k >= start);
+            if (found < 0) break;
+            if (found > 0) take(k, wordForm(k));
         }
         return keys;
     }
@@ -185,14 +210,14 @@ std::vector<TSeparableVerbKey> readSplitKeys(TTransReferenceDictionary& referenc
     QStringList before;
     for (int k = start - 1; k >= 0; --k) {
         QString key = reference.WordFormAt(k);
-        if (!inFoldedRun(key, bare)) break;
+        if (!inFoldedRun(QStringView(key), bare)) break;
         before.append(std::move(key));
     }
     for (qsizetype n = before.size() - 1; n >= 0; --n)
         take(start - 1 - int(n), before[n]);
     for (int k = start; k < count; ++k) {
         const QString key = reference.WordFormAt(k);
-        if (!inFoldedRun(key, bare)) break;
+        if (!inFoldedRun(QStringView(key), bare)) break;
         take(k, key);
     }
     return keys;
