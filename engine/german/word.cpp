@@ -461,7 +461,14 @@ bool TExprWordDe::IsFirstNameEntry() {
     if (Meanings.GetCount() == 0) return false;
     const TTransDictionarySubentry* sub = Meanings.GetItem(0).Entry.Subentries.Items(0);
     if (!sub || sub->Meanings.Count() == 0) return false;
-    const QString notes = sub->Meanings.Items(0)->ContextText();
+    const TTransDictionaryMeaning* meaning = sub->Meanings.Items(0);
+    // Both notes hold an "ę", which the context pieces keep when they are joined into the notes: most
+    // readings have none and are answered without joining them.
+    bool ogonek = false;
+    for (int i = 0; i < meaning->Count() && !ogonek; ++i)
+        ogonek = meaning->Prefixes.at(i).contains(u'ę') || meaning->Suffixes.at(i).contains(u'ę');
+    if (!ogonek) return false;
+    const QString notes = meaning->ContextText();
     return notes.contains(u"imię męskie"_s) || notes.contains(u"imię żeńskie"_s);
 }
 
