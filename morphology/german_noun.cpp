@@ -35,13 +35,13 @@ struct ClassRow {
 };
 
 QString build(const QString& lemma, const ClassRow& row) {
-    const QString text = QString::fromUtf16(row.text);
+    const QStringView text(row.text);
     switch (row.kind) {
     case Ending::Append:
-    case Ending::AppendVariant: return lemma + text;
-    case Ending::AppendUmlaut: return umlaut(lemma + text);
-    case Ending::Rules: return applyOrKeep(lemma, text);
-    case Ending::RulesUmlaut: return umlaut(applyOrKeep(lemma, text));
+    case Ending::AppendVariant: return plusEnding(lemma, text);
+    case Ending::AppendUmlaut: return umlaut(plusEnding(lemma, text));
+    case Ending::Rules: return applyOr(lemma, text, lemma);
+    case Ending::RulesUmlaut: return umlaut(applyOr(lemma, text, lemma));
     case Ending::UmlautOnly: return umlaut(lemma);
     case Ending::None: return lemma;
     }
@@ -222,7 +222,7 @@ NounForm genitiveMN(const QString& l, const QString& cls) {
     if (inTagList(l, QStringView(kGenitiveSByLemma))) return {l + u's', l + u"es"_s};
     if (const ClassRow* row = findRow(cls, kGenitiveRest)) {
         NounForm form{build(l, *row), {}};
-        if (row->kind == Ending::AppendVariant) form.Variant = l + QString::fromUtf16(row->variantText);
+        if (row->kind == Ending::AppendVariant) form.Variant = plusEnding(l, row->variantText);
         return form;
     }
     return {l + u's', {}};
