@@ -150,10 +150,21 @@ void ingStems(const QString& verb, QString& stem1, QString& stem2) {
 QString joinSlot(const QString& prefix, const QString& before, const QString& form, const QString& after,
                  const QString& rest) {
     if (form.isEmpty()) return QString();
+    // Most slots hold the form alone: it is shared, not copied.
+    if (prefix.isEmpty() && before.isEmpty() && after.isEmpty() && rest.isEmpty()) return form;
     QString text;
-    if (!prefix.isEmpty()) text = prefix + QLatin1Char(' ');
-    text += before + form + after;
-    if (!rest.isEmpty()) text += QLatin1Char(' ') + rest;
+    text.reserve(prefix.size() + before.size() + form.size() + after.size() + rest.size() + 2);
+    if (!prefix.isEmpty()) {
+        text += prefix;
+        text += QLatin1Char(' ');
+    }
+    text += before;
+    text += form;
+    text += after;
+    if (!rest.isEmpty()) {
+        text += QLatin1Char(' ');
+        text += rest;
+    }
     return text;
 }
 
