@@ -108,9 +108,11 @@ bool SplitGermanSeparablePrefix(const QString& verb, QString& prefix, QString& r
             return true;
         }
     }
+    if (verb.isEmpty()) return false;
+    const QChar first = verb.front();
     for (const QString& candidate : separablePrefixes()) {
-        // A prefix must leave a verb behind.
-        if (verb.size() > candidate.size() && verb.startsWith(candidate)) {
+        // A prefix must leave a verb behind. Its first letter turns most prefixes away before the comparison.
+        if (verb.size() > candidate.size() && candidate.front() == first && verb.startsWith(candidate)) {
             prefix = candidate;
             rest = verb.mid(candidate.size());
             return true;
