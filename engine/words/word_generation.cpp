@@ -672,9 +672,14 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
 
 QString EnglishArticleFor(const QString& text, int articleKind) {
     if (articleKind < 1) return QString();
-    const QStringList tokens = text.split(u' ', Qt::SkipEmptyParts);
-    if (tokens.isEmpty()) return QString();
-    const QString first = tokens.first().toLower();
+    // Only the first word counts: it is found without splitting the whole text.
+    QStringView firstToken;
+    for (const QStringView token : QStringView(text).tokenize(u' ', Qt::SkipEmptyParts)) {
+        firstToken = token;
+        break;
+    }
+    if (firstToken.isEmpty()) return QString();
+    const QString first = firstToken.toString().toLower();
     if (isAnyOf(first, {u"a", u"an", u"the"}, Qt::CaseInsensitive)) return QString();
     if (articleKind == 1) return u"the"_s;
     // Words spelt with a vowel but spoken with a "you" or "w" sound, and words with a silent h.
