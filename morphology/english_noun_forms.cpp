@@ -2,6 +2,7 @@
 
 #include "foundation/text/text_primitives.h"
 #include "morphology/english_word_lists.h"
+#include "morphology/suffix_rules.h"
 
 #include <QHash>
 #include <QStringList>
@@ -36,7 +37,7 @@ void headPlurals(const QString& head, QString& plural, QString& plural2) {
     if (GetEnglishIrregularPlural(head, irregular, true)) {
         plural = irregular;
     } else if (!LookupPairValue(head, u"KO=KOs,OS=OSes,Harry=Harrys", plural, true)) {
-        ApplySuffixRules(
+        ApplyIndexedSuffixRules(
             head,
             u"man=men,wife=wives,wolf=wolves,leaf=leaves,loaf=loaves,shelf=shelves,calf=calves,"
             u"trix=trices,knife=knives,cardium=cardia,coccus=cocci,sis=ses,xis=xes,oo=oos,o=os,"
@@ -47,7 +48,7 @@ void headPlurals(const QString& head, QString& plural, QString& plural2) {
         // Only some nouns in -o also take -oes ("mosquitoes"); "pianoes", "radioes" are no words.
         if (IsWordInTagList(head, kSecondPluralOes, false, false)) plural2 = head + QLatin1String("es");
     } else {
-        ApplySuffixRules(
+        ApplyIndexedSuffixRules(
             head,
             u"trix=trixes,arium=aria,cardium=cardiums,derma=dermata,enchyma=enchymata,hedron=hedra,"
             u"idium=idia,itis=itides,oma=omata,opsis=opsides,orium=oria,osis=osises,ostosis=ostosises,"

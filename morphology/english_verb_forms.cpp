@@ -2,6 +2,7 @@
 
 #include "foundation/text/text_primitives.h"
 #include "morphology/english_word_lists.h"
+#include "morphology/suffix_rules.h"
 
 #include <QHash>
 #include <QStringList>
@@ -143,16 +144,27 @@ void ingStems(const QString& verb, QString& stem1, QString& stem2) {
     // A final "e" goes before -ing, but not after "e" or "o" ("seeing", "toeing").
     if (verb.endsWith(QLatin1Char('e')) && !verb.endsWith(QLatin1String("ee")) &&
         !verb.endsWith(QLatin1String("oe")) && !IsWordInTagList(verb, u"<be><dye><singe><eye>", false, false))
-        ApplySuffixRules(verb, u"ie=y,e=", stem1, true);
+        ApplyIndexedSuffixRules(verb, u"ie=y,e=", stem1, true);
 }
 
 QString joinSlot(const QString& prefix, const QString& before, const QString& form, const QString& after,
                  const QString& rest) {
     if (form.isEmpty()) return QString();
+    // Most slots hold the form alone: it is shared, not copied.
+    if (prefix.isEmpty() && before.isEmpty() && after.isEmpty() && rest.isEmpty()) return form;
     QString text;
-    if (!prefix.isEmpty()) text = prefix + QLatin1Char(' ');
-    text += before + form + after;
-    if (!rest.isEmpty()) text += QLatin1Char(' ') + rest;
+    text.reserve(prefix.size() + before.size() + form.size() + after.size() + rest.size() + 2);
+    if (!prefix.isEmpty()) {
+        text += prefix;
+        text += QLatin1Char(' ');
+    }
+    text += before;
+    text += form;
+    text += after;
+    if (!rest.isEmpty()) {
+        text += QLatin1Char(' ');
+        text += rest;
+    }
     return text;
 }
 
@@ -208,7 +220,7 @@ EnglishVerbForms buildVerbForms(const QString& Phrase, bool Negated) {
         else if (modal || phraseNegation)
             form[EnPresent3Sg] = verb;
         else
-            ApplySuffixRules(verb,
+            ApplyIndexedSuffixRules(verb,
                              u"s=ses,x=xes,ch=ches,sh=shes,oo=oos,io=ios,eo=eos,o=oes,ay=ays,ey=eys,oy=oys,"
                              u"uy=uys,y=ies,zz=zzes,tz=tzes,quiz=quizzes,whiz=whizzes,z=zes,=s",
                              form[EnPresent3Sg], false);
@@ -256,7 +268,7 @@ EnglishVerbForms buildVerbForms(const QString& Phrase, bool Negated) {
             }
         }
     } else {
-        ApplySuffixRules(verb, u"ay=ayed,ey=eyed,iy=iyed,oy=oyed,uy=uyed,y=ied", form[EnPast], false);
+        ApplyIndexedSuffixRules(verb, u"ay=ayed,ey=eyed,iy=iyed,oy=oyed,uy=uyed,y=ied", form[EnPast], false);
         form[EnParticiple] = form[EnPast];
     }
     if (phraseNegation && !auxiliaryLike) {

@@ -5,8 +5,13 @@
 #include "morphology/english_comparison.h"
 #include "morphology/english_noun_forms.h"
 #include "morphology/english_verb_forms.h"
+#include "morphology/form_memo.h"
 
 #include <QStringList>
+
+#include <array>
+#include <cstring>
+#include <type_traits>
 
 namespace wf {
 
@@ -478,7 +483,9 @@ QString verbForm(QString text, const Request& r) {
 
 } // namespace
 
-QString GenerateEnglishForm(const QString& Text, int ClassCode, int Number, int Gender, int SubjectGender,
+namespace {
+
+QString generateEnglishForm(const QString& Text, int ClassCode, int Number, int Gender, int SubjectGender,
                             int PersonNumber, int FormCode, int Case, int Negation, int GroupKind,
                             const FeatureSet& Features, quint32 EntryOptions, quint64 GroupFlags) {
     // The line's code is the first " *code"; every code is removed from the text.
@@ -542,6 +549,34 @@ QString GenerateEnglishForm(const QString& Text, int ClassCode, int Number, int 
         (category != 3 || r.option(2)))
         result = DeriveEnglishAdverb(result);
     return result + suffix;
+}
+
+} // namespace
+
+QString GenerateEnglishForm(const QString& Text, int ClassCode, int Number, int Gender, int SubjectGender,
+                            int PersonNumber, int FormCode, int Case, int Negation, int GroupKind,
+                            const FeatureSet& Features, quint32 EntryOptions, quint64 GroupFlags) {
+    // The form is a pure function of the arguments (the word lists it reads are constant), and a text asks
+    // for the same forms again and again ("the", "is", its common nouns and verbs): each thread keeps the
+    // forms it made, keyed by every argument, the feature set's bits included.
+    using Memo = TFormMemo<QString, 20>;
+    thread_local Memo memo;
+    static_assert(sizeof(FeatureSet) == 4 * sizeof(quint64) && std::is_trivially_copyable_v<FeatureSet>,
+                  "the feature set is four 64-bit words");
+    std::array<quint64, 4> features{};
+    std::memcpy(features.data(), &Features, sizeof features);
+    const auto low = [](quint64 v) { return int(quint32(v)); };
+    const auto high = [](quint64 v) { return int(quint32(v >> 32)); };
+    const Memo::Key key{Text,
+                        QString(),
+                        {ClassCode, Number, Gender, SubjectGender, PersonNumber, FormCode, Case, Negation, GroupKind,
+                         low(features[0]), high(features[0]), low(features[1]), high(features[1]),
+                         low(features[2]), high(features[2]), low(features[3]), high(features[3]),
+                         int(EntryOptions), low(GroupFlags), high(GroupFlags)}};
+    return memo.get(key, [&] {
+        return generateEnglishForm(Text, ClassCode, Number, Gender, SubjectGender, PersonNumber, FormCode, Case,
+                                   Negation, GroupKind, Features, EntryOptions, GroupFlags);
+    });
 }
 
 QString GenerateEnglishFormDefault(const QString& Text, int ClassCode, int Number, int Gender,

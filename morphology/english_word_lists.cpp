@@ -3,91 +3,134 @@
 #include "foundation/io/data_table.h"
 #include "foundation/text/text_primitives.h"
 
+#include <QFile>
 #include <QHash>
 #include <QStringList>
+
+#include <initializer_list>
+#include <utility>
 
 namespace wf {
 
 namespace {
 
-// A list of key = value items searched by exact key; the first item of a repeated key wins.
-struct KeyValueList {
-    QHash<QString, QString> values;
-    int itemCount = 0;
-
-    void add(const QString& key, const QString& value) {
-        ++itemCount;
-        if (!values.contains(key)) values.insert(key, value);
+// A list of key = value items searched by exact key; the first item of a repeated key wins. The keys and
+// values are views into the list's own copy of the table text: loading a list of a thousand items makes
+// no string of its own per item.
+class KeyValueList {
+public:
+    // The items of a data table of one item per row (see ReadDataTable for the table format). The columns
+    // after the key are joined with a backslash (past\participle), as the generator's list notation has it.
+    explicit KeyValueList(const QString& resource) {
+        QFile file(resource);
+        if (!file.open(QIODevice::ReadOnly)) {
+            // A broken build: ReadDataTable reports and remembers the missing table.
+            ReadDataTable(resource);
+            return;
+        }
+        text = QString::fromUtf8(file.readAll());
+        parse();
     }
-    const QString* find(const QString& key) const {
+
+    // Items given as key and value pairs.
+    explicit KeyValueList(std::initializer_list<std::pair<const char*, const char*>> items) {
+        for (const auto& [key, value] : items) {
+            text += QString::fromLatin1(key);
+            text += u'\t';
+            text += QString::fromLatin1(value);
+            text += u'\n';
+        }
+        parse();
+    }
+
+    KeyValueList(const KeyValueList&) = delete;
+    KeyValueList& operator=(const KeyValueList&) = delete;
+
+    const QStringView* find(QStringView key) const {
         auto it = values.constFind(key);
         return it == values.constEnd() ? nullptr : &it.value();
     }
+
+    int itemCount = 0;
+
+private:
+    // Lines as ReadDataTable splits them (LF or CR LF; empty lines and lines starting with "#" skipped); a
+    // row of fewer than two columns or with an empty key is no item. The tabs between the value columns
+    // become backslashes in place, before any view into the text is taken.
+    void parse() {
+        QChar* data = text.data();
+        const qsizetype size = text.size();
+        for (qsizetype from = 0; from < size;) {
+            qsizetype end = from;
+            while (end < size && data[end] != u'\n') ++end;
+            qsizetype lineEnd = end;
+            if (lineEnd > from && data[lineEnd - 1] == u'\r') --lineEnd;
+            const qsizetype next = end + 1;
+            if (lineEnd == from || data[from] == u'#') {
+                from = next;
+                continue;
+            }
+            qsizetype tab = from;
+            while (tab < lineEnd && data[tab] != u'\t') ++tab;
+            if (tab == lineEnd || tab == from) {
+                from = next;
+                continue;
+            }
+            for (qsizetype k = tab + 1; k < lineEnd; ++k)
+                if (data[k] == u'\t') data[k] = u'\\';
+            ++itemCount;
+            const QStringView key(data + from, tab - from);
+            if (!values.contains(key)) values.insert(key, QStringView(data + tab + 1, lineEnd - tab - 1));
+            from = next;
+        }
+    }
+
+    QString text;
+    QHash<QStringView, QStringView> values;
 };
 
-// Reads a data table of one item per row. The columns after the key are joined with a backslash
-// (past\participle), as the generator's list notation has it.
-KeyValueList loadTsv(const QString& resource) {
-    KeyValueList list;
-    for (QStringList columns : ReadDataTable(resource)) {
-        if (columns.size() < 2 || columns.first().isEmpty()) continue;
-        const QString key = columns.takeFirst();
-        list.add(key, columns.join(QLatin1Char('\\')));
-    }
-    return list;
-}
-
 const KeyValueList& irregularVerbs() {
-    static const KeyValueList list = loadTsv(QStringLiteral(":/morphology/english_irregular_verbs.tsv"));
+    static const KeyValueList list(QStringLiteral(":/morphology/english_irregular_verbs.tsv"));
     return list;
 }
 
 const KeyValueList& participleAdjectives() {
-    static const KeyValueList list =
-        loadTsv(QStringLiteral(":/morphology/english_participle_adjectives.tsv"));
+    static const KeyValueList list(QStringLiteral(":/morphology/english_participle_adjectives.tsv"));
     return list;
 }
 
 const KeyValueList& irregularPlurals() {
-    static const KeyValueList list = loadTsv(QStringLiteral(":/morphology/english_irregular_plurals.tsv"));
+    static const KeyValueList list(QStringLiteral(":/morphology/english_irregular_plurals.tsv"));
     return list;
 }
 
 const KeyValueList& irregularComparisons() {
-    static const KeyValueList list = [] {
-        KeyValueList l;
-        static const char* const items[][2] = {
-            {"bad", "worse\\worst"},
-            {"far", "farther, further\\farthest, furthest"},
-            {"good", "better\\best"},
-            {"little", "littler, less\\littlest, least"},
-            {"many", "more\\most"},
-            {"much", "more\\most"},
-            {"old", "older, elder\\oldest, eldest"},
-            {"well", "better\\best"},
-        };
-        for (const auto& item : items)
-            l.add(QString::fromLatin1(item[0]), QString::fromLatin1(item[1]));
-        return l;
-    }();
+    static const KeyValueList list{
+        {"bad", "worse\\worst"},
+        {"far", "farther, further\\farthest, furthest"},
+        {"good", "better\\best"},
+        {"little", "littler, less\\littlest, least"},
+        {"many", "more\\most"},
+        {"much", "more\\most"},
+        {"old", "older, elder\\oldest, eldest"},
+        {"well", "better\\best"},
+    };
     return list;
 }
 
-QString cutAtFirstComma(const QString& forms, bool firstOnly) {
-    if (!firstOnly) return forms;
-    const qsizetype comma = forms.indexOf(QLatin1Char(','));
-    return comma < 0 ? forms : forms.left(comma);
+QString cutAtFirstComma(QStringView forms, bool firstOnly) {
+    if (!firstOnly) return forms.toString();
+    const qsizetype comma = forms.indexOf(u',');
+    return (comma < 0 ? forms : forms.first(comma)).toString();
 }
 
 bool splitPair(const KeyValueList& list, const QString& key, QString& first, QString& second,
                bool firstOnly) {
-    const QString* value = list.find(key);
+    const QStringView* value = list.find(key);
     if (!value) return false;
-    const qsizetype slash = value->indexOf(QLatin1Char('\\'));
-    const QString left = slash < 0 ? *value : value->left(slash);
-    const QString right = slash < 0 ? QString() : value->mid(slash + 1);
-    first = cutAtFirstComma(left, firstOnly);
-    second = cutAtFirstComma(right, firstOnly);
+    const qsizetype slash = value->indexOf(u'\\');
+    first = cutAtFirstComma(slash < 0 ? *value : value->first(slash), firstOnly);
+    second = slash < 0 ? QString() : cutAtFirstComma(value->sliced(slash + 1), firstOnly);
     return true;
 }
 
@@ -103,7 +146,7 @@ bool GetEnglishIrregularComparison(const QString& Adjective, QString& Comparativ
 }
 
 bool GetEnglishIrregularPlural(const QString& Noun, QString& Plural, bool FirstOnly) {
-    const QString* value = irregularPlurals().find(Noun);
+    const QStringView* value = irregularPlurals().find(Noun);
     if (!value) return false;
     const QString plural = cutAtFirstComma(*value, FirstOnly);
     Plural = StartsWithUpper(Noun) ? CapitalizeText(plural, false) : plural;
@@ -111,8 +154,8 @@ bool GetEnglishIrregularPlural(const QString& Noun, QString& Plural, bool FirstO
 }
 
 QString GetEnglishParticipleVerb(const QString& Participle) {
-    const QString* value = participleAdjectives().find(Participle);
-    return value ? *value : QString();
+    const QStringView* value = participleAdjectives().find(Participle);
+    return value ? value->toString() : QString();
 }
 
 int EnglishIrregularVerbCount() {

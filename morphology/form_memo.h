@@ -41,7 +41,8 @@ public:
 private:
     struct Hash {
         std::size_t operator()(const Key& key) const {
-            std::size_t h = qHash(key.First) * 31u + qHash(key.Second);
+            // Most keys have no second text: its hash is left out rather than computed for nothing.
+            std::size_t h = qHash(key.First) * 31u + (key.Second.isEmpty() ? 0u : qHash(key.Second));
             for (const int v : key.Values)
                 h = h * 1000003u ^ std::size_t(unsigned(v));
             return h;

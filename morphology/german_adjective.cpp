@@ -29,8 +29,8 @@ constexpr char16_t kBothUmlautFirst[] =
 void fillStemRows(AdjectiveForms& f, int stemRow, const QString& stem, const QString& variantStem) {
     static const char16_t* const endings[] = {u"", u"n", u"r", u"s", u"m"};
     for (int i = 0; i < 5; ++i) {
-        if (!stem.isEmpty()) f[stemRow + i].Main = stem + QString::fromUtf16(endings[i]);
-        if (!variantStem.isEmpty()) f[stemRow + i].Variant = variantStem + QString::fromUtf16(endings[i]);
+        if (!stem.isEmpty()) f[stemRow + i].Main = plusEnding(stem, endings[i]);
+        if (!variantStem.isEmpty()) f[stemRow + i].Variant = plusEnding(variantStem, endings[i]);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "morphology/german_rule_text.h"
 #include "morphology/recent_parses.h"
 
+#include <QHash>
+
 namespace wf {
 
 using namespace germanrules;
@@ -35,13 +37,13 @@ struct ClassRow {
 };
 
 QString build(const QString& lemma, const ClassRow& row) {
-    const QString text = QString::fromUtf16(row.text);
+    const QStringView text(row.text);
     switch (row.kind) {
     case Ending::Append:
-    case Ending::AppendVariant: return lemma + text;
-    case Ending::AppendUmlaut: return umlaut(lemma + text);
-    case Ending::Rules: return applyOrKeep(lemma, text);
-    case Ending::RulesUmlaut: return umlaut(applyOrKeep(lemma, text));
+    case Ending::AppendVariant: return plusEnding(lemma, text);
+    case Ending::AppendUmlaut: return umlaut(plusEnding(lemma, text));
+    case Ending::Rules: return applyOr(lemma, text, lemma);
+    case Ending::RulesUmlaut: return umlaut(applyOr(lemma, text, lemma));
     case Ending::UmlautOnly: return umlaut(lemma);
     case Ending::None: return lemma;
     }
@@ -163,6 +165,38 @@ const ClassRow* findRow(const QString& cls, const ClassRow (&rows)[N]) {
     return findRow(cls, rows, N);
 }
 
+// A table's rows by class: each class its rows list ("<13><15>...") leads to the first row listing it, as
+// findRow's walk finds it. A class holding a bracket (or none at all) is looked for by the walk.
+class ClassRowIndex {
+public:
+    template <std::size_t N>
+    explicit ClassRowIndex(const ClassRow (&rows)[N]) : Rows(rows), Count(N) {
+        for (std::size_t i = 0; i < N; ++i) {
+            const QStringView list(rows[i].classes);
+            for (qsizetype pos = 0; pos < list.size();) {
+                const qsizetype open = list.indexOf(u'<', pos);
+                if (open < 0) break;
+                const qsizetype close = list.indexOf(u'>', open + 1);
+                if (close < 0) break;
+                const QStringView item = list.sliced(open + 1, close - open - 1);
+                if (!First.contains(item)) First.insert(item, int(i));
+                pos = close + 1;
+            }
+        }
+    }
+
+    const ClassRow* find(const QString& cls) const {
+        if (cls.isEmpty() || cls.contains(u'<') || cls.contains(u'>')) return findRow(cls, Rows, Count);
+        const auto found = First.constFind(QStringView(cls));
+        return found == First.cend() ? nullptr : &Rows[*found];
+    }
+
+private:
+    const ClassRow* Rows;
+    std::size_t Count;
+    QHash<QStringView, int> First;
+};
+
 // Nouns declined like adjectives, with strong endings, from the lemma as written in the dictionary.
 void declineAdjectivalNoun(const QString& l, int gender, NounForms& f) {
     auto set = [&f](int slot, const QString& form) { f.Slots[slot].Main = form; };
@@ -220,9 +254,10 @@ NounForm genitiveMN(const QString& l, const QString& cls) {
     if (const ClassRow* row = findRow(cls, kGenitiveFirst)) return {build(l, *row), {}};
     if (cls == u"976") return {l == u"Dekretale" ? l : l + u's', {}};
     if (inTagList(l, QStringView(kGenitiveSByLemma))) return {l + u's', l + u"es"_s};
-    if (const ClassRow* row = findRow(cls, kGenitiveRest)) {
+    static const ClassRowIndex genitiveRest(kGenitiveRest);
+    if (const ClassRow* row = genitiveRest.find(cls)) {
         NounForm form{build(l, *row), {}};
-        if (row->kind == Ending::AppendVariant) form.Variant = l + QString::fromUtf16(row->variantText);
+        if (row->kind == Ending::AppendVariant) form.Variant = plusEnding(l, row->variantText);
         return form;
     }
     return {l + u's', {}};
@@ -240,13 +275,15 @@ QString pluralMN(const QString& l, const QString& cls) {
         lookupPair(l, u"Cherub=Cherubim"_s, result);
         return result;
     }
-    if (const ClassRow* row = findRow(cls, kPluralMN)) return build(l, *row);
+    static const ClassRowIndex pluralRows(kPluralMN);
+    if (const ClassRow* row = pluralRows.find(cls)) return build(l, *row);
     return l + u'e';
 }
 
 QString pluralF(const QString& l, const QString& cls) {
     if (cls == u"1") return applyOrKeep(l, u"in=innen,=n"_s);
-    if (const ClassRow* row = findRow(cls, kPluralF)) return build(l, *row);
+    static const ClassRowIndex pluralRows(kPluralF);
+    if (const ClassRow* row = pluralRows.find(cls)) return build(l, *row);
     return applyOrKeep(l, u"el=eln,er=ern,e=en,=en"_s);
 }
 

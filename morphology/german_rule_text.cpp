@@ -5,6 +5,7 @@
 #include "foundation/language/language_table.h"
 #include "foundation/text/text_primitives.h"
 #include "foundation/language/word_form_helpers.h"
+#include "morphology/suffix_rules.h"
 
 namespace wf::germanrules {
 
@@ -13,11 +14,11 @@ bool isConsonant(QChar c) {
 }
 
 bool apply(QStringView word, QStringView rules, QString& result) {
-    return ApplySuffixRules(word, rules, result, false);
+    return ApplyIndexedSuffixRules(word, rules, result, false);
 }
 
 bool applyCaseSensitive(QStringView word, QStringView rules, QString& result) {
-    return ApplySuffixRules(word, rules, result, true);
+    return ApplyIndexedSuffixRules(word, rules, result, true);
 }
 
 bool lookupPair(QStringView word, QStringView pairs, QString& value) {
@@ -26,7 +27,7 @@ bool lookupPair(QStringView word, QStringView pairs, QString& value) {
 
 QString applyOr(QStringView word, QStringView rules, const QString& fallback) {
     QString result = fallback;
-    ApplySuffixRules(word, rules, result, false);
+    ApplyIndexedSuffixRules(word, rules, result, false);
     return result;
 }
 

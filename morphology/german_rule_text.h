@@ -44,6 +44,16 @@ inline QString applyOrEmpty(const QString& word, const QString& rules) {
     return applyOr(word, rules, QString());
 }
 
+// The text with the ending after it, made in one allocation (the text itself when the ending is empty).
+inline QString plusEnding(const QString& text, QStringView ending) {
+    if (ending.isEmpty()) return text;
+    QString result;
+    result.reserve(text.size() + ending.size());
+    result.append(QStringView(text));
+    result.append(ending);
+    return result;
+}
+
 // Puts the umlaut on the last a, o or u of the stem.
 QString umlaut(const QString& stem);
 

@@ -145,8 +145,8 @@ void fillRows(ConjugationTable& t, const QString& v, QChar cls, int marker, bool
     }
     static const char16_t* const endings[5] = {u"e", u"en", u"er", u"es", u"em"};
     for (int i = 0; i < 5; ++i) {
-        r[VerbPartI + 1 + i] = r[VerbPartI] + QString::fromUtf16(endings[i]);
-        if (!r[VerbPp].isEmpty()) r[VerbPp + 1 + i] = r[VerbPp] + QString::fromUtf16(endings[i]);
+        r[VerbPartI + 1 + i] = plusEnding(r[VerbPartI], endings[i]);
+        if (!r[VerbPp].isEmpty()) r[VerbPp + 1 + i] = plusEnding(r[VerbPp], endings[i]);
     }
 
     // Infinitive and participle with "zu", written together after a separable prefix ("anzufangen").

@@ -5,6 +5,7 @@
 #include "morphology/german_rule_text.h"
 #include "morphology/german_verb.h"
 
+#include <QFile>
 #include <QHash>
 #include <QStringList>
 
@@ -43,20 +44,54 @@ constexpr FixedSplit kFixedSplits[] = {
     {u"frischhalten", u"frisch", u"halten"},
 };
 
-using IrregularParts = std::array<QString, 6>;
+using IrregularParts = std::array<QStringView, 6>;
 
-const QHash<QString, IrregularParts>& irregularVerbs() {
-    static const QHash<QString, IrregularParts> verbs = [] {
-        QHash<QString, IrregularParts> table;
-        for (const QStringList& cells : ReadDataTable(u":/morphology/german_irregular_verbs.tsv"_s)) {
-            if (cells.size() != 7) continue;
-            IrregularParts parts;
-            for (int i = 0; i < 6; ++i)
-                parts[i] = cells[i + 1].trimmed();
-            table.insert(cells[0].trimmed(), parts);
+// The irregular verbs by infinitive: views into the table's own text, so that loading the table makes no
+// string for each cell. Rows as ReadDataTable splits them; a row of other than seven cells is no verb, cells
+// are trimmed, and a repeated infinitive takes its last row.
+class IrregularVerbTable {
+public:
+    explicit IrregularVerbTable(const QString& resource) {
+        QFile file(resource);
+        if (!file.open(QIODevice::ReadOnly)) {
+            // A broken build: ReadDataTable reports and remembers the missing table.
+            ReadDataTable(resource);
+            return;
         }
-        return table;
-    }();
+        Text = QString::fromUtf8(file.readAll());
+        const QStringView text(Text);
+        for (QStringView line : text.tokenize(u'\n')) {
+            if (line.endsWith(u'\r')) line.chop(1);
+            if (line.isEmpty() || line.startsWith(u'#')) continue;
+            std::array<QStringView, 7> cells;
+            qsizetype count = 0;
+            for (const QStringView cell : line.tokenize(u'\t')) {
+                if (count < qsizetype(cells.size())) cells[std::size_t(count)] = cell;
+                ++count;
+            }
+            if (count != qsizetype(cells.size())) continue;
+            IrregularParts parts;
+            for (std::size_t i = 0; i < parts.size(); ++i)
+                parts[i] = cells[i + 1].trimmed();
+            Verbs.insert(cells[0].trimmed(), parts);
+        }
+    }
+
+    IrregularVerbTable(const IrregularVerbTable&) = delete;
+    IrregularVerbTable& operator=(const IrregularVerbTable&) = delete;
+
+    const IrregularParts* find(QStringView verb) const {
+        const auto found = Verbs.constFind(verb);
+        return found == Verbs.cend() ? nullptr : &found.value();
+    }
+
+private:
+    QString Text;
+    QHash<QStringView, IrregularParts> Verbs;
+};
+
+const IrregularVerbTable& irregularVerbs() {
+    static const IrregularVerbTable verbs(u":/morphology/german_irregular_verbs.tsv"_s);
     return verbs;
 }
 
@@ -73,9 +108,11 @@ bool SplitGermanSeparablePrefix(const QString& verb, QString& prefix, QString& r
             return true;
         }
     }
+    if (verb.isEmpty()) return false;
+    const QChar first = verb.front();
     for (const QString& candidate : separablePrefixes()) {
-        // A prefix must leave a verb behind.
-        if (verb.size() > candidate.size() && verb.startsWith(candidate)) {
+        // A prefix must leave a verb behind. Its first letter turns most prefixes away before the comparison.
+        if (verb.size() > candidate.size() && candidate.front() == first && verb.startsWith(candidate)) {
             prefix = candidate;
             rest = verb.mid(candidate.size());
             return true;
@@ -87,24 +124,24 @@ bool SplitGermanSeparablePrefix(const QString& verb, QString& prefix, QString& r
 bool LookUpGermanIrregularVerb(const QString& verb, const QString& code, QString& p2, QString& p3,
                                QString& imperative, QString& past, QString& subjunctive2,
                                QString& pastParticiple) {
-    const auto& table = irregularVerbs();
-    QString key = verb;
-    QString stripped;
-    auto found = table.constFind(key);
-    while (found == table.constEnd() && key.size() >= 3) {
-        stripped.append(key.at(0));
-        key.remove(0, 1);
-        found = table.constFind(key);
+    const IrregularVerbTable& table = irregularVerbs();
+    // A verb that is no key itself is tried without its first letters, as long as three remain.
+    qsizetype cut = 0;
+    const IrregularParts* found = table.find(verb);
+    while (!found && verb.size() - cut >= 3) {
+        ++cut;
+        found = table.find(QStringView(verb).sliced(cut));
     }
-    if (found == table.constEnd()) return false;
+    if (!found) return false;
 
     const IrregularParts& parts = *found;
-    p2 = stripped + parts[0];
-    p3 = stripped + parts[1];
-    imperative = stripped + parts[2];
-    past = stripped + parts[3];
-    subjunctive2 = stripped + parts[4];
-    QString participle = parts[5];
+    const QString stripped = verb.left(cut);
+    p2 = plusEnding(stripped, parts[0]);
+    p3 = plusEnding(stripped, parts[1]);
+    imperative = plusEnding(stripped, parts[2]);
+    past = plusEnding(stripped, parts[3]);
+    subjunctive2 = plusEnding(stripped, parts[4]);
+    QString participle = parts[5].toString();
     if (!stripped.isEmpty()) {
         if (!inTagList(participle, QStringView(kParticiplesKeepingGe)) && participle.startsWith(u"ge"))
             participle.remove(0, 2);

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 namespace wf {
 
@@ -177,7 +178,7 @@ public:
         if (lines.isEmpty()) return QString();
         if (!isSet(g.DeclensionKind) && inGroup) g.DeclensionKind = group->DeclensionKind;
         QString lastWord, lastCode;
-        SplitRenderingLine(lines.last(), lastWord, lastCode);
+        SplitRenderingLine(lines.constLast(), lastWord, lastCode);
         if (w->HasFeature(FeatGermanForm19To17) && g.FormCode == 19) g.FormCode = 17;
         if (inGroup && group->HasFlag(GFlagSubjunctiveForm) && (g.FormCode == 2 || g.FormCode == 6)) g.FormCode = 5;
         if (inGroup && group->HasFlag(GFlagSubjunctiveForm) && g.FormCode == 7) g.FormCode = 12;
@@ -199,12 +200,12 @@ public:
         if (g.FormCode == 50 && g.ArticleGender < 0) g.ArticleGender = 3;
         if (g.Number == 2 && lines.size() == 3) {
             QString a, b, c, code;
-            SplitRenderingLine(lines[0], a, code);
-            SplitRenderingLine(lines[1], b, code);
-            SplitRenderingLine(lines[2], c, code);
+            SplitRenderingLine(lines.at(0), a, code);
+            SplitRenderingLine(lines.at(1), b, code);
+            SplitRenderingLine(lines.at(2), c, code);
             if (a == u"was"_s && b == u"für"_s && c == u"ein"_s) {
                 lines.removeLast();
-                SplitRenderingLine(lines.last(), lastWord, lastCode);
+                SplitRenderingLine(lines.constLast(), lastWord, lastCode);
             }
         }
         if (g.Category == CatVerb) return finish(list, i, generateGermanVerb(list, i, lines, g, info));
@@ -212,7 +213,7 @@ public:
         const bool lastOfGroup = inGroup && group->Last == i;
         bool nameFlag = lastOfGroup && w->HasFeature(FeatGermanNameFlag) &&
                         (w->HasFeature(FeatFirstName) || w->HasFeature(FeatLastName) || w->HasFeature(FeatNameRelated));
-        for (const QString& line : lines)
+        for (const QString& line : std::as_const(lines))
             if (line.contains(u"*@"_s)) nameFlag = false;
         const bool compound = compoundJoin(list, i, lines, lastWord, lastCode, info);
         // Verb readings never give the article.
@@ -228,11 +229,11 @@ public:
                 word = lastWord;
                 code = lastCode;
             } else {
-                SplitRenderingLine(lines[k], word, code);
+                SplitRenderingLine(lines.at(k), word, code);
             }
             if (w->HasFeature(FeatUnitStaysSingular) && isAnyOf(word, {u"Gramm", u"Kilogramm", u"Pfund"}, Qt::CaseSensitive))
                 g.Number = 1;
-            QString line = lines[k];
+            QString line = lines.at(k);
             if (code.isEmpty() && word == u"sichD"_s) line = u"sichD *60"_s;
             if (code == u"60"_s && (word == u"ihr"_s || word == u"Ihr"_s) &&
                 (w->BaseForm == u"wy"_s || w->BaseForm == u"Wy"_s))
@@ -416,14 +417,22 @@ public:
 } // namespace
 
 void SplitRenderingLine(const QString& line, QString& word, QString& code) {
-    const qsizetype star = line.indexOf(u" *"_s);
+    // The first " *", found by its star; each part is made once, already trimmed.
+    const QStringView text(line);
+    qsizetype star = -1;
+    for (qsizetype k = 1; k < text.size(); ++k) {
+        if (text[k] == u'*' && text[k - 1] == u' ') {
+            star = k - 1;
+            break;
+        }
+    }
     if (star < 0) {
         word = line.trimmed();
         code.clear();
         return;
     }
-    word = line.left(star).trimmed();
-    code = line.mid(star + 2).trimmed();
+    word = text.first(star).trimmed().toString();
+    code = text.sliced(star + 2).trimmed().toString();
 }
 
 QString TTargetWordGenerator::Generate(TBaseExprWords&, int, const QStringList& lines, TWordGrammar&,
@@ -663,9 +672,14 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
 
 QString EnglishArticleFor(const QString& text, int articleKind) {
     if (articleKind < 1) return QString();
-    const QStringList tokens = text.split(u' ', Qt::SkipEmptyParts);
-    if (tokens.isEmpty()) return QString();
-    const QString first = tokens.first().toLower();
+    // Only the first word counts: it is found without splitting the whole text.
+    QStringView firstToken;
+    for (const QStringView token : QStringView(text).tokenize(u' ', Qt::SkipEmptyParts)) {
+        firstToken = token;
+        break;
+    }
+    if (firstToken.isEmpty()) return QString();
+    const QString first = firstToken.toString().toLower();
     if (isAnyOf(first, {u"a", u"an", u"the"}, Qt::CaseInsensitive)) return QString();
     if (articleKind == 1) return u"the"_s;
     // Words spelt with a vowel but spoken with a "you" or "w" sound, and words with a silent h.
