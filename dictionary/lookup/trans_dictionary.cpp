@@ -12,6 +12,7 @@
 #include "foundation/text/letter_classes.h"
 #include "foundation/text/text_primitives.h"
 
+#include <array>
 #include <atomic>
 #include <optional>
 #include <utility>
@@ -30,6 +31,58 @@ struct TLookupSettings {
     QStringView View() const { return QStringView(Units, 2); }
     char16_t Units[2];
 };
+
+// The texts the lookups of this thread prepared last for their comparisons. One word is asked of several
+// dictionaries in turn (the main, reference and phrase dictionaries, each phrase candidate of every
+// dictionary the splitter asks), and each would prepare it anew; a prepared text depends only on its
+// text, language and options.
+class TPreparedTexts {
+public:
+    // The text prepared for the language and options: a kept one, or prepared (from sameText where given,
+    // the same text prepared for other options) and kept.
+    TPreparedCompare Get(const QString& text, int language, unsigned options, unsigned traits,
+                         const TPreparedCompare* sameText) {
+        // Two places for each hash of text, language and options; a new text takes the one used less lately.
+        std::size_t hash = 0xcbf29ce484222325ull ^ (std::size_t(options) << 8) ^ std::size_t(language & 0xFF);
+        for (const QChar ch : text)
+            hash = (hash ^ ch.unicode()) * 0x100000001b3ull;
+        const std::size_t set = (hash ^ (hash >> 29)) % Sets;
+        Slot* const pair = &m_slots[2 * set];
+        for (int k = 0; k < 2; ++k) {
+            const Slot& slot = pair[k];
+            if (slot.Prepared && slot.Language == language && slot.Options == options &&
+                slot.Prepared->Text() == text) {
+                m_older[set] = static_cast<std::uint8_t>(1 - k);
+                return *slot.Prepared;
+            }
+        }
+        const int k = m_older[set];
+        m_older[set] = static_cast<std::uint8_t>(1 - k);
+        Slot& slot = pair[k];
+        slot.Language = language;
+        slot.Options = options;
+        if (sameText)
+            slot.Prepared.emplace(*sameText, options);
+        else
+            slot.Prepared.emplace(text, language, options, traits);
+        return *slot.Prepared;
+    }
+
+private:
+    static constexpr std::size_t Sets = 64;
+    struct Slot {
+        int Language = -1;
+        unsigned Options = 0;
+        std::optional<TPreparedCompare> Prepared;
+    };
+    std::array<Slot, 2 * Sets> m_slots;
+    std::array<std::uint8_t, Sets> m_older{};
+};
+
+TPreparedTexts& preparedTexts() {
+    thread_local TPreparedTexts texts;
+    return texts;
+}
 
 bool anyFoldFlag(const std::bitset<16>& flags) {
     return flags.test(FindFoldHeadwordAccents) || flags.test(FindFoldAccents) || flags.test(FindSharpS) ||
@@ -375,7 +428,7 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
     const unsigned keyTraits = keys ? CollationTextTraits(key) : 0;
     int position = 0;
     if (keys && Store->KeyIndex() == keys) {
-        searched.emplace(key, Store->CompareLanguage, DefaultCompareOptions, keyTraits);
+        searched.emplace(preparedTexts().Get(key, Store->CompareLanguage, DefaultCompareOptions, keyTraits, nullptr));
         found = FindKeyInIndex(*keys, *searched, position);
     } else {
         found = Store->FindKey(key, position);
@@ -421,11 +474,8 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
                 if (keys && !(current && current->ComparesAlikeUnder(DefaultCompareOptions | options))) {
                     // Prepared anew, from the key as prepared before where there is one (current may be
                     // the object prepared holds).
-                    std::optional<TPreparedCompare> next;
-                    if (current)
-                        next.emplace(*current, DefaultCompareOptions | options);
-                    else
-                        next.emplace(key, CompareLanguage, DefaultCompareOptions | options, keyTraits);
+                    std::optional<TPreparedCompare> next(
+                        preparedTexts().Get(key, CompareLanguage, DefaultCompareOptions | options, keyTraits, current));
                     prepared = std::move(next);
                     current = &*prepared;
                 }
@@ -659,7 +709,8 @@ bool TTransDictionary::findNextMatchInIndex(TDictFindOptions& request, int& posi
     const bool prepared = preparation && slot && preparation->Options == compareOptions &&
                           slot->Language() == CompareLanguage && slot->Text() == request.Word;
     if (!prepared) {
-        slot.emplace(request.Word, CompareLanguage, compareOptions);
+        slot.emplace(preparedTexts().Get(request.Word, CompareLanguage, compareOptions,
+                                         CollationTextTraits(request.Word), nullptr));
         if (preparation) preparation->Options = compareOptions;
     }
     const TPreparedCompare& word = *slot;
