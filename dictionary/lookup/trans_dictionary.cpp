@@ -40,8 +40,7 @@ class TPreparedTexts {
 public:
     // The text prepared for the language and options: a kept one, or prepared (from sameText where given,
     // the same text prepared for other options) and kept.
-    TPreparedCompare Get(const QString& text, int language, unsigned options, unsigned traits,
-                         const TPreparedCompare* sameText) {
+    TPreparedCompare Get(const QString& text, int language, unsigned options, const TPreparedCompare* sameText) {
         // Two places for each hash of text, language and options; a new text takes the one used less lately.
         std::size_t hash = 0xcbf29ce484222325ull ^ (std::size_t(options) << 8) ^ std::size_t(language & 0xFF);
         for (const QChar ch : text)
@@ -64,7 +63,7 @@ public:
         if (sameText)
             slot.Prepared.emplace(*sameText, options);
         else
-            slot.Prepared.emplace(text, language, options, traits);
+            slot.Prepared.emplace(text, language, options, CollationTextTraits(text));
         return *slot.Prepared;
     }
 
@@ -425,10 +424,9 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
 
     // The key as the binary search compares it; a relaxed pass that would compare alike uses it too.
     std::optional<TPreparedCompare> searched;
-    const unsigned keyTraits = keys ? CollationTextTraits(key) : 0;
     int position = 0;
     if (keys && Store->KeyIndex() == keys) {
-        searched.emplace(preparedTexts().Get(key, Store->CompareLanguage, DefaultCompareOptions, keyTraits, nullptr));
+        searched.emplace(preparedTexts().Get(key, Store->CompareLanguage, DefaultCompareOptions, nullptr));
         found = FindKeyInIndex(*keys, *searched, position);
     } else {
         found = Store->FindKey(key, position);
@@ -475,7 +473,7 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
                     // Prepared anew, from the key as prepared before where there is one (current may be
                     // the object prepared holds).
                     std::optional<TPreparedCompare> next(
-                        preparedTexts().Get(key, CompareLanguage, DefaultCompareOptions | options, keyTraits, current));
+                        preparedTexts().Get(key, CompareLanguage, DefaultCompareOptions | options, current));
                     prepared = std::move(next);
                     current = &*prepared;
                 }
@@ -709,8 +707,7 @@ bool TTransDictionary::findNextMatchInIndex(TDictFindOptions& request, int& posi
     const bool prepared = preparation && slot && preparation->Options == compareOptions &&
                           slot->Language() == CompareLanguage && slot->Text() == request.Word;
     if (!prepared) {
-        slot.emplace(preparedTexts().Get(request.Word, CompareLanguage, compareOptions,
-                                         CollationTextTraits(request.Word), nullptr));
+        slot.emplace(preparedTexts().Get(request.Word, CompareLanguage, compareOptions, nullptr));
         if (preparation) preparation->Options = compareOptions;
     }
     const TPreparedCompare& word = *slot;
