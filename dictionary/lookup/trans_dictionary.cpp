@@ -32,32 +32,25 @@ struct TLookupSettings {
     char16_t Units[2];
 };
 
-// The texts the lookups of this thread prepared last for their comparisons. One word is asked of several
-// dictionaries in turn (the main, reference and phrase dictionaries, each phrase candidate of every
-// dictionary the splitter asks), and each would prepare it anew; a prepared text depends only on its
-// text, language and options.
+// The texts the lookups of this thread prepared last for their comparisons, a few for each option word.
+// One word is asked of several dictionaries in turn (the main, reference and phrase dictionaries, each
+// phrase candidate of every dictionary the splitter asks), and each would prepare it anew; a prepared
+// text depends only on its text, language and options. A text asked once costs a few comparisons of
+// lengths more than its preparation.
 class TPreparedTexts {
 public:
     // The text prepared for the language and options: a kept one, or prepared (from sameText where given,
-    // the same text prepared for other options) and kept.
-    TPreparedCompare Get(const QString& text, int language, unsigned options, const TPreparedCompare* sameText) {
-        // Two places for each hash of text, language and options; a new text takes the one used less lately.
-        std::size_t hash = 0xcbf29ce484222325ull ^ (std::size_t(options) << 8) ^ std::size_t(language & 0xFF);
-        for (const QChar ch : text)
-            hash = (hash ^ ch.unicode()) * 0x100000001b3ull;
-        const std::size_t set = (hash ^ (hash >> 29)) % Sets;
-        Slot* const pair = &m_slots[2 * set];
-        for (int k = 0; k < 2; ++k) {
-            const Slot& slot = pair[k];
-            if (slot.Prepared && slot.Language == language && slot.Options == options &&
-                slot.Prepared->Text() == text) {
-                m_older[set] = static_cast<std::uint8_t>(1 - k);
+    // the same text prepared for other options) and kept. The object stays valid until this thread
+    // prepares Ways more texts for options with the same low bits: a lookup prepares its text once per
+    // option word, so what it holds stays valid while it runs.
+    const TPreparedCompare& Get(const QString& text, int language, unsigned options, const TPreparedCompare* sameText) {
+        Row& row = m_rows[options % Rows];
+        for (const Slot& slot : row.Slots)
+            if (slot.Prepared && slot.Options == options && slot.Language == language &&
+                slot.Prepared->Text() == text)
                 return *slot.Prepared;
-            }
-        }
-        const int k = m_older[set];
-        m_older[set] = static_cast<std::uint8_t>(1 - k);
-        Slot& slot = pair[k];
+        Slot& slot = row.Slots[row.Next];
+        row.Next = (row.Next + 1) % Ways;
         slot.Language = language;
         slot.Options = options;
         if (sameText)
@@ -68,14 +61,19 @@ public:
     }
 
 private:
-    static constexpr std::size_t Sets = 64;
+    // The rows go by the option bits a lookup's passes differ in (case and folding).
+    static constexpr unsigned Rows = 64;
+    static constexpr int Ways = 4;
     struct Slot {
         int Language = -1;
         unsigned Options = 0;
         std::optional<TPreparedCompare> Prepared;
     };
-    std::array<Slot, 2 * Sets> m_slots;
-    std::array<std::uint8_t, Sets> m_older{};
+    struct Row {
+        std::array<Slot, Ways> Slots;
+        int Next = 0;
+    };
+    std::array<Row, Rows> m_rows;
 };
 
 TPreparedTexts& preparedTexts() {
@@ -423,10 +421,10 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
     };
 
     // The key as the binary search compares it; a relaxed pass that would compare alike uses it too.
-    std::optional<TPreparedCompare> searched;
+    const TPreparedCompare* searched = nullptr;
     int position = 0;
     if (keys && Store->KeyIndex() == keys) {
-        searched.emplace(preparedTexts().Get(key, Store->CompareLanguage, DefaultCompareOptions, nullptr));
+        searched = &preparedTexts().Get(key, Store->CompareLanguage, DefaultCompareOptions, nullptr);
         found = FindKeyInIndex(*keys, *searched, position);
     } else {
         found = Store->FindKey(key, position);
@@ -457,8 +455,7 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
         const bool anyFold = anyFoldFlag(request.RequestFlags);
         // The key prepared for the pass before, when the search or a pass prepared it for this language.
         const TPreparedCompare* current =
-            searched && Store->CompareLanguage == CompareLanguage ? &*searched : nullptr;
-        std::optional<TPreparedCompare> prepared;
+            searched && Store->CompareLanguage == CompareLanguage ? searched : nullptr;
         for (int series = 1; series <= 2 && !found; ++series) {
             if (series == 2 && !anyFold) break;
             for (int pass = 1; pass <= 3 && !found; ++pass) {
@@ -470,12 +467,9 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
                 unsigned options = pass == 2 ? coLowerFirstCapital : pass == 3 ? coLowerIfCapital : 0u;
                 if (series == 2) options |= foldOptions(request);
                 if (keys && !(current && current->ComparesAlikeUnder(DefaultCompareOptions | options))) {
-                    // Prepared anew, from the key as prepared before where there is one (current may be
-                    // the object prepared holds).
-                    std::optional<TPreparedCompare> next(
-                        preparedTexts().Get(key, CompareLanguage, DefaultCompareOptions | options, current));
-                    prepared = std::move(next);
-                    current = &*prepared;
+                    // Prepared anew (or kept from an earlier lookup of the text), from the key as prepared
+                    // before where there is one.
+                    current = &preparedTexts().Get(key, CompareLanguage, DefaultCompareOptions | options, current);
                 }
                 // Most entries are told apart from the key by the first letters alone.
                 const bool prefixes = keys && keys->Prefixes.size() == static_cast<std::size_t>(count) &&
