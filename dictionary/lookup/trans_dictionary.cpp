@@ -43,7 +43,8 @@ public:
     // the same text prepared for other options) and kept. The object stays valid until this thread
     // prepares Ways more texts for options with the same low bits: a lookup prepares its text once per
     // option word, so what it holds stays valid while it runs.
-    const TPreparedCompare& Get(const QString& text, int language, unsigned options, const TPreparedCompare* sameText) {
+    const TPreparedCompare& Get(const QString& text, int language, unsigned options,
+                                const TPreparedCompare* sameText) {
         Row& row = m_rows[options % Rows];
         for (const Slot& slot : row.Slots)
             if (slot.Prepared && slot.Options == options && slot.Language == language &&
@@ -469,7 +470,8 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
                 if (keys && !(current && current->ComparesAlikeUnder(DefaultCompareOptions | options))) {
                     // Prepared anew (or kept from an earlier lookup of the text), from the key as prepared
                     // before where there is one.
-                    current = &preparedTexts().Get(key, CompareLanguage, DefaultCompareOptions | options, current);
+                    current =
+                        &preparedTexts().Get(key, CompareLanguage, DefaultCompareOptions | options, current);
                 }
                 // Most entries are told apart from the key by the first letters alone.
                 const bool prefixes = keys && keys->Prefixes.size() == static_cast<std::size_t>(count) &&

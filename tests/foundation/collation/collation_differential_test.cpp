@@ -550,12 +550,14 @@ TEST(CompareForLanguageDifferential, WalkPrefixesOrderAsTheComparison) {
             mismatch.first +=
                 "  lang " + std::to_string(language) + ": prepared next prefix of \"" + show(a) + "\"\n";
         // The prepared text's prefixes against the other's order as the comparison.
-        if (const int sign = prepared.ComparePrefix(b, pb, CollationTextTraits(b), CollationWalkPrefixNext(b, language))) {
+        if (const int sign =
+                prepared.ComparePrefix(b, pb, CollationTextTraits(b), CollationWalkPrefixNext(b, language))) {
             ++decided;
-            const int expected = reference::ReferenceCompareForLanguage(a, b, language, DefaultCompareOptions);
+            const int expected =
+                reference::ReferenceCompareForLanguage(a, b, language, DefaultCompareOptions);
             if ((expected == 0 || (expected < 0) != (sign < 0)) && mismatch.count++ < 20)
-                mismatch.first += "  lang " + std::to_string(language) + ": prepared \"" + show(a) + "\" vs \"" +
-                                  show(b) + "\" reference " + std::to_string(expected) + "\n";
+                mismatch.first += "  lang " + std::to_string(language) + ": prepared \"" + show(a) +
+                                  "\" vs \"" + show(b) + "\" reference " + std::to_string(expected) + "\n";
         }
         if (pa == 0 || pb == 0) return;
         // The same first letters: the next prefixes tell the order where both are known and differ.
