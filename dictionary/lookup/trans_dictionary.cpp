@@ -46,12 +46,18 @@ public:
     const TPreparedCompare& Get(const QString& text, int language, unsigned options,
                                 const TPreparedCompare* sameText) {
         Row& row = m_rows[options % Rows];
+        // The length and the first and last characters tell most other texts apart at once.
+        const quint64 tag =
+            text.isEmpty()
+                ? 0
+                : quint64(text.size()) << 32 | quint64(text.front().unicode()) << 16 | text.back().unicode();
         for (const Slot& slot : row.Slots)
-            if (slot.Prepared && slot.Options == options && slot.Language == language &&
+            if (slot.Tag == tag && slot.Options == options && slot.Language == language && slot.Prepared &&
                 slot.Prepared->Text() == text)
                 return *slot.Prepared;
         Slot& slot = row.Slots[row.Next];
         row.Next = (row.Next + 1) % Ways;
+        slot.Tag = tag;
         slot.Language = language;
         slot.Options = options;
         if (sameText)
@@ -66,6 +72,7 @@ private:
     static constexpr unsigned Rows = 64;
     static constexpr int Ways = 4;
     struct Slot {
+        quint64 Tag = 0;
         int Language = -1;
         unsigned Options = 0;
         std::optional<TPreparedCompare> Prepared;
