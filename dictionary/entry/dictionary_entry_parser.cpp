@@ -104,8 +104,23 @@ qsizetype indexOfMarker(QStringView text, QStringView marker, qsizetype from = 0
 qsizetype findCharOfSet(QStringView text, QStringView set, qsizetype from) {
     if (set.isEmpty()) return -1;
     if (set.size() == 1) return indexOfChar(text, set.front(), from); // a set of one: the character search
-    for (qsizetype i = from; i < text.size(); ++i)
-        if (inSet(text.at(i), set)) return i;
+    const char16_t* units = text.utf16();
+    const qsizetype size = text.size();
+    if (set.size() <= 4) {
+        // The sets searched for are a few characters long: each character is compared with all of them
+        // at once (a set of two or three repeats its first member).
+        const char16_t a = set[0].unicode();
+        const char16_t b = set[1].unicode();
+        const char16_t c = set.size() > 2 ? set[2].unicode() : a;
+        const char16_t d = set.size() > 3 ? set[3].unicode() : a;
+        for (qsizetype i = from; i < size; ++i) {
+            const char16_t ch = units[i];
+            if ((ch == a) | (ch == b) | (ch == c) | (ch == d)) return i;
+        }
+        return -1;
+    }
+    for (qsizetype i = from; i < size; ++i)
+        if (inSet(QChar(units[i]), set)) return i;
     return -1;
 }
 

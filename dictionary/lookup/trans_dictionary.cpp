@@ -12,6 +12,7 @@
 #include "foundation/text/letter_classes.h"
 #include "foundation/text/text_primitives.h"
 
+#include <array>
 #include <atomic>
 #include <optional>
 #include <utility>
@@ -30,6 +31,63 @@ struct TLookupSettings {
     QStringView View() const { return QStringView(Units, 2); }
     char16_t Units[2];
 };
+
+// The texts the lookups of this thread prepared last for their comparisons, a few for each option word.
+// One word is asked of several dictionaries in turn (the main, reference and phrase dictionaries, each
+// phrase candidate of every dictionary the splitter asks), and each would prepare it anew; a prepared
+// text depends only on its text, language and options. A text asked once costs a few comparisons of
+// lengths more than its preparation.
+class TPreparedTexts {
+public:
+    // The text prepared for the language and options: a kept one, or prepared (from sameText where given,
+    // the same text prepared for other options) and kept. The object stays valid until this thread
+    // prepares Ways more texts for options with the same low bits: a lookup prepares its text once per
+    // option word, so what it holds stays valid while it runs.
+    const TPreparedCompare& Get(const QString& text, int language, unsigned options,
+                                const TPreparedCompare* sameText) {
+        Row& row = m_rows[options % Rows];
+        // The length and the first and last characters tell most other texts apart at once.
+        const quint64 tag =
+            text.isEmpty()
+                ? 0
+                : quint64(text.size()) << 32 | quint64(text.front().unicode()) << 16 | text.back().unicode();
+        for (const Slot& slot : row.Slots)
+            if (slot.Tag == tag && slot.Options == options && slot.Language == language && slot.Prepared &&
+                slot.Prepared->Text() == text)
+                return *slot.Prepared;
+        Slot& slot = row.Slots[row.Next];
+        row.Next = (row.Next + 1) % Ways;
+        slot.Tag = tag;
+        slot.Language = language;
+        slot.Options = options;
+        if (sameText)
+            slot.Prepared.emplace(*sameText, options);
+        else
+            slot.Prepared.emplace(text, language, options, CollationTextTraits(text));
+        return *slot.Prepared;
+    }
+
+private:
+    // The rows go by the option bits a lookup's passes differ in (case and folding).
+    static constexpr unsigned Rows = 64;
+    static constexpr int Ways = 4;
+    struct Slot {
+        quint64 Tag = 0;
+        int Language = -1;
+        unsigned Options = 0;
+        std::optional<TPreparedCompare> Prepared;
+    };
+    struct Row {
+        std::array<Slot, Ways> Slots;
+        int Next = 0;
+    };
+    std::array<Row, Rows> m_rows;
+};
+
+TPreparedTexts& preparedTexts() {
+    thread_local TPreparedTexts texts;
+    return texts;
+}
 
 bool anyFoldFlag(const std::bitset<16>& flags) {
     return flags.test(FindFoldHeadwordAccents) || flags.test(FindFoldAccents) || flags.test(FindSharpS) ||
@@ -371,11 +429,10 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
     };
 
     // The key as the binary search compares it; a relaxed pass that would compare alike uses it too.
-    std::optional<TPreparedCompare> searched;
-    const unsigned keyTraits = keys ? CollationTextTraits(key) : 0;
+    const TPreparedCompare* searched = nullptr;
     int position = 0;
     if (keys && Store->KeyIndex() == keys) {
-        searched.emplace(key, Store->CompareLanguage, DefaultCompareOptions, keyTraits);
+        searched = &preparedTexts().Get(key, Store->CompareLanguage, DefaultCompareOptions, nullptr);
         found = FindKeyInIndex(*keys, *searched, position);
     } else {
         found = Store->FindKey(key, position);
@@ -406,8 +463,7 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
         const bool anyFold = anyFoldFlag(request.RequestFlags);
         // The key prepared for the pass before, when the search or a pass prepared it for this language.
         const TPreparedCompare* current =
-            searched && Store->CompareLanguage == CompareLanguage ? &*searched : nullptr;
-        std::optional<TPreparedCompare> prepared;
+            searched && Store->CompareLanguage == CompareLanguage ? searched : nullptr;
         for (int series = 1; series <= 2 && !found; ++series) {
             if (series == 2 && !anyFold) break;
             for (int pass = 1; pass <= 3 && !found; ++pass) {
@@ -419,15 +475,10 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
                 unsigned options = pass == 2 ? coLowerFirstCapital : pass == 3 ? coLowerIfCapital : 0u;
                 if (series == 2) options |= foldOptions(request);
                 if (keys && !(current && current->ComparesAlikeUnder(DefaultCompareOptions | options))) {
-                    // Prepared anew, from the key as prepared before where there is one (current may be
-                    // the object prepared holds).
-                    std::optional<TPreparedCompare> next;
-                    if (current)
-                        next.emplace(*current, DefaultCompareOptions | options);
-                    else
-                        next.emplace(key, CompareLanguage, DefaultCompareOptions | options, keyTraits);
-                    prepared = std::move(next);
-                    current = &*prepared;
+                    // Prepared anew (or kept from an earlier lookup of the text), from the key as prepared
+                    // before where there is one.
+                    current =
+                        &preparedTexts().Get(key, CompareLanguage, DefaultCompareOptions | options, current);
                 }
                 // Most entries are told apart from the key by the first letters alone.
                 const bool prefixes = keys && keys->Prefixes.size() == static_cast<std::size_t>(count) &&
@@ -659,7 +710,7 @@ bool TTransDictionary::findNextMatchInIndex(TDictFindOptions& request, int& posi
     const bool prepared = preparation && slot && preparation->Options == compareOptions &&
                           slot->Language() == CompareLanguage && slot->Text() == request.Word;
     if (!prepared) {
-        slot.emplace(request.Word, CompareLanguage, compareOptions);
+        slot.emplace(preparedTexts().Get(request.Word, CompareLanguage, compareOptions, nullptr));
         if (preparation) preparation->Options = compareOptions;
     }
     const TPreparedCompare& word = *slot;

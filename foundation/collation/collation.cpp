@@ -969,6 +969,14 @@ void TPreparedCompare::prepare(const TPreparedCompare* sameText) {
         // An ASCII text: folding leaves it as it is, and lowering it changes none of its walk classes.
         m_prefix = sameText->m_prefix;
         m_prefixNext = sameText->m_prefixNext;
+    } else if (m_finalHasSharpS && !m_folds && !m_lowered && !m_text.contains(QChar(0x1E9E))) {
+        // The sharp-s step writes each ß of this text as "ss" unless the other text has a ß at the same
+        // place, and there the two texts walk alike either way: against any other text the walk sees this
+        // one with every ß written out, so the prefix is that text's. (A ß that lowering made of a capital
+        // one may make the text equal to one with the capital: no prefix then.)
+        QString expanded = m_final;
+        expanded.replace(QChar(u'ß'), QStringLiteral("ss"));
+        m_prefix = walkPrefixes(expanded, c, true, m_prefixNext);
     } else {
         // The text has no character the rewriting steps change (m_simple), and neither the German
         // expansion nor lowering brings one in.

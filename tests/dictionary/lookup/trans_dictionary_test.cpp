@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
+#include <tuple>
 
 namespace wf {
 namespace {
@@ -255,6 +257,66 @@ TEST_F(Lookup, FindNearestUnkeptAnswersAsFindNearestAndKeepsNothing) {
     TDictFindOptions none = request(u"hot cat"_s, true);
     EXPECT_FALSE(d.FindNearestUnkept(none, position));
     EXPECT_EQ(position, -1);
+}
+
+// A thread keeps the texts its lookups prepared, by text, language and options: two dictionaries of
+// other languages asked the same words in turn, with every relaxation, answer as a thread that
+// prepares each text anew does.
+TEST_F(Lookup, KeptPreparedTextsAnswerAsFreshOnes) {
+    const auto open = [&](int source, const QStringList& lines,
+                          std::unique_ptr<TDictionaryEntriesLocalFile>& file) {
+        const QString path = dir.filePath(u"kept%1.sg"_s.arg(++files));
+        EXPECT_TRUE(testing::writeIndexedLines(path, lines, LanguageIndexToNumber(source)));
+        file = std::make_unique<TDictionaryEntriesLocalFile>();
+        file->SetIdentity(19, 0, source, LanguageEnglish);
+        auto d =
+            std::make_unique<TTransDictionary>(0, 1, source, LanguageEnglish, u'|', u';', u',', u'/', u'@');
+        d->SetStore(file.get());
+        EXPECT_TRUE(file->Open(path, false, true));
+        return d;
+    };
+    std::unique_ptr<TDictionaryEntriesLocalFile> germanStore;
+    std::unique_ptr<TDictionaryEntriesLocalFile> swedishStore;
+    const auto german = open(LanguageGerman,
+                             {u"ägg|x"_s, u"Essen|food"_s, u"essen|eat"_s, u"Maß|measure"_s, u"Masse|mass"_s,
+                              u"Müll|rubbish"_s, u"Straße|street"_s, u"Strasse|x"_s, u"straff|tight"_s},
+                             germanStore);
+    const auto swedish =
+        open(LanguageSwedish,
+             {u"apa|x"_s, u"essen|x"_s, u"mass|x"_s, u"zebra|x"_s, u"ägg|egg"_s, u"öl|beer"_s}, swedishStore);
+    struct Case {
+        QString Word;
+        bool CapitalStart;
+        bool CaseIgnored;
+        int Flag;
+    };
+    const Case cases[] = {{u"Essen"_s, false, false, -1},
+                          {u"ESSEN"_s, false, true, -1},
+                          {u"essen"_s, true, false, -1},
+                          {u"Mass"_s, true, true, FindSharpS},
+                          {u"Muell"_s, false, false, FindUmlauts},
+                          {u"STRASSE"_s, true, true, FindUmlauts},
+                          {u"Straße"_s, false, true, -1},
+                          {u"straße"_s, true, false, FindFoldAccents},
+                          {u"ägg"_s, false, false, -1},
+                          {u"Öl"_s, true, true, -1}};
+    using Answer = std::tuple<bool, QString, int, bool, bool>;
+    const auto ask = [&](TTransDictionary& d, const Case& c) -> Answer {
+        TDictFindOptions r = request(c.Word, c.CapitalStart, false, c.CaseIgnored,
+                                     c.Flag < 0 ? std::bitset<16>() : flag(c.Flag));
+        const bool found = d.Find(r);
+        return {found, r.Word, r.Index, r.FirstLetterCaseIgnored, r.CaseIgnored};
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            for (TTransDictionary* d : {german.get(), swedish.get()}) {
+                const Answer kept = ask(*d, c);
+                Answer fresh;
+                std::thread([&] { fresh = ask(*d, c); }).join();
+                EXPECT_EQ(kept, fresh) << c.Word.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(Lookup, IndexOfLetter) {

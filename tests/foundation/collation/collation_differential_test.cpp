@@ -538,13 +538,27 @@ TEST(CompareForLanguageDifferential, WalkPrefixesOrderAsTheComparison) {
         const quint64 pa = CollationWalkPrefix(a, language);
         const quint64 pb = CollationWalkPrefix(b, language);
         const TPreparedCompare prepared(a, language, DefaultCompareOptions);
-        if (prepared.WalkPrefix() != 0 && prepared.WalkPrefix() != pa && mismatch.count++ < 20)
-            mismatch.first +=
-                "  lang " + std::to_string(language) + ": prepared prefix of \"" + show(a) + "\"\n";
-        if (prepared.WalkPrefix() != 0 && prepared.WalkPrefixNext() != CollationWalkPrefixNext(a, language) &&
+        // A prepared text is walked with each ß written out (a text without a capital ß).
+        QString walked = a;
+        if (!a.contains(QChar(0x1E9E))) walked.replace(QChar(u'ß'), QStringLiteral("ss"));
+        if (prepared.WalkPrefix() != 0 && prepared.WalkPrefix() != CollationWalkPrefix(walked, language) &&
             mismatch.count++ < 20)
             mismatch.first +=
+                "  lang " + std::to_string(language) + ": prepared prefix of \"" + show(a) + "\"\n";
+        if (prepared.WalkPrefix() != 0 &&
+            prepared.WalkPrefixNext() != CollationWalkPrefixNext(walked, language) && mismatch.count++ < 20)
+            mismatch.first +=
                 "  lang " + std::to_string(language) + ": prepared next prefix of \"" + show(a) + "\"\n";
+        // The prepared text's prefixes against the other's order as the comparison.
+        if (const int sign =
+                prepared.ComparePrefix(b, pb, CollationTextTraits(b), CollationWalkPrefixNext(b, language))) {
+            ++decided;
+            const int expected =
+                reference::ReferenceCompareForLanguage(a, b, language, DefaultCompareOptions);
+            if ((expected == 0 || (expected < 0) != (sign < 0)) && mismatch.count++ < 20)
+                mismatch.first += "  lang " + std::to_string(language) + ": prepared \"" + show(a) +
+                                  "\" vs \"" + show(b) + "\" reference " + std::to_string(expected) + "\n";
+        }
         if (pa == 0 || pb == 0) return;
         // The same first letters: the next prefixes tell the order where both are known and differ.
         const quint64 na = CollationWalkPrefixNext(a, language);
