@@ -113,7 +113,12 @@ public:
     }
     bool IsFirstWord(int i) const { return i == 0; }
     bool IsLastWord(int i);
-    bool IsWordInGroup(int i);
+    bool IsWordInGroup(int i) {
+        // The passes ask this of nearly every word over and over: the word is read straight from the list.
+        TBaseExprWords* words = wordList();
+        if (!words || !words->IsValidIndex(i)) return false;
+        return words->IsRealGroup(words->WordAt(i)->AssignedGroup());
+    }
     bool InSameGroup(int i, int j);
     bool WordClassIs(int i, int wordClass);
     bool WordClassInSet(int i, const TWordClassSet& set);
@@ -161,8 +166,18 @@ public:
         return true;
     }
     // The same tests on a constant list with its own index (answers as the QStringView forms).
-    bool WordInList(int i, const TTagList& list, bool ignoreCase = false, bool ignoreNumber = false);
-    bool BaseFormInList(int i, const TTagList& list);
+    bool WordInList(int i, const TTagList& list, bool ignoreCase = false, bool ignoreNumber = false) {
+        const TBaseExprWord* word = validWord(i);
+        if (!word) return false;
+        if (SourceLanguage == LanguageRussian) return russianTextInList(word->Text, list, ignoreCase, ignoreNumber);
+        return list.Contains(word->Text, ignoreCase, ignoreNumber);
+    }
+    bool BaseFormInList(int i, const TTagList& list) {
+        const TBaseExprWord* word = validWord(i);
+        if (!word) return false;
+        if (SourceLanguage == LanguageRussian) return russianTextInList(word->BaseForm, list, false, false);
+        return list.Contains(word->BaseForm);
+    }
     bool WordPartInList(int i, QStringView list, bool ignoreCase = false, bool ignoreNumber = false);
     bool WordFirstPartInList(int i, QStringView list, bool ignoreCase = false, bool ignoreNumber = false);
     bool WordSequenceInList(int i, int n, QStringView list);
@@ -332,6 +347,8 @@ protected:
         if (TBaseExprWord* word = words->WordAt(i)) return word;
         return words->GetWord(i);
     }
+    // The tag-list test of a text of a Russian sentence (accents folded on both sides).
+    static bool russianTextInList(const QString& text, QStringView list, bool ignoreCase, bool ignoreNumber);
     // WordIs for a word found in the sentence, other than as written or in a Russian sentence.
     bool wordIsOther(const TBaseExprWord* word, QStringView text, bool ignoreCase, bool ignoreNumber);
     // WordIs of a word shorter than the text, as written: only a unit of a text holding brackets.

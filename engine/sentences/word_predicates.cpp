@@ -119,20 +119,9 @@ bool TBaseExpression::WordInList(int i, QStringView list, bool ignoreCase, bool 
     return textInList(text, list, ignoreCase, ignoreNumber, SourceLanguage);
 }
 
-bool TBaseExpression::WordInList(int i, const TTagList& list, bool ignoreCase, bool ignoreNumber) {
-    const TBaseExprWord* word = validWord(i);
-    if (!word) return false;
-    const QString& text = word->Text;
-    if (SourceLanguage == LanguageRussian) return textInList(text, list, ignoreCase, ignoreNumber, SourceLanguage);
-    return list.Contains(text, ignoreCase, ignoreNumber);
-}
-
-bool TBaseExpression::BaseFormInList(int i, const TTagList& list) {
-    const TBaseExprWord* word = validWord(i);
-    if (!word) return false;
-    const QString& form = word->BaseForm;
-    if (SourceLanguage == LanguageRussian) return textInList(form, list, false, false, SourceLanguage);
-    return list.Contains(form);
+bool TBaseExpression::russianTextInList(const QString& text, QStringView list, bool ignoreCase,
+                                        bool ignoreNumber) {
+    return textInList(text, list, ignoreCase, ignoreNumber, LanguageRussian);
 }
 
 bool TBaseExpression::wordIsOther(const TBaseExprWord* found, QStringView text, bool ignoreCase,
