@@ -9,6 +9,7 @@
 
 #include <link.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -120,10 +121,42 @@ struct TTagList::Index {
     quint64 FirstLetters = 0;
     quint64 LoweredFirstLetters = 0;
     tag_list_sets::TViewSet Items;
-    // The items lower-cased character by character, one after the other; LoweredItems views it.
-    QString LoweredText;
-    tag_list_sets::TViewSet LoweredItems;
     qsizetype Longest = 0;
+    // The set of the lower-cased items, made when the list is first asked with ignoreCase (most lists
+    // never are): written once under LoweredOnce, read after LoweredReady.
+    mutable std::once_flag LoweredOnce;
+    mutable std::atomic<bool> LoweredReady{false};
+    // The items lower-cased character by character, one after the other; LoweredItems views it.
+    mutable QString LoweredText;
+    mutable tag_list_sets::TViewSet LoweredItems;
+
+    // LoweredItems, made on the first call from the plain list text.
+    const tag_list_sets::TViewSet& Lowered(QStringView text) const {
+        if (LoweredReady.load(std::memory_order_acquire)) return LoweredItems;
+        std::call_once(LoweredOnce, [this, text] {
+            // The text is a plain list (it has this index): "<" item ">" units one after the other.
+            std::vector<qsizetype> sizes;
+            LoweredText.reserve(text.size());
+            for (qsizetype pos = 0; pos < text.size();) {
+                const qsizetype end = text.indexOf(u'>', pos + 1);
+                for (qsizetype k = pos + 1; k < end; ++k)
+                    LoweredText.append(lowered(text[k]));
+                sizes.push_back(end - pos - 1);
+                pos = end + 1;
+            }
+            // Views into the finished text only: it is not appended to any more.
+            std::vector<QStringView> items;
+            items.reserve(sizes.size());
+            qsizetype at = 0;
+            for (const qsizetype size : sizes) {
+                items.push_back(QStringView(LoweredText).sliced(at, size));
+                at += size;
+            }
+            LoweredItems.Build(items);
+        });
+        LoweredReady.store(true, std::memory_order_release);
+        return LoweredItems;
+    }
 };
 
 TTagList::~TTagList() {
@@ -147,25 +180,13 @@ const TTagList::Index* TTagList::buildIndex() const {
             pos = end + 1;
         }
         auto index = std::make_unique<Index>();
-        index->LoweredText.reserve(Text.size());
         for (QStringView item : items) {
             const QChar first = item.isEmpty() ? QChar(u'>') : item.front();
             index->FirstLetters |= itemLetterBit(first);
             index->LoweredFirstLetters |= itemLetterBit(lowered(first));
             index->Longest = qMax(index->Longest, item.size());
-            for (QChar ch : item)
-                index->LoweredText.append(lowered(ch));
         }
         index->Items.Build(items);
-        // Views into the finished text only: it is not appended to any more.
-        std::vector<QStringView> loweredItems;
-        loweredItems.reserve(items.size());
-        qsizetype at = 0;
-        for (QStringView item : items) {
-            loweredItems.push_back(QStringView(index->LoweredText).sliced(at, item.size()));
-            at += item.size();
-        }
-        index->LoweredItems.Build(loweredItems);
         FirstLetters = index->FirstLetters;
         LoweredFirstLetters = index->LoweredFirstLetters;
         Built = index.release();
@@ -212,7 +233,7 @@ bool TTagList::containsPrepared(QStringView word, bool ignoreCase, bool stripDig
         h = tag_list_sets::hashStep(h, ch);
     }
     if (bracket) return ScanTagList(word, View(), true, false);
-    return found->LoweredItems.Find(tag_list_sets::hashEnd(h), n, [w, n](const QChar* item) {
+    return found->Lowered(View()).Find(tag_list_sets::hashEnd(h), n, [w, n](const QChar* item) {
         for (qsizetype k = 0; k < n; ++k)
             if (item[k] != lowered(w[k])) return false;
         return true;
