@@ -72,13 +72,6 @@ bool TBaseExpression::IsLastWord(int i) {
     return !words || i + 1 >= words->GetCount();
 }
 
-bool TBaseExpression::IsWordInGroup(int i) {
-    // The passes ask this of nearly every word over and over: the word is read straight from the list.
-    TBaseExprWords* words = wordList();
-    if (!words || !words->IsValidIndex(i)) return false;
-    return words->IsRealGroup(words->WordAt(i)->AssignedGroup());
-}
-
 bool TBaseExpression::InSameGroup(int i, int j) {
     if (!IsValidIndex(i) || !IsValidIndex(j) || !IsWordInGroup(i)) return false;
     TBaseExprWords* words = wordList();

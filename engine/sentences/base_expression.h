@@ -8,6 +8,7 @@
 #include "engine/engine_codes.h"
 #include "engine/words/base_expr_words.h"
 #include "engine/words/word_sentence.h"
+#include "foundation/language/language_table.h"
 #include "foundation/text/tag_list.h"
 
 #include <QString>
@@ -112,7 +113,12 @@ public:
     }
     bool IsFirstWord(int i) const { return i == 0; }
     bool IsLastWord(int i);
-    bool IsWordInGroup(int i);
+    bool IsWordInGroup(int i) {
+        // The passes ask this of nearly every word over and over: the word is read straight from the list.
+        TBaseExprWords* words = wordList();
+        if (!words || !words->IsValidIndex(i)) return false;
+        return words->IsRealGroup(words->WordAt(i)->AssignedGroup());
+    }
     bool InSameGroup(int i, int j);
     bool WordClassIs(int i, int wordClass);
     bool WordClassInSet(int i, const TWordClassSet& set);
@@ -143,10 +149,35 @@ public:
     bool WordClassInSetNotInList(int i, const TWordClassSet& set, QStringView list, bool ignoreCase,
                                  bool ignoreNumber);
     bool WordInList(int i, QStringView list, bool ignoreCase = false, bool ignoreNumber = false);
-    bool WordIs(int i, QStringView text, bool ignoreCase = false, bool ignoreNumber = false);
+    // Inline for the usual question (the word as written, not Russian): a word longer than the text is
+    // never it, one as long is it when the letters are equal; the rest goes to wordIsOther.
+    bool WordIs(int i, QStringView text, bool ignoreCase = false, bool ignoreNumber = false) {
+        const TBaseExprWord* word = validWord(i);
+        if (!word) return false;
+        if (ignoreCase || ignoreNumber || SourceLanguage == LanguageRussian)
+            return wordIsOther(word, text, ignoreCase, ignoreNumber);
+        const qsizetype n = word->Text.size();
+        if (n > text.size()) return false;
+        if (n < text.size()) return wordIsShorterUnit(word->Text, text);
+        const QChar* a = word->Text.constData();
+        const QChar* b = text.data();
+        for (qsizetype k = 0; k < n; ++k)
+            if (a[k] != b[k]) return false;
+        return true;
+    }
     // The same tests on a constant list with its own index (answers as the QStringView forms).
-    bool WordInList(int i, const TTagList& list, bool ignoreCase = false, bool ignoreNumber = false);
-    bool BaseFormInList(int i, const TTagList& list);
+    bool WordInList(int i, const TTagList& list, bool ignoreCase = false, bool ignoreNumber = false) {
+        const TBaseExprWord* word = validWord(i);
+        if (!word) return false;
+        if (SourceLanguage == LanguageRussian) return russianTextInList(word->Text, list, ignoreCase, ignoreNumber);
+        return list.Contains(word->Text, ignoreCase, ignoreNumber);
+    }
+    bool BaseFormInList(int i, const TTagList& list) {
+        const TBaseExprWord* word = validWord(i);
+        if (!word) return false;
+        if (SourceLanguage == LanguageRussian) return russianTextInList(word->BaseForm, list, false, false);
+        return list.Contains(word->BaseForm);
+    }
     bool WordPartInList(int i, QStringView list, bool ignoreCase = false, bool ignoreNumber = false);
     bool WordFirstPartInList(int i, QStringView list, bool ignoreCase = false, bool ignoreNumber = false);
     bool WordSequenceInList(int i, int n, QStringView list);
@@ -154,7 +185,10 @@ public:
     bool BaseFormIs(int i, const QString& text);
     bool BaseFormInList(int i, QStringView list);
     bool LeadingTextInList(int i, QStringView list);
-    bool WordHasFeature(int i, int feature);
+    bool WordHasFeature(int i, int feature) {
+        const TBaseExprWord* word = validWord(i);
+        return word && word->HasFeature(feature);
+    }
     bool WordHasAllFeatures(int i, const FeatureSet& set);
     bool WordHasAnyFeature(int i, const FeatureSet& set);
     bool IsCompoundPart(int i) { return WordHasFeature(i, FeatSplitPart); }
@@ -313,6 +347,12 @@ protected:
         if (TBaseExprWord* word = words->WordAt(i)) return word;
         return words->GetWord(i);
     }
+    // The tag-list test of a text of a Russian sentence (accents folded on both sides).
+    static bool russianTextInList(const QString& text, QStringView list, bool ignoreCase, bool ignoreNumber);
+    // WordIs for a word found in the sentence, other than as written or in a Russian sentence.
+    bool wordIsOther(const TBaseExprWord* word, QStringView text, bool ignoreCase, bool ignoreNumber);
+    // WordIs of a word shorter than the text, as written: only a unit of a text holding brackets.
+    static bool wordIsShorterUnit(const QString& word, QStringView text);
     // The list GetWords() answers for the whole life of the sentence, set by a language sentence whose
     // list stays the same from its construction on; null: the sentence asks GetWords() each time.
     TBaseExprWords* FixedWords = nullptr;

@@ -119,42 +119,31 @@ bool TBaseExpression::WordInList(int i, QStringView list, bool ignoreCase, bool 
     return textInList(text, list, ignoreCase, ignoreNumber, SourceLanguage);
 }
 
-bool TBaseExpression::WordInList(int i, const TTagList& list, bool ignoreCase, bool ignoreNumber) {
-    const TBaseExprWord* word = validWord(i);
-    if (!word) return false;
-    const QString& text = word->Text;
-    if (SourceLanguage == LanguageRussian) return textInList(text, list, ignoreCase, ignoreNumber, SourceLanguage);
-    return list.Contains(text, ignoreCase, ignoreNumber);
+bool TBaseExpression::russianTextInList(const QString& text, QStringView list, bool ignoreCase,
+                                        bool ignoreNumber) {
+    return textInList(text, list, ignoreCase, ignoreNumber, LanguageRussian);
 }
 
-bool TBaseExpression::BaseFormInList(int i, const TTagList& list) {
-    const TBaseExprWord* word = validWord(i);
-    if (!word) return false;
-    const QString& form = word->BaseForm;
-    if (SourceLanguage == LanguageRussian) return textInList(form, list, false, false, SourceLanguage);
-    return list.Contains(form);
-}
-
-bool TBaseExpression::WordIs(int i, QStringView text, bool ignoreCase, bool ignoreNumber) {
-    const TBaseExprWord* found = validWord(i);
-    if (!found) return false;
+bool TBaseExpression::wordIsOther(const TBaseExprWord* found, QStringView text, bool ignoreCase,
+                                  bool ignoreNumber) {
     const QString& word = found->Text;
     if (SourceLanguage != LanguageRussian) {
-        // IsWordTagItem's answers without the call where the word is taken as it is: a longer word is never
-        // the item, one as long is it when the texts are equal, a shorter one only a unit of an item holding
-        // brackets ("a><b") where they allow one.
+        // IsWordTagItem's answers without the call where the word is taken as it is (see WordIs).
         if (!ignoreNumber) {
             const qsizetype n = word.size();
             if (n > text.size()) return false;
-            if (n == text.size()) {
-                if (ignoreCase) return IsWordTagItem(word, text, true, false);
-                return n == 0 || std::memcmp(word.constData(), text.data(), std::size_t(n) * sizeof(QChar)) == 0;
-            }
+            if (n == text.size()) return IsWordTagItem(word, text, ignoreCase, false);
             if (!mayBeShorterUnit(n, text)) return false;
         }
         return IsWordTagItem(word, text, ignoreCase, ignoreNumber);
     }
     return textIsItem(word, text, ignoreCase, ignoreNumber, SourceLanguage);
+}
+
+bool TBaseExpression::wordIsShorterUnit(const QString& word, QStringView text) {
+    // A shorter word is the text only as a unit of a text holding brackets ("a><b") where they allow one.
+    if (!mayBeShorterUnit(word.size(), text)) return false;
+    return IsWordTagItem(word, text, false, false);
 }
 
 bool TBaseExpression::WordPartInList(int i, QStringView list, bool ignoreCase, bool ignoreNumber) {
@@ -213,10 +202,6 @@ bool TBaseExpression::LeadingTextInList(int i, QStringView list) {
 }
 
 // ---- features and compounds ----
-
-bool TBaseExpression::WordHasFeature(int i, int feature) {
-    return IsValidIndex(i) && wordList()->WordAt(i)->HasFeature(feature);
-}
 
 bool TBaseExpression::WordHasAllFeatures(int i, const FeatureSet& set) {
     return IsValidIndex(i) && wordList()->WordAt(i)->HasAllFeatures(set);

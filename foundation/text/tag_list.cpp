@@ -1,7 +1,6 @@
 #include "foundation/text/tag_list.h"
 
 #include "foundation/text/letter_classes.h"
-#include "foundation/text/text_hash.h"
 #include "foundation/text/text_lists.h"
 #include "foundation/text/text_match.h"
 
@@ -10,6 +9,7 @@
 
 #include <link.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -41,10 +41,28 @@ QChar lowered(QChar ch) {
 // Not in the unnamed namespace: TTagList::Index, a type of the library, holds it.
 namespace tag_list_sets {
 
-// A set of views into constant text, built once: open addressing over a power-of-two table with a cheap
-// hash of the characters (the items are short words; Qt's seeded string hash costs more than the probe),
-// and masks of the item lengths up to 63 and of their first letters that turn most words away before any
-// hashing. A slot keeps part of its item's hash, so a probe compares texts only when that part matches.
+// The hash of the sets, a character at a time (so that a word can be hashed while it is read for other
+// reasons, or lower-cased on the way): one multiply-and-xor per character and a final mix, so that the low
+// bits (table slots) and the high bits (tags) both depend on every character.
+constexpr std::uint64_t hashStart(qsizetype length) {
+    return 0xcbf29ce484222325ULL ^ std::uint64_t(length);
+}
+constexpr std::uint64_t hashStep(std::uint64_t h, char16_t ch) {
+    return (h ^ ch) * 0x100000001b3ULL;
+}
+constexpr std::size_t hashEnd(std::uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 33;
+    return std::size_t(h);
+}
+
+// A set of views into constant text, built once: open addressing over a power-of-two table with the cheap
+// hash above (the items are short words; Qt's seeded string hash costs more than the probe), and a mask
+// of the item lengths up to 63 that turns most words away before any hashing. A slot keeps part of its
+// item's hash, so a probe compares texts only when that part and the length match.
 class TViewSet {
 public:
     void Build(const std::vector<QStringView>& items) {
@@ -54,8 +72,10 @@ public:
         Slots.assign(size, TSlot());
         for (QStringView item : items) {
             LengthMask |= maskOf(item.size());
-            if (!item.isEmpty()) FirstLetters |= itemLetterBit(item.front());
-            const std::size_t hash = hashOf(item);
+            std::uint64_t h = hashStart(item.size());
+            for (QChar ch : item)
+                h = hashStep(h, ch.unicode());
+            const std::size_t hash = hashEnd(h);
             std::size_t at = hash & (size - 1);
             while (Slots[at].Data && !Slots[at].Holds(item, tagOf(hash)))
                 at = (at + 1) & (size - 1);
@@ -64,14 +84,15 @@ public:
             Slots[at] = {item.data() ? item.data() : &NoText, std::uint32_t(item.size()), tagOf(hash)};
         }
     }
-    bool Contains(QStringView word) const {
-        if (!(LengthMask & maskOf(word.size()))) return false;
-        if (!word.isEmpty() && !(FirstLetters & itemLetterBit(word.front()))) return false;
-        const std::size_t hash = hashOf(word);
+    // Some item is n characters long (always true past 62).
+    bool MayHoldLength(qsizetype n) const { return LengthMask & maskOf(n); }
+    // Whether an item of n characters with this hash is one equal(item characters) accepts.
+    template <typename Equal>
+    bool Find(std::size_t hash, qsizetype n, const Equal& equal) const {
         const std::uint32_t tag = tagOf(hash);
         const std::size_t last = Slots.size() - 1;
         for (std::size_t at = hash & last; Slots[at].Data; at = (at + 1) & last)
-            if (Slots[at].Holds(word, tag)) return true;
+            if (Slots[at].Tag == tag && Slots[at].Size == std::size_t(n) && equal(Slots[at].Data)) return true;
         return false;
     }
 
@@ -87,11 +108,9 @@ private:
         }
     };
     static quint64 maskOf(qsizetype length) { return length < 63 ? quint64(1) << length : quint64(1) << 63; }
-    static std::size_t hashOf(QStringView text) { return QuickTextHash(text); }
     static std::uint32_t tagOf(std::size_t hash) { return std::uint32_t(std::uint64_t(hash) >> 32); }
     std::vector<TSlot> Slots;
     quint64 LengthMask = 0;
-    quint64 FirstLetters = 0;
 };
 
 } // namespace tag_list_sets
@@ -102,10 +121,42 @@ struct TTagList::Index {
     quint64 FirstLetters = 0;
     quint64 LoweredFirstLetters = 0;
     tag_list_sets::TViewSet Items;
-    // The items lower-cased character by character, one after the other; LoweredItems views it.
-    QString LoweredText;
-    tag_list_sets::TViewSet LoweredItems;
     qsizetype Longest = 0;
+    // The set of the lower-cased items, made when the list is first asked with ignoreCase (most lists
+    // never are): written once under LoweredOnce, read after LoweredReady.
+    mutable std::once_flag LoweredOnce;
+    mutable std::atomic<bool> LoweredReady{false};
+    // The items lower-cased character by character, one after the other; LoweredItems views it.
+    mutable QString LoweredText;
+    mutable tag_list_sets::TViewSet LoweredItems;
+
+    // LoweredItems, made on the first call from the plain list text.
+    const tag_list_sets::TViewSet& Lowered(QStringView text) const {
+        if (LoweredReady.load(std::memory_order_acquire)) return LoweredItems;
+        std::call_once(LoweredOnce, [this, text] {
+            // The text is a plain list (it has this index): "<" item ">" units one after the other.
+            std::vector<qsizetype> sizes;
+            LoweredText.reserve(text.size());
+            for (qsizetype pos = 0; pos < text.size();) {
+                const qsizetype end = text.indexOf(u'>', pos + 1);
+                for (qsizetype k = pos + 1; k < end; ++k)
+                    LoweredText.append(lowered(text[k]));
+                sizes.push_back(end - pos - 1);
+                pos = end + 1;
+            }
+            // Views into the finished text only: it is not appended to any more.
+            std::vector<QStringView> items;
+            items.reserve(sizes.size());
+            qsizetype at = 0;
+            for (const qsizetype size : sizes) {
+                items.push_back(QStringView(LoweredText).sliced(at, size));
+                at += size;
+            }
+            LoweredItems.Build(items);
+        });
+        LoweredReady.store(true, std::memory_order_release);
+        return LoweredItems;
+    }
 };
 
 TTagList::~TTagList() {
@@ -129,25 +180,13 @@ const TTagList::Index* TTagList::buildIndex() const {
             pos = end + 1;
         }
         auto index = std::make_unique<Index>();
-        index->LoweredText.reserve(Text.size());
         for (QStringView item : items) {
             const QChar first = item.isEmpty() ? QChar(u'>') : item.front();
             index->FirstLetters |= itemLetterBit(first);
             index->LoweredFirstLetters |= itemLetterBit(lowered(first));
             index->Longest = qMax(index->Longest, item.size());
-            for (QChar ch : item)
-                index->LoweredText.append(lowered(ch));
         }
         index->Items.Build(items);
-        // Views into the finished text only: it is not appended to any more.
-        std::vector<QStringView> loweredItems;
-        loweredItems.reserve(items.size());
-        qsizetype at = 0;
-        for (QStringView item : items) {
-            loweredItems.push_back(QStringView(index->LoweredText).sliced(at, item.size()));
-            at += item.size();
-        }
-        index->LoweredItems.Build(loweredItems);
         FirstLetters = index->FirstLetters;
         LoweredFirstLetters = index->LoweredFirstLetters;
         Built = index.release();
@@ -161,21 +200,44 @@ bool TTagList::containsPrepared(QStringView word, bool ignoreCase, bool stripDig
     if (!found) return ScanTagList(word, View(), ignoreCase, stripDigits);
     if (stripDigits) word = textmatch::withoutTrailingDigits(word);
     const qsizetype n = word.size();
+    const QChar* w = word.data();
     if (n > 0 && !((ignoreCase ? found->LoweredFirstLetters : found->FirstLetters) &
-                   letterBit(ignoreCase ? lowered(word.front()).unicode() : word.front().unicode())))
+                   letterBit(ignoreCase ? lowered(w[0]).unicode() : w[0].unicode())))
         return false;
-    // A word with a bracket can match a run of units ("a><b"): the scan answers.
+    // A word with a bracket can match a run of units ("a><b"): the scan answers. Without one it matches
+    // a whole item or nothing, so its length must be an item's.
+    if (n > found->Longest || !found->Items.MayHoldLength(n)) {
+        for (qsizetype k = 0; k < n; ++k)
+            if (isBracket(w[k])) return ScanTagList(word, View(), ignoreCase, false);
+        return false;
+    }
+    // The hash and the bracket test in one reading of the word.
+    std::uint64_t h = tag_list_sets::hashStart(n);
     bool bracket = false;
-    for (const QChar ch : word)
-        bracket |= isBracket(ch);
-    if (bracket) return ScanTagList(word, View(), ignoreCase, false);
-    // Longer than every item: no unit matches.
-    if (n > found->Longest) return false;
-    if (!ignoreCase) return found->Items.Contains(word);
-    QVarLengthArray<QChar, 64> lower(n);
-    for (qsizetype k = 0; k < n; ++k)
-        lower[k] = lowered(word[k]);
-    return found->LoweredItems.Contains(QStringView(lower.constData(), n));
+    if (!ignoreCase) {
+        for (qsizetype k = 0; k < n; ++k) {
+            const char16_t ch = w[k].unicode();
+            bracket |= (ch | 2) == u'>'; // '<' or '>'
+            h = tag_list_sets::hashStep(h, ch);
+        }
+        if (bracket) return ScanTagList(word, View(), false, false);
+        return found->Items.Find(tag_list_sets::hashEnd(h), n, [w, n](const QChar* item) {
+            for (qsizetype k = 0; k < n; ++k)
+                if (item[k] != w[k]) return false;
+            return true;
+        });
+    }
+    for (qsizetype k = 0; k < n; ++k) {
+        const char16_t ch = lowered(w[k]).unicode();
+        bracket |= (ch | 2) == u'>';
+        h = tag_list_sets::hashStep(h, ch);
+    }
+    if (bracket) return ScanTagList(word, View(), true, false);
+    return found->Lowered(View()).Find(tag_list_sets::hashEnd(h), n, [w, n](const QChar* item) {
+        for (qsizetype k = 0; k < n; ++k)
+            if (item[k] != lowered(w[k])) return false;
+        return true;
+    });
 }
 
 namespace {

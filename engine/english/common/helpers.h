@@ -288,10 +288,25 @@ protected:
     TBaseExprGroup* nounGroupOf(int i);
     // Word i's text is an item of the tag list / equals the text (exact, case-sensitive).
     bool textIn(int i, QStringView list);
-    bool textIn(int i, const TTagList& list);
-    bool textIs(int i, QStringView text);
+    bool textIn(int i, const TTagList& list) {
+        const TBaseExprWord* word = validWord(i);
+        return word && list.Contains(word->Text);
+    }
+    // Most texts asked differ in length: that answers without comparing letters.
+    bool textIs(int i, QStringView text) {
+        const TBaseExprWord* word = validWord(i);
+        if (!word || word->Text.size() != text.size()) return false;
+        const QChar* own = word->Text.constData();
+        const QChar* other = text.data();
+        for (qsizetype k = 0; k < text.size(); ++k)
+            if (own[k] != other[k]) return false;
+        return true;
+    }
     bool baseFormIn(int i, QStringView list);
-    bool baseFormIn(int i, const TTagList& list);
+    bool baseFormIn(int i, const TTagList& list) {
+        const TBaseExprWord* word = validWord(i);
+        return word && list.Contains(word->BaseForm);
+    }
     bool baseFormIs(int i, QStringView text);
     int wordClassOf(int i);
     int categoryOf(int i);

@@ -64,23 +64,8 @@ bool TExpressionEnHelpers::textIn(int i, QStringView list) {
     return IsValidIndex(i) && IsWordInTagList(wordOf(i)->Text, list, false, false);
 }
 
-bool TExpressionEnHelpers::textIn(int i, const TTagList& list) {
-    return IsValidIndex(i) && list.Contains(wordOf(i)->Text);
-}
-
-bool TExpressionEnHelpers::textIs(int i, QStringView text) {
-    if (!IsValidIndex(i)) return false;
-    // Most texts asked differ in length: that answers without the library comparison.
-    const QString& own = wordOf(i)->Text;
-    return own.size() == text.size() && QStringView(own) == text;
-}
-
 bool TExpressionEnHelpers::baseFormIn(int i, QStringView list) {
     return IsValidIndex(i) && IsWordInTagList(wordOf(i)->BaseForm, list, false, false);
-}
-
-bool TExpressionEnHelpers::baseFormIn(int i, const TTagList& list) {
-    return IsValidIndex(i) && list.Contains(wordOf(i)->BaseForm);
 }
 
 bool TExpressionEnHelpers::baseFormIs(int i, QStringView text) {

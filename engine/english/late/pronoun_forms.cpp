@@ -137,6 +137,21 @@ constexpr std::array<PronounRow, 8> PronounRows = {{
 }};
 
 const TTagList TheseThose{u"<these><those>"};
+// The word lists of PronounRows one after the other: a word in none of them (a unit of a row's list is a
+// unit of this text too) skips the rows with one indexed question.
+constexpr QStringView AnyPronounRowText = u"<me><you2><thee><him><her2><it2><us><them><whom>";
+const TTagList AnyPronounRowWords{AnyPronounRowText};
+
+constexpr bool anyPronounRowTextJoinsTheRows() {
+    qsizetype at = 0;
+    for (const PronounRow& row : PronounRows) {
+        for (qsizetype k = 0; k < row.Words.size(); ++k)
+            if (at + k >= AnyPronounRowText.size() || AnyPronounRowText[at + k] != row.Words[k]) return false;
+        at += row.Words.size();
+    }
+    return at == AnyPronounRowText.size();
+}
+static_assert(anyPronounRowTextJoinsTheRows());
 constexpr QStringView PolishTheseWithBe = u"to *51";
 constexpr QStringView PolishThese = u"ci *52";
 constexpr QStringView GermanThese = u"diese *7";
@@ -196,6 +211,7 @@ void TExpressionEn::ChoosePronounForms() {
                 }
                 continue;
             }
+            if (!WordInList(i, AnyPronounRowWords)) continue;
             for (const PronounRow& row : PronounRows) {
                 if (!WordInList(i, row.Words)) continue;
                 const char16_t* text = row.Renderings[*column];

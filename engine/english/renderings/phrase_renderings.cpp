@@ -36,6 +36,11 @@ const TTagList ReflexiveWords{
     u"<self1><self1V><self2><myself><yourself><thyself><himself><herself><itself><ourselves><yourselves>"
     u"<themselves><oneself>"};
 const TTagList JustBefore{u"<a><an><because><a few><many><few><little>"};
+// Every text the rules below ask of the word itself: a word not among them skips those questions.
+const TTagList RuleWords{u"<No.><ago><and><as><back><called><even><every><following><for a long time>"
+                         u"<friend><given><having><intellectual life><it1><just><like this><many more>"
+                         u"<no more><one another><people><peoples><since><sir><so><sorry><speaking>"
+                         u"<the former><too much><very much><vice><welcome><well><whose>"};
 
 // Grammar classes of nouns, pronouns and adjectives that may stand before a subject-like "so" or "refer".
 bool inNominalClasses(int c, bool wide) {
@@ -69,6 +74,13 @@ void TExpressionEn::SelectPhraseTranslations() {
         TBaseExprWord* w = words->GetWord(i);
         const int p = i - 1;
         const int n = i + 1;
+        // is(i, text), answered false at once for a word that is none of the texts (the rules change no
+        // word's text before asking).
+        const bool ruleWord = WordInList(i, RuleWords);
+        auto self = [&]<std::size_t N>(const char16_t (&text)[N]) {
+            Q_ASSERT(ruleWord || !is(i, text)); // every text asked here belongs in RuleWords
+            return ruleWord && is(i, text);
+        };
         auto polishRender = [&](const QString& text) {
             if (polish) w->ReplaceTranslations(text, false);
         };
@@ -83,7 +95,7 @@ void TExpressionEn::SelectPhraseTranslations() {
         };
 
         // 1. "since" as a conjunction.
-        if (is(i, u"since") && WordCategoryIs(i, CatConjunction)) {
+        if (self(u"since") && WordCategoryIs(i, CatConjunction)) {
             int v = -1;
             for (int k = n; k < words->GetCount() && v < 0; ++k)
                 if (IsFiniteVerb(k)) v = k;
@@ -100,7 +112,7 @@ void TExpressionEn::SelectPhraseTranslations() {
             continue;
         }
         // 2. relative "whose".
-        if (is(i, u"whose") && !IsAtQuestionStart(i)) {
+        if (self(u"whose") && !IsAtQuestionStart(i)) {
             int f = p;
             while (f >= 0 && !IsInNounGroup(f))
                 --f;
@@ -159,7 +171,7 @@ void TExpressionEn::SelectPhraseTranslations() {
             continue;
         }
         // 6. "just".
-        if (is(i, u"just")) {
+        if (self(u"just")) {
             const TBaseExprWord* pw = word(p);
             if (is(p, u"not") || (pw && pw->Negation1 > 0) || in(n, JustBefore) || IsCardinalNumeral(n)) {
                 polishRender(u"tylko *6"_s);
@@ -173,8 +185,8 @@ void TExpressionEn::SelectPhraseTranslations() {
             }
         }
         // 7. "peoples" (nations): the plural noun sub-entry first, for every target.
-        if ((is(i, u"peoples") && WordCategoryIs(i, CatNoun)) ||
-            (is(i, u"people") && (w->WordClass == 65 || w->WordClass == 66) && w->CapitalizedMark)) {
+        if ((self(u"peoples") && WordCategoryIs(i, CatNoun)) ||
+            (self(u"people") && (w->WordClass == 65 || w->WordClass == 66) && w->CapitalizedMark)) {
             TCategorySet nouns;
             nouns.set(CatNoun);
             const int reading = w->Meanings.FindCategoryInSet(nouns, 0);
@@ -188,7 +200,7 @@ void TExpressionEn::SelectPhraseTranslations() {
             continue;
         }
         // 8. "sir".
-        if (is(i, u"sir")) {
+        if (self(u"sir")) {
             if (polish) {
                 if (WordHasFeature(n, FeatFirstName) || WordHasFeature(n, FeatLastName))
                     w->ReplaceTranslations(u"pan *01"_s, false);
@@ -198,17 +210,17 @@ void TExpressionEn::SelectPhraseTranslations() {
             continue;
         }
         // 9. "vice" before a title.
-        if (is(i, u"vice") && WordHasFeature(n, FeatTitle)) {
+        if (self(u"vice") && WordHasFeature(n, FeatTitle)) {
             polishRender(u"wice"_s);
             continue;
         }
         // 10. "too much" before a noun.
-        if (is(i, u"too much") && WordCategoryIs(n, CatNoun)) {
+        if (self(u"too much") && WordCategoryIs(n, CatNoun)) {
             polishRender(u"za dużo"_s);
             continue;
         }
         // 11. "one another".
-        if (is(i, u"one another")) {
+        if (self(u"one another")) {
             if (BaseFormIs(p, u"follow"_s) || BaseFormIs(p, u"succeed"_s)) {
                 polishRender(u"jeden po drugim"_s);
                 continue;
@@ -219,30 +231,30 @@ void TExpressionEn::SelectPhraseTranslations() {
             }
         }
         // 12. "having" as a noun.
-        if (is(i, u"having") && w->ProducesOutput && IngUseOf(w) == IngNominal) {
+        if (self(u"having") && w->ProducesOutput && IngUseOf(w) == IngNominal) {
             polishRender(u"posiadać *8"_s);
             continue;
         }
         // 13. "friend" before a woman's first name.
-        if (is(i, u"friend") && !IsNounGroupLast(i) && WordHasFeature(n, FeatFemaleFirstName) &&
+        if (self(u"friend") && !IsNounGroupLast(i) && WordHasFeature(n, FeatFemaleFirstName) &&
             !WordHasFeature(n, FeatMaleFirstName)) {
             polishRender(u"przyjaciółka *2o"_s);
             continue;
         }
         // 14. "welcome" opening the sentence.
-        if (is(i, u"welcome") && i == 0 && (is(1, u"to") || words->GetCount() == 1)) {
+        if (self(u"welcome") && i == 0 && (is(1, u"to") || words->GetCount() == 1)) {
             polishRender(u"witamy"_s);
             if (polish && is(1, u"to")) word(1)->ReplaceTranslations(u"w *75 $6"_s, false);
             continue;
         }
         // 15. "following" an event ("killed following the attack").
-        if (is(i, u"following") && IngUseOf(w) == IngNominal && EdUseOf(word(p)) == EdAdjectival &&
+        if (self(u"following") && IngUseOf(w) == IngNominal && EdUseOf(word(p)) == EdAdjectival &&
             IsValidIndex(n) && IsNounGroupFirst(n)) {
             polishRender(u"w *75 następstwie $2"_s);
             continue;
         }
         // 16. "as" before a role.
-        if (is(i, u"as")) {
+        if (self(u"as")) {
             bool rendered = false;
             if (HasNominalGroupHead(p, false, false) && HasNominalGroupHead(n, false, false)) {
                 const int first = IsWordInGroup(p) ? words->GetWord(p)->GetGroup()->First : p;
@@ -271,7 +283,7 @@ void TExpressionEn::SelectPhraseTranslations() {
         }
         // 17. Rules for a word that is not capitalised in mid-sentence.
         if (w->SentenceStart || !w->CapitalizedMark) {
-            if (is(i, u"intellectual life") && !IsNounGroupFirst(i) && is(p, u"and") &&
+            if (self(u"intellectual life") && !IsNounGroupFirst(i) && is(p, u"and") &&
                 IsAdjectivalWord(i - 2)) {
                 polishRender(u"intelektualne *5 życie *3"_s);
                 continue;
@@ -281,7 +293,7 @@ void TExpressionEn::SelectPhraseTranslations() {
                 if (target == TargetItalian) word(p)->ReplaceTranslations(u"nel"_s, false);
                 continue;
             }
-            if (is(i, u"called") && EdUseOf(w) == EdAdjectival && IsInNounGroup(i) &&
+            if (self(u"called") && EdUseOf(w) == EdAdjectival && IsInNounGroup(i) &&
                 WordCategoryIs(n, CatNoun) && (!IsNounGroupLast(i) || IsOneWordNounGroup(n))) {
                 renderFor(TargetPolish, u"nazywać *8"_s);
                 renderFor(TargetGerman, u"nennen *52t"_s);
@@ -300,12 +312,12 @@ void TExpressionEn::SelectPhraseTranslations() {
                 }
                 continue;
             }
-            if (is(i, u"given") && is(p, u",") && in(n, u"<that><that4>"_tags)) {
+            if (self(u"given") && is(p, u",") && in(n, u"<that><that4>"_tags)) {
                 renderFor(TargetPolish, u"zważywszy *6"_s);
                 renderFor(TargetFrench, u"étant donné"_s);
                 continue;
             }
-            if (is(i, u"so")) {
+            if (self(u"so")) {
                 const bool consequence =
                     (i == 0 && is(1, u",")) ||
                     (is(p, u",") && !IsAdjectivalWord(n) && !WordCategoryIs(n, CatAdverb)) ||
@@ -323,15 +335,15 @@ void TExpressionEn::SelectPhraseTranslations() {
                     }
                 }
             }
-            if (is(i, u"well") && w->SentenceStart && !IsInNounGroup(i) && is(n, u",")) {
+            if (self(u"well") && w->SentenceStart && !IsInNounGroup(i) && is(n, u",")) {
                 polishRender(u"a więc"_s);
                 continue;
             }
-            if (is(i, u"back") && !IsInNounGroup(i) && is(n, u"in") && WordHasFeature(i + 2, FeatYear)) {
+            if (self(u"back") && !IsInNounGroup(i) && is(n, u"in") && WordHasFeature(i + 2, FeatYear)) {
                 if (polish) w->ProducesOutput = 0;
                 continue;
             }
-            if (is(i, u"it1") && is(n, u"is") && is(i + 2, u"possible") && IsToInfinitive(i + 4)) {
+            if (self(u"it1") && is(n, u"is") && is(i + 2, u"possible") && IsToInfinitive(i + 4)) {
                 if (polish) {
                     w->ProducesOutput = 0;
                     word(n)->ProducesOutput = 0;
@@ -339,7 +351,7 @@ void TExpressionEn::SelectPhraseTranslations() {
                 }
                 continue;
             }
-            if (is(i, u"and") && is(n, u"then")) {
+            if (self(u"and") && is(n, u"then")) {
                 bool finiteAfter = false;
                 for (int k = i + 2; k < words->GetCount() && !finiteAfter; ++k)
                     finiteAfter = IsFiniteVerb(k);
@@ -351,17 +363,17 @@ void TExpressionEn::SelectPhraseTranslations() {
                     continue;
                 }
             }
-            if (is(i, u"for a long time")) {
+            if (self(u"for a long time")) {
                 const TBaseExprWord* v = word(FindClauseFiniteVerb(i));
                 const bool past = v && (v->FormCode == 2 || v->FormCode == 8);
                 polishRender(past ? u"przez długi czas"_s : u"na długi czas"_s);
                 continue;
             }
-            if (is(i, u"sorry") && words->GetCount() == 1) {
+            if (self(u"sorry") && words->GetCount() == 1) {
                 polishRender(u"przepraszam"_s);
                 continue;
             }
-            if (is(i, u"like this") && (WordCategoryIs(p, CatNoun) || is(p, u"something")) &&
+            if (self(u"like this") && (WordCategoryIs(p, CatNoun) || is(p, u"something")) &&
                 !GroupKindIs(p, KindObject) && !GroupKindIs(p, KindFirstObject)) {
                 if (polish) {
                     w->ReplaceTranslations(u"jak ten *52"_s, false);
@@ -370,35 +382,35 @@ void TExpressionEn::SelectPhraseTranslations() {
                 }
                 continue;
             }
-            if (is(i, u"speaking") && IngUseOf(w) == IngNominal && IsCompoundEnd(i) && is(p, u"-") &&
+            if (self(u"speaking") && IngUseOf(w) == IngNominal && IsCompoundEnd(i) && is(p, u"-") &&
                 (WordCategoryIs(i - 2, CatNoun) || WordCategoryIs(i - 2, CatAdjective))) {
                 polishRender(u"mówiący *588 / mówienie *3"_s);
                 continue;
             }
-            if (is(i, u"no more") && is(n, u"than")) {
+            if (self(u"no more") && is(n, u"than")) {
                 polishRender(u"nie więcej"_s);
                 continue;
             }
-            if (is(i, u"the former") && !IsValidIndex(FindWordInList(n, u"<the latter>"_tags, false))) {
+            if (self(u"the former") && !IsValidIndex(FindWordInList(n, u"<the latter>"_tags, false))) {
                 polishRender(u"dawny *5"_s);
                 continue;
             }
-            if (is(i, u"every") && IsCardinalNumeral(n) && !in(n, u"<one><1>"_tags) && IsInNounGroup(i) &&
+            if (self(u"every") && IsCardinalNumeral(n) && !in(n, u"<one><1>"_tags) && IsInNounGroup(i) &&
                 (WordHasFeature(GetGroupLast(i), FeatTimeExpression) ||
                  WordHasFeature(GetGroupLast(i), FeatMeasureUnit))) {
                 polishRender(u"co"_s);
                 continue;
             }
-            if (is(i, u"very much") && classOf(n) == 1) {
+            if (self(u"very much") && classOf(n) == 1) {
                 polishRender(u"bardzo dużo"_s);
                 continue;
             }
-            if (is(i, u"No.") && IsCardinalNumeral(n)) {
+            if (self(u"No.") && IsCardinalNumeral(n)) {
                 polishRender(u"nr"_s);
                 continue;
             }
             // "three years ago": German "vor drei Jahren", the group in the dative.
-            if (is(i, u"ago") && IsValidIndex(p) && IsInNounGroup(p) && !IsInPrepositionalGroup(p)) {
+            if (self(u"ago") && IsValidIndex(p) && IsInNounGroup(p) && !IsInPrepositionalGroup(p)) {
                 if (target == TargetGerman) {
                     w->ProducesOutput = 0;
                     if (TBaseExprGroup* g = groupOf(p)) {
@@ -409,7 +421,7 @@ void TExpressionEn::SelectPhraseTranslations() {
                 }
                 continue;
             }
-            if (is(i, u"even") && in(n, u"<if><if2>"_tags)) {
+            if (self(u"even") && in(n, u"<if><if2>"_tags)) {
                 if (target == TargetGerman) {
                     w->ReplaceTranslations(u"selbst"_s, false);
                     word(n)->AddFeature(FeatVerbFinalClauseStart);
@@ -420,7 +432,7 @@ void TExpressionEn::SelectPhraseTranslations() {
                 renderFor(TargetPortuguese, u"ainda"_s);
                 continue;
             }
-            if (is(i, u"even") && IsComparative(n)) {
+            if (self(u"even") && IsComparative(n)) {
                 renderFor(TargetGerman, u"noch"_s);
                 renderFor(TargetFrench, u"encore"_s);
                 renderFor(TargetItalian, u"ancora"_s);
@@ -428,7 +440,7 @@ void TExpressionEn::SelectPhraseTranslations() {
                 renderFor(TargetPortuguese, u"ainda"_s);
                 continue;
             }
-            if (is(i, u"many more") && IsNominal(n)) {
+            if (self(u"many more") && IsNominal(n)) {
                 renderFor(TargetFrench, u"beaucoup plus de"_s);
                 continue;
             }

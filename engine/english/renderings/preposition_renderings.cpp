@@ -57,6 +57,9 @@ const TTagList MeansOfTransport{u"<rail><tram><tramway><radio><plane><steamer><s
 const TTagList DayAndNight{u"<night><day>"};
 const TTagList AgeVerbs{u"<die><come of age>"};
 const TTagList SideOwners{u"<by><at><on>"};
+// Every text the rules of SelectPrepositionTranslations ask of the preposition itself: a word not among
+// them skips those questions.
+const TTagList RuleWords{u"<around><at><by><concerning><for><from><in><of><on><out of><over><since><to><with>"};
 
 // The verbs that take an instrument after "with" without a preposition in Polish, each with its nouns.
 struct VerbInstrumentPair {
@@ -115,10 +118,16 @@ void TExpressionEn::SelectPrepositionTranslations() {
             return true;
         };
         const bool nInGroup = IsValidIndex(n) && IsInNounGroup(n);
+        // WordIs(i, text), answered false at once for a word that is none of the texts.
+        const bool ruleWord = WordInList(i, RuleWords);
+        auto is = [&](QStringView text) {
+            Q_ASSERT(ruleWord || !WordIs(i, text)); // every text asked here belongs in RuleWords
+            return ruleWord && WordIs(i, text);
+        };
 
         // "at" a temperature, speed or pressure is "bei" ("at temperatures between 2 °C and 8 °C", "at 100 degrees
         // Celsius", "at high speed").
-        if (german && WordIs(i, u"at"_s) && WordCategoryIs(i, CatPreposition) && nInGroup && GetGroupFirst(n) == n) {
+        if (german && is(u"at") && WordCategoryIs(i, CatPreposition) && nInGroup && GetGroupFirst(n) == n) {
             bool measure = false;
             for (int k = n; k <= GetGroupLast(n) && !measure; ++k)
                 measure = BaseFormInList(k, u"<temperature><speed><pressure><degree><degree Celsius><degree Fahrenheit>"_tags) ||
@@ -136,24 +145,24 @@ void TExpressionEn::SelectPrepositionTranslations() {
         if (german && WordCategoryIs(i, CatPreposition) && WordInList(i, u"<by><to>"_tags) && nInGroup &&
             (IsCardinalNumeral(n) || WordHasFeature(n, FeatNumberLike)) && GetGroupFirst(n) == n &&
             baseIn(FindClauseMainVerb(i, false), ChangeVerbs)) {
-            renderFor(TargetGerman, WordIs(i, u"by"_s) ? u"um $4"_s : u"auf $4"_s);
-            w->FixedRendering = WordIs(i, u"by"_s) ? u"um"_s : u"auf"_s;
+            renderFor(TargetGerman, is(u"by") ? u"um $4"_s : u"auf $4"_s);
+            w->FixedRendering = is(u"by") ? u"um"_s : u"auf"_s;
             if (TBaseExprGroup* g = groupOf(n)) g->TargetCase = GermanAccusative;
             continue;
         }
 
-        if (WordIs(i, u"since"_s) && WordCategoryIs(i, CatPreposition) && nInGroup && target == TargetGerman) {
+        if (is(u"since") && WordCategoryIs(i, CatPreposition) && nInGroup && target == TargetGerman) {
             // "since" with a perfect: the German verb goes to the present or the past as with "for" ("He has
             // been living in Berlin since 2010": Er lebt seit 2010 in Berlin).
             TBaseExprWord* vw = word(FindClauseMainVerb(i, false));
             if (vw && vw->GetIndex() < i && (vw->Aspect == 3 || vw->Aspect == 4) && vw->Voice != VoicePassive &&
                 (vw->FormCode == 1 || vw->FormCode == 2) && vw->Negation1 <= 0)
                 vw->TargetFormCode = vw->FormCode;
-        } else if (WordIs(i, u"at"_s) && WordCategoryIs(i, CatPreposition) && nInGroup && target == TargetGerman &&
+        } else if (is(u"at") && WordCategoryIs(i, CatPreposition) && nInGroup && target == TargetGerman &&
                    BaseFormIs(SkipAdverbials(p, true), u"work"_s) && BaseFormInCategory(head(n), u"employer$"_s)) {
             // Working at a firm is working for it: "bei der Bank arbeiten".
             settled = renderFor(TargetGerman, u"bei $3"_s);
-        } else if (WordIs(i, u"for"_s)) {
+        } else if (is(u"for")) {
             if (textIn(SkipAdverbials(p, true), ThankYouPhrases)) {
                 renderFor(TargetPolish, u"za $4"_s);
             } else if (const int span = ForDurationGroupGerman(*this, i); span >= 0) {
@@ -206,7 +215,7 @@ void TExpressionEn::SelectPrepositionTranslations() {
                     }
                 }
             }
-        } else if (WordIs(i, u"in"_s)) {
+        } else if (is(u"in")) {
             if (nInGroup && WordHasFeature(head(n), FeatTimeExpression)) {
                 const int l = GetGroupLast(n);
                 const TBaseExprGroup* g = groupOf(l);
@@ -217,7 +226,7 @@ void TExpressionEn::SelectPrepositionTranslations() {
                     if (v && v->FormCode == TenseFutureCode) settled = renderFor(TargetPolish, u"za $4"_s);
                 }
             }
-        } else if (WordIs(i, u"from"_s)) {
+        } else if (is(u"from")) {
             if (nInGroup) {
                 const int l = GetGroupLast(n);
                 if (WordHasFeature(l, FeatPerson)) {
@@ -232,7 +241,7 @@ void TExpressionEn::SelectPrepositionTranslations() {
                     settled = renderFor(TargetGerman, u"ab"_s) || renderFor(TargetFrench, u"à partir de"_s);
                 }
             }
-        } else if (WordIs(i, u"to"_s)) {
+        } else if (is(u"to")) {
             if (nInGroup) {
                 const int subject = FindClauseSubject(i, true);
                 const int s = subject >= 0 ? head(subject) : -1;
@@ -266,7 +275,7 @@ void TExpressionEn::SelectPrepositionTranslations() {
                     }
                 }
             }
-        } else if (WordIs(i, u"with"_s)) {
+        } else if (is(u"with")) {
             if (nInGroup) {
                 const int v = FindClauseMainVerb(i, false);
                 if (TBaseExprWord* vw = word(v)) {
@@ -302,13 +311,13 @@ void TExpressionEn::SelectPrepositionTranslations() {
                     }
                 }
             }
-        } else if (WordIs(i, u"out of"_s)) {
+        } else if (is(u"out of")) {
             if (nInGroup) {
                 const int v = FindClauseMainVerb(i, false);
                 if (baseIn(v, u"<be><live>"_tags) && SkipAdverbialsAndNot(v + 1) == i)
                     settled = renderFor(TargetPolish, u"poza $5"_s);
             }
-        } else if (WordIs(i, u"by"_s)) {
+        } else if (is(u"by")) {
             if (nInGroup) {
                 const int h = head(n);
                 const TBaseExprGroup* g = groupOf(n);
@@ -332,7 +341,7 @@ void TExpressionEn::SelectPrepositionTranslations() {
                 }
                 if (!r.isEmpty()) settled = renderFor(rTarget, r);
             }
-        } else if (WordIs(i, u"at"_s)) {
+        } else if (is(u"at")) {
             if (nInGroup) {
                 const int h = head(n);
                 if (startsUpper(word(h)->Text)) {
@@ -347,7 +356,7 @@ void TExpressionEn::SelectPrepositionTranslations() {
                     }
                 }
             }
-        } else if (WordIs(i, u"concerning"_s)) {
+        } else if (is(u"concerning")) {
             if (IsValidIndex(p) && IsInNounGroup(p) && nInGroup) {
                 renderFor(TargetPolish, u"dotyczący *5 $2"_s);
                 w->AddFeature(FeatRelatedGenderCaseNumberBack);
@@ -357,17 +366,17 @@ void TExpressionEn::SelectPrepositionTranslations() {
                     w->RuleValue2 = pg->TargetCase;
                 }
             }
-        } else if (WordIs(i, u"of"_s)) {
+        } else if (is(u"of")) {
             if (IsValidIndex(p) &&
                 (BaseFormInCategory(p, u"east$"_s) || BaseFormInCategory(p, u"northeast$"_s)) &&
                 WordCategoryIs(p, CatAdverb) && polish) {
                 w->ProducesOutput = 1;
                 settled = renderFor(TargetPolish, u"od $2"_s);
             }
-        } else if (WordIs(i, u"around"_s)) {
+        } else if (is(u"around")) {
             if (WordHasFeature(n, FeatNumberLike) || WordCategoryIs(n, CatNumeral))
                 renderFor(TargetPolish, u"około $2"_s);
-        } else if (WordIs(i, u"over"_s)) {
+        } else if (is(u"over")) {
             if (target == TargetGerman && WordCategoryIs(p, CatNoun)) {
                 renderFor(TargetGerman, u"über $4"_s);
             } else if (WordHasFeature(n, FeatNumberLike) || WordCategoryIs(n, CatNumeral)) {
@@ -384,7 +393,7 @@ void TExpressionEn::SelectPrepositionTranslations() {
         if (!settled && textIn(i, SideOwners) && nInGroup) {
             const int h = head(n);
             if (WordIs(h, u"side"_s) && MatchTemplateToken(h - 1, u"sb's"_s) && polish) {
-                if (WordIs(i, u"on"_s)) {
+                if (is(u"on")) {
                     w->ReplaceTranslations(u"po $6"_s, false);
                     word(h)->ReplaceTranslations(u"strona *2"_s, false);
                 } else {
@@ -399,12 +408,12 @@ void TExpressionEn::SelectPrepositionTranslations() {
         // Spanien", "nach Europa"); a country named with its article takes "in" and the accusative ("in die
         // USA"). A name stands without a noun group of its own, so the collocations below would not see it.
         // "at" a town is "in" ("Hält dieser Zug in Köln?").
-        if (!settled && german && WordIs(i, u"at"_s) && WordCategoryIs(i, CatPreposition) &&
+        if (!settled && german && is(u"at") && WordCategoryIs(i, CatPreposition) &&
             IsValidIndex(n) && !nInGroup && BaseFormInCategory(n, u"city$"_s)) {
             w->ReplaceTranslations(u"in *61 $3"_s, false);
             settled = true;
         }
-        if (!settled && german && WordIs(i, u"to"_s) && WordCategoryIs(i, CatPreposition) &&
+        if (!settled && german && is(u"to") && WordCategoryIs(i, CatPreposition) &&
             IsValidIndex(n)) {
             const int place = nInGroup ? GetGroupLast(n) : n;
             if (BaseFormInCategory(place, u"landthe$"_s)) {

@@ -182,10 +182,15 @@ void TExpressionEn::SetReflexivePronounPerson() {
         int Person;
     } persons[] = {{u"myself", 1},  {u"yourself", 2}, {u"thyself", 2},   {u"himself", 3},    {u"herself", 3},
                    {u"itself", 3},  {u"oneself", 3},  {u"ourselves", 4}, {u"yourselves", 5}, {u"themselves", 6}};
+    // The texts above as one list: a word in it, ignoring case, is one of them.
+    static const TTagList anyPerson{u"<myself><yourself><thyself><himself><herself><itself><oneself><ourselves>"
+                                    u"<yourselves><themselves>"};
     TBaseExprWords* words = GetWords();
-    for (int i = 0; i < words->GetCount(); ++i)
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (!WordInList(i, anyPerson, true)) continue;
         for (const auto& p : persons)
             if (WordIs(i, p.Text, true)) words->GetWord(i)->PersonNumber = p.Person;
+    }
 }
 
 void TExpressionEn::JoinNumberUnitCompounds() {
