@@ -626,3 +626,29 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // passes; the deep copies of entries into words (sharing subentries until a pass writes them needs the
 // passes' writes found first); a store's Count() takes its recursive mutex on every lookup; a word with
 // sharp s gets no walk prefix, so each step of its key search compares in full.
+
+// Ninth round (same machine as the eighth). Changes: English word forms kept per thread by every argument
+// of the generation (it is pure: its tables and word lists are constant), long ending-rule lists read
+// through a per-thread index by the last letter of their endings, German endings appended in one
+// allocation and the declension tables found by class through an index; the affix rules of a compiled-in
+// table sorted into lists by the word's edge characters, so a word walks only the rules that can cut it;
+// the separable verbs' run of keys tested on the key index's own bytes; the texts a thread's lookups
+// prepared for comparison kept (by text, language and options), so a word asked of the main, reference
+// and phrase dictionaries is prepared once; a prepared text with sharp s given a walk prefix; WordIs,
+// WordHasFeature and the tag-list questions answered inline, the prepared tag lists turning away words of
+// a length no item has before hashing, and rules that ask about many texts of one word first asking one
+// indexed list of all of them. Translations are the same byte for byte.
+//
+// Instructions over the first 300 lines of the 20,000 words (callgrind): English to German 571.2 M ->
+// 519.7 M (-9.0 %), German to English 530.5 M -> 482.2 M (-9.1 %). Peaks unchanged (95 MB and 122 MB).
+// CPU times on this machine spread by a quarter between runs of one binary, and the benchmark's cases
+// moved within that spread: tools/translate over the 20,000 words, seven alternating runs each, median
+// (fastest) English to German 1.98 s (1.65 s) -> 1.94 s (1.47 s), German to English 1.69 s (1.35 s) ->
+// 1.45 s (1.34 s); the instruction counts are the figure to compare. Mixed
+// lookups on one core are unchanged within the noise (a kept prepared text rarely helps random words).
+//
+// Left for later: the German verb conjugation fills all of a verb's rows on first use (about 9 M of the
+// English to German 300 lines); category questions (HasCategory, about 2,000 instructions a call; the
+// name and person passes ask up to 15 categories a word, so one question for all of a word's categories
+// would help most); TExprWordDe::Normalize looks a word with a final full stop up again; one-time loads
+// of data tables and case tables (6-12 M a direction) could read into views.
