@@ -3,7 +3,6 @@
 #include "foundation/io/data_table.h"
 #include "foundation/text/text_primitives.h"
 
-#include <QFile>
 #include <QHash>
 #include <QStringList>
 
@@ -22,13 +21,8 @@ public:
     // The items of a data table of one item per row (see ReadDataTable for the table format). The columns
     // after the key are joined with a backslash (past\participle), as the generator's list notation has it.
     explicit KeyValueList(const QString& resource) {
-        QFile file(resource);
-        if (!file.open(QIODevice::ReadOnly)) {
-            // A broken build: ReadDataTable reports and remembers the missing table.
-            ReadDataTable(resource);
-            return;
-        }
-        text = QString::fromUtf8(file.readAll());
+        // A missing table (a broken build) is reported and remembered, and gives no items.
+        text = ReadDataTableText(resource);
         parse();
     }
 

@@ -5,7 +5,6 @@
 #include "morphology/german_rule_text.h"
 #include "morphology/german_verb.h"
 
-#include <QFile>
 #include <QHash>
 #include <QStringList>
 
@@ -52,13 +51,8 @@ using IrregularParts = std::array<QStringView, 6>;
 class IrregularVerbTable {
 public:
     explicit IrregularVerbTable(const QString& resource) {
-        QFile file(resource);
-        if (!file.open(QIODevice::ReadOnly)) {
-            // A broken build: ReadDataTable reports and remembers the missing table.
-            ReadDataTable(resource);
-            return;
-        }
-        Text = QString::fromUtf8(file.readAll());
+        // A missing table (a broken build) is reported and remembered, and gives no items.
+        Text = ReadDataTableText(resource);
         const QStringView text(Text);
         for (QStringView line : text.tokenize(u'\n')) {
             if (line.endsWith(u'\r')) line.chop(1);

@@ -34,7 +34,7 @@ MissingTables& missingTables() {
 
 } // namespace
 
-QList<QStringList> ReadDataTable(const QString& resourcePath) {
+QString ReadDataTableText(const QString& resourcePath) {
     QFile file(resourcePath);
     if (!file.open(QIODevice::ReadOnly)) {
         qCritical("Data table %s is missing from the program: the build is incomplete",
@@ -43,7 +43,11 @@ QList<QStringList> ReadDataTable(const QString& resourcePath) {
         if (!missingTables().paths.contains(resourcePath)) missingTables().paths.append(resourcePath);
         return {};
     }
-    return ParseDataTable(QString::fromUtf8(file.readAll()));
+    return QString::fromUtf8(file.readAll());
+}
+
+QList<QStringList> ReadDataTable(const QString& resourcePath) {
+    return ParseDataTable(ReadDataTableText(resourcePath));
 }
 
 QStringList MissingDataTables() {

@@ -14,6 +14,9 @@ QList<QStringList> ParseDataTable(QStringView text);
 // ParseDataTable. A missing resource gives no rows; as that means a broken build (the resource was not
 // linked), it is reported loudly and remembered for MissingDataTables().
 QList<QStringList> ReadDataTable(const QString& resourcePath);
+// The text of such a table, for a reader that keeps views into it; a missing resource gives an empty text,
+// reported and remembered as ReadDataTable does.
+QString ReadDataTableText(const QString& resourcePath);
 // The resource paths that ReadDataTable was asked for and did not find, in the order asked.
 QStringList MissingDataTables();
 // One message for each of the tables that is missing or holds no rows; empty when all are sound. A

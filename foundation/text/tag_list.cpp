@@ -2,6 +2,7 @@
 
 #include "foundation/text/letter_classes.h"
 #include "foundation/text/text_lists.h"
+#include "foundation/text/text_hash.h"
 #include "foundation/text/text_match.h"
 
 #include <QString>
@@ -41,28 +42,11 @@ QChar lowered(QChar ch) {
 // Not in the unnamed namespace: TTagList::Index, a type of the library, holds it.
 namespace tag_list_sets {
 
-// The hash of the sets, a character at a time (so that a word can be hashed while it is read for other
-// reasons, or lower-cased on the way): one multiply-and-xor per character and a final mix, so that the low
-// bits (table slots) and the high bits (tags) both depend on every character.
-constexpr std::uint64_t hashStart(qsizetype length) {
-    return 0xcbf29ce484222325ULL ^ std::uint64_t(length);
-}
-constexpr std::uint64_t hashStep(std::uint64_t h, char16_t ch) {
-    return (h ^ ch) * 0x100000001b3ULL;
-}
-constexpr std::size_t hashEnd(std::uint64_t h) {
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdULL;
-    h ^= h >> 33;
-    h *= 0xc4ceb9fe1a85ec53ULL;
-    h ^= h >> 33;
-    return std::size_t(h);
-}
-
-// A set of views into constant text, built once: open addressing over a power-of-two table with the cheap
-// hash above (the items are short words; Qt's seeded string hash costs more than the probe), and a mask
-// of the item lengths up to 63 that turns most words away before any hashing. A slot keeps part of its
-// item's hash, so a probe compares texts only when that part and the length match.
+// A set of views into constant text, built once: open addressing over a power-of-two table with the quick
+// text hash, taken a character at a time so that a word is hashed while it is read or lower-cased (the
+// items are short words; Qt's seeded string hash costs more than the probe), and a mask of the item
+// lengths up to 63 that turns most words away before any hashing. A slot keeps part of its item's hash,
+// so a probe compares texts only when that part and the length match.
 class TViewSet {
 public:
     void Build(const std::vector<QStringView>& items) {
@@ -72,10 +56,10 @@ public:
         Slots.assign(size, TSlot());
         for (QStringView item : items) {
             LengthMask |= maskOf(item.size());
-            std::uint64_t h = hashStart(item.size());
+            std::uint64_t h = QuickTextHashStart(item.size());
             for (QChar ch : item)
-                h = hashStep(h, ch.unicode());
-            const std::size_t hash = hashEnd(h);
+                h = QuickTextHashStep(h, ch.unicode());
+            const std::size_t hash = QuickTextHashEnd(h);
             std::size_t at = hash & (size - 1);
             while (Slots[at].Data && !Slots[at].Holds(item, tagOf(hash)))
                 at = (at + 1) & (size - 1);
@@ -212,16 +196,16 @@ bool TTagList::containsPrepared(QStringView word, bool ignoreCase, bool stripDig
         return false;
     }
     // The hash and the bracket test in one reading of the word.
-    std::uint64_t h = tag_list_sets::hashStart(n);
+    std::uint64_t h = QuickTextHashStart(n);
     bool bracket = false;
     if (!ignoreCase) {
         for (qsizetype k = 0; k < n; ++k) {
             const char16_t ch = w[k].unicode();
             bracket |= (ch | 2) == u'>'; // '<' or '>'
-            h = tag_list_sets::hashStep(h, ch);
+            h = QuickTextHashStep(h, ch);
         }
         if (bracket) return ScanTagList(word, View(), false, false);
-        return found->Items.Find(tag_list_sets::hashEnd(h), n, [w, n](const QChar* item) {
+        return found->Items.Find(QuickTextHashEnd(h), n, [w, n](const QChar* item) {
             for (qsizetype k = 0; k < n; ++k)
                 if (item[k] != w[k]) return false;
             return true;
@@ -230,10 +214,10 @@ bool TTagList::containsPrepared(QStringView word, bool ignoreCase, bool stripDig
     for (qsizetype k = 0; k < n; ++k) {
         const char16_t ch = lowered(w[k]).unicode();
         bracket |= (ch | 2) == u'>';
-        h = tag_list_sets::hashStep(h, ch);
+        h = QuickTextHashStep(h, ch);
     }
     if (bracket) return ScanTagList(word, View(), true, false);
-    return found->Lowered(View()).Find(tag_list_sets::hashEnd(h), n, [w, n](const QChar* item) {
+    return found->Lowered(View()).Find(QuickTextHashEnd(h), n, [w, n](const QChar* item) {
         for (qsizetype k = 0; k < n; ++k)
             if (item[k] != lowered(w[k])) return false;
         return true;
