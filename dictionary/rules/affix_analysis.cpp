@@ -209,6 +209,22 @@ const TableEdges& tableEdges(const TSimulatedData* rules, int count, bool front)
     return *edges;
 }
 
+// Tries the word in the rules that may cut it, in table order, until tryRule (given the rule's number from
+// 1) answers true: in a compiled-in table the rules its edge lists let through, in any other every rule.
+template <class TryRule>
+bool tryRulesThatMayCut(const TSimulatedData* table, int count, QStringView word, bool front,
+                        TryRule tryRule) {
+    const TableEdges* edges = table ? &tableEdges(table, count, front) : nullptr;
+    const std::vector<int>* rules = edges ? &edges->RulesFor(word, front) : nullptr;
+    const int tries = rules ? int(rules->size()) : count;
+    for (int t = 0; t < tries; ++t) {
+        const int i = rules ? (*rules)[size_t(t)] + 1 : t + 1;
+        if (edges && !edges->MayCutNext(i - 1, word, front)) continue;
+        if (tryRule(i)) return true;
+    }
+    return false;
+}
+
 WordClassSet classSet(std::initializer_list<std::pair<int, int>> ranges) {
     WordClassSet set;
     for (const auto& [low, high] : ranges)
@@ -455,16 +471,11 @@ bool TAffixAnalysis::trySuffixRules(int kind, TDictFindOptions& request, const T
     const QString word = request.Word;
     const int pattern = GetCasePattern(word);
     // A compiled-in table is tried in its rules that may cut the word, any other rule by rule.
-    const TableEdges* edges = table ? &tableEdges(table, count, false) : nullptr;
-    const std::vector<int>* rules = edges ? &edges->RulesFor(word, false) : nullptr;
-    const int tries = rules ? int(rules->size()) : count;
-    for (int t = 0; t < tries; ++t) {
-        const int i = rules ? (*rules)[size_t(t)] + 1 : t + 1;
-        if (edges && !edges->MayCutNext(i - 1, word, false)) continue;
+    return tryRulesThatMayCut(table, count, word, false, [&](int i) {
         const TSimulatedData& rule = table ? table[i - 1] : Rule(kind, i);
         QString stem = cutSuffixStem(word, rule);
-        if (stem.isEmpty()) continue;
-        if (!SuffixRuleApplies(Language, Partner, stem, request, rule)) continue;
+        if (stem.isEmpty()) return false;
+        if (!SuffixRuleApplies(Language, Partner, stem, request, rule)) return false;
         stem += pattern == CaseAllCapitals ? rule.RestoreText.toUpper() : rule.RestoreText;
         AdjustGermanStemCase(Language, Partner, stem, rule);
         for (const QString& candidate : StemCandidates(stem, rule.VariantFlags)) {
@@ -476,8 +487,8 @@ bool TAffixAnalysis::trySuffixRules(int kind, TDictFindOptions& request, const T
             ApplyRuleOutputs(Partner, kind, rule, request);
             return true;
         }
-    }
-    return false;
+        return false;
+    });
 }
 
 bool TAffixAnalysis::TryPrefixRules(TDictFindOptions& request) {
@@ -487,16 +498,11 @@ bool TAffixAnalysis::TryPrefixRules(TDictFindOptions& request) {
     const int pattern = GetCasePattern(word);
     const int count = RuleCount(AffixKindPrefix);
     const TSimulatedData* table = compiledInTable(AffixKindPrefix, count);
-    const TableEdges* edges = table ? &tableEdges(table, count, true) : nullptr;
-    const std::vector<int>* rules = edges ? &edges->RulesFor(word, true) : nullptr;
-    const int tries = rules ? int(rules->size()) : count;
-    for (int t = 0; t < tries; ++t) {
-        const int i = rules ? (*rules)[size_t(t)] + 1 : t + 1;
-        if (edges && !edges->MayCutNext(i - 1, word, true)) continue;
+    return tryRulesThatMayCut(table, count, word, true, [&](int i) {
         const TSimulatedData& rule = table ? table[i - 1] : Rule(AffixKindPrefix, i);
         QString stem = cutPrefixStem(word, rule);
-        if (stem.isEmpty()) continue;
-        if (!PrefixRuleApplies(Language, Partner, word, request, rule, stem)) continue;
+        if (stem.isEmpty()) return false;
+        if (!PrefixRuleApplies(Language, Partner, word, request, rule, stem)) return false;
         QString restore = rule.RestoreText;
         if (pattern != CaseAllSmall) {
             if (!restore.isEmpty())
@@ -510,13 +516,12 @@ bool TAffixAnalysis::TryPrefixRules(TDictFindOptions& request) {
         if (!found && RuleCount(AffixKindDegree) > 0) found = TrySuffixRules(AffixKindDegree, working);
         if (!found && RuleCount(AffixKindEnding) > 0) found = TrySuffixRules(AffixKindEnding, working);
         if (!found) found = TrySuffixRules(AffixKindSuffix, working);
-        if (!found || !Search.KeepReadingsInClasses(working, ClassRewriteOf(rule))) continue;
+        if (!found || !Search.KeepReadingsInClasses(working, ClassRewriteOf(rule))) return false;
         working.RuleInputWord = word;
         request = working;
         ApplyRuleOutputs(Partner, AffixKindPrefix, rule, request);
         return true;
-    }
-    return false;
+    });
 }
 
 } // namespace wf
