@@ -118,8 +118,10 @@ void TExpressionDe::RenderDativeExperiencers() {
         const ExperiencerVerb* kind = nullptr;
         for (int k = first; k <= last; ++k) {
             if (WordClassInSet(k, german::FiniteVerbClasses()) && finite < 0) finite = k;
+            // The base form is compared in place (a German source compares it as written).
+            const TBaseExprWord* word = words->WordAt(k);
             for (const ExperiencerVerb& v : ExperiencerVerbs)
-                if (BaseFormIs(k, v.Base.toString()) &&
+                if (word && word->BaseForm == v.Base &&
                     (WordClassInSet(k, german::FiniteVerbClasses()) || WordClassIs(k, german::ClassPastParticiple))) {
                     verb = k;
                     kind = &v;

@@ -14,12 +14,14 @@
 #include "engine/german/common/verb_sets.h"
 #include "engine/sentences/expressions.h"
 #include "foundation/text/accent_folding.h"
+#include "foundation/text/text_match.h"
 #include "foundation/text/text_lists.h"
 #include "foundation/text/text_primitives.h"
 
 #include <QHash>
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace wf {
@@ -92,6 +94,29 @@ QString folded(const QString& text) {
         out[i] = c;
     }
     return result;
+}
+
+// Appends the text folded as folded() folds it, without a text of its own for the folded part.
+void appendFolded(QString& to, QStringView text) {
+    const qsizetype at = to.size();
+    to.resize(at + text.size());
+    char16_t* out = reinterpret_cast<char16_t*>(to.data()) + at;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = foldedLetter(text[i].unicode());
+        if (c == 0) {
+            to.resize(at);
+            to += folded(text.toString());
+            return;
+        }
+        out[i] = c;
+    }
+}
+
+// Plain code-unit order, as QString's operator< orders (the folded keys are short and differ early).
+bool unitsBefore(const QString& a, const QString& b) {
+    const std::u16string_view x(reinterpret_cast<const char16_t*>(a.constData()), std::size_t(a.size()));
+    const std::u16string_view y(reinterpret_cast<const char16_t*>(b.constData()), std::size_t(b.size()));
+    return x < y;
 }
 
 // Whether the key, folded and without its blanks, begins with bare (folded): a key of the run of a base
@@ -292,7 +317,11 @@ public:
         continues = found;
         if (continues) return;
         // The keys that begin with text + ' ' follow one another from the first that is not less.
-        const QString prefix = text + u' ';
+        // One buffer for the prefix of every question.
+        QString& prefix = m_prefix;
+        prefix.resize(0);
+        prefix += text;
+        prefix += u' ';
         for (at = lowerBound(prefix); at != m_keys.ByFolded.end() && m_keys.Keys[*at].Folded.startsWith(prefix) &&
                                       !continues;
              ++at)
@@ -302,10 +331,11 @@ public:
 private:
     std::vector<int>::const_iterator lowerBound(const QString& text) const {
         return std::lower_bound(m_keys.ByFolded.cbegin(), m_keys.ByFolded.cend(), text,
-                                [this](int k, const QString& t) { return m_keys.Keys[k].Folded < t; });
+                                [this](int k, const QString& t) { return unitsBefore(m_keys.Keys[k].Folded, t); });
     }
 
     TSeparableVerbKeys& m_keys;
+    QString m_prefix;
     TTransReferenceDictionary& m_reference;
     bool m_english;
     bool m_werden;
@@ -463,19 +493,20 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     // A contracted preposition counts as written ("zum" for "zu dem"). The scan ends before `end`.
     // Folding goes letter by letter, so the folded text grows with the words.
     const QString foldedBase = folded(base);
+    // The texts of every scan, with room for a few words, so that they grow in place.
+    QString text, f;
+    text.reserve(base.size() + 48);
+    f.reserve(foldedBase.size() + 48);
     const auto buildPhrase = [&](int c, int end, QString& found, int& length) {
-        // Room for a few words, so that the texts grow in place.
-        QString text;
-        text.reserve(base.size() + 48);
+        text.resize(0);
         text.append(base);
-        QString f;
-        f.reserve(foldedBase.size() + 48);
+        f.resize(0);
         f.append(foldedBase);
         int used = 0;
         for (int j = c; j < end && j < count;) {
             TExprWordDe* word = words->GetWord(j);
             int step = 1;
-            QString part = StripTrailingDigits(word->Text);
+            QStringView part = textmatch::withoutTrailingDigits(word->Text);
             if (!word->ContractedForm.isEmpty() && WordHasFeature(j + 1, FeatGermanArticleSplitOff)) {
                 part = word->ContractedForm;
                 step = 2;
@@ -483,7 +514,7 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
             text += u' ';
             text += part;
             f += u' ';
-            f += folded(part);
+            appendFolded(f, part);
             used += step;
             j += step;
             bool whole = false, continues = false;

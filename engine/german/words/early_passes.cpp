@@ -446,6 +446,9 @@ void TExpressionDe::SplitJoinedPrepositionArticles() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
+        // Two parts: exactly one blank (most words have none and are passed over unsplit).
+        const qsizetype blank = word->Text.indexOf(u' ');
+        if (blank < 0 || word->Text.indexOf(u' ', blank + 1) >= 0) continue;
         const QStringList parts = word->Text.split(u' ');
         if (parts.size() != 2 || !IsWordInTagList(parts.at(0), prepositions, true, false) ||
             !IsWordInTagList(parts.at(1), articles, true, false))
