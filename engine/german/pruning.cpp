@@ -4,9 +4,9 @@
 
 #include "dictionary/grammar/grammar_codes.h"
 #include "dictionary/grammar/word_types.h"
+#include "engine/german/common/code_answers.h"
 #include "foundation/settings/trans_settings.h"
 
-#include <QHash>
 
 #include <memory>
 
@@ -29,20 +29,8 @@ bool inCategories(const TCategorySet& set, int category) {
 // The category of a subentry's grammar code. The pruning asks it of every subentry of every reading while
 // the dictionaries use a few hundred distinct codes, so the answers are kept per thread (and language).
 quint8 subentryClass(const TTransDictionarySubentry& sub, int language) {
-    struct Memo {
-        int Language = -1;
-        QHash<QString, quint8> Classes;
-    };
-    thread_local Memo memo;
-    if (memo.Language != language) {
-        memo.Classes.clear();
-        memo.Language = language;
-    }
-    if (const auto found = memo.Classes.constFind(sub.Code); found != memo.Classes.cend()) return *found;
-    const quint8 category = sub.WordClass(language);
-    if (memo.Classes.size() >= 4096) memo.Classes.clear();
-    memo.Classes.insert(sub.Code, category);
-    return category;
+    thread_local german::TCodeAnswers<quint8> memo;
+    return memo.Get(sub.Code, language, [&] { return sub.WordClass(language); });
 }
 
 // The first subentry of the entry whose verb marker is one of the markers; -1 when none.

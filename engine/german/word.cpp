@@ -8,6 +8,7 @@
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
+#include "engine/german/common/code_answers.h"
 #include "engine/german/common/sets.h"
 #include "foundation/language/language_table.h"
 #include "foundation/text/letter_classes.h"
@@ -395,7 +396,9 @@ void TExprWordDe::FilterMeanings() {
             else if (c >= 40 && c <= 44)
                 m.Gender = 3;
             else if (const TTransDictionarySubentry* first = m.Entry.Subentries.Items(0)) {
-                const int g = GrammarCodeGender(first->Code, SourceLanguage, true);
+                thread_local german::TCodeAnswers<quint8> genders;
+                const int g = genders.Get(first->Code, SourceLanguage,
+                                          [&] { return GrammarCodeGender(first->Code, SourceLanguage, true); });
                 if (g != NoGender) m.Gender = g;
             }
             if (m.Gender < 0 && m.Category == CatNoun) m.Gender = 255;
