@@ -15,17 +15,17 @@ using namespace Qt::StringLiterals;
 void TExpressionDe::AddAnalysisMarkers() {
     if (!CurrentAppConst().TestBuild) return;
     TExprWordsDe* words = GetWords();
-    static const QString derForms = u"<der><der1><der2><der3><der4><der5>"_s;
+    static const TTagList& derForms = u"<der><der1><der2><der3><der4><der5>"_tags;
     const TWordClassSet& adjectives = german::AdjectiveOrParticipleClasses();
     const TWordClassSet& verbs = german::VerbFormClasses();
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
-        if (w->DebugMarkers.contains(u"[CZASSYNK:"_s))
+        if (!w->DebugMarkers.isEmpty() && w->DebugMarkers.contains(u"[CZASSYNK:"_s))
             w->AddDebugMarker(u"[KODOUT:%1]"_s.arg(w->WordClass));
         int before = i - 1;
         while (IsValidIndex(before) && WordCategoryIs(before, CatPreposition))
             --before;
-        if (BaseFormInList(i, derForms) && InSameGroup(i, i + 1) && WordIs(before, u","_s))
+        if (WordIs(before, u","_s) && BaseFormInList(i, derForms) && InSameGroup(i, i + 1))
             w->AddDebugMarker(u"[PRZEC+DER+ZGODNAGN]"_s);
         if (IsVerbForm(i, false) && WordInList(i - 1, u"<und><oder>"_tags) && IsInBareNounGroup(i + 1))
             w->AddDebugMarker(u"[UO+FO+GNB]"_s);
