@@ -337,11 +337,15 @@ void TExpressionDe::MoveDayAdverbsToClauseEnd() {
                             WordInList(i - 1, u"<gibt es><gab es><es gibt><es gab>"_tags, true);
         // Also the time adverbs the dictionary reads as one token: "heute Abend" tonight, "jeden Tag" every
         // day, "jeden Sonntag" every Sunday.
-        const QString lowered = LowerText(words->GetWord(i)->Text, LanguageGerman);
-        const bool timeToken = lowered.contains(u' ') &&
-                               (lowered.startsWith(u"heute "_s) || lowered.startsWith(u"morgen "_s) ||
-                                lowered.startsWith(u"gestern "_s) || lowered.startsWith(u"jeden "_s) ||
-                                lowered.startsWith(u"jede "_s) || lowered.startsWith(u"jedes "_s));
+        // Lowering keeps the blanks: a text without one is no such token and is not lowered.
+        const QString& text = words->GetWord(i)->Text;
+        bool timeToken = false;
+        if (text.contains(u' ')) {
+            const QString lowered = LowerText(text, LanguageGerman);
+            timeToken = lowered.startsWith(u"heute "_s) || lowered.startsWith(u"morgen "_s) ||
+                        lowered.startsWith(u"gestern "_s) || lowered.startsWith(u"jeden "_s) ||
+                        lowered.startsWith(u"jede "_s) || lowered.startsWith(u"jedes "_s);
+        }
         if (!(nowOrPlace || timeToken ||
               WordInList(i, u"<heute><morgen><gestern><übermorgen><vorgestern><morgens><abends>"
                             u"<mittags><nachts><nachmittags><vormittags>"_tags)) ||

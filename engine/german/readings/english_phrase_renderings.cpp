@@ -358,7 +358,9 @@ void TExpressionDe::RenderCorrelativesAndPairs() {
         // "als" before a bare noun is the role, as a ("Er arbeitet als Lehrer" he works as a teacher, "Als
         // Kind habe ich ..." as a child I ...); not after a comparison (than) nor opening a clause of its own
         // ("als Peter kam").
-        if (TExpressionDe::WithoutSenseNumber(LowerText(w->Text, LanguageGerman)) == u"als"_s &&
+        // Only a text starting with "a" or "A" lowers to "als" (a word that cannot is not lowered).
+        const bool startsWithA = !w->Text.isEmpty() && (w->Text.front() == u'a' || w->Text.front() == u'A');
+        if (startsWithA && TExpressionDe::WithoutSenseNumber(LowerText(w->Text, LanguageGerman)) == u"als"_s &&
             IsValidIndex(i + 1) && IsOneWordNounGroup(i + 1) && WordCategoryIs(i + 1, CatNoun) &&
             !WordHasFeature(i + 1, FeatFirstName) && !WordHasFeature(i + 1, FeatLastName) &&
             !WordHasFeature(i + 1, FeatProperName) && !WordClassInSet(i - 1, german::ComparativeClasses()) &&

@@ -451,6 +451,9 @@ void TExpressionDe::RenderLetterAbbreviations() {
         return firstCase ? bare.compare(letter, Qt::CaseInsensitive) == 0 : bare == letter;
     };
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
+        // Every first letter is one letter, alone or with its dot: any other word opens none.
+        const QString& first = words->GetWord(i)->Text;
+        if (first.size() != 1 && !(first.size() == 2 && first.endsWith(u'.'))) continue;
         for (const Abbreviation& a : abbreviations) {
             bool firstInText = false, firstAfter = false, secondInText = false, secondAfter = false;
             if (!letterAt(i, a.First, firstInText, firstAfter, true) ||
