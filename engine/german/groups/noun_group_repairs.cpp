@@ -178,7 +178,7 @@ void TExpressionDe::AdjustNounGroups() {
         } else if (IsNounGroupLast(i) && BaseFormInList(i, u"<Anfang><Mitte><Ende>"_tags) && IsOneWordNounGroup(i + 1) &&
                    WordHasFeature(i + 1, FeatMonthName) && NounGroupCaseMatches(i + 1, u"1"_s, true, false)) {
             word(i + 1)->RuleValue2 = TargetCaseGenitive;
-        } else if (WordsAre(i, {u"zu"_s, u"dem"_s, u"Thema"_s}) && oneWordNoun(i + 3) &&
+        } else if (WordIs(i, u"zu"_s) && WordsAre(i, {u"zu"_s, u"dem"_s, u"Thema"_s}) && oneWordNoun(i + 3) &&
                    NounGroupCaseMatches(i + 3, u"1"_s, true, false)) {
             word(i + 3)->RuleValue2 = TargetCaseGenitive;
         }
