@@ -43,8 +43,8 @@ bool IsClauseSeparator(TExpressionDe& s, int i) {
 }
 
 bool IsAnyVerbForm(TExpressionDe& s, int i) {
-    return s.WordClassInSet(i, german::VerbFormClasses()) ||
-           s.WordClassInSet(i, WordClassSetOf({98, 99, 100, 115, 170, 176, 177, 178, 179, 197, 198}));
+    static const TWordClassSet otherVerbForms = WordClassSetOf({98, 99, 100, 115, 170, 176, 177, 178, 179, 197, 198});
+    return s.WordClassInSet(i, german::VerbFormClasses()) || s.WordClassInSet(i, otherVerbForms);
 }
 
 int AccusativeOfTimeLast(TExpressionDe& s, int i) {

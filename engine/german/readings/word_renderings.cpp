@@ -114,7 +114,8 @@ const TTagList CopulasAndNaming{
 bool TExpressionDe::IsAdjectiveUseCandidate(int i) {
     if (!IsValidIndex(i)) return false;
     TExprWordDe* w = GetWords()->GetWord(i);
-    const bool adjective = WordClassInSet(i, WordClassSetOf({50, 60, 70})) || AltWordClassIs(i, ClassAltAdjective);
+    static const TWordClassSet plainAdjectives = WordClassSetOf({50, 60, 70});
+    const bool adjective = WordClassInSet(i, plainAdjectives) || AltWordClassIs(i, ClassAltAdjective);
     const bool capital = !w->Text.isEmpty() && w->Text.front().isUpper();
     return adjective && !w->HasFeature(FeatSplitPart) && !w->HasFeature(FeatGermanAdverbialUse) &&
            !GroupKindIs(i, KindPredicative) && !capital;
@@ -123,6 +124,7 @@ bool TExpressionDe::IsAdjectiveUseCandidate(int i) {
 void TExpressionDe::MarkAdjectiveUse() {
     TExprWordsDe* words = GetWords();
     static const TWordClassSet notModified = WordClassSetOf({51, 58, 61, 71, 121, 131, 161, 171, 191});
+    static const TWordClassSet participleClasses = WordClassSetOf({170, 190, 197, 198});
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* w = words->GetWord(i);
         if (IsAdjectiveUseCandidate(i)) {
@@ -166,7 +168,7 @@ void TExpressionDe::MarkAdjectiveUse() {
             } else if (AltWordClassIs(i, ClassAltAdjective) && !WordInList(i, AdverbialAdjectives)) {
                 w->ExcludeFeature(FeatGermanAdverbialUse);
             }
-        } else if (WordClassInSet(i, WordClassSetOf({170, 190, 197, 198}))) {
+        } else if (WordClassInSet(i, participleClasses)) {
             w->AddFeature(FeatPredicativeUse);
         } else if (WordClassIs(i, 160)) {
             const int v = FindClauseVerbComplement(i, FiniteForms(), -1, true);
