@@ -42,6 +42,7 @@ struct TSeparableVerbKey {
 struct TSeparableVerbKeys {
     std::vector<TSeparableVerbKey> Keys;
     std::vector<int> ByFolded;
+    qsizetype Shared = 0; // the units every folded key begins with (the base form and its blank)
 };
 
 // The split keys of each base form met during the run.
@@ -112,11 +113,10 @@ void appendFolded(QString& to, QStringView text) {
     }
 }
 
-// Plain code-unit order, as QString's operator< orders (the folded keys are short and differ early).
-bool unitsBefore(const QString& a, const QString& b) {
-    const std::u16string_view x(reinterpret_cast<const char16_t*>(a.constData()), std::size_t(a.size()));
-    const std::u16string_view y(reinterpret_cast<const char16_t*>(b.constData()), std::size_t(b.size()));
-    return x < y;
+// The units of a text from the position on, for the plain code-unit order QString's operator< orders.
+std::u16string_view unitsFrom(const QString& text, qsizetype from) {
+    return std::u16string_view(reinterpret_cast<const char16_t*>(text.constData()) + from,
+                               std::size_t(text.size() - from));
 }
 
 // Whether the key, folded and without its blanks, begins with bare (folded): a key of the run of a base
@@ -271,6 +271,17 @@ TSeparableVerbKeys prepareSplitKeys(std::vector<TSeparableVerbKey> keys) {
     TSeparableVerbKeys prepared;
     prepared.Keys = std::move(keys);
     prepared.ByFolded.resize(prepared.Keys.size());
+    if (!prepared.Keys.empty()) {
+        const QString& first = prepared.Keys.front().Folded;
+        qsizetype shared = first.size();
+        for (const TSeparableVerbKey& key : prepared.Keys) {
+            qsizetype n = 0;
+            while (n < shared && n < key.Folded.size() && key.Folded[n] == first[n])
+                ++n;
+            shared = n;
+        }
+        prepared.Shared = shared;
+    }
     for (std::size_t k = 0; k < prepared.ByFolded.size(); ++k)
         prepared.ByFolded[k] = int(k);
     std::stable_sort(prepared.ByFolded.begin(), prepared.ByFolded.end(),
@@ -329,9 +340,18 @@ public:
     }
 
 private:
+    // The first key not less than the text. Every key begins with the same units: a text that begins with
+    // them too is compared from there on.
     std::vector<int>::const_iterator lowerBound(const QString& text) const {
-        return std::lower_bound(m_keys.ByFolded.cbegin(), m_keys.ByFolded.cend(), text,
-                                [this](int k, const QString& t) { return unitsBefore(m_keys.Keys[k].Folded, t); });
+        qsizetype from = m_keys.Shared;
+        if (from > 0 && (text.size() < from ||
+                         QStringView(text).first(from) != QStringView(m_keys.Keys.front().Folded).first(from)))
+            from = 0;
+        const std::u16string_view t = unitsFrom(text, from);
+        return std::lower_bound(m_keys.ByFolded.cbegin(), m_keys.ByFolded.cend(), t,
+                                [this, from](int k, std::u16string_view rest) {
+                                    return unitsFrom(m_keys.Keys[k].Folded, from) < rest;
+                                });
     }
 
     TSeparableVerbKeys& m_keys;
