@@ -241,7 +241,8 @@ const LazilyParsedVerb& recentlyParsedVerb(const QString& lemma, const QString& 
 } // namespace
 
 int TGermanVerbRows::Parse(const QString& lemma, const QString& code, TOdmianaCzasDeuInfo& info) {
-    *this = TGermanVerbRows{};
+    // A fresh object (the usual case) has nothing to forget.
+    if (Parsed || IrregularLookedUp || FormDone.any() || RowDone.any()) *this = TGermanVerbRows{};
     info = TOdmianaCzasDeuInfo{};
     info.GivenLemma = lemma;
     info.Lemma = withoutHomonymNumber(lemma.trimmed());
