@@ -1,5 +1,6 @@
 #include "morphology/english_noun_forms.h"
 
+#include "foundation/text/tag_list.h"
 #include "foundation/text/text_primitives.h"
 #include "morphology/english_word_lists.h"
 #include "morphology/suffix_rules.h"
@@ -27,10 +28,10 @@ const QString& headPrepositions() {
 }
 
 // Nouns in -o with -s as their plural and -oes as a second spelling.
-constexpr char16_t kSecondPluralOes[] =
+const TTagList kSecondPluralOes{
     u"<mosquito><volcano><tornado><cargo><zero><motto><buffalo><domino><halo><mango><grotto><memento>"
     u"<flamingo><innuendo><fresco><ghetto><archipelago><desperado><manifesto><peccadillo><portico><stucco>"
-    u"<banjo><lasso><tuxedo><calico><no><mulatto>";
+    u"<banjo><lasso><tuxedo><calico><no><mulatto>"};
 
 void headPlurals(const QString& head, QString& plural, QString& plural2) {
     QString irregular;
