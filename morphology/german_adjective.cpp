@@ -19,11 +19,11 @@ QString AdjectiveRowName(int row) {
 namespace {
 
 // Adjectives whose comparative and superlative always take the umlaut.
-constexpr char16_t kAlwaysUmlaut[] = u"<alt><groß><klug><arg><arm><hart><kalt><krank><lang><scharf><schwach>"
-                                     u"<schwarz><stark><warm><grob><dumm><jung><kurz><hoch><nahe>";
+const TTagList kAlwaysUmlaut{u"<alt><groß><klug><arg><arm><hart><kalt><krank><lang><scharf><schwach>"
+                             u"<schwarz><stark><warm><grob><dumm><jung><kurz><hoch><nahe>"};
 // Adjectives with both forms: the umlauted one first, the plain one as the variant.
-constexpr char16_t kBothUmlautFirst[] =
-    u"<gesund><blaß><blass><glatt><karg><naß><nass><schmal><fromm><rot><bang><krumm>";
+const TTagList kBothUmlautFirst{
+    u"<gesund><blaß><blass><glatt><karg><naß><nass><schmal><fromm><rot><bang><krumm>"};
 
 // Fills a stem row and its four endings (e, en, er, es, em) from a base form.
 void fillStemRows(AdjectiveForms& f, int stemRow, const QString& stem, const QString& variantStem) {
@@ -42,8 +42,8 @@ QString degreeStem(const QString& form) {
 // The umlaut rules of the comparison: by the two word lists, or by the comparison class.
 AdjectiveForm withUmlaut(const QString& lemma, QChar comparison, const QString& form) {
     if (form.isEmpty()) return {};
-    if (inTagList(lemma, QStringView(kAlwaysUmlaut))) return {umlaut(form), {}};
-    if (inTagList(lemma, QStringView(kBothUmlautFirst))) return {umlaut(form), form};
+    if (IsWordInTagList(lemma, kAlwaysUmlaut, false, false)) return {umlaut(form), {}};
+    if (IsWordInTagList(lemma, kBothUmlautFirst, false, false)) return {umlaut(form), form};
     if (comparison == u'2') return {umlaut(form), {}};
     if (comparison == u'7') return {form, umlaut(form)};
     return {form, {}};
@@ -119,7 +119,7 @@ int parsePositive(const QString& lemma, const QString& code, TOdmianaPrzymDeuInf
     AdjectiveForms& f = info.Forms;
     f[AdjBase].Main = word;
 
-    if (inTagList(word, QStringView(PronominalAdjectiveList))) {
+    if (IsWordInTagList(word, PronominalAdjectives, false, false)) {
         fillStemRows(f, AdjStem, applyOrKeep(word, u"unser=unsere,auer=aure,euer=eure,er=e,e=e,=e"_s), {});
         f[AdjNeuterPronoun].Main =
             word == u"dieser"
@@ -224,7 +224,7 @@ QString DeclineGermanAdjective(const QString& lemma, const QString& code, int gr
     const int column = gender == 0 || number == 2 ? 4 : gender;
 
     // "andere" is declined as an adjective ("anderer", "der andere", "ein anderes").
-    if (inTagList(f[AdjBase].Main, QStringView(PronominalAdjectiveList)) && f[AdjBase].Main != u"andere")
+    if (IsWordInTagList(f[AdjBase].Main, PronominalAdjectives, false, false) && f[AdjBase].Main != u"andere")
         return f[kPronominalTable[k - 1][column - 1]].Main;
 
     if (predicative || predicative2) {
