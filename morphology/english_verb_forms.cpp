@@ -49,6 +49,11 @@ const TTagList kModalVerbs{
     u"<will><won't><shall><shan't><can><can't><cannot><could><may><mayn't><might><mightn't><must><mustn't>"
     u"<ought><oughtn't><should><shouldn't><would><wouldn't>"};
 
+// The third person singular endings, as a view made at compile time (a call does not measure the text).
+constexpr QStringView kThirdPersonRules =
+    u"s=ses,x=xes,ch=ches,sh=shes,oo=oos,io=ios,eo=eos,o=oes,ay=ays,ey=eys,oy=oys,"
+    u"uy=uys,y=ies,zz=zzes,tz=tzes,quiz=quizzes,whiz=whizzes,z=zes,=s";
+
 bool hasFixedPrefix(const QString& phrase) {
     return IsWordInTagList(phrase, kFixedPrefixPhrases, false, false);
 }
@@ -224,10 +229,7 @@ EnglishVerbForms buildVerbForms(const QString& Phrase, bool Negated) {
         else if (modal || phraseNegation)
             form[EnPresent3Sg] = verb;
         else
-            ApplyIndexedSuffixRules(verb,
-                             u"s=ses,x=xes,ch=ches,sh=shes,oo=oos,io=ios,eo=eos,o=oes,ay=ays,ey=eys,oy=oys,"
-                             u"uy=uys,y=ies,zz=zzes,tz=tzes,quiz=quizzes,whiz=whizzes,z=zes,=s",
-                             form[EnPresent3Sg], false);
+            ApplyIndexedSuffixRules(verb, kThirdPersonRules, form[EnPresent3Sg], false);
     }
 
     // -ing forms.
