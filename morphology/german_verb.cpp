@@ -61,137 +61,6 @@ QString derive(const QString& form, const QString& rules) {
     return form.isEmpty() ? QString() : applyOrKeep(form, rules);
 }
 
-// Fills the first variant of every row from the verb (without its separable prefix and phrase).
-void fillRows(ConjugationTable& t, const QString& v, QChar cls, int marker, bool e, const QString& prefix,
-              const QString& phrase, const QString& code) {
-    const bool irregular = cls == u'5' || cls == u'9';
-    const bool separable = cls == u'8' || cls == u'9';
-    std::array<QString, VerbRowCount> r;
-
-    QString p2, p3, imperative, past, subjunctive2, participle;
-    if (irregular) LookUpGermanIrregularVerb(v, code, p2, p3, imperative, past, subjunctive2, participle);
-
-    r[VerbInf] = v;
-    if (!prefix.isEmpty()) r[VerbInfPor] = v + u' ' + prefix;
-    if (!phrase.isEmpty()) r[VerbInfZwrot] = v + u' ' + phrase;
-
-    // Present.
-    r[VerbPresent1] = irregular ? applyOrKeep(v, u"sein=bin,können=kann,mögen=mag,wollen=will,sollen=soll,"
-                                                 u"müssen=muss,dürfen=darf,wissen=weiß,tun=tue,en=e"_s)
-                                : applyOrKeep(v, u"en=e,eln=ele,ern=ere,erln=erle"_s);
-    if (irregular) {
-        r[VerbPresent1 + 1] = p2;
-        r[VerbPresent1 + 2] = p3;
-    } else {
-        QString second;
-        if (!apply(v, u"ssen=sst,sen=st,xen=xt,zen=zt,ßen=ßt"_s, second))
-            second = applyOrKeep(v, e ? u"en=est"_s : u"en=st,n=st"_s);
-        r[VerbPresent1 + 1] = second;
-        r[VerbPresent1 + 2] = applyOrKeep(v, e ? u"en=et"_s : u"ssen=sst,en=t,n=t"_s);
-    }
-    const QString plural = applyOrKeep(v, u"sein=sind"_s);
-    r[VerbPresent1 + 3] = plural;
-    r[VerbPresent1 + 5] = plural;
-    QString p5;
-    if (!apply(v, u"sein=seid"_s, p5)) p5 = applyOrKeep(v, e ? u"en=et"_s : u"ssen=sst,en=t,n=t"_s);
-    r[VerbPresent1 + 4] = p5;
-
-    // Past.
-    const QString i1 = irregular ? past : applyOrKeep(v, e ? u"en=ete"_s : u"ssen=sste,en=te,n=te"_s);
-    r[VerbPast1] = i1;
-    r[VerbPast1 + 2] = i1;
-    r[VerbPast1 + 1] = derive(i1, u"s=sest,iß=issest,oß=ossest,ß=ßest,=st"_s);
-    r[VerbPast1 + 3] = derive(i1, u"iß=issen,oß=ossen,ß=ßen,e=en,=en"_s);
-    r[VerbPast1 + 5] = r[VerbPast1 + 3];
-    r[VerbPast1 + 4] = derive(i1, u"d=det,t=tet,=t"_s);
-
-    // Subjunctive I and II.
-    r[VerbKp13] = applyOrKeep(v, u"sein=sei,en=e,n=e"_s);
-    r[VerbKp2] = applyOrKeep(v, u"sein=seiest,en=est,n=est"_s);
-    r[VerbKp46] = applyOrKeep(v, u"sein=seien,en=en,n=n"_s);
-    r[VerbKp5] = applyOrKeep(v, u"sein=seiet,en=et,n=et"_s);
-    const QString k = irregular ? subjunctive2 : i1;
-    if (!k.isEmpty()) {
-        r[VerbKi13] = k;
-        r[VerbKi2] = k + u"st"_s;
-        r[VerbKi46] = k + u'n';
-        r[VerbKi5] = k + u't';
-    }
-
-    // Imperative.
-    r[VerbIvSI] = irregular ? imperative : applyOrKeep(v, u"en=e,n=e"_s);
-    if (irregular) {
-        const QString shortForm = derive(r[VerbIvSI], u"sse=ss"_s);
-        r[VerbIvSII] = e ? shortForm : derive(shortForm, u"e="_s);
-    } else {
-        r[VerbIvSII] = derive(r[VerbIvSI], u"sse=ss,e="_s);
-    }
-    if (!apply(v, u"sein=seid"_s, r[VerbIvPl])) r[VerbIvPl] = p5;
-
-    // Participles.
-    r[VerbPartI] = applyOrKeep(v, u"tun=tuend,sein=seiend,n=nd"_s);
-    if (irregular) {
-        r[VerbPp] = participle;
-    } else {
-        const QString base = applyOrKeep(v, e ? u"en=et"_s : u"ssen=sst,en=t,n=t"_s);
-        if (marker == 1)
-            r[VerbPp] = base;
-        else if (marker == 2)
-            r[VerbPp] = u"ge"_s + base;
-        else if (startsWithAny(base, GermanInseparablePrefixes) || v.endsWith(u"ieren", Qt::CaseInsensitive))
-            r[VerbPp] = base;
-        else
-            r[VerbPp] = u"ge"_s + base;
-    }
-    static const char16_t* const endings[5] = {u"e", u"en", u"er", u"es", u"em"};
-    for (int i = 0; i < 5; ++i) {
-        r[VerbPartI + 1 + i] = plusEnding(r[VerbPartI], endings[i]);
-        if (!r[VerbPp].isEmpty()) r[VerbPp + 1 + i] = plusEnding(r[VerbPp], endings[i]);
-    }
-
-    // Infinitive and participle with "zu", written together after a separable prefix ("anzufangen").
-    const QString zu = separable ? u"zu"_s : u"zu "_s;
-    r[VerbInfZu] = zu + v;
-    r[VerbPartZu] = zu + r[VerbPartI];
-
-    // Conditional.
-    const QString infinitive = prefix + v;
-    r[VerbKond13] = u"würde "_s + infinitive;
-    r[VerbKond2] = u"würdest "_s + infinitive;
-    r[VerbKond46] = u"würden "_s + infinitive;
-    r[VerbKond5] = u"würdet "_s + infinitive;
-
-    // The two orders, then the words of a phrase around them.
-    for (int row = 0; row < VerbRowCount; ++row) {
-        const QString& f = r[row];
-        if (f.isEmpty()) continue;
-        TConjugationRow& out = t[row];
-        // The conditional and "infpor" rows already hold the prefix.
-        if (prefix.isEmpty() || (row >= VerbKond13 && row <= VerbInfPor))
-            out = {f, f};
-        else
-            out = {prefix + f, f + u' ' + prefix};
-        if (!phrase.isEmpty() && row != VerbInfZwrot) {
-            // The phrase stands before the non-finite forms ("Rad gefahren", "in Verlegenheit zu bringen",
-            // "würde Rad fahren") and after the finite verb, before a split-off prefix ("fährt Rad",
-            // "fängt mit der Arbeit an").
-            if (row >= VerbKond13 && row <= VerbKond5) {
-                const qsizetype blank = out.JoinedOrder.indexOf(u' ');
-                out.JoinedOrder.insert(blank + 1, phrase + u' ');
-            } else {
-                out.JoinedOrder = phrase + u' ' + out.JoinedOrder;
-            }
-            const qsizetype blank = out.SplitOrder.indexOf(u' ');
-            if (row >= VerbKond13 && row <= VerbInfPor)
-                out.SplitOrder = out.JoinedOrder;
-            else if (blank < 0)
-                out.SplitOrder += u' ' + phrase;
-            else
-                out.SplitOrder.insert(blank, u' ' + phrase);
-        }
-    }
-}
-
 // The perfect auxiliary of a parsed verb: 1 sein, 2 haben, 0 none.
 int perfectAuxiliary(const TOdmianaCzasDeuInfo& info) {
     if (info.PerfectWithSein) return 1;
@@ -456,37 +325,12 @@ const TConjugationRow& TGermanVerbRows::Row(int row) {
 
 int ParseGermanVerb(const QString& lemma, const QString& code, ConjugationTable& table,
                     TOdmianaCzasDeuInfo& info) {
+    TGermanVerbRows rows;
+    const int result = rows.Parse(lemma, code, info);
     table = ConjugationTable{};
-    info = TOdmianaCzasDeuInfo{};
-    info.GivenLemma = lemma;
-    info.Lemma = withoutHomonymNumber(lemma.trimmed());
-    info.Code = code.trimmed();
-    info.Available.set();
-
-    QString verb = info.Lemma;
-    QString phrase;
-    const qsizetype blank = verb.lastIndexOf(u' ');
-    if (blank >= 0) {
-        phrase = verb.left(blank).trimmed();
-        verb = verb.mid(blank + 1);
-    }
-
-    const QString& c = info.Code;
-    if (info.Lemma.isEmpty()) return 1;
-    if (c.isEmpty() || !QStringView(u"4589").contains(c.at(0))) return 3;
-    const QChar cls = c.at(0);
-    const int marker = c.size() > 1 && c.at(1).isDigit() ? c.at(1).digitValue() : 1;
-    const QString rest = c.mid(1);
-    info.PerfectWithSein = rest.contains(u's');
-    info.PerfectWithHaben = !info.PerfectWithSein && !rest.contains(u'n');
-
-    const bool e = EInsertion(verb);
-    QString prefix;
-    if (cls == u'8' || cls == u'9') {
-        QString split;
-        if (SplitGermanSeparablePrefix(verb, prefix, split)) verb = split;
-    }
-    fillRows(table, verb, cls, marker, e, prefix, phrase, c);
+    if (result != 0) return result;
+    for (int row = 0; row < VerbRowCount; ++row)
+        table[row] = rows.Row(row);
     return 0;
 }
 
