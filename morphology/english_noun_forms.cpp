@@ -1,5 +1,6 @@
 #include "morphology/english_noun_forms.h"
 
+#include "foundation/text/tag_list.h"
 #include "foundation/text/text_primitives.h"
 #include "morphology/english_word_lists.h"
 #include "morphology/suffix_rules.h"
@@ -27,33 +28,34 @@ const QString& headPrepositions() {
 }
 
 // Nouns in -o with -s as their plural and -oes as a second spelling.
-constexpr char16_t kSecondPluralOes[] =
+const TTagList kSecondPluralOes{
     u"<mosquito><volcano><tornado><cargo><zero><motto><buffalo><domino><halo><mango><grotto><memento>"
     u"<flamingo><innuendo><fresco><ghetto><archipelago><desperado><manifesto><peccadillo><portico><stucco>"
-    u"<banjo><lasso><tuxedo><calico><no><mulatto>";
+    u"<banjo><lasso><tuxedo><calico><no><mulatto>"};
+
+// The plural endings, and the second plurals of learned words. Views made at compile time, so that a
+// call does not measure the text first.
+constexpr QStringView kPluralRules =
+    u"man=men,wife=wives,wolf=wolves,leaf=leaves,loaf=loaves,shelf=shelves,calf=calves,"
+    u"trix=trices,knife=knives,cardium=cardia,coccus=cocci,sis=ses,xis=xes,oo=oos,o=os,"
+    u"ay=ays,ey=eys,oy=oys,uy=uys,y=ies,s=ses,x=xes,ch=ches,sh=shes,zz=zzes,tz=tzes,z=zes,=s";
+constexpr QStringView kSecondPluralRules =
+    u"trix=trixes,arium=aria,cardium=cardiums,derma=dermata,enchyma=enchymata,hedron=hedra,"
+    u"idium=idia,itis=itides,oma=omata,opsis=opsides,orium=oria,osis=osises,ostosis=ostosises,"
+    u"para=parae,podium=podia,rhiza=rhizae,thecium=thecia,zoon=zoa";
 
 void headPlurals(const QString& head, QString& plural, QString& plural2) {
     QString irregular;
     if (GetEnglishIrregularPlural(head, irregular, true)) {
         plural = irregular;
     } else if (!LookupPairValue(head, u"KO=KOs,OS=OSes,Harry=Harrys", plural, true)) {
-        ApplyIndexedSuffixRules(
-            head,
-            u"man=men,wife=wives,wolf=wolves,leaf=leaves,loaf=loaves,shelf=shelves,calf=calves,"
-            u"trix=trices,knife=knives,cardium=cardia,coccus=cocci,sis=ses,xis=xes,oo=oos,o=os,"
-            u"ay=ays,ey=eys,oy=oys,uy=uys,y=ies,s=ses,x=xes,ch=ches,sh=shes,zz=zzes,tz=tzes,z=zes,=s",
-            plural, false);
+        ApplyIndexedSuffixRules(head, kPluralRules, plural, false);
     }
     if (head.endsWith(QLatin1Char('o'))) {
         // Only some nouns in -o also take -oes ("mosquitoes"); "pianoes", "radioes" are no words.
         if (IsWordInTagList(head, kSecondPluralOes, false, false)) plural2 = head + QLatin1String("es");
     } else {
-        ApplyIndexedSuffixRules(
-            head,
-            u"trix=trixes,arium=aria,cardium=cardiums,derma=dermata,enchyma=enchymata,hedron=hedra,"
-            u"idium=idia,itis=itides,oma=omata,opsis=opsides,orium=oria,osis=osises,ostosis=ostosises,"
-            u"para=parae,podium=podia,rhiza=rhizae,thecium=thecia,zoon=zoa",
-            plural2, false);
+        ApplyIndexedSuffixRules(head, kSecondPluralRules, plural2, false);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "morphology/english_verb_forms.h"
 
+#include "foundation/text/tag_list.h"
 #include "foundation/text/text_primitives.h"
 #include "morphology/english_word_lists.h"
 #include "morphology/suffix_rules.h"
@@ -15,36 +16,43 @@ bool isVowel(QChar c) {
     return QStringView(u"aeiou").contains(c);
 }
 
+// The word lists are prepared once (TTagList): a look-up costs no scan of the whole text.
+
 // Phrases whose first word stays in front of the inflected verb.
-constexpr char16_t kFixedPrefixPhrases[] =
+const TTagList kFixedPrefixPhrases{
     u"<brain wash><day dream><deep freeze><left justify><over burden><over come><over fill><over strain>"
-    u"<over take><over turn><safed guard><skinny dip><up holster><upper case>";
+    u"<over take><over turn><safed guard><skinny dip><up holster><upper case>"};
 
 // -ing stems: the plain stem first, the doubled final consonant as the second spelling.
-constexpr char16_t kIngWithDoubledVariant[] =
+const TTagList kIngWithDoubledVariant{
     u"<gossip><focus><combat><dial><market><carpet><pivot><fidget><plummet><buffet><billet><initial>"
     u"<bracket><benefit><target><ricochet><cosset><trumpet><court-martial><chirrup><toboggan><banquet>"
-    u"<parrot>";
+    u"<parrot>"};
 
 // -ing stems: the final consonant is never doubled.
-constexpr char16_t kIngUndoubled[] =
+const TTagList kIngUndoubled{
     u"<blossom><bottom><orphan><develop><gallop><envelop><scallop><scollop><overdevelop><lollop><redevelop>"
     u"<unbishop><underdevelop><wallop><collar><murmur><augur><covet><ticket><interpret><misinterpret>"
     u"<rabbet><retarget><rocket><skyrocket><rivet><ballot><budget><pilot><pocket><picket><chorus><ferret>"
-    u"<ransom><invalid><blanket><debut><bucket><valet><fillet><mortar><racket><sugar><cricket>";
+    u"<ransom><invalid><blanket><debut><bucket><valet><fillet><mortar><racket><sugar><cricket>"};
 
 // -ing stems: the final consonant is always doubled.
-constexpr char16_t kIngDoubled[] =
+const TTagList kIngDoubled{
     u"<fit><unfit><baby-sit><babysit><befit><spit><flit><commit><demit><emit><immit><interknit><intermit>"
     u"<intromit><knit><manumit><omit><outsit><outwit><pinch-hit><hit><pretermit><recommit><resit><transmit>"
     u"<twit><unknit><sit><admit><readmit><bit><grit><kit><mishit><permit><outfit><pit><refit><remit><shit>"
     u"<slit><split><submit><tu-whit><wit><acquit><quit><pen><con><don><aver><prefer><transfer><deter>"
-    u"<disinter><infer><inter><confer><refer><abhor><defer><glom>";
+    u"<disinter><infer><inter><confer><refer><abhor><defer><glom>"};
 
 // Modal verbs and their contracted negatives.
-constexpr char16_t kModalVerbs[] =
+const TTagList kModalVerbs{
     u"<will><won't><shall><shan't><can><can't><cannot><could><may><mayn't><might><mightn't><must><mustn't>"
-    u"<ought><oughtn't><should><shouldn't><would><wouldn't>";
+    u"<ought><oughtn't><should><shouldn't><would><wouldn't>"};
+
+// The third person singular endings, as a view made at compile time (a call does not measure the text).
+constexpr QStringView kThirdPersonRules =
+    u"s=ses,x=xes,ch=ches,sh=shes,oo=oos,io=ios,eo=eos,o=oes,ay=ays,ey=eys,oy=oys,"
+    u"uy=uys,y=ies,zz=zzes,tz=tzes,quiz=quizzes,whiz=whizzes,z=zes,=s";
 
 bool hasFixedPrefix(const QString& phrase) {
     return IsWordInTagList(phrase, kFixedPrefixPhrases, false, false);
@@ -93,16 +101,16 @@ void ingStems(const QString& verb, QString& stem1, QString& stem2) {
         stem2 = QStringLiteral("hie");
         return;
     }
-    if (IsWordInTagList(verb, u"<canoe><tiptoe><hoe><shoe>", false, false)) {
+    if (IsWordInTagList(verb, u"<canoe><tiptoe><hoe><shoe>"_tags, false, false)) {
         stem2 = verb.chopped(1);
         return;
     }
-    if (IsWordInTagList(verb, u"<queue><sue><cache><glue>", false, false)) {
+    if (IsWordInTagList(verb, u"<queue><sue><cache><glue>"_tags, false, false)) {
         stem1 = verb.chopped(1);
         stem2 = verb;
         return;
     }
-    if (IsWordInTagList(verb, u"<duel><fuel><refuel><equal><hiccup>", false, false)) {
+    if (IsWordInTagList(verb, u"<duel><fuel><refuel><equal><hiccup>"_tags, false, false)) {
         stem1 = doubledLast(verb);
         stem2 = verb;
         return;
@@ -136,14 +144,15 @@ void ingStems(const QString& verb, QString& stem1, QString& stem2) {
         const QString ending = verb.right(2);
         if (IsWordInCommaList(ending, doubling)) {
             stem1 = doubledLast(verb);
-        } else if (!IsWordInTagList(ending, u"<it><en><on><er><or><om>", false, false)) {
+        } else if (!IsWordInTagList(ending, u"<it><en><on><er><or><om>"_tags, false, false)) {
             stem1 = doubledLast(verb);
         }
         return;
     }
     // A final "e" goes before -ing, but not after "e" or "o" ("seeing", "toeing").
     if (verb.endsWith(QLatin1Char('e')) && !verb.endsWith(QLatin1String("ee")) &&
-        !verb.endsWith(QLatin1String("oe")) && !IsWordInTagList(verb, u"<be><dye><singe><eye>", false, false))
+        !verb.endsWith(QLatin1String("oe")) &&
+        !IsWordInTagList(verb, u"<be><dye><singe><eye>"_tags, false, false))
         ApplyIndexedSuffixRules(verb, u"ie=y,e=", stem1, true);
 }
 
@@ -220,10 +229,7 @@ EnglishVerbForms buildVerbForms(const QString& Phrase, bool Negated) {
         else if (modal || phraseNegation)
             form[EnPresent3Sg] = verb;
         else
-            ApplyIndexedSuffixRules(verb,
-                             u"s=ses,x=xes,ch=ches,sh=shes,oo=oos,io=ios,eo=eos,o=oes,ay=ays,ey=eys,oy=oys,"
-                             u"uy=uys,y=ies,zz=zzes,tz=tzes,quiz=quizzes,whiz=whizzes,z=zes,=s",
-                             form[EnPresent3Sg], false);
+            ApplyIndexedSuffixRules(verb, kThirdPersonRules, form[EnPresent3Sg], false);
     }
 
     // -ing forms.

@@ -1,6 +1,7 @@
 #include "morphology/english_word_forms.h"
 
 #include "foundation/language/language_table.h"
+#include "foundation/text/tag_list.h"
 #include "foundation/text/text_primitives.h"
 #include "morphology/english_comparison.h"
 #include "morphology/english_noun_forms.h"
@@ -17,16 +18,17 @@ namespace wf {
 
 namespace {
 
-constexpr char16_t kPronounEntries[] =
+// The lists are prepared once (TTagList): a look-up costs no scan of the whole text.
+const TTagList kPronounEntries{
     u"<I><he><she><we><they><who><this><that><another><my><your><thy><our><no><its><one's><one's "
     u"own><oneself>"
-    u"<one's name is><itself><there is><there was><it is><it was><whoRELAT><whomRELAT>";
+    u"<one's name is><itself><there is><there was><it is><it was><whoRELAT><whomRELAT>"};
 
-constexpr char16_t kInvariableNouns[] =
+const TTagList kInvariableNouns{
     u"<people><peoples><information><news><money><gentlemen><you><they><these><those><who><whom><which><"
     u"whose>"
     u"<Germany><Italy><United States><Japanese><accused><deceased><underprivileged><ethics><metaphysics>"
-    u"<semantics><statistics><graphics><electronics><ergonomics><gymnastics><Great Pyrenees><both>";
+    u"<semantics><statistics><graphics><electronics><ergonomics><gymnastics><Great Pyrenees><both>"};
 
 // The values a call works with, normalised.
 struct Request {
@@ -286,11 +288,11 @@ QString activeForm(const EnglishVerbForms& forms, const QString& text, int code,
         if (negated) {
             if (first == QLatin1String("can")) return replaceFirstWord(present, QStringLiteral("cannot"));
             if (first == QLatin1String("must")) return replaceFirstWord(present, QStringLiteral("need not"));
-            if (IsWordInTagList(first, u"<am><is><are>", false, false) || IsEnglishModalVerb(first))
+            if (IsWordInTagList(first, u"<am><is><are>"_tags, false, false) || IsEnglishModalVerb(first))
                 return insertAfterFirstWord(present, QStringLiteral(" not"));
             return (third ? QStringLiteral("does not ") : QStringLiteral("do not ")) + base;
         }
-        if (emphatic && !IsWordInTagList(first, u"<am><is><are><has>", false, false) &&
+        if (emphatic && !IsWordInTagList(first, u"<am><is><are><has>"_tags, false, false) &&
             !IsEnglishModalVerb(first))
             return (third ? QStringLiteral("does ") : QStringLiteral("do ")) + base;
         return present;
@@ -313,7 +315,7 @@ QString activeForm(const EnglishVerbForms& forms, const QString& text, int code,
         else
             past = forms[r.firstOrThirdSingular() ? EnPastSingular : EnPast];
         const bool auxiliary =
-            IsWordInTagList(firstWord(past), u"<was><were><could><might><should><ought>", false, false);
+            IsWordInTagList(firstWord(past), u"<was><were><could><might><should><ought>"_tags, false, false);
         if (negated)
             return auxiliary ? insertAfterFirstWord(past, QStringLiteral(" not"))
                              : QStringLiteral("did not ") + base;
@@ -413,7 +415,7 @@ QString verbForm(QString text, const Request& r) {
         r.groupKind != EnglishPassiveGroupKind && !r.feature(212) && !r.feature(214) && !r.feature(215)) {
         int aspect = r.feature(42) && r.feature(43) ? 12 : r.feature(43) ? 4 : 8;
         if (r.feature(57) && r.feature(43) &&
-            IsWordInTagList(firstWord(text), u"<have><be><can><want>", false, false))
+            IsWordInTagList(firstWord(text), u"<have><be><can><want>"_tags, false, false))
             aspect -= 4;
         code += aspect;
     }
@@ -485,6 +487,13 @@ QString verbForm(QString text, const Request& r) {
 
 namespace {
 
+// Where the first " *" (the mark before a code) stands, found by its star; -1 when there is none.
+qsizetype codeMarkAt(QStringView text) {
+    for (qsizetype k = 1; k < text.size(); ++k)
+        if (text[k] == u'*' && text[k - 1] == u' ') return k - 1;
+    return -1;
+}
+
 QString generateEnglishForm(const QString& Text, int ClassCode, int Number, int Gender, int SubjectGender,
                             int PersonNumber, int FormCode, int Case, int Negation, int GroupKind,
                             const FeatureSet& Features, quint32 EntryOptions, quint64 GroupFlags) {
@@ -492,8 +501,7 @@ QString generateEnglishForm(const QString& Text, int ClassCode, int Number, int 
     QString text = Text.trimmed();
     QString code;
     bool haveCode = false;
-    for (qsizetype mark = text.indexOf(QLatin1String(" *")); mark >= 0;
-         mark = text.indexOf(QLatin1String(" *"))) {
+    for (qsizetype mark = codeMarkAt(text); mark >= 0; mark = codeMarkAt(text)) {
         qsizetype end = text.indexOf(QLatin1Char(' '), mark + 2);
         if (end < 0) end = text.size();
         if (!haveCode) {

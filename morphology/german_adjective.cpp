@@ -19,11 +19,11 @@ QString AdjectiveRowName(int row) {
 namespace {
 
 // Adjectives whose comparative and superlative always take the umlaut.
-constexpr char16_t kAlwaysUmlaut[] = u"<alt><groß><klug><arg><arm><hart><kalt><krank><lang><scharf><schwach>"
-                                     u"<schwarz><stark><warm><grob><dumm><jung><kurz><hoch><nahe>";
+const TTagList kAlwaysUmlaut{u"<alt><groß><klug><arg><arm><hart><kalt><krank><lang><scharf><schwach>"
+                             u"<schwarz><stark><warm><grob><dumm><jung><kurz><hoch><nahe>"};
 // Adjectives with both forms: the umlauted one first, the plain one as the variant.
-constexpr char16_t kBothUmlautFirst[] =
-    u"<gesund><blaß><blass><glatt><karg><naß><nass><schmal><fromm><rot><bang><krumm>";
+const TTagList kBothUmlautFirst{
+    u"<gesund><blaß><blass><glatt><karg><naß><nass><schmal><fromm><rot><bang><krumm>"};
 
 // Fills a stem row and its four endings (e, en, er, es, em) from a base form.
 void fillStemRows(AdjectiveForms& f, int stemRow, const QString& stem, const QString& variantStem) {
@@ -42,8 +42,8 @@ QString degreeStem(const QString& form) {
 // The umlaut rules of the comparison: by the two word lists, or by the comparison class.
 AdjectiveForm withUmlaut(const QString& lemma, QChar comparison, const QString& form) {
     if (form.isEmpty()) return {};
-    if (inTagList(lemma, QStringView(kAlwaysUmlaut))) return {umlaut(form), {}};
-    if (inTagList(lemma, QStringView(kBothUmlautFirst))) return {umlaut(form), form};
+    if (IsWordInTagList(lemma, kAlwaysUmlaut, false, false)) return {umlaut(form), {}};
+    if (IsWordInTagList(lemma, kBothUmlautFirst, false, false)) return {umlaut(form), form};
     if (comparison == u'2') return {umlaut(form), {}};
     if (comparison == u'7') return {form, umlaut(form)};
     return {form, {}};
@@ -69,7 +69,28 @@ constexpr int kPronominalTable[4][4] = {
 
 } // namespace
 
-int ParseGermanAdjective(const QString& lemma, const QString& code, TOdmianaPrzymDeuInfo& info) {
+namespace {
+
+// What the positive rows were made from: the comparison rows are made from it too, when asked for.
+struct AdjectiveStems {
+    QString Word;   // the lemma without its leading words (code 74)
+    QString Prefix; // the leading words with their blank, put before every form
+    QChar Comparison;
+};
+
+// Puts the prefix before the forms of rows [from, to).
+void prefixRows(AdjectiveForms& f, int from, int to, const QString& prefix) {
+    if (prefix.isEmpty()) return;
+    for (int row = from; row < to; ++row) {
+        AdjectiveForm& form = f[row];
+        if (!form.Main.isEmpty()) form.Main.prepend(prefix);
+        if (!form.Variant.isEmpty()) form.Variant.prepend(prefix);
+    }
+}
+
+// ParseGermanAdjective without the comparative and superlative rows (AdjComparative to AdjSupStem + 4).
+int parsePositive(const QString& lemma, const QString& code, TOdmianaPrzymDeuInfo& info,
+                  AdjectiveStems& stems) {
     info = TOdmianaPrzymDeuInfo{};
     info.GivenLemma = lemma;
     info.Lemma = withoutHomonymNumber(lemma.trimmed());
@@ -98,7 +119,7 @@ int ParseGermanAdjective(const QString& lemma, const QString& code, TOdmianaPrzy
     AdjectiveForms& f = info.Forms;
     f[AdjBase].Main = word;
 
-    if (inTagList(word, QStringView(PronominalAdjectiveList))) {
+    if (IsWordInTagList(word, PronominalAdjectives, false, false)) {
         fillStemRows(f, AdjStem, applyOrKeep(word, u"unser=unsere,auer=aure,euer=eure,er=e,e=e,=e"_s), {});
         f[AdjNeuterPronoun].Main =
             word == u"dieser"
@@ -114,80 +135,96 @@ int ParseGermanAdjective(const QString& lemma, const QString& code, TOdmianaPrzy
                                     u"fidel=fidele,scheel=scheele,viel=viele,el=le,e=e,=e"_s);
         fillStemRows(f, AdjStem, stem, {});
     }
-
-    if (!info.NoComparison) {
-        QString comp;
-        if (lookupPair(word, u"viel=mehr"_s, comp)) {
-            // "mehr" takes no endings.
-        } else if (comparison == u'1')
-            comp = applyOrEmpty(word, u"gut=besser"_s);
-        else if (comparison == u'3')
-            comp =
-                applyOrEmpty(word, u"ß=sser,auer=aurer,euer=eurer,äuer=äurer,eier=eirer,el=ler,e=er,=er"_s);
-        else
-            comp = applyOrEmpty(word,
-                                u"hoch=hoher,auer=aurer,euer=eurer,äuer=äurer,eier=eirer,parallel=paralleler,"
-                                u"fidel=fideler,scheel=scheeler,el=ler,e=er,=er"_s);
-        f[AdjComparative] = withUmlaut(word, comparison, comp);
-        if (word == u"viel") {
-            for (int i = 0; i < 5; ++i)
-                f[AdjCompStem + i].Main = comp;
-        } else {
-            fillStemRows(f, AdjCompStem, degreeStem(f[AdjComparative].Main),
-                         degreeStem(f[AdjComparative].Variant));
-        }
-
-        // Whole words with a superlative of their own. "groß" is among them: the ending rules would give
-        // "größeste" (the -este after ß holds for süß, heiß, weiß, but not for groß).
-        QString sup;
-        if (!lookupPair(word, u"hoch=höchste,nahe=nächste,groß=größte,viel=meiste"_s, sup)) {
-            if (comparison == u'1')
-                sup = applyOrEmpty(word, u"gut=beste"_s);
-            else if (comparison == u'3')
-                sup = applyOrEmpty(word, u"ß=sseste,d=deste,t=teste,s=seste,ß=ßeste,frisch=frischeste,"
-                                         u"isch=ischste,sch=scheste,x=xeste,z=zeste,st=steste,=ste"_s);
-            else
-                sup = applyOrEmpty(word, u"hoch=hohste,d=deste,t=teste,s=seste,ß=ßeste,frisch=frischeste,"
-                                         u"isch=ischste,sch=scheste,x=xeste,z=zeste,st=steste,=ste"_s);
-        }
-        f[AdjSuperlative] = withUmlaut(word, comparison, sup);
-        fillStemRows(f, AdjSupStem, degreeStem(f[AdjSuperlative].Main),
-                     degreeStem(f[AdjSuperlative].Variant));
-    }
-
-    if (!prefix.isEmpty()) {
-        for (AdjectiveForm& form : f) {
-            if (!form.Main.isEmpty()) form.Main.prepend(prefix);
-            if (!form.Variant.isEmpty()) form.Variant.prepend(prefix);
-        }
-    }
+    prefixRows(f, AdjBase, AdjComparative, prefix);
+    prefixRows(f, AdjNeuterPronoun, AdjRowCount, prefix);
+    stems = {word, prefix, comparison};
     return 0;
+}
+
+// The comparative and superlative rows of a parsed adjective (none when it has no comparison).
+void fillComparison(TOdmianaPrzymDeuInfo& info, const AdjectiveStems& stems) {
+    if (info.NoComparison) return;
+    AdjectiveForms& f = info.Forms;
+    const QString& word = stems.Word;
+    const QChar comparison = stems.Comparison;
+    QString comp;
+    if (lookupPair(word, u"viel=mehr"_s, comp)) {
+        // "mehr" takes no endings.
+    } else if (comparison == u'1')
+        comp = applyOrEmpty(word, u"gut=besser"_s);
+    else if (comparison == u'3')
+        comp = applyOrEmpty(word, u"ß=sser,auer=aurer,euer=eurer,äuer=äurer,eier=eirer,el=ler,e=er,=er"_s);
+    else
+        comp =
+            applyOrEmpty(word, u"hoch=hoher,auer=aurer,euer=eurer,äuer=äurer,eier=eirer,parallel=paralleler,"
+                               u"fidel=fideler,scheel=scheeler,el=ler,e=er,=er"_s);
+    f[AdjComparative] = withUmlaut(word, comparison, comp);
+    if (word == u"viel") {
+        for (int i = 0; i < 5; ++i)
+            f[AdjCompStem + i].Main = comp;
+    } else {
+        fillStemRows(f, AdjCompStem, degreeStem(f[AdjComparative].Main),
+                     degreeStem(f[AdjComparative].Variant));
+    }
+
+    // Whole words with a superlative of their own. "groß" is among them: the ending rules would give
+    // "größeste" (the -este after ß holds for süß, heiß, weiß, but not for groß).
+    QString sup;
+    if (!lookupPair(word, u"hoch=höchste,nahe=nächste,groß=größte,viel=meiste"_s, sup)) {
+        if (comparison == u'1')
+            sup = applyOrEmpty(word, u"gut=beste"_s);
+        else if (comparison == u'3')
+            sup = applyOrEmpty(word, u"ß=sseste,d=deste,t=teste,s=seste,ß=ßeste,frisch=frischeste,"
+                                     u"isch=ischste,sch=scheste,x=xeste,z=zeste,st=steste,=ste"_s);
+        else
+            sup = applyOrEmpty(word, u"hoch=hohste,d=deste,t=teste,s=seste,ß=ßeste,frisch=frischeste,"
+                                     u"isch=ischste,sch=scheste,x=xeste,z=zeste,st=steste,=ste"_s);
+    }
+    f[AdjSuperlative] = withUmlaut(word, comparison, sup);
+    fillStemRows(f, AdjSupStem, degreeStem(f[AdjSuperlative].Main), degreeStem(f[AdjSuperlative].Variant));
+    prefixRows(f, AdjComparative, AdjNeuterPronoun, stems.Prefix);
+}
+
+} // namespace
+
+int ParseGermanAdjective(const QString& lemma, const QString& code, TOdmianaPrzymDeuInfo& info) {
+    AdjectiveStems stems;
+    const int result = parsePositive(lemma, code, info, stems);
+    if (result == 0) fillComparison(info, stems);
+    return result;
 }
 
 QString DeclineGermanAdjective(const QString& lemma, const QString& code, int grammaticalCase, int number,
                                int gender, int articleKind, int degree, bool predicative, bool predicative2) {
+    // The positive rows, with the comparison rows made when a form of them is first asked for (most
+    // forms asked for are positive). The thread's own parse alone is changed: it needs no lock.
     struct Parsed {
         int Result = 0;
-        TOdmianaPrzymDeuInfo Info;
+        mutable TOdmianaPrzymDeuInfo Info;
+        AdjectiveStems Stems;
+        mutable bool ComparisonFilled = false;
     };
     // The paradigms of up to 2,048 adjectives per thread, as for nouns: a word met again in a long text is
     // not parsed again.
     thread_local TRecentParses<Parsed, 2048> recent;
-    const Parsed& parsed = recent.get(lemma, code, [](const QString& l, const QString& c, Parsed& p) {
-        p.Result = ParseGermanAdjective(l, c, p.Info);
+    const Parsed& kept = recent.get(lemma, code, [](const QString& l, const QString& c, Parsed& p) {
+        p.Result = parsePositive(l, c, p.Info, p.Stems);
     });
-    const TOdmianaPrzymDeuInfo& info = parsed.Info;
-    if (parsed.Result != 0) return info.Lemma;
-    const AdjectiveForms& f = info.Forms;
+    if (kept.Result != 0) return kept.Info.Lemma;
+    if (degree < 0 || degree > 2) degree = 0;
+    if (degree != 0 && !kept.ComparisonFilled) {
+        fillComparison(kept.Info, kept.Stems);
+        kept.ComparisonFilled = true;
+    }
+    const AdjectiveForms& f = kept.Info.Forms;
 
     if (gender < 0 || gender > 4) gender = 1;
     const int k = grammaticalCase >= 1 && grammaticalCase <= 4 ? grammaticalCase : 1;
     if (articleKind < 0 || articleKind > 2) articleKind = 0;
-    if (degree < 0 || degree > 2) degree = 0;
     const int column = gender == 0 || number == 2 ? 4 : gender;
 
     // "andere" is declined as an adjective ("anderer", "der andere", "ein anderes").
-    if (inTagList(f[AdjBase].Main, QStringView(PronominalAdjectiveList)) && f[AdjBase].Main != u"andere")
+    if (IsWordInTagList(f[AdjBase].Main, PronominalAdjectives, false, false) && f[AdjBase].Main != u"andere")
         return f[kPronominalTable[k - 1][column - 1]].Main;
 
     if (predicative || predicative2) {

@@ -8,6 +8,8 @@
 // umlaut, anything else regular. Code "8" is read as "7" after the endings er, es or e are removed from
 // the lemma; code "74" marks an adjective of several words whose last word is declined.
 
+#include "foundation/text/tag_list.h"
+
 #include <QString>
 
 #include <array>
@@ -18,6 +20,8 @@ namespace wf {
 inline constexpr char16_t PronominalAdjectiveList[] =
     u"<aller><mein><dein><sein><ihr><Ihr><unser><euer><jeder><jener><dieser><solcher><welcher><kein>"
     u"<irgendein><irgendwelcher><beide><andere><einige><mehrere><viele><wenige><manche>";
+// The same list prepared for look-ups (a hash, not a scan of the text).
+inline const TTagList PronominalAdjectives{PronominalAdjectiveList};
 
 struct AdjectiveForm {
     QString Main;

@@ -289,8 +289,63 @@ QString pluralF(const QString& l, const QString& cls) {
 
 } // namespace
 
-int ParseGermanNoun(const QString& lemma, const QString& code, NounForms& forms, TOdmianaRzeczDeuInfo& info) {
+namespace {
+
+// What the plural of a regularly declined noun is made from, kept so that it can be made when first asked
+// for.
+struct NounPluralStems {
+    QString Word;   // the declined last word
+    QString Prefix; // the words before it, with their blank
+    QString Class;  // the declension class of the code
+    int Gender = 0;
+    bool Pending = false; // the plural slots are still to be made
+};
+
+// Puts the prefix before the forms of slots [from, to).
+void prefixSlots(NounForms& forms, int from, int to, const QString& prefix) {
+    if (prefix.isEmpty()) return;
+    for (int slot = from; slot < to; ++slot) {
+        NounForm& form = forms.Slots[slot];
+        if (!form.Main.isEmpty()) form.Main.prepend(prefix);
+        if (!form.Variant.isEmpty()) form.Variant.prepend(prefix);
+    }
+}
+
+// The plural slots of a regularly declined noun, with the prefix.
+void fillPlural(NounForms& forms, const NounPluralStems& stems) {
+    const QString& l = stems.Word;
+    const QString& cls = stems.Class;
+    const int gender = stems.Gender;
+    auto& s = forms.Slots;
+    QString p;
+    if (gender == 1 || gender == 3)
+        p = pluralMN(l, cls);
+    else if (gender == 2)
+        p = pluralF(l, cls);
+    else
+        p = l;
+    s[4].Main = p;
+    s[5].Main = p;
+    s[7].Main = p;
+    s[6].Main = cls == u"39" ? p : applyOrKeep(p, u"er=ern,el=eln,e=en"_s);
+
+    QString cherub;
+    if ((gender == 1 || gender == 3) && cls == u"994" && lookupPair(l, u"Cherub=Cherubim"_s, cherub)) {
+        for (int i = 4; i < 8; ++i)
+            s[i].Variant = QStringLiteral("Cherubinen");
+    }
+    if ((gender == 1 || gender == 3) && l == u"Mädel") {
+        for (int i = 4; i < 8; ++i)
+            s[i].Variant = l + u's';
+    }
+    prefixSlots(forms, 4, NounForms::Count, stems.Prefix);
+}
+
+// ParseGermanNoun, leaving the plural slots of a regularly declined noun to fillPlural (stems.Pending).
+int parseNoun(const QString& lemma, const QString& code, NounForms& forms, TOdmianaRzeczDeuInfo& info,
+              NounPluralStems& stems) {
     forms = NounForms{};
+    stems = NounPluralStems{};
     info = TOdmianaRzeczDeuInfo{};
     info.GivenLemma = lemma;
     info.Lemma = withoutHomonymNumber(lemma.trimmed());
@@ -360,39 +415,20 @@ int ParseGermanNoun(const QString& lemma, const QString& code, NounForms& forms,
             s[3].Main = gender == 3 ? l : s[2].Main;
         }
 
-        if (!info.NoPlural) {
-            QString p;
-            if (gender == 1 || gender == 3)
-                p = pluralMN(l, cls);
-            else if (gender == 2)
-                p = pluralF(l, cls);
-            else
-                p = l;
-            s[4].Main = p;
-            s[5].Main = p;
-            s[7].Main = p;
-            s[6].Main = cls == u"39" ? p : applyOrKeep(p, u"er=ern,el=eln,e=en"_s);
-
-            QString cherub;
-            if ((gender == 1 || gender == 3) && cls == u"994" &&
-                lookupPair(l, u"Cherub=Cherubim"_s, cherub)) {
-                for (int i = 4; i < 8; ++i)
-                    s[i].Variant = QStringLiteral("Cherubinen");
-            }
-            if ((gender == 1 || gender == 3) && l == u"Mädel") {
-                for (int i = 4; i < 8; ++i)
-                    s[i].Variant = l + u's';
-            }
-        }
+        if (!info.NoPlural) stems = {word, prefix, cls, gender, true};
     }
 
-    if (!prefix.isEmpty()) {
-        for (NounForm& form : s) {
-            if (!form.Main.isEmpty()) form.Main.prepend(prefix);
-            if (!form.Variant.isEmpty()) form.Variant.prepend(prefix);
-        }
-    }
+    prefixSlots(forms, 0, NounForms::Count, prefix);
     return GermanNounParsed;
+}
+
+} // namespace
+
+int ParseGermanNoun(const QString& lemma, const QString& code, NounForms& forms, TOdmianaRzeczDeuInfo& info) {
+    NounPluralStems stems;
+    const int result = parseNoun(lemma, code, forms, info, stems);
+    if (result == GermanNounParsed && stems.Pending) fillPlural(forms, stems);
+    return result;
 }
 
 QString DeclineGermanNoun(const QString& lemma, const QString& code, int grammaticalCase, int number,
@@ -407,16 +443,19 @@ QString DeclineGermanNoun(const QString& lemma, const QString& code, int grammat
                                       articleKind, 0, false, false);
     }
 
+    // The plural of a regular noun is made when a plural form is first asked for: most nouns of a text
+    // are asked for in one number. The thread's own parse alone is changed: it needs no lock.
     struct Parsed {
         int Result = 0;
-        NounForms Forms;
+        mutable NounForms Forms;
         TOdmianaRzeczDeuInfo Info;
+        mutable NounPluralStems Stems;
     };
     // The paradigms of up to 2,048 nouns per thread: a text of 20,000 words names about 2,000 nouns, and
     // a word met again is not parsed again (a megabyte or two of tables).
     thread_local TRecentParses<Parsed, 2048> recent;
     const Parsed& parsed = recent.get(lemma, c, [](const QString& l, const QString& code, Parsed& p) {
-        p.Result = ParseGermanNoun(l, code, p.Forms, p.Info);
+        p.Result = parseNoun(l, code, p.Forms, p.Info, p.Stems);
     });
     const NounForms& forms = parsed.Forms;
     const TOdmianaRzeczDeuInfo& info = parsed.Info;
@@ -434,6 +473,10 @@ QString DeclineGermanNoun(const QString& lemma, const QString& code, int grammat
     else if (info.NoPlural)
         n = 1;
     const int k = grammaticalCase >= 1 && grammaticalCase <= 4 ? grammaticalCase : 1;
+    if (n == 2 && parsed.Stems.Pending) {
+        fillPlural(parsed.Forms, parsed.Stems);
+        parsed.Stems.Pending = false;
+    }
     return forms.Slots[NounForms::slotOf(n, k)].Main;
 }
 

@@ -61,137 +61,6 @@ QString derive(const QString& form, const QString& rules) {
     return form.isEmpty() ? QString() : applyOrKeep(form, rules);
 }
 
-// Fills the first variant of every row from the verb (without its separable prefix and phrase).
-void fillRows(ConjugationTable& t, const QString& v, QChar cls, int marker, bool e, const QString& prefix,
-              const QString& phrase, const QString& code) {
-    const bool irregular = cls == u'5' || cls == u'9';
-    const bool separable = cls == u'8' || cls == u'9';
-    std::array<QString, VerbRowCount> r;
-
-    QString p2, p3, imperative, past, subjunctive2, participle;
-    if (irregular) LookUpGermanIrregularVerb(v, code, p2, p3, imperative, past, subjunctive2, participle);
-
-    r[VerbInf] = v;
-    if (!prefix.isEmpty()) r[VerbInfPor] = v + u' ' + prefix;
-    if (!phrase.isEmpty()) r[VerbInfZwrot] = v + u' ' + phrase;
-
-    // Present.
-    r[VerbPresent1] = irregular ? applyOrKeep(v, u"sein=bin,können=kann,mögen=mag,wollen=will,sollen=soll,"
-                                                 u"müssen=muss,dürfen=darf,wissen=weiß,tun=tue,en=e"_s)
-                                : applyOrKeep(v, u"en=e,eln=ele,ern=ere,erln=erle"_s);
-    if (irregular) {
-        r[VerbPresent1 + 1] = p2;
-        r[VerbPresent1 + 2] = p3;
-    } else {
-        QString second;
-        if (!apply(v, u"ssen=sst,sen=st,xen=xt,zen=zt,ßen=ßt"_s, second))
-            second = applyOrKeep(v, e ? u"en=est"_s : u"en=st,n=st"_s);
-        r[VerbPresent1 + 1] = second;
-        r[VerbPresent1 + 2] = applyOrKeep(v, e ? u"en=et"_s : u"ssen=sst,en=t,n=t"_s);
-    }
-    const QString plural = applyOrKeep(v, u"sein=sind"_s);
-    r[VerbPresent1 + 3] = plural;
-    r[VerbPresent1 + 5] = plural;
-    QString p5;
-    if (!apply(v, u"sein=seid"_s, p5)) p5 = applyOrKeep(v, e ? u"en=et"_s : u"ssen=sst,en=t,n=t"_s);
-    r[VerbPresent1 + 4] = p5;
-
-    // Past.
-    const QString i1 = irregular ? past : applyOrKeep(v, e ? u"en=ete"_s : u"ssen=sste,en=te,n=te"_s);
-    r[VerbPast1] = i1;
-    r[VerbPast1 + 2] = i1;
-    r[VerbPast1 + 1] = derive(i1, u"s=sest,iß=issest,oß=ossest,ß=ßest,=st"_s);
-    r[VerbPast1 + 3] = derive(i1, u"iß=issen,oß=ossen,ß=ßen,e=en,=en"_s);
-    r[VerbPast1 + 5] = r[VerbPast1 + 3];
-    r[VerbPast1 + 4] = derive(i1, u"d=det,t=tet,=t"_s);
-
-    // Subjunctive I and II.
-    r[VerbKp13] = applyOrKeep(v, u"sein=sei,en=e,n=e"_s);
-    r[VerbKp2] = applyOrKeep(v, u"sein=seiest,en=est,n=est"_s);
-    r[VerbKp46] = applyOrKeep(v, u"sein=seien,en=en,n=n"_s);
-    r[VerbKp5] = applyOrKeep(v, u"sein=seiet,en=et,n=et"_s);
-    const QString k = irregular ? subjunctive2 : i1;
-    if (!k.isEmpty()) {
-        r[VerbKi13] = k;
-        r[VerbKi2] = k + u"st"_s;
-        r[VerbKi46] = k + u'n';
-        r[VerbKi5] = k + u't';
-    }
-
-    // Imperative.
-    r[VerbIvSI] = irregular ? imperative : applyOrKeep(v, u"en=e,n=e"_s);
-    if (irregular) {
-        const QString shortForm = derive(r[VerbIvSI], u"sse=ss"_s);
-        r[VerbIvSII] = e ? shortForm : derive(shortForm, u"e="_s);
-    } else {
-        r[VerbIvSII] = derive(r[VerbIvSI], u"sse=ss,e="_s);
-    }
-    if (!apply(v, u"sein=seid"_s, r[VerbIvPl])) r[VerbIvPl] = p5;
-
-    // Participles.
-    r[VerbPartI] = applyOrKeep(v, u"tun=tuend,sein=seiend,n=nd"_s);
-    if (irregular) {
-        r[VerbPp] = participle;
-    } else {
-        const QString base = applyOrKeep(v, e ? u"en=et"_s : u"ssen=sst,en=t,n=t"_s);
-        if (marker == 1)
-            r[VerbPp] = base;
-        else if (marker == 2)
-            r[VerbPp] = u"ge"_s + base;
-        else if (startsWithAny(base, GermanInseparablePrefixes) || v.endsWith(u"ieren", Qt::CaseInsensitive))
-            r[VerbPp] = base;
-        else
-            r[VerbPp] = u"ge"_s + base;
-    }
-    static const char16_t* const endings[5] = {u"e", u"en", u"er", u"es", u"em"};
-    for (int i = 0; i < 5; ++i) {
-        r[VerbPartI + 1 + i] = plusEnding(r[VerbPartI], endings[i]);
-        if (!r[VerbPp].isEmpty()) r[VerbPp + 1 + i] = plusEnding(r[VerbPp], endings[i]);
-    }
-
-    // Infinitive and participle with "zu", written together after a separable prefix ("anzufangen").
-    const QString zu = separable ? u"zu"_s : u"zu "_s;
-    r[VerbInfZu] = zu + v;
-    r[VerbPartZu] = zu + r[VerbPartI];
-
-    // Conditional.
-    const QString infinitive = prefix + v;
-    r[VerbKond13] = u"würde "_s + infinitive;
-    r[VerbKond2] = u"würdest "_s + infinitive;
-    r[VerbKond46] = u"würden "_s + infinitive;
-    r[VerbKond5] = u"würdet "_s + infinitive;
-
-    // The two orders, then the words of a phrase around them.
-    for (int row = 0; row < VerbRowCount; ++row) {
-        const QString& f = r[row];
-        if (f.isEmpty()) continue;
-        TConjugationRow& out = t[row];
-        // The conditional and "infpor" rows already hold the prefix.
-        if (prefix.isEmpty() || (row >= VerbKond13 && row <= VerbInfPor))
-            out = {f, f};
-        else
-            out = {prefix + f, f + u' ' + prefix};
-        if (!phrase.isEmpty() && row != VerbInfZwrot) {
-            // The phrase stands before the non-finite forms ("Rad gefahren", "in Verlegenheit zu bringen",
-            // "würde Rad fahren") and after the finite verb, before a split-off prefix ("fährt Rad",
-            // "fängt mit der Arbeit an").
-            if (row >= VerbKond13 && row <= VerbKond5) {
-                const qsizetype blank = out.JoinedOrder.indexOf(u' ');
-                out.JoinedOrder.insert(blank + 1, phrase + u' ');
-            } else {
-                out.JoinedOrder = phrase + u' ' + out.JoinedOrder;
-            }
-            const qsizetype blank = out.SplitOrder.indexOf(u' ');
-            if (row >= VerbKond13 && row <= VerbInfPor)
-                out.SplitOrder = out.JoinedOrder;
-            else if (blank < 0)
-                out.SplitOrder += u' ' + phrase;
-            else
-                out.SplitOrder.insert(blank, u' ' + phrase);
-        }
-    }
-}
-
 // The perfect auxiliary of a parsed verb: 1 sein, 2 haben, 0 none.
 int perfectAuxiliary(const TOdmianaCzasDeuInfo& info) {
     if (info.PerfectWithSein) return 1;
@@ -220,24 +89,29 @@ const ParsedVerb& passiveAuxiliary(bool withSein) {
     return withSein ? sein : werden;
 }
 
+// A verb parsed for one thread: its rows are computed as the thread asks for them.
+struct LazilyParsedVerb {
+    int result = -1;
+    TOdmianaCzasDeuInfo info;
+    mutable TGermanVerbRows rows;
+};
+
 // The verb parsed from these arguments. A text asks for the forms of its verbs again and again, in other
 // persons and tenses than before, so each thread keeps the verbs it parsed (up to 1,024: a text of 20,000
-// words names nearly a thousand verbs) and starts afresh when that many are kept. The tables belong to the
+// words names nearly a thousand verbs) and starts afresh when that many are kept. The rows belong to the
 // calling thread alone and need no lock. The reference stays valid until this thread asks for another verb.
-const ParsedVerb& recentlyParsedVerb(const QString& lemma, const QString& code) {
-    thread_local TRecentParses<ParsedVerb, 1024> kept;
-    return kept.get(lemma, code, [](const QString& l, const QString& c, ParsedVerb& verb) {
-        verb.lemma = l;
-        verb.code = c;
-        verb.result = ParseGermanVerb(verb.lemma, verb.code, verb.table, verb.info);
+const LazilyParsedVerb& recentlyParsedVerb(const QString& lemma, const QString& code) {
+    thread_local TRecentParses<LazilyParsedVerb, 1024> kept;
+    return kept.get(lemma, code, [](const QString& l, const QString& c, LazilyParsedVerb& verb) {
+        verb.result = verb.rows.Parse(l, c, verb.info);
     });
 }
 
 } // namespace
 
-int ParseGermanVerb(const QString& lemma, const QString& code, ConjugationTable& table,
-                    TOdmianaCzasDeuInfo& info) {
-    table = ConjugationTable{};
+int TGermanVerbRows::Parse(const QString& lemma, const QString& code, TOdmianaCzasDeuInfo& info) {
+    // A fresh object (the usual case) has nothing to forget.
+    if (Parsed || IrregularLookedUp || FormDone.any() || RowDone.any()) *this = TGermanVerbRows{};
     info = TOdmianaCzasDeuInfo{};
     info.GivenLemma = lemma;
     info.Lemma = withoutHomonymNumber(lemma.trimmed());
@@ -256,27 +130,217 @@ int ParseGermanVerb(const QString& lemma, const QString& code, ConjugationTable&
     if (info.Lemma.isEmpty()) return 1;
     if (c.isEmpty() || !QStringView(u"4589").contains(c.at(0))) return 3;
     const QChar cls = c.at(0);
-    const int marker = c.size() > 1 && c.at(1).isDigit() ? c.at(1).digitValue() : 1;
+    Marker = c.size() > 1 && c.at(1).isDigit() ? c.at(1).digitValue() : 1;
     const QString rest = c.mid(1);
     info.PerfectWithSein = rest.contains(u's');
     info.PerfectWithHaben = !info.PerfectWithSein && !rest.contains(u'n');
 
-    const bool e = EInsertion(verb);
+    E = EInsertion(verb);
     QString prefix;
     if (cls == u'8' || cls == u'9') {
         QString split;
         if (SplitGermanSeparablePrefix(verb, prefix, split)) verb = split;
     }
-    fillRows(table, verb, cls, marker, e, prefix, phrase, c);
+    Verb = verb;
+    Prefix = prefix;
+    Phrase = phrase;
+    Code = c;
+    Class = cls;
+    Parsed = true;
     return 0;
 }
 
-TDeuCzasRozbior SelectGermanVerbForm(const QString& lemma, const QString& code, const ConjugationTable& table,
-                                     const TOdmianaCzasDeuInfo& info, int formKind, int voice, int person,
-                                     int grammaticalCase, int number, int gender, int articleKind, int degree,
-                                     int negation, bool predicative) {
-    Q_UNUSED(lemma);
-    Q_UNUSED(code);
+void TGermanVerbRows::lookUpIrregular() {
+    if (IrregularLookedUp) return;
+    IrregularLookedUp = true;
+    LookUpGermanIrregularVerb(Verb, Code, P2, P3, Imperative, Past, Subjunctive2, Participle);
+}
+
+// The form of one row from the verb alone; the rows a form is derived from are computed first.
+const QString& TGermanVerbRows::form(int row) {
+    if (FormDone[row]) return Forms[row];
+    const QString& v = Verb;
+    const bool irregular = Class == u'5' || Class == u'9';
+    const bool separable = Class == u'8' || Class == u'9';
+    const bool e = E;
+    if (irregular) lookUpIrregular();
+    static const char16_t* const endings[5] = {u"e", u"en", u"er", u"es", u"em"};
+
+    QString f;
+    switch (row) {
+    case VerbInf: f = v; break;
+    case VerbInfPor:
+        if (!Prefix.isEmpty()) f = v + u' ' + Prefix;
+        break;
+    case VerbInfZwrot:
+        if (!Phrase.isEmpty()) f = v + u' ' + Phrase;
+        break;
+
+    // Present.
+    case VerbPresent1:
+        f = irregular ? applyOrKeep(v, u"sein=bin,können=kann,mögen=mag,wollen=will,sollen=soll,"
+                                       u"müssen=muss,dürfen=darf,wissen=weiß,tun=tue,en=e"_s)
+                      : applyOrKeep(v, u"en=e,eln=ele,ern=ere,erln=erle"_s);
+        break;
+    case VerbPresent1 + 1:
+        if (irregular)
+            f = P2;
+        else if (!apply(v, u"ssen=sst,sen=st,xen=xt,zen=zt,ßen=ßt"_s, f))
+            f = applyOrKeep(v, e ? u"en=est"_s : u"en=st,n=st"_s);
+        break;
+    case VerbPresent1 + 2:
+        f = irregular ? P3 : applyOrKeep(v, e ? u"en=et"_s : u"ssen=sst,en=t,n=t"_s);
+        break;
+    case VerbPresent1 + 3: f = applyOrKeep(v, u"sein=sind"_s); break;
+    case VerbPresent1 + 5: f = form(VerbPresent1 + 3); break;
+    case VerbPresent1 + 4:
+        if (!apply(v, u"sein=seid"_s, f)) f = applyOrKeep(v, e ? u"en=et"_s : u"ssen=sst,en=t,n=t"_s);
+        break;
+
+    // Past.
+    case VerbPast1: f = irregular ? Past : applyOrKeep(v, e ? u"en=ete"_s : u"ssen=sste,en=te,n=te"_s); break;
+    case VerbPast1 + 2: f = form(VerbPast1); break;
+    case VerbPast1 + 1: f = derive(form(VerbPast1), u"s=sest,iß=issest,oß=ossest,ß=ßest,=st"_s); break;
+    case VerbPast1 + 3: f = derive(form(VerbPast1), u"iß=issen,oß=ossen,ß=ßen,e=en,=en"_s); break;
+    case VerbPast1 + 5: f = form(VerbPast1 + 3); break;
+    case VerbPast1 + 4: f = derive(form(VerbPast1), u"d=det,t=tet,=t"_s); break;
+
+    // Subjunctive I and II.
+    case VerbKp13: f = applyOrKeep(v, u"sein=sei,en=e,n=e"_s); break;
+    case VerbKp2: f = applyOrKeep(v, u"sein=seiest,en=est,n=est"_s); break;
+    case VerbKp46: f = applyOrKeep(v, u"sein=seien,en=en,n=n"_s); break;
+    case VerbKp5: f = applyOrKeep(v, u"sein=seiet,en=et,n=et"_s); break;
+    case VerbKi13:
+    case VerbKi2:
+    case VerbKi46:
+    case VerbKi5: {
+        const QString& k = irregular ? Subjunctive2 : form(VerbPast1);
+        if (k.isEmpty()) break;
+        if (row == VerbKi13)
+            f = k;
+        else if (row == VerbKi2)
+            f = k + u"st"_s;
+        else
+            f = k + (row == VerbKi46 ? u'n' : u't');
+        break;
+    }
+
+    // Imperative.
+    case VerbIvSI: f = irregular ? Imperative : applyOrKeep(v, u"en=e,n=e"_s); break;
+    case VerbIvSII:
+        if (irregular) {
+            const QString shortForm = derive(form(VerbIvSI), u"sse=ss"_s);
+            f = e ? shortForm : derive(shortForm, u"e="_s);
+        } else {
+            f = derive(form(VerbIvSI), u"sse=ss,e="_s);
+        }
+        break;
+    case VerbIvPl:
+        if (!apply(v, u"sein=seid"_s, f)) f = form(VerbPresent1 + 4);
+        break;
+
+    // Participles.
+    case VerbPartI: f = applyOrKeep(v, u"tun=tuend,sein=seiend,n=nd"_s); break;
+    case VerbPp:
+        if (irregular) {
+            f = Participle;
+        } else {
+            const QString base = applyOrKeep(v, e ? u"en=et"_s : u"ssen=sst,en=t,n=t"_s);
+            if (Marker == 1)
+                f = base;
+            else if (Marker == 2)
+                f = u"ge"_s + base;
+            else if (startsWithAny(base, GermanInseparablePrefixes) || v.endsWith(u"ieren", Qt::CaseInsensitive))
+                f = base;
+            else
+                f = u"ge"_s + base;
+        }
+        break;
+    case VerbPartI + 1:
+    case VerbPartI + 2:
+    case VerbPartI + 3:
+    case VerbPartI + 4:
+    case VerbPartI + 5: f = plusEnding(form(VerbPartI), endings[row - VerbPartI - 1]); break;
+    case VerbPp + 1:
+    case VerbPp + 2:
+    case VerbPp + 3:
+    case VerbPp + 4:
+    case VerbPp + 5: {
+        const QString& participle = form(VerbPp);
+        if (!participle.isEmpty()) f = plusEnding(participle, endings[row - VerbPp - 1]);
+        break;
+    }
+
+    // Infinitive and participle with "zu", written together after a separable prefix ("anzufangen").
+    case VerbInfZu: f = (separable ? u"zu"_s : u"zu "_s) + v; break;
+    case VerbPartZu: f = (separable ? u"zu"_s : u"zu "_s) + form(VerbPartI); break;
+
+    // Conditional.
+    case VerbKond13: f = u"würde "_s + Prefix + v; break;
+    case VerbKond2: f = u"würdest "_s + Prefix + v; break;
+    case VerbKond46: f = u"würden "_s + Prefix + v; break;
+    case VerbKond5: f = u"würdet "_s + Prefix + v; break;
+    default: break;
+    }
+    Forms[row] = std::move(f);
+    FormDone.set(row);
+    return Forms[row];
+}
+
+const TConjugationRow& TGermanVerbRows::Row(int row) {
+    TConjugationRow& out = Rows[row];
+    if (RowDone[row]) return out;
+    RowDone.set(row);
+    if (!Parsed) return out;
+    const QString& f = form(row);
+    if (f.isEmpty()) return out;
+    const QString& prefix = Prefix;
+    const QString& phrase = Phrase;
+    // The two orders, then the words of a phrase around them. The conditional and "infpor" rows already
+    // hold the prefix.
+    if (prefix.isEmpty() || (row >= VerbKond13 && row <= VerbInfPor))
+        out = {f, f};
+    else
+        out = {prefix + f, f + u' ' + prefix};
+    if (!phrase.isEmpty() && row != VerbInfZwrot) {
+        // The phrase stands before the non-finite forms ("Rad gefahren", "in Verlegenheit zu bringen",
+        // "würde Rad fahren") and after the finite verb, before a split-off prefix ("fährt Rad",
+        // "fängt mit der Arbeit an").
+        if (row >= VerbKond13 && row <= VerbKond5) {
+            const qsizetype blank = out.JoinedOrder.indexOf(u' ');
+            out.JoinedOrder.insert(blank + 1, phrase + u' ');
+        } else {
+            out.JoinedOrder = phrase + u' ' + out.JoinedOrder;
+        }
+        const qsizetype blank = out.SplitOrder.indexOf(u' ');
+        if (row >= VerbKond13 && row <= VerbInfPor)
+            out.SplitOrder = out.JoinedOrder;
+        else if (blank < 0)
+            out.SplitOrder += u' ' + phrase;
+        else
+            out.SplitOrder.insert(blank, u' ' + phrase);
+    }
+    return out;
+}
+
+int ParseGermanVerb(const QString& lemma, const QString& code, ConjugationTable& table,
+                    TOdmianaCzasDeuInfo& info) {
+    TGermanVerbRows rows;
+    const int result = rows.Parse(lemma, code, info);
+    table = ConjugationTable{};
+    if (result != 0) return result;
+    for (int row = 0; row < VerbRowCount; ++row)
+        table[row] = rows.Row(row);
+    return 0;
+}
+
+namespace {
+
+// SelectGermanVerbForm over any source of rows: rowOf(r) gives row r of the verb's table.
+template <typename RowOf>
+TDeuCzasRozbior selectVerbForm(RowOf&& rowOf, const TOdmianaCzasDeuInfo& info, int formKind, int voice,
+                               int person, int grammaticalCase, int number, int gender, int articleKind,
+                               int degree, int negation, bool predicative) {
     const int k = grammaticalCase >= 1 && grammaticalCase <= 4 ? grammaticalCase : 1;
     const int n = number == 2 ? 2 : 1;
     const int column = gender == 0 || n == 2 ? 4 : (gender >= 1 && gender <= 4 ? gender : 1);
@@ -285,7 +349,10 @@ TDeuCzasRozbior SelectGermanVerbForm(const QString& lemma, const QString& code, 
     if (degree < 0 || degree > 2) degree = 0;
 
     const bool split = formKind >= 1 && formKind <= 5;
-    auto row = [&](int index) { return split ? table[index].SplitOrder : table[index].JoinedOrder; };
+    auto row = [&](int index) -> const QString& {
+        const TConjugationRow& r = rowOf(index);
+        return split ? r.SplitOrder : r.JoinedOrder;
+    };
     const int aux = perfectAuxiliary(info);
 
     TDeuCzasRozbior f;
@@ -406,6 +473,19 @@ TDeuCzasRozbior SelectGermanVerbForm(const QString& lemma, const QString& code, 
     return f;
 }
 
+} // namespace
+
+TDeuCzasRozbior SelectGermanVerbForm(const QString& lemma, const QString& code, const ConjugationTable& table,
+                                     const TOdmianaCzasDeuInfo& info, int formKind, int voice, int person,
+                                     int grammaticalCase, int number, int gender, int articleKind, int degree,
+                                     int negation, bool predicative) {
+    Q_UNUSED(lemma);
+    Q_UNUSED(code);
+    return selectVerbForm([&table](int index) -> const TConjugationRow& { return table[index]; }, info,
+                          formKind, voice, person, grammaticalCase, number, gender, articleKind, degree,
+                          negation, predicative);
+}
+
 namespace {
 
 TDeuCzasRozbior buildVerbForm(const QString& lemma, const QString& code, int formKind, int voice, int person,
@@ -418,15 +498,15 @@ TDeuCzasRozbior buildVerbForm(const QString& lemma, const QString& code, int for
         participle = lemma.trimmed();
         if (participle == u"besorgt" || participle == u"überzeugt") voice = 3;
     } else {
-        const ParsedVerb& verb = recentlyParsedVerb(lemma, code);
+        const LazilyParsedVerb& verb = recentlyParsedVerb(lemma, code);
         if (verb.result != 0) return {{}, lemma, {}, {}};
+        auto rowOf = [&verb](int index) -> const TConjugationRow& { return verb.rows.Row(index); };
         if (!passive)
-            return SelectGermanVerbForm(lemma, code, verb.table, verb.info, formKind, voice, person,
-                                        grammaticalCase, number, gender, articleKind, degree, negation,
-                                        predicative);
+            return selectVerbForm(rowOf, verb.info, formKind, voice, person, grammaticalCase, number, gender,
+                                  articleKind, degree, negation, predicative);
         // The negation goes with the auxiliary, not with the participle.
-        participle = SelectGermanVerbForm(lemma, code, verb.table, verb.info, 25, voice, person,
-                                          grammaticalCase, number, gender, articleKind, 0, 0, true)
+        participle = selectVerbForm(rowOf, verb.info, 25, voice, person, grammaticalCase, number, gender,
+                                    articleKind, 0, 0, true)
                          .MainForm;
     }
 

@@ -82,6 +82,38 @@ struct TDeuCzasRozbior {
 int ParseGermanVerb(const QString& lemma, const QString& code, ConjugationTable& table,
                     TOdmianaCzasDeuInfo& info);
 
+// A verb's conjugation rows, each computed when it is first asked for: a sentence needs one or two forms
+// of a verb, not all 44 rows. Row(r) equals row r of the table ParseGermanVerb fills, whatever rows were
+// asked for before. An object belongs to one thread at a time (Row writes the rows it computes).
+class TGermanVerbRows {
+public:
+    // Reads the lemma and code as ParseGermanVerb does (same result and info) without computing a row.
+    int Parse(const QString& lemma, const QString& code, TOdmianaCzasDeuInfo& info);
+
+    // Row r (0 to VerbRowCount - 1) of the parsed verb; an empty row before a successful Parse.
+    const TConjugationRow& Row(int row);
+
+private:
+    const QString& form(int row);
+    void lookUpIrregular();
+
+    QString Verb;   // without its separable prefix and the words of a phrase
+    QString Prefix; // the separable prefix split off
+    QString Phrase; // the words before the verb in the lemma
+    QString Code;
+    QChar Class;
+    int Marker = 1;
+    bool E = false;
+    bool Parsed = false;
+    bool IrregularLookedUp = false;
+    // The principal parts of an irregular verb (see LookUpGermanIrregularVerb).
+    QString P2, P3, Imperative, Past, Subjunctive2, Participle;
+    std::bitset<VerbRowCount> FormDone;
+    std::bitset<VerbRowCount> RowDone;
+    std::array<QString, VerbRowCount> Forms; // each row's form before the prefix and phrase are placed
+    ConjugationTable Rows;
+};
+
 // Whether the verb needs an "e" before the endings -st and -t ("redest", "rechnet", "atmet").
 bool EInsertion(const QString& verb);
 

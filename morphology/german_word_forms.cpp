@@ -169,7 +169,7 @@ QString DeclineGermanPronoun(const QString& lemma, const QString& code, int gend
         return QString::fromUtf16(k == 3 ? kReflexiveDative[p - 1] : kReflexiveAccusative[p - 1]);
     if (l == u"sichD") return QString::fromUtf16(kReflexiveDative[p - 1]);
     if (l == u"sein" && c == u"60b") return possessive(l);
-    if (inTagList(l, QStringView(PronominalAdjectiveList)))
+    if (IsWordInTagList(l, PronominalAdjectives, false, false))
         return possessive(l == u"sein" ? GetGermanPossessiveStem(person, possessorGender) : l);
     return l;
 }

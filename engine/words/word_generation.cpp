@@ -213,8 +213,9 @@ public:
         const bool lastOfGroup = inGroup && group->Last == i;
         bool nameFlag = lastOfGroup && w->HasFeature(FeatGermanNameFlag) &&
                         (w->HasFeature(FeatFirstName) || w->HasFeature(FeatLastName) || w->HasFeature(FeatNameRelated));
-        for (const QString& line : std::as_const(lines))
-            if (line.contains(u"*@"_s)) nameFlag = false;
+        // A line marked "*@" turns the name flag off (looked for only when it is on).
+        for (qsizetype k = 0; nameFlag && k < lines.size(); ++k)
+            if (lines.at(k).contains(u"*@")) nameFlag = false;
         const bool compound = compoundJoin(list, i, lines, lastWord, lastCode, info);
         // Verb readings never give the article.
         const bool articleLines =
@@ -334,6 +335,14 @@ bool followsModal(TBaseExprWords& list, int i) {
     return false;
 }
 
+// Where the first " *" (the mark before a line's code) stands; -1 when there is none. Found by its star,
+// as SplitRenderingLine finds it: the rest of a line is seldom read.
+qsizetype codeMarkAt(QStringView text) {
+    for (qsizetype k = 1; k < text.size(); ++k)
+        if (text[k] == u'*' && text[k - 1] == u' ') return k - 1;
+    return -1;
+}
+
 // The lines in the English spelling the setting chooses (British or American); codes stay. A line none of
 // whose words changes spelling (nearly every line) is kept as it is.
 QStringList spelledForSetting(const QStringList& lines, int variant) {
@@ -341,7 +350,7 @@ QStringList spelledForSetting(const QStringList& lines, int variant) {
     QStringList out = lines;
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const QString& line = lines.at(n);
-        const qsizetype star = line.indexOf(u" *"_s);
+        const qsizetype star = codeMarkAt(line);
         const QStringView words = QStringView(line).first(star < 0 ? line.size() : star);
         bool changes = false;
         for (const QStringView t : words.tokenize(u' ')) {
@@ -386,7 +395,7 @@ public:
         // A German noun whose rendering the dictionary gives in the plural ("Strass": "rhinestones") keeps
         // that form in the plural instead of a second ending ("rhinestoneses").
         if (list.SourceLanguage == LanguageGerman && g.Category == CatNoun && g.Number == 2) {
-            const qsizetype star = text.indexOf(u" *"_s);
+            const qsizetype star = codeMarkAt(text);
             const QStringView bare = QStringView(text).first(star < 0 ? text.size() : star).trimmed();
             if (bare.size() > 3 && !bare.contains(u' ') && bare.endsWith(u"es"_s) && !bare.front().isUpper() &&
                 !QStringView(u"sxzi").contains(bare.at(bare.size() - 3)))

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using namespace wf;
 
 namespace {
@@ -244,4 +246,58 @@ TEST(GermanAdjective, AbstractNoun) {
     };
     for (const auto& [adjective, noun] : cases)
         EXPECT_EQ(DeriveGermanAbstractNoun(adjective), noun);
+}
+
+// The declension makes the comparison rows only when a comparative or superlative is first asked for; its
+// forms, asked for in the positive first and then in the other degrees, equal those of the full paradigm.
+TEST(GermanAdjectiveDecline, ComparisonRowsMadeOnDemandEqualTheFullParadigm) {
+    const QString adjectives[][2] = {{"alt", "70"},    {"gut", "71"},    {"nass", "72"},       {"groß", "70"},
+                                     {"dunkel", "70"}, {"süß", "73"},    {"viel", "70"},       {"hoch", "70"},
+                                     {"tot", "75"},    {"rot", "77"},    {"sehr schön", "74"}, {"lila", "8"},
+                                     {"dieser", "70"}, {"andere", "70"}, {"fidel", "70"}};
+    // A thread of its own starts with no paradigm kept, so each adjective is first asked for in the positive.
+    std::thread([&] {
+        for (const auto& adjective : adjectives) {
+            TOdmianaPrzymDeuInfo full;
+            ASSERT_EQ(ParseGermanAdjective(adjective[0], adjective[1], full), 0)
+                << adjective[0].toStdString();
+            const AdjectiveForms& f = full.Forms;
+            const bool pronominal =
+                QStringView(PronominalAdjectiveList).contains(u'<' + f[AdjBase].Main + u'>') &&
+                f[AdjBase].Main != u"andere";
+            for (int degree = 0; degree <= 2; ++degree) {
+                for (int article = 0; article <= 2; ++article) {
+                    for (int grammaticalCase = 1; grammaticalCase <= 4; ++grammaticalCase) {
+                        for (int column = 1; column <= 4; ++column) {
+                            const int number = column == 4 ? 2 : 1;
+                            const int stemRow = degree == 1   ? AdjCompStem
+                                                : degree == 2 ? AdjSupStem
+                                                              : AdjStem;
+                            const QString expected =
+                                pronominal
+                                    ? DeclineGermanAdjective(adjective[0], adjective[1], grammaticalCase,
+                                                             number, column, article, 0, false, false)
+                                    : f[stemRow + GermanAdjectiveEnding(article, grammaticalCase, column)]
+                                          .Main;
+                            EXPECT_EQ(DeclineGermanAdjective(adjective[0], adjective[1], grammaticalCase,
+                                                             number, column, article, degree, false, false),
+                                      expected)
+                                << adjective[0].toStdString() << " degree " << degree;
+                        }
+                    }
+                }
+                const QString predicative =
+                    degree == 1   ? f[AdjComparative].Main
+                    : degree == 2 ? (f[AdjSuperlative].Main.isEmpty()
+                                         ? QString()
+                                         : QStringLiteral("am ") + f[AdjSuperlative].Main + u'n')
+                                  : f[AdjBase].Main;
+                if (!pronominal)
+                    EXPECT_EQ(
+                        DeclineGermanAdjective(adjective[0], adjective[1], 1, 1, 1, 0, degree, true, false),
+                        predicative)
+                        << adjective[0].toStdString() << " degree " << degree;
+            }
+        }
+    }).join();
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using namespace wf;
 
 namespace {
@@ -220,4 +222,30 @@ TEST(GermanWordForm, EntriesWithoutCodeOrInflection) {
     EXPECT_EQ(nounForm("rund *78", 2, 1), "rund");
     EXPECT_EQ(nounForm("", 2, 1), "");
     EXPECT_EQ(nounForm("  ", 2, 1), "");
+}
+
+// The declension makes the plural of a regular noun when a plural form is first asked for; its forms, asked
+// for in the singular first and then in the plural, equal the slots of the full paradigm.
+TEST(GermanNounForm, PluralMadeOnDemandEqualsTheFullParadigm) {
+    const QString nouns[][2] = {
+        {"Tisch", "112"},   {"Mann", "121"},        {"Frau", "22"},     {"Kind", "32"},
+        {"Cherub", "1994"}, {"Mädel", "33"},        {"Rat", "1991"},    {"Kiefer", "139"},
+        {"Junge", "15"},    {"Erste Hilfe", "962"}, {"Leute", "0"},     {"Obst", "320"},
+        {"Menü", "39"},     {"Zebra", "3n"},        {"Schloss", "327"}, {"Bank2", "22"}};
+    // A thread of its own starts with no paradigm kept, so each noun is first asked for in the singular.
+    std::thread([&] {
+        for (const auto& noun : nouns) {
+            NounForms full;
+            TOdmianaRzeczDeuInfo info;
+            ASSERT_EQ(ParseGermanNoun(noun[0], noun[1], full, info), 0) << noun[0].toStdString();
+            for (int number = 1; number <= 2; ++number) {
+                for (int grammaticalCase = 1; grammaticalCase <= 4; ++grammaticalCase) {
+                    const int n = info.PluralOnly ? 2 : info.NoPlural ? 1 : number;
+                    EXPECT_EQ(DeclineGermanNoun(noun[0], noun[1], grammaticalCase, number, 1, 0, false),
+                              full.Slots[NounForms::slotOf(n, grammaticalCase)].Main)
+                        << noun[0].toStdString() << " number " << number << " case " << grammaticalCase;
+                }
+            }
+        }
+    }).join();
 }

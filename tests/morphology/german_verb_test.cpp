@@ -365,3 +365,40 @@ TEST(GermanVerbConjugation, RepeatedRequestsGiveTheFormsOfAFreshTable) {
         thread.join();
     EXPECT_EQ(mismatches, std::vector<int>(4, 0));
 }
+
+// Rows computed on demand, one at a time or in any order, equal the rows of the full table, for regular,
+// irregular, separable, phrase and reflexive verbs and for codes that fail to parse.
+TEST(GermanVerbConjugation, RowsOnDemandEqualTheFullTable) {
+    const QString verbs[][2] = {
+        {"machen", "40"},       {"reden", "40"},       {"lächeln", "40"},       {"reisen", "40s"},
+        {"studieren", "43"},    {"arbeiten", "42"},    {"atmen", "40"},         {"sein", "52s"},
+        {"werden", "52s"},      {"haben", "50"},       {"gehen", "5s"},         {"lesen", "5"},
+        {"wissen", "5"},        {"tun", "5"},          {"verstehen", "5"},      {"anfangen", "9"},
+        {"aufhören", "8"},      {"ankommen", "9s"},    {"abschließen", "9"},    {"sich freuen", "40"},
+        {"sich anziehen", "9"}, {"Rad fahren", "5s"},  {"in Verlegenheit bringen", "5"},
+        {"mit der Arbeit anfangen", "9"},              {"machen2", "40"},       {"", "40"},
+        {"machen", "70"},       {"machen", ""}};
+    for (const auto& verb : verbs) {
+        ConjugationTable full;
+        TOdmianaCzasDeuInfo fullInfo;
+        const int result = ParseGermanVerb(verb[0], verb[1], full, fullInfo);
+        const std::string name = verb[0].toStdString() + " " + verb[1].toStdString();
+
+        TGermanVerbRows reversed;
+        TOdmianaCzasDeuInfo info;
+        ASSERT_EQ(reversed.Parse(verb[0], verb[1], info), result) << name;
+        EXPECT_EQ(info.Lemma, fullInfo.Lemma) << name;
+        EXPECT_EQ(info.PerfectWithSein, fullInfo.PerfectWithSein) << name;
+        EXPECT_EQ(info.PerfectWithHaben, fullInfo.PerfectWithHaben) << name;
+        EXPECT_EQ(info.Available, fullInfo.Available) << name;
+        for (int row = VerbRowCount - 1; row >= 0; --row) {
+            EXPECT_EQ(reversed.Row(row).JoinedOrder, full[row].JoinedOrder) << name << " row " << row;
+            EXPECT_EQ(reversed.Row(row).SplitOrder, full[row].SplitOrder) << name << " row " << row;
+            // Each row alone, with nothing computed before it.
+            TGermanVerbRows single;
+            single.Parse(verb[0], verb[1], info);
+            EXPECT_EQ(single.Row(row).JoinedOrder, full[row].JoinedOrder) << name << " row " << row;
+            EXPECT_EQ(single.Row(row).SplitOrder, full[row].SplitOrder) << name << " row " << row;
+        }
+    }
+}
