@@ -9,6 +9,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -260,6 +261,18 @@ struct TTransCategoriesDictionary::TLookupCache {
     };
     static constexpr std::size_t RecentNameSlots = 256;
     std::array<TRecentName, RecentNameSlots> RecentNames;
+    // The category numbers of the lists asked last by HasCategories, by the address of the list (the
+    // passes ask fixed lists); each slot holds copies of the names, which keep their texts alive and
+    // unchanged, so the same addresses and lengths mean the same list. A name not asked yet has -1.
+    struct TRecentList {
+        const QString* List = nullptr;
+        std::vector<QString> Names;
+        std::vector<int> Numbers;
+    };
+    static constexpr std::size_t RecentListSlots = 16;
+    std::array<TRecentList, RecentListSlots> RecentLists;
+    // The numbers of the list's categories (-1: not asked yet).
+    const std::vector<int>& ListNumbers(std::span<const QString> categories);
     // Member (a view into a category's member line) to the numbers of the categories listing it.
     std::unordered_map<QStringView, std::vector<int>, TQStringHash> Listings;
 
@@ -350,6 +363,25 @@ void TTransCategoriesDictionary::TLookupCache::Clear() {
     Categories.clear();
     CategoryNumbers.clear();
     RecentNames.fill(TRecentName());
+    RecentLists.fill(TRecentList());
+}
+
+const std::vector<int>&
+TTransCategoriesDictionary::TLookupCache::ListNumbers(std::span<const QString> categories) {
+    const auto address = reinterpret_cast<std::uintptr_t>(categories.data());
+    TRecentList& recent = RecentLists[std::size_t((address * 0x9e3779b97f4a7c15ULL) >> 56) % RecentListSlots];
+    bool same = recent.List == categories.data() && recent.Names.size() == categories.size();
+    for (std::size_t k = 0; same && k < categories.size(); ++k)
+        same = recent.Names[k].constData() == categories[k].constData() &&
+               recent.Names[k].size() == categories[k].size();
+    if (!same) {
+        recent.List = categories.data();
+        recent.Names.assign(categories.begin(), categories.end());
+        recent.Numbers.assign(categories.size(), -1);
+    }
+    for (std::size_t k = 0; k < categories.size(); ++k)
+        if (recent.Numbers[k] < 0) recent.Numbers[k] = CategoryNumber(categories[k]);
+    return recent.Numbers;
 }
 
 void TTransCategoriesDictionary::TLookupCache::forgetWords() {
@@ -570,6 +602,49 @@ bool TTransCategoriesDictionary::HasCategory(const QString& category, const QStr
         }
     }
     return categoryAnswer(category, word, GetCategories(word), listing ? GetCategories(category) : QString());
+}
+
+quint64 TTransCategoriesDictionary::HasCategories(std::span<const QString> categories, const QString& word) {
+    const std::size_t count = std::min<std::size_t>(categories.size(), 64);
+    categories = categories.first(count);
+    const quint64 all = count == 64 ? ~quint64(0) : (quint64(1) << count) - 1;
+    // The answers the cache holds, under its lock; unknown: the categories it cannot answer yet.
+    const auto cachedAnswers = [&](quint64& unknown) -> quint64 {
+        std::lock_guard guard(m_cacheLock);
+        TLookupCache* cache = currentCache();
+        TLookupCache::TWordRecord* record = cache ? cache->Word(word) : nullptr;
+        if (!record) {
+            unknown = all;
+            return 0;
+        }
+        const std::vector<int>& numbers = cache->ListNumbers(categories);
+        quint64 answers = 0;
+        unknown = 0;
+        for (std::size_t k = 0; k < count; ++k) {
+            const int number = numbers[k];
+            const quint64 bit = quint64(1) << k;
+            if (number < 0) {
+                unknown |= bit;
+            } else if (number < TLookupCache::TWordRecord::AnsweredCategories &&
+                       (record->Answered[std::size_t(number) / 64] & (quint64(1) << (number % 64)))) {
+                if (record->Answers[std::size_t(number) / 64] & (quint64(1) << (number % 64))) answers |= bit;
+            } else if (cache->Answer(number, word, *record)) {
+                answers |= bit;
+            }
+        }
+        return answers;
+    };
+    quint64 unknown = 0;
+    quint64 answers = count > 0 ? cachedAnswers(unknown) : 0;
+    if (unknown == all && count > 0) {
+        // A word not asked before: the first question keeps its line, the cache answers the rest.
+        HasCategory(categories[0], word);
+        answers = cachedAnswers(unknown);
+    }
+    for (std::size_t k = 0; k < count; ++k)
+        if ((unknown >> k) & 1)
+            if (HasCategory(categories[k], word)) answers |= quint64(1) << k;
+    return answers;
 }
 
 void TTransCategoriesDictionary::BuildIndex() {
