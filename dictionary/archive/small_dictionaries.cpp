@@ -268,20 +268,44 @@ struct TTransCategoriesDictionary::TLookupCache {
         const QString* List = nullptr;
         std::vector<QString> Names;
         std::vector<int> Numbers;
+        // Every name has its number.
+        bool Complete = false;
     };
     static constexpr std::size_t RecentListSlots = 16;
     std::array<TRecentList, RecentListSlots> RecentLists;
     // The numbers of the list's categories (-1: not asked yet).
     const std::vector<int>& ListNumbers(std::span<const QString> categories);
-    // Member (a view into a category's member line) to the numbers of the categories listing it.
-    std::unordered_map<QStringView, std::vector<int>, TQStringHash> Listings;
+    // The numbers of the categories listing a member, in the order they were first asked: most members
+    // are listed in one or two, kept in place.
+    struct TListing {
+        static constexpr std::size_t InPlace = 2;
+        std::size_t Count = 0;
+        std::array<int, InPlace> First{};
+        std::vector<int> More;
+        int Last() const { return Count <= InPlace ? First[Count - 1] : More.back(); }
+        void Add(int number) {
+            if (Count > 0 && Last() == number) return;
+            if (Count < InPlace) First[Count] = number;
+            else More.push_back(number);
+            ++Count;
+        }
+        bool Has(int number) const {
+            for (std::size_t i = 0; i < std::min(Count, InPlace); ++i)
+                if (First[i] == number) return true;
+            for (const int more : More)
+                if (more == number) return true;
+            return false;
+        }
+    };
+    // Member (a view into a category's member line) to the categories listing it.
+    std::unordered_map<QStringView, TListing, TQStringHash> Listings;
 
     struct TWordRecord {
         // The word's own line (GetCategories).
         QString Line;
         // The numbers of the categories listing the word, as far as the first KnownCategories
         // categories go (null: none of them); looked up again once more categories have been asked.
-        const std::vector<int>* ListedIn = nullptr;
+        const TListing* ListedIn = nullptr;
         std::size_t KnownCategories = 0;
         // A word with a comma may span items of a member list: the list itself answers for it.
         bool HasComma = false;
@@ -326,6 +350,8 @@ struct TTransCategoriesDictionary::TLookupCache {
     bool WorkOut(int category, const QString& word, TWordRecord& record);
     // Whether the category's member list holds the word as an item (a word without a comma).
     bool Listed(int category, const QString& word, TWordRecord& record);
+    // Brings the record's ListedIn up to the categories asked so far.
+    void FindListings(const QString& word, TWordRecord& record);
 };
 
 TTransCategoriesDictionary::~TTransCategoriesDictionary() = default;
@@ -378,9 +404,15 @@ TTransCategoriesDictionary::TLookupCache::ListNumbers(std::span<const QString> c
         recent.List = categories.data();
         recent.Names.assign(categories.begin(), categories.end());
         recent.Numbers.assign(categories.size(), -1);
+        recent.Complete = false;
     }
-    for (std::size_t k = 0; k < categories.size(); ++k)
-        if (recent.Numbers[k] < 0) recent.Numbers[k] = CategoryNumber(categories[k]);
+    if (!recent.Complete) {
+        recent.Complete = true;
+        for (std::size_t k = 0; k < categories.size(); ++k) {
+            if (recent.Numbers[k] < 0) recent.Numbers[k] = CategoryNumber(categories[k]);
+            if (recent.Numbers[k] < 0) recent.Complete = false;
+        }
+    }
     return recent.Numbers;
 }
 
@@ -425,10 +457,7 @@ int TTransCategoriesDictionary::TLookupCache::AddCategory(const QString& categor
     while (start <= members.size()) {
         qsizetype end = members.indexOf(u',', start);
         if (end < 0) end = members.size();
-        if (end > start) {
-            std::vector<int>& numbers = Listings[members.sliced(start, end - start)];
-            if (numbers.empty() || numbers.back() != number) numbers.push_back(number);
-        }
+        if (end > start) Listings[members.sliced(start, end - start)].Add(number);
         start = end + 1;
     }
     return number;
@@ -471,16 +500,17 @@ TTransCategoriesDictionary::TLookupCache::AddWord(const QString& word, const QSt
     return LastRecord;
 }
 
-bool TTransCategoriesDictionary::TLookupCache::Listed(int category, const QString& word, TWordRecord& record) {
+void TTransCategoriesDictionary::TLookupCache::FindListings(const QString& word, TWordRecord& record) {
     if (record.KnownCategories < Categories.size()) {
         const auto listed = Listings.find(QStringView(word));
         record.ListedIn = listed == Listings.end() ? nullptr : &listed->second;
         record.KnownCategories = Categories.size();
     }
-    if (!record.ListedIn) return false;
-    for (const int number : *record.ListedIn)
-        if (number == category) return true;
-    return false;
+}
+
+bool TTransCategoriesDictionary::TLookupCache::Listed(int category, const QString& word, TWordRecord& record) {
+    FindListings(word, record);
+    return record.ListedIn && record.ListedIn->Has(category);
 }
 
 bool TTransCategoriesDictionary::TLookupCache::Answer(int category, const QString& word, TWordRecord& record) {
@@ -618,6 +648,13 @@ quint64 TTransCategoriesDictionary::HasCategories(std::span<const QString> categ
             return 0;
         }
         const std::vector<int>& numbers = cache->ListNumbers(categories);
+        // A word without a line of its own and without a comma that no member list of the categories
+        // asked holds is in none of them (as WorkOut finds category by category).
+        bool inNone = false;
+        if (record->Line.isEmpty() && !record->HasComma) {
+            cache->FindListings(word, *record);
+            inNone = !record->ListedIn;
+        }
         quint64 answers = 0;
         unknown = 0;
         for (std::size_t k = 0; k < count; ++k) {
@@ -625,6 +662,8 @@ quint64 TTransCategoriesDictionary::HasCategories(std::span<const QString> categ
             const quint64 bit = quint64(1) << k;
             if (number < 0) {
                 unknown |= bit;
+            } else if (inNone) {
+                continue;
             } else if (number < TLookupCache::TWordRecord::AnsweredCategories &&
                        (record->Answered[std::size_t(number) / 64] & (quint64(1) << (number % 64)))) {
                 if (record->Answers[std::size_t(number) / 64] & (quint64(1) << (number % 64))) answers |= bit;
