@@ -489,11 +489,14 @@ TTransCategoriesDictionary::TLookupCache::Word(const QString& word) {
 
 TTransCategoriesDictionary::TLookupCache::TWordRecord*
 TTransCategoriesDictionary::TLookupCache::AddWord(const QString& word, const QString& line) {
-    if (TWordRecord* known = Word(word)) return known;
-    if (Words.size() >= CategoryWordLimit) forgetWords();
-    TWordRecord& record = Words[word];
-    record.Line = line;
-    record.HasComma = word.contains(u',');
+    // One hash of the word: a record kept already stays as it is.
+    if (Words.size() >= CategoryWordLimit && !Words.contains(word)) forgetWords();
+    const auto [at, added] = Words.try_emplace(word);
+    TWordRecord& record = at->second;
+    if (added) {
+        record.Line = line;
+        record.HasComma = word.contains(u',');
+    }
     LastWord = word;
     LastRecord = &record;
     if (word.data_ptr().isMutable()) RecentWords[recentSlot(word.constData(), RecentWordSlots)] = {word, LastRecord};
