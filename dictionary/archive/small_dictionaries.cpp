@@ -641,11 +641,13 @@ quint64 TTransCategoriesDictionary::HasCategories(std::span<const QString> categ
     const std::size_t count = std::min<std::size_t>(categories.size(), 64);
     categories = categories.first(count);
     const quint64 all = count == 64 ? ~quint64(0) : (quint64(1) << count) - 1;
-    // The answers the cache holds, under its lock; unknown: the categories it cannot answer yet.
-    const auto cachedAnswers = [&](quint64& unknown) -> quint64 {
+    // The answers the cache holds, under its lock; unknown: the categories it cannot answer yet. A word
+    // not kept yet is kept with its line when that has been looked up.
+    const auto cachedAnswers = [&](quint64& unknown, const QString* line) -> quint64 {
         std::lock_guard guard(m_cacheLock);
         TLookupCache* cache = currentCache();
         TLookupCache::TWordRecord* record = cache ? cache->Word(word) : nullptr;
+        if (!record && cache && line) record = cache->AddWord(word, *line);
         if (!record) {
             unknown = all;
             return 0;
@@ -677,11 +679,11 @@ quint64 TTransCategoriesDictionary::HasCategories(std::span<const QString> categ
         return answers;
     };
     quint64 unknown = 0;
-    quint64 answers = count > 0 ? cachedAnswers(unknown) : 0;
+    quint64 answers = count > 0 ? cachedAnswers(unknown, nullptr) : 0;
     if (unknown == all && count > 0) {
-        // A word not asked before: the first question keeps its line, the cache answers the rest.
-        HasCategory(categories[0], word);
-        answers = cachedAnswers(unknown);
+        // A word not asked before: its line is looked up without the cache's lock (as HasCategory does).
+        const QString line = GetCategories(word);
+        answers = cachedAnswers(unknown, &line);
     }
     for (std::size_t k = 0; k < count; ++k)
         if ((unknown >> k) & 1)
