@@ -346,7 +346,17 @@ struct TTransCategoriesDictionary::TLookupCache {
     // The record of a word asked before; null when it is new.
     TWordRecord* Word(const QString& word);
     TWordRecord* AddWord(const QString& word, const QString& line);
-    bool Answer(int category, const QString& word, TWordRecord& record);
+    // An answer stays as it is while the record is kept: a category's members are all known from its
+    // first question on, and the word's line does not change. One given before takes two bit tests.
+    bool Answer(int category, const QString& word, TWordRecord& record) {
+        if (category < TWordRecord::AnsweredCategories) {
+            const std::size_t at = std::size_t(category) / 64;
+            const quint64 bit = quint64(1) << (category % 64);
+            if (record.Answered[at] & bit) return (record.Answers[at] & bit) != 0;
+        }
+        return NewAnswer(category, word, record);
+    }
+    bool NewAnswer(int category, const QString& word, TWordRecord& record);
     bool WorkOut(int category, const QString& word, TWordRecord& record);
     // Whether the category's member list holds the word as an item (a word without a comma).
     bool Listed(int category, const QString& word, TWordRecord& record);
@@ -516,13 +526,10 @@ bool TTransCategoriesDictionary::TLookupCache::Listed(int category, const QStrin
     return record.ListedIn && record.ListedIn->Has(category);
 }
 
-bool TTransCategoriesDictionary::TLookupCache::Answer(int category, const QString& word, TWordRecord& record) {
-    // An answer stays as it is while the record is kept: a category's members are all known from its
-    // first question on, and the word's line does not change.
+bool TTransCategoriesDictionary::TLookupCache::NewAnswer(int category, const QString& word, TWordRecord& record) {
     if (category >= TWordRecord::AnsweredCategories) return WorkOut(category, word, record);
     const std::size_t at = std::size_t(category) / 64;
     const quint64 bit = quint64(1) << (category % 64);
-    if (record.Answered[at] & bit) return record.Answers[at] & bit;
     const bool answer = WorkOut(category, word, record);
     record.Answered[at] |= bit;
     if (answer) record.Answers[at] |= bit;
@@ -669,9 +676,6 @@ quint64 TTransCategoriesDictionary::HasCategories(std::span<const QString> categ
                 unknown |= bit;
             } else if (inNone) {
                 continue;
-            } else if (number < TLookupCache::TWordRecord::AnsweredCategories &&
-                       (record->Answered[std::size_t(number) / 64] & (quint64(1) << (number % 64)))) {
-                if (record->Answers[std::size_t(number) / 64] & (quint64(1) << (number % 64))) answers |= bit;
             } else if (cache->Answer(number, word, *record)) {
                 answers |= bit;
             }
