@@ -9,6 +9,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -260,15 +261,51 @@ struct TTransCategoriesDictionary::TLookupCache {
     };
     static constexpr std::size_t RecentNameSlots = 256;
     std::array<TRecentName, RecentNameSlots> RecentNames;
-    // Member (a view into a category's member line) to the numbers of the categories listing it.
-    std::unordered_map<QStringView, std::vector<int>, TQStringHash> Listings;
+    // The category numbers of the lists asked last by HasCategories, by the address of the list (the
+    // passes ask fixed lists); each slot holds copies of the names, which keep their texts alive and
+    // unchanged, so the same addresses and lengths mean the same list. A name not asked yet has -1.
+    struct TRecentList {
+        const QString* List = nullptr;
+        std::vector<QString> Names;
+        std::vector<int> Numbers;
+        // Every name has its number.
+        bool Complete = false;
+    };
+    static constexpr std::size_t RecentListSlots = 16;
+    std::array<TRecentList, RecentListSlots> RecentLists;
+    // The numbers of the list's categories (-1: not asked yet).
+    const std::vector<int>& ListNumbers(std::span<const QString> categories);
+    // The numbers of the categories listing a member, in the order they were first asked: most members
+    // are listed in one or two, kept in place.
+    struct TListing {
+        static constexpr std::size_t InPlace = 2;
+        std::size_t Count = 0;
+        std::array<int, InPlace> First{};
+        std::vector<int> More;
+        int Last() const { return Count <= InPlace ? First[Count - 1] : More.back(); }
+        void Add(int number) {
+            if (Count > 0 && Last() == number) return;
+            if (Count < InPlace) First[Count] = number;
+            else More.push_back(number);
+            ++Count;
+        }
+        bool Has(int number) const {
+            for (std::size_t i = 0; i < std::min(Count, InPlace); ++i)
+                if (First[i] == number) return true;
+            for (const int more : More)
+                if (more == number) return true;
+            return false;
+        }
+    };
+    // Member (a view into a category's member line) to the categories listing it.
+    std::unordered_map<QStringView, TListing, TQStringHash> Listings;
 
     struct TWordRecord {
         // The word's own line (GetCategories).
         QString Line;
         // The numbers of the categories listing the word, as far as the first KnownCategories
         // categories go (null: none of them); looked up again once more categories have been asked.
-        const std::vector<int>* ListedIn = nullptr;
+        const TListing* ListedIn = nullptr;
         std::size_t KnownCategories = 0;
         // A word with a comma may span items of a member list: the list itself answers for it.
         bool HasComma = false;
@@ -309,10 +346,22 @@ struct TTransCategoriesDictionary::TLookupCache {
     // The record of a word asked before; null when it is new.
     TWordRecord* Word(const QString& word);
     TWordRecord* AddWord(const QString& word, const QString& line);
-    bool Answer(int category, const QString& word, TWordRecord& record);
+    // An answer stays as it is while the record is kept: a category's members are all known from its
+    // first question on, and the word's line does not change. One given before takes two bit tests.
+    bool Answer(int category, const QString& word, TWordRecord& record) {
+        if (category < TWordRecord::AnsweredCategories) {
+            const std::size_t at = std::size_t(category) / 64;
+            const quint64 bit = quint64(1) << (category % 64);
+            if (record.Answered[at] & bit) return (record.Answers[at] & bit) != 0;
+        }
+        return NewAnswer(category, word, record);
+    }
+    bool NewAnswer(int category, const QString& word, TWordRecord& record);
     bool WorkOut(int category, const QString& word, TWordRecord& record);
     // Whether the category's member list holds the word as an item (a word without a comma).
     bool Listed(int category, const QString& word, TWordRecord& record);
+    // Brings the record's ListedIn up to the categories asked so far.
+    void FindListings(const QString& word, TWordRecord& record);
 };
 
 TTransCategoriesDictionary::~TTransCategoriesDictionary() = default;
@@ -350,6 +399,31 @@ void TTransCategoriesDictionary::TLookupCache::Clear() {
     Categories.clear();
     CategoryNumbers.clear();
     RecentNames.fill(TRecentName());
+    RecentLists.fill(TRecentList());
+}
+
+const std::vector<int>&
+TTransCategoriesDictionary::TLookupCache::ListNumbers(std::span<const QString> categories) {
+    const auto address = reinterpret_cast<std::uintptr_t>(categories.data());
+    TRecentList& recent = RecentLists[std::size_t((address * 0x9e3779b97f4a7c15ULL) >> 56) % RecentListSlots];
+    bool same = recent.List == categories.data() && recent.Names.size() == categories.size();
+    for (std::size_t k = 0; same && k < categories.size(); ++k)
+        same = recent.Names[k].constData() == categories[k].constData() &&
+               recent.Names[k].size() == categories[k].size();
+    if (!same) {
+        recent.List = categories.data();
+        recent.Names.assign(categories.begin(), categories.end());
+        recent.Numbers.assign(categories.size(), -1);
+        recent.Complete = false;
+    }
+    if (!recent.Complete) {
+        recent.Complete = true;
+        for (std::size_t k = 0; k < categories.size(); ++k) {
+            if (recent.Numbers[k] < 0) recent.Numbers[k] = CategoryNumber(categories[k]);
+            if (recent.Numbers[k] < 0) recent.Complete = false;
+        }
+    }
+    return recent.Numbers;
 }
 
 void TTransCategoriesDictionary::TLookupCache::forgetWords() {
@@ -393,10 +467,7 @@ int TTransCategoriesDictionary::TLookupCache::AddCategory(const QString& categor
     while (start <= members.size()) {
         qsizetype end = members.indexOf(u',', start);
         if (end < 0) end = members.size();
-        if (end > start) {
-            std::vector<int>& numbers = Listings[members.sliced(start, end - start)];
-            if (numbers.empty() || numbers.back() != number) numbers.push_back(number);
-        }
+        if (end > start) Listings[members.sliced(start, end - start)].Add(number);
         start = end + 1;
     }
     return number;
@@ -428,36 +499,37 @@ TTransCategoriesDictionary::TLookupCache::Word(const QString& word) {
 
 TTransCategoriesDictionary::TLookupCache::TWordRecord*
 TTransCategoriesDictionary::TLookupCache::AddWord(const QString& word, const QString& line) {
-    if (TWordRecord* known = Word(word)) return known;
-    if (Words.size() >= CategoryWordLimit) forgetWords();
-    TWordRecord& record = Words[word];
-    record.Line = line;
-    record.HasComma = word.contains(u',');
+    // One hash of the word: a record kept already stays as it is.
+    if (Words.size() >= CategoryWordLimit && !Words.contains(word)) forgetWords();
+    const auto [at, added] = Words.try_emplace(word);
+    TWordRecord& record = at->second;
+    if (added) {
+        record.Line = line;
+        record.HasComma = word.contains(u',');
+    }
     LastWord = word;
     LastRecord = &record;
     if (word.data_ptr().isMutable()) RecentWords[recentSlot(word.constData(), RecentWordSlots)] = {word, LastRecord};
     return LastRecord;
 }
 
-bool TTransCategoriesDictionary::TLookupCache::Listed(int category, const QString& word, TWordRecord& record) {
+void TTransCategoriesDictionary::TLookupCache::FindListings(const QString& word, TWordRecord& record) {
     if (record.KnownCategories < Categories.size()) {
         const auto listed = Listings.find(QStringView(word));
         record.ListedIn = listed == Listings.end() ? nullptr : &listed->second;
         record.KnownCategories = Categories.size();
     }
-    if (!record.ListedIn) return false;
-    for (const int number : *record.ListedIn)
-        if (number == category) return true;
-    return false;
 }
 
-bool TTransCategoriesDictionary::TLookupCache::Answer(int category, const QString& word, TWordRecord& record) {
-    // An answer stays as it is while the record is kept: a category's members are all known from its
-    // first question on, and the word's line does not change.
+bool TTransCategoriesDictionary::TLookupCache::Listed(int category, const QString& word, TWordRecord& record) {
+    FindListings(word, record);
+    return record.ListedIn && record.ListedIn->Has(category);
+}
+
+bool TTransCategoriesDictionary::TLookupCache::NewAnswer(int category, const QString& word, TWordRecord& record) {
     if (category >= TWordRecord::AnsweredCategories) return WorkOut(category, word, record);
     const std::size_t at = std::size_t(category) / 64;
     const quint64 bit = quint64(1) << (category % 64);
-    if (record.Answered[at] & bit) return record.Answers[at] & bit;
     const bool answer = WorkOut(category, word, record);
     record.Answered[at] |= bit;
     if (answer) record.Answers[at] |= bit;
@@ -570,6 +642,57 @@ bool TTransCategoriesDictionary::HasCategory(const QString& category, const QStr
         }
     }
     return categoryAnswer(category, word, GetCategories(word), listing ? GetCategories(category) : QString());
+}
+
+quint64 TTransCategoriesDictionary::HasCategories(std::span<const QString> categories, const QString& word) {
+    const std::size_t count = std::min<std::size_t>(categories.size(), 64);
+    categories = categories.first(count);
+    const quint64 all = count == 64 ? ~quint64(0) : (quint64(1) << count) - 1;
+    // The answers the cache holds, under its lock; unknown: the categories it cannot answer yet. A word
+    // not kept yet is kept with its line when that has been looked up.
+    const auto cachedAnswers = [&](quint64& unknown, const QString* line) -> quint64 {
+        std::lock_guard guard(m_cacheLock);
+        TLookupCache* cache = currentCache();
+        TLookupCache::TWordRecord* record = cache ? cache->Word(word) : nullptr;
+        if (!record && cache && line) record = cache->AddWord(word, *line);
+        if (!record) {
+            unknown = all;
+            return 0;
+        }
+        const std::vector<int>& numbers = cache->ListNumbers(categories);
+        // A word without a line of its own and without a comma that no member list of the categories
+        // asked holds is in none of them (as WorkOut finds category by category).
+        bool inNone = false;
+        if (record->Line.isEmpty() && !record->HasComma) {
+            cache->FindListings(word, *record);
+            inNone = !record->ListedIn;
+        }
+        quint64 answers = 0;
+        unknown = 0;
+        for (std::size_t k = 0; k < count; ++k) {
+            const int number = numbers[k];
+            const quint64 bit = quint64(1) << k;
+            if (number < 0) {
+                unknown |= bit;
+            } else if (inNone) {
+                continue;
+            } else if (cache->Answer(number, word, *record)) {
+                answers |= bit;
+            }
+        }
+        return answers;
+    };
+    quint64 unknown = 0;
+    quint64 answers = count > 0 ? cachedAnswers(unknown, nullptr) : 0;
+    if (unknown == all && count > 0) {
+        // A word not asked before: its line is looked up without the cache's lock (as HasCategory does).
+        const QString line = GetCategories(word);
+        answers = cachedAnswers(unknown, &line);
+    }
+    for (std::size_t k = 0; k < count; ++k)
+        if ((unknown >> k) & 1)
+            if (HasCategory(categories[k], word)) answers |= quint64(1) << k;
+    return answers;
 }
 
 void TTransCategoriesDictionary::BuildIndex() {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -99,6 +100,9 @@ public:
     // The category is a whole item of the word's categories, or (a name ending in "$") the word is a
     // whole item of the category's members; case-sensitive.
     bool HasCategory(const QString& category, const QString& word);
+    // Bit k: HasCategory(categories[k], word), for the first 64 categories. The word is looked up once for
+    // all of them; a fixed list (a static array) is resolved to the cache's category numbers once.
+    quint64 HasCategories(std::span<const QString> categories, const QString& word);
     // Expands the "$" references of every line (text stores; shipped indexed files hold expanded lines).
     void BuildIndex();
 

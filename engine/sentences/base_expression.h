@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <span>
+
 namespace wf {
 
 class TBaseExprGroup;
@@ -224,6 +226,10 @@ public:
     bool BaseFormInCategory(int i, const QString& category);
     bool WordInCategory(int i, const QString& category);
     bool TextInCategory(const QString& text, const QString& category);
+    // Bit k: TextInCategory(text, categories[k]) or BaseFormInCategory(i, categories[k]), for the first 64
+    // categories; each dictionary looks the word up once for all of them (pass a static array).
+    quint64 TextCategories(const QString& text, std::span<const QString> categories);
+    quint64 BaseFormCategories(int i, std::span<const QString> categories);
     bool IsUnknownCapitalized(int i);
     bool HasFixedOutput(int i);
 

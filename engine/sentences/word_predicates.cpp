@@ -394,6 +394,21 @@ bool TBaseExpression::TextInCategory(const QString& text, const QString& categor
     return Subset->CommonCategories && Subset->CommonCategories->HasCategory(category, text);
 }
 
+quint64 TBaseExpression::TextCategories(const QString& text, std::span<const QString> categories) {
+    if (!Subset || text.isEmpty()) return 0;
+    quint64 answers = 0;
+    if (Subset->SourceCategories) answers = Subset->SourceCategories->HasCategories(categories, text);
+    if (Subset->CommonCategories) answers |= Subset->CommonCategories->HasCategories(categories, text);
+    return answers;
+}
+
+quint64 TBaseExpression::BaseFormCategories(int i, std::span<const QString> categories) {
+    if (!IsValidIndex(i)) return 0;
+    const QString& form = listWord(i)->BaseForm;
+    return TextCategories(SourceLanguage == LanguageRussian ? RemoveAccents(form, LanguageRussian) : form,
+                          categories);
+}
+
 bool TBaseExpression::BaseFormInCategory(int i, const QString& category) {
     if (!IsValidIndex(i)) return false;
     const QString& form = listWord(i)->BaseForm;

@@ -46,11 +46,13 @@ void TExpressionEn::KeepFirstNameAsWritten(int i) {
                             IsWordInTagList(writtenOf(wordOf(i - 1)), CourtesyTitles, false, false) &&
                             !IsWordInTagList(written, CourtesyTitles, false, false);
     if (!afterTitle) {
-        if (!TextInCategory(written, u"malename$"_s) && !TextInCategory(written, u"femalename$"_s) &&
-            !TextInCategory(written, u"name$"_s))
-            return;
+        // The first three are the first names, the last two months and days.
+        static const QString categories[] = {u"malename$"_s, u"femalename$"_s, u"name$"_s, u"monthname$"_s,
+                                             u"weekday$"_s};
+        const quint64 in = TextCategories(written, categories);
+        if (!(in & 0b00111)) return;
         // "in May", "on Friday": months and days keep their readings
-        if (TextInCategory(written, u"monthname$"_s) || TextInCategory(written, u"weekday$"_s)) return;
+        if (in & 0b11000) return;
         if (i == 0 || w->SentenceStart) {
             const bool pairOfNames = IsValidIndex(i + 2) && textIn(i + 1, u"<and><or><&>"_tags) &&
                                      oneCapitalisedWord(writtenOf(wordOf(i + 2)));

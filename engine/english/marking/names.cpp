@@ -105,12 +105,38 @@ void TExpressionEn::JoinNewspaperTitles() {
     }
 }
 
+namespace {
+
+// The categories MarkPersonsAndNames asks about, by their bit in the answer for PersonCategories.
+enum PersonCategory {
+    MonthNameCategory, MaleNameCategory, FemaleNameCategory, NameCategory, LastNameCategory, FullNameCategory,
+    TitleCategory, WeekdayCategory, MeasureCategory, GeoNameCategory, LandCategory, HumanCategory,
+    HalfSbCategory, ProfessionCategory, LanguageCategory
+};
+const QString PersonCategories[] = {u"monthname$"_s, u"malename$"_s, u"femalename$"_s, u"name$"_s,
+                                    u"lastname$"_s,  u"fullname$"_s, u"title$"_s,      u"weekday$"_s,
+                                    u"measure$"_s,   u"geoname$"_s,  u"land$"_s,       u"human$"_s,
+                                    u"halfsb$"_s,    u"profession$"_s, u"language$"_s};
+
+} // namespace
+
 void TExpressionEn::MarkPersonsAndNames() {
     TBaseExprWords* words = GetWords();
     const bool polish = TargetLanguage == TargetPolish;
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
         KeepFirstNameAsWritten(i);
+        // The word's categories, asked all at once on the first question (its base form stays as it is
+        // while they are asked).
+        bool asked = false;
+        quint64 categories = 0;
+        const auto in = [&](PersonCategory category) {
+            if (!asked) {
+                categories = BaseFormCategories(i, PersonCategories);
+                asked = true;
+            }
+            return ((categories >> category) & 1) != 0;
+        };
         auto add = [&](std::initializer_list<int> features) { w->IncludeFeatures(FeatureSetOf(features)); };
         auto polishGender = [&](int gender) {
             if (polish) w->TargetGender = gender;
@@ -125,7 +151,7 @@ void TExpressionEn::MarkPersonsAndNames() {
         const bool monthBeside = digits(i - 1) || digits(i + 1) ||
                                  WordInList(i - 1, u"<in><until><till><since><by><from><of><early><late><mid><before>"
                                                    u"<after><during><next><last><this><every>"_tags);
-        if (monthBeside && BaseFormInCategory(i, u"monthname$"_s)) {
+        if (monthBeside && in(MonthNameCategory)) {
             add({FeatMonthName});
         } else if (BaseFormInList(i, lists().PersonList)) {
             add({FeatPerson});
@@ -138,33 +164,33 @@ void TExpressionEn::MarkPersonsAndNames() {
         } else if (WordInList(i, lists().FemaleTitleList)) {
             add({FeatPerson, FeatTitle});
             polishGender(GenderFemale);
-        } else if (WordHasFeature(i, FeatMaleFirstName) || BaseFormInCategory(i, u"malename$"_s)) {
+        } else if (WordHasFeature(i, FeatMaleFirstName) || in(MaleNameCategory)) {
             add({FeatPerson, FeatFirstName, FeatMaleFirstName});
             polishGender(GenderMale);
-        } else if (WordHasFeature(i, FeatFemaleFirstName) || BaseFormInCategory(i, u"femalename$"_s)) {
+        } else if (WordHasFeature(i, FeatFemaleFirstName) || in(FemaleNameCategory)) {
             add({FeatPerson, FeatFirstName, FeatFemaleFirstName});
             polishGender(GenderFemale);
-        } else if (WordHasFeature(i, FeatFirstName) || BaseFormInCategory(i, u"name$"_s)) {
+        } else if (WordHasFeature(i, FeatFirstName) || in(NameCategory)) {
             add({FeatPerson, FeatFirstName});
-        } else if (BaseFormInCategory(i, u"lastname$"_s)) {
+        } else if (in(LastNameCategory)) {
             add({FeatPerson, FeatLastName});
-        } else if (BaseFormInCategory(i, u"fullname$"_s)) {
+        } else if (in(FullNameCategory)) {
             add({FeatPerson, FeatNameRelated});
-        } else if (BaseFormInCategory(i, u"title$"_s)) {
+        } else if (in(TitleCategory)) {
             add({FeatPerson, FeatTitle});
-        } else if (BaseFormInCategory(i, u"monthname$"_s)) {
+        } else if (in(MonthNameCategory)) {
             add({FeatMonthName});
-        } else if (BaseFormInCategory(i, u"weekday$"_s)) {
+        } else if (in(WeekdayCategory)) {
             add({FeatDayName});
-        } else if (BaseFormInCategory(i, u"measure$"_s)) {
+        } else if (in(MeasureCategory)) {
             add({FeatMeasureUnit});
-        } else if (BaseFormInCategory(i, u"geoname$"_s)) {
+        } else if (in(GeoNameCategory)) {
             add({FeatPlaceName});
-            if (BaseFormInCategory(i, u"land$"_s)) add({FeatCountryName});
+            if (in(LandCategory)) add({FeatCountryName});
         } else {
-            if (BaseFormInCategory(i, u"human$"_s) || BaseFormInCategory(i, u"halfsb$"_s)) add({FeatPerson});
-            if (BaseFormInCategory(i, u"profession$"_s)) add({FeatPerson, FeatTitle});
-            if (BaseFormInCategory(i, u"language$"_s) && w->WordClass != ClassEnNounPlural) {
+            if (in(HumanCategory) || in(HalfSbCategory)) add({FeatPerson});
+            if (in(ProfessionCategory)) add({FeatPerson, FeatTitle});
+            if (in(LanguageCategory) && w->WordClass != ClassEnNounPlural) {
                 w->ExcludeFeature(FeatPerson);
                 add({FeatLanguageName});
                 if (!WordHasFeature(i, FeatSplitPart) && WordIs(i - 1, u"-"_s) &&

@@ -58,10 +58,13 @@ bool isPronounBeforeWhatPlace(TExpressionEn& s, int i) {
 
 void TExpressionEn::MarkTimeAndAnimalNouns() {
     TBaseExprWords* words = GetWords();
+    // Both asked at once: bit 0 time, bit 1 animal.
+    static const QString categories[] = {u"time$"_s, u"animal$"_s};
     for (int i = 0; i < words->GetCount(); ++i) {
-        if (BaseFormInCategory(i, u"time$"_s))
+        const quint64 in = BaseFormCategories(i, categories);
+        if (in & 1)
             words->GetWord(i)->AddFeature(FeatTimeExpression);
-        else if (BaseFormInCategory(i, u"animal$"_s))
+        else if (in & 2)
             words->GetWord(i)->AddFeature(FeatAnimal);
     }
 }

@@ -12,6 +12,7 @@
 
 #include <QHash>
 
+#include <iterator>
 #include <memory>
 
 #include <vector>
@@ -54,12 +55,12 @@ bool isModifierClass(int c) {
 // The categories MarkNameCategory asks about.
 enum NameCategory { MaleName, FemaleName, NoName, Title, Human, Month, Weekday, Time, Country, City };
 
-const QString& nameCategoryName(NameCategory category) {
-    static const QString names[] = {u"malename$"_s, u"femalename$"_s, u"noname$"_s, u"title$"_s,
-                                    u"human$"_s,    u"month$"_s,      u"weekday$"_s, u"time$"_s,
-                                    u"country$"_s,  u"city$"_s};
-    return names[category];
-}
+// Their names, by NameCategory.
+const QString NameCategoryNames[] = {u"malename$"_s, u"femalename$"_s, u"noname$"_s, u"title$"_s,
+                                     u"human$"_s,    u"month$"_s,      u"weekday$"_s, u"time$"_s,
+                                     u"country$"_s,  u"city$"_s};
+
+const QString& nameCategoryName(NameCategory category) { return NameCategoryNames[category]; }
 
 } // namespace
 
@@ -84,11 +85,20 @@ public:
         quint32& bits = entryFor(text);
         const quint32 asked = 1u << (2 * int(category));
         const quint32 yes = asked << 1;
-        if (!(bits & asked)) bits |= asked | (m_s.TextInCategory(text, nameCategoryName(category)) ? yes : 0);
+        if (!(bits & asked)) bits = allAnswers(text);
         return bits & yes;
     }
 
 private:
+    // The memo's bits for every category at once: the dictionaries look the text up once for all of them.
+    quint32 allAnswers(const QString& text) {
+        const quint64 in = m_s.TextCategories(text, NameCategoryNames);
+        quint32 bits = 0;
+        for (int k = 0; k < int(std::size(NameCategoryNames)); ++k)
+            bits |= (1u << (2 * k)) | (((in >> k) & 1) ? 2u << (2 * k) : 0u);
+        return bits;
+    }
+
     // The entry stays where it is until another text is entered.
     quint32& entryFor(const QString& text) {
         if (m_bits && m_text == text) return *m_bits;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -425,6 +427,57 @@ TEST(CategoriesDictionary, ManyWordsAskedKeepTheirLinesAndAnswers) {
         EXPECT_FALSE(categories.HasCategory(u"place"_qs, u"Wort"_qs + QString::number(n)));
     EXPECT_EQ(categories.GetCategories(u"Zoo"_qs), u"place");
     EXPECT_TRUE(categories.HasCategory(u"place"_qs, u"Zoo"_qs));
+}
+
+// HasCategories with a list built on the stack: the same address holds other names call after call.
+quint64 askListOnStack(TTransCategoriesDictionary& categories, const QString& first, const QString& second,
+                       const QString& word) {
+    const QString list[] = {first, second};
+    return categories.HasCategories(list, word);
+}
+
+TEST(CategoriesDictionary, AllCategoriesOfAWordAtOnceAnswerAsOneByOne) {
+    // The list answers bit by bit as the questions one by one (asked of another dictionary on the same
+    // store): words listed under "$" categories, with lines of their own, with a comma, unknown, a
+    // category's own name; asked first as a list or first one by one, again, and after an edit.
+    TDictionaryEntriesLocalList store;
+    for (const char16_t* s : {u"city$=Rom,Paris", u"Hund=animal,pet", u"land$=Peru,Paris", u"malename$=Max,Rex",
+                              u"monthname$=Januar,Mai"})
+        store.Add(QString::fromUtf16(s));
+    TTransCategoriesDictionary listed(8, 0, LanguageGerman, LanguageEnglish);
+    TTransCategoriesDictionary single(8, 0, LanguageGerman, LanguageEnglish);
+    listed.SetStore(&store);
+    single.SetStore(&store);
+    static const QString names[] = {u"city$"_qs, u"land$"_qs,   u"malename$"_qs, u"pet"_qs,
+                                    u"animal"_qs, u"weekday$"_qs, u"monthname$"_qs, u"pe"_qs};
+    const QString words[] = {u"Paris"_qs, u"Rom"_qs,    u"Peru"_qs,        u"Max"_qs,   u"Hund"_qs, u"Katze"_qs,
+                             u"city$"_qs, u"Januar,Mai"_qs, u"Jan,Mai"_qs, u"mai"_qs,   u"Mai"_qs,  u"Rex"_qs};
+    const auto check = [&](const char* when) {
+        for (const QString& word : words) {
+            quint64 expected = 0;
+            for (std::size_t k = 0; k < std::size(names); ++k)
+                if (single.HasCategory(names[k], word)) expected |= quint64(1) << k;
+            EXPECT_EQ(listed.HasCategories(names, word), expected) << when << ": " << qPrintable(word);
+            EXPECT_EQ(listed.HasCategories(std::span(names).subspan(2), word), expected >> 2)
+                << when << ": " << qPrintable(word);
+        }
+    };
+    // Half the words asked one by one first, so that the list finds some answers kept and some not.
+    for (std::size_t w = 0; w < std::size(words); w += 2)
+        EXPECT_EQ(listed.HasCategory(names[w % std::size(names)], words[w]),
+                  single.HasCategory(names[w % std::size(names)], words[w]));
+    EXPECT_EQ(listed.HasCategories(names, u"Hund"_qs), 0b0011000u);
+    EXPECT_EQ(listed.HasCategories(names, u"Paris"_qs), 0b0000011u);
+    check("first");
+    check("again");
+    store.SetEntry(1, u"Hund=animal"_qs);
+    store.SetEntry(3, u"malename$=Max,Hund"_qs);
+    check("after the edit");
+    EXPECT_EQ(listed.HasCategories(names, u"Hund"_qs), 0b0010100u);
+    EXPECT_EQ(askListOnStack(listed, u"city$"_qs, u"land$"_qs, u"Rom"_qs), 0b01u);
+    EXPECT_EQ(askListOnStack(listed, u"land$"_qs, u"city$"_qs, u"Rom"_qs), 0b10u);
+    EXPECT_EQ(askListOnStack(listed, u"malename$"_qs + QString(), u"city$"_qs, u"Max"_qs), 0b01u);
+    EXPECT_EQ(listed.HasCategories({}, u"Rom"_qs), 0u);
 }
 
 TEST(CategoriesDictionary, KeptAnswersForManyCategoriesAndThreads) {
