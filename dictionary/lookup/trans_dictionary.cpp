@@ -178,6 +178,12 @@ bool lowerEquals(const QString& s, QStringView f) {
     return true;
 }
 
+bool isAscii(QStringView text) {
+    for (const QChar ch : text)
+        if (ch.unicode() >= 0x80) return false;
+    return true;
+}
+
 // Lookup epochs: never the same twice in a process.
 std::atomic<quint64> lastLookupEpoch{0};
 
@@ -591,6 +597,8 @@ bool TTransDictionary::MatchesFoundKey(const QString& searched, const QString& f
     if (SourceLanguage == LanguageRussian) return MatchesFoundKey(s, f, 2, request);
     if (SourceLanguage >= LanguageGerman && SourceLanguage <= LanguageSpanish &&
         anyFoldFlag(request.RequestFlags)) {
+        // RemoveAccents leaves ASCII as it is: two ASCII texts that differ stay different.
+        if (isAscii(s) && isAscii(f)) return false;
         const QString s2 = RemoveAccents(s, SourceLanguage);
         const QString f2 = RemoveAccents(f, SourceLanguage);
         if (s2 != s || f2 != f) return MatchesFoundKey(s2, f2, 2, request);
