@@ -12,6 +12,7 @@
 #include "foundation/text/letter_classes.h"
 #include "foundation/text/text_primitives.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <optional>
@@ -415,9 +416,11 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
     if (count <= 0 || request.Word.isEmpty()) return false;
 
     const QString w0 = request.Word;
-    const qsizetype mark = w0.indexOf(HomographMark, 1);
-    const QString key = mark > 0 ? w0.left(mark) : w0;
-    const QString tail = mark > 0 ? w0.mid(mark) : QString();
+    // Words are a few characters long: a plain loop beats the search call.
+    const qsizetype mark = std::find(w0.begin() + 1, w0.end(), HomographMark) - w0.begin();
+    const bool marked = mark < w0.size();
+    const QString key = marked ? w0.left(mark) : w0;
+    const QString tail = marked ? w0.mid(mark) : QString();
 
     // A store with a key index is read there: no lock and no copy of a key per comparison, and the
     // searched key's side of each comparison is prepared once per pass. Otherwise the entry texts.
