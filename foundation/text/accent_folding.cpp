@@ -159,6 +159,11 @@ QString removeRussianStress(const QString& text, bool yoFlag) {
 
 QString RemoveAccents(const QString& text, int languageIndex, bool yoFlag, bool polishFlag, bool czechFlag) {
     if (languageIndex == LanguageRussian) return removeRussianStress(text, yoFlag);
+    // Only characters outside ASCII are folded or expanded: an ASCII text comes back as it is (an empty
+    // one goes the long way, which gives an empty text that is not null).
+    if (!text.isEmpty() &&
+        std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x80; }))
+        return text;
 
     const bool german = languageIndex == LanguageGerman;
     QString result;
