@@ -6,6 +6,7 @@
 #include "foundation/text/text_hash.h"
 #include "foundation/text/text_lists.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <unordered_map>
@@ -65,8 +66,10 @@ QStringView cleanView(QStringView code, quint8 language, bool stripStar, bool st
             }
         }
     }
-    if (stripGerman96 && language == LanguageGerman && code.startsWith(u"96")) code = code.sliced(2);
-    if (code.contains(QChar(0x0111))) {
+    if (stripGerman96 && language == LanguageGerman && code.size() >= 2 && code[0] == u'9' && code[1] == u'6')
+        code = code.sliced(2);
+    // Codes are a few characters long: a plain loop beats the view's text search.
+    if (std::find(code.begin(), code.end(), QChar(0x0111)) != code.end()) {
         storage = code.toString();
         storage.remove(QChar(0x0111));
         return storage;

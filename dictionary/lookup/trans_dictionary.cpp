@@ -12,6 +12,7 @@
 #include "foundation/text/letter_classes.h"
 #include "foundation/text/text_primitives.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <optional>
@@ -175,6 +176,12 @@ bool lowerEquals(const QString& s, QStringView f) {
             return false;
         }
     }
+    return true;
+}
+
+bool isAscii(QStringView text) {
+    for (const QChar ch : text)
+        if (ch.unicode() >= 0x80) return false;
     return true;
 }
 
@@ -409,9 +416,11 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
     if (count <= 0 || request.Word.isEmpty()) return false;
 
     const QString w0 = request.Word;
-    const qsizetype mark = w0.indexOf(HomographMark, 1);
-    const QString key = mark > 0 ? w0.left(mark) : w0;
-    const QString tail = mark > 0 ? w0.mid(mark) : QString();
+    // Words are a few characters long: a plain loop beats the search call.
+    const qsizetype mark = std::find(w0.begin() + 1, w0.end(), HomographMark) - w0.begin();
+    const bool marked = mark < w0.size();
+    const QString key = marked ? w0.left(mark) : w0;
+    const QString tail = marked ? w0.mid(mark) : QString();
 
     // A store with a key index is read there: no lock and no copy of a key per comparison, and the
     // searched key's side of each comparison is prepared once per pass. Otherwise the entry texts.
@@ -591,6 +600,8 @@ bool TTransDictionary::MatchesFoundKey(const QString& searched, const QString& f
     if (SourceLanguage == LanguageRussian) return MatchesFoundKey(s, f, 2, request);
     if (SourceLanguage >= LanguageGerman && SourceLanguage <= LanguageSpanish &&
         anyFoldFlag(request.RequestFlags)) {
+        // RemoveAccents leaves ASCII as it is: two ASCII texts that differ stay different.
+        if (isAscii(s) && isAscii(f)) return false;
         const QString s2 = RemoveAccents(s, SourceLanguage);
         const QString f2 = RemoveAccents(f, SourceLanguage);
         if (s2 != s || f2 != f) return MatchesFoundKey(s2, f2, 2, request);

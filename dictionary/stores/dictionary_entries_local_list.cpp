@@ -81,13 +81,19 @@ QString TDictionaryEntriesLocalList::GetValue(int index) {
 }
 
 int TDictionaryEntriesLocalList::Count() {
-    std::lock_guard guard(Lock);
-    return static_cast<int>(List.size());
+    // Every lookup asks first: the count is read without the lock (a change made meanwhile is either
+    // counted or not, as with the lock taken before or after it).
+    return m_count.load(std::memory_order_acquire);
+}
+
+void TDictionaryEntriesLocalList::countChanged() {
+    m_count.store(static_cast<int>(List.size()), std::memory_order_release);
 }
 
 int TDictionaryEntriesLocalList::Add(const QString& text) {
     std::lock_guard guard(Lock);
     List.append(EncodeLine(text));
+    countChanged();
     ++Generation;
     return static_cast<int>(List.size() - 1);
 }
@@ -96,6 +102,7 @@ void TDictionaryEntriesLocalList::Delete(int index) {
     std::lock_guard guard(Lock);
     if (index < 0 || index >= List.size()) return;
     List.removeAt(index);
+    countChanged();
     ++Generation;
 }
 
@@ -103,12 +110,14 @@ void TDictionaryEntriesLocalList::Insert(int index, const QString& text) {
     std::lock_guard guard(Lock);
     if (index < 0 || index > List.size()) return;
     List.insert(index, EncodeLine(text));
+    countChanged();
     ++Generation;
 }
 
 void TDictionaryEntriesLocalList::Clear() {
     std::lock_guard guard(Lock);
     List.clear();
+    countChanged();
     ++Generation;
 }
 
@@ -143,6 +152,7 @@ bool TDictionaryEntriesLocalList::LoadFromFile(const QString& fileName, bool /*i
     }
     std::lock_guard guard(Lock);
     List = std::move(lines);
+    countChanged();
     ++Generation;
     return true;
 }

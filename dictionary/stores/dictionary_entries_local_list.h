@@ -14,6 +14,8 @@
 
 #include <QStringList>
 
+#include <atomic>
+
 namespace wf {
 
 class TDictionaryEntriesLocalList : public TBaseDictionaryEntriesLocal {
@@ -38,10 +40,14 @@ public:
     // while saving leaves the previous file intact.
     bool SaveToFile(const QString& fileName) override;
 
-    // The stored (encoded) lines.
+    // The stored (encoded) lines; changed only by the methods above (which keep the count).
     QStringList List;
 
 private:
+    // List.size () after every change, under Lock; Count reads it without the lock.
+    void countChanged();
+    std::atomic<int> m_count{0};
+
     QString EncodeLine(const QString& text) const;
     QString DecodeLine(const QString& line) const;
 };

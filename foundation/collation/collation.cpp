@@ -947,9 +947,12 @@ void TPreparedCompare::prepare(const TPreparedCompare* sameText) {
                !hasOption(o, 0x1000) && rowKeepsAscii;
     if (!m_simple) return;
     m_folds = foldRow || german;
-    m_folded = fold(m_text);
+    // Folding and lowering map ASCII to ASCII: an ASCII text is searched for no ß and no capital ß, and
+    // without a capital it has nothing to lower.
+    const bool ascii = !(m_traits & HasNonAscii);
+    m_folded = m_folds && !ascii ? foldText(m_text) : m_text;
     m_final = m_folded;
-    if (hasOption(o, 0x0002)) {
+    if (hasOption(o, 0x0002) && !(ascii && !(m_traits & HasUpperAscii))) {
         const QString lower = LowerText(m_final);
         // LowerText gives the text itself back when it has nothing to lower.
         if (!lower.isSharedWith(m_final) && lower != m_final) {
@@ -962,7 +965,7 @@ void TPreparedCompare::prepare(const TPreparedCompare* sameText) {
         const QChar lowered = LowerChar(first);
         if (lowered != first) m_final[0] = lowered;
     }
-    m_finalHasSharpS = m_final.contains(u'ß');
+    m_finalHasSharpS = !ascii && m_final.contains(u'ß');
     m_foldedIsText = m_folded.isSharedWith(m_text);
     m_finalIsFolded = m_final.isSharedWith(m_folded);
     if (sameText && sameText->m_simple && !(m_traits & HasNonAscii) && collationData().asciiCaseAlike[c]) {
@@ -1002,8 +1005,8 @@ bool TPreparedCompare::ComparesAlikeUnder(unsigned options) const {
 }
 
 // Step 8 (or 9) on one text: the primary fold row or the German expansion; ASCII is never changed.
-QString TPreparedCompare::fold(const QString& text) const {
-    if (!m_folds || !(textTraits(text) & HasNonAscii)) return text;
+// (A text without a character outside ASCII is never folded: its callers leave it as it is.)
+QString TPreparedCompare::foldText(const QString& text) const {
     QString t = text;
     foldInPlace(t);
     return t;
@@ -1012,7 +1015,9 @@ QString TPreparedCompare::fold(const QString& text) const {
 // Step 8 (or 9) on the other text of a comparison, in a buffer the thread keeps (no allocation once it
 // has grown): the view is valid until the next call on this thread.
 QStringView TPreparedCompare::foldOther(QStringView text) const {
-    if (!m_folds || !(textTraits(text) & HasNonAscii)) return text;
+    // The caller folds only a text with a character outside ASCII (by its traits), and folding leaves
+    // ASCII as it is: the text is not scanned again.
+    if (!m_folds) return text;
     thread_local QString buffer;
     if (!hasOption(m_options, 0x0008) || PrimaryFoldRow(m_language) < 0)
         return expandGermanInto(text, hasOption(m_options, 0x0020), buffer) ? QStringView(buffer) : text;

@@ -114,7 +114,7 @@ private:
     // the caller gave it (for the final tie-break), other itself or its rewriting.
     int compareRewritten(QStringView other, unsigned otherTraits, QStringView passed) const;
     bool rewriteOther(QStringView text, QStringView& rewritten, unsigned& traits) const;
-    QString fold(const QString& text) const;
+    QString foldText(const QString& text) const;
     QStringView foldOther(QStringView text) const;
     void foldInPlace(QString& text) const;
 

@@ -3,6 +3,8 @@
 #include "foundation/language/language_table.h"
 #include "foundation/text/letter_classes.h"
 
+#include <algorithm>
+
 namespace wf {
 
 using namespace Qt::StringLiterals;
@@ -157,6 +159,11 @@ QString removeRussianStress(const QString& text, bool yoFlag) {
 
 QString RemoveAccents(const QString& text, int languageIndex, bool yoFlag, bool polishFlag, bool czechFlag) {
     if (languageIndex == LanguageRussian) return removeRussianStress(text, yoFlag);
+    // Only characters outside ASCII are folded or expanded: an ASCII text comes back as it is (an empty
+    // one goes the long way, which gives an empty text that is not null).
+    if (!text.isEmpty() &&
+        std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x80; }))
+        return text;
 
     const bool german = languageIndex == LanguageGerman;
     QString result;
@@ -237,18 +244,51 @@ QString StripUmlauts(const QString& text, bool sharpS) {
 }
 
 QString DigraphsToUmlauts(const QString& text) {
-    // Each replacement is a single letter that cannot take part in a later pattern, so plain
-    // replace-all in this order gives the intended result.
-    static constexpr struct {
-        QChar from[2];
-        QChar to;
-    } steps[] = {{{u'A', u'E'}, u'Ä'}, {{u'A', u'e'}, u'Ä'}, {{u'a', u'e'}, u'ä'},
-                 {{u'O', u'E'}, u'Ö'}, {{u'O', u'e'}, u'Ö'}, {{u'o', u'e'}, u'ö'},
-                 {{u'U', u'E'}, u'Ü'}, {{u'U', u'e'}, u'Ü'}, {{u'u', u'e'}, u'ü'}};
-    QString result = text;
-    for (const auto& step : steps) {
-        result.replace(step.from, 2, &step.to, 1, Qt::CaseSensitive);
+    // The digraphs are a vowel A, O or U followed by "e" (or a capital vowel followed by "E"). No digraph
+    // ends with a letter another one begins with, and each becomes a letter that no digraph holds, so
+    // one pass from the left replaces the same digraphs as replacing each kind in turn.
+    const auto umlaut = [](char16_t vowel, char16_t e) -> char16_t {
+        if (e == u'e') {
+            switch (vowel) {
+            case u'A': return u'Ä';
+            case u'a': return u'ä';
+            case u'O': return u'Ö';
+            case u'o': return u'ö';
+            case u'U': return u'Ü';
+            case u'u': return u'ü';
+            default: return 0;
+            }
+        }
+        if (e == u'E') {
+            switch (vowel) {
+            case u'A': return u'Ä';
+            case u'O': return u'Ö';
+            case u'U': return u'Ü';
+            default: return 0;
+            }
+        }
+        return 0;
+    };
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype n = text.size();
+    qsizetype k = 1;
+    while (k < n && !umlaut(units[k - 1], units[k]))
+        ++k;
+    if (k >= n) return text;
+    QString result(n, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(result.data());
+    qsizetype length = k - 1;
+    std::copy(units, units + length, out);
+    for (qsizetype at = k - 1; at < n;) {
+        const char16_t replaced = at + 1 < n ? umlaut(units[at], units[at + 1]) : 0;
+        if (replaced) {
+            out[length++] = replaced;
+            at += 2;
+        } else {
+            out[length++] = units[at++];
+        }
     }
+    result.truncate(length);
     return result;
 }
 

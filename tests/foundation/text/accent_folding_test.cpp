@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+
 namespace wf {
 
 using namespace Qt::StringLiterals;
@@ -104,6 +107,38 @@ TEST(DigraphsToUmlauts, ReplacesInOrder) {
     EXPECT_EQ(DigraphsToUmlauts(u"aE"_s), u"aE");
     EXPECT_EQ(DigraphsToUmlauts(u"queue"_s), u"qüü");
     EXPECT_EQ(DigraphsToUmlauts(u"aee"_s), u"äe");
+}
+
+// The one pass gives what replacing each digraph kind in turn gives, on every text of up to four letters
+// from an alphabet of the digraph letters, umlauts and one other letter.
+TEST(DigraphsToUmlauts, OnePassAsReplacingInTurn) {
+    const auto inTurn = [](QString text) {
+        static const std::array<std::pair<QString, QString>, 9> steps = {{{u"AE"_s, u"Ä"_s},
+                                                                          {u"Ae"_s, u"Ä"_s},
+                                                                          {u"ae"_s, u"ä"_s},
+                                                                          {u"OE"_s, u"Ö"_s},
+                                                                          {u"Oe"_s, u"Ö"_s},
+                                                                          {u"oe"_s, u"ö"_s},
+                                                                          {u"UE"_s, u"Ü"_s},
+                                                                          {u"Ue"_s, u"Ü"_s},
+                                                                          {u"ue"_s, u"ü"_s}}};
+        for (const auto& [from, to] : steps)
+            text.replace(from, to);
+        return text;
+    };
+    const QString alphabet = u"aAeEoOuUäx"_s;
+    const auto n = alphabet.size();
+    for (qsizetype length = 0; length <= 4; ++length) {
+        qsizetype total = 1;
+        for (qsizetype k = 0; k < length; ++k)
+            total *= n;
+        for (qsizetype code = 0; code < total; ++code) {
+            QString text;
+            for (qsizetype k = 0, rest = code; k < length; ++k, rest /= n)
+                text += alphabet[rest % n];
+            ASSERT_EQ(DigraphsToUmlauts(text), inTurn(text)) << text.toStdString();
+        }
+    }
 }
 
 TEST(ExpandOeLigature, FrenchOnly) {
