@@ -418,17 +418,36 @@ bool TBaseExprWord::RecognizeRomanNumeral(bool allowSuffix) {
     return true;
 }
 
-bool TBaseExprWord::RecognizeAddress() {
-    const int at = int(Text.indexOf(u'@'));
-    const int dot = int(Text.indexOf(u'.'));
-    bool address = at > 0 && dot > 0;
-    if (!address) {
-        static const QStringList marks = {u"http:"_s, u"https:"_s, u"ftp:"_s, u"mailto:"_s, u"www."_s,
-                                          u".com"_s,  u".pl"_s,    u".htm"_s, u".exe"_s,    u".zip"_s,
-                                          u".pas"_s,  u".pdf"_s,   u".rar"_s};
-        for (const QString& mark : marks)
-            if (Text.contains(mark)) address = true;
+bool IsAddressText(QStringView text) {
+    // Every mark of an address has a dot or a colon: one pass finds the first "@" and "." and whether a
+    // colon is there, so that a plain word needs no search for the marks.
+    qsizetype at = -1;
+    qsizetype dot = -1;
+    bool colon = false;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const char16_t ch = text[k].unicode();
+        if (ch == u'@') {
+            if (at < 0) at = k;
+        } else if (ch == u'.') {
+            if (dot < 0) dot = k;
+        } else if (ch == u':') {
+            colon = true;
+        }
     }
+    if (at > 0 && dot > 0) return true;
+    if (colon) {
+        for (QStringView mark : {u"http:", u"https:", u"ftp:", u"mailto:"})
+            if (text.contains(mark)) return true;
+    }
+    if (dot >= 0) {
+        for (QStringView mark : {u"www.", u".com", u".pl", u".htm", u".exe", u".zip", u".pas", u".pdf", u".rar"})
+            if (text.contains(mark)) return true;
+    }
+    return false;
+}
+
+bool TBaseExprWord::RecognizeAddress() {
+    const bool address = IsAddressText(Text);
     if (!address) return false;
     AddFeature(FeatAddress);
     AddFeature(FeatAddressToken);
