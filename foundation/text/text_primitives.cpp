@@ -3,6 +3,8 @@
 #include "foundation/text/letter_classes.h"
 #include "foundation/text/text_match.h"
 
+#include <string>
+
 namespace wf {
 
 using textmatch::equalText;
@@ -51,6 +53,22 @@ bool TextAtEquals(QStringView part, QStringView text, qsizetype pos, bool caseSe
 
 bool HasSubstring(QStringView part, QStringView text, bool caseSensitive) {
     return indexOf(text, part, 0, caseSensitive) >= 0;
+}
+
+qsizetype FindText(QStringView text, QStringView part, qsizetype from) {
+    if (from < 0) from = 0;
+    if (part.isEmpty()) return from <= text.size() ? from : -1;
+    const QChar first = part.front();
+    const qsizetype restSize = part.size() - 1;
+    const qsizetype last = text.size() - part.size();
+    while (from <= last) {
+        const qsizetype at = text.indexOf(first, from);
+        if (at < 0 || at > last) return -1;
+        if (std::char_traits<char16_t>::compare(text.utf16() + at + 1, part.utf16() + 1, size_t(restSize)) == 0)
+            return at;
+        from = at + 1;
+    }
+    return -1;
 }
 
 bool ContainsAnyOf(QStringView text, const QStringList& parts, bool caseSensitive) {
@@ -120,6 +138,20 @@ QString DropRightChars(QStringView text, qsizetype n) {
 
 QString StripTrailingDigits(QStringView text) {
     return textmatch::withoutTrailingDigits(text).toString();
+}
+
+QString SingleSpaced(const QString& text) {
+    qsizetype at = FindText(text, u"  ");
+    if (at < 0) return text;
+    QString result;
+    result.reserve(text.size() - 1);
+    result.append(QStringView(text).first(at + 1));
+    for (qsizetype k = at + 1; k < text.size(); ++k) {
+        const QChar ch = text[k];
+        if (ch == u' ' && result.back() == u' ') continue;
+        result.append(ch);
+    }
+    return result;
 }
 
 QString CollapseSpaces(QStringView text) {

@@ -20,6 +20,7 @@
 #include "foundation/language/app_lang_consts.h"
 #include "foundation/language/language_table.h"
 #include "foundation/text/text_lists.h"
+#include "foundation/text/text_primitives.h"
 
 namespace wf {
 
@@ -45,7 +46,7 @@ bool isParticipleClass(int c) {
 }
 
 bool isNoPrior(TTransDictionary* dictionary, int index) {
-    return dictionary->GetLine(index).contains(u"{NOPRIOR}"_s);
+    return ContainsText(dictionary->GetLine(index), u"{NOPRIOR}");
 }
 
 // The grammar code of the first subentry of a main-dictionary line ("598 meiner Meinung nach", or with its
