@@ -36,6 +36,18 @@ bool allDigits(QStringView text) {
     return true;
 }
 
+// Whether "strasse" occurs in the text ignoring case. Only "r" and "R" fold to "r", so the text is compared
+// only around each of them rather than searched at every position.
+bool containsStrasse(const QString& text) {
+    const QStringView view(text);
+    for (qsizetype p = 2; p + 5 <= view.size(); ++p) {
+        const char16_t ch = view[p].unicode();
+        if ((ch == u'r' || ch == u'R') && view.sliced(p - 2, 7).compare(u"strasse", Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 QString withoutTrailingHyphens(QString stem) {
     while (!stem.isEmpty() && HyphenSet.contains(stem.back()))
         stem.chop(1);
@@ -69,7 +81,7 @@ bool TBaseExprWord::LookUpText() {
     // its own ("MASSE"), the ß spelling is tried and kept when its base form is spelt with ß, so that
     // "STRASSE" is the street, not a plural of "Strass".
     // The Swiss spelling writes ß as ss in any case: "Strasse", "Bahnhofstrasse" are streets too.
-    const bool swissStreet = SourceLanguage == LanguageGerman && original.contains(u"strasse"_s, Qt::CaseInsensitive) &&
+    const bool swissStreet = SourceLanguage == LanguageGerman && containsStrasse(original) &&
                              original != original.toUpper();
     if (swissStreet) {
         QString sharp = original;
