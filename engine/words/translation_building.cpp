@@ -108,7 +108,13 @@ void TBaseExprWord::StripTargetCodes() {
                     if (germanTarget) {
                         // Cleaning only drops characters: a note without a 7 or an 8 cannot give either code.
                         const QString& note = slot(meaning->Notes, k);
-                        if (!note.contains(u'7') && !note.contains(u'8')) continue;
+                        bool sevenOrEight = false;
+                        for (QChar ch : note)
+                            if (ch == u'7' || ch == u'8') {
+                                sevenOrEight = true;
+                                break;
+                            }
+                        if (!sevenOrEight) continue;
                         const QString code =
                             CleanGrammarCode(note, quint8(TargetLanguage), true, false, false, false);
                         if (code != u"8"_s && !code.startsWith(u'7')) continue;
