@@ -20,6 +20,9 @@
 #include "foundation/text/text_lists.h"
 #include "morphology/english_verb_forms.h"
 
+#include <array>
+#include <iterator>
+
 namespace wf {
 
 using namespace Qt::StringLiterals;
@@ -66,6 +69,17 @@ constexpr ExperiencerVerb ExperiencerVerbs[] = {
     {u"schmecken", u"like", false},
     {u"fehlen", u"miss", true},
 };
+
+// The base form of an experiencer verb as the text the word questions take, made once.
+const QString& experiencerBase(const ExperiencerVerb& verb) {
+    static const auto bases = [] {
+        std::array<QString, std::size(ExperiencerVerbs)> texts;
+        for (size_t k = 0; k < texts.size(); ++k)
+            texts[k] = ExperiencerVerbs[k].Base.toString();
+        return texts;
+    }();
+    return bases[size_t(&verb - ExperiencerVerbs)];
+}
 
 // A group's words take the case and kind of its new function.
 void setExperiencerFunction(TExpressionDe& s, int first, int last, int targetCase, int kind) {
@@ -119,7 +133,7 @@ void TExpressionDe::RenderDativeExperiencers() {
         for (int k = first; k <= last; ++k) {
             if (WordClassInSet(k, german::FiniteVerbClasses()) && finite < 0) finite = k;
             for (const ExperiencerVerb& v : ExperiencerVerbs)
-                if (BaseFormIs(k, v.Base.toString()) &&
+                if (BaseFormIs(k, experiencerBase(v)) &&
                     (WordClassInSet(k, german::FiniteVerbClasses()) || WordClassIs(k, german::ClassPastParticiple))) {
                     verb = k;
                     kind = &v;
