@@ -237,8 +237,15 @@ void TextSplitter::SplitSentence(TBaseExpression& sentence, bool firstOfCall) {
     const bool useArchive = settings.UseArchive;
     while (!complete) {
         // Blanks, and a leading dash with a blank.
-        while (At(t) == u' ' || At(t) == u'\t')
+        while (At(t) == u' ' || At(t) == u'\t') {
+            // The one blank between words (nearly every gap) is the literal's text: nothing allocated.
+            if (pending.isEmpty() && At(t) == u' ') {
+                pending = u" "_s;
+                ++t;
+                continue;
+            }
             pending += At(t++);
+        }
         if (words.GetCount() == 0 && (At(t) == u'-' || At(t) == u'\u2014' || At(t) == u'\u00AD') &&
             At(t + 1) == u' ') {
             pending += Mid(t, 2);

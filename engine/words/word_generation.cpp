@@ -345,7 +345,8 @@ QStringList spelledForSetting(const QStringList& lines, int variant) {
         const QStringView words = QStringView(line).first(star < 0 ? line.size() : star);
         bool changes = false;
         for (const QStringView t : words.tokenize(u' ')) {
-            if (ConvertEnglishSpelling(t, variant) != t) {
+            const QString* other = OtherEnglishSpelling(t, variant);
+            if (other && *other != t) {
                 changes = true;
                 break;
             }
