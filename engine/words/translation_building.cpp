@@ -16,6 +16,7 @@
 #include "foundation/text/case_patterns.h"
 #include "foundation/text/tag_list.h"
 #include "foundation/text/text_lists.h"
+#include "foundation/text/text_primitives.h"
 #include "foundation/text/text_scanning.h"
 
 #include <array>
@@ -242,7 +243,7 @@ void TBaseExprWord::BuildTranslations() {
     }
     if (!FixedRendering.isEmpty()) {
         TTranslation& t = Translations.GetItem(Translations.Add());
-        if (FixedRendering.contains(u" *"_s))
+        if (ContainsText(FixedRendering, u" *"))
             t.Words = QStringList{FixedRendering};
         else
             t.FixedText = FixedRendering;

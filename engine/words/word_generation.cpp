@@ -13,6 +13,7 @@
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
 #include "foundation/text/case_patterns.h"
+#include "foundation/text/text_primitives.h"
 #include "morphology/english_comparison.h"
 #include "morphology/english_word_forms.h"
 #include "morphology/german_verb.h"
@@ -214,7 +215,7 @@ public:
         bool nameFlag = lastOfGroup && w->HasFeature(FeatGermanNameFlag) &&
                         (w->HasFeature(FeatFirstName) || w->HasFeature(FeatLastName) || w->HasFeature(FeatNameRelated));
         for (const QString& line : std::as_const(lines))
-            if (line.contains(u"*@"_s)) nameFlag = false;
+            if (ContainsText(line, u"*@")) nameFlag = false;
         const bool compound = compoundJoin(list, i, lines, lastWord, lastCode, info);
         // Verb readings never give the article.
         const bool articleLines =
@@ -341,7 +342,7 @@ QStringList spelledForSetting(const QStringList& lines, int variant) {
     QStringList out = lines;
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const QString& line = lines.at(n);
-        const qsizetype star = line.indexOf(u" *"_s);
+        const qsizetype star = FindText(line, u" *");
         const QStringView words = QStringView(line).first(star < 0 ? line.size() : star);
         bool changes = false;
         for (const QStringView t : words.tokenize(u' ')) {
@@ -387,7 +388,7 @@ public:
         // A German noun whose rendering the dictionary gives in the plural ("Strass": "rhinestones") keeps
         // that form in the plural instead of a second ending ("rhinestoneses").
         if (list.SourceLanguage == LanguageGerman && g.Category == CatNoun && g.Number == 2) {
-            const qsizetype star = text.indexOf(u" *"_s);
+            const qsizetype star = FindText(text, u" *");
             const QStringView bare = QStringView(text).first(star < 0 ? text.size() : star).trimmed();
             if (bare.size() > 3 && !bare.contains(u' ') && bare.endsWith(u"es"_s) && !bare.front().isUpper() &&
                 !QStringView(u"sxzi").contains(bare.at(bare.size() - 3)))

@@ -58,13 +58,17 @@ bool HasSubstring(QStringView part, QStringView text, bool caseSensitive) {
 qsizetype FindText(QStringView text, QStringView part, qsizetype from) {
     if (from < 0) from = 0;
     if (part.isEmpty()) return from <= text.size() ? from : -1;
-    const QChar first = part.front();
-    const qsizetype restSize = part.size() - 1;
+    // Blanks are common: the character looked for is the first one of part that is not a blank.
+    qsizetype anchor = 0;
+    while (anchor + 1 < part.size() && part[anchor] == u' ')
+        ++anchor;
+    const QChar key = part[anchor];
     const qsizetype last = text.size() - part.size();
     while (from <= last) {
-        const qsizetype at = text.indexOf(first, from);
-        if (at < 0 || at > last) return -1;
-        if (std::char_traits<char16_t>::compare(text.utf16() + at + 1, part.utf16() + 1, size_t(restSize)) == 0)
+        const qsizetype found = text.indexOf(key, from + anchor);
+        if (found < 0 || found - anchor > last) return -1;
+        const qsizetype at = found - anchor;
+        if (std::char_traits<char16_t>::compare(text.utf16() + at, part.utf16(), size_t(part.size())) == 0)
             return at;
         from = at + 1;
     }

@@ -35,8 +35,9 @@ bool TextAtEquals(QStringView part, QStringView text, qsizetype pos, bool caseSe
 bool HasSubstring(QStringView part, QStringView text, bool caseSensitive);
 // 0-based index of the first occurrence of part at or after from (0 or more), case-sensitive; -1 when there
 // is none; an empty part is found at from. Answers as QStringView::indexOf does, but looks for the first
-// character of part with the vectorised character search and compares the rest only there: much cheaper
-// when that character is rare in the text ("{NOPRIOR}" in a dictionary line, "  " in a phrase).
+// character of part that is not a blank with the vectorised character search and compares part only
+// there: much cheaper when that character is rare in the text ("{NOPRIOR}" in a dictionary line, " *"
+// before a form note).
 qsizetype FindText(QStringView text, QStringView part, qsizetype from = 0);
 inline bool ContainsText(QStringView text, QStringView part) {
     return FindText(text, part) >= 0;

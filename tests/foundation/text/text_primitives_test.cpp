@@ -60,8 +60,9 @@ TEST(CharTestTest, SubstringTests) {
 // The search by first character and the single spacing answer as Qt's search and the replace loop do.
 TEST(CharTestTest, FindTextAndSingleSpacedAgreeWithQt) {
     const QString texts[] = {u""_qs, u" "_qs, u"  "_qs, u"a  b"_qs, u"  a   b  "_qs, u"{NOPRIOR}"_qs,
-                             u"x {NOPRI} {NOPRIOR}y"_qs, u"{{NOPRIOR"_qs, u"aaab"_qs, u"\u00DF  \u00DF"_qs};
-    const QString parts[] = {u""_qs, u" "_qs, u"  "_qs, u"{NOPRIOR}"_qs, u"aab"_qs, u"b"_qs, u"a  b  "_qs};
+                             u"x {NOPRI} {NOPRIOR}y"_qs, u"{{NOPRIOR"_qs, u"aaab"_qs, u"\u00DF  \u00DF"_qs,
+                             u"*a *b  *"_qs};
+    const QString parts[] = {u""_qs, u" "_qs, u"  "_qs, u"{NOPRIOR}"_qs, u"aab"_qs, u"b"_qs, u"a  b  "_qs, u" *"_qs, u"  *"_qs};
     for (const QString& text : texts) {
         for (const QString& part : parts)
             for (qsizetype from = 0; from <= text.size() + 1; ++from)
