@@ -12,6 +12,7 @@
 #include "foundation/text/letter_classes.h"
 #include "foundation/text/tag_list.h"
 #include "foundation/text/text_lists.h"
+#include "foundation/text/text_primitives.h"
 
 namespace wf {
 
@@ -98,7 +99,7 @@ bool TBaseExprWord::LookUpText() {
             if (!found && Meanings.GetCount() == 0) found = LookUp(Text, true, false);
         }
     }
-    if (SourceLanguage == LanguageGerman && original.size() > 2 && original.contains(u"SS"_s) &&
+    if (SourceLanguage == LanguageGerman && original.size() > 2 && ContainsText(original, u"SS") &&
         original == original.toUpper()) {
         auto baseOfFirst = [this] {
             if (Meanings.GetCount() == 0) return QString();
