@@ -22,9 +22,25 @@ using namespace Qt::StringLiterals;
 
 const QString PeeledQuotes = u"\"\u201C\u201D\u201E\u00AB\u00BB\u2026"_s;
 const QString HyphenSet = u"-\u0096\u00AD\u2012\u2013"_s;
-const QString CurrencySignChars = u"\u00A4\u0141$\u20AC\u00A2\u00A3\u00A5"_s;
 const QString NumberChars =
     u"0123456789-,.:/%\u00A7\u0096\u00AD\u2012\u2013\u00A4\u0141$\u20AC\u00A2\u00A3\u00A5"_s;
+
+// The currency signs an amount may open with (U+00A4, U+0141, $, U+20AC, U+00A2, U+00A3, U+00A5), asked of
+// the first character of every token.
+bool isCurrencySignChar(QChar ch) {
+    switch (ch.unicode()) {
+    case u'\u00A4':
+    case u'\u0141':
+    case u'$':
+    case u'\u20AC':
+    case u'\u00A2':
+    case u'\u00A3':
+    case u'\u00A5':
+        return true;
+    default:
+        return false;
+    }
+}
 
 bool isCjkOrArabic(int language) {
     return language == LanguageChinese || language == LanguageJapanese || language == LanguageArabic;
@@ -213,7 +229,7 @@ bool TBaseExprWord::RecognizeNumber() {
     if (t.isEmpty()) return false;
     const bool qualifies =
         t.at(0).isDigit() ||
-        (t.size() > 1 && (CurrencySignChars.contains(t.at(0)) || t.at(0) == u'\u00A7') && t.at(1).isDigit());
+        (t.size() > 1 && (isCurrencySignChar(t.at(0)) || t.at(0) == u'\u00A7') && t.at(1).isDigit());
     if (!qualifies) return false;
     const quint16 noun = DefaultWordType(0, SourceLanguage, false);
     const quint16 numeral = DefaultWordType(9, SourceLanguage, false);
