@@ -483,17 +483,6 @@ QString verbForm(QString text, const Request& r) {
     return result;
 }
 
-} // namespace
-
-namespace {
-
-// Where the first " *" (the mark before a code) stands, found by its star; -1 when there is none.
-qsizetype codeMarkAt(QStringView text) {
-    for (qsizetype k = 1; k < text.size(); ++k)
-        if (text[k] == u'*' && text[k - 1] == u' ') return k - 1;
-    return -1;
-}
-
 QString generateEnglishForm(const QString& Text, int ClassCode, int Number, int Gender, int SubjectGender,
                             int PersonNumber, int FormCode, int Case, int Negation, int GroupKind,
                             const FeatureSet& Features, quint32 EntryOptions, quint64 GroupFlags) {
@@ -501,7 +490,7 @@ QString generateEnglishForm(const QString& Text, int ClassCode, int Number, int 
     QString text = Text.trimmed();
     QString code;
     bool haveCode = false;
-    for (qsizetype mark = codeMarkAt(text); mark >= 0; mark = codeMarkAt(text)) {
+    for (qsizetype mark = FindText(text, u" *"); mark >= 0; mark = FindText(text, u" *")) {
         qsizetype end = text.indexOf(QLatin1Char(' '), mark + 2);
         if (end < 0) end = text.size();
         if (!haveCode) {

@@ -85,16 +85,20 @@ QString placeholderMark(const QString& token, QStringView kind) {
 
 } // namespace
 
-QString ConvertEnglishSpelling(QStringView word, int variant) {
+const QString* OtherEnglishSpelling(QStringView word, int variant) {
     const QHash<QString, QString>* pairs = nullptr;
     if (variant == EnglishVariantBritish)
         pairs = &americanToBritish();
     else if (variant == EnglishVariantAmerican)
         pairs = &britishToAmerican();
-    if (pairs != nullptr) {
-        const auto it = pairs->constFind(word.toString());
-        if (it != pairs->constEnd()) return it.value();
-    }
+    if (pairs == nullptr) return nullptr;
+    // The word is looked up in place (a text over its characters, nothing copied).
+    const auto it = pairs->constFind(QString::fromRawData(word.data(), word.size()));
+    return it != pairs->constEnd() ? &it.value() : nullptr;
+}
+
+QString ConvertEnglishSpelling(QStringView word, int variant) {
+    if (const QString* other = OtherEnglishSpelling(word, variant)) return *other;
     return word.toString();
 }
 

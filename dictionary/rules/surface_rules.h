@@ -15,6 +15,9 @@ inline constexpr int EnglishVariantAmerican = 1;
 // Variant 0 gives the British spelling of an American word, variant 1 the American spelling of a British
 // word. The word is matched exactly (case included); no match or another variant gives the word unchanged.
 QString ConvertEnglishSpelling(QStringView word, int variant);
+// The spelling ConvertEnglishSpelling gives a word it changes (held by the table); nullptr when the table
+// has no other spelling of the word for the variant.
+const QString* OtherEnglishSpelling(QStringView word, int variant);
 
 // With variant 1 (Latin-American Spanish): the plural "you" forms become the "ustedes" forms when the
 // source word is "wy" or "wasz" ("vuestro" becomes "suyo" after "el", else "su"); for any other source word

@@ -13,6 +13,7 @@
 #include "foundation/settings/trans_settings.h"
 #include "foundation/text/tag_list.h"
 #include "foundation/text/text_lists.h"
+#include "foundation/text/text_primitives.h"
 
 namespace wf {
 
@@ -26,7 +27,7 @@ bool inTags(const QString& code, const TTagList& tags) { return tags.Contains(co
 
 // The grammar code and text of one rendering line ("text *code").
 void splitRenderingLine(const QString& line, QString& text, QString& code) {
-    const qsizetype star = line.indexOf(u" *"_s);
+    const qsizetype star = FindText(line, u" *");
     text = star < 0 ? line : line.left(star);
     code = star < 0 ? QString() : line.mid(star + 2);
 }
@@ -237,7 +238,7 @@ void TExprWordEn::BuildTranslations() {
     }
     if (!FixedRendering.isEmpty()) {
         TTranslation& t = Translations.GetItem(Translations.Add());
-        if (FixedRendering.contains(u" *"_s))
+        if (ContainsText(FixedRendering, u" *"))
             t.Words = QStringList{FixedRendering};
         else
             t.FixedText = FixedRendering;

@@ -374,7 +374,15 @@ bool TBaseExpression::TextAfterContains(int i, const QString& s) {
 bool TBaseExpression::SentenceEndContains(const QString& s) {
     TBaseExprWords* words = wordList();
     if (s.isEmpty() || !words) return false;
-    return words->GetBeforeAfter(words->GetCount() - 1).After.contains(s) || words->TextAfter.contains(s);
+    // The texts after the sentence are short and the text asked is mostly one mark ("?"): a plain walk.
+    auto has = [&s](const QString& text) {
+        if (s.size() != 1) return text.contains(s);
+        const char16_t mark = s.front().unicode();
+        for (QChar ch : text)
+            if (ch.unicode() == mark) return true;
+        return false;
+    };
+    return has(words->GetBeforeAfter(words->GetCount() - 1).After) || has(words->TextAfter);
 }
 
 bool TBaseExpression::SentenceEndHasAnyChar(const QString& chars) {

@@ -18,6 +18,7 @@
 #include "foundation/language/recognisers.h"
 #include "foundation/text/letter_classes.h"
 #include "foundation/text/text_lists.h"
+#include "foundation/text/text_primitives.h"
 
 #include <QVarLengthArray>
 
@@ -31,10 +32,8 @@ using namespace Qt::StringLiterals;
 
 const QString PhraseJoiners = u"'./_?!\u2022-\u0096\u00AD\u2012\u2013\u0097\u2014"_s;
 
-QString closeUpBlanks(QString text) {
-    while (text.contains(u"  "_s))
-        text.replace(u"  "_s, u" "_s);
-    return text;
+QString closeUpBlanks(const QString& text) {
+    return SingleSpaced(text);
 }
 
 // The end (0-based, exclusive) of the next whole word at or after from: blanks skipped, then a run of
@@ -54,7 +53,7 @@ int nextWordEnd(const QString& text, int from, int language) {
 }
 
 bool isNoPrior(TTransDictionary* dictionary, int index) {
-    return dictionary->GetLine(index).contains(u"{NOPRIOR}"_s);
+    return ContainsText(dictionary->GetLine(index), u"{NOPRIOR}");
 }
 
 // A found key agrees with the candidate; a lower-case candidate does not take a capitalised headword.

@@ -18,6 +18,9 @@
 #include "foundation/text/letter_classes.h"
 #include "foundation/text/text_primitives.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace wf {
 
 namespace {
@@ -30,15 +33,51 @@ constexpr int MaxBracketDepth = 16;
 constexpr int PhraseWindow = 512;
 constexpr int ArchiveWindow = 4096;
 
-const QString TokenStartSet = u"\"\u201D\u201C\u201E',.!;:?-@\u00A7%\u2022\u20260123456789\u0096\u00AD\u2012"
-                              "\u2013\u0097\u2014\u00A4\u0141$\u20AC\u00A2\u00A3\u00A5\r\n"_s;
-const QString SentenceEndSet = u".!:;?\u0097\u2022\u2026\u2014\r\n\u3002"_s;
-const QString NextSentenceStartSet = u".!:?-\u0097\u2022\u2026\u2014\r\n\u3002"_s;
-const QString DashSet = u"-\u0096\u00AD\u2012\u2013\u0097\u2014"_s;
-const QString TokenBodySet = u".'\"\u201D\u201C\u201E,-@&/_:$\u00A7%\u20260123456789\u0096\u00AD\u2012\u2013"
-                             "\u00A4\u0141\u20AC\u00A2\u00A3\u00A5"_s;
-const QString QuoteSet = u"\"\u201C\u201D\u201E\u00AB\u00BB"_s;
-const QString FinalPunctuationSet = u".!;:?\u0097\u2022\u2026\u2014-\u0096\u00AD\u2012\u2013 "_s;
+// A set of characters asked once per character of the text: the ASCII members as bits, the few others in
+// a short list.
+class TCharSet {
+public:
+    explicit TCharSet(QStringView chars) {
+        for (QChar ch : chars) {
+            const char16_t c = ch.unicode();
+            if (c < 128)
+                m_ascii[c >> 6] |= std::uint64_t(1) << (c & 63);
+            else
+                m_other.push_back(c);
+        }
+    }
+    bool Contains(QChar ch) const {
+        const char16_t c = ch.unicode();
+        if (c < 128) return (m_ascii[c >> 6] >> (c & 63)) & 1;
+        for (char16_t other : m_other)
+            if (other == c) return true;
+        return false;
+    }
+
+private:
+    std::uint64_t m_ascii[2] = {0, 0};
+    std::vector<char16_t> m_other;
+};
+
+const TCharSet TokenStartSet{u"\"\u201D\u201C\u201E',.!;:?-@\u00A7%\u2022\u20260123456789\u0096\u00AD\u2012"
+                             u"\u2013\u0097\u2014\u00A4\u0141$\u20AC\u00A2\u00A3\u00A5\r\n"};
+const TCharSet SentenceEndSet{u".!:;?\u0097\u2022\u2026\u2014\r\n\u3002"};
+const TCharSet NextSentenceStartSet{u".!:?-\u0097\u2022\u2026\u2014\r\n\u3002"};
+const TCharSet DashSet{u"-\u0096\u00AD\u2012\u2013\u0097\u2014"};
+const TCharSet TokenBodySet{u".'\"\u201D\u201C\u201E,-@&/_:$\u00A7%\u20260123456789\u0096\u00AD\u2012\u2013"
+                            u"\u00A4\u0141\u20AC\u00A2\u00A3\u00A5"};
+const TCharSet QuoteSet{u"\"\u201C\u201D\u201E\u00AB\u00BB"};
+const TCharSet FinalPunctuationSet{u".!;:?\u0097\u2022\u2026\u2014-\u0096\u00AD\u2012\u2013 "};
+
+bool inSet(QChar ch, const TCharSet& set) {
+    return set.Contains(ch);
+}
+
+bool hasCharOfSet(QStringView text, const TCharSet& set) {
+    for (QChar ch : text)
+        if (set.Contains(ch)) return true;
+    return false;
+}
 
 bool inSet(QChar ch, const QString& set) {
     return set.contains(ch);
@@ -198,8 +237,15 @@ void TextSplitter::SplitSentence(TBaseExpression& sentence, bool firstOfCall) {
     const bool useArchive = settings.UseArchive;
     while (!complete) {
         // Blanks, and a leading dash with a blank.
-        while (At(t) == u' ' || At(t) == u'\t')
+        while (At(t) == u' ' || At(t) == u'\t') {
+            // The one blank between words (nearly every gap) is the literal's text: nothing allocated.
+            if (pending.isEmpty() && At(t) == u' ') {
+                pending = u" "_s;
+                ++t;
+                continue;
+            }
             pending += At(t++);
+        }
         if (words.GetCount() == 0 && (At(t) == u'-' || At(t) == u'\u2014' || At(t) == u'\u00AD') &&
             At(t + 1) == u' ') {
             pending += Mid(t, 2);
@@ -347,9 +393,7 @@ void TextSplitter::SplitSentence(TBaseExpression& sentence, bool firstOfCall) {
         int tokenStart = t;
         const int phrase = PhraseAt(t, firstWord);
         if (phrase > 0) {
-            token = Mid(t, phrase);
-            while (token.contains(u"  "_s))
-                token.replace(u"  "_s, u" "_s);
+            token = SingleSpaced(Mid(t, phrase));
             t += phrase;
         } else {
             int phraseLength = 0;
@@ -357,9 +401,7 @@ void TextSplitter::SplitSentence(TBaseExpression& sentence, bool firstOfCall) {
             tokenStart = t - int(token.size());
             if (phraseLength > 0) {
                 tokenStart = t;
-                token = Mid(t, phraseLength);
-                while (token.contains(u"  "_s))
-                    token.replace(u"  "_s, u" "_s);
+                token = SingleSpaced(Mid(t, phraseLength));
                 t += phraseLength;
             }
         }
@@ -438,20 +480,22 @@ void TextSplitter::SplitSentence(TBaseExpression& sentence, bool firstOfCall) {
 }
 
 QString TextSplitter::ScanWord(int& t, QString& pending, int& phraseLength) {
-    QString w;
+    // The word is always the copy's text from start up to t: it is looked at through a view and copied once.
     const int start = t;
+    const QStringView work(m_work);
+    auto word = [&]() { return work.sliced(m_base + start - 1, t - start); };
     while (t <= m_len) {
         const QChar c = At(t);
         if (!IsLetter(c) && !inSet(c, TokenBodySet)) break;
         if (c == u'-' && At(t + 1) == u'-') break;
+        const QStringView w = word();
         if (c == u':') {
             if (At(t + 1) == u'/' && At(t + 2) == u'/') {
-                w += Mid(t, 3);
                 t += 3;
                 continue;
             }
             const bool scheme =
-                (w.endsWith(u"ftp"_s, Qt::CaseInsensitive) || w.endsWith(u"http"_s, Qt::CaseInsensitive)) &&
+                (w.endsWith(u"ftp", Qt::CaseInsensitive) || w.endsWith(u"http", Qt::CaseInsensitive)) &&
                 At(t + 1) != u' ' && t < m_len;
             const bool digits = !w.isEmpty() && w.back().isDigit() && At(t + 1).isDigit();
             if (!scheme && !digits) break;
@@ -473,14 +517,13 @@ QString TextSplitter::ScanWord(int& t, QString& pending, int& phraseLength) {
             }
             break;
         }
-        w += c;
         ++t;
-        if (w.size() >= 4 && w.endsWith(u"..."_s)) {
-            w.chop(3);
+        const QStringView grown = word();
+        if (grown.size() >= 4 && grown.endsWith(u"...")) {
             t -= 3;
             break;
         }
-        if ((w == u"\""_s || w == u"'"_s || w == u"/"_s) && IsLetter(At(t))) {
+        if (grown.size() == 1 && (c == u'"' || c == u'\'' || c == u'/') && IsLetter(At(t))) {
             const int n = PhraseAt(t, false);
             if (n > 0) {
                 pending += RawMid(t - 1, 1);
@@ -489,7 +532,7 @@ QString TextSplitter::ScanWord(int& t, QString& pending, int& phraseLength) {
             }
         }
     }
-    return w;
+    return t > start ? word().toString() : QString();
 }
 
 void TextSplitter::CloseSentence(TBaseExpression& sentence, int consumed) {
@@ -525,8 +568,8 @@ void TextSplitter::CloseSentence(TBaseExpression& sentence, int consumed) {
             !endRecord.After.isEmpty() && inSet(endRecord.After.back(), QuoteSet)) {
             bool inner = false;
             for (int i = 0; i + 1 < count && !inner; ++i)
-                inner = HasCharsOfSet(words.GetBeforeAfter(i).After, QuoteSet) ||
-                        HasCharsOfSet(words.GetBeforeAfter(i + 1).Before, QuoteSet);
+                inner = hasCharOfSet(words.GetBeforeAfter(i).After, QuoteSet) ||
+                        hasCharOfSet(words.GetBeforeAfter(i + 1).Before, QuoteSet);
             if (!inner && (count > 1 || &firstRecord == &endRecord)) {
                 words.TextBefore += firstRecord.Before.at(0);
                 firstRecord.Before.remove(0, 1);

@@ -15,6 +15,7 @@
 #include "foundation/language/language_table.h"
 #include "foundation/text/case_patterns.h"
 #include "foundation/text/text_lists.h"
+#include "foundation/text/text_primitives.h"
 
 namespace wf {
 
@@ -206,10 +207,8 @@ bool verbFinalClause(TBaseExpression& s, int i) {
            inVerbFinalClause(s, i);
 }
 
-QString collapseBlanks(QString text) {
-    while (text.contains(u"  "_s))
-        text.replace(u"  "_s, u" "_s);
-    return text.trimmed();
+QString collapseBlanks(const QString& text) {
+    return SingleSpaced(text).trimmed();
 }
 
 QString joinParts(std::initializer_list<QString> parts) {

@@ -24,6 +24,10 @@
 
 namespace wf {
 
+// Whether a token is a web or mail address or a file name (an "@" and a dot after the first character, or
+// one of the marks "http:", "www.", ".com", ".pdf", ...).
+bool IsAddressText(QStringView text);
+
 class TBaseExprGroup;
 class TBaseExprWord;
 class TBaseExprWords;

@@ -12,6 +12,7 @@
 #include "foundation/text/letter_classes.h"
 #include "foundation/text/tag_list.h"
 #include "foundation/text/text_lists.h"
+#include "foundation/text/text_primitives.h"
 
 namespace wf {
 
@@ -21,9 +22,25 @@ using namespace Qt::StringLiterals;
 
 const QString PeeledQuotes = u"\"\u201C\u201D\u201E\u00AB\u00BB\u2026"_s;
 const QString HyphenSet = u"-\u0096\u00AD\u2012\u2013"_s;
-const QString CurrencySignChars = u"\u00A4\u0141$\u20AC\u00A2\u00A3\u00A5"_s;
 const QString NumberChars =
     u"0123456789-,.:/%\u00A7\u0096\u00AD\u2012\u2013\u00A4\u0141$\u20AC\u00A2\u00A3\u00A5"_s;
+
+// The currency signs an amount may open with (U+00A4, U+0141, $, U+20AC, U+00A2, U+00A3, U+00A5), asked of
+// the first character of every token.
+bool isCurrencySignChar(QChar ch) {
+    switch (ch.unicode()) {
+    case u'\u00A4':
+    case u'\u0141':
+    case u'$':
+    case u'\u20AC':
+    case u'\u00A2':
+    case u'\u00A3':
+    case u'\u00A5':
+        return true;
+    default:
+        return false;
+    }
+}
 
 bool isCjkOrArabic(int language) {
     return language == LanguageChinese || language == LanguageJapanese || language == LanguageArabic;
@@ -34,6 +51,18 @@ bool allDigits(QStringView text) {
     for (QChar ch : text)
         if (ch < u'0' || ch > u'9') return false;
     return true;
+}
+
+// Whether "strasse" occurs in the text ignoring case. Only "r" and "R" fold to "r", so the text is compared
+// only around each of them rather than searched at every position.
+bool containsStrasse(const QString& text) {
+    const QStringView view(text);
+    for (qsizetype p = 2; p + 5 <= view.size(); ++p) {
+        const char16_t ch = view[p].unicode();
+        if ((ch == u'r' || ch == u'R') && view.sliced(p - 2, 7).compare(u"strasse", Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 QString withoutTrailingHyphens(QString stem) {
@@ -69,7 +98,7 @@ bool TBaseExprWord::LookUpText() {
     // its own ("MASSE"), the ß spelling is tried and kept when its base form is spelt with ß, so that
     // "STRASSE" is the street, not a plural of "Strass".
     // The Swiss spelling writes ß as ss in any case: "Strasse", "Bahnhofstrasse" are streets too.
-    const bool swissStreet = SourceLanguage == LanguageGerman && original.contains(u"strasse"_s, Qt::CaseInsensitive) &&
+    const bool swissStreet = SourceLanguage == LanguageGerman && containsStrasse(original) &&
                              original != original.toUpper();
     if (swissStreet) {
         QString sharp = original;
@@ -86,7 +115,7 @@ bool TBaseExprWord::LookUpText() {
             if (!found && Meanings.GetCount() == 0) found = LookUp(Text, true, false);
         }
     }
-    if (SourceLanguage == LanguageGerman && original.size() > 2 && original.contains(u"SS"_s) &&
+    if (SourceLanguage == LanguageGerman && original.size() > 2 && ContainsText(original, u"SS") &&
         original == original.toUpper()) {
         auto baseOfFirst = [this] {
             if (Meanings.GetCount() == 0) return QString();
@@ -200,7 +229,7 @@ bool TBaseExprWord::RecognizeNumber() {
     if (t.isEmpty()) return false;
     const bool qualifies =
         t.at(0).isDigit() ||
-        (t.size() > 1 && (CurrencySignChars.contains(t.at(0)) || t.at(0) == u'\u00A7') && t.at(1).isDigit());
+        (t.size() > 1 && (isCurrencySignChar(t.at(0)) || t.at(0) == u'\u00A7') && t.at(1).isDigit());
     if (!qualifies) return false;
     const quint16 noun = DefaultWordType(0, SourceLanguage, false);
     const quint16 numeral = DefaultWordType(9, SourceLanguage, false);
@@ -418,17 +447,36 @@ bool TBaseExprWord::RecognizeRomanNumeral(bool allowSuffix) {
     return true;
 }
 
-bool TBaseExprWord::RecognizeAddress() {
-    const int at = int(Text.indexOf(u'@'));
-    const int dot = int(Text.indexOf(u'.'));
-    bool address = at > 0 && dot > 0;
-    if (!address) {
-        static const QStringList marks = {u"http:"_s, u"https:"_s, u"ftp:"_s, u"mailto:"_s, u"www."_s,
-                                          u".com"_s,  u".pl"_s,    u".htm"_s, u".exe"_s,    u".zip"_s,
-                                          u".pas"_s,  u".pdf"_s,   u".rar"_s};
-        for (const QString& mark : marks)
-            if (Text.contains(mark)) address = true;
+bool IsAddressText(QStringView text) {
+    // Every mark of an address has a dot or a colon: one pass finds the first "@" and "." and whether a
+    // colon is there, so that a plain word needs no search for the marks.
+    qsizetype at = -1;
+    qsizetype dot = -1;
+    bool colon = false;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const char16_t ch = text[k].unicode();
+        if (ch == u'@') {
+            if (at < 0) at = k;
+        } else if (ch == u'.') {
+            if (dot < 0) dot = k;
+        } else if (ch == u':') {
+            colon = true;
+        }
     }
+    if (at > 0 && dot > 0) return true;
+    if (colon) {
+        for (QStringView mark : {u"http:", u"https:", u"ftp:", u"mailto:"})
+            if (text.contains(mark)) return true;
+    }
+    if (dot >= 0) {
+        for (QStringView mark : {u"www.", u".com", u".pl", u".htm", u".exe", u".zip", u".pas", u".pdf", u".rar"})
+            if (text.contains(mark)) return true;
+    }
+    return false;
+}
+
+bool TBaseExprWord::RecognizeAddress() {
+    const bool address = IsAddressText(Text);
     if (!address) return false;
     AddFeature(FeatAddress);
     AddFeature(FeatAddressToken);

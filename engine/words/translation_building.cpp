@@ -16,6 +16,7 @@
 #include "foundation/text/case_patterns.h"
 #include "foundation/text/tag_list.h"
 #include "foundation/text/text_lists.h"
+#include "foundation/text/text_primitives.h"
 #include "foundation/text/text_scanning.h"
 
 #include <array>
@@ -108,7 +109,13 @@ void TBaseExprWord::StripTargetCodes() {
                     if (germanTarget) {
                         // Cleaning only drops characters: a note without a 7 or an 8 cannot give either code.
                         const QString& note = slot(meaning->Notes, k);
-                        if (!note.contains(u'7') && !note.contains(u'8')) continue;
+                        bool sevenOrEight = false;
+                        for (QChar ch : note)
+                            if (ch == u'7' || ch == u'8') {
+                                sevenOrEight = true;
+                                break;
+                            }
+                        if (!sevenOrEight) continue;
                         const QString code =
                             CleanGrammarCode(note, quint8(TargetLanguage), true, false, false, false);
                         if (code != u"8"_s && !code.startsWith(u'7')) continue;
@@ -236,7 +243,7 @@ void TBaseExprWord::BuildTranslations() {
     }
     if (!FixedRendering.isEmpty()) {
         TTranslation& t = Translations.GetItem(Translations.Add());
-        if (FixedRendering.contains(u" *"_s))
+        if (ContainsText(FixedRendering, u" *"))
             t.Words = QStringList{FixedRendering};
         else
             t.FixedText = FixedRendering;

@@ -13,6 +13,7 @@
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
 #include "foundation/text/case_patterns.h"
+#include "foundation/text/text_primitives.h"
 #include "morphology/english_comparison.h"
 #include "morphology/english_word_forms.h"
 #include "morphology/german_verb.h"
@@ -215,7 +216,7 @@ public:
                         (w->HasFeature(FeatFirstName) || w->HasFeature(FeatLastName) || w->HasFeature(FeatNameRelated));
         // A line marked "*@" turns the name flag off (looked for only when it is on).
         for (qsizetype k = 0; nameFlag && k < lines.size(); ++k)
-            if (lines.at(k).contains(u"*@")) nameFlag = false;
+            if (ContainsText(lines.at(k), u"*@")) nameFlag = false;
         const bool compound = compoundJoin(list, i, lines, lastWord, lastCode, info);
         // Verb readings never give the article.
         const bool articleLines =
@@ -335,14 +336,6 @@ bool followsModal(TBaseExprWords& list, int i) {
     return false;
 }
 
-// Where the first " *" (the mark before a line's code) stands; -1 when there is none. Found by its star,
-// as SplitRenderingLine finds it: the rest of a line is seldom read.
-qsizetype codeMarkAt(QStringView text) {
-    for (qsizetype k = 1; k < text.size(); ++k)
-        if (text[k] == u'*' && text[k - 1] == u' ') return k - 1;
-    return -1;
-}
-
 // The lines in the English spelling the setting chooses (British or American); codes stay. A line none of
 // whose words changes spelling (nearly every line) is kept as it is.
 QStringList spelledForSetting(const QStringList& lines, int variant) {
@@ -350,11 +343,12 @@ QStringList spelledForSetting(const QStringList& lines, int variant) {
     QStringList out = lines;
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const QString& line = lines.at(n);
-        const qsizetype star = codeMarkAt(line);
+        const qsizetype star = FindText(line, u" *");
         const QStringView words = QStringView(line).first(star < 0 ? line.size() : star);
         bool changes = false;
         for (const QStringView t : words.tokenize(u' ')) {
-            if (ConvertEnglishSpelling(t, variant) != t) {
+            const QString* other = OtherEnglishSpelling(t, variant);
+            if (other && *other != t) {
                 changes = true;
                 break;
             }
@@ -395,7 +389,7 @@ public:
         // A German noun whose rendering the dictionary gives in the plural ("Strass": "rhinestones") keeps
         // that form in the plural instead of a second ending ("rhinestoneses").
         if (list.SourceLanguage == LanguageGerman && g.Category == CatNoun && g.Number == 2) {
-            const qsizetype star = codeMarkAt(text);
+            const qsizetype star = FindText(text, u" *");
             const QStringView bare = QStringView(text).first(star < 0 ? text.size() : star).trimmed();
             if (bare.size() > 3 && !bare.contains(u' ') && bare.endsWith(u"es"_s) && !bare.front().isUpper() &&
                 !QStringView(u"sxzi").contains(bare.at(bare.size() - 3)))

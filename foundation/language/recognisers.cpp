@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 namespace wf {
 
@@ -214,10 +215,27 @@ bool isNumberWordSeparator(QChar c) {
            c == QChar(0x2013);
 }
 
+// The number words of one language in the order of NumberWords, their lengths measured once.
+struct NumberWordView {
+    QStringView word;
+    double value;
+};
+
+const std::vector<NumberWordView>& numberWordsOf(int languageIndex) {
+    static const std::array<std::vector<NumberWordView>, 256> tables = [] {
+        std::array<std::vector<NumberWordView>, 256> result;
+        for (const TLiczbaWartosc& entry : NumberWords)
+            result[entry.language].push_back({QStringView(entry.word), static_cast<double>(entry.value)});
+        return result;
+    }();
+    static const std::vector<NumberWordView> none;
+    return languageIndex >= 0 && languageIndex < 256 ? tables[size_t(languageIndex)] : none;
+}
+
 bool findNumberWord(QStringView word, int languageIndex, double& value) {
-    for (const TLiczbaWartosc& entry : NumberWords)
-        if (entry.language == languageIndex && word == QStringView(entry.word)) {
-            value = static_cast<double>(entry.value);
+    for (const NumberWordView& entry : numberWordsOf(languageIndex))
+        if (entry.word.size() == word.size() && word == entry.word) {
+            value = entry.value;
             return true;
         }
     return false;

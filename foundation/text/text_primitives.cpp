@@ -3,6 +3,8 @@
 #include "foundation/text/letter_classes.h"
 #include "foundation/text/text_match.h"
 
+#include <string>
+
 namespace wf {
 
 using textmatch::equalText;
@@ -51,6 +53,26 @@ bool TextAtEquals(QStringView part, QStringView text, qsizetype pos, bool caseSe
 
 bool HasSubstring(QStringView part, QStringView text, bool caseSensitive) {
     return indexOf(text, part, 0, caseSensitive) >= 0;
+}
+
+qsizetype FindText(QStringView text, QStringView part, qsizetype from) {
+    if (from < 0) from = 0;
+    if (part.isEmpty()) return from <= text.size() ? from : -1;
+    // Blanks are common: the character looked for is the first one of part that is not a blank.
+    qsizetype anchor = 0;
+    while (anchor + 1 < part.size() && part[anchor] == u' ')
+        ++anchor;
+    const QChar key = part[anchor];
+    const qsizetype last = text.size() - part.size();
+    while (from <= last) {
+        const qsizetype found = text.indexOf(key, from + anchor);
+        if (found < 0 || found - anchor > last) return -1;
+        const qsizetype at = found - anchor;
+        if (std::char_traits<char16_t>::compare(text.utf16() + at, part.utf16(), size_t(part.size())) == 0)
+            return at;
+        from = at + 1;
+    }
+    return -1;
 }
 
 bool ContainsAnyOf(QStringView text, const QStringList& parts, bool caseSensitive) {
@@ -120,6 +142,20 @@ QString DropRightChars(QStringView text, qsizetype n) {
 
 QString StripTrailingDigits(QStringView text) {
     return textmatch::withoutTrailingDigits(text).toString();
+}
+
+QString SingleSpaced(const QString& text) {
+    qsizetype at = FindText(text, u"  ");
+    if (at < 0) return text;
+    QString result;
+    result.reserve(text.size() - 1);
+    result.append(QStringView(text).first(at + 1));
+    for (qsizetype k = at + 1; k < text.size(); ++k) {
+        const QChar ch = text[k];
+        if (ch == u' ' && result.back() == u' ') continue;
+        result.append(ch);
+    }
+    return result;
 }
 
 QString CollapseSpaces(QStringView text) {

@@ -33,6 +33,15 @@ bool ContainsCharOfSet(QStringView text, QStringView set);
 bool TextAtEquals(QStringView part, QStringView text, qsizetype pos, bool caseSensitive);
 // The part occurs in the text; an empty part occurs nowhere.
 bool HasSubstring(QStringView part, QStringView text, bool caseSensitive);
+// 0-based index of the first occurrence of part at or after from (0 or more), case-sensitive; -1 when there
+// is none; an empty part is found at from. Answers as QStringView::indexOf does, but looks for the first
+// character of part that is not a blank with the vectorised character search and compares part only
+// there: much cheaper when that character is rare in the text ("{NOPRIOR}" in a dictionary line, " *"
+// before a form note).
+qsizetype FindText(QStringView text, QStringView part, qsizetype from = 0);
+inline bool ContainsText(QStringView text, QStringView part) {
+    return FindText(text, part) >= 0;
+}
 // One of the texts occurs in the text (empty texts are skipped); stops at the first.
 bool ContainsAnyOf(QStringView text, const QStringList& parts, bool caseSensitive);
 // An empty prefix or suffix always matches.
@@ -57,6 +66,9 @@ QString DropRightChars(QStringView text, qsizetype n); // without the last n cha
 
 // Deletes trailing decimal digits but never the first character (bank2 -> bank, a lone 2 stays).
 QString StripTrailingDigits(QStringView text);
+// Every run of spaces (U+0020) becomes one space, as replacing two spaces by one until no two remain does;
+// the text itself (shared, nothing copied) when it has no two spaces in a row.
+QString SingleSpaced(const QString& text);
 // Two spaces become one until no two remain; then both ends are trimmed.
 QString CollapseSpaces(QStringView text);
 // Inserts the part before the position; appends it when the position lies past the end (a position below

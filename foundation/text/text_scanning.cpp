@@ -2,6 +2,7 @@
 
 #include "foundation/text/letter_classes.h"
 #include "foundation/text/text_match.h"
+#include "foundation/text/text_primitives.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -37,7 +38,7 @@ QChar LastChar(QStringView text) {
 // assigns any of them.
 
 void SplitAtStarMark(QStringView text, QString& before, QString& after, bool dropStar) {
-    const qsizetype at = text.indexOf(u" *");
+    const qsizetype at = FindText(text, u" *");
     QString head = at < 0 ? text.toString() : text.first(at).toString();
     QString tail = at < 0 ? QString() : text.sliced(at + (dropStar ? 2 : 1)).toString();
     before = std::move(head);

@@ -20,6 +20,7 @@
 #include "foundation/language/app_lang_consts.h"
 #include "foundation/language/language_table.h"
 #include "foundation/text/text_lists.h"
+#include "foundation/text/text_primitives.h"
 
 namespace wf {
 
@@ -45,7 +46,7 @@ bool isParticipleClass(int c) {
 }
 
 bool isNoPrior(TTransDictionary* dictionary, int index) {
-    return dictionary->GetLine(index).contains(u"{NOPRIOR}"_s);
+    return ContainsText(dictionary->GetLine(index), u"{NOPRIOR}");
 }
 
 // The grammar code of the first subentry of a main-dictionary line ("598 meiner Meinung nach", or with its
@@ -230,10 +231,15 @@ bool TExpressionEn::JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bo
         return BaseFormInCategory(k, u"city$"_s) || BaseFormInCategory(k, u"country$"_s) ||
                BaseFormInCategory(k, u"continent$"_s);
     };
+    // Room for up to four particles, so that the texts grow in place.
+    surface.reserve(surface.size() + 48);
+    base.reserve(base.size() + 48);
     for (int p = a; IsValidIndex(p) && (p == a || IsParticleCandidate(v, p)); ++p) {
         const QString part = plainMode && textIn(p, PossessivesInPhrasalVerbs) ? u"one's"_s : wordOf(p)->Text;
-        surface += u' ' + part;
-        base += u' ' + part;
+        surface += u' ';
+        surface += part;
+        base += u' ';
+        base += part;
         if (isJoinedFormAccepted(subset, surface, base) && AcceptPhrasalVerb(base, p + 1) &&
             !(categoryOf(p) == CatPreposition && (IsInNounGroup(p + 1) || placeName(p + 1)) &&
               takesNoObject(subset, base))) {

@@ -20,6 +20,9 @@
 #include "foundation/text/text_lists.h"
 #include "morphology/english_verb_forms.h"
 
+#include <array>
+#include <iterator>
+
 namespace wf {
 
 using namespace Qt::StringLiterals;

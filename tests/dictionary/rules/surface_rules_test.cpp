@@ -23,6 +23,17 @@ TEST(ConvertEnglishSpelling, ExactLookupPerVariant) {
     EXPECT_EQ(ConvertEnglishSpelling(u"inclosure", 0), u"enclosure");
 }
 
+// A word inside a longer text is looked up in place; no other spelling is nullptr.
+TEST(ConvertEnglishSpelling, OtherSpellingOfAWordInsideAText) {
+    const QStringView text = u"the color red";
+    const QString* other = OtherEnglishSpelling(text.sliced(4, 5), 0);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(*other, u"colour");
+    EXPECT_EQ(OtherEnglishSpelling(text.sliced(4, 4), 0), nullptr);
+    EXPECT_EQ(OtherEnglishSpelling(text.sliced(4, 5), 2), nullptr);
+    EXPECT_EQ(OtherEnglishSpelling(u"", 1), nullptr);
+}
+
 TEST(SpanishPluralAddress, LatinAmericanForms) {
     EXPECT_EQ(SpanishPluralAddress(u"vosotros", u"", u"wy", 0), u"vosotros");
     EXPECT_EQ(SpanishPluralAddress(u"vosotros", u"", u"wy", 1), u"ustedes");

@@ -71,6 +71,27 @@ struct NormCase {
     QString expected;
 };
 
+// The address test with its single pass over the token gives the answers of searching the token for
+// every mark.
+TEST(TokenNormalisation, AddressTestAgreesWithSearchingForEveryMark) {
+    auto searched = [](const QString& text) {
+        if (text.indexOf(u'@') > 0 && text.indexOf(u'.') > 0) return true;
+        for (const QString& mark : {u"http:"_s, u"https:"_s, u"ftp:"_s, u"mailto:"_s, u"www."_s, u".com"_s,
+                                    u".pl"_s, u".htm"_s, u".exe"_s, u".zip"_s, u".pas"_s, u".pdf"_s, u".rar"_s})
+            if (text.contains(mark)) return true;
+        return false;
+    };
+    const QStringList words = {u""_s, u"word"_s, u"Haus."_s, u"a@b.c"_s, u"@b.c"_s, u"a@b"_s, u"a.b@c"_s,
+                               u".@x"_s, u"x@."_s, u"http://x"_s, u"https:"_s, u"HTTP://x"_s, u"ftp:"_s,
+                               u"ftp"_s, u"mailto:anna"_s, u"mailto"_s, u"www.x.de"_s, u"www"_s, u"WWW.x"_s,
+                               u"x.com"_s, u"x.co"_s, u"x.pl"_s, u"x.html"_s, u"x.exe"_s, u"x.zip"_s,
+                               u"x.pas"_s, u"x.pdf"_s, u"x.rar"_s, u"x.PDF"_s, u"9:30"_s, u"1.2.99"_s,
+                               u"U.S."_s, u"e.g."_s, u":.pl"_s, u"a:b"_s, u"@"_s, u"."_s, u":"_s,
+                               u"stra\u00DFe"_s, u"x .com"_s};
+    for (const QString& word : words)
+        EXPECT_EQ(IsAddressText(word), searched(word)) << word.toStdString();
+}
+
 TEST(TokenNormalisation, TokensPerSourceLanguage) {
     const NormCase cases[] = {
         // English

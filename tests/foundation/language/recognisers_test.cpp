@@ -82,6 +82,27 @@ TEST(ParseNumberText, DigitsWithSeparatorsSignsAndEndings) {
     EXPECT_DOUBLE_EQ(ParseNumberText(u""_qs, 1, -1), -1);
 }
 
+// The words read by language from their own table give the value of the first entry of NumberWords with
+// the same language and spelling; a word of another language is no number.
+TEST(ParseNumberText, EveryNumberWordReadsInItsOwnLanguageOnly) {
+    for (const TLiczbaWartosc& entry : NumberWords) {
+        const QString word = QString::fromUtf16(entry.word);
+        if (word.contains(u' ') || word.contains(u'-')) continue;
+        double expected = -1;
+        for (const TLiczbaWartosc& other : NumberWords)
+            if (other.language == entry.language && word == QStringView(other.word)) {
+                expected = double(other.value);
+                break;
+            }
+        // Ordinal endings are cut from English and French words before they are read.
+        if (entry.language == 1 || entry.language == 3) continue;
+        EXPECT_DOUBLE_EQ(ParseNumberText(word, entry.language, -1), expected) << word.toStdString();
+    }
+    EXPECT_DOUBLE_EQ(ParseNumberText(u"zwei"_qs, 1, -1), -1);
+    EXPECT_DOUBLE_EQ(ParseNumberText(u"two"_qs, 0, -1), -1);
+    EXPECT_DOUBLE_EQ(ParseNumberText(u"two"_qs, 1, -1), 2);
+}
+
 TEST(ParseNumberText, NumberWords) {
     struct Case {
         const char16_t* text;

@@ -57,6 +57,24 @@ TEST(CharTestTest, SubstringTests) {
     EXPECT_FALSE(InRange64(INT64_MAX, 0, INT64_MAX - 1));
 }
 
+// The search by first character and the single spacing answer as Qt's search and the replace loop do.
+TEST(CharTestTest, FindTextAndSingleSpacedAgreeWithQt) {
+    const QString texts[] = {u""_qs, u" "_qs, u"  "_qs, u"a  b"_qs, u"  a   b  "_qs, u"{NOPRIOR}"_qs,
+                             u"x {NOPRI} {NOPRIOR}y"_qs, u"{{NOPRIOR"_qs, u"aaab"_qs, u"\u00DF  \u00DF"_qs,
+                             u"*a *b  *"_qs};
+    const QString parts[] = {u""_qs, u" "_qs, u"  "_qs, u"{NOPRIOR}"_qs, u"aab"_qs, u"b"_qs, u"a  b  "_qs, u" *"_qs, u"  *"_qs};
+    for (const QString& text : texts) {
+        for (const QString& part : parts)
+            for (qsizetype from = 0; from <= text.size() + 1; ++from)
+                EXPECT_EQ(FindText(text, part, from), QStringView(text).indexOf(part, from))
+                    << text.toStdString() << " / " << part.toStdString() << " from " << from;
+        QString replaced = text;
+        while (replaced.contains(u"  "_qs))
+            replaced.replace(u"  "_qs, u" "_qs);
+        EXPECT_EQ(SingleSpaced(text), replaced) << text.toStdString();
+    }
+}
+
 TEST(EditingTest, Cuts) {
     EXPECT_EQ(LeftChars(u"abc", 2), u"ab");
     EXPECT_EQ(LeftChars(u"abc", 9), u"abc");
