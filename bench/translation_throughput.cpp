@@ -652,3 +652,30 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // name and person passes ask up to 15 categories a word, so one question for all of a word's categories
 // would help most); TExprWordDe::Normalize looks a word with a final full stop up again; one-time loads
 // of data tables and case tables (6-12 M a direction) could read into views.
+
+// Tenth round (same machine). Changes: one question answers a list of categories of a word (looked up once,
+// its answer bits kept with the word), and the name and person passes ask it once per word; German verb
+// rows, the comparison of adjectives and the plural of regular nouns made when a form first needs them
+// instead of the whole paradigm on first use; long word-list literals turned into prepared lists (their
+// lengths were measured on every call); the address test of a token finds its marks in one pass and
+// searches only tokens with a dot or a colon; the splitter's character sets as bits, its words copied once;
+// number words read from a per-language table; a shared search that looks for a rare character first
+// (the code mark " *", "{NOPRIOR}", blank cleanup); an ASCII text skips folding, sharp s and lowering when
+// it is prepared for comparison; a store's count read without its lock; several German passes compare in
+// place and ask their cheap tests first. Translations are the same byte for byte.
+//
+// Instructions over the first 300 lines (callgrind): English to German 519.8 M -> 474.2 M (-8.8 %),
+// German to English 478.8 M -> 442.2 M (-7.6 %). tools/translate over the 20,000 words, seven paired
+// runs on one core while a test build ran on two others: CPU time A/B median 0.964 English to German
+// (B 1.69 s), 0.984 German to English (B 1.61 s); peaks 93 MB and 121 MB. About a sixth of that CPU time
+// is the system's: some 14,000 page faults a run, three quarters of them first touches of heap pages as
+// the parsed vocabulary grows (the allocator's large OS pages halve the faults at 7 MB more peak).
+// Mixed lookups on one core, three alternating runs, median: 953,000 -> 1,063,000 a second English to
+// German, 514,000 -> 570,000 German to English (callgrind: 4,109 -> 3,964 and 8,412 -> 7,734
+// instructions a lookup).
+//
+// Left for later: TExprWordDe::Normalize is almost all first lookups of words (about 80 M of the German
+// to English 300 lines); keeping a word's whole lookup result would need all the word state it writes.
+// German lookups prepare the word once per relaxed pass (about 2,100 instructions a lookup); sharing the
+// prefix walk between the case-only passes would help most. The first category question builds the
+// reverse member list (3-4.5 M a process); MapCaseCode loads the tables of every pair (about 3 M).
