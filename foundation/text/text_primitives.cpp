@@ -159,8 +159,7 @@ QString SingleSpaced(const QString& text) {
 }
 
 QString CollapseSpaces(QStringView text) {
-    const QString collapsed = ReplaceAllText(text, u"  ", u" ");
-    return textmatch::trimmed(collapsed).toString();
+    return textmatch::trimmed(SingleSpaced(text.toString())).toString();
 }
 
 void InsertOrAppend(QString& text, QStringView part, qsizetype pos) {

@@ -69,7 +69,7 @@ QString StripTrailingDigits(QStringView text);
 // Every run of spaces (U+0020) becomes one space, as replacing two spaces by one until no two remain does;
 // the text itself (shared, nothing copied) when it has no two spaces in a row.
 QString SingleSpaced(const QString& text);
-// Two spaces become one until no two remain; then both ends are trimmed.
+// SingleSpaced, then both ends trimmed.
 QString CollapseSpaces(QStringView text);
 // Inserts the part before the position; appends it when the position lies past the end (a position below
 // 1 inserts at the start).
