@@ -20,6 +20,7 @@
 #include "foundation/product/product_record.h"
 #include "foundation/text/case_patterns.h"
 #include "foundation/text/letter_classes.h"
+#include "platform/heap_pages.h"
 #include "tools/dictionary-import/reference_forms.h"
 #include "tools/dictionary-import/store_output.h"
 
@@ -42,6 +43,9 @@
 #include <vector>
 
 namespace {
+
+// The heap as the programs set it up.
+[[maybe_unused]] const bool largeHeapPages = wf::PreferLargeHeapPages();
 
 using namespace Qt::StringLiterals;
 

@@ -33,6 +33,7 @@
 #include "foundation/product/language_pairs.h"
 #include "foundation/product/product_record.h"
 #include "foundation/settings/trans_settings.h"
+#include "platform/heap_pages.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,6 +51,9 @@
 #include <utility>
 
 namespace {
+
+// The heap as the programs set it up.
+[[maybe_unused]] const bool largeHeapPages = wf::PreferLargeHeapPages();
 
 using namespace wf;
 using namespace Qt::StringLiterals;

@@ -6,11 +6,13 @@
 // dictionaries (by default the program's folder, or share/wrenfield of an installed tree).
 
 #include "file-translator/ui/file_translator_program.h"
+#include "platform/heap_pages.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 
 int main(int argc, char** argv) {
+    wf::PreferLargeHeapPages();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("WrenfieldFile"));
     QApplication::setDesktopFileName(QStringLiteral("WrenfieldFile"));

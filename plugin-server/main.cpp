@@ -8,6 +8,7 @@
 // not been used for a while (--grace-ms, 10 s by default) or is sent SIGTERM.
 
 #include "plugin-server/ui/ext_server_program.h"
+#include "platform/heap_pages.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -27,6 +28,7 @@ QStringList argumentList(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    wf::PreferLargeHeapPages();
     // The registration switches come first: no application object, no window, no dictionary.
     const QStringList arguments = argumentList(argc, argv);
     const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();

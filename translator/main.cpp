@@ -7,6 +7,7 @@
 // program's folder, or share/wrenfield of an installed tree).
 
 #include "translator/main/program_startup.h"
+#include "platform/heap_pages.h"
 
 #if WRENFIELD_SPEECH
 #include "platform/speech/espeak_speech_engine.h"
@@ -17,6 +18,7 @@
 #include <QCommandLineParser>
 
 int main(int argc, char** argv) {
+    wf::PreferLargeHeapPages();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Wrenfield"));
     QApplication::setDesktopFileName(QStringLiteral("wrenfield"));

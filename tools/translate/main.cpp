@@ -37,6 +37,7 @@
 #include "foundation/settings/option_table.h"
 #include "foundation/settings/trans_settings.h"
 #include "foundation/text/text_scanning.h"
+#include "platform/heap_pages.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -172,6 +173,7 @@ QStringList inputLines(const QString& text) {
 } // namespace
 
 int main(int argc, char** argv) {
+    PreferLargeHeapPages();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
 
