@@ -283,6 +283,8 @@ endfunction()
 # fifth of a dictionary lookup). mimalloc takes over malloc and free when the program loads it, without any
 # call into it, so it is linked even where the linker drops unreferenced libraries. Sanitizer builds keep
 # the sanitizers' own allocator.
+# The programs ask it at start for 2 MiB heap pages (platform/heap_pages.h), looking it up in the running
+# process, so the libraries need no link to it.
 function(wrenfield_use_fast_allocator)
   if(NOT TARGET mimalloc)
     return()
