@@ -23,7 +23,9 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace wf {
 
@@ -39,7 +41,7 @@ QString closeUpBlanks(const QString& text) {
 
 // The end (0-based, exclusive) of the next whole word at or after from: blanks skipped, then a run of
 // letters, digits and dashes; or one joining character. from itself when nothing follows.
-int nextWordEnd(const QString& text, int from, int language) {
+int nextWordEnd(QStringView text, int from, int language) {
     int k = from;
     while (k < text.size() && text.at(k) == u' ')
         ++k;
@@ -83,9 +85,9 @@ QString restWithoutFinalPunctuation(const QString& text) {
 // start of text stands as a clause of its own: no words of the sentence before it, and after it only the
 // sentence's end or a comma, dash or exclamation that opens what follows ("See you tomorrow, Anna!").
 // Inside a clause ("We'll see you tomorrow.") its words keep their own readings.
-bool standsAsOwnClause(const QString& text, int candidateLength, bool sentenceHasWords) {
+bool standsAsOwnClause(QStringView text, int candidateLength, bool sentenceHasWords) {
     if (sentenceHasWords) return false;
-    const QString after = text.mid(candidateLength).trimmed();
+    const QString after = text.mid(candidateLength).trimmed().toString();
     if (after.isEmpty() || restWithoutFinalPunctuation(after).isEmpty()) return true;
     return u",;:!\u2013\u2014"_s.contains(after.front());
 }
@@ -107,7 +109,7 @@ using TProbes = TPhraseStartMemo::Probes;
 // answered about a candidate is read from the memo and what was asked anew is kept there.
 class PhraseCandidates {
 public:
-    PhraseCandidates(const QString& text, int language) : m_text(text), m_language(language) {
+    PhraseCandidates(QStringView text, int language) : m_text(text), m_language(language) {
         m_lastEnd = nextWordEnd(text, 0, language);
         m_done = m_lastEnd == 0;
     }
@@ -122,7 +124,7 @@ public:
             }
             m_lastEnd = next;
             m_ends.push_back(next);
-            m_texts.push_back(closeUpBlanks(m_text.left(next)));
+            m_texts.push_back(closedUp(m_text.first(next)));
         }
         return m_ends.size() >= words;
     }
@@ -174,7 +176,14 @@ public:
     }
 
 private:
-    const QString& m_text;
+    // The run of words with its blanks closed up: most runs have single blanks only.
+    static QString closedUp(QStringView run) {
+        for (qsizetype k = 1; k < run.size(); ++k)
+            if (run[k] == u' ' && run[k - 1] == u' ') return closeUpBlanks(run.toString());
+        return run.toString();
+    }
+
+    QStringView m_text;
     int m_language;
     int m_lastEnd = 0;
     bool m_done = false;
@@ -219,17 +228,20 @@ void probeMainDictionary(TTransMainDictionary* dictionary, const QString& candid
 // dictionary; 0 for none.
 // open := true when a headword begins with the first two words or the result is a phrase.
 int LongestPhraseInDictionary(TTransMainDictionary* dictionary, int slot, PhraseCandidates& candidates,
-                              const QString& text, int language, bool firstWord, bool checkLists,
+                              QStringView text, int language, bool firstWord, bool checkLists,
                               bool sentenceHasWords, bool& open) {
     if (!dictionary || dictionary->Count() == 0) return 0;
     int best = 0;
     int bestIndex = -1;
-    TDictFindOptions nearest;
-    TDictFindOptions request;
+    // Made only when a dictionary is asked: with the answers kept, most searches ask none.
+    std::optional<TDictFindOptions> nearest;
+    std::optional<TDictFindOptions> request;
     for (int words = 1; words < 12 && candidates.Has(words); ++words) {
         const TProbes& probes = candidates.Probe(slot, words, [&](TProbes& asked) {
+            if (!nearest) nearest.emplace();
+            if (!request) request.emplace();
             probeMainDictionary(dictionary, candidates.Text(words), candidates.Preparation(words), firstWord,
-                                nearest, request, asked.Flags[slot], asked.Index[slot]);
+                                *nearest, *request, asked.Flags[slot], asked.Index[slot]);
         });
         const quint8 flags = probes.Flags[slot];
         if (flags & ProbeHit) {
@@ -245,8 +257,9 @@ int LongestPhraseInDictionary(TTransMainDictionary* dictionary, int slot, Phrase
     // The longest candidate is tested as a whole.
     const QString& candidate = candidates.TextEndingAt(best);
     if (refusedByLists(candidate, language, firstWord)) return 0;
+    // (A hit is never marked "{NOPRIOR}".)
     const TTransDictionaryEntry* entry = dictionary->GetEntry(bestIndex);
-    if (!entry || entry->Subentries.Count() == 0 || isNoPrior(dictionary, bestIndex)) return 0;
+    if (!entry || entry->Subentries.Count() == 0) return 0;
     if (entry->Subentries.Items(0)->WordClass(language) == 24) {
         // A headword of this class is a phrase only as a clause of its own.
         if (!standsAsOwnClause(text, best, sentenceHasWords)) return 0;
@@ -297,7 +310,7 @@ void probeReference(TDictionariesSubset& subset, const QString& candidate, TNear
 // Through the reference dictionary: the longest candidate that is a word form whose base form is a
 // visible headword, tested as a whole; its length or 0.
 // open as for LongestPhraseInDictionary.
-int ReferencePhrase(TDictionariesSubset& subset, PhraseCandidates& candidates, const QString& text,
+int ReferencePhrase(TDictionariesSubset& subset, PhraseCandidates& candidates, QStringView text,
                     int language, bool firstWord, bool sentenceHasWords, bool& open) {
     TTransReferenceDictionary* reference = subset.ReferenceDictionary.get();
     if (!reference || reference->Count() == 0) return 0;
@@ -305,12 +318,14 @@ int ReferencePhrase(TDictionariesSubset& subset, PhraseCandidates& candidates, c
                                            subset.SnwDictionary.get(), subset.CommonSnwDictionary.get()};
     int best = 0;
     QString bestBase;
-    TDictFindOptions nearest;
-    TDictFindOptions request;
+    std::optional<TDictFindOptions> nearest;
+    std::optional<TDictFindOptions> request;
     for (int words = 1; words < 12 && candidates.Has(words); ++words) {
         const TProbes& probes = candidates.Probe(ReferenceSlot, words, [&](TProbes& asked) {
-            probeReference(subset, candidates.Text(words), candidates.Preparation(words), firstWord, nearest,
-                           request, asked.Flags[ReferenceSlot], asked.Base);
+            if (!nearest) nearest.emplace();
+            if (!request) request.emplace();
+            probeReference(subset, candidates.Text(words), candidates.Preparation(words), firstWord, *nearest,
+                           *request, asked.Flags[ReferenceSlot], asked.Base);
         });
         const quint8 flags = probes.Flags[ReferenceSlot];
         if (flags & ProbeHit) {
@@ -391,7 +406,7 @@ TPhraseStartMemo::Signature searchSignature(TDictionariesSubset& subset) {
 
 } // namespace
 
-int FindPhraseAt(TExpressions& list, TBaseExprWords& words, const QString& text, bool firstWord) {
+int FindPhraseAt(TExpressions& list, TBaseExprWords& words, QStringView text, bool firstWord) {
     TDictionariesSubset* subset = list.Subset;
     if (!subset) return 0;
     // Only where a blank, "&" or "/" follows.
@@ -415,10 +430,11 @@ int FindPhraseAt(TExpressions& list, TBaseExprWords& words, const QString& text,
     QString pairKey;
     if (!pair.isEmpty()) {
         stamp = memo->Bind(searchSignature(*subset));
-        pairKey.reserve(pair.size() + 2);
-        pairKey += QChar(char16_t(language & 0xFFFF));
-        pairKey += firstWord ? u'1' : u'0';
-        pairKey += pair;
+        pairKey.resize(pair.size() + 2);
+        QChar* key = pairKey.data();
+        key[0] = QChar(char16_t(language & 0xFFFF));
+        key[1] = firstWord ? u'1' : u'0';
+        std::copy(pair.cbegin(), pair.cend(), key + 2);
         if (memo->Refused(stamp, pairKey)) return 0;
         candidates.AttachMemo(memo, stamp, quint32(language) << 1 | (firstWord ? 1u : 0u));
     }
