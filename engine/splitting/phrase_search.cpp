@@ -395,7 +395,7 @@ TPhraseStartMemo::Signature searchSignature(TDictionariesSubset& subset) {
           static_cast<const TTransDictionary*>(reference)})
         signature.push_back(TPhraseStartMemo::PartOf(dictionary));
     if (reference) {
-        // The switches ride on an otherwise empty part.
+        // The switches ride on an otherwise empty signature entry.
         signature.push_back(TPhraseStartMemo::Part{nullptr, reference->SecondClassSwitch ? 1u : 0u, nullptr,
                                                    reference->RenumberSwitch ? 1u : 0u, 0, 0});
         for (const TTransDictionary* linked : std::as_const(reference->LinkedDictionaries))
