@@ -30,34 +30,83 @@ TPhraseStartMemo::SignatureOf(std::initializer_list<const TTransDictionary*> dic
     return signature;
 }
 
+void TPhraseStartMemo::reset() {
+    m_refused.clear();
+    m_probes.clear();
+    m_signature.clear();
+    ++m_stamp;
+}
+
 void TPhraseStartMemo::bind(const Signature& signature) {
     if (m_signature == signature) return;
-    m_refused.clear();
+    reset();
     m_signature = signature;
 }
 
-bool TPhraseStartMemo::Refused(const Signature& signature, const QString& key) {
-    std::lock_guard lock(m_lock);
-    bind(signature);
-    return m_refused.contains(key);
-}
-
-void TPhraseStartMemo::Remember(const Signature& signature, const QString& key) {
-    std::lock_guard lock(m_lock);
+void TPhraseStartMemo::remember(const QString& key) {
     try {
-        bind(signature);
         if (m_refused.size() >= size_t(Limit)) m_refused.clear();
         m_refused.insert(key);
     } catch (const std::bad_alloc&) {
-        m_refused.clear(); // the memo is only a saving
-        m_signature.clear();
+        reset(); // the memo is only a saving
     }
+}
+
+quint64 TPhraseStartMemo::Bind(const Signature& signature) {
+    std::lock_guard lock(m_lock);
+    try {
+        bind(signature);
+    } catch (const std::bad_alloc&) {
+        reset();
+    }
+    return m_stamp;
+}
+
+bool TPhraseStartMemo::Refused(quint64 stamp, const QString& key) {
+    std::lock_guard lock(m_lock);
+    return stamp == m_stamp && m_refused.contains(key);
+}
+
+void TPhraseStartMemo::Remember(quint64 stamp, const QString& key) {
+    std::lock_guard lock(m_lock);
+    if (stamp == m_stamp) remember(key);
+}
+
+bool TPhraseStartMemo::ProbesOf(quint64 stamp, quint32 kind, const QString& words, Probes& probes) {
+    std::lock_guard lock(m_lock);
+    if (stamp != m_stamp) return false;
+    const auto found = m_probes.find(ProbeKey{words, kind});
+    if (found == m_probes.end()) return false;
+    probes = found->second;
+    return true;
+}
+
+void TPhraseStartMemo::KeepProbes(quint64 stamp, quint32 kind, const QString& words, const Probes& probes) {
+    std::lock_guard lock(m_lock);
+    if (stamp != m_stamp) return;
+    try {
+        ProbeKey key{words, kind};
+        if (m_probes.size() >= size_t(Limit) && !m_probes.contains(key)) m_probes.clear();
+        Probes& kept = m_probes[std::move(key)];
+        for (int i = 0; i < ProbeSlots; ++i) {
+            if (!(probes.Flags[i] & Asked)) continue;
+            kept.Flags[i] = probes.Flags[i];
+            kept.Index[i] = probes.Index[i];
+        }
+        if (!probes.Base.isNull()) kept.Base = probes.Base;
+    } catch (const std::bad_alloc&) {
+        reset();
+    }
+}
+
+int TPhraseStartMemo::ProbeCount() const {
+    std::lock_guard lock(m_lock);
+    return int(m_probes.size());
 }
 
 void TPhraseStartMemo::Clear() {
     std::lock_guard lock(m_lock);
-    m_refused.clear();
-    m_signature.clear();
+    reset();
 }
 
 int TPhraseStartMemo::Count() const {

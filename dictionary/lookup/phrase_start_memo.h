@@ -2,17 +2,21 @@
 
 // Word pairs that begin no headword of a group of dictionaries, kept across sentences and runs: the
 // phrase search asks each dictionary of a subset whether a headword begins with the first two words at a
-// position, and most pairs begin none. The answers hold for the dictionaries' lines and key handling as
-// they were: every question names the dictionaries (object, lookup epoch, store, its generation and
-// count), and answers given for any other state are forgotten first. Bounded: when full it starts again.
-// Any number of threads may use it at once.
+// position, and most pairs begin none. Beside them, for the runs of words that do begin a headword
+// somewhere, what the search found out about each run in each dictionary it asked (its probes), so that a
+// run seen before is answered without asking the dictionaries again. The answers hold for the
+// dictionaries' lines and key handling as they were: every question names the dictionaries (object,
+// lookup epoch, store, its generation and count), and answers given for any other state are forgotten
+// first. Bounded: when full it starts again. Any number of threads may use it at once.
 
 #include "foundation/text/text_hash.h"
 #include "foundation/base/cache_lock.h"
 
 #include <QString>
 
+#include <array>
 #include <mutex>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -42,23 +46,58 @@ public:
     // The signature of the dictionaries (null ones included, as empty parts).
     static Signature SignatureOf(std::initializer_list<const TTransDictionary*> dictionaries);
 
-    // Whether the key was remembered as beginning no headword, for dictionaries in this state.
-    bool Refused(const Signature& signature, const QString& key);
-    void Remember(const Signature& signature, const QString& key);
     void Clear();
     int Count() const;
+
+    // What the phrase search found out about one run of words in each dictionary it asks (a slot per
+    // dictionary): Flags 0 while that dictionary was not asked, otherwise Asked with the search's own
+    // flags; the entry it found and, for a dictionary of word forms, the base form it gave.
+    static constexpr quint8 Asked = 0x80;
+    static constexpr int ProbeSlots = 8;
+    struct Probes {
+        std::array<quint8, ProbeSlots> Flags{};
+        std::array<int, ProbeSlots> Index{};
+        QString Base;
+    };
+    // A caller asking several questions for one state binds the memo to it once: the stamp it gets
+    // names that state until the memo is bound to another one or cleared, and questions with a stamp
+    // no longer current find nothing and keep nothing.
+    quint64 Bind(const Signature& signature);
+    // Whether the key was remembered as beginning no headword.
+    bool Refused(quint64 stamp, const QString& key);
+    void Remember(quint64 stamp, const QString& key);
+    // The probes kept for the run of words asked in the kind of search (language, sentence start).
+    bool ProbesOf(quint64 stamp, quint32 kind, const QString& words, Probes& probes);
+    // Keeps the asked slots of probes (slots not asked keep what was kept before).
+    void KeepProbes(quint64 stamp, quint32 kind, const QString& words, const Probes& probes);
+    int ProbeCount() const;
 
 private:
     // Under m_lock: forgets the keys when they were kept for another state.
     void bind(const Signature& signature);
+    // Under m_lock: forgets everything; the current stamp goes out of date.
+    void reset();
+    void remember(const QString& key);
 
     mutable TCacheLock m_lock; // taken per lookup: the cheap lock of the lookup caches
     Signature m_signature;
+    quint64 m_stamp = 1;
     // Hashed with the quick text hash: the keys are two short words.
     struct KeyHash {
         std::size_t operator()(const QString& key) const noexcept { return QuickTextHash(key); }
     };
     std::unordered_set<QString, KeyHash> m_refused;
+    struct ProbeKey {
+        QString Words;
+        quint32 Kind = 0;
+        bool operator==(const ProbeKey&) const = default;
+    };
+    struct ProbeKeyHash {
+        std::size_t operator()(const ProbeKey& key) const noexcept {
+            return QuickTextHash(key.Words) ^ (std::size_t(key.Kind) * 0x9E3779B97F4A7C15ull);
+        }
+    };
+    std::unordered_map<ProbeKey, Probes, ProbeKeyHash> m_probes;
 };
 
 } // namespace wf

@@ -7,6 +7,7 @@
 #include "dictionary/entry/dictionary_entry.h"
 #include "dictionary/entry/dictionary_references.h"
 #include "dictionary/lookup/main_dictionary.h"
+#include "dictionary/lookup/phrase_start_memo.h"
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
@@ -22,7 +23,9 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace wf {
 
@@ -38,7 +41,7 @@ QString closeUpBlanks(const QString& text) {
 
 // The end (0-based, exclusive) of the next whole word at or after from: blanks skipped, then a run of
 // letters, digits and dashes; or one joining character. from itself when nothing follows.
-int nextWordEnd(const QString& text, int from, int language) {
+int nextWordEnd(QStringView text, int from, int language) {
     int k = from;
     while (k < text.size() && text.at(k) == u' ')
         ++k;
@@ -82,19 +85,31 @@ QString restWithoutFinalPunctuation(const QString& text) {
 // start of text stands as a clause of its own: no words of the sentence before it, and after it only the
 // sentence's end or a comma, dash or exclamation that opens what follows ("See you tomorrow, Anna!").
 // Inside a clause ("We'll see you tomorrow.") its words keep their own readings.
-bool standsAsOwnClause(const QString& text, int candidateLength, bool sentenceHasWords) {
+bool standsAsOwnClause(QStringView text, int candidateLength, bool sentenceHasWords) {
     if (sentenceHasWords) return false;
-    const QString after = text.mid(candidateLength).trimmed();
+    const QString after = text.mid(candidateLength).trimmed().toString();
     if (after.isEmpty() || restWithoutFinalPunctuation(after).isEmpty()) return true;
     return u",;:!\u2013\u2014"_s.contains(after.front());
 }
 
+// What one dictionary answers about one candidate (the flags of a probe).
+constexpr quint8 ProbeContinues = 0x01; // some headword begins with the candidate
+constexpr quint8 ProbeHit = 0x02;       // the candidate is a headword that may stand as a phrase
+
+// The dictionaries asked, each with its place among the probes of a candidate.
+constexpr int UserSlot = 0;
+constexpr int ReferenceSlot = 1;
+constexpr int FirstOrderSlot = 2;
+
+using TProbes = TPhraseStartMemo::Probes;
+
 // The candidates at the start of a text: runs of two, three, ... whole words (up to eleven), each with
 // its end in the text and its blanks closed up. Found once per text and shared by every dictionary
-// asked; grown only as far as some dictionary still asks.
+// asked; grown only as far as some dictionary still asks. With a memo attached, what each dictionary
+// answered about a candidate is read from the memo and what was asked anew is kept there.
 class PhraseCandidates {
 public:
-    PhraseCandidates(const QString& text, int language) : m_text(text), m_language(language) {
+    PhraseCandidates(QStringView text, int language) : m_text(text), m_language(language) {
         m_lastEnd = nextWordEnd(text, 0, language);
         m_done = m_lastEnd == 0;
     }
@@ -109,7 +124,7 @@ public:
             }
             m_lastEnd = next;
             m_ends.push_back(next);
-            m_texts.push_back(closeUpBlanks(m_text.left(next)));
+            m_texts.push_back(closedUp(m_text.first(next)));
         }
         return m_ends.size() >= words;
     }
@@ -124,14 +139,63 @@ public:
         Q_UNREACHABLE();
     }
 
+    // The kind of search (language, sentence start) names the memo's answers together with a candidate.
+    void AttachMemo(TPhraseStartMemo* memo, quint64 stamp, quint32 kind) {
+        m_memo = memo;
+        m_stamp = stamp;
+        m_kind = kind;
+    }
+    // The probes of the candidate with the slot of a dictionary answered: the kept answer, else the one
+    // ask(probes) writes into the slot (its flags; the entry or base form of a hit).
+    template <typename Ask>
+    const TProbes& Probe(int slot, int words, Ask ask) {
+        TProbes& probes = m_probes[words - 1];
+        const unsigned bit = 1u << (words - 1);
+        if (m_memo && !(m_loaded & bit)) {
+            m_memo->ProbesOf(m_stamp, m_kind, Text(words), probes);
+            m_loaded |= bit;
+        }
+        if (!(probes.Flags[slot] & TPhraseStartMemo::Asked)) {
+            ask(probes);
+            probes.Flags[slot] |= TPhraseStartMemo::Asked;
+            m_changed |= bit;
+        }
+        return probes;
+    }
+    // Hands the probes asked anew to the memo; with firstAnswered false not those of the first
+    // candidate (a pair that begins no headword is remembered as such).
+    void KeepProbes(bool firstAnswered) {
+        if (!m_memo) return;
+        if (!firstAnswered) m_changed &= ~1u;
+        for (int words = 1; m_changed; ++words) {
+            const unsigned bit = 1u << (words - 1);
+            if (!(m_changed & bit)) continue;
+            m_memo->KeepProbes(m_stamp, m_kind, Text(words), m_probes[words - 1]);
+            m_changed &= ~bit;
+        }
+    }
+
 private:
-    const QString& m_text;
+    // The run of words with its blanks closed up: most runs have single blanks only.
+    static QString closedUp(QStringView run) {
+        for (qsizetype k = 1; k < run.size(); ++k)
+            if (run[k] == u' ' && run[k - 1] == u' ') return closeUpBlanks(run.toString());
+        return run.toString();
+    }
+
+    QStringView m_text;
     int m_language;
     int m_lastEnd = 0;
     bool m_done = false;
     QVarLengthArray<int, 11> m_ends;
     QVarLengthArray<QString, 11> m_texts;
     std::array<TNearestPreparation, 11> m_preparations;
+    TPhraseStartMemo* m_memo = nullptr;
+    quint64 m_stamp = 0;
+    quint32 m_kind = 0;
+    std::array<TProbes, 11> m_probes;
+    unsigned m_loaded = 0;
+    unsigned m_changed = 0;
 };
 
 // The searches grow a candidate only while a headword begins with it (FindNearest). A candidate that
@@ -139,37 +203,53 @@ private:
 // does not), so the strict question is asked only of candidates the relaxed one found: for most
 // candidates one lookup instead of two.
 
+// What a main-kind dictionary answers about one candidate: its flags, and the entry of a hit.
+void probeMainDictionary(TTransMainDictionary* dictionary, const QString& candidate,
+                         TNearestPreparation& preparation, bool firstWord, TDictFindOptions& nearest,
+                         TDictFindOptions& request, quint8& flags, int& index) {
+    InitFindOptions(candidate, true, nearest);
+    int position = -1;
+    const bool nearestFound = dictionary->FindNearestUnkept(nearest, position, &preparation);
+    flags = nearestFound || position >= 0 ? ProbeContinues : 0;
+    if (!nearestFound) return;
+    // At a sentence start the strict question is the one just answered.
+    TDictFindOptions* answer = &nearest;
+    if (!firstWord) {
+        InitFindOptions(candidate, false, request);
+        answer = dictionary->Find(request) ? &request : nullptr;
+    }
+    if (answer && IsExactPhraseKey(candidate, answer->Word) && !isNoPrior(dictionary, answer->Index)) {
+        flags |= ProbeHit;
+        index = answer->Index;
+    }
+}
+
 // The length (in text) of the longest candidate of at least two words that is a headword of the
 // dictionary; 0 for none.
 // open := true when a headword begins with the first two words or the result is a phrase.
-int LongestPhraseInDictionary(TTransMainDictionary* dictionary, PhraseCandidates& candidates,
-                              const QString& text, int language, bool firstWord, bool checkLists,
+int LongestPhraseInDictionary(TTransMainDictionary* dictionary, int slot, PhraseCandidates& candidates,
+                              QStringView text, int language, bool firstWord, bool checkLists,
                               bool sentenceHasWords, bool& open) {
     if (!dictionary || dictionary->Count() == 0) return 0;
     int best = 0;
     int bestIndex = -1;
-    TDictFindOptions nearest;
-    TDictFindOptions request;
+    // Made only when a dictionary is asked: with the answers kept, most searches ask none.
+    std::optional<TDictFindOptions> nearest;
+    std::optional<TDictFindOptions> request;
     for (int words = 1; words < 12 && candidates.Has(words); ++words) {
-        const QString& candidate = candidates.Text(words);
-        InitFindOptions(candidate, true, nearest);
-        int position = -1;
-        const bool nearestFound =
-            dictionary->FindNearestUnkept(nearest, position, &candidates.Preparation(words));
-        if (nearestFound) {
-            // At a sentence start the strict question is the one just answered.
-            TDictFindOptions* answer = &nearest;
-            if (!firstWord) {
-                InitFindOptions(candidate, false, request);
-                answer = dictionary->Find(request) ? &request : nullptr;
-            }
-            if (answer && IsExactPhraseKey(candidate, answer->Word) && !isNoPrior(dictionary, answer->Index)) {
-                best = candidates.End(words);
-                bestIndex = answer->Index;
-            }
+        const TProbes& probes = candidates.Probe(slot, words, [&](TProbes& asked) {
+            if (!nearest) nearest.emplace();
+            if (!request) request.emplace();
+            probeMainDictionary(dictionary, candidates.Text(words), candidates.Preparation(words), firstWord,
+                                *nearest, *request, asked.Flags[slot], asked.Index[slot]);
+        });
+        const quint8 flags = probes.Flags[slot];
+        if (flags & ProbeHit) {
+            best = candidates.End(words);
+            bestIndex = probes.Index[slot];
         }
         // Grow only while some headword still begins with the candidate.
-        if (!nearestFound && position < 0) break;
+        if (!(flags & ProbeContinues)) break;
         open = true;
     }
     if (best > 0) open = true;
@@ -177,8 +257,9 @@ int LongestPhraseInDictionary(TTransMainDictionary* dictionary, PhraseCandidates
     // The longest candidate is tested as a whole.
     const QString& candidate = candidates.TextEndingAt(best);
     if (refusedByLists(candidate, language, firstWord)) return 0;
+    // (A hit is never marked "{NOPRIOR}".)
     const TTransDictionaryEntry* entry = dictionary->GetEntry(bestIndex);
-    if (!entry || entry->Subentries.Count() == 0 || isNoPrior(dictionary, bestIndex)) return 0;
+    if (!entry || entry->Subentries.Count() == 0) return 0;
     if (entry->Subentries.Items(0)->WordClass(language) == 24) {
         // A headword of this class is a phrase only as a clause of its own.
         if (!standsAsOwnClause(text, best, sentenceHasWords)) return 0;
@@ -197,10 +278,39 @@ int exactEntry(TTransMainDictionary* dictionary, const QString& text) {
     return request.Index;
 }
 
+// What the reference dictionary answers about one candidate: its flags, and for a hit (a word form
+// whose base form is a visible headword) the base form.
+void probeReference(TDictionariesSubset& subset, const QString& candidate, TNearestPreparation& preparation,
+                    bool firstWord, TDictFindOptions& nearest, TDictFindOptions& request, quint8& flags,
+                    QString& hitBase) {
+    TTransReferenceDictionary* reference = subset.ReferenceDictionary.get();
+    InitFindOptions(candidate, true, nearest);
+    int position = -1;
+    const bool nearestFound = reference->FindNearestUnkept(nearest, position, &preparation);
+    flags = nearestFound || position >= 0 ? ProbeContinues : 0;
+    // The readings come with the reference dictionary's own question, asked of a candidate found.
+    if (nearestFound) InitFindOptions(candidate, firstWord, request);
+    if (!nearestFound || !reference->Find(request) || !IsExactPhraseKey(candidate, request.Word)) return;
+    const QString base = reference->References && reference->References->Count() > 0 &&
+                                 reference->References->GetItem(0)
+                             ? reference->References->GetItem(0)->BaseForm
+                             : reference->GetReference(request.Index).BaseForm;
+    TTransMainDictionary* const bases[] = {subset.MainDictionary.get(), subset.SpDictionary.get(),
+                                           subset.SnwDictionary.get(), subset.CommonSnwDictionary.get()};
+    for (TTransMainDictionary* dictionary : bases) {
+        const int index = base.isEmpty() ? -1 : exactEntry(dictionary, base);
+        if (index >= 0 && !isNoPrior(dictionary, index)) {
+            flags |= ProbeHit;
+            hitBase = base;
+            return;
+        }
+    }
+}
+
 // Through the reference dictionary: the longest candidate that is a word form whose base form is a
 // visible headword, tested as a whole; its length or 0.
 // open as for LongestPhraseInDictionary.
-int ReferencePhrase(TDictionariesSubset& subset, PhraseCandidates& candidates, const QString& text,
+int ReferencePhrase(TDictionariesSubset& subset, PhraseCandidates& candidates, QStringView text,
                     int language, bool firstWord, bool sentenceHasWords, bool& open) {
     TTransReferenceDictionary* reference = subset.ReferenceDictionary.get();
     if (!reference || reference->Count() == 0) return 0;
@@ -208,31 +318,21 @@ int ReferencePhrase(TDictionariesSubset& subset, PhraseCandidates& candidates, c
                                            subset.SnwDictionary.get(), subset.CommonSnwDictionary.get()};
     int best = 0;
     QString bestBase;
-    TDictFindOptions nearest;
-    TDictFindOptions request;
+    std::optional<TDictFindOptions> nearest;
+    std::optional<TDictFindOptions> request;
     for (int words = 1; words < 12 && candidates.Has(words); ++words) {
-        const QString& candidate = candidates.Text(words);
-        InitFindOptions(candidate, true, nearest);
-        int position = -1;
-        const bool nearestFound =
-            reference->FindNearestUnkept(nearest, position, &candidates.Preparation(words));
-        // The readings come with the reference dictionary's own question, asked of a candidate found.
-        if (nearestFound) InitFindOptions(candidate, firstWord, request);
-        if (nearestFound && reference->Find(request) && IsExactPhraseKey(candidate, request.Word)) {
-            const QString base = reference->References && reference->References->Count() > 0 &&
-                                         reference->References->GetItem(0)
-                                     ? reference->References->GetItem(0)->BaseForm
-                                     : reference->GetReference(request.Index).BaseForm;
-            for (TTransMainDictionary* dictionary : bases) {
-                const int index = base.isEmpty() ? -1 : exactEntry(dictionary, base);
-                if (index >= 0 && !isNoPrior(dictionary, index)) {
-                    best = candidates.End(words);
-                    bestBase = base;
-                    break;
-                }
-            }
+        const TProbes& probes = candidates.Probe(ReferenceSlot, words, [&](TProbes& asked) {
+            if (!nearest) nearest.emplace();
+            if (!request) request.emplace();
+            probeReference(subset, candidates.Text(words), candidates.Preparation(words), firstWord, *nearest,
+                           *request, asked.Flags[ReferenceSlot], asked.Base);
+        });
+        const quint8 flags = probes.Flags[ReferenceSlot];
+        if (flags & ProbeHit) {
+            best = candidates.End(words);
+            bestBase = probes.Base;
         }
-        if (!nearestFound && position < 0) break;
+        if (!(flags & ProbeContinues)) break;
         open = true;
     }
     if (best > 0) open = true;
@@ -277,9 +377,36 @@ bool measuredByNumber(TBaseExprWords& words, const QString& phrase, int language
     return true;
 }
 
+// The state the phrase search's answers depend on: the dictionaries asked, and the reference
+// dictionary's reading switches and the dictionaries it checks base forms in (they decide the base form
+// a word form gives).
+TPhraseStartMemo::Signature searchSignature(TDictionariesSubset& subset) {
+    TPhraseStartMemo::Signature signature;
+    TTransReferenceDictionary* reference = subset.ReferenceDictionary.get();
+    signature.reserve(9 + (reference ? size_t(reference->LinkedDictionaries.size()) : 0));
+    for (const TTransDictionary* dictionary :
+         {static_cast<const TTransDictionary*>(subset.UserDictionary.get()),
+          static_cast<const TTransDictionary*>(subset.MainDictionary.get()),
+          static_cast<const TTransDictionary*>(subset.CommonSnwDictionary.get()),
+          static_cast<const TTransDictionary*>(subset.SnwDictionary.get()),
+          static_cast<const TTransDictionary*>(subset.SzDictionary.get()),
+          static_cast<const TTransDictionary*>(subset.MainDictionary2.get()),
+          static_cast<const TTransDictionary*>(subset.SpDictionary.get()),
+          static_cast<const TTransDictionary*>(reference)})
+        signature.push_back(TPhraseStartMemo::PartOf(dictionary));
+    if (reference) {
+        // The switches ride on an otherwise empty signature entry.
+        signature.push_back(TPhraseStartMemo::Part{nullptr, reference->SecondClassSwitch ? 1u : 0u, nullptr,
+                                                   reference->RenumberSwitch ? 1u : 0u, 0, 0});
+        for (const TTransDictionary* linked : std::as_const(reference->LinkedDictionaries))
+            signature.push_back(TPhraseStartMemo::PartOf(linked));
+    }
+    return signature;
+}
+
 } // namespace
 
-int FindPhraseAt(TExpressions& list, TBaseExprWords& words, const QString& text, bool firstWord) {
+int FindPhraseAt(TExpressions& list, TBaseExprWords& words, QStringView text, bool firstWord) {
     TDictionariesSubset* subset = list.Subset;
     if (!subset) return 0;
     // Only where a blank, "&" or "/" follows.
@@ -294,39 +421,42 @@ int FindPhraseAt(TExpressions& list, TBaseExprWords& words, const QString& text,
         if (previous.size() == 1 && u",;:\u2013\u2014"_s.contains(previous.front())) clauseHasWords = false;
     }
     // Most word pairs begin no headword: such a pair, once seen, is answered at once while the
-    // dictionaries stay as they were.
+    // dictionaries stay as they were. Of the runs of words that do begin one, what each dictionary
+    // answered is kept too.
     TPhraseStartMemo* const memo = subset->PhraseStarts.get();
     PhraseCandidates candidates(text, language);
     const QString pair = memo && candidates.Has(1) ? candidates.Text(1) : QString();
-    TPhraseStartMemo::Signature signature;
+    quint64 stamp = 0;
     QString pairKey;
     if (!pair.isEmpty()) {
-        signature = TPhraseStartMemo::SignatureOf(
-            {subset->UserDictionary.get(), subset->MainDictionary.get(), subset->CommonSnwDictionary.get(),
-             subset->SnwDictionary.get(), subset->SzDictionary.get(), subset->MainDictionary2.get(),
-             subset->SpDictionary.get(), subset->ReferenceDictionary.get()});
-        pairKey.reserve(pair.size() + 2);
-        pairKey += QChar(char16_t(language & 0xFFFF));
-        pairKey += firstWord ? u'1' : u'0';
-        pairKey += pair;
-        if (memo->Refused(signature, pairKey)) return 0;
+        stamp = memo->Bind(searchSignature(*subset));
+        pairKey.resize(pair.size() + 2);
+        QChar* key = pairKey.data();
+        key[0] = QChar(char16_t(language & 0xFFFF));
+        key[1] = firstWord ? u'1' : u'0';
+        std::copy(pair.cbegin(), pair.cend(), key + 2);
+        if (memo->Refused(stamp, pairKey)) return 0;
+        candidates.AttachMemo(memo, stamp, quint32(language) << 1 | (firstWord ? 1u : 0u));
     }
     bool open = false;
-    if (const int user = LongestPhraseInDictionary(subset->UserDictionary.get(), candidates, text, language,
-                                                   firstWord, false, hasWords, open))
+    if (const int user = LongestPhraseInDictionary(subset->UserDictionary.get(), UserSlot, candidates, text,
+                                                   language, firstWord, false, hasWords, open)) {
+        candidates.KeepProbes(true);
         return user;
+    }
     // Ties go to the earlier dictionary of this order.
     TTransMainDictionary* const order[] = {subset->MainDictionary.get(), subset->CommonSnwDictionary.get(),
                                            subset->SnwDictionary.get(), subset->SzDictionary.get(),
                                            subset->MainDictionary2.get()};
     // The reference result first: it wins ties.
     int best = ReferencePhrase(*subset, candidates, text, language, firstWord, clauseHasWords, open);
-    for (TTransMainDictionary* dictionary : order) {
-        const int n = LongestPhraseInDictionary(dictionary, candidates, text, language, firstWord, true,
-                                                clauseHasWords, open);
+    for (int i = 0; i < int(std::size(order)); ++i) {
+        const int n = LongestPhraseInDictionary(order[i], FirstOrderSlot + i, candidates, text, language,
+                                                firstWord, true, clauseHasWords, open);
         if (n > best) best = n;
     }
-    if (!pair.isEmpty() && !open) memo->Remember(signature, pairKey);
+    candidates.KeepProbes(open);
+    if (!pair.isEmpty() && !open) memo->Remember(stamp, pairKey);
     if (best > 0 && measuredByNumber(words, candidates.TextEndingAt(best), language)) return 0;
     if (best > 0 && language == LanguageGerman && text.at(0).isLower()) {
         // A lower-case German text does not take a capitalised headword.

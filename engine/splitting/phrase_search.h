@@ -13,7 +13,7 @@ class TFindOptions;
 
 // The length of the longest run of whole words at the start of text that is one headword (0 = none).
 // Only tried when a blank, "&" or "/" occurs in text.
-int FindPhraseAt(TExpressions& list, TBaseExprWords& words, const QString& text, bool firstWord);
+int FindPhraseAt(TExpressions& list, TBaseExprWords& words, QStringView text, bool firstWord);
 // The length of the longest prefix of text that is an archived source sentence and its first stored
 // translation; 0 when none.
 int FindArchivedSentencePrefix(TExpressions& list, const QString& text, QString& translation);

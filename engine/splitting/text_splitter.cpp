@@ -138,8 +138,9 @@ private:
             ++k;
         const QChar next = At(k);
         if (next != u' ' && next != u'&' && next != u'/') return 0;
-        const int n = FindPhraseAt(m_list, *m_words, m_work.mid(m_base + t - 1, qMin(m_len - t + 1, PhraseWindow)),
-                                   firstWord);
+        const int n =
+            FindPhraseAt(m_list, *m_words, QStringView(m_work).mid(m_base + t - 1, qMin(m_len - t + 1, PhraseWindow)),
+                         firstWord);
         // A phrase ends where a word ends: "o'" is no phrase in "O'Neil".
         if (n > 0 && (IsLetter(At(t + n)) || At(t + n).isDigit())) return 0;
         return n;

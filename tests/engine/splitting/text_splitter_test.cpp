@@ -326,6 +326,10 @@ TEST_F(TextSplitting, PhrasesFollowDictionaryEdits) {
         {"the reference line added",
          [&] { pair.reference({u"kicked the bucket\\Akick the bucket"_s}); }, u"he kicked the bucket"_s,
          u"he|kicked the bucket"_s},
+        {"its base form taken out of the main dictionary", [&] { pair.main({u"Big Apple_0 Big Apple"_s}); },
+         u"he kicked the bucket"_s, u"he|kicked|the|bucket"_s},
+        {"the phrase taken out of the main dictionary", [&] { pair.main({u"house_0 Haus"_s}); },
+         u"The Big Apple"_s, u"The|Big|Apple"_s},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -334,6 +338,38 @@ TEST_F(TextSplitting, PhrasesFollowDictionaryEdits) {
     }
     ASSERT_TRUE(pair.subset()->PhraseStarts);
     EXPECT_GT(pair.subset()->PhraseStarts->Count(), 0);
+}
+
+// What the phrase search found out about each run of words is kept by the subset: a text searched with
+// those answers kept splits exactly as with none kept, whatever was searched before.
+TEST_F(TextSplitting, KeptPhraseAnswersSplitAsAFreshSearch) {
+    const QString verb = CategoryCodeList(CategoryVerb, LanguageEnglish);
+    pair.main({u"New York_0 New York"_s, u"New York City_0 New York City"_s, u"of course_0 natürlich"_s,
+               u"at the end of_0 am Ende"_s, u"at the_0 am"_s, u"give up_"_s + verb + u" aufgeben"_s,
+               u"kick the bucket_0 abkratzen"_s, u"one of the_0 einer der"_s})
+        .user({u"Big Apple_0 Big Apple"_s})
+        .reference({u"kicked the bucket\\Akick the bucket"_s, u"gave up\\Agive up"_s});
+    const QString texts[] = {
+        u"In New York now"_s,           u"In New York City now"_s,    u"in new york"_s,
+        u"Of course it is"_s,           u"It is of course true"_s,    u"It is Of course true"_s,
+        u"We met at the end of May"_s,  u"At the end of May"_s,       u"We met at the station"_s,
+        u"he kicked the bucket"_s,      u"he gave up"_s,              u"We give up now"_s,
+        u"The Big Apple"_s,             u"The  Big   Apple is big"_s, u"one of the best"_s,
+        u"New York, New York City"_s,   u"at the end"_s,              u"Kicked the bucket, he said"_s,
+    };
+    QStringList fresh;
+    for (const QString& text : texts) {
+        pair.subset()->PhraseStarts->Clear();
+        fresh << tokens(text);
+    }
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "in order" : "backwards");
+        for (qsizetype k = 0; k < fresh.size(); ++k) {
+            const qsizetype i = round == 0 ? k : fresh.size() - 1 - k;
+            EXPECT_EQ(tokens(texts[i]).toStdString(), fresh[i].toStdString()) << texts[i].toStdString();
+        }
+    }
+    EXPECT_GT(pair.subset()->PhraseStarts->ProbeCount(), 0);
 }
 
 // Words that know a few abbreviations (with feature 28 when the dot may end a sentence).
