@@ -29,6 +29,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Word k of the list: a word in it straight from the list, anything else (the placeholder) as GetWord
+// gives it. The generation helpers ask for many words per word generated.
+inline TBaseExprWord* wordOf(TBaseExprWords& list, int k) {
+    if (TBaseExprWord* w = list.WordAt(k)) return w;
+    return list.GetWord(k);
+}
+
 // Features and group flags read by generation.
 constexpr int GFlagSubjunctiveForm = 16;      // forms 2 and 6 become 5
 constexpr int EntryOptionNess = 16;           // English: the abstract noun in -ness
@@ -75,7 +82,7 @@ void appendPart(QString& text, const QString& part) {
 }
 
 bool isInvertedVerb(TBaseExprWords& list, int i) {
-    TBaseExprWord* w = list.GetWord(i);
+    TBaseExprWord* w = wordOf(list, i);
     if (w->HasFeature(FeatGermanInvertedOrder)) return true;
     if (list.Expression && list.Expression->IsVerb(i)) return true;
     const int f = w->TargetFormCode;
@@ -86,7 +93,7 @@ bool isInvertedVerb(TBaseExprWords& list, int i) {
 // possessives generated), the last is conjugated and its parts placed in plain or inverted order.
 QString generateGermanVerb(TBaseExprWords& list, int i, const QStringList& lines, const TWordGrammar& g,
                            TTranslationInfo& info) {
-    TBaseExprWord* w = list.GetWord(i);
+    TBaseExprWord* w = wordOf(list, i);
     QString copied;
     // The copied words without the reflexive, which the record keeps apart (the German target rules place
     // both and would write the reflexive twice: "entscheiden uns uns").
@@ -172,7 +179,7 @@ class TGermanWordGenerator final : public TTargetWordGenerator {
 public:
     QString Generate(TBaseExprWords& list, int i, const QStringList& input, TWordGrammar& g,
                      TTranslationInfo& info) const override {
-        TBaseExprWord* w = list.GetWord(i);
+        TBaseExprWord* w = wordOf(list, i);
         TBaseExprGroup* group = w->GetGroup();
         const bool inGroup = list.IsRealGroup(group);
         QStringList lines = input;
@@ -272,11 +279,11 @@ private:
     // word and code: the split last line (the only one when this applies).
     static bool compoundJoin(TBaseExprWords& list, int i, const QStringList& lines, const QString& word,
                              const QString& code, TTranslationInfo& info) {
-        TBaseExprWord* w = list.GetWord(i);
+        TBaseExprWord* w = wordOf(list, i);
         TBaseExprGroup* group = w->GetGroup();
         if (!list.IsRealGroup(group) || group->GroupType != GroupTypeNoun || lines.size() != 1 || group->Last <= i)
             return false;
-        TBaseExprWord* next = list.GetWord(i + 1);
+        TBaseExprWord* next = wordOf(list, i + 1);
         if (next->Category != CatNoun) return false;
         if (!(next->RuleValue2 == w->RuleValue2 || (w->RuleValue2 == 1 && next->RuleValue2 < 1))) return false;
         for (int f : {37, 38, 39, 73, 74, 93, 181, 184, 185})
@@ -298,13 +305,13 @@ private:
     }
 
     static QString finish(TBaseExprWords& list, int i, QString text) {
-        TBaseExprWord* w = list.GetWord(i);
+        TBaseExprWord* w = wordOf(list, i);
         text = text.trimmed();
         if (text.endsWith(u"÷"_s)) text.back() = u'-';
         if (text.endsWith(u'-')) w->AddFeature(FeatEndsWithHyphen);
         if (w->HasEntryOption(26)) {
             TBaseExprGroup* group = w->GetGroup();
-            const int cls = list.GetWord(i + 1)->WordClass;
+            const int cls = wordOf(list, i + 1)->WordClass;
             if (list.IsRealGroup(group) && group->Last > i && ((cls >= 91 && cls <= 99) || (cls >= 181 && cls <= 250)))
                 text += u'-';
         }
@@ -315,7 +322,7 @@ private:
 // A modal or "to" before word i: the infinitive goes bare.
 bool followsModal(TBaseExprWords& list, int i) {
     for (int k = i - 1; k >= 0; --k) {
-        TBaseExprWord* w = list.GetWord(k);
+        TBaseExprWord* w = wordOf(list, k);
         TBaseExprGroup* group = w->GetGroup();
         if (w->Category == 3 || !w->ProducesOutput || (list.IsRealGroup(group) && group->InKindSet1or2())) {
             if (k == 0) return false;
@@ -368,7 +375,7 @@ class TEnglishWordGenerator final : public TTargetWordGenerator {
 public:
     QString Generate(TBaseExprWords& list, int i, const QStringList& lines, TWordGrammar& g,
                      TTranslationInfo& info) const override {
-        TBaseExprWord* w = list.GetWord(i);
+        TBaseExprWord* w = wordOf(list, i);
         TBaseExprGroup* group = w->GetGroup();
         const bool inGroup = list.IsRealGroup(group);
         QString text = spelledForSetting(lines, list.Settings().EnOutputText).join(u' ');
@@ -463,8 +470,10 @@ namespace {
 // The real group of word k, or null (tested on the group as assigned: the empty group is not reset).
 TBaseExprGroup* realGroupOf(TBaseExprWords& list, int k) {
     if (!list.IsValidIndex(k)) return nullptr;
-    TBaseExprWord* w = list.GetWord(k);
-    return list.IsRealGroup(w->AssignedGroup()) ? w->GetGroup() : nullptr;
+    TBaseExprWord* w = wordOf(list, k);
+    // A real group is handed out as assigned (only the empty group is reset on the way).
+    const TBaseExprGroup* group = w->AssignedGroup();
+    return list.IsRealGroup(group) ? const_cast<TBaseExprGroup*>(group) : nullptr;
 }
 
 // A source gender value carried into the target's terms; -1 when the pair gives none.
@@ -479,13 +488,13 @@ int numeralKindBefore(TBaseExprWords& list, int k) {
     TBaseExprGroup* g = realGroupOf(list, k);
     if (!g) return 0;
     for (int j = k; j >= g->First; --j)
-        if (list.GetWord(j)->NumberFormClass > 0) return list.GetWord(j)->NumberFormClass;
+        if (wordOf(list, j)->NumberFormClass > 0) return wordOf(list, j)->NumberFormClass;
     return 0;
 }
 
 void articleGrammar(TBaseExprWords& list, int i, const TTranslation* candidate, const TRelatedWords& related,
                     TWordGrammar& g) {
-    TBaseExprWord* w = list.GetWord(i);
+    TBaseExprWord* w = wordOf(list, i);
     TBaseExprGroup* group = realGroupOf(list, i);
     const bool head = w->HasFeature(FeatGroupHead);
     TBaseExprGroup* genderGroup = realGroupOf(list, related.Gender);
@@ -499,8 +508,8 @@ void articleGrammar(TBaseExprWords& list, int i, const TTranslation* candidate, 
     if (g.ArticleGender < 0 && group && list.TargetLanguage == LanguageGerman) {
         int headIndex = group->Last;
         for (int k = group->First; k <= group->Last; ++k)
-            if (list.GetWord(k)->HasFeature(FeatGroupHead)) headIndex = k;
-        if (list.IsValidIndex(headIndex) && list.GetWord(headIndex)->Guessed) g.ArticleGender = 3;
+            if (wordOf(list, k)->HasFeature(FeatGroupHead)) headIndex = k;
+        if (list.IsValidIndex(headIndex) && wordOf(list, headIndex)->Guessed) g.ArticleGender = 3;
     }
     g.ArticleNumber = group ? group->RenderedNumber : 0;
     if (!isSet(g.ArticleNumber))
@@ -535,7 +544,7 @@ void GetArticleGrammar(TBaseExprWords& list, int i, const TTranslation* candidat
 TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* candidate) {
     TWordGrammar g;
     if (!list.IsValidIndex(i)) return g;
-    TBaseExprWord* w = list.GetWord(i);
+    TBaseExprWord* w = wordOf(list, i);
     TBaseExprGroup* group = realGroupOf(list, i);
     const int source = list.SourceLanguage;
     const int target = list.TargetLanguage;
@@ -554,14 +563,14 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
             if (TBaseExprGroup* sg = realGroupOf(list, subject.Gender))
                 g.SubjectGender = sg->TargetGender >= 0
                                       ? sg->TargetGender
-                                      : mappedGender(list, sg->Gender, list.GetWord(subject.Gender));
+                                      : mappedGender(list, sg->Gender, wordOf(list, subject.Gender));
         }
         TBaseExprGroup* ng = realGroupOf(list, subject.Number);
         if (!isSet(g.SubjectNumber) && ng) {
             g.SubjectNumber =
                 ng->TargetNumber == 1 && ng->HasFlag(GFlagSubjectCountsPlural) ? 2 : ng->TargetNumber;
             if (!isSet(g.SubjectNumber))
-                g.SubjectNumber = firstSet({ng->Number, list.GetWord(subject.Number)->Number});
+                g.SubjectNumber = firstSet({ng->Number, wordOf(list, subject.Number)->Number});
         }
         if (list.IsValidIndex(subject.Head)) ownNumeralKind = numeralKindBefore(list, subject.Head);
         if (!isSet(g.SubjectPersonNumber) && ng) g.SubjectPersonNumber = firstSet({ng->TargetPersonNumber});
@@ -581,7 +590,7 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
     TBaseExprGroup* caseGroup = realGroupOf(list, caseWord);
     TBaseExprGroup* personGroup = realGroupOf(list, personWord);
     TBaseExprGroup* formGroup = realGroupOf(list, formWord);
-    TBaseExprWord* person = list.GetWord(personWord);
+    TBaseExprWord* person = wordOf(list, personWord);
 
     // 3. Person and number.
     const bool polishNumeral = target == LanguagePolish && (ownNumeralKind > 0 || secondNumeralKind > 0);
@@ -601,7 +610,7 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
             g.PersonNumber = 6;
         } else if (g.PersonNumber == 6 && subjectNumberGroup->Number == 2 &&
                    subjectNumberGroup->TargetNumber == 1) {
-            const QString base = list.GetWord(subject.Number)->BaseForm;
+            const QString base = wordOf(list, subject.Number)->BaseForm;
             if (isAnyOf(base, {u"police", u"crew", u"dozen", u"party"}, Qt::CaseInsensitive))
                 g.PersonNumber = 3;
         }
@@ -628,7 +637,7 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
     // 7. Number.
     const bool numberFromSubject =
         (group && group->HasFlag(GFlagNumberFromSubject)) || w->HasFeature(FeatNumberFromSubject);
-    TBaseExprWord* number = list.GetWord(numberWord);
+    TBaseExprWord* number = wordOf(list, numberWord);
     const bool ownNumberBarred = numberWord == i && w->HasFeature(FeatNoOwnNumberFallback);
     g.Number = firstSet({numberFromSubject ? g.SubjectNumber : 0, info.TargetNumberCode, w->TargetNumber,
                          numberGroup ? numberGroup->TargetNumber : 0, numberGroup ? numberGroup->Number : 0,
@@ -637,7 +646,7 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
     // 8. Gender.
     const bool genderFromSubject =
         (group && group->HasFlag(GFlagGenderFromSubject)) || w->HasFeature(FeatGenderFromSubject);
-    TBaseExprWord* gender = list.GetWord(genderWord);
+    TBaseExprWord* gender = wordOf(list, genderWord);
     g.Gender =
         firstGender({info.TargetGenderCode > 0 ? info.TargetGenderCode : -1, w->TargetGender,
                      genderGroup && !w->HasFeature(FeatGenderFromSubject) ? genderGroup->TargetGender : -1,
@@ -710,13 +719,13 @@ QString EnglishArticleFor(const QString& text, int articleKind) {
 }
 
 QString ArticleFor(TBaseExprWords& list, int i, const QString& text, const TWordGrammar& g) {
-    TBaseExprWord* w = list.GetWord(i);
+    TBaseExprWord* w = wordOf(list, i);
     TBaseExprGroup* group = w->GetGroup();
     if (!list.IsRealGroup(group)) return QString();
     bool applies = w->IsFirstOutputOfGroup(false) && !w->HasFeature(FeatArticleBelongsToNext);
     if (!applies) {
         for (int k = i - 1; k >= 0; --k) {
-            TBaseExprWord* p = list.GetWord(k);
+            TBaseExprWord* p = wordOf(list, k);
             if (!p->ProducesOutput) continue;
             applies = p->GetGroup() == group && p->HasFeature(FeatArticleBelongsToNext);
             break;
@@ -745,7 +754,7 @@ void clearGeneratedRecord(TTranslationInfo& info) {
 }
 
 void storeGenerationRecord(TBaseExprWords& list, int i, const TWordGrammar& g) {
-    TBaseExprWord* w = list.GetWord(i);
+    TBaseExprWord* w = wordOf(list, i);
     const int source = list.SourceLanguage;
     TGenerationRecord& r = w->GenerationRecord;
     r.WordClass = g.ClassByte;
@@ -762,7 +771,7 @@ void storeGenerationRecord(TBaseExprWords& list, int i, const TWordGrammar& g) {
     r.Negation = g.Negation;
     r.Comparison = g.Comparison;
     const bool romance = source == LanguageFrench || source == LanguageItalian || source == LanguageSpanish;
-    r.Marks[0] = (i > 0 && list.GetWord(i - 1)->Category == CatPreposition) ||
+    r.Marks[0] = (i > 0 && wordOf(list, i - 1)->Category == CatPreposition) ||
                  w->HasFeature(FeatAfterCategory5) || (romance && w->NumberKnown == CatPreposition);
     r.Marks[1] = w->HasFeature(FeatMarkCandidate111);
     r.Marks[2] = w->ConjugationForm != 0;
@@ -776,15 +785,15 @@ bool isCliticOf(const QString& text, std::initializer_list<QStringView> clitics)
 // pronoun in front of it.
 void putNegationParticle(TBaseExprWords& list, int i, QString& text, const QString& particle,
                          std::initializer_list<QStringView> clitics, int verbClassLast, bool spanishGap) {
-    TBaseExprWord* w = list.GetWord(i);
+    TBaseExprWord* w = wordOf(list, i);
     const int source = list.SourceLanguage;
     const bool romanceSource = source == LanguageFrench || source == LanguageItalian ||
                                source == LanguageSpanish || source == LanguagePortuguese;
     if (i >= 2 && romanceSource) {
         for (int k = i - 1; k >= 0; --k) {
-            TBaseExprWord* p = list.GetWord(k);
+            TBaseExprWord* p = wordOf(list, k);
             if (!p->ProducesOutput) continue;
-            const int cls = list.GetWord(k + 1)->WordClass;
+            const int cls = wordOf(list, k + 1)->WordClass;
             const bool verbClass =
                 cls >= 81 && cls <= verbClassLast && !(spanishGap && cls > 89 && cls < 100);
             if (isCliticOf(p->OutputText, clitics) && verbClass) {
@@ -801,7 +810,7 @@ void putNegationParticle(TBaseExprWords& list, int i, QString& text, const QStri
 // Step of generation for the targets whose negation is a separate word.
 void applyNegation(TBaseExprWords& list, int i, QString& text, const TWordGrammar& g) {
     if (!isSet(g.Negation) || text.isEmpty()) return;
-    TBaseExprWord* w = list.GetWord(i);
+    TBaseExprWord* w = wordOf(list, i);
     TBaseExprGroup* group = realGroupOf(list, i);
     const int target = list.TargetLanguage;
     const bool inNounGroup = group && group->GroupType == GroupTypeNoun;
@@ -899,7 +908,7 @@ bool holdsSpecialLetter(const QString& text, int language) {
 // settings choose: a Russian word in the Polish phonetic spelling or a Latin transliteration, a Polish
 // word in the Latin spelling of Russian sounds (then shown in Cyrillic).
 void convertUntranslated(TBaseExprWords& list, int i, QString& text) {
-    TBaseExprWord* w = list.GetWord(i);
+    TBaseExprWord* w = wordOf(list, i);
     const TSettingsSnapshot& settings = list.Settings();
     const bool unknown = w->Meanings.GetCount() == 0;
     if (list.SourceLanguage == LanguageRussian) {
