@@ -306,7 +306,7 @@ private:
 
     static QString finish(TBaseExprWords& list, int i, QString text) {
         TBaseExprWord* w = wordOf(list, i);
-        text = text.trimmed();
+        text = std::move(text).trimmed();
         if (text.endsWith(u"÷"_s)) text.back() = u'-';
         if (text.endsWith(u'-')) w->AddFeature(FeatEndsWithHyphen);
         if (w->HasEntryOption(26)) {
@@ -892,6 +892,10 @@ void storePartsText(TBaseExprWord* w, const QString& parts) {
 
 // The word's own texts around the result, then the texts rules placed before and after it.
 QString withPlacedTexts(const TBaseExprWord* w, QString text) {
+    // Nearly every word has no placed texts: its text is handed back without being built anew.
+    if (!text.isEmpty() && w->RuleText3.isEmpty() && w->RuleText4.isEmpty() && w->RuleList1.isEmpty() &&
+        w->RuleList2.isEmpty())
+        return text;
     text = w->RuleText3 + text + w->RuleText4;
     return w->RuleList1.join(QString()) + text + w->RuleList2.join(QString());
 }
