@@ -397,6 +397,14 @@ void PlaceEnglishVerbAfterBe(TBaseExpression& s) {
     if (!sourceIsGerman(s)) return;
     TBaseExprWords* words = s.GetWords();
     if (!words) return;
+    // Without a verb of those classes anywhere in the sentence nothing moves, and the renderings need not be
+    // looked at. Looking up the rendering of a word used adverbially settles its subentry option on the
+    // way, so those words are still asked, as the walk below would.
+    if (!s.IsValidIndex(s.FindWordClassInSet(0, VerbClassesAfterBe, false, false))) {
+        for (int i = 0; i < words->GetCount(); ++i)
+            if (words->WordAt(i)->HasFeature(FeatGermanAdverbialUse)) (void)s.MainTranslationOf(i);
+        return;
+    }
     const TWordClassSet stops = WordClassSetOf({ClassGermanBaseAdjective, ClassGermanAdjective});
     for (int i = 0; i < words->GetCount(); ++i) {
         if (!translatesAsBe(s, i)) continue;
