@@ -290,10 +290,10 @@ void UseEnglishQuotationMarks(TBaseExpression& s) {
     if (!words) return;
     const auto english = [](QString& text) {
         // Read first: writing through a text without such a mark would copy it for nothing.
-        const QStringView marks = u"\u201E\u201C\u201D";
-        if (std::none_of(text.cbegin(), text.cend(), [&marks](QChar c) { return marks.contains(c); })) return;
+        const auto isMark = [](QChar c) { return c == u'\u201E' || c == u'\u201C' || c == u'\u201D'; };
+        if (std::none_of(text.cbegin(), text.cend(), isMark)) return;
         for (QChar& c : text)
-            if (c == u'\u201E' || c == u'\u201C' || c == u'\u201D') c = u'"';
+            if (isMark(c)) c = u'"';
     };
     english(words->TextBefore);
     english(words->TextAfter);

@@ -378,7 +378,10 @@ public:
         TBaseExprWord* w = wordOf(list, i);
         TBaseExprGroup* group = w->GetGroup();
         const bool inGroup = list.IsRealGroup(group);
-        QString text = spelledForSetting(lines, list.Settings().EnOutputText).join(u' ');
+        // One line (nearly every rendering) is the text as it stands: no joined copy is made.
+        const QStringList spelled = spelledForSetting(lines, list.Settings().EnOutputText);
+        QString text =
+            spelled.size() == 1 && !spelled.constFirst().isNull() ? spelled.constFirst() : spelled.join(u' ');
         if (w->HasEntryOption(EntryOptionNess)) text += u"ness"_s;
         if (g.FormCode == FormToInfinitive && followsModal(list, i)) g.FormCode = FormAfterModal;
         if (g.TargetVoice == 2 && list.SourceLanguage != LanguagePolish && list.SourceLanguage != LanguageGerman)
