@@ -81,6 +81,14 @@ void appendPart(QString& text, const QString& part) {
     text += u' ';
 }
 
+// The parts joined by blanks without the blank after the last: the text goes through finish(), which
+// trims it, so it reads as appendPart's. A text of one part is that part itself, with nothing copied.
+void appendSpaced(QString& text, const QString& part) {
+    if (part.isEmpty()) return;
+    if (!text.isEmpty()) text += u' ';
+    text += part;
+}
+
 bool isInvertedVerb(TBaseExprWords& list, int i) {
     TBaseExprWord* w = wordOf(list, i);
     if (w->HasFeature(FeatGermanInvertedOrder)) return true;
@@ -251,7 +259,7 @@ public:
                 !w->HasFeature(FeatNotRedeclined) &&
                 isAnyOf(word, {u"der", u"die", u"das", u"ein", u"eine", u"eines"}, Qt::CaseSensitive)) {
                 if (!inGroup) {
-                    appendPart(text, word);
+                    appendSpaced(text, word);
                     continue;
                 }
                 const bool definite = isAnyOf(word, {u"der", u"die", u"das"}, Qt::CaseSensitive);
@@ -260,7 +268,7 @@ public:
                     g.ArticleCase, g.FormCode, g.TargetVoice, g.ArticleGender, g.ArticleNumber, g.DeclensionKind,
                     0, 0, false, false, false, false);
                 info.ArticleText = article;
-                appendPart(text, article);
+                appendSpaced(text, article);
                 continue;
             }
             const QString form = GenerateGermanForm(
@@ -269,7 +277,7 @@ public:
                 g.Category == 3, compound, nameFlag && k == lines.size() - 1);
             // A first determiner coded 60 is the group's article: no other goes in front.
             if (k == 0 && code == u"60"_s && articleLines && inGroup) info.ArticleText = form;
-            appendPart(text, form);
+            appendSpaced(text, form);
         }
         return finish(list, i, text);
     }
