@@ -56,16 +56,39 @@ int firstGender(std::initializer_list<int> values) {
     return -1;
 }
 
-bool endsWithAny(const QString& text, std::initializer_list<QStringView> endings) {
+bool endsWithAny(QStringView text, std::initializer_list<QStringView> endings) {
     for (QStringView e : endings)
         if (text.endsWith(e)) return true;
     return false;
 }
 
-bool isAnyOf(const QString& text, std::initializer_list<QStringView> words, Qt::CaseSensitivity cs) {
+bool isAnyOf(QStringView text, std::initializer_list<QStringView> words, Qt::CaseSensitivity cs) {
+    if (cs == Qt::CaseSensitive) {
+        for (QStringView w : words)
+            if (text == w) return true;
+        return false;
+    }
     for (QStringView w : words)
-        if (QStringView(text).compare(w, cs) == 0) return true;
+        if (text.compare(w, cs) == 0) return true;
     return false;
+}
+
+// SplitRenderingLine giving views into the line: the same trimmed word and code, with nothing copied.
+void splitRenderingView(QStringView text, QStringView& word, QStringView& code) {
+    qsizetype star = -1;
+    for (qsizetype k = 1; k < text.size(); ++k) {
+        if (text[k] == u'*' && text[k - 1] == u' ') {
+            star = k - 1;
+            break;
+        }
+    }
+    if (star < 0) {
+        word = text.trimmed();
+        code = QStringView();
+        return;
+    }
+    word = text.first(star).trimmed();
+    code = text.sliced(star + 2).trimmed();
 }
 
 QString cutVerbCode(const QString& code) {
@@ -193,8 +216,9 @@ public:
         QStringList lines = input;
         if (lines.isEmpty()) return QString();
         if (!isSet(g.DeclensionKind) && inGroup) g.DeclensionKind = group->DeclensionKind;
-        QString lastWord, lastCode;
-        SplitRenderingLine(lines.constLast(), lastWord, lastCode);
+        // Views into the lines, which the caller's list keeps alive.
+        QStringView lastWord, lastCode;
+        splitRenderingView(lines.constLast(), lastWord, lastCode);
         if (w->HasFeature(FeatGermanForm19To17) && g.FormCode == 19) g.FormCode = 17;
         if (inGroup && group->HasFlag(GFlagSubjunctiveForm) && (g.FormCode == 2 || g.FormCode == 6)) g.FormCode = 5;
         if (inGroup && group->HasFlag(GFlagSubjunctiveForm) && g.FormCode == 7) g.FormCode = 12;
@@ -221,7 +245,7 @@ public:
             SplitRenderingLine(lines.at(2), c, code);
             if (a == u"was"_s && b == u"für"_s && c == u"ein"_s) {
                 lines.removeLast();
-                SplitRenderingLine(lines.constLast(), lastWord, lastCode);
+                splitRenderingView(lines.constLast(), lastWord, lastCode);
             }
         }
         if (g.Category == CatVerb) return finish(list, i, generateGermanVerb(list, i, lines, g, info));
@@ -241,12 +265,12 @@ public:
         QString text;
         for (int k = 0; k < lines.size(); ++k) {
             // The last line was split above.
-            QString word, code;
+            QStringView word, code;
             if (k + 1 == lines.size()) {
                 word = lastWord;
                 code = lastCode;
             } else {
-                SplitRenderingLine(lines.at(k), word, code);
+                splitRenderingView(lines.at(k), word, code);
             }
             if (w->HasFeature(FeatUnitStaysSingular) && isAnyOf(word, {u"Gramm", u"Kilogramm", u"Pfund"}, Qt::CaseSensitive))
                 g.Number = 1;
@@ -254,12 +278,12 @@ public:
             if (code.isEmpty() && word == u"sichD"_s) line = u"sichD *60"_s;
             if (code == u"60"_s && (word == u"ihr"_s || word == u"Ihr"_s) &&
                 (w->BaseForm == u"wy"_s || w->BaseForm == u"Wy"_s))
-                line = word + u"Z *60"_s;
+                line = word.toString() + u"Z *60"_s;
             if (k == 0 && articleLines && code != u"99"_s && code != u"60a"_s && code != u"60b"_s &&
                 !w->HasFeature(FeatNotRedeclined) &&
                 isAnyOf(word, {u"der", u"die", u"das", u"ein", u"eine", u"eines"}, Qt::CaseSensitive)) {
                 if (!inGroup) {
-                    appendSpaced(text, word);
+                    appendSpaced(text, word.toString());
                     continue;
                 }
                 const bool definite = isAnyOf(word, {u"der", u"die", u"das"}, Qt::CaseSensitive);
@@ -285,8 +309,8 @@ public:
 private:
     // A noun followed in its group by a noun of the same case is the first part of a compound.
     // word and code: the split last line (the only one when this applies).
-    static bool compoundJoin(TBaseExprWords& list, int i, const QStringList& lines, const QString& word,
-                             const QString& code, TTranslationInfo& info) {
+    static bool compoundJoin(TBaseExprWords& list, int i, const QStringList& lines, QStringView word,
+                             QStringView code, TTranslationInfo& info) {
         TBaseExprWord* w = wordOf(list, i);
         TBaseExprGroup* group = w->GetGroup();
         if (!list.IsRealGroup(group) || group->GroupType != GroupTypeNoun || lines.size() != 1 || group->Last <= i)
