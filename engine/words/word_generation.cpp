@@ -583,7 +583,7 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
     TBaseExprGroup* group = realGroupOf(list, i);
     const int source = list.SourceLanguage;
     const int target = list.TargetLanguage;
-    const TTranslationInfo none;
+    static const TTranslationInfo none;
     const TTranslationInfo& info = candidate ? candidate->Info : none;
 
     // 1. The agreement subject.
