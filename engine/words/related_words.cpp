@@ -53,6 +53,27 @@ bool hasAnyFeature(const TBaseExprWord* w, int from, int to) {
     return false;
 }
 
+// Every flag a chain of FindRelatedWords starts from: a word whose group has none of them starts none.
+const TGroupFlagSet& relatedChainFlags() {
+    static const TGroupFlagSet flags = [] {
+        TGroupFlagSet set;
+        for (const int flag :
+             {GFlagChainTwoBack, GFlagChainBack, GFlagChainForward, GFlagChainGender1, GFlagChainGender2,
+              GFlagChainNumber1, GFlagChainNumber2, GFlagChainCaseTwoBack, GFlagChainCase1, GFlagChainCase2,
+              GFlagVerbChainPersonForm1, GFlagVerbChainPersonForm2, GFlagVerbChainPerson1, GFlagVerbChainPerson2,
+              GFlagVerbChainForm1, GFlagVerbChainForm2})
+            set.set(size_t(flag));
+        return set;
+    }();
+    return flags;
+}
+
+bool mayStartChain(TBaseExprWords& list, int k) {
+    const TBaseExprWord* w = list.WordAt(k);
+    const TBaseExprGroup* group = w ? w->AssignedGroup() : nullptr;
+    return list.IsRealGroup(group) && group->HasAnyFlag(relatedChainFlags());
+}
+
 } // namespace
 
 TRelatedWords FindRelatedWords(TBaseExprWords& list, int i, int depth) {
@@ -64,25 +85,29 @@ TRelatedWords FindRelatedWords(TBaseExprWords& list, int i, int depth) {
     if (list.IsRealGroup(group)) {
         const int start = sentence->FindChainedGroup(i);
         r = {start, start, start, start, start};
-        const int shared = firstChainEnd(
-            list, i, GroupTypeNoun,
-            {{GFlagChainTwoBack, 2, true}, {GFlagChainBack, 1, true}, {GFlagChainForward, 1, false}});
-        if (list.IsValidIndex(shared)) {
-            r.Gender = r.Number = shared;
-            if (!group->HasFlag(GFlagKeepOwnCase)) r.Case = shared;
+        // The chains below start from word i's group (shared and verb) or from the start's (the follows);
+        // most groups carry none of their flags, and then every value stays the start.
+        if (mayStartChain(list, i) || mayStartChain(list, start)) {
+            const int shared = firstChainEnd(
+                list, i, GroupTypeNoun,
+                {{GFlagChainTwoBack, 2, true}, {GFlagChainBack, 1, true}, {GFlagChainForward, 1, false}});
+            if (list.IsValidIndex(shared)) {
+                r.Gender = r.Number = shared;
+                if (!group->HasFlag(GFlagKeepOwnCase)) r.Case = shared;
+            }
+            follow(list, r.Gender, GroupTypeNoun, {{GFlagChainGender1, 1, true}, {GFlagChainGender2, 1, false}});
+            follow(list, r.Number, GroupTypeNoun, {{GFlagChainNumber1, 1, true}, {GFlagChainNumber2, 1, false}});
+            follow(list, r.Case, GroupTypeNoun,
+                   {{GFlagChainCaseTwoBack, 2, true}, {GFlagChainCase1, 1, true}, {GFlagChainCase2, 1, false}});
+            const int verb =
+                firstChainEnd(list, i, GroupTypeVerb,
+                              {{GFlagVerbChainPersonForm1, 1, true}, {GFlagVerbChainPersonForm2, 1, false}});
+            if (list.IsValidIndex(verb)) r.Person = r.VerbForm = verb;
+            follow(list, r.Person, GroupTypeVerb,
+                   {{GFlagVerbChainPerson1, 1, true}, {GFlagVerbChainPerson2, 1, false}});
+            follow(list, r.VerbForm, GroupTypeVerb,
+                   {{GFlagVerbChainForm1, 1, true}, {GFlagVerbChainForm2, 1, false}});
         }
-        follow(list, r.Gender, GroupTypeNoun, {{GFlagChainGender1, 1, true}, {GFlagChainGender2, 1, false}});
-        follow(list, r.Number, GroupTypeNoun, {{GFlagChainNumber1, 1, true}, {GFlagChainNumber2, 1, false}});
-        follow(list, r.Case, GroupTypeNoun,
-               {{GFlagChainCaseTwoBack, 2, true}, {GFlagChainCase1, 1, true}, {GFlagChainCase2, 1, false}});
-        const int verb =
-            firstChainEnd(list, i, GroupTypeVerb,
-                          {{GFlagVerbChainPersonForm1, 1, true}, {GFlagVerbChainPersonForm2, 1, false}});
-        if (list.IsValidIndex(verb)) r.Person = r.VerbForm = verb;
-        follow(list, r.Person, GroupTypeVerb,
-               {{GFlagVerbChainPerson1, 1, true}, {GFlagVerbChainPerson2, 1, false}});
-        follow(list, r.VerbForm, GroupTypeVerb,
-               {{GFlagVerbChainForm1, 1, true}, {GFlagVerbChainForm2, 1, false}});
     }
     if (depth != 1 || !hasAnyFeature(w, FeatRelatedGenderCaseNumberBack, FeatRelatedNumberForward)) return r;
     // Odd features search backward, even ones forward; each pair names the values it replaces.
