@@ -12,7 +12,7 @@ namespace {
 
 // Word k of the list: a word in it straight from the list, anything else (the placeholder) as GetWord
 // gives it. The generation helpers ask for many words per word generated.
-inline TBaseExprWord* chainWordOf(TBaseExprWords& list, int k) {
+Q_ALWAYS_INLINE TBaseExprWord* chainWordOf(TBaseExprWords& list, int k) {
     if (TBaseExprWord* w = list.WordAt(k)) return w;
     return list.GetWord(k);
 }

@@ -31,7 +31,7 @@ namespace {
 
 // Word k of the list: a word in it straight from the list, anything else (the placeholder) as GetWord
 // gives it. The generation helpers ask for many words per word generated.
-inline TBaseExprWord* wordOf(TBaseExprWords& list, int k) {
+Q_ALWAYS_INLINE TBaseExprWord* wordOf(TBaseExprWords& list, int k) {
     if (TBaseExprWord* w = list.WordAt(k)) return w;
     return list.GetWord(k);
 }
@@ -503,7 +503,7 @@ const TTargetWordGenerator& WordGeneratorFor(int targetLanguage) {
 namespace {
 
 // The real group of word k, or null (tested on the group as assigned: the empty group is not reset).
-TBaseExprGroup* realGroupOf(TBaseExprWords& list, int k) {
+inline TBaseExprGroup* realGroupOf(TBaseExprWords& list, int k) {
     if (!list.IsValidIndex(k)) return nullptr;
     TBaseExprWord* w = wordOf(list, k);
     // A real group is handed out as assigned (only the empty group is reset on the way).
