@@ -938,8 +938,13 @@ QString withPlacedTexts(const TBaseExprWord* w, QString text) {
 bool holdsSpecialLetter(const QString& text, int language) {
     if (!IsValidLanguageIndex(language)) return false;
     const QString& special = LangConsts(language).SpecialLetters;
+    if (special.isEmpty()) return false;
+    // Special letters are mostly outside ASCII: then an ASCII letter of the text needs no search.
+    bool asciiSpecial = false;
+    for (const QChar s : special)
+        asciiSpecial = asciiSpecial || s.unicode() < 0x80;
     for (const QChar c : text)
-        if (special.contains(c)) return true;
+        if ((asciiSpecial || c.unicode() >= 0x80) && special.contains(c)) return true;
     return false;
 }
 
