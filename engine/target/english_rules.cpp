@@ -315,7 +315,8 @@ void RemoveEnglishToAfterLet(TBaseExpression& s) {
     if (!words) return;
     for (int i = 1; i < words->GetCount(); ++i) {
         TBaseExprWord* word = words->WordAt(i);
-        if (!word->OutputText.trimmed().startsWith(u"to "_s, Qt::CaseInsensitive) || !s.WordCategoryIs(i, CatVerb))
+        if (!QStringView(word->OutputText).trimmed().startsWith(u"to ", Qt::CaseInsensitive) ||
+            !s.WordCategoryIs(i, CatVerb))
             continue;
         bool let = false;
         for (int j = i - 1, seen = 0; j >= 0 && seen < 5 && !let; --j) {
