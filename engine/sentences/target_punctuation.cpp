@@ -70,7 +70,9 @@ void dropBlankBeforeComma(TBaseExprWords& words, int a, int p) {
 // The texts of a sentence in the order they are shown: the sentence's text before, every word's record and
 // parts, the text after. A null entry stands for sentences nested in a word, whose text is not known here.
 std::vector<QString*> shownPieces(TBaseExprWords& words) {
-    std::vector<QString*> pieces{&words.TextBefore};
+    std::vector<QString*> pieces;
+    pieces.reserve(size_t(words.GetCount()) * 8 + 2);
+    pieces.push_back(&words.TextBefore);
     for (int i = 0; i < words.GetCount(); ++i) {
         TBaseExprWord* w = words.WordAt(i);
         TBeforeAfter& r = words.GetBeforeAfter(i);
@@ -139,6 +141,13 @@ void germanQuotationMarks(TBaseExprWords& words) {
     for (QString* piece : shownPieces(words)) {
         if (!piece) {
             previous = QChar(u'x');
+            continue;
+        }
+        if (piece->isEmpty()) continue;
+        // A piece without a straight quotation mark is only read: writing through it would copy every
+        // shared text of the sentence.
+        if (!piece->contains(u'"')) {
+            previous = piece->at(piece->size() - 1);
             continue;
         }
         for (QChar& c : *piece) {

@@ -217,9 +217,12 @@ void TBaseExpression::SetGermanArticles() {
             bool superlative = false;
             for (int j = first; j <= last && !superlative; ++j) {
                 if (!inRange(j)) continue;
+                if (words->WordAt(j)->DerivedValue == DerivedSuperlative) {
+                    superlative = true;
+                    continue;
+                }
                 const QString main = MainTranslationOf(j);
-                superlative = words->WordAt(j)->DerivedValue == DerivedSuperlative || main.endsWith(u'÷') ||
-                              main.endsWith(u'-');
+                superlative = main.endsWith(u'÷') || main.endsWith(u'-');
             }
             if (superlative) {
                 article = ArticleDefinite, declension = DeclensionWeak, decided = true;
@@ -268,15 +271,26 @@ void TBaseExpression::AdjustEnglishArticles() {
     TBaseExprWords* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* word = words->WordAt(i);
-        const QString main = MainTranslationOf(i);
+        // The rendering is looked up where a rule reads it. Looking up the rendering of a word used adverbially
+        // settles its subentry option on the way, so such a word is asked at once, as every word once was.
+        QString main;
+        bool mainKnown = false;
+        const auto mainOf = [&]() -> const QString& {
+            if (!mainKnown) {
+                main = MainTranslationOf(i);
+                mainKnown = true;
+            }
+            return main;
+        };
+        if (word->HasFeature(FeatGermanAdverbialUse)) mainOf();
         if (i > 0 && InSameGroup(i - 1, i) && MainTranslationOf(i - 1) == u"many"_s &&
-            inTagList(EnglishDemonstratives, main) && !word->RuleList1.contains(u"of "_s))
+            inTagList(EnglishDemonstratives, mainOf()) && !word->RuleList1.contains(u"of "_s))
             word->RuleList1.append(u"of "_s);
         if (!IsWordInGroup(i)) continue;
         TBaseExprGroup* group = word->GetGroup();
         const bool nextClosesGroup = IsValidIndex(i + 1) && InSameGroup(i, i + 1) && IsGroupLast(i + 1);
         if (group->ArticleKind == ArticleDefinite && nextClosesGroup && WordCategoryIs(i + 1, CatNoun) &&
-            main == u"most"_s)
+            mainOf() == u"most"_s)
             group->ArticleKind = ArticleNone;
         if (group->ArticleKind == ArticleDefinite && IsGroupFirst(i) && !word->ProducesOutput &&
             nextClosesGroup) {

@@ -289,8 +289,11 @@ void UseEnglishQuotationMarks(TBaseExpression& s) {
     TBaseExprWords* words = s.GetWords();
     if (!words) return;
     const auto english = [](QString& text) {
+        // Read first: writing through a text without such a mark would copy it for nothing.
+        const auto isMark = [](QChar c) { return c == u'\u201E' || c == u'\u201C' || c == u'\u201D'; };
+        if (std::none_of(text.cbegin(), text.cend(), isMark)) return;
         for (QChar& c : text)
-            if (c == u'\u201E' || c == u'\u201C' || c == u'\u201D') c = u'"';
+            if (isMark(c)) c = u'"';
     };
     english(words->TextBefore);
     english(words->TextAfter);
@@ -312,7 +315,8 @@ void RemoveEnglishToAfterLet(TBaseExpression& s) {
     if (!words) return;
     for (int i = 1; i < words->GetCount(); ++i) {
         TBaseExprWord* word = words->WordAt(i);
-        if (!word->OutputText.trimmed().startsWith(u"to "_s, Qt::CaseInsensitive) || !s.WordCategoryIs(i, CatVerb))
+        if (!QStringView(word->OutputText).trimmed().startsWith(u"to ", Qt::CaseInsensitive) ||
+            !s.WordCategoryIs(i, CatVerb))
             continue;
         bool let = false;
         for (int j = i - 1, seen = 0; j >= 0 && seen < 5 && !let; --j) {
@@ -394,6 +398,14 @@ void PlaceEnglishVerbAfterBe(TBaseExpression& s) {
     if (!sourceIsGerman(s)) return;
     TBaseExprWords* words = s.GetWords();
     if (!words) return;
+    // Without a verb of those classes anywhere in the sentence nothing moves, and the renderings need not be
+    // looked at. Looking up the rendering of a word used adverbially settles its subentry option on the
+    // way, so those words are still asked, as the walk below would.
+    if (!s.IsValidIndex(s.FindWordClassInSet(0, VerbClassesAfterBe, false, false))) {
+        for (int i = 0; i < words->GetCount(); ++i)
+            if (words->WordAt(i)->HasFeature(FeatGermanAdverbialUse)) (void)s.MainTranslationOf(i);
+        return;
+    }
     const TWordClassSet stops = WordClassSetOf({ClassGermanBaseAdjective, ClassGermanAdjective});
     for (int i = 0; i < words->GetCount(); ++i) {
         if (!translatesAsBe(s, i)) continue;

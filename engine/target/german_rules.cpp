@@ -1218,19 +1218,20 @@ const TTextPair* contractionOf(const QString& fullForm) {
 bool contractOnce(TBaseExpression& s, int i) {
     TBaseExprWords* words = s.GetWords();
     TBaseExprWord* w = words->WordAt(i);
-    const int pattern = GetCasePattern(sourceTextOf(w));
+    // The case pattern of the source word, needed only once a contraction is written.
+    const auto pattern = [w] { return GetCasePattern(sourceTextOf(w)); };
     if (words->IsRealGroup(w->GetGroup()) && w->GetGroup()->ArticleKind == ArticleDefinite) {
         const QString output = w->OutputText.trimmed();
         const QString lower = output.toLower();
         if (const TTextPair* row = contractionOf(lower)) {
-            w->OutputText = ApplyCasePattern(row->Short, pattern, false);
+            w->OutputText = ApplyCasePattern(row->Short, pattern(), false);
             return true;
         }
         for (const TTextPair& row : GermanContractions()) {
             // The full form and a blank start the text ("in dem Haus").
             const qsizetype length = row.Full.size();
             if (lower.size() <= length || lower.at(length) != u' ' || !lower.startsWith(row.Full)) continue;
-            w->OutputText = ApplyCasePattern(row.Short + output.mid(length), pattern, false);
+            w->OutputText = ApplyCasePattern(row.Short + output.mid(length), pattern(), false);
             return true;
         }
     }

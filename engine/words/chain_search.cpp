@@ -10,6 +10,13 @@ namespace wf {
 
 namespace {
 
+// Word k of the list: a word in it straight from the list, anything else (the placeholder) as GetWord
+// gives it. The generation helpers ask for many words per word generated.
+Q_ALWAYS_INLINE TBaseExprWord* chainWordOf(TBaseExprWords& list, int k) {
+    if (TBaseExprWord* w = list.WordAt(k)) return w;
+    return list.GetWord(k);
+}
+
 constexpr int GFlagChainGoesOn = 48; // the chain goes on through this group whatever its flag
 
 struct TContinuation {
@@ -25,7 +32,7 @@ constexpr TContinuation Continuations[] = {{20, 28, 2}, {28, 20, 1}, {26, 30, 2}
 int FindChainEnd(TBaseExprWords& list, int i, int type, int flag, int steps, bool backward) {
     TWordSentence* sentence = list.Expression;
     if (!sentence || !list.IsValidIndex(i)) return -1;
-    auto groupOf = [&](int w) { return list.GetWord(w)->GetGroup(); };
+    auto groupOf = [&](int w) { return chainWordOf(list, w)->GetGroup(); };
     if (!list.IsRealGroup(groupOf(i)) || !groupOf(i)->HasFlag(flag)) return -1;
     TGroupTypeSet types;
     if (type >= 0 && type < int(types.size())) types.set(size_t(type));

@@ -11,6 +11,13 @@ namespace wf {
 
 namespace {
 
+// Word k of the list: a word in it straight from the list, anything else (the placeholder) as GetWord
+// gives it. The generation helpers ask for many words per word generated.
+Q_ALWAYS_INLINE TBaseExprWord* relatedWordOf(TBaseExprWords& list, int k) {
+    if (TBaseExprWord* w = list.WordAt(k)) return w;
+    return list.GetWord(k);
+}
+
 constexpr int GFlagKeepOwnCase = 61; // the case word stays when gender and number follow a chain
 
 struct TChainStep {
@@ -23,7 +30,7 @@ struct TChainStep {
 // real group with its flag (FindChainEnd answers -1 at once otherwise): the group's flags are tested here
 // first, once for all the chains, as most groups carry none of them.
 int firstChainEnd(TBaseExprWords& list, int from, int type, std::initializer_list<TChainStep> chains) {
-    const TBaseExprGroup* group = list.IsValidIndex(from) ? list.GetWord(from)->AssignedGroup() : nullptr;
+    const TBaseExprGroup* group = list.IsValidIndex(from) ? relatedWordOf(list, from)->AssignedGroup() : nullptr;
     if (!list.IsRealGroup(group)) return -1;
     for (const TChainStep& c : chains) {
         if (!group->HasFlag(c.flag)) continue;
@@ -46,36 +53,61 @@ bool hasAnyFeature(const TBaseExprWord* w, int from, int to) {
     return false;
 }
 
+// Every flag a chain of FindRelatedWords starts from: a word whose group has none of them starts none.
+const TGroupFlagSet& relatedChainFlags() {
+    static const TGroupFlagSet flags = [] {
+        TGroupFlagSet set;
+        for (const int flag :
+             {GFlagChainTwoBack, GFlagChainBack, GFlagChainForward, GFlagChainGender1, GFlagChainGender2,
+              GFlagChainNumber1, GFlagChainNumber2, GFlagChainCaseTwoBack, GFlagChainCase1, GFlagChainCase2,
+              GFlagVerbChainPersonForm1, GFlagVerbChainPersonForm2, GFlagVerbChainPerson1, GFlagVerbChainPerson2,
+              GFlagVerbChainForm1, GFlagVerbChainForm2})
+            set.set(size_t(flag));
+        return set;
+    }();
+    return flags;
+}
+
+bool mayStartChain(TBaseExprWords& list, int k) {
+    const TBaseExprWord* w = list.WordAt(k);
+    const TBaseExprGroup* group = w ? w->AssignedGroup() : nullptr;
+    return list.IsRealGroup(group) && group->HasAnyFlag(relatedChainFlags());
+}
+
 } // namespace
 
 TRelatedWords FindRelatedWords(TBaseExprWords& list, int i, int depth) {
     TRelatedWords r;
     TWordSentence* sentence = list.Expression;
     if (!sentence || !list.IsValidIndex(i)) return r;
-    TBaseExprWord* w = list.GetWord(i);
+    TBaseExprWord* w = relatedWordOf(list, i);
     TBaseExprGroup* group = w->GetGroup();
     if (list.IsRealGroup(group)) {
         const int start = sentence->FindChainedGroup(i);
         r = {start, start, start, start, start};
-        const int shared = firstChainEnd(
-            list, i, GroupTypeNoun,
-            {{GFlagChainTwoBack, 2, true}, {GFlagChainBack, 1, true}, {GFlagChainForward, 1, false}});
-        if (list.IsValidIndex(shared)) {
-            r.Gender = r.Number = shared;
-            if (!group->HasFlag(GFlagKeepOwnCase)) r.Case = shared;
+        // The chains below start from word i's group (shared and verb) or from the start's (the follows);
+        // most groups carry none of their flags, and then every value stays the start.
+        if (mayStartChain(list, i) || mayStartChain(list, start)) {
+            const int shared = firstChainEnd(
+                list, i, GroupTypeNoun,
+                {{GFlagChainTwoBack, 2, true}, {GFlagChainBack, 1, true}, {GFlagChainForward, 1, false}});
+            if (list.IsValidIndex(shared)) {
+                r.Gender = r.Number = shared;
+                if (!group->HasFlag(GFlagKeepOwnCase)) r.Case = shared;
+            }
+            follow(list, r.Gender, GroupTypeNoun, {{GFlagChainGender1, 1, true}, {GFlagChainGender2, 1, false}});
+            follow(list, r.Number, GroupTypeNoun, {{GFlagChainNumber1, 1, true}, {GFlagChainNumber2, 1, false}});
+            follow(list, r.Case, GroupTypeNoun,
+                   {{GFlagChainCaseTwoBack, 2, true}, {GFlagChainCase1, 1, true}, {GFlagChainCase2, 1, false}});
+            const int verb =
+                firstChainEnd(list, i, GroupTypeVerb,
+                              {{GFlagVerbChainPersonForm1, 1, true}, {GFlagVerbChainPersonForm2, 1, false}});
+            if (list.IsValidIndex(verb)) r.Person = r.VerbForm = verb;
+            follow(list, r.Person, GroupTypeVerb,
+                   {{GFlagVerbChainPerson1, 1, true}, {GFlagVerbChainPerson2, 1, false}});
+            follow(list, r.VerbForm, GroupTypeVerb,
+                   {{GFlagVerbChainForm1, 1, true}, {GFlagVerbChainForm2, 1, false}});
         }
-        follow(list, r.Gender, GroupTypeNoun, {{GFlagChainGender1, 1, true}, {GFlagChainGender2, 1, false}});
-        follow(list, r.Number, GroupTypeNoun, {{GFlagChainNumber1, 1, true}, {GFlagChainNumber2, 1, false}});
-        follow(list, r.Case, GroupTypeNoun,
-               {{GFlagChainCaseTwoBack, 2, true}, {GFlagChainCase1, 1, true}, {GFlagChainCase2, 1, false}});
-        const int verb =
-            firstChainEnd(list, i, GroupTypeVerb,
-                          {{GFlagVerbChainPersonForm1, 1, true}, {GFlagVerbChainPersonForm2, 1, false}});
-        if (list.IsValidIndex(verb)) r.Person = r.VerbForm = verb;
-        follow(list, r.Person, GroupTypeVerb,
-               {{GFlagVerbChainPerson1, 1, true}, {GFlagVerbChainPerson2, 1, false}});
-        follow(list, r.VerbForm, GroupTypeVerb,
-               {{GFlagVerbChainForm1, 1, true}, {GFlagVerbChainForm2, 1, false}});
     }
     if (depth != 1 || !hasAnyFeature(w, FeatRelatedGenderCaseNumberBack, FeatRelatedNumberForward)) return r;
     // Odd features search backward, even ones forward; each pair names the values it replaces.
@@ -99,18 +131,18 @@ TAgreementSubject FindAgreementSubject(TBaseExprWords& list, int i) {
     TAgreementSubject s;
     TWordSentence* sentence = list.Expression;
     if (!sentence || !list.IsValidIndex(i)) return s;
-    TBaseExprWord* w = list.GetWord(i);
+    TBaseExprWord* w = relatedWordOf(list, i);
     TBaseExprGroup* own = w->GetGroup();
     const bool ownReal = list.IsRealGroup(own);
     const int count = list.GetCount();
     const bool nounGroupsToo =
         w->HasFeature(FeatSubjectSearchForward) || w->HasFeature(FeatSubjectSearchStopAtGroup);
     const auto gives = [&](int k) {
-        const TBaseExprGroup* g = list.GetWord(k)->AssignedGroup();
+        const TBaseExprGroup* g = relatedWordOf(list, k)->AssignedGroup();
         if (!list.IsRealGroup(g)) return false;
         return g->InKindSet1() || (nounGroupsToo && g->GroupType == GroupTypeNoun);
     };
-    const auto clauseStart = [&](int k) { return list.GetWord(k)->HasFeature(FeatClauseStart); };
+    const auto clauseStart = [&](int k) { return relatedWordOf(list, k)->HasFeature(FeatClauseStart); };
     // From a clause's first word, the first subject group before the next clause; -1 when none.
     const auto subjectFrom = [&](int first) {
         for (int k = first; k < count; ++k) {
@@ -140,7 +172,7 @@ TAgreementSubject FindAgreementSubject(TBaseExprWords& list, int i) {
     if (!list.IsValidIndex(reached)) return s;
 
     const auto sharesSubject = [&](int k) {
-        TBaseExprWord* x = list.GetWord(k);
+        TBaseExprWord* x = relatedWordOf(list, k);
         return x->HasFeature(FeatClauseLink) || x->HasFeature(FeatMainClauseResumes) ||
                x->HasFeature(FeatSharedSubject);
     };
@@ -148,9 +180,9 @@ TAgreementSubject FindAgreementSubject(TBaseExprWords& list, int i) {
         int first = sentence->GetClauseFirst(reached);
         // Each pass moves to an earlier clause, so the word count bounds the walk.
         for (int guard = count; guard > 0 && first > 0 && sharesSubject(first); --guard) {
-            TBaseExprWord* x = list.GetWord(first);
+            TBaseExprWord* x = relatedWordOf(list, first);
             const int previous = sentence->GetClauseFirst(first - 1);
-            const TBaseExprWord* p = list.GetWord(previous);
+            const TBaseExprWord* p = relatedWordOf(list, previous);
             const bool skipOne =
                 x->HasFeature(FeatMainClauseResumes) ||
                 (x->HasFeature(FeatSharedSubject) &&

@@ -207,7 +207,11 @@ void TBaseExprWord::GetTranslationText(int candidate, QString& text) {
     if (!article.isEmpty()) {
         // An article the text already starts with (a pronoun heading its group is its own article; the
         // text may carry the capital of the sentence start) is not written twice.
-        const QString firstWord = text.section(u' ', 0, 0, QString::SectionSkipEmpty);
+        QStringView firstWord;
+        for (const QStringView token : QStringView(text).tokenize(u' ', Qt::SkipEmptyParts)) {
+            firstWord = token;
+            break;
+        }
         if (article.compare(firstWord, Qt::CaseInsensitive) != 0) {
             article = ItalianSpanishArticle(article, firstWord, TargetLanguage);
             if (!article.endsWith(u'\'')) article += u' ';

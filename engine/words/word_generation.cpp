@@ -29,6 +29,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Word k of the list: a word in it straight from the list, anything else (the placeholder) as GetWord
+// gives it. The generation helpers ask for many words per word generated.
+Q_ALWAYS_INLINE TBaseExprWord* wordOf(TBaseExprWords& list, int k) {
+    if (TBaseExprWord* w = list.WordAt(k)) return w;
+    return list.GetWord(k);
+}
+
 // Features and group flags read by generation.
 constexpr int GFlagSubjunctiveForm = 16;      // forms 2 and 6 become 5
 constexpr int EntryOptionNess = 16;           // English: the abstract noun in -ness
@@ -49,16 +56,39 @@ int firstGender(std::initializer_list<int> values) {
     return -1;
 }
 
-bool endsWithAny(const QString& text, std::initializer_list<QStringView> endings) {
+bool endsWithAny(QStringView text, std::initializer_list<QStringView> endings) {
     for (QStringView e : endings)
         if (text.endsWith(e)) return true;
     return false;
 }
 
-bool isAnyOf(const QString& text, std::initializer_list<QStringView> words, Qt::CaseSensitivity cs) {
+bool isAnyOf(QStringView text, std::initializer_list<QStringView> words, Qt::CaseSensitivity cs) {
+    if (cs == Qt::CaseSensitive) {
+        for (QStringView w : words)
+            if (text == w) return true;
+        return false;
+    }
     for (QStringView w : words)
-        if (QStringView(text).compare(w, cs) == 0) return true;
+        if (text.compare(w, cs) == 0) return true;
     return false;
+}
+
+// SplitRenderingLine giving views into the line: the same trimmed word and code, with nothing copied.
+void splitRenderingView(QStringView text, QStringView& word, QStringView& code) {
+    qsizetype star = -1;
+    for (qsizetype k = 1; k < text.size(); ++k) {
+        if (text[k] == u'*' && text[k - 1] == u' ') {
+            star = k - 1;
+            break;
+        }
+    }
+    if (star < 0) {
+        word = text.trimmed();
+        code = QStringView();
+        return;
+    }
+    word = text.first(star).trimmed();
+    code = text.sliced(star + 2).trimmed();
 }
 
 QString cutVerbCode(const QString& code) {
@@ -74,8 +104,16 @@ void appendPart(QString& text, const QString& part) {
     text += u' ';
 }
 
+// The parts joined by blanks without the blank after the last: the text goes through finish(), which
+// trims it, so it reads as appendPart's. A text of one part is that part itself, with nothing copied.
+void appendSpaced(QString& text, const QString& part) {
+    if (part.isEmpty()) return;
+    if (!text.isEmpty()) text += u' ';
+    text += part;
+}
+
 bool isInvertedVerb(TBaseExprWords& list, int i) {
-    TBaseExprWord* w = list.GetWord(i);
+    TBaseExprWord* w = wordOf(list, i);
     if (w->HasFeature(FeatGermanInvertedOrder)) return true;
     if (list.Expression && list.Expression->IsVerb(i)) return true;
     const int f = w->TargetFormCode;
@@ -86,7 +124,7 @@ bool isInvertedVerb(TBaseExprWords& list, int i) {
 // possessives generated), the last is conjugated and its parts placed in plain or inverted order.
 QString generateGermanVerb(TBaseExprWords& list, int i, const QStringList& lines, const TWordGrammar& g,
                            TTranslationInfo& info) {
-    TBaseExprWord* w = list.GetWord(i);
+    TBaseExprWord* w = wordOf(list, i);
     QString copied;
     // The copied words without the reflexive, which the record keeps apart (the German target rules place
     // both and would write the reflexive twice: "entscheiden uns uns").
@@ -172,14 +210,15 @@ class TGermanWordGenerator final : public TTargetWordGenerator {
 public:
     QString Generate(TBaseExprWords& list, int i, const QStringList& input, TWordGrammar& g,
                      TTranslationInfo& info) const override {
-        TBaseExprWord* w = list.GetWord(i);
+        TBaseExprWord* w = wordOf(list, i);
         TBaseExprGroup* group = w->GetGroup();
         const bool inGroup = list.IsRealGroup(group);
         QStringList lines = input;
         if (lines.isEmpty()) return QString();
         if (!isSet(g.DeclensionKind) && inGroup) g.DeclensionKind = group->DeclensionKind;
-        QString lastWord, lastCode;
-        SplitRenderingLine(lines.constLast(), lastWord, lastCode);
+        // Views into the lines, which the caller's list keeps alive.
+        QStringView lastWord, lastCode;
+        splitRenderingView(lines.constLast(), lastWord, lastCode);
         if (w->HasFeature(FeatGermanForm19To17) && g.FormCode == 19) g.FormCode = 17;
         if (inGroup && group->HasFlag(GFlagSubjunctiveForm) && (g.FormCode == 2 || g.FormCode == 6)) g.FormCode = 5;
         if (inGroup && group->HasFlag(GFlagSubjunctiveForm) && g.FormCode == 7) g.FormCode = 12;
@@ -206,7 +245,7 @@ public:
             SplitRenderingLine(lines.at(2), c, code);
             if (a == u"was"_s && b == u"für"_s && c == u"ein"_s) {
                 lines.removeLast();
-                SplitRenderingLine(lines.constLast(), lastWord, lastCode);
+                splitRenderingView(lines.constLast(), lastWord, lastCode);
             }
         }
         if (g.Category == CatVerb) return finish(list, i, generateGermanVerb(list, i, lines, g, info));
@@ -226,12 +265,12 @@ public:
         QString text;
         for (int k = 0; k < lines.size(); ++k) {
             // The last line was split above.
-            QString word, code;
+            QStringView word, code;
             if (k + 1 == lines.size()) {
                 word = lastWord;
                 code = lastCode;
             } else {
-                SplitRenderingLine(lines.at(k), word, code);
+                splitRenderingView(lines.at(k), word, code);
             }
             if (w->HasFeature(FeatUnitStaysSingular) && isAnyOf(word, {u"Gramm", u"Kilogramm", u"Pfund"}, Qt::CaseSensitive))
                 g.Number = 1;
@@ -239,12 +278,12 @@ public:
             if (code.isEmpty() && word == u"sichD"_s) line = u"sichD *60"_s;
             if (code == u"60"_s && (word == u"ihr"_s || word == u"Ihr"_s) &&
                 (w->BaseForm == u"wy"_s || w->BaseForm == u"Wy"_s))
-                line = word + u"Z *60"_s;
+                line = word.toString() + u"Z *60"_s;
             if (k == 0 && articleLines && code != u"99"_s && code != u"60a"_s && code != u"60b"_s &&
                 !w->HasFeature(FeatNotRedeclined) &&
                 isAnyOf(word, {u"der", u"die", u"das", u"ein", u"eine", u"eines"}, Qt::CaseSensitive)) {
                 if (!inGroup) {
-                    appendPart(text, word);
+                    appendSpaced(text, word.toString());
                     continue;
                 }
                 const bool definite = isAnyOf(word, {u"der", u"die", u"das"}, Qt::CaseSensitive);
@@ -253,7 +292,7 @@ public:
                     g.ArticleCase, g.FormCode, g.TargetVoice, g.ArticleGender, g.ArticleNumber, g.DeclensionKind,
                     0, 0, false, false, false, false);
                 info.ArticleText = article;
-                appendPart(text, article);
+                appendSpaced(text, article);
                 continue;
             }
             const QString form = GenerateGermanForm(
@@ -262,7 +301,7 @@ public:
                 g.Category == 3, compound, nameFlag && k == lines.size() - 1);
             // A first determiner coded 60 is the group's article: no other goes in front.
             if (k == 0 && code == u"60"_s && articleLines && inGroup) info.ArticleText = form;
-            appendPart(text, form);
+            appendSpaced(text, form);
         }
         return finish(list, i, text);
     }
@@ -270,13 +309,13 @@ public:
 private:
     // A noun followed in its group by a noun of the same case is the first part of a compound.
     // word and code: the split last line (the only one when this applies).
-    static bool compoundJoin(TBaseExprWords& list, int i, const QStringList& lines, const QString& word,
-                             const QString& code, TTranslationInfo& info) {
-        TBaseExprWord* w = list.GetWord(i);
+    static bool compoundJoin(TBaseExprWords& list, int i, const QStringList& lines, QStringView word,
+                             QStringView code, TTranslationInfo& info) {
+        TBaseExprWord* w = wordOf(list, i);
         TBaseExprGroup* group = w->GetGroup();
         if (!list.IsRealGroup(group) || group->GroupType != GroupTypeNoun || lines.size() != 1 || group->Last <= i)
             return false;
-        TBaseExprWord* next = list.GetWord(i + 1);
+        TBaseExprWord* next = wordOf(list, i + 1);
         if (next->Category != CatNoun) return false;
         if (!(next->RuleValue2 == w->RuleValue2 || (w->RuleValue2 == 1 && next->RuleValue2 < 1))) return false;
         for (int f : {37, 38, 39, 73, 74, 93, 181, 184, 185})
@@ -298,13 +337,13 @@ private:
     }
 
     static QString finish(TBaseExprWords& list, int i, QString text) {
-        TBaseExprWord* w = list.GetWord(i);
-        text = text.trimmed();
+        TBaseExprWord* w = wordOf(list, i);
+        text = std::move(text).trimmed();
         if (text.endsWith(u"÷"_s)) text.back() = u'-';
         if (text.endsWith(u'-')) w->AddFeature(FeatEndsWithHyphen);
         if (w->HasEntryOption(26)) {
             TBaseExprGroup* group = w->GetGroup();
-            const int cls = list.GetWord(i + 1)->WordClass;
+            const int cls = wordOf(list, i + 1)->WordClass;
             if (list.IsRealGroup(group) && group->Last > i && ((cls >= 91 && cls <= 99) || (cls >= 181 && cls <= 250)))
                 text += u'-';
         }
@@ -315,7 +354,7 @@ private:
 // A modal or "to" before word i: the infinitive goes bare.
 bool followsModal(TBaseExprWords& list, int i) {
     for (int k = i - 1; k >= 0; --k) {
-        TBaseExprWord* w = list.GetWord(k);
+        TBaseExprWord* w = wordOf(list, k);
         TBaseExprGroup* group = w->GetGroup();
         if (w->Category == 3 || !w->ProducesOutput || (list.IsRealGroup(group) && group->InKindSet1or2())) {
             if (k == 0) return false;
@@ -368,10 +407,13 @@ class TEnglishWordGenerator final : public TTargetWordGenerator {
 public:
     QString Generate(TBaseExprWords& list, int i, const QStringList& lines, TWordGrammar& g,
                      TTranslationInfo& info) const override {
-        TBaseExprWord* w = list.GetWord(i);
+        TBaseExprWord* w = wordOf(list, i);
         TBaseExprGroup* group = w->GetGroup();
         const bool inGroup = list.IsRealGroup(group);
-        QString text = spelledForSetting(lines, list.Settings().EnOutputText).join(u' ');
+        // One line (nearly every rendering) is the text as it stands: no joined copy is made.
+        const QStringList spelled = spelledForSetting(lines, list.Settings().EnOutputText);
+        QString text =
+            spelled.size() == 1 && !spelled.constFirst().isNull() ? spelled.constFirst() : spelled.join(u' ');
         if (w->HasEntryOption(EntryOptionNess)) text += u"ness"_s;
         if (g.FormCode == FormToInfinitive && followsModal(list, i)) g.FormCode = FormAfterModal;
         if (g.TargetVoice == 2 && list.SourceLanguage != LanguagePolish && list.SourceLanguage != LanguageGerman)
@@ -461,10 +503,12 @@ const TTargetWordGenerator& WordGeneratorFor(int targetLanguage) {
 namespace {
 
 // The real group of word k, or null (tested on the group as assigned: the empty group is not reset).
-TBaseExprGroup* realGroupOf(TBaseExprWords& list, int k) {
+inline TBaseExprGroup* realGroupOf(TBaseExprWords& list, int k) {
     if (!list.IsValidIndex(k)) return nullptr;
-    TBaseExprWord* w = list.GetWord(k);
-    return list.IsRealGroup(w->AssignedGroup()) ? w->GetGroup() : nullptr;
+    TBaseExprWord* w = wordOf(list, k);
+    // A real group is handed out as assigned (only the empty group is reset on the way).
+    const TBaseExprGroup* group = w->AssignedGroup();
+    return list.IsRealGroup(group) ? const_cast<TBaseExprGroup*>(group) : nullptr;
 }
 
 // A source gender value carried into the target's terms; -1 when the pair gives none.
@@ -479,13 +523,13 @@ int numeralKindBefore(TBaseExprWords& list, int k) {
     TBaseExprGroup* g = realGroupOf(list, k);
     if (!g) return 0;
     for (int j = k; j >= g->First; --j)
-        if (list.GetWord(j)->NumberFormClass > 0) return list.GetWord(j)->NumberFormClass;
+        if (wordOf(list, j)->NumberFormClass > 0) return wordOf(list, j)->NumberFormClass;
     return 0;
 }
 
 void articleGrammar(TBaseExprWords& list, int i, const TTranslation* candidate, const TRelatedWords& related,
                     TWordGrammar& g) {
-    TBaseExprWord* w = list.GetWord(i);
+    TBaseExprWord* w = wordOf(list, i);
     TBaseExprGroup* group = realGroupOf(list, i);
     const bool head = w->HasFeature(FeatGroupHead);
     TBaseExprGroup* genderGroup = realGroupOf(list, related.Gender);
@@ -499,8 +543,8 @@ void articleGrammar(TBaseExprWords& list, int i, const TTranslation* candidate, 
     if (g.ArticleGender < 0 && group && list.TargetLanguage == LanguageGerman) {
         int headIndex = group->Last;
         for (int k = group->First; k <= group->Last; ++k)
-            if (list.GetWord(k)->HasFeature(FeatGroupHead)) headIndex = k;
-        if (list.IsValidIndex(headIndex) && list.GetWord(headIndex)->Guessed) g.ArticleGender = 3;
+            if (wordOf(list, k)->HasFeature(FeatGroupHead)) headIndex = k;
+        if (list.IsValidIndex(headIndex) && wordOf(list, headIndex)->Guessed) g.ArticleGender = 3;
     }
     g.ArticleNumber = group ? group->RenderedNumber : 0;
     if (!isSet(g.ArticleNumber))
@@ -535,11 +579,11 @@ void GetArticleGrammar(TBaseExprWords& list, int i, const TTranslation* candidat
 TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* candidate) {
     TWordGrammar g;
     if (!list.IsValidIndex(i)) return g;
-    TBaseExprWord* w = list.GetWord(i);
+    TBaseExprWord* w = wordOf(list, i);
     TBaseExprGroup* group = realGroupOf(list, i);
     const int source = list.SourceLanguage;
     const int target = list.TargetLanguage;
-    const TTranslationInfo none;
+    static const TTranslationInfo none;
     const TTranslationInfo& info = candidate ? candidate->Info : none;
 
     // 1. The agreement subject.
@@ -554,14 +598,14 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
             if (TBaseExprGroup* sg = realGroupOf(list, subject.Gender))
                 g.SubjectGender = sg->TargetGender >= 0
                                       ? sg->TargetGender
-                                      : mappedGender(list, sg->Gender, list.GetWord(subject.Gender));
+                                      : mappedGender(list, sg->Gender, wordOf(list, subject.Gender));
         }
         TBaseExprGroup* ng = realGroupOf(list, subject.Number);
         if (!isSet(g.SubjectNumber) && ng) {
             g.SubjectNumber =
                 ng->TargetNumber == 1 && ng->HasFlag(GFlagSubjectCountsPlural) ? 2 : ng->TargetNumber;
             if (!isSet(g.SubjectNumber))
-                g.SubjectNumber = firstSet({ng->Number, list.GetWord(subject.Number)->Number});
+                g.SubjectNumber = firstSet({ng->Number, wordOf(list, subject.Number)->Number});
         }
         if (list.IsValidIndex(subject.Head)) ownNumeralKind = numeralKindBefore(list, subject.Head);
         if (!isSet(g.SubjectPersonNumber) && ng) g.SubjectPersonNumber = firstSet({ng->TargetPersonNumber});
@@ -581,7 +625,7 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
     TBaseExprGroup* caseGroup = realGroupOf(list, caseWord);
     TBaseExprGroup* personGroup = realGroupOf(list, personWord);
     TBaseExprGroup* formGroup = realGroupOf(list, formWord);
-    TBaseExprWord* person = list.GetWord(personWord);
+    TBaseExprWord* person = wordOf(list, personWord);
 
     // 3. Person and number.
     const bool polishNumeral = target == LanguagePolish && (ownNumeralKind > 0 || secondNumeralKind > 0);
@@ -601,7 +645,7 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
             g.PersonNumber = 6;
         } else if (g.PersonNumber == 6 && subjectNumberGroup->Number == 2 &&
                    subjectNumberGroup->TargetNumber == 1) {
-            const QString base = list.GetWord(subject.Number)->BaseForm;
+            const QString base = wordOf(list, subject.Number)->BaseForm;
             if (isAnyOf(base, {u"police", u"crew", u"dozen", u"party"}, Qt::CaseInsensitive))
                 g.PersonNumber = 3;
         }
@@ -628,7 +672,7 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
     // 7. Number.
     const bool numberFromSubject =
         (group && group->HasFlag(GFlagNumberFromSubject)) || w->HasFeature(FeatNumberFromSubject);
-    TBaseExprWord* number = list.GetWord(numberWord);
+    TBaseExprWord* number = wordOf(list, numberWord);
     const bool ownNumberBarred = numberWord == i && w->HasFeature(FeatNoOwnNumberFallback);
     g.Number = firstSet({numberFromSubject ? g.SubjectNumber : 0, info.TargetNumberCode, w->TargetNumber,
                          numberGroup ? numberGroup->TargetNumber : 0, numberGroup ? numberGroup->Number : 0,
@@ -637,7 +681,7 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
     // 8. Gender.
     const bool genderFromSubject =
         (group && group->HasFlag(GFlagGenderFromSubject)) || w->HasFeature(FeatGenderFromSubject);
-    TBaseExprWord* gender = list.GetWord(genderWord);
+    TBaseExprWord* gender = wordOf(list, genderWord);
     g.Gender =
         firstGender({info.TargetGenderCode > 0 ? info.TargetGenderCode : -1, w->TargetGender,
                      genderGroup && !w->HasFeature(FeatGenderFromSubject) ? genderGroup->TargetGender : -1,
@@ -710,13 +754,13 @@ QString EnglishArticleFor(const QString& text, int articleKind) {
 }
 
 QString ArticleFor(TBaseExprWords& list, int i, const QString& text, const TWordGrammar& g) {
-    TBaseExprWord* w = list.GetWord(i);
+    TBaseExprWord* w = wordOf(list, i);
     TBaseExprGroup* group = w->GetGroup();
     if (!list.IsRealGroup(group)) return QString();
     bool applies = w->IsFirstOutputOfGroup(false) && !w->HasFeature(FeatArticleBelongsToNext);
     if (!applies) {
         for (int k = i - 1; k >= 0; --k) {
-            TBaseExprWord* p = list.GetWord(k);
+            TBaseExprWord* p = wordOf(list, k);
             if (!p->ProducesOutput) continue;
             applies = p->GetGroup() == group && p->HasFeature(FeatArticleBelongsToNext);
             break;
@@ -745,7 +789,7 @@ void clearGeneratedRecord(TTranslationInfo& info) {
 }
 
 void storeGenerationRecord(TBaseExprWords& list, int i, const TWordGrammar& g) {
-    TBaseExprWord* w = list.GetWord(i);
+    TBaseExprWord* w = wordOf(list, i);
     const int source = list.SourceLanguage;
     TGenerationRecord& r = w->GenerationRecord;
     r.WordClass = g.ClassByte;
@@ -762,7 +806,7 @@ void storeGenerationRecord(TBaseExprWords& list, int i, const TWordGrammar& g) {
     r.Negation = g.Negation;
     r.Comparison = g.Comparison;
     const bool romance = source == LanguageFrench || source == LanguageItalian || source == LanguageSpanish;
-    r.Marks[0] = (i > 0 && list.GetWord(i - 1)->Category == CatPreposition) ||
+    r.Marks[0] = (i > 0 && wordOf(list, i - 1)->Category == CatPreposition) ||
                  w->HasFeature(FeatAfterCategory5) || (romance && w->NumberKnown == CatPreposition);
     r.Marks[1] = w->HasFeature(FeatMarkCandidate111);
     r.Marks[2] = w->ConjugationForm != 0;
@@ -776,15 +820,15 @@ bool isCliticOf(const QString& text, std::initializer_list<QStringView> clitics)
 // pronoun in front of it.
 void putNegationParticle(TBaseExprWords& list, int i, QString& text, const QString& particle,
                          std::initializer_list<QStringView> clitics, int verbClassLast, bool spanishGap) {
-    TBaseExprWord* w = list.GetWord(i);
+    TBaseExprWord* w = wordOf(list, i);
     const int source = list.SourceLanguage;
     const bool romanceSource = source == LanguageFrench || source == LanguageItalian ||
                                source == LanguageSpanish || source == LanguagePortuguese;
     if (i >= 2 && romanceSource) {
         for (int k = i - 1; k >= 0; --k) {
-            TBaseExprWord* p = list.GetWord(k);
+            TBaseExprWord* p = wordOf(list, k);
             if (!p->ProducesOutput) continue;
-            const int cls = list.GetWord(k + 1)->WordClass;
+            const int cls = wordOf(list, k + 1)->WordClass;
             const bool verbClass =
                 cls >= 81 && cls <= verbClassLast && !(spanishGap && cls > 89 && cls < 100);
             if (isCliticOf(p->OutputText, clitics) && verbClass) {
@@ -801,7 +845,7 @@ void putNegationParticle(TBaseExprWords& list, int i, QString& text, const QStri
 // Step of generation for the targets whose negation is a separate word.
 void applyNegation(TBaseExprWords& list, int i, QString& text, const TWordGrammar& g) {
     if (!isSet(g.Negation) || text.isEmpty()) return;
-    TBaseExprWord* w = list.GetWord(i);
+    TBaseExprWord* w = wordOf(list, i);
     TBaseExprGroup* group = realGroupOf(list, i);
     const int target = list.TargetLanguage;
     const bool inNounGroup = group && group->GroupType == GroupTypeNoun;
@@ -883,6 +927,10 @@ void storePartsText(TBaseExprWord* w, const QString& parts) {
 
 // The word's own texts around the result, then the texts rules placed before and after it.
 QString withPlacedTexts(const TBaseExprWord* w, QString text) {
+    // Nearly every word has no placed texts: its text is handed back without being built anew.
+    if (!text.isEmpty() && w->RuleText3.isEmpty() && w->RuleText4.isEmpty() && w->RuleList1.isEmpty() &&
+        w->RuleList2.isEmpty())
+        return text;
     text = w->RuleText3 + text + w->RuleText4;
     return w->RuleList1.join(QString()) + text + w->RuleList2.join(QString());
 }
@@ -890,8 +938,13 @@ QString withPlacedTexts(const TBaseExprWord* w, QString text) {
 bool holdsSpecialLetter(const QString& text, int language) {
     if (!IsValidLanguageIndex(language)) return false;
     const QString& special = LangConsts(language).SpecialLetters;
+    if (special.isEmpty()) return false;
+    // Special letters are mostly outside ASCII: then an ASCII letter of the text needs no search.
+    bool asciiSpecial = false;
+    for (const QChar s : special)
+        asciiSpecial = asciiSpecial || s.unicode() < 0x80;
     for (const QChar c : text)
-        if (special.contains(c)) return true;
+        if ((asciiSpecial || c.unicode() >= 0x80) && special.contains(c)) return true;
     return false;
 }
 
@@ -899,7 +952,7 @@ bool holdsSpecialLetter(const QString& text, int language) {
 // settings choose: a Russian word in the Polish phonetic spelling or a Latin transliteration, a Polish
 // word in the Latin spelling of Russian sounds (then shown in Cyrillic).
 void convertUntranslated(TBaseExprWords& list, int i, QString& text) {
-    TBaseExprWord* w = list.GetWord(i);
+    TBaseExprWord* w = wordOf(list, i);
     const TSettingsSnapshot& settings = list.Settings();
     const bool unknown = w->Meanings.GetCount() == 0;
     if (list.SourceLanguage == LanguageRussian) {

@@ -322,6 +322,7 @@ TEST(EnglishRules, GermanQuotationMarksBecomeEnglish) {
          u"Select|\"Copy\""_s},
         {"already English", {verb(u"x"_s, u"select"_s), W{u"x"_s, u"\"Copy\""_s, CatNoun}}, {},
          u"Select|\"Copy\""_s},
+        {"no quotation marks", {verb(u"x"_s, u"select"_s), W{u"x"_s, u"Copy"_s, CatNoun}}, {}, u"Select|Copy"_s},
     };
     runRows(UseEnglishQuotationMarks, rows);
 }
@@ -442,6 +443,9 @@ TEST(EnglishRules, GermanVerbAfterBe) {
          {W{u"sein"_s, u"be"_s, CatVerb, GermanFiniteVerb}, adverb(u"dort"_s, u"there"_s),
           participle(u"gesehen"_s, u"seen"_s)},
          "sein dort gesehen"},
+        {"no verb of the placed classes: nothing moves",
+         {pronoun(u"er"_s, u"he"_s), be(), adverb(u"dort"_s, u"there"_s), verb(u"geht"_s, u"goes"_s)},
+         "er ist dort geht"},
         {"zu sein moves",
          {W{u"zu"_s, u"to"_s, CatParticle}, W{u"sein"_s, u"be"_s, CatVerb, GermanFiniteVerb},
           adverb(u"dort"_s, u"there"_s), participle(u"gesehen"_s, u"seen"_s)},

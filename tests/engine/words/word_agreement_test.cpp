@@ -84,6 +84,42 @@ TEST(RelatedWords, FlagChainsAndRepeatedSearch) {
     EXPECT_EQ(FindRelatedWords(f.words(), 5).Number, -1);
 }
 
+// Word 2's group continues in word 4's (flags 18 and 19): the values start from word 4, and word 4's own
+// chain flags lead on to the next noun group.
+TEST(RelatedWords, ChainedGroupStart) {
+    struct Case {
+        const char* name;
+        std::initializer_list<int> laterFlags;
+        TRelatedWords expected; // gender, number, case, person, verb form
+    };
+    const Case cases[] = {
+        {"no chain flag on either part", {19}, {4, 4, 4, 4, 4}},
+        {"gender forward from the later part", {19, 23}, {5, 4, 4, 4, 4}},
+        {"number forward from the later part", {19, 25}, {4, 5, 4, 4, 4}},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.builder.word(u"the"_s, 116, CatDeterminer)
+            .word(u"women"_s, 1, CatNoun)
+            .features({FeatGroupHead})
+            .word(u"tired"_s, 20, CatAdjective)
+            .word(u"are"_s, 100, CatVerb)
+            .word(u"men"_s, 1, CatNoun)
+            .word(u"children"_s, 1, CatNoun);
+        f.builder.group(0, 1, GroupTypeNoun)
+            .group(2, 2, GroupTypeNoun, 0, {18})
+            .group(3, 3, GroupTypeVerb)
+            .group(4, 4, GroupTypeNoun, 0, c.laterFlags)
+            .group(5, 5, GroupTypeNoun);
+        const TRelatedWords r = FindRelatedWords(f.words(), 2);
+        EXPECT_EQ(r.Gender, c.expected.Gender) << c.name;
+        EXPECT_EQ(r.Number, c.expected.Number) << c.name;
+        EXPECT_EQ(r.Case, c.expected.Case) << c.name;
+        EXPECT_EQ(r.Person, c.expected.Person) << c.name;
+        EXPECT_EQ(r.VerbForm, c.expected.VerbForm) << c.name;
+    }
+}
+
 // "the women are tired and sleep": the subject of the second clause is the first clause's.
 TEST(AgreementSubject, ClauseSubjectEarlierClauseAndForwardSearch) {
     struct Case {
