@@ -8,6 +8,8 @@
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <memory>
 
@@ -121,11 +123,28 @@ bool TBaseExprWord::CollectTranslations(int reading, int sub, bool excludeFlagge
     };
 
     constexpr int lastTier = 6;
+    // The tiers before the last each meaning qualifies for (a bit per tier), read once: a tier no meaning
+    // qualifies for adds nothing and is not walked, and the walks test bits. Whether a meaning is usable
+    // is still asked only of the meanings a walk reaches.
+    const int count = meanings.Count();
+    QVarLengthArray<quint8, 64> tiersOf(count);
+    quint8 applying = 0;
+    for (int tier = 1; tier < lastTier; ++tier)
+        if (tierApplies(tier)) applying |= quint8(1u << tier);
+    quint8 anyTiers = quint8(1u << lastTier);
+    for (int m = 0; m < count; ++m) {
+        const TTransDictionaryMeaning* candidate = meanings.Items(m);
+        quint8 bits = 0;
+        for (int tier = 1; tier < lastTier; ++tier)
+            if ((applying & (1u << tier)) && qualifies(tier, candidate)) bits |= quint8(1u << tier);
+        tiersOf[m] = bits;
+        anyTiers |= bits;
+    }
     for (int tier = 1; tier <= lastTier; ++tier) {
-        if (!tierApplies(tier)) continue;
-        for (int m = 0; m < meanings.Count(); ++m) {
+        if (!(anyTiers & (1u << tier))) continue;
+        for (int m = 0; m < count; ++m) {
             const TTransDictionaryMeaning* candidate = meanings.Items(m);
-            if (!qualifies(tier, candidate) || !usable(candidate)) continue;
+            if ((tier != lastTier && !(tiersOf[m] & (1u << tier))) || !usable(candidate)) continue;
             const TTransDictionaryMeaning* next = meanings.Items(m + 1);
             if ((pairFirst || pairSecond) && next && (next->AlternativeA || next->AlternativeB)) {
                 if ((pairFirst && next->AlternativeA) || (pairSecond && next->AlternativeB))
