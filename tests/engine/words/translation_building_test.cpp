@@ -416,6 +416,8 @@ TEST(TranslationBuilding, RenderingOpenedByATargetPrepositionIsMarked) {
     };
     for (const Case& c : {Case{LanguageGerman, LanguageEnglish, u"darüber", u"about", true},
                           Case{LanguageGerman, LanguageEnglish, u"etwa", u"approximately", false},
+                          Case{LanguageGerman, LanguageEnglish, u"darüber", u"about it", true},
+                          Case{LanguageGerman, LanguageEnglish, u"etwa", u"roughly about", false},
                           Case{LanguageEnglish, LanguageGerman, u"about", u"über", true},
                           Case{LanguageEnglish, LanguageGerman, u"about", u"etwa", false}}) {
         Fixture f(WorkModeContextAutomatic, c.source, c.target);
