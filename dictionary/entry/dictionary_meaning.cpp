@@ -198,7 +198,10 @@ QString TTransDictionaryMeaning::GetGrammar(int index) const {
 
 QString TTransDictionaryMeaning::GetTranslationWithNote(int index) const {
     if (index < 0 || index >= Count()) return {};
-    return (Translations.at(index) + u' ' + slotText(Notes, index)).trimmed();
+    const QString& translation = Translations.at(index);
+    // Mostly no note: the translation alone, trimmed, with nothing joined.
+    if (!translation.isEmpty() && (index >= Notes.size() || Notes.at(index).isEmpty())) return translation.trimmed();
+    return (translation + u' ' + slotText(Notes, index)).trimmed();
 }
 
 QString TTransDictionaryMeaning::TranslationsText() const {
@@ -230,6 +233,11 @@ QString TTransDictionaryMeaning::FullTranslations() const {
 }
 
 QString TTransDictionaryMeaning::ContextText() const {
+    // Mostly no prefix and no suffix: the text is empty (the empty text the loop below would leave).
+    bool bare = Count() > 0;
+    for (int i = 0; i < Count() && bare; ++i)
+        bare = Prefixes.at(i).isEmpty() && Suffixes.at(i).isEmpty();
+    if (bare) return u""_qs;
     QString text;
     for (int i = 0; i < Count(); ++i) {
         text = trimRight(text);

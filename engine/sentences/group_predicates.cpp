@@ -48,7 +48,9 @@ bool TBaseExpression::IsInBareNonTimeNounGroup(int i) {
 }
 
 bool TBaseExpression::IsInPrepositionalGroup(int i) {
-    return IsInNounGroup(i) && wordList()->WordAt(i)->GetGroup()->InKindSet0();
+    if (!IsWordInGroup(i)) return false;
+    const TBaseExprGroup* group = wordList()->WordAt(i)->GetGroup();
+    return group->GroupType == GroupTypeNoun && group->InKindSet0();
 }
 
 bool TBaseExpression::IsPrepositionBeforeGroup(int i, bool allowLocution) {
@@ -84,16 +86,24 @@ bool TBaseExpression::IsOneWordGroup(int i) {
     return group->First == group->Last;
 }
 
+// The noun group tests below read the word's group once (asking twice gives the same group: handing out
+// the empty group again only resets it again).
 bool TBaseExpression::IsNounGroupFirst(int i) {
-    return IsInNounGroup(i) && IsGroupFirst(i);
+    if (!IsWordInGroup(i)) return false;
+    const TBaseExprGroup* group = wordList()->WordAt(i)->GetGroup();
+    return group->GroupType == GroupTypeNoun && group->First == i;
 }
 
 bool TBaseExpression::IsNounGroupLast(int i) {
-    return IsInNounGroup(i) && IsGroupLast(i);
+    if (!IsWordInGroup(i)) return false;
+    const TBaseExprGroup* group = wordList()->WordAt(i)->GetGroup();
+    return group->GroupType == GroupTypeNoun && group->Last == i;
 }
 
 bool TBaseExpression::IsOneWordNounGroup(int i) {
-    return IsInNounGroup(i) && IsOneWordGroup(i);
+    if (!IsWordInGroup(i)) return false;
+    const TBaseExprGroup* group = wordList()->WordAt(i)->GetGroup();
+    return group->GroupType == GroupTypeNoun && group->First == group->Last;
 }
 
 bool TBaseExpression::IsVerbGroupFirst(int i) {

@@ -8,6 +8,8 @@
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <memory>
 
@@ -74,13 +76,14 @@ bool TBaseExprWord::CollectTranslations(int reading, int sub, bool excludeFlagge
         profile.reset(0);
         if (HasFeature(FeatSubjectField141)) profile.set(141);
     }
-    FeatureSet output;
+    // The qualifier of the output spelling, when there is one.
+    int outputQualifier = -1;
     if (TargetLanguage == LanguageEnglish) {
         switch (settings.EnOutputText) {
-        case 0: output.set(143); break;
-        case 1: output.set(142); break;
-        case 2: output.set(144); break;
-        case 3: output.set(145); break;
+        case 0: outputQualifier = 143; break;
+        case 1: outputQualifier = 142; break;
+        case 2: outputQualifier = 144; break;
+        case 3: outputQualifier = 145; break;
         default: break;
         }
     }
@@ -98,34 +101,35 @@ bool TBaseExprWord::CollectTranslations(int reading, int sub, bool excludeFlagge
         return true;
     };
     const bool byProfile = profile.any();
-    const bool byOutput = output.any();
-    const auto qualifies = [&](int tier, const TTransDictionaryMeaning* m) {
-        switch (tier) {
-        case 1: return m->EnginePreferred;
-        case 2: return byProfile && (profile & m->Qualifiers).any();
-        case 3: return byOutput && (output & m->Qualifiers).any();
-        case 4: return m->Preferred;
-        case 5: {
-            if (!collectAll || m->Qualifiers.none()) return false;
-            FeatureSet zero;
-            zero.set(0);
-            return m->Qualifiers != zero;
-        }
-        default: return true;
-        }
-    };
-    // A tier no meaning can qualify for is not walked (no topic chosen, no output spelling, tier 5 only
-    // when collecting all).
-    const auto tierApplies = [&](int tier) {
-        return (tier != 2 || byProfile) && (tier != 3 || byOutput) && (tier != 5 || collectAll);
-    };
-
+    // The tiers, in their order: 1 the engine's preferred meaning, 2 a meaning of the chosen topics, 3 one
+    // of the output spelling, 4 the dictionary's preferred one, 5 (only when collecting all) one with a
+    // qualifier other than "none", 6 any. A tier no meaning can qualify for is not walked.
     constexpr int lastTier = 6;
+    // The tiers before the last each meaning qualifies for (a bit per tier), read once: a tier no meaning
+    // qualifies for adds nothing and is not walked, and the walks test bits. Whether a meaning is usable
+    // is still asked only of the meanings a walk reaches.
+    const int count = meanings.Count();
+    QVarLengthArray<quint8, 64> tiersOf(count);
+    quint8 anyTiers = quint8(1u << lastTier);
+    FeatureSet none;
+    none.set(0);
+    for (int m = 0; m < count; ++m) {
+        const TTransDictionaryMeaning* candidate = meanings.Items(m);
+        const FeatureSet& qualifiers = candidate->Qualifiers;
+        quint8 bits = 0;
+        if (candidate->EnginePreferred) bits |= quint8(1u << 1);
+        if (byProfile && (profile & qualifiers).any()) bits |= quint8(1u << 2);
+        if (outputQualifier >= 0 && qualifiers.test(std::size_t(outputQualifier))) bits |= quint8(1u << 3);
+        if (candidate->Preferred) bits |= quint8(1u << 4);
+        if (collectAll && qualifiers.any() && qualifiers != none) bits |= quint8(1u << 5);
+        tiersOf[m] = bits;
+        anyTiers |= bits;
+    }
     for (int tier = 1; tier <= lastTier; ++tier) {
-        if (!tierApplies(tier)) continue;
-        for (int m = 0; m < meanings.Count(); ++m) {
+        if (!(anyTiers & (1u << tier))) continue;
+        for (int m = 0; m < count; ++m) {
             const TTransDictionaryMeaning* candidate = meanings.Items(m);
-            if (!qualifies(tier, candidate) || !usable(candidate)) continue;
+            if ((tier != lastTier && !(tiersOf[m] & (1u << tier))) || !usable(candidate)) continue;
             const TTransDictionaryMeaning* next = meanings.Items(m + 1);
             if ((pairFirst || pairSecond) && next && (next->AlternativeA || next->AlternativeB)) {
                 if ((pairFirst && next->AlternativeA) || (pairSecond && next->AlternativeB))

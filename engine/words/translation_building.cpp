@@ -313,11 +313,13 @@ void TBaseExprWord::BuildTranslations() {
                 Translations.Delete(Translations.GetCount() - 1);
     }
 
-    // Duplicates go.
+    // Duplicates go (a single candidate has none, and needs no joined texts).
     QStringList joined;
-    joined.reserve(Translations.GetCount());
-    for (int n = 0; n < Translations.GetCount(); ++n)
-        joined.append(Translations.GetItem(n).Words.join(u' ').trimmed());
+    if (Translations.GetCount() > 1) {
+        joined.reserve(Translations.GetCount());
+        for (int n = 0; n < Translations.GetCount(); ++n)
+            joined.append(Translations.GetItem(n).Words.join(u' ').trimmed());
+    }
     for (int n = Translations.GetCount() - 1; n > 0; --n) {
         const TTranslation& later = Translations.GetItem(n);
         for (int e = 0; e < n; ++e) {
@@ -341,13 +343,15 @@ void TBaseExprWord::BuildTranslations() {
         for (int n = 0; n < Translations.GetCount(); ++n) {
             TTranslation& t = Translations.GetItem(n);
             AdjustTranslationList(t.Words);
-            if (!t.Words.isEmpty()) {
-                QString text;
-                QString code;
-                splitLine(t.Words.last(), text, code);
-                const QString firstWord = text.section(u' ', 0, 0, QString::SectionSkipEmpty);
-                if (!firstWord.isEmpty() && prepositions && prepositions->Contains(firstWord))
-                    t.Info.Bytes[0] |= 1;
+            if (!t.Words.isEmpty() && prepositions) {
+                // The first word of the last line's text (before its " *code"), read in place: once
+                // trimmed, the text runs up to its first blank.
+                const QStringView line = t.Words.last();
+                const qsizetype star = FindText(line, u" *");
+                const QStringView text = (star < 0 ? line : line.first(star)).trimmed();
+                const qsizetype blank = text.indexOf(u' ');
+                const QStringView firstWord = blank < 0 ? text : text.first(blank);
+                if (!firstWord.isEmpty() && prepositions->Contains(firstWord)) t.Info.Bytes[0] |= 1;
             }
         }
         TranslationsBuilt = 1;

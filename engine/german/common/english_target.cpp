@@ -10,11 +10,9 @@ using namespace Qt::StringLiterals;
 
 namespace german {
 
-const QString& MidClauseAdverbs() {
-    static const QString list =
-        u"<oft><häufig><immer><nie><niemals><noch nie><manchmal><meistens><gewöhnlich><normalerweise><selten>"
-        u"<kaum><schon><bereits><auch><wirklich><bitte><fast><sogar><eben><gerade><fast nie><immer noch>"_s;
-    return list;
+const TTagList& MidClauseAdverbs() {
+    return u"<oft><häufig><immer><nie><niemals><noch nie><manchmal><meistens><gewöhnlich><normalerweise><selten>"
+           u"<kaum><schon><bereits><auch><wirklich><bitte><fast><sogar><eben><gerade><fast nie><immer noch>"_tags;
 }
 
 const QString& AuxiliaryVerbBases() {

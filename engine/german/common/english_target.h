@@ -3,6 +3,8 @@
 // What the rules of the German analysis for an English target share: the word lists of the clause
 // middle and of times, and the small tests and moves of the clause that several of them make.
 
+#include "foundation/text/tag_list.h"
+
 #include <QString>
 
 namespace wf {
@@ -12,7 +14,7 @@ class TExpressionDe;
 namespace german {
 
 // Adverbs English writes before the full verb (and behind an auxiliary): frequency, focus, "bitte".
-const QString& MidClauseAdverbs();
+const TTagList& MidClauseAdverbs();
 // Finite forms that English keeps before such an adverb ("is often", "can always", "has never").
 const QString& AuxiliaryVerbBases();
 // Nouns of a length or point of time that stand as an accusative of time without a preposition.

@@ -176,14 +176,12 @@ const QString& GermanArticleForms() {
     return list;
 }
 
-const QString& AndOrComma() {
-    static const QString list = u"<und><oder><,>"_s;
-    return list;
+const TTagList& AndOrComma() {
+    return u"<und><oder><,>"_tags;
 }
 
-const QString& InfinitiveOpeners() {
-    static const QString list = u"<um2><ohne2><statt4>"_s;
-    return list;
+const TTagList& InfinitiveOpeners() {
+    return u"<um2><ohne2><statt4>"_tags;
 }
 
 } // namespace wf::german

@@ -7,6 +7,7 @@
 // 255 locutions.
 
 #include "engine/engine_codes.h"
+#include "foundation/text/tag_list.h"
 
 #include <QString>
 
@@ -74,8 +75,8 @@ const QString& GermanPrepositions();
 const QString& GermanPrepositionsWithHer();
 const QString& GermanArticleForms();
 // "und", "oder" and the comma.
-const QString& AndOrComma();
+const TTagList& AndOrComma();
 // The openers of infinitive constructions: "um2", "ohne2", "statt4".
-const QString& InfinitiveOpeners();
+const TTagList& InfinitiveOpeners();
 
 } // namespace wf::german

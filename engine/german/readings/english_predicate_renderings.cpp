@@ -352,21 +352,23 @@ void TExpressionDe::RenderNoMore() {
 // with a coming time ("heute Abend", "morgen", "am Wochenende", "nächsten Monat"). Not in a clause of
 // condition or time ("wenn du jetzt gehst" if you go now).
 void TExpressionDe::RenderPresentProgressive() {
-    static const QString nowWords =
-        u"<gerade><jetzt><zurzeit><momentan><derzeit><im Moment><gerade eben><soeben><grade>"_s;
-    static const QString comingWords = u"<heute Abend><heute Nachmittag><heute Nacht><morgen><morgen früh>"
-                                       u"<morgen Abend><übermorgen><bald><gleich><nachher>"_s;
-    static const QString comingDeterminers =
-        u"<nächsten><nächste><nächstes><kommenden><kommende><kommendes><diese><diesen><dieses>"_s;
-    static const QString states =
+    static const TTagList& nowWords =
+        u"<gerade><jetzt><zurzeit><momentan><derzeit><im Moment><gerade eben><soeben><grade>"_tags;
+    static const TTagList& comingWords =
+        u"<heute Abend><heute Nachmittag><heute Nacht><morgen><morgen früh>"
+        u"<morgen Abend><übermorgen><bald><gleich><nachher>"_tags;
+    static const TTagList& comingDeterminers =
+        u"<nächsten><nächste><nächstes><kommenden><kommende><kommendes><diese><diesen><dieses>"_tags;
+    static const TTagList& states =
         u"<wissen><kennen><glauben><meinen><denken><lieben><mögen><hassen><gehören><brauchen><verstehen>"
         u"<sehen><hören><heißen><kosten><bedeuten><gefallen><schmecken><riechen><fehlen><bestehen>"
         u"<enthalten><gelten><scheinen><aussehen><wiegen><passen><stimmen><besitzen><hoffen><wünschen>"
-        u"<finden><sein><sein1><haben><werden><werden1><werden2><geben><liegen><stehen><hängen><wohnen>"_s;
-    static const QString arranged = u"<treffen><heiraten><feiern><arbeiten><spielen><essen>"
-                                    u"<übernachten>"_s;
-    static const QString conditions =
-        u"<wenn><falls><sobald><bevor><bis><als><nachdem><solange><sofern><ehe><seit><seitdem>"_s;
+        u"<finden><sein><sein1><haben><werden><werden1><werden2><geben><liegen><stehen><hängen><wohnen>"_tags;
+    static const TTagList& arranged =
+        u"<treffen><heiraten><feiern><arbeiten><spielen><essen>"
+        u"<übernachten>"_tags;
+    static const TTagList& conditions =
+        u"<wenn><falls><sobald><bevor><bis><als><nachdem><solange><sofern><ehe><seit><seitdem>"_tags;
     // Nothing to do without a word of "now" or of a coming time ("am Wochenende" holds "an").
     if (!MayHoldWordOf(nowWords) && !MayHoldWordOf(comingWords) && !MayHoldWordOf(comingDeterminers) &&
         !MayHoldWordOf(u"<an>"))

@@ -526,8 +526,8 @@ void TExpressionDe::RenderProgressivePassive() {
 // "werden" with an adjective is "get" ("es wird kalt" it gets cold, "wurde müde" got tired); in the
 // present with a later time it is the future of "be" ("wird morgen schöner" will be nicer tomorrow).
 void TExpressionDe::RenderWerdenWithAdjective() {
-    static const QString later =
-        u"<morgen><übermorgen><bald><später><demnächst><nachher><heute Abend><heute Nacht><morgen früh>"_s;
+    static const TTagList& later =
+        u"<morgen><übermorgen><bald><später><demnächst><nachher><heute Abend><heute Nacht><morgen früh>"_tags;
     static const TWordClassSet adjectives = german::ClassRanges({{50, 75}});
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
@@ -1170,7 +1170,8 @@ void TExpressionDe::RenderSagenAsTell() {
 // English future: "Wir besuchen nächstes Wochenende unsere Großeltern" we will visit our grandparents
 // next weekend.
 void TExpressionDe::RenderPresentWithComingTime() {
-    static const QString coming = u"<nächsten><nächste><nächstes><kommenden><kommende><kommendes>"_s;
+    static const TTagList& coming =
+        u"<nächsten><nächste><nächstes><kommenden><kommende><kommendes>"_tags;
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
         int c0 = clause.First, c1 = clause.Last;

@@ -399,7 +399,7 @@ void TExpressionDe::SetPronounGenders() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* w = words->GetWord(i);
         const QString reading = readingOf(w);
-        const auto is = [&reading](const QString& list) { return IsWordInTagList(reading, list, false, false); };
+        const auto is = [&reading](const TTagList& list) { return IsWordInTagList(reading, list, false, false); };
         if (omit && WordInList(i, u"<ich><du><wir>"_tags) && GroupKindIs(i, KindSubject) &&
             !WordCategoryIs(i - 1, CatPreposition)) {
             const int v = FindClassWithFeatures(i, UnambiguousFinite(), FeatureSet());
@@ -407,15 +407,15 @@ void TExpressionDe::SetPronounGenders() {
         }
         if (!IsWordInGroup(i)) continue;
         TBaseExprGroup* g = w->GetGroup();
-        if (is(u"<sie><Sie1><sie1><sie11><Sie4><sie5>"_s)) {
+        if (is(u"<sie><Sie1><sie1><sie11><Sie4><sie5>"_tags)) {
             g->Gender = GenderFeminine;
             if (personCodes) g->TargetGender = PolishFeminine;
-        } else if (is(u"<Ich><ich><du><Du><er><man><wir><ihr><ihr1><ihr2><ihr5>"_s)) {
+        } else if (is(u"<Ich><ich><du><Du><er><man><wir><ihr><ihr1><ihr2><ihr5>"_tags)) {
             // The speaker's gender is a setting; the capitalised "Ich" is left masculine.
             const bool female = w->Text == u"ich"_s && !settings.DeMaleSubject;
             g->Gender = female ? GenderFeminine : 1;
             if (personCodes) g->TargetGender = female ? PolishFeminine : PolishMasculinePerson;
-        } else if (is(u"<Sie><Sie7><Sie8>"_s) || (TargetLanguage == LanguageEnglish && is(u"<Sie3>"_s))) {
+        } else if (is(u"<Sie><Sie7><Sie8>"_tags) || (TargetLanguage == LanguageEnglish && is(u"<Sie3>"_tags))) {
             // "Sie3" (a sentence-initial "Sie" with a plural verb and no recent plural subject) reads
             // "you" in English: its verb and reflexive take the polite person ("You wash yourself").
             if (TargetLanguage == LanguageEnglish) {

@@ -97,6 +97,13 @@ QString folded(const QString& text) {
     return result;
 }
 
+// Whether folded() folds every letter of the text by itself (no letter takes the long way).
+bool foldsByLetter(QStringView text) {
+    for (const QChar c : text)
+        if (foldedLetter(c.unicode()) == 0) return false;
+    return true;
+}
+
 // Appends the text folded as folded() folds it, without a text of its own for the folded part.
 void appendFolded(QString& to, QStringView text) {
     const qsizetype at = to.size();
@@ -470,16 +477,29 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     QString match;
     int matchStart = -1, matchLength = 0;
     bool particleMatch = false;
+    const QString foldedBase = folded(base);
 
     // The separable particle.
     if (particles) {
+        // "base particle" folded, built in place where every letter of both folds by itself (folded() then
+        // folds the joined text letter by letter too), else the long way.
+        const bool baseByLetter = foldsByLetter(base);
+        QString candidate;
+        candidate.reserve(foldedBase.size() + 32);
         for (int c = d; c <= last && c < count; ++c) {
             if (WordClassInSet(c, german::VerbFormClasses()) || WordIs(c, u"wenn"_s) ||
                 WordHasFeature(c, FeatClauseStart))
                 break;
             TExprWordDe* word = words->GetWord(c);
-            const QString candidate = base + u' ' + word->Text;
-            if (!ask.HasParticle(folded(candidate)) || !word->ContractedForm.isEmpty()) continue;
+            if (baseByLetter && foldsByLetter(word->Text)) {
+                candidate.resize(0);
+                candidate += foldedBase;
+                candidate += u' ';
+                appendFolded(candidate, word->Text);
+            } else {
+                candidate = folded(base + u' ' + word->Text);
+            }
+            if (!ask.HasParticle(candidate) || !word->ContractedForm.isEmpty()) continue;
             if (WordCategoryIs(c, CatPreposition) && (IsInNounGroup(c + 1) || opensNounPhrase(c + 1))) continue;
             if (objectAfterComma(c)) continue;
             if (WordIs(c, u"um"_s) && afterComma(c)) {
@@ -501,7 +521,7 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
                 if (IsInNounGroup(next) && !IsInPrepositionalGroup(next)) continue;
                 if (WordCategoryIs(c - 1, CatPreposition) && IsInPrepositionalGroup(c + 1)) continue;
             }
-            match = candidate;
+            match = base + u' ' + word->Text;
             matchStart = c;
             matchLength = 1;
             particleMatch = true;
@@ -512,7 +532,6 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     // The words of a phrase from c on, one at a time: each time the text built is a key, it is the match.
     // A contracted preposition counts as written ("zum" for "zu dem"). The scan ends before `end`.
     // Folding goes letter by letter, so the folded text grows with the words.
-    const QString foldedBase = folded(base);
     // The texts of every scan, with room for a few words, so that they grow in place.
     QString text, f;
     text.reserve(base.size() + 48);

@@ -366,9 +366,10 @@ void TExpressionDe::RenderFormsOfAddress() {
             continue;
         }
     }
-    static const QString possessives = u"<mein><meine><meinen><meinem><meiner><dein><deine><deinen><deinem>"
-                                       u"<deiner><sein><seine><seinen><seinem><seiner><ihr><ihre><ihren><ihrem>"
-                                       u"<ihrer><Ihr><Ihre><Ihren><Ihrem><Ihrer><unser><unsere><euer><eure>"_s;
+    static const TTagList& possessives =
+        u"<mein><meine><meinen><meinem><meiner><dein><deine><deinen><deinem>"
+        u"<deiner><sein><seine><seinen><seinem><seiner><ihr><ihre><ihren><ihrem>"
+        u"<ihrer><Ihr><Ihre><Ihren><Ihrem><Ihrer><unser><unsere><euer><eure>"_tags;
     for (int i = 1; i < words->GetCount(); ++i) {
         if (!WordInList(i - 1, possessives, true)) continue;
         if (WordIs(i, u"Frau"_s)) words->GetWord(i)->ReplaceTranslations(u"wife"_s, true);

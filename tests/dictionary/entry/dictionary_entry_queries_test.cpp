@@ -50,6 +50,58 @@ TEST(DictionaryEntryTexts, SlotTexts) {
     EXPECT_EQ(empty.FullTranslations(), QString());
 }
 
+// The context text and the translation with its note, where most meanings have no prefix, suffix or note,
+// are the texts the joined parts give.
+TEST(DictionaryEntryTexts, BareMeaningTextsMatchJoinedParts) {
+    const auto joinedContext = [](const TTransDictionaryMeaning& m) {
+        const auto trimRight = [](const QString& t) {
+            qsizetype end = t.size();
+            while (end > 0 && t.at(end - 1).isSpace())
+                --end;
+            return t.left(end);
+        };
+        QString text;
+        for (int i = 0; i < m.Count(); ++i) {
+            text = trimRight(text);
+            text += u' ';
+            QString prefix = m.Prefixes.at(i) + u' ';
+            while (!prefix.isEmpty() && prefix.front().isSpace())
+                prefix.remove(0, 1);
+            text += prefix;
+            text += m.Suffixes.at(i);
+            text += u' ';
+        }
+        return trimRight(text);
+    };
+    struct Case {
+        QString translation, note, prefix, suffix;
+    };
+    const Case cases[] = {
+        {u"house"_qs, {}, {}, {}},          {u" house "_qs, {}, {}, {}},      {u"house"_qs, u"*n"_qs, {}, {}},
+        {{}, {}, {}, {}},                   {{}, u"@x"_qs, {}, {}},           {u"house"_qs, {}, u"(of)"_qs, {}},
+        {u"house"_qs, {}, {}, u"(to)"_qs},  {u"house"_qs, {}, u" "_qs, {}},   {u"house"_qs, {}, {}, u" "_qs},
+    };
+    for (const Case& one : cases) {
+        for (int count = 1; count <= 2; ++count) {
+            TTransDictionaryMeaning meaning;
+            for (int k = 0; k < count; ++k) {
+                meaning.InsertTranslation(k, one.translation, one.note);
+                meaning.Prefixes[k] = k == count - 1 ? one.prefix : QString();
+                meaning.Suffixes[k] = k == count - 1 ? one.suffix : QString();
+            }
+            const QString context = meaning.ContextText();
+            EXPECT_EQ(context, joinedContext(meaning)) << one.translation.toStdString();
+            EXPECT_EQ(context.isNull(), joinedContext(meaning).isNull());
+            for (int k = 0; k < count; ++k) {
+                const QString withNote = meaning.GetTranslationWithNote(k);
+                const QString joined = (meaning.Translations.at(k) + u' ' + meaning.GetNote(k)).trimmed();
+                EXPECT_EQ(withNote, joined) << one.translation.toStdString();
+                EXPECT_EQ(withNote.isNull(), joined.isNull());
+            }
+        }
+    }
+}
+
 TEST(DictionaryEntryTexts, PreferredIndex) {
     TTransDictionaryMeanings meanings;
     EXPECT_EQ(meanings.PreferredIndex(true, true), -1);

@@ -416,6 +416,9 @@ TEST(TranslationBuilding, RenderingOpenedByATargetPrepositionIsMarked) {
     };
     for (const Case& c : {Case{LanguageGerman, LanguageEnglish, u"darüber", u"about", true},
                           Case{LanguageGerman, LanguageEnglish, u"etwa", u"approximately", false},
+                          // Of several words, the last line's first word is read.
+                          Case{LanguageGerman, LanguageEnglish, u"darüber", u"about it", false},
+                          Case{LanguageGerman, LanguageEnglish, u"etwa", u"roughly about", true},
                           Case{LanguageEnglish, LanguageGerman, u"about", u"über", true},
                           Case{LanguageEnglish, LanguageGerman, u"about", u"etwa", false}}) {
         Fixture f(WorkModeContextAutomatic, c.source, c.target);
