@@ -82,7 +82,9 @@ TDictFindOptions TBaseExprWord::PrepareFindOptions(const QString& word, bool rel
                                                    bool archaicFormTest) const {
     TDictFindOptions record;
     if (!relaxed || word.endsWith(u'.')) {
-        InitFindOptions(word, false, record);
+        // What InitFindOptions(word, false, record) makes of a new record: the word, every other input
+        // off and the results as a new record has them.
+        record.Word = word;
         return record;
     }
     InitFindOptionsFromSettings(SourceLanguage, word, SentenceStart != 0, Settings(),
@@ -275,7 +277,7 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
             if (d) reference->LinkedDictionaries.append(d);
         if (reference->Find(record) && reference->References && reference->References->Count() > 0) {
             referencesFound = true;
-            const TDictFindOptions found = record;
+            const TDictFindOptions& found = record; // not searched with again
             bool added = false;
             for (const TReference& r : referencesOf(*reference)) {
                 QString base, label;
