@@ -11,6 +11,7 @@
 #include "foundation/text/letter_classes.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace wf {
 
@@ -121,20 +122,22 @@ bool TTransReferenceDictionary::FindWord(const QString& word, int& index) {
 
 bool TTransReferenceDictionary::Find(TDictFindOptions& request) {
     References->Clear();
-    const TDictFindOptions incoming = request;
+    // The request as it came, kept only where the German derived analysis below may start again from it.
+    std::optional<TDictFindOptions> incoming;
+    if (SourceLanguage == LanguageGerman && request.DerivedAnalysis && startsLower(request.Word))
+        incoming.emplace(request);
     bool found = TTransDictionary::Find(request);
 
     // A lower-case German word whose hit is a capitalised headword (a noun) is first explained by the
     // affix rules as an adjective or verb form. A derived result stands alone: the stem's own readings
     // describe the stem, not the word searched, so they are not appended.
-    if (found && SourceLanguage == LanguageGerman && incoming.DerivedAnalysis && startsLower(incoming.Word) &&
-        !startsLower(request.Word)) {
-        request = incoming;
+    if (found && incoming && !startsLower(request.Word)) {
+        request = *incoming;
         request.PrefixAnalysis = false;
         if (FindDerived(request)) return true;
         // The failed analysis may have left the readings of its last candidate.
         References->Clear();
-        request = incoming;
+        request = *incoming;
         found = TTransDictionary::Find(request);
     }
 

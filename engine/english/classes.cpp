@@ -80,7 +80,10 @@ constexpr MixedRow MixedRows[] = {
 } // namespace
 
 int MixedWordTypeOf(const std::vector<int>& classes) {
+    // Every row has two to four classes.
+    if (classes.size() < 2 || classes.size() > 4) return 0;
     for (const MixedRow& row : MixedRows) {
+        if (row.Classes[0] != classes[0]) continue;
         size_t n = 0;
         while (n < row.Classes.size() && row.Classes[n] != 0)
             ++n;

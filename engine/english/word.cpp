@@ -604,28 +604,29 @@ void TExprWordEn::FilterMeanings() {
     }
     // 5. Mixed word types of the readings of one headword.
     const int count = Meanings.GetCount();
+    std::vector<int> headClasses; // one buffer for every reading
     for (int j = 0; j < count; ++j) {
         TMeaning& first = Meanings.GetItem(j);
         if (first.DictionaryKind == DictKindUser) continue;
         const QString head = first.BaseForm;
-        std::vector<int> classes;
+        headClasses.clear();
         // Reading j itself counts only with a priority of 50 or more.
-        if (first.Priority >= PriorityNormal) classes.push_back(first.WordClass);
+        if (first.Priority >= PriorityNormal) headClasses.push_back(first.WordClass);
         for (int k = j + 1; k < count; ++k) {
             TMeaning& m = Meanings.GetItem(k);
             if (m.DictionaryKind != DictKindUser && m.BaseForm == head && m.Priority >= PriorityNormal)
-                classes.push_back(m.WordClass);
+                headClasses.push_back(m.WordClass);
         }
-        std::sort(classes.begin(), classes.end());
-        classes.erase(std::unique(classes.begin(), classes.end()), classes.end());
-        const int type = MixedWordTypeOf(classes);
+        std::sort(headClasses.begin(), headClasses.end());
+        headClasses.erase(std::unique(headClasses.begin(), headClasses.end()), headClasses.end());
+        const int type = MixedWordTypeOf(headClasses);
         if (type == 0) continue;
         for (int k = j; k < count; ++k) {
             TMeaning& m = Meanings.GetItem(k);
             if (m.DictionaryKind == DictKindUser || m.BaseForm != head || m.Priority < PriorityNormal) continue;
-            if (!std::binary_search(classes.begin(), classes.end(), int(m.WordClass))) continue;
+            if (!std::binary_search(headClasses.begin(), headClasses.end(), int(m.WordClass))) continue;
             // In {21, 31, 99} only the readings of classes 21 and 99 change.
-            if (classes == std::vector<int>{21, 31, 99} && m.WordClass == 31) continue;
+            if (headClasses == std::vector<int>{21, 31, 99} && m.WordClass == 31) continue;
             m.WordClass = type;
             m.Category = WordTypeCategory(quint16(type), SourceLanguage);
         }
@@ -656,7 +657,7 @@ void TExprWordEn::FilterMeanings() {
         const TTransDictionarySubentries& subs = m.Entry.Subentries;
         int nounSub = -1;
         for (int s = 0; s < subs.Count() && nounSub < 0; ++s)
-            if (ClassifyGrammarCode(subs.Items(s)->Code, SourceLanguage, true, true, m.BaseForm) == CatNoun)
+            if (SubentryCodeCategory(subs.Items(s)->Code, SourceLanguage) == CatNoun)
                 nounSub = s;
         if (nounSub < 0 || subs.Items(nounSub)->Code != u"31"_s) continue;
         if (m.WordClass == 1 || m.WordClass == 15 || m.WordClass == 16) {
@@ -666,8 +667,8 @@ void TExprWordEn::FilterMeanings() {
         const CategorySet admitted = WordTypeFeatures(quint16(m.WordClass), SourceLanguage);
         bool other = false;
         for (int s = 0; s < subs.Count() && !other; ++s) {
-            const QString code = subs.Items(s)->Code;
-            const int c = ClassifyGrammarCode(code, SourceLanguage, true, true, m.BaseForm);
+            const QString& code = subs.Items(s)->Code;
+            const int c = SubentryCodeCategory(code, SourceLanguage);
             other = !inTags(code, VerbCodes) && c <= 39 && InSet(admitted, c);
         }
         if (!other) continue;

@@ -80,13 +80,9 @@ bool TMeaning::HasMarkedSubentry() const {
 TMeanings::TMeanings(quint8 sourceLanguage, quint8 targetLanguage)
     : SourceLanguage(sourceLanguage), TargetLanguage(targetLanguage) {}
 
-TMeaning& TMeanings::GetItem(int index) {
-    if (!validIndex(index)) {
-        Placeholder.ResetToCreation();
-        return Placeholder;
-    }
-    CurrentItem = Items[size_t(index)].get();
-    return *CurrentItem;
+TMeaning& TMeanings::resetPlaceholder() {
+    Placeholder.ResetToCreation();
+    return Placeholder;
 }
 
 int TMeanings::Add() {

@@ -83,7 +83,11 @@ public:
     int GetCount() const { return int(Items.size()); }
     // The meaning at the index, made current; outside the list the placeholder, returned to its creation
     // values first, so that nothing a rule wrote into it survives to the next probe.
-    TMeaning& GetItem(int index);
+    TMeaning& GetItem(int index) {
+        if (!validIndex(index)) return resetPlaceholder();
+        CurrentItem = Items[size_t(index)].get();
+        return *CurrentItem;
+    }
     // Appends a meaning with the creation values, made current; its index.
     int Add();
     bool Delete(int index);
@@ -121,6 +125,8 @@ public:
 
 private:
     bool validIndex(int index) const { return index >= 0 && index < GetCount(); }
+    // The placeholder returned to its creation values.
+    TMeaning& resetPlaceholder();
 
     std::vector<std::unique_ptr<TMeaning>> Items;
     TMeaning* CurrentItem = nullptr;

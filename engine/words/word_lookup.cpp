@@ -51,8 +51,13 @@ std::vector<TReference> referencesOf(const TTransReferenceDictionary& reference)
 // Splits "base÷n" into the base form and the label "÷n".
 void splitLabel(const QString& text, QString& base, QString& label) {
     const qsizetype at = text.indexOf(u'÷');
-    base = at < 0 ? text : text.left(at);
-    label = at < 0 ? QString() : text.mid(at);
+    if (at < 0) {
+        base = text;
+        label.clear();
+        return;
+    }
+    base = text.left(at);
+    label = text.mid(at);
 }
 
 // Clears the reference dictionary's accepted dictionaries when it goes, on every path.
@@ -77,7 +82,9 @@ TDictFindOptions TBaseExprWord::PrepareFindOptions(const QString& word, bool rel
                                                    bool archaicFormTest) const {
     TDictFindOptions record;
     if (!relaxed || word.endsWith(u'.')) {
-        InitFindOptions(word, false, record);
+        // What InitFindOptions(word, false, record) makes of a new record: the word, every other input
+        // off and the results as a new record has them.
+        record.Word = word;
         return record;
     }
     InitFindOptionsFromSettings(SourceLanguage, word, SentenceStart != 0, Settings(),
@@ -200,9 +207,9 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
     const bool extraOn = settings.UseExtraDictionaries && extra && !extra->FirstLeg.empty();
 
     // 1. The user dictionary.
-    {
+    if (user) {
         TDictFindOptions record = PrepareFindOptions(s, relaxed, false);
-        if (user && user->Find(record)) {
+        if (user->Find(record)) {
             const TTransDictionaryEntry* entry = user->GetEntry(record.Index);
             if (entry && entry->Subentries.Count() > 0) {
                 baseMatch = true;
@@ -227,10 +234,10 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
 
     // 2. The kind-6 dictionary; its hit ends the search for base forms.
     bool kind6Hit = false;
-    {
+    if (kind6) {
         TDictFindOptions record = PrepareFindOptions(s, relaxed, false);
         const TTransDictionaryEntry* entry = nullptr;
-        if (kind6 && kind6->Find(record)) entry = ParsedEntry(kind6, record.Index);
+        if (kind6->Find(record)) entry = ParsedEntry(kind6, record.Index);
         if (entry && !IsNoPriorityEntry(*entry) && entry->Subentries.Count() > 0) {
             kind6Hit = baseMatch = true;
             const int index = Meanings.GetCount();
@@ -270,7 +277,7 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
             if (d) reference->LinkedDictionaries.append(d);
         if (reference->Find(record) && reference->References && reference->References->Count() > 0) {
             referencesFound = true;
-            const TDictFindOptions found = record;
+            const TDictFindOptions& found = record; // not searched with again
             bool added = false;
             for (const TReference& r : referencesOf(*reference)) {
                 QString base, label;
@@ -283,7 +290,7 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                     baseMatch = baseMatch || base == found.Word;
                 const quint8 category = WordTypeCategory(quint16(r.WordClass), SourceLanguage);
                 // b. Inflecting entries of the user dictionary.
-                TDictFindOptions query = PrepareFindOptions(base, false, false);
+                TDictFindOptions query = user ? PrepareFindOptions(base, false, false) : TDictFindOptions();
                 if (user && user->Find(query))
                     if (const TTransDictionaryEntry* entry = user->GetEntry(query.Index)) {
                         const CategorySet allowed = WordTypeFeatures(quint16(r.WordClass), SourceLanguage);

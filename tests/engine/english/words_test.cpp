@@ -140,6 +140,7 @@ TEST(EnglishMixedTypes, ExactSetsOnly) {
     } cases[] = {
         {{1, 31}, 4}, {{1, 21, 31}, 5}, {{21, 31, 99}, 27}, {{90, 91, 99}, 96}, {{1, 22, 31}, 6},
         {{1}, 0},     {{1, 31, 99}, 0}, {{}, 0},            {{31, 52, 53}, 56},
+        {{1, 21, 22, 31}, 9}, {{1, 21, 22, 31, 99}, 0}, {{31}, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MixedWordTypeOf(c.classes), c.type);

@@ -216,6 +216,14 @@ TEST(Meanings, KeptCodeCategoriesAreThoseOfTheClassification) {
                 if (SubentryCodeCategory(code, language) != ClassifyGrammarCode(code, quint8(language), true, true))
                     ++wrong;
         }
+        // With an unknown code read as none the headword plays no part: the kept answer stands for a
+        // reading's classification with its base form too.
+        for (const QString& code : codes)
+            for (const int language : languages)
+                for (const QString& headword : {u"run"_s, u"run out"_s, QString()})
+                    if (SubentryCodeCategory(code, language) !=
+                        ClassifyGrammarCode(code, quint8(language), true, true, headword))
+                        ++wrong;
         return wrong;
     };
     EXPECT_EQ(mismatches(0), 0);

@@ -396,6 +396,54 @@ TEST(WordLookup, ApplyFindOptionsTakesTheDerivedWordsResults) {
     EXPECT_EQ(word->DerivedText2, u"after"_s);
 }
 
+// The plain search record of a word (not relaxed, or ending in a dot) is what InitFindOptions makes of a
+// record that served another search before.
+TEST(WordLookup, PlainSearchRecordIsTheInitialisedOne) {
+    LookupRun run;
+    run.pair.main({u"kind_4 freundlich"_s});
+    run.start();
+    TBaseExprWord* word = run.lookUp(u"kind"_s, false);
+    const struct {
+        QString text;
+        bool relaxed;
+    } cases[] = {{u"kind"_s, false}, {u"Kind"_s, false}, {u"etc."_s, true}, {QString(), false}};
+    for (const auto& c : cases) {
+        const TDictFindOptions plain = word->PrepareFindOptions(c.text, c.relaxed, true, true);
+        TDictFindOptions used;
+        InitFindOptionsEx(u"other"_s, true, true, true, std::bitset<16>().set(5), true, true, used);
+        used.Suffix = used.SurfaceWord = used.RuleInputWord = used.BaseKey = u"x"_s;
+        used.TextBefore = used.TextAfter = used.WordsBefore = used.WordsAfter = u"x"_s;
+        used.AppliedRuleKinds.set(1);
+        used.Features.set(21);
+        used.ResultFlags.set(12);
+        used.GenderCode = 2;
+        used.Degree = 2;
+        used.ArchaicFormTest = true;
+        InitFindOptions(c.text, false, used);
+        EXPECT_EQ(plain.Word, used.Word);
+        EXPECT_EQ(plain.Index, used.Index);
+        for (const auto& [a, b] : {std::pair(plain.Suffix, used.Suffix), std::pair(plain.SurfaceWord, used.SurfaceWord),
+                                   std::pair(plain.RuleInputWord, used.RuleInputWord),
+                                   std::pair(plain.BaseKey, used.BaseKey), std::pair(plain.TextBefore, used.TextBefore),
+                                   std::pair(plain.TextAfter, used.TextAfter),
+                                   std::pair(plain.WordsBefore, used.WordsBefore),
+                                   std::pair(plain.WordsAfter, used.WordsAfter)})
+            EXPECT_EQ(a, b) << c.text.toStdString();
+        EXPECT_EQ(plain.CapitalStartAllowed, used.CapitalStartAllowed);
+        EXPECT_EQ(plain.FirstLetterCaseIgnored, used.FirstLetterCaseIgnored);
+        EXPECT_EQ(plain.CaseIgnored, used.CaseIgnored);
+        EXPECT_EQ(plain.RequestFlags, used.RequestFlags);
+        EXPECT_EQ(plain.DerivedAnalysis, used.DerivedAnalysis);
+        EXPECT_EQ(plain.PrefixAnalysis, used.PrefixAnalysis);
+        EXPECT_EQ(plain.AppliedRuleKinds, used.AppliedRuleKinds);
+        EXPECT_EQ(plain.GenderCode, used.GenderCode);
+        EXPECT_EQ(plain.Degree, used.Degree);
+        EXPECT_EQ(plain.Features, used.Features);
+        EXPECT_EQ(plain.ResultFlags, used.ResultFlags);
+        EXPECT_EQ(plain.ArchaicFormTest, used.ArchaicFormTest);
+    }
+}
+
 TEST(WordLookup, InitFindOptionsFromSettingsByLanguage) {
     struct Case {
         int language;
