@@ -80,6 +80,8 @@ constexpr MixedRow MixedRows[] = {
 } // namespace
 
 int MixedWordTypeOf(const std::vector<int>& classes) {
+    // Every row holds two to four classes (most headwords have readings of one class).
+    if (classes.size() < 2 || classes.size() > 4) return 0;
     for (const MixedRow& row : MixedRows) {
         size_t n = 0;
         while (n < row.Classes.size() && row.Classes[n] != 0)
