@@ -50,6 +50,51 @@ TEST(DictionaryEntryTexts, SlotTexts) {
     EXPECT_EQ(empty.FullTranslations(), QString());
 }
 
+TEST(DictionaryEntryTexts, ContextTextJoinsPrefixesAndSuffixesAsTheTrimmedComposition) {
+    // ContextText is, rendering by rendering, the text so far right-trimmed, a blank, the prefix and a blank
+    // left-trimmed, the suffix and a blank, and the whole right-trimmed: the table holds blank, padded and
+    // empty prefixes and suffixes, and the null text of a meaning without renderings.
+    const auto composed = [](const TTransDictionaryMeaning& m) {
+        const auto right = [](const QString& t) {
+            qsizetype end = t.size();
+            while (end > 0 && t.at(end - 1).isSpace())
+                --end;
+            return t.left(end);
+        };
+        const auto left = [](const QString& t) {
+            qsizetype start = 0;
+            while (start < t.size() && t.at(start).isSpace())
+                ++start;
+            return t.mid(start);
+        };
+        QString text;
+        for (int i = 0; i < m.Count(); ++i)
+            text = right(text) + u' ' + left(m.Prefixes.at(i) + u' ') + m.Suffixes.at(i) + u' ';
+        return right(text);
+    };
+    const QStringList pieces = {QString(), u""_qs, u" "_qs, u"  (a) "_qs, u"(b)"_qs, u"\u00a0c\t"_qs, u" d e "_qs};
+    int rows = 0;
+    for (int count = 0; count <= 3; ++count) {
+        for (int first = 0; first < pieces.size(); ++first) {
+            for (int second = 0; second < pieces.size(); ++second) {
+                TTransDictionaryMeaning meaning;
+                for (int i = 0; i < count; ++i)
+                    meaning.InsertTranslation(i, u"w"_qs, QString());
+                for (int i = 0; i < count; ++i) {
+                    meaning.Prefixes[i] = pieces[(first + i) % pieces.size()];
+                    meaning.Suffixes[i] = pieces[(second + 2 * i) % pieces.size()];
+                }
+                const QString expected = composed(meaning);
+                const QString got = meaning.ContextText();
+                EXPECT_EQ(got, expected) << count << " " << first << " " << second;
+                EXPECT_EQ(got.isNull(), expected.isNull()) << count << " " << first << " " << second;
+                ++rows;
+            }
+        }
+    }
+    EXPECT_EQ(rows, 4 * 7 * 7);
+}
+
 TEST(DictionaryEntryTexts, PreferredIndex) {
     TTransDictionaryMeanings meanings;
     EXPECT_EQ(meanings.PreferredIndex(true, true), -1);
