@@ -191,7 +191,13 @@ QString TTransDictionaryMeaning::GetGrammar(int index) const {
 
 QString TTransDictionaryMeaning::GetTranslationWithNote(int index) const {
     if (index < 0 || index >= Count()) return {};
-    return (Translations.at(index) + u' ' + slotText(Notes, index)).trimmed();
+    // Without a note a rendering with no blank at either end is its own answer (the usual case): the
+    // composition below would copy it only to trim the blank it appends.
+    const QString& translation = Translations.at(index);
+    if ((index >= Notes.size() || Notes.at(index).isEmpty()) && !translation.isEmpty() &&
+        !translation.front().isSpace() && !translation.back().isSpace())
+        return translation;
+    return (translation + u' ' + slotText(Notes, index)).trimmed();
 }
 
 QString TTransDictionaryMeaning::TranslationsText() const {

@@ -95,6 +95,54 @@ TEST(DictionaryEntryTexts, ContextTextJoinsPrefixesAndSuffixesAsTheTrimmedCompos
     EXPECT_EQ(rows, 4 * 7 * 7);
 }
 
+TEST(DictionaryEntryTexts, TranslationWithNoteIsTheTrimmedComposition) {
+    // Renderings with and without blanks at their ends, empty ones, notes present, empty and missing.
+    const QStringList translations = {u"Haus"_qs, u" Haus"_qs, u"Haus "_qs, u"gro\u00dfes Haus"_qs, QString(),
+                                      u" "_qs,    u"\tx"_qs};
+    const QStringList notes = {QString(), u""_qs, u"*n"_qs, u" @x "_qs};
+    for (const QString& translation : translations) {
+        for (const QString& note : notes) {
+            TTransDictionaryMeaning meaning;
+            meaning.InsertTranslation(0, translation, note);
+            meaning.InsertTranslation(1, translation, QString());
+            meaning.Notes.removeLast(); // the second rendering has no note at all
+            for (int k = 0; k < 2; ++k) {
+                const QString noteOf = k < meaning.Notes.size() ? meaning.Notes.at(k) : QString();
+                const QString expected = (meaning.Translations.at(k) + u' ' + noteOf).trimmed();
+                const QString got = meaning.GetTranslationWithNote(k);
+                EXPECT_EQ(got, expected) << qPrintable(translation) << "|" << qPrintable(note) << " " << k;
+                EXPECT_EQ(got.isNull(), expected.isNull()) << qPrintable(translation) << " " << k;
+            }
+        }
+    }
+}
+
+TEST(DictionaryEntryTexts, KeptSubentryClassesAreThoseOfTheClassification) {
+    // The classes are kept per thread: asked again, in another order and after many other codes, each is
+    // what the classification gives, for each language apart.
+    const QStringList codes = {u"1"_qs,  u"15"_qs, u"31"_qs, u"455"_qs, u"55"_qs, u"88"_qs, u"*1"_qs, u"7"_qs,
+                               u"5s"_qs, u"<1"_qs, QString(), u"x"_qs,  u"1/2"_qs, u"96"_qs, u"*a"_qs};
+    const int languages[] = {LanguageEnglish, LanguageGerman, LanguagePolish, LanguageFrench};
+    TTransDictionarySubentry subentry;
+    const auto wrong = [&](int round) {
+        int count = 0;
+        for (int k = 0; k < codes.size(); ++k) {
+            subentry.Code = codes[(k * 7 + round) % codes.size()];
+            for (const int language : languages)
+                if (subentry.WordClass(language) != ClassifyGrammarCode(subentry.Code, quint8(language), true, false))
+                    ++count;
+        }
+        return count;
+    };
+    EXPECT_EQ(wrong(0), 0);
+    EXPECT_EQ(wrong(3), 0);
+    for (int n = 0; n < 5000; ++n) {
+        subentry.Code = QString::number(n);
+        subentry.WordClass(LanguageEnglish);
+    }
+    EXPECT_EQ(wrong(5), 0);
+}
+
 TEST(DictionaryEntryTexts, PreferredIndex) {
     TTransDictionaryMeanings meanings;
     EXPECT_EQ(meanings.PreferredIndex(true, true), -1);
