@@ -136,6 +136,13 @@ struct TChunkHash {
     }
 };
 
+// The hash of the n characters at p.
+std::size_t chunkHash(const QChar* p, qsizetype n) {
+    TChunkHash h(n);
+    forEachChunk(p, n, [&h](std::uint64_t c) { h.Add(c); });
+    return h.End();
+}
+
 } // namespace
 
 // Not in the unnamed namespace: TTagList::Index, a type of the library, holds it.
@@ -156,9 +163,7 @@ public:
         for (QStringView item : items) {
             LengthMask |= maskOf(item.size());
             const qsizetype n = item.size();
-            TChunkHash h(n);
-            forEachChunk(item.data(), n, [&](std::uint64_t c) { h.Add(c); });
-            const std::size_t hash = h.End();
+            const std::size_t hash = chunkHash(item.data(), n);
             std::size_t at = hash & (size - 1);
             while (Slots[at].Data && !Slots[at].Holds(item, tagOf(hash)))
                 at = (at + 1) & (size - 1);
@@ -330,6 +335,23 @@ bool TTagList::findIndexed(const Index* found, QStringView word, bool ignoreCase
     const QChar* w = word.data();
     if (n > found->Longest || !found->Items.MayHoldLength(n)) return scanIfBracket(word, View(), ignoreCase);
     TChunkHash h(n);
+    if (ignoreCase && n <= 8) {
+        // One or two chunks, lower-cased once and kept for the comparison. Lower-casing keeps a bracket
+        // a bracket and makes no other character one: the word's own chunks tell.
+        const std::uint64_t first = n < 4 ? smallChunk(w, n) : load64(w);
+        const std::uint64_t last = n > 4 ? load64(w + n - 4) : 0;
+        const std::uint64_t lowFirst = loweredChunk(first);
+        const std::uint64_t lowLast = loweredChunk(last);
+        h.Add(lowFirst);
+        if (n > 4) h.Add(lowLast);
+        if (found->Lowered(View()).Find(h.End(), n, [n, lowFirst, lowLast](const QChar* item) {
+                if (n < 4) return smallChunk(item, n) == lowFirst;
+                return load64(item) == lowFirst && (n <= 4 || load64(item + n - 4) == lowLast);
+            }))
+            return true;
+        if (!(bracketLanes(first) | bracketLanes(last))) return false;
+        return ScanTagList(word, View(), true, false);
+    }
     std::uint64_t bracket = 0;
     if (!ignoreCase) {
         forEachChunk(w, n, [&](std::uint64_t c) {
