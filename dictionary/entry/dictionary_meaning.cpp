@@ -28,13 +28,6 @@ QString trimRight(const QString& text) {
     return text.left(end);
 }
 
-QString trimLeft(const QString& text) {
-    qsizetype start = 0;
-    while (start < text.size() && text.at(start).isSpace())
-        ++start;
-    return text.mid(start);
-}
-
 bool parseBoolean(QStringView value) {
     if (value == u"0") return false;
     if (value == u"-1" || value == u"1") return true;
@@ -200,7 +193,8 @@ QString TTransDictionaryMeaning::GetTranslationWithNote(int index) const {
     if (index < 0 || index >= Count()) return {};
     const QString& translation = Translations.at(index);
     // Mostly no note: the translation alone, trimmed, with nothing joined.
-    if (!translation.isEmpty() && (index >= Notes.size() || Notes.at(index).isEmpty())) return translation.trimmed();
+    if (!translation.isEmpty() && (index >= Notes.size() || Notes.at(index).isEmpty()))
+        return translation.trimmed();
     return (translation + u' ' + slotText(Notes, index)).trimmed();
 }
 
@@ -238,11 +232,24 @@ QString TTransDictionaryMeaning::ContextText() const {
     for (int i = 0; i < Count() && bare; ++i)
         bare = Prefixes.at(i).isEmpty() && Suffixes.at(i).isEmpty();
     if (bare) return u""_qs;
+    // Per rendering: the text so far without its trailing blanks, a blank, the prefix without its leading
+    // blanks and a blank after it (nothing for a blank prefix), the suffix and a blank; built in one
+    // string, with the same trimRight at the end.
     QString text;
     for (int i = 0; i < Count(); ++i) {
-        text = trimRight(text);
+        qsizetype end = text.size();
+        while (end > 0 && text.at(end - 1).isSpace())
+            --end;
+        text.truncate(end);
         text += u' ';
-        text += trimLeft(Prefixes.at(i) + u' ');
+        const QString& prefix = Prefixes.at(i);
+        qsizetype start = 0;
+        while (start < prefix.size() && prefix.at(start).isSpace())
+            ++start;
+        if (start < prefix.size()) {
+            text += QStringView(prefix).sliced(start);
+            text += u' ';
+        }
         text += Suffixes.at(i);
         text += u' ';
     }

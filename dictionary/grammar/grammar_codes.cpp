@@ -20,9 +20,14 @@ namespace {
 // The rule tests below work on views of the cleaned code, so classifying a code builds no string unless
 // the code holds a "đ" that has to be removed.
 
+// Whether code starts with prefix, unit for unit (the prefixes are a character or two: compared here).
+inline bool startsWithUnits(QStringView code, QStringView prefix) {
+    return code.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), code.begin());
+}
+
 bool startsWithAny(QStringView code, std::initializer_list<QStringView> prefixes) {
     for (QStringView prefix : prefixes)
-        if (code.startsWith(prefix)) return true;
+        if (startsWithUnits(code, prefix)) return true;
     return false;
 }
 
@@ -31,7 +36,7 @@ bool startsWithAny(QStringView code, std::initializer_list<QStringView> prefixes
 template <std::size_t N>
 bool startsWithAnyOf(QStringView code, const std::array<QStringView, N>& prefixes) {
     for (QStringView prefix : prefixes)
-        if (code.startsWith(prefix)) return true;
+        if (startsWithUnits(code, prefix)) return true;
     return false;
 }
 
@@ -154,7 +159,8 @@ const EnglishClassIndex& englishClassIndex() {
 
 int classifyEnglish(QStringView c) {
     // A code with a bracket may match a run of items ("0><04"): the scan answers.
-    if (c.contains(u'<') || c.contains(u'>')) return classifyEnglishByScan(c);
+    if (std::any_of(c.begin(), c.end(), [](QChar ch) { return ch == u'<' || ch == u'>'; }))
+        return classifyEnglishByScan(c);
     const EnglishClassIndex& index = englishClassIndex();
     const auto found = index.find(c);
     return found != index.end() ? found->second : -1;

@@ -80,7 +80,7 @@ constexpr MixedRow MixedRows[] = {
 } // namespace
 
 int MixedWordTypeOf(const std::vector<int>& classes) {
-    // Every row has two to four classes.
+    // Every row holds two to four classes (most headwords have readings of one class).
     if (classes.size() < 2 || classes.size() > 4) return 0;
     for (const MixedRow& row : MixedRows) {
         if (row.Classes[0] != classes[0]) continue;

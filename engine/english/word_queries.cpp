@@ -308,7 +308,15 @@ void TExprWordEn::BuildTranslations() {
             QString text;
             QString code;
             splitRenderingLine(t.Words.last(), text, code);
-            const QString firstWord = text.section(u' ', 0, 0, QString::SectionSkipEmpty);
+            // The first word of the text between blanks (as text.section(' ', 0, 0, SectionSkipEmpty)).
+            QStringView firstWord(text);
+            qsizetype begin = 0;
+            while (begin < firstWord.size() && firstWord[begin] == u' ')
+                ++begin;
+            qsizetype end = begin;
+            while (end < firstWord.size() && firstWord[end] != u' ')
+                ++end;
+            firstWord = firstWord.sliced(begin, end - begin);
             if (!firstWord.isEmpty() && targetPrepositionList(TargetLanguage).Contains(firstWord))
                 t.Info.Bytes[0] |= 1;
         }

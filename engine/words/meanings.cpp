@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
+#include <memory>
 
 namespace wf {
 
@@ -155,19 +155,28 @@ QString TMeanings::FindGrammarCode(int category) const {
 
 quint8 SubentryCodeCategory(const QString& code, int language) {
     constexpr int kLanguages = 32;
-    constexpr qsizetype kKept = 4096;
     if (language < 0 || language >= kLanguages) return ClassifyGrammarCode(code, quint8(language), true, true);
-    // Hashed with the quick text hash: the codes are a few letters, where Qt's seeded hash costs more
-    // than the probe.
-    struct CodeHash {
-        std::size_t operator()(const QString& text) const noexcept { return QuickTextHash(text); }
+    // The categories of the codes asked, per thread, in a table with one place per hash of the code and
+    // language (a code asked while another holds its place takes it over): a sentence's readings have a
+    // few codes, asked again and again. Hashed with the quick text hash: the codes are a few letters.
+    struct TKept {
+        QString Code;
+        int Language = -1;
+        quint8 Category = 0;
     };
-    thread_local std::array<std::unordered_map<QString, quint8, CodeHash>, kLanguages> known;
-    auto& categories = known[size_t(language)];
-    if (const auto found = categories.find(code); found != categories.end()) return found->second;
+    constexpr std::size_t kPlaces = 1024;
+    thread_local std::unique_ptr<TKept[]> kept;
+    if (!kept) kept = std::make_unique<TKept[]>(kPlaces);
+    const std::size_t hash = QuickTextHash(code) ^ (std::size_t(language) * 0x9e3779b97f4a7c15ULL);
+    TKept& place = kept[(hash ^ (hash >> 29)) & (kPlaces - 1)];
+    const qsizetype n = code.size();
+    if (place.Language == language && place.Code.size() == n &&
+        std::equal(code.cbegin(), code.cend(), place.Code.cbegin()))
+        return place.Category;
     const quint8 category = ClassifyGrammarCode(code, quint8(language), true, true);
-    if (qsizetype(categories.size()) >= kKept) categories.clear();
-    categories.emplace(code, category);
+    place.Code = code;
+    place.Language = language;
+    place.Category = category;
     return category;
 }
 

@@ -99,7 +99,16 @@ void TBaseExprWord::StripTargetCodes() {
         TTransDictionarySubentries& subs = Meanings.GetItem(i).Entry.Subentries;
         for (int s = 0; s < subs.Count(); ++s) {
             TTransDictionarySubentry* sub = subs.Items(s);
-            const int category = sub->WordClass(SourceLanguage);
+            // The subentry's class, found when a rendering first needs it (most have no code to strip).
+            int knownCategory = -1;
+            bool categoryKnown = false;
+            const auto subentryCategory = [&] {
+                if (!categoryKnown) {
+                    knownCategory = sub->WordClass(SourceLanguage);
+                    categoryKnown = true;
+                }
+                return knownCategory;
+            };
             for (int m = 0; m < sub->Meanings.Count(); ++m) {
                 TTransDictionaryMeaning* meaning = sub->Meanings.Items(m);
                 // A rendering a rule gave keeps the code the rule chose ("meist *75" for "most of").
@@ -121,6 +130,7 @@ void TBaseExprWord::StripTargetCodes() {
                         if (code != u"8"_s && !code.startsWith(u'7')) continue;
                         const QString& first = slot(meaning->Translations, 0);
                         bool remove;
+                        const int category = subentryCategory();
                         // An ordinal ("third", code 455) is declined as the adjective it renders.
                         const bool ordinal = category == CatDeterminer && sub->Code == u"455"_s;
                         if (category != CatNoun && category != CatAdjective && category != CatNumeral &&
@@ -135,7 +145,8 @@ void TBaseExprWord::StripTargetCodes() {
                                 (k > 0 && (first == u"den"_s || first == u"dem"_s || first == u"des"_s)) ||
                                 (translation.endsWith(u"en"_s, Qt::CaseInsensitive) && first != u"die"_s);
                         if (remove) meaning->SetNote(k, QString());
-                    } else if ((category == CatVerb && translation == u"się"_s) || category == CatAdverb) {
+                    } else if ((subentryCategory() == CatVerb && translation == u"się"_s) ||
+                               subentryCategory() == CatAdverb) {
                         meaning->SetNote(k, QString());
                     }
                 }

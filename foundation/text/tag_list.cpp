@@ -2,7 +2,6 @@
 
 #include "foundation/text/letter_classes.h"
 #include "foundation/text/text_lists.h"
-#include "foundation/text/text_hash.h"
 #include "foundation/text/text_match.h"
 
 #include <QString>
@@ -39,14 +38,120 @@ QChar lowered(QChar ch) {
 
 } // namespace
 
+namespace {
+
+// A word read four characters at a time, as 64-bit chunks (character k of a chunk in bits 16k..16k+15):
+// a word of four characters or more as the chunks at 0, 4, 8, ... and a last one ending at its end (which
+// may overlap the one before it); a shorter word as one chunk with zero above its characters. Two words of
+// one length are equal exactly when their chunks are, and a word is hashed and compared a chunk at a time.
+std::uint64_t load64(const QChar* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// The one chunk of a word of fewer than four characters.
+[[gnu::always_inline]] inline std::uint64_t smallChunk(const QChar* p, qsizetype n) {
+    if (n == 0) return 0;
+    if (n == 1) return p[0].unicode();
+    std::uint32_t low;
+    std::memcpy(&low, p, sizeof low);
+    return n == 3 ? low | std::uint64_t(p[2].unicode()) << 32 : low;
+}
+
+std::uint64_t chunkAt(const QChar* p, qsizetype n, qsizetype k) {
+    if (n >= 4) return load64(p + (k * 4 + 4 <= n ? k * 4 : n - 4));
+    return smallChunk(p, n);
+}
+
+constexpr std::uint64_t EveryLane(std::uint16_t v) {
+    return std::uint64_t(v) * 0x0001000100010001ULL;
+}
+
+// Bit 15 of every lane of a chunk that holds '<' or '>' (a zero lane, padding, holds neither), and maybe of
+// a lane above one that does (the borrow): not zero exactly when the chunk holds a bracket.
+std::uint64_t bracketLanes(std::uint64_t c) {
+    const std::uint64_t z = (c | EveryLane(2)) ^ EveryLane(u'>');
+    return (z - EveryLane(1)) & ~z & EveryLane(0x8000);
+}
+
+// f(chunk) for the chunks of the n characters at p, in order (as chunkAt numbers them).
+template <typename F>
+inline void forEachChunk(const QChar* p, qsizetype n, const F& f) {
+    if (n < 4) {
+        f(chunkAt(p, n, 0));
+        return;
+    }
+    for (qsizetype at = 0; at < n - 4; at += 4)
+        f(load64(p + at));
+    f(load64(p + n - 4));
+}
+
+// Whether the n characters at a and at b are the same.
+inline bool sameChunks(const QChar* a, const QChar* b, qsizetype n) {
+    if (n < 4) return chunkAt(a, n, 0) == chunkAt(b, n, 0);
+    for (qsizetype at = 0; at < n - 4; at += 4)
+        if (load64(a + at) != load64(b + at)) return false;
+    return load64(a + n - 4) == load64(b + n - 4);
+}
+
+// Whether the n characters at p hold '<' or '>'.
+inline bool holdsBracket(const QChar* p, qsizetype n) {
+    std::uint64_t any = 0;
+    forEachChunk(p, n, [&](std::uint64_t c) { any |= bracketLanes(c); });
+    return any != 0;
+}
+
+// The chunk with every character lower-cased as lowered() does: ASCII capitals all at once, any other
+// character above ASCII through the letter tables.
+std::uint64_t loweredChunk(std::uint64_t c) {
+    if (!(c & EveryLane(0xFF80))) {
+        // Lanes below 0x80: adding 0x3F sets bit 7 from 'A' up, adding 0x25 from '[' up; no carry leaves a lane.
+        const std::uint64_t capitals = (c + EveryLane(0x3F)) & ~(c + EveryLane(0x25)) & EveryLane(0x80);
+        return c | capitals >> 2;
+    }
+    std::uint64_t out = 0;
+    for (int lane = 0; lane < 4; ++lane) {
+        const char16_t ch = char16_t(c >> (16 * lane));
+        out |= std::uint64_t(lowered(QChar(ch)).unicode()) << (16 * lane);
+    }
+    return out;
+}
+
+// The hash of a word from its chunks: a multiply and a shift per chunk, a final mix so that the low bits
+// (the table slot) and the high bits (the slot's tag) both depend on every character.
+struct TChunkHash {
+    std::uint64_t H;
+    explicit TChunkHash(qsizetype n) : H((std::uint64_t(n) + 1) * 0x9e3779b97f4a7c15ULL) {}
+    void Add(std::uint64_t chunk) {
+        H = (H ^ chunk) * 0xbf58476d1ce4e5b9ULL;
+        H ^= H >> 29;
+    }
+    std::size_t End() const {
+        std::uint64_t h = H;
+        h ^= h >> 32;
+        h *= 0x94d049bb133111ebULL;
+        h ^= h >> 31;
+        return std::size_t(h);
+    }
+};
+
+// The hash of the n characters at p.
+std::size_t chunkHash(const QChar* p, qsizetype n) {
+    TChunkHash h(n);
+    forEachChunk(p, n, [&h](std::uint64_t c) { h.Add(c); });
+    return h.End();
+}
+
+} // namespace
+
 // Not in the unnamed namespace: TTagList::Index, a type of the library, holds it.
 namespace tag_list_sets {
 
-// A set of views into constant text, built once: open addressing over a power-of-two table with the quick
-// text hash, taken a character at a time so that a word is hashed while it is read or lower-cased (the
-// items are short words; Qt's seeded string hash costs more than the probe), and a mask of the item
-// lengths up to 63 that turns most words away before any hashing. A slot keeps part of its item's hash,
-// so a probe compares texts only when that part and the length match.
+// A set of views into constant text, built once: open addressing over a power-of-two table with a hash of
+// the word's chunks (the items are short words: one or two chunks; Qt's seeded string hash costs more
+// than the probe), and a mask of the item lengths up to 63 that turns most words away before any hashing.
+// A slot keeps part of its item's hash, so a probe compares texts only when that part and the length match.
 class TViewSet {
 public:
     void Build(const std::vector<QStringView>& items) {
@@ -54,12 +159,11 @@ public:
         while (size < items.size() * 2)
             size *= 2;
         Slots.assign(size, TSlot());
+        Last = size - 1;
         for (QStringView item : items) {
             LengthMask |= maskOf(item.size());
-            std::uint64_t h = QuickTextHashStart(item.size());
-            for (QChar ch : item)
-                h = QuickTextHashStep(h, ch.unicode());
-            const std::size_t hash = QuickTextHashEnd(h);
+            const qsizetype n = item.size();
+            const std::size_t hash = chunkHash(item.data(), n);
             std::size_t at = hash & (size - 1);
             while (Slots[at].Data && !Slots[at].Holds(item, tagOf(hash)))
                 at = (at + 1) & (size - 1);
@@ -74,7 +178,7 @@ public:
     template <typename Equal>
     bool Find(std::size_t hash, qsizetype n, const Equal& equal) const {
         const std::uint32_t tag = tagOf(hash);
-        const std::size_t last = Slots.size() - 1;
+        const std::size_t last = Last;
         for (std::size_t at = hash & last; Slots[at].Data; at = (at + 1) & last)
             if (Slots[at].Tag == tag && Slots[at].Size == std::size_t(n) && equal(Slots[at].Data)) return true;
         return false;
@@ -94,6 +198,7 @@ private:
     static quint64 maskOf(qsizetype length) { return length < 63 ? quint64(1) << length : quint64(1) << 63; }
     static std::uint32_t tagOf(std::size_t hash) { return std::uint32_t(std::uint64_t(hash) >> 32); }
     std::vector<TSlot> Slots;
+    std::size_t Last = 0; // Slots.size() - 1
     quint64 LengthMask = 0;
 };
 
@@ -184,44 +289,94 @@ bool TTagList::containsPrepared(QStringView word, bool ignoreCase, bool stripDig
     if (!found) return ScanTagList(word, View(), ignoreCase, stripDigits);
     if (stripDigits) word = textmatch::withoutTrailingDigits(word);
     const qsizetype n = word.size();
-    const QChar* w = word.data();
     if (n > 0 && !((ignoreCase ? found->LoweredFirstLetters : found->FirstLetters) &
-                   letterBit(ignoreCase ? lowered(w[0]).unicode() : w[0].unicode())))
+                   letterBit(ignoreCase ? lowered(word[0]).unicode() : word[0].unicode())))
         return false;
-    // A word with a bracket can match a run of units ("a><b"): the scan answers. Without one it matches
-    // a whole item or nothing, so its length must be an item's.
-    if (n > found->Longest || !found->Items.MayHoldLength(n)) {
-        for (qsizetype k = 0; k < n; ++k)
-            if (isBracket(w[k])) return ScanTagList(word, View(), ignoreCase, false);
-        return false;
-    }
-    // The hash and the bracket test in one reading of the word.
-    std::uint64_t h = QuickTextHashStart(n);
-    bool bracket = false;
-    if (!ignoreCase) {
-        for (qsizetype k = 0; k < n; ++k) {
-            const char16_t ch = w[k].unicode();
-            bracket |= (ch | 2) == u'>'; // '<' or '>'
-            h = QuickTextHashStep(h, ch);
-        }
-        if (bracket) return ScanTagList(word, View(), false, false);
-        return found->Items.Find(QuickTextHashEnd(h), n, [w, n](const QChar* item) {
-            for (qsizetype k = 0; k < n; ++k)
-                if (item[k] != w[k]) return false;
+    return findIndexed(found, word, ignoreCase);
+}
+
+namespace {
+
+// The answer for a word no item has the length of: false unless a bracket lets it match a run of units.
+[[gnu::noinline]] bool scanIfBracket(QStringView word, QStringView list, bool ignoreCase) {
+    if (!holdsBracket(word.data(), word.size())) return false;
+    return ScanTagList(word, list, ignoreCase, false);
+}
+
+} // namespace
+
+// A word equal to an item holds no bracket (no item does): a hit answers at once. A miss is the answer
+// unless the word holds a bracket (then it may match a run of units, "a><b", and the scan answers).
+// Here the usual question: a word of up to eight characters as written, read as one or two chunks.
+bool TTagList::containsIndexed(QStringView word, bool ignoreCase) const {
+    const qsizetype n = word.size();
+    if (ignoreCase || n > 8) return findIndexed(Built, word, ignoreCase);
+    const Index* found = Built;
+    const QChar* w = word.data();
+    const std::uint64_t first = n < 4 ? smallChunk(w, n) : load64(w);
+    const std::uint64_t last = n > 4 ? load64(w + n - 4) : 0;
+    if (n <= found->Longest && found->Items.MayHoldLength(n)) {
+        TChunkHash h(n);
+        h.Add(first);
+        if (n > 4) h.Add(last);
+        if (found->Items.Find(h.End(), n, [n, first, last](const QChar* item) {
+                if (n < 4) return smallChunk(item, n) == first;
+                return load64(item) == first && (n <= 4 || load64(item + n - 4) == last);
+            }))
             return true;
+    }
+    if (!(bracketLanes(first) | bracketLanes(last))) return false;
+    return ScanTagList(word, View(), false, false);
+}
+
+// Any word, as written or ignoring case.
+bool TTagList::findIndexed(const Index* found, QStringView word, bool ignoreCase) const {
+    const qsizetype n = word.size();
+    const QChar* w = word.data();
+    if (n > found->Longest || !found->Items.MayHoldLength(n)) return scanIfBracket(word, View(), ignoreCase);
+    TChunkHash h(n);
+    if (ignoreCase && n <= 8) {
+        // One or two chunks, lower-cased once and kept for the comparison. Lower-casing keeps a bracket
+        // a bracket and makes no other character one: the word's own chunks tell.
+        const std::uint64_t first = n < 4 ? smallChunk(w, n) : load64(w);
+        const std::uint64_t last = n > 4 ? load64(w + n - 4) : 0;
+        const std::uint64_t lowFirst = loweredChunk(first);
+        const std::uint64_t lowLast = loweredChunk(last);
+        h.Add(lowFirst);
+        if (n > 4) h.Add(lowLast);
+        if (found->Lowered(View()).Find(h.End(), n, [n, lowFirst, lowLast](const QChar* item) {
+                if (n < 4) return smallChunk(item, n) == lowFirst;
+                return load64(item) == lowFirst && (n <= 4 || load64(item + n - 4) == lowLast);
+            }))
+            return true;
+        if (!(bracketLanes(first) | bracketLanes(last))) return false;
+        return ScanTagList(word, View(), true, false);
+    }
+    std::uint64_t bracket = 0;
+    if (!ignoreCase) {
+        forEachChunk(w, n, [&](std::uint64_t c) {
+            bracket |= bracketLanes(c);
+            h.Add(c);
         });
+        if (found->Items.Find(h.End(), n, [w, n](const QChar* item) { return sameChunks(item, w, n); }))
+            return true;
+    } else {
+        // Lower-casing keeps a bracket a bracket and makes no other character one: the word's own chunks
+        // tell.
+        forEachChunk(w, n, [&](std::uint64_t c) {
+            bracket |= bracketLanes(c);
+            h.Add(loweredChunk(c));
+        });
+        if (found->Lowered(View()).Find(h.End(), n, [w, n](const QChar* item) {
+                bool same = true;
+                qsizetype at = 0;
+                forEachChunk(w, n, [&](std::uint64_t c) { same = same && chunkAt(item, n, at++) == loweredChunk(c); });
+                return same;
+            }))
+            return true;
     }
-    for (qsizetype k = 0; k < n; ++k) {
-        const char16_t ch = lowered(w[k]).unicode();
-        bracket |= (ch | 2) == u'>';
-        h = QuickTextHashStep(h, ch);
-    }
-    if (bracket) return ScanTagList(word, View(), true, false);
-    return found->Lowered(View()).Find(QuickTextHashEnd(h), n, [w, n](const QChar* item) {
-        for (qsizetype k = 0; k < n; ++k)
-            if (item[k] != lowered(w[k])) return false;
-        return true;
-    });
+    if (!bracket) return false;
+    return ScanTagList(word, View(), ignoreCase, false);
 }
 
 namespace {

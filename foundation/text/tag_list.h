@@ -40,9 +40,11 @@ public:
             const char16_t first = word.front().unicode();
             if (!ignoreCase) {
                 if (!(FirstLetters & letterBit(first))) return false;
+                if (Built) return containsIndexed(word, false);
             } else if (first < 0x80) {
                 const char16_t lowered = first >= u'A' && first <= u'Z' ? char16_t(first + 32) : first;
                 if (!(LoweredFirstLetters & letterBit(lowered))) return false;
+                if (Built) return containsIndexed(word, true);
             }
         }
         return containsPrepared(word, ignoreCase, stripDigits);
@@ -55,6 +57,10 @@ private:
     struct Index;
     static constexpr quint64 letterBit(char16_t ch) noexcept { return quint64(1) << (ch & 63); }
     bool containsPrepared(QStringView word, bool ignoreCase, bool stripDigits) const;
+    // The answer from the index (Built, ready) for a word, without digits to strip, whose first letter
+    // some item (lower-cased with ignoreCase) starts with.
+    bool containsIndexed(QStringView word, bool ignoreCase) const;
+    bool findIndexed(const Index* found, QStringView word, bool ignoreCase) const;
     const Index* index() const {
         if (Ready.load(std::memory_order_acquire)) return Built;
         return buildIndex();

@@ -50,6 +50,99 @@ TEST(DictionaryEntryTexts, SlotTexts) {
     EXPECT_EQ(empty.FullTranslations(), QString());
 }
 
+TEST(DictionaryEntryTexts, ContextTextJoinsPrefixesAndSuffixesAsTheTrimmedComposition) {
+    // ContextText is, rendering by rendering, the text so far right-trimmed, a blank, the prefix and a blank
+    // left-trimmed, the suffix and a blank, and the whole right-trimmed: the table holds blank, padded and
+    // empty prefixes and suffixes, and the null text of a meaning without renderings.
+    const auto composed = [](const TTransDictionaryMeaning& m) {
+        const auto right = [](const QString& t) {
+            qsizetype end = t.size();
+            while (end > 0 && t.at(end - 1).isSpace())
+                --end;
+            return t.left(end);
+        };
+        const auto left = [](const QString& t) {
+            qsizetype start = 0;
+            while (start < t.size() && t.at(start).isSpace())
+                ++start;
+            return t.mid(start);
+        };
+        QString text;
+        for (int i = 0; i < m.Count(); ++i)
+            text = right(text) + u' ' + left(m.Prefixes.at(i) + u' ') + m.Suffixes.at(i) + u' ';
+        return right(text);
+    };
+    const QStringList pieces = {QString(), u""_qs, u" "_qs, u"  (a) "_qs, u"(b)"_qs, u"\u00a0c\t"_qs, u" d e "_qs};
+    int rows = 0;
+    for (int count = 0; count <= 3; ++count) {
+        for (int first = 0; first < pieces.size(); ++first) {
+            for (int second = 0; second < pieces.size(); ++second) {
+                TTransDictionaryMeaning meaning;
+                for (int i = 0; i < count; ++i)
+                    meaning.InsertTranslation(i, u"w"_qs, QString());
+                for (int i = 0; i < count; ++i) {
+                    meaning.Prefixes[i] = pieces[(first + i) % pieces.size()];
+                    meaning.Suffixes[i] = pieces[(second + 2 * i) % pieces.size()];
+                }
+                const QString expected = composed(meaning);
+                const QString got = meaning.ContextText();
+                EXPECT_EQ(got, expected) << count << " " << first << " " << second;
+                EXPECT_EQ(got.isNull(), expected.isNull()) << count << " " << first << " " << second;
+                ++rows;
+            }
+        }
+    }
+    EXPECT_EQ(rows, 4 * 7 * 7);
+}
+
+TEST(DictionaryEntryTexts, TranslationWithNoteIsTheTrimmedComposition) {
+    // Renderings with and without blanks at their ends, empty ones, notes present, empty and missing.
+    const QStringList translations = {u"Haus"_qs, u" Haus"_qs, u"Haus "_qs, u"gro\u00dfes Haus"_qs, QString(),
+                                      u" "_qs,    u"\tx"_qs};
+    const QStringList notes = {QString(), u""_qs, u"*n"_qs, u" @x "_qs};
+    for (const QString& translation : translations) {
+        for (const QString& note : notes) {
+            TTransDictionaryMeaning meaning;
+            meaning.InsertTranslation(0, translation, note);
+            meaning.InsertTranslation(1, translation, QString());
+            meaning.Notes.removeLast(); // the second rendering has no note at all
+            for (int k = 0; k < 2; ++k) {
+                const QString noteOf = k < meaning.Notes.size() ? meaning.Notes.at(k) : QString();
+                const QString expected = (meaning.Translations.at(k) + u' ' + noteOf).trimmed();
+                const QString got = meaning.GetTranslationWithNote(k);
+                EXPECT_EQ(got, expected) << qPrintable(translation) << "|" << qPrintable(note) << " " << k;
+                EXPECT_EQ(got.isNull(), expected.isNull()) << qPrintable(translation) << " " << k;
+            }
+        }
+    }
+}
+
+TEST(DictionaryEntryTexts, KeptSubentryClassesAreThoseOfTheClassification) {
+    // The classes are kept per thread: asked again, in another order and after many other codes, each is
+    // what the classification gives, for each language apart.
+    const QStringList codes = {u"1"_qs,  u"15"_qs, u"31"_qs, u"455"_qs, u"55"_qs, u"88"_qs, u"*1"_qs, u"7"_qs,
+                               u"5s"_qs, u"<1"_qs, QString(), u"x"_qs,  u"1/2"_qs, u"96"_qs, u"*a"_qs};
+    const int languages[] = {LanguageEnglish, LanguageGerman, LanguagePolish, LanguageFrench};
+    TTransDictionarySubentry subentry;
+    const auto wrong = [&](int round) {
+        int count = 0;
+        for (int k = 0; k < codes.size(); ++k) {
+            subentry.Code = codes[(k * 7 + round) % codes.size()];
+            for (const int language : languages)
+                if (subentry.WordClass(language) != ClassifyGrammarCode(subentry.Code, quint8(language), true, false))
+                    ++count;
+        }
+        return count;
+    };
+    EXPECT_EQ(wrong(0), 0);
+    EXPECT_EQ(wrong(3), 0);
+    for (int n = 0; n < 5000; ++n) {
+        subentry.Code = QString::number(n);
+        subentry.WordClass(LanguageEnglish);
+    }
+    EXPECT_EQ(wrong(5), 0);
+}
+
 // The context text and the translation with its note, where most meanings have no prefix, suffix or note,
 // are the texts the joined parts give.
 TEST(DictionaryEntryTexts, BareMeaningTextsMatchJoinedParts) {

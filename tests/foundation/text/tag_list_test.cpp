@@ -119,6 +119,40 @@ TEST(TagList, LargeListsWithLongItemsAnswerAsTheScan) {
     EXPECT_GT(accepted, 2400);
 }
 
+TEST(TagList, WordsOfEveryLengthAroundTheIndexReadingAnswerAsTheScan) {
+    // The index reads words four characters at a time: items and words of 0 to 13 characters, with a
+    // capital, an umlaut or a bracket at every position, and runs of units of such lengths.
+    const QString letters = u"abcdefghijklmn"_s;
+    QString text = u"<>"_s;
+    QStringList words = {QString()};
+    for (qsizetype length = 1; length <= 13; ++length) {
+        const QString item = letters.left(length);
+        text += u'<' + item + u'>';
+        words += item;
+        words += letters.mid(1, length);
+        for (qsizetype at = 0; at < length; ++at) {
+            for (const QChar other : {QChar(u'A' + int(at)), QChar(u'ä'), QChar(u'Ä'), QChar(u'<'), QChar(u'>')}) {
+                QString changed = item;
+                changed[at] = other;
+                words += changed;
+            }
+        }
+    }
+    text += u"<Ärger><mAÄx>"_s;
+    words += {u"ärger"_s, u"ÄRGER"_s, u"maäx"_s, u"MAÄX"_s, u"a><ab"_s, u"ab><abc><abcd"_s, u"><a"_s, u"abcd><"_s};
+    const TTagList list{text};
+    int accepted = 0;
+    for (const QString& word : words) {
+        for (const bool ignoreCase : {false, true}) {
+            const bool expected = ScanTagList(word, text, ignoreCase, false);
+            EXPECT_EQ(list.Contains(word, ignoreCase, false), expected)
+                << qPrintable(word) << " ignoreCase " << ignoreCase;
+            accepted += expected ? 1 : 0;
+        }
+    }
+    EXPECT_GT(accepted, 40);
+}
+
 TEST(TagList, LiteralListsArePreparedOnceAndAnswerAsTheScan) {
     // A literal is prepared once for the process; the same text in memory of its own (a copy, which could
     // change or go away) is not, nor a short literal.
