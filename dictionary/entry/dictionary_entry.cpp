@@ -1,14 +1,9 @@
 #include "dictionary/entry/dictionary_entry.h"
 #include "dictionary/entry/entry_homograph_copy.h"
 
+#include "dictionary/grammar/code_answers.h"
 #include "dictionary/grammar/grammar_codes.h"
-#include "foundation/text/text_hash.h"
 #include "foundation/text/text_primitives.h"
-
-#include <array>
-#include <algorithm>
-#include <cstddef>
-#include <memory>
 
 namespace wf {
 
@@ -16,30 +11,9 @@ namespace wf {
 
 quint8 TTransDictionarySubentry::WordClass(int language) const {
     // The category is a pure function of the code and the language, and the passes ask it for the few
-    // codes of a sentence's readings again and again: the answers are kept per thread, in a table with
-    // one place per hash of the code and language (a code asked while another holds its place takes it
-    // over).
-    constexpr int Languages = 32;
-    if (language < 0 || language >= Languages)
-        return ClassifyGrammarCode(Code, quint8(language), true, false);
-    struct TKept {
-        QString Code;
-        int Language = -1;
-        quint8 Category = 0;
-    };
-    constexpr std::size_t Places = 1024;
-    thread_local std::unique_ptr<TKept[]> kept;
-    if (!kept) kept = std::make_unique<TKept[]>(Places);
-    const std::size_t hash = QuickTextHash(Code) ^ (std::size_t(language) * 0x9e3779b97f4a7c15ULL);
-    TKept& place = kept[(hash ^ (hash >> 29)) & (Places - 1)];
-    if (place.Language == language && place.Code.size() == Code.size() &&
-        std::equal(Code.cbegin(), Code.cend(), place.Code.cbegin()))
-        return place.Category;
-    const quint8 category = ClassifyGrammarCode(Code, quint8(language), true, false);
-    place.Code = Code;
-    place.Language = language;
-    place.Category = category;
-    return category;
+    // codes of a sentence's readings again and again.
+    thread_local TCodeAnswers<quint8, 1024> kept;
+    return kept.Get(Code, language, [&] { return ClassifyGrammarCode(Code, quint8(language), true, false); });
 }
 
 void TTransDictionarySubentry::Clear() {

@@ -2,9 +2,9 @@
 
 #include "engine/german/classes.h"
 
+#include "dictionary/grammar/code_answers.h"
 #include "dictionary/grammar/grammar_codes.h"
 #include "dictionary/grammar/word_types.h"
-#include "engine/german/common/code_answers.h"
 #include "foundation/settings/trans_settings.h"
 
 
@@ -29,7 +29,7 @@ bool inCategories(const TCategorySet& set, int category) {
 // The category of a subentry's grammar code. The pruning asks it of every subentry of every reading while
 // the dictionaries use a few hundred distinct codes, so the answers are kept per thread (and language).
 quint8 subentryClass(const TTransDictionarySubentry& sub, int language) {
-    thread_local german::TCodeAnswers<quint8> memo;
+    thread_local TCodeAnswers<quint8> memo;
     return memo.Get(sub.Code, language, [&] { return sub.WordClass(language); });
 }
 

@@ -3,12 +3,12 @@
 
 #include "engine/german/classes.h"
 
+#include "dictionary/grammar/code_answers.h"
 #include "dictionary/grammar/grammar_codes.h"
 #include "dictionary/grammar/word_types.h"
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
-#include "engine/german/common/code_answers.h"
 #include "engine/german/common/sets.h"
 #include "foundation/language/language_table.h"
 #include "foundation/text/letter_classes.h"
@@ -396,7 +396,7 @@ void TExprWordDe::FilterMeanings() {
             else if (c >= 40 && c <= 44)
                 m.Gender = 3;
             else if (const TTransDictionarySubentry* first = m.Entry.Subentries.Items(0)) {
-                thread_local german::TCodeAnswers<quint8> genders;
+                thread_local TCodeAnswers<quint8> genders;
                 const int g = genders.Get(first->Code, SourceLanguage,
                                           [&] { return GrammarCodeGender(first->Code, SourceLanguage, true); });
                 if (g != NoGender) m.Gender = g;

@@ -1,8 +1,8 @@
 #include "engine/words/meanings.h"
 
 #include "dictionary/grammar/article_text.h"
+#include "dictionary/grammar/code_answers.h"
 #include "dictionary/grammar/grammar_codes.h"
-#include "foundation/text/text_hash.h"
 #include "foundation/text/text_lists.h"
 
 #include <algorithm>
@@ -154,30 +154,9 @@ QString TMeanings::FindGrammarCode(int category) const {
 }
 
 quint8 SubentryCodeCategory(const QString& code, int language) {
-    constexpr int kLanguages = 32;
-    if (language < 0 || language >= kLanguages) return ClassifyGrammarCode(code, quint8(language), true, true);
-    // The categories of the codes asked, per thread, in a table with one place per hash of the code and
-    // language (a code asked while another holds its place takes it over): a sentence's readings have a
-    // few codes, asked again and again. Hashed with the quick text hash: the codes are a few letters.
-    struct TKept {
-        QString Code;
-        int Language = -1;
-        quint8 Category = 0;
-    };
-    constexpr std::size_t kPlaces = 1024;
-    thread_local std::unique_ptr<TKept[]> kept;
-    if (!kept) kept = std::make_unique<TKept[]>(kPlaces);
-    const std::size_t hash = QuickTextHash(code) ^ (std::size_t(language) * 0x9e3779b97f4a7c15ULL);
-    TKept& place = kept[(hash ^ (hash >> 29)) & (kPlaces - 1)];
-    const qsizetype n = code.size();
-    if (place.Language == language && place.Code.size() == n &&
-        std::equal(code.cbegin(), code.cend(), place.Code.cbegin()))
-        return place.Category;
-    const quint8 category = ClassifyGrammarCode(code, quint8(language), true, true);
-    place.Code = code;
-    place.Language = language;
-    place.Category = category;
-    return category;
+    // A sentence's readings have a few codes, asked again and again.
+    thread_local TCodeAnswers<quint8, 1024> kept;
+    return kept.Get(code, language, [&] { return ClassifyGrammarCode(code, quint8(language), true, true); });
 }
 
 QString TMeanings::GetSubentryCode(int index, int category) const {

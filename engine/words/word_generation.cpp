@@ -73,7 +73,8 @@ bool isAnyOf(QStringView text, std::initializer_list<QStringView> words, Qt::Cas
     return false;
 }
 
-// SplitRenderingLine giving views into the line: the same trimmed word and code, with nothing copied.
+// The word and code of a rendering line ("Haus *n"), trimmed, as views into the line: split at the first
+// " *", found by its star; without one the whole line is the word.
 void splitRenderingView(QStringView text, QStringView& word, QStringView& code) {
     qsizetype star = -1;
     for (qsizetype k = 1; k < text.size(); ++k) {
@@ -462,22 +463,11 @@ public:
 } // namespace
 
 void SplitRenderingLine(const QString& line, QString& word, QString& code) {
-    // The first " *", found by its star; each part is made once, already trimmed.
-    const QStringView text(line);
-    qsizetype star = -1;
-    for (qsizetype k = 1; k < text.size(); ++k) {
-        if (text[k] == u'*' && text[k - 1] == u' ') {
-            star = k - 1;
-            break;
-        }
-    }
-    if (star < 0) {
-        word = line.trimmed();
-        code.clear();
-        return;
-    }
-    word = text.first(star).trimmed().toString();
-    code = text.sliced(star + 2).trimmed().toString();
+    QStringView wordView, codeView;
+    splitRenderingView(line, wordView, codeView);
+    // A line without a code and without blanks at its ends is its own word: shared, not copied.
+    word = wordView.size() == line.size() ? line : wordView.toString();
+    code = codeView.toString();
 }
 
 QString TTargetWordGenerator::Generate(TBaseExprWords&, int, const QStringList& lines, TWordGrammar&,

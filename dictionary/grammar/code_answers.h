@@ -1,10 +1,10 @@
 #pragma once
 
 // The answers of a pure function of a short grammar code and a language (a subentry's category, a code's
-// gender), kept in a table of a fixed number of slots, one answer a slot: the German readings ask the same
-// few codes thousands of times a run, and a slot costs one quick hash and one comparison where a general
-// hash table costs several times that. A code whose slot holds another code is computed again and takes
-// the slot. One table serves one thread (the callers keep it thread_local).
+// gender), kept in a table of a fixed number of slots, one answer a slot: the passes ask the same few codes
+// of a sentence's readings thousands of times a run, and a slot costs one quick hash and one comparison
+// where a general hash table costs several times that. A code whose slot holds another code is computed
+// again and takes the slot. One table serves one thread (the callers keep it thread_local).
 
 #include "foundation/text/text_hash.h"
 
@@ -13,7 +13,7 @@
 #include <array>
 #include <cstddef>
 
-namespace wf::german {
+namespace wf {
 
 template <typename Value, std::size_t Slots = 256>
 class TCodeAnswers {
@@ -55,4 +55,4 @@ private:
     std::array<Slot, Slots> m_slots{};
 };
 
-} // namespace wf::german
+} // namespace wf

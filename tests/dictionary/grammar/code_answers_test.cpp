@@ -1,4 +1,4 @@
-#include "engine/german/common/code_answers.h"
+#include "dictionary/grammar/code_answers.h"
 
 #include "dictionary/grammar/grammar_codes.h"
 #include "foundation/language/language_table.h"
@@ -12,11 +12,11 @@ using namespace Qt::StringLiterals;
 
 // Every answer is the function's own, whether the slot held the code, another code or another language;
 // a table of one slot makes every second question take the slot from another code.
-TEST(GermanCodeAnswers, AnswerAsTheFunctionDoes) {
+TEST(CodeAnswers, AnswerAsTheFunctionDoes) {
     const QStringList codes = {u"10"_s, u"31"_s, u"41"_s, u"51"_s, u"35t"_s, u"*1"_s, u"101r"_s, u""_s, u"x"_s};
     const int languages[] = {LanguageGerman, LanguageEnglish};
-    german::TCodeAnswers<quint8> table;
-    german::TCodeAnswers<quint8, 1> oneSlot;
+    TCodeAnswers<quint8> table;
+    TCodeAnswers<quint8, 1> oneSlot;
     for (int round = 0; round < 2; ++round)
         for (const QString& code : codes)
             for (const int language : languages) {
@@ -29,8 +29,8 @@ TEST(GermanCodeAnswers, AnswerAsTheFunctionDoes) {
 
 // A code asked again (a copy or the same text) is answered from its slot; another text of the same
 // length is computed.
-TEST(GermanCodeAnswers, KeepsTheAnswerOfItsCode) {
-    german::TCodeAnswers<int> table;
+TEST(CodeAnswers, KeepsTheAnswerOfItsCode) {
+    TCodeAnswers<int> table;
     int computed = 0;
     const auto answer = [&](int value) {
         return [&computed, value] {
