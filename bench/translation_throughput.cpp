@@ -683,3 +683,33 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // German lookups prepare the word once per relaxed pass (about 2,100 instructions a lookup); sharing the
 // prefix walk between the case-only passes would help most. The first category question builds the
 // reverse member list (3-4.5 M a process); MapCaseCode loads the tables of every pair (about 3 M).
+
+// Eleventh round (same machine). Changes: the programs ask mimalloc for 2 MiB heap pages at start; the
+// phrase search keeps what each dictionary answered about a run of words (forgotten when a dictionary
+// changes); a word's repeated lookup builds fewer search records and filters its readings with kept code
+// categories; the transfer stage reads texts without quotation marks or placed texts instead of copying
+// them, and German and English generation read rendering lines through views; the German passes ask their
+// word lists as prepared tag lists and collect a meaning's tiers once, as bits; the prepared tag-list test
+// reads four characters at a time; grammar-code answers share one per-thread slot table. Translations are
+// the same byte for byte.
+//
+// Instructions (callgrind), main -> this round: the first 300 lines, English to German 474.2 M -> 442.5 M
+// (-6.7 %), German to English 438.7 M -> 408.9 M (-6.8 %); the same 300 lines a second time (every word
+// seen before), 321.5 M -> 273.2 M (-15 %) and 232.6 M -> 194.6 M (-16 %); the whole 20,000 words,
+// 3,144 M -> 2,869 M (-8.8 %) and 2,760 M -> 2,522 M (-8.6 %).
+// The large heap pages: page faults of a run about 14,000 -> 8,100, peaks 94 -> 98 MB and 122 -> 125 MB.
+// tools/translate over the 20,000 words, nine paired runs on one core while a clean test build ran on two
+// others, CPU time A/B median: 0.911 English to German (B 2.35 s), 0.918 German to English (B 2.16 s);
+// the heap pages alone gave 0.82 and 0.86 in a noisier hour, and the rest of the round against the heap
+// pages alone 0.986: on this machine the time follows memory more than instructions. The benchmark's
+// RealText cases, two alternating rounds: English to German 12,900-13,300 -> 14,800-15,000 words per
+// CPU-second, German to English 13,400-14,100 -> 15,900-16,300. Mixed lookups: the same instructions a
+// lookup (2,883 English to German, headwords); their times moved only within this machine's spread.
+//
+// Left for later: the deep copies of parsed entries into a word's readings (AssignHomograph and addReading,
+// about 12 M of a second pass English to German) need copy-on-write subentry and meaning lists, since the
+// readings are changed later; a whole-word lookup cache would have to capture all the word state LookUp
+// writes; first sight of a word pair in the phrase search asks seven dictionaries (about 3,200
+// instructions a FindNearestUnkept); JoinPhrasalVerb's reference lookups (11,000 instructions a call);
+// GetGroup resetting the shared empty group on every call; German absent words run up to five relaxed
+// passes, each preparing the key anew (about 850 instructions) and walking.
