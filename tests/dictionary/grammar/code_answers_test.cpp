@@ -3,6 +3,8 @@
 #include "dictionary/grammar/grammar_codes.h"
 #include "foundation/language/language_table.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 namespace wf {
