@@ -21,15 +21,6 @@ TPhraseStartMemo::Part TPhraseStartMemo::PartOf(const TTransDictionary* dictiona
     return part;
 }
 
-TPhraseStartMemo::Signature
-TPhraseStartMemo::SignatureOf(std::initializer_list<const TTransDictionary*> dictionaries) {
-    Signature signature;
-    signature.reserve(dictionaries.size());
-    for (const TTransDictionary* dictionary : dictionaries)
-        signature.push_back(PartOf(dictionary));
-    return signature;
-}
-
 void TPhraseStartMemo::reset() {
     m_refused.clear();
     m_probes.clear();

@@ -43,8 +43,6 @@ public:
 
     // The state of one dictionary (an empty part for none).
     static Part PartOf(const TTransDictionary* dictionary);
-    // The signature of the dictionaries (null ones included, as empty parts).
-    static Signature SignatureOf(std::initializer_list<const TTransDictionary*> dictionaries);
 
     void Clear();
     int Count() const;
