@@ -118,9 +118,10 @@ std::set<int> checkBook(const QString& folder) {
         listed.insert(row.Context);
         const QString html = readText(dir.filePath(row.Page));
         EXPECT_FALSE(html.isEmpty()) << row.Context << ": no page " << row.Page.toStdString();
-        if (!row.Anchor.isEmpty())
+        if (!row.Anchor.isEmpty()) {
             EXPECT_TRUE(pageHasAnchor(html, row.Anchor))
                 << row.Context << ": no anchor " << row.Anchor.toStdString() << " in " << row.Page.toStdString();
+        }
     }
     // Every link inside the book leads to a page of the book, and to an anchor it has.
     const QRegularExpression link(QStringLiteral("href=\"([^\"]*)\""));
@@ -137,9 +138,10 @@ std::set<int> checkBook(const QString& folder) {
             const QString anchor = hash < 0 ? QString() : href.mid(hash + 1);
             const QString targetHtml = target.isEmpty() ? html : readText(dir.filePath(target));
             EXPECT_FALSE(targetHtml.isEmpty()) << page.toStdString() << ": broken link " << href.toStdString();
-            if (!anchor.isEmpty())
+            if (!anchor.isEmpty()) {
                 EXPECT_TRUE(pageHasAnchor(targetHtml, anchor))
                     << page.toStdString() << ": broken link " << href.toStdString();
+            }
         }
     }
     return listed;

@@ -292,11 +292,12 @@ TEST(GermanAdjectiveDecline, ComparisonRowsMadeOnDemandEqualTheFullParadigm) {
                                          ? QString()
                                          : QStringLiteral("am ") + f[AdjSuperlative].Main + u'n')
                                   : f[AdjBase].Main;
-                if (!pronominal)
+                if (!pronominal) {
                     EXPECT_EQ(
                         DeclineGermanAdjective(adjective[0], adjective[1], 1, 1, 1, 0, degree, true, false),
                         predicative)
                         << adjective[0].toStdString() << " degree " << degree;
+                }
             }
         }
     }).join();

@@ -96,8 +96,9 @@ TEST(GermanFormMemory, RepeatedRequestsGiveTheFormsOfAFreshThread) {
     EXPECT_EQ(fresh[6], "einem");
     for (std::size_t i = 1; i < std::size(kRequests); ++i)
         if (QString::fromUtf8(kRequests[i].entry) == QString::fromUtf8(kRequests[i - 1].entry) && i != 4 &&
-            i != 6)
+            i != 6) {
             EXPECT_NE(fresh[i], fresh[i - 1]) << "row " << i << ": " << fresh[i].toStdString();
+        }
 
     for (int round = 0; round < 3; ++round)
         EXPECT_EQ(formsOfAllRequests(round), fresh) << "round " << round;

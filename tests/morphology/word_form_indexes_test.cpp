@@ -117,8 +117,9 @@ TEST(EnglishFormMemory, RepeatedRequestsGiveTheFormsOfAFreshThread) {
     EXPECT_EQ(fresh[3], "goes");
     EXPECT_EQ(fresh[13], "him");
     for (std::size_t i = 1; i < std::size(kEnglishRequests); ++i)
-        if (QString::fromUtf8(kEnglishRequests[i].text) == QString::fromUtf8(kEnglishRequests[i - 1].text))
+        if (QString::fromUtf8(kEnglishRequests[i].text) == QString::fromUtf8(kEnglishRequests[i - 1].text)) {
             EXPECT_NE(fresh[i], fresh[i - 1]) << "row " << i << ": " << fresh[i].toStdString();
+        }
     for (int round = 0; round < 3; ++round)
         EXPECT_EQ(allEnglishForms(round), fresh) << "round " << round;
     for (int i = 0; i < 5000; ++i)

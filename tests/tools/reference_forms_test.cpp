@@ -112,7 +112,9 @@ TEST(ReferenceForms, GermanSeparableVerbInJoinedOrder) {
     // one key of two words is the infinitive with its prefix after it, by which the analysis joins them.
     EXPECT_THAT(lines, Contains(u"fangen an\\<195>anfangen"_s));
     for (const QString& line : lines) {
-        if (line != u"fangen an\\<195>anfangen"_s) EXPECT_FALSE(line.contains(u' ')) << line.toStdString();
+        if (line != u"fangen an\\<195>anfangen"_s) {
+            EXPECT_FALSE(line.contains(u' ')) << line.toStdString();
+        }
         EXPECT_FALSE(line.startsWith(u"anfang\\"_s)) << line.toStdString();
     }
     // A verb without a prefix has no such key.

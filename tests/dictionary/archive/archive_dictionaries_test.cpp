@@ -124,7 +124,9 @@ TEST_F(SentenceArchive, KeptFormsFindWhatAFullComparisonFinds) {
                 const bool found = archive.FindSentence(query, level, index);
                 const int expected = fullComparison(query, level);
                 EXPECT_EQ(found, expected >= 0);
-                if (found) EXPECT_EQ(index, expected);
+                if (found) {
+                    EXPECT_EQ(index, expected);
+                }
             }
         }
     };

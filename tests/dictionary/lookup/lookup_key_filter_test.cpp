@@ -187,7 +187,9 @@ TEST_F(KeyFilter, AMemoWithTheFilterAnswersAsTheSearch) {
                 EXPECT_EQ(got.Suffix, expected.Suffix) << qPrintable(word);
                 EXPECT_EQ(got.FirstLetterCaseIgnored, expected.FirstLetterCaseIgnored) << qPrintable(word);
                 EXPECT_EQ(got.CaseIgnored, expected.CaseIgnored) << qPrintable(word);
-                if (found) EXPECT_EQ(got.Index, expected.Index) << qPrintable(word);
+                if (found) {
+                    EXPECT_EQ(got.Index, expected.Index) << qPrintable(word);
+                }
             }
         }
     }

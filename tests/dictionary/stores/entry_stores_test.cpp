@@ -662,9 +662,10 @@ TEST_P(IndexedStore, KeyIndexFileOfAnotherStoreOrDamagedIsNotUsed) {
         EXPECT_TRUE(store.Open(path, false, inMemory()));
         EXPECT_EQ(store.Count(), keyFileLines().size());
         // Whatever the file holds, every key read is inside the index's text.
-        if (const TKeyIndex* keys = store.KeyIndex())
+        if (const TKeyIndex* keys = store.KeyIndex()) {
             for (int i = 0; i < keys->Count(); ++i)
                 EXPECT_LE(keys->Key(i).View().size(), static_cast<qsizetype>(keys->Text.size()));
+        }
         int position = -1;
         store.FindKey(u"walk"_s, position);
         return store.KeyIndexMapped();

@@ -24,7 +24,9 @@ TEST(EnglishAnalysisSteps, TableInOrder) {
         EXPECT_TRUE(name(k).isEmpty()) << k;
     }
     for (int k = 2; k <= 118; ++k)
-        if (k != 95) EXPECT_NE(steps[size_t(k - 1)].Pass, nullptr) << k;
+        if (k != 95) {
+            EXPECT_NE(steps[size_t(k - 1)].Pass, nullptr) << k;
+        }
     const struct {
         int step;
         QString name;
@@ -42,9 +44,10 @@ TEST(EnglishAnalysisSteps, TableInOrder) {
     // Every pass has one name: no two members share a name, and a member keeps its name in every row.
     for (int a = 0; a < EnglishStepCount; ++a)
         for (int b = a + 1; b < EnglishStepCount; ++b)
-            if (steps[size_t(a)].Pass && steps[size_t(b)].Pass)
+            if (steps[size_t(a)].Pass && steps[size_t(b)].Pass) {
                 EXPECT_EQ(steps[size_t(a)].Pass == steps[size_t(b)].Pass, name(a + 1) == name(b + 1))
                     << a + 1 << " " << b + 1;
+            }
     // A repeated pass is one member in several rows.
     const std::vector<std::vector<int>> repeated = {{41, 75}, {43, 65}, {50, 66, 97}, {62, 77}};
     for (const auto& same : repeated)

@@ -127,8 +127,12 @@ TEST(EnglishNormaliser, Contractions) {
         // The written form stays with the pseudo-word and with "not".
         for (int i = 0; i < words->GetCount(); ++i) {
             TBaseExprWord* w = words->WordAt(i);
-            if (w->Text == u"skrot1"_s) EXPECT_EQ(w->SourceToken, u"'s"_s);
-            if (w->Text == u"not"_s) EXPECT_EQ(w->SourceToken, u"n't"_s);
+            if (w->Text == u"skrot1"_s) {
+                EXPECT_EQ(w->SourceToken, u"'s"_s);
+            }
+            if (w->Text == u"not"_s) {
+                EXPECT_EQ(w->SourceToken, u"n't"_s);
+            }
         }
     }
 }

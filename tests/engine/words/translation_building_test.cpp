@@ -232,7 +232,9 @@ TEST(MeaningPruning, WordLeftWithoutReadingsGetsReadingZeroWithItsFirstSubentry)
             const int other = f.reading(w, u"home_#"_s + nounCode(LanguageEnglish) + u" Heim"_s,
                                         c.duplicate ? 70 : PriorityNormal, 0, c.user ? DictKindUser : DictKindMain);
             if (c.duplicate) w.Meanings.GetItem(other).EntryIndex = w.Meanings.GetItem(0).EntryIndex;
-            if (c.user) ASSERT_TRUE(w.MeaningFitsProfile(other)) << c.name;
+            if (c.user) {
+                ASSERT_TRUE(w.MeaningFitsProfile(other)) << c.name;
+            }
             w.PruneMeanings();
             ASSERT_EQ(w.Meanings.GetCount(), 1) << c.name << " " << mode;
             const TMeaning& back = w.Meanings.GetItem(0);

@@ -342,8 +342,9 @@ TEST(ConvertEncodingTest, EveryTargetGetsBytesAndWhatItCannotHoldBecomesAQuestio
         EXPECT_EQ(encoded, bytes(c.bytes));
         // Each byte string reads back as the text wherever the target held every character.
         const bool borrowed = text.contains(u'Ș');
-        if (!encoded.contains(u'?') && !borrowed && c.id <= EncodingCP866)
+        if (!encoded.contains(u'?') && !borrowed && c.id <= EncodingCP866) {
             EXPECT_EQ(ConvertEncoding(encoded, c.id, EncodingDefault, c.language), text);
+        }
     }
 }
 

@@ -255,7 +255,9 @@ TEST(ExtServerLifetime, TheServerEndsAfterTheGraceOnceItsLastClientHasGone) {
     for (int n = 0; n < 2; ++n) {
         auto client = connectToServer(folders.SocketPath(), *server);
         ASSERT_TRUE(client) << n << " " << server->readAllStandardError().toStdString();
-        if (n == 0) EXPECT_TRUE(client->SetDirection(PairEnglishGerman).Ok());
+        if (n == 0) {
+            EXPECT_TRUE(client->SetDirection(PairEnglishGerman).Ok());
+        }
         const TExtCallResult direction = client->Direction();
         EXPECT_TRUE(direction.Ok()) << n << " " << direction.Message.toStdString();
         client->Disconnect();

@@ -239,7 +239,9 @@ TEST_F(UserDictWindowsTest, EditMeaningReplacesTranslationGenderAndProfilesOnly)
     EXPECT_EQ(entry->Subentries.Items(0)->Code, wordCode); // the word side is not stored
     if (TransSettings->Topics.Count() > 0) {
         const int code = TransSettings->Topics.GetItem(0)->Code;
-        if (code >= 0 && code <= 255) EXPECT_TRUE(meaning->Qualifiers.test(std::size_t(code)));
+        if (code >= 0 && code <= 255) {
+            EXPECT_TRUE(meaning->Qualifiers.test(std::size_t(code)));
+        }
     }
     dialog->ExecHook = [](QDialog*) { return int(QDialog::Rejected); };
     EXPECT_FALSE(dialog->EditMeaning(PairEnglishGerman, house, 0, 0));
@@ -506,8 +508,9 @@ TEST(UserWordTables, RowCountsAndCaptions) {
             EXPECT_FALSE(caption.isEmpty());
     // Every German code of the table is read back as the class it is offered under.
     for (const TSlowoRodzajInfo& row : GenderChoices())
-        if (row.Language == LanguageGerman)
+        if (row.Language == LanguageGerman) {
             EXPECT_EQ(ClassifyGrammarCode(row.Code, LanguageGerman, true, true), row.WordClass) << row.Code.toStdString();
+        }
 }
 
 } // namespace

@@ -236,8 +236,9 @@ TEST_F(TabFilesTest, OpeningFilesThroughTheOpenDialog) {
         answer(c.questionAnswers);
         EXPECT_EQ(tab().OpenFile(), c.opens);
         EXPECT_EQ(questions().size(), c.questionAnswers.size());
-        if (!c.questionAnswers.isEmpty())
+        if (!c.questionAnswers.isEmpty()) {
             EXPECT_EQ(questions()[0].text, GetGuiText(TransSettings->GUILang, 138));
+        }
         const TDaneOkna& source = tab().TDaneOkien[0];
         if (!c.opens) {
             // Nothing was opened: a new document.
@@ -246,7 +247,9 @@ TEST_F(TabFilesTest, OpeningFilesThroughTheOpenDialog) {
             EXPECT_TRUE(source.FileName.startsWith(u"Document"_s));
             continue;
         }
-        if (!c.text.isEmpty()) EXPECT_EQ(tab().SourceView().text().trimmed(), c.text);
+        if (!c.text.isEmpty()) {
+            EXPECT_EQ(tab().SourceView().text().trimmed(), c.text);
+        }
         EXPECT_EQ(source.FileName, path);
         EXPECT_TRUE(source.FileKnown);
         EXPECT_EQ(source.FileFormat, c.format);

@@ -189,7 +189,9 @@ TEST(ShortCutText, BackToKeyAndShiftState) {
         EXPECT_EQ(ShortCutFromText(c.text, key, state), c.known) << c.text.toStdString();
         EXPECT_EQ(key, c.key) << c.text.toStdString();
         EXPECT_EQ(state, c.state) << c.text.toStdString();
-        if (c.known) EXPECT_EQ(ShortCutText(key, state), c.text);
+        if (c.known) {
+            EXPECT_EQ(ShortCutText(key, state), c.text);
+        }
     }
 }
 

@@ -99,7 +99,9 @@ TEST(EnglishGroupRepairs, FiniteVerbsLeaveNounGroups) {
         row.build(b);
         englishSentence(b).DetachVerbsFromNounGroups();
         EXPECT_EQ(groupSpans(b), QString::fromUtf8(row.spans));
-        if (row.head >= 0) EXPECT_EQ(b.sentence().GetNounGroupHead(0), row.head);
+        if (row.head >= 0) {
+            EXPECT_EQ(b.sentence().GetNounGroupHead(0), row.head);
+        }
     }
 }
 
@@ -127,7 +129,9 @@ TEST(EnglishGroupRepairs, AdjectiveJoinsOne) {
         b.word(u"one"_s, ClassNumeral, CatPronoun).group(at + 2, at + 2);
         englishSentence(b).JoinAdjectiveWithOne();
         EXPECT_EQ(groupSpans(b), QString::fromUtf8(row.spans));
-        if (row.adjectiveCategory == CatAdjective) EXPECT_TRUE(b.sentence().GroupKindIs(at, row.kind));
+        if (row.adjectiveCategory == CatAdjective) {
+            EXPECT_TRUE(b.sentence().GroupKindIs(at, row.kind));
+        }
     }
 }
 

@@ -192,10 +192,14 @@ TEST(EnglishNounGroups, PhraseTable) {
         t.add(p.words, {});
         t.s->BuildNounGroups();
         EXPECT_EQ(groupsOf(*t.s).toStdString(), p.groups.toStdString());
-        if (!p.texts.isEmpty()) EXPECT_EQ(texts(*t.s).toStdString(), p.texts.toStdString());
+        if (!p.texts.isEmpty()) {
+            EXPECT_EQ(texts(*t.s).toStdString(), p.texts.toStdString());
+        }
         // A head is never marked as a noun used as a modifier.
         for (int i = 0; i < t.s->GetWords()->GetCount(); ++i)
-            if (t.word(i)->HasFeature(FeatGroupHead)) EXPECT_FALSE(t.word(i)->HasFeature(FeatNounAsModifier)) << i;
+            if (t.word(i)->HasFeature(FeatGroupHead)) {
+                EXPECT_FALSE(t.word(i)->HasFeature(FeatNounAsModifier)) << i;
+            }
     }
 }
 

@@ -57,7 +57,9 @@ TEST(EnglishPronounCase, HerByPlaceInItsGroup) {
         TBaseExprWord* her = b.words().WordAt(2);
         EXPECT_EQ(her->Text, QString::fromUtf8(row.text));
         EXPECT_GT(her->Meanings.GetCount(), 0); // looked up again under the new text
-        if (row.noun) EXPECT_EQ(b.words().WordAt(3)->Text, u"book"_s);
+        if (row.noun) {
+            EXPECT_EQ(b.words().WordAt(3)->Text, u"book"_s);
+        }
     }
     // "her" outside any noun group and "Her" capitalised are left.
     EnglishText text(TargetGerman, {.Main = Lexicon});

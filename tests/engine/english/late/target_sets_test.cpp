@@ -428,7 +428,9 @@ TEST(EnglishGermanTargetRules, WhenSuchAsFellowAndToo) {
         const QString before = lookedUpMain(b, r.word);
         en(b).ApplyTargetRules();
         const QString expected = r.main[0] ? QString::fromUtf16(r.main) : before;
-        if (r.output) EXPECT_EQ(mainOf(b, r.word), expected);
+        if (r.output) {
+            EXPECT_EQ(mainOf(b, r.word), expected);
+        }
         EXPECT_EQ(word(b, r.word)->ProducesOutput, r.output);
     }
 }
@@ -641,7 +643,9 @@ TEST(EnglishHungarianTargetRules, ModalsAndDefiniteObjects) {
         EXPECT_EQ(word(b, 0)->RuleValue2, r.subjectCase);
         EXPECT_EQ(word(b, 2)->TargetFormCode, r.tailForm);
         EXPECT_EQ(word(b, 2)->ConjugationForm, r.conjugation);
-        if (!r.modalOutput) EXPECT_EQ(word(b, 2)->FormCode, 1);
+        if (!r.modalOutput) {
+            EXPECT_EQ(word(b, 2)->FormCode, 1);
+        }
     }
 }
 

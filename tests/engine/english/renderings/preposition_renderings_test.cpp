@@ -84,7 +84,9 @@ void check(const Case& c, const QStringList& collocations = {}) {
     t.s->SelectPrepositionTranslations();
     EXPECT_EQ(rendering(t.word(c.preposition)), c.expected);
     EXPECT_EQ(t.word(c.preposition)->ProducesOutput, c.output);
-    if (c.caseWord >= 0) EXPECT_EQ(t.groupCase(c.caseWord), c.expectedCase);
+    if (c.caseWord >= 0) {
+        EXPECT_EQ(t.groupCase(c.caseWord), c.expectedCase);
+    }
 }
 
 // "The law applies from 1990 (to 2000)."

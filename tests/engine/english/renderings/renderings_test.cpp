@@ -234,7 +234,9 @@ TEST(EnglishAdjectiveRenderings, YourWithItsOwnSubject) {
             t.s().SelectAdjectiveTranslations();
             EXPECT_EQ(t.w(2)->HasFeature(FeatReflexivePossessive), r.expected)
                 << target << r.subject << r.possessive << r.secondVerb;
-            if (target == TargetPolish && r.expected) EXPECT_EQ(t.main(2), u"swój");
+            if (target == TargetPolish && r.expected) {
+                EXPECT_EQ(t.main(2), u"swój");
+            }
         }
     }
 }

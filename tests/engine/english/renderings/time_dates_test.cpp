@@ -237,7 +237,9 @@ void checkDate(const DateCase& c) {
     t.add(c.words, c.groups);
     t.s->RenderDatesAndClockTimes();
     EXPECT_EQ(rendering(t.word(c.checked)), c.expected);
-    if (c.caseWord >= 0) EXPECT_EQ(t.groupCase(c.caseWord), c.expectedCase);
+    if (c.caseWord >= 0) {
+        EXPECT_EQ(t.groupCase(c.caseWord), c.expectedCase);
+    }
 }
 
 std::vector<Word> atFive(const char16_t* hour, bool oclock) {

@@ -257,7 +257,9 @@ TEST(EnglishHomographs, PrepositionsAndParticiples) {
         for (int i = 0; i < b.words()->GetCount(); ++i)
             out << u"%1:%2"_s.arg(b.words()->WordAt(i)->Text).arg(b.words()->WordAt(i)->WordClass);
         EXPECT_EQ(out.join(u' ').toStdString(), c.expected.toStdString());
-        if (c.markWord >= 0) EXPECT_EQ(b.words()->WordAt(c.markWord)->CategoryMark1, 1);
+        if (c.markWord >= 0) {
+            EXPECT_EQ(b.words()->WordAt(c.markWord)->CategoryMark1, 1);
+        }
     }
 }
 

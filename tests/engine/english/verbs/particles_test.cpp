@@ -82,8 +82,12 @@ void runCases(std::initializer_list<Case> cases, int target = TargetGerman) {
         englishSentence(b).ResolveParticles();
         EXPECT_EQ(b.words().CheckInvariants(), QString());
         EXPECT_EQ(b.words().WordAt(c.word)->WordClass, c.wordClass);
-        if (*c.spans) EXPECT_EQ(groupSpans(b), QString::fromUtf8(c.spans));
-        if (c.kindWord >= 0) EXPECT_TRUE(b.sentence().GroupKindIs(c.kindWord, c.kind)) << c.kindWord;
+        if (*c.spans) {
+            EXPECT_EQ(groupSpans(b), QString::fromUtf8(c.spans));
+        }
+        if (c.kindWord >= 0) {
+            EXPECT_TRUE(b.sentence().GroupKindIs(c.kindWord, c.kind)) << c.kindWord;
+        }
     }
 }
 

@@ -178,7 +178,9 @@ TEST(EnglishPassives, TellingVerbWithInfinitive) {
             EXPECT_EQ(t.word(4)->TargetFormCode, 27);
         }
         const int h = t.s->FindChainPartner(2, true);
-        if (h >= 0 && h != 2) EXPECT_EQ(t.word(h)->TargetVoice, row.hVoice) << row.target;
+        if (h >= 0 && h != 2) {
+            EXPECT_EQ(t.word(h)->TargetVoice, row.hVoice) << row.target;
+        }
     }
 }
 

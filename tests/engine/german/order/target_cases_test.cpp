@@ -114,7 +114,9 @@ TEST(GermanGovernment, VerbGovernmentOfAnUnnumberedPreposition) {
         wordAt(s, 1)->LookUp(u"träumen"_s, false, false);
         g.runStep(s, StepApplyPrepositionGovernment);
         EXPECT_EQ(wordAt(s, 2)->FixedRendering, QString::fromUtf16(r.rendering)) << r.name;
-        if (r.targetCase > 0) EXPECT_EQ(groupAt(s, 3)->TargetCase, r.targetCase) << r.name;
+        if (r.targetCase > 0) {
+            EXPECT_EQ(groupAt(s, 3)->TargetCase, r.targetCase) << r.name;
+        }
     }
 }
 

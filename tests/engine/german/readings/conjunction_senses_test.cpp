@@ -62,7 +62,9 @@ void checkRows(const std::vector<Row>& rows, int step) {
         TExpressionDe& s = buildGermanClauseSentence(g, row.sentence);
         g.runStep(s, step);
         EXPECT_EQ(readingTexts(s), row.readings) << row.name;
-        if (row.word >= 0) EXPECT_EQ(clauseMarks(s, row.word), row.marks) << row.name;
+        if (row.word >= 0) {
+            EXPECT_EQ(clauseMarks(s, row.word), row.marks) << row.name;
+        }
     }
 }
 

@@ -66,7 +66,9 @@ TEST(GermanEnglishVerbRenderings, NegatedPerfectOfSein) {
         // Unchanged, the participle keeps the reading it was given.
         EXPECT_EQ(ownRendering(s, r.participle), *r.rendering ? QString::fromUtf16(r.rendering) : u"be"_s)
             << r.name;
-        if (*r.rendering) EXPECT_EQ(s.GetWords()->GetWord(r.participle)->Negation1, 0) << r.name;
+        if (*r.rendering) {
+            EXPECT_EQ(s.GetWords()->GetWord(r.participle)->Negation1, 0) << r.name;
+        }
     }
 }
 

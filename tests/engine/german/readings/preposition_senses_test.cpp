@@ -74,7 +74,9 @@ void checkSenses(const std::vector<SenseRow>& rows) {
         TExpressionDe& s = buildGermanClauseSentence(g, row.sentence);
         g.runStep(s, StepChoosePrepositionSenses);
         EXPECT_EQ(readingTexts(s), row.readings) << row.name;
-        if (row.groupWord >= 0) EXPECT_EQ(groupFields(s, row.groupWord), row.group) << row.name;
+        if (row.groupWord >= 0) {
+            EXPECT_EQ(groupFields(s, row.groupWord), row.group) << row.name;
+        }
     }
 }
 
