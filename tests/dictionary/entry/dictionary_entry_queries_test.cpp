@@ -50,28 +50,30 @@ TEST(DictionaryEntryTexts, SlotTexts) {
     EXPECT_EQ(empty.FullTranslations(), QString());
 }
 
-TEST(DictionaryEntryTexts, ContextTextJoinsPrefixesAndSuffixesAsTheTrimmedComposition) {
-    // ContextText is, rendering by rendering, the text so far right-trimmed, a blank, the prefix and a blank
-    // left-trimmed, the suffix and a blank, and the whole right-trimmed: the table holds blank, padded and
-    // empty prefixes and suffixes, and the null text of a meaning without renderings.
-    const auto composed = [](const TTransDictionaryMeaning& m) {
-        const auto right = [](const QString& t) {
-            qsizetype end = t.size();
-            while (end > 0 && t.at(end - 1).isSpace())
-                --end;
-            return t.left(end);
-        };
-        const auto left = [](const QString& t) {
-            qsizetype start = 0;
-            while (start < t.size() && t.at(start).isSpace())
-                ++start;
-            return t.mid(start);
-        };
-        QString text;
-        for (int i = 0; i < m.Count(); ++i)
-            text = right(text) + u' ' + left(m.Prefixes.at(i) + u' ') + m.Suffixes.at(i) + u' ';
-        return right(text);
+// The context text as its definition composes it: rendering by rendering, the text so far right-trimmed, a
+// blank, the prefix and a blank left-trimmed, the suffix and a blank, and the whole right-trimmed.
+QString composedContextText(const TTransDictionaryMeaning& m) {
+    const auto right = [](const QString& t) {
+        qsizetype end = t.size();
+        while (end > 0 && t.at(end - 1).isSpace())
+            --end;
+        return t.left(end);
     };
+    const auto left = [](const QString& t) {
+        qsizetype start = 0;
+        while (start < t.size() && t.at(start).isSpace())
+            ++start;
+        return t.mid(start);
+    };
+    QString text;
+    for (int i = 0; i < m.Count(); ++i)
+        text = right(text) + u' ' + left(m.Prefixes.at(i) + u' ') + m.Suffixes.at(i) + u' ';
+    return right(text);
+}
+
+TEST(DictionaryEntryTexts, ContextTextJoinsPrefixesAndSuffixesAsTheTrimmedComposition) {
+    // The table holds blank, padded and empty prefixes and suffixes, and the null text of a meaning without
+    // renderings.
     const QStringList pieces = {QString(), u""_qs, u" "_qs, u"  (a) "_qs, u"(b)"_qs, u"\u00a0c\t"_qs, u" d e "_qs};
     int rows = 0;
     for (int count = 0; count <= 3; ++count) {
@@ -84,7 +86,7 @@ TEST(DictionaryEntryTexts, ContextTextJoinsPrefixesAndSuffixesAsTheTrimmedCompos
                     meaning.Prefixes[i] = pieces[(first + i) % pieces.size()];
                     meaning.Suffixes[i] = pieces[(second + 2 * i) % pieces.size()];
                 }
-                const QString expected = composed(meaning);
+                const QString expected = composedContextText(meaning);
                 const QString got = meaning.ContextText();
                 EXPECT_EQ(got, expected) << count << " " << first << " " << second;
                 EXPECT_EQ(got.isNull(), expected.isNull()) << count << " " << first << " " << second;
@@ -146,26 +148,6 @@ TEST(DictionaryEntryTexts, KeptSubentryClassesAreThoseOfTheClassification) {
 // The context text and the translation with its note, where most meanings have no prefix, suffix or note,
 // are the texts the joined parts give.
 TEST(DictionaryEntryTexts, BareMeaningTextsMatchJoinedParts) {
-    const auto joinedContext = [](const TTransDictionaryMeaning& m) {
-        const auto trimRight = [](const QString& t) {
-            qsizetype end = t.size();
-            while (end > 0 && t.at(end - 1).isSpace())
-                --end;
-            return t.left(end);
-        };
-        QString text;
-        for (int i = 0; i < m.Count(); ++i) {
-            text = trimRight(text);
-            text += u' ';
-            QString prefix = m.Prefixes.at(i) + u' ';
-            while (!prefix.isEmpty() && prefix.front().isSpace())
-                prefix.remove(0, 1);
-            text += prefix;
-            text += m.Suffixes.at(i);
-            text += u' ';
-        }
-        return trimRight(text);
-    };
     struct Case {
         QString translation, note, prefix, suffix;
     };
@@ -183,8 +165,8 @@ TEST(DictionaryEntryTexts, BareMeaningTextsMatchJoinedParts) {
                 meaning.Suffixes[k] = k == count - 1 ? one.suffix : QString();
             }
             const QString context = meaning.ContextText();
-            EXPECT_EQ(context, joinedContext(meaning)) << one.translation.toStdString();
-            EXPECT_EQ(context.isNull(), joinedContext(meaning).isNull());
+            EXPECT_EQ(context, composedContextText(meaning)) << one.translation.toStdString();
+            EXPECT_EQ(context.isNull(), composedContextText(meaning).isNull());
             for (int k = 0; k < count; ++k) {
                 const QString withNote = meaning.GetTranslationWithNote(k);
                 const QString joined = (meaning.Translations.at(k) + u' ' + meaning.GetNote(k)).trimmed();
