@@ -279,9 +279,19 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
             referencesFound = true;
             const TDictFindOptions& found = record; // not searched with again
             bool added = false;
+            // Readings one after the other with one base form (the forms of a verb: infinitive, first and
+            // third person plural) ask the dictionaries the same questions about it: the answers for the
+            // reading before are taken again, and its entries fetched anew by their indices.
+            bool asked = false;
+            QString askedBase;
+            bool userFound = false;
+            int userIndex = -1;
+            TTransMainDictionary* askedTaken = nullptr;
+            int askedIndex = -1;
+            QString base, label;
             for (const TReference& r : referencesOf(*reference)) {
-                QString base, label;
                 splitLabel(r.BaseForm, base, label);
+                const bool again = asked && base == askedBase;
                 // a.
                 if (SourceLanguage == LanguageRussian)
                     baseMatch = baseMatch ||
@@ -290,16 +300,20 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                     baseMatch = baseMatch || base == found.Word;
                 const quint8 category = WordTypeCategory(quint16(r.WordClass), SourceLanguage);
                 // b. Inflecting entries of the user dictionary.
-                TDictFindOptions query = user ? PrepareFindOptions(base, false, false) : TDictFindOptions();
-                if (user && user->Find(query))
-                    if (const TTransDictionaryEntry* entry = user->GetEntry(query.Index)) {
+                if (user && !again) {
+                    TDictFindOptions query = PrepareFindOptions(base, false, false);
+                    userFound = user->Find(query);
+                    userIndex = query.Index;
+                }
+                if (user && userFound)
+                    if (const TTransDictionaryEntry* entry = user->GetEntry(userIndex)) {
                         const CategorySet allowed = WordTypeFeatures(quint16(r.WordClass), SourceLanguage);
                         for (int i = 0; i < entry->Subentries.Count(); ++i) {
                             const TTransDictionarySubentry* sub = entry->Subentries.Items(i);
                             const quint8 c = ClassifyGrammarCode(sub->Code, SourceLanguage, true, true, base);
                             if (!sub->UserInfo.forms || c >= allowed.size() || !allowed.test(c)) continue;
                             TMeaning& meaning =
-                                addReading(DictKindUser, base, query.Index, *entry, first, s, found);
+                                addReading(DictKindUser, base, userIndex, *entry, first, s, found);
                             meaning.WordClass = r.WordClass;
                             meaning.SubClass = r.SecondClass;
                             meaning.Category = category;
@@ -325,9 +339,19 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                     index = q.Index;
                     return true;
                 };
-                if (!accepts(main, true, true, false) && !accepts(kind6, true, false, true) &&
-                    !accepts(secondMain, false, true, false) && !accepts(pairNames, true, true, false))
-                    accepts(commonNames, true, true, false);
+                if (again) {
+                    taken = askedTaken;
+                    index = askedIndex;
+                    if (taken) entry = ParsedEntry(taken, index);
+                } else {
+                    if (!accepts(main, true, true, false) && !accepts(kind6, true, false, true) &&
+                        !accepts(secondMain, false, true, false) && !accepts(pairNames, true, true, false))
+                        accepts(commonNames, true, true, false);
+                    asked = true;
+                    askedBase = base;
+                    askedTaken = taken;
+                    askedIndex = index;
+                }
                 if (!taken) continue;
                 // d. A Polish derived word does not take a verb-noun base of the main dictionary.
                 if (SourceLanguage == LanguagePolish && found.AppliedRuleKinds.any() && taken == main &&
