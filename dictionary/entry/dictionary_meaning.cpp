@@ -2,6 +2,8 @@
 
 #include "foundation/text/text_primitives.h"
 
+#include <utility>
+
 namespace wf {
 
 namespace {
@@ -195,7 +197,14 @@ QString TTransDictionaryMeaning::GetTranslationWithNote(int index) const {
     // Mostly no note: the translation alone, trimmed, with nothing joined.
     if (!translation.isEmpty() && (index >= Notes.size() || Notes.at(index).isEmpty()))
         return translation.trimmed();
-    return (translation + u' ' + slotText(Notes, index)).trimmed();
+    // The joined text is built in one string of its final size (the joins one by one made a string each).
+    const QStringView note = index < Notes.size() ? QStringView(Notes.at(index)) : QStringView();
+    QString joined;
+    joined.reserve(translation.size() + 1 + note.size());
+    joined.append(translation);
+    joined.append(u' ');
+    joined.append(note);
+    return std::as_const(joined).trimmed();
 }
 
 QString TTransDictionaryMeaning::TranslationsText() const {

@@ -289,7 +289,10 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
             TTransMainDictionary* askedTaken = nullptr;
             int askedIndex = -1;
             QString base, label;
-            for (const TReference& r : referencesOf(*reference)) {
+            // Read in place: no search of the reference dictionary follows until the loop ends.
+            const TReferences& readings = *reference->References;
+            for (int k = 0; k < readings.Count(); ++k) {
+                const TReference& r = *readings.Items(k);
                 splitLabel(r.BaseForm, base, label);
                 const bool again = asked && base == askedBase;
                 // a.
