@@ -19,7 +19,9 @@
 #include "foundation/text/text_lists.h"
 
 #include <QSet>
+#include <QVarLengthArray>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -87,13 +89,22 @@ public:
             const qsizetype close = list.indexOf(u'>', open + 1);
             if (close < 0) break;
             m_items.insert(lowered(list.sliced(open + 1, close - open - 1)));
+            m_longest = std::max(m_longest, close - open - 1);
             open = list.indexOf(u'<', close + 1);
         }
     }
     bool Contains(const QString& text) const {
-        // A text with brackets of its own could match across items: the list decides.
-        if (text.contains(u'<') || text.contains(u'>')) return inList(text, m_list);
-        return m_items.contains(lowered(text));
+        // The text is lowered into a buffer of the stack and asked as a string over it (no allocation); a
+        // text longer than every item is none of them unless the list itself says so.
+        QVarLengthArray<QChar, 32> buffer(text.size());
+        for (qsizetype k = 0; k < text.size(); ++k) {
+            const QChar ch = text[k];
+            // A text with brackets of its own could match across items: the list decides.
+            if (ch == u'<' || ch == u'>') return inList(text, m_list);
+            buffer[k] = LowerChar(ch);
+        }
+        if (text.size() > m_longest) return false;
+        return m_items.contains(QString::fromRawData(buffer.constData(), buffer.size()));
     }
 
 private:
@@ -105,6 +116,7 @@ private:
     }
     QStringView m_list;
     QSet<QString> m_items;
+    qsizetype m_longest = 0;
 };
 
 const RefusalSet& refusedHeads() {
@@ -519,9 +531,12 @@ int TExpressionDe::FindCompoundModifier(TDictFindOptions& record, bool noun) {
     bool shortened = false;
     bool accepted = false;
     while (!accepted && P.size() > 1) {
-        QStringList tries = {P + u'-', P};
-        if (!P.endsWith(u'e') && !P.endsWith(u'i') && !inList(P, NoLinkingE)) tries << P + u'e';
-        for (const QString& t : tries) {
+        // The tries in their order, without a list of their own: with a hyphen, as it is, with an "e".
+        std::array<QString, 3> tries = {P + u'-', P, QString()};
+        int tryCount = 2;
+        if (!P.endsWith(u'e') && !P.endsWith(u'i') && !inList(P, NoLinkingE)) tries[tryCount++] = P + u'e';
+        for (int n = 0; n < tryCount; ++n) {
+            const QString& t = tries[std::size_t(n)];
             TDictFindOptions attempt = record;
             attempt.Word = t;
             if (!IsCompoundPartWord(attempt, false, noun)) continue;
