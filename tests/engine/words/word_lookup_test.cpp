@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 
 namespace wf {
@@ -108,6 +109,31 @@ TEST(WordLookup, ReferenceReadingsAndThePlainMainReading) {
         std::sort(want.begin(), want.end());
         EXPECT_EQ(got, want) << c.name;
         EXPECT_TRUE(run.subset()->ReferenceDictionary->LinkedDictionaries.isEmpty()) << c.name;
+    }
+}
+
+TEST(WordLookup, ReadingsSharingABaseFormEachGetTheirEntry) {
+    // References of one form in a row with one base form (and the base form again after another one):
+    // every reading has its own class and the entry of its base form, in the order of the references.
+    LookupRun run(LanguageGerman, LanguageEnglish);
+    run.pair.main({u"Reise_0 journey"_s, u"reisen_6 travel"_s, u"Reisen_0 travelling"_s})
+        .reference({ref(u"reisen"_s, 100, u"reisen"_s), ref(u"reisen"_s, 101, u"reisen"_s),
+                    ref(u"reisen"_s, 1, u"Reise"_s), ref(u"reisen"_s, 102, u"reisen"_s),
+                    ref(u"reisen"_s, 2, u"Reisex"_s), ref(u"reisen"_s, 3, u"Reisex"_s)});
+    run.start();
+    TBaseExprWord* word = run.lookUp(u"reisen"_s, false);
+    const struct {
+        QString base;
+        int wordClass;
+    } want[] = {{u"reisen"_s, 100}, {u"reisen"_s, 101}, {u"Reise"_s, 1}, {u"reisen"_s, 102}};
+    ASSERT_EQ(word->Meanings.GetCount(), int(std::size(want)));
+    const int verbEntry = word->Meanings.GetItem(0).EntryIndex;
+    for (int i = 0; i < word->Meanings.GetCount(); ++i) {
+        const TMeaning& m = word->Meanings.GetItem(i);
+        EXPECT_EQ(m.BaseForm, want[i].base) << i;
+        EXPECT_EQ(m.WordClass, want[i].wordClass) << i;
+        EXPECT_EQ(m.Entry.Headword, want[i].base) << i;
+        EXPECT_EQ(m.EntryIndex == verbEntry, want[i].base == u"reisen"_s) << i;
     }
 }
 
