@@ -51,8 +51,10 @@ TExprWordEn* TExpressionEnHelpers::englishWordOf(int i) {
 
 TBaseExprGroup* TExpressionEnHelpers::realGroupOf(int i) {
     if (!IsValidIndex(i)) return nullptr;
-    TBaseExprGroup* group = wordOf(i)->GetGroup();
-    return GetWords()->IsRealGroup(group) ? group : nullptr;
+    // The group as set: the empty group is never handed out here, so it is not reset for this question
+    // (GetGroup resets it for the one that receives it).
+    const TBaseExprGroup* group = wordOf(i)->AssignedGroup();
+    return GetWords()->IsRealGroup(group) ? const_cast<TBaseExprGroup*>(group) : nullptr;
 }
 
 TBaseExprGroup* TExpressionEnHelpers::nounGroupOf(int i) {
