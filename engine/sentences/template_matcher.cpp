@@ -33,6 +33,13 @@ bool isSaxonClass(int wordClass) {
     return wordClass == 65 || wordClass == 66 || wordClass == 104 || wordClass == 105;
 }
 
+// A token against a literal: the lengths first, the texts only when they agree (most tokens are
+// compared with several dozen literals).
+template <std::size_t N>
+bool is(const QString& t, const char16_t (&literal)[N]) {
+    return t.size() == qsizetype(N - 1) && QStringView(t) == QStringView(literal, qsizetype(N - 1));
+}
+
 bool isInfinitiveToken(QStringView t) {
     return t == u"inf$" || t == u"infwithoutto$" || t == u"infbe$";
 }
@@ -349,51 +356,51 @@ bool TBaseExpression::MatchTemplateToken(int i, const QString& t) {
     if (!words || i >= words->GetCount()) return false;
     TBaseExprWord* w = IsValidIndex(i) ? words->WordAt(i) : nullptr;
     const int wordClass = w ? w->WordClass : -1;
-    if (t == u"X") return true;
-    if (t == u"P" || t == u"+") return IsInPrepositionalGroup(i);
-    if (t == u"ODOGNP") return WordCategoryIs(i, CatAdverb) || IsPrepositionBeforeGroup(i, false);
-    if (t == u"GNB") return IsInBareNounGroup(i);
-    if (t == u"GN") return IsInNounGroup(i);
-    if (t == u"cipher$") return WordHasFeature(i, FeatNumberLike);
-    if (t == u"datexth$") return WordHasFeature(i, FeatDateTimeExpression);
-    if (t == u"proc$") return WordHasFeature(i, FeatPercentage);
-    if (t == u"ordinal$") return IsOrdinal(i);
-    if (t == u"time$")
+    if (is(t, u"X")) return true;
+    if (is(t, u"P") || is(t, u"+")) return IsInPrepositionalGroup(i);
+    if (is(t, u"ODOGNP")) return WordCategoryIs(i, CatAdverb) || IsPrepositionBeforeGroup(i, false);
+    if (is(t, u"GNB")) return IsInBareNounGroup(i);
+    if (is(t, u"GN")) return IsInNounGroup(i);
+    if (is(t, u"cipher$")) return WordHasFeature(i, FeatNumberLike);
+    if (is(t, u"datexth$")) return WordHasFeature(i, FeatDateTimeExpression);
+    if (is(t, u"proc$")) return WordHasFeature(i, FeatPercentage);
+    if (is(t, u"ordinal$")) return IsOrdinal(i);
+    if (is(t, u"time$"))
         return WordHasFeature(i, FeatTimeExpression) || WordHasFeature(i, FeatDateTimeExpression);
-    if (t == u"year$") return WordHasFeature(i, FeatYear);
-    if (t == u"hour$") return WordHasFeature(i, FeatClockTime);
-    if (t == u"moneynumber$") return WordHasFeature(i, FeatCurrencyAmount);
-    if (t == u"numeral$") return WordCategoryIs(i, CatNumeral) && !IsOrdinal(i);
-    if (t == u"sb" || t == u"sbC") return WordHasFeature(i, FeatPerson);
-    if (t == u"sb's") return w && WordHasFeature(i, FeatPerson) && isSaxonClass(wordClass);
-    if (t == u"Sax") return w && isSaxonClass(wordClass);
-    if (t == u"sth") return WordHasFeature(i, FeatThing);
-    if (t == u"S") return GroupKindIs(i, KindSubject);
-    if (t == u"DC") return GroupKindIs(i, KindObject) || GroupKindIs(i, KindFirstObject);
-    if (t == u"CC") return GroupKindIs(i, KindFirstObject);
-    if (t == u"D") return GroupKindIs(i, KindObject);
-    if (t == u"A$") return IsOneWordNounGroup(i) && IsPredicativeGroup(i);
-    if (t == u"G$" || t == u"ger$") return w && w->CategoryMark2 == 2;
-    if (t == u"ing$")
+    if (is(t, u"year$")) return WordHasFeature(i, FeatYear);
+    if (is(t, u"hour$")) return WordHasFeature(i, FeatClockTime);
+    if (is(t, u"moneynumber$")) return WordHasFeature(i, FeatCurrencyAmount);
+    if (is(t, u"numeral$")) return WordCategoryIs(i, CatNumeral) && !IsOrdinal(i);
+    if (is(t, u"sb") || is(t, u"sbC")) return WordHasFeature(i, FeatPerson);
+    if (is(t, u"sb's")) return w && WordHasFeature(i, FeatPerson) && isSaxonClass(wordClass);
+    if (is(t, u"Sax")) return w && isSaxonClass(wordClass);
+    if (is(t, u"sth")) return WordHasFeature(i, FeatThing);
+    if (is(t, u"S")) return GroupKindIs(i, KindSubject);
+    if (is(t, u"DC")) return GroupKindIs(i, KindObject) || GroupKindIs(i, KindFirstObject);
+    if (is(t, u"CC")) return GroupKindIs(i, KindFirstObject);
+    if (is(t, u"D")) return GroupKindIs(i, KindObject);
+    if (is(t, u"A$")) return IsOneWordNounGroup(i) && IsPredicativeGroup(i);
+    if (is(t, u"G$") || is(t, u"ger$")) return w && w->CategoryMark2 == 2;
+    if (is(t, u"ing$"))
         return w && (wordClass == 41 || w->CategoryMark2 != 0) && !w->HasFeature(FeatProgressive);
-    if (t == u"ed$")
+    if (is(t, u"ed$"))
         return w && (wordClass == 53 || w->CategoryMark1 == 1) && !w->HasFeature(FeatPassiveParticiple) &&
                !w->HasFeature(FeatPerfTense);
-    if (t == u"inf$") return FindInfinitiveVerb(i) > 0;
-    if (t == u"infwithoutto$") return IsInfinitive(i);
-    if (t == u"infbe$") {
+    if (is(t, u"inf$")) return FindInfinitiveVerb(i) > 0;
+    if (is(t, u"infwithoutto$")) return IsInfinitive(i);
+    if (is(t, u"infbe$")) {
         const int v = FindInfinitiveVerb(i);
         return IsValidIndex(v) && words->WordAt(v)->BaseForm == u"be";
     }
-    if (t == u"that") return w && IsWordInTagList(w->Text, u"<that><that4>"_tags, false, false);
-    if (t == u"sax+ger") return MatchTemplateToken(i, u"ger$"_s) && MatchTemplateToken(i - 1, u"Sax"_s);
+    if (is(t, u"that")) return w && IsWordInTagList(w->Text, u"<that><that4>"_tags, false, false);
+    if (is(t, u"sax+ger")) return MatchTemplateToken(i, u"ger$"_s) && MatchTemplateToken(i - 1, u"Sax"_s);
     if (t.startsWith(u"W:")) return MatchTemplateToken(i, t.mid(2));
     if (t.size() > 1 && t[0] == u'$' && t[1].isDigit()) {
         const QString digits = t.mid(1);
         const QString letters = ExpandCaseCodes(digits, SourceLanguage);
         return NounGroupCaseIn(i, letters, false) || NounGroupCaseCodeIn(i, ParseByteSet(digits));
     }
-    if (t == u"sbo$" || t == u"stho$") return BaseFormInCategory(i, t);
+    if (is(t, u"sbo$") || is(t, u"stho$")) return BaseFormInCategory(i, t);
     if (t.startsWith(u'+')) {
         const quint8 field = SubjectFieldOfQualifier(0, SourceLanguage, t.mid(1));
         return field != 0 && Settings().ChosenTopicCodes.test(field);

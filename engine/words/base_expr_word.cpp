@@ -281,7 +281,17 @@ bool TBaseExprWord::WasCapitalizedOrStartsSentence() const {
 }
 
 bool TBaseExprWord::HadUpperCase() const {
-    return StartsWithLetter() && (UpperCaseMark != 0 || Text == Text.toUpper());
+    if (!StartsWithLetter()) return false;
+    if (UpperCaseMark != 0) return true;
+    // A text of ASCII characters is its own upper case when it holds no small letter: read without the
+    // upper-case copy. Any other text is compared with its copy.
+    bool small = false;
+    for (const QChar c : Text) {
+        const char16_t u = c.unicode();
+        if (u >= 128) return Text == Text.toUpper();
+        small = small || (u >= u'a' && u <= u'z');
+    }
+    return !small;
 }
 
 bool TBaseExprWord::IsUntranslatedCapitalized() const {

@@ -215,26 +215,36 @@ bool isNumberWordSeparator(QChar c) {
            c == QChar(0x2013);
 }
 
-// The number words of one language in the order of NumberWords, their lengths measured once.
+// The number words of one language by length, each length's words in the order of NumberWords (so the
+// first entry of a spelling is found first).
 struct NumberWordView {
     QStringView word;
     double value;
 };
+struct NumberWordTable {
+    static constexpr std::size_t Lengths = 32;
+    std::array<std::vector<NumberWordView>, Lengths> byLength;
+};
 
-const std::vector<NumberWordView>& numberWordsOf(int languageIndex) {
-    static const std::array<std::vector<NumberWordView>, 256> tables = [] {
-        std::array<std::vector<NumberWordView>, 256> result;
-        for (const TLiczbaWartosc& entry : NumberWords)
-            result[entry.language].push_back({QStringView(entry.word), static_cast<double>(entry.value)});
+const NumberWordTable* numberWordsOf(int languageIndex) {
+    static const std::array<NumberWordTable, 256> tables = [] {
+        std::array<NumberWordTable, 256> result;
+        for (const TLiczbaWartosc& entry : NumberWords) {
+            const QStringView word(entry.word);
+            if (std::size_t(word.size()) < NumberWordTable::Lengths)
+                result[entry.language].byLength[std::size_t(word.size())].push_back(
+                    {word, static_cast<double>(entry.value)});
+        }
         return result;
     }();
-    static const std::vector<NumberWordView> none;
-    return languageIndex >= 0 && languageIndex < 256 ? tables[size_t(languageIndex)] : none;
+    return languageIndex >= 0 && languageIndex < 256 ? &tables[size_t(languageIndex)] : nullptr;
 }
 
 bool findNumberWord(QStringView word, int languageIndex, double& value) {
-    for (const NumberWordView& entry : numberWordsOf(languageIndex))
-        if (entry.word.size() == word.size() && word == entry.word) {
+    const NumberWordTable* table = numberWordsOf(languageIndex);
+    if (!table || std::size_t(word.size()) >= NumberWordTable::Lengths) return false;
+    for (const NumberWordView& entry : table->byLength[std::size_t(word.size())])
+        if (entry.word.front() == word.front() && word == entry.word) {
             value = entry.value;
             return true;
         }
@@ -269,6 +279,30 @@ double parseNumberWords(const QString& text, int languageIndex, double defaultVa
         p = q;
     }
     return any ? total + group : defaultValue;
+}
+
+// A word read as one token just as written: no digit, and none of the characters the clean-up of
+// ParseNumberText removes, reads or splits at.
+bool isSingleToken(const QString& text, QChar thousandsSeparator, QChar decimalSeparator) {
+    // The ASCII characters among them (all below 64): digits, white space, the separators of both
+    // languages, the per cent sign, the hyphen and the dollar sign.
+    constexpr quint64 asciiStops = [] {
+        quint64 bits = 0;
+        for (const char16_t c : std::u16string_view(u"0123456789\t\n\v\f\r %,.-$"))
+            bits |= quint64(1) << c;
+        return bits;
+    }();
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 128) {
+            if (u < 64 && ((asciiStops >> u) & 1)) return false;
+            continue;
+        }
+        if (c.isDigit() || c == thousandsSeparator || c == decimalSeparator || c.isSpace() ||
+            isNumberWordSeparator(c) || isCurrencySign(c))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -360,6 +394,26 @@ bool IsDottedInitials(const QString& text, int /*languageIndex*/, bool atLeastTw
 double ParseNumberText(const QString& text, int languageIndex, double defaultValue) {
     const QChar decimalSeparator = languageIndex == 0 ? u',' : u'.';
     const QChar thousandsSeparator = languageIndex == 0 ? u'.' : u',';
+    if (!text.isEmpty() && isSingleToken(text, thousandsSeparator, decimalSeparator)) {
+        // The common case of a plain word: the clean-up below leaves it as it is but for an ordinal ending,
+        // and it names a number when it is one number word. An ending can only be stripped when the last
+        // letter is an ending's last letter.
+        const QChar last = text.back();
+        const bool ascii = last.unicode() < 128;
+        const auto mayEndIn = [&](std::u16string_view letters) {
+            return !ascii || letters.find(last.unicode()) != std::u16string_view::npos;
+        };
+        QString stripped;
+        bool strip = false;
+        if (languageIndex == 1 && mayEndIn(u"tdhTDH") &&
+            !text.endsWith(QStringLiteral("thousand"), Qt::CaseInsensitive))
+            strip = ApplySuffixRules(text, QStringLiteral("st=,nd=,rd=,th="), stripped, false);
+        else if (languageIndex == 3 && mayEndIn(u"reRE"))
+            strip = ApplySuffixRules(text, QStringLiteral("er=,ère=,ème="), stripped, false);
+        const QStringView word = strip ? QStringView(stripped) : QStringView(text);
+        double value = 0;
+        return !word.isEmpty() && findNumberWord(word, languageIndex, value) ? value : defaultValue;
+    }
     QString s = text;
     s.remove(thousandsSeparator);
     s.remove(u'%');

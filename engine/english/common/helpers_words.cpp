@@ -51,8 +51,10 @@ TExprWordEn* TExpressionEnHelpers::englishWordOf(int i) {
 
 TBaseExprGroup* TExpressionEnHelpers::realGroupOf(int i) {
     if (!IsValidIndex(i)) return nullptr;
-    TBaseExprGroup* group = wordOf(i)->GetGroup();
-    return GetWords()->IsRealGroup(group) ? group : nullptr;
+    // The group as set: the empty group is never handed out here, so it is not reset for this question
+    // (GetGroup resets it for the one that receives it).
+    const TBaseExprGroup* group = wordOf(i)->AssignedGroup();
+    return wordList()->IsRealGroup(group) ? const_cast<TBaseExprGroup*>(group) : nullptr;
 }
 
 TBaseExprGroup* TExpressionEnHelpers::nounGroupOf(int i) {
@@ -73,10 +75,13 @@ bool TExpressionEnHelpers::baseFormIs(int i, QStringView text) {
 }
 
 int TExpressionEnHelpers::wordClassOf(int i) {
+    // One look at the list for the word in the sentence; the longer way only for what it does not hold.
+    if (const TBaseExprWord* word = validWord(i)) return word->WordClass;
     return IsValidIndex(i) ? wordOf(i)->WordClass : ClassNotSet;
 }
 
 int TExpressionEnHelpers::categoryOf(int i) {
+    if (const TBaseExprWord* word = validWord(i)) return word->Category;
     return IsValidIndex(i) ? wordOf(i)->Category : CatNone;
 }
 

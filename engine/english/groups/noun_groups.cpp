@@ -159,6 +159,18 @@ const TTagList TitlesEndingGroup{u"<Dr><Dr.><dr><dr.><Mr.><Mr><St><St.><Sir><Rep
                                   u"<Mrs><Ms.><Ms><Miss>"};
 const TTagList NounModifiersKept{u"<complex><resident><official><editorial><chief><manual><correspondent>"
                                   u"<terminal><smuggling><financing><fugitive>"};
+// The first words of TwoWordOpeners (each of its items is two words).
+const TTagList TwoWordOpenerFirsts{
+    u"<the><a><such><some><any><several><these><many><no><no2><other><another><all>"};
+
+// Whether the two texts, joined by a blank, may be an item of TwoWordOpeners: only when the first is the
+// first word of an item, or when a bracket in either lets the joined text match across items (the list
+// answers as its text would).
+bool mayJoinToTwoWordOpener(const QString& first, const QString& second) {
+    const auto bracket = [](const QString& text) { return text.contains(u'<') || text.contains(u'>'); };
+    return IsWordInTagList(first, TwoWordOpenerFirsts, false, false) || bracket(first) || bracket(second);
+}
+
 const TTagList YearOld{u"<year-old><years-old><year old><years old>"};
 const TTagList QuestionOpeners{u"<what><which><whose><how much><how many>"};
 const TTagList AdverbWalkStops{u"<how><when><where><why><how far><how long><neither>"};
@@ -319,8 +331,8 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
          s.WordIs(n - 3, u"on"_s)) ||
         (feature(n, FeatMonthName) && feature(n - 1, FeatNumberLike) && s.WordIs(n - 2, u"on"_s) &&
          !feature(n + 1, FeatYear)) ||
-        (s.BaseFormInCategory(n, u"time$"_s) && cls(n) == 15 && s.IsCardinalNumber(n - 1) &&
-         s.WordIs(n - 2, u"in"_s))) {
+        (cls(n) == 15 && s.IsCardinalNumber(n - 1) && s.WordIs(n - 2, u"in"_s) &&
+         s.BaseFormInCategory(n, u"time$"_s))) {
         st = GroupStateLast;
         return;
     }
@@ -378,6 +390,7 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
     } else if ((s.WordClassInSet(n, WordClassSetOf({119, 121})) && s.WordClassInSet(n + 1, AfterQuantifier)) ||
                (atFirst && s.WordClassInSet(n, ArticleLike) && s.WordIs(n + 1, u"whole"_s)) ||
                (s.IsValidIndex(n + 1) &&
+                mayJoinToTwoWordOpener(words->GetWord(n)->Text, words->GetWord(n + 1)->Text) &&
                 IsWordInTagList(words->GetWord(n)->Text + u' ' + words->GetWord(n + 1)->Text, TwoWordOpeners,
                                 false, false)) ||
                (s.WordIs(n, u"which"_s) && s.WordIs(n + 1, u"other"_s) && cls(n + 2) == 15) ||

@@ -288,6 +288,27 @@ TEST(BaseExprWord, FirstOutputOfGroup) {
     EXPECT_FALSE(words.GetWord(3)->IsFirstOutputOfGroup(false));
 }
 
+// A word had upper case when its text is its own upper case: ASCII texts are read letter by letter, any
+// other text against its upper-case copy; both agree with the copy.
+TEST(BaseExprWord, HadUpperCaseAgreesWithTheUpperCaseCopy) {
+    const QString texts[] = {u"NATO"_s,          u"NATo"_s,          u"A"_s,
+                             u"IT'S"_s,          u"U.S."_s,          u"A-1"_s,
+                             u"\u00dcBER"_s,     u"\u00dcber"_s,     u"STRA\u00dfE"_s,
+                             u"\u00c9T\u00c9"_s, u"\u00c9t\u00e9"_s, u"OK\u00e9"_s};
+    Fixture f;
+    for (const QString& text : texts)
+        f.builder.word(text);
+    for (int i = 0; i < int(std::size(texts)); ++i) {
+        f.word(i).UpperCaseMark = 0; // the text alone answers
+        ASSERT_TRUE(f.word(i).StartsWithLetter()) << texts[i].toStdString();
+        EXPECT_EQ(f.word(i).HadUpperCase(), f.word(i).Text == f.word(i).Text.toUpper())
+            << texts[i].toStdString();
+    }
+    EXPECT_TRUE(f.word(0).HadUpperCase());
+    EXPECT_FALSE(f.word(1).HadUpperCase());
+    EXPECT_FALSE(f.word(8).HadUpperCase()); // the upper case of "ß" is "SS"
+}
+
 TEST(BaseExprWord, CaseAndNumbers) {
     Fixture f;
     f.builder.word(u"House"_s).word(u"NATO"_s).word(u"12.5"_s).word(u"x"_s);

@@ -146,6 +146,29 @@ TEST(ParseNumberText, NumberWords) {
             << QString::fromUtf16(c.text).toStdString();
 }
 
+// A plain word (no digit, blank or mark) is read on a shorter way: it reads as the same word with blanks
+// around it, which takes the full clean-up.
+TEST(ParseNumberText, PlainWordsReadAsWithBlanksAround) {
+    struct Case {
+        const char16_t* text;
+        int language;
+        double expected;
+    };
+    const Case cases[] = {
+        {u"tenth", 1, 10},        {u"sixTH", 1, 6},       {u"Fourth", 1, -1},        {u"thousand", 1, 1000},
+        {u"thousandth", 1, 1000}, {u"hundredth", 1, 100}, {u"second", 1, -1},        {u"first", 1, -1},
+        {u"eighth", 1, -1},       {u"house", 1, -1},      {u"the", 1, -1},           {u"st", 1, -1},
+        {u"eleven", 1, 11},       {u"caf\u00e9", 1, -1},  {u"deuxi\u00e8me", 3, -1}, {u"mil", 5, 1000},
+        {u"sto", 0, 100},         {u"zwanzig", 2, 20},    {u"Zwanzig", 2, -1},       {u"zwei", 1, -1},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_DOUBLE_EQ(ParseNumberText(text, c.language, -1), c.expected) << text.toStdString();
+        EXPECT_DOUBLE_EQ(ParseNumberText(u' ' + text + u' ', c.language, -1), c.expected)
+            << text.toStdString();
+    }
+}
+
 TEST(CharacterSets, RoutinesOverSetsAndTokens) {
     EXPECT_EQ(CharsOfSetIn(u"banana"_qs, u"nab"_qs), u"ban"_qs);
     EXPECT_EQ(CharsOfSetIn(u"xyz"_qs, u"abc"_qs), u""_qs);
