@@ -92,12 +92,17 @@ void TCommControl::Initialize() {
         m_translatorIE->RunHtml = [this](const QString& html, int pair, const TTranslatorIE::ProgressFn& progress) {
             bool ended = false;
             QString output = html;
-            Job job{JobKind::Html, html, false, pair, m_owner, [&ended, &output](const TCommResult& result) {
-                        output = result.Text;
-                        ended = true;
-                    }};
-            job.OnProgress = progress;
-            enqueue(std::move(job));
+            enqueue(Job{.Kind = JobKind::Html,
+                        .Text = html,
+                        .Progress = false,
+                        .Pair = pair,
+                        .Owner = m_owner,
+                        .Done =
+                            [&ended, &output](const TCommResult& result) {
+                                output = result.Text;
+                                ended = true;
+                            },
+                        .OnProgress = progress});
             while (!ended)
                 QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
             return output;
@@ -301,12 +306,24 @@ void TCommControl::translate(JobKind kind, const QString& text, int pair, bool p
 
 void TCommControl::TranslateLines(const QString& text, bool progress, TCommOwner owner,
                                   const TCommDone& done) {
-    enqueue(Job{JobKind::Lines, text, progress, m_pair, owner, done});
+    enqueue(Job{.Kind = JobKind::Lines,
+                .Text = text,
+                .Progress = progress,
+                .Pair = m_pair,
+                .Owner = owner,
+                .Done = done,
+                .OnProgress = {}});
 }
 
 void TCommControl::TranslateHTML(const QString& text, bool progress, TCommOwner owner,
                                  const TCommDone& done) {
-    enqueue(Job{JobKind::Html, text, progress, m_pair, owner, done});
+    enqueue(Job{.Kind = JobKind::Html,
+                .Text = text,
+                .Progress = progress,
+                .Pair = m_pair,
+                .Owner = owner,
+                .Done = done,
+                .OnProgress = {}});
 }
 
 void TCommControl::enqueue(Job job) {

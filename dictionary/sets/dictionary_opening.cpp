@@ -10,7 +10,6 @@
 
 #include <array>
 #include <new>
-#include <optional>
 #include <vector>
 
 namespace wf {
@@ -39,15 +38,24 @@ std::vector<int> bundleMembers(int pair) {
 // The hourglass and the wait message while a set loads; both go away however the load ends.
 class WaitMessage {
 public:
-    WaitMessage(AskInterface& ask, const QString& text) : m_ask(ask) {
-        m_ask.AskUser(text, AskKindWait, AskAlignCentre, false, false);
-    }
-    ~WaitMessage() { m_ask.HideQuestion(); }
+    explicit WaitMessage(AskInterface& ask) : m_ask(ask) {}
+    ~WaitMessage() { Hide(); }
     WaitMessage(const WaitMessage&) = delete;
     WaitMessage& operator=(const WaitMessage&) = delete;
 
+    void Show(const QString& text) {
+        m_ask.AskUser(text, AskKindWait, AskAlignCentre, false, false);
+        m_shown = true;
+    }
+    void Hide() {
+        if (!m_shown) return;
+        m_shown = false;
+        m_ask.HideQuestion();
+    }
+
 private:
     AskInterface& m_ask;
+    bool m_shown = false;
 };
 
 } // namespace
@@ -81,10 +89,10 @@ void TDictionaryOpening::OpenPairDictionaries(int pair, bool quiet, bool force, 
 void TDictionaryOpening::OpenDictionarySet(int sourceLanguage, int targetLanguage, bool quiet, bool force,
                                            bool noPivot) {
     TDictionariesSet* set = m_sets.SetForLanguages(sourceLanguage, targetLanguage);
-    std::optional<WaitMessage> wait;
+    WaitMessage wait(m_ask);
     if (!set->IsLoaded() || force) {
         set->OnUserDataChange = [this](TTransDictionary*, int, int) { NotifyUserDictChange(); };
-        if (!quiet) wait.emplace(m_ask, m_settings.Texts.Text(TextLoadingWait));
+        if (!quiet) wait.Show(m_settings.Texts.Text(TextLoadingWait));
         int errorText = 0;
         try {
             Load(*set, fullLoad(), notesOnly(), AppFunctions().GetPairKeyOfLanguages(sourceLanguage, targetLanguage),
@@ -98,7 +106,7 @@ void TDictionaryOpening::OpenDictionarySet(int sourceLanguage, int targetLanguag
             // A load that broke off half way counts as no load: the next opening tries again.
             set->MarkNotLoaded();
             processEvents();
-            wait.reset();
+            wait.Hide();
             m_ask.AskUser(m_settings.Texts.Text(errorText), AskKindOk, AskAlignCentre, false, false);
         }
         processEvents();

@@ -23,25 +23,27 @@ namespace {
 constexpr int PumpMilliseconds = 15;
 constexpr qint64 BytesPerSample = 2;
 
-struct TimedEvent {
-    enum Kind { Start, Word, End };
-    int stream = 0;
-    Kind kind = Start;
-    qint64 sample = 0; // on the playback's timeline
-    int position = 0;
-    int length = 0;
-};
-
-struct SpeakJob {
-    int stream = 0;
-    QString text;
-    QString voice;
-    int wordsPerMinute = 175;
-};
-
 } // namespace
 
 struct EspeakSpeechEngine::Private {
+    // Nested here rather than in the anonymous namespace: Private is declared in the header and so has
+    // external linkage, which members of a type local to this file would contradict.
+    struct TimedEvent {
+        enum Kind { Start, Word, End };
+        int stream = 0;
+        Kind kind = Start;
+        qint64 sample = 0; // on the playback's timeline
+        int position = 0;
+        int length = 0;
+    };
+
+    struct SpeakJob {
+        int stream = 0;
+        QString text;
+        QString voice;
+        int wordsPerMinute = 175;
+    };
+
     // ---- the engine's thread only ----
     bool initialized = false;
     std::vector<SpeechVoiceToken> voices;
@@ -246,6 +248,7 @@ void EspeakSpeechEngine::Resume() {
 }
 
 void EspeakSpeechEngine::pump() {
+    using TimedEvent = Private::TimedEvent;
     if (!d->sink || !d->output) return;
     // Hand the sink what it has room for.
     QByteArray chunk;

@@ -309,7 +309,7 @@ void TfraTranslationWindow::PreparePaste() {
     const QStringList formats = data->formats();
     const qsizetype htmlAt = formats.indexOf(QStringLiteral("text/html"));
     qsizetype rtfAt = -1;
-    for (const QString rtf :
+    for (const QString& rtf :
          {QStringLiteral("text/rtf"), QStringLiteral("application/rtf"), QStringLiteral("text/richtext")})
         if (const qsizetype at = formats.indexOf(rtf); at >= 0 && (rtfAt < 0 || at < rtfAt)) rtfAt = at;
     if (htmlAt >= 0 && rtfAt > htmlAt) {

@@ -184,7 +184,12 @@ void TfraTranslationWindow::copyMeaningsInto(QMenu* menu) {
         copy->setProperty(ItemTextProperty, original->property(ItemTextProperty));
         copy->setEnabled(original->isEnabled());
         QFont font = copy->font();
-        font.setBold(original->parentWidget() && static_cast<QMenu*>(original->parentWidget())->defaultAction() == original);
+        // The item is shown bold where it is the default item of the menu that holds it: the nearest widget
+        // among its owners.
+        QWidget* owner = nullptr;
+        for (QObject* up = original->parent(); up && !owner; up = up->parent()) owner = qobject_cast<QWidget*>(up);
+        const auto* ownerMenu = qobject_cast<QMenu*>(owner);
+        font.setBold(ownerMenu && ownerMenu->defaultAction() == original);
         copy->setFont(font);
         QObject::connect(copy, &QAction::triggered, original, &QAction::trigger);
         return copy;

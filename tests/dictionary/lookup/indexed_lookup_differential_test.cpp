@@ -192,7 +192,7 @@ struct Mismatches {
 
 // Every lookup kind for one word on both stores of a twin.
 void compareLookups(Twin& twin, const QString& word, Mismatches& mismatches) {
-    const std::string what = "\"" + word.toStdString() + "\"";
+    const std::string what = std::string("\"").append(word.toStdString()).append("\"");
     int a = -1, b = -1;
     bool fa = twin.Indexed.FindKey(word, a);
     bool fb = twin.Plain.FindKey(word, b);

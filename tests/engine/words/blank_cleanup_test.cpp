@@ -16,14 +16,15 @@ using testing::InMemoryPair;
 using testing::SentenceBuilder;
 
 // One word of a test sentence: its source text, what it writes, the text a rule put before it, and
-// its punctuation record.
+// its punctuation record. The tables leave out the trailing members a case does not set: those
+// default to nothing, except the blank after the word.
 struct W {
     QString text;
     QString output; // "-" for a word that produces no output
-    QString before;
+    QString before{};
     QString after = u" "_s;
-    QString wordsBefore;
-    QString wordsAfter;
+    QString wordsBefore{};
+    QString wordsAfter{};
 };
 
 // The sentence as shown: every word's before-text, added text, output and after-text.

@@ -58,9 +58,10 @@ QList<Seg> state(const TTrackWindow& window) {
 std::string show(const QList<Seg>& segments) {
     std::string out;
     for (const Seg& s : segments) {
-        out += "[" + std::to_string(s.start) + "," + std::to_string(s.end) + ":";
+        // Appended one part at a time: the same text as a chain of "+", without the temporaries.
+        out.append("[").append(std::to_string(s.start)).append(",").append(std::to_string(s.end)).append(":");
         for (const W& w : s.words)
-            out += " " + std::to_string(w.start) + "-" + std::to_string(w.end);
+            out.append(" ").append(std::to_string(w.start)).append("-").append(std::to_string(w.end));
         out += "] ";
     }
     return out;

@@ -301,6 +301,10 @@ TEST_F(TabDictionaryTest, WithASelectedTargetTheMeaningsGoUnderChange) {
     ASSERT_NE(window().pmiZmien, nullptr);
     ASSERT_FALSE(window().pmiZmien->isEmpty());
     EXPECT_EQ(window().pmiZmien->actions().first()->text(), u"house"_s);
+    // The copy of the popup's default item is bold, the others are not.
+    ASSERT_GE(window().pmiZmien->actions().size(), 2);
+    EXPECT_TRUE(window().pmiZmien->actions().first()->font().bold());
+    EXPECT_FALSE(window().pmiZmien->actions().at(1)->font().bold());
 }
 
 TEST_F(TabDictionaryTest, ReplacedWordKeepsTheCasePatternOfTheWordItReplaces) {

@@ -51,7 +51,7 @@ struct Row {
     QString sentence;
     QString readings;
     int word = -1;
-    QString marks;
+    QString marks{};
 };
 
 void checkRows(const std::vector<Row>& rows, int step) {

@@ -63,7 +63,7 @@ struct SenseRow {
     QString sentence;
     QString readings;
     int groupWord = -1;
-    QString group;
+    QString group{};
 };
 
 void checkSenses(const std::vector<SenseRow>& rows) {
