@@ -34,10 +34,10 @@ void TPhraseStartMemo::bind(const Signature& signature) {
     m_signature = signature;
 }
 
-void TPhraseStartMemo::remember(const QString& key) {
+void TPhraseStartMemo::remember(QStringView key) {
     try {
         if (m_refused.size() >= size_t(Limit)) m_refused.clear();
-        m_refused.insert(key);
+        m_refused.insert(key.toString());
     } catch (const std::bad_alloc&) {
         reset(); // the memo is only a saving
     }
@@ -53,12 +53,12 @@ quint64 TPhraseStartMemo::Bind(const Signature& signature) {
     return m_stamp;
 }
 
-bool TPhraseStartMemo::Refused(quint64 stamp, const QString& key) {
+bool TPhraseStartMemo::Refused(quint64 stamp, QStringView key) {
     std::lock_guard lock(m_lock);
     return stamp == m_stamp && m_refused.contains(key);
 }
 
-void TPhraseStartMemo::Remember(quint64 stamp, const QString& key) {
+void TPhraseStartMemo::Remember(quint64 stamp, QStringView key) {
     std::lock_guard lock(m_lock);
     if (stamp == m_stamp) remember(key);
 }

@@ -377,10 +377,12 @@ bool measuredByNumber(TBaseExprWords& words, const QString& phrase, int language
     return true;
 }
 
+} // namespace
+
 // The state the phrase search's answers depend on: the dictionaries asked, and the reference
 // dictionary's reading switches and the dictionaries it checks base forms in (they decide the base form
 // a word form gives).
-TPhraseStartMemo::Signature searchSignature(TDictionariesSubset& subset) {
+TPhraseStartMemo::Signature PhraseSearchSignature(TDictionariesSubset& subset) {
     TPhraseStartMemo::Signature signature;
     TTransReferenceDictionary* reference = subset.ReferenceDictionary.get();
     signature.reserve(9 + (reference ? size_t(reference->LinkedDictionaries.size()) : 0));
@@ -404,8 +406,6 @@ TPhraseStartMemo::Signature searchSignature(TDictionariesSubset& subset) {
     return signature;
 }
 
-} // namespace
-
 int FindPhraseAt(TExpressions& list, TBaseExprWords& words, QStringView text, bool firstWord) {
     TDictionariesSubset* subset = list.Subset;
     if (!subset) return 0;
@@ -427,15 +427,14 @@ int FindPhraseAt(TExpressions& list, TBaseExprWords& words, QStringView text, bo
     PhraseCandidates candidates(text, language);
     const QString pair = memo && candidates.Has(1) ? candidates.Text(1) : QString();
     quint64 stamp = 0;
-    QString pairKey;
+    // Whether some headword begins with the pair does not depend on the sentence start (both questions
+    // allow a capital at the start): the key is the language and the pair.
+    QVarLengthArray<char16_t, 64> pairKey;
     if (!pair.isEmpty()) {
-        stamp = memo->Bind(searchSignature(*subset));
-        pairKey.resize(pair.size() + 2);
-        QChar* key = pairKey.data();
-        key[0] = QChar(char16_t(language & 0xFFFF));
-        key[1] = firstWord ? u'1' : u'0';
-        std::copy(pair.cbegin(), pair.cend(), key + 2);
-        if (memo->Refused(stamp, pairKey)) return 0;
+        stamp = memo->Bind(PhraseSearchSignature(*subset));
+        pairKey.append(char16_t(language & 0xFFFF));
+        pairKey.append(reinterpret_cast<const char16_t*>(pair.constData()), pair.size());
+        if (memo->Refused(stamp, QStringView(pairKey.constData(), pairKey.size()))) return 0;
         candidates.AttachMemo(memo, stamp, quint32(language) << 1 | (firstWord ? 1u : 0u));
     }
     bool open = false;
@@ -456,7 +455,7 @@ int FindPhraseAt(TExpressions& list, TBaseExprWords& words, QStringView text, bo
         if (n > best) best = n;
     }
     candidates.KeepProbes(open);
-    if (!pair.isEmpty() && !open) memo->Remember(stamp, pairKey);
+    if (!pair.isEmpty() && !open) memo->Remember(stamp, QStringView(pairKey.constData(), pairKey.size()));
     if (best > 0 && measuredByNumber(words, candidates.TextEndingAt(best), language)) return 0;
     if (best > 0 && language == LanguageGerman && text.at(0).isLower()) {
         // A lower-case German text does not take a capitalised headword.
