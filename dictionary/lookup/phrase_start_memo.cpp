@@ -3,6 +3,7 @@
 #include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/stores/dictionary_entries.h"
 
+#include <algorithm>
 #include <new>
 
 namespace wf {
@@ -28,10 +29,10 @@ void TPhraseStartMemo::reset() {
     ++m_stamp;
 }
 
-void TPhraseStartMemo::bind(const Signature& signature) {
-    if (m_signature == signature) return;
+void TPhraseStartMemo::bind(std::span<const Part> signature) {
+    if (std::equal(m_signature.begin(), m_signature.end(), signature.begin(), signature.end())) return;
     reset();
-    m_signature = signature;
+    m_signature.assign(signature.begin(), signature.end());
 }
 
 void TPhraseStartMemo::remember(QStringView key) {
@@ -44,6 +45,10 @@ void TPhraseStartMemo::remember(QStringView key) {
 }
 
 quint64 TPhraseStartMemo::Bind(const Signature& signature) {
+    return Bind(std::span<const Part>(signature));
+}
+
+quint64 TPhraseStartMemo::Bind(std::span<const Part> signature) {
     std::lock_guard lock(m_lock);
     try {
         bind(signature);

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <mutex>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -61,6 +62,7 @@ public:
     // names that state until the memo is bound to another one or cleared, and questions with a stamp
     // no longer current find nothing and keep nothing.
     quint64 Bind(const Signature& signature);
+    quint64 Bind(std::span<const Part> signature);
     // Whether the key was remembered as beginning no headword.
     bool Refused(quint64 stamp, QStringView key);
     void Remember(quint64 stamp, QStringView key);
@@ -72,7 +74,7 @@ public:
 
 private:
     // Under m_lock: forgets the keys when they were kept for another state.
-    void bind(const Signature& signature);
+    void bind(std::span<const Part> signature);
     // Under m_lock: forgets everything; the current stamp goes out of date.
     void reset();
     void remember(QStringView key);

@@ -3,21 +3,14 @@
 // The dictionary questions of the sentence splitter: multi-word headwords at a text position, whole
 // sentences of the sentence archive, and whether a text is a headword at all.
 
-#include "dictionary/lookup/phrase_start_memo.h"
-
 #include <QString>
 
 namespace wf {
 
 class TBaseExprWords;
-class TDictionariesSubset;
 class TExpressions;
 class TFindOptions;
 
-// The state of the subset's dictionaries that the answers kept in its phrase memo (PhraseStarts) depend
-// on: the dictionaries the phrase search asks, the reference dictionary's reading switches and the
-// dictionaries it checks base forms in.
-TPhraseStartMemo::Signature PhraseSearchSignature(TDictionariesSubset& subset);
 // The length of the longest run of whole words at the start of text that is one headword (0 = none).
 // Only tried when a blank, "&" or "/" occurs in text.
 int FindPhraseAt(TExpressions& list, TBaseExprWords& words, QStringView text, bool firstWord);
