@@ -128,18 +128,27 @@ public:
             }
             m_lastEnd = next;
             m_ends.push_back(next);
-            m_texts.push_back(closedUp(m_text.first(next)));
+            m_texts.push_back(QString()); // made when first asked
         }
         return m_ends.size() >= words;
     }
     int End(int words) const { return m_ends[words - 1]; }
-    const QString& Text(int words) const { return m_texts[words - 1]; }
+    const QString& Text(int words) const {
+        QString& text = m_texts[words - 1];
+        if (text.isNull()) text = closedUp(m_text.first(m_ends[words - 1]));
+        return text;
+    }
+    // The same as a view, without a string of its own where the run has single blanks only.
+    QStringView View(int words) const {
+        const QStringView run = m_text.first(m_ends[words - 1]);
+        return hasDoubleBlank(run) ? QStringView(Text(words)) : run;
+    }
     // The candidate as the dictionaries' searches prepare it, shared by every dictionary asked.
     TNearestPreparation& Preparation(int words) { return m_preparations[words - 1]; }
     // The text up to an end of a candidate, blanks closed up.
     const QString& TextEndingAt(int end) const {
         for (qsizetype i = 0; i < m_ends.size(); ++i)
-            if (m_ends[i] == end) return m_texts[i];
+            if (m_ends[i] == end) return Text(int(i) + 1);
         Q_UNREACHABLE();
     }
 
@@ -188,10 +197,13 @@ public:
 
 private:
     // The run of words with its blanks closed up: most runs have single blanks only.
-    static QString closedUp(QStringView run) {
+    static bool hasDoubleBlank(QStringView run) {
         for (qsizetype k = 1; k < run.size(); ++k)
-            if (run[k] == u' ' && run[k - 1] == u' ') return closeUpBlanks(run.toString());
-        return run.toString();
+            if (run[k] == u' ' && run[k - 1] == u' ') return true;
+        return false;
+    }
+    static QString closedUp(QStringView run) {
+        return hasDoubleBlank(run) ? closeUpBlanks(run.toString()) : run.toString();
     }
 
     QStringView m_text;
@@ -199,7 +211,7 @@ private:
     int m_lastEnd = 0;
     bool m_done = false;
     QVarLengthArray<int, 11> m_ends;
-    QVarLengthArray<QString, 11> m_texts;
+    mutable QVarLengthArray<QString, 11> m_texts; // null until asked
     std::array<TNearestPreparation, 11> m_preparations;
     TPhraseStartMemo* m_memo = nullptr;
     quint64 m_stamp = 0;
@@ -465,7 +477,7 @@ int FindPhraseAt(TExpressions& list, TBaseExprWords& words, QStringView text, bo
     // answered is kept too.
     TPhraseStartMemo* const memo = subset->PhraseStarts.get();
     PhraseCandidates candidates(text, language);
-    const QString pair = memo && candidates.Has(1) ? candidates.Text(1) : QString();
+    const QStringView pair = memo && candidates.Has(1) ? candidates.View(1) : QStringView();
     quint64 stamp = 0;
     // Whether some headword begins with the pair does not depend on the sentence start (both questions
     // allow a capital at the start): the key is the language and the pair.
