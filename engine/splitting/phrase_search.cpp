@@ -42,12 +42,18 @@ QString closeUpBlanks(const QString& text) {
 // The end (0-based, exclusive) of the next whole word at or after from: blanks skipped, then a run of
 // letters, digits and dashes; or one joining character. from itself when nothing follows.
 int nextWordEnd(QStringView text, int from, int language) {
+    // An ASCII letter or digit is a letter or number whatever the language says of it.
+    const auto inWord = [language](QChar ch) {
+        const char16_t c = ch.unicode();
+        if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')) return true;
+        return IsWordChar(ch, language) || ch.isLetterOrNumber();
+    };
     int k = from;
     while (k < text.size() && text.at(k) == u' ')
         ++k;
     if (k >= text.size()) return from;
-    if (IsWordChar(text.at(k), language) || text.at(k).isLetterOrNumber()) {
-        while (k < text.size() && (IsWordChar(text.at(k), language) || text.at(k).isLetterOrNumber()))
+    if (inWord(text.at(k))) {
+        while (k < text.size() && inWord(text.at(k)))
             ++k;
         return k;
     }
