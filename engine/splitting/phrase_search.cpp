@@ -440,8 +440,8 @@ bool measuredByNumber(TBaseExprWords& words, const QString& phrase, int language
 // The state the phrase search's answers depend on: the dictionaries asked, and the reference
 // dictionary's reading switches and the dictionaries it checks base forms in (they decide the base form
 // a word form gives). Filled in place: it is asked at every search.
-using SignatureParts = QVarLengthArray<TPhraseStartMemo::Part, 16>;
-void searchSignature(TDictionariesSubset& subset, SignatureParts& signature) {
+using SignatureBuffer = QVarLengthArray<TPhraseStartMemo::Part, 16>;
+void searchSignature(TDictionariesSubset& subset, SignatureBuffer& signature) {
     TTransReferenceDictionary* reference = subset.ReferenceDictionary.get();
     for (const TTransDictionary* dictionary :
          {static_cast<const TTransDictionary*>(subset.UserDictionary.get()),
@@ -489,7 +489,7 @@ int FindPhraseAt(TExpressions& list, TBaseExprWords& words, QStringView text, bo
     // allow a capital at the start): the key is the language and the pair.
     QVarLengthArray<char16_t, 64> pairKey;
     if (!pair.isEmpty()) {
-        SignatureParts signature;
+        SignatureBuffer signature;
         searchSignature(*subset, signature);
         stamp = memo->Bind(std::span<const TPhraseStartMemo::Part>(signature.constData(), signature.size()));
         pairKey.append(char16_t(language & 0xFFFF));
