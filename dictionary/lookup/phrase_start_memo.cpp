@@ -3,6 +3,7 @@
 #include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/stores/dictionary_entries.h"
 
+#include <algorithm>
 #include <new>
 
 namespace wf {
@@ -28,22 +29,26 @@ void TPhraseStartMemo::reset() {
     ++m_stamp;
 }
 
-void TPhraseStartMemo::bind(const Signature& signature) {
-    if (m_signature == signature) return;
+void TPhraseStartMemo::bind(std::span<const Part> signature) {
+    if (std::equal(m_signature.begin(), m_signature.end(), signature.begin(), signature.end())) return;
     reset();
-    m_signature = signature;
+    m_signature.assign(signature.begin(), signature.end());
 }
 
-void TPhraseStartMemo::remember(const QString& key) {
+void TPhraseStartMemo::remember(QStringView key) {
     try {
         if (m_refused.size() >= size_t(Limit)) m_refused.clear();
-        m_refused.insert(key);
+        m_refused.insert(key.toString());
     } catch (const std::bad_alloc&) {
         reset(); // the memo is only a saving
     }
 }
 
 quint64 TPhraseStartMemo::Bind(const Signature& signature) {
+    return Bind(std::span<const Part>(signature));
+}
+
+quint64 TPhraseStartMemo::Bind(std::span<const Part> signature) {
     std::lock_guard lock(m_lock);
     try {
         bind(signature);
@@ -53,12 +58,12 @@ quint64 TPhraseStartMemo::Bind(const Signature& signature) {
     return m_stamp;
 }
 
-bool TPhraseStartMemo::Refused(quint64 stamp, const QString& key) {
+bool TPhraseStartMemo::Refused(quint64 stamp, QStringView key) {
     std::lock_guard lock(m_lock);
     return stamp == m_stamp && m_refused.contains(key);
 }
 
-void TPhraseStartMemo::Remember(quint64 stamp, const QString& key) {
+void TPhraseStartMemo::Remember(quint64 stamp, QStringView key) {
     std::lock_guard lock(m_lock);
     if (stamp == m_stamp) remember(key);
 }

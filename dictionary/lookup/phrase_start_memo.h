@@ -16,6 +16,7 @@
 
 #include <array>
 #include <mutex>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -61,9 +62,10 @@ public:
     // names that state until the memo is bound to another one or cleared, and questions with a stamp
     // no longer current find nothing and keep nothing.
     quint64 Bind(const Signature& signature);
+    quint64 Bind(std::span<const Part> signature);
     // Whether the key was remembered as beginning no headword.
-    bool Refused(quint64 stamp, const QString& key);
-    void Remember(quint64 stamp, const QString& key);
+    bool Refused(quint64 stamp, QStringView key);
+    void Remember(quint64 stamp, QStringView key);
     // The probes kept for the run of words asked in the kind of search (language, sentence start).
     bool ProbesOf(quint64 stamp, quint32 kind, const QString& words, Probes& probes);
     // Keeps the asked slots of probes (slots not asked keep what was kept before).
@@ -72,19 +74,25 @@ public:
 
 private:
     // Under m_lock: forgets the keys when they were kept for another state.
-    void bind(const Signature& signature);
+    void bind(std::span<const Part> signature);
     // Under m_lock: forgets everything; the current stamp goes out of date.
     void reset();
-    void remember(const QString& key);
+    void remember(QStringView key);
 
     mutable TCacheLock m_lock; // taken per lookup: the cheap lock of the lookup caches
     Signature m_signature;
     quint64 m_stamp = 1;
     // Hashed with the quick text hash: the keys are two short words.
+    // Asked with a view of a key built on the stack, without a string of its own.
     struct KeyHash {
-        std::size_t operator()(const QString& key) const noexcept { return QuickTextHash(key); }
+        using is_transparent = void;
+        std::size_t operator()(QStringView key) const noexcept { return QuickTextHash(key); }
     };
-    std::unordered_set<QString, KeyHash> m_refused;
+    struct KeyEqual {
+        using is_transparent = void;
+        bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
+    };
+    std::unordered_set<QString, KeyHash, KeyEqual> m_refused;
     struct ProbeKey {
         QString Words;
         quint32 Kind = 0;

@@ -42,12 +42,18 @@ QString closeUpBlanks(const QString& text) {
 // The end (0-based, exclusive) of the next whole word at or after from: blanks skipped, then a run of
 // letters, digits and dashes; or one joining character. from itself when nothing follows.
 int nextWordEnd(QStringView text, int from, int language) {
+    // An ASCII letter or digit is a letter or number whatever the language says of it.
+    const auto inWord = [language](QChar ch) {
+        const char16_t c = ch.unicode();
+        if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')) return true;
+        return IsWordChar(ch, language) || ch.isLetterOrNumber();
+    };
     int k = from;
     while (k < text.size() && text.at(k) == u' ')
         ++k;
     if (k >= text.size()) return from;
-    if (IsWordChar(text.at(k), language) || text.at(k).isLetterOrNumber()) {
-        while (k < text.size() && (IsWordChar(text.at(k), language) || text.at(k).isLetterOrNumber()))
+    if (inWord(text.at(k))) {
+        while (k < text.size() && inWord(text.at(k)))
             ++k;
         return k;
     }
@@ -95,6 +101,10 @@ bool standsAsOwnClause(QStringView text, int candidateLength, bool sentenceHasWo
 // What one dictionary answers about one candidate (the flags of a probe).
 constexpr quint8 ProbeContinues = 0x01; // some headword begins with the candidate
 constexpr quint8 ProbeHit = 0x02;       // the candidate is a headword that may stand as a phrase
+// What the tests of a hit as the search's result found (its entry's word classes, the phrase lists):
+constexpr quint8 ProbeJudged = 0x04;    // the hit was tested, with the outcome below
+constexpr quint8 ProbeRefused = 0x08;   // it is no phrase
+constexpr quint8 ProbeOwnClause = 0x10; // it is a phrase only as a clause of its own
 
 // The dictionaries asked, each with its place among the probes of a candidate.
 constexpr int UserSlot = 0;
@@ -124,18 +134,27 @@ public:
             }
             m_lastEnd = next;
             m_ends.push_back(next);
-            m_texts.push_back(closedUp(m_text.first(next)));
+            m_texts.push_back(QString()); // made when first asked
         }
         return m_ends.size() >= words;
     }
     int End(int words) const { return m_ends[words - 1]; }
-    const QString& Text(int words) const { return m_texts[words - 1]; }
+    const QString& Text(int words) const {
+        QString& text = m_texts[words - 1];
+        if (text.isNull()) text = closedUp(m_text.first(m_ends[words - 1]));
+        return text;
+    }
+    // The same as a view, without a string of its own where the run has single blanks only.
+    QStringView View(int words) const {
+        const QStringView run = m_text.first(m_ends[words - 1]);
+        return hasDoubleBlank(run) ? QStringView(Text(words)) : run;
+    }
     // The candidate as the dictionaries' searches prepare it, shared by every dictionary asked.
     TNearestPreparation& Preparation(int words) { return m_preparations[words - 1]; }
     // The text up to an end of a candidate, blanks closed up.
     const QString& TextEndingAt(int end) const {
         for (qsizetype i = 0; i < m_ends.size(); ++i)
-            if (m_ends[i] == end) return m_texts[i];
+            if (m_ends[i] == end) return Text(int(i) + 1);
         Q_UNREACHABLE();
     }
 
@@ -162,6 +181,13 @@ public:
         }
         return probes;
     }
+    // The flags of a dictionary's answer about the candidate (once Probe was asked).
+    quint8 Flags(int slot, int words) const { return m_probes[words - 1].Flags[slot]; }
+    // Adds the outcome of the tests of a hit to the dictionary's answer, kept with it.
+    void Judge(int slot, int words, quint8 verdict) {
+        m_probes[words - 1].Flags[slot] |= verdict;
+        m_changed |= 1u << (words - 1);
+    }
     // Hands the probes asked anew to the memo; with firstAnswered false not those of the first
     // candidate (a pair that begins no headword is remembered as such).
     void KeepProbes(bool firstAnswered) {
@@ -177,10 +203,13 @@ public:
 
 private:
     // The run of words with its blanks closed up: most runs have single blanks only.
-    static QString closedUp(QStringView run) {
+    static bool hasDoubleBlank(QStringView run) {
         for (qsizetype k = 1; k < run.size(); ++k)
-            if (run[k] == u' ' && run[k - 1] == u' ') return closeUpBlanks(run.toString());
-        return run.toString();
+            if (run[k] == u' ' && run[k - 1] == u' ') return true;
+        return false;
+    }
+    static QString closedUp(QStringView run) {
+        return hasDoubleBlank(run) ? closeUpBlanks(run.toString()) : run.toString();
     }
 
     QStringView m_text;
@@ -188,7 +217,7 @@ private:
     int m_lastEnd = 0;
     bool m_done = false;
     QVarLengthArray<int, 11> m_ends;
-    QVarLengthArray<QString, 11> m_texts;
+    mutable QVarLengthArray<QString, 11> m_texts; // null until asked
     std::array<TNearestPreparation, 11> m_preparations;
     TPhraseStartMemo* m_memo = nullptr;
     quint64 m_stamp = 0;
@@ -224,6 +253,26 @@ void probeMainDictionary(TTransMainDictionary* dictionary, const QString& candid
     }
 }
 
+// The tests of a hit of a main-kind dictionary as the search's result: the phrase lists, and the word
+// classes of its entry (a verb phrase is none; a headword of class 24 only as a clause of its own).
+quint8 judgeMainHit(TTransMainDictionary* dictionary, const QString& candidate, int index, int language,
+                    bool firstWord) {
+    if (refusedByLists(candidate, language, firstWord)) return ProbeJudged | ProbeRefused;
+    // (A hit is never marked "{NOPRIOR}".)
+    const TTransDictionaryEntry* entry = dictionary->GetEntry(index);
+    if (!entry || entry->Subentries.Count() == 0) return ProbeJudged | ProbeRefused;
+    for (int i = 0; i < entry->Subentries.Count(); ++i)
+        if (entry->Subentries.Items(i)->WordClass(language) == 1) return ProbeJudged | ProbeRefused;
+    return entry->Subentries.Items(0)->WordClass(language) == 24 ? ProbeJudged | ProbeOwnClause : ProbeJudged;
+}
+
+// The result of a judged hit ending at end of text: end, or 0 when it is no phrase here.
+int judgedLength(quint8 verdict, QStringView text, int end, bool sentenceHasWords) {
+    if (verdict & ProbeRefused) return 0;
+    if ((verdict & ProbeOwnClause) && !standsAsOwnClause(text, end, sentenceHasWords)) return 0;
+    return end;
+}
+
 // The length (in text) of the longest candidate of at least two words that is a headword of the
 // dictionary; 0 for none.
 // open := true when a headword begins with the first two words or the result is a phrase.
@@ -232,6 +281,7 @@ int LongestPhraseInDictionary(TTransMainDictionary* dictionary, int slot, Phrase
                               bool sentenceHasWords, bool& open) {
     if (!dictionary || dictionary->Count() == 0) return 0;
     int best = 0;
+    int bestWords = 0;
     int bestIndex = -1;
     // Made only when a dictionary is asked: with the answers kept, most searches ask none.
     std::optional<TDictFindOptions> nearest;
@@ -246,6 +296,7 @@ int LongestPhraseInDictionary(TTransMainDictionary* dictionary, int slot, Phrase
         const quint8 flags = probes.Flags[slot];
         if (flags & ProbeHit) {
             best = candidates.End(words);
+            bestWords = words;
             bestIndex = probes.Index[slot];
         }
         // Grow only while some headword still begins with the candidate.
@@ -254,19 +305,13 @@ int LongestPhraseInDictionary(TTransMainDictionary* dictionary, int slot, Phrase
     }
     if (best > 0) open = true;
     if (best == 0 || !checkLists) return best;
-    // The longest candidate is tested as a whole.
-    const QString& candidate = candidates.TextEndingAt(best);
-    if (refusedByLists(candidate, language, firstWord)) return 0;
-    // (A hit is never marked "{NOPRIOR}".)
-    const TTransDictionaryEntry* entry = dictionary->GetEntry(bestIndex);
-    if (!entry || entry->Subentries.Count() == 0) return 0;
-    if (entry->Subentries.Items(0)->WordClass(language) == 24) {
-        // A headword of this class is a phrase only as a clause of its own.
-        if (!standsAsOwnClause(text, best, sentenceHasWords)) return 0;
+    // The longest candidate is tested as a whole; the outcome is kept with the dictionary's answer.
+    quint8 verdict = candidates.Flags(slot, bestWords);
+    if (!(verdict & ProbeJudged)) {
+        verdict = judgeMainHit(dictionary, candidates.Text(bestWords), bestIndex, language, firstWord);
+        candidates.Judge(slot, bestWords, verdict);
     }
-    for (int i = 0; i < entry->Subentries.Count(); ++i)
-        if (entry->Subentries.Items(i)->WordClass(language) == 1) return 0; // a verb phrase
-    return best;
+    return judgedLength(verdict, text, best, sentenceHasWords);
 }
 
 // The entry of a main-kind dictionary whose headword is exactly text; -1 when none.
@@ -307,6 +352,32 @@ void probeReference(TDictionariesSubset& subset, const QString& candidate, TNear
     }
 }
 
+// The tests of a hit of the reference dictionary (a word form of the base form) as the search's result:
+// the phrase lists, and the entry of the base form in the first dictionary that has one.
+quint8 judgeReferenceHit(TDictionariesSubset& subset, const QString& candidate, const QString& base,
+                         int language, bool firstWord) {
+    if (refusedByLists(candidate, language, firstWord)) return ProbeJudged | ProbeRefused;
+    TTransMainDictionary* const bases[] = {subset.MainDictionary.get(), subset.SpDictionary.get(),
+                                           subset.SnwDictionary.get(), subset.CommonSnwDictionary.get()};
+    for (TTransMainDictionary* dictionary : bases) {
+        const int index = exactEntry(dictionary, base);
+        if (index < 0) continue;
+        const TTransDictionaryEntry* entry = dictionary->GetEntry(index);
+        if (!entry || entry->Subentries.Count() == 0) continue;
+        if (dictionary != subset.SpDictionary.get() && isNoPrior(dictionary, index))
+            return ProbeJudged | ProbeRefused;
+        const quint8 judged = dictionary == subset.MainDictionary.get() &&
+                                      entry->Subentries.Items(0)->WordClass(language) == 24
+                                  ? ProbeJudged | ProbeOwnClause
+                                  : ProbeJudged;
+        if (IsWordInTagList(base, AppLangConsts(language).DirectPhrases, false, false)) return judged;
+        for (int i = 0; i < entry->Subentries.Count(); ++i)
+            if (entry->Subentries.Items(i)->WordClass(language) == 1) return ProbeJudged | ProbeRefused;
+        return judged;
+    }
+    return ProbeJudged | ProbeRefused;
+}
+
 // Through the reference dictionary: the longest candidate that is a word form whose base form is a
 // visible headword, tested as a whole; its length or 0.
 // open as for LongestPhraseInDictionary.
@@ -314,9 +385,8 @@ int ReferencePhrase(TDictionariesSubset& subset, PhraseCandidates& candidates, Q
                     int language, bool firstWord, bool sentenceHasWords, bool& open) {
     TTransReferenceDictionary* reference = subset.ReferenceDictionary.get();
     if (!reference || reference->Count() == 0) return 0;
-    TTransMainDictionary* const bases[] = {subset.MainDictionary.get(), subset.SpDictionary.get(),
-                                           subset.SnwDictionary.get(), subset.CommonSnwDictionary.get()};
     int best = 0;
+    int bestWords = 0;
     QString bestBase;
     std::optional<TDictFindOptions> nearest;
     std::optional<TDictFindOptions> request;
@@ -330,6 +400,7 @@ int ReferencePhrase(TDictionariesSubset& subset, PhraseCandidates& candidates, Q
         const quint8 flags = probes.Flags[ReferenceSlot];
         if (flags & ProbeHit) {
             best = candidates.End(words);
+            bestWords = words;
             bestBase = probes.Base;
         }
         if (!(flags & ProbeContinues)) break;
@@ -337,23 +408,12 @@ int ReferencePhrase(TDictionariesSubset& subset, PhraseCandidates& candidates, Q
     }
     if (best > 0) open = true;
     if (best == 0) return 0;
-    if (refusedByLists(candidates.TextEndingAt(best), language, firstWord)) return 0;
-    for (TTransMainDictionary* dictionary : bases) {
-        const int index = exactEntry(dictionary, bestBase);
-        if (index < 0) continue;
-        const TTransDictionaryEntry* entry = dictionary->GetEntry(index);
-        if (!entry || entry->Subentries.Count() == 0) continue;
-        if (dictionary != subset.SpDictionary.get() && isNoPrior(dictionary, index)) return 0;
-        if (dictionary == subset.MainDictionary.get() &&
-            entry->Subentries.Items(0)->WordClass(language) == 24 &&
-            !standsAsOwnClause(text, best, sentenceHasWords))
-            return 0;
-        if (IsWordInTagList(bestBase, AppLangConsts(language).DirectPhrases, false, false)) return best;
-        for (int i = 0; i < entry->Subentries.Count(); ++i)
-            if (entry->Subentries.Items(i)->WordClass(language) == 1) return 0;
-        return best;
+    quint8 verdict = candidates.Flags(ReferenceSlot, bestWords);
+    if (!(verdict & ProbeJudged)) {
+        verdict = judgeReferenceHit(subset, candidates.Text(bestWords), bestBase, language, firstWord);
+        candidates.Judge(ReferenceSlot, bestWords, verdict);
     }
-    return 0;
+    return judgedLength(verdict, text, best, sentenceHasWords);
 }
 
 // A number written in digits or an English number word ("5", "1,234", "five").
@@ -379,11 +439,10 @@ bool measuredByNumber(TBaseExprWords& words, const QString& phrase, int language
 
 // The state the phrase search's answers depend on: the dictionaries asked, and the reference
 // dictionary's reading switches and the dictionaries it checks base forms in (they decide the base form
-// a word form gives).
-TPhraseStartMemo::Signature searchSignature(TDictionariesSubset& subset) {
-    TPhraseStartMemo::Signature signature;
+// a word form gives). Filled in place: it is asked at every search.
+using SignatureBuffer = QVarLengthArray<TPhraseStartMemo::Part, 16>;
+void searchSignature(TDictionariesSubset& subset, SignatureBuffer& signature) {
     TTransReferenceDictionary* reference = subset.ReferenceDictionary.get();
-    signature.reserve(9 + (reference ? size_t(reference->LinkedDictionaries.size()) : 0));
     for (const TTransDictionary* dictionary :
          {static_cast<const TTransDictionary*>(subset.UserDictionary.get()),
           static_cast<const TTransDictionary*>(subset.MainDictionary.get()),
@@ -401,7 +460,6 @@ TPhraseStartMemo::Signature searchSignature(TDictionariesSubset& subset) {
         for (const TTransDictionary* linked : std::as_const(reference->LinkedDictionaries))
             signature.push_back(TPhraseStartMemo::PartOf(linked));
     }
-    return signature;
 }
 
 } // namespace
@@ -425,17 +483,18 @@ int FindPhraseAt(TExpressions& list, TBaseExprWords& words, QStringView text, bo
     // answered is kept too.
     TPhraseStartMemo* const memo = subset->PhraseStarts.get();
     PhraseCandidates candidates(text, language);
-    const QString pair = memo && candidates.Has(1) ? candidates.Text(1) : QString();
+    const QStringView pair = memo && candidates.Has(1) ? candidates.View(1) : QStringView();
     quint64 stamp = 0;
-    QString pairKey;
+    // Whether some headword begins with the pair does not depend on the sentence start (both questions
+    // allow a capital at the start): the key is the language and the pair.
+    QVarLengthArray<char16_t, 64> pairKey;
     if (!pair.isEmpty()) {
-        stamp = memo->Bind(searchSignature(*subset));
-        pairKey.resize(pair.size() + 2);
-        QChar* key = pairKey.data();
-        key[0] = QChar(char16_t(language & 0xFFFF));
-        key[1] = firstWord ? u'1' : u'0';
-        std::copy(pair.cbegin(), pair.cend(), key + 2);
-        if (memo->Refused(stamp, pairKey)) return 0;
+        SignatureBuffer signature;
+        searchSignature(*subset, signature);
+        stamp = memo->Bind(std::span<const TPhraseStartMemo::Part>(signature.constData(), signature.size()));
+        pairKey.append(char16_t(language & 0xFFFF));
+        pairKey.append(reinterpret_cast<const char16_t*>(pair.constData()), pair.size());
+        if (memo->Refused(stamp, QStringView(pairKey.constData(), pairKey.size()))) return 0;
         candidates.AttachMemo(memo, stamp, quint32(language) << 1 | (firstWord ? 1u : 0u));
     }
     bool open = false;
@@ -456,7 +515,7 @@ int FindPhraseAt(TExpressions& list, TBaseExprWords& words, QStringView text, bo
         if (n > best) best = n;
     }
     candidates.KeepProbes(open);
-    if (!pair.isEmpty() && !open) memo->Remember(stamp, pairKey);
+    if (!pair.isEmpty() && !open) memo->Remember(stamp, QStringView(pairKey.constData(), pairKey.size()));
     if (best > 0 && measuredByNumber(words, candidates.TextEndingAt(best), language)) return 0;
     if (best > 0 && language == LanguageGerman && text.at(0).isLower()) {
         // A lower-case German text does not take a capitalised headword.

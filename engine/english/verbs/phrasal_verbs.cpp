@@ -71,6 +71,10 @@ int firstSubentryCode(const QString& line) {
 // is a headword of the main dictionary not marked "{NOPRIOR}".
 static bool isJoinedFormAccepted(TDictionariesSubset* subset, const QString& text, const QString& base) {
     if (!subset || !subset->ReferenceDictionary || !subset->MainDictionary) return false;
+    // The base form's headword first: most joins tried have none, and its lookup is the cheaper one.
+    TTransMainDictionary* main = subset->MainDictionary.get();
+    int index = -1;
+    if (!main->FindWord(base, index) || index < 0) return false;
     TTransReferenceDictionary* reference = subset->ReferenceDictionary.get();
     TDictFindOptions request;
     InitFindOptions(text, false, request);
@@ -84,10 +88,7 @@ static bool isJoinedFormAccepted(TDictionariesSubset* subset, const QString& tex
                 if (const qsizetype mark = found.indexOf(u'÷'); mark > 0) found = found.left(mark);
                 hasBase = found.compare(base, Qt::CaseInsensitive) == 0;
             }
-    if (!hasBase) return false;
-    TTransMainDictionary* main = subset->MainDictionary.get();
-    int index = -1;
-    if (!main->FindWord(base, index) || index < 0 || isNoPrior(main, index)) return false;
+    if (!hasBase || isNoPrior(main, index)) return false;
     // A headword of the adverb or of other word classes only ("like this": so) is no verb of its own.
     const QString line = main->GetLine(index);
     const qsizetype under = line.indexOf(u'_');

@@ -372,6 +372,50 @@ TEST_F(TextSplitting, KeptPhraseAnswersSplitAsAFreshSearch) {
     EXPECT_GT(pair.subset()->PhraseStarts->ProbeCount(), 0);
 }
 
+// A pair that begins no headword is kept for every place in a sentence, and what the tests of a hit (the
+// phrase lists, the word classes of its entry) found is kept with the dictionary's answer: texts split
+// with those answers kept, at a sentence start and inside one, split as with none kept, and after an edit
+// of a dictionary the kept answers give way at once.
+TEST_F(TextSplitting, KeptPairsAndHitTestsFollowTheDictionaries) {
+    const QString verb = CategoryCodeList(CategoryVerb, LanguageEnglish);
+    const QStringList main = {u"New York_0 New York"_s, u"kick the bucket_0 abkratzen"_s,
+                              u"give up_"_s + verb + u" aufgeben"_s, u"at the end of_0 am Ende"_s};
+    pair.main(main).reference({u"kicked the bucket\\Akick the bucket"_s, u"gave up\\Agive up"_s});
+    const QString texts[] = {
+        u"at the station we met"_s, u"we met at the station"_s, u"new york is big"_s,
+        u"we like new york"_s,      u"he kicked the bucket"_s,  u"kicked the bucket"_s,
+        u"kick the bucket now"_s,   u"we kick the bucket"_s,    u"he gave up"_s,
+        u"give up now"_s,           u"at the end of May"_s,     u"we met at the end of May"_s,
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> edit;
+    };
+    const Step steps[] = {
+        {"as loaded", {}},
+        {"kick the bucket made a verb",
+         [&] { pair.main({main[0], u"kick the bucket_"_s + verb + u" abkratzen"_s, main[2], main[3]}); }},
+        {"give up made a phrase", [&] { pair.main({main[0], main[1], u"give up_0 aufgeben"_s, main[3]}); }},
+        {"the phrases taken out", [&] { pair.main({u"house_0 Haus"_s}); }},
+        {"back as loaded", [&] { pair.main(main); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.edit) step.edit();
+        // With the answers kept from before the edit first, then twice more with the answers kept now.
+        QStringList kept[3];
+        for (QStringList& round : kept)
+            for (const QString& text : texts)
+                round << tokens(text);
+        for (qsizetype i = 0; i < std::size(texts); ++i) {
+            pair.subset()->PhraseStarts->Clear();
+            const QString fresh = tokens(texts[i]);
+            for (const QStringList& round : kept)
+                EXPECT_EQ(round[i].toStdString(), fresh.toStdString()) << texts[i].toStdString();
+        }
+    }
+}
+
 // Words that know a few abbreviations (with feature 28 when the dot may end a sentence).
 class AbbreviationWord : public TPlainExprWord {
 public:
