@@ -49,7 +49,7 @@ int TTransDictionarySubentries::Add(QStringView text, const QString& defaultCode
 int TTransDictionarySubentries::Insert(int index, QStringView text, const TParseDictionary& dictionary,
                                        const QString& defaultCode) {
     if (index < 0 || index > Count()) index = Count();
-    index = TOBWBaseList::Insert(index);
+    index = TSharedItemList::Insert(index);
     TTransDictionarySubentry* subentry = Items(index);
     if (subentry && (!text.isEmpty() || !defaultCode.isEmpty()))
         subentry->Parse(text, defaultCode, dictionary);
@@ -165,7 +165,7 @@ void AssignHomograph(TTransDictionaryEntry& target, const TTransDictionaryEntry&
         else if (!subentry->HomographLabel.isEmpty())
             keeping = false;
         if (keeping)
-            target.Subentries.Items(target.Subentries.Add())->Assign(*subentry);
+            target.Subentries.AddShared(source.Subentries, i);
         else
             target.Modified = true;
     }
