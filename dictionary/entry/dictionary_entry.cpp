@@ -129,7 +129,8 @@ bool TTransDictionaryEntry::IsOnlyClass24(int language) const {
 
 void TTransDictionaryEntry::DeleteSubentriesInList(QStringView tagList) {
     for (int i = Subentries.Count() - 1; i >= 0; --i)
-        if (IsWordInTagList(std::as_const(Subentries).Items(i)->Code, tagList, false, false)) Subentries.Delete(i);
+        if (IsWordInTagList(std::as_const(Subentries).Items(i)->Code, tagList, false, false))
+            Subentries.Delete(i);
 }
 
 void AssignHomograph(TTransDictionaryEntry& target, const TTransDictionaryEntry& source, QStringView label) {
@@ -211,12 +212,14 @@ void deleteMeaningsWhere(TTransDictionarySubentries& subentries, Test test) {
 } // namespace
 
 void TTransDictionaryEntry::DeleteHiddenMeanings() {
-    deleteMeaningsWhere(Subentries, [](const TTransDictionaryMeaning& meaning) { return meaning.ProductHidden; });
+    deleteMeaningsWhere(Subentries,
+                        [](const TTransDictionaryMeaning& meaning) { return meaning.ProductHidden; });
 }
 
 void TTransDictionaryEntry::DeleteMarkedMeanings() {
-    deleteMeaningsWhere(Subentries,
-                        [](const TTransDictionaryMeaning& meaning) { return meaning.Excluded || meaning.Hidden; });
+    deleteMeaningsWhere(Subentries, [](const TTransDictionaryMeaning& meaning) {
+        return meaning.Excluded || meaning.Hidden;
+    });
 }
 
 void TTransDictionaryEntry::FilterForDirection(int direction) {

@@ -196,11 +196,18 @@ TEST(DictionaryEntryModel, CopiesShareUntilTheFirstWrite) {
         std::function<void(TTransDictionaryEntry&)> write;
     };
     const Case cases[] = {
-        {"translation", [](TTransDictionaryEntry& e) { e.Subentries.Items(1)->Meanings.Items(2)->SetTranslation(0, u"Gänge"_qs); }},
-        {"rection", [](TTransDictionaryEntry& e) { e.Subentries.Items(0)->Meanings.Items(1)->Rections.Delete(0); }},
+        {"translation",
+         [](TTransDictionaryEntry& e) {
+             e.Subentries.Items(1)->Meanings.Items(2)->SetTranslation(0, u"Gänge"_qs);
+         }},
+        {"rection",
+         [](TTransDictionaryEntry& e) { e.Subentries.Items(0)->Meanings.Items(1)->Rections.Delete(0); }},
         {"code", [](TTransDictionaryEntry& e) { e.Subentries.Items(2)->Code = u"7"_qs; }},
         {"delete meaning", [](TTransDictionaryEntry& e) { e.Subentries.Items(0)->Meanings.Delete(0); }},
-        {"add meaning", [&](TTransDictionaryEntry& e) { e.Subentries.Items(2)->Meanings.Add(u"führen"_qs, false, false, false, dictionary, true); }},
+        {"add meaning",
+         [&](TTransDictionaryEntry& e) {
+             e.Subentries.Items(2)->Meanings.Add(u"führen"_qs, false, false, false, dictionary, true);
+         }},
         {"move meaning", [](TTransDictionaryEntry& e) { e.Subentries.Items(1)->Meanings.Move(2, 0); }},
         {"delete subentry", [](TTransDictionaryEntry& e) { e.Subentries.Delete(1); }},
         {"exchange subentries", [](TTransDictionaryEntry& e) { e.Subentries.Exchange(0, 2); }},

@@ -376,12 +376,15 @@ TEST(WordLookup, AReadingChangedAfterTheLookupLeavesTheParsedEntry) {
     const Case cases[] = {
         {"translation",
          [](TBaseExprWord& w) {
-             w.Meanings.GetItem(0).Entry.Subentries.Items(1)->Meanings.Items(0)->SetTranslation(0, u"Hütte"_s);
+             w.Meanings.GetItem(0).Entry.Subentries.Items(1)->Meanings.Items(0)->SetTranslation(0,
+                                                                                                u"Hütte"_s);
          }},
         {"code", [](TBaseExprWord& w) { w.Meanings.GetItem(0).Entry.Subentries.Items(0)->Code = u"1"_s; }},
-        {"meaning deleted", [](TBaseExprWord& w) { w.Meanings.GetItem(0).Entry.Subentries.Items(0)->Meanings.Delete(1); }},
+        {"meaning deleted",
+         [](TBaseExprWord& w) { w.Meanings.GetItem(0).Entry.Subentries.Items(0)->Meanings.Delete(1); }},
         {"subentry deleted", [](TBaseExprWord& w) { w.Meanings.GetItem(0).Entry.Subentries.Delete(0); }},
-        {"subentries exchanged", [](TBaseExprWord& w) { w.Meanings.GetItem(0).Entry.Subentries.Exchange(0, 1); }},
+        {"subentries exchanged",
+         [](TBaseExprWord& w) { w.Meanings.GetItem(0).Entry.Subentries.Exchange(0, 1); }},
         {"entry cleared", [](TBaseExprWord& w) { w.Meanings.GetItem(0).Entry.Clear(); }},
         {"renderings replaced", [](TBaseExprWord& w) { w.ReplaceTranslations(u"Hütte/Heim"_s, true); }},
         {"target codes stripped", [](TBaseExprWord& w) { w.StripTargetCodes(); }},
