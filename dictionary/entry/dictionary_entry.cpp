@@ -5,6 +5,8 @@
 #include "dictionary/grammar/grammar_codes.h"
 #include "foundation/text/text_primitives.h"
 
+#include <utility>
+
 namespace wf {
 
 // ---- Subentry ----
@@ -49,7 +51,7 @@ int TTransDictionarySubentries::Add(QStringView text, const QString& defaultCode
 int TTransDictionarySubentries::Insert(int index, QStringView text, const TParseDictionary& dictionary,
                                        const QString& defaultCode) {
     if (index < 0 || index > Count()) index = Count();
-    index = TOBWBaseList::Insert(index);
+    index = TSharedItemList::Insert(index);
     TTransDictionarySubentry* subentry = Items(index);
     if (subentry && (!text.isEmpty() || !defaultCode.isEmpty()))
         subentry->Parse(text, defaultCode, dictionary);
@@ -127,7 +129,8 @@ bool TTransDictionaryEntry::IsOnlyClass24(int language) const {
 
 void TTransDictionaryEntry::DeleteSubentriesInList(QStringView tagList) {
     for (int i = Subentries.Count() - 1; i >= 0; --i)
-        if (IsWordInTagList(Subentries.Items(i)->Code, tagList, false, false)) Subentries.Delete(i);
+        if (IsWordInTagList(std::as_const(Subentries).Items(i)->Code, tagList, false, false))
+            Subentries.Delete(i);
 }
 
 void AssignHomograph(TTransDictionaryEntry& target, const TTransDictionaryEntry& source, QStringView label) {
@@ -165,7 +168,7 @@ void AssignHomograph(TTransDictionaryEntry& target, const TTransDictionaryEntry&
         else if (!subentry->HomographLabel.isEmpty())
             keeping = false;
         if (keeping)
-            target.Subentries.Items(target.Subentries.Add())->Assign(*subentry);
+            target.Subentries.AddShared(source.Subentries, i);
         else
             target.Modified = true;
     }
@@ -175,12 +178,12 @@ void TTransDictionaryEntry::KeepHomograph(QStringView label) {
     if (label.isEmpty()) return;
     bool found = false;
     for (int i = 0; i < Subentries.Count() && !found; ++i)
-        found = Subentries.Items(i)->HomographLabel == label;
+        found = std::as_const(Subentries).Items(i)->HomographLabel == label;
     if (!found) return;
     // A subentry stays when it carries the label or follows a kept one without a label of its own.
     bool keeping = false;
     for (int i = 0; i < Subentries.Count();) {
-        const QString& own = Subentries.Items(i)->HomographLabel;
+        const QString& own = std::as_const(Subentries).Items(i)->HomographLabel;
         if (own == label)
             keeping = true;
         else if (!own.isEmpty())
@@ -194,22 +197,29 @@ void TTransDictionaryEntry::KeepHomograph(QStringView label) {
     }
 }
 
+namespace {
+
+// Deletes the meanings the test picks, last to first; a subentry is made the entry's own (copied when
+// shared) only when it loses one.
+template <class Test>
+void deleteMeaningsWhere(TTransDictionarySubentries& subentries, Test test) {
+    const TTransDictionarySubentries& reading = subentries;
+    for (int s = 0; s < subentries.Count(); ++s)
+        for (int m = reading.Items(s)->Meanings.Count() - 1; m >= 0; --m)
+            if (test(*reading.Items(s)->Meanings.Items(m))) subentries.Items(s)->Meanings.Delete(m);
+}
+
+} // namespace
+
 void TTransDictionaryEntry::DeleteHiddenMeanings() {
-    for (int s = 0; s < Subentries.Count(); ++s) {
-        TTransDictionaryMeanings& meanings = Subentries.Items(s)->Meanings;
-        for (int m = meanings.Count() - 1; m >= 0; --m)
-            if (meanings.Items(m)->ProductHidden) meanings.Delete(m);
-    }
+    deleteMeaningsWhere(Subentries,
+                        [](const TTransDictionaryMeaning& meaning) { return meaning.ProductHidden; });
 }
 
 void TTransDictionaryEntry::DeleteMarkedMeanings() {
-    for (int s = 0; s < Subentries.Count(); ++s) {
-        TTransDictionaryMeanings& meanings = Subentries.Items(s)->Meanings;
-        for (int m = meanings.Count() - 1; m >= 0; --m) {
-            const TTransDictionaryMeaning* meaning = meanings.Items(m);
-            if (meaning->Excluded || meaning->Hidden) meanings.Delete(m);
-        }
-    }
+    deleteMeaningsWhere(Subentries, [](const TTransDictionaryMeaning& meaning) {
+        return meaning.Excluded || meaning.Hidden;
+    });
 }
 
 void TTransDictionaryEntry::FilterForDirection(int direction) {

@@ -6,6 +6,7 @@
 #include "dictionary/entry/dictionary_meaning.h"
 #include "dictionary/grammar/grammar_codes.h"
 #include "foundation/base/base_list.h"
+#include "foundation/base/shared_item_list.h"
 #include "foundation/base/thread_blocks.h"
 
 #include <QString>
@@ -21,7 +22,7 @@ struct TLineSyntax;
 const FeatureSet& MeaningFeatureMask();
 
 // A phrase of the headword, from the text after the phrase separator.
-class TTransDictionaryPhrase {
+class TTransDictionaryPhrase : public TSharedListItem {
 public:
     QString Key;  // normalised headword of the phrase
     QString Code; // first word of its article
@@ -33,16 +34,17 @@ public:
     void Parse(QStringView text, const TParseDictionary& dictionary);
 };
 
-class TTransDictionaryPhrases : public TOBWBaseList<TTransDictionaryPhrase> {
+class TTransDictionaryPhrases : public TSharedItemList<TTransDictionaryPhrase> {
 public:
-    using TOBWBaseList::Add;
+    using TSharedItemList::Add;
     // Parses one phrase text and appends it; its index.
     int Add(QStringView text, const TParseDictionary& dictionary);
-    // The phrase at the index, or null for an index outside the list.
-    TTransDictionaryPhrase* Items(int index) const { return GetItem(index); }
+    // The phrase at the index, or null for an index outside the list; the non-const one is this list's own.
+    const TTransDictionaryPhrase* Items(int index) const { return GetItem(index); }
+    TTransDictionaryPhrase* Items(int index) { return GetItem(index); }
 };
 
-class TTransDictionarySubentry {
+class TTransDictionarySubentry : public TSharedListItem {
 public:
     TTransDictionarySubentry() = default;
     TTransDictionarySubentry(const TTransDictionarySubentry&) = delete;
@@ -74,18 +76,20 @@ public:
     void MergeDuplicateMeanings(const TLineSyntax& syntax);
 };
 
-class TTransDictionarySubentries : public TOBWBaseList<TTransDictionarySubentry> {
+class TTransDictionarySubentries : public TSharedItemList<TTransDictionarySubentry> {
 public:
-    using TOBWBaseList::Add;
-    using TOBWBaseList::Insert;
+    using TSharedItemList::Add;
+    using TSharedItemList::Insert;
     // Appends a subentry, parsed from the text when the text or the default code is non-empty; its index.
     int Add(QStringView text, const QString& defaultCode, const TParseDictionary& dictionary);
     // As Add, at the index when it is 0..Count, else appended; its index.
     int Insert(int index, QStringView text, const TParseDictionary& dictionary,
                const QString& defaultCode);
     bool Move(int from, int to);
-    // The subentry at the index, or null for an index outside the list.
-    TTransDictionarySubentry* Items(int index) const { return GetItem(index); }
+    // The subentry at the index, or null for an index outside the list; the non-const one is this list's
+    // own (copied first when the list shares it with a copy).
+    const TTransDictionarySubentry* Items(int index) const { return GetItem(index); }
+    TTransDictionarySubentry* Items(int index) { return GetItem(index); }
 
 protected:
     bool AssignItem(TTransDictionarySubentry& target, const TTransDictionarySubentry& source) override {

@@ -19,7 +19,7 @@ bool inTags(const QString& word, QStringView tagList) {
 // Appends copies of the meanings of source to target.
 void appendMeanings(TTransDictionarySubentry& target, const TTransDictionarySubentry& source) {
     for (int m = 0; m < source.Meanings.Count(); ++m) {
-        const int index = target.Meanings.TOBWBaseList::Add();
+        const int index = target.Meanings.TSharedItemList::Add();
         if (TTransDictionaryMeaning* copy = target.Meanings.Items(index))
             copy->Assign(*source.Meanings.Items(m));
     }
@@ -241,7 +241,7 @@ void TTransDictionaryEntry::ApplyLanguageMerges(const TLineSyntax& syntax) {
                 }
             }
             if (second.isEmpty()) continue;
-            const int copyIndex = Subentries.TOBWBaseList::Insert(i + 1);
+            const int copyIndex = Subentries.TSharedItemList::Insert(i + 1);
             if (TTransDictionarySubentry* copy = Subentries.Items(copyIndex)) {
                 copy->Assign(*subentry);
                 copy->Code = second;

@@ -319,7 +319,7 @@ void TTransDictionaryPhrase::Parse(QStringView text, const TParseDictionary& dic
 }
 
 int TTransDictionaryPhrases::Add(QStringView text, const TParseDictionary& dictionary) {
-    const int index = TOBWBaseList::Add();
+    const int index = TSharedItemList::Add();
     if (TTransDictionaryPhrase* phrase = Items(index)) phrase->Parse(text, dictionary);
     return index;
 }
@@ -328,7 +328,7 @@ int TTransDictionaryPhrases::Add(QStringView text, const TParseDictionary& dicti
 
 int TTransDictionaryMeanings::Add(QStringView text, bool alternativeA, bool alternativeB, bool marked,
                                   const TParseDictionary& dictionary, bool keep) {
-    const int index = TOBWBaseList::Add();
+    const int index = TSharedItemList::Add();
     TTransDictionaryMeaning* meaning = Items(index);
     if (!meaning) return index;
     if (!text.isEmpty()) meaning->Parse(text, alternativeA, alternativeB, dictionary);

@@ -293,7 +293,7 @@ QString TTransDictionaryMeaning::AsText() const {
 // ---- Meanings ----
 
 bool TTransDictionaryMeanings::Insert(int index) {
-    return TOBWBaseList::Insert(index) >= 0;
+    return TSharedItemList::Insert(index) >= 0;
 }
 
 bool TTransDictionaryMeanings::Move(int from, int to) {

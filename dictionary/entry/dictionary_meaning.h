@@ -5,6 +5,7 @@
 
 #include "dictionary/grammar/grammar_codes.h"
 #include "foundation/base/base_list.h"
+#include "foundation/base/shared_item_list.h"
 #include "foundation/base/thread_blocks.h"
 
 #include <QString>
@@ -64,7 +65,7 @@ public:
 
 class TTransDictionaryMeanings;
 
-class TTransDictionaryMeaning {
+class TTransDictionaryMeaning : public TSharedListItem {
 public:
     explicit TTransDictionaryMeaning(TTransDictionaryMeanings* owner = nullptr) : Owner(owner) {}
     TTransDictionaryMeaning(const TTransDictionaryMeaning&) = delete;
@@ -75,7 +76,9 @@ public:
         TThreadBlocks<TTransDictionaryMeaning>::Free(block, size);
     }
 
-    TTransDictionaryMeanings* Owner; // the list that holds the meaning (not owned)
+    // The list that made the meaning or last gave it out for writing (not owned); lists that share the
+    // meaning with that one hold it too.
+    TTransDictionaryMeanings* Owner;
     QStringList Translations;
     QStringList Notes;    // a note begins with "*"
     QStringList Prefixes; // context text before the word
@@ -134,9 +137,9 @@ public:
     void Parse(QStringView text, bool alternativeA, bool alternativeB, const TParseDictionary& dictionary);
 };
 
-class TTransDictionaryMeanings : public TOBWBaseList<TTransDictionaryMeaning> {
+class TTransDictionaryMeanings : public TSharedItemList<TTransDictionaryMeaning> {
 public:
-    using TOBWBaseList::Add;
+    using TSharedItemList::Add;
     // Creates a meaning, parses the text into it when non-empty, sets Marked when marked and Hidden when
     // keep is clear; the new index.
     int Add(QStringView text, bool alternativeA, bool alternativeB, bool marked,
@@ -145,7 +148,14 @@ public:
     bool Insert(int index);
     // Moves the item at from to to (to may be Count); false when either is invalid or they are equal.
     bool Move(int from, int to);
-    TTransDictionaryMeaning* Items(int index) const { return GetItem(index); }
+    // The meaning at the index, or null for an index outside the list; the non-const one is this list's own
+    // (copied first when the list shares it with a copy).
+    const TTransDictionaryMeaning* Items(int index) const { return GetItem(index); }
+    TTransDictionaryMeaning* Items(int index) {
+        TTransDictionaryMeaning* meaning = GetItem(index);
+        if (meaning) meaning->Owner = this;
+        return meaning;
+    }
     // -1 for an empty list; else the first engine-preferred meaning, else the first preferred one, else 0,
     // or the meaning right after it when that is an alternative of a kind asked to be skipped.
     int PreferredIndex(bool skipAlternativeA, bool skipAlternativeB) const;

@@ -291,7 +291,7 @@ void TExprWordEn::ExpandContraction() {
     if (Meanings.GetCount() > 1) {
         int own = -1;
         for (int i = 0; i < Meanings.GetCount() && own < 0; ++i) {
-            TMeaning& m = Meanings.GetItem(i);
+            const TMeaning& m = Meanings.GetItem(i);
             const TTransDictionarySubentry* sub = m.Entry.Subentries.Items(0);
             if (m.DictionaryKind == DictKindMain && m.EntryIndex >= 0 && sub &&
                 (sub->Code == u"V"_s || sub->Code == u"E"_s) && m.BaseForm.compare(Text, Qt::CaseInsensitive) == 0)
@@ -303,9 +303,9 @@ void TExprWordEn::ExpandContraction() {
         ApplyFirstMeaning();
     }
     if (Meanings.GetCount() != 1) return;
-    TMeaning& reading = Meanings.GetItem(0);
+    const TMeaning& reading = Meanings.GetItem(0);
     if (reading.DictionaryKind != DictKindMain || reading.EntryIndex < 0) return;
-    TTransDictionarySubentry* first = reading.Entry.Subentries.Items(0);
+    const TTransDictionarySubentry* first = reading.Entry.Subentries.Items(0);
     if (!first || (first->Code != u"V"_s && first->Code != u"E"_s)) return;
     const int index = GetIndex();
     if (index < 0) return;
@@ -543,22 +543,23 @@ void TExprWordEn::FilterMeanings() {
         TTransDictionaryEntry& entry = Meanings.GetItem(i).Entry;
         entry.DeleteHiddenMeanings();
         entry.DeleteMarkedMeanings();
-        for (int s = 1; s < entry.Subentries.Count(); ++s) {
-            if (entry.Subentries.Items(s)->Code == u"\u0104"_s) {
+        const TTransDictionarySubentries& subentries = entry.Subentries; // read without copying
+        for (int s = 1; s < subentries.Count(); ++s) {
+            if (subentries.Items(s)->Code == u"\u0104"_s) {
                 while (entry.Subentries.Count() > s)
                     entry.Subentries.Delete(entry.Subentries.Count() - 1);
                 break;
             }
         }
-        for (int s = entry.Subentries.Count() - 1; s >= 0; --s)
-            if (IsWordInTagList(entry.Subentries.Items(s)->Code, SpecialCodes, false, false))
+        for (int s = subentries.Count() - 1; s >= 0; --s)
+            if (IsWordInTagList(subentries.Items(s)->Code, SpecialCodes, false, false))
                 entry.Subentries.Delete(s);
     }
     // 2. A reading without a class takes the class of its first subentry's code; a phrase whose first
     // subentry has the code "598" takes that class.
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         TMeaning& m = Meanings.GetItem(i);
-        const TTransDictionarySubentry* sub = m.Entry.Subentries.Items(0);
+        const TTransDictionarySubentry* sub = std::as_const(m.Entry.Subentries).Items(0);
         if (!sub) continue;
         if (m.WordClass == 255 || ((m.Category == 12 || m.Category == 13) && sub->Code == u"598"_s)) {
             m.WordClass = GrammarCodeToWordType(sub->Code, SourceLanguage, false, true, m.BaseForm);
@@ -568,7 +569,7 @@ void TExprWordEn::FilterMeanings() {
     // 3. A multi-word main-dictionary headword coded "Z" is a phrase.
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         TMeaning& m = Meanings.GetItem(i);
-        TTransDictionarySubentry* sub = m.Entry.Subentries.Items(0);
+        const TTransDictionarySubentry* sub = std::as_const(m.Entry.Subentries).Items(0);
         if (!sub || m.DictionaryKind != DictKindMain || (m.Category != CatNoun && m.Category != CatNone) ||
             sub->Code != u"Z"_s)
             continue;
@@ -576,13 +577,13 @@ void TExprWordEn::FilterMeanings() {
         if (head.split(u' ', Qt::SkipEmptyParts).size() < 2) continue;
         m.Category = CatLocution;
         m.WordClass = DefaultWordType(CatLocution, SourceLanguage, false);
-        sub->Code.clear();
+        m.Entry.Subentries.Items(0)->Code.clear();
     }
     // 4. An uncoded main-dictionary phrase whose first rendering is a noun becomes a noun (adjective
     // notes are passed over).
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         TMeaning& m = Meanings.GetItem(i);
-        TTransDictionarySubentry* sub = m.Entry.Subentries.Items(0);
+        const TTransDictionarySubentry* sub = std::as_const(m.Entry.Subentries).Items(0);
         if (!sub || m.DictionaryKind != DictKindMain || (m.Category != CatLocution && m.Category != CatNone) ||
             !sub->Code.isEmpty() || sub->Meanings.Count() == 0)
             continue;
@@ -595,7 +596,7 @@ void TExprWordEn::FilterMeanings() {
             const int category = ClassifyGrammarCode(code, TargetLanguage, true, true);
             if (category == CatAdjective) continue;
             if (category == CatNoun) {
-                sub->Code = u"1"_s;
+                m.Entry.Subentries.Items(0)->Code = u"1"_s;
                 m.Category = CatNoun;
                 m.WordClass = DefaultWordType(CatNoun, SourceLanguage, false);
             }
@@ -843,7 +844,7 @@ void TExprWordEn::PrepareMeaning(int reading) {
 
 quint8 TExprWordEn::GetPrimaryCategory() {
     for (int i = 0; i < Meanings.GetCount(); ++i) {
-        TMeaning& m = Meanings.GetItem(i);
+        const TMeaning& m = Meanings.GetItem(i);
         if (m.DictionaryKind == DictKindUser) continue;
         const TTransDictionarySubentry* sub = m.Entry.Subentries.Items(0);
         return sub ? ClassifyGrammarCode(sub->Code, SourceLanguage, true, true, m.BaseForm) : quint8(13);

@@ -87,7 +87,8 @@ bool TExprWordEn::PromoteSubentryOfCategory(int category) {
         if (m.DictionaryKind != DictKindMain) continue;
         TTransDictionarySubentries& subs = m.Entry.Subentries;
         for (int s = 0; s < subs.Count(); ++s) {
-            if (ClassifyGrammarCode(subs.Items(s)->Code, SourceLanguage, true, true, m.BaseForm) != category)
+            if (ClassifyGrammarCode(std::as_const(subs).Items(s)->Code, SourceLanguage, true, true,
+                                    m.BaseForm) != category)
                 continue;
             for (int k = s; k > 0; --k)
                 subs.Exchange(k, k - 1);
@@ -208,13 +209,23 @@ void TExprWordEn::BuildTranslations() {
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         TMeaning& m = Meanings.GetItem(i);
         for (int s = 0; s < m.Entry.Subentries.Count(); ++s) {
-            TTransDictionarySubentry* sub = m.Entry.Subentries.Items(s);
+            // Read in place; a meaning with a note to clear is made the reading's own first (the entry may
+            // share it with the dictionary's copy). A null note is already clear.
+            const TTransDictionarySubentry* sub = std::as_const(m.Entry.Subentries).Items(s);
             const int c = ClassifyGrammarCode(sub->Code, SourceLanguage, true, true, m.BaseForm);
             if (c != CatVerb && c != CatAdverb) continue;
             for (int k = 0; k < sub->Meanings.Count(); ++k) {
-                TTransDictionaryMeaning* meaning = sub->Meanings.Items(k);
-                for (int t = 0; t < meaning->Translations.size() && t < meaning->Notes.size(); ++t)
-                    if (c == CatAdverb || meaning->Translations[t] == u"się"_s) meaning->Notes[t].clear();
+                const TTransDictionaryMeaning* meaning = sub->Meanings.Items(k);
+                for (int t = 0; t < meaning->Translations.size() && t < meaning->Notes.size(); ++t) {
+                    if (meaning->Notes.at(t).isNull() ||
+                        (c != CatAdverb && meaning->Translations.at(t) != u"się"_s))
+                        continue;
+                    TTransDictionarySubentry* own = m.Entry.Subentries.Items(s);
+                    sub = own;
+                    TTransDictionaryMeaning* ownMeaning = own->Meanings.Items(k);
+                    meaning = ownMeaning;
+                    ownMeaning->Notes[t].clear();
+                }
             }
         }
     }
@@ -248,7 +259,8 @@ void TExprWordEn::BuildTranslations() {
     } else {
         // 4, 5. The collected meanings of the chosen subentries (and in the keep-all modes of every other).
         const auto addCandidates = [&](int reading, int sub) {
-            const TTransDictionarySubentry* chosen = Meanings.GetItem(reading).Entry.Subentries.Items(sub);
+            const TTransDictionarySubentry* chosen =
+                std::as_const(Meanings.GetItem(reading).Entry.Subentries).Items(sub);
             const bool reflexive = HasFeature(FeatIntransitive) && !HasFeature(FeatTransitive) && chosen &&
                                    chosen->Code == u"81"_s;
             for (const TTransDictionaryMeaning* m : WorkList) {
@@ -283,7 +295,8 @@ void TExprWordEn::BuildTranslations() {
             if (!keepAll) continue;
             const int count = Meanings.GetItem(i).Entry.Subentries.Count();
             for (int s = 0; s < count; ++s) {
-                const TTransDictionarySubentry* sub = Meanings.GetItem(i).Entry.Subentries.Items(s);
+                const TTransDictionarySubentry* sub =
+                    std::as_const(Meanings.GetItem(i).Entry.Subentries).Items(s);
                 if (s == chosen || !sub || inTags(sub->Code, SpecialCodes)) continue;
                 if (CollectTranslations(i, s, true, mode910, keepAll, tierComplete)) addCandidates(i, s);
             }

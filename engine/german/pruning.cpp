@@ -161,11 +161,11 @@ void TExprWordDe::PruneMeanings() {
         if (!fallback && Meanings.GetCount() == 1 && &m == first) {
             bool kept = false;
             for (int s = 0; s < subs.Count() && !kept; ++s)
-                kept = keep(*subs.Items(s));
+                kept = keep(*std::as_const(subs).Items(s));
             if (!kept) setAside(m);
         }
         for (int s = subs.Count() - 1; s >= 0; --s) {
-            if (!keep(*subs.Items(s))) {
+            if (!keep(*std::as_const(subs).Items(s))) {
                 subs.Delete(s);
                 m.Entry.Modified = true;
             }
@@ -226,7 +226,7 @@ void TExprWordDe::PruneMeanings() {
         for (int i = 0; i < Meanings.GetCount() && !anyChosen(); ++i) {
             TMeaning& m = Meanings.GetItem(i);
             for (int s = 0; s < m.Entry.Subentries.Count(); ++s) {
-                const TTransDictionarySubentry* sub = m.Entry.Subentries.Items(s);
+                const TTransDictionarySubentry* sub = std::as_const(m.Entry.Subentries).Items(s);
                 if (skipReflexive && reflexiveOnly(sub)) continue;
                 if (inCategories(allowed, subentryClass(*sub, SourceLanguage))) {
                     m.SubentryIndex = s;

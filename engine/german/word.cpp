@@ -340,7 +340,7 @@ void TExprWordDe::FilterMeanings() {
     // 4. Readings whose first subentry has no code.
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         TMeaning& m = Meanings.GetItem(i);
-        TTransDictionarySubentry* first = m.Entry.Subentries.Items(0);
+        const TTransDictionarySubentry* first = std::as_const(m.Entry.Subentries).Items(0);
         if (!first || !first->Code.isEmpty()) continue;
         if (m.WordClass < 1) {
             if (Text.contains(u' ')) {
@@ -355,7 +355,7 @@ void TExprWordDe::FilterMeanings() {
             }
             m.Category = WordTypeCategory(quint16(m.WordClass), SourceLanguage);
         } else {
-            first->Code = CategoryCodeList(
+            m.Entry.Subentries.Items(0)->Code = CategoryCodeList(
                 WordTypeCategory(quint16(qMin(m.WordClass, 0xFFFF)), SourceLanguage), SourceLanguage);
         }
     }
@@ -395,7 +395,7 @@ void TExprWordDe::FilterMeanings() {
                 m.Gender = 2;
             else if (c >= 40 && c <= 44)
                 m.Gender = 3;
-            else if (const TTransDictionarySubentry* first = m.Entry.Subentries.Items(0)) {
+            else if (const TTransDictionarySubentry* first = std::as_const(m.Entry.Subentries).Items(0)) {
                 thread_local TCodeAnswers<quint8> genders;
                 const int g = genders.Get(first->Code, SourceLanguage,
                                           [&] { return GrammarCodeGender(first->Code, SourceLanguage, true); });
@@ -462,7 +462,7 @@ int TExprWordDe::FindMeaningOfCategory(int category, bool skipUserMeanings) {
 
 bool TExprWordDe::IsFirstNameEntry() {
     if (Meanings.GetCount() == 0) return false;
-    const TTransDictionarySubentry* sub = Meanings.GetItem(0).Entry.Subentries.Items(0);
+    const TTransDictionarySubentry* sub = std::as_const(Meanings.GetItem(0).Entry.Subentries).Items(0);
     if (!sub || sub->Meanings.Count() == 0) return false;
     const TTransDictionaryMeaning* meaning = sub->Meanings.Items(0);
     // Both notes hold an "ę", which the context pieces keep when they are joined into the notes: most

@@ -68,7 +68,8 @@ bool TBaseExprWord::GetRection(QString& prep, int& grammaticalCase) {
             if (Meanings.GetItem(i).DictionaryKind == DictKindUser) continue;
             const int sub = querySubentry(i, true);
             if (sub < 0) continue;
-            const TTransDictionarySubentry* subentry = Meanings.GetItem(i).Entry.Subentries.Items(sub);
+            const TTransDictionarySubentry* subentry =
+                std::as_const(Meanings.GetItem(i).Entry.Subentries).Items(sub);
             if (SubentryCodeCategory(subentry->Code, SourceLanguage) != CatPreposition) continue;
             const TTransDictionaryMeaning* meaning = firstCollected(i, true, false);
             if (meaning) return FindRection(meaning->Rections, prep, grammaticalCase);

@@ -63,7 +63,7 @@ bool TBaseExprWord::CollectTranslations(int reading, int sub, bool excludeFlagge
                                         bool addRest, bool tierComplete) {
     WorkList.clear();
     if (reading < 0 || reading >= Meanings.GetCount()) return false;
-    TMeaning& meaning = Meanings.GetItem(reading);
+    const TMeaning& meaning = Meanings.GetItem(reading);
     const TTransDictionarySubentry* subentry = meaning.Entry.Subentries.Items(sub);
     if (!subentry) return false;
     const TTransDictionaryMeanings& meanings = subentry->Meanings;
@@ -220,7 +220,7 @@ void TBaseExprWord::PruneMeanings() {
             reading.WordClass > 0 ? WordTypeFeatures(quint16(qMin(reading.WordClass, 0xFFFF)), SourceLanguage)
                                   : CategorySet();
         for (int j = subs.Count() - 1; j >= 0; --j) {
-            const TTransDictionarySubentry* sub = subs.Items(j);
+            const TTransDictionarySubentry* sub = std::as_const(subs).Items(j);
             const int c = sub->WordClass(SourceLanguage);
             bool keep;
             if (strict) {

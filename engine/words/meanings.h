@@ -1,8 +1,9 @@
 #pragma once
 
-// The readings of a word: each TMeaning is a private copy of the dictionary entry the lookup found, with
-// the grammatical values of the reading and a priority. TMeanings owns them in order and hands out a
-// placeholder for any index outside the list, so that rules may probe any index.
+// The readings of a word: each TMeaning is a copy of the dictionary entry the lookup found (its subentries
+// and meanings shared with the parsed entry until the reading writes to them), with the grammatical values
+// of the reading and a priority. TMeanings owns them in order and hands out a placeholder for any index
+// outside the list, so that rules may probe any index.
 
 #include "dictionary/entry/dictionary_entry.h"
 #include "dictionary/grammar/form_records.h"
@@ -22,7 +23,8 @@ public:
     TMeaning(const TMeaning&) = delete;
     TMeaning& operator=(const TMeaning&) = delete;
 
-    // Copies every field, the entry (deep copy) and the gender-case record included.
+    // Copies every field, the entry (sharing its subentries until either side writes) and the gender-case
+    // record included.
     void Assign(const TMeaning& source);
     // Returns every field to its value at creation.
     void ResetToCreation();

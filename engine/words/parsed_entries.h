@@ -4,9 +4,9 @@
 // last, and every reading owns a copy of its entry, so a word met again would be parsed again; this cache
 // keeps each entry parsed once per run, by dictionary object and entry index, sharing the entry the
 // dictionary keeps (which may drop it meanwhile). The sentence list owns it (nested lists share their
-// owner's) and it goes with the list. Readings copy from it: what the lookup changes in a reading's entry
-// never reaches the cache. The user dictionary is never cached, since the
-// user may edit it while a run goes on.
+// owner's) and it goes with the list. Readings copy from it, sharing its subentries and meanings until they
+// write (a write copies what it changes first): what the lookup changes in a reading's entry never reaches
+// the cache. The user dictionary is never cached, since the user may edit it while a run goes on.
 
 #include "dictionary/entry/dictionary_entry.h"
 

@@ -98,7 +98,9 @@ void TBaseExprWord::StripTargetCodes() {
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         TTransDictionarySubentries& subs = Meanings.GetItem(i).Entry.Subentries;
         for (int s = 0; s < subs.Count(); ++s) {
-            TTransDictionarySubentry* sub = subs.Items(s);
+            // Read in place; a meaning whose note goes is made the reading's own first (the entry may share
+            // it with the dictionary's copy).
+            const TTransDictionarySubentry* sub = std::as_const(subs).Items(s);
             // The subentry's class, found when a rendering first needs it (most have no code to strip).
             int knownCategory = -1;
             bool categoryKnown = false;
@@ -110,7 +112,16 @@ void TBaseExprWord::StripTargetCodes() {
                 return knownCategory;
             };
             for (int m = 0; m < sub->Meanings.Count(); ++m) {
-                TTransDictionaryMeaning* meaning = sub->Meanings.Items(m);
+                const TTransDictionaryMeaning* meaning = sub->Meanings.Items(m);
+                const auto clearNote = [&](int k) {
+                    // A null note stays null: nothing to write.
+                    if (k < meaning->Notes.size() && meaning->Notes.at(k).isNull()) return;
+                    TTransDictionarySubentry* own = subs.Items(s);
+                    sub = own;
+                    TTransDictionaryMeaning* ownMeaning = own->Meanings.Items(m);
+                    meaning = ownMeaning;
+                    ownMeaning->SetNote(k, QString());
+                };
                 // A rendering a rule gave keeps the code the rule chose ("meist *75" for "most of").
                 if (germanTarget && meaning->EnginePreferred) continue;
                 for (int k = 0; k < meaning->Count(); ++k) {
@@ -144,10 +155,10 @@ void TBaseExprWord::StripTargetCodes() {
                                   translation.endsWith(u"es"_s) || translation.endsWith(u"en"_s)) ||
                                 (k > 0 && (first == u"den"_s || first == u"dem"_s || first == u"des"_s)) ||
                                 (translation.endsWith(u"en"_s, Qt::CaseInsensitive) && first != u"die"_s);
-                        if (remove) meaning->SetNote(k, QString());
+                        if (remove) clearNote(k);
                     } else if ((subentryCategory() == CatVerb && translation == u"się"_s) ||
                                subentryCategory() == CatAdverb) {
-                        meaning->SetNote(k, QString());
+                        clearNote(k);
                     }
                 }
             }

@@ -180,7 +180,7 @@ TMeaning& TBaseExprWord::addReading(int kind, const QString& key, int index,
 }
 
 void TBaseExprWord::setClassFromCode(TMeaning& meaning) const {
-    const TTransDictionarySubentry* subentry = meaning.Entry.Subentries.Items(0);
+    const TTransDictionarySubentry* subentry = std::as_const(meaning.Entry.Subentries).Items(0);
     const QString code = subentry ? subentry->Code : QString();
     meaning.WordClass = GrammarCodeToWordType(code, SourceLanguage, true, true, meaning.BaseForm);
     meaning.Category = ClassifyGrammarCode(code, SourceLanguage, true, true, meaning.BaseForm);
@@ -438,7 +438,7 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                 // The mark is the subentry's label, or the first word of its meaning when the parser
                 // left it there (it does for the code "Ą").
                 for (int i = 0; i < meaning.Entry.Subentries.Count(); ++i) {
-                    const TTransDictionarySubentry* sub = meaning.Entry.Subentries.Items(i);
+                    const TTransDictionarySubentry* sub = std::as_const(meaning.Entry.Subentries).Items(i);
                     if (sub->Code != u"Ą" || sub->Meanings.Count() != 1) continue;
                     QStringList words = sub->Meanings.Items(0)->Translations;
                     const bool marked =

@@ -189,8 +189,9 @@ void TExpressionEn::renderWord(int i, const QString& text) {
         for (int r = 0; r < w->Meanings.GetCount(); ++r) {
             TTransDictionarySubentries& subentries = w->Meanings.GetItem(r).Entry.Subentries;
             for (int s = 0; s < subentries.Count(); ++s)
-                for (int m = 0; m < subentries.Items(s)->Meanings.Count(); ++m)
-                    subentries.Items(s)->Meanings.Items(m)->EnginePreferred = false;
+                for (int m = 0; m < std::as_const(subentries).Items(s)->Meanings.Count(); ++m)
+                    if (std::as_const(subentries).Items(s)->Meanings.Items(m)->EnginePreferred)
+                        subentries.Items(s)->Meanings.Items(m)->EnginePreferred = false;
         }
     }
     w->ReplaceTranslations(text, true);

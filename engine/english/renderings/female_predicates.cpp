@@ -22,7 +22,7 @@ const TTagList FemaleTitles{u"<Mrs><Mrs.><Miss><Ms><Ms.><Madam><Lady>"};
 // The feminine rendering of the reading's first subentry: "Lehrerin *21o" after "Lehrer", or empty.
 QString feminineRendering(TBaseExprWord& w) {
     if (w.Meanings.GetCount() == 0) return {};
-    const TTransDictionarySubentry* sub = w.Meanings.GetItem(0).Entry.Subentries.Items(0);
+    const TTransDictionarySubentry* sub = std::as_const(w.Meanings.GetItem(0).Entry.Subentries).Items(0);
     if (!sub || sub->Meanings.Count() < 2) return {};
     const TTransDictionaryMeaning* first = sub->Meanings.Items(0);
     if (!first || first->Translations.size() != 1) return {};

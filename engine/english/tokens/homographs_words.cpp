@@ -56,7 +56,7 @@ QString firstSubentryCode(TBaseExprWord* w, int category, bool firstReadingOnly)
     for (int m = 0; m < w->Meanings.GetCount(); ++m) {
         TMeaning& meaning = w->Meanings.GetItem(m);
         for (int k = 0; k < meaning.Entry.Subentries.Count(); ++k) {
-            const QString& code = meaning.Entry.Subentries.Items(k)->Code;
+            const QString& code = std::as_const(meaning.Entry.Subentries).Items(k)->Code;
             if (ClassifyGrammarCode(code, w->SourceLanguage, true, true, meaning.BaseForm) == category)
                 return code;
         }

@@ -82,7 +82,7 @@ namespace {
 bool firstVerbSubentry(TExprWordDe& word, QString& code, QString& marker) {
     const int m = word.FindMeaningOfCategory(CatVerb, true);
     if (m < 0) return false;
-    const TTransDictionarySubentry* sub = word.Meanings.GetItem(m).Entry.Subentries.Items(0);
+    const TTransDictionarySubentry* sub = std::as_const(word.Meanings.GetItem(m).Entry.Subentries).Items(0);
     if (!sub) return false;
     code = sub->Code;
     marker = sub->Label;

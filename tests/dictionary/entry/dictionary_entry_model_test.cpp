@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace wf {
 namespace {
 
@@ -19,7 +21,7 @@ QStringList translationsOf(const TTransDictionaryMeanings& meanings) {
 
 void addMeanings(TTransDictionaryMeanings& meanings, const QStringList& words) {
     for (const QString& word : words) {
-        TTransDictionaryMeaning* meaning = meanings.Items(meanings.TOBWBaseList::Add());
+        TTransDictionaryMeaning* meaning = meanings.Items(meanings.TSharedItemList::Add());
         meaning->InsertTranslation(0, word, QString());
     }
 }
@@ -168,6 +170,71 @@ TEST(DictionaryEntryModel, EntryAssignIsADeepCopy) {
     copy.Subentries.Items(1)->Meanings.Items(0)->SetTranslation(0, u"changed"_qs);
     EXPECT_EQ(entry.Subentries.Items(0)->Meanings.Count(), 3);
     EXPECT_EQ(entry.Subentries.Items(1)->Meanings.Items(0)->GetTranslation(0), u"Lauf");
+}
+
+// The subentries of an entry with their codes, meanings and the rection count of each meaning.
+QString shape(const TTransDictionaryEntry& entry) {
+    QString text;
+    for (int s = 0; s < entry.Subentries.Count(); ++s) {
+        const TTransDictionarySubentry* sub = entry.Subentries.Items(s);
+        text += u'#' + sub->Code;
+        for (int m = 0; m < sub->Meanings.Count(); ++m) {
+            const TTransDictionaryMeaning* meaning = sub->Meanings.Items(m);
+            text += u' ' + meaning->TranslationsText() + u'/' + QString::number(meaning->Rections.Count());
+        }
+    }
+    return text;
+}
+
+// A copy shares the source's subentries and meanings until one of the two writes: every write gives the
+// copy what a deep copy would have, and leaves the source (and a second copy of it) as it was.
+TEST(DictionaryEntryModel, CopiesShareUntilTheFirstWrite) {
+    FakeParseDictionary dictionary(LanguageEnglish, LanguageGerman, 4);
+    const QString line = u"run_#8 laufen, rennen $in4 ; eilen #0 Lauf, Rennen, Gang #6 betreiben"_qs;
+    struct Case {
+        const char* name;
+        std::function<void(TTransDictionaryEntry&)> write;
+    };
+    const Case cases[] = {
+        {"translation",
+         [](TTransDictionaryEntry& e) {
+             e.Subentries.Items(1)->Meanings.Items(2)->SetTranslation(0, u"Gänge"_qs);
+         }},
+        {"rection",
+         [](TTransDictionaryEntry& e) { e.Subentries.Items(0)->Meanings.Items(1)->Rections.Delete(0); }},
+        {"code", [](TTransDictionaryEntry& e) { e.Subentries.Items(2)->Code = u"7"_qs; }},
+        {"delete meaning", [](TTransDictionaryEntry& e) { e.Subentries.Items(0)->Meanings.Delete(0); }},
+        {"add meaning",
+         [&](TTransDictionaryEntry& e) {
+             e.Subentries.Items(2)->Meanings.Add(u"führen"_qs, false, false, false, dictionary, true);
+         }},
+        {"move meaning", [](TTransDictionaryEntry& e) { e.Subentries.Items(1)->Meanings.Move(2, 0); }},
+        {"delete subentry", [](TTransDictionaryEntry& e) { e.Subentries.Delete(1); }},
+        {"exchange subentries", [](TTransDictionaryEntry& e) { e.Subentries.Exchange(0, 2); }},
+        {"filter", [](TTransDictionaryEntry& e) { e.DeleteSubentriesInList(u"<0><6>"); }},
+        {"clear", [](TTransDictionaryEntry& e) { e.Clear(); }},
+    };
+    for (const Case& c : cases) {
+        TTransDictionaryEntry source(4);
+        source.ParseLine(line, false, dictionary);
+        const QString before = shape(source);
+        TTransDictionaryEntry expected(4);
+        expected.ParseLine(line, false, dictionary);
+        c.write(expected);
+        TTransDictionaryEntry copy, second;
+        copy.Assign(source);
+        second.Assign(copy);
+        c.write(copy);
+        EXPECT_EQ(shape(copy), shape(expected)) << c.name;
+        EXPECT_EQ(shape(source), before) << c.name;
+        EXPECT_EQ(shape(second), before) << c.name;
+        // The source written after the copy leaves the copy alone.
+        TTransDictionaryEntry later;
+        later.Assign(source);
+        c.write(source);
+        EXPECT_EQ(shape(later), before) << c.name;
+        EXPECT_EQ(shape(source), shape(expected)) << c.name;
+    }
 }
 
 TEST(DictionaryEntryModel, EntryClearKeepsHeadwordIndexKindAndVisible) {

@@ -278,7 +278,7 @@ TEST(DictionaryLineParser, SlotListsWithoutTextsStayApart) {
     FakeParseDictionary ende(LanguageEnglish, LanguageGerman);
     TTransDictionaryEntry entry;
     parse(entry, ende, u"x_#0 Haus, Hütte ; a b c d e f, g h"_qs);
-    const TTransDictionaryMeanings& meanings = entry.Subentries.Items(0)->Meanings;
+    TTransDictionaryMeanings& meanings = entry.Subentries.Items(0)->Meanings;
     ASSERT_EQ(meanings.Count(), 4);
     TTransDictionaryMeaning* house = meanings.Items(0);
     const TTransDictionaryMeaning* hut = meanings.Items(1);

@@ -18,7 +18,7 @@ using testing::meaningsOf;
 void setCodes(TTransDictionaryEntry& entry, const QStringList& codes, const QStringList& labels = {}) {
     entry.Subentries.Clear();
     for (int i = 0; i < codes.size(); ++i) {
-        TTransDictionarySubentry* subentry = entry.Subentries.Items(entry.Subentries.TOBWBaseList::Add());
+        TTransDictionarySubentry* subentry = entry.Subentries.Items(entry.Subentries.TSharedItemList::Add());
         subentry->Code = codes.at(i);
         if (i < labels.size()) subentry->HomographLabel = labels.at(i);
     }
@@ -181,7 +181,7 @@ TEST(DictionaryEntryTexts, PreferredIndex) {
     TTransDictionaryMeanings meanings;
     EXPECT_EQ(meanings.PreferredIndex(true, true), -1);
     for (int i = 0; i < 3; ++i)
-        meanings.TOBWBaseList::Add();
+        meanings.TSharedItemList::Add();
     EXPECT_EQ(meanings.PreferredIndex(true, true), 0);
     meanings.Items(1)->Preferred = true;
     EXPECT_EQ(meanings.PreferredIndex(false, false), 1);
@@ -318,7 +318,7 @@ TEST(DictionaryEntryFilters, HiddenAndMarkedMeanings) {
     setCodes(entry, {u"0"_qs});
     TTransDictionaryMeanings& meanings = entry.Subentries.Items(0)->Meanings;
     for (int i = 0; i < 4; ++i)
-        meanings.Items(meanings.TOBWBaseList::Add())->InsertTranslation(0, QString::number(i), QString());
+        meanings.Items(meanings.TSharedItemList::Add())->InsertTranslation(0, QString::number(i), QString());
     meanings.Items(1)->ProductHidden = true;
     meanings.Items(2)->Hidden = true;
     meanings.Items(3)->Excluded = true;

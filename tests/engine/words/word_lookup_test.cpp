@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
 #include <memory>
 
@@ -379,6 +380,57 @@ TEST(WordLookup, AWordMetTwiceInARunIsParsedOnce) {
     // A nested list of the run shares the cache.
     TExpressions nested(*run.list);
     EXPECT_EQ(nested.ParsedEntries, run.list->ParsedEntries);
+}
+
+// Readings share the parsed entry of the run until they write: whatever a reading changes, the same word
+// looked up again gets the entry as parsed, and so does a reading that took it before the change.
+TEST(WordLookup, AReadingChangedAfterTheLookupLeavesTheParsedEntry) {
+    const auto shape = [](const TTransDictionaryEntry& entry) {
+        QString text;
+        for (int s = 0; s < entry.Subentries.Count(); ++s) {
+            const TTransDictionarySubentry* sub = entry.Subentries.Items(s);
+            text += u'#' + sub->Code;
+            for (int m = 0; m < sub->Meanings.Count(); ++m)
+                text += u' ' + sub->Meanings.Items(m)->TranslationsWithNotes();
+        }
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(TBaseExprWord&)> write;
+    };
+    const Case cases[] = {
+        {"translation",
+         [](TBaseExprWord& w) {
+             w.Meanings.GetItem(0).Entry.Subentries.Items(1)->Meanings.Items(0)->SetTranslation(0,
+                                                                                                u"Hütte"_s);
+         }},
+        {"code", [](TBaseExprWord& w) { w.Meanings.GetItem(0).Entry.Subentries.Items(0)->Code = u"1"_s; }},
+        {"meaning deleted",
+         [](TBaseExprWord& w) { w.Meanings.GetItem(0).Entry.Subentries.Items(0)->Meanings.Delete(1); }},
+        {"subentry deleted", [](TBaseExprWord& w) { w.Meanings.GetItem(0).Entry.Subentries.Delete(0); }},
+        {"subentries exchanged",
+         [](TBaseExprWord& w) { w.Meanings.GetItem(0).Entry.Subentries.Exchange(0, 1); }},
+        {"entry cleared", [](TBaseExprWord& w) { w.Meanings.GetItem(0).Entry.Clear(); }},
+        {"renderings replaced", [](TBaseExprWord& w) { w.ReplaceTranslations(u"Hütte/Heim"_s, true); }},
+        {"target codes stripped", [](TBaseExprWord& w) { w.StripTargetCodes(); }},
+    };
+    for (const Case& c : cases) {
+        LookupRun run;
+        run.pair.main({u"house_0 Haus, Gebäude *7 #6 unterbringen, beherbergen *8"_s});
+        run.start();
+        TBaseExprWord* first = run.lookUp(u"house"_s, false);
+        ASSERT_EQ(first->Meanings.GetCount(), 1) << c.name;
+        const QString parsed = shape(first->Meanings.GetItem(0).Entry);
+        ASSERT_EQ(first->Meanings.GetItem(0).Entry.Subentries.Count(), 2) << c.name;
+        TBaseExprWord* before = run.lookUp(u"house"_s, false);
+        c.write(*first);
+        EXPECT_NE(shape(first->Meanings.GetItem(0).Entry), parsed) << c.name;
+        TBaseExprWord* after = run.lookUp(u"house"_s, false);
+        EXPECT_EQ(run.list->ParsedEntries->Parses, 1) << c.name;
+        EXPECT_EQ(shape(before->Meanings.GetItem(0).Entry), parsed) << c.name;
+        EXPECT_EQ(shape(after->Meanings.GetItem(0).Entry), parsed) << c.name;
+    }
 }
 
 TEST(WordLookup, UserDictionaryIsNotCached) {
