@@ -179,6 +179,22 @@ bool lowerEquals(const QString& s, QStringView f) {
     return true;
 }
 
+// CapitalizeText (s, true) == f, without the copies for a Latin-1 text of two characters or more (its
+// first character upper-cased, the others lowered as LowerText does: A-Z and À-Þ but × move up by 32).
+bool capitalizedEquals(const QString& s, QStringView f) {
+    const qsizetype n = s.size();
+    if (n < 2 || f.size() != n) return CapitalizeText(s, true) == f;
+    for (qsizetype k = 0; k < n; ++k)
+        if (s[k].unicode() >= 0x100) return CapitalizeText(s, true) == f;
+    if (UpperChar(s[0]) != f[0]) return false;
+    for (qsizetype k = 1; k < n; ++k) {
+        char16_t ch = s[k].unicode();
+        if ((ch >= u'A' && ch <= u'Z') || (ch >= 0xC0 && ch <= 0xDE && ch != 0xD7)) ch = char16_t(ch + 32);
+        if (ch != f[k].unicode()) return false;
+    }
+    return true;
+}
+
 bool isAscii(QStringView text) {
     for (const QChar ch : text)
         if (ch.unicode() >= 0x80) return false;
@@ -588,11 +604,12 @@ bool TTransDictionary::MatchesFoundKey(const QString& searched, const QString& f
     bool acceptable = s == f;
     if (!acceptable && (request.CapitalStartAllowed || request.FirstLetterCaseIgnored))
         acceptable = lowerFirstEquals(s, f);
-    if (!acceptable && request.CaseIgnored) {
+    // Lowering and capitalising keep a text's length: a hit of another length is none of them.
+    if (!acceptable && request.CaseIgnored && s.size() == f.size()) {
         if (lowerEquals(s, f)) {
             acceptable = true;
         } else if (GetCasePattern(s) == CaseAllCapitals) {
-            acceptable = CapitalizeText(s, true) == f || TitleCaseText(s, true) == f;
+            acceptable = capitalizedEquals(s, f) || TitleCaseText(s, true) == f;
         }
     }
     if (acceptable || stage == 2) return acceptable;

@@ -950,20 +950,85 @@ void TPreparedCompare::prepare(const TPreparedCompare* sameText) {
     // Folding and lowering map ASCII to ASCII: an ASCII text is searched for no ß and no capital ß, and
     // without a capital it has nothing to lower.
     const bool ascii = !(m_traits & HasNonAscii);
-    m_folded = m_folds && !ascii ? foldText(m_text) : m_text;
+    if (!sameText) {
+        // A text prepared on its own.
+        m_folded = m_folds && !ascii ? foldText(m_text) : m_text;
+        m_final = m_folded;
+        if (hasOption(o, 0x0002) && !(ascii && !(m_traits & HasUpperAscii))) {
+            const QString lower = LowerText(m_final);
+            // LowerText gives the text itself back when it has nothing to lower.
+            if (!lower.isSharedWith(m_final) && lower != m_final) {
+                m_final = lower;
+                m_lowered = true;
+            }
+        }
+        if (!m_lowered && hasOption(o, 0x0001) && !m_final.isEmpty()) {
+            const QChar first = m_final.front();
+            const QChar lowered = LowerChar(first);
+            if (lowered != first) m_final[0] = lowered;
+        }
+        m_finalHasSharpS = !ascii && m_final.contains(u'ß');
+        m_foldedIsText = m_folded.isSharedWith(m_text);
+        m_finalIsFolded = m_final.isSharedWith(m_folded);
+        if (m_finalHasSharpS && !m_folds && !m_lowered && !m_text.contains(QChar(0x1E9E))) {
+            // Against any other text the walk sees this one with every ß written out (as below).
+            m_prefixWay = PrefixOfSharpSWritten;
+            QString expanded = m_final;
+            expanded.replace(QChar(u'ß'), QStringLiteral("ss"));
+            m_prefix = walkPrefixes(expanded, c, true, m_prefixNext);
+        } else {
+            m_prefixWay = foldRow ? PrefixOfFoldedText : PrefixOfText;
+            m_prefix = walkPrefixes(m_final, c, !foldRow, m_prefixNext);
+        }
+        return;
+    }
+    // The lookup prepares one text for options that differ in the case options alone: what the other
+    // preparation made of the text under the same folding is taken over instead of being made again.
+    const bool sameFolding = sameText && sameText->m_simple && sameText->m_language == c &&
+                             ((sameText->m_options ^ o) & ~(coLowerFirstCapital | coLowerIfCapital)) == 0;
+    m_folded = sameFolding ? sameText->m_folded : m_folds && !ascii ? foldText(m_text) : m_text;
     m_final = m_folded;
     if (hasOption(o, 0x0002) && !(ascii && !(m_traits & HasUpperAscii))) {
-        const QString lower = LowerText(m_final);
-        // LowerText gives the text itself back when it has nothing to lower.
-        if (!lower.isSharedWith(m_final) && lower != m_final) {
-            m_final = lower;
-            m_lowered = true;
+        if (sameFolding && hasOption(sameText->m_options, 0x0002)) {
+            // Lowered by the other preparation already (when it lowered nothing, there is nothing to lower).
+            if (sameText->m_lowered) {
+                m_final = sameText->m_final;
+                m_lowered = true;
+            }
+        } else {
+            // The other preparation's final text when it is this one lowered (only its first letter was
+            // lowered, and nothing else has a capital: a capital second letter, as in a word written in
+            // capitals, rules that out at once).
+            const auto capital = [](QChar ch) {
+                const char16_t u = ch.unicode();
+                return (u >= u'A' && u <= u'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7);
+            };
+            const QString lower = sameFolding && hasOption(sameText->m_options, 0x0001) &&
+                                          sameText->m_final.size() == m_final.size() &&
+                                          !(m_final.size() > 1 && capital(m_final.at(1))) &&
+                                          lowersTo(m_final, sameText->m_final)
+                                      ? sameText->m_final
+                                      : LowerText(m_final);
+            // LowerText gives the text itself back when it has nothing to lower.
+            if (!lower.isSharedWith(m_final) && lower != m_final) {
+                m_final = lower;
+                m_lowered = true;
+            }
         }
     }
     if (!m_lowered && hasOption(o, 0x0001) && !m_final.isEmpty()) {
-        const QChar first = m_final.front();
+        // (Read without detaching the final text from the folded one: a final text equal to the folded
+        // one compares alike whether or not the two share their characters.)
+        const QChar first = m_final.at(0);
         const QChar lowered = LowerChar(first);
-        if (lowered != first) m_final[0] = lowered;
+        if (lowered != first) {
+            const QString& other = sameText ? sameText->m_final : m_final;
+            if (sameFolding && other.size() == m_final.size() && other.front() == lowered &&
+                QStringView(other).sliced(1) == QStringView(m_final).sliced(1))
+                m_final = other;
+            else
+                m_final[0] = lowered;
+        }
     }
     m_finalHasSharpS = !ascii && m_final.contains(u'ß');
     m_foldedIsText = m_folded.isSharedWith(m_text);
@@ -977,14 +1042,44 @@ void TPreparedCompare::prepare(const TPreparedCompare* sameText) {
         // place, and there the two texts walk alike either way: against any other text the walk sees this
         // one with every ß written out, so the prefix is that text's. (A ß that lowering made of a capital
         // one may make the text equal to one with the capital: no prefix then.)
-        QString expanded = m_final;
-        expanded.replace(QChar(u'ß'), QStringLiteral("ss"));
-        m_prefix = walkPrefixes(expanded, c, true, m_prefixNext);
+        m_prefixWay = PrefixOfSharpSWritten;
+        if (!sameText || !takePrefixes(sameText)) {
+            QString expanded = m_final;
+            expanded.replace(QChar(u'ß'), QStringLiteral("ss"));
+            m_prefix = walkPrefixes(expanded, c, true, m_prefixNext);
+        }
     } else {
         // The text has no character the rewriting steps change (m_simple), and neither the German
         // expansion nor lowering brings one in.
-        m_prefix = walkPrefixes(m_final, c, !foldRow, m_prefixNext);
+        m_prefixWay = foldRow ? PrefixOfFoldedText : PrefixOfText;
+        if (!sameText || !takePrefixes(sameText)) m_prefix = walkPrefixes(m_final, c, !foldRow, m_prefixNext);
     }
+}
+
+bool TPreparedCompare::takePrefixes(const TPreparedCompare* sameText) {
+    // The prefixes are read from the walk classes of the final text's characters alone (each ß written
+    // out in the one way): another final text with the same classes at every place has the same ones.
+    if (!sameText || !sameText->m_simple || sameText->m_language != m_language ||
+        sameText->m_prefixWay != m_prefixWay)
+        return false;
+    const QString& other = sameText->m_final;
+    const qsizetype n = m_final.size();
+    if (other.size() != n) return false;
+    const char16_t* a = reinterpret_cast<const char16_t*>(m_final.constData());
+    const char16_t* b = reinterpret_cast<const char16_t*>(other.constData());
+    if (a != b) {
+        const std::array<std::uint16_t, FlatLimit>& classes = collationData().walkClasses[m_language];
+        for (qsizetype k = 0; k < n; ++k) {
+            const char16_t x = a[k];
+            const char16_t y = b[k];
+            if (x == y) continue;
+            if (x >= FlatLimit || y >= FlatLimit || x == u'ß' || y == u'ß' || classes[x] != classes[y])
+                return false;
+        }
+    }
+    m_prefix = sameText->m_prefix;
+    m_prefixNext = sameText->m_prefixNext;
+    return true;
 }
 
 bool TPreparedCompare::startsWithAsciiLetters(QStringView text) const {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace wf {
 
 // Option word of CompareForLanguage.
@@ -107,6 +109,9 @@ public:
 
 private:
     void prepare(const TPreparedCompare* sameText);
+    // The prefixes of sameText, when they are those of this text as it is walked (the same way of
+    // reading them off the final text, and final texts of the same walk classes); false otherwise.
+    bool takePrefixes(const TPreparedCompare* sameText);
     // Whether the text's first WalkPrefixLetters + 1 code units are ASCII letters of the language: its
     // walk prefix is read from them alone, which folding leaves as they are.
     bool startsWithAsciiLetters(QStringView text) const;
@@ -132,6 +137,11 @@ private:
     QString m_final;  // ... and after the case options
     quint64 m_prefix = 0; // CollationWalkPrefix of m_final (0 when the comparison is not a plain walk)
     quint64 m_prefixNext = 0; // CollationWalkPrefixNext of m_final (0 with m_prefix)
+    // How m_prefix was read off m_final: the text as it is, the text after a fold row (the walk reads
+    // on past the first letters for characters the rewriting changes), the text with each ß written
+    // out; or otherwise (none, or taken from another preparation of an ASCII text).
+    enum : std::uint8_t { PrefixOther, PrefixOfText, PrefixOfFoldedText, PrefixOfSharpSWritten };
+    std::uint8_t m_prefixWay = PrefixOther;
 };
 
 // CompareForLanguage with LanguageIndexToNumber(languageIndex).

@@ -1,5 +1,7 @@
 #include "dictionary/lookup/trans_dictionary.h"
 #include "foundation/language/language_table.h"
+#include "foundation/text/case_patterns.h"
+#include "foundation/text/letter_classes.h"
 #include "store_fixtures.h"
 
 #include <QTemporaryDir>
@@ -139,6 +141,30 @@ TEST_F(Lookup, RejectedRelaxedHitRestoresTheRequest) {
     EXPECT_FALSE(r.FirstLetterCaseIgnored);
     EXPECT_FALSE(r.CaseIgnored);
     EXPECT_EQ(r.Suffix, QString());
+}
+
+// A relaxed hit is accepted as the searched word written otherwise in case: the plain text functions
+// answer the same for words of every length and case pattern, in and outside Latin-1.
+TEST_F(Lookup, RelaxedHitIsAcceptedAsTheCaseFunctionsSay) {
+    TTransDictionary& d = make(LanguageGerman, {u"Haus|house"_s});
+    const QString words[] = {u"HÄUSER"_s, u"Häuser"_s, u"häuser"_s, u"HäUSER"_s, u"HAUS"_s,   u"Haus"_s,
+                             u"haus"_s,   u"Hausen"_s, u"A"_s,      u"a"_s,      u"ÿ"_s,      u"Ÿ"_s,
+                             u"ÿVES"_s,   u"ŸVES"_s,   u"Ÿves"_s,   u"ΣΟΦΊΑ"_s,  u"Σοφία"_s,  u"σοφία"_s,
+                             u"DE-DE"_s,  u"De-De"_s,  u"De-de"_s,  u"MÜLLER-LÜDENSCHEIDT"_s,
+                             u"Müller-Lüdenscheidt"_s, u"Müller-lüdenscheidt"_s, u"×ÄB"_s, u"×äb"_s};
+    for (const bool capitalStart : {false, true})
+        for (const bool caseIgnored : {false, true})
+            for (const QString& s : words)
+                for (const QString& f : words) {
+                    const TDictFindOptions r = request(s, capitalStart, false, caseIgnored);
+                    const bool expected =
+                        s == f || (capitalStart && LowerFirstChar(s) == f) ||
+                        (caseIgnored && (LowerText(s) == f || (GetCasePattern(s) == CaseAllCapitals &&
+                                                               (CapitalizeText(s, true) == f ||
+                                                                TitleCaseText(s, true) == f))));
+                    EXPECT_EQ(d.MatchesFoundKey(s, f, 1, r), expected)
+                        << s.toStdString() << " / " << f.toStdString() << " " << capitalStart << caseIgnored;
+                }
 }
 
 TEST_F(Lookup, GermanUmlautRetry) {

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <random>
 #include <string>
 #include <tuple>
@@ -525,6 +526,82 @@ TEST(CompareForLanguageDifferential, PreparedWordsMatchTheReferenceOnQuotedKeys)
                     checkPrepared(a, b, language, flags, mismatch);
                 }
     EXPECT_EQ(mismatch.count, 0) << mismatch.first;
+}
+
+// A text prepared from its preparation for other options (as the relaxed lookup passes prepare one word
+// after another, the options differing in the case options or in the folding too) compares every key as
+// the text prepared for its options directly, and has the same walk prefixes.
+TEST(CompareForLanguageDifferential, PreparedFromAnotherPreparationMatchesTheDirectOne) {
+    using namespace Qt::StringLiterals;
+    const QString words[] = {
+        u"Häusern"_s,  u"häusern"_s,  u"HÄUSERN"_s,    u"Haeusern"_s,     u"haeusern"_s,    u"Straße"_s,
+        u"STRASSE"_s,  u"straße"_s,   u"GROẞE"_s,      u"Größenordnung"_s, u"größenordnungen"_s,
+        u"Haus"_s,     u"haus"_s,     u"HAUS"_s,       u"gehst"_s,        u"Über"_s,        u"ÜBERSETZUNG"_s,
+        u"ÜberSetzung"_s, u"Öl-Ölung"_s, u"Ärger Über"_s, u"Çedille"_s, u"ÉLAN"_s,        u"Élan"_s,
+        u"Ωμέγα"_s,    u"ΣΟΦΊΑ"_s,    u"Москва"_s,     u"İstanbul"_s,     u"ǅemal"_s,       u"-Abend"_s,
+        u"ab"_s,       u"AB"_s,       u"Abendessenszeit"_s, u"ABENDESSENSZEIT"_s, u"Mäßigung"_s,
+    };
+    // The options the lookup prepares one word for, one after the other.
+    const unsigned chain[] = {0, 1, 2, 0x30, 0x31, 0x32, 0x08, 0x09, 0x0A, 0x0C, 0x0D, 0x0E, 0x04, 0x05, 0x06};
+    struct Key {
+        QString Text;
+        unsigned Traits;
+        quint64 Prefix;
+        quint64 Next;
+    };
+    std::vector<Key> keys;
+    Mismatch mismatch;
+    int checked = 0;
+    const auto same = [&](const TPreparedCompare& derived, const QString& word, int language, unsigned options,
+                          unsigned from) {
+        const TPreparedCompare direct(word, language, options);
+        const auto report = [&](const char* what, const QString& key) {
+            if (mismatch.count++ < 20)
+                mismatch.first += "  lang " + std::to_string(language) + " options 0x" +
+                                  QString::number(options, 16).toStdString() + " from 0x" +
+                                  QString::number(from, 16).toStdString() + ": \"" + show(word) + "\" " + what +
+                                  " \"" + show(key) + "\"\n";
+        };
+        if (derived.WalkPrefix() != direct.WalkPrefix() || derived.WalkPrefixNext() != direct.WalkPrefixNext())
+            report("walk prefixes", word);
+        for (const Key& key : keys) {
+            ++checked;
+            if (derived.Compare(key.Text, key.Traits) != direct.Compare(key.Text, key.Traits))
+                report("compares otherwise with", key.Text);
+            if (derived.ComparePrefix(key.Text, key.Prefix, key.Traits, key.Next) !=
+                direct.ComparePrefix(key.Text, key.Prefix, key.Traits, key.Next))
+                report("prefix-compares otherwise with", key.Text);
+        }
+    };
+    for (const int language : {0, 2, 3, 4, 10}) {
+        keys.clear();
+        for (const QString& word : words)
+            keys.push_back({word, CollationTextTraits(word), CollationWalkPrefix(word, language),
+                            CollationWalkPrefixNext(word, language)});
+        for (const QString& word : words) {
+            // Option words of the six relaxed flags, each from the ones that differ from it in the case
+            // options alone or in the German folding.
+            for (const unsigned from : {0x00u, 0x03u, 0x04u, 0x08u, 0x0Bu, 0x0Cu, 0x10u, 0x13u, 0x20u, 0x22u,
+                                        0x30u, 0x31u, 0x3Fu}) {
+                const TPreparedCompare first(word, language, DefaultCompareOptions | from);
+                for (unsigned cases = 0; cases < 4; ++cases) {
+                    const unsigned options = DefaultCompareOptions | (from & ~3u) | cases;
+                    same(TPreparedCompare(first, options), word, language, options, DefaultCompareOptions | from);
+                    const unsigned refolded = DefaultCompareOptions | (from ^ 0x30u);
+                    same(TPreparedCompare(first, refolded), word, language, refolded, DefaultCompareOptions | from);
+                }
+            }
+            // The lookup's series, each preparation made from the one before.
+            std::optional<TPreparedCompare> previous;
+            previous.emplace(word, language, DefaultCompareOptions);
+            for (const unsigned flags : chain) {
+                TPreparedCompare next(*previous, DefaultCompareOptions | flags);
+                same(next, word, language, DefaultCompareOptions | flags, 0);
+                previous.emplace(std::move(next));
+            }
+        }
+    }
+    EXPECT_EQ(mismatch.count, 0) << "of " << checked << " comparisons:\n" << mismatch.first;
 }
 
 // Two texts whose walk prefixes differ (neither 0) compare as the prefixes do, in every language, on
