@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <initializer_list>
 #include <memory>
 
 namespace wf {
@@ -88,6 +89,10 @@ inline int IngUseOf(const TBaseExprWord* w) {
 inline int DependentFormOf(const TBaseExprWord* w) {
     return w ? w->RuleValue6 : 0;
 }
+
+// Whether the classes of the word's readings are exactly the given (distinct) ones: each at least once
+// and no other (the set of the readings' classes equals them), read without building that set.
+bool ReadingClassesAre(TBaseExprWord* w, std::initializer_list<int> classes);
 
 } // namespace english
 

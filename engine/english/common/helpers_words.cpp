@@ -18,6 +18,24 @@ namespace wf {
 
 using namespace english;
 
+bool english::ReadingClassesAre(TBaseExprWord* w, std::initializer_list<int> classes) {
+    unsigned seen = 0;
+    for (int m = 0; m < w->Meanings.GetCount(); ++m) {
+        const int wordClass = w->Meanings.GetItem(m).WordClass;
+        unsigned bit = 1;
+        bool known = false;
+        for (const int wanted : classes) {
+            if (wordClass == wanted) {
+                seen |= bit;
+                known = true;
+            }
+            bit <<= 1;
+        }
+        if (!known) return false;
+    }
+    return seen == (1u << classes.size()) - 1;
+}
+
 TExpressionEnHelpers::TExpressionEnHelpers(TExpressions* owner) : TBaseExpression(owner) {
     TPairFactory* factory = owner ? owner->Factory.get() : nullptr;
     if (factory) WordList = factory->CreateWordList(*this);

@@ -9,8 +9,6 @@
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
 
-#include <initializer_list>
-
 namespace wf {
 
 using namespace Qt::StringLiterals;
@@ -31,27 +29,6 @@ constexpr int NumberPlural = 2;
 const TWordClassSet NounClassesAfterTime = WordClassSetOf({1, 15, 16, 60, 61, 62, 65, 66});
 constexpr int ClassNounOrAdjective = 2;
 
-// The grammar classes of the word's readings.
-// Whether the classes of the word's readings are exactly the given (distinct) ones: each at least once
-// and no other (the set of the readings' classes equals them), read without building that set.
-bool readingClassesAre(TBaseExprWord* w, std::initializer_list<int> classes) {
-    unsigned seen = 0;
-    for (int m = 0; m < w->Meanings.GetCount(); ++m) {
-        const int wordClass = w->Meanings.GetItem(m).WordClass;
-        unsigned bit = 1;
-        bool known = false;
-        for (const int wanted : classes) {
-            if (wordClass == wanted) {
-                seen |= bit;
-                known = true;
-            }
-            bit <<= 1;
-        }
-        if (!known) return false;
-    }
-    return seen == (1u << classes.size()) - 1;
-}
-
 } // namespace
 
 void TExpressionEn::ResolveCompassAndTimeModifiers() {
@@ -63,8 +40,7 @@ void TExpressionEn::ResolveCompassAndTimeModifiers() {
             w->WordClass = ClassNounOrAdjective;
             continue;
         }
-        const bool adjectiveOrPreposition =
-            readingClassesAre(w, {ClassEnAdjective, ClassEnPreposition});
+        const bool adjectiveOrPreposition = ReadingClassesAre(w, {ClassEnAdjective, ClassEnPreposition});
         if (!adjectiveOrPreposition || WordIs(i, u"past"_s)) {
             // "a 3-day trip": the time word after a number and a hyphen modifies the noun.
             if (WordInList(i, u"<day><week><month><year>"_tags) && WordIs(i - 1, u"-"_s) &&

@@ -16,8 +16,6 @@
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
 
-#include <initializer_list>
-
 namespace wf {
 
 using namespace Qt::StringLiterals;
@@ -73,26 +71,6 @@ const TTagList LargeNumberWords{
     u"<one million><one billion><a dozen><thousands><hundreds>"};
 const TTagList ObjectPronouns{u"<me><you2><thee><him><her2><us><them><whom><it2>"};
 const TTagList PhrasalParticles{u"<athwart><across><off><along><down>"};
-
-// Whether the classes of the word's readings are exactly the given (distinct) ones: each at least once
-// and no other (the set of the readings' classes equals them), read without building that set.
-bool readingClassesAre(TBaseExprWord* w, std::initializer_list<int> classes) {
-    unsigned seen = 0;
-    for (int m = 0; m < w->Meanings.GetCount(); ++m) {
-        const int wordClass = w->Meanings.GetItem(m).WordClass;
-        unsigned bit = 1;
-        bool known = false;
-        for (const int wanted : classes) {
-            if (wordClass == wanted) {
-                seen |= bit;
-                known = true;
-            }
-            bit <<= 1;
-        }
-        if (!known) return false;
-    }
-    return seen == (1u << classes.size()) - 1;
-}
 
 // The rules of the second walk over one sentence.
 class TParticleRules {
@@ -383,7 +361,7 @@ void TParticleRules::adjectiveOrAdverb(int i) {
 bool TParticleRules::afterLikeWord(int i) {
     TBaseExprWord* word = w(i);
     const bool after = s.WordIs(i, u"after"_s);
-    if (!(cls(i) == ClassParticle96 || readingClassesAre(word, {90, 91, 99}) || after)) return false;
+    if (!(cls(i) == ClassParticle96 || ReadingClassesAre(word, {90, 91, 99}) || after)) return false;
     const int d = i - 1, n = i + 1, e = i + 2;
     // The word that carries n's group: n itself, or the group an adjective at n stands before.
     int groupWord = -1;
@@ -456,7 +434,7 @@ bool TParticleRules::isUngroupedName(int n) {
 bool TParticleRules::prepositionOrAdverb(int i) {
     TBaseExprWord* word = w(i);
     const bool overOff = s.WordInList(i, u"<off><over>"_tags);
-    if (!(readingClassesAre(word, {90, 99}) || overOff)) return false;
+    if (!(ReadingClassesAre(word, {90, 99}) || overOff)) return false;
     if (!(cls(i) != ClassEnAdverb || s.WordInList(i, PhrasalParticles))) return false;
     const int d = i - 1, n = i + 1;
     const bool phrasal = isPhrasalParticle(i);
