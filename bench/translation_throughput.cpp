@@ -713,3 +713,33 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // instructions a FindNearestUnkept); JoinPhrasalVerb's reference lookups (11,000 instructions a call);
 // GetGroup resetting the shared empty group on every call; German absent words run up to five relaxed
 // passes, each preparing the key anew (about 850 instructions) and walking.
+
+// Twelfth round (same machine). Changes: the subentry, meaning and phrase lists of a parsed entry share
+// their rows and items between copies and copy them on the first write, so a word's readings no longer
+// deep-copy the parsed entry (the readings read through const lists and make a subentry or meaning their
+// own only where they write); readings in a row with one base form ask the dictionaries about it once;
+// the phrase search keeps the tests of a hit with the dictionary's answer and checks refused word pairs
+// without a string of their own; several English passes read their word lists and reading classes
+// without building sets or copies; a German lookup's relaxed passes take the folded and lowered texts and
+// the walk prefixes over from the previous pass where they are the same. Translations are the same byte
+// for byte.
+//
+// Instructions (callgrind), main -> this round: the first 300 lines, English to German 442.8 M -> 417.4 M
+// (-5.7 %), German to English 409.1 M -> 400.5 M (-2.1 %); the same 300 lines a second time, 273.8 M ->
+// 242.2 M (-11.5 %) and 194.0 M -> 181.4 M (-6.5 %); the whole 20,000 words, 2,866 M -> 2,639 M (-7.9 %)
+// and 2,525 M -> 2,432 M (-3.7 %). Allocations of a second pass English to German: operator new[] calls
+// 101,000 -> 88,000, frees 188,000 -> 161,000. tools/translate over the 20,000 words, nine paired runs on
+// one core while a clean test build ran on two others, CPU time A/B median: 0.985 English to German
+// (B 1.41 s), 0.960-0.984 German to English (B 1.24-1.81 s); user time alone 0.94 and 0.92-0.95; peaks
+// 98 -> 96.5 MB and 125 MB. The benchmark's RealText cases moved only within this machine's spread
+// (13,000-14,400 words per CPU-second English to German, 14,600-15,500 German to English, for either
+// build). Mixed lookups (callgrind): 7,734 -> 7,388 instructions a lookup German to English, 3,964 ->
+// 3,991 English to German; their times stayed within the spread (900,000-1,100,000 a second English to
+// German, 530,000-615,000 German to English, for either build).
+//
+// Left for later: a whole-word lookup cache (LookUp is about 9,700 instructions a call in a German to
+// English second pass, but it writes much word state); the key comparisons of a lookup (walkAndBreakTies
+// about 1,300 instructions when two keys differ only in case, some 1.5 full comparisons of about 800 in
+// the relaxed passes, walkPrefixes about 570); ae/oe/ue/ss spellings still run every relaxed pass before
+// the lookup with the umlauts restored finds them; the derived-form analysis of the reference search
+// (about 112 M of the whole German to English run).
