@@ -4,7 +4,7 @@
 #include "dictionary/entry/dictionary_entry.h"
 #include "dictionary/entry/line_syntax.h"
 #include "dictionary/entry/markup_characters.h"
-#include "tests/morphology/qstring_printer.h"
+#include "tests/qstring_printer.h"
 
 #include <QMap>
 #include <QString>

@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <QtEndian>
 
-#include "tests/morphology/qstring_printer.h"
+#include "tests/qstring_printer.h"
 
 #include <array>
 #include <initializer_list>

@@ -1,12 +1,12 @@
 #include "morphology/german_adjective.h"
 
-#include "qstring_printer.h"
+#include "tests/qstring_printer.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
-using namespace wf;
+namespace wf::german_adjective_test {
 
 namespace {
 
@@ -302,3 +302,5 @@ TEST(GermanAdjectiveDecline, ComparisonRowsMadeOnDemandEqualTheFullParadigm) {
         }
     }).join();
 }
+
+} // namespace wf::german_adjective_test

@@ -3,7 +3,7 @@
 #include "morphology/german_verb.h"
 #include "morphology/german_word_forms.h"
 
-#include "qstring_printer.h"
+#include "tests/qstring_printer.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-using namespace wf;
+namespace wf::german_form_memo_test {
 
 namespace {
 
@@ -187,3 +187,5 @@ TEST(GermanFormMemory, NounAndAdjectiveParsesFollowLemmaAfterManyWords) {
     EXPECT_EQ(adjective(QStringLiteral("alt"), 1, 1, 1), "ältere");
     EXPECT_EQ(adjective(QStringLiteral("kurz"), 1, 1, 2), "kürzeste");
 }
+
+} // namespace wf::german_form_memo_test

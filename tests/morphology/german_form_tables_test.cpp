@@ -2,13 +2,13 @@
 #include "morphology/german_form_type.h"
 #include "morphology/german_word_lists.h"
 
-#include "qstring_printer.h"
+#include "tests/qstring_printer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-using namespace wf;
+namespace wf::german_form_tables_test {
 
 namespace {
 
@@ -236,3 +236,5 @@ TEST(GermanInflectionTable, RefusedCodesAndUnparsableWords) {
     EXPECT_TRUE(build(QString(), u"4"_qs).isEmpty());
     EXPECT_TRUE(build(u"  "_qs, u"112"_qs).isEmpty());
 }
+
+} // namespace wf::german_form_tables_test

@@ -3,11 +3,11 @@
 
 #include <QStringList>
 
-#include "qstring_printer.h"
+#include "tests/qstring_printer.h"
 
 #include <gtest/gtest.h>
 
-using namespace wf;
+namespace wf::german_irregular_verb_test {
 
 namespace {
 
@@ -174,3 +174,5 @@ TEST(GermanVerbData, TablesAreComplete) {
     EXPECT_EQ(prefixes.last(), "preis");
     EXPECT_EQ(prefixes.removeDuplicates(), 0);
 }
+
+} // namespace wf::german_irregular_verb_test

@@ -1,13 +1,13 @@
 #include "morphology/german_noun.h"
 #include "morphology/german_word_forms.h"
 
-#include "qstring_printer.h"
+#include "tests/qstring_printer.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
-using namespace wf;
+namespace wf::german_noun_test {
 
 namespace {
 
@@ -249,3 +249,5 @@ TEST(GermanNounForm, PluralMadeOnDemandEqualsTheFullParadigm) {
         }
     }).join();
 }
+
+} // namespace wf::german_noun_test

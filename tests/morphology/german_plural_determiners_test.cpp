@@ -3,7 +3,7 @@
 
 #include "morphology/german_word_forms.h"
 
-#include "qstring_printer.h"
+#include "tests/qstring_printer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "morphology/german_word_forms.h"
 
-#include "qstring_printer.h"
+#include "tests/qstring_printer.h"
 
 #include <gtest/gtest.h>
 
-using namespace wf;
+namespace wf::german_pronoun_test {
 
 namespace {
 
@@ -164,3 +164,5 @@ TEST(GermanWordForm, EmptyResultGivesTheLemma) {
         GenerateGermanForm("unbekannt *99", 1, 1, 3, 2, 0, 0, 0, 0, 0, 0, 0, false, false, false, false),
         "unbekannt");
 }
+
+} // namespace wf::german_pronoun_test

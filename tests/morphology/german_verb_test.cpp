@@ -1,7 +1,7 @@
 #include "morphology/german_verb.h"
 #include "morphology/german_word_forms.h"
 
-#include "qstring_printer.h"
+#include "tests/qstring_printer.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-using namespace wf;
+namespace wf::german_verb_test {
 
 namespace {
 
@@ -402,3 +402,5 @@ TEST(GermanVerbConjugation, RowsOnDemandEqualTheFullTable) {
         }
     }
 }
+
+} // namespace wf::german_verb_test

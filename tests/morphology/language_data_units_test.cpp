@@ -1,11 +1,11 @@
 #include "morphology/inflection/language_data_units.h"
 #include "morphology/inflection/portuguese_inflection.h"
 
-#include "qstring_printer.h"
+#include "tests/qstring_printer.h"
 
 #include <gtest/gtest.h>
 
-using namespace wf;
+namespace wf::language_data_units_test {
 
 namespace {
 int Cells(const QList<QStringList>& rows) {
@@ -90,3 +90,5 @@ TEST(LanguageDataUnits, SampleAgainstGrammar) {
         EXPECT_EQ(p.unit.Plural(QString::fromUtf8(p.singular)), QString::fromUtf8(p.plural)) << p.singular;
     EXPECT_EQ(PortugueseDataUnitInflector().language, 6);
 }
+
+} // namespace wf::language_data_units_test

@@ -3,11 +3,11 @@
 #include "morphology/inflection/portuguese_inflection.h"
 #include "morphology/inflection/portuguese_verb.h"
 
-#include "qstring_printer.h"
+#include "tests/qstring_printer.h"
 
 #include <gtest/gtest.h>
 
-using namespace wf;
+namespace wf::portuguese_inflection_test {
 
 namespace {
 
@@ -449,3 +449,5 @@ TEST(PortugueseInflection, SyncretismRuleCounts) {
     EXPECT_EQ(inflector.Verb().SlotByName(u"ppq4"), 22);
     EXPECT_EQ(inflector.Verb().DefaultCode(), 80);
 }
+
+} // namespace wf::portuguese_inflection_test

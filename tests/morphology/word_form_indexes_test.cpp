@@ -2,14 +2,14 @@
 #include "morphology/english_word_forms.h"
 #include "morphology/suffix_rules.h"
 
-#include "qstring_printer.h"
+#include "tests/qstring_printer.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 #include <vector>
 
-using namespace wf;
+namespace wf::word_form_indexes_test {
 
 namespace {
 
@@ -126,3 +126,5 @@ TEST(EnglishFormMemory, RepeatedRequestsGiveTheFormsOfAFreshThread) {
         GenerateEnglishFormDefault(QStringLiteral("table *0"), 1, 1 + i % 2, 1, 1, 3, i, 1, 0);
     EXPECT_EQ(allEnglishForms(4), fresh);
 }
+
+} // namespace wf::word_form_indexes_test

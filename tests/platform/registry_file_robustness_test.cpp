@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace wf;
+namespace wf::registry_file_robustness_test {
 using wf::testing::RandomInput;
 
 namespace {
@@ -95,3 +95,5 @@ TEST(RegistryFileRobustness, StoreOverDamagedFilesStillAnswers) {
         store.flush();
     }
 }
+
+} // namespace wf::registry_file_robustness_test

@@ -10,7 +10,7 @@
 
 #include <thread>
 
-using namespace wf;
+namespace wf::registry_store_test {
 using ::testing::ElementsAre;
 
 namespace {
@@ -320,3 +320,5 @@ TEST(FileRegistryStore, ABatchWritesTheFileOnce) {
         EXPECT_EQ(reloaded.value(HKEY_CURRENT_USER, QString("G%1").arg(i), "V"),
                   RegistryValue::fromInteger(i));
 }
+
+} // namespace wf::registry_store_test

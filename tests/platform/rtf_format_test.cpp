@@ -6,7 +6,7 @@
 
 #include <random>
 
-using namespace wf;
+namespace wf::rtf_format_test {
 
 namespace {
 
@@ -274,3 +274,5 @@ TEST(RtfFormat, ReadingWhatWasWrittenGivesTheSameDocument) {
         ASSERT_EQ(second, first) << bytes.toStdString();
     }
 }
+
+} // namespace wf::rtf_format_test

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace wf;
+namespace wf::edition_tables_test {
 
 TEST(EditionTables, RowCountsAndEveryRowOfThisEdition) {
     const TEditionTables& t = EditionTables();
@@ -100,3 +100,5 @@ TEST(EditionTables, BrowserPackagesByVersion) {
     EXPECT_EQ(office.HostKind, HostKindOffice);
     EXPECT_EQ(office.BrowserVersion, 0);
 }
+
+} // namespace wf::edition_tables_test

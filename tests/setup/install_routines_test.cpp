@@ -8,7 +8,7 @@
 
 #include <QTemporaryDir>
 
-using namespace wf;
+namespace wf::install_routines_test {
 using namespace wf::testing;
 
 TEST(PickLanguageText, ChoosesAndFallsBack) {
@@ -110,3 +110,5 @@ TEST(InstallRegistryRoutines, ValueExistsAndDeleteIfPresent) {
     EXPECT_FALSE(RegDeleteValueIfPresent(RegistryRoot::LocalMachine, key, QStringLiteral("Run")));
     setRegistryStore(nullptr);
 }
+
+} // namespace wf::install_routines_test

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace wf;
+namespace wf::install_texts_test {
 
 TEST(InstallTexts, IdsOutsideTheTableAreEmpty) {
     for (int language : {LanguagePolish, LanguageEnglish, LanguageGerman}) {
@@ -71,3 +71,5 @@ TEST(InstallTexts, ProductNameForWindowTitles) {
     EXPECT_EQ(GetInstallProductName(LanguageGerman), QStringLiteral("Wrenfield Übersetzer Englisch-Deutsch"));
     EXPECT_EQ(GetInstallProductName(LanguagePolish), QStringLiteral("Wrenfield Übersetzer Englisch-Deutsch"));
 }
+
+} // namespace wf::install_texts_test

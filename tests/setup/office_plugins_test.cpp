@@ -14,7 +14,7 @@
 
 #include <unistd.h>
 
-using namespace wf;
+namespace wf::office_plugins_test {
 using namespace wf::testing;
 
 namespace {
@@ -212,3 +212,5 @@ TEST(RealUnopkg, AddsListsAndRemovesThePackage) {
     EXPECT_FALSE(IsOfficePluginInstalled(unopkg, options, &message)) << message.toStdString();
 }
 #endif
+
+} // namespace wf::office_plugins_test

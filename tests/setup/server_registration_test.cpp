@@ -7,7 +7,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
-using namespace wf;
+namespace wf::server_registration_test {
 using namespace wf::testing;
 
 namespace {
@@ -111,3 +111,5 @@ TEST(ServerRegistration, OutputUnlessSilent) {
     RegSvrOutput(QStringLiteral("hidden"), true);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "shown\n");
 }
+
+} // namespace wf::server_registration_test

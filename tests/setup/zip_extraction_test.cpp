@@ -10,7 +10,7 @@
 #include <zip.h>
 #include <zlib.h>
 
-using namespace wf;
+namespace wf::zip_extraction_test {
 using namespace wf::testing;
 
 namespace {
@@ -213,3 +213,5 @@ TEST_F(ZipExtractionTest, ArchivesThatCannotBeLoadedRaise) {
     EXPECT_THROW(extract(), TZipError);
     EXPECT_FALSE(QFileInfo::exists(out()));
 }
+
+} // namespace wf::zip_extraction_test

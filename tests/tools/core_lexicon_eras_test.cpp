@@ -5,7 +5,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-using namespace wf;
+namespace wf::core_lexicon_eras_test {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -36,3 +36,5 @@ TEST(CoreLexiconEras, EraMarksAndHostOfHaveTheirCodes) {
 }
 
 } // namespace
+
+} // namespace wf::core_lexicon_eras_test

@@ -19,7 +19,7 @@
 
 #include <memory>
 
-using namespace wf;
+namespace wf::core_lexicon_test {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -598,3 +598,5 @@ TEST_F(CoreLexiconData, QuantifierAndParticleReadings) {
     EXPECT_EQ(first->Rections.Items(0)->TargetCase(), 1);
     dictionary->SetStore(nullptr);
 }
+
+} // namespace wf::core_lexicon_test

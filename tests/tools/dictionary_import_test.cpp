@@ -7,16 +7,13 @@
 #include "dictionary/stores/dictionary_kinds.h"
 #include "foundation/language/language_table.h"
 
+#include "tests/qstring_printer.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// Readable failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
-using namespace wf;
+namespace wf::dictionary_import_test {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -549,3 +546,5 @@ Ar {n} (Flächenmaß) :: are
     EXPECT_EQ(labelOf(referenceLines, u"eye"_s, 80), u"÷1"_s);
     EXPECT_EQ(labelOf(referenceLines, u"eye"_s, 1), u"÷2"_s);
 }
+
+} // namespace wf::dictionary_import_test

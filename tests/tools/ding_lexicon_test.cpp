@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace wf;
+namespace wf::ding_lexicon_test {
 using namespace Qt::Literals::StringLiterals;
 
 TEST(DingLexicon, SplitsItemsAlternativesAndGroups) {
@@ -147,3 +147,5 @@ TEST(DingLexicon, WordTheAnnotationFollows) {
     EXPECT_EQ(ParseDingAlternative(u"Haus {n} [arch.]"_s).AnnotatedWords, 0);
     EXPECT_EQ(ParseDingAlternative(u"ohne Ende"_s).AnnotatedWords, 0);
 }
+
+} // namespace wf::ding_lexicon_test

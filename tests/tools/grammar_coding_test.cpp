@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace wf;
+namespace wf::grammar_coding_test {
 using namespace Qt::Literals::StringLiterals;
 
 TEST(GermanCoding, NounClassFromPlural) {
@@ -215,3 +215,5 @@ TEST(EnglishCoding, CodesByPartOfSpeech) {
     EXPECT_TRUE(mismatch);
     EXPECT_EQ(EnglishNounCode(u"trousers"_s, QString(), true, mismatch), u"0"_s);
 }
+
+} // namespace wf::grammar_coding_test

@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-using namespace wf;
+namespace wf::installed_lexicon_test {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -299,3 +299,5 @@ TEST(InstalledLexicon, BuildsBothDirectionsWithinBounds) {
         }
     }
 }
+
+} // namespace wf::installed_lexicon_test

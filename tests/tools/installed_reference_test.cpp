@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-using namespace wf;
+namespace wf::installed_reference_test {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -97,3 +97,5 @@ TEST(InstalledLexicon, ReferenceDictionariesReachTheHeadwords) {
         EXPECT_EQ(found, c.classes) << form.toStdString() << ": " << eng.readings(form).join(u' ').toStdString();
     }
 }
+
+} // namespace wf::installed_reference_test

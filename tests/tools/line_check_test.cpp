@@ -8,13 +8,11 @@
 #include "dictionary/lookup/trans_dictionary.h"
 #include "foundation/language/language_table.h"
 
+#include "tests/qstring_printer.h"
+
 #include <gtest/gtest.h>
 
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
-using namespace wf;
+namespace wf::line_check_test {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -124,3 +122,5 @@ schnell {adj} (Geschwindigkeit) (Tempo) :: fast (speed)
     EXPECT_EQ(import.statistics().UserLineMismatches, 0);
     EXPECT_TRUE(import.roundTripExamples().isEmpty()) << import.roundTripExamples().join(u'\n').toStdString();
 }
+
+} // namespace wf::line_check_test

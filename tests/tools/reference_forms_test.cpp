@@ -9,7 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-using namespace wf;
+namespace wf::reference_forms_test {
 using namespace Qt::Literals::StringLiterals;
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -303,3 +303,5 @@ TEST(ReferenceForms, MultiWordNounsAndSeparableVerbPhrases) {
     EXPECT_TRUE(hasForm(ausdenken, u"Märchen ausgedacht"_s));
     EXPECT_FALSE(hasForm(ausdenken, u"ausdachte Märchen"_s));
 }
+
+} // namespace wf::reference_forms_test

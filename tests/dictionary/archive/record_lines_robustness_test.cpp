@@ -18,7 +18,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::record_lines_robustness_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -196,4 +196,4 @@ TEST(UserDictionaryTextRobustness, ListFilesOfRandomBytes) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::record_lines_robustness_test

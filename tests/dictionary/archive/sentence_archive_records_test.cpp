@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::sentence_archive_records_test {
 namespace {
 
 constexpr QChar Key(20);
@@ -107,4 +107,4 @@ TEST(SentenceArchiveRecord, KeyAndMatcher) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::sentence_archive_records_test

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::article_text_test {
 namespace {
 
 constexpr quint8 PolishNumber = 1;
@@ -179,4 +179,4 @@ TEST(TextBeforeMarker, BeforeFirstMarker) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::article_text_test

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::part_of_speech_texts_test {
 namespace {
 
 TEST(PartOfSpeechName, NamesPerTextLanguage) {
@@ -130,4 +130,4 @@ TEST(FlagsToPropertySet, OptionBitsAndCategory) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::part_of_speech_texts_test

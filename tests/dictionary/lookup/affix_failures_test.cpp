@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-namespace wf {
+namespace wf::affix_failures_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -152,4 +152,4 @@ TEST_F(AffixFailureMemo, KeptOnlyForTheCompiledInRules) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::affix_failures_test

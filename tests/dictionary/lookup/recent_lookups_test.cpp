@@ -21,7 +21,7 @@
 #include <memory>
 #include <random>
 
-namespace wf {
+namespace wf::recent_lookups_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -344,4 +344,4 @@ TEST(RecentLookups, KeepAnAnswerOnlyForTheSourceTheLookupAskedAbout) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::recent_lookups_test

@@ -4,7 +4,7 @@
 #include "dictionary/stores/dictionary_entries_local_list.h"
 #include "foundation/language/language_table.h"
 #include "tests/dictionary/store_fixtures.h"
-#include "tests/morphology/qstring_printer.h"
+#include "tests/qstring_printer.h"
 
 #include <gtest/gtest.h>
 

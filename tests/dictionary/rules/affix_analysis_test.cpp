@@ -5,7 +5,7 @@
 
 #include <QHash>
 
-namespace wf {
+namespace wf::affix_analysis_test {
 namespace {
 
 struct Reading {
@@ -422,4 +422,4 @@ TEST(AffixAnalysis, CompiledInTablesTryTheRulesEveryRuleWouldTry) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::affix_analysis_test

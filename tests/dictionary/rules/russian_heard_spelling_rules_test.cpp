@@ -1,6 +1,6 @@
 #include "dictionary/rules/russian_heard_spelling_rules.h"
 
-#include "tests/morphology/qstring_printer.h"
+#include "tests/qstring_printer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "dictionary/rules/russian_heard_spelling.h"
 
 #include "russian_heard_fixture.h"
-#include "tests/morphology/qstring_printer.h"
+#include "tests/qstring_printer.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "platform/registry_store.h"
 #include "store_fixtures.h"
 #include "tests/foundation/product_record_guard.h"
-#include "tests/morphology/qstring_printer.h"
+#include "tests/qstring_printer.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace wf {
+namespace wf::user_dictionaries_settings_test {
 namespace {
 
 const QString PairKey = QStringLiteral("Software\\Orbelianworks\\Wrenfield\\ENGDEU");
@@ -327,4 +327,4 @@ TEST_F(UserDictionaries, CountUserDictionaryLines) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::user_dictionaries_settings_test

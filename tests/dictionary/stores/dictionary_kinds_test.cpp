@@ -4,7 +4,7 @@
 #include "dictionary/stores/dictionary_kinds.h"
 #include "foundation/language/language_table.h"
 #include "tests/foundation/product_record_guard.h"
-#include "tests/morphology/qstring_printer.h"
+#include "tests/qstring_printer.h"
 
 #include <QDir>
 #include <QFile>

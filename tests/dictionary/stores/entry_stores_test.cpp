@@ -16,7 +16,7 @@
 
 #include <unistd.h>
 
-namespace wf {
+namespace wf::entry_stores_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -804,4 +804,4 @@ TEST(IndexedEntryWriter, SortsStablyByTheSortKey) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::entry_stores_test

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::sentence_capital_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -111,4 +111,4 @@ TEST(EnglishSentenceCapital, PronounsAtTheSentenceStartInGerman) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::sentence_capital_test

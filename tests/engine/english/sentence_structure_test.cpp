@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::sentence_structure_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -83,4 +83,4 @@ TEST(EnglishSentenceStructure, ToBeforeThePersonGivenToIsAGermanDative) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::sentence_structure_test

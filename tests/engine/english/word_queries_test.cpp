@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::word_queries_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -284,4 +284,4 @@ TEST(EnglishSubentryChoice, VerbFeaturesWithAndWithoutFallback) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::word_queries_test

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::words_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -319,9 +319,9 @@ TEST(GermanWord, FirstNameEntryAndCategoryQueries) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::words_test
 
-namespace wf {
+namespace wf::words_test {
 namespace {
 
 // "kind:subentries:chosen" of every reading of the word after pruning.
@@ -395,4 +395,4 @@ TEST(GermanPruning, NoMeaningsFeatureAndFallback) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::words_test

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::group_predicates_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -291,4 +291,4 @@ TEST(GroupPredicates, LanguageTestsOfTheTestSentence) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::group_predicates_test

@@ -21,7 +21,7 @@
 
 #include <vector>
 
-namespace wf {
+namespace wf::template_matcher_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -422,4 +422,4 @@ TEST(TemplateMatcher, MatchGivesTheHeadWordTheEntrysTranslation) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::template_matcher_test

@@ -18,7 +18,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "tests/morphology/qstring_printer.h"
+#include "tests/qstring_printer.h"
 
 #include <functional>
 #include <initializer_list>

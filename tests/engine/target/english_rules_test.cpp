@@ -19,7 +19,7 @@
 #include <functional>
 #include <vector>
 
-namespace wf {
+namespace wf::english_rules_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -566,4 +566,4 @@ TEST(EnglishRules, TransferRunsTheRulesInOrder) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::english_rules_test

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::french_rules_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -253,4 +253,4 @@ TEST(FrenchRules, Questions) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::french_rules_test

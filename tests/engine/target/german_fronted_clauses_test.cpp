@@ -14,7 +14,7 @@
 
 #include <vector>
 
-namespace wf {
+namespace wf::german_fronted_clauses_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -170,4 +170,4 @@ TEST(GermanFrontedClauses, WhenReadAsAlsOpensAVerbFinalClause) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::german_fronted_clauses_test

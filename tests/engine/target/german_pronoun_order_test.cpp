@@ -13,7 +13,7 @@
 
 #include <vector>
 
-namespace wf {
+namespace wf::german_pronoun_order_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -93,4 +93,4 @@ TEST(GermanPronounOrder, NominativeAndAccusativeBeforeDative) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::german_pronoun_order_test

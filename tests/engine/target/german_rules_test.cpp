@@ -17,7 +17,7 @@
 
 #include <vector>
 
-namespace wf {
+namespace wf::german_rules_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -707,9 +707,9 @@ TEST(GermanWohin, MotionVerbsAskWhereTo) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::german_rules_test
 
-namespace wf {
+namespace wf::german_rules_test {
 namespace {
 
 // The verb parts as German word generation leaves them, placed by the passes.
@@ -777,4 +777,4 @@ TEST(GermanRulesWithGeneration, ContractionOfAGeneratedArticle) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::german_rules_test

@@ -11,7 +11,7 @@
 
 #include <vector>
 
-namespace wf {
+namespace wf::german_time_adverbs_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -109,4 +109,4 @@ TEST(GermanTimeAdverbs, GoBeforeObjectsAndPredicates) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::german_time_adverbs_test

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::italian_spanish_rules_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -241,4 +241,4 @@ TEST(SpanishRules, PronounPositionsAndQuestions) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::italian_spanish_rules_test

@@ -14,7 +14,7 @@
 
 #include <vector>
 
-namespace wf {
+namespace wf::target_punctuation_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -178,4 +178,4 @@ TEST(TargetPunctuation, TransferRunsItInEveryMode) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::target_punctuation_test

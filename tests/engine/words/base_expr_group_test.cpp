@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::base_expr_group_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -170,4 +170,4 @@ TEST(BaseExprWords, AddGroupKeepsTheGroupsInOrder) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::base_expr_group_test

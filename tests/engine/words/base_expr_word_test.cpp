@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::base_expr_word_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -348,4 +348,4 @@ TEST(BaseExprWord, NestedSentencesAreTakenOver) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::base_expr_word_test

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::blank_cleanup_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -137,4 +137,4 @@ TEST(BlankCleanup, PolishSourceWordsGluedTogetherGetABlank) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::blank_cleanup_test

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::translation_building_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -767,4 +767,4 @@ TEST(TranslationLists, PolishAndRussianEdits) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::translation_building_test

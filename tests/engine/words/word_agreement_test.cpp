@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::word_agreement_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -631,4 +631,4 @@ TEST(GenerateWord, EnglishSpellingSetting) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::word_agreement_test

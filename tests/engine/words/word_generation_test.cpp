@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::word_generation_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -367,4 +367,4 @@ TEST(GenerateWord, EnglishOfMark) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::word_generation_test

@@ -7,7 +7,7 @@
 
 #include <limits>
 
-namespace wf {
+namespace wf::word_list_variants_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -156,4 +156,4 @@ TEST(WordListVariants, SegmentsAndNestedLists) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::word_list_variants_test

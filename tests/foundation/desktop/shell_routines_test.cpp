@@ -3,7 +3,7 @@
 #include "foundation/language/language_table.h"
 #include "platform/desktop_services.h"
 
-#include "tests/morphology/qstring_printer.h"
+#include "tests/qstring_printer.h"
 
 #include <Qt>
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace wf;
+namespace wf::byte_scrambler_test {
 
 namespace {
 
@@ -173,3 +173,5 @@ TEST(TKod, EachMethodTreatsLineBreaksAsItsHeaderSays) {
     // This build's product writes its stored lines with a method that escapes line breaks.
     EXPECT_FALSE(GlobalKod.EncodeString(QStringLiteral("a\r\nb"), ThisProductId, 3, false).contains('\n'));
 }
+
+} // namespace wf::byte_scrambler_test

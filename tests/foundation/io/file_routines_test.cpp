@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-using namespace wf;
+namespace wf::file_routines_test {
 using ::testing::ElementsAre;
 
 namespace {
@@ -143,3 +143,5 @@ TEST(ListFilesCommaText, SymbolicLinkCyclesEnd) {
     ASSERT_TRUE(QFile::link(root + "/a/self", root + "/a/self")); // a dangling loop
     EXPECT_EQ(ListFilesCommaText(root, "*.txt", 0, true), root + "/a/f.txt");
 }
+
+} // namespace wf::file_routines_test

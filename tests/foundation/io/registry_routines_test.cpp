@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace wf;
+namespace wf::registry_routines_test {
 
 namespace {
 
@@ -99,3 +99,5 @@ TEST_F(RegistryRoutines, OpenKeyValuesFallBackToTheDefault) {
     EXPECT_EQ(RegValueInteger(*reg, "Count", -1), 5);
     CloseRegistryKey(reg);
 }
+
+} // namespace wf::registry_routines_test

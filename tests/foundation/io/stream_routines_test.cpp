@@ -4,7 +4,7 @@
 
 #include <QBuffer>
 
-using namespace wf;
+namespace wf::stream_routines_test {
 
 namespace {
 
@@ -82,3 +82,5 @@ TEST(StreamRoutines, WritingToAClosedDeviceRaises) {
     QBuffer buffer;
     EXPECT_THROW(StreamWriteInteger(buffer, 1), StreamError);
 }
+
+} // namespace wf::stream_routines_test

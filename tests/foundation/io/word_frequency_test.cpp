@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-using namespace wf;
+namespace wf::word_frequency_test {
 using ::testing::ElementsAre;
 
 namespace {
@@ -182,3 +182,5 @@ TEST(TFrequency, SetCountAddsAndFreesTables) {
     EXPECT_EQ(frequency.GetList(0), nullptr);
     frequency.DeleteList(5);
 }
+
+} // namespace wf::word_frequency_test

@@ -12,7 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-namespace wf {
+namespace wf::install_folders_test {
 namespace {
 
 const QString ProductKey = QStringLiteral("SOFTWARE\\Orbelianworks\\Marlowen");
@@ -180,4 +180,4 @@ TEST_F(InstallFolders, DataFolderThatCannotBeCreatedIsReported) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::install_folders_test

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::settings_lists_test {
 namespace {
 
 const QString Key = QStringLiteral("SOFTWARE\\Orbelianworks\\Marlowen\\Trans");
@@ -115,4 +115,4 @@ TEST_F(SettingsLists, HelpFileCaptions) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::settings_lists_test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace wf;
+namespace wf::case_patterns_test {
 
 namespace {
 
@@ -76,3 +76,5 @@ TEST(CasePatternTest, PrependAndAppendKeepingCase) {
 }
 
 } // namespace
+
+} // namespace wf::case_patterns_test

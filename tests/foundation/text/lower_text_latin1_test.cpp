@@ -8,7 +8,7 @@
 
 #include <QString>
 
-using namespace wf;
+namespace wf::lower_text_latin1_test {
 using namespace Qt::StringLiterals;
 
 TEST(LowerTextLatin1, EveryLatin1CharacterLowersAsTheUnicodeMapping) {
@@ -38,3 +38,5 @@ TEST(LowerTextLatin1, MixedTextsKeepTheirLengthAndUnmappedCharacters) {
         EXPECT_EQ(LowerText(row.in), row.out) << qPrintable(row.in);
     EXPECT_EQ(LowerText(u"BIG"_s, LanguageTurkish), u"bıg"_s);
 }
+
+} // namespace wf::lower_text_latin1_test

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace wf;
+namespace wf::text_lists_test {
 
 namespace {
 
@@ -267,3 +267,5 @@ TEST(TagItem, AnswersAsTheScanOfTheOneItemList) {
 }
 
 } // namespace
+
+} // namespace wf::text_lists_test

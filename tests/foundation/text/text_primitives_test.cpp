@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace wf;
+namespace wf::text_primitives_test {
 
 namespace {
 
@@ -218,3 +218,5 @@ TEST(BracketTest, DeleteBetweenBrackets) {
 }
 
 } // namespace
+
+} // namespace wf::text_primitives_test

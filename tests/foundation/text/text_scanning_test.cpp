@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace wf;
+namespace wf::text_scanning_test {
 
 namespace {
 
@@ -295,3 +295,5 @@ TEST(ProgramFileTest, DataFolderIsTheProgramFolderUnlessSet) {
 }
 
 } // namespace
+
+} // namespace wf::text_scanning_test

@@ -6,7 +6,7 @@
 
 #include <QBuffer>
 
-using namespace wf;
+namespace wf::track_window_test {
 
 namespace {
 
@@ -277,3 +277,5 @@ TEST(TrackWindow, TextPutInFrontMovesTheSegmentsFromItsPlace) {
     window.ShiftFrom(0, 0);
     EXPECT_EQ(window.TextLength(), 36);
 }
+
+} // namespace wf::track_window_test

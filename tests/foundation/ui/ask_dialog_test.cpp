@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-using namespace wf;
+namespace wf::ask_dialog_test {
 
 namespace {
 
@@ -190,3 +190,5 @@ TEST(AskDialog, ScriptedStandIn) {
     EXPECT_TRUE(ask.Questions()[0].checkBox);
     EXPECT_EQ(AskCancelResult(AskKindYesNo), AskResultNo);
 }
+
+} // namespace wf::ask_dialog_test

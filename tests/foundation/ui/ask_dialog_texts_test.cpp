@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-using namespace wf;
+namespace wf::ask_dialog_texts_test {
 using wf::testing::SettingsTest;
 
 TEST_F(SettingsTest, AskDialogTextsFollowTheInterfaceLanguage) {
@@ -33,3 +33,5 @@ TEST_F(SettingsTest, AskDialogTextsFollowTheInterfaceLanguage) {
     settings->SetGuiLanguage(LanguageEnglish); // the dialog is gone: its listener does nothing
     TransSettings = nullptr;
 }
+
+} // namespace wf::ask_dialog_texts_test

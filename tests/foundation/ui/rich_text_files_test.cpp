@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
-using namespace wf;
+namespace wf::rich_text_files_test {
 
 namespace {
 
@@ -191,3 +191,5 @@ TEST_F(RichTextFiles, ConvertersThroughTheInterface) {
     InstallTextConverters(nullptr);
     EXPECT_EQ(GetConverterName(0, true), QString());
 }
+
+} // namespace wf::rich_text_files_test

@@ -9,7 +9,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 
-using namespace wf;
+namespace wf::rich_text_routines_test {
 
 namespace {
 
@@ -198,3 +198,5 @@ TEST_F(RichTextRoutines, CharacterAndWordUnderThePoint) {
     EXPECT_TRUE(word.isEmpty());
     EXPECT_EQ(GetEditCharAtPoint(nullptr, x, y), -1);
 }
+
+} // namespace wf::rich_text_routines_test

@@ -6,7 +6,7 @@
 
 #include <QTextEdit>
 
-using namespace wf;
+namespace wf::text_classifiers_test {
 
 TEST(TextClassifiers, SubjectListsInTheirOrder) {
     const QList<TProfileSlowa>& lists = SubjectWordLists();
@@ -68,3 +68,5 @@ TEST(TextClassifiers, LanguageOfPair) {
     EXPECT_EQ(ChooseTextLanguageOfPair(&view, 8, 1, 9), 1);
     EXPECT_EQ(ChooseTextLanguageOfPair(&view, 1, 8, 9), 1);
 }
+
+} // namespace wf::text_classifiers_test

@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-using namespace wf;
+namespace wf::workspace_test {
 
 namespace {
 
@@ -188,3 +188,5 @@ TEST_F(Workspace, DamagedFilesAreRefusedWholly) {
     }
     EXPECT_THROW(TWorkspace::ReadHeader(path("missing.wsp")), StreamError);
 }
+
+} // namespace wf::workspace_test

@@ -6,7 +6,7 @@
 
 #include <QTextEdit>
 
-using namespace wf;
+namespace wf::text_edit_view_test {
 
 TEST(TextEditView, PositionsOfMultiParagraphTextSetWithCrLf) {
     QTextEdit edit;
@@ -159,3 +159,5 @@ TEST(TextEditView, FormatBarSetsParagraphFormats) {
     EXPECT_EQ(document.paragraphs()[2].format, (RichTextParagraphFormat{RichTextAlignment::Right, 0, false}));
     EXPECT_EQ(view.paragraphFormat().alignment, RichTextAlignment::Right);
 }
+
+} // namespace wf::text_edit_view_test

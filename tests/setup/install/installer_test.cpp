@@ -18,7 +18,7 @@
 
 #include <unistd.h>
 
-using namespace wf;
+namespace wf::installer_test {
 using namespace wf::testing;
 
 namespace {
@@ -321,3 +321,5 @@ TEST_F(InstallerTest, AddsTheOfficeExtensionAndTheManifestUndoesIt) {
     EXPECT_TRUE(report.Errors[0].contains(QStringLiteral("refused while the office suite runs"))) << report.Errors[0].toStdString();
     EXPECT_EQ(manifest().OfficeExtensions, record.OfficeExtensions);
 }
+
+} // namespace wf::installer_test

@@ -17,7 +17,7 @@
 #include <QRegularExpression>
 #include <QToolButton>
 
-using namespace wf;
+namespace wf::plugin_config_window_test {
 using namespace wf::testing;
 
 namespace {
@@ -222,3 +222,5 @@ TEST(PluginHosts, LinesOfTheOfficeSuiteAreKnownByTheirPackageManager) {
 }
 
 } // namespace
+
+} // namespace wf::plugin_config_window_test

@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-using namespace wf;
+namespace wf::ask_dialog_install_test {
 
 namespace {
 
@@ -157,3 +157,5 @@ TEST(InstallModules, CreatedOnceAndFreed) {
     EXPECT_EQ(frmAskDialogInstall, nullptr);
     EXPECT_EQ(dmCompress, nullptr);
 }
+
+} // namespace wf::ask_dialog_install_test

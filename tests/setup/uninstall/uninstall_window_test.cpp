@@ -26,7 +26,7 @@
 
 #include <unistd.h>
 
-using namespace wf;
+namespace wf::uninstall_window_test {
 using namespace wf::testing;
 
 namespace {
@@ -358,3 +358,5 @@ TEST(UninstallPaths, PathsInsideAFolderAreJudgedWithLinksResolved) {
 }
 
 } // namespace
+
+} // namespace wf::uninstall_window_test

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::any_either_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -331,4 +331,4 @@ TEST(EnglishAnyEither, NationalityWords) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::any_either_test

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-namespace wf {
+namespace wf::clause_complements_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -503,9 +503,9 @@ TEST(EnglishClauseComplements, RelativeWordOfGiveTakesItsCaseFromTheAntecedent) 
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::clause_complements_test
 
-namespace wf {
+namespace wf::clause_complements_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -567,4 +567,4 @@ TEST(EnglishClauseComplements, AfterToldTheContactClauseIsAReportedClause) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::clause_complements_test

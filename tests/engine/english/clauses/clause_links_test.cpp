@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::clause_links_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -141,9 +141,9 @@ TEST(EnglishClauseLinks, BareNounNotWho) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::clause_links_test
 
-namespace wf {
+namespace wf::clause_links_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -287,4 +287,4 @@ TEST(EnglishClauseLinksPass, LetUsAndLetHimGo) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::clause_links_test

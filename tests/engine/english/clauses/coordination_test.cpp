@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::coordination_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -262,4 +262,4 @@ TEST(EnglishCoordinatedGroups, Sentences) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::coordination_test

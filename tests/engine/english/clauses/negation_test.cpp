@@ -13,7 +13,7 @@
 
 #include <functional>
 
-namespace wf {
+namespace wf::negation_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -177,4 +177,4 @@ TEST(EnglishNegation, Cases) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::negation_test

@@ -14,7 +14,7 @@
 
 #include <functional>
 
-namespace wf {
+namespace wf::object_clauses_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -349,4 +349,4 @@ TEST(EnglishObjectClauses, GermanCommaBeforeNegatedZuInfinitive) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::object_clauses_test

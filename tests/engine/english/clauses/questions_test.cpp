@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::questions_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -104,4 +104,4 @@ TEST(EnglishQuestions, NegationInAQuestionIsMarkedOnce) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::questions_test

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::relative_clauses_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -284,4 +284,4 @@ TEST(EnglishRelativeClauseBounds, RelativeClauseAndContactClause) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::relative_clauses_test

@@ -12,7 +12,7 @@
 
 #include <functional>
 
-namespace wf {
+namespace wf::subject_agreement_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -153,4 +153,4 @@ TEST(EnglishInvertedSubjects, SubjectBeforeAPrepositionalGroupAfterAnObjectProno
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::subject_agreement_test

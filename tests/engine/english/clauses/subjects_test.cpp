@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::subjects_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -334,4 +334,4 @@ TEST(EnglishVerbAgreement, YouTakesTheTargetPersonOfItsGroup) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::subjects_test

@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-namespace wf {
+namespace wf::helpers_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -911,4 +911,4 @@ TEST(EnglishHelpers, SetWordTextKeepsTheClassWhenTold) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::helpers_test

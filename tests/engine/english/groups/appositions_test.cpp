@@ -12,7 +12,7 @@
 
 #include <functional>
 
-namespace wf {
+namespace wf::appositions_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -200,4 +200,4 @@ TEST(EnglishAppositions, TitlesAndTimeWords) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::appositions_test

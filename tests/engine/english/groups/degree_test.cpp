@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::degree_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -256,4 +256,4 @@ TEST(EnglishDegree, ALittleMoreInPolish) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::degree_test

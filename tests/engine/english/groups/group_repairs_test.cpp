@@ -13,7 +13,7 @@
 
 #include <functional>
 
-namespace wf {
+namespace wf::group_repairs_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -280,4 +280,4 @@ TEST(EnglishGroupRepairs, CompassAndTimeModifiers) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::group_repairs_test

@@ -13,7 +13,7 @@
 
 #include <random>
 
-namespace wf {
+namespace wf::noun_groups_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -348,4 +348,4 @@ TEST(EnglishNounGroups, RandomClassSequencesEndSoundly) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::noun_groups_test

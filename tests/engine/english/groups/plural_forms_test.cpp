@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::plural_forms_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -95,4 +95,4 @@ TEST(EnglishPluralForms, AfterAPrepositionalGroupAfterAnObject) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::plural_forms_test

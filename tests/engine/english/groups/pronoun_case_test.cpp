@@ -15,7 +15,7 @@
 #include <tuple>
 #include <vector>
 
-namespace wf {
+namespace wf::pronoun_case_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -211,4 +211,4 @@ TEST(EnglishPronounCase, EmphaticReflexiveAfterNounGroup) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::pronoun_case_test

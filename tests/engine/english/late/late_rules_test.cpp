@@ -16,7 +16,7 @@
 #include <functional>
 #include <tuple>
 
-namespace wf {
+namespace wf::late_rules_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -754,4 +754,4 @@ TEST(EnglishLateRules, PolishNationalityGoesBehindTheArtNoun) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::late_rules_test

@@ -15,7 +15,7 @@
 #include <functional>
 #include <vector>
 
-namespace wf {
+namespace wf::modifier_order_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -338,4 +338,4 @@ TEST(EnglishModifierOrder, StepPlacesAdjectivesBehindTheNounForRomanceTargets) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::modifier_order_test

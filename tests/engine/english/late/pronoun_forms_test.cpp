@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::pronoun_forms_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -285,4 +285,4 @@ TEST(EnglishPronounForms, AboutAtAClauseEndAndBeforeAnIndirectQuestion) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::pronoun_forms_test

@@ -18,7 +18,7 @@
 #include <memory>
 #include <string>
 
-namespace wf {
+namespace wf::target_sets_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -677,4 +677,4 @@ TEST(EnglishRomanceTargetRules, SharedRulesOfTheRomanceTargets) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::target_sets_test

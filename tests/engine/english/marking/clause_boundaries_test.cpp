@@ -14,7 +14,7 @@
 #include <functional>
 #include <vector>
 
-namespace wf {
+namespace wf::clause_boundaries_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -315,4 +315,4 @@ TEST(EnglishVerbValency, LayWithoutObjectIsThePastOfLie) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::clause_boundaries_test

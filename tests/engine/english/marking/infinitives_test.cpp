@@ -13,7 +13,7 @@
 
 #include <functional>
 
-namespace wf {
+namespace wf::infinitives_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -220,4 +220,4 @@ TEST(EnglishInfinitiveComplements, PolishProblemToBeSolved) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::infinitives_test

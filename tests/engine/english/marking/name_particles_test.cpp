@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::name_particles_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -87,4 +87,4 @@ TEST(EnglishNameParticles, CountyAfterNameJoinsAndMarksPlace) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::name_particles_test

@@ -14,7 +14,7 @@
 #include <functional>
 #include <vector>
 
-namespace wf {
+namespace wf::names_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -259,4 +259,4 @@ TEST(EnglishNames, NamesKeptAsWritten) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::names_test

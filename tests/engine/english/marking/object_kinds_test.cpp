@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::object_kinds_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -194,4 +194,4 @@ TEST(EnglishObjectKinds, ItBeforeBeAndANounIsEsForGerman) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::object_kinds_test

@@ -14,7 +14,7 @@
 #include <functional>
 #include <vector>
 
-namespace wf {
+namespace wf::small_marks_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -218,4 +218,4 @@ TEST(EnglishSmallMarks, ObjectPronounsOpenObjectGroups) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::small_marks_test

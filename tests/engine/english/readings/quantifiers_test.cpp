@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::quantifiers_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -348,4 +348,4 @@ TEST(EnglishQuantifiers, MergedWordsAndSubjunctive) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::quantifiers_test

@@ -13,7 +13,7 @@
 
 #include <functional>
 
-namespace wf {
+namespace wf::small_readings_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -378,4 +378,4 @@ TEST(EnglishLittleAndTheWay, PolishOnly) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::small_readings_test

@@ -13,7 +13,7 @@
 
 #include <functional>
 
-namespace wf {
+namespace wf::that_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -327,4 +327,4 @@ TEST(EnglishThat, ApplyingTheReading) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::that_test

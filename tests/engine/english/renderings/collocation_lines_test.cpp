@@ -12,7 +12,7 @@
 
 #include <vector>
 
-namespace wf {
+namespace wf::collocation_lines_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -247,4 +247,4 @@ TEST(EnglishCollocationLines, EachWordOfThePhraseGetsItsGermanPart) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::collocation_lines_test

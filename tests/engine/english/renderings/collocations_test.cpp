@@ -16,7 +16,7 @@
 #include <functional>
 #include <vector>
 
-namespace wf {
+namespace wf::collocations_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -309,4 +309,4 @@ TEST(EnglishCollocations, InfinitiveForms) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::collocations_test

@@ -15,7 +15,7 @@
 #include <initializer_list>
 #include <vector>
 
-namespace wf {
+namespace wf::governments_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -285,9 +285,9 @@ TEST(EnglishGovernments, FrontedObjectTakesTheCaseOfTheFollowingVerb) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::governments_test
 
-namespace wf {
+namespace wf::governments_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -324,4 +324,4 @@ TEST(EnglishGovernments, TheOneObjectOfGiveIsDativeOnlyForAPerson) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::governments_test

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::group_cases_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -315,4 +315,4 @@ TEST(EnglishGroupCases, CoordinatedPredicatesShareCase) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::group_cases_test

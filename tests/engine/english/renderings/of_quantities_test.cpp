@@ -11,7 +11,7 @@
 
 #include <vector>
 
-namespace wf {
+namespace wf::of_quantities_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -326,4 +326,4 @@ TEST(EnglishQuantities, YearOldMarkHoldsForItsOwnGroup) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::of_quantities_test

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace wf {
+namespace wf::phrase_renderings_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -279,9 +279,9 @@ TEST(EnglishPhraseRenderings, PeoplesMovesItsOwnCopyOfTheSubentry) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::phrase_renderings_test
 
-namespace wf {
+namespace wf::phrase_renderings_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -361,4 +361,4 @@ TEST(EnglishPhraseRenderings, PolishTokensByTheirNeighbours) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::phrase_renderings_test

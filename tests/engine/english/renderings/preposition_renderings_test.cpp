@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace wf {
+namespace wf::preposition_renderings_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -351,9 +351,9 @@ TEST(EnglishPrepositionRenderings, CollocationFallback) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::preposition_renderings_test
 
-namespace wf {
+namespace wf::preposition_renderings_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -414,4 +414,4 @@ TEST(EnglishPrepositionRenderings, ThanksAuthorsAndCapitalisedPlaces) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::preposition_renderings_test

@@ -13,7 +13,7 @@
 
 #include <functional>
 
-namespace wf {
+namespace wf::renderings_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -376,4 +376,4 @@ TEST(EnglishVerbRenderings, PolishYearsOld) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::renderings_test

@@ -11,7 +11,7 @@
 
 #include <vector>
 
-namespace wf {
+namespace wf::time_dates_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -456,4 +456,4 @@ TEST(EnglishDates, MonthMovesBehindTheDay) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::time_dates_test

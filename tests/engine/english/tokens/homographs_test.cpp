@@ -12,7 +12,7 @@
 
 #include <vector>
 
-namespace wf {
+namespace wf::homographs_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -465,4 +465,4 @@ TEST(EnglishNounVerb, FixedWordsAfterPluralDeterminers) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::homographs_test

@@ -14,7 +14,7 @@
 
 #include <functional>
 
-namespace wf {
+namespace wf::auxiliary_chains_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -550,4 +550,4 @@ TEST(EnglishVerbForms, ReportingAndPerceptionVerbs) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::auxiliary_chains_test

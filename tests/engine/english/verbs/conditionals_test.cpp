@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::conditionals_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -164,4 +164,4 @@ TEST(EnglishConditionals, ConditionalClauses) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::conditionals_test

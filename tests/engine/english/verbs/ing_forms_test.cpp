@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::ing_forms_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -314,4 +314,4 @@ TEST(EnglishIngForms, VerbalFormObjectKind) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::ing_forms_test

@@ -13,7 +13,7 @@
 
 #include <functional>
 
-namespace wf {
+namespace wf::inversion_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -160,4 +160,4 @@ TEST(EnglishInversion, InvertedNotMark) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::inversion_test

@@ -13,7 +13,7 @@
 
 #include <functional>
 
-namespace wf {
+namespace wf::participles_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -409,4 +409,4 @@ TEST(EnglishParticiples, PerfectChainFromHave) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::participles_test

@@ -17,7 +17,7 @@
 #include <iterator>
 #include <random>
 
-namespace wf {
+namespace wf::particles_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -423,9 +423,9 @@ TEST(EnglishParticles, ProvisionalClassesRestored) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::particles_test
 
-namespace wf {
+namespace wf::particles_test {
 namespace {
 
 // Random sentences of the words these passes read, with random noun groups (fixed seed): both passes end
@@ -480,4 +480,4 @@ TEST(EnglishParticles, RandomSentencesKeepTheWordListSound) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::particles_test

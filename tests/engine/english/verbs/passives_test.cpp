@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::passives_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -211,4 +211,4 @@ TEST(EnglishPassives, PredicativeOver) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::passives_test

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::phrasal_verbs_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -269,4 +269,4 @@ TEST(EnglishPrepositionReadings, AdverbBeforeANounGroupIsAPreposition) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::phrasal_verbs_test

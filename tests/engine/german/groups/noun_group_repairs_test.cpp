@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::noun_group_repairs_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -174,4 +174,4 @@ TEST(GermanNounGroupRepairs, LoneEinIsThePronoun) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::noun_group_repairs_test

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::final_marks_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -189,4 +189,4 @@ TEST(GermanCompoundListing, Lines) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::final_marks_test

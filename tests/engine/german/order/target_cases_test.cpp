@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::target_cases_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -256,4 +256,4 @@ TEST(GermanTargetCases, CompoundParts) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::target_cases_test

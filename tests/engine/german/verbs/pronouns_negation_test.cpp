@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::pronouns_negation_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -476,4 +476,4 @@ TEST(GermanWordRenderings, GehoertByItsComplement) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::pronouns_negation_test

@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-namespace wf {
+namespace wf::separable_verbs_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -374,4 +374,4 @@ TEST(GermanVerbPhrases, SplitKeysFromAStoreWithAKeyIndex) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::separable_verbs_test

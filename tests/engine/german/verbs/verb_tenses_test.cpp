@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::verb_tenses_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -309,4 +309,4 @@ TEST_F(GermanVerbExamples, EsGibtOneWord) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::verb_tenses_test

@@ -19,7 +19,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::compound_hyphens_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -219,4 +219,4 @@ TEST(GermanCompoundHyphens, PartTestsOfHyphenTries) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::compound_hyphens_test

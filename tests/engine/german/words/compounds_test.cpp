@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::compounds_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -311,4 +311,4 @@ TEST(GermanCompounds, ModifiersRenderBeforeTheHead) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::compounds_test

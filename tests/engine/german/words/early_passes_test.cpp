@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::early_passes_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -421,4 +421,4 @@ TEST(GermanContractions, JoinedPrepositionAndArticleSplitBeforeANoun) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::early_passes_test

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::function_word_readings_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -123,4 +123,4 @@ TEST(GermanFunctionWordReadings, FunctionWordRatherThanImperative) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::function_word_readings_test

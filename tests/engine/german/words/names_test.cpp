@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wf {
+namespace wf::names_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -186,4 +186,4 @@ TEST(GermanNames, CategoryAnswersKeptForTheRun) {
 }
 
 } // namespace
-} // namespace wf
+} // namespace wf::names_test
