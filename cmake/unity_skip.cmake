@@ -2,64 +2,64 @@
 # source root, one a line: each defines a file-local name (anonymous namespace, static function, macro) that
 # another source of its target defines too, or uses a name another source's file-local one makes ambiguous.
 # When a new source breaks a batch ("redefinition of", "is ambiguous" in a Unity/unity_<n>_cxx.cxx), add the
-# file the error points at here, or give its file-local name a distinct name.
+# file the error points at here, or give its file-local name a distinct name. Test sources and the screenshot
+# tool's scenes keep their names in a namespace named after their file (wf::<file name>, wf::shots::<file name>),
+# so they need no line here.
 set(WRENFIELD_UNITY_SKIP
-  dictionary/entry/dictionary_entry_parser.cpp
-  dictionary/rules/affix_analysis.cpp
   engine/english/clauses/clause_links.cpp
-  engine/english/renderings/collocations.cpp
-  engine/english/verbs/conditionals.cpp
-  engine/english/renderings/dates.cpp
+  engine/english/clauses/negation.cpp
+  engine/english/clauses/object_clauses.cpp
+  engine/english/clauses/relative_clauses.cpp
+  engine/english/clauses/subject_agreement.cpp
+  engine/english/clauses/subjects.cpp
   engine/english/groups/degree.cpp
+  engine/english/groups/noun_groups.cpp
+  engine/english/groups/pronoun_case.cpp
   engine/english/late/german_word_choice.cpp
-  engine/english/renderings/governments.cpp
-  engine/english/renderings/group_cases.cpp
-  engine/english/tokens/homographs.cpp
-  engine/english/verbs/ing_forms.cpp
-  engine/english/verbs/inversion.cpp
   engine/english/late/late_rules_moves.cpp
   engine/english/late/late_rules_parts.cpp
   engine/english/late/late_rules_words.cpp
+  engine/english/late/modifier_order.cpp
+  engine/english/late/modifier_order_groups.cpp
+  engine/english/late/pronoun_omission.cpp
+  engine/english/late/target_sets.cpp
+  engine/english/late/target_sets_other.cpp
   engine/english/marking/clause_boundaries.cpp
   engine/english/marking/infinitives.cpp
   engine/english/marking/names.cpp
-  engine/english/marking/small_marks.cpp
-  engine/english/late/modifier_order.cpp
-  engine/english/late/modifier_order_groups.cpp
-  engine/english/clauses/negation.cpp
-  engine/english/groups/noun_groups.cpp
-  engine/english/clauses/object_clauses.cpp
   engine/english/marking/object_kinds.cpp
-  engine/english/renderings/of_phrases.cpp
+  engine/english/marking/small_marks.cpp
   engine/english/readings/participle_readings.cpp
+  engine/english/readings/quantifiers.cpp
+  engine/english/readings/small_readings.cpp
+  engine/english/readings/that.cpp
+  engine/english/renderings/collocations.cpp
+  engine/english/renderings/dates.cpp
+  engine/english/renderings/governments.cpp
+  engine/english/renderings/group_cases.cpp
+  engine/english/renderings/of_phrases.cpp
+  engine/english/renderings/phrase_renderings.cpp
+  engine/english/renderings/preposition_renderings.cpp
+  engine/english/renderings/quantities.cpp
+  engine/english/renderings/renderings.cpp
+  engine/english/tokens/homographs.cpp
+  engine/english/verbs/conditionals.cpp
+  engine/english/verbs/ing_forms.cpp
+  engine/english/verbs/inversion.cpp
   engine/english/verbs/participles.cpp
   engine/english/verbs/participles_late.cpp
   engine/english/verbs/particles.cpp
   engine/english/verbs/passives.cpp
   engine/english/verbs/phrasal_verbs.cpp
-  engine/english/renderings/phrase_renderings.cpp
-  engine/english/renderings/preposition_renderings.cpp
-  engine/english/groups/pronoun_case.cpp
-  engine/english/late/pronoun_omission.cpp
-  engine/english/readings/quantifiers.cpp
-  engine/english/renderings/quantities.cpp
-  engine/english/clauses/relative_clauses.cpp
-  engine/english/renderings/renderings.cpp
-  engine/english/readings/small_readings.cpp
-  engine/english/clauses/subject_agreement.cpp
-  engine/english/clauses/subjects.cpp
-  engine/english/late/target_sets.cpp
-  engine/english/late/target_sets_other.cpp
-  engine/english/readings/that.cpp
   engine/english/verbs/verb_forms.cpp
   engine/english/word_queries.cpp
-  engine/german/verbs/clause_subjects.cpp
-  engine/german/readings/conjunction_senses.cpp
-  engine/german/words/early_passes.cpp
   engine/german/groups/noun_group_repairs.cpp
-  engine/german/readings/preposition_senses.cpp
-  engine/german/verbs/verb_readings.cpp
   engine/german/order/word_order.cpp
+  engine/german/readings/conjunction_senses.cpp
+  engine/german/readings/preposition_senses.cpp
+  engine/german/verbs/clause_subjects.cpp
+  engine/german/verbs/verb_readings.cpp
+  engine/german/words/early_passes.cpp
   engine/sentences/expressions.cpp
   engine/target/french_rules.cpp
   engine/target/german_rules.cpp
@@ -67,10 +67,8 @@ set(WRENFIELD_UNITY_SKIP
   engine/target/romance_order.cpp
   engine/target/spanish_rules.cpp
   engine/words/base_expr_words.cpp
+  engine/words/blank_cleanup.cpp
   engine/words/token_splits.cpp
-  morphology/german_verb.cpp
-  morphology/german_verb_tables.cpp
-  morphology/inflection/portuguese_verb.cpp
-  tools/dictionary-import/dictionary_import.cpp
   plugin-server/ext_captions.cpp
+  tools/dictionary-import/dictionary_import.cpp
 )

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build ccache pkg-config qt6-base-dev
           libx11-dev libxtst-dev libxcb1-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev xvfb trans-de-en
-          shellcheck libssl-dev openssl xauth)
+          shellcheck libssl-dev openssl xauth lld)
 missing=()
 # The installation library reads zip archives with minizip; its tests check desktop entries with
 # desktop-file-validate.

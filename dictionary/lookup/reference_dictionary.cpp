@@ -17,14 +17,6 @@ namespace wf {
 
 namespace {
 
-bool startsLower(const QString& text) {
-    return !text.isEmpty() && text.at(0).isLower();
-}
-
-bool startsUpper(const QString& text) {
-    return !text.isEmpty() && text.at(0).isUpper();
-}
-
 bool hasNounClass(const WordClassSet& classes) {
     for (size_t c = 1; c <= 49; ++c)
         if (classes.test(c)) return true;
@@ -124,14 +116,14 @@ bool TTransReferenceDictionary::Find(TDictFindOptions& request) {
     References->Clear();
     // The request as it came, kept only where the German derived analysis below may start again from it.
     std::optional<TDictFindOptions> incoming;
-    if (SourceLanguage == LanguageGerman && request.DerivedAnalysis && startsLower(request.Word))
+    if (SourceLanguage == LanguageGerman && request.DerivedAnalysis && StartsLower(request.Word))
         incoming.emplace(request);
     bool found = TTransDictionary::Find(request);
 
     // A lower-case German word whose hit is a capitalised headword (a noun) is first explained by the
     // affix rules as an adjective or verb form. A derived result stands alone: the stem's own readings
     // describe the stem, not the word searched, so they are not appended.
-    if (found && incoming && !startsLower(request.Word)) {
+    if (found && incoming && !StartsLower(request.Word)) {
         request = *incoming;
         request.PrefixAnalysis = false;
         if (FindDerived(request)) return true;
@@ -246,9 +238,9 @@ bool TTransReferenceDictionary::FindInClasses(TDictFindOptions& request, const W
     if (!searchDone) {
         if (SourceLanguage == LanguageGerman) {
             const bool nouns = hasNounClass(classes);
-            if (nouns && startsLower(request.Word))
+            if (nouns && StartsLower(request.Word))
                 request.Word = CapitalizeText(request.Word, true);
-            else if (!nouns && startsUpper(request.Word))
+            else if (!nouns && StartsUpper(request.Word))
                 request.Word = LowerFirstChar(request.Word);
         }
         Find(request);

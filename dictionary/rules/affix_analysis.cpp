@@ -24,14 +24,6 @@ bool hasRequiredFlags(const TSimulatedData& rule, const TDictFindOptions& reques
     return (required & ~request.RequestFlags).none();
 }
 
-bool startsLower(const QString& text) {
-    return !text.isEmpty() && text.at(0).isLower();
-}
-
-bool startsUpper(const QString& text) {
-    return !text.isEmpty() && text.at(0).isUpper();
-}
-
 // The word without the first item of the comma list that ends it (ignoring case); false when none does.
 bool cutAnySuffix(const QString& word, const QString& list, QString& stem) {
     for (QStringView item : QStringView(list).split(u',')) {
@@ -312,7 +304,7 @@ bool SuffixRuleApplies(int language, int /*partner*/, const QString& stem, const
         if (vowels < 2) return false;
     }
     if (language == LanguagePolish) {
-        const bool caseOk = request.CapitalStartAllowed || startsLower(stem);
+        const bool caseOk = request.CapitalStartAllowed || StartsLower(stem);
         if (needs.test(3)) return CountSyllables(stem, LanguagePolish) >= 1 && caseOk;
         if (needs.test(4))
             return !stem.isEmpty() && QStringView(u"aąeęioóuyAĄEĘIOÓUY").contains(stem.back()) &&
@@ -324,7 +316,7 @@ bool SuffixRuleApplies(int language, int /*partner*/, const QString& stem, const
 bool PrefixRuleApplies(int language, int /*partner*/, const QString& word, const TDictFindOptions& request,
                        const TSimulatedData& rule, const QString& stem) {
     if (!hasRequiredFlags(rule, request)) return false;
-    if (rule.RequiredFlags.test(0) && startsUpper(word)) return false;
+    if (rule.RequiredFlags.test(0) && StartsUpper(word)) return false;
     if (language == LanguageEnglish && rule.Affix == u"in" && !stem.isEmpty() &&
         QStringView(u"pbmPBM").contains(stem.at(0)))
         return false;
@@ -406,7 +398,7 @@ const TSimulatedData* TAffixAnalysis::compiledInTable(int kind, int count) const
 
 bool TAffixAnalysis::TryAffixRules(TDictFindOptions& request) {
     const QString& word = request.Word;
-    if (Language == LanguageGerman && startsUpper(word) &&
+    if (Language == LanguageGerman && StartsUpper(word) &&
         (word.endsWith(u"haft") || word.endsWith(u"same") || word.endsWith(u"samen")) &&
         !word.endsWith(u"schaft"))
         return false;

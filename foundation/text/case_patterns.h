@@ -33,6 +33,9 @@ bool IsCasePatternIn(QStringView text, std::initializer_list<int> codes);
 QString ApplyCasePattern(QStringView text, int code, bool flag);
 
 QString LowerFirstChar(QStringView text);
+// Whether the first character is a small (capital) letter; false for an empty text.
+inline bool StartsLower(QStringView text) { return !text.isEmpty() && text.front().isLower(); }
+inline bool StartsUpper(QStringView text) { return !text.isEmpty() && text.front().isUpper(); }
 // Shorter than 2 characters: upper-cased whole. Otherwise the first character upper-cased, the rest
 // lower-cased when lowerRest.
 QString CapitalizeText(QStringView text, bool lowerRest);

@@ -4,6 +4,7 @@
 #include "dictionary/rules/surface_rules.h"
 #include "foundation/io/data_table.h"
 #include "foundation/text/text_lists.h"
+#include "morphology/inflection/portuguese_lists.h"
 #include "morphology/inflection/portuguese_verb.h"
 
 namespace wf {
@@ -12,19 +13,9 @@ namespace {
 
 const QString Vowels = QStringLiteral("aeiouáâãàéêíóôõúAEIOUÁÂÃÀÉÊÍÓÔÕÚ");
 
-bool InList(const QString& word, QStringView tagList) {
-    return tagList.contains(QString(u'<' + word + u'>'));
-}
-
-QString Rule(const QString& word, QStringView rules) {
-    QString result;
-    return ApplySuffixRules(word, rules, result, true) ? result : QString();
-}
-
-QString Pair(const QString& word, QStringView pairs) {
-    QString result;
-    return LookupPairValue(word, pairs, result, true) ? result : QString();
-}
+using portuguese::InList;
+using portuguese::Pair;
+using portuguese::Rule;
 
 bool EndsWithVowel(const QString& w) {
     return !w.isEmpty() && Vowels.contains(w.back());

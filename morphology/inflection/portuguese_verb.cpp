@@ -2,24 +2,14 @@
 
 #include "foundation/text/text_lists.h"
 #include "morphology/inflection/portuguese_inflection.h"
+#include "morphology/inflection/portuguese_lists.h"
 
 namespace wf {
 
 namespace {
 
-bool InList(const QString& word, QStringView tagList) {
-    return tagList.contains(QString(u'<' + word + u'>'));
-}
-
-QString Rule(const QString& word, QStringView rules) {
-    QString result;
-    return ApplySuffixRules(word, rules, result, true) ? result : QString();
-}
-
-QString Pair(const QString& word, QStringView pairs) {
-    QString result;
-    return LookupPairValue(word, pairs, result, true) ? result : QString();
-}
+using portuguese::InList;
+using portuguese::Rule;
 
 // Replaces the last occurrence of a character.
 QString ReplaceLast(QString text, QChar from, QChar to) {

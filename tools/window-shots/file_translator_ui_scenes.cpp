@@ -23,7 +23,7 @@
 
 #include <memory>
 
-namespace wf::shots {
+namespace wf::shots::file_translator_ui_scenes {
 
 namespace {
 
@@ -108,4 +108,4 @@ const WindowSceneRegistration midBatchGerman(u"file-translator-batch-de"_s,
 
 } // namespace
 
-} // namespace wf::shots
+} // namespace wf::shots::file_translator_ui_scenes

@@ -4,7 +4,7 @@
 
 #include "help/help_viewer.h"
 
-namespace wf::shots {
+namespace wf::shots::help_viewer_scenes {
 namespace {
 
 std::unique_ptr<QWidget> mainWindowPage(const QString& code) {
@@ -21,4 +21,4 @@ const WindowSceneRegistration helpMainWindowGerman(QStringLiteral("help-main-win
                                                    [] { return mainWindowPage(QStringLiteral("de")); });
 
 } // namespace
-} // namespace wf::shots
+} // namespace wf::shots::help_viewer_scenes

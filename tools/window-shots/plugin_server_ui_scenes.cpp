@@ -15,7 +15,7 @@
 
 #include <QProgressBar>
 
-namespace wf::shots {
+namespace wf::shots::plugin_server_ui_scenes {
 namespace {
 
 // Settings of the plug-in server, the scene's own (the tool starts each scene without any).
@@ -68,4 +68,4 @@ const WindowSceneRegistration waitEnglish(QStringLiteral("ext-wait"),
                                           [] { return notice(LanguageEnglish, false); });
 
 } // namespace
-} // namespace wf::shots
+} // namespace wf::shots::plugin_server_ui_scenes

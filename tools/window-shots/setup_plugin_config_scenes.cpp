@@ -13,7 +13,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-namespace wf::shots {
+namespace wf::shots::setup_plugin_config_scenes {
 namespace {
 
 // Two office suites, the first with the extension: stand-ins for their package managers in a folder
@@ -63,4 +63,4 @@ const WindowSceneRegistration german(QStringLiteral("plugin-config-de"),
                                      [] { return pluginConfig(LanguageGerman); });
 
 } // namespace
-} // namespace wf::shots
+} // namespace wf::shots::setup_plugin_config_scenes

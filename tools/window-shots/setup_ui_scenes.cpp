@@ -6,7 +6,7 @@
 #include "setup/install_texts.h"
 #include "setup/ui/ask_dialog_install.h"
 
-namespace wf::shots {
+namespace wf::shots::setup_ui_scenes {
 namespace {
 
 std::unique_ptr<QWidget> askInstall(int language, int textId, int kind) {
@@ -31,4 +31,4 @@ const WindowSceneRegistration yesNoCancelGerman(QStringLiteral("install-ask-yes-
                                                 [] { return askInstall(LanguageGerman, 321, AskInstallYesNoCancel); });
 
 } // namespace
-} // namespace wf::shots
+} // namespace wf::shots::setup_ui_scenes

@@ -10,7 +10,7 @@
 
 #include <QTimer>
 
-namespace wf::shots {
+namespace wf::shots::setup_uninstall_scenes {
 namespace {
 
 std::unique_ptr<QWidget> uninstaller(int language, bool result) {
@@ -45,4 +45,4 @@ const WindowSceneRegistration remainingGerman(QStringLiteral("uninstall-result-d
                                               [] { return uninstaller(LanguageGerman, true); });
 
 } // namespace
-} // namespace wf::shots
+} // namespace wf::shots::setup_uninstall_scenes

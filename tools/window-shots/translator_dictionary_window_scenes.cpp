@@ -15,7 +15,7 @@
 
 #include <memory>
 
-namespace wf::shots {
+namespace wf::shots::translator_dictionary_window_scenes {
 
 namespace {
 
@@ -96,7 +96,7 @@ const WindowSceneRegistration
                       u"Dictionary window: a German plural with its base article, German interface"_s,
                       [] { return dictionaryScene(false, LanguageGerman, u"Schlösser"_s, PairGermanEnglish); });
 
-} // namespace wf::shots
+} // namespace wf::shots::translator_dictionary_window_scenes
 
 // ---- the dictionary program's pattern search and notes ----
 
@@ -109,7 +109,7 @@ const WindowSceneRegistration
 #include <QListWidget>
 #include <QPlainTextEdit>
 
-namespace wf::shots {
+namespace wf::shots::translator_dictionary_window_scenes {
 
 namespace {
 
@@ -229,7 +229,7 @@ const WindowSceneRegistration notesGerman(
                            u"Sitzbank oder Geldinstitut."_s, u"nehmen"_s, u"Unregelmäßig: nahm, genommen."_s});
     });
 
-} // namespace wf::shots
+} // namespace wf::shots::translator_dictionary_window_scenes
 
 // ---- the user dictionary: the word dialog, the editor's two panels and the export dialog ----
 
@@ -247,7 +247,7 @@ const WindowSceneRegistration notesGerman(
 #include <QPushButton>
 #include <QTreeWidget>
 
-namespace wf::shots {
+namespace wf::shots::translator_dictionary_window_scenes {
 
 namespace {
 
@@ -346,7 +346,7 @@ const WindowSceneRegistration userDictExportGerman(u"user-dict-export-de"_s,
                                                    u"User-dictionary export with preview, German"_s,
                                                    [] { return userDictExportScene(LanguageGerman); });
 
-} // namespace wf::shots
+} // namespace wf::shots::translator_dictionary_window_scenes
 
 // ---- the dictionary window's menus ----
 
@@ -355,7 +355,7 @@ const WindowSceneRegistration userDictExportGerman(u"user-dict-export-de"_s,
 #include <QMenuBar>
 #include <QPainter>
 
-namespace wf::shots {
+namespace wf::shots::translator_dictionary_window_scenes {
 
 namespace {
 
@@ -488,7 +488,7 @@ const WindowSceneRegistration programOptionsMenuGerman(
                                           &TfrmExtDict::mniOpcje);
     });
 
-} // namespace wf::shots
+} // namespace wf::shots::translator_dictionary_window_scenes
 
 #include "dictionary/sets/installed_dictionaries.h"
 #include "dictionary/sets/user_dictionaries_settings.h"
@@ -498,7 +498,7 @@ const WindowSceneRegistration programOptionsMenuGerman(
 #include <QFile>
 #include <QLineEdit>
 
-namespace wf::shots {
+namespace wf::shots::translator_dictionary_window_scenes {
 
 namespace {
 
@@ -607,7 +607,7 @@ const WindowSceneRegistration userDataBackupGerman(u"user-data-backup-de"_s,
                                                    u"Save dictionaries to archive, German"_s,
                                                    [] { return userDataBackupScene(LanguageGerman); });
 
-} // namespace wf::shots
+} // namespace wf::shots::translator_dictionary_window_scenes
 
 // ---- the dictionary program's configuration dialog and the test menu ----
 
@@ -615,7 +615,7 @@ const WindowSceneRegistration userDataBackupGerman(u"user-data-backup-de"_s,
 
 #include <QTabWidget>
 
-namespace wf::shots {
+namespace wf::shots::translator_dictionary_window_scenes {
 
 namespace {
 
@@ -710,4 +710,4 @@ const WindowSceneRegistration testMenuGerman(u"dictionary-program-test-menu-de"_
     u"Dictionary program of a test build: qualifier display on and the test menu, German interface"_s,
     [] { return testMenuScene(LanguageGerman, u"Buch"_s, PairGermanEnglish); });
 
-} // namespace wf::shots
+} // namespace wf::shots::translator_dictionary_window_scenes

@@ -52,7 +52,7 @@
 
 #include <cstdio>
 
-namespace wf::shots {
+namespace wf::shots::translator_main_scenes {
 namespace {
 
 QString sampleFile() {
@@ -276,11 +276,11 @@ const WindowSceneRegistration modeApprovalGerman(
                         &ProgramSentenceConfirmDialog); });
 
 } // namespace
-} // namespace wf::shots
+} // namespace wf::shots::translator_main_scenes
 
 // ---- files: an RTF document translated, the File menu and the save dialog ----
 
-namespace wf::shots {
+namespace wf::shots::translator_main_scenes {
 namespace {
 
 // A short formatted document: a bold heading, italic words and a bulleted list.
@@ -573,10 +573,10 @@ const WindowSceneRegistration translatorTabsFileMenuGerman(
     });
 
 } // namespace
-} // namespace wf::shots
+} // namespace wf::shots::translator_main_scenes
 
 // The find window with a search text, and the replace window while a replace-all run is under way.
-namespace wf::shots {
+namespace wf::shots::translator_main_scenes {
 namespace {
 
 void interfaceIn(int language) {
@@ -625,9 +625,9 @@ const WindowSceneRegistration translatorReplaceAllGerman(
     [] { return replaceUnderWay(LanguageGerman); });
 
 } // namespace
-} // namespace wf::shots
+} // namespace wf::shots::translator_main_scenes
 
-namespace wf::shots {
+namespace wf::shots::translator_main_scenes {
 namespace {
 
 // The sample translated and shown sentence by sentence.
@@ -896,4 +896,4 @@ const WindowSceneRegistration translatorMeaningsPopupGerman(
     QStringLiteral("The meanings popup of a translated word (German interface)"),
     [] { return meaningsPopup(LanguageGerman); });
 
-} // namespace wf::shots
+} // namespace wf::shots::translator_main_scenes

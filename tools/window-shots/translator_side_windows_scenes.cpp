@@ -24,7 +24,7 @@
 
 #include <memory>
 
-namespace wf::shots {
+namespace wf::shots::translator_side_windows_scenes {
 
 namespace {
 
@@ -163,4 +163,4 @@ const WindowSceneRegistration aboutGerman(u"about-box-de"_s, u"About box, German
                                           [] { return aboutScene(LanguageGerman); });
 
 } // namespace
-} // namespace wf::shots
+} // namespace wf::shots::translator_side_windows_scenes

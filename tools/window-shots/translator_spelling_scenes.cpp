@@ -19,7 +19,7 @@
 
 #include <memory>
 
-namespace wf::shots {
+namespace wf::shots::translator_spelling_scenes {
 
 namespace {
 
@@ -111,4 +111,4 @@ const WindowSceneRegistration joinDe(u"translator-line-joining-de"_s,
 
 } // namespace
 
-} // namespace wf::shots
+} // namespace wf::shots::translator_spelling_scenes

@@ -42,7 +42,7 @@
 #include <functional>
 #include <memory>
 
-namespace wf::shots {
+namespace wf::shots::translator_tools_scenes {
 namespace {
 
 // The global settings object of a program of the mode, loaded, in the interface language.
@@ -421,4 +421,4 @@ const WindowSceneRegistration dictationGerman(QStringLiteral("speech-recognition
                                               [] { return dictation(LanguageGerman, false); });
 
 } // namespace
-} // namespace wf::shots
+} // namespace wf::shots::translator_tools_scenes

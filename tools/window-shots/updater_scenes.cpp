@@ -5,7 +5,7 @@
 #include "updater/update_command_line.h"
 #include "updater/update_window.h"
 
-namespace wf::shots {
+namespace wf::shots::updater_scenes {
 namespace {
 
 std::unique_ptr<QWidget> midDownload(const QString& language) {
@@ -25,4 +25,4 @@ const WindowSceneRegistration updaterMidDownloadGerman(QStringLiteral("updater-m
                                                        [] { return midDownload(QStringLiteral("de")); });
 
 } // namespace
-} // namespace wf::shots
+} // namespace wf::shots::updater_scenes
