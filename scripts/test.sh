@@ -6,8 +6,10 @@ cd "$(dirname "$0")/.."
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 bash scripts/deps.sh
 # An optimised importer builds the real dictionaries the end-to-end tests read (a dozen times faster than
-# the sanitizer build's own).
-cmake -S . -B build/import -G Ninja -DCMAKE_BUILD_TYPE=Release -DWRENFIELD_TESTS=OFF
+# the sanitizer build's own). At -O1 it imports them as fast as at the release level -O3, byte for byte the
+# same, and compiles in two thirds of the time.
+cmake -S . -B build/import -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" \
+  -DWRENFIELD_TESTS=OFF
 cmake --build build/import --target dictionary-import
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWRENFIELD_SANITIZE=ON -DWRENFIELD_TESTS=ON \
   -DWRENFIELD_TEST_IMPORTER="$PWD/build/import/tools/dictionary-import"
