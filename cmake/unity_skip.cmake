@@ -53,22 +53,4 @@ set(WRENFIELD_UNITY_SKIP
   engine/english/verbs/phrasal_verbs.cpp
   engine/english/verbs/verb_forms.cpp
   engine/english/word_queries.cpp
-  engine/german/groups/noun_group_repairs.cpp
-  engine/german/order/word_order.cpp
-  engine/german/readings/conjunction_senses.cpp
-  engine/german/readings/preposition_senses.cpp
-  engine/german/verbs/clause_subjects.cpp
-  engine/german/verbs/verb_readings.cpp
-  engine/german/words/early_passes.cpp
-  engine/sentences/expressions.cpp
-  engine/target/french_rules.cpp
-  engine/target/german_rules.cpp
-  engine/target/italian_rules.cpp
-  engine/target/romance_order.cpp
-  engine/target/spanish_rules.cpp
-  engine/words/base_expr_words.cpp
-  engine/words/blank_cleanup.cpp
-  engine/words/token_splits.cpp
-  plugin-server/ext_captions.cpp
-  tools/dictionary-import/dictionary_import.cpp
 )

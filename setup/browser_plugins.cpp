@@ -155,7 +155,7 @@ QString autostartEntry(const TBrowserFolders& folders) {
 
 const TPluginData* firstLauncherRow(int productId) {
     for (const TPluginData& row : EditionTables().Plugins)
-        if (row.HostKind == HostKindMailLauncher && productRowsFor(row.Editions, productId)) return &row;
+        if (row.HostKind == PluginHostMailLauncher && productRowsFor(row.Editions, productId)) return &row;
     return nullptr;
 }
 
@@ -297,7 +297,7 @@ bool FindFirefoxExtensionFolders(int version, int productId, QStringList& list, 
     list.clear();
     for (const QString& profile : ListProfileFolders(folders.FirefoxRoot()))
         for (const TPluginData& row : EditionTables().Plugins) {
-            if (row.HostKind != HostKindSecondBrowser || row.BrowserVersion != version ||
+            if (row.HostKind != PluginHostSecondBrowser || row.BrowserVersion != version ||
                 !productRowsFor(row.Editions, productId))
                 continue;
             // The id names a folder: it must be one name, not a path.
@@ -318,7 +318,7 @@ bool InstallFirefoxPlugin(int version, int productId, int language, const QStrin
     bool result = false;
     const QStringList profiles = ListProfileFolders(folders.FirefoxRoot());
     for (const TPluginData& row : EditionTables().Plugins) {
-        if (row.HostKind != HostKindSecondBrowser || row.BrowserVersion != version ||
+        if (row.HostKind != PluginHostSecondBrowser || row.BrowserVersion != version ||
             !productRowsFor(row.Editions, productId) || !InInstallLanguageSet(row.Languages, language))
             continue;
         if (row.Name.isEmpty() || row.Name.contains(u'/') || row.Name.startsWith(u'.')) continue;
@@ -386,7 +386,7 @@ bool IsOutlookPluginInstalled(int productId, const TBrowserFolders& folders) {
 
 bool InstallMailHelper(int productId, int language, const QString& folder, const TBrowserFolders& folders) {
     for (const TPluginData& row : EditionTables().Plugins) {
-        if (row.HostKind != HostKindMailLauncher || !productRowsFor(row.Editions, productId) ||
+        if (row.HostKind != PluginHostMailLauncher || !productRowsFor(row.Editions, productId) ||
             !InInstallLanguageSet(row.Languages, language))
             continue;
         const QString program = QDir::cleanPath(folder + u'/' + row.File);

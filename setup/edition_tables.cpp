@@ -106,14 +106,15 @@ TEditionTables BuildEditionTables() {
     const TLanguageSet pluginLanguages =
         languages({LanguageEnglish, LanguageGerman, LanguageFrench, LanguageItalian, LanguageSpanish});
     t.Plugins = {
-        {edition, HostKindOffice, 0, pluginLanguages, QStringLiteral("OBWWrenfield.oxt"), QStringLiteral("OBWMarlowen")},
-        {edition, HostKindSecondBrowser, 1, pluginLanguages, QStringLiteral("OBWWrenfield.xpi"),
+        {edition, PluginHostOffice, 0, pluginLanguages, QStringLiteral("OBWWrenfield.oxt"),
+         QStringLiteral("OBWMarlowen")},
+        {edition, PluginHostSecondBrowser, 1, pluginLanguages, QStringLiteral("OBWWrenfield.xpi"),
          QStringLiteral("wrenfield@orbelianworks.example")},
-        {edition, HostKindSecondBrowser, 4, pluginLanguages, QStringLiteral("OBWWrenfield4.xpi"),
+        {edition, PluginHostSecondBrowser, 4, pluginLanguages, QStringLiteral("OBWWrenfield4.xpi"),
          QStringLiteral("wrenfield4@orbelianworks.example")},
-        {edition, HostKindSecondBrowser, 5, pluginLanguages, QStringLiteral("OBWWrenfield5.xpi"),
+        {edition, PluginHostSecondBrowser, 5, pluginLanguages, QStringLiteral("OBWWrenfield5.xpi"),
          QStringLiteral("wrenfield5@orbelianworks.example")},
-        {edition, HostKindSecondBrowser, 6, pluginLanguages, QStringLiteral("OBWWrenfield6.xpi"),
+        {edition, PluginHostSecondBrowser, 6, pluginLanguages, QStringLiteral("OBWWrenfield6.xpi"),
          QStringLiteral("wrenfield6@orbelianworks.example")},
     };
 

@@ -30,12 +30,12 @@ bool InInstallLanguageSet(const TLanguageSet& languages, int language);
 inline constexpr int ShortcutDesktop = 0;
 inline constexpr int ShortcutMenu = 2;
 
-// Host kinds of the plug-in table.
-inline constexpr int HostKindOffice = 0; // the office suite (its extension package)
-inline constexpr int HostKindSpreadsheet = 2;
-inline constexpr int HostKindPresentation = 3;
-inline constexpr int HostKindSecondBrowser = 4;
-inline constexpr int HostKindMailLauncher = 6;
+// Host kinds of the plug-in table (TPluginData::HostKind), not the plug-in server's HostKind* codes.
+inline constexpr int PluginHostOffice = 0; // the office suite (its extension package)
+inline constexpr int PluginHostSpreadsheet = 2;
+inline constexpr int PluginHostPresentation = 3;
+inline constexpr int PluginHostSecondBrowser = 4;
+inline constexpr int PluginHostMailLauncher = 6;
 
 // The application-menu folder per interface language: relative to the menu's folder of application
 // entries, sub-folders separated by "\".

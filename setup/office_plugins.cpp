@@ -66,7 +66,7 @@ void noteOfficeMessage(QStringList* messages, const QString& message) {
 std::vector<const TPluginData*> officeRows(int productId, bool languageFilter, int language) {
     std::vector<const TPluginData*> rows;
     for (const TPluginData& row : EditionTables().Plugins) {
-        if (row.HostKind != HostKindOffice || !InEditionSet(row.Editions, productId)) continue;
+        if (row.HostKind != PluginHostOffice || !InEditionSet(row.Editions, productId)) continue;
         if (languageFilter && !InInstallLanguageSet(row.Languages, language)) continue;
         rows.push_back(&row);
     }

@@ -18,10 +18,6 @@ namespace {
 
 constexpr int CatAnySubentry = 14; // in the allowed set: the first subentry will do
 
-bool isUser(const TMeaning& m) {
-    return m.DictionaryKind == DictKindUser;
-}
-
 bool inCategories(const TCategorySet& set, int category) {
     return category >= 0 && category < int(set.size()) && set.test(size_t(category));
 }
@@ -117,11 +113,12 @@ void TExprWordDe::PruneMeanings() {
     };
     const TMeaning* first = Meanings.GetCount() > 0 ? &Meanings.GetItem(0) : nullptr;
     if (first) {
-        bool early = isUser(*first);
+        bool early = first->HasDictionaryKind(DictKindUser);
         for (int i = 1; i < Meanings.GetCount() && !early; ++i) {
             const TMeaning& m = Meanings.GetItem(i);
-            early = isUser(m) || (m.DictionaryKind == first->DictionaryKind && m.EntryIndex == first->EntryIndex &&
-                                  m.WordClass == first->WordClass && m.Priority != first->Priority);
+            early = m.HasDictionaryKind(DictKindUser) ||
+                    (m.DictionaryKind == first->DictionaryKind && m.EntryIndex == first->EntryIndex &&
+                     m.WordClass == first->WordClass && m.Priority != first->Priority);
         }
         if (early) setAside(*first);
     }
@@ -137,7 +134,7 @@ void TExprWordDe::PruneMeanings() {
         profileFits = MeaningFitsProfile(i);
     bool user = false;
     for (int i = 0; i < Meanings.GetCount() && !user; ++i)
-        user = isUser(Meanings.GetItem(i)) && (MeaningFitsProfile(i) || !profileFits);
+        user = Meanings.GetItem(i).HasDictionaryKind(DictKindUser) && (MeaningFitsProfile(i) || !profileFits);
 
     // 4. Subentries of other categories go.
     const int mode = Settings().WorkMode;
@@ -243,7 +240,7 @@ void TExprWordDe::PruneMeanings() {
         if (user) {
             bool firstUser = true;
             for (int i = 0; i < Meanings.GetCount(); ++i) {
-                if (isUser(Meanings.GetItem(i)) && firstUser) {
+                if (Meanings.GetItem(i).HasDictionaryKind(DictKindUser) && firstUser) {
                     firstUser = false;
                     continue;
                 }

@@ -22,10 +22,6 @@ namespace {
 
 const QString PeeledQuotes = u"\"\u201C\u201D\u201E\u00AB\u00BB\u2026"_s;
 
-bool isUser(const TMeaning& m) {
-    return m.DictionaryKind == DictKindUser;
-}
-
 void addCaseDigits(QStringView text, QString& digits) {
     for (QChar ch : text)
         if (ch >= u'1' && ch <= u'8' && !digits.contains(ch)) digits += ch;
@@ -283,8 +279,8 @@ void TExprWordDe::OrderMeanings() {
         for (int i = 0; i + 1 < Meanings.GetCount(); ++i) {
             const TMeaning& a = Meanings.GetItem(i);
             const TMeaning& b = Meanings.GetItem(i + 1);
-            const bool aUser = isUser(a);
-            const bool bUser = isUser(b);
+            const bool aUser = a.HasDictionaryKind(DictKindUser);
+            const bool bUser = b.HasDictionaryKind(DictKindUser);
             if ((bUser && !aUser) || (!aUser && !bUser && b.Priority > a.Priority)) {
                 Meanings.Move(i + 1, i);
                 moved = true;
@@ -298,7 +294,7 @@ void TExprWordDe::OrderMeanings() {
     // User readings that do not fit the profile go behind; the index stays after a move.
     int bound = Meanings.GetCount();
     for (int i = 0; i < bound;) {
-        if (isUser(Meanings.GetItem(i)) && !MeaningFitsProfile(i)) {
+        if (Meanings.GetItem(i).HasDictionaryKind(DictKindUser) && !MeaningFitsProfile(i)) {
             Meanings.Move(i, Meanings.GetCount());
             --bound;
         } else {
@@ -453,7 +449,7 @@ int TExprWordDe::FindMeaningOfCategory(int category, bool skipUserMeanings) {
     if (category < 0 || category > 39) return -1;
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         const TMeaning& m = Meanings.GetItem(i);
-        if (skipUserMeanings && isUser(m)) continue;
+        if (skipUserMeanings && m.HasDictionaryKind(DictKindUser)) continue;
         if (m.WordClass <= 0) continue;
         if (InSet(WordTypeFeatures(quint16(qMin(m.WordClass, 0xFFFF)), SourceLanguage), category)) return i;
     }

@@ -8,16 +8,12 @@
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
+#include "engine/words/default_snapshot.h"
 #include "foundation/settings/trans_settings.h"
 
 namespace wf {
 
 namespace {
-
-const TSettingsSnapshot& defaultSnapshot() {
-    static const TSettingsSnapshot snapshot;
-    return snapshot;
-}
 
 // The dump switches of the settings, in their order.
 enum DumpOption {
@@ -166,7 +162,7 @@ int TBaseExpression::GetTargetNumber(int i) {
 }
 
 const TSettingsSnapshot& TBaseExpression::Settings() const {
-    return Owner ? Owner->Settings() : defaultSnapshot();
+    return Owner ? Owner->Settings() : DefaultSettingsSnapshot();
 }
 
 TParsedEntries* TBaseExpression::RunParsedEntries() const {

@@ -5,6 +5,7 @@
 #include "engine/sentences/base_expression.h"
 #include "engine/sentences/pair_factories.h"
 #include "engine/words/base_expr_word.h"
+#include "engine/words/default_snapshot.h"
 #include "engine/words/parsed_entries.h"
 #include "foundation/base/base_thread.h"
 #include "foundation/settings/trans_settings.h"
@@ -12,15 +13,6 @@
 namespace wf {
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-const TSettingsSnapshot& defaultSnapshot() {
-    static const TSettingsSnapshot snapshot;
-    return snapshot;
-}
-
-} // namespace
 
 // ---- subjects ----
 
@@ -143,7 +135,7 @@ void TExpressions::TakeSentencesOf(TNestedSentences& nested) {
 }
 
 const TSettingsSnapshot& TExpressions::Settings() const {
-    return SettingsSnapshot ? *SettingsSnapshot : defaultSnapshot();
+    return SettingsSnapshot ? *SettingsSnapshot : DefaultSettingsSnapshot();
 }
 
 // ---- constant tables ----

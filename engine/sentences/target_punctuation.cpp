@@ -24,43 +24,24 @@ namespace {
 // Polish renderings that open a clause even where the analysis marked nothing.
 const TTagList PolishClauseWords{u"<który><że><gdzie><aby>"};
 
-bool endsWithBlank(const QString& s) {
-    return s.endsWith(u' ');
-}
-
-// A record's texts are changed where they are shown from: the override when one is set.
-void setBefore(TBeforeAfter& r, const QString& text) {
-    if (r.BeforeOverridden)
-        r.BeforeOverride = text;
-    else
-        r.Before = text;
-}
-
-void setAfter(TBeforeAfter& r, const QString& text) {
-    if (r.AfterOverridden)
-        r.AfterOverride = text;
-    else
-        r.After = text;
-}
-
 // The blank in front of a comma just put before word a goes, so that the comma follows the previous
 // output directly; words without output between it and word p are passed over.
 void dropBlankBeforeComma(TBaseExprWords& words, int a, int p) {
     TBeforeAfter& own = words.GetBeforeAfter(a);
-    if (endsWithBlank(own.GetBefore())) {
-        setBefore(own, own.GetBefore().chopped(1));
+    if (own.GetBefore().endsWith(u' ')) {
+        own.ReplaceBefore(own.GetBefore().chopped(1));
         return;
     }
     if (!own.GetBefore().isEmpty()) return;
     for (int j = a - 1; j >= p; --j) {
         TBeforeAfter& record = words.GetBeforeAfter(j);
-        if (endsWithBlank(record.GetAfter())) {
-            setAfter(record, record.GetAfter().chopped(1));
+        if (record.GetAfter().endsWith(u' ')) {
+            record.ReplaceAfter(record.GetAfter().chopped(1));
             return;
         }
         if (!record.GetAfter().isEmpty() || j == p) return;
-        if (endsWithBlank(record.GetBefore())) {
-            setBefore(record, record.GetBefore().chopped(1));
+        if (record.GetBefore().endsWith(u' ')) {
+            record.ReplaceBefore(record.GetBefore().chopped(1));
             return;
         }
         if (!record.GetBefore().isEmpty()) return;

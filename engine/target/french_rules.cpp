@@ -8,6 +8,7 @@
 #include "engine/engine_codes.h"
 #include "engine/sentences/base_expression.h"
 #include "engine/target/romance_lists.h"
+#include "engine/target/target_codes.h"
 #include "engine/target/target_rules.h"
 #include "engine/target/target_text.h"
 #include "engine/words/base_expr_group.h"
@@ -22,7 +23,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString SubjectPronouns = u"<je><tu><il><elle><nous><vous><ils><elles>"_s;
+const QString FrenchSubjectPronouns = u"<je><tu><il><elle><nous><vous><ils><elles>"_s;
 const QString HyphenatedObjectPronouns = u"<moi><toi><le><la><nous><vous><les><leur>"_s;
 const QString InvertedThirdPersons = u"<-il><-elle>"_s;
 const QString RelativeAfterDe = u"<de lequel><de laquelle><de lesquels><de lesquelles><de qui>"_s;
@@ -32,10 +33,7 @@ bool isImperativeCode(int code) {
     return target::IsOneOf(code, {8, 82, 84, 85});
 }
 
-constexpr int PositionConjoint = 4;
-constexpr int PositionUngoverned = 5;
 constexpr int PositionAfterImperative = 6;
-constexpr int DativeCase = 3;
 constexpr int PersonNumberThird = 3;
 constexpr int FormCodeGerund = 32;
 constexpr int FormCodeGerundEn = 9;
@@ -55,21 +53,17 @@ void setTranslation(TBaseExprWord& word, const QString& text) {
     word.ReplaceTranslations(text, false);
 }
 
-bool isWord(TBaseExprWord& word, const QString& text) {
-    return word.IsText(text, true, true);
-}
-
 // ---- contractions ----
 
 // The contraction whose full form the lower-cased text equals, or empty.
-QString contractionOf(const QString& lowered) {
+QString frenchContractionOf(const QString& lowered) {
     for (const target::TTextPair& row : target::FrenchContractions())
         if (row.Full == lowered) return row.Short;
     return {};
 }
 
 // One pass of the contractions over word i; whether it changed anything.
-bool contractOnce(TBaseExprWords& words, int i) {
+bool contractFrenchOnce(TBaseExprWords& words, int i) {
     TBaseExprWord& word = *words.WordAt(i);
     if (word.OutputText == u","_s && i + 1 < words.GetCount()) {
         const QString next = words.WordAt(i + 1)->OutputText.toLower();
@@ -97,7 +91,7 @@ bool contractOnce(TBaseExprWords& words, int i) {
         next.OutputText.clear();
         return true;
     }
-    const QString contraction = contractionOf(x);
+    const QString contraction = frenchContractionOf(x);
     if (contraction.isEmpty()) return false;
     QString text = word.OutputText;
     while (text.endsWith(u' '))
@@ -123,7 +117,7 @@ void PlaceFrenchPronouns(TBaseExpression& sentence) {
         TBaseExprWord& word = *words.WordAt(i);
         if (word.Category != CatPronoun || !sentence.IsWordInGroup(i)) continue;
         if (!target::IsObjectPronounKind(word.GetGroup()->Kind)) continue;
-        if (!target::InTagList(sentence.MainTranslationOf(i), SubjectPronouns)) continue;
+        if (!target::InTagList(sentence.MainTranslationOf(i), FrenchSubjectPronouns)) continue;
         const int b = target::PreviousOutputWord(words, i);
         if (b < 0 || (!sentence.IsVerbWord(b) && !sentence.HasIngFormMark3(b))) {
             word.PronounPosition = PositionUngoverned;
@@ -155,7 +149,7 @@ void PlaceFrenchPronouns(TBaseExpression& sentence) {
             verb.TargetFormCode = FormCodeGerundEn;
         }
         if (sentence.GroupKindIs(i, KindObject) &&
-            !sentence.NounGroupEffectiveCaseIn(i, FeatureSetOf({DativeCase}))) {
+            !sentence.NounGroupEffectiveCaseIn(i, FeatureSetOf({CaseDative}))) {
             verb.AddFeature(FeatConjointDirectObject);
             verb.AddFeature(FeatGenerateWordFlag251);
         }
@@ -175,18 +169,19 @@ void FormFrenchQuestion(TBaseExpression& sentence) {
             if (english) {
                 const bool subjectLast = sentence.IsInSubjectGroup(i, false) && sentence.IsGroupLast(i);
                 if (subjectLast) {
-                    if (isWord(word, u"what"_s))
+                    if (target::IsWordText(word, u"what"_s))
                         setTranslation(word,
                                        sentence.IsFiniteVerb(i + 1) && sentence.IsInSubjectGroup(i + 2, false)
                                            ? u"qu'est-ce que"_s
                                            : u"qu'est-ce qui"_s);
-                    else if (isWord(word, u"who"_s))
+                    else if (target::IsWordText(word, u"who"_s))
                         setTranslation(word, u"qui"_s);
-                } else if (isWord(word, u"what"_s) && !word.HasFeature(FeatTranslationSetByRule)) {
+                } else if (target::IsWordText(word, u"what"_s) &&
+                           !word.HasFeature(FeatTranslationSetByRule)) {
                     setTranslation(word, sentence.IsInPrepositionalGroup(i) ? u"quoi"_s : u"que"_s);
-                } else if (isWord(word, u"when"_s)) {
+                } else if (target::IsWordText(word, u"when"_s)) {
                     setTranslation(word, u"quand"_s);
-                } else if (isWord(word, u"whom"_s)) {
+                } else if (target::IsWordText(word, u"whom"_s)) {
                     setTranslation(word, u"qui"_s);
                 }
             }
@@ -248,7 +243,7 @@ void ContractFrenchWords(TBaseExpression& sentence) {
     if (sentence.TargetLanguage != TargetFrench) return;
     TBaseExprWords& words = *sentence.GetWords();
     for (int i = 0; i < words.GetCount(); ++i)
-        for (int pass = 0; pass < target::MaxContractionRepeats && contractOnce(words, i); ++pass) {}
+        for (int pass = 0; pass < target::MaxContractionRepeats && contractFrenchOnce(words, i); ++pass) {}
 }
 
 void ElideFrenchWords(TBaseExpression& sentence) {

@@ -6,6 +6,7 @@
 
 #include "engine/engine_codes.h"
 #include "engine/sentences/base_expression.h"
+#include "engine/target/target_codes.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -20,10 +21,6 @@ namespace wf {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int CaseNominative = 1;
-constexpr int CaseDative = 3;
-constexpr int CaseAccusative = 4;
 
 // Forms that are dative, or nominative or accusative, whatever their group says; "ihr", "uns" and
 // "euch" are both and count only with their group's case.

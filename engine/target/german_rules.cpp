@@ -8,6 +8,7 @@
 #include "engine/engine_codes.h"
 #include "engine/sentences/base_expression.h"
 #include "engine/sentences/expressions.h"
+#include "engine/target/target_codes.h"
 #include "engine/target/target_rules.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
@@ -46,10 +47,6 @@ constexpr int HyphenNextClassFirst = 91;
 constexpr int HyphenNextClassLast = 99;
 constexpr int HyphenNextNameClassFirst = 181;
 constexpr int HyphenNextNameClassLast = 250;
-constexpr int CaseNominative = 1;
-constexpr int CaseGenitive = 2;
-constexpr int CaseDative = 3;
-constexpr int CaseAccusative = 4;
 
 // How far the governing verb of an infinitive may stand.
 constexpr int GoverningVerbMaxBack = 7;
@@ -1208,14 +1205,14 @@ void JoinGermanHyphenCompounds(TBaseExpression& s) {
 namespace {
 
 // The contraction row of preposition + article ("in dem"), searched in the table's order; null when none.
-const TTextPair* contractionOf(const QString& fullForm) {
+const TTextPair* germanContractionOf(const QString& fullForm) {
     for (const TTextPair& row : GermanContractions())
         if (fullForm == row.Full) return &row;
     return nullptr;
 }
 
 // One pass of the contraction over word i; whether it changed anything.
-bool contractOnce(TBaseExpression& s, int i) {
+bool contractGermanOnce(TBaseExpression& s, int i) {
     TBaseExprWords* words = s.GetWords();
     TBaseExprWord* w = words->WordAt(i);
     // The case pattern of the source word, needed only once a contraction is written.
@@ -1223,7 +1220,7 @@ bool contractOnce(TBaseExpression& s, int i) {
     if (words->IsRealGroup(w->GetGroup()) && w->GetGroup()->ArticleKind == ArticleDefinite) {
         const QString output = w->OutputText.trimmed();
         const QString lower = output.toLower();
-        if (const TTextPair* row = contractionOf(lower)) {
+        if (const TTextPair* row = germanContractionOf(lower)) {
             w->OutputText = ApplyCasePattern(row->Short, pattern(), false);
             return true;
         }
@@ -1251,7 +1248,7 @@ bool contractOnce(TBaseExpression& s, int i) {
     const int position = int(kOutput.indexOf(u' ')) + 1; // counted from 1, 0 when there is none
     const QString article =
         position > 0 ? TextBeforePosition(kOutput, position).trimmed() : kOutput.trimmed();
-    const TTextPair* row = contractionOf((last + u' ' + article).trimmed().toLower());
+    const TTextPair* row = germanContractionOf((last + u' ' + article).trimmed().toLower());
     if (!row || last.isEmpty() || article.isEmpty()) return false;
     const QString rest = output.left(output.size() - last.size());
     QString contraction = row->Short;
@@ -1273,7 +1270,7 @@ bool contractOnce(TBaseExpression& s, int i) {
 void ContractGermanPrepositionArticle(TBaseExpression& s) {
     if (!isGerman(s) || !s.GetWords()) return;
     for (int i = 0; i < s.GetWords()->GetCount(); ++i)
-        for (int pass = 0; pass < ContractionRepeatLimit && contractOnce(s, i); ++pass) {}
+        for (int pass = 0; pass < ContractionRepeatLimit && contractGermanOnce(s, i); ++pass) {}
 }
 
 // ---- "where" with a motion verb ----

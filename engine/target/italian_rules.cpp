@@ -8,6 +8,7 @@
 #include "engine/engine_codes.h"
 #include "engine/sentences/base_expression.h"
 #include "engine/target/romance_lists.h"
+#include "engine/target/target_codes.h"
 #include "engine/target/target_rules.h"
 #include "engine/target/target_text.h"
 #include "engine/words/base_expr_group.h"
@@ -22,7 +23,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString SubjectPronouns = u"<io><tu><egli><ella><noi><voi><essi><esse><lei0>"_s;
+const QString ItalianSubjectPronouns = u"<io><tu><egli><ella><noi><voi><essi><esse><lei0>"_s;
 const QString PluralSubjectPronouns = u"<essi><esse>"_s;
 const QString ApocopatedImperatives = u"<fa'><di'><da'><to'><va'><sta'>"_s;
 const QString EncliticAfterImperative = u"<mi><ti><si><ci><vi><ne><lo><le><la><li><gli>"_s;
@@ -30,18 +31,10 @@ const QString ContractedTokens = u"<vi><lo><la><di><si><ci><di><a><con><da><in><
 const QString ArticulatingPrepositions = u"<di><a><con><da><in><su>"_s;
 const QString Articles = u"<il><lo><la><l'><i><gli><gl'><le>"_s;
 const QString ElidingTokens = u"<vi><lo><la><di><si><ci><questo>"_s;
-const QString InfinitiveClitics = u"<mi><ti><lo><la><ci><vi><li><li><si>"_s;
+const QString ItalianInfinitiveClitics = u"<mi><ti><lo><la><ci><vi><li><li><si>"_s;
 
-constexpr int PositionConjoint = 4;
-constexpr int PositionUngoverned = 5;
-constexpr int DativeCase = 3;
-constexpr int ClassInfinitive = 80;
 constexpr int FirstClassAfterInfinitive = 81;
 constexpr int LastClassAfterInfinitive = 179;
-
-bool isWord(TBaseExprWord& word, const QString& text) {
-    return word.IsText(text, true, true);
-}
 
 // A token of an output text: the characters from start up to a blank, or up to and with an apostrophe.
 struct Token {
@@ -152,7 +145,7 @@ void PlaceItalianPronouns(TBaseExpression& sentence) {
         if (word.Category != CatPronoun || !sentence.IsWordInGroup(i)) continue;
         if (!target::IsObjectPronounKind(word.GetGroup()->Kind)) continue;
         const QString main = sentence.MainTranslationOf(i);
-        if (!target::InTagList(main, SubjectPronouns)) continue;
+        if (!target::InTagList(main, ItalianSubjectPronouns)) continue;
         const int b = target::PreviousOutputWord(words, i);
         const bool governed = b >= 0 && (sentence.IsVerbWord(b) ||
                                          target::IsOneOf(words.WordAt(b)->GetTargetFormCode(), {10, 24}));
@@ -179,7 +172,7 @@ void PlaceItalianPronouns(TBaseExpression& sentence) {
         pronoun.AddFeature(FeatMovedByRule);
         target::HandOverNegation(pronoun, verb);
         if (sentence.GroupKindIs(i, KindObject) &&
-            !sentence.NounGroupEffectiveCaseIn(i, FeatureSetOf({DativeCase}))) {
+            !sentence.NounGroupEffectiveCaseIn(i, FeatureSetOf({CaseDative}))) {
             verb.AddFeature(FeatConjointDirectObject);
             verb.AddFeature(FeatGenerateWordFlag251);
         }
@@ -221,9 +214,9 @@ void FormItalianQuestion(TBaseExpression& sentence) {
         if (word.HasFeature(FeatQuestionWord)) {
             if (english) {
                 const bool subjectLast = sentence.IsInSubjectGroup(i, false) && sentence.IsGroupLast(i);
-                if (isWord(word, u"what"_s))
+                if (target::IsWordText(word, u"what"_s))
                     word.ReplaceTranslations(u"che"_s, false);
-                else if (!subjectLast && isWord(word, u"where"_s))
+                else if (!subjectLast && target::IsWordText(word, u"where"_s))
                     word.ReplaceTranslations(u"dove"_s, false);
             }
             questionWord = i;
@@ -275,7 +268,8 @@ void AttachItalianCliticsToInfinitive(TBaseExpression& sentence) {
     for (int i = 0; i + 1 < words.GetCount(); ++i) {
         TBaseExprWord& word = *words.WordAt(i);
         TBaseExprWord& clitic = *words.WordAt(i + 1);
-        if (word.WordClass != ClassInfinitive || !target::InTagList(clitic.OutputText, InfinitiveClitics))
+        if (word.WordClass != ClassInfinitive ||
+            !target::InTagList(clitic.OutputText, ItalianInfinitiveClitics))
             continue;
         const int after = i + 2 < words.GetCount() ? words.WordAt(i + 2)->WordClass : -1;
         if (after >= FirstClassAfterInfinitive && after <= LastClassAfterInfinitive) continue;

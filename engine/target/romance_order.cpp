@@ -7,6 +7,7 @@
 #include "engine/engine_codes.h"
 #include "engine/sentences/base_expression.h"
 #include "engine/target/romance_lists.h"
+#include "engine/target/target_codes.h"
 #include "engine/target/target_text.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
@@ -23,7 +24,6 @@ namespace {
 
 const QString MovableSourceWords = u"<czyj><czyjś><jakikolwiek><year-old><years-old><year old><years old>"_s;
 
-constexpr int PositionConjoint = 4;
 constexpr int FormCodeEnglishPurpose = 11;
 constexpr int FormCodeGermanPurpose = 19;
 constexpr int FormCodeEnglishGoverned = 9;

@@ -7,6 +7,7 @@
 #include "engine/engine_codes.h"
 #include "engine/sentences/base_expression.h"
 #include "engine/target/romance_lists.h"
+#include "engine/target/target_codes.h"
 #include "engine/target/target_rules.h"
 #include "engine/target/target_text.h"
 #include "engine/words/base_expr_group.h"
@@ -22,28 +23,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString SubjectPronouns = u"<yo><tú><él><ella><nosotros><nosotras><vosotros><vosotras><ellos><ellas>"_s;
+const QString SpanishSubjectPronouns =
+    u"<yo><tú><él><ella><nosotros><nosotras><vosotros><vosotras><ellos><ellas>"_s;
 const QString EncliticPronouns = u"<me><te><se><lo><le><la><nos><os><los><les><las>"_s;
-const QString InfinitiveClitics = u"<me><te><le><lo><la><nos><os><les><los><las><se>"_s;
+const QString SpanishInfinitiveClitics = u"<me><te><le><lo><la><nos><os><les><los><las><se>"_s;
 const QString AccentEndings = u"snaeiouyáéíóúüAEIOUYÁÉÍÓÚÜ"_s;
 const QString AccentedVowels = u"áéíóúüÁÉÍÓÚÜ"_s;
 const QString Vowels = u"aeiouyáéíóúüAEIOUYÁÉÍÓÚÜ"_s;
 
-constexpr int PositionConjoint = 4;
-constexpr int PositionUngoverned = 5;
 constexpr int FormCodeImperative = 10;
 constexpr int PersonNumberFirstPlural = 4;
 constexpr int PersonNumberSecondPlural = 5;
-constexpr int ClassInfinitive = 80;
 constexpr int GFlagPrepositionA = 44;
 
 // The output is exactly (case included) one of the clitics joined to an infinitive.
 bool isExactClitic(const QString& text) {
-    return !text.isEmpty() && InfinitiveClitics.contains(u'<' + text + u'>');
-}
-
-bool isWord(TBaseExprWord& word, const QString& text) {
-    return word.IsText(text, true, true);
+    return !text.isEmpty() && SpanishInfinitiveClitics.contains(u'<' + text + u'>');
 }
 
 // The gerund and infinitive-like codes that keep their pronoun behind them.
@@ -72,7 +67,7 @@ QString withWrittenAccent(const QString& verb, QString joined) {
     return joined;
 }
 
-bool contractOnce(TBaseExprWords& words, int i) {
+bool contractSpanishOnce(TBaseExprWords& words, int i) {
     TBaseExprWord& word = *words.WordAt(i);
     if (word.OutputText == u","_s && i + 1 < words.GetCount() &&
         words.WordAt(i + 1)->OutputText.toLower() == u"que"_s) {
@@ -111,7 +106,7 @@ void PlaceSpanishPronouns(TBaseExpression& sentence) {
         TBaseExprWord& word = *words.WordAt(i);
         if (word.Category != CatPronoun || !sentence.IsWordInGroup(i)) continue;
         if (!target::IsObjectPronounKind(word.GetGroup()->Kind)) continue;
-        if (!target::InTagList(sentence.MainTranslationOf(i), SubjectPronouns)) continue;
+        if (!target::InTagList(sentence.MainTranslationOf(i), SpanishSubjectPronouns)) continue;
         const int b = target::PreviousOutputWord(words, i);
         const bool governed =
             b >= 0 && (sentence.IsVerbWord(b) || keepsEnclitic(words.WordAt(b)->GetTargetFormCode()));
@@ -152,17 +147,17 @@ void FormSpanishQuestion(TBaseExpression& sentence) {
             if (english) {
                 const bool subjectLast = sentence.IsInSubjectGroup(i, false) && sentence.IsGroupLast(i);
                 if (subjectLast) {
-                    if (isWord(word, u"who"_s)) word.ReplaceTranslations(u"quién"_s, false);
-                } else if ((isWord(word, u"who"_s) || isWord(word, u"whom"_s)) &&
+                    if (target::IsWordText(word, u"who"_s)) word.ReplaceTranslations(u"quién"_s, false);
+                } else if ((target::IsWordText(word, u"who"_s) || target::IsWordText(word, u"whom"_s)) &&
                            sentence.IsInBareNounGroup(i)) {
                     word.ReplaceTranslations(u"a quién"_s, false);
-                } else if (isWord(word, u"how"_s)) {
+                } else if (target::IsWordText(word, u"how"_s)) {
                     word.ReplaceTranslations(u"cómo"_s, false);
-                } else if (isWord(word, u"where"_s)) {
+                } else if (target::IsWordText(word, u"where"_s)) {
                     word.ReplaceTranslations(u"dónde"_s, false);
-                } else if (isWord(word, u"what"_s)) {
+                } else if (target::IsWordText(word, u"what"_s)) {
                     word.ReplaceTranslations(u"qué"_s, false);
-                } else if (isWord(word, u"when"_s)) {
+                } else if (target::IsWordText(word, u"when"_s)) {
                     word.ReplaceTranslations(u"cuándo"_s, false);
                 }
             }
@@ -211,7 +206,7 @@ void ContractSpanishWords(TBaseExpression& sentence) {
     if (sentence.TargetLanguage != TargetSpanish) return;
     TBaseExprWords& words = *sentence.GetWords();
     for (int i = 0; i < words.GetCount(); ++i)
-        for (int pass = 0; pass < target::MaxContractionRepeats && contractOnce(words, i); ++pass) {}
+        for (int pass = 0; pass < target::MaxContractionRepeats && contractSpanishOnce(words, i); ++pass) {}
 }
 
 void AttachSpanishCliticsToInfinitive(TBaseExpression& sentence) {

@@ -82,6 +82,10 @@ bool InTagList(QStringView text, QStringView tagList) {
     return !text.isEmpty() && IsWordInTagList(text, tagList, true, false);
 }
 
+bool IsWordText(const TBaseExprWord& word, const QString& text) {
+    return word.IsText(text, true, true);
+}
+
 void GlueWords(TBaseExprWords& words, int first, int last) {
     for (int w = std::max(first, 0); w < last && w + 1 < words.GetCount(); ++w) {
         TBeforeAfter& here = words.GetBeforeAfter(w);

@@ -47,6 +47,8 @@ QString FirstToken(QStringView text);
 QString LastToken(QStringView text);
 // The text is one of the tag list's items, lower-cased on both sides.
 bool InTagList(QStringView text, QStringView tagList);
+// The word's source text is text, compared without regard to case and to the digits of a numbered reading.
+bool IsWordText(const TBaseExprWord& word, const QString& text);
 
 // A word's own output that is, or starts with, the long form of a contraction table row takes the short
 // form in the source's case pattern; false when no row applies.

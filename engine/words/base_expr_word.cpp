@@ -3,6 +3,7 @@
 #include "dictionary/grammar/word_types.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_words.h"
+#include "engine/words/default_snapshot.h"
 #include "engine/words/word_sentence.h"
 #include "foundation/base/thread_blocks.h"
 #include "foundation/encodings/cjk_punctuation.h"
@@ -17,15 +18,6 @@
 #include <cmath>
 
 namespace wf {
-
-namespace {
-
-const TSettingsSnapshot& defaultSnapshot() {
-    static const TSettingsSnapshot snapshot;
-    return snapshot;
-}
-
-} // namespace
 
 TBaseExprWord::TBaseExprWord(TBaseExprWords* wordList)
     : WordList(wordList),
@@ -203,7 +195,7 @@ int TBaseExprWord::GetIndex() const {
 }
 
 const TSettingsSnapshot& TBaseExprWord::Settings() const {
-    return WordList ? WordList->Settings() : defaultSnapshot();
+    return WordList ? WordList->Settings() : DefaultSettingsSnapshot();
 }
 
 

@@ -1,6 +1,7 @@
 #include "engine/words/base_expr_words.h"
 #include "engine/words/word_generation.h"
 
+#include "engine/words/default_snapshot.h"
 #include "engine/words/plain_words.h"
 #include "foundation/encodings/cjk_punctuation.h"
 #include "foundation/settings/trans_settings.h"
@@ -8,15 +9,6 @@
 #include <algorithm>
 
 namespace wf {
-
-namespace {
-
-const TSettingsSnapshot& defaultSnapshot() {
-    static const TSettingsSnapshot snapshot;
-    return snapshot;
-}
-
-} // namespace
 
 TBaseExprWords::TBaseExprWords(TWordSentence* expression, TDictionariesSubset* subset, int sourceLanguage,
                                int targetLanguage, TWordFactory* factory)
@@ -111,7 +103,7 @@ TBeforeAfter& TBaseExprWords::GetBeforeAfter(int i) {
 
 const TSettingsSnapshot& TBaseExprWords::Settings() const {
     if (Expression) return Expression->Settings();
-    return defaultSnapshot();
+    return DefaultSettingsSnapshot();
 }
 
 TBaseExprWord* TBaseExprWords::placeholderWord() {

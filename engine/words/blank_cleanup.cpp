@@ -10,23 +10,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The before- and after-text of a record as shown, and their replacement (the override when one is set).
+// The before- and after-text of a record as shown.
 QString beforeOf(const TBeforeAfter& r) { return r.GetBefore(); }
 QString afterOf(const TBeforeAfter& r) { return r.GetAfter(); }
-
-void setBefore(TBeforeAfter& r, const QString& text) {
-    if (r.BeforeOverridden)
-        r.BeforeOverride = text;
-    else
-        r.Before = text;
-}
-
-void setAfter(TBeforeAfter& r, const QString& text) {
-    if (r.AfterOverridden)
-        r.AfterOverride = text;
-    else
-        r.After = text;
-}
 
 bool endsWithBlank(const QString& s) { return s.endsWith(u' '); }
 bool startsWithBlank(const QString& s) { return s.startsWith(u' '); }
@@ -87,16 +73,16 @@ void TBaseExprWords::FixPunctuationSpacing() {
         if (w->WordsBefore.startsWith(u',')) {
             const QString before = beforeOf(cur);
             if (endsWithBlank(before)) {
-                setBefore(cur, before.chopped(1));
+                cur.ReplaceBefore(before.chopped(1));
             } else if (before.isEmpty() && endsWithBlank(afterOf(left))) {
-                setAfter(left, afterOf(left).chopped(1));
+                left.ReplaceAfter(afterOf(left).chopped(1));
             }
             continue;
         }
         // 2. Sources written without blanks get one after every word.
         if (SourceLanguage == LanguageChinese || SourceLanguage == LanguageJapanese) {
             if (!afterOf(cur).contains(u' ') && !beforeOf(right).contains(u' '))
-                setAfter(cur, afterOf(cur) + u' ');
+                cur.ReplaceAfter(afterOf(cur) + u' ');
             continue;
         }
         const bool output = writesOutput(w);
@@ -125,11 +111,11 @@ void TBaseExprWords::FixPunctuationSpacing() {
             if (!output && w->Text == u","_s) {
                 if (afterOf(left).isEmpty() && beforeOf(cur).isEmpty() && afterOf(cur).isEmpty() &&
                     beforeOf(right).isEmpty())
-                    setAfter(cur, u" "_s);
+                    cur.ReplaceAfter(u" "_s);
             } else if (SourceLanguage == LanguagePolish && i > 0 && writesOutput(prev) && output &&
                        !isAnyOf(w->Text, {u",", u"-", u"..", u"&", u"\\", u"/"}) &&
                        !isAnyOf(prev->Text, {u"-", u"..", u"&", u"\\", u"/"})) {
-                if (afterOf(left).isEmpty() && beforeOf(cur).isEmpty()) setAfter(left, u" "_s);
+                if (afterOf(left).isEmpty() && beforeOf(cur).isEmpty()) left.ReplaceAfter(u" "_s);
             }
             continue;
         }
@@ -152,10 +138,10 @@ void TBaseExprWords::FixPunctuationSpacing() {
             const bool beforeClosing =
                 !blankFirst && (shownNext.isEmpty() || closing.contains(shownNext.front()));
             if (endsWithBlank(beforeOf(cur)) && (edgeBlank(rightText) || beforeClosing)) {
-                setBefore(cur, beforeOf(cur).chopped(1));
+                cur.ReplaceBefore(beforeOf(cur).chopped(1));
             } else if (beforeOf(cur).isEmpty() && endsWithBlank(afterOf(left)) &&
                        (edgeBlank(rightText) || beforeClosing)) {
-                setAfter(left, afterOf(left).chopped(1));
+                left.ReplaceAfter(afterOf(left).chopped(1));
             }
         }
         if (writesOutput(next) || endsWithBlank(w->WordsBefore)) {
@@ -168,9 +154,9 @@ void TBaseExprWords::FixPunctuationSpacing() {
                                 afterOf(GetBeforeAfter(j)).isEmpty();
             const bool leftOk = i == 0 || edgeBlank(leftText) || nothingBefore;
             if (startsWithBlank(afterOf(cur)) && leftOk) {
-                setAfter(cur, afterOf(cur).mid(1));
+                cur.ReplaceAfter(afterOf(cur).mid(1));
             } else if (afterOf(cur).isEmpty() && endsWithBlank(beforeOf(right)) && leftOk) {
-                setBefore(right, beforeOf(right).mid(1));
+                right.ReplaceBefore(beforeOf(right).mid(1));
             }
         }
     }

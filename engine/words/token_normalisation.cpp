@@ -6,6 +6,7 @@
 
 #include "dictionary/grammar/word_types.h"
 #include "engine/words/base_expr_words.h"
+#include "engine/words/token_chars.h"
 #include "foundation/language/language_table.h"
 #include "foundation/language/recognisers.h"
 #include "foundation/text/case_patterns.h"
@@ -21,7 +22,6 @@ namespace {
 using namespace Qt::StringLiterals;
 
 const QString PeeledQuotes = u"\"\u201C\u201D\u201E\u00AB\u00BB\u2026"_s;
-const QString HyphenSet = u"-\u0096\u00AD\u2012\u2013"_s;
 const QString NumberChars =
     u"0123456789-,.:/%\u00A7\u0096\u00AD\u2012\u2013\u00A4\u0141$\u20AC\u00A2\u00A3\u00A5"_s;
 

@@ -5,6 +5,7 @@
 
 #include "dictionary/grammar/word_types.h"
 #include "engine/words/base_expr_words.h"
+#include "engine/words/token_chars.h"
 #include "foundation/language/language_table.h"
 #include "foundation/language/recognisers.h"
 
@@ -15,8 +16,6 @@ namespace wf {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-const QString HyphenSet = u"-\u0096\u00AD\u2012\u2013"_s;
 
 int firstHyphen(const QString& text) {
     for (int k = 0; k < text.size(); ++k)

@@ -92,6 +92,9 @@ public:
         AfterOverride = text;
         AfterOverridden = true;
     }
+    // Changes the text where it is shown from: the override when one is set, the source text otherwise.
+    void ReplaceBefore(const QString& text) { (BeforeOverridden ? BeforeOverride : Before) = text; }
+    void ReplaceAfter(const QString& text) { (AfterOverridden ? AfterOverride : After) = text; }
     // Back to the creation state (languages kept).
     void ResetToCreation() { *this = TBeforeAfter(SourceLanguage, TargetLanguage); }
 

@@ -256,8 +256,9 @@ private:
         const QString folder = InstallPluginFolder(m_root);
         std::vector<const TPluginData*> rows;
         for (const TPluginData& row : EditionTables().Plugins) {
-            if (row.HostKind == HostKindOffice && InEditionSet(row.Editions, id) &&
-                InInstallLanguageSet(row.Languages, language()) && QFileInfo(folder + u'/' + row.File).isFile())
+            if (row.HostKind == PluginHostOffice && InEditionSet(row.Editions, id) &&
+                InInstallLanguageSet(row.Languages, language()) &&
+                QFileInfo(folder + u'/' + row.File).isFile())
                 rows.push_back(&row);
         }
         if (rows.empty()) return; // the tree holds no package for the office suite

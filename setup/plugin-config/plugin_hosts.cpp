@@ -12,7 +12,7 @@ namespace {
 
 bool hasOfficePackage(const QString& folder, int productId) {
     for (const TPluginData& row : EditionTables().Plugins)
-        if (row.HostKind == HostKindOffice && InEditionSet(row.Editions, productId) &&
+        if (row.HostKind == PluginHostOffice && InEditionSet(row.Editions, productId) &&
             QFileInfo(folder + u'/' + row.File).isFile())
             return true;
     return false;

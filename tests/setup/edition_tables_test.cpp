@@ -91,13 +91,13 @@ TEST(EditionTables, BrowserButtonsAsGiven) {
 TEST(EditionTables, BrowserPackagesByVersion) {
     QList<int> versions;
     for (const TPluginData& row : EditionTables().Plugins) {
-        if (row.HostKind != HostKindSecondBrowser) continue;
+        if (row.HostKind != PluginHostSecondBrowser) continue;
         versions.append(row.BrowserVersion);
         EXPECT_TRUE(row.Name.contains(u'@')) << "extension ids have the form of an address";
     }
     EXPECT_EQ(versions, (QList<int>{1, 4, 5, 6}));
     const TPluginData& office = EditionTables().Plugins.front();
-    EXPECT_EQ(office.HostKind, HostKindOffice);
+    EXPECT_EQ(office.HostKind, PluginHostOffice);
     EXPECT_EQ(office.BrowserVersion, 0);
 }
 

@@ -96,7 +96,7 @@ namespace {
 
 // One subentry of a line: its code, the entry features written after it (first subentry only), the
 // reflexive mark and the meanings.
-struct Subentry {
+struct LexiconSubentry {
     QString Code;
     QStringList Features; // "{PERS}"
     bool Reflexive = false;
@@ -105,7 +105,7 @@ struct Subentry {
 
 struct Line {
     QString Headword;
-    QList<Subentry> Subentries;
+    QList<LexiconSubentry> Subentries;
 };
 
 Line splitLine(const QString& text) {
@@ -115,7 +115,7 @@ Line splitLine(const QString& text) {
     const QString article = key < 0 ? text : text.mid(key + 1);
     for (const QString& segment : article.split(u'#', Qt::SkipEmptyParts)) {
         if (segment.trimmed().isEmpty()) continue;
-        Subentry s;
+        LexiconSubentry s;
         QString rest = segment;
         if (!rest.startsWith(u' ')) {
             const qsizetype blank = rest.indexOf(u' ');
@@ -143,7 +143,7 @@ Line splitLine(const QString& text) {
 QString joinLine(const Line& line) {
     QString out = line.Headword + u'_';
     for (qsizetype i = 0; i < line.Subentries.size(); ++i) {
-        const Subentry& s = line.Subentries[i];
+        const LexiconSubentry& s = line.Subentries[i];
         if (i > 0) out += u'#';
         out += s.Code + u' ';
         for (const QString& f : s.Features)
@@ -192,18 +192,18 @@ QString withoutVarietyMarks(const QString& meaning) {
 // Joins the lexicon's subentries into the core line.
 Line mergeInto(Line core, const Line& lexicon, bool germanSource, TCoreMergeStatistics& stats) {
     const qsizetype coreCount = core.Subentries.size();
-    for (const Subentry& l : lexicon.Subentries) {
+    for (const LexiconSubentry& l : lexicon.Subentries) {
         if (IsClosedClassCode(l.Code, germanSource)) {
             stats.DroppedClosedClass += l.Meanings.size();
             continue;
         }
-        Subentry* target = nullptr;
+        LexiconSubentry* target = nullptr;
         for (qsizetype i = 0; i < coreCount && !target; ++i) {
-            Subentry& c = core.Subentries[i];
+            LexiconSubentry& c = core.Subentries[i];
             if (c.Code == l.Code && c.Reflexive == l.Reflexive) target = &c;
         }
         if (!target) {
-            Subentry kept = l;
+            LexiconSubentry kept = l;
             kept.Features.clear();
             core.Subentries << kept;
             ++stats.KeptSubentries;
@@ -254,7 +254,7 @@ QStringList MergeCoreLines(const QStringList& lexiconLines, const QStringList& c
         }
         ++stats.DuplicateCoreHeadwords;
         Line& first = core[it.value()];
-        for (Subentry& s : line.Subentries) {
+        for (LexiconSubentry& s : line.Subentries) {
             s.Features.clear();
             first.Subentries << s;
         }
@@ -301,7 +301,7 @@ QString DropStrayVarietyMarks(const QString& line) {
     };
     Line parsed = splitLine(line);
     bool changed = false;
-    for (Subentry& s : parsed.Subentries) {
+    for (LexiconSubentry& s : parsed.Subentries) {
         // The leading run of marked meanings (the first one's variety pair) keeps its marks.
         qsizetype i = 0;
         while (i < s.Meanings.size() && marked(s.Meanings[i]))

@@ -56,6 +56,11 @@ QString NounOrPronounClassCode(int c) {
 
 QString WithoutHomographDigits(const QString& text) { return StripTrailingDigits(text); }
 
+bool IsAdjectiveOrParticipleClass(int wordClass) {
+    const int c = wordClass;
+    return (c >= 50 && c <= 90) || (c >= 160 && c <= 169) || (c >= 171 && c <= 179) || (c >= 191 && c <= 195);
+}
+
 } // namespace wf::german
 
 namespace wf {
@@ -69,10 +74,6 @@ const QString DefiniteForms = u"<der><die><das><des><dem><den>"_s;
 const QString IndefiniteForms = u"<ein><eine><einer><eines><einem><einen>"_s;
 
 bool inTags(const QString& text, const QString& list) { return IsWordInTagList(text, list, false, false); }
-
-bool isAdjectiveOrParticipleClass(int c) {
-    return (c >= 50 && c <= 90) || (c >= 160 && c <= 169) || (c >= 171 && c <= 179) || (c >= 191 && c <= 195);
-}
 
 // Strong adjective endings for one gender (the columns -e, -en, -er, -es, -em).
 QString strongEndingForGender(Ending ending, int gender) {
@@ -171,7 +172,8 @@ QString TExpressionDe::DeclensionCodes(int c, int gender, const QString& text) {
             code = AddCharsToSet(code, DeclensionCodes(c, g, text), true);
         return code;
     }
-    if (isAdjectiveOrParticipleClass(c)) return strongEndingForGender(german::EndingOfClass(c, false), gender);
+    if (german::IsAdjectiveOrParticipleClass(c))
+        return strongEndingForGender(german::EndingOfClass(c, false), gender);
     if (inTags(text, DefiniteForms)) return definiteForGender(text, gender);
     if (inTags(text, IndefiniteForms)) return indefiniteForGender(text, gender);
     if ((c >= 201 && c <= 209) || (c >= 228 && c <= 230)) return numeralCode(c);

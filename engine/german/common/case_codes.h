@@ -34,6 +34,9 @@ Ending EndingOfNominalClass(int nounClass);
 // Classes 30-33, 36-38, 40-44: nouns declined like adjectives.
 bool IsNominalizedNounClass(int wordClass);
 
+// Adjective or participle classes: 50-90, 160-169, 171-179, 191-195.
+bool IsAdjectiveOrParticipleClass(int wordClass);
+
 // The plain code of a noun form class (1-49) or a pronoun class (231-238) from the grammar-code data.
 QString NounOrPronounClassCode(int wordClass);
 

@@ -184,4 +184,36 @@ const TTagList& InfinitiveOpeners() {
     return u"<um2><ohne2><statt4>"_tags;
 }
 
+const TTagList& RelativeReadings() {
+    return u"<der4><deren4><dessen4><denen4><derer4>"_tags;
+}
+
+const QString& DuPronoun() {
+    static const QString pronoun = u"<du>"_s;
+    return pronoun;
+}
+
+bool StartsUpper(const QString& text) {
+    return !text.isEmpty() && text.front().isUpper();
+}
+
+bool HasQuotationMark(const QString& text) {
+    for (QChar c : u"\"»„“"_s)
+        if (text.contains(c)) return true;
+    return false;
+}
+
+QString DigitsOf(const QString& code) {
+    QString out;
+    for (QChar c : code)
+        if (c.isDigit() && !out.contains(c)) out += c;
+    return out;
+}
+
+bool SharesDigit(const QString& code, const QString& digits) {
+    for (QChar c : code)
+        if (c.isDigit() && digits.contains(c)) return true;
+    return false;
+}
+
 } // namespace wf::german

@@ -23,6 +23,22 @@ inline constexpr int ClassInfinitiveWithZu = 150;
 inline constexpr int ClassPrepositionalLocution = 251;
 inline constexpr int ClassAdverb = 250;
 inline constexpr int ClassLocution = 255;
+inline constexpr int ClassPossessive = 210;
+inline constexpr int ClassIndefiniteArticle = 246;
+inline constexpr int ClassDefiniteArticle = 247;
+
+// ---- codes of readings, groups and clause marks ----
+// The number of a reading or a group, and the target number a rule gives a word.
+inline constexpr int NumberSingular = 1;
+inline constexpr int NumberPlural = 2;
+// The degree a comparative adjective form derives (DerivedValue).
+inline constexpr int DegreeComparative = 1;
+// The genitive as the target case a rule gives a group (TargetCase) or a word (RuleValue2).
+inline constexpr int TargetCaseGenitive = 2;
+// The entry option of a noun reading made from an infinitive ("das Laufen").
+inline constexpr int EntryOptionNominalizedVerb = 6;
+// The kind of clause start that a relative pronoun or a relative "da", "damit", "soviel" opens.
+inline constexpr int KindRelativeOpener = 1;
 
 // ---- class sets ----
 // Nouns (1-49).
@@ -78,5 +94,19 @@ const QString& GermanArticleForms();
 const TTagList& AndOrComma();
 // The openers of infinitive constructions: "um2", "ohne2", "statt4".
 const TTagList& InfinitiveOpeners();
+// The relative readings of "der", "deren", "dessen", "denen", "derer".
+const TTagList& RelativeReadings();
+// "du", in tag-list notation.
+const QString& DuPronoun();
+
+// ---- text tests ----
+// The text starts with a capital letter.
+bool StartsUpper(const QString& text);
+// The text holds a quotation mark: ", », „ or “.
+bool HasQuotationMark(const QString& text);
+// The digits of a code, each once, in the order they first occur.
+QString DigitsOf(const QString& code);
+// A digit of the code is one of digits.
+bool SharesDigit(const QString& code, const QString& digits);
 
 } // namespace wf::german

@@ -27,18 +27,10 @@ bool german::CaseCodeHasPair(const QString& code, QChar low, QChar high) {
 namespace {
 
 constexpr int GFlagPartitive = 23;
-constexpr int NumberPlural = 2;
 constexpr int ClassZuInfinitiveForm = 150;
 constexpr int ClassImperativeLike = 103;
 
 // The digits of a code, each once, in order (genders dropped).
-QString digitsOf(const QString& code) {
-    QString out;
-    for (QChar c : code)
-        if (c.isDigit() && !out.contains(c)) out += c;
-    return out;
-}
-
 bool hasDigit(const QString& code, QChar digit) {
     return code.contains(digit);
 }
@@ -84,7 +76,7 @@ void TExpressionDe::JoinCoordinatedPrepositionalGroups() {
         }
         TBaseExprGroup* g = words->GetWord(i)->GetGroup();
         // Coordinated nouns share the case, not the gender: P's genders are left out.
-        const QString code = IntersectCaseCodes(g->CaseText, AddPairedCaseCodes(digitsOf(p->CaseText)));
+        const QString code = IntersectCaseCodes(g->CaseText, AddPairedCaseCodes(DigitsOf(p->CaseText)));
         if (code.isEmpty()) continue;
         g->SetKind(KindCoordinatedPrepositional);
         g->CaseText = code;
@@ -99,7 +91,7 @@ void TExpressionDe::InsertPartitivePreposition() {
         if (!IsOneWordNounGroup(i) ||
             !WordInList(i, u"<einer><einem><eine><einen><eines><wenige><viele><zwei><drei><kein>"_tags))
             continue;
-        if (!IsInNounGroup(i + 1) || digitsOf(words->GetWord(i + 1)->GetGroup()->CaseText) != u"6"_s)
+        if (!IsInNounGroup(i + 1) || DigitsOf(words->GetWord(i + 1)->GetGroup()->CaseText) != u"6"_s)
             continue;
         words->GetWord(i)->GetGroup()->IncludeFlag(GFlagPartitive);
         if (!words->InsertWord(i + 1, u"praep1"_s, QString(), false, false, false)) continue;
@@ -135,7 +127,7 @@ void TExpressionDe::MarkGenitivePluralGroups() {
     for (int i = 0; i < words->GetCount(); ++i) {
         if (!IsNounGroupFirst(i)) continue;
         TBaseExprGroup* g = words->GetWord(i)->GetGroup();
-        if (g->Last == g->First || digitsOf(g->CaseText) != u"16"_s) continue;
+        if (g->Last == g->First || DigitsOf(g->CaseText) != u"16"_s) continue;
         if (WordClassInSet(i - 1, NounClasses()) ||
             WordInList(i - 1, u"<einer><eine><eines><eins><manche><viele>"_tags))
             g->CaseText = u"6"_s;
@@ -307,18 +299,18 @@ void KindAssigner::settleClause(int f, int l) {
             }
         }
         if (s0 < 0 && !(person == 3 && !hasDigit(g->CaseText, u'1')) && !s.WordHasFeature(j, FeatYear)) {
-            if (person == 6 && digitsOf(g->CaseText) != u"5"_s) {
+            if (person == 6 && DigitsOf(g->CaseText) != u"5"_s) {
                 // Past the groups coordinated with j, the first plural nominative of the clause.
                 size_t m = n;
                 bool ended = false;
                 while (m + 1 < starts.size() && s.GroupKindIs(starts[m + 1], KindSD) &&
                        s.IsAndOrComma(starts[m + 1] - 1) && group(starts[m])->Last + 1 == starts[m + 1] - 1) {
                     ++m;
-                    if (digitsOf(code(starts[m])) == u"5"_s) ended = true;
+                    if (DigitsOf(code(starts[m])) == u"5"_s) ended = true;
                 }
                 if (!ended)
                     for (size_t k = m + 1; k < starts.size() && s0 < 0; ++k)
-                        if (s.GroupKindIs(starts[k], KindSD) && digitsOf(code(starts[k])) == u"5"_s)
+                        if (s.GroupKindIs(starts[k], KindSD) && DigitsOf(code(starts[k])) == u"5"_s)
                             s0 = starts[k];
             }
             if (s0 < 0) {

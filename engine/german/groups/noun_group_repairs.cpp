@@ -3,6 +3,7 @@
 
 #include "engine/german/expression.h"
 
+#include "engine/german/common/case_codes.h"
 #include "engine/german/common/sets.h"
 #include "foundation/language/case_codes.h"
 #include "foundation/language/language_table.h"
@@ -13,20 +14,16 @@
 namespace wf {
 
 using namespace Qt::StringLiterals;
+using namespace german;
 
 namespace {
 
 constexpr int FeatPartitiveAfterMeasure = 165; // a noun after a measure word ("ein Liter Milch")
 constexpr int FeatAfterQuantity = 166;         // a noun after "Hunderte", "Millionen" ...
 constexpr int TargetCaseNominative = 1;
-constexpr int TargetCaseGenitive = 2;
-constexpr int NumberSingular = 1;
-constexpr int NumberPlural = 2;
 constexpr int ClassSuperlativeEn = 72;
 constexpr int ClassSuperlative = 70;
 constexpr int ClassAdjectiveE = 51;
-
-bool startsUpper(const QString& text) { return !text.isEmpty() && text.front().isUpper(); }
 
 bool hasMeaningOfBaseForm(TExprWordDe* w, const QString& base) {
     for (int m = 0; m < w->Meanings.GetCount(); ++m)
@@ -37,10 +34,6 @@ bool hasMeaningOfBaseForm(TExprWordDe* w, const QString& base) {
 // The text of a word that may open a salutation: lower-cased when it opens the sentence.
 QString salutationText(const TExprWordDe* w) {
     return w->SentenceStart ? LowerText(w->Text, LanguageGerman) : w->Text;
-}
-
-bool isAdjectiveOrParticipleClass(int c) {
-    return (c >= 50 && c <= 90) || (c >= 160 && c <= 169) || (c >= 171 && c <= 179) || (c >= 191 && c <= 195);
 }
 
 } // namespace
@@ -74,7 +67,7 @@ void TExpressionDe::AdjustNounGroups() {
             // Opening the sentence the word is written with a capital ("Liebe Anna,").
             const QString text = salutationText(w);
             TExprWordDe* next = word(i + 1);
-            const bool capital = startsUpper(next->Text);
+            const bool capital = StartsUpper(next->Text);
             auto verbFormAfter = [&](int k) {
                 for (int j = k + 1; j < words->GetCount(); ++j)
                     if (word(j)->WordClass >= 98 && word(j)->WordClass <= 150) return true;
@@ -91,7 +84,7 @@ void TExpressionDe::AdjustNounGroups() {
             if (salutation) {
                 if (capital && !next->HasFeature(FeatTitle) && !next->HasFeature(FeatFirstName) &&
                     !next->HasFeature(FeatLastName) && next->BaseForm != u"Redaktion" &&
-                    !isAdjectiveOrParticipleClass(next->WordClass)) {
+                    !IsAdjectiveOrParticipleClass(next->WordClass)) {
                     next->AddFeature(FeatPerson);
                     next->AddFeature(FeatLastName);
                     next->AddFeature(FeatKeptUntranslated);
@@ -197,7 +190,7 @@ void TExpressionDe::AdjustNounGroups() {
         if (WordInList(i, u"<Erlangen><Erika><Wagner><Ernst><Horst>"_tags)) {
             const int first = IsWordInGroup(i) ? GetGroupFirst(i) : i;
             const int c = word(first)->WordClass;
-            const bool modified = isAdjectiveOrParticipleClass(c) || (c >= 160 && c <= 179) || c == 197 ||
+            const bool modified = IsAdjectiveOrParticipleClass(c) || (c >= 160 && c <= 179) || c == 197 ||
                                   c == 198 || (c >= 201 && c <= 230) || c == 246 || c == 247;
             if (!modified || (word(first)->SentenceStart &&
                               IsWordInTagList(salutationText(word(first)), u"<liebe><lieber>"_tags, false, false))) {

@@ -13,17 +13,15 @@
 namespace wf {
 
 using namespace Qt::StringLiterals;
+using namespace german;
 
 namespace {
 
-constexpr int ClassIndefiniteArticle = 246;
-constexpr int ClassDefiniteArticle = 247;
 constexpr int ClassComparativeOrErForm = 57; // both the positive -er form and the comparative
 constexpr int ClassPositiveOrEForm = 58;     // both the base form and the -e form
 constexpr int ClassStrongEr = 53;
 constexpr int ClassComparative = 60;
 constexpr int ClassStrongE = 51;
-constexpr int EntryOptionNominalizedVerb = 6;
 constexpr int ArticleNone = 0;
 constexpr int ArticleDefinite = 1;
 constexpr int ArticleIndefinite = 2;

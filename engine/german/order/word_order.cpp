@@ -55,7 +55,7 @@ int indexOf(TExpressionDe& s, const TBaseExprWord* word) {
     return word ? s.GetWords()->IndexOfWord(word) : -1;
 }
 
-TBaseExprWord* wordAt(TExpressionDe& s, int i) {
+TBaseExprWord* wordOrNull(TExpressionDe& s, int i) {
     return s.IsValidIndex(i) ? s.GetWords()->GetWord(i) : nullptr;
 }
 
@@ -202,8 +202,8 @@ void moveVerbAfterSubject(TExpressionDe& s, int v, int b, int clauseEnd, int p, 
         }
         break;
     }
-    TBaseExprWord* verb = wordAt(s, v);
-    TBaseExprWord* objectPronoun = p > v && p < t ? wordAt(s, p) : nullptr;
+    TBaseExprWord* verb = wordOrNull(s, v);
+    TBaseExprWord* objectPronoun = p > v && p < t ? wordOrNull(s, p) : nullptr;
     verb->AddDebugMarker(u"[CZAS_PRZES_ANG]"_s);
     if (s.IsValidIndex(s.GetGroupFirst(v) - 1))
         s.GetWords()->GetWord(s.GetGroupFirst(v) - 1)->AddFeature(FeatKeptInPlace);
@@ -324,7 +324,7 @@ void TExpressionDe::ReorderFiniteVerb() {
                 for (int k = cf; k <= cl && !subject; ++k)
                     subject = IsInNounGroup(k) && GroupKindInSet(k, GroupKindSetOf({KindSubject, KindSubjectSDz}));
                 const int to = WordIs(cf, u","_s) ? cf + 2 : cf + 1;
-                if (!subject && to < v) moveGroupTo(*this, wordAt(*this, v), to);
+                if (!subject && to < v) moveGroupTo(*this, wordOrNull(*this, v), to);
             }
             continue;
         }

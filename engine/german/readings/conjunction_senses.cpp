@@ -15,23 +15,13 @@ using namespace german;
 
 namespace {
 
-constexpr int KindRelativeOpener = 1;
 constexpr int ClassConjunction = 242;
 constexpr int GenderOfDessen = 13;
-constexpr int NumberSingular = 1;
-constexpr int NumberPlural = 2;
-constexpr int DegreeComparative = 1;
 
-const QString RelativeReadings = u"<der4><deren4><dessen4><denen4><derer4>"_s;
+const QString RelativeDerTags = u"<der4><deren4><dessen4><denen4><derer4>"_s;
 const TTagList ArticleForms{u"<der><die><das><des><dem><den>"};
 const TTagList ConjunctionWords{u"<da><damit><seitdem><denn><solange><soweit><soviel><trotzdem><indes><indessen>"};
-const QString EsGibtPhrases = u"<es gibt><es gab><gibt es><gab es>"_s;
-
-bool sharesDigit(const QString& code, const QString& digits) {
-    for (QChar c : code)
-        if (c.isDigit() && digits.contains(c)) return true;
-    return false;
-}
+const QString EsGibtTags = u"<es gibt><es gab><gibt es><gab es>"_s;
 
 } // namespace
 
@@ -67,7 +57,7 @@ void TExpressionDe::ChooseDerReadings() {
         } else if (WordInList(i, u"<deren><derer><denen><dessen>"_tags)) {
             const bool relative =
                 WordIs(k, u","_s) ||
-                (IsAndOrComma(i - 1) && IsValidIndex(FindBaseFormInList(i - 1, RelativeReadings, true)));
+                (IsAndOrComma(i - 1) && IsValidIndex(FindBaseFormInList(i - 1, RelativeDerTags, true)));
             const QString text = words->GetWord(i)->Text;
             ReplaceReadingByEntry(i, text + (relative ? u'4' : u'1'));
             if (IsOneWordNounGroup(i)) {
@@ -108,8 +98,8 @@ void TExpressionDe::SetNounGroupNumbers() {
         if (!IsNounGroupFirst(i)) continue;
         TBaseExprGroup* g = words->GetWord(i)->GetGroup();
         if (g->Number != 0) continue;
-        const bool singular = sharesDigit(g->CaseText, u"1234"_s);
-        const bool plural = sharesDigit(g->CaseText, u"5678"_s);
+        const bool singular = SharesDigit(g->CaseText, u"1234"_s);
+        const bool plural = SharesDigit(g->CaseText, u"5678"_s);
         if (singular && !plural)
             g->Number = NumberSingular;
         else if (plural && !singular)
@@ -153,8 +143,7 @@ void TExpressionDe::ChooseConjunctionSenses() {
                     words->GetWord(i)->AddFeature(FeatRelativeClauseStart);
                 }
             } else if (WordCategoryInSet(i - 1, CategorySetOf({CatNoun, CatPronoun})) &&
-                       IsInNounGroup(i + 1) && !verbFollows &&
-                       FindWordInRange(first, last, EsGibtPhrases) < 0) {
+                       IsInNounGroup(i + 1) && !verbFollows && FindWordInRange(first, last, EsGibtTags) < 0) {
                 SetWordText(i, u"als1"_s);
                 words->GetWord(i + 1)->GetGroup()->IncludeFlag(GFlagGerman26);
             } else if (IsInNounGroup(i - 1) && IsInNounGroup(i + 1) &&

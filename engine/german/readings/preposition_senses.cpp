@@ -25,7 +25,6 @@ constexpr int FeatPlaceWord189 = 189;
 constexpr int FeatMovedPostposition = 136;
 constexpr int FeatUmWillen = 137;
 constexpr int GFlagAfterLaut = 44;
-constexpr int TargetCaseGenitive = 2;
 
 const TTagList TwoWayPrepositions{u"<in><an><auf><hinter><neben><über><unter><vor><zwischen>"};
 const TTagList Postpositions{
@@ -36,19 +35,6 @@ const TTagList PossessiveStems{u"<mein><dein><sein><unser><euer><ihr><ihr3><Ihr>
 const TTagList BisBeforePrepositions{u"<auf><zu><in><an>"};
 
 // The code without its gender letters, each digit once.
-QString digitsOf(const QString& code) {
-    QString out;
-    for (QChar c : code)
-        if (c.isDigit() && !out.contains(c)) out += c;
-    return out;
-}
-
-bool sharesDigit(const QString& code, const QString& digits) {
-    for (QChar c : code)
-        if (c.isDigit() && digits.contains(c)) return true;
-    return false;
-}
-
 // The cases the preposition governs: the digits its readings carry, with the cases its renderings govern
 // ("$3" after a rendering), each once.
 QString governedCases(const TExprWordDe& word) {
@@ -163,7 +149,7 @@ bool SenseChooser::branchWaehrendSeit(int i) {
     const bool seit = s.WordIs(i, u"seit"_s);
     if (!s.WordIs(i, u"während"_s) && !(seit && atClauseStart(i))) return false;
     const QString code = groupCode(i + 1);
-    const QString digits = digitsOf(code);
+    const QString digits = DigitsOf(code);
     const QString base = text(i);
     if (!digits.isEmpty() && IsWordInTagList(digits, u"<2><6><23><67>"_tags, false, false)) {
         setText(i, base + u'1');
@@ -173,7 +159,7 @@ bool SenseChooser::branchWaehrendSeit(int i) {
     } else if (seit && digits.contains(u'7') && s.BaseFormInList(head(i + 1), u"<Minute><Stunde><Woche>"_tags)) {
         setText(i, u"seit1"_s);
     } else {
-        setText(i, base + (sharesDigit(code, u"2367"_s) ? u'2' : u'3'));
+        setText(i, base + (SharesDigit(code, u"2367"_s) ? u'2' : u'3'));
     }
     return true;
 }
@@ -229,7 +215,7 @@ bool SenseChooser::branchBis(int i) {
     const bool start = atClauseStart(i);
     if (s.WordHasFeature(i + 1, FeatDate)) {
         setText(i, u"bis1"_s);
-    } else if (s.IsInNounGroup(i + 1) && sharesDigit(groupCode(i + 1), u"48"_s)) {
+    } else if (s.IsInNounGroup(i + 1) && SharesDigit(groupCode(i + 1), u"48"_s)) {
         setText(i, start ? u"bis2"_s : u"bis1"_s);
     } else {
         const bool a = s.WordInList(i + 1, BisBeforePrepositions, false, true);
@@ -330,7 +316,7 @@ bool SenseChooser::branchZu(int i) {
         } else {
             int r = i + 1;
             if (!s.IsInNounGroup(r) && s.WordClassInSet(r, BareAdjectiveClasses())) ++r;
-            if (!s.IsInNounGroup(r) || !sharesDigit(groupCode(r), u"37"_s)) setText(i, u"zu2"_s);
+            if (!s.IsInNounGroup(r) || !SharesDigit(groupCode(r), u"37"_s)) setText(i, u"zu2"_s);
         }
     }
     return true;
@@ -406,7 +392,7 @@ void SenseChooser::governGroup(int i) {
 void SenseChooser::umWillen(int i) {
     if (!s.WordIs(i, u"um"_s) || !s.IsInNounGroup(i + 1)) return;
     const int after = s.GetGroupLast(i + 1) + 1;
-    if (!s.WordIs(after, u"willen"_s) || !sharesDigit(groupCode(i + 1), u"26"_s)) return;
+    if (!s.WordIs(after, u"willen"_s) || !SharesDigit(groupCode(i + 1), u"26"_s)) return;
     word(i)->AddFeature(FeatUmWillen);
     word(after)->AddFeature(FeatUmWillen);
     fixFor(i);

@@ -16,10 +16,8 @@ using namespace german;
 namespace {
 
 constexpr int KindConjunctionOpener = 2;
-constexpr int KindRelativeOpener = 1;
 
 // The relative-pronoun readings of der/die/das and their relatives.
-const TTagList RelativeReadings{u"<der4><deren4><dessen4><denen4><derer4>"};
 
 const TTagList Conjunctions{
     u"<bevor><dass><daß><ehe><falls><indem><nachdem><ob><obgleich><obschon><obwohl><obzwar><seitdem>"
@@ -42,7 +40,7 @@ void TExpressionDe::MarkClauseStart(int a, int kind, bool withNext) {
     TExprWordDe* opener = words->GetWord(a);
     TBaseExprGroup* group = opener->GetGroup();
     // 1. The opener leaves its noun group (a relative pronoun stays: it is the group).
-    if (IsNounGroupFirst(a) && group->Last > a && !BaseFormInList(a, RelativeReadings))
+    if (IsNounGroupFirst(a) && group->Last > a && !BaseFormInList(a, RelativeReadings()))
         group->SetFirst(a + 1);
     // 2.
     words->GetWord(a)->AddFeature(FeatVerbFinalClauseStart);
@@ -83,10 +81,12 @@ void TExpressionDe::MarkSubordinateClauses() {
             b = i;
         } else if (WordIs(i, u"wie lange"_s) && WordClassInSet(i + 1, VerbForms())) {
             b = i;
-        } else if (WordInList(i, u"<der><dem><den><die><das>"_tags) && BaseFormInList(i, RelativeReadings) &&
-                   IsOneWordNounGroup(i) && !GroupHasFlag(i, GFlagChainContinuesLater)) {
+        } else if (WordInList(i, u"<der><dem><den><die><das>"_tags) &&
+                   BaseFormInList(i, RelativeReadings()) && IsOneWordNounGroup(i) &&
+                   !GroupHasFlag(i, GFlagChainContinuesLater)) {
             b = i;
-        } else if (WordInList(i, u"<denen><dessen><deren><derer>"_tags) && BaseFormInList(i, RelativeReadings)) {
+        } else if (WordInList(i, u"<denen><dessen><deren><derer>"_tags) &&
+                   BaseFormInList(i, RelativeReadings())) {
             const int k = SkipCategories(i - 1, CategorySetOf({CatPreposition}), true);
             if (WordIs(k, u","_s)) b = i;
         } else if (WordIs(i, u"wie"_s) && !SentenceEndContains(u"?"_s) && WordIs(i - 1, u","_s)) {

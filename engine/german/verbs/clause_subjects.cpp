@@ -17,8 +17,6 @@ using namespace german;
 
 namespace {
 
-constexpr int NumberSingular = 1;
-constexpr int NumberPlural = 2;
 constexpr int GFlagNearestAntecedent = 22;
 
 // Forms whose person is taken from the previous clause's verb.
@@ -37,7 +35,6 @@ const TWordClassSet& PersonFromPreviousVerb() {
     return set;
 }
 
-const TTagList RelativeReadings{u"<der4><deren4><dessen4><denen4><derer4>"};
 const TTagList PronounSubjects{u"<ich><du><wir><ihr><ihr1><ihr2><ihr5>"};
 const TTagList EsGebenModals{
     u"<soll><muß><muss><sollte><musste><mußte><darf><kann><konnte><müsste><müßte><müsse><könne>"};
@@ -84,7 +81,7 @@ void TExpressionDe::LinkCoordinatedClauses() {
             int next = c1 + 1;
             while (WordIs(next, u","_s))
                 ++next;
-            if (BaseFormInList(next, RelativeReadings)) {
+            if (BaseFormInList(next, RelativeReadings())) {
                 const int r1 = GetClauseLast(next);
                 if (WordClassInSet(r1, SubjectBoundForms()) && WordIs(r1 + 1, u","_s) &&
                     WordClassInSet(r1 + 2, SubjectBoundForms()))

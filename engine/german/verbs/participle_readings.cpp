@@ -22,19 +22,9 @@ const TTagList ObjectPronouns{u"<sich><ich><mir><mich><du><dir><dich><ihm><ihn><
 const TTagList DativeOrAccusativeCodes{u"<3><4><34><7><8><78>"};
 const TTagList GenitiveCodes{u"<2><6><26>"};
 
-TExprWordDe* wordAt(TExpressionDe& s, int i) {
-    return s.GetWords()->GetWord(i);
-}
-
 QString groupCaseText(TExpressionDe& s, int i) {
     if (!s.IsInNounGroup(i)) return QString();
     return s.GetWords()->WordAt(i)->GetGroup()->CaseText;
-}
-
-bool hasQuotationMark(const QString& text) {
-    for (QChar c : u"\"»„“"_s)
-        if (text.contains(c)) return true;
-    return false;
 }
 
 // The first word of the clause of i, other than i, whose class is in FIN2; -1 when none.
@@ -82,7 +72,7 @@ int nearestFinite(TExpressionDe& s, int i, bool backward) {
 
 // The participle (170) or finite reading of a participle-like form by its context; 0 when undecided.
 int decideParticipleOrFinite(TExpressionDe& s, int i) {
-    TExprWordDe* word = wordAt(s, i);
+    TExprWordDe* word = s.GetWords()->GetWord(i);
     const int finite = s.FiniteClassOfParticiple(i);
     int first = -1, last = -1;
     s.GetClauseBounds(i, first, last);
@@ -92,7 +82,7 @@ int decideParticipleOrFinite(TExpressionDe& s, int i) {
         if (s.IsValidIndex(d) && d > first &&
             s.WordClassInSet(d, WordClassSetOf({ClassPastParticiple, 197, 198})) &&
             s.WordHasFeature(d, FeatPerfTense) && s.WordInList(d + 1, u"<und><oder>"_tags))
-            return wordAt(s, d)->WordClass;
+            return s.GetWords()->GetWord(d)->WordClass;
     }
     // 2. With bleiben.
     if (s.FindVerbWithBaseFormNear(i - 1, VerbForms(), false, u"<bleiben>"_s) >= 0)
@@ -182,7 +172,7 @@ int decideParticipleOrFinite(TExpressionDe& s, int i) {
             TBaseExprWords* words = s.GetWords();
             const QString between =
                 words->GetBeforeAfter(i - 2).GetAfter() + words->GetBeforeAfter(i - 1).GetBefore();
-            if (hasQuotationMark(between) && s.BaseFormInList(i, ReportingVerbs())) return finite;
+            if (HasQuotationMark(between) && s.BaseFormInList(i, ReportingVerbs())) return finite;
         }
         if (!s.IsTransitiveVerbEntry(i) && otherFiniteInClause(s, i) < 0) return finite;
         if (subjectOrObjectMakesFinite(s, i)) return finite;

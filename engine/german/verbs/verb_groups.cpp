@@ -21,7 +21,6 @@ using namespace german;
 namespace {
 
 const QString IchPronouns = u"<Ich><ich>"_s;
-const QString DuPronoun = u"<du>"_s;
 const QString ErPronouns = u"<er><man>"_s;
 const QString WirPronoun = u"<wir>"_s;
 
@@ -282,7 +281,7 @@ void TExpressionDe::ResolveInfinitiveForm(int a) {
         return;
     }
     // 15. A singular subject pronoun.
-    if (PronounIsSubjectOf(a, IchPronouns, IchForms()) || PronounIsSubjectOf(a, DuPronoun, DuForms()) ||
+    if (PronounIsSubjectOf(a, IchPronouns, IchForms()) || PronounIsSubjectOf(a, DuPronoun(), DuForms()) ||
         PronounIsSubjectOf(a, ErPronouns, ErForms())) {
         word->FormCode = TenseInfinitive;
         return;
@@ -338,7 +337,7 @@ void TExpressionDe::FormVerbGroups() {
             SetPluralTense(i, PronounIsSubjectOf(i, WirPronoun, WirForms()) ? 4 : 6);
         } else if (InSet(IchForms(), k) && PronounIsSubjectOf(i, IchPronouns, IchForms())) {
             word->PersonNumber = 1;
-        } else if (InSet(DuForms(), k) && PronounIsSubjectOf(i, DuPronoun, DuForms())) {
+        } else if (InSet(DuForms(), k) && PronounIsSubjectOf(i, DuPronoun(), DuForms())) {
             word->PersonNumber = 2;
         } else if (InSet(ErForms(), k) && PronounIsSubjectOf(i, ErPronouns, ErForms())) {
             word->PersonNumber = 3;

@@ -30,7 +30,6 @@ const TTagList ClauseOpeners{
 const TTagList EsGibtVerbs{u"<gibt><gab><gebe><gäbe>"};
 const TTagList EsGibtPhrases{u"<es gibt><es gab><gibt es><gab es>"};
 const QString IhrPronouns = u"<ihr>"_s;
-const QString DuPronoun = u"<du>"_s;
 
 const TWordClassSet& DuAgreeing() {
     static const TWordClassSet set = WordClassSetOf({106, 107, 108, 109, 122, 127, 132, 142, 149});
@@ -43,12 +42,6 @@ const TWordClassSet& VerbsAndInfinitives() {
 }
 
 // The opening of a quotation or a quotation mark in the text between two words.
-bool hasQuotationMark(const QString& text) {
-    for (QChar c : u"\"»„“"_s)
-        if (text.contains(c)) return true;
-    return false;
-}
-
 } // namespace
 
 void TExpressionDe::MarkClauseStarts() {
@@ -131,7 +124,7 @@ void TExpressionDe::SetThirdPersonPresent(int i) {
     if (!WordClassIs(i, ClassThirdSingular)) return;
     TExprWordDe* word = GetWords()->GetWord(i);
     word->FormCode = TensePresent;
-    word->PersonNumber = PronounIsSubjectOf(i, DuPronoun, DuAgreeing()) ? 2 : 3;
+    word->PersonNumber = PronounIsSubjectOf(i, DuPronoun(), DuAgreeing()) ? 2 : 3;
 }
 
 namespace {
@@ -152,7 +145,7 @@ bool ihrReading(TExpressionDe& s, int i) {
 void TExpressionDe::ChoosePersonOfTForm(int i) {
     if (!IsValidIndex(i)) return;
     TExprWordDe* word = GetWords()->GetWord(i);
-    if (PronounIsSubjectOf(i, DuPronoun, DuAgreeing())) {
+    if (PronounIsSubjectOf(i, DuPronoun(), DuAgreeing())) {
         word->SetWordClass(ClassPresentSecondSingular);
     } else if (ihrReading(*this, i)) {
         word->SetWordClass(ClassThirdOrIhr);
@@ -185,7 +178,7 @@ bool participleReading(TExpressionDe& s, int i, const TWordClassSet& adjectiveCl
         const QString between =
             words->GetBeforeAfter(i - 2).GetAfter() + words->GetBeforeAfter(i - 1).GetBefore();
         const TBaseExprWord* next = s.IsValidIndex(i + 1) ? words->WordAt(i + 1) : nullptr;
-        if (hasQuotationMark(between) && s.BaseFormInList(i, ReportingVerbs()) && next &&
+        if (HasQuotationMark(between) && s.BaseFormInList(i, ReportingVerbs()) && next &&
             !next->Text.isEmpty() && next->Text.front().isUpper())
             return false;
     }

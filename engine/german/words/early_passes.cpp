@@ -6,6 +6,7 @@
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
+#include "engine/german/common/case_codes.h"
 #include "engine/german/common/sets.h"
 #include "engine/german/common/verb_sets.h"
 #include "foundation/language/language_table.h"
@@ -18,6 +19,7 @@
 namespace wf {
 
 using namespace Qt::StringLiterals;
+using namespace german;
 
 namespace {
 
@@ -25,12 +27,7 @@ namespace {
 constexpr int FeatCapitalOpen = 4;
 // Entry options 1 and 6: a nominalised verb form; option 6 alone marks it for the English article.
 constexpr quint32 EntryOptionsNominalizedVerb = 66;
-constexpr int EntryOptionNominalizedVerb = 6;
-constexpr int GenderNeuter = 3;
-constexpr int ClassPossessive = 210;
 constexpr int ClassPersonalSie = 232;
-constexpr int ClassIndefiniteArticle = 246;
-constexpr int ClassDefiniteArticle = 247;
 constexpr int ClassOrdinalNumeral = 202;
 constexpr int ClassCardinalOne = 203;
 

@@ -20,6 +20,7 @@
 namespace wf {
 
 using namespace Qt::StringLiterals;
+using namespace german;
 
 namespace {
 
@@ -31,8 +32,6 @@ constexpr int ClassMarkName = 11;
 // Forms of address before a surname, and academic titles that may stand between them.
 const TTagList PersonTitles{u"<Frau><Herr><Herrn>"};
 const TTagList AcademicTitles{u"<Dr.><Dr><Prof.><Prof><Professor><Doktor>"};
-
-bool startsUpper(const QString& text) { return !text.isEmpty() && text.front().isUpper(); }
 
 bool isDeterminerOrArticleClass(int c) {
     return (c >= 201 && c <= 230) || c == 246 || c == 247;
@@ -127,7 +126,7 @@ void TExpressionDe::MarkNameCategory(int a) {
     NameCategoryQuestions ask(*this);
     // 1. "Mark" before a capitalised word, not after a modifier: the first name.
     if (word->Text == u"Mark" && !isModifierClass(previous->WordClass) && IsValidIndex(a + 1) &&
-        startsUpper(GetWords()->GetWord(a + 1)->Text)) {
+        StartsUpper(GetWords()->GetWord(a + 1)->Text)) {
         word->SetWordClass(ClassMarkName);
         for (int m = 0; m < word->Meanings.GetCount(); ++m)
             if (m == 0) word->Meanings.GetItem(m).Gender = 1;
@@ -149,7 +148,7 @@ void TExpressionDe::MarkNameCategory(int a) {
         word->AddFeature(FeatTitle);
     } else if (ask.Ask(word->BaseForm, Human)) {
         word->AddFeature(FeatPerson);
-    } else if (previous->HasFeature(FeatTitle) && startsUpper(word->Text) && !word->HasFeature(FeatTitle) &&
+    } else if (previous->HasFeature(FeatTitle) && StartsUpper(word->Text) && !word->HasFeature(FeatTitle) &&
                !word->HasFeature(FeatFirstName)) {
         word->AddFeature(FeatPerson);
         word->AddFeature(FeatLastName);
@@ -181,9 +180,10 @@ void TExpressionDe::MarkNameCategory(int a) {
                 }
         for (int m = 1; m < word->Meanings.GetCount(); ++m)
             word->Meanings.GetItem(m).Priority = PriorityNormal;
-    } else if (IsWordInTagList(word->Text, u"<er><sie><Sie><ihm><ihn><wir><ihr><uns><euch><jemand>"_tags, false, false) ||
-               IsWordInTagList(word->BaseForm, u"<er><sie><Sie><ihm><ihn><wir><ihr><uns><euch><jemand>"_tags, false,
-                               false)) {
+    } else if (IsWordInTagList(word->Text, u"<er><sie><Sie><ihm><ihn><wir><ihr><uns><euch><jemand>"_tags,
+                               false, false) ||
+               IsWordInTagList(word->BaseForm, u"<er><sie><Sie><ihm><ihn><wir><ihr><uns><euch><jemand>"_tags,
+                               false, false)) {
         word->AddFeature(FeatPerson);
     } else if (word->Text == u"etwas") {
         word->AddFeature(FeatThing);
@@ -214,7 +214,7 @@ void TExpressionDe::MarkPersonNames() {
     // The capitalised word after "Frau" or "Herr" (and an academic title) is a surname, kept as written:
     // "Frau Lange", "Herr Dr. Wagner", "Herrn Müller". Not after an article ("die Frau Lehrer ...").
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
-        if (!WordInList(i, PersonTitles) || !startsUpper(words->GetWord(i)->Text)) continue;
+        if (!WordInList(i, PersonTitles) || !StartsUpper(words->GetWord(i)->Text)) continue;
         if (i > 0 && isDeterminerOrArticleClass(words->GetWord(i - 1)->WordClass)) continue;
         int j = i + 1;
         while (IsValidIndex(j) && WordInList(j, AcademicTitles)) ++j;
@@ -222,7 +222,7 @@ void TExpressionDe::MarkPersonNames() {
         // Capitalised as written (the lookup may have lowered "Lange" to the adverb's "lange").
         const auto capitalised = [&](int k) {
             const TExprWordDe* w = words->GetWord(k);
-            return startsUpper(w->Text) || w->CapitalizedMark || startsUpper(w->SourceToken);
+            return StartsUpper(w->Text) || w->CapitalizedMark || StartsUpper(w->SourceToken);
         };
         // A first name with a capitalised word after it opens a full name, which the loop below keeps.
         const bool fullName =
@@ -245,7 +245,7 @@ void TExpressionDe::MarkPersonNames() {
         if (!IsValidIndex(j)) continue;
         TExprWordDe* surname = words->GetWord(j);
         // b. A capitalised word there is the surname.
-        if (!startsUpper(surname->Text) && !surname->CapitalizedMark) continue;
+        if (!StartsUpper(surname->Text) && !surname->CapitalizedMark) continue;
         int last = j;
         keepAsSurname(j);
         if (surname->HasFeature(FeatSplitPart)) {

@@ -19,13 +19,12 @@
 namespace wf {
 
 using namespace Qt::StringLiterals;
+using namespace german;
 
 namespace {
 
-constexpr int DegreeComparative = 1;
 constexpr int FeatNachBeforePlace = 207;
 constexpr int FeatPlaceBefore = 188;
-constexpr int ClassPossessive = 210;
 
 const TTagList BareInfinitiveVerbs{
     u"<wollen><wollen1><sollen><dürfen><können><müssen><mögen><werden><bleiben><lassen><fühlen><hören>"
