@@ -9,6 +9,7 @@
 #include "dictionary/lookup/main_dictionary.h"
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
+#include "engine/english/word_lists.h"
 #include "foundation/language/language_table.h"
 #include "foundation/language/recognisers.h"
 #include "foundation/settings/trans_settings.h"
@@ -21,11 +22,11 @@
 namespace wf {
 
 using namespace Qt::StringLiterals;
+using namespace english;
 
 namespace {
 
 const QString PeeledQuotes = u"\"\u201C\u201D\u201E\u00AB\u00BB\u2026"_s;
-const TTagList SpecialCodes{u"<=><\u0104><91><92><93><94><95><96><391><392><395>"};
 
 // The pseudo-word of a contracted "'s" or "'d"; empty for any other text.
 QString pseudoWordOf(const QString& text) {
@@ -47,8 +48,6 @@ const TTagList SubentryAuxiliaries{
     u"<shall><should><can><can't><cannot><could><may><might><used to><dare><must><ought><need><canst>"
     u"<couldest><couldst><darest><darst><didst><doest><dost><doth><hadst><mayest><mayst><mightest><mightst>"
     u"<oughtest><oughtst><shalt><shouldest><shouldst><wast><wert><willt><wouldest><wouldst>"};
-
-bool inTags(const QString& code, const TTagList& tags) { return tags.Contains(code); }
 
 // The word's IsInList on an indexed list.
 bool isInList(const TBaseExprWord& w, const TTagList& list, bool caseInsensitive) {
@@ -82,7 +81,7 @@ bool hasClosedClassSubentry(const TTransDictionaryEntry& entry) {
     for (int i = 0; i < entry.Subentries.Count(); ++i) {
         QString code = entry.Subentries.Items(i)->Code;
         if (code.startsWith(u'*')) code.remove(0, 1);
-        if (inTags(code, ClosedClassCodes)) return true;
+        if (InTags(code, ClosedClassCodes)) return true;
     }
     return false;
 }
@@ -670,7 +669,7 @@ void TExprWordEn::FilterMeanings() {
         for (int s = 0; s < subs.Count() && !other; ++s) {
             const QString& code = subs.Items(s)->Code;
             const int c = SubentryCodeCategory(code, SourceLanguage);
-            other = !inTags(code, VerbCodes) && c <= 39 && InSet(admitted, c);
+            other = !InTags(code, VerbCodes) && c <= 39 && InSet(admitted, c);
         }
         if (!other) continue;
         m.WordClass = ConvertWordTypeNumber(m.WordClass, CatNoun, SourceLanguage);
@@ -778,7 +777,7 @@ int TExprWordEn::FindSubentry(int meaning, bool, int flag, int fallback) {
             if (code(s) == u"88"_s) found = s;
     for (int s = 0; s < count && found < 0; ++s) {
         const QString c = code(s);
-        if (inTags(c, SpecialCodes) || (inTags(c, VerbCodes) && !flag)) continue;
+        if (InTags(c, SpecialCodes) || (InTags(c, VerbCodes) && !flag)) continue;
         if (c == u"88"_s && verbAllowed && isInList(*this, SubentryAuxiliaries, true))
             found = s;
         else if (verbAllowed && verbFeatures)
@@ -791,7 +790,7 @@ int TExprWordEn::FindSubentry(int meaning, bool, int flag, int fallback) {
     if (found >= 0 || !verbAllowed) return found;
     const auto firstIn = [&](const TTagList& tags) {
         for (int s = 0; s < count; ++s)
-            if (inTags(code(s), tags)) return s;
+            if (InTags(code(s), tags)) return s;
         return -1;
     };
     // 3. Verb subentries of the verb features.
@@ -808,13 +807,13 @@ int TExprWordEn::FindSubentry(int meaning, bool, int flag, int fallback) {
         if (r5 < 0) r5 = firstIn(u"<38><381>"_tags);
     }
     for (int s = 0; s < count; ++s)
-        if (!inTags(code(s), VerbCodes) && !inTags(code(s), SpecialCodes) && code(s) != u"88"_s && inQ(s))
+        if (!InTags(code(s), VerbCodes) && !InTags(code(s), SpecialCodes) && code(s) != u"88"_s && inQ(s))
             return s;
     if (r5 >= 0) return r5;
     for (int s = 0; s < count; ++s)
-        if (!inTags(code(s), VerbCodes) && !inTags(code(s), SpecialCodes) && inQ(s)) return s;
+        if (!InTags(code(s), VerbCodes) && !InTags(code(s), SpecialCodes) && inQ(s)) return s;
     for (int s = 0; s < count; ++s)
-        if (!inTags(code(s), SpecialCodes) && inQ(s)) return s;
+        if (!InTags(code(s), SpecialCodes) && inQ(s)) return s;
     return -1;
 }
 

@@ -4,8 +4,10 @@
 // case-sensitively with IsWordInTagList, which allocates nothing for a QStringView list; the long lists
 // the rules ask most are TTagList, which answers the same from a hash index).
 
+#include "engine/engine_codes.h"
 #include "foundation/text/tag_list.h"
 
+#include <QString>
 #include <QStringView>
 
 namespace wf::english {
@@ -45,5 +47,58 @@ inline constexpr QStringView CoordinationList = u"<and><or><,><&>";
 inline const TTagList ReflexiveList{
     u"<self1><self1V><self2><myself><yourself><thyself><himself><herself><itself><ourselves><yourselves>"
     u"<themselves><oneself>"};
+
+// The code is one of the tag list's items (compared case-sensitively).
+inline bool InTags(const QString& code, const TTagList& tags) {
+    return tags.Contains(code);
+}
+
+// The English articles.
+inline const TTagList Articles{u"<a><an><the>"};
+// Participles that introduce a name ("a town called Hope").
+inline const TTagList CalledNamed{u"<called><named>"};
+// The same with "related to".
+inline const TTagList CalledNamedRelated{u"<called><named><related to>"};
+// Points of the compass and "inland", in small and capital letters.
+inline const TTagList CompassWords{u"<north><east><west><south><inland><North><East><West><South><Inland><"
+                                   u"north-east><south-east><north-west>"
+                                   u"<south-west><northeast><southeast><northwest><southwest><North-East><"
+                                   u"South-East><North-West><South-West>"
+                                   u"<Northeast><Southeast><Northwest><Southwest>"};
+// Words that join coordinated items (the same items as CoordinationList).
+inline const TTagList Coordinators{u"<and><or><,><&>"};
+// Finite forms of "have", archaic ones included.
+inline const TTagList HaveForms{u"<have><hast><has><had><hadst>"};
+// Modals and "like": words the token passes read as a modal or as another word ("the will").
+inline const TTagList ModalNouns{u"<will><can><might><need><must><like>"};
+// Verbs after which "at" and a number name an age, not a clock time ("die at 80").
+inline const TTagList NotAClockAt{u"<die><come of age>"};
+// Object forms of the personal pronouns and "whom".
+inline const TTagList ObjectPronouns{u"<me><you2><thee><him><her2><us><them><whom><it2>"};
+// Grammar classes of past forms and participles (11-14, 51, 53, 56, 57).
+inline const TWordClassSet ParticipleClasses = WordClassSetOf({11, 12, 13, 14, 51, 53, 56, 57});
+// The same classes, where the rules ask for a past verb form.
+inline const TWordClassSet PastVerbForms = WordClassSetOf({11, 12, 13, 14, 51, 53, 56, 57});
+// Verbs of perception and causation that take a bare infinitive ("see him go").
+inline const TTagList PerceptionVerbs{u"<see><hear><feel><have1><help><let><dare><dare1><make><watch>"};
+// The possessive determiners.
+inline const TTagList Possessives{u"<my><your><thy><his><her><her1><its><our><their>"};
+// Verbs of saying that report speech.
+inline const TTagList ReportingVerbs{
+    u"<say><ask><tell><suggest><answer><reply><report><cry><acknowledge><explain>"
+    u"<demand><exclaim><call out><announce><recall>"};
+// "web site" and "internet site".
+inline const TTagList SiteWords{u"<internet site><Internet site><web site><Web site>"};
+// Subentry codes that name no word class of their own ("=", "Ą", 91-96, 391, 392, 395).
+inline const TTagList SpecialCodes{u"<=><\u0104><91><92><93><94><95><96><391><392><395>"};
+// The infinitive markers (the same items as ToList).
+inline const TTagList ToWords{u"<to><in order to><in order not to><as to><so as to>"};
+// Question words and phrases.
+inline const TTagList WhWords{
+    u"<who><whom><what><when><where><why><nor><how><which><whose><from where><till when>"
+    u"<which one><what><what kind><what kind of><what size><what time><what else><how much><how many>"
+    u"<how far><how long>"};
+// "year-old" in its spellings.
+inline const TTagList YearOld{u"<year-old><years-old><year old><years old>"};
 
 } // namespace wf::english

@@ -7,6 +7,7 @@
 #include "dictionary/grammar/grammar_codes.h"
 #include "dictionary/grammar/name_qualifiers.h"
 #include "dictionary/grammar/word_types.h"
+#include "engine/english/word_lists.h"
 #include "foundation/io/data_table.h"
 #include "foundation/language/app_lang_consts.h"
 #include "foundation/language/language_table.h"
@@ -18,12 +19,9 @@
 namespace wf {
 
 using namespace Qt::StringLiterals;
+using namespace english;
 
 namespace {
-
-const TTagList SpecialCodes{u"<=><\u0104><91><92><93><94><95><96><391><392><395>"};
-
-bool inTags(const QString& code, const TTagList& tags) { return tags.Contains(code); }
 
 // The grammar code and text of one rendering line ("text *code").
 void splitRenderingLine(const QString& line, QString& text, QString& code) {
@@ -72,8 +70,8 @@ bool TExprWordEn::PrefersValency6() {
         if (!InSet(WordTypeFeatures(quint16(m.WordClass), SourceLanguage), CatVerb)) continue;
         for (int s = 0; s < m.Entry.Subentries.Count(); ++s) {
             const QString code = m.Entry.Subentries.Items(s)->Code;
-            if (inTags(code, u"<6><67>"_tags)) return true;
-            if (inTags(code, u"<7><72><73><76>"_tags)) return false;
+            if (InTags(code, u"<6><67>"_tags)) return true;
+            if (InTags(code, u"<7><72><73><76>"_tags)) return false;
         }
         return false;
     }
@@ -162,23 +160,23 @@ void TExprWordEn::ComputeConjugationForm() {
         const TTransDictionarySubentries& subs = Meanings.GetItem(i).Entry.Subentries;
         for (int s = 0; s < subs.Count(); ++s) {
             const QString code = subs.Items(s)->Code;
-            if (inTags(code, u"<8><81><67><76>"_tags)) {
+            if (InTags(code, u"<8><81><67><76>"_tags)) {
                 AddFeature(FeatTransitive);
                 AddFeature(FeatIntransitive);
             } else if (code == u"6"_s) {
                 AddFeature(FeatTransitive);
-            } else if (inTags(code, u"<7><72><73>"_tags)) {
+            } else if (InTags(code, u"<7><72><73>"_tags)) {
                 AddFeature(FeatIntransitive);
             } else if (code == u"82"_s) {
                 AddFeature(FeatConjugationB);
-            } else if (inTags(code, u"<38><381>"_tags)) {
+            } else if (InTags(code, u"<38><381>"_tags)) {
                 IncludeInSet(reserve, FeatTransitive);
                 IncludeInSet(reserve, FeatIntransitive);
-            } else if (inTags(code, u"<36><306>"_tags)) {
+            } else if (InTags(code, u"<36><306>"_tags)) {
                 IncludeInSet(reserve, FeatTransitive);
-            } else if (inTags(code, u"<37><307>"_tags)) {
+            } else if (InTags(code, u"<37><307>"_tags)) {
                 IncludeInSet(reserve, FeatIntransitive);
-            } else if (inTags(code, u"<382><3082>"_tags)) {
+            } else if (InTags(code, u"<382><3082>"_tags)) {
                 IncludeInSet(reserve, FeatConjugationB);
             }
             if (letter.isNull()) {
@@ -297,7 +295,7 @@ void TExprWordEn::BuildTranslations() {
             for (int s = 0; s < count; ++s) {
                 const TTransDictionarySubentry* sub =
                     std::as_const(Meanings.GetItem(i).Entry.Subentries).Items(s);
-                if (s == chosen || !sub || inTags(sub->Code, SpecialCodes)) continue;
+                if (s == chosen || !sub || InTags(sub->Code, SpecialCodes)) continue;
                 if (CollectTranslations(i, s, true, mode910, keepAll, tierComplete)) addCandidates(i, s);
             }
         }

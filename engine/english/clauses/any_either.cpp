@@ -5,6 +5,8 @@
 #include "engine/english/analysis.h"
 
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
+#include "engine/english/word_lists.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -21,13 +23,8 @@ namespace {
 constexpr int FeatPersonPredicate = 10;
 constexpr int FeatNationality = 201;
 constexpr int NegationByNeitherNor = 5;
-constexpr int ClassDefiniteArticle = 116;
-constexpr int ClassIndefiniteArticle = 117;
 constexpr int GroupGenderMasculine = 1;
-constexpr int GroupNumberPlural = 2;
-constexpr int CaseInstrumental = 5;
 
-const TTagList HaveForms{u"<have><hast><has><had><hadst>"};
 const TTagList GetForms{u"<get><gets><gotten><getting>"};
 const TTagList AnyWords{u"<any><anybody><anyone><anything><anywhere>"};
 const TTagList QuestionVerbs{u"<ask><question><check><query><doubt><hear><determine><wonder>"};

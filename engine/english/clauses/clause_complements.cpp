@@ -5,6 +5,7 @@
 #include "engine/english/analysis.h"
 
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -19,13 +20,9 @@ using namespace english;
 
 namespace {
 
-constexpr int CaseNominative = 1;
-constexpr int CaseDative = 3;
 constexpr int ThirdPerson = 3;
 constexpr int NeuterGender = 4;
 constexpr int PolishFormConditional = 10; // the verb of a Polish wish clause ("żeby" + past form)
-// The verb form code of a bare infinitive.
-constexpr int VerbFormPlainInfinitive = 1;
 
 const TTagList NotWho{u"<who><what><whom>"};
 const TTagList HowMuchWords{u"<how much><how many><how far><how long>"};

@@ -4,6 +4,8 @@
 #include "engine/english/analysis.h"
 
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
+#include "engine/english/word_lists.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -29,13 +31,13 @@ constexpr QStringView RelativeWordsA =
     u"<who><whom><what><that3><that5><who1><who2><whom1><whose><which><which1><which1S><which2><that which>"
     u"<self1><self1V><self2><myself><yourself><thyself><himself><herself><itself><ourselves><yourselves>"
     u"<themselves><oneself><RELAT1><RELAT1co><RELAT1kto><RELAT2>";
-const TTagList ObjectPronouns{u"<me><you><you2><thee><him><us><them>"};
+const TTagList ClauseLinksObjectPronouns{u"<me><you><you2><thee><him><us><them>"};
 const TTagList Quantifiers{u"<all><all2><both><half><many><more><much><too much><little>"};
-constexpr QStringView QuestionWords =
+constexpr QStringView ClauseLinksQuestionWords =
     u"<who><whom><what><when><where><why><nor><how><which><whose><from where><till when><which one>"
-    u"<what kind><what kind of><what size><what time><what else><how much><how many><how far><how long><whoever>"
+    u"<what kind><what kind of><what size><what time><what else><how much><how many><how far><how "
+    u"long><whoever>"
     u"<whatever>";
-const TTagList ToWords{u"<to><in order to><in order not to><as to><so as to>"};
 constexpr QStringView Catenatives =
     u"<begin><finish><start><continue><permit><like3><want><need><expect><hope><prefer>";
 constexpr QStringView DoubleObjectRefused =
@@ -124,7 +126,7 @@ bool TExpressionEn::IsContactRelativeClause(int n) {
         categoryOf(f) == CatAdverb)
         return false;                                                           // 3
     if (textIn(n, RelativeWordsN) || textIn(a, RelativeWordsA)) return false;   // 4
-    if (!baseFormIs(n - 1, u"tell") && textIn(n, ObjectPronouns)) return false; // 5
+    if (!baseFormIs(n - 1, u"tell") && textIn(n, ClauseLinksObjectPronouns)) return false; // 5
     if (ng->Last == n && isClosingClassRefused(wordClassOf(n)) && !textIn(n, u"<all><all2>"_tags))
         return false; // 6
     if (textIn(g, u"<as><as good as>"_tags) || IsAdjectivalGroup(n) || IsAdjectivalGroup(a) ||
@@ -138,7 +140,8 @@ bool TExpressionEn::IsContactRelativeClause(int n) {
     int q = g;
     while (IsValidIndex(q) && categoryOf(q) == CatPreposition)
         ++q;
-    if (textIn(q, QuestionWords) && !(textIn(a, SubjectPersons) && textIn(q, u"<when><where>"_tags)))
+    if (textIn(q, ClauseLinksQuestionWords) &&
+        !(textIn(a, SubjectPersons) && textIn(q, u"<when><where>"_tags)))
         return false;                                                                                // 10
     if (wordClassOf(n - 1) == ClassEnIngForm && !WordHasFeature(n - 1, FeatProgressive)) return false; // 11
     if (baseFormIs(c0, u"be") || wordOf(c0)->Voice > 0) return false;                                // 12
@@ -197,10 +200,7 @@ using namespace english;
 namespace {
 
 const TTagList ThingWords{u"<something><anything><nothing><everything><all>"};
-const TTagList PersonWords{u"<somebody><anybody><nobody><everybody><no one><no one else>"};
-constexpr int CaseNominative = 1;
-constexpr int CaseGenitive = 2;
-constexpr int CaseAccusative = 4;
+const TTagList ClauseLinksPersonWords{u"<somebody><anybody><nobody><everybody><no one><no one else>"};
 
 } // namespace
 
@@ -241,9 +241,9 @@ bool TExpressionEn::LinkContactRelativeClause(int i) {
         }
         return true;
     }
-    const QString relative = textIn(i, ThingWords)    ? u"RELAT1co"_s
-                             : textIn(i, PersonWords) ? u"RELAT1kto"_s
-                                                      : u"RELAT1"_s;
+    const QString relative = textIn(i, ThingWords)               ? u"RELAT1co"_s
+                             : textIn(i, ClauseLinksPersonWords) ? u"RELAT1kto"_s
+                                                                 : u"RELAT1"_s;
     if (insertOwnGroup(*this, p, relative) < 0) return true;
     wordOf(p)->AddFeature(FeatRelativePronoun);
     TBaseExprGroup* rg = nounGroupOf(p);

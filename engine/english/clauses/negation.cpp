@@ -5,6 +5,8 @@
 #include "engine/english/analysis.h"
 
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
+#include "engine/english/word_lists.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -17,18 +19,6 @@ using namespace english;
 
 namespace {
 
-// The word's negation codes (-1 unset; 0 a negation already handled and passed on).
-constexpr int NegationUnset = -1;
-constexpr int NegationHandled = 0;
-constexpr int NegationFused = 1;          // "cannot", "ain't", an infinitive after "not to"
-constexpr int NegationAfterAuxiliary = 2; // an auxiliary (or the verb it governs) before "not"
-constexpr int NegationOther = 3;          // set by other passes
-constexpr int NegationMightNot = 4;       // "might not", handed on to the infinitive
-constexpr int NegationNegativeBefore = 5; // a negative word before the verb
-constexpr int NegationNegativeAfter = 6;  // "nothing but", a negative word after the verb
-
-constexpr int ClassSilentParticle = 87;
-
 const TTagList NegativeWords{
     u"<no2><nobody><nothing><no one><no one else><never><never again><nowhere><none>"
                               u"<neither><neither1><no longer><no more><in no way>"};
@@ -38,12 +28,11 @@ const TTagList NeverWords{u"<never><never again><nowhere>"};
 const TTagList LongWords{u"<no longer><no more><in no way>"};
 const TTagList NoWords{u"<no><no2>"};
 const TTagList ComparativesAfterNo{u"<longer><farther><sooner><earlier>"};
-const TTagList ObjectPronouns{u"<me><you2><thee><him><her2><us><them><whom><it2>"};
 
 const TWordClassSet IngAndParticiples = WordClassSetOf({ClassEnIngForm, ClassEdForm, ClassPastParticiple});
 const TWordClassSet EdAndParticiple = WordClassSetOf({ClassEdForm, ClassPastParticiple});
 const TWordClassSet EdAndPast = WordClassSetOf({ClassEdForm, ClassPastForm});
-const TWordClassSet NounClasses = WordClassSetOf({ClassEnNounSingular, ClassEnNounPlural});
+const TWordClassSet NegationNounClasses = WordClassSetOf({ClassEnNounSingular, ClassEnNounPlural});
 const TWordClassSet InfinitiveClass = WordClassSetOf({ClassEnVerbBase});
 
 } // namespace
@@ -107,8 +96,9 @@ void TExpressionEn::MarkNegation() {
             if (IsVerb(v)) wordOf(v)->Negation1 = NegationNegativeAfter;
         }
         if (WordIs(i, u"nor"_s, true) && IsFiniteVerbWord(a)) wordOf(a)->Negation1 = NegationNegativeBefore;
-        if (WordInList(i, NoWords, true) && WordClassInSet(a, NounClasses) && IsVerb(d) &&
-            (!WordClassInSet(d, IngAndParticiples) || hasPerfectOrProgressive(d) || EdUseOf(wordOf(d)) == EdUseVerbal))
+        if (WordInList(i, NoWords, true) && WordClassInSet(a, NegationNounClasses) && IsVerb(d) &&
+            (!WordClassInSet(d, IngAndParticiples) || hasPerfectOrProgressive(d) ||
+             EdUseOf(wordOf(d)) == EdUseVerbal))
             wordOf(d)->Negation1 = NegationNegativeBefore;
 
         const bool negativePronoun = WordInList(i, NegativePronouns, true) || hasNegativePronounPart(w);

@@ -6,6 +6,7 @@
 
 #include "dictionary/grammar/case_form_mapping.h"
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
 #include "engine/english/word_lists.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
@@ -19,10 +20,8 @@ using namespace english;
 
 namespace {
 
-constexpr int VoicePassiveParticiple = 2;
 constexpr int AspectPerfectInfinitive = 3;
 constexpr int TensePastForm = 2;
-constexpr int CaseDative = 3;
 constexpr int GovernedByAuxiliary = 1;
 
 // Target form codes of the clause's verb in infinitive mode.
@@ -37,7 +36,6 @@ const TTagList WantingVerbs{
     u"<desire><like3><allow>"};
 // Verbs of wanting whose object and infinitive German says as a dass-clause.
 const TTagList GermanDassVerbs{u"<want><would like><wish><expect><prefer>"};
-constexpr int CaseNominative = 1;
 // A verb and its preposition before an object and a to-infinitive.
 const TTagList PrepositionalVerbs{
     u"<count on><rely upon><arrange for><long for><wait for><depend on><depend upon><egg on><rely on>"};

@@ -6,6 +6,7 @@
 #include "engine/english/analysis.h"
 
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
 #include "engine/target/german_rules.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
@@ -19,10 +20,9 @@ using namespace english;
 
 namespace {
 
-constexpr int ClassSilentParticle = 87;
-
-const TTagList QuestionWords{u"<who><what><which><whose><what kind of><what else><what time><whom><where><why><when><how>"
-                              u"<how much><how many><how long><how far><how often><how well>"};
+const TTagList QuestionsQuestionWords{
+    u"<who><what><which><whose><what kind of><what else><what time><whom><where><why><when><how>"
+    u"<how much><how many><how long><how far><how often><how well>"};
 const TTagList LeadingConjunctions{u"<and><or><but>"};
 // Conjunctions that join a clause of its own rather than one depending on the question.
 const TTagList DependentClauseBlockers{u"<and><or><but><nor><so><for><yet><,>"};
@@ -46,7 +46,8 @@ void TExpressionEn::AnalyzeQuestions() {
         if (IsVerbWord(k) && !(WordIs(k, u"excuse"_s, true) && WordIs(k + 1, u"me"_s, true))) break;
         if (!WordIs(k, u","_s)) continue;
         const TExprWordEn* after = EnglishWord(k + 1);
-        if (k > a && ((after && after->AuxiliaryMark) || WordInList(k + 1, QuestionWords, true))) a = k + 1;
+        if (k > a && ((after && after->AuxiliaryMark) || WordInList(k + 1, QuestionsQuestionWords, true)))
+            a = k + 1;
         break;
     }
 
@@ -54,7 +55,7 @@ void TExpressionEn::AnalyzeQuestions() {
         const TExprWordEn* e = EnglishWord(k);
         return e && e->AuxiliaryMark;
     };
-    const auto isQuestionWord = [this](int k) { return WordInList(k, QuestionWords, true); };
+    const auto isQuestionWord = [this](int k) { return WordInList(k, QuestionsQuestionWords, true); };
     const auto clauseRunsToEnd = [this, count](int k) {
         int first = -1, last = -1;
         GetClauseBounds(k, first, last);
@@ -80,7 +81,7 @@ void TExpressionEn::AnalyzeQuestions() {
         GetClauseBounds(k, first, last);
         for (int j = last + 1; j < count; ++j)
             if (WordHasFeature(j, FeatClauseStart) &&
-                (!(WordCategoryIs(j, CatConjunction) || WordInList(j, QuestionWords, true)) ||
+                (!(WordCategoryIs(j, CatConjunction) || WordInList(j, QuestionsQuestionWords, true)) ||
                  WordInList(j, DependentClauseBlockers, true)))
                 return false;
         return true;

@@ -7,6 +7,7 @@
 #include "engine/english/analysis.h"
 
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -20,9 +21,7 @@ using namespace english;
 namespace {
 
 constexpr int GFlagRelativeGroup = 22;
-constexpr int GenderMasculine = 0;
 constexpr int GenderRelativeThing = 1;
-constexpr int GenderNeuter = 4;
 
 const TTagList MarkedRelativeWords{u"<RELAT1><that3><that5><which1><which1S><which2><who1><whom1>"};
 constexpr QStringView IndefinitePersons =

@@ -5,6 +5,8 @@
 #include "engine/english/common/group_cuts.h"
 
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
+#include "engine/english/word_lists.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -19,12 +21,7 @@ namespace {
 
 constexpr int ClassCollectiveNoun = 16;
 constexpr int ClassPluralPronoun = 125;
-constexpr int NumberSingular = 1;
-constexpr int NumberPlural = 2;
 
-const TTagList ReportingVerbs{u"<say><ask><tell><suggest><answer><reply><report><cry><acknowledge><explain>"
-                               u"<demand><exclaim><call out><announce><recall>"};
-const TTagList ObjectPronouns{u"<me><you2><thee><him><her2><us><them><whom><it2>"};
 const TTagList ThirdPersonPronouns{u"<he><she><him><her><her1><her2><it><it1><it11><it2>"};
 const TTagList PluralPronouns{u"<we><us><they><them><these><those><others>"};
 const QString PolishNeuterRenderings = u"<coś><nic><co><cokolwiek><dużo><wiele><mało><niewiele>"_s;

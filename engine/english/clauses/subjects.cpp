@@ -6,6 +6,7 @@
 #include "engine/english/analysis.h"
 
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
 #include "engine/english/word_lists.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
@@ -24,15 +25,12 @@ using namespace english;
 namespace {
 
 constexpr int ClassPlural125 = 125;
-constexpr int TenseImperative = 7;
 constexpr int PersonGermanSie = 6;
 constexpr int PersonSecondPlural = 5;
 constexpr int PersonAllForms = 123456;
 constexpr int PersonAllButThird = 12456;
-constexpr int GenderFeminine = 3;
-constexpr int GenderNeuter = 4;
 
-const TTagList SubjectPronouns{u"<I><you1><thou><he><she><we><they>"};
+const TTagList SubjectsSubjectPronouns{u"<I><you1><thou><he><she><we><they>"};
 const TTagList SubjectPronounsBeforeVerb{u"<I><we><he><she><they><you1><thou><it1><it11>"};
 constexpr QStringView InvertingAuxiliaries =
     u"<am><ain't><is><are><was><wast><wert><were><has><had><hadst><have><hast><does><doth><doest><dost><did>"
@@ -43,12 +41,6 @@ const TTagList HaveBaseForms{u"<have><have1><have2><have3><have4><have5>"};
 constexpr QStringView PerceptionCausativeVerbs =
     u"<see><hear><feel><have1><help><let><dare><dare1><make><watch>";
 const TTagList CollectiveHeads{u"<police><crew><dozen><party>"};
-
-bool classIn(int c, std::initializer_list<int> set) {
-    for (int k : set)
-        if (c == k) return true;
-    return false;
-}
 
 // The digits of a person code in their written order.
 QString digitsOf(int code) {
@@ -153,7 +145,7 @@ void TExpressionEn::AssignSubjectGroups() {
 void TExpressionEn::assignSubjectKind(TBaseExprGroup& g) {
     const int b = g.First;
     const int c = g.Last;
-    if (classIn(g.Kind, {KindAttribute, KindPostposedAttribute, KindGI, KindVocative, KindTimeAdverbial,
+    if (ClassIn(g.Kind, {KindAttribute, KindPostposedAttribute, KindGI, KindVocative, KindTimeAdverbial,
                          KindMeasureAdverbial}))
         return;
     if (g.Kind == KindNoFunction && IsVocativeGroup(b)) {
@@ -164,7 +156,7 @@ void TExpressionEn::assignSubjectKind(TBaseExprGroup& g) {
     if (IsPredicativeGroup(b) && wordClassOf(c) != ClassEnIngForm && g.Kind != KindStandaloneAdjectival)
         return;
 
-    if (pronounIs(wordOf(b), SubjectPronouns)) {
+    if (pronounIs(wordOf(b), SubjectsSubjectPronouns)) {
         g.SetKind(KindSubject);
         return;
     }
@@ -183,7 +175,7 @@ void TExpressionEn::assignSubjectKind(TBaseExprGroup& g) {
         } else if (subjectBefore || !baseFormIn(e, HaveBaseForms)) {
             const bool bareBefore = HasBareNounGroupBefore(e, true);
             const bool finiteClass =
-                classIn(wordClassOf(e), {ClassVerbThirdPerson, ClassEdForm, ClassPastForm});
+                ClassIn(wordClassOf(e), {ClassVerbThirdPerson, ClassEdForm, ClassPastForm});
             if (!bareBefore && finiteClass) {
                 g.SetKind(KindSubject);
                 g.IncludeFlag(GFlagSubjectAfterVerb);
@@ -215,7 +207,7 @@ void TExpressionEn::assignSubjectKind(TBaseExprGroup& g) {
         textIn(b - 2, ToList))
         return;
     if (textIs(b - 1, u"and") && IsInPrepositionalGroup(b - 2) && textIs(c + 1, u",") &&
-        pronounIs(wordOf(c + 2), SubjectPronouns))
+        pronounIs(wordOf(c + 2), SubjectsSubjectPronouns))
         return;
     if (!WordHasFeature(b, FeatClauseStart) && textIs(b - 1, u",") && IsInSubjectGroup(b - 2, false) &&
         textIs(c + 1, u",") && IsFiniteVerb(c + 2)) {
@@ -238,14 +230,14 @@ bool TExpressionEn::isVerbAfterSubjectCandidate(int b, int c) {
     bool verb = false;
     if (categoryOf(f) == CatVerb || IsVerbReading(f)) {
         const bool finiteClass =
-            classIn(cls, {ClassEnVerbBase, ClassVerbThirdPerson, ClassPastForm}) ||
-            (classIn(cls, {ClassVerbBaseOrPresent, ClassEdForm}) && EdUseOf(w) == EdUseVerbal);
+            ClassIn(cls, {ClassEnVerbBase, ClassVerbThirdPerson, ClassPastForm}) ||
+            (ClassIn(cls, {ClassVerbBaseOrPresent, ClassEdForm}) && EdUseOf(w) == EdUseVerbal);
         verb = finiteClass && DependentFormOf(w) == 0 && w->ProducesOutput != 0 &&
                !w->HasFeature(FeatPerfect) && !w->HasFeature(FeatProgressive);
     }
     if (!verb && textIn(f, AuxiliaryList)) verb = true;
     if (!verb && pronounIs(wordOf(b), SubjectPronounsBeforeVerb) &&
-        classIn(cls, {ClassVerbBaseOrPresent, ClassEdForm}) && w->ProducesOutput != 0)
+        ClassIn(cls, {ClassVerbBaseOrPresent, ClassEdForm}) && w->ProducesOutput != 0)
         verb = true;
     if (!verb) return false;
     if (cls == ClassEnVerbBase && baseFormIn(b - 1, PerceptionCausativeVerbs)) return false;
@@ -345,13 +337,13 @@ void TExpressionEn::resolveVerbPerson(int i) {
         const bool pluralCode =
             code == PersonThird || code == PersonThirdPlural || code == PersonUndecidedThird;
         if (coordinated && pluralCode &&
-            ((classIn(w->WordClass, {10, 11, 13, ClassVerbBaseOrPresent, ClassEdForm, ClassPastForm, 56}) &&
+            ((ClassIn(w->WordClass, {10, 11, 13, ClassVerbBaseOrPresent, ClassEdForm, ClassPastForm, 56}) &&
               !textIs(i, u"was")) ||
              textIs(i, u"were"))) {
             code = PersonThirdPlural;
         } else if (coordinated && code == PersonUndecidedThird && governed) {
             code = PersonThirdPlural;
-        } else if (d == PersonThird && classIn(w->WordClass, {ClassEdForm, ClassPastForm}) &&
+        } else if (d == PersonThird && ClassIn(w->WordClass, {ClassEdForm, ClassPastForm}) &&
                    !textIn(i, u"<were><was>"_tags) && WordHasFeature(s, FeatFirstName) &&
                    textIs(sg->First - 1, u"and") && IsInBareNounGroup(sg->First - 2) &&
                    (GroupKindIs(sg->First - 2, KindNoFunction) || GroupKindIs(sg->First - 2, KindSubject)) &&

@@ -94,6 +94,19 @@ inline int DependentFormOf(const TBaseExprWord* w) {
 // and no other (the set of the readings' classes equals them), read without building that set.
 bool ReadingClassesAre(TBaseExprWord* w, std::initializer_list<int> classes);
 
+// The class is one of the given ones.
+inline bool ClassIn(int c, std::initializer_list<int> classes) {
+    for (const int k : classes)
+        if (k == c) return true;
+    return false;
+}
+
+// The word is marked as (part of) a person's name: a title, a first or last name, or a word of a name.
+inline bool HasNameFeature(const TBaseExprWord* w) {
+    return w->HasFeature(FeatTitle) || w->HasFeature(FeatFirstName) || w->HasFeature(FeatLastName) ||
+           w->HasFeature(FeatNameRelated);
+}
+
 } // namespace english
 
 class TExpressionEnHelpers : public TBaseExpression {

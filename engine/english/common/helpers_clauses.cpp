@@ -24,7 +24,7 @@ constexpr std::array<QStringView, 6> PolishZeForms = {u"że ja", u"że ty", u"ż
 constexpr std::array<QStringView, 6> PolishZebyForms = {u"żebym",   u"żebyś",    u"żeby",
                                                         u"żebyśmy", u"żebyście", u"żeby"};
 
-constexpr QStringView RelativeWords =
+constexpr QStringView HelpersClausesRelativeWords =
     u"<that3><that5><who><who1><who2><whom><whom1><what><which><which1><which1S>"
     u"<which2><RELAT1><RELAT1co><RELAT1kto><RELAT2>";
 
@@ -201,7 +201,7 @@ bool TExpressionEnHelpers::HasFrontedAuxiliary(int i) {
 bool TExpressionEnHelpers::HasRelativeWordBefore(int i) {
     if (!IsValidIndex(i)) return false;
     for (int n = i; n >= 0; --n)
-        if (textIn(n, RelativeWords)) return true;
+        if (textIn(n, HelpersClausesRelativeWords)) return true;
     for (int n = i; n >= 0; --n)
         if (textIs(n, u"where")) return !HasVerbBeforeInClause(n);
     return false;

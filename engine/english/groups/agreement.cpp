@@ -27,16 +27,16 @@ constexpr int LikelihoodCertain = 100;
 constexpr int LikelihoodOpen = 50;
 constexpr int LikelihoodNone = 0;
 
-const TTagList Coordinators{u"<and><or><&>"};
+const TTagList AgreementCoordinators{u"<and><or><&>"};
 const TTagList CoordinatorsComma{u"<and><or><,><&>"};
 const TTagList DashWords{u"<-><\u0097><\u2014>"};
 const TTagList Modals{
     u"<will><would><shall><should><can><cannot><could><may><might><used to><dare><must><must2><ought><need>"
     u"<canst><couldest><couldst><mayest><mayst><mightest><mightst><shouldest><shouldst><oughtest><oughtst>"
     u"<darest><do><does><doth><doest><dost><did><didst><willt><shalt><wouldest><wouldst>"};
-const TTagList PerceptionVerbs{u"<see><hear><feel><have1><help><let><dare><dare1><make><watch>"};
 const TTagList IrregularPasts{u"<spoke><saw><fell><broke><drove><bore><rose><shook><lay><shot><bit><found><slew>"};
-const TTagList PersonalPronouns{u"<I><me><we><us><he><him><she><her><they><them><you><you1><you2><thou>"};
+const TTagList AgreementPersonalPronouns{
+    u"<I><me><we><us><he><him><she><her><they><them><you><you1><you2><thou>"};
 const TTagList InfinitiveOrModal{
     u"<to><in order to><in order not to><as to><so as to><will><would><shall><should><can><can't><cannot><could>"
     u"<may><might><dare><must><must2><ought to><used to><canst><couldest><couldst><darest><darst><mayest><mayst>"
@@ -71,7 +71,7 @@ public:
         if (s.IsValidIndex(i) && c > 0) w(i)->SetWordClass(c);
     }
     bool inNominalGroup(int i) { return s.IsInNounGroup(i) && s.IsNominalGroupHead(i, false, false); }
-    bool isCoordinator(int i) { return s.WordInList(i, Coordinators); }
+    bool isCoordinator(int i) { return s.WordInList(i, AgreementCoordinators); }
     bool isComma(int i) { return s.WordIs(i, u","_s); }
     int primary(int i) {
         TExprWordEn* en = s.EnglishWord(i);
@@ -162,7 +162,7 @@ void TAgreementRules::AgreementWord(int i) {
             }
         } else if (cls(i) == 4 && (cls(n) == 4 || cls(n) == 31) && s.WordInList(b, Modals) &&
                    s.IsQuestionInversion(b) && s.IsInNounGroup(e) &&
-                   (s.WordInList(e, PersonalPronouns) || s.WordCategoryIs(e, CatDeterminer))) {
+                   (s.WordInList(e, AgreementPersonalPronouns) || s.WordCategoryIs(e, CatDeterminer))) {
             setClass(i, 1);
             setClass(n, 31);
         } else if (alt(i) == 4 && s.IsAuxiliaryQuestion(i)) {
@@ -593,7 +593,9 @@ bool english::ResolveNounVerbAfterNoun(TExpressionEn& s, int a) {
                               (head && w->Guessed && w->Text.endsWith(u's')) || s.IsCardinalNumber(k) ||
                               s.WordInList(k, SubjectWords);
                     const int before = s.GetGroupFirst(k) - 1;
-                    if (!subject && s.WordInList(before, Coordinators) && s.IsInBareNounGroup(before - 1)) subject = true;
+                    if (!subject && s.WordInList(before, AgreementCoordinators) &&
+                        s.IsInBareNounGroup(before - 1))
+                        subject = true;
                     k = s.GetGroupFirst(k);
                 } else if (s.IsInPrepositionalGroup(k)) {
                     k = s.GetGroupFirst(k);

@@ -7,6 +7,7 @@
 #include "engine/english/common/group_cuts.h"
 
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int YearLow = 1001;
 constexpr int YearHigh = 2050;
-constexpr int CaseAccusative = 4;
 
 const TWordClassSet NounClassesBeforeDay = WordClassSetOf({1, 15, 16, 41, 60, 61, 62, 65, 66});
 const TWordClassSet NounSingularOrPlural = WordClassSetOf({ClassEnNounSingular, ClassEnNounPlural});

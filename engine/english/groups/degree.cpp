@@ -6,6 +6,8 @@
 #include "engine/english/analysis.h"
 
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
+#include "engine/english/word_lists.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -18,13 +20,8 @@ using namespace english;
 
 namespace {
 
-constexpr int ClassDefiniteArticle = 116;
-constexpr int ClassIndefiniteArticle = 117;
 constexpr int DegreePositive = 0;
 constexpr int DegreeComparative = 1;
-constexpr int DegreeSuperlative = 2;
-
-const TTagList Coordinators{u"<and><or><,><&>"};
 
 // Target form and gender of a verbal noun (classes 60-62) per target; form -1 leaves both unset.
 struct VerbalNounCodes {

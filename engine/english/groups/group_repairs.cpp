@@ -5,6 +5,8 @@
 #include "engine/english/analysis.h"
 
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
+#include "engine/english/word_lists.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -20,14 +22,10 @@ const TWordClassSet FiniteVerbClasses =
     WordClassSetOf({ClassEnVerbBase, ClassVerbThirdPerson, ClassVerbBaseOrPresent, ClassPastForm});
 
 const TTagList PeopleAdjectives{u"<curious><dead><rich><poor><powerful>"};
-const TTagList Possessives{u"<my><your><thy><his><her><her1><its><our><their>"};
 const TWordClassSet DeterminedClasses =
     WordClassSetOf({ClassEnNounSingular, ClassEnNounPlural, ClassEnAdjective, 117});
-constexpr int GenderMasculine = 0;
-constexpr int NumberPlural = 2;
 
 const TWordClassSet NounClassesAfterTime = WordClassSetOf({1, 15, 16, 60, 61, 62, 65, 66});
-constexpr int ClassNounOrAdjective = 2;
 
 } // namespace
 

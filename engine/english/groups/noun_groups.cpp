@@ -119,7 +119,7 @@ using namespace english;
 namespace {
 
 const TWordClassSet ProperNameClasses = WordClassSetOf({61, 62, 65, 66});
-const TWordClassSet NounClasses = WordClassSetOf({1, 15, 16, 60});
+const TWordClassSet NounGroupsNounClasses = WordClassSetOf({1, 15, 16, 60});
 const TWordClassSet NounLikeClasses = WordClassSetOfRanges({{1, 1}, {15, 16}, {41, 41}, {60, 62}, {65, 66}});
 const TWordClassSet GroupContinuing = WordClassSetOf({1, 2, 3, 8, 12, 15, 16, 21, 41, 53, 60, 65, 66});
 const TWordClassSet ArticleLike = WordClassSetOf({104, 105, 116, 117});
@@ -134,10 +134,6 @@ const TWordClassSet WalkStopClasses = WordClassSetOf({82, 101, 102, 103, 107, 10
 const TWordClassSet NamedLeadClasses = WordClassSetOfRanges({{1, 1}, {15, 16}, {60, 62}, {65, 66}, {101, 130}});
 const TWordClassSet BeforeThatKept = WordClassSetOfRanges({{15, 15}, {17, 17}, {101, 128}, {130, 130}});
 
-const TTagList CompassWords{
-    u"<north><east><west><south><inland><North><East><West><South><Inland><north-east><south-east><north-west>"
-    u"<south-west><northeast><southeast><northwest><southwest><North-East><South-East><North-West><South-West>"
-    u"<Northeast><Southeast><Northwest><Southwest>"};
 const TTagList GroupAuxiliaries{
     u"<am><is><are><was><were><been><have><has><had><do><does><did><will><would><shall><should><can><cannot>"
     u"<could><may><might><used to><dare><must><must2><ought><need><canst><couldest><couldst><darest><darst>"
@@ -150,7 +146,6 @@ const TTagList AdverbialNouns{
     u"<Northeast><Southeast><Northwest><Southwest><round><outside>"};
 const TTagList Conjunctions{u"<and><or><,><&>"};
 const TTagList ConjunctionsNoComma{u"<and><or><&>"};
-const TTagList Possessives{u"<my><your><thy><his><her><her1><its><our><their>"};
 const TTagList Dashes{u"<-><\u0097><\u2014>"};
 const TTagList TwoWordOpeners{
     u"<the whole><a whole><such a><such an><some other><any other><several other><these other><many other>"
@@ -171,8 +166,7 @@ bool mayJoinToTwoWordOpener(const QString& first, const QString& second) {
     return IsWordInTagList(first, TwoWordOpenerFirsts, false, false) || bracket(first) || bracket(second);
 }
 
-const TTagList YearOld{u"<year-old><years-old><year old><years old>"};
-const TTagList QuestionOpeners{u"<what><which><whose><how much><how many>"};
+const TTagList NounGroupsQuestionOpeners{u"<what><which><whose><how much><how many>"};
 const TTagList AdverbWalkStops{u"<how><when><where><why><how far><how long><neither>"};
 const TTagList PluralWalkWords{u"<ones><them><us><these><those><many><others>"};
 const TTagList QuantifiersBeforeOf{u"<some><any><none><many><too many><much><too much><a little><a lot>"
@@ -212,7 +206,7 @@ bool TNounGroupBuilder::isAdverbialNoun(int i) {
 }
 
 bool TNounGroupBuilder::isNounLike(int i) {
-    return s.WordCategoryIs(i, CatNoun) || s.WordClassInSet(i, NounClasses);
+    return s.WordCategoryIs(i, CatNoun) || s.WordClassInSet(i, NounGroupsNounClasses);
 }
 
 bool TNounGroupBuilder::isAdjectiveLike(int i) {
@@ -349,7 +343,7 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
             return;
         }
     }
-    if (atFirst && s.WordInList(n, QuestionOpeners) && s.IsAtQuestionStart(n)) {
+    if (atFirst && s.WordInList(n, NounGroupsQuestionOpeners) && s.IsAtQuestionStart(n)) {
         st = GroupStateDeterminer;
         return;
     }
@@ -823,7 +817,7 @@ bool TNounGroupBuilder::SetWordClassesInGroup(TBaseExprGroup* group) {
     for (int k = first; k <= last; ++k) {
         TBaseExprWord* w = words->GetWord(k);
         if (s.WordClassInSet(k, ProperNameClasses)) w->AddFeature(FeatProperNameInGroup);
-        if (s.WordClassInSet(k, NounClasses)) {
+        if (s.WordClassInSet(k, NounGroupsNounClasses)) {
             int part = k;
             while (s.WordHasFeature(part, FeatSplitPart) && s.WordIs(part + 1, u"-"_s) &&
                    s.WordHasFeature(part + 2, FeatSplitPart))

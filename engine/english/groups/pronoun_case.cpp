@@ -6,6 +6,7 @@
 #include "engine/english/analysis.h"
 
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
 #include "engine/english/word_lists.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_words.h"
@@ -24,7 +25,6 @@ const TTagList Reflexives{
     u"<ourselves><yourselves><themselves><oneself>"};
 const TTagList PluralReflexives{u"<ourselves><yourselves><themselves>"};
 constexpr int ClassSilentReflexive = 87;
-constexpr int NumberPlural = 2;
 constexpr int GFlagEmphaticReflexive = 22;
 constexpr int GFlagReflexiveAgrees = 24;
 
@@ -40,8 +40,6 @@ int reflexivePerson(const QString& text) {
 }
 
 const TTagList HelpLet{u"<help><helps><helping><helped><let>"};
-const TTagList ReportingVerbs{u"<say><ask><tell><suggest><answer><reply><report><cry><acknowledge><explain>"
-                               u"<demand><exclaim><call out><announce><recall>"};
 const TWordClassSet FiniteClasses =
     WordClassSetOf({ClassEnVerbBase, ClassVerbThirdPerson, ClassVerbBaseOrPresent, ClassPastForm});
 // Classes after which "you" / "it" is not an object.

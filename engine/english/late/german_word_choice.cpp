@@ -4,6 +4,7 @@
 
 #include "engine/engine_codes.h"
 #include "engine/english/common/helpers.h"
+#include "engine/english/common/target_codes.h"
 #include "engine/sentences/base_expression.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
@@ -12,12 +13,9 @@
 namespace wf {
 
 using namespace Qt::StringLiterals;
+using namespace english;
 
 namespace {
-
-constexpr int ArticleNone = 0;
-constexpr int ArticleDefinite = 1;
-constexpr int DegreeSuperlative = 2;
 
 // Words between "for" and the span that leave it a span ("for about an hour", "for over two years").
 const TTagList SpanLeadWords{u"<about><about1><about2><over><almost><nearly><only><just>"};

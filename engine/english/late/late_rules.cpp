@@ -7,6 +7,7 @@
 
 #include "dictionary/grammar/case_form_mapping.h"
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
 #include "engine/sentences/expressions.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
@@ -21,14 +22,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int TensePresent = 1;
-constexpr int TensePast = 2;
-constexpr int TenseFuture = 3;
-constexpr int TenseConditional = 4;
 constexpr int TenseParticipleIng = 34;
 
 constexpr int AspectContinuous = 2;
-constexpr int AspectPerfect = 3;
 constexpr int AspectPerfectContinuous = 4;
 
 constexpr int PolishFormPresent = 1;
@@ -37,11 +33,10 @@ constexpr int PolishFormImperfectiveOther = 27;
 
 constexpr int GroupFlagInserted = 22;
 constexpr int GroupFlagRelativeSubject = 24;
-constexpr int CaseNominative = 1;
 
 const TTagList ThatWords{u"<that><that4>"};
 const TTagList RelativePseudoWords{u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>"};
-const TTagList FrequencyAdverbs{
+const TTagList LateRulesFrequencyAdverbs{
     u"<now><often><seldom><rarely><hardly><ever><always><never><at times><persistently><continually>"
     u"<continuously><sometimes><occasionally><habitually><usually><all day long><all day><all the time>"
     u"<still><to and fro><here and there><everyday><everytime><every time><every moment><every morning>"
@@ -208,7 +203,7 @@ void TExpressionEn::ChooseVerbAspect() {
     const int count = GetWords()->GetCount();
     bool frequency = false;
     for (int k = 0; k < count && !frequency; ++k)
-        frequency = WordInList(k, FrequencyAdverbs);
+        frequency = WordInList(k, LateRulesFrequencyAdverbs);
     for (int i = 0; i < count; ++i) {
         TBaseExprWord* w = wordOf(i);
         if (w->HasFeature(FeatPerfective) || w->HasFeature(FeatImperfective)) continue;

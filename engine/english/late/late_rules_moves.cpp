@@ -8,6 +8,8 @@
 #include "dictionary/archive/small_dictionaries.h"
 #include "dictionary/sets/dictionaries_subset.h"
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
+#include "engine/english/word_lists.h"
 #include "engine/sentences/expressions.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
@@ -21,21 +23,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int ClassArticle116 = 116;
-constexpr int ClassArticle117 = 117;
 constexpr int GroupFlagAgeRun = 48;
-constexpr int CaseGenitive = 2;
-constexpr int NumberPlural = 2;
 
 constexpr int ArticleCodeDefinite = 1;
 
 const TTagList YearOldTokens{u"<year-old><years-old><year old><years old>"};
-const TTagList Articles{u"<a><an><the>"};
 
-bool hasNameFeature(const TBaseExprWord* w) {
-    return w->HasFeature(FeatTitle) || w->HasFeature(FeatFirstName) || w->HasFeature(FeatLastName) ||
-           w->HasFeature(FeatNameRelated);
-}
 bool hasPlaceNameFeature(const TBaseExprWord* w) {
     return w->HasFeature(FeatPlaceName) || w->HasFeature(FeatProperName);
 }
@@ -70,7 +63,9 @@ void TExpressionEn::MoveAgeModifiers() {
         TBaseExprGroup* group = nounGroupOf(i);
         if (!group || group->First != i) continue;
         int b = i;
-        while (b <= group->Last && (wordClassOf(b) == ClassArticle116 || wordClassOf(b) == ClassArticle117)) ++b;
+        while (b <= group->Last &&
+               (wordClassOf(b) == ClassDefiniteArticle || wordClassOf(b) == ClassIndefiniteArticle))
+            ++b;
         if (b > group->Last || !IsCardinalNumeral(b)) continue;
         const auto isHead = [&](int k) { return realGroupOf(k) == group && WordHasFeature(k, FeatGroupHead); };
         int e = -1;
@@ -120,8 +115,8 @@ void TExpressionEn::MoveGenitiveModifiersGerman() {
         int s = group->First;
         if (textIn(s, Articles)) ++s;
         while (s < i && (categoryOf(s) == CatAdverb || categoryOf(s) == CatPreposition)) ++s;
-        while (i + 1 < group->Last && WordHasFeature(i + 1, FeatNounModifier) && hasNameFeature(wordOf(i)) &&
-               hasNameFeature(wordOf(i + 1)))
+        while (i + 1 < group->Last && WordHasFeature(i + 1, FeatNounModifier) && HasNameFeature(wordOf(i)) &&
+               HasNameFeature(wordOf(i + 1)))
             ++i;
         TBaseExprWord* w = wordOf(i);
         if (i == group->First && hasPlaceNameFeature(w) && w->Meanings.GetCount() > 0 && !w->Guessed) {
@@ -182,7 +177,7 @@ void TExpressionEn::MoveGenitiveModifiersGerman() {
         if (!personName) group->ArticleKind = ArticleCodeDefinite;
         // The sentence's capital stays at the front ("My father's car" - "Das Auto meines Vaters").
         TBaseExprWord* opener = s == 0 && wordOf(0)->SentenceStart ? wordOf(0) : nullptr;
-        if (opener && !hasNameFeature(opener)) opener->TitleCaseMark = opener->CapitalizedMark = 0;
+        if (opener && !HasNameFeature(opener)) opener->TitleCaseMark = opener->CapitalizedMark = 0;
         if (!words->MoveWordRange(s, i, g + 1)) continue;
         if (opener && wordOf(0) != opener) {
             opener->SentenceStart = 0;

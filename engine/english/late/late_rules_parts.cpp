@@ -5,6 +5,7 @@
 
 #include "dictionary/grammar/word_types.h"
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/language_table.h"
@@ -16,11 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int ClassArticle116 = 116;
-constexpr int ClassArticle117 = 117;
 constexpr int ClassMixed27 = 27;
-constexpr int CaseGenitive = 2;
-constexpr int CaseAccusative = 4;
 
 bool isEdPartClass(int c) {
     return (c >= 11 && c <= 14) || c == 51 || c == 53 || c == 56 || c == 57;
@@ -41,7 +38,7 @@ void TExpressionEn::ResolveHyphenatedParts() {
                                 EdUseOf(w) == EdUseAdjectival || IngUseOf(w) == IngUseAdjectival;
         for (int k = 0; k < count; ++k) {
             TBaseExprWord* p = parts->GetWord(k);
-            if (p->WordClass == ClassArticle116 || p->WordClass == ClassArticle117) {
+            if (p->WordClass == ClassDefiniteArticle || p->WordClass == ClassIndefiniteArticle) {
                 if (polish) p->ProducesOutput = 0;
                 continue;
             }

@@ -12,6 +12,8 @@
 
 #include "dictionary/grammar/grammar_codes.h"
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
+#include "engine/english/word_lists.h"
 #include "engine/sentences/expressions.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
@@ -29,20 +31,10 @@ constexpr int FeatNominalIngKept = 17;
 constexpr int FeatOwnNumberFixed = 102;
 constexpr int FeatEdAdjectivalKept2 = 88;
 
-constexpr int CaseNominative = 1;
-constexpr int CaseGenitive = 2;
-constexpr int CaseDative = 3;
-constexpr int CaseAccusative = 4;
-
-constexpr int GenderNeuterGerman = 3;
-constexpr int GenderNeuter = 4;
-
 constexpr int GermanNominalIngForm = 19;
 
-const TTagList SiteWords{u"<internet site><Internet site><web site><Web site>"};
-const TTagList ObjectPronouns{u"<me><you><you2><thee><him><her><it><it2><us><them>"};
-const TTagList BeForms{u"<is><are><was><wast><wert><were>"};
-const TTagList HaveForms{u"<have><hast><has><had><hadst>"};
+const TTagList LateRulesWordsObjectPronouns{u"<me><you><you2><thee><him><her><it><it2><us><them>"};
+const TTagList LateRulesWordsBeForms{u"<is><are><was><wast><wert><were>"};
 const TTagList FutureForms{u"<will><willt><shall><shalt><would><wouldest><wouldst>"};
 const TTagList LikeSubjects{u"<I><you1><thou><he><she><we><they><it1><it11>"};
 const TTagList PlaceBeforeGroup{u"<under><in><on><at>"};
@@ -146,9 +138,11 @@ void TExpressionEn::ApplyLateWordRules() {
             words->MoveWord(i, i - 1, true, true);
         } else if (textIs(i, u"very") && textIs(i + 1, u"much")) {
             int back = i - 1;
-            while (textIn(back, ObjectPronouns)) --back;
+            while (textIn(back, LateRulesWordsObjectPronouns))
+                --back;
             int ahead = i + 2;
-            while (textIn(ahead, ObjectPronouns)) ++ahead;
+            while (textIn(ahead, LateRulesWordsObjectPronouns))
+                ++ahead;
             const bool afterVerb = IsVerbWord(back) && (wordClassOf(i + 2) == ClassEdForm ||
                                                         wordClassOf(i + 2) == ClassPastParticiple);
             const bool beforeEnd = ahead >= words->GetCount() || textIn(ahead, u"<a><an><the><,>"_tags);
@@ -168,7 +162,7 @@ void TExpressionEn::ApplyLateWordRules() {
             if (TBaseExprGroup* g = realGroupOf(i + 1)) g->TargetCase = byWater ? CaseDative : CaseGenitive;
         } else if (textIs(i, u"there")) {
             int d = SkipAdverbials(i + 1);
-            bool existence = textIn(d, BeForms);
+            bool existence = textIn(d, LateRulesWordsBeForms);
             if (!existence && textIn(d, HaveForms)) {
                 const int k = SkipAdverbialsAndNot(d + 1);
                 if (textIs(k, u"been")) existence = true, d = k;
@@ -178,7 +172,7 @@ void TExpressionEn::ApplyLateWordRules() {
                 if (textIs(k, u"be")) existence = true, d = k;
             }
             // "Is there a bank near here?": the be-form that opens the question ("Gibt es ...?").
-            if (!existence && german && textIn(i - 1, BeForms) && SentenceEndContains(u"?"_s) &&
+            if (!existence && german && textIn(i - 1, LateRulesWordsBeForms) && SentenceEndContains(u"?"_s) &&
                 (i - 1 == 0 || textIs(i - 2, u",") || WordInList(i - 2, u"<and><or><but>"_tags, true) ||
                  categoryOf(i - 2) == CatPronoun))
                 existence = true, d = i - 1;

@@ -8,6 +8,7 @@
 #include "engine/english/analysis.h"
 
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
 #include "engine/target/romance_order.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
@@ -20,9 +21,6 @@ using namespace english;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int CaseAccusative = 4;
-constexpr int CaseLocative = 6;
 
 const TTagList PossessivePronouns{u"<mine><yours><hers><his><its><ours><theirs>"};
 

@@ -6,6 +6,7 @@
 
 #include "dictionary/grammar/grammar_codes.h"
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
 #include "engine/sentences/expressions.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
@@ -27,22 +28,15 @@ constexpr int FeatWrittenForm = 71;
 constexpr int FeatOwnNumber = 102;
 constexpr int FeatCountryBeforeTitle = 192;
 
-constexpr int ClassArticle116 = 116;
-constexpr int ClassArticle117 = 117;
 constexpr int ClassTodayPossessive = 65;
 constexpr int GroupFlagPostnominal = 48;
-constexpr int CaseGenitive = 2;
 
 const TTagList FixedModifiers{u"<EU><Pakistan><R&D>"};
 const TTagList MeasureBases{u"<percent><per cent><degree>"};
 const TTagList GenitiveHeads{u"<street><club><Street><Club>"};
-const TTagList Determiners{u"<a><an><the><my><your><thy><his><her><her1><its><our><their>"};
+const TTagList ModifierOrderGroupsDeterminers{
+    u"<a><an><the><my><your><thy><his><her><her1><its><our><their>"};
 
-bool classIn(int c, std::initializer_list<int> classes) {
-    for (const int k : classes)
-        if (k == c) return true;
-    return false;
-}
 bool classInRange(int c, int low, int high) {
     return c >= low && c <= high;
 }
@@ -89,8 +83,8 @@ private:
         const TBaseExprWord* w = word(i);
         return w->IsCapitalized() || w->CapitalizedMark || w->TitleCaseMark || w->UpperCaseMark;
     }
-    bool articleClass(int i) { return cls(i) == ClassArticle116 || cls(i) == ClassArticle117; }
-    bool possessiveClass(int i) { return classIn(cls(i), {61, 62, 65, 66}); }
+    bool articleClass(int i) { return cls(i) == ClassDefiniteArticle || cls(i) == ClassIndefiniteArticle; }
+    bool possessiveClass(int i) { return ClassIn(cls(i), {61, 62, 65, 66}); }
     bool personName(int i) {
         return has(i, FeatFirstName) || has(i, FeatLastName) || has(i, FeatNameRelated);
     }
@@ -221,7 +215,7 @@ private:
             const int first = S.GetCompoundFirst(k);
             bool together = has(k, FeatModifierBehind) && !has(k, FeatKeptInFront);
             for (int p = first; p < k; ++p)
-                together = together && (textIs(p, u"-") || classIn(cls(p), {1, 15, 16, 60}));
+                together = together && (textIs(p, u"-") || ClassIn(cls(p), {1, 15, 16, 60}));
             for (int p = first; p <= k; ++p) {
                 if (together)
                     add(p, FeatModifierBehind);
@@ -257,7 +251,7 @@ private:
             const QString rendering = main(k);
             if (guessed(k) || StartsWithUpper(rendering)) {
                 if (headNext &&
-                    (k == F || classIn(cls(k - 1), {80, 81, 104, 105}) || classInRange(cls(k - 1), 116, 130)))
+                    (k == F || ClassIn(cls(k - 1), {80, 81, 104, 105}) || classInRange(cls(k - 1), 116, 130)))
                     add(k, FeatWrittenForm);
                 else if (!(has(n, FeatTitle) && has(k, FeatCountryBeforeTitle)))
                     drop(k, FeatModifierBefore, FeatModifierBehind);
@@ -288,7 +282,7 @@ private:
                     w->TargetNumber = possessive->GetTargetNumber();
                     w->TargetGender = possessive->GetTargetGender();
                 } else {
-                    w->TargetNumber = classIn(cls(b), {15, 16, 60, 62, 66}) ? 2 : 1;
+                    w->TargetNumber = ClassIn(cls(b), {15, 16, 60, 62, 66}) ? 2 : 1;
                 }
             }
         }
@@ -368,25 +362,26 @@ private:
             if (namePossessive(w) && w != F && has(w - 1, FeatModifierBehind) && firstNameOrTitle(w - 1)) {
                 r = w - 1;
             } else if (!has(w, FeatModifierBehind) ||
-                       (m->TargetNumber != 1 && !classIn(cls(w), {1, 15, 16}) && e->AltWordClass >= 0) ||
+                       (m->TargetNumber != 1 && !ClassIn(cls(w), {1, 15, 16}) && e->AltWordClass >= 0) ||
                        (cls(w) == 15 && e->HasFeature(FeatFirstName))) {
                 if (!has(w, FeatModifierBefore)) continue;
                 int u = w + 1;
                 while (W.IsValidIndex(u) &&
-                       (classIn(cls(S.GetCompoundLast(u)), {21, 22, 28, 29, 41, 53, 80}) ||
+                       (ClassIn(cls(S.GetCompoundLast(u)), {21, 22, 28, 29, 41, 53, 80}) ||
                         classInRange(cls(S.GetCompoundLast(u)), 123, 126)))
                     u = S.GetCompoundLast(u) + 1;
                 if (!S.IsNounGroupHead(u) || W.GetWord(u)->GetGroup() != G) continue;
                 const int v = S.GetCompoundFirst(w);
-                const bool opens = v == F || (v - 1 == F && textIn(v - 1, Determiners)) ||
-                                   (v - 2 == F && textIn(v - 2, Determiners) && S.IsAdjectivalWord(v - 1));
+                const bool opens = v == F || (v - 1 == F && textIn(v - 1, ModifierOrderGroupsDeterminers)) ||
+                                   (v - 2 == F && textIn(v - 2, ModifierOrderGroupsDeterminers) &&
+                                    S.IsAdjectivalWord(v - 1));
                 if (!opens && Polish) continue;
                 r = F;
             } else if (has(w, FeatWholeCompound) || has(w, FeatPlaceName) ||
                        (S.IsHyphenCompoundWord(w) && guessed(w) && guessed(w - 2))) {
                 r = S.GetCompoundFirst(w);
             } else if (textIn(w, u"<speed><level>"_tags) && w != F &&
-                       (classIn(cls(w - 1), {2, 5, 8, 9, 21, 23, 80, 81, 104, 105}) ||
+                       (ClassIn(cls(w - 1), {2, 5, 8, 9, 21, 23, 80, 81, 104, 105}) ||
                         classInRange(cls(w - 1), 25, 29) || classInRange(cls(w - 1), 116, 130))) {
                 r = w - 1;
             } else if (textIs(w, u"year") && w != F && S.IsCardinalNumeral(w - 1)) {

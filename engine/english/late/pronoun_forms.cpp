@@ -8,6 +8,7 @@
 #include "engine/english/analysis.h"
 
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -19,10 +20,10 @@
 namespace wf {
 
 using namespace Qt::StringLiterals;
+using namespace english;
 
 namespace {
 
-constexpr int FeatReflexivePossessive = 15; // "your" refers back to the clause's own subject
 constexpr int PolishGenderNonPersonal = 4;  // the group gender of Polish "to" for "these are"
 
 const TTagList YouWords{u"<you><you1><you2><thou>"};

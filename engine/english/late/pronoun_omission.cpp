@@ -7,6 +7,8 @@
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
+#include "engine/english/word_lists.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -20,10 +22,9 @@ using namespace english;
 
 namespace {
 
-constexpr int NumberPlural = 2;
 constexpr int YouRenderedAsPronoun = 3; // from this choice on "you" is never left out
 
-bool classIn(int c, std::initializer_list<std::pair<int, int>> ranges) {
+bool classInRanges(int c, std::initializer_list<std::pair<int, int>> ranges) {
     for (const auto& [low, high] : ranges)
         if (c >= low && c <= high) return true;
     return false;
@@ -36,9 +37,17 @@ void TExpressionEn::SetFrenchArticles() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         const int n = i + 1;
         TBaseExprGroup* g = nounGroupOf(n);
-        const bool verbBefore = classIn(wordClassOf(i), {{4, 6}, {9, 14}, {17, 17}, {23, 24}, {26, 26}, {31, 32},
-                                                        {35, 35}, {41, 41}, {51, 53}, {56, 57}});
-        const bool nounAfter = classIn(wordClassOf(n), {{1, 6}, {8, 17}, {60, 62}, {65, 66}});
+        const bool verbBefore = classInRanges(wordClassOf(i), {{4, 6},
+                                                               {9, 14},
+                                                               {17, 17},
+                                                               {23, 24},
+                                                               {26, 26},
+                                                               {31, 32},
+                                                               {35, 35},
+                                                               {41, 41},
+                                                               {51, 53},
+                                                               {56, 57}});
+        const bool nounAfter = classInRanges(wordClassOf(n), {{1, 6}, {8, 17}, {60, 62}, {65, 66}});
         if (verbBefore && nounAfter && g && g->First == g->Last && g->Number == NumberPlural) {
             int index = -1;
             if (Subset && Subset->MainDictionary && Subset->MainDictionary->FindWord(wordOf(n)->BaseForm, index))

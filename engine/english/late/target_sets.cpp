@@ -5,6 +5,7 @@
 // late/target_sets_other.cpp.
 
 #include "engine/english/analysis.h"
+#include "engine/english/common/target_codes.h"
 #include "engine/english/late/german_word_choice.h"
 
 #include "dictionary/grammar/word_types.h"
@@ -31,33 +32,17 @@ constexpr int ClassGenitiveNoun = 65;
 constexpr int TargetFormFuture = 8;
 constexpr int TargetFormNoArticle = 19;
 constexpr int TargetFormBeforeVon = 50;
-constexpr int GroupFlagMost = 23;
 constexpr int GroupFlagMostOfNoun = 25;
 constexpr int GroupFlagVon = 44;
-constexpr int ArticleNone = 0;
-constexpr int ArticleDefinite = 1;
 constexpr int DeclensionWeakKind = 1;
 constexpr int GenderMasculineForPeople = 1;
-constexpr int ArticleIndefinite = 2;
-constexpr int TensePast = 2;
 constexpr int TensePastPerfect = 4;
-constexpr int CaseNominative = 1;
-constexpr int CaseDative = 3;
-constexpr int CaseAccusative = 4;
-constexpr int GenderNeuter = 3;
-constexpr int NumberSingular = 1;
-constexpr int NumberPlural = 2;
 
 const TTagList ArticleList{u"<a><an><the>"};
 const TTagList RelativeList{u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>"};
 const TTagList TitleBeforeNameList{u"<Mr.><Mr><Mrs.><Mrs><Ms.><Ms><Miss>"};
 const TTagList ClauseJoinList{u"<CONJ1><RELAT2><that4>"};
 const TTagList EverList{u"<ever><every time>"};
-
-bool hasNameFeature(const TBaseExprWord* w) {
-    return w->HasFeature(FeatTitle) || w->HasFeature(FeatFirstName) || w->HasFeature(FeatLastName) ||
-           w->HasFeature(FeatNameRelated);
-}
 
 // An English number written with thousands commas ("3,000", "1,250.50").
 bool hasThousandsCommas(const QString& text) {
@@ -321,7 +306,7 @@ void TExpressionEn::SetGermanClockTimeGender() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
         if (!w->HasFeature(FeatClockTime)) continue;
-        w->TargetGender = GenderNeuter;
+        w->TargetGender = GenderNeuterGerman;
         w->TargetNumber = NumberSingular;
     }
 }
@@ -345,12 +330,12 @@ void TExpressionEn::SetGermanArticleCodes() {
                 wordOf(i - 1)->ProducesOutput = 0;
                 w->TargetFormCode = TargetFormFuture;
             }
-        } else if (isNounHead(i) && wordClassOf(i) == ClassPluralNominal60 && !hasNameFeature(w)) {
+        } else if (isNounHead(i) && wordClassOf(i) == ClassPluralNominal60 && !HasNameFeature(w)) {
             setArticleCodes(i, ArticleDefinite);
         } else if (opensNominalObject) {
             const int head = GetNounGroupHead(i);
             const TBaseExprWord* h = wordOf(head >= 0 ? head : i);
-            if (!hasNameFeature(h) && wordOf(i - 1)->GetTargetFormCode() != TargetFormNoArticle)
+            if (!HasNameFeature(h) && wordOf(i - 1)->GetTargetFormCode() != TargetFormNoArticle)
                 setArticleCodes(i, ArticleDefinite);
         }
         if (!opensNominalObject) continue;
@@ -358,7 +343,7 @@ void TExpressionEn::SetGermanArticleCodes() {
         if (!g) continue;
         const int head = GetNounGroupHead(i);
         const TBaseExprWord* h = wordOf(head >= 0 ? head : i);
-        const bool guessedHead = g->ArticleKind == ArticleDefinite && h->Guessed && !hasNameFeature(h);
+        const bool guessedHead = g->ArticleKind == ArticleDefinite && h->Guessed && !HasNameFeature(h);
         const bool afterForm50 =
             wordOf(i - 1)->GetTargetFormCode() == TargetFormBeforeVon && categoryOf(i) == CatNoun;
         if (!guessedHead && !afterForm50) continue;
@@ -413,7 +398,7 @@ void TExpressionEn::MarkGermanPostnominalWords() {
                     if (w->TargetGender < 0) w->TargetGender = GenderMasculineForPeople;
                     if (g->ArticleKind == ArticleDefinite) g->DeclensionKind = DeclensionWeakKind;
                 } else if (neuterHead)
-                    w->TargetGender = GenderNeuter;
+                    w->TargetGender = GenderNeuterGerman;
                 else if (!standsAsNoun)
                     w->AddFeature(FeatAfterNoun);
             }

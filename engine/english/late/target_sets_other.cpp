@@ -8,6 +8,7 @@
 #include "engine/english/analysis.h"
 
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
 #include "engine/sentences/expressions.h"
 #include "engine/target/adverb_placement.h"
 #include "engine/target/french_rules.h"
@@ -24,15 +25,9 @@ using namespace english;
 
 namespace {
 
-constexpr int ArticleNone = 0;
-constexpr int ArticleDefinite = 1;
-constexpr int ArticleIndefinite = 2;
 constexpr int TargetFormPast = 1;
-constexpr int TensePast = 2;
-constexpr int GroupFlagMost = 23;
 constexpr int GroupFlagGenitiveOpen = 26;
 constexpr int NumberPluralGroup = 2;
-constexpr int CaseGenitive = 2;
 constexpr quint8 ConjugationDefinite = 2;
 constexpr quint8 ConjugationPotential = 4;
 constexpr quint8 ConjugationBoth = 8;

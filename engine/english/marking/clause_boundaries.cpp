@@ -5,6 +5,7 @@
 #include "engine/english/analysis.h"
 
 #include "engine/engine_codes.h"
+#include "engine/english/word_lists.h"
 #include "engine/words/base_expr_words.h"
 
 namespace wf {
@@ -14,14 +15,15 @@ using namespace english;
 
 namespace {
 
-const TTagList SubjectPronouns{u"<I><you1><thou><he><she><we><they><it1><it11>"};
-const TTagList Coordinators{u"<and><or><,><&>"};
+const TTagList ClauseBoundariesSubjectPronouns{u"<I><you1><thou><he><she><we><they><it1><it11>"};
 const TTagList ToInfinitiveVerbs{u"<begin><finish><start><continue><permit><like3>"};
-const QString RelativeWords = u"<that3><that5><who><who1><who2><whom><whom1><what><which><which1><which1S>"
-                              u"<which2><RELAT1><RELAT1co><RELAT1kto><RELAT2><what><what kind><what kind of>"
-                              u"<what size><what time><what else>"_s;
+const QString ClauseBoundariesRelativeWords =
+    u"<that3><that5><who><who1><who2><whom><whom1><what><which><which1><which1S>"
+    u"<which2><RELAT1><RELAT1co><RELAT1kto><RELAT2><what><what kind><what kind of>"
+    u"<what size><what time><what else>"_s;
 // Pronouns that are never objects: the subject pronouns before the relative and question words.
-const QString NonObjectPronouns = u"<I><we><he><she><they><you1><thou><it1><it11>"_s + RelativeWords;
+const QString NonObjectPronouns =
+    u"<I><we><he><she><they><you1><thou><it1><it11>"_s + ClauseBoundariesRelativeWords;
 const TTagList DegreeBeforeAdjective{u"<more><quite><so><very><too1>"};
 const TTagList LookPredicatives{u"<well><better><cheap><expensive><nice>"};
 const TTagList PronounsAfterVerb{u"<I><you1><thou><he><she><it><it1><it11><we><they>"};
@@ -96,9 +98,10 @@ bool hasObjectBeforeVerb(TExpressionEn& s, int i) {
     int n = textIs(s, i - 1, u"to"_s) && baseFormIn(s, i - 2, ToInfinitiveVerbs) ? i - 2 : i;
     if (s.HasChainTailFeature(n)) n = s.FindChainPartner(n, false);
     --n;
-    while (n > 0 && !textIn(s, n, RelativeWords) && (!s.IsVerbWord(n) || wordClassOf(s, n) == ClassNoOutput))
+    while (n > 0 && !textIn(s, n, ClauseBoundariesRelativeWords) &&
+           (!s.IsVerbWord(n) || wordClassOf(s, n) == ClassNoOutput))
         --n;
-    return s.GroupKindIs(n, KindObject) && textIn(s, n, RelativeWords);
+    return s.GroupKindIs(n, KindObject) && textIn(s, n, ClauseBoundariesRelativeWords);
 }
 
 bool hasFollowingObject(TExpressionEn& s, int i) {
@@ -147,7 +150,7 @@ void TExpressionEn::MarkClauseBoundaries() {
         }
         if (p < 0) {
             const int a = FindChainPartner(i, false);
-            if (textIn(a - 1, SubjectPronouns) && IsInBareNounGroup(a - 2) &&
+            if (textIn(a - 1, ClauseBoundariesSubjectPronouns) && IsInBareNounGroup(a - 2) &&
                 WordHasFeature(GetGroupFirst(a - 2), FeatClauseStart))
                 words->GetWord(a - 1)->AddFeature(FeatClauseStart);
         } else if (WordHasAnyFeature(i, FeatureSetOf({FeatGovernedModalInfinitive, FeatGovernedWillWould,

@@ -6,6 +6,8 @@
 #include "engine/english/analysis.h"
 
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
+#include "engine/english/word_lists.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_words.h"
 
@@ -16,20 +18,16 @@ using namespace english;
 
 namespace {
 
-constexpr int ClassParticleTo = 87;
-constexpr int VerbFormPlainInfinitive = 1;
-constexpr int TargetCaseGenitive = 2;
 constexpr int TargetCaseInstrumental = 5;
 constexpr int GFlagInsertedRelativeSubject = 20;
 constexpr int PersonCodeThirdPlural = 6;
 
 const TTagList BareInfinitiveVerbs{u"<help><helps><helping><helped><let><need><dare><darest><darest><dares><dared>"};
 const TTagList DareForms{u"<dare><darest><darest><dares><dared>"};
-const TTagList ToWords{u"<to><in order to><in order not to><as to><so as to>"};
 const TTagList PolishPurposeVerbs{
     u"<do><wait><write><manage><turn><work hard><conspire><serve><work><act><tie><tie together><fight><vow>"
     u"<struggle><do one's best><click><click here><destroy><kick><kick off>"};
-const TTagList QuestionWords{u"<which><where><when><what><why><how><whether>"};
+const TTagList InfinitivesQuestionWords{u"<which><where><when><what><why><how><whether>"};
 const TTagList PhaseVerbs{u"<begin><finish><start><continue><commence>"};
 const TTagList AimNouns{
     u"<intention><care><purpose><goal><objective><subject><aim><plan><decision><idea><hope>"
@@ -104,7 +102,7 @@ void TExpressionEn::SetInfinitiveKinds() {
                    (IsAdjectivalWord(b) && WordInList(b - 1, u"<is>"_tags) &&
                     WordInList(b - 2, u"<it><it1>"_tags)) ||
                    (WordIs(b - 2, u"whether"_s) && WordIs(b - 1, u"or"_s) && WordIs(b, u"not"_s)) ||
-                   WordInList(b, QuestionWords)) {
+                   WordInList(b, InfinitivesQuestionWords)) {
             w->FormCode = TenseInfinitive;
         } else if (WordIs(b, u"glad"_s)) {
             w->FormCode = TenseInfinitive;

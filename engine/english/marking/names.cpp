@@ -5,6 +5,7 @@
 #include "engine/english/analysis.h"
 
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/io/data_table.h"
@@ -18,15 +19,12 @@ using namespace english;
 
 namespace {
 
-constexpr int FeatMaleFirstName = 182;
-constexpr int FeatFemaleFirstName = 183;
 constexpr int FeatCountryName = 192;
 constexpr int FeatLanguageName = 201;
 constexpr int ClassProperNoun = 65;
 constexpr int CatPronounWord = CatPronoun;
 constexpr int GenderMale = 0;
 constexpr int GenderFemale = 3;
-constexpr int TargetCaseGenitive = 2;
 // Capitalised other words from this share of the sentence on make it a headline: nothing is joined.
 constexpr double HeadlineShare = 0.4;
 

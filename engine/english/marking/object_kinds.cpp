@@ -6,6 +6,8 @@
 #include "engine/english/analysis.h"
 
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
+#include "engine/english/word_lists.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -18,19 +20,16 @@ using namespace english;
 
 namespace {
 
-constexpr int GFlagDoubleObject = 0;
 constexpr int GFlagItSubject = 23;
-constexpr int KindItPredicate = 26;
 
 const TTagList ToldPersons{u"<me><you><you2><thee><him><her><her1><us><them>"};
-const TTagList SubjectPronouns{u"<I><you1><thou><he><she><it1><it11><we><they>"};
-constexpr QStringView ClauseWords =
+const TTagList ObjectKindsSubjectPronouns{u"<I><you1><thou><he><she><it1><it11><we><they>"};
+constexpr QStringView ObjectKindsClauseWords =
     u"<that3><that5><who><who1><who2><whom><whom1><what><which><which1><which1S><which2><called><named>";
 const TTagList AdjectivalCopulas{u"<be><become><feel><grow><appear><lay><lie><stand><remain><seem>"};
-const TTagList BeForms{u"<be><am><ain't><is><are><was><wast><wert><were><been><being>"};
+const TTagList ObjectKindsBeForms{u"<be><am><ain't><is><are><was><wast><wert><were><been><being>"};
 constexpr QStringView BeAndBecomeForms =
     u"<be><become><am><ain't><is><are><was><wast><wert><were><been><being>";
-const TTagList Coordinators{u"<and><or><,><&>"};
 const TTagList ItSubjects{u"<it><it1><it11><this><that1><that2>"};
 
 } // namespace
@@ -59,8 +58,8 @@ void TExpressionEn::SetObjectGroupKinds() {
             const bool toldPerson = textIn(c, ToldPersons) ||
                                     WordHasFeature(GetNounGroupHead(c), FeatPerson) ||
                                     textIs(cg->Last + 1, u"that");
-            const bool firstObject =
-                baseFormIn(i, u"<tell><show><promise>"_tags) && toldPerson && (!dg || textIn(d, SubjectPronouns));
+            const bool firstObject = baseFormIn(i, u"<tell><show><promise>"_tags) && toldPerson &&
+                                     (!dg || textIn(d, ObjectKindsSubjectPronouns));
             cg->SetKind(firstObject ? KindFirstObject : KindObject);
         } else if (cg && cg->Kind == KindObject && IsNominalVerbForm(i)) {
             SetVerbalFormObjectKind(i);
@@ -79,7 +78,7 @@ void TExpressionEn::SetPredicativeGroupKinds() {
         bool search = true;
         int b = i + 1;
         for (int a = i; b < count && !IsVerbalWord(b); a = b, ++b) {
-            if (WordHasFeature(b, FeatClauseStart) || textIn(b, ClauseWords)) search = false;
+            if (WordHasFeature(b, FeatClauseStart) || textIn(b, ObjectKindsClauseWords)) search = false;
             if (!search || !IsNounGroupFirst(b) || textIn(a, Coordinators) ||
                 WordHasFeature(i, FeatBeOfProgressive))
                 continue;
@@ -88,7 +87,8 @@ void TExpressionEn::SetPredicativeGroupKinds() {
                 (g->Kind != KindNoFunction && g->Kind != KindObject && g->Kind != KindStandaloneAdjectival))
                 continue;
             if (IsAdjectivalGroup(b)) {
-                if (baseFormIn(i, AdjectivalCopulas) || textIn(i, BeForms)) g->SetKind(KindPredicative);
+                if (baseFormIn(i, AdjectivalCopulas) || textIn(i, ObjectKindsBeForms))
+                    g->SetKind(KindPredicative);
             } else if ((!textIs(b, u"what") || WordHasFeature(b, FeatQuestionWord)) &&
                        // "became" is a form of "become" as much as the text "become" is
                        (baseFormIn(i, u"<be><become>"_tags) || textIn(i, BeAndBecomeForms)) &&

@@ -5,6 +5,8 @@
 #include "engine/english/analysis.h"
 
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
+#include "engine/english/word_lists.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_words.h"
 
@@ -29,10 +31,7 @@ const QString PrepositionFirstParts =
     u"<pending><per><regarding><respecting><round><sans><since><through><throughout><'til><till><to>"
     u"<toward><towards><under><underneath><unlike><until><unto><up><upon><versus><via><vs><with><within>"
     u"<without><de><von>"_s;
-const TTagList ObjectPronouns{u"<me><him><her2><us><them><whom>"};
-
-constexpr int AspectSimple = 1;
-const TWordClassSet ParticipleClasses = WordClassSetOf({11, 12, 13, 14, 51, 53, 56, 57});
+const TTagList SmallMarksObjectPronouns{u"<me><him><her2><us><them><whom>"};
 
 bool isCountableNounClass(int c) { return (c >= 1 && c <= 14) || c == 16; }
 bool isPluralNounClass(int c) { return c == 15 || c == 17; }
@@ -177,7 +176,7 @@ void TExpressionEn::MarkObjectPronouns() {
     TBaseExprWords* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
         if (IsInNounGroup(i) && GetGroupFirst(i) == i && GroupKindIs(i, KindNoFunction) &&
-            WordInList(i, ObjectPronouns))
+            WordInList(i, SmallMarksObjectPronouns))
             words->GetWord(i)->GetGroup()->SetKind(KindObject);
     }
 }

@@ -6,6 +6,8 @@
 
 #include "dictionary/grammar/word_types.h"
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
+#include "engine/english/word_lists.h"
 #include "engine/words/base_expr_word.h"
 
 using namespace Qt::StringLiterals;
@@ -16,16 +18,12 @@ using namespace english;
 
 namespace {
 
-constexpr int FeatFormDecided = 16;
-
 constexpr int ClassPastOrParticiple = 51;
 constexpr int ClassParticipleOnly = 53;
-constexpr int VoicePassive = 2;
 
 // Participles a passive keeps as verbs ("he was advised to wait", "the money was spent").
 constexpr QStringView PassiveVerbParticiples =
     u"<advised><appointed><distracted><considered><sustained><blamed><endorsed><estimated><spent><given>";
-const TTagList HaveForms{u"<have><hast><has><had><hadst>"};
 
 bool isAmbiguousFormClass(int c) {
     return c == ClassEnAdjective || c == ClassEnIngForm || c == ClassPastOrParticiple ||

@@ -8,6 +8,8 @@
 #include "engine/english/analysis.h"
 
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
+#include "engine/english/word_lists.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -22,21 +24,10 @@ using namespace english;
 
 namespace {
 
-constexpr int FeatGerundObject = 16;
 constexpr int FeatMerged = 18; // merged into a neighbour; deleted when the scan reaches it
 constexpr int ClassAdverb27 = 27;
 constexpr int ClassVerb56 = 56;
 constexpr int ClassVerb57 = 57;
-constexpr int ClassNounClass65 = 65;
-constexpr int ClassNounClass66 = 66;
-constexpr int GroupNumberPlural = 2;
-constexpr int CaseNominative = 1;
-constexpr int CaseGenitive = 2;
-constexpr int CaseDative = 3;
-constexpr int CaseAccusative = 4;
-constexpr int ArticleDefinite = 1;
-constexpr int GenderFeminine = 3;
-constexpr int OwnNumberSingular = 1;
 constexpr int PolishFormInfinitive = 27;
 constexpr int GFlagCorrelative = 21;
 constexpr int GFlagOwn1 = 22;
@@ -49,10 +40,9 @@ const TTagList ParticleChainWords{u"<both><as><between><the><too><a><an><still><
                                   u"<those><which><enough><no2><while><when><even><own><way><that><like><left>"
                                   u"<little><a little><one><ones>"};
 
-const TTagList SubjectPronouns{u"<I><you1><thou><he><she><it1><it11><we><they>"};
+const TTagList QuantifiersSubjectPronouns{u"<I><you1><thou><he><she><it1><it11><we><they>"};
 constexpr QStringView CardinalWords =
     u"<two><three><four><five><six><seven><eight><nine><ten><eleven><twelve><a few><many><several>";
-const TTagList Possessives{u"<my><your><thy><his><her><her1><its><our><their>"};
 
 bool isNounClass(int c) {
     return c == ClassEnNounSingular || c == ClassEnNounPlural || c == ClassNounCollective ||
@@ -329,9 +319,10 @@ bool TExpressionEn::resolveParticleChain(int i) {
     }
     // 7c: "well" as the noun
     if (textIs(i, u"well") && textIn(i - 1, u"<a><the><my><your><thy><his><our><their>"_tags)) {
-        const bool noun = i == count - 1 || IsVerbOrAuxiliary(i + 1) || categoryOf(i + 1) == CatPreposition ||
-                          categoryOf(i + 1) == CatConjunction ||
-                          (textIs(i + 1, u",") && textIs(i + 2, u"and") && textIn(i + 3, SubjectPronouns));
+        const bool noun =
+            i == count - 1 || IsVerbOrAuxiliary(i + 1) || categoryOf(i + 1) == CatPreposition ||
+            categoryOf(i + 1) == CatConjunction ||
+            (textIs(i + 1, u",") && textIs(i + 2, u"and") && textIn(i + 3, QuantifiersSubjectPronouns));
         if (noun) {
             SetWordText(i, u"well2"_s, false);
             if (!IsInNounGroup(i) && IsInNounGroup(i - 1)) {

@@ -4,6 +4,7 @@
 
 #include "engine/english/analysis.h"
 
+#include "engine/english/common/target_codes.h"
 #include "engine/english/word_lists.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
@@ -20,12 +21,10 @@ constexpr int GFlagOneOf = 23;          // "one of the ..."
 constexpr int GFlagPredicativeOne = 37; // "one" heading a predicative noun group
 constexpr int PersonNumberInfinitive = 7;
 constexpr int VerbFormInfinitive = 1;
-constexpr int ArticleDefinite = 1;
-constexpr int CaseGenitive = 2;
 constexpr int TargetGenderFeminine = 3;
 
-const TTagList SubjectPronouns{u"<I><we><he><she><they><you1><thou><it1><it11>"};
-const TTagList DoForms{u"<do><does><doth><doest><dost><did><didst>"};
+const TTagList SmallReadingsSubjectPronouns{u"<I><we><he><she><they><you1><thou><it1><it11>"};
+const TTagList SmallReadingsDoForms{u"<do><does><doth><doest><dost><did><didst>"};
 constexpr QStringView ModalForms =
     u"<can><canst><cannot><may><mayest><mayst><might><mightest><mightst><could><couldest><couldst><dare>"
     u"<darest>";
@@ -51,7 +50,7 @@ void TExpressionEn::ResolveLike(int a) {
     const bool auxiliary = cw && cw->AuxiliaryMark != 0;
     if (textIn(c, u"<I><we><they><you1><thou>"_tags)) {
         ReadWordAs(a, QStringLiteral("like1"), ClassEnVerbBase);
-    } else if (auxiliary && textIn(c, DoForms)) {
+    } else if (auxiliary && textIn(c, SmallReadingsDoForms)) {
         if (!baseFormIs(a, u"like1")) ReadWordAs(a, QStringLiteral("like1"), ClassEnVerbBase);
     } else if (auxiliary && textIn(c, ModalForms)) {
         // "can like": the modal heads a chain that governs the infinitive.
@@ -108,7 +107,7 @@ void TExpressionEn::ResolveLeft(int a) {
         ReadWordAs(a, QStringLiteral("left4"), ClassPastParticiple);
         wordOf(a)->CategoryMark1 = EdUseAdjectival;
         adjectival = true;
-    } else if (textIn(SkipAdverbials(a - 1, true), SubjectPronouns)) {
+    } else if (textIn(SkipAdverbials(a - 1, true), SmallReadingsSubjectPronouns)) {
         ReadWordAs(a, QStringLiteral("leave"), ClassPastForm);
     } else if (categoryOf(a + 1) == CatDeterminer) {
         ReadWordAs(a, QStringLiteral("leave"), ClassEdForm);
@@ -258,7 +257,7 @@ void TExpressionEn::ResolveLittle(int a) {
 
 bool TExpressionEn::ResolveTheWay(int a) {
     if (!textIs(a, u"way") || !textIs(a - 1, u"the") || !IsInBareNounGroup(a + 1)) return false;
-    if (!textIs(a + 1, u"the") && !textIn(a + 1, SubjectPronouns)) return false;
+    if (!textIs(a + 1, u"the") && !textIn(a + 1, SmallReadingsSubjectPronouns)) return false;
     if (!IsPredicate(SkipAdverbialPhrases(GetGroupLast(a + 1) + 1), true)) return false;
     if (!WordHasFeature(a, FeatTranslationSetByRule) && TargetLanguage == TargetPolish) {
         wordOf(a)->ReplaceTranslations(QStringLiteral("sposób *11 , w jaki "), true);

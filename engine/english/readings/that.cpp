@@ -5,6 +5,7 @@
 
 #include "engine/english/analysis.h"
 
+#include "engine/english/common/target_codes.h"
 #include "engine/english/word_lists.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
@@ -21,13 +22,10 @@ namespace {
 
 constexpr int ClassProperAdjective129 = 129;
 constexpr int ClassAdjectivalNumeral65 = 65;
-constexpr int NumberPlural = 2;
 constexpr int PersonThirdPluralCode = 6;
-constexpr int VoicePassive = 2;
 
-const TTagList SubjectPronouns{u"<I><you1><thou><he><she><we><they><it1><it11>"};
-const TTagList ObjectPronouns{u"<me><you2><thee><him><her2><us><them><whom><it2>"};
-constexpr QStringView QuestionAuxiliaries =
+const TTagList ThatSubjectPronouns{u"<I><you1><thou><he><she><we><they><it1><it11>"};
+constexpr QStringView ThatQuestionAuxiliaries =
     u"<is><was><wast><wert><would><wouldest><wouldst><would1><will><willt><shall><shalt><should><shouldest>"
     u"<shouldst><could><couldest><couldst><can><canst><does><doth><doest><dost><did><didst>";
 constexpr QStringView ClauseOpeners =
@@ -160,7 +158,7 @@ void TExpressionEn::ResolveThat(int a, bool probe, QString& reading) {
         } else if (IsThereWithBe(a + 1)) {
             r = ThatConjunction;
         } else if (const int q = SkipAdverbialsAndNot(a - 1, true);
-                   textIn(q, QuestionAuxiliaries) && onlyBefore(q, u"<and><or><&>"_tags) &&
+                   textIn(q, ThatQuestionAuxiliaries) && onlyBefore(q, u"<and><or><&>"_tags) &&
                    SentenceEndContains(QStringLiteral("?"))) {
             r = ThatDemonstrative;
         } else if (IsInNounGroup(a + 1) && realGroupOf(a + 1) == realGroupOf(a + 2) && a + 2 == count - 1 &&
@@ -293,7 +291,7 @@ int TExpressionEn::otherThatReading(int a) {
         }
         if (textIn(a - 1, u"<anything><nothing>"_tags)) return ThatRelativeAfterIndefinite;
         if (onlyBefore(a, u"<and><or><when>"_tags)) {
-            if (textIn(a + 1, SubjectPronouns) && HasChainHeadFeature(a + 2)) return ThatConjunction;
+            if (textIn(a + 1, ThatSubjectPronouns) && HasChainHeadFeature(a + 2)) return ThatConjunction;
             if (TBaseExprGroup* g = nounGroupOf(a + 1); g && g->Number < 2) {
                 for (int k = a + 1; IsValidIndex(k); ++k)
                     if (IsVerbOrAuxiliary(k)) return ThatDeterminer;

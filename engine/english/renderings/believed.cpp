@@ -6,6 +6,7 @@
 
 #include "dictionary/grammar/case_form_mapping.h"
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
 #include "engine/words/base_expr_word.h"
 
 using namespace Qt::StringLiterals;
@@ -13,12 +14,6 @@ using namespace Qt::StringLiterals;
 namespace wf {
 
 using namespace english;
-
-namespace {
-
-constexpr int VoicePassive = 2;
-
-} // namespace
 
 void TExpressionEn::RenderBelievedAsParenthesis() {
     if (TargetLanguage != TargetPolish) return;

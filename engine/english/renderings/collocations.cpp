@@ -12,6 +12,7 @@
 #include "dictionary/grammar/case_form_mapping.h"
 #include "dictionary/grammar/closed_word_lists.h"
 #include "dictionary/sets/dictionaries_subset.h"
+#include "engine/english/common/target_codes.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -36,7 +37,6 @@ constexpr int FeatDefiniteGroupHead = 174;    // head of a noun group that opens
 constexpr int KindPronounObjectGI = KindGI;
 // The gerund form a line's "{gerundium}" gives the infinitive, and the target form of "{Inf+by}".
 constexpr int FormGerund = 32;
-constexpr int CaseGenitive = 2;
 constexpr int TargetFormInfinitiveBy = 27;
 // Scope code of a line that cannot match.
 constexpr int NoScope = -1;

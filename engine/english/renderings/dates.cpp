@@ -6,6 +6,8 @@
 #include "engine/english/analysis.h"
 
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
+#include "engine/english/word_lists.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -19,18 +21,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int CaseNominative = 1;
-constexpr int CaseGenitive = 2;
-constexpr int CaseDative = 3;
-constexpr int CaseAccusative = 4;
-constexpr int CaseLocative = 6;
-
 const TTagList ClockWords{u"<o'clock><am><a.m.><pm><p.m.>"};
-const TTagList NotAClockAt{u"<die><come of age>"};
 const TTagList MinuteWords{u"<minute><quarter><quarters>"};
 const TTagList QuarterWords{u"<quarter><quarters>"};
 const TTagList ClockPrepositions{u"<past><before><after><to>"};
-const TTagList Coordinators{u"<and><or><&>"};
+const TTagList DatesCoordinators{u"<and><or><&>"};
 constexpr QStringView DayParts =
     u"<Friday afternoon><Friday evening><Friday morning><Friday night><Monday afternoon><Monday evening>"
     u"<Monday morning><Monday night><Saturday afternoon><Saturday evening><Saturday morning><Saturday night>"
@@ -41,7 +36,6 @@ constexpr QStringView DayParts =
 constexpr qint64 FirstLimitYear = 1001;
 constexpr qint64 LastLimitYear = 2050;
 constexpr qint64 FirstHour = 1;
-constexpr qint64 LastHour = 24;
 constexpr qint64 PolishGenitiveFrom = 5;
 constexpr qint64 LastDayOfMonth = 31;
 
@@ -262,7 +256,7 @@ void TExpressionEn::RenderDatesAndClockTimes() {
                     (IsValidIndex(a) && ownCode(a) == u"55" && textIn(d, ClockWords)) ||
                     (IsValidIndex(a) && code(a, CatDeterminer) == u"55" && textIs(d, u"o'clock")) ||
                     (IsValidIndex(a) && ownCode(a) == u"55" && IsNounGroupLast(a) &&
-                     !textIn(d, Coordinators) && isHour(a)))) {
+                     !textIn(d, DatesCoordinators) && isHour(a)))) {
             // At five o'clock.
             if (!baseFormIn(b, NotAClockAt)) {
                 // A number word before "o'clock" is the numeral, whatever reading it was given ("ten").

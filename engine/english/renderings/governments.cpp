@@ -4,6 +4,7 @@
 // of the sentence their target case from those governments; the clause pass uses the same operations.
 
 #include "engine/english/analysis.h"
+#include "engine/english/common/target_codes.h"
 #include "engine/english/late/german_word_choice.h"
 
 #include "engine/engine_codes.h"
@@ -30,15 +31,10 @@ const TTagList TellShowPromise{u"<tell><show><promise>"};
 // Verbs whose one person object is the one given or told to (German dative).
 constexpr QStringView DativePersonVerbs =
     u"<give><lend><show><send><offer><pass><promise><sell><hand><owe><bring><tell><write>";
-const TTagList SubjectPronouns{u"<I><you1><thou><he><she><it1><it11><we><they>"};
-const TTagList ObjectPronouns{u"<me><you><you2><thee><him><her><her1><us><them>"};
+const TTagList GovernmentsSubjectPronouns{u"<I><you1><thou><he><she><it1><it11><we><they>"};
+const TTagList GovernmentsObjectPronouns{u"<me><you><you2><thee><him><her><her1><us><them>"};
 // Object pronouns that always name a person ("them" may name things).
 const TTagList PersonPronouns{u"<me><you><you1><you2><thee><him><her><her1><her2><us><whom><who>"};
-
-constexpr int CaseGenitive = 2;
-constexpr int CaseDative = 3;
-constexpr int CaseAccusative = 4;
-constexpr int CaseInstrumental = 5;
 
 bool caseUnset(const TBaseExprGroup* g) {
     return g->TargetCase <= 0;
@@ -125,9 +121,9 @@ bool TExpressionEn::ApplyObjectGovernment(int v, int a) {
         }
     }
     // 3. tell, show, promise before a clause: the person in the dative
-    if (tellShowPromise && (!nounGroupOf(after) || textIn(after, SubjectPronouns))) {
+    if (tellShowPromise && (!nounGroupOf(after) || textIn(after, GovernmentsSubjectPronouns))) {
         const bool oneWord = group && group->First == group->Last;
-        if (oneWord && textIn(a, ObjectPronouns)) {
+        if (oneWord && textIn(a, GovernmentsObjectPronouns)) {
             SetObjectCase(a, CaseDative, QString());
         } else if (group && !WordHasFeature(group->Last, FeatPerson) && !textIs(after, u"that4")) {
             SetObjectCase(a, CaseAccusative, QString());

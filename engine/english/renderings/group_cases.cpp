@@ -7,6 +7,7 @@
 #include "engine/english/analysis.h"
 
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -21,20 +22,10 @@ using namespace english;
 
 namespace {
 
-constexpr int CaseNominative = 1;
-constexpr int CaseGenitive = 2;
-constexpr int CaseDative = 3;
-constexpr int CaseAccusative = 4;
-constexpr int CaseInstrumental = 5;
 constexpr int CaseVocative = 7;
-
-constexpr int NumberSingular = 1;
-constexpr int NumberPlural = 2;
 
 constexpr int ClassCaseSubjectWord = 101; // a word that makes its object group a subject
 
-constexpr int KindItPredicate = 26;
-constexpr int VerbFormPlainInfinitive = 1;
 constexpr int KindGenitiveAttribute = 44;
 constexpr int KindPredicativeAttribute = 43;
 
@@ -47,18 +38,18 @@ constexpr int FlagNumberFromSubject = 38;
 constexpr int FlagCaseGivenBefore = 43;
 constexpr int FlagCoordinatedWithNoun = 15;
 
-const TTagList SubjectPronouns{u"<I><you1><thou><he><she><it1><it11><we><they>"};
-const TTagList ObjectPronouns{u"<me><you2><thee><him><her2><it2><us><them><whom>"};
+const TTagList GroupCasesSubjectPronouns{u"<I><you1><thou><he><she><it1><it11><we><they>"};
+const TTagList GroupCasesObjectPronouns{u"<me><you2><thee><him><her2><it2><us><them><whom>"};
 const TTagList ObjectPronounsLate{u"<us><me><him><it><them>"};
 const TTagList ComparisonWords{u"<as><as good as><like><like2><than>"};
-const TTagList RelativeWords{u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>"};
+const TTagList GroupCasesRelativeWords{u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>"};
 const TTagList NegatingVerbs{u"<fail><succeed><succeed in><break><ground><lose><mind><miss>"};
-const TTagList Coordinators{u"<and><or><&>"};
+const TTagList GroupCasesCoordinators{u"<and><or><&>"};
 const TTagList CoordinatorsOrComma{u"<and><or><,><&>"};
 const TTagList SingularBe{u"<is><was><wast><wert>"};
 const TTagList PluralHints{u"<you1><thou><police><crew><dozen><party>"};
 const TTagList PersonSubjects{u"<I><you1><thou><he><she><we><they>"};
-const TTagList Articles{u"<a><an>"};
+const TTagList GroupCasesArticles{u"<a><an>"};
 const TTagList ArticlesAndThe{u"<a><an><the>"};
 constexpr QStringView BareHeads = u"<it><more><most><the more><the most><themore><themost>";
 const TTagList AfterVerbWords{u"<of><a lot of><as><as1>"};
@@ -131,7 +122,7 @@ void TExpressionEn::AssignGroupCases() {
         const int kind = g->Kind;
 
         // 2. subject pronouns
-        if (textIn(i, SubjectPronouns) && kind != KindDativeSubject &&
+        if (textIn(i, GroupCasesSubjectPronouns) && kind != KindDativeSubject &&
             !WordHasFeature(FindClauseMainVerb(i, false), FeatNoNominativeSubject))
             g->TargetCase = CaseNominative;
 
@@ -142,7 +133,7 @@ void TExpressionEn::AssignGroupCases() {
             if (textIn(p, ComparisonWords) && !g->InKindSet1() && !baseFormIs(p, u"like1")) {
                 c = CaseNominative;
                 comparison = true;
-            } else if (kind == KindNoFunction && textIn(i, ObjectPronouns)) {
+            } else if (kind == KindNoFunction && textIn(i, GroupCasesObjectPronouns)) {
                 c = CaseAccusative;
             } else if (isIn(kind, {KindApposition, KindSubject, KindInfinitiveClauseSubject, KindItPredicate,
                                    KindRetainedObject})) {
@@ -154,7 +145,8 @@ void TExpressionEn::AssignGroupCases() {
             } else if (isIn(kind, {KindPolishZebySubject, KindObjectPronounI, KindPredicativeAttribute})) {
                 c = CaseAccusative;
             } else if (kind == KindObject) {
-                if (negation < 1 || WordHasFeature(i, FeatPassiveParticiple) || textIn(i, RelativeWords)) {
+                if (negation < 1 || WordHasFeature(i, FeatPassiveParticiple) ||
+                    textIn(i, GroupCasesRelativeWords)) {
                     c = CaseAccusative;
                     if (TargetLanguage == TargetFrench && tenseOf(FindClauseMainVerb(i, false)) == TenseFiniteUnlessDependent)
                         c = CaseInstrumental;
@@ -167,20 +159,22 @@ void TExpressionEn::AssignGroupCases() {
             } else if (kind == KindFirstObject) {
                 c = CaseDative;
             } else if (kind == KindPredicative) {
-                if ((textIn(p, Coordinators) && groupKindIn(pp, {KindPredicative})) || afterBeing(i))
+                if ((textIn(p, GroupCasesCoordinators) && groupKindIn(pp, {KindPredicative})) ||
+                    afterBeing(i))
                     g->IncludeFlag(FlagCaseFromBefore);
                 else
                     c = CaseNominative;
             } else if (kind == KindStandaloneAdjectival) {
-                if (textIn(p, Coordinators) && groupKindIn(pp, {KindPredicative, KindStandaloneAdjectival}))
+                if (textIn(p, GroupCasesCoordinators) &&
+                    groupKindIn(pp, {KindPredicative, KindStandaloneAdjectival}))
                     g->IncludeFlag(FlagCaseFromBefore);
                 else
                     c = CaseNominative;
             } else if (kind == KindPredicativeNoun) {
                 c = nominalPredicateCase(i);
-            } else if (isIn(kind, {KindCoordinatedPrepositional, KindCoordinatedObject, KindCoordinatedAttribute,
-                                   KindCoordinatedPredicativeNoun, KindOD, KindCoordinatedI, KindCoordinatedGI,
-                                   KindPostposedAttribute})) {
+            } else if (isIn(kind, {KindCoordinatedPrepositional, KindCoordinatedObject,
+                                   KindCoordinatedAttribute, KindCoordinatedPredicativeNoun, KindOD,
+                                   KindCoordinatedI, KindCoordinatedGI, KindPostposedAttribute})) {
                 g->IncludeFlag(FlagCaseFromBefore);
             } else if (kind >= KindCoordinatedWithPrepositional && kind <= KindCoordinatedWithGI) {
                 g->IncludeFlag(FlagCaseFromPrepositional);
@@ -192,8 +186,9 @@ void TExpressionEn::AssignGroupCases() {
                 if (textIn(p, CoordinatorsOrComma) && groupKindIn(pp, sources)) {
                     c = nounGroupOf(pp)->TargetCase;
                     g->IncludeFlag(FlagCaseFromBefore);
-                } else if (textIn(p, Coordinators) && textIs(pp, u",") &&
-                           (groupKindIn(i - 3, sources) || (nounGroupOf(i - 3) && IsAdjectivalGroup(i - 3)))) {
+                } else if (textIn(p, GroupCasesCoordinators) && textIs(pp, u",") &&
+                           (groupKindIn(i - 3, sources) ||
+                            (nounGroupOf(i - 3) && IsAdjectivalGroup(i - 3)))) {
                     c = nounGroupOf(i - 3)->TargetCase;
                     g->IncludeFlag(FlagCaseFromBefore);
                 } else if (g->HasFlag(FlagCoordinatedWithNoun)) {
@@ -210,8 +205,9 @@ void TExpressionEn::AssignGroupCases() {
                 g->TargetCase = CaseAccusative;
         } else if (caseWasSet) {
             // 4. a governed object case after a negated verb (Polish)
-            if (polish && kind == KindObject && g->TargetCase == CaseAccusative && !g->HasFlag(FlagCaseGivenBefore) &&
-                negation >= 1 && !WordHasFeature(i, FeatPassiveParticiple) && !textIn(i, RelativeWords)) {
+            if (polish && kind == KindObject && g->TargetCase == CaseAccusative &&
+                !g->HasFlag(FlagCaseGivenBefore) && negation >= 1 &&
+                !WordHasFeature(i, FeatPassiveParticiple) && !textIn(i, GroupCasesRelativeWords)) {
                 g->TargetCase = CaseGenitive;
                 negation = 0;
             }
@@ -231,7 +227,7 @@ void TExpressionEn::AssignGroupCases() {
             const std::initializer_list<int> sources = {KindPredicative, KindPostposedAttribute};
             if (textIn(p, CoordinatorsOrComma) && groupKindIn(pp, sources))
                 takeAgreement(g, nounGroupOf(pp));
-            else if (textIn(p, Coordinators) && textIs(pp, u",") &&
+            else if (textIn(p, GroupCasesCoordinators) && textIs(pp, u",") &&
                      (groupKindIn(i - 3, sources) || (nounGroupOf(i - 3) && IsAdjectivalGroup(i - 3))))
                 takeAgreement(g, nounGroupOf(i - 3));
         }
@@ -290,12 +286,12 @@ int TExpressionEn::nominalPredicateCase(int i) {
     const int sFirst = sg ? int(sg->First) : s;
     bool m = false;
     if (TargetLanguage == TargetPolish && IsValidIndex(s) && s < i && !textIs(v - 1, u"there")) {
-        const bool article = textIn(i, Articles);
+        const bool article = textIn(i, GroupCasesArticles);
         if (textIn(s, PersonSubjects) && !WordHasFeature(ih, FeatThing) && !WordHasFeature(ih, FeatTimeExpression))
             m = true;
         else if (article && sg && sg->Gender == GroupGenderHe)
             m = true;
-        else if (article && categoryOf(sFirst) == CatDeterminer && !textIn(sFirst, Articles))
+        else if (article && categoryOf(sFirst) == CatDeterminer && !textIn(sFirst, GroupCasesArticles))
             m = true;
         else if ((WordHasFeature(sh, FeatFirstName) || WordHasFeature(sh, FeatLastName) ||
                   WordHasFeature(sh, FeatProperName)) &&
@@ -326,7 +322,7 @@ int TExpressionEn::nominalPredicateCase(int i) {
         !textIn(g ? int(g->Last) : i, u"<many><one>"_tags)) {
         if (textIn(v, u"<is><are>"_tags))
             wordOf(v)->AddFeature(FeatInstrumentalBe);
-        else if (textIn(i, Articles) && !textIn(sFirst, Articles))
+        else if (textIn(i, GroupCasesArticles) && !textIn(sFirst, GroupCasesArticles))
             m = true;
     }
     if (!(m && !f)) return CaseNominative;

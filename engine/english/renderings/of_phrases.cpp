@@ -9,6 +9,8 @@
 #include "dictionary/sets/dictionaries_subset.h"
 
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
+#include "engine/english/word_lists.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -20,8 +22,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int CaseGenitive = 2;
-
 const TTagList TimeUnitNouns{u"<decade><year><month><week><day><night>"};
 const TTagList TimeUnitDeterminers{u"<last><next><previous><every><this><that><another>"};
 const TTagList PartQuantities{u"<half><a little>"};
@@ -30,7 +30,6 @@ constexpr QStringView SuperlativePairs =
     u"<the least><the most><themost1><the youngest><the oldest><the fastest>";
 const TTagList DegreeOpeners{u"<the><most><more><the most><themost1>"};
 const TTagList MaterialNouns{u"<wood><stone><silk><steel><brick><stone>"};
-const TTagList Articles{u"<a><an><the>"};
 const TTagList AboutEnds{u"<and><,>"};
 const TTagList ThatWhat{u"<that><that3><that5><what>"};
 

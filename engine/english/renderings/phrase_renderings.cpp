@@ -6,6 +6,7 @@
 #include "engine/english/analysis.h"
 
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -18,13 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int FeatMaleFirstName = 182;
-constexpr int FeatFemaleFirstName = 183;
-
-constexpr int CaseGenitive = 2;
-constexpr int CaseDative = 3;
-constexpr int CaseInstrumental = 5;
-constexpr int CaseNominative = 1;
 constexpr int EdAdjectival = 1;
 constexpr int IngNominal = 2;
 constexpr int GroupFlagOwnCase = 37;
@@ -37,10 +31,11 @@ const TTagList ReflexiveWords{
     u"<themselves><oneself>"};
 const TTagList JustBefore{u"<a><an><because><a few><many><few><little>"};
 // Every text the rules below ask of the word itself: a word not among them skips those questions.
-const TTagList RuleWords{u"<No.><ago><and><as><back><called><even><every><following><for a long time>"
-                         u"<friend><given><having><intellectual life><it1><just><like this><many more>"
-                         u"<no more><one another><people><peoples><since><sir><so><sorry><speaking>"
-                         u"<the former><too much><very much><vice><welcome><well><whose>"};
+const TTagList PhraseRenderingsRuleWords{
+    u"<No.><ago><and><as><back><called><even><every><following><for a long time>"
+    u"<friend><given><having><intellectual life><it1><just><like this><many more>"
+    u"<no more><one another><people><peoples><since><sir><so><sorry><speaking>"
+    u"<the former><too much><very much><vice><welcome><well><whose>"};
 
 // Grammar classes of nouns, pronouns and adjectives that may stand before a subject-like "so" or "refer".
 bool inNominalClasses(int c, bool wide) {
@@ -76,9 +71,9 @@ void TExpressionEn::SelectPhraseTranslations() {
         const int n = i + 1;
         // is(i, text), answered false at once for a word that is none of the texts (the rules change no
         // word's text before asking).
-        const bool ruleWord = WordInList(i, RuleWords);
-        auto self = [&]<std::size_t N>(const char16_t (&text)[N]) {
-            Q_ASSERT(ruleWord || !is(i, text)); // every text asked here belongs in RuleWords
+        const bool ruleWord = WordInList(i, PhraseRenderingsRuleWords);
+        auto self = [&]<std::size_t N>(const char16_t(&text)[N]) {
+            Q_ASSERT(ruleWord || !is(i, text)); // every text asked here belongs in PhraseRenderingsRuleWords
             return ruleWord && is(i, text);
         };
         auto polishRender = [&](const QString& text) {

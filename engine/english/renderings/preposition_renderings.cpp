@@ -5,6 +5,7 @@
 // following noun group satisfies.
 
 #include "engine/english/analysis.h"
+#include "engine/english/common/target_codes.h"
 #include "engine/english/late/german_word_choice.h"
 #include "engine/english/word_lists.h"
 
@@ -26,15 +27,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int VoicePassive = 2;
 constexpr int TenseFutureCode = 3;
 constexpr int GroupNumberSingular = 1;
-constexpr int GroupNumberPlural = 2;
 constexpr int PolishDative = 3;
 constexpr int GermanDative = 3;
 constexpr int PolishInstrumental = 5;
 constexpr int PolishLocative = 6;
-constexpr int PolishPresentForm = 1;
+constexpr int PolishPresentTenseForm = 1;
 constexpr int GermanAccusative = 4;
 constexpr int OwnGenderMasculine = 1;
 constexpr int TenseCodeEstimatedBe = 9;
@@ -46,20 +45,20 @@ const TTagList ForSkippedWords{u"<about><about1><about2><above><below><under><ov
 const TTagList ForQuantityWords{u"<thousands><hundreds><the first half><half>"};
 const TTagList CookingVerbs{u"<cook><simmer><roast><allow to rest>"};
 const TTagList IndefiniteOne{u"<a><an><one><1>"};
-constexpr QStringView GivingVerbs =
+constexpr QStringView PrepositionRenderingsGivingVerbs =
     u"<offer><lend><pay><grant><hand><lend><owe><send><show><tell><pass><pay><promise><read><sell>";
 // Verbs whose "to" person is a bare German dative besides those above ("give it to me": gib es mir).
 const TTagList GermanDativeGivingVerbs{u"<give><bring>"};
 const TTagList InstrumentVerbs{u"<fill><cover><endow><load><stuff>"};
 const TTagList HardWork{u"<work><hard work>"};
-const TTagList Articles{u"<a><an><the>"};
 const TTagList MeansOfTransport{u"<rail><tram><tramway><radio><plane><steamer><sea><train>"};
 const TTagList DayAndNight{u"<night><day>"};
 const TTagList AgeVerbs{u"<die><come of age>"};
 const TTagList SideOwners{u"<by><at><on>"};
 // Every text the rules of SelectPrepositionTranslations ask of the preposition itself: a word not among
 // them skips those questions.
-const TTagList RuleWords{u"<around><at><by><concerning><for><from><in><of><on><out of><over><since><to><with>"};
+const TTagList PrepositionRenderingsRuleWords{
+    u"<around><at><by><concerning><for><from><in><of><on><out of><over><since><to><with>"};
 
 // The verbs that take an instrument after "with" without a preposition in Polish, each with its nouns.
 struct VerbInstrumentPair {
@@ -119,9 +118,10 @@ void TExpressionEn::SelectPrepositionTranslations() {
         };
         const bool nInGroup = IsValidIndex(n) && IsInNounGroup(n);
         // WordIs(i, text), answered false at once for a word that is none of the texts.
-        const bool ruleWord = WordInList(i, RuleWords);
+        const bool ruleWord = WordInList(i, PrepositionRenderingsRuleWords);
         auto is = [&](QStringView text) {
-            Q_ASSERT(ruleWord || !WordIs(i, text)); // every text asked here belongs in RuleWords
+            Q_ASSERT(ruleWord ||
+                     !WordIs(i, text)); // every text asked here belongs in PrepositionRenderingsRuleWords
             return ruleWord && WordIs(i, text);
         };
 
@@ -206,7 +206,7 @@ void TExpressionEn::SelectPrepositionTranslations() {
                         } else if ((tense == 1 || tense == 2 || tense == 9) && (aspect == 3 || aspect == 4) &&
                                    voice != VoicePassive) {
                             settled = renderFor(TargetPolish, u"od $2"_s);
-                            if (settled && tense == 1) vw->TargetFormCode = PolishPresentForm;
+                            if (settled && tense == 1) vw->TargetFormCode = PolishPresentTenseForm;
                         } else if ((tense == 1 && (aspect == 1 || aspect == 2) && voice < 1) || tense == 3) {
                             settled = renderFor(TargetPolish, vw->Negation1 > 0 ? u"przez $4"_s : u"na $4"_s);
                         } else if ((tense == 4 || tense == 6) && voice <= 0) {
@@ -248,7 +248,8 @@ void TExpressionEn::SelectPrepositionTranslations() {
                 const int v = FindClauseMainVerb(i, false);
                 TBaseExprWord* vw = word(v);
                 if (vw) {
-                    const bool giving = baseIn(v, GivingVerbs) || (german && baseIn(v, GermanDativeGivingVerbs));
+                    const bool giving = baseIn(v, PrepositionRenderingsGivingVerbs) ||
+                                        (german && baseIn(v, GermanDativeGivingVerbs));
                     const bool sendToThing =
                         BaseFormIs(v, u"send"_s) && (!isPerson(head(n)) || (s >= 0 && isPerson(s)));
                     if (!giving || sendToThing) {

@@ -7,6 +7,8 @@
 
 #include "dictionary/rules/numeral_rules.h"
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
+#include "engine/english/word_lists.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -18,20 +20,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int CaseNominative = 1;
-constexpr int CaseAccusative = 4;
-constexpr int CaseInstrumental = 7;
-constexpr int NumberSingular = 1;
-constexpr int NumberPlural = 2;
-constexpr int GenderMasculine = 0;
-constexpr int GenderFeminine = 3;
+// The group target case these quantity rules read as the instrumental (7 here, where the other passes
+// test CaseInstrumental, 5).
+constexpr int QuantityGroupInstrumental = 7;
 
 const TTagList YearOldWords{u"<year-old><years-old><year old><years old>"};
 const TTagList ManyWords{u"<many><a lot of><plenty of><lots of>"};
 const TTagList FirstNext{u"<first><next>"};
 const TTagList ClockBefore{u"<at><past><after><till><until>"};
 const TTagList ClockAfter{u"<past><after><till><until>"};
-const TTagList NotAClockAt{u"<die><come of age>"};
 const TTagList PercentWords{u"<percent><per cent>"};
 const TTagList FirstSecond{u"<first><second>"};
 const TTagList AgeSkipped{u"<about><over><under>"};
@@ -51,7 +48,6 @@ constexpr QStringView GermanSingularUnits =
     u"<foot><feet><inch><dollar><euro><cent><yen><franc><hertz><kelvin><bar><knot><dozen><gigawatt><megawatt>";
 
 constexpr qint64 OldestAge = 120;
-constexpr qint64 LastHour = 24;
 constexpr qint64 LastTwoDigit = 99;
 
 bool endsWithBigNumber(const QString& text) {
@@ -127,7 +123,7 @@ void TExpressionEn::RenderQuantitiesAndAges() {
                 } else {
                     const int c = group ? group->TargetCase : 0;
                     const bool plainCase =
-                        c == CaseNominative || c == CaseAccusative || c == CaseInstrumental;
+                        c == CaseNominative || c == CaseAccusative || c == QuantityGroupInstrumental;
                     render(i, plainCase ? u"dużo *6"_s : u"wiele *53"_s);
                 }
             }

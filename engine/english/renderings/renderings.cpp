@@ -6,6 +6,8 @@
 #include "engine/english/analysis.h"
 
 #include "dictionary/grammar/case_form_mapping.h"
+#include "engine/english/common/target_codes.h"
+#include "engine/english/word_lists.h"
 #include "engine/sentences/expressions.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
@@ -22,25 +24,18 @@ using namespace english;
 namespace {
 
 // Word features these rules set besides the named ones of the engine.
-constexpr int FeatReflexivePossessive = 15; // "your"/"our"/"their" that refers to its clause's own subject
 // Group flags and kinds.
 constexpr int GFlagAdjectivalObject1 = 37;
 constexpr int GFlagAdjectivalObject2 = 38;
 // Target cases (Polish numbers) and codes.
-constexpr int CaseNominative = 1;
-constexpr int CaseGenitive = 2;
-constexpr int CaseDative = 3;
-constexpr int CaseAccusative = 4;
 constexpr int TargetFormInfinitive = 27;
 constexpr int TargetVoiceImpersonal = 99;
 constexpr int PersonCodeThird = 3;
 constexpr int TenseCodeInfinitive = 9;
 constexpr int TargetGenderPlural = 1;
 
-const TTagList SiteWords{u"<internet site><Internet site><web site><Web site>"};
-const TTagList YearOld{u"<year-old><years-old><year old><years old>"};
 const TTagList BeComplements{u"<right><wrong><successful><fine><well><year-old><years-old><year old><years old>"};
-const TTagList ObjectPronouns{u"<me><you2><thee><him><her2><us><them><whom>"};
+const TTagList RenderingsObjectPronouns{u"<me><you2><thee><him><her2><us><them><whom>"};
 
 // One row of the Polish adjective-and-preposition table.
 struct TKolPrzym {
@@ -405,7 +400,7 @@ void TExpressionEn::SelectVerbTranslations() {
             const bool bare = IsInBareNounGroup(n) && IsInBareNounGroup(a);
             if (bare &&
                 ((GroupKindIs(n, KindFirstObject) && GroupKindIs(a, KindObject) && WordClassIs(a, 117)) ||
-                 (WordInList(n, ObjectPronouns) && IsAdjectivalGroup(a)))) {
+                 (WordInList(n, RenderingsObjectPronouns) && IsAdjectivalGroup(a)))) {
                 if (!polish) continue;
                 realGroupOf(n)->Kind = KindObject;
                 render(i, u"uważać *8"_s);

@@ -3,13 +3,15 @@
 // "both", "last", "past", "round", prepositions against adverbs, past forms after prepositions, the
 // classes after singular and plural determiners, and a set of single-word repairs.
 
-#include "engine/english/analysis.h"
 #include "engine/english/tokens/homographs.h"
+#include "engine/english/analysis.h"
+#include "engine/english/common/target_codes.h"
 
 #include "dictionary/grammar/grammar_codes.h"
 #include "dictionary/grammar/word_types.h"
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
+#include "engine/english/word_lists.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
@@ -22,26 +24,22 @@ using namespace english;
 namespace {
 
 const TTagList DeterminerWords{u"<a><the><no><my><your><thy><his><her><its><our><their>"};
-const TTagList ModalNouns{u"<will><can><might><need><must><like>"};
 const TTagList ModalVerbs{
     u"<will><willt><would><wouldest><wouldst><shall><shalt><should><shouldest><shouldst><can><canst><cannot>"
     u"<could><couldest><couldst><may><mayest><mayst><might><mightest><mightst><dare><darest><must><need>"
     u"<must2><ought><oughtest><oughtst>"};
-const TTagList PersonWords{
+const TTagList HomographsPersonWords{
     u"<I><you><you1><you2><thou><thee><he><she><we><me><him><her2><us><them><who><whom><man><woman><boy>"
     u"<girl><parent><father><mother><grandparent><grandfather><grandmother><child><grandchild><son>"
     u"<daughter><sister><brother><aunt><uncle><cousin><nephew><nobody><anybody><somebody><everybody>"
     u"<no one><noone><anyone><any one><someone><some one><everyone>"};
-const TTagList ObjectPronouns{u"<me><you2><thee><him><her2><us><them><whom><it2>"};
 
-const TWordClassSet PastVerbForms = WordClassSetOf({11, 12, 13, 14, 51, 53, 56, 57});
-const TWordClassSet PastForms = WordClassSetOf({51, 53});
-const TWordClassSet Articles = WordClassSetOf({116, 117});
-constexpr int ClassNounOrAdjective = 2;  // the noun and adjective readings of one headword
+const TWordClassSet HomographsPastForms = WordClassSetOf({51, 53});
+const TWordClassSet HomographsArticles = WordClassSetOf({116, 117});
 constexpr int ClassNounOrAdjective5 = 5;
 constexpr int ClassNounOrVerb = 4;       // the noun and verb readings of one headword ("water")
 constexpr int ClassAdjectiveOrVerb = 23; // the adjective and verb readings of one headword ("clean") // the same for a noun without a plural ending ("police")
-const TWordClassSet Possessives = WordClassSetOf({61, 62, 65, 66});
+const TWordClassSet HomographsPossessives = WordClassSetOf({61, 62, 65, 66});
 
 bool isMainKey(TDictionariesSubset* subset, const QString& key) {
     int index = -1;
@@ -269,7 +267,8 @@ void TExpressionEn::ResolveLexicalHomographs() {
     // Walk 4: the single-word rules.
     for (int k = 0; k < words->GetCount(); ++k) {
         ResolveLexicalHomographWord(*this, k);
-        if (IsValidIndex(k) && BaseFormInList(k, PersonWords)) words->GetWord(k)->AddFeature(FeatPerson);
+        if (IsValidIndex(k) && BaseFormInList(k, HomographsPersonWords))
+            words->GetWord(k)->AddFeature(FeatPerson);
     }
     // Walk 5: "plane" before what planes do.
     for (int k = 0; k < words->GetCount(); ++k)
@@ -292,7 +291,7 @@ void TExpressionEn::ResolvePrepositionsAndParticiples() {
                 WordClassIs(i - 1, 90) && WordClassInSet(i - 2, PastVerbForms) &&
                 isMainKey(Subset, words->GetWord(i - 2)->BaseForm + u' ' + words->GetWord(i - 1)->Text);
             if (!WordClassIs(i - 1, 90) || phrasal || WordIs(i, u"in"_s)) {
-                if (WordClassInSet(i + 1, PastForms)) {
+                if (WordClassInSet(i + 1, HomographsPastForms)) {
                     w->ChooseMeaningOfClass(WordClassSetOf({90}), false);
                     w->SetWordClass(90);
                     participle(i + 1);
@@ -303,7 +302,7 @@ void TExpressionEn::ResolvePrepositionsAndParticiples() {
                 w->SetWordClass(99);
                 w->AddFeature(FeatAdverbAfterPreposition);
             }
-        } else if (WordInList(i, u"<till><until>"_tags) && WordClassInSet(i + 1, PastForms)) {
+        } else if (WordInList(i, u"<till><until>"_tags) && WordClassInSet(i + 1, HomographsPastForms)) {
             participle(i + 1);
         } else if (WordIs(i, u"please"_s)) {
             const bool verb =
@@ -319,7 +318,7 @@ void TExpressionEn::ResolvePrepositionsAndParticiples() {
         } else if (WordInList(i, u"<as><as good as>"_tags)) {
             w->SetWordClass(87);
         } else if (WordIs(i, u"providing"_s)) {
-            if (WordCategoryIs(i - 1, CatPreposition) || WordClassInSet(i - 1, Articles) ||
+            if (WordCategoryIs(i - 1, CatPreposition) || WordClassInSet(i - 1, HomographsArticles) ||
                 WordInList(i + 1, ObjectPronouns) ||
                 WordInList(i - 1, u"<my><your><thy><his><her><her1><its><our><their><while><also>"_tags) ||
                 BaseFormIs(i - 1, u"be"_s) || (WordIs(i - 1, u"not"_s) && BaseFormIs(i - 2, u"be"_s)))
@@ -329,13 +328,14 @@ void TExpressionEn::ResolvePrepositionsAndParticiples() {
         } else if (w->WordClass == 51 &&
                    (w->HasFeature(FeatSplitPart) || w->HasFeature(FeatHyphenatedFoundJoined))) {
             participle(i);
-        } else if (w->WordClass == 51 && WordClassInSet(i - 1, Possessives)) {
+        } else if (w->WordClass == 51 && WordClassInSet(i - 1, HomographsPossessives)) {
             participle(i);
         } else if (w->WordClass == 51 && WordClassIs(i - 1, 90) &&
                    words->GetWord(i - 1)->Meanings.GetCount() == 1) {
             participle(i);
             w->AddDebugMarker(u"[ED_PO_PRZYIM(A2)]"_s);
-        } else if (WordInList(i, u"<earlier><later><best><better>"_tags) && WordInList(i - 1, SubjectPronouns) &&
+        } else if (WordInList(i, u"<earlier><later><best><better>"_tags) &&
+                   WordInList(i - 1, SubjectPronouns) &&
                    WordClassInSet(i + 1, WordClassSetOf({10, 11, 13, 17, 32, 35, 51, 52, 56}))) {
             w->SetWordClass(99);
         } else if (WordIs(i, u"that"_s) && WordCategoryIs(i - 1, CatPreposition)) {

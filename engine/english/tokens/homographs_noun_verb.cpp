@@ -82,7 +82,7 @@ using namespace english;
 
 namespace {
 
-const TTagList QuestionAuxiliaries{
+const TTagList HomographsNounVerbQuestionAuxiliaries{
     u"<do><does><doth><doest><dost><did><didst><am><is><are><was><wast><wert><were><have><hast><has><had>"
     u"<hadst><will><willt><would><wouldest><wouldst><shall><shalt><should><shouldest><shouldst><must><can>"
     u"<canst><cannot><could><couldest><couldst><may><mayest><mayst><might><mightest><mightst><ought>"
@@ -94,22 +94,23 @@ const TTagList ModalGovernors{
 const TTagList ThirdPersonSubjects{
     u"<he><she><it><this><one><nobody><anybody><somebody><everybody><no one><noone><anyone><any one>"
     u"<someone><some one><everyone><nothing><anything><something>"};
-const TTagList IrregularPastForms{u"<spoke><saw><fell><broke><drove><bore><rose><shook><lay><shot><bit><found><slew>"};
-const TTagList Coordinators{u"<and><or><,><&>"};
+const TTagList IrregularPastForms{
+    u"<spoke><saw><fell><broke><drove><bore><rose><shook><lay><shot><bit><found><slew>"};
 const TTagList VerbOpeners{u"<gotta><gonna><wanna><help><let><need>"};
 const TTagList ModalNounsAfterDeterminer{
     u"<can><canst><cannot><may><mayest><mayst><might><mightest><mightst><need><must><like>"};
-const TTagList Determiners{u"<a><the><no><my><your><thy><his><her><its><our><their>"};
+const TTagList HomographsNounVerbDeterminers{u"<a><the><no><my><your><thy><his><her><its><our><their>"};
 
 const TWordClassSet ArticleClasses = WordClassSetOf({116, 117});
 const TWordClassSet PastFormClasses = WordClassSetOf({51, 53});
-const TWordClassSet NounClasses = WordClassSetOf({1, 15});
+const TWordClassSet HomographsNounVerbNounClasses = WordClassSetOf({1, 15});
 const TWordClassSet RemainsBlockers = WordClassSetOf({21,  28,  29,  80,  81,  104, 105, 116, 117, 118, 119,
                                                       120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130});
 
-const TTagList DoForms{u"<do><does><did>"};
+const TTagList HomographsNounVerbDoForms{u"<do><does><did>"};
 const TTagList Demonstratives{u"<this><that><these><those>"};
-const TTagList QuestionOpeners{u"<what><why><how><when><where><how much><how many><how often><how long>"};
+const TTagList HomographsNounVerbQuestionOpeners{
+    u"<what><why><how><when><where><how much><how many><how often><how long>"};
 
 // A noun with a reading as the verb's base form too ("cost": cost, cost, cost).
 bool hasBareVerbReading(const TBaseExprWord* w) {
@@ -123,8 +124,8 @@ bool hasBareVerbReading(const TBaseExprWord* w) {
 bool isVerbAfterDemonstrativeSubject(TExpressionEn& s, int a) {
     const int d = a - 1;
     const int aux = d - 1;
-    if (!s.WordInList(d, Demonstratives) || !s.WordInList(aux, DoForms, true)) return false;
-    if (aux > 0 && !s.WordInList(aux - 1, QuestionOpeners, true)) return false;
+    if (!s.WordInList(d, Demonstratives) || !s.WordInList(aux, HomographsNounVerbDoForms, true)) return false;
+    if (aux > 0 && !s.WordInList(aux - 1, HomographsNounVerbQuestionOpeners, true)) return false;
     if (!s.SentenceEndContains(u"?"_s)) return false;
     const int n = a + 1;
     return !s.IsValidIndex(n) ||
@@ -135,7 +136,7 @@ bool isVerbAfterDemonstrativeSubject(TExpressionEn& s, int a) {
 // "The meeting starts at nine": an -s form right after determiner + -ing noun is the verb of the
 // sentence when nothing after it could be one ("the swimming pools are" keeps its noun).
 bool isVerbAfterIngNoun(TExpressionEn& s, int a) {
-    if (!s.WordClassIs(a - 1, 41) || !s.WordInList(a - 2, Determiners)) return false;
+    if (!s.WordClassIs(a - 1, 41) || !s.WordInList(a - 2, HomographsNounVerbDeterminers)) return false;
     if (a - 2 > 0 && !s.WordInList(a - 3, Coordinators) && !s.WordCategoryIs(a - 3, CatConjunction)) return false;
     const TWordClassSet verbCapable = WordClassSetOf({10, 17, 31, 32, 51, 52});
     for (int k = a + 1; s.IsValidIndex(k); ++k)
@@ -153,14 +154,13 @@ bool isVerbAfterSubjectNoun(TExpressionEn& s, int a) {
     // "That makes sense", "This takes time": the demonstrative alone is the subject.
     const bool demonstrative = s.WordInList(n, u"<this><that>"_tags);
     // "At sea level, water boils at 100 degrees": a bare singular noun that opens the clause.
-    const bool bareNoun = !demonstrative &&
-                          (s.WordClassIs(n, 1) || s.WordClassIs(n, 4)) &&
+    const bool bareNoun = !demonstrative && (s.WordClassIs(n, 1) || s.WordClassIs(n, 4)) &&
                           (n == 0 || s.WordIs(n - 1, u","_s)) &&
-                          !s.WordInList(n, Determiners);
+                          !s.WordInList(n, HomographsNounVerbDeterminers);
     const int d = demonstrative || bareNoun ? n : a - 2;
     if (!demonstrative && !bareNoun &&
         (!(s.WordClassInSet(n, WordClassSetOf({1, 41})) || s.WordCategoryIs(n, CatNoun)) ||
-         !s.WordInList(d, Determiners)))
+         !s.WordInList(d, HomographsNounVerbDeterminers)))
         return false;
     if (d > 0 && !s.WordInList(d - 1, Coordinators) && !s.WordCategoryIs(d - 1, CatConjunction) &&
         !s.WordIs(d - 1, u","_s))
@@ -171,7 +171,8 @@ bool isVerbAfterSubjectNoun(TExpressionEn& s, int a) {
         if (s.WordIs(k, u","_s) || s.WordIs(k, u";"_s)) break;
         const bool mixed = s.WordClassInSet(k, MixedNounVerbClasses);
         if (!s.WordClassInSet(k, verbCapable) && !mixed) continue;
-        const bool nominal = s.WordInList(k - 1, Determiners) || s.WordClassInSet(k - 1, ArticleClasses) ||
+        const bool nominal = s.WordInList(k - 1, HomographsNounVerbDeterminers) ||
+                             s.WordClassInSet(k - 1, ArticleClasses) ||
                              s.WordCategoryIs(k - 1, CatPreposition);
         if (nominal || (mixed && k == a + 1)) continue;
         return false;
@@ -185,9 +186,9 @@ bool isVerbAfterDoAndSubjectNoun(TExpressionEn& s, int a) {
     const int n = a - 1;
     const int d = a - 2;
     const int aux = a - 3;
-    if (!s.WordInList(aux, DoForms, true) || !s.WordCategoryIs(n, CatNoun)) return false;
-    if (!s.WordInList(d, Determiners) && !s.WordInList(d, Demonstratives)) return false;
-    if (aux > 0 && !s.WordInList(aux - 1, QuestionOpeners, true)) return false;
+    if (!s.WordInList(aux, HomographsNounVerbDoForms, true) || !s.WordCategoryIs(n, CatNoun)) return false;
+    if (!s.WordInList(d, HomographsNounVerbDeterminers) && !s.WordInList(d, Demonstratives)) return false;
+    if (aux > 0 && !s.WordInList(aux - 1, HomographsNounVerbQuestionOpeners, true)) return false;
     return s.SentenceEndContains(u"?"_s);
 }
 
@@ -237,11 +238,12 @@ bool TNounVerbContext::HasNominalLeftContext(int a) {
         if (!remainsAfterAdjective) return true;
     }
     if (isBeHave(b)) return true;
-    if (s.WordInList(c, QuestionAuxiliaries) && !s.WordInList(b, SubjectPronouns)) return true;
+    if (s.WordInList(c, HomographsNounVerbQuestionAuxiliaries) && !s.WordInList(b, SubjectPronouns))
+        return true;
     if (isBeHave(beforeAndNot(a))) return true;
     if (s.WordClassInSet(before(a), ArticleClasses)) return true;
-    return s.WordClassInSet(a - 2, NounClasses) && s.WordIs(b, u","_s) && isCoordinator(c) &&
-           s.WordClassInSet(a + 2, NounClasses);
+    return s.WordClassInSet(a - 2, HomographsNounVerbNounClasses) && s.WordIs(b, u","_s) &&
+           isCoordinator(c) && s.WordClassInSet(a + 2, HomographsNounVerbNounClasses);
 }
 
 bool TNounVerbContext::IsBesideFiniteVerb(int a) {
@@ -300,7 +302,9 @@ bool TNounVerbContext::IsBeforeParticiple(int a) {
     const int b = a - 1, c = a + 1;
     if (s.WordInList(a, u"<remains><divides>"_tags)) return false;
     if (s.WordClassInSet(b, WordClassSetOf({41, 51, 53}))) return true;
-    if (s.WordClassInSet(b, NounClasses) && s.BaseFormInList(a, u"<stand><lie><sit><remain>"_tags)) return false;
+    if (s.WordClassInSet(b, HomographsNounVerbNounClasses) &&
+        s.BaseFormInList(a, u"<stand><lie><sit><remain>"_tags))
+        return false;
     return s.WordClassInSet(c, PastFormClasses);
 }
 
@@ -364,7 +368,8 @@ bool TNounVerbContext::HasVerbalContext(int a) {
 bool TNounVerbContext::IsPluralNounContext(int a) {
     const int b = a - 1;
     if (s.WordHasFeature(a, FeatNounContext)) return true;
-    if (s.WordInList(b, InfinitiveMarkers) || s.WordInList(b, u"<these><those>"_tags) || s.WordClassIs(b, 125))
+    if (s.WordInList(b, InfinitiveMarkers) || s.WordInList(b, u"<these><those>"_tags) ||
+        s.WordClassIs(b, 125))
         return true;
     if (s.WordClassInSet(b, WordClassSetOf({119, 121})) && !s.WordInList(a - 2, u"<it><it1><it11>"_tags))
         return true;
@@ -426,8 +431,9 @@ void TNounVerbContext::ResolveNounOrPastForm(int a) {
     if (s.WordIs(a - 1, u"by"_s) || isBeHave(beforeAndNot(a)))
         w->SetWordClass(53);
     else if (s.WordInList(beforeAndNot(a), InfinitiveMarkers) &&
-             s.WordInList(a + 1, u"<the><a><an><my><your><his><her><its><our><their><this><that><these><those><it>"
-                                 u"<them><him><me><us><all><every>"_tags))
+             s.WordInList(a + 1,
+                          u"<the><a><an><my><your><his><her><its><our><their><this><that><these><those><it>"
+                          u"<them><him><me><us><all><every>"_tags))
         w->SetWordClass(31); // "to reset the router": the base form after the infinitive marker, before its object
     else
         w->SetWordClass(w->AltWordClass == 13 ? 4 : 10);
@@ -584,7 +590,8 @@ void TExpressionEn::ResolveNounVerbHomographs() {
                 else if (w->AltWordClass == 13)
                     w->SetWordClass(35);
             }
-        } else if (c == 13 && WordInList(i, ModalNounsAfterDeterminer) && WordInList(i - 1, Determiners)) {
+        } else if (c == 13 && WordInList(i, ModalNounsAfterDeterminer) &&
+                   WordInList(i - 1, HomographsNounVerbDeterminers)) {
             SetWordText(i, WordIs(i, u"like"_s) ? u"like4"_s : w->Text + u"1"_s, false);
         } else if (c == 51) {
             const int p = SkipAdverbials(i - 1, true);
@@ -613,7 +620,8 @@ void TExpressionEn::ResolveNounVerbHomographs() {
     for (int i = 2; i < words->GetCount(); ++i) {
         const int d = WordIs(i - 2, u"not"_s) ? i - 3 : i - 2;
         const TExprWordEn* e = EnglishWord(i);
-        if (e && WordClassInSet(i, WordClassSetOf({1, 4, 10, 51, 52})) && WordInList(d, DoForms) &&
+        if (e && WordClassInSet(i, WordClassSetOf({1, 4, 10, 51, 52})) &&
+            WordInList(d, HomographsNounVerbDoForms) &&
             WordInList(i - 1, u"<I><you><we><they><he><she><it>"_tags) &&
             (e->AltWordClass == 11 || e->AltWordClass == 13 || hasBareVerbReading(e)))
             words->GetWord(i)->SetWordClass(31);
@@ -652,10 +660,10 @@ void TExpressionEn::ResolveNounVerbHomographs() {
     // ("looks") is looked up again by its stem for that reading.
     for (int i = 1; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
-        if (!InSet(NounClasses, w->WordClass)) continue;
+        if (!InSet(HomographsNounVerbNounClasses, w->WordClass)) continue;
         const int p = i - 1;
         const bool opens = p == 0 || WordInList(p - 1, Coordinators) || WordCategoryIs(p - 1, CatConjunction);
-        if (!opens || WordIs(i + 1, u"of"_s) || WordInList(i + 1, Determiners)) continue;
+        if (!opens || WordIs(i + 1, u"of"_s) || WordInList(i + 1, HomographsNounVerbDeterminers)) continue;
         if (WordInList(p, u"<I><we><they>"_tags)) {
             if (!w->Text.endsWith(u's') && w->ChooseMeaningOfCategory(CatVerb) && w->WordClass != 31)
                 w->SetWordClass(31);

@@ -5,6 +5,7 @@
 #include "engine/english/tokens/homographs.h"
 
 #include "dictionary/grammar/grammar_codes.h"
+#include "engine/english/word_lists.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
@@ -13,6 +14,7 @@
 namespace wf::english {
 
 using namespace Qt::StringLiterals;
+using namespace english;
 
 namespace {
 
@@ -43,7 +45,6 @@ QString timePhrases() {
     return list;
 }
 
-const TWordClassSet PastVerbForms = WordClassSetOf({11, 12, 13, 14, 51, 53, 56, 57});
 const TWordClassSet NounLikeBeforePray =
     WordClassSetOf({1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 60, 61, 62, 65, 66});
 

@@ -5,17 +5,19 @@
 #include "engine/english/analysis.h"
 
 #include "dictionary/grammar/word_types.h"
+#include "engine/english/word_lists.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/language_table.h"
 #include "foundation/text/case_patterns.h"
-#include "foundation/text/text_primitives.h"
 #include "foundation/text/text_lists.h"
+#include "foundation/text/text_primitives.h"
 
 #include <algorithm>
 
 namespace wf {
 
 using namespace Qt::StringLiterals;
+using namespace english;
 
 namespace {
 
@@ -26,10 +28,6 @@ const TTagList UnitNouns{
     u"<mile><tuple><liter><litre><speed><word><line><gallon><figure><digit><pound>"};
 const TTagList CapitalizedCommonWords{
     u"<Aides><Job><Main><Even><Major><Assumption><First><Brown><Labour><Diet><Black><Commission><House>"};
-const TTagList WhWords{
-    u"<who><whom><what><when><where><why><nor><how><which><whose><from where><till when>"
-    u"<which one><what><what kind><what kind of><what size><what time><what else><how much><how many>"
-    u"<how far><how long>"};
 const TTagList KeptPhrases{u"<in order to><in order not to><for a long time><in no way>"};
 const TTagList AdverbialPhrases{u"<in short><in full><of old><on the whole><for good><in the open><at all>"};
 // Everyday adjectives that keep their own rendering before a person ("old man": der alte Mann, not der
@@ -38,11 +36,10 @@ const TTagList PlainPersonAdjectives{u"<old><young><little><nice>"};
 const TTagList CompassPhrases{
     u"<north of><east of><west of><south of><north-east of><south-east of><north-west of><south-west of>"
     u"<northeast of><southeast of><northwest of><southwest of>"};
-const TTagList ModalNouns{u"<will><can><might><need><must><like>"};
 // Classes of the past forms after "'s" and "'d" that make them "has" and "had".
 const TWordClassSet HasHadPastClasses = WordClassSetOf({11, 12, 13, 14, 51, 53, 56, 57});
 const TWordClassSet PerfectClasses = WordClassSetOf({11, 12, 51, 53});
-const TTagList FrequencyAdverbs{u"<now><always><never><sometimes><ever><hardly ever>"};
+const TTagList TokenRepairsFrequencyAdverbs{u"<now><always><never><sometimes><ever><hardly ever>"};
 
 // Renderings of unit nouns in Polish number-unit compounds.
 struct UnitRendering {
@@ -477,7 +474,7 @@ void TExpressionEn::ResolveContractions() {
                 text = u"should"_s, readHadBetter(i);
             else if (WordClassInSet(i + 1, PerfectClasses))
                 text = u"had"_s;
-            else if (!WordInList(i + 1, FrequencyAdverbs, true))
+            else if (!WordInList(i + 1, TokenRepairsFrequencyAdverbs, true))
                 text = u"would"_s;
             else
                 text = WordClassInSet(i + 2, PerfectClasses) ? u"had"_s : u"would"_s;

@@ -6,10 +6,11 @@
 
 #include "engine/english/analysis.h"
 
-#include "engine/engine_codes.h"
-#include "engine/english/word_lists.h"
 #include "dictionary/lookup/main_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
+#include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
+#include "engine/english/word_lists.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -44,7 +45,7 @@ const TTagList OughtWords{u"<ought><oughtest><oughtst>"};
 const TTagList PastModals{u"<could><couldest><couldst><might><mightest><mightst>"};
 const TTagList MightWords{u"<might><mightest><mightst>"};
 const TTagList WouldShouldWords{u"<would><wouldest><wouldst><should><shouldest><shouldst>"};
-const TTagList WouldWords{u"<would><wouldest><wouldst>"};
+const TTagList AuxiliaryChainsWouldWords{u"<would><wouldest><wouldst>"};
 
 // Nouns whose "is to" is a copula with an infinitive ("the aim is to win"), not "be to".
 const TTagList BeToNounHeads{
@@ -55,8 +56,6 @@ const TTagList BeToBlockingModals{
     u"<dare><must><must2><ought><need><to>"};
 const TTagList SubjectPronounsAfterWho{u"<I><you1><thou><he><she><we><they><it1><it11><you><it><you2><it2>"};
 
-constexpr int ClassSilentParticle = 87;
-constexpr int VoicePassiveParticiple = 2;
 constexpr int VoicePassiveAuxiliary = 3;
 
 // Participles that after "be" describe how the subject is, not what is done to it.
@@ -64,26 +63,14 @@ const QString StateParticiples = QStringLiteral(
     "<tired><bored><exhausted><interested><worried><excited><surprised><pleased><delighted><disappointed>"
     "<scared><frightened><ashamed><confused><amazed><annoyed><satisfied><married>"
     "<puzzled><embarrassed><relieved><astonished>");
-constexpr int AspectSimple = 1;
 constexpr int AspectProgressive = 2;
-constexpr int AspectPerfect = 3;
 constexpr int AspectPerfectProgressive = 4;
-constexpr int TensePresent = 1;
-constexpr int TensePast = 2;
-constexpr int TenseFuture = 3;
-constexpr int TenseConditional = 4;
 constexpr int TensePastModal = 6;
 constexpr int TensePerfectParticipleAfterHaving = 34;
-constexpr int PersonAll = 123456;
-constexpr int PersonNotThird = 12456;
 constexpr int PersonGovernedVerb = 7;
 constexpr int PersonInfinitive = 8;
-constexpr int NegationFused = 1;    // "cannot", "ain't"
-constexpr int NegationMightNot = 4; // "might not"
 constexpr int PolishFormPerfectModal = 2;
-constexpr int Governed = 1;
 
-const TWordClassSet ParticipleClasses = WordClassSetOf({11, 12, 13, 14, 51, 53, 56, 57});
 const TWordClassSet ModalGovernedClasses = WordClassSetOf({4, 5, 6, 14, 31, 56, 57});
 const TWordClassSet ChainGovernedClasses = WordClassSetOf({4, 5, 6, 13, 14, 31, 56, 57});
 
@@ -249,7 +236,7 @@ int TExpressionEn::AnalyzeWillWould(int a) {
         TBaseExprWord* verb = wordOf(r);
         verb->SetWordClass(ClassEnVerbBase);
         aux->SetWordClass(ClassNoOutput);
-        verb->FormCode = WordInList(a, WouldWords, true) ? TenseConditional : TenseFuture;
+        verb->FormCode = WordInList(a, AuxiliaryChainsWouldWords, true) ? TenseConditional : TenseFuture;
         verb->RuleValue6 = Governed;
         verb->PersonNumber = PersonAll;
         verb->AddFeature(FeatGovernedWillWould);

@@ -6,6 +6,7 @@
 #include "engine/english/analysis.h"
 
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -21,7 +22,6 @@ using namespace english;
 
 namespace {
 
-constexpr int FeatFormDecided = 16;
 constexpr int FeatNoClauseCommaStart = 60;
 constexpr int FeatConditionalVerb = 78;
 
@@ -29,7 +29,6 @@ constexpr int GFlagAgreeGender = 22;
 constexpr int GFlagAgreeNumber = 24;
 
 constexpr int VoiceStatePassive = 3;
-constexpr int VoiceImpersonal = 99;
 constexpr int TargetFormPresent = 1;
 constexpr int TargetFormConditional = 11;
 constexpr int TargetFormGermanSubjunctivePast = 5;
@@ -37,10 +36,8 @@ constexpr int TargetFormGermanWuerde = 10; // "würde" with the infinitive
 constexpr int TenseWouldDo = 4; // the tense of "would do", "would have done"
 constexpr int TargetFormGermanZuInfinitive = 19;
 constexpr int TargetFormGermanBeingParticiple = 35;
-constexpr int TenseFuture = 3;
-constexpr int ClassParticleTo = 87;
 
-const TTagList WouldWords{u"<would><wouldest><wouldst><should><shouldest><shouldst>"};
+const TTagList ConditionalsWouldWords{u"<would><wouldest><wouldst><should><shouldest><shouldst>"};
 const TTagList WillWords{u"<will><willt><shall><shalt>"};
 const TTagList FutureConjunctions{u"<before><as soon as><as long as><until><till>"};
 
@@ -162,7 +159,7 @@ void TExpressionEn::MarkConditionalClauses() {
     const int count = GetWords()->GetCount();
     bool would = false, will = false;
     for (int n = 0; n < count; ++n) {
-        would = would || textIn(n, WouldWords);
+        would = would || textIn(n, ConditionalsWouldWords);
         will = will || textIn(n, WillWords);
     }
     auto firstVerb = [&](int from) {

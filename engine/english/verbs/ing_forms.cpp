@@ -5,6 +5,8 @@
 #include "engine/english/analysis.h"
 
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
+#include "engine/english/word_lists.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -18,28 +20,17 @@ using namespace english;
 
 namespace {
 
-constexpr int FeatGerundObject = 16;  // nominal -ing form taking an object
 constexpr int FeatCompoundFirst = 17; // -ing first part of a compound noun
-constexpr int ClassDefiniteArticle = 116;
-constexpr int ClassIndefiniteArticle = 117;
-constexpr int ClassNounClass65 = 65;
-constexpr int ClassNounClass66 = 66;
-constexpr int VoicePassive = 2;
-constexpr int GFlagDoubleObject = 0;
 constexpr int GFlagNominalBeing = 22;
 constexpr int KindVerbalPredicate = 43;  // adjectival complement of a verbal form
 constexpr int KindNominalPredicate = 44; // adjectival complement of a nominal verb form
-constexpr int GroupNumberPlural = 2;
-constexpr int OwnNumberSingular = 1;
 constexpr int OwnGenderPolishNeuter = 4;
 constexpr int OwnGenderGermanNeuter = 3;
-constexpr int CaseNominative = 1;
 
-const TTagList SubjectPronouns{u"<I><you1><thou><he><she><we><they><it1><it11>"};
-const TTagList ObjectPronouns{u"<me><you2><thee><him><her2><us><them><whom><it2>"};
+const TTagList IngFormsSubjectPronouns{u"<I><you1><thou><he><she><we><they><it1><it11>"};
 constexpr QStringView MotionAndCopula =
     u"<go><come><stand><sit><become><remain><seem><return><tell><look><sound>";
-const TTagList ChangeVerbs{u"<interest><neighbor><neighbour><drip><increase><decrease><decline>"};
+const TTagList IngFormsChangeVerbs{u"<interest><neighbor><neighbour><drip><increase><decrease><decline>"};
 const TTagList LinkingVerbs{u"<be><become><feel><grow><appear><lay><lie><stand><remain><seem>"};
 constexpr QStringView SurprisingWords =
     u"<surprising><alarming><astonishing><stunning><astounding><threatening>";
@@ -217,7 +208,7 @@ int TExpressionEn::IngClausePosition(int i) {
     }
 
     const bool subjectTest = IsInBareNounGroup(i + 1) && IsNounGroupFirst(i + 1) &&
-                             !textIn(i + 1, SubjectPronouns) &&
+                             !textIn(i + 1, IngFormsSubjectPronouns) &&
                              PersonNumberMatches(SkipAdverbials(GetGroupLast(i + 1) + 1), PersonThird);
     if (WordHasFeature(v, FeatClauseStart) && last && subjectTest) return IngUseNominal;
     if (textIs(i - 1, u",") && baseFormIs(i, u"visit") && last && subjectTest) {
@@ -342,7 +333,7 @@ void TExpressionEn::classifyIngInContext(int i) {
             } else if (IsNounGroupLast(i) && textIn(c, u"<lay><laying><lain>"_tags)) {
                 SetIngUse(i, IngUseAdjectival);
             } else if ((next == ClassEnNounSingular || next == ClassEnNounPlural) &&
-                       (IsIntransitiveVerb(i, true) || baseFormIn(i, ChangeVerbs)) &&
+                       (IsIntransitiveVerb(i, true) || baseFormIn(i, IngFormsChangeVerbs)) &&
                        !baseFormIn(i, LinkingVerbs)) {
                 SetIngUse(i, IngUseAdjectival);
             } else if (next == ClassEnNounPlural && baseFormIs(i, u"match") && baseFormIs(i - 1, u"have1")) {
@@ -503,7 +494,7 @@ void TExpressionEn::SetVerbalFormObjectKind(int i) {
                           (GroupKindIs(i, KindSubject) || !IsVerbOrAuxiliary(g->Last + 1));
         if (!keep) return;
     }
-    if (textIn(i + 1, SubjectPronouns)) return;
+    if (textIn(i + 1, IngFormsSubjectPronouns)) return;
     const bool adjectival = IsAdjectivalGroup(i + 1);
     const int f = adjectival ? KindVerbalPredicate : KindVerbalObject;
     if (IsNominalVerbForm(i)) {

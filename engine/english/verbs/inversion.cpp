@@ -5,6 +5,7 @@
 #include "engine/english/analysis.h"
 
 #include "engine/engine_codes.h"
+#include "engine/english/word_lists.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -23,17 +24,13 @@ const TTagList Auxiliaries{
     u"<cannot><could><may><might><used to><dare><must><must2><ought><need><canst><couldest><couldst><darest>"
     u"<darst><didst><doest><dost><doth><hadst><mayest><mayst><mightest><mightst><oughtest><oughtst><shalt>"
     u"<shouldest><shouldst><wast><wert><willt><wouldest><wouldst>"};
-const TTagList WhWords{
-    u"<who><whom><what><when><where><why><nor><how><which><whose><from where><till when>"
-    u"<which one><what><what kind><what kind of><what size><what time><what else><how much><how many>"
-    u"<how far><how long>"};
-const TTagList SubjectPronouns{u"<I><we><he><she><they><you1><thou><it1><it11>"};
+const TTagList InversionSubjectPronouns{u"<I><we><he><she><they><you1><thou><it1><it11>"};
 const TTagList GoverningAuxiliaries{
     u"<can><canst><cannot><could><couldest><couldst><may><mayest><mayst><might><mightest><mightst><must>"
     u"<must2><should><shouldest><shouldst><ought><oughtest><oughtst><dare><darest><darest><used to><need>"
     u"<will><willt><shall><shalt><would><wouldest><wouldst><do><does><doth><doest><dost><did><didst>"};
-const TTagList HaveForms{u"<have><has><had><hadst><had4><having><hast>"};
-const TTagList BeForms{u"<be><am><is><are><was><wast><wert><were><been><being><ain't>"};
+const TTagList InversionHaveForms{u"<have><has><had><hadst><had4><having><hast>"};
+const TTagList InversionBeForms{u"<be><am><is><are><was><wast><wert><were><been><being><ain't>"};
 const TTagList ItPronouns{u"<it><it1><it11>"};
 
 const TCategorySet WalkedCategories = CategorySetOf({CatAdverb, CatConjunction, CatInterjection});
@@ -47,8 +44,8 @@ bool TExpressionEn::IsAuxiliaryBeforeSubject(int a) {
     if (!IsInBareNounGroup(a + 1) || !IsNounGroupFirst(a + 1)) return false;
     const int n = GetGroupLast(a + 1) + 1;
     if (WordInList(a, GoverningAuxiliaries)) return WordClassInSet(n, AfterGoverning);
-    if (WordInList(a, HaveForms)) return WordClassInSet(n, AfterHave);
-    if (WordInList(a, BeForms)) return WordClassInSet(n, AfterBe);
+    if (WordInList(a, InversionHaveForms)) return WordClassInSet(n, AfterHave);
+    if (WordInList(a, InversionBeForms)) return WordClassInSet(n, AfterBe);
     return false;
 }
 
@@ -118,8 +115,8 @@ void TExpressionEn::MarkInvertedAuxiliaries() {
         } else if (q >= 0 && SentenceEndContains(u"?"_s)) {
             invert(q);
             words->GetWord(f + 1)->AddFeature(FeatClauseStart);
-        } else if (WordIs(f, u"neither"_s, true) && BaseFormIs(i, u"do"_s) && WordInList(i + 1, SubjectPronouns) &&
-                   IsInBareNounGroup(i + 1) && noNorFrom(f)) {
+        } else if (WordIs(f, u"neither"_s, true) && BaseFormIs(i, u"do"_s) &&
+                   WordInList(i + 1, InversionSubjectPronouns) && IsInBareNounGroup(i + 1) && noNorFrom(f)) {
             RemoveFromNounGroup(f);
             if (TargetLanguage == TargetPolish && (f == 0 || WordIs(f - 1, u","_s)) && i + 1 == words->GetCount() - 1) {
                 setNeither(f, u"neither2"_s);
@@ -142,9 +139,9 @@ void TExpressionEn::MarkInvertedAuxiliaries() {
                     (WordIs(i - 3, u","_s) && WordIs(i - 2, u"so"_s, true) && WordIs(e, u"often"_s)) ||
                     (WordIs(e, u"so"_s, true) && GetClauseFirst(e) == e))) {
             invert(-1);
-        } else if (WordInList(i + 1, SubjectPronouns)) {
+        } else if (WordInList(i + 1, InversionSubjectPronouns)) {
             if (!IsAuxiliaryBeforeSubject(i)) continue;
-            if (WordInList(i, HaveForms) && WordInList(i + 1, ItPronouns)) continue;
+            if (WordInList(i, InversionHaveForms) && WordInList(i + 1, ItPronouns)) continue;
             if (WordInList(i + 1, u"<it><it1><it11><you><you1><thou>"_tags)) {
                 int k = e;
                 for (int before = -2; before != k;) {
@@ -154,8 +151,8 @@ void TExpressionEn::MarkInvertedAuxiliaries() {
                 if (IsInBareNounGroup(k)) continue;
             }
             invert(-1);
-        } else if (WordInList(i, u"<have><hast><has><had><hadst>"_tags) && IsFiniteVerbForm(i) && IsInNounGroup(i + 1) &&
-                   WordIs(GetGroupLast(i + 1) + 1, u"been"_s)) {
+        } else if (WordInList(i, u"<have><hast><has><had><hadst>"_tags) && IsFiniteVerbForm(i) &&
+                   IsInNounGroup(i + 1) && WordIs(GetGroupLast(i + 1) + 1, u"been"_s)) {
             invert(-1);
         }
     }

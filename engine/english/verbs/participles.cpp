@@ -6,8 +6,9 @@
 // The rules run in a fixed order; each step below sets the decision (q) or leaves it open for the next.
 // Steps that only read are safe in test mode; every write is guarded by testOnly.
 
-#include "engine/english/analysis.h"
 #include "engine/english/verbs/participles.h"
+#include "engine/english/analysis.h"
+#include "engine/english/common/target_codes.h"
 
 #include "engine/english/word_lists.h"
 #include "engine/words/base_expr_group.h"
@@ -26,7 +27,6 @@ constexpr int ScoreFinite = 100;
 constexpr int ScoreParticiple = 0;
 
 constexpr int ClassEitherFiniteOrParticiple = 56;
-constexpr int VoicePassive = 2;
 
 // Speech verbs by base form: at the sentence start, and elsewhere.
 constexpr QStringView SpeechVerbsAtStart =
@@ -35,13 +35,10 @@ constexpr QStringView SpeechVerbsAtStart =
 constexpr QStringView SpeechVerbs =
     u"<say><ask><tell><suggest><answer><reply><report><cry><acknowledge><explain><demand><exclaim><call out>"
     u"<announce><recall>";
-const TTagList SubjectPronouns{u"<I><you1><thou><he><she><we><they><it1><it11>"};
-const TTagList ObjectPronouns{u"<me><you2><thee><him><her2><us><them><whom><it2>"};
+const TTagList ParticiplesSubjectPronouns{u"<I><you1><thou><he><she><we><they><it1><it11>"};
 // "occured" is how the word is often misspelt; both spellings are read.
 constexpr QStringView ThereVerbs =
     u"<appeared><remained><seemed><existed><occured><occurred><ensued><followed>";
-const TTagList CalledNamed{u"<called><named>"};
-const TTagList CalledNamedRelated{u"<called><named><related to>"};
 // The characters a quotation may close with.
 constexpr QStringView QuotationClosers = u"'\"\u201c\u201d\u201e\u00ab\u00bb?!";
 
@@ -163,7 +160,7 @@ bool TExpressionEn::IsThereVerbForm(TParticipleDecision& d) {
 
 bool TExpressionEn::IsSpeechVerbBeforePronoun(TParticipleDecision& d) {
     const int i = d.i;
-    if (!baseFormIn(i, SpeechVerbs) || !textIn(i + 1, SubjectPronouns)) return false;
+    if (!baseFormIn(i, SpeechVerbs) || !textIn(i + 1, ParticiplesSubjectPronouns)) return false;
     return !IsValidIndex(StepToVerbOrAuxiliary(i + 2, false));
 }
 
@@ -246,7 +243,8 @@ bool TExpressionEn::decideParticipleClauseRules(TParticipleDecision& d) {
     int s = SkipAdverbials(i - 1, true);
     while (textIn(s, u"<all2><both2>"_tags))
         s = SkipAdverbials(s - 1, true);
-    if (textIn(s, SubjectPronouns) || (textIn(i, u"<had><hadst>"_tags) && !baseFormIs(i - 1, u"be"))) {
+    if (textIn(s, ParticiplesSubjectPronouns) ||
+        (textIn(i, u"<had><hadst>"_tags) && !baseFormIs(i - 1, u"be"))) {
         d.decide(EdUseVerbal);
         return true;
     }

@@ -20,13 +20,9 @@ namespace {
 
 constexpr int ScoreWeaklyFinite = 10;
 
-const TTagList ObjectPronouns{u"<me><you2><thee><him><her2><us><them><whom><it2>"};
-const TTagList CalledNamed{u"<called><named>"};
-const TTagList CalledNamedRelated{u"<called><named><related to>"};
 constexpr QStringView RelativeStops =
     u"<that3><that5><who><who1><who2><whom><whom1><what><which><which1><which1S><which2>";
 const TTagList MadeUsedList{u"<made><used><reproduced><contained><concluded><issued><declared>"};
-const TTagList PerceptionVerbs{u"<see><hear><feel><have1><help><let><dare><dare1><make><watch>"};
 const TTagList PeopleNouns{u"<man><woman><boy><girl>"};
 
 FeatureSet intransitiveAndLinking() {

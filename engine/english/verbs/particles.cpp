@@ -12,6 +12,7 @@
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
 #include "engine/engine_codes.h"
+#include "engine/english/word_lists.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -41,35 +42,30 @@ const TWordClassSet GroupOpeners =
     WordClassSetOfRanges({{1, 3}, {8, 8}, {12, 12}, {15, 16}, {21, 22}, {25, 25}, {28, 29}, {41, 41}, {53, 53},
                           {60, 62}, {65, 66}, {80, 82}, {101, 110}, {112, 130}, {255, 255}});
 const TWordClassSet PreNominal = WordClassSetOfRanges({{80, 81}, {104, 105}, {116, 130}});
-const TWordClassSet Articles = WordClassSetOf({116, 117});
-const TWordClassSet PastForms = WordClassSetOfRanges({{11, 14}, {51, 51}, {53, 53}, {56, 57}});
+const TWordClassSet ParticlesArticles = WordClassSetOf({116, 117});
+const TWordClassSet ParticlesPastForms = WordClassSetOfRanges({{11, 14}, {51, 51}, {53, 53}, {56, 57}});
 const TWordClassSet ModifiedByPrettyStill = WordClassSetOfRanges({{2, 3}, {5, 6}, {8, 9}, {21, 29}});
 const TWordClassSet FiniteBaseClasses = WordClassSetOf({31, 32, 35, 52});
 const TWordClassSet AfterNearAdverb = WordClassSetOf({61, 62, 65, 66, 116, 117});
 const TWordClassSet NotClauseVerbAfterFor = WordClassSetOf({41, 51, 52, 53});
 const TWordClassSet YouVerbBeforeObject = WordClassSetOf({10, 11, 13, 35, 51, 52, 56});
 
-const TTagList CompassWords{
-    u"<north><east><west><south><inland><North><East><West><South><Inland><north-east><south-east>"
-    u"<north-west><south-west><northeast><southeast><northwest><southwest><North-East><South-East>"
-    u"<North-West><South-West><Northeast><Southeast><Northwest><Southwest>"};
 const TTagList AdverbWords{u"<back><home><wrong><weekly><underground><right><monthly><deep>"};
 const TTagList OwnAfter{
     u"<I><you1><thou><we><they><will><would><shall><should><can><can't><cannot><could><may><might><dare><must>"
     u"<must2><ought to><used to><canst><couldest><couldst><darest><darst><mayest><mayst><mightest><mightst>"
     u"<shalt><shouldest><shouldst><willt><wouldest><wouldst><ought><oughtest><oughtst>"};
-const TTagList InfinitiveMarkers{u"<to><in order to><in order not to><as to><so as to>"};
+const TTagList ParticlesInfinitiveMarkers{u"<to><in order to><in order not to><as to><so as to>"};
 const TTagList ForwardVerbAfter{u"<will><willt><would><wouldest><wouldst><can><canst><could><couldest><couldst>"};
 const TTagList CloseVerbAfter{
     u"<to><in order to><in order not to><as to><so as to><do><does><doth><doest><dost><did><didst><will><willt>"
     u"<would><wouldest><wouldst><shall><shalt><should><shouldest><shouldst><must><can><canst><cannot><may>"
     u"<mayest><mayst><might><mightest><mightst><ought><oughtest><oughtst><dare><darest><I><we><they><you1>"
     u"<thou>"};
-const TTagList BeForms{u"<be><am><ain't><is><are><was><wast><wert><were><been>"};
+const TTagList ParticlesBeForms{u"<be><am><ain't><is><are><was><wast><wert><were><been>"};
 const TTagList LargeNumberWords{
     u"<thousand><million><billion><trillion><dozen><a thousand><a million><a billion><one thousand>"
     u"<one million><one billion><a dozen><thousands><hundreds>"};
-const TTagList ObjectPronouns{u"<me><you2><thee><him><her2><us><them><whom><it2>"};
 const TTagList PhrasalParticles{u"<athwart><across><off><along><down>"};
 
 // The rules of the second walk over one sentence.
@@ -201,7 +197,7 @@ bool TParticleRules::own(int i) {
     const bool nextDeterminesGroup =
         s.IsInNounGroup(n) && (s.WordCategoryIs(n, CatDeterminer) || cls(n) == ClassEnNounPlural);
     const bool verb = s.WordInList(d, OwnAfter) ||
-                      (s.WordInList(d, InfinitiveMarkers) && s.IsOneWordNounGroup(i)) ||
+                      (s.WordInList(d, ParticlesInfinitiveMarkers) && s.IsOneWordNounGroup(i)) ||
                       (s.WordIs(d, u"later"_s) && s.WordInList(d - 1, OwnAfter)) ||
                       (s.WordInList(d, u"<who><which><that>"_tags) && nextDeterminesGroup) ||
                       (cls(d) == ClassEnNounPlural && !s.HasFiniteVerbBefore(d) && nextDeterminesGroup);
@@ -306,8 +302,9 @@ int TParticleRules::adjectiveOrAdverbClass(int i) {
         return ClassEnAdjective;
     const int o = s.FindCategoryInSet(d, CategorySetOf({CatVerb}), true);
     const bool inGroup = s.IsInNounGroup(i);
-    if (!s.WordInList(o, BeForms)) {
-        if (inGroup && !s.IsNounGroupFirst(i) && s.WordClassInSet(d, Articles)) return ClassEnAdjective;
+    if (!s.WordInList(o, ParticlesBeForms)) {
+        if (inGroup && !s.IsNounGroupFirst(i) && s.WordClassInSet(d, ParticlesArticles))
+            return ClassEnAdjective;
         if (inGroup && !s.IsNounGroupFirst(i) && !s.IsNounGroupLast(i) && s.WordClassInSet(d, PreNominal))
             return ClassEnAdjective;
         return ClassEnAdverb;
@@ -377,7 +374,8 @@ bool TParticleRules::afterLikeWord(int i) {
         } else if (s.WordIs(i, u"since"_s) && s.WordIs(n, u"what"_s) && s.IsInBareNounGroup(e) &&
                    s.IsFiniteVerbForm(s.GetGroupLast(e) + 1)) {
             chooseClass(i, ClassEnConjunction);
-        } else if (s.WordIs(i, u"since"_s) && s.BaseFormIs(d, u"have"_s) && s.WordClassInSet(n, PastForms)) {
+        } else if (s.WordIs(i, u"since"_s) && s.BaseFormIs(d, u"have"_s) &&
+                   s.WordClassInSet(n, ParticlesPastForms)) {
             chooseClass(i, ClassEnAdverb);
         } else {
             int o = groupWord;
@@ -385,7 +383,8 @@ bool TParticleRules::afterLikeWord(int i) {
                 s.IsInNounGroup(n + 2) && NounGroupAt(s, n + 2)->Number == 2)
                 o = n + 2;
             const int t = s.SkipAdverbialPhrases(s.GetGroupLast(o) + 1, false);
-            const bool pastAfterBeing = s.WordClassInSet(t, PastForms) && s.WordIs(t - 1, u"being"_s);
+            const bool pastAfterBeing =
+                s.WordClassInSet(t, ParticlesPastForms) && s.WordIs(t - 1, u"being"_s);
             const bool clause = ((s.IsFiniteVerbWord(t) || s.IsLikelyFinitePast(t, LikelyFiniteLimit)) &&
                                  cls(t) != ClassEnIngForm && !pastAfterBeing) ||
                                 (s.WordIs(n, u"you"_s) && s.WordClassInSet(t, YouVerbBeforeObject) &&
@@ -416,7 +415,7 @@ bool TParticleRules::aboutBeforeQuantity(int i) {
 // "turned off": a past form, a preposition and the pair a key of the main dictionary.
 bool TParticleRules::isPhrasalParticle(int i) {
     const int d = i - 1, c = i - 2;
-    if (cls(d) != ClassEnPreposition || !s.WordClassInSet(c, PastForms)) return false;
+    if (cls(d) != ClassEnPreposition || !s.WordClassInSet(c, ParticlesPastForms)) return false;
     TDictionariesSubset* subset = w(i)->Subset;
     if (!subset || !subset->MainDictionary) return false;
     int index = -1;

@@ -7,6 +7,7 @@
 #include "engine/english/analysis.h"
 
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -19,14 +20,6 @@ using namespace english;
 
 namespace {
 
-constexpr int VoicePassive = 2;
-constexpr int VoiceImpersonal = 99;
-
-constexpr int CaseNominative = 1;
-constexpr int CaseGenitive = 2;
-constexpr int CaseDative = 3;
-constexpr int NumberPlural = 2;
-
 constexpr int FeatSayingVerb = 16;
 constexpr int FeatAgentByGroup = 88;
 
@@ -35,20 +28,22 @@ constexpr int GFlagPlacedBefore = 44;
 constexpr int GFlagGenderFromSubjectP = 37;
 constexpr int GFlagNumberFromSubjectP = 38;
 
-constexpr int TargetFormConditional = 27;
+constexpr int TargetFormConditionalInfinitive = 27;
 constexpr int TargetFormFinite = 3;
 
-const TTagList GivingVerbs{u"<grant><give><given><hand><lend><offer><promise><show><sell><buy><pay><accord>"
-                                    u"<allot><award><guarantee><teach><refuse>"};
-constexpr QStringView PersonalPronouns =
+const TTagList PassivesGivingVerbs{
+    u"<grant><give><given><hand><lend><offer><promise><show><sell><buy><pay><accord>"
+    u"<allot><award><guarantee><teach><refuse>"};
+constexpr QStringView PassivesPersonalPronouns =
     u"<I><me><we><us><he><him><she><her><they><them><you><you1><you2><thou>";
 constexpr QStringView StrandedVerbs = u"<arrive at><refer to>";
 const TTagList SayingVerbs{u"<say><think><rumour><rumor><suppose><rumoured><rumored><supposed><report>"
                                     u"<reported><tell><order><command><expect><expected>"};
 const TTagList TellingVerbs{u"<tell><order><command>"};
 const TTagList ExpectingVerbs{u"<expect><expected>"};
-const TTagList ClauseWords{u"<that3><that5><who><who1><who2><whom><whom1><what><which><which1><which1S>"
-                                    u"<which2><RELAT1><RELAT1co><RELAT1kto><RELAT2>"};
+const TTagList PassivesClauseWords{
+    u"<that3><that5><who><who1><who2><whom><whom1><what><which><which1><which1S>"
+    u"<which2><RELAT1><RELAT1co><RELAT1kto><RELAT2>"};
 
 void placeBefore(TBaseExprGroup* g, const QString& text) {
     if (!g) return;
@@ -74,7 +69,7 @@ void TExpressionEn::JoinPredicativeParticles() {
             GetClauseBounds(i, f, l);
             bool clauseWord = false;
             for (int n = 0; n < count && !clauseWord; ++n)
-                clauseWord = textIn(n, ClauseWords);
+                clauseWord = textIn(n, PassivesClauseWords);
             const bool closes = l == count - 1 || categoryOf(l + 1) == CatPreposition ||
                                 categoryOf(l + 1) == CatConjunction || textIs(l, u",");
             if (s >= 0 && s < v && v < i && baseFormIs(v, u"be") && !clauseWord && closes) {
@@ -141,7 +136,8 @@ void TExpressionEn::RestructurePassives() {
                 if (!IsValidIndex(s)) s = -1;
             };
 
-            if (baseFormIn(c, GivingVerbs) && eg && !eg->InKindSet0() && !textIn(e, PersonalPronouns)) {
+            if (baseFormIn(c, PassivesGivingVerbs) && eg && !eg->InKindSet0() &&
+                !textIn(e, PassivesPersonalPronouns)) {
                 // 1. giving verbs: the retained object is the subject, the English subject a dative
                 eg->TargetCase = CaseNominative;
                 eg->SetKind(KindRetainedObject);
@@ -173,7 +169,8 @@ void TExpressionEn::RestructurePassives() {
                         wordOf(n)->AddFeature(FeatChainPersonSet);
                         wordOf(n)->PersonNumber = digits;
                     }
-            } else if (categoryOf(e) == CatPreposition && !nounGroupOf(e + 1) && StrandedVerbs.contains(QString(u'<' + joined + u'>'))) {
+            } else if (categoryOf(e) == CatPreposition && !nounGroupOf(e + 1) &&
+                       StrandedVerbs.contains(QString(u'<' + joined + u'>'))) {
                 // 2. a stranded preposition: the subject takes the verb's government
                 QString preposition = wordOf(e)->Text;
                 int governed = 0;
@@ -244,7 +241,7 @@ void TExpressionEn::RestructurePassives() {
                     verb->AddFeature(FeatSubjectless);
                     if (polish) {
                         verb->AddFeature(FeatNoOwnSubject);
-                        infinitive->TargetFormCode = TargetFormConditional;
+                        infinitive->TargetFormCode = TargetFormConditionalInfinitive;
                         infinitive->AddTextBefore(u"by "_s);
                         if (sg) sg->TargetCase = CaseDative;
                     } else if (target == TargetGerman) {

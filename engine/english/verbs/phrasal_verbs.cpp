@@ -34,7 +34,6 @@ constexpr int ClassParticle117 = 117;
 constexpr int IdiomGrammarCode = 598;
 constexpr int ParticipleLikelihoodLimit = 50;
 
-const TTagList ObjectPronouns{u"<me><you2><thee><him><her2><us><them><whom><it2>"};
 const TTagList PossessivesInPhrasalVerbs{u"<my><your><thy><his><her><its><our><their>"};
 const TTagList PossessivesInIdioms{u"<my><your><thy><his><her><her1><its><our><their>"};
 constexpr QStringView ParticiplePrepositionVerbs =

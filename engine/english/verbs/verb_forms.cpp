@@ -6,6 +6,7 @@
 
 #include "dictionary/grammar/word_types.h"
 #include "engine/engine_codes.h"
+#include "engine/english/common/target_codes.h"
 #include "engine/english/groups/noun_groups.h"
 #include "engine/english/word_lists.h"
 #include "engine/words/base_expr_group.h"
@@ -20,7 +21,7 @@ using namespace english;
 namespace {
 
 // The reporting and perception verbs, one list: the first ten are the perception and causative verbs.
-const TTagList ReportingVerbs{
+const TTagList VerbFormsReportingVerbs{
     u"<see><hear><feel><have1><help><let><dare><dare1><make><watch><say><tell><think><suppose><be afraid>"
     u"<hope><believe><be sure><be sorry><mean><notice><forget><know><expect><accept><acknowledge><add>"
     u"<admit><affirm><agree><allege><allow><announce><answer><anticipate><appear><argue><ascertain><assert>"
@@ -40,16 +41,8 @@ const TTagList ReportingVerbs{
     u"<show><signal><teach><telegraph><telephone><warn><wire><write><advertise><arrange><cable><charge>"
     u"<confer><dispute><establish><follow><let on><matter><pledge><pray><protest><speculate><transpire>"
     u"<watch out><wish><move><prescribe>"};
-const QStringView PerceptionVerbs = ReportingVerbs.View().left(ReportingVerbs.View().indexOf(u"<say>"_tags));
-
-constexpr int TensePresent = 1;
-constexpr int TensePast = 2;
-constexpr int TenseImperative = 7;
-constexpr int AspectSimple = 1;
-constexpr int PersonAll = 123456;
-constexpr int PersonNotThird = 12456;
-constexpr int Governed = 1;
-constexpr int GroupNumberPlural = 2;
+const QStringView VerbFormsPerceptionVerbs =
+    VerbFormsReportingVerbs.View().left(VerbFormsReportingVerbs.View().indexOf(u"<say>"_tags));
 
 const TWordClassSet BareVerbClasses = WordClassSetOf({ClassEnVerbBase, ClassVerbBaseOrPresent});
 const TWordClassSet PerceptionVerbClasses = WordClassSetOf({31, 32, 35, 41, 51, 52, 53, 56, 57});
@@ -57,11 +50,11 @@ const TWordClassSet PerceptionVerbClasses = WordClassSetOf({31, 32, 35, 41, 51, 
 } // namespace
 
 bool TExpressionEn::IsPerceptionVerb(int i) {
-    return baseFormIn(i, PerceptionVerbs);
+    return baseFormIn(i, VerbFormsPerceptionVerbs);
 }
 
 bool TExpressionEn::IsReportingVerb(int i) {
-    return baseFormIn(i, ReportingVerbs);
+    return baseFormIn(i, VerbFormsReportingVerbs);
 }
 
 // ---- bare infinitives ----
