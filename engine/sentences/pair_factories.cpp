@@ -1,6 +1,7 @@
 #include "engine/sentences/pair_factories.h"
 
 #include "engine/sentences/expressions.h"
+#include "engine/words/base_expr_words.h"
 
 #include <map>
 #include <mutex>

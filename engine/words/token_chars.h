@@ -6,7 +6,7 @@
 
 namespace wf {
 
-// The hyphens that join the parts of a compound: "-", the en dash of Windows-1252 (U+0096), the soft
+// The hyphens that join the words of a compound: "-", the en dash of Windows-1252 (U+0096), the soft
 // hyphen, the figure dash and the en dash.
 inline const QString HyphenSet = QStringLiteral("-\u0096\u00AD\u2012\u2013");
 

@@ -12,6 +12,7 @@
 #include "foundation/language/recognisers.h"
 #include "foundation/settings/trans_settings.h"
 #include "foundation/text/case_patterns.h"
+#include "foundation/text/tag_list.h"
 #include "foundation/text/text_lists.h"
 #include "foundation/text/text_scanning.h"
 

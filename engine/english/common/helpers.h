@@ -101,7 +101,7 @@ inline bool ClassIn(int c, std::initializer_list<int> classes) {
     return false;
 }
 
-// The word is marked as (part of) a person's name: a title, a first or last name, or a word of a name.
+// The word is marked as a title, a first or last name, or another word of a person's name.
 inline bool HasNameFeature(const TBaseExprWord* w) {
     return w->HasFeature(FeatTitle) || w->HasFeature(FeatFirstName) || w->HasFeature(FeatLastName) ||
            w->HasFeature(FeatNameRelated);
