@@ -9,6 +9,7 @@ namespace wf {
 namespace {
 
 using portuguese::InList;
+using portuguese::Pair;
 using portuguese::Rule;
 
 // Replaces the last occurrence of a character.
