@@ -12,6 +12,7 @@
 #include "foundation/settings/trans_settings.h"
 #include "foundation/ui/ask_dialog.h"
 #include "foundation/ui/desktop_widgets.h"
+#include "foundation/ui/rich_text_routines.h"
 #include "help/help_topics.h"
 #include "translator/dictionary-window/dictionary_window_interface.h"
 

@@ -7,6 +7,7 @@
 #include "engine/sentences/base_expression.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
+#include "foundation/settings/trans_settings.h"
 #include "platform/ui/text_edit_view.h"
 #include "translator/main/sentence_output.h"
 

@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QTextEdit>
 
 #include <array>
 #include <functional>

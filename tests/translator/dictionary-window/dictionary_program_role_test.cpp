@@ -4,6 +4,7 @@
 #include "dictionary_window_fixture.h"
 #include "fake_notification_icon.h"
 
+#include "foundation/language/language_table.h"
 #include "foundation/product/gui_texts.h"
 #include "foundation/product/program_modes.h"
 #include "foundation/ui/rich_text_routines.h"

@@ -116,6 +116,7 @@ TEST_F(DictionaryCommandsTest, TheWikipediaItemsOpenTheSearchTextEncoded) {
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrintDialog>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QTemporaryDir>
 

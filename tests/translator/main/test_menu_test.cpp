@@ -6,6 +6,7 @@
 #include "dictionary/sets/dictionaries_sets.h"
 #include "dictionary/sets/dictionary_opening.h"
 #include "engine/engine_codes.h"
+#include "foundation/product/language_pairs.h"
 #include "foundation/product/product_record.h"
 #include "foundation/settings/trans_settings.h"
 #include "platform/rich_text_view.h"

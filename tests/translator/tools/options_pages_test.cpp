@@ -3,6 +3,7 @@
 
 #include "options_fixture.h"
 
+#include "foundation/language/language_table.h"
 #include "foundation/product/program_modes.h"
 #include "translator/tools/option_widgets.h"
 #include "translator/tools/profile_add_dialog.h"
