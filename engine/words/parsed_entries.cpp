@@ -19,6 +19,7 @@ const TTransDictionaryEntry* TParsedEntries::Get(TTransMainDictionary* dictionar
 
 void TParsedEntries::Clear() {
     Entries.clear();
+    Lookups.Clear();
 }
 
 } // namespace wf

@@ -7,8 +7,10 @@
 // owner's) and it goes with the list. Readings copy from it, sharing its subentries and meanings until they
 // write (a write copies what it changes first): what the lookup changes in a reading's entry never reaches
 // the cache. The user dictionary is never cached, since the user may edit it while a run goes on.
+// Beside the entries it keeps the answers of the run's whole-word lookups (word_lookup_cache.h).
 
 #include "dictionary/entry/dictionary_entry.h"
+#include "engine/words/word_lookup_cache.h"
 
 #include <QHash>
 
@@ -29,6 +31,8 @@ public:
 
     // Entries parsed through this cache (for the benchmark and the tests).
     int Parses = 0;
+    // The dictionary steps of the run's lookups of words without readings.
+    TWordLookupCache Lookups;
 
 private:
     QHash<std::pair<const void*, int>, std::shared_ptr<const TTransDictionaryEntry>> Entries;

@@ -1,27 +1,37 @@
 // The dictionary lookup of a word: the user dictionary, the kind-6 dictionary, the reference dictionary
 // with the main dictionaries behind it, the dictionaries of other pairs, the plain main lookup and the
 // fallbacks, in this order; then the lower-case retry of a capitalised Polish or Russian word whose best
-// entry is a low-priority one, and the language filter.
+// entry is a low-priority one, and the language filter. What the dictionary steps wrote into a word without
+// readings is kept for the run (word_lookup_cache.h) and written again when the same question comes back.
 
 #include "dictionary/entry/entry_homograph_copy.h"
 #include "dictionary/grammar/closed_word_lists.h"
 #include "dictionary/grammar/grammar_codes.h"
 #include "dictionary/grammar/word_types.h"
 #include "dictionary/lookup/main_dictionary.h"
+#include "dictionary/lookup/phrase_start_memo.h"
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
 #include "engine/words/parsed_entries.h"
+#include "engine/words/word_lookup_cache.h"
+#include "engine/words/word_sentence.h"
 #include "foundation/encodings/text_formats.h"
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
 #include "foundation/text/accent_folding.h"
 #include "foundation/text/case_patterns.h"
 #include "foundation/text/letter_classes.h"
+#include "foundation/text/text_hash.h"
 #include "foundation/text/text_lists.h"
 #include "morphology/dictionary_entry_texts.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace wf {
@@ -74,7 +84,164 @@ private:
     TTransReferenceDictionary* m_reference;
 };
 
+// ---- the case marks of an adopted key ----
+
+constexpr quint8 MarkNone = 0;
+constexpr quint8 MarkCapitalized = 1; // all capitals instead for a one-letter key after a word in capitals
+constexpr quint8 MarkTitleCase = 2;
+constexpr quint8 MarkUpperCase = 3;
+
+// The case mark the difference between the searched text and the key the record found sets.
+quint8 adoptedCaseMark(const QString& searched, const TDictFindOptions& record, int language) {
+    QString key = record.Word;
+    const bool german = language == LanguageGerman;
+    if (german && record.RequestFlags.test(FindSharpS) && key.contains(u'ß') && !searched.contains(u'ß'))
+        key.replace(u'ß', u"ss"_s);
+    // The record as the search left it: the relaxation it used, or the capital start it allowed.
+    const bool relaxable = record.FirstLetterCaseIgnored || record.CaseIgnored ||
+                           record.CapitalStartAllowed || record.RequestFlags.test(FindFoldHeadwordAccents) ||
+                           record.RequestFlags.test(FindFoldAccents);
+    if (!relaxable || searched == key || isAllLower(searched)) return MarkNone;
+    const QString plainSearched = RemoveAccents(searched, language);
+    const QString plainKey = RemoveAccents(key, language);
+    const QString umlauts = german ? DigraphsToUmlauts(searched) : QString();
+    auto matches = [&](auto&& shape) {
+        return searched == shape(key) || plainSearched == shape(plainKey) ||
+               (german && umlauts == shape(key));
+    };
+    if (matches([](const QString& t) { return CapitalizeText(t, true); })) return MarkCapitalized;
+    if (matches([](const QString& t) { return TitleCaseText(t, true); })) return MarkTitleCase;
+    if (searched == key.toUpper() || plainSearched == plainKey.toUpper()) return MarkUpperCase;
+    if (!searched.isEmpty() && searched.front().isUpper()) return MarkTitleCase;
+    return MarkNone;
+}
+
+// Sets the case mark of an adopted key (the word's Text is the key already).
+void setAdoptedCaseMark(TBaseExprWord& word, quint8 mark) {
+    switch (mark) {
+    case MarkCapitalized: {
+        TBaseExprWord* previous = nullptr;
+        if (word.WordList && word.GetIndex() > 0) previous = word.WordList->GetWord(word.GetIndex() - 1);
+        if (word.Text.size() == 1 && previous && previous->UpperCaseMark)
+            word.UpperCaseMark = 1;
+        else
+            word.CapitalizedMark = 1;
+        break;
+    }
+    case MarkTitleCase:
+        word.TitleCaseMark = 1;
+        break;
+    case MarkUpperCase:
+        word.UpperCaseMark = 1;
+        break;
+    default:
+        break;
+    }
+}
+
+// The word's fields a derived-word analysis sets (its readings apart).
+void setDerivedFields(TBaseExprWord& word, const TWordLookupCache::Step& step) {
+    word.DerivationKind = step.Mark;
+    if (!step.Text.isEmpty()) word.Text = step.Text;
+    word.DerivedText3 = step.RuleInputWord;
+    word.DerivedText4 = step.BaseKey;
+    if (step.Degree > 0) word.DerivedValue = step.Degree;
+    word.Features |= step.Features;
+    word.EntryOptions |= quint32(step.ResultFlags.to_ulong());
+    word.DerivedText1 = step.WordsBefore;
+    word.DerivedText2 = step.WordsAfter;
+}
+
+// ---- the run's cache of the dictionary steps ----
+
+// The lookup whose dictionary steps go to the cache: what they write into the word besides its readings
+// is noted here, in order. Set for the length of those steps on the thread.
+struct LookupRecording {
+    const TBaseExprWord* Word = nullptr;
+    std::vector<TWordLookupCache::Step>* Steps = nullptr;
+};
+thread_local const LookupRecording* t_recording = nullptr;
+
+std::vector<TWordLookupCache::Step>* recordingOf(const TBaseExprWord* word) {
+    return t_recording && t_recording->Word == word ? t_recording->Steps : nullptr;
+}
+
+class RecordingScope {
+public:
+    explicit RecordingScope(const LookupRecording& recording) : m_before(std::exchange(t_recording, &recording)) {}
+    ~RecordingScope() { t_recording = m_before; }
+    RecordingScope(const RecordingScope&) = delete;
+    RecordingScope& operator=(const RecordingScope&) = delete;
+
+private:
+    const LookupRecording* m_before;
+};
+
+// The run's cache bound to the state the dictionary steps depend on, or null when their answer cannot be
+// kept: the word has readings already, it is not in a run, the reference dictionary checks base forms in
+// dictionaries set by someone else, or the dictionaries of other pairs take part.
+TWordLookupCache* lookupCacheOf(TBaseExprWord& word, const TSettingsSnapshot& settings, bool extraOn) {
+    if (extraOn || word.Meanings.GetCount() > 0 || !word.Subset) return nullptr;
+    TParsedEntries* parsed =
+        word.WordList && word.WordList->Expression ? word.WordList->Expression->RunParsedEntries() : nullptr;
+    if (!parsed) return nullptr;
+    TDictionariesSubset& subset = *word.Subset;
+    TTransReferenceDictionary* reference = subset.ReferenceDictionary.get();
+    if (reference && !reference->LinkedDictionaries.isEmpty()) return nullptr;
+    QVarLengthArray<TPhraseStartMemo::Part, 12> signature;
+    signature.push_back(TPhraseStartMemo::Part{&subset, 0, nullptr, 0, 0, 0});
+    for (const TTransDictionary* dictionary :
+         {static_cast<const TTransDictionary*>(subset.UserDictionary.get()),
+          static_cast<const TTransDictionary*>(subset.MainDictionary.get()),
+          static_cast<const TTransDictionary*>(subset.SpDictionary.get()),
+          static_cast<const TTransDictionary*>(subset.SrDictionary.get()),
+          static_cast<const TTransDictionary*>(subset.SnwDictionary.get()),
+          static_cast<const TTransDictionary*>(subset.CommonSnwDictionary.get()),
+          static_cast<const TTransDictionary*>(subset.SzDictionary.get()),
+          static_cast<const TTransDictionary*>(subset.MainDictionary2.get()),
+          static_cast<const TTransDictionary*>(reference)})
+        signature.push_back(TPhraseStartMemo::PartOf(dictionary));
+    if (reference)
+        signature.push_back(TPhraseStartMemo::Part{nullptr, reference->SecondClassSwitch ? 1u : 0u, nullptr,
+                                                   reference->RenumberSwitch ? 1u : 0u, 0, 0});
+    parsed->Lookups.Bind(&settings,
+                         std::span<const TPhraseStartMemo::Part>(signature.constData(), signature.size()));
+    return &parsed->Lookups;
+}
+
 } // namespace
+
+// ---- the cache ----
+
+std::size_t TWordLookupCache::KeyHash::operator()(const Key& key) const noexcept {
+    return QuickTextHash(key.Text) ^ (std::size_t(key.Bits) * 0x9E3779B97F4A7C15ull);
+}
+
+void TWordLookupCache::Bind(const void* settings, std::span<const TPhraseStartMemo::Part> signature) {
+    if (settings == Settings && std::equal(Signature.begin(), Signature.end(), signature.begin(), signature.end()))
+        return;
+    Clear();
+    Settings = settings;
+    Signature.assign(signature.begin(), signature.end());
+}
+
+const TWordLookupCache::Answer* TWordLookupCache::Find(const Key& key) const {
+    const auto found = Answers.find(key);
+    return found == Answers.end() ? nullptr : &found->second;
+}
+
+TWordLookupCache::Answer& TWordLookupCache::Keep(const Key& key) {
+    if (Answers.size() >= size_t(Limit)) Answers.clear();
+    Answer& answer = Answers[key];
+    answer = Answer();
+    return answer;
+}
+
+void TWordLookupCache::Clear() {
+    Answers.clear();
+    Signature.clear();
+    Settings = nullptr;
+}
 
 // ---- search records and entry tests ----
 
@@ -101,37 +268,17 @@ TDictFindOptions TBaseExprWord::PrepareFindOptions(const QString& word, bool rel
 }
 
 void TBaseExprWord::AdoptFoundKey(const QString& searched, const TDictFindOptions& record) {
-    QString key = record.Word;
-    Text = key;
+    Text = record.Word;
     SurfaceText = searched;
-    const bool german = SourceLanguage == LanguageGerman;
-    if (german && record.RequestFlags.test(FindSharpS) && key.contains(u'ß') && !searched.contains(u'ß'))
-        key.replace(u'ß', u"ss"_s);
-    // The record as the search left it: the relaxation it used, or the capital start it allowed.
-    const bool relaxable = record.FirstLetterCaseIgnored || record.CaseIgnored ||
-                           record.CapitalStartAllowed || record.RequestFlags.test(FindFoldHeadwordAccents) ||
-                           record.RequestFlags.test(FindFoldAccents);
-    if (!relaxable || searched == key || isAllLower(searched)) return;
-    const QString plainSearched = RemoveAccents(searched, SourceLanguage);
-    const QString plainKey = RemoveAccents(key, SourceLanguage);
-    const QString umlauts = german ? DigraphsToUmlauts(searched) : QString();
-    auto matches = [&](auto&& shape) {
-        return searched == shape(key) || plainSearched == shape(plainKey) ||
-               (german && umlauts == shape(key));
-    };
-    if (matches([](const QString& t) { return CapitalizeText(t, true); })) {
-        TBaseExprWord* previous = nullptr;
-        if (WordList && GetIndex() > 0) previous = WordList->GetWord(GetIndex() - 1);
-        if (Text.size() == 1 && previous && previous->UpperCaseMark)
-            UpperCaseMark = 1;
-        else
-            CapitalizedMark = 1;
-    } else if (matches([](const QString& t) { return TitleCaseText(t, true); })) {
-        TitleCaseMark = 1;
-    } else if (searched == key.toUpper() || plainSearched == plainKey.toUpper()) {
-        UpperCaseMark = 1;
-    } else if (!searched.isEmpty() && searched.front().isUpper()) {
-        TitleCaseMark = 1;
+    const quint8 mark = adoptedCaseMark(searched, record, SourceLanguage);
+    setAdoptedCaseMark(*this, mark);
+    if (std::vector<TWordLookupCache::Step>* steps = recordingOf(this)) {
+        TWordLookupCache::Step step;
+        step.What = TWordLookupCache::Step::Adopted;
+        step.Mark = mark;
+        step.Text = Text;
+        step.SurfaceText = SurfaceText;
+        steps->push_back(std::move(step));
     }
 }
 
@@ -194,8 +341,6 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
     if (!Subset) return Meanings.GetCount() > 0;
     const QString& s = text;
     const TSettingsSnapshot& settings = Settings();
-    bool baseMatch = false;
-    bool first = relaxed;
     TTransMainDictionary* user = Subset->UserDictionary.get();
     TTransMainDictionary* main = Subset->MainDictionary.get();
     TTransMainDictionary* kind6 = Subset->SpDictionary.get();
@@ -206,335 +351,386 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
     TTranslatedDictionaries* extra = Subset->Translated.get();
     const bool extraOn = settings.UseExtraDictionaries && extra && !extra->FirstLeg.empty();
 
-    // 1. The user dictionary.
-    if (user) {
-        TDictFindOptions record = PrepareFindOptions(s, relaxed, false);
-        if (user->Find(record)) {
-            const TTransDictionaryEntry* entry = user->GetEntry(record.Index);
-            if (entry && entry->Subentries.Count() > 0) {
-                baseMatch = true;
-                TMeaning& meaning =
-                    addReading(DictKindUser, record.Word, record.Index, *entry, first, s, record);
-                setClassFromCode(meaning);
-                meaning.Priority = 100;
-                if (entry->Subentries.Items(0)->UserInfo.forms && reference) {
-                    TDictFindOptions plain;
-                    InitFindOptions(meaning.BaseForm, false, plain);
-                    if (reference->Find(plain))
-                        for (const TReference& r : referencesOf(*reference))
-                            if (r.BaseForm == meaning.BaseForm) {
+    // Steps 1-6 write the readings, the found key and the results of a derived-word analysis.
+    const auto dictionarySteps = [&] {
+        bool baseMatch = false;
+        bool first = relaxed;
+
+        // 1. The user dictionary.
+        if (user) {
+            TDictFindOptions record = PrepareFindOptions(s, relaxed, false);
+            if (user->Find(record)) {
+                const TTransDictionaryEntry* entry = user->GetEntry(record.Index);
+                if (entry && entry->Subentries.Count() > 0) {
+                    baseMatch = true;
+                    TMeaning& meaning =
+                        addReading(DictKindUser, record.Word, record.Index, *entry, first, s, record);
+                    setClassFromCode(meaning);
+                    meaning.Priority = 100;
+                    if (entry->Subentries.Items(0)->UserInfo.forms && reference) {
+                        TDictFindOptions plain;
+                        InitFindOptions(meaning.BaseForm, false, plain);
+                        if (reference->Find(plain))
+                            for (const TReference& r : referencesOf(*reference))
+                                if (r.BaseForm == meaning.BaseForm) {
+                                    meaning.WordClass = r.WordClass;
+                                    meaning.SubClass = r.SecondClass;
+                                    break;
+                                }
+                    }
+                }
+            }
+        }
+
+        // 2. The kind-6 dictionary; its hit ends the search for base forms.
+        bool kind6Hit = false;
+        if (kind6) {
+            TDictFindOptions record = PrepareFindOptions(s, relaxed, false);
+            const TTransDictionaryEntry* entry = nullptr;
+            if (kind6->Find(record)) entry = ParsedEntry(kind6, record.Index);
+            if (entry && !IsNoPriorityEntry(*entry) && entry->Subentries.Count() > 0) {
+                kind6Hit = baseMatch = true;
+                const int index = Meanings.GetCount();
+                TMeaning& meaning = addReading(DictKindSp, record.Word, record.Index, *entry, first, s, record);
+                postProcessEntry(meaning);
+                TDictFindOptions plain;
+                InitFindOptions(record.Word, false, plain);
+                std::vector<TReference> references;
+                if (reference && reference->Find(plain)) references = referencesOf(*reference);
+                if (references.empty()) {
+                    setClassFromCode(meaning);
+                } else {
+                    for (size_t i = 0; i < references.size(); ++i) {
+                        TMeaning* target = &Meanings.GetItem(index);
+                        if (i > 0) {
+                            target = &Meanings.GetItem(Meanings.Add());
+                            target->DictionaryKind = DictKindSp;
+                            target->BaseForm = Meanings.GetItem(index).BaseForm;
+                            target->EntryIndex = record.Index;
+                            target->Entry.Assign(Meanings.GetItem(index).Entry);
+                            target->Priority = references[i].Priority;
+                        }
+                        target->WordClass = references[i].WordClass;
+                        target->SubClass = references[i].SecondClass;
+                        target->Category = WordTypeCategory(quint16(references[i].WordClass), SourceLanguage);
+                    }
+                }
+            }
+        }
+
+        bool referencesFound = false;
+        if (!kind6Hit && reference) {
+            AcceptedDictionaries accepted(reference);
+            // 3. The reference search: word form to base forms of the main dictionaries.
+            TDictFindOptions record = PrepareFindOptions(s, relaxed, relaxed && Meanings.GetCount() == 0);
+            for (TTransMainDictionary* d : {main, pairNames, commonNames, kind6, secondMain})
+                if (d) reference->LinkedDictionaries.append(d);
+            if (reference->Find(record) && reference->References && reference->References->Count() > 0) {
+                referencesFound = true;
+                const TDictFindOptions& found = record; // not searched with again
+                bool added = false;
+                // Readings one after the other with one base form (the forms of a verb: infinitive, first and
+                // third person plural) ask the dictionaries the same questions about it: the answers for the
+                // reading before are taken again, and its entries fetched anew by their indices.
+                bool asked = false;
+                QString askedBase;
+                bool userFound = false;
+                int userIndex = -1;
+                TTransMainDictionary* askedTaken = nullptr;
+                int askedIndex = -1;
+                QString base, label;
+                // Read in place: no search of the reference dictionary follows until the loop ends.
+                const TReferences& readings = *reference->References;
+                for (int k = 0; k < readings.Count(); ++k) {
+                    const TReference& r = *readings.Items(k);
+                    splitLabel(r.BaseForm, base, label);
+                    const bool again = asked && base == askedBase;
+                    // a.
+                    if (SourceLanguage == LanguageRussian)
+                        baseMatch = baseMatch ||
+                                    SameTextIgnoringDiacritics(base, found.Word, LanguageRussian, true, false);
+                    else
+                        baseMatch = baseMatch || base == found.Word;
+                    const quint8 category = WordTypeCategory(quint16(r.WordClass), SourceLanguage);
+                    // b. Inflecting entries of the user dictionary.
+                    if (user && !again) {
+                        TDictFindOptions query = PrepareFindOptions(base, false, false);
+                        userFound = user->Find(query);
+                        userIndex = query.Index;
+                    }
+                    if (user && userFound)
+                        if (const TTransDictionaryEntry* entry = user->GetEntry(userIndex)) {
+                            const CategorySet allowed = WordTypeFeatures(quint16(r.WordClass), SourceLanguage);
+                            for (int i = 0; i < entry->Subentries.Count(); ++i) {
+                                const TTransDictionarySubentry* sub = entry->Subentries.Items(i);
+                                const quint8 c = ClassifyGrammarCode(sub->Code, SourceLanguage, true, true, base);
+                                if (!sub->UserInfo.forms || c >= allowed.size() || !allowed.test(c)) continue;
+                                TMeaning& meaning =
+                                    addReading(DictKindUser, base, userIndex, *entry, first, s, found);
                                 meaning.WordClass = r.WordClass;
                                 meaning.SubClass = r.SecondClass;
+                                meaning.Category = category;
+                                meaning.Priority = r.Priority;
                                 break;
                             }
-                }
-            }
-        }
-    }
-
-    // 2. The kind-6 dictionary; its hit ends the search for base forms.
-    bool kind6Hit = false;
-    if (kind6) {
-        TDictFindOptions record = PrepareFindOptions(s, relaxed, false);
-        const TTransDictionaryEntry* entry = nullptr;
-        if (kind6->Find(record)) entry = ParsedEntry(kind6, record.Index);
-        if (entry && !IsNoPriorityEntry(*entry) && entry->Subentries.Count() > 0) {
-            kind6Hit = baseMatch = true;
-            const int index = Meanings.GetCount();
-            TMeaning& meaning = addReading(DictKindSp, record.Word, record.Index, *entry, first, s, record);
-            postProcessEntry(meaning);
-            TDictFindOptions plain;
-            InitFindOptions(record.Word, false, plain);
-            std::vector<TReference> references;
-            if (reference && reference->Find(plain)) references = referencesOf(*reference);
-            if (references.empty()) {
-                setClassFromCode(meaning);
-            } else {
-                for (size_t i = 0; i < references.size(); ++i) {
-                    TMeaning* target = &Meanings.GetItem(index);
-                    if (i > 0) {
-                        target = &Meanings.GetItem(Meanings.Add());
-                        target->DictionaryKind = DictKindSp;
-                        target->BaseForm = Meanings.GetItem(index).BaseForm;
-                        target->EntryIndex = record.Index;
-                        target->Entry.Assign(Meanings.GetItem(index).Entry);
-                        target->Priority = references[i].Priority;
+                        }
+                    // c. The first main-kind dictionary that takes the base form.
+                    TTransMainDictionary* taken = nullptr;
+                    const TTransDictionaryEntry* entry = nullptr;
+                    int index = -1;
+                    auto accepts = [&](TTransMainDictionary* d, bool testNoPriority, bool testLowPriority,
+                                       bool anySubentry) {
+                        if (!d) return false;
+                        TDictFindOptions q = PrepareFindOptions(base, false, false);
+                        if (!d->Find(q)) return false;
+                        const TTransDictionaryEntry* e = ParsedEntry(d, q.Index);
+                        if (!e || (testNoPriority && IsNoPriorityEntry(*e))) return false;
+                        if (anySubentry ? e->Subentries.Count() == 0 : !HasUsableSubentry(*e)) return false;
+                        if (testLowPriority && !relaxed && IsLowPriorityEntry(*e)) return false;
+                        taken = d;
+                        entry = e;
+                        index = q.Index;
+                        return true;
+                    };
+                    if (again) {
+                        taken = askedTaken;
+                        index = askedIndex;
+                        if (taken) entry = ParsedEntry(taken, index);
+                    } else {
+                        if (!accepts(main, true, true, false) && !accepts(kind6, true, false, true) &&
+                            !accepts(secondMain, false, true, false) && !accepts(pairNames, true, true, false))
+                            accepts(commonNames, true, true, false);
+                        asked = true;
+                        askedBase = base;
+                        askedTaken = taken;
+                        askedIndex = index;
                     }
-                    target->WordClass = references[i].WordClass;
-                    target->SubClass = references[i].SecondClass;
-                    target->Category = WordTypeCategory(quint16(references[i].WordClass), SourceLanguage);
-                }
-            }
-        }
-    }
-
-    bool referencesFound = false;
-    if (!kind6Hit && reference) {
-        AcceptedDictionaries accepted(reference);
-        // 3. The reference search: word form to base forms of the main dictionaries.
-        TDictFindOptions record = PrepareFindOptions(s, relaxed, relaxed && Meanings.GetCount() == 0);
-        for (TTransMainDictionary* d : {main, pairNames, commonNames, kind6, secondMain})
-            if (d) reference->LinkedDictionaries.append(d);
-        if (reference->Find(record) && reference->References && reference->References->Count() > 0) {
-            referencesFound = true;
-            const TDictFindOptions& found = record; // not searched with again
-            bool added = false;
-            // Readings one after the other with one base form (the forms of a verb: infinitive, first and
-            // third person plural) ask the dictionaries the same questions about it: the answers for the
-            // reading before are taken again, and its entries fetched anew by their indices.
-            bool asked = false;
-            QString askedBase;
-            bool userFound = false;
-            int userIndex = -1;
-            TTransMainDictionary* askedTaken = nullptr;
-            int askedIndex = -1;
-            QString base, label;
-            // Read in place: no search of the reference dictionary follows until the loop ends.
-            const TReferences& readings = *reference->References;
-            for (int k = 0; k < readings.Count(); ++k) {
-                const TReference& r = *readings.Items(k);
-                splitLabel(r.BaseForm, base, label);
-                const bool again = asked && base == askedBase;
-                // a.
-                if (SourceLanguage == LanguageRussian)
-                    baseMatch = baseMatch ||
-                                SameTextIgnoringDiacritics(base, found.Word, LanguageRussian, true, false);
-                else
-                    baseMatch = baseMatch || base == found.Word;
-                const quint8 category = WordTypeCategory(quint16(r.WordClass), SourceLanguage);
-                // b. Inflecting entries of the user dictionary.
-                if (user && !again) {
-                    TDictFindOptions query = PrepareFindOptions(base, false, false);
-                    userFound = user->Find(query);
-                    userIndex = query.Index;
-                }
-                if (user && userFound)
-                    if (const TTransDictionaryEntry* entry = user->GetEntry(userIndex)) {
-                        const CategorySet allowed = WordTypeFeatures(quint16(r.WordClass), SourceLanguage);
-                        for (int i = 0; i < entry->Subentries.Count(); ++i) {
-                            const TTransDictionarySubentry* sub = entry->Subentries.Items(i);
-                            const quint8 c = ClassifyGrammarCode(sub->Code, SourceLanguage, true, true, base);
-                            if (!sub->UserInfo.forms || c >= allowed.size() || !allowed.test(c)) continue;
-                            TMeaning& meaning =
-                                addReading(DictKindUser, base, userIndex, *entry, first, s, found);
-                            meaning.WordClass = r.WordClass;
-                            meaning.SubClass = r.SecondClass;
-                            meaning.Category = category;
-                            meaning.Priority = r.Priority;
-                            break;
+                    if (!taken) continue;
+                    // d. A Polish derived word does not take a verb-noun base of the main dictionary.
+                    if (SourceLanguage == LanguagePolish && found.AppliedRuleKinds.any() && taken == main &&
+                        entry->Subentries.Count() > 0 && entry->Subentries.Items(0)->Code == u"51")
+                        break;
+                    TMeaning* reading = nullptr;
+                    if (label.isEmpty()) {
+                        reading = &addReading(taken->Kind, base, index, *entry, first, s, found);
+                        if (!label.isEmpty()) reading->Entry.KeepHomograph(label);
+                    } else {
+                        // As addReading, the entry copied with only its homograph's subentries.
+                        reading = &Meanings.GetItem(Meanings.Add());
+                        reading->DictionaryKind = taken->Kind;
+                        reading->BaseForm = base;
+                        reading->EntryIndex = index;
+                        AssignHomograph(reading->Entry, *entry, label);
+                        reading->Priority = PriorityNormal;
+                        if (first) {
+                            AdoptFoundKey(s, found);
+                            first = false;
                         }
                     }
-                // c. The first main-kind dictionary that takes the base form.
-                TTransMainDictionary* taken = nullptr;
-                const TTransDictionaryEntry* entry = nullptr;
-                int index = -1;
-                auto accepts = [&](TTransMainDictionary* d, bool testNoPriority, bool testLowPriority,
-                                   bool anySubentry) {
-                    if (!d) return false;
-                    TDictFindOptions q = PrepareFindOptions(base, false, false);
-                    if (!d->Find(q)) return false;
-                    const TTransDictionaryEntry* e = ParsedEntry(d, q.Index);
-                    if (!e || (testNoPriority && IsNoPriorityEntry(*e))) return false;
-                    if (anySubentry ? e->Subentries.Count() == 0 : !HasUsableSubentry(*e)) return false;
-                    if (testLowPriority && !relaxed && IsLowPriorityEntry(*e)) return false;
-                    taken = d;
-                    entry = e;
-                    index = q.Index;
-                    return true;
-                };
-                if (again) {
-                    taken = askedTaken;
-                    index = askedIndex;
-                    if (taken) entry = ParsedEntry(taken, index);
-                } else {
-                    if (!accepts(main, true, true, false) && !accepts(kind6, true, false, true) &&
-                        !accepts(secondMain, false, true, false) && !accepts(pairNames, true, true, false))
-                        accepts(commonNames, true, true, false);
-                    asked = true;
-                    askedBase = base;
-                    askedTaken = taken;
-                    askedIndex = index;
-                }
-                if (!taken) continue;
-                // d. A Polish derived word does not take a verb-noun base of the main dictionary.
-                if (SourceLanguage == LanguagePolish && found.AppliedRuleKinds.any() && taken == main &&
-                    entry->Subentries.Count() > 0 && entry->Subentries.Items(0)->Code == u"51")
-                    break;
-                TMeaning* reading = nullptr;
-                if (label.isEmpty()) {
-                    reading = &addReading(taken->Kind, base, index, *entry, first, s, found);
-                    if (!label.isEmpty()) reading->Entry.KeepHomograph(label);
-                } else {
-                    // As addReading, the entry copied with only its homograph's subentries.
-                    reading = &Meanings.GetItem(Meanings.Add());
-                    reading->DictionaryKind = taken->Kind;
-                    reading->BaseForm = base;
-                    reading->EntryIndex = index;
-                    AssignHomograph(reading->Entry, *entry, label);
-                    reading->Priority = PriorityNormal;
-                    if (first) {
-                        AdoptFoundKey(s, found);
-                        first = false;
-                    }
-                }
-                TMeaning& meaning = *reading;
-                meaning.WordClass = r.WordClass;
-                meaning.SubClass = r.SecondClass;
-                meaning.Category = category;
-                meaning.Priority = r.Priority;
-                postProcessEntry(meaning);
-                added = true;
-            }
-            if (added) ApplyFindOptions(found);
-        }
-        reference->LinkedDictionaries.clear();
-
-        // 4. The dictionaries of other pairs.
-        if (!referencesFound && relaxed && extraOn) {
-            for (const auto& d : extra->FirstLeg)
-                reference->LinkedDictionaries.append(d.get());
-            TDictFindOptions again = PrepareFindOptions(s, relaxed, relaxed && Meanings.GetCount() == 0);
-            if (reference->Find(again) && reference->References && reference->References->Count() > 0) {
-                const TDictFindOptions found = again;
-                bool added = false;
-                for (const TReference& r : referencesOf(*reference)) {
-                    QString base, label;
-                    splitLabel(r.BaseForm, base, label);
-                    baseMatch = baseMatch || base == found.Word;
-                    TDictFindOptions q = PrepareFindOptions(base, false, false);
-                    if (!extra->Find(q)) continue;
-                    const TTransDictionaryEntry& e = extra->GetEntry(q.Index);
-                    if (IsNoPriorityEntry(e) || !HasUsableSubentry(e) || (!relaxed && IsLowPriorityEntry(e)))
-                        continue;
-                    TMeaning& meaning = addReading(DictKindMain, base, q.Index, e, first, s, found);
+                    TMeaning& meaning = *reading;
                     meaning.WordClass = r.WordClass;
                     meaning.SubClass = r.SecondClass;
-                    meaning.Category = WordTypeCategory(quint16(r.WordClass), SourceLanguage);
+                    meaning.Category = category;
                     meaning.Priority = r.Priority;
-                    if (!label.isEmpty()) meaning.Entry.KeepHomograph(label);
                     postProcessEntry(meaning);
                     added = true;
                 }
                 if (added) ApplyFindOptions(found);
             }
-        }
-    }
+            reference->LinkedDictionaries.clear();
 
-    // 5. The plain main lookup.
-    if (!(Meanings.GetCount() > 0 && baseMatch) && main) {
-        TDictFindOptions record = PrepareFindOptions(s, relaxed, false);
-        const TTransDictionaryEntry* entry = nullptr;
-        if (main->Find(record)) entry = ParsedEntry(main, record.Index);
-        if (entry && !IsNoPriorityEntry(*entry) && HasUsableSubentry(*entry) &&
-            (relaxed || !IsLowPriorityEntry(*entry))) {
-            const int at = Meanings.GetCount();
-            TMeaning& meaning = addReading(DictKindMain, record.Word, record.Index, *entry, first, s, record);
-            postProcessEntry(meaning);
-            setClassFromCode(meaning);
-            meaning.Priority = baseMatch || SourceLanguage == LanguagePolish ? PriorityNormal : 20;
-            if (meaning.WordClass > 0 && SourceLanguage == LanguageEnglish) {
-                // Cross-references: their base forms come from the second instance of the main dictionary.
-                QStringList targets;
-                // The mark is the subentry's label, or the first word of its meaning when the parser
-                // left it there (it does for the code "Ą").
-                for (int i = 0; i < meaning.Entry.Subentries.Count(); ++i) {
-                    const TTransDictionarySubentry* sub = std::as_const(meaning.Entry.Subentries).Items(i);
-                    if (sub->Code != u"Ą" || sub->Meanings.Count() != 1) continue;
-                    QStringList words = sub->Meanings.Items(0)->Translations;
-                    const bool marked =
-                        sub->Label == u"===%" || (!words.isEmpty() && words.front() == u"===%");
-                    if (!marked) continue;
-                    if (!words.isEmpty() && words.front() == u"===%") words.removeFirst();
-                    const QString target = words.join(u' ').simplified();
-                    if (!target.isEmpty()) targets << target;
-                }
-                AcceptedDictionaries accepted(reference);
-                for (const QString& target : targets) {
-                    if (!reference) break;
-                    TDictFindOptions form = PrepareFindOptions(target, true, false);
-                    if (!reference->Find(form)) continue;
+            // 4. The dictionaries of other pairs.
+            if (!referencesFound && relaxed && extraOn) {
+                for (const auto& d : extra->FirstLeg)
+                    reference->LinkedDictionaries.append(d.get());
+                TDictFindOptions again = PrepareFindOptions(s, relaxed, relaxed && Meanings.GetCount() == 0);
+                if (reference->Find(again) && reference->References && reference->References->Count() > 0) {
+                    const TDictFindOptions found = again;
+                    bool added = false;
                     for (const TReference& r : referencesOf(*reference)) {
                         QString base, label;
                         splitLabel(r.BaseForm, base, label);
-                        TMeaning* added = nullptr;
+                        baseMatch = baseMatch || base == found.Word;
                         TDictFindOptions q = PrepareFindOptions(base, false, false);
-                        TTransMainDictionary* second = Subset->MainDictionary2.get();
-                        const TTransDictionaryEntry* e = nullptr;
-                        if (second && second->Find(q)) e = ParsedEntry(second, q.Index);
-                        if (e && !IsNoPriorityEntry(*e) && HasUsableSubentry(*e)) {
-                            added = &addReading(DictKindMain, base, q.Index, *e, first, s, q);
-                        } else if (kind6) {
-                            q = PrepareFindOptions(base, false, false);
-                            if (kind6->Find(q))
-                                e = ParsedEntry(kind6, q.Index);
-                            else
-                                e = nullptr;
-                            if (e && e->Subentries.Count() > 0)
-                                added = &addReading(DictKindSp, base, q.Index, *e, first, s, q);
+                        if (!extra->Find(q)) continue;
+                        const TTransDictionaryEntry& e = extra->GetEntry(q.Index);
+                        if (IsNoPriorityEntry(e) || !HasUsableSubentry(e) || (!relaxed && IsLowPriorityEntry(e)))
+                            continue;
+                        TMeaning& meaning = addReading(DictKindMain, base, q.Index, e, first, s, found);
+                        meaning.WordClass = r.WordClass;
+                        meaning.SubClass = r.SecondClass;
+                        meaning.Category = WordTypeCategory(quint16(r.WordClass), SourceLanguage);
+                        meaning.Priority = r.Priority;
+                        if (!label.isEmpty()) meaning.Entry.KeepHomograph(label);
+                        postProcessEntry(meaning);
+                        added = true;
+                    }
+                    if (added) ApplyFindOptions(found);
+                }
+            }
+        }
+
+        // 5. The plain main lookup.
+        if (!(Meanings.GetCount() > 0 && baseMatch) && main) {
+            TDictFindOptions record = PrepareFindOptions(s, relaxed, false);
+            const TTransDictionaryEntry* entry = nullptr;
+            if (main->Find(record)) entry = ParsedEntry(main, record.Index);
+            if (entry && !IsNoPriorityEntry(*entry) && HasUsableSubentry(*entry) &&
+                (relaxed || !IsLowPriorityEntry(*entry))) {
+                const int at = Meanings.GetCount();
+                TMeaning& meaning = addReading(DictKindMain, record.Word, record.Index, *entry, first, s, record);
+                postProcessEntry(meaning);
+                setClassFromCode(meaning);
+                meaning.Priority = baseMatch || SourceLanguage == LanguagePolish ? PriorityNormal : 20;
+                if (meaning.WordClass > 0 && SourceLanguage == LanguageEnglish) {
+                    // Cross-references: their base forms come from the second instance of the main dictionary.
+                    QStringList targets;
+                    // The mark is the subentry's label, or the first word of its meaning when the parser
+                    // left it there (it does for the code "Ą").
+                    for (int i = 0; i < meaning.Entry.Subentries.Count(); ++i) {
+                        const TTransDictionarySubentry* sub = std::as_const(meaning.Entry.Subentries).Items(i);
+                        if (sub->Code != u"Ą" || sub->Meanings.Count() != 1) continue;
+                        QStringList words = sub->Meanings.Items(0)->Translations;
+                        const bool marked =
+                            sub->Label == u"===%" || (!words.isEmpty() && words.front() == u"===%");
+                        if (!marked) continue;
+                        if (!words.isEmpty() && words.front() == u"===%") words.removeFirst();
+                        const QString target = words.join(u' ').simplified();
+                        if (!target.isEmpty()) targets << target;
+                    }
+                    AcceptedDictionaries accepted(reference);
+                    for (const QString& target : targets) {
+                        if (!reference) break;
+                        TDictFindOptions form = PrepareFindOptions(target, true, false);
+                        if (!reference->Find(form)) continue;
+                        for (const TReference& r : referencesOf(*reference)) {
+                            QString base, label;
+                            splitLabel(r.BaseForm, base, label);
+                            TMeaning* added = nullptr;
+                            TDictFindOptions q = PrepareFindOptions(base, false, false);
+                            TTransMainDictionary* second = Subset->MainDictionary2.get();
+                            const TTransDictionaryEntry* e = nullptr;
+                            if (second && second->Find(q)) e = ParsedEntry(second, q.Index);
+                            if (e && !IsNoPriorityEntry(*e) && HasUsableSubentry(*e)) {
+                                added = &addReading(DictKindMain, base, q.Index, *e, first, s, q);
+                            } else if (kind6) {
+                                q = PrepareFindOptions(base, false, false);
+                                if (kind6->Find(q))
+                                    e = ParsedEntry(kind6, q.Index);
+                                else
+                                    e = nullptr;
+                                if (e && e->Subentries.Count() > 0)
+                                    added = &addReading(DictKindSp, base, q.Index, *e, first, s, q);
+                            }
+                            if (!added) continue;
+                            added->WordClass = r.WordClass;
+                            added->SubClass = r.SecondClass;
+                            added->Category = WordTypeCategory(quint16(r.WordClass), SourceLanguage);
+                            added->Priority = r.Priority;
                         }
-                        if (!added) continue;
-                        added->WordClass = r.WordClass;
-                        added->SubClass = r.SecondClass;
-                        added->Category = WordTypeCategory(quint16(r.WordClass), SourceLanguage);
-                        added->Priority = r.Priority;
+                    }
+                } else if (Meanings.GetItem(at).WordClass <= 0) {
+                    TMeaning& guessed = Meanings.GetItem(at);
+                    const QString& key = guessed.BaseForm;
+                    const bool severalWords = key.contains(u' ');
+                    quint8 category = 3;
+                    if (SourceLanguage == LanguageJapanese && !s.isEmpty() && IsCJKIdeograph(s.back()))
+                        category = CatNoun;
+                    else if (severalWords && IsWordInTagList(key.section(u' ', 0, 0),
+                                                             PrepositionList(SourceLanguage, true), true, false))
+                        category = 26;
+                    else if (SourceLanguage == LanguageEnglish)
+                        category = CatNoun;
+                    else if (SourceLanguage == LanguageGerman && !key.section(u' ', -1).isEmpty() &&
+                             key.section(u' ', -1).front().isUpper())
+                        category = CatNoun;
+                    else if (severalWords)
+                        category = CatNoun;
+                    guessed.Category = category;
+                    guessed.WordClass = DefaultWordType(category, SourceLanguage, false);
+                }
+            }
+        }
+
+        // 6. The fallbacks.
+        if (Meanings.GetCount() == 0 && relaxed && !relookup) {
+            // The proper-name dictionaries test the "{NOPRIOR}" mark; the second main and kind-17 ones do not.
+            auto fallback = [&](TTransMainDictionary* d, int kind, bool nounWithoutCode) {
+                if (!d) return false;
+                TDictFindOptions q = PrepareFindOptions(s, false, false);
+                if (!d->Find(q)) return false;
+                const TTransDictionaryEntry* e = ParsedEntry(d, q.Index);
+                if (!e || !HasUsableSubentry(*e)) return false;
+                const bool properNames = kind == DictKindPairNames || kind == DictKindCommonNames;
+                if (properNames && IsNoPriorityEntry(*e)) return false;
+                TMeaning& meaning = addReading(kind, q.Word, q.Index, *e, first, s, q);
+                setClassFromCode(meaning);
+                if (nounWithoutCode && e->Subentries.Items(0)->Code.isEmpty()) {
+                    meaning.Category = CatNoun;
+                    meaning.WordClass = DefaultWordType(CatNoun, SourceLanguage, false);
+                }
+                return true;
+            };
+            bool done = fallback(secondMain, DictKindMain, false) ||
+                        fallback(pairNames, DictKindPairNames, false) ||
+                        fallback(commonNames, DictKindCommonNames, true);
+            if (!done && extraOn) {
+                TDictFindOptions q = PrepareFindOptions(s, false, false);
+                if (extra->Find(q)) {
+                    const TTransDictionaryEntry& e = extra->GetEntry(q.Index);
+                    if (HasUsableSubentry(e) && !IsNoPriorityEntry(e)) {
+                        setClassFromCode(addReading(DictKindMain, q.Word, q.Index, e, first, s, q));
+                        done = true;
                     }
                 }
-            } else if (Meanings.GetItem(at).WordClass <= 0) {
-                TMeaning& guessed = Meanings.GetItem(at);
-                const QString& key = guessed.BaseForm;
-                const bool severalWords = key.contains(u' ');
-                quint8 category = 3;
-                if (SourceLanguage == LanguageJapanese && !s.isEmpty() && IsCJKIdeograph(s.back()))
-                    category = CatNoun;
-                else if (severalWords && IsWordInTagList(key.section(u' ', 0, 0),
-                                                         PrepositionList(SourceLanguage, true), true, false))
-                    category = 26;
-                else if (SourceLanguage == LanguageEnglish)
-                    category = CatNoun;
-                else if (SourceLanguage == LanguageGerman && !key.section(u' ', -1).isEmpty() &&
-                         key.section(u' ', -1).front().isUpper())
-                    category = CatNoun;
-                else if (severalWords)
-                    category = CatNoun;
-                guessed.Category = category;
-                guessed.WordClass = DefaultWordType(category, SourceLanguage, false);
             }
+            if (!done) fallback(Subset->SzDictionary.get(), DictKindSz, false);
         }
-    }
 
-    // 6. The fallbacks.
-    if (Meanings.GetCount() == 0 && relaxed && !relookup) {
-        // The proper-name dictionaries test the "{NOPRIOR}" mark; the second main and kind-17 ones do not.
-        auto fallback = [&](TTransMainDictionary* d, int kind, bool nounWithoutCode) {
-            if (!d) return false;
-            TDictFindOptions q = PrepareFindOptions(s, false, false);
-            if (!d->Find(q)) return false;
-            const TTransDictionaryEntry* e = ParsedEntry(d, q.Index);
-            if (!e || !HasUsableSubentry(*e)) return false;
-            const bool properNames = kind == DictKindPairNames || kind == DictKindCommonNames;
-            if (properNames && IsNoPriorityEntry(*e)) return false;
-            TMeaning& meaning = addReading(kind, q.Word, q.Index, *e, first, s, q);
-            setClassFromCode(meaning);
-            if (nounWithoutCode && e->Subentries.Items(0)->Code.isEmpty()) {
-                meaning.Category = CatNoun;
-                meaning.WordClass = DefaultWordType(CatNoun, SourceLanguage, false);
-            }
-            return true;
-        };
-        bool done = fallback(secondMain, DictKindMain, false) ||
-                    fallback(pairNames, DictKindPairNames, false) ||
-                    fallback(commonNames, DictKindCommonNames, true);
-        if (!done && extraOn) {
-            TDictFindOptions q = PrepareFindOptions(s, false, false);
-            if (extra->Find(q)) {
-                const TTransDictionaryEntry& e = extra->GetEntry(q.Index);
-                if (HasUsableSubentry(e) && !IsNoPriorityEntry(e)) {
-                    setClassFromCode(addReading(DictKindMain, q.Word, q.Index, e, first, s, q));
-                    done = true;
+    };
+    // The dictionary steps of a word without readings: kept for the run, and written again from there when
+    // the same question comes back. The text may be the word's Text, which the steps change: a lookup of
+    // the word's own Text is a question of its own. A text that is another field the steps write is not
+    // kept.
+    TWordLookupCache* cache = lookupCacheOf(*this, settings, extraOn);
+    if (cache && (&text == &SurfaceText || &text == &DerivedText1 || &text == &DerivedText2 ||
+                  &text == &DerivedText3 || &text == &DerivedText4))
+        cache = nullptr;
+    if (!cache) {
+        dictionarySteps();
+    } else {
+        const TWordLookupCache::Key key{text, quint32(relaxed) | quint32(relookup) << 1 |
+                                                  quint32(&text == &Text) << 2 | quint32(SentenceStart != 0) << 3 |
+                                                  quint32(ArchaicFormLookup) << 4 | quint32(SourceLanguage) << 8 |
+                                                  quint32(TargetLanguage) << 16};
+        if (const TWordLookupCache::Answer* answer = cache->Find(key)) {
+            ++cache->Hits;
+            for (const TWordLookupCache::Step& step : answer->Steps) {
+                if (step.What == TWordLookupCache::Step::Adopted) {
+                    Text = step.Text;
+                    SurfaceText = step.SurfaceText;
+                    setAdoptedCaseMark(*this, step.Mark);
+                } else {
+                    setDerivedFields(*this, step);
                 }
             }
+            for (const std::unique_ptr<TMeaning>& reading : answer->Readings)
+                Meanings.GetItem(Meanings.Add()).Assign(*reading);
+        } else {
+            std::vector<TWordLookupCache::Step> steps;
+            {
+                const LookupRecording recording{this, &steps};
+                const RecordingScope scope(recording);
+                dictionarySteps();
+            }
+            TWordLookupCache::Answer& kept = cache->Keep(key);
+            kept.Steps = std::move(steps);
+            kept.Readings.reserve(size_t(Meanings.GetCount()));
+            for (int i = 0; i < Meanings.GetCount(); ++i) {
+                kept.Readings.push_back(std::make_unique<TMeaning>());
+                kept.Readings.back()->Assign(Meanings.GetItem(i));
+            }
         }
-        if (!done) fallback(Subset->SzDictionary.get(), DictKindSz, false);
     }
 
     const bool found = Meanings.GetCount() > 0;
@@ -566,21 +762,25 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
 
 void TBaseExprWord::ApplyFindOptions(const TDictFindOptions& record) {
     if (record.AppliedRuleKinds.none()) return;
-    DerivationKind = quint8(record.AppliedRuleKinds.to_ulong());
-    if (!record.SurfaceWord.isEmpty()) Text = record.SurfaceWord;
-    DerivedText3 = record.RuleInputWord;
-    DerivedText4 = record.BaseKey;
+    TWordLookupCache::Step step;
+    step.What = TWordLookupCache::Step::Derived;
+    step.Mark = quint8(record.AppliedRuleKinds.to_ulong());
+    step.Text = record.SurfaceWord;
+    step.RuleInputWord = record.RuleInputWord;
+    step.BaseKey = record.BaseKey;
+    step.Degree = record.Degree;
+    step.Features = record.Features;
+    step.ResultFlags = record.ResultFlags;
+    step.WordsBefore = record.WordsBefore;
+    step.WordsAfter = record.WordsAfter;
+    setDerivedFields(*this, step);
     if (record.GenderCode >= 0)
         for (int i = 0; i < Meanings.GetCount(); ++i)
             Meanings.GetItem(i).Gender = record.GenderCode;
-    if (record.Degree > 0) DerivedValue = record.Degree;
-    Features |= record.Features;
-    EntryOptions |= quint32(record.ResultFlags.to_ulong());
     if (record.ResultFlags.any() || !record.TextBefore.isEmpty() || !record.TextAfter.isEmpty())
         for (int i = 0; i < Meanings.GetCount(); ++i)
             ExpandDerivedMeanings(SourceLanguage, TargetLanguage, Meanings.GetItem(i).Entry, record);
-    DerivedText1 = record.WordsBefore;
-    DerivedText2 = record.WordsAfter;
+    if (std::vector<TWordLookupCache::Step>* steps = recordingOf(this)) steps->push_back(std::move(step));
 }
 
 void TBaseExprWord::AddEntryOptions(quint32 bits) {

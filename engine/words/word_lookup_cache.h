@@ -1,0 +1,85 @@
+#pragma once
+
+// The dictionary steps of whole-word lookups during one run. Real text repeats its words, and each
+// lookup of a word asks the user, kind-6, reference, main and fallback dictionaries anew; the answer of
+// those steps depends only on the text, the relaxed and second-call switches, the languages, the sentence
+// start and archaic-form switches of a relaxed search, the run's settings and the dictionaries' lines and
+// key handling, as long as the word has no readings yet. What the steps wrote into such a word is kept
+// here: the readings (sharing their entries until either side writes) and, in order, the found key the
+// first reading adopted and the results of a derived-word analysis. Every question names the
+// dictionaries (object, lookup epoch, store, its generation and count), so an edit of the user dictionary
+// makes the cache start again. The run's parsed entries own it; one thread uses it at a time. Bounded:
+// when full it starts again.
+
+#include "dictionary/lookup/phrase_start_memo.h"
+#include "engine/engine_codes.h"
+#include "engine/words/meanings.h"
+
+#include <QString>
+
+#include <bitset>
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+namespace wf {
+
+class TWordLookupCache {
+public:
+    // Most answers kept before the cache starts again.
+    static constexpr int Limit = 6000;
+
+    // One write of the dictionary steps into the word besides its readings.
+    struct Step {
+        enum Kind : quint8 { Adopted, Derived };
+        Kind What = Adopted;
+        // Adopted: the found key became Text, the searched text SurfaceText, and Mark tells which case mark
+        // the difference set (0 none, 1 capitalised, or all capitals after a word in capitals for a
+        // one-letter key, 2 title case, 3 all capitals).
+        // Derived: the results of the analysis (Text is its surface word).
+        quint8 Mark = 0;
+        QString Text;
+        QString SurfaceText;
+        QString RuleInputWord;
+        QString BaseKey;
+        QString WordsBefore;
+        QString WordsAfter;
+        int Degree = 0;
+        FeatureSet Features;
+        std::bitset<32> ResultFlags;
+    };
+    struct Answer {
+        std::vector<std::unique_ptr<TMeaning>> Readings;
+        std::vector<Step> Steps;
+    };
+    struct Key {
+        QString Text;
+        quint32 Bits = 0;
+        bool operator==(const Key&) const = default;
+    };
+
+    // Binds the cache to the run's settings and the dictionaries' state; what was kept for another one is
+    // forgotten first.
+    void Bind(const void* settings, std::span<const TPhraseStartMemo::Part> signature);
+    // The answer kept for the key, or null.
+    const Answer* Find(const Key& key) const;
+    // A new answer for the key (the cache starts again first when full).
+    Answer& Keep(const Key& key);
+    void Clear();
+    int Count() const { return int(Answers.size()); }
+
+    // Answers given from the cache (for the tests and the benchmark).
+    int Hits = 0;
+
+private:
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const noexcept;
+    };
+    const void* Settings = nullptr;
+    std::vector<TPhraseStartMemo::Part> Signature;
+    std::unordered_map<Key, Answer, KeyHash> Answers;
+};
+
+} // namespace wf
