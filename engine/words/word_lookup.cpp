@@ -27,8 +27,6 @@
 #include "foundation/text/text_lists.h"
 #include "morphology/dictionary_entry_texts.h"
 
-#include <QVarLengthArray>
-
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -188,8 +186,9 @@ TWordLookupCache* lookupCacheOf(TBaseExprWord& word, const TSettingsSnapshot& se
     TDictionariesSubset& subset = *word.Subset;
     TTransReferenceDictionary* reference = subset.ReferenceDictionary.get();
     if (reference && !reference->LinkedDictionaries.isEmpty()) return nullptr;
-    QVarLengthArray<TPhraseStartMemo::Part, 12> signature;
-    signature.push_back(TPhraseStartMemo::Part{&subset, 0, nullptr, 0, 0, 0});
+    TWordLookupCache::Signature signature;
+    signature[0] = TPhraseStartMemo::Part{&subset, 0, nullptr, 0, 0, 0};
+    size_t n = 1;
     for (const TTransDictionary* dictionary :
          {static_cast<const TTransDictionary*>(subset.UserDictionary.get()),
           static_cast<const TTransDictionary*>(subset.MainDictionary.get()),
@@ -200,12 +199,12 @@ TWordLookupCache* lookupCacheOf(TBaseExprWord& word, const TSettingsSnapshot& se
           static_cast<const TTransDictionary*>(subset.SzDictionary.get()),
           static_cast<const TTransDictionary*>(subset.MainDictionary2.get()),
           static_cast<const TTransDictionary*>(reference)})
-        signature.push_back(TPhraseStartMemo::PartOf(dictionary));
-    if (reference)
-        signature.push_back(TPhraseStartMemo::Part{nullptr, reference->SecondClassSwitch ? 1u : 0u, nullptr,
-                                                   reference->RenumberSwitch ? 1u : 0u, 0, 0});
-    parsed->Lookups.Bind(&settings,
-                         std::span<const TPhraseStartMemo::Part>(signature.constData(), signature.size()));
+        signature[n++] = dictionary ? TPhraseStartMemo::PartOf(dictionary) : TPhraseStartMemo::Part{};
+    // The switches ride on an otherwise empty part.
+    signature[n] = reference ? TPhraseStartMemo::Part{nullptr, reference->SecondClassSwitch ? 1u : 0u, nullptr,
+                                                      reference->RenumberSwitch ? 1u : 0u, 0, 0}
+                             : TPhraseStartMemo::Part{};
+    parsed->Lookups.Bind(&settings, signature);
     return &parsed->Lookups;
 }
 
@@ -217,12 +216,11 @@ std::size_t TWordLookupCache::KeyHash::operator()(const Key& key) const noexcept
     return QuickTextHash(key.Text) ^ (std::size_t(key.Bits) * 0x9E3779B97F4A7C15ull);
 }
 
-void TWordLookupCache::Bind(const void* settings, std::span<const TPhraseStartMemo::Part> signature) {
-    if (settings == Settings && std::equal(Signature.begin(), Signature.end(), signature.begin(), signature.end()))
-        return;
+void TWordLookupCache::Bind(const void* settings, const Signature& signature) {
+    if (settings == BoundSettings && signature == BoundSignature) return;
     Clear();
-    Settings = settings;
-    Signature.assign(signature.begin(), signature.end());
+    BoundSettings = settings;
+    BoundSignature = signature;
 }
 
 const TWordLookupCache::Answer* TWordLookupCache::Find(const Key& key) const {
@@ -239,8 +237,8 @@ TWordLookupCache::Answer& TWordLookupCache::Keep(const Key& key) {
 
 void TWordLookupCache::Clear() {
     Answers.clear();
-    Signature.clear();
-    Settings = nullptr;
+    BoundSignature = Signature{};
+    BoundSettings = nullptr;
 }
 
 // ---- search records and entry tests ----

@@ -17,10 +17,10 @@
 
 #include <QString>
 
+#include <array>
 #include <bitset>
 #include <cstddef>
 #include <memory>
-#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -60,9 +60,12 @@ public:
         bool operator==(const Key&) const = default;
     };
 
+    // The state of the dictionaries the steps ask: the subset, its nine dictionaries and the reference
+    // dictionary's switches.
+    using Signature = std::array<TPhraseStartMemo::Part, 11>;
     // Binds the cache to the run's settings and the dictionaries' state; what was kept for another one is
     // forgotten first.
-    void Bind(const void* settings, std::span<const TPhraseStartMemo::Part> signature);
+    void Bind(const void* settings, const Signature& signature);
     // The answer kept for the key, or null.
     const Answer* Find(const Key& key) const;
     // A new answer for the key (the cache starts again first when full).
@@ -71,14 +74,14 @@ public:
     int Count() const { return int(Answers.size()); }
 
     // Answers given from the cache (for the tests and the benchmark).
-    int Hits = 0;
+    qint64 Hits = 0;
 
 private:
     struct KeyHash {
         std::size_t operator()(const Key& key) const noexcept;
     };
-    const void* Settings = nullptr;
-    std::vector<TPhraseStartMemo::Part> Signature;
+    const void* BoundSettings = nullptr;
+    Signature BoundSignature{};
     std::unordered_map<Key, Answer, KeyHash> Answers;
 };
 
