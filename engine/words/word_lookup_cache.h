@@ -29,7 +29,7 @@ namespace wf {
 class TWordLookupCache {
 public:
     // Most answers kept before the cache starts again.
-    static constexpr int Limit = 6000;
+    static constexpr int Limit = 30000;
 
     // One write of the dictionary steps into the word besides its readings.
     struct Step {

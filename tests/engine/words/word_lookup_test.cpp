@@ -3,12 +3,14 @@
 // and the reading operations.
 #include "dictionary/grammar/grammar_codes.h"
 #include "dictionary/grammar/word_types.h"
+#include "dictionary/lookup/main_dictionary.h"
 #include "dictionary/lookup/reference_line.h"
 #include "dictionary/sets/dictionaries_subset.h"
 #include "dictionary/stores/dictionary_entries_local_list.h"
 #include "engine/sentences/expressions.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/parsed_entries.h"
+#include "engine/words/word_lookup_cache.h"
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
 #include "tests/engine/support/engine_test_support.h"
@@ -20,6 +22,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <string>
 
 namespace wf {
 namespace {
@@ -431,6 +434,120 @@ TEST(WordLookup, AReadingChangedAfterTheLookupLeavesTheParsedEntry) {
         EXPECT_EQ(shape(before->Meanings.GetItem(0).Entry), parsed) << c.name;
         EXPECT_EQ(shape(after->Meanings.GetItem(0).Entry), parsed) << c.name;
     }
+}
+
+// What a lookup leaves in a word: the fields it writes and every reading with its entry.
+QString lookupState(TBaseExprWord& w) {
+    QStringList parts{w.Text,
+                      w.SurfaceText,
+                      u"%1%2%3"_s.arg(w.CapitalizedMark).arg(w.TitleCaseMark).arg(w.UpperCaseMark),
+                      u"%1 %2 %3"_s.arg(w.DerivationKind).arg(w.DerivedValue).arg(w.EntryOptions),
+                      QStringList{w.DerivedText1, w.DerivedText2, w.DerivedText3, w.DerivedText4}.join(u'/'),
+                      QString::fromStdString(w.Features.to_string()).remove(u'0'),
+                      QString::number(w.TargetGender)};
+    for (int i = 0; i < w.Meanings.GetCount(); ++i) {
+        const TMeaning& m = w.Meanings.GetItem(i);
+        QString reading = u"%1:%2:%3:%4:%5:%6:%7:%8:%9"_s.arg(m.BaseForm)
+                              .arg(m.DictionaryKind)
+                              .arg(m.EntryIndex)
+                              .arg(m.Priority)
+                              .arg(m.WordClass)
+                              .arg(m.SubClass)
+                              .arg(m.Category)
+                              .arg(m.Gender)
+                              .arg(m.Number);
+        reading += u' ' + m.Entry.Headword + u' ' + m.CaseDigits;
+        for (int s = 0; s < m.Entry.Subentries.Count(); ++s) {
+            const TTransDictionarySubentry* sub = m.Entry.Subentries.Items(s);
+            reading += u" #"_s + sub->Code + u'/' + sub->Label;
+            for (int k = 0; k < sub->Meanings.Count(); ++k)
+                reading += u' ' + sub->Meanings.Items(k)->TranslationsWithNotes();
+        }
+        parts << reading;
+    }
+    return parts.join(u'|');
+}
+
+// The run's cache of the dictionary steps gives a word what the steps give it, in another context than
+// the one they were asked in: after a word in capitals or not (a one-letter key's case mark follows it),
+// at the sentence start or not, with the word's own Text or another text.
+TEST(WordLookup, TheRunsCacheGivesWhatTheDictionaryStepsGive) {
+    struct Case {
+        QString text;
+        bool relaxed;
+    };
+    const auto check = [](LookupRun& run, std::initializer_list<Case> cases) {
+        TWordLookupCache& cache = run.list->ParsedEntries->Lookups;
+        for (const Case& c : cases)
+            for (bool sentenceStart : {false, true})
+                for (bool ownText : {false, true})
+                    for (bool capitalsFirst : {false, true}) {
+                        const auto lookUp = [&](bool afterCapitals) {
+                            run.builder->word(afterCapitals ? u"THE"_s : u"the"_s);
+                            run.builder->last()->UpperCaseMark = afterCapitals ? 1 : 0;
+                            run.builder->word(c.text);
+                            TBaseExprWord* word = run.builder->last();
+                            word->Text = c.text;
+                            word->SentenceStart = sentenceStart ? 1 : 0;
+                            const bool found = ownText ? word->LookUp(word->Text, c.relaxed, false)
+                                                       : word->LookUp(c.text, c.relaxed, false);
+                            return QString::number(found) + u'|' + lookupState(*word);
+                        };
+                        const std::string name = c.text.toStdString() + ' ' + std::to_string(c.relaxed) +
+                                                 std::to_string(sentenceStart) + std::to_string(ownText) +
+                                                 std::to_string(capitalsFirst);
+                        cache.Clear();
+                        lookUp(capitalsFirst);
+                        const qint64 hits = cache.Hits;
+                        const QString kept = lookUp(!capitalsFirst);
+                        EXPECT_EQ(cache.Hits, hits + 1) << name;
+                        cache.Clear();
+                        const QString asked = lookUp(!capitalsFirst);
+                        EXPECT_EQ(kept, asked) << name;
+                    }
+    };
+    const int noun = GrammarCodeToWordType(u"0", LanguageEnglish, true, true);
+    const int verb = GrammarCodeToWordType(u"6", LanguageEnglish, true, true);
+    const int adjective = GrammarCodeToWordType(u"4", LanguageEnglish, true, true);
+    LookupRun english;
+    english.pair.user({u"cat_0 Katze"_s})
+        .main({u"a_0 A"_s, u"house_0 Haus"_s, u"leaf_0 Blatt"_s, u"leave_6 verlassen"_s, u"leaves_0 Laub"_s,
+               u"left_4 links #Ą ===% leave"_s, u"new town_0 Neustadt"_s, u"light_0 Licht"_s})
+        .kind6({u"light_4 leicht"_s})
+        .secondMain({u"thingamajig_0 Dingsbums"_s})
+        .reference({ref(u"leaves"_s, noun, u"leaf"_s), ref(u"leaves"_s, verb, u"leave"_s, u"@"_s),
+                    ref(u"leave"_s, verb, u"leave"_s, u"¤"_s), ref(u"houses"_s, noun, u"house"_s),
+                    ref(u"light"_s, adjective, u"light"_s)});
+    english.start();
+    check(english, {{u"houses"_s, false}, {u"leaves"_s, true}, {u"House"_s, true}, {u"HOUSES"_s, true},
+                    {u"A"_s, true}, {u"cat"_s, false}, {u"Cat"_s, true}, {u"light"_s, false},
+                    {u"left"_s, false}, {u"New Town"_s, true}, {u"thingamajig"_s, true},
+                    {u"nothing"_s, true}});
+    LookupRun german(LanguageGerman, LanguageEnglish);
+    german.pair.main({u"schließen_4 close"_s, u"Haus_0 house"_s, u"links_4 left"_s, u"Link_0 link"_s});
+    german.start([](TSettingsSnapshot& s) { s.DeWritingSS = true; });
+    check(german, {{u"Schliessen"_s, true}, {u"HAUS"_s, true}, {u"haus"_s, true}, {u"Links"_s, true}});
+}
+
+TEST(WordLookup, AnEditOfTheUserDictionaryIsSeenByTheNextLookup) {
+    LookupRun run;
+    run.pair.user({u"cat_0 Katze"_s}).main({u"cat_0 Kater"_s});
+    run.start();
+    run.builder->word(u"the"_s); // the words looked up do not start the sentence
+    const auto firstRendering = [&] {
+        TBaseExprWord* word = run.lookUp(u"cat"_s, false);
+        return readings(*word) + u' ' +
+               word->Meanings.GetItem(0).Entry.Subentries.Items(0)->Meanings.Items(0)->GetTranslation(0);
+    };
+    TTransMainDictionary& user = *run.subset()->UserDictionary;
+    EXPECT_EQ(firstRendering(), u"cat:4:100 Katze"_s);
+    EXPECT_EQ(firstRendering(), u"cat:4:100 Katze"_s);
+    EXPECT_EQ(run.list->ParsedEntries->Lookups.Hits, 1);
+    ASSERT_TRUE(user.ReplaceMeaningRaw(0, 0, QString(), QString(), {}, u"Mieze"_s, 0));
+    EXPECT_EQ(firstRendering(), u"cat:4:100 Mieze"_s);
+    ASSERT_TRUE(user.Delete(0));
+    EXPECT_EQ(firstRendering(), u"cat:0:20 Kater"_s);
+    EXPECT_EQ(run.list->ParsedEntries->Lookups.Hits, 1);
 }
 
 TEST(WordLookup, UserDictionaryIsNotCached) {
