@@ -166,7 +166,8 @@ std::vector<TWordLookupCache::Step>* recordingOf(const TBaseExprWord* word) {
 
 class RecordingScope {
 public:
-    explicit RecordingScope(const LookupRecording& recording) : m_before(std::exchange(t_recording, &recording)) {}
+    explicit RecordingScope(const LookupRecording& recording)
+        : m_before(std::exchange(t_recording, &recording)) {}
     ~RecordingScope() { t_recording = m_before; }
     RecordingScope(const RecordingScope&) = delete;
     RecordingScope& operator=(const RecordingScope&) = delete;
@@ -201,9 +202,11 @@ TWordLookupCache* lookupCacheOf(TBaseExprWord& word, const TSettingsSnapshot& se
           static_cast<const TTransDictionary*>(reference)})
         signature[n++] = dictionary ? TPhraseStartMemo::PartOf(dictionary) : TPhraseStartMemo::Part{};
     // The switches ride on an otherwise empty part.
-    signature[n] = reference ? TPhraseStartMemo::Part{nullptr, reference->SecondClassSwitch ? 1u : 0u, nullptr,
-                                                      reference->RenumberSwitch ? 1u : 0u, 0, 0}
-                             : TPhraseStartMemo::Part{};
+    signature[n] = TPhraseStartMemo::Part{};
+    if (reference) {
+        signature[n].Epoch = reference->SecondClassSwitch ? 1u : 0u;
+        signature[n].Generation = reference->RenumberSwitch ? 1u : 0u;
+    }
     parsed->Lookups.Bind(&settings, signature);
     return &parsed->Lookups;
 }
@@ -389,7 +392,8 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
             if (entry && !IsNoPriorityEntry(*entry) && entry->Subentries.Count() > 0) {
                 kind6Hit = baseMatch = true;
                 const int index = Meanings.GetCount();
-                TMeaning& meaning = addReading(DictKindSp, record.Word, record.Index, *entry, first, s, record);
+                TMeaning& meaning =
+                    addReading(DictKindSp, record.Word, record.Index, *entry, first, s, record);
                 postProcessEntry(meaning);
                 TDictFindOptions plain;
                 InitFindOptions(record.Word, false, plain);
@@ -445,8 +449,8 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                     const bool again = asked && base == askedBase;
                     // a.
                     if (SourceLanguage == LanguageRussian)
-                        baseMatch = baseMatch ||
-                                    SameTextIgnoringDiacritics(base, found.Word, LanguageRussian, true, false);
+                        baseMatch = baseMatch || SameTextIgnoringDiacritics(base, found.Word, LanguageRussian,
+                                                                            true, false);
                     else
                         baseMatch = baseMatch || base == found.Word;
                     const quint8 category = WordTypeCategory(quint16(r.WordClass), SourceLanguage);
@@ -458,10 +462,12 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                     }
                     if (user && userFound)
                         if (const TTransDictionaryEntry* entry = user->GetEntry(userIndex)) {
-                            const CategorySet allowed = WordTypeFeatures(quint16(r.WordClass), SourceLanguage);
+                            const CategorySet allowed =
+                                WordTypeFeatures(quint16(r.WordClass), SourceLanguage);
                             for (int i = 0; i < entry->Subentries.Count(); ++i) {
                                 const TTransDictionarySubentry* sub = entry->Subentries.Items(i);
-                                const quint8 c = ClassifyGrammarCode(sub->Code, SourceLanguage, true, true, base);
+                                const quint8 c =
+                                    ClassifyGrammarCode(sub->Code, SourceLanguage, true, true, base);
                                 if (!sub->UserInfo.forms || c >= allowed.size() || !allowed.test(c)) continue;
                                 TMeaning& meaning =
                                     addReading(DictKindUser, base, userIndex, *entry, first, s, found);
@@ -496,7 +502,8 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                         if (taken) entry = ParsedEntry(taken, index);
                     } else {
                         if (!accepts(main, true, true, false) && !accepts(kind6, true, false, true) &&
-                            !accepts(secondMain, false, true, false) && !accepts(pairNames, true, true, false))
+                            !accepts(secondMain, false, true, false) &&
+                            !accepts(pairNames, true, true, false))
                             accepts(commonNames, true, true, false);
                         asked = true;
                         askedBase = base;
@@ -552,7 +559,8 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                         TDictFindOptions q = PrepareFindOptions(base, false, false);
                         if (!extra->Find(q)) continue;
                         const TTransDictionaryEntry& e = extra->GetEntry(q.Index);
-                        if (IsNoPriorityEntry(e) || !HasUsableSubentry(e) || (!relaxed && IsLowPriorityEntry(e)))
+                        if (IsNoPriorityEntry(e) || !HasUsableSubentry(e) ||
+                            (!relaxed && IsLowPriorityEntry(e)))
                             continue;
                         TMeaning& meaning = addReading(DictKindMain, base, q.Index, e, first, s, found);
                         meaning.WordClass = r.WordClass;
@@ -576,17 +584,20 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
             if (entry && !IsNoPriorityEntry(*entry) && HasUsableSubentry(*entry) &&
                 (relaxed || !IsLowPriorityEntry(*entry))) {
                 const int at = Meanings.GetCount();
-                TMeaning& meaning = addReading(DictKindMain, record.Word, record.Index, *entry, first, s, record);
+                TMeaning& meaning =
+                    addReading(DictKindMain, record.Word, record.Index, *entry, first, s, record);
                 postProcessEntry(meaning);
                 setClassFromCode(meaning);
                 meaning.Priority = baseMatch || SourceLanguage == LanguagePolish ? PriorityNormal : 20;
                 if (meaning.WordClass > 0 && SourceLanguage == LanguageEnglish) {
-                    // Cross-references: their base forms come from the second instance of the main dictionary.
+                    // Cross-references: their base forms come from the second instance of the main
+                    // dictionary.
                     QStringList targets;
                     // The mark is the subentry's label, or the first word of its meaning when the parser
                     // left it there (it does for the code "Ą").
                     for (int i = 0; i < meaning.Entry.Subentries.Count(); ++i) {
-                        const TTransDictionarySubentry* sub = std::as_const(meaning.Entry.Subentries).Items(i);
+                        const TTransDictionarySubentry* sub =
+                            std::as_const(meaning.Entry.Subentries).Items(i);
                         if (sub->Code != u"Ą" || sub->Meanings.Count() != 1) continue;
                         QStringList words = sub->Meanings.Items(0)->Translations;
                         const bool marked =
@@ -634,8 +645,9 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                     quint8 category = 3;
                     if (SourceLanguage == LanguageJapanese && !s.isEmpty() && IsCJKIdeograph(s.back()))
                         category = CatNoun;
-                    else if (severalWords && IsWordInTagList(key.section(u' ', 0, 0),
-                                                             PrepositionList(SourceLanguage, true), true, false))
+                    else if (severalWords &&
+                             IsWordInTagList(key.section(u' ', 0, 0), PrepositionList(SourceLanguage, true),
+                                             true, false))
                         category = 26;
                     else if (SourceLanguage == LanguageEnglish)
                         category = CatNoun;
@@ -652,7 +664,8 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
 
         // 6. The fallbacks.
         if (Meanings.GetCount() == 0 && relaxed && !relookup) {
-            // The proper-name dictionaries test the "{NOPRIOR}" mark; the second main and kind-17 ones do not.
+            // The proper-name dictionaries test the "{NOPRIOR}" mark; the second main and kind-17 ones do
+            // not.
             auto fallback = [&](TTransMainDictionary* d, int kind, bool nounWithoutCode) {
                 if (!d) return false;
                 TDictFindOptions q = PrepareFindOptions(s, false, false);
@@ -684,7 +697,6 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
             }
             if (!done) fallback(Subset->SzDictionary.get(), DictKindSz, false);
         }
-
     };
     // The dictionary steps of a word without readings: kept for the run, and written again from there when
     // the same question comes back. The text may be the word's Text, which the steps change: a lookup of
@@ -697,10 +709,10 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
     if (!cache) {
         dictionarySteps();
     } else {
-        const TWordLookupCache::Key key{text, quint32(relaxed) | quint32(relookup) << 1 |
-                                                  quint32(&text == &Text) << 2 | quint32(SentenceStart != 0) << 3 |
-                                                  quint32(ArchaicFormLookup) << 4 | quint32(SourceLanguage) << 8 |
-                                                  quint32(TargetLanguage) << 16};
+        const quint32 bits = quint32(relaxed) | quint32(relookup) << 1 | quint32(&text == &Text) << 2 |
+                             quint32(SentenceStart != 0) << 3 | quint32(ArchaicFormLookup) << 4 |
+                             quint32(SourceLanguage) << 8 | quint32(TargetLanguage) << 16;
+        const TWordLookupCache::Key key{text, bits};
         if (const TWordLookupCache::Answer* answer = cache->Find(key)) {
             ++cache->Hits;
             for (const TWordLookupCache::Step& step : answer->Steps) {
