@@ -177,10 +177,10 @@ private:
 };
 
 // The run's cache bound to the state the dictionary steps depend on, or null when their answer cannot be
-// kept: the word has readings already, it is not in a run, the reference dictionary checks base forms in
-// dictionaries set by someone else, or the dictionaries of other pairs take part.
+// kept: the word is not in a run, the reference dictionary checks base forms in dictionaries set by
+// someone else, or the dictionaries of other pairs take part.
 TWordLookupCache* lookupCacheOf(TBaseExprWord& word, const TSettingsSnapshot& settings, bool extraOn) {
-    if (extraOn || word.Meanings.GetCount() > 0 || !word.Subset) return nullptr;
+    if (extraOn || !word.Subset) return nullptr;
     TParsedEntries* parsed =
         word.WordList && word.WordList->Expression ? word.WordList->Expression->RunParsedEntries() : nullptr;
     if (!parsed) return nullptr;
@@ -698,11 +698,13 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
             if (!done) fallback(Subset->SzDictionary.get(), DictKindSz, false);
         }
     };
-    // The dictionary steps of a word without readings: kept for the run, and written again from there when
-    // the same question comes back. The text may be the word's Text, which the steps change: a lookup of
-    // the word's own Text is a question of its own. A text that is another field the steps write is not
-    // kept.
-    TWordLookupCache* cache = lookupCacheOf(*this, settings, extraOn);
+    // The dictionary steps: kept for the run, and written again from there when the same question comes
+    // back. They read only the number of readings the word has already (a derived-word analysis, which
+    // writes into every reading, comes only without any), and append theirs. The text may be the word's
+    // Text, which the steps change: a lookup of the word's own Text is a question of its own. A text that
+    // is another field the steps write is not kept.
+    const int before = Meanings.GetCount();
+    TWordLookupCache* cache = before <= 0xFF ? lookupCacheOf(*this, settings, extraOn) : nullptr;
     if (cache && (&text == &SurfaceText || &text == &DerivedText1 || &text == &DerivedText2 ||
                   &text == &DerivedText3 || &text == &DerivedText4))
         cache = nullptr;
@@ -711,7 +713,8 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
     } else {
         const quint32 bits = quint32(relaxed) | quint32(relookup) << 1 | quint32(&text == &Text) << 2 |
                              quint32(SentenceStart != 0) << 3 | quint32(ArchaicFormLookup) << 4 |
-                             quint32(SourceLanguage) << 8 | quint32(TargetLanguage) << 16;
+                             quint32(SourceLanguage) << 8 | quint32(TargetLanguage) << 16 |
+                             quint32(before) << 24;
         const TWordLookupCache::Key key{text, bits};
         if (const TWordLookupCache::Answer* answer = cache->Find(key)) {
             ++cache->Hits;
@@ -733,12 +736,18 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                 const RecordingScope scope(recording);
                 dictionarySteps();
             }
-            TWordLookupCache::Answer& kept = cache->Keep(key);
-            kept.Steps = std::move(steps);
-            kept.Readings.reserve(size_t(Meanings.GetCount()));
-            for (int i = 0; i < Meanings.GetCount(); ++i) {
-                kept.Readings.push_back(std::make_unique<TMeaning>());
-                kept.Readings.back()->Assign(Meanings.GetItem(i));
+            const auto isDerived = [](const TWordLookupCache::Step& step) {
+                return step.What == TWordLookupCache::Step::Derived;
+            };
+            const bool derived = std::any_of(steps.begin(), steps.end(), isDerived);
+            if (before == 0 || !derived) {
+                TWordLookupCache::Answer& kept = cache->Keep(key);
+                kept.Steps = std::move(steps);
+                kept.Readings.reserve(size_t(Meanings.GetCount() - before));
+                for (int i = before; i < Meanings.GetCount(); ++i) {
+                    kept.Readings.push_back(std::make_unique<TMeaning>());
+                    kept.Readings.back()->Assign(Meanings.GetItem(i));
+                }
             }
         }
     }

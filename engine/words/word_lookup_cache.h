@@ -2,11 +2,12 @@
 
 // The dictionary steps of whole-word lookups during one run. Real text repeats its words, and each
 // lookup of a word asks the user, kind-6, reference, main and fallback dictionaries anew; the answer of
-// those steps depends only on the text, the relaxed and second-call switches, the languages, the sentence
-// start and archaic-form switches of a relaxed search, the run's settings and the dictionaries' lines and
-// key handling, as long as the word has no readings yet. What the steps wrote into such a word is kept
-// here: the readings (sharing their entries until either side writes) and, in order, the found key the
-// first reading adopted and the results of a derived-word analysis. Every question names the
+// those steps depends only on the text (and whether it is the word's own Text, which they change), the
+// relaxed and second-call switches, the languages, the sentence start and archaic-form switches of a
+// relaxed search, the number of readings the word has already, the run's settings and the dictionaries'
+// lines and key handling. What the steps wrote into the word is kept here: the readings they appended
+// (sharing their entries until either side writes) and, in order, the found key the first reading adopted
+// and the results of a derived-word analysis. Every question names the
 // dictionaries (object, lookup epoch, store, its generation and count), so an edit of the user dictionary
 // makes the cache start again. The run's parsed entries own it; one thread uses it at a time. Bounded:
 // when full it starts again.

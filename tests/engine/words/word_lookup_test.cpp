@@ -470,41 +470,52 @@ QString lookupState(TBaseExprWord& w) {
 
 // The run's cache of the dictionary steps gives a word what the steps give it, in another context than
 // the one they were asked in: after a word in capitals or not (a one-letter key's case mark follows it),
-// at the sentence start or not, with the word's own Text or another text.
+// at the sentence start or not, with the word's own Text or another text, with a reading already or not.
 TEST(WordLookup, TheRunsCacheGivesWhatTheDictionaryStepsGive) {
     struct Case {
         QString text;
         bool relaxed;
     };
-    const auto check = [](LookupRun& run, std::initializer_list<Case> cases) {
+    struct Context {
+        bool sentenceStart, ownText, withReading;
+    };
+    const Context contexts[] = {
+        {false, false, false}, {true, false, false}, {false, true, false}, {false, true, true}};
+    const auto check = [&contexts](LookupRun& run, std::initializer_list<Case> cases) {
         TWordLookupCache& cache = run.list->ParsedEntries->Lookups;
         for (const Case& c : cases)
-            for (bool sentenceStart : {false, true})
-                for (bool ownText : {false, true})
-                    for (bool capitalsFirst : {false, true}) {
-                        const auto lookUp = [&](bool afterCapitals) {
-                            run.builder->word(afterCapitals ? u"THE"_s : u"the"_s);
-                            run.builder->last()->UpperCaseMark = afterCapitals ? 1 : 0;
-                            run.builder->word(c.text);
-                            TBaseExprWord* word = run.builder->last();
-                            word->Text = c.text;
-                            word->SentenceStart = sentenceStart ? 1 : 0;
-                            const bool found = ownText ? word->LookUp(word->Text, c.relaxed, false)
-                                                       : word->LookUp(c.text, c.relaxed, false);
-                            return QString::number(found) + u'|' + lookupState(*word);
-                        };
-                        const std::string name = c.text.toStdString() + ' ' + std::to_string(c.relaxed) +
-                                                 std::to_string(sentenceStart) + std::to_string(ownText) +
-                                                 std::to_string(capitalsFirst);
-                        cache.Clear();
-                        lookUp(capitalsFirst);
-                        const qint64 hits = cache.Hits;
-                        const QString kept = lookUp(!capitalsFirst);
-                        EXPECT_EQ(cache.Hits, hits + 1) << name;
-                        cache.Clear();
-                        const QString asked = lookUp(!capitalsFirst);
-                        EXPECT_EQ(kept, asked) << name;
-                    }
+            for (const Context& context : contexts)
+                for (bool capitalsFirst : {false, true}) {
+                    const auto lookUp = [&](bool afterCapitals) {
+                        run.builder->word(afterCapitals ? u"THE"_s : u"the"_s);
+                        run.builder->last()->UpperCaseMark = afterCapitals ? 1 : 0;
+                        run.builder->word(c.text);
+                        TBaseExprWord* word = run.builder->last();
+                        word->Text = c.text;
+                        word->SentenceStart = context.sentenceStart ? 1 : 0;
+                        if (context.withReading) {
+                            TMeaning& reading = word->Meanings.GetItem(word->Meanings.Add());
+                            reading.BaseForm = u"given"_s;
+                            reading.Priority = 10;
+                        }
+                        const bool found = context.ownText ? word->LookUp(word->Text, c.relaxed, false)
+                                                           : word->LookUp(c.text, c.relaxed, false);
+                        return QString::number(found) + u'|' + lookupState(*word);
+                    };
+                    const std::string name = c.text.toStdString() + ' ' + std::to_string(c.relaxed) +
+                                             std::to_string(context.sentenceStart) +
+                                             std::to_string(context.ownText) +
+                                             std::to_string(context.withReading) +
+                                             std::to_string(capitalsFirst);
+                    cache.Clear();
+                    lookUp(capitalsFirst);
+                    const qint64 hits = cache.Hits;
+                    const QString kept = lookUp(!capitalsFirst);
+                    EXPECT_EQ(cache.Hits, hits + 1) << name;
+                    cache.Clear();
+                    const QString asked = lookUp(!capitalsFirst);
+                    EXPECT_EQ(kept, asked) << name;
+                }
     };
     const int noun = GrammarCodeToWordType(u"0", LanguageEnglish, true, true);
     const int verb = GrammarCodeToWordType(u"6", LanguageEnglish, true, true);
