@@ -12,6 +12,7 @@
 #include "dictionary/lookup/phrase_start_memo.h"
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
+#include "dictionary/stores/dictionary_entries.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
 #include "engine/words/parsed_entries.h"
@@ -28,7 +29,9 @@
 #include "morphology/dictionary_entry_texts.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -176,6 +179,21 @@ private:
     const LookupRecording* m_before;
 };
 
+// TPhraseStartMemo::PartOf, asked for nine dictionaries at every lookup.
+inline TPhraseStartMemo::Part dictionaryState(const TTransDictionary* dictionary) {
+    TPhraseStartMemo::Part part{};
+    if (!dictionary) return part;
+    part.Dictionary = dictionary;
+    part.Epoch = dictionary->LookupEpoch;
+    part.Store = dictionary->Store;
+    part.CompareLanguage = dictionary->CompareLanguage;
+    if (dictionary->Store) {
+        part.Generation = dictionary->Store->Generation;
+        part.Count = dictionary->Store->Count();
+    }
+    return part;
+}
+
 // The run's cache bound to the state the dictionary steps depend on, or null when their answer cannot be
 // kept: the word is not in a run, the reference dictionary checks base forms in dictionaries set by
 // someone else, or the dictionaries of other pairs take part.
@@ -200,7 +218,7 @@ TWordLookupCache* lookupCacheOf(TBaseExprWord& word, const TSettingsSnapshot& se
           static_cast<const TTransDictionary*>(subset.SzDictionary.get()),
           static_cast<const TTransDictionary*>(subset.MainDictionary2.get()),
           static_cast<const TTransDictionary*>(reference)})
-        signature[n++] = dictionary ? TPhraseStartMemo::PartOf(dictionary) : TPhraseStartMemo::Part{};
+        signature[n++] = dictionaryState(dictionary);
     // The switches ride on an otherwise empty part.
     signature[n] = TPhraseStartMemo::Part{};
     if (reference) {
@@ -219,8 +237,13 @@ std::size_t TWordLookupCache::KeyHash::operator()(const Key& key) const noexcept
     return QuickTextHash(key.Text) ^ (std::size_t(key.Bits) * 0x9E3779B97F4A7C15ull);
 }
 
+// The parts are compared as bytes: they have no padding.
+static_assert(std::has_unique_object_representations_v<TPhraseStartMemo::Part>);
+
 void TWordLookupCache::Bind(const void* settings, const Signature& signature) {
-    if (settings == BoundSettings && signature == BoundSignature) return;
+    if (settings == BoundSettings &&
+        std::memcmp(signature.data(), BoundSignature.data(), sizeof(Signature)) == 0)
+        return;
     Clear();
     BoundSettings = settings;
     BoundSignature = signature;
