@@ -9,7 +9,6 @@
 #include "dictionary/grammar/grammar_codes.h"
 #include "dictionary/grammar/word_types.h"
 #include "dictionary/lookup/main_dictionary.h"
-#include "dictionary/lookup/phrase_start_memo.h"
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
 #include "dictionary/stores/dictionary_entries.h"
@@ -179,24 +178,24 @@ private:
     const LookupRecording* m_before;
 };
 
-// TPhraseStartMemo::PartOf, asked for nine dictionaries at every lookup.
-inline TPhraseStartMemo::Part dictionaryState(const TTransDictionary* dictionary) {
-    TPhraseStartMemo::Part part{};
-    if (!dictionary) return part;
-    part.Dictionary = dictionary;
-    part.Epoch = dictionary->LookupEpoch;
-    part.Store = dictionary->Store;
-    part.CompareLanguage = dictionary->CompareLanguage;
+// The state of a dictionary, asked for nine dictionaries at every lookup.
+inline TWordLookupCache::DictionaryState dictionaryState(const TTransDictionary* dictionary) {
+    TWordLookupCache::DictionaryState state;
+    if (!dictionary) return state;
+    state.Dictionary = dictionary;
+    state.Epoch = dictionary->LookupEpoch;
+    state.Store = dictionary->Store;
+    state.CompareLanguage = dictionary->CompareLanguage;
     if (dictionary->Store) {
-        part.Generation = dictionary->Store->Generation;
-        part.Count = dictionary->Store->Count();
+        state.Generation = dictionary->Store->Generation;
+        state.Count = dictionary->Store->Count();
     }
-    return part;
+    return state;
 }
 
 // The run's cache bound to the state the dictionary steps depend on, or null when their answer cannot be
 // kept: the word is not in a run, the reference dictionary checks base forms in dictionaries set by
-// someone else, or the dictionaries of other pairs take part.
+// someone else, or the dictionaries of other pairs are asked too.
 TWordLookupCache* lookupCacheOf(TBaseExprWord& word, const TSettingsSnapshot& settings, bool extraOn) {
     if (extraOn || !word.Subset) return nullptr;
     TParsedEntries* parsed =
@@ -206,7 +205,8 @@ TWordLookupCache* lookupCacheOf(TBaseExprWord& word, const TSettingsSnapshot& se
     TTransReferenceDictionary* reference = subset.ReferenceDictionary.get();
     if (reference && !reference->LinkedDictionaries.isEmpty()) return nullptr;
     TWordLookupCache::Signature signature;
-    signature[0] = TPhraseStartMemo::Part{&subset, 0, nullptr, 0, 0, 0};
+    signature[0] = TWordLookupCache::DictionaryState{};
+    signature[0].Dictionary = &subset;
     size_t n = 1;
     for (const TTransDictionary* dictionary :
          {static_cast<const TTransDictionary*>(subset.UserDictionary.get()),
@@ -219,8 +219,8 @@ TWordLookupCache* lookupCacheOf(TBaseExprWord& word, const TSettingsSnapshot& se
           static_cast<const TTransDictionary*>(subset.MainDictionary2.get()),
           static_cast<const TTransDictionary*>(reference)})
         signature[n++] = dictionaryState(dictionary);
-    // The switches ride on an otherwise empty part.
-    signature[n] = TPhraseStartMemo::Part{};
+    // The switches ride on an otherwise empty state.
+    signature[n] = TWordLookupCache::DictionaryState{};
     if (reference) {
         signature[n].Epoch = reference->SecondClassSwitch ? 1u : 0u;
         signature[n].Generation = reference->RenumberSwitch ? 1u : 0u;
@@ -237,8 +237,8 @@ std::size_t TWordLookupCache::KeyHash::operator()(const Key& key) const noexcept
     return QuickTextHash(key.Text) ^ (std::size_t(key.Bits) * 0x9E3779B97F4A7C15ull);
 }
 
-// The parts are compared as bytes: they have no padding.
-static_assert(std::has_unique_object_representations_v<TPhraseStartMemo::Part>);
+// The states are compared as bytes: they have no padding.
+static_assert(std::has_unique_object_representations_v<TWordLookupCache::DictionaryState>);
 
 void TWordLookupCache::Bind(const void* settings, const Signature& signature) {
     if (settings == BoundSettings &&

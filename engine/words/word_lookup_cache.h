@@ -12,7 +12,6 @@
 // makes the cache start again. The run's parsed entries own it; one thread uses it at a time. Bounded:
 // when full it starts again.
 
-#include "dictionary/lookup/phrase_start_memo.h"
 #include "engine/engine_codes.h"
 #include "engine/words/meanings.h"
 
@@ -61,9 +60,19 @@ public:
         bool operator==(const Key&) const = default;
     };
 
-    // The state of the dictionaries the steps ask: the subset, its nine dictionaries and the reference
-    // dictionary's switches.
-    using Signature = std::array<TPhraseStartMemo::Part, 11>;
+    // The state of one dictionary the answers depend on: the object, its lookup epoch, its store with the
+    // store's generation and count, and its compare language (all zero for none).
+    struct DictionaryState {
+        const void* Dictionary = nullptr;
+        quint64 Epoch = 0;
+        const void* Store = nullptr;
+        quint64 Generation = 0;
+        int Count = 0;
+        int CompareLanguage = 0;
+    };
+    // The state of what the steps ask: the subset (as Dictionary), its nine dictionaries and the reference
+    // dictionary's switches (as Epoch and Generation).
+    using Signature = std::array<DictionaryState, 11>;
     // Binds the cache to the run's settings and the dictionaries' state; what was kept for another one is
     // forgotten first.
     void Bind(const void* settings, const Signature& signature);
