@@ -19,6 +19,7 @@
 #include "foundation/text/text_primitives.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <string_view>
@@ -397,8 +398,9 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
         if (!Owner->SeparableVerbs) Owner->SeparableVerbs = std::make_shared<TSeparableVerbCache>();
         auto& cache = Owner->SeparableVerbs->Keys;
         auto it = cache.find(base);
+        // Moved in: the keys of a base form are many.
         if (it == cache.end())
-            it = cache.insert(base, prepareSplitKeys(readSplitKeys(*Subset->ReferenceDictionary, base)));
+            it = cache.emplace(base, prepareSplitKeys(readSplitKeys(*Subset->ReferenceDictionary, base)));
         prepared = &it.value();
     } else {
         ownKeys = prepareSplitKeys(readSplitKeys(*Subset->ReferenceDictionary, base));
@@ -532,15 +534,15 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     // The words of a phrase from c on, one at a time: each time the text built is a key, it is the match.
     // A contracted preposition counts as written ("zum" for "zu dem"). The scan ends before `end`.
     // Folding goes letter by letter, so the folded text grows with the words.
-    // The texts of every scan, with room for a few words, so that they grow in place.
-    QString text, f;
-    text.reserve(base.size() + 48);
+    // The folded text of every scan, with room for a few words, so that it grows in place. The text as
+    // written is built only for a key found: most scans find none.
+    QString f;
     f.reserve(foldedBase.size() + 48);
+    QVarLengthArray<QStringView, 8> parts;
     const auto buildPhrase = [&](int c, int end, QString& found, int& length) {
-        text.resize(0);
-        text.append(base);
         f.resize(0);
         f.append(foldedBase);
+        parts.clear();
         int used = 0;
         for (int j = c; j < end && j < count;) {
             TExprWordDe* word = words->GetWord(j);
@@ -550,8 +552,7 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
                 part = word->ContractedForm;
                 step = 2;
             }
-            text += u' ';
-            text += part;
+            parts.append(part);
             f += u' ';
             appendFolded(f, part);
             used += step;
@@ -560,7 +561,11 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
             ask.FindPhrase(f, whole, continues);
             if (!continues) break;
             if (whole) {
-                found = text;
+                found = base;
+                for (const QStringView p : parts) {
+                    found += u' ';
+                    found += p;
+                }
                 length = used;
             }
         }
