@@ -220,7 +220,7 @@ bool TExpressionDe::MayHoldWordOf(QStringView tagList) const {
     for (const auto& [hash, text] : items.Items) {
         if (!(m_ruleWordBits[(hash >> 6) & 3] & (quint64(1) << (hash & 63)))) continue;
         for (const TRuleWord& word : m_ruleWords)
-            if (word.Hash == hash && word.Text == text) return true;
+            if (word.Hash == hash && QStringView(m_ruleText).sliced(word.Start, word.Length) == text) return true;
     }
     return false;
 }
@@ -229,26 +229,41 @@ void TExpressionDe::ApplyEnglishClauseRules() {
     if (TargetLanguage != LanguageEnglish) return;
     // The words the rules look for, known once for all of them.
     m_ruleWords.clear();
+    m_ruleText.clear();
     m_ruleWordBits = {};
     m_ruleWordsKnown = true;
-    const auto add = [this](QStringView text) {
-        TRuleWord word{0, ruleWordLowered(text)};
-        word.Hash = QuickTextHash(word.Text);
+    // The lowered words go one after the other into one text (the part without a number at the end of a
+    // word is the start of its lowered text).
+    const auto add = [this](qsizetype start, qsizetype length) {
+        TRuleWord word{QuickTextHash(QStringView(m_ruleText).sliced(start, length)), start, length};
         m_ruleWordBits[(word.Hash >> 6) & 3] |= quint64(1) << (word.Hash & 63);
-        m_ruleWords.push_back(std::move(word));
+        m_ruleWords.push_back(word);
     };
     TExprWordsDe* words = GetWords();
+    qsizetype total = 0;
+    for (int i = 0; i < words->GetCount(); ++i)
+        total += words->GetWord(i)->Text.size();
+    m_ruleText.reserve(total);
+    m_ruleWords.reserve(std::size_t(words->GetCount()));
     for (int i = 0; i < words->GetCount() && m_ruleWordsKnown; ++i) {
         const QString& text = words->GetWord(i)->Text;
-        if (text.contains(u'<') || text.contains(u'>')) m_ruleWordsKnown = false;
-        add(text);
-        if (const QStringView bare = textmatch::withoutTrailingDigits(text); bare.size() != text.size()) add(bare);
+        const qsizetype start = m_ruleText.size();
+        for (const QChar ch : text) {
+            // A word with a bracket of its own could match across the items of a list: every list may hold it.
+            if (ch == u'<' || ch == u'>') m_ruleWordsKnown = false;
+            m_ruleText.append(LowerChar(ch));
+        }
+        if (!m_ruleWordsKnown) break;
+        add(start, text.size());
+        if (const QStringView bare = textmatch::withoutTrailingDigits(text); bare.size() != text.size())
+            add(start, bare.size());
     }
     struct Forget {
         TExpressionDe& s;
         ~Forget() {
             s.m_ruleWordsKnown = false;
             s.m_ruleWords.clear();
+            s.m_ruleText.clear();
         }
     } forget{*this};
     // Traced as steps of their own (inside the step that runs them, which then shows their sum).
