@@ -25,6 +25,26 @@ namespace {
 // "at", "from" and "after" ("go to work", "at school", "after church", "go to bed").
 const TTagList InstitutionNouns{u"<Arbeit><Schule><Kirche><Bett><Uni><Universität>"};
 
+// Whether the main rendering of a translated word without a fixed rendering, as GetMainTranslation reads it
+// stopping at the first reading, may hold a slash: it is made of the translations of one subentry of the
+// first reading that is not the user's (else it is the word's text), so a word none of whose translations
+// there holds one has none.
+bool mayRenderSlash(TBaseExprWord& word) {
+    for (int i = 0; i < word.Meanings.GetCount(); ++i) {
+        const TMeaning& reading = word.Meanings.GetItem(i);
+        if (reading.DictionaryKind == DictKindUser) continue;
+        const TTransDictionarySubentries& subentries = reading.Entry.Subentries;
+        for (int s = 0; s < subentries.Count(); ++s) {
+            const TTransDictionaryMeanings& meanings = subentries.Items(s)->Meanings;
+            for (int m = 0; m < meanings.Count(); ++m)
+                for (const QString& t : meanings.Items(m)->Translations)
+                    if (t.contains(u'/')) return true;
+        }
+        return false;
+    }
+    return false;
+}
+
 } // namespace
 
 // A measure noun with the thing measured after it takes "of": "ein Glas Wasser" a glass of water, "zwei
@@ -206,6 +226,7 @@ void TExpressionDe::DropSlashAlternatives() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* w = words->GetWord(i);
         if (!w->ProducesOutput || !w->Translate || !w->FixedRendering.isEmpty() || w->Text.contains(u'/')) continue;
+        if (!mayRenderSlash(*w)) continue;
         QString main;
         w->GetMainTranslation(true, main);
         if (!main.contains(u'/')) continue;
