@@ -105,15 +105,16 @@ bool foldsByLetter(QStringView text) {
     return true;
 }
 
-// Appends the text folded as folded() folds it, without a text of its own for the folded part.
-void appendFolded(QString& to, QStringView text) {
+// Appends a blank and the text folded as folded() folds it, without a text of its own for the folded part.
+void appendBlankFolded(QString& to, QStringView text) {
     const qsizetype at = to.size();
-    to.resize(at + text.size());
+    to.resize(at + 1 + text.size());
     char16_t* out = reinterpret_cast<char16_t*>(to.data()) + at;
+    *out++ = u' ';
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = foldedLetter(text[i].unicode());
         if (c == 0) {
-            to.resize(at);
+            to.resize(at + 1);
             to += folded(text.toString());
             return;
         }
@@ -485,21 +486,29 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     if (particles) {
         // "base particle" folded, built in place where every letter of both folds by itself (folded() then
         // folds the joined text letter by letter too), else the long way.
+        // The candidate keeps the folded base form at its start: each word is written after it.
         const bool baseByLetter = foldsByLetter(base);
         QString candidate;
         candidate.reserve(foldedBase.size() + 32);
+        candidate += foldedBase;
+        bool startsWithBase = true;
         for (int c = d; c <= last && c < count; ++c) {
             if (WordClassInSet(c, german::VerbFormClasses()) || WordIs(c, u"wenn"_s) ||
                 WordHasFeature(c, FeatClauseStart))
                 break;
             TExprWordDe* word = words->GetWord(c);
             if (baseByLetter && foldsByLetter(word->Text)) {
-                candidate.resize(0);
-                candidate += foldedBase;
-                candidate += u' ';
-                appendFolded(candidate, word->Text);
+                if (startsWithBase) {
+                    candidate.resize(foldedBase.size());
+                } else {
+                    candidate.resize(0);
+                    candidate += foldedBase;
+                    startsWithBase = true;
+                }
+                appendBlankFolded(candidate, word->Text);
             } else {
                 candidate = folded(base + u' ' + word->Text);
+                startsWithBase = false;
             }
             if (!ask.HasParticle(candidate) || !word->ContractedForm.isEmpty()) continue;
             if (WordCategoryIs(c, CatPreposition) && (IsInNounGroup(c + 1) || opensNounPhrase(c + 1))) continue;
@@ -536,12 +545,13 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     // Folding goes letter by letter, so the folded text grows with the words.
     // The folded text of every scan, with room for a few words, so that it grows in place. The text as
     // written is built only for a key found: most scans find none.
+    // It keeps the folded base form at its start.
     QString f;
     f.reserve(foldedBase.size() + 48);
+    f += foldedBase;
     QVarLengthArray<QStringView, 8> parts;
     const auto buildPhrase = [&](int c, int end, QString& found, int& length) {
-        f.resize(0);
-        f.append(foldedBase);
+        f.resize(foldedBase.size());
         parts.clear();
         int used = 0;
         for (int j = c; j < end && j < count;) {
@@ -553,8 +563,7 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
                 step = 2;
             }
             parts.append(part);
-            f += u' ';
-            appendFolded(f, part);
+            appendBlankFolded(f, part);
             used += step;
             j += step;
             bool whole = false, continues = false;
