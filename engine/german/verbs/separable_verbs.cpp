@@ -293,8 +293,11 @@ TSeparableVerbKeys prepareSplitKeys(std::vector<TSeparableVerbKey> keys) {
     }
     for (std::size_t k = 0; k < prepared.ByFolded.size(); ++k)
         prepared.ByFolded[k] = int(k);
-    std::stable_sort(prepared.ByFolded.begin(), prepared.ByFolded.end(),
-                     [&](int a, int b) { return prepared.Keys[a].Folded < prepared.Keys[b].Folded; });
+    // The dictionary's order is mostly the folded keys' order already: then there is nothing to sort (a
+    // stable sort leaves keys in order where they are).
+    const auto byFolded = [&](int a, int b) { return prepared.Keys[a].Folded < prepared.Keys[b].Folded; };
+    if (!std::is_sorted(prepared.ByFolded.begin(), prepared.ByFolded.end(), byFolded))
+        std::stable_sort(prepared.ByFolded.begin(), prepared.ByFolded.end(), byFolded);
     return prepared;
 }
 
