@@ -248,10 +248,12 @@ void TExpressionDe::ApplyEnglishClauseRules() {
     for (int i = 0; i < words->GetCount() && m_ruleWordsKnown; ++i) {
         const QString& text = words->GetWord(i)->Text;
         const qsizetype start = m_ruleText.size();
+        m_ruleText.resize(start + text.size());
+        QChar* out = m_ruleText.data() + start;
         for (const QChar ch : text) {
             // A word with a bracket of its own could match across the items of a list: every list may hold it.
             if (ch == u'<' || ch == u'>') m_ruleWordsKnown = false;
-            m_ruleText.append(LowerChar(ch));
+            *out++ = LowerChar(ch);
         }
         if (!m_ruleWordsKnown) break;
         add(start, text.size());
