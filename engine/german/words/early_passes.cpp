@@ -16,6 +16,8 @@
 #include "foundation/text/text_lists.h"
 #include "morphology/german_word_lists.h"
 
+#include <utility>
+
 namespace wf {
 
 using namespace Qt::StringLiterals;
@@ -138,7 +140,7 @@ void TExpressionDe::MarkInfinitiveNoun(TExprWordDe* word) {
     if (word->Meanings.GetCount() == 0 || word->HasEntryOption(EntryOptionNominalizedVerb)) return;
     const TMeaning& first = word->Meanings.GetItem(0);
     if (first.Category != CatNoun || first.Gender != GenderNeuter) return;
-    if (word->Text.size() < 4 || !word->Text.front().isUpper() || !word->Text.endsWith(u'n')) return;
+    if (word->Text.size() < 4 || !std::as_const(word->Text).front().isUpper() || !word->Text.endsWith(u'n')) return;
     if (first.Entry.Subentries.Count() == 0) return;
     const TTransDictionarySubentry* sub = first.Entry.Subentries.Items(0);
     if (sub->Meanings.Count() == 0) return;
@@ -178,7 +180,7 @@ void TExpressionDe::ResolveCapitalization() {
     const bool inCapitals = capitals >= 2 && others == 0;
     for (int i = 0; i < words->GetCount() && inCapitals; ++i) {
         TExprWordDe* word = words->GetWord(i);
-        if (word->Text.isEmpty() || !word->Text.front().isUpper() || word->SourceToken.size() < 2) continue;
+        if (word->Text.isEmpty() || !std::as_const(word->Text).front().isUpper() || word->SourceToken.size() < 2) continue;
         static const QString nounOpeners =
             u"<der><die><das><dem><den><des><ein><eine><einen><einem><einer><eines><kein><keine><keinen>"
             u"<keinem><keiner><mein><meine><meinen><meinem><meiner><dein><deine><deinen><deinem><sein><seine>"
@@ -217,19 +219,19 @@ void TExpressionDe::ResolveCapitalization() {
                 MarkInfinitiveNoun(word);
             }
         } else if (WordIs(i - 1, u"-"_s)) {
-            if (!word->Text.isEmpty() && word->Text.front().isUpper() &&
+            if (!word->Text.isEmpty() && std::as_const(word->Text).front().isUpper() &&
                 IsWordInTagList(word->Text, german::GermanPrepositions(), true, false)) {
                 relookUp(word, LowerText(word->Text, LanguageGerman));
                 word->CapitalizedMark = 1;
                 word->AddFeature(FeatClauseStart);
             }
-        } else if (!word->Text.isEmpty() && word->Text.front().isUpper() && IsInFirstGermanWordList(word->Text)) {
+        } else if (!word->Text.isEmpty() && std::as_const(word->Text).front().isUpper() && IsInFirstGermanWordList(word->Text)) {
             relookUp(word, LowerText(word->Text, LanguageGerman));
             if (!word->SentenceStart) {
                 word->CapitalizedMark = 1;
                 word->AddFeature(FeatClauseStart);
             }
-        } else if (!word->Text.isEmpty() && word->Text.front().isUpper() &&
+        } else if (!word->Text.isEmpty() && std::as_const(word->Text).front().isUpper() &&
                    IsInSecondGermanWordList(word->Text)) {
             if (!WordCategoryIs(i + 1, CatVerb)) {
                 relookUp(word, LowerText(word->Text, LanguageGerman));
@@ -243,7 +245,7 @@ void TExpressionDe::ResolveCapitalization() {
                                  u"<Experten><Polizei><Umfragen>"_tags) &&
                    tryPrepositionReading(*this, word)) {
             // "Laut einer Studie": the preposition (according to), not the noun "sound".
-        } else if (i == 0 && word->SentenceStart && Subset && !word->Text.isEmpty() && word->Text.front().isUpper() &&
+        } else if (i == 0 && word->SentenceStart && Subset && !word->Text.isEmpty() && std::as_const(word->Text).front().isUpper() &&
                    WordInList(1, ImperativeFollowers, true) && !SentenceEndContains(u"?"_s) &&
                    LowerCaseFormKnown(LowerText(word->Text, LanguageGerman), true) &&
                    tryImperativeReading(*this, word)) {
