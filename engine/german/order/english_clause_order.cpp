@@ -585,7 +585,7 @@ void TExpressionDe::MoveObjectBeforeAdverbials() {
         }
         if (skipped == 0 || k > c1 || !IsInNounGroup(k) || GetGroupFirst(k) != k || IsInPrepositionalGroup(k) ||
             !GroupKindIs(k, KindObject) || WordCategoryIs(k, CatPronoun) || WordCategoryIs(k - 1, CatNumeral) ||
-            WordCategoryIs(k, CatNumeral) || words->GetWord(k)->Text.front().isDigit() ||
+            WordCategoryIs(k, CatNumeral) || std::as_const(words->GetWord(k)->Text).front().isDigit() ||
             german::AccusativeOfTimeLast(*this, k) >= 0)
             continue;
         const int e = GetGroupLast(k);

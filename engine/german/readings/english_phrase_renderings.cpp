@@ -159,7 +159,7 @@ void TExpressionDe::DropModalParticles() {
     for (int i = 1; i < words->GetCount(); ++i) {
         if (IsWordInGroup(i) && GetGroupFirst(i) != GetGroupLast(i)) continue;
         const TExprWordDe* w = words->GetWord(i);
-        if (w->Text.isEmpty() || w->Text.front().isUpper() || w->HasFeature(FeatClauseStart) ||
+        if (w->Text.isEmpty() || std::as_const(w->Text).front().isUpper() || w->HasFeature(FeatClauseStart) ||
             WordInList(i - 1, u"<,><;><:><und><oder><aber>"_tags) || WordInList(i + 1, u"<,>"_tags))
             continue;
         bool particle = false;
@@ -380,7 +380,8 @@ void TExpressionDe::RenderCorrelativesAndPairs() {
         // Kind habe ich ..." as a child I ...); not after a comparison (than) nor opening a clause of its own
         // ("als Peter kam").
         // Only a text starting with "a" or "A" lowers to "als" (a word that cannot is not lowered).
-        const bool startsWithA = !w->Text.isEmpty() && (w->Text.front() == u'a' || w->Text.front() == u'A');
+        const bool startsWithA =
+            !w->Text.isEmpty() && (std::as_const(w->Text).front() == u'a' || std::as_const(w->Text).front() == u'A');
         if (startsWithA && TExpressionDe::WithoutSenseNumber(LowerText(w->Text, LanguageGerman)) == u"als"_s &&
             IsValidIndex(i + 1) && IsOneWordNounGroup(i + 1) && WordCategoryIs(i + 1, CatNoun) &&
             !WordHasFeature(i + 1, FeatFirstName) && !WordHasFeature(i + 1, FeatLastName) &&

@@ -325,7 +325,7 @@ void TExpressionDe::KeepLoneFirstNames() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* w = words->GetWord(i);
         if (!IsInNounGroup(i) || GetGroupFirst(i) != i || GetGroupLast(i) != i || w->Text.isEmpty() ||
-            !w->Text.front().isUpper() || !(WordCategoryIs(i, CatNoun) || w->Guessed) ||
+            !std::as_const(w->Text).front().isUpper() || !(WordCategoryIs(i, CatNoun) || w->Guessed) ||
             !(WordInCategory(i, u"malename$"_s) || WordInCategory(i, u"femalename$"_s)) ||
             BaseFormInCategory(i, u"month$"_s) || WordCategoryIs(i - 1, CatDeterminer))
             continue;

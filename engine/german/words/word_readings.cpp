@@ -205,7 +205,7 @@ void TExpressionDe::MarkWordReadings() {
                 reading = u"nach6"_s;
                 word->AddFeature(FeatNachBeforePlace);
             } else if (WordClassInSet(i + 1, german::NounClasses()) || next->CapitalizedMark || next->UpperCaseMark ||
-                       (!next->Text.isEmpty() && next->Text.front().isUpper())) {
+                       (!next->Text.isEmpty() && std::as_const(next->Text).front().isUpper())) {
                 reading = u"nach1"_s;
             } else if (WordClassInSet(i + 1, attributeClasses)) {
                 reading = u"nach2"_s;
