@@ -12,6 +12,7 @@
 
 #include <QHash>
 
+#include <array>
 #include <iterator>
 #include <memory>
 
@@ -98,23 +99,40 @@ private:
         return bits;
     }
 
-    // The entry stays where it is until another text is entered.
+    // The entries of the last two texts (a word asks about its base form and its text) stay where they
+    // are until another text is entered.
     quint32& entryFor(const QString& text) {
-        if (m_bits && m_text == text) return *m_bits;
+        for (Entry& entry : m_entries)
+            if (entry.Bits && sameText(entry.Text, text)) return *entry.Bits;
         std::shared_ptr<TNameCategoryMemo>& memo = m_s.Owner->NameCategories;
         if (!memo) memo = std::make_shared<TNameCategoryMemo>();
         if (memo->Subset != m_s.Subset) {
             memo->Answers.clear();
             memo->Subset = m_s.Subset;
         }
-        m_text = text;
-        m_bits = &memo->Answers[text];
-        return *m_bits;
+        // The older entry makes room.
+        Entry& entry = m_entries[m_next];
+        m_next ^= 1;
+        const qsizetype before = memo->Answers.size();
+        entry.Text = text;
+        entry.Bits = &memo->Answers[text];
+        // A text entered anew may move the others in the memo.
+        if (memo->Answers.size() != before) m_entries[m_next].Bits = nullptr;
+        return *entry.Bits;
     }
 
+    // A text shares its letters with the copy taken of it until either changes.
+    static bool sameText(const QString& kept, const QString& text) {
+        return (kept.constData() == text.constData() && kept.size() == text.size()) || kept == text;
+    }
+
+    struct Entry {
+        QString Text;
+        quint32* Bits = nullptr;
+    };
     TExpressionDe& m_s;
-    QString m_text;
-    quint32* m_bits = nullptr;
+    std::array<Entry, 2> m_entries;
+    int m_next = 0;
 };
 
 } // namespace
