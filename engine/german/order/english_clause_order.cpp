@@ -350,8 +350,9 @@ void TExpressionDe::MoveDayAdverbsToClauseEnd() {
         // "jetzt", "hier" and "dort" go behind an object too ("hat jetzt keine Zeit" has no time now, "gibt
         // es hier ein Restaurant" is there a restaurant here), but not across a phrase with a preposition.
         const bool nowOrPlace = WordInList(i, u"<jetzt><hier><dort>"_tags, true);
-        const bool esGibt = WordHasFeature(i - 1, german::FeatEsGibt) ||
-                            WordInList(i - 1, u"<gibt es><gab es><es gibt><es gab>"_tags, true);
+        // (Asked only where it counts: with "jetzt", "hier" or "dort".)
+        const bool esGibt = nowOrPlace && (WordHasFeature(i - 1, german::FeatEsGibt) ||
+                                           WordInList(i - 1, u"<gibt es><gab es><es gibt><es gab>"_tags, true));
         // Also the time adverbs the dictionary reads as one token: "heute Abend" tonight, "jeden Tag" every
         // day, "jeden Sonntag" every Sunday.
         // Lowering keeps the blanks: a text without one is no such token and is not lowered.

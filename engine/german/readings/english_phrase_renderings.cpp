@@ -374,6 +374,9 @@ void TExpressionDe::RenderCorrelativesAndPairs() {
         if (comma && !degree)
             words->GetWord(0)->FixedRendering = u"as"_s;
     }
+    // The words the correlatives and "hinweg" look for.
+    const bool correlatives = MayHoldWordOf(u"<je><desto><umso>");
+    const bool hinweg = MayHoldWordOf(u"<hinweg>");
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* w = words->GetWord(i);
         // "als" before a bare noun is the role, as a ("Er arbeitet als Lehrer" he works as a teacher, "Als
@@ -398,14 +401,14 @@ void TExpressionDe::RenderCorrelativesAndPairs() {
                 continue;
             }
         }
-        const bool comparativeNext = WordClassInSet(i + 1, german::ComparativeClasses()) ||
-                                     WordInList(i + 1, u"<mehr><weniger><besser><lieber><eher>"_tags, true);
-        if (WordInList(i, u"<je><desto><umso>"_tags, true) && comparativeNext &&
+        if (correlatives && WordInList(i, u"<je><desto><umso>"_tags, true) &&
+            (WordClassInSet(i + 1, german::ComparativeClasses()) ||
+             WordInList(i + 1, u"<mehr><weniger><besser><lieber><eher>"_tags, true)) &&
             (!WordIs(i, u"je"_s, true) || WordInList(i + 2, u"<,>"_tags) || i == 0 || WordIs(i - 1, u","_s))) {
             w->FixedRendering = u"the"_s;
             continue;
         }
-        if (WordIs(i, u"hinweg"_s, true)) {
+        if (hinweg && WordIs(i, u"hinweg"_s, true)) {
             bool ueber = false;
             for (int p = i - 1; p >= 0 && p >= i - 5 && !ueber && !WordIs(p, u","_s); --p)
                 ueber = TExpressionDe::WithoutSenseNumber(words->GetWord(p)->Text) == u"über"_s;
