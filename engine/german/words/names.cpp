@@ -143,7 +143,7 @@ void TExpressionDe::MarkNameCategory(int a) {
     TExprWordDe* previous = GetWords()->GetWord(a - 1);
     NameCategoryQuestions ask(*this);
     // 1. "Mark" before a capitalised word, not after a modifier: the first name.
-    if (word->Text == u"Mark" && !isModifierClass(previous->WordClass) && IsValidIndex(a + 1) &&
+    if (word->Text == u"Mark"_s && !isModifierClass(previous->WordClass) && IsValidIndex(a + 1) &&
         StartsUpper(GetWords()->GetWord(a + 1)->Text)) {
         word->SetWordClass(ClassMarkName);
         for (int m = 0; m < word->Meanings.GetCount(); ++m)
@@ -203,7 +203,7 @@ void TExpressionDe::MarkNameCategory(int a) {
                IsWordInTagList(word->BaseForm, u"<er><sie><Sie><ihm><ihn><wir><ihr><uns><euch><jemand>"_tags,
                                false, false)) {
         word->AddFeature(FeatPerson);
-    } else if (word->Text == u"etwas") {
+    } else if (word->Text == u"etwas"_s) {
         word->AddFeature(FeatThing);
     } else if (ask.Ask(word->BaseForm, City)) {
         word->AddFeature(FeatCity);
