@@ -272,7 +272,7 @@ bool readsAsEnglishPhrase(QStringView key, bool werden) {
                                     false, false))
         return false;
     for (const QStringView word : key.tokenize(u' '))
-        if (word == u"nicht") return false;
+        if (word == u"nicht"_s) return false;
     return !(werden && oneBlank && key.endsWith(u"er"));
 }
 
