@@ -232,8 +232,8 @@ void TExpressionDe::ApplyEnglishClauseRules() {
     m_ruleText.clear();
     m_ruleWordBits = {};
     m_ruleWordsKnown = true;
-    // The lowered words go one after the other into one text (the part without a number at the end of a
-    // word is the start of its lowered text).
+    // The lowered words go one after the other into one text (a word without the number at its end is the
+    // start of its lowered text).
     const auto add = [this](qsizetype start, qsizetype length) {
         TRuleWord word{QuickTextHash(QStringView(m_ruleText).sliced(start, length)), start, length};
         m_ruleWordBits[(word.Hash >> 6) & 3] |= quint64(1) << (word.Hash & 63);

@@ -105,7 +105,7 @@ bool foldsByLetter(QStringView text) {
     return true;
 }
 
-// Appends a blank and the text folded as folded() folds it, without a text of its own for the folded part.
+// Appends a blank and the text folded as folded() folds it, with no text of its own for the folded letters.
 void appendBlankFolded(QString& to, QStringView text) {
     const qsizetype at = to.size();
     to.resize(at + 1 + text.size());
@@ -552,10 +552,10 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     QString f;
     f.reserve(foldedBase.size() + 48);
     f += foldedBase;
-    QVarLengthArray<QStringView, 8> parts;
+    QVarLengthArray<QStringView, 8> wordTexts;
     const auto buildPhrase = [&](int c, int end, QString& found, int& length) {
         f.resize(foldedBase.size());
-        parts.clear();
+        wordTexts.clear();
         int used = 0;
         for (int j = c; j < end && j < count;) {
             TExprWordDe* word = words->GetWord(j);
@@ -565,7 +565,7 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
                 part = word->ContractedForm;
                 step = 2;
             }
-            parts.append(part);
+            wordTexts.append(part);
             appendBlankFolded(f, part);
             used += step;
             j += step;
@@ -574,7 +574,7 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
             if (!continues) break;
             if (whole) {
                 found = base;
-                for (const QStringView p : parts) {
+                for (const QStringView p : wordTexts) {
                     found += u' ';
                     found += p;
                 }
