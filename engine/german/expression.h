@@ -464,9 +464,11 @@ private:
     // English clause rules run.
     struct TRuleWord {
         std::size_t Hash = 0;
-        QString Text;
+        qsizetype Start = 0; // the lowered text in m_ruleText
+        qsizetype Length = 0;
     };
     std::vector<TRuleWord> m_ruleWords;
+    QString m_ruleText; // the lowered words one after the other
     std::array<quint64, 4> m_ruleWordBits{};
     bool m_ruleWordsKnown = false;
 

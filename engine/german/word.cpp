@@ -14,6 +14,10 @@
 #include "foundation/text/letter_classes.h"
 #include "foundation/text/text_lists.h"
 
+#include <QVarLengthArray>
+
+#include <utility>
+
 namespace wf {
 
 using namespace Qt::StringLiterals;
@@ -22,17 +26,24 @@ namespace {
 
 const QString PeeledQuotes = u"\"\u201C\u201D\u201E\u00AB\u00BB\u2026"_s;
 
-void addCaseDigits(QStringView text, QString& digits) {
+// Case digits collected on the stack: there are eight at most.
+using CaseDigitBuffer = QVarLengthArray<QChar, 8>;
+
+void addCaseDigits(QStringView text, CaseDigitBuffer& digits) {
     for (QChar ch : text)
-        if (ch >= u'1' && ch <= u'8' && !digits.contains(ch)) digits += ch;
+        if (ch >= u'1' && ch <= u'8' && !digits.contains(ch)) digits.append(ch);
+}
+
+QString caseDigitText(const CaseDigitBuffer& digits) {
+    return digits.isEmpty() ? QString() : QString(digits.constData(), digits.size());
 }
 
 // The case-number digits "1"-"8" of an entry's markup, each once; for a preposition also the cases its
 // renderings govern ("mit_61 with *51 $3" gives "3", "in" with "$3" and "$4" gives "34").
 QString entryCaseDigits(const TTransDictionaryEntry& entry, bool preposition) {
-    QString digits;
+    CaseDigitBuffer digits;
     addCaseDigits(entry.HeadwordTail, digits);
-    if (!preposition) return digits;
+    if (!preposition) return caseDigitText(digits);
     for (int s = 0; s < entry.Subentries.Count(); ++s) {
         const TTransDictionarySubentry* sub = entry.Subentries.Items(s);
         for (int k = 0; k < sub->Meanings.Count(); ++k) {
@@ -43,7 +54,7 @@ QString entryCaseDigits(const TTransDictionaryEntry& entry, bool preposition) {
             }
         }
     }
-    return digits;
+    return caseDigitText(digits);
 }
 
 } // namespace
@@ -102,7 +113,7 @@ void TExprWordDe::SetWordClass(int wordClass) {
     } else if (wordClass == 0) {
         ProducesOutput = 0;
     } else if (wordClass == -1) {
-        if (!Text.isEmpty() && Text.front().isUpper()) {
+        if (!Text.isEmpty() && std::as_const(Text).front().isUpper()) {
             WordClass = german::ClassGuessedName;
             IncludeInSet(Genders, 255);
             Category = CatNoun;
@@ -128,15 +139,17 @@ void TExprWordDe::Normalize() {
         const int i = WordList ? GetIndex() : -1;
         return i >= 0 ? &WordList->GetBeforeAfter(i) : nullptr;
     };
+    // The texts are read through const access: the word's texts share one copy, which a non-const read
+    // would copy.
     // 1.-2. Quotes and ellipses around the token go to the texts before and after it.
-    while (!Text.isEmpty() && PeeledQuotes.contains(Text.front())) {
-        if (TBeforeAfter* r = record()) r->Before += Text.front();
+    while (!Text.isEmpty() && PeeledQuotes.contains(std::as_const(Text).front())) {
+        if (TBeforeAfter* r = record()) r->Before += std::as_const(Text).front();
         Text.remove(0, 1);
         if (!SourceToken.isEmpty()) SourceToken.remove(0, 1);
         ++StartPos;
     }
-    while (!Text.isEmpty() && PeeledQuotes.contains(Text.back())) {
-        if (TBeforeAfter* r = record()) r->After.prepend(Text.back());
+    while (!Text.isEmpty() && PeeledQuotes.contains(std::as_const(Text).back())) {
+        if (TBeforeAfter* r = record()) r->After.prepend(std::as_const(Text).back());
         Text.chop(1);
         if (!SourceToken.isEmpty()) SourceToken.chop(1);
         --EndPos;
@@ -145,10 +158,10 @@ void TExprWordDe::Normalize() {
     const QString saved = Text;
     if (RecognizeNumber() || RecognizeAddress()) return;
 
-    if (!Text.isEmpty() && IsJoinerChar(Text.front())) {
+    if (!Text.isEmpty() && IsJoinerChar(std::as_const(Text).front())) {
         // 4a. "Lkw-Fahrer und -Halter": the second part alone, capitalised, when the dictionary has it.
         const int index = WordList ? GetIndex() : -1;
-        if (Text.front() == u'-' && Text.size() > 1 && index > 0 &&
+        if (std::as_const(Text).front() == u'-' && Text.size() > 1 && index > 0 &&
             WordList->GetWord(index - 1)->Text == u"und"_s) {
             QString rest = Text.mid(1);
             rest[0] = rest.at(0).toUpper();
@@ -174,7 +187,7 @@ void TExprWordDe::Normalize() {
         return;
     }
     // 5. "LehrerInnen" is read as "Lehrer" with the mark of the double form.
-    if (Text.size() > 5 && Text.endsWith(u"Innen"_s) && Text.front().isLetter()) {
+    if (Text.size() > 5 && Text.endsWith(u"Innen"_s) && std::as_const(Text).front().isLetter()) {
         AddFeature(FeatGermanInnenPlural);
         Text.chop(5);
     }
@@ -196,7 +209,7 @@ void TExprWordDe::Normalize() {
         SplitAtSlash();
         return;
     }
-    if (!Text.isEmpty() && IsWordOrJoinerChar(Text.front(), SourceLanguage)) {
+    if (!Text.isEmpty() && IsWordOrJoinerChar(std::as_const(Text).front(), SourceLanguage)) {
         if (Text.endsWith(u'\'')) {
             if (TBeforeAfter* r = record()) r->After.prepend(u'\'');
             --EndPos;
@@ -311,7 +324,7 @@ void TExprWordDe::FilterMeanings() {
     // The token counts as written with a capital by the marks, or by how it was written when the lookup
     // found the lower-case key without a case relaxation.
     const bool writtenCapital = SentenceStart || CapitalizedMark || UpperCaseMark ||
-                                (!SourceToken.isEmpty() && SourceToken.front().isUpper());
+                                (!SourceToken.isEmpty() && std::as_const(SourceToken).front().isUpper());
     if (Text == u"links"_s && writtenCapital && Subset && Subset->MainDictionary) {
         TTransMainDictionary* main = Subset->MainDictionary.get();
         TDictFindOptions request;
@@ -344,7 +357,7 @@ void TExprWordDe::FilterMeanings() {
                 m.WordClass = IsWordInTagList(head, german::GermanPrepositions(), false, false)
                                   ? german::ClassPrepositionalLocution
                                   : german::ClassLocution;
-            } else if (!Text.isEmpty() && Text.front().isUpper()) {
+            } else if (!Text.isEmpty() && std::as_const(Text).front().isUpper()) {
                 m.WordClass = german::ClassGuessedName;
             } else {
                 m.WordClass = german::ClassAdverb;
@@ -379,8 +392,8 @@ void TExprWordDe::FilterMeanings() {
             TMeaning& m = Meanings.GetItem(i);
             if (m.WordClass >= 1 && m.WordClass <= 49) m.WordClass = german::ClassInnenPlural;
         }
-    // 7. Genders, case-number digits and comparison degrees.
-    CaseCodes.clear();
+    // 7. Genders, case-number digits and comparison degrees (the word's digits gathered on the stack).
+    CaseDigitBuffer caseCodes;
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         TMeaning& m = Meanings.GetItem(i);
         if (m.Gender < 0) {
@@ -401,8 +414,8 @@ void TExprWordDe::FilterMeanings() {
         }
         if (m.Gender >= 0 && m.Gender <= 255) IncludeInSet(Genders, m.Gender);
         m.CaseDigits = entryCaseDigits(m.Entry, m.Category == CatPreposition);
-        for (QChar digit : m.CaseDigits)
-            if (!CaseCodes.contains(digit)) CaseCodes += digit;
+        for (QChar digit : std::as_const(m.CaseDigits))
+            if (!caseCodes.contains(digit)) caseCodes.append(digit);
         if (m.Degree < 0) {
             const int c = m.WordClass;
             if (c >= 50 && c <= 59)
@@ -414,6 +427,7 @@ void TExprWordDe::FilterMeanings() {
         }
         if (DerivedValue < 0 && m.Degree >= 0) DerivedValue = m.Degree;
     }
+    CaseCodes = caseDigitText(caseCodes);
     // 8. The entries' qualifiers go to the word.
     for (int i = 0; i < Meanings.GetCount(); ++i)
         IncludeFeatures(Meanings.GetItem(i).Entry.Features);

@@ -74,16 +74,6 @@ bool TBaseExpression::InSameGroup(int i, int j) {
     return words->WordAt(i)->AssignedGroup() == words->WordAt(j)->AssignedGroup();
 }
 
-bool TBaseExpression::WordClassIs(int i, int wordClass) {
-    const TBaseExprWord* word = validWord(i);
-    return word && word->WordClass == wordClass;
-}
-
-bool TBaseExpression::WordClassInSet(int i, const TWordClassSet& set) {
-    const TBaseExprWord* word = validWord(i);
-    return word && InSet(set, word->WordClass);
-}
-
 bool TBaseExpression::AltWordClassInSet(int i, const TWordClassSet& set) {
     const TBaseExprWord* word = validWord(i);
     return word && InSet(set, word->AltWordClass);

@@ -122,8 +122,15 @@ public:
         return words->IsRealGroup(words->WordAt(i)->AssignedGroup());
     }
     bool InSameGroup(int i, int j);
-    bool WordClassIs(int i, int wordClass);
-    bool WordClassInSet(int i, const TWordClassSet& set);
+    // Inline: the passes ask these of nearly every word, over and over.
+    bool WordClassIs(int i, int wordClass) {
+        const TBaseExprWord* word = validWord(i);
+        return word && word->WordClass == wordClass;
+    }
+    bool WordClassInSet(int i, const TWordClassSet& set) {
+        const TBaseExprWord* word = validWord(i);
+        return word && InSet(set, word->WordClass);
+    }
     bool AltWordClassInSet(int i, const TWordClassSet& set);
     // Some word here or in a nested sentence (depth first) is translated and has several candidates.
     bool HasAlternativeWords();
@@ -144,8 +151,14 @@ public:
     // otherwise. Tag lists are "<item><item>..."; IgnoreNumber drops a trailing homograph number.
     bool AltWordClassIs(int i, int wordClass);
     bool InitialWordClassIs(int i, int wordClass);
-    bool WordCategoryIs(int i, int category);
-    bool WordCategoryInSet(int i, const TCategorySet& set);
+    bool WordCategoryIs(int i, int category) {
+        const TBaseExprWord* word = validWord(i);
+        return word && word->Category == category;
+    }
+    bool WordCategoryInSet(int i, const TCategorySet& set) {
+        const TBaseExprWord* word = validWord(i);
+        return word && InSet(set, word->Category);
+    }
     bool WordClassAllowsCategory(int i, int category);
     bool WordClassAllowsAnyCategory(int i, const TCategorySet& set);
     bool WordClassInSetNotInList(int i, const TWordClassSet& set, QStringView list, bool ignoreCase,
@@ -184,7 +197,12 @@ public:
     bool WordFirstPartInList(int i, QStringView list, bool ignoreCase = false, bool ignoreNumber = false);
     bool WordSequenceInList(int i, int n, QStringView list);
     bool WordsAre(int i, const QStringList& texts);
-    bool BaseFormIs(int i, const QString& text);
+    bool BaseFormIs(int i, const QString& text) {
+        const TBaseExprWord* word = validWord(i);
+        if (!word) return false;
+        if (SourceLanguage == LanguageRussian) return russianBaseFormIs(word, text);
+        return word->BaseForm == text;
+    }
     bool BaseFormInList(int i, QStringView list);
     bool LeadingTextInList(int i, QStringView list);
     bool WordHasFeature(int i, int feature) {
@@ -353,6 +371,8 @@ protected:
         if (TBaseExprWord* word = words->WordAt(i)) return word;
         return words->GetWord(i);
     }
+    // BaseFormIs of a word of a Russian sentence (accents folded on both sides).
+    static bool russianBaseFormIs(const TBaseExprWord* word, const QString& text);
     // The tag-list test of a text of a Russian sentence (accents folded on both sides).
     static bool russianTextInList(const QString& text, QStringView list, bool ignoreCase, bool ignoreNumber);
     // WordIs for a word found in the sentence, other than as written or in a Russian sentence.

@@ -22,6 +22,15 @@ quint8 classFlags(const TBaseExprWord* word, int language) {
     return WordTypeFlags(quint16(qMin(word->WordClass, 0xFFFF)), quint8(language));
 }
 
+// The real group of word i, else null (IsWordInGroup): the group a word in one points to is handed out
+// as it is (GetGroup resets only the empty group), so it is read without a call.
+const TBaseExprGroup* realGroupAt(TBaseExprWords* words, int i) {
+    const TBaseExprWord* word = words ? words->WordAt(i) : nullptr;
+    if (!word) return nullptr;
+    const TBaseExprGroup* group = word->AssignedGroup();
+    return words->IsRealGroup(group) ? group : nullptr;
+}
+
 } // namespace
 
 // ---- membership and bounds ----
@@ -32,11 +41,13 @@ bool TBaseExpression::IsValidGroupIndex(int g) {
 }
 
 bool TBaseExpression::IsInVerbGroup(int i) {
-    return IsWordInGroup(i) && wordList()->WordAt(i)->GetGroup()->GroupType == GroupTypeVerb;
+    const TBaseExprGroup* group = realGroupAt(wordList(), i);
+    return group && group->GroupType == GroupTypeVerb;
 }
 
 bool TBaseExpression::IsInNounGroup(int i) {
-    return IsWordInGroup(i) && wordList()->WordAt(i)->GetGroup()->GroupType == GroupTypeNoun;
+    const TBaseExprGroup* group = realGroupAt(wordList(), i);
+    return group && group->GroupType == GroupTypeNoun;
 }
 
 bool TBaseExpression::IsInBareNounGroup(int i) {
@@ -48,8 +59,8 @@ bool TBaseExpression::IsInBareNonTimeNounGroup(int i) {
 }
 
 bool TBaseExpression::IsInPrepositionalGroup(int i) {
-    if (!IsWordInGroup(i)) return false;
-    const TBaseExprGroup* group = wordList()->WordAt(i)->GetGroup();
+    const TBaseExprGroup* group = realGroupAt(wordList(), i);
+    if (!group) return false;
     return group->GroupType == GroupTypeNoun && group->InKindSet0();
 }
 
@@ -63,46 +74,48 @@ bool TBaseExpression::IsNounGroupHead(int i) {
 }
 
 int TBaseExpression::GetGroupFirst(int i, bool before) {
-    if (!IsWordInGroup(i)) return i;
-    return wordList()->WordAt(i)->GetGroup()->First - (before ? 1 : 0);
+    const TBaseExprGroup* group = realGroupAt(wordList(), i);
+    if (!group) return i;
+    return group->First - (before ? 1 : 0);
 }
 
 int TBaseExpression::GetGroupLast(int i, bool after) {
-    if (!IsWordInGroup(i)) return i;
-    return wordList()->WordAt(i)->GetGroup()->Last + (after ? 1 : 0);
+    const TBaseExprGroup* group = realGroupAt(wordList(), i);
+    if (!group) return i;
+    return group->Last + (after ? 1 : 0);
 }
 
 bool TBaseExpression::IsGroupFirst(int i) {
-    return IsWordInGroup(i) && wordList()->WordAt(i)->GetGroup()->First == i;
+    const TBaseExprGroup* group = realGroupAt(wordList(), i);
+    return group && group->First == i;
 }
 
 bool TBaseExpression::IsGroupLast(int i) {
-    return IsWordInGroup(i) && wordList()->WordAt(i)->GetGroup()->Last == i;
+    const TBaseExprGroup* group = realGroupAt(wordList(), i);
+    return group && group->Last == i;
 }
 
 bool TBaseExpression::IsOneWordGroup(int i) {
-    if (!IsWordInGroup(i)) return false;
-    const TBaseExprGroup* group = wordList()->WordAt(i)->GetGroup();
+    const TBaseExprGroup* group = realGroupAt(wordList(), i);
+    if (!group) return false;
     return group->First == group->Last;
 }
 
-// The noun group tests below read the word's group once (asking twice gives the same group: handing out
-// the empty group again only resets it again).
 bool TBaseExpression::IsNounGroupFirst(int i) {
-    if (!IsWordInGroup(i)) return false;
-    const TBaseExprGroup* group = wordList()->WordAt(i)->GetGroup();
+    const TBaseExprGroup* group = realGroupAt(wordList(), i);
+    if (!group) return false;
     return group->GroupType == GroupTypeNoun && group->First == i;
 }
 
 bool TBaseExpression::IsNounGroupLast(int i) {
-    if (!IsWordInGroup(i)) return false;
-    const TBaseExprGroup* group = wordList()->WordAt(i)->GetGroup();
+    const TBaseExprGroup* group = realGroupAt(wordList(), i);
+    if (!group) return false;
     return group->GroupType == GroupTypeNoun && group->Last == i;
 }
 
 bool TBaseExpression::IsOneWordNounGroup(int i) {
-    if (!IsWordInGroup(i)) return false;
-    const TBaseExprGroup* group = wordList()->WordAt(i)->GetGroup();
+    const TBaseExprGroup* group = realGroupAt(wordList(), i);
+    if (!group) return false;
     return group->GroupType == GroupTypeNoun && group->First == group->Last;
 }
 
@@ -127,19 +140,23 @@ bool TBaseExpression::IsInSubjectGroup(int i, bool strict) {
 // ---- kinds and flags ----
 
 bool TBaseExpression::GroupKindIs(int i, int kind) {
-    return IsWordInGroup(i) && wordList()->WordAt(i)->GetGroup()->Kind == kind;
+    const TBaseExprGroup* group = realGroupAt(wordList(), i);
+    return group && group->Kind == kind;
 }
 
 bool TBaseExpression::GroupKindInSet(int i, const TGroupKindSet& set) {
-    return IsWordInGroup(i) && InSet(set, wordList()->WordAt(i)->GetGroup()->Kind);
+    const TBaseExprGroup* group = realGroupAt(wordList(), i);
+    return group && InSet(set, group->Kind);
 }
 
 bool TBaseExpression::GroupKindVariantIs(int i, int variant) {
-    return IsWordInGroup(i) && wordList()->WordAt(i)->GetGroup()->SubKind == variant;
+    const TBaseExprGroup* group = realGroupAt(wordList(), i);
+    return group && group->SubKind == variant;
 }
 
 bool TBaseExpression::GroupHasFlag(int i, int flag) {
-    return IsWordInGroup(i) && wordList()->WordAt(i)->GetGroup()->HasFlag(flag);
+    const TBaseExprGroup* group = realGroupAt(wordList(), i);
+    return group && group->HasFlag(flag);
 }
 
 bool TBaseExpression::GroupHasFlags(int i, const TGroupFlagSet& set) {

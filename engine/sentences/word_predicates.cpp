@@ -80,16 +80,6 @@ bool TBaseExpression::InitialWordClassIs(int i, int wordClass) {
     return word && word->InitialWordClass == wordClass;
 }
 
-bool TBaseExpression::WordCategoryIs(int i, int category) {
-    const TBaseExprWord* word = validWord(i);
-    return word && word->Category == category;
-}
-
-bool TBaseExpression::WordCategoryInSet(int i, const TCategorySet& set) {
-    const TBaseExprWord* word = validWord(i);
-    return word && InSet(set, word->Category);
-}
-
 bool TBaseExpression::WordClassAllowsCategory(int i, int category) {
     if (!IsValidIndex(i)) return false;
     const int wordClass = listWord(i)->WordClass;
@@ -187,9 +177,8 @@ bool TBaseExpression::WordsAre(int i, const QStringList& texts) {
     return true;
 }
 
-bool TBaseExpression::BaseFormIs(int i, const QString& text) {
-    const TBaseExprWord* word = validWord(i);
-    return word && textEquals(word->BaseForm, text, SourceLanguage);
+bool TBaseExpression::russianBaseFormIs(const TBaseExprWord* word, const QString& text) {
+    return textEquals(word->BaseForm, text, LanguageRussian);
 }
 
 bool TBaseExpression::BaseFormInList(int i, QStringView list) {

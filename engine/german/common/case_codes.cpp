@@ -159,11 +159,11 @@ QString determinerForGender(int c, int gender) {
 
 QString TExpressionDe::DeclensionCodes(int c, int gender, const QString& text) {
     if (c >= 1 && c <= 49) return german::NounOrPronounClassCode(c);
-    if (text == u"sie" || text == u"Sie") return u"1458"_s;
+    if (text == u"sie"_s || text == u"Sie"_s) return u"1458"_s;
     if (c >= 231 && c <= 238) {
-        if (text == u"dessen") return u"2"_s;
-        if (text == u"denen") return u"7"_s;
-        if (text == u"derer" || text == u"deren") return u"26"_s;
+        if (text == u"dessen"_s) return u"2"_s;
+        if (text == u"denen"_s) return u"7"_s;
+        if (text == u"derer"_s || text == u"deren"_s) return u"26"_s;
         return german::NounOrPronounClassCode(c);
     }
     if (gender == german::GenderAny) {
@@ -208,29 +208,29 @@ QString TExpressionDe::DeterminerCodes(int i, bool /*flag*/) {
     const int c = word->WordClass;
     const bool afterPreposition = WordCategoryIs(i - 1, CatPreposition);
     // 1. Single words.
-    if (text == u"eins") return u"14n"_s;
-    if (text == u"des") return u"2m2n"_s;
+    if (text == u"eins"_s) return u"14n"_s;
+    if (text == u"des"_s) return u"2m2n"_s;
     if (inTags(text, u"<ein><mein><dein><unser><euer><kein><sein2><ihr><Ihr>"_s)) return u"1m14n"_s;
-    if (text == u"ihr6") return u"3f"_s;
+    if (text == u"ihr6"_s) return u"3f"_s;
     // 2. The definite article.
-    if (text == u"der") return u"1m23f6"_s;
-    if (text == u"die") return u"14f58"_s;
-    if (text == u"dem") return u"3m3n"_s;
-    if (text == u"den") return u"4m7"_s;
-    if (text == u"das") return u"14n"_s;
+    if (text == u"der"_s) return u"1m23f6"_s;
+    if (text == u"die"_s) return u"14f58"_s;
+    if (text == u"dem"_s) return u"3m3n"_s;
+    if (text == u"den"_s) return u"4m7"_s;
+    if (text == u"das"_s) return u"14n"_s;
     // 3. The other forms of the indefinite article.
-    if (text == u"einer") return u"1m23f"_s;
-    if (text == u"eine") return u"14f"_s;
-    if (text == u"eines") return u"14n2m2n"_s;
-    if (text == u"einem") return u"3m3n"_s;
-    if (text == u"einen") return u"4m"_s;
+    if (text == u"einer"_s) return u"1m23f"_s;
+    if (text == u"eine"_s) return u"14f"_s;
+    if (text == u"eines"_s) return u"14n2m2n"_s;
+    if (text == u"einem"_s) return u"3m3n"_s;
+    if (text == u"einen"_s) return u"4m"_s;
     // 4. Determiners and numeral-like determiners by class.
     switch (c) {
     case 210: return u"1m14n"_s;
     case 211: return u"1m23f6"_s;
     case 212:
-        if (text == u"aller") return u"61m23f6"_s;
-        if (text == u"einiger" || text == u"etlicher") return u"6"_s;
+        if (text == u"aller"_s) return u"61m23f6"_s;
+        if (text == u"einiger"_s || text == u"etlicher"_s) return u"6"_s;
         return QString();
     case 213: return u"1m"_s;
     case 214: return u"1m23f"_s;
@@ -311,15 +311,15 @@ bool TExpressionDe::EndingFitsDeterminer(int d, int c, const QString& baseForm, 
     if (inTags(text, DefiniteForms))
         return (e && inTags(text, u"<der><die><das>"_s)) || (en && inTags(text, u"<der><die><des><dem><den>"_s));
     if (inTags(text, IndefiniteForms))
-        return (e && text == u"eine") || (en && inTags(text, u"<eines><einem><einen><einer>"_s)) ||
-               (er && text == u"ein") || (es && text == u"ein");
+        return (e && text == u"eine"_s) || (en && inTags(text, u"<eines><einem><einen><einer>"_s)) ||
+               (er && text == u"ein"_s) || (es && text == u"ein"_s);
     if (inTags(base, u"<mein><dein><sein><unser><euer><ihr><Ihr><kein>"_s))
         return (e && d == 215) || (en && oneOf({218, 220, 222, 225})) || ((er || es) && d == 210);
     if (inTags(base, u"<dieser><jener><aller><alle>"_s) || inTags(base, u"<welcher><irgendwelcher><solcher><mancher>"_s))
         return (e && oneOf({211, 212, 215, 223, 224})) || (en && oneOf({211, 212, 215, 218, 223, 225}));
     if (inTags(base, u"<derjenige><derselbe><der eine><dieser selbe><jener selbe>"_s))
         return (e && oneOf({213, 216, 224})) || (en && oneOf({217, 218, 220, 222, 225}));
-    if (base == u"jeder") return (e && oneOf({214, 216, 223})) || (en && oneOf({214, 219, 223, 225}));
+    if (base == u"jeder"_s) return (e && oneOf({214, 216, 223})) || (en && oneOf({214, 219, 223, 225}));
     if (inTags(base, u"<irgendein><welch ein><solch ein><manch ein><ein solcher>"_s))
         return (er && oneOf({210, 213})) || (es && d == 224) || (e && d == 216) ||
                (en && oneOf({219, 221, 222, 225}));

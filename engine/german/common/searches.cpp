@@ -24,8 +24,11 @@ bool endsWithAny(const QString& code, QStringView letters) {
 // ---- word tests ----
 
 QString TExpressionDe::WithoutSenseNumber(QString text) {
-    while (!text.isEmpty() && text.back().isDigit())
-        text.chop(1);
+    // Read through const access: a text without a number is handed back as it came, without a copy.
+    qsizetype n = text.size();
+    while (n > 0 && text.at(n - 1).isDigit())
+        --n;
+    if (n < text.size()) text.truncate(n);
     return text;
 }
 

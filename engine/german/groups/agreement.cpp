@@ -292,7 +292,7 @@ int determinerGroupOf(const QString& text, const QString& base, bool withWelcher
     if (inTags(base, withWelcher ? u"<welcher><irgendwelcher><solcher><mancher>" : u"<irgendwelcher><solcher><mancher>"))
         return GroupWelcher;
     if (inTags(base, DerjenigeList)) return GroupDerjenige;
-    if (base == u"jeder") return GroupJeder;
+    if (base == u"jeder"_s) return GroupJeder;
     if (inTags(base, IrgendeinList)) return GroupIrgendein;
     if (inTags(base, EinigeList)) return GroupEinige;
     if (inTags(base, BeideList)) return GroupBeide;

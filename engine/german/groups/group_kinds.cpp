@@ -18,10 +18,10 @@ using namespace Qt::StringLiterals;
 using namespace german;
 
 bool german::CaseCodeHasPair(const QString& code, QChar low, QChar high) {
-    QString seen;
-    for (QChar c : code)
-        if ((c == low || c == high) && !seen.contains(c)) seen += c;
-    return seen.size() == 2 && seen.at(0) == low && seen.at(1) == high;
+    // Both letters, the low one first (by their first places in the code).
+    if (low == high) return false;
+    const qsizetype firstLow = code.indexOf(low);
+    return firstLow >= 0 && code.indexOf(high) > firstLow;
 }
 
 namespace {

@@ -77,13 +77,13 @@ void TExpressionDe::AdjustNounGroups() {
                 (capital && next->HasFeature(FeatNoReading)) || next->HasFeature(FeatFirstName) ||
                 next->HasFeature(FeatLastName) ||
                 IsWordInTagList(text + u' ' + next->Text, u"<lieber Herr><liebe Frau>"_tags, false, false) ||
-                (text == u"lieber" && next->WordClass == 53) ||
-                (text == u"liebe" && capital && !AgreementCodes(i, ClassAdjectiveE, i + 1).isEmpty()) ||
+                (text == u"lieber"_s && next->WordClass == 53) ||
+                (text == u"liebe"_s && capital && !AgreementCodes(i, ClassAdjectiveE, i + 1).isEmpty()) ||
                 (capital && !verbFormAfter(i + 1)) ||
                 WordIs(i + 2, u","_s);
             if (salutation) {
                 if (capital && !next->HasFeature(FeatTitle) && !next->HasFeature(FeatFirstName) &&
-                    !next->HasFeature(FeatLastName) && next->BaseForm != u"Redaktion" &&
+                    !next->HasFeature(FeatLastName) && next->BaseForm != u"Redaktion"_s &&
                     !IsAdjectiveOrParticipleClass(next->WordClass)) {
                     next->AddFeature(FeatPerson);
                     next->AddFeature(FeatLastName);
@@ -98,11 +98,12 @@ void TExpressionDe::AdjustNounGroups() {
                 for (int m = 0; m < w->Meanings.GetCount(); ++m)
                     w->Meanings.GetItem(m).Priority = m == 0 ? PriorityUser : PriorityNormal;
                 if (!IsWordInGroup(i) && IsInNounGroup(i + 1)) group(i + 1)->SetFirst(i);
-            } else if (text == u"lieber") {
+            } else if (text == u"lieber"_s) {
                 for (int m = 0; m < w->Meanings.GetCount(); ++m)
-                    if (w->Meanings.GetItem(m).BaseForm == u"lieb") w->Meanings.GetItem(m).Priority = PriorityUser;
+                    if (w->Meanings.GetItem(m).BaseForm == u"lieb"_s)
+                        w->Meanings.GetItem(m).Priority = PriorityUser;
             }
-        } else if (w->Text == u"links" && IsInNounGroup(i)) {
+        } else if (w->Text == u"links"_s && IsInNounGroup(i)) {
             if (words->GetCount() == 1) {
                 w->Text = u"Links"_s;
                 for (int m = 0; m < w->Meanings.GetCount(); ++m)
@@ -112,7 +113,7 @@ void TExpressionDe::AdjustNounGroups() {
                 w->CapitalizedMark = 0;
             } else {
                 for (int m = 0; m < w->Meanings.GetCount(); ++m) {
-                    if (w->Meanings.GetItem(m).BaseForm != u"links") continue;
+                    if (w->Meanings.GetItem(m).BaseForm != u"links"_s) continue;
                     w->Meanings.GetItem(m).Priority = PriorityUser;
                     w->SelectMeaning(m, false);
                     break;
@@ -124,7 +125,7 @@ void TExpressionDe::AdjustNounGroups() {
             words->DeleteGroupOfWord(i + 1);
             group(i)->SetLast(i + 1);
             group(i)->Number = NumberPlural;
-        } else if (IsNounGroupLast(i) && w->Text == u"Prozent" && WordCategoryIs(i - 1, CatNumeral)) {
+        } else if (IsNounGroupLast(i) && w->Text == u"Prozent"_s && WordCategoryIs(i - 1, CatNumeral)) {
             w->RuleValue2 = TargetCaseNominative;
             w->TargetNumber = NumberSingular;
             if (TargetLanguage == LanguagePolish) w->ReplaceTranslations(u"procent *19"_s, true);

@@ -220,7 +220,7 @@ bool TExpressionDe::MayHoldWordOf(QStringView tagList) const {
     for (const auto& [hash, text] : items.Items) {
         if (!(m_ruleWordBits[(hash >> 6) & 3] & (quint64(1) << (hash & 63)))) continue;
         for (const TRuleWord& word : m_ruleWords)
-            if (word.Hash == hash && word.Text == text) return true;
+            if (word.Hash == hash && QStringView(m_ruleText).sliced(word.Start, word.Length) == text) return true;
     }
     return false;
 }
@@ -229,26 +229,43 @@ void TExpressionDe::ApplyEnglishClauseRules() {
     if (TargetLanguage != LanguageEnglish) return;
     // The words the rules look for, known once for all of them.
     m_ruleWords.clear();
+    m_ruleText.clear();
     m_ruleWordBits = {};
     m_ruleWordsKnown = true;
-    const auto add = [this](QStringView text) {
-        TRuleWord word{0, ruleWordLowered(text)};
-        word.Hash = QuickTextHash(word.Text);
+    // The lowered words go one after the other into one text (a word without the number at its end is the
+    // start of its lowered text).
+    const auto add = [this](qsizetype start, qsizetype length) {
+        TRuleWord word{QuickTextHash(QStringView(m_ruleText).sliced(start, length)), start, length};
         m_ruleWordBits[(word.Hash >> 6) & 3] |= quint64(1) << (word.Hash & 63);
-        m_ruleWords.push_back(std::move(word));
+        m_ruleWords.push_back(word);
     };
     TExprWordsDe* words = GetWords();
+    qsizetype total = 0;
+    for (int i = 0; i < words->GetCount(); ++i)
+        total += words->GetWord(i)->Text.size();
+    m_ruleText.reserve(total);
+    m_ruleWords.reserve(std::size_t(words->GetCount()));
     for (int i = 0; i < words->GetCount() && m_ruleWordsKnown; ++i) {
         const QString& text = words->GetWord(i)->Text;
-        if (text.contains(u'<') || text.contains(u'>')) m_ruleWordsKnown = false;
-        add(text);
-        if (const QStringView bare = textmatch::withoutTrailingDigits(text); bare.size() != text.size()) add(bare);
+        const qsizetype start = m_ruleText.size();
+        m_ruleText.resize(start + text.size());
+        QChar* out = m_ruleText.data() + start;
+        for (const QChar ch : text) {
+            // A word with a bracket of its own could match across the items of a list: every list may hold it.
+            if (ch == u'<' || ch == u'>') m_ruleWordsKnown = false;
+            *out++ = LowerChar(ch);
+        }
+        if (!m_ruleWordsKnown) break;
+        add(start, text.size());
+        if (const QStringView bare = textmatch::withoutTrailingDigits(text); bare.size() != text.size())
+            add(start, bare.size());
     }
     struct Forget {
         TExpressionDe& s;
         ~Forget() {
             s.m_ruleWordsKnown = false;
             s.m_ruleWords.clear();
+            s.m_ruleText.clear();
         }
     } forget{*this};
     // Traced as steps of their own (inside the step that runs them, which then shows their sum).
@@ -333,8 +350,9 @@ void TExpressionDe::MoveDayAdverbsToClauseEnd() {
         // "jetzt", "hier" and "dort" go behind an object too ("hat jetzt keine Zeit" has no time now, "gibt
         // es hier ein Restaurant" is there a restaurant here), but not across a phrase with a preposition.
         const bool nowOrPlace = WordInList(i, u"<jetzt><hier><dort>"_tags, true);
-        const bool esGibt = WordHasFeature(i - 1, german::FeatEsGibt) ||
-                            WordInList(i - 1, u"<gibt es><gab es><es gibt><es gab>"_tags, true);
+        // (Asked only where it counts: with "jetzt", "hier" or "dort".)
+        const bool esGibt = nowOrPlace && (WordHasFeature(i - 1, german::FeatEsGibt) ||
+                                           WordInList(i - 1, u"<gibt es><gab es><es gibt><es gab>"_tags, true));
         // Also the time adverbs the dictionary reads as one token: "heute Abend" tonight, "jeden Tag" every
         // day, "jeden Sonntag" every Sunday.
         // Lowering keeps the blanks: a text without one is no such token and is not lowered.
@@ -568,7 +586,7 @@ void TExpressionDe::MoveObjectBeforeAdverbials() {
         }
         if (skipped == 0 || k > c1 || !IsInNounGroup(k) || GetGroupFirst(k) != k || IsInPrepositionalGroup(k) ||
             !GroupKindIs(k, KindObject) || WordCategoryIs(k, CatPronoun) || WordCategoryIs(k - 1, CatNumeral) ||
-            WordCategoryIs(k, CatNumeral) || words->GetWord(k)->Text.front().isDigit() ||
+            WordCategoryIs(k, CatNumeral) || std::as_const(words->GetWord(k)->Text).front().isDigit() ||
             german::AccusativeOfTimeLast(*this, k) >= 0)
             continue;
         const int e = GetGroupLast(k);

@@ -29,7 +29,7 @@ constexpr int GFlagPredicateOf = 22;
 QSet<QChar> codeDigits(TExpressionDe& s, int i) {
     QSet<QChar> digits;
     if (!s.IsInNounGroup(i)) return digits;
-    for (QChar ch : s.GetWords()->GetWord(i)->GetGroup()->CaseText)
+    for (QChar ch : std::as_const(s.GetWords()->GetWord(i)->GetGroup()->CaseText))
         if (ch.isDigit()) digits.insert(ch);
     return digits;
 }

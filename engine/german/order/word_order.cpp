@@ -196,7 +196,8 @@ void moveVerbAfterSubject(TExpressionDe& s, int v, int b, int clauseEnd, int p, 
         if (s.IsInNounGroup(w) && s.GroupKindIs(w, KindObject) &&
             (s.WordHasFeature(w, FeatFirstName) || s.WordHasFeature(w, FeatLastName) ||
              (s.IsOneWordGroup(w) && s.GetWords()->GetWord(w)->Guessed &&
-              !s.GetWords()->GetWord(w)->Text.isEmpty() && s.GetWords()->GetWord(w)->Text.front().isUpper()))) {
+              !s.GetWords()->GetWord(w)->Text.isEmpty() &&
+              std::as_const(s.GetWords()->GetWord(w)->Text).front().isUpper()))) {
             t = afterGroup(s, w);
             continue;
         }

@@ -50,7 +50,7 @@ bool isPrepositionWithoutDigits(const QString& token) {
 }
 
 bool isInfinitiveToken(const QString& token) {
-    return token == u"inf$" || token == u"infbe$";
+    return token == u"inf$"_s || token == u"infbe$"_s;
 }
 
 // Whole item of a comma-separated list.
@@ -62,10 +62,10 @@ bool inCommaList(const QString& text, const QString& list) {
 
 // The category a part-of-speech mark stands for; -1 for a mark the matcher does not know.
 int markCategory(const QString& mark) {
-    if (mark.isEmpty() || mark == u"v.") return CatVerb;
-    if (mark == u"a.") return CatAdjective;
-    if (mark == u"s.") return CatNoun;
-    if (mark == u"p.") return CatPreposition;
+    if (mark.isEmpty() || mark == u"v."_s) return CatVerb;
+    if (mark == u"a."_s) return CatAdjective;
+    if (mark == u"s."_s) return CatNoun;
+    if (mark == u"p."_s) return CatPreposition;
     return -1;
 }
 
@@ -162,7 +162,7 @@ int CollocationMatcher::ScopeCode(int i, int category, TCollocation& entry) {
     const QString t1 = n > 1 ? parts[1] : QString();
     if (n > 0 && IsWordInTagList(t0, u"<c2><c3><c4>"_tags, false, false)) return 16;
     const bool prepositionFirst = n > 0 && isPrepositionWithoutDigits(t0);
-    const bool plusSecond = n >= 3 && t1 == u"+";
+    const bool plusSecond = n >= 3 && t1 == u"+"_s;
     TExprWordDe* w = Words.GetWord(i);
     switch (category) {
     case CatNoun:
@@ -170,19 +170,19 @@ int CollocationMatcher::ScopeCode(int i, int category, TCollocation& entry) {
         if (hasTag(entry, u"ZS")) return 0;
         if (hasTag(entry, u"SA")) return 10;
         if (hasTag(entry, u"Praed")) return 1;
-        if (n >= 2 && isPreposition(t0) && t1 == u"X") {
+        if (n >= 2 && isPreposition(t0) && t1 == u"X"_s) {
             if (!w->HasFeature(FeatGroupHead)) return -1;
             // Only this try's copy loses the token.
             parts.removeAt(1);
             return 9;
         }
         if (prepositionFirst || plusSecond) return 8;
-        if (t0 == u"Sax" || t0 == u"sb's") return 7;
+        if (t0 == u"Sax"_s || t0 == u"sb's"_s) return 7;
         if (t0.startsWith(u"W:")) return 14;
         return 6;
     case CatVerb: {
-        if (t0 == u"that" || t0 == u"A$" || t0 == u"inf$") return 13;
-        if (t0.startsWith(u"W:") || t0 == u"{dass}") return 14;
+        if (t0 == u"that"_s || t0 == u"A$"_s || t0 == u"inf$"_s) return 13;
+        if (t0.startsWith(u"W:") || t0 == u"{dass}"_s) return 14;
         if (prepositionFirst || plusSecond) return 18;
         const bool perfect = isPerfectParticipleClass(w->WordClass);
         if (hasTag(entry, u"vi") || hasTag(entry, u"S")) {
@@ -219,9 +219,9 @@ bool CollocationMatcher::CandidateFits(int a, int j, int s, const QString& token
     case 14: ok = true; break;
     case 1: ok = kind == KindSubject || kind == 16; break;
     case 2:
-        ok = kind == 12 || (token == u"DC" && (kind == 12 || kind == 17)) ||
-             (token == u"{gen}" && (kind == 12 || kind == 21 || kind == 24)) ||
-             ((token == u"{dat}" || token.startsWith(u'$')) && (kind == 12 || kind == 17 || kind == 24));
+        ok = kind == 12 || (token == u"DC"_s && (kind == 12 || kind == 17)) ||
+             (token == u"{gen}"_s && (kind == 12 || kind == 21 || kind == 24)) ||
+             ((token == u"{dat}"_s || token.startsWith(u'$')) && (kind == 12 || kind == 17 || kind == 24));
         break;
     case 3:
         ok = inAnchorGroup || (S.IsOneWordNounGroup(a) && groupKind(a) == 28 && S.InSameGroup(a - 1, j));
@@ -293,7 +293,7 @@ bool CollocationMatcher::Match(int a, const TCollocation& entry, int s) {
     if (!parts.isEmpty()) {
         QString t = parts[0];
         int range = s;
-        if ((t == u"D" || t == u"DC") && s == 1)
+        if ((t == u"D"_s || t == u"DC"_s) && s == 1)
             t = u"S"_s;
         else if (isInfinitiveToken(t))
             range = 13;
@@ -313,7 +313,7 @@ bool CollocationMatcher::Match(int a, const TCollocation& entry, int s) {
         if (parts.size() > 1) {
             const QString& second = parts[1];
             int e;
-            if (t == u"sb's") {
+            if (t == u"sb's"_s) {
                 e = p + 1;
             } else if (second.startsWith(u"W:")) {
                 e = std::max(p + 1, a + 1);
@@ -328,13 +328,13 @@ bool CollocationMatcher::Match(int a, const TCollocation& entry, int s) {
                 const QString& u = parts[k];
                 if (S.IsInNounGroup(e)) e = S.GetNounGroupHead(e);
                 if (!S.MatchTemplateToken(e, u)) return false;
-                if (entry.Head == u"finden" && u == u"A$") makeAdjectiveComplement(e);
-                if (u == u"inf$" || u == u"infzu$") d = e;
-                if (u != u"+") e = S.SkipAdverbs(after(e, d), false);
+                if (entry.Head == u"finden"_s && u == u"A$"_s) makeAdjectiveComplement(e);
+                if (u == u"inf$"_s || u == u"infzu$"_s) d = e;
+                if (u != u"+"_s) e = S.SkipAdverbs(after(e, d), false);
             }
         }
     }
-    if (S.TargetLanguage == LanguagePolish && entry.Condition == u"{że}" && d >= 0) addPolishZe(d);
+    if (S.TargetLanguage == LanguagePolish && entry.Condition == u"{że}"_s && d >= 0) addPolishZe(d);
     anchor->ReplaceTranslations(entry.Translation, false);
     if (anchor->HasFeature(FeatGroupHead)) S.SetGroupHead(a);
     return true;

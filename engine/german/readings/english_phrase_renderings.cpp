@@ -25,6 +25,26 @@ namespace {
 // "at", "from" and "after" ("go to work", "at school", "after church", "go to bed").
 const TTagList InstitutionNouns{u"<Arbeit><Schule><Kirche><Bett><Uni><Universität>"};
 
+// Whether the main rendering of a translated word without a fixed rendering, as GetMainTranslation reads it
+// stopping at the first reading, may hold a slash: it is made of the translations of one subentry of the
+// first reading that is not the user's (else it is the word's text), so a word none of whose translations
+// there holds one has none.
+bool mayRenderSlash(TBaseExprWord& word) {
+    for (int i = 0; i < word.Meanings.GetCount(); ++i) {
+        const TMeaning& reading = word.Meanings.GetItem(i);
+        if (reading.DictionaryKind == DictKindUser) continue;
+        const TTransDictionarySubentries& subentries = reading.Entry.Subentries;
+        for (int s = 0; s < subentries.Count(); ++s) {
+            const TTransDictionaryMeanings& meanings = subentries.Items(s)->Meanings;
+            for (int m = 0; m < meanings.Count(); ++m)
+                for (const QString& t : meanings.Items(m)->Translations)
+                    if (t.contains(u'/')) return true;
+        }
+        return false;
+    }
+    return false;
+}
+
 } // namespace
 
 // A measure noun with the thing measured after it takes "of": "ein Glas Wasser" a glass of water, "zwei
@@ -139,7 +159,7 @@ void TExpressionDe::DropModalParticles() {
     for (int i = 1; i < words->GetCount(); ++i) {
         if (IsWordInGroup(i) && GetGroupFirst(i) != GetGroupLast(i)) continue;
         const TExprWordDe* w = words->GetWord(i);
-        if (w->Text.isEmpty() || w->Text.front().isUpper() || w->HasFeature(FeatClauseStart) ||
+        if (w->Text.isEmpty() || std::as_const(w->Text).front().isUpper() || w->HasFeature(FeatClauseStart) ||
             WordInList(i - 1, u"<,><;><:><und><oder><aber>"_tags) || WordInList(i + 1, u"<,>"_tags))
             continue;
         bool particle = false;
@@ -206,6 +226,7 @@ void TExpressionDe::DropSlashAlternatives() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* w = words->GetWord(i);
         if (!w->ProducesOutput || !w->Translate || !w->FixedRendering.isEmpty() || w->Text.contains(u'/')) continue;
+        if (!mayRenderSlash(*w)) continue;
         QString main;
         w->GetMainTranslation(true, main);
         if (!main.contains(u'/')) continue;
@@ -353,13 +374,17 @@ void TExpressionDe::RenderCorrelativesAndPairs() {
         if (comma && !degree)
             words->GetWord(0)->FixedRendering = u"as"_s;
     }
+    // The words the correlatives and "hinweg" look for.
+    const bool correlatives = MayHoldWordOf(u"<je><desto><umso>");
+    const bool hinweg = MayHoldWordOf(u"<hinweg>");
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* w = words->GetWord(i);
         // "als" before a bare noun is the role, as a ("Er arbeitet als Lehrer" he works as a teacher, "Als
         // Kind habe ich ..." as a child I ...); not after a comparison (than) nor opening a clause of its own
         // ("als Peter kam").
         // Only a text starting with "a" or "A" lowers to "als" (a word that cannot is not lowered).
-        const bool startsWithA = !w->Text.isEmpty() && (w->Text.front() == u'a' || w->Text.front() == u'A');
+        const bool startsWithA =
+            !w->Text.isEmpty() && (std::as_const(w->Text).front() == u'a' || std::as_const(w->Text).front() == u'A');
         if (startsWithA && TExpressionDe::WithoutSenseNumber(LowerText(w->Text, LanguageGerman)) == u"als"_s &&
             IsValidIndex(i + 1) && IsOneWordNounGroup(i + 1) && WordCategoryIs(i + 1, CatNoun) &&
             !WordHasFeature(i + 1, FeatFirstName) && !WordHasFeature(i + 1, FeatLastName) &&
@@ -376,14 +401,14 @@ void TExpressionDe::RenderCorrelativesAndPairs() {
                 continue;
             }
         }
-        const bool comparativeNext = WordClassInSet(i + 1, german::ComparativeClasses()) ||
-                                     WordInList(i + 1, u"<mehr><weniger><besser><lieber><eher>"_tags, true);
-        if (WordInList(i, u"<je><desto><umso>"_tags, true) && comparativeNext &&
+        if (correlatives && WordInList(i, u"<je><desto><umso>"_tags, true) &&
+            (WordClassInSet(i + 1, german::ComparativeClasses()) ||
+             WordInList(i + 1, u"<mehr><weniger><besser><lieber><eher>"_tags, true)) &&
             (!WordIs(i, u"je"_s, true) || WordInList(i + 2, u"<,>"_tags) || i == 0 || WordIs(i - 1, u","_s))) {
             w->FixedRendering = u"the"_s;
             continue;
         }
-        if (WordIs(i, u"hinweg"_s, true)) {
+        if (hinweg && WordIs(i, u"hinweg"_s, true)) {
             bool ueber = false;
             for (int p = i - 1; p >= 0 && p >= i - 5 && !ueber && !WordIs(p, u","_s); --p)
                 ueber = TExpressionDe::WithoutSenseNumber(words->GetWord(p)->Text) == u"über"_s;

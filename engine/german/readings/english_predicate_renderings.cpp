@@ -466,7 +466,7 @@ void TExpressionDe::RenderLetterAbbreviations() {
                 continue;
             TExprWordDe* w = words->GetWord(i);
             QString english = a.English.toString();
-            if (w->Text.front().isUpper()) english[0] = english[0].toUpper();
+            if (std::as_const(w->Text).front().isUpper()) english[0] = english[0].toUpper();
             w->ReplaceTranslations(english, true);
             w->FixedRendering = english;
             w->ExcludeFeature(FeatNoReading);

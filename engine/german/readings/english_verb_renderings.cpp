@@ -703,7 +703,7 @@ void TExpressionDe::RenderConditionPast() {
             const TExprWordDe* w = words->GetWord(k);
             if (WordCategoryIs(k, CatConjunction)) break;
             if (w->FormCode == german::TenseSubjunctivePast && WordClassInSet(k, german::FiniteVerbClasses()) &&
-                !w->SourceToken.isEmpty() && w->SourceToken.front().isUpper() &&
+                !w->SourceToken.isEmpty() && std::as_const(w->SourceToken).front().isUpper() &&
                 !WordHasFeature(k, FeatGermanModal)) {
                 inverted = k;
                 break;

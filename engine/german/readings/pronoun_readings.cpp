@@ -185,8 +185,8 @@ void TExpressionDe::ChooseSieReadings() {
     }
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* w = words->GetWord(i);
+        // The clause bounds, read by the branches that use them (nothing changes before they do).
         int c0 = -1, c1 = -1;
-        GetClauseBounds(i, c0, c1);
         if (WordIs(i, u"sie"_s) || WordIs(i, u"Sie"_s)) {
             const bool subject = GroupKindInSet(i, SubjectKinds());
             const bool object = GroupKindIs(i, KindObject);
@@ -240,6 +240,7 @@ void TExpressionDe::ChooseSieReadings() {
                 choose(i, u"Sie7"_s);
             }
         } else if (WordInList(i, u"<es gibt><es gab><gibt es><gab es>"_tags)) {
+            GetClauseBounds(i, c0, c1);
             for (int k = c0; k <= c1; ++k)
                 if (IsNounGroupFirst(k) && !IsInPrepositionalGroup(k)) {
                     const QString code = words->GetWord(k)->GetGroup()->CaseText;
@@ -247,6 +248,7 @@ void TExpressionDe::ChooseSieReadings() {
                         words->GetWord(k)->GetGroup()->SetKind(KindApposition);
                 }
         } else if (BaseFormInList(i, u"<ihr5><ihr0>"_tags)) {
+            GetClauseBounds(i, c0, c1);
             int v = -1;
             for (int k = c0; k <= c1 && v < 0; ++k)
                 if (WordClassIs(k, ClassThirdOrIhr)) v = k;
@@ -294,6 +296,7 @@ void TExpressionDe::ChooseSieReadings() {
                 if (IsOneWordGroup(i)) words->GetWord(i)->AddFeature(FeatGermanSelbst);
             }
         } else if (WordIs(i, u"noch"_s)) {
+            GetClauseBounds(i, c0, c1);
             if (FindWordInRange(c0, i - 1, u"<weder>"_s) >= 0)
                 choose(i, u"noch2"_s);
             else if (TargetLanguage == LanguageEnglish && (WordIs(i - 1, u"nicht"_s) || WordIs(i + 1, u"nicht"_s)))

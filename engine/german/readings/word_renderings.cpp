@@ -116,7 +116,7 @@ bool TExpressionDe::IsAdjectiveUseCandidate(int i) {
     TExprWordDe* w = GetWords()->GetWord(i);
     static const TWordClassSet plainAdjectives = WordClassSetOf({50, 60, 70});
     const bool adjective = WordClassInSet(i, plainAdjectives) || AltWordClassIs(i, ClassAltAdjective);
-    const bool capital = !w->Text.isEmpty() && w->Text.front().isUpper();
+    const bool capital = !w->Text.isEmpty() && std::as_const(w->Text).front().isUpper();
     return adjective && !w->HasFeature(FeatSplitPart) && !w->HasFeature(FeatGermanAdverbialUse) &&
            !GroupKindIs(i, KindPredicative) && !capital;
 }

@@ -417,9 +417,10 @@ void TExpressionDe::ChooseLexicalReadings() {
     };
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* w = words->GetWord(i);
+        // The clause bounds, read by the branches that use them (nothing changes before they do).
         int c0 = -1, c1 = -1;
-        GetClauseBounds(i, c0, c1);
         if (WordIs(i, u"gehört"_s)) {
+            GetClauseBounds(i, c0, c1);
             bool dative = false, object = false, zuBefore = false;
             int zu = -1;
             for (int k = c0; k <= c1; ++k) {
@@ -463,6 +464,7 @@ void TExpressionDe::ChooseLexicalReadings() {
             else if (TargetLanguage == LanguageEnglish)
                 w->ReplaceTranslations(leading ? u"but"_s : u"however"_s, true);
         } else if (BaseFormIs(i, u"heißen"_s) && TargetLanguage == LanguageEnglish) {
+            GetClauseBounds(i, c0, c1);
             const int s = FindClauseSubjectDe(i, false, false);
             if (s < 0 || !WordIs(s, u"es"_s)) continue;
             const int early = std::min(s, i), late = std::max(s, i);
@@ -473,6 +475,7 @@ void TExpressionDe::ChooseLexicalReadings() {
                 w->ReplaceTranslations(u"be said"_s, true);
         } else if (BaseFormIs(i, u"stecken"_s) && WordInList(i + 1, u"<in1><auf1><an1>"_tags) &&
                    TargetLanguage == LanguageEnglish) {
+            GetClauseBounds(i, c0, c1);
             bool object = false;
             for (int k = c0; k <= c1; ++k)
                 if (IsInNounGroup(k) && GroupKindIs(k, KindObject)) object = true;
@@ -487,6 +490,7 @@ void TExpressionDe::ChooseLexicalReadings() {
             w->ReplaceTranslations(u"en"_s, true);
             words->GetWord(i + 2)->ProducesOutput = 0;
         } else if (BaseFormIs(i, u"mögen"_s) && TargetLanguage == LanguageEnglish) {
+            GetClauseBounds(i, c0, c1);
             for (int k = i + 1; k <= c1; ++k)
                 if (WordHasFeature(k, FeatGermanModalInfinitive)) {
                     w->ReplaceTranslations(u"may"_s, true);

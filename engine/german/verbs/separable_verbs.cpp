@@ -19,6 +19,7 @@
 #include "foundation/text/text_primitives.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <string_view>
@@ -104,15 +105,16 @@ bool foldsByLetter(QStringView text) {
     return true;
 }
 
-// Appends the text folded as folded() folds it, without a text of its own for the folded part.
-void appendFolded(QString& to, QStringView text) {
+// Appends a blank and the text folded as folded() folds it, with no text of its own for the folded letters.
+void appendBlankFolded(QString& to, QStringView text) {
     const qsizetype at = to.size();
-    to.resize(at + text.size());
+    to.resize(at + 1 + text.size());
     char16_t* out = reinterpret_cast<char16_t*>(to.data()) + at;
+    *out++ = u' ';
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = foldedLetter(text[i].unicode());
         if (c == 0) {
-            to.resize(at);
+            to.resize(at + 1);
             to += folded(text.toString());
             return;
         }
@@ -270,7 +272,7 @@ bool readsAsEnglishPhrase(QStringView key, bool werden) {
                                     false, false))
         return false;
     for (const QStringView word : key.tokenize(u' '))
-        if (word == u"nicht") return false;
+        if (word == u"nicht"_s) return false;
     return !(werden && oneBlank && key.endsWith(u"er"));
 }
 
@@ -291,8 +293,11 @@ TSeparableVerbKeys prepareSplitKeys(std::vector<TSeparableVerbKey> keys) {
     }
     for (std::size_t k = 0; k < prepared.ByFolded.size(); ++k)
         prepared.ByFolded[k] = int(k);
-    std::stable_sort(prepared.ByFolded.begin(), prepared.ByFolded.end(),
-                     [&](int a, int b) { return prepared.Keys[a].Folded < prepared.Keys[b].Folded; });
+    // The dictionary's order is mostly the folded keys' order already: then there is nothing to sort (a
+    // stable sort leaves keys in order where they are).
+    const auto byFolded = [&](int a, int b) { return prepared.Keys[a].Folded < prepared.Keys[b].Folded; };
+    if (!std::is_sorted(prepared.ByFolded.begin(), prepared.ByFolded.end(), byFolded))
+        std::stable_sort(prepared.ByFolded.begin(), prepared.ByFolded.end(), byFolded);
     return prepared;
 }
 
@@ -397,8 +402,9 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
         if (!Owner->SeparableVerbs) Owner->SeparableVerbs = std::make_shared<TSeparableVerbCache>();
         auto& cache = Owner->SeparableVerbs->Keys;
         auto it = cache.find(base);
+        // Moved in: the keys of a base form are many.
         if (it == cache.end())
-            it = cache.insert(base, prepareSplitKeys(readSplitKeys(*Subset->ReferenceDictionary, base)));
+            it = cache.emplace(base, prepareSplitKeys(readSplitKeys(*Subset->ReferenceDictionary, base)));
         prepared = &it.value();
     } else {
         ownKeys = prepareSplitKeys(readSplitKeys(*Subset->ReferenceDictionary, base));
@@ -483,21 +489,29 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     if (particles) {
         // "base particle" folded, built in place where every letter of both folds by itself (folded() then
         // folds the joined text letter by letter too), else the long way.
+        // The candidate keeps the folded base form at its start: each word is written after it.
         const bool baseByLetter = foldsByLetter(base);
         QString candidate;
         candidate.reserve(foldedBase.size() + 32);
+        candidate += foldedBase;
+        bool startsWithBase = true;
         for (int c = d; c <= last && c < count; ++c) {
             if (WordClassInSet(c, german::VerbFormClasses()) || WordIs(c, u"wenn"_s) ||
                 WordHasFeature(c, FeatClauseStart))
                 break;
             TExprWordDe* word = words->GetWord(c);
             if (baseByLetter && foldsByLetter(word->Text)) {
-                candidate.resize(0);
-                candidate += foldedBase;
-                candidate += u' ';
-                appendFolded(candidate, word->Text);
+                if (startsWithBase) {
+                    candidate.resize(foldedBase.size());
+                } else {
+                    candidate.resize(0);
+                    candidate += foldedBase;
+                    startsWithBase = true;
+                }
+                appendBlankFolded(candidate, word->Text);
             } else {
                 candidate = folded(base + u' ' + word->Text);
+                startsWithBase = false;
             }
             if (!ask.HasParticle(candidate) || !word->ContractedForm.isEmpty()) continue;
             if (WordCategoryIs(c, CatPreposition) && (IsInNounGroup(c + 1) || opensNounPhrase(c + 1))) continue;
@@ -532,15 +546,16 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     // The words of a phrase from c on, one at a time: each time the text built is a key, it is the match.
     // A contracted preposition counts as written ("zum" for "zu dem"). The scan ends before `end`.
     // Folding goes letter by letter, so the folded text grows with the words.
-    // The texts of every scan, with room for a few words, so that they grow in place.
-    QString text, f;
-    text.reserve(base.size() + 48);
+    // The folded text of every scan, with room for a few words, so that it grows in place. The text as
+    // written is built only for a key found: most scans find none.
+    // It keeps the folded base form at its start.
+    QString f;
     f.reserve(foldedBase.size() + 48);
+    f += foldedBase;
+    QVarLengthArray<QStringView, 8> wordTexts;
     const auto buildPhrase = [&](int c, int end, QString& found, int& length) {
-        text.resize(0);
-        text.append(base);
-        f.resize(0);
-        f.append(foldedBase);
+        f.resize(foldedBase.size());
+        wordTexts.clear();
         int used = 0;
         for (int j = c; j < end && j < count;) {
             TExprWordDe* word = words->GetWord(j);
@@ -550,17 +565,19 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
                 part = word->ContractedForm;
                 step = 2;
             }
-            text += u' ';
-            text += part;
-            f += u' ';
-            appendFolded(f, part);
+            wordTexts.append(part);
+            appendBlankFolded(f, part);
             used += step;
             j += step;
             bool whole = false, continues = false;
             ask.FindPhrase(f, whole, continues);
             if (!continues) break;
             if (whole) {
-                found = text;
+                found = base;
+                for (const QStringView p : wordTexts) {
+                    found += u' ';
+                    found += p;
+                }
                 length = used;
             }
         }

@@ -179,7 +179,7 @@ bool participleReading(TExpressionDe& s, int i, const TWordClassSet& adjectiveCl
             words->GetBeforeAfter(i - 2).GetAfter() + words->GetBeforeAfter(i - 1).GetBefore();
         const TBaseExprWord* next = s.IsValidIndex(i + 1) ? words->WordAt(i + 1) : nullptr;
         if (HasQuotationMark(between) && s.BaseFormInList(i, ReportingVerbs()) && next &&
-            !next->Text.isEmpty() && next->Text.front().isUpper())
+            !next->Text.isEmpty() && std::as_const(next->Text).front().isUpper())
             return false;
     }
     if (s.IsLastWord(i) || s.WordHasFeature(i + 1, FeatClauseStart)) return false;
@@ -211,7 +211,7 @@ bool TExpressionDe::secondPlaceFinite(int i) {
     TExprWordsDe* words = GetWords();
     const bool second =
         (i == 2 && WordInList(0, GermanArticleForms(), true) && !words->GetWord(1)->Text.isEmpty() &&
-         words->GetWord(1)->Text.front().isUpper()) ||
+         std::as_const(words->GetWord(1)->Text).front().isUpper()) ||
         (i == 1 && WordInList(0, u"<ich><du><er><sie><es><wir><ihr><mir><dir><ihm><uns><euch><ihnen>"_tags, true));
     if (!second || SentenceEndContains(u"?"_s)) return false;
     const TWordClassSet finite = words->GetWord(i)->Meanings.GetWordClasses(false, false) & german::FiniteVerbClasses();

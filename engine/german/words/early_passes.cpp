@@ -16,6 +16,8 @@
 #include "foundation/text/text_lists.h"
 #include "morphology/german_word_lists.h"
 
+#include <utility>
+
 namespace wf {
 
 using namespace Qt::StringLiterals;
@@ -43,9 +45,9 @@ struct Contraction {
 
 Contraction contractionOf(const QString& text) {
     if (IsWordInTagList(text, u"<beim><hinterm><überm><unterm><vorm><zum>"_tags, false, false)) return {u"dem"_s};
-    if (text == u"hintern") return {u"den"_s};
+    if (text == u"hintern"_s) return {u"den"_s};
     if (IsWordInTagList(text, u"<am><im><vom>"_tags, false, false)) return {u"dem"_s, true};
-    if (text == u"zur") return {u"der"_s};
+    if (text == u"zur"_s) return {u"der"_s};
     return {u"das"_s};
 }
 
@@ -138,7 +140,7 @@ void TExpressionDe::MarkInfinitiveNoun(TExprWordDe* word) {
     if (word->Meanings.GetCount() == 0 || word->HasEntryOption(EntryOptionNominalizedVerb)) return;
     const TMeaning& first = word->Meanings.GetItem(0);
     if (first.Category != CatNoun || first.Gender != GenderNeuter) return;
-    if (word->Text.size() < 4 || !word->Text.front().isUpper() || !word->Text.endsWith(u'n')) return;
+    if (word->Text.size() < 4 || !std::as_const(word->Text).front().isUpper() || !word->Text.endsWith(u'n')) return;
     if (first.Entry.Subentries.Count() == 0) return;
     const TTransDictionarySubentry* sub = first.Entry.Subentries.Items(0);
     if (sub->Meanings.Count() == 0) return;
@@ -178,7 +180,7 @@ void TExpressionDe::ResolveCapitalization() {
     const bool inCapitals = capitals >= 2 && others == 0;
     for (int i = 0; i < words->GetCount() && inCapitals; ++i) {
         TExprWordDe* word = words->GetWord(i);
-        if (word->Text.isEmpty() || !word->Text.front().isUpper() || word->SourceToken.size() < 2) continue;
+        if (word->Text.isEmpty() || !std::as_const(word->Text).front().isUpper() || word->SourceToken.size() < 2) continue;
         static const QString nounOpeners =
             u"<der><die><das><dem><den><des><ein><eine><einen><einem><einer><eines><kein><keine><keinen>"
             u"<keinem><keiner><mein><meine><meinen><meinem><meiner><dein><deine><deinen><deinem><sein><seine>"
@@ -205,7 +207,7 @@ void TExpressionDe::ResolveCapitalization() {
         if (!word->SentenceStart && !isDoubleQuoteEnd(before) && !WordHasFeature(i - 1, FeatGermanNoNounAfter) &&
             !WordIs(i - 1, u"-"_s)) {
             // The polite possessive in any form before its noun ("Ihre Bestellung", "Ihren Ausweis").
-            if (word->Text == u"Ihr" ||
+            if (word->Text == u"Ihr"_s ||
                 (IsWordInTagList(word->Text, u"<Ihre><Ihren><Ihrem><Ihrer><Ihres>"_tags, false, false) &&
                  IsValidIndex(i + 1) && !WordInList(i + 1, u"<,><.><!><?><;><:>"_tags))) {
                 if (!ChooseMeaningOfClass(i, ClassPossessive)) word->SetWordClass(ClassPossessive);
@@ -217,19 +219,19 @@ void TExpressionDe::ResolveCapitalization() {
                 MarkInfinitiveNoun(word);
             }
         } else if (WordIs(i - 1, u"-"_s)) {
-            if (!word->Text.isEmpty() && word->Text.front().isUpper() &&
+            if (!word->Text.isEmpty() && std::as_const(word->Text).front().isUpper() &&
                 IsWordInTagList(word->Text, german::GermanPrepositions(), true, false)) {
                 relookUp(word, LowerText(word->Text, LanguageGerman));
                 word->CapitalizedMark = 1;
                 word->AddFeature(FeatClauseStart);
             }
-        } else if (!word->Text.isEmpty() && word->Text.front().isUpper() && IsInFirstGermanWordList(word->Text)) {
+        } else if (!word->Text.isEmpty() && std::as_const(word->Text).front().isUpper() && IsInFirstGermanWordList(word->Text)) {
             relookUp(word, LowerText(word->Text, LanguageGerman));
             if (!word->SentenceStart) {
                 word->CapitalizedMark = 1;
                 word->AddFeature(FeatClauseStart);
             }
-        } else if (!word->Text.isEmpty() && word->Text.front().isUpper() &&
+        } else if (!word->Text.isEmpty() && std::as_const(word->Text).front().isUpper() &&
                    IsInSecondGermanWordList(word->Text)) {
             if (!WordCategoryIs(i + 1, CatVerb)) {
                 relookUp(word, LowerText(word->Text, LanguageGerman));
@@ -238,12 +240,12 @@ void TExpressionDe::ResolveCapitalization() {
                     word->AddFeature(FeatClauseStart);
                 }
             }
-        } else if (i == 0 && word->Text == u"Laut" && Subset &&
+        } else if (i == 0 && word->Text == u"Laut"_s && Subset &&
                    WordInList(1, u"<einer><einem><eines><dem><der><des><den><Angaben><Berichten><Medienberichten>"
                                  u"<Experten><Polizei><Umfragen>"_tags) &&
                    tryPrepositionReading(*this, word)) {
             // "Laut einer Studie": the preposition (according to), not the noun "sound".
-        } else if (i == 0 && word->SentenceStart && Subset && !word->Text.isEmpty() && word->Text.front().isUpper() &&
+        } else if (i == 0 && word->SentenceStart && Subset && !word->Text.isEmpty() && std::as_const(word->Text).front().isUpper() &&
                    WordInList(1, ImperativeFollowers, true) && !SentenceEndContains(u"?"_s) &&
                    LowerCaseFormKnown(LowerText(word->Text, LanguageGerman), true) &&
                    tryImperativeReading(*this, word)) {
@@ -298,9 +300,9 @@ void TExpressionDe::MarkArticlesAndNumerals() {
             LookUpWordAs(i, u"ein1"_s, lowered, ClassIndefiniteArticle);
             word->SetWordClass(ClassIndefiniteArticle);
             word->ProducesOutput = 0;
-        } else if (text == u"ihr") {
+        } else if (text == u"ihr"_s) {
             if (!ChooseMeaningOfClass(i, ClassPossessive)) word->SetWordClass(ClassPossessive);
-        } else if (text == u"sein") {
+        } else if (text == u"sein"_s) {
             TExprWordDe* next = words->GetWord(i + 1);
             const int nextClass = next->WordClass;
             const bool nounWithNominative = nextClass >= 1 && nextClass <= 49 && next->Genders.any() &&
@@ -311,11 +313,11 @@ void TExpressionDe::MarkArticlesAndNumerals() {
                 LookUpWordAs(i, u"sein2"_s, QString(), ClassPossessive);
                 word->SetWordClass(ClassPossessive);
             }
-        } else if (text == u"sie" || text == u"Sie") {
+        } else if (text == u"sie"_s || text == u"Sie"_s) {
             if (!ChooseMeaningOfClass(i, ClassPersonalSie)) word->SetWordClass(ClassPersonalSie);
         } else if (((word->WordClass >= 201 && word->WordClass <= 230) || word->WordClass == 246 ||
                     word->WordClass == 247) &&
-                   word->Meanings.FindGrammarCode(CatNumeral) == u"65") {
+                   word->Meanings.FindGrammarCode(CatNumeral) == u"65"_s) {
             word->Category = CatNumeral;
         }
         // 6b. "einigen", "einiger", "einigem" before a noun or after a preposition, with no determiner before
@@ -361,14 +363,14 @@ void TExpressionDe::MarkArticlesAndNumerals() {
         } else if (numeral) {
             if (word->Text.endsWith(u'.') || BaseFormInCategory(i + 1, u"month$"_s))
                 word->SetWordClass(ClassOrdinalNumeral);
-            else if (word->Text == u"1")
+            else if (word->Text == u"1"_s)
                 word->SetWordClass(ClassCardinalOne);
         }
         // 7a. Colloquial "was" for "etwas" inside a clause ("Hast du schon was gegessen?", "Ich habe was
         // gefunden"): after a verb, a pronoun, an adverb or a particle, not before a subject or an article
         // that opens a clause of its own ("Weißt du was er meint"), not closing a question after its verb
         // ("Weißt du was?"; "Hast du noch was?" is anything).
-        if (text == u"was" && i > 0 &&
+        if (text == u"was"_s && i > 0 &&
             (WordCategoryInSet(i - 1, CategorySetOf({CatVerb, CatPronoun, CatAdverb, CatParticle})) ||
              WordClassInSet(i - 1, german::VerbForms())) &&
             !WordInList(i - 1, u"<nicht><so><das><alles><nichts><vieles><dem><etwas><wie><und><oder><aber>"
@@ -392,7 +394,7 @@ void TExpressionDe::MarkArticlesAndNumerals() {
             IncludeInSet(word->Genders, 3);
         }
         // 9. "weiß" beside a subject pronoun is the verb.
-        if (word->Text == u"weiß" && (WordInList(i - 1, u"<ich><er><sie><niemand><jemand>"_tags) ||
+        if (word->Text == u"weiß"_s && (WordInList(i - 1, u"<ich><er><sie><niemand><jemand>"_tags) ||
                                      WordInList(i + 1, u"<ich><er><sie><niemand><jemand>"_tags))) {
             const int verb = word->FindMeaningOfCategory(CatVerb, false);
             if (verb >= 0) {
@@ -424,7 +426,7 @@ void TExpressionDe::MarkArticlesAndNumerals() {
             if (LookUpWordAs(0, lowered, word->Text, 0)) word->SentenceStart = 1;
         }
         // 10. "Mann" after a numeral.
-        if (word->Text == u"Mann" && words->GetWord(i - 1)->WordClass >= 201 &&
+        if (word->Text == u"Mann"_s && words->GetWord(i - 1)->WordClass >= 201 &&
             words->GetWord(i - 1)->WordClass <= 209) {
             for (int m = 0; m < word->Meanings.GetCount(); ++m)
                 if (word->Meanings.GetItem(m).WordClass == 13) word->Meanings.GetItem(m).WordClass = 15;

@@ -37,13 +37,13 @@ constexpr DeterminerStem DeterminerStems[] = {
 // The determiner class of a form by its ending ("" for the bare possessive); 0 when the ending makes no
 // determiner of that stem.
 int determinerClass(const DeterminerStem& stem, QStringView ending) {
-    const bool jeder = stem.Entry == u"jeder";
-    if (ending.isEmpty()) return stem.Possessive && stem.Stem != u"unsr" && stem.Stem != u"eur" ? 210 : 0;
-    if (ending == u"e") return jeder ? 216 : 215;
-    if (ending == u"en") return jeder ? 219 : 218;
-    if (ending == u"em") return 225;
-    if (ending == u"er") return stem.Possessive ? 220 : jeder ? 214 : 211;
-    if (ending == u"es") return stem.Possessive ? 222 : 223;
+    const bool jeder = stem.Entry == u"jeder"_s;
+    if (ending.isEmpty()) return stem.Possessive && stem.Stem != u"unsr"_s && stem.Stem != u"eur"_s ? 210 : 0;
+    if (ending == u"e"_s) return jeder ? 216 : 215;
+    if (ending == u"en"_s) return jeder ? 219 : 218;
+    if (ending == u"em"_s) return 225;
+    if (ending == u"er"_s) return stem.Possessive ? 220 : jeder ? 214 : 211;
+    if (ending == u"es"_s) return stem.Possessive ? 222 : 223;
     return 0;
 }
 
@@ -118,13 +118,13 @@ void TExpressionDe::ReadDeclinedFunctionWords() {
             const QStringView ending = QStringView(text).mid(stem.Stem.size());
             // "alle", "beide", "mehrere" and their "-en" before a noun ("alle Teile"); "alles", "allem"
             // keep their own readings.
-            if ((stem.Stem == u"all" || stem.Stem == u"beid" || stem.Stem == u"mehrer") && ending != u"e" &&
-                ending != u"en")
+            if ((stem.Stem == u"all"_s || stem.Stem == u"beid"_s || stem.Stem == u"mehrer"_s) &&
+                ending != u"e"_s && ending != u"en"_s)
                 continue;
             const int c = determinerClass(stem, ending);
             if (c == 0) continue;
             // "sein" alone stays with its own rule (the verb or "sein2").
-            if (text == u"sein") break;
+            if (text == u"sein"_s) break;
             LookUpWordAs(i, stem.Entry.toString(), text, c);
             break;
         }

@@ -12,6 +12,7 @@
 
 #include <QHash>
 
+#include <array>
 #include <iterator>
 #include <memory>
 
@@ -98,23 +99,40 @@ private:
         return bits;
     }
 
-    // The entry stays where it is until another text is entered.
+    // The entries of the last two texts (a word asks about its base form and its text) stay where they
+    // are until another text is entered.
     quint32& entryFor(const QString& text) {
-        if (m_bits && m_text == text) return *m_bits;
+        for (Entry& entry : m_entries)
+            if (entry.Bits && sameText(entry.Text, text)) return *entry.Bits;
         std::shared_ptr<TNameCategoryMemo>& memo = m_s.Owner->NameCategories;
         if (!memo) memo = std::make_shared<TNameCategoryMemo>();
         if (memo->Subset != m_s.Subset) {
             memo->Answers.clear();
             memo->Subset = m_s.Subset;
         }
-        m_text = text;
-        m_bits = &memo->Answers[text];
-        return *m_bits;
+        // The older entry makes room.
+        Entry& entry = m_entries[m_next];
+        m_next ^= 1;
+        const qsizetype before = memo->Answers.size();
+        entry.Text = text;
+        entry.Bits = &memo->Answers[text];
+        // A text entered anew may move the others in the memo.
+        if (memo->Answers.size() != before) m_entries[m_next].Bits = nullptr;
+        return *entry.Bits;
     }
 
+    // A text shares its letters with the copy taken of it until either changes.
+    static bool sameText(const QString& kept, const QString& text) {
+        return (kept.constData() == text.constData() && kept.size() == text.size()) || kept == text;
+    }
+
+    struct Entry {
+        QString Text;
+        quint32* Bits = nullptr;
+    };
     TExpressionDe& m_s;
-    QString m_text;
-    quint32* m_bits = nullptr;
+    std::array<Entry, 2> m_entries;
+    int m_next = 0;
 };
 
 } // namespace
@@ -125,7 +143,7 @@ void TExpressionDe::MarkNameCategory(int a) {
     TExprWordDe* previous = GetWords()->GetWord(a - 1);
     NameCategoryQuestions ask(*this);
     // 1. "Mark" before a capitalised word, not after a modifier: the first name.
-    if (word->Text == u"Mark" && !isModifierClass(previous->WordClass) && IsValidIndex(a + 1) &&
+    if (word->Text == u"Mark"_s && !isModifierClass(previous->WordClass) && IsValidIndex(a + 1) &&
         StartsUpper(GetWords()->GetWord(a + 1)->Text)) {
         word->SetWordClass(ClassMarkName);
         for (int m = 0; m < word->Meanings.GetCount(); ++m)
@@ -185,7 +203,7 @@ void TExpressionDe::MarkNameCategory(int a) {
                IsWordInTagList(word->BaseForm, u"<er><sie><Sie><ihm><ihn><wir><ihr><uns><euch><jemand>"_tags,
                                false, false)) {
         word->AddFeature(FeatPerson);
-    } else if (word->Text == u"etwas") {
+    } else if (word->Text == u"etwas"_s) {
         word->AddFeature(FeatThing);
     } else if (ask.Ask(word->BaseForm, City)) {
         word->AddFeature(FeatCity);
@@ -325,7 +343,7 @@ void TExpressionDe::KeepLoneFirstNames() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* w = words->GetWord(i);
         if (!IsInNounGroup(i) || GetGroupFirst(i) != i || GetGroupLast(i) != i || w->Text.isEmpty() ||
-            !w->Text.front().isUpper() || !(WordCategoryIs(i, CatNoun) || w->Guessed) ||
+            !std::as_const(w->Text).front().isUpper() || !(WordCategoryIs(i, CatNoun) || w->Guessed) ||
             !(WordInCategory(i, u"malename$"_s) || WordInCategory(i, u"femalename$"_s)) ||
             BaseFormInCategory(i, u"month$"_s) || WordCategoryIs(i - 1, CatDeterminer))
             continue;

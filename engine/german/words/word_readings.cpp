@@ -86,7 +86,7 @@ void TExpressionDe::MarkSuspendedCompounds() {
             TExprWordDe* part = words->GetWord(k);
             part->AddFeature(FeatSuspendedCompound);
             part->AddFeature(FeatSplitPart);
-            if (part->Text == u"-") part->FixedRendering = u" "_s;
+            if (part->Text == u"-"_s) part->FixedRendering = u" "_s;
         }
         words->GetWord(i)->AddFeature(FeatSplitLastPart);
     }
@@ -98,7 +98,7 @@ void TExpressionDe::AdjustWordForms() {
         TExprWordDe* word = words->GetWord(i);
         // 1. A class-14 form before a noun that is the undeclined adjective in -er ("Berliner Luft").
         if (word->WordClass == 14 && WordClassInSet(i + 1, german::NounClasses()) &&
-            word->Meanings.FindGrammarCode(CatAdjective) == u"78" && !ChooseMeaningOfClass(i, 90)) {
+            word->Meanings.FindGrammarCode(CatAdjective) == u"78"_s && !ChooseMeaningOfClass(i, 90)) {
             const int noun = word->Meanings.FindClassInSet(WordClassSetOf({14}), 0);
             if (noun >= 0) {
                 if (noun > 0) word->Meanings.Move(noun, 0);
@@ -125,7 +125,7 @@ void TExpressionDe::AdjustWordForms() {
         }
         // 3. A hyphen inside a joined run prints as a blank.
         if (word->HasFeature(FeatSplitPart) && !word->HasFeature(FeatSplitLastPart) &&
-            words->GetBeforeAfter(i).GetAfter() == u"-" && word->Meanings.GetCount() > 0)
+            words->GetBeforeAfter(i).GetAfter() == u"-"_s && word->Meanings.GetCount() > 0)
             words->GetBeforeAfter(i).SetAfter(u" "_s);
     }
 }
@@ -174,7 +174,7 @@ void TExpressionDe::MarkWordReadings() {
         // 1.
         if (c == 58 || c == 121 || c == 131) word->AltWordClass = c;
         // 2. The first that applies.
-        if (word->Text == u"ihr" || (word->Text == u"Ihr" && word->SentenceStart)) {
+        if (word->Text == u"ihr"_s || (word->Text == u"Ihr"_s && word->SentenceStart)) {
             if (WordCategoryIs(i - 1, CatPreposition)) {
                 const QString& cases = words->GetWord(i - 1)->CaseCodes;
                 const bool dative = cases.contains(u'3'), accusative = cases.contains(u'4');
@@ -198,14 +198,14 @@ void TExpressionDe::MarkWordReadings() {
                 }
             }
             word->SetWordClass(ClassPossessive);
-        } else if (word->Text == u"nach") {
+        } else if (word->Text == u"nach"_s) {
             TExprWordDe* next = words->GetWord(i + 1);
             QString reading;
             if (next->HasFeature(FeatPlaceBefore) || next->HasFeature(FeatPlaceName)) {
                 reading = u"nach6"_s;
                 word->AddFeature(FeatNachBeforePlace);
             } else if (WordClassInSet(i + 1, german::NounClasses()) || next->CapitalizedMark || next->UpperCaseMark ||
-                       (!next->Text.isEmpty() && next->Text.front().isUpper())) {
+                       (!next->Text.isEmpty() && std::as_const(next->Text).front().isUpper())) {
                 reading = u"nach1"_s;
             } else if (WordClassInSet(i + 1, attributeClasses)) {
                 reading = u"nach2"_s;
@@ -218,11 +218,11 @@ void TExpressionDe::MarkWordReadings() {
             }
             LookUpWordAs(i, reading, QString(), 0);
             word->BaseForm = reading;
-        } else if (word->Text == u"lange" && WordClassInSet(i + 1, german::NounClasses())) {
+        } else if (word->Text == u"lange"_s && WordClassInSet(i + 1, german::NounClasses())) {
             if (!AgreementCodes(i, 51, i + 1).isEmpty() && ChooseMeaningOfClass(i, 51))
                 for (int m = 1; m < word->Meanings.GetCount(); ++m)
                     word->Meanings.GetItem(m).Priority = PriorityNormal;
-        } else if (word->Text == u"mal") {
+        } else if (word->Text == u"mal"_s) {
             if (TargetLanguage == LanguagePolish && !word->Parts) word->ProducesOutput = 0;
         } else if (IsWordInTagList(word->Text, GermanAdjectiveForms, false, false) &&
                    WordClassInSet(i + 1, german::NounClasses())) {

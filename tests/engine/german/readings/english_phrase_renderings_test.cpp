@@ -1,5 +1,5 @@
 // English renderings of German phrases for an English target: places one goes to without an article
-// ("zur Arbeit" to work).
+// ("zur Arbeit" to work), and the first of two words a rendering joins with a slash.
 
 #include "engine/german/expression.h"
 #include "foundation/language/language_table.h"
@@ -54,6 +54,38 @@ TEST(GermanEnglishPhraseRenderings, PlacesWithoutArticle) {
     s.RenderInstitutionPlaces();
     EXPECT_TRUE(s.GetWords()->GetWord(2)->FixedRendering.isEmpty());
     EXPECT_FALSE(s.ReadsWithoutEnglishArticle(5));
+}
+
+// A rendering that joins words with a slash writes the first; a rendering without one, a word written with
+// a slash and a word with a fixed rendering keep theirs.
+TEST(GermanEnglishPhraseRenderings, SlashAlternatives) {
+    struct Row {
+        const char* name;
+        const char16_t* layout;
+        const char16_t* lookUp;   // the text word 1 is looked up as (none: left as built)
+        const char16_t* fixed;    // word 1's fixed rendering before the rule (none: empty)
+        const char16_t* expected; // word 1's main rendering after it
+    } rows[] = {
+        {"two words", u"^es:231 Aussicht:16/Aussicht", u"Aussicht", nullptr, u"prospect"},
+        {"three words", u"^es:231 Zusage:16/Zusage", u"Zusage", nullptr, u"promise"},
+        {"no slash", u"^es:231 Tisch:11/Tisch", u"Tisch", nullptr, u"table"},
+        {"figures keep theirs", u"^es:231 Zeit:16/Zeit", u"Zeit", nullptr, u"24/7"},
+        {"fixed rendering", u"^es:231 Aussicht:16/Aussicht", u"Aussicht", u"view", u"view"},
+    };
+    InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.main({u"Aussicht_16 prospect/promise *1"_s, u"Tisch_11 table *1"_s, u"Zeit_16 24/7 *1"_s,
+               u"Zusage_16 promise/pledge/commitment *1"_s});
+    GermanSentences g(pair.subset());
+    for (const Row& r : rows) {
+        TExpressionDe& s = buildGermanClauseSentence(g, QString::fromUtf16(r.layout));
+        TExprWordDe* w = s.GetWords()->GetWord(1);
+        ASSERT_TRUE(w->LookUp(QString::fromUtf16(r.lookUp), false, false)) << r.name;
+        if (r.fixed) w->FixedRendering = QString::fromUtf16(r.fixed);
+        s.DropSlashAlternatives();
+        QString main;
+        w->GetMainTranslation(true, main);
+        EXPECT_EQ(main.section(u'*', 0, 0).trimmed(), QString::fromUtf16(r.expected)) << r.name;
+    }
 }
 
 } // namespace
