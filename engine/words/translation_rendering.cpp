@@ -178,6 +178,10 @@ void TBaseExprWord::GetTranslationText(int candidate, QString& text) {
     } else if (IsKeepAllMode(mode) || mode == WorkModeMostProbable || mode == WorkModeMostProbableZones) {
         text = generate(candidate);
         if (const TTranslation* t = Translations.At(candidate)) article = t->Info.ArticleText;
+    } else if (Translations.GetCount() == 1) {
+        // One candidate: its text alone.
+        text = generate(0);
+        article = TranslationInfo.ArticleText;
     } else {
         // Every candidate, the asked one first, each text once.
         QStringList texts;
@@ -228,7 +232,7 @@ void TBaseExprWord::GetTranslationText(int candidate, QString& text) {
     if (casing && TitleCaseMark && startsWithLowerLetter(text))
         text = ApplyCasePattern(
             text, CasePatternFromFlags(SentenceStart && WordsBefore.isEmpty(), UpperCaseMark, true), false);
-    text = article + text;
+    if (!article.isEmpty()) text.prepend(article);
     if (!PreText.isEmpty()) text = PreText + u' ' + text;
     if (!GroupPrefix.isEmpty()) text = GroupPrefix + u' ' + text;
     if (!GroupSuffix.isEmpty()) text += u' ' + GroupSuffix;
