@@ -762,7 +762,8 @@ int TExprWordEn::FindSubentry(int meaning, bool, int flag, int fallback) {
     const bool verbAllowed = InSet(q, 1);
     const TTransDictionaryEntry& entry = Meanings.GetItem(meaning).Entry;
     const int count = entry.Subentries.Count();
-    const auto code = [&entry](int s) { return entry.Subentries.Items(s)->Code; };
+    // The codes are read in place: nothing here changes the entry.
+    const auto code = [&entry](int s) -> const QString& { return entry.Subentries.Items(s)->Code; };
     const auto category = [&](int s) {
         return int(SubentryCodeCategory(code(s), SourceLanguage));
     };
@@ -776,7 +777,7 @@ int TExprWordEn::FindSubentry(int meaning, bool, int flag, int fallback) {
         for (int s = 0; s < count && found < 0; ++s)
             if (code(s) == u"88"_s) found = s;
     for (int s = 0; s < count && found < 0; ++s) {
-        const QString c = code(s);
+        const QString& c = code(s);
         if (InTags(c, SpecialCodes) || (InTags(c, VerbCodes) && !flag)) continue;
         if (c == u"88"_s && verbAllowed && isInList(*this, SubentryAuxiliaries, true))
             found = s;
