@@ -23,11 +23,19 @@ using namespace english;
 
 namespace {
 
-// The grammar code and text of one rendering line ("text *code").
-void splitRenderingLine(const QString& line, QString& text, QString& code) {
+// The text of one rendering line ("text *code"), read in place.
+QStringView renderingLineText(const QString& line) {
     const qsizetype star = FindText(line, u" *");
-    text = star < 0 ? line : line.left(star);
-    code = star < 0 ? QString() : line.mid(star + 2);
+    return star < 0 ? QStringView(line) : QStringView(line).first(star);
+}
+
+// GetText() is blank: every line is blank before its " *" code (tested without building the text).
+bool hasNoText(const TTranslation& t) {
+    for (const QString& line : t.Words) {
+        const qsizetype at = line.indexOf(u" *");
+        if (!QStringView(line).first(at < 0 ? line.size() : at).trimmed().isEmpty()) return false;
+    }
+    return true;
 }
 
 // The prepositions of a target language that mark a rendering ending in a preposition (empty for the
@@ -305,8 +313,7 @@ void TExprWordEn::BuildTranslations() {
     // 6. Empty candidates go; the lines are adjusted and a final preposition is marked.
     for (int n = Translations.GetCount() - 1; n >= 0; --n) {
         const TTranslation& t = Translations.GetItem(n);
-        if (t.FixedText.isEmpty() && t.DisplayText.isEmpty() && t.GetText().trimmed().isEmpty())
-            Translations.Delete(n);
+        if (t.FixedText.isEmpty() && t.DisplayText.isEmpty() && hasNoText(t)) Translations.Delete(n);
     }
     if (Translations.GetCount() == 0) {
         Guessed = 1;
@@ -316,11 +323,8 @@ void TExprWordEn::BuildTranslations() {
             TTranslation& t = Translations.GetItem(n);
             AdjustTranslationList(t.Words);
             if (t.Words.isEmpty() || prepositions.isEmpty()) continue;
-            QString text;
-            QString code;
-            splitRenderingLine(t.Words.last(), text, code);
             // The first word of the text between blanks (as text.section(' ', 0, 0, SectionSkipEmpty)).
-            QStringView firstWord(text);
+            QStringView firstWord = renderingLineText(t.Words.constLast());
             qsizetype begin = 0;
             while (begin < firstWord.size() && firstWord[begin] == u' ')
                 ++begin;
