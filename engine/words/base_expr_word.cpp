@@ -320,7 +320,15 @@ QString TBaseExprWord::GetOutputText() const {
         before = record.GetBefore();
         after = record.GetAfter();
     }
-    return before + WordsBefore + LeadingText + OutputText + TrailingText + WordsAfter + after;
+    const qsizetype size = before.size() + WordsBefore.size() + LeadingText.size() + OutputText.size() +
+                           TrailingText.size() + WordsAfter.size() + after.size();
+    // Mostly the output text alone: handed back as it is; otherwise joined in one buffer.
+    if (size == OutputText.size()) return OutputText;
+    QString text;
+    text.reserve(size);
+    text.append(before).append(WordsBefore).append(LeadingText).append(OutputText);
+    text.append(TrailingText).append(WordsAfter).append(after);
+    return text;
 }
 
 QString TBaseExprWord::GetOutputTextFor(int candidate) const {
