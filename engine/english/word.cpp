@@ -849,7 +849,7 @@ quint8 TExprWordEn::GetPrimaryCategory() {
         const TMeaning& m = Meanings.GetItem(i);
         if (m.DictionaryKind == DictKindUser) continue;
         const TTransDictionarySubentry* sub = m.Entry.Subentries.Items(0);
-        return sub ? ClassifyGrammarCode(sub->Code, SourceLanguage, true, true, m.BaseForm) : quint8(13);
+        return sub ? SubentryCodeCategory(sub->Code, SourceLanguage) : quint8(13);
     }
     return 13;
 }

@@ -93,8 +93,7 @@ bool TExprWordEn::PromoteSubentryOfCategory(int category) {
         if (m.DictionaryKind != DictKindMain) continue;
         TTransDictionarySubentries& subs = m.Entry.Subentries;
         for (int s = 0; s < subs.Count(); ++s) {
-            if (ClassifyGrammarCode(std::as_const(subs).Items(s)->Code, SourceLanguage, true, true,
-                                    m.BaseForm) != category)
+            if (SubentryCodeCategory(std::as_const(subs).Items(s)->Code, SourceLanguage) != category)
                 continue;
             for (int k = s; k > 0; --k)
                 subs.Exchange(k, k - 1);
@@ -115,8 +114,7 @@ void TExprWordEn::ChooseCategoryReading() {
         if (m.DictionaryKind == DictKindUser || (skipPlural && m.WordClass == 15)) continue;
         int decided = -1;
         for (int s = 0; s < m.Entry.Subentries.Count() && decided < 0; ++s) {
-            const int c =
-                ClassifyGrammarCode(m.Entry.Subentries.Items(s)->Code, SourceLanguage, true, true, m.BaseForm);
+            const int c = SubentryCodeCategory(m.Entry.Subentries.Items(s)->Code, SourceLanguage);
             if (WordClass == 2 && AltWordClass == 11 && (c == CatNoun || c == CatVerb))
                 decided = c;
             else if (c <= 39 && InSet(admitted, c))
@@ -218,7 +216,7 @@ void TExprWordEn::BuildTranslations() {
             // Read in place; a meaning with a note to clear is made the reading's own first (the entry may
             // share it with the dictionary's copy). A null note is already clear.
             const TTransDictionarySubentry* sub = std::as_const(m.Entry.Subentries).Items(s);
-            const int c = ClassifyGrammarCode(sub->Code, SourceLanguage, true, true, m.BaseForm);
+            const int c = SubentryCodeCategory(sub->Code, SourceLanguage);
             if (c != CatVerb && c != CatAdverb) continue;
             for (int k = 0; k < sub->Meanings.Count(); ++k) {
                 const TTransDictionaryMeaning* meaning = sub->Meanings.Items(k);
