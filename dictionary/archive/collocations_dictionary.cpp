@@ -23,6 +23,13 @@ constexpr std::size_t CollocationRecordsLimit = 20000;
 } // namespace
 
 bool TTransCollocationsDictionary::FindRecords(const QString& word, std::vector<TCollocation>& records) {
+    const TSharedRecords found = SharedRecords(word);
+    if (!found) return false;
+    records.insert(records.end(), found->begin(), found->end());
+    return true;
+}
+
+TTransCollocationsDictionary::TSharedRecords TTransCollocationsDictionary::SharedRecords(const QString& word) {
     std::lock_guard guard(Lock);
     const bool keep = Store && !UsingResults;
     if (keep) {
@@ -33,28 +40,23 @@ bool TTransCollocationsDictionary::FindRecords(const QString& word, std::vector<
             m_recordsGeneration = Store->Generation;
         }
         const auto kept = m_records.find(word);
-        if (kept != m_records.end()) {
-            if (!kept->second.Found) return false;
-            records.insert(records.end(), kept->second.Records.begin(), kept->second.Records.end());
-            return true;
-        }
+        if (kept != m_records.end()) return kept->second;
     }
-    TFoundRecords found;
+    TSharedRecords found;
     TDictFindOptions request;
     InitFindOptionsEx(word, false, false, false, {}, false, false, request);
-    found.Found = TTransDictionary::Find(request);
-    if (found.Found) {
+    if (TTransDictionary::Find(request)) {
+        auto made = std::make_shared<std::vector<TCollocation>>();
         int first = request.Index;
         const QString key = GetEntryText(first);
         while (first > 0 && GetEntryText(first - 1) == key)
             --first;
         for (int i = first; i < Count() && GetEntryText(i) == key; ++i)
-            found.Records.emplace_back().Parse(Store->GetEntry(i), KeySeparator);
-        records.insert(records.end(), found.Records.begin(), found.Records.end());
+            made->emplace_back().Parse(Store->GetEntry(i), KeySeparator);
+        found = std::move(made);
     }
-    const bool wasFound = found.Found;
-    if (keep) m_records.emplace(word, std::move(found));
-    return wasFound;
+    if (keep) m_records.emplace(word, found);
+    return found;
 }
 
 bool TTransCollocationsDictionary::Find(TDictFindOptions& request) {

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -28,6 +29,10 @@ public:
     // neither Current nor Collocations, so threads that share the object through this lookup do not race,
     // and the caller owns what it gets and may edit it. A miss costs the index search alone.
     bool FindRecords(const QString& word, std::vector<TCollocation>& records);
+    // The same records shared instead of copied, for a caller that keeps them (null when the headword is
+    // not in the dictionary). They never change: new lines of the dictionary give new records.
+    using TSharedRecords = std::shared_ptr<const std::vector<TCollocation>>;
+    TSharedRecords SharedRecords(const QString& word);
     // The base lookup; on success Collocations holds every line of the headword found, parsed, in line
     // order, and the request's Index names the first of them.
     bool Find(TDictFindOptions& request);
@@ -46,13 +51,10 @@ private:
     // The analyses ask for the same headwords (prepositions, "of", frequent verbs) sentence after
     // sentence: FindRecords keeps what it found per word asked, parsed, until the store's lines change
     // (another store, another generation of it, or Results standing in for it), under Lock.
-    struct TFoundRecords {
-        bool Found = false;
-        std::vector<TCollocation> Records;
-    };
+    // A headword not in the dictionary keeps a null pointer.
     const TBaseDictionaryEntries* m_recordsStore = nullptr;
     quint64 m_recordsGeneration = 0;
-    std::unordered_map<QString, TFoundRecords, TQStringHash> m_records;
+    std::unordered_map<QString, TSharedRecords, TQStringHash> m_records;
 };
 
 } // namespace wf

@@ -153,15 +153,17 @@ void TExprWordEn::Normalize() {
         const int i = WordList ? GetIndex() : -1;
         return i >= 0 ? &WordList->GetBeforeAfter(i) : nullptr;
     };
+    // The text is read through at(): the writable front() and back() would copy a text shared with the
+    // token it came from.
     // 1. Quotes around the token go to the texts before and after it.
-    while (!Text.isEmpty() && PeeledQuotes.contains(Text.front())) {
-        if (TBeforeAfter* r = record()) r->Before += Text.front();
+    while (!Text.isEmpty() && PeeledQuotes.contains(Text.at(0))) {
+        if (TBeforeAfter* r = record()) r->Before += Text.at(0);
         Text.remove(0, 1);
         if (!SourceToken.isEmpty()) SourceToken.remove(0, 1);
         ++StartPos;
     }
-    while (!Text.isEmpty() && PeeledQuotes.contains(Text.back())) {
-        if (TBeforeAfter* r = record()) r->After.prepend(Text.back());
+    while (!Text.isEmpty() && PeeledQuotes.contains(Text.at(Text.size() - 1))) {
+        if (TBeforeAfter* r = record()) r->After.prepend(Text.at(Text.size() - 1));
         Text.chop(1);
         if (!SourceToken.isEmpty()) SourceToken.chop(1);
         --EndPos;
@@ -181,7 +183,7 @@ void TExprWordEn::Normalize() {
     if (!IsWordInTagList(Text, u"<i><v><mid>"_tags, true, false) && RecognizeRomanNumeral(true)) return;
     if (RecognizeAddress() || RecognizeInitial()) return;
     // 6. A leading comma, ampersand or dash is a word of its own, not translated.
-    if (IsJoinerChar(Text.front()) || Text.front() == u',' || Text.front() == u'&') {
+    if (IsJoinerChar(Text.at(0)) || Text.at(0) == u',' || Text.at(0) == u'&') {
         Translate = 0;
         const QString rest = Text.mid(1);
         Text = Text.left(1);
@@ -252,7 +254,7 @@ void TExprWordEn::Normalize() {
     }
     // 14. Words: unknown ones are reset (capitals ending in "s" are plural abbreviations); an apostrophe
     // inside splits the word.
-    if (IsWordOrJoinerChar(Text.front(), SourceLanguage) || Text.front() == u',' || Text.front() == u'&') {
+    if (IsWordOrJoinerChar(Text.at(0), SourceLanguage) || Text.at(0) == u',' || Text.at(0) == u'&') {
         if (Text.indexOf(u'\'', 1) < 0) {
             if (!SplitCompoundPrefix() && Meanings.GetCount() == 0) {
                 Reset(copy);
@@ -762,7 +764,8 @@ int TExprWordEn::FindSubentry(int meaning, bool, int flag, int fallback) {
     const bool verbAllowed = InSet(q, 1);
     const TTransDictionaryEntry& entry = Meanings.GetItem(meaning).Entry;
     const int count = entry.Subentries.Count();
-    const auto code = [&entry](int s) { return entry.Subentries.Items(s)->Code; };
+    // The codes are read in place: nothing here changes the entry.
+    const auto code = [&entry](int s) -> const QString& { return entry.Subentries.Items(s)->Code; };
     const auto category = [&](int s) {
         return int(SubentryCodeCategory(code(s), SourceLanguage));
     };
@@ -776,7 +779,7 @@ int TExprWordEn::FindSubentry(int meaning, bool, int flag, int fallback) {
         for (int s = 0; s < count && found < 0; ++s)
             if (code(s) == u"88"_s) found = s;
     for (int s = 0; s < count && found < 0; ++s) {
-        const QString c = code(s);
+        const QString& c = code(s);
         if (InTags(c, SpecialCodes) || (InTags(c, VerbCodes) && !flag)) continue;
         if (c == u"88"_s && verbAllowed && isInList(*this, SubentryAuxiliaries, true))
             found = s;
@@ -846,7 +849,7 @@ quint8 TExprWordEn::GetPrimaryCategory() {
         const TMeaning& m = Meanings.GetItem(i);
         if (m.DictionaryKind == DictKindUser) continue;
         const TTransDictionarySubentry* sub = m.Entry.Subentries.Items(0);
-        return sub ? ClassifyGrammarCode(sub->Code, SourceLanguage, true, true, m.BaseForm) : quint8(13);
+        return sub ? SubentryCodeCategory(sub->Code, SourceLanguage) : quint8(13);
     }
     return 13;
 }

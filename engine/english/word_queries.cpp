@@ -23,11 +23,19 @@ using namespace english;
 
 namespace {
 
-// The grammar code and text of one rendering line ("text *code").
-void splitRenderingLine(const QString& line, QString& text, QString& code) {
+// The text of one rendering line ("text *code"), read in place.
+QStringView renderingLineText(const QString& line) {
     const qsizetype star = FindText(line, u" *");
-    text = star < 0 ? line : line.left(star);
-    code = star < 0 ? QString() : line.mid(star + 2);
+    return star < 0 ? QStringView(line) : QStringView(line).first(star);
+}
+
+// GetText() is blank: every line is blank before its " *" code (tested without building the text).
+bool hasNoText(const TTranslation& t) {
+    for (const QString& line : t.Words) {
+        const qsizetype at = line.indexOf(u" *");
+        if (!QStringView(line).first(at < 0 ? line.size() : at).trimmed().isEmpty()) return false;
+    }
+    return true;
 }
 
 // The prepositions of a target language that mark a rendering ending in a preposition (empty for the
@@ -85,8 +93,7 @@ bool TExprWordEn::PromoteSubentryOfCategory(int category) {
         if (m.DictionaryKind != DictKindMain) continue;
         TTransDictionarySubentries& subs = m.Entry.Subentries;
         for (int s = 0; s < subs.Count(); ++s) {
-            if (ClassifyGrammarCode(std::as_const(subs).Items(s)->Code, SourceLanguage, true, true,
-                                    m.BaseForm) != category)
+            if (SubentryCodeCategory(std::as_const(subs).Items(s)->Code, SourceLanguage) != category)
                 continue;
             for (int k = s; k > 0; --k)
                 subs.Exchange(k, k - 1);
@@ -107,8 +114,7 @@ void TExprWordEn::ChooseCategoryReading() {
         if (m.DictionaryKind == DictKindUser || (skipPlural && m.WordClass == 15)) continue;
         int decided = -1;
         for (int s = 0; s < m.Entry.Subentries.Count() && decided < 0; ++s) {
-            const int c =
-                ClassifyGrammarCode(m.Entry.Subentries.Items(s)->Code, SourceLanguage, true, true, m.BaseForm);
+            const int c = SubentryCodeCategory(m.Entry.Subentries.Items(s)->Code, SourceLanguage);
             if (WordClass == 2 && AltWordClass == 11 && (c == CatNoun || c == CatVerb))
                 decided = c;
             else if (c <= 39 && InSet(admitted, c))
@@ -210,7 +216,7 @@ void TExprWordEn::BuildTranslations() {
             // Read in place; a meaning with a note to clear is made the reading's own first (the entry may
             // share it with the dictionary's copy). A null note is already clear.
             const TTransDictionarySubentry* sub = std::as_const(m.Entry.Subentries).Items(s);
-            const int c = ClassifyGrammarCode(sub->Code, SourceLanguage, true, true, m.BaseForm);
+            const int c = SubentryCodeCategory(sub->Code, SourceLanguage);
             if (c != CatVerb && c != CatAdverb) continue;
             for (int k = 0; k < sub->Meanings.Count(); ++k) {
                 const TTransDictionaryMeaning* meaning = sub->Meanings.Items(k);
@@ -305,8 +311,7 @@ void TExprWordEn::BuildTranslations() {
     // 6. Empty candidates go; the lines are adjusted and a final preposition is marked.
     for (int n = Translations.GetCount() - 1; n >= 0; --n) {
         const TTranslation& t = Translations.GetItem(n);
-        if (t.FixedText.isEmpty() && t.DisplayText.isEmpty() && t.GetText().trimmed().isEmpty())
-            Translations.Delete(n);
+        if (t.FixedText.isEmpty() && t.DisplayText.isEmpty() && hasNoText(t)) Translations.Delete(n);
     }
     if (Translations.GetCount() == 0) {
         Guessed = 1;
@@ -316,11 +321,8 @@ void TExprWordEn::BuildTranslations() {
             TTranslation& t = Translations.GetItem(n);
             AdjustTranslationList(t.Words);
             if (t.Words.isEmpty() || prepositions.isEmpty()) continue;
-            QString text;
-            QString code;
-            splitRenderingLine(t.Words.last(), text, code);
             // The first word of the text between blanks (as text.section(' ', 0, 0, SectionSkipEmpty)).
-            QStringView firstWord(text);
+            QStringView firstWord = renderingLineText(t.Words.constLast());
             qsizetype begin = 0;
             while (begin < firstWord.size() && firstWord[begin] == u' ')
                 ++begin;

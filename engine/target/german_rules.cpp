@@ -1217,7 +1217,9 @@ bool contractGermanOnce(TBaseExpression& s, int i) {
     TBaseExprWord* w = words->WordAt(i);
     // The case pattern of the source word, needed only once a contraction is written.
     const auto pattern = [w] { return GetCasePattern(sourceTextOf(w)); };
-    if (words->IsRealGroup(w->GetGroup()) && w->GetGroup()->ArticleKind == ArticleDefinite) {
+    // Every full form holds a blank: a rendering without one starts none (lower-casing adds no blank).
+    if (words->IsRealGroup(w->GetGroup()) && w->GetGroup()->ArticleKind == ArticleDefinite &&
+        w->OutputText.contains(u' ')) {
         const QString output = w->OutputText.trimmed();
         const QString lower = output.toLower();
         if (const TTextPair* row = germanContractionOf(lower)) {

@@ -15,6 +15,8 @@
 #include "foundation/text/letter_classes.h"
 #include "foundation/text/text_lists.h"
 
+#include <QVarLengthArray>
+
 #include <cmath>
 
 namespace wf {
@@ -207,7 +209,14 @@ bool TBaseExprWord::IsInList(const QString& list, bool caseInsensitive, bool str
 }
 
 bool TBaseExprWord::IsText(const QString& text, bool caseInsensitive, bool stripDigits) const {
-    return IsInList(u'<' + text + u'>', caseInsensitive, stripDigits);
+    if (SourceLanguage == LanguageRussian) return IsInList(u'<' + text + u'>', caseInsensitive, stripDigits);
+    // The one-item list "<text>" is written on the stack.
+    QVarLengthArray<QChar, 64> tag;
+    tag.reserve(text.size() + 2);
+    tag.append(u'<');
+    tag.append(text.constData(), text.size());
+    tag.append(u'>');
+    return IsWordInTagList(Text, QStringView(tag.constData(), tag.size()), caseInsensitive, stripDigits);
 }
 
 bool TBaseExprWord::HasTokenInList(const QString& list, bool caseInsensitive, bool stripDigits) const {
@@ -320,7 +329,15 @@ QString TBaseExprWord::GetOutputText() const {
         before = record.GetBefore();
         after = record.GetAfter();
     }
-    return before + WordsBefore + LeadingText + OutputText + TrailingText + WordsAfter + after;
+    const qsizetype size = before.size() + WordsBefore.size() + LeadingText.size() + OutputText.size() +
+                           TrailingText.size() + WordsAfter.size() + after.size();
+    // Mostly the output text alone: handed back as it is; otherwise joined in one buffer.
+    if (size == OutputText.size()) return OutputText;
+    QString text;
+    text.reserve(size);
+    text.append(before).append(WordsBefore).append(LeadingText).append(OutputText);
+    text.append(TrailingText).append(WordsAfter).append(after);
+    return text;
 }
 
 QString TBaseExprWord::GetOutputTextFor(int candidate) const {

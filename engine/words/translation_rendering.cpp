@@ -14,6 +14,7 @@
 #include "foundation/text/case_patterns.h"
 #include "foundation/text/tag_list.h"
 #include "foundation/text/text_lists.h"
+#include "foundation/text/text_primitives.h"
 #include "foundation/text/text_scanning.h"
 
 namespace wf {
@@ -58,12 +59,12 @@ void TBaseExprWord::SelectTranslation(int candidate) {
         TranslationInfo = chosen.Info;
         if (HasFeature(FeatGroupHead)) {
             TBaseExprGroup* group = GetGroup();
-            QString text;
-            QString code;
             // The number and gender the head's rendering gives its group ("Haus *.." neuter singular).
             int number = -1;
             int gender = -1;
             if (TargetLanguage == LanguagePolish) {
+                QString text;
+                QString code;
                 for (const QString& line : chosen.Words) {
                     if (number > 0 || gender >= 0) break;
                     SplitAtStarMark(line, text, code, true);
@@ -86,12 +87,14 @@ void TBaseExprWord::SelectTranslation(int candidate) {
                 number = 0;
                 const bool german = TargetLanguage == LanguageGerman;
                 for (const QString& line : chosen.Words) {
-                    SplitAtStarMark(line, text, code, true);
-                    text = text.trimmed();
-                    code = code.trimmed();
-                    if (german &&
-                        (text == u"wir"_s || ((text == u"sie"_s || text == u"Sie"_s) && code == u"60b"_s) ||
-                         ((text == u"ihr"_s || text == u"Ihr"_s) && code == u"60a"_s))) {
+                    // The text before " *" and the code after it, trimmed, read in place.
+                    const qsizetype star = FindText(line, u" *");
+                    const QStringView text =
+                        (star < 0 ? QStringView(line) : QStringView(line).first(star)).trimmed();
+                    const QStringView code =
+                        star < 0 ? QStringView() : QStringView(line).sliced(star + 2).trimmed();
+                    if (german && (text == u"wir" || ((text == u"sie" || text == u"Sie") && code == u"60b") ||
+                                   ((text == u"ihr" || text == u"Ihr") && code == u"60a"))) {
                         number = 2;
                     } else if (german && !code.isEmpty() &&
                                ClassifyGrammarCode(code, quint8(TargetLanguage), true, false) == CatVerb &&
@@ -178,6 +181,10 @@ void TBaseExprWord::GetTranslationText(int candidate, QString& text) {
     } else if (IsKeepAllMode(mode) || mode == WorkModeMostProbable || mode == WorkModeMostProbableZones) {
         text = generate(candidate);
         if (const TTranslation* t = Translations.At(candidate)) article = t->Info.ArticleText;
+    } else if (Translations.GetCount() == 1) {
+        // One candidate: its text alone.
+        text = generate(0);
+        article = TranslationInfo.ArticleText;
     } else {
         // Every candidate, the asked one first, each text once.
         QStringList texts;
@@ -228,7 +235,7 @@ void TBaseExprWord::GetTranslationText(int candidate, QString& text) {
     if (casing && TitleCaseMark && startsWithLowerLetter(text))
         text = ApplyCasePattern(
             text, CasePatternFromFlags(SentenceStart && WordsBefore.isEmpty(), UpperCaseMark, true), false);
-    text = article + text;
+    if (!article.isEmpty()) text.prepend(article);
     if (!PreText.isEmpty()) text = PreText + u' ' + text;
     if (!GroupPrefix.isEmpty()) text = GroupPrefix + u' ' + text;
     if (!GroupSuffix.isEmpty()) text += u' ' + GroupSuffix;

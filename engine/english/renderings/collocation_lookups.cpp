@@ -10,14 +10,11 @@ bool TCollocationLookups::Find(TTransCollocationsDictionary& dictionary, const Q
         m_lookups.clear();
         m_dictionary = &dictionary;
     }
-    auto found = m_lookups.find(headword);
-    if (found == m_lookups.end()) {
-        TLookup lookup;
-        lookup.Found = dictionary.FindRecords(headword, lookup.Records);
-        found = m_lookups.insert(headword, std::move(lookup));
-    }
-    if (!found->Found) return false;
-    records.insert(records.end(), found->Records.begin(), found->Records.end());
+    auto found = m_lookups.constFind(headword);
+    if (found == m_lookups.cend()) found = m_lookups.insert(headword, dictionary.SharedRecords(headword));
+    const TRecords& kept = found.value();
+    if (!kept) return false;
+    records.insert(records.end(), kept->begin(), kept->end());
     return true;
 }
 

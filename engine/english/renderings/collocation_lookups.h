@@ -2,14 +2,15 @@
 
 // The collocation lines one analysis of a sentence reads: the renderings of prepositions, the "of"
 // phrases and the collocations pass ask for the same headwords (the sentence's prepositions above all,
-// whose lists are long); each headword is read from the dictionary once and copied out for every pass,
-// which may edit its copy.
+// whose lists are long); each headword is asked of the dictionary once, its records kept shared, and
+// copied out for every pass, which may edit its copy.
 
 #include "dictionary/archive/collocation.h"
 
 #include <QHash>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace wf {
@@ -23,13 +24,11 @@ public:
     bool Find(TTransCollocationsDictionary& dictionary, const QString& headword, std::vector<TCollocation>& records);
 
 private:
-    struct TLookup {
-        bool Found = false;
-        std::vector<TCollocation> Records;
-    };
+    // The dictionary's own records of each headword asked, shared (null for a headword it does not hold).
+    using TRecords = std::shared_ptr<const std::vector<TCollocation>>;
     // The lookups hold the lines of this dictionary; another one starts them afresh.
     const TTransCollocationsDictionary* m_dictionary = nullptr;
-    QHash<QString, TLookup> m_lookups;
+    QHash<QString, TRecords> m_lookups;
 };
 
 } // namespace wf

@@ -358,12 +358,13 @@ void TExpressionEn::JoinPrepositionalIdiom(int i) {
     if (!IsInPrepositionalGroup(i + 1) || GetGroupFirst(i + 1) != i + 1) return;
     const int last = GetGroupLast(i + 1);
     QString key = wordOf(i)->Text;
-    QString shown = key;
     for (int n = i + 1; n <= last; ++n) {
         if (WordHasFeature(n, FeatTimeOrMeasureAfterGroup)) return;
-        const QString text = wordOf(n)->Text;
-        key += u' ' + (textIn(n, PossessivesInIdioms) ? u"one's"_s : text);
-        shown += u' ' + text;
+        key += u' ';
+        if (textIn(n, PossessivesInIdioms))
+            key += u"one's"_s;
+        else
+            key += wordOf(n)->Text;
     }
     const TOBWLangConst& consts = AppLangConsts(LanguageEnglish);
     if (IsWordInTagList(key, consts.NonPhrases, true, false)) return;
@@ -375,6 +376,12 @@ void TExpressionEn::JoinPrepositionalIdiom(int i) {
     if (!main->FindWord(key, index) || index < 0) return;
     const QString line = main->GetLine(index);
     if (firstSubentryCode(line) != IdiomGrammarCode || isNoPrior(main, index)) return;
+    // The words as written, for the joined word to show.
+    QString shown = wordOf(i)->Text;
+    for (int n = i + 1; n <= last; ++n) {
+        shown += u' ';
+        shown += wordOf(n)->Text;
+    }
     const int endPos = wordOf(last)->EndPos;
     const QString token = wordOf(i)->SourceToken;
     for (int n = last; n > i; --n)

@@ -571,6 +571,31 @@ TEST(CollocationsDictionary, KeptRecordsFollowTheStore) {
     EXPECT_EQ(records[0].Translation, u"abheben");
 }
 
+TEST(CollocationsDictionary, SharedRecordsAreTheKeptRecords) {
+    // SharedRecords hands out the records FindRecords copies, the same ones while the lines stay; records
+    // handed out before a change of the lines keep what they held.
+    TDictionaryEntriesLocalList store;
+    for (const char16_t* s : {u"take_care of sb = sorgen", u"take_place = stattfinden"})
+        store.Add(QString::fromUtf16(s));
+    TTransCollocationsDictionary collocations(10, 0, LanguageEnglish, LanguageGerman);
+    collocations.SetStore(&store);
+    const auto shared = collocations.SharedRecords(u"take"_qs);
+    ASSERT_TRUE(shared);
+    std::vector<TCollocation> copied;
+    ASSERT_TRUE(collocations.FindRecords(u"take"_qs, copied));
+    ASSERT_EQ(shared->size(), copied.size());
+    for (std::size_t k = 0; k < copied.size(); ++k)
+        EXPECT_EQ((*shared)[k].Translation, copied[k].Translation) << k;
+    EXPECT_EQ(collocations.SharedRecords(u"take"_qs), shared);
+    EXPECT_FALSE(collocations.SharedRecords(u"give"_qs));
+    store.SetEntry(1, u"take_place = geschehen"_qs);
+    const auto changed = collocations.SharedRecords(u"take"_qs);
+    ASSERT_TRUE(changed);
+    ASSERT_EQ(changed->size(), 2u);
+    EXPECT_EQ((*changed)[1].Translation, u"geschehen");
+    EXPECT_EQ((*shared)[1].Translation, u"stattfinden");
+}
+
 TEST(CollocationsDictionary, FindOrderAndPrepare) {
     TDictionaryEntriesLocalList store;
     for (const char16_t* s : {u"a_x = 1", u"take_care of sb = sorgen", u"take_part in sth = teilnehmen",

@@ -272,6 +272,29 @@ TEST(BaseExprWord, TextsBeforeAfterAndOutputOrder) {
     EXPECT_FALSE(w.HasAlternatives());
 }
 
+// The output text is the rendering itself when nothing stands around it, else every part in its place;
+// the one-item text test reads texts of any length.
+TEST(BaseExprWord, OutputTextAloneOrJoinedAndLongTextTest) {
+    Fixture f;
+    f.builder.word(u"house"_s).after(QString()).word(u"garden"_s).after(u"."_s);
+    TBaseExprWord& alone = f.word(0);
+    alone.OutputText = u"Haus"_s;
+    EXPECT_EQ(alone.GetOutputText(), u"Haus"_s);
+    alone.OutputText.clear();
+    EXPECT_TRUE(alone.GetOutputText().isEmpty());
+    TBaseExprWord& joined = f.word(1);
+    joined.OutputText = u"Garten"_s;
+    EXPECT_EQ(joined.GetOutputText(), u"Garten."_s);
+    joined.TrailingText = u"'"_s;
+    joined.AddTextBefore(u"im"_s);
+    EXPECT_EQ(joined.GetOutputText(), u"im Garten'."_s);
+    const QString longText = QString(100, u'a');
+    joined.Text = longText;
+    EXPECT_TRUE(joined.IsText(longText));
+    EXPECT_TRUE(joined.IsText(longText.toUpper(), true));
+    EXPECT_FALSE(joined.IsText(longText + u'a'));
+}
+
 TEST(BaseExprWord, FirstOutputOfGroup) {
     Fixture f;
     f.builder.word(u"alone"_s).word(u"the"_s).word(u"old"_s).word(u"house"_s).group(1, 3);
