@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 namespace wf {
@@ -203,6 +204,41 @@ QString sharedNote(const QChar* chars, qsizetype length) {
     return note;
 }
 
+// The texts of one translation slot of a meaning, gathered before the meaning's lists are made.
+struct SlotTexts {
+    QString translation, note, prefix, suffix, grammar;
+};
+
+// The notes of a meaning's slots as a list (the slot notes are moved out). The notes are shared texts
+// (sharedNote) that come in a few patterns, such as "*1" in the last of two slots: the last lists of up
+// to four slots are kept per thread and shared. A kept list serves when it holds the very texts of the
+// slots: it keeps its texts alive, so a text at the same address is the same text.
+QStringList sharedNoteList(QVarLengthArray<SlotTexts, 4>& gathered) {
+    const qsizetype count = gathered.size();
+    const auto made = [&] {
+        QStringList list;
+        list.reserve(count);
+        for (SlotTexts& slot : gathered)
+            list.append(std::move(slot.note));
+        return list;
+    };
+    constexpr qsizetype Longest = 4;
+    if (count > Longest) return made();
+    quintptr hash = quintptr(count);
+    for (const SlotTexts& slot : gathered)
+        hash = hash * 31 + (slot.note.isNull() ? 0 : quintptr(slot.note.constData()) >> 4);
+    thread_local std::array<QStringList, 64> kept;
+    QStringList& list = kept[(hash ^ (hash >> 6) ^ (hash >> 12)) & 63];
+    bool same = list.size() == count;
+    for (qsizetype i = 0; same && i < count; ++i) {
+        const QString& keptNote = list.at(i);
+        const QString& note = gathered[i].note;
+        same = keptNote.isNull() == note.isNull() && keptNote.constData() == note.constData();
+    }
+    if (!same) list = made();
+    return list;
+}
+
 } // namespace
 
 // The classes of the characters a meaning is read by, from the sets of its dictionary: a table for the
@@ -281,6 +317,35 @@ private:
     std::array<quint16, 256> latin{};
     QVarLengthArray<std::pair<char16_t, quint16>, 8> others;
 };
+
+namespace {
+
+// The character classes of a dictionary's sets, kept per thread for the last sets seen. The kept copies of
+// the sets hold their texts, and a held text is never changed in place: a set at the same address with the
+// same length is the same set.
+TMeaningChars meaningChars(const TLineSyntax& syntax) {
+    const std::array<const QString*, 9> sets = {&syntax.ContextBrackets, &syntax.GrammarOpenChars,
+                                                &syntax.NoteMarks,       &syntax.SkipBrackets,
+                                                &syntax.SubjectMarks,    &syntax.WordStripChars,
+                                                &syntax.CodeStripChars,  &syntax.MeaningSeparators,
+                                                &syntax.QualifierBrackets};
+    struct Kept {
+        std::array<QString, 9> sets;
+        std::optional<TMeaningChars> chars;
+    };
+    thread_local Kept kept;
+    bool same = kept.chars.has_value();
+    for (std::size_t i = 0; same && i < sets.size(); ++i)
+        same = kept.sets[i].constData() == sets[i]->constData() && kept.sets[i].size() == sets[i]->size();
+    if (!same) {
+        for (std::size_t i = 0; i < sets.size(); ++i)
+            kept.sets[i] = *sets[i];
+        kept.chars.emplace(syntax);
+    }
+    return *kept.chars;
+}
+
+} // namespace
 
 // ---- User info, rections, phrases ----
 
@@ -401,7 +466,7 @@ int TTransDictionaryPhrases::Add(QStringView text, const TParseDictionary& dicti
 
 int TTransDictionaryMeanings::Add(QStringView text, bool alternativeA, bool alternativeB, bool marked,
                                   const TParseDictionary& dictionary, bool keep) {
-    const TMeaningChars chars(dictionary.LineSyntax());
+    const TMeaningChars chars = meaningChars(dictionary.LineSyntax());
     return add(text, alternativeA, alternativeB, marked, dictionary, keep, chars, chars.of(text));
 }
 
@@ -419,7 +484,7 @@ int TTransDictionaryMeanings::add(QStringView text, bool alternativeA, bool alte
 
 void TTransDictionaryMeaning::Parse(QStringView text, bool alternativeA, bool alternativeB,
                                     const TParseDictionary& dictionary) {
-    const TMeaningChars chars(dictionary.LineSyntax());
+    const TMeaningChars chars = meaningChars(dictionary.LineSyntax());
     parse(text, alternativeA, alternativeB, dictionary, chars, chars.of(text), false);
 }
 
@@ -524,10 +589,7 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
     }
 
     // 8. The words. The slots are gathered first and the five lists made once, at their size.
-    struct Slot {
-        QString translation, note, prefix, suffix, grammar;
-    };
-    QVarLengthArray<Slot, 4> gatheredSlots;
+    QVarLengthArray<SlotTexts, 4> gatheredSlots;
     // Which lists get a text in some slot: the others are null texts only.
     bool anyTranslation = false, anyNote = false, anyPrefix = false, anySuffix = false, anyGrammar = false;
     const bool alternative = alternativeA || alternativeB;
@@ -564,7 +626,7 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
             continue;
         }
 
-        Slot& slot = gatheredSlots.emplace_back();
+        SlotTexts& slot = gatheredSlots.emplace_back();
         const qsizetype slotStart = pos;
         // Context before the word.
         pos = skipBlanks(m, pos);
@@ -645,20 +707,23 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
     }
     if (!gatheredSlots.isEmpty()) {
         const qsizetype count = gatheredSlots.size();
-        const auto fill = [&](QStringList& list, QString Slot::*field, bool any) {
+        const auto fill = [&](QStringList& list, QString SlotTexts::*field, bool any) {
             if (!any) {
                 list = nullSlotTexts(count);
                 return;
             }
             list.reserve(count);
-            for (Slot& slot : gatheredSlots)
+            for (SlotTexts& slot : gatheredSlots)
                 list.append(std::move(slot.*field));
         };
-        fill(Translations, &Slot::translation, anyTranslation);
-        fill(Notes, &Slot::note, anyNote);
-        fill(Prefixes, &Slot::prefix, anyPrefix);
-        fill(Suffixes, &Slot::suffix, anySuffix);
-        fill(Grammars, &Slot::grammar, anyGrammar);
+        fill(Translations, &SlotTexts::translation, anyTranslation);
+        if (anyNote)
+            Notes = sharedNoteList(gatheredSlots);
+        else
+            Notes = nullSlotTexts(count);
+        fill(Prefixes, &SlotTexts::prefix, anyPrefix);
+        fill(Suffixes, &SlotTexts::suffix, anySuffix);
+        fill(Grammars, &SlotTexts::grammar, anyGrammar);
     }
 
     // 9. A meaning without subject fields is general.
@@ -762,7 +827,7 @@ void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCod
     // gathers the classes of the meaning's characters: whether it holds a skip bracket (inside a group or
     // not), so that only such meanings are searched for the brackets to delete, and which characters the
     // steps of the meaning parse look for.
-    const TMeaningChars chars(syntax);
+    const TMeaningChars chars = meaningChars(syntax);
     qsizetype start = skipBlanks(s, 0);
     const QStringView scan = s; // the segment as it stands now (s is no longer cut)
     while (start < s.size()) {
@@ -853,8 +918,9 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
     // 7. to 10. The article, cleaned, cut and in native script.
     QString article = separator < 0 ? line : line.mid(separator + 1);
     if (article.contains(u'/')) {
-        article.replace(u" // "_qs, u" "_qs);
-        article.remove(u"/-/"_qs);
+        // Searched for first: most articles with a "/" hold neither.
+        if (indexOfMarker(article, u"// ") >= 0) article.replace(u" // "_qs, u" "_qs);
+        if (indexOfMarker(article, u"/-/") >= 0) article.remove(u"/-/"_qs);
     }
     if (!syntax.ArticleCutMarker.isEmpty()) {
         const qsizetype cut = indexOfMarker(article, syntax.ArticleCutMarker);
