@@ -160,13 +160,13 @@ QString roundBrackets(QString group) {
 }
 
 // A list of count null texts. Most meanings have no context, note or grammar text in any slot: their lists
-// share one such list per size (kept per thread), which a later edit detaches from as from any shared list.
-QStringList nullSlotTexts(qsizetype count) {
+// share one such list per size (kept per thread, a longer one for the last size asked for), which a later
+// edit detaches from as from any shared list.
+const QStringList& nullSlotTexts(qsizetype count) {
     constexpr qsizetype Kept = 4;
-    if (count > Kept) return QStringList(count);
-    thread_local std::array<QStringList, Kept> kept;
-    QStringList& list = kept[count - 1];
-    if (list.isEmpty()) list = QStringList(count);
+    thread_local std::array<QStringList, Kept + 1> kept;
+    QStringList& list = kept[std::size_t(qMin(count, Kept + 1) - 1)];
+    if (list.size() != count) list = QStringList(count);
     return list;
 }
 
@@ -320,10 +320,11 @@ private:
 
 namespace {
 
-// The character classes of a dictionary's sets, kept per thread for the last sets seen. The kept copies of
-// the sets hold their texts, and a held text is never changed in place: a set at the same address with the
-// same length is the same set.
-TMeaningChars meaningChars(const TLineSyntax& syntax) {
+// The character classes of a dictionary's sets, kept per thread for the sets of the last four dictionaries
+// seen (the reference stays valid until the sets of four others were asked for: nothing a parse calls asks
+// for them). The kept copies of the sets hold their texts, and a held text is never changed in place: a
+// set at the same address with the same length is the same set.
+const TMeaningChars& meaningChars(const TLineSyntax& syntax) {
     const std::array<const QString*, 9> sets = {&syntax.ContextBrackets, &syntax.GrammarOpenChars,
                                                 &syntax.NoteMarks,       &syntax.SkipBrackets,
                                                 &syntax.SubjectMarks,    &syntax.WordStripChars,
@@ -333,16 +334,21 @@ TMeaningChars meaningChars(const TLineSyntax& syntax) {
         std::array<QString, 9> sets;
         std::optional<TMeaningChars> chars;
     };
-    thread_local Kept kept;
-    bool same = kept.chars.has_value();
-    for (std::size_t i = 0; same && i < sets.size(); ++i)
-        same = kept.sets[i].constData() == sets[i]->constData() && kept.sets[i].size() == sets[i]->size();
-    if (!same) {
-        for (std::size_t i = 0; i < sets.size(); ++i)
-            kept.sets[i] = *sets[i];
-        kept.chars.emplace(syntax);
+    constexpr std::size_t Ways = 4;
+    thread_local std::array<Kept, Ways> kept;
+    thread_local std::size_t next = 0;
+    for (Kept& way : kept) {
+        bool same = way.chars.has_value();
+        for (std::size_t i = 0; same && i < sets.size(); ++i)
+            same = way.sets[i].constData() == sets[i]->constData() && way.sets[i].size() == sets[i]->size();
+        if (same) return *way.chars;
     }
-    return *kept.chars;
+    Kept& way = kept[next];
+    next = (next + 1) % Ways;
+    for (std::size_t i = 0; i < sets.size(); ++i)
+        way.sets[i] = *sets[i];
+    way.chars.emplace(syntax);
+    return *way.chars;
 }
 
 } // namespace
@@ -466,7 +472,7 @@ int TTransDictionaryPhrases::Add(QStringView text, const TParseDictionary& dicti
 
 int TTransDictionaryMeanings::Add(QStringView text, bool alternativeA, bool alternativeB, bool marked,
                                   const TParseDictionary& dictionary, bool keep) {
-    const TMeaningChars chars = meaningChars(dictionary.LineSyntax());
+    const TMeaningChars& chars = meaningChars(dictionary.LineSyntax());
     return add(text, alternativeA, alternativeB, marked, dictionary, keep, chars, chars.of(text));
 }
 
@@ -484,7 +490,7 @@ int TTransDictionaryMeanings::add(QStringView text, bool alternativeA, bool alte
 
 void TTransDictionaryMeaning::Parse(QStringView text, bool alternativeA, bool alternativeB,
                                     const TParseDictionary& dictionary) {
-    const TMeaningChars chars = meaningChars(dictionary.LineSyntax());
+    const TMeaningChars& chars = meaningChars(dictionary.LineSyntax());
     parse(text, alternativeA, alternativeB, dictionary, chars, chars.of(text), false);
 }
 
@@ -707,9 +713,11 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
     }
     if (!gatheredSlots.isEmpty()) {
         const qsizetype count = gatheredSlots.size();
+        const QStringList* nulls = nullptr; // the lists without a text share one list of null texts
         const auto fill = [&](QStringList& list, QString SlotTexts::*field, bool any) {
             if (!any) {
-                list = nullSlotTexts(count);
+                if (!nulls) nulls = &nullSlotTexts(count);
+                list = *nulls;
                 return;
             }
             list.reserve(count);
@@ -720,7 +728,7 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
         if (anyNote)
             Notes = sharedNoteList(gatheredSlots);
         else
-            Notes = nullSlotTexts(count);
+            fill(Notes, &SlotTexts::note, false);
         fill(Prefixes, &SlotTexts::prefix, anyPrefix);
         fill(Suffixes, &SlotTexts::suffix, anySuffix);
         fill(Grammars, &SlotTexts::grammar, anyGrammar);
@@ -827,7 +835,7 @@ void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCod
     // gathers the classes of the meaning's characters: whether it holds a skip bracket (inside a group or
     // not), so that only such meanings are searched for the brackets to delete, and which characters the
     // steps of the meaning parse look for.
-    const TMeaningChars chars = meaningChars(syntax);
+    const TMeaningChars& chars = meaningChars(syntax);
     qsizetype start = skipBlanks(s, 0);
     const QStringView scan = s; // the segment as it stands now (s is no longer cut)
     while (start < s.size()) {
