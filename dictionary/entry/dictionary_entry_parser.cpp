@@ -1047,7 +1047,7 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
         ApplyLanguageMerges(syntax);
         MergeLabelledSubentries(syntax);
         for (int i = Subentries.Count() - 1; i >= 0 && Subentries.Count() > 1; --i)
-            if (Subentries.Items(i)->Meanings.Count() == 0) Subentries.Delete(i);
+            if (std::as_const(Subentries).Items(i)->Meanings.Count() == 0) Subentries.Delete(i);
     }
 
     // 19. Homograph labels: one number per run of equal codes.
@@ -1063,7 +1063,7 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
         for (int i = 0; i < Subentries.Count(); ++i)
             Subentries.Items(i)->MergeDuplicateMeanings(syntax);
     for (int i = 0; i < Subentries.Count(); ++i)
-        if (const TTransDictionaryMeaning* first = Subentries.Items(i)->Meanings.Items(0))
+        if (const TTransDictionaryMeaning* first = std::as_const(Subentries).Items(i)->Meanings.Items(0))
             Features |= first->Features;
     if (syntax.Kind == 0 && syntax.TargetLanguage == LanguageGerman) PairSpellingVariants();
 }
