@@ -130,6 +130,18 @@ QString contextGroup(QStringView text, qsizetype open, qsizetype end) {
     return text.mid(open, end - open).toString();
 }
 
+// The text without the white space at its ends, as QStringView::trimmed gives it (that one is a call into
+// the library for every meaning).
+QStringView trimmedView(QStringView text) {
+    const QChar* begin = text.data();
+    const QChar* end = begin + text.size();
+    while (begin < end && begin->isSpace())
+        ++begin;
+    while (begin < end && end[-1].isSpace())
+        --end;
+    return QStringView(begin, end);
+}
+
 qsizetype skipBlanks(QStringView text, qsizetype from) {
     while (from < text.size() && text.at(from) == u' ')
         ++from;
@@ -813,7 +825,7 @@ void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCod
         if (Code != u"Ą") {
             const qsizetype start = skipBlanks(s, 0);
             QStringView rest = s.mid(start);
-            if (rest.startsWith(u"==%") || rest.startsWith(u"===%")) {
+            if (rest.startsWith(u'=') && (rest.startsWith(u"==%") || rest.startsWith(u"===%"))) {
                 const qsizetype end = wordEnd(s, start);
                 Label = s.mid(start, end - start).startsWith(u"===%") ? u"===%"_qs : u"==%"_qs;
                 s = s.mid(qMin(end + 1, s.size()));
@@ -880,7 +892,7 @@ void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCod
             DeleteNestedBrackets(cleaned, syntax.SkipBrackets);
             meaning = cleaned;
         }
-        meaning = meaning.trimmed();
+        meaning = trimmedView(meaning);
         if (!meaning.isEmpty()) Meanings.add(meaning, false, false, marked, dictionary, true, chars, marks);
         start = end + 1;
         while (start < s.size() && s.at(start).isSpace())
