@@ -8,6 +8,8 @@
 #include "foundation/language/language_table.h"
 #include "foundation/text/text_primitives.h"
 
+#include <utility>
+
 namespace wf {
 
 namespace {
@@ -90,6 +92,12 @@ void TTransDictionarySubentry::MergeDuplicateMeanings(const TLineSyntax& syntax)
 
 void TTransDictionaryEntry::PairSpellingVariants() {
     for (int s = 0; s < Subentries.Count(); ++s) {
+        // Most subentries have no meaning in the new spelling: they are looked through read-only.
+        const TTransDictionaryMeanings& seen = std::as_const(Subentries).Items(s)->Meanings;
+        bool newSpelling = false;
+        for (int m = 0; m < seen.Count() && !newSpelling; ++m)
+            newSpelling = seen.Items(m)->NewSpelling;
+        if (!newSpelling) continue;
         TTransDictionaryMeanings& meanings = Subentries.Items(s)->Meanings;
         for (int m = 0; m < meanings.Count(); ++m) {
             TTransDictionaryMeaning* meaning = meanings.Items(m);

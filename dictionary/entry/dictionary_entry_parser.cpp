@@ -15,8 +15,10 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 namespace wf {
@@ -56,26 +58,6 @@ inline bool inSet(QChar ch, QStringView set) {
         if (member == ch) return true;
     return false;
 }
-
-// The union of a few short character sets, for the scans that test every character of an article:
-// Latin-1 characters are answered from a table, the others from a short list.
-class CharSet {
-public:
-    CharSet(std::initializer_list<QStringView> sets) {
-        for (QStringView set : sets)
-            for (QChar ch : set) {
-                if (ch.unicode() < 256)
-                    m_latin[ch.unicode()] = true;
-                else
-                    m_others += ch;
-            }
-    }
-    bool contains(QChar ch) const { return ch.unicode() < 256 ? m_latin[ch.unicode()] : inSet(ch, m_others); }
-
-private:
-    std::array<bool, 256> m_latin{};
-    QString m_others;
-};
 
 // The first index at or after from of the character; -1 when none. (A view's own search takes the general
 // text search for a single character.)
@@ -148,6 +130,18 @@ QString contextGroup(QStringView text, qsizetype open, qsizetype end) {
     return text.mid(open, end - open).toString();
 }
 
+// The text without the white space at its ends, as QStringView::trimmed gives it (that one is a call into
+// the library for every meaning).
+QStringView trimmedView(QStringView text) {
+    const QChar* begin = text.data();
+    const QChar* end = begin + text.size();
+    while (begin < end && begin->isSpace())
+        ++begin;
+    while (begin < end && end[-1].isSpace())
+        --end;
+    return QStringView(begin, end);
+}
+
 qsizetype skipBlanks(QStringView text, qsizetype from) {
     while (from < text.size() && text.at(from) == u' ')
         ++from;
@@ -178,13 +172,13 @@ QString roundBrackets(QString group) {
 }
 
 // A list of count null texts. Most meanings have no context, note or grammar text in any slot: their lists
-// share one such list per size (kept per thread), which a later edit detaches from as from any shared list.
-QStringList nullSlotTexts(qsizetype count) {
+// share one such list per size (kept per thread, a longer one for the last size asked for), which a later
+// edit detaches from as from any shared list.
+const QStringList& nullSlotTexts(qsizetype count) {
     constexpr qsizetype Kept = 4;
-    if (count > Kept) return QStringList(count);
-    thread_local std::array<QStringList, Kept> kept;
-    QStringList& list = kept[count - 1];
-    if (list.isEmpty()) list = QStringList(count);
+    thread_local std::array<QStringList, Kept + 1> kept;
+    QStringList& list = kept[std::size_t(qMin(count, Kept + 1) - 1)];
+    if (list.size() != count) list = QStringList(count);
     return list;
 }
 
@@ -205,6 +199,168 @@ void setSpellingFlags(TTransDictionaryMeaning& meaning, const QString& context, 
         meaning.NewSpelling = true;
     else if (context == u"(stara pisownia)")
         meaning.OldSpelling = true;
+}
+
+// Notes are a mark and a number or two repeated all over a dictionary ("*1", "*6"): the last notes made
+// are kept per thread and shared, so that most notes cost no text of their own (as any shared text, a
+// later edit detaches from them).
+QString sharedNote(const QChar* chars, qsizetype length) {
+    constexpr qsizetype Longest = 8;
+    if (length > Longest) return QString(chars, length);
+    unsigned hash = unsigned(length);
+    for (qsizetype i = 0; i < length; ++i)
+        hash = hash * 31 + chars[i].unicode();
+    thread_local std::array<QString, 64> kept;
+    QString& note = kept[(hash ^ (hash >> 6)) & 63];
+    if (note.size() != length || !std::equal(chars, chars + length, note.constData())) note = QString(chars, length);
+    return note;
+}
+
+// The texts of one translation slot of a meaning, gathered before the meaning's lists are made.
+struct SlotTexts {
+    QString translation, note, prefix, suffix, grammar;
+};
+
+// The notes of a meaning's slots as a list (the slot notes are moved out). The notes are shared texts
+// (sharedNote) that come in a few patterns, such as "*1" in the last of two slots: the last lists of up
+// to four slots are kept per thread and shared. A kept list serves when it holds the very texts of the
+// slots: it keeps its texts alive, so a text at the same address is the same text.
+QStringList sharedNoteList(QVarLengthArray<SlotTexts, 4>& gathered) {
+    const qsizetype count = gathered.size();
+    const auto made = [&] {
+        QStringList list;
+        list.reserve(count);
+        for (SlotTexts& slot : gathered)
+            list.append(std::move(slot.note));
+        return list;
+    };
+    constexpr qsizetype Longest = 4;
+    if (count > Longest) return made();
+    quintptr hash = quintptr(count);
+    for (const SlotTexts& slot : gathered)
+        hash = hash * 31 + (slot.note.isNull() ? 0 : quintptr(slot.note.constData()) >> 4);
+    thread_local std::array<QStringList, 64> kept;
+    QStringList& list = kept[(hash ^ (hash >> 6) ^ (hash >> 12)) & 63];
+    bool same = list.size() == count;
+    for (qsizetype i = 0; same && i < count; ++i) {
+        const QString& keptNote = list.at(i);
+        const QString& note = gathered[i].note;
+        same = keptNote.isNull() == note.isNull() && keptNote.constData() == note.constData();
+    }
+    if (!same) list = made();
+    return list;
+}
+
+} // namespace
+
+// The classes of the characters a meaning is read by, from the sets of its dictionary: a table for the
+// Latin-1 characters, a short list for the others. The parser makes them once per subentry and asks them
+// for every character instead of searching the sets.
+struct TMeaningChars {
+    enum : unsigned {
+        Context = 1u << 0,     // context brackets
+        GrammarOpen = 1u << 1, // grammar openings
+        NoteMark = 1u << 2,
+        Skip = 1u << 3, // skip brackets
+        SubjectMark = 1u << 4,
+        WordStrip = 1u << 5,
+        CodeStrip = 1u << 6,
+        Separator = 1u << 7, // meaning separators
+        Qualifier = 1u << 8, // qualifier brackets
+        // The characters the first steps of a meaning look for.
+        Paren = 1u << 9,     // "(" of "(of%)"
+        Angle = 1u << 10,    // "<" of the alternatives
+        Slash = 1u << 11,    // "/" of "///"
+        Permille = 1u << 12, // "‰"
+        TestMark = 1u << 13, // "<", ">" and "{" of the marks test builds remove
+    };
+
+    explicit TMeaningChars(const TLineSyntax& syntax) {
+        add(syntax.ContextBrackets, Context);
+        add(syntax.GrammarOpenChars, GrammarOpen);
+        add(syntax.NoteMarks, NoteMark);
+        add(syntax.SkipBrackets, Skip);
+        add(syntax.SubjectMarks, SubjectMark);
+        add(syntax.WordStripChars, WordStrip);
+        add(syntax.CodeStripChars, CodeStrip);
+        add(syntax.MeaningSeparators, Separator);
+        add(syntax.QualifierBrackets, Qualifier);
+        add(u"(", Paren);
+        add(u"<", Angle);
+        add(u"/", Slash);
+        add(u"‰", Permille);
+        add(u"<>{", TestMark);
+    }
+
+    unsigned operator()(QChar ch) const {
+        const char16_t unit = ch.unicode();
+        if (unit < 256) return latin[unit];
+        for (const auto& [other, classes] : others)
+            if (other == unit) return classes;
+        return 0;
+    }
+
+    // The classes of the characters of the text, together.
+    unsigned of(QStringView text) const {
+        unsigned classes = 0;
+        for (QChar ch : text)
+            classes |= (*this)(ch);
+        return classes;
+    }
+
+private:
+    void add(QStringView set, unsigned bit) {
+        for (QChar ch : set) {
+            const char16_t unit = ch.unicode();
+            if (unit < 256) {
+                latin[unit] = quint16(latin[unit] | bit);
+                continue;
+            }
+            bool found = false;
+            for (auto& [other, classes] : others)
+                if (other == unit) {
+                    classes = quint16(classes | bit);
+                    found = true;
+                }
+            if (!found) others.append({unit, quint16(bit)});
+        }
+    }
+
+    std::array<quint16, 256> latin{};
+    QVarLengthArray<std::pair<char16_t, quint16>, 8> others;
+};
+
+namespace {
+
+// The character classes of a dictionary's sets, kept per thread for the sets of the last four dictionaries
+// seen (the reference stays valid until the sets of four others were asked for: nothing a parse calls asks
+// for them). The kept copies of the sets hold their texts, and a held text is never changed in place: a
+// set at the same address with the same length is the same set.
+const TMeaningChars& meaningChars(const TLineSyntax& syntax) {
+    const std::array<const QString*, 9> sets = {&syntax.ContextBrackets, &syntax.GrammarOpenChars,
+                                                &syntax.NoteMarks,       &syntax.SkipBrackets,
+                                                &syntax.SubjectMarks,    &syntax.WordStripChars,
+                                                &syntax.CodeStripChars,  &syntax.MeaningSeparators,
+                                                &syntax.QualifierBrackets};
+    struct Kept {
+        std::array<QString, 9> sets;
+        std::optional<TMeaningChars> chars;
+    };
+    constexpr std::size_t Ways = 4;
+    thread_local std::array<Kept, Ways> kept;
+    thread_local std::size_t next = 0;
+    for (Kept& way : kept) {
+        bool same = way.chars.has_value();
+        for (std::size_t i = 0; same && i < sets.size(); ++i)
+            same = way.sets[i].constData() == sets[i]->constData() && way.sets[i].size() == sets[i]->size();
+        if (same) return *way.chars;
+    }
+    Kept& way = kept[next];
+    next = (next + 1) % Ways;
+    for (std::size_t i = 0; i < sets.size(); ++i)
+        way.sets[i] = *sets[i];
+    way.chars.emplace(syntax);
+    return *way.chars;
 }
 
 } // namespace
@@ -328,10 +484,17 @@ int TTransDictionaryPhrases::Add(QStringView text, const TParseDictionary& dicti
 
 int TTransDictionaryMeanings::Add(QStringView text, bool alternativeA, bool alternativeB, bool marked,
                                   const TParseDictionary& dictionary, bool keep) {
+    const TMeaningChars& chars = meaningChars(dictionary.LineSyntax());
+    return add(text, alternativeA, alternativeB, marked, dictionary, keep, chars, chars.of(text));
+}
+
+int TTransDictionaryMeanings::add(QStringView text, bool alternativeA, bool alternativeB, bool marked,
+                                  const TParseDictionary& dictionary, bool keep, const TMeaningChars& chars,
+                                  unsigned marks) {
     const int index = TSharedItemList::Add();
     TTransDictionaryMeaning* meaning = Items(index);
     if (!meaning) return index;
-    if (!text.isEmpty()) meaning->Parse(text, alternativeA, alternativeB, dictionary);
+    if (!text.isEmpty()) meaning->parse(text, alternativeA, alternativeB, dictionary, chars, marks, true);
     if (marked) meaning->Marked = true;
     if (!keep) meaning->Hidden = true;
     return index;
@@ -339,10 +502,18 @@ int TTransDictionaryMeanings::Add(QStringView text, bool alternativeA, bool alte
 
 void TTransDictionaryMeaning::Parse(QStringView text, bool alternativeA, bool alternativeB,
                                     const TParseDictionary& dictionary) {
+    const TMeaningChars& chars = meaningChars(dictionary.LineSyntax());
+    parse(text, alternativeA, alternativeB, dictionary, chars, chars.of(text), false);
+}
+
+void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool alternativeB,
+                                    const TParseDictionary& dictionary, const TMeaningChars& chars,
+                                    unsigned marks, bool fresh) {
     const TLineSyntax& syntax = dictionary.LineSyntax();
     const int productId = CurrentProductId();
     // The meaning is read from the caller's text; the few steps that cut something out of it work on a
-    // copy, made at the first such cut.
+    // copy, made at the first such cut. The steps only cut: a character the text does not hold (marks)
+    // never turns up in it, and the steps that look for one are left out.
     QStringView m = text;
     QString edited;
     bool owned = false;
@@ -355,7 +526,7 @@ void TTransDictionaryMeaning::Parse(QStringView text, bool alternativeA, bool al
     };
 
     // 1. A fresh meaning with the alternative flags.
-    Clear();
+    if (!fresh) Clear();
     AlternativeA = alternativeA;
     AlternativeB = alternativeB;
 
@@ -368,24 +539,25 @@ void TTransDictionaryMeaning::Parse(QStringView text, bool alternativeA, bool al
     }
 
     // 3. "(of%)" loses its brackets for an English target.
-    if (syntax.TargetLanguage == LanguageEnglish && indexOfMarker(m, u"(of%)") >= 0) {
+    if ((marks & TMeaningChars::Paren) && syntax.TargetLanguage == LanguageEnglish &&
+        indexOfMarker(m, u"(of%)") >= 0) {
         QString& e = edit();
         e.replace(u"(of%)"_qs, u"of%"_qs);
         m = e;
     }
 
     // 4. Alternatives in angle brackets.
-    if (syntax.SourceLanguage != LanguagePolish && syntax.SourceLanguage != LanguageRussian &&
-        indexOfChar(m, u'<') >= 0 && productId != 13) {
+    if ((marks & TMeaningChars::Angle) && syntax.SourceLanguage != LanguagePolish &&
+        syntax.SourceLanguage != LanguageRussian && indexOfChar(m, u'<') >= 0 && productId != 13) {
         if (m.contains(u"<µ±")) {
             const QString alternative = KeepBracketedForms(m, syntax.NoteMarks);
             if (!alternative.isEmpty() && Owner)
-                Owner->Add(alternative, false, true, false, dictionary, false);
+                Owner->add(alternative, false, true, false, dictionary, false, chars, chars.of(alternative));
         } else if (!m.contains(u"<µ")) {
             const QString alternative = KeepBracketedForms(m, syntax.NoteMarks);
             if (!alternative.isEmpty() && Owner) {
                 const bool b = m.contains(u'±');
-                Owner->Add(alternative, !b, b, false, dictionary, true);
+                Owner->add(alternative, !b, b, false, dictionary, true, chars, chars.of(alternative));
             }
         }
         QString& e = edit();
@@ -394,7 +566,7 @@ void TTransDictionaryMeaning::Parse(QStringView text, bool alternativeA, bool al
     }
 
     // 5. and 6. Hidden for the product, excluded.
-    if (hidesMarkedMeanings(productId)) {
+    if ((marks & TMeaningChars::Permille) && hidesMarkedMeanings(productId)) {
         const qsizetype mark = indexOfChar(m, u'‰');
         if (mark >= 0) {
             ProductHidden = true;
@@ -403,15 +575,17 @@ void TTransDictionaryMeaning::Parse(QStringView text, bool alternativeA, bool al
             m = e;
         }
     }
-    if (const qsizetype mark = indexOfMarker(m, u"///"); mark >= 0) {
-        Excluded = true;
-        QString& e = edit();
-        e.remove(mark, 3);
-        m = e;
+    if (marks & TMeaningChars::Slash) {
+        if (const qsizetype mark = indexOfMarker(m, u"///"); mark >= 0) {
+            Excluded = true;
+            QString& e = edit();
+            e.remove(mark, 3);
+            m = e;
+        }
     }
 
     // 7. Qualifier groups that hold meaning features.
-    if (!syntax.QualifierBrackets.isEmpty()) {
+    if ((marks & TMeaningChars::Qualifier) && !syntax.QualifierBrackets.isEmpty()) {
         qsizetype pos = 0;
         while ((pos = findCharOfSet(m, syntax.QualifierBrackets, pos)) >= 0) {
             const qsizetype end = groupEnd(m, pos);
@@ -433,25 +607,25 @@ void TTransDictionaryMeaning::Parse(QStringView text, bool alternativeA, bool al
     }
 
     // 8. The words. The slots are gathered first and the five lists made once, at their size.
-    struct Slot {
-        QString translation, note, prefix, suffix, grammar;
-    };
-    QVarLengthArray<Slot, 4> gatheredSlots;
+    QVarLengthArray<SlotTexts, 4> gatheredSlots;
+    // Which lists get a text in some slot: the others are null texts only.
+    bool anyTranslation = false, anyNote = false, anyPrefix = false, anySuffix = false, anyGrammar = false;
     const bool alternative = alternativeA || alternativeB;
-    const auto isContext = [&](QChar ch) { return inSet(ch, syntax.ContextBrackets); };
+    const auto isContext = [&](QChar ch) { return (chars(ch) & TMeaningChars::Context) != 0; };
     qsizetype pos = 0;
     while (pos < m.size()) {
         pos = skipBlanks(m, pos);
         if (pos >= m.size()) break;
         const QChar c = m.at(pos);
-        if (inSet(c, syntax.SkipBrackets) || (alternative && isContext(c))) {
+        const unsigned classes = chars(c);
+        if ((classes & TMeaningChars::Skip) || (alternative && (classes & TMeaningChars::Context))) {
             const qsizetype end = groupEnd(m, pos);
             QString& e = edit();
             e.remove(pos, end - pos);
             m = e;
             continue;
         }
-        if (inSet(c, syntax.SubjectMarks)) {
+        if (classes & TMeaningChars::SubjectMark) {
             const qsizetype end = wordEnd(m, pos);
             const QStringView word = m.mid(pos, end - pos);
             if (word == u"+" || word == u"++" || word == u"+++") {
@@ -470,7 +644,7 @@ void TTransDictionaryMeaning::Parse(QStringView text, bool alternativeA, bool al
             continue;
         }
 
-        Slot& slot = gatheredSlots.emplace_back();
+        SlotTexts& slot = gatheredSlots.emplace_back();
         const qsizetype slotStart = pos;
         // Context before the word.
         pos = skipBlanks(m, pos);
@@ -484,12 +658,16 @@ void TTransDictionaryMeaning::Parse(QStringView text, bool alternativeA, bool al
         pos = skipBlanks(m, pos);
         if (pos < m.size()) {
             const QChar ch = m.at(pos);
-            if (!isContext(ch) && !inSet(ch, syntax.GrammarOpenChars) && ch != syntax.RectionMark &&
-                !inSet(ch, syntax.NoteMarks) && ch != u'+') {
-                const qsizetype end = wordEnd(m, pos);
+            if (!(chars(ch) & (TMeaningChars::Context | TMeaningChars::GrammarOpen | TMeaningChars::NoteMark)) &&
+                ch != syntax.RectionMark && ch != u'+') {
+                // The word up to the next blank, with the classes of its characters.
+                const QChar* data = m.data();
+                qsizetype end = pos;
+                unsigned wordClasses = 0;
+                for (; end < m.size() && data[end] != u' '; ++end)
+                    wordClasses |= chars(data[end]);
                 QString word = m.mid(pos, end - pos).toString();
-                if (findCharOfSet(word, syntax.WordStripChars, 0) >= 0)
-                    word = RemoveCharsOfSet(word, syntax.WordStripChars);
+                if (wordClasses & TMeaningChars::WordStrip) word = RemoveCharsOfSet(word, syntax.WordStripChars);
                 if (syntax.TargetLanguage == LanguageGerman && word.endsWith(u'÷'))
                     word[word.size() - 1] = u'-';
                 if (gatheredSlots.size() == 1 && syntax.Kind == 4 && !UserInfo.inflqual.isEmpty())
@@ -500,27 +678,26 @@ void TTransDictionaryMeaning::Parse(QStringView text, bool alternativeA, bool al
         }
         // The note.
         pos = skipBlanks(m, pos);
-        if (pos < m.size() && inSet(m.at(pos), syntax.NoteMarks)) {
+        if (pos < m.size() && (chars(m.at(pos)) & TMeaningChars::NoteMark)) {
             const qsizetype end = wordEnd(m, pos);
             // The mark becomes "*"; code strip characters and "ď" go, unless they are note marks themselves.
-            QString note(end - pos, Qt::Uninitialized);
-            QChar* out = note.data();
-            qsizetype length = 0;
-            out[length++] = u'*';
+            QVarLengthArray<QChar, 32> note;
+            note.append(u'*');
             for (qsizetype k = pos + 1; k < end; ++k) {
                 const QChar ch = m.at(k);
                 if (ch == u'ď') NoteD = true;
-                if ((ch == u'ď' || inSet(ch, syntax.CodeStripChars)) && !inSet(ch, syntax.NoteMarks))
+                const unsigned noteClasses = chars(ch);
+                if ((ch == u'ď' || (noteClasses & TMeaningChars::CodeStrip)) &&
+                    !(noteClasses & TMeaningChars::NoteMark))
                     continue;
-                out[length++] = ch;
+                note.append(ch);
             }
-            note.truncate(length);
-            slot.note = std::move(note);
+            slot.note = sharedNote(note.constData(), note.size());
             pos = end;
         }
         // The grammar text: the bracket group and the rest of its word.
         pos = skipBlanks(m, pos);
-        if (pos < m.size() && inSet(m.at(pos), syntax.GrammarOpenChars)) {
+        if (pos < m.size() && (chars(m.at(pos)) & TMeaningChars::GrammarOpen)) {
             const qsizetype end = wordEnd(m, groupEnd(m, pos));
             slot.grammar = m.mid(pos, end - pos).toString();
             pos = end;
@@ -538,26 +715,35 @@ void TTransDictionaryMeaning::Parse(QStringView text, bool alternativeA, bool al
         if (pos == slotStart) {
             gatheredSlots.pop_back();
             pos = wordEnd(m, pos);
+            continue;
         }
+        anyTranslation = anyTranslation || !slot.translation.isNull();
+        anyNote = anyNote || !slot.note.isNull();
+        anyPrefix = anyPrefix || !slot.prefix.isNull();
+        anySuffix = anySuffix || !slot.suffix.isNull();
+        anyGrammar = anyGrammar || !slot.grammar.isNull();
     }
     if (!gatheredSlots.isEmpty()) {
-        const auto fill = [&](QStringList& list, QString Slot::*field) {
-            bool none = true;
-            for (const Slot& slot : gatheredSlots)
-                none = none && (slot.*field).isNull();
-            if (none) {
-                list = nullSlotTexts(gatheredSlots.size());
+        const qsizetype count = gatheredSlots.size();
+        const QStringList* nulls = nullptr; // the lists without a text share one list of null texts
+        const auto fill = [&](QStringList& list, QString SlotTexts::*field, bool any) {
+            if (!any) {
+                if (!nulls) nulls = &nullSlotTexts(count);
+                list = *nulls;
                 return;
             }
-            list.reserve(gatheredSlots.size());
-            for (Slot& slot : gatheredSlots)
+            list.reserve(count);
+            for (SlotTexts& slot : gatheredSlots)
                 list.append(std::move(slot.*field));
         };
-        fill(Translations, &Slot::translation);
-        fill(Notes, &Slot::note);
-        fill(Prefixes, &Slot::prefix);
-        fill(Suffixes, &Slot::suffix);
-        fill(Grammars, &Slot::grammar);
+        fill(Translations, &SlotTexts::translation, anyTranslation);
+        if (anyNote)
+            Notes = sharedNoteList(gatheredSlots);
+        else
+            fill(Notes, &SlotTexts::note, false);
+        fill(Prefixes, &SlotTexts::prefix, anyPrefix);
+        fill(Suffixes, &SlotTexts::suffix, anySuffix);
+        fill(Grammars, &SlotTexts::grammar, anyGrammar);
     }
 
     // 9. A meaning without subject fields is general.
@@ -639,7 +825,7 @@ void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCod
         if (Code != u"Ą") {
             const qsizetype start = skipBlanks(s, 0);
             QStringView rest = s.mid(start);
-            if (rest.startsWith(u"==%") || rest.startsWith(u"===%")) {
+            if (rest.startsWith(u'=') && (rest.startsWith(u"==%") || rest.startsWith(u"===%"))) {
                 const qsizetype end = wordEnd(s, start);
                 Label = s.mid(start, end - start).startsWith(u"===%") ? u"===%"_qs : u"==%"_qs;
                 s = s.mid(qMin(end + 1, s.size()));
@@ -658,29 +844,28 @@ void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCod
     }
 
     // The meanings, each ended by a meaning separator outside context and grammar groups. The same scan
-    // tells whether the meaning holds a skip bracket (inside a group or not), so that only such meanings
-    // are searched for the brackets to delete.
-    const CharSet stops{syntax.ContextBrackets, syntax.GrammarOpenChars, syntax.MeaningSeparators,
-                        syntax.SkipBrackets};
-    const CharSet skips{syntax.SkipBrackets};
+    // gathers the classes of the meaning's characters: whether it holds a skip bracket (inside a group or
+    // not), so that only such meanings are searched for the brackets to delete, and which characters the
+    // steps of the meaning parse look for.
+    const TMeaningChars& chars = meaningChars(syntax);
     qsizetype start = skipBlanks(s, 0);
     const QStringView scan = s; // the segment as it stands now (s is no longer cut)
     while (start < s.size()) {
         qsizetype pos = start;
-        bool skipBracket = false;
+        unsigned marks = 0;
         for (; pos < scan.size(); ++pos) {
-            const QChar ch = scan[pos];
-            if (!stops.contains(ch)) continue;
-            if (inSet(ch, syntax.ContextBrackets) || inSet(ch, syntax.GrammarOpenChars)) {
+            const unsigned classes = chars(scan[pos]);
+            if (classes & (TMeaningChars::Context | TMeaningChars::GrammarOpen)) {
                 const qsizetype close = groupEnd(scan, pos);
-                for (qsizetype k = pos; k < close && !skipBracket; ++k)
-                    skipBracket = skips.contains(scan[k]);
+                for (qsizetype k = pos; k < close; ++k)
+                    marks |= chars(scan[k]);
                 pos = close - 1; // the search goes on after the group
                 continue;
             }
-            if (inSet(ch, syntax.MeaningSeparators)) break;
-            skipBracket = true; // in none of the other sets: a skip bracket
+            if (classes & TMeaningChars::Separator) break;
+            marks |= classes;
         }
+        bool skipBracket = (marks & TMeaningChars::Skip) != 0;
         if (pos >= s.size()) pos = -1;
         const qsizetype end = pos < 0 ? s.size() : pos;
         const bool marked =
@@ -688,7 +873,7 @@ void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCod
         QStringView meaning = s.mid(start, end - start);
         QString cleaned; // the meaning when something is cut from it
         // The marks test builds remove all hold "<", ">" or "{".
-        if (product.TestBuild && findCharOfSet(meaning, u"<>{", 0) >= 0) {
+        if (product.TestBuild && (marks & TMeaningChars::TestMark)) {
             cleaned = meaning.toString();
             if (product.DefaultPair == 1) {
                 cleaned = DeleteBetweenBrackets(cleaned, u"{µ", u"}", u"", false, true, true);
@@ -699,15 +884,16 @@ void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCod
             cleaned = DeleteBetweenBrackets(cleaned, u"<% ", u">", u"", false, true, true);
             cleaned = DeleteBetweenBrackets(cleaned, u"<! ", u">", u"", false, true, true);
             meaning = cleaned;
-            skipBracket = findCharOfSet(meaning, syntax.SkipBrackets, 0) >= 0;
+            marks = chars.of(meaning);
+            skipBracket = (marks & TMeaningChars::Skip) != 0;
         }
         if (skipBracket) {
             if (meaning.data() != cleaned.constData()) cleaned = meaning.toString();
             DeleteNestedBrackets(cleaned, syntax.SkipBrackets);
             meaning = cleaned;
         }
-        meaning = meaning.trimmed();
-        if (!meaning.isEmpty()) Meanings.Add(meaning, false, false, marked, dictionary, true);
+        meaning = trimmedView(meaning);
+        if (!meaning.isEmpty()) Meanings.add(meaning, false, false, marked, dictionary, true, chars, marks);
         start = end + 1;
         while (start < s.size() && s.at(start).isSpace())
             ++start;
@@ -752,8 +938,9 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
     // 7. to 10. The article, cleaned, cut and in native script.
     QString article = separator < 0 ? line : line.mid(separator + 1);
     if (article.contains(u'/')) {
-        article.replace(u" // "_qs, u" "_qs);
-        article.remove(u"/-/"_qs);
+        // Searched for first: most articles with a "/" hold neither.
+        if (indexOfMarker(article, u"// ") >= 0) article.replace(u" // "_qs, u" "_qs);
+        if (indexOfMarker(article, u"/-/") >= 0) article.remove(u"/-/"_qs);
     }
     if (!syntax.ArticleCutMarker.isEmpty()) {
         const qsizetype cut = indexOfMarker(article, syntax.ArticleCutMarker);
@@ -872,7 +1059,7 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
         ApplyLanguageMerges(syntax);
         MergeLabelledSubentries(syntax);
         for (int i = Subentries.Count() - 1; i >= 0 && Subentries.Count() > 1; --i)
-            if (Subentries.Items(i)->Meanings.Count() == 0) Subentries.Delete(i);
+            if (std::as_const(Subentries).Items(i)->Meanings.Count() == 0) Subentries.Delete(i);
     }
 
     // 19. Homograph labels: one number per run of equal codes.
@@ -888,7 +1075,7 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
         for (int i = 0; i < Subentries.Count(); ++i)
             Subentries.Items(i)->MergeDuplicateMeanings(syntax);
     for (int i = 0; i < Subentries.Count(); ++i)
-        if (const TTransDictionaryMeaning* first = Subentries.Items(i)->Meanings.Items(0))
+        if (const TTransDictionaryMeaning* first = std::as_const(Subentries).Items(i)->Meanings.Items(0))
             Features |= first->Features;
     if (syntax.Kind == 0 && syntax.TargetLanguage == LanguageGerman) PairSpellingVariants();
 }

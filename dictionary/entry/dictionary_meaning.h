@@ -18,6 +18,7 @@ namespace wf {
 
 class TParseDictionary;
 struct TLineSyntax;
+struct TMeaningChars;
 
 // The user-dictionary information of a subentry or meaning.
 class TTransUserDictionaryInfo {
@@ -135,6 +136,13 @@ public:
 
     // Fills the meaning from a meaning text with the alternative flags.
     void Parse(QStringView text, bool alternativeA, bool alternativeB, const TParseDictionary& dictionary);
+
+private:
+    friend class TTransDictionaryMeanings;
+    // Parse with the character classes of the dictionary and the classes that occur in the text (or a
+    // wider set); a fresh meaning has nothing to clear.
+    void parse(QStringView text, bool alternativeA, bool alternativeB, const TParseDictionary& dictionary,
+               const TMeaningChars& chars, unsigned marks, bool fresh);
 };
 
 class TTransDictionaryMeanings : public TSharedItemList<TTransDictionaryMeaning> {
@@ -161,6 +169,13 @@ public:
     int PreferredIndex(bool skipAlternativeA, bool skipAlternativeB) const;
     // The meaning texts joined by " ; ", ending with a blank.
     QString AsText() const;
+
+private:
+    friend class TTransDictionaryMeaning;
+    friend class TTransDictionarySubentry;
+    // Add for the parser, which has the character classes of the dictionary and of the text at hand.
+    int add(QStringView text, bool alternativeA, bool alternativeB, bool marked, const TParseDictionary& dictionary,
+            bool keep, const TMeaningChars& chars, unsigned marks);
 
 protected:
     TTransDictionaryMeaning* CreateItem() override { return new TTransDictionaryMeaning(this); }

@@ -52,9 +52,12 @@ bool TTransMainDictionary::loadEntry(int index) {
 }
 
 TPhraseStartMemo::Signature TTransMainDictionary::parseSignature() const {
-    TPhraseStartMemo::Signature signature{TPhraseStartMemo::PartOf(this),
-                                          TPhraseStartMemo::PartOf(LinkedDictionary),
-                                          TPhraseStartMemo::PartOf(dynamic_cast<const TTransDictionary*>(PhraseDictionary))};
+    // Made at its size at once: the signature is asked for on every entry fetch.
+    TPhraseStartMemo::Signature signature;
+    signature.reserve(4);
+    signature.push_back(TPhraseStartMemo::PartOf(this));
+    signature.push_back(TPhraseStartMemo::PartOf(LinkedDictionary));
+    signature.push_back(TPhraseStartMemo::PartOf(dynamic_cast<const TTransDictionary*>(PhraseDictionary)));
     // The parse switch rides on an otherwise empty part.
     signature.push_back(TPhraseStartMemo::Part{nullptr, 0, nullptr, 0, ParsePhrases ? 1 : 0, 0});
     return signature;

@@ -310,6 +310,89 @@ TEST(DictionaryLineParser, SlotListsWithoutTextsStayApart) {
     EXPECT_EQ(tree->Prefixes.size(), 1);
 }
 
+// A meaning slot by slot: "prefix|translation|note|grammar|suffix" with "-" for a null text, slots joined
+// by " / ".
+QString slotsOf(const TTransDictionaryMeaning& meaning) {
+    const auto text = [](const QStringList& list, int i) { return list.at(i).isNull() ? u"-"_qs : list.at(i); };
+    QStringList slotTexts;
+    for (int i = 0; i < meaning.Count(); ++i)
+        slotTexts.append(QStringList{text(meaning.Prefixes, i), text(meaning.Translations, i), text(meaning.Notes, i),
+                                     text(meaning.Grammars, i), text(meaning.Suffixes, i)}
+                             .join(u'|'));
+    return slotTexts.join(u" / "_qs);
+}
+
+// The meaning scan and the slots read the characters through the classes of the dictionary's sets:
+// separators inside context and grammar groups, skip brackets inside and outside groups, word strip
+// characters, code strip characters in notes, several meanings and subentries. Each meaning also parses
+// the same on its own, into a fresh meaning and into a used one.
+TEST(DictionaryLineParser, MeaningScanTable) {
+    struct Case {
+        int source, target;
+        const char16_t* line;
+        QStringList meanings; // of every subentry, in order
+    };
+    const Case cases[] = {
+        // English-German: context "({", skip "[<", word strip "§¤".
+        {LanguageEnglish,
+         LanguageGerman,
+         u"x_#0 (alt) Haus *m (a, b) ; Hütte [x, y] *f, B§a¤u #8 bauen (auf, an) ; ,",
+         {u"(alt)|Haus|*m|-|(a, b)"_qs, u"-|Hütte|-|-|-"_qs, u"-|y]|*f|-|-"_qs, u"-|Bau|-|-|-"_qs,
+          u"-|bauen|-|-|(auf, an)"_qs}},
+        // German-English: skip "[" only; an unclosed context group runs to the end.
+        {LanguageGerman,
+         LanguageEnglish,
+         u"x_#1 big *1 house *1 ; [old, a] tall (x; y ; small",
+         {u"-|big|*1|-|- / -|house|*1|-|-"_qs, u"-|a]|-|-|- / -|tall|-|-|(x; y ; small"_qs}},
+        // English-Polish: grammar "{" with the rest of its word, notes lose the code strip characters.
+        {LanguageEnglish,
+         LanguagePolish,
+         u"x_#0 dom *m {a, b}c ; chata @ż",
+         {u"-|dom|*m|{a, b}c|-"_qs, u"-|chata|*ż|-|-"_qs}},
+        // Polish-English: code strip "ÝŮŰµ" goes from notes.
+        {LanguagePolish,
+         LanguageEnglish,
+         u"x_#0 cat *µnÝ1 ; dog *ďx",
+         {u"-|cat|*n1|-|-"_qs, u"-|dog|*x|-|-"_qs}},
+    };
+    for (const Case& c : cases) {
+        FakeParseDictionary dictionary(c.source, c.target);
+        dictionary.Syntax.QualifierBrackets.clear();
+        TTransDictionaryEntry entry;
+        parse(entry, dictionary, QString::fromUtf16(c.line));
+        const std::string name = QString::fromUtf16(c.line).toStdString();
+        QStringList meanings;
+        TTransDictionaryMeaning used;
+        for (int s = 0; s < entry.Subentries.Count(); ++s) {
+            const TTransDictionaryMeanings& list = entry.Subentries.Items(s)->Meanings;
+            for (int m = 0; m < list.Count(); ++m) {
+                const TTransDictionaryMeaning& meaning = *list.Items(m);
+                meanings.append(slotsOf(meaning));
+                // On its own, from the meaning's written form.
+                const QString written = meaning.TranslationsWithNotes();
+                TTransDictionaryMeanings alone;
+                alone.Add(written, false, false, false, dictionary, true);
+                used.Parse(written, false, false, dictionary);
+                EXPECT_EQ(slotsOf(*alone.Items(0)), slotsOf(used)) << name << " meaning " << m;
+            }
+        }
+        EXPECT_EQ(meanings, c.meanings) << name;
+    }
+
+    // Equal notes and note lists are shared between meanings and entries: an edit of one stays its own.
+    FakeParseDictionary deen(LanguageGerman, LanguageEnglish);
+    TTransDictionaryEntry entry;
+    parse(entry, deen, u"x_#1 a *1 ; b *1"_qs);
+    TTransDictionaryMeanings& list = entry.Subentries.Items(0)->Meanings;
+    list.Items(0)->SetNote(0, u"*2"_qs);
+    list.Items(0)->Notes[0].append(u'3');
+    EXPECT_EQ(list.Items(0)->GetNote(0), u"*23");
+    EXPECT_EQ(list.Items(1)->GetNote(0), u"*1");
+    TTransDictionaryEntry again;
+    parse(again, deen, u"y_#1 c *1"_qs);
+    EXPECT_EQ(again.Subentries.Items(0)->Meanings.Items(0)->Notes, QStringList{u"*1"_qs});
+}
+
 TEST(DictionaryLineParser, SkippedGroupsExclusionAndProductHiding) {
     FakeParseDictionary ende(LanguageEnglish, LanguageGerman); // skip "[<"
     TTransDictionaryEntry entry;
