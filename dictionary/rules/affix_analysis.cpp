@@ -386,9 +386,26 @@ const TAffixAnalysis::CompiledTable& TAffixAnalysis::compiledTable(int kind) con
     // The compiled-in tables live as long as the program, their rules one after the other.
     CompiledTable& table = Compiled[size_t(kind)];
     if (table.Count < 0) {
+        // An analysis lasts one word: the tables a thread reads are remembered across analyses.
+        struct Seen {
+            int Language = -1;
+            int Partner = -1;
+            int Kind = -1;
+            CompiledTable Table;
+        };
+        thread_local std::array<Seen, 8> seen{};
+        thread_local std::size_t next = 0;
+        for (const Seen& s : seen) {
+            if (s.Language == Language && s.Partner == Partner && s.Kind == kind) {
+                table = s.Table;
+                return table;
+            }
+        }
         const int count = AffixRuleCount(Language, Partner, kind);
         table.Rules = count > 0 ? &GetAffixRule(Language, Partner, kind, 1) : nullptr;
         table.Count = count;
+        seen[next] = {Language, Partner, kind, table};
+        next = (next + 1) % seen.size();
     }
     return table;
 }
