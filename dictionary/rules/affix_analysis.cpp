@@ -460,15 +460,16 @@ bool TAffixAnalysis::TryAffixRules(TDictFindOptions& request) {
         }
     } depth(*this);
     const int kinds = Kinds();
+    // Each kind works on the request itself: a kind that finds nothing leaves it as it came but for the
+    // derived-analysis switch, which every kind turns off before it reads the request, and which is
+    // given back when no kind finds anything.
+    const bool derivedAnalysis = request.DerivedAnalysis;
     for (int kind : {AffixKindDegree, AffixKindEnding, AffixKindSuffix, AffixKindPrefix}) {
         if (!(kinds & (1 << kind))) continue;
-        TDictFindOptions attempt = request;
-        const bool found = kind == AffixKindPrefix ? TryPrefixRules(attempt) : TrySuffixRules(kind, attempt);
-        if (found) {
-            request = attempt;
-            return true;
-        }
+        const bool found = kind == AffixKindPrefix ? TryPrefixRules(request) : TrySuffixRules(kind, request);
+        if (found) return true;
     }
+    request.DerivedAnalysis = derivedAnalysis;
     return false;
 }
 
