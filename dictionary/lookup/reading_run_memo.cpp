@@ -39,6 +39,30 @@ bool TReadingRunMemo::Get(const TPhraseStartMemo::Signature& signature, quint64 
     }
 }
 
+bool TReadingRunMemo::Restore(const TPhraseStartMemo::Signature& signature, quint64 key,
+                              TReferences& references, QString& word) {
+    std::lock_guard lock(m_lock);
+    const int before = references.Count();
+    try {
+        const Slot& slot = slotOf(signature);
+        const auto it = slot.Runs.constFind(key);
+        if (it == slot.Runs.cend()) return false;
+        for (const TReference& reference : it->References) {
+            TReference* item = references.GetItem(references.Add());
+            if (!item) throw std::bad_alloc();
+            item->Assign(reference);
+        }
+        if (it->WordTaken) word = it->Word;
+        return true;
+    } catch (const std::bad_alloc&) {
+        while (references.Count() > before)
+            references.Delete(references.Count() - 1);
+        m_slots.clear();
+        m_next = 0;
+        return false;
+    }
+}
+
 void TReadingRunMemo::Put(const TPhraseStartMemo::Signature& signature, quint64 key, Run run) {
     std::lock_guard lock(m_lock);
     try {

@@ -37,6 +37,10 @@ public:
     static quint64 Key(int index, bool firstLetterRelaxed, bool caseIgnored, bool relaxed);
 
     bool Get(const TPhraseStartMemo::Signature& signature, quint64 key, Run& run);
+    // Get straight into the readings (appended) and the request's word (set when the run took one),
+    // without a copy of the run; false, adding nothing, when no run is kept.
+    bool Restore(const TPhraseStartMemo::Signature& signature, quint64 key, TReferences& references,
+                 QString& word);
     void Put(const TPhraseStartMemo::Signature& signature, quint64 key, Run run);
     void Clear();
     int Count() const;

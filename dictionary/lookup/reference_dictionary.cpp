@@ -1,7 +1,9 @@
 #include "dictionary/lookup/reference_dictionary.h"
 
+#include "dictionary/lookup/phrase_start_memo.h"
 #include "dictionary/lookup/reading_run_memo.h"
 #include "dictionary/lookup/reference_line.h"
+#include "dictionary/stores/dictionary_entries.h"
 #include "dictionary/stores/dictionary_kinds.h"
 #include "foundation/collation/collation.h"
 #include "foundation/encodings/text_formats.h"
@@ -10,7 +12,10 @@
 #include "foundation/text/case_patterns.h"
 #include "foundation/text/letter_classes.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
+#include <utility>
 #include <optional>
 
 namespace wf {
@@ -18,9 +23,13 @@ namespace wf {
 namespace {
 
 bool hasNounClass(const WordClassSet& classes) {
-    for (size_t c = 1; c <= 49; ++c)
-        if (classes.test(c)) return true;
-    return false;
+    static const WordClassSet nouns = [] {
+        WordClassSet set;
+        for (size_t c = 1; c <= 49; ++c)
+            set.set(c);
+        return set;
+    }();
+    return (classes & nouns).any();
 }
 
 // Kinds whose dictionary objects are not main dictionaries (reference, categories, collocations,
@@ -153,42 +162,60 @@ void TTransReferenceDictionary::collectReadings(TDictFindOptions& request) {
         collectReadingRun(request);
         return;
     }
-    // The run depends on this dictionary's lines and on those of the linked dictionaries.
-    TPhraseStartMemo::Signature signature;
-    signature.reserve(size_t(LinkedDictionaries.size()) + 1);
+    // The run depends on this dictionary's lines and on those of the linked dictionaries. The signature
+    // is built in a buffer the dictionary keeps (no search of this dictionary runs inside this one).
+    TPhraseStartMemo::Signature& signature = RunSignature;
+    signature.clear();
     signature.push_back(TPhraseStartMemo::PartOf(this));
     for (const TTransDictionary* linked : std::as_const(LinkedDictionaries))
         signature.push_back(TPhraseStartMemo::PartOf(linked));
     const bool firstLetter = request.CapitalStartAllowed || request.FirstLetterCaseIgnored;
     const quint64 key = TReadingRunMemo::Key(request.Index, firstLetter, request.CaseIgnored,
                                              SecondClassSwitch);
+    if (!RenumberSwitch && ReadingRuns->Restore(signature, key, *References, request.Word)) return;
+    const int before = References->Count();
+    const QString word = request.Word;
+    collectReadingRun(request);
+    if (RenumberSwitch) return;
     TReadingRunMemo::Run run;
-    if (RenumberSwitch || !ReadingRuns->Get(signature, key, run)) {
-        const int before = References->Count();
-        const QString word = request.Word;
-        collectReadingRun(request);
-        if (RenumberSwitch) return;
-        run = TReadingRunMemo::Run();
-        for (int i = before; i < References->Count(); ++i)
-            run.References.push_back(*References->Items(i));
-        run.WordTaken = request.Word != word;
-        if (run.WordTaken) run.Word = request.Word;
-        ReadingRuns->Put(signature, key, std::move(run));
-        return;
-    }
-    for (const TReference& reference : run.References)
-        References->GetItem(References->Add())->Assign(reference);
-    if (run.WordTaken) request.Word = run.Word;
+    run.References.reserve(size_t(References->Count() - before));
+    for (int i = before; i < References->Count(); ++i)
+        run.References.push_back(*References->Items(i));
+    run.WordTaken = request.Word != word;
+    if (run.WordTaken) run.Word = request.Word;
+    ReadingRuns->Put(signature, key, std::move(run));
 }
 
 void TTransReferenceDictionary::collectReadingRun(TDictFindOptions& request) {
     const int count = Count();
     const QString key = GetEntryText(request.Index);
+    // The entries of the run compare equal to the found key. The found entry is the key itself, and with
+    // the store's key index an entry whose key is spelled exactly like it is told without a copy of its
+    // key: a text compares equal to itself.
+    const TKeyIndex* keys = EntryTextIsStoreKey() && Store ? Store->KeyIndex() : nullptr;
+    if (keys && keys->Count() != count) keys = nullptr;
+    const auto inRun = [&](int i) {
+        if (i == request.Index || (keys && keys->KeyEquals(i, key))) return true;
+        return CompareForLanguageIdx(GetEntryText(i), key, SourceLanguage, DefaultCompareOptions) == 0;
+    };
+    // Readings one after the other often name one base form: the linked dictionaries are asked about it
+    // once.
+    QString askedBase;
+    bool asked = false;
+    bool held = false;
+    const auto baseFormHeld = [&](const QString& base) {
+        if (!asked || base != askedBase) {
+            held = BaseFormInLinkedDictionaries(base);
+            askedBase = base;
+            asked = true;
+        }
+        return held;
+    };
     int i = request.Index;
     for (; i < count; ++i) {
-        if (CompareForLanguageIdx(GetEntryText(i), key, SourceLanguage, DefaultCompareOptions) != 0) break;
+        if (!inRun(i)) break;
         const TReference& reference = GetReference(i);
-        if (!LinkedDictionaries.isEmpty() && !BaseFormInLinkedDictionaries(reference.BaseForm)) continue;
+        if (!LinkedDictionaries.isEmpty() && !baseFormHeld(reference.BaseForm)) continue;
         References->GetItem(References->Add())->Assign(reference);
     }
     const bool relaxed = request.CapitalStartAllowed || request.FirstLetterCaseIgnored || request.CaseIgnored;
@@ -203,7 +230,7 @@ void TTransReferenceDictionary::collectReadingRun(TDictFindOptions& request) {
         const QString entryKey = GetEntryText(i);
         if (CompareForLanguageIdx(key, entryKey, SourceLanguage, options) != 0) break;
         const TReference& reference = GetReference(i);
-        if (!BaseFormInLinkedDictionaries(reference.BaseForm)) continue;
+        if (!baseFormHeld(reference.BaseForm)) continue;
         if (References->Count() == 0) request.Word = entryKey;
         References->GetItem(References->Add())->Assign(reference);
     }
@@ -214,17 +241,25 @@ bool TTransReferenceDictionary::sameWordForm(const QString& a, const QString& b)
 }
 
 void TTransReferenceDictionary::orderReferences(const QString& word) {
+    // Whether each reading is spelled like the word, asked once per reading (the sort compares a reading
+    // again and again); the answers move with their readings.
+    const int count = References->Count();
+    QVarLengthArray<signed char, 16> spelled(count, -1);
+    const auto spelledLikeWord = [&](int i) {
+        if (spelled[i] < 0) spelled[i] = sameWordForm(References->Items(i)->WordForm, word) ? 1 : 0;
+        return spelled[i] == 1;
+    };
     bool swapped = true;
     while (swapped) {
         swapped = false;
-        for (int i = 0; i + 1 < References->Count(); ++i) {
+        for (int i = 0; i + 1 < count; ++i) {
             const TReference* a = References->Items(i);
             const TReference* b = References->Items(i + 1);
-            const bool swap =
-                a->Priority < b->Priority || (a->Priority == b->Priority && sameWordForm(b->WordForm, word) &&
-                                              !sameWordForm(a->WordForm, word));
+            const bool swap = a->Priority < b->Priority ||
+                              (a->Priority == b->Priority && spelledLikeWord(i + 1) && !spelledLikeWord(i));
             if (swap) {
                 References->Exchange(i, i + 1);
+                std::swap(spelled[i], spelled[i + 1]);
                 swapped = true;
             }
         }

@@ -13,6 +13,7 @@
 // LinkedDictionaries rely on that).
 
 #include "dictionary/entry/dictionary_references.h"
+#include "dictionary/lookup/phrase_start_memo.h"
 #include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/rules/affix_analysis.h"
 
@@ -103,6 +104,7 @@ private:
     bool sameWordForm(const QString& a, const QString& b) const;
 
     TReference Record;
+    TPhraseStartMemo::Signature RunSignature; // collectReadings' buffer
     std::optional<int> KindsOverride;
     std::array<std::optional<QList<TSimulatedData>>, 4> RulesOverride;
 };

@@ -378,7 +378,46 @@ int TAffixAnalysis::Kinds() const {
 
 int TAffixAnalysis::RuleCount(int kind) const {
     if (kind >= 0 && kind < 4 && RulesOverride[size_t(kind)]) return int(RulesOverride[size_t(kind)]->size());
+    if (kind >= 0 && kind < 4) return compiledTable(kind).Count;
     return AffixRuleCount(Language, Partner, kind);
+}
+
+const TAffixAnalysis::CompiledTable& TAffixAnalysis::compiledTable(int kind) const {
+    // The compiled-in tables live as long as the program, their rules one after the other.
+    CompiledTable& table = Compiled[size_t(kind)];
+    if (table.Count < 0) {
+        // An analysis lasts one word: the tables a thread reads are remembered across analyses.
+        struct Seen {
+            int Language = -1;
+            int Partner = -1;
+            int Kind = -1;
+            CompiledTable Table;
+        };
+        thread_local std::array<Seen, 8> seen{};
+        thread_local std::size_t next = 0;
+        for (const Seen& s : seen) {
+            if (s.Language == Language && s.Partner == Partner && s.Kind == kind) {
+                table = s.Table;
+                return table;
+            }
+        }
+        const int count = AffixRuleCount(Language, Partner, kind);
+        table.Rules = count > 0 ? &GetAffixRule(Language, Partner, kind, 1) : nullptr;
+        table.Count = count;
+        seen[next] = {Language, Partner, kind, table};
+        next = (next + 1) % seen.size();
+    }
+    return table;
+}
+
+TAffixFailures* TAffixAnalysis::affixFailures(quint64& context) {
+    if (AnalysisDepth == 0) return Search.AffixFailures(context);
+    if (!FailuresAsked) {
+        Failures = Search.AffixFailures(FailureContext);
+        FailuresAsked = true;
+    }
+    context = FailureContext;
+    return Failures;
 }
 
 const TSimulatedData& TAffixAnalysis::Rule(int kind, int i) const {
@@ -393,7 +432,7 @@ const TSimulatedData* TAffixAnalysis::compiledInTable(int kind, int count) const
     // Rules of a table of their own are read one by one; a compiled-in table is read in place (its rules
     // lie one after the other), and its rules whose affixes cannot cut the word are passed over.
     if (count <= 0 || kind < 0 || kind >= 4 || RulesOverride[size_t(kind)]) return nullptr;
-    return &GetAffixRule(Language, Partner, kind, 1);
+    return compiledTable(kind).Rules;
 }
 
 bool TAffixAnalysis::TryAffixRules(TDictFindOptions& request) {
@@ -412,16 +451,25 @@ bool TAffixAnalysis::TryAffixRules(TDictFindOptions& request) {
         }
     }
     if (pattern == CaseMixed || word.size() < 2) return false;
+    // The failures kept are asked for once in the analysis (and anew in the next one).
+    struct Depth {
+        TAffixAnalysis& Analysis;
+        explicit Depth(TAffixAnalysis& analysis) : Analysis(analysis) { ++Analysis.AnalysisDepth; }
+        ~Depth() {
+            if (--Analysis.AnalysisDepth == 0) Analysis.FailuresAsked = false;
+        }
+    } depth(*this);
     const int kinds = Kinds();
+    // Each kind works on the request itself: a kind that finds nothing leaves it as it came but for the
+    // derived-analysis switch, which every kind turns off before it reads the request, and which is
+    // given back when no kind finds anything.
+    const bool derivedAnalysis = request.DerivedAnalysis;
     for (int kind : {AffixKindDegree, AffixKindEnding, AffixKindSuffix, AffixKindPrefix}) {
         if (!(kinds & (1 << kind))) continue;
-        TDictFindOptions attempt = request;
-        const bool found = kind == AffixKindPrefix ? TryPrefixRules(attempt) : TrySuffixRules(kind, attempt);
-        if (found) {
-            request = attempt;
-            return true;
-        }
+        const bool found = kind == AffixKindPrefix ? TryPrefixRules(request) : TrySuffixRules(kind, request);
+        if (found) return true;
     }
+    request.DerivedAnalysis = derivedAnalysis;
     return false;
 }
 
@@ -447,7 +495,7 @@ bool TAffixAnalysis::TrySuffixRules(int kind, TDictFindOptions& request) {
     // A failure is kept only for the compiled-in tables, which do not change. It leaves the request as
     // it came (derived analysis off); what it leaves in the dictionary's readings every caller clears.
     quint64 context = 0;
-    TAffixFailures* failures = table && !KindsOverride ? Search.AffixFailures(context) : nullptr;
+    TAffixFailures* failures = table && !KindsOverride ? affixFailures(context) : nullptr;
     std::optional<TAffixFailures::TKey> failureKey;
     if (failures) {
         failureKey = TAffixFailures::Key(context, kind, request);
@@ -461,13 +509,15 @@ bool TAffixAnalysis::TrySuffixRules(int kind, TDictFindOptions& request) {
 bool TAffixAnalysis::trySuffixRules(int kind, TDictFindOptions& request, const TSimulatedData* table,
                                     int count) {
     const QString word = request.Word;
-    const int pattern = GetCasePattern(word);
+    // The word's case pattern, worked out for the first rule that cuts it.
+    int pattern = -1;
     // A compiled-in table is tried in its rules that may cut the word, any other rule by rule.
     return tryRulesThatMayCut(table, count, word, false, [&](int i) {
         const TSimulatedData& rule = table ? table[i - 1] : Rule(kind, i);
         QString stem = cutSuffixStem(word, rule);
         if (stem.isEmpty()) return false;
         if (!SuffixRuleApplies(Language, Partner, stem, request, rule)) return false;
+        if (pattern < 0) pattern = GetCasePattern(word);
         stem += pattern == CaseAllCapitals ? rule.RestoreText.toUpper() : rule.RestoreText;
         AdjustGermanStemCase(Language, Partner, stem, rule);
         for (const QString& candidate : StemCandidates(stem, rule.VariantFlags)) {

@@ -127,12 +127,27 @@ private:
     // The first rule of the compiled-in table of a kind with count rules; null when the kind has rules of
     // its own or none.
     const TSimulatedData* compiledInTable(int kind, int count) const;
+    // The compiled-in table of a kind (0-3), found on first use: its first rule (null without rules) and
+    // its number of rules.
+    struct CompiledTable {
+        const TSimulatedData* Rules = nullptr;
+        int Count = -1; // not yet found
+    };
+    const CompiledTable& compiledTable(int kind) const;
+    // Search.AffixFailures, asked once per TryAffixRules: the search stays as it is while the analysis
+    // runs.
+    TAffixFailures* affixFailures(quint64& context);
 
     TAffixSearch& Search;
     int Language;
     int Partner;
     std::optional<int> KindsOverride;
     std::array<std::optional<QList<TSimulatedData>>, 4> RulesOverride;
+    mutable std::array<CompiledTable, 4> Compiled;
+    int AnalysisDepth = 0; // TryAffixRules calls running
+    bool FailuresAsked = false;
+    TAffixFailures* Failures = nullptr;
+    quint64 FailureContext = 0;
 };
 
 } // namespace wf

@@ -136,9 +136,13 @@ const QList<TSimulatedData>* ruleTable(int language, int partner, int kind) {
 }
 
 bool isNounClassIn(const WordClassSet& classes) {
-    for (int c = 1; c <= 49; ++c)
-        if (classes.test(size_t(c))) return true;
-    return false;
+    static const WordClassSet nouns = [] {
+        WordClassSet set;
+        for (size_t c = 1; c <= 49; ++c)
+            set.set(c);
+        return set;
+    }();
+    return (classes & nouns).any();
 }
 
 bool isVowel(QChar c) {

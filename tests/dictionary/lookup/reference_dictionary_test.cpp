@@ -234,6 +234,37 @@ TEST_P(ReferenceDictionary, LinkedDictionariesFilterBaseForms) {
     EXPECT_TRUE(d.BaseFormInLinkedDictionaries(u"anything"_s));
 }
 
+// Readings one after the other with one base form ask the linked dictionaries once: the answer for a
+// base form holds only for that base form, in every order the readings come in.
+TEST_P(ReferenceDictionary, RepeatedBaseFormsAreFilteredAlike) {
+    TTransReferenceDictionary& d = make(LanguageEnglish,
+                                        {ref(u"lay"_s, 51, u"lie"_s), ref(u"lay"_s, 52, u"lie"_s),
+                                         ref(u"lay"_s, 4, u"lay"_s), ref(u"lay"_s, 53, u"lie"_s),
+                                         ref(u"lay"_s, 5, u"lay"_s), ref(u"layer"_s, 1, u"layer"_s)},
+                                        LanguageGerman, GetParam());
+    TTransDictionary& onlyLay = makeMain(LanguageEnglish, {u"lay|legen"_s});
+    TTransDictionary& onlyLie = makeMain(LanguageEnglish, {u"lie|liegen"_s});
+    TTransDictionary& both = makeMain(LanguageEnglish, {u"lay|legen"_s, u"lie|liegen"_s});
+    const struct {
+        TTransDictionary* linked;
+        QString expected;
+    } cases[] = {
+        {&onlyLay, u"lay:4 lay:5"_s},
+        {&onlyLie, u"lie:51 lie:52 lie:53"_s},
+        {&both, u"lie:51 lie:52 lay:4 lie:53 lay:5"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected.toStdString());
+        d.LinkedDictionaries = {c.linked};
+        TDictFindOptions r = request(u"lay"_s, false);
+        ASSERT_TRUE(d.Find(r));
+        QStringList found;
+        for (const Reading& reading : readings(d))
+            found << reading.base + u':' + QString::number(reading.wordClass);
+        EXPECT_EQ(found.join(u' ').toStdString(), c.expected.toStdString());
+    }
+}
+
 TEST_P(ReferenceDictionary, RejectedSpellingGivesWayToTheRelaxedCase) {
     TTransReferenceDictionary& d = make(LanguageEnglish,
                                         {ref(u"Bank"_s, 1, u"Bank"_s), ref(u"bank"_s, 1, u"bank"_s),
