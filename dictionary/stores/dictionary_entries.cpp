@@ -15,6 +15,10 @@
 #include <cstring>
 #include <exception>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace wf {
 
 bool HasLatinInternalSpelling(int languageIndex) {
@@ -87,6 +91,26 @@ struct ProbeRange {
     int Mid() const { return Lo + (Hi - Lo) / 2; }
 };
 
+// Latin-1 bytes widened to UTF-16, sixteen at a time where the machine has the instructions for it.
+void widenLatin1(const char* bytes, std::size_t size, char16_t* out) {
+    std::size_t k = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; k + 16 <= size; k += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + k));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_unpacklo_epi8(chunk, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k + 8), _mm_unpackhi_epi8(chunk, zero));
+    }
+    if (k + 8 <= size) {
+        const __m128i chunk = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + k));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_unpacklo_epi8(chunk, zero));
+        k += 8;
+    }
+#endif
+    for (; k < size; ++k)
+        out[k] = static_cast<unsigned char>(bytes[k]);
+}
+
 } // namespace
 
 QStringView TKeyIndex::Key(int index, TKeyText& into) const {
@@ -102,9 +126,7 @@ QStringView TKeyIndex::Key(int index, TKeyText& into) const {
         std::memcpy(into.m_units.data(), bytes, size);
     } else {
         into.m_units.resize(static_cast<qsizetype>(size));
-        char16_t* out = into.m_units.data();
-        for (std::size_t k = 0; k < size; ++k)
-            out[k] = static_cast<unsigned char>(bytes[k]);
+        widenLatin1(bytes, size, into.m_units.data());
     }
     return into.View();
 }

@@ -110,6 +110,12 @@ struct CollationData {
     // Whether the walk classes of the ASCII capitals are those of the small letters: then lowering an
     // ASCII text leaves its walk prefixes as they are.
     std::array<bool, 21> asciiCaseAlike{};
+    // What the walk compares a differing code unit below FlatLimit by, per language number: its capital
+    // (UpperChar) for a letter of the language that is no dash, 0 for any other (one the walk passes over,
+    // or a dash letter, which it passes over at the start of a text).
+    std::array<std::array<char16_t, FlatLimit>, 21> walkLetterCapitals{};
+    // The secondary fold row of each language number (nullptr without one).
+    std::array<const FoldRow*, 21> secondaryRows{};
 
     char16_t upperOf(char16_t c) const { return c < FlatLimit ? upper[c] : UpperChar(QChar(c)).unicode(); }
 };
@@ -156,6 +162,11 @@ const CollationData& collationData() {
             const FoldRow* row = secondary >= 0 ? &d.rows[secondary] : nullptr;
             for (char16_t k = 0; k < FlatLimit; ++k)
                 d.walkClasses[n][k] = walkClass(d, d.orders[n], row, k, dashes[k]);
+            d.secondaryRows[n] = row;
+            for (char16_t k = 0; k < FlatLimit; ++k) {
+                const std::uint16_t bits = d.walkClasses[n][k];
+                d.walkLetterCapitals[n][k] = (bits & WalkLetter) && !(bits & WalkDash) ? d.upper[k] : char16_t(0);
+            }
             d.asciiCaseAlike[n] = true;
             for (char16_t k = u'A'; k <= u'Z'; ++k)
                 if (d.walkClasses[n][k] != d.walkClasses[n][k + 32]) d.asciiCaseAlike[n] = false;
@@ -297,19 +308,18 @@ int walkAndBreakTies(QStringView t1, QStringView t2, int c, QStringView s1, QStr
     // 13. The walk over both texts (0-based j and i; recorded positions are 1-based).
     const CollationData& data = collationData();
     const LetterOrder& order = data.orders[c];
-    const int secondary = SecondaryFoldRow(c);
-    const FoldRow* row = secondary >= 0 ? &data.rows[secondary] : nullptr;
+    const FoldRow* row = data.secondaryRows[c];
     const QChar* a = t1.data();
     const QChar* b = t2.data();
     const qsizetype n1 = t1.size();
     const qsizetype n2 = t2.size();
-    // The walk passes over equal code units: runs of them are skipped four at a time.
     qsizetype j = 0;
     qsizetype i = 0;
     int count1 = 0, count2 = 0, skip1 = 0, skip2 = 0, acc1 = 0, acc2 = 0, k1 = 0, k2 = 0;
     bool caseUp = false, caseLow = false;
     // The walk passes over characters that are no letters of the language, and over a leading dash.
     const std::array<std::uint16_t, FlatLimit>& classes = data.walkClasses[c];
+    const std::array<char16_t, FlatLimit>& capitals = data.walkLetterCapitals[c];
     const auto passedOver = [&](char16_t ch, qsizetype at) {
         if (ch < FlatLimit) {
             const std::uint16_t bits = classes[ch];
@@ -317,36 +327,49 @@ int walkAndBreakTies(QStringView t1, QStringView t2, int c, QStringView s1, QStr
         }
         return !order.isLetter(ch) || (at == 0 && IsDashChar(QChar(ch)));
     };
+    // The walk passes over equal code units (runs of them four at a time) without noting anything.
+    while (j + 4 <= n1 && i + 4 <= n2 && std::memcmp(a + j, b + i, 4 * sizeof(QChar)) == 0) {
+        j += 4;
+        i += 4;
+    }
     while (j < n1 && i < n2) {
-        while (j + 4 <= n1 && i + 4 <= n2 && std::memcmp(a + j, b + i, 4 * sizeof(QChar)) == 0) {
-            j += 4;
-            i += 4;
-        }
-        if (j >= n1 || i >= n2) break;
         char16_t x = a[j].unicode();
         char16_t y = b[i].unicode();
         if (x == y) {
             ++j;
             ++i;
+            while (j + 4 <= n1 && i + 4 <= n2 && std::memcmp(a + j, b + i, 4 * sizeof(QChar)) == 0) {
+                j += 4;
+                i += 4;
+            }
             continue;
         }
-        bool ignored = false;
-        while (j < n1 && passedOver(a[j].unicode(), j)) {
-            if (skip1 == 0) skip1 = static_cast<int>(j + 1);
-            ++count1;
-            ++j;
-            ignored = true;
+        // Two letters of the language that are no dashes (the common case) are neither passed over.
+        char16_t ux = 0;
+        char16_t uy = 0;
+        if (x < FlatLimit && y < FlatLimit) {
+            ux = capitals[x];
+            uy = capitals[y];
         }
-        while (i < n2 && passedOver(b[i].unicode(), i)) {
-            if (skip2 == 0) skip2 = static_cast<int>(i + 1);
-            ++count2;
-            ++i;
-            ignored = true;
+        if (ux == 0 || uy == 0) {
+            bool ignored = false;
+            while (j < n1 && passedOver(a[j].unicode(), j)) {
+                if (skip1 == 0) skip1 = static_cast<int>(j + 1);
+                ++count1;
+                ++j;
+                ignored = true;
+            }
+            while (i < n2 && passedOver(b[i].unicode(), i)) {
+                if (skip2 == 0) skip2 = static_cast<int>(i + 1);
+                ++count2;
+                ++i;
+                ignored = true;
+            }
+            if (ignored) continue;
+            // Nothing ignored: both are letters of the language and differ.
+            ux = data.upperOf(x);
+            uy = data.upperOf(y);
         }
-        if (ignored) continue;
-        // Nothing ignored: both are letters of the language and differ.
-        const char16_t ux = data.upperOf(x);
-        const char16_t uy = data.upperOf(y);
         if (ux == uy) {
             if (!caseUp && !caseLow) {
                 caseUp = x == ux;
@@ -846,51 +869,70 @@ namespace {
 
 // CollationWalkPrefix, and in next CollationWalkPrefixNext; clean: the text is known to hold no character
 // some rewriting step changes (then only its first letters are read).
+//
+// The letters are read in three stretches: the first WalkPrefixLetters (each must have a weight, and a
+// sharp s among them gives no prefix), the next ones up to 2 * WalkPrefixLetters + 1 (a sharp s or a
+// letter without a weight ends the next word there), then the rest, only searched for a character some
+// rewriting step changes.
 quint64 walkPrefixes(QStringView text, int c, bool clean, quint64& next) {
     next = 0;
     if (!plainRewritingLanguage(c) || text.isEmpty()) return 0;
     const CollationData& data = collationData();
-    const LetterOrder& order = data.orders[c];
     const std::array<std::uint16_t, FlatLimit>& classes = data.walkClasses[c];
-    const int secondary = SecondaryFoldRow(c);
-    const FoldRow* row = secondary >= 0 ? &data.rows[secondary] : nullptr;
+    const auto classOf = [&](char16_t ch) -> std::uint16_t {
+        if (ch < FlatLimit) [[likely]]
+            return classes[ch];
+        const int secondary = SecondaryFoldRow(c);
+        const FoldRow* row = secondary >= 0 ? &data.rows[secondary] : nullptr;
+        return walkClass(data, data.orders[c], row, ch, IsDashChar(QChar(ch)));
+    };
     constexpr int Word = WalkPrefixLetters; // letters weighed per word; one more is only counted
-    quint64 words[2] = {0, 0};
+    quint64 first = 0;
+    quint64 second = 0;
     int letters = 0;
     bool nextValid = true; // no sharp s and no letter without a weight among the next word's letters
     const char16_t* units = reinterpret_cast<const char16_t*>(text.data());
     const qsizetype n = text.size();
-    for (qsizetype k = 0; k < n; ++k) {
-        const char16_t ch = units[k];
-        const std::uint16_t bits = ch < FlatLimit ? classes[ch] : walkClass(data, order, row, ch, IsDashChar(QChar(ch)));
-        // A character some rewriting step changes (anywhere in the text), or a sharp s among the letters
-        // of a word (the sharp-s step rewrites the texts around it): no such word.
+    qsizetype k = 0;
+    // The first word: a character some rewriting step changes, a sharp s or a letter without a weight
+    // gives no prefix.
+    for (; k < n && letters < Word; ++k) {
+        const std::uint16_t bits = classOf(units[k]);
+        if (bits & (WalkRewritten | WalkSharpS)) return 0;
+        if (!(bits & WalkLetter) || (k == 0 && (bits & WalkDash))) continue;
+        const unsigned weight = bits & 0xFFu;
+        if (weight == 0) return 0;
+        ++letters;
+        first |= quint64(weight) << (8 * (8 - letters));
+    }
+    // The next word, and the one letter after it that is only counted.
+    for (; k < n && letters <= 2 * Word && nextValid; ++k) {
+        const std::uint16_t bits = classOf(units[k]);
         if (bits & WalkRewritten) return 0;
-        if (letters > 2 * Word || (letters > Word && !nextValid)) {
-            if (clean) break;
-            continue;
-        }
         if (bits & WalkSharpS) {
             if (letters < Word + 1) return 0;
             nextValid = false;
             continue;
         }
-        if (!(bits & WalkLetter) || (k == 0 && (bits & WalkDash))) continue;
+        if (!(bits & WalkLetter)) continue;
         ++letters;
         if (letters == 2 * Word + 1) continue; // counted only
         const unsigned weight = bits & 0xFFu;
-        if (letters <= Word) {
-            if (weight == 0) return 0;
-            words[0] |= quint64(weight) << (8 * (8 - letters));
-        } else if (weight == 0) {
+        if (weight == 0)
             nextValid = false;
-        } else {
-            words[1] |= quint64(weight) << (8 * (8 - (letters - Word)));
-        }
+        else
+            second |= quint64(weight) << (8 * (8 - (letters - Word)));
+    }
+    // The rest is read only for a character some rewriting step changes (a clean text only up to the
+    // character after the letters read).
+    const qsizetype end = clean ? std::min(n, k + 1) : n;
+    for (; k < end; ++k) {
+        const char16_t ch = units[k];
+        if (ch < FlatLimit ? (classes[ch] & WalkRewritten) != 0 : rewrittenChar(ch)) return 0;
     }
     if (letters == 0) return 0;
-    if (letters > Word && nextValid) next = words[1] | quint64(std::min(letters - Word, Word + 1));
-    return words[0] | quint64(std::min(letters, Word + 1));
+    if (letters > Word && nextValid) next = second | quint64(std::min(letters - Word, Word + 1));
+    return first | quint64(std::min(letters, Word + 1));
 }
 
 } // namespace
