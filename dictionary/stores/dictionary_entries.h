@@ -127,9 +127,34 @@ private:
     }
 };
 
+// The last full comparisons (those the prefixes of the keys could not tell) of one prepared text with
+// keys of an index: the key's place and the comparison's result. A walk from where a search ended, with
+// the same prepared text, takes them instead of comparing the same keys again.
+struct TKeyComparisons {
+    static constexpr unsigned Size = 4;
+    unsigned Count = 0; // all ever noted; the last Size are kept
+    int Index[Size];
+    int Result[Size];
+    void Clear() { Count = 0; }
+    void Note(int index, int result) {
+        Index[Count % Size] = index;
+        Result[Count % Size] = result;
+        ++Count;
+    }
+    bool Find(int index, int& result) const {
+        for (unsigned k = 0, n = Count < Size ? Count : Size; k < n; ++k)
+            if (Index[k] == index) {
+                result = Result[k];
+                return true;
+            }
+        return false;
+    }
+};
+
 // The binary search of FindKey over a key index, with the text prepared for CompareLanguage and
-// DefaultCompareOptions.
-bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& position);
+// DefaultCompareOptions. With noted, its last full comparisons are noted there.
+bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& position,
+                    TKeyComparisons* noted = nullptr);
 
 // French, Italian, Swedish and Turkish dictionaries hold a few letters of their headwords and texts in the
 // internal spelling; a dictionary that asks for it converts them to the native letters.

@@ -114,6 +114,9 @@ struct CollationData {
     // (UpperChar) for a letter of the language that is no dash, 0 for any other (one the walk passes over,
     // or a dash letter, which it passes over at the start of a text).
     std::array<std::array<char16_t, FlatLimit>, 21> walkLetterCapitals{};
+    // The walk weight of each code unit below FlatLimit, per language number, for a letter that is no dash
+    // and that no rewriting step changes (the walk prefix weighs it as it is); 0 for any other.
+    std::array<std::array<std::uint8_t, FlatLimit>, 21> plainWeights{};
     // The secondary fold row of each language number (nullptr without one).
     std::array<const FoldRow*, 21> secondaryRows{};
 
@@ -166,6 +169,8 @@ const CollationData& collationData() {
             for (char16_t k = 0; k < FlatLimit; ++k) {
                 const std::uint16_t bits = d.walkClasses[n][k];
                 d.walkLetterCapitals[n][k] = (bits & WalkLetter) && !(bits & WalkDash) ? d.upper[k] : char16_t(0);
+                const bool plain = (bits & WalkLetter) && !(bits & (WalkDash | WalkRewritten | WalkSharpS));
+                d.plainWeights[n][k] = plain ? static_cast<std::uint8_t>(bits & 0xFFu) : std::uint8_t(0);
             }
             d.asciiCaseAlike[n] = true;
             for (char16_t k = u'A'; k <= u'Z'; ++k)
@@ -236,19 +241,25 @@ void dropElisionBeforeH(QString& text) {
 // twice as long as the text; out is resized to fit). False, with out untouched, when the text holds
 // nothing to rewrite. An inserted "ss" or "e" is a capital when the next character of the text is a
 // capital, or when the last character written is a capital and the one before it no space.
-bool expandGermanInto(QStringView text, bool umlauts, QString& out) {
-    const char16_t* in = reinterpret_cast<const char16_t*>(text.data());
-    const qsizetype n = text.size();
-    const auto rewritten = [umlauts](char16_t c) {
-        return c == u'ß' || (umlauts && (c == u'ä' || c == u'ö' || c == u'ü' || c == u'Ä' || c == u'Ö' ||
-                                         c == u'Ü'));
-    };
+// Whether the German expansion rewrites the code unit (ß, and with umlauts ä ö ü Ä Ö Ü: all from U+00C4 on).
+inline bool germanRewritten(char16_t c, bool umlauts) {
+    if (c < 0x00C4) return false;
+    return c == u'ß' ||
+           (umlauts && (c == u'ä' || c == u'ö' || c == u'ü' || c == u'Ä' || c == u'Ö' || c == u'Ü'));
+}
+
+// The place of the first code unit the German expansion rewrites; n when there is none.
+qsizetype firstGermanRewritten(const char16_t* in, qsizetype n, bool umlauts) {
     qsizetype first = 0;
-    while (first < n && !rewritten(in[first]))
+    while (first < n && !germanRewritten(in[first], umlauts))
         ++first;
-    if (first == n) return false;
-    out.resize(2 * n);
-    char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
+    return first;
+}
+
+// Writes the German expansion of the n code units into out (room for 2 n), the units before first
+// (where the first rewritten one is) copied as they are; returns the length written.
+qsizetype writeGermanExpansion(const char16_t* in, qsizetype n, qsizetype first, bool umlauts, char16_t* out) {
+    char16_t* const begin = out;
     char16_t* w = std::copy(in, in + first, begin);
     const auto capitalContext = [&](qsizetype next) {
         if (next < n && IsUpperLetter(QChar(in[next]))) return true;
@@ -256,7 +267,7 @@ bool expandGermanInto(QStringView text, bool umlauts, QString& out) {
     };
     for (qsizetype q = first; q < n; ++q) {
         const char16_t c = in[q];
-        if (!rewritten(c)) {
+        if (!germanRewritten(c, umlauts)) {
             *w++ = c;
             continue;
         }
@@ -276,7 +287,20 @@ bool expandGermanInto(QStringView text, bool umlauts, QString& out) {
         }
         *w++ = capitalE ? u'E' : u'e';
     }
-    out.resize(w - begin);
+    return w - begin;
+}
+
+// German and Dutch spelling without ß (and, with umlauts, without ä ö ü), written into out (at most
+// twice as long as the text; out is resized to fit). False, with out untouched, when the text holds
+// nothing to rewrite. An inserted "ss" or "e" is a capital when the next character of the text is a
+// capital, or when the last character written is a capital and the one before it no space.
+bool expandGermanInto(QStringView text, bool umlauts, QString& out) {
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.data());
+    const qsizetype n = text.size();
+    const qsizetype first = firstGermanRewritten(in, n, umlauts);
+    if (first == n) return false;
+    out.resize(2 * n);
+    out.resize(writeGermanExpansion(in, n, first, umlauts, reinterpret_cast<char16_t*>(out.data())));
     return true;
 }
 
@@ -896,8 +920,18 @@ quint64 walkPrefixes(QStringView text, int c, bool clean, quint64& next) {
     qsizetype k = 0;
     // The first word: a character some rewriting step changes, a sharp s or a letter without a weight
     // gives no prefix.
+    const std::array<std::uint8_t, FlatLimit>& plainWeights = data.plainWeights[c];
     for (; k < n && letters < Word; ++k) {
-        const std::uint16_t bits = classOf(units[k]);
+        const char16_t ch = units[k];
+        if (ch < FlatLimit) {
+            // A letter weighed as it is (the common case).
+            if (const unsigned weight = plainWeights[ch]) {
+                ++letters;
+                first |= quint64(weight) << (8 * (8 - letters));
+                continue;
+            }
+        }
+        const std::uint16_t bits = classOf(ch);
         if (bits & (WalkRewritten | WalkSharpS)) return 0;
         if (!(bits & WalkLetter) || (k == 0 && (bits & WalkDash))) continue;
         const unsigned weight = bits & 0xFFu;
@@ -907,7 +941,15 @@ quint64 walkPrefixes(QStringView text, int c, bool clean, quint64& next) {
     }
     // The next word, and the one letter after it that is only counted.
     for (; k < n && letters <= 2 * Word && nextValid; ++k) {
-        const std::uint16_t bits = classOf(units[k]);
+        const char16_t ch = units[k];
+        if (ch < FlatLimit && letters < 2 * Word) {
+            if (const unsigned weight = plainWeights[ch]) {
+                ++letters;
+                second |= quint64(weight) << (8 * (8 - (letters - Word)));
+                continue;
+            }
+        }
+        const std::uint16_t bits = classOf(ch);
         if (bits & WalkRewritten) return 0;
         if (bits & WalkSharpS) {
             if (letters < Word + 1) return 0;
@@ -1156,8 +1198,18 @@ QStringView TPreparedCompare::foldOther(QStringView text) const {
     // ASCII as it is: the text is not scanned again.
     if (!m_folds) return text;
     thread_local QString buffer;
-    if (!hasOption(m_options, 0x0008) || PrimaryFoldRow(m_language) < 0)
-        return expandGermanInto(text, hasOption(m_options, 0x0020), buffer) ? QStringView(buffer) : text;
+    if (!hasOption(m_options, 0x0008) || PrimaryFoldRow(m_language) < 0) {
+        // The German expansion; a key of ordinary length into a fixed buffer of the thread.
+        const bool umlauts = hasOption(m_options, 0x0020);
+        const char16_t* in = reinterpret_cast<const char16_t*>(text.data());
+        const qsizetype n = text.size();
+        const qsizetype first = firstGermanRewritten(in, n, umlauts);
+        if (first == n) return text;
+        constexpr qsizetype Room = 128;
+        thread_local char16_t units[2 * Room];
+        if (n <= Room) return QStringView(units, writeGermanExpansion(in, n, first, umlauts, units));
+        return expandGermanInto(text, umlauts, buffer) ? QStringView(buffer) : text;
+    }
     buffer.resize(text.size());
     std::copy(text.begin(), text.end(), buffer.begin());
     foldInPlace(buffer);
