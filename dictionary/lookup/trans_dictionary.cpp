@@ -517,17 +517,19 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
                 TKeyText headword; // the text of the entry compared last
                 const auto compareKeyAt = [&](int index) {
                     const unsigned traits = keys->Traits(index);
+                    QStringView text; // the entry's text, once read
+                    bool read = false;
                     if (prefixes) {
                         // The entry's text is read only where the prefixes alone cannot tell.
-                        const QStringView text =
-                            current->PrefixNeedsText(traits) ? keys->Key(index, headword) : QStringView();
+                        read = current->PrefixNeedsText(traits);
+                        if (read) text = keys->Key(index, headword);
                         if (const int sign = current->ComparePrefix(text, keys->Prefix(index), traits,
                                                                     nextPrefixes ? keys->NextPrefix(index) : 0))
                             return sign;
                     }
                     int result = 0;
                     if (compared.Find(index, result)) return result;
-                    result = current->Compare(keys->Key(index, headword), traits);
+                    result = current->Compare(read ? text : keys->Key(index, headword), traits);
                     compared.Note(index, result);
                     return result;
                 };
@@ -759,14 +761,17 @@ bool TTransDictionary::findNextMatchInIndex(TDictFindOptions& request, int& posi
     TKeyText headwordText; // the text of the key compared last
     const auto compareAt = [&](int index) {
         const unsigned traits = keys->Traits(index);
+        QStringView text; // the key's text, once read
+        bool read = false;
         if (prefixes) {
             // The key's text is read only where the prefixes alone cannot tell.
-            const QStringView text = word.PrefixNeedsText(traits) ? keys->Key(index, headwordText) : QStringView();
+            read = word.PrefixNeedsText(traits);
+            if (read) text = keys->Key(index, headwordText);
             if (const int sign = word.ComparePrefix(text, keys->Prefix(index), traits,
                                                     nextPrefixes ? keys->NextPrefix(index) : 0))
                 return sign;
         }
-        return word.Compare(keys->Key(index, headwordText), traits);
+        return word.Compare(read ? text : keys->Key(index, headwordText), traits);
     };
     int e = compareAt(position);
     while (e > 0) {

@@ -118,16 +118,13 @@ QStringView TKeyIndex::Key(int index, TKeyText& into) const {
     std::size_t size = 0;
     bool wide = false;
     if (!keyBytes(index, bytes, size, wide)) {
-        into.m_units.clear();
+        into.resize(0);
         return QStringView();
     }
-    if (wide) {
-        into.m_units.resize(static_cast<qsizetype>(size / 2));
-        std::memcpy(into.m_units.data(), bytes, size);
-    } else {
-        into.m_units.resize(static_cast<qsizetype>(size));
-        widenLatin1(bytes, size, into.m_units.data());
-    }
+    if (wide)
+        std::memcpy(into.resize(static_cast<qsizetype>(size / 2)), bytes, size);
+    else
+        widenLatin1(bytes, size, into.resize(static_cast<qsizetype>(size)));
     return into.View();
 }
 

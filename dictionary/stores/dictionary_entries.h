@@ -14,6 +14,7 @@
 #include <QStringView>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -29,12 +30,37 @@ class TProbeKeyCache;
 // object holds itself, so that reading a key allocates nothing).
 class TKeyText {
 public:
-    QStringView View() const { return QStringView(m_units.constData(), m_units.size()); }
+    TKeyText() = default;
+    TKeyText(const TKeyText& other) { copyFrom(other); }
+    TKeyText& operator=(const TKeyText& other) {
+        if (this != &other) copyFrom(other);
+        return *this;
+    }
+    QStringView View() const { return QStringView(m_data, m_size); }
     QString ToString() const { return View().toString(); }
 
 private:
     friend struct TKeyIndex;
-    QVarLengthArray<char16_t, 64> m_units;
+    static constexpr qsizetype Room = 64;
+    // Room for size units (contents not kept), the text's size set to it.
+    char16_t* resize(qsizetype size) {
+        if (size > m_capacity) {
+            m_heap = std::make_unique_for_overwrite<char16_t[]>(static_cast<std::size_t>(size));
+            m_data = m_heap.get();
+            m_capacity = size;
+        }
+        m_size = size;
+        return m_data;
+    }
+    void copyFrom(const TKeyText& other) {
+        char16_t* units = resize(other.m_size);
+        std::copy(other.m_data, other.m_data + other.m_size, units);
+    }
+    char16_t m_room[Room];
+    std::unique_ptr<char16_t[]> m_heap;
+    char16_t* m_data = m_room;
+    qsizetype m_capacity = Room;
+    qsizetype m_size = 0;
 };
 
 // The normalised keys of a store that does not change while it is open, decoded once into one buffer,
