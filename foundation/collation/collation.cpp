@@ -117,8 +117,13 @@ struct CollationData {
     // The walk weight of each code unit below FlatLimit, per language number, for a letter that is no dash
     // and that no rewriting step changes (the walk prefix weighs it as it is); 0 for any other.
     std::array<std::array<std::uint8_t, FlatLimit>, 21> plainWeights{};
-    // The secondary fold row of each language number (nullptr without one).
-    std::array<const FoldRow*, 21> secondaryRows{};
+    // The secondary fold row of each language number (SecondaryFoldRow: -1 without one).
+    std::array<std::int8_t, 21> secondaryRows{};
+
+    const FoldRow* secondaryRow(int number) const {
+        const int row = secondaryRows[number];
+        return row >= 0 ? &rows[row] : nullptr;
+    }
 
     char16_t upperOf(char16_t c) const { return c < FlatLimit ? upper[c] : UpperChar(QChar(c)).unicode(); }
 };
@@ -148,36 +153,39 @@ enum WalkClass : std::uint16_t {
 std::uint16_t walkClass(const CollationData& data, const LetterOrder& order, const FoldRow* row, char16_t ch,
                         bool dash);
 
-const CollationData& collationData() {
-    static const CollationData data = [] {
-        CollationData d;
+// The tables, built once (out of line: collationData itself is a guarded load wherever it is called).
+[[gnu::noinline]] CollationData buildCollationData() {
+    CollationData d;
+    for (char16_t k = 0; k < FlatLimit; ++k)
+        d.upper[k] = UpperChar(QChar(k)).unicode();
+    for (int n = 0; n < 21; ++n)
+        d.orders[n].build(n, d.upper);
+    for (int r = 0; r < 21; ++r)
+        d.rows[r].build(AccentFoldPairs[r]);
+    std::array<bool, FlatLimit> dashes{}; // the same for every language
+    for (char16_t k = 0; k < FlatLimit; ++k)
+        dashes[k] = IsDashChar(QChar(k));
+    for (int n = 0; n < 21; ++n) {
+        const int secondary = SecondaryFoldRow(n);
+        const FoldRow* row = secondary >= 0 ? &d.rows[secondary] : nullptr;
         for (char16_t k = 0; k < FlatLimit; ++k)
-            d.upper[k] = UpperChar(QChar(k)).unicode();
-        for (int n = 0; n < 21; ++n)
-            d.orders[n].build(n, d.upper);
-        for (int r = 0; r < 21; ++r)
-            d.rows[r].build(AccentFoldPairs[r]);
-        std::array<bool, FlatLimit> dashes{}; // the same for every language
-        for (char16_t k = 0; k < FlatLimit; ++k)
-            dashes[k] = IsDashChar(QChar(k));
-        for (int n = 0; n < 21; ++n) {
-            const int secondary = SecondaryFoldRow(n);
-            const FoldRow* row = secondary >= 0 ? &d.rows[secondary] : nullptr;
-            for (char16_t k = 0; k < FlatLimit; ++k)
-                d.walkClasses[n][k] = walkClass(d, d.orders[n], row, k, dashes[k]);
-            d.secondaryRows[n] = row;
-            for (char16_t k = 0; k < FlatLimit; ++k) {
-                const std::uint16_t bits = d.walkClasses[n][k];
-                d.walkLetterCapitals[n][k] = (bits & WalkLetter) && !(bits & WalkDash) ? d.upper[k] : char16_t(0);
-                const bool plain = (bits & WalkLetter) && !(bits & (WalkDash | WalkRewritten | WalkSharpS));
-                d.plainWeights[n][k] = plain ? static_cast<std::uint8_t>(bits & 0xFFu) : std::uint8_t(0);
-            }
-            d.asciiCaseAlike[n] = true;
-            for (char16_t k = u'A'; k <= u'Z'; ++k)
-                if (d.walkClasses[n][k] != d.walkClasses[n][k + 32]) d.asciiCaseAlike[n] = false;
+            d.walkClasses[n][k] = walkClass(d, d.orders[n], row, k, dashes[k]);
+        d.secondaryRows[n] = static_cast<std::int8_t>(secondary);
+        for (char16_t k = 0; k < FlatLimit; ++k) {
+            const std::uint16_t bits = d.walkClasses[n][k];
+            d.walkLetterCapitals[n][k] = (bits & WalkLetter) && !(bits & WalkDash) ? d.upper[k] : char16_t(0);
+            const bool plain = (bits & WalkLetter) && !(bits & (WalkDash | WalkRewritten | WalkSharpS));
+            d.plainWeights[n][k] = plain ? static_cast<std::uint8_t>(bits & 0xFFu) : std::uint8_t(0);
         }
-        return d;
-    }();
+        d.asciiCaseAlike[n] = true;
+        for (char16_t k = u'A'; k <= u'Z'; ++k)
+            if (d.walkClasses[n][k] != d.walkClasses[n][k + 32]) d.asciiCaseAlike[n] = false;
+    }
+    return d;
+}
+
+inline const CollationData& collationData() {
+    static const CollationData data = buildCollationData();
     return data;
 }
 
@@ -332,7 +340,7 @@ int walkAndBreakTies(QStringView t1, QStringView t2, int c, QStringView s1, QStr
     // 13. The walk over both texts (0-based j and i; recorded positions are 1-based).
     const CollationData& data = collationData();
     const LetterOrder& order = data.orders[c];
-    const FoldRow* row = data.secondaryRows[c];
+    const FoldRow* row = data.secondaryRow(c);
     const QChar* a = t1.data();
     const QChar* b = t2.data();
     const qsizetype n1 = t1.size();
