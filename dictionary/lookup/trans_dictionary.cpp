@@ -456,9 +456,12 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
     // The key as the binary search compares it; a relaxed pass that would compare alike uses it too.
     const TPreparedCompare* searched = nullptr;
     int position = 0;
+    // The last full comparisons with the key as prepared for the pass (or the search) before: a pass
+    // that compares alike walks over the same entries without comparing them again.
+    TKeyComparisons compared;
     if (keys && Store->KeyIndex() == keys) {
         searched = &preparedTexts().Get(key, Store->CompareLanguage, DefaultCompareOptions, nullptr);
-        found = FindKeyInIndex(*keys, *searched, position);
+        found = FindKeyInIndex(*keys, *searched, position, &compared);
     } else {
         found = Store->FindKey(key, position);
     }
@@ -504,6 +507,7 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
                     // before where there is one.
                     current =
                         &preparedTexts().Get(key, CompareLanguage, DefaultCompareOptions | options, current);
+                    compared.Clear();
                 }
                 // Most entries are told apart from the key by the first letters alone.
                 const bool prefixes = keys && keys->Prefixes.size() == static_cast<std::size_t>(count) &&
@@ -511,18 +515,26 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
                 const bool nextPrefixes =
                     prefixes && keys->NextPrefixes.size() == static_cast<std::size_t>(count);
                 TKeyText headword; // the text of the entry compared last
-                const auto compareAt = [&](int index) {
-                    if (!keys) return compare(key, GetEntryText(index), options);
+                const auto compareKeyAt = [&](int index) {
                     const unsigned traits = keys->Traits(index);
+                    QStringView text; // the entry's text, once read
+                    bool read = false;
                     if (prefixes) {
                         // The entry's text is read only where the prefixes alone cannot tell.
-                        const QStringView text =
-                            current->PrefixNeedsText(traits) ? keys->Key(index, headword) : QStringView();
+                        read = current->PrefixNeedsText(traits);
+                        if (read) text = keys->Key(index, headword);
                         if (const int sign = current->ComparePrefix(text, keys->Prefix(index), traits,
                                                                     nextPrefixes ? keys->NextPrefix(index) : 0))
                             return sign;
                     }
-                    return current->Compare(keys->Key(index, headword), traits);
+                    int result = 0;
+                    if (compared.Find(index, result)) return result;
+                    result = current->Compare(read ? text : keys->Key(index, headword), traits);
+                    compared.Note(index, result);
+                    return result;
+                };
+                const auto compareAt = [&](int index) {
+                    return keys ? compareKeyAt(index) : compare(key, GetEntryText(index), options);
                 };
                 // A key sorting after the last entry starts its walk at the last entry.
                 if (n == count) n = count - 1;
@@ -749,14 +761,17 @@ bool TTransDictionary::findNextMatchInIndex(TDictFindOptions& request, int& posi
     TKeyText headwordText; // the text of the key compared last
     const auto compareAt = [&](int index) {
         const unsigned traits = keys->Traits(index);
+        QStringView text; // the key's text, once read
+        bool read = false;
         if (prefixes) {
             // The key's text is read only where the prefixes alone cannot tell.
-            const QStringView text = word.PrefixNeedsText(traits) ? keys->Key(index, headwordText) : QStringView();
+            read = word.PrefixNeedsText(traits);
+            if (read) text = keys->Key(index, headwordText);
             if (const int sign = word.ComparePrefix(text, keys->Prefix(index), traits,
                                                     nextPrefixes ? keys->NextPrefix(index) : 0))
                 return sign;
         }
-        return word.Compare(keys->Key(index, headwordText), traits);
+        return word.Compare(read ? text : keys->Key(index, headwordText), traits);
     };
     int e = compareAt(position);
     while (e > 0) {

@@ -15,6 +15,10 @@
 #include <cstring>
 #include <exception>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace wf {
 
 bool HasLatinInternalSpelling(int languageIndex) {
@@ -87,6 +91,26 @@ struct ProbeRange {
     int Mid() const { return Lo + (Hi - Lo) / 2; }
 };
 
+// Latin-1 bytes widened to UTF-16, sixteen at a time where the machine has the instructions for it.
+void widenLatin1(const char* bytes, std::size_t size, char16_t* out) {
+    std::size_t k = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; k + 16 <= size; k += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + k));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_unpacklo_epi8(chunk, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k + 8), _mm_unpackhi_epi8(chunk, zero));
+    }
+    if (k + 8 <= size) {
+        const __m128i chunk = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + k));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_unpacklo_epi8(chunk, zero));
+        k += 8;
+    }
+#endif
+    for (; k < size; ++k)
+        out[k] = static_cast<unsigned char>(bytes[k]);
+}
+
 } // namespace
 
 QStringView TKeyIndex::Key(int index, TKeyText& into) const {
@@ -94,18 +118,13 @@ QStringView TKeyIndex::Key(int index, TKeyText& into) const {
     std::size_t size = 0;
     bool wide = false;
     if (!keyBytes(index, bytes, size, wide)) {
-        into.m_units.clear();
+        into.resize(0);
         return QStringView();
     }
-    if (wide) {
-        into.m_units.resize(static_cast<qsizetype>(size / 2));
-        std::memcpy(into.m_units.data(), bytes, size);
-    } else {
-        into.m_units.resize(static_cast<qsizetype>(size));
-        char16_t* out = into.m_units.data();
-        for (std::size_t k = 0; k < size; ++k)
-            out[k] = static_cast<unsigned char>(bytes[k]);
-    }
+    if (wide)
+        std::memcpy(into.resize(static_cast<qsizetype>(size / 2)), bytes, size);
+    else
+        widenLatin1(bytes, size, into.resize(static_cast<qsizetype>(size)));
     return into.View();
 }
 
@@ -181,7 +200,38 @@ std::vector<quint64> TKeyIndex::BuildProbePrefixes(std::span<const quint64> pref
     return tree;
 }
 
-bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& position) {
+namespace {
+
+// The full comparisons of a search (the keys whose prefixes do not tell them apart from the text), kept
+// out of the search's loop. The key compared last is kept: a key found to sort after the text stays in
+// the range and is probed again when the range has shrunk to it.
+class TFullComparisons {
+public:
+    TFullComparisons(const TKeyIndex& keys, const TPreparedCompare& text, TKeyComparisons* noted)
+        : m_keys(keys), m_text(text), m_noted(noted) {
+        if (m_noted) m_noted->Clear();
+    }
+    [[gnu::noinline]] int operator()(int index) {
+        if (index == m_lastIndex) return m_lastResult;
+        const int result = m_text.Compare(m_keys.Key(index, m_key), m_keys.Traits(index));
+        m_lastIndex = index;
+        m_lastResult = result;
+        if (m_noted) m_noted->Note(index, result);
+        return result;
+    }
+
+private:
+    const TKeyIndex& m_keys;
+    const TPreparedCompare& m_text;
+    TKeyComparisons* m_noted;
+    TKeyText m_key; // the text of the key compared last
+    int m_lastIndex = -1;
+    int m_lastResult = 0;
+};
+
+} // namespace
+
+bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& position, TKeyComparisons* noted) {
     const int count = keys.Count();
     position = 0;
     if (count <= 0) return false;
@@ -193,7 +243,9 @@ bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& po
         own != 0 && keys.NextPrefixes.size() == static_cast<std::size_t>(count) ? text.WalkPrefixNext() : 0;
     const bool tree = own != 0 && keys.ProbePrefixes.size() == TKeyIndex::ProbeNodes;
     const std::size_t treeNodes = tree ? TKeyIndex::ProbeNodes : 0;
-    TKeyText key; // the text of the key compared last
+    const quint64* const treePrefixes = keys.ProbePrefixes.data();
+    const quint64* const keyPrefixes = keys.Prefixes.data();
+    TFullComparisons full(keys, text, noted);
     const auto compareAt = [&](int index, quint64 other) {
         if (own != 0 && other != 0) {
             if (other != own) return own < other ? -1 : 1;
@@ -203,35 +255,36 @@ bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& po
                 if (next != 0 && next != ownNext) return ownNext < next ? -1 : 1;
             }
         }
-        return text.Compare(keys.Key(index, key), keys.Traits(index));
+        return full(index);
     };
-    int lo = 0;
-    int hi = count - 1;
+    // (lo <= hi throughout: a probe below hi moves lo at most to hi.)
+    unsigned lo = 0;
+    unsigned hi = static_cast<unsigned>(count - 1);
     std::size_t node = 0; // in the probe tree
+    unsigned mid = 0;
     while (true) {
-        const int mid = lo + (hi - lo) / 2;
-        position = mid;
+        mid = lo + (hi - lo) / 2;
         quint64 other = 0;
         if (node < treeNodes) {
-            other = keys.ProbePrefixes[node];
+            other = treePrefixes[node];
         } else {
             // The entries of both possible next probes are fetched while this key is compared: on a
             // large store each probe is a cache miss otherwise.
-            const std::size_t left = static_cast<std::size_t>(lo + (mid - lo) / 2);
-            const std::size_t right = static_cast<std::size_t>(mid + 1 + (hi - mid - 1) / 2);
+            const std::size_t left = lo + (mid - lo) / 2;
+            const std::size_t right = mid + 1 + (hi > mid ? (hi - mid - 1) / 2 : 0);
             if (own != 0) {
-                __builtin_prefetch(keys.Prefixes.data() + left);
-                __builtin_prefetch(keys.Prefixes.data() + right); // one past the end at most: never read
-                other = keys.Prefix(mid);
+                __builtin_prefetch(keyPrefixes + left);
+                __builtin_prefetch(keyPrefixes + right); // one past the end at most: never read
+                other = keyPrefixes[mid];
             } else {
                 __builtin_prefetch(&keys.Entries[left]);
                 __builtin_prefetch(&keys.Entries[right]);
             }
         }
-        const int c = compareAt(mid, other);
+        const int c = compareAt(static_cast<int>(mid), other);
         if (c == 0) break;
         if (lo >= hi) {
-            position = (lo == hi && c > 0) ? lo + 1 : lo;
+            position = static_cast<int>((lo == hi && c > 0) ? lo + 1 : lo);
             return false;
         }
         if (c < 0) {
@@ -242,6 +295,7 @@ bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& po
             node = 2 * node + 2;
         }
     }
+    position = static_cast<int>(mid);
     while (position > 0 && compareAt(position - 1, own != 0 ? keys.Prefix(position - 1) : 0) == 0)
         --position;
     return true;

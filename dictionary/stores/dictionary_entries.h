@@ -14,6 +14,7 @@
 #include <QStringView>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -29,12 +30,37 @@ class TProbeKeyCache;
 // object holds itself, so that reading a key allocates nothing).
 class TKeyText {
 public:
-    QStringView View() const { return QStringView(m_units.constData(), m_units.size()); }
+    TKeyText() = default;
+    TKeyText(const TKeyText& other) { copyFrom(other); }
+    TKeyText& operator=(const TKeyText& other) {
+        if (this != &other) copyFrom(other);
+        return *this;
+    }
+    QStringView View() const { return QStringView(m_data, m_size); }
     QString ToString() const { return View().toString(); }
 
 private:
     friend struct TKeyIndex;
-    QVarLengthArray<char16_t, 64> m_units;
+    static constexpr qsizetype Room = 64;
+    // Room for size units (contents not kept), the text's size set to it.
+    char16_t* resize(qsizetype size) {
+        if (size > m_capacity) {
+            m_heap = std::make_unique_for_overwrite<char16_t[]>(static_cast<std::size_t>(size));
+            m_data = m_heap.get();
+            m_capacity = size;
+        }
+        m_size = size;
+        return m_data;
+    }
+    void copyFrom(const TKeyText& other) {
+        char16_t* units = resize(other.m_size);
+        std::copy(other.m_data, other.m_data + other.m_size, units);
+    }
+    char16_t m_room[Room];
+    std::unique_ptr<char16_t[]> m_heap;
+    char16_t* m_data = m_room;
+    qsizetype m_capacity = Room;
+    qsizetype m_size = 0;
 };
 
 // The normalised keys of a store that does not change while it is open, decoded once into one buffer,
@@ -127,9 +153,34 @@ private:
     }
 };
 
+// The last full comparisons (those the prefixes of the keys could not tell) of one prepared text with
+// keys of an index: the key's place and the comparison's result. A walk from where a search ended, with
+// the same prepared text, takes them instead of comparing the same keys again.
+struct TKeyComparisons {
+    static constexpr unsigned Size = 4;
+    unsigned Count = 0; // all ever noted; the last Size are kept
+    int Index[Size];
+    int Result[Size];
+    void Clear() { Count = 0; }
+    void Note(int index, int result) {
+        Index[Count % Size] = index;
+        Result[Count % Size] = result;
+        ++Count;
+    }
+    bool Find(int index, int& result) const {
+        for (unsigned k = 0, n = Count < Size ? Count : Size; k < n; ++k)
+            if (Index[k] == index) {
+                result = Result[k];
+                return true;
+            }
+        return false;
+    }
+};
+
 // The binary search of FindKey over a key index, with the text prepared for CompareLanguage and
-// DefaultCompareOptions.
-bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& position);
+// DefaultCompareOptions. With noted, its last full comparisons are noted there.
+bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& position,
+                    TKeyComparisons* noted = nullptr);
 
 // French, Italian, Swedish and Turkish dictionaries hold a few letters of their headwords and texts in the
 // internal spelling; a dictionary that asks for it converts them to the native letters.

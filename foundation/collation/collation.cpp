@@ -110,6 +110,20 @@ struct CollationData {
     // Whether the walk classes of the ASCII capitals are those of the small letters: then lowering an
     // ASCII text leaves its walk prefixes as they are.
     std::array<bool, 21> asciiCaseAlike{};
+    // What the walk compares a differing code unit below FlatLimit by, per language number: its capital
+    // (UpperChar) for a letter of the language that is no dash, 0 for any other (one the walk passes over,
+    // or a dash letter, which it passes over at the start of a text).
+    std::array<std::array<char16_t, FlatLimit>, 21> walkLetterCapitals{};
+    // The walk weight of each code unit below FlatLimit, per language number, for a letter that is no dash
+    // and that no rewriting step changes (the walk prefix weighs it as it is); 0 for any other.
+    std::array<std::array<std::uint8_t, FlatLimit>, 21> plainWeights{};
+    // The secondary fold row of each language number (SecondaryFoldRow: -1 without one).
+    std::array<std::int8_t, 21> secondaryRows{};
+
+    const FoldRow* secondaryRow(int number) const {
+        const int row = secondaryRows[number];
+        return row >= 0 ? &rows[row] : nullptr;
+    }
 
     char16_t upperOf(char16_t c) const { return c < FlatLimit ? upper[c] : UpperChar(QChar(c)).unicode(); }
 };
@@ -139,29 +153,39 @@ enum WalkClass : std::uint16_t {
 std::uint16_t walkClass(const CollationData& data, const LetterOrder& order, const FoldRow* row, char16_t ch,
                         bool dash);
 
-const CollationData& collationData() {
-    static const CollationData data = [] {
-        CollationData d;
+// The tables, built once (out of line: collationData itself is a guarded load wherever it is called).
+[[gnu::noinline]] CollationData buildCollationData() {
+    CollationData d;
+    for (char16_t k = 0; k < FlatLimit; ++k)
+        d.upper[k] = UpperChar(QChar(k)).unicode();
+    for (int n = 0; n < 21; ++n)
+        d.orders[n].build(n, d.upper);
+    for (int r = 0; r < 21; ++r)
+        d.rows[r].build(AccentFoldPairs[r]);
+    std::array<bool, FlatLimit> dashes{}; // the same for every language
+    for (char16_t k = 0; k < FlatLimit; ++k)
+        dashes[k] = IsDashChar(QChar(k));
+    for (int n = 0; n < 21; ++n) {
+        const int secondary = SecondaryFoldRow(n);
+        const FoldRow* row = secondary >= 0 ? &d.rows[secondary] : nullptr;
         for (char16_t k = 0; k < FlatLimit; ++k)
-            d.upper[k] = UpperChar(QChar(k)).unicode();
-        for (int n = 0; n < 21; ++n)
-            d.orders[n].build(n, d.upper);
-        for (int r = 0; r < 21; ++r)
-            d.rows[r].build(AccentFoldPairs[r]);
-        std::array<bool, FlatLimit> dashes{}; // the same for every language
-        for (char16_t k = 0; k < FlatLimit; ++k)
-            dashes[k] = IsDashChar(QChar(k));
-        for (int n = 0; n < 21; ++n) {
-            const int secondary = SecondaryFoldRow(n);
-            const FoldRow* row = secondary >= 0 ? &d.rows[secondary] : nullptr;
-            for (char16_t k = 0; k < FlatLimit; ++k)
-                d.walkClasses[n][k] = walkClass(d, d.orders[n], row, k, dashes[k]);
-            d.asciiCaseAlike[n] = true;
-            for (char16_t k = u'A'; k <= u'Z'; ++k)
-                if (d.walkClasses[n][k] != d.walkClasses[n][k + 32]) d.asciiCaseAlike[n] = false;
+            d.walkClasses[n][k] = walkClass(d, d.orders[n], row, k, dashes[k]);
+        d.secondaryRows[n] = static_cast<std::int8_t>(secondary);
+        for (char16_t k = 0; k < FlatLimit; ++k) {
+            const std::uint16_t bits = d.walkClasses[n][k];
+            d.walkLetterCapitals[n][k] = (bits & WalkLetter) && !(bits & WalkDash) ? d.upper[k] : char16_t(0);
+            const bool plain = (bits & WalkLetter) && !(bits & (WalkDash | WalkRewritten | WalkSharpS));
+            d.plainWeights[n][k] = plain ? static_cast<std::uint8_t>(bits & 0xFFu) : std::uint8_t(0);
         }
-        return d;
-    }();
+        d.asciiCaseAlike[n] = true;
+        for (char16_t k = u'A'; k <= u'Z'; ++k)
+            if (d.walkClasses[n][k] != d.walkClasses[n][k + 32]) d.asciiCaseAlike[n] = false;
+    }
+    return d;
+}
+
+inline const CollationData& collationData() {
+    static const CollationData data = buildCollationData();
     return data;
 }
 
@@ -225,19 +249,25 @@ void dropElisionBeforeH(QString& text) {
 // twice as long as the text; out is resized to fit). False, with out untouched, when the text holds
 // nothing to rewrite. An inserted "ss" or "e" is a capital when the next character of the text is a
 // capital, or when the last character written is a capital and the one before it no space.
-bool expandGermanInto(QStringView text, bool umlauts, QString& out) {
-    const char16_t* in = reinterpret_cast<const char16_t*>(text.data());
-    const qsizetype n = text.size();
-    const auto rewritten = [umlauts](char16_t c) {
-        return c == u'ß' || (umlauts && (c == u'ä' || c == u'ö' || c == u'ü' || c == u'Ä' || c == u'Ö' ||
-                                         c == u'Ü'));
-    };
+// Whether the German expansion rewrites the code unit (ß, and with umlauts ä ö ü Ä Ö Ü: all from U+00C4 on).
+inline bool germanRewritten(char16_t c, bool umlauts) {
+    if (c < 0x00C4) return false;
+    return c == u'ß' ||
+           (umlauts && (c == u'ä' || c == u'ö' || c == u'ü' || c == u'Ä' || c == u'Ö' || c == u'Ü'));
+}
+
+// The place of the first code unit the German expansion rewrites; n when there is none.
+qsizetype firstGermanRewritten(const char16_t* in, qsizetype n, bool umlauts) {
     qsizetype first = 0;
-    while (first < n && !rewritten(in[first]))
+    while (first < n && !germanRewritten(in[first], umlauts))
         ++first;
-    if (first == n) return false;
-    out.resize(2 * n);
-    char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
+    return first;
+}
+
+// Writes the German expansion of the n code units into out (room for 2 n), the units before first
+// (where the first rewritten one is) copied as they are; returns the length written.
+qsizetype writeGermanExpansion(const char16_t* in, qsizetype n, qsizetype first, bool umlauts, char16_t* out) {
+    char16_t* const begin = out;
     char16_t* w = std::copy(in, in + first, begin);
     const auto capitalContext = [&](qsizetype next) {
         if (next < n && IsUpperLetter(QChar(in[next]))) return true;
@@ -245,7 +275,7 @@ bool expandGermanInto(QStringView text, bool umlauts, QString& out) {
     };
     for (qsizetype q = first; q < n; ++q) {
         const char16_t c = in[q];
-        if (!rewritten(c)) {
+        if (!germanRewritten(c, umlauts)) {
             *w++ = c;
             continue;
         }
@@ -265,7 +295,20 @@ bool expandGermanInto(QStringView text, bool umlauts, QString& out) {
         }
         *w++ = capitalE ? u'E' : u'e';
     }
-    out.resize(w - begin);
+    return w - begin;
+}
+
+// German and Dutch spelling without ß (and, with umlauts, without ä ö ü), written into out (at most
+// twice as long as the text; out is resized to fit). False, with out untouched, when the text holds
+// nothing to rewrite. An inserted "ss" or "e" is a capital when the next character of the text is a
+// capital, or when the last character written is a capital and the one before it no space.
+bool expandGermanInto(QStringView text, bool umlauts, QString& out) {
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.data());
+    const qsizetype n = text.size();
+    const qsizetype first = firstGermanRewritten(in, n, umlauts);
+    if (first == n) return false;
+    out.resize(2 * n);
+    out.resize(writeGermanExpansion(in, n, first, umlauts, reinterpret_cast<char16_t*>(out.data())));
     return true;
 }
 
@@ -297,19 +340,18 @@ int walkAndBreakTies(QStringView t1, QStringView t2, int c, QStringView s1, QStr
     // 13. The walk over both texts (0-based j and i; recorded positions are 1-based).
     const CollationData& data = collationData();
     const LetterOrder& order = data.orders[c];
-    const int secondary = SecondaryFoldRow(c);
-    const FoldRow* row = secondary >= 0 ? &data.rows[secondary] : nullptr;
+    const FoldRow* row = data.secondaryRow(c);
     const QChar* a = t1.data();
     const QChar* b = t2.data();
     const qsizetype n1 = t1.size();
     const qsizetype n2 = t2.size();
-    // The walk passes over equal code units: runs of them are skipped four at a time.
     qsizetype j = 0;
     qsizetype i = 0;
     int count1 = 0, count2 = 0, skip1 = 0, skip2 = 0, acc1 = 0, acc2 = 0, k1 = 0, k2 = 0;
     bool caseUp = false, caseLow = false;
     // The walk passes over characters that are no letters of the language, and over a leading dash.
     const std::array<std::uint16_t, FlatLimit>& classes = data.walkClasses[c];
+    const std::array<char16_t, FlatLimit>& capitals = data.walkLetterCapitals[c];
     const auto passedOver = [&](char16_t ch, qsizetype at) {
         if (ch < FlatLimit) {
             const std::uint16_t bits = classes[ch];
@@ -317,36 +359,49 @@ int walkAndBreakTies(QStringView t1, QStringView t2, int c, QStringView s1, QStr
         }
         return !order.isLetter(ch) || (at == 0 && IsDashChar(QChar(ch)));
     };
+    // The walk passes over equal code units (runs of them four at a time) without noting anything.
+    while (j + 4 <= n1 && i + 4 <= n2 && std::memcmp(a + j, b + i, 4 * sizeof(QChar)) == 0) {
+        j += 4;
+        i += 4;
+    }
     while (j < n1 && i < n2) {
-        while (j + 4 <= n1 && i + 4 <= n2 && std::memcmp(a + j, b + i, 4 * sizeof(QChar)) == 0) {
-            j += 4;
-            i += 4;
-        }
-        if (j >= n1 || i >= n2) break;
         char16_t x = a[j].unicode();
         char16_t y = b[i].unicode();
         if (x == y) {
             ++j;
             ++i;
+            while (j + 4 <= n1 && i + 4 <= n2 && std::memcmp(a + j, b + i, 4 * sizeof(QChar)) == 0) {
+                j += 4;
+                i += 4;
+            }
             continue;
         }
-        bool ignored = false;
-        while (j < n1 && passedOver(a[j].unicode(), j)) {
-            if (skip1 == 0) skip1 = static_cast<int>(j + 1);
-            ++count1;
-            ++j;
-            ignored = true;
+        // Two letters of the language that are no dashes (the common case) are neither passed over.
+        char16_t ux = 0;
+        char16_t uy = 0;
+        if (x < FlatLimit && y < FlatLimit) {
+            ux = capitals[x];
+            uy = capitals[y];
         }
-        while (i < n2 && passedOver(b[i].unicode(), i)) {
-            if (skip2 == 0) skip2 = static_cast<int>(i + 1);
-            ++count2;
-            ++i;
-            ignored = true;
+        if (ux == 0 || uy == 0) {
+            bool ignored = false;
+            while (j < n1 && passedOver(a[j].unicode(), j)) {
+                if (skip1 == 0) skip1 = static_cast<int>(j + 1);
+                ++count1;
+                ++j;
+                ignored = true;
+            }
+            while (i < n2 && passedOver(b[i].unicode(), i)) {
+                if (skip2 == 0) skip2 = static_cast<int>(i + 1);
+                ++count2;
+                ++i;
+                ignored = true;
+            }
+            if (ignored) continue;
+            // Nothing ignored: both are letters of the language and differ.
+            ux = data.upperOf(x);
+            uy = data.upperOf(y);
         }
-        if (ignored) continue;
-        // Nothing ignored: both are letters of the language and differ.
-        const char16_t ux = data.upperOf(x);
-        const char16_t uy = data.upperOf(y);
         if (ux == uy) {
             if (!caseUp && !caseLow) {
                 caseUp = x == ux;
@@ -846,51 +901,88 @@ namespace {
 
 // CollationWalkPrefix, and in next CollationWalkPrefixNext; clean: the text is known to hold no character
 // some rewriting step changes (then only its first letters are read).
+//
+// The letters are read in three stretches: the first WalkPrefixLetters (each must have a weight, and a
+// sharp s among them gives no prefix), the next ones up to 2 * WalkPrefixLetters + 1 (a sharp s or a
+// letter without a weight ends the next word there), then the rest, only searched for a character some
+// rewriting step changes.
 quint64 walkPrefixes(QStringView text, int c, bool clean, quint64& next) {
     next = 0;
     if (!plainRewritingLanguage(c) || text.isEmpty()) return 0;
     const CollationData& data = collationData();
-    const LetterOrder& order = data.orders[c];
     const std::array<std::uint16_t, FlatLimit>& classes = data.walkClasses[c];
-    const int secondary = SecondaryFoldRow(c);
-    const FoldRow* row = secondary >= 0 ? &data.rows[secondary] : nullptr;
+    const auto classOf = [&](char16_t ch) -> std::uint16_t {
+        if (ch < FlatLimit) [[likely]]
+            return classes[ch];
+        const int secondary = SecondaryFoldRow(c);
+        const FoldRow* row = secondary >= 0 ? &data.rows[secondary] : nullptr;
+        return walkClass(data, data.orders[c], row, ch, IsDashChar(QChar(ch)));
+    };
     constexpr int Word = WalkPrefixLetters; // letters weighed per word; one more is only counted
-    quint64 words[2] = {0, 0};
+    quint64 first = 0;
+    quint64 second = 0;
     int letters = 0;
     bool nextValid = true; // no sharp s and no letter without a weight among the next word's letters
     const char16_t* units = reinterpret_cast<const char16_t*>(text.data());
     const qsizetype n = text.size();
-    for (qsizetype k = 0; k < n; ++k) {
+    qsizetype k = 0;
+    // The first word: a character some rewriting step changes, a sharp s or a letter without a weight
+    // gives no prefix.
+    const std::array<std::uint8_t, FlatLimit>& plainWeights = data.plainWeights[c];
+    for (; k < n && letters < Word; ++k) {
         const char16_t ch = units[k];
-        const std::uint16_t bits = ch < FlatLimit ? classes[ch] : walkClass(data, order, row, ch, IsDashChar(QChar(ch)));
-        // A character some rewriting step changes (anywhere in the text), or a sharp s among the letters
-        // of a word (the sharp-s step rewrites the texts around it): no such word.
-        if (bits & WalkRewritten) return 0;
-        if (letters > 2 * Word || (letters > Word && !nextValid)) {
-            if (clean) break;
-            continue;
+        if (ch < FlatLimit) {
+            // A letter weighed as it is (the common case).
+            if (const unsigned weight = plainWeights[ch]) {
+                ++letters;
+                first |= quint64(weight) << (8 * (8 - letters));
+                continue;
+            }
         }
+        const std::uint16_t bits = classOf(ch);
+        if (bits & (WalkRewritten | WalkSharpS)) return 0;
+        if (!(bits & WalkLetter) || (k == 0 && (bits & WalkDash))) continue;
+        const unsigned weight = bits & 0xFFu;
+        if (weight == 0) return 0;
+        ++letters;
+        first |= quint64(weight) << (8 * (8 - letters));
+    }
+    // The next word, and the one letter after it that is only counted.
+    for (; k < n && letters <= 2 * Word && nextValid; ++k) {
+        const char16_t ch = units[k];
+        if (ch < FlatLimit && letters < 2 * Word) {
+            if (const unsigned weight = plainWeights[ch]) {
+                ++letters;
+                second |= quint64(weight) << (8 * (8 - (letters - Word)));
+                continue;
+            }
+        }
+        const std::uint16_t bits = classOf(ch);
+        if (bits & WalkRewritten) return 0;
         if (bits & WalkSharpS) {
             if (letters < Word + 1) return 0;
             nextValid = false;
             continue;
         }
-        if (!(bits & WalkLetter) || (k == 0 && (bits & WalkDash))) continue;
+        if (!(bits & WalkLetter)) continue;
         ++letters;
         if (letters == 2 * Word + 1) continue; // counted only
         const unsigned weight = bits & 0xFFu;
-        if (letters <= Word) {
-            if (weight == 0) return 0;
-            words[0] |= quint64(weight) << (8 * (8 - letters));
-        } else if (weight == 0) {
+        if (weight == 0)
             nextValid = false;
-        } else {
-            words[1] |= quint64(weight) << (8 * (8 - (letters - Word)));
-        }
+        else
+            second |= quint64(weight) << (8 * (8 - (letters - Word)));
+    }
+    // The rest is read only for a character some rewriting step changes (a clean text only up to the
+    // character after the letters read).
+    const qsizetype end = clean ? std::min(n, k + 1) : n;
+    for (; k < end; ++k) {
+        const char16_t ch = units[k];
+        if (ch < FlatLimit ? (classes[ch] & WalkRewritten) != 0 : rewrittenChar(ch)) return 0;
     }
     if (letters == 0) return 0;
-    if (letters > Word && nextValid) next = words[1] | quint64(std::min(letters - Word, Word + 1));
-    return words[0] | quint64(std::min(letters, Word + 1));
+    if (letters > Word && nextValid) next = second | quint64(std::min(letters - Word, Word + 1));
+    return first | quint64(std::min(letters, Word + 1));
 }
 
 } // namespace
@@ -1114,8 +1206,18 @@ QStringView TPreparedCompare::foldOther(QStringView text) const {
     // ASCII as it is: the text is not scanned again.
     if (!m_folds) return text;
     thread_local QString buffer;
-    if (!hasOption(m_options, 0x0008) || PrimaryFoldRow(m_language) < 0)
-        return expandGermanInto(text, hasOption(m_options, 0x0020), buffer) ? QStringView(buffer) : text;
+    if (!hasOption(m_options, 0x0008) || PrimaryFoldRow(m_language) < 0) {
+        // The German expansion; a key of ordinary length into a fixed buffer of the thread.
+        const bool umlauts = hasOption(m_options, 0x0020);
+        const char16_t* in = reinterpret_cast<const char16_t*>(text.data());
+        const qsizetype n = text.size();
+        const qsizetype first = firstGermanRewritten(in, n, umlauts);
+        if (first == n) return text;
+        constexpr qsizetype Room = 128;
+        thread_local char16_t units[2 * Room];
+        if (n <= Room) return QStringView(units, writeGermanExpansion(in, n, first, umlauts, units));
+        return expandGermanInto(text, umlauts, buffer) ? QStringView(buffer) : text;
+    }
     buffer.resize(text.size());
     std::copy(text.begin(), text.end(), buffer.begin());
     foldInPlace(buffer);

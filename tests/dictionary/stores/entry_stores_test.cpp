@@ -787,6 +787,34 @@ TEST_P(IndexedStore, KeyIndexHoldsLatin1AndWideKeys) {
 INSTANTIATE_TEST_SUITE_P(FileAndMemory, IndexedStore, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "InMemory" : "FromFile"; });
 
+// Keys longer than the room a key text holds in itself read back whole (Latin-1 and UTF-16 ones), in
+// copies too, and a shorter key read into the same text after them leaves nothing of them behind.
+TEST(KeyIndexText, KeysOfEveryLengthReadBackWhole) {
+    TKeyIndex index;
+    const QStringList keys = {u"Haus"_s, QString(70, u'ä') + u"x"_s, QString(90, QChar(0x03A9)), u"Ω"_s,
+                              QString(17, u'b'), QString()};
+    for (const QString& key : keys) {
+        const auto start = static_cast<quint32>(index.OwnText.size());
+        index.OwnEntries.push_back(start | TKeyIndex::AppendKey(key, index.OwnText));
+    }
+    index.OwnEntries.push_back(static_cast<quint32>(index.OwnText.size()));
+    index.Text = index.OwnText;
+    index.Entries = index.OwnEntries;
+    ASSERT_EQ(index.Count(), keys.size());
+    TKeyText text;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < index.Count(); ++i) {
+            EXPECT_EQ(index.Key(i, text), keys[i]) << i;
+            const TKeyText copy = text;
+            EXPECT_EQ(copy.View(), keys[i]) << i;
+            TKeyText assigned;
+            assigned = index.Key(i);
+            EXPECT_EQ(assigned.View(), keys[i]) << i;
+            EXPECT_EQ(index.KeyString(i), keys[i]) << i;
+        }
+    }
+}
+
 // ---- Writer ----
 
 TEST(IndexedEntryWriter, SortsStablyByTheSortKey) {
