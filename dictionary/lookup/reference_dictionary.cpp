@@ -3,6 +3,7 @@
 #include "dictionary/lookup/phrase_start_memo.h"
 #include "dictionary/lookup/reading_run_memo.h"
 #include "dictionary/lookup/reference_line.h"
+#include "dictionary/rules/affix_rules.h"
 #include "dictionary/stores/dictionary_entries.h"
 #include "dictionary/stores/dictionary_kinds.h"
 #include "foundation/collation/collation.h"
@@ -21,16 +22,6 @@
 namespace wf {
 
 namespace {
-
-bool hasNounClass(const WordClassSet& classes) {
-    static const WordClassSet nouns = [] {
-        WordClassSet set;
-        for (size_t c = 1; c <= 49; ++c)
-            set.set(c);
-        return set;
-    }();
-    return (classes & nouns).any();
-}
 
 // Kinds whose dictionary objects are not main dictionaries (reference, categories, collocations,
 // sentence archive, words not translated, information, results and notes): their headwords are no base
@@ -272,7 +263,7 @@ bool TTransReferenceDictionary::FindInClasses(TDictFindOptions& request, const W
                                               const WordClassSet& secondClasses) {
     if (!searchDone) {
         if (SourceLanguage == LanguageGerman) {
-            const bool nouns = hasNounClass(classes);
+            const bool nouns = HasNounClass(classes);
             if (nouns && StartsLower(request.Word))
                 request.Word = CapitalizeText(request.Word, true);
             else if (!nouns && StartsUpper(request.Word))

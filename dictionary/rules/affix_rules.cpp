@@ -135,7 +135,13 @@ const QList<TSimulatedData>* ruleTable(int language, int partner, int kind) {
     return table ? &rulesOf(*table) : nullptr;
 }
 
-bool isNounClassIn(const WordClassSet& classes) {
+bool isVowel(QChar c) {
+    return QStringView(u"aeiouyéAEIOUYÉ").contains(c);
+}
+
+} // namespace
+
+bool HasNounClass(const WordClassSet& classes) {
     static const WordClassSet nouns = [] {
         WordClassSet set;
         for (size_t c = 1; c <= 49; ++c)
@@ -144,12 +150,6 @@ bool isNounClassIn(const WordClassSet& classes) {
     }();
     return (classes & nouns).any();
 }
-
-bool isVowel(QChar c) {
-    return QStringView(u"aeiouyéAEIOUYÉ").contains(c);
-}
-
-} // namespace
 
 bool ParseAffixRuleFields(const QStringList& fields, TSimulatedData& rule, QString& error) {
     rule = TSimulatedData();
@@ -300,7 +300,7 @@ const TSimulatedData& GetAffixRule(int language, int partner, int kind, int i) {
 
 void AdjustGermanStemCase(int language, int /*partner*/, QString& stem, const TSimulatedData& rule) {
     if (language != LanguageGerman || stem.isEmpty()) return;
-    const bool nounBase = isNounClassIn(rule.BaseClasses);
+    const bool nounBase = HasNounClass(rule.BaseClasses);
     if (nounBase && rule.NewClass >= 50 && stem.at(0).isLower())
         stem = CapitalizeText(stem, true);
     else if (!nounBase && rule.NewClass >= 1 && rule.NewClass <= 49 && stem.at(0).isUpper())

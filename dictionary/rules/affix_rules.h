@@ -43,6 +43,9 @@ inline constexpr quint8 VariantFrenchGrave = 0x20;
 // A set of word classes 0-255.
 using WordClassSet = std::bitset<256>;
 
+// True when the set holds one of the noun classes (1 to 49).
+bool HasNounClass(const WordClassSet& classes);
+
 // One affix rule.
 struct TSimulatedData {
     std::bitset<16> RequiredFlags;

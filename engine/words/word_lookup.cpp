@@ -178,21 +178,6 @@ private:
     const LookupRecording* m_before;
 };
 
-// The state of a dictionary, asked for nine dictionaries at every lookup.
-inline TWordLookupCache::DictionaryState dictionaryState(const TTransDictionary* dictionary) {
-    TWordLookupCache::DictionaryState state;
-    if (!dictionary) return state;
-    state.Dictionary = dictionary;
-    state.Epoch = dictionary->LookupEpoch;
-    state.Store = dictionary->Store;
-    state.CompareLanguage = dictionary->CompareLanguage;
-    if (dictionary->Store) {
-        state.Generation = dictionary->Store->Generation;
-        state.Count = dictionary->Store->Count();
-    }
-    return state;
-}
-
 // The run's cache bound to the state the dictionary steps depend on, or null when their answer cannot be
 // kept: the word is not in a run, the reference dictionary checks base forms in dictionaries set by
 // someone else, or the dictionaries of other pairs are asked too.
@@ -218,7 +203,7 @@ TWordLookupCache* lookupCacheOf(TBaseExprWord& word, const TSettingsSnapshot& se
           static_cast<const TTransDictionary*>(subset.SzDictionary.get()),
           static_cast<const TTransDictionary*>(subset.MainDictionary2.get()),
           static_cast<const TTransDictionary*>(reference)})
-        signature[n++] = dictionaryState(dictionary);
+        signature[n++] = TPhraseStartMemo::PartOf(dictionary);
     // The switches ride on an otherwise empty state.
     signature[n] = TWordLookupCache::DictionaryState{};
     if (reference) {

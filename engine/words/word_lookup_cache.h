@@ -12,6 +12,7 @@
 // makes the cache start again. The run's parsed entries own it; one thread uses it at a time. Bounded:
 // when full it starts again.
 
+#include "dictionary/lookup/phrase_start_memo.h"
 #include "engine/engine_codes.h"
 #include "engine/words/meanings.h"
 
@@ -62,14 +63,7 @@ public:
 
     // The state of one dictionary the answers depend on: the object, its lookup epoch, its store with the
     // store's generation and count, and its compare language (all zero for none).
-    struct DictionaryState {
-        const void* Dictionary = nullptr;
-        quint64 Epoch = 0;
-        const void* Store = nullptr;
-        quint64 Generation = 0;
-        int Count = 0;
-        int CompareLanguage = 0;
-    };
+    using DictionaryState = TPhraseStartMemo::Part;
     // The state of what the steps ask: the subset (as Dictionary), its nine dictionaries and the reference
     // dictionary's switches (as Epoch and Generation).
     using Signature = std::array<DictionaryState, 11>;
