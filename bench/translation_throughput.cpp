@@ -743,3 +743,36 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // the relaxed passes, walkPrefixes about 570); ae/oe/ue/ss spellings still run every relaxed pass before
 // the lookup with the umlauts restored finds them; the derived-form analysis of the reference search
 // (about 112 M of the whole German to English run).
+
+// Thirteenth round (same machine). Changes: a run keeps the answers of a word's dictionary steps (user,
+// kind-6, reference, other-pair, main and fallback dictionaries) for the same question - text, switches,
+// sentence start, languages, readings already held - and writes them again on a hit, bound to the state of
+// every dictionary of the subset and the run's settings (any change empties it; at most 30,000 answers);
+// the entry parser classes a subentry's characters through one table kept per thread and runs a meaning's
+// steps only for the marks it holds, and shares note lists; the reference search restores kept readings in
+// place and runs the affix analysis on the request itself; the key search walks prefixes and ties through
+// tables and reuses the full comparisons of a relaxed pass that keeps its prepared key; the German passes
+// read a word's group and texts without copies and ask their rare clause rules only where the sentence
+// may hold them; English renderings and collocations read their texts and records in place. Translations
+// are the same byte for byte.
+//
+// Instructions (callgrind), main -> this round: the first 300 lines, English to German 422.5 M -> 393.4 M
+// (-6.9 %), German to English 403.1 M -> 369.7 M (-8.3 %); the whole 20,000 words, 2,680 M -> 2,454 M
+// (-8.4 %) and 2,445 M -> 2,190 M (-10.4 %). A word's lookup in a second pass: 8,660 -> 4,400 instructions
+// English to German, 6,930 -> 2,990 German to English; parsing an entry 30,600 -> 22,000 and 25,400 ->
+// 18,800. Mixed lookups: 3,979 -> 3,427 instructions a lookup English to German, 7,379 -> 6,279 German to
+// English. Peaks (one direction open): 96 -> 104 MB English to German and 124 -> 132 MB German to English,
+// the word lookup cache.
+// tools/translate over the 20,000 words, nine paired runs on one core while a clean test build ran on two
+// others, CPU time A/B median: 0.954 English to German (B 1.48 s), 0.960 German to English (B 1.43 s).
+// The benchmark's RealText cases, two alternating rounds beside that build: English to German
+// 13,100-14,200 -> 14,800-17,700 words per CPU-second, German to English 14,900-16,300 -> 14,400-16,100
+// (within this machine's spread). Mixed lookups, three alternating runs: English to German 813,000-967,000
+// -> 899,000-1,037,000 a second, German to English 434,000-456,000 -> 488,000-519,000.
+//
+// Still not reached: 30,000 words per CPU-second on ordinary text, 1,000,000 German to English lookups a
+// second. What is left: words seen for the first time (about a third of a run's lookups, some 30,000
+// instructions each, most of it the first parse of their entries and the reference search's derived-form
+// analysis, whose answers are almost all new); preparing a German key (about 1,400 instructions a lookup)
+// and the recent-lookups hash around every search (about 650); the compound search's first questions
+// about each candidate part.
