@@ -229,6 +229,19 @@ TCompoundHyphenKeys::TCompoundHyphenKeys(const QStringList& hyphenKeys, const QS
         m_longestPrefix = std::max(m_longestPrefix, prefix.size());
         m_prefixes.append(std::move(p));
     }
+    for (int at = 0; at < int(m_prefixes.size()); ++at) {
+        const Prefix& p = m_prefixes[at];
+        const auto group = std::find_if(m_prefixGroups.begin(), m_prefixGroups.end(), [&](const PrefixGroup& g) {
+            return g.Text == p.Text[0] && g.Lowered == p.Lowered[0] && g.Folded == p.Folded[0];
+        });
+        if (group == m_prefixGroups.end())
+            m_prefixGroups.append({p.Text[0], p.Lowered[0], p.Folded[0], {at}});
+        else
+            group->Longest.append(at);
+    }
+    for (PrefixGroup& group : m_prefixGroups)
+        std::stable_sort(group.Longest.begin(), group.Longest.end(),
+                         [&](int a, int b) { return m_prefixes[a].Text.size() > m_prefixes[b].Text.size(); });
     m_refusesNothing = std::any_of(suffixKeys.cbegin(), suffixKeys.cend(),
                                    [](const QString& key) { return key.isEmpty() || key.endsWith(u'-'); });
 }
@@ -288,17 +301,26 @@ bool TCompoundHyphenKeys::CannotBeFound(const QString& text) const {
         lowered[i] = LowerChar(text[i]);
         folded[i] = text[i].toCaseFolded();
     }
+    // The longest prefix that matches decides (any one as long as the text refuses nothing): the groups
+    // whose first character the text's matches are searched, each from its longest prefix down to the
+    // first that matches or one no longer than the longest found.
     qsizetype cut = 0;
-    for (const Prefix& prefix : m_prefixes) {
-        const qsizetype size = prefix.Text.size();
-        if (size <= cut || size > text.size()) continue;
-        qsizetype i = 0;
-        while (i < size && (text[i] == prefix.Text[i] || lowered[i] == prefix.Lowered[i] ||
-                            folded[i] == prefix.Folded[i]))
-            ++i;
-        if (i < size) continue;
-        if (size >= text.size()) return false;
-        cut = size;
+    for (const PrefixGroup& group : m_prefixGroups) {
+        if (text[0] != group.Text && lowered[0] != group.Lowered && folded[0] != group.Folded) continue;
+        for (const int at : group.Longest) {
+            const Prefix& prefix = m_prefixes[at];
+            const qsizetype size = prefix.Text.size();
+            if (size <= cut) break;
+            if (size > text.size()) continue;
+            qsizetype i = 1;
+            while (i < size && (text[i] == prefix.Text[i] || lowered[i] == prefix.Lowered[i] ||
+                                folded[i] == prefix.Folded[i]))
+                ++i;
+            if (i < size) continue;
+            if (size >= text.size()) return false;
+            cut = size;
+            break;
+        }
     }
     // The keys whose signature can end as the searched texts' signatures do.
     const QString signature = HyphenKeySignature(QStringView(text).sliced(cut));

@@ -82,6 +82,14 @@ private:
     std::array<QList<int>, 128> m_keysByLastLetter;
     QList<int> m_otherKeys;
     QList<Prefix> m_prefixes;
+    // The prefixes by their first character as written, lowered and case-folded: a text's beginning can
+    // only be one of those whose first character it matches in one of these ways. Each group's prefixes
+    // are longest first.
+    struct PrefixGroup {
+        QChar Text, Lowered, Folded;
+        QList<int> Longest;
+    };
+    QList<PrefixGroup> m_prefixGroups;
     qsizetype m_longestPrefix = 0;
     bool m_refusesNothing = false;
     const TTransDictionary* m_main = nullptr;
