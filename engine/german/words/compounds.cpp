@@ -300,10 +300,16 @@ void TCompoundPartCache::UseKeyFilters(TTransDictionary* main, TTransDictionary*
     constexpr qint64 KeysPerTest = 256;
     static std::atomic<qint64> programTests = 0;
     const qint64 tries = programTests.fetch_add(1, std::memory_order_relaxed) + 1;
-    if (tries * KeysPerTest < TLookupKeyFilter::KeysToRead(main) + TLookupKeyFilter::KeysToRead(reference))
-        return;
+    // What reading costs is asked again only every few tests (and before reading): it changes only when
+    // another run reads the filters, and asking costs about a tenth of a test's own work.
+    constexpr qint64 TestsPerCount = 32;
     std::lock_guard lock(m_lock);
     if (m_keyFiltersTried.load(std::memory_order_relaxed)) return;
+    const bool counted = m_keysToRead >= 0 && m_keysCountedFor[0] == main && m_keysCountedFor[1] == reference;
+    if (counted && tries % TestsPerCount != 0 && tries * KeysPerTest < m_keysToRead) return;
+    m_keysToRead = TLookupKeyFilter::KeysToRead(main) + TLookupKeyFilter::KeysToRead(reference);
+    m_keysCountedFor = {main, reference};
+    if (tries * KeysPerTest < m_keysToRead) return;
     for (TTransDictionary* dictionary : {main, reference}) {
         if (!dictionary) continue;
         if (std::shared_ptr<const TLookupKeyFilter> filter = TLookupKeyFilter::ForDictionary(dictionary))

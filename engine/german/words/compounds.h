@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QString>
 
+#include <array>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -65,6 +66,10 @@ private:
     std::atomic<int> m_hyphenTries = 0;
     std::atomic<bool> m_hyphenKeysTried = false; // set after m_hyphenKeysReady
     std::atomic<bool> m_keyFiltersTried = false;
+    // The keys reading the filters would read, as last counted, and the main and reference dictionaries
+    // counted (under m_lock); -1 before the first count.
+    qint64 m_keysToRead = -1;
+    std::array<const TTransDictionary*, 2> m_keysCountedFor = {};
     mutable std::recursive_mutex m_lock;
     QHash<TKey, Answer> m_answers;
 };
