@@ -44,6 +44,11 @@ struct TSeparableVerbKeys {
     std::vector<TSeparableVerbKey> Keys;
     std::vector<int> ByFolded;
     qsizetype Shared = 0; // the units every folded key begins with (the base form and its blank)
+    // The size of the folded base form and its blank, which begin every folded key, and the numbers
+    // (firstWordCode) of the first words after them, sorted: a text whose first word after the base form
+    // has none of these numbers is no key and begins none.
+    qsizetype Prefix = 0;
+    std::vector<quint64> FirstWords;
 };
 
 // The split keys of each base form met during the run.
@@ -276,9 +281,30 @@ bool readsAsEnglishPhrase(QStringView key, bool werden) {
     return !(werden && oneBlank && key.endsWith(u"er"));
 }
 
-TSeparableVerbKeys prepareSplitKeys(std::vector<TSeparableVerbKey> keys) {
+// A number for the text's first word after the units `from` on (up to its next blank or its end): its
+// size and its first three units. Two equal words have the same number.
+quint64 firstWordCode(QStringView text, qsizetype from) {
+    qsizetype end = from;
+    while (end < text.size() && text[end] != u' ')
+        ++end;
+    quint64 code = quint64(std::min<qsizetype>(end - from, 0xFFFF)) << 48;
+    for (qsizetype i = from, shift = 32; i < end && shift >= 0; ++i, shift -= 16)
+        code |= quint64(text[i].unicode()) << shift;
+    return code;
+}
+
+// The split keys of a base form, read by readSplitKeys; prefix: the size of the folded base form and its
+// blank, which every key begins with.
+TSeparableVerbKeys prepareSplitKeys(std::vector<TSeparableVerbKey> keys, qsizetype prefix) {
     TSeparableVerbKeys prepared;
     prepared.Keys = std::move(keys);
+    prepared.Prefix = prefix;
+    prepared.FirstWords.reserve(prepared.Keys.size());
+    for (const TSeparableVerbKey& key : prepared.Keys)
+        prepared.FirstWords.push_back(firstWordCode(key.Folded, prefix));
+    std::sort(prepared.FirstWords.begin(), prepared.FirstWords.end());
+    prepared.FirstWords.erase(std::unique(prepared.FirstWords.begin(), prepared.FirstWords.end()),
+                              prepared.FirstWords.end());
     prepared.ByFolded.resize(prepared.Keys.size());
     if (!prepared.Keys.empty()) {
         const QString& first = prepared.Keys.front().Folded;
@@ -325,8 +351,19 @@ public:
     bool IsPhrase(TSeparableVerbKey& key) {
         return Read(key).WordClass == VerbPhraseClass && (!m_english || readsAsEnglishPhrase(key.Folded, m_werden));
     }
+    // False only when no key is the text or begins with it and a blank: the text begins as the keys do
+    // and its first word after the base form is the first word of none of them.
+    bool MayBeginKey(const QString& text) const {
+        const qsizetype prefix = m_keys.Prefix;
+        if (m_keys.Keys.empty() || text.size() <= prefix ||
+            QStringView(text).first(prefix) != QStringView(m_keys.Keys.front().Folded).first(prefix))
+            return true;
+        return std::binary_search(m_keys.FirstWords.cbegin(), m_keys.FirstWords.cend(),
+                                  firstWordCode(text, prefix));
+    }
     // Whether a particle verb's folded key is the text.
     bool HasParticle(const QString& text) {
+        if (!MayBeginKey(text)) return false;
         for (auto at = lowerBound(text); at != m_keys.ByFolded.end() && m_keys.Keys[*at].Folded == text; ++at)
             if (IsParticle(m_keys.Keys[*at])) return true;
         return false;
@@ -334,6 +371,8 @@ public:
     // Whether a phrase's folded key is the text, and whether one begins with it and a blank.
     void FindPhrase(const QString& text, bool& found, bool& continues) {
         found = false;
+        continues = false;
+        if (!MayBeginKey(text)) return;
         auto at = lowerBound(text);
         for (; at != m_keys.ByFolded.end() && m_keys.Keys[*at].Folded == text && !found; ++at)
             found = IsPhrase(m_keys.Keys[*at]);
@@ -404,10 +443,11 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
         auto it = cache.find(base);
         // Moved in: the keys of a base form are many.
         if (it == cache.end())
-            it = cache.emplace(base, prepareSplitKeys(readSplitKeys(*Subset->ReferenceDictionary, base)));
+            it = cache.emplace(base, prepareSplitKeys(readSplitKeys(*Subset->ReferenceDictionary, base),
+                                                      folded(base).size() + 1));
         prepared = &it.value();
     } else {
-        ownKeys = prepareSplitKeys(readSplitKeys(*Subset->ReferenceDictionary, base));
+        ownKeys = prepareSplitKeys(readSplitKeys(*Subset->ReferenceDictionary, base), folded(base).size() + 1);
         prepared = &ownKeys;
     }
     if (prepared->Keys.empty()) return false;

@@ -219,6 +219,48 @@ TEST(GermanVerbPhrases, NegationIsNoVerbPhrase) {
     }
 }
 
+// A phrase joins only where the words after the verb are the first words of one of its base form's keys:
+// a word of the same size and beginning as a key's word ("Rado", "Radl") or only the start of a longer
+// key ("Bus" of "fahren Bus allein") joins nothing.
+TEST(GermanVerbPhrases, OnlyTheFirstWordsOfAKeyBeginAPhrase) {
+    const auto ref = [](const QString& form, int wordClass, const QString& base) {
+        return form + u'\\' + ClassToChar(wordClass) + base;
+    };
+    InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.main({u"er_60 he *50"_s, u"gern_69 gladly *5"_s, u"allein_69 alone *5"_s, u"Rad_13 wheel *1"_s,
+               u"Radl_13 bike *1"_s, u"Rado_13 rado *1"_s, u"Bus_11 bus *1"_s, u"fahren_52s drive *7"_s,
+               u"Rad fahren_52s cycle *7"_s, u"Radl fahren_52s bike *7"_s,
+               u"Bus allein fahren_52s ride alone *7"_s})
+        .reference({ref(u"fährt"_s, 111, u"fahren"_s), ref(u"fahren Rad"_s, 199, u"Rad fahren"_s),
+                    ref(u"fahren Radl"_s, 199, u"Radl fahren"_s),
+                    ref(u"fahren Bus allein"_s, 199, u"Bus allein fahren"_s)});
+    const struct {
+        const char16_t* text;
+        const char16_t* base;     // the verb's base form after the pass
+        const char16_t* silenced; // the first word the join silences, empty for none
+    } rows[] = {
+        {u"Er fährt gern Rad.", u"Rad fahren", u"Rad"},
+        {u"Er fährt gern Radl.", u"Radl fahren", u"Radl"},
+        {u"Er fährt gern Rado.", u"fahren", u""},
+        {u"Er fährt Bus allein.", u"Bus allein fahren", u"Bus"},
+        {u"Er fährt Bus.", u"fahren", u""},
+    };
+    for (const auto& row : rows) {
+        const QString text = QString::fromUtf16(row.text);
+        SCOPED_TRACE(text.toStdString());
+        GermanSentences g(pair.subset());
+        TExpressionDe& s = g.split(text);
+        g.runSteps(s, 1, StepJoinSeparableVerbs);
+        EXPECT_EQ(s.GetWords()->GetWord(1)->BaseForm, QString::fromUtf16(row.base));
+        for (int i = 2; i < s.GetWords()->GetCount(); ++i) {
+            TExprWordDe* w = s.GetWords()->GetWord(i);
+            if (w->Text == QString::fromUtf16(row.silenced)) EXPECT_EQ(w->WordClass, 0);
+            if (QStringView(row.silenced).isEmpty() && w->Text != u"gern"_s && w->Text != u"."_s)
+                EXPECT_NE(w->WordClass, 0);
+        }
+    }
+}
+
 // A verb phrase of the reference dictionary joins its words only where they match it with their umlauts:
 // "macht es schon" keeps "schon" (already), "macht es schön" is the phrase "schön machen".
 TEST(GermanVerbPhrases, VerbPhraseKeepsItsUmlauts) {

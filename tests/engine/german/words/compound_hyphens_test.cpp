@@ -70,6 +70,21 @@ TEST(GermanCompoundHyphens, RefusesOnlyWhatNoKeyCanBe) {
         SCOPED_TRACE(qPrintable(c.text));
         EXPECT_EQ(keys.CannotBeFound(c.text), c.refused);
     }
+    // The longest beginning a prefix rule cuts decides, whatever case it and the text are written in.
+    const TCompoundHyphenKeys prefixed({u"Haupt-"_s}, {u"Un"_s, u"unter"_s, u"UR"_s, u"ü"_s, u"über"_s},
+                                       {u"en"_s});
+    const struct {
+        QString text;
+        bool refused;
+    } prefixCases[] = {
+        {u"Unterhaupt-"_s, false}, {u"UNTERHAUPT-"_s, false}, {u"Unhaupt-"_s, false},
+        {u"Überhaupt-"_s, false},  {u"Urhaupt-"_s, false},    {u"Unterhaus-"_s, true},
+        {u"Unhaus-"_s, true},      {u"Überhaus-"_s, true},
+    };
+    for (const auto& c : prefixCases) {
+        SCOPED_TRACE(qPrintable(c.text));
+        EXPECT_EQ(prefixed.CannotBeFound(c.text), c.refused);
+    }
     // Suffix rules that could cut the hyphen, or an ending rule that cuts nothing and adds a text,
     // leave nothing sure.
     for (const QString& suffix : {u"n-"_s, u""_s}) {
