@@ -49,6 +49,7 @@ struct TSeparableVerbKeys {
     // has none of these numbers is no key and begins none.
     qsizetype Prefix = 0;
     std::vector<quint64> FirstWords;
+    QString FoldedBase; // the folded base form (without its blank), when there are keys
 };
 
 // The split keys of each base form met during the run.
@@ -299,6 +300,7 @@ TSeparableVerbKeys prepareSplitKeys(std::vector<TSeparableVerbKey> keys, qsizety
     TSeparableVerbKeys prepared;
     prepared.Keys = std::move(keys);
     prepared.Prefix = prefix;
+    if (!prepared.Keys.empty()) prepared.FoldedBase = prepared.Keys.front().Folded.left(prefix - 1);
     prepared.FirstWords.reserve(prepared.Keys.size());
     for (const TSeparableVerbKey& key : prepared.Keys)
         prepared.FirstWords.push_back(firstWordCode(key.Folded, prefix));
@@ -523,7 +525,7 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     QString match;
     int matchStart = -1, matchLength = 0;
     bool particleMatch = false;
-    const QString foldedBase = folded(base);
+    const QString& foldedBase = prepared->FoldedBase; // folded(base): every key begins with it and a blank
 
     // The separable particle.
     if (particles) {
