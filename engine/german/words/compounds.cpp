@@ -301,7 +301,7 @@ void TCompoundPartCache::UseKeyFilters(TTransDictionary* main, TTransDictionary*
     static std::atomic<qint64> programTests = 0;
     const qint64 tries = programTests.fetch_add(1, std::memory_order_relaxed) + 1;
     // What reading costs is asked again only every few tests (and before reading): it changes only when
-    // another run reads the filters, and asking costs about a tenth of a test's own work.
+    // another run reads the filters, and asking costs about a twentieth of a test's search.
     constexpr qint64 TestsPerCount = 32;
     std::lock_guard lock(m_lock);
     if (m_keyFiltersTried.load(std::memory_order_relaxed)) return;
