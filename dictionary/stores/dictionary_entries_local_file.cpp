@@ -270,6 +270,17 @@ char16_t* decodeUtf8(QByteArrayView bytes, char16_t* out) {
     const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const end = at + bytes.size();
     while (at < end) {
+        // Runs of ASCII eight bytes at a time.
+        while (end - at >= 8) {
+            quint64 word;
+            std::memcpy(&word, at, 8);
+            if (word & 0x8080808080808080ull) break;
+            for (int k = 0; k < 8; ++k)
+                out[k] = at[k];
+            out += 8;
+            at += 8;
+        }
+        if (at == end) break;
         const unsigned lead = *at;
         if (lead < 0x80) {
             *out++ = static_cast<char16_t>(lead);

@@ -475,6 +475,7 @@ TEST_P(IndexedStore, EntriesDecodeAsTheirPartsDecode) {
         {"", "empty key"},
         {"empty value", ""},
         {"end", "\xe2\x82"},
+        {"a key of plain letters", "runs of ASCII \xc3\xbc then more ASCII \xe3\x90\x81 and a cut 0123456789\xc3"},
     };
     const qint32 count = qint32(std::size(records));
     QByteArray index;
