@@ -250,6 +250,95 @@ QString TDictionaryEntriesLocalFile::DecodeBytes(const char* data, qsizetype siz
     return GlobalKod.DecodeString(QByteArray::fromRawData(data, size), ProductId, ScrambleVariant, false);
 }
 
+bool TDictionaryEntriesLocalFile::Utf8Bytes(QByteArrayView raw, QByteArray& buffer, QByteArrayView& bytes) const {
+    if (!Scrambled) {
+        bytes = raw;
+        return true;
+    }
+    if (ProductId <= 0 || !TKod::UsesUtf8(ProductId)) return false;
+    GlobalKod.UnscrambleInto(raw, ProductId, ScrambleVariant, false, buffer);
+    bytes = buffer;
+    return true;
+}
+
+namespace {
+
+// Decodes UTF-8 bytes of characters up to U+FFFF into out, as QString::fromUtf8 decodes them; the end
+// of what was written, or null at the first byte of anything else (four-byte or broken sequences,
+// surrogates, noncharacters, a byte-order mark), which is left to fromUtf8.
+char16_t* decodeUtf8(QByteArrayView bytes, char16_t* out) {
+    const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = at + bytes.size();
+    while (at < end) {
+        // Runs of ASCII eight bytes at a time.
+        while (end - at >= 8) {
+            quint64 word;
+            std::memcpy(&word, at, 8);
+            if (word & 0x8080808080808080ull) break;
+            for (int k = 0; k < 8; ++k)
+                out[k] = at[k];
+            out += 8;
+            at += 8;
+        }
+        if (at == end) break;
+        const unsigned lead = *at;
+        if (lead < 0x80) {
+            *out++ = static_cast<char16_t>(lead);
+            ++at;
+        } else if (lead >= 0xC2 && lead <= 0xDF && end - at >= 2 && (at[1] & 0xC0) == 0x80) {
+            *out++ = static_cast<char16_t>(((lead & 0x1F) << 6) | (at[1] & 0x3F));
+            at += 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF && end - at >= 3 && (at[1] & 0xC0) == 0x80 &&
+                   (at[2] & 0xC0) == 0x80) {
+            const unsigned code = ((lead & 0x0F) << 12) | ((at[1] & 0x3Fu) << 6) | (at[2] & 0x3Fu);
+            if (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF) || (code >= 0xFDD0 && code <= 0xFDEF) ||
+                code >= 0xFEFF)
+                return nullptr;
+            *out++ = static_cast<char16_t>(code);
+            at += 3;
+        } else {
+            return nullptr;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QString TDictionaryEntriesLocalFile::DecodeEntry(QByteArrayView key, QByteArrayView value) const {
+    // The records' characters are decoded straight into the one string of the entry, where decoding each
+    // part and appending them makes three strings.
+    thread_local QByteArray keyBuffer;
+    thread_local QByteArray valueBuffer;
+    QByteArrayView keyText;
+    QByteArrayView valueText;
+    if (Utf8Bytes(key, keyBuffer, keyText) && Utf8Bytes(value, valueBuffer, valueText)) {
+        // A character of UTF-8 takes at least one byte.
+        const qsizetype most = keyText.size() + Separator.size() + valueText.size();
+        if (most > 0) {
+            QString entry(most, Qt::Uninitialized);
+            char16_t* const start = reinterpret_cast<char16_t*>(entry.data());
+            char16_t* out = decodeUtf8(keyText, start);
+            if (out) {
+                out = std::copy(Separator.utf16(), Separator.utf16() + Separator.size(), out);
+                out = decodeUtf8(valueText, out);
+            }
+            if (out) {
+                entry.resize(out - start);
+                return entry;
+            }
+        }
+        QString entry = key.isEmpty() ? QString() : QString::fromUtf8(keyText);
+        entry += Separator;
+        if (!value.isEmpty()) entry += QString::fromUtf8(valueText);
+        return entry;
+    }
+    QString entry = key.isEmpty() ? QString() : DecodeBytes(key.data(), key.size());
+    entry += Separator;
+    if (!value.isEmpty()) entry += DecodeBytes(value.data(), value.size());
+    return entry;
+}
+
 qint64 TDictionaryEntriesLocalFile::readBytes(qint64 offset, qint64 length, char* buffer) const {
     return TStoreReadBlocks::ReadAt(m_readHandle, offset, length, buffer);
 }
@@ -258,7 +347,9 @@ bool TDictionaryEntriesLocalFile::recordBounds(int index, qint64& offset, qint64
                                                qint64& valueLength) const {
     const std::size_t at = static_cast<std::size_t>(index) * 3;
     if (m_readHandle >= 0) {
-        const QByteArrayView bytes = readView(4 + static_cast<qint64>(at) * 4, TripleSize);
+        const QByteArrayView bytes = TStoreReadBlocks::Read(m_readHandle, m_readSerial,
+                                                            4 + static_cast<qint64>(at) * 4, TripleSize,
+                                                            TStoreReadBlocks::Pool::Index);
         if (bytes.size() != TripleSize) return false;
         const char* triple = bytes.data();
         offset = qFromLittleEndian<qint32>(triple);
@@ -466,12 +557,9 @@ QString TDictionaryEntriesLocalFile::GetEntry(int index) {
             const QByteArrayView bytes = readView(offset, length);
             const qint64 read = bytes.size();
             const qint64 keyRead = std::min(read, keyLength);
-            QString entry =
-                keyRead > 0 ? DecodeBytes(bytes.data(), static_cast<qsizetype>(keyRead)) : QString();
-            entry += Separator;
-            if (read > keyLength)
-                entry += DecodeBytes(bytes.data() + keyLength, static_cast<qsizetype>(read - keyLength));
-            return entry;
+            return DecodeEntry(bytes.first(static_cast<qsizetype>(keyRead)),
+                               read > keyLength ? bytes.sliced(static_cast<qsizetype>(keyLength))
+                                                : QByteArrayView());
         }
     }
     QString entry = ReadPart(index, false);

@@ -85,6 +85,11 @@ private:
     // Value at of the index triples.
     qint32 indexValue(std::size_t at) const;
     QString DecodeBytes(const char* data, qsizetype size) const;
+    // The UTF-8 bytes DecodeBytes decodes: raw itself, or its bytes unscrambled into buffer. False where
+    // the store's bytes are not UTF-8 once unscrambled.
+    bool Utf8Bytes(QByteArrayView raw, QByteArray& buffer, QByteArrayView& bytes) const;
+    // DecodeBytes(key) + Separator + DecodeBytes(value), made in one string.
+    QString DecodeEntry(QByteArrayView key, QByteArrayView value) const;
     // Reads up to length bytes at offset from m_readHandle; the number read (fewer at the file's end).
     qint64 readBytes(qint64 offset, qint64 length, char* buffer) const;
     // The bytes at offset read from m_readHandle through the thread's blocks of store files (fewer at the

@@ -20,9 +20,12 @@ struct Block {
     quint64 Used = 0;  // the thread's read count when last used
 };
 
+constexpr int PoolCount = 2;
+
 struct ThreadBlocks {
-    Block Blocks[TStoreReadBlocks::Slots];
-    std::unique_ptr<char[]> Bytes; // Slots x BlockSize, made with the first read
+    Block Blocks[PoolCount][TStoreReadBlocks::Slots];
+    // The blocks' bytes (PoolCount x Slots x BlockSize), made with the first read.
+    std::unique_ptr<char[]> Bytes;
     std::vector<char> Long;        // a range read on its own
     quint64 Clock = 0;
     quint64 FileReads = 0;
@@ -42,7 +45,7 @@ quint64 TStoreReadBlocks::FileReads() {
     return t_blocks.FileReads;
 }
 
-QByteArrayView TStoreReadBlocks::Read(int handle, quint64 serial, qint64 offset, qint64 length) {
+QByteArrayView TStoreReadBlocks::Read(int handle, quint64 serial, qint64 offset, qint64 length, Pool pool) {
     if (offset < 0 || length <= 0 || handle < 0) return {};
     ThreadBlocks& blocks = t_blocks;
     if (serial == 0 || length > MaxBlockRange) {
@@ -52,22 +55,25 @@ QByteArrayView TStoreReadBlocks::Read(int handle, quint64 serial, qint64 offset,
         return QByteArrayView(blocks.Long.data(), static_cast<qsizetype>(read));
     }
     const quint64 now = ++blocks.Clock;
-    Block* oldest = &blocks.Blocks[0];
+    const int poolIndex = static_cast<int>(pool);
+    const int first = poolIndex * Slots; // the pool's first block in Bytes
+    Block* const poolBlocks = blocks.Blocks[poolIndex];
+    Block* oldest = &poolBlocks[0];
     for (int k = 0; k < Slots; ++k) {
-        Block& block = blocks.Blocks[k];
+        Block& block = poolBlocks[k];
         if (block.Serial == serial && offset >= block.Start && offset + length <= block.Start + block.Length) {
             block.Used = now;
-            return QByteArrayView(blocks.Bytes.get() + k * BlockSize + (offset - block.Start),
+            return QByteArrayView(blocks.Bytes.get() + (first + k) * BlockSize + (offset - block.Start),
                                   static_cast<qsizetype>(length));
         }
         if (block.Used < oldest->Used) oldest = &block;
     }
-    if (!blocks.Bytes) blocks.Bytes = std::make_unique<char[]>(Slots * BlockSize);
+    if (!blocks.Bytes) blocks.Bytes = std::make_unique<char[]>(PoolCount * Slots * BlockSize);
     // The block of the range's page, or one that starts a little before the range where it runs past the
     // page's end: the range always fits.
     qint64 start = offset / BlockSize * BlockSize;
     if (offset + length > start + BlockSize) start = offset / SubAlignment * SubAlignment;
-    const auto slot = oldest - blocks.Blocks;
+    const auto slot = first + (oldest - poolBlocks);
     char* bytes = blocks.Bytes.get() + slot * BlockSize;
     ++blocks.FileReads;
     const qint64 read = TStoreReadBlocks::ReadAt(handle, start, BlockSize, bytes);

@@ -18,7 +18,13 @@ namespace wf {
 class TStoreReadBlocks {
 public:
     static constexpr qint64 BlockSize = 4096;
+    // Blocks of each pool.
     static constexpr int Slots = 8;
+    // What a read is for. A lookup reads a record's index triple and then the record, far apart in the
+    // file, and the triples of the records a run looks up lie closer together than the records: each has
+    // blocks of its own, so that reading records never pushes out the blocks of triples (and the other
+    // way round).
+    enum class Pool { Records, Index };
     // Blocks start on this boundary when a range does not fit the block of its page.
     static constexpr qint64 SubAlignment = 64;
     // Longest range served from a block; longer ones are read on their own.
@@ -31,7 +37,8 @@ public:
     // fewer where the file ends sooner (or a read fails), none for a negative offset or length. The view
     // points into the calling thread's blocks (a range longer than MaxBlockRange, or one without a serial,
     // into a buffer of the thread's own) and stays valid until the thread's next Read.
-    static QByteArrayView Read(int handle, quint64 serial, qint64 offset, qint64 length);
+    static QByteArrayView Read(int handle, quint64 serial, qint64 offset, qint64 length,
+                               Pool pool = Pool::Records);
 
     // Up to length bytes at offset of the file open as handle into buffer, one positioned read after
     // another until all are there: the number read (fewer at the file's end or on an error).

@@ -458,6 +458,52 @@ TEST_P(IndexedStore, RecordsOutsideTheFileYieldWhatIsThere) {
     EXPECT_EQ(store.GetEntry(3), u"|"_s);
 }
 
+TEST_P(IndexedStore, EntriesDecodeAsTheirPartsDecode) {
+    // Records of every kind of UTF-8 and of broken bytes: an entry is always its key and value decoded
+    // on their own, joined by the separator.
+    const std::pair<QByteArray, QByteArray> records[] = {
+        {"plain", "ascii"},
+        {"Stra\xc3\x9f" "e", "M\xc3\xbcll"},
+        {"\xe3\x90\x81x", "\xe2\x82\xac \xe3\x93\xba"},
+        {"smile", "\xf0\x9f\x98\x80"},
+        {"cut\xc3", "\x80stray"},
+        {"overlong", "\xc0\xaf \xe0\x80\xaf"},
+        {"surrogate", "\xed\xa0\x80"},
+        {"nonchar", "\xef\xbf\xbe \xef\xb7\x90"},
+        {"mark", "\xef\xbb\xbf" "after"},
+        {"\xef\xbb\xbf" "mark", "a\xef\xbb\xbf" "b"},
+        {"", "empty key"},
+        {"empty value", ""},
+        {"end", "\xe2\x82"},
+        {"a key of plain letters", "runs of ASCII \xc3\xbc then more ASCII \xe3\x90\x81 and a cut 0123456789\xc3"},
+    };
+    const qint32 count = qint32(std::size(records));
+    QByteArray index;
+    QByteArray bytes;
+    qint32 offset = 4 + 12 * count;
+    for (const auto& [key, value] : records) {
+        for (const qint32 field : {offset, qint32(key.size()), qint32(value.size())}) {
+            char le[4];
+            qToLittleEndian(field, le);
+            index.append(le, 4);
+        }
+        bytes += key + value;
+        offset += qint32(key.size() + value.size());
+    }
+    const QString path = dir.filePath(u"utf8.sg"_s);
+    writeBytes(path, testing::rawIndexedFile(count, {}, index + bytes));
+    TDictionaryEntriesLocalFile store;
+    configure(store);
+    ASSERT_TRUE(store.Open(path, false, inMemory()));
+    ASSERT_EQ(store.Count(), count);
+    for (int i = 0; i < count; ++i) {
+        const auto& [key, value] = records[i];
+        const QString expected = (key.isEmpty() ? QString() : QString::fromUtf8(key)) + u'|' +
+                                 (value.isEmpty() ? QString() : QString::fromUtf8(value));
+        EXPECT_EQ(store.GetEntry(i), expected) << i;
+    }
+}
+
 TEST_P(IndexedStore, OpenOnlyIfNewerAndClear) {
     const QString path = dir.filePath(u"engdeu1.sg"_s);
     ASSERT_TRUE(testing::writeIndexedLines(path, {u"a|1"_s, u"b|2"_s}, English));

@@ -113,6 +113,27 @@ TEST_F(StoreReadBlocksTest, ABlockServesOnlyTheOpenItWasReadFor) {
                         500 + round * 700, 40, static_cast<int>(k));
 }
 
+TEST_F(StoreReadBlocksTest, ReadsOfRecordsLeaveTheBlocksOfTheIndex) {
+    constexpr qint64 Pages = 2 * TStoreReadBlocks::Slots + 4;
+    const int handle = makeFile(u"pools"_s, Pages * TStoreReadBlocks::BlockSize, 9);
+    const quint64 serial = TStoreReadBlocks::NewSerial();
+    using Pool = TStoreReadBlocks::Pool;
+    // Index triples in the first page, then records in more pages than a pool keeps blocks: the triples
+    // still come from their block, and both give the file's bytes.
+    const quint64 before = TStoreReadBlocks::FileReads();
+    expectBytes(TStoreReadBlocks::Read(handle, serial, 40, 12, Pool::Index), 40, 12, 9);
+    for (qint64 page = 1; page < Pages; ++page) {
+        const qint64 offset = page * TStoreReadBlocks::BlockSize + 100;
+        expectBytes(TStoreReadBlocks::Read(handle, serial, offset, 30), offset, 30, 9);
+        expectBytes(TStoreReadBlocks::Read(handle, serial, 52 + page * 12, 12, Pool::Index), 52 + page * 12, 12,
+                    9);
+    }
+    EXPECT_EQ(TStoreReadBlocks::FileReads() - before, quint64(Pages));
+    // A range read for one pool is read again for the other.
+    expectBytes(TStoreReadBlocks::Read(handle, serial, 40, 12), 40, 12, 9);
+    EXPECT_EQ(TStoreReadBlocks::FileReads() - before, quint64(Pages + 1));
+}
+
 TEST_F(StoreReadBlocksTest, EachThreadReadsThroughItsOwnBlocks) {
     const int handle = makeFile(u"shared"_s, 3 * TStoreReadBlocks::BlockSize, 5);
     const quint64 serial = TStoreReadBlocks::NewSerial();
