@@ -727,6 +727,8 @@ QString EnglishArticleFor(const QString& text, int articleKind) {
     static const QStringList silentH = {u"hour"_s, u"honour"_s, u"honor"_s, u"honest"_s, u"heir"_s};
     auto inFamily = [&first](const QStringList& stems) {
         for (const QString& s : stems) {
+            // Every test below is of a word that starts with the stem.
+            if (!first.startsWith(s)) continue;
             if (first == s) return true;
             for (QStringView ending : {u"s", u"es", u"ly", u"ess", u"ably", u"able", u"ful", u"ed", u"ing", u"al",
                                        u"ally", u"ity", u"ities", u"ans", u"esty"})
