@@ -488,7 +488,13 @@ QString generateEnglishForm(const QString& Text, int ClassCode, int Number, int 
     QString text = Text.trimmed();
     QString code;
     bool haveCode = false;
-    for (qsizetype mark = FindText(text, u" *"); mark >= 0; mark = FindText(text, u" *")) {
+    // The first " *" of the text, found by its star; -1 without one.
+    const auto codeMark = [](const QString& line) -> qsizetype {
+        for (qsizetype k = 1; k < line.size(); ++k)
+            if (line[k] == u'*' && line[k - 1] == u' ') return k - 1;
+        return -1;
+    };
+    for (qsizetype mark = codeMark(text); mark >= 0; mark = codeMark(text)) {
         qsizetype end = text.indexOf(QLatin1Char(' '), mark + 2);
         if (end < 0) end = text.size();
         if (!haveCode) {

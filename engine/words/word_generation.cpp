@@ -73,16 +73,17 @@ bool isAnyOf(QStringView text, std::initializer_list<QStringView> words, Qt::Cas
     return false;
 }
 
+// Where the first " *" of a rendering line starts, found by its star; -1 without one.
+qsizetype codeMarkAt(QStringView text) {
+    for (qsizetype k = 1; k < text.size(); ++k)
+        if (text[k] == u'*' && text[k - 1] == u' ') return k - 1;
+    return -1;
+}
+
 // The word and code of a rendering line ("Haus *n"), trimmed, as views into the line: split at the first
-// " *", found by its star; without one the whole line is the word.
+// " *"; without one the whole line is the word.
 void splitRenderingView(QStringView text, QStringView& word, QStringView& code) {
-    qsizetype star = -1;
-    for (qsizetype k = 1; k < text.size(); ++k) {
-        if (text[k] == u'*' && text[k - 1] == u' ') {
-            star = k - 1;
-            break;
-        }
-    }
+    const qsizetype star = codeMarkAt(text);
     if (star < 0) {
         word = text.trimmed();
         code = QStringView();
@@ -383,7 +384,7 @@ QStringList spelledForSetting(const QStringList& lines, int variant) {
     QStringList out = lines;
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const QString& line = lines.at(n);
-        const qsizetype star = FindText(line, u" *");
+        const qsizetype star = codeMarkAt(line);
         const QStringView words = QStringView(line).first(star < 0 ? line.size() : star);
         bool changes = false;
         for (const QStringView t : words.tokenize(u' ')) {
@@ -432,7 +433,7 @@ public:
         // A German noun whose rendering the dictionary gives in the plural ("Strass": "rhinestones") keeps
         // that form in the plural instead of a second ending ("rhinestoneses").
         if (list.SourceLanguage == LanguageGerman && g.Category == CatNoun && g.Number == 2) {
-            const qsizetype star = FindText(text, u" *");
+            const qsizetype star = codeMarkAt(text);
             const QStringView bare = QStringView(text).first(star < 0 ? text.size() : star).trimmed();
             if (bare.size() > 3 && !bare.contains(u' ') && bare.endsWith(u"es"_s) && !bare.front().isUpper() &&
                 !QStringView(u"sxzi").contains(bare.at(bare.size() - 3)))
