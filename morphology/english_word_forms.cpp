@@ -484,34 +484,48 @@ QString verbForm(QString text, const Request& r) {
 QString generateEnglishForm(const QString& Text, int ClassCode, int Number, int Gender, int SubjectGender,
                             int PersonNumber, int FormCode, int Case, int Negation, int GroupKind,
                             const FeatureSet& Features, quint32 EntryOptions, quint64 GroupFlags) {
-    // The line's code is the first " *code"; every code is removed from the text.
-    QString text = Text.trimmed();
+    // The line's code is the first " *code"; every code (from its " *" to the next blank) is removed from
+    // the text. The text is read once, left to right: a code taken out leaves the blank after it, which
+    // opens the next code when a star follows, just where the scan goes on.
+    const QString trimmedText = Text.trimmed();
+    const QStringView source(trimmedText);
     QString code;
     bool haveCode = false;
-    // The first " *" of the text, found by its star; -1 without one.
-    const auto codeMark = [](const QString& line) -> qsizetype {
-        for (qsizetype k = 1; k < line.size(); ++k)
-            if (line[k] == u'*' && line[k - 1] == u' ') return k - 1;
+    // The first " *" of the text from position from on, found by its star; -1 without one.
+    const auto codeMark = [source](qsizetype from) -> qsizetype {
+        for (qsizetype k = from + 1; k < source.size(); ++k)
+            if (source[k] == u'*' && source[k - 1] == u' ') return k - 1;
         return -1;
     };
-    for (qsizetype mark = codeMark(text); mark >= 0; mark = codeMark(text)) {
-        qsizetype end = text.indexOf(QLatin1Char(' '), mark + 2);
-        if (end < 0) end = text.size();
-        if (!haveCode) {
-            code = text.mid(mark + 2, end - mark - 2);
-            haveCode = !code.isEmpty();
+    QString text;
+    qsizetype mark = codeMark(0);
+    if (mark < 0) {
+        text = trimmedText;
+    } else {
+        QString stripped;
+        stripped.reserve(source.size());
+        qsizetype from = 0;
+        for (; mark >= 0; mark = codeMark(from)) {
+            qsizetype end = source.indexOf(u' ', mark + 2);
+            if (end < 0) end = source.size();
+            if (!haveCode) {
+                code = source.sliced(mark + 2, end - mark - 2).toString();
+                haveCode = !code.isEmpty();
+            }
+            stripped.append(source.sliced(from, mark - from));
+            from = end;
         }
-        text.remove(mark, end - mark);
+        stripped.append(source.sliced(from));
+        text = std::move(stripped).trimmed();
     }
-    text = text.trimmed();
     if (text.isEmpty()) return QString();
     const int category = haveCode ? ClassifyGrammarCode(code, LanguageEnglish, false, false) : ClassCode;
 
     // A trailing compound mark is kept aside.
     QString suffix;
-    for (const QString& mark : {QStringLiteral(u"÷÷"), QStringLiteral(u"÷"), QStringLiteral("-")}) {
+    for (const QStringView mark : {QStringView(u"÷÷"), QStringView(u"÷"), QStringView(u"-")}) {
         if (text.endsWith(mark)) {
-            suffix = mark;
+            suffix = mark.toString();
             text.chop(mark.size());
             break;
         }

@@ -520,6 +520,29 @@ TEST(EnglishWordForms, PhrasesSuffixesAndDerivedAdverbs) {
               QStringLiteral("geese"));
 }
 
+// Every code of a line is taken out (from its " *" to the next blank); the first that is not empty
+// classifies the line.
+TEST(EnglishWordForms, EveryCodeOfALineIsTakenOut) {
+    const struct {
+        const char* text;
+        int number;
+        const char* form;
+    } cases[] = {
+        {"mouse *1", 2, "mice"},
+        {"go *6 out", 1, "goes out"},
+        {"mouse *1 *6", 2, "mice"},
+        {"go *6 *1", 1, "goes"},
+        {"go *6 *1 out *2", 1, "goes out"},
+        {"  mouse *1  ", 2, "mice"},
+        {"mouse * *1", 2, "mice"},
+        {"go *6*1 out", 1, "go out"},
+        {"mouse *", 2, "mice"},
+        {"* mouse *1", 2, "* mice"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(noun(c.text, c.number).run(), QString::fromUtf8(c.form)) << c.text;
+}
+
 TEST(EnglishComparison, BuiltInShortAndLongAdjectives) {
     struct Case {
         const char* word;
