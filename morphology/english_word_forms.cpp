@@ -577,7 +577,7 @@ QString GenerateEnglishForm(const QString& Text, int ClassCode, int Number, int 
     // them: the number only as plural or not, the case only as oblique or not, the negation only as 1 or
     // not, the group kind only as passive or not, and of the features, entry options and group flags the
     // few the form tests. Words that differ in anything else share their forms.
-    using Memo = TFormMemo<QString, 12>;
+    using Memo = TFormMemo<QString, 12, 16384>;
     thread_local Memo memo;
     static constexpr int readFeatures[] = {42, 43, 57, 86, 90, 91, 96, 97, 149, 212, 214, 215};
     static constexpr quint32 readOptions =

@@ -254,7 +254,7 @@ QString GenerateGermanForm(const QString& entry, int gender, int number, int per
                            int formKind, int voice, int possessorGender, int spare, int articleKind,
                            int degree, int negation, bool predicative, bool predicative2,
                            bool compoundFirstPart, bool genitiveS) {
-    using Memo = TFormMemo<QString, 15>;
+    using Memo = TFormMemo<QString, 15, 16384>;
     thread_local Memo memo;
     const Memo::Key key{entry,
                         QString(),
