@@ -94,9 +94,16 @@ void splitRenderingView(QStringView text, QStringView& word, QStringView& code) 
 }
 
 QString cutVerbCode(const QString& code) {
-    static const QString marks = u"†‡/đ÷"_s;
-    for (int k = 0; k < code.size(); ++k)
-        if (marks.contains(code[k])) return code.left(k);
+    for (int k = 0; k < code.size(); ++k) {
+        switch (code[k].unicode()) {
+        case u'†':
+        case u'‡':
+        case u'/':
+        case u'đ':
+        case u'÷': return code.left(k);
+        default: break;
+        }
+    }
     return code;
 }
 
@@ -341,7 +348,7 @@ private:
     static QString finish(TBaseExprWords& list, int i, QString text) {
         TBaseExprWord* w = wordOf(list, i);
         text = std::move(text).trimmed();
-        if (text.endsWith(u"÷"_s)) text.back() = u'-';
+        if (text.endsWith(QChar(u'÷'))) text.back() = u'-';
         if (text.endsWith(u'-')) w->AddFeature(FeatEndsWithHyphen);
         if (w->HasEntryOption(26)) {
             TBaseExprGroup* group = w->GetGroup();
@@ -386,13 +393,16 @@ QStringList spelledForSetting(const QStringList& lines, int variant) {
         const QString& line = lines.at(n);
         const qsizetype star = codeMarkAt(line);
         const QStringView words = QStringView(line).first(star < 0 ? line.size() : star);
+        // Each word between blanks (empty ones included, as a split gives them).
         bool changes = false;
-        for (const QStringView t : words.tokenize(u' ')) {
+        for (qsizetype from = 0; from <= words.size() && !changes;) {
+            qsizetype to = from;
+            while (to < words.size() && words[to] != u' ')
+                ++to;
+            const QStringView t = words.sliced(from, to - from);
             const QString* other = OtherEnglishSpelling(t, variant);
-            if (other && *other != t) {
-                changes = true;
-                break;
-            }
+            changes = other && *other != t;
+            from = to + 1;
         }
         if (!changes) continue;
         QStringList tokens = words.toString().split(u' ');
@@ -445,7 +455,7 @@ public:
                              .trimmed();
         w->ExcludeFeature(FeatEndsWithHyphen);
         const bool marked = info.Bytes[1] != 0;
-        if (result.endsWith(u"÷"_s) || result.startsWith(u"of% "_s) || marked) {
+        if (result.endsWith(QChar(u'÷')) || QStringView(result).startsWith(u"of% ") || marked) {
             const bool doubleMark = result.endsWith(u"÷÷"_s);
             result.remove(u'÷');
             if (result.startsWith(u"of% "_s)) result.remove(0, 4);
