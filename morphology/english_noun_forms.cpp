@@ -162,7 +162,7 @@ EnglishNounForms buildNounForms(const QString& Noun, const QString& Code) {
 }
 
 // Nouns whose forms are kept before the memo starts afresh.
-constexpr qsizetype NounFormsMemoLimit = 1024;
+constexpr qsizetype NounFormsMemoLimit = 8192;
 
 } // namespace
 
