@@ -528,14 +528,22 @@ int numeralKindBefore(TBaseExprWords& list, int k) {
     return 0;
 }
 
-void articleGrammar(TBaseExprWords& list, int i, const TTranslation* candidate, const TRelatedWords& related,
+// The real groups of word i and of its related gender, number and case words (null for none).
+struct TArticleGroups {
+    TBaseExprGroup* Own = nullptr;
+    TBaseExprGroup* Gender = nullptr;
+    TBaseExprGroup* Number = nullptr;
+    TBaseExprGroup* Case = nullptr;
+};
+
+void articleGrammar(TBaseExprWords& list, int i, const TTranslation* candidate, const TArticleGroups& groups,
                     TWordGrammar& g) {
     TBaseExprWord* w = wordOf(list, i);
-    TBaseExprGroup* group = realGroupOf(list, i);
+    TBaseExprGroup* group = groups.Own;
     const bool head = w->HasFeature(FeatGroupHead);
-    TBaseExprGroup* genderGroup = realGroupOf(list, related.Gender);
-    TBaseExprGroup* numberGroup = realGroupOf(list, related.Number);
-    TBaseExprGroup* caseGroup = realGroupOf(list, related.Case);
+    TBaseExprGroup* genderGroup = groups.Gender;
+    TBaseExprGroup* numberGroup = groups.Number;
+    TBaseExprGroup* caseGroup = groups.Case;
     g.ArticleGender = group ? group->RenderedGender : -1;
     if (g.ArticleGender < 0)
         g.ArticleGender = head ? g.Gender : (genderGroup ? genderGroup->TargetGender : -1);
@@ -574,7 +582,11 @@ void applyPolishNumeralKind(TWordGrammar& g, int ownKind, int secondKind, bool o
 
 void GetArticleGrammar(TBaseExprWords& list, int i, const TTranslation* candidate, TWordGrammar& g) {
     if (!list.IsValidIndex(i)) return;
-    articleGrammar(list, i, candidate, FindRelatedWords(list, i), g);
+    const TRelatedWords related = FindRelatedWords(list, i);
+    articleGrammar(list, i, candidate,
+                   {realGroupOf(list, i), realGroupOf(list, related.Gender), realGroupOf(list, related.Number),
+                    realGroupOf(list, related.Case)},
+                   g);
 }
 
 TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* candidate) {
@@ -593,6 +605,8 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
     g.SubjectPersonNumber = w->RuleValue9 > 0 ? w->RuleValue9 : 0;
     TAgreementSubject subject;
     int ownNumeralKind = 0;
+    // Without a subject searched for, its number word is none.
+    TBaseExprGroup* subjectNumberGroup = nullptr;
     if (g.SubjectGender < 0 || !isSet(g.SubjectNumber)) {
         subject = FindAgreementSubject(list, i);
         if (g.SubjectGender < 0) {
@@ -601,7 +615,8 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
                                       ? sg->TargetGender
                                       : mappedGender(list, sg->Gender, wordOf(list, subject.Gender));
         }
-        TBaseExprGroup* ng = realGroupOf(list, subject.Number);
+        subjectNumberGroup = realGroupOf(list, subject.Number);
+        TBaseExprGroup* ng = subjectNumberGroup;
         if (!isSet(g.SubjectNumber) && ng) {
             g.SubjectNumber =
                 ng->TargetNumber == 1 && ng->HasFlag(GFlagSubjectCountsPlural) ? 2 : ng->TargetNumber;
@@ -611,7 +626,6 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
         if (list.IsValidIndex(subject.Head)) ownNumeralKind = numeralKindBefore(list, subject.Head);
         if (!isSet(g.SubjectPersonNumber) && ng) g.SubjectPersonNumber = firstSet({ng->TargetPersonNumber});
     }
-    TBaseExprGroup* subjectNumberGroup = realGroupOf(list, subject.Number);
 
     // 2. The related words.
     const TRelatedWords related = FindRelatedWords(list, i);
@@ -621,11 +635,16 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
     const int personWord = list.IsValidIndex(related.Person) ? related.Person : i;
     const int formWord = list.IsValidIndex(related.VerbForm) ? related.VerbForm : i;
     const int secondNumeralKind = numeralKindBefore(list, caseWord == i ? i - 1 : caseWord);
-    TBaseExprGroup* genderGroup = realGroupOf(list, genderWord);
-    TBaseExprGroup* numberGroup = realGroupOf(list, numberWord);
-    TBaseExprGroup* caseGroup = realGroupOf(list, caseWord);
-    TBaseExprGroup* personGroup = realGroupOf(list, personWord);
-    TBaseExprGroup* formGroup = realGroupOf(list, formWord);
+    // The related words are mostly the word itself or the start of its chained group: each group is
+    // looked up once.
+    const auto groupAt = [&](int k, int seen, TBaseExprGroup* seenGroup) {
+        return k == i ? group : k == seen ? seenGroup : realGroupOf(list, k);
+    };
+    TBaseExprGroup* genderGroup = groupAt(genderWord, -1, nullptr);
+    TBaseExprGroup* numberGroup = groupAt(numberWord, genderWord, genderGroup);
+    TBaseExprGroup* caseGroup = groupAt(caseWord, genderWord, genderGroup);
+    TBaseExprGroup* personGroup = groupAt(personWord, genderWord, genderGroup);
+    TBaseExprGroup* formGroup = groupAt(formWord, genderWord, genderGroup);
     TBaseExprWord* person = wordOf(list, personWord);
 
     // 3. Person and number.
@@ -693,7 +712,11 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
                      mappedGender(list, gender->PersonValue, gender)});
 
     // 9. The article's values; Polish numeral agreement.
-    articleGrammar(list, i, candidate, related, g);
+    articleGrammar(list, i, candidate,
+                   {group, list.IsValidIndex(related.Gender) ? genderGroup : nullptr,
+                    list.IsValidIndex(related.Number) ? numberGroup : nullptr,
+                    list.IsValidIndex(related.Case) ? caseGroup : nullptr},
+                   g);
     if (target == LanguagePolish && (ownNumeralKind > 0 || secondNumeralKind > 0))
         applyPolishNumeralKind(g, ownNumeralKind, secondNumeralKind, w->HasFeature(FeatOwnNumeralKind));
 
