@@ -188,6 +188,9 @@ QString generateGermanVerb(TBaseExprWords& list, int i, const QStringList& lines
         text = text.trimmed() + u' ' + info.Auxiliary;
         return text;
     }
+    // The parts and their blanks written into one buffer.
+    text.reserve(copied.size() + info.Auxiliary.size() + info.MiddlePart.size() + info.MainForm.size() +
+                 info.TrailingPart.size() + 4);
     if (isInvertedVerb(list, i)) {
         if (hasAux) {
             appendPart(text, info.Auxiliary);
@@ -201,7 +204,7 @@ QString generateGermanVerb(TBaseExprWords& list, int i, const QStringList& lines
             appendPart(text, info.TrailingPart);
         }
     } else {
-        text = copied;
+        text += copied;
         if (hasAux) {
             appendPart(text, info.Auxiliary);
             appendPart(text, info.MiddlePart);
