@@ -124,7 +124,8 @@ void TBaseExprWord::StripTargetCodes() {
                 };
                 // A rendering a rule gave keeps the code the rule chose ("meist *75" for "most of").
                 if (germanTarget && meaning->EnginePreferred) continue;
-                for (int k = 0; k < meaning->Count(); ++k) {
+                // For a German target a rendering past the last note has none to strip: the scan ends there.
+                for (int k = 0; k < meaning->Count() && (!germanTarget || k < meaning->Notes.size()); ++k) {
                     const QString& translation = slot(meaning->Translations, k);
                     if (germanTarget) {
                         // The code cleaned as CleanGrammarCode(note, German, strip star) cleans it: without
