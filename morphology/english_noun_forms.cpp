@@ -48,8 +48,18 @@ void headPlurals(const QString& head, QString& plural, QString& plural2) {
     QString irregular;
     if (GetEnglishIrregularPlural(head, irregular, true)) {
         plural = irregular;
-    } else if (!LookupPairValue(head, u"KO=KOs,OS=OSes,Harry=Harrys", plural, true)) {
-        ApplyIndexedSuffixRules(head, kPluralRules, plural, false);
+    } else {
+        // A few words keep their spelling and take -s or -es.
+        static constexpr QStringView kept[][2] = {{u"KO", u"KOs"}, {u"OS", u"OSes"}, {u"Harry", u"Harrys"}};
+        bool found = false;
+        for (const auto& pair : kept) {
+            if (head == pair[0]) {
+                plural = pair[1].toString();
+                found = true;
+                break;
+            }
+        }
+        if (!found) ApplyIndexedSuffixRules(head, kPluralRules, plural, false);
     }
     if (head.endsWith(QLatin1Char('o'))) {
         // Only some nouns in -o also take -oes ("mosquitoes"); "pianoes", "radioes" are no words.
@@ -109,11 +119,19 @@ EnglishNounForms buildNounForms(const QString& Noun, const QString& Code) {
         return forms;
     }
 
-    // Prefix, head and tail of a phrase.
-    const QStringList words = Noun.split(QLatin1Char(' '));
+    // Prefix, head and tail of a phrase; a single word is its own head.
     QString prefix;
     QString head;
     QString tail;
+    if (!Noun.contains(QLatin1Char(' '))) {
+        QString plural;
+        QString plural2;
+        headPlurals(Noun, plural, plural2);
+        if (!plural.isEmpty()) forms.Plural = plural;
+        if (!plural2.isEmpty()) forms.Plural2 = plural2;
+        return forms;
+    }
+    const QStringList words = Noun.split(QLatin1Char(' '));
     qsizetype prepositionAt = -1;
     for (qsizetype i = 1; i < words.size(); ++i) {
         if (IsEnglishHeadEndingPreposition(words.at(i))) {
@@ -144,7 +162,7 @@ EnglishNounForms buildNounForms(const QString& Noun, const QString& Code) {
 }
 
 // Nouns whose forms are kept before the memo starts afresh.
-constexpr qsizetype NounFormsMemoLimit = 1024;
+constexpr qsizetype NounFormsMemoLimit = 8192;
 
 } // namespace
 

@@ -315,7 +315,7 @@ EnglishVerbForms buildVerbForms(const QString& Phrase, bool Negated) {
 }
 
 // Phrases whose forms are kept before the memo starts afresh.
-constexpr qsizetype VerbFormsMemoLimit = 1024;
+constexpr qsizetype VerbFormsMemoLimit = 8192;
 
 } // namespace
 

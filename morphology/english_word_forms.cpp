@@ -10,9 +10,7 @@
 
 #include <QStringList>
 
-#include <array>
-#include <cstring>
-#include <type_traits>
+#include <iterator>
 
 namespace wf {
 
@@ -486,28 +484,48 @@ QString verbForm(QString text, const Request& r) {
 QString generateEnglishForm(const QString& Text, int ClassCode, int Number, int Gender, int SubjectGender,
                             int PersonNumber, int FormCode, int Case, int Negation, int GroupKind,
                             const FeatureSet& Features, quint32 EntryOptions, quint64 GroupFlags) {
-    // The line's code is the first " *code"; every code is removed from the text.
-    QString text = Text.trimmed();
+    // The line's code is the first " *code"; every code (from its " *" to the next blank) is removed from
+    // the text. The text is read once, left to right: a code taken out leaves the blank after it, which
+    // opens the next code when a star follows, just where the scan goes on.
+    const QString trimmedText = Text.trimmed();
+    const QStringView source(trimmedText);
     QString code;
     bool haveCode = false;
-    for (qsizetype mark = FindText(text, u" *"); mark >= 0; mark = FindText(text, u" *")) {
-        qsizetype end = text.indexOf(QLatin1Char(' '), mark + 2);
-        if (end < 0) end = text.size();
-        if (!haveCode) {
-            code = text.mid(mark + 2, end - mark - 2);
-            haveCode = !code.isEmpty();
+    // The first " *" of the text from position from on, found by its star; -1 without one.
+    const auto codeMark = [source](qsizetype from) -> qsizetype {
+        for (qsizetype k = from + 1; k < source.size(); ++k)
+            if (source[k] == u'*' && source[k - 1] == u' ') return k - 1;
+        return -1;
+    };
+    QString text;
+    qsizetype mark = codeMark(0);
+    if (mark < 0) {
+        text = trimmedText;
+    } else {
+        QString stripped;
+        stripped.reserve(source.size());
+        qsizetype from = 0;
+        for (; mark >= 0; mark = codeMark(from)) {
+            qsizetype end = source.indexOf(u' ', mark + 2);
+            if (end < 0) end = source.size();
+            if (!haveCode) {
+                code = source.sliced(mark + 2, end - mark - 2).toString();
+                haveCode = !code.isEmpty();
+            }
+            stripped.append(source.sliced(from, mark - from));
+            from = end;
         }
-        text.remove(mark, end - mark);
+        stripped.append(source.sliced(from));
+        text = std::move(stripped).trimmed();
     }
-    text = text.trimmed();
     if (text.isEmpty()) return QString();
     const int category = haveCode ? ClassifyGrammarCode(code, LanguageEnglish, false, false) : ClassCode;
 
     // A trailing compound mark is kept aside.
     QString suffix;
-    for (const QString& mark : {QStringLiteral(u"÷÷"), QStringLiteral(u"÷"), QStringLiteral("-")}) {
+    for (const QStringView mark : {QStringView(u"÷÷"), QStringView(u"÷"), QStringView(u"-")}) {
         if (text.endsWith(mark)) {
-            suffix = mark;
+            suffix = mark.toString();
             text.chop(mark.size());
             break;
         }
@@ -555,24 +573,40 @@ QString GenerateEnglishForm(const QString& Text, int ClassCode, int Number, int 
                             const FeatureSet& Features, quint32 EntryOptions, quint64 GroupFlags) {
     // The form is a pure function of the arguments (the word lists it reads are constant), and a text asks
     // for the same forms again and again ("the", "is", its common nouns and verbs): each thread keeps the
-    // forms it made, keyed by every argument, the feature set's bits included.
-    using Memo = TFormMemo<QString, 20>;
+    // forms it made. The memory is keyed by the values the form reads, normalised as the Request takes
+    // them: the number only as plural or not, the case only as oblique or not, the negation only as 1 or
+    // not, the group kind only as passive or not, and of the features, entry options and group flags the
+    // few the form tests. Words that differ in anything else share their forms.
+    using Memo = TFormMemo<QString, 12, 16384>;
     thread_local Memo memo;
-    static_assert(sizeof(FeatureSet) == 4 * sizeof(quint64) && std::is_trivially_copyable_v<FeatureSet>,
-                  "the feature set is four 64-bit words");
-    std::array<quint64, 4> features{};
-    std::memcpy(features.data(), &Features, sizeof features);
-    const auto low = [](quint64 v) { return int(quint32(v)); };
-    const auto high = [](quint64 v) { return int(quint32(v >> 32)); };
+    static constexpr int readFeatures[] = {42, 43, 57, 86, 90, 91, 96, 97, 149, 212, 214, 215};
+    static constexpr quint32 readOptions =
+        (1u << 2) | (1u << EnglishEntryOptionAdverb) | (1u << EnglishEntryOptionIngForm);
+    static constexpr quint64 readGroupFlags = quint64(1) << 7;
+    FeatureSet features;
+    int featureBits = 0;
+    for (int k = 0; k < int(std::size(readFeatures)); ++k) {
+        if (Features.test(size_t(readFeatures[k]))) {
+            features.set(size_t(readFeatures[k]));
+            featureBits |= 1 << k;
+        }
+    }
+    const int number = Number == 2 ? 2 : 1;
+    const int gender = Gender >= 0 && Gender <= 4 ? Gender : 1;
+    const int subjectGender = SubjectGender >= 0 && SubjectGender <= 4 ? SubjectGender : 1;
+    const int person = PersonNumber >= 1 && PersonNumber <= 6 ? PersonNumber : 3;
+    const int grammaticalCase = Case >= 2 ? 2 : 1;
+    const int negation = Negation == 1 ? 1 : 0;
+    const int groupKind = GroupKind == EnglishPassiveGroupKind ? GroupKind : 0;
+    const quint32 options = EntryOptions & readOptions;
+    const quint64 groupFlags = GroupFlags & readGroupFlags;
     const Memo::Key key{Text,
                         QString(),
-                        {ClassCode, Number, Gender, SubjectGender, PersonNumber, FormCode, Case, Negation, GroupKind,
-                         low(features[0]), high(features[0]), low(features[1]), high(features[1]),
-                         low(features[2]), high(features[2]), low(features[3]), high(features[3]),
-                         int(EntryOptions), low(GroupFlags), high(GroupFlags)}};
+                        {ClassCode, number, gender, subjectGender, person, FormCode, grammaticalCase, negation,
+                         groupKind, featureBits, int(options), int(groupFlags)}};
     return memo.get(key, [&] {
-        return generateEnglishForm(Text, ClassCode, Number, Gender, SubjectGender, PersonNumber, FormCode, Case,
-                                   Negation, GroupKind, Features, EntryOptions, GroupFlags);
+        return generateEnglishForm(Text, ClassCode, number, gender, subjectGender, person, FormCode,
+                                   grammaticalCase, negation, groupKind, features, options, groupFlags);
     });
 }
 

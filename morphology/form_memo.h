@@ -22,6 +22,8 @@ public:
         QString First;
         QString Second;
         std::array<int, Numbers> Values{};
+        // The hash, computed once by get(): the look-up and the insertion of a new form both use it.
+        mutable std::size_t HashCode = 0;
 
         bool operator==(const Key& other) const {
             return Values == other.Values && First == other.First && Second == other.Second;
@@ -31,6 +33,7 @@ public:
     // The value for the key, made by make() the first time it is asked for.
     template <typename Make>
     Value get(const Key& key, Make make) {
+        key.HashCode = hashOf(key);
         if (const auto found = Forms.find(key); found != Forms.end()) return found->second;
         Value value = make();
         if (Forms.size() >= Capacity) Forms.clear();
@@ -39,14 +42,15 @@ public:
     }
 
 private:
+    static std::size_t hashOf(const Key& key) {
+        // Most keys have no second text: its hash is left out rather than computed for nothing.
+        std::size_t h = qHash(key.First) * 31u + (key.Second.isEmpty() ? 0u : qHash(key.Second));
+        for (const int v : key.Values)
+            h = h * 1000003u ^ std::size_t(unsigned(v));
+        return h;
+    }
     struct Hash {
-        std::size_t operator()(const Key& key) const {
-            // Most keys have no second text: its hash is left out rather than computed for nothing.
-            std::size_t h = qHash(key.First) * 31u + (key.Second.isEmpty() ? 0u : qHash(key.Second));
-            for (const int v : key.Values)
-                h = h * 1000003u ^ std::size_t(unsigned(v));
-            return h;
-        }
+        std::size_t operator()(const Key& key) const noexcept { return key.HashCode; }
     };
     std::unordered_map<Key, Value, Hash> Forms;
 };

@@ -103,6 +103,12 @@ QString cell(CaseColumnTable& table, int grammaticalCase, int column) {
 // The code is cut at the first of these: they separate further codes and notes.
 constexpr char16_t kCodeEnd[] = u"\u2020\u2021/\u0111\u00F7";
 
+bool isCodeEnd(QChar ch) {
+    for (const char16_t mark : kCodeEnd)
+        if (mark != 0 && ch.unicode() == mark) return true;
+    return false;
+}
+
 } // namespace
 
 QString GetGermanPossessiveStem(int person, int possessorGender) {
@@ -202,11 +208,23 @@ QString generateForm(const QString& entry, int gender, int number, int person, i
                      int formKind, int voice, int possessorGender, int spare, int articleKind, int degree,
                      int negation, bool predicative, bool predicative2, bool compoundFirstPart, bool genitiveS) {
     const QString text = entry.trimmed();
-    const qsizetype star = text.indexOf(u" *");
+    // The first " *", found by its star.
+    qsizetype star = -1;
+    for (qsizetype k = 1; k < text.size(); ++k) {
+        if (text[k] == u'*' && text[k - 1] == u' ') {
+            star = k - 1;
+            break;
+        }
+    }
     if (star < 0) return genitiveS ? AddGermanGenitiveS(text, grammaticalCase) : text;
 
     const QString lemma = text.left(star);
-    const QString code = CopyUpToCharOfSet(QStringView(text).mid(star + 2), kCodeEnd, 1, false);
+    // The code after the star up to the first mark of kCodeEnd (none when it starts with one).
+    const QStringView rest = QStringView(text).sliced(star + 2);
+    qsizetype codeEnd = 0;
+    while (codeEnd < rest.size() && !isCodeEnd(rest[codeEnd]))
+        ++codeEnd;
+    const QString code = codeEnd > 0 ? rest.first(codeEnd).toString() : QString();
 
     QString result;
     const QChar first = code.isEmpty() ? QChar() : code.at(0);
@@ -236,7 +254,7 @@ QString GenerateGermanForm(const QString& entry, int gender, int number, int per
                            int formKind, int voice, int possessorGender, int spare, int articleKind,
                            int degree, int negation, bool predicative, bool predicative2,
                            bool compoundFirstPart, bool genitiveS) {
-    using Memo = TFormMemo<QString, 15>;
+    using Memo = TFormMemo<QString, 15, 16384>;
     thread_local Memo memo;
     const Memo::Key key{entry,
                         QString(),

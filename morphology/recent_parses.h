@@ -22,7 +22,7 @@ class TRecentParses {
 public:
     template <typename Parse>
     const Parsed& get(const QString& lemma, const QString& code, Parse parse) {
-        Key key{lemma, code};
+        Key key{lemma, code, qHash(lemma) * 31u + qHash(code)};
         if (const auto found = Entries.find(key); found != Entries.end()) return *found->second;
         // Parsed in full before it is kept: a parse that asks this memory again finds it unchanged.
         auto value = std::make_unique<Parsed>();
@@ -35,12 +35,12 @@ private:
     struct Key {
         QString Lemma;
         QString Code;
-        bool operator==(const Key&) const = default;
+        // The hash, computed once: the look-up and the insertion of a new parse both use it.
+        std::size_t HashCode = 0;
+        bool operator==(const Key& other) const { return Lemma == other.Lemma && Code == other.Code; }
     };
     struct KeyHash {
-        std::size_t operator()(const Key& key) const noexcept {
-            return qHash(key.Lemma) * 31u + qHash(key.Code);
-        }
+        std::size_t operator()(const Key& key) const noexcept { return key.HashCode; }
     };
     std::unordered_map<Key, std::unique_ptr<const Parsed>, KeyHash> Entries;
 };

@@ -124,21 +124,25 @@ void TBaseExprWord::StripTargetCodes() {
                 };
                 // A rendering a rule gave keeps the code the rule chose ("meist *75" for "most of").
                 if (germanTarget && meaning->EnginePreferred) continue;
-                for (int k = 0; k < meaning->Count(); ++k) {
+                // For a German target a rendering past the last note has none to strip: the scan ends there.
+                for (int k = 0; k < meaning->Count() && (!germanTarget || k < meaning->Notes.size()); ++k) {
                     const QString& translation = slot(meaning->Translations, k);
                     if (germanTarget) {
-                        // Cleaning only drops characters: a note without a 7 or an 8 cannot give either code.
-                        const QString& note = slot(meaning->Notes, k);
-                        bool sevenOrEight = false;
-                        for (QChar ch : note)
-                            if (ch == u'7' || ch == u'8') {
-                                sevenOrEight = true;
-                                break;
-                            }
-                        if (!sevenOrEight) continue;
-                        const QString code =
-                            CleanGrammarCode(note, quint8(TargetLanguage), true, false, false, false);
-                        if (code != u"8"_s && !code.startsWith(u'7')) continue;
+                        // The code cleaned as CleanGrammarCode(note, German, strip star) cleans it: without
+                        // a leading '*' or '@' and with every 'đ' dropped. Only its first character and
+                        // whether it is "8" alone count, read in place.
+                        QStringView note = slot(meaning->Notes, k);
+                        if (!note.isEmpty() && (note.front() == u'*' || note.front() == u'@'))
+                            note = note.sliced(1);
+                        QChar codeFirst;
+                        qsizetype codeSize = 0;
+                        for (const QChar ch : note) {
+                            if (ch == QChar(0x0111)) continue;
+                            if (codeSize++ == 0) codeFirst = ch;
+                            if (codeSize > 1) break;
+                        }
+                        const bool adjectiveCode = codeSize > 0 && codeFirst == u'7';
+                        if (!adjectiveCode && !(codeSize == 1 && codeFirst == u'8')) continue;
                         const QString& first = slot(meaning->Translations, 0);
                         bool remove;
                         const int category = subentryCategory();
@@ -147,7 +151,7 @@ void TBaseExprWord::StripTargetCodes() {
                         if (category != CatNoun && category != CatAdjective && category != CatNumeral &&
                             !ordinal)
                             remove = true;
-                        else if (code.startsWith(u'7'))
+                        else if (adjectiveCode)
                             remove = false;
                         else
                             remove =

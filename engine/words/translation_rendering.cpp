@@ -212,6 +212,8 @@ void TBaseExprWord::GetTranslationText(int candidate, QString& text) {
         }
         article = TranslationInfo.ArticleText;
     }
+    // The blank after the article (none after an elided one: "l'") is written when the article is put in.
+    bool articleBlank = false;
     if (!article.isEmpty()) {
         // An article the text already starts with (a pronoun heading its group is its own article; the
         // text may carry the capital of the sentence start) is not written twice.
@@ -222,7 +224,7 @@ void TBaseExprWord::GetTranslationText(int candidate, QString& text) {
         }
         if (article.compare(firstWord, Qt::CaseInsensitive) != 0) {
             article = ItalianSpanishArticle(article, firstWord, TargetLanguage);
-            if (!article.endsWith(u'\'')) article += u' ';
+            articleBlank = !article.endsWith(u'\'');
         } else {
             article.clear();
         }
@@ -235,7 +237,14 @@ void TBaseExprWord::GetTranslationText(int candidate, QString& text) {
     if (casing && TitleCaseMark && startsWithLowerLetter(text))
         text = ApplyCasePattern(
             text, CasePatternFromFlags(SentenceStart && WordsBefore.isEmpty(), UpperCaseMark, true), false);
-    if (!article.isEmpty()) text.prepend(article);
+    if (!article.isEmpty()) {
+        QString joined;
+        joined.reserve(article.size() + 1 + text.size());
+        joined.append(article);
+        if (articleBlank) joined.append(u' ');
+        joined.append(text);
+        text = std::move(joined);
+    }
     if (!PreText.isEmpty()) text = PreText + u' ' + text;
     if (!GroupPrefix.isEmpty()) text = GroupPrefix + u' ' + text;
     if (!GroupSuffix.isEmpty()) text += u' ' + GroupSuffix;

@@ -73,16 +73,17 @@ bool isAnyOf(QStringView text, std::initializer_list<QStringView> words, Qt::Cas
     return false;
 }
 
+// Where the first " *" of a rendering line starts, found by its star; -1 without one.
+qsizetype codeMarkAt(QStringView text) {
+    for (qsizetype k = 1; k < text.size(); ++k)
+        if (text[k] == u'*' && text[k - 1] == u' ') return k - 1;
+    return -1;
+}
+
 // The word and code of a rendering line ("Haus *n"), trimmed, as views into the line: split at the first
-// " *", found by its star; without one the whole line is the word.
+// " *"; without one the whole line is the word.
 void splitRenderingView(QStringView text, QStringView& word, QStringView& code) {
-    qsizetype star = -1;
-    for (qsizetype k = 1; k < text.size(); ++k) {
-        if (text[k] == u'*' && text[k - 1] == u' ') {
-            star = k - 1;
-            break;
-        }
-    }
+    const qsizetype star = codeMarkAt(text);
     if (star < 0) {
         word = text.trimmed();
         code = QStringView();
@@ -93,9 +94,16 @@ void splitRenderingView(QStringView text, QStringView& word, QStringView& code) 
 }
 
 QString cutVerbCode(const QString& code) {
-    static const QString marks = u"†‡/đ÷"_s;
-    for (int k = 0; k < code.size(); ++k)
-        if (marks.contains(code[k])) return code.left(k);
+    for (int k = 0; k < code.size(); ++k) {
+        switch (code[k].unicode()) {
+        case u'†':
+        case u'‡':
+        case u'/':
+        case u'đ':
+        case u'÷': return code.left(k);
+        default: break;
+        }
+    }
     return code;
 }
 
@@ -180,6 +188,9 @@ QString generateGermanVerb(TBaseExprWords& list, int i, const QStringList& lines
         text = text.trimmed() + u' ' + info.Auxiliary;
         return text;
     }
+    // The parts and their blanks written into one buffer.
+    text.reserve(copied.size() + info.Auxiliary.size() + info.MiddlePart.size() + info.MainForm.size() +
+                 info.TrailingPart.size() + 4);
     if (isInvertedVerb(list, i)) {
         if (hasAux) {
             appendPart(text, info.Auxiliary);
@@ -193,7 +204,7 @@ QString generateGermanVerb(TBaseExprWords& list, int i, const QStringList& lines
             appendPart(text, info.TrailingPart);
         }
     } else {
-        text = copied;
+        text += copied;
         if (hasAux) {
             appendPart(text, info.Auxiliary);
             appendPart(text, info.MiddlePart);
@@ -340,7 +351,7 @@ private:
     static QString finish(TBaseExprWords& list, int i, QString text) {
         TBaseExprWord* w = wordOf(list, i);
         text = std::move(text).trimmed();
-        if (text.endsWith(u"÷"_s)) text.back() = u'-';
+        if (text.endsWith(QChar(u'÷'))) text.back() = u'-';
         if (text.endsWith(u'-')) w->AddFeature(FeatEndsWithHyphen);
         if (w->HasEntryOption(26)) {
             TBaseExprGroup* group = w->GetGroup();
@@ -383,15 +394,18 @@ QStringList spelledForSetting(const QStringList& lines, int variant) {
     QStringList out = lines;
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const QString& line = lines.at(n);
-        const qsizetype star = FindText(line, u" *");
+        const qsizetype star = codeMarkAt(line);
         const QStringView words = QStringView(line).first(star < 0 ? line.size() : star);
+        // Each word between blanks (empty ones included, as a split gives them).
         bool changes = false;
-        for (const QStringView t : words.tokenize(u' ')) {
+        for (qsizetype from = 0; from <= words.size() && !changes;) {
+            qsizetype to = from;
+            while (to < words.size() && words[to] != u' ')
+                ++to;
+            const QStringView t = words.sliced(from, to - from);
             const QString* other = OtherEnglishSpelling(t, variant);
-            if (other && *other != t) {
-                changes = true;
-                break;
-            }
+            changes = other && *other != t;
+            from = to + 1;
         }
         if (!changes) continue;
         QStringList tokens = words.toString().split(u' ');
@@ -432,7 +446,7 @@ public:
         // A German noun whose rendering the dictionary gives in the plural ("Strass": "rhinestones") keeps
         // that form in the plural instead of a second ending ("rhinestoneses").
         if (list.SourceLanguage == LanguageGerman && g.Category == CatNoun && g.Number == 2) {
-            const qsizetype star = FindText(text, u" *");
+            const qsizetype star = codeMarkAt(text);
             const QStringView bare = QStringView(text).first(star < 0 ? text.size() : star).trimmed();
             if (bare.size() > 3 && !bare.contains(u' ') && bare.endsWith(u"es"_s) && !bare.front().isUpper() &&
                 !QStringView(u"sxzi").contains(bare.at(bare.size() - 3)))
@@ -444,7 +458,7 @@ public:
                              .trimmed();
         w->ExcludeFeature(FeatEndsWithHyphen);
         const bool marked = info.Bytes[1] != 0;
-        if (result.endsWith(u"÷"_s) || result.startsWith(u"of% "_s) || marked) {
+        if (result.endsWith(QChar(u'÷')) || QStringView(result).startsWith(u"of% ") || marked) {
             const bool doubleMark = result.endsWith(u"÷÷"_s);
             result.remove(u'÷');
             if (result.startsWith(u"of% "_s)) result.remove(0, 4);
@@ -517,14 +531,22 @@ int numeralKindBefore(TBaseExprWords& list, int k) {
     return 0;
 }
 
-void articleGrammar(TBaseExprWords& list, int i, const TTranslation* candidate, const TRelatedWords& related,
+// The real groups of word i and of its related gender, number and case words (null for none).
+struct TArticleGroups {
+    TBaseExprGroup* Own = nullptr;
+    TBaseExprGroup* Gender = nullptr;
+    TBaseExprGroup* Number = nullptr;
+    TBaseExprGroup* Case = nullptr;
+};
+
+void articleGrammar(TBaseExprWords& list, int i, const TTranslation* candidate, const TArticleGroups& groups,
                     TWordGrammar& g) {
     TBaseExprWord* w = wordOf(list, i);
-    TBaseExprGroup* group = realGroupOf(list, i);
+    TBaseExprGroup* group = groups.Own;
     const bool head = w->HasFeature(FeatGroupHead);
-    TBaseExprGroup* genderGroup = realGroupOf(list, related.Gender);
-    TBaseExprGroup* numberGroup = realGroupOf(list, related.Number);
-    TBaseExprGroup* caseGroup = realGroupOf(list, related.Case);
+    TBaseExprGroup* genderGroup = groups.Gender;
+    TBaseExprGroup* numberGroup = groups.Number;
+    TBaseExprGroup* caseGroup = groups.Case;
     g.ArticleGender = group ? group->RenderedGender : -1;
     if (g.ArticleGender < 0)
         g.ArticleGender = head ? g.Gender : (genderGroup ? genderGroup->TargetGender : -1);
@@ -563,7 +585,11 @@ void applyPolishNumeralKind(TWordGrammar& g, int ownKind, int secondKind, bool o
 
 void GetArticleGrammar(TBaseExprWords& list, int i, const TTranslation* candidate, TWordGrammar& g) {
     if (!list.IsValidIndex(i)) return;
-    articleGrammar(list, i, candidate, FindRelatedWords(list, i), g);
+    const TRelatedWords related = FindRelatedWords(list, i);
+    articleGrammar(list, i, candidate,
+                   {realGroupOf(list, i), realGroupOf(list, related.Gender), realGroupOf(list, related.Number),
+                    realGroupOf(list, related.Case)},
+                   g);
 }
 
 TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* candidate) {
@@ -582,6 +608,8 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
     g.SubjectPersonNumber = w->RuleValue9 > 0 ? w->RuleValue9 : 0;
     TAgreementSubject subject;
     int ownNumeralKind = 0;
+    // Without a subject searched for, its number word is none.
+    TBaseExprGroup* subjectNumberGroup = nullptr;
     if (g.SubjectGender < 0 || !isSet(g.SubjectNumber)) {
         subject = FindAgreementSubject(list, i);
         if (g.SubjectGender < 0) {
@@ -590,7 +618,8 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
                                       ? sg->TargetGender
                                       : mappedGender(list, sg->Gender, wordOf(list, subject.Gender));
         }
-        TBaseExprGroup* ng = realGroupOf(list, subject.Number);
+        subjectNumberGroup = realGroupOf(list, subject.Number);
+        TBaseExprGroup* ng = subjectNumberGroup;
         if (!isSet(g.SubjectNumber) && ng) {
             g.SubjectNumber =
                 ng->TargetNumber == 1 && ng->HasFlag(GFlagSubjectCountsPlural) ? 2 : ng->TargetNumber;
@@ -600,7 +629,6 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
         if (list.IsValidIndex(subject.Head)) ownNumeralKind = numeralKindBefore(list, subject.Head);
         if (!isSet(g.SubjectPersonNumber) && ng) g.SubjectPersonNumber = firstSet({ng->TargetPersonNumber});
     }
-    TBaseExprGroup* subjectNumberGroup = realGroupOf(list, subject.Number);
 
     // 2. The related words.
     const TRelatedWords related = FindRelatedWords(list, i);
@@ -610,11 +638,16 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
     const int personWord = list.IsValidIndex(related.Person) ? related.Person : i;
     const int formWord = list.IsValidIndex(related.VerbForm) ? related.VerbForm : i;
     const int secondNumeralKind = numeralKindBefore(list, caseWord == i ? i - 1 : caseWord);
-    TBaseExprGroup* genderGroup = realGroupOf(list, genderWord);
-    TBaseExprGroup* numberGroup = realGroupOf(list, numberWord);
-    TBaseExprGroup* caseGroup = realGroupOf(list, caseWord);
-    TBaseExprGroup* personGroup = realGroupOf(list, personWord);
-    TBaseExprGroup* formGroup = realGroupOf(list, formWord);
+    // The related words are mostly the word itself or the start of its chained group: each group is
+    // looked up once.
+    const auto groupAt = [&](int k, int seen, TBaseExprGroup* seenGroup) {
+        return k == i ? group : k == seen ? seenGroup : realGroupOf(list, k);
+    };
+    TBaseExprGroup* genderGroup = groupAt(genderWord, -1, nullptr);
+    TBaseExprGroup* numberGroup = groupAt(numberWord, genderWord, genderGroup);
+    TBaseExprGroup* caseGroup = groupAt(caseWord, genderWord, genderGroup);
+    TBaseExprGroup* personGroup = groupAt(personWord, genderWord, genderGroup);
+    TBaseExprGroup* formGroup = groupAt(formWord, genderWord, genderGroup);
     TBaseExprWord* person = wordOf(list, personWord);
 
     // 3. Person and number.
@@ -682,7 +715,11 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
                      mappedGender(list, gender->PersonValue, gender)});
 
     // 9. The article's values; Polish numeral agreement.
-    articleGrammar(list, i, candidate, related, g);
+    articleGrammar(list, i, candidate,
+                   {group, list.IsValidIndex(related.Gender) ? genderGroup : nullptr,
+                    list.IsValidIndex(related.Number) ? numberGroup : nullptr,
+                    list.IsValidIndex(related.Case) ? caseGroup : nullptr},
+                   g);
     if (target == LanguagePolish && (ownNumeralKind > 0 || secondNumeralKind > 0))
         applyPolishNumeralKind(g, ownNumeralKind, secondNumeralKind, w->HasFeature(FeatOwnNumeralKind));
 
@@ -727,6 +764,8 @@ QString EnglishArticleFor(const QString& text, int articleKind) {
     static const QStringList silentH = {u"hour"_s, u"honour"_s, u"honor"_s, u"honest"_s, u"heir"_s};
     auto inFamily = [&first](const QStringList& stems) {
         for (const QString& s : stems) {
+            // Every test below is of a word that starts with the stem.
+            if (!first.startsWith(s)) continue;
             if (first == s) return true;
             for (QStringView ending : {u"s", u"es", u"ly", u"ess", u"ably", u"able", u"ful", u"ed", u"ing", u"al",
                                        u"ally", u"ity", u"ities", u"ans", u"esty"})

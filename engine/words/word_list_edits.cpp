@@ -238,8 +238,9 @@ void TBaseExprWords::GetGroupPrefixSuffix(int i, QString& before, QString& after
         for (int w = i + 1; w <= group->Last; ++w)
             if (Words[size_t(w)]->ProducesOutput) last = false;
     }
-    if (first) before = group->TextsBefore.join(u' ').trimmed();
-    if (last) after = group->TextsAfter.join(u' ').trimmed();
+    // Most groups have no texts around them: nothing to join.
+    if (first && !group->TextsBefore.isEmpty()) before = group->TextsBefore.join(u' ').trimmed();
+    if (last && !group->TextsAfter.isEmpty()) after = group->TextsAfter.join(u' ').trimmed();
 }
 
 } // namespace wf

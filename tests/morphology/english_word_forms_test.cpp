@@ -274,6 +274,10 @@ TEST(EnglishWordForms, NounPlurals) {
         {"traffic light *1", "traffic lights"},
         {"old child *1", "old children"},
         {"KO *1", "KOs"},
+        {"OS *1", "OSes"},
+        {"Harry *1", "Harrys"},
+        {"harry *1", "harries"},
+        {"old OS *1", "old OSes"},
         {"aircraft *10", "aircraft"},
         {"money *1", "money"},
         {"Japanese *1", "Japanese"},
@@ -322,6 +326,48 @@ TEST(EnglishWordForms, NounCodesAndRecords) {
 
 // The forms built are kept for the next ask, by noun and code: the same noun under another code gets its
 // own forms, and past the memo's bound the forms are still right.
+// The memory of forms is keyed by the values a form reads: values it does not read (other features, entry
+// options and group flags, a group kind other than the passive, a number other than the plural) give the
+// form of the plain call, and the values it reads still change the form after a form without them is kept.
+TEST(EnglishWordForms, ValuesTheFormDoesNotReadShareItsForm) {
+    Call emphatic = verb("go", 1);
+    emphatic.features.set(91);
+    Call possessive = noun("cat *1", 1);
+    possessive.features.set(149);
+    Call passive = verb("write", 2);
+    passive.groupKind = EnglishPassiveGroupKind;
+    Call bare = verb("go", 2, 3, 1);
+    bare.groupFlags = quint64(1) << 7;
+    Call invariable = noun("cat *1", 2);
+    invariable.features.set(96);
+    const struct {
+        Call call;
+        QString plain;
+        QString marked;
+    } cases[] = {
+        {verb("go", 1), QStringLiteral("goes"), QStringLiteral("does go")},
+        {noun("cat *1", 1), QStringLiteral("cat"), QStringLiteral("cat's")},
+        {verb("write", 2), QStringLiteral("wrote"), QStringLiteral("was written")},
+        {verb("go", 2, 3, 1), QStringLiteral("did not go"), QStringLiteral("do not go")},
+        {noun("cat *1", 2), QStringLiteral("cats"), QStringLiteral("cat")},
+    };
+    const Call marked[] = {emphatic, possessive, passive, bare, invariable};
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        Call other = cases[k].call;
+        other.features.set(1).set(100).set(255);
+        other.options |= 1u << 4;
+        other.groupFlags |= quint64(1) << 3;
+        other.groupKind = 5;
+        if (other.number != 2) other.number = 0;
+        EXPECT_EQ(other.run(), cases[k].plain) << k;
+        EXPECT_EQ(cases[k].call.run(), cases[k].plain) << k;
+        Call markedOther = marked[k];
+        markedOther.features.set(1).set(100);
+        EXPECT_EQ(markedOther.run(), cases[k].marked) << k;
+        EXPECT_EQ(marked[k].run(), cases[k].marked) << k;
+    }
+}
+
 TEST(EnglishWordForms, RepeatedNounAsksGiveTheSameForms) {
     EXPECT_EQ(BuildEnglishNounForms(QStringLiteral("sheep"), QStringLiteral("10")).Plural, QStringLiteral("sheep"));
     EXPECT_TRUE(BuildEnglishNounForms(QStringLiteral("sheep"), QStringLiteral("2")).Plural.isEmpty());
@@ -476,6 +522,29 @@ TEST(EnglishWordForms, PhrasesSuffixesAndDerivedAdverbs) {
               QStringLiteral("went"));
     EXPECT_EQ(GenerateEnglishFormDefault(QStringLiteral("goose *1"), 0, 2, 0, 0, 9, 0, -3, 0),
               QStringLiteral("geese"));
+}
+
+// Every code of a line is taken out (from its " *" to the next blank); the first that is not empty
+// classifies the line.
+TEST(EnglishWordForms, EveryCodeOfALineIsTakenOut) {
+    const struct {
+        const char* text;
+        int number;
+        const char* form;
+    } cases[] = {
+        {"mouse *1", 2, "mice"},
+        {"go *6 out", 1, "goes out"},
+        {"mouse *1 *6", 2, "mice"},
+        {"go *6 *1", 1, "goes"},
+        {"go *6 *1 out *2", 1, "goes out"},
+        {"  mouse *1  ", 2, "mice"},
+        {"mouse * *1", 2, "mice"},
+        {"go *6*1 out", 1, "go out"},
+        {"mouse *", 2, "mice"},
+        {"* mouse *1", 2, "* mice"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(noun(c.text, c.number).run(), QString::fromUtf8(c.form)) << c.text;
 }
 
 TEST(EnglishComparison, BuiltInShortAndLongAdjectives) {

@@ -366,6 +366,11 @@ TEST(TranslationBuilding, GermanAdjectivalNotes) {
         {u"guten *8"_s, u"noun"_s, u"guten"_s},         {u"die guten *8"_s, u"noun"_s, u"die|guten *8"_s},
         {u"den guten *8"_s, u"noun"_s, u"den|guten"_s}, {u"Alte *7a"_s, u"noun"_s, u"Alte *7a"_s},
         {u"neue *8"_s, u"verb"_s, u"neue"_s},           {u"Alte *7a"_s, u"verb"_s, u"Alte"_s},
+        // The code as cleaned: its marks "đ" dropped; only "8" alone and codes opening with 7 count.
+        {u"neue *đ8"_s, u"verb"_s, u"neue"_s},          {u"Haus *8đ"_s, u"noun"_s, u"Haus"_s},
+        {u"neue *88"_s, u"verb"_s, u"neue *88"_s},      {u"neue *87"_s, u"verb"_s, u"neue *87"_s},
+        {u"Alte *78"_s, u"verb"_s, u"Alte"_s},          {u"Alte *đ7a"_s, u"verb"_s, u"Alte"_s},
+        {u"neue *97"_s, u"verb"_s, u"neue *97"_s},      {u"neue *@8"_s, u"verb"_s, u"neue *@8"_s},
     };
     for (const Case& c : cases) {
         Fixture f(WorkModeSentenceAnalysis);
