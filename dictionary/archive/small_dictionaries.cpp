@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace wf {
 
@@ -270,11 +271,16 @@ struct TTransCategoriesDictionary::TLookupCache {
         std::vector<int> Numbers;
         // Every name has its number.
         bool Complete = false;
+        // Tells this list apart from every other the slot held (0: none): a word's answers for the
+        // whole list are kept under it.
+        std::uint64_t Stamp = 0;
     };
     static constexpr std::size_t RecentListSlots = 16;
     std::array<TRecentList, RecentListSlots> RecentLists;
-    // The numbers of the list's categories (-1: not asked yet).
-    const std::vector<int>& ListNumbers(std::span<const QString> categories);
+    // The last stamp given to a list; never reset, so that a stamp names one list for the cache's life.
+    std::uint64_t LastListStamp = 0;
+    // The slot of the list, with the numbers of its categories (-1: not asked yet).
+    const TRecentList& ListNumbers(std::span<const QString> categories);
     // The numbers of the categories listing a member, in the order they were first asked: most members
     // are listed in one or two, kept in place.
     struct TListing {
@@ -301,6 +307,8 @@ struct TTransCategoriesDictionary::TLookupCache {
     std::unordered_map<QStringView, TListing, TQStringHash> Listings;
 
     struct TWordRecord {
+        // The word: the record's key in Words (which stays in place, unchanged, while the record is kept).
+        const QString* Word = nullptr;
         // The word's own line (GetCategories).
         QString Line;
         // The numbers of the categories listing the word, as far as the first KnownCategories
@@ -317,12 +325,20 @@ struct TTransCategoriesDictionary::TLookupCache {
         static constexpr int AnsweredCategories = 256;
         std::array<quint64, AnsweredCategories / 64> Answered{};
         std::array<quint64, AnsweredCategories / 64> Answers{};
+        // The answers for whole lists (HasCategories) whose every category has its number, by the
+        // list's stamp: the passes ask a word in the same few lists again and again. Replaced in turn.
+        struct TListAnswers {
+            std::uint64_t Stamp = 0;
+            quint64 Answers = 0;
+        };
+        static constexpr std::size_t ListAnswerSlots = 4;
+        std::array<TListAnswers, ListAnswerSlots> ListAnswers{};
+        std::size_t NextListAnswers = 0;
     };
     // By word; the records never move while they are kept (only a clear of the whole map drops them).
     std::unordered_map<QString, TWordRecord, TQStringHash> Words;
     // The record of the word asked last (a pass asks one word in many categories in a row); null
     // after Words is emptied.
-    QString LastWord;
     TWordRecord* LastRecord = nullptr;
     // The records of the words asked last, by the address of their text (the passes ask for the words
     // of a sentence over and over), like RecentNames; only texts on the heap (a copy keeps them alive
@@ -402,19 +418,31 @@ void TTransCategoriesDictionary::TLookupCache::Clear() {
     RecentLists.fill(TRecentList());
 }
 
-const std::vector<int>&
+const TTransCategoriesDictionary::TLookupCache::TRecentList&
 TTransCategoriesDictionary::TLookupCache::ListNumbers(std::span<const QString> categories) {
     const auto address = reinterpret_cast<std::uintptr_t>(categories.data());
-    TRecentList& recent = RecentLists[std::size_t((address * 0x9e3779b97f4a7c15ULL) >> 56) % RecentListSlots];
-    bool same = recent.List == categories.data() && recent.Names.size() == categories.size();
-    for (std::size_t k = 0; same && k < categories.size(); ++k)
-        same = recent.Names[k].constData() == categories[k].constData() &&
-               recent.Names[k].size() == categories[k].size();
+    // Two slots a list may take, so that two lists whose addresses share a slot do not push each other out.
+    const std::size_t first = std::size_t((address * 0x9e3779b97f4a7c15ULL) >> 56) % RecentListSlots;
+    TRecentList* const pair[] = {&RecentLists[first], &RecentLists[(first + 1) % RecentListSlots]};
+    const auto holds = [&categories](const TRecentList& slot) {
+        // The copies share their originals' data (the same data pointer, text pointer and size), so equal
+        // bytes mean the same texts; unequal bytes only make the slot start over.
+        return slot.List == categories.data() && slot.Names.size() == categories.size() &&
+               (categories.empty() || std::memcmp(static_cast<const void*>(slot.Names.data()),
+                                                  static_cast<const void*>(categories.data()),
+                                                  categories.size() * sizeof(QString)) == 0);
+    };
+    const bool inFirst = holds(*pair[0]);
+    const bool same = inFirst || holds(*pair[1]);
+    // A list not held takes the first slot unless only the second is free.
+    const bool second = same ? !inFirst : pair[0]->List && !pair[1]->List;
+    TRecentList& recent = *pair[second ? 1 : 0];
     if (!same) {
         recent.List = categories.data();
         recent.Names.assign(categories.begin(), categories.end());
         recent.Numbers.assign(categories.size(), -1);
         recent.Complete = false;
+        recent.Stamp = ++LastListStamp;
     }
     if (!recent.Complete) {
         recent.Complete = true;
@@ -423,13 +451,12 @@ TTransCategoriesDictionary::TLookupCache::ListNumbers(std::span<const QString> c
             if (recent.Numbers[k] < 0) recent.Complete = false;
         }
     }
-    return recent.Numbers;
+    return recent;
 }
 
 void TTransCategoriesDictionary::TLookupCache::forgetWords() {
     Words.clear();
     LastRecord = nullptr;
-    LastWord.clear();
     RecentWords.fill(TRecentWord());
 }
 
@@ -475,23 +502,22 @@ int TTransCategoriesDictionary::TLookupCache::AddCategory(const QString& categor
 
 TTransCategoriesDictionary::TLookupCache::TWordRecord*
 TTransCategoriesDictionary::TLookupCache::Word(const QString& word) {
-    if (LastRecord && LastWord.size() == word.size() &&
-        (LastWord.constData() == word.constData() || LastWord == word))
-        return LastRecord;
+    if (LastRecord) {
+        const QString& last = *LastRecord->Word;
+        if (last.size() == word.size() && (last.constData() == word.constData() || last == word)) return LastRecord;
+    }
     // A text on the heap: the slot's copy keeps it alive and unchanged, so the same address and length
     // mean the same text.
     TRecentWord* recent = nullptr;
     if (word.data_ptr().isMutable()) {
         recent = &RecentWords[recentSlot(word.constData(), RecentWordSlots)];
         if (recent->Record && recent->Word.constData() == word.constData() && recent->Word.size() == word.size()) {
-            LastWord = recent->Word;
             LastRecord = recent->Record;
             return LastRecord;
         }
     }
     const auto found = Words.find(word);
     if (found == Words.end()) return nullptr;
-    LastWord = word;
     LastRecord = &found->second;
     if (recent) *recent = {word, LastRecord};
     return LastRecord;
@@ -504,10 +530,10 @@ TTransCategoriesDictionary::TLookupCache::AddWord(const QString& word, const QSt
     const auto [at, added] = Words.try_emplace(word);
     TWordRecord& record = at->second;
     if (added) {
+        record.Word = &at->first;
         record.Line = line;
         record.HasComma = word.contains(u',');
     }
-    LastWord = word;
     LastRecord = &record;
     if (word.data_ptr().isMutable()) RecentWords[recentSlot(word.constData(), RecentWordSlots)] = {word, LastRecord};
     return LastRecord;
@@ -659,7 +685,15 @@ quint64 TTransCategoriesDictionary::HasCategories(std::span<const QString> categ
             unknown = all;
             return 0;
         }
-        const std::vector<int>& numbers = cache->ListNumbers(categories);
+        const TLookupCache::TRecentList& list = cache->ListNumbers(categories);
+        // A list asked for this word before gives its answers at once.
+        if (list.Complete)
+            for (const TLookupCache::TWordRecord::TListAnswers& kept : record->ListAnswers)
+                if (kept.Stamp == list.Stamp) {
+                    unknown = 0;
+                    return kept.Answers;
+                }
+        const std::vector<int>& numbers = list.Numbers;
         // A word without a line of its own and without a comma that no member list of the categories
         // asked holds is in none of them (as WorkOut finds category by category).
         bool inNone = false;
@@ -680,6 +714,12 @@ quint64 TTransCategoriesDictionary::HasCategories(std::span<const QString> categ
                 answers |= bit;
             }
         }
+        // Every category of the list has its number (none unknown): the answers stay as they are while
+        // the record is kept.
+        if (list.Complete) {
+            record->ListAnswers[record->NextListAnswers] = {list.Stamp, answers};
+            record->NextListAnswers = (record->NextListAnswers + 1) % TLookupCache::TWordRecord::ListAnswerSlots;
+        }
         return answers;
     };
     quint64 unknown = 0;
@@ -689,7 +729,7 @@ quint64 TTransCategoriesDictionary::HasCategories(std::span<const QString> categ
         const QString line = GetCategories(word);
         answers = cachedAnswers(unknown, &line);
     }
-    for (std::size_t k = 0; k < count; ++k)
+    for (std::size_t k = 0; k < count && (unknown >> k) != 0; ++k)
         if ((unknown >> k) & 1)
             if (HasCategory(categories[k], word)) answers |= quint64(1) << k;
     return answers;

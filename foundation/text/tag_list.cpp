@@ -9,6 +9,7 @@
 
 #include <link.h>
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -204,11 +205,26 @@ private:
 
 } // namespace tag_list_sets
 
+namespace {
+
+// The bit of a word of n characters (up to eight) whose first chunk is given, among 256: from its length
+// and its first two characters (the chunk holds zero above a one-character word's character), so that
+// most words the set does not hold are turned away with a multiply and a bit test, before any hashing.
+std::size_t startBit(std::uint64_t firstChunk, qsizetype n) {
+    const std::uint64_t start = (firstChunk & 0xFFFFFFFFu) | std::uint64_t(n) << 32;
+    return std::size_t((start * 0x9e3779b97f4a7c15ULL) >> 56);
+}
+
+} // namespace
+
 struct TTagList::Index {
     // Bit (c & 63) of the first letter of every item, as written and lower-cased ('>' for an empty item):
     // a match, even one spanning several units, starts with one of them.
     quint64 FirstLetters = 0;
     quint64 LoweredFirstLetters = 0;
+    // The startBit of every item of up to eight characters, as written.
+    std::array<quint64, 4> Starts{};
+    bool MayStart(std::size_t bit) const { return (Starts[bit / 64] >> (bit % 64)) & 1; }
     tag_list_sets::TViewSet Items;
     qsizetype Longest = 0;
     // The set of the lower-cased items, made when the list is first asked with ignoreCase (most lists
@@ -274,6 +290,11 @@ const TTagList::Index* TTagList::buildIndex() const {
             index->FirstLetters |= itemLetterBit(first);
             index->LoweredFirstLetters |= itemLetterBit(lowered(first));
             index->Longest = qMax(index->Longest, item.size());
+            if (item.size() <= 8) {
+                const qsizetype n = item.size();
+                const std::size_t bit = startBit(n < 4 ? smallChunk(item.data(), n) : load64(item.data()), n);
+                index->Starts[bit / 64] |= quint64(1) << (bit % 64);
+            }
         }
         index->Items.Build(items);
         FirstLetters = index->FirstLetters;
@@ -315,7 +336,7 @@ bool TTagList::containsIndexed(QStringView word, bool ignoreCase) const {
     const QChar* w = word.data();
     const std::uint64_t first = n < 4 ? smallChunk(w, n) : load64(w);
     const std::uint64_t last = n > 4 ? load64(w + n - 4) : 0;
-    if (n <= found->Longest && found->Items.MayHoldLength(n)) {
+    if (n <= found->Longest && found->MayStart(startBit(first, n))) {
         TChunkHash h(n);
         h.Add(first);
         if (n > 4) h.Add(last);

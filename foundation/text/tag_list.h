@@ -4,8 +4,8 @@
 // (which must outlive it: a literal) and converts to QStringView for every other use. Contains answers
 // exactly what IsWordInTagList answers on the text; a list of more than a unit or two first builds, once
 // and safely under several threads, a hash set of its items (and, at the first question that ignores
-// case, one of their lower-cased forms), so a look-up costs a test of the word's length and first letter,
-// mostly, or one hash, instead of a scan of the whole text. Only plain lists are indexed: units of "<" item ">" one after the other, items without brackets;
+// case, one of their lower-cased forms), so a look-up costs a test of the word's first letter, and of its
+// length with its first two letters, mostly, or one hash, instead of a scan of the whole text. Only plain lists are indexed: units of "<" item ">" one after the other, items without brackets;
 // any other text, and a word holding a bracket, is scanned.
 //
 // Declare lists at namespace scope: `const TTagList Modals{u"<can><could><may>"};` (constant

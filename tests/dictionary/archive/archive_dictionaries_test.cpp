@@ -482,6 +482,40 @@ TEST(CategoriesDictionary, AllCategoriesOfAWordAtOnceAnswerAsOneByOne) {
     EXPECT_EQ(listed.HasCategories({}, u"Rom"_qs), 0u);
 }
 
+TEST(CategoriesDictionary, WordsAskedInManyListsInTurnAnswerAsOneByOne) {
+    // A word asked in more lists than it keeps the answers of, in turn and in ever other orders (lists in
+    // fixed arrays and lists made for the question), before and after an edit: each answer is the one
+    // the categories give one by one.
+    TDictionaryEntriesLocalList store;
+    for (const char16_t* s : {u"city$=Rom,Paris", u"Hund=animal,pet", u"land$=Peru,Paris", u"malename$=Max,Hund"})
+        store.Add(QString::fromUtf16(s));
+    TTransCategoriesDictionary listed(8, 0, LanguageGerman, LanguageEnglish);
+    TTransCategoriesDictionary single(8, 0, LanguageGerman, LanguageEnglish);
+    listed.SetStore(&store);
+    single.SetStore(&store);
+    static const QString names[] = {u"city$"_qs, u"land$"_qs, u"malename$"_qs, u"pet"_qs, u"animal"_qs, u"weekday$"_qs};
+    const QString words[] = {u"Paris"_qs, u"Hund"_qs, u"Max"_qs, u"Katze"_qs};
+    const auto expected = [&](std::span<const QString> list, const QString& word) {
+        quint64 answers = 0;
+        for (std::size_t k = 0; k < list.size(); ++k)
+            if (single.HasCategory(list[k], word)) answers |= quint64(1) << k;
+        return answers;
+    };
+    for (int round = 0; round < 3; ++round) {
+        if (round == 2) store.SetEntry(1, u"Hund=pet"_qs);
+        for (const QString& word : words) {
+            for (std::size_t first = 0; first < std::size(names); ++first) {
+                const auto list = std::span(names).subspan(first);
+                EXPECT_EQ(listed.HasCategories(list, word), expected(list, word))
+                    << round << " " << first << ": " << qPrintable(word);
+                const QString reversed[] = {names[std::size(names) - 1 - first], names[first]};
+                EXPECT_EQ(listed.HasCategories(reversed, word), expected(reversed, word))
+                    << round << " " << first << ": " << qPrintable(word);
+            }
+        }
+    }
+}
+
 TEST(CategoriesDictionary, KeptAnswersForManyCategoriesAndThreads) {
     // More categories than the answers kept per word by bit, asked for the same word texts (kept by their
     // address) round after round, from several threads at once, and again after an edit of a line: each
