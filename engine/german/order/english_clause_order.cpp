@@ -406,8 +406,8 @@ void TExpressionDe::MoveTimePhrasesToClauseEnd() {
     for (int i = 1; i + 1 < words->GetCount(); ++i) {
         if (!IsNounGroupFirst(i)) continue;
         const int last = GetGroupLast(i);
-        const bool time = BaseFormInList(last, times) || BaseFormInCategory(last, u"month$"_s) ||
-                          BaseFormInCategory(last, u"weekday$"_s);
+        const bool time = BaseFormInList(last, times) || BaseFormInKnownCategory(last, KnownMonth) ||
+                          BaseFormInKnownCategory(last, KnownWeekday);
         if (!time) continue;
         int first = i;
         if (WordCategoryIs(i - 1, CatPreposition) && IsInPrepositionalGroup(i))
@@ -442,9 +442,10 @@ void TExpressionDe::MovePlaceAdverbBeforeTimePhrase() {
             !WordInList(p, u"<seit><seit1><seit2><seit3><ab><bis><vor><nach>"_tags, true))
             continue;
         const QString& figure = words->GetWord(i - 1)->Text;
-        const bool time = WordCategoryIs(i - 1, CatNumeral) || (!figure.isEmpty() && figure.front().isDigit()) ||
-                          BaseFormInList(i - 1, german::TimeNouns()) ||
-                          BaseFormInCategory(i - 1, u"month$"_s) || BaseFormInCategory(i - 1, u"weekday$"_s);
+        const bool time =
+            WordCategoryIs(i - 1, CatNumeral) || (!figure.isEmpty() && figure.front().isDigit()) ||
+            BaseFormInList(i - 1, german::TimeNouns()) || BaseFormInKnownCategory(i - 1, KnownMonth) ||
+            BaseFormInKnownCategory(i - 1, KnownWeekday);
         if (!time) continue;
         words->MoveWord(i, p, true, false);
     }
@@ -646,6 +647,16 @@ void TExpressionDe::InvertGibtEsQuestions() {
 
 // A comma follows its word without a blank, also where the verb before it has moved away ("weil er hier
 // ist, ..." because he is here, ...).
+namespace {
+
+// The rendering's text before its code ("etc. *abbr"), blanks trimmed, ends with a full stop.
+bool renderingEndsWithStop(const QString& rendering) {
+    const qsizetype code = rendering.indexOf(u'*');
+    return QStringView(rendering).first(code < 0 ? rendering.size() : code).trimmed().endsWith(u'.');
+}
+
+} // namespace
+
 void TExpressionDe::JoinCommasToPreviousWords() {
     TExprWordsDe* words = GetWords();
     for (int i = 1; i < words->GetCount(); ++i) {
@@ -663,8 +674,8 @@ void TExpressionDe::JoinCommasToPreviousWords() {
     while (last >= 0 && !words->GetWord(last)->ProducesOutput)
         --last;
     if (last >= 0 && words->TextAfter.startsWith(u'.') && !words->TextAfter.startsWith(u".."_s) &&
-        MainTranslationOf(last).section(u'*', 0, 0).trimmed().endsWith(u'.') &&
-        words->GetBeforeAfter(last).After.trimmed().isEmpty()) {
+        QStringView(words->GetBeforeAfter(last).After).trimmed().isEmpty() &&
+        renderingEndsWithStop(MainTranslationOf(last))) {
         bool silentAfter = true;
         for (int k = last + 1; k < words->GetCount(); ++k)
             silentAfter = silentAfter && words->GetBeforeAfter(k).After.trimmed().isEmpty();

@@ -430,7 +430,7 @@ void TExpressionDe::MarkPerfectForWerden() {
         }
         if (!VerbCodeInSet(i, WordClassSetOf({2, 16})) || !BaseFormIs(i, u"reduzieren"_s)) continue;
         if ((WordIs(i + 1, u"an"_s) && WordIs(i + 2, u"dem"_s) && WordHasFeature(i + 3, FeatDayName)) ||
-            BaseFormInCategory(i + 1, u"onweekday$"_s))
+            BaseFormInKnownCategory(i + 1, KnownOnWeekday))
             words->GetWord(i)->AddFeature(FeatGermanSpecialInfinitive);
     }
 }

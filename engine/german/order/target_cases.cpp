@@ -88,10 +88,12 @@ bool applyBuiltInRule(TExpressionDe& s, int g, int i, int v, int& c) {
         return true;
     };
     // a. "am Montag", "am Tag".
-    if (t == u"an"_s && !accusative && (s.BaseFormIs(last, u"Tag"_s) || s.BaseFormInCategory(last, u"weekday$"_s)))
+    if (t == u"an"_s && !accusative &&
+        (s.BaseFormIs(last, u"Tag"_s) || s.BaseFormInKnownCategory(last, TExpressionDe::KnownWeekday)))
         return render(u"w"_s, s.BaseFormIs(last, u"Tag"_s) ? 6 : 4, u"on"_s);
     // b. "am 5. Mai": the preposition falls silent and the date takes the genitive.
-    if (t == u"an"_s && !accusative && s.IsOrdinalDe(i) && i < last && s.BaseFormInCategory(last, u"month$"_s)) {
+    if (t == u"an"_s && !accusative && s.IsOrdinalDe(i) && i < last &&
+        s.BaseFormInKnownCategory(last, TExpressionDe::KnownMonth)) {
         p->ProducesOutput = 0;
         c = 2;
         return true;
@@ -124,13 +126,15 @@ bool applyBuiltInRule(TExpressionDe& s, int g, int i, int v, int& c) {
     // g. "nach Angaben".
     if (t == u"nach"_s && s.BaseFormIs(last, u"Angabe"_s)) return render(u"według"_s, 2, u"according to"_s);
     // h. "nach Berlin".
-    if (t == u"nach"_s && (s.BaseFormInCategory(i, u"country$"_s) || s.BaseFormInCategory(i, u"city$"_s)))
+    if (t == u"nach"_s && (s.BaseFormInKnownCategory(i, TExpressionDe::KnownCountry) ||
+                           s.BaseFormInKnownCategory(i, TExpressionDe::KnownCity)))
         return render(u"do"_s, 2, u"to"_s);
     // i. "gegen 5 Uhr".
     if (t == u"gegen"_s && (s.BaseFormInList(last, u"<Zeit><Uhr><Minute>"_tags) || s.WordIs(last, u"ein Uhr"_s)))
         return render(u"około"_s, 2, u"around"_s);
     // j. "für einen Monat", Polish only.
-    if (t == u"für"_s && (s.BaseFormInList(last, u"<Zeit><Monat>"_tags) || s.BaseFormInCategory(last, u"weekday$"_s))) {
+    if (t == u"für"_s && (s.BaseFormInList(last, u"<Zeit><Monat>"_tags) ||
+                          s.BaseFormInKnownCategory(last, TExpressionDe::KnownWeekday))) {
         if (target == LanguagePolish) return render(u"na"_s, 4, QString());
         return false;
     }

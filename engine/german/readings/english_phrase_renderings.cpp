@@ -15,6 +15,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace wf {
 
 using namespace Qt::StringLiterals;
@@ -38,7 +40,7 @@ bool mayRenderSlash(TBaseExprWord& word) {
             const TTransDictionaryMeanings& meanings = subentries.Items(s)->Meanings;
             for (int m = 0; m < meanings.Count(); ++m)
                 for (const QString& t : meanings.Items(m)->Translations)
-                    if (t.contains(u'/')) return true;
+                    if (std::find(t.cbegin(), t.cend(), u'/') != t.cend()) return true;
         }
         return false;
     }
@@ -55,13 +57,13 @@ void TExpressionDe::RenderMeasureOf() {
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
         const int head = IsInNounGroup(i + 1) ? GetGroupLast(i + 1) : -1;
         if (WordIs(i, u"aus"_s, true) && head >= 0 && GetGroupFirst(i + 1) == i + 1 &&
-            (BaseFormInCategory(head, u"country$"_s) || BaseFormInCategory(head, u"city$"_s) ||
-             BaseFormInCategory(head, u"continent$"_s) || BaseFormInCategory(head, u"landthe$"_s))) {
+            (BaseFormInKnownCategory(head, KnownCountry) || BaseFormInKnownCategory(head, KnownCity) ||
+             BaseFormInKnownCategory(head, KnownContinent) || BaseFormInKnownCategory(head, KnownLandThe))) {
             words->GetWord(i)->ReplaceTranslations(u"from"_s, true);
             continue;
         }
         if (!WordClassInSet(i, german::NounClasses()) || !IsInNounGroup(i) || GetGroupLast(i) != i ||
-            !BaseFormInCategory(i, u"measurekitchen$"_s) || !IsInNounGroup(i + 1) ||
+            !BaseFormInKnownCategory(i, KnownMeasureKitchen) || !IsInNounGroup(i + 1) ||
             GetGroupFirst(i + 1) != i + 1)
             continue;
         // The measured thing: nouns and adjectives only, no determiner of its own.
@@ -522,7 +524,7 @@ void TExpressionDe::RenderFiguresInEnglishForm() {
             w->FixedRendering = english;
         } else if (const QRegularExpressionMatch m = ordinal.match(text); m.hasMatch()) {
             const QString figure = m.captured(1);
-            if (BaseFormInCategory(i + 1, u"month$"_s)) {
+            if (BaseFormInKnownCategory(i + 1, KnownMonth)) {
                 w->FixedRendering = figure;
                 continue;
             }
@@ -557,9 +559,9 @@ void TExpressionDe::RenderRelativeWhich() {
         if (!IsInNounGroup(before)) continue;
         const int head = GetNounGroupHead(before);
         if (!IsValidIndex(head) || !WordCategoryIs(head, CatNoun)) continue;
-        const bool person = BaseFormInCategory(head, u"human$"_s) || WordInCategory(head, u"human$"_s) ||
-                            WordHasFeature(head, FeatFirstName) || WordHasFeature(head, FeatLastName) ||
-                            WordHasFeature(head, FeatPerson);
+        const bool person = BaseFormInKnownCategory(head, KnownHuman) ||
+                            WordInKnownCategory(head, KnownHuman) || WordHasFeature(head, FeatFirstName) ||
+                            WordHasFeature(head, FeatLastName) || WordHasFeature(head, FeatPerson);
         if (personal && !person && !WordHasFeature(head, FeatProperName))
             words->GetWord(i)->ReplaceTranslations(u"which"_s, true);
         else if (!personal && person)

@@ -269,7 +269,7 @@ void TExpressionDe::RenderRoleArticle() {
             continue;
         TExprWordDe* w = words->GetWord(i);
         if (w->GetGroup()->Number == 2 || w->GetGroup()->Kind == KindSubject) continue;
-        if (!BaseFormInCategory(i, u"human$"_s)) continue;
+        if (!BaseFormInKnownCategory(i, KnownHuman)) continue;
         // The copula right before it, past adverbs ("ist jetzt Lehrer", "will Ärztin werden" written
         // "wants to become doctor").
         int k = i - 1;

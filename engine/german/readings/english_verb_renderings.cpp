@@ -128,8 +128,9 @@ void renderBeenTo(TExpressionDe& s, int first, int last) {
             !s.IsInNounGroup(k + 1))
             continue;
         const int head = s.GetGroupLast(k + 1);
-        if (s.BaseFormInCategory(head, u"city$"_s) || s.BaseFormInCategory(head, u"country$"_s) ||
-            s.BaseFormInCategory(head, u"continent$"_s))
+        if (s.BaseFormInKnownCategory(head, TExpressionDe::KnownCity) ||
+            s.BaseFormInKnownCategory(head, TExpressionDe::KnownCountry) ||
+            s.BaseFormInKnownCategory(head, TExpressionDe::KnownContinent))
             s.GetWords()->GetWord(k)->FixedRendering = u"to"_s;
     }
 }
@@ -926,12 +927,12 @@ void TExpressionDe::RenderReportedFuture() {
     static const QString saying = u"<sagen><meinen><glauben><denken><hoffen><erzählen><antworten><schreiben>"
                                   u"<behaupten><fürchten><vermuten><ankündigen><mitteilen><erklären><betonen>"
                                   u"<versprechen><warnen><berichten><bestätigen>"_s;
+    static const TWordClassSet sayingClasses =
+        WordClassSetOf({120, 121, 123, 124, 125, 130, 131, 133, 134, 135});
     TExprWordsDe* words = GetWords();
     int reporting = -1;
     for (int i = 0; i < words->GetCount() && reporting < 0; ++i)
-        if (BaseFormInList(i, saying) &&
-            (WordClassInSet(i, WordClassSetOf({120, 121, 123, 124, 125, 130, 131, 133, 134, 135})) ||
-             WordClassIs(i, 170)))
+        if ((WordClassInSet(i, sayingClasses) || WordClassIs(i, 170)) && BaseFormInList(i, saying))
             reporting = i;
     if (reporting < 0) return;
     const auto reported = [](qint32& form) {

@@ -444,7 +444,7 @@ void TExpressionDe::RenderDestinationTo() {
         bool destination = false;
         for (int k = i + 1; k <= GetGroupLast(i + 1) && !destination; ++k)
             destination =
-                WordClassInSet(k, german::NounClasses()) && BaseFormInCategory(k, u"destination$"_s);
+                WordClassInSet(k, german::NounClasses()) && BaseFormInKnownCategory(k, KnownDestination);
         if (destination) words->GetWord(i)->ReplaceTranslations(u"to"_s, true);
     }
 }

@@ -202,12 +202,12 @@ void TExpressionDe::ChooseAdverbRenderings() {
                 w->ReplaceTranslations(u"zaraz"_s, true);
             else if (TargetLanguage == LanguageEnglish)
                 w->ReplaceTranslations(u"in a moment"_s, true);
-        } else if (WordIs(i, u"früh"_s) && BaseFormInCategory(i - 1, u"weekday$"_s)) {
+        } else if (WordIs(i, u"früh"_s) && BaseFormInKnownCategory(i - 1, KnownWeekday)) {
             if (TargetLanguage == LanguagePolish)
                 w->ReplaceTranslations(u"rano *6"_s, true);
             else if (TargetLanguage == LanguageEnglish)
                 w->ReplaceTranslations(u"morning"_s, true);
-        } else if (WordIs(i, u"ein paar"_s) && WordInCategory(i + 1, u"currency$"_s)) {
+        } else if (WordIs(i, u"ein paar"_s) && WordInKnownCategory(i + 1, KnownCurrency)) {
             if (TargetLanguage == LanguagePolish || TargetLanguage == LanguageEnglish)
                 words->GetWord(i + 1)->TargetNumber = 2;
         } else if (TargetLanguage == LanguageEnglish && BaseFormIs(i, u"der4"_s)) {

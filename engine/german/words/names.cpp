@@ -15,6 +15,7 @@
 #include <array>
 #include <iterator>
 #include <memory>
+#include <span>
 
 #include <vector>
 
@@ -52,24 +53,41 @@ bool isModifierClass(int c) {
            (c >= 201 && c <= 230) || c == 246 || c == 247;
 }
 
-// The categories MarkNameCategory asks about.
-enum NameCategory { MaleName, FemaleName, NoName, Title, Human, Month, Weekday, Time, Country, City };
+using NameCategory = TExpressionDe::KnownCategory;
+constexpr NameCategory MaleName = TExpressionDe::KnownMaleName;
+constexpr NameCategory FemaleName = TExpressionDe::KnownFemaleName;
+constexpr NameCategory NoName = TExpressionDe::KnownNoName;
+constexpr NameCategory Title = TExpressionDe::KnownTitle;
+constexpr NameCategory Human = TExpressionDe::KnownHuman;
+constexpr NameCategory Month = TExpressionDe::KnownMonth;
+constexpr NameCategory Weekday = TExpressionDe::KnownWeekday;
+constexpr NameCategory Time = TExpressionDe::KnownTime;
+constexpr NameCategory Country = TExpressionDe::KnownCountry;
+constexpr NameCategory City = TExpressionDe::KnownCity;
 
-// Their names, by NameCategory.
-const QString NameCategoryNames[] = {u"malename$"_s, u"femalename$"_s, u"noname$"_s, u"title$"_s,
-                                     u"human$"_s,    u"month$"_s,      u"weekday$"_s, u"time$"_s,
-                                     u"country$"_s,  u"city$"_s};
+// The names of the known categories, by KnownCategory; the first NameCategoryCount are the ones
+// MarkNameCategory asks about, answered all at once.
+const QString KnownCategoryNames[] = {
+    u"malename$"_s, u"femalename$"_s, u"noname$"_s,         u"title$"_s,       u"human$"_s,     u"month$"_s,
+    u"weekday$"_s,  u"time$"_s,       u"country$"_s,        u"city$"_s,        u"continent$"_s, u"landthe$"_s,
+    u"company$"_s,  u"currency$"_s,   u"measurekitchen$"_s, u"destination$"_s, u"onweekday$"_s};
+static_assert(std::size(KnownCategoryNames) == TExpressionDe::KnownCategoryCount);
+static_assert(2 * TExpressionDe::KnownCategoryCount <= 64);
+constexpr int NameCategoryCount = 10;
+const std::span<const QString> NameCategoryNames(KnownCategoryNames, NameCategoryCount);
 
-const QString& nameCategoryName(NameCategory category) { return NameCategoryNames[category]; }
+const QString& nameCategoryName(NameCategory category) {
+    return KnownCategoryNames[category];
+}
 
 } // namespace
 
-// The answers of the category dictionaries to MarkNameCategory's questions during a run, per text: two
+// The answers of the category dictionaries to the known categories' questions during a run, per text: two
 // bits per category, asked and answered yes. Every word asks up to ten of them, one after the other, and a
 // text comes back again and again; the dictionaries do not change during a run.
 struct TNameCategoryMemo {
     const TDictionariesSubset* Subset = nullptr;
-    QHash<QString, quint32> Answers;
+    QHash<QString, quint64> Answers;
 };
 
 namespace {
@@ -82,26 +100,32 @@ public:
 
     bool Ask(const QString& text, NameCategory category) {
         if (!m_s.Owner) return m_s.TextInCategory(text, nameCategoryName(category));
-        quint32& bits = entryFor(text);
-        const quint32 asked = 1u << (2 * int(category));
-        const quint32 yes = asked << 1;
-        if (!(bits & asked)) bits = allAnswers(text);
+        quint64& bits = entryFor(text);
+        const quint64 asked = quint64(1) << (2 * int(category));
+        const quint64 yes = asked << 1;
+        if (!(bits & asked)) {
+            if (int(category) < NameCategoryCount)
+                bits |= nameAnswers(text);
+            else
+                bits |= asked | (m_s.TextInCategory(text, nameCategoryName(category)) ? yes : 0);
+        }
         return bits & yes;
     }
 
 private:
-    // The memo's bits for every category at once: the dictionaries look the text up once for all of them.
-    quint32 allAnswers(const QString& text) {
+    // The memo's bits for every name category at once: the dictionaries look the text up once for all of
+    // them.
+    quint64 nameAnswers(const QString& text) {
         const quint64 in = m_s.TextCategories(text, NameCategoryNames);
-        quint32 bits = 0;
-        for (int k = 0; k < int(std::size(NameCategoryNames)); ++k)
-            bits |= (1u << (2 * k)) | (((in >> k) & 1) ? 2u << (2 * k) : 0u);
+        quint64 bits = 0;
+        for (int k = 0; k < NameCategoryCount; ++k)
+            bits |= (quint64(1) << (2 * k)) | (((in >> k) & 1) ? quint64(2) << (2 * k) : 0);
         return bits;
     }
 
     // The entries of the last two texts (a word asks about its base form and its text) stay where they
     // are until another text is entered.
-    quint32& entryFor(const QString& text) {
+    quint64& entryFor(const QString& text) {
         for (Entry& entry : m_entries)
             if (entry.Bits && sameText(entry.Text, text)) return *entry.Bits;
         std::shared_ptr<TNameCategoryMemo>& memo = m_s.Owner->NameCategories;
@@ -128,7 +152,7 @@ private:
 
     struct Entry {
         QString Text;
-        quint32* Bits = nullptr;
+        quint64* Bits = nullptr;
     };
     TExpressionDe& m_s;
     std::array<Entry, 2> m_entries;
@@ -136,6 +160,18 @@ private:
 };
 
 } // namespace
+
+bool TExpressionDe::TextInKnownCategory(const QString& text, KnownCategory category) {
+    return NameCategoryQuestions(*this).Ask(text, category);
+}
+
+bool TExpressionDe::BaseFormInKnownCategory(int i, KnownCategory category) {
+    return IsValidIndex(i) && TextInKnownCategory(GetWords()->GetWord(i)->BaseForm, category);
+}
+
+bool TExpressionDe::WordInKnownCategory(int i, KnownCategory category) {
+    return IsValidIndex(i) && TextInKnownCategory(GetWords()->GetWord(i)->Text, category);
+}
 
 void TExpressionDe::MarkNameCategory(int a) {
     if (!IsValidIndex(a)) return;
@@ -344,8 +380,8 @@ void TExpressionDe::KeepLoneFirstNames() {
         TExprWordDe* w = words->GetWord(i);
         if (!IsInNounGroup(i) || GetGroupFirst(i) != i || GetGroupLast(i) != i || w->Text.isEmpty() ||
             !std::as_const(w->Text).front().isUpper() || !(WordCategoryIs(i, CatNoun) || w->Guessed) ||
-            !(WordInCategory(i, u"malename$"_s) || WordInCategory(i, u"femalename$"_s)) ||
-            BaseFormInCategory(i, u"month$"_s) || WordCategoryIs(i - 1, CatDeterminer))
+            !(WordInKnownCategory(i, KnownMaleName) || WordInKnownCategory(i, KnownFemaleName)) ||
+            BaseFormInKnownCategory(i, KnownMonth) || WordCategoryIs(i - 1, CatDeterminer))
             continue;
         w->Translate = 0;
         w->AddFeature(FeatKeptUntranslated);
