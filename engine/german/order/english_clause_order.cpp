@@ -314,7 +314,9 @@ void TExpressionDe::RenderImperativeSeiAndBitte() {
     if (SentenceEndContains(u"?"_s)) return;
     TExprWordsDe* words = GetWords();
     static const QString subjects = u"<ich><du><er><sie><es><wir><ihr><man><Sie>"_s;
-    for (int i = 0; i + 1 < words->GetCount(); ++i) {
+    // (Each part only where the sentence holds its word.)
+    const int seiCount = MayHoldWordOf(u"<sei><seid>") ? words->GetCount() : 0;
+    for (int i = 0; i + 1 < seiCount; ++i) {
         const bool opens = i == 0 || WordIs(i - 1, u","_s) || WordInList(i - 1, u"<;><und><aber><oder>"_tags);
         if (!opens || !WordInList(i, u"<sei><seid>"_tags, true) || WordInList(i + 1, subjects, true)) continue;
         // A subject before the comma's clause ("er sagte, sie sei") leaves the reported form.
@@ -329,7 +331,8 @@ void TExpressionDe::RenderImperativeSeiAndBitte() {
         words->GetWord(0)->SentenceStart = 1;
         words->GetWord(1)->SentenceStart = 0;
     }
-    for (int i = 2; i < words->GetCount(); ++i) {
+    const bool noch = MayHoldWordOf(u"<noch>");
+    for (int i = 2; noch && i < words->GetCount(); ++i) {
         if (!WordIs(i, u"noch"_s) || IsWordInGroup(i) || !WordCategoryIs(i, CatAdverb)) continue;
         if (!(WordIs(i + 1, u","_s) || WordInList(i + 1, u"<.><!><;>"_tags) || i + 1 == words->GetCount())) continue;
         const int v = i - 1;
@@ -344,8 +347,17 @@ void TExpressionDe::RenderImperativeSeiAndBitte() {
 
 void TExpressionDe::MoveDayAdverbsToClauseEnd() {
     if (TargetLanguage != LanguageEnglish) return;
-    const bool question = SentenceEndContains(u"?"_s);
     TExprWordsDe* words = GetWords();
+    // Nothing to move without one of the adverbs below or a token of more than one word (which may be one
+    // of the time adverbs read as one token).
+    if (!MayHoldWordOf(u"<jetzt><hier><dort><heute><morgen><gestern><übermorgen><vorgestern><morgens><abends>"
+                       u"<mittags><nachts><nachmittags><vormittags>")) {
+        bool blank = false;
+        for (int i = 1; i < words->GetCount() && !blank; ++i)
+            blank = words->GetWord(i)->Text.contains(u' ');
+        if (!blank) return;
+    }
+    const bool question = SentenceEndContains(u"?"_s);
     for (int i = 1; i < words->GetCount(); ++i) {
         // "jetzt", "hier" and "dort" go behind an object too ("hat jetzt keine Zeit" has no time now, "gibt
         // es hier ein Restaurant" is there a restaurant here), but not across a phrase with a preposition.

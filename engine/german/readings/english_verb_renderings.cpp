@@ -361,6 +361,13 @@ void TExpressionDe::RenderSeitWithDuration() {
         u"<dem><der><den><diesem><dieser><jenem><jener><letztem><letzter><vorigem><voriger><meinem><meiner>"
         u"<deinem><deiner><seinem><seiner><ihrem><ihrer><unserem><unserer><eurem><eurer><Ihrem><Ihrer>"_s;
     TExprWordsDe* words = GetWords();
+    // Nothing to render without "seit", "seit wann", "wie lange" or a token opened by "seit".
+    if (!MayHoldWordOf(u"<seit><seit1><seit wann><wie lange>")) {
+        bool seitToken = false;
+        for (int i = 0; i < words->GetCount() && !seitToken; ++i)
+            seitToken = words->GetWord(i)->Text.startsWith(u"seit "_s, Qt::CaseInsensitive);
+        if (!seitToken) return;
+    }
     for (int i = 0; i < words->GetCount(); ++i) {
         const bool seitPhrase = words->GetWord(i)->Text.startsWith(u"seit "_s, Qt::CaseInsensitive);
         const bool sinceWhen = WordIs(i, u"seit wann"_s, true);

@@ -84,16 +84,23 @@ const QString& nameCategoryName(NameCategory category) {
 
 // The answers of the category dictionaries to the known categories' questions during a run, per text: two
 // bits per category, asked and answered yes. Every word asks up to ten of them, one after the other, and a
-// text comes back again and again; the dictionaries do not change during a run.
+// text comes back again and again; the dictionaries do not change during a run. The entries of the last
+// two texts asked about (a word asks about its base form and its text, a pass about one word's base form
+// several times) are found again without a look at the hash.
 struct TNameCategoryMemo {
+    struct Entry {
+        QString Text;
+        quint64* Bits = nullptr;
+    };
     const TDictionariesSubset* Subset = nullptr;
     QHash<QString, quint64> Answers;
+    std::array<Entry, 2> Recent;
+    int Next = 0;
 };
 
 namespace {
 
-// TextInCategory (text, the category's name) for the questions about one word, through the run's memo:
-// the memo's entry for a text is found once for the questions that follow about the same text.
+// TextInCategory (text, the category's name) through the run's memo.
 class NameCategoryQuestions {
 public:
     explicit NameCategoryQuestions(TExpressionDe& s) : m_s(s) {}
@@ -123,25 +130,24 @@ private:
         return bits;
     }
 
-    // The entries of the last two texts (a word asks about its base form and its text) stay where they
-    // are until another text is entered.
     quint64& entryFor(const QString& text) {
-        for (Entry& entry : m_entries)
-            if (entry.Bits && sameText(entry.Text, text)) return *entry.Bits;
         std::shared_ptr<TNameCategoryMemo>& memo = m_s.Owner->NameCategories;
         if (!memo) memo = std::make_shared<TNameCategoryMemo>();
         if (memo->Subset != m_s.Subset) {
             memo->Answers.clear();
+            memo->Recent = {};
             memo->Subset = m_s.Subset;
         }
+        for (TNameCategoryMemo::Entry& entry : memo->Recent)
+            if (entry.Bits && sameText(entry.Text, text)) return *entry.Bits;
         // The older entry makes room.
-        Entry& entry = m_entries[m_next];
-        m_next ^= 1;
+        TNameCategoryMemo::Entry& entry = memo->Recent[memo->Next];
+        memo->Next ^= 1;
         const qsizetype before = memo->Answers.size();
         entry.Text = text;
         entry.Bits = &memo->Answers[text];
         // A text entered anew may move the others in the memo.
-        if (memo->Answers.size() != before) m_entries[m_next].Bits = nullptr;
+        if (memo->Answers.size() != before) memo->Recent[memo->Next].Bits = nullptr;
         return *entry.Bits;
     }
 
@@ -150,13 +156,7 @@ private:
         return (kept.constData() == text.constData() && kept.size() == text.size()) || kept == text;
     }
 
-    struct Entry {
-        QString Text;
-        quint64* Bits = nullptr;
-    };
     TExpressionDe& m_s;
-    std::array<Entry, 2> m_entries;
-    int m_next = 0;
 };
 
 } // namespace
