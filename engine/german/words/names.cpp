@@ -119,6 +119,18 @@ public:
         return bits & yes;
     }
 
+    // The answers for every name category about the text at once, as the memo keeps them (NameAnswer reads
+    // one).
+    quint64 NameAnswers(const QString& text) {
+        if (!m_s.Owner) return nameAnswers(text);
+        quint64& bits = entryFor(text);
+        if (!(bits & 1)) bits |= nameAnswers(text);
+        return bits;
+    }
+    static bool NameAnswer(quint64 answers, NameCategory category) {
+        return (answers >> (2 * int(category) + 1)) & 1;
+    }
+
 private:
     // The memo's bits for every name category at once: the dictionaries look the text up once for all of
     // them.
@@ -191,16 +203,19 @@ void TExpressionDe::MarkNameCategory(int a) {
         word->AddFeature(FeatFirstName);
     }
     // 2. The first that applies.
-    if (ask.Ask(word->BaseForm, MaleName) || ask.Ask(word->BaseForm, FemaleName) ||
-        word->IsFirstNameEntry()) {
-        if (!ask.Ask(word->BaseForm, NoName)) {
+    const quint64 base = ask.NameAnswers(word->BaseForm);
+    const auto baseIn = [base](NameCategory category) {
+        return NameCategoryQuestions::NameAnswer(base, category);
+    };
+    if (baseIn(MaleName) || baseIn(FemaleName) || word->IsFirstNameEntry()) {
+        if (!baseIn(NoName)) {
             word->AddFeature(FeatPerson);
             word->AddFeature(FeatFirstName);
         }
-    } else if (ask.Ask(word->BaseForm, Title)) {
+    } else if (baseIn(Title)) {
         word->AddFeature(FeatPerson);
         word->AddFeature(FeatTitle);
-    } else if (ask.Ask(word->BaseForm, Human)) {
+    } else if (baseIn(Human)) {
         word->AddFeature(FeatPerson);
     } else if (previous->HasFeature(FeatTitle) && StartsUpper(word->Text) && !word->HasFeature(FeatTitle) &&
                !word->HasFeature(FeatFirstName)) {
@@ -208,13 +223,13 @@ void TExpressionDe::MarkNameCategory(int a) {
         word->AddFeature(FeatLastName);
         word->Translate = 0;
         word->AddFeature(FeatKeptUntranslated);
-    } else if (ask.Ask(word->BaseForm, Month)) {
+    } else if (baseIn(Month)) {
         word->AddFeature(FeatMonthName);
         word->AddFeature(FeatTimeExpression);
-    } else if (ask.Ask(word->BaseForm, Weekday)) {
+    } else if (baseIn(Weekday)) {
         word->AddFeature(FeatDayName);
         word->AddFeature(FeatTimeExpression);
-    } else if (ask.Ask(word->BaseForm, Time)) {
+    } else if (baseIn(Time)) {
         word->AddFeature(FeatTimeExpression);
     } else if (!((previous->WordClass >= 50 && previous->WordClass <= 90) ||
                  (previous->WordClass >= 160 && previous->WordClass <= 169) ||
@@ -241,7 +256,7 @@ void TExpressionDe::MarkNameCategory(int a) {
         word->AddFeature(FeatPerson);
     } else if (word->Text == u"etwas"_s) {
         word->AddFeature(FeatThing);
-    } else if (ask.Ask(word->BaseForm, City)) {
+    } else if (baseIn(City)) {
         word->AddFeature(FeatCity);
         word->AddFeature(FeatProperName);
     }
