@@ -522,7 +522,8 @@ void TExpressionDe::MoveMidAdverbsBeforeVerb() {
     }
     // "nie" goes before the clause's verb ("kommt nie" never comes, "habe ihn nie gesehen" never saw him);
     // behind "sein" it stays after the verb ("war nie dort").
-    for (int i = 2; i < words->GetCount(); ++i) {
+    const bool never = MayHoldWordOf(u"<nie><niemals><noch nie>");
+    for (int i = 2; never && i < words->GetCount(); ++i) {
         if (!WordInList(i, u"<nie><niemals><noch nie>"_tags, true) || IsWordInGroup(i)) continue;
         int first = -1, last = -1;
         GetClauseBounds(i, first, last);

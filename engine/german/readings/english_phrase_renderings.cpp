@@ -580,7 +580,8 @@ void TExpressionDe::RenderCallsAndReciprocals() {
         words->GetWord(0)->ReplaceTranslations(u"excuse me"_s, true);
     static const QString reciprocal = u"<kennenlernen><treffen><streiten><verabreden><einigen><unterhalten>"
                                       u"<wiedersehen><kennen lernen><verstehen><vertragen><versöhnen>"_s;
-    for (int i = 1; i < words->GetCount(); ++i) {
+    const bool pronoun = MayHoldWordOf(u"<uns><euch><sich>");
+    for (int i = 1; pronoun && i < words->GetCount(); ++i) {
         if (!WordInList(i, u"<uns><euch><sich>"_tags, true) || !words->GetWord(i)->ProducesOutput) continue;
         int c0 = -1, c1 = -1;
         GetClauseBounds(i, c0, c1);

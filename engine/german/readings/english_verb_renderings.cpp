@@ -508,6 +508,7 @@ void TExpressionDe::RenderBornAsPast() {
 // The present passive with "gerade" speaks of what is going on now: the English passive progressive, with
 // no word for "gerade" ("Das Haus wird gerade renoviert" the house is being renovated).
 void TExpressionDe::RenderProgressivePassive() {
+    if (!MayHoldWordOf(u"<gerade>")) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
         const int c0 = clause.First, c1 = clause.Last;
@@ -1104,6 +1105,7 @@ void TExpressionDe::RenderPoliteImperative() {
 // a request), "Um ein Konto anzulegen, tippen Sie auf ..." to create an account, tap ... (after a fronted
 // dependent clause). "Sie" is not written, as in the request that opens a sentence.
 void TExpressionDe::RenderLaterPoliteImperatives() {
+    if (!MayHoldWordOf(u"<Sie>")) return; // none of the words looked for
     if (SentenceEndContains(u"?"_s)) return;
     static const QString openers = u"<um><um2><wenn><falls><bevor><nachdem><sobald><damit><bei><bitte>"_s;
     TExprWordsDe* words = GetWords();
@@ -1180,6 +1182,8 @@ void TExpressionDe::RenderSagenAsTell() {
 void TExpressionDe::RenderPresentWithComingTime() {
     static const TTagList& coming =
         u"<nächsten><nächste><nächstes><kommenden><kommende><kommendes>"_tags;
+    // None of the words looked for:
+    if (!MayHoldWordOf(u"<nächsten><nächste><nächstes><kommenden><kommende><kommendes>")) return;
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
         int c0 = clause.First, c1 = clause.Last;
