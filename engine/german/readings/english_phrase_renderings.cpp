@@ -55,16 +55,17 @@ bool mayRenderSlash(TBaseExprWord& word) {
 void TExpressionDe::RenderMeasureOf() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
-        const int head = IsInNounGroup(i + 1) ? GetGroupLast(i + 1) : -1;
-        if (WordIs(i, u"aus"_s, true) && head >= 0 && GetGroupFirst(i + 1) == i + 1 &&
+        const bool aus = WordIs(i, u"aus"_s, true);
+        const int head = aus && IsInNounGroup(i + 1) ? GetGroupLast(i + 1) : -1;
+        if (aus && head >= 0 && GetGroupFirst(i + 1) == i + 1 &&
             (BaseFormInKnownCategory(head, KnownCountry) || BaseFormInKnownCategory(head, KnownCity) ||
              BaseFormInKnownCategory(head, KnownContinent) || BaseFormInKnownCategory(head, KnownLandThe))) {
             words->GetWord(i)->ReplaceTranslations(u"from"_s, true);
             continue;
         }
         if (!WordClassInSet(i, german::NounClasses()) || !IsInNounGroup(i) || GetGroupLast(i) != i ||
-            !BaseFormInKnownCategory(i, KnownMeasureKitchen) || !IsInNounGroup(i + 1) ||
-            GetGroupFirst(i + 1) != i + 1)
+            !IsInNounGroup(i + 1) || GetGroupFirst(i + 1) != i + 1 ||
+            !BaseFormInKnownCategory(i, KnownMeasureKitchen))
             continue;
         // The measured thing: nouns and adjectives only, no determiner of its own.
         bool bare = true;

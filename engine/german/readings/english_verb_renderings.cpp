@@ -364,8 +364,12 @@ void TExpressionDe::RenderSeitWithDuration() {
     // Nothing to render without "seit", "seit wann", "wie lange" or a token opened by "seit".
     if (!MayHoldWordOf(u"<seit><seit1><seit wann><wie lange>")) {
         bool seitToken = false;
-        for (int i = 0; i < words->GetCount() && !seitToken; ++i)
-            seitToken = words->GetWord(i)->Text.startsWith(u"seit "_s, Qt::CaseInsensitive);
+        for (int i = 0; i < words->GetCount() && !seitToken; ++i) {
+            // (Its fifth letter is the blank.)
+            const QString& text = words->GetWord(i)->Text;
+            seitToken =
+                text.size() >= 5 && text[4] == u' ' && text.startsWith(u"seit "_s, Qt::CaseInsensitive);
+        }
         if (!seitToken) return;
     }
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -591,6 +595,11 @@ void TExpressionDe::RenderWerdenWithAdjective() {
 // I have never been to Paris). The verb that writes the clause's verb takes "have" with the adverb and the
 // participle; the adverb falls silent. Questions and clauses tied to a finished time keep their past.
 void TExpressionDe::RenderPerfectOfExperience() {
+    // Nothing to render without one of the adverbs (PerfectAdverbs, ExperienceAdverbs) or "gewesen".
+    if (!MayHoldWordOf(
+            u"<oft><häufig><schon oft><noch nie><schon><bereits><jemals><je><bisher><bis jetzt><selten>"
+            u"<schon einmal><schon mal><noch nicht><noch niemals><gewesen>"))
+        return;
     if (SentenceEndContains(u"?"_s)) return;
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
