@@ -418,6 +418,8 @@ void TExpressionDe::MoveTimePhrasesToClauseEnd() {
     for (int i = 1; i + 1 < words->GetCount(); ++i) {
         if (!IsNounGroupFirst(i)) continue;
         const int last = GetGroupLast(i);
+        // Only before a phrase of place or direction: something with a preposition must follow.
+        if (!WordCategoryIs(last + 1, CatPreposition) && !IsInPrepositionalGroup(last + 1)) continue;
         const bool time = BaseFormInList(last, times) || BaseFormInKnownCategory(last, KnownMonth) ||
                           BaseFormInKnownCategory(last, KnownWeekday);
         if (!time) continue;
@@ -432,8 +434,6 @@ void TExpressionDe::MoveTimePhrasesToClauseEnd() {
             !(WordClassInSet(before, german::VerbFormClasses()) || WordCategoryIs(before, CatAdverb) ||
               WordClassInSet(before, WordClassSetOf({98, 99, 115, 170}))))
             continue;
-        // Only before a phrase of place or direction: something with a preposition must follow.
-        if (!WordCategoryIs(last + 1, CatPreposition) && !IsInPrepositionalGroup(last + 1)) continue;
         german::MoveToClauseEnd(*this, first, last);
         i = last;
     }
