@@ -179,8 +179,8 @@ void TExpressionDe::AdjustNounGroups() {
                    NounGroupCaseMatches(i + 3, u"1"_s, true, false)) {
             word(i + 3)->RuleValue2 = TargetCaseGenitive;
         }
-        if (IsNounGroupLast(i) && (BaseFormInKnownCategory(i, KnownMonth) || BaseFormIs(i, u"Jahr"_s)) &&
-            WordHasFeature(i + 1, FeatYear) && IsOneWordGroup(i + 1)) {
+        if (IsNounGroupLast(i) && WordHasFeature(i + 1, FeatYear) &&
+            (BaseFormInKnownCategory(i, KnownMonth) || BaseFormIs(i, u"Jahr"_s)) && IsOneWordGroup(i + 1)) {
             words->DeleteGroupOfWord(i + 1);
             group(i)->SetLast(i + 1);
         }

@@ -12,8 +12,6 @@
 #include "foundation/language/case_codes.h"
 #include "foundation/language/language_table.h"
 
-#include <QSet>
-
 namespace wf {
 
 using namespace Qt::StringLiterals;
@@ -25,28 +23,27 @@ constexpr int FeatDeferredOf = FeatEnglishPossessiveS; // 149: "of" decided at t
 constexpr int GFlagTargetPreposition = 44;
 constexpr int GFlagPredicateOf = 22;
 
-// The digits of the group's case-gender code (genders dropped).
-QSet<QChar> codeDigits(TExpressionDe& s, int i) {
-    QSet<QChar> digits;
-    if (!s.IsInNounGroup(i)) return digits;
-    for (QChar ch : std::as_const(s.GetWords()->GetWord(i)->GetGroup()->CaseText))
-        if (ch.isDigit()) digits.insert(ch);
-    return digits;
+// The case-gender code of word i's noun group; null outside a noun group. Its digits are the cases (the
+// genders are letters).
+const QString* caseCode(TExpressionDe& s, int i) {
+    return s.IsInNounGroup(i) ? &s.GetWords()->GetWord(i)->GetGroup()->CaseText : nullptr;
 }
 
-// The code of word i's noun group holds x: for one digit, that digit is present; for two, the code's
-// digits among the two are exactly those two.
+// The code of word i's noun group holds every digit of x (and x is digits and not empty).
 bool codeHolds(TExpressionDe& s, int i, const QString& x) {
-    const QSet<QChar> digits = codeDigits(s, i);
+    const QString* code = caseCode(s, i);
+    if (!code || x.isEmpty()) return false;
     for (QChar ch : x)
-        if (!digits.contains(ch)) return false;
-    return !x.isEmpty();
+        if (!ch.isDigit() || !code->contains(ch)) return false;
+    return true;
 }
 
+// The code of word i's noun group holds a digit of x.
 bool codeHasAny(TExpressionDe& s, int i, const QString& x) {
-    const QSet<QChar> digits = codeDigits(s, i);
+    const QString* code = caseCode(s, i);
+    if (!code) return false;
     for (QChar ch : x)
-        if (digits.contains(ch)) return true;
+        if (ch.isDigit() && code->contains(ch)) return true;
     return false;
 }
 
