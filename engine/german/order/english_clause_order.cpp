@@ -359,6 +359,8 @@ void TExpressionDe::MoveDayAdverbsToClauseEnd() {
     }
     const bool question = SentenceEndContains(u"?"_s);
     for (int i = 1; i < words->GetCount(); ++i) {
+        // Only an adverb outside a group moves (asked first: most words are none).
+        if (!WordCategoryIs(i, CatAdverb) || IsWordInGroup(i)) continue;
         // "jetzt", "hier" and "dort" go behind an object too ("hat jetzt keine Zeit" has no time now, "gibt
         // es hier ein Restaurant" is there a restaurant here), but not across a phrase with a preposition.
         const bool nowOrPlace = WordInList(i, u"<jetzt><hier><dort>"_tags, true);
@@ -379,7 +381,6 @@ void TExpressionDe::MoveDayAdverbsToClauseEnd() {
         if (!(nowOrPlace || timeToken ||
               WordInList(i, u"<heute><morgen><gestern><übermorgen><vorgestern><morgens><abends>"
                             u"<mittags><nachts><nachmittags><vormittags>"_tags)) ||
-            !WordCategoryIs(i, CatAdverb) || IsWordInGroup(i) ||
             (!WordClassInSet(i - 1, german::VerbFormClasses()) &&
              !WordClassInSet(i - 1, WordClassSetOf({98, 99, 115, 170, 197, 198})) && !(nowOrPlace && esGibt)))
             continue;
@@ -444,7 +445,8 @@ void TExpressionDe::MoveTimePhrasesToClauseEnd() {
 void TExpressionDe::MovePlaceAdverbBeforeTimePhrase() {
     TExprWordsDe* words = GetWords();
     for (int i = 2; i < words->GetCount(); ++i) {
-        if (!WordInList(i, u"<hier><dort>"_tags, true) || IsWordInGroup(i) || !WordCategoryIs(i, CatAdverb)) continue;
+        if (!WordCategoryIs(i, CatAdverb) || IsWordInGroup(i) || !WordInList(i, u"<hier><dort>"_tags, true))
+            continue;
         if (IsValidIndex(i + 1) && !WordInList(i + 1, u"<,><;><.><!><?>"_tags)) continue;
         // The phrase: a preposition and its group, or a bare year ("seit 2019").
         int p = IsInPrepositionalGroup(i - 1) ? GetGroupFirst(i - 1) - 1
@@ -508,7 +510,9 @@ void TExpressionDe::MoveMidAdverbsBeforeVerb() {
     static const TWordClassSet participles = WordClassSetOf({170, 176, 177, 178, 179, 197, 198});
     static const TWordClassSet infinitives = WordClassSetOf({98, 99, 100, 115});
     for (int i = 2; i + 1 < words->GetCount(); ++i) {
-        if (!WordInList(i, german::MidClauseAdverbs(), true) || IsWordInGroup(i) || !WordCategoryIs(i, CatAdverb)) continue;
+        if (!WordCategoryIs(i, CatAdverb) || IsWordInGroup(i) ||
+            !WordInList(i, german::MidClauseAdverbs(), true))
+            continue;
         const int v = i - 1;
         const bool nonFinite = WordClassInSet(v, participles) || WordClassInSet(v, infinitives);
         if (!nonFinite && !WordClassInSet(v, verbs)) continue;
