@@ -543,6 +543,12 @@ void TExpressionDe::RenderWerdenWithAdjective() {
         u"<morgen><übermorgen><bald><später><demnächst><nachher><heute Abend><heute Nacht><morgen früh>"_tags;
     static const TWordClassSet adjectives = german::ClassRanges({{50, 75}});
     TExprWordsDe* words = GetWords();
+    // Both renderings need a verb of the base form "werden" or "werden1" (a base form those items hold
+    // starts with "werden").
+    bool werden = false;
+    for (int k = 0; k < words->GetCount() && !werden; ++k)
+        werden = words->GetWord(k)->BaseForm.startsWith(u"werden"_s);
+    if (!werden) return;
     for (TClauseWalk clause(*this); clause.Next();) {
         int c0 = clause.First, c1 = clause.Last;
         int verb = -1, verbs = 0, adjective = -1, modal = -1;
@@ -752,7 +758,8 @@ void TExpressionDe::RenderConditionPast() {
     }
     for (int c = 0; c < words->GetCount(); ++c) {
         const bool opens = c == 0 && inverted > 0;
-        if (!opens && (!WordInList(c, u"<wenn><falls>"_tags, true) || !WordCategoryIs(c, CatConjunction))) continue;
+        if (!opens && (!WordCategoryIs(c, CatConjunction) || !WordInList(c, u"<wenn><falls>"_tags, true)))
+            continue;
         for (int k = opens ? c : c + 1; k < words->GetCount() && !WordInList(k, u"<,><;><.><!><?>"_tags); ++k) {
             TExprWordDe* w = words->GetWord(k);
             if (w->FormCode == german::TenseSubjunctivePast && WordClassInSet(k, german::FiniteVerbClasses())) {
