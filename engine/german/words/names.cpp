@@ -8,14 +8,14 @@
 
 #include "engine/german/common/sets.h"
 #include "engine/sentences/expressions.h"
+#include "foundation/text/text_hash.h"
 #include "foundation/text/text_lists.h"
-
-#include <QHash>
 
 #include <array>
 #include <iterator>
 #include <memory>
 #include <span>
+#include <unordered_map>
 
 #include <vector>
 
@@ -93,7 +93,8 @@ struct TNameCategoryMemo {
         quint64* Bits = nullptr;
     };
     const TDictionariesSubset* Subset = nullptr;
-    QHash<QString, quint64> Answers;
+    // (Its entries stay where they are while others are entered.)
+    std::unordered_map<QString, quint64, TQStringHash> Answers;
     std::array<Entry, 2> Recent;
     int Next = 0;
 };
@@ -155,11 +156,8 @@ private:
         // The older entry makes room.
         TNameCategoryMemo::Entry& entry = memo->Recent[memo->Next];
         memo->Next ^= 1;
-        const qsizetype before = memo->Answers.size();
         entry.Text = text;
         entry.Bits = &memo->Answers[text];
-        // A text entered anew may move the others in the memo.
-        if (memo->Answers.size() != before) memo->Recent[memo->Next].Bits = nullptr;
         return *entry.Bits;
     }
 
@@ -235,8 +233,8 @@ void TExpressionDe::MarkNameCategory(int a) {
                  (previous->WordClass >= 160 && previous->WordClass <= 169) ||
                  (previous->WordClass >= 171 && previous->WordClass <= 179) ||
                  (previous->WordClass >= 191 && previous->WordClass <= 195)) &&
-               ask.Ask(word->Text, Country) &&
-               !WordCategoryInSet(a - 1, CategorySetOf({CatAdjective, CatDeterminer, CatNumeral}))) {
+               !WordCategoryInSet(a - 1, CategorySetOf({CatAdjective, CatDeterminer, CatNumeral})) &&
+               ask.Ask(word->Text, Country)) {
         // The readings as they stand at the start; each match goes to the front in turn.
         std::vector<const TMeaning*> matches;
         for (int m = 0; m < word->Meanings.GetCount(); ++m)
