@@ -29,6 +29,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Word-class sets the rules test word by word, built once.
+const TWordClassSet NonFiniteBeforeAdverbClasses = WordClassSetOf({98, 99, 115, 170, 197, 198});
+const TWordClassSet NonFiniteVerbClasses =
+    WordClassSetOf({98, 99, 100, 115, 170, 176, 177, 178, 179, 197, 198});
+const TWordClassSet InfinitiveOrPastParticipleClasses = WordClassSetOf({98, 99, 115, 170});
+
 // The rules for an English target, in their order, each with its file.
 constexpr TGermanStep EnglishClauseRuleTable[] = {
     // readings/english_phrase_renderings.cpp
@@ -158,9 +164,7 @@ bool hasNonFiniteVerb(TExpressionDe& s, int i) {
     int first = -1, last = -1;
     s.GetClauseBounds(i, first, last);
     for (int k = first; k <= last; ++k)
-        if (k != i &&
-            s.WordClassInSet(k, WordClassSetOf({98, 99, 100, 115, 170, 176, 177, 178, 179, 197, 198})))
-            return true;
+        if (k != i && s.WordClassInSet(k, NonFiniteVerbClasses)) return true;
     return false;
 }
 
@@ -253,7 +257,9 @@ void TExpressionDe::ApplyEnglishClauseRules() {
         for (const QChar ch : text) {
             // A word with a bracket of its own could match across the items of a list: every list may hold it.
             if (ch == u'<' || ch == u'>') m_ruleWordsKnown = false;
-            *out++ = LowerChar(ch);
+            // (LowerChar's ASCII answer without the call.)
+            const char16_t c = ch.unicode();
+            *out++ = c < 0x80 ? QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c) : LowerChar(ch);
         }
         if (!m_ruleWordsKnown) break;
         add(start, text.size());
@@ -382,7 +388,7 @@ void TExpressionDe::MoveDayAdverbsToClauseEnd() {
               WordInList(i, u"<heute><morgen><gestern><übermorgen><vorgestern><morgens><abends>"
                             u"<mittags><nachts><nachmittags><vormittags>"_tags)) ||
             (!WordClassInSet(i - 1, german::VerbFormClasses()) &&
-             !WordClassInSet(i - 1, WordClassSetOf({98, 99, 115, 170, 197, 198})) && !(nowOrPlace && esGibt)))
+             !WordClassInSet(i - 1, NonFiniteBeforeAdverbClasses) && !(nowOrPlace && esGibt)))
             continue;
         int first = -1, last = -1;
         GetClauseBounds(i, first, last);
@@ -433,7 +439,7 @@ void TExpressionDe::MoveTimePhrasesToClauseEnd() {
         const int before = first - 1;
         if (before < 0 || german::IsClauseSeparator(*this, before) ||
             !(WordClassInSet(before, german::VerbFormClasses()) || WordCategoryIs(before, CatAdverb) ||
-              WordClassInSet(before, WordClassSetOf({98, 99, 115, 170}))))
+              WordClassInSet(before, InfinitiveOrPastParticipleClasses)))
             continue;
         german::MoveToClauseEnd(*this, first, last);
         i = last;

@@ -76,6 +76,13 @@ const TTagList LinkingVerbs{
 
 // The German participle classes.
 const TWordClassSet ParticipleClasses = WordClassSetOf({170, 176, 177, 178, 179, 197, 198});
+// Word-class sets the rules test word by word, built once.
+const TWordClassSet BareInfinitiveClasses = WordClassSetOf({98, 99, 100});
+const TWordClassSet InfinitiveOrParticipleClasses = WordClassSetOf({98, 99, 115, 170, 197, 198});
+const TWordClassSet NonFiniteClasses = WordClassSetOf({98, 99, 100, 115, 170, 197, 198});
+const TWordClassSet PlainOrZuInfinitiveClasses = WordClassSetOf({98, 99, 115});
+const TWordClassSet AnyInfinitiveClasses = WordClassSetOf({98, 99, 100, 115});
+const TWordClassSet ReflexiveClasses = WordClassSetOf({233, 234});
 
 QString mainTranslation(TExpressionDe& s, int i) {
     QString main;
@@ -217,7 +224,8 @@ void TExpressionDe::RenderGernWithVerb() {
             int wuerde = -1, infinitive = -1;
             for (int k = first; k <= last; ++k) {
                 if (WordInList(k, u"<würde><würdest><würden><würdet>"_tags, true)) wuerde = k;
-                else if (WordClassInSet(k, WordClassSetOf({98, 99, 100}))) infinitive = k;
+                else if (WordClassInSet(k, BareInfinitiveClasses))
+                    infinitive = k;
             }
             int others = 0;
             for (int k = first; k <= last; ++k)
@@ -417,12 +425,12 @@ void TExpressionDe::RenderSeitWithDuration() {
         int verb = -1, verbs = 0;
         for (int k = c0; k <= c1; ++k)
             if (WordClassInSet(k, german::VerbFormClasses()) ||
-                WordClassInSet(k, WordClassSetOf({98, 99, 115, 170, 197, 198}))) {
+                WordClassInSet(k, InfinitiveOrParticipleClasses)) {
                 ++verbs;
                 verb = k;
             }
-        if (verbs != 1 || WordClassInSet(verb, WordClassSetOf({98, 99, 100, 115, 170, 197, 198})) ||
-            words->GetWord(verb)->WordClass > 119 || WordHasFeature(verb, FeatGermanModal))
+        if (verbs != 1 || WordClassInSet(verb, NonFiniteClasses) || words->GetWord(verb)->WordClass > 119 ||
+            WordHasFeature(verb, FeatGermanModal))
             continue;
         TExprWordDe* v = words->GetWord(verb);
         v->GetMainTranslation(true, main);
@@ -472,13 +480,12 @@ void TExpressionDe::RenderSeitClausePerfect() {
         int verb = -1, verbs = 0;
         for (int k = first; k <= last; ++k)
             if (WordClassInSet(k, german::VerbFormClasses()) ||
-                WordClassInSet(k, WordClassSetOf({98, 99, 115, 170, 197, 198}))) {
+                WordClassInSet(k, InfinitiveOrParticipleClasses)) {
                 ++verbs;
                 verb = k;
             }
-        if (verbs != 1 || WordClassInSet(verb, WordClassSetOf({98, 99, 100, 115, 170, 197, 198})) ||
-            words->GetWord(verb)->WordClass > 119 || WordHasFeature(verb, FeatGermanModal) ||
-            words->GetWord(verb)->FormCode > german::TensePresent)
+        if (verbs != 1 || WordClassInSet(verb, NonFiniteClasses) || words->GetWord(verb)->WordClass > 119 ||
+            WordHasFeature(verb, FeatGermanModal) || words->GetWord(verb)->FormCode > german::TensePresent)
             continue;
         // A state that began once ("seit ich geboren bin") keeps its own tense.
         if (FindWordInRange(first, last, u"<geboren>"_s) >= 0) continue;
@@ -520,7 +527,7 @@ void TExpressionDe::RenderProgressivePassive() {
         for (int k = c0; k <= c1; ++k) {
             if (WordIs(k, u"gerade"_s, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb)) now = k;
             if (WordClassInSet(k, german::VerbFormClasses()) ||
-                WordClassInSet(k, WordClassSetOf({98, 99, 115, 170, 197, 198}))) {
+                WordClassInSet(k, InfinitiveOrParticipleClasses)) {
                 ++verbs;
                 if (BaseFormInList(k, u"<werden><werden1><werden2>"_tags) &&
                     WordClassInSet(k, german::FiniteVerbClasses()))
@@ -555,7 +562,7 @@ void TExpressionDe::RenderWerdenWithAdjective() {
         bool future = false;
         for (int k = c0; k <= c1; ++k) {
             if (WordClassInSet(k, german::VerbFormClasses()) ||
-                WordClassInSet(k, WordClassSetOf({98, 99, 115, 170, 197, 198}))) {
+                WordClassInSet(k, InfinitiveOrParticipleClasses)) {
                 ++verbs;
                 verb = k;
                 if (WordHasFeature(k, FeatGermanModal) && WordClassInSet(k, german::FiniteVerbClasses())) modal = k;
@@ -568,7 +575,7 @@ void TExpressionDe::RenderWerdenWithAdjective() {
         // After a modal the infinitive "werden" is get before a quality ("kann es sehr heiß werden" it can
         // get very hot) and become before a noun ("will Arzt werden" wants to become a doctor).
         if (verbs == 2 && modal >= 0 && modal != verb && BaseFormInList(verb, u"<werden><werden1>"_tags) &&
-            WordClassInSet(verb, WordClassSetOf({98, 99, 115}))) {
+            WordClassInSet(verb, PlainOrZuInfinitiveClasses)) {
             bool quality = adjective >= 0, noun = false;
             for (int k = c0; k <= c1; ++k) {
                 if (k == verb || k == modal || IsInSubjectGroup(k, true)) continue;
@@ -922,7 +929,7 @@ void TExpressionDe::RenderVielAsALot() {
     for (int i = 1; i < words->GetCount(); ++i) {
         if (!WordIs(i, u"viel"_s, true) || IsWordInGroup(i) || !isClauseEnd(*this, i + 1) ||
             !(WordClassInSet(i - 1, german::VerbFormClasses()) || WordClassInSet(i - 1, ParticipleClasses) ||
-              WordClassInSet(i - 1, WordClassSetOf({98, 99, 100, 115}))))
+              WordClassInSet(i - 1, AnyInfinitiveClasses)))
             continue;
         words->GetWord(i)->ReplaceTranslations(u"a lot"_s, true);
         words->GetWord(i)->SecondCategory = CatLocution;
@@ -1184,7 +1191,7 @@ void TExpressionDe::RenderSagenAsTell() {
         for (int k = std::max(c0, 0); k <= c1 && person < 0; ++k)
             if (WordInList(k, u"<mir><dir><ihm><ihr><uns><euch><ihnen><Ihnen>"_tags) && IsInNounGroup(k) &&
                 !IsInPrepositionalGroup(k) && !WordCategoryIs(k - 1, CatPreposition) &&
-                WordClassInSet(k, WordClassSetOf({233, 234})))
+                WordClassInSet(k, ReflexiveClasses))
                 person = k;
         if (person < 0) continue;
         words->GetWord(i)->ReplaceTranslations(u"tell"_s, true);
