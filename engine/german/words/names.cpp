@@ -391,10 +391,12 @@ void TExpressionDe::KeepLoneFirstNames() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* w = words->GetWord(i);
-        if (!IsInNounGroup(i) || GetGroupFirst(i) != i || GetGroupLast(i) != i || w->Text.isEmpty() ||
-            !std::as_const(w->Text).front().isUpper() || !(WordCategoryIs(i, CatNoun) || w->Guessed) ||
+        // (The word's own marks first, the group next, the categories last.)
+        if (w->Text.isEmpty() || !std::as_const(w->Text).front().isUpper() ||
+            !(WordCategoryIs(i, CatNoun) || w->Guessed) || WordCategoryIs(i - 1, CatDeterminer) ||
+            !IsInNounGroup(i) || GetGroupFirst(i) != i || GetGroupLast(i) != i ||
             !(WordInKnownCategory(i, KnownMaleName) || WordInKnownCategory(i, KnownFemaleName)) ||
-            BaseFormInKnownCategory(i, KnownMonth) || WordCategoryIs(i - 1, CatDeterminer))
+            BaseFormInKnownCategory(i, KnownMonth))
             continue;
         w->Translate = 0;
         w->AddFeature(FeatKeptUntranslated);
