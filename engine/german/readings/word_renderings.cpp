@@ -43,8 +43,16 @@ const TTagList CopulasAndNaming{
     void TExpressionDe::ChooseWordRenderings() {
     TExprWordsDe* words = GetWords();
     static const TWordClassSet notBeforeWohl = ClassRanges({{201, 230}, {246, 247}});
+    // The branches look for "wohl", "rund" and "auch" by the word's text and for "jährig", "Jährig",
+    // "lassen1", "in1" and "zählen" by its base form: a word whose text and base form start with none of
+    // their first letters is none of them.
+    const auto mayBeLookedFor = [](const TExprWordDe* w) {
+        return (!w->Text.isEmpty() && QStringView(u"wra").contains(std::as_const(w->Text).front())) ||
+               (!w->BaseForm.isEmpty() && QStringView(u"jJliz").contains(std::as_const(w->BaseForm).front()));
+    };
     for (int i = 0; i < words->GetCount(); ++i) {
     TExprWordDe* w = words->GetWord(i);
+    if (!mayBeLookedFor(w)) continue;
     if (WordIs(i, u"wohl"_s)) {
     const int v = FindClauseVerbComplement(i, VerbForms(), -1, true);
     if (WordClassInSet(i + 1, BeforeAdjectiveOrVerb()) && !WordClassInSet(i + 1, notBeforeWohl)) continue;
