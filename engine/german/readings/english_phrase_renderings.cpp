@@ -385,14 +385,17 @@ void TExpressionDe::RenderCorrelativesAndPairs() {
         // "als" before a bare noun is the role, as a ("Er arbeitet als Lehrer" he works as a teacher, "Als
         // Kind habe ich ..." as a child I ...); not after a comparison (than) nor opening a clause of its own
         // ("als Peter kam").
-        // Only a text starting with "a" or "A" lowers to "als" (a word that cannot is not lowered).
-        const bool startsWithA =
-            !w->Text.isEmpty() && (std::as_const(w->Text).front() == u'a' || std::as_const(w->Text).front() == u'A');
-        if (startsWithA && TExpressionDe::WithoutSenseNumber(LowerText(w->Text, LanguageGerman)) == u"als"_s &&
+        // Only a text starting with "a" or "A", "l" or "L", "s" or "S" lowers to "als" (a word that cannot is
+        // not lowered; the lowering maps letter by letter).
+        const QString& text = w->Text;
+        const bool mayBeAls = text.size() >= 3 && (text[0] == u'a' || text[0] == u'A') &&
+                              (text[1] == u'l' || text[1] == u'L') && (text[2] == u's' || text[2] == u'S');
+        if (mayBeAls && TExpressionDe::WithoutSenseNumber(LowerText(w->Text, LanguageGerman)) == u"als"_s &&
             IsValidIndex(i + 1) && IsOneWordNounGroup(i + 1) && WordCategoryIs(i + 1, CatNoun) &&
             !WordHasFeature(i + 1, FeatFirstName) && !WordHasFeature(i + 1, FeatLastName) &&
             !WordHasFeature(i + 1, FeatProperName) && !WordClassInSet(i - 1, german::ComparativeClasses()) &&
-            !WordInList(i - 1, u"<mehr><weniger><lieber><eher><anders><sowohl><so><genauso><ebenso>"_tags, true)) {
+            !WordInList(i - 1, u"<mehr><weniger><lieber><eher><anders><sowohl><so><genauso><ebenso>"_tags,
+                        true)) {
             const int after = i + 2;
             const bool clauseVerb = WordClassInSet(after, german::FiniteVerbClasses()) &&
                                     (!IsValidIndex(after + 1) || WordInList(after + 1, u"<,><.><!><?>"_tags));

@@ -199,8 +199,16 @@ void TExpressionDe::MarkAdjectiveUse() {
 
 void TExpressionDe::ChooseAdverbRenderings() {
     TExprWordsDe* words = GetWords();
+    // The branches look for "gleich", "früh" and "ein paar" by the word's text and, for English, for "der4"
+    // by its base form: a word starting with none of their first letters is none of them.
+    const bool english = TargetLanguage == LanguageEnglish;
+    const auto mayBeLookedFor = [english](const TExprWordDe* w) {
+        return (!w->Text.isEmpty() && QStringView(u"gfe").contains(std::as_const(w->Text).front())) ||
+               (english && std::as_const(w->BaseForm).startsWith(u'd'));
+    };
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* w = words->GetWord(i);
+        if (!mayBeLookedFor(w)) continue;
         if (WordIs(i, u"gleich"_s)) {
             const int v = FindClauseVerbComplement(i, VerbForms(), -1, true);
             if (v < 0 || BaseFormInList(v, u"<sein><werden>"_tags) || words->GetWord(v)->FormCode == TenseFuture ||
