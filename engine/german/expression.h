@@ -233,6 +233,33 @@ public:
     int FormNounGroup(int a);
     // What word a denotes by the pair's categories (names, titles, months ...).
     void MarkNameCategory(int a);
+    // The categories the German passes ask about most, answered through the run's memo of the category
+    // dictionaries' answers per text (the first ten are the ones MarkNameCategory asks, all at once).
+    enum KnownCategory {
+        KnownMaleName,
+        KnownFemaleName,
+        KnownNoName,
+        KnownTitle,
+        KnownHuman,
+        KnownMonth,
+        KnownWeekday,
+        KnownTime,
+        KnownCountry,
+        KnownCity,
+        KnownContinent,
+        KnownLandThe,
+        KnownCompany,
+        KnownCurrency,
+        KnownMeasureKitchen,
+        KnownDestination,
+        KnownOnWeekday,
+        KnownCategoryCount
+    };
+    // TextInCategory (text, the category's name), BaseFormInCategory (i, the category's name) and
+    // WordInCategory (i, the category's name), through the memo.
+    bool TextInKnownCategory(const QString& text, KnownCategory category);
+    bool BaseFormInKnownCategory(int i, KnownCategory category);
+    bool WordInKnownCategory(int i, KnownCategory category);
 
     // ---- verb forms, verb groups and composite tenses ----
     // A t-form (class 108) read by its subject: 106 with "du", 112 with "ihr", else 107 and present.

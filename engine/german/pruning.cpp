@@ -9,6 +9,7 @@
 
 
 #include <memory>
+#include <optional>
 
 namespace wf {
 
@@ -144,14 +145,20 @@ void TExprWordDe::PruneMeanings() {
     for (int i = Meanings.GetCount() - 1; i >= 0; --i) {
         TMeaning& m = Meanings.GetItem(i);
         TTransDictionarySubentries& subs = m.Entry.Subentries;
-        const TCategorySet byClass =
-            m.WordClass > 0 ? WordTypeFeatures(quint16(qMin(m.WordClass, 0xFFFF)), SourceLanguage)
-                            : TCategorySet();
+        // The categories of the reading's word class, worked out where a subentry asks for them.
+        std::optional<TCategorySet> byClass;
+        const auto classCategories = [&]() -> const TCategorySet& {
+            if (!byClass)
+                byClass = m.WordClass > 0
+                              ? WordTypeFeatures(quint16(qMin(m.WordClass, 0xFFFF)), SourceLanguage)
+                              : TCategorySet();
+            return *byClass;
+        };
         const auto keep = [&](const TTransDictionarySubentry& sub) {
             const int c = subentryClass(sub, SourceLanguage);
             if (c == CatLocution || c == CatPrepositionalLocution) return true;
             if (probable) return inCategories(categories, c);
-            return anySubentry || inCategories(allowed, c) || inCategories(byClass, c) ||
+            return anySubentry || inCategories(allowed, c) || inCategories(classCategories(), c) ||
                    int(GrammarCodeToWordType(sub.Code, SourceLanguage, false, true)) == WordClass;
         };
         // The last reading left, about to lose every subentry: the word is left without readings.

@@ -41,8 +41,10 @@ bool IsClauseSeparator(TExpressionDe& s, int i) {
 }
 
 bool IsAnyVerbForm(TExpressionDe& s, int i) {
-    static const TWordClassSet otherVerbForms = WordClassSetOf({98, 99, 100, 115, 170, 176, 177, 178, 179, 197, 198});
-    return s.WordClassInSet(i, german::VerbFormClasses()) || s.WordClassInSet(i, otherVerbForms);
+    // VerbFormClasses and the other verb forms, in one set.
+    static const TWordClassSet verbForms =
+        german::VerbFormClasses() | WordClassSetOf({98, 99, 100, 115, 170, 176, 177, 178, 179, 197, 198});
+    return s.WordClassInSet(i, verbForms);
 }
 
 int AccusativeOfTimeLast(TExpressionDe& s, int i) {

@@ -469,7 +469,7 @@ QString TExpressionDe::DeterminerNounCodes(int q, int a, bool flag) {
     TExprWordDe* determiner = GetWords()->GetWord(q);
     const int d = determiner->WordClass;
     const QString text = determiner->Text, base = determiner->BaseForm;
-    const bool currency = WordCategoryIs(q, CatNumeral) && BaseFormInCategory(a, u"currency$"_s);
+    const bool currency = WordCategoryIs(q, CatNumeral) && BaseFormInKnownCategory(a, KnownCurrency);
     const DeterminerKey key = determinerKey(d, base, text);
     return NounAgreementCodes(a, flag, currency, [&](const TMeaning& m, bool nominal) {
         return nominal ? determinerEndingCode(key, german::EndingOfNominalClass(m.WordClass), m.Gender)

@@ -158,9 +158,11 @@ void TExpressionDe::AdjustNounGroups() {
             word(i + 1)->AddFeature(FeatPartitiveAfterMeasure);
             word(i + 1)->RuleValue2 = TargetCaseGenitive;
         } else if (IsNounGroupLast(i) &&
-                   WordInList(i, u"<Hunderte><Tausende><Million><Millionen><Milliarden><eine große Menge>"_tags) &&
+                   WordInList(
+                       i, u"<Hunderte><Tausende><Million><Millionen><Milliarden><eine große Menge>"_tags) &&
                    oneWordNoun(i + 1) &&
-                   (NounGroupCaseMatches(i + 1, u"5"_s, true, false) || BaseFormInCategory(i + 1, u"currency$"_s))) {
+                   (NounGroupCaseMatches(i + 1, u"5"_s, true, false) ||
+                    BaseFormInKnownCategory(i + 1, KnownCurrency))) {
             TExprWordDe* noun = word(i + 1);
             TBaseExprGroup* g = group(i + 1);
             noun->AddFeature(FeatAfterQuantity);
@@ -169,15 +171,16 @@ void TExpressionDe::AdjustNounGroups() {
             g->Number = NumberPlural;
             g->Kind = KindQuantity;
             if (TargetLanguage == LanguagePolish) noun->RuleValue2 = noun->TargetNumber = 2;
-        } else if (IsNounGroupLast(i) && BaseFormInList(i, u"<Anfang><Mitte><Ende>"_tags) && IsOneWordNounGroup(i + 1) &&
-                   WordHasFeature(i + 1, FeatMonthName) && NounGroupCaseMatches(i + 1, u"1"_s, true, false)) {
+        } else if (IsNounGroupLast(i) && BaseFormInList(i, u"<Anfang><Mitte><Ende>"_tags) &&
+                   IsOneWordNounGroup(i + 1) && WordHasFeature(i + 1, FeatMonthName) &&
+                   NounGroupCaseMatches(i + 1, u"1"_s, true, false)) {
             word(i + 1)->RuleValue2 = TargetCaseGenitive;
         } else if (WordIs(i, u"zu"_s) && WordsAre(i, {u"zu"_s, u"dem"_s, u"Thema"_s}) && oneWordNoun(i + 3) &&
                    NounGroupCaseMatches(i + 3, u"1"_s, true, false)) {
             word(i + 3)->RuleValue2 = TargetCaseGenitive;
         }
-        if (IsNounGroupLast(i) && (BaseFormInCategory(i, u"month$"_s) || BaseFormIs(i, u"Jahr"_s)) &&
-            WordHasFeature(i + 1, FeatYear) && IsOneWordGroup(i + 1)) {
+        if (IsNounGroupLast(i) && WordHasFeature(i + 1, FeatYear) &&
+            (BaseFormInKnownCategory(i, KnownMonth) || BaseFormIs(i, u"Jahr"_s)) && IsOneWordGroup(i + 1)) {
             words->DeleteGroupOfWord(i + 1);
             group(i)->SetLast(i + 1);
         }

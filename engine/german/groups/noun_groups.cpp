@@ -337,10 +337,11 @@ void TExpressionDe::SetTargetArticles() {
             code = ArticleNone;
         } else if (word->WordClass == ClassDefiniteArticle) {
             if (target == TargetEnglish) {
-                const bool bare = BaseFormInCategory(h, u"month$"_s) || BaseFormInCategory(h, u"weekday$"_s) ||
-                                  BaseFormInCategory(h, u"city$"_s) || BaseFormInCategory(h, u"country$"_s) ||
-                                  BaseFormInCategory(h, u"company$"_s) || ReadsWithoutEnglishArticle(h) ||
-                                  IsWholeTimeSpan(h);
+                const bool bare =
+                    BaseFormInKnownCategory(h, KnownMonth) || BaseFormInKnownCategory(h, KnownWeekday) ||
+                    BaseFormInKnownCategory(h, KnownCity) || BaseFormInKnownCategory(h, KnownCountry) ||
+                    BaseFormInKnownCategory(h, KnownCompany) || ReadsWithoutEnglishArticle(h) ||
+                    IsWholeTimeSpan(h);
                 code = bare ? ArticleNone : ArticleDefinite;
                 // "den ganzen Nachmittag" all afternoon, where "ganz" is otherwise "whole".
                 if (IsWholeTimeSpan(h)) words->GetWord(h - 1)->ReplaceTranslations(u"all"_s, true);

@@ -29,6 +29,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Word-class sets the rules test word by word, built once.
+const TWordClassSet NonFiniteBeforeAdverbClasses = WordClassSetOf({98, 99, 115, 170, 197, 198});
+const TWordClassSet NonFiniteVerbClasses =
+    WordClassSetOf({98, 99, 100, 115, 170, 176, 177, 178, 179, 197, 198});
+const TWordClassSet InfinitiveOrPastParticipleClasses = WordClassSetOf({98, 99, 115, 170});
+
 // The rules for an English target, in their order, each with its file.
 constexpr TGermanStep EnglishClauseRuleTable[] = {
     // readings/english_phrase_renderings.cpp
@@ -158,9 +164,7 @@ bool hasNonFiniteVerb(TExpressionDe& s, int i) {
     int first = -1, last = -1;
     s.GetClauseBounds(i, first, last);
     for (int k = first; k <= last; ++k)
-        if (k != i &&
-            s.WordClassInSet(k, WordClassSetOf({98, 99, 100, 115, 170, 176, 177, 178, 179, 197, 198})))
-            return true;
+        if (k != i && s.WordClassInSet(k, NonFiniteVerbClasses)) return true;
     return false;
 }
 
@@ -253,7 +257,9 @@ void TExpressionDe::ApplyEnglishClauseRules() {
         for (const QChar ch : text) {
             // A word with a bracket of its own could match across the items of a list: every list may hold it.
             if (ch == u'<' || ch == u'>') m_ruleWordsKnown = false;
-            *out++ = LowerChar(ch);
+            // (LowerChar's ASCII answer without the call.)
+            const char16_t c = ch.unicode();
+            *out++ = c < 0x80 ? QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c) : LowerChar(ch);
         }
         if (!m_ruleWordsKnown) break;
         add(start, text.size());
@@ -314,7 +320,9 @@ void TExpressionDe::RenderImperativeSeiAndBitte() {
     if (SentenceEndContains(u"?"_s)) return;
     TExprWordsDe* words = GetWords();
     static const QString subjects = u"<ich><du><er><sie><es><wir><ihr><man><Sie>"_s;
-    for (int i = 0; i + 1 < words->GetCount(); ++i) {
+    // (Each part only where the sentence holds its word.)
+    const int seiCount = MayHoldWordOf(u"<sei><seid>") ? words->GetCount() : 0;
+    for (int i = 0; i + 1 < seiCount; ++i) {
         const bool opens = i == 0 || WordIs(i - 1, u","_s) || WordInList(i - 1, u"<;><und><aber><oder>"_tags);
         if (!opens || !WordInList(i, u"<sei><seid>"_tags, true) || WordInList(i + 1, subjects, true)) continue;
         // A subject before the comma's clause ("er sagte, sie sei") leaves the reported form.
@@ -329,7 +337,8 @@ void TExpressionDe::RenderImperativeSeiAndBitte() {
         words->GetWord(0)->SentenceStart = 1;
         words->GetWord(1)->SentenceStart = 0;
     }
-    for (int i = 2; i < words->GetCount(); ++i) {
+    const bool noch = MayHoldWordOf(u"<noch>");
+    for (int i = 2; noch && i < words->GetCount(); ++i) {
         if (!WordIs(i, u"noch"_s) || IsWordInGroup(i) || !WordCategoryIs(i, CatAdverb)) continue;
         if (!(WordIs(i + 1, u","_s) || WordInList(i + 1, u"<.><!><;>"_tags) || i + 1 == words->GetCount())) continue;
         const int v = i - 1;
@@ -344,9 +353,20 @@ void TExpressionDe::RenderImperativeSeiAndBitte() {
 
 void TExpressionDe::MoveDayAdverbsToClauseEnd() {
     if (TargetLanguage != LanguageEnglish) return;
-    const bool question = SentenceEndContains(u"?"_s);
     TExprWordsDe* words = GetWords();
+    // Nothing to move without one of the adverbs below or a token of more than one word (which may be one
+    // of the time adverbs read as one token).
+    if (!MayHoldWordOf(u"<jetzt><hier><dort><heute><morgen><gestern><übermorgen><vorgestern><morgens><abends>"
+                       u"<mittags><nachts><nachmittags><vormittags>")) {
+        bool blank = false;
+        for (int i = 1; i < words->GetCount() && !blank; ++i)
+            blank = words->GetWord(i)->Text.contains(u' ');
+        if (!blank) return;
+    }
+    const bool question = SentenceEndContains(u"?"_s);
     for (int i = 1; i < words->GetCount(); ++i) {
+        // Only an adverb outside a group moves (asked first: most words are none).
+        if (!WordCategoryIs(i, CatAdverb) || IsWordInGroup(i)) continue;
         // "jetzt", "hier" and "dort" go behind an object too ("hat jetzt keine Zeit" has no time now, "gibt
         // es hier ein Restaurant" is there a restaurant here), but not across a phrase with a preposition.
         const bool nowOrPlace = WordInList(i, u"<jetzt><hier><dort>"_tags, true);
@@ -367,9 +387,8 @@ void TExpressionDe::MoveDayAdverbsToClauseEnd() {
         if (!(nowOrPlace || timeToken ||
               WordInList(i, u"<heute><morgen><gestern><übermorgen><vorgestern><morgens><abends>"
                             u"<mittags><nachts><nachmittags><vormittags>"_tags)) ||
-            !WordCategoryIs(i, CatAdverb) || IsWordInGroup(i) ||
             (!WordClassInSet(i - 1, german::VerbFormClasses()) &&
-             !WordClassInSet(i - 1, WordClassSetOf({98, 99, 115, 170, 197, 198})) && !(nowOrPlace && esGibt)))
+             !WordClassInSet(i - 1, NonFiniteBeforeAdverbClasses) && !(nowOrPlace && esGibt)))
             continue;
         int first = -1, last = -1;
         GetClauseBounds(i, first, last);
@@ -406,8 +425,10 @@ void TExpressionDe::MoveTimePhrasesToClauseEnd() {
     for (int i = 1; i + 1 < words->GetCount(); ++i) {
         if (!IsNounGroupFirst(i)) continue;
         const int last = GetGroupLast(i);
-        const bool time = BaseFormInList(last, times) || BaseFormInCategory(last, u"month$"_s) ||
-                          BaseFormInCategory(last, u"weekday$"_s);
+        // Only before a phrase of place or direction: something with a preposition must follow.
+        if (!WordCategoryIs(last + 1, CatPreposition) && !IsInPrepositionalGroup(last + 1)) continue;
+        const bool time = BaseFormInList(last, times) || BaseFormInKnownCategory(last, KnownMonth) ||
+                          BaseFormInKnownCategory(last, KnownWeekday);
         if (!time) continue;
         int first = i;
         if (WordCategoryIs(i - 1, CatPreposition) && IsInPrepositionalGroup(i))
@@ -418,10 +439,8 @@ void TExpressionDe::MoveTimePhrasesToClauseEnd() {
         const int before = first - 1;
         if (before < 0 || german::IsClauseSeparator(*this, before) ||
             !(WordClassInSet(before, german::VerbFormClasses()) || WordCategoryIs(before, CatAdverb) ||
-              WordClassInSet(before, WordClassSetOf({98, 99, 115, 170}))))
+              WordClassInSet(before, InfinitiveOrPastParticipleClasses)))
             continue;
-        // Only before a phrase of place or direction: something with a preposition must follow.
-        if (!WordCategoryIs(last + 1, CatPreposition) && !IsInPrepositionalGroup(last + 1)) continue;
         german::MoveToClauseEnd(*this, first, last);
         i = last;
     }
@@ -432,7 +451,8 @@ void TExpressionDe::MoveTimePhrasesToClauseEnd() {
 void TExpressionDe::MovePlaceAdverbBeforeTimePhrase() {
     TExprWordsDe* words = GetWords();
     for (int i = 2; i < words->GetCount(); ++i) {
-        if (!WordInList(i, u"<hier><dort>"_tags, true) || IsWordInGroup(i) || !WordCategoryIs(i, CatAdverb)) continue;
+        if (!WordCategoryIs(i, CatAdverb) || IsWordInGroup(i) || !WordInList(i, u"<hier><dort>"_tags, true))
+            continue;
         if (IsValidIndex(i + 1) && !WordInList(i + 1, u"<,><;><.><!><?>"_tags)) continue;
         // The phrase: a preposition and its group, or a bare year ("seit 2019").
         int p = IsInPrepositionalGroup(i - 1) ? GetGroupFirst(i - 1) - 1
@@ -442,9 +462,10 @@ void TExpressionDe::MovePlaceAdverbBeforeTimePhrase() {
             !WordInList(p, u"<seit><seit1><seit2><seit3><ab><bis><vor><nach>"_tags, true))
             continue;
         const QString& figure = words->GetWord(i - 1)->Text;
-        const bool time = WordCategoryIs(i - 1, CatNumeral) || (!figure.isEmpty() && figure.front().isDigit()) ||
-                          BaseFormInList(i - 1, german::TimeNouns()) ||
-                          BaseFormInCategory(i - 1, u"month$"_s) || BaseFormInCategory(i - 1, u"weekday$"_s);
+        const bool time =
+            WordCategoryIs(i - 1, CatNumeral) || (!figure.isEmpty() && figure.front().isDigit()) ||
+            BaseFormInList(i - 1, german::TimeNouns()) || BaseFormInKnownCategory(i - 1, KnownMonth) ||
+            BaseFormInKnownCategory(i - 1, KnownWeekday);
         if (!time) continue;
         words->MoveWord(i, p, true, false);
     }
@@ -495,7 +516,9 @@ void TExpressionDe::MoveMidAdverbsBeforeVerb() {
     static const TWordClassSet participles = WordClassSetOf({170, 176, 177, 178, 179, 197, 198});
     static const TWordClassSet infinitives = WordClassSetOf({98, 99, 100, 115});
     for (int i = 2; i + 1 < words->GetCount(); ++i) {
-        if (!WordInList(i, german::MidClauseAdverbs(), true) || IsWordInGroup(i) || !WordCategoryIs(i, CatAdverb)) continue;
+        if (!WordCategoryIs(i, CatAdverb) || IsWordInGroup(i) ||
+            !WordInList(i, german::MidClauseAdverbs(), true))
+            continue;
         const int v = i - 1;
         const bool nonFinite = WordClassInSet(v, participles) || WordClassInSet(v, infinitives);
         if (!nonFinite && !WordClassInSet(v, verbs)) continue;
@@ -509,7 +532,8 @@ void TExpressionDe::MoveMidAdverbsBeforeVerb() {
     }
     // "nie" goes before the clause's verb ("kommt nie" never comes, "habe ihn nie gesehen" never saw him);
     // behind "sein" it stays after the verb ("war nie dort").
-    for (int i = 2; i < words->GetCount(); ++i) {
+    const bool never = MayHoldWordOf(u"<nie><niemals><noch nie>");
+    for (int i = 2; never && i < words->GetCount(); ++i) {
         if (!WordInList(i, u"<nie><niemals><noch nie>"_tags, true) || IsWordInGroup(i)) continue;
         int first = -1, last = -1;
         GetClauseBounds(i, first, last);
@@ -646,6 +670,16 @@ void TExpressionDe::InvertGibtEsQuestions() {
 
 // A comma follows its word without a blank, also where the verb before it has moved away ("weil er hier
 // ist, ..." because he is here, ...).
+namespace {
+
+// The rendering's text before its code ("etc. *abbr"), blanks trimmed, ends with a full stop.
+bool renderingEndsWithStop(const QString& rendering) {
+    const qsizetype code = rendering.indexOf(u'*');
+    return QStringView(rendering).first(code < 0 ? rendering.size() : code).trimmed().endsWith(u'.');
+}
+
+} // namespace
+
 void TExpressionDe::JoinCommasToPreviousWords() {
     TExprWordsDe* words = GetWords();
     for (int i = 1; i < words->GetCount(); ++i) {
@@ -663,8 +697,8 @@ void TExpressionDe::JoinCommasToPreviousWords() {
     while (last >= 0 && !words->GetWord(last)->ProducesOutput)
         --last;
     if (last >= 0 && words->TextAfter.startsWith(u'.') && !words->TextAfter.startsWith(u".."_s) &&
-        MainTranslationOf(last).section(u'*', 0, 0).trimmed().endsWith(u'.') &&
-        words->GetBeforeAfter(last).After.trimmed().isEmpty()) {
+        QStringView(words->GetBeforeAfter(last).After).trimmed().isEmpty() &&
+        renderingEndsWithStop(MainTranslationOf(last))) {
         bool silentAfter = true;
         for (int k = last + 1; k < words->GetCount(); ++k)
             silentAfter = silentAfter && words->GetBeforeAfter(k).After.trimmed().isEmpty();

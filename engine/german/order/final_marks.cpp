@@ -47,6 +47,8 @@ int groupVerbCode(TExpressionDe& s, int i) {
 void repairKnownPhrases(TExpressionDe& s, int i) {
     TExprWordsDe* words = s.GetWords();
     TBaseExprWord* w = words->GetWord(i);
+    // Only "Eckpfeiler", "Ergebnis", the sentence's first word and, for Polish, "geeignet" are repaired.
+    if (i != 0 && s.TargetLanguage != LanguagePolish && !std::as_const(w->Text).startsWith(u'E')) return;
     // 1. "Eckpfeiler" heading a subject group near "Weltraumkontrollzentrum".
     if (s.WordIs(i, u"Eckpfeiler"_s) && s.IsInSubjectGroup(i, true) && s.IsNounGroupHead(i)) {
         int first = -1, last = -1;
@@ -430,7 +432,7 @@ void TExpressionDe::MarkPerfectForWerden() {
         }
         if (!VerbCodeInSet(i, WordClassSetOf({2, 16})) || !BaseFormIs(i, u"reduzieren"_s)) continue;
         if ((WordIs(i + 1, u"an"_s) && WordIs(i + 2, u"dem"_s) && WordHasFeature(i + 3, FeatDayName)) ||
-            BaseFormInCategory(i + 1, u"onweekday$"_s))
+            BaseFormInKnownCategory(i + 1, KnownOnWeekday))
             words->GetWord(i)->AddFeature(FeatGermanSpecialInfinitive);
     }
 }

@@ -12,8 +12,6 @@
 #include "foundation/language/case_codes.h"
 #include "foundation/language/language_table.h"
 
-#include <QSet>
-
 namespace wf {
 
 using namespace Qt::StringLiterals;
@@ -25,28 +23,27 @@ constexpr int FeatDeferredOf = FeatEnglishPossessiveS; // 149: "of" decided at t
 constexpr int GFlagTargetPreposition = 44;
 constexpr int GFlagPredicateOf = 22;
 
-// The digits of the group's case-gender code (genders dropped).
-QSet<QChar> codeDigits(TExpressionDe& s, int i) {
-    QSet<QChar> digits;
-    if (!s.IsInNounGroup(i)) return digits;
-    for (QChar ch : std::as_const(s.GetWords()->GetWord(i)->GetGroup()->CaseText))
-        if (ch.isDigit()) digits.insert(ch);
-    return digits;
+// The case-gender code of word i's noun group; null outside a noun group. Its digits are the cases (the
+// genders are letters).
+const QString* caseCode(TExpressionDe& s, int i) {
+    return s.IsInNounGroup(i) ? &s.GetWords()->GetWord(i)->GetGroup()->CaseText : nullptr;
 }
 
-// The code of word i's noun group holds x: for one digit, that digit is present; for two, the code's
-// digits among the two are exactly those two.
+// The code of word i's noun group holds every digit of x (and x is digits and not empty).
 bool codeHolds(TExpressionDe& s, int i, const QString& x) {
-    const QSet<QChar> digits = codeDigits(s, i);
+    const QString* code = caseCode(s, i);
+    if (!code || x.isEmpty()) return false;
     for (QChar ch : x)
-        if (!digits.contains(ch)) return false;
-    return !x.isEmpty();
+        if (!ch.isDigit() || !code->contains(ch)) return false;
+    return true;
 }
 
+// The code of word i's noun group holds a digit of x.
 bool codeHasAny(TExpressionDe& s, int i, const QString& x) {
-    const QSet<QChar> digits = codeDigits(s, i);
+    const QString* code = caseCode(s, i);
+    if (!code) return false;
     for (QChar ch : x)
-        if (digits.contains(ch)) return true;
+        if (ch.isDigit() && code->contains(ch)) return true;
     return false;
 }
 
@@ -88,10 +85,12 @@ bool applyBuiltInRule(TExpressionDe& s, int g, int i, int v, int& c) {
         return true;
     };
     // a. "am Montag", "am Tag".
-    if (t == u"an"_s && !accusative && (s.BaseFormIs(last, u"Tag"_s) || s.BaseFormInCategory(last, u"weekday$"_s)))
+    if (t == u"an"_s && !accusative &&
+        (s.BaseFormIs(last, u"Tag"_s) || s.BaseFormInKnownCategory(last, TExpressionDe::KnownWeekday)))
         return render(u"w"_s, s.BaseFormIs(last, u"Tag"_s) ? 6 : 4, u"on"_s);
     // b. "am 5. Mai": the preposition falls silent and the date takes the genitive.
-    if (t == u"an"_s && !accusative && s.IsOrdinalDe(i) && i < last && s.BaseFormInCategory(last, u"month$"_s)) {
+    if (t == u"an"_s && !accusative && s.IsOrdinalDe(i) && i < last &&
+        s.BaseFormInKnownCategory(last, TExpressionDe::KnownMonth)) {
         p->ProducesOutput = 0;
         c = 2;
         return true;
@@ -124,13 +123,15 @@ bool applyBuiltInRule(TExpressionDe& s, int g, int i, int v, int& c) {
     // g. "nach Angaben".
     if (t == u"nach"_s && s.BaseFormIs(last, u"Angabe"_s)) return render(u"według"_s, 2, u"according to"_s);
     // h. "nach Berlin".
-    if (t == u"nach"_s && (s.BaseFormInCategory(i, u"country$"_s) || s.BaseFormInCategory(i, u"city$"_s)))
+    if (t == u"nach"_s && (s.BaseFormInKnownCategory(i, TExpressionDe::KnownCountry) ||
+                           s.BaseFormInKnownCategory(i, TExpressionDe::KnownCity)))
         return render(u"do"_s, 2, u"to"_s);
     // i. "gegen 5 Uhr".
     if (t == u"gegen"_s && (s.BaseFormInList(last, u"<Zeit><Uhr><Minute>"_tags) || s.WordIs(last, u"ein Uhr"_s)))
         return render(u"około"_s, 2, u"around"_s);
     // j. "für einen Monat", Polish only.
-    if (t == u"für"_s && (s.BaseFormInList(last, u"<Zeit><Monat>"_tags) || s.BaseFormInCategory(last, u"weekday$"_s))) {
+    if (t == u"für"_s && (s.BaseFormInList(last, u"<Zeit><Monat>"_tags) ||
+                          s.BaseFormInKnownCategory(last, TExpressionDe::KnownWeekday))) {
         if (target == LanguagePolish) return render(u"na"_s, 4, QString());
         return false;
     }

@@ -15,6 +15,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace wf {
 
 using namespace Qt::StringLiterals;
@@ -38,7 +40,7 @@ bool mayRenderSlash(TBaseExprWord& word) {
             const TTransDictionaryMeanings& meanings = subentries.Items(s)->Meanings;
             for (int m = 0; m < meanings.Count(); ++m)
                 for (const QString& t : meanings.Items(m)->Translations)
-                    if (t.contains(u'/')) return true;
+                    if (std::find(t.cbegin(), t.cend(), u'/') != t.cend()) return true;
         }
         return false;
     }
@@ -53,16 +55,17 @@ bool mayRenderSlash(TBaseExprWord& word) {
 void TExpressionDe::RenderMeasureOf() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
-        const int head = IsInNounGroup(i + 1) ? GetGroupLast(i + 1) : -1;
-        if (WordIs(i, u"aus"_s, true) && head >= 0 && GetGroupFirst(i + 1) == i + 1 &&
-            (BaseFormInCategory(head, u"country$"_s) || BaseFormInCategory(head, u"city$"_s) ||
-             BaseFormInCategory(head, u"continent$"_s) || BaseFormInCategory(head, u"landthe$"_s))) {
+        const bool aus = WordIs(i, u"aus"_s, true);
+        const int head = aus && IsInNounGroup(i + 1) ? GetGroupLast(i + 1) : -1;
+        if (aus && head >= 0 && GetGroupFirst(i + 1) == i + 1 &&
+            (BaseFormInKnownCategory(head, KnownCountry) || BaseFormInKnownCategory(head, KnownCity) ||
+             BaseFormInKnownCategory(head, KnownContinent) || BaseFormInKnownCategory(head, KnownLandThe))) {
             words->GetWord(i)->ReplaceTranslations(u"from"_s, true);
             continue;
         }
         if (!WordClassInSet(i, german::NounClasses()) || !IsInNounGroup(i) || GetGroupLast(i) != i ||
-            !BaseFormInCategory(i, u"measurekitchen$"_s) || !IsInNounGroup(i + 1) ||
-            GetGroupFirst(i + 1) != i + 1)
+            !IsInNounGroup(i + 1) || GetGroupFirst(i + 1) != i + 1 ||
+            !BaseFormInKnownCategory(i, KnownMeasureKitchen))
             continue;
         // The measured thing: nouns and adjectives only, no determiner of its own.
         bool bare = true;
@@ -382,14 +385,17 @@ void TExpressionDe::RenderCorrelativesAndPairs() {
         // "als" before a bare noun is the role, as a ("Er arbeitet als Lehrer" he works as a teacher, "Als
         // Kind habe ich ..." as a child I ...); not after a comparison (than) nor opening a clause of its own
         // ("als Peter kam").
-        // Only a text starting with "a" or "A" lowers to "als" (a word that cannot is not lowered).
-        const bool startsWithA =
-            !w->Text.isEmpty() && (std::as_const(w->Text).front() == u'a' || std::as_const(w->Text).front() == u'A');
-        if (startsWithA && TExpressionDe::WithoutSenseNumber(LowerText(w->Text, LanguageGerman)) == u"als"_s &&
+        // Only a text starting with "a" or "A", "l" or "L", "s" or "S" lowers to "als" (a word that cannot is
+        // not lowered; the lowering maps letter by letter).
+        const QString& text = w->Text;
+        const bool mayBeAls = text.size() >= 3 && (text[0] == u'a' || text[0] == u'A') &&
+                              (text[1] == u'l' || text[1] == u'L') && (text[2] == u's' || text[2] == u'S');
+        if (mayBeAls && TExpressionDe::WithoutSenseNumber(LowerText(w->Text, LanguageGerman)) == u"als"_s &&
             IsValidIndex(i + 1) && IsOneWordNounGroup(i + 1) && WordCategoryIs(i + 1, CatNoun) &&
             !WordHasFeature(i + 1, FeatFirstName) && !WordHasFeature(i + 1, FeatLastName) &&
             !WordHasFeature(i + 1, FeatProperName) && !WordClassInSet(i - 1, german::ComparativeClasses()) &&
-            !WordInList(i - 1, u"<mehr><weniger><lieber><eher><anders><sowohl><so><genauso><ebenso>"_tags, true)) {
+            !WordInList(i - 1, u"<mehr><weniger><lieber><eher><anders><sowohl><so><genauso><ebenso>"_tags,
+                        true)) {
             const int after = i + 2;
             const bool clauseVerb = WordClassInSet(after, german::FiniteVerbClasses()) &&
                                     (!IsValidIndex(after + 1) || WordInList(after + 1, u"<,><.><!><?>"_tags));
@@ -522,7 +528,7 @@ void TExpressionDe::RenderFiguresInEnglishForm() {
             w->FixedRendering = english;
         } else if (const QRegularExpressionMatch m = ordinal.match(text); m.hasMatch()) {
             const QString figure = m.captured(1);
-            if (BaseFormInCategory(i + 1, u"month$"_s)) {
+            if (BaseFormInKnownCategory(i + 1, KnownMonth)) {
                 w->FixedRendering = figure;
                 continue;
             }
@@ -557,9 +563,9 @@ void TExpressionDe::RenderRelativeWhich() {
         if (!IsInNounGroup(before)) continue;
         const int head = GetNounGroupHead(before);
         if (!IsValidIndex(head) || !WordCategoryIs(head, CatNoun)) continue;
-        const bool person = BaseFormInCategory(head, u"human$"_s) || WordInCategory(head, u"human$"_s) ||
-                            WordHasFeature(head, FeatFirstName) || WordHasFeature(head, FeatLastName) ||
-                            WordHasFeature(head, FeatPerson);
+        const bool person = BaseFormInKnownCategory(head, KnownHuman) ||
+                            WordInKnownCategory(head, KnownHuman) || WordHasFeature(head, FeatFirstName) ||
+                            WordHasFeature(head, FeatLastName) || WordHasFeature(head, FeatPerson);
         if (personal && !person && !WordHasFeature(head, FeatProperName))
             words->GetWord(i)->ReplaceTranslations(u"which"_s, true);
         else if (!personal && person)
@@ -578,7 +584,8 @@ void TExpressionDe::RenderCallsAndReciprocals() {
         words->GetWord(0)->ReplaceTranslations(u"excuse me"_s, true);
     static const QString reciprocal = u"<kennenlernen><treffen><streiten><verabreden><einigen><unterhalten>"
                                       u"<wiedersehen><kennen lernen><verstehen><vertragen><versöhnen>"_s;
-    for (int i = 1; i < words->GetCount(); ++i) {
+    const bool pronoun = MayHoldWordOf(u"<uns><euch><sich>");
+    for (int i = 1; pronoun && i < words->GetCount(); ++i) {
         if (!WordInList(i, u"<uns><euch><sich>"_tags, true) || !words->GetWord(i)->ProducesOutput) continue;
         int c0 = -1, c1 = -1;
         GetClauseBounds(i, c0, c1);

@@ -269,7 +269,7 @@ void TExpressionDe::RenderRoleArticle() {
             continue;
         TExprWordDe* w = words->GetWord(i);
         if (w->GetGroup()->Number == 2 || w->GetGroup()->Kind == KindSubject) continue;
-        if (!BaseFormInCategory(i, u"human$"_s)) continue;
+        if (!BaseFormInKnownCategory(i, KnownHuman)) continue;
         // The copula right before it, past adverbs ("ist jetzt Lehrer", "will Ärztin werden" written
         // "wants to become doctor").
         int k = i - 1;
@@ -538,6 +538,7 @@ void TExpressionDe::RenderGerundComplements() {
 // "Verspätung haben" is being late: "Der Zug hat zwanzig Minuten Verspätung" the train is twenty minutes
 // late. Only the bare noun, with "haben" as the full verb of its clause.
 void TExpressionDe::RenderBeingLate() {
+    if (!MayHoldWordOf(u"<Verspätung>")) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
         int haben = -1, late = -1, verbs = 0;
@@ -607,6 +608,7 @@ void TExpressionDe::RenderQuestionTag() {
 // The future perfect: "werden" with a participle and "haben" or "sein" is "will have" and the participle
 // ("Bis Freitag werde ich das Buch gelesen haben" by Friday I will have read the book).
 void TExpressionDe::RenderFuturePerfect() {
+    if (!MayHoldWordOf(u"<haben><sein>")) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     if (SentenceEndContains(u"?"_s)) return;
     for (TClauseWalk clause(*this); clause.Next();) {
@@ -642,6 +644,7 @@ void TExpressionDe::RenderFuturePerfect() {
 // the problem has been solved, "Die Tür war geöffnet worden" the door had been opened). Questions and
 // negated clauses keep their rendering: there "have" would be taken for the full verb.
 void TExpressionDe::RenderPassivePerfect() {
+    if (!MayHoldWordOf(u"<worden>")) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     if (SentenceEndContains(u"?"_s)) return;
     for (TClauseWalk clause(*this); clause.Next();) {

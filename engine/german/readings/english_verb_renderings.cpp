@@ -76,6 +76,13 @@ const TTagList LinkingVerbs{
 
 // The German participle classes.
 const TWordClassSet ParticipleClasses = WordClassSetOf({170, 176, 177, 178, 179, 197, 198});
+// Word-class sets the rules test word by word, built once.
+const TWordClassSet BareInfinitiveClasses = WordClassSetOf({98, 99, 100});
+const TWordClassSet InfinitiveOrParticipleClasses = WordClassSetOf({98, 99, 115, 170, 197, 198});
+const TWordClassSet NonFiniteClasses = WordClassSetOf({98, 99, 100, 115, 170, 197, 198});
+const TWordClassSet PlainOrZuInfinitiveClasses = WordClassSetOf({98, 99, 115});
+const TWordClassSet AnyInfinitiveClasses = WordClassSetOf({98, 99, 100, 115});
+const TWordClassSet ReflexiveClasses = WordClassSetOf({233, 234});
 
 QString mainTranslation(TExpressionDe& s, int i) {
     QString main;
@@ -128,8 +135,9 @@ void renderBeenTo(TExpressionDe& s, int first, int last) {
             !s.IsInNounGroup(k + 1))
             continue;
         const int head = s.GetGroupLast(k + 1);
-        if (s.BaseFormInCategory(head, u"city$"_s) || s.BaseFormInCategory(head, u"country$"_s) ||
-            s.BaseFormInCategory(head, u"continent$"_s))
+        if (s.BaseFormInKnownCategory(head, TExpressionDe::KnownCity) ||
+            s.BaseFormInKnownCategory(head, TExpressionDe::KnownCountry) ||
+            s.BaseFormInKnownCategory(head, TExpressionDe::KnownContinent))
             s.GetWords()->GetWord(k)->FixedRendering = u"to"_s;
     }
 }
@@ -216,7 +224,8 @@ void TExpressionDe::RenderGernWithVerb() {
             int wuerde = -1, infinitive = -1;
             for (int k = first; k <= last; ++k) {
                 if (WordInList(k, u"<würde><würdest><würden><würdet>"_tags, true)) wuerde = k;
-                else if (WordClassInSet(k, WordClassSetOf({98, 99, 100}))) infinitive = k;
+                else if (WordClassInSet(k, BareInfinitiveClasses))
+                    infinitive = k;
             }
             int others = 0;
             for (int k = first; k <= last; ++k)
@@ -360,6 +369,17 @@ void TExpressionDe::RenderSeitWithDuration() {
         u"<dem><der><den><diesem><dieser><jenem><jener><letztem><letzter><vorigem><voriger><meinem><meiner>"
         u"<deinem><deiner><seinem><seiner><ihrem><ihrer><unserem><unserer><eurem><eurer><Ihrem><Ihrer>"_s;
     TExprWordsDe* words = GetWords();
+    // Nothing to render without "seit", "seit wann", "wie lange" or a token opened by "seit".
+    if (!MayHoldWordOf(u"<seit><seit1><seit wann><wie lange>")) {
+        bool seitToken = false;
+        for (int i = 0; i < words->GetCount() && !seitToken; ++i) {
+            // (Its fifth letter is the blank.)
+            const QString& text = words->GetWord(i)->Text;
+            seitToken =
+                text.size() >= 5 && text[4] == u' ' && text.startsWith(u"seit "_s, Qt::CaseInsensitive);
+        }
+        if (!seitToken) return;
+    }
     for (int i = 0; i < words->GetCount(); ++i) {
         const bool seitPhrase = words->GetWord(i)->Text.startsWith(u"seit "_s, Qt::CaseInsensitive);
         const bool sinceWhen = WordIs(i, u"seit wann"_s, true);
@@ -405,12 +425,12 @@ void TExpressionDe::RenderSeitWithDuration() {
         int verb = -1, verbs = 0;
         for (int k = c0; k <= c1; ++k)
             if (WordClassInSet(k, german::VerbFormClasses()) ||
-                WordClassInSet(k, WordClassSetOf({98, 99, 115, 170, 197, 198}))) {
+                WordClassInSet(k, InfinitiveOrParticipleClasses)) {
                 ++verbs;
                 verb = k;
             }
-        if (verbs != 1 || WordClassInSet(verb, WordClassSetOf({98, 99, 100, 115, 170, 197, 198})) ||
-            words->GetWord(verb)->WordClass > 119 || WordHasFeature(verb, FeatGermanModal))
+        if (verbs != 1 || WordClassInSet(verb, NonFiniteClasses) || words->GetWord(verb)->WordClass > 119 ||
+            WordHasFeature(verb, FeatGermanModal))
             continue;
         TExprWordDe* v = words->GetWord(verb);
         v->GetMainTranslation(true, main);
@@ -460,13 +480,12 @@ void TExpressionDe::RenderSeitClausePerfect() {
         int verb = -1, verbs = 0;
         for (int k = first; k <= last; ++k)
             if (WordClassInSet(k, german::VerbFormClasses()) ||
-                WordClassInSet(k, WordClassSetOf({98, 99, 115, 170, 197, 198}))) {
+                WordClassInSet(k, InfinitiveOrParticipleClasses)) {
                 ++verbs;
                 verb = k;
             }
-        if (verbs != 1 || WordClassInSet(verb, WordClassSetOf({98, 99, 100, 115, 170, 197, 198})) ||
-            words->GetWord(verb)->WordClass > 119 || WordHasFeature(verb, FeatGermanModal) ||
-            words->GetWord(verb)->FormCode > german::TensePresent)
+        if (verbs != 1 || WordClassInSet(verb, NonFiniteClasses) || words->GetWord(verb)->WordClass > 119 ||
+            WordHasFeature(verb, FeatGermanModal) || words->GetWord(verb)->FormCode > german::TensePresent)
             continue;
         // A state that began once ("seit ich geboren bin") keeps its own tense.
         if (FindWordInRange(first, last, u"<geboren>"_s) >= 0) continue;
@@ -500,6 +519,7 @@ void TExpressionDe::RenderBornAsPast() {
 // The present passive with "gerade" speaks of what is going on now: the English passive progressive, with
 // no word for "gerade" ("Das Haus wird gerade renoviert" the house is being renovated).
 void TExpressionDe::RenderProgressivePassive() {
+    if (!MayHoldWordOf(u"<gerade>")) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
         const int c0 = clause.First, c1 = clause.Last;
@@ -507,7 +527,7 @@ void TExpressionDe::RenderProgressivePassive() {
         for (int k = c0; k <= c1; ++k) {
             if (WordIs(k, u"gerade"_s, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb)) now = k;
             if (WordClassInSet(k, german::VerbFormClasses()) ||
-                WordClassInSet(k, WordClassSetOf({98, 99, 115, 170, 197, 198}))) {
+                WordClassInSet(k, InfinitiveOrParticipleClasses)) {
                 ++verbs;
                 if (BaseFormInList(k, u"<werden><werden1><werden2>"_tags) &&
                     WordClassInSet(k, german::FiniteVerbClasses()))
@@ -530,13 +550,19 @@ void TExpressionDe::RenderWerdenWithAdjective() {
         u"<morgen><übermorgen><bald><später><demnächst><nachher><heute Abend><heute Nacht><morgen früh>"_tags;
     static const TWordClassSet adjectives = german::ClassRanges({{50, 75}});
     TExprWordsDe* words = GetWords();
+    // Both renderings need a verb of the base form "werden" or "werden1" (a base form those items hold
+    // starts with "werden").
+    bool werden = false;
+    for (int k = 0; k < words->GetCount() && !werden; ++k)
+        werden = words->GetWord(k)->BaseForm.startsWith(u"werden"_s);
+    if (!werden) return;
     for (TClauseWalk clause(*this); clause.Next();) {
         int c0 = clause.First, c1 = clause.Last;
         int verb = -1, verbs = 0, adjective = -1, modal = -1;
         bool future = false;
         for (int k = c0; k <= c1; ++k) {
             if (WordClassInSet(k, german::VerbFormClasses()) ||
-                WordClassInSet(k, WordClassSetOf({98, 99, 115, 170, 197, 198}))) {
+                WordClassInSet(k, InfinitiveOrParticipleClasses)) {
                 ++verbs;
                 verb = k;
                 if (WordHasFeature(k, FeatGermanModal) && WordClassInSet(k, german::FiniteVerbClasses())) modal = k;
@@ -549,7 +575,7 @@ void TExpressionDe::RenderWerdenWithAdjective() {
         // After a modal the infinitive "werden" is get before a quality ("kann es sehr heiß werden" it can
         // get very hot) and become before a noun ("will Arzt werden" wants to become a doctor).
         if (verbs == 2 && modal >= 0 && modal != verb && BaseFormInList(verb, u"<werden><werden1>"_tags) &&
-            WordClassInSet(verb, WordClassSetOf({98, 99, 115}))) {
+            WordClassInSet(verb, PlainOrZuInfinitiveClasses)) {
             bool quality = adjective >= 0, noun = false;
             for (int k = c0; k <= c1; ++k) {
                 if (k == verb || k == modal || IsInSubjectGroup(k, true)) continue;
@@ -582,6 +608,11 @@ void TExpressionDe::RenderWerdenWithAdjective() {
 // I have never been to Paris). The verb that writes the clause's verb takes "have" with the adverb and the
 // participle; the adverb falls silent. Questions and clauses tied to a finished time keep their past.
 void TExpressionDe::RenderPerfectOfExperience() {
+    // Nothing to render without one of the adverbs (PerfectAdverbs, ExperienceAdverbs) or "gewesen".
+    if (!MayHoldWordOf(
+            u"<oft><häufig><schon oft><noch nie><schon><bereits><jemals><je><bisher><bis jetzt><selten>"
+            u"<schon einmal><schon mal><noch nicht><noch niemals><gewesen>"))
+        return;
     if (SentenceEndContains(u"?"_s)) return;
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
@@ -734,7 +765,8 @@ void TExpressionDe::RenderConditionPast() {
     }
     for (int c = 0; c < words->GetCount(); ++c) {
         const bool opens = c == 0 && inverted > 0;
-        if (!opens && (!WordInList(c, u"<wenn><falls>"_tags, true) || !WordCategoryIs(c, CatConjunction))) continue;
+        if (!opens && (!WordCategoryIs(c, CatConjunction) || !WordInList(c, u"<wenn><falls>"_tags, true)))
+            continue;
         for (int k = opens ? c : c + 1; k < words->GetCount() && !WordInList(k, u"<,><;><.><!><?>"_tags); ++k) {
             TExprWordDe* w = words->GetWord(k);
             if (w->FormCode == german::TenseSubjunctivePast && WordClassInSet(k, german::FiniteVerbClasses())) {
@@ -897,7 +929,7 @@ void TExpressionDe::RenderVielAsALot() {
     for (int i = 1; i < words->GetCount(); ++i) {
         if (!WordIs(i, u"viel"_s, true) || IsWordInGroup(i) || !isClauseEnd(*this, i + 1) ||
             !(WordClassInSet(i - 1, german::VerbFormClasses()) || WordClassInSet(i - 1, ParticipleClasses) ||
-              WordClassInSet(i - 1, WordClassSetOf({98, 99, 100, 115}))))
+              WordClassInSet(i - 1, AnyInfinitiveClasses)))
             continue;
         words->GetWord(i)->ReplaceTranslations(u"a lot"_s, true);
         words->GetWord(i)->SecondCategory = CatLocution;
@@ -926,12 +958,12 @@ void TExpressionDe::RenderReportedFuture() {
     static const QString saying = u"<sagen><meinen><glauben><denken><hoffen><erzählen><antworten><schreiben>"
                                   u"<behaupten><fürchten><vermuten><ankündigen><mitteilen><erklären><betonen>"
                                   u"<versprechen><warnen><berichten><bestätigen>"_s;
+    static const TWordClassSet sayingClasses =
+        WordClassSetOf({120, 121, 123, 124, 125, 130, 131, 133, 134, 135});
     TExprWordsDe* words = GetWords();
     int reporting = -1;
     for (int i = 0; i < words->GetCount() && reporting < 0; ++i)
-        if (BaseFormInList(i, saying) &&
-            (WordClassInSet(i, WordClassSetOf({120, 121, 123, 124, 125, 130, 131, 133, 134, 135})) ||
-             WordClassIs(i, 170)))
+        if ((WordClassInSet(i, sayingClasses) || WordClassIs(i, 170)) && BaseFormInList(i, saying))
             reporting = i;
     if (reporting < 0) return;
     const auto reported = [](qint32& form) {
@@ -1096,6 +1128,7 @@ void TExpressionDe::RenderPoliteImperative() {
 // a request), "Um ein Konto anzulegen, tippen Sie auf ..." to create an account, tap ... (after a fronted
 // dependent clause). "Sie" is not written, as in the request that opens a sentence.
 void TExpressionDe::RenderLaterPoliteImperatives() {
+    if (!MayHoldWordOf(u"<Sie>")) return; // none of the words looked for
     if (SentenceEndContains(u"?"_s)) return;
     static const QString openers = u"<um><um2><wenn><falls><bevor><nachdem><sobald><damit><bei><bitte>"_s;
     TExprWordsDe* words = GetWords();
@@ -1158,7 +1191,7 @@ void TExpressionDe::RenderSagenAsTell() {
         for (int k = std::max(c0, 0); k <= c1 && person < 0; ++k)
             if (WordInList(k, u"<mir><dir><ihm><ihr><uns><euch><ihnen><Ihnen>"_tags) && IsInNounGroup(k) &&
                 !IsInPrepositionalGroup(k) && !WordCategoryIs(k - 1, CatPreposition) &&
-                WordClassInSet(k, WordClassSetOf({233, 234})))
+                WordClassInSet(k, ReflexiveClasses))
                 person = k;
         if (person < 0) continue;
         words->GetWord(i)->ReplaceTranslations(u"tell"_s, true);
@@ -1172,6 +1205,8 @@ void TExpressionDe::RenderSagenAsTell() {
 void TExpressionDe::RenderPresentWithComingTime() {
     static const TTagList& coming =
         u"<nächsten><nächste><nächstes><kommenden><kommende><kommendes>"_tags;
+    // None of the words looked for:
+    if (!MayHoldWordOf(u"<nächsten><nächste><nächstes><kommenden><kommende><kommendes>")) return;
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
         int c0 = clause.First, c1 = clause.Last;

@@ -404,9 +404,14 @@ void SenseChooser::umWillen(int i) {
 }
 
 void SenseChooser::run() {
+    // The branches look for "von", "seit", "während", "um", "ohne", "statt", "bis", "an", "laut", "Laut" and
+    // "zu" by the word's text: a word whose text starts with none of their first letters is none of them.
+    const QStringView initials = u"vswuobalLz";
     for (int i = 0; i < words.GetCount(); ++i) {
-        branchVon(i) || branchWaehrendSeit(i) || branchUmOhneStatt(i) || branchBis(i) || branchAn(i) ||
-            branchLaut(i) || branchCapitalLaut(i) || branchZu(i);
+        const QString& text = word(i)->Text;
+        if (!text.isEmpty() && initials.contains(text.front()))
+            branchVon(i) || branchWaehrendSeit(i) || branchUmOhneStatt(i) || branchBis(i) || branchAn(i) ||
+                branchLaut(i) || branchCapitalLaut(i) || branchZu(i);
         // Common steps.
         if (s.WordInList(i, ConjunctionSenses)) s.MarkClauseStart(i, 1, false);
         if (!s.WordCategoryIs(i, CatPreposition)) continue;
@@ -444,7 +449,7 @@ void TExpressionDe::RenderDestinationTo() {
         bool destination = false;
         for (int k = i + 1; k <= GetGroupLast(i + 1) && !destination; ++k)
             destination =
-                WordClassInSet(k, german::NounClasses()) && BaseFormInCategory(k, u"destination$"_s);
+                WordClassInSet(k, german::NounClasses()) && BaseFormInKnownCategory(k, KnownDestination);
         if (destination) words->GetWord(i)->ReplaceTranslations(u"to"_s, true);
     }
 }

@@ -183,8 +183,17 @@ void TExpressionDe::ChooseSieReadings() {
             }
         }
     }
+    // The branches below look for "sie", "Sie", the "es gibt" tokens, "selbst", "noch", "wo", "hinein" and
+    // "ja" by the word's text and for "ihr5" and "ihr0" by its base form: a word whose text starts with none
+    // of their first letters (in either case where a branch ignores it) and whose base form does not start
+    // with "i" is none of them.
+    const auto mayBeLookedFor = [](const TExprWordDe* w) {
+        return (!w->Text.isEmpty() && QStringView(u"sSegnwWhj").contains(std::as_const(w->Text).front())) ||
+               (!w->BaseForm.isEmpty() && std::as_const(w->BaseForm).front() == u'i');
+    };
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* w = words->GetWord(i);
+        if (!mayBeLookedFor(w)) continue;
         // The clause bounds, read by the branches that use them (nothing changes before they do).
         int c0 = -1, c1 = -1;
         if (WordIs(i, u"sie"_s) || WordIs(i, u"Sie"_s)) {

@@ -43,8 +43,16 @@ const TTagList CopulasAndNaming{
     void TExpressionDe::ChooseWordRenderings() {
     TExprWordsDe* words = GetWords();
     static const TWordClassSet notBeforeWohl = ClassRanges({{201, 230}, {246, 247}});
+    // The branches look for "wohl", "rund" and "auch" by the word's text and for "jährig", "Jährig",
+    // "lassen1", "in1" and "zählen" by its base form: a word whose text and base form start with none of
+    // their first letters is none of them.
+    const auto mayBeLookedFor = [](const TExprWordDe* w) {
+        return (!w->Text.isEmpty() && QStringView(u"wra").contains(std::as_const(w->Text).front())) ||
+               (!w->BaseForm.isEmpty() && QStringView(u"jJliz").contains(std::as_const(w->BaseForm).front()));
+    };
     for (int i = 0; i < words->GetCount(); ++i) {
     TExprWordDe* w = words->GetWord(i);
+    if (!mayBeLookedFor(w)) continue;
     if (WordIs(i, u"wohl"_s)) {
     const int v = FindClauseVerbComplement(i, VerbForms(), -1, true);
     if (WordClassInSet(i + 1, BeforeAdjectiveOrVerb()) && !WordClassInSet(i + 1, notBeforeWohl)) continue;
@@ -191,8 +199,16 @@ void TExpressionDe::MarkAdjectiveUse() {
 
 void TExpressionDe::ChooseAdverbRenderings() {
     TExprWordsDe* words = GetWords();
+    // The branches look for "gleich", "früh" and "ein paar" by the word's text and, for English, for "der4"
+    // by its base form: a word starting with none of their first letters is none of them.
+    const bool english = TargetLanguage == LanguageEnglish;
+    const auto mayBeLookedFor = [english](const TExprWordDe* w) {
+        return (!w->Text.isEmpty() && QStringView(u"gfe").contains(std::as_const(w->Text).front())) ||
+               (english && std::as_const(w->BaseForm).startsWith(u'd'));
+    };
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* w = words->GetWord(i);
+        if (!mayBeLookedFor(w)) continue;
         if (WordIs(i, u"gleich"_s)) {
             const int v = FindClauseVerbComplement(i, VerbForms(), -1, true);
             if (v < 0 || BaseFormInList(v, u"<sein><werden>"_tags) || words->GetWord(v)->FormCode == TenseFuture ||
@@ -202,12 +218,12 @@ void TExpressionDe::ChooseAdverbRenderings() {
                 w->ReplaceTranslations(u"zaraz"_s, true);
             else if (TargetLanguage == LanguageEnglish)
                 w->ReplaceTranslations(u"in a moment"_s, true);
-        } else if (WordIs(i, u"früh"_s) && BaseFormInCategory(i - 1, u"weekday$"_s)) {
+        } else if (WordIs(i, u"früh"_s) && BaseFormInKnownCategory(i - 1, KnownWeekday)) {
             if (TargetLanguage == LanguagePolish)
                 w->ReplaceTranslations(u"rano *6"_s, true);
             else if (TargetLanguage == LanguageEnglish)
                 w->ReplaceTranslations(u"morning"_s, true);
-        } else if (WordIs(i, u"ein paar"_s) && WordInCategory(i + 1, u"currency$"_s)) {
+        } else if (WordIs(i, u"ein paar"_s) && WordInKnownCategory(i + 1, KnownCurrency)) {
             if (TargetLanguage == LanguagePolish || TargetLanguage == LanguageEnglish)
                 words->GetWord(i + 1)->TargetNumber = 2;
         } else if (TargetLanguage == LanguageEnglish && BaseFormIs(i, u"der4"_s)) {

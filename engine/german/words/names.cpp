@@ -8,13 +8,14 @@
 
 #include "engine/german/common/sets.h"
 #include "engine/sentences/expressions.h"
+#include "foundation/text/text_hash.h"
 #include "foundation/text/text_lists.h"
-
-#include <QHash>
 
 #include <array>
 #include <iterator>
 #include <memory>
+#include <span>
+#include <unordered_map>
 
 #include <vector>
 
@@ -52,72 +53,111 @@ bool isModifierClass(int c) {
            (c >= 201 && c <= 230) || c == 246 || c == 247;
 }
 
-// The categories MarkNameCategory asks about.
-enum NameCategory { MaleName, FemaleName, NoName, Title, Human, Month, Weekday, Time, Country, City };
+using NameCategory = TExpressionDe::KnownCategory;
+constexpr NameCategory MaleName = TExpressionDe::KnownMaleName;
+constexpr NameCategory FemaleName = TExpressionDe::KnownFemaleName;
+constexpr NameCategory NoName = TExpressionDe::KnownNoName;
+constexpr NameCategory Title = TExpressionDe::KnownTitle;
+constexpr NameCategory Human = TExpressionDe::KnownHuman;
+constexpr NameCategory Month = TExpressionDe::KnownMonth;
+constexpr NameCategory Weekday = TExpressionDe::KnownWeekday;
+constexpr NameCategory Time = TExpressionDe::KnownTime;
+constexpr NameCategory Country = TExpressionDe::KnownCountry;
+constexpr NameCategory City = TExpressionDe::KnownCity;
 
-// Their names, by NameCategory.
-const QString NameCategoryNames[] = {u"malename$"_s, u"femalename$"_s, u"noname$"_s, u"title$"_s,
-                                     u"human$"_s,    u"month$"_s,      u"weekday$"_s, u"time$"_s,
-                                     u"country$"_s,  u"city$"_s};
+// The names of the known categories, by KnownCategory; the first NameCategoryCount are the ones
+// MarkNameCategory asks about, answered all at once.
+const QString KnownCategoryNames[] = {
+    u"malename$"_s, u"femalename$"_s, u"noname$"_s,         u"title$"_s,       u"human$"_s,     u"month$"_s,
+    u"weekday$"_s,  u"time$"_s,       u"country$"_s,        u"city$"_s,        u"continent$"_s, u"landthe$"_s,
+    u"company$"_s,  u"currency$"_s,   u"measurekitchen$"_s, u"destination$"_s, u"onweekday$"_s};
+static_assert(std::size(KnownCategoryNames) == TExpressionDe::KnownCategoryCount);
+static_assert(2 * TExpressionDe::KnownCategoryCount <= 64);
+constexpr int NameCategoryCount = 10;
+const std::span<const QString> NameCategoryNames(KnownCategoryNames, NameCategoryCount);
 
-const QString& nameCategoryName(NameCategory category) { return NameCategoryNames[category]; }
+const QString& nameCategoryName(NameCategory category) {
+    return KnownCategoryNames[category];
+}
 
 } // namespace
 
-// The answers of the category dictionaries to MarkNameCategory's questions during a run, per text: two
+// The answers of the category dictionaries to the known categories' questions during a run, per text: two
 // bits per category, asked and answered yes. Every word asks up to ten of them, one after the other, and a
-// text comes back again and again; the dictionaries do not change during a run.
+// text comes back again and again; the dictionaries do not change during a run. The entries of the last
+// two texts asked about (a word asks about its base form and its text, a pass about one word's base form
+// several times) are found again without a look at the hash.
 struct TNameCategoryMemo {
+    struct Entry {
+        QString Text;
+        quint64* Bits = nullptr;
+    };
     const TDictionariesSubset* Subset = nullptr;
-    QHash<QString, quint32> Answers;
+    // (Its entries stay where they are while others are entered.)
+    std::unordered_map<QString, quint64, TQStringHash> Answers;
+    std::array<Entry, 2> Recent;
+    int Next = 0;
 };
 
 namespace {
 
-// TextInCategory (text, the category's name) for the questions about one word, through the run's memo:
-// the memo's entry for a text is found once for the questions that follow about the same text.
+// TextInCategory (text, the category's name) through the run's memo.
 class NameCategoryQuestions {
 public:
     explicit NameCategoryQuestions(TExpressionDe& s) : m_s(s) {}
 
     bool Ask(const QString& text, NameCategory category) {
         if (!m_s.Owner) return m_s.TextInCategory(text, nameCategoryName(category));
-        quint32& bits = entryFor(text);
-        const quint32 asked = 1u << (2 * int(category));
-        const quint32 yes = asked << 1;
-        if (!(bits & asked)) bits = allAnswers(text);
+        quint64& bits = entryFor(text);
+        const quint64 asked = quint64(1) << (2 * int(category));
+        const quint64 yes = asked << 1;
+        if (!(bits & asked)) {
+            if (int(category) < NameCategoryCount)
+                bits |= nameAnswers(text);
+            else
+                bits |= asked | (m_s.TextInCategory(text, nameCategoryName(category)) ? yes : 0);
+        }
         return bits & yes;
     }
 
+    // The answers for every name category about the text at once, as the memo keeps them (NameAnswer reads
+    // one).
+    quint64 NameAnswers(const QString& text) {
+        if (!m_s.Owner) return nameAnswers(text);
+        quint64& bits = entryFor(text);
+        if (!(bits & 1)) bits |= nameAnswers(text);
+        return bits;
+    }
+    static bool NameAnswer(quint64 answers, NameCategory category) {
+        return (answers >> (2 * int(category) + 1)) & 1;
+    }
+
 private:
-    // The memo's bits for every category at once: the dictionaries look the text up once for all of them.
-    quint32 allAnswers(const QString& text) {
+    // The memo's bits for every name category at once: the dictionaries look the text up once for all of
+    // them.
+    quint64 nameAnswers(const QString& text) {
         const quint64 in = m_s.TextCategories(text, NameCategoryNames);
-        quint32 bits = 0;
-        for (int k = 0; k < int(std::size(NameCategoryNames)); ++k)
-            bits |= (1u << (2 * k)) | (((in >> k) & 1) ? 2u << (2 * k) : 0u);
+        quint64 bits = 0;
+        for (int k = 0; k < NameCategoryCount; ++k)
+            bits |= (quint64(1) << (2 * k)) | (((in >> k) & 1) ? quint64(2) << (2 * k) : 0);
         return bits;
     }
 
-    // The entries of the last two texts (a word asks about its base form and its text) stay where they
-    // are until another text is entered.
-    quint32& entryFor(const QString& text) {
-        for (Entry& entry : m_entries)
-            if (entry.Bits && sameText(entry.Text, text)) return *entry.Bits;
+    quint64& entryFor(const QString& text) {
         std::shared_ptr<TNameCategoryMemo>& memo = m_s.Owner->NameCategories;
         if (!memo) memo = std::make_shared<TNameCategoryMemo>();
         if (memo->Subset != m_s.Subset) {
             memo->Answers.clear();
+            memo->Recent = {};
             memo->Subset = m_s.Subset;
         }
+        for (TNameCategoryMemo::Entry& entry : memo->Recent)
+            if (entry.Bits && sameText(entry.Text, text)) return *entry.Bits;
         // The older entry makes room.
-        Entry& entry = m_entries[m_next];
-        m_next ^= 1;
-        const qsizetype before = memo->Answers.size();
+        TNameCategoryMemo::Entry& entry = memo->Recent[memo->Next];
+        memo->Next ^= 1;
         entry.Text = text;
         entry.Bits = &memo->Answers[text];
-        // A text entered anew may move the others in the memo.
-        if (memo->Answers.size() != before) m_entries[m_next].Bits = nullptr;
         return *entry.Bits;
     }
 
@@ -126,16 +166,22 @@ private:
         return (kept.constData() == text.constData() && kept.size() == text.size()) || kept == text;
     }
 
-    struct Entry {
-        QString Text;
-        quint32* Bits = nullptr;
-    };
     TExpressionDe& m_s;
-    std::array<Entry, 2> m_entries;
-    int m_next = 0;
 };
 
 } // namespace
+
+bool TExpressionDe::TextInKnownCategory(const QString& text, KnownCategory category) {
+    return NameCategoryQuestions(*this).Ask(text, category);
+}
+
+bool TExpressionDe::BaseFormInKnownCategory(int i, KnownCategory category) {
+    return IsValidIndex(i) && TextInKnownCategory(GetWords()->GetWord(i)->BaseForm, category);
+}
+
+bool TExpressionDe::WordInKnownCategory(int i, KnownCategory category) {
+    return IsValidIndex(i) && TextInKnownCategory(GetWords()->GetWord(i)->Text, category);
+}
 
 void TExpressionDe::MarkNameCategory(int a) {
     if (!IsValidIndex(a)) return;
@@ -155,16 +201,19 @@ void TExpressionDe::MarkNameCategory(int a) {
         word->AddFeature(FeatFirstName);
     }
     // 2. The first that applies.
-    if (ask.Ask(word->BaseForm, MaleName) || ask.Ask(word->BaseForm, FemaleName) ||
-        word->IsFirstNameEntry()) {
-        if (!ask.Ask(word->BaseForm, NoName)) {
+    const quint64 base = ask.NameAnswers(word->BaseForm);
+    const auto baseIn = [base](NameCategory category) {
+        return NameCategoryQuestions::NameAnswer(base, category);
+    };
+    if (baseIn(MaleName) || baseIn(FemaleName) || word->IsFirstNameEntry()) {
+        if (!baseIn(NoName)) {
             word->AddFeature(FeatPerson);
             word->AddFeature(FeatFirstName);
         }
-    } else if (ask.Ask(word->BaseForm, Title)) {
+    } else if (baseIn(Title)) {
         word->AddFeature(FeatPerson);
         word->AddFeature(FeatTitle);
-    } else if (ask.Ask(word->BaseForm, Human)) {
+    } else if (baseIn(Human)) {
         word->AddFeature(FeatPerson);
     } else if (previous->HasFeature(FeatTitle) && StartsUpper(word->Text) && !word->HasFeature(FeatTitle) &&
                !word->HasFeature(FeatFirstName)) {
@@ -172,20 +221,20 @@ void TExpressionDe::MarkNameCategory(int a) {
         word->AddFeature(FeatLastName);
         word->Translate = 0;
         word->AddFeature(FeatKeptUntranslated);
-    } else if (ask.Ask(word->BaseForm, Month)) {
+    } else if (baseIn(Month)) {
         word->AddFeature(FeatMonthName);
         word->AddFeature(FeatTimeExpression);
-    } else if (ask.Ask(word->BaseForm, Weekday)) {
+    } else if (baseIn(Weekday)) {
         word->AddFeature(FeatDayName);
         word->AddFeature(FeatTimeExpression);
-    } else if (ask.Ask(word->BaseForm, Time)) {
+    } else if (baseIn(Time)) {
         word->AddFeature(FeatTimeExpression);
     } else if (!((previous->WordClass >= 50 && previous->WordClass <= 90) ||
                  (previous->WordClass >= 160 && previous->WordClass <= 169) ||
                  (previous->WordClass >= 171 && previous->WordClass <= 179) ||
                  (previous->WordClass >= 191 && previous->WordClass <= 195)) &&
-               ask.Ask(word->Text, Country) &&
-               !WordCategoryInSet(a - 1, CategorySetOf({CatAdjective, CatDeterminer, CatNumeral}))) {
+               !WordCategoryInSet(a - 1, CategorySetOf({CatAdjective, CatDeterminer, CatNumeral})) &&
+               ask.Ask(word->Text, Country)) {
         // The readings as they stand at the start; each match goes to the front in turn.
         std::vector<const TMeaning*> matches;
         for (int m = 0; m < word->Meanings.GetCount(); ++m)
@@ -205,7 +254,7 @@ void TExpressionDe::MarkNameCategory(int a) {
         word->AddFeature(FeatPerson);
     } else if (word->Text == u"etwas"_s) {
         word->AddFeature(FeatThing);
-    } else if (ask.Ask(word->BaseForm, City)) {
+    } else if (baseIn(City)) {
         word->AddFeature(FeatCity);
         word->AddFeature(FeatProperName);
     }
@@ -342,10 +391,12 @@ void TExpressionDe::KeepLoneFirstNames() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* w = words->GetWord(i);
-        if (!IsInNounGroup(i) || GetGroupFirst(i) != i || GetGroupLast(i) != i || w->Text.isEmpty() ||
-            !std::as_const(w->Text).front().isUpper() || !(WordCategoryIs(i, CatNoun) || w->Guessed) ||
-            !(WordInCategory(i, u"malename$"_s) || WordInCategory(i, u"femalename$"_s)) ||
-            BaseFormInCategory(i, u"month$"_s) || WordCategoryIs(i - 1, CatDeterminer))
+        // (The word's own marks first, the group next, the categories last.)
+        if (w->Text.isEmpty() || !std::as_const(w->Text).front().isUpper() ||
+            !(WordCategoryIs(i, CatNoun) || w->Guessed) || WordCategoryIs(i - 1, CatDeterminer) ||
+            !IsInNounGroup(i) || GetGroupFirst(i) != i || GetGroupLast(i) != i ||
+            !(WordInKnownCategory(i, KnownMaleName) || WordInKnownCategory(i, KnownFemaleName)) ||
+            BaseFormInKnownCategory(i, KnownMonth))
             continue;
         w->Translate = 0;
         w->AddFeature(FeatKeptUntranslated);
@@ -357,6 +408,7 @@ void TExpressionDe::KeepLoneFirstNames() {
 // (the title alone); and "Frau" and "Mann" after a possessive are the wife and the husband ("meine Frau"
 // my wife, "ihr Mann" her husband).
 void TExpressionDe::RenderFormsOfAddress() {
+    if (!MayHoldWordOf(u"<Frau><Herr><Herrn><Mann><Mannes>")) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
         if (WordInList(i, PersonTitles)) {

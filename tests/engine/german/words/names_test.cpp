@@ -185,5 +185,43 @@ TEST(GermanNames, CategoryAnswersKeptForTheRun) {
     }
 }
 
+// The memo's answers for the known categories are the category dictionaries' own, for every category and
+// text, asked in any order and again (a text first asked about a category outside the name categories
+// keeps that answer when the name categories are answered, and the other way round).
+TEST(GermanNames, KnownCategoryAnswersMatchTheDictionaries) {
+    InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.categories({u"Anna=femalename$"_s, u"Mai=month$"_s, u"Montag=weekday$,onweekday$"_s,
+                     u"Europa=continent$"_s, u"Euro=currency$"_s, u"Schweiz=country$,landthe$"_s,
+                     u"Berlin=city$,destination$"_s, u"Tasse=measurekitchen$"_s, u"Lehrer=human$"_s});
+    const QString names[] = {u"malename$"_s, u"femalename$"_s, u"noname$"_s,    u"title$"_s,
+                             u"human$"_s,    u"month$"_s,      u"weekday$"_s,   u"time$"_s,
+                             u"country$"_s,  u"city$"_s,       u"continent$"_s, u"landthe$"_s,
+                             u"company$"_s,  u"currency$"_s,   u"measurekitchen$"_s, u"destination$"_s,
+                             u"onweekday$"_s};
+    static_assert(std::size(names) == TExpressionDe::KnownCategoryCount);
+    GermanSentences g(pair.subset());
+    TExpressionDe& s = g.build([](SentenceBuilder& b) {
+        for (const QString& text : {u"Anna"_s, u"Mai"_s, u"Montag"_s, u"Europa"_s, u"Euro"_s, u"Schweiz"_s,
+                                    u"Berlin"_s, u"Tasse"_s, u"Lehrer"_s, u"Haus"_s})
+            b.word(text, 11, CatNoun);
+    });
+    const int count = s.GetWords()->GetCount();
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < count; ++i)
+            for (int k = 0; k < TExpressionDe::KnownCategoryCount; ++k) {
+                // Even words from the last category down, odd ones from the first up.
+                const int c = (i + pass) % 2 == 0 ? TExpressionDe::KnownCategoryCount - 1 - k : k;
+                const auto category = TExpressionDe::KnownCategory(c);
+                SCOPED_TRACE((wordAt(s, i)->Text + u" "_s + names[c]).toStdString());
+                EXPECT_EQ(s.BaseFormInKnownCategory(i, category), s.BaseFormInCategory(i, names[c]));
+                EXPECT_EQ(s.WordInKnownCategory(i, category), s.WordInCategory(i, names[c]));
+            }
+    EXPECT_TRUE(s.BaseFormInKnownCategory(3, TExpressionDe::KnownContinent));
+    EXPECT_TRUE(s.BaseFormInKnownCategory(5, TExpressionDe::KnownLandThe));
+    EXPECT_TRUE(s.BaseFormInKnownCategory(2, TExpressionDe::KnownOnWeekday));
+    EXPECT_FALSE(s.BaseFormInKnownCategory(count, TExpressionDe::KnownMonth));
+    EXPECT_NE(g.list().NameCategories, nullptr);
+}
+
 } // namespace
 } // namespace wf::names_test
