@@ -668,7 +668,7 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
                     wordClasses |= chars(data[end]);
                 QString word = m.mid(pos, end - pos).toString();
                 if (wordClasses & TMeaningChars::WordStrip) word = RemoveCharsOfSet(word, syntax.WordStripChars);
-                if (syntax.TargetLanguage == LanguageGerman && word.endsWith(u'÷'))
+                if (syntax.TargetLanguage == LanguageGerman && !word.isEmpty() && word.back() == u'÷')
                     word[word.size() - 1] = u'-';
                 if (gatheredSlots.size() == 1 && syntax.Kind == 4 && !UserInfo.inflqual.isEmpty())
                     slot.note = u'*' + UserInfo.inflqual;
@@ -788,7 +788,8 @@ void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCod
     } else if (!s.isEmpty()) {
         s = s.mid(1);
     }
-    Code.remove(syntax.SubentrySeparator);
+    // (Most codes hold no separator: they are left as they are, without the call that looks for it.)
+    if (Code.contains(syntax.SubentrySeparator)) Code.remove(syntax.SubentrySeparator);
 
     // Labels.
     switch (syntax.SourceLanguage) {
