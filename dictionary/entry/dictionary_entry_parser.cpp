@@ -668,7 +668,7 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
                     wordClasses |= chars(data[end]);
                 QString word = m.mid(pos, end - pos).toString();
                 if (wordClasses & TMeaningChars::WordStrip) word = RemoveCharsOfSet(word, syntax.WordStripChars);
-                if (syntax.TargetLanguage == LanguageGerman && !word.isEmpty() && word.back() == u'÷')
+                if (syntax.TargetLanguage == LanguageGerman && word.endsWith(u'÷'))
                     word[word.size() - 1] = u'-';
                 if (gatheredSlots.size() == 1 && syntax.Kind == 4 && !UserInfo.inflqual.isEmpty())
                     slot.note = u'*' + UserInfo.inflqual;

@@ -182,12 +182,25 @@ void TTransReferenceDictionary::collectReadings(TDictFindOptions& request) {
 
 void TTransReferenceDictionary::collectReadingRun(TDictFindOptions& request) {
     const int count = Count();
-    const QString key = GetEntryText(request.Index);
     // The entries of the run compare equal to the found key. The found entry is the key itself, and with
     // the store's key index an entry whose key is spelled exactly like it is told without a copy of its
     // key: a text compares equal to itself.
     const TKeyIndex* keys = EntryTextIsStoreKey() && Store ? Store->KeyIndex() : nullptr;
     if (keys && keys->Count() != count) keys = nullptr;
+    // The found key (the entry text, which is the key of the index): read in place from the index, and
+    // made a text of its own only for the comparisons that need one (few runs come to them).
+    const bool keyInIndex = keys && request.Index >= 0 && request.Index < count;
+    TKeyText keyText;
+    QString keyString = keyInIndex ? QString() : GetEntryText(request.Index);
+    const QStringView keyView = keyInIndex ? keys->Key(request.Index, keyText) : QStringView(keyString);
+    bool keyMade = !keyInIndex;
+    const auto key = [&]() -> const QString& {
+        if (!keyMade) {
+            keyString = keyView.toString();
+            keyMade = true;
+        }
+        return keyString;
+    };
     // The walk prefixes of the index (made for this comparison: the language's collation and the default
     // options) tell most entries after the run apart from the key without reading them: where the
     // prefixes of two keys differ (neither 0), the keys do not compare equal.
@@ -207,9 +220,9 @@ void TTransReferenceDictionary::collectReadingRun(TDictFindOptions& request) {
         return next != 0 && next != ownNext;
     };
     const auto inRun = [&](int i) {
-        if (i == request.Index || (keys && keys->KeyEquals(i, key))) return true;
+        if (i == request.Index || (keys && keys->KeyEquals(i, keyView))) return true;
         if (prefixesDiffer(i)) return false;
-        return CompareForLanguageIdx(GetEntryText(i), key, SourceLanguage, DefaultCompareOptions) == 0;
+        return CompareForLanguageIdx(GetEntryText(i), key(), SourceLanguage, DefaultCompareOptions) == 0;
     };
     // Readings one after the other often name one base form: the linked dictionaries are asked about it
     // once.
@@ -241,7 +254,7 @@ void TTransReferenceDictionary::collectReadingRun(TDictFindOptions& request) {
     if (request.CaseIgnored) options |= coLowerIfCapital;
     for (; i < count; ++i) {
         const QString entryKey = GetEntryText(i);
-        if (CompareForLanguageIdx(key, entryKey, SourceLanguage, options) != 0) break;
+        if (CompareForLanguageIdx(key(), entryKey, SourceLanguage, options) != 0) break;
         const TReference& reference = GetReference(i);
         if (!baseFormHeld(reference.BaseForm)) continue;
         if (References->Count() == 0) request.Word = entryKey;
