@@ -788,7 +788,8 @@ void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCod
     } else if (!s.isEmpty()) {
         s = s.mid(1);
     }
-    Code.remove(syntax.SubentrySeparator);
+    // (Most codes hold no separator: they are left as they are, without the call that looks for it.)
+    if (Code.contains(syntax.SubentrySeparator)) Code.remove(syntax.SubentrySeparator);
 
     // Labels.
     switch (syntax.SourceLanguage) {

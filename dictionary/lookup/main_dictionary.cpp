@@ -6,6 +6,8 @@
 #include "foundation/language/language_table.h"
 #include "foundation/encodings/text_formats.h"
 
+#include <array>
+
 namespace wf {
 
 namespace {
@@ -24,6 +26,37 @@ struct EditLocks {
     std::unique_lock<std::recursive_mutex> outer;
     std::lock_guard<std::recursive_mutex> inner;
 };
+
+// The signature of a parse (what the parse of an entry reads) in the given buffer.
+void fillParseSignature(const TTransMainDictionary& d, TPhraseStartMemo::Signature& signature) {
+    signature.clear();
+    signature.reserve(4);
+    signature.push_back(TPhraseStartMemo::PartOf(&d));
+    signature.push_back(TPhraseStartMemo::PartOf(d.LinkedDictionary));
+    signature.push_back(TPhraseStartMemo::PartOf(dynamic_cast<const TTransDictionary*>(d.PhraseDictionary)));
+    // The parse switch rides on an otherwise empty part.
+    signature.push_back(TPhraseStartMemo::Part{nullptr, 0, nullptr, 0, d.ParsePhrases ? 1 : 0, 0});
+}
+
+// The signature is asked for on every entry fetch: it is made in a buffer kept per thread (one per fetch
+// running, as a parse may fetch an entry of another dictionary), which keeps its room from fetch to fetch.
+class SignatureBuffer {
+public:
+    SignatureBuffer() : m_buffer(depth < Kept ? &kept[std::size_t(depth)] : &m_own) { ++depth; }
+    ~SignatureBuffer() { --depth; }
+    SignatureBuffer(const SignatureBuffer&) = delete;
+    SignatureBuffer& operator=(const SignatureBuffer&) = delete;
+    TPhraseStartMemo::Signature& operator*() { return *m_buffer; }
+
+private:
+    static constexpr int Kept = 4;
+    static thread_local std::array<TPhraseStartMemo::Signature, Kept> kept;
+    static thread_local int depth;
+    TPhraseStartMemo::Signature m_own;
+    TPhraseStartMemo::Signature* m_buffer;
+};
+thread_local std::array<TPhraseStartMemo::Signature, SignatureBuffer::Kept> SignatureBuffer::kept;
+thread_local int SignatureBuffer::depth = 0;
 
 } // namespace
 
@@ -52,14 +85,8 @@ bool TTransMainDictionary::loadEntry(int index) {
 }
 
 TPhraseStartMemo::Signature TTransMainDictionary::parseSignature() const {
-    // Made at its size at once: the signature is asked for on every entry fetch.
     TPhraseStartMemo::Signature signature;
-    signature.reserve(4);
-    signature.push_back(TPhraseStartMemo::PartOf(this));
-    signature.push_back(TPhraseStartMemo::PartOf(LinkedDictionary));
-    signature.push_back(TPhraseStartMemo::PartOf(dynamic_cast<const TTransDictionary*>(PhraseDictionary)));
-    // The parse switch rides on an otherwise empty part.
-    signature.push_back(TPhraseStartMemo::Part{nullptr, 0, nullptr, 0, ParsePhrases ? 1 : 0, 0});
+    fillParseSignature(*this, signature);
     return signature;
 }
 
@@ -72,7 +99,9 @@ TTransMainDictionary::getEntry(int index, std::shared_ptr<const TTransDictionary
     const bool current = index == CachedIndex && !CurrentEntry.Modified && !CurrentEntry.Edited;
     if (!ParsedEntries || current || UsingResults || !Store || !validIndex(index))
         return loadEntry(index) ? &CurrentEntry : nullptr;
-    const TPhraseStartMemo::Signature signature = parseSignature();
+    SignatureBuffer buffer;
+    TPhraseStartMemo::Signature& signature = *buffer;
+    fillParseSignature(*this, signature);
     if (std::shared_ptr<const TTransDictionaryEntry> kept = ParsedEntries->Get(signature, index)) {
         const TTransDictionaryEntry* entry = kept.get();
         if (shared) *shared = std::move(kept);

@@ -66,9 +66,7 @@ void TTransReferenceDictionary::SetLanguage(int languageIndex) {
 
 const TReference& TTransReferenceDictionary::GetReference(int index) {
     if (!Store || index < 0 || index >= Count()) return Record;
-    const QString line = Store->GetEntry(index);
-    const qsizetype at = line.indexOf(KeySeparator);
-    Record.WordForm = at < 0 ? line : line.left(at);
+    QString line = Store->GetEntry(index);
     Record.WordClass = ReferenceClassForLanguage(line, SourceLanguage, KeySeparator);
     if (RenumberSwitch && Scrambled)
         Record.WordClass = RenumberGrammarCode(Record.WordClass, CurrentProductId(), quint8(SourceLanguage));
@@ -76,6 +74,11 @@ const TReference& TTransReferenceDictionary::GetReference(int index) {
         SecondClassSwitch ? ReferenceSecondClassForLanguage(line, SourceLanguage, KeySeparator) : 255;
     Record.BaseForm = ReferenceBaseForm(line, true, false, SecondClassSwitch, KeySeparator);
     Record.Priority = ReferencePriority(line);
+    // The word form is the line up to the separator: the line, read last, becomes it (cut in place when
+    // the line's text is its own).
+    const qsizetype at = line.indexOf(KeySeparator);
+    Record.WordForm = std::move(line);
+    if (at >= 0) Record.WordForm.truncate(at);
     return Record;
 }
 
@@ -179,15 +182,47 @@ void TTransReferenceDictionary::collectReadings(TDictFindOptions& request) {
 
 void TTransReferenceDictionary::collectReadingRun(TDictFindOptions& request) {
     const int count = Count();
-    const QString key = GetEntryText(request.Index);
     // The entries of the run compare equal to the found key. The found entry is the key itself, and with
     // the store's key index an entry whose key is spelled exactly like it is told without a copy of its
     // key: a text compares equal to itself.
     const TKeyIndex* keys = EntryTextIsStoreKey() && Store ? Store->KeyIndex() : nullptr;
     if (keys && keys->Count() != count) keys = nullptr;
+    // The found key (the entry text, which is the key of the index): read in place from the index, and
+    // made a text of its own only for the comparisons that need one (few runs come to them).
+    const bool keyInIndex = keys && request.Index >= 0 && request.Index < count;
+    TKeyText keyText;
+    QString keyString = keyInIndex ? QString() : GetEntryText(request.Index);
+    const QStringView keyView = keyInIndex ? keys->Key(request.Index, keyText) : QStringView(keyString);
+    bool keyMade = !keyInIndex;
+    const auto key = [&]() -> const QString& {
+        if (!keyMade) {
+            keyString = keyView.toString();
+            keyMade = true;
+        }
+        return keyString;
+    };
+    // The walk prefixes of the index (made for this comparison: the language's collation and the default
+    // options) tell most entries after the run apart from the key without reading them: where the
+    // prefixes of two keys differ (neither 0), the keys do not compare equal.
+    const bool prefixes = keys && request.Index >= 0 && request.Index < count &&
+                          keys->Prefixes.size() == static_cast<std::size_t>(count) &&
+                          keys->PrefixLanguage == LanguageIndexToNumber(SourceLanguage);
+    const bool nextPrefixes = prefixes && keys->NextPrefixes.size() == static_cast<std::size_t>(count);
+    const quint64 ownPrefix = prefixes ? keys->Prefix(request.Index) : 0;
+    const quint64 ownNext = ownPrefix != 0 && nextPrefixes ? keys->NextPrefix(request.Index) : 0;
+    const auto prefixesDiffer = [&](int i) {
+        if (ownPrefix == 0) return false;
+        const quint64 other = keys->Prefix(i);
+        if (other == 0) return false;
+        if (other != ownPrefix) return true;
+        if (ownNext == 0) return false;
+        const quint64 next = keys->NextPrefix(i);
+        return next != 0 && next != ownNext;
+    };
     const auto inRun = [&](int i) {
-        if (i == request.Index || (keys && keys->KeyEquals(i, key))) return true;
-        return CompareForLanguageIdx(GetEntryText(i), key, SourceLanguage, DefaultCompareOptions) == 0;
+        if (i == request.Index || (keys && keys->KeyEquals(i, keyView))) return true;
+        if (prefixesDiffer(i)) return false;
+        return CompareForLanguageIdx(GetEntryText(i), key(), SourceLanguage, DefaultCompareOptions) == 0;
     };
     // Readings one after the other often name one base form: the linked dictionaries are asked about it
     // once.
@@ -219,7 +254,7 @@ void TTransReferenceDictionary::collectReadingRun(TDictFindOptions& request) {
     if (request.CaseIgnored) options |= coLowerIfCapital;
     for (; i < count; ++i) {
         const QString entryKey = GetEntryText(i);
-        if (CompareForLanguageIdx(key, entryKey, SourceLanguage, options) != 0) break;
+        if (CompareForLanguageIdx(key(), entryKey, SourceLanguage, options) != 0) break;
         const TReference& reference = GetReference(i);
         if (!baseFormHeld(reference.BaseForm)) continue;
         if (References->Count() == 0) request.Word = entryKey;

@@ -466,7 +466,8 @@ bool TAffixAnalysis::TryAffixRules(TDictFindOptions& request) {
     const bool derivedAnalysis = request.DerivedAnalysis;
     for (int kind : {AffixKindDegree, AffixKindEnding, AffixKindSuffix, AffixKindPrefix}) {
         if (!(kinds & (1 << kind))) continue;
-        const bool found = kind == AffixKindPrefix ? TryPrefixRules(request) : TrySuffixRules(kind, request);
+        const bool found =
+            kind == AffixKindPrefix ? TryPrefixRules(request) : trySuffixKind(kind, request, false);
         if (found) return true;
     }
     request.DerivedAnalysis = derivedAnalysis;
@@ -489,6 +490,10 @@ bool TAffixAnalysis::searchCandidate(int kind, const TSimulatedData& rule, TDict
 }
 
 bool TAffixAnalysis::TrySuffixRules(int kind, TDictFindOptions& request) {
+    return trySuffixKind(kind, request, true);
+}
+
+bool TAffixAnalysis::trySuffixKind(int kind, TDictFindOptions& request, bool askFailures) {
     request.DerivedAnalysis = false;
     const int count = RuleCount(kind);
     const TSimulatedData* table = compiledInTable(kind, count);
@@ -499,7 +504,7 @@ bool TAffixAnalysis::TrySuffixRules(int kind, TDictFindOptions& request) {
     std::optional<TAffixFailures::TKey> failureKey;
     if (failures) {
         failureKey = TAffixFailures::Key(context, kind, request);
-        if (failures->Has(*failureKey)) return false;
+        if (askFailures && failures->Has(*failureKey)) return false;
     }
     if (trySuffixRules(kind, request, table, count)) return true;
     if (failures) failures->Add(*failureKey);

@@ -123,6 +123,9 @@ public:
 
 private:
     bool searchCandidate(int kind, const TSimulatedData& rule, TDictFindOptions& working);
+    // TrySuffixRules; without askFailures the kept failures are not asked (the word the analysis starts
+    // from is one the caller has not asked about before, as a rule), only added to.
+    bool trySuffixKind(int kind, TDictFindOptions& request, bool askFailures);
     bool trySuffixRules(int kind, TDictFindOptions& request, const TSimulatedData* table, int count);
     // The first rule of the compiled-in table of a kind with count rules; null when the kind has rules of
     // its own or none.

@@ -265,6 +265,40 @@ TEST_P(ReferenceDictionary, RepeatedBaseFormsAreFilteredAlike) {
     }
 }
 
+// The run of a word's readings ends at the first entry that does not compare equal to it: neighbours
+// that share the first letters, the first seven letters or the whole word but for its case or an ending,
+// on both stores (the indexed one tells most neighbours apart by the prefixes of its keys).
+TEST_P(ReferenceDictionary, ReadingRunEndsAtTheFirstOtherKey) {
+    TTransReferenceDictionary& d =
+        make(LanguageGerman,
+             {ref(u"Hausmeister"_s, 1, u"Hausmeister"_s), ref(u"Hausmeister"_s, 3, u"Hausmeister"_s),
+              ref(u"Hausmeisterin"_s, 1, u"Hausmeisterin"_s), ref(u"Hausmeistern"_s, 3, u"Hausmeister"_s),
+              ref(u"Haus"_s, 1, u"Haus"_s), ref(u"haus"_s, 50, u"hausen"_s), ref(u"Hause"_s, 1, u"Haus"_s),
+              ref(u"Häuser"_s, 3, u"Haus"_s), ref(u"Häuser"_s, 4, u"Häuser"_s), ref(u"Häusern"_s, 5, u"Haus"_s)},
+             LanguageEnglish, GetParam());
+    const struct {
+        QString word;
+        QString expected;
+    } cases[] = {
+        {u"Hausmeister"_s, u"Hausmeister:1 Hausmeister:3"_s},
+        {u"Hausmeisterin"_s, u"Hausmeisterin:1"_s},
+        {u"Hausmeistern"_s, u"Hausmeister:3"_s},
+        {u"Haus"_s, u"Haus:1"_s},
+        {u"Hause"_s, u"Haus:1"_s},
+        {u"Häuser"_s, u"Haus:3 Häuser:4"_s},
+        {u"Häusern"_s, u"Haus:5"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word.toStdString());
+        TDictFindOptions r = request(c.word, false);
+        ASSERT_TRUE(d.Find(r));
+        QStringList found;
+        for (const Reading& reading : readings(d))
+            found << reading.base + u':' + QString::number(reading.wordClass);
+        EXPECT_EQ(found.join(u' ').toStdString(), c.expected.toStdString());
+    }
+}
+
 TEST_P(ReferenceDictionary, RejectedSpellingGivesWayToTheRelaxedCase) {
     TTransReferenceDictionary& d = make(LanguageEnglish,
                                         {ref(u"Bank"_s, 1, u"Bank"_s), ref(u"bank"_s, 1, u"bank"_s),
