@@ -134,13 +134,13 @@ public:
             }
             m_lastEnd = next;
             m_ends.push_back(next);
-            m_texts.push_back(QString()); // made when first asked
+            m_candidates.emplace_back();
         }
         return m_ends.size() >= words;
     }
     int End(int words) const { return m_ends[words - 1]; }
     const QString& Text(int words) const {
-        QString& text = m_texts[words - 1];
+        QString& text = m_candidates[words - 1].Text;
         if (text.isNull()) text = closedUp(m_text.first(m_ends[words - 1]));
         return text;
     }
@@ -150,7 +150,7 @@ public:
         return hasDoubleBlank(run) ? QStringView(Text(words)) : run;
     }
     // The candidate as the dictionaries' searches prepare it, shared by every dictionary asked.
-    TNearestPreparation& Preparation(int words) { return m_preparations[words - 1]; }
+    TNearestPreparation& Preparation(int words) { return m_candidates[words - 1].Preparation; }
     // The text up to an end of a candidate, blanks closed up.
     const QString& TextEndingAt(int end) const {
         for (qsizetype i = 0; i < m_ends.size(); ++i)
@@ -168,7 +168,7 @@ public:
     // ask(probes) writes into the slot (its flags; the entry or base form of a hit).
     template <typename Ask>
     const TProbes& Probe(int slot, int words, Ask ask) {
-        TProbes& probes = m_probes[words - 1];
+        TProbes& probes = m_candidates[words - 1].Probes;
         const unsigned bit = 1u << (words - 1);
         if (m_memo && !(m_loaded & bit)) {
             m_memo->ProbesOf(m_stamp, m_kind, Text(words), probes);
@@ -182,10 +182,10 @@ public:
         return probes;
     }
     // The flags of a dictionary's answer about the candidate (once Probe was asked).
-    quint8 Flags(int slot, int words) const { return m_probes[words - 1].Flags[slot]; }
+    quint8 Flags(int slot, int words) const { return m_candidates[words - 1].Probes.Flags[slot]; }
     // Adds the outcome of the tests of a hit to the dictionary's answer, kept with it.
     void Judge(int slot, int words, quint8 verdict) {
-        m_probes[words - 1].Flags[slot] |= verdict;
+        m_candidates[words - 1].Probes.Flags[slot] |= verdict;
         m_changed |= 1u << (words - 1);
     }
     // Hands the probes asked anew to the memo; with firstAnswered false not those of the first
@@ -196,7 +196,7 @@ public:
         for (int words = 1; m_changed; ++words) {
             const unsigned bit = 1u << (words - 1);
             if (!(m_changed & bit)) continue;
-            m_memo->KeepProbes(m_stamp, m_kind, Text(words), m_probes[words - 1]);
+            m_memo->KeepProbes(m_stamp, m_kind, Text(words), m_candidates[words - 1].Probes);
             m_changed &= ~bit;
         }
     }
@@ -217,12 +217,17 @@ private:
     int m_lastEnd = 0;
     bool m_done = false;
     QVarLengthArray<int, 11> m_ends;
-    mutable QVarLengthArray<QString, 11> m_texts; // null until asked
-    std::array<TNearestPreparation, 11> m_preparations;
+    // What belongs to each candidate found so far (made as the candidates are found: most searches
+    // stop at the first).
+    struct Candidate {
+        QString Text; // null until asked
+        TNearestPreparation Preparation;
+        TProbes Probes;
+    };
+    mutable QVarLengthArray<Candidate, 11> m_candidates;
     TPhraseStartMemo* m_memo = nullptr;
     quint64 m_stamp = 0;
     quint32 m_kind = 0;
-    std::array<TProbes, 11> m_probes;
     unsigned m_loaded = 0;
     unsigned m_changed = 0;
 };
@@ -235,7 +240,7 @@ private:
 // What a main-kind dictionary answers about one candidate: its flags, and the entry of a hit.
 void probeMainDictionary(TTransMainDictionary* dictionary, const QString& candidate,
                          TNearestPreparation& preparation, bool firstWord, TDictFindOptions& nearest,
-                         TDictFindOptions& request, quint8& flags, int& index) {
+                         std::optional<TDictFindOptions>& request, quint8& flags, int& index) {
     InitFindOptions(candidate, true, nearest);
     int position = -1;
     const bool nearestFound = dictionary->FindNearestUnkept(nearest, position, &preparation);
@@ -244,8 +249,10 @@ void probeMainDictionary(TTransMainDictionary* dictionary, const QString& candid
     // At a sentence start the strict question is the one just answered.
     TDictFindOptions* answer = &nearest;
     if (!firstWord) {
-        InitFindOptions(candidate, false, request);
-        answer = dictionary->Find(request) ? &request : nullptr;
+        // Made only for the few candidates that get this far.
+        if (!request) request.emplace();
+        InitFindOptions(candidate, false, *request);
+        answer = dictionary->Find(*request) ? &*request : nullptr;
     }
     if (answer && IsExactPhraseKey(candidate, answer->Word) && !isNoPrior(dictionary, answer->Index)) {
         flags |= ProbeHit;
@@ -289,9 +296,8 @@ int LongestPhraseInDictionary(TTransMainDictionary* dictionary, int slot, Phrase
     for (int words = 1; words < 12 && candidates.Has(words); ++words) {
         const TProbes& probes = candidates.Probe(slot, words, [&](TProbes& asked) {
             if (!nearest) nearest.emplace();
-            if (!request) request.emplace();
             probeMainDictionary(dictionary, candidates.Text(words), candidates.Preparation(words), firstWord,
-                                *nearest, *request, asked.Flags[slot], asked.Index[slot]);
+                                *nearest, request, asked.Flags[slot], asked.Index[slot]);
         });
         const quint8 flags = probes.Flags[slot];
         if (flags & ProbeHit) {
@@ -326,16 +332,20 @@ int exactEntry(TTransMainDictionary* dictionary, const QString& text) {
 // What the reference dictionary answers about one candidate: its flags, and for a hit (a word form
 // whose base form is a visible headword) the base form.
 void probeReference(TDictionariesSubset& subset, const QString& candidate, TNearestPreparation& preparation,
-                    bool firstWord, TDictFindOptions& nearest, TDictFindOptions& request, quint8& flags,
-                    QString& hitBase) {
+                    bool firstWord, TDictFindOptions& nearest, std::optional<TDictFindOptions>& found,
+                    quint8& flags, QString& hitBase) {
     TTransReferenceDictionary* reference = subset.ReferenceDictionary.get();
     InitFindOptions(candidate, true, nearest);
     int position = -1;
     const bool nearestFound = reference->FindNearestUnkept(nearest, position, &preparation);
     flags = nearestFound || position >= 0 ? ProbeContinues : 0;
     // The readings come with the reference dictionary's own question, asked of a candidate found.
-    if (nearestFound) InitFindOptions(candidate, firstWord, request);
-    if (!nearestFound || !reference->Find(request) || !IsExactPhraseKey(candidate, request.Word)) return;
+    if (!nearestFound) return;
+    // Made only for the few candidates that get this far.
+    if (!found) found.emplace();
+    TDictFindOptions& request = *found;
+    InitFindOptions(candidate, firstWord, request);
+    if (!reference->Find(request) || !IsExactPhraseKey(candidate, request.Word)) return;
     const QString base = reference->References && reference->References->Count() > 0 &&
                                  reference->References->GetItem(0)
                              ? reference->References->GetItem(0)->BaseForm
@@ -393,9 +403,8 @@ int ReferencePhrase(TDictionariesSubset& subset, PhraseCandidates& candidates, Q
     for (int words = 1; words < 12 && candidates.Has(words); ++words) {
         const TProbes& probes = candidates.Probe(ReferenceSlot, words, [&](TProbes& asked) {
             if (!nearest) nearest.emplace();
-            if (!request) request.emplace();
             probeReference(subset, candidates.Text(words), candidates.Preparation(words), firstWord, *nearest,
-                           *request, asked.Flags[ReferenceSlot], asked.Base);
+                           request, asked.Flags[ReferenceSlot], asked.Base);
         });
         const quint8 flags = probes.Flags[ReferenceSlot];
         if (flags & ProbeHit) {
