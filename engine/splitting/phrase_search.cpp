@@ -42,10 +42,12 @@ QString closeUpBlanks(const QString& text) {
 // The end (0-based, exclusive) of the next whole word at or after from: blanks skipped, then a run of
 // letters, digits and dashes; or one joining character. from itself when nothing follows.
 int nextWordEnd(QStringView text, int from, int language) {
-    // An ASCII letter or digit is a letter or number whatever the language says of it.
+    // An ASCII letter or digit is a letter or number whatever the language says of it, and of the other
+    // ASCII characters only the hyphen-minus belongs to a word (the one ASCII dash).
     const auto inWord = [language](QChar ch) {
         const char16_t c = ch.unicode();
-        if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')) return true;
+        if (c < 0x80)
+            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-';
         return IsWordChar(ch, language) || ch.isLetterOrNumber();
     };
     int k = from;
@@ -120,6 +122,7 @@ using TProbes = TPhraseStartMemo::Probes;
 class PhraseCandidates {
 public:
     PhraseCandidates(QStringView text, int language) : m_text(text), m_language(language) {
+        m_doubleBlank = blanksFrom(0) >= 2;
         m_lastEnd = nextWordEnd(text, 0, language);
         m_done = m_lastEnd == 0;
     }
@@ -132,22 +135,26 @@ public:
                 m_done = true;
                 break;
             }
+            // Blanks stand only between the words: a run has a double blank from the first gap of two on.
+            if (blanksFrom(m_lastEnd) >= 2) m_doubleBlank = true;
             m_lastEnd = next;
             m_ends.push_back(next);
-            m_candidates.emplace_back();
+            m_candidates.emplace_back().DoubleBlank = m_doubleBlank;
         }
         return m_ends.size() >= words;
     }
     int End(int words) const { return m_ends[words - 1]; }
     const QString& Text(int words) const {
         QString& text = m_candidates[words - 1].Text;
-        if (text.isNull()) text = closedUp(m_text.first(m_ends[words - 1]));
+        if (text.isNull()) {
+            const QStringView run = m_text.first(m_ends[words - 1]);
+            text = m_candidates[words - 1].DoubleBlank ? closeUpBlanks(run.toString()) : run.toString();
+        }
         return text;
     }
     // The same as a view, without a string of its own where the run has single blanks only.
     QStringView View(int words) const {
-        const QStringView run = m_text.first(m_ends[words - 1]);
-        return hasDoubleBlank(run) ? QStringView(Text(words)) : run;
+        return m_candidates[words - 1].DoubleBlank ? QStringView(Text(words)) : m_text.first(m_ends[words - 1]);
     }
     // The candidate as the dictionaries' searches prepare it, shared by every dictionary asked.
     TNearestPreparation& Preparation(int words) { return m_candidates[words - 1].Preparation; }
@@ -202,25 +209,25 @@ public:
     }
 
 private:
-    // The run of words with its blanks closed up: most runs have single blanks only.
-    static bool hasDoubleBlank(QStringView run) {
-        for (qsizetype k = 1; k < run.size(); ++k)
-            if (run[k] == u' ' && run[k - 1] == u' ') return true;
-        return false;
-    }
-    static QString closedUp(QStringView run) {
-        return hasDoubleBlank(run) ? closeUpBlanks(run.toString()) : run.toString();
+    // The number of blanks at from.
+    int blanksFrom(int from) const {
+        int k = from;
+        while (k < m_text.size() && m_text[k] == u' ')
+            ++k;
+        return k - from;
     }
 
     QStringView m_text;
     int m_language;
     int m_lastEnd = 0;
     bool m_done = false;
+    bool m_doubleBlank = false; // two blanks in a row before m_lastEnd
     QVarLengthArray<int, 11> m_ends;
     // What belongs to each candidate found so far (made as the candidates are found: most searches
     // stop at the first).
     struct Candidate {
         QString Text; // null until asked
+        bool DoubleBlank = false; // two blanks in a row in the run (most runs have single blanks only)
         TNearestPreparation Preparation;
         TProbes Probes;
     };
@@ -484,7 +491,7 @@ int FindPhraseAt(TExpressions& list, TBaseExprWords& words, QStringView text, bo
     // before it ("Goodbye, see you tomorrow!").
     bool clauseHasWords = hasWords;
     if (hasWords) {
-        const QString previous = words.WordAt(words.GetCount() - 1)->Text.trimmed();
+        const QStringView previous = QStringView(words.WordAt(words.GetCount() - 1)->Text).trimmed();
         if (previous.size() == 1 && u",;:\u2013\u2014"_s.contains(previous.front())) clauseHasWords = false;
     }
     // Most word pairs begin no headword: such a pair, once seen, is answered at once while the
