@@ -290,15 +290,16 @@ int judgedLength(quint8 verdict, QStringView text, int end, bool sentenceHasWord
 // The length (in text) of the longest candidate of at least two words that is a headword of the
 // dictionary; 0 for none.
 // open := true when a headword begins with the first two words or the result is a phrase.
+// nearest is the request of the relaxed questions, shared by the dictionaries of a search (each question
+// sets it up anew), made when first needed.
 int LongestPhraseInDictionary(TTransMainDictionary* dictionary, int slot, PhraseCandidates& candidates,
                               QStringView text, int language, bool firstWord, bool checkLists,
-                              bool sentenceHasWords, bool& open) {
+                              bool sentenceHasWords, bool& open, std::optional<TDictFindOptions>& nearest) {
     if (!dictionary || dictionary->Count() == 0) return 0;
     int best = 0;
     int bestWords = 0;
     int bestIndex = -1;
     // Made only when a dictionary is asked: with the answers kept, most searches ask none.
-    std::optional<TDictFindOptions> nearest;
     std::optional<TDictFindOptions> request;
     for (int words = 1; words < 12 && candidates.Has(words); ++words) {
         const TProbes& probes = candidates.Probe(slot, words, [&](TProbes& asked) {
@@ -397,15 +398,15 @@ quint8 judgeReferenceHit(TDictionariesSubset& subset, const QString& candidate, 
 
 // Through the reference dictionary: the longest candidate that is a word form whose base form is a
 // visible headword, tested as a whole; its length or 0.
-// open as for LongestPhraseInDictionary.
+// open and nearest as for LongestPhraseInDictionary.
 int ReferencePhrase(TDictionariesSubset& subset, PhraseCandidates& candidates, QStringView text,
-                    int language, bool firstWord, bool sentenceHasWords, bool& open) {
+                    int language, bool firstWord, bool sentenceHasWords, bool& open,
+                    std::optional<TDictFindOptions>& nearest) {
     TTransReferenceDictionary* reference = subset.ReferenceDictionary.get();
     if (!reference || reference->Count() == 0) return 0;
     int best = 0;
     int bestWords = 0;
     QString bestBase;
-    std::optional<TDictFindOptions> nearest;
     std::optional<TDictFindOptions> request;
     for (int words = 1; words < 12 && candidates.Has(words); ++words) {
         const TProbes& probes = candidates.Probe(ReferenceSlot, words, [&](TProbes& asked) {
@@ -514,20 +515,28 @@ int FindPhraseAt(TExpressions& list, TBaseExprWords& words, QStringView text, bo
         candidates.AttachMemo(memo, stamp, quint32(language) << 1 | (firstWord ? 1u : 0u));
     }
     bool open = false;
-    if (const int user = LongestPhraseInDictionary(subset->UserDictionary.get(), UserSlot, candidates, text,
-                                                   language, firstWord, false, hasWords, open)) {
-        candidates.KeepProbes(true);
-        return user;
+    std::optional<TDictFindOptions> nearest;
+    // Most dictionaries of a subset are empty or missing: they are passed over here.
+    const auto hasEntries = [](const TTransDictionary* dictionary) {
+        return dictionary && dictionary->Count() > 0;
+    };
+    if (hasEntries(subset->UserDictionary.get())) {
+        if (const int user = LongestPhraseInDictionary(subset->UserDictionary.get(), UserSlot, candidates, text,
+                                                       language, firstWord, false, hasWords, open, nearest)) {
+            candidates.KeepProbes(true);
+            return user;
+        }
     }
     // Ties go to the earlier dictionary of this order.
     TTransMainDictionary* const order[] = {subset->MainDictionary.get(), subset->CommonSnwDictionary.get(),
                                            subset->SnwDictionary.get(), subset->SzDictionary.get(),
                                            subset->MainDictionary2.get()};
     // The reference result first: it wins ties.
-    int best = ReferencePhrase(*subset, candidates, text, language, firstWord, clauseHasWords, open);
+    int best = ReferencePhrase(*subset, candidates, text, language, firstWord, clauseHasWords, open, nearest);
     for (int i = 0; i < int(std::size(order)); ++i) {
+        if (!hasEntries(order[i])) continue;
         const int n = LongestPhraseInDictionary(order[i], FirstOrderSlot + i, candidates, text, language,
-                                                firstWord, true, clauseHasWords, open);
+                                                firstWord, true, clauseHasWords, open, nearest);
         if (n > best) best = n;
     }
     candidates.KeepProbes(open);
