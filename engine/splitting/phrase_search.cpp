@@ -485,7 +485,8 @@ int FindPhraseAt(TExpressions& list, TBaseExprWords& words, QStringView text, bo
     TDictionariesSubset* subset = list.Subset;
     if (!subset) return 0;
     // Only where a blank, "&" or "/" follows.
-    if (!text.contains(u' ') && !text.contains(u'&') && !text.contains(u'/')) return 0;
+    if (std::none_of(text.begin(), text.end(), [](QChar c) { return c == u' ' || c == u'&' || c == u'/'; }))
+        return 0;
     const int language = list.SourceLanguage;
     const bool hasWords = words.GetCount() > 0;
     // Words of the same clause before the text: a comma, semicolon, colon or dash closes the clause
