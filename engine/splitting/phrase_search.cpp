@@ -42,10 +42,12 @@ QString closeUpBlanks(const QString& text) {
 // The end (0-based, exclusive) of the next whole word at or after from: blanks skipped, then a run of
 // letters, digits and dashes; or one joining character. from itself when nothing follows.
 int nextWordEnd(QStringView text, int from, int language) {
-    // An ASCII letter or digit is a letter or number whatever the language says of it.
+    // An ASCII letter or digit is a letter or number whatever the language says of it, and of the other
+    // ASCII characters only the hyphen-minus belongs to a word (the one ASCII dash).
     const auto inWord = [language](QChar ch) {
         const char16_t c = ch.unicode();
-        if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')) return true;
+        if (c < 0x80)
+            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-';
         return IsWordChar(ch, language) || ch.isLetterOrNumber();
     };
     int k = from;
@@ -120,6 +122,7 @@ using TProbes = TPhraseStartMemo::Probes;
 class PhraseCandidates {
 public:
     PhraseCandidates(QStringView text, int language) : m_text(text), m_language(language) {
+        m_doubleBlank = blanksFrom(0) >= 2;
         m_lastEnd = nextWordEnd(text, 0, language);
         m_done = m_lastEnd == 0;
     }
@@ -132,25 +135,29 @@ public:
                 m_done = true;
                 break;
             }
+            // Blanks stand only between the words: a run has a double blank from the first gap of two on.
+            if (blanksFrom(m_lastEnd) >= 2) m_doubleBlank = true;
             m_lastEnd = next;
             m_ends.push_back(next);
-            m_texts.push_back(QString()); // made when first asked
+            m_candidates.emplace_back().DoubleBlank = m_doubleBlank;
         }
         return m_ends.size() >= words;
     }
     int End(int words) const { return m_ends[words - 1]; }
     const QString& Text(int words) const {
-        QString& text = m_texts[words - 1];
-        if (text.isNull()) text = closedUp(m_text.first(m_ends[words - 1]));
+        QString& text = m_candidates[words - 1].Text;
+        if (text.isNull()) {
+            const QStringView run = m_text.first(m_ends[words - 1]);
+            text = m_candidates[words - 1].DoubleBlank ? closeUpBlanks(run.toString()) : run.toString();
+        }
         return text;
     }
     // The same as a view, without a string of its own where the run has single blanks only.
     QStringView View(int words) const {
-        const QStringView run = m_text.first(m_ends[words - 1]);
-        return hasDoubleBlank(run) ? QStringView(Text(words)) : run;
+        return m_candidates[words - 1].DoubleBlank ? QStringView(Text(words)) : m_text.first(m_ends[words - 1]);
     }
     // The candidate as the dictionaries' searches prepare it, shared by every dictionary asked.
-    TNearestPreparation& Preparation(int words) { return m_preparations[words - 1]; }
+    TNearestPreparation& Preparation(int words) { return m_candidates[words - 1].Preparation; }
     // The text up to an end of a candidate, blanks closed up.
     const QString& TextEndingAt(int end) const {
         for (qsizetype i = 0; i < m_ends.size(); ++i)
@@ -168,7 +175,7 @@ public:
     // ask(probes) writes into the slot (its flags; the entry or base form of a hit).
     template <typename Ask>
     const TProbes& Probe(int slot, int words, Ask ask) {
-        TProbes& probes = m_probes[words - 1];
+        TProbes& probes = m_candidates[words - 1].Probes;
         const unsigned bit = 1u << (words - 1);
         if (m_memo && !(m_loaded & bit)) {
             m_memo->ProbesOf(m_stamp, m_kind, Text(words), probes);
@@ -182,10 +189,10 @@ public:
         return probes;
     }
     // The flags of a dictionary's answer about the candidate (once Probe was asked).
-    quint8 Flags(int slot, int words) const { return m_probes[words - 1].Flags[slot]; }
+    quint8 Flags(int slot, int words) const { return m_candidates[words - 1].Probes.Flags[slot]; }
     // Adds the outcome of the tests of a hit to the dictionary's answer, kept with it.
     void Judge(int slot, int words, quint8 verdict) {
-        m_probes[words - 1].Flags[slot] |= verdict;
+        m_candidates[words - 1].Probes.Flags[slot] |= verdict;
         m_changed |= 1u << (words - 1);
     }
     // Hands the probes asked anew to the memo; with firstAnswered false not those of the first
@@ -196,33 +203,38 @@ public:
         for (int words = 1; m_changed; ++words) {
             const unsigned bit = 1u << (words - 1);
             if (!(m_changed & bit)) continue;
-            m_memo->KeepProbes(m_stamp, m_kind, Text(words), m_probes[words - 1]);
+            m_memo->KeepProbes(m_stamp, m_kind, Text(words), m_candidates[words - 1].Probes);
             m_changed &= ~bit;
         }
     }
 
 private:
-    // The run of words with its blanks closed up: most runs have single blanks only.
-    static bool hasDoubleBlank(QStringView run) {
-        for (qsizetype k = 1; k < run.size(); ++k)
-            if (run[k] == u' ' && run[k - 1] == u' ') return true;
-        return false;
-    }
-    static QString closedUp(QStringView run) {
-        return hasDoubleBlank(run) ? closeUpBlanks(run.toString()) : run.toString();
+    // The number of blanks at from.
+    int blanksFrom(int from) const {
+        int k = from;
+        while (k < m_text.size() && m_text[k] == u' ')
+            ++k;
+        return k - from;
     }
 
     QStringView m_text;
     int m_language;
     int m_lastEnd = 0;
     bool m_done = false;
+    bool m_doubleBlank = false; // two blanks in a row before m_lastEnd
     QVarLengthArray<int, 11> m_ends;
-    mutable QVarLengthArray<QString, 11> m_texts; // null until asked
-    std::array<TNearestPreparation, 11> m_preparations;
+    // What belongs to each candidate found so far (made as the candidates are found: most searches
+    // stop at the first).
+    struct Candidate {
+        QString Text; // null until asked
+        bool DoubleBlank = false; // two blanks in a row in the run (most runs have single blanks only)
+        TNearestPreparation Preparation;
+        TProbes Probes;
+    };
+    mutable QVarLengthArray<Candidate, 11> m_candidates;
     TPhraseStartMemo* m_memo = nullptr;
     quint64 m_stamp = 0;
     quint32 m_kind = 0;
-    std::array<TProbes, 11> m_probes;
     unsigned m_loaded = 0;
     unsigned m_changed = 0;
 };
@@ -235,7 +247,7 @@ private:
 // What a main-kind dictionary answers about one candidate: its flags, and the entry of a hit.
 void probeMainDictionary(TTransMainDictionary* dictionary, const QString& candidate,
                          TNearestPreparation& preparation, bool firstWord, TDictFindOptions& nearest,
-                         TDictFindOptions& request, quint8& flags, int& index) {
+                         std::optional<TDictFindOptions>& request, quint8& flags, int& index) {
     InitFindOptions(candidate, true, nearest);
     int position = -1;
     const bool nearestFound = dictionary->FindNearestUnkept(nearest, position, &preparation);
@@ -244,8 +256,10 @@ void probeMainDictionary(TTransMainDictionary* dictionary, const QString& candid
     // At a sentence start the strict question is the one just answered.
     TDictFindOptions* answer = &nearest;
     if (!firstWord) {
-        InitFindOptions(candidate, false, request);
-        answer = dictionary->Find(request) ? &request : nullptr;
+        // Made only for the few candidates that get this far.
+        if (!request) request.emplace();
+        InitFindOptions(candidate, false, *request);
+        answer = dictionary->Find(*request) ? &*request : nullptr;
     }
     if (answer && IsExactPhraseKey(candidate, answer->Word) && !isNoPrior(dictionary, answer->Index)) {
         flags |= ProbeHit;
@@ -276,22 +290,22 @@ int judgedLength(quint8 verdict, QStringView text, int end, bool sentenceHasWord
 // The length (in text) of the longest candidate of at least two words that is a headword of the
 // dictionary; 0 for none.
 // open := true when a headword begins with the first two words or the result is a phrase.
+// nearest is the request of the relaxed questions, shared by the dictionaries of a search (each question
+// sets it up anew), made when first needed.
 int LongestPhraseInDictionary(TTransMainDictionary* dictionary, int slot, PhraseCandidates& candidates,
                               QStringView text, int language, bool firstWord, bool checkLists,
-                              bool sentenceHasWords, bool& open) {
+                              bool sentenceHasWords, bool& open, std::optional<TDictFindOptions>& nearest) {
     if (!dictionary || dictionary->Count() == 0) return 0;
     int best = 0;
     int bestWords = 0;
     int bestIndex = -1;
     // Made only when a dictionary is asked: with the answers kept, most searches ask none.
-    std::optional<TDictFindOptions> nearest;
     std::optional<TDictFindOptions> request;
     for (int words = 1; words < 12 && candidates.Has(words); ++words) {
         const TProbes& probes = candidates.Probe(slot, words, [&](TProbes& asked) {
             if (!nearest) nearest.emplace();
-            if (!request) request.emplace();
             probeMainDictionary(dictionary, candidates.Text(words), candidates.Preparation(words), firstWord,
-                                *nearest, *request, asked.Flags[slot], asked.Index[slot]);
+                                *nearest, request, asked.Flags[slot], asked.Index[slot]);
         });
         const quint8 flags = probes.Flags[slot];
         if (flags & ProbeHit) {
@@ -326,16 +340,20 @@ int exactEntry(TTransMainDictionary* dictionary, const QString& text) {
 // What the reference dictionary answers about one candidate: its flags, and for a hit (a word form
 // whose base form is a visible headword) the base form.
 void probeReference(TDictionariesSubset& subset, const QString& candidate, TNearestPreparation& preparation,
-                    bool firstWord, TDictFindOptions& nearest, TDictFindOptions& request, quint8& flags,
-                    QString& hitBase) {
+                    bool firstWord, TDictFindOptions& nearest, std::optional<TDictFindOptions>& found,
+                    quint8& flags, QString& hitBase) {
     TTransReferenceDictionary* reference = subset.ReferenceDictionary.get();
     InitFindOptions(candidate, true, nearest);
     int position = -1;
     const bool nearestFound = reference->FindNearestUnkept(nearest, position, &preparation);
     flags = nearestFound || position >= 0 ? ProbeContinues : 0;
     // The readings come with the reference dictionary's own question, asked of a candidate found.
-    if (nearestFound) InitFindOptions(candidate, firstWord, request);
-    if (!nearestFound || !reference->Find(request) || !IsExactPhraseKey(candidate, request.Word)) return;
+    if (!nearestFound) return;
+    // Made only for the few candidates that get this far.
+    if (!found) found.emplace();
+    TDictFindOptions& request = *found;
+    InitFindOptions(candidate, firstWord, request);
+    if (!reference->Find(request) || !IsExactPhraseKey(candidate, request.Word)) return;
     const QString base = reference->References && reference->References->Count() > 0 &&
                                  reference->References->GetItem(0)
                              ? reference->References->GetItem(0)->BaseForm
@@ -380,22 +398,21 @@ quint8 judgeReferenceHit(TDictionariesSubset& subset, const QString& candidate, 
 
 // Through the reference dictionary: the longest candidate that is a word form whose base form is a
 // visible headword, tested as a whole; its length or 0.
-// open as for LongestPhraseInDictionary.
+// open and nearest as for LongestPhraseInDictionary.
 int ReferencePhrase(TDictionariesSubset& subset, PhraseCandidates& candidates, QStringView text,
-                    int language, bool firstWord, bool sentenceHasWords, bool& open) {
+                    int language, bool firstWord, bool sentenceHasWords, bool& open,
+                    std::optional<TDictFindOptions>& nearest) {
     TTransReferenceDictionary* reference = subset.ReferenceDictionary.get();
     if (!reference || reference->Count() == 0) return 0;
     int best = 0;
     int bestWords = 0;
     QString bestBase;
-    std::optional<TDictFindOptions> nearest;
     std::optional<TDictFindOptions> request;
     for (int words = 1; words < 12 && candidates.Has(words); ++words) {
         const TProbes& probes = candidates.Probe(ReferenceSlot, words, [&](TProbes& asked) {
             if (!nearest) nearest.emplace();
-            if (!request) request.emplace();
             probeReference(subset, candidates.Text(words), candidates.Preparation(words), firstWord, *nearest,
-                           *request, asked.Flags[ReferenceSlot], asked.Base);
+                           request, asked.Flags[ReferenceSlot], asked.Base);
         });
         const quint8 flags = probes.Flags[ReferenceSlot];
         if (flags & ProbeHit) {
@@ -468,14 +485,15 @@ int FindPhraseAt(TExpressions& list, TBaseExprWords& words, QStringView text, bo
     TDictionariesSubset* subset = list.Subset;
     if (!subset) return 0;
     // Only where a blank, "&" or "/" follows.
-    if (!text.contains(u' ') && !text.contains(u'&') && !text.contains(u'/')) return 0;
+    if (std::none_of(text.begin(), text.end(), [](QChar c) { return c == u' ' || c == u'&' || c == u'/'; }))
+        return 0;
     const int language = list.SourceLanguage;
     const bool hasWords = words.GetCount() > 0;
     // Words of the same clause before the text: a comma, semicolon, colon or dash closes the clause
     // before it ("Goodbye, see you tomorrow!").
     bool clauseHasWords = hasWords;
     if (hasWords) {
-        const QString previous = words.WordAt(words.GetCount() - 1)->Text.trimmed();
+        const QStringView previous = QStringView(words.WordAt(words.GetCount() - 1)->Text).trimmed();
         if (previous.size() == 1 && u",;:\u2013\u2014"_s.contains(previous.front())) clauseHasWords = false;
     }
     // Most word pairs begin no headword: such a pair, once seen, is answered at once while the
@@ -498,20 +516,28 @@ int FindPhraseAt(TExpressions& list, TBaseExprWords& words, QStringView text, bo
         candidates.AttachMemo(memo, stamp, quint32(language) << 1 | (firstWord ? 1u : 0u));
     }
     bool open = false;
-    if (const int user = LongestPhraseInDictionary(subset->UserDictionary.get(), UserSlot, candidates, text,
-                                                   language, firstWord, false, hasWords, open)) {
-        candidates.KeepProbes(true);
-        return user;
+    std::optional<TDictFindOptions> nearest;
+    // Most dictionaries of a subset are empty or missing: they are passed over here.
+    const auto hasEntries = [](const TTransDictionary* dictionary) {
+        return dictionary && dictionary->Count() > 0;
+    };
+    if (hasEntries(subset->UserDictionary.get())) {
+        if (const int user = LongestPhraseInDictionary(subset->UserDictionary.get(), UserSlot, candidates, text,
+                                                       language, firstWord, false, hasWords, open, nearest)) {
+            candidates.KeepProbes(true);
+            return user;
+        }
     }
     // Ties go to the earlier dictionary of this order.
     TTransMainDictionary* const order[] = {subset->MainDictionary.get(), subset->CommonSnwDictionary.get(),
                                            subset->SnwDictionary.get(), subset->SzDictionary.get(),
                                            subset->MainDictionary2.get()};
     // The reference result first: it wins ties.
-    int best = ReferencePhrase(*subset, candidates, text, language, firstWord, clauseHasWords, open);
+    int best = ReferencePhrase(*subset, candidates, text, language, firstWord, clauseHasWords, open, nearest);
     for (int i = 0; i < int(std::size(order)); ++i) {
+        if (!hasEntries(order[i])) continue;
         const int n = LongestPhraseInDictionary(order[i], FirstOrderSlot + i, candidates, text, language,
-                                                firstWord, true, clauseHasWords, open);
+                                                firstWord, true, clauseHasWords, open, nearest);
         if (n > best) best = n;
     }
     candidates.KeepProbes(open);

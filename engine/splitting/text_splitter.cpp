@@ -113,7 +113,12 @@ private:
     QString Mid(int t, int n) const { return m_work.mid(m_base + t - 1, qMax(0, qMin(n, m_len - t + 1))); }
     QString RawMid(int t, int n) const { return m_raw.mid(m_base + t - 1, qMax(0, qMin(n, m_len - t + 1))); }
     int DocOffset(int t) const { return m_baseOffset + m_base + t - 1; }
-    bool IsLetter(QChar ch) const { return IsLetterForLanguage(ch, m_list.SourceLanguage) || ch.isLetter(); }
+    bool IsLetter(QChar ch) const {
+        // Of ASCII only the Latin letters are letters, whatever the language (asked of every character).
+        const char16_t c = ch.unicode();
+        if (c < 0x80) return (c | 0x20) >= u'a' && (c | 0x20) <= u'z';
+        return IsLetterForLanguage(ch, m_list.SourceLanguage) || ch.isLetter();
+    }
     // The first letter or digit from T on: 0 when none follows.
     QChar NextLetterOrDigit(int t) const {
         for (int k = t; k <= m_len; ++k)

@@ -372,6 +372,32 @@ TEST_F(TextSplitting, KeptPhraseAnswersSplitAsAFreshSearch) {
     EXPECT_GT(pair.subset()->PhraseStarts->ProbeCount(), 0);
 }
 
+// Runs of words with more than one blank between some of them are the phrases of their single-spaced
+// words, wherever the wider gap stands (before the text, between the first two words, further on), and
+// the runs before a wider gap are told as they are.
+TEST_F(TextSplitting, PhrasesAcrossWiderGaps) {
+    pair.main({u"New York_0 New York"_s, u"New York City_0 New York City"_s, u"of course_0 natürlich"_s})
+        .user({u"Big Apple_0 Big Apple"_s});
+    const struct {
+        QString text;
+        QString expected;
+    } cases[] = {
+        {u"In New York now"_s, u"In|New York|now"_s},
+        {u"In New York  City now"_s, u"In|New York City|now"_s},
+        {u"In New  York City now"_s, u"In|New York City|now"_s},
+        {u"In New   York  now"_s, u"In|New York|now"_s},
+        {u"  New York City now"_s, u"New York City|now"_s},
+        {u"The  Big   Apple is big"_s, u"The|Big Apple|is|big"_s},
+        {u"It is  of   course true"_s, u"It|is|of course|true"_s},
+    };
+    for (const auto& c : cases) {
+        pair.subset()->PhraseStarts->Clear();
+        EXPECT_EQ(tokens(c.text).toStdString(), c.expected.toStdString()) << c.text.toStdString();
+        // The same with the answers kept.
+        EXPECT_EQ(tokens(c.text).toStdString(), c.expected.toStdString()) << c.text.toStdString();
+    }
+}
+
 // A pair that begins no headword is kept for every place in a sentence, and what the tests of a hit (the
 // phrase lists, the word classes of its entry) found is kept with the dictionary's answer: texts split
 // with those answers kept, at a sentence start and inside one, split as with none kept, and after an edit
