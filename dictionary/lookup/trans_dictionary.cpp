@@ -90,6 +90,25 @@ TPreparedTexts& preparedTexts() {
     return texts;
 }
 
+// The sign of the comparison of the prepared text with a key of the index when the walk prefixes tell it,
+// else 0 (TPreparedCompare::ComparePrefix; text is the key's text where PrefixNeedsText, else empty). A key
+// without prefixes of its own because a rewriting step changes it (a title in quotes, a word with ß) is told
+// by the prefixes of its text as the comparison walks it, where the prepared text walks it that way.
+[[gnu::noinline]] int compareRewrittenPrefixes(const TPreparedCompare& prepared, const TKeyIndex& keys, int index,
+                                               unsigned traits, bool nextPrefixes) {
+    if (!prepared.TakesRewrittenPrefix(traits)) return 0;
+    quint64 next = 0;
+    const quint64 rewritten = RewrittenKeyPrefix(keys, index, next);
+    return prepared.ComparePrefix(QStringView(), rewritten, traits, nextPrefixes ? next : 0);
+}
+[[gnu::always_inline]] inline int comparePrefixes(const TPreparedCompare& prepared, const TKeyIndex& keys, int index,
+                                                  unsigned traits, QStringView text, bool nextPrefixes) {
+    const quint64 prefix = keys.Prefix(index);
+    if (prefix == 0 && (traits & (TPreparedCompare::RewrittenTrait | TPreparedCompare::SharpSTrait)))
+        [[unlikely]] return compareRewrittenPrefixes(prepared, keys, index, traits, nextPrefixes);
+    return prepared.ComparePrefix(text, prefix, traits, nextPrefixes ? keys.NextPrefix(index) : 0);
+}
+
 bool anyFoldFlag(const std::bitset<16>& flags) {
     return flags.test(FindFoldHeadwordAccents) || flags.test(FindFoldAccents) || flags.test(FindSharpS) ||
            flags.test(FindUmlauts);
@@ -523,8 +542,7 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
                         // The entry's text is read only where the prefixes alone cannot tell.
                         read = current->PrefixNeedsText(traits);
                         if (read) text = keys->Key(index, headword);
-                        if (const int sign = current->ComparePrefix(text, keys->Prefix(index), traits,
-                                                                    nextPrefixes ? keys->NextPrefix(index) : 0))
+                        if (const int sign = comparePrefixes(*current, *keys, index, traits, text, nextPrefixes))
                             return sign;
                     }
                     int result = 0;
@@ -767,9 +785,7 @@ bool TTransDictionary::findNextMatchInIndex(TDictFindOptions& request, int& posi
             // The key's text is read only where the prefixes alone cannot tell.
             read = word.PrefixNeedsText(traits);
             if (read) text = keys->Key(index, headwordText);
-            if (const int sign = word.ComparePrefix(text, keys->Prefix(index), traits,
-                                                    nextPrefixes ? keys->NextPrefix(index) : 0))
-                return sign;
+            if (const int sign = comparePrefixes(word, *keys, index, traits, text, nextPrefixes)) return sign;
         }
         return word.Compare(read ? text : keys->Key(index, headwordText), traits);
     };

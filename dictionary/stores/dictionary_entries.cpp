@@ -12,6 +12,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cstring>
 #include <exception>
 
@@ -112,6 +114,32 @@ void widenLatin1(const char* bytes, std::size_t size, char16_t* out) {
 }
 
 } // namespace
+
+quint64 TKeyIndex::newSerial() {
+    static std::atomic<quint64> serial{0};
+    return ++serial;
+}
+
+quint64 RewrittenKeyPrefix(const TKeyIndex& keys, int index, quint64& next) {
+    struct Slot {
+        quint64 Serial = 0; // none is 0
+        int Index = -1;
+        quint64 Prefix = 0;
+        quint64 Next = 0;
+    };
+    static constexpr int SlotBits = 10;
+    thread_local std::array<Slot, std::size_t(1) << SlotBits> table;
+    const quint64 mixed = (quint64(quint32(index)) + (keys.Serial << 32)) * 0x9E3779B97F4A7C15ull;
+    Slot& slot = table[static_cast<std::size_t>(mixed >> (64 - SlotBits))];
+    if (slot.Serial != keys.Serial || slot.Index != index) {
+        TKeyText text;
+        slot.Prefix = CollationRewrittenWalkPrefix(keys.Key(index, text), keys.PrefixLanguage, slot.Next);
+        slot.Serial = keys.Serial;
+        slot.Index = index;
+    }
+    next = slot.Next;
+    return slot.Prefix;
+}
 
 QStringView TKeyIndex::Key(int index, TKeyText& into) const {
     const char* bytes = nullptr;
@@ -246,13 +274,27 @@ bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& po
     const quint64* const treePrefixes = keys.ProbePrefixes.data();
     const quint64* const keyPrefixes = keys.Prefixes.data();
     TFullComparisons full(keys, text, noted);
+    constexpr unsigned rewritten = TPreparedCompare::RewrittenTrait | TPreparedCompare::SharpSTrait;
     const auto compareAt = [&](int index, quint64 other) {
-        if (own != 0 && other != 0) {
-            if (other != own) return own < other ? -1 : 1;
-            // The same first letters: the letters after them, where both texts have them.
-            if (ownNext != 0) {
-                const quint64 next = keys.NextPrefix(index);
-                if (next != 0 && next != ownNext) return ownNext < next ? -1 : 1;
+        if (own != 0) {
+            bool kept = false; // the key's prefixes are those kept for a rewritten key
+            quint64 next = 0;
+            if (other == 0) {
+                // A key that a rewriting step changes (a title in quotes, a word with ß) by the prefixes
+                // of its text as the comparison walks it.
+                const unsigned traits = keys.Traits(index);
+                if ((traits & rewritten) && text.TakesRewrittenPrefix(traits)) {
+                    other = RewrittenKeyPrefix(keys, index, next);
+                    kept = true;
+                }
+            }
+            if (other != 0) {
+                if (other != own) return own < other ? -1 : 1;
+                // The same first letters: the letters after them, where both texts have them.
+                if (ownNext != 0) {
+                    if (!kept) next = keys.NextPrefix(index);
+                    if (next != 0 && next != ownNext) return ownNext < next ? -1 : 1;
+                }
             }
         }
         return full(index);

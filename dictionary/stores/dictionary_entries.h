@@ -78,11 +78,14 @@ struct TKeyIndex {
     static constexpr quint32 OffsetMask = WideKey - 1;
     static constexpr std::size_t MaxText = OffsetMask;
 
-    TKeyIndex() = default;
+    TKeyIndex() : Serial(newSerial()) {}
     TKeyIndex(const TKeyIndex&) = delete;
     TKeyIndex& operator=(const TKeyIndex&) = delete;
     ~TKeyIndex();
 
+    // A number of its own among the key indexes of the process (what is kept elsewhere about its keys is
+    // kept under it).
+    const quint64 Serial;
     std::span<const char> Text;       // the bytes of every key, one after the other
     std::span<const quint32> Entries; // Count + 1: start in Text | WideKey | traits << OffsetBits
     // Count or none: CollationWalkPrefix of each key in PrefixLanguage, so that most probes of a search
@@ -139,6 +142,7 @@ struct TKeyIndex {
     std::unique_ptr<QFile> MappedFile;
 
 private:
+    static quint64 newSerial();
     // The bytes of a key and whether they are UTF-16; false for bounds that do not fit the text.
     bool keyBytes(int index, const char*& bytes, std::size_t& size, bool& wide) const {
         const auto at = static_cast<std::size_t>(index);
@@ -176,6 +180,12 @@ struct TKeyComparisons {
         return false;
     }
 };
+
+// CollationRewrittenWalkPrefix (and its next prefix) of a key, in the index's PrefixLanguage: for the keys
+// whose own prefixes are 0 because a rewriting step changes them (titles in quotes, words with ß), where
+// TPreparedCompare::TakesRewrittenPrefix (the key's traits). Kept per thread for the keys read last: the
+// same few keys lie on the first levels of many searches.
+quint64 RewrittenKeyPrefix(const TKeyIndex& keys, int index, quint64& next);
 
 // The binary search of FindKey over a key index, with the text prepared for CompareLanguage and
 // DefaultCompareOptions. With noted, its last full comparisons are noted there.

@@ -6,6 +6,8 @@
 #include "foundation/text/letter_classes.h"
 #include "foundation/text/text_primitives.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -996,6 +998,34 @@ quint64 CollationWalkPrefixNext(QStringView text, int c) {
     quint64 next = 0;
     walkPrefixes(text, c, false, next);
     return next;
+}
+
+quint64 CollationRewrittenWalkPrefix(QStringView text, int c, quint64& next) {
+    next = 0;
+    // What Compare makes of the other text: the quotes and soft hyphens of TPreparedCompare::rewriteOther,
+    // then each ß written out by the sharp-s step (the prepared text has none where it is taken).
+    QVarLengthArray<char16_t, 128> units;
+    units.reserve(2 * text.size());
+    for (const QChar qc : text) {
+        const char16_t ch = qc.unicode();
+        switch (ch) {
+        case SoftHyphen: break;
+        case 0x0060:
+        case 0x2018:
+        case 0x2019:
+        case 0x00B4: units.append(u'\''); break;
+        case 0x201C:
+        case 0x201D:
+        case 0x201E: units.append(u'"'); break;
+        case u'ß':
+            units.append(u's');
+            units.append(u's');
+            break;
+        default: units.append(ch); break;
+        }
+    }
+    // walkPrefixes reads the whole text for a character some rewriting step changes (0 with one).
+    return walkPrefixes(QStringView(units.data(), units.size()), c, false, next);
 }
 
 int CompareForLanguage(const QString& s1, const QString& s2, int c, unsigned o) {

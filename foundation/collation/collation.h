@@ -53,6 +53,11 @@ quint64 CollationWalkPrefix(QStringView text, int languageNumber);
 // differ, and neither is 0, the comparison has the sign of a's minus b's. 0 for a text of fewer than 8
 // letters, one whose CollationWalkPrefix is 0, and one with a ß or a letter without a rank among them.
 quint64 CollationWalkPrefixNext(QStringView text, int languageNumber);
+// CollationWalkPrefix of a text as the comparison with a prepared text walks it when the text holds
+// characters the rewriting steps change (TPreparedCompare::TakesRewrittenPrefix says when it does): soft
+// hyphens removed, quotes and apostrophes made plain and each ß written out as "ss"; next its
+// CollationWalkPrefixNext. 0 (both) when the text keeps a character some rewriting step changes.
+quint64 CollationRewrittenWalkPrefix(QStringView text, int languageNumber, quint64& next);
 
 // One text compared with many others under the same language and options, as a binary search or a
 // relaxed lookup pass does: the rewriting that depends on this text alone (accent folding, ß and umlaut
@@ -106,6 +111,16 @@ public:
     bool ComparesAlikeUnder(unsigned options) const;
     // The member of CollationTextTraits for a character from U+0080 on.
     static constexpr unsigned NonAsciiTrait = 0x1;
+    // The members for a character some rewriting step replaces or removes (a quote, a soft hyphen, ...),
+    // and for a ß.
+    static constexpr unsigned RewrittenTrait = 0x4;
+    static constexpr unsigned SharpSTrait = 0x8;
+    // Whether Compare walks every other text with these traits as CollationRewrittenWalkPrefix reads it:
+    // then ComparePrefix may be given that prefix (and its next one) in place of the text's own.
+    bool TakesRewrittenPrefix(unsigned otherTraits) const {
+        return m_simple && !m_folds && m_prefix != 0 && (m_options & coNoSoftHyphens) &&
+               (!(otherTraits & SharpSTrait) || !m_finalHasSharpS);
+    }
 
 private:
     void prepare(const TPreparedCompare* sameText);

@@ -438,12 +438,22 @@ void checkPrepared(const QString& a, const QString& b, int language, unsigned op
     for (const TPreparedCompare* p : {&prepared, &fromSearched}) {
         const int sign = p->ComparePrefix(b, CollationWalkPrefix(b, language), CollationTextTraits(b),
                                           CollationWalkPrefixNext(b, language));
-        if ((sign != 0 && (expected == 0 || (expected < 0) != (sign < 0))) || fromActual != expected) {
+        // The same with the prefixes of the other text as the comparison walks it (a key's own are 0 where
+        // a rewriting step changes it): where they tell the order, it is the comparison's.
+        int rewrittenSign = 0;
+        if (p->TakesRewrittenPrefix(CollationTextTraits(b))) {
+            quint64 next = 0;
+            const quint64 rewritten = CollationRewrittenWalkPrefix(b, language, next);
+            rewrittenSign = p->ComparePrefix(QStringView(), rewritten, CollationTextTraits(b), next);
+        }
+        const auto contradicts = [&](int s) { return s != 0 && (expected == 0 || (expected < 0) != (s < 0)); };
+        if (contradicts(sign) || contradicts(rewrittenSign) || fromActual != expected) {
             if (mismatch.count++ < 20)
                 mismatch.first += "  lang " + std::to_string(language) + " options 0x" +
                                   QString::number(options, 16).toStdString() + ": \"" + show(a) + "\" vs \"" +
                                   show(b) + "\" reference " + std::to_string(expected) + " prefixes " +
-                                  std::to_string(sign) + " from the search's " + std::to_string(fromActual) +
+                                  std::to_string(sign) + " rewritten " + std::to_string(rewrittenSign) +
+                                  " from the search's " + std::to_string(fromActual) +
                                   "\n";
         }
     }
