@@ -776,3 +776,34 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // analysis, whose answers are almost all new); preparing a German key (about 1,400 instructions a lookup)
 // and the recent-lookups hash around every search (about 650); the compound search's first questions
 // about each candidate part.
+//
+// Fourteenth round (same machine). Changes: the German passes ask their category questions through the
+// run's memo of category answers (seventeen categories, a base form's name categories read at once) and
+// their clause and rendering rules only in sentences that hold the rules' words; the category dictionary
+// keeps whole-list answers per word, and tag lists turn most words away by length and first letters before
+// hashing; separable verbs keep the first words of a base form's split keys, and compound hyphen tries
+// compare only the prefixes that begin like them; the key search reads the rewritten prefixes of quoted and
+// sharp-s keys instead of comparing them in full; a reading run ends by the index's key prefixes; the phrase
+// search makes a candidate's state only when the candidate is found and skips empty dictionaries; the word
+// form memories are keyed by what a form reads and hold more forms; target codes are stripped in place;
+// store entries decode into one string, with the index triples in blocks of their own. Translations are
+// the same byte for byte.
+//
+// Instructions (callgrind), main -> this round: the whole 20,000 words, English to German 2,445.5 M ->
+// 2,346.6 M (-4.0 %), German to English 2,184.2 M -> 1,921.3 M (-12.0 %); the first 300 lines 388.7 M ->
+// 373.4 M and 367.3 M -> 332.6 M. Whole German to English run: the English clause rules 159.6 M -> 101.3 M,
+// reordering verb complements 167.9 M -> 109.7 M, the key search (findImpl) 247.8 M -> 198.8 M, the phrase
+// search 305.9 M -> 234.5 M, storing translation texts 163.9 M -> 130.3 M. Simulated caches (cachegrind,
+// English to German): D1 misses 19.9 M -> 19.3 M, last-level misses 1.06 M -> 1.09 M. Peaks (one direction
+// open): 103 -> 105 MB English to German, 130 -> 134 MB German to English (larger memos).
+// tools/translate over the 20,000 words, nine paired runs on one core, quiet machine, A/B median: user time
+// 0.967 and CPU time 1.025 English to German (B 1.41 s: the system time, mostly first touches of fresh
+// heap pages, varies by +-30 % on this machine), user 0.920 and CPU 0.873 German to English (B 1.65 s).
+// The benchmark's RealText cases, two alternating rounds beside a clean test build: English to German
+// 14,200-14,700 -> 15,600-16,000 words per CPU-second, German to English 14,700-15,400 -> 15,800-17,100.
+// Mixed lookups, three alternating runs: unchanged within the spread (English to German 1.05-1.10 M a
+// second, German to English 470,000-620,000); about 2 % fewer instructions a German to English lookup.
+//
+// Still not reached: 30,000 words per CPU-second on ordinary text, 1,000,000 German to English lookups a
+// second. On this machine a fresh heap page costs about as much as 45,000 instructions, so the system time
+// of a run (0.2-0.3 s of about 1.4 s) follows how much memory the caches first touch.
