@@ -526,6 +526,11 @@ QString CleanGrammarCode(QStringView code, quint8 language, bool stripStar, bool
     return cleaned.toString();
 }
 
+QStringView CleanGrammarCodeView(QStringView code, quint8 language, bool stripStar, bool stripMarks,
+                                 bool cutAtParts, bool stripGerman96, QString& storage) {
+    return cleanView(code, language, stripStar, stripMarks, cutAtParts, stripGerman96, storage);
+}
+
 quint8 ClassifyGrammarCode(QStringView code, quint8 language, bool unknownIsNone, bool stripStar,
                            QStringView headword) {
     const quint8 defaultCategory = unknownIsNone ? CategoryNone : CategoryNoun;

@@ -38,6 +38,10 @@ inline constexpr quint8 PluralNumber = 2;
 // (stripGerman96) and always removes every "đ".
 QString CleanGrammarCode(QStringView code, quint8 language, bool stripStar, bool stripMarks, bool cutAtParts,
                          bool stripGerman96);
+// The same cleaning as a view of code, without a copy unless a "đ" has to go: then the cleaned code is
+// written to storage and the view points into it.
+QStringView CleanGrammarCodeView(QStringView code, quint8 language, bool stripStar, bool stripMarks,
+                                 bool cutAtParts, bool stripGerman96, QString& storage);
 
 // The word-class category of a grammar code in a language. An unknown code gives 13 with unknownIsNone,
 // else 0; an empty code of an English or French multi-word headword is a phrase (12).

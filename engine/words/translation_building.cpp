@@ -128,21 +128,12 @@ void TBaseExprWord::StripTargetCodes() {
                 for (int k = 0; k < meaning->Count() && (!germanTarget || k < meaning->Notes.size()); ++k) {
                     const QString& translation = slot(meaning->Translations, k);
                     if (germanTarget) {
-                        // The code cleaned as CleanGrammarCode(note, German, strip star) cleans it: without
-                        // a leading '*' or '@' and with every 'đ' dropped. Only its first character and
-                        // whether it is "8" alone count, read in place.
-                        QStringView note = slot(meaning->Notes, k);
-                        if (!note.isEmpty() && (note.front() == u'*' || note.front() == u'@'))
-                            note = note.sliced(1);
-                        QChar codeFirst;
-                        qsizetype codeSize = 0;
-                        for (const QChar ch : note) {
-                            if (ch == QChar(0x0111)) continue;
-                            if (codeSize++ == 0) codeFirst = ch;
-                            if (codeSize > 1) break;
-                        }
-                        const bool adjectiveCode = codeSize > 0 && codeFirst == u'7';
-                        if (!adjectiveCode && !(codeSize == 1 && codeFirst == u'8')) continue;
+                        // The note's code, cleaned in place (a copy only where a 'đ' has to go).
+                        QString storage;
+                        const QStringView code = CleanGrammarCodeView(
+                            slot(meaning->Notes, k), quint8(TargetLanguage), true, false, false, false, storage);
+                        const bool adjectiveCode = code.startsWith(u'7');
+                        if (!adjectiveCode && code != u"8") continue;
                         const QString& first = slot(meaning->Translations, 0);
                         bool remove;
                         const int category = subentryCategory();
