@@ -491,21 +491,15 @@ QString generateEnglishForm(const QString& Text, int ClassCode, int Number, int 
     const QStringView source(trimmedText);
     QString code;
     bool haveCode = false;
-    // The first " *" of the text from position from on, found by its star; -1 without one.
-    const auto codeMark = [source](qsizetype from) -> qsizetype {
-        for (qsizetype k = from + 1; k < source.size(); ++k)
-            if (source[k] == u'*' && source[k - 1] == u' ') return k - 1;
-        return -1;
-    };
     QString text;
-    qsizetype mark = codeMark(0);
+    qsizetype mark = FindStarMark(source);
     if (mark < 0) {
         text = trimmedText;
     } else {
         QString stripped;
         stripped.reserve(source.size());
         qsizetype from = 0;
-        for (; mark >= 0; mark = codeMark(from)) {
+        for (; mark >= 0; mark = FindStarMark(source, from)) {
             qsizetype end = source.indexOf(u' ', mark + 2);
             if (end < 0) end = source.size();
             if (!haveCode) {

@@ -208,14 +208,7 @@ QString generateForm(const QString& entry, int gender, int number, int person, i
                      int formKind, int voice, int possessorGender, int spare, int articleKind, int degree,
                      int negation, bool predicative, bool predicative2, bool compoundFirstPart, bool genitiveS) {
     const QString text = entry.trimmed();
-    // The first " *", found by its star.
-    qsizetype star = -1;
-    for (qsizetype k = 1; k < text.size(); ++k) {
-        if (text[k] == u'*' && text[k - 1] == u' ') {
-            star = k - 1;
-            break;
-        }
-    }
+    const qsizetype star = FindStarMark(text);
     if (star < 0) return genitiveS ? AddGermanGenitiveS(text, grammaticalCase) : text;
 
     const QString lemma = text.left(star);

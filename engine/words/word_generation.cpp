@@ -73,17 +73,10 @@ bool isAnyOf(QStringView text, std::initializer_list<QStringView> words, Qt::Cas
     return false;
 }
 
-// Where the first " *" of a rendering line starts, found by its star; -1 without one.
-qsizetype codeMarkAt(QStringView text) {
-    for (qsizetype k = 1; k < text.size(); ++k)
-        if (text[k] == u'*' && text[k - 1] == u' ') return k - 1;
-    return -1;
-}
-
 // The word and code of a rendering line ("Haus *n"), trimmed, as views into the line: split at the first
 // " *"; without one the whole line is the word.
 void splitRenderingView(QStringView text, QStringView& word, QStringView& code) {
-    const qsizetype star = codeMarkAt(text);
+    const qsizetype star = FindStarMark(text);
     if (star < 0) {
         word = text.trimmed();
         code = QStringView();
@@ -394,7 +387,7 @@ QStringList spelledForSetting(const QStringList& lines, int variant) {
     QStringList out = lines;
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const QString& line = lines.at(n);
-        const qsizetype star = codeMarkAt(line);
+        const qsizetype star = FindStarMark(line);
         const QStringView words = QStringView(line).first(star < 0 ? line.size() : star);
         // Each word between blanks (empty ones included, as a split gives them).
         bool changes = false;
@@ -446,7 +439,7 @@ public:
         // A German noun whose rendering the dictionary gives in the plural ("Strass": "rhinestones") keeps
         // that form in the plural instead of a second ending ("rhinestoneses").
         if (list.SourceLanguage == LanguageGerman && g.Category == CatNoun && g.Number == 2) {
-            const qsizetype star = codeMarkAt(text);
+            const qsizetype star = FindStarMark(text);
             const QStringView bare = QStringView(text).first(star < 0 ? text.size() : star).trimmed();
             if (bare.size() > 3 && !bare.contains(u' ') && bare.endsWith(u"es"_s) && !bare.front().isUpper() &&
                 !QStringView(u"sxzi").contains(bare.at(bare.size() - 3)))

@@ -42,6 +42,13 @@ qsizetype FindText(QStringView text, QStringView part, qsizetype from = 0);
 inline bool ContainsText(QStringView text, QStringView part) {
     return FindText(text, part) >= 0;
 }
+// 0-based index of the first " *" (the mark before a rendering's code) at or after from; -1 when there is
+// none. A plain loop: rendering lines are short, and on them it is cheaper than FindText's search.
+inline qsizetype FindStarMark(QStringView text, qsizetype from = 0) {
+    for (qsizetype k = (from < 0 ? 0 : from) + 1; k < text.size(); ++k)
+        if (text[k] == u'*' && text[k - 1] == u' ') return k - 1;
+    return -1;
+}
 // One of the texts occurs in the text (empty texts are skipped); stops at the first.
 bool ContainsAnyOf(QStringView text, const QStringList& parts, bool caseSensitive);
 // An empty prefix or suffix always matches.
