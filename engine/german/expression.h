@@ -177,8 +177,9 @@ public:
     bool SplitCompound(int mode, const QString& text, int length, QString& modifiers, QString& third,
                        QString& second, QString& first, bool sentenceStart, bool capitalised);
     // The length of the longest acceptable modifier at the start of the record's text (0 when none);
-    // on success the record's word is the modifier's accepted form (P + "-", P or P + "e").
-    int FindCompoundModifier(TDictFindOptions& record, bool noun);
+    // on success the record's word is the modifier's accepted form (P + "-", P or P + "e"). With
+    // skipWhole the whole text is taken as not acceptable without being tested.
+    int FindCompoundModifier(TDictFindOptions& record, bool noun, bool skipWhole = false);
     // The record's text is an acceptable head (isHead) or modifier; on success the record holds the
     // dictionary match.
     bool IsCompoundPartWord(TDictFindOptions& record, bool isHead, bool noun);

@@ -144,6 +144,37 @@ bool startsWithS(const QString& text) {
     return !text.isEmpty() && (text.front() == u's' || text.front() == u'S');
 }
 
+// Whether a split can find no head: every head tested is the text from its third character on or a
+// shorter end of it (capitalised or not), and a head needs a vowel. Any character that is a vowel or
+// capitalises to one counts as one.
+bool noHeadCanHaveVowel(const QString& text) {
+    for (qsizetype k = 2; k < text.size(); ++k) {
+        const QChar c = text[k];
+        if (PartVowels.contains(c) || PartVowels.contains(UpperChar(c))) return false;
+    }
+    return true;
+}
+
+// Whether the modifier search of a split level may leave the whole text of the level untested. The whole
+// text taken as a modifier leaves an empty head, which is never accepted, so all it changes is that the
+// search starts again from the text one character shorter instead of going on to that length in the same
+// search. Both read the same modifiers unless the level is too short for the restart (it stops below
+// three characters), or the text or the text one character shorter ends in "ei" (the "Bäckerei" test
+// looks at what follows the modifier in the searched text) or in a head that keeps its "s" (the same).
+// The first modifier found past the whole text also sets where the three-part search starts: from that
+// one, or from the whole text again, which is then passed over the same way.
+bool wholeTextNeedsNoModifierTest(const QString& text) {
+    if (text.size() < 4) return false;
+    if (text.contains(u'<') || text.contains(u'>')) return false;
+    const QStringView whole(text);
+    for (const QStringView end : {whole, whole.chopped(1)}) {
+        if (end.right(2).compare(u"ei", Qt::CaseInsensitive) == 0) return false;
+        for (qsizetype n = 4; n <= 8 && n <= end.size(); ++n)
+            if (IsWordInTagList(end.right(n), HeadsKeepingS, true, false)) return false;
+    }
+    return true;
+}
+
 QString lowerFirst(const QString& text) {
     if (text.isEmpty()) return text;
     return text.front().toLower() + text.mid(1);
@@ -355,6 +386,8 @@ void TExpressionDe::SplitCompounds() {
             continue;
         const QString compound = w->Text;
         if (compound.isEmpty() || inList(compound, NeverSplit)) continue;
+        // Only the permissive search takes a head without testing it.
+        if (!settings.DeCompoundsAll && noHeadCanHaveVowel(compound)) continue;
         QString modifiers, third, second, first;
         if (!SplitCompound(1, compound, int(compound.size()), modifiers, third, second, first,
                            w->SentenceStart != 0, compound.front().isUpper()) ||
@@ -434,7 +467,9 @@ bool TExpressionDe::SplitCompound(int mode, const QString& text, int length, QSt
     while (!accepted) {
         TDictFindOptions record;
         InitFindOptionsFromSettings(SourceLanguage, text.left(L), sentenceStart, settings, false, record);
-        int D = FindCompoundModifier(record, noun);
+        // The permissive search accepts a whole-text modifier with its empty head.
+        const bool skipWhole = mode != 4 && L == text.size() && wholeTextNeedsNoModifierTest(text);
+        int D = FindCompoundModifier(record, noun, skipWhole);
         if (D > 0) {
             if (F == 0) F = D;
             levelModifiers = text.left(D);
@@ -526,7 +561,7 @@ bool TExpressionDe::SplitCompound(int mode, const QString& text, int length, QSt
     return true;
 }
 
-int TExpressionDe::FindCompoundModifier(TDictFindOptions& record, bool noun) {
+int TExpressionDe::FindCompoundModifier(TDictFindOptions& record, bool noun, bool skipWhole) {
     record.RequestFlags.reset(10);
     const QString text = record.Word;
     QString P = text;
@@ -538,9 +573,16 @@ int TExpressionDe::FindCompoundModifier(TDictFindOptions& record, bool noun) {
     bool accepted = false;
     while (!accepted && P.size() > 1) {
         // The tries in their order, without a list of their own: with a hyphen, as it is, with an "e".
-        std::array<QString, 3> tries = {P + u'-', P, QString()};
-        int tryCount = 2;
-        if (!P.endsWith(u'e') && !P.endsWith(u'i') && !inList(P, NoLinkingE)) tries[tryCount++] = P + u'e';
+        std::array<QString, 3> tries;
+        int tryCount = 0;
+        if (skipWhole) {
+            skipWhole = false;
+        } else {
+            tries[0] = P + u'-';
+            tries[1] = P;
+            tryCount = 2;
+            if (!P.endsWith(u'e') && !P.endsWith(u'i') && !inList(P, NoLinkingE)) tries[tryCount++] = P + u'e';
+        }
         for (int n = 0; n < tryCount; ++n) {
             const QString& t = tries[std::size_t(n)];
             TDictFindOptions attempt = record;
