@@ -14,6 +14,7 @@
 #include <QStringView>
 
 #include <array>
+#include <climits>
 
 #include <functional>
 #include <memory>
@@ -177,9 +178,9 @@ public:
     bool SplitCompound(int mode, const QString& text, int length, QString& modifiers, QString& third,
                        QString& second, QString& first, bool sentenceStart, bool capitalised);
     // The length of the longest acceptable modifier at the start of the record's text (0 when none);
-    // on success the record's word is the modifier's accepted form (P + "-", P or P + "e"). With
-    // skipWhole the whole text is taken as not acceptable without being tested.
-    int FindCompoundModifier(TDictFindOptions& record, bool noun, bool skipWhole = false);
+    // on success the record's word is the modifier's accepted form (P + "-", P or P + "e"). A
+    // beginning longer than longestTested is taken as not acceptable without being tested.
+    int FindCompoundModifier(TDictFindOptions& record, bool noun, int longestTested = INT_MAX);
     // The record's text is an acceptable head (isHead) or modifier; on success the record holds the
     // dictionary match.
     bool IsCompoundPartWord(TDictFindOptions& record, bool isHead, bool noun);

@@ -155,24 +155,30 @@ bool noHeadCanHaveVowel(const QString& text) {
     return true;
 }
 
-// Whether the modifier search of a split level may leave the whole text of the level untested. The whole
-// text taken as a modifier leaves an empty head, which is never accepted, so all it changes is that the
-// search starts again from the text one character shorter instead of going on to that length in the same
-// search. Both read the same modifiers unless the level is too short for the restart (it stops below
-// three characters), or the text or the text one character shorter ends in "ei" (the "Bäckerei" test
-// looks at what follows the modifier in the searched text) or in a head that keeps its "s" (the same).
-// The first modifier found past the whole text also sets where the three-part search starts: from that
-// one, or from the whole text again, which is then passed over the same way.
-bool wholeTextNeedsNoModifierTest(const QString& text) {
-    if (text.size() < 4) return false;
-    if (text.contains(u'<') || text.contains(u'>')) return false;
-    const QStringView whole(text);
-    for (const QStringView end : {whole, whole.chopped(1)}) {
-        if (end.right(2).compare(u"ei", Qt::CaseInsensitive) == 0) return false;
-        for (qsizetype n = 4; n <= 8 && n <= end.size(); ++n)
-            if (IsWordInTagList(end.right(n), HeadsKeepingS, true, false)) return false;
+// The longest modifier worth testing in a split level's text. A modifier that leaves no vowel behind it
+// leaves no head that can be accepted, so all its finding changes is that the search starts again from
+// the text one character shorter than the modifier instead of going on in the same search. The search
+// texts of those restarts run from the text up to its last vowel down to the text before that vowel, and
+// they read the same modifiers as the whole text does unless one of them ends in "ei" (the "Bäckerei"
+// test looks at what follows the modifier in the searched text) or in a head that keeps its "s" (the
+// same), or the level is too short for a restart (it stops below three characters). The first modifier
+// found also sets where the three-part search starts: from one that leaves no head, it passes over them
+// the same way. Without such a modifier, or when a restart may read differently, the whole text's length.
+int longestModifierWorthTesting(const QString& text) {
+    const int whole = int(text.size());
+    qsizetype lastVowel = whole - 1;
+    while (lastVowel >= 0 && !PartVowels.contains(text[lastVowel]) &&
+           !PartVowels.contains(UpperChar(text[lastVowel])))
+        --lastVowel;
+    if (lastVowel < 3) return whole;
+    if (text.contains(u'<') || text.contains(u'>')) return whole;
+    for (qsizetype end = lastVowel; end <= whole; ++end) {
+        const QStringView searched = QStringView(text).first(end);
+        if (searched.right(2).compare(u"ei", Qt::CaseInsensitive) == 0) return whole;
+        for (qsizetype n = 4; n <= 8 && n <= searched.size(); ++n)
+            if (IsWordInTagList(searched.right(n), HeadsKeepingS, true, false)) return whole;
     }
-    return true;
+    return int(lastVowel);
 }
 
 QString lowerFirst(const QString& text) {
@@ -464,12 +470,12 @@ bool TExpressionDe::SplitCompound(int mode, const QString& text, int length, QSt
     QString nextModifiers;  // the modifier text of the level this one handed the rest to
     int L = length;
     int F = 0;
+    // The permissive search takes a modifier's rest as the head without testing it.
+    const int longestTested = mode == 4 ? int(text.size()) : longestModifierWorthTesting(text);
     while (!accepted) {
         TDictFindOptions record;
         InitFindOptionsFromSettings(SourceLanguage, text.left(L), sentenceStart, settings, false, record);
-        // The permissive search accepts a whole-text modifier with its empty head.
-        const bool skipWhole = mode != 4 && L == text.size() && wholeTextNeedsNoModifierTest(text);
-        int D = FindCompoundModifier(record, noun, skipWhole);
+        int D = FindCompoundModifier(record, noun, longestTested);
         if (D > 0) {
             if (F == 0) F = D;
             levelModifiers = text.left(D);
@@ -561,7 +567,7 @@ bool TExpressionDe::SplitCompound(int mode, const QString& text, int length, QSt
     return true;
 }
 
-int TExpressionDe::FindCompoundModifier(TDictFindOptions& record, bool noun, bool skipWhole) {
+int TExpressionDe::FindCompoundModifier(TDictFindOptions& record, bool noun, int longestTested) {
     record.RequestFlags.reset(10);
     const QString text = record.Word;
     QString P = text;
@@ -575,9 +581,7 @@ int TExpressionDe::FindCompoundModifier(TDictFindOptions& record, bool noun, boo
         // The tries in their order, without a list of their own: with a hyphen, as it is, with an "e".
         std::array<QString, 3> tries;
         int tryCount = 0;
-        if (skipWhole) {
-            skipWhole = false;
-        } else {
+        if (P.size() <= longestTested) {
             tries[0] = P + u'-';
             tries[1] = P;
             tryCount = 2;
