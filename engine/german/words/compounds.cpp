@@ -155,30 +155,36 @@ bool noHeadCanHaveVowel(const QString& text) {
     return true;
 }
 
-// The longest modifier worth testing in a split level's text. A modifier that leaves no vowel behind it
-// leaves no head that can be accepted, so all its finding changes is that the search starts again from
-// the text one character shorter than the modifier instead of going on in the same search. The search
-// texts of those restarts run from the text up to its last vowel down to the text before that vowel, and
-// they read the same modifiers as the whole text does unless one of them ends in "ei" (the "Bäckerei"
-// test looks at what follows the modifier in the searched text) or in a head that keeps its "s" (the
-// same), or the level is too short for a restart (it stops below three characters). The first modifier
-// found also sets where the three-part search starts: from one that leaves no head, it passes over them
-// the same way. Without such a modifier, or when a restart may read differently, the whole text's length.
-int longestModifierWorthTesting(const QString& text) {
+// The part test's refusals before any search: the refusal lists and parts without a vowel.
+bool refusedWithoutSearch(const QString& text, bool isHead, bool noun) {
+    if (isHead ? refusedHeads().Contains(text) : refusedModifiers().Contains(text)) return true;
+    if (!hasVowel(text)) return true;
+    if (isHead && noun && refusedNounHeads().Contains(text)) return true;
+    if (isHead && !noun && text.compare(u"Same"_s, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+// The longest modifier worth testing in a split level's text, given the longest one whose heads may be
+// accepted (leavesHead). A longer modifier leaves no head that can be accepted, so all its finding
+// changes is that the search starts again from the text one character shorter than the modifier instead
+// of going on in the same search. The search texts of those restarts run from the whole text down to the
+// text of that longest length, and they read the same modifiers as the whole text does unless one of them
+// ends in "ei" (the "Bäckerei" test looks at what follows the modifier in the searched text) or in a head
+// that keeps its "s" (the same), or the level is too short for a restart (it stops below three
+// characters). The first modifier found also sets where the three-part search starts: from one that
+// leaves no head, it passes over them the same way. When a restart may read differently, the whole
+// text's length.
+int longestModifierWorthTesting(const QString& text, int leavesHead) {
     const int whole = int(text.size());
-    qsizetype lastVowel = whole - 1;
-    while (lastVowel >= 0 && !PartVowels.contains(text[lastVowel]) &&
-           !PartVowels.contains(UpperChar(text[lastVowel])))
-        --lastVowel;
-    if (lastVowel < 3) return whole;
+    if (leavesHead < 3 || leavesHead >= whole) return whole;
     if (text.contains(u'<') || text.contains(u'>')) return whole;
-    for (qsizetype end = lastVowel; end <= whole; ++end) {
+    for (qsizetype end = leavesHead; end <= whole; ++end) {
         const QStringView searched = QStringView(text).first(end);
         if (searched.right(2).compare(u"ei", Qt::CaseInsensitive) == 0) return whole;
         for (qsizetype n = 4; n <= 8 && n <= searched.size(); ++n)
             if (IsWordInTagList(searched.right(n), HeadsKeepingS, true, false)) return whole;
     }
-    return int(lastVowel);
+    return leavesHead;
 }
 
 QString lowerFirst(const QString& text) {
@@ -470,8 +476,22 @@ bool TExpressionDe::SplitCompound(int mode, const QString& text, int length, QSt
     QString nextModifiers;  // the modifier text of the level this one handed the rest to
     int L = length;
     int F = 0;
+    // Whether a modifier of D characters leaves a head that may be accepted: one the part test does not
+    // refuse before its search, or a rest the three-part search splits further.
+    const auto leavesHead = [&](int D) {
+        const QString rest = restFrom(D + 1);
+        if (!refusedWithoutSearch(rest, true, noun)) return true;
+        if (startsWithS(rest) && !refusedWithoutSearch(restFrom(D + 2), true, noun)) return true;
+        return mode != 3 && !settings.DeCompounds3Off && CompoundPartHasTwoVowels(rest);
+    };
     // The permissive search takes a modifier's rest as the head without testing it.
-    const int longestTested = mode == 4 ? int(text.size()) : longestModifierWorthTesting(text);
+    int longestTested = int(text.size());
+    if (mode != 4) {
+        int D = longestTested;
+        while (D >= 2 && !leavesHead(D))
+            --D;
+        longestTested = longestModifierWorthTesting(text, D);
+    }
     while (!accepted) {
         TDictFindOptions record;
         InitFindOptionsFromSettings(SourceLanguage, text.left(L), sentenceStart, settings, false, record);
@@ -619,10 +639,7 @@ int TExpressionDe::FindCompoundModifier(TDictFindOptions& record, bool noun, int
 bool TExpressionDe::IsCompoundPartWord(TDictFindOptions& record, bool isHead, bool noun) {
     const QString text = record.Word;
     // 1.-3. The refusal lists and parts without a vowel.
-    if (isHead ? refusedHeads().Contains(text) : refusedModifiers().Contains(text)) return false;
-    if (!hasVowel(text)) return false;
-    if (isHead && noun && refusedNounHeads().Contains(text)) return false;
-    if (isHead && !noun && text.compare(u"Same"_s, Qt::CaseInsensitive) == 0) return false;
+    if (refusedWithoutSearch(text, isHead, noun)) return false;
     if (!Subset || !Subset->MainDictionary) return false;
 
     // The answer of an earlier test of the run.
