@@ -165,26 +165,29 @@ bool refusedWithoutSearch(const QString& text, bool isHead, bool noun) {
 }
 
 // The longest modifier worth testing in a split level's text, given the longest one whose heads may be
-// accepted (leavesHead). A longer modifier leaves no head that can be accepted, so all its finding
-// changes is that the search starts again from the text one character shorter than the modifier instead
-// of going on in the same search. The search texts of those restarts run from the whole text down to the
-// text of that longest length, and they read the same modifiers as the whole text does unless one of them
-// ends in "ei" (the "Bäckerei" test looks at what follows the modifier in the searched text) or in a head
-// that keeps its "s" (the same), or the level is too short for a restart (it stops below three
-// characters). The first modifier found also sets where the three-part search starts: from one that
-// leaves no head, it passes over them the same way. When a restart may read differently, the whole
-// text's length.
+// accepted (leavesHead, below 2 when none). A longer modifier leaves no head that can be accepted, so all
+// its finding changes is that the search starts again from the text one character shorter than the
+// modifier instead of going on in the same search (and when none leaves a head, the level finds no split
+// whatever it reads). The search texts of those restarts run from the whole text down to the text of the
+// longest length tested, and they read the same modifiers as the whole text does unless one of them ends
+// in "ei" (the "Bäckerei" test looks at what follows the modifier in the searched text) or in a head that
+// keeps its "s" (the same). A restart below three characters ends the level's search, so a modifier of
+// three characters is tested while a shorter one may leave a head. The first modifier found also sets
+// where the three-part search starts: from one that leaves no head, it passes over them the same way.
+// When a restart may read differently, the whole text's length; 1 when no modifier needs a test.
 int longestModifierWorthTesting(const QString& text, int leavesHead) {
     const int whole = int(text.size());
-    if (leavesHead < 3 || leavesHead >= whole) return whole;
+    if (leavesHead < 2) return 1;
+    const int longest = std::max(leavesHead, 3);
+    if (longest >= whole) return whole;
     if (text.contains(u'<') || text.contains(u'>')) return whole;
-    for (qsizetype end = leavesHead; end <= whole; ++end) {
+    for (qsizetype end = longest; end <= whole; ++end) {
         const QStringView searched = QStringView(text).first(end);
         if (searched.right(2).compare(u"ei", Qt::CaseInsensitive) == 0) return whole;
         for (qsizetype n = 4; n <= 8 && n <= searched.size(); ++n)
             if (IsWordInTagList(searched.right(n), HeadsKeepingS, true, false)) return whole;
     }
-    return leavesHead;
+    return longest;
 }
 
 QString lowerFirst(const QString& text) {
@@ -476,13 +479,15 @@ bool TExpressionDe::SplitCompound(int mode, const QString& text, int length, QSt
     QString nextModifiers;  // the modifier text of the level this one handed the rest to
     int L = length;
     int F = 0;
-    // Whether a modifier of D characters leaves a head that may be accepted: one the part test does not
-    // refuse before its search, or a rest the three-part search splits further.
+    // Whether a modifier of D characters leaves a head that may be accepted: one the part test accepts
+    // (asked as the search below asks it, so its answer is the run's), or a rest the three-part search
+    // may split further. Testing the heads first costs one or two searches where the modifier's three
+    // tries cost two or three.
     const auto leavesHead = [&](int D) {
         const QString rest = restFrom(D + 1);
-        if (!refusedWithoutSearch(rest, true, noun)) return true;
-        if (startsWithS(rest) && !refusedWithoutSearch(restFrom(D + 2), true, noun)) return true;
-        return mode != 3 && !settings.DeCompounds3Off && CompoundPartHasTwoVowels(rest);
+        if (mode != 3 && !settings.DeCompounds3Off && CompoundPartHasTwoVowels(rest)) return true;
+        if (isHead(rest)) return true;
+        return startsWithS(rest) && isHead(restFrom(D + 2));
     };
     // The permissive search takes a modifier's rest as the head without testing it.
     int longestTested = int(text.size());
