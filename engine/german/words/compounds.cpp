@@ -170,8 +170,8 @@ bool refusedWithoutSearch(const QString& text, bool isHead, bool noun) {
 // modifier instead of going on in the same search (and when none leaves a head, the level finds no split
 // whatever it reads). The search texts of those restarts run from the whole text down to the text of the
 // longest length tested, and they read the same modifiers as the whole text does unless one of them ends
-// in "ei" (the "Bäckerei" test looks at what follows the modifier in the searched text) or in a head that
-// keeps its "s" (the same). A restart below three characters ends the level's search, so a modifier of
+// in "erei" or "elei" (the "Bäckerei" test looks at what follows the modifier in the searched text) or in
+// a head that keeps its "s" (the same). A restart below three characters ends the level's search, so a modifier of
 // three characters is tested while a shorter one may leave a head. The first modifier found also sets
 // where the three-part search starts: from one that leaves no head, it passes over them the same way.
 // When a restart may read differently, the whole text's length; 1 when no modifier needs a test.
@@ -183,7 +183,11 @@ int longestModifierWorthTesting(const QString& text, int leavesHead) {
     if (text.contains(u'<') || text.contains(u'>')) return whole;
     for (qsizetype end = longest; end <= whole; ++end) {
         const QStringView searched = QStringView(text).first(end);
-        if (searched.right(2).compare(u"ei", Qt::CaseInsensitive) == 0) return whole;
+        // The test refuses an "er" or "el" modifier (its first letter may be capitalised) before "ei".
+        if (searched.right(2).compare(u"ei", Qt::CaseInsensitive) == 0 &&
+            (end < 5 || searched.sliced(end - 4, 2).compare(u"er", Qt::CaseInsensitive) == 0 ||
+             searched.sliced(end - 4, 2).compare(u"el", Qt::CaseInsensitive) == 0))
+            return whole;
         for (qsizetype n = 4; n <= 8 && n <= searched.size(); ++n)
             if (IsWordInTagList(searched.right(n), HeadsKeepingS, true, false)) return whole;
     }
