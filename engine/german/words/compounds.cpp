@@ -483,15 +483,18 @@ bool TExpressionDe::SplitCompound(int mode, const QString& text, int length, QSt
     QString nextModifiers;  // the modifier text of the level this one handed the rest to
     int L = length;
     int F = 0;
-    // Whether a modifier of D characters leaves a head that may be accepted: one the part test accepts
-    // (asked as the search below asks it, so its answer is the run's), or a rest the three-part search
-    // may split further. Testing the heads first costs one or two searches where the modifier's three
-    // tries cost two or three.
+    // Whether a modifier of D characters leaves a head that may be accepted, asked from the longest
+    // modifier down while none does: a head the part test accepts (asked as the search below asks it, so
+    // its answer is the run's), or a rest the three-part search may split further. That search tests
+    // the ends of the rest from its third character on, which are the heads of the longer modifiers (none
+    // accepted) as long as the rest is capitalised as this text is. Testing the heads first costs one or
+    // two searches where the modifier's three tries cost two or three.
     const auto leavesHead = [&](int D) {
         const QString rest = restFrom(D + 1);
-        if (mode != 3 && !settings.DeCompounds3Off && CompoundPartHasTwoVowels(rest)) return true;
         if (isHead(rest)) return true;
-        return startsWithS(rest) && isHead(restFrom(D + 2));
+        if (startsWithS(rest) && isHead(restFrom(D + 2))) return true;
+        return mode != 3 && !settings.DeCompounds3Off && CompoundPartHasTwoVowels(rest) &&
+               rest.front().isUpper() != upperStart;
     };
     // The permissive search takes a modifier's rest as the head without testing it.
     int longestTested = int(text.size());
