@@ -328,8 +328,14 @@ void TExpressionEn::JoinPhrasalVerbs() {
              (textIs(i + 2, u"the") && IsValidIndex(i + 3) &&
               (IsOrdinalEn(i + 3) || WordHasAnyFeature(i + 3, FeatureSetOf({FeatYear, FeatMonthName}))))))
             continue;
-        JoinPhrasalVerb(i, true, false, false);
-        if (!WordHasFeature(i, FeatPhrasalAcrossObject)) JoinPhrasalVerb(i, false, false, false);
+        // Without a noun group right after the verb, the join across an object starts at the next word as
+        // the plain join does and tries the same texts, but for a possessive, which only the plain join
+        // reads as "one's": when it fails, so would the plain join.
+        bool sameTexts = !IsInNounGroup(i + 1);
+        for (int p = i + 1; sameTexts && p <= i + 4 && IsValidIndex(p); ++p)
+            sameTexts = !textIn(p, PossessivesInPhrasalVerbs);
+        if (JoinPhrasalVerb(i, true, false, false) || !sameTexts)
+            if (!WordHasFeature(i, FeatPhrasalAcrossObject)) JoinPhrasalVerb(i, false, false, false);
     }
 }
 
