@@ -305,7 +305,9 @@ void TExpressionEn::JoinBeHavePhrasalVerbs() {
     for (int i = 0; i < GetWords()->GetCount() - 1; ++i) {
         if (!baseFormIn(i, u"<be><have>"_tags)) continue;
         if (baseFormIs(i, u"be") && adjectiveOfThing(i)) continue;
-        if (!JoinPhrasalVerb(i, false, false, true) && baseFormIs(i, u"be") && categoryOf(i + 1) == CatAdverb)
+        // After "not" both joins start at the word after it: the second would try the texts the first did.
+        if (!JoinPhrasalVerb(i, false, false, true) && baseFormIs(i, u"be") && categoryOf(i + 1) == CatAdverb &&
+            !textIs(i + 1, u"not"))
             JoinPhrasalVerb(i, false, true, true);
     }
 }
