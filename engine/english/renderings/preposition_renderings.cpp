@@ -124,6 +124,25 @@ void TExpressionEn::SelectPrepositionTranslations() {
                      !WordIs(i, text)); // every text asked here belongs in PrepositionRenderingsRuleWords
             return ruleWord && WordIs(i, text);
         };
+        // The preposition's collocations: the first whose template the end of the group after it fits.
+        const auto renderByCollocations = [&] {
+            if (!WordCategoryIs(i, CatPreposition) || !nInGroup) return;
+            const int l = GetGroupLast(n);
+            std::vector<TCollocation> lines;
+            if (!w->BaseForm.isEmpty()) FindCollocationRecords(w->BaseForm, lines);
+            for (const TCollocation& c : lines) {
+                if (c.Parts.isEmpty() || !MatchTemplateToken(l, c.Parts.front())) continue;
+                w->ReplaceTranslations(c.Translation, false);
+                break;
+            }
+        };
+        // Every rule before the collocations asks for one of the rule words (the side owners, "by" and "to"
+        // among them): any other word goes to its collocations at once (one holding a bracket could match a
+        // run of items of a shorter list, and takes the rules).
+        if (!ruleWord && !w->Text.contains(u'>')) {
+            renderByCollocations();
+            continue;
+        }
 
         // "at" a temperature, speed or pressure is "bei" ("at temperatures between 2 °C and 8 °C", "at 100 degrees
         // Celsius", "at high speed").
@@ -426,17 +445,7 @@ void TExpressionEn::SelectPrepositionTranslations() {
                 settled = true;
             }
         }
-        // The preposition's collocations: the first whose template the end of the group after it fits.
-        if (!settled && WordCategoryIs(i, CatPreposition) && nInGroup) {
-            const int l = GetGroupLast(n);
-            std::vector<TCollocation> lines;
-            if (!w->BaseForm.isEmpty()) FindCollocationRecords(w->BaseForm, lines);
-            for (const TCollocation& c : lines) {
-                if (c.Parts.isEmpty() || !MatchTemplateToken(l, c.Parts.front())) continue;
-                w->ReplaceTranslations(c.Translation, false);
-                break;
-            }
-        }
+        if (!settled) renderByCollocations();
     }
 }
 
