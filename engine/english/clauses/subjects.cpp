@@ -59,7 +59,7 @@ int sharedDigits(int d, int r) {
 }
 
 // A pronoun of the list, also with a sentence-start capital.
-bool pronounIs(TBaseExprWord* w, QStringView list) {
+bool pronounIs(TBaseExprWord* w, const TTagList& list) {
     return w && IsWordInTagList(w->Text, list, true, false);
 }
 

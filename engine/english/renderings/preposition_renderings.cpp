@@ -89,10 +89,10 @@ void TExpressionEn::SelectPrepositionTranslations() {
     const bool polish = target == TargetPolish;
     const bool german = target == TargetGerman;
     auto word = [&](int k) -> TBaseExprWord* { return IsValidIndex(k) ? words->GetWord(k) : nullptr; };
-    auto baseIn = [&](int k, QStringView list) {
+    auto baseIn = [&](int k, const auto& list) {
         return IsValidIndex(k) && BaseFormInList(k, list);
     };
-    auto textIn = [&](int k, QStringView list) { return IsValidIndex(k) && WordInList(k, list); };
+    auto textIn = [&](int k, const auto& list) { return IsValidIndex(k) && WordInList(k, list); };
     auto head = [&](int k) { return GetNounGroupHead(k); };
     auto groupOf = [&](int k) -> TBaseExprGroup* {
         TBaseExprWord* w = word(k);
