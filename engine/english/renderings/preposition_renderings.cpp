@@ -38,15 +38,15 @@ constexpr int GermanAccusative = 4;
 constexpr int OwnGenderMasculine = 1;
 constexpr int TenseCodeEstimatedBe = 9;
 
-constexpr QStringView ThankYouPhrases =
+const TTagList ThankYouPhrases{
     u"<thank you><thank you very much><thank you so much><to thank you><to thank you very much>"
-    u"<to thank you so much>";
+    u"<to thank you so much>"};
 const TTagList ForSkippedWords{u"<about><about1><about2><above><below><under><over>"};
 const TTagList ForQuantityWords{u"<thousands><hundreds><the first half><half>"};
 const TTagList CookingVerbs{u"<cook><simmer><roast><allow to rest>"};
 const TTagList IndefiniteOne{u"<a><an><one><1>"};
-constexpr QStringView PrepositionRenderingsGivingVerbs =
-    u"<offer><lend><pay><grant><hand><lend><owe><send><show><tell><pass><pay><promise><read><sell>";
+const TTagList PrepositionRenderingsGivingVerbs{
+    u"<offer><lend><pay><grant><hand><lend><owe><send><show><tell><pass><pay><promise><read><sell>"};
 // Verbs whose "to" person is a bare German dative besides those above ("give it to me": gib es mir).
 const TTagList GermanDativeGivingVerbs{u"<give><bring>"};
 const TTagList InstrumentVerbs{u"<fill><cover><endow><load><stuff>"};

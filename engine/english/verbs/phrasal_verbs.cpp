@@ -36,9 +36,9 @@ constexpr int ParticipleLikelihoodLimit = 50;
 
 const TTagList PossessivesInPhrasalVerbs{u"<my><your><thy><his><her><its><our><their>"};
 const TTagList PossessivesInIdioms{u"<my><your><thy><his><her><her1><its><our><their>"};
-constexpr QStringView ParticiplePrepositionVerbs =
+const TTagList ParticiplePrepositionVerbs{
     u"<put on><put off><put upon><turned into><called in><bumped into><paid in><looked into><triggered off>"
-    u"<faced up><faced up to>";
+    u"<faced up><faced up to>"};
 
 bool isParticipleClass(int c) {
     return (c >= 11 && c <= 14) || c == ClassEdForm || c == ClassPastParticiple || c == 56 || c == 57;
