@@ -1,6 +1,7 @@
 #include "dictionary/rules/numeral_rules.h"
 
 #include "foundation/io/data_table.h"
+#include "foundation/text/tag_list.h"
 #include "foundation/text/text_primitives.h"
 
 #include <QHash>
@@ -32,14 +33,20 @@ const CollectiveTable& collectiveTable() {
     return table;
 }
 
+// The collective numerals as a prepared list (the table's text lasts as long as the program).
+const TTagList& collectiveList() {
+    static const TTagList list{QStringView(collectiveTable().collectives)};
+    return list;
+}
+
 // Quantity words that take the genitive plural whatever the number.
-constexpr QStringView GenitivePluralWords =
+const TTagList GenitivePluralWords{
     u"<parę><paru><kilku><kilka><trochę><bardzo dużo><dużo><mało><za mało><bardzo mało><wiele><niewiele>"
     u"<mniej><więcej><najmniej><najwięcej><tyle><zbyt wiele><zbyt dużo><ilu><ile><za dużo><dość><dosyć>"
-    u"<trochę więcej><jeszcze kilka><kilkaset><kilkadziesiąt>";
+    u"<trochę więcej><jeszcze kilka><kilkaset><kilkadziesiąt>"};
 
 // Quantity nouns that behave like collective numerals.
-constexpr QStringView CollectiveQuantityWords = u"<duża ilość><pewna ilość><większość><pewna liczba>";
+const TTagList CollectiveQuantityWords{u"<duża ilość><pewna ilość><większość><pewna liczba>"};
 
 } // namespace
 
@@ -64,7 +71,7 @@ const QList<TNumeral>& Numerals() {
 
 int PolishNumberForm(QStringView word, double number) {
     if (IsWordInTagList(word, GenitivePluralWords, false, false)) return 1;
-    if (IsWordInTagList(word, collectiveTable().collectives, false, false) ||
+    if (IsWordInTagList(word, collectiveList(), false, false) ||
         IsWordInTagList(word, CollectiveQuantityWords, false, false))
         return 2;
     if (std::isnan(number)) return 3;

@@ -28,8 +28,8 @@ constexpr int GroupGenderMasculine = 1;
 const TTagList GetForms{u"<get><gets><gotten><getting>"};
 const TTagList AnyWords{u"<any><anybody><anyone><anything><anywhere>"};
 const TTagList QuestionVerbs{u"<ask><question><check><query><doubt><hear><determine><wonder>"};
-constexpr QStringView PeopleWords =
-    u"<Polish><English><Dutch><French><Swiss><British><Spanish><Danish><Irish><Flemish>";
+const TTagList PeopleWords{
+    u"<Polish><English><Dutch><French><Swiss><British><Spanish><Danish><Irish><Flemish>"};
 
 } // namespace
 

@@ -24,26 +24,25 @@ constexpr int FeatTimeHead = FeatTimeExpression; // a time word heading its grou
 constexpr int FeatClauseSubjectMark = FeatInfinitiveAsZeClause;
 
 const TTagList SubjectPersons{u"<I><you><you1><he><she><we><they>"};
-constexpr QStringView RelativeWordsN =
+const TTagList RelativeWordsN{
     u"<who><whom><what><that3><that5><who1><who2><whom1><whose><which><which1><which1S><which2><that which>"
-    u"<it><it2><that6><RELAT1><RELAT1co><RELAT1kto><RELAT2>";
-constexpr QStringView RelativeWordsA =
+    u"<it><it2><that6><RELAT1><RELAT1co><RELAT1kto><RELAT2>"};
+const TTagList RelativeWordsA{
     u"<who><whom><what><that3><that5><who1><who2><whom1><whose><which><which1><which1S><which2><that which>"
     u"<self1><self1V><self2><myself><yourself><thyself><himself><herself><itself><ourselves><yourselves>"
-    u"<themselves><oneself><RELAT1><RELAT1co><RELAT1kto><RELAT2>";
+    u"<themselves><oneself><RELAT1><RELAT1co><RELAT1kto><RELAT2>"};
 const TTagList ClauseLinksObjectPronouns{u"<me><you><you2><thee><him><us><them>"};
 const TTagList Quantifiers{u"<all><all2><both><half><many><more><much><too much><little>"};
-constexpr QStringView ClauseLinksQuestionWords =
+const TTagList ClauseLinksQuestionWords{
     u"<who><whom><what><when><where><why><nor><how><which><whose><from where><till when><which one>"
-    u"<what kind><what kind of><what size><what time><what else><how much><how many><how far><how "
-    u"long><whoever>"
-    u"<whatever>";
-constexpr QStringView Catenatives =
-    u"<begin><finish><start><continue><permit><like3><want><need><expect><hope><prefer>";
-constexpr QStringView DoubleObjectRefused =
+    u"<what kind><what kind of><what size><what time><what else><how much><how many><how far>"
+    u"<how long><whoever><whatever>"};
+const TTagList Catenatives{
+    u"<begin><finish><start><continue><permit><like3><want><need><expect><hope><prefer>"};
+const TTagList DoubleObjectRefused{
     u"<I><you1><thou><it1><it11><he><she><we><they><that3><that5><who><who1><who2><whom><whom1><what>"
     u"<which><which1><which1S><which2><self1><self1V><self2><myself><yourself><thyself><himself><herself>"
-    u"<itself><ourselves><yourselves><themselves><oneself><either><a bit>";
+    u"<itself><ourselves><yourselves><themselves><oneself><either><a bit>"};
 
 // Verbs that take two objects ("give him the book").
 const TTagList& ditransitiveVerbs() {

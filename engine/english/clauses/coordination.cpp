@@ -26,13 +26,13 @@ constexpr int GFlagPredicativeAfterConjunction = 22;
 constexpr int IngUseMark3 = 3;
 constexpr int TenseLetImperative = 7;
 
-constexpr QStringView AllBothPronouns =
-    u"<I><me><you><you1><you2><thou><thee><it><it1><it11><it2><we><they><her><her2><him><them>";
+const TTagList AllBothPronouns{
+    u"<I><me><you><you1><you2><thou><thee><it><it1><it11><it2><we><they><her><her2><him><them>"};
 const TTagList VerbConnectors{u"<and><or><,><&><nothing but><nor><but><than><no longer than>"};
-constexpr QStringView CoordinationModals =
+const TTagList CoordinationModals{
     u"<can><canst><cannot><could><couldest><couldst><may><mayest><mayst><might><mightest><mightst><must><"
     u"must2>"
-    u"<should><shouldest><shouldst><ought><oughtest><oughtst><dare><darest><used to><need>";
+    u"<should><shouldest><shouldst><ought><oughtest><oughtst><dare><darest><used to><need>"};
 
 bool hasAnyChainMark(TBaseExprWord* w) {
     for (int f = FeatHaveOfPerfect; f <= FeatAuxiliaryDo; ++f)

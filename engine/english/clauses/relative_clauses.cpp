@@ -24,13 +24,13 @@ constexpr int GFlagRelativeGroup = 22;
 constexpr int GenderRelativeThing = 1;
 
 const TTagList MarkedRelativeWords{u"<RELAT1><that3><that5><which1><which1S><which2><who1><whom1>"};
-constexpr QStringView IndefinitePersons =
-    u"<nobody><anybody><somebody><everybody><no one><noone><anyone><any one><someone><some one><everyone>";
+const TTagList IndefinitePersons{
+    u"<nobody><anybody><somebody><everybody><no one><noone><anyone><any one><someone><some one><everyone>"};
 const TTagList WhoWords{u"<who1><who2><whom1>"};
 const TTagList WhichWords{u"<which><which1><which1S><which2>"};
 const TTagList ObjectRelatives{u"<whom><whom1><what><which><which1><which1S><which2>"};
-constexpr QStringView ClauseRelatives =
-    u"<how><which><which1><which1S><which2><that3><that5><RELAT1><RELAT1co><RELAT1kto><who1><who2>";
+const TTagList ClauseRelatives{
+    u"<how><which><which1><which1S><which2><that3><that5><RELAT1><RELAT1co><RELAT1kto><who1><who2>"};
 const TTagList ContactSubjects{u"<I><you1><thou><he><she><we><they><it1><it11>"};
 
 // The first word of a rendering ("der *60b" gives "der").

@@ -24,6 +24,11 @@ constexpr int ClassPluralPronoun = 125;
 
 const TTagList ThirdPersonPronouns{u"<he><she><him><her><her1><her2><it><it1><it11><it2>"};
 const TTagList PluralPronouns{u"<we><us><they><them><these><those><others>"};
+// Every word SetSubjectAgreement asks the subject's head to be, from all its lists.
+const TTagList SubjectAgreementWords{
+    u"<I><me><you><you1><you2><thou><thee><who><who1><who2><he><she><him><her><her1><her2><it><it1><it11>"
+    u"<it2><we><us><they><them><these><those><others><police><crew><dozen><party><that3><that5><what>"
+    u"<which><which1><which1S><which2>"};
 const QString PolishNeuterRenderings = u"<coś><nic><co><cokolwiek><dużo><wiele><mało><niewiele>"_s;
 
 bool isQuotationMark(const QString& text) {
@@ -38,7 +43,15 @@ void TExpressionEn::SetSubjectAgreement(int groupIndex) {
     TBaseExprGroup* g = words->GetGroup(groupIndex);
     if (!words->IsRealGroup(g) || !g->InKindSet1()) return;
     const int b = GetNounGroupHead(g->First);
-    const auto is = [this, b](const auto& list) { return WordInList(b, list, true); };
+    // One question for all the lists below: a head that is none of their words (and holds no bracket,
+    // which could match a run of items) is in none of them.
+    const bool listed = WordInList(b, SubjectAgreementWords, true) ||
+                        (IsValidIndex(b) &&
+                         (words->GetWord(b)->Text.contains(u'<') || words->GetWord(b)->Text.contains(u'>')));
+    const auto is = [this, b, listed](const auto& list) {
+        Q_ASSERT(listed || !WordInList(b, list, true)); // every list's words belong in SubjectAgreementWords
+        return listed && WordInList(b, list, true);
+    };
 
     // The person: the digits of the persons the subject may have.
     int person;

@@ -32,14 +32,13 @@ constexpr int PersonAllButThird = 12456;
 
 const TTagList SubjectsSubjectPronouns{u"<I><you1><thou><he><she><we><they>"};
 const TTagList SubjectPronounsBeforeVerb{u"<I><we><he><she><they><you1><thou><it1><it11>"};
-constexpr QStringView InvertingAuxiliaries =
+const TTagList InvertingAuxiliaries{
     u"<am><ain't><is><are><was><wast><wert><were><has><had><hadst><have><hast><does><doth><doest><dost><did>"
     u"<didst><may><mayest><mayst><might><mightest><mightst><must><can><canst><cannot><could><couldest>"
     u"<couldst><will><willt><would><wouldest><wouldst><shall><shalt><should><shouldest><shouldst><ought>"
-    u"<oughtest><oughtst><dare><darest><need><used to>";
+    u"<oughtest><oughtst><dare><darest><need><used to>"};
 const TTagList HaveBaseForms{u"<have><have1><have2><have3><have4><have5>"};
-constexpr QStringView PerceptionCausativeVerbs =
-    u"<see><hear><feel><have1><help><let><dare><dare1><make><watch>";
+const TTagList PerceptionCausativeVerbs{u"<see><hear><feel><have1><help><let><dare><dare1><make><watch>"};
 const TTagList CollectiveHeads{u"<police><crew><dozen><party>"};
 
 // The digits of a person code in their written order.
@@ -59,7 +58,7 @@ int sharedDigits(int d, int r) {
 }
 
 // A pronoun of the list, also with a sentence-start capital.
-bool pronounIs(TBaseExprWord* w, QStringView list) {
+bool pronounIs(TBaseExprWord* w, const TTagList& list) {
     return w && IsWordInTagList(w->Text, list, true, false);
 }
 

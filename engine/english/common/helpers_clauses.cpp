@@ -24,13 +24,13 @@ constexpr std::array<QStringView, 6> PolishZeForms = {u"że ja", u"że ty", u"ż
 constexpr std::array<QStringView, 6> PolishZebyForms = {u"żebym",   u"żebyś",    u"żeby",
                                                         u"żebyśmy", u"żebyście", u"żeby"};
 
-constexpr QStringView HelpersClausesRelativeWords =
+const TTagList HelpersClausesRelativeWords{
     u"<that3><that5><who><who1><who2><whom><whom1><what><which><which1><which1S>"
-    u"<which2><RELAT1><RELAT1co><RELAT1kto><RELAT2>";
+    u"<which2><RELAT1><RELAT1co><RELAT1kto><RELAT2>"};
 
-constexpr QStringView ClauseOpeningWords =
+const TTagList ClauseOpeningWords{
     u"<who><whom><what><when><where><why><nor><how><which><whose><from where><till when><which one><what>"
-    u"<what kind><what kind of><what size><what time><what else><how much><how many><how far><how long>";
+    u"<what kind><what kind of><what size><what time><what else><how much><how many><how far><how long>"};
 
 TCategorySet adverbCategories() {
     static const TCategorySet set = CategorySetOf({CatAdverb});

@@ -27,6 +27,13 @@ const TTagList MasculineHeads{u"<he><him><somebody><anybody><nobody><someone><so
 const TTagList NeuterHeads{u"<all><it><it1><it11><it2><what><something><anything><nothing><everything><whatever>"
                            u"<this><that><the same><PRON1>"};
 const TTagList PluralHeads{u"<us><they><them><these><those><ones><both><many><others><some><several>"};
+// Every head text SetGroupHead asks about: the three lists, "she", "her", "people", "who", "whom" and
+// "which".
+const TTagList GroupHeadWords{
+    u"<he><him><somebody><anybody><nobody><someone><some one><anyone><any one><no one><everybody><everyone>"
+    u"<all><it><it1><it11><it2><what><something><anything><nothing><everything><whatever><this><that>"
+    u"<the same><PRON1><us><they><them><these><those><ones><both><many><others><some><several><she><her>"
+    u"<people><who><whom><which>"};
 
 bool isPrepositionalKindWord(int category) {
     return category == CatPreposition;
@@ -50,7 +57,10 @@ void TExpressionEnHelpers::SetGroupHead(int i, bool reset) {
     bool plural = false;
     bool noNumber = false;
     const int category = head->Category;
-    if (category == CatNoun || category == CatPronoun) {
+    // One question for the lists below: a head that is none of their words (and holds no bracket, which
+    // could match a run of items) is in none of them.
+    if ((category == CatNoun || category == CatPronoun) &&
+        (textIn(i, GroupHeadWords) || head->Text.contains(u'<') || head->Text.contains(u'>'))) {
         if (textIn(i, MasculineHeads))
             gender = GroupGenderHe;
         else if (textIn(i, u"<she><her>"_tags))

@@ -41,8 +41,7 @@ const TTagList LateRulesFrequencyAdverbs{
     u"<continuously><sometimes><occasionally><habitually><usually><all day long><all day><all the time>"
     u"<still><to and fro><here and there><everyday><everytime><every time><every moment><every morning>"
     u"<every night><every day><every year>"};
-constexpr QStringView ImperfectiveAfterPresentPartner =
-    u"<watch><sustain><finance><play><broadcast><take>";
+const TTagList ImperfectiveAfterPresentPartner{u"<watch><sustain><finance><play><broadcast><take>"};
 
 } // namespace
 

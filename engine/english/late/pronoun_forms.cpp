@@ -153,6 +153,10 @@ constexpr bool anyPronounRowTextJoinsTheRows() {
     return at == AnyPronounRowText.size();
 }
 static_assert(anyPronounRowTextJoinsTheRows());
+// Every word ChoosePronounForms renders: the address words, "these", "those" and the rows' words.
+const TTagList PronounFormWords{
+    u"<you><you1><you2><thou><your><yours><thy><thine><these><those><me><you2><thee>"
+    u"<him><her2><it2><us><them><whom>"};
 constexpr QStringView PolishTheseWithBe = u"to *51";
 constexpr QStringView PolishThese = u"ci *52";
 constexpr QStringView GermanThese = u"diese *7";
@@ -178,6 +182,9 @@ void TExpressionEn::ChoosePronounForms() {
     };
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
+        // A word none of the lists below holds (and without a bracket, which could match a run of items)
+        // keeps its rendering: one question instead of one per list.
+        if (!WordInList(i, PronounFormWords) && !w->Text.contains(u'<') && !w->Text.contains(u'>')) continue;
         if (WordInList(i, YouWords)) {
             if (!table) continue;
             const int choice = YouChoice(table->Choice);

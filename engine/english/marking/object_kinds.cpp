@@ -24,12 +24,11 @@ constexpr int GFlagItSubject = 23;
 
 const TTagList ToldPersons{u"<me><you><you2><thee><him><her><her1><us><them>"};
 const TTagList ObjectKindsSubjectPronouns{u"<I><you1><thou><he><she><it1><it11><we><they>"};
-constexpr QStringView ObjectKindsClauseWords =
-    u"<that3><that5><who><who1><who2><whom><whom1><what><which><which1><which1S><which2><called><named>";
+const TTagList ObjectKindsClauseWords{
+    u"<that3><that5><who><who1><who2><whom><whom1><what><which><which1><which1S><which2><called><named>"};
 const TTagList AdjectivalCopulas{u"<be><become><feel><grow><appear><lay><lie><stand><remain><seem>"};
 const TTagList ObjectKindsBeForms{u"<be><am><ain't><is><are><was><wast><wert><were><been><being>"};
-constexpr QStringView BeAndBecomeForms =
-    u"<be><become><am><ain't><is><are><was><wast><wert><were><been><being>";
+const TTagList BeAndBecomeForms{u"<be><become><am><ain't><is><are><was><wast><wert><were><been><being>"};
 const TTagList ItSubjects{u"<it><it1><it11><this><that1><that2>"};
 
 } // namespace

@@ -22,8 +22,8 @@ constexpr int ClassPastOrParticiple = 51;
 constexpr int ClassParticipleOnly = 53;
 
 // Participles a passive keeps as verbs ("he was advised to wait", "the money was spent").
-constexpr QStringView PassiveVerbParticiples =
-    u"<advised><appointed><distracted><considered><sustained><blamed><endorsed><estimated><spent><given>";
+const TTagList PassiveVerbParticiples{
+    u"<advised><appointed><distracted><considered><sustained><blamed><endorsed><estimated><spent><given>"};
 
 bool isAmbiguousFormClass(int c) {
     return c == ClassEnAdjective || c == ClassEnIngForm || c == ClassPastOrParticiple ||

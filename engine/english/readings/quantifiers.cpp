@@ -41,8 +41,8 @@ const TTagList ParticleChainWords{u"<both><as><between><the><too><a><an><still><
                                   u"<little><a little><one><ones>"};
 
 const TTagList QuantifiersSubjectPronouns{u"<I><you1><thou><he><she><it1><it11><we><they>"};
-constexpr QStringView CardinalWords =
-    u"<two><three><four><five><six><seven><eight><nine><ten><eleven><twelve><a few><many><several>";
+const TTagList CardinalWords{
+    u"<two><three><four><five><six><seven><eight><nine><ten><eleven><twelve><a few><many><several>"};
 
 bool isNounClass(int c) {
     return c == ClassEnNounSingular || c == ClassEnNounPlural || c == ClassNounCollective ||

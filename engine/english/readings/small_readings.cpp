@@ -25,9 +25,9 @@ constexpr int TargetGenderFeminine = 3;
 
 const TTagList SmallReadingsSubjectPronouns{u"<I><we><he><she><they><you1><thou><it1><it11>"};
 const TTagList SmallReadingsDoForms{u"<do><does><doth><doest><dost><did><didst>"};
-constexpr QStringView ModalForms =
+const TTagList ModalForms{
     u"<can><canst><cannot><may><mayest><mayst><might><mightest><mightst><could><couldest><couldst><dare>"
-    u"<darest>";
+    u"<darest>"};
 const TTagList ModalsAfterOne{u"<needs><can><cannot><could><may><must><ought><should><might>"};
 
 } // namespace

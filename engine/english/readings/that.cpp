@@ -25,13 +25,13 @@ constexpr int ClassAdjectivalNumeral65 = 65;
 constexpr int PersonThirdPluralCode = 6;
 
 const TTagList ThatSubjectPronouns{u"<I><you1><thou><he><she><we><they><it1><it11>"};
-constexpr QStringView ThatQuestionAuxiliaries =
+const TTagList ThatQuestionAuxiliaries{
     u"<is><was><wast><wert><would><wouldest><wouldst><would1><will><willt><shall><shalt><should><shouldest>"
-    u"<shouldst><could><couldest><couldst><can><canst><does><doth><doest><dost><did><didst>";
-constexpr QStringView ClauseOpeners =
+    u"<shouldst><could><couldest><couldst><can><canst><does><doth><doest><dost><did><didst>"};
+const TTagList ClauseOpeners{
     u"<who><whom><what><when><where><why><nor><how><which><whose><from where><till when><which one><what>"
-    u"<what kind><what kind of><what size><what time><what else><how much><how many><how far><how long><whoever>"
-    u"<whatever>";
+    u"<what kind><what kind of><what size><what time><what else><how much><how many><how far>"
+    u"<how long><whoever><whatever>"};
 
 // The readings, by the number of their homograph text ("that1" ... "that8").
 enum ThatReading : int {

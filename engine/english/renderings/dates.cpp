@@ -26,12 +26,12 @@ const TTagList MinuteWords{u"<minute><quarter><quarters>"};
 const TTagList QuarterWords{u"<quarter><quarters>"};
 const TTagList ClockPrepositions{u"<past><before><after><to>"};
 const TTagList DatesCoordinators{u"<and><or><&>"};
-constexpr QStringView DayParts =
+const TTagList DayParts{
     u"<Friday afternoon><Friday evening><Friday morning><Friday night><Monday afternoon><Monday evening>"
     u"<Monday morning><Monday night><Saturday afternoon><Saturday evening><Saturday morning><Saturday night>"
     u"<Sunday afternoon><Sunday evening><Sunday morning><Sunday night><Thursday afternoon><Thursday evening>"
     u"<Thursday morning><Thursday night><Tuesday afternoon><Tuesday evening><Tuesday morning>"
-    u"<Tuesday night><Wednesday afternoon><Wednesday evening><Wednesday morning><Wednesday night>";
+    u"<Tuesday night><Wednesday afternoon><Wednesday evening><Wednesday morning><Wednesday night>"};
 
 constexpr qint64 FirstLimitYear = 1001;
 constexpr qint64 LastLimitYear = 2050;

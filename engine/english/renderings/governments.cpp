@@ -24,13 +24,13 @@ namespace {
 const QString SubjectGovernment = u"S"_s;
 
 // Verbs whose object after "of" the verb governs ("accuse somebody of something").
-constexpr QStringView OfObjectVerbs =
+const TTagList OfObjectVerbs{
     u"<accuse><clear><convince><demand><disburden><disburthen><hear><impeach><inform><inquire><instruct>"
-    u"<notify><persuade><remind><rid><seek><seise><sicken><sing><solicit><talk><tell><advise><eat><seek>";
+    u"<notify><persuade><remind><rid><seek><seise><sicken><sing><solicit><talk><tell><advise><eat><seek>"};
 const TTagList TellShowPromise{u"<tell><show><promise>"};
 // Verbs whose one person object is the one given or told to (German dative).
-constexpr QStringView DativePersonVerbs =
-    u"<give><lend><show><send><offer><pass><promise><sell><hand><owe><bring><tell><write>";
+const TTagList DativePersonVerbs{
+    u"<give><lend><show><send><offer><pass><promise><sell><hand><owe><bring><tell><write>"};
 const TTagList GovernmentsSubjectPronouns{u"<I><you1><thou><he><she><it1><it11><we><they>"};
 const TTagList GovernmentsObjectPronouns{u"<me><you><you2><thee><him><her><her1><us><them>"};
 // Object pronouns that always name a person ("them" may name things).

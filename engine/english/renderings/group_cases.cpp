@@ -51,10 +51,9 @@ const TTagList PluralHints{u"<you1><thou><police><crew><dozen><party>"};
 const TTagList PersonSubjects{u"<I><you1><thou><he><she><we><they>"};
 const TTagList GroupCasesArticles{u"<a><an>"};
 const TTagList ArticlesAndThe{u"<a><an><the>"};
-constexpr QStringView BareHeads = u"<it><more><most><the more><the most><themore><themost>";
+const TTagList BareHeads{u"<it><more><most><the more><the most><themore><themost>"};
 const TTagList AfterVerbWords{u"<of><a lot of><as><as1>"};
-constexpr QStringView VagueSubjects =
-    u"<nobody><nothing><no one><noone><no-one><it><it1><it11><it2><this><that2>";
+const TTagList VagueSubjects{u"<nobody><nothing><no one><noone><no-one><it><it1><it11><it2><this><that2>"};
 
 bool isIn(int value, std::initializer_list<int> values) {
     for (int v : values)
@@ -316,10 +315,10 @@ int TExpressionEn::nominalPredicateCase(int i) {
             if (textIs(n, u"if")) f = false;
     }
     if (!m && !f && sg && HasNominalGroupHead(s, false, false) && sg->Kind != KindItPredicate &&
-        categoryOf(sh) != CatPronoun && HasNominalGroupHead(i, false, false) &&
-        !textIn(ih, BareHeads) && !BareHeads.contains(u'<' + withoutHomographNumber(wordOf(ih)->Text) + u'>') &&
-        !textIn(v - 1, u"<this><there>"_tags) && !textIn(v + 1, AfterVerbWords) && !textIn(s, VagueSubjects) &&
-        !textIn(g ? int(g->Last) : i, u"<many><one>"_tags)) {
+        categoryOf(sh) != CatPronoun && HasNominalGroupHead(i, false, false) && !textIn(ih, BareHeads) &&
+        !BareHeads.View().contains(u'<' + withoutHomographNumber(wordOf(ih)->Text) + u'>') &&
+        !textIn(v - 1, u"<this><there>"_tags) && !textIn(v + 1, AfterVerbWords) &&
+        !textIn(s, VagueSubjects) && !textIn(g ? int(g->Last) : i, u"<many><one>"_tags)) {
         if (textIn(v, u"<is><are>"_tags))
             wordOf(v)->AddFeature(FeatInstrumentalBe);
         else if (textIn(i, GroupCasesArticles) && !textIn(sFirst, GroupCasesArticles))

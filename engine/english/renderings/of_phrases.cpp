@@ -26,8 +26,7 @@ const TTagList TimeUnitNouns{u"<decade><year><month><week><day><night>"};
 const TTagList TimeUnitDeterminers{u"<last><next><previous><every><this><that><another>"};
 const TTagList PartQuantities{u"<half><a little>"};
 const TTagList SuperlativeTokens{u"<the least><the most><themost1><the first><the First>"};
-constexpr QStringView SuperlativePairs =
-    u"<the least><the most><themost1><the youngest><the oldest><the fastest>";
+const TTagList SuperlativePairs{u"<the least><the most><themost1><the youngest><the oldest><the fastest>"};
 const TTagList DegreeOpeners{u"<the><most><more><the most><themost1>"};
 const TTagList MaterialNouns{u"<wood><stone><silk><steel><brick><stone>"};
 const TTagList AboutEnds{u"<and><,>"};

@@ -55,7 +55,7 @@ void TExpressionEn::SelectPhraseTranslations() {
     auto is = [&]<std::size_t N>(int k, const char16_t (&text)[N]) {
         return IsValidIndex(k) && WordIs(k, QStringView(text, qsizetype(N) - 1));
     };
-    auto in = [&](int k, QStringView list) { return IsValidIndex(k) && WordInList(k, list); };
+    auto in = [&](int k, const auto& list) { return IsValidIndex(k) && WordInList(k, list); };
     auto classOf = [&](int k) { return IsValidIndex(k) ? words->GetWord(k)->WordClass : -1; };
     auto capitalised = [&](int k) {
         const TBaseExprWord* w = word(k);

@@ -38,15 +38,15 @@ constexpr int GermanAccusative = 4;
 constexpr int OwnGenderMasculine = 1;
 constexpr int TenseCodeEstimatedBe = 9;
 
-constexpr QStringView ThankYouPhrases =
+const TTagList ThankYouPhrases{
     u"<thank you><thank you very much><thank you so much><to thank you><to thank you very much>"
-    u"<to thank you so much>";
+    u"<to thank you so much>"};
 const TTagList ForSkippedWords{u"<about><about1><about2><above><below><under><over>"};
 const TTagList ForQuantityWords{u"<thousands><hundreds><the first half><half>"};
 const TTagList CookingVerbs{u"<cook><simmer><roast><allow to rest>"};
 const TTagList IndefiniteOne{u"<a><an><one><1>"};
-constexpr QStringView PrepositionRenderingsGivingVerbs =
-    u"<offer><lend><pay><grant><hand><lend><owe><send><show><tell><pass><pay><promise><read><sell>";
+const TTagList PrepositionRenderingsGivingVerbs{
+    u"<offer><lend><pay><grant><hand><lend><owe><send><show><tell><pass><pay><promise><read><sell>"};
 // Verbs whose "to" person is a bare German dative besides those above ("give it to me": gib es mir).
 const TTagList GermanDativeGivingVerbs{u"<give><bring>"};
 const TTagList InstrumentVerbs{u"<fill><cover><endow><load><stuff>"};
@@ -89,10 +89,10 @@ void TExpressionEn::SelectPrepositionTranslations() {
     const bool polish = target == TargetPolish;
     const bool german = target == TargetGerman;
     auto word = [&](int k) -> TBaseExprWord* { return IsValidIndex(k) ? words->GetWord(k) : nullptr; };
-    auto baseIn = [&](int k, QStringView list) {
+    auto baseIn = [&](int k, const auto& list) {
         return IsValidIndex(k) && BaseFormInList(k, list);
     };
-    auto textIn = [&](int k, QStringView list) { return IsValidIndex(k) && WordInList(k, list); };
+    auto textIn = [&](int k, const auto& list) { return IsValidIndex(k) && WordInList(k, list); };
     auto head = [&](int k) { return GetNounGroupHead(k); };
     auto groupOf = [&](int k) -> TBaseExprGroup* {
         TBaseExprWord* w = word(k);
@@ -124,6 +124,25 @@ void TExpressionEn::SelectPrepositionTranslations() {
                      !WordIs(i, text)); // every text asked here belongs in PrepositionRenderingsRuleWords
             return ruleWord && WordIs(i, text);
         };
+        // The preposition's collocations: the first whose template the end of the group after it fits.
+        const auto renderByCollocations = [&] {
+            if (!WordCategoryIs(i, CatPreposition) || !nInGroup) return;
+            const int l = GetGroupLast(n);
+            std::vector<TCollocation> lines;
+            if (!w->BaseForm.isEmpty()) FindCollocationRecords(w->BaseForm, lines);
+            for (const TCollocation& c : lines) {
+                if (c.Parts.isEmpty() || !MatchTemplateToken(l, c.Parts.front())) continue;
+                w->ReplaceTranslations(c.Translation, false);
+                break;
+            }
+        };
+        // Every rule before the collocations asks for one of the rule words (the side owners, "by" and "to"
+        // among them): any other word goes to its collocations at once (one holding a bracket could match a
+        // run of items of a shorter list, and takes the rules).
+        if (!ruleWord && !w->Text.contains(u'>')) {
+            renderByCollocations();
+            continue;
+        }
 
         // "at" a temperature, speed or pressure is "bei" ("at temperatures between 2 °C and 8 °C", "at 100 degrees
         // Celsius", "at high speed").
@@ -426,17 +445,7 @@ void TExpressionEn::SelectPrepositionTranslations() {
                 settled = true;
             }
         }
-        // The preposition's collocations: the first whose template the end of the group after it fits.
-        if (!settled && WordCategoryIs(i, CatPreposition) && nInGroup) {
-            const int l = GetGroupLast(n);
-            std::vector<TCollocation> lines;
-            if (!w->BaseForm.isEmpty()) FindCollocationRecords(w->BaseForm, lines);
-            for (const TCollocation& c : lines) {
-                if (c.Parts.isEmpty() || !MatchTemplateToken(l, c.Parts.front())) continue;
-                w->ReplaceTranslations(c.Translation, false);
-                break;
-            }
-        }
+        if (!settled) renderByCollocations();
     }
 }
 

@@ -35,17 +35,18 @@ const TTagList AgeSkipped{u"<about><over><under>"};
 const TTagList AgeEnds{u"<and><,>"};
 const TTagList NumberNouns{u"<thousand><million><billion><trillion><dozen>"};
 const TTagList OneWords{u"<1><one><a>"};
-constexpr QStringView SingleNumberTokens =
-    u"<a thousand><a million><a billion><one thousand><one million><one billion><a dozen>";
+const TTagList SingleNumberTokens{
+    u"<a thousand><a million><a billion><one thousand><one million><one billion><a dozen>"};
 const TTagList MillionWords{u"<billion><million><trillion>"};
 
 // English units whose German rendering is masculine or neuter and so is not inflected after a number.
-constexpr QStringView GermanSingularUnits =
+const TTagList GermanSingularUnits{
     u"<metre><meter><kilometre><kilometer><centimetre><centimeter><millimetre><millimeter><gram><gramme>"
     u"<kilogram><kilogramme><kilo><milligram><litre><liter><millilitre><milliliter><hectare><acre><degree>"
     u"<degree Celsius><degree Fahrenheit>"
     u"<percent><watt><kilowatt><volt><ampere><byte><kilobyte><megabyte><gigabyte><pound><pint>"
-    u"<foot><feet><inch><dollar><euro><cent><yen><franc><hertz><kelvin><bar><knot><dozen><gigawatt><megawatt>";
+    u"<foot><feet><inch><dollar><euro><cent><yen><franc><hertz><kelvin><bar><knot><dozen><gigawatt>"
+    u"<megawatt>"};
 
 constexpr qint64 OldestAge = 120;
 constexpr qint64 LastTwoDigit = 99;

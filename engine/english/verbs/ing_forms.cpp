@@ -28,16 +28,14 @@ constexpr int OwnGenderPolishNeuter = 4;
 constexpr int OwnGenderGermanNeuter = 3;
 
 const TTagList IngFormsSubjectPronouns{u"<I><you1><thou><he><she><we><they><it1><it11>"};
-constexpr QStringView MotionAndCopula =
-    u"<go><come><stand><sit><become><remain><seem><return><tell><look><sound>";
+const TTagList MotionAndCopula{u"<go><come><stand><sit><become><remain><seem><return><tell><look><sound>"};
 const TTagList IngFormsChangeVerbs{u"<interest><neighbor><neighbour><drip><increase><decrease><decline>"};
 const TTagList LinkingVerbs{u"<be><become><feel><grow><appear><lay><lie><stand><remain><seem>"};
-constexpr QStringView SurprisingWords =
-    u"<surprising><alarming><astonishing><stunning><astounding><threatening>";
+const TTagList SurprisingWords{u"<surprising><alarming><astonishing><stunning><astounding><threatening>"};
 const TTagList DegreeWords{u"<more><less><most><the most><themost1>"};
-constexpr QStringView IndefinitePronouns =
+const TTagList IndefinitePronouns{
     u"<nothing><anything><something><nobody><anybody><somebody><everybody><no one><noone><anyone>"
-    u"<any one><someone><some one><everyone>";
+    u"<any one><someone><some one><everyone>"};
 
 // The word lists of the classification, read once from the engine data.
 struct IngLists {

@@ -29,16 +29,15 @@ constexpr int ScoreParticiple = 0;
 constexpr int ClassEitherFiniteOrParticiple = 56;
 
 // Speech verbs by base form: at the sentence start, and elsewhere.
-constexpr QStringView SpeechVerbsAtStart =
+const TTagList SpeechVerbsAtStart{
     u"<say><ask><tell><suggest><answer><reply><report><cry><acknowledge><explain><demand><exclaim><call out>"
-    u"<announce><recall><observe>";
-constexpr QStringView SpeechVerbs =
+    u"<announce><recall><observe>"};
+const TTagList SpeechVerbs{
     u"<say><ask><tell><suggest><answer><reply><report><cry><acknowledge><explain><demand><exclaim><call out>"
-    u"<announce><recall>";
+    u"<announce><recall>"};
 const TTagList ParticiplesSubjectPronouns{u"<I><you1><thou><he><she><we><they><it1><it11>"};
 // "occured" is how the word is often misspelt; both spellings are read.
-constexpr QStringView ThereVerbs =
-    u"<appeared><remained><seemed><existed><occured><occurred><ensued><followed>";
+const TTagList ThereVerbs{u"<appeared><remained><seemed><existed><occured><occurred><ensued><followed>"};
 // The characters a quotation may close with.
 constexpr QStringView QuotationClosers = u"'\"\u201c\u201d\u201e\u00ab\u00bb?!";
 

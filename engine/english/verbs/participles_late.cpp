@@ -20,8 +20,8 @@ namespace {
 
 constexpr int ScoreWeaklyFinite = 10;
 
-constexpr QStringView RelativeStops =
-    u"<that3><that5><who><who1><who2><whom><whom1><what><which><which1><which1S><which2>";
+const TTagList RelativeStops{
+    u"<that3><that5><who><who1><who2><whom><whom1><what><which><which1><which1S><which2>"};
 const TTagList MadeUsedList{u"<made><used><reproduced><contained><concluded><issued><declared>"};
 const TTagList PeopleNouns{u"<man><woman><boy><girl>"};
 

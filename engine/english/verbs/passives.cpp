@@ -34,9 +34,9 @@ constexpr int TargetFormFinite = 3;
 const TTagList PassivesGivingVerbs{
     u"<grant><give><given><hand><lend><offer><promise><show><sell><buy><pay><accord>"
     u"<allot><award><guarantee><teach><refuse>"};
-constexpr QStringView PassivesPersonalPronouns =
-    u"<I><me><we><us><he><him><she><her><they><them><you><you1><you2><thou>";
-constexpr QStringView StrandedVerbs = u"<arrive at><refer to>";
+const TTagList PassivesPersonalPronouns{
+    u"<I><me><we><us><he><him><she><her><they><them><you><you1><you2><thou>"};
+const TTagList StrandedVerbs{u"<arrive at><refer to>"};
 const TTagList SayingVerbs{u"<say><think><rumour><rumor><suppose><rumoured><rumored><supposed><report>"
                                     u"<reported><tell><order><command><expect><expected>"};
 const TTagList TellingVerbs{u"<tell><order><command>"};
@@ -170,7 +170,7 @@ void TExpressionEn::RestructurePassives() {
                         wordOf(n)->PersonNumber = digits;
                     }
             } else if (categoryOf(e) == CatPreposition && !nounGroupOf(e + 1) &&
-                       StrandedVerbs.contains(QString(u'<' + joined + u'>'))) {
+                       StrandedVerbs.View().contains(QString(u'<' + joined + u'>'))) {
                 // 2. a stranded preposition: the subject takes the verb's government
                 QString preposition = wordOf(e)->Text;
                 int governed = 0;

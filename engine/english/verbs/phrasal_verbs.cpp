@@ -36,9 +36,9 @@ constexpr int ParticipleLikelihoodLimit = 50;
 
 const TTagList PossessivesInPhrasalVerbs{u"<my><your><thy><his><her><its><our><their>"};
 const TTagList PossessivesInIdioms{u"<my><your><thy><his><her><her1><its><our><their>"};
-constexpr QStringView ParticiplePrepositionVerbs =
+const TTagList ParticiplePrepositionVerbs{
     u"<put on><put off><put upon><turned into><called in><bumped into><paid in><looked into><triggered off>"
-    u"<faced up><faced up to>";
+    u"<faced up><faced up to>"};
 
 bool isParticipleClass(int c) {
     return (c >= 11 && c <= 14) || c == ClassEdForm || c == ClassPastParticiple || c == 56 || c == 57;
@@ -305,7 +305,9 @@ void TExpressionEn::JoinBeHavePhrasalVerbs() {
     for (int i = 0; i < GetWords()->GetCount() - 1; ++i) {
         if (!baseFormIn(i, u"<be><have>"_tags)) continue;
         if (baseFormIs(i, u"be") && adjectiveOfThing(i)) continue;
-        if (!JoinPhrasalVerb(i, false, false, true) && baseFormIs(i, u"be") && categoryOf(i + 1) == CatAdverb)
+        // After "not" both joins start at the word after it: the second would try the texts the first did.
+        if (!JoinPhrasalVerb(i, false, false, true) && baseFormIs(i, u"be") && categoryOf(i + 1) == CatAdverb &&
+            !textIs(i + 1, u"not"))
             JoinPhrasalVerb(i, false, true, true);
     }
 }
@@ -328,8 +330,14 @@ void TExpressionEn::JoinPhrasalVerbs() {
              (textIs(i + 2, u"the") && IsValidIndex(i + 3) &&
               (IsOrdinalEn(i + 3) || WordHasAnyFeature(i + 3, FeatureSetOf({FeatYear, FeatMonthName}))))))
             continue;
-        JoinPhrasalVerb(i, true, false, false);
-        if (!WordHasFeature(i, FeatPhrasalAcrossObject)) JoinPhrasalVerb(i, false, false, false);
+        // Without a noun group right after the verb, the join across an object starts at the next word as
+        // the plain join does and tries the same texts, but for a possessive, which only the plain join
+        // reads as "one's": when it fails, so would the plain join.
+        bool sameTexts = !IsInNounGroup(i + 1);
+        for (int p = i + 1; sameTexts && p <= i + 4 && IsValidIndex(p); ++p)
+            sameTexts = !textIn(p, PossessivesInPhrasalVerbs);
+        if (JoinPhrasalVerb(i, true, false, false) || !sameTexts)
+            if (!WordHasFeature(i, FeatPhrasalAcrossObject)) JoinPhrasalVerb(i, false, false, false);
     }
 }
 
