@@ -851,6 +851,8 @@ void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCod
     const TMeaningChars& chars = meaningChars(syntax);
     qsizetype start = skipBlanks(s, 0);
     const QStringView scan = s; // the segment as it stands now (s is no longer cut)
+    // Subentries have a handful of meanings: room for them is made once.
+    if (start < s.size()) Meanings.Reserve(8);
     while (start < s.size()) {
         qsizetype pos = start;
         unsigned marks = 0;
