@@ -632,7 +632,7 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
                 if (!alternative) Preferred = true;
             } else {
                 Qualifiers.set(
-                    SubjectFieldOfQualifier(productId, syntax.SourceLanguage, word.mid(1).toString()));
+                    SubjectFieldOfQualifier(productId, syntax.SourceLanguage, word.mid(1)));
             }
             pos = end;
             continue;
