@@ -632,7 +632,7 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
                 if (!alternative) Preferred = true;
             } else {
                 Qualifiers.set(
-                    SubjectFieldOfQualifier(productId, syntax.SourceLanguage, word.mid(1).toString()));
+                    SubjectFieldOfQualifier(productId, syntax.SourceLanguage, word.mid(1)));
             }
             pos = end;
             continue;
@@ -851,6 +851,8 @@ void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCod
     const TMeaningChars& chars = meaningChars(syntax);
     qsizetype start = skipBlanks(s, 0);
     const QStringView scan = s; // the segment as it stands now (s is no longer cut)
+    // Subentries have a handful of meanings: room for them is made once.
+    if (start < s.size()) Meanings.Reserve(8);
     while (start < s.size()) {
         qsizetype pos = start;
         unsigned marks = 0;
@@ -936,26 +938,60 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
     if (syntax.SourceInternalSpelling && HasLatinInternalSpelling(syntax.SourceLanguage))
         Headword = TranslitToScriptPart(Headword, syntax.SourceNumber, 3, QString(), QString());
 
-    // 7. to 10. The article, cleaned, cut and in native script.
-    QString article = separator < 0 ? line : line.mid(separator + 1);
-    if (article.contains(u'/')) {
+    // 7. to 10. The article, cleaned, cut and in native script. It is read from the line: a cut at its end
+    // only shortens the view, and the steps that change it work on a copy, made at the first change (the
+    // view then shows the whole copy).
+    QStringView article = separator < 0 ? QStringView(line) : QStringView(line).mid(separator + 1);
+    QString edited;
+    bool owned = false;
+    const auto edit = [&]() -> QString& {
+        if (!owned) {
+            edited = article.toString();
+            owned = true;
+        }
+        return edited;
+    };
+    const auto truncateArticle = [&](qsizetype length) {
+        if (owned) {
+            edited.truncate(length);
+            article = edited;
+        } else {
+            article = article.left(length);
+        }
+    };
+    if (indexOfChar(article, u'/') >= 0) {
         // Searched for first: most articles with a "/" hold neither.
-        if (indexOfMarker(article, u"// ") >= 0) article.replace(u" // "_qs, u" "_qs);
-        if (indexOfMarker(article, u"/-/") >= 0) article.remove(u"/-/"_qs);
+        if (indexOfMarker(article, u"// ") >= 0) {
+            QString& e = edit();
+            e.replace(u" // "_qs, u" "_qs);
+            article = e;
+        }
+        if (indexOfMarker(article, u"/-/") >= 0) {
+            QString& e = edit();
+            e.remove(u"/-/"_qs);
+            article = e;
+        }
     }
     if (!syntax.ArticleCutMarker.isEmpty()) {
         const qsizetype cut = indexOfMarker(article, syntax.ArticleCutMarker);
-        if (cut >= 0) article.truncate(cut);
+        if (cut >= 0) truncateArticle(cut);
     }
-    if (syntax.TargetInternalSpelling && HasLatinInternalSpelling(syntax.TargetLanguage))
-        article = TranslitToScriptPart(article, syntax.TargetNumber, 3, QString(), QString());
-    else if (syntax.SourceInternalSpelling && HasLatinInternalSpelling(syntax.SourceLanguage))
-        article = TranslitToScriptPart(article, syntax.SourceNumber, 4, u": "_qs, u"$"_qs);
+    if (syntax.TargetInternalSpelling && HasLatinInternalSpelling(syntax.TargetLanguage)) {
+        QString& e = edit();
+        e = TranslitToScriptPart(e, syntax.TargetNumber, 3, QString(), QString());
+        article = e;
+    } else if (syntax.SourceInternalSpelling && HasLatinInternalSpelling(syntax.SourceLanguage)) {
+        QString& e = edit();
+        e = TranslitToScriptPart(e, syntax.SourceNumber, 4, u": "_qs, u"$"_qs);
+        article = e;
+    }
 
     // 11. No priority.
     if (const qsizetype at = indexOfMarker(article, u"{NOPRIOR}"); at >= 0) {
         NoPriorityA = NoPriorityB = true;
-        article.remove(at, 9);
+        QString& e = edit();
+        e.remove(at, 9);
+        article = e;
     }
 
     // 12. and 13. Qualifier groups of the entry, and its visibility.
@@ -970,10 +1006,12 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
                 continue;
             }
             FeatureSet features;
-            ParseNameQualifiers(QStringView(article).mid(pos, end - pos), features);
+            ParseNameQualifiers(article.mid(pos, end - pos), features);
             if ((features & MeaningFeatureMask()).none()) {
                 Features |= features;
-                article.remove(pos, end - pos);
+                QString& e = edit();
+                e.remove(pos, end - pos);
+                article = e;
             } else {
                 pos = end;
             }
@@ -985,47 +1023,51 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
     if (!syntax.KeywordMarker.isEmpty()) {
         for (qsizetype at = indexOfMarker(article, syntax.KeywordMarker); at >= 0;
              at = indexOfMarker(article, syntax.KeywordMarker, at)) {
-            article.remove(at, syntax.KeywordMarker.size());
-            const qsizetype end = wordEnd(article, at);
-            Keyword = article.mid(at, end - at);
-            article.remove(at, end - at);
+            QString& e = edit();
+            e.remove(at, syntax.KeywordMarker.size());
+            const qsizetype end = wordEnd(e, at);
+            Keyword = e.mid(at, end - at);
+            e.remove(at, end - at);
+            article = e;
         }
     }
 
-    // 15. Phrases.
-    const auto addPhrases = [&](const QString& text, bool cutFromText) -> QString {
-        const qsizetype first = text.indexOf(syntax.PhraseSeparator);
-        if (first < 0) return text;
+    // 15. Phrases: each from a phrase separator to the next; the index of the first, or -1.
+    const auto addPhrases = [&](QStringView text) -> qsizetype {
+        const qsizetype first = indexOfChar(text, syntax.PhraseSeparator);
+        if (first < 0) return first;
         qsizetype start = first;
         while (start >= 0 && start < text.size()) {
-            const qsizetype next = text.indexOf(syntax.PhraseSeparator, start + 1);
+            const qsizetype next = indexOfChar(text, syntax.PhraseSeparator, start + 1);
             const qsizetype end = next < 0 ? text.size() : next;
-            Phrases.Add(QStringView(text).mid(start, end - start), dictionary);
+            Phrases.Add(text.mid(start, end - start), dictionary);
             start = next;
         }
-        return cutFromText ? text.left(first) : text;
+        return first;
     };
     if (parsePhrases && !syntax.PhraseDictionary) {
-        article = addPhrases(article, true);
+        if (const qsizetype first = addPhrases(article); first >= 0) truncateArticle(first);
     } else if (parsePhrases) {
         int found = -1;
         if (syntax.PhraseDictionary->FindWord(Headword, found))
-            addPhrases(syntax.PhraseDictionary->GetLine(found), false);
+            addPhrases(syntax.PhraseDictionary->GetLine(found));
     } else {
-        const qsizetype first = article.indexOf(syntax.PhraseSeparator);
-        if (first >= 0) article.truncate(first);
+        const qsizetype first = indexOfChar(article, syntax.PhraseSeparator);
+        if (first >= 0) truncateArticle(first);
     }
 
     // 16. Polish brace tags.
     if (syntax.SourceLanguage == LanguagePolish) {
         qsizetype pos = 0;
-        while ((pos = article.indexOf(u'{', pos)) >= 0) {
-            const qsizetype close = article.indexOf(u'}', pos + 1);
+        while ((pos = indexOfChar(article, u'{', pos)) >= 0) {
+            const qsizetype close = indexOfChar(article, u'}', pos + 1);
             if (close < 0) break;
             const QChar first = pos + 1 < close ? article.at(pos + 1) : QChar();
             if (first == u'T' || first == u'R' || first == u'V') {
                 BraceTags += article.mid(pos + 1, close - pos - 1);
-                article.remove(pos, close - pos + 1);
+                QString& e = edit();
+                e.remove(pos, close - pos + 1);
+                article = e;
             } else {
                 pos = close + 1;
             }
@@ -1041,13 +1083,13 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
         while (pos < article.size() && article.at(pos) == u'#')
             ++pos;
         if (pos >= article.size()) break;
-        qsizetype end = article.indexOf(u'#', pos);
+        qsizetype end = indexOfChar(article, u'#', pos);
         if (end < 0) end = article.size();
-        const QStringView segment = QStringView(article).mid(pos, end - pos);
+        const QStringView segment = article.mid(pos, end - pos);
         pos = end;
         const QStringView trimmed = segment.trimmed();
         if (trimmed.isEmpty()) continue;
-        if (defaultCodes && segment.at(0) != u' ' && !trimmed.contains(u' ')) {
+        if (defaultCodes && segment.at(0) != u' ' && indexOfChar(trimmed, u' ') < 0) {
             pendingCode = trimmed.toString();
             pendingCode.remove(syntax.SubentrySeparator);
             continue;

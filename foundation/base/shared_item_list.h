@@ -70,6 +70,11 @@ public:
         return index;
     }
 
+    // Makes room for count items in this list's own row, so that adding up to that many moves nothing.
+    void Reserve(int count) {
+        if (count > 0) ownItems().reserve(static_cast<std::size_t>(count));
+    }
+
     // Appends the other list's item at index, shared; its index, or -1 for an index outside the other
     // list.
     int AddShared(const TSharedItemList& other, int index) {

@@ -4,6 +4,8 @@
 
 #include "foundation/encodings/encodings.h"
 
+#include <QtEndian>
+
 #include <array>
 #include <cstring>
 #include <optional>
@@ -345,23 +347,55 @@ constexpr quint8 highestMarker(const std::array<EscapeClass, N>& classes) {
     return highest;
 }
 
+// The bytes of the eight in word (the first in the lowest byte) that are markers of the classes: the high
+// bit of each such byte is set. The lowest bit set is exact; bits above it may be set for other bytes too.
+template <std::size_t N>
+inline quint64 markerBits(quint64 word, const std::array<EscapeClass, N>& classes) {
+    constexpr quint64 Ones = 0x0101010101010101ull;
+    constexpr quint64 Highs = 0x8080808080808080ull;
+    quint64 found = 0;
+    for (const auto& cls : classes) {
+        const quint64 v = word ^ (Ones * cls.marker); // a marker byte becomes zero
+        found |= (v - Ones) & ~v & Highs;
+    }
+    return found;
+}
+
 // Decodes into out (whose buffer is reused); false for input this method cannot take apart.
 template <std::size_t N>
 bool xorDecodeInto(QByteArrayView bytes, const std::array<quint8, KeyLength>& key,
                    const std::array<EscapeClass, N>& classes, QByteArray& out) {
     const quint8 highest = highestMarker(classes);
     const auto check = quint8(bytes.back());
-    // The key with the check byte folded in; output byte n takes its byte (n + 1) mod KeyLength.
-    std::array<quint8, KeyLength> row;
-    for (std::size_t k = 0; k < KeyLength; ++k)
-        row[k] = quint8(key[k] ^ check);
+    // The key with the check byte folded in, repeated so that eight bytes from any start stand in a row;
+    // output byte n takes its byte (n + 1) mod KeyLength.
+    std::array<quint8, KeyLength + 8> row;
+    static_assert(KeyLength >= 8);
+    std::memcpy(row.data(), key.data(), KeyLength);
+    std::memcpy(row.data() + KeyLength, key.data(), 8);
+    for (quint8& byte : row)
+        byte = quint8(byte ^ check);
     const auto* in = reinterpret_cast<const quint8*>(bytes.data());
     const qsizetype end = bytes.size() - 1;
     out.resize(end);
     char* written = out.data();
-    qsizetype n = 0;
+    qsizetype n = 0; // never past i, so eight bytes written at n stay inside out while i + 8 <= end
     std::size_t k = 1 % KeyLength;
-    for (qsizetype i = 0; i < end; ++i) {
+    qsizetype i = 0;
+    while (i < end) {
+        // Eight bytes at once, up to the first marker among them.
+        if (end - i >= 8) {
+            const auto word = qFromLittleEndian<quint64>(in + i);
+            const quint64 markers = markerBits(word, classes);
+            qToLittleEndian<quint64>(word ^ qFromLittleEndian<quint64>(row.data() + k), written + n);
+            const qsizetype plain = markers ? qCountTrailingZeroBits(markers) / 8 : 8;
+            i += plain;
+            n += plain;
+            k += std::size_t(plain);
+            if (k >= KeyLength) k -= KeyLength;
+            if (plain == 8) continue;
+        }
+        // A marker, or one of the last bytes.
         auto value = in[i];
         if (value <= highest) {
             if (const EscapeClass* cls = findMarker(classes, value)) {
@@ -371,6 +405,7 @@ bool xorDecodeInto(QByteArrayView bytes, const std::array<quint8, KeyLength>& ke
         }
         written[n++] = char(row[k] ^ value);
         if (++k == KeyLength) k = 0;
+        ++i;
     }
     out.truncate(n);
     return true;

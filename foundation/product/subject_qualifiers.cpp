@@ -12,8 +12,10 @@ struct QualifierRow {
     const char16_t* qualifiers; // comma list
 };
 
-const QHash<QString, quint8>& qualifierTable() {
-    static const QHash<QString, quint8> table = [] {
+// Keyed by views of the rows' texts, which live as long as the program: a qualifier is looked up without
+// a copy of its own.
+const QHash<QStringView, quint8>& qualifierTable() {
+    static const QHash<QStringView, quint8> table = [] {
         const QualifierRow rows[] = {
             {1, u"ar,archeol"}, {2, u"as,astr"},  {3, u"b"},        {4, u"bt"},       {5, u"bud,u"},
             {6, u"c"},          {7, u"d,druk"},   {8, u"e,ek"},     {9, u"el"},       {10, u"filoz,fl"},
@@ -33,10 +35,10 @@ const QHash<QString, quint8>& qualifierTable() {
             {130, u"wędk"},     {141, u"cz"},     {142, u"am"},     {143, u"br"},     {144, u"can"},
             {145, u"aus"},
         };
-        QHash<QString, quint8> t;
+        QHash<QStringView, quint8> t;
         for (const QualifierRow& row : rows) {
-            const QStringList qualifiers = QString::fromUtf16(row.qualifiers).split(u',');
-            for (const QString& qualifier : qualifiers)
+            const QList<QStringView> qualifiers = QStringView(row.qualifiers).split(u',');
+            for (QStringView qualifier : qualifiers)
                 t.insert(qualifier, static_cast<quint8>(row.code));
         }
         return t;
@@ -46,7 +48,7 @@ const QHash<QString, quint8>& qualifierTable() {
 
 } // namespace
 
-quint8 SubjectFieldOfQualifier(int /*productId*/, int /*language*/, const QString& qualifier) {
+quint8 SubjectFieldOfQualifier(int /*productId*/, int /*language*/, QStringView qualifier) {
     if (qualifier.isEmpty()) return 0;
     const auto found = qualifierTable().constFind(qualifier);
     if (found != qualifierTable().constEnd()) return found.value();
