@@ -189,6 +189,9 @@ struct RuleWordItems {
     qsizetype Size = -1; // of the list read
     bool Plain = true;
     std::vector<std::pair<std::size_t, QString>> Items;
+    // The bits of every item's hash, as the sentence's words set theirs: a sentence sharing none of them
+    // holds no item.
+    std::array<quint64, 4> Bits{};
 };
 
 // The lists are the rules' literals, the same few every sentence: each is read once per thread and kept
@@ -208,7 +211,9 @@ const RuleWordItems& ruleWordItems(QStringView tagList) {
             break;
         }
         QString lowered = ruleWordLowered(item);
-        items.Items.emplace_back(QuickTextHash(lowered), std::move(lowered));
+        const std::size_t hash = QuickTextHash(lowered);
+        items.Bits[(hash >> 6) & 3] |= quint64(1) << (hash & 63);
+        items.Items.emplace_back(hash, std::move(lowered));
         at = close + 1;
     }
     if (items.Items.empty()) items.Plain = false;
@@ -221,6 +226,9 @@ bool TExpressionDe::MayHoldWordOf(QStringView tagList) const {
     if (!m_ruleWordsKnown) return true;
     const RuleWordItems& items = ruleWordItems(tagList);
     if (!items.Plain) return true;
+    if (!((items.Bits[0] & m_ruleWordBits[0]) | (items.Bits[1] & m_ruleWordBits[1]) |
+          (items.Bits[2] & m_ruleWordBits[2]) | (items.Bits[3] & m_ruleWordBits[3])))
+        return false;
     for (const auto& [hash, text] : items.Items) {
         if (!(m_ruleWordBits[(hash >> 6) & 3] & (quint64(1) << (hash & 63)))) continue;
         for (const TRuleWord& word : m_ruleWords)
