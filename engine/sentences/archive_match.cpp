@@ -119,8 +119,6 @@ void TBaseExpression::MarkRecurringName(int i) {
     if (!word.WasCapitalizedOrStartsSentence()) return;
     if (word.HasAnyFeature(FeatureSetOf({FeatTitle, FeatFirstName, FeatLastName, FeatProperName}))) return;
     if (word.Category > CatAdverb) return;
-    // An article at the sentence start is written with a capital.
-    if (WordInList(i - 1, ArticleList(SourceLanguage), true)) return;
     QString form = word.SourceToken;
     bool known = Owner->Names.FrequencyOf(form) > 0;
     if (!known && SourceLanguage == LanguageGerman && form.size() > 1 &&
@@ -129,6 +127,9 @@ void TBaseExpression::MarkRecurringName(int i) {
         known = Owner->Names.FrequencyOf(form) > 0;
     }
     if (!known) return;
+    // An article at the sentence start is written with a capital (asked only of a known name: the list
+    // test costs more than the names' look-up).
+    if (WordInList(i - 1, ArticleList(SourceLanguage), true)) return;
     word.AddFeature(FeatLastName);
     if (word.Guessed)
         word.FixedRendering = form;

@@ -189,6 +189,9 @@ struct RuleWordItems {
     qsizetype Size = -1; // of the list read
     bool Plain = true;
     std::vector<std::pair<std::size_t, QString>> Items;
+    // The bits of every item's hash, as the sentence's words set theirs: a sentence sharing none of them
+    // holds no item.
+    std::array<quint64, 4> Bits{};
 };
 
 // The lists are the rules' literals, the same few every sentence: each is read once per thread and kept
@@ -208,7 +211,9 @@ const RuleWordItems& ruleWordItems(QStringView tagList) {
             break;
         }
         QString lowered = ruleWordLowered(item);
-        items.Items.emplace_back(QuickTextHash(lowered), std::move(lowered));
+        const std::size_t hash = QuickTextHash(lowered);
+        items.Bits[(hash >> 6) & 3] |= quint64(1) << (hash & 63);
+        items.Items.emplace_back(hash, std::move(lowered));
         at = close + 1;
     }
     if (items.Items.empty()) items.Plain = false;
@@ -221,6 +226,9 @@ bool TExpressionDe::MayHoldWordOf(QStringView tagList) const {
     if (!m_ruleWordsKnown) return true;
     const RuleWordItems& items = ruleWordItems(tagList);
     if (!items.Plain) return true;
+    if (!((items.Bits[0] & m_ruleWordBits[0]) | (items.Bits[1] & m_ruleWordBits[1]) |
+          (items.Bits[2] & m_ruleWordBits[2]) | (items.Bits[3] & m_ruleWordBits[3])))
+        return false;
     for (const auto& [hash, text] : items.Items) {
         if (!(m_ruleWordBits[(hash >> 6) & 3] & (quint64(1) << (hash & 63)))) continue;
         for (const TRuleWord& word : m_ruleWords)
@@ -319,7 +327,7 @@ void TExpressionDe::MoveInvertedManBeforeVerb() {
 void TExpressionDe::RenderImperativeSeiAndBitte() {
     if (SentenceEndContains(u"?"_s)) return;
     TExprWordsDe* words = GetWords();
-    static const QString subjects = u"<ich><du><er><sie><es><wir><ihr><man><Sie>"_s;
+    static const TTagList subjects{u"<ich><du><er><sie><es><wir><ihr><man><Sie>"};
     // (Each part only where the sentence holds its word.)
     const int seiCount = MayHoldWordOf(u"<sei><seid>") ? words->GetCount() : 0;
     for (int i = 0; i + 1 < seiCount; ++i) {
@@ -417,10 +425,10 @@ void TExpressionDe::MoveDayAdverbsToClauseEnd() {
 // fahren im Sommer nach Italien" we go to Italy in the summer, "Ich gehe jeden Tag zur Arbeit" I go to
 // work every day. A time phrase that opens the clause stays where it is.
 void TExpressionDe::MoveTimePhrasesToClauseEnd() {
-    static const QString times = u"<Sommer><Winter><Frühling><Herbst><Morgen><Vormittag><Mittag><Nachmittag>"
-                                 u"<Abend><Nacht><Wochenende><Uhr><Tag><Woche><Monat><Jahr><Moment>"_s;
-    static const QString every =
-        u"<jeden><jede><jedes><diesen><diese><dieses><nächsten><nächste><nächstes><letzten><letzte><letztes>"_s;
+    static const TTagList times{u"<Sommer><Winter><Frühling><Herbst><Morgen><Vormittag><Mittag><Nachmittag>"
+                                u"<Abend><Nacht><Wochenende><Uhr><Tag><Woche><Monat><Jahr><Moment>"};
+    static const TTagList every{u"<jeden><jede><jedes><diesen><diese><dieses><nächsten><nächste><nächstes>"
+                                u"<letzten><letzte><letztes>"};
     TExprWordsDe* words = GetWords();
     for (int i = 1; i + 1 < words->GetCount(); ++i) {
         if (!IsNounGroupFirst(i)) continue;
@@ -478,8 +486,8 @@ void TExpressionDe::MovePlaceAdverbBeforeTimePhrase() {
 void TExpressionDe::MovePredicateAfterCopula() {
     if (SentenceEndContains(u"?"_s)) return;
     static const TWordClassSet predicates = WordClassSetOf({50, 51, 60, 70, 71, 74, 75, 170});
-    static const QString degree =
-        u"<sehr><so><zu><ganz><ganz schön><ziemlich><recht><nicht><gar nicht><wirklich><immer>"_s;
+    static const TTagList degree{
+        u"<sehr><so><zu><ganz><ganz schön><ziemlich><recht><nicht><gar nicht><wirklich><immer>"};
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
         int c0 = clause.First, c1 = clause.Last;
@@ -743,8 +751,8 @@ void TExpressionDe::DropCommaBeforeDass() {
 // weil" because, "..., ob" whether, "..., wenn" if, "..., bevor" before, "..., um ... zu" to. Only behind
 // the main clause that opens the sentence; a dependent clause in front keeps its comma.
 void TExpressionDe::DropCommaBeforeDependentClause() {
-    static const QString joined =
-        u"<weil><ob><wenn><falls><bevor><nachdem><bis><damit><sobald><um><um2><seit2><seit3><seitdem>"_s;
+    static const TTagList joined{
+        u"<weil><ob><wenn><falls><bevor><nachdem><bis><damit><sobald><um><um2><seit2><seit3><seitdem>"};
     TExprWordsDe* words = GetWords();
     if (WordInList(0, Subordinators, true) || WordInList(0, QuestionOpeners, true)) return;
     for (int i = 2; i + 2 < words->GetCount(); ++i) {

@@ -186,10 +186,14 @@ bool TExpressionDe::WordInKnownCategory(int i, KnownCategory category) {
 void TExpressionDe::MarkNameCategory(int a) {
     if (!IsValidIndex(a)) return;
     TExprWordDe* word = GetWords()->GetWord(a);
-    TExprWordDe* previous = GetWords()->GetWord(a - 1);
+    // The word before (the first word has none: what a fresh word answers, without fetching and resetting
+    // the list's placeholder once a sentence).
+    TExprWordDe* previous = a > 0 ? GetWords()->GetWord(a - 1) : nullptr;
+    const int previousClass = previous ? previous->WordClass : -1;
+    const bool previousTitle = previous && previous->HasFeature(FeatTitle);
     NameCategoryQuestions ask(*this);
     // 1. "Mark" before a capitalised word, not after a modifier: the first name.
-    if (word->Text == u"Mark"_s && !isModifierClass(previous->WordClass) && IsValidIndex(a + 1) &&
+    if (word->Text == u"Mark"_s && !isModifierClass(previousClass) && IsValidIndex(a + 1) &&
         StartsUpper(GetWords()->GetWord(a + 1)->Text)) {
         word->SetWordClass(ClassMarkName);
         for (int m = 0; m < word->Meanings.GetCount(); ++m)
@@ -215,7 +219,7 @@ void TExpressionDe::MarkNameCategory(int a) {
         word->AddFeature(FeatTitle);
     } else if (baseIn(Human)) {
         word->AddFeature(FeatPerson);
-    } else if (previous->HasFeature(FeatTitle) && StartsUpper(word->Text) && !word->HasFeature(FeatTitle) &&
+    } else if (previousTitle && StartsUpper(word->Text) && !word->HasFeature(FeatTitle) &&
                !word->HasFeature(FeatFirstName)) {
         word->AddFeature(FeatPerson);
         word->AddFeature(FeatLastName);
@@ -229,10 +233,8 @@ void TExpressionDe::MarkNameCategory(int a) {
         word->AddFeature(FeatTimeExpression);
     } else if (baseIn(Time)) {
         word->AddFeature(FeatTimeExpression);
-    } else if (!((previous->WordClass >= 50 && previous->WordClass <= 90) ||
-                 (previous->WordClass >= 160 && previous->WordClass <= 169) ||
-                 (previous->WordClass >= 171 && previous->WordClass <= 179) ||
-                 (previous->WordClass >= 191 && previous->WordClass <= 195)) &&
+    } else if (!((previousClass >= 50 && previousClass <= 90) || (previousClass >= 160 && previousClass <= 169) ||
+                 (previousClass >= 171 && previousClass <= 179) || (previousClass >= 191 && previousClass <= 195)) &&
                !WordCategoryInSet(a - 1, CategorySetOf({CatAdjective, CatDeterminer, CatNumeral})) &&
                ask.Ask(word->Text, Country)) {
         // The readings as they stand at the start; each match goes to the front in turn.
