@@ -46,16 +46,9 @@ public:
     // option word, so what it holds stays valid while it runs.
     const TPreparedCompare& Get(const QString& text, int language, unsigned options,
                                 const TPreparedCompare* sameText) {
+        const quint64 tag = tagOf(text);
+        if (const TPreparedCompare* kept = find(text, tag, language, options)) return *kept;
         Row& row = m_rows[options % Rows];
-        // The length and the first and last characters tell most other texts apart at once.
-        const quint64 tag =
-            text.isEmpty()
-                ? 0
-                : quint64(text.size()) << 32 | quint64(text.front().unicode()) << 16 | text.back().unicode();
-        for (const Slot& slot : row.Slots)
-            if (slot.Tag == tag && slot.Options == options && slot.Language == language && slot.Prepared &&
-                slot.Prepared->Text() == text)
-                return *slot.Prepared;
         Slot& slot = row.Slots[row.Next];
         row.Next = (row.Next + 1) % Ways;
         slot.Tag = tag;
@@ -67,8 +60,27 @@ public:
             slot.Prepared.emplace(text, language, options, CollationTextTraits(text));
         return *slot.Prepared;
     }
+    // The text prepared for the language and options when it is kept; null otherwise (nothing prepared).
+    const TPreparedCompare* Find(const QString& text, int language, unsigned options) const {
+        return find(text, tagOf(text), language, options);
+    }
 
 private:
+    // The length and the first and last characters tell most other texts apart at once.
+    static quint64 tagOf(const QString& text) {
+        return text.isEmpty()
+                   ? 0
+                   : quint64(text.size()) << 32 | quint64(text.front().unicode()) << 16 | text.back().unicode();
+    }
+    const TPreparedCompare* find(const QString& text, quint64 tag, int language, unsigned options) const {
+        const Row& row = m_rows[options % Rows];
+        for (const Slot& slot : row.Slots)
+            if (slot.Tag == tag && slot.Options == options && slot.Language == language && slot.Prepared &&
+                slot.Prepared->Text() == text)
+                return &*slot.Prepared;
+        return nullptr;
+    }
+
     // The rows go by the option bits a lookup's passes differ in (case and folding).
     static constexpr unsigned Rows = 64;
     static constexpr int Ways = 4;
@@ -768,7 +780,18 @@ bool TTransDictionary::findNextMatchInIndex(TDictFindOptions& request, int& posi
     const bool prepared = preparation && slot && preparation->Options == compareOptions &&
                           slot->Language() == CompareLanguage && slot->Text() == request.Word;
     if (!prepared) {
-        slot.emplace(preparedTexts().Get(request.Word, CompareLanguage, compareOptions, nullptr));
+        // The lookup before prepared the word for the search (without the case options) and, where it has
+        // capitals for them to lower, for the relaxed pass: a word without capitals compares alike
+        // either way and is taken as the search prepared it.
+        TPreparedTexts& texts = preparedTexts();
+        const TPreparedCompare* kept = texts.Find(request.Word, CompareLanguage, compareOptions);
+        if (!kept) {
+            const TPreparedCompare* searched = texts.Find(request.Word, CompareLanguage, DefaultCompareOptions);
+            kept = searched && searched->ComparesAlikeUnder(compareOptions)
+                       ? searched
+                       : &texts.Get(request.Word, CompareLanguage, compareOptions, searched);
+        }
+        slot.emplace(*kept);
         if (preparation) preparation->Options = compareOptions;
     }
     const TPreparedCompare& word = *slot;
