@@ -184,6 +184,24 @@ bool hasUmlautDigraph(QStringView text) {
     return false;
 }
 
+// Whether a German word gains nothing from the relaxed passes that write ß as ss (and fold nothing else):
+// a word made only of the letters A-Z, a-z, ä, ö, ü, Ä, Ö, Ü, without two s in a row in any case. The
+// fold leaves every headword without ß as it is, and such a word compares with it as in the passes
+// without the fold; a headword with ß has "ss" (or "SS") where the ß was, which the word, lowered or not,
+// cannot equal, and the walk of a word made of letters of the German order never ends equal.
+bool sharpSFoldGainsNothing(QStringView word) {
+    char16_t before = 0;
+    for (const QChar qc : word) {
+        const char16_t ch = qc.unicode();
+        const bool letter = (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z') || ch == u'ä' ||
+                            ch == u'ö' || ch == u'ü' || ch == u'Ä' || ch == u'Ö' || ch == u'Ü';
+        if (!letter) return false;
+        if ((ch == u's' || ch == u'S') && (before == u's' || before == u'S')) return false;
+        before = ch;
+    }
+    return true;
+}
+
 // LowerFirstChar (s) == f, without the copy.
 bool lowerFirstEquals(QStringView s, QStringView f) {
     if (s.size() != f.size()) return false;
@@ -519,7 +537,14 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
         // right direction. cmp and n carry over from pass to pass.
         int cmp = 1;
         int n = CurrentIndex;
-        const bool anyFold = anyFoldFlag(request.RequestFlags);
+        // The folded series is refused before searching where it can find nothing the first did not.
+        const std::bitset<16>& flags = request.RequestFlags;
+        const bool sharpSOnly = flags.test(FindSharpS) && !flags.test(FindUmlauts) &&
+                                !flags.test(FindFoldAccents) && !flags.test(FindFoldHeadwordAccents);
+        const bool anyFold =
+            anyFoldFlag(flags) &&
+            !(sharpSOnly && SourceLanguage == LanguageGerman &&
+              CompareLanguage == LanguageIndexToNumber(LanguageGerman) && sharpSFoldGainsNothing(key));
         // The key prepared for the pass before, when the search or a pass prepared it for this language.
         const TPreparedCompare* current =
             searched && Store->CompareLanguage == CompareLanguage ? searched : nullptr;
