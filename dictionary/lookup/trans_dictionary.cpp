@@ -33,7 +33,8 @@ struct TLookupSettings {
     char16_t Units[2];
 };
 
-// The texts the lookups of this thread prepared last for their comparisons, a few for each option word.
+// The texts the lookups of this thread prepared last for their comparisons, a few for each option word
+// and set of texts.
 // One word is asked of several dictionaries in turn (the main, reference and phrase dictionaries, each
 // phrase candidate of every dictionary the splitter asks), and each would prepare it anew; a prepared
 // text depends only on its text, language and options. A text asked once costs a few comparisons of
@@ -42,13 +43,14 @@ class TPreparedTexts {
 public:
     // The text prepared for the language and options: a kept one, or prepared (from sameText where given,
     // the same text prepared for other options) and kept. The object stays valid until this thread
-    // prepares Ways more texts for options with the same low bits: a lookup prepares its text once per
-    // option word, so what it holds stays valid while it runs.
+    // prepares Ways more texts for options with the same low bits in its row (a text's rows differ in
+    // those bits alone): a lookup prepares its text once per option word, so what it holds stays valid
+    // while it runs.
     const TPreparedCompare& Get(const QString& text, int language, unsigned options,
                                 const TPreparedCompare* sameText) {
         const quint64 tag = tagOf(text);
         if (const TPreparedCompare* kept = find(text, tag, language, options)) return *kept;
-        Row& row = m_rows[options % Rows];
+        Row& row = m_rows[rowOf(tag, options)];
         Slot& slot = row.Slots[row.Next];
         row.Next = (row.Next + 1) % Ways;
         slot.Tag = tag;
@@ -73,7 +75,7 @@ private:
                    : quint64(text.size()) << 32 | quint64(text.front().unicode()) << 16 | text.back().unicode();
     }
     const TPreparedCompare* find(const QString& text, quint64 tag, int language, unsigned options) const {
-        const Row& row = m_rows[options % Rows];
+        const Row& row = m_rows[rowOf(tag, options)];
         for (const Slot& slot : row.Slots)
             if (slot.Tag == tag && slot.Options == options && slot.Language == language && slot.Prepared &&
                 slot.Prepared->Text() == text)
@@ -81,9 +83,16 @@ private:
         return nullptr;
     }
 
-    // The rows go by the option bits a lookup's passes differ in (case and folding).
-    static constexpr unsigned Rows = 64;
+    // The rows go by the option bits a lookup's passes differ in (case and folding), and by the text: the
+    // texts of one option word (most are prepared for the search's) spread over 1 << TextSetBits rows.
+    static constexpr unsigned OptionRows = 64;
+    static constexpr int TextSetBits = 2;
+    static constexpr unsigned Rows = OptionRows << TextSetBits;
     static constexpr int Ways = 4;
+    static unsigned rowOf(quint64 tag, unsigned options) {
+        const auto set = static_cast<unsigned>((tag * 0x9E3779B97F4A7C15ull) >> (64 - TextSetBits));
+        return options % OptionRows + OptionRows * set;
+    }
     struct Slot {
         quint64 Tag = 0;
         int Language = -1;
