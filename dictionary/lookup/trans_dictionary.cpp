@@ -130,6 +130,20 @@ TPreparedTexts& preparedTexts() {
     return prepared.ComparePrefix(text, prefix, traits, nextPrefixes ? keys.NextPrefix(index) : 0);
 }
 
+// True when the walk prefixes tell that the headword's first word.Text().size() characters compare
+// unequal to the word (false when they cannot tell). Where the word's walk prefix and the headword's
+// (headwordPrefix, 0 when not known) are known, the headword's start has the headword's first letters: a
+// start with a letter has a walk prefix of its own, whose first weights are the headword's, and a start
+// equal to the word has the word's prefix. So the two differ where the word's first letters (up to
+// WalkPrefixLetters) weigh otherwise than the headword's, and the headword begins with a letter.
+bool startDiffers(const TPreparedCompare& word, quint64 headwordPrefix, QStringView headword) {
+    const quint64 own = word.WalkPrefix();
+    if (own == 0 || headwordPrefix == 0 || headword.isEmpty()) return false;
+    const int letters = std::min(static_cast<int>(own & 0xFF), WalkPrefixLetters);
+    const quint64 weights = ~quint64(0) << (64 - 8 * letters);
+    return ((own ^ headwordPrefix) & weights) != 0 && CollationWeighsAsFirstLetter(headword.front(), word.Language());
+}
+
 bool anyFoldFlag(const std::bitset<16>& flags) {
     return flags.test(FindFoldHeadwordAccents) || flags.test(FindFoldAccents) || flags.test(FindSharpS) ||
            flags.test(FindUmlauts);
@@ -864,7 +878,8 @@ bool TTransDictionary::findNextMatchInIndex(TDictFindOptions& request, int& posi
     }
     const QString& text = request.Word;
     const QStringView start = headword.first(qMin(text.size(), headword.size()));
-    if (word.Compare(start, CollationTextTraits(start)) != 0) {
+    if (startDiffers(word, prefixes ? keys->Prefix(position) : 0, headword) ||
+        word.Compare(start, CollationTextTraits(start)) != 0) {
         // The text trimmed of what is no letter at either end is tried too (only when that trims it).
         const bool keepAll = SourceLanguage == LanguageChinese || SourceLanguage == LanguageJapanese ||
                              SourceLanguage == LanguageArabic;
