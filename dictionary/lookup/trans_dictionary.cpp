@@ -70,9 +70,9 @@ public:
 private:
     // The length and the first and last characters tell most other texts apart at once.
     static quint64 tagOf(const QString& text) {
-        return text.isEmpty()
-                   ? 0
-                   : quint64(text.size()) << 32 | quint64(text.front().unicode()) << 16 | text.back().unicode();
+        return text.isEmpty() ? 0
+                              : quint64(text.size()) << 32 | quint64(text.front().unicode()) << 16 |
+                                    text.back().unicode();
     }
     const TPreparedCompare* find(const QString& text, quint64 tag, int language, unsigned options) const {
         const Row& row = m_rows[rowOf(tag, options)];
@@ -141,7 +141,8 @@ bool startDiffers(const TPreparedCompare& word, quint64 headwordPrefix, QStringV
     if (own == 0 || headwordPrefix == 0 || headword.isEmpty()) return false;
     const int letters = std::min(static_cast<int>(own & 0xFF), WalkPrefixLetters);
     const quint64 weights = ~quint64(0) << (64 - 8 * letters);
-    return ((own ^ headwordPrefix) & weights) != 0 && CollationWeighsAsFirstLetter(headword.front(), word.Language());
+    return ((own ^ headwordPrefix) & weights) != 0 &&
+           CollationWeighsAsFirstLetter(headword.front(), word.Language());
 }
 
 bool anyFoldFlag(const std::bitset<16>& flags) {
@@ -834,7 +835,8 @@ bool TTransDictionary::findNextMatchInIndex(TDictFindOptions& request, int& posi
         TPreparedTexts& texts = preparedTexts();
         const TPreparedCompare* kept = texts.Find(request.Word, CompareLanguage, compareOptions);
         if (!kept) {
-            const TPreparedCompare* searched = texts.Find(request.Word, CompareLanguage, DefaultCompareOptions);
+            const TPreparedCompare* searched =
+                texts.Find(request.Word, CompareLanguage, DefaultCompareOptions);
             kept = searched && searched->ComparesAlikeUnder(compareOptions)
                        ? searched
                        : &texts.Get(request.Word, CompareLanguage, compareOptions, searched);

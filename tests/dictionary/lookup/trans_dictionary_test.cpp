@@ -211,7 +211,7 @@ TEST_F(Lookup, SharpSSeriesRunsOnlyWhereItCanFind) {
     };
     const Case cases[] = {{u"Strasse"_s, false, true, u"Straße"_s}, {u"STRASSE"_s, true, true, u"Straße"_s},
                           {u"Fuss"_s, false, true, u"Fuß"_s},       {u"Masse"_s, false, true, u"Maße"_s},
-                          {u"HAUS"_s, true, true, u"Haus"_s},      {u"SÜDEN"_s, true, true, u"Süden"_s},
+                          {u"HAUS"_s, true, true, u"Haus"_s},       {u"SÜDEN"_s, true, true, u"Süden"_s},
                           {u"Strase"_s, true, false, u"Strase"_s},  {u"Fus"_s, true, false, u"Fus"_s}};
     for (const Case& c : cases) {
         TDictFindOptions r = request(c.Word, false, true, c.CaseIgnored, flag(FindSharpS));
