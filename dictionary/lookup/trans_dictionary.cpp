@@ -33,7 +33,8 @@ struct TLookupSettings {
     char16_t Units[2];
 };
 
-// The texts the lookups of this thread prepared last for their comparisons, a few for each option word.
+// The texts the lookups of this thread prepared last for their comparisons, a few for each option word
+// and set of texts.
 // One word is asked of several dictionaries in turn (the main, reference and phrase dictionaries, each
 // phrase candidate of every dictionary the splitter asks), and each would prepare it anew; a prepared
 // text depends only on its text, language and options. A text asked once costs a few comparisons of
@@ -42,20 +43,14 @@ class TPreparedTexts {
 public:
     // The text prepared for the language and options: a kept one, or prepared (from sameText where given,
     // the same text prepared for other options) and kept. The object stays valid until this thread
-    // prepares Ways more texts for options with the same low bits: a lookup prepares its text once per
-    // option word, so what it holds stays valid while it runs.
+    // prepares Ways more texts for options with the same low bits in its row (a text's rows differ in
+    // those bits alone): a lookup prepares its text once per option word, so what it holds stays valid
+    // while it runs.
     const TPreparedCompare& Get(const QString& text, int language, unsigned options,
                                 const TPreparedCompare* sameText) {
-        Row& row = m_rows[options % Rows];
-        // The length and the first and last characters tell most other texts apart at once.
-        const quint64 tag =
-            text.isEmpty()
-                ? 0
-                : quint64(text.size()) << 32 | quint64(text.front().unicode()) << 16 | text.back().unicode();
-        for (const Slot& slot : row.Slots)
-            if (slot.Tag == tag && slot.Options == options && slot.Language == language && slot.Prepared &&
-                slot.Prepared->Text() == text)
-                return *slot.Prepared;
+        const quint64 tag = tagOf(text);
+        if (const TPreparedCompare* kept = find(text, tag, language, options)) return *kept;
+        Row& row = m_rows[rowOf(tag, options)];
         Slot& slot = row.Slots[row.Next];
         row.Next = (row.Next + 1) % Ways;
         slot.Tag = tag;
@@ -67,11 +62,37 @@ public:
             slot.Prepared.emplace(text, language, options, CollationTextTraits(text));
         return *slot.Prepared;
     }
+    // The text prepared for the language and options when it is kept; null otherwise (nothing prepared).
+    const TPreparedCompare* Find(const QString& text, int language, unsigned options) const {
+        return find(text, tagOf(text), language, options);
+    }
 
 private:
-    // The rows go by the option bits a lookup's passes differ in (case and folding).
-    static constexpr unsigned Rows = 64;
+    // The length and the first and last characters tell most other texts apart at once.
+    static quint64 tagOf(const QString& text) {
+        return text.isEmpty() ? 0
+                              : quint64(text.size()) << 32 | quint64(text.front().unicode()) << 16 |
+                                    text.back().unicode();
+    }
+    const TPreparedCompare* find(const QString& text, quint64 tag, int language, unsigned options) const {
+        const Row& row = m_rows[rowOf(tag, options)];
+        for (const Slot& slot : row.Slots)
+            if (slot.Tag == tag && slot.Options == options && slot.Language == language && slot.Prepared &&
+                slot.Prepared->Text() == text)
+                return &*slot.Prepared;
+        return nullptr;
+    }
+
+    // The rows go by the option bits a lookup's passes differ in (case and folding), and by the text: the
+    // texts of one option word (most are prepared for the search's) spread over 1 << TextSetBits rows.
+    static constexpr unsigned OptionRows = 64;
+    static constexpr int TextSetBits = 2;
+    static constexpr unsigned Rows = OptionRows << TextSetBits;
     static constexpr int Ways = 4;
+    static unsigned rowOf(quint64 tag, unsigned options) {
+        const auto set = static_cast<unsigned>((tag * 0x9E3779B97F4A7C15ull) >> (64 - TextSetBits));
+        return options % OptionRows + OptionRows * set;
+    }
     struct Slot {
         quint64 Tag = 0;
         int Language = -1;
@@ -107,6 +128,21 @@ TPreparedTexts& preparedTexts() {
     if (prefix == 0 && (traits & (TPreparedCompare::RewrittenTrait | TPreparedCompare::SharpSTrait)))
         [[unlikely]] return compareRewrittenPrefixes(prepared, keys, index, traits, nextPrefixes);
     return prepared.ComparePrefix(text, prefix, traits, nextPrefixes ? keys.NextPrefix(index) : 0);
+}
+
+// True when the walk prefixes tell that the headword's first word.Text().size() characters compare
+// unequal to the word (false when they cannot tell). Where the word's walk prefix and the headword's
+// (headwordPrefix, 0 when not known) are known, the headword's start has the headword's first letters: a
+// start with a letter has a walk prefix of its own, whose first weights are the headword's, and a start
+// equal to the word has the word's prefix. So the two differ where the word's first letters (up to
+// WalkPrefixLetters) weigh otherwise than the headword's, and the headword begins with a letter.
+bool startDiffers(const TPreparedCompare& word, quint64 headwordPrefix, QStringView headword) {
+    const quint64 own = word.WalkPrefix();
+    if (own == 0 || headwordPrefix == 0 || headword.isEmpty()) return false;
+    const int letters = std::min(static_cast<int>(own & 0xFF), WalkPrefixLetters);
+    const quint64 weights = ~quint64(0) << (64 - 8 * letters);
+    return ((own ^ headwordPrefix) & weights) != 0 &&
+           CollationWeighsAsFirstLetter(headword.front(), word.Language());
 }
 
 bool anyFoldFlag(const std::bitset<16>& flags) {
@@ -170,6 +206,24 @@ bool hasUmlautDigraph(QStringView text) {
         }
     }
     return false;
+}
+
+// Whether a German word gains nothing from the relaxed passes that write ß as ss (and fold nothing else):
+// a word made only of the letters A-Z, a-z, ä, ö, ü, Ä, Ö, Ü, without two s in a row in any case. The
+// fold leaves every headword without ß as it is, and such a word compares with it as in the passes
+// without the fold; a headword with ß has "ss" (or "SS") where the ß was, which the word, lowered or not,
+// cannot equal, and the walk of a word made of letters of the German order never ends equal.
+bool sharpSFoldGainsNothing(QStringView word) {
+    char16_t before = 0;
+    for (const QChar qc : word) {
+        const char16_t ch = qc.unicode();
+        const bool letter = (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z') || ch == u'ä' ||
+                            ch == u'ö' || ch == u'ü' || ch == u'Ä' || ch == u'Ö' || ch == u'Ü';
+        if (!letter) return false;
+        if ((ch == u's' || ch == u'S') && (before == u's' || before == u'S')) return false;
+        before = ch;
+    }
+    return true;
 }
 
 // LowerFirstChar (s) == f, without the copy.
@@ -507,7 +561,14 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
         // right direction. cmp and n carry over from pass to pass.
         int cmp = 1;
         int n = CurrentIndex;
-        const bool anyFold = anyFoldFlag(request.RequestFlags);
+        // The folded series is refused before searching where it can find nothing the first did not.
+        const std::bitset<16>& flags = request.RequestFlags;
+        const bool sharpSOnly = flags.test(FindSharpS) && !flags.test(FindUmlauts) &&
+                                !flags.test(FindFoldAccents) && !flags.test(FindFoldHeadwordAccents);
+        const bool anyFold =
+            anyFoldFlag(flags) &&
+            !(sharpSOnly && SourceLanguage == LanguageGerman &&
+              CompareLanguage == LanguageIndexToNumber(LanguageGerman) && sharpSFoldGainsNothing(key));
         // The key prepared for the pass before, when the search or a pass prepared it for this language.
         const TPreparedCompare* current =
             searched && Store->CompareLanguage == CompareLanguage ? searched : nullptr;
@@ -768,7 +829,19 @@ bool TTransDictionary::findNextMatchInIndex(TDictFindOptions& request, int& posi
     const bool prepared = preparation && slot && preparation->Options == compareOptions &&
                           slot->Language() == CompareLanguage && slot->Text() == request.Word;
     if (!prepared) {
-        slot.emplace(preparedTexts().Get(request.Word, CompareLanguage, compareOptions, nullptr));
+        // The lookup before prepared the word for the search (without the case options) and, where it has
+        // capitals for them to lower, for the relaxed pass: a word without capitals compares alike
+        // either way and is taken as the search prepared it.
+        TPreparedTexts& texts = preparedTexts();
+        const TPreparedCompare* kept = texts.Find(request.Word, CompareLanguage, compareOptions);
+        if (!kept) {
+            const TPreparedCompare* searched =
+                texts.Find(request.Word, CompareLanguage, DefaultCompareOptions);
+            kept = searched && searched->ComparesAlikeUnder(compareOptions)
+                       ? searched
+                       : &texts.Get(request.Word, CompareLanguage, compareOptions, searched);
+        }
+        slot.emplace(*kept);
         if (preparation) preparation->Options = compareOptions;
     }
     const TPreparedCompare& word = *slot;
@@ -807,7 +880,8 @@ bool TTransDictionary::findNextMatchInIndex(TDictFindOptions& request, int& posi
     }
     const QString& text = request.Word;
     const QStringView start = headword.first(qMin(text.size(), headword.size()));
-    if (word.Compare(start, CollationTextTraits(start)) != 0) {
+    if (startDiffers(word, prefixes ? keys->Prefix(position) : 0, headword) ||
+        word.Compare(start, CollationTextTraits(start)) != 0) {
         // The text trimmed of what is no letter at either end is tried too (only when that trims it).
         const bool keepAll = SourceLanguage == LanguageChinese || SourceLanguage == LanguageJapanese ||
                              SourceLanguage == LanguageArabic;

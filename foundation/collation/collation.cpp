@@ -1028,6 +1028,12 @@ quint64 CollationRewrittenWalkPrefix(QStringView text, int c, quint64& next) {
     return walkPrefixes(QStringView(units.data(), units.size()), c, false, next);
 }
 
+bool CollationWeighsAsFirstLetter(QChar ch, int c) {
+    const char16_t unit = ch.unicode();
+    if (c < 0 || c > 20 || unit >= FlatLimit || !plainRewritingLanguage(c)) return false;
+    return collationData().plainWeights[c][unit] != 0;
+}
+
 int CompareForLanguage(const QString& s1, const QString& s2, int c, unsigned o) {
     return compareViews(s1, s2, c, o, nullptr, nullptr);
 }

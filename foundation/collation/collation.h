@@ -58,6 +58,9 @@ quint64 CollationWalkPrefixNext(QStringView text, int languageNumber);
 // hyphens removed, quotes and apostrophes made plain and each ß written out as "ss"; next its
 // CollationWalkPrefixNext. 0 (both) when the text keeps a character some rewriting step changes.
 quint64 CollationRewrittenWalkPrefix(QStringView text, int languageNumber, quint64& next);
+// Whether the walk prefix of a text that begins with ch weighs ch as its first letter (a letter of the
+// language with a weight, no dash, and nothing a rewriting step changes). False from U+0300 on.
+bool CollationWeighsAsFirstLetter(QChar ch, int languageNumber);
 
 // One text compared with many others under the same language and options, as a binary search or a
 // relaxed lookup pass does: the rewriting that depends on this text alone (accent folding, ß and umlaut

@@ -198,6 +198,28 @@ TEST_F(Lookup, GermanFoldingSeriesAndFailedRetry) {
     EXPECT_EQ(missing.Index, 1);
 }
 
+TEST_F(Lookup, SharpSSeriesRunsOnlyWhereItCanFind) {
+    // The ß series is left out for a word of plain German letters without "ss": what it finds, and
+    // what the other words find without it, stays as it was.
+    TTransDictionary& d = make(LanguageGerman, {u"Fuß|foot"_s, u"Haus|house"_s, u"Maße|measures"_s,
+                                                u"Straße|street"_s, u"Süden|south"_s});
+    struct Case {
+        QString Word;
+        bool CaseIgnored;
+        bool Found;
+        QString Headword;
+    };
+    const Case cases[] = {{u"Strasse"_s, false, true, u"Straße"_s}, {u"STRASSE"_s, true, true, u"Straße"_s},
+                          {u"Fuss"_s, false, true, u"Fuß"_s},       {u"Masse"_s, false, true, u"Maße"_s},
+                          {u"HAUS"_s, true, true, u"Haus"_s},       {u"SÜDEN"_s, true, true, u"Süden"_s},
+                          {u"Strase"_s, true, false, u"Strase"_s},  {u"Fus"_s, true, false, u"Fus"_s}};
+    for (const Case& c : cases) {
+        TDictFindOptions r = request(c.Word, false, true, c.CaseIgnored, flag(FindSharpS));
+        EXPECT_EQ(d.Find(r), c.Found) << c.Word.toStdString();
+        EXPECT_EQ(r.Word, c.Headword) << c.Word.toStdString();
+    }
+}
+
 TEST_F(Lookup, AccentFoldingReachesTheLastEntry) {
     // "café" sorts after the last entry "cafe"; the folded walk still starts at that entry.
     TTransDictionary& d = make(LanguageFrench, {u"abri|shelter"_s, u"cafe|coffee"_s});
