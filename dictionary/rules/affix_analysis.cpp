@@ -338,11 +338,18 @@ void ApplyRuleOutputs(int partner, int kind, const TSimulatedData& rule, TDictFi
     if (kind >= 0 && kind < 8) request.AppliedRuleKinds.set(size_t(kind));
 }
 
+namespace {
+
+// The request members besides the word that a search and a suffix analysis read.
+quint32 requestSwitches(const TDictFindOptions& request) {
+    return quint32(request.RequestFlags.to_ulong() & 0xFFFF) | (request.CapitalStartAllowed ? 1u << 16 : 0u) |
+           (request.FirstLetterCaseIgnored ? 1u << 17 : 0u) | (request.CaseIgnored ? 1u << 18 : 0u);
+}
+
+} // namespace
+
 TAffixFailures::TKey TAffixFailures::Key(quint64 context, int kind, const TDictFindOptions& request) {
-    const quint32 switches =
-        quint32(request.RequestFlags.to_ulong() & 0xFFFF) | (request.CapitalStartAllowed ? 1u << 16 : 0u) |
-        (request.FirstLetterCaseIgnored ? 1u << 17 : 0u) | (request.CaseIgnored ? 1u << 18 : 0u);
-    return {context, kind, switches, request.Word};
+    return {context, kind, requestSwitches(request), request.Word};
 }
 
 bool TAffixFailures::Has(const TKey& key) const {
@@ -456,7 +463,10 @@ bool TAffixAnalysis::TryAffixRules(TDictFindOptions& request) {
         TAffixAnalysis& Analysis;
         explicit Depth(TAffixAnalysis& analysis) : Analysis(analysis) { ++Analysis.AnalysisDepth; }
         ~Depth() {
-            if (--Analysis.AnalysisDepth == 0) Analysis.FailuresAsked = false;
+            if (--Analysis.AnalysisDepth == 0) {
+                Analysis.FailuresAsked = false;
+                Analysis.FailedCandidates.clear();
+            }
         }
     } depth(*this);
     const int kinds = Kinds();
@@ -474,12 +484,22 @@ bool TAffixAnalysis::TryAffixRules(TDictFindOptions& request) {
     return false;
 }
 
-bool TAffixAnalysis::searchCandidate(int kind, const TSimulatedData& rule, TDictFindOptions& working) {
+bool TAffixAnalysis::candidateFailed(int kind, quint32 switches, const QString& word) const {
+    // A suffix rule's candidate is searched alone: any candidate that gave nothing tells it.
+    for (const FailedCandidate& failed : FailedCandidates)
+        if ((failed.Kind == kind || kind == AffixKindSuffix) && failed.Switches == switches && failed.Word == word)
+            return true;
+    return false;
+}
+
+bool TAffixAnalysis::searchCandidate(int kind, const TSimulatedData& rule, TDictFindOptions& working,
+                                     bool& stemFound) {
     bool found = Search.SearchReadings(working);
     if (!found && kind == AffixKindDegree)
         found = TrySuffixRules(AffixKindEnding, working);
     else if (!found && kind == AffixKindEnding)
         found = TrySuffixRules(AffixKindSuffix, working);
+    stemFound = found;
     if (!found) return false;
     if (rule.VariantFlags & VariantEnglishPlural) {
         TClassRewrite plural;
@@ -516,6 +536,9 @@ bool TAffixAnalysis::trySuffixRules(int kind, TDictFindOptions& request, const T
     const QString word = request.Word;
     // The word's case pattern, worked out for the first rule that cuts it.
     int pattern = -1;
+    // The candidates that gave no readings are remembered while an analysis runs.
+    const bool remember = AnalysisDepth > 0;
+    const quint32 switches = remember ? requestSwitches(request) : 0;
     // A compiled-in table is tried in its rules that may cut the word, any other rule by rule.
     return tryRulesThatMayCut(table, count, word, false, [&](int i) {
         const TSimulatedData& rule = table ? table[i - 1] : Rule(kind, i);
@@ -526,9 +549,14 @@ bool TAffixAnalysis::trySuffixRules(int kind, TDictFindOptions& request, const T
         stem += pattern == CaseAllCapitals ? rule.RestoreText.toUpper() : rule.RestoreText;
         AdjustGermanStemCase(Language, Partner, stem, rule);
         for (const QString& candidate : StemCandidates(stem, rule.VariantFlags)) {
+            if (remember && candidateFailed(kind, switches, candidate)) continue;
             TDictFindOptions working = request;
             working.Word = candidate;
-            if (!searchCandidate(kind, rule, working)) continue;
+            bool stemFound = false;
+            if (!searchCandidate(kind, rule, working, stemFound)) {
+                if (remember && !stemFound) FailedCandidates.push_back({kind, switches, candidate});
+                continue;
+            }
             working.RuleInputWord = word;
             request = working;
             ApplyRuleOutputs(Partner, kind, rule, request);

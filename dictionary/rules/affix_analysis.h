@@ -21,6 +21,7 @@
 #include <array>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace wf {
 
@@ -122,7 +123,10 @@ public:
     bool TryPrefixRules(TDictFindOptions& request);
 
 private:
-    bool searchCandidate(int kind, const TSimulatedData& rule, TDictFindOptions& working);
+    // The stem search of a suffix rule's candidate and, for degree and ending rules, the analysis of the
+    // candidate by the next kind; stemFound tells whether either gave readings (the rule's class test
+    // aside).
+    bool searchCandidate(int kind, const TSimulatedData& rule, TDictFindOptions& working, bool& stemFound);
     // TrySuffixRules; without askFailures the kept failures are not asked (the word the analysis starts
     // from is one the caller has not asked about before, as a rule), only added to.
     bool trySuffixKind(int kind, TDictFindOptions& request, bool askFailures);
@@ -148,6 +152,16 @@ private:
     std::array<std::optional<QList<TSimulatedData>>, 4> RulesOverride;
     mutable std::array<CompiledTable, 4> Compiled;
     int AnalysisDepth = 0; // TryAffixRules calls running
+    // The candidates of suffix rules that gave no readings in the analysis running (kind, request switches
+    // as in TAffixFailures::Key, word): several rules cut a word to the same stem, and whether the stem
+    // gives readings does not depend on the rule. Forgotten when the analysis ends.
+    struct FailedCandidate {
+        int Kind = 0;
+        quint32 Switches = 0;
+        QString Word;
+    };
+    std::vector<FailedCandidate> FailedCandidates;
+    bool candidateFailed(int kind, quint32 switches, const QString& word) const;
     bool FailuresAsked = false;
     TAffixFailures* Failures = nullptr;
     quint64 FailureContext = 0;
