@@ -21,6 +21,7 @@
 #include <array>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace wf {
@@ -59,14 +60,21 @@ bool EnglishPluralClassChoice(const QList<int>& readingClasses, TClassRewrite& r
 class TAffixFailures {
 public:
     struct TKey {
+        TKey(quint64 context, int kind, quint32 switches, QString word)
+            : Context(context), Kind(kind), Switches(switches), Word(std::move(word)),
+              Hash(qHashMulti(0, Context, Kind, Switches, Word)) {}
         quint64 Context = 0;
         int Kind = 0;
         quint32 Switches = 0;
         QString Word;
-        friend bool operator==(const TKey&, const TKey&) = default;
-        friend size_t qHash(const TKey& key, size_t seed = 0) {
-            return qHashMulti(seed, key.Context, key.Kind, key.Switches, key.Word);
+        // The hash of the four above, worked out once: a key is asked for and added, and the set
+        // rehashes its keys as it grows.
+        size_t Hash = 0;
+        friend bool operator==(const TKey& a, const TKey& b) {
+            return a.Hash == b.Hash && a.Context == b.Context && a.Kind == b.Kind && a.Switches == b.Switches &&
+                   a.Word == b.Word;
         }
+        friend size_t qHash(const TKey& key, size_t seed = 0) { return key.Hash ^ seed; }
     };
     static TKey Key(quint64 context, int kind, const TDictFindOptions& request);
     bool Has(const TKey& key) const;
