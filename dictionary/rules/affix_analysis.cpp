@@ -570,7 +570,8 @@ bool TAffixAnalysis::TryPrefixRules(TDictFindOptions& request) {
     if (!request.PrefixAnalysis) return false;
     request.DerivedAnalysis = false;
     const QString word = request.Word;
-    const int pattern = GetCasePattern(word);
+    // The word's case pattern, worked out for the first rule that cuts it.
+    int pattern = -1;
     const int count = RuleCount(AffixKindPrefix);
     const TSimulatedData* table = compiledInTable(AffixKindPrefix, count);
     return tryRulesThatMayCut(table, count, word, true, [&](int i) {
@@ -578,6 +579,7 @@ bool TAffixAnalysis::TryPrefixRules(TDictFindOptions& request) {
         QString stem = cutPrefixStem(word, rule);
         if (stem.isEmpty()) return false;
         if (!PrefixRuleApplies(Language, Partner, word, request, rule, stem)) return false;
+        if (pattern < 0) pattern = GetCasePattern(word);
         QString restore = rule.RestoreText;
         if (pattern != CaseAllSmall) {
             if (!restore.isEmpty())
