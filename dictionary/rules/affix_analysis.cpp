@@ -24,10 +24,44 @@ bool hasRequiredFlags(const TSimulatedData& rule, const TDictFindOptions& reques
     return (required & ~request.RequestFlags).none();
 }
 
+// QStringView::startsWith / endsWith ignoring case, without case folding where the texts compared are
+// ASCII (folding lower-cases the ASCII letters and leaves every other ASCII character as it is).
+char16_t asciiLowerChar(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+}
+
+bool sameIgnoringCaseAt(QStringView word, qsizetype from, QStringView affix, bool& folded) {
+    folded = false;
+    for (qsizetype i = 0; i < affix.size(); ++i) {
+        const char16_t a = word[from + i].unicode();
+        const char16_t b = affix[i].unicode();
+        if (a >= 128 || b >= 128) {
+            folded = true;
+            return false;
+        }
+        if (asciiLowerChar(a) != asciiLowerChar(b)) return false;
+    }
+    return true;
+}
+
+bool startsIgnoringCase(QStringView word, QStringView affix) {
+    if (word.size() < affix.size()) return false;
+    bool folded = false;
+    const bool same = sameIgnoringCaseAt(word, 0, affix, folded);
+    return folded ? word.startsWith(affix, Qt::CaseInsensitive) : same;
+}
+
+bool endsIgnoringCase(QStringView word, QStringView affix) {
+    if (word.size() < affix.size()) return false;
+    bool folded = false;
+    const bool same = sameIgnoringCaseAt(word, word.size() - affix.size(), affix, folded);
+    return folded ? word.endsWith(affix, Qt::CaseInsensitive) : same;
+}
+
 // The word without the first item of the comma list that ends it (ignoring case); false when none does.
 bool cutAnySuffix(const QString& word, const QString& list, QString& stem) {
     for (QStringView item : QStringView(list).split(u',')) {
-        if (!item.isEmpty() && word.endsWith(item, Qt::CaseInsensitive)) {
+        if (!item.isEmpty() && endsIgnoringCase(word, item)) {
             stem = word.left(word.size() - item.size());
             return true;
         }
@@ -37,7 +71,7 @@ bool cutAnySuffix(const QString& word, const QString& list, QString& stem) {
 
 bool cutAnyPrefix(const QString& word, const QString& list, QString& stem) {
     for (QStringView item : QStringView(list).split(u',')) {
-        if (!item.isEmpty() && word.startsWith(item, Qt::CaseInsensitive)) {
+        if (!item.isEmpty() && startsIgnoringCase(word, item)) {
             stem = word.mid(item.size());
             return true;
         }
@@ -52,7 +86,7 @@ QString cutSuffixStem(const QString& word, const TSimulatedData& rule) {
         if (!ApplySuffixRules(word, rule.EndingRules, stem, false)) return {};
     } else if (!rule.AffixList.isEmpty()) {
         if (!cutAnySuffix(word, rule.AffixList, stem)) return {};
-    } else if (!rule.Affix.isEmpty() && word.endsWith(rule.Affix, Qt::CaseInsensitive)) {
+    } else if (!rule.Affix.isEmpty() && endsIgnoringCase(word, rule.Affix)) {
         stem = word.left(word.size() - rule.Affix.size());
     }
     return stem;
@@ -64,7 +98,7 @@ QString cutPrefixStem(const QString& word, const TSimulatedData& rule) {
         if (!ApplyPrefixRules(word, rule.EndingRules, stem, false)) return {};
     } else if (!rule.AffixList.isEmpty()) {
         if (!cutAnyPrefix(word, rule.AffixList, stem)) return {};
-    } else if (!rule.Affix.isEmpty() && word.startsWith(rule.Affix, Qt::CaseInsensitive)) {
+    } else if (!rule.Affix.isEmpty() && startsIgnoringCase(word, rule.Affix)) {
         stem = word.mid(rule.Affix.size());
     }
     return stem;
@@ -79,7 +113,7 @@ struct RuleEdges {
     // outside ASCII, refuses nothing by it.
     bool AnyNext = false;
     std::bitset<128> Next;
-    static char16_t asciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }
+    static char16_t asciiLower(char16_t c) { return asciiLowerChar(c); }
     void add(QStringView affix, bool front) {
         if (affix.isEmpty()) {
             Any = true;
