@@ -24,10 +24,44 @@ bool hasRequiredFlags(const TSimulatedData& rule, const TDictFindOptions& reques
     return (required & ~request.RequestFlags).none();
 }
 
+// QStringView::startsWith / endsWith ignoring case, without case folding where the texts compared are
+// ASCII (folding lower-cases the ASCII letters and leaves every other ASCII character as it is).
+char16_t asciiLowerChar(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+}
+
+bool sameIgnoringCaseAt(QStringView word, qsizetype from, QStringView affix, bool& folded) {
+    folded = false;
+    for (qsizetype i = 0; i < affix.size(); ++i) {
+        const char16_t a = word[from + i].unicode();
+        const char16_t b = affix[i].unicode();
+        if (a >= 128 || b >= 128) {
+            folded = true;
+            return false;
+        }
+        if (asciiLowerChar(a) != asciiLowerChar(b)) return false;
+    }
+    return true;
+}
+
+bool startsIgnoringCase(QStringView word, QStringView affix) {
+    if (word.size() < affix.size()) return false;
+    bool folded = false;
+    const bool same = sameIgnoringCaseAt(word, 0, affix, folded);
+    return folded ? word.startsWith(affix, Qt::CaseInsensitive) : same;
+}
+
+bool endsIgnoringCase(QStringView word, QStringView affix) {
+    if (word.size() < affix.size()) return false;
+    bool folded = false;
+    const bool same = sameIgnoringCaseAt(word, word.size() - affix.size(), affix, folded);
+    return folded ? word.endsWith(affix, Qt::CaseInsensitive) : same;
+}
+
 // The word without the first item of the comma list that ends it (ignoring case); false when none does.
 bool cutAnySuffix(const QString& word, const QString& list, QString& stem) {
     for (QStringView item : QStringView(list).split(u',')) {
-        if (!item.isEmpty() && word.endsWith(item, Qt::CaseInsensitive)) {
+        if (!item.isEmpty() && endsIgnoringCase(word, item)) {
             stem = word.left(word.size() - item.size());
             return true;
         }
@@ -37,7 +71,7 @@ bool cutAnySuffix(const QString& word, const QString& list, QString& stem) {
 
 bool cutAnyPrefix(const QString& word, const QString& list, QString& stem) {
     for (QStringView item : QStringView(list).split(u',')) {
-        if (!item.isEmpty() && word.startsWith(item, Qt::CaseInsensitive)) {
+        if (!item.isEmpty() && startsIgnoringCase(word, item)) {
             stem = word.mid(item.size());
             return true;
         }
@@ -52,7 +86,7 @@ QString cutSuffixStem(const QString& word, const TSimulatedData& rule) {
         if (!ApplySuffixRules(word, rule.EndingRules, stem, false)) return {};
     } else if (!rule.AffixList.isEmpty()) {
         if (!cutAnySuffix(word, rule.AffixList, stem)) return {};
-    } else if (!rule.Affix.isEmpty() && word.endsWith(rule.Affix, Qt::CaseInsensitive)) {
+    } else if (!rule.Affix.isEmpty() && endsIgnoringCase(word, rule.Affix)) {
         stem = word.left(word.size() - rule.Affix.size());
     }
     return stem;
@@ -64,7 +98,7 @@ QString cutPrefixStem(const QString& word, const TSimulatedData& rule) {
         if (!ApplyPrefixRules(word, rule.EndingRules, stem, false)) return {};
     } else if (!rule.AffixList.isEmpty()) {
         if (!cutAnyPrefix(word, rule.AffixList, stem)) return {};
-    } else if (!rule.Affix.isEmpty() && word.startsWith(rule.Affix, Qt::CaseInsensitive)) {
+    } else if (!rule.Affix.isEmpty() && startsIgnoringCase(word, rule.Affix)) {
         stem = word.mid(rule.Affix.size());
     }
     return stem;
@@ -79,7 +113,7 @@ struct RuleEdges {
     // outside ASCII, refuses nothing by it.
     bool AnyNext = false;
     std::bitset<128> Next;
-    static char16_t asciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }
+    static char16_t asciiLower(char16_t c) { return asciiLowerChar(c); }
     void add(QStringView affix, bool front) {
         if (affix.isEmpty()) {
             Any = true;
@@ -338,11 +372,18 @@ void ApplyRuleOutputs(int partner, int kind, const TSimulatedData& rule, TDictFi
     if (kind >= 0 && kind < 8) request.AppliedRuleKinds.set(size_t(kind));
 }
 
+namespace {
+
+// The request members besides the word that a search and a suffix analysis read.
+quint32 requestSwitches(const TDictFindOptions& request) {
+    return quint32(request.RequestFlags.to_ulong() & 0xFFFF) | (request.CapitalStartAllowed ? 1u << 16 : 0u) |
+           (request.FirstLetterCaseIgnored ? 1u << 17 : 0u) | (request.CaseIgnored ? 1u << 18 : 0u);
+}
+
+} // namespace
+
 TAffixFailures::TKey TAffixFailures::Key(quint64 context, int kind, const TDictFindOptions& request) {
-    const quint32 switches =
-        quint32(request.RequestFlags.to_ulong() & 0xFFFF) | (request.CapitalStartAllowed ? 1u << 16 : 0u) |
-        (request.FirstLetterCaseIgnored ? 1u << 17 : 0u) | (request.CaseIgnored ? 1u << 18 : 0u);
-    return {context, kind, switches, request.Word};
+    return {context, kind, requestSwitches(request), request.Word};
 }
 
 bool TAffixFailures::Has(const TKey& key) const {
@@ -456,7 +497,10 @@ bool TAffixAnalysis::TryAffixRules(TDictFindOptions& request) {
         TAffixAnalysis& Analysis;
         explicit Depth(TAffixAnalysis& analysis) : Analysis(analysis) { ++Analysis.AnalysisDepth; }
         ~Depth() {
-            if (--Analysis.AnalysisDepth == 0) Analysis.FailuresAsked = false;
+            if (--Analysis.AnalysisDepth == 0) {
+                Analysis.FailuresAsked = false;
+                Analysis.FailedCandidates.clear();
+            }
         }
     } depth(*this);
     const int kinds = Kinds();
@@ -474,12 +518,22 @@ bool TAffixAnalysis::TryAffixRules(TDictFindOptions& request) {
     return false;
 }
 
-bool TAffixAnalysis::searchCandidate(int kind, const TSimulatedData& rule, TDictFindOptions& working) {
+bool TAffixAnalysis::candidateFailed(int kind, quint32 switches, const QString& word) const {
+    // A suffix rule's candidate is searched alone: any candidate that gave nothing tells it.
+    for (const FailedCandidate& failed : FailedCandidates)
+        if ((failed.Kind == kind || kind == AffixKindSuffix) && failed.Switches == switches && failed.Word == word)
+            return true;
+    return false;
+}
+
+bool TAffixAnalysis::searchCandidate(int kind, const TSimulatedData& rule, TDictFindOptions& working,
+                                     bool& stemFound) {
     bool found = Search.SearchReadings(working);
     if (!found && kind == AffixKindDegree)
         found = TrySuffixRules(AffixKindEnding, working);
     else if (!found && kind == AffixKindEnding)
         found = TrySuffixRules(AffixKindSuffix, working);
+    stemFound = found;
     if (!found) return false;
     if (rule.VariantFlags & VariantEnglishPlural) {
         TClassRewrite plural;
@@ -516,6 +570,9 @@ bool TAffixAnalysis::trySuffixRules(int kind, TDictFindOptions& request, const T
     const QString word = request.Word;
     // The word's case pattern, worked out for the first rule that cuts it.
     int pattern = -1;
+    // The candidates that gave no readings are remembered while an analysis runs.
+    const bool remember = AnalysisDepth > 0;
+    const quint32 switches = remember ? requestSwitches(request) : 0;
     // A compiled-in table is tried in its rules that may cut the word, any other rule by rule.
     return tryRulesThatMayCut(table, count, word, false, [&](int i) {
         const TSimulatedData& rule = table ? table[i - 1] : Rule(kind, i);
@@ -526,9 +583,14 @@ bool TAffixAnalysis::trySuffixRules(int kind, TDictFindOptions& request, const T
         stem += pattern == CaseAllCapitals ? rule.RestoreText.toUpper() : rule.RestoreText;
         AdjustGermanStemCase(Language, Partner, stem, rule);
         for (const QString& candidate : StemCandidates(stem, rule.VariantFlags)) {
+            if (remember && candidateFailed(kind, switches, candidate)) continue;
             TDictFindOptions working = request;
             working.Word = candidate;
-            if (!searchCandidate(kind, rule, working)) continue;
+            bool stemFound = false;
+            if (!searchCandidate(kind, rule, working, stemFound)) {
+                if (remember && !stemFound) FailedCandidates.push_back({kind, switches, candidate});
+                continue;
+            }
             working.RuleInputWord = word;
             request = working;
             ApplyRuleOutputs(Partner, kind, rule, request);
@@ -542,7 +604,8 @@ bool TAffixAnalysis::TryPrefixRules(TDictFindOptions& request) {
     if (!request.PrefixAnalysis) return false;
     request.DerivedAnalysis = false;
     const QString word = request.Word;
-    const int pattern = GetCasePattern(word);
+    // The word's case pattern, worked out for the first rule that cuts it.
+    int pattern = -1;
     const int count = RuleCount(AffixKindPrefix);
     const TSimulatedData* table = compiledInTable(AffixKindPrefix, count);
     return tryRulesThatMayCut(table, count, word, true, [&](int i) {
@@ -550,6 +613,7 @@ bool TAffixAnalysis::TryPrefixRules(TDictFindOptions& request) {
         QString stem = cutPrefixStem(word, rule);
         if (stem.isEmpty()) return false;
         if (!PrefixRuleApplies(Language, Partner, word, request, rule, stem)) return false;
+        if (pattern < 0) pattern = GetCasePattern(word);
         QString restore = rule.RestoreText;
         if (pattern != CaseAllSmall) {
             if (!restore.isEmpty())

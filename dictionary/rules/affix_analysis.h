@@ -21,6 +21,8 @@
 #include <array>
 #include <mutex>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace wf {
 
@@ -58,14 +60,21 @@ bool EnglishPluralClassChoice(const QList<int>& readingClasses, TClassRewrite& r
 class TAffixFailures {
 public:
     struct TKey {
+        TKey(quint64 context, int kind, quint32 switches, QString word)
+            : Context(context), Kind(kind), Switches(switches), Word(std::move(word)),
+              Hash(qHashMulti(0, Context, Kind, Switches, Word)) {}
         quint64 Context = 0;
         int Kind = 0;
         quint32 Switches = 0;
         QString Word;
-        friend bool operator==(const TKey&, const TKey&) = default;
-        friend size_t qHash(const TKey& key, size_t seed = 0) {
-            return qHashMulti(seed, key.Context, key.Kind, key.Switches, key.Word);
+        // The hash of the four above, worked out once: a key is asked for and added, and the set
+        // rehashes its keys as it grows.
+        size_t Hash = 0;
+        friend bool operator==(const TKey& a, const TKey& b) {
+            return a.Hash == b.Hash && a.Context == b.Context && a.Kind == b.Kind && a.Switches == b.Switches &&
+                   a.Word == b.Word;
         }
+        friend size_t qHash(const TKey& key, size_t seed = 0) { return key.Hash ^ seed; }
     };
     static TKey Key(quint64 context, int kind, const TDictFindOptions& request);
     bool Has(const TKey& key) const;
@@ -122,7 +131,10 @@ public:
     bool TryPrefixRules(TDictFindOptions& request);
 
 private:
-    bool searchCandidate(int kind, const TSimulatedData& rule, TDictFindOptions& working);
+    // The stem search of a suffix rule's candidate and, for degree and ending rules, the analysis of the
+    // candidate by the next kind; stemFound tells whether either gave readings (the rule's class test
+    // aside).
+    bool searchCandidate(int kind, const TSimulatedData& rule, TDictFindOptions& working, bool& stemFound);
     // TrySuffixRules; without askFailures the kept failures are not asked (the word the analysis starts
     // from is one the caller has not asked about before, as a rule), only added to.
     bool trySuffixKind(int kind, TDictFindOptions& request, bool askFailures);
@@ -148,6 +160,16 @@ private:
     std::array<std::optional<QList<TSimulatedData>>, 4> RulesOverride;
     mutable std::array<CompiledTable, 4> Compiled;
     int AnalysisDepth = 0; // TryAffixRules calls running
+    // The candidates of suffix rules that gave no readings in the analysis running (kind, request switches
+    // as in TAffixFailures::Key, word): several rules cut a word to the same stem, and whether the stem
+    // gives readings does not depend on the rule. Forgotten when the analysis ends.
+    struct FailedCandidate {
+        int Kind = 0;
+        quint32 Switches = 0;
+        QString Word;
+    };
+    std::vector<FailedCandidate> FailedCandidates;
+    bool candidateFailed(int kind, quint32 switches, const QString& word) const;
     bool FailuresAsked = false;
     TAffixFailures* Failures = nullptr;
     quint64 FailureContext = 0;

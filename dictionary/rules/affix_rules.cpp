@@ -7,6 +7,7 @@
 
 #include <QHash>
 
+#include <atomic>
 #include <mutex>
 #include <span>
 
@@ -123,16 +124,19 @@ const QList<TSimulatedData>* ruleTable(int language, int partner, int kind) {
         AffixTable* table = findRuleTable(language, partner, kind);
         return table ? &rulesOf(*table) : nullptr;
     }
-    static const auto resolved = [] {
-        std::array<AffixTable*, std::size_t(LanguageCount * LanguageCount * Kinds)> found{};
-        for (int l = 0; l < LanguageCount; ++l)
-            for (int p = 0; p < LanguageCount; ++p)
-                for (int k = 0; k < Kinds; ++k)
-                    found[std::size_t((l * LanguageCount + p) * Kinds + k)] = findRuleTable(l, p, k);
-        return found;
-    }();
-    AffixTable* table = resolved[std::size_t((language * LanguageCount + partner) * Kinds + kind)];
-    return table ? &rulesOf(*table) : nullptr;
+    // Each combination is looked up when first asked for (a program asks for a few of them); a
+    // combination without a table is remembered as the empty marker. Threads that race store the same
+    // answer.
+    static AffixTable noTable{""};
+    static std::array<std::atomic<AffixTable*>, std::size_t(LanguageCount * LanguageCount * Kinds)> resolved{};
+    std::atomic<AffixTable*>& slot = resolved[std::size_t((language * LanguageCount + partner) * Kinds + kind)];
+    AffixTable* table = slot.load(std::memory_order_acquire);
+    if (!table) {
+        table = findRuleTable(language, partner, kind);
+        if (!table) table = &noTable;
+        slot.store(table, std::memory_order_release);
+    }
+    return table != &noTable ? &rulesOf(*table) : nullptr;
 }
 
 bool isVowel(QChar c) {
