@@ -171,9 +171,9 @@ bool refusedWithoutSearch(const QString& text, bool isHead, bool noun) {
 // whatever it reads). The search texts of those restarts run from the whole text down to the text of the
 // longest length tested, and they read the same modifiers as the whole text does unless one of them ends
 // in "erei" or "elei" (the "Bäckerei" test looks at what follows the modifier in the searched text) or in
-// a head that keeps its "s" (the same). A restart below three characters ends the level's search, so a modifier of
-// three characters is tested while a shorter one may leave a head. The first modifier found also sets
-// where the three-part search starts: from one that leaves no head, it passes over them the same way.
+// a head that keeps its "s" (the same). A restart below three characters ends the level's search, so a
+// modifier of three characters is tested while a shorter one may leave a head. The first modifier found also
+// sets where the three-part search starts: from one that leaves no head, it passes over them the same way.
 // When a restart may read differently, the whole text's length; 1 when no modifier needs a test.
 int longestModifierWorthTesting(const QString& text, int leavesHead) {
     const int whole = int(text.size());
@@ -617,7 +617,8 @@ int TExpressionDe::FindCompoundModifier(TDictFindOptions& record, bool noun, int
             tries[0] = P + u'-';
             tries[1] = P;
             tryCount = 2;
-            if (!P.endsWith(u'e') && !P.endsWith(u'i') && !inList(P, NoLinkingE)) tries[tryCount++] = P + u'e';
+            if (!P.endsWith(u'e') && !P.endsWith(u'i') && !inList(P, NoLinkingE))
+                tries[tryCount++] = P + u'e';
         }
         for (int n = 0; n < tryCount; ++n) {
             const QString& t = tries[std::size_t(n)];

@@ -113,6 +113,36 @@ TEST(GermanCompounds, SplitTable) {
     }
 }
 
+// The modifiers whose heads cannot be accepted are passed over untested; a split reads as if they had
+// been tested, restarts included: "Hammerein" (found) restarts the search at "Hammerei", where "Hammer"
+// is refused before "ei", and "Öls" (found) ends the search before the two-letter "Öl".
+TEST(GermanCompounds, SplitsReadAsWithEveryModifierTested) {
+    testing::InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.main({u"Hammer_11 hammer"_s, u"Hammerein_11 hammer"_s, u"Einzug_11 entry"_s, u"Öl_13 oil"_s,
+               u"Sand_11 sand"_s})
+        .reference({ref(u"Öls"_s, 13, u"Öl"_s)});
+    GermanSentences g(pair.subset());
+    TExpressionDe& s = g.build([](SentenceBuilder& b) { b.word(u"x"_s); });
+    const struct {
+        const char* name;
+        QString text;
+        bool found;
+        QString first, second;
+    } cases[] = {
+        {"known parts", u"Sandhammer"_s, true, u"Sand"_s, u"Hammer"_s},
+        {"a two-letter modifier", u"Öleinzug"_s, true, u"Öl"_s, u"Einzug"_s},
+        {"a restart before ei", u"Hammereinzug"_s, false, u""_s, u""_s},
+        {"a three-letter modifier ends the search", u"Ölsand"_s, false, u""_s, u""_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Split r = splitOf(s, 1, c.text);
+        EXPECT_EQ(r.found, c.found);
+        EXPECT_EQ(r.first, c.first);
+        EXPECT_EQ(r.second, c.second);
+    }
+}
+
 TEST(GermanCompounds, PassSplitsUnknownWords) {
     testing::InMemoryPair pair(LanguageGerman, LanguageEnglish);
     fillDictionary(pair);
