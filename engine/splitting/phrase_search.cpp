@@ -303,9 +303,11 @@ int judgedLength(quint8 verdict, QStringView text, int end, bool sentenceHasWord
 // alikeSlot (or -1) is the slot of a dictionary asked before that answers every lookup as this one does:
 // its answers about a candidate (not the tests of its hit, which read the dictionary's own entry) are
 // taken over instead of asking again.
+// With checkLists a hit that ends no further than toBeat (the result of the dictionaries asked before)
+// could not replace that result: it is left untested and 0 returned.
 int LongestPhraseInDictionary(TTransMainDictionary* dictionary, int slot, int alikeSlot,
                               PhraseCandidates& candidates, QStringView text, int language, bool firstWord,
-                              bool checkLists, bool sentenceHasWords, bool& open,
+                              bool checkLists, int toBeat, bool sentenceHasWords, bool& open,
                               std::optional<TDictFindOptions>& nearest) {
     if (!dictionary || dictionary->Count() == 0) return 0;
     int best = 0;
@@ -336,6 +338,7 @@ int LongestPhraseInDictionary(TTransMainDictionary* dictionary, int slot, int al
     }
     if (best > 0) open = true;
     if (best == 0 || !checkLists) return best;
+    if (best <= toBeat) return 0;
     // The longest candidate is tested as a whole; the outcome is kept with the dictionary's answer.
     quint8 verdict = candidates.Flags(slot, bestWords);
     if (!(verdict & ProbeJudged)) {
@@ -540,7 +543,7 @@ int FindPhraseAt(TExpressions& list, TBaseExprWords& words, QStringView text, bo
     };
     if (hasEntries(subset->UserDictionary.get())) {
         if (const int user = LongestPhraseInDictionary(subset->UserDictionary.get(), UserSlot, -1, candidates,
-                                                       text, language, firstWord, false, hasWords, open, nearest)) {
+                                                       text, language, firstWord, false, 0, hasWords, open, nearest)) {
             candidates.KeepProbes(true);
             return user;
         }
@@ -558,7 +561,7 @@ int FindPhraseAt(TExpressions& list, TBaseExprWords& words, QStringView text, bo
         for (int j = 0; j < i && alikeSlot < 0; ++j)
             if (hasEntries(order[j]) && answersAlike(order[j], order[i])) alikeSlot = FirstOrderSlot + j;
         const int n = LongestPhraseInDictionary(order[i], FirstOrderSlot + i, alikeSlot, candidates, text,
-                                                language, firstWord, true, clauseHasWords, open, nearest);
+                                                language, firstWord, true, best, clauseHasWords, open, nearest);
         if (n > best) best = n;
     }
     candidates.KeepProbes(open);
