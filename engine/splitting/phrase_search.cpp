@@ -501,7 +501,8 @@ void searchSignature(TDictionariesSubset& subset, SignatureBuffer& signature) {
 
 } // namespace
 
-int FindPhraseAt(TExpressions& list, TBaseExprWords& words, QStringView text, bool firstWord) {
+int FindPhraseAt(TExpressions& list, TBaseExprWords& words, QStringView text, bool firstWord,
+                 TPhraseSearchBinding* binding) {
     TDictionariesSubset* subset = list.Subset;
     if (!subset) return 0;
     // Only where a blank, "&" or "/" follows.
@@ -527,9 +528,14 @@ int FindPhraseAt(TExpressions& list, TBaseExprWords& words, QStringView text, bo
     // allow a capital at the start): the key is the language and the pair.
     QVarLengthArray<char16_t, 64> pairKey;
     if (!pair.isEmpty()) {
-        SignatureBuffer signature;
-        searchSignature(*subset, signature);
-        stamp = memo->Bind(std::span<const TPhraseStartMemo::Part>(signature.constData(), signature.size()));
+        if (binding && binding->Memo == memo) {
+            stamp = binding->Stamp;
+        } else {
+            SignatureBuffer signature;
+            searchSignature(*subset, signature);
+            stamp = memo->Bind(std::span<const TPhraseStartMemo::Part>(signature.constData(), signature.size()));
+            if (binding) *binding = {memo, stamp};
+        }
         pairKey.append(char16_t(language & 0xFFFF));
         pairKey.append(reinterpret_cast<const char16_t*>(pair.constData()), pair.size());
         if (memo->Refused(stamp, QStringView(pairKey.constData(), pairKey.size()))) return 0;
