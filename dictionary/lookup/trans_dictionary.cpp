@@ -807,7 +807,8 @@ bool TTransDictionary::findNextMatchInIndex(TDictFindOptions& request, int& posi
     }
     const QString& text = request.Word;
     const QStringView start = headword.first(qMin(text.size(), headword.size()));
-    if (word.Compare(start, CollationTextTraits(start)) != 0) {
+    // A headword no longer than the word is its own start, and e already compared it (unequal).
+    if (start.size() == headword.size() || word.Compare(start, CollationTextTraits(start)) != 0) {
         // The text trimmed of what is no letter at either end is tried too (only when that trims it).
         const bool keepAll = SourceLanguage == LanguageChinese || SourceLanguage == LanguageJapanese ||
                              SourceLanguage == LanguageArabic;
