@@ -82,17 +82,20 @@ private:
     mutable TCacheLock m_lock; // taken per lookup: the cheap lock of the lookup caches
     Signature m_signature;
     quint64 m_stamp = 1;
-    // Hashed with the quick text hash: the keys are two short words.
-    // Asked with a view of a key built on the stack, without a string of its own.
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(QStringView key) const noexcept { return QuickTextHash(key); }
+    // The keys remembered (two short words each, hashed with the quick text hash): their code units one
+    // after another, and an open-addressed table of their places, a power of two of slots of which at
+    // most half are taken. No string and no allocation of its own per key.
+    struct RefusedSlot {
+        quint64 Hash = 0;
+        quint32 Start = 0; // in m_refusedText
+        quint32 Size = 0;  // the key's length + 1; 0 for an empty slot
     };
-    struct KeyEqual {
-        using is_transparent = void;
-        bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
-    };
-    std::unordered_set<QString, KeyHash, KeyEqual> m_refused;
+    std::vector<char16_t> m_refusedText;
+    std::vector<RefusedSlot> m_refusedSlots;
+    int m_refusedCount = 0;
+    // Under m_lock, with slots: the slot holding the key, or the empty one where it would go.
+    std::size_t refusedSlot(QStringView key, quint64 hash) const;
+    void clearRefused();
     struct ProbeKey {
         QString Words;
         quint32 Kind = 0;

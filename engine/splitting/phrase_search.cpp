@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <typeinfo>
 
 namespace wf {
 
@@ -239,6 +240,13 @@ private:
     unsigned m_changed = 0;
 };
 
+// Whether two dictionaries answer every lookup alike: objects of one class over one store that compare
+// and accept headwords in the same languages.
+bool answersAlike(const TTransMainDictionary* a, const TTransMainDictionary* b) {
+    return a && b && typeid(*a) == typeid(*b) && a->Store && a->Store == b->Store &&
+           a->CompareLanguage == b->CompareLanguage && a->SourceLanguage == b->SourceLanguage;
+}
+
 // The searches grow a candidate only while a headword begins with it (FindNearest). A candidate that
 // is a headword is also found by that question (it allows a capital at the start, the strict question
 // does not), so the strict question is asked only of candidates the relaxed one found: for most
@@ -292,9 +300,15 @@ int judgedLength(quint8 verdict, QStringView text, int end, bool sentenceHasWord
 // open := true when a headword begins with the first two words or the result is a phrase.
 // nearest is the request of the relaxed questions, shared by the dictionaries of a search (each question
 // sets it up anew), made when first needed.
-int LongestPhraseInDictionary(TTransMainDictionary* dictionary, int slot, PhraseCandidates& candidates,
-                              QStringView text, int language, bool firstWord, bool checkLists,
-                              bool sentenceHasWords, bool& open, std::optional<TDictFindOptions>& nearest) {
+// alikeSlot (or -1) is the slot of a dictionary asked before that answers every lookup as this one does:
+// its answers about a candidate (not the tests of its hit, which read the dictionary's own entry) are
+// taken over instead of asking again.
+// With checkLists a hit that ends no further than toBeat (the result of the dictionaries asked before)
+// could not replace that result: it is left untested and 0 returned.
+int LongestPhraseInDictionary(TTransMainDictionary* dictionary, int slot, int alikeSlot,
+                              PhraseCandidates& candidates, QStringView text, int language, bool firstWord,
+                              bool checkLists, int toBeat, bool sentenceHasWords, bool& open,
+                              std::optional<TDictFindOptions>& nearest) {
     if (!dictionary || dictionary->Count() == 0) return 0;
     int best = 0;
     int bestWords = 0;
@@ -303,6 +317,11 @@ int LongestPhraseInDictionary(TTransMainDictionary* dictionary, int slot, Phrase
     std::optional<TDictFindOptions> request;
     for (int words = 1; words < 12 && candidates.Has(words); ++words) {
         const TProbes& probes = candidates.Probe(slot, words, [&](TProbes& asked) {
+            if (alikeSlot >= 0 && (asked.Flags[alikeSlot] & TPhraseStartMemo::Asked)) {
+                asked.Flags[slot] = asked.Flags[alikeSlot] & (ProbeContinues | ProbeHit);
+                asked.Index[slot] = asked.Index[alikeSlot];
+                return;
+            }
             if (!nearest) nearest.emplace();
             probeMainDictionary(dictionary, candidates.Text(words), candidates.Preparation(words), firstWord,
                                 *nearest, request, asked.Flags[slot], asked.Index[slot]);
@@ -319,6 +338,7 @@ int LongestPhraseInDictionary(TTransMainDictionary* dictionary, int slot, Phrase
     }
     if (best > 0) open = true;
     if (best == 0 || !checkLists) return best;
+    if (best <= toBeat) return 0;
     // The longest candidate is tested as a whole; the outcome is kept with the dictionary's answer.
     quint8 verdict = candidates.Flags(slot, bestWords);
     if (!(verdict & ProbeJudged)) {
@@ -481,7 +501,8 @@ void searchSignature(TDictionariesSubset& subset, SignatureBuffer& signature) {
 
 } // namespace
 
-int FindPhraseAt(TExpressions& list, TBaseExprWords& words, QStringView text, bool firstWord) {
+int FindPhraseAt(TExpressions& list, TBaseExprWords& words, QStringView text, bool firstWord,
+                 TPhraseSearchBinding* binding) {
     TDictionariesSubset* subset = list.Subset;
     if (!subset) return 0;
     // Only where a blank, "&" or "/" follows.
@@ -507,9 +528,14 @@ int FindPhraseAt(TExpressions& list, TBaseExprWords& words, QStringView text, bo
     // allow a capital at the start): the key is the language and the pair.
     QVarLengthArray<char16_t, 64> pairKey;
     if (!pair.isEmpty()) {
-        SignatureBuffer signature;
-        searchSignature(*subset, signature);
-        stamp = memo->Bind(std::span<const TPhraseStartMemo::Part>(signature.constData(), signature.size()));
+        if (binding && binding->Memo == memo) {
+            stamp = binding->Stamp;
+        } else {
+            SignatureBuffer signature;
+            searchSignature(*subset, signature);
+            stamp = memo->Bind(std::span<const TPhraseStartMemo::Part>(signature.constData(), signature.size()));
+            if (binding) *binding = {memo, stamp};
+        }
         pairKey.append(char16_t(language & 0xFFFF));
         pairKey.append(reinterpret_cast<const char16_t*>(pair.constData()), pair.size());
         if (memo->Refused(stamp, QStringView(pairKey.constData(), pairKey.size()))) return 0;
@@ -522,8 +548,8 @@ int FindPhraseAt(TExpressions& list, TBaseExprWords& words, QStringView text, bo
         return dictionary && dictionary->Count() > 0;
     };
     if (hasEntries(subset->UserDictionary.get())) {
-        if (const int user = LongestPhraseInDictionary(subset->UserDictionary.get(), UserSlot, candidates, text,
-                                                       language, firstWord, false, hasWords, open, nearest)) {
+        if (const int user = LongestPhraseInDictionary(subset->UserDictionary.get(), UserSlot, -1, candidates,
+                                                       text, language, firstWord, false, 0, hasWords, open, nearest)) {
             candidates.KeepProbes(true);
             return user;
         }
@@ -536,8 +562,12 @@ int FindPhraseAt(TExpressions& list, TBaseExprWords& words, QStringView text, bo
     int best = ReferencePhrase(*subset, candidates, text, language, firstWord, clauseHasWords, open, nearest);
     for (int i = 0; i < int(std::size(order)); ++i) {
         if (!hasEntries(order[i])) continue;
-        const int n = LongestPhraseInDictionary(order[i], FirstOrderSlot + i, candidates, text, language,
-                                                firstWord, true, clauseHasWords, open, nearest);
+        // The main dictionary's second object reads the same store: its answers are those of the first.
+        int alikeSlot = -1;
+        for (int j = 0; j < i && alikeSlot < 0; ++j)
+            if (hasEntries(order[j]) && answersAlike(order[j], order[i])) alikeSlot = FirstOrderSlot + j;
+        const int n = LongestPhraseInDictionary(order[i], FirstOrderSlot + i, alikeSlot, candidates, text,
+                                                language, firstWord, true, best, clauseHasWords, open, nearest);
         if (n > best) best = n;
     }
     candidates.KeepProbes(open);

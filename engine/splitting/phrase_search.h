@@ -11,9 +11,18 @@ class TBaseExprWords;
 class TExpressions;
 class TFindOptions;
 
+// What the phrase searches of one sentence share: the memo of the subset bound once to the dictionaries'
+// state, which stays as it is while a sentence is split. Empty before the first search.
+struct TPhraseSearchBinding {
+    const void* Memo = nullptr;
+    quint64 Stamp = 0;
+};
+
 // The length of the longest run of whole words at the start of text that is one headword (0 = none).
-// Only tried when a blank, "&" or "/" occurs in text.
-int FindPhraseAt(TExpressions& list, TBaseExprWords& words, QStringView text, bool firstWord);
+// Only tried when a blank, "&" or "/" occurs in text. With a binding the searches made with it bind the
+// memo once.
+int FindPhraseAt(TExpressions& list, TBaseExprWords& words, QStringView text, bool firstWord,
+                 TPhraseSearchBinding* binding = nullptr);
 // The length of the longest prefix of text that is an archived source sentence and its first stored
 // translation; 0 when none.
 int FindArchivedSentencePrefix(TExpressions& list, const QString& text, QString& translation);

@@ -145,7 +145,7 @@ private:
         if (next != u' ' && next != u'&' && next != u'/') return 0;
         const int n =
             FindPhraseAt(m_list, *m_words, QStringView(m_work).mid(m_base + t - 1, qMin(m_len - t + 1, PhraseWindow)),
-                         firstWord);
+                         firstWord, &m_phraseBinding);
         // A phrase ends where a word ends: "o'" is no phrase in "O'Neil".
         if (n > 0 && (IsLetter(At(t + n)) || At(t + n).isDigit())) return 0;
         return n;
@@ -174,6 +174,7 @@ private:
     int m_len = 0;
     int m_consumed = 0;
     TBaseExprWords* m_words = nullptr;
+    TPhraseSearchBinding m_phraseBinding; // of the sentence being split
 };
 
 int TextSplitter::Run(bool atSentenceStart, int baseOffset, const QString& startMark, const QString& endMark,
@@ -204,6 +205,7 @@ void TextSplitter::SplitSentence(TBaseExpression& sentence, bool firstOfCall) {
     sentence.AfterDoubleHyphen = m_doubleHyphen;
     sentence.AfterCommaQuote = m_commaQuote;
     m_dash = m_doubleHyphen = m_commaQuote = false;
+    m_phraseBinding = {};
     bool firstWord = m_nextStart;
     m_words = sentence.GetWords();
     TBaseExprWords& words = *m_words;
