@@ -881,7 +881,8 @@ bool TTransDictionary::findNextMatchInIndex(TDictFindOptions& request, int& posi
     const QString& text = request.Word;
     const QStringView start = headword.first(qMin(text.size(), headword.size()));
     // A headword no longer than the word is its own start, and e already compared it (unequal).
-    if (start.size() == headword.size() || startDiffers(word, prefixes ? keys->Prefix(position) : 0, headword) ||
+    if (start.size() == headword.size() ||
+        startDiffers(word, prefixes ? keys->Prefix(position) : 0, headword) ||
         word.Compare(start, CollationTextTraits(start)) != 0) {
         // The text trimmed of what is no letter at either end is tried too (only when that trims it).
         const bool keepAll = SourceLanguage == LanguageChinese || SourceLanguage == LanguageJapanese ||
