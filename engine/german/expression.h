@@ -129,7 +129,7 @@ public:
 
     // ---- verb and subject tests (common/verb_tests.cpp) ----
     // A pronoun of the list is the subject of verb i, whose class agrees with the pronoun when in the set.
-    bool PronounIsSubjectOf(int i, const QString& pronouns, const TWordClassSet& agreeing);
+    bool PronounIsSubjectOf(int i, const TTagList& pronouns, const TWordClassSet& agreeing);
     // A verb of the classes right after n (or "zu" and an infinitive), or before n within its verb field.
     int FindVerbOfClassNear(int n, const TWordClassSet& classes, bool forwardFirst);
     int FindVerbWithBaseFormNear(int n, const TWordClassSet& classes, bool forwardFirst,

@@ -188,9 +188,8 @@ const TTagList& RelativeReadings() {
     return u"<der4><deren4><dessen4><denen4><derer4>"_tags;
 }
 
-const QString& DuPronoun() {
-    static const QString pronoun = u"<du>"_s;
-    return pronoun;
+const TTagList& DuPronoun() {
+    return u"<du>"_tags;
 }
 
 bool StartsUpper(const QString& text) {

@@ -97,7 +97,7 @@ const TTagList& InfinitiveOpeners();
 // The relative readings of "der", "deren", "dessen", "denen", "derer".
 const TTagList& RelativeReadings();
 // "du", in tag-list notation.
-const QString& DuPronoun();
+const TTagList& DuPronoun();
 
 // ---- text tests ----
 // The text starts with a capital letter.

@@ -23,7 +23,7 @@ const TTagList SubjectPronouns{u"<Ich><ich><du><Du><er><man><wir>"};
 
 } // namespace
 
-bool TExpressionDe::PronounIsSubjectOf(int i, const QString& pronouns, const TWordClassSet& agreeing) {
+bool TExpressionDe::PronounIsSubjectOf(int i, const TTagList& pronouns, const TWordClassSet& agreeing) {
     if (!IsValidIndex(i)) return false;
     for (int k = i - 1; k >= 0; --k) {
         if (WordInList(k, pronouns) && !WordClassInSet(k - 1, agreeing)) return true;

@@ -20,9 +20,9 @@ using namespace german;
 
 namespace {
 
-const QString IchPronouns = u"<Ich><ich>"_s;
-const QString ErPronouns = u"<er><man>"_s;
-const QString WirPronoun = u"<wir>"_s;
+const TTagList IchPronouns{u"<Ich><ich>"};
+const TTagList ErPronouns{u"<er><man>"};
+const TTagList WirPronoun{u"<wir>"};
 
 struct TTensePerson {
     int WordClass, Tense, Person;

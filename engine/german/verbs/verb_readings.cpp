@@ -29,7 +29,7 @@ const TTagList ClauseOpeners{
     u"<auf daß>"};
 const TTagList EsGibtVerbs{u"<gibt><gab><gebe><gäbe>"};
 const TTagList EsGibtPhrases{u"<es gibt><es gab><gibt es><gab es>"};
-const QString IhrPronouns = u"<ihr>"_s;
+const TTagList IhrPronouns{u"<ihr>"};
 
 const TWordClassSet& DuAgreeing() {
     static const TWordClassSet set = WordClassSetOf({106, 107, 108, 109, 122, 127, 132, 142, 149});
