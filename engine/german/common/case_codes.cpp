@@ -70,10 +70,11 @@ using german::Ending;
 
 namespace {
 
-const QString DefiniteForms = u"<der><die><das><des><dem><den>"_s;
-const QString IndefiniteForms = u"<ein><eine><einer><eines><einem><einen>"_s;
+const TTagList DefiniteForms{u"<der><die><das><des><dem><den>"};
+const TTagList IndefiniteForms{u"<ein><eine><einer><eines><einem><einen>"};
 
-bool inTags(const QString& text, const QString& list) { return IsWordInTagList(text, list, false, false); }
+// (The lists are prepared once: a word is asked against their index.)
+bool inTags(const QString& text, const TTagList& list) { return list.Contains(text); }
 
 // Strong adjective endings for one gender (the columns -e, -en, -er, -es, -em).
 QString strongEndingForGender(Ending ending, int gender) {
@@ -210,7 +211,7 @@ QString TExpressionDe::DeterminerCodes(int i, bool /*flag*/) {
     // 1. Single words.
     if (text == u"eins"_s) return u"14n"_s;
     if (text == u"des"_s) return u"2m2n"_s;
-    if (inTags(text, u"<ein><mein><dein><unser><euer><kein><sein2><ihr><Ihr>"_s)) return u"1m14n"_s;
+    if (inTags(text, u"<ein><mein><dein><unser><euer><kein><sein2><ihr><Ihr>"_tags)) return u"1m14n"_s;
     if (text == u"ihr6"_s) return u"3f"_s;
     // 2. The definite article.
     if (text == u"der"_s) return u"1m23f6"_s;
@@ -236,18 +237,18 @@ QString TExpressionDe::DeterminerCodes(int i, bool /*flag*/) {
     case 214: return u"1m23f"_s;
     case 215:
         if (inTags(text, u"<meine><deine><seine><ihre><unsere><unsre><eure><keine><diese><jene><welche>"
-                         u"<irgendwelche><jedwede><manche><solche><Ihre>"_s))
+                         u"<irgendwelche><jedwede><manche><solche><Ihre>"_tags))
             return u"14f58"_s;
-        if (inTags(text, u"<alle><einige><etliche>"_s)) return u"58"_s;
+        if (inTags(text, u"<alle><einige><etliche>"_tags)) return u"58"_s;
         return QString();
     case 216: return u"14f"_s;
     case 217: return u"58"_s;
     case 218:
         if (inTags(text, u"<meinen><deinen><seinen><ihren><unseren><unsren><unsern><euren><euern><keinen>"
                          u"<denselben><den einen><diesen selben><jenen selben><einen solchen><denjenigen>"
-                         u"<diesen><jenen><welchen><irgendwelchen><jedweden><manchen><Ihren><solchen>"_s))
+                         u"<diesen><jenen><welchen><irgendwelchen><jedweden><manchen><Ihren><solchen>"_tags))
             return u"4m7"_s;
-        if (inTags(text, u"<allen><einigen><etlichen>"_s)) return afterPreposition ? u"74m"_s : u"7"_s;
+        if (inTags(text, u"<allen><einigen><etlichen>"_tags)) return afterPreposition ? u"74m"_s : u"7"_s;
         return QString();
     case 219: return u"4m"_s;
     case 224: return u"14n"_s;
@@ -255,30 +256,30 @@ QString TExpressionDe::DeterminerCodes(int i, bool /*flag*/) {
     case 226: return afterPreposition ? u"623f"_s : u"6"_s;
     case 227: return afterPreposition ? u"74m"_s : u"7"_s;
     case 228: return afterPreposition ? u"5782"_s : u"578"_s;
-    case 229: return inTags(text, u"<zweier><dreier>"_s) ? u"6"_s : QString();
+    case 229: return inTags(text, u"<zweier><dreier>"_tags) ? u"6"_s : QString();
     case 230: return german::CodePlural;
     // 5. Determiners whose code depends on the text.
     case 220:
-        if (inTags(text, u"<keiner><eurer><unserer><unsrer>"_s) ||
-            inTags(text, u"<meiner><deiner><seiner><ihrer><Ihrer>"_s))
+        if (inTags(text, u"<keiner><eurer><unserer><unsrer>"_tags) ||
+            inTags(text, u"<meiner><deiner><seiner><ihrer><Ihrer>"_tags))
             return u"1m23f6"_s;
-        if (inTags(text, u"<derselben><der einen><dieser selben><jener selben><einer solchen><derjenigen>"_s))
+        if (inTags(text, u"<derselben><der einen><dieser selben><jener selben><einer solchen><derjenigen>"_tags))
             return u"23f6"_s;
         return QString();
     case 221:
-        if (inTags(text, u"<irgendeiner><solch einer><welch einer><manch einer>"_s)) return u"1m23f"_s;
-        if (inTags(text, u"<einer solchen><einer jeden>"_s)) return u"23f"_s;
+        if (inTags(text, u"<irgendeiner><solch einer><welch einer><manch einer>"_tags)) return u"1m23f"_s;
+        if (inTags(text, u"<einer solchen><einer jeden>"_tags)) return u"23f"_s;
         return QString();
     case 222:
     case 223:
         if ((c == 222 && inTags(text, u"<meines><deines><seines><ihres><unseres><unsres><eures><keines>"
-                                      u"<irgendeines><solch eines><welch eines><manch eines><Ihres>"_s)) ||
+                                      u"<irgendeines><solch eines><welch eines><manch eines><Ihres>"_tags)) ||
             (c == 223 && inTags(text, u"<dieses><jenes><welches><irgendwelches><jedwedes><manches><alles>"
-                                      u"<einiges><etliches>"_s)))
+                                      u"<einiges><etliches>"_tags)))
             return afterPreposition ? u"14n2m2n"_s : u"14n"_s;
         if (c == 223) {
             if (inTags(text, u"<meins><deins><seins><ihrs><unsers><keins><irgendeins><solch eins>"
-                             u"<welch eins><manch eins>"_s))
+                             u"<welch eins><manch eins>"_tags))
                 return u"14n"_s;
             return u"2m2n"_s;
         }
@@ -309,23 +310,23 @@ bool TExpressionDe::EndingFitsDeterminer(int d, int c, const QString& baseForm, 
         return false;
     };
     if (inTags(text, DefiniteForms))
-        return (e && inTags(text, u"<der><die><das>"_s)) || (en && inTags(text, u"<der><die><des><dem><den>"_s));
+        return (e && inTags(text, u"<der><die><das>"_tags)) || (en && inTags(text, u"<der><die><des><dem><den>"_tags));
     if (inTags(text, IndefiniteForms))
-        return (e && text == u"eine"_s) || (en && inTags(text, u"<eines><einem><einen><einer>"_s)) ||
+        return (e && text == u"eine"_s) || (en && inTags(text, u"<eines><einem><einen><einer>"_tags)) ||
                (er && text == u"ein"_s) || (es && text == u"ein"_s);
-    if (inTags(base, u"<mein><dein><sein><unser><euer><ihr><Ihr><kein>"_s))
+    if (inTags(base, u"<mein><dein><sein><unser><euer><ihr><Ihr><kein>"_tags))
         return (e && d == 215) || (en && oneOf({218, 220, 222, 225})) || ((er || es) && d == 210);
-    if (inTags(base, u"<dieser><jener><aller><alle>"_s) || inTags(base, u"<welcher><irgendwelcher><solcher><mancher>"_s))
+    if (inTags(base, u"<dieser><jener><aller><alle>"_tags) || inTags(base, u"<welcher><irgendwelcher><solcher><mancher>"_tags))
         return (e && oneOf({211, 212, 215, 223, 224})) || (en && oneOf({211, 212, 215, 218, 223, 225}));
-    if (inTags(base, u"<derjenige><derselbe><der eine><dieser selbe><jener selbe>"_s))
+    if (inTags(base, u"<derjenige><derselbe><der eine><dieser selbe><jener selbe>"_tags))
         return (e && oneOf({213, 216, 224})) || (en && oneOf({217, 218, 220, 222, 225}));
     if (base == u"jeder"_s) return (e && oneOf({214, 216, 223})) || (en && oneOf({214, 219, 223, 225}));
-    if (inTags(base, u"<irgendein><welch ein><solch ein><manch ein><ein solcher>"_s))
+    if (inTags(base, u"<irgendein><welch ein><solch ein><manch ein><ein solcher>"_tags))
         return (er && oneOf({210, 213})) || (es && d == 224) || (e && d == 216) ||
                (en && oneOf({219, 221, 222, 225}));
-    if (inTags(base, u"<einige><etliche><mehrere><wenige><sämtliche><viele>"_s))
+    if (inTags(base, u"<einige><etliche><mehrere><wenige><sämtliche><viele>"_tags))
         return (e && oneOf({212, 215, 217, 223, 224})) || (en && oneOf({212, 218, 223, 225})) || (er && d == 212);
-    if (inTags(base, u"<beide><zweier><dreier>"_s)) return en || (er && inTags(text, u"<beide><zweier><dreier>"_s));
+    if (inTags(base, u"<beide><zweier><dreier>"_tags)) return en || (er && inTags(text, u"<beide><zweier><dreier>"_tags));
     if ((d >= 201 && d <= 209) || (d >= 228 && d <= 230)) return e || en || er;
     return false;
 }
