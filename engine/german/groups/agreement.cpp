@@ -49,14 +49,14 @@ enum DeterminerGroup {
     GroupBeide,
 };
 
-const char16_t* const DefiniteList = u"<der><die><das><des><dem><den>";
-const char16_t* const IndefiniteList = u"<ein><eine><einer><eines><einem><einen>";
-const char16_t* const PossessiveList = u"<mein><dein><sein><unser><euer><ihr><Ihr><kein>";
-const char16_t* const DieserList = u"<dieser><jener><aller><alle>";
-const char16_t* const DerjenigeList = u"<derjenige><derselbe><der eine><dieser selbe><jener selbe>";
-const char16_t* const IrgendeinList = u"<irgendein><welch ein><solch ein><manch ein><ein solcher>";
-const char16_t* const EinigeList = u"<einige><etliche><mehrere><wenige><sämtliche><viele>";
-const char16_t* const BeideList = u"<beide><zweier><dreier>";
+const TTagList DefiniteList{u"<der><die><das><des><dem><den>"};
+const TTagList IndefiniteList{u"<ein><eine><einer><eines><einem><einen>"};
+const TTagList PossessiveList{u"<mein><dein><sein><unser><euer><ihr><Ihr><kein>"};
+const TTagList DieserList{u"<dieser><jener><aller><alle>"};
+const TTagList DerjenigeList{u"<derjenige><derselbe><der eine><dieser selbe><jener selbe>"};
+const TTagList IrgendeinList{u"<irgendein><welch ein><solch ein><manch ein><ein solcher>"};
+const TTagList EinigeList{u"<einige><etliche><mehrere><wenige><sämtliche><viele>"};
+const TTagList BeideList{u"<beide><zweier><dreier>"};
 
 // Determiner + adjective for a noun of one gender (plain codes); read with the adjective's ending or
 // with the ending of a nominalised noun class.
@@ -271,8 +271,9 @@ const DeterminerRow LetteredRows[] = {
     {GroupIrgendein, 0, nullptr, 219, 0, BitEn, u"4m"},
 };
 
-bool inTags(const QString& text, const char16_t* list) {
-    return IsWordInTagList(text, QStringView(list), false, false);
+// (The lists are prepared once: a word is asked against their index.)
+bool holdsText(const QString& text, const TTagList& list) {
+    return list.Contains(text);
 }
 
 // A code of the static tables, without a copy.
@@ -285,17 +286,18 @@ unsigned bitOf(Ending ending) { return ending == Ending::None ? 0u : 1u << int(e
 // The determiner group of a determiner (0 for none); withWelcher reads "welcher" with the group of
 // "solcher" (the lettered table does, the gender table does not).
 int determinerGroupOf(const QString& text, const QString& base, bool withWelcher) {
-    if (inTags(text, DefiniteList)) return GroupDefinite;
-    if (inTags(text, IndefiniteList)) return GroupIndefinite;
-    if (inTags(base, PossessiveList)) return GroupPossessive;
-    if (inTags(base, DieserList)) return GroupDieser;
-    if (inTags(base, withWelcher ? u"<welcher><irgendwelcher><solcher><mancher>" : u"<irgendwelcher><solcher><mancher>"))
+    if (holdsText(text, DefiniteList)) return GroupDefinite;
+    if (holdsText(text, IndefiniteList)) return GroupIndefinite;
+    if (holdsText(base, PossessiveList)) return GroupPossessive;
+    if (holdsText(base, DieserList)) return GroupDieser;
+    if (holdsText(base, withWelcher ? u"<welcher><irgendwelcher><solcher><mancher>"_tags
+                                 : u"<irgendwelcher><solcher><mancher>"_tags))
         return GroupWelcher;
-    if (inTags(base, DerjenigeList)) return GroupDerjenige;
+    if (holdsText(base, DerjenigeList)) return GroupDerjenige;
     if (base == u"jeder"_s) return GroupJeder;
-    if (inTags(base, IrgendeinList)) return GroupIrgendein;
-    if (inTags(base, EinigeList)) return GroupEinige;
-    if (inTags(base, BeideList)) return GroupBeide;
+    if (holdsText(base, IrgendeinList)) return GroupIrgendein;
+    if (holdsText(base, EinigeList)) return GroupEinige;
+    if (holdsText(base, BeideList)) return GroupBeide;
     return 0;
 }
 

@@ -50,12 +50,9 @@ int determinerClass(const DeterminerStem& stem, QStringView ending) {
 // The object forms of the personal pronouns with their classes (dative 233, dative or accusative 234,
 // accusative 235).
 int objectPronounClass(const QString& text) {
-    static const QString dative = u"<mir><dir><ihm><ihnen><Ihnen>"_s;
-    static const QString both = u"<sich><uns><euch>"_s;
-    static const QString accusative = u"<mich><dich><ihn>"_s;
-    if (IsWordInTagList(text, dative, false, false)) return 233;
-    if (IsWordInTagList(text, both, false, false)) return 234;
-    if (IsWordInTagList(text, accusative, false, false)) return 235;
+    if (u"<mir><dir><ihm><ihnen><Ihnen>"_tags.Contains(text)) return 233;
+    if (u"<sich><uns><euch>"_tags.Contains(text)) return 234;
+    if (u"<mich><dich><ihn>"_tags.Contains(text)) return 235;
     return 0;
 }
 
