@@ -219,7 +219,7 @@ void TExprWordDe::Normalize() {
         }
         if (Meanings.GetCount() == 0) {
             Reset(saved);
-            if (IsWordInTagList(saved, german::GermanArticleForms(), true, false))
+            if (german::GermanArticleForms().Contains(saved, true))
                 ExcludeFeature(FeatNoReading);
         }
         return;
@@ -354,7 +354,7 @@ void TExprWordDe::FilterMeanings() {
         if (m.WordClass < 1) {
             if (Text.contains(u' ')) {
                 const QString head = Text.section(u' ', 0, 0);
-                m.WordClass = IsWordInTagList(head, german::GermanPrepositions(), false, false)
+                m.WordClass = german::GermanPrepositions().Contains(head)
                                   ? german::ClassPrepositionalLocution
                                   : german::ClassLocution;
             } else if (!Text.isEmpty() && std::as_const(Text).front().isUpper()) {
@@ -376,7 +376,7 @@ void TExprWordDe::FilterMeanings() {
         m.Entry.DeleteMarkedMeanings();
         if (m.Category != CatLocution) continue;
         const QStringList tokens = m.BaseForm.split(u' ', Qt::SkipEmptyParts);
-        if (tokens.isEmpty() || IsWordInTagList(tokens.front(), german::GermanPrepositions(), false, false))
+        if (tokens.isEmpty() || german::GermanPrepositions().Contains(tokens.front()))
             continue;
         for (const QString& token : tokens) {
             if (token.front().isUpper()) {

@@ -15,25 +15,19 @@ const TTagList& MidClauseAdverbs() {
            u"<kaum><schon><bereits><auch><wirklich><bitte><fast><sogar><eben><gerade><fast nie><immer noch>"_tags;
 }
 
-const QString& AuxiliaryVerbBases() {
-    static const QString list =
-        u"<sein><sein1><haben><werden><werden1><werden2><können><müssen><sollen><wollen><dürfen><mögen>"_s;
-    return list;
+const TTagList& AuxiliaryVerbBases() {
+    return u"<sein><sein1><haben><werden><werden1><werden2><können><müssen><sollen><wollen><dürfen><mögen>"_tags;
 }
 
-const QString& TimeNouns() {
-    static const QString list =
-        u"<Sommer><Winter><Frühling><Herbst><Morgen><Vormittag><Mittag><Nachmittag>"
+const TTagList& TimeNouns() {
+    return u"<Sommer><Winter><Frühling><Herbst><Morgen><Vormittag><Mittag><Nachmittag>"
         u"<Abend><Nacht><Wochenende><Tag><Woche><Monat><Jahr><Jahrhundert><Zeit>"
-        u"<Stunde><Minute><Semester><Saison>"_s;
-    return list;
+        u"<Stunde><Minute><Semester><Saison>"_tags;
 }
 
-const QString& TimeDeterminers() {
-    static const QString list =
-        u"<jeden><jede><jedes><diesen><diese><dieses><nächsten><nächste><nächstes><letzten><letzte><letztes>"
-        u"<vorigen><vorige><voriges><kommenden><kommende><kommendes>"_s;
-    return list;
+const TTagList& TimeDeterminers() {
+    return u"<jeden><jede><jedes><diesen><diese><dieses><nächsten><nächste><nächstes><letzten><letzte><letztes>"
+        u"<vorigen><vorige><voriges><kommenden><kommende><kommendes>"_tags;
 }
 
 bool IsClauseSeparator(TExpressionDe& s, int i) {

@@ -16,11 +16,11 @@ namespace german {
 // Adverbs English writes before the full verb (and behind an auxiliary): frequency, focus, "bitte".
 const TTagList& MidClauseAdverbs();
 // Finite forms that English keeps before such an adverb ("is often", "can always", "has never").
-const QString& AuxiliaryVerbBases();
+const TTagList& AuxiliaryVerbBases();
 // Nouns of a length or point of time that stand as an accusative of time without a preposition.
-const QString& TimeNouns();
+const TTagList& TimeNouns();
 // The determiners of an accusative of time ("jeden Tag", "nächstes Jahr", "letzten Monat").
-const QString& TimeDeterminers();
+const TTagList& TimeDeterminers();
 
 // Word i is a comma, semicolon, colon, "und", "oder", "aber" or opens a clause.
 bool IsClauseSeparator(TExpressionDe& s, int i);

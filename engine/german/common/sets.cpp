@@ -152,9 +152,8 @@ const TWordClassSet& SieForms() {
     return set;
 }
 
-const QString& GermanPrepositions() {
-    static const QString list =
-        u"<ab><am><an><anhand><anläßlich><ans><anstatt><anstelle><auf><aufgrund><aufs><aus><außer>"
+const TTagList& GermanPrepositions() {
+    return u"<ab><am><an><anhand><anläßlich><ans><anstatt><anstelle><auf><aufgrund><aufs><aus><außer>"
         u"<außerhalb><behufs><bei><beim><betreffs><beziehentlich><binnen><bis><dank><durch><durchs><entgegen>"
         u"<entlang><für><fürs><gegen><gegenüber><gemäß><gen><halben><halber><hinsichtlich><hinter><hinterm>"
         u"<hintern><hinters><im><in><infolge><inmitten><innerhalb><ins><jenseits><kraft><längs><mang><"
@@ -162,18 +161,16 @@ const QString& GermanPrepositions() {
         u"<mit><mitsamt><mittels><nach><nächst><neben><nebst><oberhalb><ohne><per><pro><samt><seit><seitens>"
         u"<sonder><statt><trotz><über><überm><übers><um><ums><unfern><unter><unterhalb><unterm><unters>"
         u"<vermittels><vermittelst><vermöge><vom><von><vor><vorbehaltlich><vorm><vors><während><wegen><zu>"
-        u"<zufolge><zugunsten><zum><zur><zuwider><zwecks><zwischen>"_s;
-    return list;
+        u"<zufolge><zugunsten><zum><zur><zuwider><zwecks><zwischen>"_tags;
 }
 
 const QString& GermanPrepositionsWithHer() {
-    static const QString list = GermanPrepositions() + u"<her>"_s;
+    static const QString list = GermanPrepositions().View().toString() + u"<her>"_s;
     return list;
 }
 
-const QString& GermanArticleForms() {
-    static const QString list = u"<der><die><das><dem><den><ein><einer>"_s;
-    return list;
+const TTagList& GermanArticleForms() {
+    return u"<der><die><das><dem><den><ein><einer>"_tags;
 }
 
 const TTagList& AndOrComma() {

@@ -85,11 +85,11 @@ const TWordClassSet& AdverbClasses();
 
 // ---- word lists ----
 // The German prepositions (96, with their contracted forms), in tag-list notation.
-const QString& GermanPrepositions();
+const TTagList& GermanPrepositions();
 // The articles that the core's lookup leaves to the article pass.
 // The same with "her", for the capitalisation and compound passes.
 const QString& GermanPrepositionsWithHer();
-const QString& GermanArticleForms();
+const TTagList& GermanArticleForms();
 // "und", "oder" and the comma.
 const TTagList& AndOrComma();
 // The openers of infinitive constructions: "um2", "ohne2", "statt4".

@@ -24,17 +24,15 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The German prepositions a pattern token may name.
-const QString& GermanPrepositions() {
-    static const QString list =
-        u"<ab><am><an><anhand><anläßlich><ans><anstatt><anstelle><auf><aufgrund><aufs><aus><außer>"
+const TTagList& GermanPrepositions() {
+    return u"<ab><am><an><anhand><anläßlich><ans><anstatt><anstelle><auf><aufgrund><aufs><aus><außer>"
         u"<außerhalb><behufs><bei><beim><betreffs><beziehentlich><binnen><bis><dank><durch><durchs>"
         u"<entgegen><entlang><für><fürs><gegen><gegenüber><gemäß><gen><halben><halber><hinsichtlich>"
         u"<hinter><hinterm><hintern><hinters><im><in><infolge><inmitten><innerhalb><ins><jenseits><kraft>"
         u"<längs><mang><mangels><mit><mitsamt><mittels><nach><nächst><neben><nebst><oberhalb><ohne><per>"
         u"<pro><samt><seit><seitens><sonder><statt><trotz><über><überm><übers><um><ums><unfern><unter>"
         u"<unterhalb><unterm><unters><vermittels><vermittelst><vermöge><vom><von><vor><vorbehaltlich>"
-        u"<vorm><vors><während><wegen><zu><zufolge><zugunsten><zum><zur><zuwider><zwecks><zwischen>"_s;
-    return list;
+        u"<vorm><vors><während><wegen><zu><zufolge><zugunsten><zum><zur><zuwider><zwecks><zwischen>"_tags;
 }
 
 bool hasTag(const TCollocation& entry, QStringView tag) {
@@ -42,7 +40,7 @@ bool hasTag(const TCollocation& entry, QStringView tag) {
 }
 
 bool isPreposition(const QString& token) {
-    return IsWordInTagList(token, GermanPrepositions(), false, false);
+    return GermanPrepositions().Contains(token);
 }
 
 bool isPrepositionWithoutDigits(const QString& token) {

@@ -220,7 +220,7 @@ void TExpressionDe::ResolveCapitalization() {
             }
         } else if (WordIs(i - 1, u"-"_s)) {
             if (!word->Text.isEmpty() && std::as_const(word->Text).front().isUpper() &&
-                IsWordInTagList(word->Text, german::GermanPrepositions(), true, false)) {
+                german::GermanPrepositions().Contains(word->Text, true)) {
                 relookUp(word, LowerText(word->Text, LanguageGerman));
                 word->CapitalizedMark = 1;
                 word->AddFeature(FeatClauseStart);
