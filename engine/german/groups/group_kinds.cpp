@@ -403,7 +403,7 @@ void TExpressionDe::AssignSubjectAndObjectKinds() {
 // was er will" what he wants (the verb goes behind "er", not behind "was").
 void TExpressionDe::MarkInterrogativeObjects() {
     TExprWordsDe* words = GetWords();
-    static const QString subjects = u"<ich><du><er><sie><wir><ihr><es><man>"_s;
+    static const TTagList subjects{u"<ich><du><er><sie><wir><ihr><es><man>"};
     for (int i = 1; i + 2 < words->GetCount(); ++i) {
         if (!WordIs(i - 1, u","_s) || !WordInList(i, u"<was><wen>"_tags, true) || !IsInSubjectGroup(i, false))
             continue;

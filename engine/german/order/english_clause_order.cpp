@@ -327,7 +327,7 @@ void TExpressionDe::MoveInvertedManBeforeVerb() {
 void TExpressionDe::RenderImperativeSeiAndBitte() {
     if (SentenceEndContains(u"?"_s)) return;
     TExprWordsDe* words = GetWords();
-    static const QString subjects = u"<ich><du><er><sie><es><wir><ihr><man><Sie>"_s;
+    static const TTagList subjects{u"<ich><du><er><sie><es><wir><ihr><man><Sie>"};
     // (Each part only where the sentence holds its word.)
     const int seiCount = MayHoldWordOf(u"<sei><seid>") ? words->GetCount() : 0;
     for (int i = 0; i + 1 < seiCount; ++i) {
@@ -425,10 +425,10 @@ void TExpressionDe::MoveDayAdverbsToClauseEnd() {
 // fahren im Sommer nach Italien" we go to Italy in the summer, "Ich gehe jeden Tag zur Arbeit" I go to
 // work every day. A time phrase that opens the clause stays where it is.
 void TExpressionDe::MoveTimePhrasesToClauseEnd() {
-    static const QString times = u"<Sommer><Winter><Frühling><Herbst><Morgen><Vormittag><Mittag><Nachmittag>"
-                                 u"<Abend><Nacht><Wochenende><Uhr><Tag><Woche><Monat><Jahr><Moment>"_s;
-    static const QString every =
-        u"<jeden><jede><jedes><diesen><diese><dieses><nächsten><nächste><nächstes><letzten><letzte><letztes>"_s;
+    static const TTagList times{u"<Sommer><Winter><Frühling><Herbst><Morgen><Vormittag><Mittag><Nachmittag>"
+                                u"<Abend><Nacht><Wochenende><Uhr><Tag><Woche><Monat><Jahr><Moment>"};
+    static const TTagList every{u"<jeden><jede><jedes><diesen><diese><dieses><nächsten><nächste><nächstes>"
+                                u"<letzten><letzte><letztes>"};
     TExprWordsDe* words = GetWords();
     for (int i = 1; i + 1 < words->GetCount(); ++i) {
         if (!IsNounGroupFirst(i)) continue;
@@ -486,8 +486,8 @@ void TExpressionDe::MovePlaceAdverbBeforeTimePhrase() {
 void TExpressionDe::MovePredicateAfterCopula() {
     if (SentenceEndContains(u"?"_s)) return;
     static const TWordClassSet predicates = WordClassSetOf({50, 51, 60, 70, 71, 74, 75, 170});
-    static const QString degree =
-        u"<sehr><so><zu><ganz><ganz schön><ziemlich><recht><nicht><gar nicht><wirklich><immer>"_s;
+    static const TTagList degree{
+        u"<sehr><so><zu><ganz><ganz schön><ziemlich><recht><nicht><gar nicht><wirklich><immer>"};
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
         int c0 = clause.First, c1 = clause.Last;
@@ -751,8 +751,8 @@ void TExpressionDe::DropCommaBeforeDass() {
 // weil" because, "..., ob" whether, "..., wenn" if, "..., bevor" before, "..., um ... zu" to. Only behind
 // the main clause that opens the sentence; a dependent clause in front keeps its comma.
 void TExpressionDe::DropCommaBeforeDependentClause() {
-    static const QString joined =
-        u"<weil><ob><wenn><falls><bevor><nachdem><bis><damit><sobald><um><um2><seit2><seit3><seitdem>"_s;
+    static const TTagList joined{
+        u"<weil><ob><wenn><falls><bevor><nachdem><bis><damit><sobald><um><um2><seit2><seit3><seitdem>"};
     TExprWordsDe* words = GetWords();
     if (WordInList(0, Subordinators, true) || WordInList(0, QuestionOpeners, true)) return;
     for (int i = 2; i + 2 < words->GetCount(); ++i) {

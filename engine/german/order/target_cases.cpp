@@ -154,9 +154,9 @@ bool applyBuiltInRule(TExpressionDe& s, int g, int i, int v, int& c) {
 
 void TExpressionDe::ApplyPrepositionGovernment() {
     TExprWordsDe* words = GetWords();
-    static const QString spatial =
+    static const TTagList spatial{
         u"<in1><an1><auf1><hinter1><neben1><über1><unter1><vor1><zwischen1><in2><an2><auf2><hinter2><neben2>"
-        u"<über2><unter2><vor2><zwischen2><vor3><über3>"_s;
+        u"<über2><unter2><vor2><zwischen2><vor3><über3>"};
     for (TClauseWalk clause(*this); clause.Next();) {
         int cf = clause.First, cl = clause.Last;
         for (int i = cf; i <= cl; ++i) {

@@ -248,10 +248,10 @@ void TExpressionDe::DropSlashAlternatives() {
 // English nouns without a plural in their sense take the singular, with a singular verb, where the German
 // noun is plural: "die Haare" the hair, "die Möbel" the furniture, "Masern sind" measles is.
 void TExpressionDe::RenderUncountableNouns() {
-    static const QString uncountable =
+    static const TTagList uncountable{
         u"<hair><furniture><information><advice><news><luggage><baggage><equipment><homework><research>"
         u"<evidence><knowledge><software><hardware><measles><mumps><progress><feedback><machinery><jewellery>"
-        u"<rubbish><cutlery><crockery><clothing><underwear>"_s;
+        u"<rubbish><cutlery><crockery><clothing><underwear>"};
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
         if (!IsInNounGroup(i) || GetGroupLast(i) != i || !WordCategoryIs(i, CatNoun)) continue;
@@ -320,8 +320,8 @@ void TExpressionDe::RenderAufBeforeFigure() {
 // "im letzten Jahr", "in der nächsten Woche": last year, next week, without a preposition or article;
 // "in den letzten Jahren" in recent years.
 void TExpressionDe::RenderLastAndNextTime() {
-    static const QString times = u"<Jahr><Monat><Woche><Sommer><Winter><Herbst><Frühling><Frühjahr><Jahren>"
-                                 u"<Monaten><Wochen><Jahre>"_s;
+    static const TTagList times{u"<Jahr><Monat><Woche><Sommer><Winter><Herbst><Frühling><Frühjahr><Jahren>"
+                                u"<Monaten><Wochen><Jahre>"};
     if (!MayHoldWordOf(u"<in>")) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 0; i + 2 < words->GetCount(); ++i) {
@@ -459,7 +459,8 @@ void TExpressionDe::RenderClockTimes() {
     }
     // "vor" before an hour is before ("vor zehn", "vor 8 Uhr"), not in front of: a figure with no noun
     // after it but "Uhr" ("vor zehn Jahren" stays a span).
-    static const QString hours = u"<eins><zwei><drei><vier><fünf><sechs><sieben><acht><neun><zehn><elf><zwölf>"_s;
+    static const TTagList hours{
+        u"<eins><zwei><drei><vier><fünf><sechs><sieben><acht><neun><zehn><elf><zwölf>"};
     static const QRegularExpression figure(uR"(^([01]?\d|2[0-4])([.:][0-5]\d)?$)"_s);
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
         if (!WordInList(i, u"<vor><vor1><vor2>"_tags, true)) continue;
@@ -582,8 +583,8 @@ void TExpressionDe::RenderCallsAndReciprocals() {
     TExprWordsDe* words = GetWords();
     if (words->GetCount() > 1 && WordIs(0, u"Entschuldigung"_s) && WordInList(1, u"<,><!>"_tags))
         words->GetWord(0)->ReplaceTranslations(u"excuse me"_s, true);
-    static const QString reciprocal = u"<kennenlernen><treffen><streiten><verabreden><einigen><unterhalten>"
-                                      u"<wiedersehen><kennen lernen><verstehen><vertragen><versöhnen>"_s;
+    static const TTagList reciprocal{u"<kennenlernen><treffen><streiten><verabreden><einigen><unterhalten>"
+                                     u"<wiedersehen><kennen lernen><verstehen><vertragen><versöhnen>"};
     const bool pronoun = MayHoldWordOf(u"<uns><euch><sich>");
     for (int i = 1; pronoun && i < words->GetCount(); ++i) {
         if (!WordInList(i, u"<uns><euch><sich>"_tags, true) || !words->GetWord(i)->ProducesOutput) continue;
@@ -609,11 +610,11 @@ void TExpressionDe::RenderCallsAndReciprocals() {
 // about money, "sich beschweren über den Lärm" complain about the noise, "sprechen über Politik" talk
 // about politics. Other "über" keeps its place reading ("fliegt über die Stadt" flies over the town).
 void TExpressionDe::RenderUeberAsAbout() {
-    static const QString topicVerbs =
+    static const TTagList topicVerbs{
         u"<streiten><sprechen><reden><diskutieren><beschweren><klagen><nachdenken><denken><informieren>"
         u"<berichten><schreiben><lachen><ärgern><freuen><wundern><wissen><erzählen><sagen><meinen><lesen>"
         u"<hören><sorgen><aufregen><unterhalten><beraten><entscheiden><verhandeln><abstimmen><streiken>"
-        u"<jammern><schimpfen><staunen><nachdenken><urteilen><debattieren><klären><aufklären>"_s;
+        u"<jammern><schimpfen><staunen><nachdenken><urteilen><debattieren><klären><aufklären>"};
     if (!MayHoldWordOf(u"<über><über1><über2><über3>")) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
@@ -631,11 +632,12 @@ void TExpressionDe::RenderUeberAsAbout() {
 // Abflug" before departure, "vor dem Essen" before the meal. "Millionen" and "Milliarden" after a figure are
 // "million" and "billion" ("41 Millionen Passagiere" 41 million passengers).
 void TExpressionDe::RenderEventsAndLargeNumbers() {
-    static const QString events =
+    static const TTagList events{
         u"<Gebrauch><Abflug><Abfahrt><Ankunft><Abreise><Beginn><Anfang><Essen><Frühstück><Mittagessen>"
         u"<Abendessen><Montage><Installation><Benutzung><Verwendung><Reise><Prüfung><Operation><Sitzung>"
         u"<Besprechung><Termin><Urlaub><Weihnachten><Ostern><Wahl><Spiel><Unterricht><Start><Landung>"
-        u"<Krieg><Eröffnung><Hochzeit><Geburt><Veranstaltung><Konzert><Vorstellung><Inbetriebnahme><Reinigung>"_s;
+        u"<Krieg><Eröffnung><Hochzeit><Geburt><Veranstaltung><Konzert><Vorstellung><Inbetriebnahme>"
+        u"<Reinigung>"};
     TExprWordsDe* words = GetWords();
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
         if (WordInList(i, u"<vor><vor1>"_tags, true) && IsInNounGroup(i + 1) && GetGroupFirst(i + 1) == i + 1) {

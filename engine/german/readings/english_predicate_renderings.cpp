@@ -482,8 +482,8 @@ void TExpressionDe::RenderLetterAbbreviations() {
 // ärgern" stop annoying your sister, "wir empfehlen, ... zu aktivieren" we recommend enabling, "Würde es dir
 // etwas ausmachen, mich ... zu fahren" would you mind driving me.
 void TExpressionDe::RenderGerundComplements() {
-    static const QString gerundVerbs = u"<aufhören><vermeiden><empfehlen><genießen><vorschlagen><ausmachen>"
-                                       u"<aufgeben><bereuen><riskieren><erwägen><üben>"_s;
+    static const TTagList gerundVerbs{u"<aufhören><vermeiden><empfehlen><genießen><vorschlagen><ausmachen>"
+                                      u"<aufgeben><bereuen><riskieren><erwägen><üben>"};
     TExprWordsDe* words = GetWords();
     int converted = -1;
     for (int i = 1; i < words->GetCount(); ++i) {

@@ -120,7 +120,7 @@ ClauseVerbs clauseVerbs(TExpressionDe& s, int first, int last) {
 // "have" or "has" for the subject of a German finite verb form.
 QString haveFor(TExpressionDe& s, int finite, int first, int last) {
     const QString text = LowerText(s.GetWords()->GetWord(finite)->Text, LanguageGerman);
-    static const QString third = u"<hat><ist><war><hatte><wurde>"_s;
+    static const TTagList third{u"<hat><ist><war><hatte><wurde>"};
     if (!IsWordInTagList(text, third, false, false)) return u"have"_s;
     if (text == u"war"_s || text == u"hatte"_s)
         for (int k = first; k <= last; ++k)
@@ -262,8 +262,8 @@ void TExpressionDe::RenderGernWithVerb() {
 // egal" I do not care. "es"/"das" before the verb takes the person's place, else the pronoun itself is
 // written as the subject; the verb is written as the form of "be" (or "do not care") of that person.
 void TExpressionDe::RenderLeidTun() {
-    static const QString feelings =
-        u"<kalt><warm><heiß><schlecht><übel><langweilig><schwindlig><egal><wohl><besser>"_s;
+    static const TTagList feelings{
+        u"<kalt><warm><heiß><schlecht><übel><langweilig><schwindlig><egal><wohl><besser>"};
     // Nothing to do without one of the datives of DativeSubjects.
     if (!MayHoldWordOf(u"<mir><dir><ihm><ihr><uns><euch><ihnen>")) return;
     TExprWordsDe* words = GetWords();
@@ -363,11 +363,11 @@ void TExpressionDe::RenderLeidTun() {
 // perfect: "Sie wohnt seit fünf Jahren in Berlin" she has lived in Berlin for five years. A point in time
 // ("seit dem Krieg", "seit letztem Jahr", "seit gestern") stays "since", with the present perfect too.
 void TExpressionDe::RenderSeitWithDuration() {
-    static const QString durations =
-        u"<Sekunde><Minute><Stunde><Tag><Woche><Monat><Jahr><Jahrzehnt><Jahrhundert><Weile><Ewigkeit>"_s;
-    static const QString points =
+    static const TTagList durations{
+        u"<Sekunde><Minute><Stunde><Tag><Woche><Monat><Jahr><Jahrzehnt><Jahrhundert><Weile><Ewigkeit>"};
+    static const TTagList points{
         u"<dem><der><den><diesem><dieser><jenem><jener><letztem><letzter><vorigem><voriger><meinem><meiner>"
-        u"<deinem><deiner><seinem><seiner><ihrem><ihrer><unserem><unserer><eurem><eurer><Ihrem><Ihrer>"_s;
+        u"<deinem><deiner><seinem><seiner><ihrem><ihrer><unserem><unserer><eurem><eurer><Ihrem><Ihrer>"};
     TExprWordsDe* words = GetWords();
     // Nothing to render without "seit", "seit wann", "wie lange" or a token opened by "seit".
     if (!MayHoldWordOf(u"<seit><seit1><seit wann><wie lange>")) {
@@ -955,9 +955,9 @@ void TExpressionDe::RenderVieleAsMany() {
 // future is "would" ("Er sagte, er werde kommen" he said he would come), the present subjunctive the past
 // ("die Lage sei ernst" the situation was serious), its perfect the pluperfect.
 void TExpressionDe::RenderReportedFuture() {
-    static const QString saying = u"<sagen><meinen><glauben><denken><hoffen><erzählen><antworten><schreiben>"
-                                  u"<behaupten><fürchten><vermuten><ankündigen><mitteilen><erklären><betonen>"
-                                  u"<versprechen><warnen><berichten><bestätigen>"_s;
+    static const TTagList saying{u"<sagen><meinen><glauben><denken><hoffen><erzählen><antworten><schreiben>"
+                                 u"<behaupten><fürchten><vermuten><ankündigen><mitteilen><erklären><betonen>"
+                                 u"<versprechen><warnen><berichten><bestätigen>"};
     static const TWordClassSet sayingClasses =
         WordClassSetOf({120, 121, 123, 124, 125, 130, 131, 133, 134, 135});
     TExprWordsDe* words = GetWords();
@@ -986,9 +986,10 @@ void TExpressionDe::RenderReportedFuture() {
 // your shoes on. The article becomes the possessive, the reflexive goes, and a verb read as reflexive
 // ("wash oneself") takes its plain reading.
 void TExpressionDe::RenderReflexiveOwner() {
-    static const QString owned = u"<Hand><Haar><Haare><Zahn><Fuß><Gesicht><Kopf><Nase><Auge><Ohr><Bein><Arm><Finger>"
-                                 u"<Schuh><Jacke><Mantel><Hose><Hemd><Mütze><Handschuh><Socke><Kleid><Brille>"
-                                 u"<Rücken><Knie><Schulter><Hals><Mund><Lippe><Nagel><Stiefel>"_s;
+    static const TTagList owned{
+        u"<Hand><Haar><Haare><Zahn><Fuß><Gesicht><Kopf><Nase><Auge><Ohr><Bein><Arm><Finger>"
+        u"<Schuh><Jacke><Mantel><Hose><Hemd><Mütze><Handschuh><Socke><Kleid><Brille>"
+        u"<Rücken><Knie><Schulter><Hals><Mund><Lippe><Nagel><Stiefel>"};
     if (!MayHoldWordOf(u"<sich><mir><dir><uns><euch>")) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 1; i + 2 < words->GetCount(); ++i) {
@@ -1130,7 +1131,7 @@ void TExpressionDe::RenderPoliteImperative() {
 void TExpressionDe::RenderLaterPoliteImperatives() {
     if (!MayHoldWordOf(u"<Sie>")) return; // none of the words looked for
     if (SentenceEndContains(u"?"_s)) return;
-    static const QString openers = u"<um><um2><wenn><falls><bevor><nachdem><sobald><damit><bei><bitte>"_s;
+    static const TTagList openers{u"<um><um2><wenn><falls><bevor><nachdem><sobald><damit><bei><bitte>"};
     TExprWordsDe* words = GetWords();
     const bool request = IsPoliteImperative(0) || IsPoliteImperative(1);
     const bool fronted = WordInList(0, openers, true);

@@ -191,11 +191,13 @@ bool SenseChooser::branchUmOhneStatt(int i) {
         if (s.WordCategoryInSet(figure, CategorySetOf({CatAdverb, CatAdjective}))) ++figure;
         bool change = false;
         if (s.WordCategoryIs(figure, CatNumeral)) {
-            static const QString changes =
-                u"<steigen><ansteigen><sinken><fallen><zunehmen><abnehmen><wachsen><erhöhen><senken><reduzieren>"
+            static const TTagList changes{
+                u"<steigen><ansteigen><sinken><fallen><zunehmen><abnehmen><wachsen><erhöhen><senken>"
+                u"<reduzieren>"
                 u"<verringern><verlängern><verkürzen><anheben><kürzen><zulegen><schrumpfen><verteuern>"
-                u"<verbilligen><übertreffen><überschreiten><verspäten><verschieben><verzögern><Erhöhung><Anstieg><Rückgang><Steigerung><Senkung>"
-                u"<Zunahme><Abnahme><Wachstum>"_s;
+                u"<verbilligen><übertreffen><überschreiten><verspäten><verschieben><verzögern><Erhöhung>"
+                u"<Anstieg><Rückgang><Steigerung><Senkung>"
+                u"<Zunahme><Abnahme><Wachstum>"};
             int c0 = -1, c1 = -1;
             s.GetClauseBounds(i, c0, c1);
             for (int k = c0; k <= c1 && !change; ++k) change = s.BaseFormInList(k, changes);

@@ -96,8 +96,8 @@ void TExpressionDe::MarkPerfectParticiples() {
     // The participle of a verb without "ge-" ("erkältet", "beeilt", "rasiert") spelt like its third person:
     // where the dictionary gives only the finite form, at the end of a clause that a form of "haben"
     // opens it may be the participle too ("Ich habe mich erkältet"); the context decides later.
-    static const QString habenForms = u"<habe><hast><hat><haben><habt><hatte><hattest><hatten><hattet><hätte>"
-                                      u"<hättest><hätten><hättet>"_s;
+    static const TTagList habenForms{u"<habe><hast><hat><haben><habt><hatte><hattest><hatten><hattet><hätte>"
+                                     u"<hättest><hätten><hättet>"};
     for (int i = 2; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
         if (word->WordClass != ClassThirdSingularOnly && word->WordClass != ClassThirdOrIhr) continue;

@@ -181,11 +181,11 @@ void TExpressionDe::ResolveCapitalization() {
     for (int i = 0; i < words->GetCount() && inCapitals; ++i) {
         TExprWordDe* word = words->GetWord(i);
         if (word->Text.isEmpty() || !std::as_const(word->Text).front().isUpper() || word->SourceToken.size() < 2) continue;
-        static const QString nounOpeners =
+        static const TTagList nounOpeners{
             u"<der><die><das><dem><den><des><ein><eine><einen><einem><einer><eines><kein><keine><keinen>"
             u"<keinem><keiner><mein><meine><meinen><meinem><meiner><dein><deine><deinen><deinem><sein><seine>"
             u"<seinen><seinem><seiner><ihr><ihre><ihren><ihrem><ihrer><unser><unsere><unseren><unserem>"
-            u"<dieser><diese><diesen><diesem><dieses><jeder><jede><jeden><jedem><jedes>"_s;
+            u"<dieser><diese><diesen><diesem><dieses><jeder><jede><jeden><jedem><jedes>"};
         if (i > 0 && (WordInList(i - 1, nounOpeners, true) || WordCategoryIs(i - 1, CatPreposition) ||
                       WordCategoryIs(i - 1, CatAdjective)))
             continue;
@@ -437,11 +437,10 @@ void TExpressionDe::MarkArticlesAndNumerals() {
 }
 
 void TExpressionDe::SplitJoinedPrepositionArticles() {
-    static const QString prepositions =
+    static const TTagList prepositions{
         u"<mit><von><zu><bei><aus><nach><seit><in><an><auf><für><durch><gegen><ohne><um><über><unter><vor>"
-        u"<hinter><neben><zwischen>"_s;
-    static const QString articles =
-        u"<der><die><das><des><dem><den><ein><eine><einer><eines><einem><einen>"_s;
+        u"<hinter><neben><zwischen>"};
+    static const TTagList articles{u"<der><die><das><des><dem><den><ein><eine><einer><eines><einem><einen>"};
     TExprWordsDe* words = GetWords();
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
