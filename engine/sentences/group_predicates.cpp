@@ -23,8 +23,9 @@ quint8 classFlags(const TBaseExprWord* word, int language) {
 }
 
 // The real group of word i, else null (IsWordInGroup): the group a word in one points to is handed out
-// as it is (GetGroup resets only the empty group), so it is read without a call.
-const TBaseExprGroup* realGroupAt(TBaseExprWords* words, int i) {
+// as it is (GetGroup resets only the empty group), so it is read without a call. Written into each
+// question: the rule passes ask them word by word, and the call cost as much as the reading.
+[[gnu::always_inline]] inline const TBaseExprGroup* realGroupAt(TBaseExprWords* words, int i) {
     const TBaseExprWord* word = words ? words->WordAt(i) : nullptr;
     if (!word) return nullptr;
     const TBaseExprGroup* group = word->AssignedGroup();
