@@ -255,13 +255,16 @@ void TExpressionDe::ApplyEnglishClauseRules() {
     qsizetype total = 0;
     for (int i = 0; i < words->GetCount(); ++i)
         total += words->GetWord(i)->Text.size();
-    m_ruleText.reserve(total);
+    // Sized once: each word is written behind the one before.
+    m_ruleText.resize(total);
+    QChar* const ruleText = m_ruleText.data();
+    qsizetype written = 0;
     m_ruleWords.reserve(std::size_t(words->GetCount()));
     for (int i = 0; i < words->GetCount() && m_ruleWordsKnown; ++i) {
         const QString& text = words->GetWord(i)->Text;
-        const qsizetype start = m_ruleText.size();
-        m_ruleText.resize(start + text.size());
-        QChar* out = m_ruleText.data() + start;
+        const qsizetype start = written;
+        written += text.size();
+        QChar* out = ruleText + start;
         for (const QChar ch : text) {
             // A word with a bracket of its own could match across the items of a list: every list may hold it.
             if (ch == u'<' || ch == u'>') m_ruleWordsKnown = false;

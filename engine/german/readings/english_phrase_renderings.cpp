@@ -424,7 +424,7 @@ void TExpressionDe::RenderCorrelativesAndPairs() {
             }
             continue;
         }
-        if (i + 2 < words->GetCount() && w->Text.endsWith(u"innen"_s) && w->Text.size() > 7 &&
+        if (i + 2 < words->GetCount() && w->Text.size() > 7 && w->Text.endsWith(u"innen"_s) &&
             WordIs(i + 1, u"und"_s) && WordCategoryIs(i + 2, CatNoun)) {
             const QString stem = w->Text.chopped(5);
             const QString& masculine = words->GetWord(i + 2)->Text;

@@ -21,8 +21,8 @@ TEST(GermanVerbTests, PronounIsSubjectOf) {
     TExpressionDe& question = g.build([](SentenceBuilder& b) {
         b.word(u"Kommst"_s, 106, CatVerb).word(u"du"_s, 231, CatPronoun).after(u"?"_s);
     });
-    EXPECT_TRUE(question.PronounIsSubjectOf(0, u"<du>"_s, german::DuForms()));
-    EXPECT_FALSE(question.PronounIsSubjectOf(0, u"<wir>"_s, german::WirForms()));
+    EXPECT_TRUE(question.PronounIsSubjectOf(0, u"<du>"_tags, german::DuForms()));
+    EXPECT_FALSE(question.PronounIsSubjectOf(0, u"<wir>"_tags, german::WirForms()));
     // du sagst, dass er kommt: "er" stops the scan back from "kommt" before "du".
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"du"_s, 231, CatPronoun)
@@ -30,10 +30,10 @@ TEST(GermanVerbTests, PronounIsSubjectOf) {
             .word(u"er"_s, 231, CatPronoun)
             .word(u"kommt"_s, 107, CatVerb);
     });
-    EXPECT_TRUE(s.PronounIsSubjectOf(1, u"<du>"_s, german::DuForms()));
-    EXPECT_FALSE(s.PronounIsSubjectOf(3, u"<du>"_s, german::DuForms()));
-    EXPECT_TRUE(s.PronounIsSubjectOf(3, u"<er><man>"_s, german::ErForms()));
-    EXPECT_FALSE(s.PronounIsSubjectOf(-1, u"<du>"_s, german::DuForms()));
+    EXPECT_TRUE(s.PronounIsSubjectOf(1, u"<du>"_tags, german::DuForms()));
+    EXPECT_FALSE(s.PronounIsSubjectOf(3, u"<du>"_tags, german::DuForms()));
+    EXPECT_TRUE(s.PronounIsSubjectOf(3, u"<er><man>"_tags, german::ErForms()));
+    EXPECT_FALSE(s.PronounIsSubjectOf(-1, u"<du>"_tags, german::DuForms()));
 }
 
 TEST(GermanVerbTests, VerbsNearAWord) {
