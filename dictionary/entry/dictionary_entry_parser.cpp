@@ -491,9 +491,9 @@ int TTransDictionaryMeanings::Add(QStringView text, bool alternativeA, bool alte
 int TTransDictionaryMeanings::add(QStringView text, bool alternativeA, bool alternativeB, bool marked,
                                   const TParseDictionary& dictionary, bool keep, const TMeaningChars& chars,
                                   unsigned marks) {
-    const int index = TSharedItemList::Add();
-    TTransDictionaryMeaning* meaning = Items(index);
-    if (!meaning) return index;
+    TTransDictionaryMeaning* meaning = AddItem();
+    if (!meaning) return -1;
+    const int index = Count() - 1;
     if (!text.isEmpty()) meaning->parse(text, alternativeA, alternativeB, dictionary, chars, marks, true);
     if (marked) meaning->Marked = true;
     if (!keep) meaning->Hidden = true;
