@@ -752,6 +752,15 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
 
 // ---- Subentries ----
 
+namespace {
+
+// The code may be one of the labels the lists below name, which all begin with "*" (most codes do not).
+bool isLabelCode(const QString& code) {
+    return !code.isEmpty() && code.front() == u'*';
+}
+
+} // namespace
+
 void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCode,
                                      const TParseDictionary& dictionary) {
     const TLineSyntax& syntax = dictionary.LineSyntax();
@@ -794,7 +803,8 @@ void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCod
     // Labels.
     switch (syntax.SourceLanguage) {
     case LanguagePolish:
-        if (IsWordInTagList(Code, u"<*R><*r><*‰><*ř><*t><*i><*h><*C><*T><*x><*y><*Ź><*Ę>", false, false)) {
+        if (isLabelCode(Code) &&
+            IsWordInTagList(Code, u"<*R><*r><*‰><*ř><*t><*i><*h><*C><*T><*x><*y><*Ź><*Ę>", false, false)) {
             Label = Code == u"*R" ? u"*r"_qs : Code;
             Code = defaultCode;
         } else if (Code.isEmpty() && !defaultCode.isEmpty()) {
@@ -803,7 +813,8 @@ void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCod
         if (Code.contains(u'ř')) RMarked = true;
         break;
     case LanguageGerman:
-        if (IsWordInTagList(Code,
+        if (isLabelCode(Code) &&
+            IsWordInTagList(Code,
                             u"<*a><*d><*ad><*t><*s><*r><*rr><*R><*i><*h><*o><*v><*g><*ř><*Ş><*µ2><*µ3><*ii>"
                             u"<*ih><*is>",
                             false, false)) {
