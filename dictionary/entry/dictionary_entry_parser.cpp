@@ -204,9 +204,9 @@ QString homographLabel(int number) {
 
 void setSpellingFlags(TTransDictionaryMeaning& meaning, const QString& context, const TLineSyntax& syntax) {
     if (syntax.TargetLanguage != LanguageGerman) return;
-    if (context == u"(nowa pisownia)")
+    if (QStringView(context) == u"(nowa pisownia)")
         meaning.NewSpelling = true;
-    else if (context == u"(stara pisownia)")
+    else if (QStringView(context) == u"(stara pisownia)")
         meaning.OldSpelling = true;
 }
 
@@ -677,7 +677,7 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
                     wordClasses |= chars(data[end]);
                 QString word = part(m, pos, end - pos).toString();
                 if (wordClasses & TMeaningChars::WordStrip) word = RemoveCharsOfSet(word, syntax.WordStripChars);
-                if (syntax.TargetLanguage == LanguageGerman && !word.isEmpty() && word.back() == u'÷')
+                if (syntax.TargetLanguage == LanguageGerman && !word.isEmpty() && std::as_const(word).back() == u'÷')
                     word[word.size() - 1] = u'-';
                 if (gatheredSlots.size() == 1 && syntax.Kind == 4 && !UserInfo.inflqual.isEmpty())
                     slot.note = u'*' + UserInfo.inflqual;
@@ -763,6 +763,13 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
 
 namespace {
 
+// The short text holds the character (codes are a few characters long: a plain loop beats a search call).
+bool holdsChar(QStringView text, QChar ch) {
+    for (QChar member : text)
+        if (member == ch) return true;
+    return false;
+}
+
 // The code may be one of the labels the lists below name, which all begin with "*" (most codes do not).
 bool isLabelCode(const QString& code) {
     return !code.isEmpty() && code.front() == u'*';
@@ -796,7 +803,7 @@ void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCod
     if (!s.isEmpty() && s.at(0) != u' ') {
         const qsizetype end = wordEnd(s, 0);
         Code = ExtractCodeCore(part(s, 0, end), syntax.SourceNumber, false, syntax.CodeStripChars);
-        if (Code.contains(u'ď')) {
+        if (holdsChar(Code, u'ď')) {
             DMarked = true;
             Code.remove(u'ď');
         }
@@ -807,7 +814,7 @@ void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCod
         s = partFrom(s, 1);
     }
     // (Most codes hold no separator: they are left as they are, without the call that looks for it.)
-    if (Code.contains(syntax.SubentrySeparator)) Code.remove(syntax.SubentrySeparator);
+    if (holdsChar(Code, syntax.SubentrySeparator)) Code.remove(syntax.SubentrySeparator);
 
     // Labels.
     switch (syntax.SourceLanguage) {
@@ -819,7 +826,7 @@ void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCod
         } else if (Code.isEmpty() && !defaultCode.isEmpty()) {
             Code = defaultCode;
         }
-        if (Code.contains(u'ř')) RMarked = true;
+        if (holdsChar(Code, u'ř')) RMarked = true;
         break;
     case LanguageGerman:
         if (isLabelCode(Code) &&
@@ -843,7 +850,7 @@ void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCod
         }
         break;
     case LanguageEnglish:
-        if (Code != u"Ą") {
+        if (QStringView(Code) != u"Ą") {
             const qsizetype start = skipBlanks(s, 0);
             QStringView rest = partFrom(s, start);
             if (rest.startsWith(u'=') && (rest.startsWith(u"==%") || rest.startsWith(u"===%"))) {
