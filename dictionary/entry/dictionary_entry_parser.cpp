@@ -61,10 +61,10 @@ inline bool inSet(QChar ch, QStringView set) {
 
 // The n characters of the text from pos, for a range that lies inside the text: what QStringView::mid gives
 // for it, without the library call and its range checks.
-inline QStringView part(QStringView text, qsizetype pos, qsizetype n) {
+inline QStringView slice(QStringView text, qsizetype pos, qsizetype n) {
     return QStringView(text.data() + pos, n);
 }
-inline QStringView partFrom(QStringView text, qsizetype pos) {
+inline QStringView sliceFrom(QStringView text, qsizetype pos) {
     return QStringView(text.data() + pos, text.size() - pos);
 }
 
@@ -73,7 +73,7 @@ inline QStringView partFrom(QStringView text, qsizetype pos) {
 qsizetype indexOfChar(QStringView text, QChar ch, qsizetype from = 0) {
     if (from < 0) from = 0;
     if (from >= text.size()) return -1;
-    const char16_t* found = QtPrivate::qustrchr(partFrom(text, from), ch.unicode());
+    const char16_t* found = QtPrivate::qustrchr(sliceFrom(text, from), ch.unicode());
     const char16_t* end = text.utf16() + text.size();
     return found == end ? -1 : found - text.utf16();
 }
@@ -86,7 +86,7 @@ qsizetype indexOfMarker(QStringView text, QStringView marker, qsizetype from = 0
     for (qsizetype at = indexOfChar(text, marker.front(), from); at >= 0;
          at = indexOfChar(text, marker.front(), at + 1)) {
         if (at > text.size() - marker.size()) return -1;
-        if (part(text, at, marker.size()) == marker) return at;
+        if (slice(text, at, marker.size()) == marker) return at;
     }
     return -1;
 }
@@ -136,7 +136,7 @@ qsizetype wordEnd(QStringView text, qsizetype from) {
 QString contextGroup(QStringView text, qsizetype open, qsizetype end) {
     while (end > open + 1 && text.at(end - 1) == u' ')
         --end;
-    return part(text, open, end - open).toString();
+    return slice(text, open, end - open).toString();
 }
 
 // The text without the white space at its ends, as QStringView::trimmed gives it (that one is a call into
@@ -599,7 +599,7 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
         while ((pos = findCharOfSet(m, syntax.QualifierBrackets, pos)) >= 0) {
             const qsizetype end = groupEnd(m, pos);
             FeatureSet features;
-            ParseNameQualifiers(part(m, pos, end - pos), features);
+            ParseNameQualifiers(slice(m, pos, end - pos), features);
             if ((features & MeaningFeatureMask()).any()) {
                 Features |= features;
                 QString& e = edit();
@@ -636,19 +636,19 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
         }
         if (classes & TMeaningChars::SubjectMark) {
             const qsizetype end = wordEnd(m, pos);
-            const QStringView word = part(m, pos, end - pos);
+            const QStringView word = slice(m, pos, end - pos);
             if (word == u"+" || word == u"++" || word == u"+++") {
                 if (!alternative) Preferred = true;
             } else {
                 Qualifiers.set(
-                    SubjectFieldOfQualifier(productId, syntax.SourceLanguage, partFrom(word, 1)));
+                    SubjectFieldOfQualifier(productId, syntax.SourceLanguage, sliceFrom(word, 1)));
             }
             pos = end;
             continue;
         }
         if (c == syntax.RectionMark) {
             const qsizetype end = wordEnd(m, pos);
-            if (end - pos > 1) Rections.Add(part(m, pos + 1, end - pos - 1), dictionary);
+            if (end - pos > 1) Rections.Add(slice(m, pos + 1, end - pos - 1), dictionary);
             pos = end;
             continue;
         }
@@ -675,7 +675,7 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
                 unsigned wordClasses = 0;
                 for (; end < m.size() && data[end] != u' '; ++end)
                     wordClasses |= chars(data[end]);
-                QString word = part(m, pos, end - pos).toString();
+                QString word = slice(m, pos, end - pos).toString();
                 if (wordClasses & TMeaningChars::WordStrip) word = RemoveCharsOfSet(word, syntax.WordStripChars);
                 if (syntax.TargetLanguage == LanguageGerman && !word.isEmpty() && std::as_const(word).back() == u'÷')
                     word[word.size() - 1] = u'-';
@@ -708,7 +708,7 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
         pos = skipBlanks(m, pos);
         if (pos < m.size() && (chars(m.at(pos)) & TMeaningChars::GrammarOpen)) {
             const qsizetype end = wordEnd(m, groupEnd(m, pos));
-            slot.grammar = part(m, pos, end - pos).toString();
+            slot.grammar = slice(m, pos, end - pos).toString();
             pos = end;
         }
         // Context after the word.
@@ -797,21 +797,21 @@ void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCod
     qsizetype lead = 0;
     while (lead < s.size() && s.at(lead) == u'#')
         ++lead;
-    s = partFrom(s, lead);
+    s = sliceFrom(s, lead);
 
     // The grammar code.
     if (!s.isEmpty() && s.at(0) != u' ') {
         const qsizetype end = wordEnd(s, 0);
-        Code = ExtractCodeCore(part(s, 0, end), syntax.SourceNumber, false, syntax.CodeStripChars);
+        Code = ExtractCodeCore(slice(s, 0, end), syntax.SourceNumber, false, syntax.CodeStripChars);
         if (holdsChar(Code, u'ď')) {
             DMarked = true;
             Code.remove(u'ď');
         }
         if (!Code.isEmpty() && (inSet(Code.front(), u"†‡/") || inSet(Code.back(), u"†‡/")))
             Code = TrimChars(Code, u"†‡/");
-        s = partFrom(s, qMin(end + 1, s.size()));
+        s = sliceFrom(s, qMin(end + 1, s.size()));
     } else if (!s.isEmpty()) {
-        s = partFrom(s, 1);
+        s = sliceFrom(s, 1);
     }
     // (Most codes hold no separator: they are left as they are, without the call that looks for it.)
     if (holdsChar(Code, syntax.SubentrySeparator)) Code.remove(syntax.SubentrySeparator);
@@ -852,11 +852,11 @@ void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCod
     case LanguageEnglish:
         if (QStringView(Code) != u"Ą") {
             const qsizetype start = skipBlanks(s, 0);
-            QStringView rest = partFrom(s, start);
+            QStringView rest = sliceFrom(s, start);
             if (rest.startsWith(u'=') && (rest.startsWith(u"==%") || rest.startsWith(u"===%"))) {
                 const qsizetype end = wordEnd(s, start);
-                Label = part(s, start, end - start).startsWith(u"===%") ? u"===%"_qs : u"==%"_qs;
-                s = partFrom(s, qMin(end + 1, s.size()));
+                Label = slice(s, start, end - start).startsWith(u"===%") ? u"===%"_qs : u"==%"_qs;
+                s = sliceFrom(s, qMin(end + 1, s.size()));
             }
         }
         break;
@@ -900,7 +900,7 @@ void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCod
         const qsizetype end = pos < 0 ? s.size() : pos;
         const bool marked =
             !syntax.MarkedEndChars.isEmpty() && end < s.size() && inSet(s.at(end), syntax.MarkedEndChars);
-        QStringView meaning = part(s, start, end - start);
+        QStringView meaning = slice(s, start, end - start);
         QString cleaned; // the meaning when something is cut from it
         // The marks test builds remove all hold "<", ">" or "{".
         if (product.TestBuild && (marks & TMeaningChars::TestMark)) {
