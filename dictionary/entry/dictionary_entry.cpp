@@ -45,7 +45,11 @@ void TTransDictionarySubentry::Assign(const TTransDictionarySubentry& other) {
 
 int TTransDictionarySubentries::Add(QStringView text, const QString& defaultCode,
                                     const TParseDictionary& dictionary) {
-    return Insert(Count(), text, dictionary, defaultCode);
+    TTransDictionarySubentry* subentry = AddItem();
+    if (!subentry) return -1;
+    const int index = Count() - 1;
+    if (!text.isEmpty() || !defaultCode.isEmpty()) subentry->Parse(text, defaultCode, dictionary);
+    return index;
 }
 
 int TTransDictionarySubentries::Insert(int index, QStringView text, const TParseDictionary& dictionary,

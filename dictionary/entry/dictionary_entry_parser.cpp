@@ -59,12 +59,21 @@ inline bool inSet(QChar ch, QStringView set) {
     return false;
 }
 
+// The n characters of the text from pos, for a range that lies inside the text: what QStringView::mid gives
+// for it, without the library call and its range checks.
+inline QStringView slice(QStringView text, qsizetype pos, qsizetype n) {
+    return QStringView(text.data() + pos, n);
+}
+inline QStringView sliceFrom(QStringView text, qsizetype pos) {
+    return QStringView(text.data() + pos, text.size() - pos);
+}
+
 // The first index at or after from of the character; -1 when none. (A view's own search takes the general
 // text search for a single character.)
 qsizetype indexOfChar(QStringView text, QChar ch, qsizetype from = 0) {
     if (from < 0) from = 0;
     if (from >= text.size()) return -1;
-    const char16_t* found = QtPrivate::qustrchr(text.mid(from), ch.unicode());
+    const char16_t* found = QtPrivate::qustrchr(sliceFrom(text, from), ch.unicode());
     const char16_t* end = text.utf16() + text.size();
     return found == end ? -1 : found - text.utf16();
 }
@@ -77,7 +86,7 @@ qsizetype indexOfMarker(QStringView text, QStringView marker, qsizetype from = 0
     for (qsizetype at = indexOfChar(text, marker.front(), from); at >= 0;
          at = indexOfChar(text, marker.front(), at + 1)) {
         if (at > text.size() - marker.size()) return -1;
-        if (text.mid(at, marker.size()) == marker) return at;
+        if (slice(text, at, marker.size()) == marker) return at;
     }
     return -1;
 }
@@ -127,7 +136,7 @@ qsizetype wordEnd(QStringView text, qsizetype from) {
 QString contextGroup(QStringView text, qsizetype open, qsizetype end) {
     while (end > open + 1 && text.at(end - 1) == u' ')
         --end;
-    return text.mid(open, end - open).toString();
+    return slice(text, open, end - open).toString();
 }
 
 // The text without the white space at its ends, as QStringView::trimmed gives it (that one is a call into
@@ -195,9 +204,9 @@ QString homographLabel(int number) {
 
 void setSpellingFlags(TTransDictionaryMeaning& meaning, const QString& context, const TLineSyntax& syntax) {
     if (syntax.TargetLanguage != LanguageGerman) return;
-    if (context == u"(nowa pisownia)")
+    if (QStringView(context) == u"(nowa pisownia)")
         meaning.NewSpelling = true;
-    else if (context == u"(stara pisownia)")
+    else if (QStringView(context) == u"(stara pisownia)")
         meaning.OldSpelling = true;
 }
 
@@ -491,9 +500,9 @@ int TTransDictionaryMeanings::Add(QStringView text, bool alternativeA, bool alte
 int TTransDictionaryMeanings::add(QStringView text, bool alternativeA, bool alternativeB, bool marked,
                                   const TParseDictionary& dictionary, bool keep, const TMeaningChars& chars,
                                   unsigned marks) {
-    const int index = TSharedItemList::Add();
-    TTransDictionaryMeaning* meaning = Items(index);
-    if (!meaning) return index;
+    TTransDictionaryMeaning* meaning = AddItem();
+    if (!meaning) return -1;
+    const int index = Count() - 1;
     if (!text.isEmpty()) meaning->parse(text, alternativeA, alternativeB, dictionary, chars, marks, true);
     if (marked) meaning->Marked = true;
     if (!keep) meaning->Hidden = true;
@@ -590,7 +599,7 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
         while ((pos = findCharOfSet(m, syntax.QualifierBrackets, pos)) >= 0) {
             const qsizetype end = groupEnd(m, pos);
             FeatureSet features;
-            ParseNameQualifiers(m.mid(pos, end - pos), features);
+            ParseNameQualifiers(slice(m, pos, end - pos), features);
             if ((features & MeaningFeatureMask()).any()) {
                 Features |= features;
                 QString& e = edit();
@@ -627,19 +636,19 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
         }
         if (classes & TMeaningChars::SubjectMark) {
             const qsizetype end = wordEnd(m, pos);
-            const QStringView word = m.mid(pos, end - pos);
+            const QStringView word = slice(m, pos, end - pos);
             if (word == u"+" || word == u"++" || word == u"+++") {
                 if (!alternative) Preferred = true;
             } else {
                 Qualifiers.set(
-                    SubjectFieldOfQualifier(productId, syntax.SourceLanguage, word.mid(1)));
+                    SubjectFieldOfQualifier(productId, syntax.SourceLanguage, sliceFrom(word, 1)));
             }
             pos = end;
             continue;
         }
         if (c == syntax.RectionMark) {
             const qsizetype end = wordEnd(m, pos);
-            if (end - pos > 1) Rections.Add(m.mid(pos + 1, end - pos - 1), dictionary);
+            if (end - pos > 1) Rections.Add(slice(m, pos + 1, end - pos - 1), dictionary);
             pos = end;
             continue;
         }
@@ -666,9 +675,9 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
                 unsigned wordClasses = 0;
                 for (; end < m.size() && data[end] != u' '; ++end)
                     wordClasses |= chars(data[end]);
-                QString word = m.mid(pos, end - pos).toString();
+                QString word = slice(m, pos, end - pos).toString();
                 if (wordClasses & TMeaningChars::WordStrip) word = RemoveCharsOfSet(word, syntax.WordStripChars);
-                if (syntax.TargetLanguage == LanguageGerman && word.endsWith(u'÷'))
+                if (syntax.TargetLanguage == LanguageGerman && !word.isEmpty() && std::as_const(word).back() == u'÷')
                     word[word.size() - 1] = u'-';
                 if (gatheredSlots.size() == 1 && syntax.Kind == 4 && !UserInfo.inflqual.isEmpty())
                     slot.note = u'*' + UserInfo.inflqual;
@@ -699,7 +708,7 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
         pos = skipBlanks(m, pos);
         if (pos < m.size() && (chars(m.at(pos)) & TMeaningChars::GrammarOpen)) {
             const qsizetype end = wordEnd(m, groupEnd(m, pos));
-            slot.grammar = m.mid(pos, end - pos).toString();
+            slot.grammar = slice(m, pos, end - pos).toString();
             pos = end;
         }
         // Context after the word.
@@ -752,6 +761,22 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
 
 // ---- Subentries ----
 
+namespace {
+
+// The short text holds the character (codes are a few characters long: a plain loop beats a search call).
+bool holdsChar(QStringView text, QChar ch) {
+    for (QChar member : text)
+        if (member == ch) return true;
+    return false;
+}
+
+// The code may be one of the labels the lists below name, which all begin with "*" (most codes do not).
+bool isLabelCode(const QString& code) {
+    return !code.isEmpty() && code.front() == u'*';
+}
+
+} // namespace
+
 void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCode,
                                      const TParseDictionary& dictionary) {
     const TLineSyntax& syntax = dictionary.LineSyntax();
@@ -772,38 +797,40 @@ void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCod
     qsizetype lead = 0;
     while (lead < s.size() && s.at(lead) == u'#')
         ++lead;
-    s = s.mid(lead);
+    s = sliceFrom(s, lead);
 
     // The grammar code.
     if (!s.isEmpty() && s.at(0) != u' ') {
         const qsizetype end = wordEnd(s, 0);
-        Code = ExtractCodeCore(s.left(end), syntax.SourceNumber, false, syntax.CodeStripChars);
-        if (Code.contains(u'ď')) {
+        Code = ExtractCodeCore(slice(s, 0, end), syntax.SourceNumber, false, syntax.CodeStripChars);
+        if (holdsChar(Code, u'ď')) {
             DMarked = true;
             Code.remove(u'ď');
         }
         if (!Code.isEmpty() && (inSet(Code.front(), u"†‡/") || inSet(Code.back(), u"†‡/")))
             Code = TrimChars(Code, u"†‡/");
-        s = s.mid(qMin(end + 1, s.size()));
+        s = sliceFrom(s, qMin(end + 1, s.size()));
     } else if (!s.isEmpty()) {
-        s = s.mid(1);
+        s = sliceFrom(s, 1);
     }
     // (Most codes hold no separator: they are left as they are, without the call that looks for it.)
-    if (Code.contains(syntax.SubentrySeparator)) Code.remove(syntax.SubentrySeparator);
+    if (holdsChar(Code, syntax.SubentrySeparator)) Code.remove(syntax.SubentrySeparator);
 
     // Labels.
     switch (syntax.SourceLanguage) {
     case LanguagePolish:
-        if (IsWordInTagList(Code, u"<*R><*r><*‰><*ř><*t><*i><*h><*C><*T><*x><*y><*Ź><*Ę>", false, false)) {
+        if (isLabelCode(Code) &&
+            IsWordInTagList(Code, u"<*R><*r><*‰><*ř><*t><*i><*h><*C><*T><*x><*y><*Ź><*Ę>", false, false)) {
             Label = Code == u"*R" ? u"*r"_qs : Code;
             Code = defaultCode;
         } else if (Code.isEmpty() && !defaultCode.isEmpty()) {
             Code = defaultCode;
         }
-        if (Code.contains(u'ř')) RMarked = true;
+        if (holdsChar(Code, u'ř')) RMarked = true;
         break;
     case LanguageGerman:
-        if (IsWordInTagList(Code,
+        if (isLabelCode(Code) &&
+            IsWordInTagList(Code,
                             u"<*a><*d><*ad><*t><*s><*r><*rr><*R><*i><*h><*o><*v><*g><*ř><*Ş><*µ2><*µ3><*ii>"
                             u"<*ih><*is>",
                             false, false)) {
@@ -823,13 +850,13 @@ void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCod
         }
         break;
     case LanguageEnglish:
-        if (Code != u"Ą") {
+        if (QStringView(Code) != u"Ą") {
             const qsizetype start = skipBlanks(s, 0);
-            QStringView rest = s.mid(start);
+            QStringView rest = sliceFrom(s, start);
             if (rest.startsWith(u'=') && (rest.startsWith(u"==%") || rest.startsWith(u"===%"))) {
                 const qsizetype end = wordEnd(s, start);
-                Label = s.mid(start, end - start).startsWith(u"===%") ? u"===%"_qs : u"==%"_qs;
-                s = s.mid(qMin(end + 1, s.size()));
+                Label = slice(s, start, end - start).startsWith(u"===%") ? u"===%"_qs : u"==%"_qs;
+                s = sliceFrom(s, qMin(end + 1, s.size()));
             }
         }
         break;
@@ -873,7 +900,7 @@ void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCod
         const qsizetype end = pos < 0 ? s.size() : pos;
         const bool marked =
             !syntax.MarkedEndChars.isEmpty() && end < s.size() && inSet(s.at(end), syntax.MarkedEndChars);
-        QStringView meaning = s.mid(start, end - start);
+        QStringView meaning = slice(s, start, end - start);
         QString cleaned; // the meaning when something is cut from it
         // The marks test builds remove all hold "<", ">" or "{".
         if (product.TestBuild && (marks & TMeaningChars::TestMark)) {

@@ -70,6 +70,14 @@ public:
         return index;
     }
 
+    // Appends a new item and gives it, this list's own; null when no item could be made.
+    T* AddItem() {
+        std::unique_ptr<T> item(CreateItem());
+        if (!item) return nullptr;
+        ownItems().push_back(item.get());
+        return item.release();
+    }
+
     // Makes room for count items in this list's own row, so that adding up to that many moves nothing.
     void Reserve(int count) {
         if (count > 0) ownItems().reserve(static_cast<std::size_t>(count));
