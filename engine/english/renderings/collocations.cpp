@@ -52,8 +52,10 @@ const QSet<QString>& collocationPrepositions() {
     return set;
 }
 
+// A line's tags are read from the dictionary and have no prepared list: they are scanned at once (the
+// answer IsWordInTagList gives, without its search for one).
 bool hasTag(const QString& tags, QStringView tag) {
-    return IsWordInTagList(tag, tags, false, false);
+    return ScanTagList(tag, tags, false, false);
 }
 
 bool isObjectToken(QStringView t) {

@@ -115,10 +115,13 @@ void TExpressionEn::FixEarlyCapitalsAndAbbreviations() {
             w->SetText(u"it"_s);
             words->GetWord(i)->UpperCaseMark = 1;
         }
-        // A weekday abbreviation before a month abbreviation.
+        // A weekday abbreviation before a month abbreviation (the last word has none after it: its
+        // categories are not looked up).
         w = words->GetWord(i);
         const bool capital = w->CapitalizedMark || w->SentenceStart;
-        if ((BaseFormInCategory(i, u"weekdayshort$"_s) || (WordInList(i, u"<wed><sun>"_tags, true) && capital)) &&
+        if (IsValidIndex(i + 1) &&
+            (BaseFormInCategory(i, u"weekdayshort$"_s) ||
+             (WordInList(i, u"<wed><sun>"_tags, true) && capital)) &&
             BaseFormInCategory(i + 1, u"monthnameshort$"_s)) {
             if (WordIs(i, u"wed"_s, true) || WordIs(i, u"sun"_s, true)) {
                 const QString text = WordIs(i, u"wed"_s, true) ? u"Wed1"_s : u"Sun1"_s;
