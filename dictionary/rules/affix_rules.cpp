@@ -128,8 +128,10 @@ const QList<TSimulatedData>* ruleTable(int language, int partner, int kind) {
     // combination without a table is remembered as the empty marker. Threads that race store the same
     // answer.
     static AffixTable noTable{""};
-    static std::array<std::atomic<AffixTable*>, std::size_t(LanguageCount * LanguageCount * Kinds)> resolved{};
-    std::atomic<AffixTable*>& slot = resolved[std::size_t((language * LanguageCount + partner) * Kinds + kind)];
+    static std::array<std::atomic<AffixTable*>, std::size_t(LanguageCount * LanguageCount * Kinds)>
+        resolved{};
+    std::atomic<AffixTable*>& slot =
+        resolved[std::size_t((language * LanguageCount + partner) * Kinds + kind)];
     AffixTable* table = slot.load(std::memory_order_acquire);
     if (!table) {
         table = findRuleTable(language, partner, kind);
