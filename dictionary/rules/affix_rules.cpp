@@ -10,6 +10,7 @@
 #include <atomic>
 #include <mutex>
 #include <span>
+#include <utility>
 
 namespace wf {
 
@@ -256,7 +257,7 @@ QList<TSimulatedData> ReadAffixRuleTable(const QString& resourcePath, QStringLis
         if (!ParseAffixRuleFields(row.mid(1), rule, error))
             problems.append(resourcePath + QStringLiteral(" row ") + QString::number(number) +
                             QStringLiteral(": ") + error);
-        rules.append(rule);
+        rules.append(std::move(rule));
     }
     return rules;
 }
