@@ -6,6 +6,8 @@
 #include "foundation/text/text_lists.h"
 #include "foundation/text/text_match.h"
 
+#include <QVarLengthArray>
+
 #include <array>
 #include <bitset>
 #include <map>
@@ -521,7 +523,8 @@ bool TAffixAnalysis::TryAffixRules(TDictFindOptions& request) {
 bool TAffixAnalysis::candidateFailed(int kind, quint32 switches, const QString& word) const {
     // A suffix rule's candidate is searched alone: any candidate that gave nothing tells it.
     for (const FailedCandidate& failed : FailedCandidates)
-        if ((failed.Kind == kind || kind == AffixKindSuffix) && failed.Switches == switches && failed.Word == word)
+        if ((failed.Kind == kind || kind == AffixKindSuffix) && failed.Switches == switches &&
+            failed.Word == word)
             return true;
     return false;
 }
@@ -573,10 +576,25 @@ bool TAffixAnalysis::trySuffixRules(int kind, TDictFindOptions& request, const T
     // The candidates that gave no readings are remembered while an analysis runs.
     const bool remember = AnalysisDepth > 0;
     const quint32 switches = remember ? requestSwitches(request) : 0;
+    // Several rules of a table have the same ending list (they differ in the classes): the word is cut by
+    // each list once.
+    struct ListCut {
+        const QString* List;
+        QString Stem;
+    };
+    QVarLengthArray<ListCut, 4> listCuts;
+    const auto cutStem = [&](const TSimulatedData& rule) {
+        if (rule.EndingRules.isEmpty()) return cutSuffixStem(word, rule);
+        for (const ListCut& cut : listCuts)
+            if (*cut.List == rule.EndingRules) return cut.Stem;
+        QString stem = cutSuffixStem(word, rule);
+        listCuts.append({&rule.EndingRules, stem});
+        return stem;
+    };
     // A compiled-in table is tried in its rules that may cut the word, any other rule by rule.
     return tryRulesThatMayCut(table, count, word, false, [&](int i) {
         const TSimulatedData& rule = table ? table[i - 1] : Rule(kind, i);
-        QString stem = cutSuffixStem(word, rule);
+        QString stem = cutStem(rule);
         if (stem.isEmpty()) return false;
         if (!SuffixRuleApplies(Language, Partner, stem, request, rule)) return false;
         if (pattern < 0) pattern = GetCasePattern(word);

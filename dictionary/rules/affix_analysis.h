@@ -71,8 +71,8 @@ public:
         // rehashes its keys as it grows.
         size_t Hash = 0;
         friend bool operator==(const TKey& a, const TKey& b) {
-            return a.Hash == b.Hash && a.Context == b.Context && a.Kind == b.Kind && a.Switches == b.Switches &&
-                   a.Word == b.Word;
+            return a.Hash == b.Hash && a.Context == b.Context && a.Kind == b.Kind &&
+                   a.Switches == b.Switches && a.Word == b.Word;
         }
         friend size_t qHash(const TKey& key, size_t seed = 0) { return key.Hash ^ seed; }
     };

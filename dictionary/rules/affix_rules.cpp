@@ -10,6 +10,7 @@
 #include <atomic>
 #include <mutex>
 #include <span>
+#include <utility>
 
 namespace wf {
 
@@ -128,8 +129,10 @@ const QList<TSimulatedData>* ruleTable(int language, int partner, int kind) {
     // combination without a table is remembered as the empty marker. Threads that race store the same
     // answer.
     static AffixTable noTable{""};
-    static std::array<std::atomic<AffixTable*>, std::size_t(LanguageCount * LanguageCount * Kinds)> resolved{};
-    std::atomic<AffixTable*>& slot = resolved[std::size_t((language * LanguageCount + partner) * Kinds + kind)];
+    static std::array<std::atomic<AffixTable*>, std::size_t(LanguageCount * LanguageCount * Kinds)>
+        resolved{};
+    std::atomic<AffixTable*>& slot =
+        resolved[std::size_t((language * LanguageCount + partner) * Kinds + kind)];
     AffixTable* table = slot.load(std::memory_order_acquire);
     if (!table) {
         table = findRuleTable(language, partner, kind);
@@ -254,7 +257,7 @@ QList<TSimulatedData> ReadAffixRuleTable(const QString& resourcePath, QStringLis
         if (!ParseAffixRuleFields(row.mid(1), rule, error))
             problems.append(resourcePath + QStringLiteral(" row ") + QString::number(number) +
                             QStringLiteral(": ") + error);
-        rules.append(rule);
+        rules.append(std::move(rule));
     }
     return rules;
 }

@@ -251,6 +251,77 @@ TEST(AffixAnalysis, SuffixCandidatesAreOnlySearched) {
     EXPECT_EQ(dict.Searched, QStringList({u"sorglos"_qs}));
 }
 
+// A candidate stem that gave no readings is not searched again by the other rules of the analysis, and
+// is searched anew by the next analysis; what a degree candidate's failure tells does not answer the
+// same stem of an ending rule, whose suffix analysis differs.
+TEST(AffixAnalysis, CandidateThatGaveNothingIsSearchedOnceInAnAnalysis) {
+    FakeSearch dict;
+    TAffixAnalysis analysis(dict, LanguageEnglish, LanguageGerman);
+    analysis.SetKinds(0x01);
+    analysis.SetRules(AffixKindSuffix,
+                      {suffixRule(u"s"_qs, classes({1}), 15), suffixRule(u"s"_qs, classes({4}), 32)});
+    TDictFindOptions r = request(u"cats"_qs);
+    EXPECT_FALSE(analysis.TryAffixRules(r));
+    EXPECT_EQ(dict.Searched, QStringList({u"cat"_qs}));
+    dict.Entries[u"cat"_qs] = {{4, 0}};
+    r = request(u"cats"_qs);
+    ASSERT_TRUE(analysis.TryAffixRules(r));
+    EXPECT_EQ(dict.Readings[0].wordClass, 32);
+
+    FakeSearch german;
+    german.Entries[u"Ab"_qs] = {{1, 0}};
+    TAffixAnalysis chain(german, LanguageGerman, LanguageEnglish);
+    chain.SetKinds(0x0B);
+    TSimulatedData degree;
+    degree.EndingRules = u"x="_qs;
+    degree.BaseClasses = classes({53});
+    TSimulatedData ending;
+    ending.EndingRules = u"x="_qs;
+    ending.BaseClasses = classes({50});
+    ending.NewClass = 53;
+    chain.SetRules(AffixKindDegree, {degree});
+    chain.SetRules(AffixKindEnding, {ending});
+    chain.SetRules(AffixKindSuffix, {suffixRule(u"c"_qs, classes({1}), 50)});
+    r = request(u"abcx"_qs);
+    ASSERT_TRUE(chain.TryAffixRules(r));
+    EXPECT_EQ(r.Word, u"Ab");
+    EXPECT_EQ(german.Readings[0].wordClass, 53);
+}
+
+// Affixes are compared with the word ignoring case, ASCII or not.
+TEST(AffixAnalysis, AffixesMatchIgnoringCase) {
+    struct Case {
+        int kind;
+        QString affix;
+        QString word;
+        bool cuts;
+    };
+    const Case cases[] = {
+        {AffixKindSuffix, u"ung"_qs, u"HOFFNUNG"_qs, true},
+        {AffixKindSuffix, u"ÄT"_qs, u"qualität"_qs, true},
+        {AffixKindSuffix, u"at"_qs, u"qualität"_qs, false},
+        {AffixKindSuffix, u"ings"_qs, u"kings"_qs, true},
+        {AffixKindPrefix, u"UN"_qs, u"unklar"_qs, true},
+        {AffixKindPrefix, u"über"_qs, u"Überall"_qs, true},
+        {AffixKindPrefix, u"uber"_qs, u"überall"_qs, false},
+        {AffixKindPrefix, u"unk"_qs, u"un"_qs, false},
+    };
+    for (const Case& c : cases) {
+        FakeSearch dict;
+        TAffixAnalysis analysis(dict, LanguageEnglish, LanguageGerman);
+        analysis.SetKinds(0x05);
+        TSimulatedData rule = suffixRule(c.affix, classes({1}), 15);
+        analysis.SetRules(AffixKindSuffix,
+                          c.kind == AffixKindSuffix ? QList<TSimulatedData>{rule} : QList<TSimulatedData>{});
+        analysis.SetRules(AffixKindPrefix,
+                          c.kind == AffixKindPrefix ? QList<TSimulatedData>{rule} : QList<TSimulatedData>{});
+        TDictFindOptions r = request(c.word);
+        EXPECT_FALSE(analysis.TryAffixRules(r));
+        EXPECT_EQ(dict.Searched.size(), c.cuts ? 1 : 0)
+            << c.affix.toStdString() << " " << c.word.toStdString();
+    }
+}
+
 TEST(AffixAnalysis, EnglishPluralClassCheck) {
     struct Case {
         QList<int> classes;
