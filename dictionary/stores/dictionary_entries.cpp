@@ -308,11 +308,15 @@ bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& po
         mid = lo + (hi - lo) / 2;
         quint64 other = 0;
         int c = 0;
+        bool told = false;
         if (node < treeNodes) {
             // (The tree is read only with a prefix of the text's own.) Most probes of its levels are
             // told by the prefixes alone.
             other = treePrefixes[node];
-            c = other != 0 && other != own ? (own < other ? -1 : 1) : compareAt(static_cast<int>(mid), other);
+            if (other != 0 && other != own) {
+                c = own < other ? -1 : 1;
+                told = true;
+            }
         } else {
             // The entries of both possible next probes are fetched while this key is compared: on a
             // large store each probe is a cache miss otherwise.
@@ -326,8 +330,8 @@ bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& po
                 __builtin_prefetch(&keys.Entries[left]);
                 __builtin_prefetch(&keys.Entries[right]);
             }
-            c = compareAt(static_cast<int>(mid), other);
         }
+        if (!told) c = compareAt(static_cast<int>(mid), other);
         if (c == 0) break;
         if (lo >= hi) {
             position = static_cast<int>((lo == hi && c > 0) ? lo + 1 : lo);
