@@ -101,48 +101,85 @@ bool TBaseExprWord::CollectTranslations(int reading, int sub, bool excludeFlagge
         return true;
     };
     const bool byProfile = profile.any();
-    // The tiers, in their order: 1 the engine's preferred meaning, 2 a meaning of the chosen topics, 3 one
-    // of the output spelling, 4 the dictionary's preferred one, 5 (only when collecting all) one with a
-    // qualifier other than "none", 6 any. A tier no meaning can qualify for is not walked.
-    constexpr int lastTier = 6;
-    // The tiers before the last each meaning qualifies for (a bit per tier), read once: a tier no meaning
-    // qualifies for adds nothing and is not walked, and the walks test bits. Whether a meaning is usable
-    // is still asked only of the meanings a walk reaches.
-    const int count = meanings.Count();
-    QVarLengthArray<quint8, 64> tiersOf(count);
-    quint8 anyTiers = quint8(1u << lastTier);
-    FeatureSet none;
-    none.set(0);
-    for (int m = 0; m < count; ++m) {
+    const auto take = [&](int m) {
         const TTransDictionaryMeaning* candidate = meanings.Items(m);
-        const FeatureSet& qualifiers = candidate->Qualifiers;
-        quint8 bits = 0;
-        if (candidate->EnginePreferred) bits |= quint8(1u << 1);
-        if (byProfile && (profile & qualifiers).any()) bits |= quint8(1u << 2);
-        if (outputQualifier >= 0 && qualifiers.test(std::size_t(outputQualifier))) bits |= quint8(1u << 3);
-        if (candidate->Preferred) bits |= quint8(1u << 4);
-        if (collectAll && qualifiers.any() && qualifiers != none) bits |= quint8(1u << 5);
-        tiersOf[m] = bits;
-        anyTiers |= bits;
-    }
-    for (int tier = 1; tier <= lastTier; ++tier) {
-        if (!(anyTiers & (1u << tier))) continue;
+        const TTransDictionaryMeaning* next = meanings.Items(m + 1);
+        if ((pairFirst || pairSecond) && next && (next->AlternativeA || next->AlternativeB)) {
+            if ((pairFirst && next->AlternativeA) || (pairSecond && next->AlternativeB))
+                WorkList.push_back(next);
+            else
+                WorkList.push_back(candidate);
+        } else {
+            WorkList.push_back(candidate);
+        }
+    };
+    if (!collectAll && !tierComplete) {
+        // One meaning is taken: the first usable one of the best tier any usable meaning is in (the tiers are
+        // those below). A meaning's best tier is its first, so one walk finds it, and it ends at a meaning of
+        // the first tier.
+        int chosen = -1;
+        int chosenTier = 7;
+        for (int m = 0; m < meanings.Count() && chosenTier > 1; ++m) {
+            const TTransDictionaryMeaning* candidate = meanings.Items(m);
+            const FeatureSet& qualifiers = candidate->Qualifiers;
+            int tier = 6;
+            if (candidate->EnginePreferred)
+                tier = 1;
+            else if (byProfile && (profile & qualifiers).any())
+                tier = 2;
+            else if (outputQualifier >= 0 && qualifiers.test(std::size_t(outputQualifier)))
+                tier = 3;
+            else if (candidate->Preferred)
+                tier = 4;
+            if (tier >= chosenTier || !usable(candidate)) continue;
+            chosen = m;
+            chosenTier = tier;
+        }
+        if (chosen >= 0) take(chosen);
+    } else {
+        // The tiers, in their order: 1 the engine's preferred meaning, 2 a meaning of the chosen topics, 3 one
+        // of the output spelling, 4 the dictionary's preferred one, 5 (only when collecting all) one with a
+        // qualifier other than "none", 6 any. A tier no meaning can qualify for is not walked.
+        constexpr int lastTier = 6;
+        // The tiers before the last each meaning qualifies for (a bit per tier), read once: a tier no meaning
+        // qualifies for adds nothing and is not walked, and the walks test bits. Whether a meaning is usable
+        // is still asked only of the meanings a walk reaches.
+        const int count = meanings.Count();
+        QVarLengthArray<quint8, 64> tiersOf(count);
+        quint8 anyTiers = quint8(1u << lastTier);
+        FeatureSet none;
+        none.set(0);
         for (int m = 0; m < count; ++m) {
             const TTransDictionaryMeaning* candidate = meanings.Items(m);
-            if ((tier != lastTier && !(tiersOf[m] & (1u << tier))) || !usable(candidate)) continue;
-            const TTransDictionaryMeaning* next = meanings.Items(m + 1);
-            if ((pairFirst || pairSecond) && next && (next->AlternativeA || next->AlternativeB)) {
-                if ((pairFirst && next->AlternativeA) || (pairSecond && next->AlternativeB))
-                    WorkList.push_back(next);
-                else
-                    WorkList.push_back(candidate);
-                ++m;
-            } else {
-                WorkList.push_back(candidate);
-            }
-            if (tier == lastTier || !(collectAll || tierComplete)) break;
+            const FeatureSet& qualifiers = candidate->Qualifiers;
+            quint8 bits = 0;
+            if (candidate->EnginePreferred) bits |= quint8(1u << 1);
+            if (byProfile && (profile & qualifiers).any()) bits |= quint8(1u << 2);
+            if (outputQualifier >= 0 && qualifiers.test(std::size_t(outputQualifier))) bits |= quint8(1u << 3);
+            if (candidate->Preferred) bits |= quint8(1u << 4);
+            if (collectAll && qualifiers.any() && qualifiers != none) bits |= quint8(1u << 5);
+            tiersOf[m] = bits;
+            anyTiers |= bits;
         }
-        if (!WorkList.empty() && !collectAll) break;
+        for (int tier = 1; tier <= lastTier; ++tier) {
+            if (!(anyTiers & (1u << tier))) continue;
+            for (int m = 0; m < count; ++m) {
+                const TTransDictionaryMeaning* candidate = meanings.Items(m);
+                if ((tier != lastTier && !(tiersOf[m] & (1u << tier))) || !usable(candidate)) continue;
+                const TTransDictionaryMeaning* next = meanings.Items(m + 1);
+                if ((pairFirst || pairSecond) && next && (next->AlternativeA || next->AlternativeB)) {
+                    if ((pairFirst && next->AlternativeA) || (pairSecond && next->AlternativeB))
+                        WorkList.push_back(next);
+                    else
+                        WorkList.push_back(candidate);
+                    ++m;
+                } else {
+                    WorkList.push_back(candidate);
+                }
+                if (tier == lastTier || !(collectAll || tierComplete)) break;
+            }
+            if (!WorkList.empty() && !collectAll) break;
+        }
     }
     if (addRest && !collectAll) {
         for (int m = 0; m < meanings.Count(); ++m) {
