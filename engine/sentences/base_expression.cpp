@@ -29,6 +29,28 @@ enum DumpOption {
     DumpWordClass,
 };
 
+// The target passes of a factory for a target. The rules give the same passes for every sentence: the list
+// is asked of them once per thread for as long as the factory, its rules object and the target stay the
+// same (the rules are held, so a new object at the same address is never taken for the old one). It is
+// handed out shared: a nested sentence that asks for other passes leaves the list being run untouched.
+std::shared_ptr<const std::vector<TTargetPass>> targetPasses(const TPairFactory& factory, int target) {
+    struct TKnown {
+        const TPairFactory* Factory = nullptr;
+        std::shared_ptr<const TTargetRules> Rules;
+        int Target = -1;
+        std::shared_ptr<const std::vector<TTargetPass>> Passes;
+    };
+    thread_local TKnown known;
+    if (!known.Passes || known.Factory != &factory || known.Rules != factory.TargetRules ||
+        known.Target != target) {
+        known.Passes = std::make_shared<const std::vector<TTargetPass>>(factory.TargetPasses(target));
+        known.Factory = &factory;
+        known.Rules = factory.TargetRules;
+        known.Target = target;
+    }
+    return known.Passes;
+}
+
 } // namespace
 
 TBaseExpression::TBaseExpression(TExpressions* owner) : Owner(owner) {
@@ -184,7 +206,8 @@ void TBaseExpression::Transfer() {
     if (Owner && Owner->Factory) {
         TStepTrace* const trace = ActiveStepTrace();
         int number = 0;
-        for (const TTargetPass& pass : Owner->Factory->TargetPasses(TargetLanguage)) {
+        const auto passes = targetPasses(*Owner->Factory, TargetLanguage);
+        for (const TTargetPass& pass : *passes) {
             ++number;
             if (!pass.Run) continue;
             if (trace) {
