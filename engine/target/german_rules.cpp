@@ -1219,6 +1219,17 @@ const TTextPair* germanContractionOf(const QString& fullForm) {
     return nullptr;
 }
 
+// The first word of a contraction's full form ("in" of "in dem").
+bool isContractionPreposition(const QString& word) {
+    static const QStringList prepositions = [] {
+        QStringList list;
+        for (const TTextPair& row : GermanContractions())
+            list << row.Full.section(u' ', 0, 0);
+        return list;
+    }();
+    return prepositions.contains(word);
+}
+
 // One pass of the contraction over word i; whether it changed anything.
 bool contractGermanOnce(TBaseExpression& s, int i) {
     TBaseExprWords* words = s.GetWords();
@@ -1248,6 +1259,9 @@ bool contractGermanOnce(TBaseExpression& s, int i) {
     const QString output = w->OutputText.trimmed();
     const qsizetype blank = output.lastIndexOf(u' ');
     const QString last = blank < 0 ? output : output.mid(blank + 1);
+    // The full form starts with the last word, lower-cased: a word no full form starts with contracts with
+    // no article, and the article is not looked for.
+    if (!isContractionPreposition(last.trimmed().toLower())) return false;
     int k = i + 1;
     const int groupLast = s.GetGroupLast(i + 1);
     while (k <= groupLast && !producesOutput(s, k))
