@@ -187,6 +187,32 @@ TEST(BaseExpression, TransferByTargetAndWorkingMode) {
     }
 }
 
+TEST(BaseExpression, TransferRunsThePassesOfTheRulesTheFactoryHasNow) {
+    // The passes are asked of the rules once and kept: rules put in later, or none, are followed.
+    struct Case {
+        std::shared_ptr<const TTargetRules> rules;
+        QString events;
+    };
+    Fixture f;
+    SentenceBuilder b(f.list);
+    b.word(u"a"_s);
+    const Log other = std::make_shared<QStringList>();
+    const Case cases[] = {
+        {f.guard.Factory->TargetRules, u"store:a "_s + GermanPasses + u" spacing closing:a"_s},
+        {std::make_shared<RecordingRules>(other), u"store:a spacing closing:a"_s},
+        {nullptr, u"store:a spacing closing:a"_s},
+        {f.guard.Factory->TargetRules, u"store:a "_s + GermanPasses + u" spacing closing:a"_s},
+    };
+    for (const Case& c : cases) {
+        f.guard.Factory->TargetRules = c.rules;
+        f.events();
+        other->clear();
+        b.sentence()->Transfer();
+        EXPECT_EQ(f.events().toStdString(), c.events.toStdString());
+        EXPECT_EQ(other->join(u' ').toStdString(), c.rules && c.rules != cases[0].rules ? GermanPasses.toStdString() : "");
+    }
+}
+
 TEST(BaseExpression, StopRequests) {
     testing::IdleWorker worker;
     Fixture f;
