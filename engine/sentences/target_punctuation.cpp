@@ -78,8 +78,7 @@ bool closesUpToPreviousWord(const QString& text) {
 // keeps its blank, a comma or full stop can end up after a blank, two blanks can meet. The sentence starts
 // without a blank; a comma, full stop, semicolon, colon, question or exclamation mark follows the previous
 // text directly; blanks never double.
-void tidyShownBlanks(TBaseExprWords& words) {
-    const std::vector<QString*> pieces = shownPieces(words);
+void tidyShownBlanks(TBaseExprWords& words, const std::vector<QString*>& pieces) {
     QString* last = nullptr; // the last piece shown so far, when its text is known
     bool atStart = words.TextBefore.isEmpty() || words.TextBefore.back().isSpace() ||
                    QStringView(u"(\"„‚«[").contains(words.TextBefore.back());
@@ -117,9 +116,9 @@ void tidyShownBlanks(TBaseExprWords& words) {
 
 // German quotation marks for the straight ones of the source: „ where a quotation opens (at the start or
 // after a blank or bracket), “ where it closes.
-void germanQuotationMarks(TBaseExprWords& words) {
+void germanQuotationMarks(TBaseExprWords& words, const std::vector<QString*>& pieces) {
     QChar previous = words.TextBefore.isEmpty() ? QChar(u' ') : words.TextBefore.back();
-    for (QString* piece : shownPieces(words)) {
+    for (QString* piece : pieces) {
         if (!piece) {
             previous = QChar(u'x');
             continue;
@@ -185,9 +184,14 @@ void TBaseExpression::FinishTargetPunctuation() {
         }
     }
 
-    if (TargetLanguage == LanguageGerman) germanQuotationMarks(*words);
-    if (fixSpacing && (TargetLanguage == LanguageGerman || TargetLanguage == LanguageEnglish))
-        tidyShownBlanks(*words);
+    // The quotation marks and the blanks are tidied in the same pieces: they change texts, never which
+    // texts are shown, so the pieces are gathered once.
+    const bool quotationMarks = TargetLanguage == LanguageGerman;
+    const bool tidyBlanks = fixSpacing && (TargetLanguage == LanguageGerman || TargetLanguage == LanguageEnglish);
+    if (!quotationMarks && !tidyBlanks) return;
+    const std::vector<QString*> pieces = shownPieces(*words);
+    if (quotationMarks) germanQuotationMarks(*words, pieces);
+    if (tidyBlanks) tidyShownBlanks(*words, pieces);
 }
 
 } // namespace wf
