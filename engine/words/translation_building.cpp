@@ -316,7 +316,7 @@ void TBaseExprWord::BuildTranslations() {
     // Candidates without any text go.
     for (int n = Translations.GetCount() - 1; n >= 0; --n) {
         const TTranslation& t = Translations.GetItem(n);
-        if (t.FixedText.isEmpty() && t.DisplayText.isEmpty() && t.GetText().trimmed().isEmpty())
+        if (t.FixedText.isEmpty() && t.DisplayText.isEmpty() && t.HasNoText())
             Translations.Delete(n);
     }
 

@@ -21,6 +21,14 @@ QString TTranslation::GetText() const {
     return text;
 }
 
+bool TTranslation::HasNoText() const {
+    for (const QString& line : Words) {
+        const qsizetype at = line.indexOf(u" *");
+        if (!QStringView(line).first(at < 0 ? line.size() : at).trimmed().isEmpty()) return false;
+    }
+    return true;
+}
+
 void TTranslation::ResetToCreation() {
     *this = TTranslation();
 }

@@ -43,6 +43,8 @@ class TTranslation {
 public:
     // The words without their " *" grammar codes, joined by single blanks.
     QString GetText() const;
+    // GetText().trimmed().isEmpty(), without the text: no line has anything before its code but blanks.
+    bool HasNoText() const;
     void ResetToCreation();
 
     QStringList Words; // each a target word with its grammar code after " *"
