@@ -25,6 +25,32 @@ TEST(Translations, TextDropsTheGrammarCodes) {
     EXPECT_EQ(t.GetText(), u"sich  freuen"_s);
 }
 
+TEST(Translations, NoTextIsAnEmptyTrimmedText) {
+    const QStringList cases[] = {
+        {},
+        {u""_s},
+        {u"   "_s},
+        {u" *5"_s},
+        {u"  *5"_s, u""_s, u"\t *60"_s},
+        {u"a"_s},
+        {u"x *5"_s},
+        {u" *5"_s, u"b *3"_s},
+        {u"*5"_s},
+        {u" Haus  *n"_s},
+    };
+    for (const QStringList& words : cases) {
+        SCOPED_TRACE(words.join(u'|').toStdString());
+        TTranslation t;
+        t.Words = words;
+        EXPECT_EQ(t.HasNoText(), t.GetText().trimmed().isEmpty());
+    }
+    TTranslation t;
+    t.Words = {u" *5"_s, u" *60"_s};
+    EXPECT_TRUE(t.HasNoText());
+    t.Words = {u" *5"_s, u"b *3"_s};
+    EXPECT_FALSE(t.HasNoText());
+}
+
 TEST(Translations, PlaceholderAndListOperations) {
     TTranslations list;
     TTranslation& placeholder = list.GetItem(0);
