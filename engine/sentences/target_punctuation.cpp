@@ -78,59 +78,59 @@ bool closesUpToPreviousWord(const QString& text) {
 // keeps its blank, a comma or full stop can end up after a blank, two blanks can meet. The sentence starts
 // without a blank; a comma, full stop, semicolon, colon, question or exclamation mark follows the previous
 // text directly; blanks never double.
-void tidyShownBlanks(TBaseExprWords& words, const std::vector<QString*>& pieces) {
-    QString* last = nullptr; // the last piece shown so far, when its text is known
+void tidyShownBlanks(TBaseExprWords& words, const std::vector<QString*>& shown) {
+    QString* last = nullptr; // the last text shown so far, when its text is known
     bool atStart = words.TextBefore.isEmpty() || words.TextBefore.back().isSpace() ||
                    QStringView(u"(\"„‚«[").contains(words.TextBefore.back());
-    for (size_t k = 1; k < pieces.size(); ++k) {
-        QString* piece = pieces[k];
-        if (!piece) {
+    for (size_t k = 1; k < shown.size(); ++k) {
+        QString* text = shown[k];
+        if (!text) {
             last = nullptr;
             atStart = false;
             continue;
         }
-        if (piece->isEmpty()) continue;
+        if (text->isEmpty()) continue;
         if (atStart) {
-            while (!piece->isEmpty() && piece->front() == u' ')
-                piece->remove(0, 1);
-            if (piece->isEmpty()) continue;
+            while (!text->isEmpty() && text->front() == u' ')
+                text->remove(0, 1);
+            if (text->isEmpty()) continue;
             atStart = false;
         }
         if (last && last->endsWith(u' ')) {
-            QString rest = *piece;
+            QString rest = *text;
             while (rest.startsWith(u' '))
                 rest.remove(0, 1);
             if (closesUpToPreviousWord(rest)) {
                 while (last->endsWith(u' '))
                     last->chop(1);
-                *piece = rest;
+                *text = rest;
             } else {
-                while (piece->startsWith(u' '))
-                    piece->remove(0, 1);
+                while (text->startsWith(u' '))
+                    text->remove(0, 1);
             }
-            if (piece->isEmpty()) continue;
+            if (text->isEmpty()) continue;
         }
-        last = piece;
+        last = text;
     }
 }
 
 // German quotation marks for the straight ones of the source: „ where a quotation opens (at the start or
 // after a blank or bracket), “ where it closes.
-void germanQuotationMarks(TBaseExprWords& words, const std::vector<QString*>& pieces) {
+void germanQuotationMarks(TBaseExprWords& words, const std::vector<QString*>& shown) {
     QChar previous = words.TextBefore.isEmpty() ? QChar(u' ') : words.TextBefore.back();
-    for (QString* piece : pieces) {
-        if (!piece) {
+    for (QString* text : shown) {
+        if (!text) {
             previous = QChar(u'x');
             continue;
         }
-        if (piece->isEmpty()) continue;
-        // A piece without a straight quotation mark is only read: writing through it would copy every
+        if (text->isEmpty()) continue;
+        // A text without a straight quotation mark is only read: writing through it would copy every
         // shared text of the sentence.
-        if (!piece->contains(u'"')) {
-            previous = piece->at(piece->size() - 1);
+        if (!text->contains(u'"')) {
+            previous = text->at(text->size() - 1);
             continue;
         }
-        for (QChar& c : *piece) {
+        for (QChar& c : *text) {
             if (c == u'"') c = previous.isSpace() || QStringView(u"([„‚").contains(previous) ? u'„' : u'“';
             previous = c;
         }
@@ -184,14 +184,14 @@ void TBaseExpression::FinishTargetPunctuation() {
         }
     }
 
-    // The quotation marks and the blanks are tidied in the same pieces: they change texts, never which
-    // texts are shown, so the pieces are gathered once.
+    // The quotation marks and the blanks are tidied in the same shown texts: both change texts, never which
+    // texts are shown, so the list of them is gathered once.
     const bool quotationMarks = TargetLanguage == LanguageGerman;
     const bool tidyBlanks = fixSpacing && (TargetLanguage == LanguageGerman || TargetLanguage == LanguageEnglish);
     if (!quotationMarks && !tidyBlanks) return;
-    const std::vector<QString*> pieces = shownPieces(*words);
-    if (quotationMarks) germanQuotationMarks(*words, pieces);
-    if (tidyBlanks) tidyShownBlanks(*words, pieces);
+    const std::vector<QString*> shown = shownPieces(*words);
+    if (quotationMarks) germanQuotationMarks(*words, shown);
+    if (tidyBlanks) tidyShownBlanks(*words, shown);
 }
 
 } // namespace wf

@@ -209,18 +209,18 @@ QString collapseBlanks(const QString& text) {
 }
 
 QString joinParts(std::initializer_list<QString> parts) {
-    // The parts with one blank between them, runs of blanks made one and the ends trimmed. An empty part
+    // The texts with one blank between them, runs of blanks made one and the ends trimmed. An empty text
     // would only add a blank next to another (or at the start), which the collapsing takes out again: it is
     // left out, and most joins then have no run of blanks left to collapse.
     qsizetype size = 0;
-    for (const QString& part : parts)
-        size += part.size() + 1;
+    for (const QString& item : parts)
+        size += item.size() + 1;
     QString text;
     text.reserve(size);
-    for (const QString& part : parts) {
-        if (part.isEmpty()) continue;
+    for (const QString& item : parts) {
+        if (item.isEmpty()) continue;
         if (!text.isEmpty()) text += u' ';
-        text += part;
+        text += item;
     }
     return collapseBlanks(text);
 }
