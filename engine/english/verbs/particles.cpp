@@ -77,8 +77,15 @@ public:
     void AboutAndPastForms(int i);
 
 private:
-    int cls(int i) { return s.IsValidIndex(i) ? w(i)->WordClass : -1; }
-    TBaseExprWord* w(int i) { return words->GetWord(i); }
+    int cls(int i) {
+        const TBaseExprWord* x = words ? words->WordAt(i) : nullptr;
+        return x ? x->WordClass : -1;
+    }
+    // The sentence's own words straight from the list (the placeholder out of range).
+    TBaseExprWord* w(int i) {
+        if (TBaseExprWord* x = words->WordAt(i)) return x;
+        return words->GetWord(i);
+    }
     int primary(int i) {
         TExprWordEn* en = s.EnglishWord(i);
         return en ? en->GetPrimaryCategory() : CatNone;
