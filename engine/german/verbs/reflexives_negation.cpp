@@ -416,6 +416,11 @@ void TExpressionDe::ChooseLexicalReadings() {
             w->Meanings.GetItem(m).Priority = PriorityNormal;
     };
     for (int i = 0; i < words->GetCount(); ++i) {
+        // Each rule below starts from one of these texts or base forms: other words are passed over with
+        // two list look-ups.
+        if (!WordInList(i, u"<gehört><aber><Aber><es>"_tags) &&
+            !BaseFormInList(i, u"<heißen><stecken><in1><mögen>"_tags))
+            continue;
         TExprWordDe* w = words->GetWord(i);
         // The clause bounds, read by the branches that use them (nothing changes before they do).
         int c0 = -1, c1 = -1;
