@@ -156,11 +156,14 @@ void TParticleRules::Word(int i) {
         setClass(i, ClassEnAdjective);
         return;
     }
-    if (s.WordIs(i, u"own"_s) && own(i)) return;
-    if (s.WordIs(i, u"provided"_s)) return provided(i);
-    if (s.WordIs(i, u"forward"_s)) return forward(i);
-    if (s.WordIs(i, u"close"_s)) return close(i);
-    if (s.WordIs(i, u"near"_s)) return near(i);
+    // The words with rules of their own, asked one by one only for a word of the set.
+    if (s.WordInList(i, u"<own><provided><forward><close><near>"_tags)) {
+        if (s.WordIs(i, u"own"_s) && own(i)) return;
+        if (s.WordIs(i, u"provided"_s)) return provided(i);
+        if (s.WordIs(i, u"forward"_s)) return forward(i);
+        if (s.WordIs(i, u"close"_s)) return close(i);
+        if (s.WordIs(i, u"near"_s)) return near(i);
+    }
     if (cls(i) == ClassNounOrModifier) {
         const bool modifier = s.WordCategoryIs(n, CatNoun) ||
                               (s.WordCategoryIs(n, CatUndecided) && primary(n) == CatNoun) ||
