@@ -153,11 +153,12 @@ void TBaseExpression::GetSegmentBounds(int i, int& first, int& last) {
 
 int TBaseExpression::GetNounGroupHead(int i) {
     TBaseExprWords* words = wordList();
-    if (!words || !IsValidIndex(i)) return i;
-    TBaseExprGroup* group = words->GetWord(i)->GetGroup();
+    TBaseExprWord* word = words ? words->WordAt(i) : nullptr;
+    if (!word) return i;
+    TBaseExprGroup* group = word->GetGroup();
     if (!words->IsRealGroup(group) || group->GroupType != GroupTypeNoun) return i;
     for (int w = group->First; w < group->Last; ++w)
-        if (words->GetWord(w)->HasFeature(FeatGroupHead)) return w;
+        if (listWord(w)->HasFeature(FeatGroupHead)) return w;
     return group->Last;
 }
 

@@ -173,7 +173,7 @@ public:
             return wordIsOther(word, text, ignoreCase, ignoreNumber);
         const qsizetype n = word->Text.size();
         if (n > text.size()) return false;
-        if (n < text.size()) return wordIsShorterUnit(word->Text, text);
+        if (n < text.size()) return mayBeShorterUnit(n, text) && wordIsShorterUnit(word->Text, text);
         const QChar* a = word->Text.constData();
         const QChar* b = text.data();
         for (qsizetype k = 0; k < n; ++k)
@@ -379,6 +379,17 @@ protected:
     bool wordIsOther(const TBaseExprWord* word, QStringView text, bool ignoreCase, bool ignoreNumber);
     // WordIs of a word shorter than the text, as written: only a unit of a text holding brackets.
     static bool wordIsShorterUnit(const QString& word, QStringView text);
+    // Whether a word of n letters, shorter than the item, can be a unit of the list "<" + item + ">": the
+    // unit either opens the list (the item's letter n closes it with ">") or follows a "<" among the item's
+    // first (size - n) letters. Brackets only: the letters themselves are compared by the scan. Inline, so
+    // that the usual plain text refuses a shorter word without a call.
+    static bool mayBeShorterUnit(qsizetype n, QStringView item) {
+        if (item[n] == u'>') return true;
+        const QChar* ch = item.data();
+        for (const QChar* end = ch + (item.size() - n); ch != end; ++ch)
+            if (*ch == u'<') return true;
+        return false;
+    }
     // The list GetWords() answers for the whole life of the sentence, set by a language sentence whose
     // list stays the same from its construction on; null: the sentence asks GetWords() each time.
     TBaseExprWords* FixedWords = nullptr;

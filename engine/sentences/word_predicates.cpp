@@ -24,16 +24,6 @@ namespace wf {
 
 namespace {
 
-// Whether a word of n letters, shorter than the item, can be a unit of the list "<" + item + ">": the unit
-// either opens the list (the item's letter n closes it with ">") or follows a "<" among the item's first
-// (size - n) letters. Brackets only: the letters themselves are compared by the scan.
-bool mayBeShorterUnit(qsizetype n, QStringView item) {
-    if (item[n] == u'>') return true;
-    for (const QChar ch : item.first(item.size() - n))
-        if (ch == u'<') return true;
-    return false;
-}
-
 // "<" + text + ">" on the stack for ordinary texts.
 using TagBuffer = QVarLengthArray<QChar, 64>;
 

@@ -22,6 +22,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <typeinfo>
 
 namespace wf {
 
@@ -300,10 +301,26 @@ public:
 protected:
     // Word i (the placeholder out of range) and the same as an English word (null when it is not one).
     TBaseExprWord* wordOf(int i) { return listWord(i); }
-    TExprWordEn* englishWordOf(int i);
-    // Word i's group when it is a real group, else null; the same for noun groups only.
-    TBaseExprGroup* realGroupOf(int i);
-    TBaseExprGroup* nounGroupOf(int i);
+    // TExprWordEn is final: a test of the exact class answers as a dynamic_cast, without its walk of the
+    // class hierarchy (asked for several times per word and pass, hence inline).
+    TExprWordEn* englishWordOf(int i) {
+        TBaseExprWord* word = listWord(i);
+        return word && typeid(*word) == typeid(TExprWordEn) ? static_cast<TExprWordEn*>(word) : nullptr;
+    }
+    // Word i's group when it is a real group, else null; the same for noun groups only. The group as set:
+    // the empty group is never handed out here, so it is not reset for this question (GetGroup resets it
+    // for the one that receives it).
+    TBaseExprGroup* realGroupOf(int i) {
+        TBaseExprWords* words = wordList();
+        const TBaseExprWord* word = words ? words->WordAt(i) : nullptr;
+        if (!word) return nullptr;
+        const TBaseExprGroup* group = word->AssignedGroup();
+        return words->IsRealGroup(group) ? const_cast<TBaseExprGroup*>(group) : nullptr;
+    }
+    TBaseExprGroup* nounGroupOf(int i) {
+        TBaseExprGroup* group = realGroupOf(i);
+        return group && group->GroupType == GroupTypeNoun ? group : nullptr;
+    }
     // Word i's text is an item of the tag list / equals the text (exact, case-sensitive).
     bool textIn(int i, QStringView list);
     bool textIn(int i, const TTagList& list) {

@@ -60,26 +60,6 @@ void TExpressionEnHelpers::DumpAnalysis() {
 
 // ---- accessors ----
 
-TExprWordEn* TExpressionEnHelpers::englishWordOf(int i) {
-    // TExprWordEn is final: a test of the exact class answers as a dynamic_cast, without its walk of the
-    // class hierarchy (asked for several times per word and pass).
-    TBaseExprWord* word = listWord(i);
-    return word && typeid(*word) == typeid(TExprWordEn) ? static_cast<TExprWordEn*>(word) : nullptr;
-}
-
-TBaseExprGroup* TExpressionEnHelpers::realGroupOf(int i) {
-    if (!IsValidIndex(i)) return nullptr;
-    // The group as set: the empty group is never handed out here, so it is not reset for this question
-    // (GetGroup resets it for the one that receives it).
-    const TBaseExprGroup* group = wordOf(i)->AssignedGroup();
-    return wordList()->IsRealGroup(group) ? const_cast<TBaseExprGroup*>(group) : nullptr;
-}
-
-TBaseExprGroup* TExpressionEnHelpers::nounGroupOf(int i) {
-    TBaseExprGroup* group = realGroupOf(i);
-    return group && group->GroupType == GroupTypeNoun ? group : nullptr;
-}
-
 bool TExpressionEnHelpers::textIn(int i, QStringView list) {
     return IsValidIndex(i) && IsWordInTagList(wordOf(i)->Text, list, false, false);
 }

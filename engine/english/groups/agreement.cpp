@@ -62,9 +62,19 @@ public:
     void PluralThirdPersonSecond(int b);
     bool RemainingWord(int i);
 
-    int cls(int i) { return s.IsValidIndex(i) ? words->GetWord(i)->WordClass : -1; }
-    int alt(int i) { return s.IsValidIndex(i) ? words->GetWord(i)->AltWordClass : -1; }
-    TBaseExprWord* w(int i) { return words->GetWord(i); }
+    int cls(int i) {
+        const TBaseExprWord* x = words ? words->WordAt(i) : nullptr;
+        return x ? x->WordClass : -1;
+    }
+    int alt(int i) {
+        const TBaseExprWord* x = words ? words->WordAt(i) : nullptr;
+        return x ? x->AltWordClass : -1;
+    }
+    // The sentence's own words straight from the list (the placeholder out of range).
+    TBaseExprWord* w(int i) {
+        if (TBaseExprWord* x = words->WordAt(i)) return x;
+        return words->GetWord(i);
+    }
     int nounReading(int c) { return ConvertWordType(c, CatNoun, s.SourceLanguage); }
     int verbReading(int c) { return ConvertWordType(c, CatVerb, s.SourceLanguage); }
     void setClass(int i, int c) {

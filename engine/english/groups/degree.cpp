@@ -82,6 +82,8 @@ void TExpressionEn::ResolveComparatives() {
     };
 
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
+        // Every rule below starts from one of these words: any other is passed over with one look.
+        if (!textIn(i, u"<more><most><the more><the most><both><a little more>"_tags)) continue;
         const int a = i + 1;
         // 1-3: the analytic comparative and superlative
         if (degreeBeforeAdjective(i, u"more", DegreeComparative) ||

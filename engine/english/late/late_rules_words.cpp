@@ -131,6 +131,10 @@ void TExpressionEn::ApplyLateWordRules() {
     };
 
     for (int i = 0; i < words->GetCount(); ++i) {
+        // Each rule of this chain starts from one of these texts or base forms: other words are passed
+        // over with two list look-ups.
+        if (!textIn(i, u"<,><enough><very><near><there><not>"_tags) && !baseFormIn(i, u"<continue><need>"_tags))
+            continue;
         TBaseExprWord* w = wordOf(i);
         if (textIs(i, u",") && textIs(i + 1, u"and")) {
             w->ProducesOutput = 0;
@@ -257,8 +261,9 @@ void TExpressionEn::ApplyLateWordRules() {
     // "Most people", "most smartphones": the greater part, "die meisten" declined by the group's case, not
     // the superlative of "groß".
     for (int i = 0; german && i + 1 < words->GetCount(); ++i) {
+        if (!textIs(i, u"most")) continue;
         TBaseExprGroup* g = nounGroupOf(i);
-        if (!textIs(i, u"most") || !g || g->First != i || g->Last <= i || textIs(i - 1, u"the")) continue;
+        if (!g || g->First != i || g->Last <= i || textIs(i - 1, u"the")) continue;
         const int head = GetNounGroupHead(i);
         if (!IsValidIndex(head) || head == i || (g->Number != 2 && wordClassOf(head) != ClassEnNounPlural))
             continue;
@@ -272,8 +277,9 @@ void TExpressionEn::ApplyLateWordRules() {
     // "that" standing alone for a thing or a fact is the demonstrative "das" ("Ich weiß das", "Wer hat dir
     // das gesagt?"), not the determiner's "diesen".
     for (int i = 0; german && i < words->GetCount(); ++i) {
+        if (!textIs(i, u"that1")) continue;
         TBaseExprGroup* g = nounGroupOf(i);
-        if (!textIs(i, u"that1") || !g || g->First != i || g->Last != i) continue;
+        if (!g || g->First != i || g->Last != i) continue;
         LookUpWordAs(i, u"that2"_s, wordOf(i)->Text, -1);
         if ((g = nounGroupOf(i))) {
             g->Gender = GroupGenderNeuter;

@@ -746,6 +746,9 @@ void TExpressionEn::ApplyGermanPhraseRules() {
             w->AddFeature(FeatSubordinateClauseStart);
             continue;
         }
+        // The rules below start from a nominal -ing word or one of these texts: other words are passed
+        // over with one list look-up.
+        if (IngUseOf(w) != IngUseNominal && !textIn(j, u"<such><most><when><,><fellow>"_tags)) continue;
         if (textIs(j, u"such") && textIs(j + 1, u"as")) {
             w->ProducesOutput = 0;
         } else if (textIs(j, u"most") && textIs(j + 1, u"of") && nounGroupOf(j + 2)) {

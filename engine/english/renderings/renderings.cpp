@@ -161,6 +161,9 @@ void TExpressionEn::SelectNounTranslations() {
         // "number 5" as one group headed by the numeral: the rule is about "number".
         if (IsCardinalNumeral(h) && WordIs(h - 1, u"number"_s) && InSameGroup(h - 1, h)) --h;
         const int p = h - 1, n = h + 1;
+        // Every rule below is about one of these heads: any other group is passed over with one look-up.
+        if (!WordInList(h, u"<people><number><point><times><time><way>"_tags) && !BaseFormIs(h, u"figure"_s))
+            continue;
         if (WordIs(h, u"people"_s) && WordInList(group->First, u"<a><an><another><one>"_tags) &&
             !IsCardinalNumeral(p)) {
             if (polish) render(h, u"lud *11"_s);

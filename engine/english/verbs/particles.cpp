@@ -77,8 +77,15 @@ public:
     void AboutAndPastForms(int i);
 
 private:
-    int cls(int i) { return s.IsValidIndex(i) ? w(i)->WordClass : -1; }
-    TBaseExprWord* w(int i) { return words->GetWord(i); }
+    int cls(int i) {
+        const TBaseExprWord* x = words ? words->WordAt(i) : nullptr;
+        return x ? x->WordClass : -1;
+    }
+    // The sentence's own words straight from the list (the placeholder out of range).
+    TBaseExprWord* w(int i) {
+        if (TBaseExprWord* x = words->WordAt(i)) return x;
+        return words->GetWord(i);
+    }
     int primary(int i) {
         TExprWordEn* en = s.EnglishWord(i);
         return en ? en->GetPrimaryCategory() : CatNone;
@@ -149,11 +156,14 @@ void TParticleRules::Word(int i) {
         setClass(i, ClassEnAdjective);
         return;
     }
-    if (s.WordIs(i, u"own"_s) && own(i)) return;
-    if (s.WordIs(i, u"provided"_s)) return provided(i);
-    if (s.WordIs(i, u"forward"_s)) return forward(i);
-    if (s.WordIs(i, u"close"_s)) return close(i);
-    if (s.WordIs(i, u"near"_s)) return near(i);
+    // The words with rules of their own, asked one by one only for a word of the set.
+    if (s.WordInList(i, u"<own><provided><forward><close><near>"_tags)) {
+        if (s.WordIs(i, u"own"_s) && own(i)) return;
+        if (s.WordIs(i, u"provided"_s)) return provided(i);
+        if (s.WordIs(i, u"forward"_s)) return forward(i);
+        if (s.WordIs(i, u"close"_s)) return close(i);
+        if (s.WordIs(i, u"near"_s)) return near(i);
+    }
     if (cls(i) == ClassNounOrModifier) {
         const bool modifier = s.WordCategoryIs(n, CatNoun) ||
                               (s.WordCategoryIs(n, CatUndecided) && primary(n) == CatNoun) ||

@@ -117,6 +117,8 @@ void TExpressionDe::ChooseIhrReadings() {
         return false;
     };
     for (int i = 0; i < words->GetCount(); ++i) {
+        // Only "ihr" and "Ihr" are read here: other words are passed over with one list look-up.
+        if (!WordInList(i, u"<ihr><Ihr>"_tags)) continue;
         TExprWordDe* w = words->GetWord(i);
         const bool start = w->SentenceStart != 0;
         if (!WordIs(i, u"ihr"_s) && !(WordIs(i, u"Ihr"_s) && start)) {

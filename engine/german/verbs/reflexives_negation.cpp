@@ -416,6 +416,11 @@ void TExpressionDe::ChooseLexicalReadings() {
             w->Meanings.GetItem(m).Priority = PriorityNormal;
     };
     for (int i = 0; i < words->GetCount(); ++i) {
+        // Each rule below starts from one of these texts or base forms: other words are passed over with
+        // two list look-ups.
+        if (!WordInList(i, u"<gehört><aber><Aber><es>"_tags) &&
+            !BaseFormInList(i, u"<heißen><stecken><in1><mögen>"_tags))
+            continue;
         TExprWordDe* w = words->GetWord(i);
         // The clause bounds, read by the branches that use them (nothing changes before they do).
         int c0 = -1, c1 = -1;
@@ -480,13 +485,13 @@ void TExpressionDe::ChooseLexicalReadings() {
             for (int k = c0; k <= c1; ++k)
                 if (IsInNounGroup(k) && GroupKindIs(k, KindObject)) object = true;
             if (!object) w->ReplaceTranslations(u"be"_s, true);
-        } else if (WordIs(i, u"es"_s) && WordIs(i + 1, u"handelt"_s) && WordIs(i + 2, u"sich"_s) &&
-                   TargetLanguage == LanguageFrench) {
+        } else if (TargetLanguage == LanguageFrench && WordIs(i, u"es"_s) && WordIs(i + 1, u"handelt"_s) &&
+                   WordIs(i + 2, u"sich"_s)) {
             w->ReplaceTranslations(u"il"_s, true);
             const int u = SkipAdverbs(i + 3, false);
             if (WordIs(u, u"um"_s)) words->GetWord(u)->ReplaceTranslations(u"de"_s, true);
-        } else if (BaseFormIs(i, u"in1"_s) && WordIs(i + 1, u"dem"_s) && WordIs(i + 2, u"Jahre"_s) &&
-                   WordHasFeature(i + 3, FeatYear) && TargetLanguage == LanguageFrench) {
+        } else if (TargetLanguage == LanguageFrench && BaseFormIs(i, u"in1"_s) && WordIs(i + 1, u"dem"_s) &&
+                   WordIs(i + 2, u"Jahre"_s) && WordHasFeature(i + 3, FeatYear)) {
             w->ReplaceTranslations(u"en"_s, true);
             words->GetWord(i + 2)->ProducesOutput = 0;
         } else if (BaseFormIs(i, u"mögen"_s) && TargetLanguage == LanguageEnglish) {
