@@ -154,9 +154,13 @@ QString TMeanings::FindGrammarCode(int category) const {
 }
 
 quint8 SubentryCodeCategory(const QString& code, int language) {
-    // A sentence's readings have a few codes, asked again and again.
+    // A sentence's readings have a few codes, asked again and again; most are plain numbers.
+    const auto classify = [&] { return ClassifyGrammarCode(code, quint8(language), true, true); };
+    static TDigitCodeAnswers numbers;
+    const int cell = TDigitCodeAnswers::CellOf(code, language);
+    if (cell >= 0) return numbers.Get(cell, classify);
     thread_local TCodeAnswers<quint8, 1024> kept;
-    return kept.Get(code, language, [&] { return ClassifyGrammarCode(code, quint8(language), true, true); });
+    return kept.Get(code, language, classify);
 }
 
 QString TMeanings::GetSubentryCode(int index, int category) const {
