@@ -14,8 +14,12 @@ namespace wf {
 quint8 TTransDictionarySubentry::WordClass(int language) const {
     // The category is a pure function of the code and the language, and the passes ask it for the few
     // codes of a sentence's readings again and again.
+    const auto classify = [&] { return ClassifyGrammarCode(Code, quint8(language), true, false); };
+    static TDigitCodeAnswers numbers;
+    const int cell = TDigitCodeAnswers::CellOf(Code, language);
+    if (cell >= 0) return numbers.Get(cell, classify);
     thread_local TCodeAnswers<quint8, 1024> kept;
-    return kept.Get(Code, language, [&] { return ClassifyGrammarCode(Code, quint8(language), true, false); });
+    return kept.Get(Code, language, classify);
 }
 
 void TTransDictionarySubentry::Clear() {

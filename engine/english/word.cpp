@@ -774,14 +774,20 @@ int TExprWordEn::FindSubentry(int meaning, bool, int flag, int fallback) {
                               HasFeature(FeatConjugationB) || HasFeature(FeatReflexiveVerb);
     // 1. An auxiliary where a verb may stand takes its "88" subentry before any other; otherwise the
     // first fitting candidate.
+    // Whether the word is an auxiliary matters only to an entry with an "88" subentry: asked only then.
     int found = -1;
-    if (verbAllowed && isInList(*this, SubentryAuxiliaries, true))
-        for (int s = 0; s < count && found < 0; ++s)
-            if (code(s) == u"88"_s) found = s;
+    bool auxiliary = false;
+    if (verbAllowed) {
+        int first88 = -1;
+        for (int s = 0; s < count && first88 < 0; ++s)
+            if (code(s) == u"88"_s) first88 = s;
+        auxiliary = first88 >= 0 && isInList(*this, SubentryAuxiliaries, true);
+        if (auxiliary) found = first88;
+    }
     for (int s = 0; s < count && found < 0; ++s) {
         const QString& c = code(s);
         if (InTags(c, SpecialCodes) || (InTags(c, VerbCodes) && !flag)) continue;
-        if (c == u"88"_s && verbAllowed && isInList(*this, SubentryAuxiliaries, true))
+        if (c == u"88"_s && auxiliary)
             found = s;
         else if (verbAllowed && verbFeatures)
             found = ((c == u"82"_s && HasFeature(FeatConjugationB)) || (c == u"71"_s && HasFeature(FeatReflexiveVerb)))

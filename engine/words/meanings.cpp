@@ -145,29 +145,34 @@ TWordClassSet TMeanings::GetWordClasses(bool filter, bool bestOnly) const {
 
 QString TMeanings::FindGrammarCode(int category) const {
     if (category >= 13 && category <= 15) return QString();
-    for (int i = 0; i < GetCount(); ++i) {
-        if (Items[size_t(i)]->DictionaryKind == DictKindUser) continue;
-        const QString code = GetSubentryCode(i, category);
-        if (!code.isEmpty()) return code;
+    for (const auto& meaning : Items) {
+        if (meaning->DictionaryKind == DictKindUser) continue;
+        const QString* code = subentryCodeOf(*meaning, category);
+        if (code && !code->isEmpty()) return *code;
     }
     return QString();
 }
 
-quint8 SubentryCodeCategory(const QString& code, int language) {
-    // A sentence's readings have a few codes, asked again and again.
+constinit TDigitCodeAnswers SubentryCodeNumbers;
+
+quint8 SubentryOtherCodeCategory(const QString& code, int language) {
     thread_local TCodeAnswers<quint8, 1024> kept;
     return kept.Get(code, language, [&] { return ClassifyGrammarCode(code, quint8(language), true, true); });
 }
 
+const QString* TMeanings::subentryCodeOf(const TMeaning& meaning, int category) const {
+    const TTransDictionarySubentries& subentries = meaning.Entry.Subentries;
+    for (int s = 0; s < subentries.Count(); ++s) {
+        const TTransDictionarySubentry* subentry = subentries.Items(s);
+        if (subentry && SubentryCodeCategory(subentry->Code, SourceLanguage) == category) return &subentry->Code;
+    }
+    return nullptr;
+}
+
 QString TMeanings::GetSubentryCode(int index, int category) const {
     if ((category >= 13 && category <= 15) || !validIndex(index)) return QString();
-    const TTransDictionaryEntry& entry = Items[size_t(index)]->Entry;
-    for (int s = 0; s < entry.Subentries.Count(); ++s) {
-        const TTransDictionarySubentry* subentry = entry.Subentries.Items(s);
-        if (subentry && SubentryCodeCategory(subentry->Code, SourceLanguage) == category)
-            return subentry->Code;
-    }
-    return QString();
+    const QString* code = subentryCodeOf(*Items[size_t(index)], category);
+    return code ? *code : QString();
 }
 
 int TMeanings::FindByCode(const QString& code, bool stopAtDemoted) const {

@@ -6,7 +6,9 @@
 // outside the list, so that rules may probe any index.
 
 #include "dictionary/entry/dictionary_entry.h"
+#include "dictionary/grammar/code_answers.h"
 #include "dictionary/grammar/form_records.h"
+#include "dictionary/grammar/grammar_codes.h"
 #include "engine/engine_codes.h"
 
 #include <QString>
@@ -71,10 +73,19 @@ public:
     QString CaseDigits;
 };
 
-// ClassifyGrammarCode(code, language, true, true): the category of a subentry's code, kept per thread (the
+// The categories of the one- to three-digit subentry codes, shared by all threads.
+extern TDigitCodeAnswers SubentryCodeNumbers;
+// SubentryCodeCategory of any other code, kept per thread.
+quint8 SubentryOtherCodeCategory(const QString& code, int language);
+
+// ClassifyGrammarCode(code, language, true, true): the category of a subentry's code, kept (the
 // classification is a pure function of the code and the language, and a sentence asks for a few codes
 // again and again).
-quint8 SubentryCodeCategory(const QString& code, int language);
+inline quint8 SubentryCodeCategory(const QString& code, int language) {
+    const int cell = TDigitCodeAnswers::CellOf(code, language);
+    if (cell < 0) return SubentryOtherCodeCategory(code, language);
+    return SubentryCodeNumbers.Get(cell, [&] { return ClassifyGrammarCode(code, quint8(language), true, true); });
+}
 
 class TMeanings {
 public:
@@ -127,6 +138,8 @@ public:
 
 private:
     bool validIndex(int index) const { return index >= 0 && index < GetCount(); }
+    // The code of the meaning's first subentry of the category; null when none is.
+    const QString* subentryCodeOf(const TMeaning& meaning, int category) const;
     // The placeholder returned to its creation values.
     TMeaning& resetPlaceholder();
 

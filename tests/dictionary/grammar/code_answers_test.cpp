@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <thread>
+#include <vector>
+
 namespace wf {
 namespace {
 
@@ -47,6 +51,54 @@ TEST(CodeAnswers, KeepsTheAnswerOfItsCode) {
     EXPECT_EQ(computed, 1);
     EXPECT_EQ(table.Get(u"35T"_s, LanguageGerman, answer(5)), 5);
     EXPECT_EQ(computed, 2);
+}
+
+// Every code of one to three ASCII digits has a cell of its own per language ("7", "07" and "007" apart),
+// answered as the function answers it from every thread; the first answer is kept. Any other code or a
+// language outside the table has no cell.
+TEST(DigitCodeAnswers, OneCellPerCodeAndLanguage) {
+    QStringList codes;
+    for (int length = 1; length <= 3; ++length)
+        for (int n = 0, end = length == 1 ? 10 : length == 2 ? 100 : 1000; n < end; ++n)
+            codes << QString::number(n).rightJustified(length, u'0');
+    const int languages[] = {LanguagePolish, LanguageEnglish, LanguageGerman, LanguageArabic,
+                             TDigitCodeAnswers::Languages - 1};
+    std::set<int> cells;
+    for (const int language : languages)
+        for (const QString& code : codes)
+            cells.insert(TDigitCodeAnswers::CellOf(code, language));
+    EXPECT_EQ(cells.size(), size_t(codes.size()) * std::size(languages));
+    EXPECT_GE(*cells.begin(), 0);
+
+    const QStringList outside = {u""_s, u"1234"_s, u"0000"_s, u"1a"_s, u"a1"_s, u"*1"_s, u" 1"_s,
+                                 u"5s"_s, u"\u0663"_s, u"\uff11"_s, u"1/2"_s};
+    for (const QString& code : outside)
+        EXPECT_EQ(TDigitCodeAnswers::CellOf(code, LanguageGerman), -1) << code.toStdString();
+    EXPECT_EQ(TDigitCodeAnswers::CellOf(u"1"_s, -1), -1);
+    EXPECT_EQ(TDigitCodeAnswers::CellOf(u"1"_s, TDigitCodeAnswers::Languages), -1);
+
+    static TDigitCodeAnswers table;
+    const auto mismatches = [&](int language) {
+        int wrong = 0;
+        for (const QString& code : codes) {
+            const quint8 expected = ClassifyGrammarCode(code, quint8(language), true, true);
+            const auto compute = [&] { return ClassifyGrammarCode(code, quint8(language), true, true); };
+            if (table.Get(TDigitCodeAnswers::CellOf(code, language), compute) != expected) ++wrong;
+        }
+        return wrong;
+    };
+    std::vector<int> byThread(4, -1);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] { byThread[size_t(t)] = mismatches(languages[t % 3]) + mismatches(LanguagePolish); });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(byThread, std::vector<int>(4, 0));
+    int computed = 0;
+    const int cell = TDigitCodeAnswers::CellOf(u"07"_s, LanguageEnglish);
+    EXPECT_EQ(table.Get(cell, [&] { return ++computed, quint8(200); }),
+              ClassifyGrammarCode(u"07"_s, LanguageEnglish, true, true));
+    EXPECT_EQ(computed, 0);
 }
 
 } // namespace
