@@ -26,6 +26,7 @@
 
 #include <QVarLengthArray>
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -158,28 +159,43 @@ private:
     int m_shift = 64;
 };
 
-// The filter of the main dictionary's keys when its FindWord answers as above, else null. It is kept under
-// the number of the key index (a store read or keyed anew gets another); a few at most are kept.
-std::shared_ptr<const TKeySignatureFilter> keySignatureFilter(TTransMainDictionary* main) {
+// The filter of the main dictionary's keys when its FindWord answers as above, else null; valid until the
+// thread asks again. It is kept under the number of the key index (a store read or keyed anew gets
+// another); a few at most are kept.
+const TKeySignatureFilter* keySignatureFilter(TTransMainDictionary* main) {
     if (!main || main->UsingResults || main->SourceLanguage != LanguageEnglish || !main->Store ||
         !TLookupKeyFilter::readsStoreKeys(*main))
         return nullptr;
     const TKeyIndex* keys = main->Store->KeyIndex();
     if (!keys || keys->Count() != main->Count() || keys->Count() <= 0) return nullptr;
-    static std::mutex lock;
-    static std::vector<std::pair<quint64, std::shared_ptr<const TKeySignatureFilter>>> known;
+    // The filter the thread used last, asked again for most lookups.
+    thread_local quint64 lastSerial = 0;
+    thread_local std::shared_ptr<const TKeySignatureFilter> last;
+    if (last && lastSerial == keys->Serial) return last.get();
     // A lookup costs about as much as reading fifty keys: the filter is read once the lookups have cost
     // about half of what reading every key costs.
     constexpr qint64 KeysPerLookup = 100;
-    static qint64 lookups = 0;
+    static std::atomic<qint64> lookups = 0;
+    static std::atomic<bool> anyKept = false;
+    const qint64 asked = lookups.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (!anyKept.load(std::memory_order_acquire) && asked * KeysPerLookup < keys->Count()) return nullptr;
+    static std::mutex lock;
+    static std::vector<std::pair<quint64, std::shared_ptr<const TKeySignatureFilter>>> known;
     std::lock_guard guard(lock);
     for (const auto& [serial, filter] : known)
-        if (serial == keys->Serial) return filter;
-    if (++lookups * KeysPerLookup < keys->Count()) return nullptr;
-    lookups = 0;
+        if (serial == keys->Serial) {
+            lastSerial = serial;
+            last = filter;
+            return last.get();
+        }
+    if (asked * KeysPerLookup < keys->Count()) return nullptr;
+    lookups.store(0, std::memory_order_relaxed);
     if (known.size() >= 4) known.erase(known.begin());
     known.emplace_back(keys->Serial, std::make_shared<const TKeySignatureFilter>(*keys));
-    return known.back().second;
+    anyKept.store(true, std::memory_order_release);
+    lastSerial = keys->Serial;
+    last = known.back().second;
+    return last.get();
 }
 
 } // namespace
@@ -193,7 +209,8 @@ static bool isJoinedFormAccepted(TDictionariesSubset* subset, const QString& tex
     // The base form's headword first: most joins tried have none, and its lookup is the cheaper one.
     TTransMainDictionary* main = subset->MainDictionary.get();
     if (!base.contains(u'\u00F7'))
-        if (const auto filter = keySignatureFilter(main); filter && filter->IsNoKey(base)) return false;
+        if (const TKeySignatureFilter* filter = keySignatureFilter(main); filter && filter->IsNoKey(base))
+            return false;
     int index = -1;
     if (!main->FindWord(base, index) || index < 0) return false;
     TTransReferenceDictionary* reference = subset->ReferenceDictionary.get();
