@@ -149,7 +149,8 @@ private:
             std::memcpy(&tail, p + n - 4, 4);
             first = head | (quint64(tail) << 32);
         } else if (n > 0) {
-            first = quint64(static_cast<unsigned char>(p[0])) | (quint64(static_cast<unsigned char>(p[n / 2])) << 8) |
+            first = quint64(static_cast<unsigned char>(p[0])) |
+                    (quint64(static_cast<unsigned char>(p[n / 2])) << 8) |
                     (quint64(static_cast<unsigned char>(p[n - 1])) << 16);
         }
         return ((first ^ ((last << 29) | (last >> 35)) ^ n) * 0x9E3779B97F4A7C15ull) ^
