@@ -8,10 +8,12 @@
 #include "engine/english/word_lists.h"
 
 #include "dictionary/entry/dictionary_references.h"
+#include "dictionary/lookup/lookup_key_filter.h"
 #include "dictionary/lookup/main_dictionary.h"
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
+#include "dictionary/stores/dictionary_entries.h"
 #include "engine/engine_codes.h"
 #include "engine/sentences/expressions.h"
 #include "engine/words/base_expr_group.h"
@@ -21,6 +23,15 @@
 #include "foundation/language/language_table.h"
 #include "foundation/text/text_lists.h"
 #include "foundation/text/text_primitives.h"
+
+#include <QVarLengthArray>
+
+#include <atomic>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 namespace wf {
 
@@ -62,6 +73,132 @@ int firstSubentryCode(const QString& line) {
     return ok ? code : -1;
 }
 
+// A quick "no headword" for the joined texts looked up in the main dictionary: a bit set of the
+// signatures of its keys (from the length and the first and last characters), read once for the
+// program from the store's key index.
+//
+// Why the answer is sure: FindWord (no relaxed pass, no folding) of an English dictionary that reads its
+// keys from the key index finds an entry only when the text without a homograph label is a key there
+// (the found key must be the text itself), and a text and a key that are the same have the same
+// signature. The bit set may only say "maybe" for a text that is no key. Texts and keys with a
+// character beyond Latin-1 are left out: such a text is always looked up.
+class TKeySignatureFilter {
+public:
+    explicit TKeySignatureFilter(const TKeyIndex& index) {
+        const int count = index.Count();
+        // About 16 bits a key, one bit each: about one text in eighteen that no key has gets a "maybe".
+        int shift = 64 - 10;
+        while (shift > 64 - 40 && (quint64(1) << (64 - shift)) < quint64(count) * 16)
+            --shift;
+        m_shift = shift;
+        m_bits.assign(size_t((quint64(1) << (64 - shift)) / 64), 0);
+        const char* const text = index.Text.data();
+        const std::size_t size = index.Text.size();
+        const quint32* const entries = index.Entries.data();
+        quint64* const words = m_bits.data();
+        TKeyText wide;
+        QVarLengthArray<char, 128> narrow;
+        quint32 entry = count > 0 ? entries[0] : 0;
+        for (int k = 0; k < count; ++k) {
+            const quint32 next = entries[k + 1];
+            const std::size_t begin = entry & TKeyIndex::OffsetMask;
+            const std::size_t end = next & TKeyIndex::OffsetMask;
+            const bool wideKey = (entry & TKeyIndex::WideKey) != 0;
+            entry = next;
+            // A key whose bounds do not fit is empty, and no text looked up is.
+            if (end <= begin || end > size) continue;
+            quint64 bit = 0;
+            if (!wideKey)
+                bit = signatureOf(text + begin, end - begin) >> shift;
+            else if (toLatin1(index.Key(k, wide), narrow))
+                bit = signatureOf(narrow.data(), std::size_t(narrow.size())) >> shift;
+            else
+                continue;
+            words[bit >> 6] |= quint64(1) << (bit & 63);
+        }
+    }
+    // True only when the text is no key of the index.
+    bool IsNoKey(QStringView text) const {
+        QVarLengthArray<char, 128> narrow;
+        if (text.isEmpty() || !toLatin1(text, narrow)) return false;
+        const quint64 bit = signatureOf(narrow.data(), std::size_t(narrow.size())) >> m_shift;
+        return !(m_bits[size_t(bit >> 6)] & (quint64(1) << (bit & 63)));
+    }
+
+private:
+    // The text in Latin-1; false for a text with a character beyond it.
+    static bool toLatin1(QStringView text, QVarLengthArray<char, 128>& out) {
+        out.resize(text.size());
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            if (c > 0xFF) return false;
+            out[i] = char(c);
+        }
+        return true;
+    }
+    static quint64 signatureOf(const char* p, std::size_t n) {
+        quint64 first = 0;
+        quint64 last = 0;
+        if (n >= 8) {
+            std::memcpy(&first, p, 8);
+            std::memcpy(&last, p + n - 8, 8);
+        } else if (n >= 4) {
+            quint32 head = 0;
+            quint32 tail = 0;
+            std::memcpy(&head, p, 4);
+            std::memcpy(&tail, p + n - 4, 4);
+            first = head | (quint64(tail) << 32);
+        } else if (n > 0) {
+            first = quint64(static_cast<unsigned char>(p[0])) |
+                    (quint64(static_cast<unsigned char>(p[n / 2])) << 8) |
+                    (quint64(static_cast<unsigned char>(p[n - 1])) << 16);
+        }
+        return ((first ^ ((last << 29) | (last >> 35)) ^ n) * 0x9E3779B97F4A7C15ull) ^
+               ((last + n) * 0xc4ceb9fe1a85ec53ull);
+    }
+    std::vector<quint64> m_bits;
+    int m_shift = 64;
+};
+
+// The filter of the main dictionary's keys when its FindWord answers as above, else null; valid until the
+// thread asks again. It is kept under the number of the key index (a store read or keyed anew gets
+// another); a few at most are kept.
+const TKeySignatureFilter* keySignatureFilter(TTransMainDictionary* main) {
+    if (!main || main->UsingResults || main->SourceLanguage != LanguageEnglish || !main->Store ||
+        !TLookupKeyFilter::readsStoreKeys(*main))
+        return nullptr;
+    const TKeyIndex* keys = main->Store->KeyIndex();
+    if (!keys || keys->Count() != main->Count() || keys->Count() <= 0) return nullptr;
+    // The filter the thread used last, asked again for most lookups.
+    thread_local quint64 lastSerial = 0;
+    thread_local std::shared_ptr<const TKeySignatureFilter> last;
+    if (last && lastSerial == keys->Serial) return last.get();
+    // A lookup costs about as much as reading fifty keys: the filter is read once the lookups have cost
+    // about half of what reading every key costs.
+    constexpr qint64 KeysPerLookup = 100;
+    static std::atomic<qint64> lookups = 0;
+    static std::atomic<bool> anyKept = false;
+    const qint64 asked = lookups.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (!anyKept.load(std::memory_order_acquire) && asked * KeysPerLookup < keys->Count()) return nullptr;
+    static std::mutex lock;
+    static std::vector<std::pair<quint64, std::shared_ptr<const TKeySignatureFilter>>> known;
+    std::lock_guard guard(lock);
+    for (const auto& [serial, filter] : known)
+        if (serial == keys->Serial) {
+            lastSerial = serial;
+            last = filter;
+            return last.get();
+        }
+    if (asked * KeysPerLookup < keys->Count()) return nullptr;
+    lookups.store(0, std::memory_order_relaxed);
+    if (known.size() >= 4) known.erase(known.begin());
+    known.emplace_back(keys->Serial, std::make_shared<const TKeySignatureFilter>(*keys));
+    anyKept.store(true, std::memory_order_release);
+    lastSerial = keys->Serial;
+    last = known.back().second;
+    return last.get();
+}
+
 } // namespace
 
 // ---- the dictionary test of a joined text ----
@@ -72,6 +209,9 @@ static bool isJoinedFormAccepted(TDictionariesSubset* subset, const QString& tex
     if (!subset || !subset->ReferenceDictionary || !subset->MainDictionary) return false;
     // The base form's headword first: most joins tried have none, and its lookup is the cheaper one.
     TTransMainDictionary* main = subset->MainDictionary.get();
+    if (!base.contains(u'\u00F7'))
+        if (const TKeySignatureFilter* filter = keySignatureFilter(main); filter && filter->IsNoKey(base))
+            return false;
     int index = -1;
     if (!main->FindWord(base, index) || index < 0) return false;
     TTransReferenceDictionary* reference = subset->ReferenceDictionary.get();

@@ -2,12 +2,19 @@
 
 #include "engine/english/analysis.h"
 
+#include "dictionary/lookup/main_dictionary.h"
 #include "dictionary/lookup/reference_line.h"
+#include "dictionary/sets/dictionaries_subset.h"
+#include "dictionary/stores/dictionary_entries_local_file.h"
 #include "engine/engine_codes.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
+#include "foundation/language/language_table.h"
+#include "tests/dictionary/store_fixtures.h"
 #include "tests/engine/support/english_builder.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +143,46 @@ TEST(EnglishPhrasalVerbs, JoinsByTheDictionary) {
         en(b).JoinPhrasalVerbs();
         EXPECT_EQ(texts(b), QString::fromUtf16(row.result));
         EXPECT_EQ(b.words().WordAt(1)->HasFeature(FeatPhrasalAcrossObject), row.acrossObject);
+    }
+}
+
+// A main dictionary read from a store with a key index: the texts no key has are answered without a
+// lookup, from what was read of the store's keys; a headword added to the store, opened anew, joins.
+TEST(EnglishPhrasalVerbs, JoinsByAMainStoreWithAKeyIndex) {
+    const QStringList before = {u"give up|6 aufgeben *50"_s, u"look up|6 nachschlagen *50"_s,
+                                u"give|6 geben *50"_s};
+    const QStringList after = before + QStringList{u"give in|6 nachgeben *50"_s};
+    EnglishText::Data data = pairData();
+    data.Reference << ref(u"gave in"_s, ClassVerbEntry, u"give in"_s);
+    EnglishText text(TargetGerman, data);
+    TDictionariesSubset* subset = text.Pair.subset();
+    ASSERT_NE(subset, nullptr);
+    TTransMainDictionary& main = *subset->MainDictionary;
+    TBaseDictionaryEntries* const textStore = main.Store;
+    QTemporaryDir dir;
+    const struct {
+        const QStringList* lines;
+        const char16_t* gaveIn; // "He gave in" after the joins
+    } versions[] = {{&before, u"He|gave|in"}, {&after, u"He|gave in"}};
+    for (const auto& version : versions) {
+        SCOPED_TRACE(version.lines->size());
+        const QString path = dir.filePath(QString::number(version.lines->size()) + u".so"_s);
+        ASSERT_TRUE(testing::writeIndexedLines(path, *version.lines, LanguageIndexToNumber(LanguageEnglish)));
+        TDictionaryEntriesLocalFile indexed;
+        indexed.SetIdentity(19, 0, LanguageEnglish, LanguageGerman);
+        main.SetStore(&indexed);
+        ASSERT_TRUE(indexed.Open(path, false, true));
+        ASSERT_NE(indexed.KeyIndex(), nullptr);
+        for (const char16_t* particle : {u"up", u"in", u"up", u"in"}) {
+            EnglishBuilder b(text);
+            b.word(u"He"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+            b.word(u"gave"_s, ClassPastForm, CatVerb).base(u"give"_s).tense(2);
+            b.word(QString::fromUtf16(particle), ClassAdverb, CatAdverb);
+            en(b).JoinPhrasalVerbs();
+            EXPECT_EQ(texts(b), particle == std::u16string_view(u"up") ? u"He|gave up"_s
+                                                                       : QString::fromUtf16(version.gaveIn));
+        }
+        main.SetStore(textStore);
     }
 }
 
