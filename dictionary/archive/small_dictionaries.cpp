@@ -243,6 +243,19 @@ struct TTransCategoriesDictionary::TLookupCache {
     // the word itself, so a word that is none of them has no line and needs no search.
     std::unordered_set<QString, TQStringHash> Keys;
     bool HasKeys = false;
+    // A line kept in Lines for a word without a homograph mark that is none of the keys (found before
+    // the keys were kept): such a word's line is then read from Lines, not taken as empty.
+    bool LineOutsideKeys = false;
+    // The line GetCategories gives a word not kept yet, without a search, where the keys tell: empty for
+    // a word without a homograph mark that is none of them. False when a search (or Lines) must tell.
+    bool KeysRefuse(const QString& word) const {
+        return HasKeys && !LineOutsideKeys && word.indexOf(CategoryHomographMark, 1) < 0 && !Keys.contains(word);
+    }
+    // Notes a line kept for a word after the keys were kept.
+    void NoteLine(const QString& word, const QString& line) {
+        if (HasKeys && !line.isEmpty() && word.indexOf(CategoryHomographMark, 1) < 0 && !Keys.contains(word))
+            LineOutsideKeys = true;
+    }
 
     struct TCategory {
         QString Name;
@@ -408,6 +421,7 @@ bool TTransCategoriesDictionary::collectKeys(std::unordered_set<QString, TQStrin
 void TTransCategoriesDictionary::TLookupCache::Clear() {
     Keys.clear();
     HasKeys = false;
+    LineOutsideKeys = false;
     Lines.clear();
     forgetWords();
     // The reverse map views the categories' member lines: it goes first.
@@ -623,6 +637,7 @@ QString TTransCategoriesDictionary::GetCategories(const QString& word) {
         if (collected && cache && cache->Store == store && cache->Generation == generation && !cache->HasKeys) {
             cache->Keys = std::move(keys);
             cache->HasKeys = true;
+            for (const auto& [kept, keptLine] : cache->Lines) cache->NoteLine(kept, keptLine);
         }
         if (cache && cache->HasKeys && !cache->Keys.contains(word)) return QString();
     }
@@ -630,6 +645,7 @@ QString TTransCategoriesDictionary::GetCategories(const QString& word) {
     std::lock_guard guard(m_cacheLock);
     if (TLookupCache* cache = currentCache()) {
         if (cache->Lines.size() >= CategoryCacheLimit) cache->Lines.clear();
+        cache->NoteLine(word, line);
         cache->Lines.insert_or_assign(word, line);
     }
     return line;
@@ -644,6 +660,8 @@ bool TTransCategoriesDictionary::HasCategory(const QString& category, const QStr
         if (cache) {
             const int number = cache->CategoryNumber(category);
             TLookupCache::TWordRecord* record = cache->Word(word);
+            // A word the keys turn away has an empty line (as GetCategories gives it): kept at once.
+            if (!record && cache->KeysRefuse(word)) record = cache->AddWord(word, QString());
             if (number >= 0 && record) return cache->Answer(number, word, *record);
             newCategory = number < 0;
             newWord = !record;
@@ -681,6 +699,8 @@ quint64 TTransCategoriesDictionary::HasCategories(std::span<const QString> categ
         TLookupCache* cache = currentCache();
         TLookupCache::TWordRecord* record = cache ? cache->Word(word) : nullptr;
         if (!record && cache && line) record = cache->AddWord(word, *line);
+        // A word the keys turn away has an empty line (as GetCategories gives it): kept at once.
+        if (!record && cache && cache->KeysRefuse(word)) record = cache->AddWord(word, QString());
         if (!record) {
             unknown = all;
             return 0;
