@@ -375,6 +375,26 @@ struct TTransCategoriesDictionary::TLookupCache {
     // The record of a word asked before; null when it is new.
     TWordRecord* Word(const QString& word);
     TWordRecord* AddWord(const QString& word, const QString& line);
+    // The words turned away last without a record (Refuse), by the address of their text like
+    // RecentWords: in none of the categories numbered below RefusedBelow. Emptied with Words.
+    struct TRefusedWord {
+        QString Word;
+        std::size_t RefusedBelow = 0;
+    };
+    std::array<TRefusedWord, RecentWordSlots> RefusedWords;
+    // Whether a word without a record is in none of the categories asked so far, without keeping a
+    // record of it: a word on the heap without a comma that the keys turn away (an empty line) and that
+    // no member list of those categories holds (as WorkOut finds for such a word).
+    bool Refuse(const QString& word) {
+        if (!word.data_ptr().isMutable()) return false;
+        TRefusedWord& slot = RefusedWords[recentSlot(word.constData(), RecentWordSlots)];
+        if (slot.RefusedBelow == Categories.size() && slot.Word.constData() == word.constData() &&
+            slot.Word.size() == word.size())
+            return true;
+        if (word.contains(u',') || !KeysRefuse(word) || Listings.contains(QStringView(word))) return false;
+        slot = {word, Categories.size()};
+        return true;
+    }
     // An answer stays as it is while the record is kept: a category's members are all known from its
     // first question on, and the word's line does not change. One given before takes two bit tests.
     bool Answer(int category, const QString& word, TWordRecord& record) {
@@ -472,6 +492,7 @@ void TTransCategoriesDictionary::TLookupCache::forgetWords() {
     Words.clear();
     LastRecord = nullptr;
     RecentWords.fill(TRecentWord());
+    RefusedWords.fill(TRefusedWord());
 }
 
 int TTransCategoriesDictionary::TLookupCache::CategoryNumber(const QString& category) {
@@ -688,7 +709,8 @@ bool TTransCategoriesDictionary::HasCategory(const QString& category, const QStr
     return categoryAnswer(category, word, GetCategories(word), listing ? GetCategories(category) : QString());
 }
 
-quint64 TTransCategoriesDictionary::HasCategories(std::span<const QString> categories, const QString& word) {
+quint64 TTransCategoriesDictionary::HasCategories(std::span<const QString> categories, const QString& word,
+                                                  bool callerKeeps) {
     const std::size_t count = std::min<std::size_t>(categories.size(), 64);
     categories = categories.first(count);
     const quint64 all = count == 64 ? ~quint64(0) : (quint64(1) << count) - 1;
@@ -697,10 +719,20 @@ quint64 TTransCategoriesDictionary::HasCategories(std::span<const QString> categ
     const auto cachedAnswers = [&](quint64& unknown, const QString* line) -> quint64 {
         std::lock_guard guard(m_cacheLock);
         TLookupCache* cache = currentCache();
-        TLookupCache::TWordRecord* record = cache ? cache->Word(word) : nullptr;
-        if (!record && cache && line) record = cache->AddWord(word, *line);
+        if (!cache) {
+            unknown = all;
+            return 0;
+        }
+        TLookupCache::TWordRecord* record = cache->Word(word);
+        if (!record && line) record = cache->AddWord(word, *line);
+        // For a caller that keeps its answers, a word turned away (in none of the categories asked so
+        // far) is in none of the list's when every one of them has its number.
+        if (!record && callerKeeps && cache->ListNumbers(categories).Complete && cache->Refuse(word)) {
+            unknown = 0;
+            return 0;
+        }
         // A word the keys turn away has an empty line (as GetCategories gives it): kept at once.
-        if (!record && cache && cache->KeysRefuse(word)) record = cache->AddWord(word, QString());
+        if (!record && cache->KeysRefuse(word)) record = cache->AddWord(word, QString());
         if (!record) {
             unknown = all;
             return 0;
