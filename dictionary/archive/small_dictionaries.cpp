@@ -243,6 +243,19 @@ struct TTransCategoriesDictionary::TLookupCache {
     // the word itself, so a word that is none of them has no line and needs no search.
     std::unordered_set<QString, TQStringHash> Keys;
     bool HasKeys = false;
+    // A line kept in Lines for a word without a homograph mark that is none of the keys (found before
+    // the keys were kept): such a word's line is then read from Lines, not taken as empty.
+    bool LineOutsideKeys = false;
+    // The line GetCategories gives a word not kept yet, without a search, where the keys tell: empty for
+    // a word without a homograph mark that is none of them. False when a search (or Lines) must tell.
+    bool KeysRefuse(const QString& word) const {
+        return HasKeys && !LineOutsideKeys && word.indexOf(CategoryHomographMark, 1) < 0 && !Keys.contains(word);
+    }
+    // Notes a line kept for a word after the keys were kept.
+    void NoteLine(const QString& word, const QString& line) {
+        if (HasKeys && !line.isEmpty() && word.indexOf(CategoryHomographMark, 1) < 0 && !Keys.contains(word))
+            LineOutsideKeys = true;
+    }
 
     struct TCategory {
         QString Name;
@@ -362,6 +375,26 @@ struct TTransCategoriesDictionary::TLookupCache {
     // The record of a word asked before; null when it is new.
     TWordRecord* Word(const QString& word);
     TWordRecord* AddWord(const QString& word, const QString& line);
+    // The words turned away last without a record (Refuse), by the address of their text like
+    // RecentWords: in none of the categories numbered below RefusedBelow. Emptied with Words.
+    struct TRefusedWord {
+        QString Word;
+        std::size_t RefusedBelow = 0;
+    };
+    std::array<TRefusedWord, RecentWordSlots> RefusedWords;
+    // Whether a word without a record is in none of the categories asked so far, without keeping a
+    // record of it: a word on the heap without a comma that the keys turn away (an empty line) and that
+    // no member list of those categories holds (as WorkOut finds for such a word).
+    bool Refuse(const QString& word) {
+        if (!word.data_ptr().isMutable()) return false;
+        TRefusedWord& slot = RefusedWords[recentSlot(word.constData(), RecentWordSlots)];
+        if (slot.RefusedBelow == Categories.size() && slot.Word.constData() == word.constData() &&
+            slot.Word.size() == word.size())
+            return true;
+        if (word.contains(u',') || !KeysRefuse(word) || Listings.contains(QStringView(word))) return false;
+        slot = {word, Categories.size()};
+        return true;
+    }
     // An answer stays as it is while the record is kept: a category's members are all known from its
     // first question on, and the word's line does not change. One given before takes two bit tests.
     bool Answer(int category, const QString& word, TWordRecord& record) {
@@ -408,6 +441,7 @@ bool TTransCategoriesDictionary::collectKeys(std::unordered_set<QString, TQStrin
 void TTransCategoriesDictionary::TLookupCache::Clear() {
     Keys.clear();
     HasKeys = false;
+    LineOutsideKeys = false;
     Lines.clear();
     forgetWords();
     // The reverse map views the categories' member lines: it goes first.
@@ -458,6 +492,7 @@ void TTransCategoriesDictionary::TLookupCache::forgetWords() {
     Words.clear();
     LastRecord = nullptr;
     RecentWords.fill(TRecentWord());
+    RefusedWords.fill(TRefusedWord());
 }
 
 int TTransCategoriesDictionary::TLookupCache::CategoryNumber(const QString& category) {
@@ -623,6 +658,7 @@ QString TTransCategoriesDictionary::GetCategories(const QString& word) {
         if (collected && cache && cache->Store == store && cache->Generation == generation && !cache->HasKeys) {
             cache->Keys = std::move(keys);
             cache->HasKeys = true;
+            for (const auto& [kept, keptLine] : cache->Lines) cache->NoteLine(kept, keptLine);
         }
         if (cache && cache->HasKeys && !cache->Keys.contains(word)) return QString();
     }
@@ -630,6 +666,7 @@ QString TTransCategoriesDictionary::GetCategories(const QString& word) {
     std::lock_guard guard(m_cacheLock);
     if (TLookupCache* cache = currentCache()) {
         if (cache->Lines.size() >= CategoryCacheLimit) cache->Lines.clear();
+        cache->NoteLine(word, line);
         cache->Lines.insert_or_assign(word, line);
     }
     return line;
@@ -644,6 +681,8 @@ bool TTransCategoriesDictionary::HasCategory(const QString& category, const QStr
         if (cache) {
             const int number = cache->CategoryNumber(category);
             TLookupCache::TWordRecord* record = cache->Word(word);
+            // A word the keys turn away has an empty line (as GetCategories gives it): kept at once.
+            if (!record && cache->KeysRefuse(word)) record = cache->AddWord(word, QString());
             if (number >= 0 && record) return cache->Answer(number, word, *record);
             newCategory = number < 0;
             newWord = !record;
@@ -670,7 +709,8 @@ bool TTransCategoriesDictionary::HasCategory(const QString& category, const QStr
     return categoryAnswer(category, word, GetCategories(word), listing ? GetCategories(category) : QString());
 }
 
-quint64 TTransCategoriesDictionary::HasCategories(std::span<const QString> categories, const QString& word) {
+quint64 TTransCategoriesDictionary::HasCategories(std::span<const QString> categories, const QString& word,
+                                                  bool callerKeeps) {
     const std::size_t count = std::min<std::size_t>(categories.size(), 64);
     categories = categories.first(count);
     const quint64 all = count == 64 ? ~quint64(0) : (quint64(1) << count) - 1;
@@ -679,8 +719,20 @@ quint64 TTransCategoriesDictionary::HasCategories(std::span<const QString> categ
     const auto cachedAnswers = [&](quint64& unknown, const QString* line) -> quint64 {
         std::lock_guard guard(m_cacheLock);
         TLookupCache* cache = currentCache();
-        TLookupCache::TWordRecord* record = cache ? cache->Word(word) : nullptr;
-        if (!record && cache && line) record = cache->AddWord(word, *line);
+        if (!cache) {
+            unknown = all;
+            return 0;
+        }
+        TLookupCache::TWordRecord* record = cache->Word(word);
+        if (!record && line) record = cache->AddWord(word, *line);
+        // For a caller that keeps its answers, a word turned away (in none of the categories asked so
+        // far) is in none of the list's when every one of them has its number.
+        if (!record && callerKeeps && cache->ListNumbers(categories).Complete && cache->Refuse(word)) {
+            unknown = 0;
+            return 0;
+        }
+        // A word the keys turn away has an empty line (as GetCategories gives it): kept at once.
+        if (!record && cache->KeysRefuse(word)) record = cache->AddWord(word, QString());
         if (!record) {
             unknown = all;
             return 0;

@@ -102,7 +102,9 @@ public:
     bool HasCategory(const QString& category, const QString& word);
     // Bit k: HasCategory(categories[k], word), for the first 64 categories. The word is looked up once for
     // all of them; a fixed list (a static array) is resolved to the cache's category numbers once.
-    quint64 HasCategories(std::span<const QString> categories, const QString& word);
+    // callerKeeps: the caller keeps the answers per text itself, so a word in none of the categories
+    // (most words) is turned away without keeping a record of it.
+    quint64 HasCategories(std::span<const QString> categories, const QString& word, bool callerKeeps = false);
     // Expands the "$" references of every line (text stores; shipped indexed files hold expanded lines).
     void BuildIndex();
 

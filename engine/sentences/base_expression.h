@@ -246,7 +246,8 @@ public:
     bool TextInCategory(const QString& text, const QString& category);
     // Bit k: TextInCategory(text, categories[k]) or BaseFormInCategory(i, categories[k]), for the first 64
     // categories; each dictionary looks the word up once for all of them (pass a static array).
-    quint64 TextCategories(const QString& text, std::span<const QString> categories);
+    // callerKeeps: the caller keeps the answers per text itself (see HasCategories).
+    quint64 TextCategories(const QString& text, std::span<const QString> categories, bool callerKeeps = false);
     quint64 BaseFormCategories(int i, std::span<const QString> categories);
     bool IsUnknownCapitalized(int i);
     bool HasFixedOutput(int i);

@@ -381,11 +381,14 @@ bool TBaseExpression::TextInCategory(const QString& text, const QString& categor
     return Subset->CommonCategories && Subset->CommonCategories->HasCategory(category, text);
 }
 
-quint64 TBaseExpression::TextCategories(const QString& text, std::span<const QString> categories) {
+quint64 TBaseExpression::TextCategories(const QString& text, std::span<const QString> categories,
+                                        bool callerKeeps) {
     if (!Subset || text.isEmpty()) return 0;
     quint64 answers = 0;
-    if (Subset->SourceCategories) answers = Subset->SourceCategories->HasCategories(categories, text);
-    if (Subset->CommonCategories) answers |= Subset->CommonCategories->HasCategories(categories, text);
+    if (Subset->SourceCategories)
+        answers = Subset->SourceCategories->HasCategories(categories, text, callerKeeps);
+    if (Subset->CommonCategories)
+        answers |= Subset->CommonCategories->HasCategories(categories, text, callerKeeps);
     return answers;
 }
 

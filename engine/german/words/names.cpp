@@ -134,9 +134,9 @@ public:
 
 private:
     // The memo's bits for every name category at once: the dictionaries look the text up once for all of
-    // them.
+    // them (and need not keep a text the run's memo keeps).
     quint64 nameAnswers(const QString& text) {
-        const quint64 in = m_s.TextCategories(text, NameCategoryNames);
+        const quint64 in = m_s.TextCategories(text, NameCategoryNames, m_s.Owner != nullptr);
         quint64 bits = 0;
         for (int k = 0; k < NameCategoryCount; ++k)
             bits |= (quint64(1) << (2 * k)) | (((in >> k) & 1) ? quint64(2) << (2 * k) : 0);

@@ -516,6 +516,57 @@ TEST(CategoriesDictionary, WordsAskedInManyListsInTurnAnswerAsOneByOne) {
     }
 }
 
+TEST(CategoriesDictionary, WordsTurnedAwayWithoutARecordFollowLaterCategoriesAndEdits) {
+    // A caller that keeps its answers itself: words in none of the categories asked are answered without
+    // a record (once the store's keys are kept), then asked again in lists with categories asked later,
+    // one by one, and after edits that list them or give them lines: each answer is the one the categories
+    // give one by one.
+    TDictionaryEntriesLocalList store;
+    for (const char16_t* s : {u"city$=Rom,Paris", u"Hund=pet", u"land$=Peru", u"malename$=Max"})
+        store.Add(QString::fromUtf16(s));
+    TTransCategoriesDictionary listed(8, 0, LanguageGerman, LanguageEnglish);
+    TTransCategoriesDictionary single(8, 0, LanguageGerman, LanguageEnglish);
+    listed.SetStore(&store);
+    single.SetStore(&store);
+    static const QString cities[] = {u"city$"_qs};
+    static const QString lands[] = {u"city$"_qs, u"land$"_qs};
+    static const QString names[] = {u"city$"_qs, u"land$"_qs, u"malename$"_qs, u"pet"_qs};
+    // Texts on the heap, asked through the same objects again and again.
+    const QString words[] = {u"Pe"_qs + u"ru"_qs,  u"Pa"_qs + u"ris"_qs, u"Ma"_qs + u"x"_qs,
+                             u"Hu"_qs + u"nd"_qs,  u"Kat"_qs + u"ze"_qs, u"Rom,"_qs + u"Paris"_qs};
+    const auto expected = [&](std::span<const QString> list, const QString& word) {
+        quint64 answers = 0;
+        for (std::size_t k = 0; k < list.size(); ++k)
+            if (single.HasCategory(list[k], word)) answers |= quint64(1) << k;
+        return answers;
+    };
+    struct Step {
+        std::span<const QString> list;
+        // Before the step: 1 lists Katze under land$, 2 gives Katze a line of its own.
+        int edit;
+    };
+    const Step steps[] = {{cities, 0}, {cities, 0}, {lands, 0}, {lands, 0}, {names, 0},
+                          {lands, 1},  {cities, 0}, {names, 2}, {names, 0}, {lands, 0}};
+    int at = 0;
+    for (const Step& step : steps) {
+        if (step.edit == 1) store.SetEntry(2, u"land$=Peru,Katze"_qs);
+        if (step.edit == 2) store.Insert(2, u"Katze=pet"_qs); // city$, Hund, Katze, land$, ...
+        // Enough words searched for the keys to be kept (again after an edit).
+        for (int n = 0; n < 40; ++n)
+            EXPECT_EQ(listed.HasCategories(cities, u"Wort"_qs + QString::number(n), true), 0u) << at;
+        for (const QString& word : words) {
+            EXPECT_EQ(listed.HasCategories(step.list, word, true), expected(step.list, word))
+                << at << ": " << qPrintable(word);
+            if (at >= 8) {
+                EXPECT_EQ(listed.HasCategory(u"land$"_qs, word), single.HasCategory(u"land$"_qs, word))
+                    << at << ": " << qPrintable(word);
+            }
+        }
+        ++at;
+    }
+    EXPECT_EQ(listed.HasCategories(names, words[4], true), 0b1010u);
+}
+
 TEST(CategoriesDictionary, KeptAnswersForManyCategoriesAndThreads) {
     // More categories than the answers kept per word by bit, asked for the same word texts (kept by their
     // address) round after round, from several threads at once, and again after an edit of a line: each
