@@ -367,11 +367,7 @@ protected:
         return words ? words->WordAt(i) : nullptr;
     }
     // The word at i, straight from the list; outside it the list's placeholder.
-    TBaseExprWord* listWord(int i) {
-        TBaseExprWords* words = wordList();
-        if (TBaseExprWord* word = words->WordAt(i)) return word;
-        return words->GetWord(i);
-    }
+    TBaseExprWord* listWord(int i) { return wordList()->WordOrPlaceholder(i); }
     // BaseFormIs of a word of a Russian sentence (accents folded on both sides).
     static bool russianBaseFormIs(const TBaseExprWord* word, const QString& text);
     // The tag-list test of a text of a Russian sentence (accents folded on both sides).

@@ -67,6 +67,17 @@ public:
     int IndexOfGroup(const TBaseExprGroup* group) const;
     // Word i or null (for the list's own operations).
     TBaseExprWord* WordAt(int i) const { return IsValidIndex(i) ? Words[size_t(i)].get() : nullptr; }
+    // Word i straight from the list; outside it the list's placeholder (GetWord), without the virtual call
+    // for the words of the sentence.
+    TBaseExprWord* WordOrPlaceholder(int i) {
+        if (TBaseExprWord* word = WordAt(i)) return word;
+        return GetWord(i);
+    }
+    // The word class of word i, -1 outside the list.
+    int WordClassAt(int i) const {
+        const TBaseExprWord* word = WordAt(i);
+        return word ? word->WordClass : -1;
+    }
     // The group every ungrouped word points to (not reset).
     TBaseExprGroup* GetEmptyGroup();
     // The punctuation record of word i; the empty record out of range.

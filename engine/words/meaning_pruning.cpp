@@ -101,6 +101,8 @@ bool TBaseExprWord::CollectTranslations(int reading, int sub, bool excludeFlagge
         return true;
     };
     const bool byProfile = profile.any();
+    // Takes meaning m, or the next one where the two are a pair and the pairing asks for it; true when m and
+    // the next one were a pair (the next one is then settled too).
     const auto take = [&](int m) {
         const TTransDictionaryMeaning* candidate = meanings.Items(m);
         const TTransDictionaryMeaning* next = meanings.Items(m + 1);
@@ -109,9 +111,10 @@ bool TBaseExprWord::CollectTranslations(int reading, int sub, bool excludeFlagge
                 WorkList.push_back(next);
             else
                 WorkList.push_back(candidate);
-        } else {
-            WorkList.push_back(candidate);
+            return true;
         }
+        WorkList.push_back(candidate);
+        return false;
     };
     if (!collectAll && !tierComplete) {
         // One meaning is taken: the first usable one of the best tier any usable meaning is in (the tiers are
@@ -137,9 +140,9 @@ bool TBaseExprWord::CollectTranslations(int reading, int sub, bool excludeFlagge
         }
         if (chosen >= 0) take(chosen);
     } else {
-        // The tiers, in their order: 1 the engine's preferred meaning, 2 a meaning of the chosen topics, 3 one
-        // of the output spelling, 4 the dictionary's preferred one, 5 (only when collecting all) one with a
-        // qualifier other than "none", 6 any. A tier no meaning can qualify for is not walked.
+        // The tiers, in their order: 1 the engine's preferred meaning, 2 a meaning of the chosen topics, 3
+        // one of the output spelling, 4 the dictionary's preferred one, 5 (only when collecting all) one with
+        // a qualifier other than "none", 6 any. A tier no meaning can qualify for is not walked.
         constexpr int lastTier = 6;
         // The tiers before the last each meaning qualifies for (a bit per tier), read once: a tier no meaning
         // qualifies for adds nothing and is not walked, and the walks test bits. Whether a meaning is usable
@@ -155,7 +158,8 @@ bool TBaseExprWord::CollectTranslations(int reading, int sub, bool excludeFlagge
             quint8 bits = 0;
             if (candidate->EnginePreferred) bits |= quint8(1u << 1);
             if (byProfile && (profile & qualifiers).any()) bits |= quint8(1u << 2);
-            if (outputQualifier >= 0 && qualifiers.test(std::size_t(outputQualifier))) bits |= quint8(1u << 3);
+            if (outputQualifier >= 0 && qualifiers.test(std::size_t(outputQualifier)))
+                bits |= quint8(1u << 3);
             if (candidate->Preferred) bits |= quint8(1u << 4);
             if (collectAll && qualifiers.any() && qualifiers != none) bits |= quint8(1u << 5);
             tiersOf[m] = bits;
@@ -166,16 +170,7 @@ bool TBaseExprWord::CollectTranslations(int reading, int sub, bool excludeFlagge
             for (int m = 0; m < count; ++m) {
                 const TTransDictionaryMeaning* candidate = meanings.Items(m);
                 if ((tier != lastTier && !(tiersOf[m] & (1u << tier))) || !usable(candidate)) continue;
-                const TTransDictionaryMeaning* next = meanings.Items(m + 1);
-                if ((pairFirst || pairSecond) && next && (next->AlternativeA || next->AlternativeB)) {
-                    if ((pairFirst && next->AlternativeA) || (pairSecond && next->AlternativeB))
-                        WorkList.push_back(next);
-                    else
-                        WorkList.push_back(candidate);
-                    ++m;
-                } else {
-                    WorkList.push_back(candidate);
-                }
+                if (take(m)) ++m;
                 if (tier == lastTier || !(collectAll || tierComplete)) break;
             }
             if (!WorkList.empty() && !collectAll) break;

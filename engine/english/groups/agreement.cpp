@@ -62,19 +62,13 @@ public:
     void PluralThirdPersonSecond(int b);
     bool RemainingWord(int i);
 
-    int cls(int i) {
-        const TBaseExprWord* x = words ? words->WordAt(i) : nullptr;
-        return x ? x->WordClass : -1;
-    }
+    int cls(int i) { return words ? words->WordClassAt(i) : -1; }
     int alt(int i) {
         const TBaseExprWord* x = words ? words->WordAt(i) : nullptr;
         return x ? x->AltWordClass : -1;
     }
     // The sentence's own words straight from the list (the placeholder out of range).
-    TBaseExprWord* w(int i) {
-        if (TBaseExprWord* x = words->WordAt(i)) return x;
-        return words->GetWord(i);
-    }
+    TBaseExprWord* w(int i) { return words->WordOrPlaceholder(i); }
     int nounReading(int c) { return ConvertWordType(c, CatNoun, s.SourceLanguage); }
     int verbReading(int c) { return ConvertWordType(c, CatVerb, s.SourceLanguage); }
     void setClass(int i, int c) {

@@ -48,15 +48,9 @@ public:
     void Word(int i);
 
 private:
-    int cls(int i) {
-        const TBaseExprWord* x = words ? words->WordAt(i) : nullptr;
-        return x ? x->WordClass : -1;
-    }
+    int cls(int i) { return words ? words->WordClassAt(i) : -1; }
     // The sentence's own words straight from the list (the placeholder out of range).
-    TBaseExprWord* w(int i) {
-        if (TBaseExprWord* x = words->WordAt(i)) return x;
-        return words->GetWord(i);
-    }
+    TBaseExprWord* w(int i) { return words->WordOrPlaceholder(i); }
     TBaseExprGroup* group(int i) { return NounGroupAt(s, i); }
     bool opens(int i) { return s.IsNounGroupFirst(i); }
     bool ends(int i) { return s.IsNounGroupLast(i); }

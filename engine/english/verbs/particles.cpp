@@ -77,15 +77,9 @@ public:
     void AboutAndPastForms(int i);
 
 private:
-    int cls(int i) {
-        const TBaseExprWord* x = words ? words->WordAt(i) : nullptr;
-        return x ? x->WordClass : -1;
-    }
+    int cls(int i) { return words ? words->WordClassAt(i) : -1; }
     // The sentence's own words straight from the list (the placeholder out of range).
-    TBaseExprWord* w(int i) {
-        if (TBaseExprWord* x = words->WordAt(i)) return x;
-        return words->GetWord(i);
-    }
+    TBaseExprWord* w(int i) { return words->WordOrPlaceholder(i); }
     int primary(int i) {
         TExprWordEn* en = s.EnglishWord(i);
         return en ? en->GetPrimaryCategory() : CatNone;
