@@ -807,3 +807,48 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // Still not reached: 30,000 words per CPU-second on ordinary text, 1,000,000 German to English lookups a
 // second. On this machine a fresh heap page costs about as much as 45,000 instructions, so the system time
 // of a run (0.2-0.3 s of about 1.4 s) follows how much memory the caches first touch.
+//
+// Fifteenth round (a fresh machine of the same kind). Changes: the compound search skips the modifier
+// tests whose heads the cheap refusals reject (no vowel, refusal lists), tests the heads of a level's
+// longest modifiers first and leaves out the modifiers past a level's last vowel, where the restart they
+// would cause reads the same modifiers (its searches 4,256 -> about 2,400 in German to English); the
+// phrase search takes the second main dictionary's answer from the first where both read one store, parses
+// no longest hit that cannot beat the result, keeps its memo binding for a sentence and holds the refused
+// word pairs in one open-addressed table; German lookups leave out the series of passes that writes ß as
+// ss for a word it cannot find, the nearest-headword walk reuses the prepared word and tells a headword's
+// start from the walk prefixes, the prepared-text cache is split by text, and the first levels of the key
+// search skip the general comparison where the prefixes decide; the affix analysis searches a failed stem
+// once per analysis, cuts the word once per distinct ending list and compares ASCII affixes without case
+// folding; record decoding runs eight bytes at a time, and entry parsing reads views, reserves a
+// subentry's meanings and tests short codes in place; the category dictionary answers a word that is no
+// key without a search, and the German name categories refuse a word in none of the asked lists without a
+// record; subentry codes of one to three digits take their category from a shared table; phrasal verb joins
+// skip the lookups of texts whose length and first and last letters no key has; the German and English
+// rule lists the passes ask word by word are prepared tag lists, rules skip the words that start none of
+// them, and the word accessors are inline; the target passes read their list once per thread and join the
+// German verb bracket without empty texts. Translations are the same byte for byte (both quality sets and
+// the 20,000 words each way through tools/translate, and a text translated twice in one run).
+//
+// Instructions (callgrind, QT_HASH_SEED=0), main -> this round: the whole 20,000 words, English to German
+// 2,353.5 M -> 2,052.3 M (-12.8 %), German to English 1,924.5 M -> 1,679.1 M (-12.8 %); the first 300 lines
+// 375.0 M -> 332.4 M and 333.5 M -> 284.8 M. Whole runs, inclusive: the phrase search 271.3 M -> 178.8 M
+// and 234.5 M -> 156.4 M, the key search (findImpl) 158.1 M -> 111.0 M and 198.8 M -> 138.2 M, German
+// compound splitting 157.9 M -> 74.0 M, the reference search 197.6 M -> 134.9 M (German to English), entry
+// parsing (getEntry) 170.2 M -> 142.9 M and 139.8 M -> 117.1 M, phrasal verb joins 93.1 M -> 63.4 M, the
+// English passes (runPass) 1,147.2 M -> 980.6 M. Peaks of tools/translate: 105 -> 104 MiB English to
+// German, 135 -> 130 MiB German to English.
+// tools/translate over the 20,000 words, nine paired runs on one core while a clean test build ran on two
+// others, A/B median: CPU time 0.926 English to German (B 1.47 s), 0.895 German to English (B 1.76 s): the
+// time falls by less than the instructions, since what is left is more of it waiting on memory (first
+// reads of key indexes and records, first touches of heap pages). The benchmark's RealText cases, two
+// alternating rounds beside that build: English to German 13,000-13,400 -> 14,100-14,500 words per
+// CPU-second, German to English 14,800-15,000 -> 15,900-20,500. Mixed lookups, three alternating runs on a
+// quiet machine: unchanged within the spread (English to German 1.13-1.24 M a second, German to English
+// 630,000-670,000).
+//
+// Still not reached: 30,000 words per CPU-second on ordinary text, 1,000,000 German to English lookups a
+// second. What is left: words met for the first time (their first parse, about 7.7 meanings an entry, and
+// the reference search's derived-form analysis, whose answers are almost all "none": 57 of 4,245 succeed
+// in the German text); the key search's preparation of each new text (about 600 instructions, half of it
+// walk prefixes); the separable verbs' reading of stored keys (about 1,000 instructions a key); the
+// category questions that repeat (about 440 instructions a call).
