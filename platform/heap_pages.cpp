@@ -17,9 +17,16 @@ bool PreferLargeHeapPages() {
     // Looked up in the running process rather than linked: the libraries and their tests run under other
     // allocators (the sanitizers' among them), where there is nothing to ask.
     using SetEnabled = void (*)(mi_option_t, bool);
+    using SetValue = void (*)(mi_option_t, long);
     const auto setEnabled = reinterpret_cast<SetEnabled>(dlsym(RTLD_DEFAULT, "mi_option_set_enabled"));
-    if (!setEnabled) return false;
+    const auto setValue = reinterpret_cast<SetValue>(dlsym(RTLD_DEFAULT, "mi_option_set"));
+    if (!setEnabled || !setValue) return false;
     setEnabled(mi_option_large_os_pages, true);
+    // Large pages go only to memory committed when it is reserved, and by default a thread's first
+    // segment is not: it is committed piece by piece as it fills, a page fault for every 4 KiB page, and
+    // stays on small pages. A translation thread's vocabulary fits in that first segment, so without this
+    // the request above changes nothing where it matters.
+    if (!std::getenv("MIMALLOC_EAGER_COMMIT_DELAY")) setValue(mi_option_eager_commit_delay, 0);
     return true;
 #else
     return false;
