@@ -15,6 +15,8 @@
 #include "foundation/text/text_lists.h"
 #include "foundation/text/text_primitives.h"
 
+#include <string>
+
 namespace wf {
 
 namespace {
@@ -464,13 +466,23 @@ bool IsAddressText(QStringView text) {
         }
     }
     if (at > 0 && dot > 0) return true;
+    // Each mark holds its colon or dot at a known place: the marks are asked only where the text has one.
+    const auto markAt = [text](qsizetype pos, QStringView mark) {
+        return pos >= 0 && pos <= text.size() - mark.size() &&
+               std::char_traits<char16_t>::compare(text.utf16() + pos, mark.utf16(), size_t(mark.size())) == 0;
+    };
     if (colon) {
-        for (QStringView mark : {u"http:", u"https:", u"ftp:", u"mailto:"})
-            if (text.contains(mark)) return true;
+        for (qsizetype k = 0; k < text.size(); ++k) {
+            if (text[k] != u':') continue;
+            for (QStringView mark : {u"http:", u"https:", u"ftp:", u"mailto:"})
+                if (markAt(k + 1 - mark.size(), mark)) return true;
+        }
     }
-    if (dot >= 0) {
-        for (QStringView mark : {u"www.", u".com", u".pl", u".htm", u".exe", u".zip", u".pas", u".pdf", u".rar"})
-            if (text.contains(mark)) return true;
+    for (qsizetype k = dot; k >= 0 && k < text.size(); ++k) {
+        if (text[k] != u'.') continue;
+        if (markAt(k - 3, u"www.")) return true;
+        for (QStringView mark : {u".com", u".pl", u".htm", u".exe", u".zip", u".pas", u".pdf", u".rar"})
+            if (markAt(k, mark)) return true;
     }
     return false;
 }
