@@ -16,6 +16,7 @@
 #include "foundation/text/text_primitives.h"
 
 #include <string>
+#include <utility>
 
 namespace wf {
 
@@ -23,7 +24,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QString PeeledQuotes = u"\"\u201C\u201D\u201E\u00AB\u00BB\u2026"_s;
 const QString NumberChars =
     u"0123456789-,.:/%\u00A7\u0096\u00AD\u2012\u2013\u00A4\u0141$\u20AC\u00A2\u00A3\u00A5"_s;
 
@@ -149,14 +149,14 @@ void TBaseExprWord::Normalize() {
     TBeforeAfter* record = index >= 0 ? &WordList->GetBeforeAfter(index) : nullptr;
     // 1. Quotes and ellipses around the token go to the texts before and after it.
     if (!isCjkOrArabic(SourceLanguage)) {
-        while (!Text.isEmpty() && PeeledQuotes.contains(Text.front())) {
-            if (record) record->Before += Text.front();
+        while (!Text.isEmpty() && IsPeeledQuote(std::as_const(Text).front())) {
+            if (record) record->Before += std::as_const(Text).front();
             Text.remove(0, 1);
             if (!SourceToken.isEmpty()) SourceToken.remove(0, 1);
             ++StartPos;
         }
-        while (!Text.isEmpty() && PeeledQuotes.contains(Text.back())) {
-            if (record) record->After.prepend(Text.back());
+        while (!Text.isEmpty() && IsPeeledQuote(std::as_const(Text).back())) {
+            if (record) record->After.prepend(std::as_const(Text).back());
             Text.chop(1);
             if (!SourceToken.isEmpty()) SourceToken.chop(1);
             --EndPos;
