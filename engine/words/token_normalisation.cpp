@@ -13,6 +13,7 @@
 #include "foundation/text/letter_classes.h"
 #include "foundation/text/tag_list.h"
 #include "foundation/text/text_lists.h"
+#include "foundation/text/text_match.h"
 #include "foundation/text/text_primitives.h"
 
 #include <string>
@@ -78,7 +79,8 @@ QString withoutTrailingHyphens(QString stem) {
 void TBaseExprWord::SetText(const QString& text) {
     if (text.isEmpty() || text == Text) return;
     Text = text;
-    if (!isCjkOrArabic(SourceLanguage)) Text.remove(QChar(0x00AD));
+    // Soft hyphens are dropped (rare: the short text is looked through before the library's removal).
+    if (!isCjkOrArabic(SourceLanguage) && textmatch::hasChar(Text, QChar(0x00AD))) Text.remove(QChar(0x00AD));
     NumberKnown = 0;
     Meanings.Clear();
     ExcludeFeature(FeatNoReading);

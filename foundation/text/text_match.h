@@ -43,6 +43,18 @@ inline qsizetype indexOf(QStringView text, QStringView part, qsizetype from, boo
     return -1;
 }
 
+// 0-based index of the first ch at or after from in a short text (a word, a rendering); -1 when there is
+// none. A plain loop: on a few characters cheaper than the library's search and its call.
+inline qsizetype charIndex(QStringView text, QChar ch, qsizetype from = 0) {
+    for (qsizetype i = from < 0 ? 0 : from; i < text.size(); ++i)
+        if (text[i] == ch) return i;
+    return -1;
+}
+
+inline bool hasChar(QStringView text, QChar ch) {
+    return charIndex(text, ch) >= 0;
+}
+
 // Calls visit (item) for every item of a comma-style list, in order, until it returns true; a separator at
 // the very start gives an empty first item, one at the end gives no further item. Returns whether an item
 // stopped the walk.
