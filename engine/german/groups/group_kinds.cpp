@@ -9,6 +9,7 @@
 #include "engine/german/common/sets.h"
 #include "engine/german/common/verb_sets.h"
 #include "foundation/language/case_codes.h"
+#include "foundation/text/text_match.h"
 
 #include <vector>
 
@@ -231,8 +232,8 @@ void KindAssigner::relativeDie(int f, int l, int v) {
         if (!s.IsValidIndex(antecedent) || words.GetWord(antecedent)->Guessed) continue;
         const QString a = code(antecedent);
         const QString c = code(found);
-        const bool singularAntecedent = !a.isEmpty() && QStringView(u"1234").contains(a.front());
-        const bool pluralAntecedent = !a.isEmpty() && QStringView(u"5478").contains(a.front());
+        const bool singularAntecedent = !a.isEmpty() && textmatch::hasChar(u"1234", a.front());
+        const bool pluralAntecedent = !a.isEmpty() && textmatch::hasChar(u"5478", a.front());
         if ((singularAntecedent && (hasDigit(c, u'5') || hasDigit(c, u'8'))) ||
             (!singularAntecedent && pluralAntecedent && (hasDigit(c, u'1') || hasDigit(c, u'4'))))
             group(i)->SetKind(KindObject);
