@@ -461,8 +461,8 @@ void TextSplitter::SplitSentence(TBaseExpression& sentence, bool firstOfCall) {
         const int rawLength = t - tokenStart;
         const bool rawIsToken = rawLength > 0 && rawLength == token.size() &&
                                 QStringView(m_raw).sliced(m_base + tokenStart - 1, rawLength) == token;
-        words.AddWord(token, pending, QString(), rawIsToken ? token : RawMid(tokenStart, t - tokenStart), flag,
-                      DocOffset(tokenStart), DocOffset(t), {});
+        words.AddWord(token, pending, QString(), rawIsToken ? token : RawMid(tokenStart, t - tokenStart),
+                      flag, DocOffset(tokenStart), DocOffset(t), {});
         pending.clear();
         // A dot (or an ellipsis) at the end of the token may end the sentence.
         const bool dotEnd = endsWithDot(token);

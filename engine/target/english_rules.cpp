@@ -332,8 +332,7 @@ void RemoveEnglishToAfterLet(TBaseExpression& s) {
     if (!words) return;
     for (int i = 1; i < words->GetCount(); ++i) {
         TBaseExprWord* word = words->WordAt(i);
-        if (!startsWithTo(trimmedView(word->OutputText)) || !s.WordCategoryIs(i, CatVerb))
-            continue;
+        if (!startsWithTo(trimmedView(word->OutputText)) || !s.WordCategoryIs(i, CatVerb)) continue;
         bool let = false;
         for (int j = i - 1, seen = 0; j >= 0 && seen < 5 && !let; --j) {
             const QString text = words->WordAt(j)->OutputText.trimmed().toLower();
@@ -457,7 +456,8 @@ void PlaceEnglishNotAfterHaveBeen(TBaseExpression& s) {
         TBaseExprWord* word = words->WordAt(i);
         // "not" alone or at the start, read off the first four characters (asked of every word).
         const QStringView output = word->OutputText;
-        if (output.size() < 3 || output.first(3) != u"not" || (output.size() > 3 && output.at(3) != u' ')) continue;
+        if (output.size() < 3 || output.first(3) != u"not" || (output.size() > 3 && output.at(3) != u' '))
+            continue;
         QString& before = words->WordAt(i - 1)->OutputText;
         if (!before.contains(u"have been"_s) && !before.contains(u"has been"_s) &&
             !before.contains(u"had been"_s))

@@ -20,10 +20,8 @@ inline bool IsPeeledQuote(QChar ch) {
     case u'\u201E':
     case u'\u00AB':
     case u'\u00BB':
-    case u'\u2026':
-        return true;
-    default:
-        return false;
+    case u'\u2026': return true;
+    default: return false;
     }
 }
 

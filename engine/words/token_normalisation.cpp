@@ -470,8 +470,9 @@ bool IsAddressText(QStringView text) {
     if (at > 0 && dot > 0) return true;
     // Each mark holds its colon or dot at a known place: the marks are asked only where the text has one.
     const auto markAt = [text](qsizetype pos, QStringView mark) {
-        return pos >= 0 && pos <= text.size() - mark.size() &&
-               std::char_traits<char16_t>::compare(text.utf16() + pos, mark.utf16(), size_t(mark.size())) == 0;
+        if (pos < 0 || pos > text.size() - mark.size()) return false;
+        return std::char_traits<char16_t>::compare(text.utf16() + pos, mark.utf16(), size_t(mark.size())) ==
+               0;
     };
     if (colon) {
         for (qsizetype k = 0; k < text.size(); ++k) {

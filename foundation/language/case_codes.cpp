@@ -30,7 +30,8 @@ QString IntersectCaseCodes(const QString& a, const QString& b) {
             if (textmatch::hasChar(b, c)) result.append(c);
         } else if (c >= u'1' && c <= u'4') {
             const QChar genderA = genderFrom(a, k);
-            for (qsizetype at = textmatch::charIndex(b, c); at >= 0; at = textmatch::charIndex(b, c, at + 1)) {
+            for (qsizetype at = textmatch::charIndex(b, c); at >= 0;
+                 at = textmatch::charIndex(b, c, at + 1)) {
                 const QChar genderB = genderFrom(b, at);
                 if (genderA.isNull()) {
                     result.append(c);
