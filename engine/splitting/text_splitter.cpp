@@ -541,7 +541,9 @@ QString TextSplitter::ScanWord(int& t, QString& pending, int& phraseLength) {
         }
         ++t;
         const QStringView grown = word();
-        if (grown.size() >= 4 && grown.endsWith(u"...")) {
+        // Three dots end the word (asked of every character: the last three read in place).
+        const qsizetype n = grown.size();
+        if (n >= 4 && grown[n - 1] == u'.' && grown[n - 2] == u'.' && grown[n - 3] == u'.') {
             t -= 3;
             break;
         }

@@ -8,6 +8,8 @@
 #include <QChar>
 #include <QStringView>
 
+#include <string>
+
 namespace wf::textmatch {
 
 inline bool sameChar(QChar a, QChar b, bool caseSensitive) {
@@ -53,6 +55,19 @@ inline qsizetype charIndex(QStringView text, QChar ch, qsizetype from = 0) {
 
 inline bool hasChar(QStringView text, QChar ch) {
     return charIndex(text, ch) >= 0;
+}
+
+// Case-sensitive prefix and suffix tests compared in place (no library call): for the short fixed texts
+// asked of every word.
+inline bool hasPrefix(QStringView text, QStringView prefix) {
+    return prefix.size() <= text.size() &&
+           std::char_traits<char16_t>::compare(text.utf16(), prefix.utf16(), size_t(prefix.size())) == 0;
+}
+
+inline bool hasSuffix(QStringView text, QStringView suffix) {
+    return suffix.size() <= text.size() &&
+           std::char_traits<char16_t>::compare(text.utf16() + (text.size() - suffix.size()), suffix.utf16(),
+                                               size_t(suffix.size())) == 0;
 }
 
 // Calls visit (item) for every item of a comma-style list, in order, until it returns true; a separator at
