@@ -14,6 +14,7 @@
 #include "foundation/language/language_table.h"
 #include "foundation/text/letter_classes.h"
 #include "foundation/text/text_lists.h"
+#include "foundation/text/text_match.h"
 
 #include <QVarLengthArray>
 
@@ -478,7 +479,8 @@ bool TExprWordDe::IsFirstNameEntry() {
     // readings have none and are answered without joining them.
     bool ogonek = false;
     for (int i = 0; i < meaning->Count() && !ogonek; ++i)
-        ogonek = meaning->Prefixes.at(i).contains(u'ę') || meaning->Suffixes.at(i).contains(u'ę');
+        ogonek = textmatch::hasChar(meaning->Prefixes.at(i), u'ę') ||
+                 textmatch::hasChar(meaning->Suffixes.at(i), u'ę');
     if (!ogonek) return false;
     const QString notes = meaning->ContextText();
     return notes.contains(u"imię męskie"_s) || notes.contains(u"imię żeńskie"_s);

@@ -21,8 +21,8 @@ using namespace german;
 bool german::CaseCodeHasPair(const QString& code, QChar low, QChar high) {
     // Both letters, the low one first (by their first places in the code).
     if (low == high) return false;
-    const qsizetype firstLow = code.indexOf(low);
-    return firstLow >= 0 && code.indexOf(high) > firstLow;
+    const qsizetype firstLow = textmatch::charIndex(code, low);
+    return firstLow >= 0 && textmatch::charIndex(code, high) > firstLow;
 }
 
 namespace {
