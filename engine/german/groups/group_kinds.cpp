@@ -33,7 +33,7 @@ constexpr int ClassImperativeLike = 103;
 
 // The digits of a code, each once, in order (genders dropped).
 bool hasDigit(const QString& code, QChar digit) {
-    return code.contains(digit);
+    return textmatch::hasChar(code, digit);
 }
 
 // The kind a noun group takes from its case code alone; -1 when none applies.

@@ -35,7 +35,7 @@ bool codeHolds(TExpressionDe& s, int i, const QString& x) {
     const QString* code = caseCode(s, i);
     if (!code || x.isEmpty()) return false;
     for (QChar ch : x)
-        if (!ch.isDigit() || !code->contains(ch)) return false;
+        if (!ch.isDigit() || !textmatch::hasChar(*code, ch)) return false;
     return true;
 }
 
@@ -44,7 +44,7 @@ bool codeHasAny(TExpressionDe& s, int i, const QString& x) {
     const QString* code = caseCode(s, i);
     if (!code) return false;
     for (QChar ch : x)
-        if (ch.isDigit() && code->contains(ch)) return true;
+        if (ch.isDigit() && textmatch::hasChar(*code, ch)) return true;
     return false;
 }
 
