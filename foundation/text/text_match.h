@@ -58,13 +58,15 @@ inline bool hasChar(QStringView text, QChar ch) {
 }
 
 // Case-sensitive prefix and suffix tests compared in place (no library call): for the short fixed texts
-// asked of every word.
+// asked of every word. As in Qt, a null text starts and ends only with a null text.
 inline bool hasPrefix(QStringView text, QStringView prefix) {
+    if (text.isNull()) return prefix.isNull();
     return prefix.size() <= text.size() &&
            std::char_traits<char16_t>::compare(text.utf16(), prefix.utf16(), size_t(prefix.size())) == 0;
 }
 
 inline bool hasSuffix(QStringView text, QStringView suffix) {
+    if (text.isNull()) return suffix.isNull();
     return suffix.size() <= text.size() &&
            std::char_traits<char16_t>::compare(text.utf16() + (text.size() - suffix.size()), suffix.utf16(),
                                                size_t(suffix.size())) == 0;
