@@ -547,7 +547,8 @@ void TExprWordEn::FilterMeanings() {
         entry.DeleteMarkedMeanings();
         const TTransDictionarySubentries& subentries = entry.Subentries; // read without copying
         for (int s = 1; s < subentries.Count(); ++s) {
-            if (subentries.Items(s)->Code == u"\u0104"_s) {
+            const QString& code = subentries.Items(s)->Code; // the one-letter code read in place
+            if (code.size() == 1 && code.at(0) == u'\u0104') {
                 while (entry.Subentries.Count() > s)
                     entry.Subentries.Delete(entry.Subentries.Count() - 1);
                 break;
