@@ -2,6 +2,8 @@
 
 #include "foundation/text/text_primitives.h"
 
+#include <QVarLengthArray>
+
 #include <utility>
 
 namespace wf {
@@ -197,14 +199,16 @@ QString TTransDictionaryMeaning::GetTranslationWithNote(int index) const {
     // Mostly no note: the translation alone, trimmed, with nothing joined.
     if (!translation.isEmpty() && (index >= Notes.size() || Notes.at(index).isEmpty()))
         return translation.trimmed();
-    // The joined text is built in one string of its final size (the joins one by one made a string each).
+    // The joined text is put together on the stack and trimmed there: one string is made, of its final
+    // size.
     const QStringView note = index < Notes.size() ? QStringView(Notes.at(index)) : QStringView();
-    QString joined;
+    QVarLengthArray<QChar, 256> joined;
     joined.reserve(translation.size() + 1 + note.size());
-    joined.append(translation);
-    joined.append(u' ');
-    joined.append(note);
-    return std::as_const(joined).trimmed();
+    joined.append(translation.constData(), translation.size());
+    joined.append(QChar(u' '));
+    joined.append(note.data(), note.size());
+    const QStringView trimmed = QStringView(joined.constData(), joined.size()).trimmed();
+    return QString(trimmed.data(), trimmed.size());
 }
 
 QString TTransDictionaryMeaning::TranslationsText() const {

@@ -585,9 +585,15 @@ void GrammarCodeGenderNumber(QStringView code, quint8 language, bool stripStar, 
 
 FeatureSet LettersToFeatureSet(QStringView code, quint8 language, bool stripStar) {
     FeatureSet features;
-    if (code.contains(u'o')) features.set(PERS);
-    if (code.contains(u'r')) features.set(IMPERS);
-    if (code.contains(u'z')) features.set(ANIM);
+    // The three letters in one pass over the (short) code.
+    for (QChar ch : code) {
+        switch (ch.unicode()) {
+        case u'o': features.set(PERS); break;
+        case u'r': features.set(IMPERS); break;
+        case u'z': features.set(ANIM); break;
+        default: break;
+        }
+    }
     if (features.test(PERS) || features.test(IMPERS)) return features;
     if (language == LanguagePolish) {
         switch (GrammarCodeGender(code, LanguagePolish, stripStar)) {

@@ -1,6 +1,7 @@
 #include "dictionary/lookup/reference_line.h"
 
 #include "foundation/language/language_table.h"
+#include "foundation/text/text_match.h"
 
 namespace wf {
 
@@ -42,7 +43,7 @@ int CharToClass(QChar Character) {
 }
 
 int ReferenceClass(QStringView Line, QChar Separator) {
-    const qsizetype p = Line.indexOf(Separator);
+    const qsizetype p = textmatch::charIndex(Line, Separator);
     return p >= 0 ? classAt(Line, p + 1) : 0;
 }
 
@@ -51,7 +52,7 @@ int ReferenceClassForLanguage(QStringView Line, int LanguageIndex, QChar Separat
 }
 
 int ReferenceSecondClass(QStringView Line, QChar Separator) {
-    const qsizetype p = Line.indexOf(Separator);
+    const qsizetype p = textmatch::charIndex(Line, Separator);
     return p >= 0 ? classAt(Line, p + 2) : 0;
 }
 
@@ -84,11 +85,11 @@ int RenumberClassForLanguage(int Class, int LanguageIndex) {
 
 QString ReferenceBaseForm(QStringView Line, bool StripPriorityMark, bool CutAtDivision,
                           bool SecondClassSwitch, QChar Separator) {
-    const qsizetype p = Line.indexOf(Separator);
+    const qsizetype p = textmatch::charIndex(Line, Separator);
     if (p < 0) return QString();
     const qsizetype from = p + (SecondClassSwitch ? 3 : 2);
     QString base = from < Line.size() ? Line.sliced(from).toString() : QString();
-    bool endsWithMark = !base.isEmpty() && ReferencePriorityMarks.contains(base.back());
+    bool endsWithMark = !base.isEmpty() && textmatch::hasChar(ReferencePriorityMarks, base.back());
     if (StripPriorityMark && endsWithMark) {
         base.chop(1);
         endsWithMark = false;

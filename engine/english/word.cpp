@@ -10,6 +10,7 @@
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
 #include "engine/english/word_lists.h"
+#include "engine/words/token_chars.h"
 #include "foundation/language/language_table.h"
 #include "foundation/language/recognisers.h"
 #include "foundation/settings/trans_settings.h"
@@ -26,13 +27,13 @@ using namespace english;
 
 namespace {
 
-const QString PeeledQuotes = u"\"\u201C\u201D\u201E\u00AB\u00BB\u2026"_s;
-
 // The pseudo-word of a contracted "'s" or "'d"; empty for any other text.
 QString pseudoWordOf(const QString& text) {
-    const QString lower = text.toLower();
-    if (lower == u"'s"_s) return u"skrot1"_s;
-    if (lower == u"'d"_s) return u"skrot2"_s;
+    // Only "'s", "'S", "'d" and "'D" lower to these two (lowering never shortens a text): no lowered copy.
+    if (text.size() != 2 || text.at(0) != u'\'') return QString();
+    const QChar letter = text.at(1);
+    if (letter == u's' || letter == u'S') return u"skrot1"_s;
+    if (letter == u'd' || letter == u'D') return u"skrot2"_s;
     return QString();
 }
 
@@ -156,13 +157,13 @@ void TExprWordEn::Normalize() {
     // The text is read through at(): the writable front() and back() would copy a text shared with the
     // token it came from.
     // 1. Quotes around the token go to the texts before and after it.
-    while (!Text.isEmpty() && PeeledQuotes.contains(Text.at(0))) {
+    while (!Text.isEmpty() && IsPeeledQuote(Text.at(0))) {
         if (TBeforeAfter* r = record()) r->Before += Text.at(0);
         Text.remove(0, 1);
         if (!SourceToken.isEmpty()) SourceToken.remove(0, 1);
         ++StartPos;
     }
-    while (!Text.isEmpty() && PeeledQuotes.contains(Text.at(Text.size() - 1))) {
+    while (!Text.isEmpty() && IsPeeledQuote(Text.at(Text.size() - 1))) {
         if (TBeforeAfter* r = record()) r->After.prepend(Text.at(Text.size() - 1));
         Text.chop(1);
         if (!SourceToken.isEmpty()) SourceToken.chop(1);
@@ -546,7 +547,8 @@ void TExprWordEn::FilterMeanings() {
         entry.DeleteMarkedMeanings();
         const TTransDictionarySubentries& subentries = entry.Subentries; // read without copying
         for (int s = 1; s < subentries.Count(); ++s) {
-            if (subentries.Items(s)->Code == u"\u0104"_s) {
+            const QString& code = subentries.Items(s)->Code; // the one-letter code read in place
+            if (code.size() == 1 && code.at(0) == u'\u0104') {
                 while (entry.Subentries.Count() > s)
                     entry.Subentries.Delete(entry.Subentries.Count() - 1);
                 break;

@@ -31,11 +31,7 @@ QStringView renderingLineText(const QString& line) {
 
 // GetText() is blank: every line is blank before its " *" code (tested without building the text).
 bool hasNoText(const TTranslation& t) {
-    for (const QString& line : t.Words) {
-        const qsizetype at = line.indexOf(u" *");
-        if (!QStringView(line).first(at < 0 ? line.size() : at).trimmed().isEmpty()) return false;
-    }
-    return true;
+    return t.HasNoText();
 }
 
 // The prepositions of a target language that mark a rendering ending in a preposition (empty for the

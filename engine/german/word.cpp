@@ -10,9 +10,11 @@
 #include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
 #include "engine/german/common/sets.h"
+#include "engine/words/token_chars.h"
 #include "foundation/language/language_table.h"
 #include "foundation/text/letter_classes.h"
 #include "foundation/text/text_lists.h"
+#include "foundation/text/text_match.h"
 
 #include <QVarLengthArray>
 
@@ -23,8 +25,6 @@ namespace wf {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString PeeledQuotes = u"\"\u201C\u201D\u201E\u00AB\u00BB\u2026"_s;
 
 // Case digits collected on the stack: there are eight at most.
 using CaseDigitBuffer = QVarLengthArray<QChar, 8>;
@@ -142,13 +142,13 @@ void TExprWordDe::Normalize() {
     // The texts are read through const access: the word's texts share one copy, which a non-const read
     // would copy.
     // 1.-2. Quotes and ellipses around the token go to the texts before and after it.
-    while (!Text.isEmpty() && PeeledQuotes.contains(std::as_const(Text).front())) {
+    while (!Text.isEmpty() && IsPeeledQuote(std::as_const(Text).front())) {
         if (TBeforeAfter* r = record()) r->Before += std::as_const(Text).front();
         Text.remove(0, 1);
         if (!SourceToken.isEmpty()) SourceToken.remove(0, 1);
         ++StartPos;
     }
-    while (!Text.isEmpty() && PeeledQuotes.contains(std::as_const(Text).back())) {
+    while (!Text.isEmpty() && IsPeeledQuote(std::as_const(Text).back())) {
         if (TBeforeAfter* r = record()) r->After.prepend(std::as_const(Text).back());
         Text.chop(1);
         if (!SourceToken.isEmpty()) SourceToken.chop(1);
@@ -479,7 +479,8 @@ bool TExprWordDe::IsFirstNameEntry() {
     // readings have none and are answered without joining them.
     bool ogonek = false;
     for (int i = 0; i < meaning->Count() && !ogonek; ++i)
-        ogonek = meaning->Prefixes.at(i).contains(u'ę') || meaning->Suffixes.at(i).contains(u'ę');
+        ogonek = textmatch::hasChar(meaning->Prefixes.at(i), u'ę') ||
+                 textmatch::hasChar(meaning->Suffixes.at(i), u'ę');
     if (!ogonek) return false;
     const QString notes = meaning->ContextText();
     return notes.contains(u"imię męskie"_s) || notes.contains(u"imię żeńskie"_s);

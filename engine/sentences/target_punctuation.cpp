@@ -12,6 +12,7 @@
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
 #include "foundation/text/text_lists.h"
+#include "foundation/text/text_match.h"
 
 #include <vector>
 
@@ -70,7 +71,7 @@ std::vector<QString*> shownPieces(TBaseExprWords& words) {
 }
 
 bool closesUpToPreviousWord(const QString& text) {
-    if (text.isEmpty() || !QStringView(u",.;:!?").contains(text.front())) return false;
+    if (text.isEmpty() || !textmatch::hasChar(u",.;:!?", text.front())) return false;
     return !text.startsWith(u".."_s); // an ellipsis may stand apart
 }
 
@@ -126,12 +127,12 @@ void germanQuotationMarks(TBaseExprWords& words, const std::vector<QString*>& sh
         if (text->isEmpty()) continue;
         // A text without a straight quotation mark is only read: writing through it would copy every
         // shared text of the sentence.
-        if (!text->contains(u'"')) {
+        if (!textmatch::hasChar(*text, u'"')) {
             previous = text->at(text->size() - 1);
             continue;
         }
         for (QChar& c : *text) {
-            if (c == u'"') c = previous.isSpace() || QStringView(u"([„‚").contains(previous) ? u'„' : u'“';
+            if (c == u'"') c = previous.isSpace() || textmatch::hasChar(u"([„‚", previous) ? u'„' : u'“';
             previous = c;
         }
     }

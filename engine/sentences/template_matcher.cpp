@@ -17,6 +17,7 @@
 #include "foundation/text/accent_folding.h"
 #include "foundation/text/list_set_routines.h"
 #include "foundation/text/text_lists.h"
+#include "foundation/text/text_match.h"
 
 namespace wf {
 
@@ -46,8 +47,14 @@ bool isInfinitiveToken(QStringView t) {
 
 // Whole item of a comma-separated list, case-sensitive.
 bool inCommaList(QStringView text, QStringView list) {
-    for (QStringView item : list.tokenize(u','))
-        if (item == text) return true;
+    // The items walked in place (the lists are short): an item of another length is passed over unread.
+    const qsizetype n = list.size();
+    for (qsizetype start = 0; start <= n;) {
+        qsizetype end = textmatch::charIndex(list, u',', start);
+        if (end < 0) end = n;
+        if (end - start == text.size() && list.sliced(start, end - start) == text) return true;
+        start = end + 1;
+    }
     return false;
 }
 
@@ -410,7 +417,7 @@ bool TBaseExpression::MatchTemplateToken(int i, const QString& t) {
     // The base form as the tables write it; a copy only when it holds a blank or needs folding.
     QStringView base = w->BaseForm;
     QString edited;
-    if (base.contains(u' ') || SourceLanguage == LanguageRussian) {
+    if (textmatch::hasChar(base, u' ') || SourceLanguage == LanguageRussian) {
         edited = base.toString();
         edited.replace(u' ', u'‰');
         if (SourceLanguage == LanguageRussian) edited = RemoveAccents(edited, LanguageRussian);

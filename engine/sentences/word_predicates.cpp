@@ -15,6 +15,7 @@
 #include "foundation/text/accent_folding.h"
 #include "foundation/text/case_patterns.h"
 #include "foundation/text/text_lists.h"
+#include "foundation/text/text_match.h"
 
 #include <QVarLengthArray>
 
@@ -338,16 +339,27 @@ int TBaseExpression::FindWordWithFeatures(int i, const FeatureSet& set, bool bac
 
 // ---- text between words ----
 
+namespace {
+
+// The texts between words are short and the text asked is mostly one mark (","): a plain walk for it.
+bool betweenTextHas(const QString& text, const QString& s) {
+    return s.size() == 1 ? textmatch::hasChar(text, s.front()) : text.contains(s);
+}
+
+} // namespace
+
 bool TBaseExpression::TextBeforeContains(int i, const QString& s) {
     TBaseExprWords* words = wordList();
     if (s.isEmpty() || !words) return false;
-    return words->GetBeforeAfter(i).Before.contains(s) || words->GetBeforeAfter(i - 1).After.contains(s);
+    return betweenTextHas(words->GetBeforeAfter(i).Before, s) ||
+           betweenTextHas(words->GetBeforeAfter(i - 1).After, s);
 }
 
 bool TBaseExpression::TextAfterContains(int i, const QString& s) {
     TBaseExprWords* words = wordList();
     if (s.isEmpty() || !words) return false;
-    return words->GetBeforeAfter(i).After.contains(s) || words->GetBeforeAfter(i + 1).Before.contains(s);
+    return betweenTextHas(words->GetBeforeAfter(i).After, s) ||
+           betweenTextHas(words->GetBeforeAfter(i + 1).Before, s);
 }
 
 bool TBaseExpression::SentenceEndContains(const QString& s) {

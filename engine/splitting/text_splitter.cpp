@@ -79,6 +79,17 @@ bool hasCharOfSet(QStringView text, const TCharSet& set) {
     return false;
 }
 
+// A token ending in a dot or an ellipsis, or in a dot and one closing quote (".'", ".\"", ".\u201C",
+// ".\u201D", ".\u201E"): asked of every token, so read off its last two characters.
+bool endsWithDot(QStringView token) {
+    const qsizetype n = token.size();
+    if (n == 0) return false;
+    const char16_t last = token[n - 1].unicode();
+    if (last == u'.' || last == u'\u2026') return true;
+    if (n < 2 || token[n - 2] != u'.') return false;
+    return last == u'\'' || last == u'"' || last == u'\u201C' || last == u'\u201D' || last == u'\u201E';
+}
+
 bool inSet(QChar ch, const QString& set) {
     return set.contains(ch);
 }
@@ -445,13 +456,16 @@ void TextSplitter::SplitSentence(TBaseExpression& sentence, bool firstOfCall) {
                 break;
             }
         const int countBefore = words.GetCount();
-        words.AddWord(token, pending, QString(), RawMid(tokenStart, t - tokenStart), flag,
-                      DocOffset(tokenStart), DocOffset(t), {});
+        // The source text of the token: nearly always the very characters of the token, which then shares
+        // its text instead of copying it again.
+        const int rawLength = t - tokenStart;
+        const bool rawIsToken = rawLength > 0 && rawLength == token.size() &&
+                                QStringView(m_raw).sliced(m_base + tokenStart - 1, rawLength) == token;
+        words.AddWord(token, pending, QString(), rawIsToken ? token : RawMid(tokenStart, t - tokenStart),
+                      flag, DocOffset(tokenStart), DocOffset(t), {});
         pending.clear();
         // A dot (or an ellipsis) at the end of the token may end the sentence.
-        const bool dotEnd = token.endsWith(u'.') || token.endsWith(u".'"_s) || token.endsWith(u".\""_s) ||
-                            token.endsWith(u".\u201C"_s) || token.endsWith(u".\u201D"_s) ||
-                            token.endsWith(u".\u201E"_s) || token.endsWith(u'\u2026');
+        const bool dotEnd = endsWithDot(token);
         if (dotEnd && words.GetCount() > 0) {
             TBaseExprWord* last = words.WordAt(words.GetCount() - 1);
             const bool keepsDot = last->Text.endsWith(u'.');
@@ -527,7 +541,9 @@ QString TextSplitter::ScanWord(int& t, QString& pending, int& phraseLength) {
         }
         ++t;
         const QStringView grown = word();
-        if (grown.size() >= 4 && grown.endsWith(u"...")) {
+        // Three dots end the word (asked of every character: the last three read in place).
+        const qsizetype n = grown.size();
+        if (n >= 4 && grown[n - 1] == u'.' && grown[n - 2] == u'.' && grown[n - 3] == u'.') {
             t -= 3;
             break;
         }

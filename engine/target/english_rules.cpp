@@ -156,6 +156,23 @@ bool sourceIsGerman(const TBaseExpression& s) {
     return s.SourceLanguage == LanguageGerman;
 }
 
+// "to " in any case at the start of a text, read off its first three characters (asked of every word).
+bool startsWithTo(QStringView text) {
+    return text.size() >= 3 && (text[0] == u't' || text[0] == u'T') && (text[1] == u'o' || text[1] == u'O') &&
+           text[2] == u' ';
+}
+
+// The text without leading and trailing white space (as trimmed() cuts it), as a view.
+QStringView trimmedView(QStringView text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin].isSpace())
+        ++begin;
+    while (end > begin && text[end - 1].isSpace())
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
 } // namespace
 
 // "there is a" becomes "is there a"; "he has been" becomes "has he been" with the auxiliary written in
@@ -267,7 +284,7 @@ void RemoveDoubleEnglishTo(TBaseExpression& s) {
     if (!words) return;
     for (int i = 1; i < words->GetCount(); ++i) {
         TBaseExprWord* word = words->WordAt(i);
-        if (!word->OutputText.startsWith(u"to "_s, Qt::CaseInsensitive)) continue;
+        if (!startsWithTo(word->OutputText)) continue;
         int j = s.FindOutputWord(i - 1, true);
         if (!s.IsValidIndex(j)) continue;
         QString previous = words->WordAt(j)->OutputText;
@@ -315,9 +332,7 @@ void RemoveEnglishToAfterLet(TBaseExpression& s) {
     if (!words) return;
     for (int i = 1; i < words->GetCount(); ++i) {
         TBaseExprWord* word = words->WordAt(i);
-        if (!QStringView(word->OutputText).trimmed().startsWith(u"to ", Qt::CaseInsensitive) ||
-            !s.WordCategoryIs(i, CatVerb))
-            continue;
+        if (!startsWithTo(trimmedView(word->OutputText)) || !s.WordCategoryIs(i, CatVerb)) continue;
         bool let = false;
         for (int j = i - 1, seen = 0; j >= 0 && seen < 5 && !let; --j) {
             const QString text = words->WordAt(j)->OutputText.trimmed().toLower();
@@ -439,7 +454,10 @@ void PlaceEnglishNotAfterHaveBeen(TBaseExpression& s) {
     if (!words) return;
     for (int i = 1; i < words->GetCount(); ++i) {
         TBaseExprWord* word = words->WordAt(i);
-        if (word->OutputText != u"not"_s && !word->OutputText.startsWith(u"not "_s)) continue;
+        // "not" alone or at the start, read off the first four characters (asked of every word).
+        const QStringView output = word->OutputText;
+        if (output.size() < 3 || output.first(3) != u"not" || (output.size() > 3 && output.at(3) != u' '))
+            continue;
         QString& before = words->WordAt(i - 1)->OutputText;
         if (!before.contains(u"have been"_s) && !before.contains(u"has been"_s) &&
             !before.contains(u"had been"_s))

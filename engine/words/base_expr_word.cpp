@@ -340,6 +340,18 @@ QString TBaseExprWord::GetOutputText() const {
     return text;
 }
 
+void TBaseExprWord::AppendOutputText(QString& out) const {
+    const int index = GetIndex();
+    const TBeforeAfter* record = WordList && index >= 0 ? &WordList->GetBeforeAfter(index) : nullptr;
+    if (record) out += record->BeforeOverridden ? record->BeforeOverride : record->Before;
+    out += WordsBefore;
+    out += LeadingText;
+    out += OutputText;
+    out += TrailingText;
+    out += WordsAfter;
+    if (record) out += record->AfterOverridden ? record->AfterOverride : record->After;
+}
+
 QString TBaseExprWord::GetOutputTextFor(int candidate) const {
     const int index = GetIndex();
     QString before;

@@ -238,6 +238,8 @@ public:
 
     // ---- output ----
     QString GetOutputText() const;
+    // Appends GetOutputText() to out, piece by piece (no joined copy of its own).
+    void AppendOutputText(QString& out) const;
     QString GetOutputTextFor(int candidate) const;
     bool HasAlternatives() const { return Translate && Translations.GetCount() > 1; }
     bool IsFirstOutputOfGroup(bool noGroupAnswer) const;

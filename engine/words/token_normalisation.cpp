@@ -13,7 +13,11 @@
 #include "foundation/text/letter_classes.h"
 #include "foundation/text/tag_list.h"
 #include "foundation/text/text_lists.h"
+#include "foundation/text/text_match.h"
 #include "foundation/text/text_primitives.h"
+
+#include <string>
+#include <utility>
 
 namespace wf {
 
@@ -21,7 +25,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QString PeeledQuotes = u"\"\u201C\u201D\u201E\u00AB\u00BB\u2026"_s;
 const QString NumberChars =
     u"0123456789-,.:/%\u00A7\u0096\u00AD\u2012\u2013\u00A4\u0141$\u20AC\u00A2\u00A3\u00A5"_s;
 
@@ -76,7 +79,8 @@ QString withoutTrailingHyphens(QString stem) {
 void TBaseExprWord::SetText(const QString& text) {
     if (text.isEmpty() || text == Text) return;
     Text = text;
-    if (!isCjkOrArabic(SourceLanguage)) Text.remove(QChar(0x00AD));
+    // Soft hyphens are dropped (rare: the short text is looked through before the library's removal).
+    if (!isCjkOrArabic(SourceLanguage) && textmatch::hasChar(Text, QChar(0x00AD))) Text.remove(QChar(0x00AD));
     NumberKnown = 0;
     Meanings.Clear();
     ExcludeFeature(FeatNoReading);
@@ -147,14 +151,14 @@ void TBaseExprWord::Normalize() {
     TBeforeAfter* record = index >= 0 ? &WordList->GetBeforeAfter(index) : nullptr;
     // 1. Quotes and ellipses around the token go to the texts before and after it.
     if (!isCjkOrArabic(SourceLanguage)) {
-        while (!Text.isEmpty() && PeeledQuotes.contains(Text.front())) {
-            if (record) record->Before += Text.front();
+        while (!Text.isEmpty() && IsPeeledQuote(std::as_const(Text).front())) {
+            if (record) record->Before += std::as_const(Text).front();
             Text.remove(0, 1);
             if (!SourceToken.isEmpty()) SourceToken.remove(0, 1);
             ++StartPos;
         }
-        while (!Text.isEmpty() && PeeledQuotes.contains(Text.back())) {
-            if (record) record->After.prepend(Text.back());
+        while (!Text.isEmpty() && IsPeeledQuote(std::as_const(Text).back())) {
+            if (record) record->After.prepend(std::as_const(Text).back());
             Text.chop(1);
             if (!SourceToken.isEmpty()) SourceToken.chop(1);
             --EndPos;
@@ -464,13 +468,24 @@ bool IsAddressText(QStringView text) {
         }
     }
     if (at > 0 && dot > 0) return true;
+    // Each mark holds its colon or dot at a known place: the marks are asked only where the text has one.
+    const auto markAt = [text](qsizetype pos, QStringView mark) {
+        if (pos < 0 || pos > text.size() - mark.size()) return false;
+        return std::char_traits<char16_t>::compare(text.utf16() + pos, mark.utf16(), size_t(mark.size())) ==
+               0;
+    };
     if (colon) {
-        for (QStringView mark : {u"http:", u"https:", u"ftp:", u"mailto:"})
-            if (text.contains(mark)) return true;
+        for (qsizetype k = 0; k < text.size(); ++k) {
+            if (text[k] != u':') continue;
+            for (QStringView mark : {u"http:", u"https:", u"ftp:", u"mailto:"})
+                if (markAt(k + 1 - mark.size(), mark)) return true;
+        }
     }
-    if (dot >= 0) {
-        for (QStringView mark : {u"www.", u".com", u".pl", u".htm", u".exe", u".zip", u".pas", u".pdf", u".rar"})
-            if (text.contains(mark)) return true;
+    for (qsizetype k = dot; k >= 0 && k < text.size(); ++k) {
+        if (text[k] != u'.') continue;
+        if (markAt(k - 3, u"www.")) return true;
+        for (QStringView mark : {u".com", u".pl", u".htm", u".exe", u".zip", u".pas", u".pdf", u".rar"})
+            if (markAt(k, mark)) return true;
     }
     return false;
 }

@@ -16,6 +16,7 @@
 #include "foundation/text/case_patterns.h"
 #include "foundation/text/tag_list.h"
 #include "foundation/text/text_lists.h"
+#include "foundation/text/text_match.h"
 #include "foundation/text/text_primitives.h"
 #include "foundation/text/text_scanning.h"
 
@@ -366,7 +367,7 @@ void TBaseExprWord::BuildTranslations() {
                 const QStringView line = t.Words.last();
                 const qsizetype star = FindText(line, u" *");
                 const QStringView text = (star < 0 ? line : line.first(star)).trimmed();
-                const qsizetype blank = text.indexOf(u' ');
+                const qsizetype blank = textmatch::charIndex(text, u' ');
                 const QStringView firstWord = blank < 0 ? text : text.first(blank);
                 if (!firstWord.isEmpty() && prepositions->Contains(firstWord)) t.Info.Bytes[0] |= 1;
             }

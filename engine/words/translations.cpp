@@ -22,9 +22,13 @@ QString TTranslation::GetText() const {
 }
 
 bool TTranslation::HasNoText() const {
+    // A line is blank before its first " *" when its first character that is no white space is the "*" of
+    // a " *" (or it has none): read in one pass over its leading blanks, without searching for the code.
     for (const QString& line : Words) {
-        const qsizetype at = line.indexOf(u" *");
-        if (!QStringView(line).first(at < 0 ? line.size() : at).trimmed().isEmpty()) return false;
+        qsizetype p = 0;
+        while (p < line.size() && line.at(p).isSpace())
+            ++p;
+        if (p < line.size() && !(p > 0 && line.at(p) == u'*' && line.at(p - 1) == u' ')) return false;
     }
     return true;
 }

@@ -1,6 +1,7 @@
 // The word list's operations that move words and groups, with the quotation marks, blanks, first-word
 // mark and sentence-start flag kept where they belong.
 #include "engine/words/base_expr_words.h"
+#include "foundation/text/text_match.h"
 
 #include <algorithm>
 
@@ -87,11 +88,13 @@ void TBaseExprWords::MoveQuotes(int first, int last, int to) {
 void TBaseExprWords::EnsureSpaces(int i, bool before, bool after) {
     if (!IsValidIndex(i)) return;
     if (before && i > 0) {
-        if (!(Punctuation[size_t(i - 1)]->After + Punctuation[size_t(i)]->Before).contains(u' '))
+        if (!textmatch::hasChar(Punctuation[size_t(i - 1)]->After, u' ') &&
+            !textmatch::hasChar(Punctuation[size_t(i)]->Before, u' '))
             Punctuation[size_t(i)]->Before.append(u' ');
     }
     if (after && i < GetCount() - 1) {
-        if (!(Punctuation[size_t(i)]->After + Punctuation[size_t(i + 1)]->Before).contains(u' '))
+        if (!textmatch::hasChar(Punctuation[size_t(i)]->After, u' ') &&
+            !textmatch::hasChar(Punctuation[size_t(i + 1)]->Before, u' '))
             Punctuation[size_t(i)]->After.prepend(u' ');
     }
 }

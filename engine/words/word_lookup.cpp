@@ -25,6 +25,7 @@
 #include "foundation/text/letter_classes.h"
 #include "foundation/text/text_hash.h"
 #include "foundation/text/text_lists.h"
+#include "foundation/text/text_match.h"
 #include "morphology/dictionary_entry_texts.h"
 
 #include <algorithm>
@@ -60,7 +61,7 @@ std::vector<TReference> referencesOf(const TTransReferenceDictionary& reference)
 
 // Splits "base÷n" into the base form and the label "÷n".
 void splitLabel(const QString& text, QString& base, QString& label) {
-    const qsizetype at = text.indexOf(u'÷');
+    const qsizetype at = textmatch::charIndex(text, u'÷');
     if (at < 0) {
         base = text;
         label.clear();

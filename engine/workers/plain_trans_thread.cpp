@@ -71,18 +71,25 @@ void TCustomTransThreadPlain::EmitExpression(TBaseExpression& sentence, int dept
         TBaseExprWord* word = words->WordAt(i);
         CurrentWord = word;
         CurrentWordIndex = i;
-        QString w = word->GetOutputText();
-        if (word->OutputLanguage == LanguageRussian || word->OutputLanguage == LanguageArabic)
-            w = TranslitToScriptFor(w, word->OutputLanguage);
-        if (MarkUnknown && !UnknownMark.isEmpty() && word->Guessed) ResultText += UnknownMark;
-        if (markup) {
-            ResultText += QStringLiteral("<ws txt=\"%1\" ").arg(EscapeHtmlText(word->Text));
-            if (word->SourceToken != word->Text)
-                ResultText += QStringLiteral("orig=\"%1\" ").arg(EscapeHtmlText(word->SourceToken));
-            ResultText += QStringLiteral("base=\"%1\">").arg(EscapeHtmlText(word->BaseForm)) + EscapeHtmlText(w) +
-                          QStringLiteral("</ws>");
+        const bool transliterated =
+            word->OutputLanguage == LanguageRussian || word->OutputLanguage == LanguageArabic;
+        if (!markup && !transliterated) {
+            // The plain text: the word's pieces go straight to the result, without a joined copy.
+            if (MarkUnknown && !UnknownMark.isEmpty() && word->Guessed) ResultText += UnknownMark;
+            word->AppendOutputText(ResultText);
         } else {
-            ResultText += w;
+            QString w = word->GetOutputText();
+            if (transliterated) w = TranslitToScriptFor(w, word->OutputLanguage);
+            if (MarkUnknown && !UnknownMark.isEmpty() && word->Guessed) ResultText += UnknownMark;
+            if (markup) {
+                ResultText += QStringLiteral("<ws txt=\"%1\" ").arg(EscapeHtmlText(word->Text));
+                if (word->SourceToken != word->Text)
+                    ResultText += QStringLiteral("orig=\"%1\" ").arg(EscapeHtmlText(word->SourceToken));
+                ResultText += QStringLiteral("base=\"%1\">").arg(EscapeHtmlText(word->BaseForm)) +
+                              EscapeHtmlText(w) + QStringLiteral("</ws>");
+            } else {
+                ResultText += w;
+            }
         }
         ReportWord();
         if (TExpressions* list = NestedSentences(word)) {

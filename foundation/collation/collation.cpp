@@ -4,6 +4,7 @@
 #include "foundation/language/language_table.h"
 #include "foundation/text/accent_folding.h"
 #include "foundation/text/letter_classes.h"
+#include "foundation/text/text_match.h"
 #include "foundation/text/text_primitives.h"
 
 #include <QVarLengthArray>
@@ -1091,11 +1092,12 @@ void TPreparedCompare::prepare(const TPreparedCompare* sameText) {
             }
         }
         if (!m_lowered && hasOption(o, 0x0001) && !m_final.isEmpty()) {
-            const QChar first = m_final.front();
+            // Read without detaching the final text from the folded one (as below).
+            const QChar first = m_final.at(0);
             const QChar lowered = LowerChar(first);
             if (lowered != first) m_final[0] = lowered;
         }
-        m_finalHasSharpS = !ascii && m_final.contains(u'ß');
+        m_finalHasSharpS = !ascii && textmatch::hasChar(m_final, u'ß');
         m_foldedIsText = m_folded.isSharedWith(m_text);
         m_finalIsFolded = m_final.isSharedWith(m_folded);
         if (m_finalHasSharpS && !m_folds && !m_lowered && !m_text.contains(QChar(0x1E9E))) {
@@ -1158,7 +1160,7 @@ void TPreparedCompare::prepare(const TPreparedCompare* sameText) {
                 m_final[0] = lowered;
         }
     }
-    m_finalHasSharpS = !ascii && m_final.contains(u'ß');
+    m_finalHasSharpS = !ascii && textmatch::hasChar(m_final, u'ß');
     m_foldedIsText = m_folded.isSharedWith(m_text);
     m_finalIsFolded = m_final.isSharedWith(m_folded);
     if (sameText && sameText->m_simple && !(m_traits & HasNonAscii) && collationData().asciiCaseAlike[c]) {

@@ -1,5 +1,9 @@
 #include "foundation/language/case_codes.h"
 
+#include "foundation/text/text_match.h"
+
+#include <QVarLengthArray>
+
 namespace wf {
 
 namespace {
@@ -18,26 +22,28 @@ QChar genderFrom(const QString& codes, qsizetype from) {
 } // namespace
 
 QString IntersectCaseCodes(const QString& a, const QString& b) {
-    QString result;
+    // Collected on the stack and copied once: most intersections are a few characters or none.
+    QVarLengthArray<QChar, 32> result;
     for (qsizetype k = 0; k < a.size(); ++k) {
         const QChar c = a[k];
         if (c >= u'5' && c <= u'8') {
-            if (b.contains(c)) result += c;
+            if (textmatch::hasChar(b, c)) result.append(c);
         } else if (c >= u'1' && c <= u'4') {
             const QChar genderA = genderFrom(a, k);
-            for (qsizetype at = b.indexOf(c); at >= 0; at = b.indexOf(c, at + 1)) {
+            for (qsizetype at = textmatch::charIndex(b, c); at >= 0;
+                 at = textmatch::charIndex(b, c, at + 1)) {
                 const QChar genderB = genderFrom(b, at);
                 if (genderA.isNull()) {
-                    result += c;
-                    if (!genderB.isNull()) result += genderB;
+                    result.append(c);
+                    if (!genderB.isNull()) result.append(genderB);
                 } else if (genderB.isNull() || genderA == genderB) {
-                    result += c;
-                    result += genderA;
+                    result.append(c);
+                    result.append(genderA);
                 }
             }
         }
     }
-    return result;
+    return result.isEmpty() ? QString() : QString(result.constData(), result.size());
 }
 
 QString ExpandCaseCodes(const QString& codes, int languageIndex) {
@@ -47,17 +53,26 @@ QString ExpandCaseCodes(const QString& codes, int languageIndex) {
 }
 
 QString AddPairedCaseCodes(const QString& codes) {
-    QString result = codes;
+    // Which of the digits 1-8 the codes hold, in one pass; a pair's missing partner is appended (a pair
+    // never adds a digit of another pair, so the answers hold to the end).
+    unsigned present = 0;
+    for (QChar c : codes)
+        if (c >= u'1' && c <= u'8') present |= 1u << (c.unicode() - u'1');
+    QChar added[4];
+    int count = 0;
     for (const char16_t* pair : {u"15", u"26", u"37", u"48"}) {
-        const QChar first(pair[0]);
-        const QChar second(pair[1]);
-        const bool hasFirst = result.contains(first);
-        const bool hasSecond = result.contains(second);
+        const bool hasFirst = present & (1u << (pair[0] - u'1'));
+        const bool hasSecond = present & (1u << (pair[1] - u'1'));
         if (hasFirst && !hasSecond)
-            result += second;
+            added[count++] = QChar(pair[1]);
         else if (hasSecond && !hasFirst)
-            result += first;
+            added[count++] = QChar(pair[0]);
     }
+    if (count == 0) return codes;
+    QString result;
+    result.reserve(codes.size() + count);
+    result.append(codes);
+    result.append(added, count);
     return result;
 }
 

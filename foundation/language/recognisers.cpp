@@ -1,7 +1,10 @@
 #include "foundation/language/recognisers.h"
 
 #include "foundation/text/letter_classes.h"
+#include "foundation/text/text_match.h"
 #include "foundation/text/text_primitives.h"
+
+#include <QVarLengthArray>
 
 #include <cmath>
 #include <string_view>
@@ -438,22 +441,25 @@ double ParseNumberText(const QString& text, int languageIndex, double defaultVal
 }
 
 QString CharsOfSetIn(const QString& text, const QString& set) {
-    QString result;
+    // Collected on the stack and copied once (the texts are case codes, a few characters long).
+    QVarLengthArray<QChar, 16> result;
     for (QChar c : text)
-        if (set.contains(c) && !result.contains(c)) result += c;
-    return result;
+        if (textmatch::hasChar(set, c) &&
+            !textmatch::hasChar(QStringView(result.constData(), result.size()), c))
+            result.append(c);
+    return result.isEmpty() ? QString() : QString(result.constData(), result.size());
 }
 
 bool HasCharsOfSet(const QString& text, const QString& set) {
     for (QChar c : text)
-        if (set.contains(c)) return true;
+        if (textmatch::hasChar(set, c)) return true;
     return false;
 }
 
 QString AddCharsToSet(const QString& set, const QString& chars, bool sorted) {
     QString result = set;
     for (QChar c : chars) {
-        if (result.contains(c)) continue;
+        if (textmatch::hasChar(result, c)) continue;
         if (!sorted) {
             result += c;
             continue;

@@ -233,6 +233,8 @@ bool IsDashAt(QStringView text, qsizetype pos) {
 }
 
 bool IsJoinerChar(QChar ch) {
+    // Of ASCII only the comma, "&" and the hyphen-minus join (asked of many first characters).
+    if (ch.unicode() < 0x80) return ch == u',' || ch == u'&' || ch == u'-';
     return JoinerChars.contains(ch);
 }
 

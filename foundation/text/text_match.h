@@ -8,6 +8,8 @@
 #include <QChar>
 #include <QStringView>
 
+#include <string>
+
 namespace wf::textmatch {
 
 inline bool sameChar(QChar a, QChar b, bool caseSensitive) {
@@ -41,6 +43,33 @@ inline qsizetype indexOf(QStringView text, QStringView part, qsizetype from, boo
         if (LowerChar(text[i]) == first && equalText(text.sliced(i, part.size()), part, false)) return i;
     }
     return -1;
+}
+
+// 0-based index of the first ch at or after from in a short text (a word, a rendering); -1 when there is
+// none. A plain loop: on a few characters cheaper than the library's search and its call.
+inline qsizetype charIndex(QStringView text, QChar ch, qsizetype from = 0) {
+    for (qsizetype i = from < 0 ? 0 : from; i < text.size(); ++i)
+        if (text[i] == ch) return i;
+    return -1;
+}
+
+inline bool hasChar(QStringView text, QChar ch) {
+    return charIndex(text, ch) >= 0;
+}
+
+// Case-sensitive prefix and suffix tests compared in place (no library call): for the short fixed texts
+// asked of every word. As in Qt, a null text starts and ends only with a null text.
+inline bool hasPrefix(QStringView text, QStringView prefix) {
+    if (text.isNull()) return prefix.isNull();
+    return prefix.size() <= text.size() &&
+           std::char_traits<char16_t>::compare(text.utf16(), prefix.utf16(), size_t(prefix.size())) == 0;
+}
+
+inline bool hasSuffix(QStringView text, QStringView suffix) {
+    if (text.isNull()) return suffix.isNull();
+    return suffix.size() <= text.size() &&
+           std::char_traits<char16_t>::compare(text.utf16() + (text.size() - suffix.size()), suffix.utf16(),
+                                               size_t(suffix.size())) == 0;
 }
 
 // Calls visit (item) for every item of a comma-style list, in order, until it returns true; a separator at

@@ -64,8 +64,12 @@ qsizetype FindText(QStringView text, QStringView part, qsizetype from) {
         ++anchor;
     const QChar key = part[anchor];
     const qsizetype last = text.size() - part.size();
+    // Most texts asked are a rendering line of a few words: a plain walk finds the key without the
+    // library's call; a long text is searched by the library.
+    const bool shortText = text.size() <= 64;
     while (from <= last) {
-        const qsizetype found = text.indexOf(key, from + anchor);
+        const qsizetype found =
+            shortText ? textmatch::charIndex(text, key, from + anchor) : text.indexOf(key, from + anchor);
         if (found < 0 || found - anchor > last) return -1;
         const qsizetype at = found - anchor;
         if (std::char_traits<char16_t>::compare(text.utf16() + at, part.utf16(), size_t(part.size())) == 0)

@@ -11,6 +11,7 @@
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/settings/trans_settings.h"
+#include "foundation/text/text_match.h"
 
 namespace wf {
 
@@ -46,8 +47,8 @@ void TExpressionEn::SetSubjectAgreement(int groupIndex) {
     // One question for all the lists below: a head that is none of their words (and holds no bracket,
     // which could match a run of items) is in none of them.
     const bool listed = WordInList(b, SubjectAgreementWords, true) ||
-                        (IsValidIndex(b) &&
-                         (words->GetWord(b)->Text.contains(u'<') || words->GetWord(b)->Text.contains(u'>')));
+                        (IsValidIndex(b) && (textmatch::hasChar(words->GetWord(b)->Text, u'<') ||
+                                             textmatch::hasChar(words->GetWord(b)->Text, u'>')));
     const auto is = [this, b, listed](const auto& list) {
         Q_ASSERT(listed || !WordInList(b, list, true)); // every list's words belong in SubjectAgreementWords
         return listed && WordInList(b, list, true);

@@ -14,6 +14,7 @@
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/recognisers.h"
 #include "foundation/text/text_lists.h"
+#include "foundation/text/text_match.h"
 
 namespace wf {
 
@@ -60,7 +61,8 @@ void TExpressionEnHelpers::SetGroupHead(int i, bool reset) {
     // One question for the lists below: a head that is none of their words (and holds no bracket, which
     // could match a run of items) is in none of them.
     if ((category == CatNoun || category == CatPronoun) &&
-        (textIn(i, GroupHeadWords) || head->Text.contains(u'<') || head->Text.contains(u'>'))) {
+        (textIn(i, GroupHeadWords) || textmatch::hasChar(head->Text, u'<') ||
+         textmatch::hasChar(head->Text, u'>'))) {
         if (textIn(i, MasculineHeads))
             gender = GroupGenderHe;
         else if (textIn(i, u"<she><her>"_tags))

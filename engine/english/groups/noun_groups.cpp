@@ -9,6 +9,7 @@
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/text/text_lists.h"
+#include "foundation/text/text_match.h"
 
 #include <QtGlobal>
 
@@ -162,7 +163,9 @@ const TTagList TwoWordOpenerFirsts{
 // first word of an item, or when a bracket in either lets the joined text match across items (the list
 // answers as its text would).
 bool mayJoinToTwoWordOpener(const QString& first, const QString& second) {
-    const auto bracket = [](const QString& text) { return text.contains(u'<') || text.contains(u'>'); };
+    const auto bracket = [](const QString& text) {
+        return textmatch::hasChar(text, u'<') || textmatch::hasChar(text, u'>');
+    };
     return IsWordInTagList(first, TwoWordOpenerFirsts, false, false) || bracket(first) || bracket(second);
 }
 
@@ -455,7 +458,7 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
     if (n == group->First && s.WordClassInSet(n, ClosingAtFirst)) st = GroupStateLast;
     if (IsGroupState(st) && s.IsValidIndex(n + 1)) {
         const QString& text = words->GetWord(n + 1)->Text;
-        if (text.contains(u' ')) {
+        if (textmatch::hasChar(text, u' ')) {
             if (text.startsWith(u"a "_s) || text.startsWith(u"an "_s) || text.startsWith(u"the "_s))
                 st = GroupStateLast;
             else if (st > GroupStateDeterminer && (text.startsWith(u"last "_s) || text.startsWith(u"next "_s)))

@@ -13,6 +13,7 @@
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/settings/trans_settings.h"
+#include "foundation/text/text_match.h"
 
 #include <array>
 #include <optional>
@@ -184,7 +185,9 @@ void TExpressionEn::ChoosePronounForms() {
         TBaseExprWord* w = words->GetWord(i);
         // A word none of the lists below holds (and without a bracket, which could match a run of items)
         // keeps its rendering: one question instead of one per list.
-        if (!WordInList(i, PronounFormWords) && !w->Text.contains(u'<') && !w->Text.contains(u'>')) continue;
+        if (!WordInList(i, PronounFormWords) && !textmatch::hasChar(w->Text, u'<') &&
+            !textmatch::hasChar(w->Text, u'>'))
+            continue;
         if (WordInList(i, YouWords)) {
             if (!table) continue;
             const int choice = YouChoice(table->Choice);

@@ -16,6 +16,7 @@
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
+#include "foundation/text/text_match.h"
 
 #include <array>
 #include <vector>
@@ -139,7 +140,7 @@ void TExpressionEn::SelectPrepositionTranslations() {
         // Every rule before the collocations asks for one of the rule words (the side owners, "by" and "to"
         // among them): any other word goes to its collocations at once (one holding a bracket could match a
         // run of items of a shorter list, and takes the rules).
-        if (!ruleWord && !w->Text.contains(u'>')) {
+        if (!ruleWord && !textmatch::hasChar(w->Text, u'>')) {
             renderByCollocations();
             continue;
         }

@@ -10,6 +10,7 @@
 #include "foundation/language/language_table.h"
 #include "foundation/text/case_patterns.h"
 #include "foundation/text/text_lists.h"
+#include "foundation/text/text_match.h"
 #include "foundation/text/text_primitives.h"
 
 #include <algorithm>
@@ -298,7 +299,7 @@ void TExpressionEn::SplitLooseFixedPhrases() {
     TBaseExprWords* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
-        if (!w->Text.contains(u' ') || WordInList(i, KeptPhrases, true)) continue;
+        if (!textmatch::hasChar(w->Text, u' ') || WordInList(i, KeptPhrases, true)) continue;
         TBaseExprWord* next = words->GetWord(i + 1);
         auto* nextEn = EnglishWord(i + 1);
         const QString last = lastPart(w->Text);
@@ -483,7 +484,8 @@ void TExpressionEn::ResolveContractions() {
                 text = WordClassInSet(i + 2, PerfectClasses) ? u"had"_s : u"would"_s;
             SetWordText(i, text, false);
             blankBefore(i);
-        } else if (w->Text.contains(u' ') && words->GetBeforeAfter(i).After == u"'"_s && w->WordClass == 15) {
+        } else if (textmatch::hasChar(w->Text, u' ') && words->GetBeforeAfter(i).After == u"'"_s &&
+                   w->WordClass == 15) {
             w->SetWordClass(66);
             words->GetBeforeAfter(i).After.clear();
         } else if (WordIs(i, u"had"_s, true) && isHadBetter(i)) {

@@ -8,6 +8,7 @@
 #include "foundation/language/language_table.h"
 #include "foundation/language/recognisers.h"
 #include "foundation/text/text_lists.h"
+#include "foundation/text/text_match.h"
 #include "foundation/text/text_primitives.h"
 
 #include <array>
@@ -54,7 +55,11 @@ QString NounOrPronounClassCode(int c) {
     return codes[std::size_t(c)];
 }
 
-QString WithoutHomographDigits(const QString& text) { return StripTrailingDigits(text); }
+QString WithoutHomographDigits(const QString& text) {
+    // Mostly a text without digits: handed back as it is (shared), not copied.
+    const QStringView bare = textmatch::withoutTrailingDigits(text);
+    return bare.size() == text.size() ? text : bare.toString();
+}
 
 bool IsAdjectiveOrParticipleClass(int wordClass) {
     const int c = wordClass;

@@ -1,6 +1,7 @@
 // The German class sets and word lists, built on first use.
 
 #include "engine/german/common/sets.h"
+#include "foundation/text/text_match.h"
 
 namespace wf::german {
 
@@ -208,7 +209,7 @@ QString DigitsOf(const QString& code) {
 
 bool SharesDigit(const QString& code, const QString& digits) {
     for (QChar c : code)
-        if (c.isDigit() && digits.contains(c)) return true;
+        if (c.isDigit() && textmatch::hasChar(digits, c)) return true;
     return false;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/german/common/sets.h"
 #include "engine/german/common/verb_sets.h"
 #include "foundation/language/case_codes.h"
+#include "foundation/text/text_match.h"
 
 #include <vector>
 
@@ -20,8 +21,8 @@ using namespace german;
 bool german::CaseCodeHasPair(const QString& code, QChar low, QChar high) {
     // Both letters, the low one first (by their first places in the code).
     if (low == high) return false;
-    const qsizetype firstLow = code.indexOf(low);
-    return firstLow >= 0 && code.indexOf(high) > firstLow;
+    const qsizetype firstLow = textmatch::charIndex(code, low);
+    return firstLow >= 0 && textmatch::charIndex(code, high) > firstLow;
 }
 
 namespace {
@@ -32,7 +33,7 @@ constexpr int ClassImperativeLike = 103;
 
 // The digits of a code, each once, in order (genders dropped).
 bool hasDigit(const QString& code, QChar digit) {
-    return code.contains(digit);
+    return textmatch::hasChar(code, digit);
 }
 
 // The kind a noun group takes from its case code alone; -1 when none applies.
@@ -231,8 +232,8 @@ void KindAssigner::relativeDie(int f, int l, int v) {
         if (!s.IsValidIndex(antecedent) || words.GetWord(antecedent)->Guessed) continue;
         const QString a = code(antecedent);
         const QString c = code(found);
-        const bool singularAntecedent = !a.isEmpty() && QStringView(u"1234").contains(a.front());
-        const bool pluralAntecedent = !a.isEmpty() && QStringView(u"5478").contains(a.front());
+        const bool singularAntecedent = !a.isEmpty() && textmatch::hasChar(u"1234", a.front());
+        const bool pluralAntecedent = !a.isEmpty() && textmatch::hasChar(u"5478", a.front());
         if ((singularAntecedent && (hasDigit(c, u'5') || hasDigit(c, u'8'))) ||
             (!singularAntecedent && pluralAntecedent && (hasDigit(c, u'1') || hasDigit(c, u'4'))))
             group(i)->SetKind(KindObject);

@@ -11,6 +11,7 @@
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/case_codes.h"
 #include "foundation/language/language_table.h"
+#include "foundation/text/text_match.h"
 
 namespace wf {
 
@@ -34,7 +35,7 @@ bool codeHolds(TExpressionDe& s, int i, const QString& x) {
     const QString* code = caseCode(s, i);
     if (!code || x.isEmpty()) return false;
     for (QChar ch : x)
-        if (!ch.isDigit() || !code->contains(ch)) return false;
+        if (!ch.isDigit() || !textmatch::hasChar(*code, ch)) return false;
     return true;
 }
 
@@ -43,7 +44,7 @@ bool codeHasAny(TExpressionDe& s, int i, const QString& x) {
     const QString* code = caseCode(s, i);
     if (!code) return false;
     for (QChar ch : x)
-        if (ch.isDigit() && code->contains(ch)) return true;
+        if (ch.isDigit() && textmatch::hasChar(*code, ch)) return true;
     return false;
 }
 
@@ -416,7 +417,7 @@ void markCompoundParts(TExpressionDe& s, int i) {
             p->WordsBefore = u"de "_s;
         if (separate && target == LanguageItalian) p->WordsBefore = u"di "_s;
         const QString codes = s.DeclensionCodes(p->WordClass, genderValue(p), p->Text);
-        if (!codes.isEmpty() && QStringView(u"5678").contains(codes.front())) p->TargetNumber = 2;
+        if (!codes.isEmpty() && textmatch::hasChar(u"5678", codes.front())) p->TargetNumber = 2;
     }
 }
 
@@ -540,7 +541,8 @@ void TExpressionDe::AssignTargetCases() {
                     break;
                 }
         }
-        if (!group->CaseText.isEmpty() && QStringView(u"5678").contains(group->CaseText.front())) group->Number = 2;
+        if (!group->CaseText.isEmpty() && textmatch::hasChar(u"5678", group->CaseText.front()))
+            group->Number = 2;
         if (WordIs(i, u"es"_s, true) && IsInSubjectGroup(i, true) && BaseFormIs(GetGroupLast(i) + 1, u"sein"_s) &&
             IsInNounGroup(i + 2)) {
             group->IncludeFlag(GFlagGerman23);

@@ -12,6 +12,7 @@
 #include "engine/words/base_expr_group.h"
 #include "foundation/language/language_table.h"
 #include "foundation/text/text_lists.h"
+#include "foundation/text/text_match.h"
 #include "foundation/text/text_primitives.h"
 
 #include <algorithm>
@@ -53,8 +54,14 @@ bool isInfinitiveToken(const QString& token) {
 
 // Whole item of a comma-separated list.
 bool inCommaList(const QString& text, const QString& list) {
-    for (QStringView item : QStringView(list).tokenize(u','))
-        if (item == text) return true;
+    // The items walked in place (the lists are short): an item of another length is passed over unread.
+    const qsizetype n = list.size();
+    for (qsizetype start = 0; start <= n;) {
+        qsizetype end = textmatch::charIndex(list, u',', start);
+        if (end < 0) end = n;
+        if (end - start == text.size() && QStringView(list).sliced(start, end - start) == text) return true;
+        start = end + 1;
+    }
     return false;
 }
 

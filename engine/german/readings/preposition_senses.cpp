@@ -11,6 +11,7 @@
 #include "foundation/language/case_codes.h"
 #include "foundation/language/language_table.h"
 #include "foundation/text/text_lists.h"
+#include "foundation/text/text_match.h"
 
 namespace wf {
 
@@ -411,7 +412,7 @@ void SenseChooser::run() {
     const QStringView initials = u"vswuobalLz";
     for (int i = 0; i < words.GetCount(); ++i) {
         const QString& text = word(i)->Text;
-        if (!text.isEmpty() && initials.contains(text.front()))
+        if (!text.isEmpty() && textmatch::hasChar(initials, text.front()))
             branchVon(i) || branchWaehrendSeit(i) || branchUmOhneStatt(i) || branchBis(i) || branchAn(i) ||
                 branchLaut(i) || branchCapitalLaut(i) || branchZu(i);
         // Common steps.

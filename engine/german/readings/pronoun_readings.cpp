@@ -11,6 +11,7 @@
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
 #include "foundation/text/text_lists.h"
+#include "foundation/text/text_match.h"
 
 namespace wf {
 
@@ -190,7 +191,7 @@ void TExpressionDe::ChooseSieReadings() {
     // of their first letters (in either case where a branch ignores it) and whose base form does not start
     // with "i" is none of them.
     const auto mayBeLookedFor = [](const TExprWordDe* w) {
-        return (!w->Text.isEmpty() && QStringView(u"sSegnwWhj").contains(std::as_const(w->Text).front())) ||
+        return (!w->Text.isEmpty() && textmatch::hasChar(u"sSegnwWhj", std::as_const(w->Text).front())) ||
                (!w->BaseForm.isEmpty() && std::as_const(w->BaseForm).front() == u'i');
     };
     for (int i = 0; i < words->GetCount(); ++i) {

@@ -7,6 +7,7 @@
 #include "engine/german/common/sets.h"
 #include "engine/german/common/verb_sets.h"
 #include "foundation/language/language_table.h"
+#include "foundation/text/text_match.h"
 
 namespace wf {
 
@@ -47,8 +48,8 @@ const TTagList CopulasAndNaming{
     // "lassen1", "in1" and "zählen" by its base form: a word whose text and base form start with none of
     // their first letters is none of them.
     const auto mayBeLookedFor = [](const TExprWordDe* w) {
-        return (!w->Text.isEmpty() && QStringView(u"wra").contains(std::as_const(w->Text).front())) ||
-               (!w->BaseForm.isEmpty() && QStringView(u"jJliz").contains(std::as_const(w->BaseForm).front()));
+        return (!w->Text.isEmpty() && textmatch::hasChar(u"wra", std::as_const(w->Text).front())) ||
+               (!w->BaseForm.isEmpty() && textmatch::hasChar(u"jJliz", std::as_const(w->BaseForm).front()));
     };
     for (int i = 0; i < words->GetCount(); ++i) {
     TExprWordDe* w = words->GetWord(i);
@@ -203,7 +204,7 @@ void TExpressionDe::ChooseAdverbRenderings() {
     // by its base form: a word starting with none of their first letters is none of them.
     const bool english = TargetLanguage == LanguageEnglish;
     const auto mayBeLookedFor = [english](const TExprWordDe* w) {
-        return (!w->Text.isEmpty() && QStringView(u"gfe").contains(std::as_const(w->Text).front())) ||
+        return (!w->Text.isEmpty() && textmatch::hasChar(u"gfe", std::as_const(w->Text).front())) ||
                (english && std::as_const(w->BaseForm).startsWith(u'd'));
     };
     for (int i = 0; i < words->GetCount(); ++i) {

@@ -14,6 +14,7 @@
 #include "foundation/text/case_patterns.h"
 #include "foundation/text/letter_classes.h"
 #include "foundation/text/text_lists.h"
+#include "foundation/text/text_match.h"
 #include "morphology/german_word_lists.h"
 
 #include <utility>
@@ -445,8 +446,8 @@ void TExpressionDe::SplitJoinedPrepositionArticles() {
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
         // Two parts: exactly one blank (most words have none and are passed over unsplit).
-        const qsizetype blank = word->Text.indexOf(u' ');
-        if (blank < 0 || word->Text.indexOf(u' ', blank + 1) >= 0) continue;
+        const qsizetype blank = textmatch::charIndex(word->Text, u' ');
+        if (blank < 0 || textmatch::charIndex(word->Text, u' ', blank + 1) >= 0) continue;
         const QStringList parts = word->Text.split(u' ');
         if (parts.size() != 2 || !IsWordInTagList(parts.at(0), prepositions, true, false) ||
             !IsWordInTagList(parts.at(1), articles, true, false))

@@ -11,6 +11,7 @@
 #include "foundation/language/language_table.h"
 #include "foundation/text/letter_classes.h"
 #include "foundation/text/text_lists.h"
+#include "foundation/text/text_match.h"
 
 namespace wf {
 
@@ -76,7 +77,7 @@ void TExpressionDe::ReadDeclinedFunctionWords() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
         // A capitalised "Ihr..." inside the sentence is the polite form, left to the rules of "Ihr".
-        if (!word->SentenceStart && word->Text.startsWith(u"Ihr") && word->WordClass == 210) {
+        if (!word->SentenceStart && textmatch::hasPrefix(word->Text, u"Ihr") && word->WordClass == 210) {
             // Its declined forms keep the polite reading but take the class of their ending, so that
             // "Ihren Flug" is an accusative, not the subject ("Wenn Sie Ihren Flug stornieren").
             const int c = determinerClass(DeterminerStems[7], QStringView(word->Text).mid(3));
@@ -108,10 +109,10 @@ void TExpressionDe::ReadDeclinedFunctionWords() {
         if (!IsValidIndex(i + 1)) continue;
         const int next = words->GetWord(i + 1)->WordClass;
         if (next < 1 || next > 90) continue;
-        if (!word->SentenceStart && word->Text.startsWith(u"Ihr")) continue;
+        if (!word->SentenceStart && textmatch::hasPrefix(word->Text, u"Ihr")) continue;
         const QString text = LowerText(word->Text, LanguageGerman);
         for (const DeterminerStem& stem : DeterminerStems) {
-            if (!text.startsWith(stem.Stem)) continue;
+            if (!textmatch::hasPrefix(text, stem.Stem)) continue;
             const QStringView ending = QStringView(text).mid(stem.Stem.size());
             // "alle", "beide", "mehrere" and their "-en" before a noun ("alle Teile"); "alles", "allem"
             // keep their own readings.

@@ -305,7 +305,10 @@ void TExpressionDe::PreferHeadwordNounReadings() {
                 continue;
             }
             if (ordinary < 0) ordinary = m;
-            const bool same = meaning.BaseForm.compare(word->Text, Qt::CaseInsensitive) == 0;
+            // Texts of different lengths never compare equal; equal ones mostly agree letter for letter.
+            const QString& base = meaning.BaseForm;
+            const bool same = base.size() == word->Text.size() &&
+                              (base == word->Text || base.compare(word->Text, Qt::CaseInsensitive) == 0);
             if (same && own < 0) own = m;
             if (!same && other < 0) other = m;
         }

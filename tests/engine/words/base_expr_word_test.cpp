@@ -295,6 +295,37 @@ TEST(BaseExprWord, OutputTextAloneOrJoinedAndLongTextTest) {
     EXPECT_FALSE(joined.IsText(longText + u'a'));
 }
 
+// The output written straight into a text is the output text, whatever stands around the word (its own
+// texts, the list's texts before and after it or their overrides).
+TEST(BaseExprWord, AppendOutputTextWritesTheOutputText) {
+    struct Case {
+        QString leading, trailing, beforeOverride, afterOverride;
+        bool overrideBefore, overrideAfter;
+    };
+    const Case cases[] = {
+        {QString(), QString(), QString(), QString(), false, false},
+        {u"\""_s, u"'"_s, QString(), QString(), false, false},
+        {QString(), QString(), u"[ "_s, QString(), true, false},
+        {u"\""_s, QString(), QString(), u" ]"_s, false, true},
+        {QString(), u"'"_s, QString(), QString(), true, true},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.builder.word(u"house"_s).before(u"("_s).after(u") "_s).word(u"garden"_s);
+        TBaseExprWord& w = f.word(0);
+        w.OutputText = u"Haus"_s;
+        w.LeadingText = c.leading;
+        w.TrailingText = c.trailing;
+        w.AddTextBefore(u"the"_s);
+        TBeforeAfter& record = f.words().GetBeforeAfter(0);
+        if (c.overrideBefore) record.SetBefore(c.beforeOverride);
+        if (c.overrideAfter) record.SetAfter(c.afterOverride);
+        QString out = u"> "_s;
+        w.AppendOutputText(out);
+        EXPECT_EQ(out, u"> "_s + w.GetOutputText());
+    }
+}
+
 TEST(BaseExprWord, FirstOutputOfGroup) {
     Fixture f;
     f.builder.word(u"alone"_s).word(u"the"_s).word(u"old"_s).word(u"house"_s).group(1, 3);

@@ -87,7 +87,8 @@ TEST(TokenNormalisation, AddressTestAgreesWithSearchingForEveryMark) {
                                u"x.com"_s, u"x.co"_s, u"x.pl"_s, u"x.html"_s, u"x.exe"_s, u"x.zip"_s,
                                u"x.pas"_s, u"x.pdf"_s, u"x.rar"_s, u"x.PDF"_s, u"9:30"_s, u"1.2.99"_s,
                                u"U.S."_s, u"e.g."_s, u":.pl"_s, u"a:b"_s, u"@"_s, u"."_s, u":"_s,
-                               u"stra\u00DFe"_s, u"x .com"_s};
+                               u"stra\u00DFe"_s, u"x .com"_s, u"x.www.com"_s, u"wwww.x"_s, u"x.comx"_s,
+                               u"..com"_s, u"a:http:"_s, u"mailto::"_s, u"xhttps:y"_s, u"ww.x"_s, u"x.p.pl"_s};
     for (const QString& word : words)
         EXPECT_EQ(IsAddressText(word), searched(word)) << word.toStdString();
 }

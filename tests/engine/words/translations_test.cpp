@@ -37,6 +37,11 @@ TEST(Translations, NoTextIsAnEmptyTrimmedText) {
         {u" *5"_s, u"b *3"_s},
         {u"*5"_s},
         {u" Haus  *n"_s},
+        {u"\t*5"_s},
+        {u" \u00A0 *5"_s},
+        {u"  * "_s},
+        {u"a *b *c"_s},
+        {u" ** *5"_s},
     };
     for (const QStringList& words : cases) {
         SCOPED_TRACE(words.join(u'|').toStdString());

@@ -1,5 +1,7 @@
 #include "foundation/text/text_primitives.h"
 
+#include "foundation/text/text_match.h"
+
 #include <gtest/gtest.h>
 
 namespace wf::text_primitives_test {
@@ -61,7 +63,9 @@ TEST(CharTestTest, SubstringTests) {
 TEST(CharTestTest, FindTextAndSingleSpacedAgreeWithQt) {
     const QString texts[] = {u""_qs, u" "_qs, u"  "_qs, u"a  b"_qs, u"  a   b  "_qs, u"{NOPRIOR}"_qs,
                              u"x {NOPRI} {NOPRIOR}y"_qs, u"{{NOPRIOR"_qs, u"aaab"_qs, u"\u00DF  \u00DF"_qs,
-                             u"*a *b  *"_qs};
+                             u"*a *b  *"_qs,
+                             u"a long rendering line of more than sixty-four characters, "
+                             u"then *n  {NOPRIOR}"_qs};
     const QString parts[] = {u""_qs, u" "_qs, u"  "_qs, u"{NOPRIOR}"_qs, u"aab"_qs, u"b"_qs, u"a  b  "_qs, u" *"_qs, u"  *"_qs};
     for (const QString& text : texts) {
         for (const QString& part : parts)
@@ -72,6 +76,24 @@ TEST(CharTestTest, FindTextAndSingleSpacedAgreeWithQt) {
         while (replaced.contains(u"  "_qs))
             replaced.replace(u"  "_qs, u" "_qs);
         EXPECT_EQ(SingleSpaced(text), replaced) << text.toStdString();
+    }
+}
+
+// The in-place character, prefix and suffix tests answer as Qt's searches do.
+TEST(CharTestTest, TextMatchInPlaceTestsAgreeWithQt) {
+    const QString texts[] = {QString(), u""_qs, u"a"_qs, u"Ihren"_qs, u"a b  c"_qs, u"\u00F7n"_qs, u"  *5"_qs};
+    const QString parts[] = {u""_qs, u"a"_qs, u" "_qs, u"Ihr"_qs, u"c"_qs, u"b  c"_qs, u"\u00F7"_qs, u"*5"_qs};
+    for (const QString& text : texts) {
+        for (const QString& part : parts) {
+            EXPECT_EQ(textmatch::hasPrefix(text, part), text.startsWith(part)) << text.toStdString();
+            EXPECT_EQ(textmatch::hasSuffix(text, part), text.endsWith(part)) << text.toStdString();
+            if (part.size() != 1) continue;
+            for (qsizetype from = -1; from <= text.size() + 1; ++from)
+                EXPECT_EQ(textmatch::charIndex(text, part.front(), from),
+                          QStringView(text).indexOf(part.front(), qMax<qsizetype>(from, 0)))
+                    << text.toStdString() << " from " << from;
+            EXPECT_EQ(textmatch::hasChar(text, part.front()), text.contains(part.front()));
+        }
     }
 }
 
