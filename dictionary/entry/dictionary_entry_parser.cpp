@@ -68,6 +68,40 @@ inline QStringView sliceFrom(QStringView text, qsizetype pos) {
     return QStringView(text.data() + pos, text.size() - pos);
 }
 
+// A text read as a view of the caller's text until its first change: the steps that change it work on a
+// copy, made from the view at the first such step (the caller then points its view at the copy).
+class CopyOnEdit {
+public:
+    explicit CopyOnEdit(QStringView& view) : view(view) {}
+    CopyOnEdit(const CopyOnEdit&) = delete;
+    CopyOnEdit& operator=(const CopyOnEdit&) = delete;
+
+    // The copy to change.
+    QString& operator()() {
+        if (!owned) {
+            copy = view.toString();
+            owned = true;
+        }
+        return copy;
+    }
+
+    // Cuts the text to its first length characters: the copy when there is one (the view then shows it),
+    // else only the view.
+    void truncate(qsizetype length) {
+        if (owned) {
+            copy.truncate(length);
+            view = copy;
+        } else {
+            view = view.left(length);
+        }
+    }
+
+private:
+    QStringView& view;
+    QString copy;
+    bool owned = false;
+};
+
 // The first index at or after from of the character; -1 when none. (A view's own search takes the general
 // text search for a single character.)
 qsizetype indexOfChar(QStringView text, QChar ch, qsizetype from = 0) {
@@ -524,15 +558,7 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
     // copy, made at the first such cut. The steps only cut: a character the text does not hold (marks)
     // never turns up in it, and the steps that look for one are left out.
     QStringView m = text;
-    QString edited;
-    bool owned = false;
-    const auto edit = [&]() -> QString& {
-        if (!owned) {
-            edited = m.toString();
-            owned = true;
-        }
-        return edited;
-    };
+    CopyOnEdit edit(m);
 
     // 1. A fresh meaning with the alternative flags.
     if (!fresh) Clear();
@@ -785,15 +811,7 @@ void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCod
     // The segment is read from the caller's text: what is cut from its front only moves the view, and the
     // few cuts inside it work on a copy, made at the first such cut.
     QStringView s = text;
-    QString edited;
-    bool owned = false;
-    const auto edit = [&]() -> QString& {
-        if (!owned) {
-            edited = s.toString();
-            owned = true;
-        }
-        return edited;
-    };
+    CopyOnEdit edit(s);
     qsizetype lead = 0;
     while (lead < s.size() && s.at(lead) == u'#')
         ++lead;
@@ -969,23 +987,7 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
     // only shortens the view, and the steps that change it work on a copy, made at the first change (the
     // view then shows the whole copy).
     QStringView article = separator < 0 ? QStringView(line) : QStringView(line).mid(separator + 1);
-    QString edited;
-    bool owned = false;
-    const auto edit = [&]() -> QString& {
-        if (!owned) {
-            edited = article.toString();
-            owned = true;
-        }
-        return edited;
-    };
-    const auto truncateArticle = [&](qsizetype length) {
-        if (owned) {
-            edited.truncate(length);
-            article = edited;
-        } else {
-            article = article.left(length);
-        }
-    };
+    CopyOnEdit edit(article);
     if (indexOfChar(article, u'/') >= 0) {
         // Searched for first: most articles with a "/" hold neither.
         if (indexOfMarker(article, u"// ") >= 0) {
@@ -1001,7 +1003,7 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
     }
     if (!syntax.ArticleCutMarker.isEmpty()) {
         const qsizetype cut = indexOfMarker(article, syntax.ArticleCutMarker);
-        if (cut >= 0) truncateArticle(cut);
+        if (cut >= 0) edit.truncate(cut);
     }
     if (syntax.TargetInternalSpelling && HasLatinInternalSpelling(syntax.TargetLanguage)) {
         QString& e = edit();
@@ -1073,14 +1075,14 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
         return first;
     };
     if (parsePhrases && !syntax.PhraseDictionary) {
-        if (const qsizetype first = addPhrases(article); first >= 0) truncateArticle(first);
+        if (const qsizetype first = addPhrases(article); first >= 0) edit.truncate(first);
     } else if (parsePhrases) {
         int found = -1;
         if (syntax.PhraseDictionary->FindWord(Headword, found))
             addPhrases(syntax.PhraseDictionary->GetLine(found));
     } else {
         const qsizetype first = indexOfChar(article, syntax.PhraseSeparator);
-        if (first >= 0) truncateArticle(first);
+        if (first >= 0) edit.truncate(first);
     }
 
     // 16. Polish brace tags.
