@@ -165,12 +165,12 @@ qsizetype wordEnd(QStringView text, qsizetype from) {
     return qMin(from, size);
 }
 
-// The text of a context group without the blanks at its end: a group left open runs to the end of the
-// meaning, and the blanks there belong to no word (kept, the writer would add one more at every rewrite).
-QString contextGroup(QStringView text, qsizetype open, qsizetype end) {
+// The context group without the blanks at its end: a group left open runs to the end of the meaning, and
+// the blanks there belong to no word (kept, the writer would add one more at every rewrite).
+QStringView contextGroup(QStringView text, qsizetype open, qsizetype end) {
     while (end > open + 1 && text.at(end - 1) == u' ')
         --end;
-    return slice(text, open, end - open).toString();
+    return slice(text, open, end - open);
 }
 
 // The text without the white space at its ends, as QStringView::trimmed gives it (that one is a call into
@@ -203,15 +203,21 @@ bool takeUserInfoGroup(QString& text, QStringView marker, QString& inner) {
     return true;
 }
 
-// A context group with its brackets made round.
-QString roundBrackets(QString group) {
-    for (QChar& ch : group) {
-        if (ch == u'{' || ch == u'[')
-            ch = u'(';
-        else if (ch == u'}' || ch == u']')
-            ch = u')';
+// The text of a context group, with its brackets made round.
+QString roundBrackets(QStringView group) {
+    QString text(group.data(), group.size());
+    for (QChar* ch = text.data(), *end = ch + text.size(); ch != end; ++ch) {
+        if (*ch == u'{' || *ch == u'[')
+            *ch = u'(';
+        else if (*ch == u'}' || *ch == u']')
+            *ch = u')';
     }
-    return group;
+    return text;
+}
+
+// The text of a view; a null text for a null view.
+QString textOf(QStringView view) {
+    return view.isNull() ? QString() : QString(view.data(), view.size());
 }
 
 // A list of count null texts. Most meanings have no context, note or grammar text in any slot: their lists
@@ -259,16 +265,26 @@ QString sharedNote(const QChar* chars, qsizetype length) {
     return note;
 }
 
-// The texts of one translation slot of a meaning, gathered before the meaning's lists are made.
+// One translation slot of a meaning, gathered before the meaning's lists are made: its texts are views of
+// the meaning (null views for the texts the slot has not), made texts of their own only when the lists are
+// made, at their places. A translation word changed by the parse and the note are texts already.
 struct SlotTexts {
-    QString translation, note, prefix, suffix, grammar;
+    QStringView translation;
+    QString changedTranslation; // the translation when changedWord is set
+    bool changedWord = false;
+    QString note;
+    QStringView prefix, suffix, grammar;
+
+    bool hasTranslation() const { return changedWord ? !changedTranslation.isNull() : !translation.isNull(); }
+    QString takeTranslation() { return changedWord ? std::move(changedTranslation) : textOf(translation); }
 };
+using GatheredSlots = QVarLengthArray<SlotTexts, 8>;
 
 // The notes of a meaning's slots as a list (the slot notes are moved out). The notes are shared texts
 // (sharedNote) that come in a few patterns, such as "*1" in the last of two slots: the last lists of up
 // to four slots are kept per thread and shared. A kept list serves when it holds the very texts of the
 // slots: it keeps its texts alive, so a text at the same address is the same text.
-QStringList sharedNoteList(QVarLengthArray<SlotTexts, 4>& gathered) {
+QStringList sharedNoteList(GatheredSlots& gathered) {
     const qsizetype count = gathered.size();
     const auto made = [&] {
         QStringList list;
@@ -641,8 +657,9 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
         }
     }
 
-    // 8. The words. The slots are gathered first and the five lists made once, at their size.
-    QVarLengthArray<SlotTexts, 4> gatheredSlots;
+    // 8. The words. The slots are gathered first and the five lists made once, at their size. (The meaning
+    // text does not change from here on: the slots' views of it stay valid.)
+    GatheredSlots gatheredSlots;
     // Which lists get a text in some slot: the others are null texts only.
     bool anyTranslation = false, anyNote = false, anyPrefix = false, anySuffix = false, anyGrammar = false;
     const bool alternative = alternativeA || alternativeB;
@@ -654,10 +671,8 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
         const QChar c = m.at(pos);
         const unsigned classes = chars(c);
         if ((classes & TMeaningChars::Skip) || (alternative && (classes & TMeaningChars::Context))) {
-            const qsizetype end = groupEnd(m, pos);
-            QString& e = edit();
-            e.remove(pos, end - pos);
-            m = e;
+            // The group is passed over (the next slot starts after it as it would with the group cut out).
+            pos = groupEnd(m, pos);
             continue;
         }
         if (classes & TMeaningChars::SubjectMark) {
@@ -685,8 +700,7 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
         pos = skipBlanks(m, pos);
         if (pos < m.size() && isContext(m.at(pos))) {
             const qsizetype end = groupEnd(m, pos);
-            slot.prefix = roundBrackets(contextGroup(m, pos, end));
-            setSpellingFlags(*this, slot.prefix, syntax);
+            slot.prefix = contextGroup(m, pos, end);
             pos = end;
         }
         // The translation word.
@@ -701,13 +715,23 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
                 unsigned wordClasses = 0;
                 for (; end < m.size() && data[end] != u' '; ++end)
                     wordClasses |= chars(data[end]);
-                QString word = slice(m, pos, end - pos).toString();
-                if (wordClasses & TMeaningChars::WordStrip) word = RemoveCharsOfSet(word, syntax.WordStripChars);
-                if (syntax.TargetLanguage == LanguageGerman && !word.isEmpty() && std::as_const(word).back() == u'÷')
-                    word[word.size() - 1] = u'-';
+                const QStringView word = slice(m, pos, end - pos);
+                const bool hyphen = syntax.TargetLanguage == LanguageGerman && data[end - 1] == u'÷';
+                if ((wordClasses & TMeaningChars::WordStrip) || hyphen) {
+                    // Stripped or ending in "÷": the word is changed, as a text of its own.
+                    QString changed = word.toString();
+                    if (wordClasses & TMeaningChars::WordStrip)
+                        changed = RemoveCharsOfSet(changed, syntax.WordStripChars);
+                    if (syntax.TargetLanguage == LanguageGerman && !changed.isEmpty() &&
+                        std::as_const(changed).back() == u'÷')
+                        changed[changed.size() - 1] = u'-';
+                    slot.changedTranslation = std::move(changed);
+                    slot.changedWord = true;
+                } else {
+                    slot.translation = word;
+                }
                 if (gatheredSlots.size() == 1 && syntax.Kind == 4 && !UserInfo.inflqual.isEmpty())
                     slot.note = u'*' + UserInfo.inflqual;
-                slot.translation = std::move(word);
                 pos = end;
             }
         }
@@ -734,15 +758,14 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
         pos = skipBlanks(m, pos);
         if (pos < m.size() && (chars(m.at(pos)) & TMeaningChars::GrammarOpen)) {
             const qsizetype end = wordEnd(m, groupEnd(m, pos));
-            slot.grammar = slice(m, pos, end - pos).toString();
+            slot.grammar = slice(m, pos, end - pos);
             pos = end;
         }
         // Context after the word.
         pos = skipBlanks(m, pos);
         if (pos < m.size() && isContext(m.at(pos))) {
             const qsizetype end = groupEnd(m, pos);
-            slot.suffix = roundBrackets(contextGroup(m, pos, end));
-            setSpellingFlags(*this, slot.suffix, syntax);
+            slot.suffix = contextGroup(m, pos, end);
             pos = end;
         }
         // A word that no step could take (a "+" that is not a subject mark, say) is skipped, so the loop
@@ -752,7 +775,7 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
             pos = wordEnd(m, pos);
             continue;
         }
-        anyTranslation = anyTranslation || !slot.translation.isNull();
+        anyTranslation = anyTranslation || slot.hasTranslation();
         anyNote = anyNote || !slot.note.isNull();
         anyPrefix = anyPrefix || !slot.prefix.isNull();
         anySuffix = anySuffix || !slot.suffix.isNull();
@@ -761,24 +784,38 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
     if (!gatheredSlots.isEmpty()) {
         const qsizetype count = gatheredSlots.size();
         const QStringList* nulls = nullptr; // the lists without a text share one list of null texts
-        const auto fill = [&](QStringList& list, QString SlotTexts::*field, bool any) {
+        const auto nullTexts = [&]() -> const QStringList& {
+            if (!nulls) nulls = &nullSlotTexts(count);
+            return *nulls;
+        };
+        // The list of a text of each slot, made by text(slot).
+        const auto fill = [&](QStringList& list, bool any, auto text) {
             if (!any) {
-                if (!nulls) nulls = &nullSlotTexts(count);
-                list = *nulls;
+                list = nullTexts();
                 return;
             }
-            list.reserve(count);
+            // Made at its size with null texts, which the slots' texts replace in place.
+            QStringList made(count);
+            QString* out = made.data();
             for (SlotTexts& slot : gatheredSlots)
-                list.append(std::move(slot.*field));
+                *out++ = text(slot);
+            list = std::move(made);
         };
-        fill(Translations, &SlotTexts::translation, anyTranslation);
+        fill(Translations, anyTranslation, [](SlotTexts& slot) { return slot.takeTranslation(); });
         if (anyNote)
             Notes = sharedNoteList(gatheredSlots);
         else
-            fill(Notes, &SlotTexts::note, false);
-        fill(Prefixes, &SlotTexts::prefix, anyPrefix);
-        fill(Suffixes, &SlotTexts::suffix, anySuffix);
-        fill(Grammars, &SlotTexts::grammar, anyGrammar);
+            Notes = nullTexts();
+        // A context text marks the meaning as of the new or old spelling.
+        const auto context = [&](QStringView group) {
+            if (group.isNull()) return QString();
+            QString text = roundBrackets(group);
+            setSpellingFlags(*this, text, syntax);
+            return text;
+        };
+        fill(Prefixes, anyPrefix, [&](SlotTexts& slot) { return context(slot.prefix); });
+        fill(Suffixes, anySuffix, [&](SlotTexts& slot) { return context(slot.suffix); });
+        fill(Grammars, anyGrammar, [](SlotTexts& slot) { return textOf(slot.grammar); });
     }
 
     // 9. A meaning without subject fields is general.
