@@ -332,6 +332,7 @@ struct TMeaningChars {
         Slash = 1u << 11,    // "/" of "///"
         Permille = 1u << 12, // "‰"
         TestMark = 1u << 13, // "<", ">" and "{" of the marks test builds remove
+        Percent = 1u << 14,  // "%" of "(of%)"
     };
 
     explicit TMeaningChars(const TLineSyntax& syntax) {
@@ -349,6 +350,7 @@ struct TMeaningChars {
         add(u"/", Slash);
         add(u"‰", Permille);
         add(u"<>{", TestMark);
+        add(u"%", Percent);
     }
 
     unsigned operator()(QChar ch) const {
@@ -590,7 +592,8 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
     }
 
     // 3. "(of%)" loses its brackets for an English target.
-    if ((marks & TMeaningChars::Paren) && syntax.TargetLanguage == LanguageEnglish &&
+    if ((marks & TMeaningChars::Paren) && (marks & TMeaningChars::Percent) &&
+        syntax.TargetLanguage == LanguageEnglish &&
         indexOfMarker(m, u"(of%)") >= 0) {
         QString& e = edit();
         e.replace(u"(of%)"_qs, u"of%"_qs);
@@ -783,15 +786,13 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
     }
     if (!gatheredSlots.isEmpty()) {
         const qsizetype count = gatheredSlots.size();
-        const QStringList* nulls = nullptr; // the lists without a text share one list of null texts
-        const auto nullTexts = [&]() -> const QStringList& {
-            if (!nulls) nulls = &nullSlotTexts(count);
-            return *nulls;
-        };
+        // The lists without a text share one list of null texts.
+        const bool anyNulls = !(anyTranslation && anyNote && anyPrefix && anySuffix && anyGrammar);
+        const QStringList* nulls = anyNulls ? &nullSlotTexts(count) : nullptr;
         // The list of a text of each slot, made by text(slot).
         const auto fill = [&](QStringList& list, bool any, auto text) {
             if (!any) {
-                list = nullTexts();
+                list = *nulls;
                 return;
             }
             // Made at its size with null texts, which the slots' texts replace in place.
@@ -805,7 +806,7 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
         if (anyNote)
             Notes = sharedNoteList(gatheredSlots);
         else
-            Notes = nullTexts();
+            Notes = *nulls;
         // A context text marks the meaning as of the new or old spelling.
         const auto context = [&](QStringView group) {
             if (group.isNull()) return QString();
