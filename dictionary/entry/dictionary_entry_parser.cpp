@@ -430,44 +430,50 @@ const TMeaningChars& meaningChars(const TLineSyntax& syntax) {
 
 void TTransDictionaryRection::Parse(QStringView word, const TLineSyntax& syntax) {
     *this = TTransDictionaryRection();
-    QString left;
-    QString right;
-    const qsizetype colon = word.indexOf(u':');
-    if (colon < 0) {
-        right = word.toString();
-    } else {
-        left = word.left(colon).toString();
-        right = word.mid(colon + 1).toString();
+    // The parts are views of the word and the fields are made from them at the end. The views are cut as a
+    // text's left and mid cut it: a part that is the whole of a null word is null (a null text), a part
+    // cut from a word is not (an empty part is an empty text).
+    QStringView left; // null when the word has no ":"
+    QStringView right = word;
+    if (const qsizetype colon = indexOfChar(word, u':'); colon >= 0) {
+        left = word.first(colon);
+        right = word.sliced(colon + 1);
     }
     // Preposition up to the first digit, the case text from it.
-    const auto split = [](const QString& text, QString& preposition, QString& caseText) {
+    const auto split = [](QStringView text, QStringView& preposition, QStringView& caseText) {
         qsizetype digit = 0;
         while (digit < text.size() && !(text.at(digit) >= u'0' && text.at(digit) <= u'9'))
             ++digit;
-        preposition = text.left(digit);
-        caseText = text.mid(digit);
+        preposition = digit == text.size() ? text : text.first(digit);
+        caseText = digit == 0 ? text : text.sliced(digit);
     };
+    QStringView sourcePreposition, sourceCase, targetPreposition, targetCase;
     static constexpr QStringView germanFixedPrepositions =
         u"<in1><an1><auf1><hinter1><neben1><über1><unter1><vor1><zwischen1><in2><an2><auf2><hinter2><neben2>"
         u"<über2><unter2><vor2><zwischen2><vor3><über3>";
     if (syntax.SourceLanguage == LanguageGerman &&
         IsWordInTagList(left, germanFixedPrepositions, false, false)) {
-        SourcePreposition = left;
-        SourceCaseText.clear();
+        sourcePreposition = left;
+        sourceCase = QStringView();
     } else {
-        split(left, SourcePreposition, SourceCaseText);
+        split(left, sourcePreposition, sourceCase);
     }
     // A Hungarian case suffix written as the preposition becomes the case number.
-    const auto hungarianSuffix = [](QString& preposition, QString& caseText) {
+    QString sourceNumber, targetNumber;
+    const auto hungarianSuffix = [](QStringView& preposition, QStringView& caseText, QString& number) {
         const int code = HungarianCaseSuffixCode(preposition);
         if (code > 0) {
-            preposition.clear();
-            caseText = QString::number(code);
+            preposition = QStringView();
+            number = QString::number(code);
+            caseText = number;
         }
     };
-    if (syntax.SourceLanguage == LanguageHungarian) hungarianSuffix(SourcePreposition, SourceCaseText);
-    split(right, TargetPreposition, TargetCaseText);
-    if (syntax.TargetLanguage == LanguageHungarian) hungarianSuffix(TargetPreposition, TargetCaseText);
+    if (syntax.SourceLanguage == LanguageHungarian) hungarianSuffix(sourcePreposition, sourceCase, sourceNumber);
+    split(right, targetPreposition, targetCase);
+    if (syntax.TargetLanguage == LanguageHungarian) hungarianSuffix(targetPreposition, targetCase, targetNumber);
+    SourcePreposition = textOf(sourcePreposition);
+    SourceCaseText = textOf(sourceCase);
+    TargetPreposition = textOf(targetPreposition);
     if (syntax.TargetLanguage == LanguagePolish) {
         if (TargetPreposition == u"zpowodu")
             TargetPreposition = u"z powodu"_qs;
@@ -481,17 +487,18 @@ void TTransDictionaryRection::Parse(QStringView word, const TLineSyntax& syntax)
         TargetPreposition = u"out of"_qs;
     }
     if (syntax.SourceLanguage == LanguageGerman || syntax.TargetLanguage == LanguageGerman) {
-        if (TargetCaseText.endsWith(u"je")) {
-            TargetCaseText.chop(2);
-        } else if (TargetCaseText.endsWith(u'j')) {
-            TargetCaseText.chop(1);
+        const qsizetype size = targetCase.size();
+        if (size >= 2 && targetCase[size - 2] == u'j' && targetCase[size - 1] == u'e') {
+            targetCase.chop(2);
+        } else if (size >= 1 && targetCase[size - 1] == u'j') {
+            targetCase.chop(1);
             JFlag = true;
-        } else if (TargetCaseText.endsWith(u'e')) {
-            TargetCaseText.chop(1);
+        } else if (size >= 1 && targetCase[size - 1] == u'e') {
+            targetCase.chop(1);
             EFlag = true;
         }
     }
-    if (TargetCaseText.isEmpty()) TargetCaseText = u"1"_qs;
+    TargetCaseText = targetCase.isEmpty() ? u"1"_qs : textOf(targetCase);
 }
 
 int TTransDictionaryRections::Add(QStringView text, const TParseDictionary& dictionary) {
