@@ -946,17 +946,23 @@ void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCod
     while (start < s.size()) {
         qsizetype pos = start;
         unsigned marks = 0;
-        for (; pos < scan.size(); ++pos) {
-            const unsigned classes = chars(scan[pos]);
-            if (classes & (TMeaningChars::Context | TMeaningChars::GrammarOpen)) {
-                const qsizetype close = groupEnd(scan, pos);
-                for (qsizetype k = pos; k < close; ++k)
-                    marks |= chars(scan[k]);
-                pos = close - 1; // the search goes on after the group
+        const QChar* units = scan.data();
+        const qsizetype size = scan.size();
+        for (; pos < size; ++pos) {
+            const unsigned classes = chars(units[pos]);
+            if (!(classes & (TMeaningChars::Context | TMeaningChars::GrammarOpen | TMeaningChars::Separator))) {
+                marks |= classes; // most characters: none of the three
                 continue;
             }
-            if (classes & TMeaningChars::Separator) break;
+            if (!(classes & (TMeaningChars::Context | TMeaningChars::GrammarOpen))) break;
+            // The group up to its closing bracket (or the end), with the classes of all its characters; the
+            // search goes on after it.
             marks |= classes;
+            const QChar close = ClosingBracket(units[pos]);
+            while (++pos < size) {
+                marks |= chars(units[pos]);
+                if (units[pos] == close) break;
+            }
         }
         bool skipBracket = (marks & TMeaningChars::Skip) != 0;
         if (pos >= s.size()) pos = -1;
