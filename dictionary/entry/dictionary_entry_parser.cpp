@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -148,6 +150,63 @@ qsizetype findCharOfSet(QStringView text, QStringView set, qsizetype from) {
         if (inSet(QChar(units[i]), set)) return i;
     return -1;
 }
+
+// Which of four characters a text holds, from one pass over it eight units at a time: the steps of the
+// article parse that search it for a marker beginning with one of them are left out when it holds none.
+// The steps only cut text out of the article (or replace a marker by less of itself), so a character it
+// did not hold never turns up in it; the pass is made again after a step that could bring new ones.
+class HeldChars {
+public:
+    HeldChars(QStringView text, const std::array<char16_t, 4>& chars) : chars(chars) { find(text); }
+
+    void find(QStringView text) {
+        using Lanes = std::int16_t __attribute__((vector_size(16)));
+        const qsizetype n = text.size();
+        const QChar* at = text.data();
+        held = 0;
+        qsizetype i = 0;
+        if (n >= 8) {
+            Lanes found[4] = {};
+            Lanes wanted[4];
+            for (int k = 0; k < 4; ++k)
+                wanted[k] = Lanes{} + std::int16_t(chars[std::size_t(k)]);
+            const auto test = [&](const QChar* units) {
+                Lanes lanes;
+                std::memcpy(&lanes, units, sizeof lanes);
+                for (int k = 0; k < 4; ++k)
+                    found[k] |= lanes == wanted[k];
+            };
+            for (; i + 8 <= n; i += 8)
+                test(at + i);
+            if (i < n) test(at + n - 8); // the last units, in a block overlapping the one before
+            i = n;
+            for (int k = 0; k < 4; ++k) {
+                std::uint64_t halves[2];
+                std::memcpy(halves, &found[k], sizeof halves);
+                if ((halves[0] | halves[1]) != 0) held |= 1u << k;
+            }
+        }
+        for (; i < n; ++i)
+            for (int k = 0; k < 4; ++k)
+                if (at[i].unicode() == chars[std::size_t(k)]) held |= 1u << k;
+    }
+
+    // False only when the character is one of the four and the text does not hold it.
+    bool mayHold(QChar ch) const {
+        for (std::size_t k = 0; k < chars.size(); ++k)
+            if (chars[k] == ch.unicode()) return (held >> k) & 1u;
+        return true;
+    }
+    bool mayHoldAny(QStringView set) const {
+        for (QChar ch : set)
+            if (mayHold(ch)) return true;
+        return false;
+    }
+
+private:
+    std::array<char16_t, 4> chars;
+    unsigned held = 0;
+};
 
 // Past the end of the bracket group opened at open: one past its closing bracket, or the end of the text.
 qsizetype groupEnd(QStringView text, qsizetype open) {
@@ -1039,7 +1098,9 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
     // view then shows the whole copy).
     QStringView article = separator < 0 ? QStringView(line) : QStringView(line).mid(separator + 1);
     CopyOnEdit edit(article);
-    if (indexOfChar(article, u'/') >= 0) {
+    HeldChars held(article, {u'/', u'{', syntax.KeywordMarker.isEmpty() ? u'/' : syntax.KeywordMarker.front().unicode(),
+                             syntax.PhraseSeparator.unicode()});
+    if (held.mayHold(u'/')) {
         // Searched for first: most articles with a "/" hold neither.
         if (indexOfMarker(article, u"// ") >= 0) {
             QString& e = edit();
@@ -1060,14 +1121,16 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
         QString& e = edit();
         e = TranslitToScriptPart(e, syntax.TargetNumber, 3, QString(), QString());
         article = e;
+        held.find(article);
     } else if (syntax.SourceInternalSpelling && HasLatinInternalSpelling(syntax.SourceLanguage)) {
         QString& e = edit();
         e = TranslitToScriptPart(e, syntax.SourceNumber, 4, u": "_qs, u"$"_qs);
         article = e;
+        held.find(article);
     }
 
     // 11. No priority.
-    if (const qsizetype at = indexOfMarker(article, u"{NOPRIOR}"); at >= 0) {
+    if (const qsizetype at = held.mayHold(u'{') ? indexOfMarker(article, u"{NOPRIOR}") : -1; at >= 0) {
         NoPriorityA = NoPriorityB = true;
         QString& e = edit();
         e.remove(at, 9);
@@ -1075,7 +1138,7 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
     }
 
     // 12. and 13. Qualifier groups of the entry, and its visibility.
-    if (!syntax.QualifierBrackets.isEmpty()) {
+    if (!syntax.QualifierBrackets.isEmpty() && held.mayHoldAny(syntax.QualifierBrackets)) {
         qsizetype pos = 0;
         while ((pos = findCharOfSet(article, syntax.QualifierBrackets, pos)) >= 0) {
             const qsizetype end = groupEnd(article, pos);
@@ -1100,7 +1163,7 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
     Visible = (Features & syntax.HiddenFeatures).none();
 
     // 14. The keyword.
-    if (!syntax.KeywordMarker.isEmpty()) {
+    if (!syntax.KeywordMarker.isEmpty() && held.mayHold(syntax.KeywordMarker.front())) {
         for (qsizetype at = indexOfMarker(article, syntax.KeywordMarker); at >= 0;
              at = indexOfMarker(article, syntax.KeywordMarker, at)) {
             QString& e = edit();
@@ -1125,14 +1188,15 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
         }
         return first;
     };
+    const bool phraseSeparator = held.mayHold(syntax.PhraseSeparator);
     if (parsePhrases && !syntax.PhraseDictionary) {
-        if (const qsizetype first = addPhrases(article); first >= 0) edit.truncate(first);
+        if (const qsizetype first = phraseSeparator ? addPhrases(article) : -1; first >= 0) edit.truncate(first);
     } else if (parsePhrases) {
         int found = -1;
         if (syntax.PhraseDictionary->FindWord(Headword, found))
             addPhrases(syntax.PhraseDictionary->GetLine(found));
     } else {
-        const qsizetype first = indexOfChar(article, syntax.PhraseSeparator);
+        const qsizetype first = phraseSeparator ? indexOfChar(article, syntax.PhraseSeparator) : -1;
         if (first >= 0) edit.truncate(first);
     }
 
