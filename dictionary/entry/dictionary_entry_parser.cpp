@@ -489,9 +489,9 @@ const TMeaningChars& meaningChars(const TLineSyntax& syntax) {
 
 void TTransDictionaryRection::Parse(QStringView word, const TLineSyntax& syntax) {
     *this = TTransDictionaryRection();
-    // The parts are views of the word and the fields are made from them at the end. The views are cut as a
-    // text's left and mid cut it: a part that is the whole of a null word is null (a null text), a part
-    // cut from a word is not (an empty part is an empty text).
+    // The sides and their prepositions and cases are views of the word, and the fields are made from them
+    // at the end. The views are cut as a text's left and mid cut it: a view of the whole of a null word is
+    // null (a null text), a view cut from a word is not (an empty view gives an empty text).
     QStringView left; // null when the word has no ":"
     QStringView right = word;
     if (const qsizetype colon = indexOfChar(word, u':'); colon >= 0) {
