@@ -114,16 +114,39 @@ qsizetype indexOfChar(QStringView text, QChar ch, qsizetype from = 0) {
     return found == end ? -1 : found - text.utf16();
 }
 
-// The first index at or after from where the marker occurs; -1 when none. The markers an article is
-// searched for begin with a character that is rare in it: that character is searched for and the rest
-// compared in place.
+// The first index at or after from where the marker occurs; -1 when none. A marker of one character is
+// searched for as a character. For a longer one, the positions are tested eight at a time for its first
+// two characters (its first, a bracket for most markers, is common in articles; the pair is not), and
+// the rest compared in place.
 qsizetype indexOfMarker(QStringView text, QStringView marker, qsizetype from = 0) {
     if (marker.isEmpty()) return text.indexOf(marker, from);
-    for (qsizetype at = indexOfChar(text, marker.front(), from); at >= 0;
-         at = indexOfChar(text, marker.front(), at + 1)) {
-        if (at > text.size() - marker.size()) return -1;
-        if (slice(text, at, marker.size()) == marker) return at;
+    if (marker.size() == 1) return indexOfChar(text, marker.front(), from);
+    if (from < 0) from = 0;
+    const qsizetype last = text.size() - marker.size(); // the last index the marker can begin at
+    const QChar* units = text.data();
+    const QChar first = marker[0];
+    const QChar second = marker[1];
+    const auto matchesAt = [&](qsizetype at) {
+        return units[at] == first && units[at + 1] == second && slice(text, at, marker.size()) == marker;
+    };
+    using Lanes = std::int16_t __attribute__((vector_size(16)));
+    const Lanes firsts = Lanes{} + std::int16_t(first.unicode());
+    const Lanes seconds = Lanes{} + std::int16_t(second.unicode());
+    qsizetype at = from;
+    // Eight positions a block; the units read reach one past the block (at + 8 < text.size()).
+    for (; at + 7 <= last; at += 8) {
+        Lanes these, next;
+        std::memcpy(&these, units + at, sizeof these);
+        std::memcpy(&next, units + at + 1, sizeof next);
+        const Lanes pairs = (these == firsts) & (next == seconds);
+        std::uint64_t halves[2];
+        std::memcpy(halves, &pairs, sizeof halves);
+        if ((halves[0] | halves[1]) == 0) continue;
+        for (qsizetype k = at; k < at + 8; ++k)
+            if (matchesAt(k)) return k;
     }
+    for (; at <= last; ++at)
+        if (matchesAt(at)) return at;
     return -1;
 }
 
