@@ -981,7 +981,7 @@ void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCod
                             false, false)) {
             Label = Code;
             Code = defaultCode;
-        } else if (Code.endsWith(u'r', Qt::CaseInsensitive)) {
+        } else if (!Code.isEmpty() && (Code.back() == u'r' || Code.back() == u'R')) { // "r" in either case
             RMarked = true;
             Label = u"*r"_qs;
         } else if (Code.isEmpty() && !defaultCode.isEmpty()) {
@@ -1276,7 +1276,7 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
     int counter = 1;
     for (int i = 0; i < Subentries.Count(); ++i) {
         TTransDictionarySubentry* subentry = Subentries.Items(i);
-        if (i > 0 && subentry->Code != Subentries.Items(i - 1)->Code) ++counter;
+        if (i > 0 && subentry->Code != std::as_const(Subentries).Items(i - 1)->Code) ++counter;
         subentry->HomographLabel = homographLabel(counter);
     }
 
