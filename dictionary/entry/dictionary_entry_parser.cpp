@@ -932,6 +932,11 @@ bool isLabelCode(const QString& code) {
 
 void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCode,
                                      const TParseDictionary& dictionary) {
+    parse(text, defaultCode, dictionary, meaningChars(dictionary.LineSyntax()));
+}
+
+void TTransDictionarySubentry::parse(QStringView text, const QString& defaultCode,
+                                     const TParseDictionary& dictionary, const TMeaningChars& chars) {
     const TLineSyntax& syntax = dictionary.LineSyntax();
     const TOBWAppConst& product = CurrentAppConst();
     Clear();
@@ -1020,7 +1025,6 @@ void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCod
     // gathers the classes of the meaning's characters: whether it holds a skip bracket (inside a group or
     // not), so that only such meanings are searched for the brackets to delete, and which characters the
     // steps of the meaning parse look for.
-    const TMeaningChars& chars = meaningChars(syntax);
     qsizetype start = skipBlanks(s, 0);
     const QStringView scan = s; // the segment as it stands now (s is no longer cut)
     // Subentries have a handful of meanings: room for them is made once.
@@ -1245,6 +1249,7 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
     const bool defaultCodes =
         syntax.SourceLanguage == LanguagePolish || syntax.SourceLanguage == LanguageGerman;
     QString pendingCode;
+    const TMeaningChars& chars = meaningChars(syntax);
     qsizetype pos = 0;
     while (pos < article.size()) {
         while (pos < article.size() && article.at(pos) == u'#')
@@ -1261,7 +1266,9 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
             pendingCode.remove(syntax.SubentrySeparator);
             continue;
         }
-        Subentries.Add(segment, pendingCode, dictionary);
+        // (As Subentries.Add does, with the character classes looked up once for the line.)
+        if (TTransDictionarySubentry* subentry = Subentries.AddItem())
+            subentry->parse(segment, pendingCode, dictionary, chars);
     }
 
     // 18. Merges of main dictionaries; empty subentries go when others remain.
