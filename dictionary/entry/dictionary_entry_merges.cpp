@@ -272,7 +272,8 @@ void TTransDictionaryEntry::ApplyLanguageMerges(const TLineSyntax& syntax) {
         bool mergeable = false;
         for (int i = 1; i < Subentries.Count() && !mergeable; ++i) {
             const QString& code = std::as_const(Subentries).Items(i)->Code;
-            mergeable = !code.isEmpty() && (code.front() == u'3' || code.front() == u'Z') && inTags(code, anyFrom);
+            mergeable =
+                !code.isEmpty() && (code.front() == u'3' || code.front() == u'Z') && inTags(code, anyFrom);
         }
         if (mergeable) {
             for (const auto& [from, into] : shorter)

@@ -288,7 +288,7 @@ bool takeUserInfoGroup(QString& text, QStringView marker, QString& inner) {
 // The text of a context group, with its brackets made round.
 QString roundBrackets(QStringView group) {
     QString text(group.data(), group.size());
-    for (QChar* ch = text.data(), *end = ch + text.size(); ch != end; ++ch) {
+    for (QChar *ch = text.data(), *end = ch + text.size(); ch != end; ++ch) {
         if (*ch == u'{' || *ch == u'[')
             *ch = u'(';
         else if (*ch == u'}' || *ch == u']')
@@ -550,9 +550,11 @@ void TTransDictionaryRection::Parse(QStringView word, const TLineSyntax& syntax)
             caseText = number;
         }
     };
-    if (syntax.SourceLanguage == LanguageHungarian) hungarianSuffix(sourcePreposition, sourceCase, sourceNumber);
+    if (syntax.SourceLanguage == LanguageHungarian)
+        hungarianSuffix(sourcePreposition, sourceCase, sourceNumber);
     split(right, targetPreposition, targetCase);
-    if (syntax.TargetLanguage == LanguageHungarian) hungarianSuffix(targetPreposition, targetCase, targetNumber);
+    if (syntax.TargetLanguage == LanguageHungarian)
+        hungarianSuffix(targetPreposition, targetCase, targetNumber);
     SourcePreposition = textOf(sourcePreposition);
     SourceCaseText = textOf(sourceCase);
     TargetPreposition = textOf(targetPreposition);
@@ -682,8 +684,7 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
 
     // 3. "(of%)" loses its brackets for an English target.
     if ((marks & TMeaningChars::Paren) && (marks & TMeaningChars::Percent) &&
-        syntax.TargetLanguage == LanguageEnglish &&
-        indexOfMarker(m, u"(of%)") >= 0) {
+        syntax.TargetLanguage == LanguageEnglish && indexOfMarker(m, u"(of%)") >= 0) {
         QString& e = edit();
         e.replace(u"(of%)"_qs, u"of%"_qs);
         m = e;
@@ -1036,7 +1037,8 @@ void TTransDictionarySubentry::parse(QStringView text, const QString& defaultCod
         const qsizetype size = scan.size();
         for (; pos < size; ++pos) {
             const unsigned classes = chars(units[pos]);
-            if (!(classes & (TMeaningChars::Context | TMeaningChars::GrammarOpen | TMeaningChars::Separator))) {
+            if (!(classes &
+                  (TMeaningChars::Context | TMeaningChars::GrammarOpen | TMeaningChars::Separator))) {
                 marks |= classes; // most characters: none of the three
                 continue;
             }
@@ -1125,7 +1127,8 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
     // view then shows the whole copy).
     QStringView article = separator < 0 ? QStringView(line) : QStringView(line).mid(separator + 1);
     CopyOnEdit edit(article);
-    HeldChars held(article, {u'/', u'{', syntax.KeywordMarker.isEmpty() ? u'/' : syntax.KeywordMarker.front().unicode(),
+    HeldChars held(article, {u'/', u'{',
+                             syntax.KeywordMarker.isEmpty() ? u'/' : syntax.KeywordMarker.front().unicode(),
                              syntax.PhraseSeparator.unicode()});
     if (held.mayHold(u'/')) {
         // Searched for first: most articles with a "/" hold neither.
@@ -1217,7 +1220,8 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
     };
     const bool phraseSeparator = held.mayHold(syntax.PhraseSeparator);
     if (parsePhrases && !syntax.PhraseDictionary) {
-        if (const qsizetype first = phraseSeparator ? addPhrases(article) : -1; first >= 0) edit.truncate(first);
+        if (const qsizetype first = phraseSeparator ? addPhrases(article) : -1; first >= 0)
+            edit.truncate(first);
     } else if (parsePhrases) {
         int found = -1;
         if (syntax.PhraseDictionary->FindWord(Headword, found))
