@@ -74,6 +74,13 @@ public:
     // Folds meanings with equal full translations (for an English target and a verb also "x" and
     // "to x") into the earliest of them, which gains their subject fields and preference.
     void MergeDuplicateMeanings(const TLineSyntax& syntax);
+
+private:
+    friend class TTransDictionaryEntry;
+    // Parse with the character classes of the dictionary, which the line parser looks up once for all
+    // its subentries.
+    void parse(QStringView text, const QString& defaultCode, const TParseDictionary& dictionary,
+               const TMeaningChars& chars);
 };
 
 class TTransDictionarySubentries : public TSharedItemList<TTransDictionarySubentry> {

@@ -268,9 +268,13 @@ void TTransDictionaryEntry::ApplyLanguageMerges(const TLineSyntax& syntax) {
         // without such a subentry none of them changes anything.
         static constexpr QStringView anyFrom =
             u"<31><38><36><37><34><341><35><350><351><352><353><354><355><356><Z>";
+        // (A code in the lists begins with "3" or "Z": most codes are ruled out without the list.)
         bool mergeable = false;
-        for (int i = 1; i < Subentries.Count() && !mergeable; ++i)
-            mergeable = inTags(Subentries.Items(i)->Code, anyFrom);
+        for (int i = 1; i < Subentries.Count() && !mergeable; ++i) {
+            const QString& code = std::as_const(Subentries).Items(i)->Code;
+            mergeable =
+                !code.isEmpty() && (code.front() == u'3' || code.front() == u'Z') && inTags(code, anyFrom);
+        }
         if (mergeable) {
             for (const auto& [from, into] : shorter)
                 MergeByCodeLists(from, {}, false, into, syntax);
@@ -281,7 +285,7 @@ void TTransDictionaryEntry::ApplyLanguageMerges(const TLineSyntax& syntax) {
             MergeByCodeLists(u"<341>", {}, false, u"<4><34><42><47>", syntax);
         }
         for (int i = 0; i < Subentries.Count(); ++i)
-            if (Subentries.Items(i)->Code == u"341") Subentries.Items(i)->DMarked = true;
+            if (std::as_const(Subentries).Items(i)->Code == u"341") Subentries.Items(i)->DMarked = true;
         break;
     }
     case LanguagePolish: {
@@ -338,10 +342,11 @@ void TTransDictionaryEntry::MergeLabelledSubentries(const TLineSyntax& syntax) {
         static constexpr QStringView rLabels = u"<*r><*ř>";
         static constexpr QStringView polishLabels = u"<*R><*r><*‰><*ř><*Ę><*x><*y><*Ź>";
         static constexpr QStringView polishTargets = u"<*R><*r><*‰><*ř><*Ę>";
+        const TTransDictionarySubentries& read = Subentries; // reads leave the list's items shared
         for (int i = 0; i < Subentries.Count();) {
-            const TTransDictionarySubentry* current = Subentries.Items(i);
+            const TTransDictionarySubentry* current = read.Items(i);
             if (source == LanguageGerman && i > 0) {
-                const TTransDictionarySubentry* before = Subentries.Items(i - 1);
+                const TTransDictionarySubentry* before = read.Items(i - 1);
                 const bool sameCode = before->Code == current->Code;
                 const bool bothRun = inTags(before->Label, runLabels) &&
                                      (current->Label.isEmpty() || inTags(current->Label, runLabels));

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -68,6 +70,40 @@ inline QStringView sliceFrom(QStringView text, qsizetype pos) {
     return QStringView(text.data() + pos, text.size() - pos);
 }
 
+// A text read as a view of the caller's text until its first change: the steps that change it work on a
+// copy, made from the view at the first such step (the caller then points its view at the copy).
+class CopyOnEdit {
+public:
+    explicit CopyOnEdit(QStringView& view) : view(view) {}
+    CopyOnEdit(const CopyOnEdit&) = delete;
+    CopyOnEdit& operator=(const CopyOnEdit&) = delete;
+
+    // The copy to change.
+    QString& operator()() {
+        if (!owned) {
+            copy = view.toString();
+            owned = true;
+        }
+        return copy;
+    }
+
+    // Cuts the text to its first length characters: the copy when there is one (the view then shows it),
+    // else only the view.
+    void truncate(qsizetype length) {
+        if (owned) {
+            copy.truncate(length);
+            view = copy;
+        } else {
+            view = view.left(length);
+        }
+    }
+
+private:
+    QStringView& view;
+    QString copy;
+    bool owned = false;
+};
+
 // The first index at or after from of the character; -1 when none. (A view's own search takes the general
 // text search for a single character.)
 qsizetype indexOfChar(QStringView text, QChar ch, qsizetype from = 0) {
@@ -78,16 +114,39 @@ qsizetype indexOfChar(QStringView text, QChar ch, qsizetype from = 0) {
     return found == end ? -1 : found - text.utf16();
 }
 
-// The first index at or after from where the marker occurs; -1 when none. The markers an article is
-// searched for begin with a character that is rare in it: that character is searched for and the rest
-// compared in place.
+// The first index at or after from where the marker occurs; -1 when none. A marker of one character is
+// searched for as a character. For a longer one, the positions are tested eight at a time for its first
+// two characters (its first, a bracket for most markers, is common in articles; the pair is not), and
+// the rest compared in place.
 qsizetype indexOfMarker(QStringView text, QStringView marker, qsizetype from = 0) {
     if (marker.isEmpty()) return text.indexOf(marker, from);
-    for (qsizetype at = indexOfChar(text, marker.front(), from); at >= 0;
-         at = indexOfChar(text, marker.front(), at + 1)) {
-        if (at > text.size() - marker.size()) return -1;
-        if (slice(text, at, marker.size()) == marker) return at;
+    if (marker.size() == 1) return indexOfChar(text, marker.front(), from);
+    if (from < 0) from = 0;
+    const qsizetype last = text.size() - marker.size(); // the last index the marker can begin at
+    const QChar* units = text.data();
+    const QChar first = marker[0];
+    const QChar second = marker[1];
+    const auto matchesAt = [&](qsizetype at) {
+        return units[at] == first && units[at + 1] == second && slice(text, at, marker.size()) == marker;
+    };
+    using Lanes = std::int16_t __attribute__((vector_size(16)));
+    const Lanes firsts = Lanes{} + std::int16_t(first.unicode());
+    const Lanes seconds = Lanes{} + std::int16_t(second.unicode());
+    qsizetype at = from;
+    // Eight positions a block; the units read reach one past the block (at + 8 < text.size()).
+    for (; at + 7 <= last; at += 8) {
+        Lanes these, next;
+        std::memcpy(&these, units + at, sizeof these);
+        std::memcpy(&next, units + at + 1, sizeof next);
+        const Lanes pairs = (these == firsts) & (next == seconds);
+        std::uint64_t halves[2];
+        std::memcpy(halves, &pairs, sizeof halves);
+        if ((halves[0] | halves[1]) == 0) continue;
+        for (qsizetype k = at; k < at + 8; ++k)
+            if (matchesAt(k)) return k;
     }
+    for (; at <= last; ++at)
+        if (matchesAt(at)) return at;
     return -1;
 }
 
@@ -115,6 +174,63 @@ qsizetype findCharOfSet(QStringView text, QStringView set, qsizetype from) {
     return -1;
 }
 
+// Which of four characters a text holds, from one pass over it eight units at a time: the steps of the
+// article parse that search it for a marker beginning with one of them are left out when it holds none.
+// The steps only cut text out of the article (or replace a marker by less of itself), so a character it
+// did not hold never turns up in it; the pass is made again after a step that could bring new ones.
+class HeldChars {
+public:
+    HeldChars(QStringView text, const std::array<char16_t, 4>& chars) : chars(chars) { find(text); }
+
+    void find(QStringView text) {
+        using Lanes = std::int16_t __attribute__((vector_size(16)));
+        const qsizetype n = text.size();
+        const QChar* at = text.data();
+        held = 0;
+        qsizetype i = 0;
+        if (n >= 8) {
+            Lanes found[4] = {};
+            Lanes wanted[4];
+            for (int k = 0; k < 4; ++k)
+                wanted[k] = Lanes{} + std::int16_t(chars[std::size_t(k)]);
+            const auto test = [&](const QChar* units) {
+                Lanes lanes;
+                std::memcpy(&lanes, units, sizeof lanes);
+                for (int k = 0; k < 4; ++k)
+                    found[k] |= lanes == wanted[k];
+            };
+            for (; i + 8 <= n; i += 8)
+                test(at + i);
+            if (i < n) test(at + n - 8); // the last units, in a block overlapping the one before
+            i = n;
+            for (int k = 0; k < 4; ++k) {
+                std::uint64_t halves[2];
+                std::memcpy(halves, &found[k], sizeof halves);
+                if ((halves[0] | halves[1]) != 0) held |= 1u << k;
+            }
+        }
+        for (; i < n; ++i)
+            for (int k = 0; k < 4; ++k)
+                if (at[i].unicode() == chars[std::size_t(k)]) held |= 1u << k;
+    }
+
+    // False only when the character is one of the four and the text does not hold it.
+    bool mayHold(QChar ch) const {
+        for (std::size_t k = 0; k < chars.size(); ++k)
+            if (chars[k] == ch.unicode()) return (held >> k) & 1u;
+        return true;
+    }
+    bool mayHoldAny(QStringView set) const {
+        for (QChar ch : set)
+            if (mayHold(ch)) return true;
+        return false;
+    }
+
+private:
+    std::array<char16_t, 4> chars;
+    unsigned held = 0;
+};
+
 // Past the end of the bracket group opened at open: one past its closing bracket, or the end of the text.
 qsizetype groupEnd(QStringView text, qsizetype open) {
     const qsizetype close = indexOfChar(text, ClosingBracket(text.at(open)), open + 1);
@@ -131,12 +247,12 @@ qsizetype wordEnd(QStringView text, qsizetype from) {
     return qMin(from, size);
 }
 
-// The text of a context group without the blanks at its end: a group left open runs to the end of the
-// meaning, and the blanks there belong to no word (kept, the writer would add one more at every rewrite).
-QString contextGroup(QStringView text, qsizetype open, qsizetype end) {
+// The context group without the blanks at its end: a group left open runs to the end of the meaning, and
+// the blanks there belong to no word (kept, the writer would add one more at every rewrite).
+QStringView contextGroup(QStringView text, qsizetype open, qsizetype end) {
     while (end > open + 1 && text.at(end - 1) == u' ')
         --end;
-    return slice(text, open, end - open).toString();
+    return slice(text, open, end - open);
 }
 
 // The text without the white space at its ends, as QStringView::trimmed gives it (that one is a call into
@@ -169,15 +285,21 @@ bool takeUserInfoGroup(QString& text, QStringView marker, QString& inner) {
     return true;
 }
 
-// A context group with its brackets made round.
-QString roundBrackets(QString group) {
-    for (QChar& ch : group) {
-        if (ch == u'{' || ch == u'[')
-            ch = u'(';
-        else if (ch == u'}' || ch == u']')
-            ch = u')';
+// The text of a context group, with its brackets made round.
+QString roundBrackets(QStringView group) {
+    QString text(group.data(), group.size());
+    for (QChar *ch = text.data(), *end = ch + text.size(); ch != end; ++ch) {
+        if (*ch == u'{' || *ch == u'[')
+            *ch = u'(';
+        else if (*ch == u'}' || *ch == u']')
+            *ch = u')';
     }
-    return group;
+    return text;
+}
+
+// The text of a view; a null text for a null view.
+QString textOf(QStringView view) {
+    return view.isNull() ? QString() : QString(view.data(), view.size());
 }
 
 // A list of count null texts. Most meanings have no context, note or grammar text in any slot: their lists
@@ -225,16 +347,26 @@ QString sharedNote(const QChar* chars, qsizetype length) {
     return note;
 }
 
-// The texts of one translation slot of a meaning, gathered before the meaning's lists are made.
+// One translation slot of a meaning, gathered before the meaning's lists are made: its texts are views of
+// the meaning (null views for the texts the slot has not), made texts of their own only when the lists are
+// made, at their places. A translation word changed by the parse and the note are texts already.
 struct SlotTexts {
-    QString translation, note, prefix, suffix, grammar;
+    QStringView translation;
+    QString changedTranslation; // the translation when changedWord is set
+    bool changedWord = false;
+    QString note;
+    QStringView prefix, suffix, grammar;
+
+    bool hasTranslation() const { return changedWord ? !changedTranslation.isNull() : !translation.isNull(); }
+    QString takeTranslation() { return changedWord ? std::move(changedTranslation) : textOf(translation); }
 };
+using GatheredSlots = QVarLengthArray<SlotTexts, 8>;
 
 // The notes of a meaning's slots as a list (the slot notes are moved out). The notes are shared texts
 // (sharedNote) that come in a few patterns, such as "*1" in the last of two slots: the last lists of up
 // to four slots are kept per thread and shared. A kept list serves when it holds the very texts of the
 // slots: it keeps its texts alive, so a text at the same address is the same text.
-QStringList sharedNoteList(QVarLengthArray<SlotTexts, 4>& gathered) {
+QStringList sharedNoteList(GatheredSlots& gathered) {
     const qsizetype count = gathered.size();
     const auto made = [&] {
         QStringList list;
@@ -282,6 +414,7 @@ struct TMeaningChars {
         Slash = 1u << 11,    // "/" of "///"
         Permille = 1u << 12, // "‰"
         TestMark = 1u << 13, // "<", ">" and "{" of the marks test builds remove
+        Percent = 1u << 14,  // "%" of "(of%)"
     };
 
     explicit TMeaningChars(const TLineSyntax& syntax) {
@@ -299,6 +432,7 @@ struct TMeaningChars {
         add(u"/", Slash);
         add(u"‰", Permille);
         add(u"<>{", TestMark);
+        add(u"%", Percent);
     }
 
     unsigned operator()(QChar ch) const {
@@ -378,44 +512,52 @@ const TMeaningChars& meaningChars(const TLineSyntax& syntax) {
 
 void TTransDictionaryRection::Parse(QStringView word, const TLineSyntax& syntax) {
     *this = TTransDictionaryRection();
-    QString left;
-    QString right;
-    const qsizetype colon = word.indexOf(u':');
-    if (colon < 0) {
-        right = word.toString();
-    } else {
-        left = word.left(colon).toString();
-        right = word.mid(colon + 1).toString();
+    // The sides and their prepositions and cases are views of the word, and the fields are made from them
+    // at the end. The views are cut as a text's left and mid cut it: a view of the whole of a null word is
+    // null (a null text), a view cut from a word is not (an empty view gives an empty text).
+    QStringView left; // null when the word has no ":"
+    QStringView right = word;
+    if (const qsizetype colon = indexOfChar(word, u':'); colon >= 0) {
+        left = word.first(colon);
+        right = word.sliced(colon + 1);
     }
     // Preposition up to the first digit, the case text from it.
-    const auto split = [](const QString& text, QString& preposition, QString& caseText) {
+    const auto split = [](QStringView text, QStringView& preposition, QStringView& caseText) {
         qsizetype digit = 0;
         while (digit < text.size() && !(text.at(digit) >= u'0' && text.at(digit) <= u'9'))
             ++digit;
-        preposition = text.left(digit);
-        caseText = text.mid(digit);
+        preposition = digit == text.size() ? text : text.first(digit);
+        caseText = digit == 0 ? text : text.sliced(digit);
     };
+    QStringView sourcePreposition, sourceCase, targetPreposition, targetCase;
     static constexpr QStringView germanFixedPrepositions =
         u"<in1><an1><auf1><hinter1><neben1><über1><unter1><vor1><zwischen1><in2><an2><auf2><hinter2><neben2>"
         u"<über2><unter2><vor2><zwischen2><vor3><über3>";
     if (syntax.SourceLanguage == LanguageGerman &&
         IsWordInTagList(left, germanFixedPrepositions, false, false)) {
-        SourcePreposition = left;
-        SourceCaseText.clear();
+        sourcePreposition = left;
+        sourceCase = QStringView();
     } else {
-        split(left, SourcePreposition, SourceCaseText);
+        split(left, sourcePreposition, sourceCase);
     }
     // A Hungarian case suffix written as the preposition becomes the case number.
-    const auto hungarianSuffix = [](QString& preposition, QString& caseText) {
+    QString sourceNumber, targetNumber;
+    const auto hungarianSuffix = [](QStringView& preposition, QStringView& caseText, QString& number) {
         const int code = HungarianCaseSuffixCode(preposition);
         if (code > 0) {
-            preposition.clear();
-            caseText = QString::number(code);
+            preposition = QStringView();
+            number = QString::number(code);
+            caseText = number;
         }
     };
-    if (syntax.SourceLanguage == LanguageHungarian) hungarianSuffix(SourcePreposition, SourceCaseText);
-    split(right, TargetPreposition, TargetCaseText);
-    if (syntax.TargetLanguage == LanguageHungarian) hungarianSuffix(TargetPreposition, TargetCaseText);
+    if (syntax.SourceLanguage == LanguageHungarian)
+        hungarianSuffix(sourcePreposition, sourceCase, sourceNumber);
+    split(right, targetPreposition, targetCase);
+    if (syntax.TargetLanguage == LanguageHungarian)
+        hungarianSuffix(targetPreposition, targetCase, targetNumber);
+    SourcePreposition = textOf(sourcePreposition);
+    SourceCaseText = textOf(sourceCase);
+    TargetPreposition = textOf(targetPreposition);
     if (syntax.TargetLanguage == LanguagePolish) {
         if (TargetPreposition == u"zpowodu")
             TargetPreposition = u"z powodu"_qs;
@@ -429,17 +571,18 @@ void TTransDictionaryRection::Parse(QStringView word, const TLineSyntax& syntax)
         TargetPreposition = u"out of"_qs;
     }
     if (syntax.SourceLanguage == LanguageGerman || syntax.TargetLanguage == LanguageGerman) {
-        if (TargetCaseText.endsWith(u"je")) {
-            TargetCaseText.chop(2);
-        } else if (TargetCaseText.endsWith(u'j')) {
-            TargetCaseText.chop(1);
+        const qsizetype size = targetCase.size();
+        if (size >= 2 && targetCase[size - 2] == u'j' && targetCase[size - 1] == u'e') {
+            targetCase.chop(2);
+        } else if (size >= 1 && targetCase[size - 1] == u'j') {
+            targetCase.chop(1);
             JFlag = true;
-        } else if (TargetCaseText.endsWith(u'e')) {
-            TargetCaseText.chop(1);
+        } else if (size >= 1 && targetCase[size - 1] == u'e') {
+            targetCase.chop(1);
             EFlag = true;
         }
     }
-    if (TargetCaseText.isEmpty()) TargetCaseText = u"1"_qs;
+    TargetCaseText = targetCase.isEmpty() ? u"1"_qs : textOf(targetCase);
 }
 
 int TTransDictionaryRections::Add(QStringView text, const TParseDictionary& dictionary) {
@@ -524,15 +667,7 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
     // copy, made at the first such cut. The steps only cut: a character the text does not hold (marks)
     // never turns up in it, and the steps that look for one are left out.
     QStringView m = text;
-    QString edited;
-    bool owned = false;
-    const auto edit = [&]() -> QString& {
-        if (!owned) {
-            edited = m.toString();
-            owned = true;
-        }
-        return edited;
-    };
+    CopyOnEdit edit(m);
 
     // 1. A fresh meaning with the alternative flags.
     if (!fresh) Clear();
@@ -548,8 +683,8 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
     }
 
     // 3. "(of%)" loses its brackets for an English target.
-    if ((marks & TMeaningChars::Paren) && syntax.TargetLanguage == LanguageEnglish &&
-        indexOfMarker(m, u"(of%)") >= 0) {
+    if ((marks & TMeaningChars::Paren) && (marks & TMeaningChars::Percent) &&
+        syntax.TargetLanguage == LanguageEnglish && indexOfMarker(m, u"(of%)") >= 0) {
         QString& e = edit();
         e.replace(u"(of%)"_qs, u"of%"_qs);
         m = e;
@@ -615,8 +750,9 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
         }
     }
 
-    // 8. The words. The slots are gathered first and the five lists made once, at their size.
-    QVarLengthArray<SlotTexts, 4> gatheredSlots;
+    // 8. The words. The slots are gathered first and the five lists made once, at their size. (The meaning
+    // text does not change from here on: the slots' views of it stay valid.)
+    GatheredSlots gatheredSlots;
     // Which lists get a text in some slot: the others are null texts only.
     bool anyTranslation = false, anyNote = false, anyPrefix = false, anySuffix = false, anyGrammar = false;
     const bool alternative = alternativeA || alternativeB;
@@ -628,10 +764,8 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
         const QChar c = m.at(pos);
         const unsigned classes = chars(c);
         if ((classes & TMeaningChars::Skip) || (alternative && (classes & TMeaningChars::Context))) {
-            const qsizetype end = groupEnd(m, pos);
-            QString& e = edit();
-            e.remove(pos, end - pos);
-            m = e;
+            // The group is passed over (the next slot starts after it as it would with the group cut out).
+            pos = groupEnd(m, pos);
             continue;
         }
         if (classes & TMeaningChars::SubjectMark) {
@@ -659,8 +793,7 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
         pos = skipBlanks(m, pos);
         if (pos < m.size() && isContext(m.at(pos))) {
             const qsizetype end = groupEnd(m, pos);
-            slot.prefix = roundBrackets(contextGroup(m, pos, end));
-            setSpellingFlags(*this, slot.prefix, syntax);
+            slot.prefix = contextGroup(m, pos, end);
             pos = end;
         }
         // The translation word.
@@ -675,13 +808,23 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
                 unsigned wordClasses = 0;
                 for (; end < m.size() && data[end] != u' '; ++end)
                     wordClasses |= chars(data[end]);
-                QString word = slice(m, pos, end - pos).toString();
-                if (wordClasses & TMeaningChars::WordStrip) word = RemoveCharsOfSet(word, syntax.WordStripChars);
-                if (syntax.TargetLanguage == LanguageGerman && !word.isEmpty() && std::as_const(word).back() == u'÷')
-                    word[word.size() - 1] = u'-';
+                const QStringView word = slice(m, pos, end - pos);
+                const bool hyphen = syntax.TargetLanguage == LanguageGerman && data[end - 1] == u'÷';
+                if ((wordClasses & TMeaningChars::WordStrip) || hyphen) {
+                    // Stripped or ending in "÷": the word is changed, as a text of its own.
+                    QString changed = word.toString();
+                    if (wordClasses & TMeaningChars::WordStrip)
+                        changed = RemoveCharsOfSet(changed, syntax.WordStripChars);
+                    if (syntax.TargetLanguage == LanguageGerman && !changed.isEmpty() &&
+                        std::as_const(changed).back() == u'÷')
+                        changed[changed.size() - 1] = u'-';
+                    slot.changedTranslation = std::move(changed);
+                    slot.changedWord = true;
+                } else {
+                    slot.translation = word;
+                }
                 if (gatheredSlots.size() == 1 && syntax.Kind == 4 && !UserInfo.inflqual.isEmpty())
                     slot.note = u'*' + UserInfo.inflqual;
-                slot.translation = std::move(word);
                 pos = end;
             }
         }
@@ -708,15 +851,14 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
         pos = skipBlanks(m, pos);
         if (pos < m.size() && (chars(m.at(pos)) & TMeaningChars::GrammarOpen)) {
             const qsizetype end = wordEnd(m, groupEnd(m, pos));
-            slot.grammar = slice(m, pos, end - pos).toString();
+            slot.grammar = slice(m, pos, end - pos);
             pos = end;
         }
         // Context after the word.
         pos = skipBlanks(m, pos);
         if (pos < m.size() && isContext(m.at(pos))) {
             const qsizetype end = groupEnd(m, pos);
-            slot.suffix = roundBrackets(contextGroup(m, pos, end));
-            setSpellingFlags(*this, slot.suffix, syntax);
+            slot.suffix = contextGroup(m, pos, end);
             pos = end;
         }
         // A word that no step could take (a "+" that is not a subject mark, say) is skipped, so the loop
@@ -726,7 +868,7 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
             pos = wordEnd(m, pos);
             continue;
         }
-        anyTranslation = anyTranslation || !slot.translation.isNull();
+        anyTranslation = anyTranslation || slot.hasTranslation();
         anyNote = anyNote || !slot.note.isNull();
         anyPrefix = anyPrefix || !slot.prefix.isNull();
         anySuffix = anySuffix || !slot.suffix.isNull();
@@ -734,25 +876,37 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
     }
     if (!gatheredSlots.isEmpty()) {
         const qsizetype count = gatheredSlots.size();
-        const QStringList* nulls = nullptr; // the lists without a text share one list of null texts
-        const auto fill = [&](QStringList& list, QString SlotTexts::*field, bool any) {
+        // The lists without a text share one list of null texts.
+        const bool anyNulls = !(anyTranslation && anyNote && anyPrefix && anySuffix && anyGrammar);
+        const QStringList* nulls = anyNulls ? &nullSlotTexts(count) : nullptr;
+        // The list of a text of each slot, made by text(slot).
+        const auto fill = [&](QStringList& list, bool any, auto text) {
             if (!any) {
-                if (!nulls) nulls = &nullSlotTexts(count);
                 list = *nulls;
                 return;
             }
-            list.reserve(count);
+            // Made at its size with null texts, which the slots' texts replace in place.
+            QStringList made(count);
+            QString* out = made.data();
             for (SlotTexts& slot : gatheredSlots)
-                list.append(std::move(slot.*field));
+                *out++ = text(slot);
+            list = std::move(made);
         };
-        fill(Translations, &SlotTexts::translation, anyTranslation);
+        fill(Translations, anyTranslation, [](SlotTexts& slot) { return slot.takeTranslation(); });
         if (anyNote)
             Notes = sharedNoteList(gatheredSlots);
         else
-            fill(Notes, &SlotTexts::note, false);
-        fill(Prefixes, &SlotTexts::prefix, anyPrefix);
-        fill(Suffixes, &SlotTexts::suffix, anySuffix);
-        fill(Grammars, &SlotTexts::grammar, anyGrammar);
+            Notes = *nulls;
+        // A context text marks the meaning as of the new or old spelling.
+        const auto context = [&](QStringView group) {
+            if (group.isNull()) return QString();
+            QString text = roundBrackets(group);
+            setSpellingFlags(*this, text, syntax);
+            return text;
+        };
+        fill(Prefixes, anyPrefix, [&](SlotTexts& slot) { return context(slot.prefix); });
+        fill(Suffixes, anySuffix, [&](SlotTexts& slot) { return context(slot.suffix); });
+        fill(Grammars, anyGrammar, [](SlotTexts& slot) { return textOf(slot.grammar); });
     }
 
     // 9. A meaning without subject fields is general.
@@ -779,21 +933,18 @@ bool isLabelCode(const QString& code) {
 
 void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCode,
                                      const TParseDictionary& dictionary) {
+    parse(text, defaultCode, dictionary, meaningChars(dictionary.LineSyntax()));
+}
+
+void TTransDictionarySubentry::parse(QStringView text, const QString& defaultCode,
+                                     const TParseDictionary& dictionary, const TMeaningChars& chars) {
     const TLineSyntax& syntax = dictionary.LineSyntax();
     const TOBWAppConst& product = CurrentAppConst();
     Clear();
     // The segment is read from the caller's text: what is cut from its front only moves the view, and the
     // few cuts inside it work on a copy, made at the first such cut.
     QStringView s = text;
-    QString edited;
-    bool owned = false;
-    const auto edit = [&]() -> QString& {
-        if (!owned) {
-            edited = s.toString();
-            owned = true;
-        }
-        return edited;
-    };
+    CopyOnEdit edit(s);
     qsizetype lead = 0;
     while (lead < s.size() && s.at(lead) == u'#')
         ++lead;
@@ -836,7 +987,7 @@ void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCod
                             false, false)) {
             Label = Code;
             Code = defaultCode;
-        } else if (Code.endsWith(u'r', Qt::CaseInsensitive)) {
+        } else if (!Code.isEmpty() && (Code.back() == u'r' || Code.back() == u'R')) { // "r" in either case
             RMarked = true;
             Label = u"*r"_qs;
         } else if (Code.isEmpty() && !defaultCode.isEmpty()) {
@@ -875,7 +1026,6 @@ void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCod
     // gathers the classes of the meaning's characters: whether it holds a skip bracket (inside a group or
     // not), so that only such meanings are searched for the brackets to delete, and which characters the
     // steps of the meaning parse look for.
-    const TMeaningChars& chars = meaningChars(syntax);
     qsizetype start = skipBlanks(s, 0);
     const QStringView scan = s; // the segment as it stands now (s is no longer cut)
     // Subentries have a handful of meanings: room for them is made once.
@@ -883,17 +1033,24 @@ void TTransDictionarySubentry::Parse(QStringView text, const QString& defaultCod
     while (start < s.size()) {
         qsizetype pos = start;
         unsigned marks = 0;
-        for (; pos < scan.size(); ++pos) {
-            const unsigned classes = chars(scan[pos]);
-            if (classes & (TMeaningChars::Context | TMeaningChars::GrammarOpen)) {
-                const qsizetype close = groupEnd(scan, pos);
-                for (qsizetype k = pos; k < close; ++k)
-                    marks |= chars(scan[k]);
-                pos = close - 1; // the search goes on after the group
+        const QChar* units = scan.data();
+        const qsizetype size = scan.size();
+        for (; pos < size; ++pos) {
+            const unsigned classes = chars(units[pos]);
+            if (!(classes &
+                  (TMeaningChars::Context | TMeaningChars::GrammarOpen | TMeaningChars::Separator))) {
+                marks |= classes; // most characters: none of the three
                 continue;
             }
-            if (classes & TMeaningChars::Separator) break;
+            if (!(classes & (TMeaningChars::Context | TMeaningChars::GrammarOpen))) break;
+            // The group up to its closing bracket (or the end), with the classes of all its characters; the
+            // search goes on after it.
             marks |= classes;
+            const QChar close = ClosingBracket(units[pos]);
+            while (++pos < size) {
+                marks |= chars(units[pos]);
+                if (units[pos] == close) break;
+            }
         }
         bool skipBracket = (marks & TMeaningChars::Skip) != 0;
         if (pos >= s.size()) pos = -1;
@@ -969,24 +1126,11 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
     // only shortens the view, and the steps that change it work on a copy, made at the first change (the
     // view then shows the whole copy).
     QStringView article = separator < 0 ? QStringView(line) : QStringView(line).mid(separator + 1);
-    QString edited;
-    bool owned = false;
-    const auto edit = [&]() -> QString& {
-        if (!owned) {
-            edited = article.toString();
-            owned = true;
-        }
-        return edited;
-    };
-    const auto truncateArticle = [&](qsizetype length) {
-        if (owned) {
-            edited.truncate(length);
-            article = edited;
-        } else {
-            article = article.left(length);
-        }
-    };
-    if (indexOfChar(article, u'/') >= 0) {
+    CopyOnEdit edit(article);
+    HeldChars held(article, {u'/', u'{',
+                             syntax.KeywordMarker.isEmpty() ? u'/' : syntax.KeywordMarker.front().unicode(),
+                             syntax.PhraseSeparator.unicode()});
+    if (held.mayHold(u'/')) {
         // Searched for first: most articles with a "/" hold neither.
         if (indexOfMarker(article, u"// ") >= 0) {
             QString& e = edit();
@@ -1001,20 +1145,22 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
     }
     if (!syntax.ArticleCutMarker.isEmpty()) {
         const qsizetype cut = indexOfMarker(article, syntax.ArticleCutMarker);
-        if (cut >= 0) truncateArticle(cut);
+        if (cut >= 0) edit.truncate(cut);
     }
     if (syntax.TargetInternalSpelling && HasLatinInternalSpelling(syntax.TargetLanguage)) {
         QString& e = edit();
         e = TranslitToScriptPart(e, syntax.TargetNumber, 3, QString(), QString());
         article = e;
+        held.find(article);
     } else if (syntax.SourceInternalSpelling && HasLatinInternalSpelling(syntax.SourceLanguage)) {
         QString& e = edit();
         e = TranslitToScriptPart(e, syntax.SourceNumber, 4, u": "_qs, u"$"_qs);
         article = e;
+        held.find(article);
     }
 
     // 11. No priority.
-    if (const qsizetype at = indexOfMarker(article, u"{NOPRIOR}"); at >= 0) {
+    if (const qsizetype at = held.mayHold(u'{') ? indexOfMarker(article, u"{NOPRIOR}") : -1; at >= 0) {
         NoPriorityA = NoPriorityB = true;
         QString& e = edit();
         e.remove(at, 9);
@@ -1022,7 +1168,7 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
     }
 
     // 12. and 13. Qualifier groups of the entry, and its visibility.
-    if (!syntax.QualifierBrackets.isEmpty()) {
+    if (!syntax.QualifierBrackets.isEmpty() && held.mayHoldAny(syntax.QualifierBrackets)) {
         qsizetype pos = 0;
         while ((pos = findCharOfSet(article, syntax.QualifierBrackets, pos)) >= 0) {
             const qsizetype end = groupEnd(article, pos);
@@ -1047,7 +1193,7 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
     Visible = (Features & syntax.HiddenFeatures).none();
 
     // 14. The keyword.
-    if (!syntax.KeywordMarker.isEmpty()) {
+    if (!syntax.KeywordMarker.isEmpty() && held.mayHold(syntax.KeywordMarker.front())) {
         for (qsizetype at = indexOfMarker(article, syntax.KeywordMarker); at >= 0;
              at = indexOfMarker(article, syntax.KeywordMarker, at)) {
             QString& e = edit();
@@ -1072,15 +1218,17 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
         }
         return first;
     };
+    const bool phraseSeparator = held.mayHold(syntax.PhraseSeparator);
     if (parsePhrases && !syntax.PhraseDictionary) {
-        if (const qsizetype first = addPhrases(article); first >= 0) truncateArticle(first);
+        if (const qsizetype first = phraseSeparator ? addPhrases(article) : -1; first >= 0)
+            edit.truncate(first);
     } else if (parsePhrases) {
         int found = -1;
         if (syntax.PhraseDictionary->FindWord(Headword, found))
             addPhrases(syntax.PhraseDictionary->GetLine(found));
     } else {
-        const qsizetype first = indexOfChar(article, syntax.PhraseSeparator);
-        if (first >= 0) truncateArticle(first);
+        const qsizetype first = phraseSeparator ? indexOfChar(article, syntax.PhraseSeparator) : -1;
+        if (first >= 0) edit.truncate(first);
     }
 
     // 16. Polish brace tags.
@@ -1105,6 +1253,7 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
     const bool defaultCodes =
         syntax.SourceLanguage == LanguagePolish || syntax.SourceLanguage == LanguageGerman;
     QString pendingCode;
+    const TMeaningChars& chars = meaningChars(syntax);
     qsizetype pos = 0;
     while (pos < article.size()) {
         while (pos < article.size() && article.at(pos) == u'#')
@@ -1121,7 +1270,9 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
             pendingCode.remove(syntax.SubentrySeparator);
             continue;
         }
-        Subentries.Add(segment, pendingCode, dictionary);
+        // (As Subentries.Add does, with the character classes looked up once for the line.)
+        if (TTransDictionarySubentry* subentry = Subentries.AddItem())
+            subentry->parse(segment, pendingCode, dictionary, chars);
     }
 
     // 18. Merges of main dictionaries; empty subentries go when others remain.
@@ -1136,7 +1287,7 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
     int counter = 1;
     for (int i = 0; i < Subentries.Count(); ++i) {
         TTransDictionarySubentry* subentry = Subentries.Items(i);
-        if (i > 0 && subentry->Code != Subentries.Items(i - 1)->Code) ++counter;
+        if (i > 0 && subentry->Code != std::as_const(Subentries).Items(i - 1)->Code) ++counter;
         subentry->HomographLabel = homographLabel(counter);
     }
 

@@ -1,7 +1,9 @@
 #include "foundation/product/subject_qualifiers.h"
 
-#include <QHash>
-#include <QStringList>
+#include <QList>
+
+#include <array>
+#include <cstddef>
 
 namespace wf {
 
@@ -12,10 +14,62 @@ struct QualifierRow {
     const char16_t* qualifiers; // comma list
 };
 
-// Keyed by views of the rows' texts, which live as long as the program: a qualifier is looked up without
-// a copy of its own.
-const QHash<QStringView, quint8>& qualifierTable() {
-    static const QHash<QStringView, quint8> table = [] {
+// The qualifiers of the rows and their codes: an open-addressed table keyed by views of the rows' texts,
+// which live as long as the program. Qualifiers are looked up once for every subject mark of a parsed
+// dictionary meaning: a short hash of a few characters, without a copy of the qualifier or a call into the
+// library.
+class QualifierTable {
+public:
+    // The code of the qualifier; -1 when the table has none.
+    int find(QStringView qualifier) const {
+        if (qualifier.size() > longest) return -1;
+        for (std::size_t at = hash(qualifier) & Mask;; at = (at + 1) & Mask) {
+            const Slot& slot = entries[at];
+            if (slot.key.isNull()) return -1;
+            if (same(slot.key, qualifier)) return slot.code;
+        }
+    }
+
+    // Adds the qualifier with its code, or gives it the code when the table has it.
+    void insert(QStringView qualifier, quint8 code) {
+        longest = qMax(longest, qualifier.size());
+        for (std::size_t at = hash(qualifier) & Mask;; at = (at + 1) & Mask) {
+            Slot& slot = entries[at];
+            if (slot.key.isNull() || same(slot.key, qualifier)) {
+                slot = {qualifier, code};
+                return;
+            }
+        }
+    }
+
+private:
+    static constexpr std::size_t Size = 512; // well over the rows' qualifiers: probe runs stay short
+    static constexpr std::size_t Mask = Size - 1;
+
+    struct Slot {
+        QStringView key; // null for a free slot
+        quint8 code = 0;
+    };
+
+    static std::size_t hash(QStringView text) {
+        std::size_t value = std::size_t(text.size());
+        for (QChar ch : text)
+            value = value * 131 + ch.unicode();
+        return value ^ (value >> 9);
+    }
+    static bool same(QStringView a, QStringView b) {
+        if (a.size() != b.size()) return false;
+        for (qsizetype i = 0; i < a.size(); ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+
+    std::array<Slot, Size> entries{};
+    qsizetype longest = 0;
+};
+
+const QualifierTable& qualifierTable() {
+    static const QualifierTable table = [] {
         const QualifierRow rows[] = {
             {1, u"ar,archeol"}, {2, u"as,astr"},  {3, u"b"},        {4, u"bt"},       {5, u"bud,u"},
             {6, u"c"},          {7, u"d,druk"},   {8, u"e,ek"},     {9, u"el"},       {10, u"filoz,fl"},
@@ -35,7 +89,7 @@ const QHash<QStringView, quint8>& qualifierTable() {
             {130, u"wędk"},     {141, u"cz"},     {142, u"am"},     {143, u"br"},     {144, u"can"},
             {145, u"aus"},
         };
-        QHash<QStringView, quint8> t;
+        QualifierTable t;
         for (const QualifierRow& row : rows) {
             const QList<QStringView> qualifiers = QStringView(row.qualifiers).split(u',');
             for (QStringView qualifier : qualifiers)
@@ -50,15 +104,15 @@ const QHash<QStringView, quint8>& qualifierTable() {
 
 quint8 SubjectFieldOfQualifier(int /*productId*/, int /*language*/, QStringView qualifier) {
     if (qualifier.isEmpty()) return 0;
-    const auto found = qualifierTable().constFind(qualifier);
-    if (found != qualifierTable().constEnd()) return found.value();
-    // A bare subject number; one outside the byte range names no subject.
+    if (const int code = qualifierTable().find(qualifier); code >= 0) return quint8(code);
+    // A bare subject number (leading zeros allowed); one outside the byte range names no subject. (Read
+    // here digit by digit: most subject marks of the dictionaries are numbers.)
+    int number = 0;
     for (QChar c : qualifier) {
         if (c < u'0' || c > u'9') return 0;
+        if (number <= 255) number = number * 10 + (c.unicode() - u'0');
     }
-    bool ok = false;
-    const int number = qualifier.toInt(&ok, 10);
-    return ok && number <= 255 ? static_cast<quint8>(number) : 0;
+    return number <= 255 ? static_cast<quint8>(number) : 0;
 }
 
 QString ByteSetToText(const ByteSet& set) {

@@ -151,6 +151,42 @@ TEST(DictionaryLineParser, KeywordPhrasesAndBraceTags) {
     EXPECT_EQ(meaningsOf(entry.Subentries.Items(0)), (QStringList{u"dog"_qs, u"hound"_qs}));
 }
 
+// The article is looked through once, eight units at a time, for the characters the marker steps look for:
+// a marker is found wherever it stands, in short and long articles, at the first and the last unit.
+TEST(DictionaryLineParser, MarkersAtAnyPlaceOfTheArticle) {
+    struct Case {
+        const char16_t* line;
+        bool noPriority;
+        const char16_t* keyword;
+        QStringList meanings; // of the one subentry; none when empty
+    };
+    const Case cases[] = {
+        {u"x_{NOPRIOR}", true, u"", {}},
+        {u"x_#0 a{NOPRIOR}", true, u"", {u"a"_qs}},
+        {u"x_#0 abcdef{NOPRIOR}", true, u"", {u"abcdef"_qs}},
+        {u"x_``k", false, u"k", {}},
+        {u"x_#0 ab ``k", false, u"k", {u"ab"_qs}},
+        {u"x_#0 abc×d", false, u"", {u"abc"_qs}},
+        {u"x_#0 abcdefgh×", false, u"", {u"abcdefgh"_qs}},
+        {u"x_#0 a/-/b", false, u"", {u"ab"_qs}},
+        {u"x_/-/#0 a", false, u"", {u"a"_qs}},
+    };
+    FakeParseDictionary ende(LanguageEnglish, LanguageGerman);
+    for (const Case& c : cases) {
+        TTransDictionaryEntry entry;
+        parse(entry, ende, QString::fromUtf16(c.line));
+        const std::string name = QString::fromUtf16(c.line).toStdString();
+        EXPECT_EQ(entry.NoPriorityA, c.noPriority) << name;
+        EXPECT_EQ(entry.Keyword, QString::fromUtf16(c.keyword)) << name;
+        if (c.meanings.isEmpty()) {
+            EXPECT_EQ(entry.Subentries.Count(), 0) << name;
+        } else {
+            ASSERT_EQ(entry.Subentries.Count(), 1) << name;
+            EXPECT_EQ(meaningsOf(entry.Subentries.Items(0)), c.meanings) << name;
+        }
+    }
+}
+
 TEST(DictionaryLineParser, PhraseItemsHiddenForTheProduct) {
     FakeParseDictionary ende(LanguageEnglish, LanguageGerman);
     TTransDictionaryPhrases phrases;
