@@ -526,7 +526,9 @@ void TExpressionDe::MoveMidAdverbsBeforeVerb() {
     const TWordClassSet& verbs = german::VerbFormClasses();
     static const TWordClassSet participles = WordClassSetOf({170, 176, 177, 178, 179, 197, 198});
     static const TWordClassSet infinitives = WordClassSetOf({98, 99, 100, 115});
-    for (int i = 2; i + 1 < words->GetCount(); ++i) {
+    // (Each part only where the sentence holds its words.)
+    const bool mid = MayHoldWordOf(german::MidClauseAdverbs());
+    for (int i = 2; mid && i + 1 < words->GetCount(); ++i) {
         if (!WordCategoryIs(i, CatAdverb) || IsWordInGroup(i) ||
             !WordInList(i, german::MidClauseAdverbs(), true))
             continue;
@@ -683,6 +685,24 @@ void TExpressionDe::InvertGibtEsQuestions() {
 // ist, ..." because he is here, ...).
 namespace {
 
+// Whether the main rendering of a word (MainTranslationOf) may hold a full stop: it is made of the word's
+// fixed rendering, its own text or the translations of its readings, so a word none of which holds one
+// renders none (and the rendering, asked only then, need not be made).
+bool mayRenderStop(TBaseExprWord& word) {
+    const auto stop = [](const QString& t) { return std::find(t.cbegin(), t.cend(), u'.') != t.cend(); };
+    if (stop(word.FixedRendering) || stop(word.SurfaceText) || stop(word.Text)) return true;
+    for (int i = 0; i < word.Meanings.GetCount(); ++i) {
+        const TTransDictionarySubentries& subentries = std::as_const(word.Meanings.GetItem(i)).Entry.Subentries;
+        for (int s = 0; s < subentries.Count(); ++s) {
+            const TTransDictionaryMeanings& meanings = subentries.Items(s)->Meanings;
+            for (int m = 0; m < meanings.Count(); ++m)
+                for (const QString& t : meanings.Items(m)->Translations)
+                    if (stop(t)) return true;
+        }
+    }
+    return false;
+}
+
 // The rendering's text before its code ("etc. *abbr"), blanks trimmed, ends with a full stop.
 bool renderingEndsWithStop(const QString& rendering) {
     const qsizetype code = rendering.indexOf(u'*');
@@ -708,7 +728,7 @@ void TExpressionDe::JoinCommasToPreviousWords() {
     while (last >= 0 && !words->GetWord(last)->ProducesOutput)
         --last;
     if (last >= 0 && words->TextAfter.startsWith(u'.') && !words->TextAfter.startsWith(u".."_s) &&
-        QStringView(words->GetBeforeAfter(last).After).trimmed().isEmpty() &&
+        QStringView(words->GetBeforeAfter(last).After).trimmed().isEmpty() && mayRenderStop(*words->GetWord(last)) &&
         renderingEndsWithStop(MainTranslationOf(last))) {
         bool silentAfter = true;
         for (int k = last + 1; k < words->GetCount(); ++k)
@@ -739,6 +759,7 @@ void TExpressionDe::DropCommaAfterWasClause() {
 
 // No comma before "that" ("Ich glaube, dass ..." I think that ...).
 void TExpressionDe::DropCommaBeforeDass() {
+    if (!MayHoldWordOf(u"<dass><daß>")) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 1; i + 1 < words->GetCount(); ++i) {
         if (!WordIs(i, u","_s) || !WordInList(i + 1, u"<dass><daß>"_tags)) continue;

@@ -549,6 +549,8 @@ void TExpressionDe::RenderFiguresInEnglishForm() {
 // dem wir wohnen" the house in which we live (not "in whom"), "der Kollege, mit dem ich ..." the
 // colleague with whom I ... The antecedent is the noun before the clause's comma.
 void TExpressionDe::RenderRelativeWhich() {
+    // None of the words looked for, or no comma.
+    if (!MayHoldWordOf(u"<der><die><das><dem><den><denen>") || !MayHoldWordOf(u"<,>")) return;
     TExprWordsDe* words = GetWords();
     for (int i = 1; i < words->GetCount(); ++i) {
         const int comma = WordIs(i - 1, u","_s) ? i - 1
@@ -638,6 +640,7 @@ void TExpressionDe::RenderEventsAndLargeNumbers() {
         u"<Besprechung><Termin><Urlaub><Weihnachten><Ostern><Wahl><Spiel><Unterricht><Start><Landung>"
         u"<Krieg><Eröffnung><Hochzeit><Geburt><Veranstaltung><Konzert><Vorstellung><Inbetriebnahme>"
         u"<Reinigung>"};
+    if (!MayHoldWordOf(u"<vor><vor1><millionen><milliarden>")) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
         if (WordInList(i, u"<vor><vor1>"_tags, true) && IsInNounGroup(i + 1) && GetGroupFirst(i + 1) == i + 1) {

@@ -460,6 +460,7 @@ void TExpressionDe::RenderSeitWithDuration() {
 // now: the present of both clauses is the present perfect in English (since the children have been at
 // school, I have had more time). Only a clause with one finite present verb and no other verb form.
 void TExpressionDe::RenderSeitClausePerfect() {
+    if (!MayHoldWordOf(u"<seit2><seit3><seitdem>")) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     int opener = -1;
     for (int i = 0; i < words->GetCount() && opener < 0; ++i)
