@@ -526,9 +526,7 @@ void TExpressionDe::MoveMidAdverbsBeforeVerb() {
     const TWordClassSet& verbs = german::VerbFormClasses();
     static const TWordClassSet participles = WordClassSetOf({170, 176, 177, 178, 179, 197, 198});
     static const TWordClassSet infinitives = WordClassSetOf({98, 99, 100, 115});
-    // (Each part only where the sentence holds its words.)
-    const bool mid = MayHoldWordOf(german::MidClauseAdverbs());
-    for (int i = 2; mid && i + 1 < words->GetCount(); ++i) {
+    for (int i = 2; i + 1 < words->GetCount(); ++i) {
         if (!WordCategoryIs(i, CatAdverb) || IsWordInGroup(i) ||
             !WordInList(i, german::MidClauseAdverbs(), true))
             continue;
@@ -777,6 +775,7 @@ void TExpressionDe::DropCommaBeforeDass() {
 void TExpressionDe::DropCommaBeforeDependentClause() {
     static const TTagList joined{
         u"<weil><ob><wenn><falls><bevor><nachdem><bis><damit><sobald><um><um2><seit2><seit3><seitdem>"};
+    if (!MayHoldWordOf(u"<,>")) return; // no comma
     TExprWordsDe* words = GetWords();
     if (WordInList(0, Subordinators, true) || WordInList(0, QuestionOpeners, true)) return;
     for (int i = 2; i + 2 < words->GetCount(); ++i) {

@@ -54,8 +54,9 @@ bool mayRenderSlash(TBaseExprWord& word) {
 // "aus" before a place name is "from": "Er kommt aus Österreich" he comes from Austria.
 void TExpressionDe::RenderMeasureOf() {
     TExprWordsDe* words = GetWords();
+    const bool ausHeld = MayHoldWordOf(u"<aus>");
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
-        const bool aus = WordIs(i, u"aus"_s, true);
+        const bool aus = ausHeld && WordIs(i, u"aus"_s, true);
         const int head = aus && IsInNounGroup(i + 1) ? GetGroupLast(i + 1) : -1;
         if (aus && head >= 0 && GetGroupFirst(i + 1) == i + 1 &&
             (BaseFormInKnownCategory(head, KnownCountry) || BaseFormInKnownCategory(head, KnownCity) ||
@@ -549,8 +550,6 @@ void TExpressionDe::RenderFiguresInEnglishForm() {
 // dem wir wohnen" the house in which we live (not "in whom"), "der Kollege, mit dem ich ..." the
 // colleague with whom I ... The antecedent is the noun before the clause's comma.
 void TExpressionDe::RenderRelativeWhich() {
-    // None of the words looked for, or no comma.
-    if (!MayHoldWordOf(u"<der><die><das><dem><den><denen>") || !MayHoldWordOf(u"<,>")) return;
     TExprWordsDe* words = GetWords();
     for (int i = 1; i < words->GetCount(); ++i) {
         const int comma = WordIs(i - 1, u","_s) ? i - 1
