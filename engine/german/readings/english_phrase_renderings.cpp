@@ -47,6 +47,35 @@ bool mayRenderSlash(TBaseExprWord& word) {
     return false;
 }
 
+// Whether a rendering's text before its code, with "|" as a blank, trimmed and lower-cased, is an item of
+// the list (of lower-case ASCII words). A text of ASCII letters is lowered here, without copies; one with any
+// other ASCII character is no such word; one with a character beyond ASCII goes the long way.
+bool isUncountableRendering(const QString& rendering, const TTagList& items) {
+    const qsizetype star = rendering.indexOf(u'*');
+    QStringView text = QStringView(rendering).first(star < 0 ? rendering.size() : star);
+    const auto blank = [](QChar c) { return c == u'|' || c.isSpace(); };
+    while (!text.isEmpty() && blank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && blank(text.back()))
+        text.chop(1);
+    char16_t lowered[16];
+    if (text.isEmpty() || text.size() > qsizetype(std::size(lowered))) return false;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const char16_t c = text[k].unicode();
+        if (c >= 0x80) {
+            const QString english = QString(rendering).replace(u'|', u' ').section(u'*', 0, 0).trimmed().toLower();
+            return IsWordInTagList(english, items, false, false);
+        }
+        if (c >= u'A' && c <= u'Z')
+            lowered[k] = char16_t(c + 32);
+        else if (c >= u'a' && c <= u'z')
+            lowered[k] = c;
+        else
+            return false;
+    }
+    return IsWordInTagList(QStringView(lowered, text.size()), items, false, false);
+}
+
 } // namespace
 
 // A measure noun with the thing measured after it takes "of": "ein Glas Wasser" a glass of water, "zwei
@@ -259,8 +288,7 @@ void TExpressionDe::RenderUncountableNouns() {
         TExprWordDe* w = words->GetWord(i);
         TBaseExprGroup* g = w->GetGroup();
         if (g->Number != 2 && w->Number != 2) continue;
-        const QString english = MainTranslationOf(i).replace(u'|', u' ').section(u'*', 0, 0).trimmed().toLower();
-        if (!IsWordInTagList(english, uncountable, false, false)) continue;
+        if (!isUncountableRendering(MainTranslationOf(i), uncountable)) continue;
         w->Number = 1;
         w->TargetNumber = 1;
         g->Number = 1;
