@@ -246,8 +246,8 @@ void TExpressionDe::ApplyEnglishClauseRules() {
     m_ruleWordsKnown = true;
     // The lowered words go one after the other into one text (a word without the number at its end is the
     // start of its lowered text).
-    const auto add = [this](qsizetype start, qsizetype length) {
-        TRuleWord word{QuickTextHash(QStringView(m_ruleText).sliced(start, length)), start, length};
+    const auto add = [this](std::size_t hash, qsizetype start, qsizetype length) {
+        TRuleWord word{hash, start, length};
         m_ruleWordBits[(word.Hash >> 6) & 3] |= quint64(1) << (word.Hash & 63);
         m_ruleWords.push_back(word);
     };
@@ -265,17 +265,21 @@ void TExpressionDe::ApplyEnglishClauseRules() {
         const qsizetype start = written;
         written += text.size();
         QChar* out = ruleText + start;
+        // The lowered word's QuickTextHash, taken as it is written.
+        std::uint64_t hash = QuickTextHashStart(text.size());
         for (const QChar ch : text) {
             // A word with a bracket of its own could match across the items of a list: every list may hold it.
             if (ch == u'<' || ch == u'>') m_ruleWordsKnown = false;
             // (LowerChar's ASCII answer without the call.)
             const char16_t c = ch.unicode();
-            *out++ = c < 0x80 ? QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c) : LowerChar(ch);
+            const QChar lowered = c < 0x80 ? QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c) : LowerChar(ch);
+            *out++ = lowered;
+            hash = QuickTextHashStep(hash, lowered.unicode());
         }
         if (!m_ruleWordsKnown) break;
-        add(start, text.size());
+        add(QuickTextHashEnd(hash), start, text.size());
         if (const QStringView bare = textmatch::withoutTrailingDigits(text); bare.size() != text.size())
-            add(start, bare.size());
+            add(QuickTextHash(QStringView(m_ruleText).sliced(start, bare.size())), start, bare.size());
     }
     struct Forget {
         TExpressionDe& s;
