@@ -94,14 +94,14 @@ void TExpressionDe::RenderMeasureOf() {
             continue;
         }
         if (!WordClassInSet(i, german::NounClasses()) || !IsInNounGroup(i) || GetGroupLast(i) != i ||
-            !IsInNounGroup(i + 1) || GetGroupFirst(i + 1) != i + 1 ||
-            !BaseFormInKnownCategory(i, KnownMeasureKitchen))
+            !IsInNounGroup(i + 1) || GetGroupFirst(i + 1) != i + 1)
             continue;
-        // The measured thing: nouns and adjectives only, no determiner of its own.
+        // The measured thing: nouns and adjectives only, no determiner of its own (asked before the measure,
+        // the dearer question).
         bool bare = true;
         for (int k = i + 1; k <= GetGroupLast(i + 1) && bare; ++k)
             bare = WordClassInSet(k, german::NounClasses()) || WordCategoryIs(k, CatAdjective);
-        if (!bare || IsInPrepositionalGroup(i + 1)) continue;
+        if (!bare || IsInPrepositionalGroup(i + 1) || !BaseFormInKnownCategory(i, KnownMeasureKitchen)) continue;
         words->GetWord(i + 1)->GetGroup()->TextsBefore.prepend(u"of"_s);
     }
 }
