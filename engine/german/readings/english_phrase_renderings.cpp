@@ -549,6 +549,8 @@ void TExpressionDe::RenderFiguresInEnglishForm() {
         TExprWordDe* w = words->GetWord(i);
         if ((!w->FixedRendering.isEmpty() && w->FixedRendering != w->Text) || !WordCategoryIs(i, CatNumeral)) continue;
         const QString& text = w->Text;
+        // Each of the three forms holds a comma or a full stop: a figure without either is none of them.
+        if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c == u',' || c == u'.'; })) continue;
         if (decimal.match(text).hasMatch()) {
             w->FixedRendering = QString(text).replace(u',', u'.');
         } else if (thousands.match(text).hasMatch()) {

@@ -544,6 +544,19 @@ void TExpressionDe::RenderProgressivePassive() {
     }
 }
 
+namespace {
+
+// base.startsWith("werden"), letter by letter: most base forms differ in the first.
+bool startsWithWerden(const QString& base) {
+    static constexpr char16_t werden[] = u"werden";
+    if (base.size() < 6) return false;
+    for (int k = 0; k < 6; ++k)
+        if (base[k].unicode() != werden[k]) return false;
+    return true;
+}
+
+} // namespace
+
 // "werden" with an adjective is "get" ("es wird kalt" it gets cold, "wurde müde" got tired); in the
 // present with a later time it is the future of "be" ("wird morgen schöner" will be nicer tomorrow).
 void TExpressionDe::RenderWerdenWithAdjective() {
@@ -555,7 +568,7 @@ void TExpressionDe::RenderWerdenWithAdjective() {
     // starts with "werden").
     bool werden = false;
     for (int k = 0; k < words->GetCount() && !werden; ++k)
-        werden = words->GetWord(k)->BaseForm.startsWith(u"werden"_s);
+        werden = startsWithWerden(words->GetWord(k)->BaseForm);
     if (!werden) return;
     for (TClauseWalk clause(*this); clause.Next();) {
         int c0 = clause.First, c1 = clause.Last;
