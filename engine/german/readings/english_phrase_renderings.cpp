@@ -394,7 +394,11 @@ void TExpressionDe::RenderCorrelativesAndPairs() {
     TExprWordsDe* words = GetWords();
     // "Wie" opening a statement before a comma is as ("Wie telefonisch besprochen, ..." as discussed on
     // the phone, "Wie das Bundesamt mitteilte, ..." as the office announced).
-    if (words->GetCount() > 3 && TExpressionDe::WithoutSenseNumber(LowerText(words->GetWord(0)->Text, LanguageGerman)) == u"wie"_s &&
+    // Only a text starting with "w" or "W" lowers to "wie" (the lowering maps letter by letter).
+    const QString& opening = words->GetWord(0)->Text;
+    const bool mayBeWie = opening.size() >= 3 && (opening[0] == u'w' || opening[0] == u'W');
+    if (words->GetCount() > 3 && mayBeWie &&
+        TExpressionDe::WithoutSenseNumber(LowerText(words->GetWord(0)->Text, LanguageGerman)) == u"wie"_s &&
         !SentenceEndContains(u"?"_s) &&
         !SentenceEndContains(u"!"_s)) {
         bool comma = false;
