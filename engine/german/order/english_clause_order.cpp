@@ -183,48 +183,51 @@ QString ruleWordLowered(QStringView text) {
     return out;
 }
 
-// The items of a tag list the rules ask MayHoldWordOf about, lower-cased, with their hashes; Plain is false
-// for a list that is not plain "<item>" units.
+// A list of the rules read by its text, with the size of the text read.
 struct RuleWordItems {
-    qsizetype Size = -1; // of the list read
-    bool Plain = true;
-    std::vector<std::pair<std::size_t, QString>> Items;
-    // The bits of every item's hash, as the sentence's words set theirs: a sentence sharing none of them
-    // holds no item.
-    std::array<quint64, 4> Bits{};
+    qsizetype Size = -1;
+    TRuleWordList List;
 };
 
 // The lists are the rules' literals, the same few every sentence: each is read once per thread and kept
 // by its address (which a literal keeps for the program's life).
-const RuleWordItems& ruleWordItems(QStringView tagList) {
+const TRuleWordList& ruleWordItems(QStringView tagList) {
     thread_local std::unordered_map<const QChar*, RuleWordItems> prepared;
     RuleWordItems& items = prepared[tagList.data()];
-    if (items.Size == tagList.size()) return items;
-    items = RuleWordItems();
-    items.Size = tagList.size();
+    if (items.Size != tagList.size()) {
+        items.Size = tagList.size();
+        items.List = TRuleWordList(tagList);
+    }
+    return items.List;
+}
+
+} // namespace
+
+TRuleWordList::TRuleWordList(QStringView tagList) {
     qsizetype at = 0;
     while (at < tagList.size()) {
         const qsizetype close = tagList.indexOf(u'>', at);
         const QStringView item = close < 0 ? QStringView() : tagList.sliced(at + 1, close - at - 1);
         if (tagList[at] != u'<' || close < 0 || item.contains(u'<')) {
-            items.Plain = false;
+            Plain = false;
             break;
         }
         QString lowered = ruleWordLowered(item);
         const std::size_t hash = QuickTextHash(lowered);
-        items.Bits[(hash >> 6) & 3] |= quint64(1) << (hash & 63);
-        items.Items.emplace_back(hash, std::move(lowered));
+        Bits[(hash >> 6) & 3] |= quint64(1) << (hash & 63);
+        Items.emplace_back(hash, std::move(lowered));
         at = close + 1;
     }
-    if (items.Items.empty()) items.Plain = false;
-    return items;
+    if (Items.empty()) Plain = false;
 }
-
-} // namespace
 
 bool TExpressionDe::MayHoldWordOf(QStringView tagList) const {
     if (!m_ruleWordsKnown) return true;
-    const RuleWordItems& items = ruleWordItems(tagList);
+    return MayHoldWordOf(ruleWordItems(tagList));
+}
+
+bool TExpressionDe::MayHoldWordOf(const TRuleWordList& items) const {
+    if (!m_ruleWordsKnown) return true;
     if (!items.Plain) return true;
     if (!((items.Bits[0] & m_ruleWordBits[0]) | (items.Bits[1] & m_ruleWordBits[1]) |
           (items.Bits[2] & m_ruleWordBits[2]) | (items.Bits[3] & m_ruleWordBits[3])))
@@ -336,7 +339,7 @@ void TExpressionDe::RenderImperativeSeiAndBitte() {
     TExprWordsDe* words = GetWords();
     static const TTagList subjects{u"<ich><du><er><sie><es><wir><ihr><man><Sie>"};
     // (Each part only where the sentence holds its word.)
-    const int seiCount = MayHoldWordOf(u"<sei><seid>") ? words->GetCount() : 0;
+    const int seiCount = MayHoldWordOf(u"<sei><seid>"_ruleWords) ? words->GetCount() : 0;
     for (int i = 0; i + 1 < seiCount; ++i) {
         const bool opens = i == 0 || WordIs(i - 1, u","_s) || WordInList(i - 1, u"<;><und><aber><oder>"_tags);
         if (!opens || !WordInList(i, u"<sei><seid>"_tags, true) || WordInList(i + 1, subjects, true)) continue;
@@ -352,7 +355,7 @@ void TExpressionDe::RenderImperativeSeiAndBitte() {
         words->GetWord(0)->SentenceStart = 1;
         words->GetWord(1)->SentenceStart = 0;
     }
-    const bool noch = MayHoldWordOf(u"<noch>");
+    const bool noch = MayHoldWordOf(u"<noch>"_ruleWords);
     for (int i = 2; noch && i < words->GetCount(); ++i) {
         if (!WordIs(i, u"noch"_s) || IsWordInGroup(i) || !WordCategoryIs(i, CatAdverb)) continue;
         if (!(WordIs(i + 1, u","_s) || WordInList(i + 1, u"<.><!><;>"_tags) || i + 1 == words->GetCount())) continue;
@@ -372,7 +375,7 @@ void TExpressionDe::MoveDayAdverbsToClauseEnd() {
     // Nothing to move without one of the adverbs below or a token of more than one word (which may be one
     // of the time adverbs read as one token).
     if (!MayHoldWordOf(u"<jetzt><hier><dort><heute><morgen><gestern><übermorgen><vorgestern><morgens><abends>"
-                       u"<mittags><nachts><nachmittags><vormittags>")) {
+                       u"<mittags><nachts><nachmittags><vormittags>"_ruleWords)) {
         bool blank = false;
         for (int i = 1; i < words->GetCount() && !blank; ++i)
             blank = words->GetWord(i)->Text.contains(u' ');
@@ -547,7 +550,7 @@ void TExpressionDe::MoveMidAdverbsBeforeVerb() {
     }
     // "nie" goes before the clause's verb ("kommt nie" never comes, "habe ihn nie gesehen" never saw him);
     // behind "sein" it stays after the verb ("war nie dort").
-    const bool never = MayHoldWordOf(u"<nie><niemals><noch nie>");
+    const bool never = MayHoldWordOf(u"<nie><niemals><noch nie>"_ruleWords);
     for (int i = 2; never && i < words->GetCount(); ++i) {
         if (!WordInList(i, u"<nie><niemals><noch nie>"_tags, true) || IsWordInGroup(i)) continue;
         int first = -1, last = -1;
@@ -761,7 +764,7 @@ void TExpressionDe::DropCommaAfterWasClause() {
 
 // No comma before "that" ("Ich glaube, dass ..." I think that ...).
 void TExpressionDe::DropCommaBeforeDass() {
-    if (!MayHoldWordOf(u"<dass><daß>")) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<dass><daß>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 1; i + 1 < words->GetCount(); ++i) {
         if (!WordIs(i, u","_s) || !WordInList(i + 1, u"<dass><daß>"_tags)) continue;
@@ -779,7 +782,7 @@ void TExpressionDe::DropCommaBeforeDass() {
 void TExpressionDe::DropCommaBeforeDependentClause() {
     static const TTagList joined{
         u"<weil><ob><wenn><falls><bevor><nachdem><bis><damit><sobald><um><um2><seit2><seit3><seitdem>"};
-    if (!MayHoldWordOf(u"<,>")) return; // no comma
+    if (!MayHoldWordOf(u"<,>"_ruleWords)) return; // no comma
     TExprWordsDe* words = GetWords();
     if (WordInList(0, Subordinators, true) || WordInList(0, QuestionOpeners, true)) return;
     for (int i = 2; i + 2 < words->GetCount(); ++i) {

@@ -83,7 +83,7 @@ bool isUncountableRendering(const QString& rendering, const TTagList& items) {
 // "aus" before a place name is "from": "Er kommt aus Österreich" he comes from Austria.
 void TExpressionDe::RenderMeasureOf() {
     TExprWordsDe* words = GetWords();
-    const bool ausHeld = MayHoldWordOf(u"<aus>");
+    const bool ausHeld = MayHoldWordOf(u"<aus>"_ruleWords);
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
         const bool aus = ausHeld && WordIs(i, u"aus"_s, true);
         const int head = aus && IsInNounGroup(i + 1) ? GetGroupLast(i + 1) : -1;
@@ -162,7 +162,7 @@ bool TExpressionDe::ReadsWithoutEnglishArticle(int head) {
 // "vor" with a span of time is "ago", written after the span: "vor einer Woche" a week ago, "vor drei
 // Tagen" three days ago, "vor ein paar Jahren" a few years ago.
 void TExpressionDe::RenderVorAsAgo() {
-    if (!MayHoldWordOf(u"<vor3>")) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<vor3>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
         if (!WordIs(i, u"vor3"_s, true) || !IsInNounGroup(i + 1) || GetGroupFirst(i + 1) != i + 1) continue;
@@ -186,7 +186,7 @@ void TExpressionDe::RenderVorAsAgo() {
 // great, "Warum lachst du denn?" why are you laughing? They go where they stand inside a clause; "doch"
 // or "ja" opening a clause or an answer keeps its reading (but, yes).
 void TExpressionDe::DropModalParticles() {
-    if (!MayHoldWordOf(u"<mal><doch><halt><ja><schon><denn><gern><gerne><ruhig><noch>")) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<mal><doch><halt><ja><schon><denn><gern><gerne><ruhig><noch>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     const bool question = SentenceEndContains(u"?"_s);
     for (int i = 1; i < words->GetCount(); ++i) {
@@ -334,7 +334,7 @@ void TExpressionDe::RenderPersonGenitives() {
 // "auf" before a figure is the level a change reaches: "sinkt auf 5,7 Prozent" falls to 5.7 per cent,
 // "auf minus 15 Grad" to minus 15 degrees.
 void TExpressionDe::RenderAufBeforeFigure() {
-    if (!MayHoldWordOf(u"<auf>")) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<auf>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 1; i + 1 < words->GetCount(); ++i) {
         if (TExpressionDe::WithoutSenseNumber(words->GetWord(i)->Text) != u"auf"_s || !WordCategoryIs(i, CatPreposition))
@@ -351,7 +351,7 @@ void TExpressionDe::RenderAufBeforeFigure() {
 void TExpressionDe::RenderLastAndNextTime() {
     static const TTagList times{u"<Jahr><Monat><Woche><Sommer><Winter><Herbst><Frühling><Frühjahr><Jahren>"
                                 u"<Monaten><Wochen><Jahre>"};
-    if (!MayHoldWordOf(u"<in>")) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<in>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 0; i + 2 < words->GetCount(); ++i) {
         if (TExpressionDe::WithoutSenseNumber(words->GetWord(i)->Text) != u"in"_s || !WordCategoryIs(i, CatPreposition))
@@ -411,8 +411,8 @@ void TExpressionDe::RenderCorrelativesAndPairs() {
             words->GetWord(0)->FixedRendering = u"as"_s;
     }
     // The words the correlatives and "hinweg" look for.
-    const bool correlatives = MayHoldWordOf(u"<je><desto><umso>");
-    const bool hinweg = MayHoldWordOf(u"<hinweg>");
+    const bool correlatives = MayHoldWordOf(u"<je><desto><umso>"_ruleWords);
+    const bool hinweg = MayHoldWordOf(u"<hinweg>"_ruleWords);
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* w = words->GetWord(i);
         // "als" before a bare noun is the role, as a ("Er arbeitet als Lehrer" he works as a teacher, "Als
@@ -475,7 +475,7 @@ void TExpressionDe::RenderCorrelativesAndPairs() {
 // Uhr" 2.30 pm, "0:15 Uhr" 12.15 am. A whole hour up to twelve keeps "o'clock" ("um 8 Uhr" at 8 o'clock).
 void TExpressionDe::RenderClockTimes() {
     static const QRegularExpression time(u"^([01]?\\d|2[0-3])(?:[.:]([0-5]\\d))?$"_s);
-    if (!MayHoldWordOf(u"<uhr><vor><vor1><vor2><halb><gegen>")) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<uhr><vor><vor1><vor2><halb><gegen>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 1; i < words->GetCount(); ++i) {
         if (!WordIs(i, u"Uhr"_s)) continue;
@@ -620,7 +620,7 @@ void TExpressionDe::RenderCallsAndReciprocals() {
         words->GetWord(0)->ReplaceTranslations(u"excuse me"_s, true);
     static const TTagList reciprocal{u"<kennenlernen><treffen><streiten><verabreden><einigen><unterhalten>"
                                      u"<wiedersehen><kennen lernen><verstehen><vertragen><versöhnen>"};
-    const bool pronoun = MayHoldWordOf(u"<uns><euch><sich>");
+    const bool pronoun = MayHoldWordOf(u"<uns><euch><sich>"_ruleWords);
     for (int i = 1; pronoun && i < words->GetCount(); ++i) {
         if (!WordInList(i, u"<uns><euch><sich>"_tags, true) || !words->GetWord(i)->ProducesOutput) continue;
         int c0 = -1, c1 = -1;
@@ -650,7 +650,7 @@ void TExpressionDe::RenderUeberAsAbout() {
         u"<berichten><schreiben><lachen><ärgern><freuen><wundern><wissen><erzählen><sagen><meinen><lesen>"
         u"<hören><sorgen><aufregen><unterhalten><beraten><entscheiden><verhandeln><abstimmen><streiken>"
         u"<jammern><schimpfen><staunen><nachdenken><urteilen><debattieren><klären><aufklären>"};
-    if (!MayHoldWordOf(u"<über><über1><über2><über3>")) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<über><über1><über2><über3>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
         if (!WordInList(i, u"<über><über1><über2><über3>"_tags, true) || !WordCategoryIs(i, CatPreposition)) continue;
@@ -673,7 +673,7 @@ void TExpressionDe::RenderEventsAndLargeNumbers() {
         u"<Besprechung><Termin><Urlaub><Weihnachten><Ostern><Wahl><Spiel><Unterricht><Start><Landung>"
         u"<Krieg><Eröffnung><Hochzeit><Geburt><Veranstaltung><Konzert><Vorstellung><Inbetriebnahme>"
         u"<Reinigung>"};
-    if (!MayHoldWordOf(u"<vor><vor1><millionen><milliarden>")) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<vor><vor1><millionen><milliarden>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
         if (WordInList(i, u"<vor><vor1>"_tags, true) && IsInNounGroup(i + 1) && GetGroupFirst(i + 1) == i + 1) {

@@ -306,7 +306,7 @@ void TExpressionDe::RenderRoleArticle() {
 // "nicht mehr" is no longer, written where "nie" would stand: before the verb, behind "be" and a modal ("Er
 // raucht nicht mehr" he no longer smokes, "Das ist nicht mehr nötig" that is no longer necessary).
 void TExpressionDe::RenderNoMore() {
-    if (!MayHoldWordOf(u"<mehr><nicht mehr>")) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<mehr><nicht mehr>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 2; i < words->GetCount(); ++i) {
         if (!WordIs(i, u"mehr"_s, true) || IsWordInGroup(i) || !WordCategoryIs(i, CatAdverb)) continue;
@@ -370,8 +370,11 @@ void TExpressionDe::RenderPresentProgressive() {
     static const TTagList& conditions =
         u"<wenn><falls><sobald><bevor><bis><als><nachdem><solange><sofern><ehe><seit><seitdem>"_tags;
     // Nothing to do without a word of "now" or of a coming time ("am Wochenende" holds "an").
-    if (!MayHoldWordOf(nowWords) && !MayHoldWordOf(comingWords) && !MayHoldWordOf(comingDeterminers) &&
-        !MayHoldWordOf(u"<an>"))
+    static const TRuleWordList nowRuleWords(nowWords);
+    static const TRuleWordList comingRuleWords(comingWords);
+    static const TRuleWordList comingDeterminerRuleWords(comingDeterminers);
+    if (!MayHoldWordOf(nowRuleWords) && !MayHoldWordOf(comingRuleWords) && !MayHoldWordOf(comingDeterminerRuleWords) &&
+        !MayHoldWordOf(u"<an>"_ruleWords))
         return;
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
@@ -538,7 +541,7 @@ void TExpressionDe::RenderGerundComplements() {
 // "Verspätung haben" is being late: "Der Zug hat zwanzig Minuten Verspätung" the train is twenty minutes
 // late. Only the bare noun, with "haben" as the full verb of its clause.
 void TExpressionDe::RenderBeingLate() {
-    if (!MayHoldWordOf(u"<Verspätung>")) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<Verspätung>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
         int haben = -1, late = -1, verbs = 0;
@@ -561,7 +564,7 @@ void TExpressionDe::RenderBeingLate() {
 // "gar nicht" and "überhaupt nicht" negate the verb like "nicht" and say "at all" at the clause end: "Sie
 // hat es gar nicht bemerkt" she did not notice it at all. Not with "sein" ("war gar nicht so schlimm").
 void TExpressionDe::RenderNotAtAll() {
-    if (!MayHoldWordOf(u"<gar nicht><überhaupt nicht>")) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<gar nicht><überhaupt nicht>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 1; i < words->GetCount(); ++i) {
         if (!WordInList(i, u"<gar nicht><überhaupt nicht>"_tags, true) || IsWordInGroup(i)) continue;
@@ -608,7 +611,7 @@ void TExpressionDe::RenderQuestionTag() {
 // The future perfect: "werden" with a participle and "haben" or "sein" is "will have" and the participle
 // ("Bis Freitag werde ich das Buch gelesen haben" by Friday I will have read the book).
 void TExpressionDe::RenderFuturePerfect() {
-    if (!MayHoldWordOf(u"<haben><sein>")) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<haben><sein>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     if (SentenceEndContains(u"?"_s)) return;
     for (TClauseWalk clause(*this); clause.Next();) {
@@ -644,7 +647,7 @@ void TExpressionDe::RenderFuturePerfect() {
 // the problem has been solved, "Die Tür war geöffnet worden" the door had been opened). Questions and
 // negated clauses keep their rendering: there "have" would be taken for the full verb.
 void TExpressionDe::RenderPassivePerfect() {
-    if (!MayHoldWordOf(u"<worden>")) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<worden>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     if (SentenceEndContains(u"?"_s)) return;
     for (TClauseWalk clause(*this); clause.Next();) {
