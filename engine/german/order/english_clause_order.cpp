@@ -445,14 +445,15 @@ void TExpressionDe::MoveTimePhrasesToClauseEnd() {
         const int last = GetGroupLast(i);
         // Only before a phrase of place or direction: something with a preposition must follow.
         if (!WordCategoryIs(last + 1, CatPreposition) && !IsInPrepositionalGroup(last + 1)) continue;
-        const bool time = BaseFormInList(last, times) || BaseFormInKnownCategory(last, KnownMonth) ||
-                          BaseFormInKnownCategory(last, KnownWeekday);
-        if (!time) continue;
         int first = i;
         if (WordCategoryIs(i - 1, CatPreposition) && IsInPrepositionalGroup(i))
             first = i - 1;
         else if (!WordInList(i, every) || IsInPrepositionalGroup(i))
             continue;
+        // (The dearer look-ups after the word tests.)
+        const bool time = BaseFormInList(last, times) || BaseFormInKnownCategory(last, KnownMonth) ||
+                          BaseFormInKnownCategory(last, KnownWeekday);
+        if (!time) continue;
         // Behind a verb form: not the clause's opening phrase.
         const int before = first - 1;
         if (before < 0 || german::IsClauseSeparator(*this, before) ||
@@ -605,8 +606,9 @@ void TExpressionDe::MoveObjectBeforeAdverbials() {
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
         const int c0 = clause.First, c1 = clause.Last;
+        // The clause's last verb form (sought from the clause end).
         int v = -1;
-        for (int k = c0; k <= c1; ++k)
+        for (int k = c1; k >= c0 && v < 0; --k)
             if (german::IsAnyVerbForm(*this, k)) v = k;
         if (v < 0) continue;
         int k = v + 1, skipped = 0;

@@ -284,7 +284,8 @@ void TExpressionDe::RenderUncountableNouns() {
         u"<rubbish><cutlery><crockery><clothing><underwear>"};
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
-        if (!IsInNounGroup(i) || GetGroupLast(i) != i || !WordCategoryIs(i, CatNoun)) continue;
+        // (The word's category first: most words are no noun.)
+        if (!WordCategoryIs(i, CatNoun) || !IsInNounGroup(i) || GetGroupLast(i) != i) continue;
         TExprWordDe* w = words->GetWord(i);
         TBaseExprGroup* g = w->GetGroup();
         if (g->Number != 2 && w->Number != 2) continue;
