@@ -372,13 +372,13 @@ void TExpressionDe::RenderImperativeSeiAndBitte() {
 void TExpressionDe::MoveDayAdverbsToClauseEnd() {
     if (TargetLanguage != LanguageEnglish) return;
     TExprWordsDe* words = GetWords();
-    // Nothing to move without one of the adverbs below or a token of more than one word (which may be one
-    // of the time adverbs read as one token).
+    // Nothing to move without one of the adverbs below or an adverb outside a group of more than one word
+    // (which may be one of the time adverbs read as one token): only such an adverb moves.
     if (!MayHoldWordOf(u"<jetzt><hier><dort><heute><morgen><gestern><übermorgen><vorgestern><morgens><abends>"
                        u"<mittags><nachts><nachmittags><vormittags>"_ruleWords)) {
         bool blank = false;
         for (int i = 1; i < words->GetCount() && !blank; ++i)
-            blank = words->GetWord(i)->Text.contains(u' ');
+            blank = WordCategoryIs(i, CatAdverb) && !IsWordInGroup(i) && words->GetWord(i)->Text.contains(u' ');
         if (!blank) return;
     }
     const bool question = SentenceEndContains(u"?"_s);
