@@ -114,6 +114,14 @@ QString withVerbForm(const QString& rendering, int form) {
 
 void TExpressionDe::RenderDativeExperiencers() {
     TExprWordsDe* words = GetWords();
+    // Nothing to render without a word of one of the verbs' base forms (nothing moves before one is found).
+    bool experiencer = false;
+    for (int k = 0; k < words->GetCount() && !experiencer; ++k) {
+        const QString& base = words->WordAt(k)->BaseForm;
+        for (const ExperiencerVerb& v : ExperiencerVerbs)
+            experiencer = experiencer || base == v.Base;
+    }
+    if (!experiencer) return;
     for (TClauseWalk clause(*this); clause.Next();) {
         const int first = clause.First, last = clause.Last;
         // The clause's verb of the list (finite, or the participle of its perfect) and its finite verb.
