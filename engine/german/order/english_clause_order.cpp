@@ -275,7 +275,8 @@ void TExpressionDe::ApplyEnglishClauseRules() {
             if (ch == u'<' || ch == u'>') m_ruleWordsKnown = false;
             // (LowerChar's ASCII answer without the call.)
             const char16_t c = ch.unicode();
-            const QChar lowered = c < 0x80 ? QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c) : LowerChar(ch);
+            const QChar lowered =
+                c < 0x80 ? QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c) : LowerChar(ch);
             *out++ = lowered;
             hash = QuickTextHashStep(hash, lowered.unicode());
         }
@@ -378,7 +379,8 @@ void TExpressionDe::MoveDayAdverbsToClauseEnd() {
                        u"<mittags><nachts><nachmittags><vormittags>"_ruleWords)) {
         bool blank = false;
         for (int i = 1; i < words->GetCount() && !blank; ++i)
-            blank = WordCategoryIs(i, CatAdverb) && !IsWordInGroup(i) && words->GetWord(i)->Text.contains(u' ');
+            blank =
+                WordCategoryIs(i, CatAdverb) && !IsWordInGroup(i) && words->GetWord(i)->Text.contains(u' ');
         if (!blank) return;
     }
     const bool question = SentenceEndContains(u"?"_s);
@@ -699,7 +701,8 @@ bool mayRenderStop(TBaseExprWord& word) {
     const auto stop = [](const QString& t) { return std::find(t.cbegin(), t.cend(), u'.') != t.cend(); };
     if (stop(word.FixedRendering) || stop(word.SurfaceText) || stop(word.Text)) return true;
     for (int i = 0; i < word.Meanings.GetCount(); ++i) {
-        const TTransDictionarySubentries& subentries = std::as_const(word.Meanings.GetItem(i)).Entry.Subentries;
+        const TTransDictionarySubentries& subentries =
+            std::as_const(word.Meanings.GetItem(i)).Entry.Subentries;
         for (int s = 0; s < subentries.Count(); ++s) {
             const TTransDictionaryMeanings& meanings = subentries.Items(s)->Meanings;
             for (int m = 0; m < meanings.Count(); ++m)
@@ -735,8 +738,8 @@ void TExpressionDe::JoinCommasToPreviousWords() {
     while (last >= 0 && !words->GetWord(last)->ProducesOutput)
         --last;
     if (last >= 0 && words->TextAfter.startsWith(u'.') && !words->TextAfter.startsWith(u".."_s) &&
-        QStringView(words->GetBeforeAfter(last).After).trimmed().isEmpty() && mayRenderStop(*words->GetWord(last)) &&
-        renderingEndsWithStop(MainTranslationOf(last))) {
+        QStringView(words->GetBeforeAfter(last).After).trimmed().isEmpty() &&
+        mayRenderStop(*words->GetWord(last)) && renderingEndsWithStop(MainTranslationOf(last))) {
         bool silentAfter = true;
         for (int k = last + 1; k < words->GetCount(); ++k)
             silentAfter = silentAfter && words->GetBeforeAfter(k).After.trimmed().isEmpty();

@@ -63,7 +63,8 @@ bool isUncountableRendering(const QString& rendering, const TTagList& items) {
     for (qsizetype k = 0; k < text.size(); ++k) {
         const char16_t c = text[k].unicode();
         if (c >= 0x80) {
-            const QString english = QString(rendering).replace(u'|', u' ').section(u'*', 0, 0).trimmed().toLower();
+            const QString english =
+                QString(rendering).replace(u'|', u' ').section(u'*', 0, 0).trimmed().toLower();
             return IsWordInTagList(english, items, false, false);
         }
         if (c >= u'A' && c <= u'Z')
@@ -101,7 +102,8 @@ void TExpressionDe::RenderMeasureOf() {
         bool bare = true;
         for (int k = i + 1; k <= GetGroupLast(i + 1) && bare; ++k)
             bare = WordClassInSet(k, german::NounClasses()) || WordCategoryIs(k, CatAdjective);
-        if (!bare || IsInPrepositionalGroup(i + 1) || !BaseFormInKnownCategory(i, KnownMeasureKitchen)) continue;
+        if (!bare || IsInPrepositionalGroup(i + 1) || !BaseFormInKnownCategory(i, KnownMeasureKitchen))
+            continue;
         words->GetWord(i + 1)->GetGroup()->TextsBefore.prepend(u"of"_s);
     }
 }
@@ -186,7 +188,8 @@ void TExpressionDe::RenderVorAsAgo() {
 // great, "Warum lachst du denn?" why are you laughing? They go where they stand inside a clause; "doch"
 // or "ja" opening a clause or an answer keeps its reading (but, yes).
 void TExpressionDe::DropModalParticles() {
-    if (!MayHoldWordOf(u"<mal><doch><halt><ja><schon><denn><gern><gerne><ruhig><noch>"_ruleWords)) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<mal><doch><halt><ja><schon><denn><gern><gerne><ruhig><noch>"_ruleWords))
+        return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     const bool question = SentenceEndContains(u"?"_s);
     for (int i = 1; i < words->GetCount(); ++i) {
@@ -400,8 +403,7 @@ void TExpressionDe::RenderCorrelativesAndPairs() {
     const bool mayBeWie = opening.size() >= 3 && (opening[0] == u'w' || opening[0] == u'W');
     if (words->GetCount() > 3 && mayBeWie &&
         TExpressionDe::WithoutSenseNumber(LowerText(words->GetWord(0)->Text, LanguageGerman)) == u"wie"_s &&
-        !SentenceEndContains(u"?"_s) &&
-        !SentenceEndContains(u"!"_s)) {
+        !SentenceEndContains(u"?"_s) && !SentenceEndContains(u"!"_s)) {
         bool comma = false;
         for (int k = 1; k < words->GetCount() && !comma; ++k)
             comma = WordIs(k, u","_s);
@@ -476,7 +478,8 @@ void TExpressionDe::RenderCorrelativesAndPairs() {
 // Uhr" 2.30 pm, "0:15 Uhr" 12.15 am. A whole hour up to twelve keeps "o'clock" ("um 8 Uhr" at 8 o'clock).
 void TExpressionDe::RenderClockTimes() {
     static const QRegularExpression time(u"^([01]?\\d|2[0-3])(?:[.:]([0-5]\\d))?$"_s);
-    if (!MayHoldWordOf(u"<uhr><vor><vor1><vor2><halb><gegen>"_ruleWords)) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<uhr><vor><vor1><vor2><halb><gegen>"_ruleWords))
+        return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 1; i < words->GetCount(); ++i) {
         if (!WordIs(i, u"Uhr"_s)) continue;
@@ -555,7 +558,8 @@ void TExpressionDe::RenderFiguresInEnglishForm() {
         if ((!w->FixedRendering.isEmpty() && w->FixedRendering != w->Text) || !WordCategoryIs(i, CatNumeral)) continue;
         const QString& text = w->Text;
         // Each of the three forms holds a comma or a full stop: a figure without either is none of them.
-        if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c == u',' || c == u'.'; })) continue;
+        if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c == u',' || c == u'.'; }))
+            continue;
         if (decimal.match(text).hasMatch()) {
             w->FixedRendering = QString(text).replace(u',', u'.');
         } else if (thousands.match(text).hasMatch()) {
@@ -674,7 +678,8 @@ void TExpressionDe::RenderEventsAndLargeNumbers() {
         u"<Besprechung><Termin><Urlaub><Weihnachten><Ostern><Wahl><Spiel><Unterricht><Start><Landung>"
         u"<Krieg><Eröffnung><Hochzeit><Geburt><Veranstaltung><Konzert><Vorstellung><Inbetriebnahme>"
         u"<Reinigung>"};
-    if (!MayHoldWordOf(u"<vor><vor1><millionen><milliarden>"_ruleWords)) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<vor><vor1><millionen><milliarden>"_ruleWords))
+        return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
         if (WordInList(i, u"<vor><vor1>"_tags, true) && IsInNounGroup(i + 1) && GetGroupFirst(i + 1) == i + 1) {

@@ -381,8 +381,8 @@ void TExpressionDe::RenderPresentProgressive() {
     static const TRuleWordList nowRuleWords(nowWords);
     static const TRuleWordList comingRuleWords(comingWords);
     static const TRuleWordList comingDeterminerRuleWords(comingDeterminers);
-    if (!MayHoldWordOf(nowRuleWords) && !MayHoldWordOf(comingRuleWords) && !MayHoldWordOf(comingDeterminerRuleWords) &&
-        !MayHoldWordOf(u"<an>"_ruleWords))
+    if (!MayHoldWordOf(nowRuleWords) && !MayHoldWordOf(comingRuleWords) &&
+        !MayHoldWordOf(comingDeterminerRuleWords) && !MayHoldWordOf(u"<an>"_ruleWords))
         return;
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
