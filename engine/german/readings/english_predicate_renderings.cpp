@@ -381,9 +381,11 @@ void TExpressionDe::RenderPresentProgressive() {
     static const TRuleWordList nowRuleWords(nowWords);
     static const TRuleWordList comingRuleWords(comingWords);
     static const TRuleWordList comingDeterminerRuleWords(comingDeterminers);
-    if (!MayHoldWordOf(nowRuleWords) && !MayHoldWordOf(comingRuleWords) &&
-        !MayHoldWordOf(comingDeterminerRuleWords) && !MayHoldWordOf(u"<an>"_ruleWords))
-        return;
+    // (Each list asked of the words only where the sentence may hold it.)
+    const bool nowHeld = MayHoldWordOf(nowRuleWords);
+    const bool comingHeld = MayHoldWordOf(comingRuleWords);
+    const bool determinerHeld = MayHoldWordOf(comingDeterminerRuleWords);
+    if (!nowHeld && !comingHeld && !determinerHeld && !MayHoldWordOf(u"<an>"_ruleWords)) return;
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
         const int c0 = clause.First, c1 = clause.Last;
@@ -394,10 +396,12 @@ void TExpressionDe::RenderPresentProgressive() {
                 ++verbs;
                 verb = k;
             }
-            if (WordInList(k, nowWords, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb)) now = true;
-            if (WordInList(k, comingWords, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb))
+            if (nowHeld && WordInList(k, nowWords, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb))
+                now = true;
+            if (comingHeld && WordInList(k, comingWords, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb))
                 coming = true;
-            if (WordInList(k, comingDeterminers, true) && german::AccusativeOfTimeLast(*this, k) > k) coming = true;
+            if (determinerHeld && WordInList(k, comingDeterminers, true) && german::AccusativeOfTimeLast(*this, k) > k)
+                coming = true;
             // "am Wochenende"
             if (WordCategoryIs(k, CatPreposition) && WithoutSenseNumber(words->GetWord(k)->Text) == u"an"_s &&
                 IsInNounGroup(k + 1) && BaseFormIs(GetGroupLast(k + 1), u"Wochenende"_s))
