@@ -398,9 +398,11 @@ void TExpressionDe::RenderPresentProgressive() {
             }
             if (nowHeld && WordInList(k, nowWords, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb))
                 now = true;
-            if (comingHeld && WordInList(k, comingWords, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb))
+            if (comingHeld && WordInList(k, comingWords, true) && !IsWordInGroup(k) &&
+                WordCategoryIs(k, CatAdverb))
                 coming = true;
-            if (determinerHeld && WordInList(k, comingDeterminers, true) && german::AccusativeOfTimeLast(*this, k) > k)
+            if (determinerHeld && WordInList(k, comingDeterminers, true) &&
+                german::AccusativeOfTimeLast(*this, k) > k)
                 coming = true;
             // "am Wochenende"
             if (WordCategoryIs(k, CatPreposition) && WithoutSenseNumber(words->GetWord(k)->Text) == u"an"_s &&
