@@ -476,6 +476,14 @@ void TExpressionDe::RenderLetterAbbreviations() {
         // Every first letter is one letter, alone or with its dot: any other word opens none.
         const QString& first = words->GetWord(i)->Text;
         if (first.size() != 1 && !(first.size() == 2 && first.endsWith(u'.'))) continue;
+        // An ASCII character other than the first letters (in either case) is none of them: commas and
+        // full stops are let go here, without a look at each abbreviation.
+        const char16_t letter = first.front().unicode();
+        if (letter < 0x80) {
+            const char16_t lower = letter >= u'A' && letter <= u'Z' ? char16_t(letter + 32) : letter;
+            if (lower != u'd' && lower != u'u' && lower != u'z' && lower != u'o' && lower != u'v' && lower != u's')
+                continue;
+        }
         for (const Abbreviation& a : abbreviations) {
             bool firstInText = false, firstAfter = false, secondInText = false, secondAfter = false;
             if (!letterAt(i, a.First, firstInText, firstAfter, true) ||
