@@ -481,7 +481,8 @@ void TExpressionDe::RenderLetterAbbreviations() {
         const char16_t letter = first.front().unicode();
         if (letter < 0x80) {
             const char16_t lower = letter >= u'A' && letter <= u'Z' ? char16_t(letter + 32) : letter;
-            if (lower != u'd' && lower != u'u' && lower != u'z' && lower != u'o' && lower != u'v' && lower != u's')
+            if (lower != u'd' && lower != u'u' && lower != u'z' && lower != u'o' && lower != u'v' &&
+                lower != u's')
                 continue;
         }
         for (const Abbreviation& a : abbreviations) {
