@@ -23,6 +23,25 @@
 
 namespace wf {
 
+// The items of a tag list the English clause rules ask MayHoldWordOf about, lower-cased letter by letter,
+// with their QuickTextHash and a mask of one bit of each hash (as the sentence's words set theirs: a
+// sentence sharing none of them holds no item); Plain is false for a list that is not plain "<item>" units.
+struct TRuleWordList {
+    TRuleWordList() = default;
+    explicit TRuleWordList(QStringView tagList);
+    bool Plain = true;
+    std::vector<std::pair<std::size_t, QString>> Items;
+    std::array<quint64, 4> Bits{};
+};
+
+// `u"<heute><morgen>"_ruleWords`: the list of a literal, read on its first use and kept for the process
+// (a constant once read, so any thread may ask it).
+template <TTagListText Text>
+const TRuleWordList& operator""_ruleWords() {
+    static const TRuleWordList list(QStringView(Text.Chars, Text.Size));
+    return list;
+}
+
 class TExpressionDe;
 
 // One step of the German analysis: its number (1-80), its pass's name and the pass.
@@ -331,6 +350,8 @@ public:
     // that is not plain "<item>" units, and for a sentence with a word holding a bracket. The list must
     // last (a literal): its items are kept by its address.
     bool MayHoldWordOf(QStringView tagList) const;
+    // The same for a list read once for the process (`u"<a><b>"_ruleWords`), without finding it by address.
+    bool MayHoldWordOf(const TRuleWordList& list) const;
     void DropModalParticles();              // "Komm doch mal her" come here
     void RenderVorAsAgo();                  // "vor einer Woche" a week ago
     void RenderClockTimes();                // "um 22 Uhr" at 10 pm

@@ -183,48 +183,51 @@ QString ruleWordLowered(QStringView text) {
     return out;
 }
 
-// The items of a tag list the rules ask MayHoldWordOf about, lower-cased, with their hashes; Plain is false
-// for a list that is not plain "<item>" units.
+// A list of the rules read by its text, with the size of the text read.
 struct RuleWordItems {
-    qsizetype Size = -1; // of the list read
-    bool Plain = true;
-    std::vector<std::pair<std::size_t, QString>> Items;
-    // The bits of every item's hash, as the sentence's words set theirs: a sentence sharing none of them
-    // holds no item.
-    std::array<quint64, 4> Bits{};
+    qsizetype Size = -1;
+    TRuleWordList List;
 };
 
 // The lists are the rules' literals, the same few every sentence: each is read once per thread and kept
 // by its address (which a literal keeps for the program's life).
-const RuleWordItems& ruleWordItems(QStringView tagList) {
+const TRuleWordList& ruleWordItems(QStringView tagList) {
     thread_local std::unordered_map<const QChar*, RuleWordItems> prepared;
     RuleWordItems& items = prepared[tagList.data()];
-    if (items.Size == tagList.size()) return items;
-    items = RuleWordItems();
-    items.Size = tagList.size();
+    if (items.Size != tagList.size()) {
+        items.Size = tagList.size();
+        items.List = TRuleWordList(tagList);
+    }
+    return items.List;
+}
+
+} // namespace
+
+TRuleWordList::TRuleWordList(QStringView tagList) {
     qsizetype at = 0;
     while (at < tagList.size()) {
         const qsizetype close = tagList.indexOf(u'>', at);
         const QStringView item = close < 0 ? QStringView() : tagList.sliced(at + 1, close - at - 1);
         if (tagList[at] != u'<' || close < 0 || item.contains(u'<')) {
-            items.Plain = false;
+            Plain = false;
             break;
         }
         QString lowered = ruleWordLowered(item);
         const std::size_t hash = QuickTextHash(lowered);
-        items.Bits[(hash >> 6) & 3] |= quint64(1) << (hash & 63);
-        items.Items.emplace_back(hash, std::move(lowered));
+        Bits[(hash >> 6) & 3] |= quint64(1) << (hash & 63);
+        Items.emplace_back(hash, std::move(lowered));
         at = close + 1;
     }
-    if (items.Items.empty()) items.Plain = false;
-    return items;
+    if (Items.empty()) Plain = false;
 }
-
-} // namespace
 
 bool TExpressionDe::MayHoldWordOf(QStringView tagList) const {
     if (!m_ruleWordsKnown) return true;
-    const RuleWordItems& items = ruleWordItems(tagList);
+    return MayHoldWordOf(ruleWordItems(tagList));
+}
+
+bool TExpressionDe::MayHoldWordOf(const TRuleWordList& items) const {
+    if (!m_ruleWordsKnown) return true;
     if (!items.Plain) return true;
     if (!((items.Bits[0] & m_ruleWordBits[0]) | (items.Bits[1] & m_ruleWordBits[1]) |
           (items.Bits[2] & m_ruleWordBits[2]) | (items.Bits[3] & m_ruleWordBits[3])))
@@ -246,8 +249,8 @@ void TExpressionDe::ApplyEnglishClauseRules() {
     m_ruleWordsKnown = true;
     // The lowered words go one after the other into one text (a word without the number at its end is the
     // start of its lowered text).
-    const auto add = [this](qsizetype start, qsizetype length) {
-        TRuleWord word{QuickTextHash(QStringView(m_ruleText).sliced(start, length)), start, length};
+    const auto add = [this](std::size_t hash, qsizetype start, qsizetype length) {
+        TRuleWord word{hash, start, length};
         m_ruleWordBits[(word.Hash >> 6) & 3] |= quint64(1) << (word.Hash & 63);
         m_ruleWords.push_back(word);
     };
@@ -265,17 +268,22 @@ void TExpressionDe::ApplyEnglishClauseRules() {
         const qsizetype start = written;
         written += text.size();
         QChar* out = ruleText + start;
+        // The lowered word's QuickTextHash, taken as it is written.
+        std::uint64_t hash = QuickTextHashStart(text.size());
         for (const QChar ch : text) {
             // A word with a bracket of its own could match across the items of a list: every list may hold it.
             if (ch == u'<' || ch == u'>') m_ruleWordsKnown = false;
             // (LowerChar's ASCII answer without the call.)
             const char16_t c = ch.unicode();
-            *out++ = c < 0x80 ? QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c) : LowerChar(ch);
+            const QChar lowered =
+                c < 0x80 ? QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c) : LowerChar(ch);
+            *out++ = lowered;
+            hash = QuickTextHashStep(hash, lowered.unicode());
         }
         if (!m_ruleWordsKnown) break;
-        add(start, text.size());
+        add(QuickTextHashEnd(hash), start, text.size());
         if (const QStringView bare = textmatch::withoutTrailingDigits(text); bare.size() != text.size())
-            add(start, bare.size());
+            add(QuickTextHash(QStringView(m_ruleText).sliced(start, bare.size())), start, bare.size());
     }
     struct Forget {
         TExpressionDe& s;
@@ -332,7 +340,7 @@ void TExpressionDe::RenderImperativeSeiAndBitte() {
     TExprWordsDe* words = GetWords();
     static const TTagList subjects{u"<ich><du><er><sie><es><wir><ihr><man><Sie>"};
     // (Each part only where the sentence holds its word.)
-    const int seiCount = MayHoldWordOf(u"<sei><seid>") ? words->GetCount() : 0;
+    const int seiCount = MayHoldWordOf(u"<sei><seid>"_ruleWords) ? words->GetCount() : 0;
     for (int i = 0; i + 1 < seiCount; ++i) {
         const bool opens = i == 0 || WordIs(i - 1, u","_s) || WordInList(i - 1, u"<;><und><aber><oder>"_tags);
         if (!opens || !WordInList(i, u"<sei><seid>"_tags, true) || WordInList(i + 1, subjects, true)) continue;
@@ -348,7 +356,7 @@ void TExpressionDe::RenderImperativeSeiAndBitte() {
         words->GetWord(0)->SentenceStart = 1;
         words->GetWord(1)->SentenceStart = 0;
     }
-    const bool noch = MayHoldWordOf(u"<noch>");
+    const bool noch = MayHoldWordOf(u"<noch>"_ruleWords);
     for (int i = 2; noch && i < words->GetCount(); ++i) {
         if (!WordIs(i, u"noch"_s) || IsWordInGroup(i) || !WordCategoryIs(i, CatAdverb)) continue;
         if (!(WordIs(i + 1, u","_s) || WordInList(i + 1, u"<.><!><;>"_tags) || i + 1 == words->GetCount())) continue;
@@ -365,13 +373,14 @@ void TExpressionDe::RenderImperativeSeiAndBitte() {
 void TExpressionDe::MoveDayAdverbsToClauseEnd() {
     if (TargetLanguage != LanguageEnglish) return;
     TExprWordsDe* words = GetWords();
-    // Nothing to move without one of the adverbs below or a token of more than one word (which may be one
-    // of the time adverbs read as one token).
+    // Nothing to move without one of the adverbs below or an adverb outside a group of more than one word
+    // (which may be one of the time adverbs read as one token): only such an adverb moves.
     if (!MayHoldWordOf(u"<jetzt><hier><dort><heute><morgen><gestern><übermorgen><vorgestern><morgens><abends>"
-                       u"<mittags><nachts><nachmittags><vormittags>")) {
+                       u"<mittags><nachts><nachmittags><vormittags>"_ruleWords)) {
         bool blank = false;
         for (int i = 1; i < words->GetCount() && !blank; ++i)
-            blank = words->GetWord(i)->Text.contains(u' ');
+            blank =
+                WordCategoryIs(i, CatAdverb) && !IsWordInGroup(i) && words->GetWord(i)->Text.contains(u' ');
         if (!blank) return;
     }
     const bool question = SentenceEndContains(u"?"_s);
@@ -438,14 +447,15 @@ void TExpressionDe::MoveTimePhrasesToClauseEnd() {
         const int last = GetGroupLast(i);
         // Only before a phrase of place or direction: something with a preposition must follow.
         if (!WordCategoryIs(last + 1, CatPreposition) && !IsInPrepositionalGroup(last + 1)) continue;
-        const bool time = BaseFormInList(last, times) || BaseFormInKnownCategory(last, KnownMonth) ||
-                          BaseFormInKnownCategory(last, KnownWeekday);
-        if (!time) continue;
         int first = i;
         if (WordCategoryIs(i - 1, CatPreposition) && IsInPrepositionalGroup(i))
             first = i - 1;
         else if (!WordInList(i, every) || IsInPrepositionalGroup(i))
             continue;
+        // (The dearer look-ups after the word tests.)
+        const bool time = BaseFormInList(last, times) || BaseFormInKnownCategory(last, KnownMonth) ||
+                          BaseFormInKnownCategory(last, KnownWeekday);
+        if (!time) continue;
         // Behind a verb form: not the clause's opening phrase.
         const int before = first - 1;
         if (before < 0 || german::IsClauseSeparator(*this, before) ||
@@ -543,7 +553,7 @@ void TExpressionDe::MoveMidAdverbsBeforeVerb() {
     }
     // "nie" goes before the clause's verb ("kommt nie" never comes, "habe ihn nie gesehen" never saw him);
     // behind "sein" it stays after the verb ("war nie dort").
-    const bool never = MayHoldWordOf(u"<nie><niemals><noch nie>");
+    const bool never = MayHoldWordOf(u"<nie><niemals><noch nie>"_ruleWords);
     for (int i = 2; never && i < words->GetCount(); ++i) {
         if (!WordInList(i, u"<nie><niemals><noch nie>"_tags, true) || IsWordInGroup(i)) continue;
         int first = -1, last = -1;
@@ -598,8 +608,9 @@ void TExpressionDe::MoveObjectBeforeAdverbials() {
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
         const int c0 = clause.First, c1 = clause.Last;
+        // The clause's last verb form (sought from the clause end).
         int v = -1;
-        for (int k = c0; k <= c1; ++k)
+        for (int k = c1; k >= c0 && v < 0; --k)
             if (german::IsAnyVerbForm(*this, k)) v = k;
         if (v < 0) continue;
         int k = v + 1, skipped = 0;
@@ -683,6 +694,25 @@ void TExpressionDe::InvertGibtEsQuestions() {
 // ist, ..." because he is here, ...).
 namespace {
 
+// Whether the main rendering of a word (MainTranslationOf) may hold a full stop: it is made of the word's
+// fixed rendering, its own text or the translations of its readings, so a word none of which holds one
+// renders none (and the rendering, asked only then, need not be made).
+bool mayRenderStop(TBaseExprWord& word) {
+    const auto stop = [](const QString& t) { return std::find(t.cbegin(), t.cend(), u'.') != t.cend(); };
+    if (stop(word.FixedRendering) || stop(word.SurfaceText) || stop(word.Text)) return true;
+    for (int i = 0; i < word.Meanings.GetCount(); ++i) {
+        const TTransDictionarySubentries& subentries =
+            std::as_const(word.Meanings.GetItem(i)).Entry.Subentries;
+        for (int s = 0; s < subentries.Count(); ++s) {
+            const TTransDictionaryMeanings& meanings = subentries.Items(s)->Meanings;
+            for (int m = 0; m < meanings.Count(); ++m)
+                for (const QString& t : meanings.Items(m)->Translations)
+                    if (stop(t)) return true;
+        }
+    }
+    return false;
+}
+
 // The rendering's text before its code ("etc. *abbr"), blanks trimmed, ends with a full stop.
 bool renderingEndsWithStop(const QString& rendering) {
     const qsizetype code = rendering.indexOf(u'*');
@@ -709,7 +739,7 @@ void TExpressionDe::JoinCommasToPreviousWords() {
         --last;
     if (last >= 0 && words->TextAfter.startsWith(u'.') && !words->TextAfter.startsWith(u".."_s) &&
         QStringView(words->GetBeforeAfter(last).After).trimmed().isEmpty() &&
-        renderingEndsWithStop(MainTranslationOf(last))) {
+        mayRenderStop(*words->GetWord(last)) && renderingEndsWithStop(MainTranslationOf(last))) {
         bool silentAfter = true;
         for (int k = last + 1; k < words->GetCount(); ++k)
             silentAfter = silentAfter && words->GetBeforeAfter(k).After.trimmed().isEmpty();
@@ -739,6 +769,7 @@ void TExpressionDe::DropCommaAfterWasClause() {
 
 // No comma before "that" ("Ich glaube, dass ..." I think that ...).
 void TExpressionDe::DropCommaBeforeDass() {
+    if (!MayHoldWordOf(u"<dass><daß>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 1; i + 1 < words->GetCount(); ++i) {
         if (!WordIs(i, u","_s) || !WordInList(i + 1, u"<dass><daß>"_tags)) continue;
@@ -756,6 +787,7 @@ void TExpressionDe::DropCommaBeforeDass() {
 void TExpressionDe::DropCommaBeforeDependentClause() {
     static const TTagList joined{
         u"<weil><ob><wenn><falls><bevor><nachdem><bis><damit><sobald><um><um2><seit2><seit3><seitdem>"};
+    if (!MayHoldWordOf(u"<,>"_ruleWords)) return; // no comma
     TExprWordsDe* words = GetWords();
     if (WordInList(0, Subordinators, true) || WordInList(0, QuestionOpeners, true)) return;
     for (int i = 2; i + 2 < words->GetCount(); ++i) {

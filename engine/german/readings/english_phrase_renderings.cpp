@@ -47,6 +47,36 @@ bool mayRenderSlash(TBaseExprWord& word) {
     return false;
 }
 
+// Whether a rendering's text before its code, with "|" as a blank, trimmed and lower-cased, is an item of
+// the list (of lower-case ASCII words). A text of ASCII letters is lowered here, without copies; one with any
+// other ASCII character is no such word; one with a character beyond ASCII goes the long way.
+bool isUncountableRendering(const QString& rendering, const TTagList& items) {
+    const qsizetype star = rendering.indexOf(u'*');
+    QStringView text = QStringView(rendering).first(star < 0 ? rendering.size() : star);
+    const auto blank = [](QChar c) { return c == u'|' || c.isSpace(); };
+    while (!text.isEmpty() && blank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && blank(text.back()))
+        text.chop(1);
+    char16_t lowered[16];
+    if (text.isEmpty() || text.size() > qsizetype(std::size(lowered))) return false;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const char16_t c = text[k].unicode();
+        if (c >= 0x80) {
+            const QString english =
+                QString(rendering).replace(u'|', u' ').section(u'*', 0, 0).trimmed().toLower();
+            return IsWordInTagList(english, items, false, false);
+        }
+        if (c >= u'A' && c <= u'Z')
+            lowered[k] = char16_t(c + 32);
+        else if (c >= u'a' && c <= u'z')
+            lowered[k] = c;
+        else
+            return false;
+    }
+    return IsWordInTagList(QStringView(lowered, text.size()), items, false, false);
+}
+
 } // namespace
 
 // A measure noun with the thing measured after it takes "of": "ein Glas Wasser" a glass of water, "zwei
@@ -54,8 +84,9 @@ bool mayRenderSlash(TBaseExprWord& word) {
 // "aus" before a place name is "from": "Er kommt aus Österreich" he comes from Austria.
 void TExpressionDe::RenderMeasureOf() {
     TExprWordsDe* words = GetWords();
+    const bool ausHeld = MayHoldWordOf(u"<aus>"_ruleWords);
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
-        const bool aus = WordIs(i, u"aus"_s, true);
+        const bool aus = ausHeld && WordIs(i, u"aus"_s, true);
         const int head = aus && IsInNounGroup(i + 1) ? GetGroupLast(i + 1) : -1;
         if (aus && head >= 0 && GetGroupFirst(i + 1) == i + 1 &&
             (BaseFormInKnownCategory(head, KnownCountry) || BaseFormInKnownCategory(head, KnownCity) ||
@@ -64,14 +95,15 @@ void TExpressionDe::RenderMeasureOf() {
             continue;
         }
         if (!WordClassInSet(i, german::NounClasses()) || !IsInNounGroup(i) || GetGroupLast(i) != i ||
-            !IsInNounGroup(i + 1) || GetGroupFirst(i + 1) != i + 1 ||
-            !BaseFormInKnownCategory(i, KnownMeasureKitchen))
+            !IsInNounGroup(i + 1) || GetGroupFirst(i + 1) != i + 1)
             continue;
-        // The measured thing: nouns and adjectives only, no determiner of its own.
+        // The measured thing: nouns and adjectives only, no determiner of its own (asked before the measure,
+        // the dearer question).
         bool bare = true;
         for (int k = i + 1; k <= GetGroupLast(i + 1) && bare; ++k)
             bare = WordClassInSet(k, german::NounClasses()) || WordCategoryIs(k, CatAdjective);
-        if (!bare || IsInPrepositionalGroup(i + 1)) continue;
+        if (!bare || IsInPrepositionalGroup(i + 1) || !BaseFormInKnownCategory(i, KnownMeasureKitchen))
+            continue;
         words->GetWord(i + 1)->GetGroup()->TextsBefore.prepend(u"of"_s);
     }
 }
@@ -132,7 +164,7 @@ bool TExpressionDe::ReadsWithoutEnglishArticle(int head) {
 // "vor" with a span of time is "ago", written after the span: "vor einer Woche" a week ago, "vor drei
 // Tagen" three days ago, "vor ein paar Jahren" a few years ago.
 void TExpressionDe::RenderVorAsAgo() {
-    if (!MayHoldWordOf(u"<vor3>")) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<vor3>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
         if (!WordIs(i, u"vor3"_s, true) || !IsInNounGroup(i + 1) || GetGroupFirst(i + 1) != i + 1) continue;
@@ -156,7 +188,8 @@ void TExpressionDe::RenderVorAsAgo() {
 // great, "Warum lachst du denn?" why are you laughing? They go where they stand inside a clause; "doch"
 // or "ja" opening a clause or an answer keeps its reading (but, yes).
 void TExpressionDe::DropModalParticles() {
-    if (!MayHoldWordOf(u"<mal><doch><halt><ja><schon><denn><gern><gerne><ruhig><noch>")) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<mal><doch><halt><ja><schon><denn><gern><gerne><ruhig><noch>"_ruleWords))
+        return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     const bool question = SentenceEndContains(u"?"_s);
     for (int i = 1; i < words->GetCount(); ++i) {
@@ -254,12 +287,12 @@ void TExpressionDe::RenderUncountableNouns() {
         u"<rubbish><cutlery><crockery><clothing><underwear>"};
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
-        if (!IsInNounGroup(i) || GetGroupLast(i) != i || !WordCategoryIs(i, CatNoun)) continue;
+        // (The word's category first: most words are no noun.)
+        if (!WordCategoryIs(i, CatNoun) || !IsInNounGroup(i) || GetGroupLast(i) != i) continue;
         TExprWordDe* w = words->GetWord(i);
         TBaseExprGroup* g = w->GetGroup();
         if (g->Number != 2 && w->Number != 2) continue;
-        const QString english = MainTranslationOf(i).replace(u'|', u' ').section(u'*', 0, 0).trimmed().toLower();
-        if (!IsWordInTagList(english, uncountable, false, false)) continue;
+        if (!isUncountableRendering(MainTranslationOf(i), uncountable)) continue;
         w->Number = 1;
         w->TargetNumber = 1;
         g->Number = 1;
@@ -305,7 +338,7 @@ void TExpressionDe::RenderPersonGenitives() {
 // "auf" before a figure is the level a change reaches: "sinkt auf 5,7 Prozent" falls to 5.7 per cent,
 // "auf minus 15 Grad" to minus 15 degrees.
 void TExpressionDe::RenderAufBeforeFigure() {
-    if (!MayHoldWordOf(u"<auf>")) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<auf>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 1; i + 1 < words->GetCount(); ++i) {
         if (TExpressionDe::WithoutSenseNumber(words->GetWord(i)->Text) != u"auf"_s || !WordCategoryIs(i, CatPreposition))
@@ -322,7 +355,7 @@ void TExpressionDe::RenderAufBeforeFigure() {
 void TExpressionDe::RenderLastAndNextTime() {
     static const TTagList times{u"<Jahr><Monat><Woche><Sommer><Winter><Herbst><Frühling><Frühjahr><Jahren>"
                                 u"<Monaten><Wochen><Jahre>"};
-    if (!MayHoldWordOf(u"<in>")) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<in>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 0; i + 2 < words->GetCount(); ++i) {
         if (TExpressionDe::WithoutSenseNumber(words->GetWord(i)->Text) != u"in"_s || !WordCategoryIs(i, CatPreposition))
@@ -365,9 +398,12 @@ void TExpressionDe::RenderCorrelativesAndPairs() {
     TExprWordsDe* words = GetWords();
     // "Wie" opening a statement before a comma is as ("Wie telefonisch besprochen, ..." as discussed on
     // the phone, "Wie das Bundesamt mitteilte, ..." as the office announced).
-    if (words->GetCount() > 3 && TExpressionDe::WithoutSenseNumber(LowerText(words->GetWord(0)->Text, LanguageGerman)) == u"wie"_s &&
-        !SentenceEndContains(u"?"_s) &&
-        !SentenceEndContains(u"!"_s)) {
+    // Only a text starting with "w" or "W" lowers to "wie" (the lowering maps letter by letter).
+    const QString& opening = words->GetWord(0)->Text;
+    const bool mayBeWie = opening.size() >= 3 && (opening[0] == u'w' || opening[0] == u'W');
+    if (words->GetCount() > 3 && mayBeWie &&
+        TExpressionDe::WithoutSenseNumber(LowerText(words->GetWord(0)->Text, LanguageGerman)) == u"wie"_s &&
+        !SentenceEndContains(u"?"_s) && !SentenceEndContains(u"!"_s)) {
         bool comma = false;
         for (int k = 1; k < words->GetCount() && !comma; ++k)
             comma = WordIs(k, u","_s);
@@ -378,8 +414,8 @@ void TExpressionDe::RenderCorrelativesAndPairs() {
             words->GetWord(0)->FixedRendering = u"as"_s;
     }
     // The words the correlatives and "hinweg" look for.
-    const bool correlatives = MayHoldWordOf(u"<je><desto><umso>");
-    const bool hinweg = MayHoldWordOf(u"<hinweg>");
+    const bool correlatives = MayHoldWordOf(u"<je><desto><umso>"_ruleWords);
+    const bool hinweg = MayHoldWordOf(u"<hinweg>"_ruleWords);
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* w = words->GetWord(i);
         // "als" before a bare noun is the role, as a ("Er arbeitet als Lehrer" he works as a teacher, "Als
@@ -442,7 +478,8 @@ void TExpressionDe::RenderCorrelativesAndPairs() {
 // Uhr" 2.30 pm, "0:15 Uhr" 12.15 am. A whole hour up to twelve keeps "o'clock" ("um 8 Uhr" at 8 o'clock).
 void TExpressionDe::RenderClockTimes() {
     static const QRegularExpression time(u"^([01]?\\d|2[0-3])(?:[.:]([0-5]\\d))?$"_s);
-    if (!MayHoldWordOf(u"<uhr><vor><vor1><vor2><halb><gegen>")) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<uhr><vor><vor1><vor2><halb><gegen>"_ruleWords))
+        return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 1; i < words->GetCount(); ++i) {
         if (!WordIs(i, u"Uhr"_s)) continue;
@@ -520,6 +557,9 @@ void TExpressionDe::RenderFiguresInEnglishForm() {
         TExprWordDe* w = words->GetWord(i);
         if ((!w->FixedRendering.isEmpty() && w->FixedRendering != w->Text) || !WordCategoryIs(i, CatNumeral)) continue;
         const QString& text = w->Text;
+        // Each of the three forms holds a comma or a full stop: a figure without either is none of them.
+        if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c == u',' || c == u'.'; }))
+            continue;
         if (decimal.match(text).hasMatch()) {
             w->FixedRendering = QString(text).replace(u',', u'.');
         } else if (thousands.match(text).hasMatch()) {
@@ -585,7 +625,7 @@ void TExpressionDe::RenderCallsAndReciprocals() {
         words->GetWord(0)->ReplaceTranslations(u"excuse me"_s, true);
     static const TTagList reciprocal{u"<kennenlernen><treffen><streiten><verabreden><einigen><unterhalten>"
                                      u"<wiedersehen><kennen lernen><verstehen><vertragen><versöhnen>"};
-    const bool pronoun = MayHoldWordOf(u"<uns><euch><sich>");
+    const bool pronoun = MayHoldWordOf(u"<uns><euch><sich>"_ruleWords);
     for (int i = 1; pronoun && i < words->GetCount(); ++i) {
         if (!WordInList(i, u"<uns><euch><sich>"_tags, true) || !words->GetWord(i)->ProducesOutput) continue;
         int c0 = -1, c1 = -1;
@@ -615,7 +655,7 @@ void TExpressionDe::RenderUeberAsAbout() {
         u"<berichten><schreiben><lachen><ärgern><freuen><wundern><wissen><erzählen><sagen><meinen><lesen>"
         u"<hören><sorgen><aufregen><unterhalten><beraten><entscheiden><verhandeln><abstimmen><streiken>"
         u"<jammern><schimpfen><staunen><nachdenken><urteilen><debattieren><klären><aufklären>"};
-    if (!MayHoldWordOf(u"<über><über1><über2><über3>")) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<über><über1><über2><über3>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
         if (!WordInList(i, u"<über><über1><über2><über3>"_tags, true) || !WordCategoryIs(i, CatPreposition)) continue;
@@ -638,6 +678,8 @@ void TExpressionDe::RenderEventsAndLargeNumbers() {
         u"<Besprechung><Termin><Urlaub><Weihnachten><Ostern><Wahl><Spiel><Unterricht><Start><Landung>"
         u"<Krieg><Eröffnung><Hochzeit><Geburt><Veranstaltung><Konzert><Vorstellung><Inbetriebnahme>"
         u"<Reinigung>"};
+    if (!MayHoldWordOf(u"<vor><vor1><millionen><milliarden>"_ruleWords))
+        return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
         if (WordInList(i, u"<vor><vor1>"_tags, true) && IsInNounGroup(i + 1) && GetGroupFirst(i + 1) == i + 1) {

@@ -114,6 +114,14 @@ QString withVerbForm(const QString& rendering, int form) {
 
 void TExpressionDe::RenderDativeExperiencers() {
     TExprWordsDe* words = GetWords();
+    // Nothing to render without a word of one of the verbs' base forms (nothing moves before one is found).
+    bool experiencer = false;
+    for (int k = 0; k < words->GetCount() && !experiencer; ++k) {
+        const QString& base = words->WordAt(k)->BaseForm;
+        for (const ExperiencerVerb& v : ExperiencerVerbs)
+            experiencer = experiencer || base == v.Base;
+    }
+    if (!experiencer) return;
     for (TClauseWalk clause(*this); clause.Next();) {
         const int first = clause.First, last = clause.Last;
         // The clause's verb of the list (finite, or the participle of its perfect) and its finite verb.
@@ -306,7 +314,7 @@ void TExpressionDe::RenderRoleArticle() {
 // "nicht mehr" is no longer, written where "nie" would stand: before the verb, behind "be" and a modal ("Er
 // raucht nicht mehr" he no longer smokes, "Das ist nicht mehr nötig" that is no longer necessary).
 void TExpressionDe::RenderNoMore() {
-    if (!MayHoldWordOf(u"<mehr><nicht mehr>")) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<mehr><nicht mehr>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 2; i < words->GetCount(); ++i) {
         if (!WordIs(i, u"mehr"_s, true) || IsWordInGroup(i) || !WordCategoryIs(i, CatAdverb)) continue;
@@ -370,9 +378,14 @@ void TExpressionDe::RenderPresentProgressive() {
     static const TTagList& conditions =
         u"<wenn><falls><sobald><bevor><bis><als><nachdem><solange><sofern><ehe><seit><seitdem>"_tags;
     // Nothing to do without a word of "now" or of a coming time ("am Wochenende" holds "an").
-    if (!MayHoldWordOf(nowWords) && !MayHoldWordOf(comingWords) && !MayHoldWordOf(comingDeterminers) &&
-        !MayHoldWordOf(u"<an>"))
-        return;
+    static const TRuleWordList nowRuleWords(nowWords);
+    static const TRuleWordList comingRuleWords(comingWords);
+    static const TRuleWordList comingDeterminerRuleWords(comingDeterminers);
+    // (Each list asked of the words only where the sentence may hold it.)
+    const bool nowHeld = MayHoldWordOf(nowRuleWords);
+    const bool comingHeld = MayHoldWordOf(comingRuleWords);
+    const bool determinerHeld = MayHoldWordOf(comingDeterminerRuleWords);
+    if (!nowHeld && !comingHeld && !determinerHeld && !MayHoldWordOf(u"<an>"_ruleWords)) return;
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
         const int c0 = clause.First, c1 = clause.Last;
@@ -383,10 +396,14 @@ void TExpressionDe::RenderPresentProgressive() {
                 ++verbs;
                 verb = k;
             }
-            if (WordInList(k, nowWords, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb)) now = true;
-            if (WordInList(k, comingWords, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb))
+            if (nowHeld && WordInList(k, nowWords, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb))
+                now = true;
+            if (comingHeld && WordInList(k, comingWords, true) && !IsWordInGroup(k) &&
+                WordCategoryIs(k, CatAdverb))
                 coming = true;
-            if (WordInList(k, comingDeterminers, true) && german::AccusativeOfTimeLast(*this, k) > k) coming = true;
+            if (determinerHeld && WordInList(k, comingDeterminers, true) &&
+                german::AccusativeOfTimeLast(*this, k) > k)
+                coming = true;
             // "am Wochenende"
             if (WordCategoryIs(k, CatPreposition) && WithoutSenseNumber(words->GetWord(k)->Text) == u"an"_s &&
                 IsInNounGroup(k + 1) && BaseFormIs(GetGroupLast(k + 1), u"Wochenende"_s))
@@ -459,6 +476,15 @@ void TExpressionDe::RenderLetterAbbreviations() {
         // Every first letter is one letter, alone or with its dot: any other word opens none.
         const QString& first = words->GetWord(i)->Text;
         if (first.size() != 1 && !(first.size() == 2 && first.endsWith(u'.'))) continue;
+        // An ASCII character other than the first letters (in either case) is none of them: commas and
+        // full stops are let go here, without a look at each abbreviation.
+        const char16_t letter = first.front().unicode();
+        if (letter < 0x80) {
+            const char16_t lower = letter >= u'A' && letter <= u'Z' ? char16_t(letter + 32) : letter;
+            if (lower != u'd' && lower != u'u' && lower != u'z' && lower != u'o' && lower != u'v' &&
+                lower != u's')
+                continue;
+        }
         for (const Abbreviation& a : abbreviations) {
             bool firstInText = false, firstAfter = false, secondInText = false, secondAfter = false;
             if (!letterAt(i, a.First, firstInText, firstAfter, true) ||
@@ -538,7 +564,7 @@ void TExpressionDe::RenderGerundComplements() {
 // "Verspätung haben" is being late: "Der Zug hat zwanzig Minuten Verspätung" the train is twenty minutes
 // late. Only the bare noun, with "haben" as the full verb of its clause.
 void TExpressionDe::RenderBeingLate() {
-    if (!MayHoldWordOf(u"<Verspätung>")) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<Verspätung>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
         int haben = -1, late = -1, verbs = 0;
@@ -561,7 +587,7 @@ void TExpressionDe::RenderBeingLate() {
 // "gar nicht" and "überhaupt nicht" negate the verb like "nicht" and say "at all" at the clause end: "Sie
 // hat es gar nicht bemerkt" she did not notice it at all. Not with "sein" ("war gar nicht so schlimm").
 void TExpressionDe::RenderNotAtAll() {
-    if (!MayHoldWordOf(u"<gar nicht><überhaupt nicht>")) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<gar nicht><überhaupt nicht>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 1; i < words->GetCount(); ++i) {
         if (!WordInList(i, u"<gar nicht><überhaupt nicht>"_tags, true) || IsWordInGroup(i)) continue;
@@ -608,7 +634,7 @@ void TExpressionDe::RenderQuestionTag() {
 // The future perfect: "werden" with a participle and "haben" or "sein" is "will have" and the participle
 // ("Bis Freitag werde ich das Buch gelesen haben" by Friday I will have read the book).
 void TExpressionDe::RenderFuturePerfect() {
-    if (!MayHoldWordOf(u"<haben><sein>")) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<haben><sein>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     if (SentenceEndContains(u"?"_s)) return;
     for (TClauseWalk clause(*this); clause.Next();) {
@@ -644,7 +670,7 @@ void TExpressionDe::RenderFuturePerfect() {
 // the problem has been solved, "Die Tür war geöffnet worden" the door had been opened). Questions and
 // negated clauses keep their rendering: there "have" would be taken for the full verb.
 void TExpressionDe::RenderPassivePerfect() {
-    if (!MayHoldWordOf(u"<worden>")) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<worden>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     if (SentenceEndContains(u"?"_s)) return;
     for (TClauseWalk clause(*this); clause.Next();) {

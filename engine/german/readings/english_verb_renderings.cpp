@@ -202,7 +202,7 @@ bool renderBeenBefore(TExpressionDe& s, const ClauseVerbs& v, int first, int las
 // the -ing form of its own rendering; "gern" falls silent. Only a finite verb alone in its clause (no
 // auxiliary, modal or participle: "hätte gern", "habe gern gelesen" stay as they are).
 void TExpressionDe::RenderGernWithVerb() {
-    if (!MayHoldWordOf(u"<gern><gerne>")) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<gern><gerne>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     const TWordClassSet& finite = german::FiniteVerbClasses();
     for (int i = 1; i < words->GetCount(); ++i) {
@@ -265,7 +265,7 @@ void TExpressionDe::RenderLeidTun() {
     static const TTagList feelings{
         u"<kalt><warm><heiß><schlecht><übel><langweilig><schwindlig><egal><wohl><besser>"};
     // Nothing to do without one of the datives of DativeSubjects.
-    if (!MayHoldWordOf(u"<mir><dir><ihm><ihr><uns><euch><ihnen>")) return;
+    if (!MayHoldWordOf(u"<mir><dir><ihm><ihr><uns><euch><ihnen>"_ruleWords)) return;
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
         int first = clause.First, last = clause.Last;
@@ -370,7 +370,7 @@ void TExpressionDe::RenderSeitWithDuration() {
         u"<deinem><deiner><seinem><seiner><ihrem><ihrer><unserem><unserer><eurem><eurer><Ihrem><Ihrer>"};
     TExprWordsDe* words = GetWords();
     // Nothing to render without "seit", "seit wann", "wie lange" or a token opened by "seit".
-    if (!MayHoldWordOf(u"<seit><seit1><seit wann><wie lange>")) {
+    if (!MayHoldWordOf(u"<seit><seit1><seit wann><wie lange>"_ruleWords)) {
         bool seitToken = false;
         for (int i = 0; i < words->GetCount() && !seitToken; ++i) {
             // (Its fifth letter is the blank.)
@@ -460,6 +460,7 @@ void TExpressionDe::RenderSeitWithDuration() {
 // now: the present of both clauses is the present perfect in English (since the children have been at
 // school, I have had more time). Only a clause with one finite present verb and no other verb form.
 void TExpressionDe::RenderSeitClausePerfect() {
+    if (!MayHoldWordOf(u"<seit2><seit3><seitdem>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     int opener = -1;
     for (int i = 0; i < words->GetCount() && opener < 0; ++i)
@@ -503,7 +504,7 @@ void TExpressionDe::RenderSeitClausePerfect() {
 
 // "geboren" with the present of "sein" is a past in English: "ich bin 1990 geboren" I was born in 1990.
 void TExpressionDe::RenderBornAsPast() {
-    if (!MayHoldWordOf(u"<geboren>")) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<geboren>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
         if (!WordIs(i, u"geboren"_s)) continue;
@@ -519,7 +520,7 @@ void TExpressionDe::RenderBornAsPast() {
 // The present passive with "gerade" speaks of what is going on now: the English passive progressive, with
 // no word for "gerade" ("Das Haus wird gerade renoviert" the house is being renovated).
 void TExpressionDe::RenderProgressivePassive() {
-    if (!MayHoldWordOf(u"<gerade>")) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<gerade>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
         const int c0 = clause.First, c1 = clause.Last;
@@ -543,6 +544,19 @@ void TExpressionDe::RenderProgressivePassive() {
     }
 }
 
+namespace {
+
+// base.startsWith("werden"), letter by letter: most base forms differ in the first.
+bool startsWithWerden(const QString& base) {
+    static constexpr char16_t werden[] = u"werden";
+    if (base.size() < 6) return false;
+    for (int k = 0; k < 6; ++k)
+        if (base[k].unicode() != werden[k]) return false;
+    return true;
+}
+
+} // namespace
+
 // "werden" with an adjective is "get" ("es wird kalt" it gets cold, "wurde müde" got tired); in the
 // present with a later time it is the future of "be" ("wird morgen schöner" will be nicer tomorrow).
 void TExpressionDe::RenderWerdenWithAdjective() {
@@ -554,7 +568,7 @@ void TExpressionDe::RenderWerdenWithAdjective() {
     // starts with "werden").
     bool werden = false;
     for (int k = 0; k < words->GetCount() && !werden; ++k)
-        werden = words->GetWord(k)->BaseForm.startsWith(u"werden"_s);
+        werden = startsWithWerden(words->GetWord(k)->BaseForm);
     if (!werden) return;
     for (TClauseWalk clause(*this); clause.Next();) {
         int c0 = clause.First, c1 = clause.Last;
@@ -611,7 +625,7 @@ void TExpressionDe::RenderPerfectOfExperience() {
     // Nothing to render without one of the adverbs (PerfectAdverbs, ExperienceAdverbs) or "gewesen".
     if (!MayHoldWordOf(
             u"<oft><häufig><schon oft><noch nie><schon><bereits><jemals><je><bisher><bis jetzt><selten>"
-            u"<schon einmal><schon mal><noch nicht><noch niemals><gewesen>"))
+            u"<schon einmal><schon mal><noch nicht><noch niemals><gewesen>"_ruleWords))
         return;
     if (SentenceEndContains(u"?"_s)) return;
     TExprWordsDe* words = GetWords();
@@ -908,7 +922,7 @@ void TExpressionDe::RenderMannerAdverbAfterObject() {
 
 // "lange arbeiten": work late.
 void TExpressionDe::RenderLangeAsLate() {
-    if (!MayHoldWordOf(u"<lange>")) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<lange>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
         int first = clause.First, last = clause.Last;
@@ -924,7 +938,7 @@ void TExpressionDe::RenderLangeAsLate() {
 // "Wir lernen viel": a lone "viel" behind its verb at the clause end is "a lot" ("zu viel", "viel besser"
 // and "viel Zeit" keep "much").
 void TExpressionDe::RenderVielAsALot() {
-    if (!MayHoldWordOf(u"<viel>")) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<viel>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 1; i < words->GetCount(); ++i) {
         if (!WordIs(i, u"viel"_s, true) || IsWordInGroup(i) || !isClauseEnd(*this, i + 1) ||
@@ -939,7 +953,7 @@ void TExpressionDe::RenderVielAsALot() {
 // The plural "viele" is "many" ("viele kleine Läden" many little shops, "so viele Kabel" so many cables),
 // never the "much" of the singular "viel"; "vielen Dank" keeps its own reading.
 void TExpressionDe::RenderVieleAsMany() {
-    if (!MayHoldWordOf(u"<viele><vielen><vieler>")) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<viele><vielen><vieler>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
         if (!WordInList(i, u"<viele><vielen><vieler>"_tags, true) || WordIs(i + 1, u"Dank"_s)) continue;
@@ -990,7 +1004,7 @@ void TExpressionDe::RenderReflexiveOwner() {
         u"<Hand><Haar><Haare><Zahn><Fuß><Gesicht><Kopf><Nase><Auge><Ohr><Bein><Arm><Finger>"
         u"<Schuh><Jacke><Mantel><Hose><Hemd><Mütze><Handschuh><Socke><Kleid><Brille>"
         u"<Rücken><Knie><Schulter><Hals><Mund><Lippe><Nagel><Stiefel>"};
-    if (!MayHoldWordOf(u"<sich><mir><dir><uns><euch>")) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<sich><mir><dir><uns><euch>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 1; i + 2 < words->GetCount(); ++i) {
         if (!WordInList(i, u"<sich><mir><dir><uns><euch>"_tags, true) || !IsInNounGroup(i + 1) ||
@@ -1129,7 +1143,7 @@ void TExpressionDe::RenderPoliteImperative() {
 // a request), "Um ein Konto anzulegen, tippen Sie auf ..." to create an account, tap ... (after a fronted
 // dependent clause). "Sie" is not written, as in the request that opens a sentence.
 void TExpressionDe::RenderLaterPoliteImperatives() {
-    if (!MayHoldWordOf(u"<Sie>")) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<Sie>"_ruleWords)) return; // none of the words looked for
     if (SentenceEndContains(u"?"_s)) return;
     static const TTagList openers{u"<um><um2><wenn><falls><bevor><nachdem><sobald><damit><bei><bitte>"};
     TExprWordsDe* words = GetWords();
@@ -1207,7 +1221,7 @@ void TExpressionDe::RenderPresentWithComingTime() {
     static const TTagList& coming =
         u"<nächsten><nächste><nächstes><kommenden><kommende><kommendes>"_tags;
     // None of the words looked for:
-    if (!MayHoldWordOf(u"<nächsten><nächste><nächstes><kommenden><kommende><kommendes>")) return;
+    if (!MayHoldWordOf(u"<nächsten><nächste><nächstes><kommenden><kommende><kommendes>"_ruleWords)) return;
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
         int c0 = clause.First, c1 = clause.Last;

@@ -410,7 +410,8 @@ void TExpressionDe::KeepLoneFirstNames() {
 // (the title alone); and "Frau" and "Mann" after a possessive are the wife and the husband ("meine Frau"
 // my wife, "ihr Mann" her husband).
 void TExpressionDe::RenderFormsOfAddress() {
-    if (!MayHoldWordOf(u"<Frau><Herr><Herrn><Mann><Mannes>")) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<Frau><Herr><Herrn><Mann><Mannes>"_ruleWords))
+        return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
         if (WordInList(i, PersonTitles)) {
