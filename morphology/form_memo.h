@@ -37,6 +37,8 @@ public:
         if (const auto found = Forms.find(key); found != Forms.end()) return found->second;
         Value value = make();
         if (Forms.size() >= Capacity) Forms.clear();
+        // Made at its full size at once: the table is not rebuilt as it fills.
+        if (Forms.empty()) Forms.reserve(Capacity);
         Forms.emplace(key, value);
         return value;
     }
