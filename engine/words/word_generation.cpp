@@ -747,7 +747,8 @@ QString EnglishArticleFor(const QString& text, int articleKind) {
     }
     if (firstToken.isEmpty()) return QString();
     const QString first = firstToken.toString().toLower();
-    if (isAnyOf(first, {u"a", u"an", u"the"}, Qt::CaseInsensitive)) return QString();
+    // Texts that differ in length never compare equal, whatever their case.
+    if (first.size() <= 3 && isAnyOf(first, {u"a", u"an", u"the"}, Qt::CaseInsensitive)) return QString();
     if (articleKind == 1) return u"the"_s;
     // Words spelt with a vowel but spoken with a "you" or "w" sound, and words with a silent h.
     static const QStringList consonantSound = {u"use"_s,      u"user"_s,     u"usual"_s,   u"useful"_s,
@@ -769,9 +770,14 @@ QString EnglishArticleFor(const QString& text, int articleKind) {
         }
         return false;
     };
-    if (inFamily(silentH)) return u"an"_s;
+    // Every stem of a family starts with its letter ("h"; "u", "e" or "o"): a word with another first letter
+    // is of none.
+    const QChar initial = first[0];
+    if (initial == u'h' && inFamily(silentH)) return u"an"_s;
     static const QString vowels = u"aeéiouAEÉIOU"_s;
-    if (!vowels.contains(first[0]) || inFamily(consonantSound)) return u"a"_s;
+    if (!vowels.contains(initial) ||
+        ((initial == u'u' || initial == u'e' || initial == u'o') && inFamily(consonantSound)))
+        return u"a"_s;
     return u"an"_s;
 }
 
@@ -1144,7 +1150,7 @@ QString GenerateTargetWord(TBaseExprWords& list, int i, int n, int current) {
         if (target == LanguageSpanish) text = u"más "_s + text;
     }
     applyNegation(list, i, text, g);
-    text.prepend(textBefore);
+    if (!textBefore.isEmpty()) text.prepend(textBefore);
     // Called for another candidate (current above 0), the record is copied once its place is restored.
     const bool isCurrent = current < 0 ? w->CurrentTranslation <= 0 : current == w->CurrentTranslation;
     if (isCurrent) {
