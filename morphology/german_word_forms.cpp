@@ -251,8 +251,8 @@ QString GenerateGermanForm(const QString& entry, int gender, int number, int per
     thread_local Memo memo;
     // The kind of line, read as generateForm reads it, decides the values its form depends on: a line
     // without a code is its text (with the genitive s by case when asked for), a noun (code 0-3) is
-    // declined by case, number, gender and article kind (or made the first part of a compound). Its form
-    // is kept once for all the other values; the other kinds of line are kept by every value.
+    // declined by case, number, gender and article kind (or made the first element of a compound). Its
+    // form is kept once for all the other values; the other kinds of line are kept by every value.
     const QStringView text = QStringView(entry).trimmed();
     const qsizetype star = FindStarMark(text);
     const bool plain = star < 0;

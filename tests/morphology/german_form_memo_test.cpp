@@ -140,7 +140,7 @@ TEST(GermanFormMemory, VerbPartsFollowEveryArgument) {
 // a thread that never asked before gives.
 TEST(GermanFormMemory, FormsKeptAcrossUnreadValuesMatchAFreshThread) {
     // Entry ("" for the verb "machen *40" asked for its parts), then gender, number, person, case, kind,
-    // voice, article kind, degree, negation, predicative, compound first part, genitive s.
+    // voice, article kind, degree, negation, predicative, first element of a compound, genitive s.
     struct Request {
         const char* entry;
         int gender, number, person, grammaticalCase, kind, voice, articleKind, degree, negation;
