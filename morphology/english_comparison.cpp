@@ -1,6 +1,9 @@
 #include "morphology/english_comparison.h"
 
+#include "foundation/text/tag_list.h"
 #include "foundation/text/text_primitives.h"
+
+#include <QHash>
 
 namespace wf {
 
@@ -31,31 +34,58 @@ constexpr char16_t kSuperlatives[] =
     u"wealthy=wealthiest,green=greenest,cold=coldest,low=lowest,well=best,red=reddest,sad=saddest,"
     u"wet=wettest";
 
+// A pair list ("key=value,...") prepared once as a table of its keys, the first item of a key winning as
+// LookupPairValue finds it: a look-up costs no walk of the whole list.
+class TPairTable {
+public:
+    explicit TPairTable(QStringView list) {
+        for (qsizetype pos = 0; pos < list.size();) {
+            qsizetype next = list.indexOf(u',', pos);
+            if (next < 0) next = list.size();
+            const QStringView item = list.sliced(pos, next - pos);
+            const qsizetype eq = item.indexOf(u'=');
+            const QStringView key = eq < 0 ? item : item.first(eq);
+            if (!Values.contains(key)) Values.insert(key, eq < 0 ? QStringView() : item.sliced(eq + 1));
+            pos = next + 1;
+        }
+    }
+    // LookupPairValue(word, list, value, true).
+    bool find(QStringView word, QString& value) const {
+        const auto it = Values.constFind(word);
+        if (it == Values.cend()) return false;
+        value = it->toString();
+        return true;
+    }
+
+private:
+    QHash<QStringView, QStringView> Values;
+};
+
 // Short adjectives compared with -er and -est.
-constexpr char16_t kShortAdjectives[] =
+const TTagList kShortAdjectives{
     u"<great><still><new><small><mean><long><young><kind><near><few><high><light><rich><dear><dark><pretty>"
     u"<fair><round><slight><broad><hard><sorry><mighty><angry><tall><empty><bright><fancy><tiny><busy><calm>"
     u"<holy><loud><clean><lean><queer><cool><rough><silly><mild><firm><smart><harsh><lucky><funny><healthy>"
     u"<neat><bloody><rocky><weird><crazy><tough><noisy><tight><lazy><sunny><large><late><fine><close><safe>"
-    u"<wide><pure><brave><loose><subtle><lone>";
+    u"<wide><pure><brave><loose><subtle><lone>"};
 
 // One-syllable adjectives that are not compared with endings: they describe no degree ("main", "dead")
 // or take "more"/"most" ("real", "right").
-constexpr char16_t kNoEndingAdjectives[] =
+const TTagList kNoEndingAdjectives{
     u"<real><right><wrong><fun><just><prime><main><chief><mere><sole><own><male><dead><whole><top><same>"
     u"<next><last><first><live><such><mock><pet><bound><worth><due><ill><like><apt><null><void><sheer>"
     u"<key><spare><sham><gold><brass><stock><bust><prone><loath><through><each><both>"
     u"<much><more><most><less><least><pro><non><ex><done><gone><worn><sworn><torn><born>"
     u"<net><nil><mid><twin><lost><bent><sold><spent><built><burnt><shut><set><cut><hurt><known><shown>"
-    u"<grown><blown><flown><drawn><sewn><sown><lit><gilt><cast><spilt><split>";
+    u"<grown><blown><flown><drawn><sewn><sown><lit><gilt><cast><spilt><split>"};
 
 // Two-syllable adjectives in -ly compared with -ier/-iest; the others ("daily", "only", "weekly") are not
 // compared by ending.
-constexpr char16_t kLyAdjectivesWithEndings[] =
+const TTagList kLyAdjectivesWithEndings{
     u"<friendly><lovely><lonely><lively><likely><costly><deadly><curly><hilly><jolly><chilly><smelly>"
     u"<woolly><sickly><surly><burly><homely><comely><lowly><kindly><cuddly><bubbly><crinkly><prickly>"
     u"<wobbly><wriggly><wrinkly><bristly><gristly><grisly><ghastly><portly><stately><seemly><unruly>"
-    u"<holy><ugly><silly><early><oily><wily><bully>";
+    u"<holy><ugly><silly><early><oily><wily><bully>"};
 
 bool isVowelLetter(QChar c) {
     return QStringView(u"aeiou").contains(c);
@@ -128,7 +158,9 @@ constexpr char16_t kIrregularAdverbs[] =
 QString GetEnglishComparison(const QString& Word, int Degree) {
     if ((Degree != 1 && Degree != 2) || Word.isEmpty()) return Word;
     QString result;
-    if (LookupPairValue(Word, Degree == 1 ? kComparatives : kSuperlatives, result, true)) return result;
+    static const TPairTable comparatives(kComparatives);
+    static const TPairTable superlatives(kSuperlatives);
+    if ((Degree == 1 ? comparatives : superlatives).find(Word, result)) return result;
     if (IsWordInTagList(Word, kShortAdjectives, false, false)) {
         ApplySuffixRules(Word, Degree == 1 ? u"y=ier,e=er,=er" : u"y=iest,e=est,=est", result, false);
         return result;
@@ -152,7 +184,8 @@ QString DeriveEnglishAdverb(const QString& Word) {
         Word == QLatin1String("better") || Word == QLatin1String("little"))
         return Word;
     QString result = Word;
-    if (LookupPairValue(Word, kIrregularAdverbs, result, true)) return result;
+    static const TPairTable irregularAdverbs(kIrregularAdverbs);
+    if (irregularAdverbs.find(Word, result)) return result;
     // "shy" -> "shyly"; "full" -> "fully"; "simple", "gentle" -> "simply", "gently" (a vowel before the
     // "le" keeps it: "sole", "solely").
     if (isOneSyllableY(Word)) return Word + QLatin1String("ly");

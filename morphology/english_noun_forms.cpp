@@ -169,11 +169,13 @@ constexpr qsizetype NounFormsMemoLimit = 8192;
 EnglishNounForms BuildEnglishNounForms(const QString& Noun, const QString& Code) {
     // A text asks for the forms of the same nouns again and again: the forms built are kept, per thread
     // (each translation worker has its own), by noun and code.
+    // The table is made at its full size at once: growing it would hash every noun kept again.
     thread_local QHash<std::pair<QString, QString>, EnglishNounForms> known;
     const std::pair<QString, QString> key(Noun, Code);
     if (const auto found = known.constFind(key); found != known.cend()) return *found;
     EnglishNounForms forms = buildNounForms(Noun, Code);
     if (known.size() >= NounFormsMemoLimit) known.clear();
+    if (known.isEmpty()) known.reserve(NounFormsMemoLimit);
     known.insert(key, forms);
     return forms;
 }

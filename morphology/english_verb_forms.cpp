@@ -327,6 +327,8 @@ EnglishVerbForms BuildEnglishVerbForms(const QString& Phrase, bool Negated, [[ma
     if (const auto found = known.constFind(Phrase); found != known.cend()) return *found;
     EnglishVerbForms forms = buildVerbForms(Phrase, Negated);
     if (known.size() >= VerbFormsMemoLimit) known.clear();
+    // Made at its full size at once: growing the table would hash every phrase kept again.
+    if (known.isEmpty()) known.reserve(VerbFormsMemoLimit);
     known.insert(Phrase, forms);
     return forms;
 }

@@ -3,7 +3,8 @@
 // A per-thread memory of word forms already generated. The German form routines are pure functions of
 // their arguments (their tables are constant), and a translation asks for the same few forms again and
 // again (articles, pronouns, the sentence's verbs for every candidate rendering). The memory is keyed by
-// every argument, so an answer is never stale; it belongs to the calling thread alone and needs no lock.
+// every argument the form reads (a caller may leave out, as 0, values its form provably does not read), so
+// an answer is never stale; it belongs to the calling thread alone and needs no lock.
 // When it holds `Capacity` forms it starts afresh.
 
 #include <QHash>
@@ -37,6 +38,8 @@ public:
         if (const auto found = Forms.find(key); found != Forms.end()) return found->second;
         Value value = make();
         if (Forms.size() >= Capacity) Forms.clear();
+        // Made at its full size at once: the table is not rebuilt as it fills.
+        if (Forms.empty()) Forms.reserve(Capacity);
         Forms.emplace(key, value);
         return value;
     }

@@ -5,6 +5,7 @@
 #include "foundation/language/language_table.h"
 #include "foundation/text/text_primitives.h"
 #include "foundation/language/word_form_helpers.h"
+#include "foundation/text/letter_classes.h"
 #include "morphology/suffix_rules.h"
 
 namespace wf::germanrules {
@@ -57,7 +58,9 @@ QString capitalized(const QString& text) {
 
 QString withoutHomonymNumber(const QString& word) {
     // Homonym numbers are the trailing digits of a headword ("Bank2"); digits that belong to the token
-    // ("mp3", "Base64") stay.
+    // ("mp3", "Base64") stay. A word that does not end in a digit (nearly every lemma) is handed back as it
+    // is, shared rather than copied.
+    if (!word.isEmpty() && !IsDigitChar(word.back())) return word;
     return KeepProtectedToken(word);
 }
 

@@ -530,10 +530,15 @@ TDeuCzasRozbior BuildGermanVerbForm(const QString& lemma, const QString& code, i
                                     int degree, int negation, bool predicative) {
     using Memo = TFormMemo<TDeuCzasRozbior, 10>;
     thread_local Memo memo;
+    // Case, number, gender, article kind, degree and the predicative flag shape only the participles and
+    // the nouns made from the verb (kinds 25, 30, 35 and 50, see selectVerbForm; a passive takes its
+    // participle uninflected): the other kinds are kept once for all their values.
+    const bool declined = formKind == 25 || formKind == 30 || formKind == 35 || formKind == 50;
     const Memo::Key key{lemma,
                         code,
-                        {formKind, voice, person, grammaticalCase, number, gender, articleKind, degree, negation,
-                         predicative}};
+                        {formKind, voice, person, declined ? grammaticalCase : 0, declined ? number : 0,
+                         declined ? gender : 0, declined ? articleKind : 0, declined ? degree : 0, negation,
+                         declined && predicative}};
     return memo.get(key, [&] {
         return buildVerbForm(lemma, code, formKind, voice, person, grammaticalCase, number, gender, articleKind,
                              degree, negation, predicative);

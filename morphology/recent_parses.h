@@ -28,6 +28,8 @@ public:
         auto value = std::make_unique<Parsed>();
         parse(lemma, code, *value);
         if (Entries.size() >= Kept) Entries.clear();
+        // Made at its full size at once: the table is not rebuilt as it fills.
+        if (Entries.empty()) Entries.reserve(Kept);
         return *Entries.emplace(std::move(key), std::move(value)).first->second;
     }
 

@@ -4,6 +4,7 @@
 #include "foundation/language/language_table.h"
 
 #include <QList>
+#include <QVarLengthArray>
 
 #include <array>
 #include <climits>
@@ -25,7 +26,7 @@ struct Range {
 // "1,21,27-29" -> ranges; nullopt when an item is no number or range.
 std::optional<QList<Range>> parseRanges(QStringView text) {
     QList<Range> ranges;
-    for (QStringView item : text.split(u',')) {
+    for (QStringView item : text.tokenize(u',')) {
         const qsizetype dash = item.indexOf(u'-', 1);
         bool ok1 = false;
         bool ok2 = false;
@@ -70,7 +71,25 @@ struct CaseTables {
     std::array<std::array<EnglishCell, LanguageCount>, EnglishKeyCount> english;
 };
 
-std::optional<CaseRule> parseCaseRule(const QStringList& row) {
+// A row of a data table: its fields as views into the table's text.
+using TableRow = QVarLengthArray<QStringView, 8>;
+
+// The rows of a data table as ParseDataTable gives them, read in place: lines split at LF (a CR before it
+// dropped), empty lines and lines starting with "#" skipped, fields split at tabs.
+template <typename Visit>
+void forEachTableRow(QStringView text, Visit visit) {
+    TableRow row;
+    for (QStringView line : text.tokenize(u'\n')) {
+        if (line.endsWith(u'\r')) line.chop(1);
+        if (line.isEmpty() || line.startsWith(u'#')) continue;
+        row.clear();
+        for (QStringView field : line.tokenize(u'\t'))
+            row.append(field);
+        visit(row);
+    }
+}
+
+std::optional<CaseRule> parseCaseRule(const TableRow& row) {
     CaseRule rule;
     if (row[2] != u"other") {
         const auto keys = parseRanges(row[2]);
@@ -84,7 +103,7 @@ std::optional<CaseRule> parseCaseRule(const QStringList& row) {
         rule.code = row[3].toInt(&ok);
     if (!ok) return std::nullopt;
     if (row.size() > 4) {
-        const QStringList variant = row[4].split(u' ');
+        const QList<QStringView> variant = row[4].split(u' ');
         if (variant.size() != 2 || (variant[0] != u"flag" && variant[0] != u"b2")) return std::nullopt;
         rule.variant = variant[0] == u"flag" ? 'f' : 'b';
         rule.variantCode = variant[1].toInt(&ok);
@@ -95,7 +114,7 @@ std::optional<CaseRule> parseCaseRule(const QStringList& row) {
 
 std::optional<EnglishCell> parseEnglishCell(QStringView text) {
     EnglishCell cell;
-    for (QStringView item : text.split(u' ', Qt::SkipEmptyParts)) {
+    for (QStringView item : text.tokenize(u' ', Qt::SkipEmptyParts)) {
         const qsizetype colon = item.indexOf(u':');
         if (colon <= 0) return std::nullopt;
         bool ok = false;
@@ -115,29 +134,32 @@ std::optional<EnglishCell> parseEnglishCell(QStringView text) {
 const CaseTables& caseTables() {
     static const CaseTables tables = [] {
         CaseTables result;
-        for (const QStringList& row : ReadDataTable(QStringLiteral(":/dictionary/grammar/case_code_mapping.tsv"))) {
-            if (row.size() < 4) continue;
+        // The tables are read in place, without a list of copied fields.
+        const QString pairText = ReadDataTableText(QStringLiteral(":/dictionary/grammar/case_code_mapping.tsv"));
+        forEachTableRow(pairText, [&result](const TableRow& row) {
+            if (row.size() < 4) return;
             const int source = LanguageIndexByEnglishName(row[0], -1);
             const int target = LanguageIndexByEnglishName(row[1], -1);
             const auto rule = parseCaseRule(row);
-            if (source < 0 || target < 0 || !rule) continue;
+            if (source < 0 || target < 0 || !rule) return;
             PairTable& table = result.pairs[source][target];
             table.present = true;
             if (rule->keys.isEmpty())
                 table.other = *rule;
             else
                 table.rules.append(*rule);
-        }
-        for (const QStringList& row : ReadDataTable(QStringLiteral(":/dictionary/grammar/english_case_codes.tsv"))) {
-            if (row.size() != 3) continue;
+        });
+        const QString englishText = ReadDataTableText(QStringLiteral(":/dictionary/grammar/english_case_codes.tsv"));
+        forEachTableRow(englishText, [&result](const TableRow& row) {
+            if (row.size() != 3) return;
             const auto keys = parseRanges(row[0]);
             const int target = LanguageIndexByEnglishName(row[1], -1);
             const auto cell = parseEnglishCell(row[2]);
-            if (!keys || target < 0 || !cell) continue;
+            if (!keys || target < 0 || !cell) return;
             for (const Range& range : *keys)
                 for (int key = qMax(range.low, 0); key <= range.high && key < EnglishKeyCount; ++key)
                     result.english[key][target] = *cell;
-        }
+        });
         return result;
     }();
     return tables;

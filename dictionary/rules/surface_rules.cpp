@@ -8,6 +8,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <array>
 
 namespace wf {
@@ -23,16 +24,32 @@ QHash<QString, QString> readPairs(const QString& path) {
     return pairs;
 }
 
-const QHash<QString, QString>& americanToBritish() {
-    static const QHash<QString, QString> pairs =
-        readPairs(QStringLiteral(":/dictionary/rules/spelling_us_to_uk.tsv"));
-    return pairs;
+// A spelling table and, for each first letter (its low six bits) and length (63 for any longer), whether
+// a word of the table has them: nearly every word of a text has no other spelling, and the test turns it
+// away without hashing it.
+struct SpellingTable {
+    explicit SpellingTable(const QString& path) : Pairs(readPairs(path)) {
+        for (auto it = Pairs.cbegin(); it != Pairs.cend(); ++it)
+            Shapes[slot(it.key())] |= bit(it.key());
+    }
+    bool mayHold(QStringView word) const { return (Shapes[slot(word)] & bit(word)) != 0; }
+
+    QHash<QString, QString> Pairs;
+
+private:
+    static std::size_t slot(QStringView word) { return word.isEmpty() ? 0 : word.front().unicode() & 63u; }
+    static quint64 bit(QStringView word) { return quint64(1) << std::min<qsizetype>(word.size(), 63); }
+    std::array<quint64, 64> Shapes{};
+};
+
+const SpellingTable& americanToBritish() {
+    static const SpellingTable table(QStringLiteral(":/dictionary/rules/spelling_us_to_uk.tsv"));
+    return table;
 }
 
-const QHash<QString, QString>& britishToAmerican() {
-    static const QHash<QString, QString> pairs =
-        readPairs(QStringLiteral(":/dictionary/rules/spelling_uk_to_us.tsv"));
-    return pairs;
+const SpellingTable& britishToAmerican() {
+    static const SpellingTable table(QStringLiteral(":/dictionary/rules/spelling_uk_to_us.tsv"));
+    return table;
 }
 
 constexpr std::array<std::pair<QStringView, QStringView>, 4> MexicanSpellings = {{
@@ -86,15 +103,16 @@ QString placeholderMark(const QString& token, QStringView kind) {
 } // namespace
 
 const QString* OtherEnglishSpelling(QStringView word, int variant) {
-    const QHash<QString, QString>* pairs = nullptr;
+    const SpellingTable* table = nullptr;
     if (variant == EnglishVariantBritish)
-        pairs = &americanToBritish();
+        table = &americanToBritish();
     else if (variant == EnglishVariantAmerican)
-        pairs = &britishToAmerican();
-    if (pairs == nullptr) return nullptr;
+        table = &britishToAmerican();
+    if (table == nullptr || !table->mayHold(word)) return nullptr;
     // The word is looked up in place (a text over its characters, nothing copied).
-    const auto it = pairs->constFind(QString::fromRawData(word.data(), word.size()));
-    return it != pairs->constEnd() ? &it.value() : nullptr;
+    const QHash<QString, QString>& pairs = table->Pairs;
+    const auto it = pairs.constFind(QString::fromRawData(word.data(), word.size()));
+    return it != pairs.constEnd() ? &it.value() : nullptr;
 }
 
 QString ConvertEnglishSpelling(QStringView word, int variant) {

@@ -157,16 +157,18 @@ TAgreementSubject FindAgreementSubject(TBaseExprWords& list, int i) {
     int start = i;
     if (ownReal && own->HasFlag(GFlagSubjectBeforeClause)) start = sentence->GetClauseFirst(i) - 1;
     int reached = -1;
+    // Whether the word reached gives the subject, as the search found it.
+    bool reachedGives = false;
     if (forward) {
         for (int k = std::max(start, 0); k < count; ++k) {
             if (k > start && clauseStart(k)) break;
             reached = k;
-            if (gives(k)) break;
+            if ((reachedGives = gives(k))) break;
         }
     } else {
         for (int k = std::min(start, count - 1); k >= 0; --k) {
             reached = k;
-            if (gives(k) || clauseStart(k)) break;
+            if ((reachedGives = gives(k)) || clauseStart(k)) break;
         }
     }
     if (!list.IsValidIndex(reached)) return s;
@@ -190,9 +192,13 @@ TAgreementSubject FindAgreementSubject(TBaseExprWords& list, int i) {
             first = skipOne && previous > 0 ? sentence->GetClauseFirst(previous - 1) : previous;
         }
         const int found = subjectFrom(first);
-        if (list.IsValidIndex(found)) reached = found;
+        // A word subjectFrom finds gives the subject.
+        if (list.IsValidIndex(found)) {
+            reached = found;
+            reachedGives = true;
+        }
     }
-    if (!gives(reached)) return s;
+    if (!reachedGives) return s;
     s.Head = sentence->GetNounGroupHead(reached);
     const TRelatedWords related = FindRelatedWords(list, s.Head);
     s.Gender = related.Gender;

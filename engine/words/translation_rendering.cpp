@@ -159,8 +159,9 @@ void TBaseExprWord::GetTranslationText(int candidate, QString& text) {
         QString after;
         WordList->GetGroupPrefixSuffix(index, before, after);
         if (ProducesOutput) {
-            GroupPrefix = before;
-            GroupSuffix = after;
+            // Nearly every word has none, before and after: a null text is not assigned over a null one.
+            if (!GroupPrefix.isNull() || !before.isNull()) GroupPrefix = before;
+            if (!GroupSuffix.isNull() || !after.isNull()) GroupSuffix = after;
         } else {
             if (WordsBefore.isEmpty() && !before.isEmpty()) WordsBefore = before + u' ';
             if (WordsAfter.isEmpty() && !after.isEmpty()) WordsAfter = u' ' + after;

@@ -62,10 +62,16 @@ bool endsWithAny(QStringView text, std::initializer_list<QStringView> endings) {
     return false;
 }
 
+// The text ends with the character (read without a call, and without detaching a shared text).
+inline bool endsWithChar(const QString& text, char16_t c) {
+    return !text.isEmpty() && text.back() == c;
+}
+
 bool isAnyOf(QStringView text, std::initializer_list<QStringView> words, Qt::CaseSensitivity cs) {
     if (cs == Qt::CaseSensitive) {
+        // Words of another length are told apart here, without a call.
         for (QStringView w : words)
-            if (text == w) return true;
+            if (text.size() == w.size() && text == w) return true;
         return false;
     }
     for (QStringView w : words)
@@ -261,7 +267,7 @@ public:
         // A line marked "*@" turns the name flag off (looked for only when it is on).
         for (qsizetype k = 0; nameFlag && k < lines.size(); ++k)
             if (ContainsText(lines.at(k), u"*@")) nameFlag = false;
-        const bool compound = compoundJoin(list, i, lines, lastWord, lastCode, info);
+        const bool compound = compoundJoin(list, i, group, lines, lastWord, lastCode, info);
         // Verb readings never give the article.
         const bool articleLines =
             !(w->WordClass > 0 &&
@@ -314,10 +320,10 @@ public:
 private:
     // A noun followed in its group by a noun of the same case is the first part of a compound.
     // word and code: the split last line (the only one when this applies).
-    static bool compoundJoin(TBaseExprWords& list, int i, const QStringList& lines, QStringView word,
-                             QStringView code, TTranslationInfo& info) {
+    // group: the word's group as Generate asked it (nothing writes to a group in between).
+    static bool compoundJoin(TBaseExprWords& list, int i, TBaseExprGroup* group, const QStringList& lines,
+                             QStringView word, QStringView code, TTranslationInfo& info) {
         TBaseExprWord* w = wordOf(list, i);
-        TBaseExprGroup* group = w->GetGroup();
         if (!list.IsRealGroup(group) || group->GroupType != GroupTypeNoun || lines.size() != 1 || group->Last <= i)
             return false;
         TBaseExprWord* next = wordOf(list, i + 1);
@@ -344,8 +350,8 @@ private:
     static QString finish(TBaseExprWords& list, int i, QString text) {
         TBaseExprWord* w = wordOf(list, i);
         text = std::move(text).trimmed();
-        if (text.endsWith(QChar(u'÷'))) text.back() = u'-';
-        if (text.endsWith(u'-')) w->AddFeature(FeatEndsWithHyphen);
+        if (endsWithChar(text, u'÷')) text.back() = u'-';
+        if (endsWithChar(text, u'-')) w->AddFeature(FeatEndsWithHyphen);
         if (w->HasEntryOption(26)) {
             TBaseExprGroup* group = w->GetGroup();
             const int cls = wordOf(list, i + 1)->WordClass;
@@ -451,7 +457,7 @@ public:
                              .trimmed();
         w->ExcludeFeature(FeatEndsWithHyphen);
         const bool marked = info.Bytes[1] != 0;
-        if (result.endsWith(QChar(u'÷')) || QStringView(result).startsWith(u"of% ") || marked) {
+        if (endsWithChar(result, u'÷') || QStringView(result).startsWith(u"of% ") || marked) {
             const bool doubleMark = result.endsWith(u"÷÷"_s);
             result.remove(u'÷');
             if (result.startsWith(u"of% "_s)) result.remove(0, 4);
@@ -747,7 +753,8 @@ QString EnglishArticleFor(const QString& text, int articleKind) {
     }
     if (firstToken.isEmpty()) return QString();
     const QString first = firstToken.toString().toLower();
-    if (isAnyOf(first, {u"a", u"an", u"the"}, Qt::CaseInsensitive)) return QString();
+    // Texts that differ in length never compare equal, whatever their case.
+    if (first.size() <= 3 && isAnyOf(first, {u"a", u"an", u"the"}, Qt::CaseInsensitive)) return QString();
     if (articleKind == 1) return u"the"_s;
     // Words spelt with a vowel but spoken with a "you" or "w" sound, and words with a silent h.
     static const QStringList consonantSound = {u"use"_s,      u"user"_s,     u"usual"_s,   u"useful"_s,
@@ -769,9 +776,14 @@ QString EnglishArticleFor(const QString& text, int articleKind) {
         }
         return false;
     };
-    if (inFamily(silentH)) return u"an"_s;
+    // Every stem of a family starts with its letter ("h"; "u", "e" or "o"): a word with another first letter
+    // is of none.
+    const QChar initial = first[0];
+    if (initial == u'h' && inFamily(silentH)) return u"an"_s;
     static const QString vowels = u"aeéiouAEÉIOU"_s;
-    if (!vowels.contains(first[0]) || inFamily(consonantSound)) return u"a"_s;
+    if (!vowels.contains(initial) ||
+        ((initial == u'u' || initial == u'e' || initial == u'o') && inFamily(consonantSound)))
+        return u"a"_s;
     return u"an"_s;
 }
 
@@ -1144,7 +1156,7 @@ QString GenerateTargetWord(TBaseExprWords& list, int i, int n, int current) {
         if (target == LanguageSpanish) text = u"más "_s + text;
     }
     applyNegation(list, i, text, g);
-    text.prepend(textBefore);
+    if (!textBefore.isEmpty()) text.prepend(textBefore);
     // Called for another candidate (current above 0), the record is copied once its place is restored.
     const bool isCurrent = current < 0 ? w->CurrentTranslation <= 0 : current == w->CurrentTranslation;
     if (isCurrent) {

@@ -80,8 +80,8 @@ void askManyOtherForms() {
 
 } // namespace
 
-// Forms already generated are kept per thread and keyed by every argument: a request that differs in one
-// argument gets its own form, and repeated, reordered or forgotten requests, from any thread, give what a
+// Forms already generated are kept per thread and keyed by every argument the form reads: a request that
+// differs in one such argument gets its own form, and repeated, reordered or forgotten requests, from any thread, give what a
 // thread that never asked before gives.
 TEST(GermanFormMemory, RepeatedRequestsGiveTheFormsOfAFreshThread) {
     std::vector<QString> fresh;
@@ -133,6 +133,67 @@ TEST(GermanFormMemory, VerbPartsFollowEveryArgument) {
     EXPECT_NE(parts(1, 0, 3, 1), first);
     EXPECT_NE(parts(2, 0, 3, 0), first);
     EXPECT_EQ(parts(1, 0, 3, 0), first);
+}
+
+// A noun, a line without a code and a verb form other than a participle or a noun made from the verb are
+// kept once for the values they do not read: asked one after another in any order, each request gives what
+// a thread that never asked before gives.
+TEST(GermanFormMemory, FormsKeptAcrossUnreadValuesMatchAFreshThread) {
+    // Entry ("" for the verb "machen *40" asked for its parts), then gender, number, person, case, kind,
+    // voice, article kind, degree, negation, predicative, first element of a compound, genitive s.
+    struct Request {
+        const char* entry;
+        int gender, number, person, grammaticalCase, kind, voice, articleKind, degree, negation;
+        bool predicative, compoundFirstPart, genitiveS;
+    };
+    const Request rows[] = {
+        {"Mann *1", 1, 1, 3, 1, 0, 0, 0, 0, 0, false, false, false},
+        {"Mann *1", 1, 1, 1, 1, 2, 2, 0, 1, 1, true, false, true},
+        {"Mann *1", 1, 1, 3, 2, 0, 0, 0, 0, 0, false, false, false},
+        {"Mann *1", 1, 2, 3, 3, 0, 0, 1, 0, 0, false, false, false},
+        {"Mann *1", 1, 1, 3, 1, 0, 0, 0, 0, 0, false, true, false},
+        {"Peter", 1, 1, 3, 2, 0, 0, 0, 0, 0, false, false, true},
+        {"Peter", 2, 2, 1, 2, 1, 2, 1, 1, 1, true, true, true},
+        {"Peter", 1, 1, 3, 2, 0, 0, 0, 0, 0, false, false, false},
+        {"", 1, 1, 3, 1, 1, 0, 0, 0, 0, false, false, false},
+        {"", 2, 2, 3, 3, 1, 0, 1, 1, 0, true, false, false},
+        {"", 1, 1, 4, 1, 0, 0, 0, 0, 0, false, false, false},
+        {"", 2, 2, 4, 3, 0, 0, 2, 0, 0, false, false, false},
+        {"", 1, 1, 3, 1, 25, 0, 1, 0, 0, false, false, false},
+        {"", 1, 1, 3, 3, 25, 0, 1, 0, 0, false, false, false},
+        {"", 2, 2, 3, 1, 25, 0, 2, 0, 0, false, false, false},
+        {"", 1, 1, 3, 1, 25, 0, 1, 1, 0, false, false, false},
+        {"", 1, 1, 3, 1, 25, 0, 1, 0, 0, true, false, false},
+        {"", 1, 1, 3, 1, 30, 0, 2, 0, 0, false, false, false},
+        {"", 1, 1, 3, 2, 50, 0, 1, 0, 0, false, false, false},
+        {"", 1, 2, 3, 3, 50, 0, 1, 0, 0, false, false, false},
+    };
+    auto form = [](const Request& r) {
+        if (*r.entry)
+            return GenerateGermanForm(QString::fromUtf8(r.entry), r.gender, r.number, r.person, r.grammaticalCase,
+                                      r.kind, r.voice, 0, 0, r.articleKind, r.degree, r.negation, r.predicative,
+                                      false, r.compoundFirstPart, r.genitiveS);
+        return JoinGermanVerbForm(BuildGermanVerbForm(QStringLiteral("machen"), QStringLiteral("40"), r.kind, r.voice,
+                                                      r.person, r.grammaticalCase, r.number, r.gender,
+                                                      r.articleKind, r.degree, r.negation, r.predicative));
+    };
+    std::vector<QString> fresh(std::size(rows));
+    for (std::size_t i = 0; i < std::size(rows); ++i)
+        std::thread([&, i] { fresh[i] = form(rows[i]); }).join();
+    EXPECT_EQ(fresh[0], "Mann");
+    EXPECT_EQ(fresh[2], "Manns");
+    EXPECT_EQ(fresh[5], "Peters");
+    EXPECT_EQ(fresh[7], "Peter");
+    EXPECT_EQ(fresh[8], "macht");
+    EXPECT_NE(fresh[12], fresh[13]);
+    for (const bool reversed : {false, true}) {
+        std::thread([&] {
+            for (std::size_t n = 0; n < std::size(rows); ++n) {
+                const std::size_t i = reversed ? std::size(rows) - 1 - n : n;
+                EXPECT_EQ(form(rows[i]), fresh[i]) << "row " << i << (reversed ? " (reversed)" : "");
+            }
+        }).join();
+    }
 }
 
 // The verbs parsed before are kept per thread up to a bound and then forgotten: forms asked after more

@@ -1,4 +1,5 @@
 #include "dictionary/rules/surface_rules.h"
+#include "foundation/io/data_table.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,21 @@ TEST(ConvertEnglishSpelling, OtherSpellingOfAWordInsideAText) {
     EXPECT_EQ(OtherEnglishSpelling(text.sliced(4, 4), 0), nullptr);
     EXPECT_EQ(OtherEnglishSpelling(text.sliced(4, 5), 2), nullptr);
     EXPECT_EQ(OtherEnglishSpelling(u"", 1), nullptr);
+}
+
+// Every word of both spelling lists has its other spelling (a word is turned away early by its first
+// letter and length only when no listed word shares them).
+TEST(ConvertEnglishSpelling, EveryListedWordIsFound) {
+    const struct {
+        int variant;
+        const char* table;
+    } lists[] = {{0, ":/dictionary/rules/spelling_us_to_uk.tsv"}, {1, ":/dictionary/rules/spelling_uk_to_us.tsv"}};
+    for (const auto& list : lists) {
+        const QList<QStringList> rows = ReadDataTable(QString::fromLatin1(list.table));
+        ASSERT_FALSE(rows.isEmpty()) << list.table;
+        for (const QStringList& row : rows)
+            if (row.size() == 2) EXPECT_NE(OtherEnglishSpelling(row[0], list.variant), nullptr) << row[0].toStdString();
+    }
 }
 
 TEST(SpanishPluralAddress, LatinAmericanForms) {
