@@ -269,13 +269,18 @@ std::vector<TSeparableVerbKey> readSplitKeys(TTransReferenceDictionary& referenc
         const auto takeFromIndex = [&](int k) {
             if (!fromIndex || !latinKey) return false;
             QLatin1StringView form = latin;
-            const qsizetype at = form.indexOf(reference.KeySeparator);
-            if (at >= 0) form = form.first(at);
+            const char16_t separator = reference.KeySeparator.unicode();
+            for (qsizetype at = 0; separator <= 0xFF && at < form.size(); ++at)
+                if (static_cast<unsigned char>(form[at].toLatin1()) == separator) {
+                    form = form.first(at);
+                    break;
+                }
             if (form.size() < prefix.size()) return false;
             QString f;
             if (!foldLatin1(form, f)) f = folded(QString(form));
             if (f.size() < prefix.size()) return false;
-            if (!f.startsWith(prefix)) return true;
+            if (!std::equal(prefix.cbegin(), prefix.cend(), f.cbegin())) return true;
+            if (keys.empty()) keys.reserve(16);
             TSeparableVerbKey& added = keys.emplace_back();
             added.Folded = std::move(f);
             added.Index = k;
