@@ -22,6 +22,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -248,6 +249,11 @@ std::vector<TSeparableVerbKey> readSplitKeys(TTransReferenceDictionary& referenc
         const auto test = [&](int k, bool runTest) {
             latinKey = index.Latin1Key(k, latin);
             if (latinKey) {
+                // Most keys of the run begin with the folded base form itself (its letters fold to themselves).
+                if (latin.size() >= bare.size() &&
+                    std::equal(bare.cbegin(), bare.cend(), latin.data(),
+                               [](QChar b, char c) { return b.unicode() == static_cast<unsigned char>(c); }))
+                    return latin.size() == bare.size() || latin[bare.size()] == u' ' ? 1 : 0;
                 if (runTest && !inFoldedRun(latin, bare)) return -1;
                 return maySplitKey(latin, bare) ? 1 : 0;
             }
@@ -270,11 +276,10 @@ std::vector<TSeparableVerbKey> readSplitKeys(TTransReferenceDictionary& referenc
             if (!fromIndex || !latinKey) return false;
             QLatin1StringView form = latin;
             const char16_t separator = reference.KeySeparator.unicode();
-            for (qsizetype at = 0; separator <= 0xFF && at < form.size(); ++at)
-                if (static_cast<unsigned char>(form[at].toLatin1()) == separator) {
-                    form = form.first(at);
-                    break;
-                }
+            if (const void* at = separator <= 0xFF && !form.isEmpty()
+                                     ? std::memchr(form.data(), separator, std::size_t(form.size()))
+                                     : nullptr)
+                form = form.first(static_cast<const char*>(at) - form.data());
             if (form.size() < prefix.size()) return false;
             QString f;
             if (!foldLatin1(form, f)) f = folded(QString(form));
