@@ -59,6 +59,8 @@ struct TSeparableVerbKeys {
     // may begin with, folded (the cut delimiters of the store; and any unit below a blank).
     bool Unconfirmed = false;
     QString CutUnits;
+    std::vector<QString> ConfirmedWords; // the first words whose keys are confirmed
+    int UnconfirmedKeys = 0;
 };
 
 // The split keys of each base form met during the run.
@@ -360,7 +362,8 @@ TSeparableVerbKeys prepareSplitKeys(std::vector<TSeparableVerbKey> keys, qsizety
     prepared.Keys = std::move(keys);
     prepared.Prefix = prefix;
     for (const TSeparableVerbKey& key : prepared.Keys)
-        prepared.Unconfirmed = prepared.Unconfirmed || !key.Confirmed;
+        prepared.UnconfirmedKeys += key.Confirmed ? 0 : 1;
+    prepared.Unconfirmed = prepared.UnconfirmedKeys > 0;
     if (prepared.Unconfirmed && reference.Store)
         for (const QChar c : std::as_const(reference.Store->CutDelimiters)) {
             const QString f = folded(QString(c));
@@ -451,6 +454,8 @@ public:
             while (end < text.size() && text[end] != u' ')
                 ++end;
             const QStringView word = QStringView(text).first(end);
+            for (const QString& confirmed : m_keys.ConfirmedWords)
+                if (confirmed == word) return;
             QString& first = m_prefix;
             first.resize(0);
             first += word;
@@ -459,7 +464,9 @@ public:
                 if (!QStringView(key.Folded).startsWith(word)) break;
                 if (key.Folded.size() == end || key.Folded[end] == u' ') stale = !confirm(key);
             }
+            if (!stale) m_keys.ConfirmedWords.push_back(word.toString());
         }
+        if (!stale && m_keys.UnconfirmedKeys == 0) m_keys.Unconfirmed = false;
         if (stale) {
             const QString foldedBase = m_keys.FoldedBase;
             m_keys = prepareSplitKeys(readSplitKeys(m_reference, m_base, false), prefix, m_reference);
@@ -501,8 +508,12 @@ private:
     // Whether the text's first word after the base form holds a unit that may begin a cut or trimmed end
     // of a stored key, folded.
     bool firstWordHoldsCutUnit(const QString& text) const {
-        for (qsizetype i = m_keys.Prefix; i < text.size() && text[i] != u' '; ++i)
-            if (text[i].unicode() < u' ' || m_keys.CutUnits.contains(text[i])) return true;
+        for (qsizetype i = m_keys.Prefix; i < text.size() && text[i] != u' '; ++i) {
+            const char16_t unit = text[i].unicode();
+            if (unit < u' ') return true;
+            for (const QChar cut : std::as_const(m_keys.CutUnits))
+                if (cut.unicode() == unit) return true;
+        }
         return false;
     }
     // Whether the key's folded key is its stored key's (read now where it was taken from the key index).
@@ -512,6 +523,7 @@ private:
         if (folded(stored) != key.Folded) return false;
         key.Key = std::move(stored);
         key.Confirmed = true;
+        --m_keys.UnconfirmedKeys;
         return true;
     }
     // The first key not less than the text. Every key begins with the same units: a text that begins with
