@@ -22,6 +22,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -29,10 +30,14 @@ namespace wf {
 
 // One split key of the reference dictionary. Its entry (class and headword) is read the first time a
 // verb asks about the key: a base form has dozens of split keys, and a sentence asks about a few.
+// A key taken from the store's key index is its normalised key, which is the stored key for nearly every
+// key: the stored key is read (and the folded key confirmed) only when a verb asks about the key's first
+// word (SplitKeyQuestions::Confirm).
 struct TSeparableVerbKey {
-    QString Key;    // as stored ("fangen an")
+    QString Key;    // as stored ("fangen an"); null until read, for a key taken from the key index
     QString Folded; // without umlauts, lower case
     int Index = -1; // the key's entry in the reference dictionary
+    bool Confirmed = true; // Folded is the stored key's
     bool Read = false;
     int WordClass = 0;
     QString BaseForm; // the headword, without a homograph label
@@ -50,6 +55,12 @@ struct TSeparableVerbKeys {
     qsizetype Prefix = 0;
     std::vector<quint64> FirstWords;
     QString FoldedBase; // the folded base form (without its blank), when there are keys
+    // Keys taken from the key index and not confirmed yet; the units a stored key's cut or trimmed end
+    // may begin with, folded (the cut delimiters of the store; and any unit below a blank).
+    bool Unconfirmed = false;
+    QString CutUnits;
+    std::vector<QString> ConfirmedWords; // the first words whose keys are confirmed
+    int UnconfirmedKeys = 0;
 };
 
 // The split keys of each base form met during the run.
@@ -108,6 +119,19 @@ QString folded(const QString& text) {
 bool foldsByLetter(QStringView text) {
     for (const QChar c : text)
         if (foldedLetter(c.unicode()) == 0) return false;
+    return true;
+}
+
+// The text folded as folded() folds it, where it folds letter by letter; false (out unchanged) otherwise.
+bool foldLatin1(QLatin1StringView text, QString& out) {
+    QString result(text.size(), Qt::Uninitialized);
+    char16_t* units = reinterpret_cast<char16_t*>(result.data());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = foldedLetter(char16_t(static_cast<unsigned char>(text[i].toLatin1())));
+        if (c == 0) return false;
+        units[i] = c;
+    }
+    out = std::move(result);
     return true;
 }
 
@@ -192,7 +216,13 @@ bool maySplitKey(View normalised, const QString& bare) {
 // passes over blanks finds them as well as one that sorts them first. Such a run holds the compounds of the
 // base form too ("Regenbogen" in the run of "regen"): where the store's key index has the keys, the run is
 // walked there and only the entries that may be split keys are read.
-std::vector<TSeparableVerbKey> readSplitKeys(TTransReferenceDictionary& reference, const QString& base) {
+// With fromIndex, a Latin-1 key of the index longer than the base form and its blank is taken as its
+// normalised key, unconfirmed, without reading the stored key. The normalised key is the stored key
+// without a cut or trimmed end (or trimmed start): a stored key that differs has a folded key that begins
+// with the folded normalised key and goes on with a unit below a blank or a folded cut delimiter, or has
+// no folded key beginning with the base form at all.
+std::vector<TSeparableVerbKey> readSplitKeys(TTransReferenceDictionary& reference, const QString& base,
+                                             bool fromIndex) {
     std::vector<TSeparableVerbKey> keys;
     const QString bare = folded(base);
     const QString prefix = bare + u' ';
@@ -213,12 +243,19 @@ std::vector<TSeparableVerbKey> readSplitKeys(TTransReferenceDictionary& referenc
     if (walkableInKeyIndex(reference, bare)) {
         TBaseDictionaryEntries* store = reference.Store;
         const TKeyIndex& index = *store->KeyIndex();
-        TKeyText keyText; // the text of the key read last, when it is UTF-16
+        TKeyText keyText;        // the text of the key read last, when it is UTF-16
+        QLatin1StringView latin; // the text of the key read last, when it is Latin-1
+        bool latinKey = false;
         // The key's run test and split-key test (-1: out of the run; 0: in it, no split key; 1: may be one),
         // on the key as it lies in the index.
         const auto test = [&](int k, bool runTest) {
-            QLatin1StringView latin;
-            if (index.Latin1Key(k, latin)) {
+            latinKey = index.Latin1Key(k, latin);
+            if (latinKey) {
+                // Most keys of the run begin with the folded base form itself (its letters fold to themselves).
+                if (latin.size() >= bare.size() &&
+                    std::equal(bare.cbegin(), bare.cend(), latin.data(),
+                               [](QChar b, char c) { return b.unicode() == static_cast<unsigned char>(c); }))
+                    return latin.size() == bare.size() || latin[bare.size()] == u' ' ? 1 : 0;
                 if (runTest && !inFoldedRun(latin, bare)) return -1;
                 return maySplitKey(latin, bare) ? 1 : 0;
             }
@@ -234,6 +271,29 @@ std::vector<TSeparableVerbKey> readSplitKeys(TTransReferenceDictionary& referenc
             const qsizetype at = key.indexOf(reference.KeySeparator);
             return at < 0 ? key : key.left(at);
         };
+        // The key read last, taken as its normalised key (its word form up to the separator, folded in
+        // place); false where the stored key must be read: a key no longer than the base form and its
+        // blank may be a cut one that begins with them.
+        const auto takeFromIndex = [&](int k) {
+            if (!fromIndex || !latinKey) return false;
+            QLatin1StringView form = latin;
+            const char16_t separator = reference.KeySeparator.unicode();
+            if (const void* at = separator <= 0xFF && !form.isEmpty()
+                                     ? std::memchr(form.data(), separator, std::size_t(form.size()))
+                                     : nullptr)
+                form = form.first(static_cast<const char*>(at) - form.data());
+            if (form.size() < prefix.size()) return false;
+            QString f;
+            if (!foldLatin1(form, f)) f = folded(QString(form));
+            if (f.size() < prefix.size()) return false;
+            if (!std::equal(prefix.cbegin(), prefix.cend(), f.cbegin())) return true;
+            if (keys.empty()) keys.reserve(16);
+            TSeparableVerbKey& added = keys.emplace_back();
+            added.Folded = std::move(f);
+            added.Index = k;
+            added.Confirmed = false;
+            return true;
+        };
         int first = start;
         while (first > 0 && test(first - 1, true) >= 0)
             --first;
@@ -241,7 +301,7 @@ std::vector<TSeparableVerbKey> readSplitKeys(TTransReferenceDictionary& referenc
         for (int k = first; k < count; ++k) {
             const int found = test(k, k >= start);
             if (found < 0) break;
-            if (found > 0) take(k, wordForm(k));
+            if (found > 0 && !takeFromIndex(k)) take(k, wordForm(k));
         }
         return keys;
     }
@@ -296,10 +356,19 @@ quint64 firstWordCode(QStringView text, qsizetype from) {
 
 // The split keys of a base form, read by readSplitKeys; prefix: the size of the folded base form and its
 // blank, which every key begins with.
-TSeparableVerbKeys prepareSplitKeys(std::vector<TSeparableVerbKey> keys, qsizetype prefix) {
+TSeparableVerbKeys prepareSplitKeys(std::vector<TSeparableVerbKey> keys, qsizetype prefix,
+                                    const TTransReferenceDictionary& reference) {
     TSeparableVerbKeys prepared;
     prepared.Keys = std::move(keys);
     prepared.Prefix = prefix;
+    for (const TSeparableVerbKey& key : prepared.Keys)
+        prepared.UnconfirmedKeys += key.Confirmed ? 0 : 1;
+    prepared.Unconfirmed = prepared.UnconfirmedKeys > 0;
+    if (prepared.Unconfirmed && reference.Store)
+        for (const QChar c : std::as_const(reference.Store->CutDelimiters)) {
+            const QString f = folded(QString(c));
+            if (!f.isEmpty()) prepared.CutUnits += f.front();
+        }
     if (!prepared.Keys.empty()) prepared.FoldedBase = prepared.Keys.front().Folded.left(prefix - 1);
     prepared.FirstWords.reserve(prepared.Keys.size());
     for (const TSeparableVerbKey& key : prepared.Keys)
@@ -332,8 +401,9 @@ TSeparableVerbKeys prepareSplitKeys(std::vector<TSeparableVerbKey> keys, qsizety
 // What the verbs of a base form ask of its split keys, reading each key's entry when first needed.
 class SplitKeyQuestions {
 public:
-    SplitKeyQuestions(TSeparableVerbKeys& keys, TTransReferenceDictionary& reference, bool english, bool werden)
-        : m_keys(keys), m_reference(reference), m_english(english), m_werden(werden) {}
+    SplitKeyQuestions(TSeparableVerbKeys& keys, TTransReferenceDictionary& reference, const QString& base,
+                      bool english, bool werden)
+        : m_keys(keys), m_reference(reference), m_base(base), m_english(english), m_werden(werden) {}
 
     const TSeparableVerbKey& Read(TSeparableVerbKey& key) {
         if (!key.Read) {
@@ -354,18 +424,59 @@ public:
         return Read(key).WordClass == VerbPhraseClass && (!m_english || readsAsEnglishPhrase(key.Folded, m_werden));
     }
     // False only when no key is the text or begins with it and a blank: the text begins as the keys do
-    // and its first word after the base form is the first word of none of them.
+    // and its first word after the base form is the first word of none of them. (An unconfirmed key has
+    // the first word of its stored key unless that word holds a unit of a cut or trimmed end.)
     bool MayBeginKey(const QString& text) const {
         const qsizetype prefix = m_keys.Prefix;
         if (m_keys.Keys.empty() || text.size() <= prefix ||
             QStringView(text).first(prefix) != QStringView(m_keys.Keys.front().Folded).first(prefix))
             return true;
         return std::binary_search(m_keys.FirstWords.cbegin(), m_keys.FirstWords.cend(),
-                                  firstWordCode(text, prefix));
+                                  firstWordCode(text, prefix)) ||
+               (m_keys.Unconfirmed && firstWordHoldsCutUnit(text));
+    }
+    // Confirms the keys a question about the text meets: the keys whose first word after the base form
+    // is the text's, or all keys where that word holds a unit that may begin a cut or trimmed end (a cut
+    // key's first word may then be the text's), or where the text does not begin as the keys do. A key
+    // whose stored key folds otherwise has the keys of the base form read again, all from the stored keys.
+    void Confirm(const QString& text) {
+        if (!m_keys.Unconfirmed) return;
+        const qsizetype prefix = m_keys.Prefix;
+        bool stale = false;
+        if (text.size() < prefix ||
+            QStringView(text).first(prefix) != QStringView(m_keys.Keys.front().Folded).first(prefix) ||
+            firstWordHoldsCutUnit(text)) {
+            for (TSeparableVerbKey& key : m_keys.Keys)
+                stale = stale || !confirm(key);
+            if (!stale) m_keys.Unconfirmed = false;
+        } else {
+            qsizetype end = prefix;
+            while (end < text.size() && text[end] != u' ')
+                ++end;
+            const QStringView word = QStringView(text).first(end);
+            for (const QString& confirmed : m_keys.ConfirmedWords)
+                if (confirmed == word) return;
+            QString& first = m_prefix;
+            first.resize(0);
+            first += word;
+            for (auto at = lowerBound(first); at != m_keys.ByFolded.end() && !stale; ++at) {
+                TSeparableVerbKey& key = m_keys.Keys[*at];
+                if (!QStringView(key.Folded).startsWith(word)) break;
+                if (key.Folded.size() == end || key.Folded[end] == u' ') stale = !confirm(key);
+            }
+            if (!stale) m_keys.ConfirmedWords.push_back(word.toString());
+        }
+        if (!stale && m_keys.UnconfirmedKeys == 0) m_keys.Unconfirmed = false;
+        if (stale) {
+            const QString foldedBase = m_keys.FoldedBase;
+            m_keys = prepareSplitKeys(readSplitKeys(m_reference, m_base, false), prefix, m_reference);
+            if (m_keys.FoldedBase.isEmpty()) m_keys.FoldedBase = foldedBase;
+        }
     }
     // Whether a particle verb's folded key is the text.
     bool HasParticle(const QString& text) {
         if (!MayBeginKey(text)) return false;
+        Confirm(text);
         for (auto at = lowerBound(text); at != m_keys.ByFolded.end() && m_keys.Keys[*at].Folded == text; ++at)
             if (IsParticle(m_keys.Keys[*at])) return true;
         return false;
@@ -375,6 +486,7 @@ public:
         found = false;
         continues = false;
         if (!MayBeginKey(text)) return;
+        Confirm(text);
         auto at = lowerBound(text);
         for (; at != m_keys.ByFolded.end() && m_keys.Keys[*at].Folded == text && !found; ++at)
             found = IsPhrase(m_keys.Keys[*at]);
@@ -393,6 +505,27 @@ public:
     }
 
 private:
+    // Whether the text's first word after the base form holds a unit that may begin a cut or trimmed end
+    // of a stored key, folded.
+    bool firstWordHoldsCutUnit(const QString& text) const {
+        for (qsizetype i = m_keys.Prefix; i < text.size() && text[i] != u' '; ++i) {
+            const char16_t unit = text[i].unicode();
+            if (unit < u' ') return true;
+            for (const QChar cut : std::as_const(m_keys.CutUnits))
+                if (cut.unicode() == unit) return true;
+        }
+        return false;
+    }
+    // Whether the key's folded key is its stored key's (read now where it was taken from the key index).
+    bool confirm(TSeparableVerbKey& key) {
+        if (key.Confirmed) return true;
+        QString stored = m_reference.WordFormAt(key.Index);
+        if (folded(stored) != key.Folded) return false;
+        key.Key = std::move(stored);
+        key.Confirmed = true;
+        --m_keys.UnconfirmedKeys;
+        return true;
+    }
     // The first key not less than the text. Every key begins with the same units: a text that begins with
     // them too is compared from there on.
     std::vector<int>::const_iterator lowerBound(const QString& text) const {
@@ -410,6 +543,7 @@ private:
     TSeparableVerbKeys& m_keys;
     QString m_prefix;
     TTransReferenceDictionary& m_reference;
+    const QString& m_base;
     bool m_english;
     bool m_werden;
 };
@@ -445,16 +579,17 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
         auto it = cache.find(base);
         // Moved in: the keys of a base form are many.
         if (it == cache.end())
-            it = cache.emplace(base, prepareSplitKeys(readSplitKeys(*Subset->ReferenceDictionary, base),
-                                                      folded(base).size() + 1));
+            it = cache.emplace(base, prepareSplitKeys(readSplitKeys(*Subset->ReferenceDictionary, base, true),
+                                                      folded(base).size() + 1, *Subset->ReferenceDictionary));
         prepared = &it.value();
     } else {
-        ownKeys = prepareSplitKeys(readSplitKeys(*Subset->ReferenceDictionary, base), folded(base).size() + 1);
+        ownKeys = prepareSplitKeys(readSplitKeys(*Subset->ReferenceDictionary, base, true), folded(base).size() + 1,
+                                   *Subset->ReferenceDictionary);
         prepared = &ownKeys;
     }
     if (prepared->Keys.empty()) return false;
     std::vector<TSeparableVerbKey>* keys = &prepared->Keys;
-    SplitKeyQuestions ask(*prepared, *Subset->ReferenceDictionary, TargetLanguage == LanguageEnglish,
+    SplitKeyQuestions ask(*prepared, *Subset->ReferenceDictionary, base, TargetLanguage == LanguageEnglish,
                           base == u"werden"_s);
     const bool particles = !phrasesOnly && WordClassInSet(v, german::VerbFormClasses());
 
@@ -685,12 +820,15 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     const QString matchFolded = folded(match);
     const QString matchLower = match.toLower();
     const TSeparableVerbKey* record = nullptr;
-    for (auto it = keys->rbegin(); it != keys->rend(); ++it)
-        if (it->Folded == matchFolded &&
-            (it->Key.toLower() == matchLower || folded(it->Key) == it->Key.toLower())) {
+    for (auto it = keys->rbegin(); it != keys->rend(); ++it) {
+        if (it->Folded != matchFolded) continue;
+        // (The question that found the match confirmed the keys of its first word: their stored keys are read.)
+        if (it->Key.isNull()) it->Key = Subset->ReferenceDictionary->WordFormAt(it->Index);
+        if (it->Key.toLower() == matchLower || folded(it->Key) == it->Key.toLower()) {
             record = &ask.Read(*it);
             break;
         }
+    }
     if (!record || record->BaseForm.isEmpty()) return false;
     TTransMainDictionary* main = Subset->MainDictionary.get();
     if (!main) return false;

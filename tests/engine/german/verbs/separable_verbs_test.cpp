@@ -415,5 +415,80 @@ TEST(GermanVerbPhrases, SplitKeysFromAStoreWithAKeyIndex) {
     reference.SetStore(textStore);
 }
 
+// A key of the key index is taken as its normalised key until a verb asks about its first word: a stored
+// key that normalising cut or trimmed is no split key of the words of its normalised key, in a store with a
+// key index as in one without, also where a later sentence of the run asks about another key of the base
+// form ("fahren Rad" after "fahren Bus (mit)", whose stored key has the keys of "fahren" read again).
+TEST(GermanVerbPhrases, SplitKeysCutOrTrimmedInTheStore) {
+    const auto line = [](const QString& key, int wordClass, const QString& base) {
+        return key + u'|' + ClassToChar(wordClass) + base;
+    };
+    const QStringList lines = {
+        line(u"fängt"_s, 111, u"fangen"_s),         line(u"fangen"_s, 100, u"fangen"_s),
+        line(u"fangen an "_s, 195, u"anfangen"_s),  line(u"lädt"_s, 111, u"laden"_s),
+        line(u"laden"_s, 100, u"laden"_s),          line(u" laden ein"_s, 195, u"einladen"_s),
+        line(u"zieht"_s, 111, u"ziehen"_s),         line(u"ziehen"_s, 100, u"ziehen"_s),
+        line(u"ziehen um(x)"_s, 195, u"umziehen"_s), line(u"fährt"_s, 111, u"fahren"_s),
+        line(u"fahren"_s, 100, u"fahren"_s),        line(u"fahren Bus (mit)"_s, 199, u"Bus fahren"_s),
+        line(u"fahren Rad"_s, 199, u"Rad fahren"_s),
+    };
+    InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.main({u"er_60 he *50"_s, u"ihn_60 him *50"_s, u"morgen_69 tomorrow *5"_s, u"gern_69 gladly *5"_s,
+               u"an_61 at *51"_s, u"um_61 around *51"_s, u"ein_60 a *56"_s, u"Rad_13 wheel *1"_s,
+               u"Bus_11 bus *1"_s, u"fangen_52t catch *6"_s, u"anfangen_92 begin *7"_s,
+               u"laden_52t load *6"_s, u"einladen_92t invite *6"_s, u"ziehen_52 pull *6"_s,
+               u"umziehen_92s move *7"_s, u"fahren_52s drive *7"_s, u"Rad fahren_52s cycle *7"_s,
+               u"Bus fahren_52s ride the bus *7"_s});
+    QStringList textLines;
+    for (const QString& l : lines)
+        textLines << QString(l).replace(u'|', u'\\');
+    pair.reference(textLines);
+    TDictionariesSubset* subset = pair.subset();
+    ASSERT_NE(subset, nullptr);
+    TTransReferenceDictionary& reference = *subset->ReferenceDictionary;
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"reference.so"_s);
+    ASSERT_TRUE(testing::writeIndexedLines(path, lines, LanguageIndexToNumber(LanguageGerman)));
+    TDictionaryEntriesLocalFile indexed;
+    indexed.SetIdentity(19, 3, LanguageGerman, LanguageEnglish);
+    TBaseDictionaryEntries* const textStore = reference.Store;
+    const struct {
+        const char16_t* text; // sentences of one run
+        const char16_t* verb;
+        const char16_t* base; // the verb's base form after the joining, in each sentence
+    } rows[] = {
+        {u"Er fängt morgen an.", u"fängt", u"fangen"},
+        {u"Er lädt ihn ein.", u"lädt", u"laden"},
+        {u"Er zieht morgen um.", u"zieht", u"ziehen"},
+        {u"Er fährt gern Bus. Er fährt gern Rad.", u"fährt", u"fahren|Rad fahren"},
+    };
+    for (const bool withKeyIndex : {false, true}) {
+        if (withKeyIndex) {
+            reference.SetStore(&indexed);
+            ASSERT_TRUE(indexed.Open(path, false, true));
+            indexed.SetKeyNormalization(indexed.CompareLanguage, u"("_s, QString(), false);
+            ASSERT_NE(indexed.KeyIndex(), nullptr);
+        }
+        for (const auto& row : rows) {
+            const QString text = QString::fromUtf16(row.text);
+            SCOPED_TRACE(text.toStdString() + (withKeyIndex ? " (key index)" : " (text store)"));
+            GermanSentences g(subset);
+            g.split(text);
+            const QStringList bases = QString::fromUtf16(row.base).split(u'|');
+            for (int n = 0; n < bases.size(); ++n) {
+                TExpressionDe& s = g.sentence(n);
+                g.runSteps(s, 1, StepJoinSeparableVerbs);
+                int verb = -1;
+                for (int i = 0; i < s.GetWords()->GetCount(); ++i)
+                    if (StripTrailingDigits(s.GetWords()->GetWord(i)->Text) == QString::fromUtf16(row.verb)) verb = i;
+                ASSERT_GE(verb, 0);
+                EXPECT_EQ(s.GetWords()->GetWord(verb)->BaseForm, bases[n]) << n;
+            }
+        }
+    }
+    reference.SetStore(textStore);
+}
+
 } // namespace
 } // namespace wf::separable_verbs_test
