@@ -1,5 +1,8 @@
 #include "dictionary/archive/collocations_dictionary.h"
 
+#include "dictionary/archive/text_set.h"
+#include "foundation/language/language_table.h"
+
 namespace wf {
 
 TTransCollocationsDictionary::TTransCollocationsDictionary(int kind, int scrambleVariant, int sourceLanguage,
@@ -19,6 +22,30 @@ namespace {
 
 // Headwords whose records are kept before the kept records start afresh.
 constexpr std::size_t CollocationRecordsLimit = 20000;
+// Entries of a store whose headwords are read whole for Headwords().
+constexpr int CollocationHeadwordsLimit = 50000;
+
+// A word of ASCII letters and digits: no rewriting step of the comparison (soft hyphens removed, quotes
+// and apostrophes made plain, a sharp s written out as "ss") changes it, so a search with every
+// relaxation off finds an entry for it only when that entry's key, rewritten so, is the word itself.
+bool isAsciiWord(QStringView word) {
+    if (word.isEmpty()) return false;
+    for (const QChar ch : word) {
+        const char16_t c = ch.unicode();
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'))) return false;
+    }
+    return true;
+}
+
+// A key as the comparison's rewriting leaves it where it could become a word of ASCII letters and
+// digits: without soft hyphens, a sharp s written out.
+QString rewrittenKey(const QString& key) {
+    QString text = key;
+    text.remove(QChar(0x00AD));
+    text.replace(QChar(0x00DF), QStringLiteral("ss"));
+    text.replace(QChar(0x1E9E), QStringLiteral("SS"));
+    return text;
+}
 
 } // namespace
 
@@ -57,6 +84,41 @@ TTransCollocationsDictionary::TSharedRecords TTransCollocationsDictionary::Share
     }
     if (keep) m_records.emplace(word, found);
     return found;
+}
+
+std::shared_ptr<const TTextSet> TTransCollocationsDictionary::Headwords() {
+    std::lock_guard guard(Lock);
+    if (!Store || UsingResults || SourceLanguage != LanguageEnglish) return nullptr;
+    if (m_headwordsKnown && m_headwordsStore == Store && m_headwordsGeneration == Store->Generation)
+        return m_headwords;
+    m_headwordsStore = Store;
+    m_headwordsGeneration = Store->Generation;
+    m_headwordsKnown = true;
+    m_headwords.reset();
+    const int count = Count();
+    if (count > CollocationHeadwordsLimit) return nullptr;
+    auto headwords = std::make_shared<TTextSet>();
+    const auto add = [&headwords](const QString& key) {
+        headwords->Add(key);
+        for (const QChar ch : key)
+            if (ch.unicode() > 0x7F) {
+                headwords->Add(rewrittenKey(key));
+                break;
+            }
+    };
+    for (int i = 0; i < count; ++i)
+        add(GetEntryText(i));
+    // A search reads the key index where the store has one: its keys count as well.
+    if (const TKeyIndex* index = Store->KeyIndex())
+        for (int i = 0; i < index->Count(); ++i)
+            add(index->KeyString(i));
+    headwords->Finish();
+    m_headwords = std::move(headwords);
+    return m_headwords;
+}
+
+bool TTransCollocationsDictionary::HasNoLines(const TTextSet& headwords, QStringView word) {
+    return isAsciiWord(word) && !headwords.Contains(word);
 }
 
 bool TTransCollocationsDictionary::Find(TDictFindOptions& request) {

@@ -1,5 +1,6 @@
 #include "dictionary/archive/small_dictionaries.h"
 
+#include "dictionary/archive/text_set.h"
 #include "foundation/collation/collation.h"
 #include "foundation/language/internal_spelling.h"
 #include "foundation/language/language_table.h"
@@ -7,9 +8,7 @@
 #include "foundation/encodings/text_formats.h"
 #include "foundation/text/text_primitives.h"
 
-#include <QHash>
 #include <QStringList>
-#include <QStringTokenizer>
 
 #include <algorithm>
 #include <array>
@@ -231,67 +230,6 @@ bool categoryAnswer(const QString& category, const QString& word, const QString&
 
 } // namespace
 
-// Texts asked for membership (a store's keys and the items of its lines): views into the texts kept with
-// them, in an open-addressed table behind a bit set of their signatures (length and three characters),
-// which turns most other texts away without hashing them.
-class TTransCategoriesDictionary::TMentionSet {
-public:
-    // The items of a line cut at commas (empty items left out).
-    void AddItems(const QString& line) {
-        if (line.isEmpty()) return;
-        m_texts.push_back(line);
-        for (const QStringView item : QStringView(m_texts.back()).tokenize(u','))
-            if (!item.isEmpty()) m_views.push_back(item);
-    }
-    void AddText(const QString& text) {
-        if (text.isEmpty()) return;
-        m_texts.push_back(text);
-        m_views.push_back(m_texts.back());
-    }
-    // Builds the table of the texts added; none may be added after.
-    void Finish() {
-        std::size_t size = 16;
-        while (size < m_views.size() * 2)
-            size *= 2;
-        m_slots.assign(size, QStringView());
-        m_signatures.assign(SignatureBits / 64, 0);
-        for (const QStringView view : m_views) {
-            std::size_t at = qHash(view, 0) & (size - 1);
-            while (!m_slots[at].isNull() && m_slots[at] != view)
-                at = (at + 1) & (size - 1);
-            m_slots[at] = view;
-            const std::size_t bit = signatureBit(view);
-            m_signatures[bit / 64] |= quint64(1) << (bit % 64);
-        }
-        m_views = {};
-    }
-    // Whether a text (not empty) is one of them.
-    bool Contains(QStringView text) const {
-        if (m_slots.empty()) return false;
-        const std::size_t bit = signatureBit(text);
-        if (!((m_signatures[bit / 64] >> (bit % 64)) & 1)) return false;
-        const std::size_t last = m_slots.size() - 1;
-        for (std::size_t at = qHash(text, 0) & last; !m_slots[at].isNull(); at = (at + 1) & last)
-            if (m_slots[at] == text) return true;
-        return false;
-    }
-
-private:
-    static constexpr std::size_t SignatureBits = std::size_t(1) << 16;
-    static std::size_t signatureBit(QStringView text) {
-        const std::size_t n = std::size_t(text.size());
-        const std::uint64_t mix = (std::uint64_t(n) << 48) ^ (std::uint64_t(text.front().unicode()) << 32) ^
-                                  (std::uint64_t(text[n / 2].unicode()) << 16) ^ text.back().unicode();
-        return std::size_t((mix * 0x9e3779b97f4a7c15ULL) >> 48) % SignatureBits;
-    }
-    // The texts the views point into (a moved QString keeps its text where it is).
-    std::vector<QString> m_texts;
-    std::vector<QStringView> m_views;
-    // A power of two; a null view: a free slot.
-    std::vector<QStringView> m_slots;
-    std::vector<quint64> m_signatures;
-};
-
 // The analyses ask for the same words in the same few dozen categories sentence after sentence. The
 // cache keeps, until the store's lines change (another store, another generation of it, or Results
 // standing in for it), the lines found, every category asked with the member list of a "$" category,
@@ -316,7 +254,7 @@ struct TTransCategoriesDictionary::TLookupCache {
     }
     // Every key of the store and every item of its lines (InNoCategory), read once; MentionsRefused: the
     // store has too many lines to read them.
-    TMentionSet Mentioned;
+    TTextSet Mentioned;
     bool HasMentions = false;
     bool MentionsRefused = false;
     // A word (not empty, without a comma or homograph mark) in no category at all (see InNoCategory):
@@ -509,11 +447,11 @@ bool TTransCategoriesDictionary::collectKeys(std::unordered_set<QString, TQStrin
     return true;
 }
 
-bool TTransCategoriesDictionary::collectItems(TMentionSet& items) {
+bool TTransCategoriesDictionary::collectItems(TTextSet& items) {
     const int count = Count();
     if (count > CategoryKeysLimit) return false;
     for (int i = 0; i < count; ++i)
-        items.AddItems(GetLine(i));
+        items.AddItems(GetLine(i), u',');
     return true;
 }
 
@@ -521,7 +459,7 @@ void TTransCategoriesDictionary::TLookupCache::Clear() {
     Keys.clear();
     HasKeys = false;
     LineOutsideKeys = false;
-    Mentioned = TMentionSet();
+    Mentioned = TTextSet();
     HasMentions = false;
     MentionsRefused = false;
     Lines.clear();
@@ -808,7 +746,7 @@ bool TTransCategoriesDictionary::InNoCategory(const QString& word) {
     const TBaseDictionaryEntries* store = Store;
     const quint64 generation = store ? store->Generation : 0;
     std::unordered_set<QString, TQStringHash> keys;
-    TMentionSet mentioned;
+    TTextSet mentioned;
     const bool collected = collectKeys(keys) && collectItems(mentioned);
     std::lock_guard guard(m_cacheLock);
     TLookupCache* cache = currentCache();
@@ -818,7 +756,7 @@ bool TTransCategoriesDictionary::InNoCategory(const QString& word) {
         return false;
     }
     for (const QString& key : keys)
-        mentioned.AddText(key);
+        mentioned.Add(key);
     mentioned.Finish();
     if (!cache->HasKeys) {
         cache->Keys = std::move(keys);

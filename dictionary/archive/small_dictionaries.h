@@ -24,6 +24,8 @@
 
 namespace wf {
 
+class TTextSet;
+
 // The flag pair of a not-translated word: the low byte is the W flag, the high byte the F flag.
 inline constexpr int NotTranslatedFlagW = 0x0001;
 inline constexpr int NotTranslatedFlagF = 0x0100;
@@ -124,11 +126,9 @@ private:
     bool keysRule() const;
     // The store's keys for the cache; false when there are too many to keep.
     bool collectKeys(std::unordered_set<QString, TQStringHash>& keys);
-    // The texts a lookup cache asks for membership (defined with the code).
-    class TMentionSet;
     // The items of every line of the store (a small one), added to items; false when there are too many
     // lines to read.
-    bool collectItems(TMentionSet& items);
+    bool collectItems(TTextSet& items);
     std::unique_ptr<TLookupCache> m_cache;
     // Taken per question: the cheap lock of the lookup caches (never held while the store is searched).
     TCacheLock m_cacheLock;

@@ -724,6 +724,48 @@ TEST(CollocationsDictionary, SharedRecordsAreTheKeptRecords) {
     EXPECT_EQ((*shared)[1].Translation, u"stattfinden");
 }
 
+TEST(CollocationsDictionary, HeadwordsTurnAwayOnlyWordsWithoutLines) {
+    // A word the headwords turn away has no records, before and after an edit of the store (whose
+    // headwords are asked anew); a word the comparison's rewriting could make a headword is never turned
+    // away; search results standing in for the store, and another source language, give no headwords.
+    TDictionaryEntriesLocalList store;
+    for (const char16_t* s : {u"Stra\u00DFe_in der Stra\u00DFe = auf der", u"take_care of sb = sorgen"})
+        store.Add(QString::fromUtf16(s));
+    TTransCollocationsDictionary collocations(10, 0, LanguageEnglish, LanguageGerman);
+    collocations.SetStore(&store);
+    struct Row {
+        const char16_t* word;
+        bool before;
+        bool after;
+    };
+    const Row rows[] = {
+        {u"take", false, false},   {u"give", true, false},   {u"Take", true, true},
+        {u"Strasse", false, false}, {u"tak", true, true},    {u"give up", false, false},
+    };
+    const auto check = [&](bool edited) {
+        const auto headwords = collocations.Headwords();
+        ASSERT_TRUE(headwords);
+        for (const Row& row : rows) {
+            const QString word = QString::fromUtf16(row.word);
+            const bool away = TTransCollocationsDictionary::HasNoLines(*headwords, word);
+            EXPECT_EQ(away, edited ? row.after : row.before) << (edited ? "edited: " : "") << qPrintable(word);
+            if (!away) continue;
+            EXPECT_FALSE(collocations.SharedRecords(word)) << qPrintable(word);
+        }
+    };
+    check(false);
+    store.Insert(0, u"give_up = aufgeben"_qs);
+    check(true);
+    ASSERT_EQ(collocations.FindPattern(u"take"_qs, false, true), 1);
+    collocations.UseSecondaryStore(true);
+    EXPECT_FALSE(collocations.Headwords());
+    collocations.UseSecondaryStore(false);
+    EXPECT_TRUE(collocations.Headwords());
+    TTransCollocationsDictionary german(10, 0, LanguageGerman, LanguageEnglish);
+    german.SetStore(&store);
+    EXPECT_FALSE(german.Headwords());
+}
+
 TEST(CollocationsDictionary, FindOrderAndPrepare) {
     TDictionaryEntriesLocalList store;
     for (const char16_t* s : {u"a_x = 1", u"take_care of sb = sorgen", u"take_part in sth = teilnehmen",
