@@ -25,28 +25,6 @@ constexpr std::size_t CollocationRecordsLimit = 20000;
 // Entries of a store whose headwords are read whole for Headwords().
 constexpr int CollocationHeadwordsLimit = 50000;
 
-// A word of ASCII letters and digits: no rewriting step of the comparison (soft hyphens removed, quotes
-// and apostrophes made plain, a sharp s written out as "ss") changes it, so a search with every
-// relaxation off finds an entry for it only when that entry's key, rewritten so, is the word itself.
-bool isAsciiWord(QStringView word) {
-    if (word.isEmpty()) return false;
-    for (const QChar ch : word) {
-        const char16_t c = ch.unicode();
-        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'))) return false;
-    }
-    return true;
-}
-
-// A key as the comparison's rewriting leaves it where it could become a word of ASCII letters and
-// digits: without soft hyphens, a sharp s written out.
-QString rewrittenKey(const QString& key) {
-    QString text = key;
-    text.remove(QChar(0x00AD));
-    text.replace(QChar(0x00DF), QStringLiteral("ss"));
-    text.replace(QChar(0x1E9E), QStringLiteral("SS"));
-    return text;
-}
-
 } // namespace
 
 bool TTransCollocationsDictionary::FindRecords(const QString& word, std::vector<TCollocation>& records) {
@@ -98,27 +76,19 @@ std::shared_ptr<const TTextSet> TTransCollocationsDictionary::Headwords() {
     const int count = Count();
     if (count > CollocationHeadwordsLimit) return nullptr;
     auto headwords = std::make_shared<TTextSet>();
-    const auto add = [&headwords](const QString& key) {
-        headwords->Add(key);
-        for (const QChar ch : key)
-            if (ch.unicode() > 0x7F) {
-                headwords->Add(rewrittenKey(key));
-                break;
-            }
-    };
     for (int i = 0; i < count; ++i)
-        add(GetEntryText(i));
+        if (!headwords->AddSearchKey(GetEntryText(i))) return nullptr;
     // A search reads the key index where the store has one: its keys count as well.
     if (const TKeyIndex* index = Store->KeyIndex())
         for (int i = 0; i < index->Count(); ++i)
-            add(index->KeyString(i));
+            if (!headwords->AddSearchKey(index->KeyString(i))) return nullptr;
     headwords->Finish();
     m_headwords = std::move(headwords);
     return m_headwords;
 }
 
 bool TTransCollocationsDictionary::HasNoLines(const TTextSet& headwords, QStringView word) {
-    return isAsciiWord(word) && !headwords.Contains(word);
+    return TTextSet::IsPlainSearchText(word) && !headwords.Contains(word);
 }
 
 bool TTransCollocationsDictionary::Find(TDictFindOptions& request) {

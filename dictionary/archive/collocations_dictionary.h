@@ -38,10 +38,11 @@ public:
     // The headwords of the store in use, for a caller asking about many words to turn away without a
     // search those the store has no lines for (HasNoLines); the set stays as it is while the caller keeps
     // it. Null when they cannot tell: another source language than English, search results standing in
-    // for the store, or a store too big to read whole.
+    // for the store, a store too big to read whole, or a headword the comparison may find in other ways
+    // than TTextSet::AddSearchKey follows.
     std::shared_ptr<const TTextSet> Headwords();
-    // True only when SharedRecords(word) is null for the store whose headwords are given: a word of ASCII
-    // letters and digits that is none of them.
+    // True only when SharedRecords(word) is null for the store whose headwords are given: a plain word
+    // (TTextSet::IsPlainSearchText) that is none of them.
     static bool HasNoLines(const TTextSet& headwords, QStringView word);
     // The base lookup; on success Collocations holds every line of the headword found, parsed, in line
     // order, and the request's Index names the first of them.

@@ -732,9 +732,9 @@ bool TTransCategoriesDictionary::HasCategory(const QString& category, const QStr
 bool TTransCategoriesDictionary::InNoCategory(const QString& word) {
     // The answer of HasCategory for a word without a comma: its own line (empty for a word the keys turn
     // away) names the category, or the category's member line (a line of the store) holds it as an item.
-    if (word.isEmpty() || !keysRule()) return false;
-    for (qsizetype k = 0; k < word.size(); ++k)
-        if (word[k] == u',' || (k > 0 && word[k] == CategoryHomographMark)) return false;
+    // A plain word (no comma, no homograph mark, nothing the comparison rewrites) finds a line of its own
+    // only under a key that is the word as AddSearchKey keeps it.
+    if (!TTextSet::IsPlainSearchText(word) || !keysRule()) return false;
     {
         std::lock_guard guard(m_cacheLock);
         TLookupCache* cache = currentCache();
@@ -751,12 +751,13 @@ bool TTransCategoriesDictionary::InNoCategory(const QString& word) {
     std::lock_guard guard(m_cacheLock);
     TLookupCache* cache = currentCache();
     if (!cache || cache->Store != store || cache->Generation != generation) return false;
-    if (!collected) {
+    bool plainKeys = collected;
+    for (const QString& key : keys)
+        plainKeys = plainKeys && mentioned.AddSearchKey(key);
+    if (!plainKeys) {
         cache->MentionsRefused = true;
         return false;
     }
-    for (const QString& key : keys)
-        mentioned.Add(key);
     mentioned.Finish();
     if (!cache->HasKeys) {
         cache->Keys = std::move(keys);

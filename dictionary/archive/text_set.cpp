@@ -26,6 +26,40 @@ void TTextSet::Add(const QString& text) {
     m_views.push_back(m_texts.back());
 }
 
+bool TTextSet::AddSearchKey(const QString& key) {
+    bool rewritten = false;
+    for (const QChar ch : key) {
+        const char16_t c = ch.unicode();
+        if (c == 0x00AD || c == 0x00DF || c == 0x1E9E) {
+            rewritten = true;
+        } else if (c == u'`' || c == u':' || c == u'^' || c == 0x00B4 || c == 0x2018 || c == 0x2019 ||
+                   c == 0x201C || c == 0x201D || c == 0x201E || c == 0x0152 || c == 0x0153 || c == 0x00ED ||
+                   c == 0x00CD) {
+            return false;
+        }
+    }
+    Add(key);
+    if (rewritten) {
+        QString text = key;
+        text.remove(QChar(0x00AD));
+        text.replace(QChar(0x00DF), QStringLiteral("ss"));
+        text.replace(QChar(0x1E9E), QStringLiteral("SS"));
+        Add(text);
+    }
+    return true;
+}
+
+bool TTextSet::IsPlainSearchText(QStringView text) {
+    if (text.isEmpty()) return false;
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u' ' ||
+              c == u'-' || c == u'.'))
+            return false;
+    }
+    return true;
+}
+
 std::size_t TTextSet::signatureBit(QStringView text) {
     const std::size_t n = std::size_t(text.size());
     const std::uint64_t mix = (std::uint64_t(n) << 48) ^ (std::uint64_t(text.front().unicode()) << 32) ^

@@ -20,6 +20,15 @@ public:
     void AddItems(const QString& text, QChar separator);
     // A whole text (an empty one is left out).
     void Add(const QString& text);
+    // A key of a store, for the texts a search with every relaxation off finds it for, where those are
+    // made of ASCII letters, digits, blanks, hyphens and full stops (IsPlainSearchText): the key as
+    // written and, where it holds soft hyphens or a sharp s, as the comparison rewrites them (removed,
+    // "ss"). False, with nothing added, for a key holding any other character some rewriting step of the
+    // comparison changes (quotes, accents and the like).
+    bool AddSearchKey(const QString& key);
+    // A text that no rewriting step of the comparison changes: ASCII letters, digits, blanks, hyphens and
+    // full stops only (not empty).
+    static bool IsPlainSearchText(QStringView text);
     // Builds the table of the texts added; nothing is added after.
     void Finish();
     // Whether a text is one of them (after Finish).

@@ -727,7 +727,8 @@ TEST(CollocationsDictionary, SharedRecordsAreTheKeptRecords) {
 TEST(CollocationsDictionary, HeadwordsTurnAwayOnlyWordsWithoutLines) {
     // A word the headwords turn away has no records, before and after an edit of the store (whose
     // headwords are asked anew); a word the comparison's rewriting could make a headword is never turned
-    // away; search results standing in for the store, and another source language, give no headwords.
+    // away, nor is a headword it rewrites; search results standing in for the store, another source
+    // language, and a headword the comparison may find in other ways give no headwords.
     TDictionaryEntriesLocalList store;
     for (const char16_t* s : {u"Stra\u00DFe_in der Stra\u00DFe = auf der", u"take_care of sb = sorgen"})
         store.Add(QString::fromUtf16(s));
@@ -740,7 +741,8 @@ TEST(CollocationsDictionary, HeadwordsTurnAwayOnlyWordsWithoutLines) {
     };
     const Row rows[] = {
         {u"take", false, false},   {u"give", true, false},   {u"Take", true, true},
-        {u"Strasse", false, false}, {u"tak", true, true},    {u"give up", false, false},
+        {u"Strasse", false, false}, {u"tak", true, true},    {u"give up", true, true},
+        {u"give\u2019s", false, false},
     };
     const auto check = [&](bool edited) {
         const auto headwords = collocations.Headwords();
@@ -764,6 +766,8 @@ TEST(CollocationsDictionary, HeadwordsTurnAwayOnlyWordsWithoutLines) {
     TTransCollocationsDictionary german(10, 0, LanguageGerman, LanguageEnglish);
     german.SetStore(&store);
     EXPECT_FALSE(german.Headwords());
+    store.Insert(0, u"don\u2019t_know = weiss nicht"_qs);
+    EXPECT_FALSE(collocations.Headwords());
 }
 
 TEST(CollocationsDictionary, FindOrderAndPrepare) {
