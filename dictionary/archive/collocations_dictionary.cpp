@@ -1,5 +1,8 @@
 #include "dictionary/archive/collocations_dictionary.h"
 
+#include "dictionary/archive/text_set.h"
+#include "foundation/language/language_table.h"
+
 namespace wf {
 
 TTransCollocationsDictionary::TTransCollocationsDictionary(int kind, int scrambleVariant, int sourceLanguage,
@@ -19,6 +22,8 @@ namespace {
 
 // Headwords whose records are kept before the kept records start afresh.
 constexpr std::size_t CollocationRecordsLimit = 20000;
+// Entries of a store whose headwords are read whole for Headwords().
+constexpr int CollocationHeadwordsLimit = 50000;
 
 } // namespace
 
@@ -57,6 +62,33 @@ TTransCollocationsDictionary::TSharedRecords TTransCollocationsDictionary::Share
     }
     if (keep) m_records.emplace(word, found);
     return found;
+}
+
+std::shared_ptr<const TTextSet> TTransCollocationsDictionary::Headwords() {
+    std::lock_guard guard(Lock);
+    if (!Store || UsingResults || SourceLanguage != LanguageEnglish) return nullptr;
+    if (m_headwordsKnown && m_headwordsStore == Store && m_headwordsGeneration == Store->Generation)
+        return m_headwords;
+    m_headwordsStore = Store;
+    m_headwordsGeneration = Store->Generation;
+    m_headwordsKnown = true;
+    m_headwords.reset();
+    const int count = Count();
+    if (count > CollocationHeadwordsLimit) return nullptr;
+    auto headwords = std::make_shared<TTextSet>();
+    for (int i = 0; i < count; ++i)
+        if (!headwords->AddSearchKey(GetEntryText(i))) return nullptr;
+    // A search reads the key index where the store has one: its keys count as well.
+    if (const TKeyIndex* index = Store->KeyIndex())
+        for (int i = 0; i < index->Count(); ++i)
+            if (!headwords->AddSearchKey(index->KeyString(i))) return nullptr;
+    headwords->Finish();
+    m_headwords = std::move(headwords);
+    return m_headwords;
+}
+
+bool TTransCollocationsDictionary::HasNoLines(const TTextSet& headwords, QStringView word) {
+    return TTextSet::IsPlainSearchText(word) && !headwords.Contains(word);
 }
 
 bool TTransCollocationsDictionary::Find(TDictFindOptions& request) {

@@ -16,6 +16,8 @@
 
 namespace wf {
 
+class TTextSet;
+
 class TTransCollocationsDictionary : public TTransDictionary {
 public:
     // Key separator "_", item separator ";", no subentry or phrase separator.
@@ -33,6 +35,15 @@ public:
     // not in the dictionary). They never change: new lines of the dictionary give new records.
     using TSharedRecords = std::shared_ptr<const std::vector<TCollocation>>;
     TSharedRecords SharedRecords(const QString& word);
+    // The headwords of the store in use, for a caller asking about many words to turn away without a
+    // search those the store has no lines for (HasNoLines); the set stays as it is while the caller keeps
+    // it. Null when they cannot tell: another source language than English, search results standing in
+    // for the store, a store too big to read whole, or a headword the comparison may find in other ways
+    // than TTextSet::AddSearchKey follows.
+    std::shared_ptr<const TTextSet> Headwords();
+    // True only when SharedRecords(word) is null for the store whose headwords are given: a plain word
+    // (TTextSet::IsPlainSearchText) that is none of them.
+    static bool HasNoLines(const TTextSet& headwords, QStringView word);
     // The base lookup; on success Collocations holds every line of the headword found, parsed, in line
     // order, and the request's Index names the first of them.
     bool Find(TDictFindOptions& request);
@@ -55,6 +66,11 @@ private:
     const TBaseDictionaryEntries* m_recordsStore = nullptr;
     quint64 m_recordsGeneration = 0;
     std::unordered_map<QString, TSharedRecords, TQStringHash> m_records;
+    // Headwords() of that store and generation, under Lock (null with m_headwordsKnown: none can be given).
+    const TBaseDictionaryEntries* m_headwordsStore = nullptr;
+    quint64 m_headwordsGeneration = 0;
+    bool m_headwordsKnown = false;
+    std::shared_ptr<const TTextSet> m_headwords;
 };
 
 } // namespace wf

@@ -1,5 +1,6 @@
 #include "dictionary/archive/small_dictionaries.h"
 
+#include "dictionary/archive/text_set.h"
 #include "foundation/collation/collation.h"
 #include "foundation/language/internal_spelling.h"
 #include "foundation/language/language_table.h"
@@ -251,6 +252,14 @@ struct TTransCategoriesDictionary::TLookupCache {
     bool KeysRefuse(const QString& word) const {
         return HasKeys && !LineOutsideKeys && word.indexOf(CategoryHomographMark, 1) < 0 && !Keys.contains(word);
     }
+    // Every key of the store and every item of its lines (InNoCategory), read once; MentionsRefused: the
+    // store has too many lines to read them.
+    TTextSet Mentioned;
+    bool HasMentions = false;
+    bool MentionsRefused = false;
+    // A word (not empty, without a comma or homograph mark) in no category at all (see InNoCategory):
+    // with HasKeys and HasMentions.
+    bool None(const QString& word) const { return !LineOutsideKeys && !Mentioned.Contains(word); }
     // Notes a line kept for a word after the keys were kept.
     void NoteLine(const QString& word, const QString& line) {
         if (HasKeys && !line.isEmpty() && word.indexOf(CategoryHomographMark, 1) < 0 && !Keys.contains(word))
@@ -438,10 +447,21 @@ bool TTransCategoriesDictionary::collectKeys(std::unordered_set<QString, TQStrin
     return true;
 }
 
+bool TTransCategoriesDictionary::collectItems(TTextSet& items) {
+    const int count = Count();
+    if (count > CategoryKeysLimit) return false;
+    for (int i = 0; i < count; ++i)
+        items.AddItems(GetLine(i), u',');
+    return true;
+}
+
 void TTransCategoriesDictionary::TLookupCache::Clear() {
     Keys.clear();
     HasKeys = false;
     LineOutsideKeys = false;
+    Mentioned = TTextSet();
+    HasMentions = false;
+    MentionsRefused = false;
     Lines.clear();
     forgetWords();
     // The reverse map views the categories' member lines: it goes first.
@@ -707,6 +727,48 @@ bool TTransCategoriesDictionary::HasCategory(const QString& category, const QStr
         }
     }
     return categoryAnswer(category, word, GetCategories(word), listing ? GetCategories(category) : QString());
+}
+
+bool TTransCategoriesDictionary::InNoCategory(const QString& word) {
+    // The answer of HasCategory for a word without a comma: its own line (empty for a word the keys turn
+    // away) names the category, or the category's member line (a line of the store) holds it as an item.
+    // A plain word (no comma, no homograph mark, nothing the comparison rewrites) finds a line of its own
+    // only under a key that is the word as AddSearchKey keeps it.
+    if (!TTextSet::IsPlainSearchText(word) || !keysRule()) return false;
+    {
+        std::lock_guard guard(m_cacheLock);
+        TLookupCache* cache = currentCache();
+        if (!cache || cache->MentionsRefused) return false;
+        if (cache->HasKeys && cache->HasMentions) return cache->None(word);
+    }
+    // Read without the cache's lock (reading the store takes the dictionary's), kept under it unless the
+    // store changed in between.
+    const TBaseDictionaryEntries* store = Store;
+    const quint64 generation = store ? store->Generation : 0;
+    std::unordered_set<QString, TQStringHash> keys;
+    TTextSet mentioned;
+    const bool collected = collectKeys(keys) && collectItems(mentioned);
+    std::lock_guard guard(m_cacheLock);
+    TLookupCache* cache = currentCache();
+    if (!cache || cache->Store != store || cache->Generation != generation) return false;
+    bool plainKeys = collected;
+    for (const QString& key : keys)
+        plainKeys = plainKeys && mentioned.AddSearchKey(key);
+    if (!plainKeys) {
+        cache->MentionsRefused = true;
+        return false;
+    }
+    mentioned.Finish();
+    if (!cache->HasKeys) {
+        cache->Keys = std::move(keys);
+        cache->HasKeys = true;
+        for (const auto& [kept, keptLine] : cache->Lines) cache->NoteLine(kept, keptLine);
+    }
+    if (!cache->HasMentions) {
+        cache->Mentioned = std::move(mentioned);
+        cache->HasMentions = true;
+    }
+    return cache->None(word);
 }
 
 quint64 TTransCategoriesDictionary::HasCategories(std::span<const QString> categories, const QString& word,

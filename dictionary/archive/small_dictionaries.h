@@ -24,6 +24,8 @@
 
 namespace wf {
 
+class TTextSet;
+
 // The flag pair of a not-translated word: the low byte is the W flag, the high byte the F flag.
 inline constexpr int NotTranslatedFlagW = 0x0001;
 inline constexpr int NotTranslatedFlagF = 0x0100;
@@ -105,6 +107,11 @@ public:
     // callerKeeps: the caller keeps the answers per text itself, so a word in none of the categories
     // (most words) is turned away without keeping a record of it.
     quint64 HasCategories(std::span<const QString> categories, const QString& word, bool callerKeeps = false);
+    // True only when HasCategory(category, word) is false for every category: the word has no line of its
+    // own (the store's keys turn it away) and no line of the store holds it as an item. False whenever
+    // that cannot be told so (a word with a comma or a homograph mark, a store too big to read whole,
+    // search results standing in for the store).
+    bool InNoCategory(const QString& word);
     // Expands the "$" references of every line (text stores; shipped indexed files hold expanded lines).
     void BuildIndex();
 
@@ -119,6 +126,9 @@ private:
     bool keysRule() const;
     // The store's keys for the cache; false when there are too many to keep.
     bool collectKeys(std::unordered_set<QString, TQStringHash>& keys);
+    // The items of every line of the store (a small one), added to items; false when there are too many
+    // lines to read.
+    bool collectItems(TTextSet& items);
     std::unique_ptr<TLookupCache> m_cache;
     // Taken per question: the cheap lock of the lookup caches (never held while the store is searched).
     TCacheLock m_cacheLock;

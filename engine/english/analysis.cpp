@@ -265,11 +265,18 @@ void TExpressionEn::RunSteps(int first, int last) {
 
 int TExpressionEn::AnalyzeEnglish(int level) {
     // The collocation lines read are kept while this analysis runs, not for as long as the sentence.
+    // So are the base forms found in no category.
     m_collocations.reset();
+    m_noCategories = std::make_unique<TNoCategoryMemo>();
+    NoCategoryMemo = m_noCategories.get();
     struct TForgetCollocations {
-        std::unique_ptr<TCollocationLookups>& Lookups;
-        ~TForgetCollocations() { Lookups.reset(); }
-    } forgetCollocations{m_collocations};
+        TExpressionEn& Sentence;
+        ~TForgetCollocations() {
+            Sentence.m_collocations.reset();
+            Sentence.NoCategoryMemo = nullptr;
+            Sentence.m_noCategories.reset();
+        }
+    } forgetCollocations{*this};
     const auto& steps = Steps();
     // Each step is followed by the stop test; a stop ends the analysis at once.
     const auto run = [&](int first, int last) {

@@ -419,6 +419,8 @@ private:
     int m_formalAddress = -1;
     // The collocation lines read during the analysis under way (dropped when it ends).
     std::unique_ptr<TCollocationLookups> m_collocations;
+    // The base forms found in no category during the analysis under way (dropped when it ends).
+    std::unique_ptr<TNoCategoryMemo> m_noCategories;
     // The "'s" of word i after the word it belongs to (word i is deleted); false when it has none.
     void attachPossessive(int i);
     // Target rule sets: a rule's rendering of word i; the article codes of word i's group; the text's name

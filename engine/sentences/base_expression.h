@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <array>
 #include <span>
 
 namespace wf {
@@ -26,6 +27,28 @@ class TCollocation;
 class TDictionariesSubset;
 class TExpressions;
 struct TSettingsSnapshot;
+class TTransCategoriesDictionary;
+
+// The texts (base forms) found to be in no category of a sentence's two category dictionaries, kept while
+// an analysis runs: most words are asked about several categories and belong to none. A slot is found by
+// the address of the text; it keeps a copy of the text, which keeps that text alive and unchanged, so the
+// same address and length mean the same text. Texts without their own storage are not kept.
+class TNoCategoryMemo {
+public:
+    // Whether no category of the two dictionaries (either may be null) holds the text; asks them once
+    // per text and keeps the answer.
+    bool InNone(const QString& text, TTransCategoriesDictionary* source, TTransCategoriesDictionary* common);
+
+private:
+    struct TSlot {
+        QString Text;
+        const TTransCategoriesDictionary* Source = nullptr;
+        const TTransCategoriesDictionary* Common = nullptr;
+        bool None = false;
+    };
+    static constexpr std::size_t Slots = 64;
+    std::array<TSlot, Slots> m_slots;
+};
 
 class TBaseExpression : public TWordSentence {
 public:
@@ -343,6 +366,9 @@ public:
 
     TExpressions* Owner = nullptr;
     TDictionariesSubset* Subset = nullptr;
+    // Set by an analysis for as long as it runs (not owned): BaseFormInCategory and BaseFormCategories
+    // answer a base form in no category from it.
+    TNoCategoryMemo* NoCategoryMemo = nullptr;
     quint8 SourceLanguage = 0;
     quint8 TargetLanguage = 0;
     qint32 StartOffset = 0;
@@ -368,6 +394,8 @@ protected:
     }
     // The word at i, straight from the list; outside it the list's placeholder.
     TBaseExprWord* listWord(int i) { return wordList()->WordOrPlaceholder(i); }
+    // The base form is in no category, by the analysis's memo (false without one).
+    bool baseFormInNoCategory(const QString& form);
     // BaseFormIs of a word of a Russian sentence (accents folded on both sides).
     static bool russianBaseFormIs(const TBaseExprWord* word, const QString& text);
     // The tag-list test of a text of a Russian sentence (accents folded on both sides).

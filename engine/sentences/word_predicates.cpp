@@ -404,9 +404,31 @@ quint64 TBaseExpression::TextCategories(const QString& text, std::span<const QSt
     return answers;
 }
 
+bool TNoCategoryMemo::InNone(const QString& text, TTransCategoriesDictionary* source,
+                             TTransCategoriesDictionary* common) {
+    if (!text.data_ptr().isMutable())
+        return (!source || source->InNoCategory(text)) && (!common || common->InNoCategory(text));
+    const auto address = reinterpret_cast<std::uintptr_t>(text.constData());
+    TSlot& slot = m_slots[std::size_t((address * 0x9e3779b97f4a7c15ULL) >> 58) % Slots];
+    if (slot.Text.constData() == text.constData() && slot.Text.size() == text.size() && slot.Source == source &&
+        slot.Common == common)
+        return slot.None;
+    const bool none = (!source || source->InNoCategory(text)) && (!common || common->InNoCategory(text));
+    slot = {text, source, common, none};
+    return none;
+}
+
+// A base form the analysis's memo finds in no category answers false (0) without asking the dictionaries
+// about the category.
+bool TBaseExpression::baseFormInNoCategory(const QString& form) {
+    return NoCategoryMemo && Subset && SourceLanguage != LanguageRussian && !form.isEmpty() &&
+           NoCategoryMemo->InNone(form, Subset->SourceCategories.get(), Subset->CommonCategories.get());
+}
+
 quint64 TBaseExpression::BaseFormCategories(int i, std::span<const QString> categories) {
     if (!IsValidIndex(i)) return 0;
     const QString& form = listWord(i)->BaseForm;
+    if (baseFormInNoCategory(form)) return 0;
     return TextCategories(SourceLanguage == LanguageRussian ? RemoveAccents(form, LanguageRussian) : form,
                           categories);
 }
@@ -414,6 +436,7 @@ quint64 TBaseExpression::BaseFormCategories(int i, std::span<const QString> cate
 bool TBaseExpression::BaseFormInCategory(int i, const QString& category) {
     if (!IsValidIndex(i)) return false;
     const QString& form = listWord(i)->BaseForm;
+    if (baseFormInNoCategory(form)) return false;
     return TextInCategory(SourceLanguage == LanguageRussian ? RemoveAccents(form, LanguageRussian) : form,
                           category);
 }

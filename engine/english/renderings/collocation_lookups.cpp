@@ -9,7 +9,9 @@ bool TCollocationLookups::Find(TTransCollocationsDictionary& dictionary, const Q
     if (m_dictionary != &dictionary) {
         m_lookups.clear();
         m_dictionary = &dictionary;
+        m_headwords = dictionary.Headwords();
     }
+    if (m_headwords && TTransCollocationsDictionary::HasNoLines(*m_headwords, headword)) return false;
     auto found = m_lookups.constFind(headword);
     if (found == m_lookups.cend()) found = m_lookups.insert(headword, dictionary.SharedRecords(headword));
     const TRecords& kept = found.value();

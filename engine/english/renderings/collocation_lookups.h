@@ -15,6 +15,7 @@
 
 namespace wf {
 
+class TTextSet;
 class TTransCollocationsDictionary;
 
 class TCollocationLookups {
@@ -29,6 +30,8 @@ private:
     // The lookups hold the lines of this dictionary; another one starts them afresh.
     const TTransCollocationsDictionary* m_dictionary = nullptr;
     QHash<QString, TRecords> m_lookups;
+    // The dictionary's headwords, which turn most words away before any look-up (null: they cannot).
+    std::shared_ptr<const TTextSet> m_headwords;
 };
 
 } // namespace wf

@@ -72,8 +72,12 @@ bool isDictionaryPhrase(TDictionariesSubset* subset, const QString& text) {
     return subset->ReferenceDictionary && subset->ReferenceDictionary->FindWord(text, index);
 }
 
+// The set holds exactly the classes listed (distinct classes, each below 256): each of them and no more,
+// told without building the listed set; most words fail on the first class.
 bool sameClasses(const TWordClassSet& set, std::initializer_list<int> classes) {
-    return set == WordClassSetOf(classes);
+    for (const int c : classes)
+        if (!set.test(std::size_t(c))) return false;
+    return set.count() == classes.size();
 }
 
 } // namespace

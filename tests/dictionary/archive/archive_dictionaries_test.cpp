@@ -431,6 +431,49 @@ TEST(CategoriesDictionary, ManyWordsAskedKeepTheirLinesAndAnswers) {
     EXPECT_TRUE(categories.HasCategory(u"place"_qs, u"Zoo"_qs));
 }
 
+TEST(CategoriesDictionary, WordsInNoCategoryFollowTheStore) {
+    // InNoCategory answers "none" only for a word that is neither a key (with a line of its own) nor an
+    // item of any line, so that HasCategory is false for it in every category; a word with a comma or a
+    // homograph number is never answered so. The answers follow an edit of the store, and none is given
+    // for the search results standing in for it.
+    TDictionaryEntriesLocalList store;
+    for (const char16_t* s : {u"Hund=animal,pet", u"monthname$=Januar,Mai", u"time$=Tag,monthname$"})
+        store.Add(QString::fromUtf16(s));
+    TTransCategoriesDictionary categories(8, 0, LanguageGerman, LanguageEnglish);
+    categories.SetStore(&store);
+    struct Row {
+        const char16_t* word;
+        bool before;
+        bool after;
+    };
+    const Row rows[] = {
+        {u"Hund", false, false},      {u"Mai", false, true},         {u"Juni", true, false},
+        {u"Ma", true, true},          {u"Katze", true, false},       {u"monthname$", false, false},
+        {u"Juni,Mai", false, false},  {u"Juni\u00F72", false, false},
+    };
+    const QString asked[] = {u"animal"_qs, u"pet"_qs, u"monthname$"_qs, u"time$"_qs, u"Tag"_qs};
+    const auto check = [&](bool edited) {
+        for (int round = 0; round < 2; ++round)
+            for (const Row& row : rows) {
+                const QString word = QString::fromUtf16(row.word);
+                const bool none = categories.InNoCategory(word);
+                EXPECT_EQ(none, edited ? row.after : row.before) << (edited ? "edited: " : "") << qPrintable(word);
+                if (!none) continue;
+                for (const QString& category : asked)
+                    EXPECT_FALSE(categories.HasCategory(category, word)) << qPrintable(word);
+            }
+    };
+    check(false);
+    store.SetEntry(1, u"monthname$=Juni"_qs);
+    store.Add(u"Katze=pet"_qs);
+    check(true);
+    ASSERT_EQ(categories.FindPattern(u"Hund"_qs, false, true), 1);
+    categories.UseSecondaryStore(true);
+    EXPECT_FALSE(categories.InNoCategory(u"Ma"_qs));
+    categories.UseSecondaryStore(false);
+    EXPECT_TRUE(categories.InNoCategory(u"Ma"_qs));
+}
+
 // HasCategories with a list built on the stack: the same address holds other names call after call.
 quint64 askListOnStack(TTransCategoriesDictionary& categories, const QString& first, const QString& second,
                        const QString& word) {
@@ -679,6 +722,52 @@ TEST(CollocationsDictionary, SharedRecordsAreTheKeptRecords) {
     ASSERT_EQ(changed->size(), 2u);
     EXPECT_EQ((*changed)[1].Translation, u"geschehen");
     EXPECT_EQ((*shared)[1].Translation, u"stattfinden");
+}
+
+TEST(CollocationsDictionary, HeadwordsTurnAwayOnlyWordsWithoutLines) {
+    // A word the headwords turn away has no records, before and after an edit of the store (whose
+    // headwords are asked anew); a word the comparison's rewriting could make a headword is never turned
+    // away, nor is a headword it rewrites; search results standing in for the store, another source
+    // language, and a headword the comparison may find in other ways give no headwords.
+    TDictionaryEntriesLocalList store;
+    for (const char16_t* s : {u"Stra\u00DFe_in der Stra\u00DFe = auf der", u"take_care of sb = sorgen"})
+        store.Add(QString::fromUtf16(s));
+    TTransCollocationsDictionary collocations(10, 0, LanguageEnglish, LanguageGerman);
+    collocations.SetStore(&store);
+    struct Row {
+        const char16_t* word;
+        bool before;
+        bool after;
+    };
+    const Row rows[] = {
+        {u"take", false, false},   {u"give", true, false},   {u"Take", true, true},
+        {u"Strasse", false, false}, {u"tak", true, true},    {u"give up", true, true},
+        {u"give\u2019s", false, false},
+    };
+    const auto check = [&](bool edited) {
+        const auto headwords = collocations.Headwords();
+        ASSERT_TRUE(headwords);
+        for (const Row& row : rows) {
+            const QString word = QString::fromUtf16(row.word);
+            const bool away = TTransCollocationsDictionary::HasNoLines(*headwords, word);
+            EXPECT_EQ(away, edited ? row.after : row.before) << (edited ? "edited: " : "") << qPrintable(word);
+            if (!away) continue;
+            EXPECT_FALSE(collocations.SharedRecords(word)) << qPrintable(word);
+        }
+    };
+    check(false);
+    store.Insert(0, u"give_up = aufgeben"_qs);
+    check(true);
+    ASSERT_EQ(collocations.FindPattern(u"take"_qs, false, true), 1);
+    collocations.UseSecondaryStore(true);
+    EXPECT_FALSE(collocations.Headwords());
+    collocations.UseSecondaryStore(false);
+    EXPECT_TRUE(collocations.Headwords());
+    TTransCollocationsDictionary german(10, 0, LanguageGerman, LanguageEnglish);
+    german.SetStore(&store);
+    EXPECT_FALSE(german.Headwords());
+    store.Insert(0, u"don\u2019t_know = weiss nicht"_qs);
+    EXPECT_FALSE(collocations.Headwords());
 }
 
 TEST(CollocationsDictionary, FindOrderAndPrepare) {

@@ -425,6 +425,41 @@ TEST(WordPredicates, CategoryDictionariesAndClassCategories) {
     EXPECT_FALSE(s.WordClassAllowsCategory(0, 40));
 }
 
+TEST(WordPredicates, BaseFormsInNoCategoryKeptWhileAnalysing) {
+    // An analysis's memo of the base forms in no category leaves every answer as the dictionaries give it,
+    // also after a base form is replaced or edited in place (a text on the heap, asked before the edit).
+    testing::InMemoryPair pair;
+    pair.categories({u"Monday=weekday$,time$"_s, u"time$=noon,Monday"_s});
+    TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
+    SentenceBuilder b(list);
+    b.word(u"house"_s, 1, CatNoun).word(u"Monday"_s, 1, CatNoun);
+    TBaseExpression& s = *b.sentence();
+    TNoCategoryMemo memo;
+    s.NoCategoryMemo = &memo;
+    static const QString asked[] = {u"weekday$"_s, u"time$"_s};
+    TBaseExprWord& house = *s.GetWords()->WordAt(0);
+    struct Row {
+        const char* edit;
+        std::function<void()> apply;
+        bool time;
+    };
+    const Row rows[] = {
+        {"as built", [] {}, false},
+        {"text on the heap", [&] { house.BaseForm = QString(u"hoo"_s) + u"n"_s; }, false},
+        {"edited in place", [&] { house.BaseForm[0] = u'n'; }, true},
+        {"replaced", [&] { house.BaseForm = QString(u"hou"_s) + u"se"_s; }, false},
+    };
+    for (const Row& row : rows) {
+        row.apply();
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_EQ(s.BaseFormInCategory(0, u"time$"_s), row.time) << row.edit;
+            EXPECT_EQ(s.BaseFormCategories(0, asked), row.time ? 2u : 0u) << row.edit;
+            EXPECT_EQ(s.BaseFormCategories(1, asked), 3u) << row.edit;
+        }
+    }
+    s.NoCategoryMemo = nullptr;
+}
+
 TEST(ClausePredicates, BoundsWithAndWithoutClauseStarts) {
     Sentence f;
     TBaseExpression& s = f.s();
