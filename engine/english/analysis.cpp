@@ -29,6 +29,13 @@ bool TExpressionEn::FindCollocationRecords(const QString& headword, std::vector<
     return m_collocations->Find(*dictionary, headword, records);
 }
 
+std::shared_ptr<const std::vector<TCollocation>> TExpressionEn::CollocationRecords(const QString& headword) {
+    TTransCollocationsDictionary* dictionary = Subset ? Subset->Collocations.get() : nullptr;
+    if (!dictionary) return nullptr;
+    if (!m_collocations) m_collocations = std::make_unique<TCollocationLookups>();
+    return m_collocations->Records(*dictionary, headword);
+}
+
 TExpressionEn* TExpressionEn::GetPreviousEn() const {
     return dynamic_cast<TExpressionEn*>(GetPrevious());
 }
