@@ -171,7 +171,11 @@ bool TTransReferenceDictionary::Find(TDictFindOptions& request) {
 }
 
 void TTransReferenceDictionary::collectReadings(TDictFindOptions& request) {
-    if (!ReadingRuns || !Store) {
+    // A store with a key index of all its entries tells its run apart by the keys' prefixes: the run is
+    // read again in fewer steps than the kept runs take to be asked and kept (few words come back to
+    // this search: the word lookups of a run keep their own answers).
+    const TKeyIndex* keys = Store ? Store->KeyIndex() : nullptr;
+    if (!ReadingRuns || !Store || (keys && keys->Count() == Count())) {
         collectReadingRun(request);
         return;
     }

@@ -101,7 +101,8 @@ public:
     TAffixFailures* AffixFailureMemo = nullptr;  // not owned: failed suffix analyses, while a caller sets it
     bool SecondClassSwitch = false;
     bool RenumberSwitch = false;
-    std::shared_ptr<TReadingRunMemo> ReadingRuns; // readings collected before; may be null
+    // Readings collected before, for a store without a key index; may be null.
+    std::shared_ptr<TReadingRunMemo> ReadingRuns;
 
 private:
     void collectReadings(TDictFindOptions& request);
