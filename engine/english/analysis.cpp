@@ -31,9 +31,7 @@ bool TExpressionEn::FindCollocationRecords(const QString& headword, std::vector<
 
 std::shared_ptr<const std::vector<TCollocation>> TExpressionEn::CollocationRecords(const QString& headword) {
     TTransCollocationsDictionary* dictionary = Subset ? Subset->Collocations.get() : nullptr;
-    if (!dictionary) return nullptr;
-    if (!m_collocations) m_collocations = std::make_unique<TCollocationLookups>();
-    return m_collocations->Records(*dictionary, headword);
+    return dictionary ? dictionary->SharedRecords(headword) : nullptr;
 }
 
 TExpressionEn* TExpressionEn::GetPreviousEn() const {

@@ -413,8 +413,8 @@ protected:
     // its FindRecords does; false without that dictionary or headword. Each headword is read once per
     // analysis of the sentence: several passes ask for the same ones.
     bool FindCollocationRecords(const QString& headword, std::vector<TCollocation>& records);
-    // The same lines read in place, kept for the analysis (null without the dictionary or the headword);
-    // a pass that edits a line copies it.
+    // The same lines read in place: the records the dictionary keeps for the headword (null without the
+    // dictionary or the headword), which never change; a pass that edits a line copies it.
     std::shared_ptr<const std::vector<TCollocation>> CollocationRecords(const QString& headword);
 
 private:
