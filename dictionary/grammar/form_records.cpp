@@ -13,8 +13,10 @@ void TGenderCasus::Clear() {
 }
 
 void TGenderCasus::Assign(const TGenderCasus& Source) {
+    // Most records hold no text at all (a reading copied into a new one): a null text over a null one
+    // is left as it is.
     for (int i = 0; i < Count; ++i)
-        Texts[i] = Source.Texts[i];
+        if (!Texts[i].isNull() || !Source.Texts[i].isNull()) Texts[i] = Source.Texts[i];
 }
 
 } // namespace wf

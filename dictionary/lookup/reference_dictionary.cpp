@@ -102,7 +102,25 @@ bool TTransReferenceDictionary::BaseFormInLinkedDictionaries(const QString& text
     for (TTransDictionary* dictionary : std::as_const(LinkedDictionaries)) {
         if (!dictionary || dictionary == this || !isMainDictionaryKind(dictionary->Kind)) continue;
         int index = 0;
-        if (dictionary->FindWord(text, index)) return true;
+        const bool found = dictionary->FindWord(text, index);
+        // Kept for the caller, which asks the main dictionaries about the same base forms (a search of an
+        // empty text or an empty dictionary leaves the dictionary's position as it was: not kept).
+        if (!text.isEmpty() && dictionary->Count() > 0 && LinkedAnswers.size() < 64)
+            LinkedAnswers.push_back({TPhraseStartMemo::PartOf(dictionary), text, found, index});
+        if (found) return true;
+    }
+    return false;
+}
+
+bool TTransReferenceDictionary::LinkedAnswer(const TTransDictionary* dictionary, const QString& text,
+                                             bool& found, int& index) const {
+    if (!dictionary) return false;
+    for (const TLinkedAnswer& answer : LinkedAnswers) {
+        if (answer.Dictionary.Dictionary != dictionary || answer.Text != text) continue;
+        if (!(answer.Dictionary == TPhraseStartMemo::PartOf(dictionary))) return false;
+        found = answer.Found;
+        index = answer.Index;
+        return true;
     }
     return false;
 }
@@ -117,6 +135,7 @@ bool TTransReferenceDictionary::FindWord(const QString& word, int& index) {
 
 bool TTransReferenceDictionary::Find(TDictFindOptions& request) {
     References->Clear();
+    LinkedAnswers.clear();
     // The request as it came, kept only where the German derived analysis below may start again from it.
     std::optional<TDictFindOptions> incoming;
     if (SourceLanguage == LanguageGerman && request.DerivedAnalysis && StartsLower(request.Word))
@@ -152,7 +171,11 @@ bool TTransReferenceDictionary::Find(TDictFindOptions& request) {
 }
 
 void TTransReferenceDictionary::collectReadings(TDictFindOptions& request) {
-    if (!ReadingRuns || !Store) {
+    // A store with a key index of all its entries tells its run apart by the keys' prefixes: the run is
+    // read again in fewer steps than the kept runs take to be asked and kept (few words come back to
+    // this search: the word lookups of a run keep their own answers).
+    const TKeyIndex* keys = Store ? Store->KeyIndex() : nullptr;
+    if (!ReadingRuns || !Store || (keys && keys->Count() == Count())) {
         collectReadingRun(request);
         return;
     }

@@ -24,6 +24,7 @@
 #include <bitset>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace wf {
 
@@ -53,6 +54,11 @@ public:
 
     // Find with a fresh request (no relaxation, no request flags, no affix analysis); index := its Index.
     bool FindWord(const QString& word, int& index) override;
+
+    // What a linked dictionary answered the last search (Find) of this dictionary about a base form: true
+    // when the search asked it that text (a plain FindWord, before the dictionary changed), with found and
+    // index its answer. The caller that asks the same again takes the answer from here.
+    bool LinkedAnswer(const TTransDictionary* dictionary, const QString& text, bool& found, int& index) const;
 
     // Word form to readings. On success References holds the readings, highest priority first and,
     // within a priority, those spelled exactly like the found word first; Word is the found headword
@@ -95,7 +101,8 @@ public:
     TAffixFailures* AffixFailureMemo = nullptr;  // not owned: failed suffix analyses, while a caller sets it
     bool SecondClassSwitch = false;
     bool RenumberSwitch = false;
-    std::shared_ptr<TReadingRunMemo> ReadingRuns; // readings collected before; may be null
+    // Readings collected before, for a store without a key index; may be null.
+    std::shared_ptr<TReadingRunMemo> ReadingRuns;
 
 private:
     void collectReadings(TDictFindOptions& request);
@@ -105,6 +112,14 @@ private:
 
     TReference Record;
     TPhraseStartMemo::Signature RunSignature; // collectReadings' buffer
+    // The answers of the linked dictionaries during the last search, each with the state of its dictionary.
+    struct TLinkedAnswer {
+        TPhraseStartMemo::Part Dictionary;
+        QString Text;
+        bool Found = false;
+        int Index = -1;
+    };
+    std::vector<TLinkedAnswer> LinkedAnswers;
     std::optional<int> KindsOverride;
     std::array<std::optional<QList<TSimulatedData>>, 4> RulesOverride;
 };

@@ -465,6 +465,10 @@ unsigned TTransDictionary::foldOptions(const TDictFindOptions& request) const {
 QStringView TTransDictionary::recentLookupKey(QChar kind, const TDictFindOptions& request,
                                               TRecentLookups::KeyBuffer& buffer) {
     if (!RecentLookups || !Store || request.Word.isEmpty() || !EntryTextIsStoreKey()) return QStringView();
+    // A store with a key index of all its entries is searched there in fewer steps than an answer takes
+    // to be looked for among the kept ones and kept (most questions are asked once): its searches run
+    // without them.
+    if (const TKeyIndex* keys = Store->KeyIndex(); keys && keys->Count() == Count()) return QStringView();
     return TRecentLookups::KeyInto(kind, request, buffer);
 }
 

@@ -189,7 +189,8 @@ public:
     bool UsingResults = false;
     std::recursive_mutex Lock;
     TLookupMemo* LookupMemo = nullptr; // not owned: answers of earlier lookups, while a caller sets it
-    std::shared_ptr<TRecentLookups> RecentLookups; // answers of recent lookups (Find, FindNearest); may be null
+    // Answers of recent lookups (Find, FindNearest) in a store without a key index; may be null.
+    std::shared_ptr<TRecentLookups> RecentLookups;
     // A number of its own, new whenever the language or the store's key handling is set: what is kept
     // from this dictionary's answers elsewhere is kept for one epoch.
     quint64 LookupEpoch = 0;

@@ -29,6 +29,11 @@ bool TExpressionEn::FindCollocationRecords(const QString& headword, std::vector<
     return m_collocations->Find(*dictionary, headword, records);
 }
 
+std::shared_ptr<const std::vector<TCollocation>> TExpressionEn::CollocationRecords(const QString& headword) {
+    TTransCollocationsDictionary* dictionary = Subset ? Subset->Collocations.get() : nullptr;
+    return dictionary ? dictionary->SharedRecords(headword) : nullptr;
+}
+
 TExpressionEn* TExpressionEn::GetPreviousEn() const {
     return dynamic_cast<TExpressionEn*>(GetPrevious());
 }

@@ -413,6 +413,9 @@ protected:
     // its FindRecords does; false without that dictionary or headword. Each headword is read once per
     // analysis of the sentence: several passes ask for the same ones.
     bool FindCollocationRecords(const QString& headword, std::vector<TCollocation>& records);
+    // The same lines read in place: the records the dictionary keeps for the headword (null without the
+    // dictionary or the headword), which never change; a pass that edits a line copies it.
+    std::shared_ptr<const std::vector<TCollocation>> CollocationRecords(const QString& headword);
 
 private:
     // IsFormalAddress, decided once per sentence: -1 not yet, 0 no, 1 yes.

@@ -11,6 +11,15 @@
 
 namespace wf {
 
+namespace {
+
+// A null text over a null one is left as it is (most readings have no labels, form text or digits).
+void assignText(QString& to, const QString& from) {
+    if (!to.isNull() || !from.isNull()) to = from;
+}
+
+} // namespace
+
 void TMeaning::Assign(const TMeaning& source) {
     if (&source == this) return;
     Entry.Assign(source.Entry);
@@ -21,14 +30,14 @@ void TMeaning::Assign(const TMeaning& source) {
     DictionaryKind = source.DictionaryKind;
     EntryIndex = source.EntryIndex;
     Priority = source.Priority;
-    BaseForm = source.BaseForm;
+    assignText(BaseForm, source.BaseForm);
     WordClass = source.WordClass;
     SubClass = source.SubClass;
     Category = source.Category;
-    Labels = source.Labels;
+    assignText(Labels, source.Labels);
     Gender = source.Gender;
     TargetFormCode = source.TargetFormCode;
-    FormText = source.FormText;
+    assignText(FormText, source.FormText);
     TargetGenderCode = source.TargetGenderCode;
     Number = source.Number;
     TargetNumberCode = source.TargetNumberCode;
@@ -44,7 +53,7 @@ void TMeaning::Assign(const TMeaning& source) {
     Features2 = source.Features2;
     GenderCase.Assign(source.GenderCase);
     Degree = source.Degree;
-    CaseDigits = source.CaseDigits;
+    assignText(CaseDigits, source.CaseDigits);
 }
 
 void TMeaning::ResetToCreation() {

@@ -494,15 +494,25 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                     auto accepts = [&](TTransMainDictionary* d, bool testNoPriority, bool testLowPriority,
                                        bool anySubentry) {
                         if (!d) return false;
-                        TDictFindOptions q = PrepareFindOptions(base, false, false);
-                        if (!d->Find(q)) return false;
-                        const TTransDictionaryEntry* e = ParsedEntry(d, q.Index);
+                        // The reference search asked the dictionary about the base form already (the same
+                        // plain search): its answer is taken, with the position the search leaves.
+                        bool held = false;
+                        int at = -1;
+                        if (reference->LinkedAnswer(d, base, held, at)) {
+                            d->CurrentIndex = at;
+                        } else {
+                            TDictFindOptions q = PrepareFindOptions(base, false, false);
+                            held = d->Find(q);
+                            at = q.Index;
+                        }
+                        if (!held) return false;
+                        const TTransDictionaryEntry* e = ParsedEntry(d, at);
                         if (!e || (testNoPriority && IsNoPriorityEntry(*e))) return false;
                         if (anySubentry ? e->Subentries.Count() == 0 : !HasUsableSubentry(*e)) return false;
                         if (testLowPriority && !relaxed && IsLowPriorityEntry(*e)) return false;
                         taken = d;
                         entry = e;
-                        index = q.Index;
+                        index = at;
                         return true;
                     };
                     if (again) {

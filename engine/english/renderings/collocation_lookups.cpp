@@ -4,8 +4,8 @@
 
 namespace wf {
 
-bool TCollocationLookups::Find(TTransCollocationsDictionary& dictionary, const QString& headword,
-                               std::vector<TCollocation>& records) {
+TCollocationLookups::TRecords TCollocationLookups::Records(TTransCollocationsDictionary& dictionary,
+                                                           const QString& headword) {
     if (m_dictionary != &dictionary) {
         m_lookups.clear();
         m_dictionary = &dictionary;
@@ -14,7 +14,12 @@ bool TCollocationLookups::Find(TTransCollocationsDictionary& dictionary, const Q
     if (m_headwords && TTransCollocationsDictionary::HasNoLines(*m_headwords, headword)) return false;
     auto found = m_lookups.constFind(headword);
     if (found == m_lookups.cend()) found = m_lookups.insert(headword, dictionary.SharedRecords(headword));
-    const TRecords& kept = found.value();
+    return found.value();
+}
+
+bool TCollocationLookups::Find(TTransCollocationsDictionary& dictionary, const QString& headword,
+                               std::vector<TCollocation>& records) {
+    const TRecords kept = Records(dictionary, headword);
     if (!kept) return false;
     records.insert(records.end(), kept->begin(), kept->end());
     return true;

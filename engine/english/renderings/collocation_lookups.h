@@ -2,8 +2,8 @@
 
 // The collocation lines one analysis of a sentence reads: the renderings of prepositions, the "of"
 // phrases and the collocations pass ask for the same headwords (the sentence's prepositions above all,
-// whose lists are long); each headword is asked of the dictionary once, its records kept shared, and
-// copied out for every pass, which may edit its copy.
+// whose lists are long); each headword is asked of the dictionary once and its records kept shared. A pass
+// that only reads them reads them in place; one that edits a record copies that record.
 
 #include "dictionary/archive/collocation.h"
 
@@ -23,10 +23,13 @@ public:
     // What dictionary.FindRecords(headword, records) answers: the headword's lines, in line order,
     // appended to records; false (records untouched) when the dictionary does not hold the headword.
     bool Find(TTransCollocationsDictionary& dictionary, const QString& headword, std::vector<TCollocation>& records);
-
-private:
     // The dictionary's own records of each headword asked, shared (null for a headword it does not hold).
     using TRecords = std::shared_ptr<const std::vector<TCollocation>>;
+    // The same lines without a copy: the records kept for the headword, in line order (null when the
+    // dictionary does not hold it). They never change.
+    TRecords Records(TTransCollocationsDictionary& dictionary, const QString& headword);
+
+private:
     // The lookups hold the lines of this dictionary; another one starts them afresh.
     const TTransCollocationsDictionary* m_dictionary = nullptr;
     QHash<QString, TRecords> m_lookups;

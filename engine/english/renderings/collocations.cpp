@@ -118,24 +118,24 @@ struct CollocationMatcher {
 void TExpressionEn::ApplyCollocations() {
     TBaseExprWords* words = GetWords();
     if (!words || !Subset || !Subset->Collocations) return;
-    std::vector<TCollocation> records;
     for (int i = 0; i < words->GetCount(); ++i) {
         if (HasChainHeadFeature(i) || WordHasFeature(i, FeatRenderingFixedByRule) ||
             WordHasFeature(i, FeatTranslationSetByRule))
             continue;
         const TBaseExprWord* w = words->GetWord(i);
-        records.clear();
-        // The base form's lines hide those of the text.
-        if (!FindCollocationRecords(w->BaseForm, records) &&
-            (w->Text == w->BaseForm || !FindCollocationRecords(w->Text, records)))
-            continue;
+        // The base form's lines hide those of the text. They are read in place; a line that gets as far
+        // as the scope is copied, as the scope may drop a token of it.
+        std::shared_ptr<const std::vector<TCollocation>> records = CollocationRecords(w->BaseForm);
+        if (!records && w->Text != w->BaseForm) records = CollocationRecords(w->Text);
+        if (!records) continue;
         CollocationMatcher matcher{*this};
-        for (TCollocation& record : records) {
-            const int category = matcher.category(i, record);
+        for (const TCollocation& line : *records) {
+            const int category = matcher.category(i, line);
             if (category < 0) continue;
             if (w->Category != category &&
                 !(category == CatAdjective && WordHasFeature(i, FeatAdjectiveCollocations)))
                 continue;
+            TCollocation record = line;
             if (MatchCollocationPattern(i, record, matcher.scopeCode(i, category, record))) break;
         }
     }

@@ -50,14 +50,15 @@ void TExpressionEn::RenderOfPhrases() {
 
     // The collocation lines of "of" that name the word right before it, read when first asked for (most
     // sentences never ask).
-    std::vector<TCollocation> ofLines;
+    std::shared_ptr<const std::vector<TCollocation>> ofLines;
     bool ofLinesRead = false;
     const auto hasOfCollocation = [&](const QString& word) {
         if (!ofLinesRead) {
             ofLinesRead = true;
-            FindCollocationRecords(u"of"_s, ofLines);
+            ofLines = CollocationRecords(u"of"_s);
         }
-        for (const TCollocation& line : ofLines)
+        if (!ofLines) return false;
+        for (const TCollocation& line : *ofLines)
             if (line.Parts.size() == 1 && line.Parts.at(0) == word && line.Tags.contains(u"<BEF>"_tags)) return true;
         return false;
     };

@@ -129,9 +129,10 @@ void TExpressionEn::SelectPrepositionTranslations() {
         const auto renderByCollocations = [&] {
             if (!WordCategoryIs(i, CatPreposition) || !nInGroup) return;
             const int l = GetGroupLast(n);
-            std::vector<TCollocation> lines;
-            if (!w->BaseForm.isEmpty()) FindCollocationRecords(w->BaseForm, lines);
-            for (const TCollocation& c : lines) {
+            if (w->BaseForm.isEmpty()) return;
+            const auto lines = CollocationRecords(w->BaseForm);
+            if (!lines) return;
+            for (const TCollocation& c : *lines) {
                 if (c.Parts.isEmpty() || !MatchTemplateToken(l, c.Parts.front())) continue;
                 w->ReplaceTranslations(c.Translation, false);
                 break;

@@ -528,5 +528,63 @@ TEST(ReferenceDictionaryKeptReadings, FollowEditsAndLinkedDictionaries) {
     EXPECT_GT(d.ReadingRuns->Count(), 0);
 }
 
+// The answers the linked dictionaries gave a search about base forms are those of a plain search of
+// theirs, given only for the texts asked and only while the dictionary stays as it was.
+TEST(ReferenceDictionaryLinkedAnswers, AreThePlainSearchesWhileTheDictionaryStays) {
+    TTransReferenceDictionary d(KindReference, 2, LanguageEnglish, LanguageGerman);
+    TDictionaryEntriesLocalList referenceStore;
+    referenceStore.SetIdentity(19, KindReference, LanguageEnglish, LanguageGerman);
+    d.SetStore(&referenceStore);
+    for (const QString& line : {ref(u"lay"_s, 51, u"lie"_s), ref(u"lay"_s, 4, u"lay"_s),
+                                ref(u"lay"_s, 2, u"layish"_s)})
+        referenceStore.Add(line);
+    const auto makeMain = [](TDictionaryEntriesLocalList& store, const QStringList& lines) {
+        store.SetIdentity(19, KindMain, LanguageEnglish, LanguageGerman);
+        for (const QString& line : lines)
+            store.Add(line);
+        auto main = std::make_unique<TTransDictionary>(KindMain, 1, LanguageEnglish, LanguageGerman, u'|', u';',
+                                                       u',', u'/', u'@');
+        main->SetStore(&store);
+        return main;
+    };
+    TDictionaryEntriesLocalList mainStore, namesStore;
+    const auto main = makeMain(mainStore, {u"a|ein"_s, u"lie|liegen"_s, u"zoo|Zoo"_s});
+    const auto names = makeMain(namesStore, {u"layish|x"_s});
+    d.LinkedDictionaries = {main.get(), names.get()};
+    TDictFindOptions r = request(u"lay"_s, false, false);
+    ASSERT_TRUE(d.Find(r));
+
+    const struct {
+        TTransDictionary* dictionary;
+        QString text;
+        bool asked;
+    } cases[] = {
+        {main.get(), u"lie"_s, true},    {main.get(), u"lay"_s, true},     {main.get(), u"layish"_s, true},
+        {names.get(), u"lay"_s, true},   {names.get(), u"layish"_s, true}, {names.get(), u"lie"_s, false},
+        {main.get(), u"zoo"_s, false},   {&d, u"lie"_s, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        bool found = false;
+        int index = -7;
+        ASSERT_EQ(d.LinkedAnswer(c.dictionary, c.text, found, index), c.asked);
+        if (!c.asked) continue;
+        int plainIndex = -7;
+        EXPECT_EQ(found, c.dictionary->FindWord(c.text, plainIndex));
+        EXPECT_EQ(index, plainIndex);
+    }
+
+    // An edit of one linked dictionary takes its answers back; the other's stay until the next search.
+    bool found = false;
+    int index = -7;
+    mainStore.Insert(0, u"aa|x"_s);
+    EXPECT_FALSE(d.LinkedAnswer(main.get(), u"lie"_s, found, index));
+    EXPECT_TRUE(d.LinkedAnswer(names.get(), u"layish"_s, found, index));
+    d.LinkedDictionaries.clear();
+    TDictFindOptions again = request(u"lay"_s, false, false);
+    ASSERT_TRUE(d.Find(again));
+    EXPECT_FALSE(d.LinkedAnswer(names.get(), u"layish"_s, found, index));
+}
+
 } // namespace
 } // namespace wf
