@@ -474,6 +474,36 @@ TEST(CategoriesDictionary, WordsInNoCategoryFollowTheStore) {
     EXPECT_TRUE(categories.InNoCategory(u"Ma"_qs));
 }
 
+TEST(CategoriesDictionary, KeysTheComparisonRewritesAnswerAsASearch) {
+    // Once the store's keys are kept, a word that is none of them is answered without a search. A key
+    // with a sharp s, a soft hyphen or a curly quote is found by the search for more texts than the key
+    // as written: those must still find its line, asked before and after the keys are kept.
+    TDictionaryEntriesLocalList store;
+    for (const char16_t* s : {u"Ab\u00ADend=time", u"Gru\u00DF=greeting", u"Hund=animal",
+                              u"Rock\u2019n\u2019Roll=music", u"Stra\u00DFe=street"})
+        store.Add(QString::fromUtf16(s));
+    const QString words[] = {u"Strasse"_qs, u"Stra\u00DFe"_qs, u"Abend"_qs, u"Ab\u00ADend"_qs, u"Gruss"_qs,
+                             u"Rock'n'Roll"_qs, u"Rock\u2019n\u2019Roll"_qs, u"Hund"_qs, u"Katze"_qs};
+    const QString asked[] = {u"street"_qs, u"time"_qs, u"greeting"_qs, u"music"_qs, u"animal"_qs};
+    TTransCategoriesDictionary searched(8, 0, LanguageGerman, LanguageEnglish);
+    searched.SetStore(&store);
+    TTransCategoriesDictionary kept(8, 0, LanguageGerman, LanguageEnglish);
+    kept.SetStore(&store);
+    // Enough other words for the second dictionary to keep the store's keys.
+    for (int i = 0; i < 64; ++i)
+        kept.HasCategory(u"animal"_qs, u"Wort"_qs + QString::number(i));
+    for (const QString& word : words)
+        for (const QString& category : asked) {
+            TTransCategoriesDictionary fresh(8, 0, LanguageGerman, LanguageEnglish);
+            fresh.SetStore(&store);
+            const bool expected = fresh.HasCategory(category, word);
+            EXPECT_EQ(kept.HasCategory(category, word), expected) << qPrintable(word) << " " << qPrintable(category);
+            EXPECT_EQ(searched.HasCategory(category, word), expected) << qPrintable(word) << " " << qPrintable(category);
+            const QString list[] = {category};
+            EXPECT_EQ(kept.HasCategories(list, word) != 0, expected) << qPrintable(word);
+        }
+}
+
 // HasCategories with a list built on the stack: the same address holds other names call after call.
 quint64 askListOnStack(TTransCategoriesDictionary& categories, const QString& first, const QString& second,
                        const QString& word) {
