@@ -31,7 +31,9 @@ bool TExpressionEn::FindCollocationRecords(const QString& headword, std::vector<
 
 std::shared_ptr<const std::vector<TCollocation>> TExpressionEn::CollocationRecords(const QString& headword) {
     TTransCollocationsDictionary* dictionary = Subset ? Subset->Collocations.get() : nullptr;
-    return dictionary ? dictionary->SharedRecords(headword) : nullptr;
+    if (!dictionary) return nullptr;
+    if (!m_collocations) m_collocations = std::make_unique<TCollocationLookups>();
+    return m_collocations->Records(*dictionary, headword);
 }
 
 TExpressionEn* TExpressionEn::GetPreviousEn() const {
@@ -269,8 +271,8 @@ void TExpressionEn::RunSteps(int first, int last) {
 }
 
 int TExpressionEn::AnalyzeEnglish(int level) {
-    // The collocation lines read are kept while this analysis runs, not for as long as the sentence.
-    // So are the base forms found in no category.
+    // The collocations dictionary's headwords are kept while this analysis runs, not for as long as the
+    // sentence. So are the base forms found in no category.
     m_collocations.reset();
     m_noCategories = std::make_unique<TNoCategoryMemo>();
     NoCategoryMemo = m_noCategories.get();

@@ -420,7 +420,7 @@ protected:
 private:
     // IsFormalAddress, decided once per sentence: -1 not yet, 0 no, 1 yes.
     int m_formalAddress = -1;
-    // The collocation lines read during the analysis under way (dropped when it ends).
+    // The collocations dictionary's headwords, asked once for the analysis under way (dropped when it ends).
     std::unique_ptr<TCollocationLookups> m_collocations;
     // The base forms found in no category during the analysis under way (dropped when it ends).
     std::unique_ptr<TNoCategoryMemo> m_noCategories;

@@ -7,14 +7,11 @@ namespace wf {
 TCollocationLookups::TRecords TCollocationLookups::Records(TTransCollocationsDictionary& dictionary,
                                                            const QString& headword) {
     if (m_dictionary != &dictionary) {
-        m_lookups.clear();
         m_dictionary = &dictionary;
         m_headwords = dictionary.Headwords();
     }
-    if (m_headwords && TTransCollocationsDictionary::HasNoLines(*m_headwords, headword)) return false;
-    auto found = m_lookups.constFind(headword);
-    if (found == m_lookups.cend()) found = m_lookups.insert(headword, dictionary.SharedRecords(headword));
-    return found.value();
+    if (m_headwords && TTransCollocationsDictionary::HasNoLines(*m_headwords, headword)) return nullptr;
+    return dictionary.SharedRecords(headword);
 }
 
 bool TCollocationLookups::Find(TTransCollocationsDictionary& dictionary, const QString& headword,

@@ -1,13 +1,13 @@
 #pragma once
 
 // The collocation lines one analysis of a sentence reads: the renderings of prepositions, the "of"
-// phrases and the collocations pass ask for the same headwords (the sentence's prepositions above all,
-// whose lists are long); each headword is asked of the dictionary once and its records kept shared. A pass
-// that only reads them reads them in place; one that edits a record copies that record.
+// phrases and the collocations pass ask for the headwords of most words. The dictionary keeps each
+// headword's records shared; in front of it the analysis keeps the dictionary's set of headwords, which
+// turns away the words without lines before the dictionary's lock and table. A pass that only reads the
+// records reads them in place; one that edits a record copies that record.
 
 #include "dictionary/archive/collocation.h"
 
-#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -30,9 +30,8 @@ public:
     TRecords Records(TTransCollocationsDictionary& dictionary, const QString& headword);
 
 private:
-    // The lookups hold the lines of this dictionary; another one starts them afresh.
+    // The headwords below are this dictionary's; another one asks its own.
     const TTransCollocationsDictionary* m_dictionary = nullptr;
-    QHash<QString, TRecords> m_lookups;
     // The dictionary's headwords, which turn most words away before any look-up (null: they cannot).
     std::shared_ptr<const TTextSet> m_headwords;
 };
