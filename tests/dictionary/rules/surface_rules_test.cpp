@@ -46,7 +46,9 @@ TEST(ConvertEnglishSpelling, EveryListedWordIsFound) {
         const QList<QStringList> rows = ReadDataTable(QString::fromLatin1(list.table));
         ASSERT_FALSE(rows.isEmpty()) << list.table;
         for (const QStringList& row : rows)
-            if (row.size() == 2) EXPECT_NE(OtherEnglishSpelling(row[0], list.variant), nullptr) << row[0].toStdString();
+            if (row.size() == 2) {
+                EXPECT_NE(OtherEnglishSpelling(row[0], list.variant), nullptr) << row[0].toStdString();
+            }
     }
 }
 

@@ -433,7 +433,7 @@ TEST_F(TextSplitting, KeptPairsAndHitTestsFollowTheDictionaries) {
         for (QStringList& round : kept)
             for (const QString& text : texts)
                 round << tokens(text);
-        for (qsizetype i = 0; i < std::size(texts); ++i) {
+        for (std::size_t i = 0; i < std::size(texts); ++i) {
             pair.subset()->PhraseStarts->Clear();
             const QString fresh = tokens(texts[i]);
             for (const QStringList& round : kept)

@@ -254,9 +254,12 @@ TEST(GermanVerbPhrases, OnlyTheFirstWordsOfAKeyBeginAPhrase) {
         EXPECT_EQ(s.GetWords()->GetWord(1)->BaseForm, QString::fromUtf16(row.base));
         for (int i = 2; i < s.GetWords()->GetCount(); ++i) {
             TExprWordDe* w = s.GetWords()->GetWord(i);
-            if (w->Text == QString::fromUtf16(row.silenced)) EXPECT_EQ(w->WordClass, 0);
-            if (QStringView(row.silenced).isEmpty() && w->Text != u"gern"_s && w->Text != u"."_s)
+            if (w->Text == QString::fromUtf16(row.silenced)) {
+                EXPECT_EQ(w->WordClass, 0);
+            }
+            if (QStringView(row.silenced).isEmpty() && w->Text != u"gern"_s && w->Text != u"."_s) {
                 EXPECT_NE(w->WordClass, 0);
+            }
         }
     }
 }
