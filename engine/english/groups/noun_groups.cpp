@@ -405,7 +405,8 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
         st = GroupStateLast;
     } else if ((s.WordClassInSet(n, ClassesOf<119, 121>) && s.WordClassInSet(n + 1, AfterQuantifier)) ||
                (atFirst && s.WordClassInSet(n, ArticleLike) && s.WordIs(n + 1, u"whole")) ||
-               (s.IsValidIndex(n + 1) && isTwoWordOpener(words->GetWord(n)->Text, words->GetWord(n + 1)->Text)) ||
+               (s.IsValidIndex(n + 1) &&
+                isTwoWordOpener(words->GetWord(n)->Text, words->GetWord(n + 1)->Text)) ||
                (s.WordIs(n, u"which") && s.WordIs(n + 1, u"other") && cls(n + 2) == 15) ||
                (s.WordIs(n + 1, u"such") && (s.WordIs(n, u"one") || s.IsCardinalNumber(n))) ||
                (atFirst && s.WordClassInSet(n, DeterminerForOther) && s.WordIs(n + 1, u"other")) ||
@@ -418,7 +419,7 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
     } else if (st == GroupStateName &&
                (s.WordClassInSet(n, ClassesOf<124, 125>) || s.WordInList(n, u"<little><most>"_tags))) {
         st = NounGroupState(cls(n), st);
-    } else if (!atFirst && !s.WordIs(n - 1, u"a lot of") && s.WordClassInSet(n, ClosedInsideGroup)) {
+    } else if (!atFirst && s.WordClassInSet(n, ClosedInsideGroup) && !s.WordIs(n - 1, u"a lot of")) {
         st = GroupStateEnd;
     } else if (!atFirst && cls(n) == 129) {
         const bool adjectiveBefore =
@@ -430,28 +431,29 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
         st = GroupStateEnd;
     } else if ((!atFirst && s.WordIs(n, u"following") && s.WordClassInSet(n + 1, GroupOpenersG) &&
                 !s.WordClassInSet(n - 1, ClassesOf<116, 117>)) ||
-               (s.WordIs(n - 1, u"novel") && words->GetWord(n)->CapitalizedMark)) {
+               (words->GetWord(n)->CapitalizedMark && s.WordIs(n - 1, u"novel"))) {
         st = GroupStateEnd;
     } else {
         st = NounGroupState(cls(n), st);
     }
 
     // Tail of the second block.
-    while (s.IsValidIndex(d + 1) && isAdverbialNoun(d + 1) && cls(d + 1) != ClassEnPreposition &&
-           st >= GroupStateOpen && st <= GroupStateDeterminer)
+    while (st >= GroupStateOpen && st <= GroupStateDeterminer && s.IsValidIndex(d + 1) &&
+           isAdverbialNoun(d + 1) && cls(d + 1) != ClassEnPreposition)
         ++d;
-    const int w = d + 1;
-    TExprWordEn* next = s.EnglishWord(w);
-    const bool numberLike = next && next->IsCardinalLike();
     if (st == GroupStateEnd) {
         n = d;
         return;
     }
-    if ((numberLike || s.WordIs(w, u"little")) &&
+    const int w = d + 1;
+    TExprWordEn* next = s.EnglishWord(w);
+    const bool numberLike = next && next->IsCardinalLike();
+    const bool littleNext = s.WordIs(w, u"little");
+    if ((numberLike || littleNext) &&
         (st == GroupStateDeterminer || s.WordCategoryIs(d, CatDeterminer))) {
         n = w;
         st = NounGroupState(cls(w), st);
-    } else if (s.WordIs(w, u"little") && st == GroupStateOpen &&
+    } else if (littleNext && st == GroupStateOpen &&
                s.WordClassInSet(d + 2, NominalOrModifierClasses)) {
         n = w;
         st = NounGroupState(cls(w), st);
@@ -528,7 +530,7 @@ void TNounGroupBuilder::checkNextWord(int& n, int& st) {
                    s.WordIs(x + 1, u",")) {
             n = x;
             st = GroupStateLast;
-        } else if (isAdjectiveLike(n) && !s.WordInList(n, u"<capital><further>"_tags) && isConjunction(x)) {
+        } else if (isConjunction(x) && isAdjectiveLike(n) && !s.WordInList(n, u"<capital><further>"_tags)) {
             joinCoordinatedAdjectives(n);
         } else if (s.WordClassIs(n, 80) && s.WordIs(x, u"and") && s.WordClassIs(x + 1, 80)) {
             n = x + 1;
