@@ -635,7 +635,7 @@ bool TNounGroupBuilder::CorrectGroupExtent(TBaseExprGroup* group) {
         const int l = group->Last;
         if (s.WordInList(l, YearOld) && s.WordIs(l - 1, u"-")) break;
         if (s.WordIs(l, u"-") && isCompoundPart(l - 1) && s.WordHasFeature(l + 1, FeatSplitPart)) break;
-        const QString trailing = u"<and><or><,><&><->"_s;
+        const TTagList& trailing = u"<and><or><,><&><->"_tags;
         if (s.WordInList(l, trailing) || (s.WordCategoryIs(l, CatAdverb) && !isAdverbialNoun(l))) {
             group->SetLast(l - 1);
         } else if (s.WordClassInSet(l, ClassesOf<2, 21, 41, 51, 53>) && s.WordInList(l - 1, trailing)) {
