@@ -339,20 +339,22 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
         return;
     }
     // Time phrases ending at n.
-    if ((feature(n, FeatYear) && s.WordIs(n - 1, u"in")) ||
-        (feature(n, FeatYear) && n == 1 && s.WordIs(0, u"from")) ||
-        (feature(n, FeatYear) && feature(n - 1, FeatMonthName) && s.WordInList(n - 2, u"<in><by>"_tags)) ||
-        (feature(n, FeatMonthName) && s.WordIs(first - 1, u"in") && !feature(n + 1, FeatYear)) ||
-        (feature(n, FeatYear) && feature(n - 1, FeatMonthName) && feature(n - 2, FeatNumberLike) &&
+    const bool year = feature(n, FeatYear);
+    const bool month = feature(n, FeatMonthName);
+    if ((year && s.WordIs(n - 1, u"in")) ||
+        (year && n == 1 && s.WordIs(0, u"from")) ||
+        (year && feature(n - 1, FeatMonthName) && s.WordInList(n - 2, u"<in><by>"_tags)) ||
+        (month && s.WordIs(first - 1, u"in") && !feature(n + 1, FeatYear)) ||
+        (year && feature(n - 1, FeatMonthName) && feature(n - 2, FeatNumberLike) &&
          s.WordIs(n - 3, u"on")) ||
-        (feature(n, FeatMonthName) && feature(n - 1, FeatNumberLike) && s.WordIs(n - 2, u"on") &&
+        (month && feature(n - 1, FeatNumberLike) && s.WordIs(n - 2, u"on") &&
          !feature(n + 1, FeatYear)) ||
         (cls(n) == 15 && s.IsCardinalNumber(n - 1) && s.WordIs(n - 2, u"in") &&
          s.BaseFormInCategory(n, u"time$"_s))) {
         st = GroupStateLast;
         return;
     }
-    if (feature(n, FeatMonthName) && s.WordIs(n - 1, u"on") && feature(n + 1, FeatNumberWord)) {
+    if (month && s.WordIs(n - 1, u"on") && feature(n + 1, FeatNumberWord)) {
         bool ok = false;
         const int day = words->GetWord(n + 1)->Text.toInt(&ok);
         if (ok && day >= 1 && day <= 24) {
