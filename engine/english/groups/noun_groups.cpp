@@ -272,8 +272,8 @@ TBaseExprGroup* TNounGroupBuilder::OpenGroupAt(int j) {
     TBaseExprWords* words = s.GetWords();
     if (!words->IsValidIndex(j)) return nullptr;
     const bool compass = s.WordInList(j, CompassWords);
-    const bool properName = s.WordClassInSet(j, ProperNameClasses);
     if (!s.WordClassInSet(j, GroupOpenersG) && !compass) return nullptr;
+    const bool properName = s.WordClassInSet(j, ProperNameClasses);
     if (isGrouped(j)) return nullptr;
     if (s.WordInList(j, GroupAuxiliaries)) return nullptr;
     if (isAdverbialNoun(j) && !properName && (!compass || !s.WordCategoryIs(j - 1, CatPreposition)) &&
@@ -371,7 +371,9 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
         st = GroupStateDeterminer;
         return;
     }
-    if (s.WordClassInSet(n, ClassesOf<116, 117>) && s.WordInList(n + 1, u"<above><below>"_tags)) {
+    // The cursor word's class (and so this answer) stays the same up to the second block.
+    const bool article = s.WordClassInSet(n, ClassesOf<116, 117>);
+    if (article && s.WordInList(n + 1, u"<above><below>"_tags)) {
         n = n + 1;
         st = GroupStateOpen;
         return;
@@ -391,7 +393,7 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
         st = GroupStateOpen;
         return;
     }
-    if (s.WordClassInSet(n, ClassesOf<116, 117>) && s.WordIs(n + 1, u"other")) {
+    if (article && s.WordIs(n + 1, u"other")) {
         n = n + 1;
         st = GroupStateDeterminer;
         return;
