@@ -109,7 +109,7 @@ bool TExpressionEnHelpers::IsOrdinal(int i) {
     if (en && en->IsNumeral() &&
         (w->HasFeature(FeatOrdinal) || w->Meanings.FindGrammarCode(w->Category) == u"455"))
         return true;
-    return textIn(i, u"<first><the first><the First><second><last>"_tags) && w->Category == CatAdjective;
+    return w->Category == CatAdjective && textIn(i, u"<first><the first><the First><second><last>"_tags);
 }
 
 bool TExpressionEnHelpers::IsComparative(int i) {

@@ -11,6 +11,7 @@
 #include "foundation/text/text_lists.h"
 #include "foundation/text/text_match.h"
 
+#include <QVarLengthArray>
 #include <QtGlobal>
 
 namespace wf {
@@ -134,6 +135,13 @@ const TWordClassSet PronounOrDeterminerClasses =
 const TWordClassSet WalkStopClasses = WordClassSetOf({82, 101, 102, 103, 107, 108, 111, 112, 114, 130});
 const TWordClassSet NamedLeadClasses = WordClassSetOfRanges({{1, 1}, {15, 16}, {60, 62}, {65, 66}, {101, 130}});
 const TWordClassSet BeforeThatKept = WordClassSetOfRanges({{15, 15}, {17, 17}, {101, 128}, {130, 130}});
+const TWordClassSet NominalOrModifierClasses = WordClassSetOfRanges({{1, 3}, {15, 16}, {60, 62}, {65, 66}});
+const TWordClassSet NominalClasses = WordClassSetOfRanges({{1, 1}, {15, 16}, {60, 62}, {65, 66}});
+
+// The set of the listed classes, made once for the program: the rules below ask their small sets where
+// they use them.
+template <int... Classes>
+const TWordClassSet ClassesOf = WordClassSetOf({Classes...});
 
 const TTagList GroupAuxiliaries{
     u"<am><is><are><was><were><been><have><has><had><do><does><did><will><would><shall><should><can><cannot>"
@@ -167,6 +175,17 @@ bool mayJoinToTwoWordOpener(const QString& first, const QString& second) {
         return textmatch::hasChar(text, u'<') || textmatch::hasChar(text, u'>');
     };
     return IsWordInTagList(first, TwoWordOpenerFirsts, false, false) || bracket(first) || bracket(second);
+}
+
+// Whether the two texts joined by a blank are an item of TwoWordOpeners; the joined text is put together
+// on the stack.
+bool isTwoWordOpener(const QString& first, const QString& second) {
+    if (!mayJoinToTwoWordOpener(first, second)) return false;
+    QVarLengthArray<QChar, 64> joined;
+    joined.append(first.constData(), first.size());
+    joined.append(u' ');
+    joined.append(second.constData(), second.size());
+    return IsWordInTagList(QStringView(joined.constData(), joined.size()), TwoWordOpeners, false, false);
 }
 
 const TTagList NounGroupsQuestionOpeners{u"<what><which><whose><how much><how many>"};
@@ -213,7 +232,7 @@ bool TNounGroupBuilder::isNounLike(int i) {
 }
 
 bool TNounGroupBuilder::isAdjectiveLike(int i) {
-    if (s.WordClassInSet(i, WordClassSetOf({2, 21, 28, 29})) || s.IsOrdinal(i)) return true;
+    if (s.WordClassInSet(i, ClassesOf<2, 21, 28, 29>) || s.IsOrdinal(i)) return true;
     return s.WordClassIs(i, 53) && s.WordCategoryIs(i - 1, CatDeterminer);
 }
 
@@ -253,8 +272,8 @@ TBaseExprGroup* TNounGroupBuilder::OpenGroupAt(int j) {
     TBaseExprWords* words = s.GetWords();
     if (!words->IsValidIndex(j)) return nullptr;
     const bool compass = s.WordInList(j, CompassWords);
-    const bool properName = s.WordClassInSet(j, ProperNameClasses);
     if (!s.WordClassInSet(j, GroupOpenersG) && !compass) return nullptr;
+    const bool properName = s.WordClassInSet(j, ProperNameClasses);
     if (isGrouped(j)) return nullptr;
     if (s.WordInList(j, GroupAuxiliaries)) return nullptr;
     if (isAdverbialNoun(j) && !properName && (!compass || !s.WordCategoryIs(j - 1, CatPreposition)) &&
@@ -266,7 +285,7 @@ TBaseExprGroup* TNounGroupBuilder::OpenGroupAt(int j) {
     if (g < 0) return nullptr;
     TBaseExprGroup* group = words->GetGroup(g);
     group->Kind = KindNoFunction;
-    if (s.WordCategoryIs(j - 1, CatPreposition) || s.WordIs(j - 1, u"anything but"_s))
+    if (s.WordCategoryIs(j - 1, CatPreposition) || s.WordIs(j - 1, u"anything but"))
         group->SetKind(KindPrepositional);
     return group;
 }
@@ -284,7 +303,7 @@ bool TNounGroupBuilder::GrowGroup(TBaseExprGroup* group) {
         // 1. Dashes and hyphenated compounds.
         while (words->IsValidIndex(n) && s.WordInList(n, Dashes))
             ++n;
-        while (isCompoundPart(n) && s.WordIs(n + 1, u"-"_s) && isCompoundPart(n + 2))
+        while (isCompoundPart(n) && s.WordIs(n + 1, u"-") && isCompoundPart(n + 2))
             n += 2;
         if (!words->IsValidIndex(n)) {
             n = words->GetCount() - 1;
@@ -315,32 +334,34 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
         st = GroupStateEnd;
         return;
     }
-    if (s.WordIs(n, u"a lot of"_s)) {
+    if (s.WordIs(n, u"a lot of")) {
         st = GroupStateOpen;
         return;
     }
     // Time phrases ending at n.
-    if ((feature(n, FeatYear) && s.WordIs(n - 1, u"in"_s)) ||
-        (feature(n, FeatYear) && n == 1 && s.WordIs(0, u"from"_s)) ||
-        (feature(n, FeatYear) && feature(n - 1, FeatMonthName) && s.WordInList(n - 2, u"<in><by>"_tags)) ||
-        (feature(n, FeatMonthName) && s.WordIs(first - 1, u"in"_s) && !feature(n + 1, FeatYear)) ||
-        (feature(n, FeatYear) && feature(n - 1, FeatMonthName) && feature(n - 2, FeatNumberLike) &&
-         s.WordIs(n - 3, u"on"_s)) ||
-        (feature(n, FeatMonthName) && feature(n - 1, FeatNumberLike) && s.WordIs(n - 2, u"on"_s) &&
+    const bool year = feature(n, FeatYear);
+    const bool month = feature(n, FeatMonthName);
+    if ((year && s.WordIs(n - 1, u"in")) ||
+        (year && n == 1 && s.WordIs(0, u"from")) ||
+        (year && feature(n - 1, FeatMonthName) && s.WordInList(n - 2, u"<in><by>"_tags)) ||
+        (month && s.WordIs(first - 1, u"in") && !feature(n + 1, FeatYear)) ||
+        (year && feature(n - 1, FeatMonthName) && feature(n - 2, FeatNumberLike) &&
+         s.WordIs(n - 3, u"on")) ||
+        (month && feature(n - 1, FeatNumberLike) && s.WordIs(n - 2, u"on") &&
          !feature(n + 1, FeatYear)) ||
-        (cls(n) == 15 && s.IsCardinalNumber(n - 1) && s.WordIs(n - 2, u"in"_s) &&
+        (cls(n) == 15 && s.IsCardinalNumber(n - 1) && s.WordIs(n - 2, u"in") &&
          s.BaseFormInCategory(n, u"time$"_s))) {
         st = GroupStateLast;
         return;
     }
-    if (feature(n, FeatMonthName) && s.WordIs(n - 1, u"on"_s) && feature(n + 1, FeatNumberWord)) {
+    if (month && s.WordIs(n - 1, u"on") && feature(n + 1, FeatNumberWord)) {
         bool ok = false;
         const int day = words->GetWord(n + 1)->Text.toInt(&ok);
         if (ok && day >= 1 && day <= 24) {
             n = n + 1;
             if (feature(n + 1, FeatYear))
                 n = n + 1;
-            else if (s.WordIs(n + 1, u","_s) && feature(n + 2, FeatYear))
+            else if (s.WordIs(n + 1, u",") && feature(n + 2, FeatYear))
                 n = n + 2;
             st = GroupStateLast;
             return;
@@ -350,12 +371,14 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
         st = GroupStateDeterminer;
         return;
     }
-    if (s.WordClassInSet(n, WordClassSetOf({116, 117})) && s.WordInList(n + 1, u"<above><below>"_tags)) {
+    // The cursor word's class (and so this answer) stays the same up to the second block.
+    const bool article = s.WordClassInSet(n, ClassesOf<116, 117>);
+    if (article && s.WordInList(n + 1, u"<above><below>"_tags)) {
         n = n + 1;
         st = GroupStateOpen;
         return;
     }
-    if (atFirst && s.WordCategoryIs(n, CatAdjective) && s.WordIs(n - 1, u"too"_s) && !isGrouped(n - 1) &&
+    if (atFirst && s.WordCategoryIs(n, CatAdjective) && s.WordIs(n - 1, u"too") && !isGrouped(n - 1) &&
         (cls(n + 1) == 117 || s.WordInList(n + 1, u"<a><an>"_tags))) {
         // "too big a house": the article goes before "too" and opens the group there.
         TBaseExprWord* adjective = words->GetWord(n);
@@ -370,7 +393,7 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
         st = GroupStateOpen;
         return;
     }
-    if (s.WordClassInSet(n, WordClassSetOf({116, 117})) && s.WordIs(n + 1, u"other"_s)) {
+    if (article && s.WordIs(n + 1, u"other")) {
         n = n + 1;
         st = GroupStateDeterminer;
         return;
@@ -378,71 +401,70 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
 
     // Second block: the state and the word d.
     int d = n;
-    if (atFirst && s.WordIs(n, u"the"_s) && s.WordIs(n + 1, u"one"_s)) {
+    if (atFirst && s.WordIs(n, u"the") && s.WordIs(n + 1, u"one")) {
         d = n + 1;
         st = GroupStateDeterminer;
-    } else if (atFirst && s.WordIs(n, u"the"_s) && s.WordIs(n + 1, u"ones"_s)) {
+    } else if (atFirst && s.WordIs(n, u"the") && s.WordIs(n + 1, u"ones")) {
         d = n + 1;
         st = GroupStateLast;
-    } else if ((s.WordClassInSet(n, WordClassSetOf({119, 121})) && s.WordClassInSet(n + 1, AfterQuantifier)) ||
-               (atFirst && s.WordClassInSet(n, ArticleLike) && s.WordIs(n + 1, u"whole"_s)) ||
+    } else if ((s.WordClassInSet(n, ClassesOf<119, 121>) && s.WordClassInSet(n + 1, AfterQuantifier)) ||
+               (atFirst && s.WordClassInSet(n, ArticleLike) && s.WordIs(n + 1, u"whole")) ||
                (s.IsValidIndex(n + 1) &&
-                mayJoinToTwoWordOpener(words->GetWord(n)->Text, words->GetWord(n + 1)->Text) &&
-                IsWordInTagList(words->GetWord(n)->Text + u' ' + words->GetWord(n + 1)->Text, TwoWordOpeners,
-                                false, false)) ||
-               (s.WordIs(n, u"which"_s) && s.WordIs(n + 1, u"other"_s) && cls(n + 2) == 15) ||
-               ((s.WordIs(n, u"one"_s) || s.IsCardinalNumber(n)) && s.WordIs(n + 1, u"such"_s)) ||
-               (atFirst && s.WordClassInSet(n, DeterminerForOther) && s.WordIs(n + 1, u"other"_s)) ||
-               (atFirst && s.WordClassInSet(n, WordClassSetOf({104, 105, 110})) && s.WordIs(n + 1, u"many"_s))) {
+                isTwoWordOpener(words->GetWord(n)->Text, words->GetWord(n + 1)->Text)) ||
+               (s.WordIs(n, u"which") && s.WordIs(n + 1, u"other") && cls(n + 2) == 15) ||
+               (s.WordIs(n + 1, u"such") && (s.WordIs(n, u"one") || s.IsCardinalNumber(n))) ||
+               (atFirst && s.WordClassInSet(n, DeterminerForOther) && s.WordIs(n + 1, u"other")) ||
+               (atFirst && s.WordClassInSet(n, ClassesOf<104, 105, 110>) && s.WordIs(n + 1, u"many"))) {
         d = n + 1;
         st = NounGroupState(cls(d), st);
-    } else if (s.WordIs(n, u"many"_s) && s.WordIs(n + 1, u"others"_s)) {
+    } else if (s.WordIs(n, u"many") && s.WordIs(n + 1, u"others")) {
         d = n + 1;
         st = GroupStateLast;
     } else if (st == GroupStateName &&
-               (s.WordClassInSet(n, WordClassSetOf({124, 125})) || s.WordInList(n, u"<little><most>"_tags))) {
+               (s.WordClassInSet(n, ClassesOf<124, 125>) || s.WordInList(n, u"<little><most>"_tags))) {
         st = NounGroupState(cls(n), st);
-    } else if (!atFirst && !s.WordIs(n - 1, u"a lot of"_s) && s.WordClassInSet(n, ClosedInsideGroup)) {
+    } else if (!atFirst && s.WordClassInSet(n, ClosedInsideGroup) && !s.WordIs(n - 1, u"a lot of")) {
         st = GroupStateEnd;
     } else if (!atFirst && cls(n) == 129) {
         const bool adjectiveBefore =
             s.WordCategoryIs(n - 1, CatAdjective) ||
-            (cls(n - 1) == 2 && primaryCategory(n - 1) == CatAdjective) || s.WordIs(n - 1, u"the"_s) ||
+            (cls(n - 1) == 2 && primaryCategory(n - 1) == CatAdjective) || s.WordIs(n - 1, u"the") ||
             s.WordInList(n - 1, Possessives);
         st = adjectiveBefore ? GroupStateDeterminer : GroupStateEnd;
-    } else if (!atFirst && feature(n, FeatDayName) && s.WordIs(n - 1, u"said"_s)) {
+    } else if (!atFirst && feature(n, FeatDayName) && s.WordIs(n - 1, u"said")) {
         st = GroupStateEnd;
-    } else if ((!atFirst && s.WordIs(n, u"following"_s) && s.WordClassInSet(n + 1, GroupOpenersG) &&
-                !s.WordClassInSet(n - 1, WordClassSetOf({116, 117}))) ||
-               (s.WordIs(n - 1, u"novel"_s) && words->GetWord(n)->CapitalizedMark)) {
+    } else if ((!atFirst && s.WordIs(n, u"following") && s.WordClassInSet(n + 1, GroupOpenersG) &&
+                !s.WordClassInSet(n - 1, ClassesOf<116, 117>)) ||
+               (words->GetWord(n)->CapitalizedMark && s.WordIs(n - 1, u"novel"))) {
         st = GroupStateEnd;
     } else {
         st = NounGroupState(cls(n), st);
     }
 
     // Tail of the second block.
-    while (s.IsValidIndex(d + 1) && isAdverbialNoun(d + 1) && cls(d + 1) != ClassEnPreposition &&
-           st >= GroupStateOpen && st <= GroupStateDeterminer)
+    while (st >= GroupStateOpen && st <= GroupStateDeterminer && s.IsValidIndex(d + 1) &&
+           isAdverbialNoun(d + 1) && cls(d + 1) != ClassEnPreposition)
         ++d;
-    const int w = d + 1;
-    TExprWordEn* next = s.EnglishWord(w);
-    const bool numberLike = next && next->IsCardinalLike();
     if (st == GroupStateEnd) {
         n = d;
         return;
     }
-    if ((numberLike || s.WordIs(w, u"little"_s)) &&
+    const int w = d + 1;
+    TExprWordEn* next = s.EnglishWord(w);
+    const bool numberLike = next && next->IsCardinalLike();
+    const bool littleNext = s.WordIs(w, u"little");
+    if ((numberLike || littleNext) &&
         (st == GroupStateDeterminer || s.WordCategoryIs(d, CatDeterminer))) {
         n = w;
         st = NounGroupState(cls(w), st);
-    } else if (s.WordIs(w, u"little"_s) && st == GroupStateOpen &&
-               s.WordClassInSet(d + 2, WordClassSetOfRanges({{1, 3}, {15, 16}, {60, 62}, {65, 66}}))) {
+    } else if (littleNext && st == GroupStateOpen &&
+               s.WordClassInSet(d + 2, NominalOrModifierClasses)) {
         n = w;
         st = NounGroupState(cls(w), st);
-    } else if (s.WordIs(w, u"more"_s) && s.WordInList(d, u"<much><many>"_tags)) {
+    } else if (s.WordIs(w, u"more") && s.WordInList(d, u"<much><many>"_tags)) {
         n = w;
         st = GroupStateDeterminer;
-    } else if (s.WordCategoryIs(w, CatDeterminer) && !s.WordClassInSet(w, WordClassSetOf({116, 117})) &&
+    } else if (s.WordCategoryIs(w, CatDeterminer) && !s.WordClassInSet(w, ClassesOf<116, 117>) &&
                s.WordInList(d, u"<her><half>"_tags)) {
         n = w;
         st = NounGroupState(cls(w), st);
@@ -451,8 +473,8 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
         st = NounGroupState(cls(w), st);
     } else {
         n = d;
-        if (s.WordIs(d, u"being"_s) ||
-            (s.WordIs(d, u"worth"_s) && !s.WordClassInSet(d - 1, WordClassSetOf({116, 117}))))
+        if (s.WordIs(d, u"being") ||
+            (s.WordIs(d, u"worth") && !s.WordClassInSet(d - 1, ClassesOf<116, 117>)))
             st = GroupStateLast;
     }
     if (n == group->First && s.WordClassInSet(n, ClosingAtFirst)) st = GroupStateLast;
@@ -472,22 +494,22 @@ void TNounGroupBuilder::joinCoordinatedAdjectives(int& n) {
     bool plainConjunction = s.WordInList(n - 1, ConjunctionsNoComma);
     for (;;) {
         int c = k + 1;
-        if (s.WordIs(c, u","_s) && s.WordInList(c + 1, ConjunctionsNoComma)) ++c;
+        if (s.WordIs(c, u",") && s.WordInList(c + 1, ConjunctionsNoComma)) ++c;
         if (!isConjunction(c)) break;
         const int y = c + 1;
-        if (s.WordIs(y, u"then"_s)) break;
-        const bool joins = (s.WordClassInSet(y, CoordinatedAdjective) || s.IsOrdinal(y)) && !s.WordIs(y, u"being"_s);
+        if (s.WordIs(y, u"then")) break;
+        const bool joins = (s.WordClassInSet(y, CoordinatedAdjective) || s.IsOrdinal(y)) && !s.WordIs(y, u"being");
         if (joins) {
             k = y;
         } else if (s.WordClassIs(y, ClassEnAdverb) &&
                    (s.WordClassInSet(y + 1, CoordinatedAdjective) || s.IsOrdinal(y + 1)) && !plainConjunction) {
             k = y + 1;
-        } else if ((s.IsSuperlative(y) || s.WordIs(y, u"most"_s)) && s.WordIs(y, u"most"_s) &&
-                   s.WordClassInSet(y + 1, WordClassSetOf({2, 21, 41, 51, 53}))) {
+        } else if ((s.IsSuperlative(y) || s.WordIs(y, u"most")) && s.WordIs(y, u"most") &&
+                   s.WordClassInSet(y + 1, ClassesOf<2, 21, 41, 51, 53>)) {
             k = y + 1;
-        } else if (s.WordIs(y, u"more"_s) && s.WordClassInSet(y + 1, WordClassSetOf({21, 53}))) {
+        } else if (s.WordIs(y, u"more") && s.WordClassInSet(y + 1, ClassesOf<21, 53>)) {
             k = y + 1;
-        } else if (s.WordClassInSet(y, WordClassSetOf({1, 15, 16})) && s.IsAdjectivalNoun(y)) {
+        } else if (s.WordClassInSet(y, ClassesOf<1, 15, 16>) && s.IsAdjectivalNoun(y)) {
             k = y;
             break;
         } else {
@@ -501,22 +523,22 @@ void TNounGroupBuilder::joinCoordinatedAdjectives(int& n) {
 void TNounGroupBuilder::checkNextWord(int& n, int& st) {
     const int x = n + 1;
     if (!s.IsValidIndex(x)) return;
-    if (s.WordIs(x, u"-"_s) && !isCompoundPart(x)) {
+    if (s.WordIs(x, u"-") && !isCompoundPart(x)) {
         st = GroupStateLast;
         return;
     }
     if (!s.WordCategoryIs(x, CatAdverb) || s.WordInList(x, u"<as><off><at once><too>"_tags)) {
-        if (s.WordClassIs(n, 53) && s.WordIs(x, u"and"_s) && s.WordClassIs(x + 1, 53)) {
+        if (s.WordClassIs(n, 53) && s.WordIs(x, u"and") && s.WordClassIs(x + 1, 53)) {
             n = x + 1;
-        } else if (s.WordIs(x, u"Atlantic"_s) && s.WordClassIs(x, 2) && s.WordIs(n, u"the"_s) &&
-                   s.WordIs(x + 1, u","_s)) {
+        } else if (s.WordIs(x, u"Atlantic") && s.WordClassIs(x, 2) && s.WordIs(n, u"the") &&
+                   s.WordIs(x + 1, u",")) {
             n = x;
             st = GroupStateLast;
-        } else if (isAdjectiveLike(n) && !s.WordInList(n, u"<capital><further>"_tags) && isConjunction(x)) {
+        } else if (isConjunction(x) && isAdjectiveLike(n) && !s.WordInList(n, u"<capital><further>"_tags)) {
             joinCoordinatedAdjectives(n);
-        } else if (s.WordClassIs(n, 80) && s.WordIs(x, u"and"_s) && s.WordClassIs(x + 1, 80)) {
+        } else if (s.WordClassIs(n, 80) && s.WordIs(x, u"and") && s.WordClassIs(x + 1, 80)) {
             n = x + 1;
-        } else if (s.WordIs(n, u"other"_s) && s.IsCardinalNumber(x)) {
+        } else if (s.WordIs(n, u"other") && s.IsCardinalNumber(x)) {
             n = x;
         }
         return;
@@ -524,7 +546,7 @@ void TNounGroupBuilder::checkNextWord(int& n, int& st) {
     // Adverbs after the cursor.
     if (st == GroupStateNoun || st == GroupStatePluralNoun) return;
     if ((st == GroupStateDeterminer || st == GroupStateModifier) &&
-        s.WordClassInSet(n + 2, WordClassSetOf({1, 15, 65, 66})))
+        s.WordClassInSet(n + 2, ClassesOf<1, 15, 65, 66>))
         return;
     int k = n;
     while (s.IsValidIndex(k + 1)) {
@@ -545,22 +567,22 @@ void TNounGroupBuilder::checkState(int& n, int& st) {
     const auto cls = [&](int i) { return s.IsValidIndex(i) ? words->GetWord(i)->WordClass : -1; };
     switch (st) {
     case GroupStateOpen:
-        if (s.WordIs(n, u"that"_s) && s.WordClassInSet(next, WordClassSetOf({15, 17}))) st = GroupStateLast;
+        if (s.WordIs(n, u"that") && s.WordClassInSet(next, ClassesOf<15, 17>)) st = GroupStateLast;
         break;
     case GroupStateDeterminer: {
         const bool goesOn =
             s.WordClassInSet(next, GroupContinuing) ||
-            (s.WordClassInSet(n, WordClassSetOf({119, 121})) &&
-             s.WordClassInSet(next, WordClassSetOf({104, 105, 109, 110, 111, 116, 117}))) ||
+            (s.WordClassInSet(n, ClassesOf<119, 121>) &&
+             s.WordClassInSet(next, ClassesOf<104, 105, 109, 110, 111, 116, 117>)) ||
             (cls(n) == 110 && cls(next) == 80) ||
-            (cls(n) == 110 && cls(next) == 51 && s.WordClassInSet(n + 2, WordClassSetOf({1, 15}))) ||
+            (cls(n) == 110 && cls(next) == 51 && s.WordClassInSet(n + 2, ClassesOf<1, 15>)) ||
             (cls(n) == 109 && n != 0 && cls(next) == 51 && cls(n + 2) == 1);
         if (!goesOn) st = GroupStateLast;
         break;
     }
     case GroupStateNoun:
     case GroupStatePluralNoun: {
-        if (s.WordHasFeature(n, FeatDayName) && s.WordIs(next, u"meeting"_s)) {
+        if (s.WordHasFeature(n, FeatDayName) && s.WordIs(next, u"meeting")) {
             n = next;
             st = GroupStateLast;
             break;
@@ -569,27 +591,27 @@ void TNounGroupBuilder::checkState(int& n, int& st) {
             n = next;
             break;
         }
-        const bool ends = !s.WordClassInSet(next, WordClassSetOf({1, 15, 16, 60, 65, 66})) ||
+        const bool ends = !s.WordClassInSet(next, ClassesOf<1, 15, 16, 60, 65, 66>) ||
                           s.WordHasFeature(next, FeatDayName) || s.WordHasFeature(next, FeatMonthName) ||
                           s.WordInList(next, TitlesEndingGroup);
         if (!ends) break;
         const bool keeps =
-            (s.WordClassInSet(next, WordClassSetOf({2, 3, 8, 12})) &&
+            (s.WordClassInSet(next, ClassesOf<2, 3, 8, 12>) &&
              (s.WordInList(next, NounModifiersKept) || primaryCategory(next) == CatNoun)) ||
             (cls(next) == 41 &&
              (s.WordInList(next, u"<smuggling><financing><blessing>"_tags) ||
-              (s.WordIs(n, u"court"_s) && s.WordIs(next, u"hearing"_s)) ||
-              (s.WordIs(n, u"government"_s) && s.WordIs(next, u"spending"_s))));
+              (s.WordIs(n, u"court") && s.WordIs(next, u"hearing")) ||
+              (s.WordIs(n, u"government") && s.WordIs(next, u"spending"))));
         if (!keeps) st = GroupStateLast;
         break;
     }
     case GroupStateModifier:
         if (s.WordClassInSet(next, GroupContinuing)) {
             if (primaryCategory(n) == CatNoun && s.WordHasFeature(next, FeatDayName)) st = GroupStateLast;
-        } else if (primaryCategory(n) == CatAdjective && s.WordClassInSet(next, WordClassSetOf({51, 53}))) {
-            if (s.WordClassInSet(n + 2, WordClassSetOf({1, 15}))) words->GetWord(next)->CategoryMark1 = 1;
+        } else if (primaryCategory(n) == CatAdjective && s.WordClassInSet(next, ClassesOf<51, 53>)) {
+            if (s.WordClassInSet(n + 2, ClassesOf<1, 15>)) words->GetWord(next)->CategoryMark1 = 1;
         } else if (!(primaryCategory(n) == CatAdjective && cls(next) == 129) &&
-                   !(s.WordIs(n, u"top"_s) && s.WordHasFeature(next, FeatNumberWord))) {
+                   !(s.WordIs(n, u"top") && s.WordHasFeature(next, FeatNumberWord))) {
             st = GroupStateLast;
         }
         break;
@@ -602,26 +624,26 @@ bool TNounGroupBuilder::CorrectGroupExtent(TBaseExprGroup* group) {
     TBaseExprWords* words = s.GetWords();
     const auto cls = [&](int i) { return s.IsValidIndex(i) ? words->GetWord(i)->WordClass : -1; };
     // 1. A hyphenated compound across the end.
-    while (isCompoundPart(group->Last) && s.WordIs(group->Last + 1, u"-"_s) &&
+    while (isCompoundPart(group->Last) && s.WordIs(group->Last + 1, u"-") &&
            s.WordHasFeature(group->Last + 2, FeatSplitPart) && !isGrouped(group->Last + 2))
         group->SetLast(group->Last + 2);
     // 2. A compound whose first part stands before the group.
     {
         const int f = group->First;
-        if (s.WordHasFeature(f, FeatSplitLastPart) && s.WordIs(f - 1, u"-"_s) &&
+        if (s.WordHasFeature(f, FeatSplitLastPart) && s.WordIs(f - 1, u"-") &&
             s.WordHasFeature(f - 2, FeatSplitFirstPart) && !isGrouped(f - 2))
             group->SetFirst(f - 2);
     }
     // 3. Trailing conjunctions and adverbs.
     while (group->Last > group->First) {
         const int l = group->Last;
-        if (s.WordInList(l, YearOld) && s.WordIs(l - 1, u"-"_s)) break;
-        if (s.WordIs(l, u"-"_s) && isCompoundPart(l - 1) && s.WordHasFeature(l + 1, FeatSplitPart)) break;
-        const QString trailing = u"<and><or><,><&><->"_s;
+        if (s.WordInList(l, YearOld) && s.WordIs(l - 1, u"-")) break;
+        if (s.WordIs(l, u"-") && isCompoundPart(l - 1) && s.WordHasFeature(l + 1, FeatSplitPart)) break;
+        const TTagList& trailing = u"<and><or><,><&><->"_tags;
         if (s.WordInList(l, trailing) || (s.WordCategoryIs(l, CatAdverb) && !isAdverbialNoun(l))) {
             group->SetLast(l - 1);
-        } else if (s.WordClassInSet(l, WordClassSetOf({2, 21, 41, 51, 53})) && s.WordInList(l - 1, trailing)) {
-            const bool withConjunction = s.WordClassInSet(l, WordClassSetOf({2, 21}));
+        } else if (s.WordClassInSet(l, ClassesOf<2, 21, 41, 51, 53>) && s.WordInList(l - 1, trailing)) {
+            const bool withConjunction = s.WordClassInSet(l, ClassesOf<2, 21>);
             group->SetLast(withConjunction && l - 2 >= group->First ? l - 2 : l - 1);
         } else {
             break;
@@ -632,8 +654,8 @@ bool TNounGroupBuilder::CorrectGroupExtent(TBaseExprGroup* group) {
         const int f = group->First;
         const int p = f - 1;
         const bool adverbBefore = s.WordCategoryIs(p, CatAdverb) && !s.WordClassInSet(f, NamedLeadClasses);
-        const bool thatBefore = s.WordIs(p, u"that"_s) && !s.WordClassInSet(f, BeforeThatKept);
-        const bool almostEvery = s.WordInList(p, u"<almost><nearly>"_tags) && s.WordIs(f, u"every"_s);
+        const bool thatBefore = s.WordIs(p, u"that") && !s.WordClassInSet(f, BeforeThatKept);
+        const bool almostEvery = s.WordInList(p, u"<almost><nearly>"_tags) && s.WordIs(f, u"every");
         if (adverbBefore || thatBefore || almostEvery) {
             int k = p;
             while (s.IsValidIndex(k) && !s.WordInList(k, AdverbWalkStops) && !isGrouped(k)) {
@@ -644,7 +666,7 @@ bool TNounGroupBuilder::CorrectGroupExtent(TBaseExprGroup* group) {
                 else
                     break;
             }
-            if (s.WordIs(k, u"that"_s) && !isGrouped(k)) --k;
+            if (s.WordIs(k, u"that") && !isGrouped(k)) --k;
             // The group widens over words of no other group only.
             bool free = true;
             for (int i = k + 1; i < f && free; ++i)
@@ -676,11 +698,11 @@ bool TNounGroupBuilder::CorrectGroupExtent(TBaseExprGroup* group) {
         }
     }
     // 6. Tails.
-    if (group->Last > group->First && s.WordClassInSet(group->Last, WordClassSetOf({51, 53})) &&
-        s.WordClassInSet(group->Last - 1, WordClassSetOf({2, 21})))
+    if (group->Last > group->First && s.WordClassInSet(group->Last, ClassesOf<51, 53>) &&
+        s.WordClassInSet(group->Last - 1, ClassesOf<2, 21>))
         group->SetLast(group->Last - 1);
-    const TWordClassSet tailY = WordClassSetOf({21, 27, 28, 29, 41, 51, 53});
-    const TWordClassSet tailX = WordClassSetOf({1, 2});
+    const TWordClassSet& tailY = ClassesOf<21, 27, 28, 29, 41, 51, 53>;
+    const TWordClassSet& tailX = ClassesOf<1, 2>;
     for (const auto& [xs, ys] : {std::pair{tailX, tailY}, std::pair{tailY, tailX}}) {
         while (group->Last - 2 >= group->First) {
             const int l = group->Last;
@@ -693,8 +715,8 @@ bool TNounGroupBuilder::CorrectGroupExtent(TBaseExprGroup* group) {
     while (group->Last - 3 >= group->First) {
         const int l = group->Last;
         const int x = l - 3;
-        if (s.WordClassInSet(l, WordClassSetOf({1, 2, 41})) && s.WordCategoryIs(l - 1, CatAdverb) &&
-            s.WordIs(l - 2, u","_s) && cls(x) == 2 && primaryCategory(x) == CatNoun)
+        if (s.WordClassInSet(l, ClassesOf<1, 2, 41>) && s.WordCategoryIs(l - 1, CatAdverb) &&
+            s.WordIs(l - 2, u",") && cls(x) == 2 && primaryCategory(x) == CatNoun)
             group->SetLast(x);
         else
             break;
@@ -704,9 +726,9 @@ bool TNounGroupBuilder::CorrectGroupExtent(TBaseExprGroup* group) {
     if (group->Last > group->First) {
         TExprWordEn* last = s.EnglishWord(group->Last);
         const bool class27 = cls(group->Last) == 27 || (last && last->HasProvisionalClass(27));
-        if (class27 && s.WordClassInSet(group->Last - 1, WordClassSetOf({2, 3}))) group->SetLast(group->Last - 1);
+        if (class27 && s.WordClassInSet(group->Last - 1, ClassesOf<2, 3>)) group->SetLast(group->Last - 1);
     }
-    if (cls(group->First) == 115 && !s.WordClassInSet(group->Last, WordClassSetOf({1, 15})))
+    if (cls(group->First) == 115 && !s.WordClassInSet(group->Last, ClassesOf<1, 15>))
         group->SetLast(group->First);
     return true;
 }
@@ -784,17 +806,17 @@ void TNounGroupBuilder::setLastWordClass(int k, int first, int last) {
         makeAdjective(k);
         return;
     }
-    const bool endsClause = !s.IsValidIndex(k + 1) || s.WordIs(k + 1, u","_s) || s.WordHasFeature(k + 1, FeatClauseStart);
+    const bool endsClause = !s.IsValidIndex(k + 1) || s.WordIs(k + 1, u",") || s.WordHasFeature(k + 1, FeatClauseStart);
     if ((conjunctionBefore && isNoun(k - 2) && endsClause) ||
-        (s.WordClassInSet(b, WordClassSetOfRanges({{1, 1}, {15, 16}, {60, 62}, {65, 66}})) &&
-         s.WordClassInSet(k + 1, WordClassSetOf({11, 12, 13, 14, 51, 53, 56, 57})))) {
+        (s.WordClassInSet(b, NominalClasses) &&
+         s.WordClassInSet(k + 1, ClassesOf<11, 12, 13, 14, 51, 53, 56, 57>))) {
         makeNoun(k);
         return;
     }
-    if (k == first && s.WordIs(b, u"and"_s) && s.WordClassInSet(k - 2, WordClassSetOf({1, 15}))) {
+    if (k == first && s.WordIs(b, u"and") && s.WordClassInSet(k - 2, ClassesOf<1, 15>)) {
         const int lastWord = words->GetCount() - 1;
         TBaseExprGroup* before = words->GetWord(k - 2)->GetGroup();
-        if (k == lastWord || (s.WordIs(k + 1, u","_s) && words->IsRealGroup(before) && before->First == 0)) {
+        if (k == lastWord || (s.WordIs(k + 1, u",") && words->IsRealGroup(before) && before->First == 0)) {
             makeNoun(k);
             return;
         }
@@ -822,7 +844,7 @@ bool TNounGroupBuilder::SetWordClassesInGroup(TBaseExprGroup* group) {
         if (s.WordClassInSet(k, ProperNameClasses)) w->AddFeature(FeatProperNameInGroup);
         if (s.WordClassInSet(k, NounGroupsNounClasses)) {
             int part = k;
-            while (s.WordHasFeature(part, FeatSplitPart) && s.WordIs(part + 1, u"-"_s) &&
+            while (s.WordHasFeature(part, FeatSplitPart) && s.WordIs(part + 1, u"-") &&
                    s.WordHasFeature(part + 2, FeatSplitPart))
                 part += 2;
             if (part != last && part <= last && s.WordCategoryIs(part, CatNoun))
@@ -852,8 +874,8 @@ bool TNounGroupBuilder::SetWordClassesInGroup(TBaseExprGroup* group) {
             if (first == last && c == 2 && w->AltWordClass == 11) {
                 w->SetWordClass(1);
             } else if (k != last) {
-                if (s.WordIs(k + 1, u"/"_s) && k + 2 == last &&
-                    s.WordClassInSet(last, WordClassSetOf({1, 2, 3, 8, 12, 41}))) {
+                if (s.WordIs(k + 1, u"/") && k + 2 == last &&
+                    s.WordClassInSet(last, ClassesOf<1, 2, 3, 8, 12, 41>)) {
                     makeNoun(k);
                 } else if (s.WordHasFeature(k + 1, FeatProductCode) && (w->CapitalizedMark || w->SentenceStart)) {
                     if (en && en->ProvisionalMark && c == 2)
@@ -953,7 +975,7 @@ bool TNounGroupBuilder::SetNumberGenderAndHead(TBaseExprGroup* group) {
     int head = last;
     if (last > first) {
         TBaseExprWord* before = words->GetWord(last - 1);
-        if ((s.BaseFormIs(last - 1, u"dozen"_s) && s.WordClassInSet(last - 1, WordClassSetOf({1, 15})) &&
+        if ((s.BaseFormIs(last - 1, u"dozen"_s) && s.WordClassInSet(last - 1, ClassesOf<1, 15>) &&
              cls(last) == 15) ||
             (s.WordHasFeature(last, FeatProductCode) && (before->CapitalizedMark || before->SentenceStart)) ||
             (s.WordInList(last, u"<B.C.><A.D.><A>"_tags) && s.WordCategoryIs(last - 1, CatNoun)))
@@ -973,7 +995,7 @@ void TNounGroupBuilder::FinishGroups() {
     english::RestoreProvisionalClasses(s);
     TBaseExprWords* words = s.GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
-        if (s.IsOneWordNounGroup(i) && s.WordInList(i, QuantifiersBeforeOf) && s.WordIs(i + 1, u"of"_s) &&
+        if (s.IsOneWordNounGroup(i) && s.WordInList(i, QuantifiersBeforeOf) && s.WordIs(i + 1, u"of") &&
             s.IsInNounGroup(i + 2)) {
             TBaseExprGroup* own = words->GetWord(i)->GetGroup();
             TBaseExprGroup* after = words->GetWord(i + 2)->GetGroup();
@@ -984,9 +1006,9 @@ void TNounGroupBuilder::FinishGroups() {
                 own->IncludeFlag(GFlagNumberFromOfGroup);
             }
         }
-        if (s.WordIs(i, u"a host of"_s) && s.IsInNounGroup(i + 1))
+        if (s.WordIs(i, u"a host of") && s.IsInNounGroup(i + 1))
             words->GetWord(i)->AddFeature(FeatHostOf);
-        else if (s.WordIs(i, u"a"_s) && s.WordIs(i + 1, u"host"_s) && s.WordIs(i + 2, u"of"_s) &&
+        else if (s.WordIs(i, u"a") && s.WordIs(i + 1, u"host") && s.WordIs(i + 2, u"of") &&
                  s.IsInNounGroup(i + 3))
             words->GetWord(i + 1)->AddFeature(FeatHostOf);
     }
