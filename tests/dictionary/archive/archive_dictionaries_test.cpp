@@ -824,7 +824,8 @@ TEST(CollocationsDictionary, GermanHeadwordsTurnAwayOnlyWordsWithoutLines) {
         const QString word = QString::fromUtf16(row.word);
         const bool away = TTransCollocationsDictionary::HasNoLines(*headwords, word);
         EXPECT_EQ(away, row.away) << qPrintable(word);
-        if (away) EXPECT_FALSE(german.SharedRecords(word)) << qPrintable(word);
+        if (!away) continue;
+        EXPECT_FALSE(german.SharedRecords(word)) << qPrintable(word);
     }
 }
 
