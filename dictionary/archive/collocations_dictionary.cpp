@@ -66,7 +66,9 @@ TTransCollocationsDictionary::TSharedRecords TTransCollocationsDictionary::Share
 
 std::shared_ptr<const TTextSet> TTransCollocationsDictionary::Headwords() {
     std::lock_guard guard(Lock);
-    if (!Store || UsingResults || SourceLanguage != LanguageEnglish) return nullptr;
+    if (!Store || UsingResults) return nullptr;
+    // English and German compare their keys with no rewriting step but those AddSearchKey follows.
+    if (SourceLanguage != LanguageEnglish && SourceLanguage != LanguageGerman) return nullptr;
     if (m_headwordsKnown && m_headwordsStore == Store && m_headwordsGeneration == Store->Generation)
         return m_headwords;
     m_headwordsStore = Store;

@@ -37,7 +37,7 @@ public:
     TSharedRecords SharedRecords(const QString& word);
     // The headwords of the store in use, for a caller asking about many words to turn away without a
     // search those the store has no lines for (HasNoLines); the set stays as it is while the caller keeps
-    // it. Null when they cannot tell: another source language than English, search results standing in
+    // it. Null when they cannot tell: another source language than English or German, search results standing in
     // for the store, a store too big to read whole, or a headword the comparison may find in other ways
     // than TTextSet::AddSearchKey follows.
     std::shared_ptr<const TTextSet> Headwords();

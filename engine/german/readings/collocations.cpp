@@ -8,6 +8,7 @@
 
 #include "dictionary/archive/collocation.h"
 #include "dictionary/archive/collocations_dictionary.h"
+#include "dictionary/archive/text_set.h"
 #include "dictionary/sets/dictionaries_subset.h"
 #include "engine/words/base_expr_group.h"
 #include "foundation/language/language_table.h"
@@ -16,6 +17,7 @@
 #include "foundation/text/text_primitives.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace wf {
@@ -351,6 +353,12 @@ void TExpressionDe::ApplyCollocations() {
     if (!Subset || !Subset->Collocations) return;
     CollocationMatcher matcher(*this);
     TExprWordsDe* words = GetWords();
+    // Most words have no lines: the dictionary's headwords turn them away before its lock and table.
+    const std::shared_ptr<const TTextSet> headwords = Subset->Collocations->Headwords();
+    const auto findRecords = [&](const QString& word, std::vector<TCollocation>& records) {
+        if (headwords && TTransCollocationsDictionary::HasNoLines(*headwords, word)) return false;
+        return Subset->Collocations->FindRecords(word, records);
+    };
     for (int i = 0; IsValidIndex(i); ++i) {
         TExprWordDe* w = words->GetWord(i);
         if (w->HasFeature(FeatPerfOper) || w->HasFeature(FeatRenderingFixedByRule) ||
@@ -359,8 +367,7 @@ void TExpressionDe::ApplyCollocations() {
         // The run's own copies: the dictionary's list is refilled by the next lookup, and a try may drop
         // a token of its entry.
         std::vector<TCollocation> entries;
-        if (!Subset->Collocations->FindRecords(w->BaseForm, entries) &&
-            !Subset->Collocations->FindRecords(w->Text, entries))
+        if (!findRecords(w->BaseForm, entries) && !findRecords(w->Text, entries))
             continue;
         for (const TCollocation& stored : entries) {
             const int category = markCategory(stored.Abbreviation);

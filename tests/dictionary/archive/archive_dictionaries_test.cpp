@@ -793,11 +793,40 @@ TEST(CollocationsDictionary, HeadwordsTurnAwayOnlyWordsWithoutLines) {
     EXPECT_FALSE(collocations.Headwords());
     collocations.UseSecondaryStore(false);
     EXPECT_TRUE(collocations.Headwords());
-    TTransCollocationsDictionary german(10, 0, LanguageGerman, LanguageEnglish);
-    german.SetStore(&store);
-    EXPECT_FALSE(german.Headwords());
+    TTransCollocationsDictionary french(10, 0, LanguageFrench, LanguageEnglish);
+    french.SetStore(&store);
+    EXPECT_FALSE(french.Headwords());
     store.Insert(0, u"don\u2019t_know = weiss nicht"_qs);
     EXPECT_FALSE(collocations.Headwords());
+}
+
+TEST(CollocationsDictionary, GermanHeadwordsTurnAwayOnlyWordsWithoutLines) {
+    // The German analysis asks the headwords first: a word they turn away has no records; a capital, an
+    // umlaut or a sharp s written out never makes another word of a headword.
+    TDictionaryEntriesLocalList store;
+    for (const char16_t* s : {u"Angst_vor etw = fear of", u"R\u00FCcksicht_auf jdn = consideration for",
+                              u"Stra\u00DFe_in der Stra\u00DFe = in the street"})
+        store.Add(QString::fromUtf16(s));
+    TTransCollocationsDictionary german(10, 0, LanguageGerman, LanguageEnglish);
+    german.SetStore(&store);
+    const auto headwords = german.Headwords();
+    ASSERT_TRUE(headwords);
+    struct Row {
+        const char16_t* word;
+        bool away;
+    };
+    const Row rows[] = {
+        {u"Angst", false},     {u"angst", true},      {u"ANGST", true},     {u"R\u00FCcksicht", false},
+        {u"Rucksicht", true},  {u"Ruecksicht", true}, {u"Strasse", false},  {u"Stra\u00DFe", false},
+        {u"Haus", true},       {u"Angst vor", true},
+    };
+    for (const Row& row : rows) {
+        const QString word = QString::fromUtf16(row.word);
+        const bool away = TTransCollocationsDictionary::HasNoLines(*headwords, word);
+        EXPECT_EQ(away, row.away) << qPrintable(word);
+        if (!away) continue;
+        EXPECT_FALSE(german.SharedRecords(word)) << qPrintable(word);
+    }
 }
 
 TEST(CollocationsDictionary, FindOrderAndPrepare) {
