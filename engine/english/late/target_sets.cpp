@@ -205,6 +205,7 @@ void TExpressionEn::setArticleCodes(int i, int code) {
 void TExpressionEn::ApplyTargetRules() {
     TBaseExprWords* words = GetWords();
     TExpressions* text = Owner;
+    const bool polish = TargetLanguage == TargetPolish;
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
         // 1. A preposition-adverb word keeps its prepositional reading.
@@ -217,7 +218,7 @@ void TExpressionEn::ApplyTargetRules() {
             if (textIs(SkipAdverbials(a - 1, true), u"please")) w->AddFeature(FeatNoProszeBeforeImperative);
         }
         // 3. Polish "all" before a singular noun.
-        if (TargetLanguage == TargetPolish && textIn(i, u"<all><all2>"_tags) && categoryOf(i) == CatDeterminer) {
+        if (polish && textIn(i, u"<all><all2>"_tags) && categoryOf(i) == CatDeterminer) {
             TBaseExprGroup* g = nounGroupOf(i);
             if (g && !IsGroupLast(i) && g->Number < NumberPlural && g->TargetNumber < NumberPlural)
                 renderWord(i, u"cały *5"_s);
@@ -245,8 +246,9 @@ void TExpressionEn::ApplyTargetRules() {
             wordOf(1)->ProducesOutput = 0;
             continue;
         }
-        // 7. "jak również" after a word other than a comma is set off by one.
-        if (i > 0 && MainTranslationOf(i) == u"jak również"_s && !textIs(i - 1, u","))
+        // 7. Polish "jak również" after a word other than a comma is set off by one. (The main rendering is
+        // read only for a Polish target: no other target's dictionary renders a word so.)
+        if (polish && i > 0 && MainTranslationOf(i) == u"jak również"_s && !textIs(i - 1, u","))
             w->AddTextBefore(u", "_s);
     }
 
