@@ -20,6 +20,8 @@
 
 #include <QRegularExpression>
 
+#include <utility>
+
 namespace wf {
 
 using namespace Qt::StringLiterals;
@@ -89,7 +91,9 @@ void writeGermanNumbers(TExpressionEn& s) {
                    s.BaseFormInCategory(i + 1, u"currency$"_s) ||
                    (i > 0 && s.BaseFormInCategory(i - 1, u"currency$"_s));
         };
-        const bool digits = !w->Text.isEmpty() && w->Text.front().isDigit();
+        // Read through a const view: the non-const front() would detach a text shared with the word's other
+        // spellings and copy it, for every word.
+        const bool digits = !w->Text.isEmpty() && std::as_const(w->Text).front().isDigit();
         if (plain && digits && !w->HasFeature(FeatOrdinal) &&
             (hasThousandsCommas(w->Text) || (isDecimalNumber(w->Text) && amount())) &&
             !s.WordInList(i + 1, ClockSuffixes, true)) {
