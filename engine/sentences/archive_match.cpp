@@ -15,6 +15,8 @@
 #include "foundation/text/letter_classes.h"
 #include "foundation/text/text_primitives.h"
 
+#include <utility>
+
 namespace wf {
 
 namespace {
@@ -121,8 +123,10 @@ void TBaseExpression::MarkRecurringName(int i) {
     if (word.Category > CatAdverb) return;
     QString form = word.SourceToken;
     bool known = Owner->Names.FrequencyOf(form) > 0;
+    // The last letter is read through a const view: the non-const back() would copy the text shared with
+    // the word's source token for every capitalised word.
     if (!known && SourceLanguage == LanguageGerman && form.size() > 1 &&
-        (form.back() == u's' || form.back() == u'S')) {
+        (std::as_const(form).back() == u's' || std::as_const(form).back() == u'S')) {
         form.chop(1);
         known = Owner->Names.FrequencyOf(form) > 0;
     }

@@ -18,6 +18,7 @@
 #include "foundation/text/text_lists.h"
 
 #include <QRegularExpression>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -186,6 +187,18 @@ void TBaseExpression::SetGermanArticles() {
         if (head < 0 || WordHasFeature(head - 1, FeatNoArticleDecision)) continue;
         TBaseExprWord* headWord = words->WordAt(head);
 
+        // The main renderings of the range, each made once: the walks below may ask for a word's twice,
+        // and nothing here changes a word.
+        QVarLengthArray<QString, 8> mains(last - first + 1);
+        QVarLengthArray<bool, 8> made(last - first + 1, false);
+        const auto mainOf = [&](int j) -> const QString& {
+            if (!made[j - first]) {
+                mains[j - first] = MainTranslationOf(j);
+                made[j - first] = true;
+            }
+            return mains[j - first];
+        };
+
         int article = ArticleUndecided;
         int declension = DeclensionUndecided;
         bool determiner = false;
@@ -193,7 +206,7 @@ void TBaseExpression::SetGermanArticles() {
         const bool oneWord = group->First == group->Last && first == group->First;
         for (int j = first; j <= last && !decided; ++j) {
             if (!inRange(j) || !words->WordAt(j)->ProducesOutput) continue;
-            const QString main = MainTranslationOf(j);
+            const QString& main = mainOf(j);
             if (inTagList(GermanWeakDeterminers, main)) {
                 declension = DeclensionWeak, article = ArticleNone, determiner = decided = true;
             } else if (inTagList(GermanMixedDeterminers, main)) {
@@ -221,7 +234,7 @@ void TBaseExpression::SetGermanArticles() {
                     superlative = true;
                     continue;
                 }
-                const QString main = MainTranslationOf(j);
+                const QString& main = mainOf(j);
                 superlative = main.endsWith(u'÷') || main.endsWith(u'-');
             }
             if (superlative) {
@@ -237,7 +250,7 @@ void TBaseExpression::SetGermanArticles() {
                 article = ArticleNone, declension = DeclensionStrong;
             } else if (group->TargetNumber == NumberPlural && (c == 2 || c == 3)) {
                 article = ArticleDefinite, declension = DeclensionWeak;
-            } else if (MainTranslationOf(head).contains(u'$')) {
+            } else if (mainOf(head).contains(u'$')) {
                 article = ArticleDefinite, declension = DeclensionWeak;
             } else if ((!headWord->Text.isEmpty() && headWord->Text.at(0).isUpper()) ||
                        headWord->HasFeature(FeatIndefiniteArticle) || WordIs(head - 1, u"als"_s)) {

@@ -20,6 +20,8 @@
 
 #include <QRegularExpression>
 
+#include <utility>
+
 namespace wf {
 
 using namespace Qt::StringLiterals;
@@ -89,7 +91,9 @@ void writeGermanNumbers(TExpressionEn& s) {
                    s.BaseFormInCategory(i + 1, u"currency$"_s) ||
                    (i > 0 && s.BaseFormInCategory(i - 1, u"currency$"_s));
         };
-        const bool digits = !w->Text.isEmpty() && w->Text.front().isDigit();
+        // Read through a const view: the non-const front() would detach a text shared with the word's other
+        // spellings and copy it, for every word.
+        const bool digits = !w->Text.isEmpty() && std::as_const(w->Text).front().isDigit();
         if (plain && digits && !w->HasFeature(FeatOrdinal) &&
             (hasThousandsCommas(w->Text) || (isDecimalNumber(w->Text) && amount())) &&
             !s.WordInList(i + 1, ClockSuffixes, true)) {
@@ -205,6 +209,7 @@ void TExpressionEn::setArticleCodes(int i, int code) {
 void TExpressionEn::ApplyTargetRules() {
     TBaseExprWords* words = GetWords();
     TExpressions* text = Owner;
+    const bool polish = TargetLanguage == TargetPolish;
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
         // 1. A preposition-adverb word keeps its prepositional reading.
@@ -217,7 +222,7 @@ void TExpressionEn::ApplyTargetRules() {
             if (textIs(SkipAdverbials(a - 1, true), u"please")) w->AddFeature(FeatNoProszeBeforeImperative);
         }
         // 3. Polish "all" before a singular noun.
-        if (TargetLanguage == TargetPolish && textIn(i, u"<all><all2>"_tags) && categoryOf(i) == CatDeterminer) {
+        if (polish && textIn(i, u"<all><all2>"_tags) && categoryOf(i) == CatDeterminer) {
             TBaseExprGroup* g = nounGroupOf(i);
             if (g && !IsGroupLast(i) && g->Number < NumberPlural && g->TargetNumber < NumberPlural)
                 renderWord(i, u"cały *5"_s);
@@ -245,8 +250,9 @@ void TExpressionEn::ApplyTargetRules() {
             wordOf(1)->ProducesOutput = 0;
             continue;
         }
-        // 7. "jak również" after a word other than a comma is set off by one.
-        if (i > 0 && MainTranslationOf(i) == u"jak również"_s && !textIs(i - 1, u","))
+        // 7. Polish "jak również" after a word other than a comma is set off by one. (The main rendering is
+        // read only for a Polish target: no other target's dictionary renders a word so.)
+        if (polish && i > 0 && MainTranslationOf(i) == u"jak również"_s && !textIs(i - 1, u","))
             w->AddTextBefore(u", "_s);
     }
 
