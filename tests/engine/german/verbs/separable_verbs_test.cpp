@@ -352,6 +352,29 @@ TEST(GermanVerbPhrases, SplitKeysOfBaseFormsWithUmlautsAndOtherLetters) {
 // the entries that may be split keys are read: the same keys are found as in a store without one, beside
 // compounds of the base form ("Fangenkopf"), forms of it, keys with letters beyond German ones ("ölendé")
 // and the base form itself, before and after the split keys in the dictionary order.
+// The pair's reference dictionary over lines ("key|class base"): a text store made of them, and the same
+// lines written as a store file with a key index (Indexed, not open yet: a test opens it at Path).
+struct ReferenceStores {
+    TDictionariesSubset* Subset = nullptr;
+    TTransReferenceDictionary* Reference = nullptr;
+    QTemporaryDir Dir;
+    QString Path;
+    TDictionaryEntriesLocalFile Indexed;
+
+    void make(InMemoryPair& pair, const QStringList& lines) {
+        QStringList textLines;
+        for (const QString& line : lines)
+            textLines << QString(line).replace(u'|', u'\\');
+        pair.reference(textLines);
+        Subset = pair.subset();
+        ASSERT_NE(Subset, nullptr);
+        Reference = Subset->ReferenceDictionary.get();
+        Path = Dir.filePath(u"reference.so"_s);
+        ASSERT_TRUE(testing::writeIndexedLines(Path, lines, LanguageIndexToNumber(LanguageGerman)));
+        Indexed.SetIdentity(19, 3, LanguageGerman, LanguageEnglish);
+    }
+};
+
 TEST(GermanVerbPhrases, SplitKeysFromAStoreWithAKeyIndex) {
     const QStringList lines = {
         u"fängt|"_s + ClassToChar(111) + u"fangen"_s,         u"fangen|"_s + ClassToChar(100) + u"fangen"_s,
@@ -367,19 +390,13 @@ TEST(GermanVerbPhrases, SplitKeysFromAStoreWithAKeyIndex) {
                u"an_61 at *51"_s, u"morgen_69 tomorrow *5"_s, u"gern_69 gladly *5"_s,
                u"fangen_52t catch *6"_s, u"anfangen_92 begin *7"_s, u"ölen_52t oil *6"_s,
                u"einölen_92t oil *6"_s, u"fahren_52s drive *7"_s, u"Rad fahren_52s cycle *7"_s});
-    QStringList textLines;
-    for (const QString& line : lines)
-        textLines << QString(line).replace(u'|', u'\\');
-    pair.reference(textLines);
-    TDictionariesSubset* subset = pair.subset();
-    ASSERT_NE(subset, nullptr);
-    TTransReferenceDictionary& reference = *subset->ReferenceDictionary;
-
-    QTemporaryDir dir;
-    const QString path = dir.filePath(u"reference.so"_s);
-    ASSERT_TRUE(testing::writeIndexedLines(path, lines, LanguageIndexToNumber(LanguageGerman)));
-    TDictionaryEntriesLocalFile indexed;
-    indexed.SetIdentity(19, 3, LanguageGerman, LanguageEnglish);
+    ReferenceStores stores;
+    stores.make(pair, lines);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    TDictionariesSubset* subset = stores.Subset;
+    TTransReferenceDictionary& reference = *stores.Reference;
+    TDictionaryEntriesLocalFile& indexed = stores.Indexed;
+    const QString& path = stores.Path;
     TBaseDictionaryEntries* const textStore = reference.Store;
     const struct {
         const char16_t* text;
@@ -442,19 +459,13 @@ TEST(GermanVerbPhrases, SplitKeysCutOrTrimmedInTheStore) {
                u"laden_52t load *6"_s, u"einladen_92t invite *6"_s, u"ziehen_52 pull *6"_s,
                u"umziehen_92s move *7"_s, u"fahren_52s drive *7"_s, u"Rad fahren_52s cycle *7"_s,
                u"Bus fahren_52s ride the bus *7"_s});
-    QStringList textLines;
-    for (const QString& l : lines)
-        textLines << QString(l).replace(u'|', u'\\');
-    pair.reference(textLines);
-    TDictionariesSubset* subset = pair.subset();
-    ASSERT_NE(subset, nullptr);
-    TTransReferenceDictionary& reference = *subset->ReferenceDictionary;
-
-    QTemporaryDir dir;
-    const QString path = dir.filePath(u"reference.so"_s);
-    ASSERT_TRUE(testing::writeIndexedLines(path, lines, LanguageIndexToNumber(LanguageGerman)));
-    TDictionaryEntriesLocalFile indexed;
-    indexed.SetIdentity(19, 3, LanguageGerman, LanguageEnglish);
+    ReferenceStores stores;
+    stores.make(pair, lines);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    TDictionariesSubset* subset = stores.Subset;
+    TTransReferenceDictionary& reference = *stores.Reference;
+    TDictionaryEntriesLocalFile& indexed = stores.Indexed;
+    const QString& path = stores.Path;
     TBaseDictionaryEntries* const textStore = reference.Store;
     const struct {
         const char16_t* text; // sentences of one run
