@@ -23,6 +23,8 @@ public:
 
     void Normalize() override;
     void FilterMeanings() override;
+    bool FilterReadings() override;
+    void FilterWordMarks() override;
     void PrepareMeanings() override;
     void Reset(const QString& text) override;
     void AddFeature(int bit) override;
