@@ -726,7 +726,8 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
     // Step 7 below looks up again and changes the readings between the dictionary steps and the filter.
     const bool lowerCaseRetry = SourceLanguage == LanguagePolish || SourceLanguage == LanguageRussian;
     // The answer whose readings, alone in the word, go to the filter in this call: what FilterReadings
-    // makes of them is kept there. Nothing up to the filter keeps another answer or binds the cache anew.
+    // makes of them is kept there. Only an answer given again is worth the copy (most words of a text come
+    // once). Nothing up to the filter keeps another answer or binds the cache anew.
     TWordLookupCache::Answer* filterInto = nullptr;
     bool filteredAlready = false;
     TWordLookupCache* cache = before <= 0xFF ? lookupCacheOf(*this, settings, extraOn) : nullptr;
@@ -780,7 +781,6 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                     kept.Readings.push_back(std::make_unique<TMeaning>());
                     kept.Readings.back()->Assign(Meanings.GetItem(i));
                 }
-                if (before == 0 && !relookup && !lowerCaseRetry && !kept.Readings.empty()) filterInto = &kept;
             }
         }
     }
