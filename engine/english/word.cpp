@@ -769,7 +769,6 @@ void TExprWordEn::FilterWordMarks() {
     }
 }
 
-
 int TExprWordEn::FindSubentry(int meaning, bool, int flag, int fallback) {
     if (meaning < 0 || meaning >= Meanings.GetCount()) return -1;
     const TCategorySet q = GetAllowedCategories();

@@ -78,9 +78,7 @@ public:
     void Bind(const void* settings, const Signature& signature);
     // The answer kept for the key, or null.
     const Answer* Find(const Key& key) const;
-    Answer* Find(const Key& key) {
-        return const_cast<Answer*>(std::as_const(*this).Find(key));
-    }
+    Answer* Find(const Key& key) { return const_cast<Answer*>(std::as_const(*this).Find(key)); }
     // A new answer for the key (the cache starts again first when full).
     Answer& Keep(const Key& key);
     void Clear();
