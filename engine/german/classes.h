@@ -44,7 +44,8 @@ public:
     void FilterMeanings() override;
     bool FilterReadings() override;
     void FilterWordMarks() override;
-    // The verb marks of the readings (run after the filter).
+    // The verb marks of the readings (run after the filter); they read the subentries' codes and labels
+    // only.
     void PrepareMeanings() override { MarkVerbMeanings(); }
     int FindSubentry(int meaning, bool relaxed, int flag, int fallback) override;
     void Reset(const QString& text) override;

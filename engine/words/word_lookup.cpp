@@ -809,6 +809,8 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
         if (filteredAlready) {
             FilterWordMarks();
         } else if (FilterReadings()) {
+            // The readings' marks come before the word marks: neither reads what the other writes.
+            PrepareMeanings();
             if (filterInto) {
                 filterInto->Filtered.reserve(size_t(Meanings.GetCount()));
                 for (int i = 0; i < Meanings.GetCount(); ++i) {
@@ -821,8 +823,8 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
             FilterWordMarks();
         } else {
             FilterMeanings();
+            PrepareMeanings();
         }
-        PrepareMeanings();
     }
     return found;
 }

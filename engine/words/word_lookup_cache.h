@@ -55,8 +55,8 @@ public:
     struct Answer {
         std::vector<std::unique_ptr<TMeaning>> Readings;
         std::vector<Step> Steps;
-        // For a word without readings before: what the language's FilterReadings made of Readings, and
-        // the word's Text it read (kept once, when HasFiltered).
+        // For a word without readings before: what the language's FilterReadings and PrepareMeanings
+        // made of Readings, and the word's Text they read (kept once, when HasFiltered).
         std::vector<std::unique_ptr<TMeaning>> Filtered;
         QString FilteredText;
         bool HasFiltered = false;
