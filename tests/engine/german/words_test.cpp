@@ -249,18 +249,19 @@ TEST(GermanWord, CapitalisedLinksMayBeTheNounLink) {
 TEST(GermanWord, RepeatedWordsTakeWhatTheFilterMadeOfTheirReadings) {
     testing::InMemoryPair pair(LanguageGerman, LanguageEnglish);
     pair.main({u"Haus_0 house"_s, u"links_69 on the left"_s, u"Link_13 link"_s, u"mit_61 with *51 $3"_s,
-               u"Dings_ thing"_s});
+               u"Dings_ thing"_s, u"laufen_6t run"_s});
     const auto state = [](TExprWordDe& w) {
         QString out = w.Text + u'|' + w.CaseCodes + u'|' +
                       QString::fromStdString(w.Genders.to_string()).remove(u'0') + u'|' +
                       QString::number(w.DerivedValue);
         for (int i = 0; i < w.Meanings.GetCount(); ++i) {
             const TMeaning& m = w.Meanings.GetItem(i);
-            out += u"|%1:%2:%3:%4:%5 "_s.arg(m.BaseForm)
+            out += u"|%1:%2:%3:%4:%5:%6 "_s.arg(m.BaseForm)
                        .arg(m.WordClass)
                        .arg(m.Category)
                        .arg(m.Gender)
-                       .arg(m.CaseDigits);
+                       .arg(m.CaseDigits)
+                       .arg(QString::fromStdString((m.Features | m.Features2).to_string()).remove(u'0'));
             for (int s = 0; s < m.Entry.Subentries.Count(); ++s) {
                 const TTransDictionarySubentry* sub = m.Entry.Subentries.Items(s);
                 out += u" #"_s + sub->Code;
@@ -270,7 +271,7 @@ TEST(GermanWord, RepeatedWordsTakeWhatTheFilterMadeOfTheirReadings) {
         }
         return out;
     };
-    for (const QString& text : {u"Haus"_s, u"links"_s, u"mit"_s, u"Dings"_s}) {
+    for (const QString& text : {u"Haus"_s, u"links"_s, u"mit"_s, u"Dings"_s, u"laufen"_s}) {
         SCOPED_TRACE(text.toStdString());
         GermanSentences g(pair.subset());
         TExpressionDe& s = g.split(QStringList(5, text).join(u' '));
