@@ -72,9 +72,9 @@ public:
     virtual bool LookUp(const QString& text, bool relaxed, bool relookup);
     // Language filter of the readings, run after a successful lookup.
     virtual void FilterMeanings() = 0;
-    // The part of the language's filter that reads nothing but the readings, Text, the languages and the
-    // run's settings, and writes nothing but the readings; false (having done nothing) when the language
-    // has no such part. A language that has it filters as FilterReadings and then FilterWordMarks, and
+    // The steps of the language's filter that read nothing but the readings, Text, the languages and the
+    // run's settings, and write nothing but the readings; false (having done nothing) when the language
+    // has no such steps. A language that has them filters as FilterReadings and then FilterWordMarks, and
     // its PrepareMeanings likewise reads and writes the readings only and nothing FilterWordMarks reads
     // or writes; so the lookup cache may keep what FilterReadings and PrepareMeanings made of an answer's
     // readings.
