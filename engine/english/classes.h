@@ -23,6 +23,8 @@ public:
 
     void Normalize() override;
     void FilterMeanings() override;
+    bool FilterReadings() override;
+    void FilterWordMarks() override;
     void PrepareMeanings() override;
     void Reset(const QString& text) override;
     void AddFeature(int bit) override;
@@ -41,7 +43,8 @@ public:
     // "fireman", "schoolbag": a known noun after "school", "fire", "gun" or "front" is split off; both
     // parts keep their noun readings. True when it split.
     bool SplitCompoundPrefix();
-    // Per-reading grammar marks (plural nouns, pronoun subentries).
+    // Per-reading grammar marks (plural nouns, pronoun subentries); they read the reading's class and
+    // subentry codes only.
     void PrepareMeaning(int reading);
     // A sentence-start capital on a word whose lower-case form is a closed-class entry: the word is
     // looked up in lower case, as if no capitalised entry existed. True when it was found so.

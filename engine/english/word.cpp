@@ -540,6 +540,12 @@ void TExprWordEn::SplitHyphenated() {
 }
 
 void TExprWordEn::FilterMeanings() {
+    FilterReadings();
+    FilterWordMarks();
+}
+
+// Reads the readings, Text, the languages and the run's profile only, and writes the readings only.
+bool TExprWordEn::FilterReadings() {
     // 1. Hidden and excluded meanings go; a later "Ą" subentry ends the entry; special subentries go.
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         TTransDictionaryEntry& entry = Meanings.GetItem(i).Entry;
@@ -749,6 +755,10 @@ void TExprWordEn::FilterMeanings() {
     }
     PutPluralOfOtherHeadwordFirst(Meanings, Text);
     PutNumeralFirst(Meanings);
+    return true;
+}
+
+void TExprWordEn::FilterWordMarks() {
     // 10. The entries' qualifiers go to the word.
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         const TMeaning& m = Meanings.GetItem(i);
@@ -758,7 +768,6 @@ void TExprWordEn::FilterMeanings() {
             TargetGender = 0;
     }
 }
-
 
 int TExprWordEn::FindSubentry(int meaning, bool, int flag, int fallback) {
     if (meaning < 0 || meaning >= Meanings.GetCount()) return -1;

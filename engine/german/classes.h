@@ -42,7 +42,10 @@ public:
     void SetWordClass(int wordClass) override;
     void Normalize() override;
     void FilterMeanings() override;
-    // The verb marks of the readings (run after the filter).
+    bool FilterReadings() override;
+    void FilterWordMarks() override;
+    // The verb marks of the readings (run after the filter); they read the subentries' codes and labels
+    // only.
     void PrepareMeanings() override { MarkVerbMeanings(); }
     int FindSubentry(int meaning, bool relaxed, int flag, int fallback) override;
     void Reset(const QString& text) override;
@@ -61,6 +64,9 @@ public:
     void OrderMeanings();
     // Transitive, intransitive and reflexive marks of the readings from their subentries.
     void MarkVerbMeanings();
+    // Steps 4 and 5 of the filter: classes and codes of uncoded readings, hidden and excluded meanings,
+    // capitalised locutions; then the readings' case-number digits.
+    void CleanReadings();
     // The first reading whose class admits the category (0-39); -1 when none.
     int FindMeaningOfCategory(int category, bool skipUserMeanings);
     // The first reading's entry is a first name (its first meaning's notes say so).
@@ -75,6 +81,10 @@ public:
     // The tense and person-number of the participle or finite reading not chosen.
     int AltFormCode = 0;
     int AltPersonNumber = 0;
+
+private:
+    // Step 3 of the filter: a capitalised "links" may be the noun "Link".
+    void takeLinkReading();
 };
 
 class TExprWordsDe : public TBaseExprWords {

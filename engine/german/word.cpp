@@ -317,10 +317,30 @@ void TExprWordDe::OrderMeanings() {
 }
 
 void TExprWordDe::FilterMeanings() {
-    // 1.-2.
+    if (!FilterReadings()) {
+        // 1.-2.
+        DeleteDuplicateMeanings();
+        OrderMeanings();
+        // 3. A capitalised "links" may be the noun "Link".
+        takeLinkReading();
+        // 4.-5.
+        CleanReadings();
+    }
+    FilterWordMarks();
+}
+
+// Steps 1, 2, 4 and 5, which read the readings, Text, the languages and the run's profile only and write
+// the readings only; step 3, which reads the word's capital marks, comes only for "links": that word is
+// left to FilterMeanings.
+bool TExprWordDe::FilterReadings() {
+    if (Text == u"links"_s) return false;
     DeleteDuplicateMeanings();
     OrderMeanings();
-    // 3. A capitalised "links" may be the noun "Link".
+    CleanReadings();
+    return true;
+}
+
+void TExprWordDe::takeLinkReading() {
     // The token counts as written with a capital by the marks, or by how it was written when the lookup
     // found the lower-case key without a case relaxation.
     const bool writtenCapital = SentenceStart || CapitalizedMark || UpperCaseMark ||
@@ -346,6 +366,9 @@ void TExprWordDe::FilterMeanings() {
             }
         }
     }
+}
+
+void TExprWordDe::CleanReadings() {
     // 4. Readings whose first subentry has no code.
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         TMeaning& m = Meanings.GetItem(i);
@@ -386,6 +409,15 @@ void TExprWordDe::FilterMeanings() {
             }
         }
     }
+    // The case-number digits of each reading, which step 7 gathers: they read the entry and the category
+    // only, and step 6 changes neither.
+    for (int i = 0; i < Meanings.GetCount(); ++i) {
+        TMeaning& m = Meanings.GetItem(i);
+        m.CaseDigits = entryCaseDigits(m.Entry, m.Category == CatPreposition);
+    }
+}
+
+void TExprWordDe::FilterWordMarks() {
     // 6. "LehrerInnen": the noun readings take the class of the double form.
     if (HasFeature(FeatGermanInnenPlural))
         for (int i = 0; i < Meanings.GetCount(); ++i) {
@@ -413,7 +445,6 @@ void TExprWordDe::FilterMeanings() {
             if (m.Gender < 0 && m.Category == CatNoun) m.Gender = 255;
         }
         if (m.Gender >= 0 && m.Gender <= 255) IncludeInSet(Genders, m.Gender);
-        m.CaseDigits = entryCaseDigits(m.Entry, m.Category == CatPreposition);
         for (QChar digit : std::as_const(m.CaseDigits))
             if (!caseCodes.contains(digit)) caseCodes.append(digit);
         if (m.Degree < 0) {

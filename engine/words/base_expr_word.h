@@ -72,7 +72,16 @@ public:
     virtual bool LookUp(const QString& text, bool relaxed, bool relookup);
     // Language filter of the readings, run after a successful lookup.
     virtual void FilterMeanings() = 0;
-    // Per-reading grammar marks, run after FilterMeanings.
+    // The steps of the language's filter that read nothing but the readings, Text, the languages and the
+    // run's settings, and write nothing but the readings; false (having done nothing) when the language
+    // has no such steps. A language that has them filters as FilterReadings and then FilterWordMarks, and
+    // its PrepareMeanings likewise reads and writes the readings only and nothing FilterWordMarks reads
+    // or writes; so the lookup cache may keep what FilterReadings and PrepareMeanings made of an answer's
+    // readings.
+    virtual bool FilterReadings() { return false; }
+    // The rest of the filter after FilterReadings: what the readings give the word.
+    virtual void FilterWordMarks() {}
+    // Per-reading grammar marks, run after FilterMeanings (or after FilterReadings, see there).
     virtual void PrepareMeanings() = 0;
     // The subentry of reading i that fits the word's category and verb features; -1 when none. flag is
     // read only by the English word.

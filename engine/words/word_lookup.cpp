@@ -723,6 +723,13 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
     // Text, which the steps change: a lookup of the word's own Text is a question of its own. A text that
     // is another field the steps write is not kept.
     const int before = Meanings.GetCount();
+    // Step 7 below looks up again and changes the readings between the dictionary steps and the filter.
+    const bool lowerCaseRetry = SourceLanguage == LanguagePolish || SourceLanguage == LanguageRussian;
+    // The answer whose readings, alone in the word, go to the filter in this call: what FilterReadings
+    // makes of them is kept there. Only an answer given again is worth the copy (most words of a text come
+    // once). Nothing up to the filter keeps another answer or binds the cache anew.
+    TWordLookupCache::Answer* filterInto = nullptr;
+    bool filteredAlready = false;
     TWordLookupCache* cache = before <= 0xFF ? lookupCacheOf(*this, settings, extraOn) : nullptr;
     if (cache && (&text == &SurfaceText || &text == &DerivedText1 || &text == &DerivedText2 ||
                   &text == &DerivedText3 || &text == &DerivedText4))
@@ -735,7 +742,7 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                              quint32(SourceLanguage) << 8 | quint32(TargetLanguage) << 16 |
                              quint32(before) << 24;
         const TWordLookupCache::Key key{text, bits};
-        if (const TWordLookupCache::Answer* answer = cache->Find(key)) {
+        if (TWordLookupCache::Answer* answer = cache->Find(key)) {
             ++cache->Hits;
             for (const TWordLookupCache::Step& step : answer->Steps) {
                 if (step.What == TWordLookupCache::Step::Adopted) {
@@ -746,8 +753,15 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                     setDerivedFields(*this, step);
                 }
             }
-            for (const std::unique_ptr<TMeaning>& reading : answer->Readings)
+            const bool filterNext = before == 0 && !relookup && !lowerCaseRetry && !answer->Readings.empty();
+            // FilterReadings reads the readings and Text only (besides the languages and the run's
+            // settings, which the key and the binding hold): its answer for the same readings and Text.
+            filteredAlready = filterNext && answer->HasFiltered && answer->FilteredText == Text;
+            const std::vector<std::unique_ptr<TMeaning>>& readings =
+                filteredAlready ? answer->Filtered : answer->Readings;
+            for (const std::unique_ptr<TMeaning>& reading : readings)
                 Meanings.GetItem(Meanings.Add()).Assign(*reading);
+            if (filterNext && !answer->HasFiltered) filterInto = answer;
         } else {
             std::vector<TWordLookupCache::Step> steps;
             {
@@ -792,8 +806,25 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
     }
     // 8. The language's filter.
     if (found && !relookup) {
-        FilterMeanings();
-        PrepareMeanings();
+        if (filteredAlready) {
+            FilterWordMarks();
+        } else if (FilterReadings()) {
+            // The readings' marks come before the word marks: neither reads what the other writes.
+            PrepareMeanings();
+            if (filterInto) {
+                filterInto->Filtered.reserve(size_t(Meanings.GetCount()));
+                for (int i = 0; i < Meanings.GetCount(); ++i) {
+                    filterInto->Filtered.push_back(std::make_unique<TMeaning>());
+                    filterInto->Filtered.back()->Assign(Meanings.GetItem(i));
+                }
+                filterInto->FilteredText = Text;
+                filterInto->HasFiltered = true;
+            }
+            FilterWordMarks();
+        } else {
+            FilterMeanings();
+            PrepareMeanings();
+        }
     }
     return found;
 }

@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace wf {
@@ -54,6 +55,11 @@ public:
     struct Answer {
         std::vector<std::unique_ptr<TMeaning>> Readings;
         std::vector<Step> Steps;
+        // For a word without readings before: what the language's FilterReadings and PrepareMeanings
+        // made of Readings, and the word's Text they read (kept once, when HasFiltered).
+        std::vector<std::unique_ptr<TMeaning>> Filtered;
+        QString FilteredText;
+        bool HasFiltered = false;
     };
     struct Key {
         QString Text;
@@ -72,6 +78,7 @@ public:
     void Bind(const void* settings, const Signature& signature);
     // The answer kept for the key, or null.
     const Answer* Find(const Key& key) const;
+    Answer* Find(const Key& key) { return const_cast<Answer*>(std::as_const(*this).Find(key)); }
     // A new answer for the key (the cache starts again first when full).
     Answer& Keep(const Key& key);
     void Clear();

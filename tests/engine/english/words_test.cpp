@@ -2,8 +2,10 @@
 
 #include "dictionary/grammar/grammar_codes.h"
 #include "dictionary/grammar/word_types.h"
+#include "dictionary/lookup/reference_line.h"
 #include "engine/sentences/base_expression.h"
 #include "engine/sentences/expressions.h"
+#include "engine/words/parsed_entries.h"
 #include "foundation/language/language_table.h"
 #include "tests/engine/support/engine_test_support.h"
 #include "tests/engine/support/in_memory_pair.h"
@@ -209,6 +211,58 @@ TEST(EnglishMeaningFilter, ReadingTable) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected.toStdString());
         EXPECT_EQ(filtered(c.text, c.readings).toStdString(), c.expected.toStdString());
+    }
+}
+
+// What the lookup and the filter leave in a word: Text, features, target gender and every reading.
+QString lookedUp(TBaseExprWord& w) {
+    QString out = w.Text + u'|' + QString::fromStdString(w.Features.to_string()).remove(u'0') + u'|' +
+                  QString::number(w.TargetGender);
+    for (int i = 0; i < w.Meanings.GetCount(); ++i) {
+        const TMeaning& m = w.Meanings.GetItem(i);
+        out += u"|%1:%2:%3:%4:%5:%6"_s.arg(m.BaseForm)
+                   .arg(m.DictionaryKind)
+                   .arg(m.Priority)
+                   .arg(m.WordClass)
+                   .arg(m.Category)
+                   .arg(m.Gender);
+        for (int s = 0; s < m.Entry.Subentries.Count(); ++s) {
+            const TTransDictionarySubentry* sub = m.Entry.Subentries.Items(s);
+            out += u" #"_s + sub->Code;
+            for (int k = 0; k < sub->Meanings.Count(); ++k)
+                out += u' ' + sub->Meanings.Items(k)->TranslationsWithNotes();
+        }
+    }
+    return out;
+}
+
+// A word met again in a run takes its readings from the run's lookup cache, from its third time on as
+// the filter left them the second time: every occurrence after the first (the sentence start) ends as
+// the second.
+TEST(EnglishMeaningFilter, RepeatedWordsTakeWhatTheFilterMadeOfTheirReadings) {
+    testing::PairFactoryGuard factory(LanguageEnglish, LanguageGerman,
+                                      std::make_shared<TEnglishPairFactory>());
+    const int noun = GrammarCodeToWordType(u"0", LanguageEnglish, true, true);
+    const int verb = GrammarCodeToWordType(u"6", LanguageEnglish, true, true);
+    const auto ref = [](const QString& form, int wordClass, const QString& base) {
+        return form + u'\\' + ClassToChar(wordClass) + base;
+    };
+    testing::InMemoryPair pair(LanguageEnglish, LanguageGerman);
+    pair.main({u"leaf_0 Blatt"_s, u"leave_6 verlassen"_s, u"leaves_0 Laub"_s, u"left_4 links #Ą ===% leave"_s,
+               u"house_0 Haus #7 unterbringen"_s})
+        .reference({ref(u"leaves"_s, noun, u"leaf"_s), ref(u"leaves"_s, verb, u"leave"_s)});
+    for (const QString& text : {u"leaves"_s, u"left"_s, u"house"_s}) {
+        SCOPED_TRACE(text.toStdString());
+        TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
+        list.SplitText(QStringList(5, text).join(u' '), false, 0, QString(), QString(), false, -1);
+        ASSERT_EQ(list.GetCount(), 1);
+        TBaseExprWords* words = list.GetItem(0)->GetWords();
+        ASSERT_EQ(words->GetCount(), 5);
+        const QString second = lookedUp(*words->WordAt(1));
+        for (int i = 2; i < 5; ++i)
+            EXPECT_EQ(lookedUp(*words->WordAt(i)).toStdString(), second.toStdString()) << i;
+        ASSERT_NE(list.ParsedEntries, nullptr);
+        EXPECT_GE(list.ParsedEntries->Lookups.Hits, 3);
     }
 }
 

@@ -243,6 +243,45 @@ TEST(GermanWord, CapitalisedLinksMayBeTheNounLink) {
     }
 }
 
+// A word met again in a run takes its readings from the run's lookup cache, from its third time on as
+// the filter left them the second time: every occurrence after the first (the sentence start) ends as
+// the second, with the same genders and case digits.
+TEST(GermanWord, RepeatedWordsTakeWhatTheFilterMadeOfTheirReadings) {
+    testing::InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.main({u"Haus_0 house"_s, u"links_69 on the left"_s, u"Link_13 link"_s, u"mit_61 with *51 $3"_s,
+               u"Dings_ thing"_s, u"laufen_6t run"_s});
+    const auto state = [](TExprWordDe& w) {
+        QString out = w.Text + u'|' + w.CaseCodes + u'|' +
+                      QString::fromStdString(w.Genders.to_string()).remove(u'0') + u'|' +
+                      QString::number(w.DerivedValue);
+        for (int i = 0; i < w.Meanings.GetCount(); ++i) {
+            const TMeaning& m = w.Meanings.GetItem(i);
+            out += u"|%1:%2:%3:%4:%5:%6 "_s.arg(m.BaseForm)
+                       .arg(m.WordClass)
+                       .arg(m.Category)
+                       .arg(m.Gender)
+                       .arg(m.CaseDigits)
+                       .arg(QString::fromStdString((m.Features | m.Features2).to_string()).remove(u'0'));
+            for (int s = 0; s < m.Entry.Subentries.Count(); ++s) {
+                const TTransDictionarySubentry* sub = m.Entry.Subentries.Items(s);
+                out += u" #"_s + sub->Code;
+                for (int k = 0; k < sub->Meanings.Count(); ++k)
+                    out += u' ' + sub->Meanings.Items(k)->TranslationsWithNotes();
+            }
+        }
+        return out;
+    };
+    for (const QString& text : {u"Haus"_s, u"links"_s, u"mit"_s, u"Dings"_s, u"laufen"_s}) {
+        SCOPED_TRACE(text.toStdString());
+        GermanSentences g(pair.subset());
+        TExpressionDe& s = g.split(QStringList(5, text).join(u' '));
+        ASSERT_EQ(s.GetWords()->GetCount(), 5);
+        const QString second = state(*s.GetWords()->GetWord(1));
+        for (int i = 2; i < 5; ++i)
+            EXPECT_EQ(state(*s.GetWords()->GetWord(i)).toStdString(), second.toStdString()) << i;
+    }
+}
+
 TEST(GermanWord, VerbMarksAndSubentryChoice) {
     testing::InMemoryPair pair(LanguageGerman, LanguageEnglish);
     pair.main({u"fahren_50 travel#50 drive#50 ride#50 go"_s});
