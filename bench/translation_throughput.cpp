@@ -852,3 +852,45 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // in the German text); the key search's preparation of each new text (about 600 instructions, half of it
 // walk prefixes); the separable verbs' reading of stored keys (about 1,000 instructions a key); the
 // category questions that repeat (about 440 instructions a call).
+//
+// Sixteenth round (the same machine). Changes: the programs have each thread's first heap segment
+// committed at once, which the 2 MiB heap pages they ask for need (before, a translation thread's heap
+// stayed on 4 KiB pages: 8,700 page faults in a run of 20,000 words, now 1,700-2,200, and the first
+// touches and TLB misses cost less); Qt's string searches on the hot paths give way to in-place tests of
+// short texts (a closing dot read from the last two characters, marks found at dots and colons, prefixes
+// and suffixes compared in place, words appended to the output without a joined copy); entry parsing keeps
+// a meaning's slots as views, finds its markers in one pass over the article and reads the subject
+// qualifiers from a fixed table; the German clause rules skip a sentence without the words they need and
+// read their word lists once per process; the target word forms are kept by what they depend on and a
+// spelling-variant mask turns away most words before a hash; the English passes answer a base form in no
+// category once per analysis, turn away words without collocation lines (English and German) by the
+// dictionary's set of headwords, and the noun groups build their word-class sets once per program; stores
+// with a key index skip the recent-lookups cache and the reading-run cache, which cost more than they saved
+// there, and a reading's base form takes the main dictionaries' answers from the reference search; the
+// German separable verbs take a split key from the key index as its normalised key and read the stored key
+// only where a verb asks about its first word; the target rules read a word's main translation once per
+// group, and only for the target that needs it. Translations are the same byte for byte (both quality sets
+// and the 20,000 words each way through tools/translate, and a text translated twice in one run).
+//
+// Instructions (callgrind, QT_HASH_SEED=0, inclusive in TCustomTransThreadPlain::TranslateText), main ->
+// this round: the whole 20,000 words, English to German 2,026.9 M -> 1,797.2 M (-11.3 %), German to English
+// 1,654.3 M -> 1,461.9 M (-11.6 %); the first 300 lines 318.6 M -> 284.4 M and 270.7 M -> 235.0 M. Whole
+// runs: entry parsing (getEntry) 143.0 M -> 126.6 M and 117.2 M -> 103.8 M, the German clause rules
+// 96.7 M -> 71.0 M, the English noun groups 76.1 M -> 58.8 M, the German collocations 28.7 M -> 13.1 M,
+// the meaning filters of replayed readings 62.6 M -> 24.2 M and 30.5 M -> 17.2 M, Qt's string searches
+// (findString, qustrchr, indexOf) 73.9 M -> 30.1 M in German to English. The page faults of the heap do
+// not show in these counts: tools/translate over the 20,000 words, nine paired runs on one core beside a
+// clean test build, A/B median CPU time 0.768 English to German (B 1.47 s), 0.777 German to English
+// (B 1.38 s); the allocator setting alone gave 0.83 and 0.81. Peaks of tools/translate: 104 -> 101 MiB
+// English to German, 129 -> 132 MiB German to English. The benchmark's RealText cases, alternating with the
+// old build: English to German 13,200-18,500 -> 18,300-23,400 words per CPU-second (about 1.3 times, round
+// by round), German to English 15,300-20,500 -> 18,500-25,700 (1.2-1.27 times). Mixed lookups, alternating:
+// English to German 0.83-1.06 M -> 0.96-1.31 M a second, German to English 484,000-631,000 -> 521,000-678,000.
+//
+// Still not reached: 30,000 words per CPU-second on ordinary text, 1,000,000 German to English lookups a
+// second. What is left: the first parse of a word's entry (allocation of each text and list, now most of
+// it), the key search's preparation of new texts, the reference search's derived-form analysis (2 % of it
+// succeeds), WordIs/WordInList overhead per call (about 42 instructions of checks and virtual calls), and
+// the store reads: half of the 22,000 positioned reads of a run are index triples, which a compact
+// in-memory form of the record index would serve (tried this round: 45 % fewer reads, but no CPU time
+// measurably gained against the added decoding, so it was left out).
