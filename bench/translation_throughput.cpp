@@ -876,9 +876,9 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // this round: the whole 20,000 words, English to German 2,026.9 M -> 1,797.2 M (-11.3 %), German to English
 // 1,654.3 M -> 1,461.9 M (-11.6 %); the first 300 lines 318.6 M -> 284.4 M and 270.7 M -> 235.0 M. Whole
 // runs: entry parsing (getEntry) 143.0 M -> 126.6 M and 117.2 M -> 103.8 M, the German clause rules
-// 96.7 M -> 71.0 M, the English noun groups 76.1 M -> 58.8 M, the German collocations 28.7 M -> 13.1 M,
+// 96.7 M -> 70.7 M, the English noun groups 76.1 M -> 58.8 M, the German collocations 28.7 M -> 13.1 M,
 // the meaning filters of replayed readings 62.6 M -> 24.2 M and 30.5 M -> 17.2 M, Qt's string searches
-// (findString, qustrchr, indexOf) 73.9 M -> 30.1 M in German to English. The page faults of the heap do
+// (findString, qustrchr, indexOf) 76.5 M -> 20.5 M in German to English. The page faults of the heap do
 // not show in these counts: tools/translate over the 20,000 words, nine paired runs on one core beside a
 // clean test build, A/B median CPU time 0.768 English to German (B 1.47 s), 0.777 German to English
 // (B 1.38 s); the allocator setting alone gave 0.83 and 0.81. Peaks of tools/translate: 104 -> 101 MiB
