@@ -22,13 +22,6 @@ TExpressionEn::TExpressionEn(TExpressions* owner) : TExpressionEnHelpers(owner) 
 
 TExpressionEn::~TExpressionEn() = default;
 
-bool TExpressionEn::FindCollocationRecords(const QString& headword, std::vector<TCollocation>& records) {
-    TTransCollocationsDictionary* dictionary = Subset ? Subset->Collocations.get() : nullptr;
-    if (!dictionary) return false;
-    if (!m_collocations) m_collocations = std::make_unique<TCollocationLookups>();
-    return m_collocations->Find(*dictionary, headword, records);
-}
-
 std::shared_ptr<const std::vector<TCollocation>> TExpressionEn::CollocationRecords(const QString& headword) {
     TTransCollocationsDictionary* dictionary = Subset ? Subset->Collocations.get() : nullptr;
     if (!dictionary) return nullptr;

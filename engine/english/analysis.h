@@ -409,12 +409,9 @@ protected:
     // Runs the pass of one step (a test sentence records or stops here).
     virtual void runPass(const TEnglishStep& step);
 
-    // The collocation lines of a headword in the pair's collocations dictionary, appended to records as
-    // its FindRecords does; false without that dictionary or headword. Each headword is read once per
-    // analysis of the sentence: several passes ask for the same ones.
-    bool FindCollocationRecords(const QString& headword, std::vector<TCollocation>& records);
-    // The same lines read in place: the records the dictionary keeps for the headword (null without the
-    // dictionary or the headword), which never change; a pass that edits a line copies it.
+    // The collocation lines of a headword in the pair's collocations dictionary, read in place: the records
+    // the dictionary keeps for the headword (null without the dictionary or the headword), which never
+    // change; a pass that edits a line copies it.
     std::shared_ptr<const std::vector<TCollocation>> CollocationRecords(const QString& headword);
 
 private:
