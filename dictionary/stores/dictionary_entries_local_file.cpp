@@ -347,6 +347,7 @@ bool TDictionaryEntriesLocalFile::recordBounds(int index, qint64& offset, qint64
                                                qint64& valueLength) const {
     const std::size_t at = static_cast<std::size_t>(index) * 3;
     if (m_readHandle >= 0) {
+        if (m_bounds.Find(index, offset, keyLength, valueLength)) return true;
         const QByteArrayView bytes = TStoreReadBlocks::Read(m_readHandle, m_readSerial,
                                                             4 + static_cast<qint64>(at) * 4, TripleSize,
                                                             TStoreReadBlocks::Pool::Index);
@@ -628,6 +629,7 @@ void TDictionaryEntriesLocalFile::Clear() {
     m_data = nullptr;
     m_readHandle = -1;
     m_readSerial = 0;
+    m_bounds.Clear();
     m_stream.reset(); // unmaps the file
     m_memory = QByteArray();
     m_buffer = QByteArray();
@@ -685,6 +687,7 @@ bool TDictionaryEntriesLocalFile::LoadFromFile(const QString& name, bool inMemor
         // A mapped store reads its records from the file (see m_readHandle).
         m_readHandle = data && m_memory.isEmpty() && m_stream ? m_stream->handle() : -1;
         m_readSerial = m_readHandle >= 0 ? TStoreReadBlocks::NewSerial() : 0;
+        if (m_readHandle >= 0) m_bounds.Open(m_readHandle, count);
         m_size = size;
         m_inMemory = inMemory;
         IsOpen = true;

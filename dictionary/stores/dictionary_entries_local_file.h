@@ -13,7 +13,8 @@
 // (none for a negative offset or length).
 //
 // The file is mapped into memory (its pages shared with the page cache) in both modes, but its records
-// and their index are read from the file (m_readHandle) where it is open. Only where mapping fails is it
+// and their index are read from the file (m_readHandle) where it is open (the index a chunk at a time, the
+// first time a record of it is asked for, into TRecordBounds). Only where mapping fails is it
 // copied into memory (in memory) or read record by record (from disk). The normalised keys are searched in a
 // read-only key index (KeyIndex) without the lock: mapped from the key-index file beside the store
 // (KeyIndexFileName, written when the dictionaries are built) when that file was written for this store and
@@ -24,6 +25,7 @@
 // sees to that).
 
 #include "dictionary/stores/dictionary_entries.h"
+#include "dictionary/stores/record_bounds.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -122,8 +124,12 @@ private:
     // A lookup reads few records, but every mapped page it touches counts towards the program's resident
     // memory, with the pages the system maps around it: after a few thousand lookups the whole store.
     // Read, the pages stay in the page cache only. The reads go through the thread's blocks of store
-    // files (TStoreReadBlocks), which serve neighbouring records and triples from one read.
+    // files (TStoreReadBlocks), which serve neighbouring records and triples from one read. The triples
+    // are read into m_bounds (a few bytes a record) a chunk at a time; those it does not hold are read
+    // one by one.
     int m_readHandle = -1;
+    // The index triples read from m_readHandle (see TRecordBounds).
+    TRecordBounds m_bounds;
     // The number of this open of the file, under which the thread's blocks of it are kept
     // (TStoreReadBlocks); 0 without m_readHandle.
     quint64 m_readSerial = 0;

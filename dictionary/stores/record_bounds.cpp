@@ -1,0 +1,75 @@
+#include "dictionary/stores/record_bounds.h"
+
+#include "dictionary/stores/store_read_blocks.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <new>
+
+namespace wf {
+
+void TRecordBounds::Clear() {
+    m_handle = -1;
+    m_count = 0;
+    m_chunkStates.reset();
+    m_groupStarts.reset();
+    m_lengths.reset();
+}
+
+void TRecordBounds::Open(int handle, qint32 count) {
+    Clear();
+    if (handle < 0 || count <= 0) return;
+    const auto records = static_cast<std::size_t>(count);
+    const std::size_t chunks = (records + ChunkRecords - 1) / ChunkRecords;
+    try {
+        // Only the chunks read are written: the pages of the others are never touched.
+        auto states = std::make_unique<std::atomic<quint8>[]>(chunks);
+        auto starts = std::make_unique_for_overwrite<quint32[]>((records + GroupSize - 1) / GroupSize);
+        auto lengths = std::make_unique_for_overwrite<unsigned char[]>(records * 2);
+        m_chunkStates = std::move(states);
+        m_groupStarts = std::move(starts);
+        m_lengths = std::move(lengths);
+        m_handle = handle;
+        m_count = count;
+    } catch (const std::bad_alloc&) {
+        Clear();
+    }
+}
+
+quint8 TRecordBounds::readChunk(std::size_t chunk) const {
+    std::atomic<quint8>& state = m_chunkStates[chunk];
+    quint8 expected = Unread;
+    if (!state.compare_exchange_strong(expected, Reading, std::memory_order_acquire)) return expected;
+    const qint64 first = static_cast<qint64>(chunk) * ChunkRecords;
+    const qint64 records = std::min<qint64>(ChunkRecords, m_count - first);
+    char triples[ChunkRecords * TripleBytes];
+    const qint64 bytes = records * TripleBytes;
+    if (TStoreReadBlocks::ReadAt(m_handle, 4 + first * TripleBytes, bytes, triples) != bytes) {
+        state.store(Unreadable, std::memory_order_release);
+        return Unreadable;
+    }
+    for (qint64 groupFirst = 0; groupFirst < records; groupFirst += GroupSize) {
+        const qint64 groupEnd = std::min<qint64>(groupFirst + GroupSize, records);
+        const char* triple = triples + groupFirst * TripleBytes;
+        const qint32 start = qFromLittleEndian<qint32>(triple);
+        bool held = start >= 0;
+        qint64 next = start;
+        for (qint64 k = groupFirst; k < groupEnd && held; ++k, triple += TripleBytes) {
+            const qint32 offset = qFromLittleEndian<qint32>(triple);
+            const qint32 keyLength = qFromLittleEndian<qint32>(triple + 4);
+            const qint32 valueLength = qFromLittleEndian<qint32>(triple + 8);
+            held = offset == next && keyLength >= 0 && keyLength <= 0xff && valueLength >= 0 && valueLength <= 0xff;
+            const auto at = static_cast<std::size_t>(2 * (first + k));
+            m_lengths[at] = static_cast<unsigned char>(keyLength);
+            m_lengths[at + 1] = static_cast<unsigned char>(valueLength);
+            next += static_cast<qint64>(keyLength) + valueLength;
+        }
+        m_groupStarts[static_cast<std::size_t>((first + groupFirst) / GroupSize)] =
+            held ? static_cast<quint32>(start) : NotHeld;
+    }
+    state.store(Held, std::memory_order_release);
+    return Held;
+}
+
+} // namespace wf
