@@ -15,6 +15,7 @@ void TRecordBounds::Clear() {
     m_chunkStates.reset();
     m_groupStarts.reset();
     m_lengths.reset();
+    m_longRecords.reset();
 }
 
 void TRecordBounds::Open(int handle, qint32 count) {
@@ -27,9 +28,11 @@ void TRecordBounds::Open(int handle, qint32 count) {
         auto states = std::make_unique<std::atomic<quint8>[]>(chunks);
         auto starts = std::make_unique_for_overwrite<quint32[]>((records + GroupSize - 1) / GroupSize);
         auto lengths = std::make_unique_for_overwrite<unsigned char[]>(records * 2);
+        auto longRecords = std::make_unique<std::vector<TLongRecord>[]>(chunks);
         m_chunkStates = std::move(states);
         m_groupStarts = std::move(starts);
         m_lengths = std::move(lengths);
+        m_longRecords = std::move(longRecords);
         m_handle = handle;
         m_count = count;
     } catch (const std::bad_alloc&) {
@@ -49,6 +52,8 @@ quint8 TRecordBounds::readChunk(std::size_t chunk) const {
         state.store(Unreadable, std::memory_order_release);
         return Unreadable;
     }
+    // In the order of the records.
+    std::vector<TLongRecord> longRecords;
     for (qint64 groupFirst = 0; groupFirst < records; groupFirst += GroupSize) {
         const qint64 groupEnd = std::min<qint64>(groupFirst + GroupSize, records);
         const char* triple = triples + groupFirst * TripleBytes;
@@ -59,17 +64,34 @@ quint8 TRecordBounds::readChunk(std::size_t chunk) const {
             const qint32 offset = qFromLittleEndian<qint32>(triple);
             const qint32 keyLength = qFromLittleEndian<qint32>(triple + 4);
             const qint32 valueLength = qFromLittleEndian<qint32>(triple + 8);
-            held = offset == next && keyLength >= 0 && keyLength <= 0xff && valueLength >= 0 && valueLength <= 0xff;
+            held = offset == next && keyLength >= 0 && valueLength >= 0;
             const auto at = static_cast<std::size_t>(2 * (first + k));
-            m_lengths[at] = static_cast<unsigned char>(keyLength);
-            m_lengths[at + 1] = static_cast<unsigned char>(valueLength);
+            if (keyLength < LongRecord && valueLength < LongRecord) {
+                m_lengths[at] = static_cast<unsigned char>(keyLength);
+                m_lengths[at + 1] = static_cast<unsigned char>(valueLength);
+            } else {
+                m_lengths[at] = m_lengths[at + 1] = LongRecord;
+                try {
+                    longRecords.push_back({static_cast<int>(first + k), keyLength, valueLength});
+                } catch (const std::bad_alloc&) {
+                    state.store(Unreadable, std::memory_order_release);
+                    return Unreadable;
+                }
+            }
             next += static_cast<qint64>(keyLength) + valueLength;
         }
         m_groupStarts[static_cast<std::size_t>((first + groupFirst) / GroupSize)] =
             held ? static_cast<quint32>(start) : NotHeld;
     }
+    m_longRecords[chunk] = std::move(longRecords);
     state.store(Held, std::memory_order_release);
     return Held;
+}
+
+const TRecordBounds::TLongRecord& TRecordBounds::longRecord(std::size_t chunk, int index) const {
+    const std::vector<TLongRecord>& records = m_longRecords[chunk];
+    return *std::lower_bound(records.begin(), records.end(), index,
+                             [](const TLongRecord& record, int at) { return record.Record < at; });
 }
 
 } // namespace wf

@@ -9,9 +9,10 @@
 // the chunks it needs, and opening reads none.
 //
 // The records of a group (GroupSize records one after the other) are held when each record's key starts
-// right after the value of the one before it and both lengths fit a byte: the group keeps the key offset
-// of its first record and the two lengths of each. A group that does not hold together like this (only
-// a file made by hand or damaged gives one) is not held: its triples are read from the file as before.
+// right after the value of the one before it: the group keeps the key offset of its first record and
+// the two lengths of each, a byte each (the lengths of the few records with a longer key or value are
+// kept aside, with their chunk). A group that does not hold together like this (only a file made by hand
+// or damaged gives one) is not held: its triples are read from the file as before.
 //
 // Any number of threads find triples at once without a lock: the first to ask for a chunk reads it, and
 // the others read their triples from the file until it is there. Open and Clear must not run while
@@ -21,6 +22,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 namespace wf {
 
@@ -48,11 +50,23 @@ public:
         if (start == NotHeld) return false;
         const unsigned char* lengths = m_lengths.get();
         qint64 at = start;
-        for (int k = group * GroupSize; k < index; ++k)
-            at += lengths[2 * k] + lengths[2 * k + 1];
+        for (int k = group * GroupSize; k < index; ++k) {
+            if (lengths[2 * k] == LongRecord) [[unlikely]] {
+                const TLongRecord& record = longRecord(chunk, k);
+                at += static_cast<qint64>(record.KeyLength) + record.ValueLength;
+            } else {
+                at += lengths[2 * k] + lengths[2 * k + 1];
+            }
+        }
         offset = at;
-        keyLength = lengths[2 * index];
-        valueLength = lengths[2 * index + 1];
+        if (lengths[2 * index] == LongRecord) [[unlikely]] {
+            const TLongRecord& record = longRecord(chunk, index);
+            keyLength = record.KeyLength;
+            valueLength = record.ValueLength;
+        } else {
+            keyLength = lengths[2 * index];
+            valueLength = lengths[2 * index + 1];
+        }
         return true;
     }
 
@@ -61,8 +75,19 @@ private:
     static constexpr qint64 TripleBytes = 12;
     enum : quint8 { Unread, Reading, Held, Unreadable };
 
+    // Both lengths of a record that has one longer than a byte holds this (the record's own are kept
+    // aside).
+    static constexpr unsigned char LongRecord = 0xff;
+    struct TLongRecord {
+        int Record;
+        qint32 KeyLength;
+        qint32 ValueLength;
+    };
+
     // Reads the chunk's triples when no other thread does; the chunk's state after that.
     quint8 readChunk(std::size_t chunk) const;
+    // The lengths kept aside of a record of a held chunk marked LongRecord.
+    const TLongRecord& longRecord(std::size_t chunk, int index) const;
 
     int m_handle = -1;
     int m_count = 0;
@@ -70,6 +95,7 @@ private:
     // Written only by the thread that read the chunk, before the chunk's state becomes Held.
     std::unique_ptr<quint32[]> m_groupStarts;  // key offset of each group's first record, or NotHeld
     std::unique_ptr<unsigned char[]> m_lengths; // key length, value length of each record
+    std::unique_ptr<std::vector<TLongRecord>[]> m_longRecords; // of each chunk, by record
 };
 
 } // namespace wf
