@@ -344,10 +344,12 @@ qint64 TDictionaryEntriesLocalFile::readBytes(qint64 offset, qint64 length, char
 }
 
 bool TDictionaryEntriesLocalFile::recordBounds(int index, qint64& offset, qint64& keyLength,
-                                               qint64& valueLength) const {
+                                               qint64& valueLength, bool readChunk) const {
     const std::size_t at = static_cast<std::size_t>(index) * 3;
     if (m_readHandle >= 0) {
-        if (m_bounds.Find(index, offset, keyLength, valueLength)) return true;
+        if (readChunk ? m_bounds.Find(index, offset, keyLength, valueLength)
+                      : m_bounds.FindIfRead(index, offset, keyLength, valueLength))
+            return true;
         const QByteArrayView bytes = TStoreReadBlocks::Read(m_readHandle, m_readSerial,
                                                             4 + static_cast<qint64>(at) * 4, TripleSize,
                                                             TStoreReadBlocks::Pool::Index);
@@ -398,7 +400,7 @@ QString TDictionaryEntriesLocalFile::recordKey(int index) const {
         return raw.isEmpty() ? QString() : DecodeBytes(raw.data(), raw.size());
     }
     qint64 offset = 0, keyLength = 0, valueLength = 0;
-    if (!recordBounds(index, offset, keyLength, valueLength) || offset >= m_size) return QString();
+    if (!recordBounds(index, offset, keyLength, valueLength, false) || offset >= m_size) return QString();
     const qint64 length = std::min(keyLength, m_size - offset);
     return length > 0 ? readRecordBytes(offset, length) : QString();
 }

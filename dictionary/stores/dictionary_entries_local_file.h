@@ -100,9 +100,12 @@ private:
     // DecodeBytes of the bytes read from m_readHandle (those inside the file).
     QString readRecordBytes(qint64 offset, qint64 length) const;
     // The index triple of a record (read through m_readHandle where there is one); false when it cannot
-    // be read or holds a negative value.
-    bool recordBounds(int index, qint64& offset, qint64& keyLength, qint64& valueLength) const;
-    // The decoded key of a record, without the lock (m_data or m_readHandle).
+    // be read or holds a negative value. Without readChunk, a triple m_bounds does not hold yet is read
+    // on its own.
+    bool recordBounds(int index, qint64& offset, qint64& keyLength, qint64& valueLength,
+                      bool readChunk = true) const;
+    // The decoded key of a record, without the lock (m_data or m_readHandle), for the samples of keys
+    // compared at open (which leave m_bounds as it is).
     QString recordKey(int index) const;
     // The key bytes of a record inside the file (none for a record outside it); m_data only.
     QByteArrayView KeyBytes(int index) const;

@@ -54,34 +54,38 @@ quint8 TRecordBounds::readChunk(std::size_t chunk) const {
     }
     // In the order of the records.
     std::vector<TLongRecord> longRecords;
-    for (qint64 groupFirst = 0; groupFirst < records; groupFirst += GroupSize) {
-        const qint64 groupEnd = std::min<qint64>(groupFirst + GroupSize, records);
-        const char* triple = triples + groupFirst * TripleBytes;
+    unsigned char* lengths = m_lengths.get() + 2 * first;
+    quint32* groupStart = m_groupStarts.get() + first / GroupSize;
+    const char* const end = triples + bytes;
+    for (const char* triple = triples; triple < end;) {
+        const char* const groupEnd = std::min<const char*>(triple + GroupSize * TripleBytes, end);
         const qint32 start = qFromLittleEndian<qint32>(triple);
         bool held = start >= 0;
         qint64 next = start;
-        for (qint64 k = groupFirst; k < groupEnd && held; ++k, triple += TripleBytes) {
+        for (; triple < groupEnd; triple += TripleBytes, lengths += 2) {
             const qint32 offset = qFromLittleEndian<qint32>(triple);
             const qint32 keyLength = qFromLittleEndian<qint32>(triple + 4);
             const qint32 valueLength = qFromLittleEndian<qint32>(triple + 8);
-            held = offset == next && keyLength >= 0 && valueLength >= 0;
-            const auto at = static_cast<std::size_t>(2 * (first + k));
-            if (keyLength < LongRecord && valueLength < LongRecord) {
-                m_lengths[at] = static_cast<unsigned char>(keyLength);
-                m_lengths[at + 1] = static_cast<unsigned char>(valueLength);
-            } else {
-                m_lengths[at] = m_lengths[at + 1] = LongRecord;
-                try {
-                    longRecords.push_back({static_cast<int>(first + k), keyLength, valueLength});
-                } catch (const std::bad_alloc&) {
-                    state.store(Unreadable, std::memory_order_release);
-                    return Unreadable;
-                }
-            }
+            held &= offset == next;
             next += static_cast<qint64>(keyLength) + valueLength;
+            // Both lengths below LongRecord (and neither negative).
+            if (std::max(static_cast<quint32>(keyLength), static_cast<quint32>(valueLength)) < LongRecord)
+                [[likely]] {
+                lengths[0] = static_cast<unsigned char>(keyLength);
+                lengths[1] = static_cast<unsigned char>(valueLength);
+                continue;
+            }
+            held &= keyLength >= 0 && valueLength >= 0;
+            lengths[0] = lengths[1] = LongRecord;
+            try {
+                longRecords.push_back(
+                    {static_cast<int>(first + (triple - triples) / TripleBytes), keyLength, valueLength});
+            } catch (const std::bad_alloc&) {
+                state.store(Unreadable, std::memory_order_release);
+                return Unreadable;
+            }
         }
-        m_groupStarts[static_cast<std::size_t>((first + groupFirst) / GroupSize)] =
-            held ? static_cast<quint32>(start) : NotHeld;
+        *groupStart++ = held ? static_cast<quint32>(start) : NotHeld;
     }
     m_longRecords[chunk] = std::move(longRecords);
     state.store(Held, std::memory_order_release);

@@ -40,10 +40,20 @@ public:
     // for a record outside the ones opened, in a group that is not held, or in a chunk that could not be
     // read or another thread is reading.
     bool Find(int index, qint64& offset, qint64& keyLength, qint64& valueLength) const {
+        return find(index, offset, keyLength, valueLength, true);
+    }
+    // Find without reading a chunk: false too where the record's chunk was not read yet (for the few
+    // records a store looks at when it is opened).
+    bool FindIfRead(int index, qint64& offset, qint64& keyLength, qint64& valueLength) const {
+        return find(index, offset, keyLength, valueLength, false);
+    }
+
+private:
+    bool find(int index, qint64& offset, qint64& keyLength, qint64& valueLength, bool read) const {
         if (index < 0 || index >= m_count) return false;
         const std::size_t chunk = static_cast<std::size_t>(index / ChunkRecords);
         quint8 state = m_chunkStates[chunk].load(std::memory_order_acquire);
-        if (state == Unread) state = readChunk(chunk);
+        if (state == Unread && read) state = readChunk(chunk);
         if (state != Held) return false;
         const int group = index / GroupSize;
         const quint32 start = m_groupStarts[static_cast<std::size_t>(group)];
@@ -70,7 +80,6 @@ public:
         return true;
     }
 
-private:
     static constexpr quint32 NotHeld = 0xffffffffu;
     static constexpr qint64 TripleBytes = 12;
     enum : quint8 { Unread, Reading, Held, Unreadable };
