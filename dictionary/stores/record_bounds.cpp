@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace wf {
 
 void TRecordBounds::Clear() {
@@ -40,6 +44,48 @@ void TRecordBounds::Open(int handle, qint32 count) {
     }
 }
 
+namespace {
+
+#if defined(__SSE2__)
+// Four triples at once where each length is below longRecord and no value is negative (the most):
+// their lengths into lengths (key, value, ...), held cleared unless each key starts where next (and
+// then the record before) says, next moved past the fourth record. False, with nothing changed, for
+// others.
+inline bool readFourShortRecords(const char* triple, unsigned char longRecord, qint64& next, bool& held,
+                                 unsigned char* lengths) {
+    // a: o0 k0 v0 o1, b: k1 v1 o2 k2, c: v2 o3 k3 v3 (offsets, key lengths, value lengths).
+    const __m128 a = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(triple)));
+    const __m128 b = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(triple + 16)));
+    const __m128 c = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(triple + 32)));
+    const __m128i offsets =
+        _mm_castps_si128(_mm_shuffle_ps(a, _mm_shuffle_ps(b, c, _MM_SHUFFLE(1, 1, 2, 2)), _MM_SHUFFLE(2, 0, 3, 0)));
+    const __m128i keys = _mm_castps_si128(_mm_shuffle_ps(_mm_shuffle_ps(a, b, _MM_SHUFFLE(0, 0, 1, 1)),
+                                                         _mm_shuffle_ps(b, c, _MM_SHUFFLE(2, 2, 3, 3)),
+                                                         _MM_SHUFFLE(2, 0, 2, 0)));
+    const __m128i values = _mm_castps_si128(_mm_shuffle_ps(_mm_shuffle_ps(a, b, _MM_SHUFFLE(1, 1, 2, 2)),
+                                                           _mm_shuffle_ps(c, c, _MM_SHUFFLE(3, 3, 0, 0)),
+                                                           _MM_SHUFFLE(2, 0, 2, 0)));
+    // The sign of each lane: a length of longRecord or more, or a negative value.
+    const __m128i most = _mm_set1_epi32(longRecord - 1);
+    const __m128i other = _mm_or_si128(_mm_or_si128(_mm_cmpgt_epi32(keys, most), _mm_cmpgt_epi32(values, most)),
+                                       _mm_or_si128(offsets, _mm_or_si128(keys, values)));
+    if (_mm_movemask_ps(_mm_castsi128_ps(other)) != 0) return false;
+    const __m128i sizes = _mm_add_epi32(keys, values);
+    // Where each record ends: where the next one must start (an end past the int32 range wraps to a
+    // negative number, which no offset here equals).
+    const __m128i ends = _mm_add_epi32(offsets, sizes);
+    const int following = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(offsets, _mm_slli_si128(ends, 4))));
+    held &= (following & 0xe) == 0xe && _mm_cvtsi128_si32(offsets) == next;
+    next = static_cast<qint64>(_mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, _MM_SHUFFLE(3, 3, 3, 3)))) +
+           _mm_cvtsi128_si32(_mm_shuffle_epi32(sizes, _MM_SHUFFLE(3, 3, 3, 3)));
+    const __m128i pairs = _mm_packs_epi32(_mm_unpacklo_epi32(keys, values), _mm_unpackhi_epi32(keys, values));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(lengths), _mm_packus_epi16(pairs, pairs));
+    return true;
+}
+#endif
+
+} // namespace
+
 quint8 TRecordBounds::readChunk(std::size_t chunk) const {
     std::atomic<quint8>& state = m_chunkStates[chunk];
     quint8 expected = Unread;
@@ -63,6 +109,14 @@ quint8 TRecordBounds::readChunk(std::size_t chunk) const {
         bool held = start >= 0;
         qint64 next = start;
         for (; triple < groupEnd; triple += TripleBytes, lengths += 2) {
+#if defined(__SSE2__)
+            while (groupEnd - triple >= 4 * TripleBytes &&
+                   readFourShortRecords(triple, LongRecord, next, held, lengths)) {
+                triple += 4 * TripleBytes;
+                lengths += 8;
+            }
+            if (triple == groupEnd) break;
+#endif
             const qint32 offset = qFromLittleEndian<qint32>(triple);
             const qint32 keyLength = qFromLittleEndian<qint32>(triple + 4);
             const qint32 valueLength = qFromLittleEndian<qint32>(triple + 8);

@@ -53,6 +53,7 @@ protected:
             qint32 Value;
         } damage[] = {
             {3 * Group + 5, 0, m_triples[3 * Group + 5][0] + 1}, // a gap before a record
+            {5 * Group + 4, 0, m_triples[5 * Group + 4][0] - 1}, // records overlapping (after four of a group)
             {70 * Group + 15, 1, -2},                           // a negative key length
             {Chunk + 4 * Group + 2, 2, -1},                     // a negative value length
             {Chunk + 9 * Group + 3, 1, 400},                    // a long key that overruns the next record
