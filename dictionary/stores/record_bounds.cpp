@@ -5,46 +5,37 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace wf {
 
-void TRecordBounds::Clear() {
-    m_handle = -1;
-    m_count = 0;
-    m_chunkStates.reset();
-    m_groupStarts.reset();
-    m_lengths.reset();
-    m_longRecords.reset();
-}
-
-void TRecordBounds::Open(int handle, qint32 count) {
-    Clear();
-    if (handle < 0 || count <= 0) return;
-    const auto records = static_cast<std::size_t>(count);
-    const std::size_t chunks = (records + ChunkRecords - 1) / ChunkRecords;
-    try {
-        // Only the chunks read are written: the pages of the others are never touched.
-        auto states = std::make_unique<std::atomic<quint8>[]>(chunks);
-        auto starts = std::make_unique_for_overwrite<quint32[]>((records + GroupSize - 1) / GroupSize);
-        auto lengths = std::make_unique_for_overwrite<unsigned char[]>(records * 2);
-        auto longRecords = std::make_unique<std::vector<TLongRecord>[]>(chunks);
-        m_chunkStates = std::move(states);
-        m_groupStarts = std::move(starts);
-        m_lengths = std::move(lengths);
-        m_longRecords = std::move(longRecords);
-        m_handle = handle;
-        m_count = count;
-    } catch (const std::bad_alloc&) {
-        Clear();
-    }
-}
-
 namespace {
+
+// Makes the pages of size bytes at data present at once (where the system can): a long run writes to
+// nearly all of them, and one call costs far less than a fault for each page the first time it is
+// written (on a virtual machine a fault costs tens of microseconds).
+void populate(void* data, std::size_t size) {
+#if defined(MADV_POPULATE_WRITE)
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pageSize <= 0) return;
+    const auto page = static_cast<std::uintptr_t>(pageSize);
+    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(data) + page - 1) / page * page;
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(data) + size) / page * page;
+    // A failure leaves the pages to be made when they are first written.
+    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(size);
+#endif
+}
 
 #if defined(__SSE2__)
 // Four triples at once where each length is below longRecord and no value is negative (the most):
@@ -85,6 +76,40 @@ inline bool readFourShortRecords(const char* triple, unsigned char longRecord, q
 #endif
 
 } // namespace
+
+void TRecordBounds::Clear() {
+    m_handle = -1;
+    m_count = 0;
+    m_chunkStates.reset();
+    m_groupStarts.reset();
+    m_lengths.reset();
+    m_longRecords.reset();
+}
+
+void TRecordBounds::Open(int handle, qint32 count) {
+    Clear();
+    if (handle < 0 || count <= 0) return;
+    const auto records = static_cast<std::size_t>(count);
+    const std::size_t chunks = (records + ChunkRecords - 1) / ChunkRecords;
+    try {
+        // Written only where chunks are read, but made present at once (populate).
+        auto states = std::make_unique<std::atomic<quint8>[]>(chunks);
+        auto starts = std::make_unique_for_overwrite<quint32[]>((records + GroupSize - 1) / GroupSize);
+        auto lengths = std::make_unique_for_overwrite<unsigned char[]>(records * 2);
+        auto longRecords = std::make_unique<std::vector<TLongRecord>[]>(chunks);
+        populate(starts.get(), (records + GroupSize - 1) / GroupSize * sizeof(quint32));
+        populate(lengths.get(), records * 2);
+        m_chunkStates = std::move(states);
+        m_groupStarts = std::move(starts);
+        m_lengths = std::move(lengths);
+        m_longRecords = std::move(longRecords);
+        m_handle = handle;
+        m_count = count;
+    } catch (const std::bad_alloc&) {
+        Clear();
+    }
+}
+
 
 quint8 TRecordBounds::readChunk(std::size_t chunk) const {
     std::atomic<quint8>& state = m_chunkStates[chunk];

@@ -6,7 +6,8 @@
 // by one, nearly every lookup costs a read of its triple besides the read of its record. Here the
 // triples are read a chunk (ChunkRecords) at a time, the first time a record of the chunk is asked for,
 // and kept in about two bytes a record: a long run reads each chunk of the index once, a short one only
-// the chunks it needs, and opening reads none.
+// the chunks it needs, and opening reads none (it makes the pages of those bytes present at once, where
+// a fault for each page as it is first written costs more).
 //
 // The records of a group (GroupSize records one after the other) are held when each record's key starts
 // right after the value of the one before it: the group keeps the key offset of its first record and
