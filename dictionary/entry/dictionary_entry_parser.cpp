@@ -332,19 +332,26 @@ void setSpellingFlags(TTransDictionaryMeaning& meaning, const QString& context, 
         meaning.OldSpelling = true;
 }
 
-// Notes are a mark and a number or two repeated all over a dictionary ("*1", "*6"): the last notes made
-// are kept per thread and shared, so that most notes cost no text of their own (as any shared text, a
-// later edit detaches from them).
-QString sharedNote(const QChar* chars, qsizetype length) {
+// A short text repeated all over a dictionary, such as a note ("*1", "*6") or a grammar code ("11"): the
+// last texts made of a kind are kept per thread and shared, so that most of them cost no text of their
+// own (as any shared text, a later edit detaches from them). An empty text is made as it is (a kept slot
+// may be a null text).
+enum class SharedKind { Note, Code, Rection };
+template <SharedKind>
+QString sharedText(const QChar* chars, qsizetype length) {
     constexpr qsizetype Longest = 8;
-    if (length > Longest) return QString(chars, length);
+    if (length > Longest || length == 0) return QString(chars, length);
     unsigned hash = unsigned(length);
     for (qsizetype i = 0; i < length; ++i)
         hash = hash * 31 + chars[i].unicode();
     thread_local std::array<QString, 64> kept;
-    QString& note = kept[(hash ^ (hash >> 6)) & 63];
-    if (note.size() != length || !std::equal(chars, chars + length, note.constData())) note = QString(chars, length);
-    return note;
+    QString& text = kept[(hash ^ (hash >> 6)) & 63];
+    if (text.size() != length || !std::equal(chars, chars + length, text.constData())) text = QString(chars, length);
+    return text;
+}
+
+QString sharedNote(const QChar* chars, qsizetype length) {
+    return sharedText<SharedKind::Note>(chars, length);
 }
 
 // One translation slot of a meaning, gathered before the meaning's lists are made: its texts are views of
@@ -555,9 +562,13 @@ void TTransDictionaryRection::Parse(QStringView word, const TLineSyntax& syntax)
     split(right, targetPreposition, targetCase);
     if (syntax.TargetLanguage == LanguageHungarian)
         hungarianSuffix(targetPreposition, targetCase, targetNumber);
-    SourcePreposition = textOf(sourcePreposition);
-    SourceCaseText = textOf(sourceCase);
-    TargetPreposition = textOf(targetPreposition);
+    // Prepositions and case numbers are a few short words repeated all over a dictionary: shared texts.
+    const auto shared = [](QStringView view) {
+        return view.isNull() ? QString() : sharedText<SharedKind::Rection>(view.data(), view.size());
+    };
+    SourcePreposition = shared(sourcePreposition);
+    SourceCaseText = shared(sourceCase);
+    TargetPreposition = shared(targetPreposition);
     if (syntax.TargetLanguage == LanguagePolish) {
         if (TargetPreposition == u"zpowodu")
             TargetPreposition = u"z powodu"_qs;
@@ -582,7 +593,7 @@ void TTransDictionaryRection::Parse(QStringView word, const TLineSyntax& syntax)
             EFlag = true;
         }
     }
-    TargetCaseText = targetCase.isEmpty() ? u"1"_qs : textOf(targetCase);
+    TargetCaseText = targetCase.isEmpty() ? u"1"_qs : shared(targetCase);
 }
 
 int TTransDictionaryRections::Add(QStringView text, const TParseDictionary& dictionary) {
@@ -953,12 +964,17 @@ void TTransDictionarySubentry::parse(QStringView text, const QString& defaultCod
     // The grammar code.
     if (!s.isEmpty() && s.at(0) != u' ') {
         const qsizetype end = wordEnd(s, 0);
-        Code = ExtractCodeCore(slice(s, 0, end), syntax.SourceNumber, false, syntax.CodeStripChars);
+        const QStringView word = slice(s, 0, end);
+        Code = IsCleanCodeCore(word, syntax.SourceNumber, syntax.CodeStripChars)
+                   ? sharedText<SharedKind::Code>(word.data(), word.size())
+                   : ExtractCodeCore(word, syntax.SourceNumber, false, syntax.CodeStripChars);
         if (holdsChar(Code, u'ď')) {
             DMarked = true;
             Code.remove(u'ď');
         }
-        if (!Code.isEmpty() && (inSet(Code.front(), u"†‡/") || inSet(Code.back(), u"†‡/")))
+        // (Read through a const code: the code may be a shared text, which a non-const access copies.)
+        const QString& code = Code;
+        if (!code.isEmpty() && (inSet(code.front(), u"†‡/") || inSet(code.back(), u"†‡/")))
             Code = TrimChars(Code, u"†‡/");
         s = sliceFrom(s, qMin(end + 1, s.size()));
     } else if (!s.isEmpty()) {
@@ -987,7 +1003,8 @@ void TTransDictionarySubentry::parse(QStringView text, const QString& defaultCod
                             false, false)) {
             Label = Code;
             Code = defaultCode;
-        } else if (!Code.isEmpty() && (Code.back() == u'r' || Code.back() == u'R')) { // "r" in either case
+        } else if (!Code.isEmpty() &&
+                   (std::as_const(Code).back() == u'r' || std::as_const(Code).back() == u'R')) { // either case
             RMarked = true;
             Label = u"*r"_qs;
         } else if (Code.isEmpty() && !defaultCode.isEmpty()) {
