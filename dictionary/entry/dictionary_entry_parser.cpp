@@ -813,12 +813,17 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
             const QChar ch = m.at(pos);
             if (!(chars(ch) & (TMeaningChars::Context | TMeaningChars::GrammarOpen | TMeaningChars::NoteMark)) &&
                 ch != syntax.RectionMark && ch != u'+') {
-                // The word up to the next blank, with the classes of its characters.
+                // The word up to the next blank, with the classes of its characters (looked up only when the
+                // meaning holds a character to strip from words).
                 const QChar* data = m.data();
                 qsizetype end = pos;
                 unsigned wordClasses = 0;
-                for (; end < m.size() && data[end] != u' '; ++end)
-                    wordClasses |= chars(data[end]);
+                if (marks & TMeaningChars::WordStrip) {
+                    for (; end < m.size() && data[end] != u' '; ++end)
+                        wordClasses |= chars(data[end]);
+                } else {
+                    end = wordEnd(m, pos);
+                }
                 const QStringView word = slice(m, pos, end - pos);
                 const bool hyphen = syntax.TargetLanguage == LanguageGerman && data[end - 1] == u'÷';
                 if ((wordClasses & TMeaningChars::WordStrip) || hyphen) {
@@ -890,10 +895,13 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
         // The lists without a text share one list of null texts.
         const bool anyNulls = !(anyTranslation && anyNote && anyPrefix && anySuffix && anyGrammar);
         const QStringList* nulls = anyNulls ? &nullSlotTexts(count) : nullptr;
+        // A list is given its texts by exchange with a list made for it (what it held goes with that one):
+        // cheaper than an assignment, which is a call of its own for each list of each meaning.
+        const auto put = [](QStringList& list, QStringList&& made) { list.swap(made); };
         // The list of a text of each slot, made by text(slot).
         const auto fill = [&](QStringList& list, bool any, auto text) {
             if (!any) {
-                list = *nulls;
+                put(list, QStringList(*nulls));
                 return;
             }
             // Made at its size with null texts, which the slots' texts replace in place.
@@ -901,13 +909,10 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
             QString* out = made.data();
             for (SlotTexts& slot : gatheredSlots)
                 *out++ = text(slot);
-            list = std::move(made);
+            put(list, std::move(made));
         };
         fill(Translations, anyTranslation, [](SlotTexts& slot) { return slot.takeTranslation(); });
-        if (anyNote)
-            Notes = sharedNoteList(gatheredSlots);
-        else
-            Notes = *nulls;
+        put(Notes, anyNote ? sharedNoteList(gatheredSlots) : QStringList(*nulls));
         // A context text marks the meaning as of the new or old spelling.
         const auto context = [&](QStringView group) {
             if (group.isNull()) return QString();
@@ -1271,6 +1276,8 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
         syntax.SourceLanguage == LanguagePolish || syntax.SourceLanguage == LanguageGerman;
     QString pendingCode;
     const TMeaningChars& chars = meaningChars(syntax);
+    // Articles have a few subentries: room for them is made once.
+    if (!article.isEmpty()) Subentries.Reserve(4);
     qsizetype pos = 0;
     while (pos < article.size()) {
         while (pos < article.size() && article.at(pos) == u'#')
