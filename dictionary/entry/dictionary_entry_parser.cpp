@@ -376,10 +376,11 @@ using GatheredSlots = QVarLengthArray<SlotTexts, 8>;
 QStringList sharedNoteList(GatheredSlots& gathered) {
     const qsizetype count = gathered.size();
     const auto made = [&] {
-        QStringList list;
-        list.reserve(count);
+        // Made at its size with null texts, which the notes replace in place.
+        QStringList list(count);
+        QString* out = list.data();
         for (SlotTexts& slot : gathered)
-            list.append(std::move(slot.note));
+            *out++ = std::move(slot.note);
         return list;
     };
     constexpr qsizetype Longest = 4;
