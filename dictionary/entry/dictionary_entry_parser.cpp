@@ -332,19 +332,26 @@ void setSpellingFlags(TTransDictionaryMeaning& meaning, const QString& context, 
         meaning.OldSpelling = true;
 }
 
-// Notes are a mark and a number or two repeated all over a dictionary ("*1", "*6"): the last notes made
-// are kept per thread and shared, so that most notes cost no text of their own (as any shared text, a
-// later edit detaches from them).
-QString sharedNote(const QChar* chars, qsizetype length) {
+// A short text repeated all over a dictionary, such as a note ("*1", "*6") or a grammar code ("11"): the
+// last texts made of a kind are kept per thread and shared, so that most of them cost no text of their
+// own (as any shared text, a later edit detaches from them). An empty text is made as it is (a kept slot
+// may be a null text).
+enum class SharedKind { Note, Code, Rection };
+template <SharedKind>
+QString sharedText(const QChar* chars, qsizetype length) {
     constexpr qsizetype Longest = 8;
-    if (length > Longest) return QString(chars, length);
+    if (length > Longest || length == 0) return QString(chars, length);
     unsigned hash = unsigned(length);
     for (qsizetype i = 0; i < length; ++i)
         hash = hash * 31 + chars[i].unicode();
     thread_local std::array<QString, 64> kept;
-    QString& note = kept[(hash ^ (hash >> 6)) & 63];
-    if (note.size() != length || !std::equal(chars, chars + length, note.constData())) note = QString(chars, length);
-    return note;
+    QString& text = kept[(hash ^ (hash >> 6)) & 63];
+    if (text.size() != length || !std::equal(chars, chars + length, text.constData())) text = QString(chars, length);
+    return text;
+}
+
+QString sharedNote(const QChar* chars, qsizetype length) {
+    return sharedText<SharedKind::Note>(chars, length);
 }
 
 // One translation slot of a meaning, gathered before the meaning's lists are made: its texts are views of
@@ -369,10 +376,11 @@ using GatheredSlots = QVarLengthArray<SlotTexts, 8>;
 QStringList sharedNoteList(GatheredSlots& gathered) {
     const qsizetype count = gathered.size();
     const auto made = [&] {
-        QStringList list;
-        list.reserve(count);
+        // Made at its size with null texts, which the notes replace in place.
+        QStringList list(count);
+        QString* out = list.data();
         for (SlotTexts& slot : gathered)
-            list.append(std::move(slot.note));
+            *out++ = std::move(slot.note);
         return list;
     };
     constexpr qsizetype Longest = 4;
@@ -555,9 +563,13 @@ void TTransDictionaryRection::Parse(QStringView word, const TLineSyntax& syntax)
     split(right, targetPreposition, targetCase);
     if (syntax.TargetLanguage == LanguageHungarian)
         hungarianSuffix(targetPreposition, targetCase, targetNumber);
-    SourcePreposition = textOf(sourcePreposition);
-    SourceCaseText = textOf(sourceCase);
-    TargetPreposition = textOf(targetPreposition);
+    // Prepositions and case numbers are a few short words repeated all over a dictionary: shared texts.
+    const auto shared = [](QStringView view) {
+        return view.isNull() ? QString() : sharedText<SharedKind::Rection>(view.data(), view.size());
+    };
+    SourcePreposition = shared(sourcePreposition);
+    SourceCaseText = shared(sourceCase);
+    TargetPreposition = shared(targetPreposition);
     if (syntax.TargetLanguage == LanguagePolish) {
         if (TargetPreposition == u"zpowodu")
             TargetPreposition = u"z powodu"_qs;
@@ -582,7 +594,7 @@ void TTransDictionaryRection::Parse(QStringView word, const TLineSyntax& syntax)
             EFlag = true;
         }
     }
-    TargetCaseText = targetCase.isEmpty() ? u"1"_qs : textOf(targetCase);
+    TargetCaseText = targetCase.isEmpty() ? u"1"_qs : shared(targetCase);
 }
 
 int TTransDictionaryRections::Add(QStringView text, const TParseDictionary& dictionary) {
@@ -802,12 +814,17 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
             const QChar ch = m.at(pos);
             if (!(chars(ch) & (TMeaningChars::Context | TMeaningChars::GrammarOpen | TMeaningChars::NoteMark)) &&
                 ch != syntax.RectionMark && ch != u'+') {
-                // The word up to the next blank, with the classes of its characters.
+                // The word up to the next blank, with the classes of its characters (looked up only when the
+                // meaning holds a character to strip from words).
                 const QChar* data = m.data();
                 qsizetype end = pos;
                 unsigned wordClasses = 0;
-                for (; end < m.size() && data[end] != u' '; ++end)
-                    wordClasses |= chars(data[end]);
+                if (marks & TMeaningChars::WordStrip) {
+                    for (; end < m.size() && data[end] != u' '; ++end)
+                        wordClasses |= chars(data[end]);
+                } else {
+                    end = wordEnd(m, pos);
+                }
                 const QStringView word = slice(m, pos, end - pos);
                 const bool hyphen = syntax.TargetLanguage == LanguageGerman && data[end - 1] == u'÷';
                 if ((wordClasses & TMeaningChars::WordStrip) || hyphen) {
@@ -879,10 +896,13 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
         // The lists without a text share one list of null texts.
         const bool anyNulls = !(anyTranslation && anyNote && anyPrefix && anySuffix && anyGrammar);
         const QStringList* nulls = anyNulls ? &nullSlotTexts(count) : nullptr;
+        // A list is given its texts by exchange with a list made for it (what it held goes with that one):
+        // cheaper than an assignment, which is a call of its own for each list of each meaning.
+        const auto put = [](QStringList& list, QStringList&& made) { list.swap(made); };
         // The list of a text of each slot, made by text(slot).
         const auto fill = [&](QStringList& list, bool any, auto text) {
             if (!any) {
-                list = *nulls;
+                put(list, QStringList(*nulls));
                 return;
             }
             // Made at its size with null texts, which the slots' texts replace in place.
@@ -890,13 +910,10 @@ void TTransDictionaryMeaning::parse(QStringView text, bool alternativeA, bool al
             QString* out = made.data();
             for (SlotTexts& slot : gatheredSlots)
                 *out++ = text(slot);
-            list = std::move(made);
+            put(list, std::move(made));
         };
         fill(Translations, anyTranslation, [](SlotTexts& slot) { return slot.takeTranslation(); });
-        if (anyNote)
-            Notes = sharedNoteList(gatheredSlots);
-        else
-            Notes = *nulls;
+        put(Notes, anyNote ? sharedNoteList(gatheredSlots) : QStringList(*nulls));
         // A context text marks the meaning as of the new or old spelling.
         const auto context = [&](QStringView group) {
             if (group.isNull()) return QString();
@@ -953,12 +970,17 @@ void TTransDictionarySubentry::parse(QStringView text, const QString& defaultCod
     // The grammar code.
     if (!s.isEmpty() && s.at(0) != u' ') {
         const qsizetype end = wordEnd(s, 0);
-        Code = ExtractCodeCore(slice(s, 0, end), syntax.SourceNumber, false, syntax.CodeStripChars);
+        const QStringView word = slice(s, 0, end);
+        Code = IsCleanCodeCore(word, syntax.SourceNumber, syntax.CodeStripChars)
+                   ? sharedText<SharedKind::Code>(word.data(), word.size())
+                   : ExtractCodeCore(word, syntax.SourceNumber, false, syntax.CodeStripChars);
         if (holdsChar(Code, u'ď')) {
             DMarked = true;
             Code.remove(u'ď');
         }
-        if (!Code.isEmpty() && (inSet(Code.front(), u"†‡/") || inSet(Code.back(), u"†‡/")))
+        // (Read through a const code: the code may be a shared text, which a non-const access copies.)
+        const QString& code = Code;
+        if (!code.isEmpty() && (inSet(code.front(), u"†‡/") || inSet(code.back(), u"†‡/")))
             Code = TrimChars(Code, u"†‡/");
         s = sliceFrom(s, qMin(end + 1, s.size()));
     } else if (!s.isEmpty()) {
@@ -987,7 +1009,8 @@ void TTransDictionarySubentry::parse(QStringView text, const QString& defaultCod
                             false, false)) {
             Label = Code;
             Code = defaultCode;
-        } else if (!Code.isEmpty() && (Code.back() == u'r' || Code.back() == u'R')) { // "r" in either case
+        } else if (!Code.isEmpty() &&
+                   (std::as_const(Code).back() == u'r' || std::as_const(Code).back() == u'R')) { // either case
             RMarked = true;
             Label = u"*r"_qs;
         } else if (Code.isEmpty() && !defaultCode.isEmpty()) {
@@ -1254,6 +1277,8 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
         syntax.SourceLanguage == LanguagePolish || syntax.SourceLanguage == LanguageGerman;
     QString pendingCode;
     const TMeaningChars& chars = meaningChars(syntax);
+    // Articles have a few subentries: room for them is made once.
+    if (!article.isEmpty()) Subentries.Reserve(4);
     qsizetype pos = 0;
     while (pos < article.size()) {
         while (pos < article.size() && article.at(pos) == u'#')

@@ -27,20 +27,22 @@ bool isAsciiDigit(QChar ch) {
 
 } // namespace
 
+bool IsCleanCodeCore(QStringView Code, quint8 LanguageNumber, QStringView ExtraStrip) {
+    if (Code.isEmpty()) return false;
+    bool plain = LanguageNumber != 2 || isAsciiDigit(Code.front());
+    for (qsizetype i = 0; plain && i < Code.size(); ++i) {
+        const QChar ch = Code[i];
+        plain = ch != u'#' && ch != u'_' && ch != u' ' && ch != u'>' && ch != u'†' && ch != u'‡' && ch != u'/';
+        for (QChar strip : ExtraStrip)
+            plain = plain && strip != ch;
+    }
+    return plain;
+}
+
 QString ExtractCodeCore(QStringView Code, quint8 LanguageNumber, bool CutAtParts, QStringView ExtraStrip) {
     // Most codes hold none of the characters the steps below remove, trim or cut at (and for language 2
     // begin with a digit): the code as it is.
-    if (!Code.isEmpty()) {
-        bool plain = LanguageNumber != 2 || isAsciiDigit(Code.front());
-        for (qsizetype i = 0; plain && i < Code.size(); ++i) {
-            const QChar ch = Code[i];
-            plain = ch != u'#' && ch != u'_' && ch != u' ' && ch != u'>' && ch != u'†' && ch != u'‡' &&
-                    ch != u'/';
-            for (QChar strip : ExtraStrip)
-                plain = plain && strip != ch;
-        }
-        if (plain) return Code.toString();
-    }
+    if (IsCleanCodeCore(Code, LanguageNumber, ExtraStrip)) return Code.toString();
     QString code = RemoveCharsOfSet(Code, u"#_ ");
     DeleteCharsOfSet(code, ExtraStrip);
     if (LanguageNumber == 3) code = TrimRightChars(code, u">");

@@ -15,6 +15,9 @@ namespace wf {
 // character when it has no digit; cutAtParts cuts at the first "†", "‡" or "/"; trailing "†", "‡" and "/"
 // go last.
 QString ExtractCodeCore(QStringView Code, quint8 LanguageNumber, bool CutAtParts, QStringView ExtraStrip);
+// ExtractCodeCore gives the code as it is: it is not empty, holds none of the characters the cleaning
+// removes, trims or cuts at, and for English (2) begins with a digit.
+bool IsCleanCodeCore(QStringView Code, quint8 LanguageNumber, QStringView ExtraStrip);
 
 // The first sub-entry after the line's "_" whose cleaned code is in CodeList (a tag list, compared exactly);
 // an empty CodeList takes the first sub-entry. withCode gives the sub-entry with its "#" marks and code,

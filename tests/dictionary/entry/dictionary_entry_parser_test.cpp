@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace wf {
 namespace {
 
@@ -544,6 +546,39 @@ TEST(DictionaryLineParser, Rections) {
     EXPECT_EQ(meaning->Rections.Items(0)->TargetPreposition, u"auf");
     EXPECT_EQ(meaning->Rections.Items(0)->TargetCase(), 4);
     EXPECT_EQ(meaning->TranslationsText(), u"warten");
+}
+
+TEST(DictionaryLineParser, SharedCodeAndRectionTextsStayApart) {
+    // Equal codes and rection texts are shared between subentries and entries: an edit of one stays its own.
+    FakeParseDictionary user(LanguageEnglish, LanguageGerman, 4);
+    const auto codeOf = [](const TTransDictionaryEntry& entry, int i) {
+        return std::as_const(entry.Subentries).Items(i)->Code;
+    };
+    const auto rectionOf = [](const TTransDictionaryEntry& entry, int i) {
+        return std::as_const(entry.Subentries).Items(i)->Meanings.Items(0)->Rections.Items(0);
+    };
+    TTransDictionaryEntry entry;
+    parse(entry, user, u"x_#61 $for:auf4 a #61 $for:auf4 b"_qs);
+    ASSERT_EQ(entry.Subentries.Count(), 2);
+    ASSERT_NE(rectionOf(entry, 0), nullptr);
+    ASSERT_NE(rectionOf(entry, 1), nullptr);
+    entry.Subentries.Items(0)->Code.append(u'x');
+    rectionOf(entry, 0)->SourcePreposition[0] = u'F';
+    rectionOf(entry, 0)->TargetPreposition.append(u'x');
+    rectionOf(entry, 0)->TargetCaseText.append(u'5');
+    EXPECT_EQ(codeOf(entry, 0), u"61x");
+    EXPECT_EQ(rectionOf(entry, 0)->SourcePreposition, u"For");
+    EXPECT_EQ(rectionOf(entry, 0)->TargetPreposition, u"aufx");
+    EXPECT_EQ(rectionOf(entry, 0)->TargetCaseText, u"45");
+    TTransDictionaryEntry again;
+    parse(again, user, u"y_#61 $for:auf4 c"_qs);
+    for (const TTransDictionaryEntry* other : {&entry, &again}) {
+        const int i = other == &entry ? 1 : 0;
+        EXPECT_EQ(codeOf(*other, i), u"61");
+        EXPECT_EQ(rectionOf(*other, i)->SourcePreposition, u"for");
+        EXPECT_EQ(rectionOf(*other, i)->TargetPreposition, u"auf");
+        EXPECT_EQ(rectionOf(*other, i)->TargetCaseText, u"4");
+    }
 }
 
 TEST(DictionaryLineParser, GermanTargetWords) {
