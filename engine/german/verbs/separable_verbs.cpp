@@ -435,6 +435,22 @@ public:
                                   firstWordCode(text, prefix)) ||
                (m_keys.Unconfirmed && firstWordHoldsCutUnit(text));
     }
+    // MayBeginKey for the folded base form, a blank and the part folded (the text the phrase and particle
+    // searches write for a first word), told from the part without writing that text; true where a unit of
+    // the part does not fold by itself (the text then decides). Most first words begin no key: their
+    // search ends here.
+    bool MayBeginKeyWith(QStringView part) const {
+        if (m_keys.Keys.empty() || part.isEmpty()) return true;
+        QVarLengthArray<char16_t, 32> units(part.size());
+        for (qsizetype i = 0; i < part.size(); ++i) {
+            const char16_t c = foldedLetter(part[i].unicode());
+            if (c == 0) return true;
+            units[i] = c;
+        }
+        const QStringView word(units.constData(), units.size());
+        return std::binary_search(m_keys.FirstWords.cbegin(), m_keys.FirstWords.cend(), firstWordCode(word, 0)) ||
+               (m_keys.Unconfirmed && holdsCutUnit(word, 0));
+    }
     // Confirms the keys a question about the text meets: the keys whose first word after the base form
     // is the text's, or all keys where that word holds a unit that may begin a cut or trimmed end (a cut
     // key's first word may then be the text's), or where the text does not begin as the keys do. A key
@@ -507,8 +523,10 @@ public:
 private:
     // Whether the text's first word after the base form holds a unit that may begin a cut or trimmed end
     // of a stored key, folded.
-    bool firstWordHoldsCutUnit(const QString& text) const {
-        for (qsizetype i = m_keys.Prefix; i < text.size() && text[i] != u' '; ++i) {
+    bool firstWordHoldsCutUnit(const QString& text) const { return holdsCutUnit(text, m_keys.Prefix); }
+    // Whether the word from the position on (up to its blank) holds such a unit.
+    bool holdsCutUnit(QStringView text, qsizetype from) const {
+        for (qsizetype i = from; i < text.size() && text[i] != u' '; ++i) {
             const char16_t unit = text[i].unicode();
             if (unit < u' ') return true;
             for (const QChar cut : std::as_const(m_keys.CutUnits))
@@ -677,6 +695,8 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
                 WordHasFeature(c, FeatClauseStart))
                 break;
             TExprWordDe* word = words->GetWord(c);
+            // (A word no key can begin with after the base form, without writing the candidate.)
+            if (baseByLetter && !ask.MayBeginKeyWith(word->Text)) continue;
             if (baseByLetter && foldsByLetter(word->Text)) {
                 if (startsWithBase) {
                     candidate.resize(foldedBase.size());
@@ -742,6 +762,8 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
                 part = word->ContractedForm;
                 step = 2;
             }
+            // (The first word's answer, without writing it.)
+            if (j == c && !ask.MayBeginKeyWith(part)) break;
             wordTexts.append(part);
             appendBlankFolded(f, part);
             used += step;
