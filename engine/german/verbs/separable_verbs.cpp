@@ -246,6 +246,9 @@ std::vector<TSeparableVerbKey> readSplitKeys(TTransReferenceDictionary& referenc
         TKeyText keyText;        // the text of the key read last, when it is UTF-16
         QLatin1StringView latin; // the text of the key read last, when it is Latin-1
         bool latinKey = false;
+        // The folded base form in Latin-1 (a walkable base form's letters all are), compared with a key's
+        // units as they lie in the index.
+        const QByteArray bareLatin = bare.toLatin1();
         // The key's run test and split-key test (-1: out of the run; 0: in it, no split key; 1: may be one),
         // on the key as it lies in the index.
         const auto test = [&](int k, bool runTest) {
@@ -253,8 +256,7 @@ std::vector<TSeparableVerbKey> readSplitKeys(TTransReferenceDictionary& referenc
             if (latinKey) {
                 // Most keys of the run begin with the folded base form itself (its letters fold to themselves).
                 if (latin.size() >= bare.size() &&
-                    std::equal(bare.cbegin(), bare.cend(), latin.data(),
-                               [](QChar b, char c) { return b.unicode() == static_cast<unsigned char>(c); }))
+                    std::memcmp(bareLatin.constData(), latin.data(), std::size_t(bare.size())) == 0)
                     return latin.size() == bare.size() || latin[bare.size()] == u' ' ? 1 : 0;
                 if (runTest && !inFoldedRun(latin, bare)) return -1;
                 return maySplitKey(latin, bare) ? 1 : 0;
@@ -381,7 +383,8 @@ TSeparableVerbKeys prepareSplitKeys(std::vector<TSeparableVerbKey> keys, qsizety
         const QString& first = prepared.Keys.front().Folded;
         qsizetype shared = first.size();
         for (const TSeparableVerbKey& key : prepared.Keys) {
-            qsizetype n = 0;
+            // (Every key begins with the prefix.)
+            qsizetype n = std::min(shared, prefix);
             while (n < shared && n < key.Folded.size() && key.Folded[n] == first[n])
                 ++n;
             shared = n;
