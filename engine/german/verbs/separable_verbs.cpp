@@ -22,6 +22,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,10 @@ struct TSeparableVerbKeys {
     // may begin with, folded (the cut delimiters of the store; and any unit below a blank).
     bool Unconfirmed = false;
     QString CutUnits;
+    // The same as bits by ASCII unit (every unit below a blank among them), and whether a cut unit lies
+    // beyond ASCII: the first words of most questions are asked about unit by unit.
+    std::array<quint64, 2> CutMask{0xFFFFFFFFull, 0};
+    bool CutBeyondAscii = false;
     std::vector<QString> ConfirmedWords; // the first words whose keys are confirmed
     int UnconfirmedKeys = 0;
 };
@@ -371,6 +376,13 @@ TSeparableVerbKeys prepareSplitKeys(std::vector<TSeparableVerbKey> keys, qsizety
             const QString f = folded(QString(c));
             if (!f.isEmpty()) prepared.CutUnits += f.front();
         }
+    for (const QChar c : std::as_const(prepared.CutUnits)) {
+        const char16_t unit = c.unicode();
+        if (unit < 128)
+            prepared.CutMask[unit >> 6] |= quint64(1) << (unit & 63);
+        else
+            prepared.CutBeyondAscii = true;
+    }
     if (!prepared.Keys.empty()) prepared.FoldedBase = prepared.Keys.front().Folded.left(prefix - 1);
     prepared.FirstWords.reserve(prepared.Keys.size());
     for (const TSeparableVerbKey& key : prepared.Keys)
@@ -531,7 +543,11 @@ private:
     bool holdsCutUnit(QStringView text, qsizetype from) const {
         for (qsizetype i = from; i < text.size() && text[i] != u' '; ++i) {
             const char16_t unit = text[i].unicode();
-            if (unit < u' ') return true;
+            if (unit < 128) {
+                if ((m_keys.CutMask[unit >> 6] >> (unit & 63)) & 1) return true;
+                continue;
+            }
+            if (!m_keys.CutBeyondAscii) continue;
             for (const QChar cut : std::as_const(m_keys.CutUnits))
                 if (cut.unicode() == unit) return true;
         }
@@ -754,7 +770,6 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     f += foldedBase;
     QVarLengthArray<QStringView, 8> wordTexts;
     const auto buildPhrase = [&](int c, int end, QString& found, int& length) {
-        f.resize(foldedBase.size());
         wordTexts.clear();
         int used = 0;
         for (int j = c; j < end && j < count;) {
@@ -766,7 +781,10 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
                 step = 2;
             }
             // (The first word's answer, without writing it.)
-            if (j == c && !ask.MayBeginKeyWith(part)) break;
+            if (j == c) {
+                if (!ask.MayBeginKeyWith(part)) break;
+                f.resize(foldedBase.size());
+            }
             wordTexts.append(part);
             appendBlankFolded(f, part);
             used += step;
