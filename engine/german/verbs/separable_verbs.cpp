@@ -259,9 +259,15 @@ std::vector<TSeparableVerbKey> readSplitKeys(TTransReferenceDictionary& referenc
         const auto test = [&](int k, bool runTest) {
             latinKey = index.Latin1Key(k, latin);
             if (latinKey) {
-                // Most keys of the run begin with the folded base form itself (its letters fold to themselves).
+                // Most keys of the run begin with the folded base form itself (its letters fold to themselves),
+                // or with it but for a first letter that folds to its first ("Machen", "Machenschaft"): in the
+                // run, and may be split keys where the base form ends or a blank follows it (as the run and
+                // split-key tests below answer for them).
                 if (latin.size() >= bare.size() &&
-                    std::memcmp(bareLatin.constData(), latin.data(), std::size_t(bare.size())) == 0)
+                    (bare.isEmpty() ||
+                     (std::memcmp(bareLatin.constData() + 1, latin.data() + 1, std::size_t(bare.size() - 1)) == 0 &&
+                      (latin.data()[0] == bareLatin.front() ||
+                       foldedLetter(char16_t(static_cast<unsigned char>(latin.data()[0]))) == bare.front().unicode()))))
                     return latin.size() == bare.size() || latin[bare.size()] == u' ' ? 1 : 0;
                 if (runTest && !inFoldedRun(latin, bare)) return -1;
                 return maySplitKey(latin, bare) ? 1 : 0;
