@@ -22,6 +22,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,10 @@ struct TSeparableVerbKeys {
     // may begin with, folded (the cut delimiters of the store; and any unit below a blank).
     bool Unconfirmed = false;
     QString CutUnits;
+    // The same as bits by ASCII unit (every unit below a blank among them), and whether a cut unit lies
+    // beyond ASCII: the first words of most questions are asked about unit by unit.
+    std::array<quint64, 2> CutMask{0xFFFFFFFFull, 0};
+    bool CutBeyondAscii = false;
     std::vector<QString> ConfirmedWords; // the first words whose keys are confirmed
     int UnconfirmedKeys = 0;
 };
@@ -246,15 +251,23 @@ std::vector<TSeparableVerbKey> readSplitKeys(TTransReferenceDictionary& referenc
         TKeyText keyText;        // the text of the key read last, when it is UTF-16
         QLatin1StringView latin; // the text of the key read last, when it is Latin-1
         bool latinKey = false;
+        // The folded base form in Latin-1 (a walkable base form's letters all are), compared with a key's
+        // units as they lie in the index.
+        const QByteArray bareLatin = bare.toLatin1();
         // The key's run test and split-key test (-1: out of the run; 0: in it, no split key; 1: may be one),
         // on the key as it lies in the index.
         const auto test = [&](int k, bool runTest) {
             latinKey = index.Latin1Key(k, latin);
             if (latinKey) {
-                // Most keys of the run begin with the folded base form itself (its letters fold to themselves).
+                // Most keys of the run begin with the folded base form itself (its letters fold to themselves),
+                // or with it but for a first letter that folds to its first ("Machen", "Machenschaft"): in the
+                // run, and may be split keys where the base form ends or a blank follows it (as the run and
+                // split-key tests below answer for them).
                 if (latin.size() >= bare.size() &&
-                    std::equal(bare.cbegin(), bare.cend(), latin.data(),
-                               [](QChar b, char c) { return b.unicode() == static_cast<unsigned char>(c); }))
+                    (bare.isEmpty() ||
+                     (std::memcmp(bareLatin.constData() + 1, latin.data() + 1, std::size_t(bare.size() - 1)) == 0 &&
+                      (latin.data()[0] == bareLatin.front() ||
+                       foldedLetter(char16_t(static_cast<unsigned char>(latin.data()[0]))) == bare.front().unicode()))))
                     return latin.size() == bare.size() || latin[bare.size()] == u' ' ? 1 : 0;
                 if (runTest && !inFoldedRun(latin, bare)) return -1;
                 return maySplitKey(latin, bare) ? 1 : 0;
@@ -369,6 +382,13 @@ TSeparableVerbKeys prepareSplitKeys(std::vector<TSeparableVerbKey> keys, qsizety
             const QString f = folded(QString(c));
             if (!f.isEmpty()) prepared.CutUnits += f.front();
         }
+    for (const QChar c : std::as_const(prepared.CutUnits)) {
+        const char16_t unit = c.unicode();
+        if (unit < 128)
+            prepared.CutMask[unit >> 6] |= quint64(1) << (unit & 63);
+        else
+            prepared.CutBeyondAscii = true;
+    }
     if (!prepared.Keys.empty()) prepared.FoldedBase = prepared.Keys.front().Folded.left(prefix - 1);
     prepared.FirstWords.reserve(prepared.Keys.size());
     for (const TSeparableVerbKey& key : prepared.Keys)
@@ -381,7 +401,8 @@ TSeparableVerbKeys prepareSplitKeys(std::vector<TSeparableVerbKey> keys, qsizety
         const QString& first = prepared.Keys.front().Folded;
         qsizetype shared = first.size();
         for (const TSeparableVerbKey& key : prepared.Keys) {
-            qsizetype n = 0;
+            // (Every key begins with the prefix.)
+            qsizetype n = std::min(shared, prefix);
             while (n < shared && n < key.Folded.size() && key.Folded[n] == first[n])
                 ++n;
             shared = n;
@@ -434,6 +455,22 @@ public:
         return std::binary_search(m_keys.FirstWords.cbegin(), m_keys.FirstWords.cend(),
                                   firstWordCode(text, prefix)) ||
                (m_keys.Unconfirmed && firstWordHoldsCutUnit(text));
+    }
+    // MayBeginKey for the folded base form, a blank and the part folded (the text the phrase and particle
+    // searches write for a first word), told from the part without writing that text; true where a unit of
+    // the part does not fold by itself (the text then decides). Most first words begin no key: their
+    // search ends here.
+    bool MayBeginKeyWith(QStringView part) const {
+        if (m_keys.Keys.empty() || part.isEmpty()) return true;
+        QVarLengthArray<char16_t, 32> units(part.size());
+        for (qsizetype i = 0; i < part.size(); ++i) {
+            const char16_t c = foldedLetter(part[i].unicode());
+            if (c == 0) return true;
+            units[i] = c;
+        }
+        const QStringView word(units.constData(), units.size());
+        return std::binary_search(m_keys.FirstWords.cbegin(), m_keys.FirstWords.cend(), firstWordCode(word, 0)) ||
+               (m_keys.Unconfirmed && holdsCutUnit(word, 0));
     }
     // Confirms the keys a question about the text meets: the keys whose first word after the base form
     // is the text's, or all keys where that word holds a unit that may begin a cut or trimmed end (a cut
@@ -507,10 +544,16 @@ public:
 private:
     // Whether the text's first word after the base form holds a unit that may begin a cut or trimmed end
     // of a stored key, folded.
-    bool firstWordHoldsCutUnit(const QString& text) const {
-        for (qsizetype i = m_keys.Prefix; i < text.size() && text[i] != u' '; ++i) {
+    bool firstWordHoldsCutUnit(const QString& text) const { return holdsCutUnit(text, m_keys.Prefix); }
+    // Whether the word from the position on (up to its blank) holds such a unit.
+    bool holdsCutUnit(QStringView text, qsizetype from) const {
+        for (qsizetype i = from; i < text.size() && text[i] != u' '; ++i) {
             const char16_t unit = text[i].unicode();
-            if (unit < u' ') return true;
+            if (unit < 128) {
+                if ((m_keys.CutMask[unit >> 6] >> (unit & 63)) & 1) return true;
+                continue;
+            }
+            if (!m_keys.CutBeyondAscii) continue;
             for (const QChar cut : std::as_const(m_keys.CutUnits))
                 if (cut.unicode() == unit) return true;
         }
@@ -677,6 +720,8 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
                 WordHasFeature(c, FeatClauseStart))
                 break;
             TExprWordDe* word = words->GetWord(c);
+            // (A word no key can begin with after the base form, without writing the candidate.)
+            if (baseByLetter && !ask.MayBeginKeyWith(word->Text)) continue;
             if (baseByLetter && foldsByLetter(word->Text)) {
                 if (startsWithBase) {
                     candidate.resize(foldedBase.size());
@@ -731,7 +776,6 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     f += foldedBase;
     QVarLengthArray<QStringView, 8> wordTexts;
     const auto buildPhrase = [&](int c, int end, QString& found, int& length) {
-        f.resize(foldedBase.size());
         wordTexts.clear();
         int used = 0;
         for (int j = c; j < end && j < count;) {
@@ -741,6 +785,11 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
             if (!word->ContractedForm.isEmpty() && WordHasFeature(j + 1, FeatGermanArticleSplitOff)) {
                 part = word->ContractedForm;
                 step = 2;
+            }
+            // (The first word's answer, without writing it.)
+            if (j == c) {
+                if (!ask.MayBeginKeyWith(part)) break;
+                f.resize(foldedBase.size());
             }
             wordTexts.append(part);
             appendBlankFolded(f, part);
