@@ -45,8 +45,39 @@ static bool hasNegativePronounPart(const TBaseExprWord* w) {
     return false;
 }
 
+// Whether the text may be "not" or one of the negative words above, ignoring case (the lists are asked
+// so). Only a text of ASCII characters without brackets is told apart here: any other may match by its
+// case folding or as a run of list units, and counts as one.
+static bool mayBeNegationText(const QString& text) {
+    static constexpr QStringView Items[] = {
+        u"not",     u"nothing but", u"nothing", u"nor",      u"no",        u"no2",         u"nobody",
+        u"no one",  u"no one else", u"never",   u"never again", u"nowhere", u"none",       u"neither",
+        u"neither1", u"no longer",  u"no more", u"in no way"};
+    constexpr qsizetype Longest = 11;
+    const qsizetype n = text.size();
+    char16_t lowered[Longest];
+    for (qsizetype k = 0; k < n; ++k) {
+        const char16_t c = text[k].unicode();
+        if (c >= 0x80 || c == u'<' || c == u'>') return true;
+        if (k < Longest) lowered[k] = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+    }
+    if (n > Longest) return false;
+    const QStringView own(lowered, n);
+    for (const QStringView item : Items)
+        if (item == own) return true;
+    return false;
+}
+
 void TExpressionEn::MarkNegation() {
     TBaseExprWords* words = GetWords();
+    // Every step below starts at a word that is "not" or a negative word (by its text or a part's), or at
+    // one whose negation is already set: a sentence without such a word is left as it is.
+    bool anyStart = false;
+    for (int i = 0; i < words->GetCount() && !anyStart; ++i) {
+        const TBaseExprWord* w = wordOf(i);
+        anyStart = w->Negation1 > 0 || w->Parts || mayBeNegationText(w->Text);
+    }
+    if (!anyStart) return;
     const auto isNot = [this](int k) { return WordIs(k, u"not"_s, true); };
     const auto silence = [this](int k) {
         wordOf(k)->SetWordClass(ClassSilentParticle);
