@@ -90,10 +90,11 @@ int TExpressionEnHelpers::tenseOf(int i) {
 // ---- numerals, degree, ordinals ----
 
 bool TExpressionEnHelpers::IsCardinalNumeral(int i) {
-    if (!IsValidIndex(i)) return false;
-    const TExprWordEn* en = englishWordOf(i);
-    if (!((en && en->IsNumeral()) || textIs(i, u"one"))) return false;
-    TBaseExprWord* w = wordOf(i);
+    // One look at the list for the word (asked of most words in several passes).
+    TBaseExprWord* w = validWord(i);
+    if (!w) return false;
+    const bool english = typeid(*w) == typeid(TExprWordEn);
+    if (!((english && static_cast<const TExprWordEn*>(w)->IsNumeral()) || textIs(i, u"one"))) return false;
     if (w->HasFeature(FeatOrdinal) || w->HasFeature(FeatNotCardinal)) return false;
     return w->Meanings.FindGrammarCode(w->Category) != u"455";
 }
