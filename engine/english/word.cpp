@@ -102,14 +102,16 @@ bool TExprWordEn::LookUpSentenceCapitalInLowerCase() {
     const QString written = Text;
     const QString lower = written.toLower();
     if (lower == written) return false;
+    // The lower-case form must be a closed-class entry: most capitalised openers of other words are
+    // turned away by this one look-up.
+    const TTransDictionaryEntry* plain = exactEntry(Subset->MainDictionary.get(), lower);
+    if (!plain || IsNoPriorityEntry(*plain) || !HasUsableSubentry(*plain) || !hasClosedClassSubentry(*plain))
+        return false;
     // The user's own entry for the capitalised form stands, and so does a capitalised closed-class
     // entry ("I").
     if (exactEntry(Subset->UserDictionary.get(), written)) return false;
     const TTransDictionaryEntry* capital = exactEntry(Subset->MainDictionary.get(), written);
     if (capital && hasClosedClassSubentry(*capital)) return false;
-    const TTransDictionaryEntry* plain = exactEntry(Subset->MainDictionary.get(), lower);
-    if (!plain || IsNoPriorityEntry(*plain) || !HasUsableSubentry(*plain) || !hasClosedClassSubentry(*plain))
-        return false;
     Text = lower;
     if (!LookUpText()) {
         Text = written;

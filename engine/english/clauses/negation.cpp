@@ -12,6 +12,10 @@
 #include "engine/words/base_expr_words.h"
 #include "foundation/text/text_lists.h"
 
+#include <QVarLengthArray>
+
+#include <vector>
+
 namespace wf {
 
 using namespace Qt::StringLiterals;
@@ -45,8 +49,66 @@ static bool hasNegativePronounPart(const TBaseExprWord* w) {
     return false;
 }
 
+// The texts MarkNegation starts from, lower-cased: the items of the lists it asks of each word ignoring case
+// and the words it names. Kept from the lists themselves, so that an item added there is seen here too.
+struct TNegationStarts {
+    std::vector<QString> Items;
+    qsizetype Longest = 0;
+    // Bit (c & 63) of each item's first character.
+    quint64 FirstLetters = 0;
+    // An item beyond ASCII could match an ASCII text by its case folding: then every text counts.
+    bool AnyText = false;
+    TNegationStarts() {
+        const auto add = [&](QStringView item) {
+            QString lowered;
+            for (const QChar c : item) {
+                const char16_t u = c.unicode();
+                if (u >= 0x80) AnyText = true;
+                lowered += QChar(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u);
+            }
+            Longest = qMax(Longest, lowered.size());
+            FirstLetters |= quint64(1) << (lowered.isEmpty() ? 0 : lowered.front().unicode() & 63);
+            Items.push_back(lowered);
+        };
+        for (const QStringView list : {NegativeWords.View(), NoWords.View()})
+            for (const QStringView unit : list.split(u'>', Qt::SkipEmptyParts))
+                add(unit.startsWith(u'<') ? unit.mid(1) : unit);
+        for (const QStringView word : {u"not", u"nothing but", u"nothing", u"nor"})
+            add(word);
+    }
+};
+
+// Whether the text may be one of those starts, ignoring case. Only a text of ASCII characters without
+// brackets is told apart here: any other may match by its case folding or as a run of list units.
+static bool mayBeNegationText(const QString& text) {
+    static const TNegationStarts starts;
+    if (starts.AnyText) return true;
+    const qsizetype n = text.size();
+    QVarLengthArray<char16_t, 16> lowered(n);
+    for (qsizetype k = 0; k < n; ++k) {
+        const char16_t c = text[k].unicode();
+        if (c >= 0x80 || c == u'<' || c == u'>') return true;
+        lowered[k] = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+    }
+    if (n > starts.Longest || (n > 0 && !(starts.FirstLetters & (quint64(1) << (lowered[0] & 63)))))
+        return false;
+    const QStringView own(lowered.data(), n);
+    for (const QString& item : starts.Items)
+        if (item == own) return true;
+    return false;
+}
+
 void TExpressionEn::MarkNegation() {
     TBaseExprWords* words = GetWords();
+    // Every step below starts at a word that is "not" or a negative word (by its text or a part's), or at
+    // one whose negation is already set: a sentence without such a word is left as it is. A word the loop
+    // names anew (by WordIs) goes into TNegationStarts too.
+    bool anyStart = false;
+    for (int i = 0; i < words->GetCount() && !anyStart; ++i) {
+        const TBaseExprWord* w = wordOf(i);
+        anyStart = w->Negation1 > 0 || w->Parts || mayBeNegationText(w->Text);
+    }
+    if (!anyStart) return;
     const auto isNot = [this](int k) { return WordIs(k, u"not"_s, true); };
     const auto silence = [this](int k) {
         wordOf(k)->SetWordClass(ClassSilentParticle);

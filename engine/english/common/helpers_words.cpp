@@ -90,10 +90,14 @@ int TExpressionEnHelpers::tenseOf(int i) {
 // ---- numerals, degree, ordinals ----
 
 bool TExpressionEnHelpers::IsCardinalNumeral(int i) {
-    if (!IsValidIndex(i)) return false;
-    const TExprWordEn* en = englishWordOf(i);
-    if (!((en && en->IsNumeral()) || textIs(i, u"one"))) return false;
-    TBaseExprWord* w = wordOf(i);
+    // One look at the list for the word (asked of most words in several passes).
+    TBaseExprWord* w = validWord(i);
+    if (!w) return false;
+    // Most words are turned away here: a cardinal-like English word is number-like or of the numeral
+    // class, and any other cardinal is "one".
+    if (w->WordClass != ClassNumeral && !w->HasFeature(FeatNumberLike) && !textIs(i, u"one")) return false;
+    const bool english = typeid(*w) == typeid(TExprWordEn);
+    if (!((english && static_cast<const TExprWordEn*>(w)->IsNumeral()) || textIs(i, u"one"))) return false;
     if (w->HasFeature(FeatOrdinal) || w->HasFeature(FeatNotCardinal)) return false;
     return w->Meanings.FindGrammarCode(w->Category) != u"455";
 }

@@ -121,6 +121,7 @@ const QString PersonCategories[] = {u"monthname$"_s, u"malename$"_s, u"femalenam
 void TExpressionEn::MarkPersonsAndNames() {
     TBaseExprWords* words = GetWords();
     const bool polish = TargetLanguage == TargetPolish;
+    const NameLists& names = lists();
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
         KeepFirstNameAsWritten(i);
@@ -151,15 +152,15 @@ void TExpressionEn::MarkPersonsAndNames() {
                                                    u"<after><during><next><last><this><every>"_tags);
         if (monthBeside && in(MonthNameCategory)) {
             add({FeatMonthName});
-        } else if (BaseFormInList(i, lists().PersonList)) {
+        } else if (BaseFormInList(i, names.PersonList)) {
             add({FeatPerson});
-            if (WordInList(i, lists().AllTitleList)) add({FeatTitle});
-        } else if (BaseFormInList(i, lists().ThingList)) {
+            if (WordInList(i, names.AllTitleList)) add({FeatTitle});
+        } else if (BaseFormInList(i, names.ThingList)) {
             add({FeatThing});
-        } else if (WordInList(i, lists().MaleTitleList)) {
+        } else if (WordInList(i, names.MaleTitleList)) {
             add({FeatPerson, FeatTitle});
             polishGender(GenderMale);
-        } else if (WordInList(i, lists().FemaleTitleList)) {
+        } else if (WordInList(i, names.FemaleTitleList)) {
             add({FeatPerson, FeatTitle});
             polishGender(GenderFemale);
         } else if (WordHasFeature(i, FeatMaleFirstName) || in(MaleNameCategory)) {

@@ -285,8 +285,8 @@ void ResolveLexicalHomographWord(TExpressionEn& s, int k) {
             firstSubentryCode(w, CatDeterminer, false) == u"455"_s &&
             firstSubentryCode(w, CatNoun, false) == u"31"_s) {
             setClass(1);
-        } else if (w->Meanings.GetWordClasses(false, false) != WordClassSetOf({1, 99}) &&
-                   w->WordClass == 31 && firstSubentryCode(w, CatNoun, true) == u"31"_s &&
+        } else if (w->WordClass == 31 && w->Meanings.GetWordClasses(false, false) != WordClassSetOf({1, 99}) &&
+                   firstSubentryCode(w, CatNoun, true) == u"31"_s &&
                    s.WordClassInSet(d, WordClassSetOf({104, 116, 117}))) {
             w->Meanings.GetItem(0).WordClass = 1;
             setClass(1);

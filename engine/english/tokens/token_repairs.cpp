@@ -217,10 +217,14 @@ void TExpressionEn::JoinNumberUnitCompounds() {
     };
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
-        TBaseExprWord* next = words->GetWord(i + 1);
-        TBaseExprWord* third = words->GetWord(i + 2);
-        if (w->HasFeature(FeatSplitFirstPart) && WordIs(i + 1, u"-"_s) && third->HasFeature(FeatSplitLastPart) &&
-            WordInList(i + 2, UnitNouns, true) && isNumber(w)) {
+        // The words after it are read only after a hyphen or before a unit: the list's placeholder (reset
+        // when handed out) is not asked for at the end of each sentence.
+        TBaseExprWord* next = words->WordAt(i + 1);
+        const auto thirdWord = [&] { return words->GetWord(i + 2); };
+        TBaseExprWord* third = nullptr;
+        if (w->HasFeature(FeatSplitFirstPart) && WordIs(i + 1, u"-"_s) &&
+            (third = thirdWord())->HasFeature(FeatSplitLastPart) && WordInList(i + 2, UnitNouns, true) &&
+            isNumber(w)) {
             // A. Number, hyphen and unit: "5-day".
             treatHyphen(w, next);
             w->AddFeature(FeatNoPolishNumberForm);
@@ -255,7 +259,7 @@ void TExpressionEn::JoinNumberUnitCompounds() {
                 w->AddFeature(FeatPolishCompound);
                 number->AddFeature(FeatPolishCompound);
             }
-        } else if (w->Meanings.FindGrammarCode(CatDeterminer) == u"55"_s && WordInList(i + 1, UnitNouns, true) &&
+        } else if (WordInList(i + 1, UnitNouns, true) && w->Meanings.FindGrammarCode(CatDeterminer) == u"55"_s &&
                    WordClassInSet(i + 2, WordClassSetOf({1, 15, 16, 60, 61, 62, 65, 66}))) {
             // C. Number, unit and noun.
             w->AddFeature(FeatSplitPart);
@@ -272,6 +276,7 @@ void TExpressionEn::JoinNumberUnitCompounds() {
             }
         } else if (w->HasFeature(FeatSplitFirstPart) && WordIs(i + 1, u"-"_s)) {
             // D. Another compound with a hyphen.
+            if (!third) third = thirdWord();
             if (!german) {
                 const bool adjectives = w->Category == CatAdjective && third->Category == CatAdjective;
                 const bool bothGuessed = w->Guessed && third->Guessed;

@@ -287,12 +287,16 @@ bool TExpressionEn::IsParticleCandidate(int v, int b) {
     // A participle followed by a preposition and its group: the preposition belongs to the group.
     const int vc = wordClassOf(v);
     // "She picked up the phone": an -ed form right after a subject pronoun is the clause's past verb.
-    const bool afterSubjectPronoun = textIn(v - 1, u"<I><you><you1><he><she><it><it1><we><they>"_tags);
-    if (isParticipleClass(vc) && !WordHasFeature(v, FeatPerfect) && b == v + 1 && !afterSubjectPronoun &&
+    const auto afterSubjectPronoun = [&] {
+        return textIn(v - 1, u"<I><you><you1><he><she><it><it1><we><they>"_tags);
+    };
+    if (isParticipleClass(vc) && !WordHasFeature(v, FeatPerfect) && b == v + 1 && !afterSubjectPronoun() &&
         categoryOf(b) == CatPreposition && IsInPrepositionalGroup(b + 1) &&
         !IsWordInTagList(wordOf(v)->Text + u' ' + w->Text, ParticiplePrepositionVerbs, true, false) &&
         (EdUseOf(wordOf(v)) == EdUseAdjectival || PastTenseLikelihood(v) > ParticipleLikelihoodLimit))
         return false;
+    // The tests below are of particles "on", "about", "in" and "for" only.
+    if (!textIn(b, u"<on><about><in><for>"_tags)) return true;
     const int groupFirst = IsInPrepositionalGroup(b + 1) ? GetGroupFirst(b + 1) : -1;
     const int groupHead = groupFirst >= 0 ? GetNounGroupHead(groupFirst) : -1;
     const int groupLast = groupFirst >= 0 ? GetGroupLast(b + 1) : -1;

@@ -155,6 +155,21 @@ TEST(EnglishNegation, Cases) {
              b.word(u"not"_s, ClassSilent, CatAdverb).noOutput().word(u"go"_s, ClassEnVerbBase, CatVerb);
          },
          u"He c82 | might c38 n0 | not c87 - | go c31 n2"_s},
+        {"HE DOES NOT KNOW: the words are read ignoring case", TargetGerman,
+         [](EnglishBuilder& b) {
+             pronoun(b, u"HE"_s);
+             b.word(u"DOES"_s, ClassNoOutput, CatVerb).aux().noOutput();
+             b.word(u"NOT"_s, ClassAdverb, CatAdverb).word(u"KNOW"_s, ClassEnVerbBase, CatVerb);
+         },
+         u"HE c82 | DOES c0 n2 - | NOT c87 - | KNOW c31 n2"_s},
+        {"He does know, the silent does negated before: no negative word, the negation is handed on",
+         TargetGerman,
+         [](EnglishBuilder& b) {
+             pronoun(b, u"He"_s);
+             b.word(u"does"_s, ClassNoOutput, CatVerb).aux().noOutput().negation(2);
+             b.word(u"know"_s, ClassEnVerbBase, CatVerb);
+         },
+         u"He c82 | does c0 n2 - | know c31 n2"_s},
         {"He does know: nothing to do", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
