@@ -4,6 +4,7 @@
 #include <QtDebug>
 
 #include <mutex>
+#include <utility>
 
 namespace wf {
 
@@ -12,10 +13,12 @@ QList<QStringList> ParseDataTable(QStringView text) {
     for (QStringView line : text.tokenize(u'\n')) {
         if (line.endsWith(u'\r')) line.chop(1);
         if (line.isEmpty() || line.startsWith(u'#')) continue;
+        // The fields are made in a list of their number, without a list of views first.
         QStringList fields;
-        for (QStringView field : line.split(u'\t'))
+        fields.reserve(line.count(u'\t') + 1);
+        for (QStringView field : line.tokenize(u'\t'))
             fields.append(field.toString());
-        rows.append(fields);
+        rows.append(std::move(fields));
     }
     return rows;
 }
