@@ -175,8 +175,10 @@ bool HasNounClass(const WordClassSet& classes) {
     return (classes & nouns).any();
 }
 
-bool ParseAffixRuleFields(const QStringList& fields, TSimulatedData& rule, QString& error) {
-    rule = TSimulatedData();
+namespace {
+
+// ParseAffixRuleFields into a rule with no fields set.
+bool parseRuleFields(std::span<const QString> fields, TSimulatedData& rule, QString& error) {
     for (const QString& field : fields) {
         if (field.isEmpty()) continue;
         const qsizetype eq = field.indexOf(u'=');
@@ -258,6 +260,13 @@ bool ParseAffixRuleFields(const QStringList& fields, TSimulatedData& rule, QStri
     return true;
 }
 
+} // namespace
+
+bool ParseAffixRuleFields(const QStringList& fields, TSimulatedData& rule, QString& error) {
+    rule = TSimulatedData();
+    return parseRuleFields(fields, rule, error);
+}
+
 QList<TSimulatedData> ReadAffixRuleTable(const QString& resourcePath, QStringList& problems) {
     QList<TSimulatedData> rules;
     const QList<QStringList> rows = ReadDataTable(resourcePath);
@@ -269,12 +278,12 @@ QList<TSimulatedData> ReadAffixRuleTable(const QString& resourcePath, QStringLis
             problems.append(resourcePath + QStringLiteral(": row out of sequence: ") + row.value(0));
             continue;
         }
-        TSimulatedData rule;
+        // The rule is read in its place in the list, from the row's fields after the number.
+        TSimulatedData& rule = rules.emplace_back();
         QString error;
-        if (!ParseAffixRuleFields(row.mid(1), rule, error))
+        if (!parseRuleFields(std::span<const QString>(row).subspan(1), rule, error))
             problems.append(resourcePath + QStringLiteral(" row ") + QString::number(number) +
                             QStringLiteral(": ") + error);
-        rules.append(std::move(rule));
     }
     return rules;
 }
