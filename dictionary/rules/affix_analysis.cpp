@@ -9,6 +9,7 @@
 #include <QVarLengthArray>
 
 #include <array>
+#include <bit>
 #include <bitset>
 #include <map>
 #include <memory>
@@ -188,11 +189,24 @@ public:
             m_all[size_t(i)] = i;
         for (int i = 0; i < count; ++i)
             if (edges[size_t(i)].Any) m_empty.push_back(i);
-        // A one-character word with an ASCII edge c: mayCut is Any, else the bit of c lower-cased.
+        // A one-character word with an ASCII edge c: mayCut is Any, else the bit of c lower-cased. The
+        // edges are kept lower-cased: the characters of a bit are itself and, for a letter, its capital.
         for (int i = 0; i < count; ++i) {
             const RuleEdges& rule = edges[size_t(i)];
-            for (char16_t c = 0; c < 128; ++c)
-                if (rule.Any || rule.Edge.test(RuleEdges::asciiLower(c))) m_byEdge[c].push_back(i);
+            if (rule.Any) {
+                for (std::vector<int>& rules : m_byEdge)
+                    rules.push_back(i);
+                continue;
+            }
+            const std::bitset<128> low = rule.Edge & std::bitset<128>(~0ull);
+            const quint64 halves[2] = {quint64(low.to_ullong()), quint64((rule.Edge >> 64).to_ullong())};
+            for (std::size_t half = 0; half < 2; ++half) {
+                for (quint64 bits = halves[half]; bits != 0; bits &= bits - 1) {
+                    const std::size_t c = half * 64 + std::size_t(std::countr_zero(bits));
+                    m_byEdge[c].push_back(i);
+                    if (c >= u'a' && c <= u'z') m_byEdge[c - 32].push_back(i);
+                }
+            }
         }
     }
     // The indexes (from 0) of the rules RuleEdges::mayCut lets try the word, in the table's order.

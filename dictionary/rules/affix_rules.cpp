@@ -7,6 +7,7 @@
 
 #include <QHash>
 
+#include <array>
 #include <atomic>
 #include <mutex>
 #include <span>
@@ -27,10 +28,26 @@ bool parseBits(const QString& text, int size, quint64& bits) {
     return true;
 }
 
-bool parseByte(const QString& text, int low, int high, int& value) {
+bool parseByte(QStringView text, int low, int high, int& value) {
     bool ok = false;
     value = text.startsWith(u"0x") ? text.mid(2).toInt(&ok, 16) : text.toInt(&ok);
     return ok && value >= low && value <= high;
+}
+
+// LanguageIndexByCode, with the answers for the few codes of the tables' text keys kept: a table names
+// the same languages row after row.
+int languageOfTextKey(QStringView code) {
+    struct Known {
+        QString Code;
+        int Language = -1;
+    };
+    thread_local std::array<Known, 20> known;
+    thread_local std::size_t count = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        if (known[i].Code == code) return known[i].Language;
+    const int language = LanguageIndexByCode(code, -1);
+    if (count < known.size()) known[count++] = {code.toString(), language};
+    return language;
 }
 
 // The texts of one rendering slot kind ("before", "after", ...) by target language.
@@ -158,8 +175,10 @@ bool HasNounClass(const WordClassSet& classes) {
     return (classes & nouns).any();
 }
 
-bool ParseAffixRuleFields(const QStringList& fields, TSimulatedData& rule, QString& error) {
-    rule = TSimulatedData();
+namespace {
+
+// ParseAffixRuleFields into a rule with no fields set.
+bool parseRuleFields(std::span<const QString> fields, TSimulatedData& rule, QString& error) {
     for (const QString& field : fields) {
         if (field.isEmpty()) continue;
         const qsizetype eq = field.indexOf(u'=');
@@ -167,34 +186,35 @@ bool ParseAffixRuleFields(const QStringList& fields, TSimulatedData& rule, QStri
             error = QStringLiteral("field without key: ") + field;
             return false;
         }
-        const QString key = field.left(eq);
-        const QString value = field.mid(eq + 1);
+        // The key is compared in place; the value becomes a text of its own where the rule keeps it.
+        const QStringView key = QStringView(field).left(eq);
+        const QStringView value = QStringView(field).mid(eq + 1);
         int number = 0;
         quint64 bits = 0;
         bool ok = true;
         if (key == u"rules")
-            rule.EndingRules = value;
+            rule.EndingRules = value.toString();
         else if (key == u"any")
-            rule.AffixList = value;
+            rule.AffixList = value.toString();
         else if (key == u"affix")
-            rule.Affix = value;
+            rule.Affix = value.toString();
         else if (key == u"restore")
-            rule.RestoreText = value;
+            rule.RestoreText = value.toString();
         else if (key == u"classmap")
-            rule.ClassMap = value;
+            rule.ClassMap = value.toString();
         else if (key == u"classes")
-            rule.BaseClasses = ParseByteSet(value);
+            rule.BaseClasses = ParseByteSet(value.toString());
         else if (key == u"secondclasses")
-            rule.BaseSecondClasses = ParseByteSet(value);
+            rule.BaseSecondClasses = ParseByteSet(value.toString());
         else if (key == u"needs") {
-            ok = parseBits(value, 16, bits);
+            ok = parseBits(value.toString(), 16, bits);
             rule.RequiredFlags = std::bitset<16>(bits);
         } else if (key == u"flags") {
-            ok = parseBits(value, 32, bits);
+            ok = parseBits(value.toString(), 32, bits);
             rule.AddedFlags = std::bitset<32>(bits);
         } else if (key == u"features") {
             QList<int> numbers;
-            ok = ParseNumberList(value, numbers);
+            ok = ParseNumberList(value.toString(), numbers);
             for (int n : numbers) {
                 if (n > 255)
                     ok = false;
@@ -224,14 +244,13 @@ bool ParseAffixRuleFields(const QStringList& fields, TSimulatedData& rule, QStri
             rule.Degree = number;
         } else {
             const qsizetype dot = key.indexOf(u'.');
-            std::array<QString, 17>* textArray =
-                dot > 0 ? textSlots(rule, QStringView(key).left(dot)) : nullptr;
-            const int language = dot > 0 ? LanguageIndexByCode(QStringView(key).mid(dot + 1), -1) : -1;
+            std::array<QString, 17>* textArray = dot > 0 ? textSlots(rule, key.left(dot)) : nullptr;
+            const int language = dot > 0 ? languageOfTextKey(key.mid(dot + 1)) : -1;
             if (!textArray || language < 0 || language >= LanguageCount) {
-                error = QStringLiteral("unknown key: ") + key;
+                error = QStringLiteral("unknown key: ") + key.toString();
                 return false;
             }
-            (*textArray)[size_t(language)] = value;
+            (*textArray)[size_t(language)] = value.toString();
         }
         if (!ok) {
             error = QStringLiteral("bad value: ") + field;
@@ -239,6 +258,13 @@ bool ParseAffixRuleFields(const QStringList& fields, TSimulatedData& rule, QStri
         }
     }
     return true;
+}
+
+} // namespace
+
+bool ParseAffixRuleFields(const QStringList& fields, TSimulatedData& rule, QString& error) {
+    rule = TSimulatedData();
+    return parseRuleFields(fields, rule, error);
 }
 
 QList<TSimulatedData> ReadAffixRuleTable(const QString& resourcePath, QStringList& problems) {
@@ -252,12 +278,12 @@ QList<TSimulatedData> ReadAffixRuleTable(const QString& resourcePath, QStringLis
             problems.append(resourcePath + QStringLiteral(": row out of sequence: ") + row.value(0));
             continue;
         }
-        TSimulatedData rule;
+        // The rule is read in its place in the list, from the row's fields after the number.
+        TSimulatedData& rule = rules.emplace_back();
         QString error;
-        if (!ParseAffixRuleFields(row.mid(1), rule, error))
+        if (!parseRuleFields(std::span<const QString>(row).subspan(1), rule, error))
             problems.append(resourcePath + QStringLiteral(" row ") + QString::number(number) +
                             QStringLiteral(": ") + error);
-        rules.append(std::move(rule));
     }
     return rules;
 }

@@ -1,21 +1,38 @@
 #include "foundation/io/data_table.h"
 
 #include <QFile>
+#include <QVarLengthArray>
 #include <QtDebug>
 
 #include <mutex>
+#include <utility>
 
 namespace wf {
 
 QList<QStringList> ParseDataTable(QStringView text) {
     QList<QStringList> rows;
-    for (QStringView line : text.tokenize(u'\n')) {
+    // Lines and fields are found with the character search (the tables are read whole, some on the first
+    // sentence); the fields are made in a list of their number.
+    QVarLengthArray<qsizetype, 32> tabs;
+    for (qsizetype start = 0; start <= text.size();) {
+        qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0) end = text.size();
+        QStringView line = text.sliced(start, end - start);
+        start = end + 1;
         if (line.endsWith(u'\r')) line.chop(1);
         if (line.isEmpty() || line.startsWith(u'#')) continue;
+        tabs.clear();
+        for (qsizetype tab = line.indexOf(u'\t'); tab >= 0; tab = line.indexOf(u'\t', tab + 1))
+            tabs.append(tab);
+        tabs.append(line.size());
         QStringList fields;
-        for (QStringView field : line.split(u'\t'))
-            fields.append(field.toString());
-        rows.append(fields);
+        fields.reserve(tabs.size());
+        qsizetype from = 0;
+        for (const qsizetype to : tabs) {
+            fields.append(line.sliced(from, to - from).toString());
+            from = to + 1;
+        }
+        rows.append(std::move(fields));
     }
     return rows;
 }

@@ -85,6 +85,39 @@ TEST(AffixRules, ParserRejectsUnknownKeysAndBadValues) {
     EXPECT_FALSE(ParseAffixRuleFields({u"noequals"_qs}, rule, error));
 }
 
+// The language codes of the text keys are looked up once per code: each rule, in any order and case,
+// still puts each text in its own language's slot, and an unknown code stays refused however often asked.
+TEST(AffixRules, TextKeysReachTheirLanguagesRuleAfterRule) {
+    const struct {
+        QStringList fields;
+        bool ok;
+        int language;
+        QString text;
+    } cases[] = {
+        {{u"after.de=los"_qs}, true, LanguageGerman, u"los"_qs},
+        {{u"after.fr=sans"_qs, u"after.de=ohne"_qs}, true, LanguageFrench, u"sans"_qs},
+        {{u"after.de=ohne"_qs, u"after.fr=sans"_qs}, true, LanguageGerman, u"ohne"_qs},
+        {{u"after.DE=Los"_qs}, true, LanguageGerman, u"Los"_qs},
+        {{u"after.xx=a"_qs}, false, -1, {}},
+        {{u"after.pl=bez"_qs}, true, LanguagePolish, u"bez"_qs},
+        {{u"after.xx=b"_qs}, false, -1, {}},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.fields.join(u' ').toStdString());
+            TSimulatedData rule;
+            QString error;
+            ASSERT_EQ(ParseAffixRuleFields(c.fields, rule, error), c.ok);
+            if (!c.ok) continue;
+            int filled = 0;
+            for (const QString& text : rule.TextAfter)
+                filled += text.isEmpty() ? 0 : 1;
+            EXPECT_EQ(filled, int(c.fields.size()));
+            EXPECT_EQ(rule.TextAfter[size_t(c.language)], c.text);
+        }
+    }
+}
+
 // ---- Telling rows of the English tables ----
 
 TEST(EnglishAffixRules, IngVariants) {
