@@ -52,20 +52,21 @@ public:
         Slot* slot = find(key);
         if (slot->Form == 0) {
             Forms.emplace_back(key, value);
-            *slot = Slot{tagOf(key.HashCode), quint32(Forms.size())};
+            *slot = Slot{tagOf(key.HashCode), quint16(Forms.size())};
         }
         return value;
     }
 
 private:
     // The forms are kept in the order made; the slots, an open-addressed table at most half full, lead to
-    // them. A slot holds the upper half of its key's hash, so that a look-up compares the keys of other
-    // forms (and reads the forms at all) only when the hashes agree; a look-up for a form not kept mostly
-    // ends at the first empty slot. Form is the form's place plus 1, 0 for an empty slot.
+    // them. A slot (four bytes) holds the top 16 bits of its key's hash, so that a look-up compares the
+    // keys of other forms (and reads the forms at all) only when those agree; a look-up for a form not kept
+    // mostly ends at the first empty slot. Form is the form's place plus 1, 0 for an empty slot.
     struct Slot {
-        quint32 Tag = 0;
-        quint32 Form = 0;
+        quint16 Tag = 0;
+        quint16 Form = 0;
     };
+    static_assert(Capacity < 65536, "a slot holds a form's place in 16 bits");
     static constexpr std::size_t SlotCount = [] {
         std::size_t n = 1;
         while (n < 2 * Capacity)
@@ -73,11 +74,11 @@ private:
         return n;
     }();
 
-    static quint32 tagOf(std::size_t hash) { return quint32(quint64(hash) >> 32); }
+    static quint16 tagOf(std::size_t hash) { return quint16(quint64(hash) >> 48); }
 
     // The key's slot, or the empty slot where it goes.
     Slot* find(const Key& key) {
-        const quint32 tag = tagOf(key.HashCode);
+        const quint16 tag = tagOf(key.HashCode);
         for (std::size_t at = key.HashCode & (SlotCount - 1);; at = (at + 1) & (SlotCount - 1)) {
             Slot& slot = Slots[at];
             if (slot.Form == 0 || (slot.Tag == tag && Forms[slot.Form - 1].first == key)) return &slot;

@@ -75,4 +75,22 @@ TEST(FormMemory, FormMadeWhileTheMemoryFillsIsKept) {
     EXPECT_EQ(ask(memo, keyOf(u"Frau"_s, QString(), 10, 0), made), formOf(keyOf(u"Frau"_s, QString(), 10, 0)));
 }
 
+// Many forms kept (their slots probed past one another and round the end of the table) are all found
+// again, none made twice.
+TEST(FormMemory, ManyFormsAreAllFoundAgain) {
+    TFormMemo<QString, 1, 4096> memo;
+    int made = 0;
+    const auto formAt = [&](int n) {
+        return memo.get({QString::number(n % 97), QString(), {n}}, [&] {
+            ++made;
+            return QString::number(n);
+        });
+    };
+    for (int n = 0; n < 3000; ++n)
+        ASSERT_EQ(formAt(n), QString::number(n));
+    for (int n = 2999; n >= 0; --n)
+        ASSERT_EQ(formAt(n), QString::number(n));
+    EXPECT_EQ(made, 3000);
+}
+
 } // namespace wf::form_memo_test
