@@ -3,6 +3,7 @@
 #include "foundation/text/tag_list.h"
 #include "foundation/text/text_primitives.h"
 #include "morphology/english_word_lists.h"
+#include "morphology/form_memo.h"
 #include "morphology/suffix_rules.h"
 
 #include <QHash>
@@ -162,22 +163,16 @@ EnglishNounForms buildNounForms(const QString& Noun, const QString& Code) {
 }
 
 // Nouns whose forms are kept before the memo starts afresh.
-constexpr qsizetype NounFormsMemoLimit = 8192;
+constexpr std::size_t NounFormsMemoLimit = 8192;
 
 } // namespace
 
 EnglishNounForms BuildEnglishNounForms(const QString& Noun, const QString& Code) {
     // A text asks for the forms of the same nouns again and again: the forms built are kept, per thread
     // (each translation worker has its own), by noun and code.
-    // The table is made at its full size at once: growing it would hash every noun kept again.
-    thread_local QHash<std::pair<QString, QString>, EnglishNounForms> known;
-    const std::pair<QString, QString> key(Noun, Code);
-    if (const auto found = known.constFind(key); found != known.cend()) return *found;
-    EnglishNounForms forms = buildNounForms(Noun, Code);
-    if (known.size() >= NounFormsMemoLimit) known.clear();
-    if (known.isEmpty()) known.reserve(NounFormsMemoLimit);
-    known.insert(key, forms);
-    return forms;
+    using Memo = TFormMemo<EnglishNounForms, 0, NounFormsMemoLimit>;
+    thread_local Memo known;
+    return known.get(Memo::Key{Noun, Code, {}}, [&] { return buildNounForms(Noun, Code); });
 }
 
 } // namespace wf

@@ -3,6 +3,7 @@
 #include "foundation/text/tag_list.h"
 #include "foundation/text/text_primitives.h"
 #include "morphology/english_word_lists.h"
+#include "morphology/form_memo.h"
 #include "morphology/suffix_rules.h"
 
 #include <QHash>
@@ -315,22 +316,17 @@ EnglishVerbForms buildVerbForms(const QString& Phrase, bool Negated) {
 }
 
 // Phrases whose forms are kept before the memo starts afresh.
-constexpr qsizetype VerbFormsMemoLimit = 8192;
+constexpr std::size_t VerbFormsMemoLimit = 8192;
 
 } // namespace
 
 EnglishVerbForms BuildEnglishVerbForms(const QString& Phrase, bool Negated, [[maybe_unused]] int Code) {
     // A text asks for the forms of the same verbs again and again: the forms built are kept, per thread
     // (each translation worker has its own), by phrase and negation.
-    thread_local std::array<QHash<QString, EnglishVerbForms>, 2> memo;
-    QHash<QString, EnglishVerbForms>& known = memo[Negated ? 1 : 0];
-    if (const auto found = known.constFind(Phrase); found != known.cend()) return *found;
-    EnglishVerbForms forms = buildVerbForms(Phrase, Negated);
-    if (known.size() >= VerbFormsMemoLimit) known.clear();
-    // Made at its full size at once: growing the table would hash every phrase kept again.
-    if (known.isEmpty()) known.reserve(VerbFormsMemoLimit);
-    known.insert(Phrase, forms);
-    return forms;
+    using Memo = TFormMemo<EnglishVerbForms, 1, VerbFormsMemoLimit>;
+    thread_local Memo known;
+    return known.get(Memo::Key{Phrase, QString(), {Negated ? 1 : 0}},
+                     [&] { return buildVerbForms(Phrase, Negated); });
 }
 
 } // namespace wf

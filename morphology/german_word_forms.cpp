@@ -247,24 +247,27 @@ QString GenerateGermanForm(const QString& entry, int gender, int number, int per
                            int formKind, int voice, int possessorGender, int spare, int articleKind,
                            int degree, int negation, bool predicative, bool predicative2,
                            bool compoundFirstPart, bool genitiveS) {
-    using Memo = TFormMemo<QString, 15, 16384>;
+    using Memo = TFormMemo<QString, 14, 16384>;
     thread_local Memo memo;
     // The kind of line, read as generateForm reads it, decides the values its form depends on: a line
-    // without a code is its text (with the genitive s by case when asked for), a noun (code 0-3) is
-    // declined by case, number, gender and article kind (or made the first element of a compound). Its
-    // form is kept once for all the other values; the other kinds of line are kept by every value.
+    // without a code is its text (with the genitive s by case when asked for), made at once for less than a
+    // look-up in the memory costs; a noun (code 0-3) is declined by case, number, gender and article kind
+    // (or made the first element of a compound). Its form is kept once for all the other values; the other
+    // kinds of line are kept by every value.
     const QStringView text = QStringView(entry).trimmed();
     const qsizetype star = FindStarMark(text);
-    const bool plain = star < 0;
-    const bool noun = !plain && star + 2 < text.size() && text[star + 2] >= u'0' && text[star + 2] <= u'3';
-    const bool every = !plain && !noun;
+    if (star < 0)
+        return generateForm(entry, gender, number, person, grammaticalCase, formKind, voice, possessorGender,
+                            spare, articleKind, degree, negation, predicative, predicative2, compoundFirstPart,
+                            genitiveS);
+    const bool noun = star + 2 < text.size() && text[star + 2] >= u'0' && text[star + 2] <= u'3';
+    const bool every = !noun;
     const Memo::Key key{entry,
                         QString(),
-                        {plain ? 0 : gender, plain ? 0 : number, every ? person : 0,
-                         plain && !genitiveS ? 0 : grammaticalCase, every ? formKind : 0, every ? voice : 0,
-                         every ? possessorGender : 0, every ? spare : 0, plain ? 0 : articleKind,
+                        {gender, number, every ? person : 0, grammaticalCase, every ? formKind : 0,
+                         every ? voice : 0, every ? possessorGender : 0, every ? spare : 0, articleKind,
                          every ? degree : 0, every ? negation : 0, every && predicative, every && predicative2,
-                         !plain && compoundFirstPart, plain && genitiveS}};
+                         compoundFirstPart}};
     return memo.get(key, [&] {
         return generateForm(entry, gender, number, person, grammaticalCase, formKind, voice, possessorGender,
                             spare, articleKind, degree, negation, predicative, predicative2, compoundFirstPart,

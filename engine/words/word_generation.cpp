@@ -625,7 +625,9 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
             if (!isSet(g.SubjectNumber))
                 g.SubjectNumber = firstSet({ng->Number, wordOf(list, subject.Number)->Number});
         }
-        if (list.IsValidIndex(subject.Head)) ownNumeralKind = numeralKindBefore(list, subject.Head);
+        // The numeral kinds count only for a Polish target.
+        if (target == LanguagePolish && list.IsValidIndex(subject.Head))
+            ownNumeralKind = numeralKindBefore(list, subject.Head);
         if (!isSet(g.SubjectPersonNumber) && ng) g.SubjectPersonNumber = firstSet({ng->TargetPersonNumber});
     }
 
@@ -636,7 +638,8 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
     const int caseWord = list.IsValidIndex(related.Case) ? related.Case : i;
     const int personWord = list.IsValidIndex(related.Person) ? related.Person : i;
     const int formWord = list.IsValidIndex(related.VerbForm) ? related.VerbForm : i;
-    const int secondNumeralKind = numeralKindBefore(list, caseWord == i ? i - 1 : caseWord);
+    const int secondNumeralKind =
+        target == LanguagePolish ? numeralKindBefore(list, caseWord == i ? i - 1 : caseWord) : 0;
     // The related words are mostly the word itself or the start of its chained group: each group is
     // looked up once.
     const auto groupAt = [&](int k, int seen, TBaseExprGroup* seenGroup) {
