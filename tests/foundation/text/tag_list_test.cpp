@@ -39,7 +39,8 @@ TEST(TagList, ContainsAnswersAsTheScanForEveryWordAndOption) {
                                u"ß"_s,    u"i"_s,     u"İ"_s,       u"k"_s,      u"\u212A"_s, u"<>"_s,
                                u"<"_s,    u">"_s,     u"the><The"_s, u"a><an"_s, u"an><über"_s,
                                u"abcdefghijklmnop"_s, u"ABCDEFGHIJKLMNOPQ"_s, u"x y z"_s, u"bb"_s, u"c"_s,
-                               u"über<Straße"_s, u"bank2>x<"_s};
+                               u"über<Straße"_s, u"bank2>x<"_s, u"THE><A"_s, u"><one1"_s, u"bank2><"_s,
+                               u"BANK2><"_s, u"ß><İ"_s, u"2><><o"_s};
     int accepted = 0;
     for (const TTagList* list : {&indexed, &stray, &shortList}) {
         for (const QString& word : words) {
