@@ -354,82 +354,55 @@ bool TTagList::containsPrepared(QStringView word, bool ignoreCase, bool stripDig
     return findIndexed(found, word, ignoreCase);
 }
 
-namespace {
-
-// The answer for a word no item has the length of: false unless a bracket lets it match a run of units.
-[[gnu::noinline]] bool scanIfBracket(QStringView word, QStringView list, bool ignoreCase) {
-    if (!holdsBracket(word.data(), word.size())) return false;
-    return ScanTagList(word, list, ignoreCase, false);
-}
-
-} // namespace
-
 // A word equal to an item holds no bracket (no item does): a hit answers at once. A miss is the answer
 // unless the word holds a bracket (then it may match a run of units, "a><b", and the scan answers).
-// Here the usual question: a word of up to eight characters as written, read as one or two chunks.
+// Here the usual question: a word of up to eight characters as written, read as one or two chunks; any
+// other goes to findIndexed. Every call here is a tail call: the usual question saves no registers.
 bool TTagList::containsIndexed(QStringView word, bool ignoreCase) const {
     const qsizetype n = word.size();
+    if (ignoreCase || n > 8) return findIndexed(Built, word, ignoreCase);
     const Index* found = Built;
     const QChar* w = word.data();
-    if (n > 8) {
-        // Most longer words are longer than every item or of no item's length: then only a bracket in the
-        // word lets it match (a run of units), which its chunks tell here without further calls.
-        // Lower-casing keeps the length.
-        if (n > found->Longest || !found->Items.MayHoldLength(n)) {
-            if (!holdsBracket(w, n)) return false;
-            return ScanTagList(word, View(), ignoreCase, false);
-        }
-        return findIndexed(found, word, ignoreCase);
-    }
     // A word whose start bit no item and no run of units sets is not in the list, brackets or not.
     const std::uint64_t first = n < 4 ? smallChunk(w, n) : load64(w);
+    if (!found->MayStart(startBit(first, n))) return false;
     const std::uint64_t last = n > 4 ? load64(w + n - 4) : 0;
-    if (!ignoreCase) {
-        if (!found->MayStart(startBit(first, n))) return false;
-        TChunkHash h(n);
-        h.Add(first);
-        if (n > 4) h.Add(last);
-        if (found->Items.Find(h.End(), n, [n, first, last](const QChar* item) {
-                if (n < 4) return smallChunk(item, n) == first;
-                return load64(item) == first && (n <= 4 || load64(item + n - 4) == last);
-            }))
-            return true;
-    } else {
-        // The same on the lower-cased items, with the word's one or two chunks lower-cased once. Lower-casing
-        // keeps a bracket a bracket and makes no other character one: the word's own chunks tell below.
-        const tag_list_sets::TViewSet& lowered = found->Lowered(View());
-        const std::uint64_t lowFirst = loweredChunk(first);
-        if (!found->MayStartLowered(startBit(lowFirst, n))) return false;
-        const std::uint64_t lowLast = loweredChunk(last);
-        TChunkHash h(n);
-        h.Add(lowFirst);
-        if (n > 4) h.Add(lowLast);
-        if (lowered.Find(h.End(), n, [n, lowFirst, lowLast](const QChar* item) {
-                if (n < 4) return smallChunk(item, n) == lowFirst;
-                return load64(item) == lowFirst && (n <= 4 || load64(item + n - 4) == lowLast);
-            }))
-            return true;
-    }
+    TChunkHash h(n);
+    h.Add(first);
+    if (n > 4) h.Add(last);
+    if (found->Items.Find(h.End(), n, [n, first, last](const QChar* item) {
+            if (n < 4) return smallChunk(item, n) == first;
+            return load64(item) == first && (n <= 4 || load64(item + n - 4) == last);
+        }))
+        return true;
     if (!(bracketLanes(first) | bracketLanes(last))) return false;
-    return ScanTagList(word, View(), ignoreCase, false);
+    return ScanTagList(word, View(), false, false);
 }
 
 // Any word, as written or ignoring case.
 bool TTagList::findIndexed(const Index* found, QStringView word, bool ignoreCase) const {
     const qsizetype n = word.size();
     const QChar* w = word.data();
-    if (n > found->Longest || !found->Items.MayHoldLength(n)) return scanIfBracket(word, View(), ignoreCase);
+    // Most longer words are longer than every item or of no item's length: then only a bracket in the word
+    // lets it match (a run of units). Lower-casing keeps the length.
+    if (n > found->Longest || !found->Items.MayHoldLength(n)) {
+        if (!holdsBracket(w, n)) return false;
+        return ScanTagList(word, View(), ignoreCase, false);
+    }
     TChunkHash h(n);
     if (ignoreCase && n <= 8) {
-        // One or two chunks, lower-cased once and kept for the comparison. Lower-casing keeps a bracket
-        // a bracket and makes no other character one: the word's own chunks tell.
+        // One or two chunks, lower-cased once and kept for the comparison, after the start bit of the
+        // lower-cased items and runs. Lower-casing keeps a bracket a bracket and makes no other character
+        // one: the word's own chunks tell.
+        const tag_list_sets::TViewSet& lowered = found->Lowered(View());
         const std::uint64_t first = n < 4 ? smallChunk(w, n) : load64(w);
-        const std::uint64_t last = n > 4 ? load64(w + n - 4) : 0;
         const std::uint64_t lowFirst = loweredChunk(first);
+        if (!found->MayStartLowered(startBit(lowFirst, n))) return false;
+        const std::uint64_t last = n > 4 ? load64(w + n - 4) : 0;
         const std::uint64_t lowLast = loweredChunk(last);
         h.Add(lowFirst);
         if (n > 4) h.Add(lowLast);
-        if (found->Lowered(View()).Find(h.End(), n, [n, lowFirst, lowLast](const QChar* item) {
+        if (lowered.Find(h.End(), n, [n, lowFirst, lowLast](const QChar* item) {
                 if (n < 4) return smallChunk(item, n) == lowFirst;
                 return load64(item) == lowFirst && (n <= 4 || load64(item + n - 4) == lowLast);
             }))
