@@ -308,7 +308,8 @@ TTagList::~TTagList() {
 const TTagList::Index* TTagList::buildIndex() const {
     std::call_once(Once, [this] {
         const QStringView Text = View();
-        if (Text.size() < IndexFrom) return;
+        // Even a list of a unit or two: the first-letter test in Contains then refuses most words at once.
+        if (Text.size() < 3) return;
         // Plain lists only: "<" item ">" units with bracket-free items, nothing between them.
         std::vector<QStringView> items;
         qsizetype pos = 0;
