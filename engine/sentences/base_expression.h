@@ -187,34 +187,26 @@ public:
     bool WordClassInSetNotInList(int i, const TWordClassSet& set, QStringView list, bool ignoreCase,
                                  bool ignoreNumber);
     bool WordInList(int i, QStringView list, bool ignoreCase = false, bool ignoreNumber = false);
-    // Inline for the usual question (the word as written, not Russian): a word longer than the text is
-    // never it, one as long is it when the letters are equal; the rest goes to wordIsOther.
+    // Inline for the usual question (a fixed word list, not Russian), which makes tail calls only (no
+    // registers to save); a sentence without a fixed list goes on in wordIsAny.
     bool WordIs(int i, QStringView text, bool ignoreCase = false, bool ignoreNumber = false) {
-        const TBaseExprWord* word = validWord(i);
+        if (!FixedWords || SourceLanguage == LanguageRussian) return wordIsAny(i, text, ignoreCase, ignoreNumber);
+        const TBaseExprWord* word = FixedWords->WordAt(i);
         if (!word) return false;
-        if (ignoreCase || ignoreNumber || SourceLanguage == LanguageRussian)
-            return wordIsOther(word, text, ignoreCase, ignoreNumber);
-        const qsizetype n = word->Text.size();
-        if (n > text.size()) return false;
-        if (n < text.size()) return mayBeShorterUnit(n, text) && wordIsShorterUnit(word->Text, text);
-        const QChar* a = word->Text.constData();
-        const QChar* b = text.data();
-        for (qsizetype k = 0; k < n; ++k)
-            if (a[k] != b[k]) return false;
-        return true;
+        if (ignoreCase || ignoreNumber) return wordIsOther(word, text, ignoreCase, ignoreNumber);
+        return wordIsAsWritten(word->Text, text);
     }
-    // The same tests on a constant list with its own index (answers as the QStringView forms).
+    // The same tests on a constant list with its own index (answers as the QStringView forms); the
+    // usual question inline as in WordIs.
     bool WordInList(int i, const TTagList& list, bool ignoreCase = false, bool ignoreNumber = false) {
-        const TBaseExprWord* word = validWord(i);
-        if (!word) return false;
-        if (SourceLanguage == LanguageRussian) return russianTextInList(word->Text, list, ignoreCase, ignoreNumber);
-        return list.Contains(word->Text, ignoreCase, ignoreNumber);
+        if (!FixedWords || SourceLanguage == LanguageRussian) return wordInListAny(i, list, ignoreCase, ignoreNumber);
+        const TBaseExprWord* word = FixedWords->WordAt(i);
+        return word && list.Contains(word->Text, ignoreCase, ignoreNumber);
     }
     bool BaseFormInList(int i, const TTagList& list) {
-        const TBaseExprWord* word = validWord(i);
-        if (!word) return false;
-        if (SourceLanguage == LanguageRussian) return russianTextInList(word->BaseForm, list, false, false);
-        return list.Contains(word->BaseForm);
+        if (!FixedWords || SourceLanguage == LanguageRussian) return baseFormInListAny(i, list);
+        const TBaseExprWord* word = FixedWords->WordAt(i);
+        return word && list.Contains(word->BaseForm);
     }
     bool WordPartInList(int i, QStringView list, bool ignoreCase = false, bool ignoreNumber = false);
     bool WordFirstPartInList(int i, QStringView list, bool ignoreCase = false, bool ignoreNumber = false);
@@ -402,6 +394,22 @@ protected:
     static bool russianTextInList(const QString& text, QStringView list, bool ignoreCase, bool ignoreNumber);
     // WordIs for a word found in the sentence, other than as written or in a Russian sentence.
     bool wordIsOther(const TBaseExprWord* word, QStringView text, bool ignoreCase, bool ignoreNumber);
+    // WordIs, WordInList and BaseFormInList for any sentence and question (out of line).
+    bool wordIsAny(int i, QStringView text, bool ignoreCase, bool ignoreNumber);
+    bool wordInListAny(int i, const TTagList& list, bool ignoreCase, bool ignoreNumber);
+    bool baseFormInListAny(int i, const TTagList& list);
+    // WordIs of a word as written, not Russian: a word longer than the text is never it, one as long is it
+    // when the letters are equal, a shorter one only as a unit of a text holding brackets.
+    static bool wordIsAsWritten(const QString& word, QStringView text) {
+        const qsizetype n = word.size();
+        if (n > text.size()) return false;
+        if (n < text.size()) return mayBeShorterUnit(n, text) && wordIsShorterUnit(word, text);
+        const QChar* a = word.constData();
+        const QChar* b = text.data();
+        for (qsizetype k = 0; k < n; ++k)
+            if (a[k] != b[k]) return false;
+        return true;
+    }
     // WordIs of a word shorter than the text, as written: only a unit of a text holding brackets.
     static bool wordIsShorterUnit(const QString& word, QStringView text);
     // Whether a word of n letters, shorter than the item, can be a unit of the list "<" + item + ">": the

@@ -121,6 +121,28 @@ bool TBaseExpression::wordIsOther(const TBaseExprWord* found, QStringView text, 
     return textIsItem(word, text, ignoreCase, ignoreNumber, SourceLanguage);
 }
 
+bool TBaseExpression::wordIsAny(int i, QStringView text, bool ignoreCase, bool ignoreNumber) {
+    const TBaseExprWord* word = validWord(i);
+    if (!word) return false;
+    if (ignoreCase || ignoreNumber || SourceLanguage == LanguageRussian)
+        return wordIsOther(word, text, ignoreCase, ignoreNumber);
+    return wordIsAsWritten(word->Text, text);
+}
+
+bool TBaseExpression::wordInListAny(int i, const TTagList& list, bool ignoreCase, bool ignoreNumber) {
+    const TBaseExprWord* word = validWord(i);
+    if (!word) return false;
+    if (SourceLanguage == LanguageRussian) return russianTextInList(word->Text, list, ignoreCase, ignoreNumber);
+    return list.Contains(word->Text, ignoreCase, ignoreNumber);
+}
+
+bool TBaseExpression::baseFormInListAny(int i, const TTagList& list) {
+    const TBaseExprWord* word = validWord(i);
+    if (!word) return false;
+    if (SourceLanguage == LanguageRussian) return russianTextInList(word->BaseForm, list, false, false);
+    return list.Contains(word->BaseForm);
+}
+
 bool TBaseExpression::wordIsShorterUnit(const QString& word, QStringView text) {
     // A shorter word is the text only as a unit of a text holding brackets ("a><b") where they allow one.
     if (!mayBeShorterUnit(word.size(), text)) return false;

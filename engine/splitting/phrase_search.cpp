@@ -18,6 +18,7 @@
 #include "foundation/language/measure_units.h"
 #include "foundation/language/recognisers.h"
 #include "foundation/text/letter_classes.h"
+#include "foundation/text/tag_list.h"
 #include "foundation/text/text_lists.h"
 #include "foundation/text/text_primitives.h"
 
@@ -78,8 +79,9 @@ bool IsExactPhraseKey(const QString& candidate, const QString& found) {
 
 bool refusedByLists(const QString& candidate, int language, bool firstWord) {
     const TOBWLangConst& consts = AppLangConsts(language);
-    if (IsWordInTagList(candidate, consts.NonPhrases, true, false)) return true;
-    return firstWord && IsWordInTagList(candidate, consts.NonCapitalPhrases, true, false);
+    // The language tables last for the whole run: their lists are prepared once, not scanned per word.
+    if (IsWordInLastingTagList(candidate, consts.NonPhrases, true, false)) return true;
+    return firstWord && IsWordInLastingTagList(candidate, consts.NonCapitalPhrases, true, false);
 }
 
 // The rest of the text without blanks around it and without its final sentence punctuation.

@@ -103,20 +103,25 @@ inline bool holdsBracket(const QChar* p, qsizetype n) {
     return any != 0;
 }
 
-// The chunk with every character lower-cased as lowered() does: ASCII capitals all at once, any other
-// character above ASCII through the letter tables.
-std::uint64_t loweredChunk(std::uint64_t c) {
-    if (!(c & EveryLane(0xFF80))) {
-        // Lanes below 0x80: adding 0x3F sets bit 7 from 'A' up, adding 0x25 from '[' up; no carry leaves a lane.
-        const std::uint64_t capitals = (c + EveryLane(0x3F)) & ~(c + EveryLane(0x25)) & EveryLane(0x80);
-        return c | capitals >> 2;
-    }
+// loweredChunk of a chunk holding a character above ASCII: through the letter tables.
+[[gnu::noinline]] std::uint64_t loweredWideChunk(std::uint64_t c) {
     std::uint64_t out = 0;
     for (int lane = 0; lane < 4; ++lane) {
         const char16_t ch = char16_t(c >> (16 * lane));
         out |= std::uint64_t(lowered(QChar(ch)).unicode()) << (16 * lane);
     }
     return out;
+}
+
+// The chunk with every character lower-cased as lowered() does: ASCII capitals all at once (inline, the
+// usual case), a chunk with any character above ASCII through the letter tables.
+inline std::uint64_t loweredChunk(std::uint64_t c) {
+    if (!(c & EveryLane(0xFF80))) {
+        // Lanes below 0x80: adding 0x3F sets bit 7 from 'A' up, adding 0x25 from '[' up; no carry leaves a lane.
+        const std::uint64_t capitals = (c + EveryLane(0x3F)) & ~(c + EveryLane(0x25)) & EveryLane(0x80);
+        return c | capitals >> 2;
+    }
+    return loweredWideChunk(c);
 }
 
 // The hash of a word from its chunks: a multiply and a shift per chunk, a final mix so that the low bits
@@ -215,6 +220,26 @@ std::size_t startBit(std::uint64_t firstChunk, qsizetype n) {
     return std::size_t((start * 0x9e3779b97f4a7c15ULL) >> 56);
 }
 
+// Sets in starts the startBit of every run of units of up to eight characters in a plain list text: the
+// text from the start of one unit's item to the end of a later unit's item ("a><b"), which a word holding
+// brackets matches as a whole, each character taken through fold (lower-casing keeps brackets). The units
+// are the items as views into the text, in order.
+template <typename Fold>
+void markRuns(const std::vector<QStringView>& units, std::array<quint64, 4>& starts, const Fold& fold) {
+    for (std::size_t k = 0; k < units.size(); ++k) {
+        const QChar* begin = units[k].data();
+        for (std::size_t m = k + 1; m < units.size(); ++m) {
+            // A run holds "><": two characters at least.
+            const qsizetype n = units[m].data() + units[m].size() - begin;
+            if (n > 8) break;
+            const std::uint64_t chunk =
+                std::uint64_t(fold(begin[0]).unicode()) | std::uint64_t(fold(begin[1]).unicode()) << 16;
+            const std::size_t bit = startBit(chunk, n);
+            starts[bit / 64] |= quint64(1) << (bit % 64);
+        }
+    }
+}
+
 } // namespace
 
 struct TTagList::Index {
@@ -222,9 +247,13 @@ struct TTagList::Index {
     // a match, even one spanning several units, starts with one of them.
     quint64 FirstLetters = 0;
     quint64 LoweredFirstLetters = 0;
-    // The startBit of every item of up to eight characters, as written.
+    // The startBit of every item of up to eight characters, as written, and of every run of units as long
+    // (markRuns): no word of up to eight characters matches unless its bit is set.
     std::array<quint64, 4> Starts{};
     bool MayStart(std::size_t bit) const { return (Starts[bit / 64] >> (bit % 64)) & 1; }
+    // The same of the lower-cased items and runs, made with LoweredItems (read after Lowered()).
+    mutable std::array<quint64, 4> LoweredStarts{};
+    bool MayStartLowered(std::size_t bit) const { return (LoweredStarts[bit / 64] >> (bit % 64)) & 1; }
     tag_list_sets::TViewSet Items;
     qsizetype Longest = 0;
     // The set of the lower-cased items, made when the list is first asked with ignoreCase (most lists
@@ -241,12 +270,14 @@ struct TTagList::Index {
         std::call_once(LoweredOnce, [this, text] {
             // The text is a plain list (it has this index): "<" item ">" units one after the other.
             std::vector<qsizetype> sizes;
+            std::vector<QStringView> units;
             LoweredText.reserve(text.size());
             for (qsizetype pos = 0; pos < text.size();) {
                 const qsizetype end = text.indexOf(u'>', pos + 1);
                 for (qsizetype k = pos + 1; k < end; ++k)
                     LoweredText.append(lowered(text[k]));
                 sizes.push_back(end - pos - 1);
+                units.push_back(text.sliced(pos + 1, end - pos - 1));
                 pos = end + 1;
             }
             // Views into the finished text only: it is not appended to any more.
@@ -254,9 +285,15 @@ struct TTagList::Index {
             items.reserve(sizes.size());
             qsizetype at = 0;
             for (const qsizetype size : sizes) {
-                items.push_back(QStringView(LoweredText).sliced(at, size));
+                const QStringView item = QStringView(LoweredText).sliced(at, size);
+                items.push_back(item);
+                if (size <= 8) {
+                    const std::size_t bit = startBit(size < 4 ? smallChunk(item.data(), size) : load64(item.data()), size);
+                    LoweredStarts[bit / 64] |= quint64(1) << (bit % 64);
+                }
                 at += size;
             }
+            markRuns(units, LoweredStarts, lowered);
             LoweredItems.Build(items);
         });
         LoweredReady.store(true, std::memory_order_release);
@@ -271,7 +308,8 @@ TTagList::~TTagList() {
 const TTagList::Index* TTagList::buildIndex() const {
     std::call_once(Once, [this] {
         const QStringView Text = View();
-        if (Text.size() < IndexFrom) return;
+        // Even a list of a unit or two: the first-letter test in Contains then refuses most words at once.
+        if (Text.size() < 3) return;
         // Plain lists only: "<" item ">" units with bracket-free items, nothing between them.
         std::vector<QStringView> items;
         qsizetype pos = 0;
@@ -296,6 +334,7 @@ const TTagList::Index* TTagList::buildIndex() const {
                 index->Starts[bit / 64] |= quint64(1) << (bit % 64);
             }
         }
+        markRuns(items, index->Starts, [](QChar ch) { return ch; });
         index->Items.Build(items);
         FirstLetters = index->FirstLetters;
         LoweredFirstLetters = index->LoweredFirstLetters;
@@ -316,36 +355,27 @@ bool TTagList::containsPrepared(QStringView word, bool ignoreCase, bool stripDig
     return findIndexed(found, word, ignoreCase);
 }
 
-namespace {
-
-// The answer for a word no item has the length of: false unless a bracket lets it match a run of units.
-[[gnu::noinline]] bool scanIfBracket(QStringView word, QStringView list, bool ignoreCase) {
-    if (!holdsBracket(word.data(), word.size())) return false;
-    return ScanTagList(word, list, ignoreCase, false);
-}
-
-} // namespace
-
 // A word equal to an item holds no bracket (no item does): a hit answers at once. A miss is the answer
 // unless the word holds a bracket (then it may match a run of units, "a><b", and the scan answers).
-// Here the usual question: a word of up to eight characters as written, read as one or two chunks.
+// Here the usual question: a word of up to eight characters as written, read as one or two chunks; any
+// other goes to findIndexed. Every call here is a tail call: the usual question saves no registers.
 bool TTagList::containsIndexed(QStringView word, bool ignoreCase) const {
     const qsizetype n = word.size();
     if (ignoreCase || n > 8) return findIndexed(Built, word, ignoreCase);
     const Index* found = Built;
     const QChar* w = word.data();
+    // A word whose start bit no item and no run of units sets is not in the list, brackets or not.
     const std::uint64_t first = n < 4 ? smallChunk(w, n) : load64(w);
+    if (!found->MayStart(startBit(first, n))) return false;
     const std::uint64_t last = n > 4 ? load64(w + n - 4) : 0;
-    if (n <= found->Longest && found->MayStart(startBit(first, n))) {
-        TChunkHash h(n);
-        h.Add(first);
-        if (n > 4) h.Add(last);
-        if (found->Items.Find(h.End(), n, [n, first, last](const QChar* item) {
-                if (n < 4) return smallChunk(item, n) == first;
-                return load64(item) == first && (n <= 4 || load64(item + n - 4) == last);
-            }))
-            return true;
-    }
+    TChunkHash h(n);
+    h.Add(first);
+    if (n > 4) h.Add(last);
+    if (found->Items.Find(h.End(), n, [n, first, last](const QChar* item) {
+            if (n < 4) return smallChunk(item, n) == first;
+            return load64(item) == first && (n <= 4 || load64(item + n - 4) == last);
+        }))
+        return true;
     if (!(bracketLanes(first) | bracketLanes(last))) return false;
     return ScanTagList(word, View(), false, false);
 }
@@ -354,18 +384,26 @@ bool TTagList::containsIndexed(QStringView word, bool ignoreCase) const {
 bool TTagList::findIndexed(const Index* found, QStringView word, bool ignoreCase) const {
     const qsizetype n = word.size();
     const QChar* w = word.data();
-    if (n > found->Longest || !found->Items.MayHoldLength(n)) return scanIfBracket(word, View(), ignoreCase);
+    // Most longer words are longer than every item or of no item's length: then only a bracket in the word
+    // lets it match (a run of units). Lower-casing keeps the length.
+    if (n > found->Longest || !found->Items.MayHoldLength(n)) {
+        if (!holdsBracket(w, n)) return false;
+        return ScanTagList(word, View(), ignoreCase, false);
+    }
     TChunkHash h(n);
     if (ignoreCase && n <= 8) {
-        // One or two chunks, lower-cased once and kept for the comparison. Lower-casing keeps a bracket
-        // a bracket and makes no other character one: the word's own chunks tell.
+        // One or two chunks, lower-cased once and kept for the comparison, after the start bit of the
+        // lower-cased items and runs. Lower-casing keeps a bracket a bracket and makes no other character
+        // one: the word's own chunks tell.
+        const tag_list_sets::TViewSet& lowered = found->Lowered(View());
         const std::uint64_t first = n < 4 ? smallChunk(w, n) : load64(w);
-        const std::uint64_t last = n > 4 ? load64(w + n - 4) : 0;
         const std::uint64_t lowFirst = loweredChunk(first);
+        if (!found->MayStartLowered(startBit(lowFirst, n))) return false;
+        const std::uint64_t last = n > 4 ? load64(w + n - 4) : 0;
         const std::uint64_t lowLast = loweredChunk(last);
         h.Add(lowFirst);
         if (n > 4) h.Add(lowLast);
-        if (found->Lowered(View()).Find(h.End(), n, [n, lowFirst, lowLast](const QChar* item) {
+        if (lowered.Find(h.End(), n, [n, lowFirst, lowLast](const QChar* item) {
                 if (n < 4) return smallChunk(item, n) == lowFirst;
                 return load64(item) == lowFirst && (n <= 4 || load64(item + n - 4) == lowLast);
             }))

@@ -2,8 +2,8 @@
 
 // TTagList: a constant tag list ("<item><item>...") that the rules ask again and again. It holds the text
 // (which must outlive it: a literal) and converts to QStringView for every other use. Contains answers
-// exactly what IsWordInTagList answers on the text; a list of more than a unit or two first builds, once
-// and safely under several threads, a hash set of its items (and, at the first question that ignores
+// exactly what IsWordInTagList answers on the text; a list first builds, once and safely under several
+// threads, a hash set of its items (and, at the first question that ignores
 // case, one of their lower-cased forms), so a look-up costs a test of the word's first letter, and of its
 // length with its first two letters, mostly, or one hash, instead of a scan of the whole text. Only plain lists are indexed: units of "<" item ">" one after the other, items without brackets;
 // any other text, and a word holding a bracket, is scanned.
@@ -50,7 +50,8 @@ public:
         return containsPrepared(word, ignoreCase, stripDigits);
     }
 
-    // Lists shorter than this are scanned: the scan of a text this short costs no more than the set.
+    // IsWordInTagList scans a list text shorter than this rather than look its prepared list up: the scan
+    // of a text this short costs no more than the look-up. A TTagList indexes any plain list.
     static constexpr qsizetype IndexFrom = 8;
 
 private:

@@ -217,34 +217,32 @@ void TExpressionEn::JoinNumberUnitCompounds() {
     };
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
-        // The words after it are read only after a hyphen or before a unit: the list's placeholder (reset
-        // when handed out) is not asked for at the end of each sentence.
-        TBaseExprWord* next = words->WordAt(i + 1);
-        const auto thirdWord = [&] { return words->GetWord(i + 2); };
-        TBaseExprWord* third = nullptr;
-        if (w->HasFeature(FeatSplitFirstPart) && WordIs(i + 1, u"-"_s) &&
-            (third = thirdWord())->HasFeature(FeatSplitLastPart) && WordInList(i + 2, UnitNouns, true) &&
-            isNumber(w)) {
+        // The two words after it, fetched only where a branch reads them: past the end of the list every
+        // fetch resets the placeholder word, which is not free.
+        const auto next = [words, i] { return words->GetWord(i + 1); };
+        const auto third = [words, i] { return words->GetWord(i + 2); };
+        if (w->HasFeature(FeatSplitFirstPart) && WordIs(i + 1, u"-"_s) && third()->HasFeature(FeatSplitLastPart) &&
+            WordInList(i + 2, UnitNouns, true) && isNumber(w)) {
             // A. Number, hyphen and unit: "5-day".
-            treatHyphen(w, next);
+            treatHyphen(w, next());
             w->AddFeature(FeatNoPolishNumberForm);
-            third->AddFeature(FeatUnitAfterNumber);
+            third()->AddFeature(FeatUnitAfterNumber);
             if (polish) {
                 w->AddFeature(FeatPolishCompound);
-                third->SetWordClass(22);
-                third->AddFeature(FeatPolishCompound);
+                third()->SetWordClass(22);
+                third()->AddFeature(FeatPolishCompound);
             } else if (TargetLanguage >= TargetFrench && TargetLanguage <= TargetPortuguese) {
-                if (IsNumberAboveOne(i)) third->TargetNumber = 2;
+                if (IsNumberAboveOne(i)) third()->TargetNumber = 2;
             } else if (german) {
                 for (const auto& r : GermanUnitRenderings) {
                     if (!WordIs(i + 2, QStringView(r.Unit), true)) continue;
-                    third->SetWordClass(22);
-                    third->ReplaceTranslations(QString::fromUtf16(r.Rendering), true);
+                    third()->SetWordClass(22);
+                    third()->ReplaceTranslations(QString::fromUtf16(r.Rendering), true);
                 }
                 if (!w->HasFeature(FeatNumberLike)) {
-                    next->FixedRendering.clear();
-                    next->ProducesOutput = 0;
-                    next->AddFeature(FeatPolishCompound);
+                    next()->FixedRendering.clear();
+                    next()->ProducesOutput = 0;
+                    next()->AddFeature(FeatPolishCompound);
                 }
             }
         } else if (WordInList(i, UnitNouns, true) && w->Parts && w->Parts->GetCount() == 2 &&
@@ -264,31 +262,30 @@ void TExpressionEn::JoinNumberUnitCompounds() {
             // C. Number, unit and noun.
             w->AddFeature(FeatSplitPart);
             w->AddFeature(FeatSplitFirstPart);
-            next->AddFeature(FeatSplitPart);
-            next->AddFeature(FeatSplitLastPart);
-            next->AddFeature(FeatUnitAfterNumber);
+            next()->AddFeature(FeatSplitPart);
+            next()->AddFeature(FeatSplitLastPart);
+            next()->AddFeature(FeatUnitAfterNumber);
             if (polish) {
                 w->AddFeature(FeatPolishCompound);
-                next->AddFeature(FeatPolishCompound);
+                next()->AddFeature(FeatPolishCompound);
                 words->GetBeforeAfter(i).After.clear();
                 words->GetBeforeAfter(i + 1).Before.clear();
-                next->SetWordClass(22);
+                next()->SetWordClass(22);
             }
         } else if (w->HasFeature(FeatSplitFirstPart) && WordIs(i + 1, u"-"_s)) {
             // D. Another compound with a hyphen.
-            if (!third) third = thirdWord();
             if (!german) {
-                const bool adjectives = w->Category == CatAdjective && third->Category == CatAdjective;
-                const bool bothGuessed = w->Guessed && third->Guessed;
-                if (!adjectives && !bothGuessed) next->ProducesOutput = 0;
+                const bool adjectives = w->Category == CatAdjective && third()->Category == CatAdjective;
+                const bool bothGuessed = w->Guessed && third()->Guessed;
+                if (!adjectives && !bothGuessed) next()->ProducesOutput = 0;
             }
-            if (third->HasFeature(FeatSplitLastPart)) {
+            if (third()->HasFeature(FeatSplitLastPart)) {
                 if (WordIs(i, u"second"_s, true) && WordClassInSet(i + 2, WordClassSetOf({21, 28, 29}))) {
                     w->SetWordClass(21);
                 } else if (WordInList(i + 2, u"<covered><run>"_tags, true)) {
                     if (w->Category == CatUndecided && WordClassAllowsCategory(i, CatNoun))
                         w->SetWordClass(ConvertWordType(w->WordClass, CatNoun, SourceLanguage));
-                    if (w->Category == CatNoun) third->SetWordClass(53);
+                    if (w->Category == CatNoun) third()->SetWordClass(53);
                 }
             }
         }

@@ -21,6 +21,7 @@
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/app_lang_consts.h"
 #include "foundation/language/language_table.h"
+#include "foundation/text/tag_list.h"
 #include "foundation/text/text_lists.h"
 #include "foundation/text/text_primitives.h"
 
@@ -519,8 +520,9 @@ void TExpressionEn::JoinPrepositionalIdiom(int i) {
             key += wordOf(n)->Text;
     }
     const TOBWLangConst& consts = AppLangConsts(LanguageEnglish);
-    if (IsWordInTagList(key, consts.NonPhrases, true, false)) return;
-    if (i == 0 && IsWordInTagList(key, consts.NonCapitalPhrases, true, false)) return;
+    // The language tables last for the whole run: their lists are prepared once, not scanned per word.
+    if (IsWordInLastingTagList(key, consts.NonPhrases, true, false)) return;
+    if (i == 0 && IsWordInLastingTagList(key, consts.NonCapitalPhrases, true, false)) return;
     TDictionariesSubset* subset = wordOf(i)->Subset ? wordOf(i)->Subset : Subset;
     if (!subset || !subset->MainDictionary) return;
     TTransMainDictionary* main = subset->MainDictionary.get();

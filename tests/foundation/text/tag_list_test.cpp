@@ -31,6 +31,7 @@ TEST(TagList, ContainsAnswersAsTheScanForEveryWordAndOption) {
     static const TTagList indexed{LongList};
     static const TTagList stray{StrayList};
     static const TTagList shortList{u"<a><Bb><c2>"};
+    static const TTagList tinyList{u"<a><Ab>"}; // shorter than IndexFrom, indexed all the same
     ASSERT_GE(LongList.size(), TTagList::IndexFrom);
     const QStringList words = {u"the"_s,  u"THE"_s,   u"The"_s,     u"tHe"_s,    u"the2"_s,   u"a"_s,
                                u"A"_s,    u"a12"_s,   u"über"_s,    u"ÜBER"_s,   u"straße"_s, u"STRASSE"_s,
@@ -39,9 +40,10 @@ TEST(TagList, ContainsAnswersAsTheScanForEveryWordAndOption) {
                                u"ß"_s,    u"i"_s,     u"İ"_s,       u"k"_s,      u"\u212A"_s, u"<>"_s,
                                u"<"_s,    u">"_s,     u"the><The"_s, u"a><an"_s, u"an><über"_s,
                                u"abcdefghijklmnop"_s, u"ABCDEFGHIJKLMNOPQ"_s, u"x y z"_s, u"bb"_s, u"c"_s,
-                               u"über<Straße"_s, u"bank2>x<"_s};
+                               u"über<Straße"_s, u"bank2>x<"_s, u"THE><A"_s, u"><one1"_s, u"bank2><"_s,
+                               u"BANK2><"_s, u"ß><İ"_s, u"2><><o"_s, u"A><AB"_s, u"ab"_s, u"AB"_s};
     int accepted = 0;
-    for (const TTagList* list : {&indexed, &stray, &shortList}) {
+    for (const TTagList* list : {&indexed, &stray, &shortList, &tinyList}) {
         for (const QString& word : words) {
             for (const bool ignoreCase : {false, true}) {
                 for (const bool stripDigits : {false, true}) {
