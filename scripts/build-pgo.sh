@@ -23,7 +23,7 @@ while [ $# -gt 0 ]; do
     --output) output=${2:?--output needs a folder}; shift ;;
     --data) data_dir=${2:?--data needs a folder}; shift ;;
     --) shift; break ;;
-    -h|--help) sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "build-pgo.sh: unknown argument $1" >&2; exit 2 ;;
   esac
   shift
