@@ -324,10 +324,10 @@ int main(int argc, char** argv) {
     // A full disk or a closed pipe must not pass for a whole translation.
     if (output.status() != QTextStream::Ok || !out.flush() || out.error() != QFileDevice::NoError)
         return fail(QStringLiteral("could not write the translation: %1").arg(out.errorString()), 4);
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(__SANITIZE_ADDRESS__) && !defined(WRENFIELD_PROFILE_GENERATE)
     // Everything is written: the process ends here without taking the dictionaries apart piece by piece
     // (a twentieth of a run), which the system does at once. Sanitizer builds go the whole way, so that
-    // the leak check sees the teardown.
+    // the leak check sees the teardown, and so do builds that write a profile when they exit.
     if (std::fflush(nullptr) != 0) return fail(QStringLiteral("could not write the translation"), 4);
     std::_Exit(0);
 #endif
