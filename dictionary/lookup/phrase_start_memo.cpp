@@ -42,7 +42,7 @@ void TPhraseStartMemo::clearRefused() {
 
 void TPhraseStartMemo::reset() {
     clearRefused();
-    m_probes.clear();
+    m_probes.Clear();
     m_signature.clear();
     ++m_stamp;
 }
@@ -111,9 +111,11 @@ void TPhraseStartMemo::Remember(quint64 stamp, QStringView key) {
 bool TPhraseStartMemo::ProbesOf(quint64 stamp, quint32 kind, const QString& words, Probes& probes) {
     std::lock_guard lock(m_lock);
     if (stamp != m_stamp) return false;
-    const auto found = m_probes.find(ProbeKey{words, kind});
-    if (found == m_probes.end()) return false;
-    probes = found->second;
+    const Probes* found = m_probes.Find(hashOf(words, kind), [&](const ProbeKey& key) {
+        return key.Kind == kind && key.Words == words;
+    });
+    if (!found) return false;
+    probes = *found;
     return true;
 }
 
@@ -121,9 +123,14 @@ void TPhraseStartMemo::KeepProbes(quint64 stamp, quint32 kind, const QString& wo
     std::lock_guard lock(m_lock);
     if (stamp != m_stamp) return;
     try {
-        ProbeKey key{words, kind};
-        if (m_probes.size() >= size_t(Limit) && !m_probes.contains(key)) m_probes.clear();
-        Probes& kept = m_probes[std::move(key)];
+        const std::size_t hash = hashOf(words, kind);
+        const auto same = [&](const ProbeKey& key) { return key.Kind == kind && key.Words == words; };
+        Probes* found = m_probes.Find(hash, same);
+        if (!found) {
+            if (m_probes.Size() >= size_t(Limit)) m_probes.Clear();
+            found = &m_probes.Add(hash, ProbeKey{words, kind});
+        }
+        Probes& kept = *found;
         for (int i = 0; i < ProbeSlots; ++i) {
             if (!(probes.Flags[i] & Asked)) continue;
             kept.Flags[i] = probes.Flags[i];
@@ -137,7 +144,7 @@ void TPhraseStartMemo::KeepProbes(quint64 stamp, quint32 kind, const QString& wo
 
 int TPhraseStartMemo::ProbeCount() const {
     std::lock_guard lock(m_lock);
-    return int(m_probes.size());
+    return int(m_probes.Size());
 }
 
 void TPhraseStartMemo::Clear() {

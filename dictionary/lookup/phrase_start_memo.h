@@ -11,6 +11,7 @@
 
 #include "foundation/text/text_hash.h"
 #include "foundation/base/cache_lock.h"
+#include "foundation/base/flat_cache_table.h"
 
 #include <QString>
 
@@ -101,11 +102,12 @@ private:
         bool operator==(const ProbeKey&) const = default;
     };
     struct ProbeKeyHash {
-        std::size_t operator()(const ProbeKey& key) const noexcept {
-            return QuickTextHash(key.Words) ^ (std::size_t(key.Kind) * 0x9E3779B97F4A7C15ull);
-        }
+        std::size_t operator()(const ProbeKey& key) const noexcept { return hashOf(key.Words, key.Kind); }
     };
-    std::unordered_map<ProbeKey, Probes, ProbeKeyHash> m_probes;
+    static std::size_t hashOf(QStringView words, quint32 kind) noexcept {
+        return QuickTextHash(words) ^ (std::size_t(kind) * 0x9E3779B97F4A7C15ull);
+    }
+    TFlatCacheTable<ProbeKey, Probes, ProbeKeyHash> m_probes;
 };
 
 } // namespace wf
