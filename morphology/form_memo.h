@@ -7,12 +7,13 @@
 // an answer is never stale; it belongs to the calling thread alone and needs no lock.
 // When it holds `Capacity` forms it starts afresh.
 
+#include "foundation/base/flat_cache_table.h"
+
 #include <QHash>
 #include <QString>
 
 #include <array>
 #include <cstddef>
-#include <unordered_map>
 
 namespace wf {
 
@@ -35,12 +36,14 @@ public:
     template <typename Make>
     Value get(const Key& key, Make make) {
         key.HashCode = hashOf(key);
-        if (const auto found = Forms.find(key); found != Forms.end()) return found->second;
+        const auto same = [&](const Key& kept) { return kept == key; };
+        if (const Value* found = Forms.Find(key.HashCode, same)) return *found;
+        const auto changes = Forms.Changes();
         Value value = make();
-        if (Forms.size() >= Capacity) Forms.clear();
-        // Made at its full size at once: the table is not rebuilt as it fills.
-        if (Forms.empty()) Forms.reserve(Capacity);
-        Forms.emplace(key, value);
+        // make() may have asked for forms itself, this one among them.
+        if (Forms.Changes() != changes && Forms.Find(key.HashCode, same)) return value;
+        if (Forms.Size() >= Capacity) Forms.Clear();
+        Forms.Add(key.HashCode, key, value);
         return value;
     }
 
@@ -55,7 +58,7 @@ private:
     struct Hash {
         std::size_t operator()(const Key& key) const noexcept { return key.HashCode; }
     };
-    std::unordered_map<Key, Value, Hash> Forms;
+    TFlatCacheTable<Key, Value, Hash> Forms;
 };
 
 } // namespace wf

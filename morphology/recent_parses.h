@@ -4,12 +4,13 @@
 // several forms of one word in a row, and a text names its common words again and again; keeping their
 // parsed paradigms saves parsing them again for each form.
 
+#include "foundation/base/flat_cache_table.h"
+
 #include <QHash>
 #include <QString>
 
 #include <cstddef>
 #include <memory>
-#include <unordered_map>
 
 namespace wf {
 
@@ -23,14 +24,18 @@ public:
     template <typename Parse>
     const Parsed& get(const QString& lemma, const QString& code, Parse parse) {
         Key key{lemma, code, qHash(lemma) * 31u + qHash(code)};
-        if (const auto found = Entries.find(key); found != Entries.end()) return *found->second;
+        const auto same = [&](const Key& kept) { return kept == key; };
+        if (const auto* found = Entries.Find(key.HashCode, same)) return **found;
         // Parsed in full before it is kept: a parse that asks this memory again finds it unchanged.
+        const auto changes = Entries.Changes();
         auto value = std::make_unique<Parsed>();
         parse(lemma, code, *value);
-        if (Entries.size() >= Kept) Entries.clear();
-        // Made at its full size at once: the table is not rebuilt as it fills.
-        if (Entries.empty()) Entries.reserve(Kept);
-        return *Entries.emplace(std::move(key), std::move(value)).first->second;
+        // The parse may have asked for paradigms itself, this one among them.
+        if (Entries.Changes() != changes)
+            if (const auto* found = Entries.Find(key.HashCode, same)) return **found;
+        if (Entries.Size() >= Kept) Entries.Clear();
+        const std::size_t hash = key.HashCode;
+        return *Entries.Add(hash, std::move(key), std::move(value));
     }
 
 private:
@@ -44,7 +49,7 @@ private:
     struct KeyHash {
         std::size_t operator()(const Key& key) const noexcept { return key.HashCode; }
     };
-    std::unordered_map<Key, std::unique_ptr<const Parsed>, KeyHash> Entries;
+    TFlatCacheTable<Key, std::unique_ptr<const Parsed>, KeyHash> Entries;
 };
 
 } // namespace wf

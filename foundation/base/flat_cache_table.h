@@ -29,6 +29,9 @@ public:
 
     std::size_t Size() const { return m_size; }
     bool Empty() const { return m_size == 0; }
+    // Changes with every Add and Clear: a caller that made a value after a failed Find, in the course of
+    // which the table may have been asked again, finds out whether the key can have come meanwhile.
+    std::uint64_t Changes() const { return m_changes; }
 
     // The value of the key the predicate accepts among those with the hash, or null.
     template <typename Match>
@@ -63,6 +66,7 @@ public:
         std::vector<Entry>& block = m_blocks[place / BlockSize];
         block.push_back(Entry{std::move(key), Value(std::forward<Args>(args)...)});
         ++m_size;
+        ++m_changes;
         std::size_t at = hash & m_mask;
         while (m_slots[at].Place != 0)
             at = (at + 1) & m_mask;
@@ -72,6 +76,7 @@ public:
 
     // Forgets every entry; the slots and the blocks keep their room for the next answers.
     void Clear() {
+        ++m_changes;
         if (m_size == 0) return;
         for (std::vector<Entry>& block : m_blocks)
             block.clear();
@@ -107,6 +112,7 @@ private:
     std::size_t m_mask = 0;
     std::vector<std::vector<Entry>> m_blocks;
     std::size_t m_size = 0;
+    std::uint64_t m_changes = 0;
 };
 
 } // namespace wf

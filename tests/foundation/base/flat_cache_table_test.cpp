@@ -34,9 +34,9 @@ TEST(FlatCacheTable, FindsEveryKeyWithItsValueThroughGrowthAndClear) {
         std::size_t (*HashOf)(int);
     };
     const Case cases[] = {
-        {"spread", [](int i) { return std::size_t(i) * 0x9E3779B97F4A7C15ull; }},
-        {"same slot bits", [](int i) { return std::size_t(i) << 40 | 7u; }},
-        {"same hash", [](int) { return std::size_t(0x1234567812345678ull); }},
+        {"spread", [](int i) { return std::size_t(i) * std::size_t(0x9E3779B97F4A7C15ull); }},
+        {"same slot bits", [](int i) { return std::size_t(i) << 40 | std::size_t(7); }},
+        {"same hash", [](int) -> std::size_t { return 0x1234567812345678ull; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
