@@ -56,6 +56,11 @@ public:
     // from the arguments.
     template <typename... Args>
     Value& Add(std::size_t hash, Key key, Args&&... args) {
+        return AddEntry(hash, std::move(key), std::forward<Args>(args)...).Second;
+    }
+    // The same, giving the entry (its key stays in place with the value).
+    template <typename... Args>
+    Entry& AddEntry(std::size_t hash, Key key, Args&&... args) {
         if (2 * (m_size + 1) > m_slots.size()) grow();
         const std::size_t place = m_size;
         if ((place & (BlockSize - 1)) == 0 && place / BlockSize == m_blocks.size()) {
@@ -71,7 +76,7 @@ public:
         while (m_slots[at].Place != 0)
             at = (at + 1) & m_mask;
         m_slots[at] = Slot{tagOf(hash), std::uint32_t(place + 1)};
-        return block.back().Second;
+        return block.back();
     }
 
     // Forgets every entry; the slots and the blocks keep their room for the next answers.
