@@ -24,8 +24,6 @@ public:
         QString First;
         QString Second;
         std::array<int, Numbers> Values{};
-        // The hash, computed once by get(): the look-up and the insertion of a new form both use it.
-        mutable std::size_t HashCode = 0;
 
         bool operator==(const Key& other) const {
             return Values == other.Values && First == other.First && Second == other.Second;
@@ -35,15 +33,16 @@ public:
     // The value for the key, made by make() the first time it is asked for.
     template <typename Make>
     Value get(const Key& key, Make make) {
-        key.HashCode = hashOf(key);
+        // The hash, computed once: the look-up and the insertion of a new form both use it.
+        const std::size_t hash = hashOf(key);
         const auto same = [&](const Key& kept) { return kept == key; };
-        if (const Value* found = Forms.Find(key.HashCode, same)) return *found;
+        if (const Value* found = Forms.Find(hash, same)) return *found;
         const auto changes = Forms.Changes();
         Value value = make();
         // make() may have asked for forms itself, this one among them.
-        if (Forms.Changes() != changes && Forms.Find(key.HashCode, same)) return value;
+        if (Forms.Changes() != changes && Forms.Find(hash, same)) return value;
         if (Forms.Size() >= Capacity) Forms.Clear();
-        Forms.Add(key.HashCode, key, value);
+        Forms.Add(hash, key, value);
         return value;
     }
 
@@ -55,10 +54,7 @@ private:
             h = h * 1000003u ^ std::size_t(unsigned(v));
         return h;
     }
-    struct Hash {
-        std::size_t operator()(const Key& key) const noexcept { return key.HashCode; }
-    };
-    TFlatCacheTable<Key, Value, Hash> Forms;
+    TFlatCacheTable<Key, Value> Forms;
 };
 
 } // namespace wf

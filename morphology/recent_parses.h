@@ -23,33 +23,27 @@ class TRecentParses {
 public:
     template <typename Parse>
     const Parsed& get(const QString& lemma, const QString& code, Parse parse) {
-        Key key{lemma, code, qHash(lemma) * 31u + qHash(code)};
-        const auto same = [&](const Key& kept) { return kept == key; };
-        if (const auto* found = Entries.Find(key.HashCode, same)) return **found;
+        // The hash, computed once: the look-up and the insertion of a new parse both use it.
+        const std::size_t hash = qHash(lemma) * 31u + qHash(code);
+        const auto same = [&](const Key& kept) { return kept.Lemma == lemma && kept.Code == code; };
+        if (const auto* found = Entries.Find(hash, same)) return **found;
         // Parsed in full before it is kept: a parse that asks this memory again finds it unchanged.
         const auto changes = Entries.Changes();
         auto value = std::make_unique<Parsed>();
         parse(lemma, code, *value);
         // The parse may have asked for paradigms itself, this one among them.
         if (Entries.Changes() != changes)
-            if (const auto* found = Entries.Find(key.HashCode, same)) return **found;
+            if (const auto* found = Entries.Find(hash, same)) return **found;
         if (Entries.Size() >= Kept) Entries.Clear();
-        const std::size_t hash = key.HashCode;
-        return *Entries.Add(hash, std::move(key), std::move(value));
+        return *Entries.Add(hash, Key{lemma, code}, std::move(value));
     }
 
 private:
     struct Key {
         QString Lemma;
         QString Code;
-        // The hash, computed once: the look-up and the insertion of a new parse both use it.
-        std::size_t HashCode = 0;
-        bool operator==(const Key& other) const { return Lemma == other.Lemma && Code == other.Code; }
     };
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const noexcept { return key.HashCode; }
-    };
-    TFlatCacheTable<Key, std::unique_ptr<const Parsed>, KeyHash> Entries;
+    TFlatCacheTable<Key, std::unique_ptr<const Parsed>> Entries;
 };
 
 } // namespace wf

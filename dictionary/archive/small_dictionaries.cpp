@@ -328,7 +328,7 @@ struct TTransCategoriesDictionary::TLookupCache {
     };
     // Member (a view into a category's member line) to the categories listing it; a listing stays in
     // place while it is kept.
-    TFlatCacheTable<QStringView, TListing, TQStringHash> Listings;
+    TFlatCacheTable<QStringView, TListing> Listings;
     TListing* FindListing(QStringView member) {
         return Listings.Find(QuickTextHash(member), [&](QStringView kept) { return kept == member; });
     }
@@ -363,7 +363,7 @@ struct TTransCategoriesDictionary::TLookupCache {
         std::size_t NextListAnswers = 0;
     };
     // By word; the records never move while they are kept (only a clear of the whole table drops them).
-    TFlatCacheTable<QString, TWordRecord, TQStringHash> Words;
+    TFlatCacheTable<QString, TWordRecord> Words;
     // The record of the word asked last (a pass asks one word in many categories in a row); null
     // after Words is emptied.
     TWordRecord* LastRecord = nullptr;

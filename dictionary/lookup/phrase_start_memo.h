@@ -101,13 +101,10 @@ private:
         quint32 Kind = 0;
         bool operator==(const ProbeKey&) const = default;
     };
-    struct ProbeKeyHash {
-        std::size_t operator()(const ProbeKey& key) const noexcept { return hashOf(key.Words, key.Kind); }
-    };
     static std::size_t hashOf(QStringView words, quint32 kind) noexcept {
         return QuickTextHash(words) ^ (std::size_t(kind) * 0x9E3779B97F4A7C15ull);
     }
-    TFlatCacheTable<ProbeKey, Probes, ProbeKeyHash> m_probes;
+    TFlatCacheTable<ProbeKey, Probes> m_probes;
 };
 
 } // namespace wf

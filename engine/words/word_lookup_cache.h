@@ -94,7 +94,7 @@ private:
     };
     const void* BoundSettings = nullptr;
     Signature BoundSignature{};
-    TFlatCacheTable<Key, Answer, KeyHash> Answers;
+    TFlatCacheTable<Key, Answer> Answers;
 };
 
 } // namespace wf

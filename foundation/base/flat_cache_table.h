@@ -6,8 +6,9 @@
 // entry only when the hash halves agree; a node-based map instead follows a bucket to a node and, on
 // the way, reads the keys of the nodes it passes. The caches never take one answer out: they keep
 // answers until full and then start again (Clear), so the table has no erase.
-// Entries stay where they are until Clear: they live in blocks that never move, so a pointer to a value
-// stays valid while other keys are added.
+// Each entry keeps its hash, so the slots grow without reading a key. Entries stay where they are until
+// Clear: they live in blocks that never move, so a pointer to a value stays valid while other keys are
+// added.
 
 #include <algorithm>
 #include <cstddef>
@@ -18,13 +19,13 @@
 
 namespace wf {
 
-// Hash: std::size_t(const Key&), the same hash the callers pass with their questions.
-template <typename Key, typename Value, typename Hash>
+template <typename Key, typename Value>
 class TFlatCacheTable {
 public:
     struct Entry {
         Key First;
         Value Second;
+        std::size_t Hash = 0; // kept for the growth of the slots, which then reads no key
     };
 
     std::size_t Size() const { return m_size; }
@@ -69,7 +70,7 @@ public:
             m_blocks.push_back(std::move(block));
         }
         std::vector<Entry>& block = m_blocks[place / BlockSize];
-        block.push_back(Entry{std::move(key), Value(std::forward<Args>(args)...)});
+        block.push_back(Entry{std::move(key), Value(std::forward<Args>(args)...), hash});
         ++m_size;
         ++m_changes;
         std::size_t at = hash & m_mask;
@@ -103,7 +104,7 @@ private:
         std::vector<Slot> grown(m_slots.empty() ? 64 : 2 * m_slots.size());
         const std::size_t mask = grown.size() - 1;
         for (std::size_t place = 0; place < m_size; ++place) {
-            const std::size_t hash = Hash()(entryAt(place).First);
+            const std::size_t hash = entryAt(place).Hash;
             std::size_t at = hash & mask;
             while (grown[at].Place != 0)
                 at = (at + 1) & mask;

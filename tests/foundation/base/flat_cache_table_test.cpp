@@ -18,10 +18,7 @@ struct TKey {
     QString Text;
     std::size_t HashCode = 0;
 };
-struct TKeyHash {
-    std::size_t operator()(const TKey& key) const { return key.HashCode; }
-};
-using Table = TFlatCacheTable<TKey, QString, TKeyHash>;
+using Table = TFlatCacheTable<TKey, QString>;
 
 QString* find(Table& table, const TKey& key) {
     return table.Find(key.HashCode, [&](const TKey& kept) { return kept.Text == key.Text; });
