@@ -4,13 +4,13 @@
 // several forms of one word in a row, and a text names its common words again and again; keeping their
 // parsed paradigms saves parsing them again for each form.
 
+#include "foundation/base/flat_cache_table.h"
+
 #include <QHash>
 #include <QString>
 
-#include <algorithm>
 #include <cstddef>
 #include <memory>
-#include <vector>
 
 namespace wf {
 
@@ -23,74 +23,27 @@ class TRecentParses {
 public:
     template <typename Parse>
     const Parsed& get(const QString& lemma, const QString& code, Parse parse) {
-        const std::size_t hash = hashOf(lemma, code);
-        if (Slots.empty()) {
-            // Made at their full size at once: nothing is rebuilt as the memory fills.
-            Slots.assign(SlotCount, Slot{});
-            Entries.reserve(Kept);
-        }
-        if (const Slot* slot = find(lemma, code, hash); slot->Entry != 0) return *Entries[slot->Entry - 1].Value;
+        // The hash, computed once: the look-up and the insertion of a new parse both use it.
+        const std::size_t hash = qHash(lemma) * 31u + qHash(code);
+        const auto same = [&](const Key& kept) { return kept.Lemma == lemma && kept.Code == code; };
+        if (const auto* found = Entries.Find(hash, same)) return **found;
         // Parsed in full before it is kept: a parse that asks this memory again finds it unchanged.
+        const auto changes = Entries.Changes();
         auto value = std::make_unique<Parsed>();
         parse(lemma, code, *value);
-        if (Entries.size() >= Kept) {
-            Entries.clear();
-            std::fill(Slots.begin(), Slots.end(), Slot{});
-        }
-        // Looked for again: the parse may have asked this memory for other paradigms.
-        Slot* slot = find(lemma, code, hash);
-        if (slot->Entry != 0) return *Entries[slot->Entry - 1].Value;
-        Entries.push_back(Entry{lemma, code, std::move(value)});
-        *slot = Slot{tagOf(hash), quint32(Entries.size())};
-        return *Entries.back().Value;
+        // The parse may have asked for paradigms itself, this one among them.
+        if (Entries.Changes() != changes)
+            if (const auto* found = Entries.Find(hash, same)) return **found;
+        if (Entries.Size() >= Kept) Entries.Clear();
+        return *Entries.Add(hash, Key{lemma, code}, std::move(value));
     }
 
 private:
-    struct Entry {
+    struct Key {
         QString Lemma;
         QString Code;
-        std::unique_ptr<const Parsed> Value;
     };
-    // The entries are kept in the order parsed; the slots, an open-addressed table at most half full, lead
-    // to them. A slot holds the upper half of its key's hash, so that a look-up compares the texts of other
-    // entries only when the hashes agree. Entry is the entry's place plus 1, 0 for an empty slot.
-    struct Slot {
-        quint32 Tag = 0;
-        quint32 Entry = 0;
-    };
-    static constexpr std::size_t SlotCount = [] {
-        std::size_t n = 1;
-        while (n < 2 * Kept)
-            n *= 2;
-        return n;
-    }();
-
-    static quint32 tagOf(std::size_t hash) { return quint32(quint64(hash) >> 32); }
-
-    static std::size_t hashOf(const QString& lemma, const QString& code) {
-        quint64 h = qHash(lemma) * 31u + qHash(code);
-        // Mixed, so that the low bits (the slot) and the high bits (the tag) each depend on every bit.
-        h ^= h >> 31;
-        h *= 0x9E3779B97F4A7C15ull;
-        h ^= h >> 29;
-        return std::size_t(h);
-    }
-
-    // The key's slot, or the empty slot where it goes.
-    Slot* find(const QString& lemma, const QString& code, std::size_t hash) {
-        const quint32 tag = tagOf(hash);
-        for (std::size_t at = hash & (SlotCount - 1);; at = (at + 1) & (SlotCount - 1)) {
-            Slot& slot = Slots[at];
-            if (slot.Entry == 0) return &slot;
-            if (slot.Tag == tag) {
-                const Entry& entry = Entries[slot.Entry - 1];
-                if (entry.Lemma == lemma && entry.Code == code) return &slot;
-            }
-        }
-    }
-
-    std::vector<Slot> Slots;
-    std::vector<Entry> Entries;
+    TFlatCacheTable<Key, std::unique_ptr<const Parsed>> Entries;
 };
 
 } // namespace wf

@@ -1,6 +1,7 @@
 #include "dictionary/archive/small_dictionaries.h"
 
 #include "dictionary/archive/text_set.h"
+#include "foundation/base/flat_cache_table.h"
 #include "foundation/collation/collation.h"
 #include "foundation/language/internal_spelling.h"
 #include "foundation/language/language_table.h"
@@ -325,8 +326,12 @@ struct TTransCategoriesDictionary::TLookupCache {
             return false;
         }
     };
-    // Member (a view into a category's member line) to the categories listing it.
-    std::unordered_map<QStringView, TListing, TQStringHash> Listings;
+    // Member (a view into a category's member line) to the categories listing it; a listing stays in
+    // place while it is kept.
+    TFlatCacheTable<QStringView, TListing> Listings;
+    TListing* FindListing(QStringView member) {
+        return Listings.Find(QuickTextHash(member), [&](QStringView kept) { return kept == member; });
+    }
 
     struct TWordRecord {
         // The word: the record's key in Words (which stays in place, unchanged, while the record is kept).
@@ -357,8 +362,8 @@ struct TTransCategoriesDictionary::TLookupCache {
         std::array<TListAnswers, ListAnswerSlots> ListAnswers{};
         std::size_t NextListAnswers = 0;
     };
-    // By word; the records never move while they are kept (only a clear of the whole map drops them).
-    std::unordered_map<QString, TWordRecord, TQStringHash> Words;
+    // By word; the records never move while they are kept (only a clear of the whole table drops them).
+    TFlatCacheTable<QString, TWordRecord> Words;
     // The record of the word asked last (a pass asks one word in many categories in a row); null
     // after Words is emptied.
     TWordRecord* LastRecord = nullptr;
@@ -400,7 +405,7 @@ struct TTransCategoriesDictionary::TLookupCache {
         if (slot.RefusedBelow == Categories.size() && slot.Word.constData() == word.constData() &&
             slot.Word.size() == word.size())
             return true;
-        if (word.contains(u',') || !KeysRefuse(word) || Listings.contains(QStringView(word))) return false;
+        if (word.contains(u',') || !KeysRefuse(word) || FindListing(word)) return false;
         slot = {word, Categories.size()};
         return true;
     }
@@ -465,7 +470,7 @@ void TTransCategoriesDictionary::TLookupCache::Clear() {
     Lines.clear();
     forgetWords();
     // The reverse map views the categories' member lines: it goes first.
-    Listings.clear();
+    Listings.Clear();
     Categories.clear();
     CategoryNumbers.clear();
     RecentNames.fill(TRecentName());
@@ -509,7 +514,7 @@ TTransCategoriesDictionary::TLookupCache::ListNumbers(std::span<const QString> c
 }
 
 void TTransCategoriesDictionary::TLookupCache::forgetWords() {
-    Words.clear();
+    Words.Clear();
     LastRecord = nullptr;
     RecentWords.fill(TRecentWord());
     RefusedWords.fill(TRefusedWord());
@@ -549,7 +554,12 @@ int TTransCategoriesDictionary::TLookupCache::AddCategory(const QString& categor
     while (start <= members.size()) {
         qsizetype end = members.indexOf(u',', start);
         if (end < 0) end = members.size();
-        if (end > start) Listings[members.sliced(start, end - start)].Add(number);
+        if (end > start) {
+            const QStringView member = members.sliced(start, end - start);
+            TListing* listing = FindListing(member);
+            if (!listing) listing = &Listings.Add(QuickTextHash(member), member);
+            listing->Add(number);
+        }
         start = end + 1;
     }
     return number;
@@ -571,9 +581,9 @@ TTransCategoriesDictionary::TLookupCache::Word(const QString& word) {
             return LastRecord;
         }
     }
-    const auto found = Words.find(word);
-    if (found == Words.end()) return nullptr;
-    LastRecord = &found->second;
+    TWordRecord* found = Words.Find(QuickTextHash(word), [&](const QString& kept) { return kept == word; });
+    if (!found) return nullptr;
+    LastRecord = found;
     if (recent) *recent = {word, LastRecord};
     return LastRecord;
 }
@@ -581,14 +591,18 @@ TTransCategoriesDictionary::TLookupCache::Word(const QString& word) {
 TTransCategoriesDictionary::TLookupCache::TWordRecord*
 TTransCategoriesDictionary::TLookupCache::AddWord(const QString& word, const QString& line) {
     // One hash of the word: a record kept already stays as it is.
-    if (Words.size() >= CategoryWordLimit && !Words.contains(word)) forgetWords();
-    const auto [at, added] = Words.try_emplace(word);
-    TWordRecord& record = at->second;
-    if (added) {
-        record.Word = &at->first;
-        record.Line = line;
-        record.HasComma = word.contains(u',');
+    const std::size_t hash = QuickTextHash(word);
+    const auto same = [&](const QString& kept) { return kept == word; };
+    TWordRecord* kept = Words.Find(hash, same);
+    if (!kept) {
+        if (Words.Size() >= CategoryWordLimit) forgetWords();
+        auto& entry = Words.AddEntry(hash, word);
+        kept = &entry.Second;
+        kept->Word = &entry.First;
+        kept->Line = line;
+        kept->HasComma = word.contains(u',');
     }
+    TWordRecord& record = *kept;
     LastRecord = &record;
     if (word.data_ptr().isMutable()) RecentWords[recentSlot(word.constData(), RecentWordSlots)] = {word, LastRecord};
     return LastRecord;
@@ -596,8 +610,7 @@ TTransCategoriesDictionary::TLookupCache::AddWord(const QString& word, const QSt
 
 void TTransCategoriesDictionary::TLookupCache::FindListings(const QString& word, TWordRecord& record) {
     if (record.KnownCategories < Categories.size()) {
-        const auto listed = Listings.find(QStringView(word));
-        record.ListedIn = listed == Listings.end() ? nullptr : &listed->second;
+        record.ListedIn = FindListing(word);
         record.KnownCategories = Categories.size();
     }
 }

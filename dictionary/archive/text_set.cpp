@@ -1,6 +1,7 @@
 #include "dictionary/archive/text_set.h"
 
-#include <QHash>
+#include "foundation/text/text_hash.h"
+
 #include <QStringTokenizer>
 
 #include <cstdint>
@@ -10,6 +11,10 @@ namespace wf {
 namespace {
 
 constexpr std::size_t TextSetSignatureBits = std::size_t(1) << 16;
+
+quint32 tagOf(std::size_t hash) {
+    return quint32(std::uint64_t(hash) >> 32);
+}
 
 } // namespace
 
@@ -60,6 +65,10 @@ bool TTextSet::IsPlainSearchText(QStringView text) {
     return true;
 }
 
+bool TTextSet::sameText(const Slot& slot, quint32 tag, QStringView text) {
+    return slot.Tag == tag && slot.Size == quint32(text.size()) && QStringView(slot.Data, text.size()) == text;
+}
+
 std::size_t TTextSet::signatureBit(QStringView text) {
     const std::size_t n = std::size_t(text.size());
     const std::uint64_t mix = (std::uint64_t(n) << 48) ^ (std::uint64_t(text.front().unicode()) << 32) ^
@@ -71,13 +80,15 @@ void TTextSet::Finish() {
     std::size_t size = 16;
     while (size < m_views.size() * 2)
         size *= 2;
-    m_slots.assign(size, QStringView());
+    m_slots.assign(size, Slot());
     m_signatures.assign(TextSetSignatureBits / 64, 0);
     for (const QStringView view : m_views) {
-        std::size_t at = qHash(view, 0) & (size - 1);
-        while (!m_slots[at].isNull() && m_slots[at] != view)
+        const std::size_t hash = QuickTextHash(view);
+        const Slot slot{view.data(), quint32(view.size()), tagOf(hash)};
+        std::size_t at = hash & (size - 1);
+        while (m_slots[at].Data && !sameText(m_slots[at], slot.Tag, view))
             at = (at + 1) & (size - 1);
-        m_slots[at] = view;
+        m_slots[at] = slot;
         const std::size_t bit = signatureBit(view);
         m_signatures[bit / 64] |= quint64(1) << (bit % 64);
     }
@@ -89,8 +100,10 @@ bool TTextSet::Contains(QStringView text) const {
     const std::size_t bit = signatureBit(text);
     if (!((m_signatures[bit / 64] >> (bit % 64)) & 1)) return false;
     const std::size_t last = m_slots.size() - 1;
-    for (std::size_t at = qHash(text, 0) & last; !m_slots[at].isNull(); at = (at + 1) & last)
-        if (m_slots[at] == text) return true;
+    const std::size_t hash = QuickTextHash(text);
+    const quint32 tag = tagOf(hash);
+    for (std::size_t at = hash & last; m_slots[at].Data; at = (at + 1) & last)
+        if (sameText(m_slots[at], tag, text)) return true;
     return false;
 }
 

@@ -3,7 +3,8 @@
 // TTextSet: texts asked for membership again and again (a small store's keys, the items of its lines),
 // gathered once and then only read, by any number of threads. Views into the texts, kept with the set,
 // lie in an open-addressed table behind a bit set of their signatures (length and three characters),
-// which turns most other texts away without hashing them.
+// which turns most other texts away without hashing them. Each slot keeps the length and half the hash
+// of its text beside the view, so a probe reads the characters of a text only where those agree.
 
 #include <QChar>
 #include <QString>
@@ -39,8 +40,14 @@ private:
     // The texts the views point into (a moved QString keeps its characters where they are).
     std::vector<QString> m_texts;
     std::vector<QStringView> m_views;
-    // A power of two; a null view: a free slot.
-    std::vector<QStringView> m_slots;
+    // A power of two; null Data: a free slot.
+    struct Slot {
+        const QChar* Data = nullptr;
+        quint32 Size = 0;
+        quint32 Tag = 0; // the upper half of the text's hash
+    };
+    std::vector<Slot> m_slots;
+    static bool sameText(const Slot& slot, quint32 tag, QStringView text);
     std::vector<quint64> m_signatures;
 };
 

@@ -25,11 +25,12 @@ TPhraseStartMemo::Part TPhraseStartMemo::PartOf(const TTransDictionary* dictiona
 std::size_t TPhraseStartMemo::refusedSlot(QStringView key, quint64 hash) const {
     const std::size_t mask = m_refusedSlots.size() - 1;
     const quint32 size = quint32(key.size() + 1);
+    const quint32 tag = refusedTag(hash);
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
         const RefusedSlot& slot = m_refusedSlots[at];
-        if (slot.Size == 0) return at;
-        if (slot.Hash == hash && slot.Size == size &&
-            QStringView(m_refusedText.data() + slot.Start, key.size()) == key)
+        if (slot.Place == 0) return at;
+        if (slot.Tag == tag && slot.Size() == size &&
+            QStringView(m_refusedText.data() + slot.Start(), key.size()) == key)
             return at;
     }
 }
@@ -42,7 +43,7 @@ void TPhraseStartMemo::clearRefused() {
 
 void TPhraseStartMemo::reset() {
     clearRefused();
-    m_probes.clear();
+    m_probes.Clear();
     m_signature.clear();
     ++m_stamp;
 }
@@ -55,19 +56,21 @@ void TPhraseStartMemo::bind(std::span<const Part> signature) {
 
 void TPhraseStartMemo::remember(QStringView key) {
     try {
+        if (key.size() > MaxRefusedKey) return;
         if (m_refusedCount >= Limit) clearRefused();
         if (m_refusedSlots.empty()) m_refusedSlots.resize(1024);
         const quint64 hash = QuickTextHash(key);
         std::size_t at = refusedSlot(key, hash);
-        if (m_refusedSlots[at].Size != 0) return;
+        if (m_refusedSlots[at].Place != 0) return;
         if (2 * (std::size_t(m_refusedCount) + 1) > m_refusedSlots.size()) {
-            // Twice the slots, each key in its place there.
+            // Twice the slots, each key in its place there (hashed again from its text).
             std::vector<RefusedSlot> grown(2 * m_refusedSlots.size());
             const std::size_t mask = grown.size() - 1;
             for (const RefusedSlot& slot : m_refusedSlots) {
-                if (slot.Size == 0) continue;
-                std::size_t to = slot.Hash & mask;
-                while (grown[to].Size != 0)
+                if (slot.Place == 0) continue;
+                std::size_t to =
+                    QuickTextHash(QStringView(m_refusedText.data() + slot.Start(), slot.Size() - 1)) & mask;
+                while (grown[to].Place != 0)
                     to = (to + 1) & mask;
                 grown[to] = slot;
             }
@@ -76,7 +79,7 @@ void TPhraseStartMemo::remember(QStringView key) {
         }
         const auto start = quint32(m_refusedText.size());
         m_refusedText.insert(m_refusedText.end(), key.utf16(), key.utf16() + key.size());
-        m_refusedSlots[at] = RefusedSlot{hash, start, quint32(key.size() + 1)};
+        m_refusedSlots[at] = RefusedSlot{refusedTag(hash), start << 8 | quint32(key.size() + 1)};
         ++m_refusedCount;
     } catch (const std::bad_alloc&) {
         reset(); // the memo is only a saving
@@ -100,7 +103,7 @@ quint64 TPhraseStartMemo::Bind(std::span<const Part> signature) {
 bool TPhraseStartMemo::Refused(quint64 stamp, QStringView key) {
     std::lock_guard lock(m_lock);
     if (stamp != m_stamp || m_refusedCount == 0) return false;
-    return m_refusedSlots[refusedSlot(key, QuickTextHash(key))].Size != 0;
+    return m_refusedSlots[refusedSlot(key, QuickTextHash(key))].Place != 0;
 }
 
 void TPhraseStartMemo::Remember(quint64 stamp, QStringView key) {
@@ -111,9 +114,11 @@ void TPhraseStartMemo::Remember(quint64 stamp, QStringView key) {
 bool TPhraseStartMemo::ProbesOf(quint64 stamp, quint32 kind, const QString& words, Probes& probes) {
     std::lock_guard lock(m_lock);
     if (stamp != m_stamp) return false;
-    const auto found = m_probes.find(ProbeKey{words, kind});
-    if (found == m_probes.end()) return false;
-    probes = found->second;
+    const Probes* found = m_probes.Find(hashOf(words, kind), [&](const ProbeKey& key) {
+        return key.Kind == kind && key.Words == words;
+    });
+    if (!found) return false;
+    probes = *found;
     return true;
 }
 
@@ -121,9 +126,14 @@ void TPhraseStartMemo::KeepProbes(quint64 stamp, quint32 kind, const QString& wo
     std::lock_guard lock(m_lock);
     if (stamp != m_stamp) return;
     try {
-        ProbeKey key{words, kind};
-        if (m_probes.size() >= size_t(Limit) && !m_probes.contains(key)) m_probes.clear();
-        Probes& kept = m_probes[std::move(key)];
+        const std::size_t hash = hashOf(words, kind);
+        const auto same = [&](const ProbeKey& key) { return key.Kind == kind && key.Words == words; };
+        Probes* found = m_probes.Find(hash, same);
+        if (!found) {
+            if (m_probes.Size() >= size_t(Limit)) m_probes.Clear();
+            found = &m_probes.Add(hash, ProbeKey{words, kind});
+        }
+        Probes& kept = *found;
         for (int i = 0; i < ProbeSlots; ++i) {
             if (!(probes.Flags[i] & Asked)) continue;
             kept.Flags[i] = probes.Flags[i];
@@ -137,7 +147,7 @@ void TPhraseStartMemo::KeepProbes(quint64 stamp, quint32 kind, const QString& wo
 
 int TPhraseStartMemo::ProbeCount() const {
     std::lock_guard lock(m_lock);
-    return int(m_probes.size());
+    return int(m_probes.Size());
 }
 
 void TPhraseStartMemo::Clear() {

@@ -11,6 +11,7 @@
 
 #include "foundation/text/text_hash.h"
 #include "foundation/base/cache_lock.h"
+#include "foundation/base/flat_cache_table.h"
 
 #include <QString>
 
@@ -83,12 +84,18 @@ private:
     quint64 m_stamp = 1;
     // The keys remembered (two short words each, hashed with the quick text hash): their code units one
     // after another, and an open-addressed table of their places, a power of two of slots of which at
-    // most half are taken. No string and no allocation of its own per key.
+    // most half are taken. No string and no allocation of its own per key. A slot is eight bytes (the
+    // table is probed at random): the upper half of the key's hash, and its start in m_refusedText with
+    // its length + 1 in the low byte (0 for an empty slot). Keys longer than MaxRefusedKey are not kept.
+    static constexpr qsizetype MaxRefusedKey = 254;
+    static_assert(qint64(Limit) * MaxRefusedKey < (qint64(1) << 24), "starts fit in 24 bits");
     struct RefusedSlot {
-        quint64 Hash = 0;
-        quint32 Start = 0; // in m_refusedText
-        quint32 Size = 0;  // the key's length + 1; 0 for an empty slot
+        quint32 Tag = 0;
+        quint32 Place = 0;
+        quint32 Start() const { return Place >> 8; }
+        quint32 Size() const { return Place & 0xFF; }
     };
+    static quint32 refusedTag(quint64 hash) { return quint32(hash >> 32); }
     std::vector<char16_t> m_refusedText;
     std::vector<RefusedSlot> m_refusedSlots;
     int m_refusedCount = 0;
@@ -100,12 +107,10 @@ private:
         quint32 Kind = 0;
         bool operator==(const ProbeKey&) const = default;
     };
-    struct ProbeKeyHash {
-        std::size_t operator()(const ProbeKey& key) const noexcept {
-            return QuickTextHash(key.Words) ^ (std::size_t(key.Kind) * 0x9E3779B97F4A7C15ull);
-        }
-    };
-    std::unordered_map<ProbeKey, Probes, ProbeKeyHash> m_probes;
+    static std::size_t hashOf(QStringView words, quint32 kind) noexcept {
+        return QuickTextHash(words) ^ (std::size_t(kind) * 0x9E3779B97F4A7C15ull);
+    }
+    TFlatCacheTable<ProbeKey, Probes> m_probes;
 };
 
 } // namespace wf

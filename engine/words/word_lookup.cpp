@@ -236,19 +236,22 @@ void TWordLookupCache::Bind(const void* settings, const Signature& signature) {
 }
 
 const TWordLookupCache::Answer* TWordLookupCache::Find(const Key& key) const {
-    const auto found = Answers.find(key);
-    return found == Answers.end() ? nullptr : &found->second;
+    return Answers.Find(KeyHash()(key), [&](const Key& kept) { return kept == key; });
 }
 
 TWordLookupCache::Answer& TWordLookupCache::Keep(const Key& key) {
-    if (Answers.size() >= size_t(Limit)) Answers.clear();
-    Answer& answer = Answers[key];
-    answer = Answer();
-    return answer;
+    const std::size_t hash = KeyHash()(key);
+    if (Answers.Size() >= size_t(Limit)) {
+        Answers.Clear();
+    } else if (Answer* answer = Answers.Find(hash, [&](const Key& kept) { return kept == key; })) {
+        *answer = Answer();
+        return *answer;
+    }
+    return Answers.Add(hash, key);
 }
 
 void TWordLookupCache::Clear() {
-    Answers.clear();
+    Answers.Clear();
     BoundSignature = Signature{};
     BoundSettings = nullptr;
 }

@@ -15,6 +15,7 @@
 #include "dictionary/lookup/phrase_start_memo.h"
 #include "engine/engine_codes.h"
 #include "engine/words/meanings.h"
+#include "foundation/base/flat_cache_table.h"
 
 #include <QString>
 
@@ -82,7 +83,7 @@ public:
     // A new answer for the key (the cache starts again first when full).
     Answer& Keep(const Key& key);
     void Clear();
-    int Count() const { return int(Answers.size()); }
+    int Count() const { return int(Answers.Size()); }
 
     // Answers given from the cache (for the tests and the benchmark).
     qint64 Hits = 0;
@@ -93,7 +94,7 @@ private:
     };
     const void* BoundSettings = nullptr;
     Signature BoundSignature{};
-    std::unordered_map<Key, Answer, KeyHash> Answers;
+    TFlatCacheTable<Key, Answer> Answers;
 };
 
 } // namespace wf

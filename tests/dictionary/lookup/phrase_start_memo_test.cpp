@@ -51,6 +51,27 @@ TEST(PhraseStartMemo, RemembersEachPairExactly) {
     EXPECT_FALSE(memo.Refused(memo.Bind(state), pairKey(1)));
 }
 
+TEST(PhraseStartMemo, KeepsKeysAsLongAsItsSlotsHold) {
+    // A slot holds a key's length + 1 in a byte: keys up to 254 code units are kept, longer ones are
+    // asked about again each time.
+    TPhraseStartMemo memo;
+    const quint64 stamp = memo.Bind({TPhraseStartMemo::Part{nullptr, 1, nullptr, 0, 5, 0}});
+    const QString longest(254, u'a');
+    const QString longer(255, u'a');
+    memo.Remember(stamp, pairKey(1));
+    memo.Remember(stamp, longest);
+    memo.Remember(stamp, longer);
+    EXPECT_EQ(memo.Count(), 2);
+    const struct {
+        QString key;
+        bool refused;
+    } cases[] = {
+        {pairKey(1), true}, {longest, true}, {longer, false}, {QString(253, u'a'), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(memo.Refused(stamp, c.key), c.refused) << c.key.size();
+}
+
 TEST(PhraseStartMemo, StartsAgainWhenFull) {
     TPhraseStartMemo memo;
     const quint64 stamp = memo.Bind({TPhraseStartMemo::Part{nullptr, 1, nullptr, 0, 5, 0}});
