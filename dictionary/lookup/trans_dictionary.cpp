@@ -226,6 +226,26 @@ bool sharpSFoldGainsNothing(QStringView word) {
     return true;
 }
 
+// Whether a German word gains nothing from the relaxed passes that also write ä, ö, ü as ae, oe, ue (and
+// ß as ss, folding nothing else): a word made only of the letters A-Z and a-z, without a, o or u and
+// without two s in a row, in any case. The fold leaves the word and every headword without ß, ä, ö, ü as
+// they are, and such a headword compares with the word as in the passes without the fold. A headword
+// with ä, ö or ü differs from the word in its letters before that one or ends after the word, written
+// either way, so it compares alike too, and the walks meet the same headwords (a word with an a, o or u
+// ties with "Schächer" where it is "Schacher", and the folded walk gets past it: such words take the
+// folded passes). A headword with ß is taken as sharpSFoldGainsNothing says.
+bool umlautFoldGainsNothing(QStringView word) {
+    char16_t before = 0;
+    for (const QChar qc : word) {
+        const char16_t ch = qc.unicode();
+        const char16_t lower = ch >= u'A' && ch <= u'Z' ? char16_t(ch + 32) : ch;
+        if (lower < u'a' || lower > u'z') return false;
+        if ((lower == u's' && before == u's') || lower == u'a' || lower == u'o' || lower == u'u') return false;
+        before = lower;
+    }
+    return true;
+}
+
 // LowerFirstChar (s) == f, without the copy.
 bool lowerFirstEquals(QStringView s, QStringView f) {
     if (s.size() != f.size()) return false;
@@ -567,12 +587,13 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
         int n = CurrentIndex;
         // The folded series is refused before searching where it can find nothing the first did not.
         const std::bitset<16>& flags = request.RequestFlags;
-        const bool sharpSOnly = flags.test(FindSharpS) && !flags.test(FindUmlauts) &&
-                                !flags.test(FindFoldAccents) && !flags.test(FindFoldHeadwordAccents);
-        const bool anyFold =
-            anyFoldFlag(flags) &&
-            !(sharpSOnly && SourceLanguage == LanguageGerman &&
-              CompareLanguage == LanguageIndexToNumber(LanguageGerman) && sharpSFoldGainsNothing(key));
+        const bool germanFoldOnly = !flags.test(FindFoldAccents) && !flags.test(FindFoldHeadwordAccents) &&
+                                    SourceLanguage == LanguageGerman &&
+                                    CompareLanguage == LanguageIndexToNumber(LanguageGerman);
+        const bool gainsNothing =
+            germanFoldOnly && (flags.test(FindUmlauts) ? umlautFoldGainsNothing(key)
+                                                       : flags.test(FindSharpS) && sharpSFoldGainsNothing(key));
+        const bool anyFold = anyFoldFlag(flags) && !gainsNothing;
         // The key prepared for the pass before, when the search or a pass prepared it for this language.
         const TPreparedCompare* current =
             searched && Store->CompareLanguage == CompareLanguage ? searched : nullptr;
