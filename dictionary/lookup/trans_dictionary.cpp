@@ -597,6 +597,10 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
         // The key prepared for the pass before, when the search or a pass prepared it for this language.
         const TPreparedCompare* current =
             searched && Store->CompareLanguage == CompareLanguage ? searched : nullptr;
+        // The key as the first series prepared it for each pass: folding leaves an ASCII key as it is, so
+        // the folded pass with the same case options takes what that one made of it.
+        const bool asciiKey = std::all_of(key.cbegin(), key.cend(), [](QChar ch) { return ch.unicode() < 128; });
+        std::array<const TPreparedCompare*, 4> firstSeries{current, current, nullptr, nullptr};
         for (int series = 1; series <= 2 && !found; ++series) {
             if (series == 2 && !anyFold) break;
             for (int pass = 1; pass <= 3 && !found; ++pass) {
@@ -610,10 +614,13 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
                 if (keys && !(current && current->ComparesAlikeUnder(DefaultCompareOptions | options))) {
                     // Prepared anew (or kept from an earlier lookup of the text), from the key as prepared
                     // before where there is one.
+                    const TPreparedCompare* sameText =
+                        series == 2 && asciiKey && firstSeries[pass] ? firstSeries[pass] : current;
                     current =
-                        &preparedTexts().Get(key, CompareLanguage, DefaultCompareOptions | options, current);
+                        &preparedTexts().Get(key, CompareLanguage, DefaultCompareOptions | options, sameText);
                     compared.Clear();
                 }
+                if (series == 1) firstSeries[pass] = current;
                 // Most entries are told apart from the key by the first letters alone.
                 const bool prefixes = keys && keys->Prefixes.size() == static_cast<std::size_t>(count) &&
                                       keys->PrefixLanguage == current->Language();

@@ -1114,8 +1114,13 @@ void TPreparedCompare::prepare(const TPreparedCompare* sameText) {
     }
     // The lookup prepares one text for options that differ in the case options alone: what the other
     // preparation made of the text under the same folding is taken over instead of being made again.
+    // An ASCII text is folded alike under every folding option (this one is simple, so no fold row maps
+    // ASCII), so its preparation for other folding options serves as well.
+    constexpr unsigned caseOptions = coLowerFirstCapital | coLowerIfCapital;
+    constexpr unsigned foldOptions = coFoldUnderCapital | coFoldAccents | coSharpSToSs | coUmlautToDigraph;
+    const unsigned otherOptions = sameText ? (sameText->m_options ^ o) & ~caseOptions : 0;
     const bool sameFolding = sameText && sameText->m_simple && sameText->m_language == c &&
-                             ((sameText->m_options ^ o) & ~(coLowerFirstCapital | coLowerIfCapital)) == 0;
+                             (otherOptions == 0 || (ascii && (otherOptions & ~foldOptions) == 0));
     m_folded = sameFolding ? sameText->m_folded : m_folds && !ascii ? foldText(m_text) : m_text;
     m_final = m_folded;
     if (hasOption(o, 0x0002) && !(ascii && !(m_traits & HasUpperAscii))) {
