@@ -246,6 +246,18 @@ bool umlautFoldGainsNothing(QStringView word) {
     return true;
 }
 
+// Whether the folded series of a lookup with these flags can find nothing the first did not: German
+// folding alone (ß as ss, and with the umlaut flag ä, ö, ü as ae, oe, ue), for a word the fold gains
+// nothing for.
+bool germanFoldGainsNothing(const std::bitset<16>& flags, int sourceLanguage, int compareLanguage,
+                            QStringView word) {
+    if (flags.test(FindFoldAccents) || flags.test(FindFoldHeadwordAccents) || sourceLanguage != LanguageGerman ||
+        compareLanguage != LanguageIndexToNumber(LanguageGerman))
+        return false;
+    if (flags.test(FindUmlauts)) return umlautFoldGainsNothing(word);
+    return flags.test(FindSharpS) && sharpSFoldGainsNothing(word);
+}
+
 // LowerFirstChar (s) == f, without the copy.
 bool lowerFirstEquals(QStringView s, QStringView f) {
     if (s.size() != f.size()) return false;
@@ -587,19 +599,12 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
         int n = CurrentIndex;
         // The folded series is refused before searching where it can find nothing the first did not.
         const std::bitset<16>& flags = request.RequestFlags;
-        const bool germanFoldOnly = !flags.test(FindFoldAccents) && !flags.test(FindFoldHeadwordAccents) &&
-                                    SourceLanguage == LanguageGerman &&
-                                    CompareLanguage == LanguageIndexToNumber(LanguageGerman);
-        const bool gainsNothing =
-            germanFoldOnly && (flags.test(FindUmlauts) ? umlautFoldGainsNothing(key)
-                                                       : flags.test(FindSharpS) && sharpSFoldGainsNothing(key));
-        const bool anyFold = anyFoldFlag(flags) && !gainsNothing;
+        const bool anyFold = anyFoldFlag(flags) && !germanFoldGainsNothing(flags, SourceLanguage, CompareLanguage, key);
         // The key prepared for the pass before, when the search or a pass prepared it for this language.
         const TPreparedCompare* current =
             searched && Store->CompareLanguage == CompareLanguage ? searched : nullptr;
         // The key as the first series prepared it for each pass: folding leaves an ASCII key as it is, so
         // the folded pass with the same case options takes what that one made of it.
-        const bool asciiKey = std::all_of(key.cbegin(), key.cend(), [](QChar ch) { return ch.unicode() < 128; });
         std::array<const TPreparedCompare*, 4> firstSeries{current, current, nullptr, nullptr};
         for (int series = 1; series <= 2 && !found; ++series) {
             if (series == 2 && !anyFold) break;
@@ -615,7 +620,7 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
                     // Prepared anew (or kept from an earlier lookup of the text), from the key as prepared
                     // before where there is one.
                     const TPreparedCompare* sameText =
-                        series == 2 && asciiKey && firstSeries[pass] ? firstSeries[pass] : current;
+                        series == 2 && firstSeries[pass] && isAscii(key) ? firstSeries[pass] : current;
                     current =
                         &preparedTexts().Get(key, CompareLanguage, DefaultCompareOptions | options, sameText);
                     compared.Clear();
