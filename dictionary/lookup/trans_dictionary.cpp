@@ -258,6 +258,24 @@ bool germanFoldGainsNothing(const std::bitset<16>& flags, int sourceLanguage, in
     return flags.test(FindSharpS) && sharpSFoldGainsNothing(word);
 }
 
+// GetCasePattern (text) == CaseAllCapitals (two characters or more, each its own capital, and not each its
+// own small letter), with ASCII read without the case tables.
+bool allCapitals(QStringView text) {
+    if (text.size() < 2) return false;
+    bool allSmall = true;
+    for (const QChar qc : text) {
+        const char16_t ch = qc.unicode();
+        if (ch < 0x80) {
+            if (ch >= u'a' && ch <= u'z') return false;
+            if (ch >= u'A' && ch <= u'Z') allSmall = false;
+            continue;
+        }
+        if (UpperChar(qc) != qc) return false;
+        if (allSmall && LowerChar(qc) != qc) allSmall = false;
+    }
+    return !allSmall;
+}
+
 // LowerFirstChar (s) == f, without the copy.
 bool lowerFirstEquals(QStringView s, QStringView f) {
     if (s.size() != f.size()) return false;
@@ -736,7 +754,7 @@ bool TTransDictionary::MatchesFoundKey(const QString& searched, const QString& f
     if (!acceptable && request.CaseIgnored && s.size() == f.size()) {
         if (lowerEquals(s, f)) {
             acceptable = true;
-        } else if (GetCasePattern(s) == CaseAllCapitals) {
+        } else if (allCapitals(s)) {
             acceptable = capitalizedEquals(s, f) || TitleCaseText(s, true) == f;
         }
     }
