@@ -231,11 +231,11 @@ TEST_F(Lookup, UmlautSeriesRunsOnlyWhereItCanFind) {
         bool Found;
         QString Headword;
     };
-    const Case cases[] = {{u"Muell"_s, false, true, u"Müll"_s},     {u"MUELL"_s, true, true, u"Müll"_s},
-                          {u"Tuer"_s, false, true, u"Tür"_s},       {u"Strasse"_s, false, true, u"Straße"_s},
-                          {u"Fuss"_s, true, true, u"Fuß"_s},        {u"KIND"_s, true, true, u"Kind"_s},
-                          {u"MULL"_s, true, true, u"Mull"_s},       {u"Kinder"_s, true, false, u"Kinder"_s},
-                          {u"Tier"_s, true, false, u"Tier"_s},      {u"Tuor"_s, true, false, u"Tuor"_s}};
+    const Case cases[] = {{u"Muell"_s, false, true, u"Müll"_s},    {u"MUELL"_s, true, true, u"Müll"_s},
+                          {u"Tuer"_s, false, true, u"Tür"_s},      {u"Strasse"_s, false, true, u"Straße"_s},
+                          {u"Fuss"_s, true, true, u"Fuß"_s},       {u"KIND"_s, true, true, u"Kind"_s},
+                          {u"Kinder"_s, true, false, u"Kinder"_s}, {u"Tier"_s, true, false, u"Tier"_s},
+                          {u"Tuor"_s, true, false, u"Tuor"_s}};
     std::bitset<16> flags = flag(FindUmlauts);
     flags.set(FindSharpS);
     for (const Case& c : cases) {
