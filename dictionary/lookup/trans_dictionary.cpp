@@ -621,9 +621,6 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
         // The key prepared for the pass before, when the search or a pass prepared it for this language.
         const TPreparedCompare* current =
             searched && Store->CompareLanguage == CompareLanguage ? searched : nullptr;
-        // The key as the first series prepared it for each pass: folding leaves an ASCII key as it is, so
-        // the folded pass with the same case options takes what that one made of it.
-        std::array<const TPreparedCompare*, 4> firstSeries{current, current, nullptr, nullptr};
         for (int series = 1; series <= 2 && !found; ++series) {
             if (series == 2 && !anyFold) break;
             for (int pass = 1; pass <= 3 && !found; ++pass) {
@@ -632,18 +629,22 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
                                                  request.FirstLetterCaseIgnored || request.CaseIgnored)) ||
                                   (pass == 3 && request.CaseIgnored);
                 if (!runs) continue;
-                unsigned options = pass == 2 ? coLowerFirstCapital : pass == 3 ? coLowerIfCapital : 0u;
+                const unsigned caseOptions = pass == 2 ? coLowerFirstCapital : pass == 3 ? coLowerIfCapital : 0u;
+                unsigned options = caseOptions;
                 if (series == 2) options |= foldOptions(request);
                 if (keys && !(current && current->ComparesAlikeUnder(DefaultCompareOptions | options))) {
                     // Prepared anew (or kept from an earlier lookup of the text), from the key as prepared
-                    // before where there is one.
-                    const TPreparedCompare* sameText =
-                        series == 2 && firstSeries[pass] && isAscii(key) ? firstSeries[pass] : current;
-                    current =
-                        &preparedTexts().Get(key, CompareLanguage, DefaultCompareOptions | options, sameText);
+                    // before where there is one. Folding leaves an ASCII key as it is: a folded pass takes
+                    // what the first series made of it with the same case options, where that was kept.
+                    TPreparedTexts& texts = preparedTexts();
+                    const TPreparedCompare* sameText = current;
+                    if (series == 2 && isAscii(key))
+                        if (const TPreparedCompare* first =
+                                texts.Find(key, CompareLanguage, DefaultCompareOptions | caseOptions))
+                            sameText = first;
+                    current = &texts.Get(key, CompareLanguage, DefaultCompareOptions | options, sameText);
                     compared.Clear();
                 }
-                if (series == 1) firstSeries[pass] = current;
                 // Most entries are told apart from the key by the first letters alone.
                 const bool prefixes = keys && keys->Prefixes.size() == static_cast<std::size_t>(count) &&
                                       keys->PrefixLanguage == current->Language();
