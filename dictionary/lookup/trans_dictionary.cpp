@@ -226,6 +226,56 @@ bool sharpSFoldGainsNothing(QStringView word) {
     return true;
 }
 
+// Whether a German word gains nothing from the relaxed passes that also write ä, ö, ü as ae, oe, ue (and
+// ß as ss, folding nothing else): a word made only of the letters A-Z and a-z, without a, o or u and
+// without two s in a row, in any case. The fold leaves the word and every headword without ß, ä, ö, ü as
+// they are, and such a headword compares with the word as in the passes without the fold. A headword
+// with ä, ö or ü differs from the word in its letters before that one or ends after the word, written
+// either way, so it compares alike too, and the walks meet the same headwords (a word with an a, o or u
+// ties with "Schächer" where it is "Schacher", and the folded walk gets past it: such words take the
+// folded passes). A headword with ß is taken as sharpSFoldGainsNothing says.
+bool umlautFoldGainsNothing(QStringView word) {
+    char16_t before = 0;
+    for (const QChar qc : word) {
+        const char16_t ch = qc.unicode();
+        const char16_t lower = ch >= u'A' && ch <= u'Z' ? char16_t(ch + 32) : ch;
+        if (lower < u'a' || lower > u'z') return false;
+        if ((lower == u's' && before == u's') || lower == u'a' || lower == u'o' || lower == u'u') return false;
+        before = lower;
+    }
+    return true;
+}
+
+// Whether the folded series of a lookup with these flags can find nothing the first did not: German
+// folding alone (ß as ss, and with the umlaut flag ä, ö, ü as ae, oe, ue), for a word the fold gains
+// nothing for.
+bool germanFoldGainsNothing(const std::bitset<16>& flags, int sourceLanguage, int compareLanguage,
+                            QStringView word) {
+    if (flags.test(FindFoldAccents) || flags.test(FindFoldHeadwordAccents) || sourceLanguage != LanguageGerman ||
+        compareLanguage != LanguageIndexToNumber(LanguageGerman))
+        return false;
+    if (flags.test(FindUmlauts)) return umlautFoldGainsNothing(word);
+    return flags.test(FindSharpS) && sharpSFoldGainsNothing(word);
+}
+
+// GetCasePattern (text) == CaseAllCapitals (two characters or more, each its own capital, and not each its
+// own small letter), with ASCII read without the case tables.
+bool allCapitals(QStringView text) {
+    if (text.size() < 2) return false;
+    bool allSmall = true;
+    for (const QChar qc : text) {
+        const char16_t ch = qc.unicode();
+        if (ch < 0x80) {
+            if (ch >= u'a' && ch <= u'z') return false;
+            if (ch >= u'A' && ch <= u'Z') allSmall = false;
+            continue;
+        }
+        if (UpperChar(qc) != qc) return false;
+        if (allSmall && LowerChar(qc) != qc) allSmall = false;
+    }
+    return !allSmall;
+}
+
 // LowerFirstChar (s) == f, without the copy.
 bool lowerFirstEquals(QStringView s, QStringView f) {
     if (s.size() != f.size()) return false;
@@ -567,12 +617,7 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
         int n = CurrentIndex;
         // The folded series is refused before searching where it can find nothing the first did not.
         const std::bitset<16>& flags = request.RequestFlags;
-        const bool sharpSOnly = flags.test(FindSharpS) && !flags.test(FindUmlauts) &&
-                                !flags.test(FindFoldAccents) && !flags.test(FindFoldHeadwordAccents);
-        const bool anyFold =
-            anyFoldFlag(flags) &&
-            !(sharpSOnly && SourceLanguage == LanguageGerman &&
-              CompareLanguage == LanguageIndexToNumber(LanguageGerman) && sharpSFoldGainsNothing(key));
+        const bool anyFold = anyFoldFlag(flags) && !germanFoldGainsNothing(flags, SourceLanguage, CompareLanguage, key);
         // The key prepared for the pass before, when the search or a pass prepared it for this language.
         const TPreparedCompare* current =
             searched && Store->CompareLanguage == CompareLanguage ? searched : nullptr;
@@ -584,13 +629,20 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
                                                  request.FirstLetterCaseIgnored || request.CaseIgnored)) ||
                                   (pass == 3 && request.CaseIgnored);
                 if (!runs) continue;
-                unsigned options = pass == 2 ? coLowerFirstCapital : pass == 3 ? coLowerIfCapital : 0u;
+                const unsigned caseOptions = pass == 2 ? coLowerFirstCapital : pass == 3 ? coLowerIfCapital : 0u;
+                unsigned options = caseOptions;
                 if (series == 2) options |= foldOptions(request);
                 if (keys && !(current && current->ComparesAlikeUnder(DefaultCompareOptions | options))) {
                     // Prepared anew (or kept from an earlier lookup of the text), from the key as prepared
-                    // before where there is one.
-                    current =
-                        &preparedTexts().Get(key, CompareLanguage, DefaultCompareOptions | options, current);
+                    // before where there is one. Folding leaves an ASCII key as it is: a folded pass takes
+                    // what the first series made of it with the same case options, where that was kept.
+                    TPreparedTexts& texts = preparedTexts();
+                    const TPreparedCompare* sameText = current;
+                    if (series == 2 && isAscii(key))
+                        if (const TPreparedCompare* first =
+                                texts.Find(key, CompareLanguage, DefaultCompareOptions | caseOptions))
+                            sameText = first;
+                    current = &texts.Get(key, CompareLanguage, DefaultCompareOptions | options, sameText);
                     compared.Clear();
                 }
                 // Most entries are told apart from the key by the first letters alone.
@@ -703,7 +755,7 @@ bool TTransDictionary::MatchesFoundKey(const QString& searched, const QString& f
     if (!acceptable && request.CaseIgnored && s.size() == f.size()) {
         if (lowerEquals(s, f)) {
             acceptable = true;
-        } else if (GetCasePattern(s) == CaseAllCapitals) {
+        } else if (allCapitals(s)) {
             acceptable = capitalizedEquals(s, f) || TitleCaseText(s, true) == f;
         }
     }

@@ -304,6 +304,22 @@ bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& po
     unsigned hi = static_cast<unsigned>(count - 1);
     std::size_t node = 0; // in the probe tree
     unsigned mid = 0;
+    // The levels of the probe tree, as long as the prefixes alone tell each probe (the loop below takes
+    // over at the first probe they do not tell, at the same place): a step left or right without a branch
+    // on the comparison.
+    while (node < treeNodes) {
+        const quint64 other = treePrefixes[node];
+        if (other == 0 || other == own) break;
+        const bool after = own > other;
+        if (lo >= hi) {
+            position = static_cast<int>(after ? lo + 1 : lo);
+            return false;
+        }
+        mid = lo + (hi - lo) / 2;
+        lo = after ? mid + 1 : lo;
+        hi = after ? hi : mid;
+        node = 2 * node + 1 + (after ? 1 : 0);
+    }
     while (true) {
         mid = lo + (hi - lo) / 2;
         quint64 other = 0;

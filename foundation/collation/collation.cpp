@@ -932,6 +932,25 @@ quint64 walkPrefixes(QStringView text, int c, bool clean, quint64& next) {
     // The first word: a character some rewriting step changes, a sharp s or a letter without a weight
     // gives no prefix.
     const std::array<std::uint8_t, FlatLimit>& plainWeights = data.plainWeights[c];
+    // Word letters from k on that are all weighed as they are (the common case), packed at once as the
+    // loops below pack them one by one; false (nothing changed) otherwise.
+    const auto plainWord = [&](quint64& packed) {
+        if (n - k < Word) return false;
+        quint64 word = 0;
+        bool plain = true;
+        for (int i = 0; i < Word; ++i) {
+            const char16_t ch = units[k + i];
+            const unsigned weight = ch < FlatLimit ? plainWeights[ch] : 0u;
+            plain = plain && weight != 0;
+            word |= quint64(weight) << (8 * (Word - i));
+        }
+        if (!plain) return false;
+        packed = word;
+        k += Word;
+        letters += Word;
+        return true;
+    };
+    plainWord(first);
     for (; k < n && letters < Word; ++k) {
         const char16_t ch = units[k];
         if (ch < FlatLimit) {
@@ -951,6 +970,7 @@ quint64 walkPrefixes(QStringView text, int c, bool clean, quint64& next) {
         first |= quint64(weight) << (8 * (8 - letters));
     }
     // The next word, and the one letter after it that is only counted.
+    if (letters == Word) plainWord(second);
     for (; k < n && letters <= 2 * Word && nextValid; ++k) {
         const char16_t ch = units[k];
         if (ch < FlatLimit && letters < 2 * Word) {
@@ -1114,8 +1134,13 @@ void TPreparedCompare::prepare(const TPreparedCompare* sameText) {
     }
     // The lookup prepares one text for options that differ in the case options alone: what the other
     // preparation made of the text under the same folding is taken over instead of being made again.
+    // An ASCII text is folded alike under every folding option (this one is simple, so no fold row maps
+    // ASCII), so its preparation for other folding options serves as well.
+    constexpr unsigned caseOptions = coLowerFirstCapital | coLowerIfCapital;
+    constexpr unsigned foldOptions = coFoldUnderCapital | coFoldAccents | coSharpSToSs | coUmlautToDigraph;
+    const unsigned otherOptions = sameText ? (sameText->m_options ^ o) & ~caseOptions : 0;
     const bool sameFolding = sameText && sameText->m_simple && sameText->m_language == c &&
-                             ((sameText->m_options ^ o) & ~(coLowerFirstCapital | coLowerIfCapital)) == 0;
+                             (otherOptions == 0 || (ascii && (otherOptions & ~foldOptions) == 0));
     m_folded = sameFolding ? sameText->m_folded : m_folds && !ascii ? foldText(m_text) : m_text;
     m_final = m_folded;
     if (hasOption(o, 0x0002) && !(ascii && !(m_traits & HasUpperAscii))) {

@@ -166,35 +166,50 @@ QString RemoveAccents(const QString& text, int languageIndex, bool yoFlag, bool 
         return text;
 
     const bool german = languageIndex == LanguageGerman;
-    QString result;
-    result.reserve(text.size() + (german ? 4 : 0));
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text[i];
+    // Written in place (at most two units for one: the German expansions), without an append per unit.
+    const qsizetype n = text.size();
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
+    QString result(german ? 2 * n : n, Qt::Uninitialized);
+    char16_t* const begin = reinterpret_cast<char16_t*>(result.data());
+    char16_t* w = begin;
+    const auto two = [&w](char16_t a, char16_t b) {
+        *w++ = a;
+        *w++ = b;
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t ch = in[i];
+        if (ch < 0x80) {
+            *w++ = ch; // folded by no language
+            continue;
+        }
         if (german) {
             char16_t base = 0;
-            switch (ch.unicode()) {
-            case u'ä': result += u"ae"; continue;
-            case u'ö': result += u"oe"; continue;
-            case u'ü': result += u"ue"; continue;
+            switch (ch) {
+            case u'ä': two(u'a', u'e'); continue;
+            case u'ö': two(u'o', u'e'); continue;
+            case u'ü': two(u'u', u'e'); continue;
             case u'Ä': base = u'A'; break;
             case u'Ö': base = u'O'; break;
             case u'Ü': base = u'U'; break;
             case u'ß':
                 // Upper case after a character that is itself unchanged by upper-casing.
-                result += (!result.isEmpty() && isUnchangedByUpper(result.back())) ? u"SS" : u"ss";
+                if (w != begin && isUnchangedByUpper(QChar(w[-1])))
+                    two(u'S', u'S');
+                else
+                    two(u's', u's');
                 continue;
             default: break;
             }
             if (base != 0) {
-                const bool nextIsCapital = i + 1 < text.size() && isUnchangedByUpper(text[i + 1]);
-                result += QChar(base);
-                result += nextIsCapital ? u'E' : u'e';
+                const bool nextIsCapital = i + 1 < n && isUnchangedByUpper(QChar(in[i + 1]));
+                two(base, nextIsCapital ? u'E' : u'e');
                 continue;
             }
         }
-        const char16_t folded = foldLatin(ch.unicode(), languageIndex, polishFlag, czechFlag);
-        result += folded ? QChar(folded) : ch;
+        const char16_t folded = foldLatin(ch, languageIndex, polishFlag, czechFlag);
+        *w++ = folded ? folded : ch;
     }
+    result.resize(w - begin);
     return result;
 }
 

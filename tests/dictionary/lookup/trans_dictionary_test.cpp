@@ -220,6 +220,31 @@ TEST_F(Lookup, SharpSSeriesRunsOnlyWhereItCanFind) {
     }
 }
 
+TEST_F(Lookup, UmlautSeriesRunsOnlyWhereItCanFind) {
+    // With ä, ö, ü as ae, oe, ue the folded series is left out only for a word of plain letters without
+    // a, o, u and without "ss": what it finds, and what the other words find without it, stays as it was.
+    TTransDictionary& d = make(LanguageGerman, {u"Fuß|foot"_s, u"Kind|child"_s, u"Müll|rubbish"_s,
+                                                u"Mull|muslin"_s, u"Straße|street"_s, u"Tür|door"_s});
+    struct Case {
+        QString Word;
+        bool CaseIgnored;
+        bool Found;
+        QString Headword;
+    };
+    const Case cases[] = {{u"Muell"_s, false, true, u"Müll"_s},    {u"MUELL"_s, true, true, u"Müll"_s},
+                          {u"Tuer"_s, false, true, u"Tür"_s},      {u"Strasse"_s, false, true, u"Straße"_s},
+                          {u"Fuss"_s, true, true, u"Fuß"_s},       {u"KIND"_s, true, true, u"Kind"_s},
+                          {u"Kinder"_s, true, false, u"Kinder"_s}, {u"Tier"_s, true, false, u"Tier"_s},
+                          {u"Tuor"_s, true, false, u"Tuor"_s}};
+    std::bitset<16> flags = flag(FindUmlauts);
+    flags.set(FindSharpS);
+    for (const Case& c : cases) {
+        TDictFindOptions r = request(c.Word, false, true, c.CaseIgnored, flags);
+        EXPECT_EQ(d.Find(r), c.Found) << c.Word.toStdString();
+        EXPECT_EQ(r.Word, c.Headword) << c.Word.toStdString();
+    }
+}
+
 TEST_F(Lookup, AccentFoldingReachesTheLastEntry) {
     // "café" sorts after the last entry "cafe"; the folded walk still starts at that entry.
     TTransDictionary& d = make(LanguageFrench, {u"abri|shelter"_s, u"cafe|coffee"_s});
