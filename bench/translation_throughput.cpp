@@ -894,3 +894,46 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // the store reads: half of the 22,000 positioned reads of a run are index triples, which a compact
 // in-memory form of the record index would serve (tried this round: 45 % fewer reads, but no CPU time
 // measurably gained against the added decoding, so it was left out).
+//
+// Seventeenth round (the same machine). Changes: the stores read the triples of their record index a chunk of
+// 1,024 records at a time into a compact form of about two bytes a record (positioned reads of a
+// 20,000-word run: 22,600 -> 12,400 English to German, 26,500 -> 15,200 German to English; a positioned read
+// costs 3 microseconds or more on this virtual machine, and the reads were 6-8 % of a run's time); a
+// profile-guided release build, scripts/build-pgo.sh, trained on the development sets' source sentences
+// (not on this benchmark's text); the phrase-start memo, the whole-word lookup answers, the category
+// look-up cache, the form memories and the recent paradigm parses keep their entries in one flat table of
+// our own (a std::unordered_map with a noexcept hash keeps no hash in its nodes, so each probe read the key
+// text of every node it passed: cache misses that instruction counts do not show); TTextSet keeps each
+// text's length and half its hash; tag lists turn away most short words by their start bits and index the
+// short lists too, and WordIs/WordInList read the word in place; entry parsing shares the short grammar
+// codes and rection texts and fills a meaning's lists by exchange; the English negation pass skips a
+// sentence without a negation word, and the phrasal-verb particles, sentence-start capitals, number-unit
+// compounds and lexical homographs do less per word; the German separable verbs turn away a following word
+// no stored key can begin with before writing the candidate; the affix-rule tables load faster; German key
+// searches leave out the folded passes for words that cannot find anything there. Translations are the
+// same byte for byte (both quality sets, the 20,000 words each way, a text translated twice in one run; the
+// profile-guided build too).
+//
+// Instructions (callgrind, QT_HASH_SEED=0, inclusive in TCustomTransThreadPlain::TranslateText, plain
+// release build), main -> this round: the whole 20,000 words, English to German 1,797.2 M -> 1,730.2 M
+// (-3.7 %), German to English 1,461.9 M -> 1,444.3 M (-1.2 %; decoding the triples' chunks adds 28 M there
+// and takes 11,000 system calls away); the first 300 lines 284.4 M -> 281.9 M and 235.0 M -> 241.7 M (a
+// short text decodes chunks it uses once: its CPU time stayed the same, A/B 1.01 over 15 runs).
+// tools/translate over the 20,000 words, eleven paired runs on one core, A/B median CPU time against the
+// old main: plain build 0.909 English to German, 0.933 German to English; profile-guided build 0.786 and
+// 0.797. Peaks: 101 -> 103-106 MiB English to German, 132 -> 132-135 MiB German to English (the kept
+// triples take 2-4 MiB). The benchmark's RealText cases, the old main, this round's plain build and its
+// profile-guided build in turn on one core: on a quiet host English to German 23,400 (old, at the start
+// of the round), 26,500-29,300 and 28,700-32,700 words per CPU-second, German to English 23,900-25,400,
+// 28,500-30,900 and 31,300-34,400; later, on a busy host (the same binaries all slower), 15,000-18,000,
+// 16,500-18,700 and 21,300-23,200 English to German, 13,900-18,900, 18,200-20,100 and 21,100-21,900
+// German to English. Mixed lookups, in turn: English to German 1.48-1.55 M (old), 1.45-1.52 M (plain),
+// 1.47-1.76 M (profile-guided) a second; German to English 749,000-788,000, 708,000-757,000 and
+// 769,000-805,000.
+//
+// Still not reached: 1,000,000 German to English lookups a second. A German miss costs about 7,700
+// instructions against 2,300 for a word found directly: the benchmark's German lookups also accept ß as ss
+// and ae/oe/ue for umlauts and ignore case, so a miss runs two case passes and three folded ones, each
+// preparing the word again; leaving the folded passes out for more words changes what 40 of 3.2 M lookups
+// find. 30,000 words per CPU-second is reached by the profile-guided build on a quiet host (German to
+// English in every run, English to German in half of them), not by the plain build.
