@@ -8,6 +8,7 @@
 
 #include "engine/german/common/sets.h"
 #include "engine/sentences/expressions.h"
+#include "foundation/base/flat_cache_table.h"
 #include "foundation/text/text_hash.h"
 #include "foundation/text/text_lists.h"
 
@@ -15,7 +16,6 @@
 #include <iterator>
 #include <memory>
 #include <span>
-#include <unordered_map>
 
 #include <vector>
 
@@ -94,7 +94,7 @@ struct TNameCategoryMemo {
     };
     const TDictionariesSubset* Subset = nullptr;
     // (Its entries stay where they are while others are entered.)
-    std::unordered_map<QString, quint64, TQStringHash> Answers;
+    TFlatCacheTable<QString, quint64> Answers;
     std::array<Entry, 2> Recent;
     int Next = 0;
 };
@@ -147,7 +147,7 @@ private:
         std::shared_ptr<TNameCategoryMemo>& memo = m_s.Owner->NameCategories;
         if (!memo) memo = std::make_shared<TNameCategoryMemo>();
         if (memo->Subset != m_s.Subset) {
-            memo->Answers.clear();
+            memo->Answers.Clear();
             memo->Recent = {};
             memo->Subset = m_s.Subset;
         }
@@ -157,7 +157,9 @@ private:
         TNameCategoryMemo::Entry& entry = memo->Recent[memo->Next];
         memo->Next ^= 1;
         entry.Text = text;
-        entry.Bits = &memo->Answers[text];
+        const std::size_t hash = QuickTextHash(text);
+        quint64* bits = memo->Answers.Find(hash, [&](const QString& kept) { return kept == text; });
+        entry.Bits = bits ? bits : &memo->Answers.Add(hash, text, quint64(0));
         return *entry.Bits;
     }
 
