@@ -2,6 +2,9 @@
 
 #include "dictionary/lookup/lookup_key_filter.h"
 #include "dictionary/lookup/trans_dictionary.h"
+#include "foundation/text/text_hash.h"
+
+#include <cstdint>
 
 namespace wf {
 
@@ -12,11 +15,19 @@ TLookupMemo::TKey TLookupMemo::Key(const void* store, int count, const TDictFind
     return {store, count, switches, request.Word};
 }
 
+std::size_t TLookupMemo::hashOf(const TKey& key) {
+    std::uint64_t h = QuickTextHashStart(key.Word.size());
+    h ^= std::uint64_t(reinterpret_cast<std::uintptr_t>(key.Store)) * 0x9e3779b97f4a7c15ULL;
+    h ^= ((std::uint64_t(quint32(key.Count)) << 32) | key.Switches) * 0xff51afd7ed558ccdULL;
+    for (const QChar ch : key.Word)
+        h = QuickTextHashStep(h, ch.unicode());
+    return QuickTextHashEnd(h);
+}
+
 bool TLookupMemo::Get(const TKey& key, Outcome& outcome) const {
     std::lock_guard lock(m_lock);
-    const auto it = m_outcomes.constFind(key);
-    if (it != m_outcomes.cend()) {
-        outcome = *it;
+    if (const Outcome* kept = m_outcomes.Find(hashOf(key), [&key](const TKey& held) { return held == key; })) {
+        outcome = *kept;
         return true;
     }
     for (const KeyFilter& filter : m_filters) {
@@ -44,15 +55,16 @@ void TLookupMemo::SetKeyFilter(const void* store, int count, std::shared_ptr<con
 
 void TLookupMemo::Put(const TKey& key, const Outcome& outcome) {
     std::lock_guard lock(m_lock);
-    // A run that splits compounds asks about thousands of words: room for them from the start (the
-    // buckets are small; the answers take room only as they come).
-    if (m_outcomes.isEmpty()) m_outcomes.reserve(8192);
-    m_outcomes.insert(key, outcome);
+    const std::size_t hash = hashOf(key);
+    if (Outcome* kept = m_outcomes.Find(hash, [&key](const TKey& held) { return held == key; }))
+        *kept = outcome;
+    else
+        m_outcomes.Add(hash, key, outcome);
 }
 
 int TLookupMemo::Count() const {
     std::lock_guard lock(m_lock);
-    return int(m_outcomes.size());
+    return int(m_outcomes.Size());
 }
 
 } // namespace wf

@@ -6,9 +6,13 @@
 // the request's case and folding switches, so while the store does not change an answer can be given
 // again instead of searching. A dictionary uses the memo only while its LookupMemo points at one.
 
+#include "foundation/base/flat_cache_table.h"
+
 #include <QHash>
 #include <QHashFunctions>
 #include <QString>
+
+#include <cstddef>
 
 #include <memory>
 #include <mutex>
@@ -63,8 +67,10 @@ private:
         int Count = 0;
         std::shared_ptr<const TLookupKeyFilter> Filter;
     };
+    // The quick text hash of the word, started from the store, its size and the switches.
+    static std::size_t hashOf(const TKey& key);
     mutable std::mutex m_lock; // one run's sentences may be analysed on several threads
-    QHash<TKey, Outcome> m_outcomes;
+    TFlatCacheTable<TKey, Outcome> m_outcomes;
     std::vector<KeyFilter> m_filters;
 };
 
