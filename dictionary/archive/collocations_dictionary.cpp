@@ -37,15 +37,16 @@ bool TTransCollocationsDictionary::FindRecords(const QString& word, std::vector<
 TTransCollocationsDictionary::TSharedRecords TTransCollocationsDictionary::SharedRecords(const QString& word) {
     std::lock_guard guard(Lock);
     const bool keep = Store && !UsingResults;
+    const std::size_t hash = keep ? QuickTextHash(word) : 0;
     if (keep) {
         if (m_recordsStore != Store || m_recordsGeneration != Store->Generation ||
-            m_records.size() >= CollocationRecordsLimit) {
-            m_records.clear();
+            m_records.Size() >= CollocationRecordsLimit) {
+            m_records.Clear();
             m_recordsStore = Store;
             m_recordsGeneration = Store->Generation;
         }
-        const auto kept = m_records.find(word);
-        if (kept != m_records.end()) return kept->second;
+        if (const TSharedRecords* kept = m_records.Find(hash, [&word](const QString& held) { return held == word; }))
+            return *kept;
     }
     TSharedRecords found;
     TDictFindOptions request;
@@ -60,7 +61,8 @@ TTransCollocationsDictionary::TSharedRecords TTransCollocationsDictionary::Share
             made->emplace_back().Parse(Store->GetEntry(i), KeySeparator);
         found = std::move(made);
     }
-    if (keep) m_records.emplace(word, found);
+    // (Under Lock since the look-up above: the word is not kept yet.)
+    if (keep) m_records.Add(hash, word, found);
     return found;
 }
 

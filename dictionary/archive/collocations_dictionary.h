@@ -6,12 +6,12 @@
 
 #include "dictionary/archive/collocation.h"
 #include "dictionary/lookup/trans_dictionary.h"
+#include "foundation/base/flat_cache_table.h"
 #include "foundation/text/text_hash.h"
 
 #include <QString>
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace wf {
@@ -65,7 +65,7 @@ private:
     // A headword not in the dictionary keeps a null pointer.
     const TBaseDictionaryEntries* m_recordsStore = nullptr;
     quint64 m_recordsGeneration = 0;
-    std::unordered_map<QString, TSharedRecords, TQStringHash> m_records;
+    TFlatCacheTable<QString, TSharedRecords> m_records;
     // Headwords() of that store and generation, under Lock (null with m_headwordsKnown: none can be given).
     const TBaseDictionaryEntries* m_headwordsStore = nullptr;
     quint64 m_headwordsGeneration = 0;
