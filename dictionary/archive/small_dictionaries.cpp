@@ -242,16 +242,32 @@ struct TTransCategoriesDictionary::TLookupCache {
     quint64 Generation = 0;
     std::unordered_map<QString, QString, TQStringHash> Lines;
     // Every key of the store (a small one), once looked for: a plain find ends on an entry whose key is
-    // the word itself, so a word that is none of them has no line and needs no search.
-    std::unordered_set<QString, TQStringHash> Keys;
+    // the word itself, so a word that is none of them has no line and needs no search. Asked about most
+    // words of a text, most of them none of the keys: the set turns those away by its signatures,
+    // without a hash.
+    TTextSet Keys;
+    // The store has an empty key, which Keys leaves out.
+    bool EmptyKey = false;
     bool HasKeys = false;
+    bool IsKey(const QString& word) const { return word.isEmpty() ? EmptyKey : Keys.Contains(word); }
+    // Keeps the keys collected (collectKeys) and marks them known.
+    void KeepKeys(const std::unordered_set<QString, TQStringHash>& keys) {
+        Keys = TTextSet();
+        EmptyKey = false;
+        for (const QString& key : keys) {
+            if (key.isEmpty()) EmptyKey = true;
+            else Keys.Add(key);
+        }
+        Keys.Finish();
+        HasKeys = true;
+    }
     // A line kept in Lines for a word without a homograph mark that is none of the keys (found before
     // the keys were kept): such a word's line is then read from Lines, not taken as empty.
     bool LineOutsideKeys = false;
     // The line GetCategories gives a word not kept yet, without a search, where the keys tell: empty for
     // a word without a homograph mark that is none of them. False when a search (or Lines) must tell.
     bool KeysRefuse(const QString& word) const {
-        return HasKeys && !LineOutsideKeys && word.indexOf(CategoryHomographMark, 1) < 0 && !Keys.contains(word);
+        return HasKeys && !LineOutsideKeys && word.indexOf(CategoryHomographMark, 1) < 0 && !IsKey(word);
     }
     // Every key of the store and every item of its lines (InNoCategory), read once; MentionsRefused: the
     // store has too many lines to read them.
@@ -263,7 +279,7 @@ struct TTransCategoriesDictionary::TLookupCache {
     bool None(const QString& word) const { return !LineOutsideKeys && !Mentioned.Contains(word); }
     // Notes a line kept for a word after the keys were kept.
     void NoteLine(const QString& word, const QString& line) {
-        if (HasKeys && !line.isEmpty() && word.indexOf(CategoryHomographMark, 1) < 0 && !Keys.contains(word))
+        if (HasKeys && !line.isEmpty() && word.indexOf(CategoryHomographMark, 1) < 0 && !IsKey(word))
             LineOutsideKeys = true;
     }
 
@@ -461,7 +477,8 @@ bool TTransCategoriesDictionary::collectItems(TTextSet& items) {
 }
 
 void TTransCategoriesDictionary::TLookupCache::Clear() {
-    Keys.clear();
+    Keys = TTextSet();
+    EmptyKey = false;
     HasKeys = false;
     LineOutsideKeys = false;
     Mentioned = TTextSet();
@@ -674,7 +691,7 @@ QString TTransCategoriesDictionary::GetCategories(const QString& word) {
             const auto hit = cache->Lines.find(word);
             if (hit != cache->Lines.end()) return hit->second;
             haveKeys = cache->HasKeys;
-            if (haveKeys && plainWord && !cache->Keys.contains(word)) return QString();
+            if (haveKeys && plainWord && !cache->IsKey(word)) return QString();
             searchedEnough = cache->Lines.size() >= CategoryKeysAfterSearches;
         }
     }
@@ -689,11 +706,10 @@ QString TTransCategoriesDictionary::GetCategories(const QString& word) {
         std::lock_guard guard(m_cacheLock);
         TLookupCache* cache = currentCache();
         if (collected && cache && cache->Store == store && cache->Generation == generation && !cache->HasKeys) {
-            cache->Keys = std::move(keys);
-            cache->HasKeys = true;
+            cache->KeepKeys(keys);
             for (const auto& [kept, keptLine] : cache->Lines) cache->NoteLine(kept, keptLine);
         }
-        if (cache && cache->HasKeys && !cache->Keys.contains(word)) return QString();
+        if (cache && cache->HasKeys && !cache->IsKey(word)) return QString();
     }
     const QString line = findCategories(word);
     std::lock_guard guard(m_cacheLock);
@@ -773,8 +789,7 @@ bool TTransCategoriesDictionary::InNoCategory(const QString& word) {
     }
     mentioned.Finish();
     if (!cache->HasKeys) {
-        cache->Keys = std::move(keys);
-        cache->HasKeys = true;
+        cache->KeepKeys(keys);
         for (const auto& [kept, keptLine] : cache->Lines) cache->NoteLine(kept, keptLine);
     }
     if (!cache->HasMentions) {
