@@ -13,12 +13,13 @@
 #include "engine/german/common/sets.h"
 #include "engine/german/common/verb_sets.h"
 #include "engine/sentences/expressions.h"
+#include "foundation/base/flat_cache_table.h"
 #include "foundation/text/accent_folding.h"
 #include "foundation/text/text_match.h"
 #include "foundation/text/text_lists.h"
+#include "foundation/text/text_hash.h"
 #include "foundation/text/text_primitives.h"
 
-#include <QHash>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -68,9 +69,9 @@ struct TSeparableVerbKeys {
     int UnconfirmedKeys = 0;
 };
 
-// The split keys of each base form met during the run.
+// The split keys of each base form met during the run (they stay in place while others are added).
 struct TSeparableVerbCache {
-    QHash<QString, TSeparableVerbKeys> Keys;
+    TFlatCacheTable<QString, TSeparableVerbKeys> Keys;
 };
 
 using namespace Qt::StringLiterals;
@@ -619,12 +620,13 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     if (Owner) {
         if (!Owner->SeparableVerbs) Owner->SeparableVerbs = std::make_shared<TSeparableVerbCache>();
         auto& cache = Owner->SeparableVerbs->Keys;
-        auto it = cache.find(base);
+        const std::size_t hash = QuickTextHash(base);
+        prepared = cache.Find(hash, [&base](const QString& kept) { return kept == base; });
         // Moved in: the keys of a base form are many.
-        if (it == cache.end())
-            it = cache.emplace(base, prepareSplitKeys(readSplitKeys(*Subset->ReferenceDictionary, base, true),
-                                                      folded(base).size() + 1, *Subset->ReferenceDictionary));
-        prepared = &it.value();
+        if (!prepared)
+            prepared = &cache.Add(hash, base,
+                                  prepareSplitKeys(readSplitKeys(*Subset->ReferenceDictionary, base, true),
+                                                   folded(base).size() + 1, *Subset->ReferenceDictionary));
     } else {
         ownKeys = prepareSplitKeys(readSplitKeys(*Subset->ReferenceDictionary, base, true), folded(base).size() + 1,
                                    *Subset->ReferenceDictionary);
