@@ -11,9 +11,9 @@
 
 #include "dictionary/entry/dictionary_entry.h"
 #include "engine/words/word_lookup_cache.h"
+#include "foundation/base/flat_cache_table.h"
 
-#include <QHash>
-
+#include <cstddef>
 #include <memory>
 #include <utility>
 
@@ -27,7 +27,7 @@ public:
     // a null dictionary or an index outside its entries. A user dictionary (kind 4) is read directly.
     const TTransDictionaryEntry* Get(TTransMainDictionary* dictionary, int index);
     void Clear();
-    int Count() const { return int(Entries.size()); }
+    int Count() const { return int(Entries.Size()); }
 
     // Entries parsed through this cache (for the benchmark and the tests).
     int Parses = 0;
@@ -35,7 +35,9 @@ public:
     TWordLookupCache Lookups;
 
 private:
-    QHash<std::pair<const void*, int>, std::shared_ptr<const TTransDictionaryEntry>> Entries;
+    using Key = std::pair<const void*, int>;
+    static std::size_t hashOf(const Key& key);
+    TFlatCacheTable<Key, std::shared_ptr<const TTransDictionaryEntry>> Entries;
 };
 
 } // namespace wf
