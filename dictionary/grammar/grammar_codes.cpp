@@ -1,6 +1,7 @@
 #include "dictionary/grammar/grammar_codes.h"
 
 #include "dictionary/grammar/word_types.h"
+#include "foundation/base/flat_cache_table.h"
 #include "foundation/io/data_table.h"
 #include "foundation/language/language_table.h"
 #include "foundation/text/text_hash.h"
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -135,11 +135,9 @@ int classifyEnglishByScan(QStringView c) {
 }
 
 // Every item of the rows with the category of the first row that holds it: the answer of the scan for
-// any code without a bracket, in one look-up (the codes are a few characters: the quick text hash).
-struct CodeViewHash {
-    std::size_t operator()(QStringView text) const noexcept { return QuickTextHash(text); }
-};
-using EnglishClassIndex = std::unordered_map<QStringView, int, CodeViewHash>;
+// any code without a bracket, in one look-up (the codes are a few characters: the quick text hash). Made
+// once and only read after: the flat table reads a slot and touches an item only where the hashes agree.
+using EnglishClassIndex = TFlatCacheTable<QStringView, int>;
 
 const EnglishClassIndex& englishClassIndex() {
     static const EnglishClassIndex index = [] {
@@ -148,7 +146,10 @@ const EnglishClassIndex& englishClassIndex() {
             for (qsizetype pos = 0; pos < row.list.size();) {
                 const qsizetype end = row.list.indexOf(u'>', pos);
                 const QStringView item = row.list.sliced(pos + 1, end - pos - 1);
-                result.emplace(item, row.category); // the first row's category stays
+                const std::size_t hash = QuickTextHash(item);
+                // The first row's category stays.
+                if (!result.Find(hash, [item](QStringView kept) { return kept == item; }))
+                    result.Add(hash, item, row.category);
                 pos = end + 1;
             }
         }
@@ -161,9 +162,8 @@ int classifyEnglish(QStringView c) {
     // A code with a bracket may match a run of items ("0><04"): the scan answers.
     if (std::any_of(c.begin(), c.end(), [](QChar ch) { return ch == u'<' || ch == u'>'; }))
         return classifyEnglishByScan(c);
-    const EnglishClassIndex& index = englishClassIndex();
-    const auto found = index.find(c);
-    return found != index.end() ? found->second : -1;
+    const int* found = englishClassIndex().Find(QuickTextHash(c), [c](QStringView kept) { return kept == c; });
+    return found ? *found : -1;
 }
 
 int classifyGerman(QStringView c, QStringView rawCode) {
