@@ -1,9 +1,10 @@
 #include "morphology/english_word_lists.h"
 
+#include "foundation/base/flat_cache_table.h"
 #include "foundation/io/data_table.h"
+#include "foundation/text/text_hash.h"
 #include "foundation/text/text_primitives.h"
 
-#include <QHash>
 #include <QStringList>
 
 #include <initializer_list>
@@ -41,8 +42,7 @@ public:
     KeyValueList& operator=(const KeyValueList&) = delete;
 
     const QStringView* find(QStringView key) const {
-        auto it = values.constFind(key);
-        return it == values.constEnd() ? nullptr : &it.value();
+        return values.Find(QuickTextHash(key), [key](QStringView kept) { return kept == key; });
     }
 
     int itemCount = 0;
@@ -74,13 +74,16 @@ private:
                 if (data[k] == u'\t') data[k] = u'\\';
             ++itemCount;
             const QStringView key(data + from, tab - from);
-            if (!values.contains(key)) values.insert(key, QStringView(data + tab + 1, lineEnd - tab - 1));
+            const std::size_t hash = QuickTextHash(key);
+            if (!values.Find(hash, [key](QStringView kept) { return kept == key; }))
+                values.Add(hash, key, QStringView(data + tab + 1, lineEnd - tab - 1));
             from = next;
         }
     }
 
     QString text;
-    QHash<QStringView, QStringView> values;
+    // (Made once, then only read: a look-up reads one slot and touches an item only where the hashes agree.)
+    TFlatCacheTable<QStringView, QStringView> values;
 };
 
 const KeyValueList& irregularVerbs() {
