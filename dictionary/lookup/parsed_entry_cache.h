@@ -10,9 +10,9 @@
 
 #include "dictionary/lookup/phrase_start_memo.h"
 #include "foundation/base/cache_lock.h"
+#include "foundation/base/flat_cache_table.h"
 
-#include <QHash>
-
+#include <cstddef>
 #include <memory>
 #include <mutex>
 
@@ -39,8 +39,12 @@ private:
 
     mutable TCacheLock m_lock; // taken per lookup: the cheap lock of the lookup caches
     TPhraseStartMemo::Signature m_signature;
-    QHash<int, std::shared_ptr<const TTransDictionaryEntry>> m_entries;
-    QHash<int, std::shared_ptr<const TTransDictionaryEntry>> m_retired;
+    using Entries = TFlatCacheTable<int, std::shared_ptr<const TTransDictionaryEntry>>;
+    static std::size_t hashOf(int index);
+    Entries m_entries;
+    // The entries of the start before (a start swaps the tables and empties the new one, which keeps
+    // its room).
+    Entries m_retired;
 };
 
 } // namespace wf
