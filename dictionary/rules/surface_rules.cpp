@@ -1,12 +1,12 @@
 #include "dictionary/rules/surface_rules.h"
 
 #include "dictionary/grammar/grammar_codes.h"
+#include "foundation/base/flat_cache_table.h"
 #include "foundation/io/data_table.h"
 #include "foundation/language/language_table.h"
 #include "foundation/text/letter_classes.h"
+#include "foundation/text/text_hash.h"
 #include "foundation/text/text_primitives.h"
-
-#include <QHash>
 
 #include <algorithm>
 #include <array>
@@ -15,26 +15,26 @@ namespace wf {
 
 namespace {
 
-// Exact lookup with the first row of a key winning.
-QHash<QString, QString> readPairs(const QString& path) {
-    QHash<QString, QString> pairs;
-    for (const QStringList& row : ReadDataTable(path)) {
-        if (row.size() == 2 && !pairs.contains(row[0])) pairs.insert(row[0], row[1]);
-    }
-    return pairs;
-}
-
-// A spelling table and, for each first letter (its low six bits) and length (63 for any longer), whether
-// a word of the table has them: nearly every word of a text has no other spelling, and the test turns it
-// away without hashing it.
+// A spelling table (exact lookup, the first row of a key winning) and, for each first letter (its low six
+// bits) and length (63 for any longer), whether a word of the table has them: nearly every word of a text
+// has no other spelling, and the test turns it away without hashing it.
 struct SpellingTable {
-    explicit SpellingTable(const QString& path) : Pairs(readPairs(path)) {
-        for (auto it = Pairs.cbegin(); it != Pairs.cend(); ++it)
-            Shapes[slot(it.key())] |= bit(it.key());
+    explicit SpellingTable(const QString& path) {
+        for (const QStringList& row : ReadDataTable(path)) {
+            if (row.size() != 2) continue;
+            const std::size_t hash = QuickTextHash(row[0]);
+            if (Find(hash, row[0])) continue;
+            Pairs.Add(hash, row[0], row[1]);
+            Shapes[slot(row[0])] |= bit(row[0]);
+        }
     }
     bool mayHold(QStringView word) const { return (Shapes[slot(word)] & bit(word)) != 0; }
+    const QString* Find(std::size_t hash, QStringView word) const {
+        return Pairs.Find(hash, [word](const QString& kept) { return kept == word; });
+    }
 
-    QHash<QString, QString> Pairs;
+    // Made once, then only read.
+    TFlatCacheTable<QString, QString> Pairs;
 
 private:
     static std::size_t slot(QStringView word) { return word.isEmpty() ? 0 : word.front().unicode() & 63u; }
@@ -109,10 +109,8 @@ const QString* OtherEnglishSpelling(QStringView word, int variant) {
     else if (variant == EnglishVariantAmerican)
         table = &britishToAmerican();
     if (table == nullptr || !table->mayHold(word)) return nullptr;
-    // The word is looked up in place (a text over its characters, nothing copied).
-    const QHash<QString, QString>& pairs = table->Pairs;
-    const auto it = pairs.constFind(QString::fromRawData(word.data(), word.size()));
-    return it != pairs.constEnd() ? &it.value() : nullptr;
+    // The word is looked up in place (nothing copied).
+    return table->Find(QuickTextHash(word), word);
 }
 
 QString ConvertEnglishSpelling(QStringView word, int variant) {
