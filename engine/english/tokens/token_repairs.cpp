@@ -245,7 +245,7 @@ void TExpressionEn::JoinNumberUnitCompounds() {
                     next()->AddFeature(FeatPolishCompound);
                 }
             }
-        } else if (WordInList(i, UnitNouns, true) && w->Parts && w->Parts->GetCount() == 2 &&
+        } else if (w->Parts && w->Parts->GetCount() == 2 && WordInList(i, UnitNouns, true) &&
                    w->Parts->GetWord(1)->IsText(u"-"_s) && isNumber(w->Parts->GetWord(0))) {
             // B. A unit written with its number as one token.
             TBaseExprWord* number = w->Parts->GetWord(0);
