@@ -147,10 +147,13 @@ void TExpressionEn::MarkPersonsAndNames() {
             const QString& t = words->GetWord(k)->Text;
             return !t.isEmpty() && t.front().isDigit() && t.back().isDigit();
         };
-        const bool monthBeside = digits(i - 1) || digits(i + 1) ||
-                                 WordInList(i - 1, u"<in><until><till><since><by><from><of><early><late><mid><before>"
-                                                   u"<after><during><next><last><this><every>"_tags);
-        if (monthBeside && in(MonthNameCategory)) {
+        // Asked of a month only: most words reach the categories below anyway.
+        const auto monthBeside = [&] {
+            return digits(i - 1) || digits(i + 1) ||
+                   WordInList(i - 1, u"<in><until><till><since><by><from><of><early><late><mid><before>"
+                                     u"<after><during><next><last><this><every>"_tags);
+        };
+        if (in(MonthNameCategory) && monthBeside()) {
             add({FeatMonthName});
         } else if (BaseFormInList(i, names.PersonList)) {
             add({FeatPerson});
