@@ -27,6 +27,8 @@ const TTagList UnitNouns{
     u"<inch><centimeter><centimetre><meter><metre><kilometer><kilometre><kilogram><kilogramme><gram><gramme>"
     u"<tonne><bit><kilobyte><byte><megabyte><gigabyte><terabyte><point><track><storey><story><degree><page>"
     u"<mile><tuple><liter><litre><speed><word><line><gallon><figure><digit><pound>"};
+// The classes of the noun after a number and its unit ("a 5 day trip"), asked before the unit itself.
+const TWordClassSet NounsAfterUnit = WordClassSetOf({1, 15, 16, 60, 61, 62, 65, 66});
 const TTagList CapitalizedCommonWords{
     u"<Aides><Job><Main><Even><Major><Assumption><First><Brown><Labour><Diet><Black><Commission><House>"};
 const TTagList KeptPhrases{u"<in order to><in order not to><for a long time><in no way>"};
@@ -257,8 +259,8 @@ void TExpressionEn::JoinNumberUnitCompounds() {
                 w->AddFeature(FeatPolishCompound);
                 number->AddFeature(FeatPolishCompound);
             }
-        } else if (WordInList(i + 1, UnitNouns, true) && w->Meanings.FindGrammarCode(CatDeterminer) == u"55"_s &&
-                   WordClassInSet(i + 2, WordClassSetOf({1, 15, 16, 60, 61, 62, 65, 66}))) {
+        } else if (WordClassInSet(i + 2, NounsAfterUnit) && WordInList(i + 1, UnitNouns, true) &&
+                   w->Meanings.FindGrammarCode(CatDeterminer) == u"55"_s) {
             // C. Number, unit and noun.
             w->AddFeature(FeatSplitPart);
             w->AddFeature(FeatSplitFirstPart);
