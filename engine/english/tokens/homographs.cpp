@@ -223,7 +223,7 @@ void TExpressionEn::ResolveLexicalHomographs() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
         // The sentence-initial word is kept in small letters; its token shows the capital.
-        const bool capitalMay = WordIs(i, u"May"_s, true) && (w->SentenceStart || i == 0) &&
+        const bool capitalMay = (w->SentenceStart || i == 0) && WordIs(i, u"May"_s, true) &&
                                 (w->SourceToken.startsWith(u'M') || w->Text.startsWith(u'M'));
         if (capitalMay) {
             if (WordInList(i + 1, SubjectPronouns))
