@@ -124,7 +124,7 @@ void TExpressionEn::FixEarlyCapitalsAndAbbreviations() {
         const bool capital = w->CapitalizedMark || w->SentenceStart;
         if (IsValidIndex(i + 1) &&
             (BaseFormInCategory(i, u"weekdayshort$"_s) ||
-             (WordInList(i, u"<wed><sun>"_tags, true) && capital)) &&
+             (capital && WordInList(i, u"<wed><sun>"_tags, true))) &&
             BaseFormInCategory(i + 1, u"monthnameshort$"_s)) {
             if (WordIs(i, u"wed"_s, true) || WordIs(i, u"sun"_s, true)) {
                 const QString text = WordIs(i, u"wed"_s, true) ? u"Wed1"_s : u"Sun1"_s;
