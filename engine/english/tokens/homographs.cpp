@@ -110,7 +110,7 @@ void TExpressionEn::ResolveMixedReadingClasses() {
             // comma that opens its clause is the noun; an adjective stands before its noun or after a verb.
             w->SetWordClass(ClassEnNounSingular);
             w->AddFeature(FeatClassDecidedByRule);
-        } else if (WordIs(i, u"going"_s, true) && InSet(r, 41) && !WordInList(i - 1, DeterminerWords, true)) {
+        } else if (InSet(r, 41) && WordIs(i, u"going"_s, true) && !WordInList(i - 1, DeterminerWords, true)) {
             w->ChooseMeaningOfClass(WordClassSetOf({41}), false); // "are going": "go", not the adjective
         } else if (WordInList(i, u"<morning><evening>"_tags)) {
             w->ChooseMeaningOfClass(WordClassSetOf({1}), false);
