@@ -35,7 +35,7 @@ const TTagList ArticleForms{u"<der><dem><den><die><das>"};
 const TTagList RelativeOnlyForms{u"<denen><dessen><deren><derer>"};
 
 // Every text a clause opener starts with: the lists above and the single words MarkSubordinateClauses
-// asks for, one after the other. A word in one of them is in this list (each is a part of its text), so
+// asks for, one after the other. A word in one of them is in this list (its text holds each of them), so
 // that a word in none of them is passed over with one look-up.
 const TTagList& openerWords() {
     static const QString text = Conjunctions.View().toString() + Interrogatives.View().toString() +
