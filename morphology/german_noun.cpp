@@ -400,16 +400,16 @@ int parseNoun(const QString& lemma, const QString& code, NounForms& forms, TOdmi
                 s[2].Main = l;
             } else {
                 s[1] = genitiveMN(l, cls);
-                if (inTagList(cls, u"<5><91><50><51><983>"_s))
+                if (inTagList(cls, u"<5><91><50><51><983>"_tags))
                     s[2].Main = l + u'n';
-                else if (inTagList(cls, u"<6><92><60>"_s))
+                else if (inTagList(cls, u"<6><92><60>"_tags))
                     s[2].Main = l + u"en"_s;
                 else
                     s[2].Main = l;
                 // The older dative in -e ("dem Tische") as the variant.
                 if ((second == u'1' || second == u'2') && c != u"3201") {
                     s[2].Variant =
-                        inTagList(cls, u"<16><26>"_s) ? applyOrKeep(l, u"ß=sse,ss=sse,s=sse,=sse"_s) : l + u'e';
+                        inTagList(cls, u"<16><26>"_tags) ? applyOrKeep(l, u"ß=sse,ss=sse,s=sse,=sse"_s) : l + u'e';
                 }
             }
             s[3].Main = gender == 3 ? l : s[2].Main;

@@ -4,6 +4,8 @@
 // generators apply ending rules. The rule lists are comma lists of "ending=replacement" items; the first
 // item whose ending the word ends in wins.
 
+#include "foundation/text/tag_list.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -59,6 +61,10 @@ QString umlaut(const QString& stem);
 
 // Whole-item membership in a tag list ("<a><b>..."), exact case.
 bool inTagList(QStringView word, QStringView tagList);
+// The same on a constant list with its own index (a `_tags` literal).
+inline bool inTagList(QStringView word, const TTagList& tagList) {
+    return tagList.Contains(word);
+}
 
 // The text begins (exactly) with one of the items of the comma list.
 bool startsWithAny(QStringView text, QStringView commaList);

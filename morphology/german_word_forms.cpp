@@ -224,13 +224,13 @@ QString generateForm(const QString& entry, int gender, int number, int person, i
     if (first >= u'0' && first <= u'3') {
         result =
             DeclineGermanNoun(lemma, code, grammaticalCase, number, gender, articleKind, compoundFirstPart);
-    } else if (first == u'4' || first == u'5' || inTagList(code.left(2), u"<81><82><91><92>"_s)) {
+    } else if (first == u'4' || first == u'5' || inTagList(QStringView(code).left(2), u"<81><82><91><92>"_tags)) {
         result = GenerateGermanVerbText(lemma, code, formKind, voice, person, grammaticalCase, number, gender,
                                         articleKind, degree, negation, predicative);
     } else if ((first == u'7' && !code.startsWith(u"78")) || code == u"8") {
         result = DeclineGermanAdjective(lemma, code, grammaticalCase, number, gender, articleKind, degree,
                                         predicative, predicative2);
-    } else if (inTagList(code, u"<60><60a><60b><60c>"_s)) {
+    } else if (inTagList(code, u"<60><60a><60b><60c>"_tags)) {
         result = DeclineGermanPronoun(lemma, code, gender, number, grammaticalCase, articleKind,
                                       possessorGender, spare, person);
     } else if (code == u"65") {

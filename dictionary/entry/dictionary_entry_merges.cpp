@@ -347,12 +347,14 @@ void TTransDictionaryEntry::MergeLabelledSubentries(const TLineSyntax& syntax) {
             const TTransDictionarySubentry* current = read.Items(i);
             if (source == LanguageGerman && i > 0) {
                 const TTransDictionarySubentry* before = read.Items(i - 1);
-                const bool sameCode = before->Code == current->Code;
-                const bool bothRun = inTags(before->Label, runLabels) &&
-                                     (current->Label.isEmpty() || inTags(current->Label, runLabels));
-                const bool bothR = inTags(before->Label, rLabels) && inTags(current->Label, rLabels);
-                const bool rBefore = inTags(before->Label, rLabels) && before->Code.contains(u'r');
-                if (sameCode && (bothRun || bothR || rBefore)) {
+                // The labels are asked only of two subentries of one code.
+                const auto bothRun = [&] {
+                    return inTags(before->Label, runLabels) &&
+                           (current->Label.isEmpty() || inTags(current->Label, runLabels));
+                };
+                const auto bothR = [&] { return inTags(before->Label, rLabels) && inTags(current->Label, rLabels); };
+                const auto rBefore = [&] { return inTags(before->Label, rLabels) && before->Code.contains(u'r'); };
+                if (before->Code == current->Code && (bothRun() || bothR() || rBefore())) {
                     if (inTags(before->Label, u"<*h><*i><*t>") && inTags(current->Label, u"<*h><*i><*t>"))
                         markLastMeaning(*Subentries.Items(i - 1));
                     appendAndDelete(Subentries, i - 1, i);

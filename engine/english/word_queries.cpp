@@ -132,9 +132,11 @@ void TExprWordEn::ApplyReadingGrammar() {
     else if (WordClass == 1)
         Number = 1;
     IncludeFeatures(r1.Features);
-    if (IsInList(u"<he><him><somebody><anybody><nobody><someone><some one><anyone><any one><no one><everybody>"
-                 u"<everyone>"_s,
-                 false, false))
+    // The indexed list (IsInList's answer) but in a Russian sentence, where IsInList folds accents.
+    const TTagList& personZero =
+        u"<he><him><somebody><anybody><nobody><someone><some one><anyone><any one><no one><everybody><everyone>"_tags;
+    if (SourceLanguage == LanguageRussian ? IsInList(personZero.View().toString(), false, false)
+                                          : personZero.Contains(Text))
         PersonValue = 0;
     if (r1.FormCode > 0) FormCode = r1.FormCode;
     if (r1.FormSets[1].any()) FormSets[1] = r1.FormSets[1];

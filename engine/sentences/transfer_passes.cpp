@@ -15,6 +15,7 @@
 #include "foundation/language/measure_units.h"
 #include "foundation/product/language_pairs.h"
 #include "foundation/settings/trans_settings.h"
+#include "foundation/text/tag_list.h"
 #include "foundation/text/text_lists.h"
 
 #include <QRegularExpression>
@@ -31,14 +32,13 @@ namespace {
 
 // German determiners: the definite kind (weak declension), the indefinite kind (mixed declension) and
 // the quantifiers taking the strong declension.
-const QString GermanWeakDeterminers = QStringLiteral(
-    "<der><derjenige><derselbe><dieser><jener><jeder><mancher><aller><welcher><irgendwelcher>");
-const QString GermanMixedDeterminers = QStringLiteral(
-    "<ein><kein><irgendein><mein><dein><sein><ihr><unser><euer><Ihr><was für ein><ein solcher>");
-const QString GermanStrongDeterminers =
-    QStringLiteral("<einige><etliche><mehrere><viele><dessen><deren><wessen>");
-const QString PolishCollectiveHeads = QStringLiteral("<dziecko><dzieci><drzwi><okulary>");
-const QString EnglishDemonstratives = QStringLiteral("<this><that><these><those>");
+const TTagList GermanWeakDeterminers{
+    u"<der><derjenige><derselbe><dieser><jener><jeder><mancher><aller><welcher><irgendwelcher>"};
+const TTagList GermanMixedDeterminers{
+    u"<ein><kein><irgendein><mein><dein><sein><ihr><unser><euer><Ihr><was für ein><ein solcher>"};
+const TTagList GermanStrongDeterminers{u"<einige><etliche><mehrere><viele><dessen><deren><wessen>"};
+const TTagList PolishCollectiveHeads{u"<dziecko><dzieci><drzwi><okulary>"};
+const TTagList EnglishDemonstratives{u"<this><that><these><those>"};
 
 constexpr int ArticleNone = 0;
 constexpr int ArticleDefinite = 1;
@@ -53,6 +53,11 @@ constexpr int DerivedSuperlative = 2;
 
 bool inTagList(const QString& list, const QString& text) {
     return !text.isEmpty() && IsWordInTagList(text, list, false, false);
+}
+
+// The same on a constant list with its own index.
+bool inTagList(const TTagList& list, const QString& text) {
+    return !text.isEmpty() && list.Contains(text);
 }
 
 qint64 integerValue(TBaseExprWord* word) {

@@ -11,6 +11,7 @@
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/language_table.h"
 #include "foundation/text/case_patterns.h"
+#include "foundation/text/tag_list.h"
 #include "foundation/text/text_lists.h"
 
 #include <algorithm>
@@ -36,12 +37,11 @@ constexpr int JoiningClassSecondLast = 250;
 const TWordClassSet VerbClassesAfterBe = WordClassSetOf({170, 176, 177, 178, 179, 197, 198});
 
 // The auxiliaries that take the place before the subject in a question.
-const QString QuestionAuxiliaries =
+const TTagList QuestionAuxiliaries{
     u"<am><are><is><was><were><have><has><had><can><cannot><could><may><might><must><do><does><did>"
-    "<will><would>"_s;
+    "<will><would>"};
 // The auxiliaries that go before an adverb standing in front of them.
-const QString AdverbAuxiliaries =
-    u"<am><are><is><was><have><has><had><can><cannot><could><may><might><must>"_s;
+const TTagList AdverbAuxiliaries{u"<am><are><is><was><have><has><had><can><cannot><could><may><might><must>"};
 // Question words (base forms) before which no subject inversion and no adverb swap happens.
 const QString PolishQuestionWords =
     u"<czy><czyżby><co><kto><któż><cóż><jaki><jaki0><jaki0S><który><która><które><który0><który06><który1>"
@@ -52,19 +52,19 @@ const QString AdverbQuestionWords =
     "<ilu><gdzie><dokąd><kiedy><jak><czy><czyżby><co><kto><któż><cóż><jaki><jaki0><jaki0S><który><która>"
     "<które><który0><który06><który1><który2><który3><który4><czyj><ile><ilu><gdzie><dokąd><kiedy><jak>"
     "<dlaczego><po co><gdzież><od kiedy><do kiedy>"_s;
-const QString SubjectPronouns = u"<i><you><he><she><it><we><they>"_s;
+const TTagList SubjectPronouns{u"<i><you><he><she><it><we><they>"};
 // Words of a comparison or "must" whose second word is the one placed before the adverb.
-const QString LeadingComparisonWords = u"<more><must><less><least>"_s;
+const TTagList LeadingComparisonWords{u"<more><must><less><least>"};
 // Every auxiliary and modal form, the archaic ones included.
-const QString AuxiliaryForms =
+const TTagList AuxiliaryForms{
     u"<am><is><are><was><were><been><have><has><had><do><does><did><will><would><shall><should><can>"
     "<cannot><could><may><might><used to><dare><must><must2><ought><need><canst><couldest><couldst><darest>"
     "<darst><didst><doest><dost><doth><hadst><mayest><mayst><mightest><mightst><oughtest><oughtst><shalt>"
-    "<shouldest><shouldst><wast><wert><willt><wouldest><wouldst>"_s;
+    "<shouldest><shouldst><wast><wert><willt><wouldest><wouldst>"};
 // The German forms of "haben" (a full verb when no participle goes with it).
-const QString GermanHabenForms =
-    u"<habe><hast><hat><haben><habt><hatte><hattest><hatten><hattet><hätte><hättest><hätten><hättet>"_s;
-const QString IndefinitePronouns = u"<anybody><anyone><no one><somebody><nothing><anything><nobody>"_s;
+const TTagList GermanHabenForms{
+    u"<habe><hast><hat><haben><habt><hatte><hattest><hatten><hattet><hätte><hättest><hätten><hättet>"};
+const TTagList IndefinitePronouns{u"<anybody><anyone><no one><somebody><nothing><anything><nobody>"};
 // German words that open a subordinate clause; a verb to move after "be" must stand before them.
 const QString GermanSubordinators =
     u"<bevor><dass><daß><ehe><falls><indem><nachdem><ob><obgleich><obschon><obwohl><obzwar><seitdem><sobald>"
@@ -76,8 +76,8 @@ const QString GermanSubordinators =
     "<wofür><wogegen><woher><wohin><wohingegen><wohinter><womit><wonach><woran><worauf><woraus><worin>"
     "<worüber><worum><worunter><wovon><wovor><wozu><wie lange>"_s;
 
-bool inList(const QString& text, const QString& list, bool ignoreCase = false) {
-    return !text.isEmpty() && IsWordInTagList(text, list, ignoreCase, false);
+bool inList(const QString& text, const TTagList& list, bool ignoreCase = false) {
+    return !text.isEmpty() && list.Contains(text, ignoreCase, false);
 }
 
 // The text up to the first blank, and what follows that blank.

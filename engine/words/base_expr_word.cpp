@@ -15,8 +15,6 @@
 #include "foundation/text/letter_classes.h"
 #include "foundation/text/text_lists.h"
 
-#include <QVarLengthArray>
-
 #include <cmath>
 
 namespace wf {
@@ -210,13 +208,8 @@ bool TBaseExprWord::IsInList(const QString& list, bool caseInsensitive, bool str
 
 bool TBaseExprWord::IsText(const QString& text, bool caseInsensitive, bool stripDigits) const {
     if (SourceLanguage == LanguageRussian) return IsInList(u'<' + text + u'>', caseInsensitive, stripDigits);
-    // The one-item list "<text>" is written on the stack.
-    QVarLengthArray<QChar, 64> tag;
-    tag.reserve(text.size() + 2);
-    tag.append(u'<');
-    tag.append(text.constData(), text.size());
-    tag.append(u'>');
-    return IsWordInTagList(Text, QStringView(tag.constData(), tag.size()), caseInsensitive, stripDigits);
+    // The one-item list "<text>" answered without being written.
+    return IsWordTagItem(Text, text, caseInsensitive, stripDigits);
 }
 
 bool TBaseExprWord::HasTokenInList(const QString& list, bool caseInsensitive, bool stripDigits) const {

@@ -23,6 +23,7 @@
 #include "foundation/text/accent_folding.h"
 #include "foundation/text/case_patterns.h"
 #include "foundation/text/letter_classes.h"
+#include "foundation/text/tag_list.h"
 #include "foundation/text/text_hash.h"
 #include "foundation/text/text_lists.h"
 #include "foundation/text/text_match.h"
@@ -42,7 +43,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Codes of an English subentry that do not make an entry usable.
-constexpr QStringView UnusableEnglishCodes = u"<=><Ą><91><92><93><94><95><96><391><392><395>";
+const TTagList UnusableEnglishCodes{u"<=><Ą><91><92><93><94><95><96><391><392><395>"};
 // The verb marks of a subentry.
 constexpr QStringView VerbMarks = u"<*C><*T><*R><*r><*‰><*ř><*Ę>";
 
@@ -300,7 +301,7 @@ bool TBaseExprWord::HasUsableSubentry(const TTransDictionaryEntry& entry) const 
     for (int i = 0; i < entry.Subentries.Count(); ++i) {
         QStringView code = entry.Subentries.Items(i)->Code;
         if (code.startsWith(u'*')) code = code.mid(1);
-        if (!IsWordInTagList(code, UnusableEnglishCodes, false, false)) return true;
+        if (!UnusableEnglishCodes.Contains(code)) return true;
     }
     return false;
 }

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -154,13 +155,16 @@ std::size_t chunkHash(const QChar* p, qsizetype n) {
 // Not in the unnamed namespace: TTagList::Index, a type of the library, holds it.
 namespace tag_list_sets {
 
+// The items (or units) of a list while its index is made: on the stack for the usual list.
+using TItemViews = QVarLengthArray<QStringView, 64>;
+
 // A set of views into constant text, built once: open addressing over a power-of-two table with a hash of
 // the word's chunks (the items are short words: one or two chunks; Qt's seeded string hash costs more
 // than the probe), and a mask of the item lengths up to 63 that turns most words away before any hashing.
 // A slot keeps part of its item's hash, so a probe compares texts only when that part and the length match.
 class TViewSet {
 public:
-    void Build(const std::vector<QStringView>& items) {
+    void Build(std::span<const QStringView> items) {
         std::size_t size = 16;
         while (size < items.size() * 2)
             size *= 2;
@@ -210,6 +214,8 @@ private:
 
 } // namespace tag_list_sets
 
+using tag_list_sets::TItemViews;
+
 namespace {
 
 // The bit of a word of n characters (up to eight) whose first chunk is given, among 256: from its length
@@ -225,7 +231,7 @@ std::size_t startBit(std::uint64_t firstChunk, qsizetype n) {
 // brackets matches as a whole, each character taken through fold (lower-casing keeps brackets). The units
 // are the items as views into the text, in order.
 template <typename Fold>
-void markRuns(const std::vector<QStringView>& units, std::array<quint64, 4>& starts, const Fold& fold) {
+void markRuns(std::span<const QStringView> units, std::array<quint64, 4>& starts, const Fold& fold) {
     for (std::size_t k = 0; k < units.size(); ++k) {
         const QChar* begin = units[k].data();
         for (std::size_t m = k + 1; m < units.size(); ++m) {
@@ -268,21 +274,28 @@ struct TTagList::Index {
     const tag_list_sets::TViewSet& Lowered(QStringView text) const {
         if (LoweredReady.load(std::memory_order_acquire)) return LoweredItems;
         std::call_once(LoweredOnce, [this, text] {
-            // The text is a plain list (it has this index): "<" item ">" units one after the other.
-            std::vector<qsizetype> sizes;
-            std::vector<QStringView> units;
-            LoweredText.reserve(text.size());
+            // The text is a plain list (it has this index): "<" item ">" units one after the other, each
+            // closed by the first ">" after its "<". The lower-cased items are written straight into a
+            // text as long as the list (the items' characters take less), cut to their length at the end.
+            TItemViews units;
+            QVarLengthArray<qsizetype, 64> sizes;
+            LoweredText.resize(text.size());
+            QChar* out = LoweredText.data();
+            const QChar* in = text.data();
+            qsizetype written = 0;
             for (qsizetype pos = 0; pos < text.size();) {
-                const qsizetype end = text.indexOf(u'>', pos + 1);
+                qsizetype end = pos + 1;
+                while (in[end] != u'>')
+                    ++end;
                 for (qsizetype k = pos + 1; k < end; ++k)
-                    LoweredText.append(lowered(text[k]));
+                    out[written++] = lowered(in[k]);
                 sizes.push_back(end - pos - 1);
                 units.push_back(text.sliced(pos + 1, end - pos - 1));
                 pos = end + 1;
             }
-            // Views into the finished text only: it is not appended to any more.
-            std::vector<QStringView> items;
-            items.reserve(sizes.size());
+            LoweredText.truncate(written);
+            // Views into the finished text only: it is not written to any more.
+            TItemViews items;
             qsizetype at = 0;
             for (const qsizetype size : sizes) {
                 const QStringView item = QStringView(LoweredText).sliced(at, size);
@@ -311,7 +324,7 @@ const TTagList::Index* TTagList::buildIndex() const {
         // Even a list of a unit or two: the first-letter test in Contains then refuses most words at once.
         if (Text.size() < 3) return;
         // Plain lists only: "<" item ">" units with bracket-free items, nothing between them.
-        std::vector<QStringView> items;
+        TItemViews items;
         qsizetype pos = 0;
         while (pos < Text.size()) {
             if (Text[pos] != u'<') return;

@@ -140,7 +140,7 @@ void TExpressionEn::MarkInvertedSubjects() {
             continue;
         }
         // 2. "“...,” said John": the reporting verb after a quotation takes the subject after it.
-        if (!BaseFormInList(i, ReportingVerbs) || !WordIs(i - 1, u","_s) || !IsInBareNounGroup(i + 1)) continue;
+        if (!WordIs(i - 1, u","_s) || !BaseFormInList(i, ReportingVerbs) || !IsInBareNounGroup(i + 1)) continue;
         TBaseExprWord* comma = words->GetWord(i - 1);
         const int head = GetNounGroupHead(i + 1);
         bool subject = false;

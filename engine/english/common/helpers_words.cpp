@@ -95,9 +95,11 @@ bool TExpressionEnHelpers::IsCardinalNumeral(int i) {
     if (!w) return false;
     // Most words are turned away here: a cardinal-like English word is number-like or of the numeral
     // class, and any other cardinal is "one".
-    if (w->WordClass != ClassNumeral && !w->HasFeature(FeatNumberLike) && !textIs(i, u"one")) return false;
+    // textIs(i, u"one") on the word already found.
+    const auto isOne = [w] { return QStringView(w->Text) == u"one"; };
+    if (w->WordClass != ClassNumeral && !w->HasFeature(FeatNumberLike) && !isOne()) return false;
     const bool english = typeid(*w) == typeid(TExprWordEn);
-    if (!((english && static_cast<const TExprWordEn*>(w)->IsNumeral()) || textIs(i, u"one"))) return false;
+    if (!((english && static_cast<const TExprWordEn*>(w)->IsNumeral()) || isOne())) return false;
     if (w->HasFeature(FeatOrdinal) || w->HasFeature(FeatNotCardinal)) return false;
     return w->Meanings.FindGrammarCode(w->Category) != u"455";
 }

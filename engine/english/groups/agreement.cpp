@@ -563,13 +563,13 @@ bool TAgreementRules::RemainingWord(int i) {
     }
     // 3. Participles, irregular past forms, "upset".
     if ((alt(i) == 11 || alt(i) == 12 || alt(i) == 13) && cls(i) == 21) setClass(i, 53);
-    if (s.WordInList(i, IrregularPasts) && cls(i) == 31) {
+    if (cls(i) == 31 && s.WordInList(i, IrregularPasts)) {
         if (s.WordInList(b, InfinitiveOrModal))
             word->ChooseMeaningOfClass(WordClassSetOf({31}), true);
         else
             word->ChooseMeaningOfClass(WordClassSetOf({51, 52}), true);
     }
-    if (s.WordIs(i, u"upset"_s) && word->Category == CatNoun) setClass(i, 21);
+    if (word->Category == CatNoun && s.WordIs(i, u"upset"_s)) setClass(i, 21);
     return word->WordClass != before;
 }
 

@@ -465,11 +465,19 @@ void TExpressionEn::UseGermanConversationalPerfect() {
     constexpr int GermanPerfect = 6;
     // A condition beside "would" or a wish keeps its past as the subjunctive it stands for ("What would you do
     // if you won?", "I wish I knew").
-    bool conditional = false;
-    for (int i = 0; i < GetWords()->GetCount(); ++i)
-        conditional = conditional || WordInList(i, u"<would><wish><time>"_tags, true, true);
+    // Looked for when a past verb first asks (most sentences have none that gets so far); the texts stay
+    // the same throughout.
+    int conditional = -1; // -1: not looked for yet
+    const auto isConditional = [&] {
+        if (conditional < 0) {
+            conditional = 0;
+            for (int i = 0; i < GetWords()->GetCount() && !conditional; ++i)
+                conditional = WordInList(i, u"<would><wish><time>"_tags, true, true) ? 1 : 0;
+        }
+        return conditional == 1;
+    };
     const auto subjunctive = [&](int i) {
-        if (!conditional) return false;
+        if (!isConditional()) return false;
         for (int k = i - 1; k >= 0 && !textIs(k, u","); --k)
             if (WordInList(k, u"<if><wish><time><as if><as though><unless><when>"_tags, true, true)) return true;
         return false;

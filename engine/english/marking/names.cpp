@@ -147,20 +147,30 @@ void TExpressionEn::MarkPersonsAndNames() {
             const QString& t = words->GetWord(k)->Text;
             return !t.isEmpty() && t.front().isDigit() && t.back().isDigit();
         };
-        const bool monthBeside = digits(i - 1) || digits(i + 1) ||
-                                 WordInList(i - 1, u"<in><until><till><since><by><from><of><early><late><mid><before>"
-                                                   u"<after><during><next><last><this><every>"_tags);
-        if (monthBeside && in(MonthNameCategory)) {
+        // Asked of a month only: most words reach the categories below anyway.
+        const auto monthBeside = [&] {
+            return digits(i - 1) || digits(i + 1) ||
+                   WordInList(i - 1, u"<in><until><till><since><by><from><of><early><late><mid><before>"
+                                     u"<after><during><next><last><this><every>"_tags);
+        };
+        // AllTitles is the male titles' text followed by the female ones': a word in either list is in it,
+        // so that one look-up turns away the word that is no title.
+        int allTitles = -1; // -1: not asked yet
+        const auto inAllTitles = [&] {
+            if (allTitles < 0) allTitles = WordInList(i, names.AllTitleList) ? 1 : 0;
+            return allTitles == 1;
+        };
+        if (in(MonthNameCategory) && monthBeside()) {
             add({FeatMonthName});
         } else if (BaseFormInList(i, names.PersonList)) {
             add({FeatPerson});
             if (WordInList(i, names.AllTitleList)) add({FeatTitle});
         } else if (BaseFormInList(i, names.ThingList)) {
             add({FeatThing});
-        } else if (WordInList(i, names.MaleTitleList)) {
+        } else if (inAllTitles() && WordInList(i, names.MaleTitleList)) {
             add({FeatPerson, FeatTitle});
             polishGender(GenderMale);
-        } else if (WordInList(i, names.FemaleTitleList)) {
+        } else if (inAllTitles() && WordInList(i, names.FemaleTitleList)) {
             add({FeatPerson, FeatTitle});
             polishGender(GenderFemale);
         } else if (WordHasFeature(i, FeatMaleFirstName) || in(MaleNameCategory)) {

@@ -110,7 +110,7 @@ void TExpressionEn::ResolveMixedReadingClasses() {
             // comma that opens its clause is the noun; an adjective stands before its noun or after a verb.
             w->SetWordClass(ClassEnNounSingular);
             w->AddFeature(FeatClassDecidedByRule);
-        } else if (WordIs(i, u"going"_s, true) && InSet(r, 41) && !WordInList(i - 1, DeterminerWords, true)) {
+        } else if (InSet(r, 41) && WordIs(i, u"going"_s, true) && !WordInList(i - 1, DeterminerWords, true)) {
             w->ChooseMeaningOfClass(WordClassSetOf({41}), false); // "are going": "go", not the adjective
         } else if (WordInList(i, u"<morning><evening>"_tags)) {
             w->ChooseMeaningOfClass(WordClassSetOf({1}), false);
@@ -223,7 +223,7 @@ void TExpressionEn::ResolveLexicalHomographs() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
         // The sentence-initial word is kept in small letters; its token shows the capital.
-        const bool capitalMay = WordIs(i, u"May"_s, true) && (w->SentenceStart || i == 0) &&
+        const bool capitalMay = (w->SentenceStart || i == 0) && WordIs(i, u"May"_s, true) &&
                                 (w->SourceToken.startsWith(u'M') || w->Text.startsWith(u'M'));
         if (capitalMay) {
             if (WordInList(i + 1, SubjectPronouns))

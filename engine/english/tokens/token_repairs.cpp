@@ -27,6 +27,8 @@ const TTagList UnitNouns{
     u"<inch><centimeter><centimetre><meter><metre><kilometer><kilometre><kilogram><kilogramme><gram><gramme>"
     u"<tonne><bit><kilobyte><byte><megabyte><gigabyte><terabyte><point><track><storey><story><degree><page>"
     u"<mile><tuple><liter><litre><speed><word><line><gallon><figure><digit><pound>"};
+// The classes of the noun after a number and its unit ("a 5 day trip"), asked before the unit itself.
+const TWordClassSet NounsAfterUnit = WordClassSetOf({1, 15, 16, 60, 61, 62, 65, 66});
 const TTagList CapitalizedCommonWords{
     u"<Aides><Job><Main><Even><Major><Assumption><First><Brown><Labour><Diet><Black><Commission><House>"};
 const TTagList KeptPhrases{u"<in order to><in order not to><for a long time><in no way>"};
@@ -122,7 +124,7 @@ void TExpressionEn::FixEarlyCapitalsAndAbbreviations() {
         const bool capital = w->CapitalizedMark || w->SentenceStart;
         if (IsValidIndex(i + 1) &&
             (BaseFormInCategory(i, u"weekdayshort$"_s) ||
-             (WordInList(i, u"<wed><sun>"_tags, true) && capital)) &&
+             (capital && WordInList(i, u"<wed><sun>"_tags, true))) &&
             BaseFormInCategory(i + 1, u"monthnameshort$"_s)) {
             if (WordIs(i, u"wed"_s, true) || WordIs(i, u"sun"_s, true)) {
                 const QString text = WordIs(i, u"wed"_s, true) ? u"Wed1"_s : u"Sun1"_s;
@@ -245,7 +247,7 @@ void TExpressionEn::JoinNumberUnitCompounds() {
                     next()->AddFeature(FeatPolishCompound);
                 }
             }
-        } else if (WordInList(i, UnitNouns, true) && w->Parts && w->Parts->GetCount() == 2 &&
+        } else if (w->Parts && w->Parts->GetCount() == 2 && WordInList(i, UnitNouns, true) &&
                    w->Parts->GetWord(1)->IsText(u"-"_s) && isNumber(w->Parts->GetWord(0))) {
             // B. A unit written with its number as one token.
             TBaseExprWord* number = w->Parts->GetWord(0);
@@ -257,8 +259,8 @@ void TExpressionEn::JoinNumberUnitCompounds() {
                 w->AddFeature(FeatPolishCompound);
                 number->AddFeature(FeatPolishCompound);
             }
-        } else if (WordInList(i + 1, UnitNouns, true) && w->Meanings.FindGrammarCode(CatDeterminer) == u"55"_s &&
-                   WordClassInSet(i + 2, WordClassSetOf({1, 15, 16, 60, 61, 62, 65, 66}))) {
+        } else if (WordClassInSet(i + 2, NounsAfterUnit) && WordInList(i + 1, UnitNouns, true) &&
+                   w->Meanings.FindGrammarCode(CatDeterminer) == u"55"_s) {
             // C. Number, unit and noun.
             w->AddFeature(FeatSplitPart);
             w->AddFeature(FeatSplitFirstPart);

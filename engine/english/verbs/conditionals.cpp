@@ -157,11 +157,19 @@ void TExpressionEn::MarkConditionalClauses() {
     // German keeps the present after "when", "before", "until": "Wenn er kommt, ..."
     const bool german = TargetLanguage == TargetGerman;
     const int count = GetWords()->GetCount();
-    bool would = false, will = false;
-    for (int n = 0; n < count; ++n) {
-        would = would || textIn(n, ConditionalsWouldWords);
-        will = will || textIn(n, WillWords);
-    }
+    // Whether the sentence holds a word of the list: looked for when a rule below first asks (most sentences
+    // have no "if" or "when" to ask for). The loop renames only "if", "unless" and "lest", of neither list.
+    const auto sentenceHolds = [&](int& known, const TTagList& list) {
+        if (known < 0) {
+            known = 0;
+            for (int n = 0; n < count && !known; ++n)
+                known = textIn(n, list) ? 1 : 0;
+        }
+        return known == 1;
+    };
+    int wouldKnown = -1, willKnown = -1; // -1: not looked for yet
+    const auto would = [&] { return sentenceHolds(wouldKnown, ConditionalsWouldWords); };
+    const auto will = [&] { return sentenceHolds(willKnown, WillWords); };
     auto firstVerb = [&](int from) {
         for (int n = std::max(from, 0); n < GetWords()->GetCount(); ++n)
             if (categoryOf(n) == CatVerb) return n;
@@ -179,13 +187,13 @@ void TExpressionEn::MarkConditionalClauses() {
             if (v == -2) v = firstVerb(i);
             return v;
         };
-        if (german && would && textIs(i, u"if") && verbFrom() >= 0 && WordHasFeature(v, FeatHaveOfPerfect) &&
+        if (german && textIs(i, u"if") && would() && verbFrom() >= 0 && WordHasFeature(v, FeatHaveOfPerfect) &&
             firstVerb(v + 1) >= 0 && tenseOf(firstVerb(v + 1)) == 2) {
             // "If you had asked me, I would have helped": the subjunctive pluperfect ("Wenn du mich gefragt
             // hättest").
             // The participle takes the tense of "would have done", which German writes "hätte ... getan".
             wordOf(firstVerb(v + 1))->FormCode = TenseWouldDo;
-        } else if (textIs(i, u"if") && verbFrom() >= 0 && tenseOf(v) == 2 && (WordHasFeature(v, FeatSubjunctiveUse) || would)) {
+        } else if (textIs(i, u"if") && verbFrom() >= 0 && tenseOf(v) == 2 && (WordHasFeature(v, FeatSubjunctiveUse) || would())) {
             SetWordText(i, u"if2"_s, true);
             wordOf(v)->AddFeature(FeatConditionalVerb);
             if (polish) {
@@ -194,7 +202,7 @@ void TExpressionEn::MarkConditionalClauses() {
             }
             // German: the condition beside "would" is the subjunctive ("Wenn ich du wäre", "Wenn ich es gewusst
             // hätte"): the verb that writes the finite form, the perfect's participle when "had" is silent.
-            if (german && would) {
+            if (german && would()) {
                 for (int k = v; IsValidIndex(k) && k <= v + 4 && !WordHasFeature(k, FeatClauseStart); ++k) {
                     TBaseExprWord* w = wordOf(k);
                     if (w->Category != CatVerb || !w->ProducesOutput) continue;
@@ -218,7 +226,7 @@ void TExpressionEn::MarkConditionalClauses() {
                 wordOf(i)->FixedRendering = polishPersonForm(u"jak gdyby"_s, personOf(v), u"jak gdyby"_s);
                 wordOf(v)->TargetFormCode = TargetFormConditional;
             }
-        } else if (textIs(i, u"when") && verbFrom() >= 0 && tenseOf(v) == 1 && will) {
+        } else if (textIs(i, u"when") && verbFrom() >= 0 && tenseOf(v) == 1 && will()) {
             if (!german) wordOf(v)->FormCode = TenseFuture;
         } else if (textIn(i, FutureConjunctions) && verbFrom() >= 0 && tenseOf(v) == 1) {
             if (german) continue;

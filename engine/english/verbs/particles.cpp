@@ -142,11 +142,13 @@ private:
 void TParticleRules::Word(int i) {
     const int n = i + 1;
     if (homeAfterPreposition(i)) return;
-    if ((s.WordInList(i, AdverbWords) || s.WordInList(i, CompassWords)) && !s.IsInNounGroup(i)) {
+    // Asked first: it tells which of the lists below the word is to be looked up in.
+    const bool grouped = s.IsInNounGroup(i);
+    if (!grouped && (s.WordInList(i, AdverbWords) || s.WordInList(i, CompassWords))) {
         chooseClass(i, ClassEnAdverb);
         return;
     }
-    if (s.WordInList(i, u"<above><below>"_tags) && s.IsInNounGroup(i)) {
+    if (grouped && s.WordInList(i, u"<above><below>"_tags)) {
         setClass(i, ClassEnAdjective);
         return;
     }

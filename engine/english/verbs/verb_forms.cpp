@@ -133,16 +133,19 @@ void TExpressionEn::SetVerbFormDefaults() {
             fillPerson(PersonSecond);
             continue;
         }
-        const bool afterPlease = WordIs(skipToPlease(i - 1), u"please"_s, true);
+        // Asked only by the base forms below.
+        const auto afterPlease = [&] { return WordIs(skipToPlease(i - 1), u"please"_s, true); };
         // A subject person code before the verb; until the subject groups carry theirs, a bare noun
         // group before the verb in its clause also counts as a subject.
         const int subjectPerson = GetPrecedingSubjectPerson(i - 1);
         const bool subjectBefore = subjectPerson != 0 || HasBareNounGroupBefore(i - 1, true);
         // "If you have questions, call me", "To change the language, go to Settings": a base form right after
         // the comma of a fronted clause opens the main clause as its imperative.
-        const bool afterFrontedClause =
-            WordInList(0, u"<when><if><once><whenever><unless><before><after><as soon as><to><in order to>"_tags, true) &&
-            WordIs(i - 1, u","_s);
+        const auto afterFrontedClause = [&] {
+            return WordIs(i - 1, u","_s) &&
+                   WordInList(0, u"<when><if><once><whenever><unless><before><after><as soon as><to><in order to>"_tags,
+                              true);
+        };
         switch (w->WordClass) {
         case ClassEnVerbBase: {
             if (w->FormCode == 0 && w->RuleValue6 < Governed) {
@@ -150,7 +153,7 @@ void TExpressionEn::SetVerbFormDefaults() {
                     WordIs(i - 1, u"why"_s, true) && (i - 1 == 0 || GetClauseFirst(i - 1) == i - 1);
                 bool imperative = false;
                 if (!why) {
-                    imperative = !subjectBefore || afterPlease || afterFrontedClause;
+                    imperative = !subjectBefore || afterPlease() || afterFrontedClause();
                     if (!imperative && w->HasFeature(FeatGovernedByDo)) {
                         const int aux = FindGoverningAuxiliary(i, true);
                         imperative = aux != i && WordIs(aux, u"do"_s, true) &&
@@ -177,7 +180,7 @@ void TExpressionEn::SetVerbFormDefaults() {
             fillPerson(PersonThird);
             break;
         case ClassVerbBaseOrPresent:
-            if (subjectBefore && !afterPlease && !afterFrontedClause) {
+            if (subjectBefore && !afterPlease() && !afterFrontedClause()) {
                 const bool letImperative =
                     WordIs(i, u"let"_s, true) && !WordInList(i - 1, u"<and><or><&>"_tags) &&
                     !WordHasAnyFeature(i, FeatureSetOf({42, 43, 44, 45, 46, 47})) &&

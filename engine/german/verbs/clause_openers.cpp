@@ -31,6 +31,19 @@ const TTagList Interrogatives{
     u"<weshalb><weswegen><wieso><wieviel><worauf><worin><wonach><woraus><worüber><wofür><wogegen>"
     u"<wohingegen><wohinter><womit><woran><worum><worunter><wovon><wovor><wozu>"};
 const TTagList ObVerbs{u"<liegen><siegen><walten>"};
+const TTagList ArticleForms{u"<der><dem><den><die><das>"};
+const TTagList RelativeOnlyForms{u"<denen><dessen><deren><derer>"};
+
+// Every text a clause opener starts with: the lists above and the single words MarkSubordinateClauses
+// asks for, one after the other. A word in one of them is in this list (its text holds each of them), so
+// that a word in none of them is passed over with one look-up.
+const TTagList& openerWords() {
+    static const QString text = Conjunctions.View().toString() + Interrogatives.View().toString() +
+                                ArticleForms.View().toString() + RelativeOnlyForms.View().toString() +
+                                u"<wie lange><wie>"_s;
+    static const TTagList list{QStringView(text)};
+    return list;
+}
 
 } // namespace
 
@@ -57,6 +70,7 @@ void TExpressionDe::MarkClauseStart(int a, int kind, bool withNext) {
 void TExpressionDe::MarkSubordinateClauses() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
+        if (!WordInList(i, openerWords())) continue;
         int b = -1;
         int kind = KindRelativeOpener;
         bool withNext = false;
@@ -81,11 +95,11 @@ void TExpressionDe::MarkSubordinateClauses() {
             b = i;
         } else if (WordIs(i, u"wie lange"_s) && WordClassInSet(i + 1, VerbForms())) {
             b = i;
-        } else if (WordInList(i, u"<der><dem><den><die><das>"_tags) &&
+        } else if (WordInList(i, ArticleForms) &&
                    BaseFormInList(i, RelativeReadings()) && IsOneWordNounGroup(i) &&
                    !GroupHasFlag(i, GFlagChainContinuesLater)) {
             b = i;
-        } else if (WordInList(i, u"<denen><dessen><deren><derer>"_tags) &&
+        } else if (WordInList(i, RelativeOnlyForms) &&
                    BaseFormInList(i, RelativeReadings())) {
             const int k = SkipCategories(i - 1, CategorySetOf({CatPreposition}), true);
             if (WordIs(k, u","_s)) b = i;
