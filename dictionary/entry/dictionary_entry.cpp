@@ -85,16 +85,26 @@ void TTransDictionaryEntry::Clear() {
     Features.reset();
 }
 
+namespace {
+
+// A null text over the null text Clear left is not written (most entries have no bracket, tail, keyword,
+// tags or auxiliary text).
+void assignClearedText(QString& to, const QString& from) {
+    if (!from.isNull()) to = from;
+}
+
+} // namespace
+
 void TTransDictionaryEntry::Assign(const TTransDictionaryEntry& other) {
     if (&other == this) return;
     Clear();
     Headword = other.Headword;
     Index = other.Index;
-    HeadwordBracket = other.HeadwordBracket;
-    HeadwordTail = other.HeadwordTail;
-    Keyword = other.Keyword;
-    BraceTags = other.BraceTags;
-    AuxText = other.AuxText;
+    assignClearedText(HeadwordBracket, other.HeadwordBracket);
+    assignClearedText(HeadwordTail, other.HeadwordTail);
+    assignClearedText(Keyword, other.Keyword);
+    assignClearedText(BraceTags, other.BraceTags);
+    assignClearedText(AuxText, other.AuxText);
     DictionaryKind = other.DictionaryKind;
     Subentries.Assign(other.Subentries);
     ExtraSubentries.Assign(other.ExtraSubentries);
