@@ -87,24 +87,25 @@ void TTransDictionaryEntry::Clear() {
 
 namespace {
 
-// A null text over the null text Clear left is not written (most entries have no bracket, tail, keyword,
-// tags or auxiliary text).
-void assignClearedText(QString& to, const QString& from) {
-    if (!from.isNull()) to = from;
+// A null text over a null one is not written (most entries have no bracket, tail, keyword, tags or
+// auxiliary text).
+void assignSideText(QString& to, const QString& from) {
+    if (!to.isNull() || !from.isNull()) to = from;
 }
 
 } // namespace
 
 void TTransDictionaryEntry::Assign(const TTransDictionaryEntry& other) {
     if (&other == this) return;
-    Clear();
+    // Every field Clear would empty is written below (the lists' Assign replaces what they held): the
+    // entry is not cleared first.
     Headword = other.Headword;
     Index = other.Index;
-    assignClearedText(HeadwordBracket, other.HeadwordBracket);
-    assignClearedText(HeadwordTail, other.HeadwordTail);
-    assignClearedText(Keyword, other.Keyword);
-    assignClearedText(BraceTags, other.BraceTags);
-    assignClearedText(AuxText, other.AuxText);
+    assignSideText(HeadwordBracket, other.HeadwordBracket);
+    assignSideText(HeadwordTail, other.HeadwordTail);
+    assignSideText(Keyword, other.Keyword);
+    assignSideText(BraceTags, other.BraceTags);
+    assignSideText(AuxText, other.AuxText);
     DictionaryKind = other.DictionaryKind;
     Subentries.Assign(other.Subentries);
     ExtraSubentries.Assign(other.ExtraSubentries);
