@@ -165,11 +165,11 @@ void AssignHomograph(TTransDictionaryEntry& target, const TTransDictionaryEntry&
     target.Clear();
     target.Headword = source.Headword;
     target.Index = source.Index;
-    target.HeadwordBracket = source.HeadwordBracket;
-    target.HeadwordTail = source.HeadwordTail;
-    target.Keyword = source.Keyword;
-    target.BraceTags = source.BraceTags;
-    target.AuxText = source.AuxText;
+    assignSideText(target.HeadwordBracket, source.HeadwordBracket);
+    assignSideText(target.HeadwordTail, source.HeadwordTail);
+    assignSideText(target.Keyword, source.Keyword);
+    assignSideText(target.BraceTags, source.BraceTags);
+    assignSideText(target.AuxText, source.AuxText);
     target.DictionaryKind = source.DictionaryKind;
     target.ExtraSubentries.Assign(source.ExtraSubentries);
     target.Phrases.Assign(source.Phrases);
