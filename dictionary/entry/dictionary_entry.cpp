@@ -85,16 +85,27 @@ void TTransDictionaryEntry::Clear() {
     Features.reset();
 }
 
+namespace {
+
+// A null text over a null one is not written (most entries have no bracket, tail, keyword, tags or
+// auxiliary text).
+void assignSideText(QString& to, const QString& from) {
+    if (!to.isNull() || !from.isNull()) to = from;
+}
+
+} // namespace
+
 void TTransDictionaryEntry::Assign(const TTransDictionaryEntry& other) {
     if (&other == this) return;
-    Clear();
+    // Every field Clear would empty is written below (the lists' Assign replaces what they held): the
+    // entry is not cleared first.
     Headword = other.Headword;
     Index = other.Index;
-    HeadwordBracket = other.HeadwordBracket;
-    HeadwordTail = other.HeadwordTail;
-    Keyword = other.Keyword;
-    BraceTags = other.BraceTags;
-    AuxText = other.AuxText;
+    assignSideText(HeadwordBracket, other.HeadwordBracket);
+    assignSideText(HeadwordTail, other.HeadwordTail);
+    assignSideText(Keyword, other.Keyword);
+    assignSideText(BraceTags, other.BraceTags);
+    assignSideText(AuxText, other.AuxText);
     DictionaryKind = other.DictionaryKind;
     Subentries.Assign(other.Subentries);
     ExtraSubentries.Assign(other.ExtraSubentries);
@@ -154,11 +165,11 @@ void AssignHomograph(TTransDictionaryEntry& target, const TTransDictionaryEntry&
     target.Clear();
     target.Headword = source.Headword;
     target.Index = source.Index;
-    target.HeadwordBracket = source.HeadwordBracket;
-    target.HeadwordTail = source.HeadwordTail;
-    target.Keyword = source.Keyword;
-    target.BraceTags = source.BraceTags;
-    target.AuxText = source.AuxText;
+    assignSideText(target.HeadwordBracket, source.HeadwordBracket);
+    assignSideText(target.HeadwordTail, source.HeadwordTail);
+    assignSideText(target.Keyword, source.Keyword);
+    assignSideText(target.BraceTags, source.BraceTags);
+    assignSideText(target.AuxText, source.AuxText);
     target.DictionaryKind = source.DictionaryKind;
     target.ExtraSubentries.Assign(source.ExtraSubentries);
     target.Phrases.Assign(source.Phrases);

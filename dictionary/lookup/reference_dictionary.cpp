@@ -126,8 +126,10 @@ bool TTransReferenceDictionary::LinkedAnswer(const TTransDictionary* dictionary,
 }
 
 bool TTransReferenceDictionary::FindWord(const QString& word, int& index) {
+    // What InitFindOptionsEx makes of a new request with every input off: the word, and the rest as a new
+    // request has it.
     TDictFindOptions request;
-    InitFindOptionsEx(word, false, false, false, {}, false, false, request);
+    request.Word = word;
     const bool found = Find(request);
     index = request.Index;
     return found;

@@ -562,8 +562,9 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
     // Words are a few characters long: a plain loop beats the search call.
     const qsizetype mark = std::find(w0.begin() + 1, w0.end(), HomographMark) - w0.begin();
     const bool marked = mark < w0.size();
-    const QString key = marked ? w0.left(mark) : w0;
-    const QString tail = marked ? w0.mid(mark) : QString();
+    // The key is the word itself unless a mark cuts it (no copy of the word's reference either way).
+    const QString cutKey = marked ? w0.left(mark) : QString();
+    const QString& key = marked ? cutKey : w0;
 
     // A store with a key index is read there: no lock and no copy of a key per comparison, and the
     // searched key's side of each comparison is prepared once per pass. Otherwise the entry texts.
@@ -718,14 +719,17 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
         }
     }
 
-    if (found) request.Suffix = tail;
+    // The tail from the mark on, made only for a word found.
+    if (found) request.Suffix = marked ? w0.mid(mark) : QString();
     request.Index = CurrentIndex;
     return found;
 }
 
 bool TTransDictionary::FindWord(const QString& word, int& index) {
+    // What InitFindOptionsEx makes of a new request with every input off: the word, and the rest as a new
+    // request has it.
     TDictFindOptions request;
-    InitFindOptionsEx(word, false, false, false, {}, false, false, request);
+    request.Word = word;
     const bool found = Find(request);
     index = request.Index;
     return found;
@@ -738,15 +742,19 @@ bool TTransDictionary::Exists(const QString& word) {
 
 bool TTransDictionary::MatchesFoundKey(const QString& searched, const QString& foundKey, int stage,
                                        const TDictFindOptions& request) const {
-    QString s = searched;
-    QString f = foundKey;
+    // The texts as given, but for the two languages that compare them rewritten.
+    QString rewrittenSearched;
+    QString rewrittenFound;
+    const bool rewritten = SourceLanguage == LanguageRussian || SourceLanguage == LanguageFrench;
     if (SourceLanguage == LanguageRussian) {
-        s = RemoveAccents(s, LanguageRussian);
-        f = RemoveAccents(f, LanguageRussian, stage == 2);
+        rewrittenSearched = RemoveAccents(searched, LanguageRussian);
+        rewrittenFound = RemoveAccents(foundKey, LanguageRussian, stage == 2);
     } else if (SourceLanguage == LanguageFrench) {
-        s = ExpandOeLigature(s, LanguageFrench);
-        f = ExpandOeLigature(f, LanguageFrench);
+        rewrittenSearched = ExpandOeLigature(searched, LanguageFrench);
+        rewrittenFound = ExpandOeLigature(foundKey, LanguageFrench);
     }
+    const QString& s = rewritten ? rewrittenSearched : searched;
+    const QString& f = rewritten ? rewrittenFound : foundKey;
 
     bool acceptable = s == f;
     if (!acceptable && (request.CapitalStartAllowed || request.FirstLetterCaseIgnored))

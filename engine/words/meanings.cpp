@@ -22,11 +22,8 @@ void assignText(QString& to, const QString& from) {
 
 void TMeaning::Assign(const TMeaning& source) {
     if (&source == this) return;
+    // (The entry's assignment takes its headword, index, kind and visibility too.)
     Entry.Assign(source.Entry);
-    Entry.Headword = source.Entry.Headword;
-    Entry.Index = source.Entry.Index;
-    Entry.DictionaryKind = source.Entry.DictionaryKind;
-    Entry.Visible = source.Entry.Visible;
     DictionaryKind = source.DictionaryKind;
     EntryIndex = source.EntryIndex;
     Priority = source.Priority;

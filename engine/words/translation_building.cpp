@@ -129,10 +129,20 @@ void TBaseExprWord::StripTargetCodes() {
                 for (int k = 0; k < meaning->Count() && (!germanTarget || k < meaning->Notes.size()); ++k) {
                     const QString& translation = slot(meaning->Translations, k);
                     if (germanTarget) {
+                        // Only a code that begins with "7" or "8" once cleaned is asked about (the cleaning
+                        // drops a leading '*' or '@' and every 'đ'). Most notes are other codes, or none:
+                        // they are passed over without the cleaning.
+                        const QString& note = slot(meaning->Notes, k);
+                        const QChar* lead = note.constData();
+                        const QChar* const noteEnd = lead + note.size();
+                        if (lead != noteEnd && (*lead == u'*' || *lead == u'@')) ++lead;
+                        while (lead != noteEnd && *lead == QChar(0x0111))
+                            ++lead;
+                        if (lead == noteEnd || (*lead != u'7' && *lead != u'8')) continue;
                         // The note's code, cleaned in place (a copy only where a 'đ' has to go).
                         QString storage;
-                        const QStringView code = CleanGrammarCodeView(
-                            slot(meaning->Notes, k), quint8(TargetLanguage), true, false, false, false, storage);
+                        const QStringView code = CleanGrammarCodeView(note, quint8(TargetLanguage), true, false,
+                                                                      false, false, storage);
                         const bool adjectiveCode = code.startsWith(u'7');
                         if (!adjectiveCode && code != u"8") continue;
                         const QString& first = slot(meaning->Translations, 0);

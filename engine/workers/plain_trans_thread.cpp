@@ -15,7 +15,9 @@ TCustomTransThreadPlain::TCustomTransThreadPlain(QObject* parent) : TCustomTrans
 TCustomTransThreadPlain::~TCustomTransThreadPlain() = default;
 
 void TCustomTransThreadPlain::TranslateText() {
-    ResultText.clear();
+    // Emptied with its room kept: a text is written into it without growing it step by step again (a
+    // copy the caller kept of the last text stays its own).
+    ResultText.resize(0);
     if (!Expressions) return;
     CurrentSentence = nullptr;
     EmittedSentence = nullptr;

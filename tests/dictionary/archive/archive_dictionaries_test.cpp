@@ -221,6 +221,24 @@ TEST(WordsNotTranslated, AddTwiceAndLowerCaseForms) {
     EXPECT_FALSE(words.Delete(5));
 }
 
+TEST(WordsNotTranslated, CapitalsOfEveryScriptAreLoweredForTheLookUp) {
+    TDictionaryEntriesLocalList store;
+    TTransWordsNotTranslatedDictionary words(18, 0, LanguageEnglish, u'_');
+    words.SetStore(&store);
+    int index = -1;
+    for (const QString& listed : {u"élan"_qs, u"øre"_qs, u"ωmega"_qs, u"a×b"_qs})
+        ASSERT_TRUE(words.AddWord(listed, NotTranslatedFlagW, index));
+    const struct {
+        QString asked;
+        int listed;
+    } cases[] = {
+        {u"Élan"_qs, 1},  {u"ÉLAN"_qs, 1},  {u"Øre"_qs, 1},   {u"Ωmega"_qs, 1},
+        {u"A×B"_qs, 1},   {u"élan"_qs, 1},  {u"Éclat"_qs, 0}, {u"ßlan"_qs, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(words.IsListed(c.asked, false), c.listed) << c.asked.toStdString();
+}
+
 TEST(NotesDictionary, TwoLineNote) {
     TDictionaryEntriesLocalList store;
     TTransNotesDictionary notes(24, 0, LanguageEnglish, u'_');

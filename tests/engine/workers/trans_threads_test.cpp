@@ -158,6 +158,33 @@ TEST_F(PlainWorkerTest, EmptyTextGivesEmptyResult) {
     EXPECT_TRUE(worker.Reported.isEmpty());
 }
 
+TEST_F(PlainWorkerTest, EachTextOfARunGivesOnlyItsOwnResult) {
+    // The result keeps its room from text to text: a text after a longer one, or after a result the
+    // caller kept, holds nothing of the one before.
+    const QStringList texts{u"The house is small. The house is small."_s, u"Gizmo 42!"_s, QString(),
+                            u"The house."_s};
+    QStringList results;
+    QString kept;
+    PlainWorker worker;
+    worker.Main = [&](PlainWorker& w) {
+        for (const QString& text : texts) {
+            w.SourceText = text;
+            w.TranslateText();
+            // A copy of its own, so that the result's room is reused; the first result is kept shared.
+            results << QString(w.ResultText.constData(), w.ResultText.size());
+            if (kept.isEmpty()) kept = w.ResultText;
+        }
+    };
+    run(worker, QString());
+    ASSERT_EQ(results.size(), texts.size());
+    EXPECT_EQ(results[0].count(u"Haus"_s), 2) << results[0].toStdString();
+    EXPECT_EQ(results[1], u"Gizmo 42!"_s);
+    EXPECT_TRUE(results[2].isEmpty()) << results[2].toStdString();
+    EXPECT_EQ(results[3].count(u"Haus"_s), 1) << results[3].toStdString();
+    EXPECT_FALSE(results[3].contains(u"klein"_s)) << results[3].toStdString();
+    EXPECT_EQ(kept, results[0]);
+}
+
 TEST_F(PlainWorkerTest, StopAfterAWordEndsTheSentenceWithoutItsClosingText) {
     PlainWorker worker;
     worker.StopAfterWords = 2;
