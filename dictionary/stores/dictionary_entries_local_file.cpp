@@ -111,13 +111,16 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
     if constexpr (Q_BYTE_ORDER != Q_LITTLE_ENDIAN) return nullptr;
     if (!IsOpen || !m_data || FileName.isEmpty()) return nullptr;
     auto file = std::make_unique<QFile>(KeyIndexFileName(FileName));
-    if (!file->open(QIODevice::ReadOnly)) return nullptr;
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return nullptr;
     const qint64 size = file->size();
     if (size < static_cast<qint64>(sizeof(KeyFileHeader))) return nullptr;
-    const uchar* data = file->map(0, size);
-    if (!data) return nullptr;
+    // The header and the key handling it names are read before the file is mapped: while a store's key
+    // handling is being set (opening, then each setting) the file does not match it yet, and refusing it
+    // then costs a read rather than mapping the file, faulting its first pages and unmapping it again.
     KeyFileHeader header;
-    std::memcpy(&header, data, sizeof header);
+    if (TStoreReadBlocks::ReadAt(file->handle(), 0, sizeof header, reinterpret_cast<char*>(&header)) !=
+        static_cast<qint64>(sizeof header))
+        return nullptr;
     const int count = RecordCount.load(std::memory_order_relaxed);
     if (std::memcmp(header.Magic, KeyFileMagic, sizeof KeyFileMagic) != 0 ||
         header.Version != KeyFileVersion || header.StoreSize != static_cast<quint64>(m_size) ||
@@ -134,11 +137,20 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
     const quint64 textAt = treeAt + 8 * quint64(TKeyIndex::ProbeNodes);
     if (header.HeaderSize < settingsEnd || quint64(size) != textAt + quint64(header.TextLength))
         return nullptr;
-    const auto* settings = reinterpret_cast<const char16_t*>(data + sizeof header);
-    if (QStringView(settings, header.CutLength) != CutDelimiters ||
-        QStringView(settings + header.CutLength, header.StripLength) != StripChars)
+    if (header.CutLength != static_cast<quint32>(CutDelimiters.size()) ||
+        header.StripLength != static_cast<quint32>(StripChars.size()))
+        return nullptr;
+    QVarLengthArray<char16_t, 64> settings(static_cast<qsizetype>(header.CutLength + header.StripLength));
+    const qint64 settingsBytes = static_cast<qint64>(settings.size()) * 2;
+    if (TStoreReadBlocks::ReadAt(file->handle(), sizeof header, settingsBytes,
+                                 reinterpret_cast<char*>(settings.data())) != settingsBytes)
+        return nullptr;
+    if (QStringView(settings.constData(), header.CutLength) != CutDelimiters ||
+        QStringView(settings.constData() + header.CutLength, header.StripLength) != StripChars)
         return nullptr;
     if (header.StoreHash != storeIndexHash()) return nullptr;
+    const uchar* data = file->map(0, size);
+    if (!data) return nullptr;
 
     auto keys = std::make_unique<TKeyIndex>();
     keys->Entries = std::span(reinterpret_cast<const quint32*>(data + header.HeaderSize),
