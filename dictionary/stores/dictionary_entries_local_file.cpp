@@ -679,7 +679,15 @@ bool TDictionaryEntriesLocalFile::LoadFromFile(const QString& name, bool inMemor
             if (!file->seek(offset)) return QByteArray();
             return file->read(length);
         };
-        const QByteArray countBytes = readAt(0, 4);
+        QByteArray countBytes;
+        if (data && memory.isEmpty()) {
+            // Mapped, the records are read through the handle (m_readHandle), and so is the count: the
+            // mapped pages stay untouched (a fault here maps the pages around the count too).
+            countBytes.resize(4);
+            if (TStoreReadBlocks::ReadAt(file->handle(), 0, 4, countBytes.data()) != 4) return false;
+        } else {
+            countBytes = readAt(0, 4);
+        }
         if (countBytes.size() != 4) return false;
         const qint32 count = qFromLittleEndian<qint32>(countBytes.constData());
         // The count must fit the file before the index is allocated.
