@@ -111,13 +111,16 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
     if constexpr (Q_BYTE_ORDER != Q_LITTLE_ENDIAN) return nullptr;
     if (!IsOpen || !m_data || FileName.isEmpty()) return nullptr;
     auto file = std::make_unique<QFile>(KeyIndexFileName(FileName));
-    if (!file->open(QIODevice::ReadOnly)) return nullptr;
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return nullptr;
     const qint64 size = file->size();
     if (size < static_cast<qint64>(sizeof(KeyFileHeader))) return nullptr;
-    const uchar* data = file->map(0, size);
-    if (!data) return nullptr;
+    // The header and the key handling it names are read before the file is mapped: while a store's key
+    // handling is being set (opening, then each setting) the file does not match it yet, and refusing it
+    // then costs a read rather than mapping the file, faulting its first pages and unmapping it again.
     KeyFileHeader header;
-    std::memcpy(&header, data, sizeof header);
+    if (TStoreReadBlocks::ReadAt(file->handle(), 0, sizeof header, reinterpret_cast<char*>(&header)) !=
+        static_cast<qint64>(sizeof header))
+        return nullptr;
     const int count = RecordCount.load(std::memory_order_relaxed);
     if (std::memcmp(header.Magic, KeyFileMagic, sizeof KeyFileMagic) != 0 ||
         header.Version != KeyFileVersion || header.StoreSize != static_cast<quint64>(m_size) ||
@@ -134,11 +137,20 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
     const quint64 textAt = treeAt + 8 * quint64(TKeyIndex::ProbeNodes);
     if (header.HeaderSize < settingsEnd || quint64(size) != textAt + quint64(header.TextLength))
         return nullptr;
-    const auto* settings = reinterpret_cast<const char16_t*>(data + sizeof header);
-    if (QStringView(settings, header.CutLength) != CutDelimiters ||
-        QStringView(settings + header.CutLength, header.StripLength) != StripChars)
+    if (header.CutLength != static_cast<quint32>(CutDelimiters.size()) ||
+        header.StripLength != static_cast<quint32>(StripChars.size()))
+        return nullptr;
+    QVarLengthArray<char16_t, 64> settings(static_cast<qsizetype>(header.CutLength + header.StripLength));
+    const qint64 settingsBytes = static_cast<qint64>(settings.size()) * 2;
+    if (TStoreReadBlocks::ReadAt(file->handle(), sizeof header, settingsBytes,
+                                 reinterpret_cast<char*>(settings.data())) != settingsBytes)
+        return nullptr;
+    if (QStringView(settings.constData(), header.CutLength) != CutDelimiters ||
+        QStringView(settings.constData() + header.CutLength, header.StripLength) != StripChars)
         return nullptr;
     if (header.StoreHash != storeIndexHash()) return nullptr;
+    const uchar* data = file->map(0, size);
+    if (!data) return nullptr;
 
     auto keys = std::make_unique<TKeyIndex>();
     keys->Entries = std::span(reinterpret_cast<const quint32*>(data + header.HeaderSize),
@@ -667,7 +679,15 @@ bool TDictionaryEntriesLocalFile::LoadFromFile(const QString& name, bool inMemor
             if (!file->seek(offset)) return QByteArray();
             return file->read(length);
         };
-        const QByteArray countBytes = readAt(0, 4);
+        QByteArray countBytes;
+        if (data && memory.isEmpty()) {
+            // Mapped, the records are read through the handle (m_readHandle), and so is the count: the
+            // mapped pages stay untouched (a fault here maps the pages around the count too).
+            countBytes.resize(4);
+            if (TStoreReadBlocks::ReadAt(file->handle(), 0, 4, countBytes.data()) != 4) return false;
+        } else {
+            countBytes = readAt(0, 4);
+        }
         if (countBytes.size() != 4) return false;
         const qint32 count = qFromLittleEndian<qint32>(countBytes.constData());
         // The count must fit the file before the index is allocated.

@@ -51,6 +51,8 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 using namespace wf;
 
 namespace {
@@ -304,9 +306,13 @@ int main(int argc, char** argv) {
         line = lines[nextLine++];
         return true;
     };
-    worker.WriteLine = [&output](const QString& text) {
+    // Each line goes out as soon as it is translated where someone watches it (a terminal) or where the
+    // trace on standard error is to stay in step with it; into a file or a pipe the stream writes its
+    // buffer when it fills (a write a line costs a system call a line).
+    const bool flushEachLine = trace || ::isatty(::fileno(stdout)) == 1;
+    worker.WriteLine = [&output, flushEachLine](const QString& text) {
         output << text << '\n';
-        output.flush();
+        if (flushEachLine) output.flush();
     };
     TStepTrace stepTrace;
     if (trace) {
