@@ -259,6 +259,22 @@ private:
 
 } // namespace
 
+namespace {
+
+// The largest range of keys (less one) whose prefixes a search below the probe tree asks for at once.
+constexpr unsigned PrefetchedRange = 256;
+
+// Asks for the cache lines of the items first .. last (both included).
+template <typename T>
+void prefetchLines(const T* first, const T* last) {
+    const char* const end = reinterpret_cast<const char*>(last);
+    for (const char* line = reinterpret_cast<const char*>(first); line < end; line += 64)
+        __builtin_prefetch(line);
+    __builtin_prefetch(end);
+}
+
+} // namespace
+
 bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& position, TKeyComparisons* noted) {
     const int count = keys.Count();
     position = 0;
@@ -319,6 +335,15 @@ bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& po
         lo = after ? mid + 1 : lo;
         hi = after ? hi : mid;
         node = 2 * node + 1 + (after ? 1 : 0);
+    }
+    if (node >= treeNodes && own != 0 && hi - lo < PrefetchedRange) {
+        // Below the probe tree the range is a few cache lines of prefixes (and of next prefixes and
+        // entries, read for the probes whose prefix is the text's and for the key found): they are asked
+        // for at once, so that the probes that follow, each of which depends on the one before, find
+        // them on the way.
+        prefetchLines(keyPrefixes + lo, keyPrefixes + hi);
+        if (ownNext != 0) prefetchLines(keys.NextPrefixes.data() + lo, keys.NextPrefixes.data() + hi);
+        prefetchLines(keys.Entries.data() + lo, keys.Entries.data() + hi + 1);
     }
     while (true) {
         mid = lo + (hi - lo) / 2;

@@ -1078,6 +1078,20 @@ TPreparedCompare::TPreparedCompare(const TPreparedCompare& sameText, unsigned op
     prepare(&sameText);
 }
 
+namespace {
+
+// Whether a text is Latin-1 without a capital (A-Z, or À-Þ but ×): LowerText gives it back as it is and
+// LowerChar keeps each of its characters.
+bool latin1WithoutCapital(QStringView text) {
+    for (const QChar qc : text) {
+        const char16_t ch = qc.unicode();
+        if (ch >= 0x100 || (ch >= u'A' && ch <= u'Z') || (ch >= 0xC0 && ch <= 0xDE && ch != 0xD7)) return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void TPreparedCompare::prepare(const TPreparedCompare* sameText) {
     const int c = m_language;
     const unsigned o = m_options;
@@ -1102,6 +1116,7 @@ void TPreparedCompare::prepare(const TPreparedCompare* sameText) {
     if (!sameText) {
         // A text prepared on its own.
         m_folded = m_folds && !ascii ? foldText(m_text) : m_text;
+        m_caseless = ascii ? !(m_traits & HasUpperAscii) : latin1WithoutCapital(m_folded);
         m_final = m_folded;
         if (hasOption(o, 0x0002) && !(ascii && !(m_traits & HasUpperAscii))) {
             const QString lower = LowerText(m_final);
@@ -1142,6 +1157,8 @@ void TPreparedCompare::prepare(const TPreparedCompare* sameText) {
     const bool sameFolding = sameText && sameText->m_simple && sameText->m_language == c &&
                              (otherOptions == 0 || (ascii && (otherOptions & ~foldOptions) == 0));
     m_folded = sameFolding ? sameText->m_folded : m_folds && !ascii ? foldText(m_text) : m_text;
+    m_caseless = ascii ? !(m_traits & HasUpperAscii)
+                       : sameFolding ? sameText->m_caseless : latin1WithoutCapital(m_folded);
     m_final = m_folded;
     if (hasOption(o, 0x0002) && !(ascii && !(m_traits & HasUpperAscii))) {
         if (sameFolding && hasOption(sameText->m_options, 0x0002)) {
@@ -1249,9 +1266,10 @@ bool TPreparedCompare::startsWithAsciiLetters(QStringView text) const {
 
 bool TPreparedCompare::ComparesAlikeUnder(unsigned options) const {
     constexpr unsigned caseOptions = coLowerFirstCapital | coLowerIfCapital;
-    // An ASCII text without capitals: neither lowering changes it, on the prepared path as on the full one.
-    return m_simple && ((m_options ^ options) & ~caseOptions) == 0 &&
-           !(m_traits & (HasNonAscii | HasUpperAscii));
+    // A text that is, as folded, Latin-1 without capitals: neither lowering changes it, on the prepared
+    // path as on the full one (the preparation for the other options makes the same final text, walk
+    // prefixes and flags; Compare reads no case option of a simple text).
+    return m_simple && ((m_options ^ options) & ~caseOptions) == 0 && m_caseless;
 }
 
 // Step 8 (or 9) on one text: the primary fold row or the German expansion; ASCII is never changed.

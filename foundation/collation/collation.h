@@ -110,7 +110,7 @@ public:
     int Language() const { return m_language; }
     // Whether the text prepared with the options, which differ from this one's at most in the lowering of
     // the first letter (coLowerFirstCapital) and of the whole text (coLowerIfCapital), would compare
-    // every other text alike: so when this text has no capital for them to lower.
+    // every other text alike: so when this text, as folded, has no capital for them to lower.
     bool ComparesAlikeUnder(unsigned options) const;
     // The member of CollationTextTraits for a character from U+0080 on.
     static constexpr unsigned NonAsciiTrait = 0x1;
@@ -148,6 +148,7 @@ private:
     bool m_simple = false;  // the rewriting of the other text does not depend on this one
     bool m_folds = false;   // the options fold (accents, ß, umlauts) both texts
     bool m_lowered = false; // the lowering step lowered the whole text
+    bool m_caseless = false; // the folded text is Latin-1 without a capital: no case option changes it
     bool m_finalHasSharpS = false;
     bool m_foldedIsText = false; // m_folded is m_text (nothing folded)
     bool m_finalIsFolded = false; // m_final is m_folded (nothing lowered)
