@@ -28,6 +28,14 @@ class TPairFactory;
 class TParsedEntries;
 class TCompoundPartCache;
 struct TSettingsSnapshot;
+struct TSeparableVerbCache;
+
+// The German split-verb keys per base form read during a run (made when first needed). A list and the
+// lists nested under its words hold one slot: the keys depend only on the subset's reference dictionary,
+// which they share, so a verb of a bracketed passage reads none of its keys again.
+struct TSeparableVerbCacheSlot {
+    std::shared_ptr<TSeparableVerbCache> Cache;
+};
 
 // One subject of a recent sentence.
 struct TSentenceSubject {
@@ -116,7 +124,7 @@ public:
     // The answers of the German compound part tests during the run (made when first needed); a nested
     // list shares its owner's.
     std::shared_ptr<TCompoundPartCache> CompoundParts;
-    std::shared_ptr<struct TSeparableVerbCache> SeparableVerbs; // German split-verb keys per base form
+    std::shared_ptr<TSeparableVerbCacheSlot> SeparableVerbs = std::make_shared<TSeparableVerbCacheSlot>();
     std::shared_ptr<struct TNameCategoryMemo> NameCategories;   // German name-category answers per text
     // Whether a finished sentence writes its analysis dump (AnalysisText). A worker whose run shows no
     // dump turns it off: the text is built for every sentence and read only by the code displays.

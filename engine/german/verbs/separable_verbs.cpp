@@ -616,9 +616,10 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     // Candidates: the keys of the base form are read and prepared once a run.
     TSeparableVerbKeys* prepared = nullptr;
     TSeparableVerbKeys ownKeys;
-    if (Owner) {
-        if (!Owner->SeparableVerbs) Owner->SeparableVerbs = std::make_shared<TSeparableVerbCache>();
-        auto& cache = Owner->SeparableVerbs->Keys;
+    if (Owner && Owner->SeparableVerbs) {
+        std::shared_ptr<TSeparableVerbCache>& shared = Owner->SeparableVerbs->Cache;
+        if (!shared) shared = std::make_shared<TSeparableVerbCache>();
+        auto& cache = shared->Keys;
         auto it = cache.find(base);
         // Moved in: the keys of a base form are many.
         if (it == cache.end())
