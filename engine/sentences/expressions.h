@@ -37,6 +37,13 @@ struct TSeparableVerbCacheSlot {
     std::shared_ptr<TSeparableVerbCache> Cache;
 };
 
+// The answers of the German compound part tests during a run (made when first needed), held the same
+// way: a nested list made before the run's first test (a text is split before its sentences are
+// analysed) asks the same cache.
+struct TCompoundPartCacheSlot {
+    std::shared_ptr<TCompoundPartCache> Cache;
+};
+
 // One subject of a recent sentence.
 struct TSentenceSubject {
     QString Text;
@@ -121,9 +128,8 @@ public:
     std::shared_ptr<TPairFactory> Factory;
     // The entries parsed during the run; a nested list shares its owner's.
     std::shared_ptr<TParsedEntries> ParsedEntries;
-    // The answers of the German compound part tests during the run (made when first needed); a nested
-    // list shares its owner's.
-    std::shared_ptr<TCompoundPartCache> CompoundParts;
+    // The answers of the German compound part tests during the run; a nested list shares its owner's.
+    std::shared_ptr<TCompoundPartCacheSlot> CompoundParts = std::make_shared<TCompoundPartCacheSlot>();
     std::shared_ptr<TSeparableVerbCacheSlot> SeparableVerbs = std::make_shared<TSeparableVerbCacheSlot>();
     std::shared_ptr<struct TNameCategoryMemo> NameCategories;   // German name-category answers per text
     // Whether a finished sentence writes its analysis dump (AnalysisText). A worker whose run shows no
