@@ -29,6 +29,7 @@ class TParsedEntries;
 class TCompoundPartCache;
 struct TSettingsSnapshot;
 struct TSeparableVerbCache;
+struct TNameCategoryMemo;
 
 // The German split-verb keys per base form read during a run (made when first needed). A list and the
 // lists nested under its words hold one slot: the keys depend only on the subset's reference dictionary,
@@ -42,6 +43,11 @@ struct TSeparableVerbCacheSlot {
 // analysed) asks the same cache.
 struct TCompoundPartCacheSlot {
     std::shared_ptr<TCompoundPartCache> Cache;
+};
+
+// The German name-category answers per text during a run (made when first needed), held the same way.
+struct TNameCategoryMemoSlot {
+    std::shared_ptr<TNameCategoryMemo> Memo;
 };
 
 // One subject of a recent sentence.
@@ -131,7 +137,7 @@ public:
     // The answers of the German compound part tests during the run; a nested list shares its owner's.
     std::shared_ptr<TCompoundPartCacheSlot> CompoundParts = std::make_shared<TCompoundPartCacheSlot>();
     std::shared_ptr<TSeparableVerbCacheSlot> SeparableVerbs = std::make_shared<TSeparableVerbCacheSlot>();
-    std::shared_ptr<struct TNameCategoryMemo> NameCategories;   // German name-category answers per text
+    std::shared_ptr<TNameCategoryMemoSlot> NameCategories = std::make_shared<TNameCategoryMemoSlot>();
     // Whether a finished sentence writes its analysis dump (AnalysisText). A worker whose run shows no
     // dump turns it off: the text is built for every sentence and read only by the code displays.
     // A nested list takes its owner's.
