@@ -134,7 +134,8 @@ public:
     std::shared_ptr<TPairFactory> Factory;
     // The entries parsed during the run; a nested list shares its owner's.
     std::shared_ptr<TParsedEntries> ParsedEntries;
-    // The answers of the German compound part tests during the run; a nested list shares its owner's.
+    // What the German analysis keeps for the run (compound part answers, split-verb keys, name-category
+    // answers); a nested list shares its owner's slots.
     std::shared_ptr<TCompoundPartCacheSlot> CompoundParts = std::make_shared<TCompoundPartCacheSlot>();
     std::shared_ptr<TSeparableVerbCacheSlot> SeparableVerbs = std::make_shared<TSeparableVerbCacheSlot>();
     std::shared_ptr<TNameCategoryMemoSlot> NameCategories = std::make_shared<TNameCategoryMemoSlot>();
