@@ -56,6 +56,7 @@ TExpressions::TExpressions(const TExpressions& parent)
     : SourceLanguage(parent.SourceLanguage), TargetLanguage(parent.TargetLanguage), SubsetId(parent.SubsetId),
       Subset(parent.Subset), Thread(parent.Thread), SettingsSnapshot(parent.SettingsSnapshot),
       Factory(parent.Factory), ParsedEntries(parent.ParsedEntries), CompoundParts(parent.CompoundParts),
+      SeparableVerbs(parent.SeparableVerbs), NameCategories(parent.NameCategories),
       KeepsAnalysisText(parent.KeepsAnalysisText) {}
 
 TExpressions::TExpressions(int sourceLanguage, int targetLanguage, TDictionariesSubset* subset,

@@ -28,6 +28,27 @@ class TPairFactory;
 class TParsedEntries;
 class TCompoundPartCache;
 struct TSettingsSnapshot;
+struct TSeparableVerbCache;
+struct TNameCategoryMemo;
+
+// The German split-verb keys per base form read during a run (made when first needed). A list and the
+// lists nested under its words hold one slot: the keys depend only on the subset's reference dictionary,
+// which they share, so a verb of a bracketed passage reads none of its keys again.
+struct TSeparableVerbCacheSlot {
+    std::shared_ptr<TSeparableVerbCache> Cache;
+};
+
+// The answers of the German compound part tests during a run (made when first needed), held the same
+// way: a nested list made before the run's first test (a text is split before its sentences are
+// analysed) asks the same cache.
+struct TCompoundPartCacheSlot {
+    std::shared_ptr<TCompoundPartCache> Cache;
+};
+
+// The German name-category answers per text during a run (made when first needed), held the same way.
+struct TNameCategoryMemoSlot {
+    std::shared_ptr<TNameCategoryMemo> Memo;
+};
 
 // One subject of a recent sentence.
 struct TSentenceSubject {
@@ -113,11 +134,11 @@ public:
     std::shared_ptr<TPairFactory> Factory;
     // The entries parsed during the run; a nested list shares its owner's.
     std::shared_ptr<TParsedEntries> ParsedEntries;
-    // The answers of the German compound part tests during the run (made when first needed); a nested
-    // list shares its owner's.
-    std::shared_ptr<TCompoundPartCache> CompoundParts;
-    std::shared_ptr<struct TSeparableVerbCache> SeparableVerbs; // German split-verb keys per base form
-    std::shared_ptr<struct TNameCategoryMemo> NameCategories;   // German name-category answers per text
+    // What the German analysis keeps for the run (compound part answers, split-verb keys, name-category
+    // answers); a nested list shares its owner's slots.
+    std::shared_ptr<TCompoundPartCacheSlot> CompoundParts = std::make_shared<TCompoundPartCacheSlot>();
+    std::shared_ptr<TSeparableVerbCacheSlot> SeparableVerbs = std::make_shared<TSeparableVerbCacheSlot>();
+    std::shared_ptr<TNameCategoryMemoSlot> NameCategories = std::make_shared<TNameCategoryMemoSlot>();
     // Whether a finished sentence writes its analysis dump (AnalysisText). A worker whose run shows no
     // dump turns it off: the text is built for every sentence and read only by the code displays.
     // A nested list takes its owner's.

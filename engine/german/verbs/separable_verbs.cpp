@@ -92,20 +92,23 @@ const QString& NeverJoinedParticleVerbs() {
     return list;
 }
 
+// The letters below U+0100 folded as folded() folds them, where that takes one letter to one: ASCII
+// lowered, the umlauts without their dots, "ß" kept; 0 for any other letter.
+constexpr std::array<char16_t, 0x100> LatinFolds = [] {
+    std::array<char16_t, 0x100> folds{};
+    for (char16_t c = 0; c < 0x80; ++c)
+        folds[c] = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+    folds[u'ä'] = folds[u'Ä'] = u'a';
+    folds[u'ö'] = folds[u'Ö'] = u'o';
+    folds[u'ü'] = folds[u'Ü'] = u'u';
+    folds[u'ß'] = u'ß';
+    return folds;
+}();
+
 // A letter of the keys folded as folded() folds it, when that takes one letter to one: ASCII, the umlauts
-// and "ß"; 0 for any other letter.
+// and "ß"; 0 for any other letter. (Keys are folded by the thousand, letter by letter.)
 char16_t foldedLetter(char16_t c) {
-    if (c < 0x80) return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
-    switch (c) {
-    case u'ä':
-    case u'Ä': return u'a';
-    case u'ö':
-    case u'Ö': return u'o';
-    case u'ü':
-    case u'Ü': return u'u';
-    case u'ß': return u'ß';
-    default: return 0;
-    }
+    return c < 0x100 ? LatinFolds[c] : char16_t(0);
 }
 
 // The text without umlauts, in lower case. The keys are read by the thousand: the letters of German
@@ -617,9 +620,10 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     // Candidates: the keys of the base form are read and prepared once a run.
     TSeparableVerbKeys* prepared = nullptr;
     TSeparableVerbKeys ownKeys;
-    if (Owner) {
-        if (!Owner->SeparableVerbs) Owner->SeparableVerbs = std::make_shared<TSeparableVerbCache>();
-        auto& cache = Owner->SeparableVerbs->Keys;
+    if (Owner && Owner->SeparableVerbs) {
+        std::shared_ptr<TSeparableVerbCache>& shared = Owner->SeparableVerbs->Cache;
+        if (!shared) shared = std::make_shared<TSeparableVerbCache>();
+        auto& cache = shared->Keys;
         const std::size_t hash = QuickTextHash(base);
         prepared = cache.Find(hash, [&base](const QString& kept) { return kept == base; });
         // Moved in: the keys of a base form are many.

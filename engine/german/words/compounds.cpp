@@ -657,9 +657,10 @@ bool TExpressionDe::IsCompoundPartWord(TDictFindOptions& record, bool isHead, bo
 
     // The answer of an earlier test of the run.
     std::shared_ptr<TCompoundPartCache> cache;
-    if (Owner) {
-        if (!Owner->CompoundParts) Owner->CompoundParts = std::make_shared<TCompoundPartCache>();
-        cache = Owner->CompoundParts;
+    if (Owner && Owner->CompoundParts) {
+        std::shared_ptr<TCompoundPartCache>& shared = Owner->CompoundParts->Cache;
+        if (!shared) shared = std::make_shared<TCompoundPartCache>();
+        cache = shared;
     }
     const TCompoundPartCache::TKey key =
         TCompoundPartCache::Key(text, isHead, noun, record.CapitalStartAllowed, record.CaseIgnored);

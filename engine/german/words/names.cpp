@@ -107,7 +107,8 @@ public:
     explicit NameCategoryQuestions(TExpressionDe& s) : m_s(s) {}
 
     bool Ask(const QString& text, NameCategory category) {
-        if (!m_s.Owner) return m_s.TextInCategory(text, nameCategoryName(category));
+        if (!m_s.Owner || !m_s.Owner->NameCategories)
+            return m_s.TextInCategory(text, nameCategoryName(category));
         quint64& bits = entryFor(text);
         const quint64 asked = quint64(1) << (2 * int(category));
         const quint64 yes = asked << 1;
@@ -123,7 +124,7 @@ public:
     // The answers for every name category about the text at once, as the memo keeps them (NameAnswer reads
     // one).
     quint64 NameAnswers(const QString& text) {
-        if (!m_s.Owner) return nameAnswers(text);
+        if (!m_s.Owner || !m_s.Owner->NameCategories) return nameAnswers(text);
         quint64& bits = entryFor(text);
         if (!(bits & 1)) bits |= nameAnswers(text);
         return bits;
@@ -144,7 +145,7 @@ private:
     }
 
     quint64& entryFor(const QString& text) {
-        std::shared_ptr<TNameCategoryMemo>& memo = m_s.Owner->NameCategories;
+        std::shared_ptr<TNameCategoryMemo>& memo = m_s.Owner->NameCategories->Memo;
         if (!memo) memo = std::make_shared<TNameCategoryMemo>();
         if (memo->Subset != m_s.Subset) {
             memo->Answers.Clear();

@@ -4,6 +4,7 @@
 #include "dictionary/lookup/reference_line.h"
 #include "dictionary/sets/dictionaries_subset.h"
 #include "dictionary/stores/dictionary_entries_local_file.h"
+#include "engine/sentences/expressions.h"
 #include "foundation/language/language_table.h"
 #include "foundation/text/text_primitives.h"
 #include "tests/dictionary/store_fixtures.h"
@@ -181,6 +182,27 @@ TEST_F(GermanSeparableVerbs, LaterSentenceFindsAKeyAnEarlierOneDidNotAskAbout) {
     EXPECT_EQ(second.GetWords()->GetWord(find(second, u"fährt"_s))->BaseForm, u"Rad fahren"_s);
     EXPECT_EQ(second.GetWords()->GetWord(find(second, u"Rad"_s))->WordClass, 0);
     EXPECT_EQ(third.GetWords()->GetWord(find(third, u"fängt"_s))->BaseForm, u"anfangen"_s);
+}
+
+// A list nested under a word of the run (a bracketed passage) holds the run's split-verb keys: its verbs
+// join their particles whether the run or the passage asks about the base form first.
+TEST_F(GermanSeparableVerbs, NestedListSharesTheKeysOfTheRun) {
+    for (const bool nestedFirst : {false, true}) {
+        SCOPED_TRACE(nestedFirst ? "nested list first" : "run first");
+        lists.push_back(std::make_unique<GermanSentences>(pair.subset()));
+        GermanSentences& g = *lists.back();
+        TExpressionDe& outer = g.split(u"Er fängt morgen an."_s);
+        TExpressions nested(g.list());
+        ASSERT_EQ(nested.SeparableVerbs, g.list().SeparableVerbs);
+        nested.SplitText(u"Er fängt morgen an."_s, true, 0, QString(), QString(), false, -1);
+        auto* inner = dynamic_cast<TExpressionDe*>(nested.GetItem(0));
+        ASSERT_NE(inner, nullptr);
+        if (nestedFirst) g.runSteps(*inner, 1, StepJoinSeparableVerbs);
+        g.runSteps(outer, 1, StepJoinSeparableVerbs);
+        if (!nestedFirst) g.runSteps(*inner, 1, StepJoinSeparableVerbs);
+        EXPECT_EQ(outer.GetWords()->GetWord(find(outer, u"fängt"_s))->BaseForm, u"anfangen"_s);
+        EXPECT_EQ(inner->GetWords()->GetWord(find(*inner, u"fängt"_s))->BaseForm, u"anfangen"_s);
+    }
 }
 
 // A verb phrase whose other words are only "nicht" is not joined: the negation stays a word of its own.

@@ -225,8 +225,8 @@ TEST(GermanCompoundHyphens, PartTestsOfHyphenTries) {
             EXPECT_EQ(record.Word, c.found);
         }
     }
-    ASSERT_TRUE(g.list().CompoundParts);
-    const TCompoundHyphenKeys* keys = g.list().CompoundParts->HyphenKeys(
+    ASSERT_TRUE(g.list().CompoundParts->Cache);
+    const TCompoundHyphenKeys* keys = g.list().CompoundParts->Cache->HyphenKeys(
         pair.subset()->MainDictionary.get(), pair.subset()->ReferenceDictionary.get());
     ASSERT_NE(keys, nullptr);
     EXPECT_TRUE(keys->CannotBeFound(u"Haus-"_s));

@@ -313,15 +313,35 @@ TEST(GermanCompounds, PartAnswersAreRemembered) {
     GermanSentences g(pair.subset());
     TExpressionDe& s = g.build([](SentenceBuilder& b) { b.word(u"x"_s); });
     EXPECT_TRUE(splitOf(s, 1, u"Haustür"_s).found);
-    ASSERT_TRUE(g.list().CompoundParts);
-    const int count = g.list().CompoundParts->Count();
+    ASSERT_TRUE(g.list().CompoundParts->Cache);
+    const int count = g.list().CompoundParts->Cache->Count();
     EXPECT_GT(count, 0);
     const Split again = splitOf(s, 1, u"Haustür"_s);
     EXPECT_TRUE(again.found);
     EXPECT_EQ(again.second, u"Tür"_s);
-    EXPECT_EQ(g.list().CompoundParts->Count(), count);
+    EXPECT_EQ(g.list().CompoundParts->Cache->Count(), count);
     // The reference dictionary is left unlinked.
     EXPECT_TRUE(pair.subset()->ReferenceDictionary->LinkedDictionaries.isEmpty());
+}
+
+// A list nested under a word of the run, made before the run's first part test (a text is split before
+// its sentences are analysed), keeps its part answers where the run keeps them.
+TEST(GermanCompounds, NestedListSharesThePartAnswersOfTheRun) {
+    testing::InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    fillDictionary(pair);
+    GermanSentences g(pair.subset());
+    TExpressionDe& outer = g.build([](SentenceBuilder& b) { b.word(u"x"_s); });
+    TExpressions nested(g.list());
+    ASSERT_EQ(nested.CompoundParts, g.list().CompoundParts);
+    nested.SplitText(u"x."_s, true, 0, QString(), QString(), false, -1);
+    auto* inner = dynamic_cast<TExpressionDe*>(nested.GetItem(0));
+    ASSERT_NE(inner, nullptr);
+    EXPECT_TRUE(splitOf(*inner, 1, u"Haustür"_s).found);
+    ASSERT_TRUE(g.list().CompoundParts->Cache);
+    const int count = g.list().CompoundParts->Cache->Count();
+    EXPECT_GT(count, 0);
+    EXPECT_EQ(splitOf(outer, 1, u"Haustür"_s).second, u"Tür"_s);
+    EXPECT_EQ(g.list().CompoundParts->Cache->Count(), count);
 }
 
 TEST(GermanCompounds, ModifiersRenderBeforeTheHead) {

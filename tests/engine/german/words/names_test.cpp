@@ -181,8 +181,24 @@ TEST(GermanNames, CategoryAnswersKeptForTheRun) {
         EXPECT_TRUE(wordAt(s, 2)->HasFeature(FeatDayName));
         EXPECT_FALSE(wordAt(s, 2)->HasFeature(FeatMonthName));
         EXPECT_FALSE(wordAt(s, 3)->HasFeature(FeatFirstName));
-        EXPECT_NE(g.list().NameCategories, nullptr);
+        EXPECT_NE(g.list().NameCategories->Memo, nullptr);
     }
+}
+
+// A list nested under a word of the run (a bracketed passage) keeps its category answers where the run
+// keeps them.
+TEST(GermanNames, NestedListSharesTheAnswersOfTheRun) {
+    InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.categories({u"Anna=femalename$"_s});
+    GermanSentences g(pair.subset());
+    TExpressions nested(g.list());
+    ASSERT_EQ(nested.NameCategories, g.list().NameCategories);
+    SentenceBuilder builder(nested);
+    builder.word(u"Anna"_s, 12, CatNoun);
+    auto& s = *static_cast<TExpressionDe*>(builder.sentence());
+    g.runStep(s, StepMarkNameCategories);
+    EXPECT_TRUE(wordAt(s, 0)->HasFeature(FeatFirstName));
+    EXPECT_NE(g.list().NameCategories->Memo, nullptr);
 }
 
 // The memo's answers for the known categories are the category dictionaries' own, for every category and
@@ -220,7 +236,7 @@ TEST(GermanNames, KnownCategoryAnswersMatchTheDictionaries) {
     EXPECT_TRUE(s.BaseFormInKnownCategory(5, TExpressionDe::KnownLandThe));
     EXPECT_TRUE(s.BaseFormInKnownCategory(2, TExpressionDe::KnownOnWeekday));
     EXPECT_FALSE(s.BaseFormInKnownCategory(count, TExpressionDe::KnownMonth));
-    EXPECT_NE(g.list().NameCategories, nullptr);
+    EXPECT_NE(g.list().NameCategories->Memo, nullptr);
 }
 
 } // namespace
