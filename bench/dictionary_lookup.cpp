@@ -309,7 +309,12 @@ std::vector<Probe> mixedProbes(const QStringList& headwords, const QStringList& 
             const qsizetype at = static_cast<qsizetype>(random() % static_cast<unsigned>(p.Word.size()));
             p.Word[at] = QChar(u'a' + static_cast<char16_t>(random() % 26));
         }
-        if (!p.Word.isEmpty()) probes.push_back(std::move(p));
+        if (p.Word.isEmpty()) continue;
+        // A probe keeps a copy of its own, made in the order of the list as the words of a text come: a
+        // probe sharing the letters of a headword picked at random would read its own text from memory
+        // far from the last one at every lookup, which a word just read from a text does not.
+        p.Word = QString(p.Word.constData(), p.Word.size());
+        probes.push_back(std::move(p));
     }
     return probes;
 }
