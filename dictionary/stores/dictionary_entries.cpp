@@ -263,6 +263,8 @@ namespace {
 
 // The largest range of keys (less one) whose prefixes a search below the probe tree asks for at once.
 constexpr unsigned PrefetchedRange = 256;
+// The most bytes of key text of that range asked for at once.
+constexpr quint32 PrefetchedText = 2048;
 
 // Asks for the cache lines of the items first .. last (both included).
 template <typename T>
@@ -344,6 +346,13 @@ bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& po
         prefetchLines(keyPrefixes + lo, keyPrefixes + hi);
         if (ownNext != 0) prefetchLines(keys.NextPrefixes.data() + lo, keys.NextPrefixes.data() + hi);
         prefetchLines(keys.Entries.data() + lo, keys.Entries.data() + hi + 1);
+        // The texts of the range lie together too, and a search compares one or two of them in full: they
+        // are asked for as soon as the range's bounds in the text are known (the first probes below do
+        // not wait for them).
+        const quint32 textBegin = keys.Entries[lo] & TKeyIndex::OffsetMask;
+        const quint32 textEnd = keys.Entries[hi + 1] & TKeyIndex::OffsetMask;
+        if (textBegin < textEnd && textEnd <= keys.Text.size() && textEnd - textBegin <= PrefetchedText)
+            prefetchLines(keys.Text.data() + textBegin, keys.Text.data() + textEnd - 1);
     }
     while (true) {
         mid = lo + (hi - lo) / 2;
