@@ -26,6 +26,17 @@ bool isFiniteClass(int c) {
            c == ClassPastForm;
 }
 
+// The verb-reading test of IsVerbReading on the word itself (an auxiliary mark, a finite class, a chain
+// link or a verbal -ed form).
+bool isVerbReadingOf(const TBaseExprWord* w) {
+    if (typeid(*w) == typeid(TExprWordEn) && static_cast<const TExprWordEn*>(w)->AuxiliaryMark != 0) return true;
+    const int c = w->WordClass;
+    if (isFiniteClass(c)) return true;
+    for (int k = 0; k < ChainSize; ++k)
+        if (w->HasFeature(ChainLinkFirst + k)) return true;
+    return c == ClassEdForm && EdUseOf(w) == EdUseVerbal;
+}
+
 bool isPlainFormClass(int c) {
     switch (c) {
     case 11:
@@ -123,14 +134,9 @@ bool TExpressionEnHelpers::IsVerbOrAuxiliary(int i) {
 }
 
 bool TExpressionEnHelpers::IsVerbReading(int i) {
-    if (!IsValidIndex(i)) return false;
-    const TExprWordEn* en = englishWordOf(i);
-    if (en && en->AuxiliaryMark != 0) return true;
-    TBaseExprWord* w = wordOf(i);
-    const int c = w->WordClass;
-    if (isFiniteClass(c)) return true;
-    if (HasChainTailFeature(i)) return true;
-    return c == ClassEdForm && EdUseOf(w) == EdUseVerbal;
+    TBaseExprWords* words = wordList();
+    if (!words || !words->IsValidIndex(i)) return false;
+    return isVerbReadingOf(words->WordOrPlaceholder(i));
 }
 
 bool TExpressionEnHelpers::IsNonInfinitiveVerb(int i) {
@@ -140,7 +146,11 @@ bool TExpressionEnHelpers::IsNonInfinitiveVerb(int i) {
 }
 
 bool TExpressionEnHelpers::IsVerbWord(int i) {
-    return IsValidIndex(i) && wordClassOf(i) != ClassNoOutput && IsVerbReading(i);
+    // Asked of every word by several passes: the word is fetched once for both tests.
+    TBaseExprWords* words = wordList();
+    if (!words || !words->IsValidIndex(i)) return false;
+    const TBaseExprWord* w = words->WordOrPlaceholder(i);
+    return w->WordClass != ClassNoOutput && isVerbReadingOf(w);
 }
 
 bool TExpressionEnHelpers::IsVerbalWord(int i) {
