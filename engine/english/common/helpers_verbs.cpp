@@ -95,12 +95,15 @@ bool TExpressionEnHelpers::IsVerb(int i) {
 }
 
 bool TExpressionEnHelpers::IsFiniteVerb(int i) {
-    if (!IsValidIndex(i)) return false;
-    TBaseExprWord* w = wordOf(i);
-    const TExprWordEn* en = englishWordOf(i);
+    // The word is fetched once; the English-word test only for a word without output.
+    TBaseExprWords* words = wordList();
+    if (!words || !words->IsValidIndex(i)) return false;
+    const TBaseExprWord* w = words->WordOrPlaceholder(i);
     const int dependent = DependentFormOf(w);
-    if (w->WordClass == ClassNoOutput && en && en->AuxiliaryMark != 0 && dependent == 0) return true;
     const int c = w->WordClass;
+    if (c == ClassNoOutput && dependent == 0 && typeid(*w) == typeid(TExprWordEn) &&
+        static_cast<const TExprWordEn*>(w)->AuxiliaryMark != 0)
+        return true;
     if (!(isFiniteClass(c) || (c == ClassEdForm && EdUseOf(w) == EdUseVerbal))) return false;
     const int tense = w->FormCode;
     return (tense >= TenseFiniteFirst && tense <= TenseFiniteLast) ||
@@ -154,9 +157,12 @@ bool TExpressionEnHelpers::IsVerbWord(int i) {
 }
 
 bool TExpressionEnHelpers::IsVerbalWord(int i) {
-    if (!IsValidIndex(i) || wordClassOf(i) == ClassNoOutput) return false;
-    if (IsVerbReading(i)) return true;
-    const int ing = IngUseOf(wordOf(i));
+    TBaseExprWords* words = wordList();
+    if (!words || !words->IsValidIndex(i)) return false;
+    const TBaseExprWord* w = words->WordOrPlaceholder(i);
+    if (w->WordClass == ClassNoOutput) return false;
+    if (isVerbReadingOf(w)) return true;
+    const int ing = IngUseOf(w);
     if (ing == IngUseNominal || ing == IngUseAdverbial) return true;
     return ing == IngUseAdjectival && GroupKindIs(i, KindPostposedAttribute);
 }
