@@ -68,18 +68,15 @@ bool TExpressionEnHelpers::baseFormIn(int i, QStringView list) {
     return IsValidIndex(i) && IsWordInTagList(wordOf(i)->BaseForm, list, false, false);
 }
 
-bool TExpressionEnHelpers::baseFormIs(int i, QStringView text) {
+bool TExpressionEnHelpers::baseFormIsOutside(int i, QStringView text) {
     return IsValidIndex(i) && QStringView(wordOf(i)->BaseForm) == text;
 }
 
-int TExpressionEnHelpers::wordClassOf(int i) {
-    // One look at the list for the word in the sentence; the longer way only for what it does not hold.
-    if (const TBaseExprWord* word = validWord(i)) return word->WordClass;
+int TExpressionEnHelpers::wordClassOutside(int i) {
     return IsValidIndex(i) ? wordOf(i)->WordClass : ClassNotSet;
 }
 
-int TExpressionEnHelpers::categoryOf(int i) {
-    if (const TBaseExprWord* word = validWord(i)) return word->Category;
+int TExpressionEnHelpers::categoryOutside(int i) {
     return IsValidIndex(i) ? wordOf(i)->Category : CatNone;
 }
 
