@@ -19,6 +19,8 @@ namespace wf {
 using namespace english;
 
 bool english::ReadingClassesAre(TBaseExprWord* w, std::initializer_list<int> classes) {
+    // Each class needs a reading of its own: a word with fewer readings lacks one of them.
+    if (w->Meanings.GetCount() < int(classes.size())) return false;
     unsigned seen = 0;
     for (int m = 0; m < w->Meanings.GetCount(); ++m) {
         const int wordClass = w->Meanings.GetItem(m).WordClass;
