@@ -342,9 +342,23 @@ protected:
         const TBaseExprWord* word = validWord(i);
         return word && list.Contains(word->BaseForm);
     }
-    bool baseFormIs(int i, QStringView text);
-    int wordClassOf(int i);
-    int categoryOf(int i);
+    // The base form, class and category of word i, asked of most words by most passes: the word of the
+    // sentence is read here, anything else out of line.
+    bool baseFormIs(int i, QStringView text) {
+        if (const TBaseExprWord* word = validWord(i)) return QStringView(word->BaseForm) == text;
+        return baseFormIsOutside(i, text);
+    }
+    int wordClassOf(int i) {
+        if (const TBaseExprWord* word = validWord(i)) return word->WordClass;
+        return wordClassOutside(i);
+    }
+    int categoryOf(int i) {
+        if (const TBaseExprWord* word = validWord(i)) return word->Category;
+        return categoryOutside(i);
+    }
+    bool baseFormIsOutside(int i, QStringView text);
+    int wordClassOutside(int i);
+    int categoryOutside(int i);
     int tenseOf(int i);
     // The index one step from i in the direction.
     static int step(int i, bool backward) { return backward ? i - 1 : i + 1; }

@@ -26,6 +26,17 @@ bool isFiniteClass(int c) {
            c == ClassPastForm;
 }
 
+// The verb-reading test of IsVerbReading on the word itself (an auxiliary mark, a finite class, a chain
+// link or a verbal -ed form).
+bool isVerbReadingOf(const TBaseExprWord* w) {
+    if (typeid(*w) == typeid(TExprWordEn) && static_cast<const TExprWordEn*>(w)->AuxiliaryMark != 0) return true;
+    const int c = w->WordClass;
+    if (isFiniteClass(c)) return true;
+    for (int k = 0; k < ChainSize; ++k)
+        if (w->HasFeature(ChainLinkFirst + k)) return true;
+    return c == ClassEdForm && EdUseOf(w) == EdUseVerbal;
+}
+
 bool isPlainFormClass(int c) {
     switch (c) {
     case 11:
@@ -84,12 +95,15 @@ bool TExpressionEnHelpers::IsVerb(int i) {
 }
 
 bool TExpressionEnHelpers::IsFiniteVerb(int i) {
-    if (!IsValidIndex(i)) return false;
-    TBaseExprWord* w = wordOf(i);
-    const TExprWordEn* en = englishWordOf(i);
+    // The word is fetched once; the English-word test only for a word without output.
+    TBaseExprWords* words = wordList();
+    if (!words || !words->IsValidIndex(i)) return false;
+    const TBaseExprWord* w = words->WordOrPlaceholder(i);
     const int dependent = DependentFormOf(w);
-    if (w->WordClass == ClassNoOutput && en && en->AuxiliaryMark != 0 && dependent == 0) return true;
     const int c = w->WordClass;
+    if (c == ClassNoOutput && dependent == 0 && typeid(*w) == typeid(TExprWordEn) &&
+        static_cast<const TExprWordEn*>(w)->AuxiliaryMark != 0)
+        return true;
     if (!(isFiniteClass(c) || (c == ClassEdForm && EdUseOf(w) == EdUseVerbal))) return false;
     const int tense = w->FormCode;
     return (tense >= TenseFiniteFirst && tense <= TenseFiniteLast) ||
@@ -123,14 +137,9 @@ bool TExpressionEnHelpers::IsVerbOrAuxiliary(int i) {
 }
 
 bool TExpressionEnHelpers::IsVerbReading(int i) {
-    if (!IsValidIndex(i)) return false;
-    const TExprWordEn* en = englishWordOf(i);
-    if (en && en->AuxiliaryMark != 0) return true;
-    TBaseExprWord* w = wordOf(i);
-    const int c = w->WordClass;
-    if (isFiniteClass(c)) return true;
-    if (HasChainTailFeature(i)) return true;
-    return c == ClassEdForm && EdUseOf(w) == EdUseVerbal;
+    TBaseExprWords* words = wordList();
+    if (!words || !words->IsValidIndex(i)) return false;
+    return isVerbReadingOf(words->WordOrPlaceholder(i));
 }
 
 bool TExpressionEnHelpers::IsNonInfinitiveVerb(int i) {
@@ -140,13 +149,20 @@ bool TExpressionEnHelpers::IsNonInfinitiveVerb(int i) {
 }
 
 bool TExpressionEnHelpers::IsVerbWord(int i) {
-    return IsValidIndex(i) && wordClassOf(i) != ClassNoOutput && IsVerbReading(i);
+    // Asked of every word by several passes: the word is fetched once for both tests.
+    TBaseExprWords* words = wordList();
+    if (!words || !words->IsValidIndex(i)) return false;
+    const TBaseExprWord* w = words->WordOrPlaceholder(i);
+    return w->WordClass != ClassNoOutput && isVerbReadingOf(w);
 }
 
 bool TExpressionEnHelpers::IsVerbalWord(int i) {
-    if (!IsValidIndex(i) || wordClassOf(i) == ClassNoOutput) return false;
-    if (IsVerbReading(i)) return true;
-    const int ing = IngUseOf(wordOf(i));
+    TBaseExprWords* words = wordList();
+    if (!words || !words->IsValidIndex(i)) return false;
+    const TBaseExprWord* w = words->WordOrPlaceholder(i);
+    if (w->WordClass == ClassNoOutput) return false;
+    if (isVerbReadingOf(w)) return true;
+    const int ing = IngUseOf(w);
     if (ing == IngUseNominal || ing == IngUseAdverbial) return true;
     return ing == IngUseAdjectival && GroupKindIs(i, KindPostposedAttribute);
 }

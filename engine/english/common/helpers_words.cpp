@@ -19,6 +19,8 @@ namespace wf {
 using namespace english;
 
 bool english::ReadingClassesAre(TBaseExprWord* w, std::initializer_list<int> classes) {
+    // Each class needs a reading of its own: a word with fewer readings lacks one of them.
+    if (w->Meanings.GetCount() < int(classes.size())) return false;
     unsigned seen = 0;
     for (int m = 0; m < w->Meanings.GetCount(); ++m) {
         const int wordClass = w->Meanings.GetItem(m).WordClass;
@@ -68,18 +70,15 @@ bool TExpressionEnHelpers::baseFormIn(int i, QStringView list) {
     return IsValidIndex(i) && IsWordInTagList(wordOf(i)->BaseForm, list, false, false);
 }
 
-bool TExpressionEnHelpers::baseFormIs(int i, QStringView text) {
+bool TExpressionEnHelpers::baseFormIsOutside(int i, QStringView text) {
     return IsValidIndex(i) && QStringView(wordOf(i)->BaseForm) == text;
 }
 
-int TExpressionEnHelpers::wordClassOf(int i) {
-    // One look at the list for the word in the sentence; the longer way only for what it does not hold.
-    if (const TBaseExprWord* word = validWord(i)) return word->WordClass;
+int TExpressionEnHelpers::wordClassOutside(int i) {
     return IsValidIndex(i) ? wordOf(i)->WordClass : ClassNotSet;
 }
 
-int TExpressionEnHelpers::categoryOf(int i) {
-    if (const TBaseExprWord* word = validWord(i)) return word->Category;
+int TExpressionEnHelpers::categoryOutside(int i) {
     return IsValidIndex(i) ? wordOf(i)->Category : CatNone;
 }
 

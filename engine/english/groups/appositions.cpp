@@ -74,9 +74,22 @@ private:
 
     TExpressionEn& s;
     TBaseExprWords* words;
+    // The noun group of the word in turn, read once by Word: no rule changes a group before it fires,
+    // and the first rule that fires ends the word's turn.
+    bool grouped = false;       // in a noun group
+    bool first = false;         // its first word
+    bool last = false;          // its last word
+    bool oneWord = false;       // the group's only word
+    bool prepositional = false; // a prepositional group
 };
 
 void TAppositionRules::Word(int i) {
+    const TBaseExprGroup* g = group(i);
+    grouped = g != nullptr;
+    first = grouped && g->First == i;
+    last = grouped && g->Last == i;
+    oneWord = grouped && g->First == g->Last;
+    prepositional = grouped && g->InKindSet0();
     if (s.WordInList(i, u"<capital><town><city>"_tags) && s.WordHasFeature(i + 1, FeatPlaceName)) {
         w(i)->SetWordClass(ClassEnNounSingular);
         w(i)->AddFeature(FeatProperNamePart);
@@ -84,12 +97,12 @@ void TAppositionRules::Word(int i) {
         if (s.WordHasFeature(i + 1, FeatGroupHead)) s.SetGroupHead(i, false);
         return;
     }
-    if (s.IsInNounGroup(i) && ends(i) && s.WordInList(i, u"<kind><precedent><capital>"_tags) &&
+    if (last && s.WordInList(i, u"<kind><precedent><capital>"_tags) &&
         s.WordIs(i - 1, u"that"_s)) {
         w(i)->SetWordClass(ClassEnNounSingular);
         return;
     }
-    if (s.IsOneWordNounGroup(i) && s.WordHasFeature(i, FeatDayName) && s.IsInNounGroup(i - 1) &&
+    if (oneWord && s.WordHasFeature(i, FeatDayName) && s.IsInNounGroup(i - 1) &&
         s.WordClassInSet(i - 1, NounClassesBeforeDay)) {
         group(i)->SetKind(KindTimeAdverbial);
         return;
@@ -108,7 +121,7 @@ void TAppositionRules::Word(int i) {
 
 // "By 1990 the company had grown": the year leaves the group after it and is governed by "by".
 bool TAppositionRules::yearAfterBy(int i) {
-    if (i != 1 || !s.WordIs(0, u"by"_s, true) || !s.IsInNounGroup(i) || !s.InSameGroup(i, i + 1)) return false;
+    if (i != 1 || !s.WordIs(0, u"by"_s, true) || !grouped || !s.InSameGroup(i, i + 1)) return false;
     const QString& text = w(i)->Text;
     if (!s.WordHasFeature(i, FeatNumberWord) || text.size() != 4 || !IsYearInRange(text, YearLow, YearHigh))
         return false;
@@ -125,7 +138,7 @@ bool TAppositionRules::yearAfterBy(int i) {
 
 // "a small but growing town": the two adjectives and "but" join the group of the noun.
 bool TAppositionRules::adjectivesJoinedByBut(int i) {
-    if (!s.IsInNounGroup(i) || !opens(i) || ends(i) || !s.WordCategoryIs(i, CatDeterminer)) return false;
+    if (!first || last || !s.WordCategoryIs(i, CatDeterminer)) return false;
     if (!s.WordClassInSet(i + 1, AdjectiveOrParticiple) || !ends(i + 1) || !s.WordIs(i + 2, u"but"_s)) return false;
     if (!s.IsInNounGroup(i + 3) || !s.WordClassInSet(i + 3, AdjectiveOrParticiple)) return false;
     const bool prepositional = group(i)->Kind == KindPrepositional;
@@ -137,10 +150,8 @@ bool TAppositionRules::adjectivesJoinedByBut(int i) {
 }
 
 bool TAppositionRules::otherRules(int i) {
-    const bool grouped = s.IsInNounGroup(i);
-    const bool prepositional = grouped && s.IsInPrepositionalGroup(i);
     // "to Mr John Smith": a first name after a noun opens a group of its own.
-    if (prepositional && ends(i) && !opens(i) && s.WordHasFeature(i, FeatFirstName) &&
+    if (prepositional && last && !first && s.WordHasFeature(i, FeatFirstName) &&
         s.WordClassInSet(i - 1, NounSingularOrPlural) && !s.WordHasFeature(i - 1, FeatPerson) &&
         !s.WordHasFeature(i - 1, FeatFirstName) && group(i)->GetIndex() == 0) {
         SplitGroupAfter(s, i, i - 1, i, true);
@@ -148,7 +159,7 @@ bool TAppositionRules::otherRules(int i) {
         return true;
     }
     // A title at the end of a group goes with the name after it.
-    if (prepositional && ends(i) && !opens(i) && s.WordHasFeature(i, FeatTitle) &&
+    if (prepositional && last && !first && s.WordHasFeature(i, FeatTitle) &&
         s.WordClassInSet(i - 1, NounSingularOrPlural) && opens(i + 1) && s.WordHasAnyFeature(i + 1, NameFeatures)) {
         MoveGroupEnd(s, i, i - 1);
         s.SetGroupHead(i - 1, true);
@@ -157,7 +168,7 @@ bool TAppositionRules::otherRules(int i) {
         return true;
     }
     // "last week President Smith": the time word ends its group, the title opens the name's.
-    if (grouped && !opens(i) && !ends(i) && s.WordHasFeature(i, FeatTitle) &&
+    if (grouped && !first && !last && s.WordHasFeature(i, FeatTitle) &&
         s.WordClassInSet(i - 1, NounSingularOrPlural) && s.BaseFormInCategory(i - 1, u"time$"_s) &&
         s.WordHasAnyFeature(i + 1, NameFeatures)) {
         const int head = s.GetNounGroupHead(i);
@@ -166,7 +177,7 @@ bool TAppositionRules::otherRules(int i) {
         return true;
     }
     // "from 1990 to 2000 ...": the second year is a group of its own.
-    if (prepositional && opens(i) && !ends(i) && s.WordHasFeature(i, FeatYear) && s.WordIs(i - 1, u"to"_s) &&
+    if (prepositional && first && !last && s.WordHasFeature(i, FeatYear) && s.WordIs(i - 1, u"to"_s) &&
         s.WordHasFeature(i - 2, FeatYear) && s.WordIs(i - 3, u"from"_s)) {
         MoveGroupStart(s, i, i + 1);
         const int g = words->AddGroup(i, GroupTypeNoun);
@@ -175,7 +186,7 @@ bool TAppositionRules::otherRules(int i) {
         s.SetGroupHead(i, true);
         return true;
     }
-    if (grouped && s.WordIs(i, u"one"_s) && !ends(i)) {
+    if (grouped && s.WordIs(i, u"one"_s) && !last) {
         const int last = s.GetGroupLast(i);
         TBaseExprWord* lastWord = w(last);
         const bool participle =
@@ -199,13 +210,13 @@ bool TAppositionRules::otherRules(int i) {
             if (TBaseExprGroup* couple = group(i)) couple->TargetCase = CaseAccusative;
         return true;
     }
-    if (s.IsCardinalNumber(i) && s.BaseFormInCategory(i + 1, u"measurekitchen$"_s) &&
-        cls(i + 2) == ClassEnNounSingular && s.InSameGroup(i, i + 2) && ends(i + 2)) {
+    if (cls(i + 2) == ClassEnNounSingular && s.IsCardinalNumber(i) &&
+        s.BaseFormInCategory(i + 1, u"measurekitchen$"_s) && s.InSameGroup(i, i + 2) && ends(i + 2)) {
         SplitGroupAfter(s, i, i + 1, i + 2, true);
         measuredGroup(i + 2);
         return true;
     }
-    if (grouped && s.WordIs(i, u"half"_s) && opens(i) && !ends(i) && s.WordCategoryIs(s.GetGroupLast(i), CatNoun)) {
+    if (grouped && s.WordIs(i, u"half"_s) && first && !last && s.WordCategoryIs(s.GetGroupLast(i), CatNoun)) {
         const bool wasPrepositional = group(i)->Kind == KindPrepositional;
         SplitGroupBefore(s, i + 1, KindAttribute, i);
         if (wasPrepositional)
@@ -214,20 +225,20 @@ bool TAppositionRules::otherRules(int i) {
         becomePronoun(i);
         return true;
     }
-    if (grouped && ends(i) && s.WordInList(i, u"<channel><number><book><volume><chapter><page>"_tags) &&
+    if (grouped && last && s.WordInList(i, u"<channel><number><book><volume><chapter><page>"_tags) &&
         s.IsOneWordNounGroup(i + 1) && s.IsCardinalNumber(i + 1)) {
         words->DeleteGroupOfWord(i + 1);
         w(i + 1)->ExcludeFeature(FeatGroupHead);
         group(i)->SetLast(i + 1);
         return true;
     }
-    if (grouped && opens(i) && s.WordInList(i, u"<all><both>"_tags) && s.IsInNounGroup(i - 1) &&
+    if (grouped && first && s.WordInList(i, u"<all><both>"_tags) && s.IsInNounGroup(i - 1) &&
         cls(s.GetGroupLast(i)) == ClassEdForm) {
         MoveGroupEnd(s, i, i);
         becomePronoun(i);
         return true;
     }
-    if (grouped && ends(i) && !opens(i) && s.BaseFormInCategory(i, u"time$"_s) &&
+    if (grouped && last && !first && s.BaseFormInCategory(i, u"time$"_s) &&
         cls(i) == ClassEnNounPlural && s.WordClassInSet(i - 1, NounSingularOrPlural) &&
         s.WordInList(i + 1, u"<before><after><ago><later>"_tags)) {
         SplitGroupAfter(s, i, i - 1, i, true);

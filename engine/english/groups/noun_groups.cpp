@@ -327,7 +327,8 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
     const int first = group->First;
     const bool atFirst = n == first;
     const auto feature = [&](int i, int f) { return s.WordHasFeature(i, f); };
-    const auto cls = [&](int i) { return s.IsValidIndex(i) ? words->GetWord(i)->WordClass : -1; };
+    // The class of word i, -1 outside the sentence (read straight from the list, asked often below).
+    const auto cls = [&](int i) { return words->WordClassAt(i); };
 
     // First block: straight on to the checks of the next word.
     if (s.WordInList(n, GroupAuxiliaries)) {
@@ -401,10 +402,11 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
 
     // Second block: the state and the word d.
     int d = n;
-    if (atFirst && s.WordIs(n, u"the") && s.WordIs(n + 1, u"one")) {
+    const bool theFirst = atFirst && s.WordIs(n, u"the");
+    if (theFirst && s.WordIs(n + 1, u"one")) {
         d = n + 1;
         st = GroupStateDeterminer;
-    } else if (atFirst && s.WordIs(n, u"the") && s.WordIs(n + 1, u"ones")) {
+    } else if (theFirst && s.WordIs(n + 1, u"ones")) {
         d = n + 1;
         st = GroupStateLast;
     } else if ((s.WordClassInSet(n, ClassesOf<119, 121>) && s.WordClassInSet(n + 1, AfterQuantifier)) ||

@@ -138,7 +138,7 @@ void TExpressionEn::SetFutureInConditionClauses() {
 
 void TExpressionEn::MoveNegationFromThink() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
-        if (!IsVerbWord(i) || !baseFormIs(i, u"think")) continue;
+        if (!baseFormIs(i, u"think") || !IsVerbWord(i)) continue;
         TBaseExprWord* think = wordOf(i);
         const int neg = think->Negation1;
         if (neg <= 0 || neg == 3 || neg == 5 || neg == 6) continue;

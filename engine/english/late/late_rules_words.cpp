@@ -336,7 +336,7 @@ void TExpressionEn::ApplyLateWordRules() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
         // "be" between a subject noun and "that4".
-        if (IsVerbWord(i) && baseFormIs(i, u"be") && categoryOf(i - 1) == CatNoun && realGroupOf(i - 1) &&
+        if (baseFormIs(i, u"be") && IsVerbWord(i) && categoryOf(i - 1) == CatNoun && realGroupOf(i - 1) &&
             realGroupOf(i - 1)->InKindSet1() && textIs(i + 1, u"that4"))
             w->AddFeature(FeatBeBeforeThat);
         // "hardly" goes before the word that governs the next one.

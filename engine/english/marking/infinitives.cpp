@@ -162,7 +162,7 @@ void TExpressionEn::RenderInfinitiveComplements() {
         } else if (GroupKindIs(i, KindSubject) && BaseFormInList(i, AimNouns) && BaseFormIs(n, u"be"_s) &&
                    IsToInfinitive(i + 3)) {
             if (polish) words->GetWord(i)->GetGroup()->TargetCase = TargetCaseInstrumental;
-        } else if (IsVerbWord(i) && BaseFormIs(i, u"have1"_s) && IsInNounGroup(n) && !IsInPrepositionalGroup(n) &&
+        } else if (BaseFormIs(i, u"have1"_s) && IsVerbWord(i) && IsInNounGroup(n) && !IsInPrepositionalGroup(n) &&
                    !WordHasFeature(n, FeatClauseStart)) {
             int g = GetGroupLast(n) + 1;
             if (GroupKindIs(g, KindPostposedAttribute)) g = GetGroupLast(g) + 1;

@@ -120,12 +120,12 @@ void TExpressionDe::AdjustNounGroups() {
                 }
                 words->DeleteGroupOfWord(i);
             }
-        } else if (IsOneWordNounGroup(i) && WordInList(i, u"<wir><uns><euch>"_tags) && IsOneWordNounGroup(i + 1) &&
+        } else if (WordInList(i, u"<wir><uns><euch>"_tags) && IsOneWordNounGroup(i) && IsOneWordNounGroup(i + 1) &&
                    WordInList(i + 1, u"<alle><allen>"_tags)) {
             words->DeleteGroupOfWord(i + 1);
             group(i)->SetLast(i + 1);
             group(i)->Number = NumberPlural;
-        } else if (IsNounGroupLast(i) && w->Text == u"Prozent"_s && WordCategoryIs(i - 1, CatNumeral)) {
+        } else if (w->Text == u"Prozent"_s && IsNounGroupLast(i) && WordCategoryIs(i - 1, CatNumeral)) {
             w->RuleValue2 = TargetCaseNominative;
             w->TargetNumber = NumberSingular;
             if (TargetLanguage == LanguagePolish) w->ReplaceTranslations(u"procent *19"_s, true);
@@ -136,7 +136,7 @@ void TExpressionDe::AdjustNounGroups() {
                 w->ExcludeFeature(FeatGroupHead);
                 word(i + 1)->AddFeature(FeatGroupHead);
             }
-        } else if (IsOneWordNounGroup(i) && WordInList(i, u"<manche><etliche><einige><andere>"_tags)) {
+        } else if (WordInList(i, u"<manche><etliche><einige><andere>"_tags) && IsOneWordNounGroup(i)) {
             group(i)->CaseText = u"58"_s;
         }
         if (!IsValidIndex(i)) break;
@@ -145,19 +145,20 @@ void TExpressionDe::AdjustNounGroups() {
             const int noun = w->FindMeaningOfCategory(CatNoun, false);
             if (noun >= 0) w->SelectMeaning(noun, false);
         }
-        if (oneWordNoun(i) && WordInList(i - 1, u"<viel><wenig>"_tags) &&
+        if (WordInList(i - 1, u"<viel><wenig>"_tags) && oneWordNoun(i) &&
             (!IsInNounGroup(i - 1) || IsOneWordNounGroup(i - 1))) {
             if (IsInNounGroup(i - 1)) words->DeleteGroupOfWord(i - 1);
             group(i)->SetFirst(i - 1);
             w->RuleValue2 = TargetCaseGenitive;
         }
-        // 10. Quantity words before a noun.
-        if (IsNounGroupLast(i) &&
+        // 10. Quantity words before a noun (no test of the chain changes the groups).
+        const bool groupLast = IsNounGroupLast(i);
+        if (groupLast &&
             BaseFormInList(i, u"<Kilogramm><Gramm><Pfund><Meter><Liter><Flasche><Kubikmeter><Zentimeter>"_tags) &&
             oneWordNoun(i + 1) && NounGroupCaseMatches(i + 1, u"1"_s, true, false)) {
             word(i + 1)->AddFeature(FeatPartitiveAfterMeasure);
             word(i + 1)->RuleValue2 = TargetCaseGenitive;
-        } else if (IsNounGroupLast(i) &&
+        } else if (groupLast &&
                    WordInList(
                        i, u"<Hunderte><Tausende><Million><Millionen><Milliarden><eine große Menge>"_tags) &&
                    oneWordNoun(i + 1) &&
@@ -171,7 +172,7 @@ void TExpressionDe::AdjustNounGroups() {
             g->Number = NumberPlural;
             g->Kind = KindQuantity;
             if (TargetLanguage == LanguagePolish) noun->RuleValue2 = noun->TargetNumber = 2;
-        } else if (IsNounGroupLast(i) && BaseFormInList(i, u"<Anfang><Mitte><Ende>"_tags) &&
+        } else if (groupLast && BaseFormInList(i, u"<Anfang><Mitte><Ende>"_tags) &&
                    IsOneWordNounGroup(i + 1) && WordHasFeature(i + 1, FeatMonthName) &&
                    NounGroupCaseMatches(i + 1, u"1"_s, true, false)) {
             word(i + 1)->RuleValue2 = TargetCaseGenitive;
@@ -179,7 +180,7 @@ void TExpressionDe::AdjustNounGroups() {
                    NounGroupCaseMatches(i + 3, u"1"_s, true, false)) {
             word(i + 3)->RuleValue2 = TargetCaseGenitive;
         }
-        if (IsNounGroupLast(i) && WordHasFeature(i + 1, FeatYear) &&
+        if (WordHasFeature(i + 1, FeatYear) && IsNounGroupLast(i) &&
             (BaseFormInKnownCategory(i, KnownMonth) || BaseFormIs(i, u"Jahr"_s)) && IsOneWordGroup(i + 1)) {
             words->DeleteGroupOfWord(i + 1);
             group(i)->SetLast(i + 1);
@@ -204,7 +205,7 @@ void TExpressionDe::AdjustNounGroups() {
                 w->ExcludeFeature(FeatFirstName);
             }
         }
-        if (IsNounGroupLast(i) && w->HasFeature(FeatTitle) && IsInNounGroup(i + 1) &&
+        if (w->HasFeature(FeatTitle) && IsNounGroupLast(i) && IsInNounGroup(i + 1) &&
             (WordHasFeature(i + 1, FeatFirstName) || WordHasFeature(i + 1, FeatLastName))) {
             const int last = GetGroupLast(i + 1);
             words->DeleteGroupOfWord(i + 1);
@@ -222,10 +223,10 @@ void TExpressionDe::AdjustNounGroups() {
             i -= 1; // the superlative's new index
             w = word(i);
         }
-        if (IsNounGroupFirst(i) && WordCategoryIs(i, CatNumeral) && WordIs(i - 2, u"mehr"_s) &&
+        if (WordCategoryIs(i, CatNumeral) && IsNounGroupFirst(i) && WordIs(i - 2, u"mehr"_s) &&
             WordIs(i - 1, u"als"_s) && !IsWordInGroup(i - 2) && !IsWordInGroup(i - 1))
             group(i)->SetFirst(i - 2);
-        if (IsOneWordNounGroup(i) && WordInList(i, u"<Anfang><Ende>"_tags) && WordHasFeature(i + 1, FeatYear)) {
+        if (WordInList(i, u"<Anfang><Ende>"_tags) && IsOneWordNounGroup(i) && WordHasFeature(i + 1, FeatYear)) {
             words->DeleteGroupOfWord(i);
             w->Category = CatPreposition;
             if (IsWordInGroup(i + 1)) group(i + 1)->SetKind(KindPrepositional);

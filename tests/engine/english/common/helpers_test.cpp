@@ -910,5 +910,40 @@ TEST(EnglishHelpers, SetWordTextKeepsTheClassWhenTold) {
     EXPECT_EQ(b.words().GetCount(), 2);
 }
 
+// ---- the classes of a word's readings ----
+
+TEST(EnglishHelpers, ReadingClassesAreExactlyTheGivenOnes) {
+    struct Row {
+        std::vector<int> readings; // the classes of the word's readings, in order
+        bool twoClasses;           // ReadingClassesAre(w, {90, 99})
+        bool threeClasses;         // ReadingClassesAre(w, {90, 91, 99})
+    };
+    const Row rows[] = {
+        {{}, false, false},
+        {{90}, false, false},
+        {{99}, false, false},
+        {{90, 90}, false, false},
+        {{90, 99}, true, false},
+        {{99, 90}, true, false},
+        {{99, 90, 90}, true, false},
+        {{90, 91}, false, false},
+        {{90, 91, 99}, false, true},
+        {{99, 91, 90, 91}, false, true},
+        {{90, 99, 1}, false, false},
+        {{90, 91, 99, 1}, false, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(::testing::PrintToString(r.readings));
+        EnglishText text;
+        EnglishBuilder b(text);
+        b.word(u"near"_s, 99, CatAdverb);
+        TBaseExprWord* w = b.last();
+        for (const int c : r.readings)
+            w->Meanings.GetItem(w->Meanings.Add()).WordClass = c;
+        EXPECT_EQ(ReadingClassesAre(w, {90, 99}), r.twoClasses);
+        EXPECT_EQ(ReadingClassesAre(w, {90, 91, 99}), r.threeClasses);
+    }
+}
+
 } // namespace
 } // namespace wf::helpers_test
