@@ -937,3 +937,39 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // preparing the word again; leaving the folded passes out for more words changes what 40 of 3.2 M lookups
 // find. 30,000 words per CPU-second is reached by the profile-guided build on a quiet host (German to
 // English in every run, English to German in half of them), not by the plain build.
+//
+// Eighteenth round (the same machine). Changes: below the probe tree a key search asks at once for the
+// prefixes, next prefixes, entries and key texts of the range left (a few cache lines each), so that its last
+// probes, each waiting on the one before, find them; a lookup pass whose case options lower nothing in a
+// Latin-1 word without capitals compares with the word as prepared before (as an ASCII word already did);
+// the German name-category answers, the lookup memo, the collocation records, the split keys of separable
+// verbs, the parsed entries of a run, the English class index, word lists and spellings keep their entries
+// in the flat cache table, and a category store turns words away through a text set; fewer tag-list tests
+// (cheap conditions first, answers asked once per pass, fixed lists indexed); fewer string copies (entry and
+// reading copies, the search key, the worker's result buffer, words kept untranslated); the lists made for
+// passages in brackets or quotes share their run's German caches (split keys, compound answers, name
+// categories) instead of starting their own; the English passes fetch a word once for their verb and noun
+// group questions; a key-index file is mapped only once its header and key handling match (15 unmappings a
+// run fewer), and tools/translate writes into a file or a pipe without a flush per line. The lookup benchmark's
+// mixed list now keeps each probe's word in a copy of its own, made in the order of the list: a probe that
+// shared the letters of a headword picked at random read its own text from a cold cache line at every
+// lookup, which a word just read from a text does not. Translations are the same byte for byte (both
+// quality sets, the 20,000 words each way, a text translated twice in one run; the profile-guided build too).
+//
+// Instructions (callgrind, QT_HASH_SEED=0, inclusive in TCustomTransThreadPlain::TranslateText, plain
+// release build), the seventeenth round -> this one, the whole 20,000 words: English to German 1,730.2 M ->
+// 1,667.1 M (-3.6 %), German to English 1,444.3 M -> 1,412.4 M (-2.2 %). tools/translate over the 20,000
+// words, eleven paired runs on one core of a loaded host, A/B median CPU time against the seventeenth round:
+// 0.913 English to German (twice), 0.882 and 0.883 German to English. Peaks: 103 MiB English to German and
+// 132 MiB German to English, as before. The RealText cases, the seventeenth round, this round's plain build
+// and its profile-guided build in turn on one core (the host's speed changed from run to run): English to
+// German 16,000-26,500, 17,500-27,200 and 19,100-32,200 words per CPU-second; German to English
+// 23,500-26,200, 25,800-26,800 and 28,700-30,000. Mixed lookups, medians of three alternations (the
+// seventeenth round with the old list, the seventeenth round with the list of copies, this round, its
+// profile-guided build): English to German 807, 657, 530 and 508 ns a lookup (1.89 M a second for this
+// round); German to English 1,485, 1,275, 1,060 and 1,047 ns (943,000 a second; 998,000 in the run before
+// it, when the seventeenth round took 1,368 ns, and about 1.2 M on the quiet host of this round's start, where
+// the seventeenth round took 1,060-1,160 ns, judged by that ratio, not measured).
+//
+// Still not shown on this machine: 1,000,000 German to English lookups a second measured directly (the host
+// was not quiet once the round's work began), and 30,000 words per CPU-second in the plain build.
