@@ -614,6 +614,60 @@ TEST(CompareForLanguageDifferential, PreparedFromAnotherPreparationMatchesTheDir
     EXPECT_EQ(mismatch.count, 0) << "of " << checked << " comparisons:\n" << mismatch.first;
 }
 
+// A preparation that claims to compare alike under other case options (the lookup then walks on with it
+// instead of preparing the word again) compares every key as the word prepared for those options directly,
+// with the same walk prefixes; Latin-1 words without capitals claim it, outside ASCII too.
+TEST(CompareForLanguageDifferential, ComparesAlikeUnderMeansTheSameComparisons) {
+    using namespace Qt::StringLiterals;
+    const QString words[] = {
+        u"häusern"_s, u"Häusern"_s, u"HÄUSERN"_s, u"straße"_s,  u"Straße"_s,  u"größe"_s,   u"gröẞe"_s,
+        u"haus"_s,    u"Haus"_s,    u"élan"_s,    u"Élan"_s,    u"ça"_s,      u"µ-wert"_s,  u"ÿ"_s,
+        u"äöü"_s,     u"aeoeue"_s,  u"ωμέγα"_s,   u"москва"_s,  u"ǆemal"_s,   u"-ärger"_s,  u"über alles"_s,
+    };
+    Mismatch mismatch;
+    int alike = 0;
+    for (const int language : {0, 2, 3, 4, 10}) {
+        for (const QString& word : words) {
+            for (const unsigned from : {0x00u, 0x01u, 0x02u, 0x03u, 0x08u, 0x0Cu, 0x10u, 0x20u, 0x30u, 0x31u}) {
+                const TPreparedCompare prepared(word, language, DefaultCompareOptions | from);
+                for (unsigned cases = 0; cases < 4; ++cases) {
+                    const unsigned options = DefaultCompareOptions | (from & ~3u) | cases;
+                    if (!prepared.ComparesAlikeUnder(options)) continue;
+                    ++alike;
+                    const TPreparedCompare direct(word, language, options);
+                    bool differs = prepared.WalkPrefix() != direct.WalkPrefix() ||
+                                   prepared.WalkPrefixNext() != direct.WalkPrefixNext();
+                    for (const QString& key : words) {
+                        const unsigned traits = CollationTextTraits(key);
+                        const quint64 prefix = CollationWalkPrefix(key, language);
+                        const quint64 next = CollationWalkPrefixNext(key, language);
+                        differs = differs || prepared.Compare(key, traits) != direct.Compare(key, traits) ||
+                                  prepared.ComparePrefix(key, prefix, traits, next) !=
+                                      direct.ComparePrefix(key, prefix, traits, next);
+                    }
+                    if (differs && mismatch.count++ < 20)
+                        mismatch.first += "  lang " + std::to_string(language) + " \"" + show(word) +
+                                          "\" from 0x" + QString::number(from, 16).toStdString() + " to 0x" +
+                                          QString::number(cases, 16).toStdString() + "\n";
+                }
+            }
+        }
+    }
+    EXPECT_EQ(mismatch.count, 0) << mismatch.first;
+    EXPECT_GT(alike, 0);
+    // German lookups: a word with umlauts or ß and no capital needs no new preparation for the case passes;
+    // one with a capital, or a capital ß, does.
+    const auto claims = [](const QString& word, unsigned from, unsigned to) {
+        return TPreparedCompare(word, 3, DefaultCompareOptions | from).ComparesAlikeUnder(DefaultCompareOptions | to);
+    };
+    EXPECT_TRUE(claims(u"häusern"_s, 0, 1));
+    EXPECT_TRUE(claims(u"straße"_s, 1, 2));
+    EXPECT_TRUE(claims(u"größe"_s, 0x30, 0x32));
+    EXPECT_FALSE(claims(u"Häusern"_s, 0, 1));
+    EXPECT_FALSE(claims(u"gröẞe"_s, 0, 2));
+    EXPECT_FALSE(claims(u"häusern"_s, 0, 0x30));
+}
+
 // Two texts whose walk prefixes differ (neither 0) compare as the prefixes do, in every language, on
 // random texts (accents, case, dashes, ß, characters the rewriting changes) and on plain words that
 // share their first letters; a prepared text has the prefix of its text under the search's options.
