@@ -23,16 +23,6 @@ namespace {
 const QString StoredBreak = QStringLiteral("\x02\x02");
 const QString LineBreak = QStringLiteral("\r\n");
 
-// The text is Latin-1 without a capital letter (A-Z, À-Þ but ×): its lower case is the text itself.
-// False for a text beyond Latin-1, whose lower case is not told here.
-bool latinLowersToItself(QStringView text) {
-    for (const QChar ch : text) {
-        const char16_t c = ch.unicode();
-        if (c >= 0x100 || (c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return false;
-    }
-    return true;
-}
-
 } // namespace
 
 QString NotTranslatedFlagLetters(int flags) {
@@ -132,7 +122,7 @@ int TTransWordsNotTranslatedDictionary::IsListed(const QString& word, bool needF
     if (listed && needF) listed = (GetFlags(index) & NotTranslatedFlagF) ? 1 : 0;
     if (listed) return listed;
     // Most words have nothing to lower: no other form to look up, and no lowered copy to make.
-    if (latinLowersToItself(word)) return 0;
+    if (IsLatin1WithoutCapital(word)) return 0;
     const QString lower = LowerText(word);
     if (lower == word) return 0;
     if (FindWord(lower, index)) {

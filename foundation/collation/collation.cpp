@@ -1078,20 +1078,6 @@ TPreparedCompare::TPreparedCompare(const TPreparedCompare& sameText, unsigned op
     prepare(&sameText);
 }
 
-namespace {
-
-// Whether a text is Latin-1 without a capital (A-Z, or À-Þ but ×): LowerText gives it back as it is and
-// LowerChar keeps each of its characters.
-bool latin1WithoutCapital(QStringView text) {
-    for (const QChar qc : text) {
-        const char16_t ch = qc.unicode();
-        if (ch >= 0x100 || (ch >= u'A' && ch <= u'Z') || (ch >= 0xC0 && ch <= 0xDE && ch != 0xD7)) return false;
-    }
-    return true;
-}
-
-} // namespace
-
 void TPreparedCompare::prepare(const TPreparedCompare* sameText) {
     const int c = m_language;
     const unsigned o = m_options;
@@ -1116,7 +1102,7 @@ void TPreparedCompare::prepare(const TPreparedCompare* sameText) {
     if (!sameText) {
         // A text prepared on its own.
         m_folded = m_folds && !ascii ? foldText(m_text) : m_text;
-        m_caseless = ascii ? !(m_traits & HasUpperAscii) : latin1WithoutCapital(m_folded);
+        m_caseless = ascii ? !(m_traits & HasUpperAscii) : IsLatin1WithoutCapital(m_folded);
         m_final = m_folded;
         if (hasOption(o, 0x0002) && !(ascii && !(m_traits & HasUpperAscii))) {
             const QString lower = LowerText(m_final);
@@ -1158,7 +1144,7 @@ void TPreparedCompare::prepare(const TPreparedCompare* sameText) {
                              (otherOptions == 0 || (ascii && (otherOptions & ~foldOptions) == 0));
     m_folded = sameFolding ? sameText->m_folded : m_folds && !ascii ? foldText(m_text) : m_text;
     m_caseless = ascii ? !(m_traits & HasUpperAscii)
-                       : sameFolding ? sameText->m_caseless : latin1WithoutCapital(m_folded);
+                       : sameFolding ? sameText->m_caseless : IsLatin1WithoutCapital(m_folded);
     m_final = m_folded;
     if (hasOption(o, 0x0002) && !(ascii && !(m_traits & HasUpperAscii))) {
         if (sameFolding && hasOption(sameText->m_options, 0x0002)) {

@@ -148,6 +148,14 @@ QChar UpperChar(QChar ch) {
     return ch.toUpper();
 }
 
+bool IsLatin1WithoutCapital(QStringView text) {
+    for (const QChar qc : text) {
+        const char16_t ch = qc.unicode();
+        if (ch >= 0x100 || (ch >= u'A' && ch <= u'Z') || (ch >= 0xC0 && ch <= 0xDE && ch != 0xD7)) return false;
+    }
+    return true;
+}
+
 QChar LowerChar(QChar ch) {
     // ASCII answers without the library's Unicode tables (the tag-list scans lower every letter).
     const char16_t c = ch.unicode();

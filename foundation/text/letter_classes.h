@@ -32,6 +32,9 @@ QString LowerText(const QString& text, int languageIndex);
 // One UTF-16 character by the Unicode simple case mapping; unmapped characters come back unchanged.
 QChar UpperChar(QChar ch);
 QChar LowerChar(QChar ch);
+// Whether the text is Latin-1 without a capital (A-Z, or À-Þ but ×): LowerText gives it back as it is and
+// LowerChar keeps each of its characters. False for a text beyond Latin-1, whose case is not told here.
+bool IsLatin1WithoutCapital(QStringView text);
 
 // Character classes. The forms ending in At take a text and a 1-based position and are false when the
 // position lies outside 1..length.
