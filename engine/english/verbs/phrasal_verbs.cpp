@@ -56,8 +56,9 @@ bool isParticipleClass(int c) {
     return (c >= 11 && c <= 14) || c == ClassEdForm || c == ClassPastParticiple || c == 56 || c == 57;
 }
 
-bool isNoPrior(TTransDictionary* dictionary, int index) {
-    return ContainsText(dictionary->GetLine(index), u"{NOPRIOR}");
+// The line is marked "{NOPRIOR}".
+bool isNoPrior(const QString& line) {
+    return ContainsText(line, u"{NOPRIOR}");
 }
 
 // The grammar code of the first subentry of a main-dictionary line ("598 meiner Meinung nach", or with its
@@ -228,9 +229,11 @@ static bool isJoinedFormAccepted(TDictionariesSubset* subset, const QString& tex
                 if (const qsizetype mark = found.indexOf(u'÷'); mark > 0) found = found.left(mark);
                 hasBase = found.compare(base, Qt::CaseInsensitive) == 0;
             }
-    if (!hasBase || isNoPrior(main, index)) return false;
-    // A headword of the adverb or of other word classes only ("like this": so) is no verb of its own.
+    if (!hasBase) return false;
+    // The line is read once for both tests: "{NOPRIOR}", and a headword of the adverb or of other word
+    // classes only ("like this": so), which is no verb of its own.
     const QString line = main->GetLine(index);
+    if (isNoPrior(line)) return false;
     const qsizetype under = line.indexOf(u'_');
     const qsizetype start = (under >= 0 && !line.isEmpty() && !line.at(0).isDigit()) ? under + 1 : 0;
     for (const QStringView subentry : QStringView(line).mid(start).tokenize(u'#')) {
@@ -529,7 +532,7 @@ void TExpressionEn::JoinPrepositionalIdiom(int i) {
     int index = -1;
     if (!main->FindWord(key, index) || index < 0) return;
     const QString line = main->GetLine(index);
-    if (firstSubentryCode(line) != IdiomGrammarCode || isNoPrior(main, index)) return;
+    if (firstSubentryCode(line) != IdiomGrammarCode || isNoPrior(line)) return;
     // The words as written, for the joined word to show.
     QString shown = wordOf(i)->Text;
     for (int n = i + 1; n <= last; ++n) {
