@@ -227,6 +227,11 @@ struct NumberWordView {
 struct NumberWordTable {
     static constexpr std::size_t Lengths = 32;
     std::array<std::vector<NumberWordView>, Lengths> byLength;
+    // For each length, a bit for each first letter of its words (the letter's code modulo 64): a word
+    // whose bit is not set is none of them.
+    std::array<quint64, Lengths> firstLetters{};
+    // The same bits for the words of every length.
+    quint64 anyFirstLetter = 0;
 };
 
 const NumberWordTable* numberWordsOf(int languageIndex) {
@@ -234,13 +239,37 @@ const NumberWordTable* numberWordsOf(int languageIndex) {
         std::array<NumberWordTable, 256> result;
         for (const TLiczbaWartosc& entry : NumberWords) {
             const QStringView word(entry.word);
-            if (std::size_t(word.size()) < NumberWordTable::Lengths)
-                result[entry.language].byLength[std::size_t(word.size())].push_back(
-                    {word, static_cast<double>(entry.value)});
+            if (std::size_t(word.size()) < NumberWordTable::Lengths) {
+                NumberWordTable& table = result[entry.language];
+                table.byLength[std::size_t(word.size())].push_back({word, static_cast<double>(entry.value)});
+                table.firstLetters[std::size_t(word.size())] |= quint64(1) << (word.front().unicode() & 63);
+                table.anyFirstLetter |= quint64(1) << (word.front().unicode() & 63);
+            }
         }
         return result;
     }();
     return languageIndex >= 0 && languageIndex < 256 ? &tables[size_t(languageIndex)] : nullptr;
+}
+
+// Whether a word of the length that begins with the letter may be a number word of the table (false:
+// it is none).
+bool mayBeNumberWord(const NumberWordTable& table, QChar first, qsizetype length) {
+    return length > 0 && std::size_t(length) < NumberWordTable::Lengths &&
+           ((table.firstLetters[std::size_t(length)] >> (first.unicode() & 63)) & 1) != 0;
+}
+
+// Whether a text that is no single token may name a number: one with a digit may; one without names a
+// number only with number words, the first of which begins where the clean-up of ParseNumberText lets
+// the text begin (past thousands separators, "%" and white space), so a text whose first character there
+// is no first letter of a number word names none (a punctuation mark, "well-known", "give up").
+bool mayNameNumber(const QString& text, QChar thousandsSeparator, const NumberWordTable* table) {
+    QChar first;
+    for (const QChar c : text) {
+        if (c.isDigit()) return true;
+        if (first.isNull() && c != thousandsSeparator && c != u'%' && !c.isSpace()) first = c;
+    }
+    return table && !first.isNull() && first.isLetter() &&
+           ((table->anyFirstLetter >> (first.unicode() & 63)) & 1) != 0;
 }
 
 bool findNumberWord(QStringView word, int languageIndex, double& value) {
@@ -397,10 +426,19 @@ bool IsDottedInitials(const QString& text, int /*languageIndex*/, bool atLeastTw
 double ParseNumberText(const QString& text, int languageIndex, double defaultValue) {
     const QChar decimalSeparator = languageIndex == 0 ? u',' : u'.';
     const QChar thousandsSeparator = languageIndex == 0 ? u'.' : u',';
+    const NumberWordTable* table = numberWordsOf(languageIndex);
     if (!text.isEmpty() && isSingleToken(text, thousandsSeparator, decimalSeparator)) {
         // The common case of a plain word: the clean-up below leaves it as it is but for an ordinal ending,
         // and it names a number when it is one number word. An ending can only be stripped when the last
         // letter is an ending's last letter.
+        // The word the table is asked about is the text or, for English and French, the text without an
+        // ending of two or three letters, and begins as the text does: without a table word of one of
+        // those lengths with that first letter (most words), the text names no number.
+        const qsizetype n = text.size();
+        if (!table ||
+            (!mayBeNumberWord(*table, text.front(), n) && !mayBeNumberWord(*table, text.front(), n - 2) &&
+             !mayBeNumberWord(*table, text.front(), n - 3)))
+            return defaultValue;
         const QChar last = text.back();
         const bool ascii = last.unicode() < 128;
         const auto mayEndIn = [&](std::u16string_view letters) {
@@ -417,6 +455,7 @@ double ParseNumberText(const QString& text, int languageIndex, double defaultVal
         double value = 0;
         return !word.isEmpty() && findNumberWord(word, languageIndex, value) ? value : defaultValue;
     }
+    if (!mayNameNumber(text, thousandsSeparator, table)) return defaultValue;
     QString s = text;
     s.remove(thousandsSeparator);
     s.remove(u'%');
