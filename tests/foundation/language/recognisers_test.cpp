@@ -169,6 +169,31 @@ TEST(ParseNumberText, PlainWordsReadAsWithBlanksAround) {
     }
 }
 
+// A text that is no single token is read after its clean-up (thousands separators and "%" removed, blanks
+// trimmed): a number word there counts wherever the text begins, and a text that begins with no letter of
+// one and holds no digit is no number ("zwei, drei" adds up as "zwei drei").
+TEST(ParseNumberText, TextsOfSeveralTokensReadAfterTheirCleanUp) {
+    struct Case {
+        const char16_t* text;
+        int language;
+        double expected;
+    };
+    const Case cases[] = {
+        {u", five", 1, 5},      {u"%%twenty one", 1, 21},
+        {u". dwa", 0, 2},       {u"\u00a0two hundred", 1, 200},
+        {u"% 5", 1, 5},         {u",-5", 1, -1},
+        {u"-five", 1, -1},      {u"'twenty one'", 1, -1},
+        {u"Twenty-one", 1, -1}, {u"well-known", 1, -1},
+        {u"...", 1, -1},        {u" , ", 1, -1},
+        {u"a 5", 1, -1},        {u". zwei", 2, -1},
+        {u"zwei, drei", 2, 5},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_DOUBLE_EQ(ParseNumberText(text, c.language, -1), c.expected) << text.toStdString();
+    }
+}
+
 TEST(CharacterSets, RoutinesOverSetsAndTokens) {
     EXPECT_EQ(CharsOfSetIn(u"banana"_qs, u"nab"_qs), u"ban"_qs);
     EXPECT_EQ(CharsOfSetIn(u"xyz"_qs, u"abc"_qs), u""_qs);
