@@ -10,7 +10,10 @@
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
 #include "engine/english/word_lists.h"
+#include "engine/words/base_expr_words.h"
+#include "engine/words/parsed_entries.h"
 #include "engine/words/token_chars.h"
+#include "engine/words/word_sentence.h"
 #include "foundation/language/language_table.h"
 #include "foundation/language/recognisers.h"
 #include "foundation/settings/trans_settings.h"
@@ -92,9 +95,16 @@ bool hasClosedClassSubentry(const TTransDictionaryEntry& entry) {
 const TTransDictionaryEntry* TExprWordEn::exactEntry(TTransMainDictionary* dictionary,
                                                      const QString& key) const {
     if (!dictionary) return nullptr;
-    TDictFindOptions record = PrepareFindOptions(key, false, false);
-    if (!dictionary->Find(record) || record.Word != key) return nullptr;
-    return ParsedEntry(dictionary, record.Index);
+    // The run keeps the answer: the same words open sentence after sentence.
+    TParsedEntries* run =
+        WordList && WordList->Expression ? WordList->Expression->RunParsedEntries() : nullptr;
+    int index = -1;
+    if (!run || !run->FindExactIndex(dictionary, key, index)) {
+        TDictFindOptions record = PrepareFindOptions(key, false, false);
+        index = dictionary->Find(record) && record.Word == key ? record.Index : -1;
+        if (run) run->KeepExactIndex(dictionary, key, index);
+    }
+    return index < 0 ? nullptr : ParsedEntry(dictionary, index);
 }
 
 bool TExprWordEn::LookUpSentenceCapitalInLowerCase() {

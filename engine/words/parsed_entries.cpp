@@ -31,9 +31,40 @@ std::size_t TParsedEntries::hashOf(const Key& key) {
                             (std::uint64_t(quint32(key.second)) * 0x9e3779b97f4a7c15ULL));
 }
 
+std::size_t TParsedEntries::hashOf(const ExactKey& key) {
+    const std::uint64_t state = std::uint64_t(reinterpret_cast<std::uintptr_t>(key.State.Dictionary)) ^
+                                (key.State.Epoch * 0x9e3779b97f4a7c15ULL) ^
+                                (key.State.Generation * 0xc2b2ae3d27d4eb4fULL) ^
+                                std::uint64_t(quint32(key.State.Count));
+    return QuickTextHash(key.Text) ^ QuickTextHashEnd(state);
+}
+
+bool TParsedEntries::FindExactIndex(const TTransMainDictionary* dictionary, const QString& key,
+                                    int& index) const {
+    if (!dictionary || dictionary->Kind == 4 || ExactIndexes.Empty()) return false;
+    const ExactKey wanted{TPhraseStartMemo::PartOf(dictionary), key};
+    const int* kept =
+        ExactIndexes.Find(hashOf(wanted), [&wanted](const ExactKey& held) { return held == wanted; });
+    if (!kept) return false;
+    index = *kept;
+    return true;
+}
+
+void TParsedEntries::KeepExactIndex(const TTransMainDictionary* dictionary, const QString& key, int index) {
+    if (!dictionary || dictionary->Kind == 4) return;
+    if (ExactIndexes.Size() >= std::size_t(ExactLimit)) ExactIndexes.Clear();
+    ExactKey kept{TPhraseStartMemo::PartOf(dictionary), key};
+    const std::size_t hash = hashOf(kept);
+    if (int* held = ExactIndexes.Find(hash, [&kept](const ExactKey& other) { return other == kept; }))
+        *held = index;
+    else
+        ExactIndexes.Add(hash, std::move(kept), index);
+}
+
 void TParsedEntries::Clear() {
     Entries.Clear();
     Lookups.Clear();
+    ExactIndexes.Clear();
 }
 
 } // namespace wf

@@ -29,6 +29,16 @@ public:
     void Clear();
     int Count() const { return int(Entries.Size()); }
 
+    // The plain lookup of a key that is to find itself (the found key must be the text): the index of
+    // its entry, or -1. The answers are kept for the dictionary in the state it was asked in (object,
+    // lookup epoch, store with its generation and count); in another state it is asked again. Not for a
+    // user dictionary (kind 4).
+    // FindExactIndex: false when no answer is kept; KeepExactIndex keeps the one the dictionary gave.
+    bool FindExactIndex(const TTransMainDictionary* dictionary, const QString& key, int& index) const;
+    void KeepExactIndex(const TTransMainDictionary* dictionary, const QString& key, int index);
+    // Most exact-lookup answers kept before they start again.
+    static constexpr int ExactLimit = 4096;
+
     // Entries parsed through this cache (for the benchmark and the tests).
     int Parses = 0;
     // The dictionary steps of the run's lookups of words without readings.
@@ -38,6 +48,13 @@ private:
     using Key = std::pair<const void*, int>;
     static std::size_t hashOf(const Key& key);
     TFlatCacheTable<Key, std::shared_ptr<const TTransDictionaryEntry>> Entries;
+    struct ExactKey {
+        TPhraseStartMemo::Part State;
+        QString Text;
+        bool operator==(const ExactKey&) const = default;
+    };
+    static std::size_t hashOf(const ExactKey& key);
+    TFlatCacheTable<ExactKey, int> ExactIndexes;
 };
 
 } // namespace wf

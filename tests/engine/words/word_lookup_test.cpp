@@ -570,6 +570,46 @@ TEST(WordLookup, UserDictionaryIsNotCached) {
     EXPECT_EQ(run.list->ParsedEntries->Parses, 0);
 }
 
+// The run keeps the answers of exact lookups for a dictionary in one state: an edit of the main
+// dictionary (a changed line, or one line fewer) makes it ask the dictionary again, and the user
+// dictionary is never kept.
+TEST(WordLookup, ExactLookupsKeptForTheRunFollowTheDictionary) {
+    struct Case {
+        const char* name;
+        bool user;
+        std::function<bool(TTransMainDictionary&)> edit; // none: the dictionary stays as it is
+        bool kept;
+    };
+    const Case cases[] = {
+        {"unchanged", false, {}, true},
+        {"line changed", false,
+         [](TTransMainDictionary& d) {
+             return d.ReplaceMeaningRaw(1, 0, QString(), QString(), {}, u"Kater"_s, 0);
+         },
+         false},
+        {"line deleted", false, [](TTransMainDictionary& d) { return d.Delete(0); }, false},
+        {"user dictionary", true, {}, false},
+    };
+    for (const Case& c : cases) {
+        LookupRun run;
+        run.pair.main({u"bat_0 Schl\u00e4ger"_s, u"cat_0 Katze"_s}).user({u"dog_0 Hund"_s});
+        run.start();
+        TParsedEntries& parsed = *run.list->ParsedEntries;
+        TTransMainDictionary& dictionary =
+            c.user ? *run.subset()->UserDictionary : *run.subset()->MainDictionary;
+        int index = -2;
+        EXPECT_FALSE(parsed.FindExactIndex(&dictionary, u"cat"_s, index)) << c.name;
+        parsed.KeepExactIndex(&dictionary, u"cat"_s, 1);
+        parsed.KeepExactIndex(&dictionary, u"cow"_s, -1);
+        if (c.edit) ASSERT_TRUE(c.edit(dictionary)) << c.name;
+        EXPECT_EQ(parsed.FindExactIndex(&dictionary, u"cat"_s, index), c.kept) << c.name;
+        if (c.kept) EXPECT_EQ(index, 1) << c.name;
+        EXPECT_EQ(parsed.FindExactIndex(&dictionary, u"cow"_s, index), c.kept) << c.name;
+        if (c.kept) EXPECT_EQ(index, -1) << c.name;
+        EXPECT_FALSE(parsed.FindExactIndex(&dictionary, u"Cat"_s, index)) << c.name;
+    }
+}
+
 TEST(WordLookup, ApplyFindOptionsTakesTheDerivedWordsResults) {
     LookupRun run;
     run.pair.main({u"kind_4 freundlich"_s});
