@@ -19,6 +19,9 @@
 #include "foundation/text/text_lists.h"
 #include "foundation/text/text_match.h"
 
+#include <iterator>
+#include <span>
+
 namespace wf {
 
 namespace {
@@ -39,6 +42,85 @@ bool isSaxonClass(int wordClass) {
 template <std::size_t N>
 bool is(const QString& t, const char16_t (&literal)[N]) {
     return t.size() == qsizetype(N - 1) && QStringView(t) == QStringView(literal, qsizetype(N - 1));
+}
+
+// The tokens MatchTemplateToken names, each with its own test.
+enum class NamedToken : quint8 {
+    None,
+    X,
+    P,
+    Plus,
+    ODOGNP,
+    GNB,
+    GN,
+    Cipher,
+    DateTime,
+    Percent,
+    Ordinal,
+    Time,
+    Year,
+    Hour,
+    Money,
+    Numeral,
+    Sb,
+    SbC,
+    SbSaxon,
+    Sax,
+    Sth,
+    S,
+    DC,
+    CC,
+    D,
+    A,
+    G,
+    Ger,
+    Ing,
+    Ed,
+    Inf,
+    InfWithoutTo,
+    InfBe,
+    That,
+    SaxGer
+};
+
+// The named tokens by length (index: the length), each length's few names with their tokens.
+struct TokenName {
+    QStringView Name;
+    NamedToken Token;
+};
+using Named = NamedToken;
+constexpr TokenName Names1[] = {
+    {u"X", Named::X}, {u"P", Named::P}, {u"+", Named::Plus}, {u"S", Named::S}, {u"D", Named::D}};
+constexpr TokenName Names2[] = {{u"GN", Named::GN}, {u"sb", Named::Sb}, {u"DC", Named::DC},
+                                {u"CC", Named::CC}, {u"A$", Named::A},  {u"G$", Named::G}};
+constexpr TokenName Names3[] = {{u"GNB", Named::GNB},
+                                {u"sbC", Named::SbC},
+                                {u"Sax", Named::Sax},
+                                {u"sth", Named::Sth},
+                                {u"ed$", Named::Ed}};
+constexpr TokenName Names4[] = {{u"sb's", Named::SbSaxon},
+                                {u"ger$", Named::Ger},
+                                {u"ing$", Named::Ing},
+                                {u"inf$", Named::Inf},
+                                {u"that", Named::That}};
+constexpr TokenName Names5[] = {
+    {u"proc$", Named::Percent}, {u"time$", Named::Time}, {u"year$", Named::Year}, {u"hour$", Named::Hour}};
+constexpr TokenName Names6[] = {{u"ODOGNP", Named::ODOGNP}, {u"infbe$", Named::InfBe}};
+constexpr TokenName Names7[] = {{u"cipher$", Named::Cipher}, {u"sax+ger", Named::SaxGer}};
+constexpr TokenName Names8[] = {
+    {u"datexth$", Named::DateTime}, {u"ordinal$", Named::Ordinal}, {u"numeral$", Named::Numeral}};
+constexpr TokenName Names12[] = {{u"moneynumber$", Named::Money}};
+constexpr TokenName Names13[] = {{u"infwithoutto$", Named::InfWithoutTo}};
+constexpr std::span<const TokenName> NamesByLength[] = {
+    {}, Names1, Names2, Names3, Names4, Names5, Names6, Names7, Names8, {}, {}, {}, Names12, Names13};
+
+// The named token the text is (None for any other text): one look at the length, then the few names of
+// that length, instead of a comparison with every name (most tokens are words of the tables).
+NamedToken namedToken(const QString& t) {
+    if (std::size_t(t.size()) >= std::size(NamesByLength)) return NamedToken::None;
+    for (const TokenName& name : NamesByLength[std::size_t(t.size())])
+        if (QStringView(t) == name.Name) return name.Token;
+    return NamedToken::None;
 }
 
 bool isInfinitiveToken(QStringView t) {
@@ -363,44 +445,50 @@ bool TBaseExpression::MatchTemplateToken(int i, const QString& t) {
     if (!words || i >= words->GetCount()) return false;
     TBaseExprWord* w = IsValidIndex(i) ? words->WordAt(i) : nullptr;
     const int wordClass = w ? w->WordClass : -1;
-    if (is(t, u"X")) return true;
-    if (is(t, u"P") || is(t, u"+")) return IsInPrepositionalGroup(i);
-    if (is(t, u"ODOGNP")) return WordCategoryIs(i, CatAdverb) || IsPrepositionBeforeGroup(i, false);
-    if (is(t, u"GNB")) return IsInBareNounGroup(i);
-    if (is(t, u"GN")) return IsInNounGroup(i);
-    if (is(t, u"cipher$")) return WordHasFeature(i, FeatNumberLike);
-    if (is(t, u"datexth$")) return WordHasFeature(i, FeatDateTimeExpression);
-    if (is(t, u"proc$")) return WordHasFeature(i, FeatPercentage);
-    if (is(t, u"ordinal$")) return IsOrdinal(i);
-    if (is(t, u"time$"))
+    switch (namedToken(t)) {
+    case NamedToken::None: break;
+    case NamedToken::X: return true;
+    case NamedToken::P:
+    case NamedToken::Plus: return IsInPrepositionalGroup(i);
+    case NamedToken::ODOGNP: return WordCategoryIs(i, CatAdverb) || IsPrepositionBeforeGroup(i, false);
+    case NamedToken::GNB: return IsInBareNounGroup(i);
+    case NamedToken::GN: return IsInNounGroup(i);
+    case NamedToken::Cipher: return WordHasFeature(i, FeatNumberLike);
+    case NamedToken::DateTime: return WordHasFeature(i, FeatDateTimeExpression);
+    case NamedToken::Percent: return WordHasFeature(i, FeatPercentage);
+    case NamedToken::Ordinal: return IsOrdinal(i);
+    case NamedToken::Time:
         return WordHasFeature(i, FeatTimeExpression) || WordHasFeature(i, FeatDateTimeExpression);
-    if (is(t, u"year$")) return WordHasFeature(i, FeatYear);
-    if (is(t, u"hour$")) return WordHasFeature(i, FeatClockTime);
-    if (is(t, u"moneynumber$")) return WordHasFeature(i, FeatCurrencyAmount);
-    if (is(t, u"numeral$")) return WordCategoryIs(i, CatNumeral) && !IsOrdinal(i);
-    if (is(t, u"sb") || is(t, u"sbC")) return WordHasFeature(i, FeatPerson);
-    if (is(t, u"sb's")) return w && WordHasFeature(i, FeatPerson) && isSaxonClass(wordClass);
-    if (is(t, u"Sax")) return w && isSaxonClass(wordClass);
-    if (is(t, u"sth")) return WordHasFeature(i, FeatThing);
-    if (is(t, u"S")) return GroupKindIs(i, KindSubject);
-    if (is(t, u"DC")) return GroupKindIs(i, KindObject) || GroupKindIs(i, KindFirstObject);
-    if (is(t, u"CC")) return GroupKindIs(i, KindFirstObject);
-    if (is(t, u"D")) return GroupKindIs(i, KindObject);
-    if (is(t, u"A$")) return IsOneWordNounGroup(i) && IsPredicativeGroup(i);
-    if (is(t, u"G$") || is(t, u"ger$")) return w && w->CategoryMark2 == 2;
-    if (is(t, u"ing$"))
+    case NamedToken::Year: return WordHasFeature(i, FeatYear);
+    case NamedToken::Hour: return WordHasFeature(i, FeatClockTime);
+    case NamedToken::Money: return WordHasFeature(i, FeatCurrencyAmount);
+    case NamedToken::Numeral: return WordCategoryIs(i, CatNumeral) && !IsOrdinal(i);
+    case NamedToken::Sb:
+    case NamedToken::SbC: return WordHasFeature(i, FeatPerson);
+    case NamedToken::SbSaxon: return w && WordHasFeature(i, FeatPerson) && isSaxonClass(wordClass);
+    case NamedToken::Sax: return w && isSaxonClass(wordClass);
+    case NamedToken::Sth: return WordHasFeature(i, FeatThing);
+    case NamedToken::S: return GroupKindIs(i, KindSubject);
+    case NamedToken::DC: return GroupKindIs(i, KindObject) || GroupKindIs(i, KindFirstObject);
+    case NamedToken::CC: return GroupKindIs(i, KindFirstObject);
+    case NamedToken::D: return GroupKindIs(i, KindObject);
+    case NamedToken::A: return IsOneWordNounGroup(i) && IsPredicativeGroup(i);
+    case NamedToken::G:
+    case NamedToken::Ger: return w && w->CategoryMark2 == 2;
+    case NamedToken::Ing:
         return w && (wordClass == 41 || w->CategoryMark2 != 0) && !w->HasFeature(FeatProgressive);
-    if (is(t, u"ed$"))
+    case NamedToken::Ed:
         return w && (wordClass == 53 || w->CategoryMark1 == 1) && !w->HasFeature(FeatPassiveParticiple) &&
                !w->HasFeature(FeatPerfTense);
-    if (is(t, u"inf$")) return FindInfinitiveVerb(i) > 0;
-    if (is(t, u"infwithoutto$")) return IsInfinitive(i);
-    if (is(t, u"infbe$")) {
+    case NamedToken::Inf: return FindInfinitiveVerb(i) > 0;
+    case NamedToken::InfWithoutTo: return IsInfinitive(i);
+    case NamedToken::InfBe: {
         const int v = FindInfinitiveVerb(i);
         return IsValidIndex(v) && words->WordAt(v)->BaseForm == u"be";
     }
-    if (is(t, u"that")) return w && IsWordInTagList(w->Text, u"<that><that4>"_tags, false, false);
-    if (is(t, u"sax+ger")) return MatchTemplateToken(i, u"ger$"_s) && MatchTemplateToken(i - 1, u"Sax"_s);
+    case NamedToken::That: return w && IsWordInTagList(w->Text, u"<that><that4>"_tags, false, false);
+    case NamedToken::SaxGer: return MatchTemplateToken(i, u"ger$"_s) && MatchTemplateToken(i - 1, u"Sax"_s);
+    }
     if (t.startsWith(u"W:")) return MatchTemplateToken(i, t.mid(2));
     if (t.size() > 1 && t[0] == u'$' && t[1].isDigit()) {
         const QString digits = t.mid(1);

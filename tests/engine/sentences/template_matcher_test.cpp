@@ -314,6 +314,46 @@ TEST(TemplateMatcher, TokenTable) {
     }
 }
 
+// The named tokens are told by their own tests, never read as base forms or categories: a word whose base
+// form is the name matches only "X" (any word) and "that" (its own text), and a word with the feature a
+// name asks for matches it.
+TEST(TemplateMatcher, NamedTokensAreToldByTheirOwnTests) {
+    const QStringList names = u"X P + ODOGNP GNB GN cipher$ datexth$ proc$ ordinal$ time$ year$ hour$ "
+                              u"moneynumber$ numeral$ sb sbC sb's Sax sth S DC CC D A$ G$ ger$ ing$ ed$ inf$ "
+                              u"infwithoutto$ infbe$ that sax+ger"_s.split(u' ');
+    ASSERT_EQ(names.size(), 34);
+    for (const QString& token : names) {
+        Fixture f;
+        SentenceBuilder b = f.make();
+        b.word(u"the"_s, 116, CatDeterminer).word(token, 1, CatNoun);
+        EXPECT_EQ(b.sentence()->MatchTemplateToken(1, token), token == u"X" || token == u"that")
+            << token.toStdString();
+    }
+    struct Case {
+        const char16_t* name;
+        int feature;
+    };
+    const Case cases[] = {
+        {u"cipher$", FeatNumberLike},
+        {u"datexth$", FeatDateTimeExpression},
+        {u"proc$", FeatPercentage},
+        {u"time$", FeatTimeExpression},
+        {u"year$", FeatYear},
+        {u"hour$", FeatClockTime},
+        {u"moneynumber$", FeatCurrencyAmount},
+        {u"sb", FeatPerson},
+        {u"sbC", FeatPerson},
+        {u"sth", FeatThing},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        SentenceBuilder b = f.make();
+        b.word(u"the"_s, 116, CatDeterminer).word(u"word"_s, 1, CatNoun).features({c.feature});
+        EXPECT_TRUE(b.sentence()->MatchTemplateToken(1, QString::fromUtf16(c.name)))
+            << QString::fromUtf16(c.name).toStdString();
+    }
+}
+
 TEST(TemplateMatcher, CategoryTokensReadTheCategoryDictionary) {
     testing::InMemoryPair pair;
     pair.categories({u"him=sbo$"_s, u"it=stho$"_s, u"London=city$"_s});
