@@ -72,8 +72,17 @@ bool isDictionaryPhrase(TDictionariesSubset* subset, const QString& text) {
     return subset->ReferenceDictionary && subset->ReferenceDictionary->FindWord(text, index);
 }
 
-// The set holds exactly the classes listed (distinct classes, each below 256): each of them and no more,
-// told without building the listed set; most words fail on the first class.
+// The set, of count classes, holds exactly the classes listed (distinct classes, each below 256): as many
+// as listed, each of them; told without building the listed set. Most words have one class: their count,
+// found once, turns every list away.
+bool sameClasses(const TWordClassSet& set, std::size_t count, std::initializer_list<int> classes) {
+    if (count != classes.size()) return false;
+    for (const int c : classes)
+        if (!set.test(std::size_t(c))) return false;
+    return true;
+}
+
+// The same for one list: the classes first (most words fail on the first), the count last.
 bool sameClasses(const TWordClassSet& set, std::initializer_list<int> classes) {
     for (const int c : classes)
         if (!set.test(std::size_t(c))) return false;
@@ -89,9 +98,13 @@ void TExpressionEn::ResolveMixedReadingClasses() {
         if (w->Meanings.GetCount() == 0) continue;
         const TWordClassSet r = w->Meanings.GetWordClasses(false, false);
         if (w->WordClass < 0 || !InSet(r, w->WordClass)) continue;
+        const std::size_t classCount = r.count();
+        const auto same = [&](std::initializer_list<int> classes) {
+            return classCount == classes.size() && sameClasses(r, classCount, classes);
+        };
         const bool lowPriority = w->Meanings.GetItem(0).Priority == PriorityNormal;
-        const bool ingSet = sameClasses(r, {21, 41}) || sameClasses(r, {1, 41}) || sameClasses(r, {2, 41}) ||
-                            sameClasses(r, {1, 21, 41}) || sameClasses(r, {41, 99});
+        const bool ingSet =
+            same({21, 41}) || same({1, 41}) || same({2, 41}) || same({1, 21, 41}) || same({41, 99});
         if (WordIs(i, u"shot"_s)) {
             w->SetWordClass(11);
         } else if (i == 0 && w->WordClass == ClassEnVerbBase && InSet(r, ClassEnNounSingular) &&
@@ -114,19 +127,16 @@ void TExpressionEn::ResolveMixedReadingClasses() {
             w->ChooseMeaningOfClass(WordClassSetOf({41}), false); // "are going": "go", not the adjective
         } else if (WordInList(i, u"<morning><evening>"_tags)) {
             w->ChooseMeaningOfClass(WordClassSetOf({1}), false);
-        } else if (sameClasses(r, {1, 51}) || sameClasses(r, {1, 52}) || sameClasses(r, {15, 32}) ||
-                   sameClasses(r, {15, 17}) || sameClasses(r, {1, 17}) || sameClasses(r, {1, 15, 17}) ||
-                   sameClasses(r, {4, 51}) || sameClasses(r, {4, 52})) {
+        } else if (same({1, 51}) || same({1, 52}) || same({15, 32}) || same({15, 17}) || same({1, 17}) ||
+                   same({1, 15, 17}) || same({4, 51}) || same({4, 52})) {
             // A noun and verb headword beside the past of another verb ("saw": "see") is read as the
             // noun or that past: the past of the other verb is by far the likelier verb.
-            const int to = sameClasses(r, {1, 51}) || sameClasses(r, {4, 51})   ? 11
-                           : sameClasses(r, {1, 52}) || sameClasses(r, {4, 52}) ? 10
-                                                                                : 17;
+            const int to = same({1, 51}) || same({4, 51}) ? 11 : same({1, 52}) || same({4, 52}) ? 10 : 17;
             if (w->WordClass != to) {
                 w->SetWordClass(to);
                 w->AddFeature(FeatClassDecidedByRule);
             }
-            if (sameClasses(r, {4, 51}) || sameClasses(r, {4, 52})) {
+            if (same({4, 51}) || same({4, 52})) {
                 // The past readings go first, in their order, so that the verb is rendered from them.
                 for (int m = 0, to = 0; m < w->Meanings.GetCount(); ++m) {
                     const int c = w->Meanings.GetItem(m).WordClass;
@@ -138,9 +148,9 @@ void TExpressionEn::ResolveMixedReadingClasses() {
                 w->BaseForm = w->Meanings.GetItem(0).BaseForm;
             }
         } else if (!ingSet) {
-            if (sameClasses(r, {21, 51}) || sameClasses(r, {21, 53})) {
+            if (same({21, 51}) || same({21, 53})) {
                 if (lowPriority) w->ChooseMeaningOfClass(WordClassSetOf({InSet(r, 51) ? 51 : 53}), false);
-            } else if (sameClasses(r, {1, 35})) {
+            } else if (same({1, 35})) {
                 w->SetWordClass(4);
             }
         } else if (lowPriority) {
