@@ -128,6 +128,13 @@ bool TMeanings::Duplicate(int index, int wordClass) {
 }
 
 TWordClassSet TMeanings::GetWordClasses(bool filter, bool bestOnly) const {
+    if (!filter && !bestOnly) {
+        // Every tier: the classes of all readings, gathered in one set.
+        TWordClassSet all;
+        for (const auto& meaning : Items)
+            if (meaning->DictionaryKind != DictKindUser) IncludeInSet(all, meaning->WordClass);
+        return all;
+    }
     std::array<TWordClassSet, 4> tiers{};
     for (const auto& meaning : Items) {
         if (meaning->DictionaryKind == DictKindUser) continue;
