@@ -49,7 +49,7 @@ private:
     static std::size_t hashOf(const Key& key);
     TFlatCacheTable<Key, std::shared_ptr<const TTransDictionaryEntry>> Entries;
     struct ExactKey {
-        TPhraseStartMemo::Part State;
+        TWordLookupCache::DictionaryState State;
         QString Text;
         bool operator==(const ExactKey&) const = default;
     };
