@@ -155,6 +155,18 @@ std::size_t chunkHash(const QChar* p, qsizetype n) {
 // Not in the unnamed namespace: TTagList::Index, a type of the library, holds it.
 namespace tag_list_sets {
 
+// A slot of a TViewSet: an item's text and length, and part of its hash.
+struct TItemSlot {
+    const QChar* Data = nullptr; // null: a free slot
+    std::uint32_t Size = 0;
+    std::uint32_t Tag = 0;
+    bool Holds(QStringView word, std::uint32_t tag) const {
+        // An empty word may have no text at all: memcmp is never given a null pointer.
+        return Tag == tag && Size == std::size_t(word.size()) &&
+               (Size == 0 || std::memcmp(Data, word.data(), Size * sizeof(QChar)) == 0);
+    }
+};
+
 // The items (or units) of a list while its index is made: on the stack for the usual list.
 using TItemViews = QVarLengthArray<QStringView, 64>;
 
@@ -168,7 +180,7 @@ public:
         std::size_t size = 16;
         while (size < items.size() * 2)
             size *= 2;
-        Slots.assign(size, TSlot());
+        Slots.assign(size, TItemSlot());
         Last = size - 1;
         for (QStringView item : items) {
             LengthMask |= maskOf(item.size());
@@ -187,27 +199,23 @@ public:
     // Whether an item of n characters with this hash is one equal(item characters) accepts.
     template <typename Equal>
     bool Find(std::size_t hash, qsizetype n, const Equal& equal) const {
+        return Find(Slots.data(), Last, hash, n, equal);
+    }
+    // The same in a table (last + 1 slots) a list keeps at hand (Table() and LastSlot()).
+    template <typename Equal>
+    static bool Find(const TItemSlot* table, std::size_t last, std::size_t hash, qsizetype n, const Equal& equal) {
         const std::uint32_t tag = tagOf(hash);
-        const std::size_t last = Last;
-        for (std::size_t at = hash & last; Slots[at].Data; at = (at + 1) & last)
-            if (Slots[at].Tag == tag && Slots[at].Size == std::size_t(n) && equal(Slots[at].Data)) return true;
+        for (std::size_t at = hash & last; table[at].Data; at = (at + 1) & last)
+            if (table[at].Tag == tag && table[at].Size == std::size_t(n) && equal(table[at].Data)) return true;
         return false;
     }
+    const TItemSlot* Table() const { return Slots.data(); }
+    std::size_t LastSlot() const { return Last; }
 
 private:
-    struct TSlot {
-        const QChar* Data = nullptr; // null: a free slot
-        std::uint32_t Size = 0;
-        std::uint32_t Tag = 0;
-        bool Holds(QStringView word, std::uint32_t tag) const {
-            // An empty word may have no text at all: memcmp is never given a null pointer.
-            return Tag == tag && Size == std::size_t(word.size()) &&
-                   (Size == 0 || std::memcmp(Data, word.data(), Size * sizeof(QChar)) == 0);
-        }
-    };
     static quint64 maskOf(qsizetype length) { return length < 63 ? quint64(1) << length : quint64(1) << 63; }
     static std::uint32_t tagOf(std::size_t hash) { return std::uint32_t(std::uint64_t(hash) >> 32); }
-    std::vector<TSlot> Slots;
+    std::vector<TItemSlot> Slots;
     std::size_t Last = 0; // Slots.size() - 1
     quint64 LengthMask = 0;
 };
@@ -253,11 +261,8 @@ struct TTagList::Index {
     // a match, even one spanning several units, starts with one of them.
     quint64 FirstLetters = 0;
     quint64 LoweredFirstLetters = 0;
-    // The startBit of every item of up to eight characters, as written, and of every run of units as long
-    // (markRuns): no word of up to eight characters matches unless its bit is set.
-    std::array<quint64, 4> Starts{};
-    bool MayStart(std::size_t bit) const { return (Starts[bit / 64] >> (bit % 64)) & 1; }
-    // The same of the lower-cased items and runs, made with LoweredItems (read after Lowered()).
+    // The startBit of every item of up to eight characters, lower-cased, and of every run of units as long
+    // (markRuns), made with LoweredItems (read after Lowered()); the list keeps those as written (Starts).
     mutable std::array<quint64, 4> LoweredStarts{};
     bool MayStartLowered(std::size_t bit) const { return (LoweredStarts[bit / 64] >> (bit % 64)) & 1; }
     tag_list_sets::TViewSet Items;
@@ -336,6 +341,7 @@ const TTagList::Index* TTagList::buildIndex() const {
             pos = end + 1;
         }
         auto index = std::make_unique<Index>();
+        std::array<quint64, 4> starts{};
         for (QStringView item : items) {
             const QChar first = item.isEmpty() ? QChar(u'>') : item.front();
             index->FirstLetters |= itemLetterBit(first);
@@ -344,13 +350,17 @@ const TTagList::Index* TTagList::buildIndex() const {
             if (item.size() <= 8) {
                 const qsizetype n = item.size();
                 const std::size_t bit = startBit(n < 4 ? smallChunk(item.data(), n) : load64(item.data()), n);
-                index->Starts[bit / 64] |= quint64(1) << (bit % 64);
+                starts[bit / 64] |= quint64(1) << (bit % 64);
             }
         }
-        markRuns(items, index->Starts, [](QChar ch) { return ch; });
+        markRuns(items, starts, [](QChar ch) { return ch; });
         index->Items.Build(items);
+        for (std::size_t k = 0; k < starts.size(); ++k)
+            Starts[k] = starts[k];
         FirstLetters = index->FirstLetters;
         LoweredFirstLetters = index->LoweredFirstLetters;
+        Slots = index->Items.Table();
+        SlotMask = quint32(index->Items.LastSlot());
         Built = index.release();
     });
     Ready.store(true, std::memory_order_release);
@@ -375,16 +385,15 @@ bool TTagList::containsPrepared(QStringView word, bool ignoreCase, bool stripDig
 bool TTagList::containsIndexed(QStringView word, bool ignoreCase) const {
     const qsizetype n = word.size();
     if (ignoreCase || n > 8) return findIndexed(Built, word, ignoreCase);
-    const Index* found = Built;
     const QChar* w = word.data();
     // A word whose start bit no item and no run of units sets is not in the list, brackets or not.
     const std::uint64_t first = n < 4 ? smallChunk(w, n) : load64(w);
-    if (!found->MayStart(startBit(first, n))) return false;
+    if (!mayStart(startBit(first, n))) return false;
     const std::uint64_t last = n > 4 ? load64(w + n - 4) : 0;
     TChunkHash h(n);
     h.Add(first);
     if (n > 4) h.Add(last);
-    if (found->Items.Find(h.End(), n, [n, first, last](const QChar* item) {
+    if (tag_list_sets::TViewSet::Find(Slots, SlotMask, h.End(), n, [n, first, last](const QChar* item) {
             if (n < 4) return smallChunk(item, n) == first;
             return load64(item) == first && (n <= 4 || load64(item + n - 4) == last);
         }))
