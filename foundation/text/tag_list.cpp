@@ -10,6 +10,7 @@
 #include <link.h>
 
 #include <array>
+#include <bit>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -172,8 +173,7 @@ using TItemViews = QVarLengthArray<QStringView, 64>;
 
 // A set of views into constant text, built once: open addressing over a power-of-two table with a hash of
 // the word's chunks (the items are short words: one or two chunks; Qt's seeded string hash costs more
-// than the probe), and a mask of the item lengths up to 63 that turns most words away before any hashing.
-// A slot keeps part of its item's hash, so a probe compares texts only when that part and the length match.
+// than the probe). A slot keeps part of its item's hash, so a probe compares texts only when that part and the length match.
 class TViewSet {
 public:
     void Build(std::span<const QStringView> items) {
@@ -183,7 +183,6 @@ public:
         Slots.assign(size, TItemSlot());
         Last = size - 1;
         for (QStringView item : items) {
-            LengthMask |= maskOf(item.size());
             const qsizetype n = item.size();
             const std::size_t hash = chunkHash(item.data(), n);
             std::size_t at = hash & (size - 1);
@@ -194,8 +193,6 @@ public:
             Slots[at] = {item.data() ? item.data() : &NoText, std::uint32_t(item.size()), tagOf(hash)};
         }
     }
-    // Some item is n characters long (always true past 62).
-    bool MayHoldLength(qsizetype n) const { return LengthMask & maskOf(n); }
     // Whether an item of n characters with this hash is one equal(item characters) accepts.
     template <typename Equal>
     bool Find(std::size_t hash, qsizetype n, const Equal& equal) const {
@@ -213,11 +210,9 @@ public:
     std::size_t LastSlot() const { return Last; }
 
 private:
-    static quint64 maskOf(qsizetype length) { return length < 63 ? quint64(1) << length : quint64(1) << 63; }
     static std::uint32_t tagOf(std::size_t hash) { return std::uint32_t(std::uint64_t(hash) >> 32); }
     std::vector<TItemSlot> Slots;
     std::size_t Last = 0; // Slots.size() - 1
-    quint64 LengthMask = 0;
 };
 
 } // namespace tag_list_sets
@@ -266,7 +261,6 @@ struct TTagList::Index {
     mutable std::array<quint64, 4> LoweredStarts{};
     bool MayStartLowered(std::size_t bit) const { return (LoweredStarts[bit / 64] >> (bit % 64)) & 1; }
     tag_list_sets::TViewSet Items;
-    qsizetype Longest = 0;
     // The set of the lower-cased items, made when the list is first asked with ignoreCase (most lists
     // never are): written once under LoweredOnce, read after LoweredReady.
     mutable std::once_flag LoweredOnce;
@@ -342,11 +336,12 @@ const TTagList::Index* TTagList::buildIndex() const {
         }
         auto index = std::make_unique<Index>();
         std::array<quint64, 4> starts{};
+        quint32 lengths = 0;
         for (QStringView item : items) {
             const QChar first = item.isEmpty() ? QChar(u'>') : item.front();
             index->FirstLetters |= itemLetterBit(first);
             index->LoweredFirstLetters |= itemLetterBit(lowered(first));
-            index->Longest = qMax(index->Longest, item.size());
+            lengths |= lengthBit(item.size());
             if (item.size() <= 8) {
                 const qsizetype n = item.size();
                 const std::size_t bit = startBit(n < 4 ? smallChunk(item.data(), n) : load64(item.data()), n);
@@ -360,7 +355,8 @@ const TTagList::Index* TTagList::buildIndex() const {
         FirstLetters = index->FirstLetters;
         LoweredFirstLetters = index->LoweredFirstLetters;
         Slots = index->Items.Table();
-        SlotMask = quint32(index->Items.LastSlot());
+        Lengths = lengths;
+        SlotBits = quint8(std::countr_one(index->Items.LastSlot()));
         Built = index.release();
     });
     Ready.store(true, std::memory_order_release);
@@ -393,7 +389,7 @@ bool TTagList::containsIndexed(QStringView word, bool ignoreCase) const {
     TChunkHash h(n);
     h.Add(first);
     if (n > 4) h.Add(last);
-    if (tag_list_sets::TViewSet::Find(Slots, SlotMask, h.End(), n, [n, first, last](const QChar* item) {
+    if (tag_list_sets::TViewSet::Find(Slots, slotMask(), h.End(), n, [n, first, last](const QChar* item) {
             if (n < 4) return smallChunk(item, n) == first;
             return load64(item) == first && (n <= 4 || load64(item + n - 4) == last);
         }))
@@ -406,9 +402,9 @@ bool TTagList::containsIndexed(QStringView word, bool ignoreCase) const {
 bool TTagList::findIndexed(const Index* found, QStringView word, bool ignoreCase) const {
     const qsizetype n = word.size();
     const QChar* w = word.data();
-    // Most longer words are longer than every item or of no item's length: then only a bracket in the word
-    // lets it match (a run of units). Lower-casing keeps the length.
-    if (n > found->Longest || !found->Items.MayHoldLength(n)) {
+    // Most longer words are of no item's length: then only a bracket in the word lets it match (a run of
+    // units). Lower-casing keeps the length.
+    if (!(Lengths & lengthBit(n))) {
         if (!holdsBracket(w, n)) return false;
         return ScanTagList(word, View(), ignoreCase, false);
     }
@@ -439,7 +435,8 @@ bool TTagList::findIndexed(const Index* found, QStringView word, bool ignoreCase
             bracket |= bracketLanes(c);
             h.Add(c);
         });
-        if (found->Items.Find(h.End(), n, [w, n](const QChar* item) { return sameChunks(item, w, n); }))
+        if (tag_list_sets::TViewSet::Find(Slots, slotMask(), h.End(), n,
+                                          [w, n](const QChar* item) { return sameChunks(item, w, n); }))
             return true;
     } else {
         // Lower-casing keeps a bracket a bracket and makes no other character one: the word's own chunks

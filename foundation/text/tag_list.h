@@ -69,6 +69,8 @@ private:
     bool containsIndexed(QStringView word, bool ignoreCase) const;
     bool findIndexed(const Index* found, QStringView word, bool ignoreCase) const;
     bool mayStart(std::size_t bit) const { return (Starts[bit / 64] >> (bit % 64)) & 1; }
+    static constexpr quint32 lengthBit(qsizetype n) noexcept { return quint32(1) << (n < 31 ? n : 31); }
+    std::size_t slotMask() const { return (std::size_t(1) << SlotBits) - 1; }
     const Index* index() const {
         if (Ready.load(std::memory_order_acquire)) return Built;
         return buildIndex();
@@ -83,9 +85,12 @@ private:
     // match, even one spanning several units, starts with one of them); every bit while there is no index.
     mutable quint64 FirstLetters = ~quint64(0);
     mutable quint64 LoweredFirstLetters = ~quint64(0);
-    // The table of Built's items as written (SlotMask + 1 slots); null while there is no index.
+    // The table of Built's items as written (1 << SlotBits slots); null while there is no index.
     mutable const tag_list_sets::TItemSlot* Slots = nullptr;
-    mutable quint32 SlotMask = 0;
+    // lengthBit of every item's length (lower-casing keeps it): a word of no item's length matches only
+    // by holding a bracket (a run of units).
+    mutable quint32 Lengths = ~quint32(0);
+    mutable quint8 SlotBits = 0;
     // Set (release) once Built is final: later questions read Built without the once flag.
     mutable std::atomic<bool> Ready{false};
 
