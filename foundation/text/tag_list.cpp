@@ -211,8 +211,9 @@ public:
 
 private:
     static std::uint32_t tagOf(std::size_t hash) { return std::uint32_t(std::uint64_t(hash) >> 32); }
-    std::vector<TItemSlot> Slots;
+    // Last before Slots: a look-up reads it and the table's address from the first 16 bytes.
     std::size_t Last = 0; // Slots.size() - 1
+    std::vector<TItemSlot> Slots;
 };
 
 } // namespace tag_list_sets
@@ -251,23 +252,21 @@ void markRuns(std::span<const QStringView> units, std::array<quint64, 4>& starts
 
 } // namespace
 
-struct TTagList::Index {
-    // Bit (c & 63) of the first letter of every item, as written and lower-cased ('>' for an empty item):
-    // a match, even one spanning several units, starts with one of them.
-    quint64 FirstLetters = 0;
-    quint64 LoweredFirstLetters = 0;
+// The list keeps what a question as written reads (filters, the item table's address); the index owns the
+// item tables and holds what a question ignoring case reads, together in its first cache line.
+struct alignas(64) TTagList::Index {
+    // The set of the lower-cased items, made when the list is first asked with ignoreCase (most lists
+    // never are): written once under LoweredOnce, read after LoweredReady.
+    mutable std::atomic<bool> LoweredReady{false};
     // The startBit of every item of up to eight characters, lower-cased, and of every run of units as long
     // (markRuns), made with LoweredItems (read after Lowered()); the list keeps those as written (Starts).
     mutable std::array<quint64, 4> LoweredStarts{};
     bool MayStartLowered(std::size_t bit) const { return (LoweredStarts[bit / 64] >> (bit % 64)) & 1; }
-    tag_list_sets::TViewSet Items;
-    // The set of the lower-cased items, made when the list is first asked with ignoreCase (most lists
-    // never are): written once under LoweredOnce, read after LoweredReady.
+    mutable tag_list_sets::TViewSet LoweredItems;
     mutable std::once_flag LoweredOnce;
-    mutable std::atomic<bool> LoweredReady{false};
     // The items lower-cased character by character, one after the other; LoweredItems views it.
     mutable QString LoweredText;
-    mutable tag_list_sets::TViewSet LoweredItems;
+    tag_list_sets::TViewSet Items;
 
     // LoweredItems, made on the first call from the plain list text.
     const tag_list_sets::TViewSet& Lowered(QStringView text) const {
@@ -337,10 +336,14 @@ const TTagList::Index* TTagList::buildIndex() const {
         auto index = std::make_unique<Index>();
         std::array<quint64, 4> starts{};
         quint32 lengths = 0;
+        // Bit (c & 63) of the first letter of every item, as written and lower-cased ('>' for an empty
+        // item): a match, even one spanning several units, starts with one of them.
+        quint64 firstLetters = 0;
+        quint64 loweredFirstLetters = 0;
         for (QStringView item : items) {
             const QChar first = item.isEmpty() ? QChar(u'>') : item.front();
-            index->FirstLetters |= itemLetterBit(first);
-            index->LoweredFirstLetters |= itemLetterBit(lowered(first));
+            firstLetters |= itemLetterBit(first);
+            loweredFirstLetters |= itemLetterBit(lowered(first));
             lengths |= lengthBit(item.size());
             if (item.size() <= 8) {
                 const qsizetype n = item.size();
@@ -352,8 +355,8 @@ const TTagList::Index* TTagList::buildIndex() const {
         index->Items.Build(items);
         for (std::size_t k = 0; k < starts.size(); ++k)
             Starts[k] = starts[k];
-        FirstLetters = index->FirstLetters;
-        LoweredFirstLetters = index->LoweredFirstLetters;
+        FirstLetters = firstLetters;
+        LoweredFirstLetters = loweredFirstLetters;
         Slots = index->Items.Table();
         Lengths = lengths;
         SlotBits = quint8(std::countr_one(index->Items.LastSlot()));
@@ -368,7 +371,7 @@ bool TTagList::containsPrepared(QStringView word, bool ignoreCase, bool stripDig
     if (!found) return ScanTagList(word, View(), ignoreCase, stripDigits);
     if (stripDigits) word = textmatch::withoutTrailingDigits(word);
     const qsizetype n = word.size();
-    if (n > 0 && !((ignoreCase ? found->LoweredFirstLetters : found->FirstLetters) &
+    if (n > 0 && !((ignoreCase ? LoweredFirstLetters : FirstLetters) &
                    letterBit(ignoreCase ? lowered(word[0]).unicode() : word[0].unicode())))
         return false;
     return findIndexed(found, word, ignoreCase);

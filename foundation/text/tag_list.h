@@ -81,8 +81,8 @@ private:
     // The start bit (length and first two characters) of every item of up to eight characters as written,
     // and of every run of units as long: no word of up to eight characters matches unless its bit is set.
     mutable quint64 Starts[4] = {};
-    // Bit (c & 63) of the first letter of every item, as written and lower-cased, copied from Built (a
-    // match, even one spanning several units, starts with one of them); every bit while there is no index.
+    // Bit (c & 63) of the first letter of every item, as written and lower-cased (a match, even one
+    // spanning several units, starts with one of them); every bit while there is no index.
     mutable quint64 FirstLetters = ~quint64(0);
     mutable quint64 LoweredFirstLetters = ~quint64(0);
     // The table of Built's items as written (1 << SlotBits slots); null while there is no index.
