@@ -156,15 +156,24 @@ std::size_t chunkHash(const QChar* p, qsizetype n) {
 // Not in the unnamed namespace: TTagList::Index, a type of the library, holds it.
 namespace tag_list_sets {
 
-// A slot of a TViewSet: an item's text and length, and part of its hash.
+// A slot of a TViewSet: an item's length, part of its hash, and the item itself: an item of up to four
+// characters (most are) as its one chunk, which a look-up compares without reading the item's text; a
+// longer one as the address of its text.
 struct TItemSlot {
-    const QChar* Data = nullptr; // null: a free slot
-    std::uint32_t Size = 0;
+    static constexpr std::uint32_t FreeSize = ~std::uint32_t(0);
+    std::uint64_t Item = 0;
+    std::uint32_t Size = FreeSize; // FreeSize: a free slot
     std::uint32_t Tag = 0;
-    bool Holds(QStringView word, std::uint32_t tag) const {
-        // An empty word may have no text at all: memcmp is never given a null pointer.
-        return Tag == tag && Size == std::size_t(word.size()) &&
-               (Size == 0 || std::memcmp(Data, word.data(), Size * sizeof(QChar)) == 0);
+
+    static constexpr qsizetype ChunkedUpTo = 4;
+    bool Free() const { return Size == FreeSize; }
+    // The chunk of an item of up to four characters.
+    std::uint64_t Chunk() const { return Item; }
+    // The text of an item of more than four characters.
+    const QChar* Text() const { return reinterpret_cast<const QChar*>(static_cast<std::uintptr_t>(Item)); }
+    // Whether the item is the n characters at w (of the item's length).
+    bool SameAs(const QChar* w, qsizetype n) const {
+        return n <= ChunkedUpTo ? Chunk() == chunkAt(w, n, 0) : sameChunks(Text(), w, n);
     }
 };
 
@@ -186,14 +195,16 @@ public:
             const qsizetype n = item.size();
             const std::size_t hash = chunkHash(item.data(), n);
             std::size_t at = hash & (size - 1);
-            while (Slots[at].Data && !Slots[at].Holds(item, tagOf(hash)))
+            while (!Slots[at].Free() &&
+                   !(Slots[at].Tag == tagOf(hash) && Slots[at].Size == std::size_t(n) && Slots[at].SameAs(item.data(), n)))
                 at = (at + 1) & (size - 1);
-            // An empty item may come without text of its own: it still takes a slot.
-            static constexpr QChar NoText{};
-            Slots[at] = {item.data() ? item.data() : &NoText, std::uint32_t(item.size()), tagOf(hash)};
+            // An empty item may come without text of its own: its chunk is zero, read from no text.
+            Slots[at] = {n <= TItemSlot::ChunkedUpTo ? chunkAt(item.data(), n, 0)
+                                                     : std::uint64_t(reinterpret_cast<std::uintptr_t>(item.data())),
+                         std::uint32_t(n), tagOf(hash)};
         }
     }
-    // Whether an item of n characters with this hash is one equal(item characters) accepts.
+    // Whether an item of n characters with this hash is one equal(its slot) accepts.
     template <typename Equal>
     bool Find(std::size_t hash, qsizetype n, const Equal& equal) const {
         return Find(Slots.data(), Last, hash, n, equal);
@@ -202,8 +213,8 @@ public:
     template <typename Equal>
     static bool Find(const TItemSlot* table, std::size_t last, std::size_t hash, qsizetype n, const Equal& equal) {
         const std::uint32_t tag = tagOf(hash);
-        for (std::size_t at = hash & last; table[at].Data; at = (at + 1) & last)
-            if (table[at].Tag == tag && table[at].Size == std::size_t(n) && equal(table[at].Data)) return true;
+        for (std::size_t at = hash & last; !table[at].Free(); at = (at + 1) & last)
+            if (table[at].Tag == tag && table[at].Size == std::size_t(n) && equal(table[at])) return true;
         return false;
     }
     const TItemSlot* Table() const { return Slots.data(); }
@@ -392,9 +403,9 @@ bool TTagList::containsIndexed(QStringView word, bool ignoreCase) const {
     TChunkHash h(n);
     h.Add(first);
     if (n > 4) h.Add(last);
-    if (tag_list_sets::TViewSet::Find(Slots, slotMask(), h.End(), n, [n, first, last](const QChar* item) {
-            if (n < 4) return smallChunk(item, n) == first;
-            return load64(item) == first && (n <= 4 || load64(item + n - 4) == last);
+    if (tag_list_sets::TViewSet::Find(Slots, slotMask(), h.End(), n, [n, first, last](const tag_list_sets::TItemSlot& item) {
+            if (n <= 4) return item.Chunk() == first;
+            return load64(item.Text()) == first && load64(item.Text() + n - 4) == last;
         }))
         return true;
     if (!(bracketLanes(first) | bracketLanes(last))) return false;
@@ -424,9 +435,9 @@ bool TTagList::findIndexed(const Index* found, QStringView word, bool ignoreCase
         const std::uint64_t lowLast = loweredChunk(last);
         h.Add(lowFirst);
         if (n > 4) h.Add(lowLast);
-        if (lowered.Find(h.End(), n, [n, lowFirst, lowLast](const QChar* item) {
-                if (n < 4) return smallChunk(item, n) == lowFirst;
-                return load64(item) == lowFirst && (n <= 4 || load64(item + n - 4) == lowLast);
+        if (lowered.Find(h.End(), n, [n, lowFirst, lowLast](const tag_list_sets::TItemSlot& item) {
+                if (n <= 4) return item.Chunk() == lowFirst;
+                return load64(item.Text()) == lowFirst && load64(item.Text() + n - 4) == lowLast;
             }))
             return true;
         if (!(bracketLanes(first) | bracketLanes(last))) return false;
@@ -439,7 +450,7 @@ bool TTagList::findIndexed(const Index* found, QStringView word, bool ignoreCase
             h.Add(c);
         });
         if (tag_list_sets::TViewSet::Find(Slots, slotMask(), h.End(), n,
-                                          [w, n](const QChar* item) { return sameChunks(item, w, n); }))
+                                          [w, n](const tag_list_sets::TItemSlot& item) { return item.SameAs(w, n); }))
             return true;
     } else {
         // Lower-casing keeps a bracket a bracket and makes no other character one: the word's own chunks
@@ -448,10 +459,11 @@ bool TTagList::findIndexed(const Index* found, QStringView word, bool ignoreCase
             bracket |= bracketLanes(c);
             h.Add(loweredChunk(c));
         });
-        if (found->Lowered(View()).Find(h.End(), n, [w, n](const QChar* item) {
+        if (found->Lowered(View()).Find(h.End(), n, [w, n](const tag_list_sets::TItemSlot& item) {
+                // A word of more than eight characters here: the item's text is read.
                 bool same = true;
                 qsizetype at = 0;
-                forEachChunk(w, n, [&](std::uint64_t c) { same = same && chunkAt(item, n, at++) == loweredChunk(c); });
+                forEachChunk(w, n, [&](std::uint64_t c) { same = same && chunkAt(item.Text(), n, at++) == loweredChunk(c); });
                 return same;
             }))
             return true;
