@@ -10,14 +10,16 @@
 #include <link.h>
 
 #include <array>
-#include <bit>
 #include <atomic>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <span>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -182,7 +184,8 @@ using TItemViews = QVarLengthArray<QStringView, 64>;
 
 // A set of views into constant text, built once: open addressing over a power-of-two table with a hash of
 // the word's chunks (the items are short words: one or two chunks; Qt's seeded string hash costs more
-// than the probe). A slot keeps part of its item's hash, so a probe compares texts only when that part and the length match.
+// than the probe). A slot keeps part of its item's hash, so a probe compares items only when that part and
+// the length match.
 class TViewSet {
 public:
     void Build(std::span<const QStringView> items) {
@@ -195,12 +198,13 @@ public:
             const qsizetype n = item.size();
             const std::size_t hash = chunkHash(item.data(), n);
             std::size_t at = hash & (size - 1);
-            while (!Slots[at].Free() &&
-                   !(Slots[at].Tag == tagOf(hash) && Slots[at].Size == std::size_t(n) && Slots[at].SameAs(item.data(), n)))
+            while (!Slots[at].Free() && !(Slots[at].Tag == tagOf(hash) && Slots[at].Size == std::size_t(n) &&
+                                          Slots[at].SameAs(item.data(), n)))
                 at = (at + 1) & (size - 1);
             // An empty item may come without text of its own: its chunk is zero, read from no text.
-            Slots[at] = {n <= TItemSlot::ChunkedUpTo ? chunkAt(item.data(), n, 0)
-                                                     : std::uint64_t(reinterpret_cast<std::uintptr_t>(item.data())),
+            Slots[at] = {n <= TItemSlot::ChunkedUpTo
+                             ? chunkAt(item.data(), n, 0)
+                             : std::uint64_t(reinterpret_cast<std::uintptr_t>(item.data())),
                          std::uint32_t(n), tagOf(hash)};
         }
     }
@@ -211,7 +215,8 @@ public:
     }
     // The same in a table (last + 1 slots) a list keeps at hand (Table() and LastSlot()).
     template <typename Equal>
-    static bool Find(const TItemSlot* table, std::size_t last, std::size_t hash, qsizetype n, const Equal& equal) {
+    static bool Find(const TItemSlot* table, std::size_t last, std::size_t hash, qsizetype n,
+                     const Equal& equal) {
         const std::uint32_t tag = tagOf(hash);
         for (std::size_t at = hash & last; !table[at].Free(); at = (at + 1) & last)
             if (table[at].Tag == tag && table[at].Size == std::size_t(n) && equal(table[at])) return true;
@@ -328,6 +333,8 @@ TTagList::~TTagList() {
 }
 
 const TTagList::Index* TTagList::buildIndex() const {
+    // What a question reads lies in the list's first cache line.
+    static_assert(std::is_standard_layout_v<TTagList> && offsetof(TTagList, Ready) < 64);
     std::call_once(Once, [this] {
         const QStringView Text = View();
         // Even a list of a unit or two: the first-letter test in Contains then refuses most words at once.
@@ -403,10 +410,11 @@ bool TTagList::containsIndexed(QStringView word, bool ignoreCase) const {
     TChunkHash h(n);
     h.Add(first);
     if (n > 4) h.Add(last);
-    if (tag_list_sets::TViewSet::Find(Slots, slotMask(), h.End(), n, [n, first, last](const tag_list_sets::TItemSlot& item) {
-            if (n <= 4) return item.Chunk() == first;
-            return load64(item.Text()) == first && load64(item.Text() + n - 4) == last;
-        }))
+    if (tag_list_sets::TViewSet::Find(
+            Slots, slotMask(), h.End(), n, [n, first, last](const tag_list_sets::TItemSlot& item) {
+                if (n <= 4) return item.Chunk() == first;
+                return load64(item.Text()) == first && load64(item.Text() + n - 4) == last;
+            }))
         return true;
     if (!(bracketLanes(first) | bracketLanes(last))) return false;
     return ScanTagList(word, View(), false, false);
@@ -449,8 +457,9 @@ bool TTagList::findIndexed(const Index* found, QStringView word, bool ignoreCase
             bracket |= bracketLanes(c);
             h.Add(c);
         });
-        if (tag_list_sets::TViewSet::Find(Slots, slotMask(), h.End(), n,
-                                          [w, n](const tag_list_sets::TItemSlot& item) { return item.SameAs(w, n); }))
+        if (tag_list_sets::TViewSet::Find(
+                Slots, slotMask(), h.End(), n,
+                [w, n](const tag_list_sets::TItemSlot& item) { return item.SameAs(w, n); }))
             return true;
     } else {
         // Lower-casing keeps a bracket a bracket and makes no other character one: the word's own chunks
@@ -463,7 +472,9 @@ bool TTagList::findIndexed(const Index* found, QStringView word, bool ignoreCase
                 // A word of more than eight characters here: the item's text is read.
                 bool same = true;
                 qsizetype at = 0;
-                forEachChunk(w, n, [&](std::uint64_t c) { same = same && chunkAt(item.Text(), n, at++) == loweredChunk(c); });
+                forEachChunk(w, n, [&](std::uint64_t c) {
+                    same = same && chunkAt(item.Text(), n, at++) == loweredChunk(c);
+                });
                 return same;
             }))
             return true;
