@@ -158,9 +158,9 @@ std::size_t chunkHash(const QChar* p, qsizetype n) {
 // Not in the unnamed namespace: TTagList::Index, a type of the library, holds it.
 namespace tag_list_sets {
 
-// A slot of a TViewSet: an item's length, part of its hash, and the item itself: an item of up to four
-// characters (most are) as its one chunk, which a look-up compares without reading the item's text; a
-// longer one as the address of its text.
+// A slot of a TViewSet: an item's length, the high half of its hash, and the item itself: an item of up
+// to four characters (most are) as its one chunk, which a look-up compares without reading the item's
+// text; a longer one as the address of its text.
 struct TItemSlot {
     static constexpr std::uint32_t FreeSize = ~std::uint32_t(0);
     std::uint64_t Item = 0;
