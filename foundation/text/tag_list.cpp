@@ -11,12 +11,15 @@
 
 #include <array>
 #include <atomic>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <span>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -155,61 +158,78 @@ std::size_t chunkHash(const QChar* p, qsizetype n) {
 // Not in the unnamed namespace: TTagList::Index, a type of the library, holds it.
 namespace tag_list_sets {
 
+// A slot of a TViewSet: an item's length, the high half of its hash, and the item itself: an item of up
+// to four characters (most are) as its one chunk, which a look-up compares without reading the item's
+// text; a longer one as the address of its text.
+struct TItemSlot {
+    static constexpr std::uint32_t FreeSize = ~std::uint32_t(0);
+    std::uint64_t Item = 0;
+    std::uint32_t Size = FreeSize; // FreeSize: a free slot
+    std::uint32_t Tag = 0;
+
+    static constexpr qsizetype ChunkedUpTo = 4;
+    bool Free() const { return Size == FreeSize; }
+    // The chunk of an item of up to four characters.
+    std::uint64_t Chunk() const { return Item; }
+    // The text of an item of more than four characters.
+    const QChar* Text() const { return reinterpret_cast<const QChar*>(static_cast<std::uintptr_t>(Item)); }
+    // Whether the item is the n characters at w (of the item's length).
+    bool SameAs(const QChar* w, qsizetype n) const {
+        return n <= ChunkedUpTo ? Chunk() == chunkAt(w, n, 0) : sameChunks(Text(), w, n);
+    }
+};
+
 // The items (or units) of a list while its index is made: on the stack for the usual list.
 using TItemViews = QVarLengthArray<QStringView, 64>;
 
 // A set of views into constant text, built once: open addressing over a power-of-two table with a hash of
 // the word's chunks (the items are short words: one or two chunks; Qt's seeded string hash costs more
-// than the probe), and a mask of the item lengths up to 63 that turns most words away before any hashing.
-// A slot keeps part of its item's hash, so a probe compares texts only when that part and the length match.
+// than the probe). A slot keeps part of its item's hash, so a probe compares items only when that part and
+// the length match.
 class TViewSet {
 public:
     void Build(std::span<const QStringView> items) {
         std::size_t size = 16;
         while (size < items.size() * 2)
             size *= 2;
-        Slots.assign(size, TSlot());
+        Slots.assign(size, TItemSlot());
         Last = size - 1;
         for (QStringView item : items) {
-            LengthMask |= maskOf(item.size());
             const qsizetype n = item.size();
             const std::size_t hash = chunkHash(item.data(), n);
             std::size_t at = hash & (size - 1);
-            while (Slots[at].Data && !Slots[at].Holds(item, tagOf(hash)))
+            while (!Slots[at].Free() && !(Slots[at].Tag == tagOf(hash) && Slots[at].Size == std::size_t(n) &&
+                                          Slots[at].SameAs(item.data(), n)))
                 at = (at + 1) & (size - 1);
-            // An empty item may come without text of its own: it still takes a slot.
-            static constexpr QChar NoText{};
-            Slots[at] = {item.data() ? item.data() : &NoText, std::uint32_t(item.size()), tagOf(hash)};
+            // An empty item may come without text of its own: its chunk is zero, read from no text.
+            Slots[at] = {n <= TItemSlot::ChunkedUpTo
+                             ? chunkAt(item.data(), n, 0)
+                             : std::uint64_t(reinterpret_cast<std::uintptr_t>(item.data())),
+                         std::uint32_t(n), tagOf(hash)};
         }
     }
-    // Some item is n characters long (always true past 62).
-    bool MayHoldLength(qsizetype n) const { return LengthMask & maskOf(n); }
-    // Whether an item of n characters with this hash is one equal(item characters) accepts.
+    // Whether an item of n characters with this hash is one equal(its slot) accepts.
     template <typename Equal>
     bool Find(std::size_t hash, qsizetype n, const Equal& equal) const {
+        return Find(Slots.data(), Last, hash, n, equal);
+    }
+    // The same in a table (last + 1 slots) a list keeps at hand (Table() and LastSlot()).
+    template <typename Equal>
+    static bool Find(const TItemSlot* table, std::size_t last, std::size_t hash, qsizetype n,
+                     const Equal& equal) {
         const std::uint32_t tag = tagOf(hash);
-        const std::size_t last = Last;
-        for (std::size_t at = hash & last; Slots[at].Data; at = (at + 1) & last)
-            if (Slots[at].Tag == tag && Slots[at].Size == std::size_t(n) && equal(Slots[at].Data)) return true;
+        for (std::size_t at = hash & last; !table[at].Free(); at = (at + 1) & last)
+            if (table[at].Tag == tag && table[at].Size == std::size_t(n) && equal(table[at])) return true;
         return false;
     }
+    const TItemSlot* Table() const { return Slots.data(); }
+    std::size_t LastSlot() const { return Last; }
 
 private:
-    struct TSlot {
-        const QChar* Data = nullptr; // null: a free slot
-        std::uint32_t Size = 0;
-        std::uint32_t Tag = 0;
-        bool Holds(QStringView word, std::uint32_t tag) const {
-            // An empty word may have no text at all: memcmp is never given a null pointer.
-            return Tag == tag && Size == std::size_t(word.size()) &&
-                   (Size == 0 || std::memcmp(Data, word.data(), Size * sizeof(QChar)) == 0);
-        }
-    };
-    static quint64 maskOf(qsizetype length) { return length < 63 ? quint64(1) << length : quint64(1) << 63; }
     static std::uint32_t tagOf(std::size_t hash) { return std::uint32_t(std::uint64_t(hash) >> 32); }
-    std::vector<TSlot> Slots;
+    // Last before Slots: a look-up reads it and the table's address from the first 16 bytes.
     std::size_t Last = 0; // Slots.size() - 1
-    quint64 LengthMask = 0;
+    std::vector<TItemSlot> Slots;
 };
 
 } // namespace tag_list_sets
@@ -248,27 +268,21 @@ void markRuns(std::span<const QStringView> units, std::array<quint64, 4>& starts
 
 } // namespace
 
-struct TTagList::Index {
-    // Bit (c & 63) of the first letter of every item, as written and lower-cased ('>' for an empty item):
-    // a match, even one spanning several units, starts with one of them.
-    quint64 FirstLetters = 0;
-    quint64 LoweredFirstLetters = 0;
-    // The startBit of every item of up to eight characters, as written, and of every run of units as long
-    // (markRuns): no word of up to eight characters matches unless its bit is set.
-    std::array<quint64, 4> Starts{};
-    bool MayStart(std::size_t bit) const { return (Starts[bit / 64] >> (bit % 64)) & 1; }
-    // The same of the lower-cased items and runs, made with LoweredItems (read after Lowered()).
-    mutable std::array<quint64, 4> LoweredStarts{};
-    bool MayStartLowered(std::size_t bit) const { return (LoweredStarts[bit / 64] >> (bit % 64)) & 1; }
-    tag_list_sets::TViewSet Items;
-    qsizetype Longest = 0;
+// The list keeps what a question as written reads (filters, the item table's address); the index owns the
+// item tables and holds what a question ignoring case reads, together in its first cache line.
+struct alignas(64) TTagList::Index {
     // The set of the lower-cased items, made when the list is first asked with ignoreCase (most lists
     // never are): written once under LoweredOnce, read after LoweredReady.
-    mutable std::once_flag LoweredOnce;
     mutable std::atomic<bool> LoweredReady{false};
+    // The startBit of every item of up to eight characters, lower-cased, and of every run of units as long
+    // (markRuns), made with LoweredItems (read after Lowered()); the list keeps those as written (Starts).
+    mutable std::array<quint64, 4> LoweredStarts{};
+    bool MayStartLowered(std::size_t bit) const { return (LoweredStarts[bit / 64] >> (bit % 64)) & 1; }
+    mutable tag_list_sets::TViewSet LoweredItems;
+    mutable std::once_flag LoweredOnce;
     // The items lower-cased character by character, one after the other; LoweredItems views it.
     mutable QString LoweredText;
-    mutable tag_list_sets::TViewSet LoweredItems;
+    tag_list_sets::TViewSet Items;
 
     // LoweredItems, made on the first call from the plain list text.
     const tag_list_sets::TViewSet& Lowered(QStringView text) const {
@@ -319,6 +333,8 @@ TTagList::~TTagList() {
 }
 
 const TTagList::Index* TTagList::buildIndex() const {
+    // What a question reads lies in the list's first cache line.
+    static_assert(std::is_standard_layout_v<TTagList> && offsetof(TTagList, Ready) < 64);
     std::call_once(Once, [this] {
         const QStringView Text = View();
         // Even a list of a unit or two: the first-letter test in Contains then refuses most words at once.
@@ -336,21 +352,32 @@ const TTagList::Index* TTagList::buildIndex() const {
             pos = end + 1;
         }
         auto index = std::make_unique<Index>();
+        std::array<quint64, 4> starts{};
+        quint32 lengths = 0;
+        // Bit (c & 63) of the first letter of every item, as written and lower-cased ('>' for an empty
+        // item): a match, even one spanning several units, starts with one of them.
+        quint64 firstLetters = 0;
+        quint64 loweredFirstLetters = 0;
         for (QStringView item : items) {
             const QChar first = item.isEmpty() ? QChar(u'>') : item.front();
-            index->FirstLetters |= itemLetterBit(first);
-            index->LoweredFirstLetters |= itemLetterBit(lowered(first));
-            index->Longest = qMax(index->Longest, item.size());
+            firstLetters |= itemLetterBit(first);
+            loweredFirstLetters |= itemLetterBit(lowered(first));
+            lengths |= lengthBit(item.size());
             if (item.size() <= 8) {
                 const qsizetype n = item.size();
                 const std::size_t bit = startBit(n < 4 ? smallChunk(item.data(), n) : load64(item.data()), n);
-                index->Starts[bit / 64] |= quint64(1) << (bit % 64);
+                starts[bit / 64] |= quint64(1) << (bit % 64);
             }
         }
-        markRuns(items, index->Starts, [](QChar ch) { return ch; });
+        markRuns(items, starts, [](QChar ch) { return ch; });
         index->Items.Build(items);
-        FirstLetters = index->FirstLetters;
-        LoweredFirstLetters = index->LoweredFirstLetters;
+        for (std::size_t k = 0; k < starts.size(); ++k)
+            Starts[k] = starts[k];
+        FirstLetters = firstLetters;
+        LoweredFirstLetters = loweredFirstLetters;
+        Slots = index->Items.Table();
+        Lengths = lengths;
+        SlotBits = quint8(std::countr_one(index->Items.LastSlot()));
         Built = index.release();
     });
     Ready.store(true, std::memory_order_release);
@@ -362,7 +389,7 @@ bool TTagList::containsPrepared(QStringView word, bool ignoreCase, bool stripDig
     if (!found) return ScanTagList(word, View(), ignoreCase, stripDigits);
     if (stripDigits) word = textmatch::withoutTrailingDigits(word);
     const qsizetype n = word.size();
-    if (n > 0 && !((ignoreCase ? found->LoweredFirstLetters : found->FirstLetters) &
+    if (n > 0 && !((ignoreCase ? LoweredFirstLetters : FirstLetters) &
                    letterBit(ignoreCase ? lowered(word[0]).unicode() : word[0].unicode())))
         return false;
     return findIndexed(found, word, ignoreCase);
@@ -375,19 +402,19 @@ bool TTagList::containsPrepared(QStringView word, bool ignoreCase, bool stripDig
 bool TTagList::containsIndexed(QStringView word, bool ignoreCase) const {
     const qsizetype n = word.size();
     if (ignoreCase || n > 8) return findIndexed(Built, word, ignoreCase);
-    const Index* found = Built;
     const QChar* w = word.data();
     // A word whose start bit no item and no run of units sets is not in the list, brackets or not.
     const std::uint64_t first = n < 4 ? smallChunk(w, n) : load64(w);
-    if (!found->MayStart(startBit(first, n))) return false;
+    if (!mayStart(startBit(first, n))) return false;
     const std::uint64_t last = n > 4 ? load64(w + n - 4) : 0;
     TChunkHash h(n);
     h.Add(first);
     if (n > 4) h.Add(last);
-    if (found->Items.Find(h.End(), n, [n, first, last](const QChar* item) {
-            if (n < 4) return smallChunk(item, n) == first;
-            return load64(item) == first && (n <= 4 || load64(item + n - 4) == last);
-        }))
+    if (tag_list_sets::TViewSet::Find(
+            Slots, slotMask(), h.End(), n, [n, first, last](const tag_list_sets::TItemSlot& item) {
+                if (n <= 4) return item.Chunk() == first;
+                return load64(item.Text()) == first && load64(item.Text() + n - 4) == last;
+            }))
         return true;
     if (!(bracketLanes(first) | bracketLanes(last))) return false;
     return ScanTagList(word, View(), false, false);
@@ -397,9 +424,9 @@ bool TTagList::containsIndexed(QStringView word, bool ignoreCase) const {
 bool TTagList::findIndexed(const Index* found, QStringView word, bool ignoreCase) const {
     const qsizetype n = word.size();
     const QChar* w = word.data();
-    // Most longer words are longer than every item or of no item's length: then only a bracket in the word
-    // lets it match (a run of units). Lower-casing keeps the length.
-    if (n > found->Longest || !found->Items.MayHoldLength(n)) {
+    // Most longer words are of no item's length: then only a bracket in the word lets it match (a run of
+    // units). Lower-casing keeps the length.
+    if (!(Lengths & lengthBit(n))) {
         if (!holdsBracket(w, n)) return false;
         return ScanTagList(word, View(), ignoreCase, false);
     }
@@ -416,9 +443,9 @@ bool TTagList::findIndexed(const Index* found, QStringView word, bool ignoreCase
         const std::uint64_t lowLast = loweredChunk(last);
         h.Add(lowFirst);
         if (n > 4) h.Add(lowLast);
-        if (lowered.Find(h.End(), n, [n, lowFirst, lowLast](const QChar* item) {
-                if (n < 4) return smallChunk(item, n) == lowFirst;
-                return load64(item) == lowFirst && (n <= 4 || load64(item + n - 4) == lowLast);
+        if (lowered.Find(h.End(), n, [n, lowFirst, lowLast](const tag_list_sets::TItemSlot& item) {
+                if (n <= 4) return item.Chunk() == lowFirst;
+                return load64(item.Text()) == lowFirst && load64(item.Text() + n - 4) == lowLast;
             }))
             return true;
         if (!(bracketLanes(first) | bracketLanes(last))) return false;
@@ -430,7 +457,9 @@ bool TTagList::findIndexed(const Index* found, QStringView word, bool ignoreCase
             bracket |= bracketLanes(c);
             h.Add(c);
         });
-        if (found->Items.Find(h.End(), n, [w, n](const QChar* item) { return sameChunks(item, w, n); }))
+        if (tag_list_sets::TViewSet::Find(
+                Slots, slotMask(), h.End(), n,
+                [w, n](const tag_list_sets::TItemSlot& item) { return item.SameAs(w, n); }))
             return true;
     } else {
         // Lower-casing keeps a bracket a bracket and makes no other character one: the word's own chunks
@@ -439,10 +468,13 @@ bool TTagList::findIndexed(const Index* found, QStringView word, bool ignoreCase
             bracket |= bracketLanes(c);
             h.Add(loweredChunk(c));
         });
-        if (found->Lowered(View()).Find(h.End(), n, [w, n](const QChar* item) {
+        if (found->Lowered(View()).Find(h.End(), n, [w, n](const tag_list_sets::TItemSlot& item) {
+                // A word of more than eight characters here: the item's text is read.
                 bool same = true;
                 qsizetype at = 0;
-                forEachChunk(w, n, [&](std::uint64_t c) { same = same && chunkAt(item, n, at++) == loweredChunk(c); });
+                forEachChunk(w, n, [&](std::uint64_t c) {
+                    same = same && chunkAt(item.Text(), n, at++) == loweredChunk(c);
+                });
                 return same;
             }))
             return true;

@@ -21,7 +21,13 @@
 
 namespace wf {
 
-class TTagList {
+namespace tag_list_sets {
+struct TItemSlot;
+}
+
+// Aligned to a cache line: the fields a question reads (the filters, the item table) fill the first line,
+// so that a list turns a word away, or finds the item's slot, reading one line of its own.
+class alignas(64) TTagList {
 public:
     explicit constexpr TTagList(QStringView text) noexcept : Data(text.utf16()), Size(text.size()) {}
     // The same from the characters and their count (TagListOf: a view of them is no constant there).
@@ -40,11 +46,11 @@ public:
             const char16_t first = word.front().unicode();
             if (!ignoreCase) {
                 if (!(FirstLetters & letterBit(first))) return false;
-                if (Built) return containsIndexed(word, false);
+                if (Slots) return containsIndexed(word, false);
             } else if (first < 0x80) {
                 const char16_t lowered = first >= u'A' && first <= u'Z' ? char16_t(first + 32) : first;
                 if (!(LoweredFirstLetters & letterBit(lowered))) return false;
-                if (Built) return containsIndexed(word, true);
+                if (Slots) return containsIndexed(word, true);
             }
         }
         return containsPrepared(word, ignoreCase, stripDigits);
@@ -62,24 +68,37 @@ private:
     // some item (lower-cased with ignoreCase) starts with.
     bool containsIndexed(QStringView word, bool ignoreCase) const;
     bool findIndexed(const Index* found, QStringView word, bool ignoreCase) const;
+    bool mayStart(std::size_t bit) const { return (Starts[bit / 64] >> (bit % 64)) & 1; }
+    static constexpr quint32 lengthBit(qsizetype n) noexcept { return quint32(1) << (n < 31 ? n : 31); }
+    std::size_t slotMask() const { return (std::size_t(1) << SlotBits) - 1; }
     const Index* index() const {
         if (Ready.load(std::memory_order_acquire)) return Built;
         return buildIndex();
     }
     const Index* buildIndex() const;
 
+    // The first cache line. Every field but Ready is written once under Once, read only after Ready.
+    // The start bit (length and first two characters) of every item of up to eight characters as written,
+    // and of every run of units as long: no word of up to eight characters matches unless its bit is set.
+    mutable quint64 Starts[4] = {};
+    // Bit (c & 63) of the first letter of every item, as written and lower-cased (a match, even one
+    // spanning several units, starts with one of them); every bit while there is no index.
+    mutable quint64 FirstLetters = ~quint64(0);
+    mutable quint64 LoweredFirstLetters = ~quint64(0);
+    // The table of Built's items as written (1 << SlotBits slots); null while there is no index.
+    mutable const tag_list_sets::TItemSlot* Slots = nullptr;
+    // lengthBit of every item's length (lower-casing keeps it): a word of no item's length matches only
+    // by holding a bracket (a run of units).
+    mutable quint32 Lengths = ~quint32(0);
+    mutable quint8 SlotBits = 0;
+    // Set (release) once Built is final: later questions read Built without the once flag.
+    mutable std::atomic<bool> Ready{false};
+
     const char16_t* Data;
     qsizetype Size;
     mutable std::once_flag Once;
     // Written once under Once; owned (deleted by the destructor).
     mutable const Index* Built = nullptr;
-    // Bit (c & 63) of the first letter of every item, as written and lower-cased, copied from Built (a
-    // match, even one spanning several units, starts with one of them); every bit while there is no index.
-    // Written under Once, read only after Ready.
-    mutable quint64 FirstLetters = ~quint64(0);
-    mutable quint64 LoweredFirstLetters = ~quint64(0);
-    // Set (release) once Built is final: later questions read Built without the once flag.
-    mutable std::atomic<bool> Ready{false};
 };
 
 // The text of a tag-list literal as a template argument (`u"<a><b>"_tags`).
