@@ -183,7 +183,9 @@ void TExprWordEn::Normalize() {
     if (IsWordInTagList(Text, u"<skrot1><skrot2><'re>"_tags, true, false)) return;
     // 5. Numbers, Roman numerals (not a lone "I", "V" or "mid"), addresses and initials.
     if (RecognizeNumber()) return;
-    if (!IsWordInTagList(Text, u"<i><v><mid>"_tags, true, false) && RecognizeRomanNumeral(true)) return;
+    if (IsRomanNumeral(Text) && !IsWordInTagList(Text, u"<i><v><mid>"_tags, true, false) &&
+        RecognizeRomanNumeral(true))
+        return;
     if (RecognizeAddress() || RecognizeInitial()) return;
     // 6. A leading comma, ampersand or dash is a word of its own, not translated.
     if (IsJoinerChar(Text.at(0)) || Text.at(0) == u',' || Text.at(0) == u'&') {
