@@ -100,7 +100,7 @@ const TTransDictionaryEntry* TExprWordEn::exactEntry(TTransMainDictionary* dicti
 bool TExprWordEn::LookUpSentenceCapitalInLowerCase() {
     if (!SentenceStart || !Subset || GetCasePattern(Text) != CaseCapitalized) return false;
     const QString written = Text;
-    const QString lower = written.toLower();
+    const QString lower = ToLowerText(written);
     if (lower == written) return false;
     // The lower-case form must be a closed-class entry: most capitalised openers of other words are
     // turned away by this one look-up.
