@@ -121,7 +121,8 @@ public:
 
 private:
     std::vector<std::unique_ptr<TTranslation>> Items;
-    TTranslation Placeholder;
+    // Made at the first access outside the list (most lists never see one).
+    std::unique_ptr<TTranslation> Placeholder;
 };
 
 // The source punctuation and blanks before and after one word, with overrides a rule may set.
