@@ -111,8 +111,11 @@ QString workingCopy(const QString& text) {
     const QChar* const begin = text.constData();
     const QChar* const end = begin + text.size();
     const QChar* first = begin;
-    while (first != end && workingChar(first->unicode()) == first->unicode())
-        ++first;
+    // (Of ASCII only the grave accent is replaced: most characters are answered by one comparison.)
+    for (; first != end; ++first) {
+        const char16_t c = first->unicode();
+        if (c < 0x80 ? c == u'`' : workingChar(c) != c) break;
+    }
     if (first == end) return text;
     QString work = text;
     QChar* const out = work.data();
