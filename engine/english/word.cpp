@@ -27,6 +27,11 @@ using namespace english;
 
 namespace {
 
+// The code of a contraction's entry: "V" or "E" (asked of every word's readings: read in place).
+bool isContractionCode(const QString& code) {
+    return code.size() == 1 && (code.front() == u'V' || code.front() == u'E');
+}
+
 // The pseudo-word of a contracted "'s" or "'d"; empty for any other text.
 QString pseudoWordOf(const QString& text) {
     // Only "'s", "'S", "'d" and "'D" lower to these two (lowering never shortens a text): no lowered copy.
@@ -300,7 +305,7 @@ void TExprWordEn::ExpandContraction() {
             const TMeaning& m = Meanings.GetItem(i);
             const TTransDictionarySubentry* sub = m.Entry.Subentries.Items(0);
             if (m.DictionaryKind == DictKindMain && m.EntryIndex >= 0 && sub &&
-                (sub->Code == u"V"_s || sub->Code == u"E"_s) && m.BaseForm.compare(Text, Qt::CaseInsensitive) == 0)
+                isContractionCode(sub->Code) && m.BaseForm.compare(Text, Qt::CaseInsensitive) == 0)
                 own = i;
         }
         if (own < 0) return;
@@ -312,7 +317,7 @@ void TExprWordEn::ExpandContraction() {
     const TMeaning& reading = Meanings.GetItem(0);
     if (reading.DictionaryKind != DictKindMain || reading.EntryIndex < 0) return;
     const TTransDictionarySubentry* first = reading.Entry.Subentries.Items(0);
-    if (!first || (first->Code != u"V"_s && first->Code != u"E"_s)) return;
+    if (!first || !isContractionCode(first->Code)) return;
     const int index = GetIndex();
     if (index < 0) return;
     if (first->Meanings.Count() == 1 && !first->Meanings.GetItem(0)->Translations.isEmpty()) {
