@@ -22,6 +22,7 @@
 #include "foundation/text/text_lists.h"
 
 #include <algorithm>
+#include <string>
 
 namespace wf {
 
@@ -29,6 +30,19 @@ using namespace Qt::StringLiterals;
 using namespace english;
 
 namespace {
+
+// Whether a grammar code is the given one, read in place (the codes of a word's readings are asked
+// about for every word: without calls into the library).
+bool codeIs(const QString& code, QStringView wanted) {
+    return code.size() == wanted.size() &&
+           std::char_traits<char16_t>::compare(reinterpret_cast<const char16_t*>(code.constData()),
+                                               wanted.utf16(), size_t(wanted.size())) == 0;
+}
+
+// The code of a contraction's entry: "V" or "E".
+bool isContractionCode(const QString& code) {
+    return codeIs(code, u"V") || codeIs(code, u"E");
+}
 
 // The pseudo-word of a contracted "'s" or "'d"; empty for any other text.
 QString pseudoWordOf(const QString& text) {
@@ -110,7 +124,7 @@ const TTransDictionaryEntry* TExprWordEn::exactEntry(TTransMainDictionary* dicti
 bool TExprWordEn::LookUpSentenceCapitalInLowerCase() {
     if (!SentenceStart || !Subset || GetCasePattern(Text) != CaseCapitalized) return false;
     const QString written = Text;
-    const QString lower = written.toLower();
+    const QString lower = ToLowerText(written);
     if (lower == written) return false;
     // The lower-case form must be a closed-class entry: most capitalised openers of other words are
     // turned away by this one look-up.
@@ -193,7 +207,9 @@ void TExprWordEn::Normalize() {
     if (IsWordInTagList(Text, u"<skrot1><skrot2><'re>"_tags, true, false)) return;
     // 5. Numbers, Roman numerals (not a lone "I", "V" or "mid"), addresses and initials.
     if (RecognizeNumber()) return;
-    if (!IsWordInTagList(Text, u"<i><v><mid>"_tags, true, false) && RecognizeRomanNumeral(true)) return;
+    if (IsRomanNumeral(Text) && !IsWordInTagList(Text, u"<i><v><mid>"_tags, true, false) &&
+        RecognizeRomanNumeral(true))
+        return;
     if (RecognizeAddress() || RecognizeInitial()) return;
     // 6. A leading comma, ampersand or dash is a word of its own, not translated.
     if (IsJoinerChar(Text.at(0)) || Text.at(0) == u',' || Text.at(0) == u'&') {
@@ -308,7 +324,7 @@ void TExprWordEn::ExpandContraction() {
             const TMeaning& m = Meanings.GetItem(i);
             const TTransDictionarySubentry* sub = m.Entry.Subentries.Items(0);
             if (m.DictionaryKind == DictKindMain && m.EntryIndex >= 0 && sub &&
-                (sub->Code == u"V"_s || sub->Code == u"E"_s) && m.BaseForm.compare(Text, Qt::CaseInsensitive) == 0)
+                isContractionCode(sub->Code) && m.BaseForm.compare(Text, Qt::CaseInsensitive) == 0)
                 own = i;
         }
         if (own < 0) return;
@@ -320,7 +336,7 @@ void TExprWordEn::ExpandContraction() {
     const TMeaning& reading = Meanings.GetItem(0);
     if (reading.DictionaryKind != DictKindMain || reading.EntryIndex < 0) return;
     const TTransDictionarySubentry* first = reading.Entry.Subentries.Items(0);
-    if (!first || (first->Code != u"V"_s && first->Code != u"E"_s)) return;
+    if (!first || !isContractionCode(first->Code)) return;
     const int index = GetIndex();
     if (index < 0) return;
     if (first->Meanings.Count() == 1 && !first->Meanings.GetItem(0)->Translations.isEmpty()) {
@@ -582,7 +598,7 @@ bool TExprWordEn::FilterReadings() {
         TMeaning& m = Meanings.GetItem(i);
         const TTransDictionarySubentry* sub = std::as_const(m.Entry.Subentries).Items(0);
         if (!sub) continue;
-        if (m.WordClass == 255 || ((m.Category == 12 || m.Category == 13) && sub->Code == u"598"_s)) {
+        if (m.WordClass == 255 || ((m.Category == 12 || m.Category == 13) && codeIs(sub->Code, u"598"))) {
             m.WordClass = GrammarCodeToWordType(sub->Code, SourceLanguage, false, true, m.BaseForm);
             m.Category = WordTypeCategory(quint16(m.WordClass), SourceLanguage);
         }
@@ -592,7 +608,7 @@ bool TExprWordEn::FilterReadings() {
         TMeaning& m = Meanings.GetItem(i);
         const TTransDictionarySubentry* sub = std::as_const(m.Entry.Subentries).Items(0);
         if (!sub || m.DictionaryKind != DictKindMain || (m.Category != CatNoun && m.Category != CatNone) ||
-            sub->Code != u"Z"_s)
+            !codeIs(sub->Code, u"Z"))
             continue;
         const QString head = m.BaseForm.isEmpty() ? Text : m.BaseForm;
         if (head.split(u' ', Qt::SkipEmptyParts).size() < 2) continue;
@@ -803,20 +819,21 @@ int TExprWordEn::FindSubentry(int meaning, bool, int flag, int fallback) {
     if (verbAllowed) {
         int first88 = -1;
         for (int s = 0; s < count && first88 < 0; ++s)
-            if (code(s) == u"88"_s) first88 = s;
+            if (codeIs(code(s), u"88")) first88 = s;
         auxiliary = first88 >= 0 && isInList(*this, SubentryAuxiliaries, true);
         if (auxiliary) found = first88;
     }
     for (int s = 0; s < count && found < 0; ++s) {
         const QString& c = code(s);
         if (InTags(c, SpecialCodes) || (InTags(c, VerbCodes) && !flag)) continue;
-        if (c == u"88"_s && auxiliary)
+        if (codeIs(c, u"88") && auxiliary)
             found = s;
         else if (verbAllowed && verbFeatures)
-            found = ((c == u"82"_s && HasFeature(FeatConjugationB)) || (c == u"71"_s && HasFeature(FeatReflexiveVerb)))
+            found = ((codeIs(c, u"82") && HasFeature(FeatConjugationB)) ||
+                     (codeIs(c, u"71") && HasFeature(FeatReflexiveVerb)))
                         ? s
                         : -1;
-        else if (c != u"88"_s && inQ(s))
+        else if (!codeIs(c, u"88") && inQ(s))
             found = s;
     }
     if (found >= 0 || !verbAllowed) return found;
@@ -892,7 +909,7 @@ bool TExprWordEn::IsCardinalLike() const {
     if (HasFeature(FeatNumberLike) && !HasFeature(FeatDate)) return true;
     if (WordClass != 80) return false;
     const QString code = Meanings.FindGrammarCode(Category);
-    return code == u"55"_s || code == u"455"_s;
+    return codeIs(code, u"55") || codeIs(code, u"455");
 }
 
 bool TExprWordEn::HasCode71Subentry() {

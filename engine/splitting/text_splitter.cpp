@@ -9,7 +9,6 @@
 #include "engine/splitting/phrase_search.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
-#include "foundation/encodings/cjk_punctuation.h"
 #include "foundation/language/language_table.h"
 #include "foundation/language/recognisers.h"
 #include "foundation/product/product_record.h"
@@ -96,16 +95,32 @@ bool inSet(QChar ch, const QString& set) {
 
 // The working copy: full-width forms to ASCII, grave accent and curly single quotes to "'", no-break
 // spaces to blanks. Every replacement keeps the length, so positions agree with the raw text.
+// (The full-width grave accent becomes "`" and so "'".)
+char16_t workingChar(char16_t c) {
+    if (c >= 0xFF01 && c <= 0xFF5E)
+        c = char16_t(c - 0xFEE0);
+    else if (c == 0x3000)
+        c = u' ';
+    if (c == u'`' || c == u'\u2018' || c == u'\u2019') return u'\'';
+    if (c == u'\u00A0') return u' ';
+    return c;
+}
+
+// Most texts hold no character to replace: they are shared as they are, without a copy.
 QString workingCopy(const QString& text) {
-    QString work = FullWidthToHalfWidth(text);
-    if (work.size() != text.size()) work = text; // never lose the position agreement
-    for (QChar& ch : work) {
-        const char16_t c = ch.unicode();
-        if (c == u'`' || c == u'\u2018' || c == u'\u2019')
-            ch = u'\'';
-        else if (c == u'\u00A0')
-            ch = u' ';
+    const QChar* const begin = text.constData();
+    const QChar* const end = begin + text.size();
+    const QChar* first = begin;
+    // (Of ASCII only the grave accent is replaced: most characters are answered by one comparison.)
+    for (; first != end; ++first) {
+        const char16_t c = first->unicode();
+        if (c < 0x80 ? c == u'`' : workingChar(c) != c) break;
     }
+    if (first == end) return text;
+    QString work = text;
+    QChar* const out = work.data();
+    for (qsizetype k = first - begin; k < work.size(); ++k)
+        out[k] = QChar(workingChar(out[k].unicode()));
     return work;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/language_table.h"
 #include "foundation/text/case_patterns.h"
+#include "foundation/text/letter_classes.h"
 #include "foundation/text/text_lists.h"
 #include "foundation/text/text_primitives.h"
 
@@ -1240,7 +1241,7 @@ bool contractGermanOnce(TBaseExpression& s, int i) {
     if (words->IsRealGroup(w->GetGroup()) && w->GetGroup()->ArticleKind == ArticleDefinite &&
         w->OutputText.contains(u' ')) {
         const QString output = w->OutputText.trimmed();
-        const QString lower = output.toLower();
+        const QString lower = ToLowerText(output);
         if (const TTextPair* row = germanContractionOf(lower)) {
             w->OutputText = ApplyCasePattern(row->Short, pattern(), false);
             return true;
@@ -1261,7 +1262,7 @@ bool contractGermanOnce(TBaseExpression& s, int i) {
     const QString last = blank < 0 ? output : output.mid(blank + 1);
     // The full form starts with the last word, lower-cased: a word no full form starts with contracts with
     // no article, and the article is not looked for.
-    if (!isContractionPreposition(last.trimmed().toLower())) return false;
+    if (!isContractionPreposition(ToLowerText(last.trimmed()))) return false;
     int k = i + 1;
     const int groupLast = s.GetGroupLast(i + 1);
     while (k <= groupLast && !producesOutput(s, k))
@@ -1272,7 +1273,7 @@ bool contractGermanOnce(TBaseExpression& s, int i) {
     const int position = int(kOutput.indexOf(u' ')) + 1; // counted from 1, 0 when there is none
     const QString article =
         position > 0 ? TextBeforePosition(kOutput, position).trimmed() : kOutput.trimmed();
-    const TTextPair* row = germanContractionOf((last + u' ' + article).trimmed().toLower());
+    const TTextPair* row = germanContractionOf(ToLowerText((last + u' ' + article).trimmed()));
     if (!row || last.isEmpty() || article.isEmpty()) return false;
     const QString rest = output.left(output.size() - last.size());
     QString contraction = row->Short;

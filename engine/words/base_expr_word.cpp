@@ -334,15 +334,20 @@ QString TBaseExprWord::GetOutputText() const {
 }
 
 void TBaseExprWord::AppendOutputText(QString& out) const {
+    // Most pieces are empty: appending one changes nothing once the result is not null (a null result
+    // takes an empty piece over as it is), and is a call into the library each.
+    const auto append = [&out](const QString& piece) {
+        if (!piece.isEmpty() || out.isNull()) out += piece;
+    };
     const int index = GetIndex();
     const TBeforeAfter* record = WordList && index >= 0 ? &WordList->GetBeforeAfter(index) : nullptr;
-    if (record) out += record->BeforeOverridden ? record->BeforeOverride : record->Before;
-    out += WordsBefore;
-    out += LeadingText;
-    out += OutputText;
-    out += TrailingText;
-    out += WordsAfter;
-    if (record) out += record->AfterOverridden ? record->AfterOverride : record->After;
+    if (record) append(record->BeforeOverridden ? record->BeforeOverride : record->Before);
+    append(WordsBefore);
+    append(LeadingText);
+    append(OutputText);
+    append(TrailingText);
+    append(WordsAfter);
+    if (record) append(record->AfterOverridden ? record->AfterOverride : record->After);
 }
 
 QString TBaseExprWord::GetOutputTextFor(int candidate) const {

@@ -87,8 +87,11 @@ TMeanings::TMeanings(quint8 sourceLanguage, quint8 targetLanguage)
     : SourceLanguage(sourceLanguage), TargetLanguage(targetLanguage) {}
 
 TMeaning& TMeanings::resetPlaceholder() {
-    Placeholder.ResetToCreation();
-    return Placeholder;
+    if (!Placeholder)
+        Placeholder = std::make_unique<TMeaning>();
+    else
+        Placeholder->ResetToCreation();
+    return *Placeholder;
 }
 
 int TMeanings::Add() {

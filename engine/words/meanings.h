@@ -145,7 +145,8 @@ private:
 
     std::vector<std::unique_ptr<TMeaning>> Items;
     TMeaning* CurrentItem = nullptr;
-    TMeaning Placeholder;
+    // Made at the first access outside the list (most lists never see one).
+    std::unique_ptr<TMeaning> Placeholder;
 };
 
 } // namespace wf

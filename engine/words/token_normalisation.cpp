@@ -426,6 +426,9 @@ bool TBaseExprWord::RecognizeNumber() {
 }
 
 bool TBaseExprWord::RecognizeRomanNumeral(bool allowSuffix) {
+    // Outside French (whose endings are cut first) a numeral is its letters alone: a word with any other
+    // character (most words) is turned away before the copy and the case tests.
+    if (SourceLanguage != LanguageFrench && (Text.isEmpty() || !IsRomanNumeral(Text))) return false;
     QString d = Text;
     if (SourceLanguage == LanguageFrench) {
         if (d == u"Ier"_s)

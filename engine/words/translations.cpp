@@ -39,8 +39,11 @@ void TTranslation::ResetToCreation() {
 
 TTranslation& TTranslations::GetItem(int index) {
     if (index < 0 || index >= GetCount()) {
-        Placeholder.ResetToCreation();
-        return Placeholder;
+        if (!Placeholder)
+            Placeholder = std::make_unique<TTranslation>();
+        else
+            Placeholder->ResetToCreation();
+        return *Placeholder;
     }
     return *Items[size_t(index)];
 }

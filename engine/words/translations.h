@@ -35,9 +35,55 @@ struct TTranslationInfo {
     std::array<quint8, 4> Bytes{}; // bit 0 of the first: the last line opens with a target preposition
     qint32 JoinKind = 0;           // how a German compound part joins the next word (0 none, 1-3)
 
+    TTranslationInfo() = default;
+    TTranslationInfo(const TTranslationInfo&) = default;
+    TTranslationInfo(TTranslationInfo&&) = default;
+    TTranslationInfo& operator=(TTranslationInfo&&) = default;
+    // Every field of the other. A text that already is the other's (most are null on both sides) is
+    // passed over: each assignment of a text is a call into the library.
+    TTranslationInfo& operator=(const TTranslationInfo& other) {
+        assignText(ArticleText, other.ArticleText);
+        assignText(Auxiliary, other.Auxiliary);
+        assignText(MainForm, other.MainForm);
+        assignText(ReflexiveText, other.ReflexiveText);
+        assignText(FixedWords, other.FixedWords);
+        assignText(TrailingPart, other.TrailingPart);
+        assignText(MiddlePart, other.MiddlePart);
+        Value = other.Value;
+        DeclensionState = other.DeclensionState;
+        TargetCaseCode = other.TargetCaseCode;
+        ExtraCode = other.ExtraCode;
+        TargetNumberCode = other.TargetNumberCode;
+        TargetGenderCode = other.TargetGenderCode;
+        TargetFormCode = other.TargetFormCode;
+        Flags = other.Flags;
+        Bytes = other.Bytes;
+        JoinKind = other.JoinKind;
+        return *this;
+    }
+
     // Empties the texts, zeroes the values, bytes and set; TargetFormCode := -1.
     void Reset() { *this = TTranslationInfo(); }
+
+private:
+    static void assignText(QString& to, const QString& from) {
+        const QString::DataPointer& a = to.data_ptr();
+        const QString::DataPointer& b = from.data_ptr();
+        if (a.d != b.d || a.ptr != b.ptr || a.size != b.size) to = from;
+    }
 };
+// The copy assignment names every field: a field added to the struct is added there too (and here).
+namespace translation_info_layout {
+struct Fields {
+    QString texts[7];
+    qint32 values[7];
+    FeatureSet flags;
+    std::array<quint8, 4> bytes;
+    qint32 joinKind;
+};
+} // namespace translation_info_layout
+static_assert(sizeof(TTranslationInfo) == sizeof(translation_info_layout::Fields),
+              "TTranslationInfo's copy assignment names every field");
 
 class TTranslation {
 public:
@@ -75,7 +121,8 @@ public:
 
 private:
     std::vector<std::unique_ptr<TTranslation>> Items;
-    TTranslation Placeholder;
+    // Made at the first access outside the list (most lists never see one).
+    std::unique_ptr<TTranslation> Placeholder;
 };
 
 // The source punctuation and blanks before and after one word, with overrides a rule may set.

@@ -144,6 +144,25 @@ QString LowerText(const QString& text, int languageIndex) {
     return mapCaseOneToOne(text, CaseDirection::Lower, usesTurkishCase(languageIndex));
 }
 
+QString ToLowerText(const QString& text) {
+    const QChar* const data = text.constData();
+    const qsizetype size = text.size();
+    qsizetype firstCapital = -1;
+    for (qsizetype k = 0; k < size; ++k) {
+        const char16_t c = data[k].unicode();
+        if (c >= 0x80) return text.toLower();
+        if (firstCapital < 0 && c >= u'A' && c <= u'Z') firstCapital = k;
+    }
+    if (firstCapital < 0) return text;
+    QString lower = text;
+    QChar* const out = lower.data();
+    for (qsizetype k = firstCapital; k < size; ++k) {
+        const char16_t c = out[k].unicode();
+        if (c >= u'A' && c <= u'Z') out[k] = QChar(char16_t(c + 32));
+    }
+    return lower;
+}
+
 QChar UpperChar(QChar ch) {
     return ch.toUpper();
 }

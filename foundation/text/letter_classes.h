@@ -29,6 +29,9 @@ QString LowerText(const QString& text);
 // language maps as above.
 QString UpperText(const QString& text, int languageIndex);
 QString LowerText(const QString& text, int languageIndex);
+// QString::toLower of the text (the library's full mapping, which may make a text longer: İ -> i̇),
+// answered without the library's tables for a text of ASCII only; a text without a capital is shared.
+QString ToLowerText(const QString& text);
 // One UTF-16 character by the Unicode simple case mapping; unmapped characters come back unchanged.
 QChar UpperChar(QChar ch);
 QChar LowerChar(QChar ch);

@@ -129,6 +129,38 @@ TEST_F(TextSplitting, SentencesTokensAndOffsets) {
     }
 }
 
+TEST_F(TextSplitting, ReplacedCharactersSplitAsTheirAsciiForms) {
+    // Each text's words, with their punctuation, are those of its ASCII form, wherever the replaced
+    // characters stand; a text without one is read as it is. (The sentence lines keep the raw text.)
+    const struct {
+        QString text;
+        QString ascii;
+    } cases[] = {
+        {u"We saw it\u2019s end"_s, u"We saw it's end"_s},
+        {u"We saw it\u2018s end"_s, u"We saw it's end"_s},
+        {u"We saw it`s end"_s, u"We saw it's end"_s},
+        {u"We saw it\uFF07s end"_s, u"We saw it's end"_s},
+        {u"We saw it\uFF40s end"_s, u"We saw it's end"_s},
+        {u"We saw\u3000it"_s, u"We saw it"_s},
+        {u"We saw\u00A0it\u2019s end"_s, u"We saw it's end"_s},
+        {u"\u3000We saw it"_s, u" We saw it"_s},
+        {u"We saw it\u00A0"_s, u"We saw it "_s},
+        {u"We saw its end"_s, u"We saw its end"_s},
+    };
+    const auto wordLines = [this](const QString& text) {
+        TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
+        QStringList lines = split(list, text).split(u'\n');
+        lines.removeIf([](const QString& line) { return !line.startsWith(u"  "); });
+        return lines.join(u'\n').toStdString();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const std::string ascii = wordLines(c.ascii);
+        EXPECT_FALSE(ascii.empty());
+        EXPECT_EQ(wordLines(c.text), ascii);
+    }
+}
+
 TEST_F(TextSplitting, DeepBracketsStopNestingAtSixteenLevels) {
     QString text = u"w"_s;
     for (int k = 0; k < 40; ++k)

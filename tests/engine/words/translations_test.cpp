@@ -93,6 +93,53 @@ TEST(Translations, InfoReset) {
     EXPECT_EQ(info.TargetFormCode, -1);
 }
 
+TEST(Translations, InfoCopyTakesEveryField) {
+    TTranslationInfo from;
+    QString* const texts[] = {&from.ArticleText,   &from.Auxiliary,    &from.MainForm,  &from.ReflexiveText,
+                              &from.FixedWords,    &from.TrailingPart, &from.MiddlePart};
+    for (int k = 0; k < 7; ++k)
+        *texts[k] = u"t%1"_s.arg(k);
+    from.MiddlePart = QString(); // a null text over a set one
+    from.Value = 1;
+    from.DeclensionState = 2;
+    from.TargetCaseCode = 3;
+    from.ExtraCode = 4;
+    from.TargetNumberCode = 5;
+    from.TargetGenderCode = 6;
+    from.TargetFormCode = 7;
+    from.Flags.set(9);
+    from.Bytes = {1, 2, 3, 4};
+    from.JoinKind = 3;
+    // Into a fresh record, one with texts of the same length, and one that already shares some texts.
+    TTranslationInfo sameLength;
+    sameLength.ArticleText = u"xx"_s;
+    sameLength.MainForm = u"yy"_s;
+    sameLength.MiddlePart = u"zz"_s;
+    TTranslationInfo sharing;
+    sharing.ArticleText = from.ArticleText;
+    sharing.Auxiliary = from.Auxiliary;
+    for (TTranslationInfo to : {TTranslationInfo(), sameLength, sharing}) {
+        to = from;
+        EXPECT_EQ(to.ArticleText, u"t0"_s);
+        EXPECT_EQ(to.Auxiliary, u"t1"_s);
+        EXPECT_EQ(to.MainForm, u"t2"_s);
+        EXPECT_EQ(to.ReflexiveText, u"t3"_s);
+        EXPECT_EQ(to.FixedWords, u"t4"_s);
+        EXPECT_EQ(to.TrailingPart, u"t5"_s);
+        EXPECT_TRUE(to.MiddlePart.isNull());
+        EXPECT_EQ(to.Value, 1);
+        EXPECT_EQ(to.DeclensionState, 2);
+        EXPECT_EQ(to.TargetCaseCode, 3);
+        EXPECT_EQ(to.ExtraCode, 4);
+        EXPECT_EQ(to.TargetNumberCode, 5);
+        EXPECT_EQ(to.TargetGenderCode, 6);
+        EXPECT_EQ(to.TargetFormCode, 7);
+        EXPECT_EQ(to.Flags, from.Flags);
+        EXPECT_EQ(to.Bytes, from.Bytes);
+        EXPECT_EQ(to.JoinKind, 3);
+    }
+}
+
 TEST(BeforeAfter, OverridesWinOnlyWhenSet) {
     TBeforeAfter record(1, 2);
     record.Before = u" ("_s;

@@ -161,6 +161,22 @@ TEST(CaseMapping, WholeTextsKeepTheirLength) {
     EXPECT_EQ(UpperText(u"a\U0001D400ß"_s), u"A\U0001D400ß");
 }
 
+TEST(CaseMapping, ToLowerTextIsTheLibrarysLowerCase) {
+    // ASCII (answered without the library), and texts beyond it, whose capitals may stand anywhere.
+    for (const QString& text :
+         {QString(), u""_s, u"in dem"_s, u"In dem"_s, u"in deM"_s, u"IN DEM HAUS"_s, u"a1-Z9 ,.@[`{"_s,
+          u"Zu der Straße"_s, u"zu der straßE"_s, u"ÄRGER"_s, u"İstanbul"_s, u"\u1E9E"_s, u"ΣΑΣ"_s,
+          u"Über"_s, u"A\U0001D400B"_s}) {
+        SCOPED_TRACE(text.toStdString());
+        const QString lower = ToLowerText(text);
+        EXPECT_EQ(lower, text.toLower());
+        EXPECT_EQ(lower.isNull(), text.toLower().isNull());
+    }
+    // A text without a capital is the same text, not a copy.
+    const QString plain = u"in dem haus"_s;
+    EXPECT_EQ(ToLowerText(plain).constData(), plain.constData());
+}
+
 TEST(CaseMapping, IgnoresTheLocaleAndFollowsTheTextsLanguage) {
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
