@@ -18,6 +18,8 @@
 #include <optional>
 #include <utility>
 
+#include <QVarLengthArray>
+
 namespace wf {
 
 namespace {
@@ -316,6 +318,18 @@ bool capitalizedEquals(const QString& s, QStringView f) {
         if (ch != f[k].unicode()) return false;
     }
     return true;
+}
+
+// Whether the found key f is the searched text s as given, or in the case the request allows.
+bool foundKeyAccepted(const QString& s, QStringView f, const TDictFindOptions& request) {
+    if (s == f) return true;
+    if ((request.CapitalStartAllowed || request.FirstLetterCaseIgnored) && lowerFirstEquals(s, f)) return true;
+    // Lowering and capitalising keep a text's length: a hit of another length is none of them.
+    if (request.CaseIgnored && s.size() == f.size()) {
+        if (lowerEquals(s, f)) return true;
+        if (allCapitals(s)) return capitalizedEquals(s, f) || TitleCaseText(s, true) == f;
+    }
+    return false;
 }
 
 bool isAscii(QStringView text) {
@@ -756,27 +770,27 @@ bool TTransDictionary::MatchesFoundKey(const QString& searched, const QString& f
     const QString& s = rewritten ? rewrittenSearched : searched;
     const QString& f = rewritten ? rewrittenFound : foundKey;
 
-    bool acceptable = s == f;
-    if (!acceptable && (request.CapitalStartAllowed || request.FirstLetterCaseIgnored))
-        acceptable = lowerFirstEquals(s, f);
-    // Lowering and capitalising keep a text's length: a hit of another length is none of them.
-    if (!acceptable && request.CaseIgnored && s.size() == f.size()) {
-        if (lowerEquals(s, f)) {
-            acceptable = true;
-        } else if (allCapitals(s)) {
-            acceptable = capitalizedEquals(s, f) || TitleCaseText(s, true) == f;
-        }
-    }
+    const bool acceptable = foundKeyAccepted(s, f, request);
     if (acceptable || stage == 2) return acceptable;
 
     if (SourceLanguage == LanguageRussian) return MatchesFoundKey(s, f, 2, request);
     if (SourceLanguage >= LanguageGerman && SourceLanguage <= LanguageSpanish &&
         anyFoldFlag(request.RequestFlags)) {
         // RemoveAccents leaves ASCII as it is: two ASCII texts that differ stay different.
-        if (isAscii(s) && isAscii(f)) return false;
-        const QString s2 = RemoveAccents(s, SourceLanguage);
-        const QString f2 = RemoveAccents(f, SourceLanguage);
-        if (s2 != s || f2 != f) return MatchesFoundKey(s2, f2, 2, request);
+        const bool asciiSearched = isAscii(s);
+        if (asciiSearched && isAscii(f)) return false;
+        QString rewrittenS2;
+        const QString& s2 = asciiSearched ? s : (rewrittenS2 = RemoveAccents(s, SourceLanguage));
+        if (SourceLanguage == LanguageFrench) {
+            const QString f2 = RemoveAccents(f, SourceLanguage);
+            if (s2 != s || f2 != f) return MatchesFoundKey(s2, f2, 2, request);
+            return false;
+        }
+        // The second pass rewrites neither text again, and the found key is only compared there: it is
+        // folded into a buffer on the stack.
+        QVarLengthArray<char16_t, 64> folded(2 * f.size());
+        const QStringView f2(folded.data(), RemoveAccentsInto(f, SourceLanguage, folded.data()));
+        if (s2 != s || f2 != f) return foundKeyAccepted(s2, f2, request);
     }
     return false;
 }
