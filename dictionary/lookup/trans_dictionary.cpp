@@ -636,6 +636,12 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
         // The key prepared for the pass before, when the search or a pass prepared it for this language.
         const TPreparedCompare* current =
             searched && Store->CompareLanguage == CompareLanguage ? searched : nullptr;
+        // Whether the key is ASCII, read once for the passes that ask.
+        int ascii = -1;
+        const auto asciiKey = [&] {
+            if (ascii < 0) ascii = isAscii(key) ? 1 : 0;
+            return ascii == 1;
+        };
         for (int series = 1; series <= 2 && !found; ++series) {
             if (series == 2 && !anyFold) break;
             for (int pass = 1; pass <= 3 && !found; ++pass) {
@@ -653,7 +659,7 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
                     // what the first series made of it with the same case options, where that was kept.
                     TPreparedTexts& texts = preparedTexts();
                     const TPreparedCompare* sameText = current;
-                    if (series == 2 && isAscii(key))
+                    if (series == 2 && asciiKey())
                         if (const TPreparedCompare* first =
                                 texts.Find(key, CompareLanguage, DefaultCompareOptions | caseOptions))
                             sameText = first;
