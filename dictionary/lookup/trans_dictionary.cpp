@@ -80,9 +80,13 @@ private:
         const Row& row = m_rows[rowOf(tag, options)];
         for (const Slot& slot : row.Slots)
             if (slot.Tag == tag && slot.Options == options && slot.Language == language && slot.Prepared &&
-                slot.Prepared->Text() == text)
+                sameText(slot.Prepared->Text(), text))
                 return &*slot.Prepared;
         return nullptr;
+    }
+    // The kept text is most often the searched one itself (its copy, sharing its characters): told at once.
+    static bool sameText(const QString& kept, const QString& text) {
+        return (kept.constData() == text.constData() && kept.size() == text.size()) || kept == text;
     }
 
     // The rows go by the option bits a lookup's passes differ in (case and folding), and by the text: the
