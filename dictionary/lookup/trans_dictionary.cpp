@@ -722,7 +722,10 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
         }
     }
 
-    if (found && !MatchesFoundKey(key, request.Word, 1, request)) {
+    // A hit that left the word as it is (the key itself, sharing its characters) matches it in every
+    // language.
+    const bool keptKey = key.constData() == request.Word.constData() && key.size() == request.Word.size();
+    if (found && !keptKey && !MatchesFoundKey(key, request.Word, 1, request)) {
         found = false;
         request.Word = w0;
         request.FirstLetterCaseIgnored = false;
