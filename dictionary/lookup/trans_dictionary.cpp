@@ -330,8 +330,32 @@ bool foundKeyAccepted(const QString& s, QStringView f, const TDictFindOptions& r
     if ((request.CapitalStartAllowed || request.FirstLetterCaseIgnored) && lowerFirstEquals(s, f)) return true;
     // Lowering and capitalising keep a text's length: a hit of another length is none of them.
     if (request.CaseIgnored && s.size() == f.size()) {
-        if (lowerEquals(s, f)) return true;
-        if (allCapitals(s)) return capitalizedEquals(s, f) || TitleCaseText(s, true) == f;
+        const qsizetype n = s.size();
+        // A Latin-1 text is lowered, and capitalised from its second character on, alike (A-Z and À-Þ
+        // but × move up by 32): one walk over it tells where the lowered text differs from the hit.
+        bool latin1 = true;
+        bool firstDiffers = false;
+        bool restDiffers = false;
+        for (qsizetype k = 0; k < n; ++k) {
+            char16_t ch = s[k].unicode();
+            if (ch >= 0x100) {
+                latin1 = false;
+                break;
+            }
+            if ((ch >= u'A' && ch <= u'Z') || (ch >= 0xC0 && ch <= 0xDE && ch != 0xD7)) ch = char16_t(ch + 32);
+            if (ch != f[k].unicode()) (k == 0 ? firstDiffers : restDiffers) = true;
+        }
+        if (!latin1) {
+            if (lowerEquals(s, f)) return true;
+            if (allCapitals(s)) return capitalizedEquals(s, f) || TitleCaseText(s, true) == f;
+            return false;
+        }
+        if (!firstDiffers && !restDiffers) return true;
+        if (allCapitals(s)) {
+            const bool capitalized =
+                n < 2 ? CapitalizeText(s, true) == f : !restDiffers && UpperChar(s[0]) == f[0];
+            return capitalized || TitleCaseText(s, true) == f;
+        }
     }
     return false;
 }
