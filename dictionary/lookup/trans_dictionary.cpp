@@ -670,6 +670,10 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
             if (ascii < 0) ascii = isAscii(key) ? 1 : 0;
             return ascii == 1;
         };
+        // The key as prepared for the last walk, which found nothing, while no pass has prepared it since.
+        // A walk from where another one ended without a hit, comparing alike, compares the entry there and
+        // its neighbours as that one did and ends there again without a hit: it is not walked again.
+        const TPreparedCompare* walkedWithoutHit = nullptr;
         for (int series = 1; series <= 2 && !found; ++series) {
             if (series == 2 && !anyFold) break;
             for (int pass = 1; pass <= 3 && !found; ++pass) {
@@ -693,7 +697,9 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
                             sameText = first;
                     current = &texts.Get(key, CompareLanguage, DefaultCompareOptions | options, sameText);
                     compared.Clear();
+                    walkedWithoutHit = nullptr;
                 }
+                if (keys && current == walkedWithoutHit) continue;
                 // Most entries are told apart from the key by the first letters alone.
                 const bool prefixes = keys && keys->Prefixes.size() == static_cast<std::size_t>(count) &&
                                       keys->PrefixLanguage == current->Language();
@@ -741,6 +747,8 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
                     request.FirstLetterCaseIgnored = pass == 2 && !request.CapitalStartAllowed;
                     request.CaseIgnored = pass == 3;
                     found = true;
+                } else if (keys) {
+                    walkedWithoutHit = current;
                 }
             }
         }
