@@ -18,6 +18,8 @@
 #include <optional>
 #include <utility>
 
+#include <QVarLengthArray>
+
 namespace wf {
 
 namespace {
@@ -78,9 +80,13 @@ private:
         const Row& row = m_rows[rowOf(tag, options)];
         for (const Slot& slot : row.Slots)
             if (slot.Tag == tag && slot.Options == options && slot.Language == language && slot.Prepared &&
-                slot.Prepared->Text() == text)
+                sameText(slot.Prepared->Text(), text))
                 return &*slot.Prepared;
         return nullptr;
+    }
+    // The kept text is most often the searched one itself (its copy, sharing its characters): told at once.
+    static bool sameText(const QString& kept, const QString& text) {
+        return (kept.constData() == text.constData() && kept.size() == text.size()) || kept == text;
     }
 
     // The rows go by the option bits a lookup's passes differ in (case and folding), and by the text: the
@@ -316,6 +322,42 @@ bool capitalizedEquals(const QString& s, QStringView f) {
         if (ch != f[k].unicode()) return false;
     }
     return true;
+}
+
+// Whether the found key f is the searched text s as given, or in the case the request allows.
+bool foundKeyAccepted(const QString& s, QStringView f, const TDictFindOptions& request) {
+    if (s == f) return true;
+    if ((request.CapitalStartAllowed || request.FirstLetterCaseIgnored) && lowerFirstEquals(s, f)) return true;
+    // Lowering and capitalising keep a text's length: a hit of another length is none of them.
+    if (request.CaseIgnored && s.size() == f.size()) {
+        const qsizetype n = s.size();
+        // A Latin-1 text is lowered, and capitalised from its second character on, alike (A-Z and À-Þ
+        // but × move up by 32): one walk over it tells where the lowered text differs from the hit.
+        bool latin1 = true;
+        bool firstDiffers = false;
+        bool restDiffers = false;
+        for (qsizetype k = 0; k < n; ++k) {
+            char16_t ch = s[k].unicode();
+            if (ch >= 0x100) {
+                latin1 = false;
+                break;
+            }
+            if ((ch >= u'A' && ch <= u'Z') || (ch >= 0xC0 && ch <= 0xDE && ch != 0xD7)) ch = char16_t(ch + 32);
+            if (ch != f[k].unicode()) (k == 0 ? firstDiffers : restDiffers) = true;
+        }
+        if (!latin1) {
+            if (lowerEquals(s, f)) return true;
+            if (allCapitals(s)) return capitalizedEquals(s, f) || TitleCaseText(s, true) == f;
+            return false;
+        }
+        if (!firstDiffers && !restDiffers) return true;
+        if (allCapitals(s)) {
+            const bool capitalized =
+                n < 2 ? CapitalizeText(s, true) == f : !restDiffers && UpperChar(s[0]) == f[0];
+            return capitalized || TitleCaseText(s, true) == f;
+        }
+    }
+    return false;
 }
 
 bool isAscii(QStringView text) {
@@ -622,6 +664,16 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
         // The key prepared for the pass before, when the search or a pass prepared it for this language.
         const TPreparedCompare* current =
             searched && Store->CompareLanguage == CompareLanguage ? searched : nullptr;
+        // Whether the key is ASCII, read once for the passes that ask.
+        int ascii = -1;
+        const auto asciiKey = [&] {
+            if (ascii < 0) ascii = isAscii(key) ? 1 : 0;
+            return ascii == 1;
+        };
+        // The key as prepared for the last walk, which found nothing, while no pass has prepared it since.
+        // A walk from where another one ended without a hit, comparing alike, compares the entry there and
+        // its neighbours as that one did and ends there again without a hit: it is not walked again.
+        const TPreparedCompare* walkedWithoutHit = nullptr;
         for (int series = 1; series <= 2 && !found; ++series) {
             if (series == 2 && !anyFold) break;
             for (int pass = 1; pass <= 3 && !found; ++pass) {
@@ -639,13 +691,15 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
                     // what the first series made of it with the same case options, where that was kept.
                     TPreparedTexts& texts = preparedTexts();
                     const TPreparedCompare* sameText = current;
-                    if (series == 2 && isAscii(key))
+                    if (series == 2 && asciiKey())
                         if (const TPreparedCompare* first =
                                 texts.Find(key, CompareLanguage, DefaultCompareOptions | caseOptions))
                             sameText = first;
                     current = &texts.Get(key, CompareLanguage, DefaultCompareOptions | options, sameText);
                     compared.Clear();
+                    walkedWithoutHit = nullptr;
                 }
+                if (keys && current == walkedWithoutHit) continue;
                 // Most entries are told apart from the key by the first letters alone.
                 const bool prefixes = keys && keys->Prefixes.size() == static_cast<std::size_t>(count) &&
                                       keys->PrefixLanguage == current->Language();
@@ -693,12 +747,17 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
                     request.FirstLetterCaseIgnored = pass == 2 && !request.CapitalStartAllowed;
                     request.CaseIgnored = pass == 3;
                     found = true;
+                } else if (keys) {
+                    walkedWithoutHit = current;
                 }
             }
         }
     }
 
-    if (found && !MatchesFoundKey(key, request.Word, 1, request)) {
+    // A hit that left the word as it is (the key itself, sharing its characters) matches it in every
+    // language.
+    const bool keptKey = key.constData() == request.Word.constData() && key.size() == request.Word.size();
+    if (found && !keptKey && !MatchesFoundKey(key, request.Word, 1, request)) {
         found = false;
         request.Word = w0;
         request.FirstLetterCaseIgnored = false;
@@ -756,27 +815,27 @@ bool TTransDictionary::MatchesFoundKey(const QString& searched, const QString& f
     const QString& s = rewritten ? rewrittenSearched : searched;
     const QString& f = rewritten ? rewrittenFound : foundKey;
 
-    bool acceptable = s == f;
-    if (!acceptable && (request.CapitalStartAllowed || request.FirstLetterCaseIgnored))
-        acceptable = lowerFirstEquals(s, f);
-    // Lowering and capitalising keep a text's length: a hit of another length is none of them.
-    if (!acceptable && request.CaseIgnored && s.size() == f.size()) {
-        if (lowerEquals(s, f)) {
-            acceptable = true;
-        } else if (allCapitals(s)) {
-            acceptable = capitalizedEquals(s, f) || TitleCaseText(s, true) == f;
-        }
-    }
+    const bool acceptable = foundKeyAccepted(s, f, request);
     if (acceptable || stage == 2) return acceptable;
 
     if (SourceLanguage == LanguageRussian) return MatchesFoundKey(s, f, 2, request);
     if (SourceLanguage >= LanguageGerman && SourceLanguage <= LanguageSpanish &&
         anyFoldFlag(request.RequestFlags)) {
         // RemoveAccents leaves ASCII as it is: two ASCII texts that differ stay different.
-        if (isAscii(s) && isAscii(f)) return false;
-        const QString s2 = RemoveAccents(s, SourceLanguage);
-        const QString f2 = RemoveAccents(f, SourceLanguage);
-        if (s2 != s || f2 != f) return MatchesFoundKey(s2, f2, 2, request);
+        const bool asciiSearched = isAscii(s);
+        if (asciiSearched && isAscii(f)) return false;
+        QString rewrittenS2;
+        const QString& s2 = asciiSearched ? s : (rewrittenS2 = RemoveAccents(s, SourceLanguage));
+        if (SourceLanguage == LanguageFrench) {
+            const QString f2 = RemoveAccents(f, SourceLanguage);
+            if (s2 != s || f2 != f) return MatchesFoundKey(s2, f2, 2, request);
+            return false;
+        }
+        // The second pass rewrites neither text again, and the found key is only compared there: it is
+        // folded into a buffer on the stack.
+        QVarLengthArray<char16_t, 64> folded(2 * f.size());
+        const QStringView f2(folded.data(), RemoveAccentsInto(f, SourceLanguage, folded.data()));
+        if (s2 != s || f2 != f) return foundKeyAccepted(s2, f2, request);
     }
     return false;
 }

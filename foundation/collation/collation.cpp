@@ -1099,37 +1099,55 @@ void TPreparedCompare::prepare(const TPreparedCompare* sameText) {
     // Folding and lowering map ASCII to ASCII: an ASCII text is searched for no ß and no capital ß, and
     // without a capital it has nothing to lower.
     const bool ascii = !(m_traits & HasNonAscii);
+    // The folded and the final text are kept apart only where they differ from the text (the folded one)
+    // as it is: most are the text itself, and are read from it without a copy of their own.
+    m_foldedIsText = true;
+    m_finalIsFolded = true;
+    // The final text as a text of its own (from the folded one) before a character of it is replaced.
+    const auto ownFinal = [this] {
+        if (m_finalIsFolded) {
+            m_final = folded();
+            m_finalIsFolded = false;
+        }
+    };
     if (!sameText) {
         // A text prepared on its own.
-        m_folded = m_folds && !ascii ? foldText(m_text) : m_text;
-        m_caseless = ascii ? !(m_traits & HasUpperAscii) : IsLatin1WithoutCapital(m_folded);
-        m_final = m_folded;
+        if (m_folds && !ascii) {
+            m_folded = foldText(m_text);
+            // Folding gives the text itself back when it has nothing to fold.
+            if (m_folded.isSharedWith(m_text))
+                m_folded = QString();
+            else
+                m_foldedIsText = false;
+        }
+        m_caseless = ascii ? !(m_traits & HasUpperAscii) : IsLatin1WithoutCapital(folded());
         if (hasOption(o, 0x0002) && !(ascii && !(m_traits & HasUpperAscii))) {
-            const QString lower = LowerText(m_final);
+            const QString lower = LowerText(folded());
             // LowerText gives the text itself back when it has nothing to lower.
-            if (!lower.isSharedWith(m_final) && lower != m_final) {
+            if (!lower.isSharedWith(folded()) && lower != folded()) {
                 m_final = lower;
+                m_finalIsFolded = false;
                 m_lowered = true;
             }
         }
-        if (!m_lowered && hasOption(o, 0x0001) && !m_final.isEmpty()) {
-            // Read without detaching the final text from the folded one (as below).
-            const QChar first = m_final.at(0);
+        if (!m_lowered && hasOption(o, 0x0001) && !finalText().isEmpty()) {
+            const QChar first = finalText().at(0);
             const QChar lowered = LowerChar(first);
-            if (lowered != first) m_final[0] = lowered;
+            if (lowered != first) {
+                ownFinal();
+                m_final[0] = lowered;
+            }
         }
-        m_finalHasSharpS = !ascii && textmatch::hasChar(m_final, u'ß');
-        m_foldedIsText = m_folded.isSharedWith(m_text);
-        m_finalIsFolded = m_final.isSharedWith(m_folded);
+        m_finalHasSharpS = !ascii && textmatch::hasChar(finalText(), u'ß');
         if (m_finalHasSharpS && !m_folds && !m_lowered && !m_text.contains(QChar(0x1E9E))) {
             // Against any other text the walk sees this one with every ß written out (as below).
             m_prefixWay = PrefixOfSharpSWritten;
-            QString expanded = m_final;
+            QString expanded = finalText();
             expanded.replace(QChar(u'ß'), QStringLiteral("ss"));
             m_prefix = walkPrefixes(expanded, c, true, m_prefixNext);
         } else {
             m_prefixWay = foldRow ? PrefixOfFoldedText : PrefixOfText;
-            m_prefix = walkPrefixes(m_final, c, !foldRow, m_prefixNext);
+            m_prefix = walkPrefixes(finalText(), c, !foldRow, m_prefixNext);
         }
         return;
     }
@@ -1142,15 +1160,27 @@ void TPreparedCompare::prepare(const TPreparedCompare* sameText) {
     const unsigned otherOptions = sameText ? (sameText->m_options ^ o) & ~caseOptions : 0;
     const bool sameFolding = sameText && sameText->m_simple && sameText->m_language == c &&
                              (otherOptions == 0 || (ascii && (otherOptions & ~foldOptions) == 0));
-    m_folded = sameFolding ? sameText->m_folded : m_folds && !ascii ? foldText(m_text) : m_text;
+    // (sameText holds this text: a folded text that is its text is this one's.)
+    if (sameFolding) {
+        if (!sameText->m_foldedIsText) {
+            m_folded = sameText->m_folded;
+            m_foldedIsText = false;
+        }
+    } else if (m_folds && !ascii) {
+        m_folded = foldText(m_text);
+        if (m_folded.isSharedWith(m_text))
+            m_folded = QString();
+        else
+            m_foldedIsText = false;
+    }
     m_caseless = ascii ? !(m_traits & HasUpperAscii)
-                       : sameFolding ? sameText->m_caseless : IsLatin1WithoutCapital(m_folded);
-    m_final = m_folded;
+                       : sameFolding ? sameText->m_caseless : IsLatin1WithoutCapital(folded());
     if (hasOption(o, 0x0002) && !(ascii && !(m_traits & HasUpperAscii))) {
         if (sameFolding && hasOption(sameText->m_options, 0x0002)) {
             // Lowered by the other preparation already (when it lowered nothing, there is nothing to lower).
             if (sameText->m_lowered) {
-                m_final = sameText->m_final;
+                m_final = sameText->finalText();
+                m_finalIsFolded = false;
                 m_lowered = true;
             }
         } else {
@@ -1161,36 +1191,39 @@ void TPreparedCompare::prepare(const TPreparedCompare* sameText) {
                 const char16_t u = ch.unicode();
                 return (u >= u'A' && u <= u'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7);
             };
+            const QString& current = folded();
             const QString lower = sameFolding && hasOption(sameText->m_options, 0x0001) &&
-                                          sameText->m_final.size() == m_final.size() &&
-                                          !(m_final.size() > 1 && capital(m_final.at(1))) &&
-                                          lowersTo(m_final, sameText->m_final)
-                                      ? sameText->m_final
-                                      : LowerText(m_final);
+                                          sameText->finalText().size() == current.size() &&
+                                          !(current.size() > 1 && capital(current.at(1))) &&
+                                          lowersTo(current, sameText->finalText())
+                                      ? sameText->finalText()
+                                      : LowerText(current);
             // LowerText gives the text itself back when it has nothing to lower.
-            if (!lower.isSharedWith(m_final) && lower != m_final) {
+            if (!lower.isSharedWith(current) && lower != current) {
                 m_final = lower;
+                m_finalIsFolded = false;
                 m_lowered = true;
             }
         }
     }
-    if (!m_lowered && hasOption(o, 0x0001) && !m_final.isEmpty()) {
-        // (Read without detaching the final text from the folded one: a final text equal to the folded
-        // one compares alike whether or not the two share their characters.)
-        const QChar first = m_final.at(0);
+    if (!m_lowered && hasOption(o, 0x0001) && !finalText().isEmpty()) {
+        // (A final text equal to the folded one compares alike whether or not the two share their
+        // characters.)
+        const QChar first = finalText().at(0);
         const QChar lowered = LowerChar(first);
         if (lowered != first) {
-            const QString& other = sameText ? sameText->m_final : m_final;
-            if (sameFolding && other.size() == m_final.size() && other.front() == lowered &&
-                QStringView(other).sliced(1) == QStringView(m_final).sliced(1))
+            const QString& other = sameText->finalText();
+            if (sameFolding && other.size() == finalText().size() && other.front() == lowered &&
+                QStringView(other).sliced(1) == QStringView(finalText()).sliced(1)) {
                 m_final = other;
-            else
+                m_finalIsFolded = false;
+            } else {
+                ownFinal();
                 m_final[0] = lowered;
+            }
         }
     }
-    m_finalHasSharpS = !ascii && textmatch::hasChar(m_final, u'ß');
-    m_foldedIsText = m_folded.isSharedWith(m_text);
-    m_finalIsFolded = m_final.isSharedWith(m_folded);
+    m_finalHasSharpS = !ascii && textmatch::hasChar(finalText(), u'ß');
     if (sameText && sameText->m_simple && !(m_traits & HasNonAscii) && collationData().asciiCaseAlike[c]) {
         // An ASCII text: folding leaves it as it is, and lowering it changes none of its walk classes.
         m_prefix = sameText->m_prefix;
@@ -1202,7 +1235,7 @@ void TPreparedCompare::prepare(const TPreparedCompare* sameText) {
         // one may make the text equal to one with the capital: no prefix then.)
         m_prefixWay = PrefixOfSharpSWritten;
         if (!sameText || !takePrefixes(sameText)) {
-            QString expanded = m_final;
+            QString expanded = finalText();
             expanded.replace(QChar(u'ß'), QStringLiteral("ss"));
             m_prefix = walkPrefixes(expanded, c, true, m_prefixNext);
         }
@@ -1210,7 +1243,8 @@ void TPreparedCompare::prepare(const TPreparedCompare* sameText) {
         // The text has no character the rewriting steps change (m_simple), and neither the German
         // expansion nor lowering brings one in.
         m_prefixWay = foldRow ? PrefixOfFoldedText : PrefixOfText;
-        if (!sameText || !takePrefixes(sameText)) m_prefix = walkPrefixes(m_final, c, !foldRow, m_prefixNext);
+        if (!sameText || !takePrefixes(sameText))
+            m_prefix = walkPrefixes(finalText(), c, !foldRow, m_prefixNext);
     }
 }
 
@@ -1220,10 +1254,10 @@ bool TPreparedCompare::takePrefixes(const TPreparedCompare* sameText) {
     if (!sameText || !sameText->m_simple || sameText->m_language != m_language ||
         sameText->m_prefixWay != m_prefixWay)
         return false;
-    const QString& other = sameText->m_final;
-    const qsizetype n = m_final.size();
+    const QString& other = sameText->finalText();
+    const qsizetype n = finalText().size();
     if (other.size() != n) return false;
-    const char16_t* a = reinterpret_cast<const char16_t*>(m_final.constData());
+    const char16_t* a = reinterpret_cast<const char16_t*>(finalText().constData());
     const char16_t* b = reinterpret_cast<const char16_t*>(other.constData());
     if (a != b) {
         const std::array<std::uint16_t, FlatLimit>& classes = collationData().walkClasses[m_language];
@@ -1384,18 +1418,18 @@ int TPreparedCompare::compareRewritten(QStringView other, unsigned otherTraits, 
     QStringView t2 = other;
     const bool otherFolded = m_folds && (otherTraits & HasNonAscii);
     if (otherFolded) t2 = foldOther(other);
-    if ((otherFolded || !m_foldedIsText) && QStringView(m_folded) == t2) return 0;
+    if ((otherFolded || !m_foldedIsText) && QStringView(folded()) == t2) return 0;
 
     // Step 10: the other text is lowered only for the equality check after a whole-text lowering
     // (LowerText keeps the length, so only a text of the same length can be equal).
     if (m_lowered) {
         if (!(otherTraits & (HasNonAscii | HasUpperAscii))) {
-            if (QStringView(m_final) == t2) return 0;
-        } else if (m_final.size() == t2.size() && lowersTo(t2, m_final)) {
+            if (QStringView(finalText()) == t2) return 0;
+        } else if (finalText().size() == t2.size() && lowersTo(t2, finalText())) {
             return 0;
         }
     }
-    const QStringView f1(m_final);
+    const QStringView f1(finalText());
     if (!m_finalIsFolded && f1 == t2) return 0;
 
     // Step 12 and the walk. Folding never brings a ß in.

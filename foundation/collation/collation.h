@@ -150,10 +150,12 @@ private:
     bool m_lowered = false; // the lowering step lowered the whole text
     bool m_caseless = false; // the folded text is Latin-1 without a capital: no case option changes it
     bool m_finalHasSharpS = false;
-    bool m_foldedIsText = false; // m_folded is m_text (nothing folded)
-    bool m_finalIsFolded = false; // m_final is m_folded (nothing lowered)
-    QString m_folded; // the text after folding
-    QString m_final;  // ... and after the case options
+    bool m_foldedIsText = false; // the folded text is m_text (nothing folded): m_folded is not set
+    bool m_finalIsFolded = false; // the final text is the folded one (nothing lowered): m_final is not set
+    QString m_folded; // the text after folding, where it is not m_text
+    QString m_final;  // ... and after the case options, where it is not the folded text
+    const QString& folded() const { return m_foldedIsText ? m_text : m_folded; }
+    const QString& finalText() const { return m_finalIsFolded ? folded() : m_final; }
     quint64 m_prefix = 0; // CollationWalkPrefix of m_final (0 when the comparison is not a plain walk)
     quint64 m_prefixNext = 0; // CollationWalkPrefixNext of m_final (0 with m_prefix)
     // How m_prefix was read off m_final: the text as it is, the text after a fold row (the walk reads

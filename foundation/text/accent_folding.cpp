@@ -157,20 +157,11 @@ QString removeRussianStress(const QString& text, bool yoFlag) {
 
 } // namespace
 
-QString RemoveAccents(const QString& text, int languageIndex, bool yoFlag, bool polishFlag, bool czechFlag) {
-    if (languageIndex == LanguageRussian) return removeRussianStress(text, yoFlag);
-    // Only characters outside ASCII are folded or expanded: an ASCII text comes back as it is (an empty
-    // one goes the long way, which gives an empty text that is not null).
-    if (!text.isEmpty() &&
-        std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x80; }))
-        return text;
-
+qsizetype RemoveAccentsInto(QStringView text, int languageIndex, char16_t* out, bool polishFlag, bool czechFlag) {
     const bool german = languageIndex == LanguageGerman;
-    // Written in place (at most two units for one: the German expansions), without an append per unit.
     const qsizetype n = text.size();
-    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
-    QString result(german ? 2 * n : n, Qt::Uninitialized);
-    char16_t* const begin = reinterpret_cast<char16_t*>(result.data());
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.data());
+    char16_t* const begin = out;
     char16_t* w = begin;
     const auto two = [&w](char16_t a, char16_t b) {
         *w++ = a;
@@ -209,7 +200,22 @@ QString RemoveAccents(const QString& text, int languageIndex, bool yoFlag, bool 
         const char16_t folded = foldLatin(ch, languageIndex, polishFlag, czechFlag);
         *w++ = folded ? folded : ch;
     }
-    result.resize(w - begin);
+    return w - begin;
+}
+
+QString RemoveAccents(const QString& text, int languageIndex, bool yoFlag, bool polishFlag, bool czechFlag) {
+    if (languageIndex == LanguageRussian) return removeRussianStress(text, yoFlag);
+    // Only characters outside ASCII are folded or expanded: an ASCII text comes back as it is (an empty
+    // one goes the long way, which gives an empty text that is not null).
+    if (!text.isEmpty() &&
+        std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x80; }))
+        return text;
+
+    // Written in place (at most two units for one: the German expansions), without an append per unit.
+    const qsizetype n = text.size();
+    QString result(languageIndex == LanguageGerman ? 2 * n : n, Qt::Uninitialized);
+    result.resize(RemoveAccentsInto(text, languageIndex, reinterpret_cast<char16_t*>(result.data()), polishFlag,
+                                    czechFlag));
     return result;
 }
 

@@ -14,6 +14,10 @@ namespace wf {
 // vowel and keep ß.
 QString RemoveAccents(const QString& text, int languageIndex, bool yoFlag = false, bool polishFlag = false,
                       bool czechFlag = false);
+// RemoveAccents for any language but Russian (8), written to out (room for twice the text's length, or
+// its length outside German) whatever the text holds: the number of units written.
+qsizetype RemoveAccentsInto(QStringView text, int languageIndex, char16_t* out, bool polishFlag = false,
+                            bool czechFlag = false);
 
 // Russian (8) only: replaces each stressed vowel of the internal spelling by its plain vowel (Ë/ë are
 // never touched); with signFlag a separate acute sign "´" is put right after (afterFlag) or right before

@@ -1,5 +1,6 @@
 #include "dictionary/lookup/trans_dictionary.h"
 #include "foundation/language/language_table.h"
+#include "foundation/text/accent_folding.h"
 #include "foundation/text/case_patterns.h"
 #include "foundation/text/letter_classes.h"
 #include "store_fixtures.h"
@@ -165,6 +166,38 @@ TEST_F(Lookup, RelaxedHitIsAcceptedAsTheCaseFunctionsSay) {
                     EXPECT_EQ(d.MatchesFoundKey(s, f, 1, r), expected)
                         << s.toStdString() << " / " << f.toStdString() << " " << capitalStart << caseIgnored;
                 }
+}
+
+// With a folding flag, a relaxed hit is accepted too as the searched word when the two are alike once
+// RemoveAccents has folded both (and one of them changed), in case as above; texts of every length.
+TEST_F(Lookup, FoldedHitIsAcceptedAsRemoveAccentsSays) {
+    const QString longUmlauts = u"Überschallgeschwindigkeitsmessgerätefabrikstraße"_s;
+    const QString words[] = {u"Müll"_s,     u"Muell"_s,   u"MUELL"_s,   u"MÜLL"_s,    u"müll"_s,
+                             u"Straße"_s,   u"Strasse"_s, u"STRASSE"_s, u"año"_s,     u"ano"_s,
+                             u"Città"_s,    u"citta"_s,   u"Ä"_s,       u"ae"_s,      longUmlauts,
+                             RemoveAccents(longUmlauts, LanguageGerman), UpperText(longUmlauts)};
+    const auto accepted = [](const QString& s, const QString& f, bool capitalStart, bool caseIgnored) {
+        return s == f || (capitalStart && LowerFirstChar(s) == f) ||
+               (caseIgnored && s.size() == f.size() &&
+                (LowerText(s) == f || (GetCasePattern(s) == CaseAllCapitals &&
+                                       (CapitalizeText(s, true) == f || TitleCaseText(s, true) == f))));
+    };
+    for (const int language : {LanguageGerman, LanguageItalian, LanguageSpanish}) {
+        TTransDictionary& d = make(language, {u"Haus|house"_s});
+        for (const bool capitalStart : {false, true})
+            for (const bool caseIgnored : {false, true})
+                for (const QString& s : words)
+                    for (const QString& f : words) {
+                        const TDictFindOptions r = request(s, capitalStart, false, caseIgnored, flag(FindFoldAccents));
+                        const QString s2 = RemoveAccents(s, language);
+                        const QString f2 = RemoveAccents(f, language);
+                        const bool expected = accepted(s, f, capitalStart, caseIgnored) ||
+                                              ((s2 != s || f2 != f) && accepted(s2, f2, capitalStart, caseIgnored));
+                        EXPECT_EQ(d.MatchesFoundKey(s, f, 1, r), expected)
+                            << language << " " << s.toStdString() << " / " << f.toStdString() << " "
+                            << capitalStart << caseIgnored;
+                    }
+    }
 }
 
 TEST_F(Lookup, GermanUmlautRetry) {
