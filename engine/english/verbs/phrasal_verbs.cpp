@@ -205,9 +205,12 @@ const TKeySignatureFilter* keySignatureFilter(TTransMainDictionary* main) {
 
 // ---- the dictionary test of a joined text ----
 
-// The text is a word form of the reference dictionary with a reading of the base form, and the base form
-// is a headword of the main dictionary not marked "{NOPRIOR}".
-static bool isJoinedFormAccepted(TDictionariesSubset* subset, const QString& text, const QString& base) {
+// The text (the verb as written, then the particles of the base form from particlesAt on) is a word form
+// of the reference dictionary with a reading of the base form, and the base form is a headword of the main
+// dictionary not marked "{NOPRIOR}". The text is put together only for the few base forms that are
+// headwords; it is left in text when accepted.
+static bool isJoinedFormAccepted(TDictionariesSubset* subset, QStringView verbText, const QString& base,
+                                 qsizetype particlesAt, QString& text) {
     if (!subset || !subset->ReferenceDictionary || !subset->MainDictionary) return false;
     // The base form's headword first: most joins tried have none, and its lookup is the cheaper one.
     TTransMainDictionary* main = subset->MainDictionary.get();
@@ -216,6 +219,10 @@ static bool isJoinedFormAccepted(TDictionariesSubset* subset, const QString& tex
             return false;
     int index = -1;
     if (!main->FindWord(base, index) || index < 0) return false;
+    const QStringView particles = QStringView(base).mid(particlesAt);
+    text.clear();
+    text.reserve(verbText.size() + particles.size());
+    text.append(verbText).append(particles);
     TTransReferenceDictionary* reference = subset->ReferenceDictionary.get();
     TDictFindOptions request;
     InitFindOptions(text, false, request);
@@ -379,20 +386,22 @@ bool TExpressionEn::JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bo
         return BaseFormInCategory(k, u"city$"_s) || BaseFormInCategory(k, u"country$"_s) ||
                BaseFormInCategory(k, u"continent$"_s);
     };
-    // Room for up to four particles, so that the texts grow in place.
-    surface.reserve(surface.size() + 48);
+    // Room for up to four particles, so that the base text grows in place; the text as written is the
+    // verb's surface text with the same particles, put together only when the base form is a headword.
+    const qsizetype particlesAt = base.size();
     base.reserve(base.size() + 48);
+    QString text;
     for (int p = a; IsValidIndex(p) && (p == a || IsParticleCandidate(v, p)); ++p) {
-        const QString part = plainMode && textIn(p, PossessivesInPhrasalVerbs) ? u"one's"_s : wordOf(p)->Text;
-        surface += u' ';
-        surface += part;
         base += u' ';
-        base += part;
-        if (isJoinedFormAccepted(subset, surface, base) && AcceptPhrasalVerb(base, p + 1) &&
+        if (plainMode && textIn(p, PossessivesInPhrasalVerbs))
+            base += u"one's";
+        else
+            base += wordOf(p)->Text;
+        if (isJoinedFormAccepted(subset, surface, base, particlesAt, text) && AcceptPhrasalVerb(base, p + 1) &&
             !(categoryOf(p) == CatPreposition && (IsInNounGroup(p + 1) || placeName(p + 1)) &&
               takesNoObject(subset, base))) {
             joinedLast = p;
-            joinedSurface = surface;
+            joinedSurface = text;
             joinedBase = base;
         }
         if (p - a >= 3) break;
