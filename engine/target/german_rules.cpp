@@ -766,11 +766,12 @@ struct TVerbParts {
     bool ClauseEndBuilt = false; // E holds the main form (verb-final, or auxiliary kept apart)
 };
 
-TVerbParts buildVerbParts(TBaseExpression& s, int i) {
+// verbFinal: verbFinalClause(s, i), which the caller has asked already.
+TVerbParts buildVerbParts(TBaseExpression& s, int i, bool verbFinal) {
     const TTranslationInfo& info = wordAt(s, i)->TranslationInfo;
     TVerbParts parts;
     const bool auxiliary = !info.Auxiliary.isEmpty();
-    if (verbFinalClause(s, i)) {
+    if (verbFinal) {
         parts.P = info.ReflexiveText;
         parts.E = auxiliary
                       ? joinParts({info.MiddlePart, info.FixedWords, info.MainForm, info.Auxiliary})
@@ -873,8 +874,9 @@ int afterPurposeClause(TBaseExpression& s, int i) {
     return -1;
 }
 
-// The finite position of verb word i (step 4); fronted is set when the subject comes behind the verb.
-int finitePosition(TBaseExpression& s, int i, bool& fronted, bool& afterClause) {
+// The finite position of verb word i (step 4); fronted is set when the subject comes behind the verb. verbFinal
+// is verbFinalClause(s, i): nothing here changes what it reads (the groups' verb forms, the words' features).
+int finitePosition(TBaseExpression& s, int i, bool verbFinal, bool& fronted, bool& afterClause) {
     fronted = false;
     afterClause = false;
     int f = i;
@@ -888,7 +890,7 @@ int finitePosition(TBaseExpression& s, int i, bool& fronted, bool& afterClause) 
             f = k;
         }
     }
-    if (!fronted && englishSource(s) && s.GetClauseFirst(i) >= 2 && !verbFinalClause(s, i)) {
+    if (!fronted && englishSource(s) && s.GetClauseFirst(i) >= 2 && !verbFinal) {
         // "the easier it gets": "desto leichter" fills the first field ("desto leichter wird es").
         const int c = s.GetClauseFirst(i);
         if (s.IsInNounGroup(c - 1) && s.WordIs(s.GetGroupFirst(c - 1), u"the3"_s) && subjectReachesVerb(s, c, i)) {
@@ -896,7 +898,7 @@ int finitePosition(TBaseExpression& s, int i, bool& fronted, bool& afterClause) 
             f = c;
         }
     }
-    if (!fronted && englishSource(s) && s.GetClauseFirst(i) > 0 && !verbFinalClause(s, i)) {
+    if (!fronted && englishSource(s) && s.GetClauseFirst(i) > 0 && !verbFinal) {
         const int k = skipConnectingAdverb(s, i);
         if (k > 0 && k < i && s.IsGroupFirst(k) && s.IsInNounGroup(k) && s.IsInSubjectGroup(k, false)) {
             bool direct = true;
@@ -912,12 +914,12 @@ int finitePosition(TBaseExpression& s, int i, bool& fronted, bool& afterClause) 
             }
         }
     }
-    if (!fronted && !verbFinalClause(s, i)) {
+    if (!fronted && !verbFinal) {
         const int k = FindSubjectAfterFrontedClause(s, i);
         afterClause = k >= 0;
         if (afterClause) f = k;
     }
-    if (!fronted && !afterClause && englishSource(s) && s.GetClauseFirst(i) == 0 && !verbFinalClause(s, i)) {
+    if (!fronted && !afterClause && englishSource(s) && s.GetClauseFirst(i) == 0 && !verbFinal) {
         // A fronted infinitive clause of purpose fills the first field and keeps its comma ("To save money, we
         // cook at home": Um Geld zu sparen, kochen wir zu Hause).
         const int k = afterPurposeClause(s, i);
@@ -986,12 +988,13 @@ void silenceComma(TBaseExpression& s, int k) {
     record.After = strip(record.After);
 }
 
-void placeVerbParts(TBaseExpression& s, int i) {
+// verbFinal: verbFinalClause(s, i), asked by the caller just before.
+void placeVerbParts(TBaseExpression& s, int i, bool verbFinal) {
     TBaseExprWords* words = s.GetWords();
-    TVerbParts parts = buildVerbParts(s, i);
+    TVerbParts parts = buildVerbParts(s, i, verbFinal);
     bool fronted = false;
     bool afterClause = false;
-    const int f = finitePosition(s, i, fronted, afterClause);
+    const int f = finitePosition(s, i, verbFinal, fronted, afterClause);
     // Behind a fronted part the finite verb stands alone before the subject; the reflexive and the fixed
     // words of the verb follow the subject ("Am Montag gingen wir nach Hause", "Heute freut er sich").
     if (fronted) silenceComma(s, f - 1);
@@ -1169,11 +1172,11 @@ void PlaceGermanVerbParts(TBaseExpression& s) {
     if (!isGerman(s) || !s.GetWords()) return;
     // Placing moves no word but the predicative one right after the verb, which never has parts itself.
     for (int i = 0; i < s.GetWords()->GetCount(); ++i)
-        if (HasGermanVerbParts(s, i) && !verbFinalClause(s, i)) placeVerbParts(s, i);
+        if (HasGermanVerbParts(s, i) && !verbFinalClause(s, i)) placeVerbParts(s, i, false);
     // In a verb-final clause the last verb of a chain is placed first, so that the finite verb placed
     // after it ends the clause ("dass er schwimmen kann", not "kann schwimmen").
     for (int i = s.GetWords()->GetCount() - 1; i >= 0; --i)
-        if (HasGermanVerbParts(s, i) && verbFinalClause(s, i)) placeVerbParts(s, i);
+        if (HasGermanVerbParts(s, i) && verbFinalClause(s, i)) placeVerbParts(s, i, true);
     OrderGermanMiddleFieldPronouns(s);
     PlaceGermanReflexiveBeforeAdverbs(s);
     PlaceGermanObjectPronounBeforeAdverbs(s);
