@@ -23,12 +23,6 @@ using namespace english;
 
 namespace {
 
-// The text of one rendering line ("text *code"), read in place.
-QStringView renderingLineText(const QString& line) {
-    const qsizetype star = FindText(line, u" *");
-    return star < 0 ? QStringView(line) : QStringView(line).first(star);
-}
-
 // GetText() is blank: every line is blank before its " *" code (tested without building the text).
 bool hasNoText(const TTranslation& t) {
     return t.HasNoText();
@@ -319,15 +313,18 @@ void TExprWordEn::BuildTranslations() {
             TTranslation& t = Translations.GetItem(n);
             AdjustTranslationList(t.Words);
             if (t.Words.isEmpty() || prepositions.isEmpty()) continue;
-            // The first word of the text between blanks (as text.section(' ', 0, 0, SectionSkipEmpty)).
-            QStringView firstWord = renderingLineText(t.Words.constLast());
+            // The first word of the line's text between blanks (as text.section(' ', 0, 0, SectionSkipEmpty)),
+            // read from the line itself: the text ends at the first " *", which is a blank, so the word ends
+            // where it would in the text; only a line of blanks and then "*" has a text of blanks, and no word.
+            const QString& line = t.Words.constLast();
             qsizetype begin = 0;
-            while (begin < firstWord.size() && firstWord[begin] == u' ')
+            while (begin < line.size() && line[begin] == u' ')
                 ++begin;
             qsizetype end = begin;
-            while (end < firstWord.size() && firstWord[end] != u' ')
-                ++end;
-            firstWord = firstWord.sliced(begin, end - begin);
+            if (begin == 0 || begin == line.size() || line[begin] != u'*')
+                while (end < line.size() && line[end] != u' ')
+                    ++end;
+            const QStringView firstWord = QStringView(line).sliced(begin, end - begin);
             if (!firstWord.isEmpty() && targetPrepositionList(TargetLanguage).Contains(firstWord))
                 t.Info.Bytes[0] |= 1;
         }

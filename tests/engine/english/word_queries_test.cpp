@@ -233,7 +233,11 @@ TEST(EnglishTranslationList, Candidates) {
 }
 
 TEST(EnglishTranslationList, FinalPrepositionOfTheTarget) {
-    for (const auto& [line, marked] : {std::pair{u"about_51 \u00FCber *61"_s, true}, std::pair{u"about_51 etwa *69"_s, false}}) {
+    // The rendering's last word is asked, before its code or without one.
+    for (const auto& [line, marked] :
+         {std::pair{u"about_51 \u00FCber *61"_s, true}, std::pair{u"about_51 etwa *69"_s, false},
+          std::pair{u"about_51 \u00FCber"_s, true}, std::pair{u"about_51 etwa \u00FCber *61"_s, true},
+          std::pair{u"about_51 \u00FCber etwa *69"_s, false}}) {
         testing::EnglishPair en(LanguageGerman);
         en.pair.main({line});
         TExprWordEn* w = testing::englishWord(en.split(u"about"_s), 0);
