@@ -24,10 +24,16 @@ bool inCategories(const TCategorySet& set, int category) {
 }
 
 // The category of a subentry's grammar code. The pruning asks it of every subentry of every reading while
-// the dictionaries use a few hundred distinct codes, so the answers are kept per thread (and language).
+// the dictionaries use a few hundred distinct codes, so the answers are kept: those of the codes of one to
+// three digits (most subentries) in a cell of their own, found without a hash; the others per thread (and
+// language).
 quint8 subentryClass(const TTransDictionarySubentry& sub, int language) {
+    const auto compute = [&] { return sub.WordClass(language); };
+    static TDigitCodeAnswers digits;
+    if (const int cell = TDigitCodeAnswers::CellOf(sub.Code, language); cell >= 0)
+        return digits.Get(cell, compute);
     thread_local TCodeAnswers<quint8> memo;
-    return memo.Get(sub.Code, language, [&] { return sub.WordClass(language); });
+    return memo.Get(sub.Code, language, compute);
 }
 
 // The first subentry of the entry whose verb marker is one of the markers; -1 when none.
