@@ -36,6 +36,14 @@ quint8 subentryClass(const TTransDictionarySubentry& sub, int language) {
     return memo.Get(sub.Code, language, compute);
 }
 
+// The word type of a subentry's grammar code (GrammarCodeToWordType with the star stripped), asked of the
+// subentries no other test keeps: a pure function of the code and the language, kept per thread.
+quint16 subentryWordType(const TTransDictionarySubentry& sub, int language) {
+    thread_local TCodeAnswers<quint16> memo;
+    return memo.Get(sub.Code, language,
+                    [&] { return GrammarCodeToWordType(sub.Code, quint8(language), false, true); });
+}
+
 // The first subentry of the entry whose verb marker is one of the markers; -1 when none.
 int firstMarked(const TTransDictionaryEntry& entry, std::initializer_list<QStringView> markers) {
     for (int s = 0; s < entry.Subentries.Count(); ++s)
@@ -165,7 +173,7 @@ void TExprWordDe::PruneMeanings() {
             if (c == CatLocution || c == CatPrepositionalLocution) return true;
             if (probable) return inCategories(categories, c);
             return anySubentry || inCategories(allowed, c) || inCategories(classCategories(), c) ||
-                   int(GrammarCodeToWordType(sub.Code, SourceLanguage, false, true)) == WordClass;
+                   int(subentryWordType(sub, SourceLanguage)) == WordClass;
         };
         // The last reading left, about to lose every subentry: the word is left without readings.
         if (!fallback && Meanings.GetCount() == 1 && &m == first) {
