@@ -24,10 +24,24 @@ bool inCategories(const TCategorySet& set, int category) {
 }
 
 // The category of a subentry's grammar code. The pruning asks it of every subentry of every reading while
-// the dictionaries use a few hundred distinct codes, so the answers are kept per thread (and language).
+// the dictionaries use a few hundred distinct codes, so the answers are kept: those of the codes of one to
+// three digits (most subentries) in a cell of their own, found without a hash; the others per thread (and
+// language).
 quint8 subentryClass(const TTransDictionarySubentry& sub, int language) {
+    const auto compute = [&] { return sub.WordClass(language); };
+    static TDigitCodeAnswers digits;
+    if (const int cell = TDigitCodeAnswers::CellOf(sub.Code, language); cell >= 0)
+        return digits.Get(cell, compute);
     thread_local TCodeAnswers<quint8> memo;
-    return memo.Get(sub.Code, language, [&] { return sub.WordClass(language); });
+    return memo.Get(sub.Code, language, compute);
+}
+
+// The word type of a subentry's grammar code (GrammarCodeToWordType with the star stripped), asked of the
+// subentries no other test keeps: a pure function of the code and the language, kept per thread.
+quint16 subentryWordType(const TTransDictionarySubentry& sub, int language) {
+    thread_local TCodeAnswers<quint16> memo;
+    return memo.Get(sub.Code, language,
+                    [&] { return GrammarCodeToWordType(sub.Code, quint8(language), false, true); });
 }
 
 // The first subentry of the entry whose verb marker is one of the markers; -1 when none.
@@ -159,7 +173,7 @@ void TExprWordDe::PruneMeanings() {
             if (c == CatLocution || c == CatPrepositionalLocution) return true;
             if (probable) return inCategories(categories, c);
             return anySubentry || inCategories(allowed, c) || inCategories(classCategories(), c) ||
-                   int(GrammarCodeToWordType(sub.Code, SourceLanguage, false, true)) == WordClass;
+                   int(subentryWordType(sub, SourceLanguage)) == WordClass;
         };
         // The last reading left, about to lose every subentry: the word is left without readings.
         if (!fallback && Meanings.GetCount() == 1 && &m == first) {

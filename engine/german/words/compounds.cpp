@@ -94,16 +94,23 @@ public:
         }
     }
     bool Contains(const QString& text) const {
-        // The text is lowered into a buffer of the stack and asked as a string over it (no allocation); a
-        // text longer than every item is none of them unless the list itself says so.
+        // A text with brackets of its own could match across items: the list decides.
+        const auto bracket = [](QChar ch) { return ch == u'<' || ch == u'>'; };
+        // A text longer than every item is none of them unless the list itself says so (not lowered).
+        if (text.size() > m_longest) {
+            for (const QChar ch : text)
+                if (bracket(ch)) return inList(text, m_list);
+            return false;
+        }
+        // The text is lowered into a buffer of the stack and asked as a string over it (no allocation).
         QVarLengthArray<QChar, 32> buffer(text.size());
         for (qsizetype k = 0; k < text.size(); ++k) {
             const QChar ch = text[k];
-            // A text with brackets of its own could match across items: the list decides.
-            if (ch == u'<' || ch == u'>') return inList(text, m_list);
-            buffer[k] = LowerChar(ch);
+            if (bracket(ch)) return inList(text, m_list);
+            // (LowerChar's ASCII answer without the call.)
+            const char16_t c = ch.unicode();
+            buffer[k] = c < 0x80 ? QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c) : LowerChar(ch);
         }
-        if (text.size() > m_longest) return false;
         return m_items.contains(QString::fromRawData(buffer.constData(), buffer.size()));
     }
 
