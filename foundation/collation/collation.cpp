@@ -866,18 +866,19 @@ bool lowersTo(QStringView text, const QString& lowered) {
     const qsizetype n = text.size();
     const char16_t* in = reinterpret_cast<const char16_t*>(text.data());
     const char16_t* want = reinterpret_cast<const char16_t*>(lowered.constData());
+    // A character outside Latin-1 anywhere makes the whole text go through the case tables; otherwise
+    // each character lowered is compared. One walk over the text without a branch per character notes
+    // both (most texts are Latin-1, and the answer is known only at the end either way).
+    unsigned wide = 0;
+    unsigned differs = 0;
     for (qsizetype k = 0; k < n; ++k) {
-        char16_t ch = in[k];
-        if (ch >= 0x100) return lowered == LowerText(text.toString());
-        if ((ch >= u'A' && ch <= u'Z') || (ch >= 0xC0 && ch <= 0xDE && ch != 0xD7)) ch = char16_t(ch + 32);
-        if (ch != want[k]) {
-            // A later character outside Latin-1 makes the whole text go through the case tables.
-            for (qsizetype j = k + 1; j < n; ++j)
-                if (in[j] >= 0x100) return lowered == LowerText(text.toString());
-            return false;
-        }
+        const unsigned ch = in[k];
+        wide |= ch >> 8;
+        const bool capital = ch - u'A' < 26u || (ch - 0xC0u < 0x1Fu && ch != 0xD7u);
+        differs |= (ch + (capital ? 32u : 0u)) ^ want[k];
     }
-    return true;
+    if (wide) return lowered == LowerText(text.toString());
+    return differs == 0;
 }
 
 } // namespace
@@ -1103,11 +1104,19 @@ void TPreparedCompare::prepare(const TPreparedCompare* sameText) {
     // as it is: most are the text itself, and are read from it without a copy of their own.
     m_foldedIsText = true;
     m_finalIsFolded = true;
-    // The final text as a text of its own (from the folded one) before a character of it is replaced.
-    const auto ownFinal = [this] {
+    // The final text with its first character replaced: a text of its own, written from the folded one
+    // with that character in place (one allocation, no shared copy to detach).
+    const auto lowerFirstOfFinal = [this](QChar lowered) {
         if (m_finalIsFolded) {
-            m_final = folded();
+            const QString& from = folded();
+            QString own(from.size(), Qt::Uninitialized);
+            QChar* out = own.data();
+            out[0] = lowered;
+            std::copy(from.constBegin() + 1, from.constEnd(), out + 1);
+            m_final = std::move(own);
             m_finalIsFolded = false;
+        } else {
+            m_final[0] = lowered;
         }
     };
     if (!sameText) {
@@ -1133,10 +1142,7 @@ void TPreparedCompare::prepare(const TPreparedCompare* sameText) {
         if (!m_lowered && hasOption(o, 0x0001) && !finalText().isEmpty()) {
             const QChar first = finalText().at(0);
             const QChar lowered = LowerChar(first);
-            if (lowered != first) {
-                ownFinal();
-                m_final[0] = lowered;
-            }
+            if (lowered != first) lowerFirstOfFinal(lowered);
         }
         m_finalHasSharpS = !ascii && textmatch::hasChar(finalText(), u'ß');
         if (m_finalHasSharpS && !m_folds && !m_lowered && !m_text.contains(QChar(0x1E9E))) {
@@ -1218,8 +1224,7 @@ void TPreparedCompare::prepare(const TPreparedCompare* sameText) {
                 m_final = other;
                 m_finalIsFolded = false;
             } else {
-                ownFinal();
-                m_final[0] = lowered;
+                lowerFirstOfFinal(lowered);
             }
         }
     }
