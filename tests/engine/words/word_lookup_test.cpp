@@ -610,6 +610,57 @@ TEST(WordLookup, ExactLookupsKeptForTheRunFollowTheDictionary) {
     }
 }
 
+// The run's answers are forgotten on any change of the state of a dictionary the lookup asks: its epoch, its
+// store, the store's generation or count, its compare language, or the reference dictionary's switches.
+TEST(WordLookup, TheRunsCacheForgetsOnEveryChangeOfADictionary) {
+    struct Case {
+        const char* name;
+        std::function<void(TDictionariesSubset&)> edit; // none: nothing changes
+    };
+    const Case cases[] = {
+        {"unchanged", {}},
+        {"main epoch", [](TDictionariesSubset& s) { ++s.MainDictionary->LookupEpoch; }},
+        {"main generation", [](TDictionariesSubset& s) { ++s.MainDictionary->Store->Generation; }},
+        {"main count", [](TDictionariesSubset& s) { ASSERT_TRUE(s.MainDictionary->Delete(0)); }},
+        {"main store",
+         [](TDictionariesSubset& s) {
+             ASSERT_NE(s.MainDictionary->Store, s.SpDictionary->Store);
+             s.MainDictionary->Store = s.SpDictionary->Store;
+         }},
+        {"main compare language", [](TDictionariesSubset& s) { s.MainDictionary->CompareLanguage += 1; }},
+        {"second main epoch", [](TDictionariesSubset& s) { ++s.MainDictionary2->LookupEpoch; }},
+        {"second main generation", [](TDictionariesSubset& s) { ++s.MainDictionary2->Store->Generation; }},
+        {"kind 6 epoch", [](TDictionariesSubset& s) { ++s.SpDictionary->LookupEpoch; }},
+        {"reference epoch", [](TDictionariesSubset& s) { ++s.ReferenceDictionary->LookupEpoch; }},
+        {"reference generation", [](TDictionariesSubset& s) { ++s.ReferenceDictionary->Store->Generation; }},
+        {"second class switch",
+         [](TDictionariesSubset& s) { s.ReferenceDictionary->SecondClassSwitch = true; }},
+        {"renumber switch", [](TDictionariesSubset& s) { s.ReferenceDictionary->RenumberSwitch = true; }},
+    };
+    for (const Case& c : cases) {
+        LookupRun run;
+        run.pair.main({u"a_0 A"_s, u"house_0 Haus"_s})
+            .kind6({u"light_4 leicht"_s})
+            .secondMain({u"thingamajig_0 Dingsbums"_s})
+            .reference(
+                {ref(u"houses"_s, GrammarCodeToWordType(u"0", LanguageEnglish, true, true), u"house"_s)});
+        run.start();
+        run.builder->word(u"the"_s);
+        TDictionariesSubset& subset = *run.subset();
+        ASSERT_TRUE(subset.MainDictionary && subset.MainDictionary2 && subset.SpDictionary &&
+                    subset.ReferenceDictionary)
+            << c.name;
+        const TWordLookupCache& cache = run.list->ParsedEntries->Lookups;
+        run.lookUp(u"houses"_s, false);
+        run.lookUp(u"houses"_s, false);
+        const qint64 hits = cache.Hits;
+        EXPECT_EQ(hits, 1) << c.name;
+        if (c.edit) c.edit(subset);
+        run.lookUp(u"houses"_s, false);
+        EXPECT_EQ(cache.Hits, c.edit ? hits : hits + 1) << c.name;
+    }
+}
+
 TEST(WordLookup, ApplyFindOptionsTakesTheDerivedWordsResults) {
     LookupRun run;
     run.pair.main({u"kind_4 freundlich"_s});
