@@ -181,7 +181,7 @@ public:
         TProbes& probes = m_candidates[words - 1].Probes;
         const unsigned bit = 1u << (words - 1);
         if (m_memo && !(m_loaded & bit)) {
-            m_memo->ProbesOf(m_stamp, m_kind, Text(words), probes);
+            m_memo->ProbesOf(m_stamp, m_kind, View(words), probes);
             m_loaded |= bit;
         }
         if (!(probes.Flags[slot] & TPhraseStartMemo::Asked)) {
