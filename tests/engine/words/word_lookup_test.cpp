@@ -610,6 +610,48 @@ TEST(WordLookup, ExactLookupsKeptForTheRunFollowTheDictionary) {
     }
 }
 
+// The phrase search's base-form answers kept for the run follow the dictionary the same way: an edit
+// makes it ask again, and the user dictionary is never kept.
+TEST(WordLookup, BaseFormAnswersKeptForTheRunFollowTheDictionary) {
+    struct Case {
+        const char* name;
+        bool user;
+        std::function<bool(TTransMainDictionary&)> edit; // none: the dictionary stays as it is
+        bool kept;
+    };
+    const Case cases[] = {
+        {"unchanged", false, {}, true},
+        {"line changed", false,
+         [](TTransMainDictionary& d) {
+             return d.ReplaceMeaningRaw(1, 0, QString(), QString(), {}, u"Kater"_s, 0);
+         },
+         false},
+        {"line deleted", false, [](TTransMainDictionary& d) { return d.Delete(0); }, false},
+        {"user dictionary", true, {}, false},
+    };
+    for (const Case& c : cases) {
+        LookupRun run;
+        run.pair.main({u"bat_0 Schl\u00e4ger"_s, u"cat_0 Katze"_s}).user({u"dog_0 Hund"_s});
+        run.start();
+        TParsedEntries& parsed = *run.list->ParsedEntries;
+        TTransMainDictionary& dictionary =
+            c.user ? *run.subset()->UserDictionary : *run.subset()->MainDictionary;
+        EXPECT_EQ(parsed.FindBaseForm(&dictionary, u"cat"_s), nullptr) << c.name;
+        parsed.KeepBaseForm(&dictionary, u"cat"_s, {1, true});
+        parsed.KeepBaseForm(&dictionary, u"cow"_s, {-1, false});
+        if (c.edit) ASSERT_TRUE(c.edit(dictionary)) << c.name;
+        const TParsedEntries::BaseFormAnswer* cat = parsed.FindBaseForm(&dictionary, u"cat"_s);
+        const TParsedEntries::BaseFormAnswer* cow = parsed.FindBaseForm(&dictionary, u"cow"_s);
+        EXPECT_EQ(cat != nullptr, c.kept) << c.name;
+        EXPECT_EQ(cow != nullptr, c.kept) << c.name;
+        if (cat) EXPECT_TRUE(cat->Index == 1 && cat->NoPrior) << c.name;
+        if (cow) EXPECT_TRUE(cow->Index == -1 && !cow->NoPrior) << c.name;
+        EXPECT_EQ(parsed.FindBaseForm(&dictionary, u"Cat"_s), nullptr) << c.name;
+        parsed.Clear();
+        EXPECT_EQ(parsed.FindBaseForm(&dictionary, u"cat"_s), nullptr) << c.name;
+    }
+}
+
 // The run's answers are forgotten on any change of the state of a dictionary the lookup asks: its epoch, its
 // store, the store's generation or count, its compare language, or the reference dictionary's switches.
 TEST(WordLookup, TheRunsCacheForgetsOnEveryChangeOfADictionary) {
