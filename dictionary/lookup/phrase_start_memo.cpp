@@ -111,7 +111,7 @@ void TPhraseStartMemo::Remember(quint64 stamp, QStringView key) {
     if (stamp == m_stamp) remember(key);
 }
 
-bool TPhraseStartMemo::ProbesOf(quint64 stamp, quint32 kind, const QString& words, Probes& probes) {
+bool TPhraseStartMemo::ProbesOf(quint64 stamp, quint32 kind, QStringView words, Probes& probes) {
     std::lock_guard lock(m_lock);
     if (stamp != m_stamp) return false;
     const Probes* found = m_probes.Find(hashOf(words, kind), [&](const ProbeKey& key) {

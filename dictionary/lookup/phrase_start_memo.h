@@ -67,7 +67,7 @@ public:
     bool Refused(quint64 stamp, QStringView key);
     void Remember(quint64 stamp, QStringView key);
     // The probes kept for the run of words asked in the kind of search (language, sentence start).
-    bool ProbesOf(quint64 stamp, quint32 kind, const QString& words, Probes& probes);
+    bool ProbesOf(quint64 stamp, quint32 kind, QStringView words, Probes& probes);
     // Keeps the asked slots of probes (slots not asked keep what was kept before).
     void KeepProbes(quint64 stamp, quint32 kind, const QString& words, const Probes& probes);
     int ProbeCount() const;

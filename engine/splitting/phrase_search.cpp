@@ -13,6 +13,7 @@
 #include "dictionary/sets/dictionaries_subset.h"
 #include "engine/sentences/expressions.h"
 #include "engine/words/base_expr_words.h"
+#include "engine/words/parsed_entries.h"
 #include "foundation/language/app_lang_consts.h"
 #include "foundation/language/language_table.h"
 #include "foundation/language/measure_units.h"
@@ -181,7 +182,7 @@ public:
         TProbes& probes = m_candidates[words - 1].Probes;
         const unsigned bit = 1u << (words - 1);
         if (m_memo && !(m_loaded & bit)) {
-            m_memo->ProbesOf(m_stamp, m_kind, Text(words), probes);
+            m_memo->ProbesOf(m_stamp, m_kind, View(words), probes);
             m_loaded |= bit;
         }
         if (!(probes.Flags[slot] & TPhraseStartMemo::Asked)) {
@@ -359,11 +360,24 @@ int exactEntry(TTransMainDictionary* dictionary, const QString& text) {
     return request.Index;
 }
 
+// exactEntry with whether its entry is marked {NOPRIOR}, kept for the run when it keeps answers (the
+// same base forms come back candidate after candidate).
+TParsedEntries::BaseFormAnswer baseFormEntry(TParsedEntries* run, TTransMainDictionary* dictionary,
+                                             const QString& text) {
+    if (run)
+        if (const TParsedEntries::BaseFormAnswer* kept = run->FindBaseForm(dictionary, text)) return *kept;
+    TParsedEntries::BaseFormAnswer answer;
+    answer.Index = exactEntry(dictionary, text);
+    answer.NoPrior = answer.Index >= 0 && isNoPrior(dictionary, answer.Index);
+    if (run) run->KeepBaseForm(dictionary, text, answer);
+    return answer;
+}
+
 // What the reference dictionary answers about one candidate: its flags, and for a hit (a word form
 // whose base form is a visible headword) the base form.
-void probeReference(TDictionariesSubset& subset, const QString& candidate, TNearestPreparation& preparation,
-                    bool firstWord, TDictFindOptions& nearest, std::optional<TDictFindOptions>& found,
-                    quint8& flags, QString& hitBase) {
+void probeReference(TDictionariesSubset& subset, TParsedEntries* run, const QString& candidate,
+                    TNearestPreparation& preparation, bool firstWord, TDictFindOptions& nearest,
+                    std::optional<TDictFindOptions>& found, quint8& flags, QString& hitBase) {
     TTransReferenceDictionary* reference = subset.ReferenceDictionary.get();
     InitFindOptions(candidate, true, nearest);
     int position = -1;
@@ -383,8 +397,9 @@ void probeReference(TDictionariesSubset& subset, const QString& candidate, TNear
     TTransMainDictionary* const bases[] = {subset.MainDictionary.get(), subset.SpDictionary.get(),
                                            subset.SnwDictionary.get(), subset.CommonSnwDictionary.get()};
     for (TTransMainDictionary* dictionary : bases) {
-        const int index = base.isEmpty() ? -1 : exactEntry(dictionary, base);
-        if (index >= 0 && !isNoPrior(dictionary, index)) {
+        if (base.isEmpty()) continue;
+        const TParsedEntries::BaseFormAnswer answer = baseFormEntry(run, dictionary, base);
+        if (answer.Index >= 0 && !answer.NoPrior) {
             flags |= ProbeHit;
             hitBase = base;
             return;
@@ -394,18 +409,18 @@ void probeReference(TDictionariesSubset& subset, const QString& candidate, TNear
 
 // The tests of a hit of the reference dictionary (a word form of the base form) as the search's result:
 // the phrase lists, and the entry of the base form in the first dictionary that has one.
-quint8 judgeReferenceHit(TDictionariesSubset& subset, const QString& candidate, const QString& base,
-                         int language, bool firstWord) {
+quint8 judgeReferenceHit(TDictionariesSubset& subset, TParsedEntries* run, const QString& candidate,
+                         const QString& base, int language, bool firstWord) {
     if (refusedByLists(candidate, language, firstWord)) return ProbeJudged | ProbeRefused;
     TTransMainDictionary* const bases[] = {subset.MainDictionary.get(), subset.SpDictionary.get(),
                                            subset.SnwDictionary.get(), subset.CommonSnwDictionary.get()};
     for (TTransMainDictionary* dictionary : bases) {
-        const int index = exactEntry(dictionary, base);
+        const TParsedEntries::BaseFormAnswer answer = baseFormEntry(run, dictionary, base);
+        const int index = answer.Index;
         if (index < 0) continue;
         const TTransDictionaryEntry* entry = dictionary->GetEntry(index);
         if (!entry || entry->Subentries.Count() == 0) continue;
-        if (dictionary != subset.SpDictionary.get() && isNoPrior(dictionary, index))
-            return ProbeJudged | ProbeRefused;
+        if (dictionary != subset.SpDictionary.get() && answer.NoPrior) return ProbeJudged | ProbeRefused;
         const quint8 judged = dictionary == subset.MainDictionary.get() &&
                                       entry->Subentries.Items(0)->WordClass(language) == 24
                                   ? ProbeJudged | ProbeOwnClause
@@ -421,8 +436,8 @@ quint8 judgeReferenceHit(TDictionariesSubset& subset, const QString& candidate, 
 // Through the reference dictionary: the longest candidate that is a word form whose base form is a
 // visible headword, tested as a whole; its length or 0.
 // open and nearest as for LongestPhraseInDictionary.
-int ReferencePhrase(TDictionariesSubset& subset, PhraseCandidates& candidates, QStringView text,
-                    int language, bool firstWord, bool sentenceHasWords, bool& open,
+int ReferencePhrase(TDictionariesSubset& subset, TParsedEntries* run, PhraseCandidates& candidates,
+                    QStringView text, int language, bool firstWord, bool sentenceHasWords, bool& open,
                     std::optional<TDictFindOptions>& nearest) {
     TTransReferenceDictionary* reference = subset.ReferenceDictionary.get();
     if (!reference || reference->Count() == 0) return 0;
@@ -433,8 +448,8 @@ int ReferencePhrase(TDictionariesSubset& subset, PhraseCandidates& candidates, Q
     for (int words = 1; words < 12 && candidates.Has(words); ++words) {
         const TProbes& probes = candidates.Probe(ReferenceSlot, words, [&](TProbes& asked) {
             if (!nearest) nearest.emplace();
-            probeReference(subset, candidates.Text(words), candidates.Preparation(words), firstWord, *nearest,
-                           request, asked.Flags[ReferenceSlot], asked.Base);
+            probeReference(subset, run, candidates.Text(words), candidates.Preparation(words), firstWord,
+                           *nearest, request, asked.Flags[ReferenceSlot], asked.Base);
         });
         const quint8 flags = probes.Flags[ReferenceSlot];
         if (flags & ProbeHit) {
@@ -449,7 +464,7 @@ int ReferencePhrase(TDictionariesSubset& subset, PhraseCandidates& candidates, Q
     if (best == 0) return 0;
     quint8 verdict = candidates.Flags(ReferenceSlot, bestWords);
     if (!(verdict & ProbeJudged)) {
-        verdict = judgeReferenceHit(subset, candidates.Text(bestWords), bestBase, language, firstWord);
+        verdict = judgeReferenceHit(subset, run, candidates.Text(bestWords), bestBase, language, firstWord);
         candidates.Judge(ReferenceSlot, bestWords, verdict);
     }
     return judgedLength(verdict, text, best, sentenceHasWords);
@@ -561,7 +576,8 @@ int FindPhraseAt(TExpressions& list, TBaseExprWords& words, QStringView text, bo
                                            subset->SnwDictionary.get(), subset->SzDictionary.get(),
                                            subset->MainDictionary2.get()};
     // The reference result first: it wins ties.
-    int best = ReferencePhrase(*subset, candidates, text, language, firstWord, clauseHasWords, open, nearest);
+    int best = ReferencePhrase(*subset, list.ParsedEntries.get(), candidates, text, language, firstWord,
+                               clauseHasWords, open, nearest);
     for (int i = 0; i < int(std::size(order)); ++i) {
         if (!hasEntries(order[i])) continue;
         // The main dictionary's second object reads the same store: its answers are those of the first.

@@ -61,10 +61,30 @@ void TParsedEntries::KeepExactIndex(const TTransMainDictionary* dictionary, cons
         ExactIndexes.Add(hash, std::move(kept), index);
 }
 
+const TParsedEntries::BaseFormAnswer* TParsedEntries::FindBaseForm(const TTransMainDictionary* dictionary,
+                                                                   const QString& key) const {
+    if (!dictionary || dictionary->Kind == 4 || BaseForms.Empty()) return nullptr;
+    const ExactKey wanted{TPhraseStartMemo::PartOf(dictionary), key};
+    return BaseForms.Find(hashOf(wanted), [&wanted](const ExactKey& held) { return held == wanted; });
+}
+
+void TParsedEntries::KeepBaseForm(const TTransMainDictionary* dictionary, const QString& key,
+                                  BaseFormAnswer answer) {
+    if (!dictionary || dictionary->Kind == 4) return;
+    if (BaseForms.Size() >= std::size_t(ExactLimit)) BaseForms.Clear();
+    ExactKey kept{TPhraseStartMemo::PartOf(dictionary), key};
+    const std::size_t hash = hashOf(kept);
+    if (BaseFormAnswer* held = BaseForms.Find(hash, [&kept](const ExactKey& other) { return other == kept; }))
+        *held = answer;
+    else
+        BaseForms.Add(hash, std::move(kept), answer);
+}
+
 void TParsedEntries::Clear() {
     Entries.Clear();
     Lookups.Clear();
     ExactIndexes.Clear();
+    BaseForms.Clear();
 }
 
 } // namespace wf

@@ -39,6 +39,16 @@ public:
     // Most exact-lookup answers kept before they start again.
     static constexpr int ExactLimit = 4096;
 
+    // The phrase search's lookup of a base form: the index of the entry whose headword is the text up to
+    // case (-1 for none) and whether that entry is marked {NOPRIOR}. Kept like the exact lookups, in
+    // their own table (the question differs).
+    struct BaseFormAnswer {
+        int Index = -1;
+        bool NoPrior = false;
+    };
+    const BaseFormAnswer* FindBaseForm(const TTransMainDictionary* dictionary, const QString& key) const;
+    void KeepBaseForm(const TTransMainDictionary* dictionary, const QString& key, BaseFormAnswer answer);
+
     // Entries parsed through this cache (for the benchmark and the tests).
     int Parses = 0;
     // The dictionary steps of the run's lookups of words without readings.
@@ -55,6 +65,7 @@ private:
     };
     static std::size_t hashOf(const ExactKey& key);
     TFlatCacheTable<ExactKey, int> ExactIndexes;
+    TFlatCacheTable<ExactKey, BaseFormAnswer> BaseForms;
 };
 
 } // namespace wf

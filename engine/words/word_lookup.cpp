@@ -30,6 +30,7 @@
 #include "morphology/dictionary_entry_texts.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <type_traits>
@@ -180,6 +181,17 @@ private:
     const LookupRecording* m_before;
 };
 
+// Whether a state kept by PartOf is still the dictionary's: the answer of comparing it with a new PartOf,
+// without building one.
+bool stillTheState(const TPhraseStartMemo::Part& kept, const TTransDictionary* dictionary) {
+    if (!dictionary) return kept == TPhraseStartMemo::Part{};
+    if (kept.Dictionary != dictionary || kept.Epoch != dictionary->LookupEpoch ||
+        kept.Store != dictionary->Store || kept.CompareLanguage != dictionary->CompareLanguage)
+        return false;
+    if (!dictionary->Store) return kept.Generation == 0 && kept.Count == 0;
+    return kept.Generation == dictionary->Store->Generation && kept.Count == dictionary->Store->Count();
+}
+
 // The run's cache bound to the state the dictionary steps depend on, or null when their answer cannot be
 // kept: the word is not in a run, the reference dictionary checks base forms in dictionaries set by
 // someone else, or the dictionaries of other pairs are asked too.
@@ -191,29 +203,33 @@ TWordLookupCache* lookupCacheOf(TBaseExprWord& word, const TSettingsSnapshot& se
     TDictionariesSubset& subset = *word.Subset;
     TTransReferenceDictionary* reference = subset.ReferenceDictionary.get();
     if (reference && !reference->LinkedDictionaries.isEmpty()) return nullptr;
+    const std::array<const TTransDictionary*, 9> dictionaries{
+        subset.UserDictionary.get(), subset.MainDictionary.get(),  subset.SpDictionary.get(),
+        subset.SrDictionary.get(),   subset.SnwDictionary.get(),   subset.CommonSnwDictionary.get(),
+        subset.SzDictionary.get(),   subset.MainDictionary2.get(), reference};
+    // The switches ride on an otherwise empty state.
+    TWordLookupCache::DictionaryState switches;
+    if (reference) {
+        switches.Epoch = reference->SecondClassSwitch ? 1u : 0u;
+        switches.Generation = reference->RenumberSwitch ? 1u : 0u;
+    }
+    // Mostly the state it is bound to already: checked in place.
+    TWordLookupCache& cache = parsed->Lookups;
+    if (cache.BoundTo() == &settings) {
+        const TWordLookupCache::Signature& bound = cache.BoundState();
+        bool same = bound[0] == TWordLookupCache::DictionaryState{&subset} && bound[10] == switches;
+        for (size_t i = 0; same && i < dictionaries.size(); ++i)
+            same = stillTheState(bound[i + 1], dictionaries[i]);
+        if (same) return &cache;
+    }
     TWordLookupCache::Signature signature;
     signature[0] = TWordLookupCache::DictionaryState{};
     signature[0].Dictionary = &subset;
-    size_t n = 1;
-    for (const TTransDictionary* dictionary :
-         {static_cast<const TTransDictionary*>(subset.UserDictionary.get()),
-          static_cast<const TTransDictionary*>(subset.MainDictionary.get()),
-          static_cast<const TTransDictionary*>(subset.SpDictionary.get()),
-          static_cast<const TTransDictionary*>(subset.SrDictionary.get()),
-          static_cast<const TTransDictionary*>(subset.SnwDictionary.get()),
-          static_cast<const TTransDictionary*>(subset.CommonSnwDictionary.get()),
-          static_cast<const TTransDictionary*>(subset.SzDictionary.get()),
-          static_cast<const TTransDictionary*>(subset.MainDictionary2.get()),
-          static_cast<const TTransDictionary*>(reference)})
-        signature[n++] = TPhraseStartMemo::PartOf(dictionary);
-    // The switches ride on an otherwise empty state.
-    signature[n] = TWordLookupCache::DictionaryState{};
-    if (reference) {
-        signature[n].Epoch = reference->SecondClassSwitch ? 1u : 0u;
-        signature[n].Generation = reference->RenumberSwitch ? 1u : 0u;
-    }
-    parsed->Lookups.Bind(&settings, signature);
-    return &parsed->Lookups;
+    for (size_t i = 0; i < dictionaries.size(); ++i)
+        signature[i + 1] = TPhraseStartMemo::PartOf(dictionaries[i]);
+    signature[10] = switches;
+    cache.Bind(&settings, signature);
+    return &cache;
 }
 
 } // namespace

@@ -77,6 +77,9 @@ public:
     // Binds the cache to the run's settings and the dictionaries' state; what was kept for another one is
     // forgotten first.
     void Bind(const void* settings, const Signature& signature);
+    // The settings and the state it is bound to.
+    const void* BoundTo() const { return BoundSettings; }
+    const Signature& BoundState() const { return BoundSignature; }
     // The answer kept for the key, or null.
     const Answer* Find(const Key& key) const;
     Answer* Find(const Key& key) { return const_cast<Answer*>(std::as_const(*this).Find(key)); }

@@ -610,6 +610,99 @@ TEST(WordLookup, ExactLookupsKeptForTheRunFollowTheDictionary) {
     }
 }
 
+// The phrase search's base-form answers kept for the run follow the dictionary the same way: an edit
+// makes it ask again, and the user dictionary is never kept.
+TEST(WordLookup, BaseFormAnswersKeptForTheRunFollowTheDictionary) {
+    struct Case {
+        const char* name;
+        bool user;
+        std::function<bool(TTransMainDictionary&)> edit; // none: the dictionary stays as it is
+        bool kept;
+    };
+    const Case cases[] = {
+        {"unchanged", false, {}, true},
+        {"line changed", false,
+         [](TTransMainDictionary& d) {
+             return d.ReplaceMeaningRaw(1, 0, QString(), QString(), {}, u"Kater"_s, 0);
+         },
+         false},
+        {"line deleted", false, [](TTransMainDictionary& d) { return d.Delete(0); }, false},
+        {"user dictionary", true, {}, false},
+    };
+    for (const Case& c : cases) {
+        LookupRun run;
+        run.pair.main({u"bat_0 Schl\u00e4ger"_s, u"cat_0 Katze"_s}).user({u"dog_0 Hund"_s});
+        run.start();
+        TParsedEntries& parsed = *run.list->ParsedEntries;
+        TTransMainDictionary& dictionary =
+            c.user ? *run.subset()->UserDictionary : *run.subset()->MainDictionary;
+        EXPECT_EQ(parsed.FindBaseForm(&dictionary, u"cat"_s), nullptr) << c.name;
+        parsed.KeepBaseForm(&dictionary, u"cat"_s, {1, true});
+        parsed.KeepBaseForm(&dictionary, u"cow"_s, {-1, false});
+        if (c.edit) ASSERT_TRUE(c.edit(dictionary)) << c.name;
+        const TParsedEntries::BaseFormAnswer* cat = parsed.FindBaseForm(&dictionary, u"cat"_s);
+        const TParsedEntries::BaseFormAnswer* cow = parsed.FindBaseForm(&dictionary, u"cow"_s);
+        EXPECT_EQ(cat != nullptr, c.kept) << c.name;
+        EXPECT_EQ(cow != nullptr, c.kept) << c.name;
+        if (cat) EXPECT_TRUE(cat->Index == 1 && cat->NoPrior) << c.name;
+        if (cow) EXPECT_TRUE(cow->Index == -1 && !cow->NoPrior) << c.name;
+        EXPECT_EQ(parsed.FindBaseForm(&dictionary, u"Cat"_s), nullptr) << c.name;
+        parsed.Clear();
+        EXPECT_EQ(parsed.FindBaseForm(&dictionary, u"cat"_s), nullptr) << c.name;
+    }
+}
+
+// The run's answers are forgotten on any change of the state of a dictionary the lookup asks: its epoch, its
+// store, the store's generation or count, its compare language, or the reference dictionary's switches.
+TEST(WordLookup, TheRunsCacheForgetsOnEveryChangeOfADictionary) {
+    struct Case {
+        const char* name;
+        std::function<void(TDictionariesSubset&)> edit; // none: nothing changes
+    };
+    const Case cases[] = {
+        {"unchanged", {}},
+        {"main epoch", [](TDictionariesSubset& s) { ++s.MainDictionary->LookupEpoch; }},
+        {"main generation", [](TDictionariesSubset& s) { ++s.MainDictionary->Store->Generation; }},
+        {"main count", [](TDictionariesSubset& s) { ASSERT_TRUE(s.MainDictionary->Delete(0)); }},
+        {"main store",
+         [](TDictionariesSubset& s) {
+             ASSERT_NE(s.MainDictionary->Store, s.SpDictionary->Store);
+             s.MainDictionary->Store = s.SpDictionary->Store;
+         }},
+        {"main compare language", [](TDictionariesSubset& s) { s.MainDictionary->CompareLanguage += 1; }},
+        {"second main epoch", [](TDictionariesSubset& s) { ++s.MainDictionary2->LookupEpoch; }},
+        {"second main generation", [](TDictionariesSubset& s) { ++s.MainDictionary2->Store->Generation; }},
+        {"kind 6 epoch", [](TDictionariesSubset& s) { ++s.SpDictionary->LookupEpoch; }},
+        {"reference epoch", [](TDictionariesSubset& s) { ++s.ReferenceDictionary->LookupEpoch; }},
+        {"reference generation", [](TDictionariesSubset& s) { ++s.ReferenceDictionary->Store->Generation; }},
+        {"second class switch",
+         [](TDictionariesSubset& s) { s.ReferenceDictionary->SecondClassSwitch = true; }},
+        {"renumber switch", [](TDictionariesSubset& s) { s.ReferenceDictionary->RenumberSwitch = true; }},
+    };
+    for (const Case& c : cases) {
+        LookupRun run;
+        run.pair.main({u"a_0 A"_s, u"house_0 Haus"_s})
+            .kind6({u"light_4 leicht"_s})
+            .secondMain({u"thingamajig_0 Dingsbums"_s})
+            .reference(
+                {ref(u"houses"_s, GrammarCodeToWordType(u"0", LanguageEnglish, true, true), u"house"_s)});
+        run.start();
+        run.builder->word(u"the"_s);
+        TDictionariesSubset& subset = *run.subset();
+        ASSERT_TRUE(subset.MainDictionary && subset.MainDictionary2 && subset.SpDictionary &&
+                    subset.ReferenceDictionary)
+            << c.name;
+        const TWordLookupCache& cache = run.list->ParsedEntries->Lookups;
+        run.lookUp(u"houses"_s, false);
+        run.lookUp(u"houses"_s, false);
+        const qint64 hits = cache.Hits;
+        EXPECT_EQ(hits, 1) << c.name;
+        if (c.edit) c.edit(subset);
+        run.lookUp(u"houses"_s, false);
+        EXPECT_EQ(cache.Hits, c.edit ? hits : hits + 1) << c.name;
+    }
+}
+
 TEST(WordLookup, ApplyFindOptionsTakesTheDerivedWordsResults) {
     LookupRun run;
     run.pair.main({u"kind_4 freundlich"_s});
