@@ -39,45 +39,47 @@ std::size_t TParsedEntries::hashOf(const ExactKey& key) {
     return QuickTextHash(key.Text) ^ QuickTextHashEnd(state);
 }
 
+template <typename Answer>
+const Answer* TParsedEntries::findAnswer(const TFlatCacheTable<ExactKey, Answer>& table,
+                                         const TTransMainDictionary* dictionary, const QString& key) {
+    if (!dictionary || dictionary->Kind == 4 || table.Empty()) return nullptr;
+    const ExactKey wanted{TPhraseStartMemo::PartOf(dictionary), key};
+    return table.Find(hashOf(wanted), [&wanted](const ExactKey& held) { return held == wanted; });
+}
+
+template <typename Answer>
+void TParsedEntries::keepAnswer(TFlatCacheTable<ExactKey, Answer>& table, const TTransMainDictionary* dictionary,
+                                const QString& key, Answer answer) {
+    if (!dictionary || dictionary->Kind == 4) return;
+    if (table.Size() >= std::size_t(ExactLimit)) table.Clear();
+    ExactKey kept{TPhraseStartMemo::PartOf(dictionary), key};
+    const std::size_t hash = hashOf(kept);
+    if (Answer* held = table.Find(hash, [&kept](const ExactKey& other) { return other == kept; }))
+        *held = answer;
+    else
+        table.Add(hash, std::move(kept), answer);
+}
+
 bool TParsedEntries::FindExactIndex(const TTransMainDictionary* dictionary, const QString& key,
                                     int& index) const {
-    if (!dictionary || dictionary->Kind == 4 || ExactIndexes.Empty()) return false;
-    const ExactKey wanted{TPhraseStartMemo::PartOf(dictionary), key};
-    const int* kept =
-        ExactIndexes.Find(hashOf(wanted), [&wanted](const ExactKey& held) { return held == wanted; });
+    const int* kept = findAnswer(ExactIndexes, dictionary, key);
     if (!kept) return false;
     index = *kept;
     return true;
 }
 
 void TParsedEntries::KeepExactIndex(const TTransMainDictionary* dictionary, const QString& key, int index) {
-    if (!dictionary || dictionary->Kind == 4) return;
-    if (ExactIndexes.Size() >= std::size_t(ExactLimit)) ExactIndexes.Clear();
-    ExactKey kept{TPhraseStartMemo::PartOf(dictionary), key};
-    const std::size_t hash = hashOf(kept);
-    if (int* held = ExactIndexes.Find(hash, [&kept](const ExactKey& other) { return other == kept; }))
-        *held = index;
-    else
-        ExactIndexes.Add(hash, std::move(kept), index);
+    keepAnswer(ExactIndexes, dictionary, key, index);
 }
 
 const TParsedEntries::BaseFormAnswer* TParsedEntries::FindBaseForm(const TTransMainDictionary* dictionary,
                                                                    const QString& key) const {
-    if (!dictionary || dictionary->Kind == 4 || BaseForms.Empty()) return nullptr;
-    const ExactKey wanted{TPhraseStartMemo::PartOf(dictionary), key};
-    return BaseForms.Find(hashOf(wanted), [&wanted](const ExactKey& held) { return held == wanted; });
+    return findAnswer(BaseForms, dictionary, key);
 }
 
 void TParsedEntries::KeepBaseForm(const TTransMainDictionary* dictionary, const QString& key,
                                   BaseFormAnswer answer) {
-    if (!dictionary || dictionary->Kind == 4) return;
-    if (BaseForms.Size() >= std::size_t(ExactLimit)) BaseForms.Clear();
-    ExactKey kept{TPhraseStartMemo::PartOf(dictionary), key};
-    const std::size_t hash = hashOf(kept);
-    if (BaseFormAnswer* held = BaseForms.Find(hash, [&kept](const ExactKey& other) { return other == kept; }))
-        *held = answer;
-    else
-        BaseForms.Add(hash, std::move(kept), answer);
+    keepAnswer(BaseForms, dictionary, key, answer);
 }
 
 void TParsedEntries::Clear() {

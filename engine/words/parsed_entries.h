@@ -66,6 +66,15 @@ private:
     static std::size_t hashOf(const ExactKey& key);
     TFlatCacheTable<ExactKey, int> ExactIndexes;
     TFlatCacheTable<ExactKey, BaseFormAnswer> BaseForms;
+    // The answer table keeps for key in the dictionary's present state (null for none, and for the user
+    // dictionary, which is never kept); keeping one, which takes the place of one kept before (the table
+    // starts again once it holds ExactLimit answers).
+    template <typename Answer>
+    static const Answer* findAnswer(const TFlatCacheTable<ExactKey, Answer>& table,
+                                    const TTransMainDictionary* dictionary, const QString& key);
+    template <typename Answer>
+    static void keepAnswer(TFlatCacheTable<ExactKey, Answer>& table, const TTransMainDictionary* dictionary,
+                           const QString& key, Answer answer);
 };
 
 } // namespace wf

@@ -23,6 +23,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace wf {
 namespace {
@@ -570,17 +571,18 @@ TEST(WordLookup, UserDictionaryIsNotCached) {
     EXPECT_EQ(run.list->ParsedEntries->Parses, 0);
 }
 
-// The run keeps the answers of exact lookups for a dictionary in one state: an edit of the main
-// dictionary (a changed line, or one line fewer) makes it ask the dictionary again, and the user
-// dictionary is never kept.
-TEST(WordLookup, ExactLookupsKeptForTheRunFollowTheDictionary) {
-    struct Case {
-        const char* name;
-        bool user;
-        std::function<bool(TTransMainDictionary&)> edit; // none: the dictionary stays as it is
-        bool kept;
-    };
-    const Case cases[] = {
+// What a run's kept answers must follow: the main dictionary unchanged (kept), a changed line or one line
+// fewer (asked again), and the user dictionary (never kept). The run holds "bat" and "cat" in its main
+// dictionary and "dog" in its user dictionary.
+struct DictionaryEditCase {
+    const char* name;
+    bool user;
+    std::function<bool(TTransMainDictionary&)> edit; // none: the dictionary stays as it is
+    bool kept;
+};
+
+std::vector<DictionaryEditCase> dictionaryEditCases() {
+    return {
         {"unchanged", false, {}, true},
         {"line changed", false,
          [](TTransMainDictionary& d) {
@@ -590,7 +592,13 @@ TEST(WordLookup, ExactLookupsKeptForTheRunFollowTheDictionary) {
         {"line deleted", false, [](TTransMainDictionary& d) { return d.Delete(0); }, false},
         {"user dictionary", true, {}, false},
     };
-    for (const Case& c : cases) {
+}
+
+// The run keeps the answers of exact lookups for a dictionary in one state: an edit of the main
+// dictionary (a changed line, or one line fewer) makes it ask the dictionary again, and the user
+// dictionary is never kept.
+TEST(WordLookup, ExactLookupsKeptForTheRunFollowTheDictionary) {
+    for (const DictionaryEditCase& c : dictionaryEditCases()) {
         LookupRun run;
         run.pair.main({u"bat_0 Schl\u00e4ger"_s, u"cat_0 Katze"_s}).user({u"dog_0 Hund"_s});
         run.start();
@@ -613,23 +621,7 @@ TEST(WordLookup, ExactLookupsKeptForTheRunFollowTheDictionary) {
 // The phrase search's base-form answers kept for the run follow the dictionary the same way: an edit
 // makes it ask again, and the user dictionary is never kept.
 TEST(WordLookup, BaseFormAnswersKeptForTheRunFollowTheDictionary) {
-    struct Case {
-        const char* name;
-        bool user;
-        std::function<bool(TTransMainDictionary&)> edit; // none: the dictionary stays as it is
-        bool kept;
-    };
-    const Case cases[] = {
-        {"unchanged", false, {}, true},
-        {"line changed", false,
-         [](TTransMainDictionary& d) {
-             return d.ReplaceMeaningRaw(1, 0, QString(), QString(), {}, u"Kater"_s, 0);
-         },
-         false},
-        {"line deleted", false, [](TTransMainDictionary& d) { return d.Delete(0); }, false},
-        {"user dictionary", true, {}, false},
-    };
-    for (const Case& c : cases) {
+    for (const DictionaryEditCase& c : dictionaryEditCases()) {
         LookupRun run;
         run.pair.main({u"bat_0 Schl\u00e4ger"_s, u"cat_0 Katze"_s}).user({u"dog_0 Hund"_s});
         run.start();
