@@ -973,3 +973,37 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 //
 // Still not shown on this machine: 1,000,000 German to English lookups a second measured directly (the host
 // was not quiet once the round's work began), and 30,000 words per CPU-second in the plain build.
+//
+// Nineteenth round (the same machine). Changes: a German lookup that misses no longer walks a relaxed pass
+// again with the key as the walk before it prepared it, from where that walk ended without a hit; a relaxed
+// hit is checked against the word's accent folding written into a buffer on the stack, a hit that leaves the
+// word as it is skips the check, and a Latin-1 word's lowered and capitalised checks share one lowering;
+// a prepared comparison keeps its folded and final texts apart only where they differ from the text; each
+// tag list keeps its first-letter and start-bit filters, its item lengths and its item table's address in
+// its own first cache line (the index's case-blind fields in the index's first line, items of up to four
+// characters in their slot), so that a word turned away reads no other allocation; the run keeps the
+// exact main-dictionary lookups of capitalised sentence openers and the phrase search's base-form lookups;
+// a word's lookup checks the run cache's dictionary state in place instead of building a record of it;
+// phrasal verbs and idioms decode a dictionary line once; number texts and Roman numerals turn away words
+// that cannot be one at once; fewer string copies (the splitter's working copy, rendering records, empty
+// output pieces, ASCII lowering); German pruning reads the categories of digit codes from a table and keeps
+// word types per thread. Translations are the same byte for byte (both quality sets, the 20,000 words each
+// way, a text translated twice in one run; the profile-guided build too); a sampled differential check of
+// indexed lookups against plain store reads compared 2 x 11.7 M and 2 x 53.6 M results, all the same.
+//
+// Instructions (callgrind, QT_HASH_SEED=0, inclusive in TCustomTransThreadPlain::TranslateText), the
+// eighteenth round -> this one, the whole 20,000 words: English to German 1,667.5 M -> 1,608.7 M (-3.5 %),
+// German to English 1,412.7 M -> 1,386.7 M (-1.8 %). tools/translate over the 20,000 words, eleven paired
+// runs on one core while another job kept two cores busy: A/B median CPU time 0.993 each way (the spread of
+// the pairs, 0.82-1.10, is the host's). Peaks: 103 MiB and 132 MiB, as before. Opening a full set: 22 and
+// 26 ms. The RealText cases, the eighteenth round, this round and its profile-guided build in turn on one
+// core: English to German 17,100-20,000, 17,400-20,700 and 21,100-25,400 words per CPU-second; German to
+// English 15,900-21,300, 18,800-20,900 and 23,000-23,200 (the host ran slower than in the eighteenth
+// round). Mixed lookups, six alternations on one core (the eighteenth round, this round, its profile-guided
+// build): German to English medians 1,036 / 1,029 ns, 943 / 979 ns (1.02-1.06 M a second, measured
+// directly; runs of 939-1,077 ns) and 910 / 947 ns; English to German 475-498, 429-491 and 393-411 ns.
+//
+// Still not shown: 30,000 words per CPU-second on real text, in either build. About a tenth of a German to
+// English run is spent in the system's positioned reads of store records (15,000 a run, one per record
+// block; 18,900 of the 21,600 records read are distinct, so a larger cache of blocks would save little);
+// the stores are read, not mapped, to keep the run's resident memory under its limit.
