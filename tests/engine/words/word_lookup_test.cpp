@@ -594,54 +594,69 @@ std::vector<DictionaryEditCase> dictionaryEditCases() {
     };
 }
 
-// The run keeps the answers of exact lookups for a dictionary in one state: an edit of the main
-// dictionary (a changed line, or one line fewer) makes it ask the dictionary again, and the user
-// dictionary is never kept.
-TEST(WordLookup, ExactLookupsKeptForTheRunFollowTheDictionary) {
+// Runs check on each case with a run of its own over those dictionaries, the run's kept answers and the
+// dictionary the case edits.
+void forEachDictionaryEdit(
+    const std::function<void(const DictionaryEditCase&, TParsedEntries&, TTransMainDictionary&)>& check) {
     for (const DictionaryEditCase& c : dictionaryEditCases()) {
         LookupRun run;
         run.pair.main({u"bat_0 Schl\u00e4ger"_s, u"cat_0 Katze"_s}).user({u"dog_0 Hund"_s});
         run.start();
-        TParsedEntries& parsed = *run.list->ParsedEntries;
-        TTransMainDictionary& dictionary =
-            c.user ? *run.subset()->UserDictionary : *run.subset()->MainDictionary;
+        check(c, *run.list->ParsedEntries,
+              c.user ? *run.subset()->UserDictionary : *run.subset()->MainDictionary);
+    }
+}
+
+// The run keeps the answers of exact lookups for a dictionary in one state: an edit of the main
+// dictionary (a changed line, or one line fewer) makes it ask the dictionary again, and the user
+// dictionary is never kept.
+TEST(WordLookup, ExactLookupsKeptForTheRunFollowTheDictionary) {
+    forEachDictionaryEdit([](const DictionaryEditCase& c, TParsedEntries& parsed,
+                             TTransMainDictionary& dictionary) {
         int index = -2;
         EXPECT_FALSE(parsed.FindExactIndex(&dictionary, u"cat"_s, index)) << c.name;
         parsed.KeepExactIndex(&dictionary, u"cat"_s, 1);
         parsed.KeepExactIndex(&dictionary, u"cow"_s, -1);
-        if (c.edit) ASSERT_TRUE(c.edit(dictionary)) << c.name;
+        if (c.edit) {
+            ASSERT_TRUE(c.edit(dictionary)) << c.name;
+        }
         EXPECT_EQ(parsed.FindExactIndex(&dictionary, u"cat"_s, index), c.kept) << c.name;
-        if (c.kept) EXPECT_EQ(index, 1) << c.name;
+        if (c.kept) {
+            EXPECT_EQ(index, 1) << c.name;
+        }
         EXPECT_EQ(parsed.FindExactIndex(&dictionary, u"cow"_s, index), c.kept) << c.name;
-        if (c.kept) EXPECT_EQ(index, -1) << c.name;
+        if (c.kept) {
+            EXPECT_EQ(index, -1) << c.name;
+        }
         EXPECT_FALSE(parsed.FindExactIndex(&dictionary, u"Cat"_s, index)) << c.name;
-    }
+    });
 }
 
 // The phrase search's base-form answers kept for the run follow the dictionary the same way: an edit
 // makes it ask again, and the user dictionary is never kept.
 TEST(WordLookup, BaseFormAnswersKeptForTheRunFollowTheDictionary) {
-    for (const DictionaryEditCase& c : dictionaryEditCases()) {
-        LookupRun run;
-        run.pair.main({u"bat_0 Schl\u00e4ger"_s, u"cat_0 Katze"_s}).user({u"dog_0 Hund"_s});
-        run.start();
-        TParsedEntries& parsed = *run.list->ParsedEntries;
-        TTransMainDictionary& dictionary =
-            c.user ? *run.subset()->UserDictionary : *run.subset()->MainDictionary;
+    forEachDictionaryEdit([](const DictionaryEditCase& c, TParsedEntries& parsed,
+                             TTransMainDictionary& dictionary) {
         EXPECT_EQ(parsed.FindBaseForm(&dictionary, u"cat"_s), nullptr) << c.name;
         parsed.KeepBaseForm(&dictionary, u"cat"_s, {1, true});
         parsed.KeepBaseForm(&dictionary, u"cow"_s, {-1, false});
-        if (c.edit) ASSERT_TRUE(c.edit(dictionary)) << c.name;
+        if (c.edit) {
+            ASSERT_TRUE(c.edit(dictionary)) << c.name;
+        }
         const TParsedEntries::BaseFormAnswer* cat = parsed.FindBaseForm(&dictionary, u"cat"_s);
         const TParsedEntries::BaseFormAnswer* cow = parsed.FindBaseForm(&dictionary, u"cow"_s);
         EXPECT_EQ(cat != nullptr, c.kept) << c.name;
         EXPECT_EQ(cow != nullptr, c.kept) << c.name;
-        if (cat) EXPECT_TRUE(cat->Index == 1 && cat->NoPrior) << c.name;
-        if (cow) EXPECT_TRUE(cow->Index == -1 && !cow->NoPrior) << c.name;
+        if (cat) {
+            EXPECT_TRUE(cat->Index == 1 && cat->NoPrior) << c.name;
+        }
+        if (cow) {
+            EXPECT_TRUE(cow->Index == -1 && !cow->NoPrior) << c.name;
+        }
         EXPECT_EQ(parsed.FindBaseForm(&dictionary, u"Cat"_s), nullptr) << c.name;
         parsed.Clear();
         EXPECT_EQ(parsed.FindBaseForm(&dictionary, u"cat"_s), nullptr) << c.name;
-    }
+    });
 }
 
 // The run's answers are forgotten on any change of the state of a dictionary the lookup asks: its epoch, its
