@@ -182,7 +182,16 @@ private:
 };
 
 // Whether a state kept by PartOf is still the dictionary's: the answer of comparing it with a new PartOf,
-// without building one.
+// without building one. It names every field of the state: a field added to it is compared here too.
+struct StateFields {
+    const void* dictionary;
+    quint64 epoch;
+    const void* store;
+    quint64 generation;
+    int count;
+    int compareLanguage;
+};
+static_assert(sizeof(TPhraseStartMemo::Part) == sizeof(StateFields), "stillTheState compares every field");
 bool stillTheState(const TPhraseStartMemo::Part& kept, const TTransDictionary* dictionary) {
     if (!dictionary) return kept == TPhraseStartMemo::Part{};
     if (kept.Dictionary != dictionary || kept.Epoch != dictionary->LookupEpoch ||
