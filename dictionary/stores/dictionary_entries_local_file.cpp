@@ -29,13 +29,15 @@ constexpr qint64 TripleSize = 12;
 // (UTF-16), padded to four bytes; Count + 1 entries of TKeyIndex (quint32); four bytes of padding when
 // the entries end off a multiple of eight; Count walk prefixes (quint64, CollationWalkPrefix in the
 // header's PrefixLanguage); Count next walk prefixes (quint64, CollationWalkPrefixNext); the probe tree of
-// the prefixes (TKeyIndex::ProbeNodes quint64); the key text (TKeyIndex::Text: Latin-1, or UTF-16 for a
-// key marked TKeyIndex::WideKey).
+// the prefixes (TKeyIndex::ProbeNodes quint64); the store's record bounds (TRecordBounds::Section of the
+// store's index triples, BoundsSize bytes), padded to eight bytes; the key text (TKeyIndex::Text: Latin-1,
+// or UTF-16 for a key marked TKeyIndex::WideKey). The record bounds name the store only, not the key
+// handling: a store takes them from a file written for it whatever its key handling.
 constexpr char KeyFileMagic[8] = {'W', 'F', 'K', 'E', 'Y', 'I', 'D', 'X'};
-// Raised whenever the layout, the normalised keys, their collation traits or their prefixes would come
-// out otherwise: files of another version are not read (the store decodes its keys as without a file,
-// and the importer writes the file again).
-constexpr quint32 KeyFileVersion = 4;
+// Raised whenever the layout, the normalised keys, their collation traits, their prefixes or the record
+// bounds would come out otherwise: files of another version are not read (the store decodes its keys and
+// reads its record bounds as without a file, and the importer writes the file again).
+constexpr quint32 KeyFileVersion = 5;
 
 struct KeyFileHeader {
     char Magic[8];
@@ -53,12 +55,40 @@ struct KeyFileHeader {
     quint32 Count;
     quint32 TextLength; // bytes
     qint32 PrefixLanguage; // the collation language number of the prefixes
+    quint64 BoundsSize;    // bytes of the record bounds
 };
-static_assert(sizeof(KeyFileHeader) == 72);
+static_assert(sizeof(KeyFileHeader) == 80);
+
+// Where the parts of a key-index file lie by its header; Size is the size of the whole file.
+struct KeyFileLayout {
+    quint64 SettingsEnd;
+    quint64 PrefixesAt;
+    quint64 NextPrefixesAt;
+    quint64 TreeAt;
+    quint64 BoundsAt;
+    quint64 TextAt;
+    quint64 Size;
+};
+
+KeyFileLayout keyFileLayout(const KeyFileHeader& header) {
+    KeyFileLayout layout;
+    layout.SettingsEnd = sizeof header + 2 * (quint64(header.CutLength) + header.StripLength);
+    const quint64 entriesBytes = 4 * (quint64(header.Count) + 1);
+    layout.PrefixesAt = (quint64(header.HeaderSize) + entriesBytes + 7) / 8 * 8;
+    layout.NextPrefixesAt = layout.PrefixesAt + 8 * quint64(header.Count);
+    layout.TreeAt = layout.NextPrefixesAt + 8 * quint64(header.Count);
+    layout.BoundsAt = layout.TreeAt + 8 * quint64(TKeyIndex::ProbeNodes);
+    // BoundsSize comes from the file: held far below the overflow of the sums.
+    layout.TextAt = layout.BoundsAt + (std::min<quint64>(header.BoundsSize, quint64(1) << 40) + 7) / 8 * 8;
+    layout.Size = layout.TextAt + quint64(header.TextLength);
+    return layout;
+}
 
 // Keys of a mapped index compared with the store's own records at open: a file that does not say what
 // the store says is not used.
 constexpr int KeyFileSamples = 64;
+// Records whose bounds in a key-index file are compared with the store's own index triples at open.
+constexpr int BoundsSamples = 16;
 
 } // namespace
 
@@ -74,6 +104,7 @@ QString TDictionaryEntriesLocalFile::KeyIndexFileName(const QString& storeFileNa
 }
 
 quint64 TDictionaryEntriesLocalFile::storeIndexHash() const {
+    if (m_storeHashKnown) return m_storeHash;
     // FNV-1a over 8-byte words of the size, the count and pages of the index triples: the first and the
     // last page and every 16th between them (the file's other pages stay unread; the samples of keys
     // compared at open look at the records themselves).
@@ -104,7 +135,48 @@ quint64 TDictionaryEntriesLocalFile::storeIndexHash() const {
     for (qint64 page = 0; page < pages; ++page)
         if (page == 0 || page == pages - 1 || page % 16 == 0)
             mixRange(page * Page, std::min(length, (page + 1) * Page));
+    m_storeHash = hash;
+    m_storeHashKnown = true;
     return hash;
+}
+
+void TDictionaryEntriesLocalFile::openRecordBounds() {
+    const int count = RecordCount.load(std::memory_order_relaxed);
+    std::unique_ptr<QFile> file;
+    const char* section = nullptr;
+    qint64 sectionSize = 0;
+    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+        file = std::make_unique<QFile>(KeyIndexFileName(FileName));
+        KeyFileHeader header;
+        if (!FileName.isEmpty() && count > 0 && file->open(QIODevice::ReadOnly | QIODevice::Unbuffered) &&
+            TStoreReadBlocks::ReadAt(file->handle(), 0, sizeof header, reinterpret_cast<char*>(&header)) ==
+                static_cast<qint64>(sizeof header) &&
+            std::memcmp(header.Magic, KeyFileMagic, sizeof KeyFileMagic) == 0 &&
+            header.Version == KeyFileVersion && header.StoreSize == static_cast<quint64>(m_size) &&
+            header.Count == static_cast<quint32>(count) && header.HeaderSize % 4 == 0 &&
+            header.TextLength <= TKeyIndex::MaxText) {
+            const KeyFileLayout layout = keyFileLayout(header);
+            if (header.HeaderSize >= layout.SettingsEnd && quint64(file->size()) == layout.Size &&
+                header.BoundsSize <= layout.TextAt - layout.BoundsAt && header.StoreHash == storeIndexHash()) {
+                section = reinterpret_cast<const char*>(
+                    file->map(static_cast<qint64>(layout.BoundsAt), static_cast<qint64>(header.BoundsSize)));
+                sectionSize = static_cast<qint64>(header.BoundsSize);
+            }
+        }
+    }
+    m_bounds.Open(m_readHandle, count, section, sectionSize);
+    // A few records as the store's own index gives them.
+    for (int k = 0; m_bounds.InSection() && k < BoundsSamples; ++k) {
+        const int i = static_cast<int>(static_cast<qint64>(count - 1) * k / (BoundsSamples - 1));
+        char triple[TripleSize];
+        qint64 offset = 0, keyLength = 0, valueLength = 0;
+        if (readBytes(4 + TripleSize * i, TripleSize, triple) != TripleSize ||
+            (m_bounds.FindIfRead(i, offset, keyLength, valueLength) &&
+             (offset != qFromLittleEndian<qint32>(triple) || keyLength != qFromLittleEndian<qint32>(triple + 4) ||
+              valueLength != qFromLittleEndian<qint32>(triple + 8))))
+            m_bounds.Open(m_readHandle, count);
+    }
+    if (m_bounds.InSection()) m_boundsFile = std::move(file);
 }
 
 std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() const {
@@ -129,14 +201,8 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
         header.FirstLanguage != FirstLanguage || header.Transliterate != (Transliterate ? 1 : 0) ||
         header.TextLength > TKeyIndex::MaxText || header.HeaderSize % 4 != 0)
         return nullptr;
-    const quint64 settingsEnd = sizeof header + 2 * (quint64(header.CutLength) + header.StripLength);
-    const quint64 entriesBytes = 4 * (quint64(header.Count) + 1);
-    const quint64 prefixesAt = (quint64(header.HeaderSize) + entriesBytes + 7) / 8 * 8;
-    const quint64 nextPrefixesAt = prefixesAt + 8 * quint64(header.Count);
-    const quint64 treeAt = nextPrefixesAt + 8 * quint64(header.Count);
-    const quint64 textAt = treeAt + 8 * quint64(TKeyIndex::ProbeNodes);
-    if (header.HeaderSize < settingsEnd || quint64(size) != textAt + quint64(header.TextLength))
-        return nullptr;
+    const KeyFileLayout layout = keyFileLayout(header);
+    if (header.HeaderSize < layout.SettingsEnd || quint64(size) != layout.Size) return nullptr;
     if (header.CutLength != static_cast<quint32>(CutDelimiters.size()) ||
         header.StripLength != static_cast<quint32>(StripChars.size()))
         return nullptr;
@@ -155,11 +221,13 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
     auto keys = std::make_unique<TKeyIndex>();
     keys->Entries = std::span(reinterpret_cast<const quint32*>(data + header.HeaderSize),
                               static_cast<std::size_t>(header.Count) + 1);
-    keys->Prefixes = std::span(reinterpret_cast<const quint64*>(data + prefixesAt), header.Count);
-    keys->NextPrefixes = std::span(reinterpret_cast<const quint64*>(data + nextPrefixesAt), header.Count);
-    keys->ProbePrefixes = std::span(reinterpret_cast<const quint64*>(data + treeAt), TKeyIndex::ProbeNodes);
+    keys->Prefixes = std::span(reinterpret_cast<const quint64*>(data + layout.PrefixesAt), header.Count);
+    keys->NextPrefixes =
+        std::span(reinterpret_cast<const quint64*>(data + layout.NextPrefixesAt), header.Count);
+    keys->ProbePrefixes =
+        std::span(reinterpret_cast<const quint64*>(data + layout.TreeAt), TKeyIndex::ProbeNodes);
     keys->PrefixLanguage = header.PrefixLanguage;
-    keys->Text = std::span(reinterpret_cast<const char*>(data + textAt), header.TextLength);
+    keys->Text = std::span(reinterpret_cast<const char*>(data + layout.TextAt), header.TextLength);
     // The last entry ends the text (every key is checked against the text as it is read: TKeyIndex::Key).
     if ((keys->Entries.back() & TKeyIndex::OffsetMask) != header.TextLength) return nullptr;
     // A few keys as the store itself gives them.
@@ -217,6 +285,10 @@ bool TDictionaryEntriesLocalFile::WriteKeyIndexFile() {
         nextPrefixes.push_back(CollationWalkPrefixNext(key, CompareLanguage));
     }
     const std::vector<quint64> tree = TKeyIndex::BuildProbePrefixes(prefixes);
+    if (tree.size() != static_cast<std::size_t>(TKeyIndex::ProbeNodes)) return false;
+    const QByteArray bounds = TRecordBounds::Section(m_data + 4, RecordCount.load(std::memory_order_relaxed));
+    header.BoundsSize = static_cast<quint64>(bounds.size());
+    const QByteArray boundsPadding((bounds.size() + 7) / 8 * 8 - bounds.size(), '\0');
     QByteArray settings;
     settings.append(reinterpret_cast<const char*>(CutDelimiters.constData()), CutDelimiters.size() * 2);
     settings.append(reinterpret_cast<const char*>(StripChars.constData()), StripChars.size() * 2);
@@ -236,6 +308,7 @@ bool TDictionaryEntriesLocalFile::WriteKeyIndexFile() {
         !write(prefixes.data(), static_cast<qint64>(prefixes.size() * sizeof(quint64))) ||
         !write(nextPrefixes.data(), static_cast<qint64>(nextPrefixes.size() * sizeof(quint64))) ||
         !write(tree.data(), static_cast<qint64>(tree.size() * sizeof(quint64))) ||
+        !write(bounds.constData(), bounds.size()) || !write(boundsPadding.constData(), boundsPadding.size()) ||
         !write(keys.Text.data(), static_cast<qint64>(keys.Text.size_bytes()))) {
         file.cancelWriting();
         return false;
@@ -644,6 +717,9 @@ void TDictionaryEntriesLocalFile::Clear() {
     m_readHandle = -1;
     m_readSerial = 0;
     m_bounds.Clear();
+    m_boundsFile.reset();
+    m_storeHashKnown = false;
+    m_storeHash = 0;
     m_stream.reset(); // unmaps the file
     m_memory = QByteArray();
     m_buffer = QByteArray();
@@ -709,12 +785,12 @@ bool TDictionaryEntriesLocalFile::LoadFromFile(const QString& name, bool inMemor
         // A mapped store reads its records from the file (see m_readHandle).
         m_readHandle = data && m_memory.isEmpty() && m_stream ? m_stream->handle() : -1;
         m_readSerial = m_readHandle >= 0 ? TStoreReadBlocks::NewSerial() : 0;
-        if (m_readHandle >= 0) m_bounds.Open(m_readHandle, count);
         m_size = size;
         m_inMemory = inMemory;
         IsOpen = true;
         RecordCount.store(count, std::memory_order_relaxed);
         FileName = fileName;
+        if (m_readHandle >= 0) openRecordBounds();
         BuildKeyIndex();
         return true;
     } catch (const std::bad_alloc&) {

@@ -74,6 +74,8 @@ public:
     bool WriteKeyIndexFile();
     // Whether the key index came from the key-index file (for tests and benchmarks).
     bool KeyIndexMapped() const { return m_keyIndex && m_keyIndex->MappedFile; }
+    // Whether the record bounds are read in the key-index file (for tests and benchmarks).
+    bool RecordBoundsMapped() const { return m_bounds.InSection(); }
 
     std::atomic<int> RecordCount{0};
     // 3 x RecordCount: key offset, key length, value length; read once only where the file could not be
@@ -114,8 +116,13 @@ private:
     // and the key handling set now; null otherwise (no file, another store, other key handling, a file
     // that does not hold together).
     std::unique_ptr<const TKeyIndex> mapKeyIndexFile() const;
-    // A hash of the store's count and record index, which the key-index file names.
+    // A hash of the store's count and record index, which the key-index file names (worked out once an
+    // open).
     quint64 storeIndexHash() const;
+    // Opens m_bounds for m_readHandle: from the record bounds of the key-index file where it was written
+    // for this very store file (whatever the key handling), and they hold together and agree with a few of
+    // the store's own triples; otherwise read from the store a chunk at a time.
+    void openRecordBounds();
     // Appends the normalised key of a record's key bytes when it is plain ASCII that normalising leaves
     // as it is (most keys); false otherwise, with nothing appended.
     bool appendPlainKey(QByteArrayView raw, std::vector<char>& text, QByteArray& plain) const;
@@ -131,8 +138,12 @@ private:
     // are read into m_bounds (a few bytes a record) a chunk at a time; those it does not hold are read
     // one by one.
     int m_readHandle = -1;
-    // The index triples read from m_readHandle (see TRecordBounds).
+    // The index triples read from m_readHandle (see TRecordBounds), or mapped from the key-index file
+    // (m_boundsFile, the part of it that holds them).
     TRecordBounds m_bounds;
+    std::unique_ptr<QFile> m_boundsFile;
+    mutable quint64 m_storeHash = 0;
+    mutable bool m_storeHashKnown = false;
     // The number of this open of the file, under which the thread's blocks of it are kept
     // (TStoreReadBlocks); 0 without m_readHandle.
     quint64 m_readSerial = 0;

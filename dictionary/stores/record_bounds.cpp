@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <new>
 
 #if defined(__SSE2__)
@@ -84,14 +85,24 @@ void TRecordBounds::Clear() {
     m_groupStarts.reset();
     m_lengths.reset();
     m_longRecords.reset();
+    m_starts = nullptr;
+    m_lengthBytes = nullptr;
+    m_sectionLongs = nullptr;
+    m_chunkLongs = nullptr;
 }
 
-void TRecordBounds::Open(int handle, qint32 count) {
+void TRecordBounds::Open(int handle, qint32 count, const char* section, qint64 sectionSize) {
     Clear();
     if (handle < 0 || count <= 0) return;
     const auto records = static_cast<std::size_t>(count);
     const std::size_t chunks = (records + ChunkRecords - 1) / ChunkRecords;
     try {
+        if (section && openSection(section, sectionSize, count)) {
+            m_handle = handle;
+            m_count = count;
+            return;
+        }
+        Clear();
         // Written only where chunks are read, but made present at once (populate).
         auto states = std::make_unique<std::atomic<quint8>[]>(chunks);
         auto starts = std::make_unique_for_overwrite<quint32[]>((records + GroupSize - 1) / GroupSize);
@@ -103,6 +114,8 @@ void TRecordBounds::Open(int handle, qint32 count) {
         m_groupStarts = std::move(starts);
         m_lengths = std::move(lengths);
         m_longRecords = std::move(longRecords);
+        m_starts = m_groupStarts.get();
+        m_lengthBytes = m_lengths.get();
         m_handle = handle;
         m_count = count;
     } catch (const std::bad_alloc&) {
@@ -110,24 +123,35 @@ void TRecordBounds::Open(int handle, qint32 count) {
     }
 }
 
+bool TRecordBounds::openSection(const char* section, qint64 size, qint32 count) {
+    if (reinterpret_cast<std::uintptr_t>(section) % alignof(quint32) != 0 || size < 8) return false;
+    quint32 records = 0, longs = 0;
+    std::memcpy(&records, section, 4);
+    std::memcpy(&longs, section + 4, 4);
+    if (records != static_cast<quint32>(count)) return false;
+    const quint64 chunks = (quint64(records) + ChunkRecords - 1) / ChunkRecords;
+    const quint64 groups = (quint64(records) + GroupSize - 1) / GroupSize;
+    if (static_cast<quint64>(size) != 8 + 4 * (chunks + 1) + 4 * groups + sizeof(TLongRecord) * longs + 2 * records)
+        return false;
+    const auto* chunkLongs = reinterpret_cast<const quint32*>(section + 8);
+    // The long records of each chunk lie inside the section's.
+    if (chunkLongs[0] != 0 || chunkLongs[chunks] != longs) return false;
+    for (quint64 chunk = 0; chunk < chunks; ++chunk)
+        if (chunkLongs[chunk] > chunkLongs[chunk + 1]) return false;
+    auto states = std::make_unique<std::atomic<quint8>[]>(chunks);
+    for (quint64 chunk = 0; chunk < chunks; ++chunk)
+        states[chunk].store(Held, std::memory_order_relaxed);
+    m_chunkStates = std::move(states);
+    m_chunkLongs = chunkLongs;
+    m_starts = chunkLongs + chunks + 1;
+    m_sectionLongs = reinterpret_cast<const TLongRecord*>(m_starts + groups);
+    m_lengthBytes = reinterpret_cast<const unsigned char*>(m_sectionLongs + longs);
+    return true;
+}
 
-quint8 TRecordBounds::readChunk(std::size_t chunk) const {
-    std::atomic<quint8>& state = m_chunkStates[chunk];
-    quint8 expected = Unread;
-    if (!state.compare_exchange_strong(expected, Reading, std::memory_order_acquire)) return expected;
-    const qint64 first = static_cast<qint64>(chunk) * ChunkRecords;
-    const qint64 records = std::min<qint64>(ChunkRecords, m_count - first);
-    char triples[ChunkRecords * TripleBytes];
-    const qint64 bytes = records * TripleBytes;
-    if (TStoreReadBlocks::ReadAt(m_handle, 4 + first * TripleBytes, bytes, triples) != bytes) {
-        state.store(Unreadable, std::memory_order_release);
-        return Unreadable;
-    }
-    // In the order of the records.
-    std::vector<TLongRecord> longRecords;
-    unsigned char* lengths = m_lengths.get() + 2 * first;
-    quint32* groupStart = m_groupStarts.get() + first / GroupSize;
-    const char* const end = triples + bytes;
+void TRecordBounds::holdChunk(const char* triples, qint64 first, qint64 records, unsigned char* lengths,
+                              quint32* groupStart, std::vector<TLongRecord>& longRecords) {
+    const char* const end = triples + records * TripleBytes;
     for (const char* triple = triples; triple < end;) {
         const char* const groupEnd = std::min<const char*>(triple + GroupSize * TripleBytes, end);
         const qint32 start = qFromLittleEndian<qint32>(triple);
@@ -156,25 +180,82 @@ quint8 TRecordBounds::readChunk(std::size_t chunk) const {
             }
             held &= keyLength >= 0 && valueLength >= 0;
             lengths[0] = lengths[1] = LongRecord;
-            try {
-                longRecords.push_back(
-                    {static_cast<int>(first + (triple - triples) / TripleBytes), keyLength, valueLength});
-            } catch (const std::bad_alloc&) {
-                state.store(Unreadable, std::memory_order_release);
-                return Unreadable;
-            }
+            longRecords.push_back(
+                {static_cast<int>(first + (triple - triples) / TripleBytes), keyLength, valueLength});
         }
         *groupStart++ = held ? static_cast<quint32>(start) : NotHeld;
+    }
+}
+
+quint8 TRecordBounds::readChunk(std::size_t chunk) const {
+    std::atomic<quint8>& state = m_chunkStates[chunk];
+    quint8 expected = Unread;
+    if (!state.compare_exchange_strong(expected, Reading, std::memory_order_acquire)) return expected;
+    const qint64 first = static_cast<qint64>(chunk) * ChunkRecords;
+    const qint64 records = std::min<qint64>(ChunkRecords, m_count - first);
+    char triples[ChunkRecords * TripleBytes];
+    const qint64 bytes = records * TripleBytes;
+    if (TStoreReadBlocks::ReadAt(m_handle, 4 + first * TripleBytes, bytes, triples) != bytes) {
+        state.store(Unreadable, std::memory_order_release);
+        return Unreadable;
+    }
+    // In the order of the records.
+    std::vector<TLongRecord> longRecords;
+    try {
+        holdChunk(triples, first, records, m_lengths.get() + 2 * first, m_groupStarts.get() + first / GroupSize,
+                  longRecords);
+    } catch (const std::bad_alloc&) {
+        state.store(Unreadable, std::memory_order_release);
+        return Unreadable;
     }
     m_longRecords[chunk] = std::move(longRecords);
     state.store(Held, std::memory_order_release);
     return Held;
 }
 
-const TRecordBounds::TLongRecord& TRecordBounds::longRecord(std::size_t chunk, int index) const {
+QByteArray TRecordBounds::Section(const char* triples, qint32 count) {
+    const auto records = static_cast<std::size_t>(std::max(count, 0));
+    const std::size_t chunks = (records + ChunkRecords - 1) / ChunkRecords;
+    const std::size_t groups = (records + GroupSize - 1) / GroupSize;
+    std::vector<quint32> chunkLongs(chunks + 1);
+    std::vector<quint32> starts(groups);
+    std::vector<unsigned char> lengths(2 * records);
+    std::vector<TLongRecord> longRecords;
+    for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
+        const std::size_t first = chunk * ChunkRecords;
+        chunkLongs[chunk] = static_cast<quint32>(longRecords.size());
+        holdChunk(triples + first * TripleBytes, static_cast<qint64>(first),
+                  static_cast<qint64>(std::min<std::size_t>(ChunkRecords, records - first)),
+                  lengths.data() + 2 * first, starts.data() + first / GroupSize, longRecords);
+    }
+    chunkLongs[chunks] = static_cast<quint32>(longRecords.size());
+    const quint32 head[2] = {static_cast<quint32>(records), static_cast<quint32>(longRecords.size())};
+    QByteArray section;
+    section.reserve(static_cast<qsizetype>(sizeof head + 4 * (chunks + 1) + 4 * groups +
+                                           sizeof(TLongRecord) * longRecords.size() + 2 * records));
+    const auto append = [&section](const void* data, std::size_t size) {
+        section.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
+    };
+    append(head, sizeof head);
+    append(chunkLongs.data(), 4 * chunkLongs.size());
+    append(starts.data(), 4 * starts.size());
+    append(longRecords.data(), sizeof(TLongRecord) * longRecords.size());
+    append(lengths.data(), lengths.size());
+    return section;
+}
+
+const TRecordBounds::TLongRecord* TRecordBounds::longRecord(std::size_t chunk, int index) const {
+    const auto before = [](const TLongRecord& record, int at) { return record.Record < at; };
+    if (m_chunkLongs) {
+        const TLongRecord* const end = m_sectionLongs + m_chunkLongs[chunk + 1];
+        const TLongRecord* record = std::lower_bound(m_sectionLongs + m_chunkLongs[chunk], end, index, before);
+        if (record == end || record->Record != index || record->KeyLength < 0 || record->ValueLength < 0)
+            return nullptr;
+        return record;
+    }
     const std::vector<TLongRecord>& records = m_longRecords[chunk];
-    return *std::lower_bound(records.begin(), records.end(), index,
-                             [](const TLongRecord& record, int at) { return record.Record < at; });
+    const auto record = std::lower_bound(records.begin(), records.end(), index, before);
+    return record == records.end() || record->Record != index ? nullptr : &*record;
 }
 
 } // namespace wf

@@ -15,10 +15,16 @@
 // kept aside, with their chunk). A group that does not hold together like this (only a file made by hand
 // or damaged gives one) is not held: its triples are read from the file as before.
 //
+// A store whose key-index file was written by this program takes the same bytes from it (Section, made
+// when the dictionaries are built): they are read in place from the mapped file, with no chunk read and no
+// memory of their own. A section that does not fit its size or the store's count is not used (the triples
+// are read a chunk at a time then), and every look into it stays inside it.
+//
 // Any number of threads find triples at once without a lock: the first to ask for a chunk reads it, and
 // the others read their triples from the file until it is there. Open and Clear must not run while
 // another thread finds triples.
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <atomic>
@@ -33,9 +39,20 @@ public:
     static constexpr int ChunkRecords = 64 * GroupSize;
 
     // Holds nothing yet of the count triples that follow the record count of the file open as handle
-    // (which must stay open until Clear).
-    void Open(int handle, qint32 count);
+    // (which must stay open until Clear). With a section (Section of this very file's triples, mapped
+    // read-only and left in place until Clear; four-byte aligned) that holds together, every chunk is held
+    // from it at once; otherwise the section is not used.
+    void Open(int handle, qint32 count, const char* section = nullptr, qint64 sectionSize = 0);
     void Clear();
+    // Whether the triples are read in the section given to Open.
+    bool InSection() const { return m_sectionLongs != nullptr; }
+
+    // The bytes of all count triples (12 bytes each, as in the store file) in the form Open takes as its
+    // section (native byte order): the record count and the number of long records (quint32 each); for
+    // each chunk the number of long records of the chunks before it, and then of all (quint32); the key
+    // offset of each group's first record, or NotHeld (quint32); the long records by record (TLongRecord);
+    // the two lengths of each record (a byte each).
+    static QByteArray Section(const char* triples, qint32 count);
 
     // The triple of record index when its group is held (then none of the three is negative); false
     // for a record outside the ones opened, in a group that is not held, or in a chunk that could not be
@@ -57,23 +74,25 @@ private:
         if (state == Unread && read) state = readChunk(chunk);
         if (state != Held) return false;
         const int group = index / GroupSize;
-        const quint32 start = m_groupStarts[static_cast<std::size_t>(group)];
+        const quint32 start = m_starts[group];
         if (start == NotHeld) return false;
-        const unsigned char* lengths = m_lengths.get();
+        const unsigned char* lengths = m_lengthBytes;
         qint64 at = start;
         for (int k = group * GroupSize; k < index; ++k) {
             if (lengths[2 * k] == LongRecord) [[unlikely]] {
-                const TLongRecord& record = longRecord(chunk, k);
-                at += static_cast<qint64>(record.KeyLength) + record.ValueLength;
+                const TLongRecord* record = longRecord(chunk, k);
+                if (!record) return false;
+                at += static_cast<qint64>(record->KeyLength) + record->ValueLength;
             } else {
                 at += lengths[2 * k] + lengths[2 * k + 1];
             }
         }
         offset = at;
         if (lengths[2 * index] == LongRecord) [[unlikely]] {
-            const TLongRecord& record = longRecord(chunk, index);
-            keyLength = record.KeyLength;
-            valueLength = record.ValueLength;
+            const TLongRecord* record = longRecord(chunk, index);
+            if (!record) return false;
+            keyLength = record->KeyLength;
+            valueLength = record->ValueLength;
         } else {
             keyLength = lengths[2 * index];
             valueLength = lengths[2 * index + 1];
@@ -94,10 +113,19 @@ private:
         qint32 ValueLength;
     };
 
+    static_assert(sizeof(TLongRecord) == 12);
+
     // Reads the chunk's triples when no other thread does; the chunk's state after that.
     quint8 readChunk(std::size_t chunk) const;
-    // The lengths kept aside of a record of a held chunk marked LongRecord.
-    const TLongRecord& longRecord(std::size_t chunk, int index) const;
+    // The lengths and group starts of the records [first, first + records) of a chunk from their triples
+    // (12 bytes each, little-endian), the long ones appended to longRecords.
+    static void holdChunk(const char* triples, qint64 first, qint64 records, unsigned char* lengths,
+                          quint32* groupStarts, std::vector<TLongRecord>& longRecords);
+    // Holds all chunks from a section that holds together; false (holding nothing) for one that does not.
+    bool openSection(const char* section, qint64 size, qint32 count);
+    // The lengths kept aside of a record of a held chunk marked LongRecord; null where there are none
+    // (a damaged section).
+    const TLongRecord* longRecord(std::size_t chunk, int index) const;
 
     int m_handle = -1;
     int m_count = 0;
@@ -106,6 +134,12 @@ private:
     std::unique_ptr<quint32[]> m_groupStarts;  // key offset of each group's first record, or NotHeld
     std::unique_ptr<unsigned char[]> m_lengths; // key length, value length of each record
     std::unique_ptr<std::vector<TLongRecord>[]> m_longRecords; // of each chunk, by record
+    // The group starts and lengths found in: m_groupStarts and m_lengths, or the section.
+    const quint32* m_starts = nullptr;
+    const unsigned char* m_lengthBytes = nullptr;
+    // From a section: its long records by record, and where those of each chunk begin (chunks + 1).
+    const TLongRecord* m_sectionLongs = nullptr;
+    const quint32* m_chunkLongs = nullptr;
 };
 
 } // namespace wf
