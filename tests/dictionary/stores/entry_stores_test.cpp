@@ -657,12 +657,14 @@ TEST_P(IndexedStore, KeyIndexFileIsMappedAndSearchesAsTheDecodedKeys) {
     configureKeys(plain);
     ASSERT_TRUE(plain.Open(path, false, false));
     ASSERT_EQ(plain.KeyIndex(), nullptr);
+    EXPECT_FALSE(plain.RecordBoundsMapped());
     ASSERT_TRUE(QFile::rename(keysFile + u".away"_s, keysFile));
 
     TDictionaryEntriesLocalFile store;
     configureKeys(store);
     ASSERT_TRUE(store.Open(path, false, inMemory()));
     ASSERT_TRUE(store.KeyIndexMapped());
+    EXPECT_TRUE(store.RecordBoundsMapped());
     const TKeyIndex* keys = store.KeyIndex();
     ASSERT_NE(keys, nullptr);
     ASSERT_EQ(keys->Count(), plain.Count());
@@ -686,10 +688,14 @@ TEST_P(IndexedStore, KeyIndexFileIsMappedAndSearchesAsTheDecodedKeys) {
         EXPECT_EQ(store.FindKey(probe, position), expectedFound) << probe.toStdString();
         EXPECT_EQ(position, expected) << probe.toStdString();
     }
-    // Other key handling: the file is not used (held in memory the keys are decoded again).
+    // Other key handling: the file's keys are not used (held in memory the keys are decoded again), its
+    // record bounds still are.
     store.SetKeyNormalization(English, QString(), QString(), false);
     EXPECT_FALSE(store.KeyIndexMapped());
     EXPECT_EQ(store.KeyIndex() != nullptr, inMemory());
+    EXPECT_TRUE(store.RecordBoundsMapped());
+    for (int i = 0; i < plain.Count(); ++i)
+        EXPECT_EQ(store.GetEntry(i), plain.GetEntry(i)) << i;
     // Back to the handling it was written for: mapped again.
     store.SetKeyNormalization(English, u"~"_s, QString(), false);
     EXPECT_TRUE(store.KeyIndexMapped());
@@ -702,11 +708,28 @@ TEST_P(IndexedStore, KeyIndexFileOfAnotherStoreOrDamagedIsNotUsed) {
     const QString keysFile = TDictionaryEntriesLocalFile::KeyIndexFileName(path);
     ASSERT_TRUE(writeKeyFileStore(path));
     const QByteArray good = readBytes(keysFile);
+    // The entries as the store gives them without the file.
+    QStringList entries;
+    const auto readEntries = [&] {
+        const QByteArray keys = readBytes(keysFile);
+        QFile::remove(keysFile);
+        TDictionaryEntriesLocalFile plain;
+        configureKeys(plain);
+        EXPECT_TRUE(plain.Open(path, false, false));
+        entries.clear();
+        for (int i = 0; i < plain.Count(); ++i)
+            entries.append(plain.GetEntry(i));
+        writeBytes(keysFile, keys);
+    };
+    readEntries();
     const auto opensMapped = [&] {
         TDictionaryEntriesLocalFile store;
         configureKeys(store);
         EXPECT_TRUE(store.Open(path, false, inMemory()));
         EXPECT_EQ(store.Count(), keyFileLines().size());
+        // Whatever the file holds, each record reads as the store holds it.
+        for (int i = 0; i < store.Count() && i < entries.size(); ++i)
+            EXPECT_EQ(store.GetEntry(i), entries[i]) << i;
         // Whatever the file holds, every key read is inside the index's text.
         if (const TKeyIndex* keys = store.KeyIndex()) {
             for (int i = 0; i < keys->Count(); ++i)
@@ -765,11 +788,33 @@ TEST_P(IndexedStore, KeyIndexFileOfAnotherStoreOrDamagedIsNotUsed) {
         writeBytes(keysFile, bytes);
         EXPECT_FALSE(opensMapped()) << "prefix";
     }
+    // Record bounds that do not fit their section (a wrong record count): they are read from the store, the
+    // keys still come from the file; the whole file as it was written maps both.
+    {
+        QByteArray bytes = good;
+        const quint32 headerSize = qFromLittleEndian<quint32>(bytes.constData() + 12);
+        const quint32 count = qFromLittleEndian<quint32>(bytes.constData() + 60);
+        const qsizetype bounds = (headerSize + 4 * (count + 1) + 7) / 8 * 8 + 16 * qsizetype(count) +
+                                 8 * qsizetype(TKeyIndex::ProbeNodes);
+        ASSERT_EQ(qFromLittleEndian<quint32>(bytes.constData() + bounds), count);
+        for (const bool damaged : {true, false}) {
+            if (damaged) bytes.replace(bounds, 4, QByteArray("\x01\x01\x00\x00", 4));
+            writeBytes(keysFile, damaged ? bytes : good);
+            TDictionaryEntriesLocalFile store;
+            configureKeys(store);
+            ASSERT_TRUE(store.Open(path, false, inMemory()));
+            EXPECT_TRUE(store.KeyIndexMapped());
+            EXPECT_EQ(store.RecordBoundsMapped(), !damaged);
+            for (int i = 0; i < store.Count(); ++i)
+                EXPECT_EQ(store.GetEntry(i), entries[i]) << i;
+        }
+    }
     // A store written anew (other lines) does not take the old file.
     writeBytes(keysFile, good);
     QStringList other = keyFileLines();
     other[4] = u"wall|Mauer"_s;
     ASSERT_TRUE(testing::writeIndexedLines(path, other, English, true, 19, 1));
+    readEntries();
     EXPECT_FALSE(opensMapped());
 }
 

@@ -70,14 +70,19 @@ protected:
             ::close(handle);
     }
 
-    // The store file's count and index triples (no record bytes: the bounds read the index only),
-    // cut after keptBytes bytes when that is not negative; its open descriptor.
-    int writeFile(const QString& name, qint64 keptBytes = -1) {
+    // The store file's count and index triples (no record bytes: the bounds read the index only).
+    QByteArray fileBytes() const {
         QByteArray bytes(4 + 12 * qsizetype(m_triples.size()), '\0');
         qToLittleEndian<qint32>(qint32(m_triples.size()), bytes.data());
         for (std::size_t i = 0; i < m_triples.size(); ++i)
             for (std::size_t k = 0; k < 3; ++k)
                 qToLittleEndian<qint32>(m_triples[i][k], bytes.data() + 4 + 12 * i + 4 * k);
+        return bytes;
+    }
+
+    // fileBytes cut after keptBytes bytes when that is not negative, written; its open descriptor.
+    int writeFile(const QString& name, qint64 keptBytes = -1) {
+        QByteArray bytes = fileBytes();
         if (keptBytes >= 0) bytes.truncate(keptBytes);
         const QString path = m_dir.filePath(name);
         QFile file(path);
@@ -162,6 +167,62 @@ TEST_F(RecordBoundsTest, ThreadsReadingChunksAtOnceGetTheFilesTriples) {
     EXPECT_EQ(wrong.load(), 0);
     for (int i = 0; i < count(); ++i)
         expectRecord(bounds, i);
+}
+
+// The section of the triples (as the key-index file keeps them) gives the file's triples without reading
+// the file, which here holds the count only. A section that does not hold together is not used (the
+// triples are read from the file); one damaged inside gives no triple for the records it spoils, never
+// a wrong one.
+TEST_F(RecordBoundsTest, SectionGivesTheFilesTriplesAndADamagedOneIsNotUsed) {
+    const QByteArray good = TRecordBounds::Section(fileBytes().constData() + 4, count());
+    const int chunks = (count() + Chunk - 1) / Chunk;
+    const qsizetype longsAt = 8 + 4 * (chunks + 1) + 4 * ((count() + Group - 1) / Group);
+    const qsizetype lengthsAt = good.size() - 2 * count();
+    const quint32 longs = qFromLittleEndian<quint32>(good.constData() + 4);
+    ASSERT_GT(longs, 0u);
+    ASSERT_EQ(lengthsAt, longsAt + 12 * qsizetype(longs));
+    // A short record of a held group and the first long one (record 5: 5 % 97 == 5).
+    const int shortRecord = 40 * Group + 3;
+    ASSERT_LT(m_triples[std::size_t(shortRecord)][1], 255);
+    ASSERT_EQ(qFromLittleEndian<qint32>(good.constData() + longsAt), 5);
+    const struct {
+        const char* What;
+        qsizetype At; // -1: the section cut by one byte
+        QByteArray Bytes;
+        bool Used;
+        int SpoiltFrom; // records [SpoiltFrom, the end of its group) give no triple
+    } cases[] = {
+        {"as written", 0, {}, true, -1},
+        {"cut short", -1, {}, false, -1},
+        {"record count", 0, QByteArray("\x01\x00\x00\x00", 4), false, -1},
+        {"long record count", 4, QByteArray("\x00\x00\x01\x00", 4), false, -1},
+        {"first chunk's long records", 8, QByteArray("\x01\x00\x00\x00", 4), false, -1},
+        {"a chunk's long records past all", 12, QByteArray("\xff\xff\xff\x7f", 4), false, -1},
+        {"a long record marked where none is", lengthsAt + 2 * shortRecord, QByteArray("\xff\xff", 2), true,
+         shortRecord},
+        {"a long record of another record", longsAt, QByteArray("\x06\x00\x00\x00", 4), true, 5},
+    };
+    const int empty = writeFile(u"count-only"_s, 4);
+    for (const auto& damage : cases) {
+        SCOPED_TRACE(damage.What);
+        QByteArray section = good;
+        if (damage.At < 0)
+            section.chop(1);
+        else
+            section.replace(damage.At, damage.Bytes.size(), damage.Bytes);
+        TRecordBounds bounds;
+        // Without the section the triples are read from the whole file.
+        bounds.Open(damage.Used ? empty : writeFile(u"whole"_s), count(), section.constData(), section.size());
+        ASSERT_EQ(bounds.InSection(), damage.Used);
+        for (int i = 0; i < count(); ++i) {
+            if (damage.SpoiltFrom >= 0 && i >= damage.SpoiltFrom && i / Group == damage.SpoiltFrom / Group) {
+                qint64 offset = 0, keyLength = 0, valueLength = 0;
+                EXPECT_FALSE(bounds.Find(i, offset, keyLength, valueLength)) << "record " << i;
+            } else {
+                expectRecord(bounds, i);
+            }
+        }
+    }
 }
 
 } // namespace
