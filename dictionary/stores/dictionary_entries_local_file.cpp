@@ -145,24 +145,29 @@ void TDictionaryEntriesLocalFile::openRecordBounds() {
     std::unique_ptr<QFile> file;
     const char* section = nullptr;
     qint64 sectionSize = 0;
-    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
-        file = std::make_unique<QFile>(KeyIndexFileName(FileName));
-        KeyFileHeader header;
-        if (!FileName.isEmpty() && count > 0 && file->open(QIODevice::ReadOnly | QIODevice::Unbuffered) &&
-            TStoreReadBlocks::ReadAt(file->handle(), 0, sizeof header, reinterpret_cast<char*>(&header)) ==
-                static_cast<qint64>(sizeof header) &&
-            std::memcmp(header.Magic, KeyFileMagic, sizeof KeyFileMagic) == 0 &&
-            header.Version == KeyFileVersion && header.StoreSize == static_cast<quint64>(m_size) &&
-            header.Count == static_cast<quint32>(count) && header.HeaderSize % 4 == 0 &&
-            header.TextLength <= TKeyIndex::MaxText) {
-            const KeyFileLayout layout = keyFileLayout(header);
-            if (header.HeaderSize >= layout.SettingsEnd && quint64(file->size()) == layout.Size &&
-                header.BoundsSize <= layout.TextAt - layout.BoundsAt && header.StoreHash == storeIndexHash()) {
-                section = reinterpret_cast<const char*>(
-                    file->map(static_cast<qint64>(layout.BoundsAt), static_cast<qint64>(header.BoundsSize)));
-                sectionSize = static_cast<qint64>(header.BoundsSize);
+    // A failure leaves the triples to be read from the store.
+    try {
+        if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+            file = std::make_unique<QFile>(KeyIndexFileName(FileName));
+            KeyFileHeader header;
+            if (!FileName.isEmpty() && count > 0 && file->open(QIODevice::ReadOnly | QIODevice::Unbuffered) &&
+                TStoreReadBlocks::ReadAt(file->handle(), 0, sizeof header, reinterpret_cast<char*>(&header)) ==
+                    static_cast<qint64>(sizeof header) &&
+                std::memcmp(header.Magic, KeyFileMagic, sizeof KeyFileMagic) == 0 &&
+                header.Version == KeyFileVersion && header.StoreSize == static_cast<quint64>(m_size) &&
+                header.Count == static_cast<quint32>(count) && header.HeaderSize % 4 == 0 &&
+                header.TextLength <= TKeyIndex::MaxText) {
+                const KeyFileLayout layout = keyFileLayout(header);
+                if (header.HeaderSize >= layout.SettingsEnd && quint64(file->size()) == layout.Size &&
+                    header.BoundsSize <= layout.TextAt - layout.BoundsAt && header.StoreHash == storeIndexHash()) {
+                    section = reinterpret_cast<const char*>(file->map(static_cast<qint64>(layout.BoundsAt),
+                                                                      static_cast<qint64>(header.BoundsSize)));
+                    sectionSize = static_cast<qint64>(header.BoundsSize);
+                }
             }
         }
+    } catch (const std::bad_alloc&) {
+        section = nullptr;
     }
     m_bounds.Open(m_readHandle, count, section, sectionSize);
     // A few records as the store's own index gives them.

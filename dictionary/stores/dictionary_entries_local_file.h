@@ -14,7 +14,8 @@
 //
 // The file is mapped into memory (its pages shared with the page cache) in both modes, but its records
 // and their index are read from the file (m_readHandle) where it is open (the index a chunk at a time, the
-// first time a record of it is asked for, into TRecordBounds). Only where mapping fails is it
+// first time a record of it is asked for, into TRecordBounds; or, where the key-index file beside the store
+// was written for it, from the record bounds that file holds, in place). Only where mapping fails is it
 // copied into memory (in memory) or read record by record (from disk). The normalised keys are searched in a
 // read-only key index (KeyIndex) without the lock: mapped from the key-index file beside the store
 // (KeyIndexFileName, written when the dictionaries are built) when that file was written for this store and
@@ -69,8 +70,10 @@ public:
     // The key-index file of a store file: its name with ".keys" appended.
     static QString KeyIndexFileName(const QString& storeFileName);
     // Writes the key index of the open store beside it (atomically), for the key handling set now: a
-    // later open with the same key handling maps it in place of decoding every key, in both modes. False
-    // when the store has no key index (open it in memory) or the file cannot be written.
+    // later open with the same key handling maps it in place of decoding every key, in both modes. The
+    // file holds the store's record bounds too (TRecordBounds::Section), which a later open takes from it
+    // whatever its key handling. False when the store has no key index (open it in memory) or the file
+    // cannot be written.
     bool WriteKeyIndexFile();
     // Whether the key index came from the key-index file (for tests and benchmarks).
     bool KeyIndexMapped() const { return m_keyIndex && m_keyIndex->MappedFile; }
