@@ -247,15 +247,24 @@ int TExpressionEn::StepNumber(QStringView name, int run) {
     return 0;
 }
 
+namespace {
+
+// A pass run under a step trace. Kept out of runPass, which then sets up no trace record for the passes
+// run without one (every pass of every sentence).
+[[gnu::noinline]] void runTracedPass(TExpressionEn& sentence, const TEnglishStep& step, TStepTrace& trace) {
+    TTracedStep traced(trace, sentence, step.Number, QStringView(step.Name), u"English analysis");
+    (sentence.*step.Pass)();
+    traced.Finish();
+}
+
+} // namespace
+
 void TExpressionEn::runPass(const TEnglishStep& step) {
     if (!step.Pass) return;
-    if (TStepTrace* trace = ActiveStepTrace()) {
-        TTracedStep traced(*trace, *this, step.Number, QStringView(step.Name), u"English analysis");
+    if (TStepTrace* trace = ActiveStepTrace()) [[unlikely]]
+        runTracedPass(*this, step, *trace);
+    else
         (this->*step.Pass)();
-        traced.Finish();
-    } else {
-        (this->*step.Pass)();
-    }
 }
 
 void TExpressionEn::RunSteps(int first, int last) {

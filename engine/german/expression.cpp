@@ -287,6 +287,30 @@ bool TExpressionDe::NounGroupCaseMatches(int i, const QString& code, bool dropGe
 
 // ---- the driver ----
 
+namespace {
+
+// A step run by the caller's function or under a step trace. Kept out of the driver's loop, which then
+// calls the passes of an ordinary analysis directly.
+[[gnu::noinline]] void runStepAsAsked(TExpressionDe& sentence, const TGermanStep& step,
+                                      const std::function<void(TExpressionDe&, const TGermanStep&)>& run,
+                                      TStepTrace* trace) {
+    const auto runStep = [&] {
+        if (run)
+            run(sentence, step);
+        else if (step.Pass)
+            (sentence.*step.Pass)();
+    };
+    if (trace) {
+        TTracedStep traced(*trace, sentence, step.Step, QString::fromUtf8(step.Name), u"German analysis");
+        runStep();
+        traced.Finish();
+    } else {
+        runStep();
+    }
+}
+
+} // namespace
+
 bool TExpressionDe::RunAnalysis(int argument, std::span<const TGermanStep> steps,
                                 const std::function<void(TExpressionDe&, const TGermanStep&)>& run) {
     if (GetWords()->GetCount() == 0) {
@@ -297,19 +321,10 @@ bool TExpressionDe::RunAnalysis(int argument, std::span<const TGermanStep> steps
     if (!IsNonContextMode(mode)) {
         TStepTrace* const trace = ActiveStepTrace();
         for (const TGermanStep& step : steps) {
-            const auto runStep = [&] {
-                if (run)
-                    run(*this, step);
-                else if (step.Pass)
-                    (this->*step.Pass)();
-            };
-            if (trace) {
-                TTracedStep traced(*trace, *this, step.Step, QString::fromUtf8(step.Name), u"German analysis");
-                runStep();
-                traced.Finish();
-            } else {
-                runStep();
-            }
+            if (trace || run) [[unlikely]]
+                runStepAsAsked(*this, step, run, trace);
+            else if (step.Pass)
+                (this->*step.Pass)();
             if (IsTerminated()) return true;
         }
     }

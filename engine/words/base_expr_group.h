@@ -51,7 +51,8 @@ public:
     bool HasFlag(int flag) const { return InSet(Flags, flag); }
     bool HasAnyFlag(const TGroupFlagSet& set) const { return (Flags & set).any(); }
 
-    // The creation values of every field except Owner, First and Last (the empty group is handed out so).
+    // The creation values of every field except Owner, First, Last and ListEmptyGroup (the empty group is
+    // handed out so).
     void ResetFields();
 
     TGroupFlagSet Flags;
@@ -85,6 +86,9 @@ public:
     quint8 GroupType = GroupTypePlain;
     quint8 Kind = 0;
     quint8 SubKind = 0;
+    // Set on the group a word list makes as its empty group, and on no other: the words' GetGroup resets
+    // only a group so marked.
+    bool ListEmptyGroup = false;
 };
 
 } // namespace wf

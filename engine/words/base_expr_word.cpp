@@ -141,11 +141,8 @@ void TBaseExprWord::SetWordClass(int wordClass) {
     }
 }
 
-TBaseExprGroup* TBaseExprWord::GetGroup() const {
-    // The empty group is handed out in its creation state, so that nothing a rule wrote into it reaches
-    // the next word that asks.
+void TBaseExprWord::freshenEmptyGroup() const {
     if (Group && WordList && !WordList->IsRealGroup(Group)) Group->ResetFields();
-    return Group;
 }
 
 void TBaseExprWord::Reset(const QString& text) {

@@ -8,6 +8,7 @@
 #include "dictionary/grammar/form_records.h"
 #include "dictionary/lookup/trans_dictionary.h"
 #include "engine/engine_codes.h"
+#include "engine/words/base_expr_group.h"
 #include "engine/words/meanings.h"
 #include "engine/words/translations.h"
 #include "morphology/dictionary_entry_texts.h"
@@ -87,7 +88,12 @@ public:
     // read only by the English word.
     virtual int FindSubentry(int meaning, bool relaxed, int flag, int fallback);
     // The word's group: a real group or the list's empty group; never null while the word is in a list.
-    virtual TBaseExprGroup* GetGroup() const;
+    // The empty group is handed out in its creation state, so that nothing a rule wrote into it reaches
+    // the next word that asks; a real group (never marked as a list's empty group) is handed out at once.
+    TBaseExprGroup* GetGroup() const {
+        if (Group && Group->ListEmptyGroup) freshenEmptyGroup();
+        return Group;
+    }
     // The group as it was set (a real group, the list's empty group or null), for a test of which group it
     // is: unlike GetGroup it leaves the empty group's fields as they are.
     const TBaseExprGroup* AssignedGroup() const { return Group; }
@@ -385,6 +391,9 @@ protected:
     int setTextKeepingParts(const QString& text);
 
     TBaseExprGroup* Group = nullptr;
+    // GetGroup's slow path: Group is some list's empty group; when it is this word's list's, its fields
+    // go back to their creation values.
+    void freshenEmptyGroup() const;
     // Set by a language word for the length of one lookup: the relaxed search records of that lookup
     // test archaic forms too.
     bool ArchaicFormLookup = false;

@@ -91,6 +91,7 @@ TBaseExprGroup* TBaseExprWords::GetEmptyGroup() {
         EmptyGroup = CreateGroup();
         if (!EmptyGroup) EmptyGroup = std::make_unique<TPlainExprGroup>(this);
         EmptyGroup->Owner = this;
+        EmptyGroup->ListEmptyGroup = true;
     }
     return EmptyGroup.get();
 }

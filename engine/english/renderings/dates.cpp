@@ -217,7 +217,8 @@ void TExpressionEn::RenderDatesAndClockTimes() {
         const int d = i + 2;
         TBaseExprWord* w = wordOf(i);
 
-        if (isOrdinal(i) && textIs(a, u"of") && WordHasFeature(d, FeatMonthName)) {
+        // (The ordinal test, which reads the word's grammar codes, last: most words have no "of" behind.)
+        if (textIs(a, u"of") && WordHasFeature(d, FeatMonthName) && isOrdinal(i)) {
             // The fifth of May.
             w->IncludeFeatures(FeatureSetOf({FeatTimeExpression, FeatDateTimeExpression}));
             silent(a);
