@@ -661,6 +661,12 @@ int TTransDictionaryMeanings::add(QStringView text, bool alternativeA, bool alte
     if (!text.isEmpty()) meaning->parse(text, alternativeA, alternativeB, dictionary, chars, marks, true);
     if (marked) meaning->Marked = true;
     if (!keep) meaning->Hidden = true;
+    // Nobody else holds the fresh meaning yet. The parse only cuts the text, so a text without "/" gives
+    // translations without one.
+    const auto holdsSlash = [](const QString& t) { return t.contains(u'/'); };
+    meaning->NoSlashInTranslations =
+        !(marks & TMeaningChars::Slash) ||
+        std::none_of(meaning->Translations.cbegin(), meaning->Translations.cend(), holdsSlash);
     return index;
 }
 

@@ -96,7 +96,7 @@ void TTransDictionaryMeaning::Clear() {
     Qualifiers.reset();
     Features.reset();
     Preferred = EnginePreferred = AlternativeA = AlternativeB = Marked = false;
-    ProductHidden = Excluded = NoteD = false;
+    ProductHidden = Excluded = NoteD = NoSlashInTranslations = false;
     OldSpelling = NewSpelling = SpellingPaired = HasSpellingPair = false;
     UserInfo.Reset();
 }
@@ -126,6 +126,8 @@ void TTransDictionaryMeaning::Assign(const TTransDictionaryMeaning& other) {
     SpellingPaired = other.SpellingPaired;
     HasSpellingPair = other.HasSpellingPair;
     Features = other.Features;
+    // (The target is written through a pointer its caller keeps: it gets no NoSlashInTranslations.)
+    NoSlashInTranslations = false;
 }
 
 int TTransDictionaryMeaning::AddTranslationSlot() {

@@ -101,13 +101,17 @@ public:
     bool NewSpelling = false;
     bool SpellingPaired = false;
     bool HasSpellingPair = false;
+    // Set by the line parser when no translation of the fresh meaning holds a "/". Every write access
+    // clears it (the list's non-const GetItem and Items, Clear, Assign) and nothing else sets it, so it is
+    // never set for a meaning that holds one; clear says nothing.
+    bool NoSlashInTranslations = false;
     FeatureSet Features;
 
     // Number of translation slots.
     int Count() const { return int(Translations.size()); }
     // Empties the lists and rections, the sets, every flag except Hidden, and resets the user info.
     void Clear();
-    // Deep copy of everything but the owner.
+    // Deep copy of everything but the owner; NoSlashInTranslations is cleared.
     void Assign(const TTransDictionaryMeaning& other);
 
     // Appends an empty slot to each of the five lists; the new slot index.
@@ -162,6 +166,14 @@ public:
     TTransDictionaryMeaning* Items(int index) {
         TTransDictionaryMeaning* meaning = GetItem(index);
         if (meaning) meaning->Owner = this;
+        return meaning;
+    }
+    // The list's GetItem; the non-const one gives the meaning out for writing, which clears its
+    // NoSlashInTranslations.
+    const TTransDictionaryMeaning* GetItem(int index) const { return TSharedItemList::GetItem(index); }
+    TTransDictionaryMeaning* GetItem(int index) {
+        TTransDictionaryMeaning* meaning = TSharedItemList::GetItem(index);
+        if (meaning) meaning->NoSlashInTranslations = false;
         return meaning;
     }
     // -1 for an empty list; else the first engine-preferred meaning, else the first preferred one, else 0,

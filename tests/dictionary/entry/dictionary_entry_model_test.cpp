@@ -237,6 +237,79 @@ TEST(DictionaryEntryModel, CopiesShareUntilTheFirstWrite) {
     }
 }
 
+// NoSlashInTranslations, set by the parser, is never set for a meaning that holds a "/", whatever writes
+// it, its list or a copy of its entry; a meaning nobody wrote keeps it.
+TEST(DictionaryEntryModel, NoSlashInTranslationsNeverGoesStale) {
+    FakeParseDictionary dictionary(LanguageGerman, LanguageEnglish);
+    const QString line = u"Aussicht_#0 view ; prospect/promise ; outlook"_qs;
+    const auto slashed = [](TTransDictionaryMeaning* m) { m->Translations[0] = u"vista/view"_qs; };
+    struct Case {
+        const char* name;
+        std::function<void(TTransDictionaryEntry&)> write;
+        bool firstKeepsIt; // the untouched first meaning
+    };
+    const Case cases[] = {
+        {"none", [](TTransDictionaryEntry&) {}, true},
+        {"Items", [&](TTransDictionaryEntry& e) { slashed(e.Subentries.Items(0)->Meanings.Items(2)); }, true},
+        {"GetItem", [&](TTransDictionaryEntry& e) { slashed(e.Subentries.Items(0)->Meanings.GetItem(0)); },
+         false},
+        {"kept pointer",
+         [&](TTransDictionaryEntry& e) {
+             TTransDictionaryMeaning* m = e.Subentries.Items(0)->Meanings.Items(0);
+             m->Clear();
+             m->InsertTranslation(0, u"a/b"_qs, QString());
+         },
+         false},
+        {"Assign",
+         [&](TTransDictionaryEntry& e) {
+             TTransDictionaryMeanings& meanings = e.Subentries.Items(0)->Meanings;
+             TTransDictionaryMeaning* m = meanings.Items(2);
+             m->Assign(*std::as_const(meanings).Items(0));
+             m->SetTranslation(0, u"x/y"_qs);
+         },
+         true},
+        {"Parse",
+         [&](TTransDictionaryEntry& e) {
+             e.Subentries.Items(0)->Meanings.Items(0)->Parse(u"km/h"_qs, false, false, dictionary);
+         },
+         false},
+        {"Add",
+         [&](TTransDictionaryEntry& e) {
+             e.Subentries.Items(0)->Meanings.Add(u"road/track"_qs, false, false, false, dictionary, true);
+         },
+         true},
+    };
+    const auto check = [](const TTransDictionaryEntry& e, const char* name) {
+        const TTransDictionaryMeanings& meanings = e.Subentries.Items(0)->Meanings;
+        for (int m = 0; m < meanings.Count(); ++m) {
+            const TTransDictionaryMeaning* meaning = meanings.Items(m);
+            EXPECT_FALSE(meaning->NoSlashInTranslations && meaning->TranslationsText().contains(u'/'))
+                << name << " meaning " << m;
+        }
+    };
+    for (const Case& c : cases) {
+        // Written in place, and written in a copy that shares the parsed entry.
+        TTransDictionaryEntry entry, source, copy;
+        entry.ParseLine(line, false, dictionary);
+        source.ParseLine(line, false, dictionary);
+        ASSERT_EQ(entry.Subentries.Items(0)->Meanings.Count(), 3) << c.name;
+        copy.Assign(source);
+        for (TTransDictionaryEntry* written : {&entry, &copy}) {
+            c.write(*written);
+            check(*written, c.name);
+            EXPECT_EQ(std::as_const(*written).Subentries.Items(0)->Meanings.Items(0)->NoSlashInTranslations,
+                      c.firstKeepsIt)
+                << c.name;
+        }
+        // The entry the copy shared is as the parser made it.
+        const TTransDictionaryMeanings& parsed = std::as_const(source).Subentries.Items(0)->Meanings;
+        EXPECT_TRUE(parsed.Items(0)->NoSlashInTranslations) << c.name;
+        EXPECT_FALSE(parsed.Items(1)->NoSlashInTranslations) << c.name;
+        EXPECT_TRUE(parsed.Items(2)->NoSlashInTranslations) << c.name;
+        check(source, c.name);
+    }
+}
+
 TEST(DictionaryEntryModel, EntryClearKeepsHeadwordIndexKindAndVisible) {
     FakeParseDictionary dictionary(LanguageEnglish, LanguageGerman);
     TTransDictionaryEntry entry(2);
