@@ -96,9 +96,10 @@ void TTransDictionaryMeaning::Clear() {
     Qualifiers.reset();
     Features.reset();
     Preferred = EnginePreferred = AlternativeA = AlternativeB = Marked = false;
-    ProductHidden = Excluded = NoteD = NoSlashInTranslations = false;
+    ProductHidden = Excluded = NoteD = false;
     OldSpelling = NewSpelling = SpellingPaired = HasSpellingPair = false;
     UserInfo.Reset();
+    ForgetParsedFacts();
 }
 
 void TTransDictionaryMeaning::Assign(const TTransDictionaryMeaning& other) {
@@ -126,8 +127,8 @@ void TTransDictionaryMeaning::Assign(const TTransDictionaryMeaning& other) {
     SpellingPaired = other.SpellingPaired;
     HasSpellingPair = other.HasSpellingPair;
     Features = other.Features;
-    // (The target is written through a pointer its caller keeps: it gets no NoSlashInTranslations.)
-    NoSlashInTranslations = false;
+    // (The target is written through a pointer its caller keeps: it gets none of the parser's facts.)
+    ForgetParsedFacts();
 }
 
 int TTransDictionaryMeaning::AddTranslationSlot() {

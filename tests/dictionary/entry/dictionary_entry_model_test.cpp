@@ -237,45 +237,51 @@ TEST(DictionaryEntryModel, CopiesShareUntilTheFirstWrite) {
     }
 }
 
-// NoSlashInTranslations, set by the parser, is never set for a meaning that holds a "/", whatever writes
-// it, its list or a copy of its entry; a meaning nobody wrote keeps it.
-TEST(DictionaryEntryModel, NoSlashInTranslationsNeverGoesStale) {
+// What the parser found out about a meaning's texts (NoSlashInTranslations, NoCode7Or8Notes) is never set
+// for a meaning it is not true of, whatever writes the meaning, its list or a copy of its entry; a meaning
+// nobody wrote keeps it.
+TEST(DictionaryEntryModel, ParsedFactsNeverGoStale) {
     FakeParseDictionary dictionary(LanguageGerman, LanguageEnglish);
-    const QString line = u"Aussicht_#0 view ; prospect/promise ; outlook"_qs;
-    const auto slashed = [](TTransDictionaryMeaning* m) { m->Translations[0] = u"vista/view"_qs; };
+    const QString line = u"Aussicht_#0 view ; prospect/promise ; outlook *8"_qs;
+    const auto written = [](TTransDictionaryMeaning* m) {
+        m->Translations[0] = u"vista/view"_qs;
+        m->Notes[0] = u"*71"_qs;
+    };
     struct Case {
         const char* name;
         std::function<void(TTransDictionaryEntry&)> write;
-        bool firstKeepsIt; // the untouched first meaning
+        bool firstKeepsThem; // the first meaning, which only some cases write
     };
     const Case cases[] = {
         {"none", [](TTransDictionaryEntry&) {}, true},
-        {"Items", [&](TTransDictionaryEntry& e) { slashed(e.Subentries.Items(0)->Meanings.Items(2)); }, true},
-        {"GetItem", [&](TTransDictionaryEntry& e) { slashed(e.Subentries.Items(0)->Meanings.GetItem(0)); },
+        {"Items", [&](TTransDictionaryEntry& e) { written(e.Subentries.Items(0)->Meanings.Items(0)); },
+         false},
+        {"GetItem", [&](TTransDictionaryEntry& e) { written(e.Subentries.Items(0)->Meanings.GetItem(0)); },
          false},
         {"kept pointer",
          [&](TTransDictionaryEntry& e) {
              TTransDictionaryMeaning* m = e.Subentries.Items(0)->Meanings.Items(0);
              m->Clear();
-             m->InsertTranslation(0, u"a/b"_qs, QString());
+             m->InsertTranslation(0, u"a/b"_qs, u"@đ7"_qs);
          },
          false},
         {"Assign",
          [&](TTransDictionaryEntry& e) {
              TTransDictionaryMeanings& meanings = e.Subentries.Items(0)->Meanings;
-             TTransDictionaryMeaning* m = meanings.Items(2);
+             TTransDictionaryMeaning* m = meanings.Items(1);
              m->Assign(*std::as_const(meanings).Items(0));
              m->SetTranslation(0, u"x/y"_qs);
+             m->SetNote(0, u"*8"_qs);
          },
          true},
         {"Parse",
          [&](TTransDictionaryEntry& e) {
-             e.Subentries.Items(0)->Meanings.Items(0)->Parse(u"km/h"_qs, false, false, dictionary);
+             e.Subentries.Items(0)->Meanings.Items(0)->Parse(u"km/h *7"_qs, false, false, dictionary);
          },
          false},
         {"Add",
          [&](TTransDictionaryEntry& e) {
-             e.Subentries.Items(0)->Meanings.Add(u"road/track"_qs, false, false, false, dictionary, true);
+             e.Subentries.Items(0)->Meanings.Add(u"road/track *8"_qs, false, false, false, dictionary, true);
          },
          true},
     };
@@ -285,6 +291,10 @@ TEST(DictionaryEntryModel, NoSlashInTranslationsNeverGoesStale) {
             const TTransDictionaryMeaning* meaning = meanings.Items(m);
             EXPECT_FALSE(meaning->NoSlashInTranslations && meaning->TranslationsText().contains(u'/'))
                 << name << " meaning " << m;
+            bool code = false;
+            for (const QString& note : meaning->Notes)
+                code = code || TTransDictionaryMeaning::IsCode7Or8Note(note);
+            EXPECT_FALSE(meaning->NoCode7Or8Notes && code) << name << " meaning " << m;
         }
     };
     for (const Case& c : cases) {
@@ -294,18 +304,18 @@ TEST(DictionaryEntryModel, NoSlashInTranslationsNeverGoesStale) {
         source.ParseLine(line, false, dictionary);
         ASSERT_EQ(entry.Subentries.Items(0)->Meanings.Count(), 3) << c.name;
         copy.Assign(source);
-        for (TTransDictionaryEntry* written : {&entry, &copy}) {
-            c.write(*written);
-            check(*written, c.name);
-            EXPECT_EQ(std::as_const(*written).Subentries.Items(0)->Meanings.Items(0)->NoSlashInTranslations,
-                      c.firstKeepsIt)
-                << c.name;
+        for (TTransDictionaryEntry* target : {&entry, &copy}) {
+            c.write(*target);
+            check(*target, c.name);
+            const TTransDictionaryMeaning* first =
+                std::as_const(*target).Subentries.Items(0)->Meanings.Items(0);
+            EXPECT_EQ(first->NoSlashInTranslations && first->NoCode7Or8Notes, c.firstKeepsThem) << c.name;
         }
         // The entry the copy shared is as the parser made it.
         const TTransDictionaryMeanings& parsed = std::as_const(source).Subentries.Items(0)->Meanings;
-        EXPECT_TRUE(parsed.Items(0)->NoSlashInTranslations) << c.name;
-        EXPECT_FALSE(parsed.Items(1)->NoSlashInTranslations) << c.name;
-        EXPECT_TRUE(parsed.Items(2)->NoSlashInTranslations) << c.name;
+        EXPECT_TRUE(parsed.Items(0)->NoSlashInTranslations && parsed.Items(0)->NoCode7Or8Notes) << c.name;
+        EXPECT_TRUE(!parsed.Items(1)->NoSlashInTranslations && parsed.Items(1)->NoCode7Or8Notes) << c.name;
+        EXPECT_TRUE(parsed.Items(2)->NoSlashInTranslations && !parsed.Items(2)->NoCode7Or8Notes) << c.name;
         check(source, c.name);
     }
 }
