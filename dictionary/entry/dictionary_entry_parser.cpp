@@ -423,6 +423,7 @@ struct TMeaningChars {
         Permille = 1u << 12, // "‰"
         TestMark = 1u << 13, // "<", ">" and "{" of the marks test builds remove
         Percent = 1u << 14,  // "%" of "(of%)"
+        Digit7Or8 = 1u << 15, // what a note of IsCode7Or8Note begins with
     };
 
     explicit TMeaningChars(const TLineSyntax& syntax) {
@@ -441,6 +442,7 @@ struct TMeaningChars {
         add(u"‰", Permille);
         add(u"<>{", TestMark);
         add(u"%", Percent);
+        add(u"78", Digit7Or8);
     }
 
     unsigned operator()(QChar ch) const {
@@ -661,6 +663,18 @@ int TTransDictionaryMeanings::add(QStringView text, bool alternativeA, bool alte
     if (!text.isEmpty()) meaning->parse(text, alternativeA, alternativeB, dictionary, chars, marks, true);
     if (marked) meaning->Marked = true;
     if (!keep) meaning->Hidden = true;
+    // Nobody else holds the fresh meaning yet. The parse only cuts the text, so a text without "/" gives
+    // translations without one, and one without "7" and "8" notes of no such code (but for the note a
+    // user dictionary makes of the inflection qualifier).
+    const auto holdsSlash = [](const QString& t) { return t.contains(u'/'); };
+    meaning->NoSlashInTranslations =
+        !(marks & TMeaningChars::Slash) ||
+        std::none_of(meaning->Translations.cbegin(), meaning->Translations.cend(), holdsSlash);
+    const auto code7Or8 = [](const QString& note) { return TTransDictionaryMeaning::IsCode7Or8Note(note); };
+    meaning->NoCode7Or8Notes =
+        meaning->UserInfo.inflqual.isEmpty()
+            ? !(marks & TMeaningChars::Digit7Or8)
+            : std::none_of(meaning->Notes.cbegin(), meaning->Notes.cend(), code7Or8);
     return index;
 }
 

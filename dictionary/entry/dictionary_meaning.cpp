@@ -99,6 +99,7 @@ void TTransDictionaryMeaning::Clear() {
     ProductHidden = Excluded = NoteD = false;
     OldSpelling = NewSpelling = SpellingPaired = HasSpellingPair = false;
     UserInfo.Reset();
+    ForgetParsedFacts();
 }
 
 void TTransDictionaryMeaning::Assign(const TTransDictionaryMeaning& other) {
@@ -126,6 +127,8 @@ void TTransDictionaryMeaning::Assign(const TTransDictionaryMeaning& other) {
     SpellingPaired = other.SpellingPaired;
     HasSpellingPair = other.HasSpellingPair;
     Features = other.Features;
+    // (The target is written through a pointer its caller keeps: it gets none of the parser's facts.)
+    ForgetParsedFacts();
 }
 
 int TTransDictionaryMeaning::AddTranslationSlot() {

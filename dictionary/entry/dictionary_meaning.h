@@ -101,13 +101,29 @@ public:
     bool NewSpelling = false;
     bool SpellingPaired = false;
     bool HasSpellingPair = false;
+    // What the line parser found out about the fresh meaning, for readers that would otherwise read its
+    // texts. Every write access clears both (the list's non-const GetItem and Items, Clear, Assign) and
+    // nothing else sets them, so one that is set is true of the meaning; a clear one says nothing.
+    bool NoSlashInTranslations = false; // no translation holds a "/"
+    bool NoCode7Or8Notes = false;       // no note is one of IsCode7Or8Note
     FeatureSet Features;
+
+    // Clears NoSlashInTranslations and NoCode7Or8Notes; for a meaning about to be written.
+    void ForgetParsedFacts() { NoSlashInTranslations = NoCode7Or8Notes = false; }
+    // Whether a note, past a leading "*" or "@" and the "đ" after it, begins with "7" or "8".
+    static bool IsCode7Or8Note(QStringView note) {
+        qsizetype lead = 0;
+        if (lead < note.size() && (note[lead] == u'*' || note[lead] == u'@')) ++lead;
+        while (lead < note.size() && note[lead] == QChar(0x0111))
+            ++lead;
+        return lead < note.size() && (note[lead] == u'7' || note[lead] == u'8');
+    }
 
     // Number of translation slots.
     int Count() const { return int(Translations.size()); }
     // Empties the lists and rections, the sets, every flag except Hidden, and resets the user info.
     void Clear();
-    // Deep copy of everything but the owner.
+    // Deep copy of everything but the owner; the parser's facts are cleared.
     void Assign(const TTransDictionaryMeaning& other);
 
     // Appends an empty slot to each of the five lists; the new slot index.
@@ -162,6 +178,14 @@ public:
     TTransDictionaryMeaning* Items(int index) {
         TTransDictionaryMeaning* meaning = GetItem(index);
         if (meaning) meaning->Owner = this;
+        return meaning;
+    }
+    // The list's GetItem; the non-const one gives the meaning out for writing, which clears the parser's
+    // facts.
+    const TTransDictionaryMeaning* GetItem(int index) const { return TSharedItemList::GetItem(index); }
+    TTransDictionaryMeaning* GetItem(int index) {
+        TTransDictionaryMeaning* meaning = TSharedItemList::GetItem(index);
+        if (meaning) meaning->ForgetParsedFacts();
         return meaning;
     }
     // -1 for an empty list; else the first engine-preferred meaning, else the first preferred one, else 0,

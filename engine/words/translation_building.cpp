@@ -123,8 +123,9 @@ void TBaseExprWord::StripTargetCodes() {
                     meaning = ownMeaning;
                     ownMeaning->SetNote(k, QString());
                 };
-                // A rendering a rule gave keeps the code the rule chose ("meist *75" for "most of").
-                if (germanTarget && meaning->EnginePreferred) continue;
+                // A rendering a rule gave keeps the code the rule chose ("meist *75" for "most of"). A
+                // meaning as the parser made it tells whether it has a note to look at.
+                if (germanTarget && (meaning->EnginePreferred || meaning->NoCode7Or8Notes)) continue;
                 // For a German target a rendering past the last note has none to strip: the scan ends there.
                 for (int k = 0; k < meaning->Count() && (!germanTarget || k < meaning->Notes.size()); ++k) {
                     const QString& translation = slot(meaning->Translations, k);
@@ -133,12 +134,7 @@ void TBaseExprWord::StripTargetCodes() {
                         // drops a leading '*' or '@' and every 'đ'). Most notes are other codes, or none:
                         // they are passed over without the cleaning.
                         const QString& note = slot(meaning->Notes, k);
-                        const QChar* lead = note.constData();
-                        const QChar* const noteEnd = lead + note.size();
-                        if (lead != noteEnd && (*lead == u'*' || *lead == u'@')) ++lead;
-                        while (lead != noteEnd && *lead == QChar(0x0111))
-                            ++lead;
-                        if (lead == noteEnd || (*lead != u'7' && *lead != u'8')) continue;
+                        if (!TTransDictionaryMeaning::IsCode7Or8Note(note)) continue;
                         // The note's code, cleaned in place (a copy only where a 'đ' has to go).
                         QString storage;
                         const QStringView code = CleanGrammarCodeView(note, quint8(TargetLanguage), true, false,

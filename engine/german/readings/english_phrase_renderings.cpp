@@ -38,9 +38,13 @@ bool mayRenderSlash(TBaseExprWord& word) {
         const TTransDictionarySubentries& subentries = reading.Entry.Subentries;
         for (int s = 0; s < subentries.Count(); ++s) {
             const TTransDictionaryMeanings& meanings = subentries.Items(s)->Meanings;
-            for (int m = 0; m < meanings.Count(); ++m)
-                for (const QString& t : meanings.Items(m)->Translations)
+            for (int m = 0; m < meanings.Count(); ++m) {
+                // (A meaning as the parser made it tells without its texts.)
+                const TTransDictionaryMeaning* meaning = meanings.Items(m);
+                if (meaning->NoSlashInTranslations) continue;
+                for (const QString& t : meaning->Translations)
                     if (std::find(t.cbegin(), t.cend(), u'/') != t.cend()) return true;
+            }
         }
         return false;
     }

@@ -237,6 +237,89 @@ TEST(DictionaryEntryModel, CopiesShareUntilTheFirstWrite) {
     }
 }
 
+// What the parser found out about a meaning's texts (NoSlashInTranslations, NoCode7Or8Notes) is never set
+// for a meaning it is not true of, whatever writes the meaning, its list or a copy of its entry; a meaning
+// nobody wrote keeps it.
+TEST(DictionaryEntryModel, ParsedFactsNeverGoStale) {
+    FakeParseDictionary dictionary(LanguageGerman, LanguageEnglish);
+    const QString line = u"Aussicht_#0 view ; prospect/promise ; outlook *8"_qs;
+    const auto written = [](TTransDictionaryMeaning* m) {
+        m->Translations[0] = u"vista/view"_qs;
+        m->Notes[0] = u"*71"_qs;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(TTransDictionaryEntry&)> write;
+        bool firstKeepsThem; // the first meaning, which only some cases write
+    };
+    const Case cases[] = {
+        {"none", [](TTransDictionaryEntry&) {}, true},
+        {"Items", [&](TTransDictionaryEntry& e) { written(e.Subentries.Items(0)->Meanings.Items(0)); },
+         false},
+        {"GetItem", [&](TTransDictionaryEntry& e) { written(e.Subentries.Items(0)->Meanings.GetItem(0)); },
+         false},
+        {"kept pointer",
+         [&](TTransDictionaryEntry& e) {
+             TTransDictionaryMeaning* m = e.Subentries.Items(0)->Meanings.Items(0);
+             m->Clear();
+             m->InsertTranslation(0, u"a/b"_qs, u"@đ7"_qs);
+         },
+         false},
+        {"Assign",
+         [&](TTransDictionaryEntry& e) {
+             TTransDictionaryMeanings& meanings = e.Subentries.Items(0)->Meanings;
+             TTransDictionaryMeaning* m = meanings.Items(1);
+             m->Assign(*std::as_const(meanings).Items(0));
+             m->SetTranslation(0, u"x/y"_qs);
+             m->SetNote(0, u"*8"_qs);
+         },
+         true},
+        {"Parse",
+         [&](TTransDictionaryEntry& e) {
+             e.Subentries.Items(0)->Meanings.Items(0)->Parse(u"km/h *7"_qs, false, false, dictionary);
+         },
+         false},
+        {"Add",
+         [&](TTransDictionaryEntry& e) {
+             e.Subentries.Items(0)->Meanings.Add(u"road/track *8"_qs, false, false, false, dictionary, true);
+         },
+         true},
+    };
+    const auto check = [](const TTransDictionaryEntry& e, const char* name) {
+        const TTransDictionaryMeanings& meanings = e.Subentries.Items(0)->Meanings;
+        for (int m = 0; m < meanings.Count(); ++m) {
+            const TTransDictionaryMeaning* meaning = meanings.Items(m);
+            EXPECT_FALSE(meaning->NoSlashInTranslations && meaning->TranslationsText().contains(u'/'))
+                << name << " meaning " << m;
+            bool code = false;
+            for (const QString& note : meaning->Notes)
+                code = code || TTransDictionaryMeaning::IsCode7Or8Note(note);
+            EXPECT_FALSE(meaning->NoCode7Or8Notes && code) << name << " meaning " << m;
+        }
+    };
+    for (const Case& c : cases) {
+        // Written in place, and written in a copy that shares the parsed entry.
+        TTransDictionaryEntry entry, source, copy;
+        entry.ParseLine(line, false, dictionary);
+        source.ParseLine(line, false, dictionary);
+        ASSERT_EQ(entry.Subentries.Items(0)->Meanings.Count(), 3) << c.name;
+        copy.Assign(source);
+        for (TTransDictionaryEntry* target : {&entry, &copy}) {
+            c.write(*target);
+            check(*target, c.name);
+            const TTransDictionaryMeaning* first =
+                std::as_const(*target).Subentries.Items(0)->Meanings.Items(0);
+            EXPECT_EQ(first->NoSlashInTranslations && first->NoCode7Or8Notes, c.firstKeepsThem) << c.name;
+        }
+        // The entry the copy shared is as the parser made it.
+        const TTransDictionaryMeanings& parsed = std::as_const(source).Subentries.Items(0)->Meanings;
+        EXPECT_TRUE(parsed.Items(0)->NoSlashInTranslations && parsed.Items(0)->NoCode7Or8Notes) << c.name;
+        EXPECT_TRUE(!parsed.Items(1)->NoSlashInTranslations && parsed.Items(1)->NoCode7Or8Notes) << c.name;
+        EXPECT_TRUE(parsed.Items(2)->NoSlashInTranslations && !parsed.Items(2)->NoCode7Or8Notes) << c.name;
+        check(source, c.name);
+    }
+}
+
 TEST(DictionaryEntryModel, EntryClearKeepsHeadwordIndexKindAndVisible) {
     FakeParseDictionary dictionary(LanguageEnglish, LanguageGerman);
     TTransDictionaryEntry entry(2);
