@@ -1007,3 +1007,34 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // English run is spent in the system's positioned reads of store records (15,000 a run, one per record
 // block; 18,900 of the 21,600 records read are distinct, so a larger cache of blocks would save little);
 // the stores are read, not mapped, to keep the run's resident memory under its limit.
+//
+// Twentieth round (the same machine). Changes: the key-index file beside each store (version 5) holds the
+// store's record bounds in the compact form the stores keep them in, written by the importer and mapped
+// read-only at open, so a run no longer reads the record index a chunk at a time (a German to English run of
+// 20,000 words makes 13,660 positioned reads instead of 15,271, none of them of 12 KiB); a word's group is
+// handed out inline unless it is the list's empty group; the passes run under a step trace go through
+// functions of their own; parsed meanings note that no translation holds a slash and no note is a code 7 or
+// 8, so the German slash check and the English target-code strip skip them. Translations are the same byte
+// for byte (both quality sets, the 20,000 words each way, a text translated twice in one run).
+//
+// Instructions (callgrind, QT_HASH_SEED=0, inclusive in TCustomTransThreadPlain::TranslateText), the
+// nineteenth round -> this one, the whole 20,000 words: English to German 1,608.7 M -> 1,581.3 M (-1.7 %),
+// German to English 1,386.7 M -> 1,351.6 M (-2.5 %); on 300 lines, where the record index's chunks weigh
+// more, -4.5 % and -7.6 % from the record bounds alone. tools/translate over the 20,000 words, eleven paired
+// runs on one core in a quiet hour (without the meanings' notes): A/B median CPU time 0.966 (German to
+// English, 0.670 s: about 29,900 words per CPU-second with start-up and opening included) and 0.983 (English
+// to German, 0.775 s); in a busy hour 0.969 and 1.054 (pairs from 0.77 to 1.13). Peaks: 103 MiB and 134 MiB
+// (+2.5 MiB: the mapped record bounds are resident once read, like the arrays they replace, which reused
+// freed heap). Opening a full set: 11.5 and 14-16 ms (the nineteenth round on the same host: 10.4-10.8 and
+// 12.6-12.9 ms); mixed lookups as before (German to English 825-835 ns, English to German 392-397 ns, in a
+// quiet hour). The RealText cases, the nineteenth round and this one in turn on one core (in the quiet hour
+// this one without the meanings' notes, which save 0.14 % of instructions): in a quiet hour German to English
+// 27,300-30,300 and 26,300-32,500 words per CPU-second (medians 27,500 and 30,600), English to German
+// 23,600-28,600 and 25,700-28,300 (medians 27,700 and 27,600); in a busy hour German to English 20,800-29,200
+// and 22,900-29,800, English to German 18,000-21,900 and 18,300-22,300.
+//
+// In the busy hours a cpu-clock profile of the English to German case puts an eighth of the time inside
+// TranslateText in the kernel's zeroing of fresh heap pages: the run's caches of parsed entries and readings
+// grow with the text (about 50 MB over 20,000 words), and on this virtual machine first touches cost far more
+// than on a desktop. Leaving freed memory committed (MIMALLOC_ALLOW_DECOMMIT=0) changed nothing, so the cost
+// is the growth, not churn.
