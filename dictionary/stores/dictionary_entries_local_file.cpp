@@ -84,6 +84,24 @@ KeyFileLayout keyFileLayout(const KeyFileHeader& header) {
     return layout;
 }
 
+// Opens the key-index file and reads its header: true when this version wrote it for a store of this size
+// and record count and its parts fit its size. The key handling and the store hash it names are the
+// caller's to compare.
+bool openKeyFileFor(QFile& file, quint64 storeSize, int count, KeyFileHeader& header, KeyFileLayout& layout) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
+    if (TStoreReadBlocks::ReadAt(file.handle(), 0, sizeof header, reinterpret_cast<char*>(&header)) !=
+        static_cast<qint64>(sizeof header))
+        return false;
+    if (std::memcmp(header.Magic, KeyFileMagic, sizeof KeyFileMagic) != 0 ||
+        header.Version != KeyFileVersion || header.StoreSize != storeSize ||
+        header.Count != static_cast<quint32>(count) || header.TextLength > TKeyIndex::MaxText ||
+        header.HeaderSize % 4 != 0)
+        return false;
+    layout = keyFileLayout(header);
+    return header.HeaderSize >= layout.SettingsEnd && quint64(file.size()) == layout.Size &&
+           header.BoundsSize <= layout.TextAt - layout.BoundsAt;
+}
+
 // Keys of a mapped index compared with the store's own records at open: a file that does not say what
 // the store says is not used.
 constexpr int KeyFileSamples = 64;
@@ -150,20 +168,13 @@ void TDictionaryEntriesLocalFile::openRecordBounds() {
         if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
             file = std::make_unique<QFile>(KeyIndexFileName(FileName));
             KeyFileHeader header;
-            if (!FileName.isEmpty() && count > 0 && file->open(QIODevice::ReadOnly | QIODevice::Unbuffered) &&
-                TStoreReadBlocks::ReadAt(file->handle(), 0, sizeof header, reinterpret_cast<char*>(&header)) ==
-                    static_cast<qint64>(sizeof header) &&
-                std::memcmp(header.Magic, KeyFileMagic, sizeof KeyFileMagic) == 0 &&
-                header.Version == KeyFileVersion && header.StoreSize == static_cast<quint64>(m_size) &&
-                header.Count == static_cast<quint32>(count) && header.HeaderSize % 4 == 0 &&
-                header.TextLength <= TKeyIndex::MaxText) {
-                const KeyFileLayout layout = keyFileLayout(header);
-                if (header.HeaderSize >= layout.SettingsEnd && quint64(file->size()) == layout.Size &&
-                    header.BoundsSize <= layout.TextAt - layout.BoundsAt && header.StoreHash == storeIndexHash()) {
-                    section = reinterpret_cast<const char*>(file->map(static_cast<qint64>(layout.BoundsAt),
-                                                                      static_cast<qint64>(header.BoundsSize)));
-                    sectionSize = static_cast<qint64>(header.BoundsSize);
-                }
+            KeyFileLayout layout;
+            if (!FileName.isEmpty() && count > 0 &&
+                openKeyFileFor(*file, static_cast<quint64>(m_size), count, header, layout) &&
+                header.StoreHash == storeIndexHash()) {
+                section = reinterpret_cast<const char*>(
+                    file->map(static_cast<qint64>(layout.BoundsAt), static_cast<qint64>(header.BoundsSize)));
+                sectionSize = static_cast<qint64>(header.BoundsSize);
             }
         }
     } catch (const std::bad_alloc&) {
@@ -177,7 +188,8 @@ void TDictionaryEntriesLocalFile::openRecordBounds() {
         qint64 offset = 0, keyLength = 0, valueLength = 0;
         if (readBytes(4 + TripleSize * i, TripleSize, triple) != TripleSize ||
             (m_bounds.FindIfRead(i, offset, keyLength, valueLength) &&
-             (offset != qFromLittleEndian<qint32>(triple) || keyLength != qFromLittleEndian<qint32>(triple + 4) ||
+             (offset != qFromLittleEndian<qint32>(triple) ||
+              keyLength != qFromLittleEndian<qint32>(triple + 4) ||
               valueLength != qFromLittleEndian<qint32>(triple + 8))))
             m_bounds.Open(m_readHandle, count);
     }
@@ -188,26 +200,17 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
     if constexpr (Q_BYTE_ORDER != Q_LITTLE_ENDIAN) return nullptr;
     if (!IsOpen || !m_data || FileName.isEmpty()) return nullptr;
     auto file = std::make_unique<QFile>(KeyIndexFileName(FileName));
-    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return nullptr;
-    const qint64 size = file->size();
-    if (size < static_cast<qint64>(sizeof(KeyFileHeader))) return nullptr;
     // The header and the key handling it names are read before the file is mapped: while a store's key
     // handling is being set (opening, then each setting) the file does not match it yet, and refusing it
     // then costs a read rather than mapping the file, faulting its first pages and unmapping it again.
-    KeyFileHeader header;
-    if (TStoreReadBlocks::ReadAt(file->handle(), 0, sizeof header, reinterpret_cast<char*>(&header)) !=
-        static_cast<qint64>(sizeof header))
-        return nullptr;
     const int count = RecordCount.load(std::memory_order_relaxed);
-    if (std::memcmp(header.Magic, KeyFileMagic, sizeof KeyFileMagic) != 0 ||
-        header.Version != KeyFileVersion || header.StoreSize != static_cast<quint64>(m_size) ||
-        header.Count != static_cast<quint32>(count) || header.ProductId != ProductId ||
-        header.Scrambled != (Scrambled ? 1 : 0) || header.ScrambleVariant != ScrambleVariant ||
-        header.FirstLanguage != FirstLanguage || header.Transliterate != (Transliterate ? 1 : 0) ||
-        header.TextLength > TKeyIndex::MaxText || header.HeaderSize % 4 != 0)
+    KeyFileHeader header;
+    KeyFileLayout layout;
+    if (!openKeyFileFor(*file, static_cast<quint64>(m_size), count, header, layout)) return nullptr;
+    if (header.ProductId != ProductId || header.Scrambled != (Scrambled ? 1 : 0) ||
+        header.ScrambleVariant != ScrambleVariant || header.FirstLanguage != FirstLanguage ||
+        header.Transliterate != (Transliterate ? 1 : 0))
         return nullptr;
-    const KeyFileLayout layout = keyFileLayout(header);
-    if (header.HeaderSize < layout.SettingsEnd || quint64(size) != layout.Size) return nullptr;
     if (header.CutLength != static_cast<quint32>(CutDelimiters.size()) ||
         header.StripLength != static_cast<quint32>(StripChars.size()))
         return nullptr;
@@ -220,7 +223,7 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
         QStringView(settings.constData() + header.CutLength, header.StripLength) != StripChars)
         return nullptr;
     if (header.StoreHash != storeIndexHash()) return nullptr;
-    const uchar* data = file->map(0, size);
+    const uchar* data = file->map(0, static_cast<qint64>(layout.Size));
     if (!data) return nullptr;
 
     auto keys = std::make_unique<TKeyIndex>();
@@ -313,7 +316,8 @@ bool TDictionaryEntriesLocalFile::WriteKeyIndexFile() {
         !write(prefixes.data(), static_cast<qint64>(prefixes.size() * sizeof(quint64))) ||
         !write(nextPrefixes.data(), static_cast<qint64>(nextPrefixes.size() * sizeof(quint64))) ||
         !write(tree.data(), static_cast<qint64>(tree.size() * sizeof(quint64))) ||
-        !write(bounds.constData(), bounds.size()) || !write(boundsPadding.constData(), boundsPadding.size()) ||
+        !write(bounds.constData(), bounds.size()) ||
+        !write(boundsPadding.constData(), boundsPadding.size()) ||
         !write(keys.Text.data(), static_cast<qint64>(keys.Text.size_bytes()))) {
         file.cancelWriting();
         return false;
