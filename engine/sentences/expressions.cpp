@@ -102,6 +102,9 @@ bool TExpressions::Delete(int index) {
 void TExpressions::Clear() {
     while (GetCount() > 0)
         Delete(0);
+    // With no sentence left and no nested list sharing them, nothing points into the run's parsed
+    // entries: between texts is where they may start again.
+    if (ParsedEntries && ParsedEntries.use_count() == 1) ParsedEntries->StartAgainWhenFull();
 }
 
 TBaseExpression* TExpressions::GetPreviousOf(const TBaseExpression* sentence) const {

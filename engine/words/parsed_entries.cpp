@@ -82,6 +82,10 @@ void TParsedEntries::KeepBaseForm(const TTransMainDictionary* dictionary, const 
     keepAnswer(BaseForms, dictionary, key, answer);
 }
 
+void TParsedEntries::StartAgainWhenFull() {
+    if (EntryLimit >= 0 && Entries.Size() >= std::size_t(EntryLimit)) Clear();
+}
+
 void TParsedEntries::Clear() {
     Entries.Clear();
     Lookups.Clear();

@@ -8,6 +8,8 @@
 // write (a write copies what it changes first): what the lookup changes in a reading's entry never reaches
 // the cache. The user dictionary is never cached, since the user may edit it while a run goes on.
 // Beside the entries it keeps the answers of the run's whole-word lookups (word_lookup_cache.h).
+// Bounded: once it holds EntryLimit entries, everything it keeps starts again, but only between texts
+// (StartAgainWhenFull), when no word of the run holds an entry it handed out.
 
 #include "dictionary/entry/dictionary_entry.h"
 #include "engine/words/word_lookup_cache.h"
@@ -27,6 +29,14 @@ public:
     // a null dictionary or an index outside its entries. A user dictionary (kind 4) is read directly.
     const TTransDictionaryEntry* Get(TTransMainDictionary* dictionary, int index);
     void Clear();
+    // Most entries kept before the run's caches start again (negative: no limit). A long document through
+    // the batch translator would otherwise keep every entry it met, about 2.5 KB each with the lookup
+    // answers that share them: 20,000 words of varied text keep about 5,000, 100,000 words about 13,000.
+    int EntryLimit = 16384;
+    // Clear once the entries number EntryLimit or more: the lookup answers go too, since they share the
+    // entries' meanings. Only while nothing points into the entries: the owning list calls it when it has
+    // no sentences and shares the cache with no nested list.
+    void StartAgainWhenFull();
     int Count() const { return int(Entries.Size()); }
 
     // The plain lookup of a key that is to find itself (the found key must be the text): the index of

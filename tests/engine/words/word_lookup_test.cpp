@@ -386,6 +386,42 @@ TEST(WordLookup, AWordMetTwiceInARunIsParsedOnce) {
     EXPECT_EQ(nested.ParsedEntries, run.list->ParsedEntries);
 }
 
+// The run's entries and lookup answers are bounded: once the entries reach the limit they start again, but
+// only between texts and only when no nested list shares them (a word of a live sentence may hold an
+// entry). What is looked up afterwards is parsed again, with the same readings.
+TEST(WordLookup, TheRunsCachesStartAgainBetweenTextsOnceFull) {
+    LookupRun run;
+    run.pair.main({u"house_0 Haus"_s, u"tree_0 Baum"_s});
+    run.start();
+    TParsedEntries& cache = *run.list->ParsedEntries;
+    cache.EntryLimit = 2;
+    const auto newText = [&run] {
+        run.list->Clear();
+        run.builder = std::make_unique<testing::SentenceBuilder>(*run.list);
+    };
+    const QString first = readings(*run.lookUp(u"house"_s, false));
+    newText();
+    EXPECT_EQ(cache.Count(), 1); // under the limit: kept
+    run.lookUp(u"tree"_s, false);
+    EXPECT_EQ(cache.Count(), 2);
+    EXPECT_EQ(cache.Lookups.Count(), 2);
+    run.lookUp(u"house"_s, false); // full, but a sentence is alive: only Clear may start again
+    EXPECT_EQ(cache.Parses, 2);
+    {
+        const TExpressions nested(*run.list);
+        newText();
+        EXPECT_EQ(cache.Count(), 2) << "a nested list shares the cache";
+    }
+    newText();
+    EXPECT_EQ(cache.Count(), 0);
+    EXPECT_EQ(cache.Lookups.Count(), 0);
+    TBaseExprWord* again = run.lookUp(u"house"_s, false);
+    EXPECT_EQ(cache.Parses, 3);
+    EXPECT_EQ(readings(*again), first);
+    EXPECT_EQ(again->Meanings.GetItem(0).Entry.Subentries.Items(0)->Meanings.Items(0)->GetTranslation(0),
+              u"Haus"_s);
+}
+
 // Readings share the parsed entry of the run until they write: whatever a reading changes, the same word
 // looked up again gets the entry as parsed, and so does a reading that took it before the change.
 TEST(WordLookup, AReadingChangedAfterTheLookupLeavesTheParsedEntry) {
