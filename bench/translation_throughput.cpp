@@ -1038,3 +1038,32 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // grow with the text (about 50 MB over 20,000 words), and on this virtual machine first touches cost far more
 // than on a desktop. Leaving freed memory committed (MIMALLOC_ALLOW_DECOMMIT=0) changed nothing, so the cost
 // is the growth, not churn.
+//
+// Twenty-first round (the same machine, a middling hour). Change: the run's parsed entries, the one cache of
+// a run without a bound, start again with the lookup answers that share their meanings once 16,384 are kept,
+// between texts only (the sentence list, cleared, with no nested list sharing them). Neither text below
+// reaches the bound, so translations and figures are unchanged; the bound caps a long document's growth.
+//
+// Text length. 100,000 words of the lexicon's example sentences each way (the selection above, the same
+// seeds, drawn on to 100,000 words), tools/translate on one core, two runs of each build: English to German
+// 21,300- 22,400 words per CPU-second plain and 26,600-27,500 profile-guided, German to English
+// 23,400-24,700 and 27,000-28,500; peaks 164 MB and 202 MB (heap about 110 MB each, against about 50 MB
+// after 20,000 words). A word costs a twentieth to a tenth more than in the 20,000-word text: the caches'
+// working set grows. With a bound of 8,192 entries the peaks fall to 142 MB and 178 MB, but English to
+// German then takes 4.4 % more instructions (7,127.8 M -> 7,444.5 M: entries parsed and words looked up
+// again after each new start), so the bound sits above what 100,000 words keep (12,300 and 13,900 entries).
+//
+// The 20,000 words, the benchmark's cases, two runs of each build in turn on one core: RealText English to
+// German 23,500-25,500 plain and 28,800-30,700 profile-guided, German to English 18,900-26,300 and
+// 28,000-28,700; BothOpen 24,600-27,700 / 31,400-32,100 and 22,500-26,500 / 28,500-29,000; LongSentences
+// (800-word sentences) 29,300-34,400 / 34,400-36,800 and 32,200-37,100 / 39,300-39,400 words per CPU-second.
+// Peaks through tools/translate: 103 MiB and 134 MiB. Mixed lookups: English to German 453-456 ns (2.2 M a
+// second), German to English 1,003-1,009 ns (991,000-997,000 a second; 825-835 ns in the last round's quiet
+// hour); a full set opens in 17-19 ms and 20-21 ms; both pairs open keep 58 MB resident, all of it mapped
+// dictionary pages.
+//
+// Where English to German spends its time outside the engine's own code (cpu-clock, four runs): a tenth in
+// the kernel, about half of that in the positioned reads of store records (11,667 a run) and a third in the
+// zeroing of fresh heap pages. Half of those reads fetch a 4 KiB block read before (5,729 distinct of
+// 11,468), mostly a neighbour of a record read earlier; a per-thread cache of the last 1,024 blocks of each
+// store would serve a third of them for 8 MB more, under 2 % of the run, so it was not built.
