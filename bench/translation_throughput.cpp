@@ -1067,3 +1067,13 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // zeroing of fresh heap pages. Half of those reads fetch a 4 KiB block read before (5,729 distinct of
 // 11,468), mostly a neighbour of a record read earlier; a per-thread cache of the last 1,024 blocks of each
 // store would serve a third of them for 8 MB more, under 2 % of the run, so it was not built.
+//
+// Short sentences. The same 20,000 English words joined into 25 sentences of about 800 words take a quarter
+// less CPU time through tools/translate than in their 2,327 ordinary sentences (0.54-0.56 s against 0.74 s in
+// one hour, 0.84-0.90 s against 1.03-1.16 s in a busier one), though they take a tenth more instructions
+// (1,761.3 M against 1,606.9 M for the whole run): a short sentence runs each of the many passes over a few
+// words, so the processor keeps fetching code it has not run lately. The profile-guided build, which lays out
+// the code by how it ran, narrows the gap to about a tenth. Two ways to help the plain build gave nothing
+// measurable: the program's code moved onto 2 MB pages at start (0.81-0.86 s against 0.82-0.87 s), and the
+// functions laid out hottest first from a sampled profile (-ffunction-sections with a symbol ordering file:
+// 0.90-0.98 s against 0.90-0.94 s).
