@@ -1076,4 +1076,5 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // the code by how it ran, narrows the gap to about a tenth. Two ways to help the plain build gave nothing
 // measurable: the program's code moved onto 2 MB pages at start (0.81-0.86 s against 0.82-0.87 s), and the
 // functions laid out hottest first from a sampled profile (-ffunction-sections with a symbol ordering file:
-// 0.90-0.98 s against 0.90-0.94 s).
+// 0.90-0.98 s against 0.90-0.94 s). Nor did smaller code: -O2 in place of -O3 ran as fast (English to German
+// 0.62-0.68 s against 0.62-0.65 s), and -Os a third slower (0.85-0.88 s).
