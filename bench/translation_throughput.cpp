@@ -1046,7 +1046,7 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 //
 // Text length. 100,000 words of the lexicon's example sentences each way (the selection above, the same
 // seeds, drawn on to 100,000 words), tools/translate on one core, two runs of each build: English to German
-// 21,300- 22,400 words per CPU-second plain and 26,600-27,500 profile-guided, German to English
+// 21,300-22,400 words per CPU-second plain and 26,600-27,500 profile-guided, German to English
 // 23,400-24,700 and 27,000-28,500; peaks 164 MB and 202 MB (heap about 110 MB each, against about 50 MB
 // after 20,000 words). A word costs a twentieth to a tenth more than in the 20,000-word text: the caches'
 // working set grows. With a bound of 8,192 entries the peaks fall to 142 MB and 178 MB, but English to
