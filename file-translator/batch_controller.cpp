@@ -298,6 +298,7 @@ void TFileTranslatorController::startNext() {
         running->Html = entry.IsHtmlOrXml();
         QByteArray bytes;
         bool read = readSource(entry, bytes);
+        m_snapshots.erase(&entry);
         if (read && IsBinaryData(bytes)) {
             // Its bytes are no text to translate; nothing is written.
             entryFailed(entry, FileTransText::BinaryFile);

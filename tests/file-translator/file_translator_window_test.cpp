@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTimer>
 #include <QFileInfo>
@@ -309,11 +310,15 @@ TEST_F(WindowTest, ANameTypedPastTheFileTypeIsAddedWhenItsKindTranslatesElseTheU
     answer({AskResultYes});
     QString filter;
     bool stillOpen = false;
+    bool listed = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog) return;
         filter = dialog->selectedNameFilter();
         dialog->setDirectory(QFileInfo(path(u"a.txt"_s)).absolutePath());
+        // The folder is listed (a.txt only: the file type hides the others) before a name is typed.
+        auto* view = dialog->findChild<QListView*>(u"listView"_s);
+        if (!view || !QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) == 1; })) return;
         auto* edit = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
         auto* buttons = dialog->findChild<QDialogButtonBox*>();
         if (edit && buttons) {
@@ -322,8 +327,10 @@ TEST_F(WindowTest, ANameTypedPastTheFileTypeIsAddedWhenItsKindTranslatesElseTheU
         }
         stillOpen = dialog->isVisible();
         if (stillOpen) dialog->reject();
+        listed = true;
     });
     w.actOtworz->trigger();
+    ASSERT_TRUE(listed);
     // The first file type shows RTF and text files only.
     EXPECT_TRUE(filter.contains(u"*.txt"_s)) << filter.toStdString();
     EXPECT_FALSE(filter.contains(u"*.htm"_s)) << filter.toStdString();
