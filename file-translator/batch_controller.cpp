@@ -5,6 +5,7 @@
 #include "file-translator/document_lines_thread.h"
 #include "file-translator/target_names.h"
 #include "foundation/base/ask_interface.h"
+#include "foundation/encodings/html_text.h"
 #include "foundation/encodings/language_names.h"
 #include "foundation/io/file_routines.h"
 #include "foundation/language/language_table.h"
@@ -305,8 +306,12 @@ void TFileTranslatorController::startNext() {
             continue;
         }
         if (read && running->Html) {
-            // One character per byte.
-            running->Lines = SplitTextLines(QString::fromLatin1(bytes));
+            // One character per byte; in the encoding chosen for the translation, when there is one.
+            QString document = QString::fromLatin1(bytes);
+            if (entry.ChangeHtmlEncoding)
+                RecodeMarkupDocument(document, entry.IsXml() ? DocumentKindXml : DocumentKindHtml,
+                                     entry.HtmlEncoding, PairSourceLanguage(entry.Pair));
+            running->Lines = SplitTextLines(document);
         } else if (read) {
             const TSourceReading reading =
                 ReadSourceDocument(bytes, FileFormatOfExtension(entry.Source),
@@ -328,7 +333,7 @@ void TFileTranslatorController::startNext() {
         if (running->Html) {
             auto worker = std::make_unique<TTransThreadHTML>();
             worker->Html = running->Lines.join(QStringLiteral("\r\n"));
-            worker->DocumentKind = entry.IsXml() ? 1 : 0;
+            worker->DocumentKind = entry.IsXml() ? DocumentKindXml : DocumentKindHtml;
             worker->DetectEncoding = 1;
             // The translated text goes back into bytes: of the encoding the user chose (the declaration
             // then names it), else of the one the document declares and was read in.

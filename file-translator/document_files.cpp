@@ -1,5 +1,6 @@
 #include "file-translator/document_files.h"
 
+#include "foundation/encodings/html_text.h"
 #include "foundation/text/text_lists.h"
 #include "platform/rtf_format.h"
 
@@ -121,6 +122,20 @@ TSourceReading LoadSourceDocument(const QString& fileName, int fileFormat, int l
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return {};
     return ReadSourceDocument(bytes, fileFormat, language, document);
+}
+
+bool RecodeMarkupDocument(QString& document, int kind, int encoding, int language) {
+    const QString utf8Mark = QStringLiteral("\u00EF\u00BB\u00BF");
+    const bool marked = document.startsWith(utf8Mark);
+    const QString text = marked ? document.mid(utf8Mark.size()) : document;
+    const int declared = marked ? int(EncodingUTF8) : DetectDocumentEncoding(kind, text, EncodingDefault);
+    if (declared == EncodingDefault || declared == EncodingUnknown) return false;
+    QString recoded = ConvertEncoding(ConvertEncoding(text, declared, EncodingDefault, language), EncodingDefault,
+                                      encoding, language);
+    SetDocumentEncoding(kind, recoded, encoding);
+    if (marked && encoding == EncodingUTF8) recoded.prepend(utf8Mark);
+    document = std::move(recoded);
+    return true;
 }
 
 bool IsRichTextTarget(const QString& fileName) {

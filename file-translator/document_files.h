@@ -43,6 +43,13 @@ TSourceReading LoadSourceDocument(const QString& fileName, int fileFormat, int l
 // byte-order mark is judged by its characters. An empty file is text.
 bool IsBinaryData(const QByteArray& bytes);
 
+// An HTML (document kind 0) or XML (1) document read one character a byte, put into the bytes of the
+// encoding id the user chose for its translation: decoded from the encoding its UTF-8 byte-order mark or
+// its declaration names, encoded again, and its declaration then naming the new encoding (the mark stays
+// only in UTF-8). So tags, comments and scripts are in that encoding too, not only the translated text.
+// False, the text untouched, when it has neither mark nor declaration.
+bool RecodeMarkupDocument(QString& document, int kind, int encoding, int language);
+
 // Whether a target name is written as RTF (".rtf" and ".doc").
 bool IsRichTextTarget(const QString& fileName);
 

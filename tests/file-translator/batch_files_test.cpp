@@ -5,6 +5,7 @@
 
 #include "file-translator/document_files.h"
 #include "foundation/encodings/encodings.h"
+#include "foundation/encodings/html_text.h"
 #include "foundation/language/language_table.h"
 #include "foundation/product/gui_texts.h"
 #include "platform/rtf_format.h"
@@ -77,7 +78,7 @@ TEST_F(BatchFilesTest, HtmlIsWrittenInTheEncodingItDeclaresOrTheOneChosenWhichTh
         QByteArray meta;    // the declaration in the source
         bool change;        // an encoding chosen in the dialog
         int encoding;       // the one chosen
-        bool utf8;          // the output's translated text is UTF-8 (else one byte a character)
+        bool utf8;          // the output is UTF-8 (else one byte a character), tags and text alike
         QByteArray written; // the declaration in the output
     } cases[] = {
         {"declared-utf8.html", "", utf8Meta, false, 0, true, utf8Meta},
@@ -89,7 +90,11 @@ TEST_F(BatchFilesTest, HtmlIsWrittenInTheEncodingItDeclaresOrTheOneChosenWhichTh
          "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">"},
     };
     for (const auto& c : cases) {
-        const QByteArray source = c.head + "<html><head>" + c.meta + "</head>\r\n<body><p>The shop.</p></body></html>\r\n";
+        // An attribute value in the document's own encoding.
+        const bool utf8Source = c.head.startsWith("\xEF") || c.meta.contains("utf-8");
+        const QByteArray title = utf8Source ? "caf\xC3\xA9" : "caf\xE9";
+        const QByteArray source = c.head + "<html><head>" + c.meta + "</head>\r\n<body title=\"" + title +
+                                  "\"><p>The shop.</p></body></html>\r\n";
         const int row = add(QString::fromLatin1(c.name), source);
         list.GetItem(row)->ChangeHtmlEncoding = c.change;
         list.GetItem(row)->HtmlEncoding = quint8(c.encoding);
@@ -105,11 +110,39 @@ TEST_F(BatchFilesTest, HtmlIsWrittenInTheEncodingItDeclaresOrTheOneChosenWhichTh
         if (c.utf8) {
             EXPECT_TRUE(validUtf8(html)) << html.toHex(' ').constData();
             EXPECT_TRUE(html.contains("Gesch\xC3\xA4" "ft")) << html.constData();
+            EXPECT_TRUE(html.contains("title=\"caf\xC3\xA9\"")) << html.constData();
         } else {
             EXPECT_TRUE(html.contains("Gesch\xE4" "ft")) << html.toHex(' ').constData();
+            EXPECT_TRUE(html.contains("title=\"caf\xE9\"")) << html.toHex(' ').constData();
         }
         EXPECT_TRUE(crLfOnly(html));
         EXPECT_TRUE(html.endsWith("</body></html>\r\n"));
+    }
+}
+
+TEST(RecodeMarkupDocument, DecodesByMarkOrDeclarationAndNamesTheNewEncoding) {
+    const struct {
+        QString document; // one character a byte
+        int kind;
+        int encoding;
+        bool recoded;
+        QString result;
+    } cases[] = {
+        // Nothing says what the bytes are: they stay.
+        {u"<p>caf\u00E9</p>"_s, DocumentKindHtml, EncodingUTF8, false, u"<p>caf\u00E9</p>"_s},
+        {u"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a b=\"caf\u00E9\"/>"_s, DocumentKindXml, EncodingUTF8, true,
+         u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><a b=\"caf\u00C3\u00A9\"/>"_s},
+        // A UTF-8 mark tells the encoding; it stays only in UTF-8.
+        {u"\u00EF\u00BB\u00BF<p>caf\u00C3\u00A9</p>"_s, DocumentKindHtml, EncodingWindows1252, true,
+         u"<p>caf\u00E9</p>"_s},
+        {u"\u00EF\u00BB\u00BF<p>caf\u00C3\u00A9</p>"_s, DocumentKindHtml, EncodingUTF8, true,
+         u"\u00EF\u00BB\u00BF<p>caf\u00C3\u00A9</p>"_s},
+    };
+    for (const auto& c : cases) {
+        QString document = c.document;
+        EXPECT_EQ(RecodeMarkupDocument(document, c.kind, c.encoding, LanguageEnglish), c.recoded)
+            << c.document.toStdString();
+        EXPECT_EQ(document, c.result) << c.document.toStdString();
     }
 }
 
