@@ -240,10 +240,9 @@ bool TFileTranslatorController::TranslateFiles(int kind, const QList<int>& selec
         const int source = listedSourceIndex(entry.Target);
         if (!AskIfOverwrite && source < 0) continue;
         const QString target = QFileInfo(entry.Target).absoluteFilePath();
-        const QString question =
-            source < 0 ? FormatGuiText(text(FileTransText::OverwriteQuestion), {target})
-                       : FormatGuiText(text(FileTransText::OverwriteSourceQuestion),
-                                       {target, QString::number(source + 1)});
+        const QString question = source < 0 ? FormatGuiText(text(FileTransText::OverwriteQuestion), {target})
+                                            : FormatGuiText(text(FileTransText::OverwriteSourceQuestion),
+                                                            {target, QString::number(source + 1)});
         const int answer = m_ask.AskUser(question, AskKindYesNoCancel, AskAlignCentre, false, false);
         if (answer == AskResultCancel || (answer != AskResultYes && answer != AskResultNo)) {
             for (int j = 0; j < m_list.Count(); ++j)
@@ -314,8 +313,8 @@ void TFileTranslatorController::startNext() {
             running->Lines = SplitTextLines(document);
         } else if (read) {
             const TSourceReading reading =
-                ReadSourceDocument(bytes, FileFormatOfExtension(entry.Source),
-                                   PairSourceLanguage(entry.Pair), running->Document);
+                ReadSourceDocument(bytes, FileFormatOfExtension(entry.Source), PairSourceLanguage(entry.Pair),
+                                   running->Document);
             read = reading.Ok;
             running->Encoding = reading.Encoding;
             running->ByteOrderMark = reading.ByteOrderMark;

@@ -130,8 +130,8 @@ bool RecodeMarkupDocument(QString& document, int kind, int encoding, int languag
     const QString text = marked ? document.mid(utf8Mark.size()) : document;
     const int declared = marked ? int(EncodingUTF8) : DetectDocumentEncoding(kind, text, EncodingDefault);
     if (declared == EncodingDefault || declared == EncodingUnknown) return false;
-    QString recoded = ConvertEncoding(ConvertEncoding(text, declared, EncodingDefault, language), EncodingDefault,
-                                      encoding, language);
+    QString recoded = ConvertEncoding(ConvertEncoding(text, declared, EncodingDefault, language),
+                                      EncodingDefault, encoding, language);
     SetDocumentEncoding(kind, recoded, encoding);
     if (marked && encoding == EncodingUTF8) recoded.prepend(utf8Mark);
     document = std::move(recoded);

@@ -597,9 +597,9 @@ void TfrmMainFileTrans::openFiles() {
     if (auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
         connect(edit, &QLineEdit::textChanged, &dialog, [&dialog] {
             const QStringList typed = dialog.selectedFiles();
-            const bool allFiles = !typed.isEmpty() && std::all_of(typed.begin(), typed.end(), [](const QString& name) {
-                return QFileInfo(name).isFile();
-            });
+            const bool allFiles =
+                !typed.isEmpty() && std::all_of(typed.begin(), typed.end(),
+                                                [](const QString& name) { return QFileInfo(name).isFile(); });
             if (!allFiles) return;
             const auto* buttons = dialog.findChild<QDialogButtonBox*>();
             if (QPushButton* open = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr)

@@ -71,7 +71,8 @@ protected:
 
 TEST_F(BatchFilesTest, HtmlIsWrittenInTheEncodingItDeclaresOrTheOneChosenWhichTheDeclarationThenNames) {
     const QByteArray utf8Meta = "<meta charset=\"utf-8\">";
-    const QByteArray latin1Meta = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">";
+    const QByteArray latin1Meta =
+        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">";
     const struct {
         const char* name;
         QByteArray head;    // before <html>
@@ -109,10 +110,10 @@ TEST_F(BatchFilesTest, HtmlIsWrittenInTheEncodingItDeclaresOrTheOneChosenWhichTh
         EXPECT_TRUE(html.contains(c.written)) << html.constData();
         if (c.utf8) {
             EXPECT_TRUE(validUtf8(html)) << html.toHex(' ').constData();
-            EXPECT_TRUE(html.contains("Gesch\xC3\xA4" "ft")) << html.constData();
+            EXPECT_TRUE(html.contains("Gesch\303\244ft")) << html.constData();
             EXPECT_TRUE(html.contains("title=\"caf\xC3\xA9\"")) << html.constData();
         } else {
-            EXPECT_TRUE(html.contains("Gesch\xE4" "ft")) << html.toHex(' ').constData();
+            EXPECT_TRUE(html.contains("Gesch\344ft")) << html.toHex(' ').constData();
             EXPECT_TRUE(html.contains("title=\"caf\xE9\"")) << html.toHex(' ').constData();
         }
         EXPECT_TRUE(crLfOnly(html));
@@ -130,8 +131,8 @@ TEST(RecodeMarkupDocument, DecodesByMarkOrDeclarationAndNamesTheNewEncoding) {
     } cases[] = {
         // Nothing says what the bytes are: they stay.
         {u"<p>caf\u00E9</p>"_s, DocumentKindHtml, EncodingUTF8, false, u"<p>caf\u00E9</p>"_s},
-        {u"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a b=\"caf\u00E9\"/>"_s, DocumentKindXml, EncodingUTF8, true,
-         u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><a b=\"caf\u00C3\u00A9\"/>"_s},
+        {u"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a b=\"caf\u00E9\"/>"_s, DocumentKindXml,
+         EncodingUTF8, true, u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><a b=\"caf\u00C3\u00A9\"/>"_s},
         // A UTF-8 mark tells the encoding; it stays only in UTF-8.
         {u"\u00EF\u00BB\u00BF<p>caf\u00C3\u00A9</p>"_s, DocumentKindHtml, EncodingWindows1252, true,
          u"<p>caf\u00E9</p>"_s},
@@ -155,7 +156,7 @@ TEST_F(BatchFilesTest, TextGetsAByteOrderMarkOnlyWhenItsSourceHadOne) {
     translateAll();
     const QByteArray bare = read(path(u"bare_trans.txt"_s));
     EXPECT_FALSE(bare.startsWith("\xEF\xBB\xBF")) << bare.toHex(' ').constData();
-    EXPECT_TRUE(bare.contains("Gesch\xC3\xA4" "ft"));
+    EXPECT_TRUE(bare.contains("Gesch\303\244ft"));
     const QByteArray marked = read(path(u"marked_trans.txt"_s));
     EXPECT_TRUE(marked.startsWith("\xEF\xBB\xBF"));
     EXPECT_EQ(marked.mid(3), bare);
@@ -253,17 +254,17 @@ TEST(BinaryData, NulOrMostlyControlCharactersButNotTextInAnyEncoding) {
     } cases[] = {
         {"", false},
         {"The house.\r\n\tSmall.\f", false},
-        {"Gesch\xE4" "ft", false},
-        {"Gesch\xC3\xA4" "ft", false},
+        {"Gesch\344ft", false},
+        {"Gesch\303\244ft", false},
         {"{\\rtf1\\ansi The house.\\par}", false},
         {utf16(u"The house.\r\n"_s, false), false},
         {utf16(u"The house.\r\n"_s, true), false},
         {QByteArray("The\0house", 9), true},
-        {"\x01\x02\x03\x04" "ab", true},
-        {"\x01\x02\x03" "abc", false},
-        {"\x1B\x7F\x1B" "ab", true},
-        {utf16(u"\x01\x02\x03" "a"_s, false), true},
-        {QByteArray("\xFF\xFE" "a\0\0\0", 6), true},
+        {"\1\2\3\4ab", true},
+        {"\1\2\3abc", false},
+        {"\33\177\33ab", true},
+        {utf16(u"\1\2\3a"_s, false), true},
+        {QByteArray("\377\376a\0\0\0", 6), true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsBinaryData(c.bytes), c.binary) << c.bytes.toHex(' ').constData();
@@ -288,7 +289,8 @@ QByteArray joined(const QList<Piece>& pieces) {
 std::optional<QList<QByteArray>> translatedSpans(const QByteArray& output, const QList<Piece>& pieces) {
     QString pattern = u"^"_s;
     for (const Piece& piece : pieces)
-        pattern += piece.translated ? u"(.+?)"_s : QRegularExpression::escape(QString::fromLatin1(piece.bytes));
+        pattern +=
+            piece.translated ? u"(.+?)"_s : QRegularExpression::escape(QString::fromLatin1(piece.bytes));
     pattern += u"$"_s;
     const QRegularExpression expression(pattern, QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = expression.match(QString::fromLatin1(output));
@@ -307,7 +309,9 @@ TEST_F(BatchFilesTest, AFolderOfOneFilePerKindKeepsItsEncodingsAndMarksByteForBy
         bool utf8; // the translated spans are UTF-8, else one byte a character
     } kinds[] = {
         {"utf8.txt", {{"The shop.", true}, {"\r\n\r\n"}, {"The caf\xC3\xA9 house.", true}, {"\r\n"}}, true},
-        {"utf8-bom.txt", {{mark}, {"The shop.", true}, {"\r\n"}, {"The caf\xC3\xA9 house.", true}, {"\r\n"}}, true},
+        {"utf8-bom.txt",
+         {{mark}, {"The shop.", true}, {"\r\n"}, {"The caf\xC3\xA9 house.", true}, {"\r\n"}},
+         true},
         {"latin1.txt", {{"The shop.", true}, {"\r\n"}, {"The caf\xE9 house.", true}, {"\r\n"}}, false},
         {"page-utf8.html",
          {{"<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"><title>"},
@@ -327,7 +331,8 @@ TEST_F(BatchFilesTest, AFolderOfOneFilePerKindKeepsItsEncodingsAndMarksByteForBy
     };
     for (const auto& kind : kinds)
         add(QString::fromLatin1(kind.name), joined(kind.pieces));
-    add(u"doc.rtf"_s, "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\b The shop.\\b0\\par The caf\\'e9 house.\\par}");
+    add(u"doc.rtf"_s,
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\b The shop.\\b0\\par The caf\\'e9 house.\\par}");
     translateAll();
 
     for (int i = 0; i < int(std::size(kinds)); ++i) {
@@ -340,7 +345,8 @@ TEST_F(BatchFilesTest, AFolderOfOneFilePerKindKeepsItsEncodingsAndMarksByteForBy
         ASSERT_EQ(spans->size(), 2);
         // The first sentence holds the translation of "shop", the second "café", in the file's encoding.
         const QString first = kind.utf8 ? QString::fromUtf8(spans->at(0)) : QString::fromLatin1(spans->at(0));
-        const QString second = kind.utf8 ? QString::fromUtf8(spans->at(1)) : QString::fromLatin1(spans->at(1));
+        const QString second =
+            kind.utf8 ? QString::fromUtf8(spans->at(1)) : QString::fromLatin1(spans->at(1));
         EXPECT_TRUE(first.contains(u"Geschäft"_s)) << first.toStdString();
         EXPECT_TRUE(second.contains(u"Haus"_s)) << second.toStdString();
         EXPECT_TRUE(second.contains(u"CAFÉ"_s)) << second.toStdString();

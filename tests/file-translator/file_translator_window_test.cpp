@@ -18,17 +18,17 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
-#include <QPushButton>
-#include <QTimer>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
@@ -318,7 +318,8 @@ TEST_F(WindowTest, ANameTypedPastTheFileTypeIsAddedWhenItsKindTranslatesElseTheU
         dialog->setDirectory(QFileInfo(path(u"a.txt"_s)).absolutePath());
         // The folder is listed (a.txt only: the file type hides the others) before a name is typed.
         auto* view = dialog->findChild<QListView*>(u"listView"_s);
-        if (!view || !QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) == 1; })) return;
+        if (!view || !QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) == 1; }))
+            return;
         auto* edit = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
         auto* buttons = dialog->findChild<QDialogButtonBox*>();
         if (edit && buttons) {
@@ -338,8 +339,9 @@ TEST_F(WindowTest, ANameTypedPastTheFileTypeIsAddedWhenItsKindTranslatesElseTheU
     ASSERT_EQ(list.Count(), 1);
     EXPECT_EQ(QFileInfo(list.GetItem(0)->Source).fileName(), u"page.html"_s);
     ASSERT_EQ(questions().size(), 1);
-    EXPECT_EQ(questions()[0].text,
-              FormatGuiText(GetGuiText(LanguageEnglish, FileTransText::KindNotTranslated), {u"report.pdf"_s}));
+    EXPECT_EQ(
+        questions()[0].text,
+        FormatGuiText(GetGuiText(LanguageEnglish, FileTransText::KindNotTranslated), {u"report.pdf"_s}));
     EXPECT_TRUE(TranslatableKind(u"notes.log"_s));
     EXPECT_FALSE(TranslatableKind(u"letter.DOCX"_s));
 }
