@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -189,12 +190,12 @@ int TFileTranslatorController::listedSourceIndex(const QString& fileName) const 
 
 void TFileTranslatorController::snapshotSources() {
     m_snapshots.clear();
-    QStringList targets;
+    QSet<QString> targets;
     for (int i = 0; i < m_list.Count(); ++i) {
         const TPlik& entry = *m_list.GetItem(i);
         if (!entry.Marked) continue;
         const QString target = QFileInfo(entry.Target).canonicalFilePath();
-        if (!target.isEmpty()) targets << target;
+        if (!target.isEmpty()) targets.insert(target);
     }
     if (targets.isEmpty()) return;
     for (int i = 0; i < m_list.Count(); ++i) {

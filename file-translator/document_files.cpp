@@ -4,7 +4,6 @@
 #include "foundation/text/text_lists.h"
 #include "platform/rtf_format.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -115,21 +114,13 @@ TSourceReading ReadSourceDocument(const QByteArray& bytes, int fileFormat, int l
     return reading;
 }
 
-TSourceReading LoadSourceDocument(const QString& fileName, int fileFormat, int language,
-                                  RichTextDocument& document) {
-    QFile file(fileName);
-    if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return {};
-    return ReadSourceDocument(bytes, fileFormat, language, document);
-}
-
 bool RecodeMarkupDocument(QString& document, int kind, int encoding, int language) {
     const QString utf8Mark = QStringLiteral("\u00EF\u00BB\u00BF");
     const bool marked = document.startsWith(utf8Mark);
     const QString text = marked ? document.mid(utf8Mark.size()) : document;
     const int declared = marked ? int(EncodingUTF8) : DetectDocumentEncoding(kind, text, EncodingDefault);
-    if (declared == EncodingDefault || declared == EncodingUnknown) return false;
+    const auto byteEncoding = [](int id) { return id > EncodingDefault && id < EncodingCustom; };
+    if (!byteEncoding(declared) || !byteEncoding(encoding)) return false;
     QString recoded = ConvertEncoding(ConvertEncoding(text, declared, EncodingDefault, language),
                                       EncodingDefault, encoding, language);
     SetDocumentEncoding(kind, recoded, encoding);

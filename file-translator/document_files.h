@@ -30,12 +30,9 @@ struct TSourceReading {
     bool ByteOrderMark = true;
 };
 
-// Reads the bytes of a source (of file format fileFormat, FileFormatOfExtension) into document; Ok false
-// when they are RTF that the reader refuses (the document then stays as it was).
+// Reads the bytes of a source file (of file format fileFormat, FileFormatOfExtension) into document; Ok
+// false when they are RTF that the reader refuses (the document then stays as it was).
 TSourceReading ReadSourceDocument(const QByteArray& bytes, int fileFormat, int language,
-                                  RichTextDocument& document);
-// ReadSourceDocument of the file's bytes; Ok false also when the file cannot be read.
-TSourceReading LoadSourceDocument(const QString& fileName, int fileFormat, int language,
                                   RichTextDocument& document);
 
 // Whether the bytes of a file are binary data rather than text: a NUL byte, or control characters
@@ -47,7 +44,8 @@ bool IsBinaryData(const QByteArray& bytes);
 // encoding id the user chose for its translation: decoded from the encoding its UTF-8 byte-order mark or
 // its declaration names, encoded again, and its declaration then naming the new encoding (the mark stays
 // only in UTF-8). So tags, comments and scripts are in that encoding too, not only the translated text.
-// False, the text untouched, when it has neither mark nor declaration.
+// False, the text untouched, when it has neither mark nor declaration, or when either encoding is none
+// of bytes (the default, the dictionaries' spelling, unknown).
 bool RecodeMarkupDocument(QString& document, int kind, int encoding, int language);
 
 // Whether a target name is written as RTF (".rtf" and ".doc").

@@ -129,8 +129,12 @@ TEST(RecodeMarkupDocument, DecodesByMarkOrDeclarationAndNamesTheNewEncoding) {
         bool recoded;
         QString result;
     } cases[] = {
-        // Nothing says what the bytes are: they stay.
+        // Nothing says what the bytes are, or they are to be no bytes: they stay.
         {u"<p>caf\u00E9</p>"_s, DocumentKindHtml, EncodingUTF8, false, u"<p>caf\u00E9</p>"_s},
+        {u"<meta charset=\"utf-8\"><p>caf\u00C3\u00A9</p>"_s, DocumentKindHtml, EncodingDefault, false,
+         u"<meta charset=\"utf-8\"><p>caf\u00C3\u00A9</p>"_s},
+        {u"<meta charset=\"utf-8\"><p>caf\u00C3\u00A9</p>"_s, DocumentKindHtml, EncodingUnknown, false,
+         u"<meta charset=\"utf-8\"><p>caf\u00C3\u00A9</p>"_s},
         {u"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a b=\"caf\u00E9\"/>"_s, DocumentKindXml,
          EncodingUTF8, true, u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><a b=\"caf\u00C3\u00A9\"/>"_s},
         // A UTF-8 mark tells the encoding; it stays only in UTF-8.
