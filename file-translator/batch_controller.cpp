@@ -5,6 +5,7 @@
 #include "file-translator/document_lines_thread.h"
 #include "file-translator/target_names.h"
 #include "foundation/base/ask_interface.h"
+#include "foundation/encodings/html_text.h"
 #include "foundation/encodings/language_names.h"
 #include "foundation/io/file_routines.h"
 #include "foundation/language/language_table.h"
@@ -13,9 +14,11 @@
 #include "foundation/settings/trans_settings.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -41,6 +44,7 @@ struct TFileTranslatorController::Running {
     QStringList Lines;
     RichTextDocument Document;
     TextEncoding Encoding = TextEncoding::UTF8;
+    bool ByteOrderMark = true;
 };
 
 namespace {
@@ -160,21 +164,63 @@ void TFileTranslatorController::SetTarget(int row, const QString& target) {
 }
 
 QString TFileTranslatorController::RowStatus(int row) const {
+    // The first line of the message (the memory message goes on with advice).
+    const QString message = RowStatusTip(row);
+    const qsizetype end = message.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+    return end < 0 ? message : message.left(end);
+}
+
+QString TFileTranslatorController::RowStatusTip(int row) const {
     const TPlik* entry = m_list.GetItem(row);
     if (!entry) return QString();
     if (entry->ErrorTextId != 0) {
-        // The first line of the message (the memory message goes on with advice).
         QString message = text(entry->ErrorTextId);
-        const qsizetype end = message.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-        return end < 0 ? message : message.left(end);
+        while (message.endsWith(u'\n') || message.endsWith(u'\r'))
+            message.chop(1);
+        return message;
     }
     return text(entry->Translated ? FileTransText::Translated : FileTransText::NotTranslated);
 }
 
-bool TFileTranslatorController::isListedSource(const QString& fileName) const {
+int TFileTranslatorController::listedSourceIndex(const QString& fileName) const {
     for (int i = 0; i < m_list.Count(); ++i)
-        if (sameFile(fileName, m_list.GetItem(i)->Source)) return true;
-    return false;
+        if (sameFile(fileName, m_list.GetItem(i)->Source)) return i;
+    return -1;
+}
+
+void TFileTranslatorController::snapshotSources() {
+    m_snapshots.clear();
+    QSet<QString> targets;
+    for (int i = 0; i < m_list.Count(); ++i) {
+        const TPlik& entry = *m_list.GetItem(i);
+        if (!entry.Marked) continue;
+        const QString target = QFileInfo(entry.Target).canonicalFilePath();
+        if (!target.isEmpty()) targets.insert(target);
+    }
+    if (targets.isEmpty()) return;
+    for (int i = 0; i < m_list.Count(); ++i) {
+        const TPlik& entry = *m_list.GetItem(i);
+        if (!entry.Marked || !targets.contains(QFileInfo(entry.Source).canonicalFilePath())) continue;
+        std::optional<QByteArray> bytes;
+        QFile file(entry.Source);
+        if (QFileInfo(entry.Source).isFile() && file.open(QIODevice::ReadOnly)) {
+            QByteArray read = file.readAll();
+            if (file.error() == QFileDevice::NoError) bytes = std::move(read);
+        }
+        m_snapshots.emplace(&entry, std::move(bytes));
+    }
+}
+
+bool TFileTranslatorController::readSource(const TPlik& entry, QByteArray& bytes) const {
+    if (const auto snapshot = m_snapshots.find(&entry); snapshot != m_snapshots.end()) {
+        if (!snapshot->second) return false;
+        bytes = *snapshot->second;
+        return true;
+    }
+    QFile file(entry.Source);
+    if (!QFileInfo(entry.Source).isFile() || !file.open(QIODevice::ReadOnly)) return false;
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
 }
 
 bool TFileTranslatorController::TranslateFiles(int kind, const QList<int>& selectedRows) {
@@ -191,10 +237,13 @@ bool TFileTranslatorController::TranslateFiles(int kind, const QList<int>& selec
         TPlik& entry = *m_list.GetItem(i);
         if (!entry.Marked || !QFileInfo::exists(entry.Target)) continue;
         // A target that is a source on the list (its own or another entry's) is never replaced without
-        // asking.
-        if (!AskIfOverwrite && !isListedSource(entry.Target)) continue;
-        const QString question = FormatGuiText(text(FileTransText::OverwriteQuestion),
-                                               {QFileInfo(entry.Target).absoluteFilePath()});
+        // asking, and the question says which entry reads it.
+        const int source = listedSourceIndex(entry.Target);
+        if (!AskIfOverwrite && source < 0) continue;
+        const QString target = QFileInfo(entry.Target).absoluteFilePath();
+        const QString question = source < 0 ? FormatGuiText(text(FileTransText::OverwriteQuestion), {target})
+                                            : FormatGuiText(text(FileTransText::OverwriteSourceQuestion),
+                                                            {target, QString::number(source + 1)});
         const int answer = m_ask.AskUser(question, AskKindYesNoCancel, AskAlignCentre, false, false);
         if (answer == AskResultCancel || (answer != AskResultYes && answer != AskResultNo)) {
             for (int j = 0; j < m_list.Count(); ++j)
@@ -208,6 +257,7 @@ bool TFileTranslatorController::TranslateFiles(int kind, const QList<int>& selec
     }
     if (marked <= 0) return false;
 
+    snapshotSources();
     m_busy = true;
     m_stopRequested = false;
     m_total = marked;
@@ -247,16 +297,30 @@ void TFileTranslatorController::startNext() {
 
         auto running = std::make_unique<Running>();
         running->Html = entry.IsHtmlOrXml();
-        bool read = false;
-        if (running->Html) {
-            read = LoadStringsFromFileRaw(running->Lines, entry.Source);
-        } else {
+        QByteArray bytes;
+        bool read = readSource(entry, bytes);
+        m_snapshots.erase(&entry);
+        if (read && IsBinaryData(bytes)) {
+            // Its bytes are no text to translate; nothing is written.
+            entryFailed(entry, FileTransText::BinaryFile);
+            continue;
+        }
+        if (read && running->Html) {
+            // One character per byte; in the encoding chosen for the translation, when there is one.
+            QString document = QString::fromLatin1(bytes);
+            if (entry.ChangeHtmlEncoding)
+                RecodeMarkupDocument(document, entry.IsXml() ? DocumentKindXml : DocumentKindHtml,
+                                     entry.HtmlEncoding, PairSourceLanguage(entry.Pair));
+            running->Lines = SplitTextLines(document);
+        } else if (read) {
             const TSourceReading reading =
-                LoadSourceDocument(entry.Source, FileFormatOfExtension(entry.Source),
-                                   PairSourceLanguage(entry.Pair), running->Document);
+                ReadSourceDocument(bytes, FileFormatOfExtension(entry.Source), PairSourceLanguage(entry.Pair),
+                                   running->Document);
             read = reading.Ok;
             running->Encoding = reading.Encoding;
+            running->ByteOrderMark = reading.ByteOrderMark;
         }
+        bytes.clear();
         if (!read) {
             // Nothing is written for a source that cannot be read.
             entryFailed(entry, FileTransText::OpenError);
@@ -269,9 +333,12 @@ void TFileTranslatorController::startNext() {
         if (running->Html) {
             auto worker = std::make_unique<TTransThreadHTML>();
             worker->Html = running->Lines.join(QStringLiteral("\r\n"));
-            worker->DocumentKind = entry.IsXml() ? 1 : 0;
+            worker->DocumentKind = entry.IsXml() ? DocumentKindXml : DocumentKindHtml;
             worker->DetectEncoding = 1;
-            worker->ConvertOutput = entry.ChangeHtmlEncoding ? 1 : 0;
+            // The translated text goes back into bytes: of the encoding the user chose (the declaration
+            // then names it), else of the one the document declares and was read in.
+            worker->ConvertOutput = 1;
+            worker->KeepDocumentEncoding = entry.ChangeHtmlEncoding ? 0 : 1;
             worker->OutputEncoding = entry.HtmlEncoding;
             worker->ReportWords = false;
             running->HtmlWorker = worker.get();
@@ -306,7 +373,7 @@ void TFileTranslatorController::startNext() {
 bool TFileTranslatorController::saveCurrent(TPlik& entry) {
     if (m_running->Html) return SaveStringsToFileRaw(m_running->Lines, entry.Target);
     return SaveTargetDocument(m_running->Document, entry.Target, m_running->Encoding,
-                              PairTargetLanguage(entry.Pair));
+                              m_running->ByteOrderMark, PairTargetLanguage(entry.Pair));
 }
 
 void TFileTranslatorController::workerFinished() {
@@ -347,6 +414,7 @@ void TFileTranslatorController::workerFinished() {
 }
 
 void TFileTranslatorController::finishBatch() {
+    m_snapshots.clear();
     for (int i = 0; i < m_list.Count(); ++i)
         m_list.GetItem(i)->Marked = false;
     setStatus(text(m_stopRequested ? FileTransText::Interrupted : FileTransText::Finished));

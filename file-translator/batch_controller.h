@@ -17,6 +17,7 @@
 #include "foundation/product/product_record.h"
 #include "platform/rich_text_document.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -24,6 +25,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 
 namespace wf {
 
@@ -44,7 +47,13 @@ inline constexpr int NotTranslated = 1272;
 inline constexpr int OverwriteQuestion = 1273;
 inline constexpr int TranslatingFile = 1274;
 inline constexpr int Finished = 1275;
+// The overwrite question for a target that is the source of an entry on the list (path, entry number).
+inline constexpr int OverwriteSourceQuestion = 1276;
 inline constexpr int Finishing = 1277;
+// The reason a file that holds binary data is not translated.
+inline constexpr int BinaryFile = 1279;
+// A chosen file of a kind the batch does not translate (file name).
+inline constexpr int KindNotTranslated = 1280;
 inline constexpr int WordWarning = 1281;
 } // namespace FileTransText
 
@@ -106,12 +115,16 @@ public:
     // Gives the rows the current pair.
     void SetPairOfEntries(const QList<int>& rows);
     void SetTarget(int row, const QString& target);
-    // The status column of a row.
+    // The status column of a row: the first line of what went wrong, else its state.
     QString RowStatus(int row) const;
+    // The whole of it (the cell's tooltip).
+    QString RowStatusTip(int row) const;
 
     // ---- the batch ----
     // Marks the entries (kind 1 and 2: the selected rows, 3: all), asks about existing targets and starts
-    // the batch; false when nothing was started.
+    // the batch; false when nothing was started. A source that the target of a marked entry would
+    // replace is read first, so that every entry is translated from its text as it was when the batch
+    // began. A file that holds binary data is refused (BinaryFile).
     bool TranslateFiles(int kind, const QList<int>& selectedRows);
     // True when no batch runs or the user confirmed stopping it. The worker is held at its pause gate
     // while the question is open.
@@ -144,7 +157,12 @@ private:
     void finishBatch();
     bool saveCurrent(TPlik& entry);
     void entryFailed(TPlik& entry, int textId);
-    bool isListedSource(const QString& fileName) const;
+    // The first entry whose source is the file, else -1.
+    int listedSourceIndex(const QString& fileName) const;
+    // Reads the sources that a target of the marked entries would replace.
+    void snapshotSources();
+    // The bytes of the entry's source: as read at the start of the batch, else as they are now.
+    bool readSource(const TPlik& entry, QByteArray& bytes) const;
 
     struct Running;
 
@@ -160,6 +178,8 @@ private:
     int m_total = 0;
     QString m_status;
     std::unique_ptr<Running> m_running;
+    // The sources read at the start of the batch (an empty optional: it could not be read).
+    std::unordered_map<const TPlik*, std::optional<QByteArray>> m_snapshots;
 };
 
 } // namespace wf

@@ -2,6 +2,7 @@
 
 #include "file-translator/ui/file_translator_help.h"
 #include "foundation/base/ask_interface.h"
+#include "foundation/encodings/language_names.h"
 #include "foundation/language/language_table.h"
 #include "foundation/product/app_functions.h"
 #include "foundation/product/gui_texts.h"
@@ -19,17 +20,20 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -40,6 +44,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace wf {
@@ -94,7 +99,25 @@ QStringList dialogFilters(const QString& filter) {
     return filters;
 }
 
+// The masks of a name filter of the file dialog, "Name (*.a *.b)".
+QStringList filterMasks(const QString& filter) {
+    const qsizetype open = filter.lastIndexOf(u'(');
+    const qsizetype close = filter.lastIndexOf(u')');
+    const QString masks = open >= 0 && close > open ? filter.mid(open + 1, close - open - 1) : filter;
+    return masks.split(u' ', Qt::SkipEmptyParts);
+}
+
+// Whether a file type of the dialog with these masks shows the file (no masks show every file).
+bool shownByMasks(const QString& fileName, const QStringList& masks) {
+    return masks.isEmpty() || QDir::match(masks, QFileInfo(fileName).fileName());
+}
+
 } // namespace
+
+bool TranslatableKind(const QString& fileName) {
+    const int format = FileFormatOfExtension(fileName);
+    return format != FileFormatDoc && format != FileFormatPdf;
+}
 
 TfrmMainFileTrans::TfrmMainFileTrans(TListaPlikow& list, QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMainFileTrans"));
@@ -504,6 +527,8 @@ void TfrmMainFileTrans::RefreshRow(int row) {
     item->setText(3, m_controller->RowStatus(row));
     item->setToolTip(0, QDir::toNativeSeparators(entry->Source));
     item->setToolTip(1, QDir::toNativeSeparators(entry->Target));
+    // The column is narrow: the whole reason shows when the pointer rests on it.
+    item->setToolTip(3, m_controller->RowStatusTip(row));
 }
 
 QList<int> TfrmMainFileTrans::SelectedRows() const {
@@ -559,15 +584,41 @@ void TfrmMainFileTrans::openFiles() {
     QStringList files;
     if (ChooseOpenFiles) {
         files = ChooseOpenFiles();
-    } else {
-        QFileDialog dialog(this, WithoutAccessKey(text(1270)));
-        dialog.setFileMode(QFileDialog::ExistingFiles);
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        const QStringList filters = dialogFilters(m_openFilter);
-        if (!filters.isEmpty()) dialog.setNameFilters(filters);
-        if (dialog.exec() == QDialog::Accepted) files = dialog.selectedFiles();
+        if (!files.isEmpty()) AddFiles(files);
+        return;
+    }
+    QFileDialog dialog(this, WithoutAccessKey(text(1270)));
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const QStringList filters = dialogFilters(m_openFilter);
+    if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    // A file whose name is typed in, but which the chosen file type hides, is a file the dialog does not
+    // know: it would keep its Open button off. The name of a file that is there opens all the same.
+    if (auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        connect(edit, &QLineEdit::textChanged, &dialog, [&dialog] {
+            const QStringList typed = dialog.selectedFiles();
+            const bool allFiles =
+                !typed.isEmpty() && std::all_of(typed.begin(), typed.end(),
+                                                [](const QString& name) { return QFileInfo(name).isFile(); });
+            if (!allFiles) return;
+            const auto* buttons = dialog.findChild<QDialogButtonBox*>();
+            if (QPushButton* open = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr)
+                open->setEnabled(true);
+        });
+    }
+    if (dialog.exec() != QDialog::Accepted) return;
+    const QStringList masks = filterMasks(dialog.selectedNameFilter());
+    QStringList refused;
+    for (const QString& name : dialog.selectedFiles()) {
+        if (shownByMasks(name, masks) || TranslatableKind(name))
+            files << name;
+        else
+            refused << name;
     }
     if (!files.isEmpty()) AddFiles(files);
+    for (const QString& name : refused)
+        m_ask->AskUser(FormatGuiText(text(FileTransText::KindNotTranslated), {QFileInfo(name).fileName()}),
+                       AskKindOk, AskAlignCentre, false, false);
 }
 
 void TfrmMainFileTrans::AddFiles(const QStringList& fileNames) {

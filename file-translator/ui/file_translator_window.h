@@ -27,6 +27,10 @@ namespace wf {
 class AskInterface;
 class TfrmHTMLEncodingDialog;
 
+// Whether the batch translates files of the name's kind (not Word documents, not PDF). A name that the
+// open dialog's file type hides is added only when it is of such a kind; the user is told why not.
+bool TranslatableKind(const QString& fileName);
+
 // The help context of the window.
 inline constexpr int FileTranslatorHelpContext = 4800;
 

@@ -193,8 +193,8 @@ TEST_F(BatchTest, RemoveTranslatedStillReachesTheNextMarkedEntry) {
 }
 
 TEST_F(BatchTest, TargetEncodings) {
-    // A .doc target is RTF; a UTF-16 source stays UTF-16; unmarked UTF-8 stays UTF-8; a code-page source
-    // is written in the code page.
+    // A .doc target is RTF; a UTF-16 source stays UTF-16; unmarked UTF-8 stays UTF-8 without a mark; a
+    // code-page source is written in the code page.
     add(u"one.txt"_s, "The small house.");
     list.GetItem(0)->Target = path(u"result.doc"_s);
     QByteArray utf16("\xFF\xFE", 2);
@@ -215,7 +215,7 @@ TEST_F(BatchTest, TargetEncodings) {
         QString::fromUtf16(reinterpret_cast<const char16_t*>(wide.constData() + 2), (wide.size() - 2) / 2)
             .contains(u"Haus"_s));
     const QByteArray plain = read(path(u"plain_trans.txt"_s));
-    EXPECT_TRUE(plain.startsWith("\xEF\xBB\xBF"));
+    EXPECT_FALSE(plain.startsWith("\xEF\xBB\xBF"));
     EXPECT_TRUE(plain.contains("\xE2\x80\x93"));
     const QByteArray ansi = read(path(u"ansi_trans.txt"_s));
     EXPECT_FALSE(ansi.startsWith("\xEF\xBB\xBF"));

@@ -3,7 +3,9 @@
 #include "file-translator/ui/file_translator_help.h"
 #include "file-translator/ui/file_translator_program.h"
 #include "file-translator/ui/file_translator_window.h"
+#include "foundation/language/language_table.h"
 #include "foundation/product/app_functions.h"
+#include "foundation/product/gui_texts.h"
 #include "foundation/product/program_modes.h"
 #include "foundation/settings/trans_settings.h"
 #include "help/help_topics.h"
@@ -13,13 +15,20 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
@@ -273,6 +282,68 @@ TEST_F(WindowTest, TheListAndTheWindowPlaceSurviveASaveAndALoad) {
     EXPECT_EQ(w.lsvMain->topLevelItemCount(), 2);
     EXPECT_EQ(TransSettings->Left, w.geometry().left());
     EXPECT_EQ(TransSettings->Width, 700);
+}
+
+TEST_F(WindowTest, TheStatusCellShowsTheWholeReasonAsItsTooltip) {
+    TfrmMainFileTrans& w = make();
+    w.AddFiles({write(u"data.txt"_s, QByteArray(4096, '\0')), write(u"gone.txt"_s, "The house.")});
+    QFile::remove(path(u"gone.txt"_s));
+    EXPECT_EQ(w.lsvMain->topLevelItem(0)->toolTip(3), u"Not translated"_s);
+    w.TranslateFiles(TranslateKindAll);
+    ASSERT_TRUE(waitIdle(w.Controller()));
+    ASSERT_EQ(w.lsvMain->topLevelItemCount(), 2);
+    const QString binary = GetGuiText(LanguageEnglish, FileTransText::BinaryFile);
+    ASSERT_TRUE(binary.contains(u"\r\n"_s));
+    EXPECT_EQ(w.lsvMain->topLevelItem(0)->text(3), binary.section(u"\r\n"_s, 0, 0));
+    EXPECT_EQ(w.lsvMain->topLevelItem(0)->toolTip(3), binary);
+    const QString unread = GetGuiText(LanguageEnglish, FileTransText::OpenError);
+    EXPECT_EQ(w.lsvMain->topLevelItem(1)->text(3), unread);
+    EXPECT_EQ(w.lsvMain->topLevelItem(1)->toolTip(3), unread);
+}
+
+TEST_F(WindowTest, ANameTypedPastTheFileTypeIsAddedWhenItsKindTranslatesElseTheUserIsToldWhy) {
+    TfrmMainFileTrans& w = make();
+    w.Controller().ChooseHtmlEncoding = nullptr;
+    write(u"a.txt"_s, "The house.");
+    write(u"page.html"_s, "<p>The house.</p>");
+    write(u"report.pdf"_s, "%PDF-1.4");
+    answer({AskResultYes});
+    QString filter;
+    bool stillOpen = false;
+    bool listed = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        filter = dialog->selectedNameFilter();
+        dialog->setDirectory(QFileInfo(path(u"a.txt"_s)).absolutePath());
+        // The folder is listed (a.txt only: the file type hides the others) before a name is typed.
+        auto* view = dialog->findChild<QListView*>(u"listView"_s);
+        if (!view || !QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) == 1; }))
+            return;
+        auto* edit = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        if (edit && buttons) {
+            edit->setText(u"\"page.html\" \"report.pdf\""_s);
+            buttons->button(QDialogButtonBox::Open)->click();
+        }
+        stillOpen = dialog->isVisible();
+        if (stillOpen) dialog->reject();
+        listed = true;
+    });
+    w.actOtworz->trigger();
+    ASSERT_TRUE(listed);
+    // The first file type shows RTF and text files only.
+    EXPECT_TRUE(filter.contains(u"*.txt"_s)) << filter.toStdString();
+    EXPECT_FALSE(filter.contains(u"*.htm"_s)) << filter.toStdString();
+    EXPECT_FALSE(stillOpen);
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(QFileInfo(list.GetItem(0)->Source).fileName(), u"page.html"_s);
+    ASSERT_EQ(questions().size(), 1);
+    EXPECT_EQ(
+        questions()[0].text,
+        FormatGuiText(GetGuiText(LanguageEnglish, FileTransText::KindNotTranslated), {u"report.pdf"_s}));
+    EXPECT_TRUE(TranslatableKind(u"notes.log"_s));
+    EXPECT_FALSE(TranslatableKind(u"letter.DOCX"_s));
 }
 
 } // namespace
