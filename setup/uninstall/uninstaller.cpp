@@ -103,6 +103,27 @@ QString desktopExecLine(const QString& entryFile) {
     return QString();
 }
 
+// The identifiers of the product's office extensions, the only ones removal asks a suite to remove.
+QStringList officeExtensionIdentifiers(int productId) {
+    QStringList identifiers;
+    for (const TPluginData& row : EditionTables().Plugins)
+        if (row.HostKind == PluginHostOffice && InEditionSet(row.Editions, productId))
+            identifiers.append(OfficeExtensionIdentifier(row.Name));
+    return identifiers;
+}
+
+// The package manager of the found suite (a host-list line) that the recorded path names, links resolved;
+// empty when the record names none of them.
+QString foundUnopkg(const QStringList& suites, const QString& recorded) {
+    const QString target = QFileInfo(recorded).canonicalFilePath();
+    if (!QDir::isAbsolutePath(recorded) || target.isEmpty()) return QString();
+    for (const QString& suite : suites) {
+        const QString unopkg = UnopkgOfHostLine(suite);
+        if (QFileInfo(unopkg).canonicalFilePath() == target) return unopkg;
+    }
+    return QString();
+}
+
 } // namespace
 
 QString UninstallDeletionList(int productId) {
@@ -316,32 +337,38 @@ void TUninstaller::removeRegistryEntries() {
 }
 
 void TUninstaller::removePlugins() {
-    // The extensions the installation added, each as it was added (only the suite's package manager is
-    // ever run, and only for this product's extensions).
+    // The suite found now, the way the installation looks for it: only its package manager is ever run.
+    QStringList suites;
+    DetectOfficeSuites(suites, true, m_environment.OfficeSearchPath, m_environment.OfficeSuiteFolders);
+    // The extensions the installation added, each as it was added (for every user or not). The manifest
+    // only picks among what the uninstaller trusts anyway: its package manager must be the suite's found
+    // now, its identifier one of this product's extensions, and no bootstrap settings but the
+    // uninstaller's own; any other entry is refused.
     QStringList handled;
     if (m_manifest) {
+        const QStringList identifiers = officeExtensionIdentifiers(m_product);
         for (const TManifestOfficeExtension& extension : m_manifest->OfficeExtensions) {
-            if (QFileInfo(extension.Unopkg).fileName() != QLatin1String("unopkg") ||
-                !extension.Identifier.startsWith(QLatin1String(OfficeExtensionIdPrefix))) {
+            const QString unopkg = foundUnopkg(suites, extension.Unopkg);
+            const qsizetype known = identifiers.indexOf(extension.Identifier);
+            const bool ownSettings =
+                extension.Settings.isEmpty() || extension.Settings == m_environment.Unopkg.Settings;
+            if (unopkg.isEmpty() || known < 0 || !ownSettings) {
                 m_result.Refused.append(extension.Unopkg + u' ' + extension.Identifier);
                 continue;
             }
-            handled.append(clean(extension.Unopkg));
+            handled.append(unopkg);
             TUnopkgOptions options = m_environment.Unopkg;
             options.Shared = extension.Shared;
-            options.Settings = extension.Settings;
             QString why;
-            if (!RemoveOfficeExtension(extension.Unopkg, extension.Identifier, options, &why)) {
+            if (!RemoveOfficeExtension(unopkg, identifiers[known], options, &why)) {
                 qWarning().noquote() << why;
-                m_result.Failures.append(PluginNotRemovedText(m_language, extension.Identifier));
+                m_result.Failures.append(PluginNotRemovedText(m_language, identifiers[known]));
             }
         }
     }
     // And the extension of every other suite found, whoever added it.
-    QStringList suites;
-    DetectOfficeSuites(suites, true, m_environment.OfficeSearchPath, m_environment.OfficeSuiteFolders);
     for (const QString& suite : suites) {
-        if (handled.contains(clean(UnopkgOfHostLine(suite)))) continue;
+        if (handled.contains(UnopkgOfHostLine(suite))) continue;
         QStringList messages;
         if (!RemoveOfficePlugin(m_product, {suite}, false, 0, m_environment.Unopkg, &messages)) {
             for (const QString& message : messages)
