@@ -93,10 +93,17 @@ private:
     QString m_lastError;
 };
 
-// The file name a download gets from its address: trailing "/" and "\" dropped, the text after the last
-// "/" or "\", each of < > : " / \ | * ? replaced by "_"; a name over 255 characters is shortened to 255 by
-// deleting just before a three- or four-character extension (letters or digits), or at the end without
-// one; an empty name, "." and ".." give "noname".
+// The most bytes of a file name (in UTF-8, as the file system counts them).
+inline constexpr qsizetype MaxFileNameBytes = 255;
+
+// The file name a download gets from its address: the last segment of the address's path (trailing "/"
+// and "\" dropped; the query and the fragment are not part of it), percent-decoded as the address parser
+// decodes it; control characters (NUL among them) dropped, each of < > : " / \ | * ? replaced by "_"; an
+// empty name, "." and ".." give "noname"; a name over 255 bytes is shortened (ShortenFileNameToBytes).
 QString DownloadFileNameOfAddress(QStringView address);
+
+// The name cut to at most maxBytes bytes of UTF-8 at a character boundary, by deleting just before a
+// three- or four-character extension (letters or digits), or at the end without one.
+QString ShortenFileNameToBytes(const QString& name, qsizetype maxBytes);
 
 } // namespace wf
