@@ -234,13 +234,13 @@ bool TdmInternet::DownloadFile(const QString& address, const QString& folder, QS
         return false;
     }
     if (!keepName && QFileInfo::exists(folder + fileName)) {
-        const QFileInfo info(fileName);
-        const QString extension = info.suffix();
+        QString extension = QFileInfo(fileName).suffix();
+        // Room for the counter ("[12345]") within the file system's limit; an extension too long to leave
+        // any is part of the name.
+        if (utf8Length(extension) + 1 + UniqueCounterBytes >= MaxFileNameBytes) extension.clear();
         QString name = extension.isEmpty() ? fileName : fileName.left(fileName.size() - extension.size() - 1);
-        // Room for the counter ("[12345]") within the file system's limit.
-        const qsizetype room = MaxFileNameBytes - UniqueCounterBytes -
-                               (extension.isEmpty() ? 0 : utf8Length(extension) + 1);
-        if (room > 0) name = ShortenFileNameToBytes(name, room);
+        const qsizetype room = MaxFileNameBytes - UniqueCounterBytes - (extension.isEmpty() ? 0 : utf8Length(extension) + 1);
+        name = ShortenFileNameToBytes(name, room);
         fileName = MakeUniqueFileName(folder, name, extension, true, false);
     }
     const QString path = folder + fileName;

@@ -53,7 +53,8 @@ public:
     // Downloads the address into folder + file name (folder ends with "/"). An empty file name is derived
     // from the address (DownloadFileNameOfAddress) and handed back. With skipWhenPresent an existing file
     // gives false at once; otherwise, unless keepName is set, an existing name is replaced by a free one
-    // (name[1].ext, ...), and with keepName the file is replaced. True when a non-empty file was received
+    // (name[1].ext, ...; a name with no room left for the counter within MaxFileNameBytes is shortened
+    // first), and with keepName the file is replaced. True when a non-empty file was received
     // whole; on failure or abort nothing is left at the path.
     bool DownloadFile(const QString& address, const QString& folder, QString& fileName, bool keepName,
                       bool skipWhenPresent);
