@@ -103,27 +103,6 @@ QString desktopExecLine(const QString& entryFile) {
     return QString();
 }
 
-// The identifiers of the product's office extensions, the only ones removal asks a suite to remove.
-QStringList officeExtensionIdentifiers(int productId) {
-    QStringList identifiers;
-    for (const TPluginData& row : EditionTables().Plugins)
-        if (row.HostKind == PluginHostOffice && InEditionSet(row.Editions, productId))
-            identifiers.append(OfficeExtensionIdentifier(row.Name));
-    return identifiers;
-}
-
-// The package manager of the found suite (a host-list line) that the recorded path names, links resolved;
-// empty when the record names none of them.
-QString foundUnopkg(const QStringList& suites, const QString& recorded) {
-    const QString target = QFileInfo(recorded).canonicalFilePath();
-    if (!QDir::isAbsolutePath(recorded) || target.isEmpty()) return QString();
-    for (const QString& suite : suites) {
-        const QString unopkg = UnopkgOfHostLine(suite);
-        if (QFileInfo(unopkg).canonicalFilePath() == target) return unopkg;
-    }
-    return QString();
-}
-
 } // namespace
 
 QString UninstallDeletionList(int productId) {
@@ -346,23 +325,20 @@ void TUninstaller::removePlugins() {
     // uninstaller's own; any other entry is refused.
     QStringList handled;
     if (m_manifest) {
-        const QStringList identifiers = officeExtensionIdentifiers(m_product);
         for (const TManifestOfficeExtension& extension : m_manifest->OfficeExtensions) {
-            const QString unopkg = foundUnopkg(suites, extension.Unopkg);
-            const qsizetype known = identifiers.indexOf(extension.Identifier);
-            const bool ownSettings =
-                extension.Settings.isEmpty() || extension.Settings == m_environment.Unopkg.Settings;
-            if (unopkg.isEmpty() || known < 0 || !ownSettings) {
+            const std::optional<TOfficeExtensionRemoval> removal =
+                CheckOfficeExtensionRecord(extension, m_product, suites, m_environment.Unopkg.Settings);
+            if (!removal) {
                 m_result.Refused.append(extension.Unopkg + u' ' + extension.Identifier);
                 continue;
             }
-            handled.append(unopkg);
+            handled.append(removal->Unopkg);
             TUnopkgOptions options = m_environment.Unopkg;
             options.Shared = extension.Shared;
             QString why;
-            if (!RemoveOfficeExtension(unopkg, identifiers[known], options, &why)) {
+            if (!RemoveOfficeExtension(removal->Unopkg, removal->Identifier, options, &why)) {
                 qWarning().noquote() << why;
-                m_result.Failures.append(PluginNotRemovedText(m_language, identifiers[known]));
+                m_result.Failures.append(PluginNotRemovedText(m_language, removal->Identifier));
             }
         }
     }
