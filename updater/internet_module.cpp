@@ -15,7 +15,8 @@ namespace wf {
 
 namespace {
 
-constexpr qsizetype MaxFileNameLength = 255;
+// What a counter that makes a name unique adds to it, at most.
+constexpr qsizetype UniqueCounterBytes = 12;
 
 void processEvents() {
     QCoreApplication::processEvents();
@@ -23,6 +24,11 @@ void processEvents() {
 
 bool isExtensionCharacter(QChar c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+}
+
+// The length of a text in UTF-8, as the file system counts a name.
+qsizetype utf8Length(QStringView text) {
+    return text.toUtf8().size();
 }
 
 } // namespace
@@ -228,9 +234,13 @@ bool TdmInternet::DownloadFile(const QString& address, const QString& folder, QS
         return false;
     }
     if (!keepName && QFileInfo::exists(folder + fileName)) {
-        const QFileInfo info(fileName);
-        const QString extension = info.suffix();
-        const QString name = extension.isEmpty() ? fileName : fileName.left(fileName.size() - extension.size() - 1);
+        QString extension = QFileInfo(fileName).suffix();
+        // Room for the counter ("[12345]") within the file system's limit; an extension too long to leave
+        // any is part of the name.
+        if (utf8Length(extension) + 1 + UniqueCounterBytes >= MaxFileNameBytes) extension.clear();
+        QString name = extension.isEmpty() ? fileName : fileName.left(fileName.size() - extension.size() - 1);
+        const qsizetype room = MaxFileNameBytes - UniqueCounterBytes - (extension.isEmpty() ? 0 : utf8Length(extension) + 1);
+        name = ShortenFileNameToBytes(name, room);
         fileName = MakeUniqueFileName(folder, name, extension, true, false);
     }
     const QString path = folder + fileName;
@@ -265,12 +275,37 @@ bool TdmInternet::DownloadFile(const QString& address, const QString& folder, QS
 }
 
 QString DownloadFileNameOfAddress(QStringView address) {
-    qsizetype end = address.size();
-    while (end > 0 && (address[end - 1] == u'/' || address[end - 1] == u'\\')) --end;
-    QStringView trimmed = address.left(end);
-    const qsizetype slash = std::max(trimmed.lastIndexOf(u'/'), trimmed.lastIndexOf(u'\\'));
-    QString name = trimmed.mid(slash + 1).toString();
-    for (QChar& c : name) {
+    // The last segment of the address's path, still percent-encoded (an encoded "/" does not end a
+    // segment; a "\" does, as it did in the addresses of old lists, which the parser keeps as "%5C").
+    QString path;
+    const QUrl url = TdmInternet::SecureUrlOf(address.toString());
+    if (!url.isEmpty()) {
+        path = url.path(QUrl::FullyEncoded);
+    } else {
+        // Not an address a download would fetch: its text up to the query or fragment.
+        const QString text = address.toString().trimmed();
+        const QUrl parsed(text, QUrl::TolerantMode);
+        if (parsed.isValid()) {
+            path = parsed.path(QUrl::FullyEncoded);
+        } else {
+            const qsizetype query = text.indexOf(u'?');
+            const qsizetype fragment = text.indexOf(u'#');
+            path = text.left(query < 0 ? fragment : fragment < 0 ? query : std::min(query, fragment));
+        }
+    }
+    path.replace(QLatin1String("%5C"), QLatin1String("/"), Qt::CaseInsensitive);
+    path.replace(u'\\', u'/');
+    qsizetype end = path.size();
+    while (end > 0 && path[end - 1] == u'/') --end;
+    const qsizetype slash = path.lastIndexOf(u'/', end - 1);
+    const QString segment = end > 0 ? path.mid(slash + 1, end - slash - 1) : QString();
+    const QString decoded = QUrl::fromPercentEncoding(segment.toUtf8());
+
+    QString name;
+    name.reserve(decoded.size());
+    for (const QChar c : decoded) {
+        // No control character (NUL included) reaches the file system.
+        if (c.category() == QChar::Other_Control) continue;
         switch (c.unicode()) {
         case u'<':
         case u'>':
@@ -280,25 +315,35 @@ QString DownloadFileNameOfAddress(QStringView address) {
         case u'\\':
         case u'|':
         case u'*':
-        case u'?': c = u'_'; break;
-        default: break;
+        case u'?': name += u'_'; break;
+        default: name += c; break;
         }
     }
-    if (name.size() > MaxFileNameLength) {
-        const qsizetype dot = name.lastIndexOf(u'.');
-        const qsizetype extensionLength = dot >= 0 ? name.size() - dot - 1 : 0;
-        bool hasExtension = extensionLength == 3 || extensionLength == 4;
-        for (qsizetype i = dot + 1; hasExtension && i < name.size(); ++i)
-            hasExtension = isExtensionCharacter(name[i]);
-        if (hasExtension) {
-            const QString extension = name.mid(dot);
-            name = name.left(MaxFileNameLength - extension.size()) + extension;
-        } else {
-            name.truncate(MaxFileNameLength);
-        }
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return QStringLiteral("noname");
+    return ShortenFileNameToBytes(name, MaxFileNameBytes);
+}
+
+QString ShortenFileNameToBytes(const QString& name, qsizetype maxBytes) {
+    if (utf8Length(name) <= maxBytes) return name;
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const qsizetype extensionLength = dot >= 0 ? name.size() - dot - 1 : 0;
+    bool hasExtension = extensionLength == 3 || extensionLength == 4;
+    for (qsizetype i = dot + 1; hasExtension && i < name.size(); ++i)
+        hasExtension = isExtensionCharacter(name[i]);
+    const QString extension = hasExtension ? name.mid(dot) : QString();
+    const QString stem = hasExtension ? name.left(dot) : name;
+    // Whole characters from the front while they fit (the extension is ASCII: a byte a character).
+    qsizetype budget = maxBytes - extension.size();
+    qsizetype kept = 0;
+    while (kept < stem.size()) {
+        const bool pair = stem[kept].isHighSurrogate() && kept + 1 < stem.size() && stem[kept + 1].isLowSurrogate();
+        const qsizetype units = pair ? 2 : 1;
+        const qsizetype bytes = utf8Length(QStringView(stem).mid(kept, units));
+        if (bytes > budget) break;
+        budget -= bytes;
+        kept += units;
     }
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) name = QStringLiteral("noname");
-    return name;
+    return stem.left(kept) + extension;
 }
 
 } // namespace wf

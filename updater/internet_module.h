@@ -53,7 +53,8 @@ public:
     // Downloads the address into folder + file name (folder ends with "/"). An empty file name is derived
     // from the address (DownloadFileNameOfAddress) and handed back. With skipWhenPresent an existing file
     // gives false at once; otherwise, unless keepName is set, an existing name is replaced by a free one
-    // (name[1].ext, ...), and with keepName the file is replaced. True when a non-empty file was received
+    // (name[1].ext, ...; a name with no room left for the counter within MaxFileNameBytes is shortened
+    // first), and with keepName the file is replaced. True when a non-empty file was received
     // whole; on failure or abort nothing is left at the path.
     bool DownloadFile(const QString& address, const QString& folder, QString& fileName, bool keepName,
                       bool skipWhenPresent);
@@ -93,10 +94,17 @@ private:
     QString m_lastError;
 };
 
-// The file name a download gets from its address: trailing "/" and "\" dropped, the text after the last
-// "/" or "\", each of < > : " / \ | * ? replaced by "_"; a name over 255 characters is shortened to 255 by
-// deleting just before a three- or four-character extension (letters or digits), or at the end without
-// one; an empty name, "." and ".." give "noname".
+// The most bytes of a file name (in UTF-8, as the file system counts them).
+inline constexpr qsizetype MaxFileNameBytes = 255;
+
+// The file name a download gets from its address: the last segment of the address's path (trailing "/"
+// and "\" dropped; the query and the fragment are not part of it), percent-decoded as the address parser
+// decodes it; control characters (NUL among them) dropped, each of < > : " / \ | * ? replaced by "_"; an
+// empty name, "." and ".." give "noname"; a name over 255 bytes is shortened (ShortenFileNameToBytes).
 QString DownloadFileNameOfAddress(QStringView address);
+
+// The name cut to at most maxBytes bytes of UTF-8 at a character boundary, by deleting just before a
+// three- or four-character extension (letters or digits), or at the end without one.
+QString ShortenFileNameToBytes(const QString& name, qsizetype maxBytes);
 
 } // namespace wf

@@ -26,7 +26,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// Nested bracketed passages deeper than this are plain punctuation (no unbounded recursion).
+// Bracketed passages nest this deep (no unbounded recursion); a passage deeper still is carried through as
+// it stands, in the punctuation after the word before it.
 constexpr int MaxBracketDepth = 16;
 // How much of the text the phrase lookahead and the archive look at from a position.
 constexpr int PhraseWindow = 512;
@@ -326,6 +327,13 @@ void TextSplitter::SplitSentence(TBaseExpression& sentence, bool firstOfCall) {
                         words.GetBeforeAfter(words.GetCount() - 1).After += pending;
                         pending.clear();
                     }
+                    continue;
+                }
+                if (close > t && close <= m_len && words.GetCount() > 0) {
+                    words.GetBeforeAfter(words.GetCount() - 1).After += pending + RawMid(t, close - t + 1);
+                    pending.clear();
+                    t = close + 1;
+                    m_awaited = QChar();
                     continue;
                 }
             } else if (x == u'&') {

@@ -318,15 +318,44 @@ QString InstallPluginFolder(const QString& root) {
     return QDir::cleanPath(root) + QStringLiteral("/share/wrenfield/plugins");
 }
 
-bool UndoOfficeExtensions(const TInstallManifest& manifest, QStringList* messages, int timeLimitMs) {
+std::optional<TOfficeExtensionRemoval> CheckOfficeExtensionRecord(const TManifestOfficeExtension& extension,
+                                                                  int productId, const QStringList& suites,
+                                                                  const QStringList& ownSettings) {
+    if (!extension.Settings.isEmpty() && extension.Settings != ownSettings) return std::nullopt;
+    std::optional<TOfficeExtensionRemoval> removal;
+    for (const TPluginData& row : EditionTables().Plugins)
+        if (row.HostKind == PluginHostOffice && InEditionSet(row.Editions, productId) &&
+            OfficeExtensionIdentifier(row.Name) == extension.Identifier)
+            removal = TOfficeExtensionRemoval{QString(), OfficeExtensionIdentifier(row.Name)};
+    const QString recorded = QDir::isAbsolutePath(extension.Unopkg) ? QFileInfo(extension.Unopkg).canonicalFilePath()
+                                                                   : QString();
+    if (!removal || recorded.isEmpty()) return std::nullopt;
+    for (const QString& suite : suites) {
+        const QString unopkg = UnopkgOfHostLine(suite);
+        if (QFileInfo(unopkg).canonicalFilePath() != recorded) continue;
+        removal->Unopkg = unopkg;
+        return removal;
+    }
+    return std::nullopt;
+}
+
+bool UndoOfficeExtensions(const TInstallManifest& manifest, const QStringList& suites,
+                          const TUnopkgOptions& options, QStringList* messages) {
     bool result = true;
     for (const TManifestOfficeExtension& extension : manifest.OfficeExtensions) {
-        TUnopkgOptions options;
-        options.Shared = extension.Shared;
-        options.Settings = extension.Settings;
-        options.TimeLimitMs = timeLimitMs;
+        const std::optional<TOfficeExtensionRemoval> removal =
+            CheckOfficeExtensionRecord(extension, manifest.ProductId, suites, options.Settings);
+        if (!removal) {
+            if (messages)
+                messages->append(QStringLiteral("Not an extension of this installation in a suite found here: %1 %2")
+                                     .arg(extension.Unopkg, extension.Identifier));
+            result = false;
+            continue;
+        }
+        TUnopkgOptions own = options;
+        own.Shared = extension.Shared;
         QString why;
-        const bool done = RemoveOfficeExtension(extension.Unopkg, extension.Identifier, options, &why);
+        const bool done = RemoveOfficeExtension(removal->Unopkg, removal->Identifier, own, &why);
         if (!done && messages) messages->append(why);
         result = done && result;
     }

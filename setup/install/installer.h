@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace wf {
 
 struct TInstallOptions {
@@ -58,9 +60,24 @@ QString InstallProgramFolder(const QString& root);
 TInstallReport RunInstallation(const TInstallOptions& options);
 
 struct TInstallManifest;
-// Removes the office extensions the manifest records from their suites, each as it was added. True when
-// none is left; the reasons of failures go into messages.
-bool UndoOfficeExtensions(const TInstallManifest& manifest, QStringList* messages = nullptr,
-                          int timeLimitMs = UnopkgTimeLimitMs);
+struct TManifestOfficeExtension;
+
+// What removal may do for an office extension the manifest records: the package manager of the suite of
+// the host list (DetectOfficeSuites, found now) that the record names, links resolved, and the identifier
+// of one of the product's office extensions. The record only chooses among these; it is refused (empty)
+// when it names another program or identifier, or bootstrap settings other than the caller's own.
+struct TOfficeExtensionRemoval {
+    QString Unopkg;
+    QString Identifier;
+};
+std::optional<TOfficeExtensionRemoval> CheckOfficeExtensionRecord(const TManifestOfficeExtension& extension,
+                                                                  int productId, const QStringList& suites,
+                                                                  const QStringList& ownSettings);
+
+// Removes the office extensions the manifest records from the suites of the host list, each as it was
+// added (for every user or not), called with the options (their settings the only ones a record may
+// name). True when none is left; a refused record and the reasons of failures go into messages.
+bool UndoOfficeExtensions(const TInstallManifest& manifest, const QStringList& suites,
+                          const TUnopkgOptions& options = {}, QStringList* messages = nullptr);
 
 } // namespace wf

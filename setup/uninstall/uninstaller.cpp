@@ -316,32 +316,35 @@ void TUninstaller::removeRegistryEntries() {
 }
 
 void TUninstaller::removePlugins() {
-    // The extensions the installation added, each as it was added (only the suite's package manager is
-    // ever run, and only for this product's extensions).
+    // The suite found now, the way the installation looks for it: only its package manager is ever run.
+    QStringList suites;
+    DetectOfficeSuites(suites, true, m_environment.OfficeSearchPath, m_environment.OfficeSuiteFolders);
+    // The extensions the installation added, each as it was added (for every user or not). The manifest
+    // only picks among what the uninstaller trusts anyway: its package manager must be the suite's found
+    // now, its identifier one of this product's extensions, and no bootstrap settings but the
+    // uninstaller's own; any other entry is refused.
     QStringList handled;
     if (m_manifest) {
         for (const TManifestOfficeExtension& extension : m_manifest->OfficeExtensions) {
-            if (QFileInfo(extension.Unopkg).fileName() != QLatin1String("unopkg") ||
-                !extension.Identifier.startsWith(QLatin1String(OfficeExtensionIdPrefix))) {
+            const std::optional<TOfficeExtensionRemoval> removal =
+                CheckOfficeExtensionRecord(extension, m_product, suites, m_environment.Unopkg.Settings);
+            if (!removal) {
                 m_result.Refused.append(extension.Unopkg + u' ' + extension.Identifier);
                 continue;
             }
-            handled.append(clean(extension.Unopkg));
+            handled.append(removal->Unopkg);
             TUnopkgOptions options = m_environment.Unopkg;
             options.Shared = extension.Shared;
-            options.Settings = extension.Settings;
             QString why;
-            if (!RemoveOfficeExtension(extension.Unopkg, extension.Identifier, options, &why)) {
+            if (!RemoveOfficeExtension(removal->Unopkg, removal->Identifier, options, &why)) {
                 qWarning().noquote() << why;
-                m_result.Failures.append(PluginNotRemovedText(m_language, extension.Identifier));
+                m_result.Failures.append(PluginNotRemovedText(m_language, removal->Identifier));
             }
         }
     }
     // And the extension of every other suite found, whoever added it.
-    QStringList suites;
-    DetectOfficeSuites(suites, true, m_environment.OfficeSearchPath, m_environment.OfficeSuiteFolders);
     for (const QString& suite : suites) {
-        if (handled.contains(clean(UnopkgOfHostLine(suite)))) continue;
+        if (handled.contains(UnopkgOfHostLine(suite))) continue;
         QStringList messages;
         if (!RemoveOfficePlugin(m_product, {suite}, false, 0, m_environment.Unopkg, &messages)) {
             for (const QString& message : messages)

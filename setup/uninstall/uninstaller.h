@@ -9,7 +9,10 @@
 // only when it lies inside the recorded installation (or, for desktop entries, inside the folders of
 // application entries or the desktop), with links resolved. Without a manifest only the installation's
 // known file names directly in the programs' folder go. A desktop entry goes only when its Exec line names
-// a file of the installation. Nothing outside the data folder is ever deleted as user data.
+// a file of the installation. Nothing outside the data folder is ever deleted as user data. The only
+// program removal runs for the office suite is the package manager of the suite it finds itself (as the
+// installer looks for it), with arguments it builds from a known extension identifier: a recorded office
+// extension that names another program, another identifier or bootstrap settings of its own is refused.
 //
 // A step that fails does not end the removal: the later steps still run, and what remains (files that
 // could not be deleted, a plug-in not removed, a registration not removed) is listed in the result.

@@ -146,6 +146,38 @@ TEST_F(InternetModuleTest, NamesOfDownloads) {
     EXPECT_EQ(replaced.readAll(), QByteArray("new"));
 }
 
+// Names from the list's links: the file lands under the name handed back, whole, and nothing else appears.
+TEST_F(InternetModuleTest, NamesFromLinksAreNamesTheFolderTakes) {
+    const QString umlauts = QString(204, u'\u00e4');
+    const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(umlauts));
+    server->Serve(QStringLiteral("/good.sh?x=/../../evil.sh"), QByteArray("script"));
+    server->Serve(QStringLiteral("/a%00b.sh"), QByteArray("nul"));
+    server->Serve(u'/' + encoded + QStringLiteral(".zip"), QByteArray("zip"));
+    const struct {
+        QString address;
+        QString name;
+    } cases[] = {
+        {server->Url(QStringLiteral("/good.sh?x=/../../evil.sh")), QStringLiteral("good.sh")},
+        {server->Url(QStringLiteral("/a")) + QChar(u'\0') + QStringLiteral("b.sh"), QStringLiteral("ab.sh")},
+        {server->Url(u'/' + umlauts + QStringLiteral(".zip")), QString(125, u'\u00e4') + QStringLiteral(".zip")},
+        // Again: the free name beside the first one (shortened to leave room for a counter) still fits.
+        {server->Url(u'/' + umlauts + QStringLiteral(".zip")), QString(119, u'\u00e4') + QStringLiteral(".zip")},
+    };
+    QStringList expected;
+    for (const auto& c : cases) {
+        QString name;
+        EXPECT_TRUE(internet.DownloadFile(c.address, folderPath, name, false, false))
+            << qPrintable(c.address.left(60)) << ": " << qPrintable(internet.LastError());
+        EXPECT_EQ(name, c.name);
+        EXPECT_TRUE(QFileInfo(folderPath + name).isFile());
+        expected.append(c.name);
+    }
+    expected.sort();
+    QStringList present = files();
+    present.sort();
+    EXPECT_EQ(present, expected);
+}
+
 TEST_F(InternetModuleTest, AbortMidDownloadLeavesNothing) {
     server->Serve(QStringLiteral("/big.bin"), TestResponse{200, QByteArray(200000, 'b'), {}, -1, 50000});
     std::vector<qint64> reported;

@@ -101,6 +101,10 @@ TEST(UpdateListScan, TotalSize) {
 
 TEST(DownloadFileName, OfAddress) {
     const QString longName = QString(300, u'n');
+    const QString umlauts = QString(204, u'\u00e4');
+    QString emoji;
+    for (int k = 0; k < 200; ++k) emoji += QStringLiteral("\U0001F600");
+    const QChar nul(u'\0');
     const struct {
         QString address;
         QString name;
@@ -108,7 +112,7 @@ TEST(DownloadFileName, OfAddress) {
         {QStringLiteral("https://host/dir/setup.exe"), QStringLiteral("setup.exe")},
         {QStringLiteral("https://host/dir/update/"), QStringLiteral("update")},
         {QStringLiteral("https://host/dir/update//\\"), QStringLiteral("update")},
-        {QStringLiteral("https://host/a:b?c"), QStringLiteral("a_b_c")},
+        {QStringLiteral("https://host/a:b?c"), QStringLiteral("a_b")},
         {QStringLiteral("https://host/x<y>|\"*z"), QStringLiteral("x_y____z")},
         {QStringLiteral("https://host/dir\\win.exe"), QStringLiteral("win.exe")},
         {QStringLiteral("https://host/.."), QStringLiteral("noname")},
@@ -118,11 +122,30 @@ TEST(DownloadFileName, OfAddress) {
         {QStringLiteral("https://host/") + longName + QStringLiteral(".html"), QString(250, u'n') + QStringLiteral(".html")},
         {QStringLiteral("https://host/") + longName, QString(255, u'n')},
         {QStringLiteral("https://host/") + longName + QStringLiteral(".tar_gz"), (longName + QStringLiteral(".tar_gz")).left(255)},
+        // The query and the fragment are not part of the name.
+        {QStringLiteral("https://host/good.sh?x=/../../evil.sh"), QStringLiteral("good.sh")},
+        {QStringLiteral("https://host/dir/setup.exe#part/other.exe"), QStringLiteral("setup.exe")},
+        {QStringLiteral("https://host/?file=setup.exe"), QStringLiteral("noname")},
+        {QStringLiteral("https://host/"), QStringLiteral("noname")},
+        {QStringLiteral("ftp://host/dir/setup.exe?x=/evil.sh"), QStringLiteral("setup.exe")},
+        // Decoded as the address parser decodes it; an encoded "/" does not end the segment.
+        {QStringLiteral("https://host/my%20setup%2F..%2Fv2.exe"), QStringLiteral("my setup_.._v2.exe")},
+        {QStringLiteral("https://host/%C3%A4.zip"), QStringLiteral("\u00e4.zip")},
+        // No control character, NUL included, whether written or encoded.
+        {QStringLiteral("https://host/good") + nul + QStringLiteral(".sh"), QStringLiteral("good.sh")},
+        {QStringLiteral("https://host/a%00b%0A%7F%C2%85c.sh"), QStringLiteral("abc.sh")},
+        {QStringLiteral("https://host/%00"), QStringLiteral("noname")},
+        {QStringLiteral("https://host/.%00."), QStringLiteral("noname")},
+        // 255 bytes of UTF-8 at most, cut between whole characters, keeping the extension.
+        {QStringLiteral("https://host/") + umlauts, QString(127, u'\u00e4')},
+        {QStringLiteral("https://host/") + umlauts + QStringLiteral(".zip"), QString(125, u'\u00e4') + QStringLiteral(".zip")},
+        {QStringLiteral("https://host/ab") + emoji, QStringLiteral("ab") + emoji.left(2 * 63)},
     };
     for (const auto& c : cases) {
         const QString name = DownloadFileNameOfAddress(c.address);
         EXPECT_EQ(name, c.name) << qPrintable(c.address.left(60));
-        EXPECT_LE(name.size(), 255);
+        EXPECT_LE(name.toUtf8().size(), 255) << qPrintable(c.address.left(60));
+        EXPECT_TRUE(name.isValidUtf16()) << qPrintable(c.address.left(60));
     }
 }
 

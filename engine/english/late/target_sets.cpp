@@ -20,6 +20,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <utility>
 
 namespace wf {
@@ -193,10 +195,15 @@ bool TExpressionEn::isNounHead(int i) {
 
 bool TExpressionEn::articleLeftToGroup(int i) {
     // An article outside any group, or the sentence's last word, has no word to write it: it stays a word
-    // of its own, as does one a bracketed passage follows. (One that ends its group before a word of
-    // another group still goes to its group: written alone it would not know the gender of the noun.)
+    // of its own, as does one a bracketed passage follows, whether the passage is a nested sentence or,
+    // nested too deep for one, text carried through in the article's own punctuation. (One that ends its
+    // group before a word of another group still goes to its group: written alone it would not know the
+    // gender of the noun.)
     const TBaseExprGroup* g = realGroupOf(i);
-    return g && GetWords()->IsValidIndex(i + 1) && !wordOf(i)->HasSubExpressions();
+    if (!g || !GetWords()->IsValidIndex(i + 1) || wordOf(i)->HasSubExpressions()) return false;
+    const QString after = GetWords()->GetBeforeAfter(i).GetAfter();
+    return std::none_of(after.begin(), after.end(),
+                        [](QChar c) { return c == u'(' || c == u'[' || c == u'{' || c == u'<'; });
 }
 
 void TExpressionEn::setArticleCodes(int i, int code) {

@@ -182,6 +182,29 @@ TEST_F(TextSplitting, DeepBracketsStopNestingAtSixteenLevels) {
     EXPECT_EQ(depth, 16);
 }
 
+TEST_F(TextSplitting, APassageDeeperThanTheNestingIsCarriedThroughAsItStands) {
+    QString text = u"w"_s;
+    for (int k = 0; k < 40; ++k)
+        text += u" a("_s;
+    text += u"z"_s + QString(40, u')');
+    TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
+    EXPECT_EQ(list.SplitText(text, true, 0, QString(), QString(), false, -1), text.size());
+    // Down to the deepest nested sentence: one word, the passage beyond it in its punctuation, whole.
+    TExpressions* level = &list;
+    for (int depth = 0; depth < 16; ++depth) {
+        TBaseExprWords* words = level->GetItem(0)->GetWords();
+        ASSERT_TRUE(words->WordAt(words->GetCount() - 1)->SubExpressions) << depth;
+        level = NestedSentences(words->WordAt(words->GetCount() - 1));
+        ASSERT_TRUE(level) << depth;
+    }
+    ASSERT_EQ(level->GetCount(), 1);
+    TBaseExprWords* deepest = level->GetItem(0)->GetWords();
+    ASSERT_EQ(deepest->GetCount(), 1);
+    EXPECT_EQ(deepest->WordAt(0)->Text, u"a"_s);
+    EXPECT_FALSE(deepest->WordAt(0)->SubExpressions);
+    EXPECT_EQ(deepest->GetBeforeAfter(0).After, u"("_s + u" a("_s.repeated(23) + u"z)"_s);
+}
+
 TEST_F(TextSplitting, EverySentenceConsumesACharacter) {
     // Texts of punctuation only, stray closing brackets and dashes end without looping.
     for (const QString& text :

@@ -304,9 +304,26 @@ TEST_F(InstallerTest, AddsTheOfficeExtensionAndTheManifestUndoesIt) {
     EXPECT_EQ(record.OfficeExtensions[0],
               (TManifestOfficeExtension{unopkg, identifier, false, {QStringLiteral("-env:UserInstallation=file:///tmp/profile")}}));
 
-    // Removal rests on the manifest: the package manager is called as it was for the adding.
+    // A record that names a program other than the suite found, or settings other than the caller's, is
+    // refused, and nothing runs.
+    QStringList suites;
+    DetectOfficeSuites(suites, true, folder, {});
+    const QString mark = m_dir.filePath(QStringLiteral("stand-in ran"));
+    const QString standIn = m_dir.filePath(QStringLiteral("elsewhere/unopkg"));
+    ASSERT_TRUE(writeScript(standIn, "touch '" + QFile::encodeName(mark) + "'\n"));
+    TInstallManifest foreign = record;
+    foreign.OfficeExtensions[0].Unopkg = standIn;
     QStringList messages;
-    EXPECT_TRUE(UndoOfficeExtensions(record, &messages)) << joined(messages).toStdString();
+    EXPECT_FALSE(UndoOfficeExtensions(foreign, suites, options.Unopkg, &messages));
+    EXPECT_FALSE(UndoOfficeExtensions(record, suites, {}, &messages));
+    EXPECT_EQ(messages.size(), 2);
+    EXPECT_FALSE(QFileInfo::exists(mark));
+    EXPECT_TRUE(QFileInfo::exists(QFile::decodeName(state)));
+
+    // Removal rests on the manifest: the package manager of the suite found is called as it was for the
+    // adding.
+    messages.clear();
+    EXPECT_TRUE(UndoOfficeExtensions(record, suites, options.Unopkg, &messages)) << joined(messages).toStdString();
     EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(state)));
     EXPECT_TRUE(readFile(m_dir.filePath(QStringLiteral("unopkg.log")))
                     .endsWith("list -env:UserInstallation=file:///tmp/profile\nremove -env:UserInstallation=file:///tmp/profile " +

@@ -295,6 +295,48 @@ TEST_F(UninstallWindowTest, ManifestEntriesOutsideTheInstallationAreRefused) {
     EXPECT_FALSE(present(programs() + QStringLiteral("/Wrenfield")));
 }
 
+// The manifest's office extensions only choose among what the uninstaller would run anyway: the package
+// manager of the suite it finds itself, called with a known identifier and its own settings.
+TEST_F(UninstallWindowTest, RecordedOfficeExtensionsRunOnlyTheSuiteFoundNow) {
+    // A program named like the package manager elsewhere on the machine: it leaves a mark when it runs.
+    const QString elsewhere = m_dir.filePath(QStringLiteral("elsewhere"));
+    const QString mark = m_dir.filePath(QStringLiteral("stand-in ran"));
+    ASSERT_TRUE(writeScript(elsewhere + QStringLiteral("/unopkg"), "touch '" + QFile::encodeName(mark) + "'\nexit 0\n"));
+    // And a link to the found suite's package manager, which names that very program.
+    ASSERT_TRUE(QFile::link(unopkgOf(suiteA()), m_dir.filePath(QStringLiteral("unopkg-link"))));
+    const auto entry = [](const QString& unopkg, const QString& identifier, const QStringList& settings = {}) {
+        return QJsonObject{{QStringLiteral("unopkg"), unopkg},
+                           {QStringLiteral("identifier"), identifier},
+                           {QStringLiteral("shared"), false},
+                           {QStringLiteral("settings"), QJsonArray::fromStringList(settings)}};
+    };
+    const QString strange = ExtensionId + QStringLiteral(" --shared");
+    const QString profile = QStringLiteral("-env:UserInstallation=file://") + m_dir.filePath(QStringLiteral("profile"));
+    QJsonObject object = QJsonDocument::fromJson(readFile(InstallManifestPath(root()))).object();
+    object.insert(QStringLiteral("officeExtensions"),
+                  QJsonArray{entry(elsewhere + QStringLiteral("/unopkg"), ExtensionId),
+                             entry(unopkgOf(suiteA()), strange),
+                             entry(unopkgOf(suiteA()), QStringLiteral("example.orbelianworks.wrenfield.Other")),
+                             entry(unopkgOf(suiteA()), ExtensionId, {profile}),
+                             entry(m_dir.filePath(QStringLiteral("unopkg-link")), ExtensionId)});
+    ASSERT_TRUE(writeFile(InstallManifestPath(root()), QJsonDocument(object).toJson()));
+
+    auto window = uninstall();
+    EXPECT_FALSE(present(mark));
+    EXPECT_EQ(window->Result().Refused,
+              (QStringList{elsewhere + QStringLiteral("/unopkg ") + ExtensionId, unopkgOf(suiteA()) + u' ' + strange,
+                           unopkgOf(suiteA()) + QStringLiteral(" example.orbelianworks.wrenfield.Other"),
+                           unopkgOf(suiteA()) + u' ' + ExtensionId}));
+    EXPECT_TRUE(window->Result().Failures.isEmpty()) << window->Result().Failures.join(u'\n').toStdString();
+    // The found suite lost the extension, through the entry that names it by a link, and was called with
+    // the uninstaller's own arguments only.
+    EXPECT_FALSE(extensionAdded(suiteA()));
+    const QStringList calls = unopkgCalls(suiteA());
+    EXPECT_EQ(calls.filter(QStringLiteral("remove")), QStringList{QStringLiteral("remove ") + ExtensionId});
+    EXPECT_TRUE(calls.filter(QStringLiteral("-env:")).isEmpty()) << calls.join(u'\n').toStdString();
+    EXPECT_FALSE(present(m_dir.filePath(QStringLiteral("profile"))));
+}
+
 TEST_F(UninstallWindowTest, StepOneClosesOnlyAfterTheQuestionAndStepTwoClosesAtOnce) {
     auto window = open();
     EXPECT_EQ(window->Step(), 1);
