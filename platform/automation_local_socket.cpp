@@ -31,6 +31,8 @@ protected:
     void writeBytes(const QByteArray& bytes) override { m_socket->write(bytes); }
     void closeTransport() override {
         disconnect(m_socket, nullptr, this, nullptr);
+        // An answer or error line written last goes out before the connection closes.
+        m_socket->flush();
         m_socket->abort();
     }
 

@@ -5,25 +5,52 @@
 #include "plugin-server/client/ext_registration.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QEventLoop>
 #include <QProcess>
 #include <QThread>
 #include <QTimer>
 
+#include <cerrno>
+#include <csignal>
+
 namespace wf {
 
 namespace {
 
-bool startDetached(const QStringList& command, QString& error) {
+// Starts the server on its own, its standard streams on the null device: it outlives the client, and must
+// not hold the client's output open (a caller reading it to its end would wait for the server too).
+bool startDetached(const QStringList& command, QString& error, qint64& pid) {
+    pid = 0;
     if (command.isEmpty()) {
         error = QStringLiteral("no program to start");
         return false;
     }
-    if (!QProcess::startDetached(command.first(), command.mid(1))) {
+    QProcess process;
+    process.setProgram(command.first());
+    process.setArguments(command.mid(1));
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    if (!process.startDetached(&pid)) {
         error = QStringLiteral("cannot start %1").arg(command.first());
         return false;
     }
     return true;
+}
+
+// Whether the process has ended (it may linger as a zombie until its new parent reaps it).
+bool processEnded(qint64 pid) {
+    if (pid <= 0) return false;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0) return errno == ESRCH;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return false;
+    const QByteArray line = stat.readAll();
+    // "pid (name) S ...": the state follows the name's closing parenthesis.
+    const qsizetype close = line.lastIndexOf(')');
+    if (close < 0 || close + 2 >= line.size()) return false;
+    const char state = line.at(close + 2);
+    return state == 'Z' || state == 'X';
 }
 
 TExtCallResult failure(const QString& message) {
@@ -36,7 +63,10 @@ TExtCallResult failure(const QString& message) {
 } // namespace
 
 TMarlowenExtClient::TMarlowenExtClient(Connector connector)
-    : StartProgram(startDetached), m_connector(std::move(connector)) {
+    : StartProgram([this](const QStringList& command, QString& error) {
+          return startDetached(command, error, m_startedPid);
+      }),
+      m_connector(std::move(connector)) {
     if (!m_connector) m_connector = LocalSocket(AutomationSocketPath(CurrentProductId()));
 }
 
@@ -70,7 +100,9 @@ bool TMarlowenExtClient::Connect(QString& error) {
 
     QStringList command;
     if (!ReadExtRegistration(command, error)) return false;
+    m_startedPid = 0;
     if (!StartProgram || !StartProgram(command, error)) return false;
+    const qint64 started = m_startedPid;
     QDeadlineTimer deadline(StartTimeoutMs);
     for (;;) {
         // The server needs a moment to listen; a server of this process is served meanwhile.
@@ -80,6 +112,13 @@ bool TMarlowenExtClient::Connect(QString& error) {
         QString attempt;
         m_channel = m_connector(attempt);
         if (m_channel) return true;
+        if (processEnded(started)) {
+            // It may have ended because another server answers by now: one more try.
+            m_channel = m_connector(attempt);
+            if (m_channel) return true;
+            error = QStringLiteral("the plug-in server %1 ended before it answered: %2").arg(command.first(), attempt);
+            return false;
+        }
         if (deadline.hasExpired()) {
             error = QStringLiteral("the plug-in server did not answer within %1 ms: %2")
                         .arg(StartTimeoutMs)
@@ -137,6 +176,9 @@ TExtCallResult TMarlowenExtClient::Call(const QString& member, const QJsonValue&
     }
     result.Value = reply->value(QLatin1String(ExtFieldValue));
     result.Message = reply->value(QLatin1String(ExtFieldMessage)).toString();
+    // The server's refusal of a line carries its reason as the value.
+    if (result.Status == TExtStatus::Error && result.Message.isEmpty() && result.Value.isString())
+        result.Message = result.Value.toString();
     return result;
 }
 
