@@ -64,11 +64,10 @@ AutomationConnection::~AutomationConnection() = default;
 void AutomationConnection::receive(const QByteArray& bytes) {
     if (!m_open) return;
     m_buffer.append(bytes);
-    if (m_buffer.size() > m_maxBytes) {
-        Refuse(QStringLiteral("more than %1 bytes wait on this connection").arg(m_maxBytes));
-        return;
-    }
+    // A line past its own bound is refused as such, before the bound of the whole connection.
     serveNext();
+    if (m_open && m_buffer.size() > m_maxBytes)
+        Refuse(QStringLiteral("more than %1 bytes wait on this connection").arg(m_maxBytes));
 }
 
 void AutomationConnection::serveNext() {
@@ -89,13 +88,23 @@ void AutomationConnection::serveNext() {
         return;
     }
     m_serving = true;
+    ++m_dispatching;
     emit requestReceived(request);
+    if (--m_dispatching == 0 && m_deleteWhenIdle) deleteLater();
+}
+
+void AutomationConnection::DeleteWhenIdle() {
+    if (m_dispatching > 0)
+        m_deleteWhenIdle = true;
+    else
+        deleteLater();
 }
 
 void AutomationConnection::Refuse(const QString& reason) {
     if (!m_open) return;
     writeBytes(EncodeAutomationError(reason));
-    Close();
+    closeTransportAfterRefusal();
+    transportClosed();
 }
 
 void AutomationConnection::Reply(const QJsonObject& reply) {
@@ -191,10 +200,11 @@ void AutomationListener::offer(AutomationConnection* connection, qint64 peerUser
     connection->SetMaxLineBytes(MaxLineBytes);
     connection->SetMaxConnectionBytes(MaxConnectionBytes);
     ++m_openConnections;
-    // Deleted from the event loop once closed: whoever keeps it across a turn of the loop holds a QPointer.
+    // Deleted from the event loop once closed and idle: whoever keeps it across a turn of the loop holds a
+    // QPointer.
     connect(connection, &AutomationConnection::closed, this, [this, connection] {
         --m_openConnections;
-        connection->deleteLater();
+        connection->DeleteWhenIdle();
     });
     emit newConnection(connection);
 }

@@ -77,6 +77,10 @@ public:
     void Refuse(const QString& reason);
     bool IsOpen() const { return m_open; }
     bool IsServing() const { return m_serving; }
+    // Deletes the connection from the event loop, once no requestReceived of it is running: a request
+    // may show a modal dialog, and the connection (its socket with it) may close while the dialog waits,
+    // with the connection's own code still on the stack beneath it.
+    void DeleteWhenIdle();
     void SetMaxLineBytes(qsizetype bytes) { m_buffer.setMaxLineBytes(bytes); }
     void SetMaxConnectionBytes(qsizetype bytes) { m_maxBytes = bytes; }
 
@@ -92,12 +96,16 @@ protected:
     void transportClosed();
     virtual void writeBytes(const QByteArray& bytes) = 0;
     virtual void closeTransport() = 0;
+    // Closes after a refusal: what was written still reaches the peer, even one that goes on writing.
+    virtual void closeTransportAfterRefusal() { closeTransport(); }
 
 private:
     void serveNext();
 
     AutomationLineBuffer m_buffer;
     qsizetype m_maxBytes = AutomationMaxConnectionBytes;
+    int m_dispatching = 0;
+    bool m_deleteWhenIdle = false;
     bool m_open = true;
     bool m_serving = false;
     bool m_servePending = false;

@@ -38,21 +38,6 @@ void TExtAutomationService::request(quint64 id, const QJsonObject& message) {
     const auto found = m_clients.find(id);
     if (found == m_clients.end() || found->second.Closed) return;
     found->second.InFlight = true;
-    // Served from the event loop, never from inside the transport's own signal: a member may show a modal
-    // dialog, and the connection (its socket with it) may close and go while the dialog waits.
-    QMetaObject::invokeMethod(
-        this, [this, id, message] { serve(id, message); }, Qt::QueuedConnection);
-}
-
-void TExtAutomationService::serve(quint64 id, const QJsonObject& message) {
-    const auto found = m_clients.find(id);
-    if (found == m_clients.end() || !found->second.InFlight) return;
-    if (found->second.Closed) {
-        // The connection went before its request was served.
-        found->second.InFlight = false;
-        release(id);
-        return;
-    }
     QPointer<TExtAutomationService> alive(this);
     found->second.Object->Invoke(message, [alive, id](const TExtAnswer& answer) {
         if (!alive) return;

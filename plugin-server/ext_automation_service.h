@@ -48,7 +48,6 @@ private:
 
     void accept(AutomationConnection* connection);
     void request(quint64 id, const QJsonObject& request);
-    void serve(quint64 id, const QJsonObject& request);
     void closed(quint64 id);
     void release(quint64 id);
 

@@ -92,9 +92,20 @@ void TMarlowenExtClient::Disconnect() {
     m_channel.reset();
 }
 
+void TMarlowenExtClient::adopt(std::unique_ptr<AutomationClientChannel> channel) {
+    m_channel = std::move(channel);
+    m_refusal.clear();
+    if (!m_channel) return;
+    // A line the server sends when no call waits is its refusal of the connection (one too many).
+    QObject::connect(m_channel.get(), &AutomationClientChannel::replyReceived, m_channel.get(),
+                     [this](const QJsonObject& reply) {
+                         if (!m_inCall) m_refusal = reply.value(QLatin1String(ExtFieldValue)).toString();
+                     });
+}
+
 bool TMarlowenExtClient::Connect(QString& error) {
     Disconnect();
-    m_channel = m_connector(error);
+    adopt(m_connector(error));
     if (m_channel) return true;
     if (!StartServer) return false;
 
@@ -110,11 +121,11 @@ bool TMarlowenExtClient::Connect(QString& error) {
         QTimer::singleShot(RetryIntervalMs, &wait, &QEventLoop::quit);
         wait.exec();
         QString attempt;
-        m_channel = m_connector(attempt);
+        adopt(m_connector(attempt));
         if (m_channel) return true;
         if (processEnded(started)) {
             // It may have ended because another server answers by now: one more try.
-            m_channel = m_connector(attempt);
+            adopt(m_connector(attempt));
             if (m_channel) return true;
             error = QStringLiteral("the plug-in server %1 ended before it answered: %2").arg(command.first(), attempt);
             return false;
@@ -129,7 +140,10 @@ bool TMarlowenExtClient::Connect(QString& error) {
 }
 
 TExtCallResult TMarlowenExtClient::Call(const QString& member, const QJsonValue& value) {
-    if (!IsConnected()) return failure(QStringLiteral("not connected to the plug-in server"));
+    if (!IsConnected()) {
+        if (!m_refusal.isEmpty()) return failure(QStringLiteral("the plug-in server refused: %1").arg(m_refusal));
+        return failure(QStringLiteral("not connected to the plug-in server"));
+    }
     AutomationClientChannel* channel = m_channel.get();
     QJsonObject request{{QLatin1String(ExtFieldMember), member}};
     if (!value.isUndefined() && !value.isNull()) request.insert(QLatin1String(ExtFieldValue), value);
@@ -157,8 +171,10 @@ TExtCallResult TMarlowenExtClient::Call(const QString& member, const QJsonValue&
         });
         timer.start(CallTimeoutMs);
     }
+    m_inCall = true;
     channel->Send(request);
     if (!reply && !closed) wait.exec();
+    m_inCall = false;
     QObject::disconnect(replied);
     QObject::disconnect(lost);
 
@@ -168,6 +184,7 @@ TExtCallResult TMarlowenExtClient::Call(const QString& member, const QJsonValue&
             Disconnect();
             return failure(QStringLiteral("no answer to %1 within %2 ms").arg(member).arg(CallTimeoutMs));
         }
+        if (!m_refusal.isEmpty()) return failure(QStringLiteral("the plug-in server refused: %1").arg(m_refusal));
         return failure(QStringLiteral("the plug-in server closed the connection"));
     }
     TExtCallResult result;

@@ -94,8 +94,14 @@ public:
 private:
     Connector m_connector;
     std::unique_ptr<AutomationClientChannel> m_channel;
+    void adopt(std::unique_ptr<AutomationClientChannel> channel);
+
     // The process the default StartProgram started last (0: none, or started another way).
     qint64 m_startedPid = 0;
+    // A call is waiting for its answer.
+    bool m_inCall = false;
+    // The reason of an error line that came while no call waited.
+    QString m_refusal;
 };
 
 } // namespace wf
