@@ -92,6 +92,10 @@ public:
         PairPresets << pair;
         int answer = 0;
         if (HoldPairDialog) {
+            // A dialog shown while another waits (which the server should never do) nests inside it.
+            QEventLoop* const outer = m_held;
+            const bool outerAnswered = m_answered;
+            const int outerAnswer = m_heldAnswer;
             QEventLoop loop;
             m_held = &loop;
             m_heldAnswer = 0;
@@ -102,8 +106,10 @@ public:
                 if (m_held && !m_answered) AnswerPair(late);
             });
             loop.exec();
-            m_held = nullptr;
             answer = m_heldAnswer;
+            m_held = outer;
+            m_answered = outerAnswered;
+            m_heldAnswer = outerAnswer;
         } else {
             answer = PairAnswers.isEmpty() ? 0 : PairAnswers.takeFirst();
         }
