@@ -344,6 +344,21 @@ TEST(AutomationLocalSocket, EveryRefusedLineGetsAnErrorLineBeforeTheConnectionCl
     EXPECT_TRUE(pumpUntil([&] { return echo.served.size() == served + 1; }));
 }
 
+TEST(AutomationLocalSocket, ALineLongerThanTheDefaultBoundIsRefused) {
+    application();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"automation/19"_s);
+    LocalAutomationServer server;
+    ASSERT_TRUE(server.Listen(path));
+    EchoServer echo(server);
+    RawPeer peer(path);
+    ASSERT_TRUE(peer.Connected);
+    ASSERT_TRUE(peer.sendAndReadToEnd("{\"member\":\"FFTextIn\",\"value\":\"" +
+                                      QByteArray(AutomationMaxLineBytes, 'x') + "\"}\n"));
+    EXPECT_EQ(refusalReason(peer), u"a line is longer than 16777216 bytes"_s) << peer.Received.left(300).toStdString();
+    EXPECT_TRUE(echo.served.isEmpty());
+}
+
 TEST(AutomationLocalSocket, AConnectionBeyondTheLastIsRefusedWithAnErrorLine) {
     application();
     QTemporaryDir dir;
