@@ -136,8 +136,7 @@ bool TCommControl::showDialog(TCommOwner owner, const std::function<bool()>& sho
     return answer && !m_dialogAbandoned;
 }
 
-bool TCommControl::mustRefuse(TCommOwner owner) const {
-    (void)owner;
+bool TCommControl::mustRefuse() const {
     return m_busy || m_opening || m_dialogOpen;
 }
 
@@ -148,11 +147,12 @@ TExtStatus TCommControl::BeginRequest(quint8 hostKind, int pair, TCommOwner owne
     if (m_dialogOpen || m_opening) return TExtStatus::Refused;
     if (pair == NoLanguagePair) {
         int chosen = TransSettings->LastTranslationPairExt;
-        m_opening = true;
-        auto opened = qScopeGuard([this] { m_opening = false; });
-        const bool confirmed = showDialog(owner, [&] { return m_dialogs.ChoosePair(chosen); });
-        opened.dismiss();
-        m_opening = false;
+        bool confirmed = false;
+        {
+            m_opening = true;
+            const auto opened = qScopeGuard([this] { m_opening = false; });
+            confirmed = showDialog(owner, [&] { return m_dialogs.ChoosePair(chosen); });
+        }
         // A cancelled dialog opens nothing: no dictionaries, no progress panel, no busy mark.
         if (!confirmed) return TExtStatus::Cancelled;
         if (!IsPairOffered(chosen & PairNumberMask)) return TExtStatus::Invalid;
@@ -184,7 +184,7 @@ void TCommControl::EndRequest() {
 void TCommControl::Run(quint8 hostKind, const QJsonObject& document, bool ownRequest, int pair,
                        bool selection, TCommOwner owner, const TCommDone& done) {
     (void)selection;
-    if (ownRequest && mustRefuse(owner)) {
+    if (ownRequest && mustRefuse()) {
         done(resultOf(TExtStatus::Refused, QString()));
         return;
     }
@@ -293,7 +293,7 @@ void TCommControl::TranslateHTMLText(const QString& text, int pair, bool progres
 
 void TCommControl::translate(JobKind kind, const QString& text, int pair, bool progress, bool ownRequest,
                              TCommOwner owner, const TCommDone& done) {
-    if (ownRequest && mustRefuse(owner)) {
+    if (ownRequest && mustRefuse()) {
         done(resultOf(TExtStatus::Refused, text));
         return;
     }
@@ -407,7 +407,8 @@ void TCommControl::start(Job job) {
             if (m_running && m_running->Worker.get() == self && m_running->Task.OnProgress)
                 m_running->Task.OnProgress(start, position, end);
         };
-    } else if (task.Progress) {
+    } else if (task.Progress && (!m_busy || task.Owner == m_owner)) {
+        // The progress panel is the open request's: another connection's piece does not move it.
         worker.OnProgressStart = [this](TCustomTransThread2&, int start, int position, int end) {
             m_dialogs.SetProgressRange(start, end, position);
         };
@@ -463,7 +464,7 @@ void TCommControl::RequestStop() {
 }
 
 TExtStatus TCommControl::ShowOptions(TCommOwner owner) {
-    if (mustRefuse(owner)) return TExtStatus::Refused;
+    if (mustRefuse()) return TExtStatus::Refused;
     Initialize();
     if (!m_initialized) return TExtStatus::Uninitialised;
     int language = TransSettings->GUILang;

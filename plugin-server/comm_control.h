@@ -193,8 +193,8 @@ private:
                    TCommOwner owner, const TCommDone& done);
     // Shows a dialog for the owner: the call's answer, or cancelled when the owner went away meanwhile.
     bool showDialog(TCommOwner owner, const std::function<bool()>& show);
-    // A request of the owner's own may not be opened now (another is open, or a dialog shows).
-    bool mustRefuse(TCommOwner owner) const;
+    // No request may be opened now (one is open or being opened, or a dialog shows).
+    bool mustRefuse() const;
     void enqueue(Job job);
     void startNext();
     void start(Job job);
