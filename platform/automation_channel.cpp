@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QMetaObject>
+#include <QStringDecoder>
 
 #include <unistd.h>
 
@@ -14,15 +15,33 @@ QByteArray EncodeAutomationMessage(const QJsonObject& message) {
     return line;
 }
 
-bool DecodeAutomationLine(const QByteArray& line, QJsonObject& message) {
+QByteArray EncodeAutomationError(const QString& reason) {
+    return EncodeAutomationMessage(QJsonObject{{QStringLiteral("status"), QStringLiteral("error")},
+                                               {QStringLiteral("value"), reason}});
+}
+
+bool DecodeAutomationLine(const QByteArray& line, QJsonObject& message, QString* reason) {
+    const auto refuse = [reason](const QString& why) {
+        if (reason) *reason = why;
+        return false;
+    };
     QByteArray text = line;
     if (text.endsWith('\n')) text.chop(1);
     if (text.endsWith('\r')) text.chop(1);
     // One line holds one object: a line break inside would be a second line.
-    if (text.contains('\n')) return false;
+    if (text.contains('\n')) return refuse(QStringLiteral("a line holds one JSON object"));
+    if (text.trimmed().isEmpty()) return refuse(QStringLiteral("an empty line"));
+    // The JSON reader would take broken UTF-8 with replacement characters in its place.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    [[maybe_unused]] const QString decoded = utf8.decode(text);
+    if (utf8.hasError()) return refuse(QStringLiteral("the line is not valid UTF-8"));
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) return false;
+    if (error.error == QJsonParseError::DeepNesting)
+        return refuse(QStringLiteral("the line's JSON is nested too deeply"));
+    if (error.error != QJsonParseError::NoError)
+        return refuse(QStringLiteral("the line is not JSON: %1 at offset %2").arg(error.errorString()).arg(error.offset));
+    if (!document.isObject()) return refuse(QStringLiteral("the line is not a JSON object"));
     message = document.object();
     return true;
 }
@@ -45,7 +64,10 @@ AutomationConnection::~AutomationConnection() = default;
 void AutomationConnection::receive(const QByteArray& bytes) {
     if (!m_open) return;
     m_buffer.append(bytes);
+    // A line past its own bound is refused as such, before the bound of the whole connection.
     serveNext();
+    if (m_open && m_buffer.size() > m_maxBytes)
+        Refuse(QStringLiteral("more than %1 bytes wait on this connection").arg(m_maxBytes));
 }
 
 void AutomationConnection::serveNext() {
@@ -54,16 +76,35 @@ void AutomationConnection::serveNext() {
     QByteArray line;
     switch (m_buffer.takeLine(line)) {
     case AutomationLineBuffer::Take::None: return;
-    case AutomationLineBuffer::Take::TooLong: Close(); return;
+    case AutomationLineBuffer::Take::TooLong:
+        Refuse(QStringLiteral("a line is longer than %1 bytes").arg(m_buffer.maxLineBytes()));
+        return;
     case AutomationLineBuffer::Take::Line: break;
     }
     QJsonObject request;
-    if (!DecodeAutomationLine(line, request)) {
-        Close();
+    QString reason;
+    if (!DecodeAutomationLine(line, request, &reason)) {
+        Refuse(reason);
         return;
     }
     m_serving = true;
+    ++m_dispatching;
     emit requestReceived(request);
+    if (--m_dispatching == 0 && m_deleteWhenIdle) deleteLater();
+}
+
+void AutomationConnection::DeleteWhenIdle() {
+    if (m_dispatching > 0)
+        m_deleteWhenIdle = true;
+    else
+        deleteLater();
+}
+
+void AutomationConnection::Refuse(const QString& reason) {
+    if (!m_open) return;
+    writeBytes(EncodeAutomationError(reason));
+    closeTransportAfterRefusal();
+    transportClosed();
 }
 
 void AutomationConnection::Reply(const QJsonObject& reply) {
@@ -150,8 +191,21 @@ void AutomationListener::offer(AutomationConnection* connection, qint64 peerUser
         connection->deleteLater();
         return;
     }
+    if (m_openConnections >= MaxConnections) {
+        ++m_refused;
+        connection->Refuse(QStringLiteral("the server serves at most %1 connections at once").arg(MaxConnections));
+        connection->deleteLater();
+        return;
+    }
     connection->SetMaxLineBytes(MaxLineBytes);
-    connect(connection, &AutomationConnection::closed, connection, &QObject::deleteLater);
+    connection->SetMaxConnectionBytes(MaxConnectionBytes);
+    ++m_openConnections;
+    // Deleted from the event loop once closed and idle: whoever keeps it across a turn of the loop holds a
+    // QPointer.
+    connect(connection, &AutomationConnection::closed, this, [this, connection] {
+        --m_openConnections;
+        connection->DeleteWhenIdle();
+    });
     emit newConnection(connection);
 }
 

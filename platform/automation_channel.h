@@ -6,8 +6,13 @@
 // is UTF-8.
 //
 // The server takes a connection only from a peer running under its own user id, and serves one request of
-// a connection at a time: lines that arrive while a request is being served wait until it is answered. A
-// line longer than the limit, or one that is not a JSON object, closes the connection.
+// a connection at a time: lines that arrive while a request is being served wait until it is answered.
+//
+// Bounds (each a named constant below): the bytes of one line, the bytes a connection may have waiting
+// (its unfinished line and the lines not yet served), and the connections open at once. A line past a
+// bound, or one that is not exactly one JSON object in valid UTF-8 (empty, not JSON, an array, nested too
+// deeply), is refused: the peer gets one error line {"status": "error", "value": "<reason>"} and the
+// connection closes. So does a connection beyond the last one the server takes.
 //
 // Two transports carry the bytes: a local socket in a folder of the user's runtime folder that only the
 // user can enter (automation_local_socket.h), and an in-memory one for tests (automation_memory.h). Both
@@ -22,11 +27,19 @@ namespace wf {
 
 // The longest line either side accepts, its line end included.
 inline constexpr qsizetype AutomationMaxLineBytes = 16 * 1024 * 1024;
+// The most bytes the server keeps of one connection that it has not served yet: the unfinished line and
+// the complete lines waiting behind the request being served.
+inline constexpr qsizetype AutomationMaxConnectionBytes = 16 * 1024 * 1024;
+// The most connections the server keeps open at once; one more is refused with an error line.
+inline constexpr int AutomationMaxConnections = 64;
 
 // The compact JSON text of the object followed by LF.
 QByteArray EncodeAutomationMessage(const QJsonObject& message);
-// True, with the object, when the line (with or without its LF) is exactly one JSON object.
-bool DecodeAutomationLine(const QByteArray& line, QJsonObject& message);
+// The line that refuses a line or a connection: {"status":"error","value":"<reason>"} and LF.
+QByteArray EncodeAutomationError(const QString& reason);
+// True, with the object, when the line (with or without its LF) is exactly one JSON object in valid
+// UTF-8; otherwise false, with the reason in reason when one is given.
+bool DecodeAutomationLine(const QByteArray& line, QJsonObject& message, QString* reason = nullptr);
 
 // Collects the bytes of a stream and cuts them into lines.
 class AutomationLineBuffer {
@@ -38,6 +51,8 @@ public:
     // not, is already longer than the limit.
     Take takeLine(QByteArray& line);
     void clear() { m_bytes.clear(); }
+    // The bytes held: the unfinished line and the complete lines not taken yet.
+    qsizetype size() const { return m_bytes.size(); }
     qsizetype maxLineBytes() const { return m_max; }
     void setMaxLineBytes(qsizetype bytes) { m_max = bytes; }
 
@@ -58,9 +73,16 @@ public:
     void Reply(const QJsonObject& reply);
     // Closes the connection; closed() follows.
     void Close();
+    // Sends the error line with the reason, then closes the connection.
+    void Refuse(const QString& reason);
     bool IsOpen() const { return m_open; }
     bool IsServing() const { return m_serving; }
+    // Deletes the connection from the event loop, once no requestReceived of it is running: a request
+    // may show a modal dialog, and the connection (its socket with it) may close while the dialog waits,
+    // with the connection's own code still on the stack beneath it.
+    void DeleteWhenIdle();
     void SetMaxLineBytes(qsizetype bytes) { m_buffer.setMaxLineBytes(bytes); }
+    void SetMaxConnectionBytes(qsizetype bytes) { m_maxBytes = bytes; }
 
 signals:
     // One request: a JSON object. Answer it with Reply.
@@ -74,11 +96,16 @@ protected:
     void transportClosed();
     virtual void writeBytes(const QByteArray& bytes) = 0;
     virtual void closeTransport() = 0;
+    // Closes after a refusal: what was written still reaches the peer, even one that goes on writing.
+    virtual void closeTransportAfterRefusal() { closeTransport(); }
 
 private:
     void serveNext();
 
     AutomationLineBuffer m_buffer;
+    qsizetype m_maxBytes = AutomationMaxConnectionBytes;
+    int m_dispatching = 0;
+    bool m_deleteWhenIdle = false;
     bool m_open = true;
     bool m_serving = false;
     bool m_servePending = false;
@@ -122,10 +149,15 @@ public:
     explicit AutomationListener(QObject* parent = nullptr);
     ~AutomationListener() override;
 
-    // The line limit of the connections made from now on.
+    // The bounds of the connections made from now on.
     qsizetype MaxLineBytes = AutomationMaxLineBytes;
+    qsizetype MaxConnectionBytes = AutomationMaxConnectionBytes;
+    int MaxConnections = AutomationMaxConnections;
     // Connections dropped because their peer ran under another user id.
     int ForeignPeersDropped() const { return m_foreignDropped; }
+    // Connections open now; connections refused because MaxConnections were open.
+    int OpenConnections() const { return m_openConnections; }
+    int ConnectionsRefused() const { return m_refused; }
 
 signals:
     // A new connection of the running user, owned by the listener (deleted after it closed).
@@ -138,6 +170,8 @@ protected:
 
 private:
     int m_foreignDropped = 0;
+    int m_openConnections = 0;
+    int m_refused = 0;
 };
 
 } // namespace wf

@@ -6,12 +6,18 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTimer>
+
+#include <sys/socket.h>
 
 #include <unistd.h>
 
 namespace wf {
 
 namespace {
+
+// How long a refused peer may go on sending before its socket is closed for good.
+constexpr int RefusedLingerMs = 5000;
 
 // The server's side of a local-socket connection.
 class LocalAutomationConnection : public AutomationConnection {
@@ -23,15 +29,38 @@ public:
     }
     // Bytes that came with the connection, before the signals were connected.
     void readWaiting() {
-        if (m_socket->bytesAvailable() > 0) receive(m_socket->readAll());
-        if (m_socket->state() != QLocalSocket::ConnectedState) transportClosed();
+        if (m_socket && m_socket->bytesAvailable() > 0) receive(m_socket->readAll());
+        if (m_socket && m_socket->state() != QLocalSocket::ConnectedState) transportClosed();
     }
 
 protected:
-    void writeBytes(const QByteArray& bytes) override { m_socket->write(bytes); }
+    void writeBytes(const QByteArray& bytes) override {
+        if (m_socket) m_socket->write(bytes);
+    }
     void closeTransport() override {
+        if (!m_socket) return;
         disconnect(m_socket, nullptr, this, nullptr);
+        // An answer or error line written last goes out before the connection closes.
+        m_socket->flush();
         m_socket->abort();
+    }
+    void closeTransportAfterRefusal() override {
+        // Closed at once, the socket would make the peer's next write fail, and the peer would lose the error
+        // line with it. Only the server's side of the stream ends; what the peer still sends is read and
+        // dropped until it closes, or for a while at most. The socket outlives this connection.
+        QLocalSocket* socket = m_socket;
+        disconnect(socket, nullptr, this, nullptr);
+        socket->flush();
+        ::shutdown(static_cast<int>(socket->socketDescriptor()), SHUT_WR);
+        socket->setParent(parent());
+        m_socket = nullptr;
+        connect(socket, &QLocalSocket::readyRead, socket, [socket] { socket->readAll(); });
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        QTimer::singleShot(RefusedLingerMs, socket, [socket] {
+            socket->abort();
+            socket->deleteLater();
+        });
+        if (socket->state() != QLocalSocket::ConnectedState) socket->deleteLater();
     }
 
 private:

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QPointer>
+#include <QScopeGuard>
 
 #include <utility>
 
@@ -122,20 +123,36 @@ void TCommControl::LoadDictionaries() {
     m_dialogs.HideWait();
 }
 
+bool TCommControl::showDialog(TCommOwner owner, const std::function<bool()>& show) {
+    m_dialogOpen = true;
+    m_dialogOwner = owner;
+    m_dialogAbandoned = false;
+    const auto closed = qScopeGuard([this] {
+        m_dialogOpen = false;
+        m_dialogOwner = nullptr;
+    });
+    const bool answer = show();
+    // An answer for a client that went away meanwhile counts for nothing.
+    return answer && !m_dialogAbandoned;
+}
+
+bool TCommControl::mustRefuse() const {
+    return m_busy || m_opening || m_dialogOpen;
+}
+
 TExtStatus TCommControl::BeginRequest(quint8 hostKind, int pair, TCommOwner owner) {
     Initialize();
     if (!m_initialized) return TExtStatus::Uninitialised;
+    // One dialog at a time: the one showing belongs to a request that is being opened or to a member.
+    if (m_dialogOpen || m_opening) return TExtStatus::Refused;
     if (pair == NoLanguagePair) {
         int chosen = TransSettings->LastTranslationPairExt;
         bool confirmed = false;
-        m_opening = true;
-        try {
-            confirmed = m_dialogs.ChoosePair(chosen);
-        } catch (...) {
-            m_opening = false;
-            throw;
+        {
+            m_opening = true;
+            const auto opened = qScopeGuard([this] { m_opening = false; });
+            confirmed = showDialog(owner, [&] { return m_dialogs.ChoosePair(chosen); });
         }
-        m_opening = false;
         // A cancelled dialog opens nothing: no dictionaries, no progress panel, no busy mark.
         if (!confirmed) return TExtStatus::Cancelled;
         if (!IsPairOffered(chosen & PairNumberMask)) return TExtStatus::Invalid;
@@ -167,7 +184,7 @@ void TCommControl::EndRequest() {
 void TCommControl::Run(quint8 hostKind, const QJsonObject& document, bool ownRequest, int pair,
                        bool selection, TCommOwner owner, const TCommDone& done) {
     (void)selection;
-    if (ownRequest && (m_busy || m_opening)) {
+    if (ownRequest && mustRefuse()) {
         done(resultOf(TExtStatus::Refused, QString()));
         return;
     }
@@ -276,7 +293,7 @@ void TCommControl::TranslateHTMLText(const QString& text, int pair, bool progres
 
 void TCommControl::translate(JobKind kind, const QString& text, int pair, bool progress, bool ownRequest,
                              TCommOwner owner, const TCommDone& done) {
-    if (ownRequest && (m_busy || m_opening)) {
+    if (ownRequest && mustRefuse()) {
         done(resultOf(TExtStatus::Refused, text));
         return;
     }
@@ -291,6 +308,16 @@ void TCommControl::translate(JobKind kind, const QString& text, int pair, bool p
         done(resultOf(TExtStatus::Uninitialised, text));
         return;
     }
+    if (!ownRequest && pair == NoLanguagePair) {
+        // Never another connection's pair: a connection that chose none has nothing to translate with.
+        done(resultOf(TExtStatus::Invalid, text,
+                      QStringLiteral("no direction: set Direction or open a request with FFInit first")));
+        return;
+    }
+    // The pair of a piece outside the request may be one whose dictionaries nothing opened yet.
+    if (!ownRequest && pair != m_pair && IsPairOffered(pair) && TransSettings &&
+        TransSettings->OpenPairDictionariesHook)
+        TransSettings->OpenPairDictionariesHook(pair);
     TCommDone finish = done;
     if (ownRequest) {
         finish = [this, done](const TCommResult& result) {
@@ -298,10 +325,13 @@ void TCommControl::translate(JobKind kind, const QString& text, int pair, bool p
             done(result);
         };
     }
-    if (kind == JobKind::Lines)
-        TranslateLines(text, progress, owner, finish);
-    else
-        TranslateHTML(text, progress, owner, finish);
+    enqueue(Job{.Kind = kind,
+                .Text = text,
+                .Progress = progress,
+                .Pair = ownRequest ? m_pair : pair,
+                .Owner = owner,
+                .Done = finish,
+                .OnProgress = {}});
 }
 
 void TCommControl::TranslateLines(const QString& text, bool progress, TCommOwner owner,
@@ -377,7 +407,8 @@ void TCommControl::start(Job job) {
             if (m_running && m_running->Worker.get() == self && m_running->Task.OnProgress)
                 m_running->Task.OnProgress(start, position, end);
         };
-    } else if (task.Progress) {
+    } else if (task.Progress && (!m_busy || task.Owner == m_owner)) {
+        // The progress panel is the open request's: another connection's piece does not move it.
         worker.OnProgressStart = [this](TCustomTransThread2&, int start, int position, int end) {
             m_dialogs.SetProgressRange(start, end, position);
         };
@@ -392,9 +423,11 @@ void TCommControl::start(Job job) {
             if (m_running && m_running->Worker.get() == self) finish();
         },
         Qt::QueuedConnection);
+    const bool stopped = m_stop && m_busy && task.Owner == m_owner;
     m_running = std::move(running);
     worker.Start();
-    if (m_stop) worker.Terminate();
+    // Only the translations of the aborted request end at once; another connection's go on.
+    if (stopped) worker.Terminate();
 }
 
 void TCommControl::finish() {
@@ -426,26 +459,28 @@ void TCommControl::finish() {
 void TCommControl::RequestStop() {
     if (!m_busy) return;
     m_stop = true;
-    if (m_running) m_running->Worker->Terminate();
+    if (m_running && m_running->Task.Owner == m_owner) m_running->Worker->Terminate();
     if (m_hostKind == HostKindBrowser && m_translatorIE && m_translatorIE->Busy()) m_translatorIE->Stop();
 }
 
-TExtStatus TCommControl::ShowOptions() {
-    if (m_busy || m_opening) return TExtStatus::Refused;
+TExtStatus TCommControl::ShowOptions(TCommOwner owner) {
+    if (mustRefuse()) return TExtStatus::Refused;
     Initialize();
     if (!m_initialized) return TExtStatus::Uninitialised;
     int language = TransSettings->GUILang;
-    if (!m_dialogs.ShowOptionsPage(OptionsPagePlugins, language)) return TExtStatus::Cancelled;
+    if (!showDialog(owner, [&] { return m_dialogs.ShowOptionsPage(OptionsPagePlugins, language); }))
+        return TExtStatus::Cancelled;
     if (language != TransSettings->GUILang) TransSettings->SetGuiLanguage(language);
     return TExtStatus::Ok;
 }
 
-TExtStatus TCommControl::ChooseDirection(int& pair) {
+TExtStatus TCommControl::ChooseDirection(int& pair, TCommOwner owner) {
     pair = NoLanguagePair;
+    if (m_dialogOpen || m_opening || (m_busy && owner && m_owner != owner)) return TExtStatus::Refused;
     Initialize();
     if (!m_initialized) return TExtStatus::Uninitialised;
     int chosen = TransSettings->LastTranslationPairExt;
-    if (!m_dialogs.ChoosePair(chosen)) return TExtStatus::Cancelled;
+    if (!showDialog(owner, [&] { return m_dialogs.ChoosePair(chosen); })) return TExtStatus::Cancelled;
     if (!IsPairOffered(chosen & PairNumberMask)) return TExtStatus::Invalid;
     TransSettings->LastTranslationPairExt = static_cast<quint8>(chosen);
     pair = chosen & PairNumberMask;
@@ -467,6 +502,11 @@ QString TCommControl::TestProc() {
 
 void TCommControl::AbandonOwner(TCommOwner owner) {
     if (!owner) return;
+    if (m_dialogOpen && m_dialogOwner == owner) {
+        // Nobody is left to answer: the dialog goes as if cancelled, and the others may ask again.
+        m_dialogAbandoned = true;
+        m_dialogs.CancelDialog();
+    }
     if (m_busy && m_owner == owner) RequestStop();
     if (m_busy && m_owner == owner && m_hostKind == HostKindBrowser && m_translatorIE) m_translatorIE->Stop();
     if (m_running && m_running->Task.Owner == owner) m_running->Worker->Terminate();

@@ -13,8 +13,12 @@
 // serves other connections meanwhile. An abort (RequestStop) asks the running worker to end; the
 // translations asked for until the request ends come back only as far as their workers got.
 //
-// Requests and translations carry an owner, the automation object of the connection that asked for them,
-// so that a connection that goes away can end what it left open (AbandonOwner, ReleaseOwner).
+// Requests, dialogs and translations carry an owner, the automation object of the connection that asked
+// for them, so that a connection that goes away can end what it left open (AbandonOwner, ReleaseOwner):
+// its dialog is cancelled, its request closed, its translations stopped. A translation runs with the pair
+// its owner asked for, never with another connection's, and only the owner's own translations end when
+// the user aborts its request. While one pair or options dialog is showing, every request that would show
+// another is refused, so one dialog at a time waits for the user.
 
 #include "plugin-server/client/ext_protocol.h"
 
@@ -85,6 +89,8 @@ public:
     bool Opening() const { return m_opening; }
     // The user aborted the current request.
     bool Stopped() const { return m_stop; }
+    // A pair or options dialog is showing (its owner waits for the answer).
+    bool DialogOpen() const { return m_dialogOpen; }
     quint8 HostKind() const { return m_hostKind; }
     // The owner of the open request (null when none is open).
     TCommOwner RequestOwner() const { return m_busy ? m_owner : nullptr; }
@@ -112,10 +118,12 @@ public:
     void Run(quint8 hostKind, const QJsonObject& document, bool ownRequest, int pair, bool selection,
              TCommOwner owner, const TCommDone& done);
 
-    // Plain text, line by line, translated with the current pair (with ownRequest: after opening a
-    // request of its own with the pair, refused while another is open). The result holds the text as far
-    // as it was translated, each line followed by CR LF. Uninitialised, with the text unchanged, before
-    // the initialisation; invalid when the current pair is not in the settings' list.
+    // Plain text, line by line. With ownRequest: translated with the pair after opening a request of its
+    // own with it (refused while another is open or a dialog shows). Without: translated with the pair
+    // given, the owner's own (its Direction, else the pair of the request it opened); 0, a connection
+    // without any pair, answers invalid with the text unchanged. The result holds the text as far as it
+    // was translated, each line followed by CR LF. Uninitialised, with the text unchanged, before the
+    // initialisation; invalid when the pair is not in the settings' list.
     void TranslateText(const QString& text, int pair, bool progress, bool ownRequest, TCommOwner owner,
                        const TCommDone& done);
     // The same for HTML text.
@@ -137,12 +145,13 @@ public:
 
     // The Abort button: when a request is open, stop is set and the running worker asked to end.
     void RequestStop();
-    // The options dialog at the plug-in page; refused while a request is open. A new interface language
-    // chosen there is applied.
-    TExtStatus ShowOptions();
+    // The options dialog at the plug-in page; refused while a request is open or a dialog shows. A new
+    // interface language chosen there is applied.
+    TExtStatus ShowOptions(TCommOwner owner = nullptr);
     // The pair dialog, preset with the last plug-in pair; the chosen pair (without its top bit) is stored
-    // as the last plug-in pair and given in pair; 0 when cancelled. The current pair stays.
-    TExtStatus ChooseDirection(int& pair);
+    // as the last plug-in pair and given in pair; 0 when cancelled. The current pair stays. Refused while
+    // a dialog shows or another owner's request is open.
+    TExtStatus ChooseDirection(int& pair, TCommOwner owner = nullptr);
     void ShowMessage(const QString& text);
     // Initialises, then shows and returns "Init: True; Dir: <current pair>".
     QString TestProc();
@@ -151,8 +160,9 @@ public:
     // settings are loaded).
     bool IsPairOffered(int pair) const;
 
-    // The owner's connection went away while something it asked for runs: its open request is stopped, its
-    // running translation asked to end and its waiting translations end at once as cancelled.
+    // The owner's connection went away while something it asked for runs: its dialog is cancelled, its open
+    // request is stopped, its running translation asked to end and its waiting translations end at once as
+    // cancelled.
     void AbandonOwner(TCommOwner owner);
     // The owner is gone: the request it left open is closed.
     void ReleaseOwner(TCommOwner owner);
@@ -181,6 +191,10 @@ private:
 
     void translate(JobKind kind, const QString& text, int pair, bool progress, bool ownRequest,
                    TCommOwner owner, const TCommDone& done);
+    // Shows a dialog for the owner: the call's answer, or cancelled when the owner went away meanwhile.
+    bool showDialog(TCommOwner owner, const std::function<bool()>& show);
+    // No request may be opened now (one is open or being opened, or a dialog shows).
+    bool mustRefuse() const;
     void enqueue(Job job);
     void startNext();
     void start(Job job);
@@ -193,6 +207,9 @@ private:
     bool m_busy = false;
     bool m_opening = false;
     bool m_stop = false;
+    bool m_dialogOpen = false;
+    TCommOwner m_dialogOwner = nullptr;
+    bool m_dialogAbandoned = false;
     quint8 m_hostKind = HostKindNone;
     TCommOwner m_owner = nullptr;
     TTranslatorIE* m_translatorIE = nullptr;

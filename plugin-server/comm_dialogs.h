@@ -40,6 +40,10 @@ public:
     // A message with an OK button. Modal.
     virtual void ShowMessage(const QString& text) = 0;
 
+    // Closes the pair or options dialog that is showing as its Cancel button would (the client that asked
+    // for it went away); nothing when none is showing.
+    virtual void CancelDialog() {}
+
     // The title the program's windows and task entries show.
     virtual void SetApplicationTitle(const QString& title) = 0;
 };

@@ -2,10 +2,11 @@
 
 // The automation service of the plug-in server: every connection that a listener of the automation
 // channel hands out gets an automation object of its own (TMarlowenExtMarlowenExt), which serves the
-// connection's requests one at a time through the one request dispatcher. A connection that closes
-// releases its object; what the object left open ends with it: a running translation is stopped and
-// awaited, and the request it opened is closed, so that a client killed in the middle of a request never
-// blocks the next one.
+// connection's requests one at a time through the one request dispatcher. The object belongs to its
+// connection, known by an id of its own (the connection itself only through a QPointer, since it may go
+// in any turn of the event loop). A connection that closes releases its object; what the object left open
+// ends with it: its dialog is cancelled, a running translation is stopped and awaited, and the request it
+// opened is closed, so that a client killed in the middle of a request never blocks the next one.
 //
 // Destroy the service before the dispatcher.
 

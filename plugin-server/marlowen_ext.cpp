@@ -166,7 +166,7 @@ void TMarlowenExtMarlowenExt::Translate(qint32 appId, bool selection, const QJso
 
 TExtAnswer TMarlowenExtMarlowenExt::ShowOptions(qint32 appId) {
     (void)appId;
-    return answer(m_comm.ShowOptions());
+    return answer(m_comm.ShowOptions(this));
 }
 
 TExtAnswer TMarlowenExtMarlowenExt::TestProc() {
@@ -178,15 +178,21 @@ TExtAnswer TMarlowenExtMarlowenExt::PutFFTextIn(const QString& text) {
     return answer(TExtStatus::Ok);
 }
 
+int TMarlowenExtMarlowenExt::PiecePair() const {
+    return Direction != 0 ? Direction : m_requestPair;
+}
+
 void TMarlowenExtMarlowenExt::GetFFTextOut(const TExtAnswerDone& done) {
-    m_comm.TranslateText(TextIn, Direction, false, false, this,
+    m_comm.TranslateText(TextIn, PiecePair(), false, false, this,
                          [done](const TCommResult& result) { done(textAnswer(result)); });
 }
 
 TExtAnswer TMarlowenExtMarlowenExt::FFInit() {
-    if ((m_comm.Busy() && m_comm.RequestOwner() != this) || m_comm.Opening())
+    if ((m_comm.Busy() && m_comm.RequestOwner() != this) || m_comm.Opening() || m_comm.DialogOpen())
         return answer(TExtStatus::Refused);
-    return answer(m_comm.BeginRequest(HostKindBrowserExtension, Direction, this));
+    const TExtStatus status = m_comm.BeginRequest(HostKindBrowserExtension, Direction, this);
+    if (status == TExtStatus::Ok) m_requestPair = m_comm.Pair();
+    return answer(status);
 }
 
 TExtAnswer TMarlowenExtMarlowenExt::FFFinish() {
@@ -196,7 +202,7 @@ TExtAnswer TMarlowenExtMarlowenExt::FFFinish() {
 }
 
 TExtAnswer TMarlowenExtMarlowenExt::GetFFStop() const {
-    return answer(TExtStatus::Ok, m_comm.Stopped() ? 1 : 0);
+    return answer(TExtStatus::Ok, m_comm.Stopped() && m_comm.RequestOwner() == this ? 1 : 0);
 }
 
 TExtAnswer TMarlowenExtMarlowenExt::PutFFHTMLTextIn(const QString& html) {
@@ -205,14 +211,15 @@ TExtAnswer TMarlowenExtMarlowenExt::PutFFHTMLTextIn(const QString& html) {
 }
 
 void TMarlowenExtMarlowenExt::GetFFHTMLTextOut(const TExtAnswerDone& done) {
-    m_comm.TranslateHTMLText(HTMLTextIn, Direction, true, false, this,
+    m_comm.TranslateHTMLText(HTMLTextIn, PiecePair(), true, false, this,
                              [done](const TCommResult& result) { done(textAnswer(result)); });
 }
 
 TExtAnswer TMarlowenExtMarlowenExt::ChooseDirection() {
     int pair = 0;
-    const TExtStatus status = m_comm.ChooseDirection(pair);
-    Direction = pair;
+    const TExtStatus status = m_comm.ChooseDirection(pair, this);
+    // Refused while another dialog shows: Direction stays as it was.
+    if (status != TExtStatus::Refused) Direction = pair;
     return answer(status, Direction);
 }
 

@@ -9,7 +9,8 @@
 // The browser-extension call order: Direction put (optional; 0 makes FFInit ask for the pair), FFInit,
 // then for every piece of text FFTextIn and FFTextOut (or FFHTMLTextIn and FFHTMLTextOut), with FFStop
 // read between pieces to learn whether the user aborted, and finally FFFinish. Pieces outside such a
-// bracket are translated too, without the progress panel and without the busy mark.
+// bracket are translated too, without the progress panel and without the busy mark, with the object's own
+// pair (PiecePair): never with the pair of another connection's request.
 
 #include "plugin-server/comm_control.h"
 
@@ -45,6 +46,10 @@ public:
 
     // The pair of Translate and the browser members; 0 asks the user.
     qint32 Direction = 0;
+    // The pair of the last request this object opened with FFInit (0 before any).
+    int RequestPair() const { return m_requestPair; }
+    // The pair of the text members: Direction, else RequestPair; 0 when the object has none.
+    int PiecePair() const;
     QString TextIn;
     QString HTMLTextIn;
 
@@ -70,7 +75,7 @@ public:
     TExtAnswer FFInit();
     // Closes the request; refused when another connection opened it.
     TExtAnswer FFFinish();
-    // 1 when the user aborted the current request, else 0.
+    // 1 when the user aborted the request this object opened, else 0.
     TExtAnswer GetFFStop() const;
     TExtAnswer PutFFHTMLTextIn(const QString& html);
     void GetFFHTMLTextOut(const TExtAnswerDone& done);
@@ -81,6 +86,7 @@ private:
     void invoke(const QString& member, const QJsonValue& value, bool hasValue, const TExtAnswerDone& done);
 
     TCommControl& m_comm;
+    int m_requestPair = 0;
 };
 
 } // namespace wf

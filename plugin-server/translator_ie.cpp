@@ -1,5 +1,7 @@
 #include "plugin-server/translator_ie.h"
 
+#include "foundation/product/app_functions.h"
+
 #include <QtGlobal>
 
 #include <cmath>
@@ -50,7 +52,10 @@ void TTranslatorIE::TranslateDocument(THtmlDocument& document, int pair) {
     m_position = 0;
     if (OnProgressStart) OnProgressStart(0, 0, 1000);
     swallow([&] {
-        const QString output = run(document.Title(), false);
+        QString output = run(document.Title(), false);
+        // The title is plain text the browser shows: the translated-page marker belongs in the markup.
+        const QString& marker = AppFunctions().TranslatedMarker;
+        if (!marker.isEmpty()) output.remove(marker, Qt::CaseInsensitive);
         if (!m_stopped) document.SetTitle(output);
     });
     translateFrames(document, 1000, 0, 1);

@@ -5,25 +5,52 @@
 #include "plugin-server/client/ext_registration.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QEventLoop>
 #include <QProcess>
 #include <QThread>
 #include <QTimer>
 
+#include <cerrno>
+#include <csignal>
+
 namespace wf {
 
 namespace {
 
-bool startDetached(const QStringList& command, QString& error) {
+// Starts the server on its own, its standard streams on the null device: it outlives the client, and must
+// not hold the client's output open (a caller reading it to its end would wait for the server too).
+bool startDetached(const QStringList& command, QString& error, qint64& pid) {
+    pid = 0;
     if (command.isEmpty()) {
         error = QStringLiteral("no program to start");
         return false;
     }
-    if (!QProcess::startDetached(command.first(), command.mid(1))) {
+    QProcess process;
+    process.setProgram(command.first());
+    process.setArguments(command.mid(1));
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    if (!process.startDetached(&pid)) {
         error = QStringLiteral("cannot start %1").arg(command.first());
         return false;
     }
     return true;
+}
+
+// Whether the process has ended (it may linger as a zombie until its new parent reaps it).
+bool processEnded(qint64 pid) {
+    if (pid <= 0) return false;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0) return errno == ESRCH;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return false;
+    const QByteArray line = stat.readAll();
+    // "pid (name) S ...": the state follows the name's closing parenthesis.
+    const qsizetype close = line.lastIndexOf(')');
+    if (close < 0 || close + 2 >= line.size()) return false;
+    const char state = line.at(close + 2);
+    return state == 'Z' || state == 'X';
 }
 
 TExtCallResult failure(const QString& message) {
@@ -36,7 +63,10 @@ TExtCallResult failure(const QString& message) {
 } // namespace
 
 TMarlowenExtClient::TMarlowenExtClient(Connector connector)
-    : StartProgram(startDetached), m_connector(std::move(connector)) {
+    : StartProgram([this](const QStringList& command, QString& error) {
+          return startDetached(command, error, m_startedPid);
+      }),
+      m_connector(std::move(connector)) {
     if (!m_connector) m_connector = LocalSocket(AutomationSocketPath(CurrentProductId()));
 }
 
@@ -62,15 +92,28 @@ void TMarlowenExtClient::Disconnect() {
     m_channel.reset();
 }
 
+void TMarlowenExtClient::adopt(std::unique_ptr<AutomationClientChannel> channel) {
+    m_channel = std::move(channel);
+    m_refusal.clear();
+    if (!m_channel) return;
+    // A line the server sends when no call waits is its refusal of the connection (one too many).
+    QObject::connect(m_channel.get(), &AutomationClientChannel::replyReceived, m_channel.get(),
+                     [this](const QJsonObject& reply) {
+                         if (!m_inCall) m_refusal = reply.value(QLatin1String(ExtFieldValue)).toString();
+                     });
+}
+
 bool TMarlowenExtClient::Connect(QString& error) {
     Disconnect();
-    m_channel = m_connector(error);
+    adopt(m_connector(error));
     if (m_channel) return true;
     if (!StartServer) return false;
 
     QStringList command;
     if (!ReadExtRegistration(command, error)) return false;
+    m_startedPid = 0;
     if (!StartProgram || !StartProgram(command, error)) return false;
+    const qint64 started = m_startedPid;
     QDeadlineTimer deadline(StartTimeoutMs);
     for (;;) {
         // The server needs a moment to listen; a server of this process is served meanwhile.
@@ -78,8 +121,15 @@ bool TMarlowenExtClient::Connect(QString& error) {
         QTimer::singleShot(RetryIntervalMs, &wait, &QEventLoop::quit);
         wait.exec();
         QString attempt;
-        m_channel = m_connector(attempt);
+        adopt(m_connector(attempt));
         if (m_channel) return true;
+        if (processEnded(started)) {
+            // It may have ended because another server answers by now: one more try.
+            adopt(m_connector(attempt));
+            if (m_channel) return true;
+            error = QStringLiteral("the plug-in server %1 ended before it answered: %2").arg(command.first(), attempt);
+            return false;
+        }
         if (deadline.hasExpired()) {
             error = QStringLiteral("the plug-in server did not answer within %1 ms: %2")
                         .arg(StartTimeoutMs)
@@ -90,7 +140,10 @@ bool TMarlowenExtClient::Connect(QString& error) {
 }
 
 TExtCallResult TMarlowenExtClient::Call(const QString& member, const QJsonValue& value) {
-    if (!IsConnected()) return failure(QStringLiteral("not connected to the plug-in server"));
+    if (!IsConnected()) {
+        if (!m_refusal.isEmpty()) return failure(QStringLiteral("the plug-in server refused: %1").arg(m_refusal));
+        return failure(QStringLiteral("not connected to the plug-in server"));
+    }
     AutomationClientChannel* channel = m_channel.get();
     QJsonObject request{{QLatin1String(ExtFieldMember), member}};
     if (!value.isUndefined() && !value.isNull()) request.insert(QLatin1String(ExtFieldValue), value);
@@ -118,8 +171,10 @@ TExtCallResult TMarlowenExtClient::Call(const QString& member, const QJsonValue&
         });
         timer.start(CallTimeoutMs);
     }
+    m_inCall = true;
     channel->Send(request);
     if (!reply && !closed) wait.exec();
+    m_inCall = false;
     QObject::disconnect(replied);
     QObject::disconnect(lost);
 
@@ -129,6 +184,7 @@ TExtCallResult TMarlowenExtClient::Call(const QString& member, const QJsonValue&
             Disconnect();
             return failure(QStringLiteral("no answer to %1 within %2 ms").arg(member).arg(CallTimeoutMs));
         }
+        if (!m_refusal.isEmpty()) return failure(QStringLiteral("the plug-in server refused: %1").arg(m_refusal));
         return failure(QStringLiteral("the plug-in server closed the connection"));
     }
     TExtCallResult result;
@@ -137,6 +193,9 @@ TExtCallResult TMarlowenExtClient::Call(const QString& member, const QJsonValue&
     }
     result.Value = reply->value(QLatin1String(ExtFieldValue));
     result.Message = reply->value(QLatin1String(ExtFieldMessage)).toString();
+    // The server's refusal of a line carries its reason as the value.
+    if (result.Status == TExtStatus::Error && result.Message.isEmpty() && result.Value.isString())
+        result.Message = result.Value.toString();
     return result;
 }
 

@@ -55,7 +55,8 @@ public:
     static Connector LocalSocket(const QString& socketPath, int timeoutMs = 2000);
 
     // Connects; when nobody answers and StartServer is set, starts the server from its registration record
-    // and tries again every RetryIntervalMs until StartTimeoutMs have passed.
+    // and tries again every RetryIntervalMs until StartTimeoutMs have passed, or until the server started
+    // (by the default StartProgram) has ended without answering.
     bool Connect(QString& error);
     bool IsConnected() const;
     void Disconnect();
@@ -63,7 +64,7 @@ public:
     bool StartServer = true;
     int StartTimeoutMs = 15000;
     int RetryIntervalMs = 100;
-    // How the server is started; QProcess::startDetached by default.
+    // How the server is started; by default detached, with its standard streams on the null device.
     Starter StartProgram;
     // The longest wait for one answer; 0 waits as long as the connection stays open.
     int CallTimeoutMs = 0;
@@ -93,6 +94,14 @@ public:
 private:
     Connector m_connector;
     std::unique_ptr<AutomationClientChannel> m_channel;
+    void adopt(std::unique_ptr<AutomationClientChannel> channel);
+
+    // The process the default StartProgram started last (0: none, or started another way).
+    qint64 m_startedPid = 0;
+    // A call is waiting for its answer.
+    bool m_inCall = false;
+    // The reason of an error line that came while no call waited.
+    QString m_refusal;
 };
 
 } // namespace wf

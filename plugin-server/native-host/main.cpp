@@ -34,5 +34,7 @@ int main(int argc, char* argv[]) {
         }
         return client->Call(member, value);
     });
-    return host.Run(input, output);
+    const int status = host.Run(input, output);
+    if (status != 0) std::fprintf(stderr, "wrenfield-native-host: %s\n", qPrintable(host.ErrorText()));
+    return status;
 }

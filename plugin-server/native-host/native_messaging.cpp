@@ -147,7 +147,14 @@ int TNativeHost::Run(QIODevice& input, QIODevice& output, qint64 maxLength) {
             output.write(Handle(message));
             if (auto* file = qobject_cast<QFileDevice*>(&output)) file->flush();
         }
-        if (status != TNativeReadStatus::NeedMore) return 1;
+        if (status == TNativeReadStatus::Oversize) {
+            m_error = QStringLiteral("a message is longer than %1 bytes").arg(maxLength);
+            return 1;
+        }
+        if (status == TNativeReadStatus::NotJsonObject) {
+            m_error = QStringLiteral("a message is not a JSON object");
+            return 1;
+        }
         const qint64 read = input.read(buffer, sizeof buffer);
         if (read <= 0) {
             if (read == 0 && input.bytesAvailable() == 0 && !input.isSequential()) return 0;

@@ -11,7 +11,7 @@
 //   {"id": 7, "piece": 0, "pieces": 3, "data": "{\"id\":7,\"status\":..."}
 //
 // The messages are outside input. A message longer than the limit, or one that is not a JSON object, ends
-// the host (the browser starts a new one when it needs it). A request of the wrong shape, or naming no
+// the host with its reason on the standard error stream (the browser starts a new one when it needs it). A request of the wrong shape, or naming no
 // member of the server, is answered "invalid" and goes nowhere. Nothing in a message chooses the program
 // that runs or a file that is written: the server is the one its registration names.
 
@@ -72,12 +72,14 @@ public:
     // The reply (or its pieces) to one request, framed.
     QByteArray Handle(const QJsonObject& request);
     // Reads messages from input and writes the replies to output until the input ends (0) or a message
-    // breaks the stream (1).
+    // breaks the stream (1, with the reason in ErrorText).
     int Run(QIODevice& input, QIODevice& output, qint64 maxLength = NativeMessageMaxLength);
+    QString ErrorText() const { return m_error; }
 
 private:
     Caller m_caller;
     qint64 m_replyLimit;
+    QString m_error;
 };
 
 // Whether the name is a member the extensions may call.

@@ -108,6 +108,11 @@ void TExtServerDialogs::ShowMessage(const QString& text) {
     AskDialog().Ask(nullptr, text, AskKindOk, AskAlignCentre, false, false);
 }
 
+void TExtServerDialogs::CancelDialog() {
+    if (m_pair && m_pair->isVisible()) m_pair->reject();
+    if (m_options && m_options->isVisible()) m_options->reject();
+}
+
 void TExtServerDialogs::SetApplicationTitle(const QString& title) {
     m_title = title;
     if (m_mainForm) m_mainForm->setWindowTitle(title);

@@ -43,6 +43,7 @@ public:
     bool ChoosePair(int& pair) override;
     bool ShowOptionsPage(int page, int& guiLanguage) override;
     void ShowMessage(const QString& text) override;
+    void CancelDialog() override;
     void SetApplicationTitle(const QString& title) override;
 
 private:

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QLocalServer>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include "tests/qt_event_loop.h"
@@ -21,7 +22,10 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace wf {
@@ -89,13 +93,14 @@ struct EchoServer {
     }
     // Answers the requests served so far, in turn.
     void answerAll() {
-        for (AutomationConnection* c : pending)
-            c->Reply({{u"status"_s, u"ok"_s}});
+        for (const QPointer<AutomationConnection>& c : pending)
+            if (c) c->Reply({{u"status"_s, u"ok"_s}});
         pending.clear();
     }
     int connections = 0;
     QStringList served;
-    std::vector<AutomationConnection*> pending;
+    // Held by QPointer: a connection refused for a bound goes while its request waits.
+    std::vector<QPointer<AutomationConnection>> pending;
 };
 
 TEST(AutomationMemory, OneRequestOfAConnectionAtATime) {
@@ -202,6 +207,190 @@ TEST(AutomationLocalSocket, PeersOfAnotherUserAreDroppedOnBothSides) {
     ASSERT_EQ(::chmod(QFile::encodeName(open.path()).constData(), 0755), 0);
     LocalAutomationClient wary;
     EXPECT_FALSE(wary.ConnectTo(open.filePath(u"19"_s), 2000));
+}
+
+// A peer over a plain socket, which goes on writing while the server reads and reads what the server
+// sends until the server closes: it sees an error line even when the server closes in the middle of the
+// bytes it sends.
+class RawPeer {
+public:
+    explicit RawPeer(const QString& path) {
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::memcpy(address.sun_path, name.constData(), std::min<size_t>(name.size(), sizeof address.sun_path - 1));
+        Connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~RawPeer() { ::close(m_fd); }
+    RawPeer(const RawPeer&) = delete;
+    RawPeer& operator=(const RawPeer&) = delete;
+
+    // Sends the bytes, as far as the server takes them, and reads until the server closes; false when the
+    // server keeps the connection open.
+    bool sendAndReadToEnd(const QByteArray& bytes, int milliseconds = 30000) {
+        qsizetype sent = 0;
+        bool writing = true;
+        bool ended = false;
+        return pumpUntil(
+            [&] {
+                while (writing && sent < bytes.size()) {
+                    const size_t chunk = std::min<size_t>(bytes.size() - sent, 256 * 1024);
+                    const ssize_t n = ::send(m_fd, bytes.constData() + sent, chunk, MSG_NOSIGNAL);
+                    if (n > 0) {
+                        sent += n;
+                        continue;
+                    }
+                    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) writing = false;
+                    break;
+                }
+                char buffer[4096];
+                for (;;) {
+                    const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
+                    if (n > 0) {
+                        Received.append(buffer, n);
+                        continue;
+                    }
+                    if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) ended = true;
+                    break;
+                }
+                return ended;
+            },
+            milliseconds);
+    }
+    // The lines the server sent.
+    QList<QByteArray> lines() const {
+        QList<QByteArray> lines = Received.split('\n');
+        if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+        return lines;
+    }
+
+    bool Connected = false;
+    QByteArray Received;
+
+private:
+    int m_fd = -1;
+};
+
+// The one line of a refusal: the error status and a reason; empty when the server sent anything else.
+QString refusalReason(const RawPeer& peer) {
+    const QList<QByteArray> lines = peer.lines();
+    QJsonObject reply;
+    if (lines.size() != 1 || !DecodeAutomationLine(lines.first(), reply)) return {};
+    if (reply.value(u"status"_s).toString() != u"error"_s || reply.size() != 2) return {};
+    return reply.value(u"value"_s).toString();
+}
+
+TEST(AutomationLocalSocket, EveryRefusedLineGetsAnErrorLineBeforeTheConnectionCloses) {
+    application();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"automation/19"_s);
+    LocalAutomationServer server;
+    server.MaxLineBytes = 64 * 1024;
+    server.MaxConnectionBytes = 128 * 1024;
+    ASSERT_TRUE(server.Listen(path));
+    EchoServer echo(server);
+
+    const QByteArray request = "{\"member\":\"a\"}\n";
+    QByteArray waiting;
+    while (waiting.size() <= server.MaxConnectionBytes)
+        waiting += "{\"member\":\"b\",\"value\":\"" + QByteArray(1000, 'x') + "\"}\n";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* reason;
+    } cases[] = {
+        {"not JSON", "member\n", "not JSON"},
+        {"an array", "[1,2]\n", "not a JSON object"},
+        {"two objects", "{\"a\":1}{\"b\":2}\n", "not JSON"},
+        {"empty", "\n", "empty line"},
+        {"blank", "  \r\n", "empty line"},
+        {"invalid UTF-8", "{\"member\":\"Gr\xfc\xdf\x65\"}\n", "UTF-8"},
+        {"deeply nested", "{\"a\":" + QByteArray(3000, '[') + QByteArray(3000, ']') + "}\n", "nested too deeply"},
+        {"a whole line past the bound", "{\"a\":\"" + QByteArray(64 * 1024, 'x') + "\"}\n", "longer than 65536 bytes"},
+        {"a line past the bound that never ends", QByteArray(3 * 64 * 1024, 'x'), "longer than 65536 bytes"},
+        {"too much waiting behind a request", request + waiting, "more than 131072 bytes wait"},
+        {"a bad line behind a good one", request + "[]\n", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawPeer peer(path);
+        ASSERT_TRUE(peer.Connected);
+        const bool closed = peer.sendAndReadToEnd(c.bytes, c.reason ? 30000 : 300);
+        if (!c.reason) {
+            // The bad line waits its turn: while the good one is served, nothing is refused.
+            EXPECT_FALSE(closed);
+            EXPECT_TRUE(peer.Received.isEmpty());
+            echo.answerAll();
+            ASSERT_TRUE(peer.sendAndReadToEnd({}));
+            ASSERT_EQ(peer.lines().size(), 2);
+            EXPECT_EQ(peer.lines().first(), "{\"status\":\"ok\"}");
+            QJsonObject reply;
+            ASSERT_TRUE(DecodeAutomationLine(peer.lines().last(), reply));
+            EXPECT_EQ(reply.value(u"status"_s).toString(), u"error"_s);
+            EXPECT_EQ(reply.value(u"value"_s).toString(), u"the line is not a JSON object"_s);
+            continue;
+        }
+        ASSERT_TRUE(closed);
+        const QString reason = refusalReason(peer);
+        EXPECT_TRUE(reason.contains(QLatin1String(c.reason))) << peer.Received.left(300).toStdString();
+        echo.answerAll();
+    }
+    // The server serves on.
+    RawPeer next(path);
+    ASSERT_TRUE(next.Connected);
+    const qsizetype served = echo.served.size();
+    next.sendAndReadToEnd(request, 200);
+    EXPECT_TRUE(pumpUntil([&] { return echo.served.size() == served + 1; }));
+}
+
+TEST(AutomationLocalSocket, ALineLongerThanTheDefaultBoundIsRefused) {
+    application();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"automation/19"_s);
+    LocalAutomationServer server;
+    ASSERT_TRUE(server.Listen(path));
+    EchoServer echo(server);
+    RawPeer peer(path);
+    ASSERT_TRUE(peer.Connected);
+    ASSERT_TRUE(peer.sendAndReadToEnd("{\"member\":\"FFTextIn\",\"value\":\"" +
+                                      QByteArray(AutomationMaxLineBytes, 'x') + "\"}\n"));
+    EXPECT_EQ(refusalReason(peer), u"a line is longer than 16777216 bytes"_s) << peer.Received.left(300).toStdString();
+    EXPECT_TRUE(echo.served.isEmpty());
+}
+
+TEST(AutomationLocalSocket, AConnectionBeyondTheLastIsRefusedWithAnErrorLine) {
+    application();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"automation/19"_s);
+    LocalAutomationServer server;
+    ASSERT_TRUE(server.Listen(path));
+    EchoServer echo(server);
+    EXPECT_EQ(server.MaxConnections, AutomationMaxConnections);
+    EXPECT_EQ(server.MaxLineBytes, AutomationMaxLineBytes);
+    EXPECT_EQ(server.MaxConnectionBytes, AutomationMaxConnectionBytes);
+
+    std::vector<std::unique_ptr<LocalAutomationClient>> clients;
+    for (int i = 0; i < AutomationMaxConnections; ++i) {
+        clients.push_back(std::make_unique<LocalAutomationClient>());
+        ASSERT_TRUE(clients.back()->ConnectTo(path, 5000)) << i;
+        ASSERT_TRUE(pumpUntil([&] { return echo.connections == i + 1; })) << i;
+    }
+    RawPeer beyond(path);
+    ASSERT_TRUE(beyond.Connected);
+    ASSERT_TRUE(beyond.sendAndReadToEnd("{\"member\":\"a\"}\n"));
+    EXPECT_TRUE(refusalReason(beyond).contains(u"at most 64 connections"_s)) << beyond.Received.toStdString();
+    EXPECT_EQ(echo.connections, AutomationMaxConnections);
+    EXPECT_TRUE(echo.served.isEmpty());
+
+    // One goes: the next is taken.
+    clients.front().reset();
+    ASSERT_TRUE(pumpUntil([&] { return server.OpenConnections() == AutomationMaxConnections - 1; }));
+    RawPeer next(path);
+    EXPECT_TRUE(pumpUntil([&] { return echo.connections == AutomationMaxConnections + 1; }))
+        << server.OpenConnections() << " " << next.Received.toStdString();
+    next.sendAndReadToEnd("{\"member\":\"a\"}\n", 200);
+    EXPECT_TRUE(pumpUntil([&] { return echo.served.size() == 1; }));
 }
 
 TEST(AutomationLocalSocket, TheProductsSocketIsInTheRuntimeFolder) {

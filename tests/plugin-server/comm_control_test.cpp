@@ -244,7 +244,9 @@ TEST_F(CommControlTest, AnOwnerThatGoesAwayEndsWhatItLeftOpen) {
     EXPECT_EQ(results[0].Text, u"small"_s);
     ASSERT_TRUE(pumpUntil([&] { return results.size() == 3; }, 30000));
     EXPECT_EQ(results[1].Status, TExtStatus::Cancelled);
-    EXPECT_EQ(results[2].Status, TExtStatus::Cancelled); // the stop of the request ends every translation
+    // The stop of the request ends the translations of its owner only: another's goes on with its pair.
+    EXPECT_EQ(results[2].Status, TExtStatus::Ok);
+    EXPECT_EQ(results[2].Text, u"Baum\r\n"_s);
     comm->ReleaseOwner(&other);
     EXPECT_TRUE(comm->Busy());
     comm->ReleaseOwner(&owner);

@@ -1,5 +1,7 @@
 #include "ext_server_fixture.h"
 
+#include "dictionary/sets/dictionaries_sets.h"
+#include "dictionary/stores/dictionary_entries.h"
 #include "foundation/product/program_modes.h"
 #include "foundation/settings/trans_settings.h"
 #include "platform/file_registry_store.h"
@@ -59,6 +61,12 @@ CommControlTest::CommControlTest() {
     pair.main(
             {QStringLiteral("house_0 Haus"), QStringLiteral("small_0 klein"), QStringLiteral("tree_0 Baum")})
         .subset();
+    // The other direction, in the same collection of sets (lines in the German order).
+    TDictionariesSet* german = DictionariesSets().SetForLanguages(LanguageGerman, LanguageEnglish);
+    for (const char* line : {"Baum_0 tree", "Haus_0 house", "klein_0 small"})
+        german->MainStore->Add(QString::fromLatin1(line));
+    if (TDictionariesSubset* subset = DictionariesSets().SubsetForLanguages(LanguageGerman, LanguageEnglish, 1))
+        subset->AfterLoad();
     comm = std::make_unique<TCommControl>(dialogs);
 }
 

@@ -14,7 +14,9 @@
 #include "tests/engine/support/engine_test_support.h"
 #include "tests/engine/support/in_memory_pair.h"
 
+#include <QEventLoop>
 #include <QJsonObject>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -67,10 +69,50 @@ public:
         ProgressShown = false;
         m_abort = nullptr;
     }
+    // With HoldPairDialog the pair dialog waits for its answer as a modal dialog does, in an event loop of
+    // its own, until AnswerPair or CancelDialog (the dispatcher's, when its client went away).
+    bool HoldPairDialog = false;
+    // Runs once while a held dialog shows, inside its event loop (where the test goes on meanwhile); the
+    // answer the user gives afterwards, unless the dialog was answered or cancelled by then.
+    std::function<int()> WhileShowing;
+    bool PairShowing() const { return m_held != nullptr; }
+    // Answers the dialog that is showing: 0 cancels, any other value is the pair chosen.
+    void AnswerPair(int pair) {
+        m_heldAnswer = pair;
+        m_answered = true;
+        if (m_held) m_held->quit();
+    }
+    void CancelDialog() override {
+        if (!m_held) return;
+        Log << QStringLiteral("cancel");
+        AnswerPair(0);
+    }
     bool ChoosePair(int& pair) override {
         Log << QStringLiteral("pair");
         PairPresets << pair;
-        const int answer = PairAnswers.isEmpty() ? 0 : PairAnswers.takeFirst();
+        int answer = 0;
+        if (HoldPairDialog) {
+            // A dialog shown while another waits (which the server should never do) nests inside it.
+            QEventLoop* const outer = m_held;
+            const bool outerAnswered = m_answered;
+            const int outerAnswer = m_heldAnswer;
+            QEventLoop loop;
+            m_held = &loop;
+            m_heldAnswer = 0;
+            m_answered = false;
+            QTimer::singleShot(0, &loop, [this] {
+                const int late = WhileShowing ? WhileShowing() : 0;
+                // The user answers now unless the dialog was answered or cancelled meanwhile.
+                if (m_held && !m_answered) AnswerPair(late);
+            });
+            loop.exec();
+            answer = m_heldAnswer;
+            m_held = outer;
+            m_answered = outerAnswered;
+            m_heldAnswer = outerAnswer;
+        } else {
+            answer = PairAnswers.isEmpty() ? 0 : PairAnswers.takeFirst();
+        }
         if (answer == 0) return false;
         pair = answer;
         return true;
@@ -86,6 +128,9 @@ public:
 
 private:
     std::function<void()> m_abort;
+    QEventLoop* m_held = nullptr;
+    int m_heldAnswer = 0;
+    bool m_answered = false;
 };
 
 enum class Transport { Memory, LocalSocket };
@@ -111,7 +156,8 @@ private:
     int m_savedMode = 0;
 };
 
-// The dispatcher with scripted dialogs over the fixture pair, without any channel.
+// The dispatcher with scripted dialogs over the fixture pair (and the other direction, German to English:
+// Haus, Baum, klein), without any channel.
 class CommControlTest : public ::testing::Test {
 protected:
     CommControlTest();
@@ -119,6 +165,7 @@ protected:
 
     ServerEnvironment environment;
     PairFactoryGuard factory{LanguageEnglish, LanguageGerman};
+    PairFactoryGuard germanFactory{LanguageGerman, LanguageEnglish};
     InMemoryPair pair{LanguageEnglish, LanguageGerman};
     ScriptedCommDialogs dialogs;
     std::unique_ptr<TCommControl> comm;

@@ -303,6 +303,7 @@ TEST_P(ExtServerTest, ATranslationOfAnotherConnectionWaitsForItsTurn) {
     ASSERT_TRUE(first->SetDirection(PairEnglishGerman).Ok());
     ASSERT_TRUE(first->FFInit().Ok());
     ASSERT_TRUE(first->SetFFHTMLTextIn(u"<p>house</p>\n<p>tree</p>"_s).Ok());
+    ASSERT_TRUE(second->SetDirection(PairEnglishGerman).Ok());
     ASSERT_TRUE(second->SetFFTextIn(u"small"_s).Ok());
     // The second connection asks, without a request of its own, while the first one's worker runs.
     ChannelRecorder recorder(*second->Channel());
@@ -340,7 +341,10 @@ TEST_P(ExtServerTest, BadLinesCloseTheConnectionAndBadRequestsAreInvalid) {
         ChannelRecorder recorder(*channel);
         channel->SendRaw(c.line);
         EXPECT_TRUE(pumpUntil([&] { return recorder.Closed; }));
-        EXPECT_TRUE(recorder.Replies.empty());
+        // One error line with the reason comes first.
+        ASSERT_EQ(recorder.Replies.size(), 1u);
+        EXPECT_EQ(recorder.Replies[0].value(u"status"_s).toString(), u"error"_s);
+        EXPECT_FALSE(recorder.Replies[0].value(u"value"_s).toString().isEmpty());
     }
 
     const struct {

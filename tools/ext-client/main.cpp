@@ -27,7 +27,8 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption noStart(QStringLiteral("no-start"),
                                      QStringLiteral("Does not start the server when nobody answers."));
     const QCommandLineOption timeout(QStringLiteral("timeout-ms"),
-                                     QStringLiteral("The longest wait for one answer (default: no limit)."),
+                                     QStringLiteral("The longest wait for one answer, and for a server it starts "
+                                                    "(default: no limit; 15000 ms for the start)."),
                                      QStringLiteral("ms"));
     const QCommandLineOption keepGoing(QStringLiteral("keep-going"),
                                        QStringLiteral("Goes on after a member that did not answer ok."));
@@ -51,7 +52,16 @@ int main(int argc, char* argv[]) {
                                       ? wf::TMarlowenExtClient::LocalSocket(parser.value(socket))
                                       : wf::TMarlowenExtClient::Connector());
     client.StartServer = !parser.isSet(noStart);
-    if (parser.isSet(timeout)) client.CallTimeoutMs = parser.value(timeout).toInt();
+    if (parser.isSet(timeout)) {
+        bool ok = false;
+        const int milliseconds = parser.value(timeout).toInt(&ok);
+        if (!ok || milliseconds < 0) {
+            err << "ext-client: --timeout-ms needs a number of milliseconds\n";
+            return 2;
+        }
+        client.CallTimeoutMs = milliseconds;
+        if (milliseconds > 0) client.StartTimeoutMs = milliseconds;
+    }
     if (!client.Connect(error)) {
         err << "ext-client: " << error << '\n';
         return 3;

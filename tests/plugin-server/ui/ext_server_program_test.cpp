@@ -15,6 +15,7 @@
 #include "plugin-server/ui/ext_server_program.h"
 #include "plugin-server/ui/image_combo_box.h"
 #include "plugin-server/ui/translation_pair_dialog.h"
+#include "platform/automation_local_socket.h"
 #include "translator/tools/option_widgets.h"
 #include "translator/tools/options_dialog.h"
 #include "translator/tools/options_speech_frame.h"
@@ -25,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QProcess>
 #include <QComboBox>
 #include <QPushButton>
@@ -304,6 +306,45 @@ TEST(ExtServerLifetime, AClientStartsTheRegisteredServerWhenNobodyAnswers) {
     EXPECT_TRUE(testing::pumpUntil([&] { return !QFileInfo::exists(folders.SocketPath()); }, 20000));
 }
 
+// A stand-in for the registered server: a script that writes where its standard streams go, then does
+// what the test asks (end at once, or wait a while) without ever listening.
+QString registerStandIn(const ServerProcessFolders& folders, const QByteArray& then) {
+    const QString script = folders.path(u"stand-in-server.sh"_s);
+    QFile file(script);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\nstreams=$(readlink /proc/$$/fd/0 /proc/$$/fd/1 /proc/$$/fd/2)\n"
+               "echo \"$streams\" > '" +
+               QFile::encodeName(folders.path(u"streams"_s)) + "'\n" + then + "\n");
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QDir().mkpath(folders.path(u"user"_s));
+    QFile record(folders.UserRecord());
+    EXPECT_TRUE(record.open(QIODevice::WriteOnly));
+    record.write("Exec=" + QFile::encodeName(script) + "\n");
+    return script;
+}
+
+TEST(ExtServerStart, AServerAClientStartsHasItsStandardStreamsOnTheNullDeviceAndItsEndIsNoticed) {
+    ServerProcessFolders folders;
+    registerStandIn(folders, "exit 1");
+    // However long the client may wait for answers, a server that ended without listening ends the wait.
+    QString output;
+    EXPECT_EQ(folders.Run(ClientProgramPath, {u"--timeout-ms"_s, u"600000"_s, u"direction"_s}, &output), 3);
+    EXPECT_TRUE(output.contains(u"ended before it answered"_s)) << output.toStdString();
+    // Started with its streams on the null device: a caller reading the client's output to its end never
+    // waits for the server too.
+    EXPECT_EQ(readFile(folders.path(u"streams"_s)), QByteArray("/dev/null\n/dev/null\n/dev/null\n"));
+}
+
+TEST(ExtServerStart, TheClientWaitsForAStartedServerNoLongerThanItsTimeout) {
+    ServerProcessFolders folders;
+    registerStandIn(folders, "exec sleep 3");
+    QString output;
+    EXPECT_EQ(folders.Run(ClientProgramPath, {u"--timeout-ms"_s, u"300"_s, u"direction"_s}, &output), 3);
+    EXPECT_TRUE(output.contains(u"did not answer within 300 ms"_s)) << output.toStdString();
+    EXPECT_EQ(folders.Run(ClientProgramPath, {u"--timeout-ms"_s, u"soon"_s, u"direction"_s}, &output), 2);
+}
+
 // The server in this process, over the fixture pair, with a short grace.
 class ExtServerInProcess : public ::testing::Test {
 protected:
@@ -386,6 +427,89 @@ TEST_F(ExtServerInProcess, SigtermEndsTheServerInOrderAndSavesTheOptions) {
     TransSettings->SetDefaults(ProgramModePlugin, {});
     TransSettings->LoadAll(false);
     EXPECT_EQ(TransSettings->LastTranslationPairExt, PairGermanEnglish);
+}
+
+// The orders in which a client's close, the user's answer and SIGTERM can come while the pair dialog of
+// the client's request shows: the server ends in order after each.
+enum class DialogOrder { CloseThenSigterm, CloseThenOkThenSigterm, SigtermThenClose, CloseAndSigtermAtOnce };
+
+void runDialogOrder(TExtServerProgram& program, DialogOrder order) {
+    InstallExtTerminationSignals(program);
+    LocalAutomationClient client;
+    ASSERT_TRUE(client.ConnectTo(program.SocketPath(), 2000)) << client.ErrorText().toStdString();
+    testing::ChannelRecorder recorder(client);
+    client.Send({{u"member"_s, u"Translate"_s},
+                 {u"value"_s, QJsonObject{{u"AppId"_s, 5},
+                                          {u"Selection"_s, 0},
+                                          {u"Document"_s, QJsonObject{{u"subject"_s, u"house"_s},
+                                                                      {u"body"_s, u"small house"_s}}}}}});
+    TfrmTranslationPairDialog& dialog = program.Dialogs()->PairDialog();
+    int phase = 0;
+    bool shown = false;
+    bool wentWithItsClient = false;
+    QElapsedTimer since;
+    QTimer step;
+    QObject::connect(&step, &QTimer::timeout, [&] {
+        switch (phase) {
+        case 0:
+            if (!dialog.isVisible()) return;
+            shown = true;
+            since.start();
+            if (order == DialogOrder::SigtermThenClose) {
+                ::raise(SIGTERM);
+                phase = 2;
+                return;
+            }
+            client.Close();
+            if (order == DialogOrder::CloseAndSigtermAtOnce) {
+                ::raise(SIGTERM);
+                phase = 3;
+                return;
+            }
+            phase = 1;
+            return;
+        case 1:
+            // The dialog goes with its client; should it stay, the user answers it after a while.
+            if (dialog.isVisible() && since.elapsed() < 3000) return;
+            wentWithItsClient = !dialog.isVisible();
+            if (order == DialogOrder::CloseThenOkThenSigterm && dialog.isVisible()) dialog.btnOK->click();
+            ::raise(SIGTERM);
+            phase = 3;
+            return;
+        case 2:
+            client.Close();
+            phase = 3;
+            return;
+        default: return;
+        }
+    });
+    step.start(10);
+    EXPECT_EQ(program.Run(), 0);
+    step.stop();
+    EXPECT_TRUE(shown);
+    if (order == DialogOrder::CloseThenSigterm || order == DialogOrder::CloseThenOkThenSigterm) {
+        EXPECT_TRUE(wentWithItsClient);
+    }
+    EXPECT_FALSE(dialog.isVisible());
+    // Whatever answer came, it was never "ok": the request was not translated for anybody.
+    for (const QJsonObject& reply : recorder.Replies)
+        EXPECT_NE(reply.value(u"status"_s).toString(), u"ok"_s);
+}
+
+TEST_F(ExtServerInProcess, AClosedClientsDialogGoesAndSigtermEndsTheServer) {
+    runDialogOrder(*program, DialogOrder::CloseThenSigterm);
+}
+
+TEST_F(ExtServerInProcess, AClosedClientsDialogGoesBeforeTheUserCanAnswerIt) {
+    runDialogOrder(*program, DialogOrder::CloseThenOkThenSigterm);
+}
+
+TEST_F(ExtServerInProcess, SigtermWhileThePairDialogShowsThenTheClientCloses) {
+    runDialogOrder(*program, DialogOrder::SigtermThenClose);
+}
+
+TEST_F(ExtServerInProcess, TheClientClosesAndSigtermComesInOneTurnWhileThePairDialogShows) {
+    runDialogOrder(*program, DialogOrder::CloseAndSigtermAtOnce);
 }
 
 TEST_F(ExtServerInProcess, TheOptionsOpenAtThePlugInPageWithTheSpeechPageInert) {

@@ -115,5 +115,23 @@ TEST_F(NativeHostProgram, APageWithAFrameIsTranslatedThroughTheServer) {
     EXPECT_EQ(host.exitCode(), 1);
 }
 
+TEST_F(NativeHostProgram, AMessageThatBreaksTheStreamEndsTheHostWithItsReasonOnStandardError) {
+    // Not a JSON object.
+    host.write(EncodeNativeMessage({}).chopped(2) + "[]");
+    ASSERT_TRUE(testing::pumpUntil([&] { return host.state() == QProcess::NotRunning; }, 20000));
+    EXPECT_EQ(host.exitCode(), 1);
+    EXPECT_TRUE(host.readAllStandardError().contains("not a JSON object"));
+
+    // Longer than the limit.
+    QProcess oversize;
+    oversize.start(NativeHostPath, {});
+    ASSERT_TRUE(oversize.waitForStarted(10000));
+    const quint32 length = 0x7fffffff;
+    oversize.write(QByteArray(reinterpret_cast<const char*>(&length), sizeof length));
+    ASSERT_TRUE(testing::pumpUntil([&] { return oversize.state() == QProcess::NotRunning; }, 20000));
+    EXPECT_EQ(oversize.exitCode(), 1);
+    EXPECT_TRUE(oversize.readAllStandardError().contains("longer than 16777216 bytes"));
+}
+
 } // namespace
 } // namespace wf
