@@ -4,6 +4,7 @@
 //   quality-score [options] HYPOTHESES REFERENCE_TSV
 //   quality-score [options] --tool TRANSLATE --data DIR --pair en-de|de-en REFERENCE_TSV
 //
+// The floors are read from the row of the pair, or of the set --set names (en-de-2 for the second set).
 // The second form translates the sources of the set in one run of the translate tool first.
 // Exit codes: 0 scored (and every floor reached), 1 a score below its floor or the translation failed,
 // 2 bad arguments or files, 77 skipped (the lexicon the dictionaries are built from is not installed).
@@ -59,11 +60,14 @@ int main(int argc, char** argv) {
     const QCommandLineOption lexicon(QStringLiteral("lexicon"),
                                      QStringLiteral("Skip when this lexicon is not installed."),
                                      QStringLiteral("path"));
-    const QCommandLineOption floors(QStringLiteral("floors"), QStringLiteral("Fail below the pair's floors."),
+    const QCommandLineOption floors(QStringLiteral("floors"), QStringLiteral("Fail below the set's floors."),
                                     QStringLiteral("file"));
+    const QCommandLineOption setName(QStringLiteral("set"),
+                                     QStringLiteral("The set's row in the floors (default: the pair)."),
+                                     QStringLiteral("name"));
     const QCommandLineOption output(QStringLiteral("output"), QStringLiteral("Write the translations here."),
                                     QStringLiteral("file"));
-    parser.addOptions({kinds, lines, sort, worst, tool, data, pair, lexicon, floors, output});
+    parser.addOptions({kinds, lines, sort, worst, tool, data, pair, lexicon, floors, setName, output});
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("[HYPOTHESES] REFERENCE_TSV"));
     parser.process(app);
 
@@ -90,7 +94,8 @@ int main(int argc, char** argv) {
     if (!set) return fail(error, 2);
     std::optional<Floors> floorValues;
     if (parser.isSet(floors)) {
-        floorValues = ReadFloors(parser.value(floors), parser.value(pair), error);
+        const QString row = parser.isSet(setName) ? parser.value(setName) : parser.value(pair);
+        floorValues = ReadFloors(parser.value(floors), row, error);
         if (!floorValues) return fail(error, 2);
     }
     std::optional<QStringList> labels;
