@@ -418,7 +418,7 @@ void TUninstaller::removeCreatedFolders() {
         // data folders, when they were missing) stay: other programs keep their things there. The suite's
         // own folders in the home (its data and cache folders) go as well.
         const bool allowed =
-            PathLiesInside(path, m_root, true) || (!programs.isEmpty() && PathLiesInside(path, programs)) ||
+            PathLiesInside(path, m_root, true) || (!programs.isEmpty() && PathLiesInside(path, programs, true)) ||
             std::any_of(suiteFolders.begin(), suiteFolders.end(),
                         [&](const QString& own) { return PathLiesInside(path, own, true); });
         if (!allowed) continue;
