@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, when any of them is missing.
+# Installs the Debian packages the build needs, when any of them is missing. With --test also those that
+# only the tests use (the test command passes it; the run command does not).
 set -euo pipefail
 packages=(build-essential cmake ninja-build ccache pkg-config qt6-base-dev
           libx11-dev libxtst-dev libxcb1-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev xvfb trans-de-en
@@ -16,6 +17,11 @@ packages+=(libpocketsphinx-dev pocketsphinx-en-us pocketsphinx-testdata)
 packages+=(qt6-svg-dev)
 # The translating programs allocate with mimalloc (release builds; the sanitizer builds use their own).
 packages+=(libmimalloc-dev)
+if [ "${1:-}" = "--test" ]; then
+  # The extensions' end-to-end tests: the office suite with its Python bridge translates documents through
+  # the office extension, headless Chromium a page through the page extension.
+  packages+=(libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-impress-nogui python3-uno chromium)
+fi
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done

@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # Lets ccache share results between clones in other folders.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
-bash scripts/deps.sh
+bash scripts/deps.sh --test
 # An optimised importer builds the real dictionaries the end-to-end tests read (a dozen times faster than
 # the sanitizer build's own). At -O1 it imports them as fast as at the release level -O3, byte for byte the
 # same, and compiles in two thirds of the time.

@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,6 +30,8 @@ namespace {
 
 constexpr char RecordSubKey[] = "\\PlugIns";
 constexpr char RecordValue[] = "WebExtensionFiles";
+// The folders the plug-ins' files needed and that were created for them, removed again when empty.
+constexpr char FolderRecordValue[] = "WebExtensionFolders";
 constexpr char ShutdownNotice[] = "OBWOEPluginShutdown";
 
 QString productKey(int productId) {
@@ -38,21 +41,34 @@ QString productKey(int productId) {
     return QString();
 }
 
-QStringList readRecord(int productId) {
-    QString value;
+QStringList readRecord(int productId, const char* value = RecordValue) {
+    QString text;
     const QString key = productKey(productId);
     if (key.isEmpty() || !RegReadString(HKEY_CURRENT_USER, key + QLatin1String(RecordSubKey),
-                                        QLatin1String(RecordValue), value))
+                                        QLatin1String(value), text))
         return {};
-    return value.split(u'\n', Qt::SkipEmptyParts);
+    return text.split(u'\n', Qt::SkipEmptyParts);
 }
 
-void writeRecord(int productId, QStringList files) {
+void writeRecord(int productId, QStringList files, const char* value = RecordValue) {
     const QString key = productKey(productId);
     if (key.isEmpty()) return;
     files.removeDuplicates();
-    RegWriteString(HKEY_CURRENT_USER, key + QLatin1String(RecordSubKey), QLatin1String(RecordValue),
-                   files.join(u'\n'));
+    RegWriteString(HKEY_CURRENT_USER, key + QLatin1String(RecordSubKey), QLatin1String(value), files.join(u'\n'));
+}
+
+// Creates the folder and its missing parents, recording each one created (parents first).
+bool makeFolder(int productId, const QString& folder) {
+    QStringList missing;
+    for (QString part = QDir::cleanPath(folder); !part.isEmpty() && !QFileInfo::exists(part);) {
+        missing.prepend(part);
+        const QString parent = QFileInfo(part).absolutePath();
+        if (parent == part) break;
+        part = parent;
+    }
+    if (!QDir().mkpath(folder)) return false;
+    if (!missing.isEmpty()) writeRecord(productId, readRecord(productId, FolderRecordValue) + missing, FolderRecordValue);
+    return true;
 }
 
 void record(int productId, const QString& file) {
@@ -67,18 +83,18 @@ void forget(int productId, const QString& file) {
     writeRecord(productId, files);
 }
 
-bool writeFileAtomically(const QString& path, const QByteArray& data) {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
+bool writeFileAtomically(int productId, const QString& path, const QByteArray& data) {
+    if (!makeFolder(productId, QFileInfo(path).absolutePath())) return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     file.write(data);
     return file.commit();
 }
 
-bool copyPackage(const QString& package, const QString& target) {
+bool copyPackage(int productId, const QString& package, const QString& target) {
     QFile source(package);
     if (!source.open(QIODevice::ReadOnly)) return false;
-    return writeFileAtomically(target, source.readAll());
+    return writeFileAtomically(productId, target, source.readAll());
 }
 
 // The names this file writes; removal deletes nothing else.
@@ -100,6 +116,30 @@ bool liesInHome(const QString& path, const TBrowserFolders& folders) {
         if (!canonical.isEmpty() && (parent == canonical || parent.startsWith(canonical + u'/'))) return true;
     }
     return false;
+}
+
+// Removes the recorded folders that are empty now, children before their parents; a recorded folder
+// outside the home folder, or a link, is dropped from the record and left alone.
+void removeEmptyRecordedFolders(int productId, const TBrowserFolders& folders) {
+    const QStringList before = readRecord(productId, FolderRecordValue);
+    if (before.isEmpty()) return;
+    QStringList recorded = before;
+    QStringList deepestFirst = recorded;
+    std::sort(deepestFirst.begin(), deepestFirst.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& folder : deepestFirst) {
+        const QFileInfo info(folder);
+        if (!info.exists() && !info.isSymLink()) {
+            recorded.removeAll(folder);
+            continue;
+        }
+        if (info.isSymLink() || !info.isDir() || !liesInHome(folder, folders)) {
+            recorded.removeAll(folder);
+            continue;
+        }
+        if (QDir().rmdir(folder)) recorded.removeAll(folder); // only an empty folder goes
+    }
+    if (recorded != before) writeRecord(productId, recorded, FolderRecordValue);
 }
 
 // Deletes the file when it is ours and in the home folder; true when it is gone.
@@ -132,7 +172,7 @@ bool anyProfileHolds(const QStringList& profiles, const char* id) {
 
 bool writeMozillaManifest(int productId, const QString& installFolder, const TBrowserFolders& folders) {
     const QString path = folders.MozillaHostManifest();
-    if (!writeFileAtomically(path, MozillaHostManifestText(NativeHostProgramPath(installFolder)))) return false;
+    if (!writeFileAtomically(productId, path, MozillaHostManifestText(NativeHostProgramPath(installFolder)))) return false;
     record(productId, path);
     return true;
 }
@@ -246,31 +286,38 @@ QByteArray ChromiumHostManifestText(const QString& hostProgram) {
 }
 
 bool InstallIEPlugin(int productId, int language, const QString& sourceFolder, const QString& installFolder,
-                     const TBrowserFolders& folders) {
+                     const TBrowserFolders& folders, TPagePluginReport* report) {
+    TPagePluginReport done;
     bool wanted = false;
     for (const TPlugInIEData& row : EditionTables().IEButtons)
         if (productRowsFor(row.Editions, productId) && InInstallLanguageSet(row.Languages, language)) wanted = true;
-    if (!wanted) return true;
+    if (!wanted) {
+        if (report) *report = done;
+        return true;
+    }
     const QString package = sourceFolder + u'/' + QLatin1String(PagePackageFile);
-    bool installed = false;
+    const QStringList profiles = ListProfileFolders(folders.FirefoxRoot());
+    done.FirefoxFound = !profiles.isEmpty();
     if (QFileInfo(package).isFile()) {
-        for (const QString& profile : ListProfileFolders(folders.FirefoxRoot())) {
+        for (const QString& profile : profiles) {
             const QString target = packageIn(profile, PageExtensionId);
-            if (!copyPackage(package, target)) continue;
+            if (!copyPackage(productId, package, target)) continue;
             record(productId, target);
-            installed = true;
+            ++done.FirefoxProfiles;
         }
     }
-    if (installed && !writeMozillaManifest(productId, installFolder, folders)) installed = false;
+    if (done.FirefoxProfiles > 0 && !writeMozillaManifest(productId, installFolder, folders)) done.FirefoxProfiles = 0;
     // Chromium takes the page extension unpacked; its manifest is written for a user who has Chromium.
-    if (QFileInfo(folders.ConfigHome + QStringLiteral("/chromium")).isDir()) {
+    done.ChromiumFound = QFileInfo(folders.ConfigHome + QStringLiteral("/chromium")).isDir();
+    if (done.ChromiumFound) {
         const QString path = folders.ChromiumHostManifest();
-        if (writeFileAtomically(path, ChromiumHostManifestText(NativeHostProgramPath(installFolder)))) {
+        if (writeFileAtomically(productId, path, ChromiumHostManifestText(NativeHostProgramPath(installFolder)))) {
             record(productId, path);
-            installed = true;
+            done.ChromiumHost = true;
         }
     }
-    return installed;
+    if (report) *report = done;
+    return done.FirefoxProfiles > 0 || done.ChromiumHost;
 }
 
 bool RemoveIEPlugin(int productId, const TBrowserFolders& folders) {
@@ -284,6 +331,7 @@ bool RemoveIEPlugin(int productId, const TBrowserFolders& folders) {
             !removeRecorded(productId, file, folders))
             result = false;
     removeMozillaManifestWhenUnused(productId, folders);
+    removeEmptyRecordedFolders(productId, folders);
     return result;
 }
 
@@ -326,7 +374,7 @@ bool InstallFirefoxPlugin(int version, int productId, int language, const QStrin
         if (!QFileInfo(package).isFile()) continue;
         for (const QString& profile : profiles) {
             const QString folder = profile + QStringLiteral("/extensions/") + row.Name;
-            if (!QDir().mkpath(folder)) continue;
+            if (!makeFolder(productId, folder)) continue;
             TdmCompress zip;
             try {
                 if (zip.ExtractZip(package, folder, false, QString(), true)) result = true;
@@ -345,6 +393,7 @@ bool RemoveFirefoxPlugin(int version, int productId, const TBrowserFolders& fold
         if (!result) break;
         result = DeleteFolder(folder, true);
     }
+    removeEmptyRecordedFolders(productId, folders);
     return result;
 }
 
@@ -357,7 +406,7 @@ bool InstallOutlookPlugin(int productId, int language, const QString& sourceFold
         bool installed = false;
         for (const QString& profile : ListProfileFolders(folders.ThunderbirdRoot())) {
             const QString target = packageIn(profile, MailExtensionId);
-            if (!copyPackage(package, target)) continue;
+            if (!copyPackage(productId, package, target)) continue;
             record(productId, target);
             installed = true;
         }
@@ -376,6 +425,7 @@ bool RemoveOutlookPlugin(int productId, const TBrowserFolders& folders) {
             !removeRecorded(productId, file, folders))
             result = false;
     removeMozillaManifestWhenUnused(productId, folders);
+    removeEmptyRecordedFolders(productId, folders);
     return result;
 }
 
@@ -394,7 +444,7 @@ bool InstallMailHelper(int productId, int language, const QString& folder, const
         // The log-on entry starts the launcher with the user's session.
         QByteArray entry = "[Desktop Entry]\nType=Application\nName=" + row.Name.toUtf8() +
                            "\nExec=\"" + program.toUtf8() + "\"\nNoDisplay=true\nX-GNOME-Autostart-enabled=true\n";
-        if (!writeFileAtomically(autostartEntry(folders), entry)) return false;
+        if (!writeFileAtomically(productId, autostartEntry(folders), entry)) return false;
         record(productId, autostartEntry(folders));
         return true;
     }
@@ -405,6 +455,7 @@ bool RemoveMailHelper(int productId, const TBrowserFolders& folders) {
     const TPluginData* row = firstLauncherRow(productId);
     if (!row) return false;
     removeOurFile(productId, autostartEntry(folders), folders);
+    removeEmptyRecordedFolders(productId, folders);
     // The deliveries finish in the event loop: the channel stays until they have had their time.
     auto* channel = new InstanceChannel(QStringLiteral("WrenfieldSetup"));
     channel->Broadcast(TInstanceNotice{QLatin1String(ShutdownNotice), productId, 0, -1, QString()});

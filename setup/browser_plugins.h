@@ -11,9 +11,10 @@
 // this product's extensions: ~/.mozilla/native-messaging-hosts (read by the browser and the mail client
 // alike) and Chromium's NativeMessagingHosts folder in the user's configuration folder.
 //
-// Every file written is recorded in the product's settings; removal deletes a recorded file only when it
-// is one of the names written here and lies in the home folder, so a changed record cannot make it delete
-// anything else. None of these operations raises: a failure is a false result.
+// Every file written is recorded in the product's settings, and so is every folder created for one;
+// removal deletes a recorded file only when it is one of the names written here and lies in the home
+// folder, so a changed record cannot make it delete anything else, and a recorded folder in the home
+// folder once it is empty. None of these operations raises: a failure is a false result.
 
 #include <QString>
 #include <QStringList>
@@ -59,10 +60,21 @@ QString NativeHostProgramPath(const QString& installFolder);
 QByteArray MozillaHostManifestText(const QString& hostProgram);
 QByteArray ChromiumHostManifestText(const QString& hostProgram);
 
+// What the page translator's installation did for each browser. Chromium takes no package from outside
+// its store: for it only the host manifest is written, and the user loads the unpacked extension.
+struct TPagePluginReport {
+    bool FirefoxFound = false;  // the browser has profiles
+    int FirefoxProfiles = 0;    // profiles that received the package (with the host manifest written)
+    bool ChromiumFound = false; // the user has Chromium's configuration folder
+    bool ChromiumHost = false;  // Chromium's host manifest was written
+};
+
 // The page translator (the first browser's button rows): its package into every browser profile, and
-// the host manifests. True when a profile received the package or Chromium's manifest was written.
+// the host manifests. True when a profile received the package or Chromium's manifest was written; the
+// report, when given, says which.
 bool InstallIEPlugin(int productId, int language, const QString& sourceFolder, const QString& installFolder,
-                     const TBrowserFolders& folders = TBrowserFolders::FromEnvironment());
+                     const TBrowserFolders& folders = TBrowserFolders::FromEnvironment(),
+                     TPagePluginReport* report = nullptr);
 bool RemoveIEPlugin(int productId, const TBrowserFolders& folders = TBrowserFolders::FromEnvironment());
 bool IsIEPluginInstalled(int productId, const TBrowserFolders& folders = TBrowserFolders::FromEnvironment());
 

@@ -26,6 +26,8 @@ namespace {
 
 // The scrambling variant of the recorded installation folder (the one GetInstallFolder decodes).
 constexpr int InstallFolderScrambleVariant = 5;
+// The first product whose data folder lies in the user's XDG data folder (GetDataFolder).
+constexpr int FirstUserDataProductId = 13;
 constexpr QFileDevice::Permissions EntryPermissions =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 constexpr QFileDevice::Permissions LauncherPermissions = EntryPermissions | QFileDevice::ExeOwner |
@@ -48,6 +50,7 @@ public:
         readEarlierManifest();
         const bool copied = copyTree();
         if (copied && recordValues()) {
+            makeUserFolders();
             writeEntries();
             registerServers();
             addOfficeExtension();
@@ -203,6 +206,32 @@ private:
         m_report.DesktopEntries.append(path);
     }
 
+    // Made before the server's registration runs a program of the suite, which would make the data folder
+    // unrecorded. Only for the user: another user's folders are theirs.
+    void makeUserFolders() {
+        if (m_options.AllUsers) return;
+        for (const QString& folder : SuiteUserFolders(m_options.ProductId)) {
+            QString error;
+            QStringList created;
+            const bool ok = EnsureInstallFolder(QFileInfo(folder).absolutePath(), folder, created, error);
+            m_manifest.Folders += created;
+            // The programs make or refuse it themselves when they need it.
+            if (!ok) m_report.Notes.append(error);
+        }
+    }
+
+    // The installed icon of a program: "<program>.svg", or the lower-case name the main program's icon
+    // is staged under ("wrenfield.svg" for Wrenfield); empty when there is none.
+    QString iconOf(const QString& targetFile) const {
+        const QString folder = m_root + QStringLiteral("/share/icons/hicolor/scalable/apps/");
+        const QString name = QFileInfo(targetFile).completeBaseName();
+        for (const QString& candidate : {name, name.toLower()}) {
+            const QString icon = folder + candidate + QStringLiteral(".svg");
+            if (QFileInfo(icon).isFile()) return icon;
+        }
+        return QString();
+    }
+
     void writeEntries() {
         const int id = m_options.ProductId;
         const QString group = GetMenuStartFolder(id, language()).replace(u'\\', u'/');
@@ -216,9 +245,7 @@ private:
                 m_report.Notes.append(QStringLiteral("%1 is not part of this installation: no desktop entry").arg(row.TargetFile));
                 continue;
             }
-            const QString icon = m_root + QStringLiteral("/share/icons/hicolor/scalable/apps/") +
-                                 QFileInfo(row.TargetFile).completeBaseName() + QStringLiteral(".svg");
-            const QByteArray entry = BuildShortcutEntry(row, target, QFileInfo(icon).isFile() ? icon : QString());
+            const QByteArray entry = BuildShortcutEntry(row, target, iconOf(row.TargetFile));
             const QString fileName = ShortcutEntryFileName(row);
             if (row.InMenu() && !menuBase.isEmpty())
                 writeEntry(menuBase, menuBase + group, fileName, entry, EntryPermissions);
@@ -312,6 +339,19 @@ private:
 QString DefaultInstallRoot(bool allUsers) {
     if (allUsers) return QStringLiteral("/opt/wrenfield");
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/wrenfield");
+}
+
+QStringList SuiteUserFolders(int productId) {
+    QStringList folders;
+    TOBWAppConst record;
+    if (productId >= FirstUserDataProductId && GetAppConst(productId, record) && !record.DataFolderName.isEmpty())
+        folders.append(QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/' +
+                                       record.DataFolderName));
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (!cache.isEmpty())
+        folders << QDir::cleanPath(cache + QStringLiteral("/wrenfield"))
+                << QDir::cleanPath(cache + QStringLiteral("/wrenfield/updates"));
+    return folders;
 }
 
 QString InstallPluginFolder(const QString& root) {

@@ -5,7 +5,8 @@
 // records the programs' folder where GetInstallFolder reads it, the update list's address and whether the
 // installation is for all users; writes a desktop entry per shortcut row of the edition; registers the
 // server program; adds the office suite's extension to the suites found (when the tree holds its package);
-// and last writes the manifest of everything it created, which removal rests on.
+// makes the suite's folders in the user's home (SuiteUserFolders); and last writes the manifest of everything
+// it created, which removal rests on.
 
 #include "foundation/product/product_record.h"
 #include "setup/office_plugins.h"
@@ -54,6 +55,12 @@ QString InstallPluginFolder(const QString& root);
 QString DefaultInstallRoot(bool allUsers);
 // The programs' folder inside an installation root.
 QString InstallProgramFolder(const QString& root);
+
+// The folders in the user's home that the suite's programs keep their things in, parents first: the data
+// folder (its user dictionaries and stores; products 13 and above) and the suite's cache folder with the
+// updates' download folder. A user's installation makes those that are missing and records them, so that
+// removal takes them away again when they are empty.
+QStringList SuiteUserFolders(int productId);
 
 // Runs the installation. Never raises; failures are in the report's errors (the manifest still records
 // what was created before the failure).

@@ -1,5 +1,6 @@
 #include "setup/plugin-config/plugin_config_window.h"
 
+#include "foundation/language/language_table.h"
 #include "foundation/product/app_functions.h"
 #include "foundation/product/install_folders.h"
 #include "foundation/product/product_record.h"
@@ -186,13 +187,15 @@ void TfrmMainPlugins::btnUpdateClick() {
         const QString& line = m_hostList[index];
         QStringList messages;
         bool result = false;
+        // What was done for each program of the line (the browsers' line stands for two).
+        std::vector<THostProgramResult> programs;
         if (checked) {
             // The server first: the plug-in starts it from its registration.
             // Without a recorded installation there is nothing to register or install from.
             if (!installFolder.isEmpty() && QDir::isAbsolutePath(installFolder) &&
                 RegisterServerFiles(product, installFolder, m_environment.ServerTimeLimitMs))
-                result =
-                    InstallHostPlugin(line, product, m_language, installFolder, m_environment, &messages);
+                result = InstallHostPlugin(line, product, m_language, installFolder, m_environment, &messages,
+                                           &programs);
             else
                 messages.append(QStringLiteral("The plug-in server could not be registered from \"%1\"")
                                     .arg(installFolder));
@@ -201,11 +204,35 @@ void TfrmMainPlugins::btnUpdateClick() {
         }
         for (const QString& message : messages)
             qWarning().noquote() << HostName(line) + QStringLiteral(": ") + message;
-        report.append(formatted(m_language, result ? TextUpdated : TextUpdateFailed, HostName(line)));
+        if (programs.empty()) {
+            report.append(formatted(m_language, result ? TextUpdated : TextUpdateFailed, HostName(line)));
+            continue;
+        }
+        for (const THostProgramResult& program : programs) {
+            if (program.Outcome == TProgramOutcome::ByHand)
+                report.append(ByHandText(m_language, program.Program, program.Folder));
+            else
+                report.append(formatted(m_language,
+                                        program.Outcome == TProgramOutcome::Installed ? TextUpdated : TextUpdateFailed,
+                                        program.Program));
+        }
     }
     if (!report.isEmpty() && ShowReport) ShowReport(report.join(u'\n'));
     AppFunctions().SaveGuiLanguage(m_language);
     FillHostList();
+}
+
+QString TfrmMainPlugins::ByHandText(int language, const QString& program, const QString& folder) {
+    if (language == LanguageGerman)
+        return QString::fromUtf8("%1 ist mit dem Übersetzer verbunden, nimmt die Seitenerweiterung aber nur "
+                                 "von Ihnen an: Öffnen Sie chrome://extensions, schalten Sie den "
+                                 "Entwicklermodus ein, wählen Sie „Entpackte Erweiterung laden“ und den Ordner "
+                                 "%2.")
+            .arg(program, folder);
+    return QStringLiteral("%1 is connected to the translator but takes the page extension only from you: open "
+                          "chrome://extensions, turn on Developer mode, choose \"Load unpacked\" and pick the "
+                          "folder %2.")
+        .arg(program, folder);
 }
 
 void TfrmMainPlugins::showReportDialog(const QString& report) {

@@ -2,8 +2,9 @@
 
 // TfrmMainPlugins: the window of WrenfieldPlugIn. It lists the host programs of the edition found on the
 // machine, each checked when the plug-in is installed there; "Update" installs the plug-in of every host
-// that was checked and removes it from every host that was unchecked, then reports per host, and stores
-// the interface language the plug-ins use.
+// that was checked and removes it from every host that was unchecked, then reports per program (the
+// browsers' line for each browser, and for Chromium the step left to the user), and stores the interface
+// language the plug-ins use.
 
 #include "setup/plugin-config/plugin_hosts.h"
 
@@ -45,6 +46,10 @@ public:
     int Language() const { return m_language; }
     const QStringList& HostList() const { return m_hostList; }
     const std::vector<bool>& InitialStates() const { return m_initialStates; }
+
+    // The report line of a program that is prepared but takes the extension only from the user, who loads
+    // it unpacked from the folder (authored here: the installation texts have none).
+    static QString ByHandText(int language, const QString& program, const QString& folder);
 
     // Shows the report of an update (default: the ask dialog with one OK button, centred over the window).
     std::function<void(const QString&)> ShowReport;

@@ -75,8 +75,14 @@ bool IsHostPluginInstalled(const QString& line, const TPluginHostEnvironment& en
     return false;
 }
 
-bool InstallHostPlugin(const QString& line, int productId, int language, const QString& installFolder,
-                       const TPluginHostEnvironment& environment, QStringList* messages) {
+QString UnpackedPageExtensionFolder(const QString& installFolder) {
+    return PluginPackageFolder(installFolder) + QStringLiteral("/page-extension");
+}
+
+namespace {
+
+bool installOne(const QString& line, int productId, int language, const QString& installFolder,
+                const TPluginHostEnvironment& environment, QStringList* messages) {
     switch (HostKindOfLine(line)) {
     case THostKind::OfficeSuite: {
         QString why;
@@ -88,15 +94,43 @@ bool InstallHostPlugin(const QString& line, int productId, int language, const Q
         return InstallOfficePlugin(productId, language, PluginPackageFolder(installFolder), {line},
                                    environment.Unopkg, messages);
     }
-    case THostKind::Browser:
-        return InstallIEPlugin(productId, language, PluginPackageFolder(installFolder), installFolder,
-                               environment.Browsers);
     case THostKind::MailClient:
         return InstallOutlookPlugin(productId, language, PluginPackageFolder(installFolder), installFolder,
                                     environment.Browsers);
+    case THostKind::Browser:
     case THostKind::Unknown: break;
     }
     return false;
+}
+
+} // namespace
+
+bool InstallHostPlugin(const QString& line, int productId, int language, const QString& installFolder,
+                       const TPluginHostEnvironment& environment, QStringList* messages,
+                       std::vector<THostProgramResult>* programs) {
+    if (HostKindOfLine(line) != THostKind::Browser) {
+        const bool done = installOne(line, productId, language, installFolder, environment, messages);
+        if (programs)
+            programs->push_back({HostName(line), done ? TProgramOutcome::Installed : TProgramOutcome::Failed, QString()});
+        return done;
+    }
+    // The browsers' line: each browser the user has is told apart.
+    TPagePluginReport report;
+    const bool done = InstallIEPlugin(productId, language, PluginPackageFolder(installFolder), installFolder,
+                                      environment.Browsers, &report);
+    if (programs) {
+        if (!report.FirefoxFound && !report.ChromiumFound)
+            programs->push_back({HostName(line), done ? TProgramOutcome::Installed : TProgramOutcome::Failed, QString()});
+        if (report.FirefoxFound)
+            programs->push_back({QStringLiteral("Firefox"),
+                                 report.FirefoxProfiles > 0 ? TProgramOutcome::Installed : TProgramOutcome::Failed,
+                                 QString()});
+        if (report.ChromiumFound)
+            programs->push_back({QStringLiteral("Chromium"),
+                                 report.ChromiumHost ? TProgramOutcome::ByHand : TProgramOutcome::Failed,
+                                 report.ChromiumHost ? UnpackedPageExtensionFolder(installFolder) : QString()});
+    }
+    return done;
 }
 
 bool RemoveHostPlugin(const QString& line, int productId, const TPluginHostEnvironment& environment,

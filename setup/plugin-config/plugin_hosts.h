@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace wf {
 
@@ -50,12 +51,31 @@ QString HostName(const QString& line);
 // when it holds the office package, else "share/wrenfield/plugins" beside it, where the installer puts it.
 QString PluginPackageFolder(const QString& installFolder);
 
+// What an installation did for one program behind a host line (the browsers' line stands for two).
+enum class TProgramOutcome {
+    Installed, // the plug-in is in place
+    Failed,    // it is not
+    ByHand,    // the host is prepared; the user adds the extension (Chromium loads it unpacked from Folder)
+};
+struct THostProgramResult {
+    QString Program;
+    TProgramOutcome Outcome = TProgramOutcome::Failed;
+    QString Folder;
+    bool operator==(const THostProgramResult&) const = default;
+};
+
+// The folder of the unpacked page extension of an installation folder, which Chromium loads.
+QString UnpackedPageExtensionFolder(const QString& installFolder);
+
 // Whether the host's plug-in is installed (false for an unknown host or a failed test).
 bool IsHostPluginInstalled(const QString& line, const TPluginHostEnvironment& environment);
 // Installs the host's plug-in from the packages of the installation folder. An office extension already
-// installed counts as installed without any work. False for an unknown host; reasons go into messages.
+// installed counts as installed without any work. False for an unknown host; reasons go into messages;
+// programs, when given, receives what was done for each program of the line (the line's name for a
+// host of one program).
 bool InstallHostPlugin(const QString& line, int productId, int language, const QString& installFolder,
-                       const TPluginHostEnvironment& environment, QStringList* messages = nullptr);
+                       const TPluginHostEnvironment& environment, QStringList* messages = nullptr,
+                       std::vector<THostProgramResult>* programs = nullptr);
 // Removes the host's plug-in (every language's).
 bool RemoveHostPlugin(const QString& line, int productId, const TPluginHostEnvironment& environment,
                       QStringList* messages = nullptr);

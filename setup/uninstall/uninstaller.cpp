@@ -190,6 +190,8 @@ TUninstallResult TUninstaller::Run() {
         unregisterServers();
         deleteInstalledFiles();
         if (!userFiles.isEmpty()) deleteUserFiles(userFiles);
+        // Last: the steps before may empty a folder (or, looking for the user's files, make the data folder).
+        if (m_manifest) removeCreatedFolders();
     }
     for (const QString& refused : m_result.Refused)
         qWarning().noquote() << QStringLiteral("Not part of the installation, left alone: %1").arg(refused);
@@ -402,8 +404,12 @@ void TUninstaller::deleteManifestFiles() {
         const QString manifest = InstallManifestPath(m_root);
         if (!DeleteFileIfPresent(manifest)) m_result.Failures.append(manifest);
     }
+}
+
+void TUninstaller::removeCreatedFolders() {
     // The folders the installation created, children before their parents, each only when empty.
     const QString programs = clean(GetSpecialFolder(m_allUsers ? FolderCommonPrograms : FolderPrograms));
+    const QStringList suiteFolders = m_allUsers ? QStringList() : SuiteUserFolders(m_product);
     QStringList folders = m_manifest->Folders;
     std::sort(folders.begin(), folders.end(),
               [](const QString& a, const QString& b) { return a.size() > b.size(); });
@@ -412,9 +418,12 @@ void TUninstaller::deleteManifestFiles() {
         const QFileInfo info(path);
         if (info.isSymLink() || !info.isDir()) continue;
         // Folders the installation created above the folder of application entries (the desktop's own
-        // data folders, when they were missing) stay: other programs keep their things there.
+        // data folders, when they were missing) stay: other programs keep their things there. The suite's
+        // own folders in the home (its data and cache folders) go as well.
         const bool allowed =
-            PathLiesInside(path, m_root, true) || (!programs.isEmpty() && PathLiesInside(path, programs));
+            PathLiesInside(path, m_root, true) || (!programs.isEmpty() && PathLiesInside(path, programs, true)) ||
+            std::any_of(suiteFolders.begin(), suiteFolders.end(),
+                        [&](const QString& own) { return PathLiesInside(path, own, true); });
         if (!allowed) continue;
         if (QDir().rmdir(path)) m_result.Removed.append(path);
     }

@@ -91,6 +91,7 @@ private:
     void unregisterServers();
     void deleteInstalledFiles();
     void deleteManifestFiles();
+    void removeCreatedFolders();
     void deleteListedFiles(const QString& folder, const QString& tagList);
     void deleteUserFiles(const QStringList& files);
     void removeFolderChain(const QString& base, QString group);

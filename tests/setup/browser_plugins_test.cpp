@@ -57,6 +57,16 @@ protected:
         QDir().mkpath(folders.ConfigHome + u"/chromium"_s);
     }
 
+    // Every file and folder of the home folder.
+    QStringList tree() const {
+        QStringList list;
+        QDirIterator it(home, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) list.append(it.next().mid(home.size()));
+        list.sort();
+        return list;
+    }
+
     QStringList files() const {
         QStringList list;
         QDirIterator it(home, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
@@ -77,6 +87,7 @@ protected:
 TEST_F(BrowserPluginsTest, InstalledIntoEveryProfileAndRemovedLeavingNothing) {
     makeProfiles();
     const QStringList before = files();
+    const QStringList foldersBefore = tree();
     QStringList browsers;
     EXPECT_EQ(ListFirefoxProfileFolders(browsers, folders), 2);
 
@@ -116,6 +127,22 @@ TEST_F(BrowserPluginsTest, InstalledIntoEveryProfileAndRemovedLeavingNothing) {
     EXPECT_FALSE(IsIEPluginInstalled(product, folders));
     EXPECT_EQ(files(), before);
     EXPECT_TRUE(RecordedPluginFiles(product).isEmpty());
+    // The folders made for the packages and manifests (the profiles' extensions/, the manifests' folders)
+    // went with them.
+    EXPECT_EQ(tree(), foldersBefore);
+}
+
+TEST_F(BrowserPluginsTest, AFolderThatWasThereOrIsNotEmptyStays) {
+    makeProfiles();
+    // The first profile had an extensions folder of its own; the user puts a file into Chromium's folder.
+    QDir().mkpath(home + u"/.mozilla/firefox/abcd.default-esr/extensions"_s);
+    ASSERT_TRUE(InstallIEPlugin(product, LanguageEnglish, packages, programs, folders));
+    writeFile(folders.ConfigHome + u"/chromium/NativeMessagingHosts/other.json"_s, "{}");
+    EXPECT_TRUE(RemoveIEPlugin(product, folders));
+    EXPECT_TRUE(QFileInfo(home + u"/.mozilla/firefox/abcd.default-esr/extensions"_s).isDir());
+    EXPECT_FALSE(QFileInfo::exists(home + u"/work-profile/extensions"_s));
+    EXPECT_FALSE(QFileInfo::exists(home + u"/.mozilla/native-messaging-hosts"_s));
+    EXPECT_EQ(readFile(folders.ConfigHome + u"/chromium/NativeMessagingHosts/other.json"_s), "{}");
 }
 
 TEST_F(BrowserPluginsTest, AGermanInterfaceInstallsNoMailPackageAndSucceeds) {

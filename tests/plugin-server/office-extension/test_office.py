@@ -1,6 +1,7 @@
 """The office extension end to end: the office suite runs headless with the package added to a profile of
 the test's own, the test makes a text document, a spreadsheet and a presentation in it, and translates each
-through a running WrenfieldExt on the real dictionaries. Exits 77 (skipped) without the suite, its Python
+through a running WrenfieldExt on the real dictionaries (over its automation channel), reading the saved
+document back where it checks what was stored. Exits 77 (skipped) without the suite, its Python
 module, the server program or the dictionaries.
 
 Run as a program: python3 test_office.py."""
@@ -136,6 +137,22 @@ class OfficeEndToEnd(unittest.TestCase):
         self.documents.append(document)
         return document
 
+    def load(self, url):
+        import uno
+        hidden = uno.createUnoStruct("com.sun.star.beans.PropertyValue")
+        hidden.Name, hidden.Value = "Hidden", True
+        document = self.desktop.loadComponentFromURL(url, "_blank", 0, (hidden,))
+        self.documents.append(document)
+        return document
+
+    def saved_and_read_back(self, document, name):
+        """The document stored in the suite's own format, closed and opened again."""
+        url = file_url(os.path.join(self.root, name))
+        document.storeToURL(url, ())
+        self.documents.remove(document)
+        document.close(True)
+        return self.load(url)
+
     def translate(self, document, selection=False):
         from wrenfield_office.hosts import translate_document
         result = translate_document(document, self.client, selection, ENGLISH_GERMAN)
@@ -184,6 +201,94 @@ class OfficeEndToEnd(unittest.TestCase):
         pages.insertNewByIndex(0)  # a second slide, whose placeholders stay empty
         self.translate(document)
         self.assertIn("Haus", title.getString())
+
+    def test_text_document_with_headings_a_table_and_a_line_break_read_back(self):
+        from com.sun.star.text.ControlCharacter import LINE_BREAK, PARAGRAPH_BREAK
+        document = self.new("swriter")
+        text = document.getText()
+        cursor = text.createTextCursor()
+        cursor.setPropertyValue("ParaStyleName", "Heading 1")
+        text.insertString(cursor, "The house", False)
+        text.insertControlCharacter(cursor, PARAGRAPH_BREAK, False)
+        cursor.setPropertyValue("ParaStyleName", "Text Body")
+        text.insertString(cursor, "The house is small.", False)
+        text.insertControlCharacter(cursor, LINE_BREAK, False)
+        text.insertString(cursor, "The dog sleeps.", False)
+        table = document.createInstance("com.sun.star.text.TextTable")
+        table.initialize(2, 2)
+        text.insertTextContent(text.getEnd(), table, False)
+        table.getCellByName("A1").setString("The garden is big.")
+        table.getCellByName("B2").setString("The tree is green.")
+        table.getCellByName("B1").setValue(5)
+        text.insertString(text.getEnd(), "The dog is small.", False)
+        paragraphs_before = len(self.paragraphs(document))
+
+        self.translate(document)
+        document = self.saved_and_read_back(document, "translated.odt")
+
+        paragraphs = self.paragraphs(document)
+        self.assertEqual(len(paragraphs), paragraphs_before, "no paragraph is added or lost")
+        heading, body = paragraphs[0], paragraphs[1]
+        self.assertEqual(heading.getPropertyValue("ParaStyleName"), "Heading 1")
+        self.assertIn("Haus", heading.getString())
+        # The manual line break stays a line break inside its paragraph, between the two translations.
+        lines = body.getString().split("\n")
+        self.assertEqual(len(lines), 2, repr(body.getString()))
+        self.assertIn("Haus", lines[0])
+        self.assertIn("Hund", lines[1])
+        self.assertIn("Hund", paragraphs[-1].getString())
+        table = document.getTextTables().getByIndex(0)
+        self.assertIn("Garten", table.getCellByName("A1").getString())
+        self.assertIn("Baum", table.getCellByName("B2").getString())
+        self.assertEqual(table.getCellByName("B1").getValue(), 5)
+        self.assertEqual(table.getCellByName("A2").getString(), "")
+
+    @staticmethod
+    def paragraphs(document):
+        """The body's paragraphs (a table is not one)."""
+        found = []
+        parts = document.getText().createEnumeration()
+        while parts.hasMoreElements():
+            part = parts.nextElement()
+            if part.supportsService("com.sun.star.text.Paragraph"):
+                found.append(part)
+        return found
+
+    def test_spreadsheet_read_back(self):
+        document = self.new("scalc")
+        sheet = document.getSheets().getByIndex(0)
+        sheet.getCellByPosition(0, 0).setString("The house is small.")
+        sheet.getCellByPosition(1, 0).setValue(42.5)
+        sheet.getCellByPosition(2, 0).setFormula("=B1*2")
+        sheet.getCellByPosition(0, 1).setFormula('="The dog" & " sleeps."')
+        sheet.getCellByPosition(1, 1).setString("The dog sleeps.")
+        self.translate(document)
+        document = self.saved_and_read_back(document, "translated.ods")
+        sheet = document.getSheets().getByIndex(0)
+        self.assertIn("Haus", sheet.getCellByPosition(0, 0).getString())
+        self.assertEqual(sheet.getCellByPosition(1, 0).getValue(), 42.5)
+        # Formulas keep their formulas (and so their results), a text result included.
+        self.assertEqual(sheet.getCellByPosition(2, 0).getFormula(), "=B1*2")
+        self.assertEqual(sheet.getCellByPosition(2, 0).getValue(), 85)
+        self.assertEqual(sheet.getCellByPosition(0, 1).getFormula(), '="The dog" & " sleeps."')
+        self.assertIn("Hund", sheet.getCellByPosition(1, 1).getString())
+
+    def test_presentation_read_back(self):
+        document = self.new("simpress")
+        pages = document.getDrawPages()
+        title = pages.getByIndex(0).getByIndex(0)
+        title.setString("The house is small.")
+        pages.insertNewByIndex(0)
+        shape = document.createInstance("com.sun.star.drawing.TextShape")
+        pages.getByIndex(1).add(shape)
+        shape.setString("The dog sleeps.")
+        self.translate(document)
+        document = self.saved_and_read_back(document, "translated.odp")
+        pages = document.getDrawPages()
+        texts = [pages.getByIndex(p).getByIndex(k).getString()
+                 for p in range(pages.getCount()) for k in range(pages.getByIndex(p).getCount())]
+        self.assertTrue(any("Haus" in t for t in texts), texts)
+        self.assertTrue(any("Hund" in t for t in texts), texts)
 
     def test_selections(self):
         # The first sentence of a text.

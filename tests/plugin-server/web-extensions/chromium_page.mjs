@@ -7,6 +7,7 @@
 import { spawn, execFileSync } from "node:child_process";
 import fs from "node:fs";
 import http from "node:http";
+import net from "node:net";
 import os from "node:os";
 import path from "node:path";
 
@@ -41,12 +42,10 @@ if (typeof WebSocket === "undefined") skip("this node has no WebSocket (run with
 const root = fs.mkdtempSync(path.join(os.tmpdir(), "wrenfield-chromium-"));
 const runtime = path.join(root, "runtime");
 fs.mkdirSync(runtime, { mode: 0o700 });
-const profile = path.join(root, "profile");
-fs.mkdirSync(path.join(profile, "NativeMessagingHosts"), { recursive: true });
-fs.writeFileSync(path.join(profile, "NativeMessagingHosts", HostName + ".json"), JSON.stringify({
+const hostManifest = JSON.stringify({
   name: HostName, description: "Wrenfield translator", path: hostProgram, type: "stdio",
   allowed_origins: [`chrome-extension://${ChromiumId}/`],
-}));
+});
 const environment = Object.assign({}, process.env, {
   XDG_RUNTIME_DIR: runtime, QT_QPA_PLATFORM: "offscreen",
   XDG_CONFIG_HOME: path.join(root, "config"), XDG_DATA_HOME: path.join(root, "data"),
@@ -55,13 +54,33 @@ const environment = Object.assign({}, process.env, {
 
 const children = [];
 function cleanUp() {
-  for (const child of children) child.kill("SIGTERM");
-  fs.rmSync(root, { recursive: true, force: true });
+  for (const child of children) if (child.exitCode === null && child.signalCode === null) child.kill("SIGTERM");
+  try {
+    fs.rmSync(root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+  } catch (e) {
+    console.log("the temporary folder stays: " + e.message);
+  }
 }
 process.on("exit", cleanUp);
+// Ends the programs and waits for them (the browser writes its profile while it closes), then exits.
+async function finish(code) {
+  const ended = children.map((child) => child.exitCode !== null || child.signalCode !== null ? null
+    : new Promise((resolve) => { child.once("exit", resolve); child.kill("SIGTERM"); }));
+  await Promise.race([Promise.all(ended), new Promise((resolve) => setTimeout(resolve, 30000))]);
+  process.exit(code);
+}
 
-children.push(spawn(server, ["--data", dictionaries, "--socket", path.join(runtime, "wrenfield-automation", "19"),
-                             "--grace-ms", "600000"], { env: environment, stdio: "ignore" }));
+// A run that hangs says where it was rather than being cut off silently by the test's time limit.
+let stage = "starting";
+setTimeout(() => {
+  console.log("FAILED: no progress while " + stage);
+  finish(1);
+}, 270000).unref();
+
+const socketPath = path.join(runtime, "wrenfield-automation", "19");
+const serverProcess = spawn(server, ["--data", dictionaries, "--socket", socketPath, "--grace-ms", "600000"],
+                            { env: environment, stdio: "ignore" });
+children.push(serverProcess);
 
 const pages = {
   "/page.html": "<!DOCTYPE html><html><head><title>The house</title></head><body>" +
@@ -76,14 +95,9 @@ const web = http.createServer((request, response) => {
 await new Promise((resolve) => web.listen(0, "127.0.0.1", resolve));
 const pageUrl = `http://127.0.0.1:${web.address().port}/page.html`;
 
-const browserArguments = ["--headless=new", `--user-data-dir=${profile}`, `--load-extension=${extension}`,
-  `--disable-extensions-except=${extension}`, "--remote-debugging-port=0", "--no-first-run",
-  "--no-default-browser-check", pageUrl];
-if (process.getuid && process.getuid() === 0) browserArguments.unshift("--no-sandbox");
-children.push(spawn(chromium, browserArguments, { env: environment, stdio: "ignore" }));
-
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 async function until(what, f, seconds = 60) {
+  stage = "waiting for " + what;
   const deadline = Date.now() + seconds * 1000;
   for (;;) {
     try {
@@ -97,10 +111,16 @@ async function until(what, f, seconds = 60) {
   }
 }
 
-const port = await until("the debugging port", () =>
-  fs.readFileSync(path.join(profile, "DevToolsActivePort"), "utf8").split("\n")[0]);
-const targets = () => fetch(`http://127.0.0.1:${port}/json/list`).then((r) => r.json());
-
+// The server loads the dictionaries before it listens, which under load can outlast the browser's start;
+// the host finds no registered server to start in this test's settings.
+await until("the server's socket", () => new Promise((resolve, reject) => {
+  if (serverProcess.exitCode !== null) {
+    console.log("FAILED: WrenfieldExt ended with status " + serverProcess.exitCode);
+    process.exit(1);
+  }
+  const probe = net.createConnection({ path: socketPath }, () => { probe.end(); resolve(true); });
+  probe.on("error", reject);
+}), 300);
 async function evaluate(target, expression) {
   const socket = new WebSocket(target.webSocketDebuggerUrl);
   await new Promise((resolve, reject) => { socket.onopen = resolve; socket.onerror = reject; });
@@ -118,23 +138,69 @@ async function evaluate(target, expression) {
   return message.result.result.value;
 }
 
-const worker = await until("the extension's worker", async () =>
-  (await targets()).find((t) => t.type === "service_worker" && t.url.startsWith(`chrome-extension://${ChromiumId}/`)));
-const page = await until("the page", async () => (await targets()).find((t) => t.type === "page" && t.url === pageUrl));
-await until("the frame", () => evaluate(page,
-  "document.readyState === 'complete' && !!document.querySelector('iframe').contentDocument.body"));
+// One browser session over the page: the translated page as [status, title, body, frame, mark], or null when
+// the translation did not answer in time.
+async function browserSession(profile) {
+  fs.mkdirSync(path.join(profile, "NativeMessagingHosts"), { recursive: true });
+  fs.writeFileSync(path.join(profile, "NativeMessagingHosts", HostName + ".json"), hostManifest);
+  // Nothing but the local page is fetched: no updates, no sync, no other traffic.
+  const browserArguments = ["--headless=new", `--user-data-dir=${profile}`, `--load-extension=${extension}`,
+    `--disable-extensions-except=${extension}`, "--remote-debugging-port=0", "--no-first-run",
+    "--no-default-browser-check", "--disable-gpu", "--disable-quic", "--disable-background-networking",
+    "--disable-component-update", "--disable-sync", pageUrl];
+  if (process.getuid && process.getuid() === 0) browserArguments.unshift("--no-sandbox");
+  const browser = spawn(chromium, browserArguments, { env: environment, stdio: "ignore" });
+  children.push(browser);
+  const port = await until("the debugging port", () =>
+    fs.readFileSync(path.join(profile, "DevToolsActivePort"), "utf8").split("\n")[0]);
+  const targets = () => fetch(`http://127.0.0.1:${port}/json/list`).then((r) => r.json());
 
-const status = await evaluate(worker, `(async () => {
-  const client = new NativeClient(() => chrome.runtime.connectNative(NativeHostName));
-  const tabs = await chrome.tabs.query({});
-  const tab = tabs.find((t) => t.url === ${JSON.stringify(pageUrl)});
-  const answer = await translatePage(chrome, client, tab.id, 14);
-  return answer.status + " " + (answer.message || "");
-})()`);
-const result = await evaluate(page,
-  "JSON.stringify([document.title, document.body.innerHTML, document.querySelector('iframe').contentDocument.body.innerHTML])");
-const [title, body, frame] = JSON.parse(result);
-console.log(status, title, body, frame);
+  const worker = await until("the extension's worker", async () =>
+    (await targets()).find((t) => t.type === "service_worker" && t.url.startsWith(`chrome-extension://${ChromiumId}/`)));
+  const page = await until("the page", async () => (await targets()).find((t) => t.type === "page" && t.url === pageUrl));
+  await until("the frame", () => evaluate(page,
+    "document.readyState === 'complete' && !!document.querySelector('iframe').contentDocument.body"));
+  // A mark on the frame's document: the translation must be written into this very document (a frame that
+  // was taken out of the page and put back loads its page again, untranslated).
+  await evaluate(page, "document.querySelector('iframe').contentDocument.documentElement.dataset.mark = 'kept'");
+
+  stage = "translating the page";
+  const translation = evaluate(worker, `(async () => {
+    const client = new NativeClient(() => chrome.runtime.connectNative(NativeHostName));
+    const tabs = await chrome.tabs.query({});
+    const tab = tabs.find((t) => t.url === ${JSON.stringify(pageUrl)});
+    const answer = await translatePage(chrome, client, tab.id, 14);
+    return answer.status + " " + (answer.message || "");
+  })()`);
+  const status = await Promise.race([translation, sleep(stallSeconds * 1000).then(() => null)]);
+  if (status === null) {
+    browser.kill("SIGKILL");
+    return null;
+  }
+  const result = await evaluate(page, `(() => {
+    const frame = document.querySelector('iframe');
+    const inner = frame && frame.contentDocument;
+    return JSON.stringify([document.title, document.body.innerHTML, inner && inner.body ? inner.body.innerHTML : null,
+                           inner ? inner.documentElement.dataset.mark || null : null]);
+  })()`);
+  return [status, ...JSON.parse(result)];
+}
+
+// A translation of three short sentences answers within seconds. Under a heavy load a child process of the
+// browser now and then dies just as the extension starts, and the extension's request then never ends:
+// such a stall is told and the session tried once more in a new profile; a second stall fails the test.
+const stallSeconds = 90;
+let session = await browserSession(path.join(root, "profile"));
+if (session === null) {
+  console.log("The browser stalled while translating (no answer in " + stallSeconds + " s); a second session follows");
+  session = await browserSession(path.join(root, "profile-2"));
+}
+if (session === null) {
+  console.log("FAILED: the translation did not answer in two browser sessions");
+  await finish(1);
+}
+const [status, title, body, frame, mark] = session;
+console.log(status, title, body, frame, mark);
 let failed = 0;
 function check(what, ok) {
   if (!ok) {
@@ -145,6 +211,7 @@ function check(what, ok) {
 check("the request succeeds", status.startsWith("ok"));
 check("the title is translated", /Haus/.test(title));
 check("the body is translated", /Haus/.test(body) && body.includes("<iframe"));
-check("the frame is translated", /Baum/.test(frame));
+check("the frame keeps its document", mark === "kept");
+check("the frame is translated", /Baum/.test(frame || ""));
 web.close();
-process.exit(failed ? 1 : 0);
+await finish(failed ? 1 : 0);

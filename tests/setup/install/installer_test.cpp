@@ -34,6 +34,7 @@ protected:
         m_env.set("HOME", home());
         m_env.set("XDG_DATA_HOME", dataHome());
         m_env.set("XDG_CONFIG_HOME", home() + QStringLiteral("/.config"));
+        m_env.set("XDG_CACHE_HOME", home() + QStringLiteral("/.cache"));
         m_env.set("XDG_DATA_DIRS", m_dir.filePath(QStringLiteral("system/share")));
         setRegistryStore(m_store);
         ASSERT_TRUE(QDir().mkpath(home() + QStringLiteral("/Desktop")));
@@ -170,6 +171,34 @@ TEST_F(InstallerTest, InstallsTheTreeRecordsItAndWritesEntries) {
     EXPECT_EQ(record.Values[1].Name, QStringLiteral("UpdateFileLink"));
     EXPECT_EQ(record.Values[2].Name, QStringLiteral("AllUsers"));
     EXPECT_EQ(record.Servers, QStringList{root() + QStringLiteral("/bin/WrenfieldExt")});
+}
+
+// The build stages the main program's icon under the entry's lower-case name.
+TEST_F(InstallerTest, TheMainProgramsEntryGetsTheIconStagedUnderItsLowerCaseName) {
+    const QString icons = staged(QStringLiteral("share/icons/hicolor/scalable/apps/"));
+    ASSERT_TRUE(QFile::rename(icons + QStringLiteral("Wrenfield.svg"), icons + QStringLiteral("wrenfield.svg")));
+    ASSERT_TRUE(install().Ok);
+    const QString main = QString::fromUtf8(readFile(menuEntry(QStringLiteral("wrenfield.desktop"))));
+    EXPECT_TRUE(main.contains(QStringLiteral("\nIcon=") + root() + QStringLiteral("/share/icons/hicolor/scalable/apps/wrenfield.svg\n")))
+        << main.toStdString();
+    // A program without an icon gets no Icon line.
+    EXPECT_FALSE(QString::fromUtf8(readFile(menuEntry(QStringLiteral("wrenfieldfile.desktop")))).contains(QStringLiteral("\nIcon=")));
+}
+
+// The suite's folders in the home (the data folder, the cache folder with the updates' downloads) are made
+// by the installation when missing and recorded as made; one that was there is not.
+TEST_F(InstallerTest, TheSuitesFoldersInTheHomeAreMadeAndRecorded) {
+    const QString cache = home() + QStringLiteral("/.cache");
+    ASSERT_TRUE(QDir().mkpath(cache + QStringLiteral("/wrenfield")));
+    ASSERT_TRUE(install().Ok);
+    const QStringList folders = SuiteUserFolders(19);
+    ASSERT_EQ(folders, (QStringList{dataHome() + QStringLiteral("/OrbelianworksMarlowen"), cache + QStringLiteral("/wrenfield"),
+                                    cache + QStringLiteral("/wrenfield/updates")}));
+    for (const QString& folder : folders) EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
+    const TInstallManifest record = manifest();
+    EXPECT_TRUE(record.Folders.contains(folders[0]));
+    EXPECT_FALSE(record.Folders.contains(folders[1])) << "it was there before";
+    EXPECT_TRUE(record.Folders.contains(folders[2]));
 }
 
 TEST_F(InstallerTest, ReinstallKeepsOneManifest) {

@@ -211,6 +211,46 @@ TEST_F(PluginConfigWindowTest, BrowserAndMailLinesInstallAndRemoveTheirPackages)
     EXPECT_FALSE(BuildHostList(CurrentProductId(), environment).contains(mail));
 }
 
+// The browsers' line reports each browser: Firefox's profiles receive the package; Chromium gets only the
+// host manifest, so its line says what is left to do instead of a success.
+TEST_F(PluginConfigWindowTest, TheBrowsersLineReportsWhatEachBrowserGot) {
+    const QString packages = PluginPackageFolder(programs());
+    ASSERT_TRUE(writeFile(packages + QStringLiteral("/OBWWrenfieldPage.xpi"), "page"));
+    const QString unpacked = UnpackedPageExtensionFolder(programs());
+    const QString firefox = text(LanguageEnglish, 322, QStringLiteral("Firefox"));
+    const QString chromium = TfrmMainPlugins::ByHandText(LanguageEnglish, QStringLiteral("Chromium"), unpacked);
+    EXPECT_TRUE(chromium.contains(unpacked));
+    const struct {
+        bool firefox;
+        bool chromium;
+        QStringList report;
+    } cases[] = {
+        {false, true, {chromium}},
+        {true, true, {firefox, chromium}},
+        {true, false, {firefox}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "firefox " << c.firefox << ", chromium " << c.chromium);
+        QDir(home() + QStringLiteral("/.mozilla")).removeRecursively();
+        QDir(home() + QStringLiteral("/.config/chromium")).removeRecursively();
+        if (c.firefox) ASSERT_TRUE(writeFile(home() + QStringLiteral("/.mozilla/firefox/p1.default/prefs.js"), ""));
+        if (c.chromium) ASSERT_TRUE(QDir().mkpath(home() + QStringLiteral("/.config/chromium")));
+        m_reports.clear();
+        m_window = open();
+        m_window->SetHostList({QLatin1String(BrowserHostLine)});
+        setState(0, Qt::Checked);
+        m_window->btnUpdateClick();
+        ASSERT_EQ(m_reports.size(), 1);
+        EXPECT_EQ(m_reports[0], c.report.join(u'\n'));
+        EXPECT_FALSE(m_reports[0].contains(QStringLiteral("Firefox / Chromium")));
+        // Unchecked again: the plug-in goes.
+        setState(0, Qt::Unchecked);
+        m_window->btnUpdateClick();
+    }
+    EXPECT_TRUE(TfrmMainPlugins::ByHandText(LanguageGerman, QStringLiteral("Chromium"), unpacked)
+                    .contains(QStringLiteral("chrome://extensions")));
+}
+
 TEST(PluginHosts, LinesOfTheOfficeSuiteAreKnownByTheirPackageManager) {
     EXPECT_EQ(HostKindOfLine(QStringLiteral("LibreOffice 7.4=/usr/bin/unopkg")), THostKind::OfficeSuite);
     EXPECT_EQ(HostKindOfLine(QStringLiteral("Mozilla Firefox (4.x)=")), THostKind::Unknown);

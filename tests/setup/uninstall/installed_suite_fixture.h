@@ -31,6 +31,7 @@ protected:
         m_env.set("HOME", home());
         m_env.set("XDG_DATA_HOME", dataHome());
         m_env.set("XDG_CONFIG_HOME", home() + QStringLiteral("/.config"));
+        m_env.set("XDG_CACHE_HOME", home() + QStringLiteral("/.cache"));
         m_env.set("XDG_DATA_DIRS", m_dir.filePath(QStringLiteral("system/share")));
         m_env.set("XDG_CONFIG_DIRS", m_dir.filePath(QStringLiteral("system/etc")));
         setRegistryStore(m_store);

@@ -269,6 +269,63 @@ TEST_F(UninstallWindowTest, TheBrowserAndMailPackagesGoWithTheInstallation) {
     EXPECT_TRUE(present(home() + QStringLiteral("/.mozilla/firefox/p1.default/prefs.js")));
 }
 
+// Installation, the browser and mail plug-ins and removal in a home as a desktop session leaves it (its
+// XDG folders, a browser profile, a mail profile, Chromium's configuration): afterwards the home is as it
+// was, every file and folder, and only the product's key with the user's settings stays in the store.
+class HomeRoundTripTest : public InstalledSuiteFixture {};
+
+// Every file (with its contents) and folder of the folder.
+QStringList treeOf(const QString& folder) {
+    QStringList list;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        const QString path = info.filePath().mid(folder.size());
+        list.append(info.isDir() ? path + u'/' : path + u'=' + QString::fromUtf8(readFile(info.filePath())));
+    }
+    list.sort();
+    return list;
+}
+
+TEST_F(HomeRoundTripTest, InstallAndUninstallLeaveTheHomeAsItWas) {
+    for (const char* folder : {"/.config", "/.local/share", "/.cache"})
+        ASSERT_TRUE(QDir().mkpath(home() + QLatin1String(folder)));
+    ASSERT_TRUE(writeFile(home() + QStringLiteral("/.mozilla/firefox/p1.default/prefs.js"), "user_pref"));
+    ASSERT_TRUE(writeFile(home() + QStringLiteral("/.thunderbird/t1.default/prefs.js"), "user_pref"));
+    ASSERT_TRUE(QDir().mkpath(home() + QStringLiteral("/.config/chromium/Default")));
+    const QStringList before = treeOf(home());
+
+    install();
+    const QString packages = staged(QStringLiteral("packages"));
+    ASSERT_TRUE(writeFile(packages + QStringLiteral("/OBWWrenfieldPage.xpi"), "page"));
+    ASSERT_TRUE(writeFile(packages + QStringLiteral("/OBWWrenfieldMail.xpi"), "mail"));
+    const TBrowserFolders folders = TBrowserFolders::FromEnvironment();
+    ASSERT_TRUE(InstallIEPlugin(CurrentProductId(), LanguageEnglish, packages, programs(), folders));
+    ASSERT_TRUE(InstallOutlookPlugin(CurrentProductId(), LanguageEnglish, packages, programs(), folders));
+    // The programs use the suite's folders (the data folder is made again by a program that needs it).
+    EXPECT_TRUE(QFileInfo(GetDataFolder(CurrentProductId())).isDir());
+    ASSERT_TRUE(QFileInfo(home() + QStringLiteral("/.cache/wrenfield/updates")).isDir());
+    ASSERT_NE(treeOf(home()), before);
+    RegWriteInteger(HKEY_CURRENT_USER, ProductKey, QStringLiteral("GUILang"), LanguageEnglish);
+
+    TUninstallEnvironment environment;
+    environment.OfficeSearchPath = suiteA();
+    environment.OfficeSuiteFolders = {};
+    environment.Unopkg.TimeLimitMs = 10000;
+    environment.ServerTimeLimitMs = 10000;
+    TfrmMainDeinstall window(environment);
+    window.Ask = [](const QString&, int) { return 7; };
+    window.show();
+    window.btnDalej->click();
+    ASSERT_EQ(window.Step(), 2);
+    EXPECT_TRUE(window.Result().Failures.isEmpty()) << window.Result().Failures.join(u'\n').toStdString();
+
+    EXPECT_EQ(treeOf(home()), before);
+    EXPECT_TRUE(RegValueExists(HKEY_CURRENT_USER, ProductKey, QStringLiteral("GUILang")));
+    EXPECT_EQ(GetInstallFolder(CurrentProductId()), QString());
+}
+
 TEST_F(UninstallWindowTest, ManifestEntriesOutsideTheInstallationAreRefused) {
     const QString outside = m_dir.filePath(QStringLiteral("precious"));
     ASSERT_TRUE(writeFile(outside + QStringLiteral("/a.txt"), "a"));

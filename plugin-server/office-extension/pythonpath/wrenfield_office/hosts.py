@@ -44,9 +44,33 @@ def current_selection(document):
 
 # ---- text documents ----
 
+TEXT_TABLE = "com.sun.star.text.TextTable"
+PARAGRAPH = "com.sun.star.text.Paragraph"
+
+
 def _region_sentences(region):
-    """The sentences of a text range (the document's text is one): cursors over each sentence, cut at the
-    range's ends. Sentences without text are left out."""
+    """The sentences of a text range (the document's text is one, and so is a table's cell): paragraph by
+    paragraph, the cells of a table row by row, each paragraph's sentences as cursors cut at its ends (the
+    sentence moves of the suite do not cross into or over a table). A range that is part of a text (a
+    selection, a sentence just written) is walked by its sentences, cut at its ends. Sentences without text
+    are left out."""
+    whole_text = hasattr(region, "createTextCursor") and hasattr(region, "createEnumeration")
+    if not whole_text:
+        return _range_sentences(region)
+    parts = region.createEnumeration()
+    sentences = []
+    while parts.hasMoreElements():
+        part = parts.nextElement()
+        if _supports(part, TEXT_TABLE):
+            for name in part.getCellNames():
+                sentences.extend(_region_sentences(part.getCellByName(name)))
+        elif _supports(part, PARAGRAPH):
+            sentences.extend(_range_sentences(part))
+    return sentences
+
+
+def _range_sentences(region):
+    """The sentences of a range within one text: cursors over each sentence, cut at the range's ends."""
     text = region.getText()
     end = region.getEnd()
     cursor = text.createTextCursorByRange(region.getStart())
