@@ -172,6 +172,7 @@ TfrmMain::TfrmMain(QWidget* parent, QSize screenSize) : QMainWindow(parent) {
     createTableActions();
     createTestActions();
     createMessageHandling();
+    createEditCommands();
 
     tmrTlumaczenie = new QTimer(this);
     tmrTlumaczenie->setInterval(1000);
@@ -363,6 +364,7 @@ void TfrmMain::ApplyGuiTexts() {
     applyFileTexts();
     applyTabTexts();
     applyTableTexts();
+    applyEditCommandTexts();
     if (TransSettings && cmbLanguagePair->count() == TransSettings->Pairs.Count()) {
         for (int i = 0; i < cmbLanguagePair->count(); ++i)
             cmbLanguagePair->setItemText(i, GetPairDisplayName(cmbLanguagePair->itemData(i).toInt()));
