@@ -215,6 +215,7 @@ TfrmMain::TfrmMain(QWidget* parent, QSize screenSize) : QMainWindow(parent) {
 }
 
 TfrmMain::~TfrmMain() {
+    releaseEditCommands();
     FreeSpeech();
     if (HtmlWorker) {
         // Its progress calls wait for this thread: serve them until it has ended.

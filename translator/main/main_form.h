@@ -524,8 +524,13 @@ private:
     bool filterEditKeys(QObject* watched, QEvent* event);
     // The edit commands follow the changes of the focused edit control.
     void followEditTarget(QWidget* focused);
+    // The edit control the commands act on, null when none.
+    QWidget* editTarget() const;
     QPointer<QWidget> m_editTarget;
     QList<QMetaObject::Connection> m_editTargetConnections;
+    // The application's focus and clipboard signals, let go before the window's parts go.
+    QList<QMetaObject::Connection> m_editCommandConnections;
+    void releaseEditCommands();
     // The tool bar entries of the speech buttons (buttons and separators).
     QList<QAction*> m_speechBarActions;
 

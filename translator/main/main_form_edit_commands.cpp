@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
@@ -117,9 +118,9 @@ void TfrmMain::createEditCommands() {
         m_actionsByName.insert(action->objectName(), action);
         return action;
     };
-    const auto onTarget = [](void (*command)(QWidget*)) {
-        return [command] {
-            if (QWidget* target = StandardEditTarget(QApplication::focusWidget())) command(target);
+    const auto onTarget = [this](void (*command)(QWidget*)) {
+        return [this, command] {
+            if (QWidget* target = editTarget()) command(target);
         };
     };
     actCofnij = make("actCofnij", editIcon("edit-undo", EditGlyph::Undo), onTarget(&StandardEditUndo));
@@ -162,12 +163,22 @@ void TfrmMain::createEditCommands() {
     createSpeechButtons();
 
     // The commands follow the focused control, its text and the clipboard.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followEditTarget(now); });
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TfrmMain::UpdateEditActions);
+    m_editCommandConnections
+        << connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followEditTarget(now); })
+        << connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TfrmMain::UpdateEditActions);
     for (QMenu* menu : {mniEdycja, pmnMain})
         if (menu) connect(menu, &QMenu::aboutToShow, this, &TfrmMain::UpdateEditActions);
     connect(pgcTrans, &QTabWidget::currentChanged, this, &TfrmMain::UpdateEditActions);
     UpdateEditActions();
+}
+
+void TfrmMain::releaseEditCommands() {
+    for (const QList<QMetaObject::Connection>* list : {&m_editCommandConnections, &m_editTargetConnections})
+        for (const QMetaObject::Connection& connection : *list)
+            disconnect(connection);
+    m_editCommandConnections.clear();
+    m_editTargetConnections.clear();
+    m_editTarget = nullptr;
 }
 
 void TfrmMain::arrangeEditMenu() {
@@ -297,10 +308,32 @@ void TfrmMain::applyEditCommandTexts() {
         action->setToolTip(WithoutAccessKey(action->text()));
 }
 
+namespace {
+
+// Whether a focused widget passes the focus on only for a moment: the menu bar walked by its keys, a menu, a
+// tool button.
+bool holdsFocusForAMoment(const QWidget* focused) {
+    return qobject_cast<const QMenuBar*>(focused) || qobject_cast<const QMenu*>(focused) ||
+           qobject_cast<const QToolButton*>(focused);
+}
+
+} // namespace
+
+QWidget* TfrmMain::editTarget() const {
+    // The focused control of this window; while the focus is elsewhere (a menu walked by its keys, another
+    // window in front) the edit control last focused here.
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && focused->window() == this && !holdsFocusForAMoment(focused)) return StandardEditTarget(focused);
+    return m_editTarget.data();
+}
+
 void TfrmMain::followEditTarget(QWidget* focused) {
-    // Focus going to a widget of another window (a dialog, the dictionary window) leaves the commands
-    // with the control last focused here.
-    if (focused && focused->window() != this) return;
+    // Focus going nowhere, to the menu bar or to a widget of another window (a popup, a dialog, the
+    // dictionary window) leaves the commands with the control last focused here.
+    if (!focused || focused->window() != this || holdsFocusForAMoment(focused)) {
+        UpdateEditActions();
+        return;
+    }
     QWidget* target = StandardEditTarget(focused);
     if (target != m_editTarget) {
         for (const QMetaObject::Connection& connection : m_editTargetConnections)
@@ -326,8 +359,7 @@ void TfrmMain::followEditTarget(QWidget* focused) {
 
 void TfrmMain::UpdateEditActions() {
     if (!actCofnij) return;
-    QWidget* focused = QApplication::focusWidget();
-    QWidget* target = focused && focused->window() == this ? StandardEditTarget(focused) : m_editTarget.data();
+    QWidget* target = editTarget();
     const TStandardEditState state = StandardEditState(target);
     const bool panel = CurrentFrame && target && target == CurrentFrame->redTransSlownik;
     actCofnij->setEnabled(state.CanUndo);
@@ -346,19 +378,19 @@ void TfrmMain::UpdateEditActions() {
 }
 
 void TfrmMain::actKopiujExecute() {
-    QWidget* focused = QApplication::focusWidget();
+    QWidget* target = editTarget();
     // The tab's dictionary panel copies its own way (without the hidden parts of its lines).
-    if (CurrentFrame && focused && focused == CurrentFrame->redTransSlownik) {
+    if (CurrentFrame && target && target == CurrentFrame->redTransSlownik) {
         CurrentFrame->CopyFromDictionaryPanel();
         return;
     }
-    if (QWidget* target = StandardEditTarget(focused)) StandardEditCopy(target);
+    if (target) StandardEditCopy(target);
 }
 
 void TfrmMain::actWklejExecute() {
     // The tab first rewrites the clipboard where it must (the hand-over marker, fonts without Cyrillic).
     if (CurrentFrame) CurrentFrame->PreparePaste();
-    QWidget* target = StandardEditTarget(QApplication::focusWidget());
+    QWidget* target = editTarget();
     if (!target || !StandardEditState(target).Editable || !ClipboardOffersText()) return;
     StandardEditPaste(target);
 }

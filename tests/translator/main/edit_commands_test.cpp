@@ -34,6 +34,7 @@ using namespace Qt::StringLiterals;
 
 namespace wf::edit_commands_test {
 
+using testing::ProductRecordGuard;
 using testing::TranslatorWindowTest;
 
 // The hand-over marker a paste into a tab removes.
@@ -61,19 +62,6 @@ protected:
         cursor.setPosition(position);
         return cursor.charFormat().fontWeight() > int(QFont::Normal);
     }
-    // The popup open over the source; the items it shows in order ("-" a separator).
-    QStringList popupNames() {
-        QStringList names;
-        for (QAction* action : window().pmnMain->actions()) {
-            if (action->isSeparator())
-                names << u"-"_s;
-            else if (action->menu())
-                names << action->menu()->objectName();
-            else
-                names << action->objectName();
-        }
-        return names;
-    }
     // Sends keys to the popup menu open now.
     static bool keyToPopup(Qt::Key key) {
         QWidget* popup = QApplication::activePopupWidget();
@@ -85,6 +73,7 @@ protected:
     void openEditMenuByKeys() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
         QApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), window().mniEdycja);
     }
 };
 
@@ -150,21 +139,23 @@ TEST_F(EditCommandsTest, EditMenuPopupAndToolBarHoldTheTablesCommands) {
                                       main.actZamien,       main.actEditUsunPrzeklad};
     EXPECT_EQ(commands, expected);
 
-    const QStringList popup = popupNames();
-    const QStringList order = {u"actTlumaczBiezaceZdanie"_s, u"actSlownik"_s, u"actCzcionka"_s,
-                               u"actWytnij"_s, u"actKopiuj"_s, u"actWklej"_s, u"actCofnij"_s,
-                               u"pmiKonwertujTekst"_s, u"actZaznaczZdanie"_s, u"actRozszerzZaznaczenie"_s,
-                               u"actSzukaj"_s, u"actZamien"_s, u"pmiWiki"_s, u"actPomoc"_s};
-    qsizetype last = -1;
-    for (const QString& name : order) {
-        const qsizetype at = popup.indexOf(name);
-        EXPECT_GT(at, last) << name.toStdString() << " in " << popup.join(u' ').toStdString();
-        last = std::max(last, at);
-    }
-    EXPECT_TRUE(main.pmnMain->actions().contains(main.actTlumacz));
-    // Cut, copy, paste and undo side by side in the popup, as in the table.
-    const qsizetype cut = popup.indexOf(u"actWytnij"_s);
-    EXPECT_EQ(popup.mid(cut, 4), (QStringList{u"actWytnij"_s, u"actKopiuj"_s, u"actWklej"_s, u"actCofnij"_s}));
+    // The popup: its commands in the table's order, separators between the groups.
+    const QList<QAction*> popup = main.pmnMain->actions();
+    const QList<QAction*> order = {
+        main.pmiZmien->menuAction(), main.actPonowniePrzetlumacz, main.actDodajWybraneZdanieDoArchiwum,
+        main.actTlumacz, main.actTlumaczBiezaceZdanie, main.actTlumaczZaznaczenie,
+        main.ActionByName(u"actSlownik"_s), main.ActionByName(u"actCzcionka"_s),
+        main.actWytnij, main.actKopiuj, main.actWklej, main.actCofnij, main.pmiKonwertujTekst->menuAction(),
+        main.actZaznaczZdanie, main.actRozszerzZaznaczenie, main.actZnajdz, main.actZamien, main.actWordEksport,
+        main.pmiWiki->menuAction(), main.ActionByName(u"actPomoc"_s)};
+    QList<QAction*> popupCommands;
+    for (QAction* action : popup)
+        if (!action->isSeparator()) popupCommands << action;
+    EXPECT_EQ(popupCommands, order);
+    const qsizetype cut = popup.indexOf(main.actWytnij);
+    ASSERT_GT(cut, 0);
+    EXPECT_TRUE(popup.at(cut - 1)->isSeparator());
+    EXPECT_TRUE(popup.value(cut + 4)->isSeparator());
 
     // The main tool bar: the file buttons, then cut, copy, paste, undo, then find and replace.
     const QList<QAction*> bar = main.tbrMain->actions();
@@ -186,6 +177,8 @@ TEST_F(EditCommandsTest, CommandsFollowTheFocusedEditAndTheRun) {
     setSource(u""_s);
     QApplication::clipboard()->clear();
     focusSource();
+    tab().redTop->document()->clearUndoRedoStacks();
+    main.UpdateEditActions();
     EXPECT_FALSE(main.actCofnij->isEnabled());
     EXPECT_FALSE(main.actWytnij->isEnabled());
     EXPECT_FALSE(main.actKopiuj->isEnabled());
@@ -331,23 +324,32 @@ TEST_F(EditCommandsTest, SpeechButtonsFollowTheOption) {
         EXPECT_EQ(buttons[i]->defaultAction(), main.ActionByName(actions[i]));
         EXPECT_FALSE(buttons[i]->icon().isNull());
     }
+    // The bar's entries of the buttons and their two separators (a narrow window moves a button into the
+    // bar's overflow menu, which leaves its entry visible).
+    QList<QAction*> entries;
+    for (QAction* entry : main.tbrLanguagePair->actions()) {
+        for (QToolButton* button : buttons)
+            if (main.tbrLanguagePair->widgetForAction(entry) == button) entries << entry;
+        if (entry->objectName() == u"btnGadajAllSep" || entry->objectName() == u"btnGadajSep") entries << entry;
+    }
+    ASSERT_EQ(entries.size(), 6);
     const auto shown = [&] {
         int visible = 0;
-        for (QToolButton* button : buttons)
-            visible += button->isVisibleTo(&main);
+        for (QAction* entry : entries)
+            visible += entry->isVisible();
         return visible;
     };
     ASSERT_TRUE(HasAppFeature(FeatureSpeechOutput));
     TransSettings->ToolbarSpeech = true;
     main.updateTableActions();
-    EXPECT_EQ(shown(), 4);
+    EXPECT_EQ(shown(), 6);
     QAction* toggle = main.ActionByName(u"actPasekWymowy"_s);
     toggle->trigger();
     EXPECT_FALSE(TransSettings->ToolbarSpeech);
     EXPECT_EQ(shown(), 0);
     EXPECT_EQ(toggle->text(), GetGuiText(LanguageEnglish, 435));
     toggle->trigger();
-    EXPECT_EQ(shown(), 4);
+    EXPECT_EQ(shown(), 6);
     EXPECT_EQ(toggle->text(), GetGuiText(LanguageEnglish, 436));
     // The options as loaded decide too.
     TransSettings->ToolbarSpeech = false;
@@ -396,7 +398,8 @@ TEST_F(EditCommandsTest, KeyboardAloneDrivesTheEditCommands) {
     ASSERT_TRUE(keyToPopup(Qt::Key_O));
     EXPECT_EQ(QApplication::clipboard()->text(), u"Good morning again"_s);
 
-    // Edit menu, Delete translation (its accelerator T).
+    // Edit menu, Delete translation (its accelerator T); the changed translation is not saved.
+    answer({AskResultNo});
     openEditMenuByKeys();
     ASSERT_TRUE(keyToPopup(Qt::Key_T));
     EXPECT_TRUE(tab().redBottom->toPlainText().isEmpty());
