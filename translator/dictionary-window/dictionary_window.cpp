@@ -993,9 +993,11 @@ void TfrmExtDict::routeSearchEditPaste() {
     connect(edtSzukajZew, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
         QMenu* menu = edtSzukajZew->createStandardContextMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-            disconnect(paste, &QAction::triggered, nullptr, nullptr);
-            connect(paste, &QAction::triggered, this, [this] { StandardEditPaste(edtSzukajZew); });
+        // The menu's paste is the item bound to the edit's own paste.
+        for (QAction* item : menu->actions()) {
+            const bool bound = disconnect(item, &QAction::triggered, edtSzukajZew, &QLineEdit::paste) ||
+                               disconnect(item, SIGNAL(triggered()), edtSzukajZew, SLOT(paste()));
+            if (bound) connect(item, &QAction::triggered, this, [this] { StandardEditPaste(edtSzukajZew); });
         }
         menu->popup(edtSzukajZew->mapToGlobal(point));
     });

@@ -54,7 +54,9 @@ TEST_F(SearchPasteTest, TheEditsMenuPastesTrimmedToo) {
     QCoreApplication::processEvents();
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    QAction* paste = menu->findChild<QAction*>(u"edit-paste"_s);
+    QAction* paste = nullptr;
+    for (QAction* item : menu->actions())
+        if (item->shortcut() == QKeySequence::Paste || item->text().startsWith(u"&Paste"_s)) paste = item;
     ASSERT_NE(paste, nullptr);
     paste->trigger();
     menu->close();
