@@ -478,6 +478,9 @@ const WindowSceneRegistration translatorSaveDialogGerman(
 std::unique_ptr<TfrmMain> editSampleWindow(int interfaceLanguage) {
     std::unique_ptr<TfrmMain> window = rtfSampleWindow(interfaceLanguage);
     window->resize(1180, window->height());
+    // The window in front, as the user works in it: the commands follow its focused editor.
+    window->activateWindow();
+    settleEvents();
     QApplication::clipboard()->setText(QStringLiteral("website"));
     if (TfraTranslationWindow* tab = window->CurrentFrame) {
         tab->redTop->setFocus();

@@ -102,6 +102,27 @@ QIcon drawnEditIcon(EditGlyph glyph) {
     return QIcon(picture);
 }
 
+// The icon with a faded copy of each of its pictures for the disabled state: the style's own copy of a solid
+// black picture (play, pause, stop) looks as dark as the enabled one on a tool bar.
+QIcon withFadedDisabled(const QIcon& icon) {
+    if (icon.isNull()) return icon;
+    QIcon result;
+    for (int size : {16, 20, 24, 32}) {
+        const QPixmap normal = icon.pixmap(QSize(size, size));
+        if (normal.isNull()) continue;
+        QPixmap faded(normal.size());
+        faded.setDevicePixelRatio(normal.devicePixelRatio());
+        faded.fill(Qt::transparent);
+        QPainter painter(&faded);
+        painter.setOpacity(0.35);
+        painter.drawPixmap(0, 0, normal);
+        painter.end();
+        result.addPixmap(normal, QIcon::Normal);
+        result.addPixmap(faded, QIcon::Disabled);
+    }
+    return result;
+}
+
 QIcon editIcon(const char* themeName, EditGlyph glyph) {
     return QIcon::fromTheme(QString::fromLatin1(themeName), drawnEditIcon(glyph));
 }
@@ -263,7 +284,9 @@ void TfrmMain::createSpeechButtons() {
     const auto button = [this](QToolButton*& target, const char* name, const char* action) {
         target = new QToolButton(tbrLanguagePair);
         target->setObjectName(QString::fromLatin1(name));
-        target->setDefaultAction(ActionByName(QString::fromLatin1(action)));
+        QAction* command = ActionByName(QString::fromLatin1(action));
+        command->setIcon(withFadedDisabled(command->icon()));
+        target->setDefaultAction(command);
         target->setAutoRaise(true);
         target->setFocusPolicy(Qt::NoFocus);
         target->setIconSize(tbrLanguagePair->iconSize());
@@ -288,6 +311,9 @@ void TfrmMain::createSpeechButtons() {
 void TfrmMain::ShowSpeechToolbar(bool show) {
     for (QAction* entry : m_speechBarActions)
         entry->setVisible(show);
+    // A bar entry that changes enables its button: each button follows its command again.
+    for (QToolButton* button : {btnGadajAll, btnGadaj, btnGadajPause, btnGadajStop})
+        if (button && button->defaultAction()) button->setEnabled(button->defaultAction()->isEnabled());
 }
 
 void TfrmMain::applyEditCommandTexts() {
@@ -408,7 +434,10 @@ bool TfrmMain::filterEditKeys(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !actWklej) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this || widget != QApplication::focusWidget()) return false;
-    if (!StandardEditTarget(widget) || !IsPasteKey(*static_cast<QKeyEvent*>(event))) return false;
+    // A read-only control keeps the key (it pastes nothing).
+    QWidget* target = StandardEditTarget(widget);
+    if (!target || !StandardEditState(target).Editable || !IsPasteKey(*static_cast<QKeyEvent*>(event)))
+        return false;
     // The editor's own paste would skip the tab's preparation of the clipboard.
     actWklejExecute();
     return true;

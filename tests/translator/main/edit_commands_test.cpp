@@ -351,6 +351,11 @@ TEST_F(EditCommandsTest, SpeechButtonsFollowTheOption) {
     toggle->trigger();
     EXPECT_EQ(shown(), 6);
     EXPECT_EQ(toggle->text(), GetGuiText(LanguageEnglish, 436));
+    // Shown again, each button is as its command: nothing speaks, so pause and stop wait.
+    for (QToolButton* button : buttons)
+        EXPECT_EQ(button->isEnabled(), button->defaultAction()->isEnabled()) << button->objectName().toStdString();
+    EXPECT_FALSE(main.btnGadajPause->isEnabled());
+    EXPECT_FALSE(main.btnGadajStop->isEnabled());
     // The options as loaded decide too.
     TransSettings->ToolbarSpeech = false;
     main.ApplySettings();
