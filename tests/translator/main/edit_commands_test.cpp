@@ -18,6 +18,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -287,6 +289,26 @@ TEST_F(EditCommandsTest, CopyInTheDictionaryPanelCopiesThePanelsWay) {
     tab().SourceView().setSelection(4, 3);
     main.actKopiuj->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), u"two"_s);
+}
+
+TEST_F(EditCommandsTest, AnOpenedFileLeavesNothingToUndo) {
+    TfrmMain& main = window();
+    QTemporaryDir folder;
+    const QString name = folder.filePath(u"letter.txt"_s);
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xEF\xBB\xBF" "Dear Anna,");
+    file.close();
+    focusSource();
+    QTest::keyClicks(tab().redTop, u"typed"_s);
+    answer({AskResultNo});
+    ASSERT_TRUE(tab().OpenFileNamed(name));
+    focusSource();
+    main.UpdateEditActions();
+    EXPECT_EQ(sourceText(), u"Dear Anna,"_s);
+    EXPECT_FALSE(main.actCofnij->isEnabled());
+    QTest::keyClick(tab().redTop, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(sourceText(), u"Dear Anna,"_s);
 }
 
 TEST_F(EditCommandsTest, DeleteTranslationEmptiesTheTargetAndItsLinks) {
