@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QFile>
@@ -469,6 +470,94 @@ const WindowSceneRegistration translatorSaveDialog(QStringLiteral("translator-sa
 const WindowSceneRegistration translatorSaveDialogGerman(
     QStringLiteral("translator-save-dialog-de"),
     QStringLiteral("The save dialog of a translation (German interface)"), [] { return saveDialog(LanguageGerman); });
+
+// ---- the edit commands: the Edit menu, the editors' popup and the speech buttons ----
+
+// The sample document translated, a word of the source selected and the source focused, so the edit
+// commands are enabled as a user sees them there.
+std::unique_ptr<TfrmMain> editSampleWindow(int interfaceLanguage) {
+    std::unique_ptr<TfrmMain> window = rtfSampleWindow(interfaceLanguage);
+    window->resize(1180, window->height());
+    // The window in front, as the user works in it: the commands follow its focused editor.
+    window->activateWindow();
+    settleEvents();
+    QApplication::clipboard()->setText(QStringLiteral("website"));
+    if (TfraTranslationWindow* tab = window->CurrentFrame) {
+        tab->redTop->setFocus();
+        const int at = tab->redTop->toPlainText().indexOf(QStringLiteral("Monday"));
+        if (at >= 0) tab->SourceView().setSelection(at, 6);
+        window->TabSelectionChanged();
+    }
+    settleEvents();
+    window->UpdateEditActions();
+    return window;
+}
+
+std::unique_ptr<QWidget> editMenu(int interfaceLanguage) {
+    std::unique_ptr<TfrmMain> window = editSampleWindow(interfaceLanguage);
+    return withMenuOpen(*window, window->mniEdycja);
+}
+
+// The editors' popup as a right click on the selected word opens it.
+std::unique_ptr<QWidget> editorPopup(int interfaceLanguage) {
+    std::unique_ptr<TfrmMain> window = editSampleWindow(interfaceLanguage);
+    TfraTranslationWindow* tab = window->CurrentFrame;
+    if (!tab) return window;
+    emit window->pmnMain->aboutToShow();
+    settleEvents();
+    QPixmap picture = window->grab();
+    QMenu* menu = window->pmnMain;
+    menu->ensurePolished();
+    menu->adjustSize();
+    const QRect word = tab->redTop->cursorRect();
+    QPoint at = tab->redTop->viewport()->mapTo(window.get(), word.bottomRight() + QPoint(4, 4));
+    at.setY(std::max(0, std::min(at.y(), window->height() - menu->height())));
+    QPainter painter(&picture);
+    painter.drawPixmap(at, menu->grab());
+    painter.end();
+    auto label = std::make_unique<QLabel>();
+    label->setPixmap(picture);
+    label->setFixedSize(picture.size() / picture.devicePixelRatio());
+    return label;
+}
+
+// The speech buttons at the end of the translate bar, with the Speech menu open.
+std::unique_ptr<QWidget> speechToolbar(int interfaceLanguage) {
+    std::unique_ptr<TfrmMain> window = editSampleWindow(interfaceLanguage);
+    TransSettings->ToolbarSpeech = true;
+    window->CreateSpeech();
+    window->updateTableActions();
+    if (TfraTranslationWindow* tab = window->CurrentFrame) tab->SourceView().setSelection(0, 0);
+    settleEvents();
+    std::unique_ptr<QWidget> picture = withMenuOpen(*window, window->mniGadanie);
+    window->FreeSpeech();
+    return picture;
+}
+
+const WindowSceneRegistration translatorEditMenu(
+    QStringLiteral("translator-edit-menu"),
+    QStringLiteral("The translator's Edit menu over a selected word, with the edit buttons of the tool bar"),
+    [] { return editMenu(LanguageEnglish); });
+const WindowSceneRegistration translatorEditMenuGerman(
+    QStringLiteral("translator-edit-menu-de"),
+    QStringLiteral("The translator's Edit menu over a selected word (German interface)"),
+    [] { return editMenu(LanguageGerman); });
+const WindowSceneRegistration translatorEditorPopup(
+    QStringLiteral("translator-editor-popup"),
+    QStringLiteral("The editors' popup opened on a selected word of the source"),
+    [] { return editorPopup(LanguageEnglish); });
+const WindowSceneRegistration translatorEditorPopupGerman(
+    QStringLiteral("translator-editor-popup-de"),
+    QStringLiteral("The editors' popup opened on a selected word of the source (German interface)"),
+    [] { return editorPopup(LanguageGerman); });
+const WindowSceneRegistration translatorSpeechToolbar(
+    QStringLiteral("translator-speech-toolbar"),
+    QStringLiteral("The speech buttons of the translate bar with the Speech menu open"),
+    [] { return speechToolbar(LanguageEnglish); });
+const WindowSceneRegistration translatorSpeechToolbarGerman(
+    QStringLiteral("translator-speech-toolbar-de"),
+    QStringLiteral("The speech buttons of the translate bar with the Speech menu open (German interface)"),
+    [] { return speechToolbar(LanguageGerman); });
 
 
 // ---- tabs: two documents of opposite pairs, the side-by-side layout and the tab menu ----

@@ -13,6 +13,7 @@
 #include "foundation/product/program_modes.h"
 #include "foundation/settings/trans_settings.h"
 #include "foundation/ui/desktop_widgets.h"
+#include "foundation/ui/standard_edit.h"
 #include "help/help_topics.h"
 #include "platform/ui/text_edit_view.h"
 #include "translator/dictionary-window/word_list_model.h"
@@ -500,6 +501,7 @@ void TfrmExtDict::createToolBars() {
     connect(edtSzukajZew, &QLineEdit::returnPressed, this, &TfrmExtDict::searchButtonClicked);
     edtSzukajZew->installEventFilter(this);
     if (TransSettings) edtSzukajZew->installEventFilter(new TMappedKeyFilter(*TransSettings, edtSzukajZew));
+    routeSearchEditPaste();
     btnSzukajZew = new QPushButton(Panel5);
     btnSzukajZew->setObjectName(QStringLiteral("btnSzukajZew"));
     btnSzukajZew->setFlat(true);
@@ -940,6 +942,10 @@ bool TfrmExtDict::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (event->type() != QEvent::KeyPress) break;
+        if (watched == edtSzukajZew && IsPasteKey(*key)) {
+            StandardEditPaste(edtSzukajZew);
+            return true;
+        }
         if (watched == edtSzukajZew) return searchEditKeyDown(key->key(), key->modifiers());
         if (watched == lsbSlownik) {
             if (WordListKeyDown(key->key(), key->modifiers())) return true;
@@ -974,6 +980,27 @@ bool TfrmExtDict::eventFilter(QObject* watched, QEvent* event) {
     default: break;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace wf
+
+namespace wf {
+
+void TfrmExtDict::routeSearchEditPaste() {
+    // A word pasted into the search edit comes without the blanks around it, by key and by its menu.
+    edtSzukajZew->setProperty(PasteTrimmedProperty, true);
+    edtSzukajZew->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(edtSzukajZew, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
+        QMenu* menu = edtSzukajZew->createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        // The menu's paste is the item bound to the edit's own paste.
+        for (QAction* item : menu->actions()) {
+            const bool bound = disconnect(item, &QAction::triggered, edtSzukajZew, &QLineEdit::paste) ||
+                               disconnect(item, SIGNAL(triggered()), edtSzukajZew, SLOT(paste()));
+            if (bound) connect(item, &QAction::triggered, this, [this] { StandardEditPaste(edtSzukajZew); });
+        }
+        menu->popup(edtSzukajZew->mapToGlobal(point));
+    });
 }
 
 } // namespace wf

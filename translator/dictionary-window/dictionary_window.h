@@ -460,6 +460,8 @@ private:
     void setSearchText(const QString& text);
     QString searchTextInternal() const;
     bool searchEditKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // The search edit takes a paste without the blanks around it.
+    void routeSearchEditPaste();
     void showArticleOfEntry(int listIndex, int entryIndex, int row, bool clear, bool copy);
     void appendArticleError(const QString& detail);
     void caretToArticleStart();

@@ -172,6 +172,7 @@ TfrmMain::TfrmMain(QWidget* parent, QSize screenSize) : QMainWindow(parent) {
     createTableActions();
     createTestActions();
     createMessageHandling();
+    createEditCommands();
 
     tmrTlumaczenie = new QTimer(this);
     tmrTlumaczenie->setInterval(1000);
@@ -214,6 +215,7 @@ TfrmMain::TfrmMain(QWidget* parent, QSize screenSize) : QMainWindow(parent) {
 }
 
 TfrmMain::~TfrmMain() {
+    releaseEditCommands();
     FreeSpeech();
     if (HtmlWorker) {
         // Its progress calls wait for this thread: serve them until it has ended.
@@ -363,6 +365,7 @@ void TfrmMain::ApplyGuiTexts() {
     applyFileTexts();
     applyTabTexts();
     applyTableTexts();
+    applyEditCommandTexts();
     if (TransSettings && cmbLanguagePair->count() == TransSettings->Pairs.Count()) {
         for (int i = 0; i < cmbLanguagePair->count(); ++i)
             cmbLanguagePair->setItemText(i, GetPairDisplayName(cmbLanguagePair->itemData(i).toInt()));

@@ -489,6 +489,53 @@ public:
     void SpeechErrorMessage();
     void openOptionsFor(const QString& actionName);
 
+    // ---- the standard edit commands, deleting the translation and the speech buttons
+    // (main_form_edit_commands.cpp) ----
+    // Undo, cut, copy, paste, delete and select all act on the window's focused edit control; a paste
+    // (by key, menu, popup or tool bar) first lets the current tab prepare the clipboard, and copy in the
+    // tab's dictionary panel copies the panel's way.
+    void actKopiujExecute();
+    void actWklejExecute();
+    // Empties the current tab's translation and the links between the texts (asks to save it first).
+    void actEditUsunPrzekladExecute();
+    // Enables the edit commands by the focused control, the clipboard and a running translation.
+    void UpdateEditActions();
+    // Shows or hides the speech buttons of the translate bar with their separators.
+    void ShowSpeechToolbar(bool show);
+    QAction* actCofnij = nullptr;
+    QAction* actWytnij = nullptr;
+    QAction* actKopiuj = nullptr;
+    QAction* actWklej = nullptr;
+    QAction* actWyczysc = nullptr;
+    QAction* actZaznaczWszystko = nullptr;
+    QAction* actEditUsunPrzeklad = nullptr;
+    QToolButton* btnGadajAll = nullptr;
+    QToolButton* btnGadaj = nullptr;
+    QToolButton* btnGadajPause = nullptr;
+    QToolButton* btnGadajStop = nullptr;
+
+private:
+    void createEditCommands();
+    void arrangeEditMenu();
+    void arrangeEditorPopup();
+    void createSpeechButtons();
+    void applyEditCommandTexts();
+    // Key presses that paste in one of the window's edit controls go through the paste command.
+    bool filterEditKeys(QObject* watched, QEvent* event);
+    // The edit commands follow the changes of the focused edit control.
+    void followEditTarget(QWidget* focused);
+    // The edit control the commands act on, null when none.
+    QWidget* editTarget() const;
+    QPointer<QWidget> m_editTarget;
+    QList<QMetaObject::Connection> m_editTargetConnections;
+    // The application's focus and clipboard signals, let go before the window's parts go.
+    QList<QMetaObject::Connection> m_editCommandConnections;
+    void releaseEditCommands();
+    // The tool bar entries of the speech buttons (buttons and separators).
+    QList<QAction*> m_speechBarActions;
+
+public:
+
     // ---- format bar, fonts, view switches and the dictionary command (main_form_view.cpp) ----
     // A control of the format bar changed, by its tag: 0 font name, 1 size, 2 bold, 3 italic,
     // 4 underline, 5 left, 6 centred, 7 right, 8 bullets, 9 less indent, 10 more indent. Nothing while

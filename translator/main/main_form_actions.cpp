@@ -558,6 +558,7 @@ void TfrmMain::updateTableActions() {
         tbrMain->setVisible(TransSettings->ToolbarTools);
         stbMain->setVisible(TransSettings->MainStateBar);
     }
+    ShowSpeechToolbar(speech && TransSettings && TransSettings->ToolbarSpeech);
     updateConvertActions();
     SettleShortcuts();
     applyTableTexts();

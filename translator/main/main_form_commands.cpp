@@ -154,6 +154,7 @@ void TfrmMain::TabSelectionChanged() {
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     if (filterTabSwitch(watched, event)) return true;
     if (filterProgramMessages(watched, event)) return true;
+    if (filterEditKeys(watched, event)) return true;
     if (event->type() == QEvent::MouseButtonDblClick && CurrentFrame &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         // Only double clicks in this window's current tab are matched.

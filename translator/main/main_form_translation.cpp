@@ -308,6 +308,7 @@ void TfrmMain::SetTranslating(bool on) {
     stbMain->update();
     UpdateCaption();
     UpdateSpeechActions();
+    UpdateEditActions();
 }
 
 bool TfrmMain::ConfirmStopTranslation() {

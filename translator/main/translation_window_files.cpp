@@ -272,6 +272,8 @@ bool TfraTranslationWindow::LoadEditorFile(int index, QTextEdit* editor, int lan
     data.Modified = false;
     data.Encoding = quint8(encoding);
     data.Track->Clear();
+    // A loaded text starts its own history: undo does not take the load back.
+    if (data.Editor) data.Editor->document()->clearUndoRedoStacks();
     if (!converter.isEmpty()) {
         // The converted text is RTF now: the first save asks where to keep it.
         data.FileFormat = FileTypeRichText;
