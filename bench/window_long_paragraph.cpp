@@ -1,0 +1,296 @@
+// The translator window on one long paragraph, on the real dictionaries (the folder named by
+// WRENFIELD_DICTIONARY_DIR, else the program folder of the release build, build/release/translator):
+// the window's worker translates a paragraph of 1,000, 10,000 or 50,000 words (no line break) into a
+// rich-text target, writing every sentence with the source's formatting and linking sentences and words
+// in the tracking lists, and the plain worker translates the same paragraph into a string, as the
+// translate tool does, in the same process right after. Both pairs.
+//
+// Counters, in microseconds per word of CPU time of the whole process (both threads): window_us (the
+// window's run), engine_us (the plain worker's) and extra_us (their difference: what the window adds to a
+// word; aim below 30 at every size, so flat from 1,000 to 50,000 words). peak_MB is the process's peak
+// resident memory after the case (it only grows over a program run: run one case per process for the
+// peak of one case), engine_peak_MB the peak before the window's run, rss_MB the resident memory at the
+// window run's end (its windows closed), window_MB what the window's run added to the resident memory.
+// WRENFIELD_PARAGRAPH_DIR names a folder to write each case's paragraph to (paragraph-en-de-10000.txt),
+// for tools/translate.
+//
+//   bench_window_long_paragraph --benchmark_filter='EnglishGerman/10000'
+//
+// Figures on the development machine: see the notes at the end of this file.
+
+#include "dictionary/sets/dictionaries_set.h"
+#include "dictionary/sets/dictionaries_sets.h"
+#include "engine/english/classes.h"
+#include "engine/german/classes.h"
+#include "engine/pair_factory.h"
+#include "engine/target/target_rules.h"
+#include "engine/workers/plain_trans_thread.h"
+#include "foundation/language/language_table.h"
+#include "foundation/product/language_pairs.h"
+#include "foundation/product/product_record.h"
+#include "foundation/settings/trans_settings.h"
+#include "foundation/tracking/track_window.h"
+#include "platform/heap_pages.h"
+#include "platform/ui/text_edit_view.h"
+#include "translator/main/translator_thread.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTextEdit>
+
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <set>
+
+namespace {
+
+// The heap as the programs set it up.
+[[maybe_unused]] const bool largeHeapPages = wf::PreferLargeHeapPages();
+
+using namespace wf;
+using namespace Qt::StringLiterals;
+
+QApplication& application() {
+    static int argc = 1;
+    static char name[] = "bench_window_long_paragraph";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+QString dataFolder() {
+    const QByteArray named = qgetenv("WRENFIELD_DICTIONARY_DIR");
+    if (!named.isEmpty()) return QString::fromLocal8Bit(named);
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return QString();
+    return QString::fromStdString((exe.parent_path().parent_path() / "release" / "translator").string());
+}
+
+double statusMegabytes(const char* key) {
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray name(key);
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+double processCpuMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
+}
+
+// The dictionaries of one direction opened once for the process; an empty string when they are there.
+QString openDictionaries(int pair) {
+    static QString folderProblem = [] {
+        const QString folder = QFileInfo(dataFolder()).absoluteFilePath();
+        for (const char* name : {"engdeu1.sg", "deueng1.sg", "eng1.so", "deu1.so"})
+            if (!QFileInfo::exists(folder + u'/' + QString::fromLatin1(name)))
+                return u"the real dictionaries are not in %1 (set WRENFIELD_DICTIONARY_DIR)"_s.arg(folder);
+        TOBWAppConst record = CurrentAppConst();
+        record.TestBuild = true;
+        record.TestDataFolder = folder;
+        SetAppConst(record, QStringList());
+        return QString();
+    }();
+    if (!folderProblem.isEmpty()) return folderProblem;
+    static std::set<int> opened;
+    if (opened.insert(pair).second) {
+        int source = LanguageEnglish;
+        int target = LanguageGerman;
+        DecodeLanguagePair(pair, source, target);
+        TDictionariesSet* set = DictionariesSets().SetForLanguages(source, target);
+        set->Load(true, false, GetLanguagePairCode(pair), QString(), false, false);
+        auto rules = std::make_shared<TStandardTargetRules>();
+        if (source == LanguageEnglish)
+            InstallPairFactory(source, target, std::make_shared<TEnglishPairFactory>(rules));
+        else
+            InstallPairFactory(source, target, std::make_shared<TGermanPairFactory>(rules));
+    }
+    return QString();
+}
+
+// One paragraph of everyday sentences from a fixed seed, words words long at least.
+QString paragraph(bool german, int words) {
+    static const QStringList englishSubjects = {
+        u"The man"_s,       u"My sister"_s,   u"The children"_s, u"Our neighbour"_s, u"The old woman"_s,
+        u"Her brother"_s,   u"The teacher"_s, u"My friends"_s,   u"The doctor"_s,    u"His father"_s};
+    static const QStringList englishVerbs = {
+        u"reads a book"_s,         u"drinks a cup of coffee"_s, u"goes to the market"_s, u"buys fresh bread"_s,
+        u"writes a long letter"_s, u"opens the window"_s,       u"cooks dinner"_s,       u"visits the museum"_s,
+        u"waits for the bus"_s,    u"cleans the kitchen"_s,     u"plays in the garden"_s};
+    static const QStringList englishAdverbials = {u""_s,          u" every morning"_s, u" after work"_s,
+                                                  u" on Sunday"_s, u" today"_s,         u" in the evening"_s};
+    static const QStringList germanSubjects = {
+        u"Der Mann"_s,   u"Meine Schwester"_s, u"Die Kinder"_s,    u"Unser Nachbar"_s, u"Die alte Frau"_s,
+        u"Ihr Bruder"_s, u"Der Lehrer"_s,      u"Meine Freunde"_s, u"Der Arzt"_s,      u"Sein Vater"_s};
+    static const QStringList germanVerbs = {
+        u"liest ein Buch"_s,      u"trinkt eine Tasse Kaffee"_s,    u"geht auf den Markt"_s,
+        u"kauft frisches Brot"_s, u"schreibt einen langen Brief"_s, u"öffnet das Fenster"_s,
+        u"kocht das Abendessen"_s, u"besucht das Museum"_s,         u"wartet auf den Bus"_s,
+        u"putzt die Küche"_s,     u"spielt im Garten"_s};
+    static const QStringList germanAdverbials = {u""_s,          u" jeden Morgen"_s, u" nach der Arbeit"_s,
+                                                 u" am Sonntag"_s, u" heute"_s,        u" am Abend"_s};
+    const QStringList& subjects = german ? germanSubjects : englishSubjects;
+    const QStringList& verbs = german ? germanVerbs : englishVerbs;
+    const QStringList& adverbials = german ? germanAdverbials : englishAdverbials;
+    std::mt19937 random(german ? 49 : 29);
+    auto pick = [&random](const QStringList& list) {
+        return list[static_cast<qsizetype>(random() % static_cast<unsigned>(list.size()))];
+    };
+    QStringList sentences;
+    int count = 0;
+    while (count < words) {
+        const QString sentence = pick(subjects) + u' ' + pick(verbs) + pick(adverbials) + u'.';
+        count += int(sentence.split(u' ', Qt::SkipEmptyParts).size());
+        sentences << sentence;
+    }
+    return sentences.join(u' ');
+}
+
+class SilentHost : public TTranslationHost {
+public:
+    void SetProgressMin(qint32) override {}
+    void SetProgressMax(qint32) override {}
+    void SetProgressPosition(qint32) override {}
+    void SetProgressMoved() override {}
+    void SetWaitingForUser(bool) override {}
+    void ShowMessage(const QString&) override {}
+};
+
+class PlainWorker : public TCustomTransThreadPlain {
+public:
+    QString Text;
+    qint64 OutputCharacters = 0;
+
+protected:
+    void BeforeListStep() override {}
+    void AfterListStep1() override {}
+    void AfterListStep2() override {}
+    void MainStep() override {
+        SourceText = Text;
+        TranslateText();
+        OutputCharacters = ResultText.size();
+    }
+    void AfterMainStep() override {}
+    void ClosingStep() override {}
+    void ListFreedStep() override {}
+    void ErrorStep() override {}
+    void WordStep() override {}
+};
+
+struct RunOfWindow {
+    double Cpu = 0; // microseconds
+    int Result = 0;
+    int TargetLength = 0;
+};
+
+RunOfWindow windowRun(const QString& text, int pair, const std::shared_ptr<const TSettingsSnapshot>& settings) {
+    QTextEdit source;
+    QTextEdit target;
+    TextEditView(&source).setText(text);
+    TTrackWindow sourceTrack;
+    TTrackWindow targetTrack;
+    SilentHost host;
+    TTranslatorThread worker;
+    worker.SourceEdit = &source;
+    worker.TargetEdit = &target;
+    worker.Host = &host;
+    worker.SourceTrack = &sourceTrack;
+    worker.TargetTrack = &targetTrack;
+    worker.SetLanguagePair(pair);
+    worker.Position = 0;
+    worker.End = int(text.size());
+    worker.Settings = settings;
+    QEventLoop loop;
+    QObject::connect(&worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    const double start = processCpuMicroseconds();
+    worker.Start();
+    loop.exec();
+    return {processCpuMicroseconds() - start, worker.Result.load(), target.document()->characterCount()};
+}
+
+void translateParagraph(benchmark::State& state, int pair) {
+    application();
+    QString problem = openDictionaries(pair);
+    if (!problem.isEmpty()) {
+        state.SkipWithError(problem.toStdString().c_str());
+        return;
+    }
+    const int words = int(state.range(0));
+    const QString text = paragraph(pair == PairGermanEnglish, words);
+    auto settings = std::make_shared<TSettingsSnapshot>();
+    settings->DataFolder = CurrentAppConst().TestDataFolder + u'/';
+    double windowCpu = 0, engineCpu = 0;
+    int targetLength = 0;
+    // A first run of the engine, untimed, so that both timed runs meet the dictionaries' answers warm.
+    const auto engineRun = [&] {
+        PlainWorker plain;
+        plain.Text = text;
+        plain.SetLanguagePair(pair);
+        plain.Settings = settings;
+        plain.SynchronizeEvents = false;
+        plain.ReportWords = false;
+        const double start = processCpuMicroseconds();
+        plain.Start();
+        plain.WaitFor();
+        return processCpuMicroseconds() - start;
+    };
+    engineRun();
+    // The window's first run pays for what a program pays once (fonts, the first layouts): a short one.
+    windowRun(text.left(300), pair, settings);
+    // The text for the translate tool, when asked for.
+    const QByteArray textFolder = qgetenv("WRENFIELD_PARAGRAPH_DIR");
+    if (!textFolder.isEmpty()) {
+        QFile file(QString::fromLocal8Bit(textFolder) +
+                   u"/paragraph-%1-%2.txt"_s.arg(pair == PairGermanEnglish ? u"de-en"_s : u"en-de"_s).arg(words));
+        if (file.open(QIODevice::WriteOnly)) file.write(text.toUtf8() + '\n');
+    }
+    for (auto _ : state) {
+        const double engine = engineRun();
+        const double engineRss = statusMegabytes("VmRSS:");
+        state.counters["engine_peak_MB"] = statusMegabytes("VmHWM:");
+        const RunOfWindow window = windowRun(text, pair, settings);
+        if (window.Result != 0) {
+            state.SkipWithError("the window's run failed");
+            return;
+        }
+        targetLength = window.TargetLength;
+        state.counters["rss_MB"] = statusMegabytes("VmRSS:");
+        state.counters["window_MB"] = statusMegabytes("VmRSS:") - engineRss;
+        windowCpu += window.Cpu;
+        engineCpu += engine;
+        state.SetIterationTime(std::max(window.Cpu - engine, 0.0) / 1e6);
+    }
+    benchmark::DoNotOptimize(targetLength);
+    const double perRun = double(words) * double(state.iterations());
+    state.counters["window_us"] = windowCpu / perRun;
+    state.counters["engine_us"] = engineCpu / perRun;
+    state.counters["extra_us"] = (windowCpu - engineCpu) / perRun;
+    state.counters["peak_MB"] = statusMegabytes("VmHWM:");
+}
+
+void BM_LongParagraph_EnglishGerman(benchmark::State& state) {
+    translateParagraph(state, PairEnglishGerman);
+}
+void BM_LongParagraph_GermanEnglish(benchmark::State& state) {
+    translateParagraph(state, PairGermanEnglish);
+}
+
+BENCHMARK(BM_LongParagraph_EnglishGerman)
+    ->Arg(1000)->Arg(10000)->Arg(50000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongParagraph_GermanEnglish)
+    ->Arg(1000)->Arg(10000)->Arg(50000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
