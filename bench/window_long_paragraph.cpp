@@ -288,9 +288,16 @@ void BM_LongParagraph_GermanEnglish(benchmark::State& state) {
     translateParagraph(state, PairGermanEnglish);
 }
 
-BENCHMARK(BM_LongParagraph_EnglishGerman)
-    ->Arg(1000)->Arg(10000)->Arg(50000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LongParagraph_GermanEnglish)
-    ->Arg(1000)->Arg(10000)->Arg(50000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+// About 20,000 words a case (one run of the longest), so that the short ones are not one blip of a busy
+// machine.
+void sizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_LongParagraph_EnglishGerman)->Apply(sizes)->Arg(1000)->Iterations(20);
+BENCHMARK(BM_LongParagraph_EnglishGerman)->Apply(sizes)->Arg(10000)->Iterations(2);
+BENCHMARK(BM_LongParagraph_EnglishGerman)->Apply(sizes)->Arg(50000)->Iterations(1);
+BENCHMARK(BM_LongParagraph_GermanEnglish)->Apply(sizes)->Arg(1000)->Iterations(20);
+BENCHMARK(BM_LongParagraph_GermanEnglish)->Apply(sizes)->Arg(10000)->Iterations(2);
+BENCHMARK(BM_LongParagraph_GermanEnglish)->Apply(sizes)->Arg(50000)->Iterations(1);
 
 } // namespace
