@@ -301,3 +301,32 @@ BENCHMARK(BM_LongParagraph_GermanEnglish)->Apply(sizes)->Arg(10000)->Iterations(
 BENCHMARK(BM_LongParagraph_GermanEnglish)->Apply(sizes)->Arg(50000)->Iterations(1);
 
 } // namespace
+
+// Notes: figures on the development machine
+// ------------------------------------------
+// Release build, the dictionaries of the test command's import, a shared machine under heavy load (a load
+// average of 17-21 on 8 cores: a case's figures spread by a third from one run to the next). One series,
+// each case in a process of its own, before and after alternating, and tools/translate on the same
+// paragraph (written by WRENFIELD_PARAGRAPH_DIR) right after; extra_us in microseconds a word.
+//
+//                          extra_us           window_us         engine_us    peak_MB           tool
+//                          before -> after    before -> after   (both)       before -> after   CPU s / peak MB
+//   English-German  1,000   28.0 -> 13.7       52.0 -> 33.4      20-24        83 -> 83          0.23 / 60
+//                  10,000   56.2 -> 13.2       73.1 -> 34.4      17-21       131 -> 130         0.46 / 97
+//                  50,000  212.9 -> 21.0      246.0 -> 37.3      16-33       307 -> 290         1.04 / 262
+//   German-English  1,000   18.8 -> 13.1       42.6 -> 40.4      24-27        98 -> 107         0.33 / 72
+//                  10,000   53.9 -> 11.9       72.4 -> 28.9      17-19       142 -> 141         0.45 / 110
+//                  50,000  247.7 -> 12.1      259.7 -> 23.0      11-12       314 -> 312         0.90 / 285
+//
+// An earlier series the same morning gave 192.5 -> 13.5 (English-German) and 222.1 -> 8.2 (German-English)
+// at 50,000 words. Before, the window's cost a word grew with the paragraph (a paragraph of n sentences
+// was laid out whole n times, and the caret shown after every insertion, which measures the paragraph's
+// text again); now a long paragraph's queue of sentences is written in one edit block whenever it has
+// grown to a quarter of what the paragraph holds, so the cost stays flat from 1,000 to 50,000 words. A
+// profile of the 50,000-word case now shows the engine's own functions at the top and no layout.
+//
+// Memory: the window's run adds 18-21 MB at 50,000 words to what the engine holds in the same process
+// (window_MB: the target's text and layout, the tracking lists' links of both windows), and the
+// process's peak is within 30 MB of the translate tool's peak on the same paragraph. The engine itself
+// holds the most on a paragraph that long (its peak grows from 75 MB at 1,000 words to 270-290 MB at
+// 50,000, in the tool as in the window).
