@@ -124,24 +124,31 @@ QString openDictionaries(int pair) {
 // One paragraph of everyday sentences from a fixed seed, words words long at least.
 QString paragraph(bool german, int words) {
     static const QStringList englishSubjects = {
-        u"The man"_s,       u"My sister"_s,   u"The children"_s, u"Our neighbour"_s, u"The old woman"_s,
-        u"Her brother"_s,   u"The teacher"_s, u"My friends"_s,   u"The doctor"_s,    u"His father"_s};
+        u"The man"_s,     u"My sister"_s,   u"The children"_s, u"Our neighbour"_s, u"The old woman"_s,
+        u"Her brother"_s, u"The teacher"_s, u"My friends"_s,   u"The doctor"_s,    u"His father"_s};
     static const QStringList englishVerbs = {
-        u"reads a book"_s,         u"drinks a cup of coffee"_s, u"goes to the market"_s, u"buys fresh bread"_s,
-        u"writes a long letter"_s, u"opens the window"_s,       u"cooks dinner"_s,       u"visits the museum"_s,
-        u"waits for the bus"_s,    u"cleans the kitchen"_s,     u"plays in the garden"_s};
-    static const QStringList englishAdverbials = {u""_s,          u" every morning"_s, u" after work"_s,
+        u"reads a book"_s,       u"drinks a cup of coffee"_s, u"goes to the market"_s,
+        u"buys fresh bread"_s,   u"writes a long letter"_s,   u"opens the window"_s,
+        u"cooks dinner"_s,       u"visits the museum"_s,      u"waits for the bus"_s,
+        u"cleans the kitchen"_s, u"plays in the garden"_s};
+    static const QStringList englishAdverbials = {u""_s,           u" every morning"_s, u" after work"_s,
                                                   u" on Sunday"_s, u" today"_s,         u" in the evening"_s};
     static const QStringList germanSubjects = {
         u"Der Mann"_s,   u"Meine Schwester"_s, u"Die Kinder"_s,    u"Unser Nachbar"_s, u"Die alte Frau"_s,
         u"Ihr Bruder"_s, u"Der Lehrer"_s,      u"Meine Freunde"_s, u"Der Arzt"_s,      u"Sein Vater"_s};
-    static const QStringList germanVerbs = {
-        u"liest ein Buch"_s,      u"trinkt eine Tasse Kaffee"_s,    u"geht auf den Markt"_s,
-        u"kauft frisches Brot"_s, u"schreibt einen langen Brief"_s, u"öffnet das Fenster"_s,
-        u"kocht das Abendessen"_s, u"besucht das Museum"_s,         u"wartet auf den Bus"_s,
-        u"putzt die Küche"_s,     u"spielt im Garten"_s};
-    static const QStringList germanAdverbials = {u""_s,          u" jeden Morgen"_s, u" nach der Arbeit"_s,
-                                                 u" am Sonntag"_s, u" heute"_s,        u" am Abend"_s};
+    static const QStringList germanVerbs = {u"liest ein Buch"_s,
+                                            u"trinkt eine Tasse Kaffee"_s,
+                                            u"geht auf den Markt"_s,
+                                            u"kauft frisches Brot"_s,
+                                            u"schreibt einen langen Brief"_s,
+                                            u"öffnet das Fenster"_s,
+                                            u"kocht das Abendessen"_s,
+                                            u"besucht das Museum"_s,
+                                            u"wartet auf den Bus"_s,
+                                            u"putzt die Küche"_s,
+                                            u"spielt im Garten"_s};
+    static const QStringList germanAdverbials = {
+        u""_s, u" jeden Morgen"_s, u" nach der Arbeit"_s, u" am Sonntag"_s, u" heute"_s, u" am Abend"_s};
     const QStringList& subjects = german ? germanSubjects : englishSubjects;
     const QStringList& verbs = german ? germanVerbs : englishVerbs;
     const QStringList& adverbials = german ? germanAdverbials : englishAdverbials;
@@ -196,7 +203,8 @@ struct RunOfWindow {
     int TargetLength = 0;
 };
 
-RunOfWindow windowRun(const QString& text, int pair, const std::shared_ptr<const TSettingsSnapshot>& settings) {
+RunOfWindow windowRun(const QString& text, int pair,
+                      const std::shared_ptr<const TSettingsSnapshot>& settings) {
     QTextEdit source;
     QTextEdit target;
     TextEditView(&source).setText(text);
@@ -253,8 +261,9 @@ void translateParagraph(benchmark::State& state, int pair) {
     // The text for the translate tool, when asked for.
     const QByteArray textFolder = qgetenv("WRENFIELD_PARAGRAPH_DIR");
     if (!textFolder.isEmpty()) {
-        QFile file(QString::fromLocal8Bit(textFolder) +
-                   u"/paragraph-%1-%2.txt"_s.arg(pair == PairGermanEnglish ? u"de-en"_s : u"en-de"_s).arg(words));
+        QFile file(
+            QString::fromLocal8Bit(textFolder) +
+            u"/paragraph-%1-%2.txt"_s.arg(pair == PairGermanEnglish ? u"de-en"_s : u"en-de"_s).arg(words));
         if (file.open(QIODevice::WriteOnly)) file.write(text.toUtf8() + '\n');
     }
     for (auto _ : state) {
@@ -310,7 +319,7 @@ BENCHMARK(BM_LongParagraph_GermanEnglish)->Apply(sizes)->Arg(50000)->Iterations(
 // paragraph (written by WRENFIELD_PARAGRAPH_DIR) right after; extra_us in microseconds a word.
 //
 //                          extra_us           window_us         engine_us    peak_MB           tool
-//                          before -> after    before -> after   (both)       before -> after   CPU s / peak MB
+//                          before -> after    before -> after   (both)       before -> after   CPU s / MB
 //   English-German  1,000   28.0 -> 13.7       52.0 -> 33.4      20-24        83 -> 83          0.23 / 60
 //                  10,000   56.2 -> 13.2       73.1 -> 34.4      17-21       131 -> 130         0.46 / 97
 //                  50,000  212.9 -> 21.0      246.0 -> 37.3      16-33       307 -> 290         1.04 / 262

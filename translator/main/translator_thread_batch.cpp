@@ -27,9 +27,8 @@ bool TTranslatorThread::batchesSentences() const {
     // target as it is, a sentence translated again replaces a range, the test displays write their own.
     const int mode = Settings ? Settings->WorkMode : 0;
     const bool asks = (mode >= 1 && mode <= 12) || mode == 14 || mode == 15;
-    return !ReplaceInPlace && !codeReport() && StepMode == 0 && m_testMode == 0 && !asks && !TesterFrequency &&
-           !ShowCodesAfterParagraph &&
-           SourceEdit && TargetEdit;
+    return !ReplaceInPlace && !codeReport() && StepMode == 0 && m_testMode == 0 && !asks &&
+           !TesterFrequency && !ShowCodesAfterParagraph && SourceEdit && TargetEdit;
 }
 
 void TTranslatorThread::queueSentence(const TSentenceOutput& output) {
@@ -67,7 +66,8 @@ void TTranslatorThread::writePendingSentences() {
         m_paragraphWritten += SentenceTargetEnd - SentenceTargetStart;
         if (SourceTrack) {
             SourceTrack->AddSegment(output.SourceStart, output.SourceEnd, output.SourceLinks);
-            if (TargetTrack) TargetTrack->AddSegment(SentenceTargetStart, SentenceTargetEnd, output.TargetLinks);
+            if (TargetTrack)
+                TargetTrack->AddSegment(SentenceTargetStart, SentenceTargetEnd, output.TargetLinks);
         }
     }
     block.endEditBlock();
