@@ -238,6 +238,10 @@ void TextEditView::setCurrentFormat(const RichTextCharFormat& format) {
 }
 
 void TextEditView::mergeCurrentFormat(const RichTextCharFormat& format, int parts) {
+    m_edit->mergeCurrentCharFormat(mergeModifier(format, parts));
+}
+
+QTextCharFormat TextEditView::mergeModifier(const RichTextCharFormat& format, int parts) const {
     const QTextCharFormat all = ToQtCharFormat(format);
     QTextCharFormat q;
     const auto copy = [&](int property) {
@@ -278,7 +282,7 @@ void TextEditView::mergeCurrentFormat(const RichTextCharFormat& format, int part
                                : format.raiseTwips < 0 ? QTextCharFormat::AlignSubScript
                                                        : QTextCharFormat::AlignNormal);
     }
-    m_edit->mergeCurrentCharFormat(q);
+    return q;
 }
 
 RichTextCharFormat TextEditView::defaultFormat() const {

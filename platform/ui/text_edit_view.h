@@ -56,6 +56,10 @@ public:
     quint32 backgroundColour() const override;
     int find(const QString& text, int start, int length, bool matchCase, bool wholeWord) const override;
 
+protected:
+    // The format mergeCurrentFormat merges into the typing format (or the selection's formats).
+    QTextCharFormat mergeModifier(const RichTextCharFormat& format, int parts) const;
+
 private:
     QTextEdit* m_edit;
     RichTextCharFormat m_default;

@@ -125,6 +125,7 @@ void TTranslatorThread::Execute() {
             };
             const bool approving = StepMode == 2;
             Synchronize([this, &nextParagraph, approving] {
+                endParagraphBatch();
                 SkipLineBreak();
                 if (IsTerminated() || approving) return;
                 nextParagraph();
@@ -138,6 +139,7 @@ void TTranslatorThread::Execute() {
             }
         }
         Synchronize([this] {
+            endParagraphBatch();
             // The final save always happens, also after a stop.
             AutoSaveTarget(true);
             EndRun();
@@ -146,6 +148,11 @@ void TTranslatorThread::Execute() {
         Result = 1;
     } catch (...) {
         Result = 2;
+    }
+    // After a failure the sentences translated before it are written still.
+    try {
+        Synchronize([this] { writePendingSentences(); });
+    } catch (...) {
     }
     CurrentSentence = nullptr;
     EmittedSentence = nullptr;
@@ -585,7 +592,10 @@ void TTranslatorThread::WriteSentence(TBaseExpression& sentence) {
     const qint32 reached = sentence.EndOffset;
     // One hand-over for the whole sentence and the progress it makes.
     Synchronize([this, &output, reached] {
-        if (!output.Marks.isEmpty() && SourceEdit) {
+        // A continuous run writes its sentences in batches (translator_thread_batch.cpp).
+        const bool queued = batchesSentences();
+        if (queued) queueSentence(output);
+        if (!queued && !output.Marks.isEmpty() && SourceEdit) {
             // Marking changes formats only: the source's text and its modified mark stay.
             const QSignalBlocker blocker(SourceEdit.data());
             ApplyWordMarks(*m_source, output.Marks, *Settings);
@@ -609,7 +619,7 @@ void TTranslatorThread::WriteSentence(TBaseExpression& sentence) {
             }
             if (SourceTrack && TargetTrack)
                 TargetTrack->ReplaceSegmentWords(ReplacedSegment, m_target->length(), m_replacedLinks);
-        } else {
+        } else if (!queued) {
             writer.Write(output, SentenceTargetStart, SentenceTargetEnd);
             TargetPosition = SentenceTargetEnd;
             if (SourceTrack) {

@@ -16,6 +16,7 @@
 #include "foundation/io/word_frequency.h"
 #include "foundation/tracking/track_window.h"
 #include "foundation/ui/rich_text_routines.h"
+#include "translator/main/sentence_output.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -37,7 +38,6 @@ class AskInterface;
 class RichTextView;
 class TBaseExpression;
 class TBaseExprWord;
-struct TSentenceOutput;
 
 // The texts of a sentence as the working-mode dialogs preview them: the source and the current
 // translation, and per word (numbered in pre-order: a word before the words of the sentences nested in
@@ -318,6 +318,20 @@ private:
     std::unique_ptr<RichTextView> m_target;
     // The source window's text, taken when the run starts: the window is read-only while it runs.
     QString m_sourceText;
+
+    // The sentences a continuous run has yet to write into the target (translator_thread_batch.cpp).
+    // Whether this run writes its sentences in batches.
+    bool batchesSentences() const;
+    // Queues a sentence, writing the queue when it has grown to a quarter of the paragraph so far.
+    void queueSentence(const TSentenceOutput& output);
+    // Writes the queued sentences into the target (and their marks into the source), in order.
+    void writePendingSentences();
+    // The end of a paragraph (or of the run): the queue is written, the next paragraph starts afresh.
+    void endParagraphBatch();
+    QList<TSentenceOutput> m_pendingSentences;
+    qint32 m_pendingLength = 0;
+    // The characters of the current paragraph written into the target.
+    qint64 m_paragraphWritten = 0;
 };
 
 } // namespace wf

@@ -9,6 +9,7 @@
 
 #include <QEventLoop>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -265,6 +266,63 @@ TEST_F(TranslatorThreadTest, ASuspendedWorkerWritesNothingUntilResumed) {
     loop.exec();
     ASSERT_TRUE(run->Done);
     EXPECT_EQ(targetView.text(), u"Das Haus. Das Haus ist klein."_s);
+}
+
+// A paragraph of count sentences "Sentence n is here." and their translations.
+QString sentenceParagraph(int count, QStringList* translations = nullptr) {
+    QStringList sentences;
+    for (int n = 0; n < count; ++n) {
+        sentences << u"Sentence %1 is here."_s.arg(n);
+        if (translations) *translations << u"SENTENCE %1 ist HERE."_s.arg(n);
+    }
+    return sentences.join(u' ');
+}
+
+TEST_F(TranslatorThreadTest, ALongParagraphIsWrittenInAFewEditsOfTheTarget) {
+    // Every edit of a paragraph lays the whole paragraph out again: written sentence by sentence, a
+    // paragraph of n sentences cost n layouts of a paragraph growing to its full length.
+    QStringList translations;
+    sourceView.setText(sentenceParagraph(400, &translations) + u"\rThe house."_s);
+    int targetEdits = 0;
+    QObject::connect(target.document(), &QTextDocument::contentsChange, target.document(),
+                     [&targetEdits](int, int, int) { ++targetEdits; });
+    auto run = worker();
+    ASSERT_TRUE(runWorker(*run, 120000));
+    EXPECT_EQ(run->Result.load(), 0);
+    EXPECT_EQ(targetView.text(), translations.join(u' ') + u"\rDas Haus."_s);
+    EXPECT_LE(targetEdits, 60);
+    // The sentences and words are linked where they were written.
+    ASSERT_EQ(targetTrack.Count(), 401);
+    for (const int n : {0, 1, 57, 399}) {
+        const TTrackSegment rendered = targetTrack.SegmentOfList(n);
+        EXPECT_EQ(targetView.textRange(rendered.start, rendered.end - rendered.start).trimmed(), translations[n]);
+        const TTrackWord word = targetTrack.WordOfSegment(rendered.index, 2);
+        EXPECT_EQ(targetView.textRange(rendered.start + word.start, word.end - word.start), u"ist"_s);
+    }
+    EXPECT_EQ(targetTrack.TextLength(), targetView.length());
+    // The caret stands after the translation, as after a sentence written on its own.
+    EXPECT_EQ(target.textCursor().position(), targetView.length());
+}
+
+TEST_F(TranslatorThreadTest, AStopInALongParagraphEndsTheRunWithTheSentencesTranslatedSoFar) {
+    QStringList translations;
+    sourceView.setText(sentenceParagraph(300, &translations));
+    script->Hold();
+    auto run = worker();
+    QEventLoop loop;
+    QObject::connect(run.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    run->Start();
+    script->Release(120);
+    ASSERT_TRUE(pumpUntil([&] { return script->Arrived() == 121; }, 60000));
+    run->Terminate();
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    loop.exec();
+    ASSERT_TRUE(run->Done);
+    EXPECT_FALSE(run->ReachedEnd);
+    // Every sentence translated before the stop is in the target and in the tracking lists, nothing after.
+    EXPECT_EQ(targetView.text().trimmed(), translations.mid(0, 120).join(u' '));
+    EXPECT_EQ(targetTrack.Count(), 120);
+    EXPECT_EQ(sourceTrack.Count(), 120);
 }
 
 } // namespace
