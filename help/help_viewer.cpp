@@ -143,6 +143,8 @@ bool THelpViewer::ShowTopic(const QString& book, int context) {
     if (isMinimized()) showNormal();
     keepOnScreen();
     show();
+    // The frame around the window is known once it is shown.
+    keepOnScreen();
     raise();
     activateWindow();
     m_browser->setFocus();
