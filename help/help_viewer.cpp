@@ -8,9 +8,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QListWidget>
+#include <QScreen>
 #include <QSplitter>
 #include <QStyle>
 #include <QTextBlock>
@@ -19,6 +21,8 @@
 #include <QTextFragment>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace wf {
 
@@ -137,11 +141,37 @@ bool THelpViewer::ShowTopic(const QString& book, int context) {
         setGeometry(bounds);
     }
     if (isMinimized()) showNormal();
+    keepOnScreen();
     show();
+    // The frame around the window is known once it is shown.
+    keepOnScreen();
     raise();
     activateWindow();
     m_browser->setFocus();
     return true;
+}
+
+void THelpViewer::keepOnScreen() {
+    // The viewer fits on the screen it opens on, a small one too: its size is cut to the screen's free
+    // area and its frame moved inside it. A first opening goes over the window in front.
+    QWidget* front = QApplication::activeWindow();
+    if (front == this) front = nullptr;
+    QScreen* screen = isVisible() || !front ? this->screen() : front->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QRect client = geometry();
+    const QRect outer = frameGeometry();
+    const QSize frame = outer.size() - client.size();
+    const QSize fitted = client.size().boundedTo(area.size() - frame);
+    if (fitted != client.size()) resize(fitted);
+    QRect bounds = frameGeometry();
+    if (!m_placed && !isVisible() && front) bounds.moveCenter(front->frameGeometry().center());
+    m_placed = true;
+    const QPoint topLeft(
+        std::clamp(bounds.left(), area.left(), std::max(area.left(), area.right() + 1 - bounds.width())),
+        std::clamp(bounds.top(), area.top(), std::max(area.top(), area.bottom() + 1 - bounds.height())));
+    if (topLeft != frameGeometry().topLeft()) move(topLeft);
 }
 
 bool THelpViewer::ShowContents(const QString& book) {

@@ -44,6 +44,8 @@ private:
     void pageChanged();
     void contentClicked(QListWidgetItem* item);
     void linkClicked(const QUrl& url);
+    // Cuts the size to the screen's free area and moves the window inside it.
+    void keepOnScreen();
 
     QString m_book;
     QUrl m_index;
@@ -53,6 +55,7 @@ private:
     QAction* m_home = nullptr;
     QListWidget* m_contents = nullptr;
     QTextBrowser* m_browser = nullptr;
+    bool m_placed = false;
 };
 
 // The program's viewer, made on first use; it does not keep the program running when the other windows

@@ -33,6 +33,9 @@ struct RichTextCharFormat {
     bool isProtected = false;
     std::optional<quint32> colour; // 0xRRGGBB; none: the automatic colour
     int raiseTwips = 0;            // above (positive) or below (negative) the base line
+    // The translation run's own marking of a word missing from the dictionaries (its colour and style
+    // are those of the marking font); never written to a file.
+    bool runMark = false;
 
     bool operator==(const RichTextCharFormat&) const = default;
 };

@@ -23,6 +23,7 @@ enum RichTextParts : int {
     RichTextPartColour = 16,
     RichTextPartRaise = 32,
     RichTextPartAll = 63,
+    RichTextPartMark = 64, // the run's marking (RichTextCharFormat::runMark), set or cleared
 };
 
 // Copies the parts named by the flags from source into target.

@@ -125,14 +125,37 @@ public:
         if (!subset) return {};
         const int language = PairSourceLanguage(pair);
         TDictFindOptions request;
-        FillRequest(language, candidate, sentenceStart, request);
-        if (user && subset->UserDictionary && subset->UserDictionary->Find(request)) return request.Word;
-        FillRequest(language, candidate, sentenceStart, request);
-        if (main && subset->MainDictionary && subset->MainDictionary->Find(request)) return request.Word;
-        FillRequest(language, candidate, sentenceStart, request);
-        if (reference && subset->ReferenceDictionary && subset->ReferenceDictionary->Find(request))
+        fillSuggestionRequest(language, candidate, sentenceStart, request);
+        if (user && subset->UserDictionary && subset->UserDictionary->Find(request) && isWordOf(candidate, request))
+            return request.Word;
+        fillSuggestionRequest(language, candidate, sentenceStart, request);
+        if (main && subset->MainDictionary && subset->MainDictionary->Find(request) && isWordOf(candidate, request))
+            return request.Word;
+        fillSuggestionRequest(language, candidate, sentenceStart, request);
+        if (reference && subset->ReferenceDictionary && subset->ReferenceDictionary->Find(request) &&
+            isWordOf(candidate, request))
             return request.Word;
         return {};
+    }
+
+private:
+    // A suggestion is a word the dictionaries list, in any case: an entry or a listed word form, never a
+    // form the affix rules merely explain or a nearby entry of a relaxed search.
+    static void fillSuggestionRequest(int language, const QString& candidate, bool sentenceStart,
+                                      TDictFindOptions& request) {
+        FillRequest(language, candidate, sentenceStart, request);
+        request.DerivedAnalysis = false;
+        request.PrefixAnalysis = false;
+    }
+    // The key found is the candidate itself, but for the case of its first letter ("The" finds "the",
+    // "berlin" finds "Berlin"), or in capitals where the candidate is written in capitals; not a key
+    // spelt otherwise (accents, umlauts) nor one with capitals inside ("tef" is no "TEF").
+    static bool isWordOf(const QString& candidate, const TDictFindOptions& request) {
+        const QString& key = request.Word;
+        if (key == candidate) return true;
+        if (key.size() != candidate.size()) return false;
+        if (LowerFirstChar(key) == LowerFirstChar(candidate)) return true;
+        return candidate == UpperText(candidate) && UpperText(key) == candidate;
     }
 };
 

@@ -158,7 +158,10 @@ int TfrmAskDialog::Ask(QWidget* control, const QString& text, int kind, int alig
     move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
 
     const bool nonModal = kind == AskKindWait || kind == AskKindAbort;
-    setWindowFlag(Qt::WindowStaysOnTopHint, nonModal);
+    // Over a window that stays on top (the find and replace windows), the question does too, or it
+    // would open hidden behind it.
+    const bool overOnTop = control && control->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    setWindowFlag(Qt::WindowStaysOnTopHint, nonModal || overOnTop);
     if (nonModal) {
         setModal(false);
         show();

@@ -76,6 +76,16 @@ bool IsPlainTextFileType(int formatType) {
     return formatType == FileTypeText || formatType == FileTypeUnicodeText || formatType == FileTypeAnyFile;
 }
 
+bool IsBinaryFileData(const QByteArray& bytes) {
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) return false;
+    return bytes.contains('\0');
+}
+
+bool IsBinaryFile(const QString& fileName) {
+    QByteArray bytes;
+    return readFile(fileName, bytes) && IsBinaryFileData(bytes);
+}
+
 bool LoadEditFromFile(RichTextView* edit, const QString& fileName, int formatType,
                       const QString& converterName, bool convertAnsi, int language) {
     if (!edit || !QFileInfo(fileName).isFile()) return false;
@@ -86,6 +96,7 @@ bool LoadEditFromFile(RichTextView* edit, const QString& fileName, int formatTyp
 
         QByteArray bytes;
         if (!readFile(fileName, bytes)) return false;
+        if (IsBinaryFileData(bytes)) return false;
         const TextEncoding encoding = DetectFileEncoding(fileName);
         if (encoding != TextEncoding::Ansi) {
             edit->setText(DecodeTextBytes(bytes, encoding, {}));

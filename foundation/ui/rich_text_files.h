@@ -30,6 +30,12 @@ bool IsPlainTextFileType(int formatType);
 // view untouched.
 bool LoadEditFromFile(RichTextView* edit, const QString& fileName, int formatType,
                       const QString& converterName, bool convertAnsi, int language);
+// Whether bytes read without a converter are no text (a program, a picture, an archive): they hold a NUL
+// byte and no UTF-16 byte-order mark (UTF-16 text is full of them). Such a file is refused by
+// LoadEditFromFile rather than shown as code-page text.
+bool IsBinaryFileData(const QByteArray& bytes);
+// IsBinaryFileData of the file's contents; false when it cannot be read.
+bool IsBinaryFile(const QString& fileName);
 
 // Saves through the converter, as text (types 4, 5 and 10) in the encoding, or as RTF. Text in UTF-8
 // or UTF-16 starts with its byte-order mark; ANSI text is written one byte per character without one,

@@ -18,7 +18,7 @@ constexpr int DefaultHalfPoints = 20;
 bool sameRunAttributes(const RichTextCharFormat& a, const RichTextCharFormat& b) {
     return a.bold == b.bold && a.colour == b.colour && a.fontName == b.fontName && a.italic == b.italic &&
            a.halfPoints == b.halfPoints && a.strikeOut == b.strikeOut && a.underline == b.underline &&
-           a.isProtected == b.isProtected;
+           a.isProtected == b.isProtected && a.runMark == b.runMark;
 }
 
 } // namespace

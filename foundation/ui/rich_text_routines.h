@@ -106,7 +106,8 @@ TColor ColourOfRgb(quint32 rgb);
 class TRETextFormat {
 public:
     // Replaces the runs by those of the range [start, start + length) of the view (0-based positions).
-    // A run ends where bold, colour, face, italic, size, strike-out, underline or protection change.
+    // A run ends where bold, colour, face, italic, size, strike-out, underline, protection or the run's
+    // marking change.
     // The view's selection is left alone.
     void Capture(const RichTextView* edit, int start, int length);
     int AddRun(int start, const RichTextCharFormat& attributes);

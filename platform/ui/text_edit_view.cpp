@@ -76,6 +76,7 @@ QTextCharFormat ToQtCharFormat(const RichTextCharFormat& f) {
     }
     q.setProperty(CharsetProperty, f.charset);
     if (f.isProtected) q.setProperty(ProtectedProperty, true);
+    if (f.runMark) q.setProperty(RunMarkProperty, true);
     return q;
 }
 
@@ -100,6 +101,7 @@ RichTextCharFormat FromQtCharFormat(const QTextCharFormat& q) {
         f.raiseTwips = -60;
     if (q.hasProperty(CharsetProperty)) f.charset = q.intProperty(CharsetProperty);
     f.isProtected = q.boolProperty(ProtectedProperty);
+    f.runMark = q.boolProperty(RunMarkProperty);
     return f;
 }
 
@@ -282,6 +284,8 @@ QTextCharFormat TextEditView::mergeModifier(const RichTextCharFormat& format, in
                                : format.raiseTwips < 0 ? QTextCharFormat::AlignSubScript
                                                        : QTextCharFormat::AlignNormal);
     }
+    // A cleared marking stays a property (false): merging only adds properties, it removes none.
+    if (parts & RichTextPartMark) q.setProperty(RunMarkProperty, format.runMark);
     return q;
 }
 

@@ -17,6 +17,9 @@ namespace wf {
 inline constexpr int RaiseTwipsProperty = QTextFormat::UserProperty + 1;
 inline constexpr int CharsetProperty = QTextFormat::UserProperty + 2;
 inline constexpr int ProtectedProperty = QTextFormat::UserProperty + 3;
+// The translation run's marking of a word (RichTextCharFormat::runMark): it tells the run's colour from
+// the same colour the user gave a word.
+inline constexpr int RunMarkProperty = QTextFormat::UserProperty + 4;
 
 QTextCharFormat ToQtCharFormat(const RichTextCharFormat& format);
 RichTextCharFormat FromQtCharFormat(const QTextCharFormat& format);

@@ -8,8 +8,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -90,6 +92,23 @@ TEST_F(HelpTopics, WindowContextsOpenTheViewerAtTheirPage) {
     // A context the book does not list shows its contents.
     ShowHelpTopic(kEnglishBook, 4711, false);
     EXPECT_EQ(shownPage(), "qrc:/help/trans_en/index.html");
+}
+
+TEST_F(HelpTopics, TheViewerStaysOnASmallScreen) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QRect area = screen->availableGeometry();
+    // The viewer's own size does not fit this screen in one direction at least.
+    ASSERT_TRUE(area.width() < 1000 || area.height() < 1000);
+    ShowHelpTopic(kEnglishBook, 1000, false);
+    THelpViewer* viewer = ExistingHelpViewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(area.contains(viewer->frameGeometry())) << viewer->frameGeometry().width() << "x"
+                                                        << viewer->frameGeometry().height();
+    // Moved partly off the screen, it comes back whole when asked for again.
+    viewer->move(area.right() - 100, area.bottom() - 100);
+    ShowHelpTopic(kEnglishBook, 2020, false);
+    EXPECT_TRUE(area.contains(viewer->frameGeometry()));
 }
 
 TEST_F(HelpTopics, TheGermanBookSpeaksGerman) {

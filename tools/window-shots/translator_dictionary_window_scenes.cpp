@@ -67,6 +67,14 @@ const WindowSceneRegistration
     wordGerman(u"dictionary-window-word-de"_s, u"Dictionary window: a German word, German interface"_s,
                [] { return dictionaryScene(false, LanguageGerman, u"sehen"_s, PairGermanEnglish); });
 const WindowSceneRegistration
+    notFoundEnglish(u"dictionary-window-not-found-en"_s,
+                    u"Dictionary window: a word it does not know, English interface"_s,
+                    [] { return dictionaryScene(false, LanguageEnglish, u"zorbx"_s, PairEnglishGerman); });
+const WindowSceneRegistration
+    notFoundGerman(u"dictionary-window-not-found-de"_s,
+                   u"Dictionary window: a word it does not know, German interface"_s,
+                   [] { return dictionaryScene(false, LanguageGerman, u"Zorbx"_s, PairGermanEnglish); });
+const WindowSceneRegistration
     listEnglish(u"dictionary-window-list-en"_s,
                 u"Dictionary window with word list and letters, English interface"_s,
                 [] { return dictionaryScene(true, LanguageEnglish, u"house"_s, PairEnglishGerman); });

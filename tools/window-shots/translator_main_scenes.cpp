@@ -606,6 +606,14 @@ std::unique_ptr<TfrmMain> tabsWindow(int interfaceLanguage, bool englishCurrent 
     return window;
 }
 
+// The German to English tab after the interface language changed the other way: the pair box shows the
+// tab's own pair.
+std::unique_ptr<QWidget> pairAfterLanguageChange(int language) {
+    std::unique_ptr<TfrmMain> window = tabsWindow(language == LanguageGerman ? LanguageEnglish : LanguageGerman);
+    TransSettings->SetGuiLanguage(language);
+    return window;
+}
+
 // The window with the tab menu open below the tab under the mouse.
 std::unique_ptr<QWidget> tabMenu(int interfaceLanguage) {
     std::unique_ptr<TfrmMain> window = tabsWindow(interfaceLanguage);
@@ -634,6 +642,14 @@ const WindowSceneRegistration translatorTabsGerman(
     QStringLiteral("translator-tabs-de"),
     QStringLiteral("The translator with tabs of opposite pairs (German interface)"),
     [] { return std::unique_ptr<QWidget>(tabsWindow(LanguageGerman).release()); });
+const WindowSceneRegistration translatorPairAfterLanguage(
+    QStringLiteral("translator-pair-after-language"),
+    QStringLiteral("A German to English tab after the interface language went back to English"),
+    [] { return pairAfterLanguageChange(LanguageEnglish); });
+const WindowSceneRegistration translatorPairAfterLanguageGerman(
+    QStringLiteral("translator-pair-after-language-de"),
+    QStringLiteral("A German to English tab after the interface language changed to German"),
+    [] { return pairAfterLanguageChange(LanguageGerman); });
 const WindowSceneRegistration translatorTabsStacked(
     QStringLiteral("translator-tabs-stacked"),
     QStringLiteral("The translator with tabs of opposite pairs, the current one above the other"),

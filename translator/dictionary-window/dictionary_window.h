@@ -464,6 +464,8 @@ private:
     void routeSearchEditPaste();
     void showArticleOfEntry(int listIndex, int entryIndex, int row, bool clear, bool copy);
     void appendArticleError(const QString& detail);
+    // Says in the article pane that the word was not found.
+    void appendNotFound(const QString& word);
     void caretToArticleStart();
     TDictionaryList* displayed() const;
     TTransMainDictionary* mainDictionary() const;

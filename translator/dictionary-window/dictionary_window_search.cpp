@@ -37,6 +37,7 @@ namespace wf {
 namespace {
 
 constexpr int TextArticleError = 1951;
+constexpr int TextNotFound = 107; // "Cannot find '%s'"
 // A text with its accents removed, as the nearest entry compares headwords. German umlauts become their bare
 // vowels, as the dictionary order sorts them ("Mül" lies among "Mulde" and "Müll"), not "ue" as the general
 // folding writes them, which would lead "Mül" to "Müesli".
@@ -229,9 +230,16 @@ bool TfrmExtDict::FindAndShow(const QString& word, bool nearest) {
         }
     }
 
+    if (!found && Article->length() == 0) appendNotFound(word);
     m_articleShown = found;
     caretToArticleStart();
     return found;
+}
+
+void TfrmExtDict::appendNotFound(const QString& word) {
+    // An empty pane would look like a window that did not react.
+    AppendStyledEntryText(Article.get(), FormatGuiText(text(TextNotFound), {word}), 5, m_source, false, false,
+                          false);
 }
 
 bool TfrmExtDict::FindDiminutive(TDictFindOptions& request) {

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace wf {
 
 namespace {
@@ -177,6 +179,16 @@ TfrmReplaceTextDialog::TfrmReplaceTextDialog(QWidget* owner) : TfrmFindTextDialo
     });
     ApplyReplaceTexts();
     updateButtons();
+    setReplaceTabOrder();
+}
+
+void TfrmReplaceTextDialog::setReplaceTabOrder() {
+    // Tab goes from the search text to its replacement, then through the options and the buttons in the
+    // order they are shown.
+    QWidget* const chain[] = {edtZnajdz,         edtZamien, chbTylkoCaleWyrazy, chbUwzgledniajWielkoscLiter,
+                              chbSzukajWCalymDokumencie, btnZnajdzNastepny, btnZamien, btnZamienWszystko, btnAnuluj};
+    for (size_t i = 1; i < std::size(chain); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }
 
 void TfrmReplaceTextDialog::ApplyReplaceTexts() {

@@ -74,6 +74,9 @@ public:
 
 protected:
     void updateButtons() override;
+
+private:
+    void setReplaceTabOrder();
 };
 
 } // namespace wf

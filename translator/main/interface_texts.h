@@ -22,6 +22,7 @@ inline constexpr int UnknownError = 129;       // "An unknown error has occured.
 inline constexpr int OpenFailed = 130;         // "An error occured while opening file"
 inline constexpr int SaveFailed = 131;         // "An error occured while saving file"
 inline constexpr int ClipboardEmpty = 136;     // "The clipboard is empty!"
+inline constexpr int NotADocument = 2170;      // "File '%s' is not a document: it holds binary data ..."
 inline constexpr int ConvertQuestion = 138;
 inline constexpr int DirectionQuestion = 145;  // "The text to translate is probably written in the destination ..."
 inline constexpr int EditMenu = 301;           // "&Edit"

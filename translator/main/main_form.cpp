@@ -317,6 +317,7 @@ void TfrmMain::ApplySettings() {
     updateTestActions();
     LoadTestOptions();
     applyTabSettings();
+    ShowTabPair();
     QApplication::processEvents();
 }
 
@@ -366,11 +367,13 @@ void TfrmMain::ApplyGuiTexts() {
     applyTabTexts();
     applyTableTexts();
     applyEditCommandTexts();
+    applyMessageTexts();
     if (TransSettings && cmbLanguagePair->count() == TransSettings->Pairs.Count()) {
         for (int i = 0; i < cmbLanguagePair->count(); ++i)
             cmbLanguagePair->setItemText(i, GetPairDisplayName(cmbLanguagePair->itemData(i).toInt()));
         cmbLanguagePair->setCurrentIndex(TransSettings->Pairs.IndexOfPair(TransSettings->TranslationPairTrans));
     }
+    ShowTabPair();
     if (Translating) {
         btnTlumacz->setText(WithoutAccessKey(text(texts::StopTranslation)));
         btnTlumacz->setToolTip(WithoutAccessKey(text(texts::StopTranslation)));
@@ -426,6 +429,7 @@ void TfrmMain::UpdateCurrentTab() {
     TabSelectionChanged();
     updateTabActions();
     UpdateSpeechActions();
+    ShowTabPair();
 }
 
 void TfrmMain::AppEventsIdle() {

@@ -148,6 +148,8 @@ public:
     void StoreViewDefaults();
     // Gives the current tab another pair; false when it had it already or the user kept a run going.
     bool ChangeTabPair(int pair);
+    // The pair box and the direction menu show the current tab's pair, the pair its next run translates.
+    void ShowTabPair();
     // Asks to stop the current tab's run before its pair changes; true when it does not translate.
     bool ConfirmStopForPairChange();
     // The auto-save timer from the options: in program mode 1 with Autosave on only.
@@ -412,6 +414,8 @@ private:
     // Starts a step of the chain on the translating tab; false when nothing could start.
     bool startStep(const TRunStep& step);
     // Starts one worker on the translating tab.
+    // Asks during a run with WaitingForUser set, so the run's clock stands still while the user answers.
+    int askWaitingForUser(const QString& text, int kind);
     void startSingleRun(QTextEdit* source, QTextEdit* target, qint32 startPos, qint32 endPos, quint8 scope,
                         bool retranslate, bool append, bool askLineBreaks);
     // Puts the pair, the double-pass flag and the store order back as they were before the chain.
@@ -633,6 +637,7 @@ public:
 
 private:
     void createMessageHandling();
+    void applyMessageTexts();
     bool filterProgramMessages(QObject* watched, QEvent* event);
     bool applicationActive() const;
 

@@ -92,6 +92,12 @@ void TfrmMain::createMessageHandling() {
     }
 }
 
+void TfrmMain::applyMessageTexts() {
+    // Captions given when the handling was made, renewed with the interface language.
+    if (actNarzedziaImportujZeSchowka) actNarzedziaImportujZeSchowka->setText(InterfaceText(410));
+    if (pmiZmien) pmiZmien->setTitle(InterfaceText(583));
+}
+
 bool TfrmMain::applicationActive() const {
     if (ApplicationActive) return ApplicationActive();
     return QGuiApplication::applicationState() == Qt::ApplicationActive;

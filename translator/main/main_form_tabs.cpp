@@ -388,6 +388,17 @@ bool TfrmMain::ChangeTabPair(int pair) {
     return true;
 }
 
+void TfrmMain::ShowTabPair() {
+    // The settings' pair is only the pair of new tabs: what the box shows is what F12 translates.
+    if (!CurrentFrame) return;
+    const int pair = CurrentFrame->Pair;
+    const int index = cmbLanguagePair->findData(pair);
+    if (index >= 0) cmbLanguagePair->setCurrentIndex(index);
+    if (mniKierunekTlumaczenia)
+        for (QAction* item : mniKierunekTlumaczenia->actions())
+            item->setChecked(item->data().toInt() == pair);
+}
+
 // ---- workplaces ----
 
 void TfrmMain::actWorkplaceOpenExecute() {

@@ -174,6 +174,13 @@ void TfrmMain::endChain() {
     m_chain.RestorePair = -1;
 }
 
+int TfrmMain::askWaitingForUser(const QString& text, int kind) {
+    SetWaitingForUser(true);
+    const int answer = AskOver(this, text, kind);
+    SetWaitingForUser(false);
+    return answer;
+}
+
 void TfrmMain::startSingleRun(QTextEdit* source, QTextEdit* target, qint32 startPos, qint32 endPos,
                               quint8 scope, bool retranslate, bool append, bool askLineBreaks) {
     TfraTranslationWindow* frame = TranslatingFrame.data();
@@ -185,7 +192,7 @@ void TfrmMain::startSingleRun(QTextEdit* source, QTextEdit* target, qint32 start
 
     // A text broken into short lines reads better joined; the joining moves the bounds with the text.
     if (!retranslate && askLineBreaks && RemoveLineBreaksInRange && frame->LikelyHardLineBreaks() &&
-        AskOver(this, InterfaceText(texts::LineBreaksQuestion), AskKindYesNo) == AskResultYes) {
+        askWaitingForUser(InterfaceText(texts::LineBreaksQuestion), AskKindYesNo) == AskResultYes) {
         qint32 start = startPos < 0 ? 0 : startPos;
         qint32 end = endPos < 0 ? frame->SourceView().length() : endPos;
         RemoveLineBreaksInRange(*frame, start, end);

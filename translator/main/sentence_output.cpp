@@ -2,6 +2,10 @@
 
 #include "foundation/ui/rich_text_routines.h"
 #include "platform/rich_text_view.h"
+#include "platform/ui/text_edit_view.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -38,39 +42,75 @@ void setStyleOf(RichTextCharFormat& format, const RichTextCharFormat& from) {
 } // namespace
 
 bool IsUnknownWordHighlight(const RichTextCharFormat& format, const TTransOptions& settings) {
-    if (!settings.HighlightUnknown) return false;
-    const TFontSpec& unknown = settings.FontUnknown;
-    if (unknown.Style != 0) {
-        const bool bold = unknown.Style & fsBold, italic = unknown.Style & fsItalic;
-        const bool underline = unknown.Style & fsUnderline, strikeOut = unknown.Style & fsStrikeOut;
-        if (format.bold != bold || format.italic != italic || format.underline != underline ||
-            format.strikeOut != strikeOut)
-            return false;
-    }
-    return format.colour && *format.colour == RgbOfColour(unknown.Colour);
+    // Only the run's own marking: a word the user coloured like it keeps its colour.
+    (void)settings;
+    return format.runMark;
 }
+
+namespace {
+
+// Marks or unmarks one word; false when the range is outside the text or an unmark finds no marking.
+bool applyWordMark(RichTextView& source, const TWordMark& mark, const TTransOptions& settings,
+                   const RichTextCharFormat& defaults) {
+    const TFontSpec& unknown = settings.FontUnknown;
+    if (mark.Start < 0 || mark.End <= mark.Start || mark.End > source.length()) return false;
+    RichTextCharFormat format = source.formatAt(mark.Start);
+    if (mark.Mark) {
+        if (unknown.Style != 0) setStyle(format, unknown.Style);
+        format.colour = RgbOfColour(unknown.Colour);
+        format.runMark = true;
+    } else {
+        if (!format.runMark) return false;
+        if (unknown.Style != 0) setStyleOf(format, defaults);
+        format.colour = defaults.colour;
+        format.runMark = false;
+    }
+    source.setSelection(mark.Start, mark.End - mark.Start);
+    source.mergeCurrentFormat(format, RichTextPartStyle | RichTextPartColour | RichTextPartMark);
+    return true;
+}
+
+} // namespace
 
 void ApplyWordMarks(RichTextView& source, const QList<TWordMark>& marks, const TTransOptions& settings) {
     if (marks.isEmpty() || !settings.HighlightUnknown) return;
-    const int length = source.length();
     const int caret = source.selectionStart();
-    const TFontSpec& unknown = settings.FontUnknown;
     const RichTextCharFormat defaults = source.defaultFormat();
-    for (const TWordMark& mark : marks) {
-        if (mark.Start < 0 || mark.End <= mark.Start || mark.End > length) continue;
-        RichTextCharFormat format = source.formatAt(mark.Start);
-        if (mark.Mark) {
-            if (unknown.Style != 0) setStyle(format, unknown.Style);
-            format.colour = RgbOfColour(unknown.Colour);
-        } else {
-            if (!IsUnknownWordHighlight(format, settings)) continue;
-            if (unknown.Style != 0) setStyleOf(format, defaults);
-            format.colour = defaults.colour;
-        }
-        source.setSelection(mark.Start, mark.End - mark.Start);
-        source.mergeCurrentFormat(format, RichTextPartStyle | RichTextPartColour);
-    }
+    for (const TWordMark& mark : marks)
+        applyWordMark(source, mark, settings, defaults);
     source.setSelection(caret, 0);
+}
+
+QList<TWordMark> RunMarksIn(const QTextDocument& document, int start, int end) {
+    QList<TWordMark> marks;
+    for (QTextBlock block = document.findBlock(std::max(start, 0)); block.isValid() && block.position() < end;
+         block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || !fragment.charFormat().boolProperty(RunMarkProperty)) continue;
+            const int from = std::max(fragment.position(), start);
+            const int to = std::min(fragment.position() + fragment.length(), end);
+            if (from >= to) continue;
+            // Neighbouring fragments of one marking make one range.
+            if (!marks.isEmpty() && marks.last().End == from)
+                marks.last().End = to;
+            else
+                marks.append({from, to, false});
+        }
+    }
+    return marks;
+}
+
+void ClearRunMarks(RichTextView& source, const QTextDocument& document, int start, int end,
+                   const TTransOptions& settings) {
+    const QList<TWordMark> marks = RunMarksIn(document, start, end);
+    if (marks.isEmpty()) return;
+    const int caret = source.selectionStart();
+    const int selected = source.selectionLength();
+    const RichTextCharFormat defaults = source.defaultFormat();
+    for (const TWordMark& mark : marks)
+        applyWordMark(source, mark, settings, defaults);
+    source.setSelection(caret, selected);
 }
 
 bool TTargetWriter::isUnknownHighlight(const RichTextCharFormat& format) const {
@@ -96,6 +136,7 @@ void TTargetWriter::resetUnknownHighlight() {
         format.strikeOut = defaults.strikeOut;
     }
     format.colour = defaults.colour;
+    format.runMark = false;
     m_target.setCurrentFormat(format);
 }
 

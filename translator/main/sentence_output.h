@@ -14,6 +14,8 @@
 #include <QList>
 #include <QString>
 
+class QTextDocument;
+
 namespace wf {
 
 class RichTextView;
@@ -70,11 +72,19 @@ struct TSentenceOutput {
 // Appends sentences to the target window (main thread). The paragraph format is the worker's capture
 // of the current source paragraph; the settings are the run's snapshot.
 // Marks and unmarks the words of the source window (main thread): a word missing from the dictionaries
-// takes FontUnknown's colour (and style, when it has one); a word an earlier run marked that way goes
-// back to the source's default colour (and style).
+// takes FontUnknown's colour (and style, when it has one) with the run's marking property; a word an
+// earlier run marked goes back to the source's default colour (and style). A word the user coloured is
+// never taken for a marking.
 void ApplyWordMarks(RichTextView& source, const QList<TWordMark>& marks, const TTransOptions& settings);
-// Whether a format carries the colour (and, when the font has one, the style) of FontUnknown.
+// Whether a format carries the run's marking of a word missing from the dictionaries (a colour the user
+// gave a word is no marking, whatever its value).
 bool IsUnknownWordHighlight(const RichTextCharFormat& format, const TTransOptions& settings);
+// The ranges of the run's markings between start and end of the document, as unmarks.
+QList<TWordMark> RunMarksIn(const QTextDocument& document, int start, int end);
+// Removes the run's markings between start and end (those an earlier run left, in whichever direction),
+// putting the default colour (and style, when FontUnknown has one) back; the selection stays.
+void ClearRunMarks(RichTextView& source, const QTextDocument& document, int start, int end,
+                   const TTransOptions& settings);
 
 class TTargetWriter {
 public:

@@ -411,6 +411,10 @@ private:
     void ResetEditor(QTextEdit* editor, int language);
     void ResetEditorData(int index);
     int ask(const QString& text, int kind);
+    // Asks over the find or replace window when it is shown (it stays on top), else over the main window.
+    int askOverDialog(QWidget* dialog, const QString& text, int kind);
+    // Says so by name and answers true when a file to load without a converter holds binary data.
+    bool refusedAsBinary(const QString& file, const QString& converter, int format);
     QString text(int id) const;
 
     void buildSentenceView();

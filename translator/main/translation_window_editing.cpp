@@ -16,6 +16,7 @@
 #include "platform/rich_text_view.h"
 #include "translator/main/find_replace_dialog.h"
 #include "translator/main/interface_texts.h"
+#include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
 #include "translator/tools/options_page_icons.h"
 
@@ -29,6 +30,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 
@@ -47,7 +49,33 @@ constexpr int CurrentLanguageText = 639;
 // The tab that last filled the main popup's encyclopedia submenu.
 constexpr char WikiOwnerProperty[] = "wikiOwnerTab";
 constexpr int RussianCharsetNumber = 204;
+
+// Makes the replacements of one Replace all a single undo step: each change after the first joins the
+// step of the one before it. Every change still reports itself at once (a Cancel can arrive between two).
+class TOneUndoStep {
+public:
+    explicit TOneUndoStep(QTextDocument* document) : m_cursor(document) {}
+    template <class Change>
+    void Run(Change&& change) {
+        if (m_started)
+            m_cursor.joinPreviousEditBlock();
+        else
+            m_cursor.beginEditBlock();
+        change();
+        m_cursor.endEditBlock();
+        m_started = true;
+    }
+
+private:
+    QTextCursor m_cursor;
+    bool m_started = false;
+};
 } // namespace
+
+int TfraTranslationWindow::askOverDialog(QWidget* dialog, const QString& message, int kind) {
+    // The find and replace windows stay on top of the others: their messages show over them.
+    return AskOver(dialog && dialog->isVisible() ? dialog : window(), message, kind);
+}
 
 void TfraTranslationWindow::Activate(TfrmFindTextDialog* find, TfrmReplaceTextDialog* replace, QMenu* mainWiki) {
     FindDialog = find;
@@ -118,7 +146,7 @@ void TfraTranslationWindow::FindDialogAction(int kind) {
     if (!FindNext(search, FindDialog->chbTylkoCaleWyrazy->isChecked(), wrapped,
                   FindDialog->chbSzukajWCalymDokumencie->isChecked(),
                   FindDialog->chbUwzgledniajWielkoscLiter->isChecked()))
-        ask(FormatGuiText(text(NotFoundText), {search}), AskKindOk);
+        askOverDialog(FindDialog, FormatGuiText(text(NotFoundText), {search}), AskKindOk);
     FindDialog->SetBusy(false);
 }
 
@@ -138,7 +166,7 @@ void TfraTranslationWindow::ReplaceDialogAction(int kind) {
         view.setSelection(view.selectionStart() + view.selectionLength(), 0);
         bool wrapped = false;
         if (!FindNext(search, whole, wrapped, document, matchCase))
-            ask(FormatGuiText(text(NotFoundText), {search}), AskKindOk);
+            askOverDialog(ReplaceDialog, FormatGuiText(text(NotFoundText), {search}), AskKindOk);
         ReplaceDialog->SetBusy(false);
         return;
     }
@@ -188,6 +216,7 @@ bool TfraTranslationWindow::ReplaceText(const QString& search, const QString& re
         // started. That place moves with every replacement before it, so each hit is replaced exactly
         // once, and text a replacement brings in is never searched again.
         bool stopped = false;
+        TOneUndoStep oneStep(TDaneOkien[ActiveEditorIndex].Editor->document());
         const auto replaceRange = [&](int from, bool beforeStart) {
             while (!stopped) {
                 const int to = beforeStart ? start : view.length();
@@ -195,7 +224,7 @@ bool TfraTranslationWindow::ReplaceText(const QString& search, const QString& re
                 const int hit = view.find(search, from, to - from, matchCase, wholeWords);
                 if (hit < 0 || (beforeStart && hit + search.size() > start)) return;
                 view.setSelection(hit, int(search.size()));
-                view.replaceSelection(replacement);
+                oneStep.Run([&] { view.replaceSelection(replacement); });
                 ++count;
                 if (beforeStart) start += delta;
                 from = hit + int(replacement.size());
@@ -213,10 +242,11 @@ bool TfraTranslationWindow::ReplaceText(const QString& search, const QString& re
         if (wholeDocument && start > 0) replaceRange(0, true);
         if (progress) progress->setValue(progress->maximum());
         if (count > 0) {
-            ask(FormatGuiText(text(ReplacedCountText), {QString::number(count)}), AskKindOk);
+            askOverDialog(ReplaceDialog, FormatGuiText(text(ReplacedCountText), {QString::number(count)}),
+                          AskKindOk);
             result = true;
         } else {
-            ask(FormatGuiText(text(NotFoundText), {search}), AskKindOk);
+            askOverDialog(ReplaceDialog, FormatGuiText(text(NotFoundText), {search}), AskKindOk);
         }
         LastReplaceCount = count;
     } else {
@@ -231,7 +261,7 @@ bool TfraTranslationWindow::ReplaceText(const QString& search, const QString& re
             view.setSelection(hit, int(replacement.size()));
             result = true;
         } else {
-            ask(FormatGuiText(text(NotFoundText), {search}), AskKindOk);
+            askOverDialog(ReplaceDialog, FormatGuiText(text(NotFoundText), {search}), AskKindOk);
         }
     }
     ReplaceCancelled = false;

@@ -200,6 +200,14 @@ bool TfraTranslationWindow::AppendFile() {
     return true;
 }
 
+bool TfraTranslationWindow::refusedAsBinary(const QString& file, const QString& converter, int format) {
+    // Read without a converter, a program or a picture would show as a page of code-page characters:
+    // it is refused by name. PDF files go through their importer.
+    if (!converter.isEmpty() || format == FileFormatPdf || !IsBinaryFile(file)) return false;
+    ask(FormatGuiText(text(texts::NotADocument), {nameWithoutFolder(file)}), AskKindOk);
+    return true;
+}
+
 bool TfraTranslationWindow::LoadEditorFile(int index, QTextEdit* editor, int language, bool import,
                                            const QString& name) {
     (void)editor;
@@ -237,6 +245,7 @@ bool TfraTranslationWindow::LoadEditorFile(int index, QTextEdit* editor, int lan
         if (lower.endsWith(u".doc") || lower.endsWith(u".htm") || lower.endsWith(u".html"))
             converter = FindConverterForExtension(file);
     }
+    if (refusedAsBinary(file, converter, format)) return false;
     if (converter.isEmpty() && isPlainFormat(format)) {
         encoding = KindOfEncoding(DetectFileEncoding(file));
         if (encoding == EncodingKindAnsi) {

@@ -218,6 +218,15 @@ void TTranslatorThread::PrepareRun() {
     // The tester's table gets its three lists while it tracks unknown words.
     if (TesterFrequency && (Settings->DiagnosticFlags & 0x10) && TesterFrequency->Count() < 3)
         TesterFrequency->SetCount(3);
+    clearEarlierMarks();
+}
+
+void TTranslatorThread::clearEarlierMarks() {
+    // The markings an earlier run left in the range go (one in the other direction marked other words,
+    // some of them no words of this one); the run marks its own. A user's colours stay.
+    if (!Settings->HighlightUnknown || !SourceEdit) return;
+    const QSignalBlocker blocker(SourceEdit.data());
+    ClearRunMarks(*m_source, *SourceEdit->document(), Position, End, *Settings);
 }
 
 void TTranslatorThread::ReadParagraph() {

@@ -240,6 +240,8 @@ protected:
 
     // Main-thread steps of the run.
     void PrepareRun();
+    // Removes the markings earlier runs left in the run's range of the source.
+    void clearEarlierMarks();
     void ReadParagraph();
     void SkipLineBreak();
     void ReportProgress(qint32 position);

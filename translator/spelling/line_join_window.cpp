@@ -7,6 +7,7 @@
 #include "foundation/settings/trans_settings.h"
 
 #include <QEventLoop>
+#include <QPointer>
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QPushButton>
@@ -49,6 +50,16 @@ TfrmSpellCheckOld::TfrmSpellCheckOld(QWidget* parent) : QDialog(parent), m_edits
     connect(m_timer, &QTimer::timeout, this, &TfrmSpellCheckOld::Step);
     SetTexts();
     resize(380, sizeHint().height());
+    followInterfaceLanguage();
+}
+
+void TfrmSpellCheckOld::followInterfaceLanguage() {
+    // The captions follow the interface language, also while the window is hidden.
+    if (!TransSettings) return;
+    QPointer<TfrmSpellCheckOld> self(this);
+    TransSettings->AddLanguageListener([self] {
+        if (self) self->SetTexts();
+    });
 }
 
 TfrmSpellCheckOld::~TfrmSpellCheckOld() {

@@ -48,6 +48,7 @@ signals:
     void SliceDone();
 
 private:
+    void followInterfaceLanguage();
     void Step();
     void Done();
 

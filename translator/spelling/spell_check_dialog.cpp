@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -72,6 +73,40 @@ constexpr int SpellTextCaption = 409, SpellTextIgnore = 1092, SpellTextIgnoreAll
               SpellTextDone = 1099;
 
 } // namespace
+
+QString SpellingSuggestionInCase(const QString& word, const QString& suggestion, int language) {
+    // The dictionary gives a word in its own case ("the" for "Teh"): one it writes in small letters takes
+    // the case of the word it corrects, one it writes with capitals keeps them.
+    if (suggestion.isEmpty() || suggestion != LowerText(suggestion, language)) return suggestion;
+    switch (GetCasePattern(SpellingWordCore(word))) {
+    case CaseAllCapitals:
+        return word.size() > 1 ? UpperText(suggestion, language) : CapitalizeText(suggestion, false);
+    case CaseCapitalized: return CapitalizeText(suggestion, false);
+    default: return suggestion;
+    }
+}
+
+void SpellingReplacedPart(const QString& word, const QString& replacement, int& start, int& length) {
+    // A quote or hyphen before the word and a full stop, quote or hyphen after it were taken with the
+    // word; a correction that does not bring them itself leaves them where they are.
+    const auto leading = [](QChar c) { return c == u'\'' || c == u'-'; };
+    const auto trailing = [](QChar c) { return c == u'.' || c == u'\'' || c == u'-'; };
+    int first = 0;
+    int end = int(word.size());
+    while (first < end && leading(word[first]) && !replacement.startsWith(word[first]))
+        ++first;
+    while (end > first && trailing(word[end - 1]) && !replacement.endsWith(word[end - 1]))
+        --end;
+    start = first;
+    length = end - first;
+}
+
+QString SpellingWordCore(const QString& word) {
+    int start = 0;
+    int length = 0;
+    SpellingReplacedPart(word, QString(), start, length);
+    return word.mid(start, length);
+}
 
 TfrmSpellCheckNew::TfrmSpellCheckNew(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSpellCheckNew"));
@@ -155,6 +190,16 @@ TfrmSpellCheckNew::TfrmSpellCheckNew(QWidget* parent) : QDialog(parent) {
     });
     SetTexts();
     resize(sizeHint().expandedTo(QSize(440, 300)));
+    followInterfaceLanguage();
+}
+
+void TfrmSpellCheckNew::followInterfaceLanguage() {
+    // The captions follow the interface language, also while the dialog is hidden.
+    if (!TransSettings) return;
+    QPointer<TfrmSpellCheckNew> self(this);
+    TransSettings->AddLanguageListener([self] {
+        if (self) self->SetTexts();
+    });
 }
 
 QString TfrmSpellCheckNew::Text(int id) const {
@@ -346,7 +391,8 @@ void TfrmSpellCheckNew::AskUser() {
     const bool ignorable =
         m_word == UpperText(m_word, m_language) || SpellWordHasDigit(m_word) || m_word == m_previousWord;
     if ((o.FromMain || o.FromInflections || o.FromUser) && !ignorable) {
-        GenerateSpellingCandidates(m_word, m_language, m_candidates);
+        // Corrections of the word itself, without the punctuation it was taken with.
+        GenerateSpellingCandidates(SpellingWordCore(m_word), m_language, m_candidates);
         m_suggestionTimer->start();
     } else {
         lsbZmien->addItem(Text(SpellTextNoSuggestions));
@@ -358,9 +404,10 @@ void TfrmSpellCheckNew::SuggestionStep() {
     const TSpellOptions o = CurrentSpellOptions();
     const int end = qMin(int(m_candidates.size()), m_candidateIndex + qMax(1, SuggestionSlice));
     for (; m_candidateIndex < end; ++m_candidateIndex) {
-        const QString key =
-            SpellingLookup().SuggestionKey(m_pair, m_candidates[m_candidateIndex], m_sentenceStart,
-                                           o.FromUser, o.FromMain, o.FromInflections);
+        const QString key = SpellingSuggestionInCase(
+            m_word, SpellingLookup().SuggestionKey(m_pair, m_candidates[m_candidateIndex], m_sentenceStart,
+                                                   o.FromUser, o.FromMain, o.FromInflections),
+            m_language);
         if (key.isEmpty()) continue;
         m_suggestions.append(key);
         if (!m_suggestions.mid(0, m_suggestions.size() - 1).contains(key)) lsbZmien->addItem(key);
@@ -368,7 +415,7 @@ void TfrmSpellCheckNew::SuggestionStep() {
     if (m_candidateIndex < m_candidates.size()) return;
     m_suggestionTimer->stop();
     // All found: the likeliest first, unless the user has already picked one.
-    const QStringList ranked = RankSpellingSuggestions(m_word, m_suggestions);
+    const QStringList ranked = RankSpellingSuggestions(SpellingWordCore(m_word), m_suggestions);
     if (!lsbZmien->currentItem()) {
         lsbZmien->clear();
         lsbZmien->addItems(ranked);
@@ -404,14 +451,18 @@ void TfrmSpellCheckNew::UserAction(int kind, const QString& text) {
 }
 
 void TfrmSpellCheckNew::ApplyReplacement(const QString& replacement) {
-    const int length = int(m_word.size());
+    // The punctuation the word was taken with stays beside the correction.
+    int offset = 0;
+    int length = 0;
+    SpellingReplacedPart(m_word, replacement, offset, length);
+    const int position = m_wordPosition + offset;
     const int d = int(replacement.size()) - length;
     QTextCursor cursor = m_edit->textCursor();
-    cursor.setPosition(m_wordPosition);
-    cursor.setPosition(m_wordPosition + length, QTextCursor::KeepAnchor);
+    cursor.setPosition(position);
+    cursor.setPosition(position + length, QTextCursor::KeepAnchor);
     cursor.insertText(replacement);
     m_edit->setTextCursor(cursor);
-    m_text.replace(m_wordPosition, length, replacement);
+    m_text.replace(position, length, replacement);
     m_paragraphStart += d;
     m_paragraphEnd += d;
     m_rangeEnd += d;

@@ -31,6 +31,15 @@ inline constexpr int SpellChange = 2;
 inline constexpr int SpellChangeAll = 3;
 inline constexpr int SpellStop = 4;
 
+// The suggestion in the case of the word it corrects when the dictionary writes it in small letters
+// ("Teh": "The", "TEH": "THE"); a suggestion with capitals of its own stays as it is.
+QString SpellingSuggestionInCase(const QString& word, const QString& suggestion, int language);
+// The part of a questioned word a correction replaces (start and length in the word): the word without
+// the punctuation it was taken with ("beautifull." loses no full stop), unless the correction brings it.
+void SpellingReplacedPart(const QString& word, const QString& replacement, int& start, int& length);
+// The questioned word without the punctuation it was taken with.
+QString SpellingWordCore(const QString& word);
+
 class TfrmSpellCheckNew : public QDialog {
     Q_OBJECT
 public:
@@ -77,6 +86,7 @@ signals:
     void WordShown(const QString& word);
 
 private:
+    void followInterfaceLanguage();
     void Walk();
     bool ReadParagraph();
     // False when the walk stopped at a word to ask.

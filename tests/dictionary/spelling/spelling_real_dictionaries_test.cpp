@@ -90,6 +90,37 @@ TEST(SpellingRealDictionaries, MisspellingsOfBothLanguagesGetTheirWord) {
             EXPECT_GE(at, 0) << c.word.toStdString() << ": " << list.join(u' ').toStdString();
             EXPECT_LT(at, c.withinFirst) << c.word.toStdString() << ": " << list.join(u' ').toStdString();
         }
+        // The interactive check's suggestions (the keys the dictionaries give for the candidates) are
+        // words of the word list, in their case: no form only the affix rules explain ("cosue"), no key
+        // of another spelling or with capitals of its own.
+        struct SuggestionCase {
+            int pair;
+            QString word;
+            QString expected;
+            QStringList never;
+        };
+        const SuggestionCase suggestionCases[] = {
+            {english, u"teh"_s, u"the"_s, {u"TEH"_s}},
+            {english, u"cuase"_s, u"cause"_s, {u"cosue"_s}},
+            {english, u"couse"_s, u"course"_s, {u"cosue"_s}},
+            {english, u"becuase"_s, u"because"_s, {}},
+            {german, u"Sdadt"_s, u"Stadt"_s, {}},
+        };
+        for (const SuggestionCase& c : suggestionCases) {
+            QStringList candidates;
+            GenerateSpellingCandidates(c.word, PairSourceLanguage(c.pair), candidates);
+            QStringList keys;
+            for (const QString& candidate : candidates) {
+                const QString key = SpellingLookup().SuggestionKey(c.pair, candidate, false, true, true, true);
+                if (key.isEmpty()) continue;
+                keys.append(key);
+                EXPECT_EQ(key.size(), candidate.size()) << candidate.toStdString() << " gave " << key.toStdString();
+            }
+            const std::string shown = c.word.toStdString() + ": " + keys.join(u' ').toStdString();
+            EXPECT_TRUE(keys.contains(c.expected)) << shown;
+            for (const QString& never : c.never)
+                EXPECT_FALSE(keys.contains(never, Qt::CaseInsensitive)) << shown;
+        }
         TransSettings->OpenPairDictionariesHook = nullptr;
         TransSettings->SaveUserDataHook = nullptr;
     }

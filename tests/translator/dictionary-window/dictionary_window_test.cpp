@@ -234,7 +234,8 @@ TEST_F(DictionaryWindowTest, TheNearestEntryCutsTheWordUntilSomeEntryBeginsWithI
         window->SelectLanguagePair(c.pair);
         EXPECT_FALSE(window->FindAndShow(QString::fromUtf8(c.typed), false));
         EXPECT_TRUE(rows().contains(QString::fromUtf8(c.nearest))) << "on view";
-        EXPECT_EQ(article(), QString()) << "no article without the nearest-entry option";
+        EXPECT_EQ(article().trimmed(), u"Cannot find '%1'"_s.arg(QString::fromUtf8(c.typed)))
+            << "no article without the nearest-entry option, only the word not found";
         EXPECT_FALSE(window->FindAndShow(QString::fromUtf8(c.typed), true));
         EXPECT_FALSE(window->ArticleShown());
         EXPECT_EQ(selectedRowText(), QString::fromUtf8(c.nearest));
@@ -245,6 +246,21 @@ TEST_F(DictionaryWindowTest, TheNearestEntryCutsTheWordUntilSomeEntryBeginsWithI
     EXPECT_FALSE(window->FindAndShow(u"zzz"_s, true));
     EXPECT_EQ(rows().last(), u"write"_s);
     EXPECT_EQ(selectedRowText(), u"write"_s);
+}
+
+TEST_F(DictionaryWindowTest, AWordNotFoundIsSaidSoInsteadOfABlankPane) {
+    show();
+    window->SelectLanguagePair(EnglishGerman);
+    EXPECT_FALSE(window->FindAndShow(u"zorbx"_s, false));
+    EXPECT_EQ(article().trimmed(), u"Cannot find 'zorbx'"_s);
+    EXPECT_FALSE(window->ArticleShown());
+    env->SetInterfaceLanguage(LanguageGerman);
+    EXPECT_FALSE(window->FindAndShow(u"zorbx"_s, false));
+    EXPECT_EQ(article().trimmed(), u"„zorbx“ wurde nicht gefunden"_s);
+    env->SetInterfaceLanguage(LanguageEnglish);
+    // A word found shows its article alone.
+    ASSERT_TRUE(window->FindAndShow(u"tree"_s, false));
+    EXPECT_FALSE(article().contains(u"Cannot find"_s));
 }
 
 TEST_F(DictionaryWindowTest, HistoryKeepsTheWordsShownAndGoesBackAcrossPairs) {

@@ -11,12 +11,14 @@
 #include "tests/translator/support/window_fixture.h"
 #include "translator/main/find_replace_dialog.h"
 #include "translator/main/main_form.h"
+#include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QMenu>
@@ -29,6 +31,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QToolButton>
@@ -149,6 +153,74 @@ TEST_F(FindReplaceTest, CancelStopsReplaceAllAndTheNextCancelClosesTheDialog) {
     EXPECT_FALSE(tab().ReplaceCancelled);
     replaceDialog().btnAnuluj->click();
     EXPECT_FALSE(replaceDialog().isVisible());
+}
+
+TEST_F(FindReplaceTest, TabGoesFromTheSearchTextToItsReplacement) {
+    window().actZamien->trigger();
+    TfrmReplaceTextDialog& dialog = replaceDialog();
+    ASSERT_TRUE(dialog.isVisible());
+    // The widgets Tab reaches, in order, starting after the search text.
+    QList<QWidget*> order;
+    QWidget* widget = dialog.edtZnajdz;
+    for (int guard = 0; guard < 100; ++guard) {
+        widget = widget->nextInFocusChain();
+        if (widget == dialog.edtZnajdz) break;
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(&dialog) && dialog.isAncestorOf(widget))
+            order.append(widget);
+    }
+    const QList<QWidget*> expected = {dialog.edtZamien,
+                                      dialog.chbTylkoCaleWyrazy,
+                                      dialog.chbUwzgledniajWielkoscLiter,
+                                      dialog.chbSzukajWCalymDokumencie,
+                                      dialog.btnZnajdzNastepny,
+                                      dialog.btnZamien,
+                                      dialog.btnZamienWszystko,
+                                      dialog.btnAnuluj};
+    EXPECT_EQ(order, expected);
+}
+
+TEST_F(FindReplaceTest, ReplaceAllIsOneUndoStepAndItsMessageShowsOverTheDialog) {
+    setSource(u"a b a b a"_s);
+    caretAt(0);
+    QTextDocument* document = tab().redTop->document();
+    const int stepsBefore = document->availableUndoSteps();
+    window().actZamien->trigger();
+    TfrmReplaceTextDialog& dialog = replaceDialog();
+    ASSERT_TRUE(dialog.isVisible());
+    ASSERT_TRUE(dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    dialog.edtZnajdz->setText(u"a"_s);
+    dialog.edtZamien->setText(u"x"_s);
+    // The real message window answers this time.
+    AskInterface& standIn = ProgramAsk();
+    SetProgramAsk(nullptr);
+    bool shown = false;
+    bool onTop = false;
+    bool overDialog = false;
+    // The replacements let events through: the watch waits for the message itself.
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* message = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!message) return;
+        watch.stop();
+        shown = true;
+        onTop = message->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        const QRect area(dialog.mapToGlobal(QPoint(0, 0)), dialog.size());
+        overDialog = area.contains(message->geometry().center());
+        message->done(AskResultYes);
+    });
+    watch.start();
+    dialog.btnZamienWszystko->click();
+    watch.stop();
+    SetProgramAsk(&standIn);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(onTop);
+    EXPECT_TRUE(overDialog);
+    EXPECT_EQ(sourceText(), u"x b x b x"_s);
+    // One Undo takes every replacement back.
+    tab().redTop->undo();
+    EXPECT_EQ(sourceText(), u"a b a b a"_s);
+    EXPECT_EQ(document->availableUndoSteps(), stepsBefore);
 }
 
 TEST_F(FindReplaceTest, ReplaceOnceSkipsASelectedReplacement) {

@@ -293,6 +293,24 @@ TEST_F(TabFilesTest, AFailedConversionIsAnImportError) {
     EXPECT_EQ(questions()[0].text, GetGuiText(TransSettings->GUILang, 125));
 }
 
+TEST_F(TabFilesTest, AFileWithBinaryDataIsRefusedByName) {
+    // A program named like a document: the start of an ELF file.
+    const QByteArray program("\x7F" "ELF\x02\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00>\x00", 20);
+    for (const QString& name : {u"program.rtf"_s, u"program.txt"_s, u"program"_s}) {
+        const QString path = write(name, program);
+        answer({AskResultYes, AskResultYes});
+        EXPECT_FALSE(tab().OpenFileNamed(path)) << name.toStdString();
+        ASSERT_EQ(questions().size(), 1) << name.toStdString();
+        EXPECT_EQ(questions()[0].text, FormatGuiText(GetGuiText(TransSettings->GUILang, 2170), {name}));
+        EXPECT_TRUE(tab().SourceView().text().isEmpty());
+    }
+    // UTF-16 text is full of NUL bytes and still text.
+    const QByteArray utf16("\xFF\xFEH\x00i\x00", 6);
+    answer({});
+    EXPECT_TRUE(tab().OpenFileNamed(write(u"wide.txt"_s, utf16)));
+    EXPECT_EQ(tab().SourceView().text(), u"Hi"_s);
+}
+
 TEST_F(TabFilesTest, AMissingRecentFileIsReportedAndLeavesTheList) {
     // Whatever folder an earlier case left current, the root one must not cut the names.
     const QString before = QDir::currentPath();

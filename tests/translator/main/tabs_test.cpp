@@ -2,6 +2,7 @@
 // closing tabs and the window, switching during a run, layouts and ratios, workplaces and auto-save.
 
 #include "foundation/base/ask_interface.h"
+#include "foundation/language/language_table.h"
 #include "foundation/product/app_functions.h"
 #include "foundation/product/language_pairs.h"
 #include "foundation/product/product_record.h"
@@ -16,7 +17,9 @@
 #include "translator/main/translation_window.h"
 #include "translator/main/translator_thread.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -297,6 +300,48 @@ TEST_F(TabsTest, EachTabKeepsItsOwnPair) {
     EXPECT_EQ(main.cmbLanguagePair->currentData().toInt(), otherPair());
     main.pgcTrans->setCurrentIndex(1);
     EXPECT_EQ(main.cmbLanguagePair->currentData().toInt(), int(settingsPair));
+}
+
+TEST_F(TabsTest, TheBoxAndTheMenuShowTheTabsPairAfterEveryChange) {
+    TfrmMain& main = shown();
+    const quint8 settingsPair = TransSettings->TranslationPairTrans;
+    ASSERT_NE(settingsPair, otherPair());
+    ASSERT_TRUE(main.ChangeTabPair(otherPair()));
+    const auto shows = [&main](int pair) {
+        EXPECT_EQ(main.cmbLanguagePair->currentData().toInt(), pair);
+        int checked = -1;
+        for (QAction* item : main.mniKierunekTlumaczenia->actions())
+            if (item->isChecked()) checked = item->data().toInt();
+        EXPECT_EQ(checked, pair);
+    };
+    // The interface language, there and back.
+    TransSettings->SetGuiLanguage(LanguageGerman);
+    shows(otherPair());
+    TransSettings->SetGuiLanguage(LanguageEnglish);
+    shows(otherPair());
+    // The options applied again.
+    main.ApplySettings();
+    shows(otherPair());
+    // A tab switch while the run waits for the user.
+    TfraTranslationWindow* second = main.NewTab();
+    shows(second->Pair);
+    main.Translating = true;
+    main.WaitingForUser = true;
+    main.pgcTrans->setCurrentIndex(0);
+    shows(otherPair());
+    main.pgcTrans->setCurrentIndex(1);
+    shows(second->Pair);
+    main.WaitingForUser = false;
+    main.Translating = false;
+    // A workplace of the other pair opened into the tab.
+    const QString path = dataFile(u"other.ort"_s);
+    TfraTranslationWindow* first = main.TabFrame(0);
+    ASSERT_TRUE(first->SaveWorkplaceNamed(path));
+    ASSERT_TRUE(second->OpenWorkplaceNamed(path));
+    main.UpdateCurrentTab();
+    EXPECT_EQ(second->Pair, otherPair());
+    shows(otherPair());
+    EXPECT_EQ(TransSettings->TranslationPairTrans, settingsPair);
 }
 
 TEST_F(TabsTest, APairChangeRefusedDuringARunPutsTheComboBack) {

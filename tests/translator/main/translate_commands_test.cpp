@@ -16,6 +16,8 @@
 #include "tests/qt_event_loop.h"
 #include "tests/translator/support/window_fixture.h"
 #include "translator/main/main_form.h"
+#include "translator/main/program_forms.h"
+#include "translator/main/sentence_output.h"
 #include "translator/main/translation_window.h"
 
 #include <QAction>
@@ -354,6 +356,43 @@ TEST_F(TranslateCommandsTest, BrokenLinesAreAskedAboutOnlyWhenTheyCanBeJoined) {
     EXPECT_FALSE(targetText().contains(u'\r'));
 }
 
+// Answers Yes and notes whether the run's clock stood still while the question was open.
+class ClockWatchingAsk : public AskInterface {
+public:
+    explicit ClockWatchingAsk(TfrmMain& main) : m_main(main) {}
+    int AskUser(const QString&, int, int, bool, bool) override {
+        ++asked;
+        waiting = m_main.WaitingForUser;
+        clockRunning = m_main.tmrTlumaczenie->isActive();
+        return AskResultYes;
+    }
+    bool IsDontShowAgainChecked() const override { return false; }
+    void HideQuestion() override {}
+    bool StopRequested() const override { return false; }
+    int asked = 0;
+    bool waiting = false;
+    bool clockRunning = true;
+
+private:
+    TfrmMain& m_main;
+};
+
+TEST_F(TranslateCommandsTest, TheClockStandsStillWhileTheLineBreakQuestionWaits) {
+    window().RemoveLineBreaksInRange = [](TfraTranslationWindow&, qint32&, qint32&) {};
+    const QString line40 = QString(40, u'a');
+    setSource(line40 + u"\r"_s + line40 + u"\r"_s + line40 + u"\rmore"_s);
+    ASSERT_TRUE(tab().LikelyHardLineBreaks());
+    AskInterface& before = ProgramAsk();
+    ClockWatchingAsk watching(window());
+    SetProgramAsk(&watching);
+    translateAll();
+    SetProgramAsk(&before);
+    ASSERT_EQ(watching.asked, 1);
+    EXPECT_TRUE(watching.waiting);
+    EXPECT_FALSE(watching.clockRunning);
+    EXPECT_FALSE(window().WaitingForUser);
+}
+
 TEST_F(TranslateCommandsTest, TheSourceIsCopiedWithoutTouchingTheClipboard) {
     struct Case {
         int option;
@@ -446,6 +485,45 @@ TEST_F(TranslateCommandsTest, UnknownWordsAreMarkedAndUnmarkedAndRenderingsColou
     translateAll();
     EXPECT_NE(source.formatAt(5).colour, std::optional<quint32>(red));
     EXPECT_NE(target.formatAt(int(out.indexOf(u"{Baum"_s)) + 1).colour, std::optional<quint32>(teal));
+}
+
+TEST_F(TranslateCommandsTest, TheUsersOwnColourIsNoMarkAndStaysOnBothSides) {
+    // The user made "house" red, the colour of the unknown-word marking.
+    setSource(u"The house is small."_s);
+    RichTextView& source = tab().SourceView();
+    RichTextView& target = tab().TargetView();
+    const quint32 red = RgbOfColour(TransSettings->FontUnknown.Colour);
+    RichTextCharFormat userRed;
+    userRed.colour = red;
+    source.setSelection(4, 5);
+    source.mergeCurrentFormat(userRed, RichTextPartColour);
+    source.setSelection(0, 0);
+    translateAll();
+    EXPECT_EQ(source.formatAt(5).colour, std::optional<quint32>(red));
+    const QString out = targetText();
+    ASSERT_EQ(out, u"Das Haus ist klein."_s);
+    // The source's formatting goes with the word into the target.
+    EXPECT_EQ(target.formatAt(int(out.indexOf(u"Haus"_s)) + 1).colour, std::optional<quint32>(red));
+    EXPECT_NE(target.formatAt(int(out.indexOf(u"ist"_s)) + 1).colour, std::optional<quint32>(red));
+}
+
+TEST_F(TranslateCommandsTest, MarksAnEarlierRunLeftGoEvenWhereThisRunSeesNoWord) {
+    setSource(u"The house is small. The tree."_s);
+    RichTextView& source = tab().SourceView();
+    const quint32 red = RgbOfColour(TransSettings->FontUnknown.Colour);
+    // A run in the other direction marked "small. The" as one word; this run's words are other ones.
+    ApplyWordMarks(source, {{13, 23, true}}, *TransSettings);
+    ASSERT_EQ(source.formatAt(18).colour, std::optional<quint32>(red));
+    translateAll();
+    for (const int position : {13, 17, 18, 19, 22})
+        EXPECT_NE(source.formatAt(position).colour, std::optional<quint32>(red)) << position;
+    // Its own marks stay, and go again once the word is known.
+    script->UnknownWords = {u"tree"_s};
+    translateAll();
+    EXPECT_EQ(source.formatAt(25).colour, std::optional<quint32>(red));
+    script->UnknownWords.clear();
+    translateAll();
+    EXPECT_NE(source.formatAt(25).colour, std::optional<quint32>(red));
 }
 
 TEST_F(TranslateCommandsTest, TranslatedSentencesGoToTheArchiveOneWordOnlyWithAColon) {

@@ -203,6 +203,7 @@ TEST_F(TranslatorThreadTest, TheSourcesMarkOfAnUnknownWordIsNotCarriedOver) {
     RichTextDocument document;
     RichTextCharFormat marked;
     marked.colour = 0xFF0000; // the colour of words missing from the dictionaries
+    marked.runMark = true;    // as an earlier run marked the word
     RichTextCharFormat blue;
     blue.colour = 0x0000FF;
     document.append(u"The "_s, {});

@@ -48,9 +48,12 @@ public:
     QString SuggestionKey(int, const QString& candidate, bool, bool user, bool main,
                           bool reference) override {
         if (!user && !main && !reference) return {};
+        // As the dictionaries do: any case of a candidate finds the key, which comes in its own case.
+        if (KeysInOwnCase) return Words.contains(candidate.toLower()) ? candidate.toLower() : QString();
         return Words.contains(candidate) ? candidate : QString();
     }
     QStringList Asked;
+    bool KeysInOwnCase = false;
 };
 
 class SpellCheckDialog : public ::testing::Test {
@@ -144,6 +147,69 @@ TEST_F(SpellCheckDialog, ChangesKeepLaterWordsInPlaceAndChangeAllTakesTheHitsCas
     EXPECT_FALSE(dialog.Running());
     EXPECT_EQ(edit.toPlainText(), u"the cat house and The dog\nwalk work here the"_s);
     EXPECT_EQ(questions(), QStringList{EndMessage});
+}
+
+TEST_F(SpellCheckDialog, ACorrectionKeepsTheCaseAndThePunctuationBesideTheWord) {
+    lookup.KeysInOwnCase = true;
+    lookup.Words.insert(u"beautiful"_s);
+    start(u"Teh cat is beautifull. 'Wrok' and the dog."_s);
+    ASSERT_TRUE(dialog.WaitingForUser());
+    EXPECT_EQ(selected(), u"Teh"_s);
+    waitForSuggestions();
+    EXPECT_EQ(listed().value(0), u"The"_s);
+    EXPECT_EQ(dialog.edtZmien->text(), u"The"_s);
+    QTest::mouseClick(dialog.btnZmien, Qt::LeftButton);
+    // The full stop is taken with the word to check it, and stays when the word is changed.
+    ASSERT_TRUE(dialog.WaitingForUser());
+    EXPECT_EQ(selected(), u"beautifull."_s);
+    waitForSuggestions();
+    dialog.edtZmien->setText(u"beautiful"_s);
+    QTest::mouseClick(dialog.btnZmien, Qt::LeftButton);
+    // The quote before a word stays too.
+    ASSERT_TRUE(dialog.WaitingForUser());
+    EXPECT_EQ(selected(), u"'Wrok'"_s);
+    waitForSuggestions();
+    EXPECT_EQ(listed().value(0), u"Work"_s);
+    QTest::mouseClick(dialog.btnZmien, Qt::LeftButton);
+    EXPECT_FALSE(dialog.Running());
+    EXPECT_EQ(edit.toPlainText(), u"The cat is beautiful. 'Work' and the dog."_s);
+}
+
+TEST(SpellingCorrections, CaseOfTheWordAndThePartReplaced) {
+    struct CaseRow {
+        QString word;
+        QString suggestion;
+        QString shown;
+    };
+    const CaseRow cases[] = {
+        {u"Teh"_s, u"the"_s, u"The"_s},       {u"teh"_s, u"the"_s, u"the"_s},
+        {u"TEH"_s, u"the"_s, u"THE"_s},       {u"berlni"_s, u"Berlin"_s, u"Berlin"_s},
+        {u"Teh."_s, u"the"_s, u"The"_s},      {u"hoUse"_s, u"house"_s, u"house"_s},
+        {u"Sdadt"_s, u"Stadt"_s, u"Stadt"_s}, {u"Teh"_s, QString(), QString()},
+        {u"'Wrok'"_s, u"work"_s, u"Work"_s},
+    };
+    for (const CaseRow& c : cases)
+        EXPECT_EQ(SpellingSuggestionInCase(c.word, c.suggestion, LanguageEnglish), c.shown) << c.word.toStdString();
+
+    struct PartRow {
+        QString word;
+        QString replacement;
+        int start;
+        int length;
+    };
+    const PartRow parts[] = {
+        {u"beautifull."_s, u"beautiful"_s, 0, 10}, {u"ect."_s, u"etc."_s, 0, 4},
+        {u"'wrok'"_s, u"work"_s, 1, 4},            {u"'wrok'"_s, u"'work'"_s, 0, 6},
+        {u"-wrok-"_s, u"work"_s, 1, 4},            {u"teh"_s, u"the"_s, 0, 3},
+        {u"teh."_s, QString(), 0, 3},              {u"'."_s, u"x"_s, 1, 0},
+    };
+    for (const PartRow& p : parts) {
+        int start = -1;
+        int length = -1;
+        SpellingReplacedPart(p.word, p.replacement, start, length);
+        EXPECT_EQ(start, p.start) << p.word.toStdString();
+        EXPECT_EQ(length, p.length) << p.word.toStdString();
+    }
 }
 
 TEST_F(SpellCheckDialog, FromTheCaretToTheEndThenFromTheStart) {
