@@ -641,3 +641,11 @@ void BM_ResidentBothPairsOpen(benchmark::State& state) {
 BENCHMARK(BM_ResidentBothPairsOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
+
+// Lookups by kind (BM_Lookup<pair>_<kind>, the same busy machine as the notes of the translation benchmark's
+// twenty-second round, one run; CPU time per lookup): English to German plain 697 ns (1.43 M a second),
+// accented 820 ns (1.22 M), missing 618 ns (1.62 M); German to English plain 579 ns (1.73 M), accented 745 ns
+// (1.34 M), transcribed (ae/oe/ue/ss) 2,034 ns (0.49 M), missing 2,071 ns (0.48 M). Opening a full set:
+// 37 ms English to German, 47 ms German to English (CPU, in a process that has opened them before). The
+// German transcribed spellings and misses are the kinds under a million a second: each runs the relaxed
+// passes (first letter lowered, then the umlaut and ß folding) and the umlaut retry after the exact search.

@@ -1114,3 +1114,36 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // functions laid out hottest first from a sampled profile (-ffunction-sections with a symbol ordering file:
 // 0.90-0.98 s against 0.90-0.94 s). Nor did smaller code: -O2 in place of -O3 ran as fast (English to German
 // 0.62-0.68 s against 0.62-0.65 s), and -Os a third slower (0.85-0.88 s).
+
+// Twenty-second round (the same machine, very busy: load average 21-28 on 8 cores from other builds; no
+// hardware counters in this virtual machine, so CPU times only, and they spread by a fifth to a third
+// between runs of one binary). The engine as the twenty-first round left it, measured with the cases added
+// this round (RealText100k, OneLine16k, and the heap and mapped-file split of what is resident at the end):
+//
+//                                  words/CPU-s   peak_MB   anon_MB (heap)   file_MB (mapped pages)
+//   RealText_EnglishGerman         18,300        106       60               46
+//   RealText_GermanEnglish         16,400        135       56               79
+//   RealText100k_EnglishGerman     26,900        161       115              46
+//   RealText100k_GermanEnglish     22,600        195       117              79
+//   OneLine16k_EnglishGerman       18,600        168       120              46
+//   OneLine16k_GermanEnglish       14,900        197       119              79
+//
+// tools/translate (CPU time with opening, peak): 20,000 words 0.90-1.12 s / 103 MiB English to German and
+// 0.80-1.25 s / 134 MiB German to English; one word 55-66 ms / 51 MiB and 61-83 ms / 59 MiB (opening the
+// dictionaries costs well under 200 ms of CPU in a fresh process).
+//
+// What the split shows about the 120 MB goal:
+//  - The mapped pages are the same at 20,000 and at 100,000 words: German to English keeps 79 MB of mapped
+//    files resident (deu1.so.keys 50.5 of its 51.7 MB, deueng1.sg.keys 8.9 of 9.0, deueng1.szw.keys 3.9 of
+//    3.9, besides the program and its libraries), English to German 46 MB. No walk over all keys makes them
+//    so (a page-fault profile of 1,500 German lines shows only the searches and the checks at open): the
+//    kernel maps the page cache's large blocks of a file whole at a fault, so a few thousand searches leave
+//    the index resident. Advice on the mapping (MADV_RANDOM, MADV_NOHUGEPAGE) changed neither the peak nor
+//    the mapped pages measured at the end; giving back the pages behind a walk over all keys (MADV_DONTNEED)
+//    changed nothing either, as no such walk runs in these texts. Tried and left out. Under 120 MB German to
+//    English needs the key text read otherwise than through the mapping (positioned reads into a small
+//    cache, as the records are read) or a smaller index, besides a smaller heap.
+//  - The heap of one 16,000-word line (119-120 MB) is as large as that of 100,000 words in 4,600 lines
+//    (115-117 MB): the run's caches start again only between texts, and one line is one text, so a bound
+//    between texts cannot lower that peak. The words of the sentence and their readings themselves are the
+//    rest.
