@@ -34,6 +34,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -453,6 +454,123 @@ void BM_MixedKindEnglishGerman(benchmark::State& state) {
 void BM_MixedKindGermanEnglish(benchmark::State& state) {
     runMixedKind(state, 1);
 }
+// One kind of lookup at a time, each a list of 65,536 words in a fixed order:
+//  0 plain: headwords as written, every letter A-Z or a-z;
+//  1 accented: headwords as written with a letter outside A-Z (ä, é, ß ...);
+//  2 transcribed: German only, the accented headwords with ae/oe/ue/ss in place of ä/ö/ü/ß (English takes
+//    no such spellings: its list is that of kind 1);
+//  3 missing: the headwords with one letter replaced, only those the dictionary does not find.
+// found_percent says what the list found (100 for 0-2, 0 for 3).
+constexpr int KindProbeCount = 65536;
+
+struct KindProbes {
+    std::array<std::vector<Probe>, 4> Lists;
+};
+
+const KindProbes& kindProbes(int pair) {
+    static std::array<std::unique_ptr<KindProbes>, 2> made;
+    std::unique_ptr<KindProbes>& kept = made[static_cast<std::size_t>(pair)];
+    if (kept) return *kept;
+    kept = std::make_unique<KindProbes>();
+    const MixedData& data = mixedData();
+    const PairSet& set = *data.InMemory[pair];
+    if (!set.Opened) return *kept;
+    const int source = data.Sources[pair];
+    const bool german = source == wf::LanguageGerman;
+    wf::TTransDictionary& dictionary = *set.MainDictionaries[0];
+    QStringList plain;
+    QStringList accented;
+    for (const QString& word : singleWords(const_cast<wf::TDictionaryEntriesLocalFile&>(set.Main))) {
+        const bool ascii = std::all_of(word.begin(), word.end(), [](QChar ch) {
+            return (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z');
+        });
+        const bool letters = std::all_of(word.begin(), word.end(), [](QChar ch) { return ch.isLetter(); });
+        if (ascii)
+            plain.append(word);
+        else if (letters)
+            accented.append(word);
+    }
+    std::mt19937 random(20 + static_cast<unsigned>(pair));
+    wf::TDictFindOptions request;
+    const auto found = [&](const Probe& probe) {
+        makeRequest(probe, source, request);
+        return dictionary.Find(request);
+    };
+    const auto fill = [&](std::vector<Probe>& list, const QStringList& words, int kind, bool wanted) {
+        if (words.isEmpty()) return;
+        for (int tries = 0; list.size() < std::size_t(KindProbeCount) && tries < 50 * KindProbeCount; ++tries) {
+            Probe p;
+            p.Word = words[static_cast<qsizetype>(random() % static_cast<unsigned>(words.size()))];
+            if (kind == 2 && german) p.Word = withDigraphs(p.Word);
+            if (kind == 3) {
+                const qsizetype at = static_cast<qsizetype>(random() % static_cast<unsigned>(p.Word.size()));
+                p.Word[at] = QChar(u'a' + static_cast<char16_t>(random() % 26));
+            }
+            p.Word = QString(p.Word.constData(), p.Word.size());
+            if (found(p) == wanted) list.push_back(std::move(p));
+        }
+    };
+    fill(kept->Lists[0], plain, 0, true);
+    fill(kept->Lists[1], accented, 1, true);
+    fill(kept->Lists[2], accented, 2, true);
+    QStringList all = plain;
+    all += accented;
+    fill(kept->Lists[3], all, 3, false);
+    return *kept;
+}
+
+void runKind(benchmark::State& state, int pair, int kind) {
+    const KindProbes& probes = kindProbes(pair);
+    const std::vector<Probe>& list = probes.Lists[static_cast<std::size_t>(kind)];
+    const MixedData& data = mixedData();
+    if (!data.Real || list.empty()) {
+        state.SkipWithError("the real dictionaries are not built");
+        return;
+    }
+    wf::TTransDictionary& dictionary = *data.InMemory[pair]->MainDictionaries[0];
+    const int source = data.Sources[pair];
+    std::size_t i = 0;
+    std::int64_t found = 0;
+    wf::TDictFindOptions request;
+    for (auto _ : state) {
+        makeRequest(list[i], source, request);
+        found += dictionary.Find(request) ? 1 : 0;
+        if (++i == list.size()) i = 0;
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+    state.counters["found_percent"] =
+        100.0 * static_cast<double>(found) / static_cast<double>(state.iterations());
+}
+
+void BM_LookupEnglishGerman_Plain(benchmark::State& state) {
+    runKind(state, 0, 0);
+}
+void BM_LookupEnglishGerman_Accented(benchmark::State& state) {
+    runKind(state, 0, 1);
+}
+void BM_LookupEnglishGerman_Missing(benchmark::State& state) {
+    runKind(state, 0, 3);
+}
+void BM_LookupGermanEnglish_Plain(benchmark::State& state) {
+    runKind(state, 1, 0);
+}
+void BM_LookupGermanEnglish_Accented(benchmark::State& state) {
+    runKind(state, 1, 1);
+}
+void BM_LookupGermanEnglish_Transcribed(benchmark::State& state) {
+    runKind(state, 1, 2);
+}
+void BM_LookupGermanEnglish_Missing(benchmark::State& state) {
+    runKind(state, 1, 3);
+}
+BENCHMARK(BM_LookupEnglishGerman_Plain)->Iterations(2 * KindProbeCount);
+BENCHMARK(BM_LookupEnglishGerman_Accented)->Iterations(2 * KindProbeCount);
+BENCHMARK(BM_LookupEnglishGerman_Missing)->Iterations(2 * KindProbeCount);
+BENCHMARK(BM_LookupGermanEnglish_Plain)->Iterations(2 * KindProbeCount);
+BENCHMARK(BM_LookupGermanEnglish_Accented)->Iterations(2 * KindProbeCount);
+BENCHMARK(BM_LookupGermanEnglish_Transcribed)->Iterations(2 * KindProbeCount);
+BENCHMARK(BM_LookupGermanEnglish_Missing)->Iterations(2 * KindProbeCount);
+
 BENCHMARK(BM_MixedKindEnglishGerman)->DenseRange(0, 5)->Iterations(100000);
 BENCHMARK(BM_MixedKindGermanEnglish)->DenseRange(0, 5)->Iterations(100000);
 
@@ -523,3 +641,11 @@ void BM_ResidentBothPairsOpen(benchmark::State& state) {
 BENCHMARK(BM_ResidentBothPairsOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
+
+// Lookups by kind (BM_Lookup<pair>_<kind>, the same busy machine as the notes of the translation benchmark's
+// twenty-second round, one run; CPU time per lookup): English to German plain 697 ns (1.43 M a second),
+// accented 820 ns (1.22 M), missing 618 ns (1.62 M); German to English plain 579 ns (1.73 M), accented 745 ns
+// (1.34 M), transcribed (ae/oe/ue/ss) 2,034 ns (0.49 M), missing 2,071 ns (0.48 M). Opening a full set:
+// 37 ms English to German, 47 ms German to English (CPU, in a process that has opened them before). The
+// German transcribed spellings and misses are the kinds under a million a second: each runs the relaxed
+// passes (first letter lowered, then the umlaut and ß folding) and the umlaut retry after the exact search.

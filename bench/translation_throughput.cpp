@@ -12,8 +12,12 @@
 //    sentences every lookup has been asked before).
 //  - LongSentences: the RealText sentences joined into sentences of about 800 words (the cost per word
 //    should be that of RealText).
+//  - RealText100k: the same selection up to 100,000 words; OneLine16k: its first 16,000 words as one line
+//    of one sentence.
 // Counters: words (source words, counted between spaces, per CPU-second of the whole process, the worker
-// thread included) and peak_MB (the process's peak resident memory).
+// thread included), source_words, peak_MB (the process's peak resident memory, VmHWM: what getrusage
+// gives as ru_maxrss), and what is resident at the end: anon_MB (heap) and file_MB (mapped dictionary
+// pages).
 //
 // A case opens only the dictionaries of its own direction, so that a run of one direction's cases
 // measures the memory of one direction open, as a user of one tab has it:
@@ -67,13 +71,18 @@ QString dataFolder() {
     return QString::fromStdString((exe.parent_path().parent_path() / "release" / "translator").string());
 }
 
-// Peak resident memory of the process in MB (VmHWM).
-double peakMegabytes() {
+// A field of /proc/self/status in MB: VmHWM (the peak resident memory), RssAnon (the heap and other
+// memory of the process's own), RssFile (mapped file pages: the dictionaries' key indexes).
+double statusMegabytes(const QByteArray& field) {
     QFile status(u"/proc/self/status"_s);
     if (!status.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
+}
+double peakMegabytes() {
+    return statusMegabytes("VmHWM");
 }
 
 // Everyday sentences from a fixed seed: subject + verb phrase (+ adverbial) + full stop or question.
@@ -250,7 +259,9 @@ QStringList joinedSentences(const QStringList& lines, qint64 words) {
     return result;
 }
 
-void translate(benchmark::State& state, int pair, bool real, bool bothOpen, qint64 joinedWords = 0) {
+// With oneLine, the first of the joined sentences alone (a document of one long line).
+void translate(benchmark::State& state, int pair, bool real, bool bothOpen, qint64 joinedWords = 0,
+               qint64 realWords = 20000, bool oneLine = false) {
     QString problem = openDictionaries(pair);
     if (problem.isEmpty() && bothOpen)
         problem = openDictionaries(pair == PairEnglishGerman ? PairGermanEnglish : PairEnglishGerman);
@@ -259,8 +270,9 @@ void translate(benchmark::State& state, int pair, bool real, bool bothOpen, qint
         return;
     }
     const bool german = pair == PairGermanEnglish;
-    QStringList lines = real ? realSentences(german, 20000, problem) : sentences(german, 400);
+    QStringList lines = real ? realSentences(german, realWords, problem) : sentences(german, 400);
     if (joinedWords > 0) lines = joinedSentences(lines, joinedWords);
+    if (oneLine && !lines.isEmpty()) lines = QStringList{lines.front()};
     if (!problem.isEmpty()) {
         state.SkipWithError(problem.toStdString().c_str());
         return;
@@ -288,6 +300,10 @@ void translate(benchmark::State& state, int pair, bool real, bool bothOpen, qint
     state.counters["words"] =
         benchmark::Counter(double(words) * double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["peak_MB"] = peakMegabytes();
+    state.counters["source_words"] = static_cast<double>(words);
+    // What is resident at the end, split into the process's own memory and mapped file pages.
+    state.counters["anon_MB"] = statusMegabytes("RssAnon");
+    state.counters["file_MB"] = statusMegabytes("RssFile");
 }
 
 void BM_RealText_EnglishGerman(benchmark::State& state) {
@@ -309,6 +325,22 @@ void BM_LongSentences_EnglishGerman(benchmark::State& state) {
 void BM_LongSentences_GermanEnglish(benchmark::State& state) {
     translate(state, PairGermanEnglish, true, false, 800);
 }
+// A long document: 100,000 words of the same sentences, and one line of 16,000 words (the first 16,000
+// words joined into one sentence). Their peak_MB is the peak of the run's caches at that length: run each
+// on its own (--benchmark_filter='^BM_RealText100k_EnglishGerman$'), as any case run before it in the same
+// process adds to the peak.
+void BM_RealText100k_EnglishGerman(benchmark::State& state) {
+    translate(state, PairEnglishGerman, true, false, 0, 100000);
+}
+void BM_RealText100k_GermanEnglish(benchmark::State& state) {
+    translate(state, PairGermanEnglish, true, false, 0, 100000);
+}
+void BM_OneLine16k_EnglishGerman(benchmark::State& state) {
+    translate(state, PairEnglishGerman, true, false, 16000, 16000, true);
+}
+void BM_OneLine16k_GermanEnglish(benchmark::State& state) {
+    translate(state, PairGermanEnglish, true, false, 16000, 16000, true);
+}
 void BM_BothOpen_RealText_EnglishGerman(benchmark::State& state) {
     translate(state, PairEnglishGerman, true, true);
 }
@@ -325,6 +357,10 @@ BENCHMARK(BM_RealText_GermanEnglish)->Unit(benchmark::kMillisecond)->MeasureProc
 BENCHMARK(BM_Generated_GermanEnglish)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_LongSentences_EnglishGerman)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
 BENCHMARK(BM_LongSentences_GermanEnglish)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
+BENCHMARK(BM_RealText100k_EnglishGerman)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
+BENCHMARK(BM_RealText100k_GermanEnglish)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
+BENCHMARK(BM_OneLine16k_EnglishGerman)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
+BENCHMARK(BM_OneLine16k_GermanEnglish)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
 BENCHMARK(BM_BothOpen_RealText_EnglishGerman)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
@@ -1078,3 +1114,36 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // functions laid out hottest first from a sampled profile (-ffunction-sections with a symbol ordering file:
 // 0.90-0.98 s against 0.90-0.94 s). Nor did smaller code: -O2 in place of -O3 ran as fast (English to German
 // 0.62-0.68 s against 0.62-0.65 s), and -Os a third slower (0.85-0.88 s).
+
+// Twenty-second round (the same machine, very busy: load average 21-28 on 8 cores from other builds; no
+// hardware counters in this virtual machine, so CPU times only, and they spread by a fifth to a third
+// between runs of one binary). The engine as the twenty-first round left it, measured with the cases added
+// this round (RealText100k, OneLine16k, and the heap and mapped-file split of what is resident at the end):
+//
+//                                  words/CPU-s   peak_MB   anon_MB (heap)   file_MB (mapped pages)
+//   RealText_EnglishGerman         18,300        106       60               46
+//   RealText_GermanEnglish         16,400        135       56               79
+//   RealText100k_EnglishGerman     26,900        161       115              46
+//   RealText100k_GermanEnglish     22,600        195       117              79
+//   OneLine16k_EnglishGerman       18,600        168       120              46
+//   OneLine16k_GermanEnglish       14,900        197       119              79
+//
+// tools/translate (CPU time with opening, peak): 20,000 words 0.90-1.12 s / 103 MiB English to German and
+// 0.80-1.25 s / 134 MiB German to English; one word 55-66 ms / 51 MiB and 61-83 ms / 59 MiB (opening the
+// dictionaries costs well under 200 ms of CPU in a fresh process).
+//
+// What the split shows about the 120 MB goal:
+//  - The mapped pages are the same at 20,000 and at 100,000 words: German to English keeps 79 MB of mapped
+//    files resident (deu1.so.keys 50.5 of its 51.7 MB, deueng1.sg.keys 8.9 of 9.0, deueng1.szw.keys 3.9 of
+//    3.9, besides the program and its libraries), English to German 46 MB. No walk over all keys makes them
+//    so (a page-fault profile of 1,500 German lines shows only the searches and the checks at open): the
+//    kernel maps the page cache's large blocks of a file whole at a fault, so a few thousand searches leave
+//    the index resident. Advice on the mapping (MADV_RANDOM, MADV_NOHUGEPAGE) changed neither the peak nor
+//    the mapped pages measured at the end; giving back the pages behind a walk over all keys (MADV_DONTNEED)
+//    changed nothing either, as no such walk runs in these texts. Tried and left out. Under 120 MB German to
+//    English needs the key text read otherwise than through the mapping (positioned reads into a small
+//    cache, as the records are read) or a smaller index, besides a smaller heap.
+//  - The heap of one 16,000-word line (119-120 MB) is as large as that of 100,000 words in 4,600 lines
+//    (115-117 MB): the run's caches start again only between texts, and one line is one text, so a bound
+//    between texts cannot lower that peak. The words of the sentence and their readings themselves are the
+//    rest.
