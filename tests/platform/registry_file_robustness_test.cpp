@@ -92,7 +92,14 @@ TEST(RegistryFileRobustness, StoreOverDamagedFilesStillAnswers) {
         store.subKeyNames(RegistryRoot::CurrentUser, path);
         store.setValue(RegistryRoot::CurrentUser, path, QStringLiteral("Count"),
                        RegistryValue::fromInteger(i));
-        store.flush();
+        EXPECT_EQ(store.value(RegistryRoot::CurrentUser, path, QStringLiteral("Count")),
+                  RegistryValue::fromInteger(i));
+        ASSERT_TRUE(store.flush()) << i;
+        // What was written is in the file: another store over it reads it back, with its type.
+        FileRegistryStore reader(locations);
+        EXPECT_EQ(reader.value(RegistryRoot::CurrentUser, path, QStringLiteral("Count")),
+                  RegistryValue::fromInteger(i))
+            << i;
     }
 }
 
