@@ -55,7 +55,8 @@ endfunction()
 function(wrenfield_add_x11_tests target filter)
   find_program(WRENFIELD_XVFB_RUN xvfb-run)
   if(WRENFIELD_XVFB_RUN)
-    add_test(NAME ${target}.x11 COMMAND "${WRENFIELD_XVFB_RUN}" -a -s "-screen 0 1280x1024x24"
+    # A free display number from 170 up: the run command's test starts its own display from 99 at the same time.
+    add_test(NAME ${target}.x11 COMMAND "${WRENFIELD_XVFB_RUN}" -a -n 170 -s "-screen 0 1280x1024x24"
       $<TARGET_FILE:${target}> "--gtest_filter=${filter}")
     set_tests_properties(${target}.x11 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" TIMEOUT 300)
   else()
