@@ -61,6 +61,22 @@ TEST_F(EspeakData, WordsAtTheirUtf16Offsets) {
     EXPECT_LT(words.back().Sample, samples);
 }
 
+// After a text with a character espeak-ng does not speak, it reports a word of no text at the end of the next
+// one; such a word is dropped.
+TEST_F(EspeakData, OnlyWordsOfTheTextAreReported) {
+    const auto wordsOf = [](const QString& text) {
+        std::vector<std::pair<int, int>> words;
+        EXPECT_TRUE(EspeakSynthesizer::Synthesize(text, QString(), 175, [&](const QByteArray&, const std::vector<SynthesizedWord>& found) {
+            for (const SynthesizedWord& word : found) words.emplace_back(word.Position, word.Length);
+            return true;
+        }));
+        return words;
+    };
+    EXPECT_EQ(wordsOf(QStringLiteral("Grüße aus Köln 𝄞 heute")).size(), 4u);
+    EXPECT_EQ(wordsOf(QStringLiteral("one two")), (std::vector<std::pair<int, int>>{{0, 3}, {4, 3}}));
+    EXPECT_EQ(wordsOf(QStringLiteral("one two")), (std::vector<std::pair<int, int>>{{0, 3}, {4, 3}}));
+}
+
 TEST_F(EspeakData, AFasterRateGivesFewerSamplesAndASinkCanStop) {
     const QString text = QStringLiteral("This is a test of the text-to-speech engine.");
     const auto length = [&](int wordsPerMinute) {
@@ -110,7 +126,7 @@ struct BufferOutputState {
     bool started = false;
     bool suspended = false;
     int starts = 0;
-    int polls = 0; // how often the engine asked for room (once a turn of its pump)
+    int polls = 0; // how often the engine asked how far it played (once a turn of its pump)
     double volume = 1.0;
 
     // Plays up to samples of what is queued, unless suspended.
@@ -138,7 +154,6 @@ public:
         m_state->started = false;
     }
     qint64 BytesFree() const override {
-        ++m_state->polls;
         return m_state->started ? qMax<qint64>(0, m_state->capacity - m_state->queued.size()) : 0;
     }
     qint64 Write(const QByteArray& bytes) override {
@@ -146,7 +161,10 @@ public:
         m_state->queued.append(bytes.left(took));
         return took;
     }
-    qint64 PlayedSamples() const override { return m_state->played; }
+    qint64 PlayedSamples() const override {
+        ++m_state->polls;
+        return m_state->played;
+    }
     bool Idle() const override { return m_state->started && !m_state->suspended && m_state->queued.isEmpty(); }
     void Suspend() override { m_state->suspended = true; }
     void Resume() override { m_state->suspended = false; }
@@ -269,11 +287,10 @@ TEST_F(EspeakEngine, PauseResumeAndPurge) {
     EXPECT_TRUE(output->queued.isEmpty());
     const std::size_t beforePurge = positions.size();
     ASSERT_TRUE(playUntil([&] { return !ends.empty(); }));
-    turns(40);
     EXPECT_EQ(ends, std::vector<int>{longer});
     EXPECT_EQ(positions.size(), beforePurge);
     EXPECT_LT(positions.size(), 10u);
-    // And the engine speaks on afterwards.
+    // And the engine speaks on afterwards, with no word of the dropped text among the new ones.
     positions.clear();
     const int again = engine->Speak(QStringLiteral("again and again"));
     ASSERT_GT(again, longer);

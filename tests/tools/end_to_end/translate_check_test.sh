@@ -37,7 +37,7 @@ expect() {
 
 tab=$'\t'
 expect passing 0 "1 passed, 0 failed" "ok${tab}-${tab}exact${tab}The house is small.${tab}Haus${tab}house"
-expect empty 1 '"(empty)"' "ok${tab}-${tab}exact${tab}Nothing comes out.${tab}-${tab}house"
+expect empty 1 "(empty)" "ok${tab}-${tab}exact${tab}Nothing comes out.${tab}-${tab}house"
 expect pending-passes 1 "FAIL pending case passes now, mark it ok" \
   "pending${tab}-${tab}exact${tab}The house is small.${tab}Haus${tab}-"
 expect pending-fails 0 "NOTE pending" "pending${tab}-${tab}exact${tab}The house is small.${tab}Hund${tab}-"
