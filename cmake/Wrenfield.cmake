@@ -1,4 +1,4 @@
-# wrenfield_library(<name> DIR <folder> DEPS <targets...> [REAL_DATA_TESTS <filter>])
+# wrenfield_library(<name> DIR <folder> DEPS <targets...> [REAL_DATA_TESTS <filter>] [X11_TESTS <filter>])
 #
 # One static library per subsystem folder. Sources are the *.cpp/*.h of the folder and
 # its concept sub-folders, except sub-folders listed in WRENFIELD_LIBRARY_DIRS, which are
@@ -50,8 +50,38 @@ function(wrenfield_add_test_shards target name filter)
   endforeach()
 endfunction()
 
+# The cases the X11_TESTS filter matches need an X11 display: they run apart, as the one CTest test
+# <target>.x11, on the xcb platform under a virtual X display of their own (xvfb-run, Debian package xvfb).
+function(wrenfield_add_x11_tests target filter)
+  find_program(WRENFIELD_XVFB_RUN xvfb-run)
+  if(WRENFIELD_XVFB_RUN)
+    # A free display number from 170 up: the run command's test starts its own display from 99 at the same time.
+    add_test(NAME ${target}.x11 COMMAND "${WRENFIELD_XVFB_RUN}" -a -n 170 -s "-screen 0 1280x1024x24"
+      $<TARGET_FILE:${target}> "--gtest_filter=${filter}")
+    set_tests_properties(${target}.x11 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" TIMEOUT 300)
+  else()
+    add_test(NAME ${target}.x11
+      COMMAND sh -c "echo 'SKIPPED: xvfb-run is not installed (Debian package xvfb)'; exit 77")
+    set_tests_properties(${target}.x11 PROPERTIES SKIP_RETURN_CODE 77)
+  endif()
+endfunction()
+
 function(wrenfield_discover_tests target)
-  cmake_parse_arguments(ARG "" "REAL_DATA_TESTS" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "REAL_DATA_TESTS;X11_TESTS" "" ${ARGN})
+  if(ARG_X11_TESTS)
+    wrenfield_add_x11_tests(${target} "${ARG_X11_TESTS}")
+    if(ARG_REAL_DATA_TESTS)
+      message(FATAL_ERROR "${target}: X11_TESTS and REAL_DATA_TESTS together are not supported")
+    endif()
+    if(NOT WRENFIELD_TEST_PER_CASE)
+      wrenfield_add_test_shards(${target} ${target} "-${ARG_X11_TESTS}"
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    else()
+      gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 TEST_FILTER "-${ARG_X11_TESTS}"
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endif()
+    return()
+  endif()
   if(NOT WRENFIELD_TEST_PER_CASE)
     if(ARG_REAL_DATA_TESTS)
       wrenfield_add_test_shards(${target} ${target} "-${ARG_REAL_DATA_TESTS}"
@@ -171,7 +201,7 @@ function(wrenfield_use_unity target)
 endfunction()
 
 function(wrenfield_library name)
-  cmake_parse_arguments(ARG "GUI_TESTS" "DIR;REAL_DATA_TESTS" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI_TESTS" "DIR;REAL_DATA_TESTS;X11_TESTS" "DEPS" ${ARGN})
   set(src_dir "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${src_dir}/*.cpp" "${src_dir}/*.h")
   wrenfield_drop_nested(sources "${ARG_DIR}")
@@ -224,7 +254,7 @@ function(wrenfield_library name)
       endif()
       target_compile_definitions(${name}_tests PRIVATE
         WRENFIELD_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/${ARG_DIR}/fixtures")
-      wrenfield_discover_tests(${name}_tests REAL_DATA_TESTS "${ARG_REAL_DATA_TESTS}")
+      wrenfield_discover_tests(${name}_tests REAL_DATA_TESTS "${ARG_REAL_DATA_TESTS}" X11_TESTS "${ARG_X11_TESTS}")
     endif()
   endif()
 endfunction()

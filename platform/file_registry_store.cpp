@@ -159,7 +159,8 @@ bool FileRegistryStore::flushRoot(Root& r) {
     bool ok = out.open(QIODevice::WriteOnly);
     // The user's file holds recent files and dictionary history: only its owner may read it.
     if (ok && r.privateFile) ok = out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    ok = ok && out.write(json) == json.size() && out.commit();
+    // Flushed before the commit, which would otherwise put a file the disk cut short in place of the old one.
+    ok = ok && out.write(json) == json.size() && out.flush() && out.commit();
     r.pending.clear();
     if (ok) {
         // The file now holds exactly what was merged, and the lock keeps other writers out until it

@@ -6,14 +6,15 @@
 #
 #   build-dictionaries.sh --importer FILE --lexicon FILE --core DIR --output DIR [--if-lexicon]
 #
-# --if-lexicon: without the lexicon say so and succeed (the tests that need the dictionaries then report
-# themselves skipped); otherwise a missing lexicon is an error.
+# --if-lexicon: without the lexicon say so and exit 77, which the tests' fixture reports as skipped (the tests
+# that need the dictionaries then report themselves skipped too); otherwise a missing lexicon is an error.
 #
 # The import's report (import-report.txt) is the last file the import writes; it stands for the whole set.
 # It is removed before an import and kept only when the import succeeded, with the time the import began,
 # so that a file changed while the import ran is imported again next time. The importer's messages are
 # kept in import.log beside it and shown when the import fails. Exit status 0 when the dictionaries are up
-# to date or were built, 1 when they could not be built, 2 for a wrong call.
+# to date or were built, 1 when they could not be built, 2 for a wrong call, 77 without the lexicon under
+# --if-lexicon.
 set -euo pipefail
 
 usage() {
@@ -51,8 +52,8 @@ fi
 
 if [ ! -f "$lexicon" ]; then
   if ((if_lexicon)); then
-    echo "Dictionaries: no lexicon at $lexicon (Debian package trans-de-en): not built."
-    exit 0
+    echo "SKIPPED: no lexicon at $lexicon (Debian package trans-de-en): the dictionaries are not built."
+    exit 77
   fi
   fail "no lexicon at $lexicon: install the Debian package trans-de-en."
 fi

@@ -2,11 +2,6 @@
 
 #include "platform/speech/espeak_synthesizer.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QIODevice>
-#include <QMediaDevices>
 #include <QPointer>
 #include <QTimer>
 
@@ -54,10 +49,9 @@ struct EspeakSpeechEngine::Private {
     int nextStream = 1;
     bool paused = false;
     int sampleRate = 0;
-    QAudioFormat format;
-    QAudioDevice device;
-    std::unique_ptr<QAudioSink> sink;
-    QIODevice* output = nullptr;
+    SpeechAudioOutputFactory openOutput;
+    std::unique_ptr<SpeechAudioOutput> sink;
+    bool playing = false; // the sink has been started
     qint64 written = 0; // samples handed to the sink since it started
     std::vector<int> open; // streams spoken and not yet ended
     QTimer pump;
@@ -115,7 +109,8 @@ void EspeakSpeechEngine::Private::work() {
     }
 }
 
-EspeakSpeechEngine::EspeakSpeechEngine() : d(std::make_unique<Private>()) {
+EspeakSpeechEngine::EspeakSpeechEngine(SpeechAudioOutputFactory output) : d(std::make_unique<Private>()) {
+    d->openOutput = std::move(output);
     d->pump.setInterval(PumpMilliseconds);
     connect(&d->pump, &QTimer::timeout, this, [this] { pump(); });
 }
@@ -129,25 +124,19 @@ EspeakSpeechEngine::~EspeakSpeechEngine() {
     d->wake.notify_all();
     if (d->worker.joinable()) d->worker.join();
     d->pump.stop();
-    if (d->sink) d->sink->stop();
+    if (d->sink && d->playing) d->sink->Stop();
 }
 
 bool EspeakSpeechEngine::Initialize() {
     if (d->initialized) return true;
     if (!EspeakSynthesizer::Initialize(&d->error)) return false;
-    d->device = QMediaDevices::defaultAudioOutput();
-    if (d->device.isNull()) {
-        d->error = QStringLiteral("no audio output");
-        return false;
-    }
     d->sampleRate = EspeakSynthesizer::SampleRate();
-    d->format.setSampleRate(d->sampleRate);
-    d->format.setChannelCount(1);
-    d->format.setSampleFormat(QAudioFormat::Int16);
-    if (!d->device.isFormatSupported(d->format)) {
-        d->error = QStringLiteral("the audio output cannot play the speech's samples");
+    d->sink = d->openOutput ? d->openOutput(d->sampleRate, &d->error) : nullptr;
+    if (!d->sink) {
+        if (d->error.isEmpty()) d->error = QStringLiteral("no audio output");
         return false;
     }
+    d->sink->SetVolume(d->volume / 100.0);
     d->voices = EspeakSynthesizer::Voices();
     d->voice = EspeakSynthesizer::DefaultVoiceId();
     d->worker = std::thread([this] { d->work(); });
@@ -172,7 +161,7 @@ int EspeakSpeechEngine::Volume() const { return d->volume; }
 
 void EspeakSpeechEngine::SetVolume(int volume) {
     d->volume = qBound(0, volume, 100);
-    if (d->sink) d->sink->setVolume(d->volume / 100.0);
+    if (d->sink) d->sink->SetVolume(d->volume / 100.0);
 }
 
 int EspeakSpeechEngine::Rate() const { return d->rate; }
@@ -184,18 +173,14 @@ int EspeakSpeechEngine::Speak(const QString& text) {
         if (d->error.isEmpty()) d->error = QStringLiteral("speech is not set up");
         return 0;
     }
-    if (!d->sink) {
-        d->sink = std::make_unique<QAudioSink>(d->device, d->format);
-        d->sink->setVolume(d->volume / 100.0);
-    }
-    if (!d->output) {
-        d->output = d->sink->start();
+    if (!d->playing) {
         d->written = 0;
-        if (!d->output) {
+        d->playing = d->sink->Start();
+        if (!d->playing) {
             d->error = QStringLiteral("the audio output could not be opened");
             return 0;
         }
-        if (d->paused) d->sink->suspend();
+        if (d->paused) d->sink->Suspend();
     }
     const int stream = d->nextStream++;
     {
@@ -218,9 +203,9 @@ void EspeakSpeechEngine::Purge() {
         d->synthesized = 0;
     }
     // A fresh start drops what the sink still holds and starts the timeline at 0 again.
-    if (d->sink && d->output) {
-        d->sink->stop();
-        d->output = d->sink->start();
+    if (d->sink && d->playing) {
+        d->sink->Stop();
+        d->playing = d->sink->Start();
         d->written = 0;
         d->paused = false;
     }
@@ -239,17 +224,17 @@ void EspeakSpeechEngine::Purge() {
 
 void EspeakSpeechEngine::Pause() {
     d->paused = true;
-    if (d->sink) d->sink->suspend();
+    if (d->sink && d->playing) d->sink->Suspend();
 }
 
 void EspeakSpeechEngine::Resume() {
     d->paused = false;
-    if (d->sink) d->sink->resume();
+    if (d->sink && d->playing) d->sink->Resume();
 }
 
 void EspeakSpeechEngine::pump() {
     using TimedEvent = Private::TimedEvent;
-    if (!d->sink || !d->output) return;
+    if (!d->sink || !d->playing) return;
     // Hand the sink what it has room for.
     QByteArray chunk;
     std::vector<TimedEvent> due;
@@ -257,7 +242,7 @@ void EspeakSpeechEngine::pump() {
     {
         const std::lock_guard<std::mutex> guard(d->lock);
         if (!d->paused && !d->samples.isEmpty()) {
-            const qint64 room = d->sink->bytesFree() / BytesPerSample * BytesPerSample;
+            const qint64 room = d->sink->BytesFree() / BytesPerSample * BytesPerSample;
             if (room > 0) {
                 chunk = d->samples.left(room);
                 d->samples.remove(0, chunk.size());
@@ -266,7 +251,7 @@ void EspeakSpeechEngine::pump() {
         allWritten = d->samples.isEmpty() && d->jobs.empty();
     }
     if (!chunk.isEmpty()) {
-        const qint64 took = d->output->write(chunk);
+        const qint64 took = d->sink->Write(chunk);
         if (took < chunk.size()) {
             const std::lock_guard<std::mutex> guard(d->lock);
             d->samples.prepend(chunk.mid(qMax<qint64>(took, 0)));
@@ -274,8 +259,8 @@ void EspeakSpeechEngine::pump() {
         d->written += qMax<qint64>(took, 0) / BytesPerSample;
     }
     // What has been played: the sink's processed time, or everything once it ran dry.
-    qint64 played = d->sink->processedUSecs() * d->sampleRate / 1000000;
-    const bool drained = allWritten && d->sink->state() == QAudio::IdleState;
+    qint64 played = d->sink->PlayedSamples();
+    const bool drained = allWritten && d->sink->Idle();
     if (drained) played = d->written;
     {
         const std::lock_guard<std::mutex> guard(d->lock);

@@ -3,8 +3,10 @@
 // The desktop's speech engine: espeak-ng synthesizes each text into samples on a worker thread and Qt
 // Multimedia plays them, so that speech can be paused and resumed where it stands and a purge drops what
 // is queued. The words, start and end of a text are reported on the engine's thread when playback
-// reaches them. Without espeak-ng data or without an audio output the engine does not start.
+// reaches them. Without espeak-ng data or without an audio output the engine does not start. The output is
+// the desktop's unless another is given (the tests play into a buffer).
 
+#include "platform/speech/speech_audio_output.h"
 #include "platform/speech_engine.h"
 
 #include <QObject>
@@ -16,7 +18,7 @@ namespace wf {
 class EspeakSpeechEngine : public QObject, public SpeechEngine {
     Q_OBJECT
 public:
-    EspeakSpeechEngine();
+    explicit EspeakSpeechEngine(SpeechAudioOutputFactory output = OpenDesktopAudioOutput);
     ~EspeakSpeechEngine() override;
 
     bool Initialize() override;

@@ -47,7 +47,9 @@ int synthCallback(short* wave, int count, espeak_EVENT* events) {
     if (!run) return 0;
     std::vector<SynthesizedWord> words;
     for (espeak_EVENT* event = events; event->type != espeakEVENT_LIST_TERMINATED; ++event) {
-        if (event->type != espeakEVENT_WORD) continue;
+        // espeak-ng also reports words of no text (after a text with a character it does not speak, one at
+        // the end of every later text): they are no words of the text.
+        if (event->type != espeakEVENT_WORD || event->text_position < 1 || event->length <= 0) continue;
         // espeak-ng counts characters (code points) from 1.
         const int first = Utf16OffsetOfCodePoint(*run->text, event->text_position - 1);
         const int last = Utf16OffsetOfCodePoint(*run->text, event->text_position - 1 + qMax(0, event->length));

@@ -223,7 +223,7 @@ void TUninstaller::readManifest() {
 bool TUninstaller::deleteEntryIfOurs(const QString& entry, const QString& exactTarget) {
     if (!present(entry)) return false;
     if (!DesktopEntryNamesFile(entry, m_installFolder, exactTarget)) return false;
-    if (DeleteFileIfPresent(entry)) {
+    if (m_environment.DeleteFile(entry)) {
         m_result.Removed.append(entry);
         return true;
     }
@@ -394,7 +394,7 @@ void TUninstaller::deleteManifestFiles() {
         // Only what is still what the installation put there: a link stays a link, a file a regular file.
         const bool ours = file.LinkTarget.isEmpty() ? info.isFile() && !info.isSymLink() : info.isSymLink();
         if (!ours) continue;
-        if (DeleteFileIfPresent(path))
+        if (m_environment.DeleteFile(path))
             m_result.Removed.append(path);
         else
             m_result.Failures.append(path);
@@ -402,7 +402,7 @@ void TUninstaller::deleteManifestFiles() {
     // The record goes with the files; it stays while some of them remain, for a later attempt.
     if (m_result.Failures.size() == failuresBefore) {
         const QString manifest = InstallManifestPath(m_root);
-        if (!DeleteFileIfPresent(manifest)) m_result.Failures.append(manifest);
+        if (!m_environment.DeleteFile(manifest)) m_result.Failures.append(manifest);
     }
 }
 
@@ -436,7 +436,7 @@ void TUninstaller::deleteListedFiles(const QString& folder, const QString& tagLi
     for (const QFileInfo& info : files) {
         if (!tags.contains(u'<' + info.fileName().toLower() + u'>')) continue;
         const QString path = folder + u'/' + info.fileName();
-        if (DeleteFileIfPresent(path))
+        if (m_environment.DeleteFile(path))
             m_result.Removed.append(path);
         else
             m_result.Failures.append(path);
@@ -451,7 +451,7 @@ void TUninstaller::deleteUserFiles(const QStringList& files) {
         if (!PathLiesInside(file, dataFolder)) continue;
         const QFileInfo info(file);
         if (!info.isFile() && !info.isSymLink()) continue;
-        if (DeleteFileIfPresent(file))
+        if (m_environment.DeleteFile(file))
             m_result.Removed.append(clean(file));
         else
             m_result.Failures.append(clean(file));

@@ -19,6 +19,7 @@
 
 #include "setup/browser_plugins.h"
 #include "setup/install/install_manifest.h"
+#include "setup/install_routines.h"
 #include "setup/office_plugins.h"
 #include "setup/server_registration.h"
 
@@ -37,6 +38,8 @@ struct TUninstallEnvironment {
     TUnopkgOptions Unopkg;
     int ServerTimeLimitMs = ServerRegistrationTimeLimitMs;
     TBrowserFolders Browsers = TBrowserFolders::FromEnvironment();
+    // Deletes one file of the installation, its desktop entries or the user's files: true when it is gone.
+    std::function<bool(const QString& file)> DeleteFile = DeleteFileIfPresent;
 };
 
 struct TUninstallResult {

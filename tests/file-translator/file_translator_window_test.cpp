@@ -173,8 +173,8 @@ TEST_F(WindowTest, HelpOnAListWithoutAContextOpensTheWindowsPage) {
     TfrmMainFileTrans& w = make();
     w.activateWindow();
     w.lsvMain->setFocus();
-    (void)QTest::qWaitForWindowActive(&w);
-    if (QApplication::focusWidget() != w.lsvMain) GTEST_SKIP() << "no focus on this platform";
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_EQ(QApplication::focusWidget(), w.lsvMain);
     EXPECT_EQ(HelpContextFromFocus(&w), FileTranslatorHelpContext);
     EXPECT_TRUE(w.actPomocTematy->shortcuts().contains(QKeySequence(Qt::Key_F1)));
     QTest::keyClick(w.lsvMain, Qt::Key_F1);

@@ -90,9 +90,18 @@ TEST(RegistryFileRobustness, StoreOverDamagedFilesStillAnswers) {
         for (const QString& name : store.valueNames(RegistryRoot::CurrentUser, path))
             store.value(RegistryRoot::CurrentUser, path, name);
         store.subKeyNames(RegistryRoot::CurrentUser, path);
-        store.setValue(RegistryRoot::CurrentUser, path, QStringLiteral("Count"),
-                       RegistryValue::fromInteger(i));
-        store.flush();
+        // The key may be gone from a damaged file: made again, it takes the value.
+        ASSERT_TRUE(store.createKey(RegistryRoot::CurrentUser, path));
+        ASSERT_TRUE(store.setValue(RegistryRoot::CurrentUser, path, QStringLiteral("Count"),
+                                   RegistryValue::fromInteger(i)));
+        EXPECT_EQ(store.value(RegistryRoot::CurrentUser, path, QStringLiteral("Count")),
+                  RegistryValue::fromInteger(i));
+        ASSERT_TRUE(store.flush()) << i;
+        // What was written is in the file: another store over it reads it back, with its type.
+        FileRegistryStore reader(locations);
+        EXPECT_EQ(reader.value(RegistryRoot::CurrentUser, path, QStringLiteral("Count")),
+                  RegistryValue::fromInteger(i))
+            << i;
     }
 }
 

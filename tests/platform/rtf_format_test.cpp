@@ -180,15 +180,18 @@ TEST(RtfFormat, HostileFilesAreRefusedOrReadWithinBounds) {
         QString error;
         const bool ok = ReadRtf(c.bytes, document, &error);
         EXPECT_EQ(ok, c.accepted) << c.name;
-        if (c.accepted)
+        if (c.accepted) {
             EXPECT_EQ(document.plainText(), c.text) << c.name;
-        else {
+            EXPECT_TRUE(error.isEmpty()) << c.name << ": " << error.toStdString();
+        } else {
             EXPECT_EQ(document.plainText(), QStringLiteral("untouched")) << c.name;
             EXPECT_FALSE(error.isEmpty()) << c.name;
         }
     }
 }
 
+// Within the bounds every file that begins like RTF is read: the alphabet has no "\\bin" and 200 characters
+// nest no deeper than the bound.
 TEST(RtfFormat, RandomBytesNeverCrash) {
     std::mt19937 random(55);
     const char alphabet[] = "{}\\'*abcdefu0123456789-; \r\n\xE9\xBF";
@@ -198,7 +201,9 @@ TEST(RtfFormat, RandomBytesNeverCrash) {
         for (int i = 0; i < n; ++i)
             bytes += alphabet[random() % (sizeof alphabet - 1)];
         RichTextDocument document;
-        ReadRtf(bytes, document);
+        QString error;
+        ASSERT_TRUE(ReadRtf(bytes, document, &error)) << bytes.toStdString() << ": " << error.toStdString();
+        EXPECT_TRUE(error.isEmpty());
     }
 }
 
@@ -268,7 +273,7 @@ TEST(RtfFormat, ReadingWhatWasWrittenGivesTheSameDocument) {
             bytes += tokens[random() % std::size(tokens)];
         bytes += '}';
         RichTextDocument first;
-        if (!ReadRtf(bytes, first)) continue;
+        ASSERT_TRUE(ReadRtf(bytes, first)) << bytes.toStdString();
         const RichTextDocument second = read(WriteRtf(first));
         ASSERT_EQ(second.plainText(), first.plainText()) << bytes.toStdString();
         ASSERT_EQ(second, first) << bytes.toStdString();

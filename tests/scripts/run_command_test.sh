@@ -146,11 +146,11 @@ expected=$((expected + 1))
 run no-lexicon WRENFIELD_RUN_LEXICON="$work/missing-lexicon"
 check "no lexicon: non-zero exit status" test "$status" -ne 0
 check "no lexicon: names the package" contains no-lexicon "trans-de-en"
-# The tests' fixture goes on without the lexicon: its tests report themselves skipped.
+# The tests' fixture reports itself skipped without the lexicon (and so do its tests).
 status=0
 bash "$tree/scripts/build-dictionaries.sh" --importer "$importer" --lexicon "$work/missing-lexicon" \
   --core "$tree/data/lexicon" --output "$work/fixture" --if-lexicon >"$work/fixture.out" 2>&1 || status=$?
-check "fixture without the lexicon: exit status 0" test "$status" -eq 0
+check "fixture without the lexicon: exit status 77 (skipped)" test "$status" -eq 77
 check "fixture without the lexicon: says so" contains fixture "not built"
 
 # The program, a stand-in that shows its display and arguments.

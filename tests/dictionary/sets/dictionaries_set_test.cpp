@@ -14,6 +14,7 @@
 #include "store_fixtures.h"
 #include "tests/foundation/product_record_guard.h"
 #include "tests/qstring_printer.h"
+#include "tests/thread_waits.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -25,6 +26,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace wf {
@@ -526,45 +528,54 @@ TEST_F(DictionariesSetTest, TheDefaultUserDictionaryHasItsDescription) {
     EXPECT_EQ(s.UserDictionaries->Items(0)->Description, expected);
 }
 
+// Runs what on a thread of its own while this thread holds the set's lock: it must wait for the lock (the
+// thread is seen blocked on it) and have done nothing before the lock is released, and finish after.
+void expectWaitsForTheLock(TDictionariesSet& s, const std::function<void()>& what, const std::function<bool()>& done) {
+    std::unique_lock hold(s.Lock);
+    std::atomic<pid_t> thread{0};
+    std::atomic<bool> finished{false};
+    std::thread other([&] {
+        thread = testing::currentThreadId();
+        what();
+        finished = true;
+    });
+    while (thread == 0)
+        std::this_thread::yield();
+    EXPECT_TRUE(testing::waitUntilThreadWaitsFor(thread, s.Lock)) << "the thread never asked for the lock";
+    EXPECT_FALSE(finished);
+    EXPECT_FALSE(done());
+    hold.unlock();
+    other.join();
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(done());
+}
+
 TEST_F(DictionariesSetTest, SwapsEventsAndUserEditsWaitForARunHoldingTheSet) {
     writePair();
     TDictionariesSet& s = loadedSet();
     TDictionariesSubset* subset = s.GetSubset(5);
     const int before = s.UserStore->Count();
-    std::atomic<int> done{0};
-    std::unique_lock hold(s.Lock);
-    std::thread other([&] {
-        s.SwapMainStores();
-        ++done;
-        s.UserDictionaryChanged(subset->UserDictionary.get(), 2, -1);
-        ++done;
-        subset->UserDictionary->AddEntryRaw(u"mouse"_s, u"Maus"_s, QString(), QString(), false, QString(),
-                                            false, false, FeatureSet(), 0);
-        ++done;
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(done, 0);
-    EXPECT_EQ(s.UserStore->Count(), before);
-    hold.unlock();
-    other.join();
-    EXPECT_EQ(done, 3);
-    EXPECT_EQ(s.UserStore->Count(), before + 1);
+    int swaps = 0;
+    expectWaitsForTheLock(s, [&] { s.SwapMainStores(); ++swaps; }, [&] { return swaps == 1; });
+    bool changed = false;
+    expectWaitsForTheLock(
+        s, [&] { s.UserDictionaryChanged(subset->UserDictionary.get(), 2, -1); changed = true; },
+        [&] { return changed; });
+    expectWaitsForTheLock(
+        s,
+        [&] {
+            subset->UserDictionary->AddEntryRaw(u"mouse"_s, u"Maus"_s, QString(), QString(), false, QString(), false,
+                                                false, FeatureSet(), 0);
+        },
+        [&] { return s.UserStore->Count() == before + 1; });
 }
 
 TEST_F(DictionariesSetTest, UserDataIsNotReloadedUnderARunHoldingTheSet) {
     writePair();
     TDictionariesSet& s = loadedSet();
     std::atomic<bool> reloaded{false};
-    std::unique_lock hold(s.Lock);
-    std::thread reload([&] {
-        s.LoadUserData(true, false, user.path());
-        reloaded = true;
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_FALSE(reloaded);
-    hold.unlock();
-    reload.join();
-    EXPECT_TRUE(reloaded);
+    expectWaitsForTheLock(s, [&] { s.LoadUserData(true, false, user.path()); reloaded = true; },
+                          [&] { return reloaded.load(); });
 }
 
 TEST_F(DictionariesSetTest, ASubsetCreatedAfterTheLoadHasItsIndexesReady) {

@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace wf::entry_stores_test {
@@ -306,22 +309,49 @@ TEST(TextStore, SaveSkipWhenEmptyWritesNothing) {
     EXPECT_EQ(readBytes(path), QByteArray("\xEF\xBB\xBF"));
 }
 
+// Files of the process may grow no further than limit bytes while it lives (a full disk that stops the
+// administrator too); a write beyond the limit fails instead of raising SIGXFSZ.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit) {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = m_old;
+        lowered.rlim_cur = limit;
+        m_set = ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    bool set() const { return m_set; }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_set = false;
+};
+
 TEST(TextStore, FailedSaveLeavesTheOldFile) {
     QTemporaryDir dir;
-    const QString sub = dir.filePath(u"locked"_s);
-    ASSERT_TRUE(QDir().mkdir(sub));
-    const QString path = sub + u"/user.su"_s;
+    const QString path = dir.filePath(u"user.su"_s);
     writeBytes(path, "old|1\r\n");
-    // A folder that takes no new file: the temporary file cannot be created, the old file stays.
-    QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     TDictionaryEntriesLocalList store;
     configure(store);
     store.Add(u"new|2"_s);
-    const bool saved = store.Save(path, false);
-    QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (saved) GTEST_SKIP() << "the folder stayed writable (running as root)";
+    bool saved = true;
+    {
+        // The new file cannot be written in full: the save fails and the old file stays, alone.
+        FileSizeLimit limit(4);
+        ASSERT_TRUE(limit.set());
+        saved = store.Save(path, false);
+    }
+    EXPECT_FALSE(saved);
     EXPECT_EQ(readBytes(path), QByteArray("old|1\r\n"));
-    EXPECT_EQ(QDir(sub).entryList(QDir::Files), QStringList{u"user.su"_s});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"user.su"_s});
+    // With room again the same save goes through.
+    EXPECT_TRUE(store.Save(path, false));
+    EXPECT_EQ(readBytes(path), QByteArray("\xEF\xBB\xBFnew|2\r\n"));
 }
 
 TEST(TextStore, SaveReplacesTheFileInsteadOfWritingIntoIt) {

@@ -7,6 +7,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <random>
 
 namespace wf {
@@ -203,6 +204,43 @@ TEST(CompareForLanguage, SortedDictionaryKeysStayInOrder) {
         EXPECT_EQ(sign(forward), -sign(backward))
             << keys[k].toStdString() << " / " << keys[k + 1].toStdString();
     }
+}
+
+// Word lists in the order a dictionary of the language holds them, written down here rather than taken from
+// the tables the comparison reads (a wrong entry in a table must show): every neighbour pair compares below,
+// and any shuffle of the list sorts back into this order.
+void expectPinnedOrder(int language, const QStringList& expected) {
+    for (qsizetype k = 0; k + 1 < expected.size(); ++k) {
+        EXPECT_LT(CompareForLanguage(expected[k], expected[k + 1], language, DefaultCompareOptions), 0)
+            << expected[k].toStdString() << " / " << expected[k + 1].toStdString();
+        EXPECT_GT(CompareForLanguage(expected[k + 1], expected[k], language, DefaultCompareOptions), 0)
+            << expected[k + 1].toStdString() << " / " << expected[k].toStdString();
+    }
+    std::mt19937 random(7);
+    for (int round = 0; round < 20; ++round) {
+        QStringList shuffled = expected;
+        std::shuffle(shuffled.begin(), shuffled.end(), random);
+        std::stable_sort(shuffled.begin(), shuffled.end(), [&](const QString& a, const QString& b) {
+            return CompareForLanguage(a, b, language, DefaultCompareOptions) < 0;
+        });
+        ASSERT_EQ(shuffled, expected) << shuffled.join(u" ").toStdString();
+    }
+}
+
+TEST(CompareForLanguage, GermanWordsInDictionaryOrder) {
+    // Umlauts sort as their plain vowels (Mueller before Müll, Ofen before Öl) and after them when that is all
+    // that differs (Apfel, Äpfel); ß as "ss", before it (Maße, Masse).
+    expectPinnedOrder(3, {u"Aachen"_qs, u"Abend"_qs, u"aber"_qs, u"Ähre"_qs, u"Apfel"_qs, u"Äpfel"_qs,
+                          u"Arzt"_qs, u"Bär"_qs, u"Bart"_qs, u"Maß"_qs, u"Maße"_qs, u"Masse"_qs, u"Mueller"_qs,
+                          u"Müll"_qs, u"Müller"_qs, u"Ofen"_qs, u"Öl"_qs, u"Straße"_qs, u"Strasse"_qs,
+                          u"Zug"_qs, u"zugleich"_qs, u"Zürich"_qs});
+}
+
+TEST(CompareForLanguage, EnglishWordsInDictionaryOrder) {
+    // Capitals first, accents and apostrophes after the plain word, a hyphen or blank before the letters.
+    expectPinnedOrder(2, {u"A"_qs, u"a"_qs, u"à"_qs, u"Aachen"_qs, u"aback"_qs, u"abbé"_qs, u"abbey"_qs,
+                          u"co-op"_qs, u"coop"_qs, u"coöp"_qs, u"dont"_qs, u"don't"_qs, u"ice age"_qs,
+                          u"iceage"_qs, u"Polish"_qs, u"polish"_qs, u"zoo"_qs});
 }
 
 TEST(CompareForLanguage, AnyInputGivesAnOrdinaryResult) {

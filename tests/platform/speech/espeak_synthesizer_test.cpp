@@ -1,11 +1,14 @@
-// espeak-ng synthesis into samples with word positions in UTF-16, and the engine over it. Cases that need
-// espeak-ng's data skip without it; none needs an audio device.
+// espeak-ng synthesis into samples with word positions in UTF-16, and the engine over it, playing into a
+// buffer the test empties. Cases that need espeak-ng's data skip without it (the test command installs it);
+// none needs an audio device.
 
 #include "platform/speech/espeak_speech_engine.h"
 #include "platform/speech/espeak_synthesizer.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +61,22 @@ TEST_F(EspeakData, WordsAtTheirUtf16Offsets) {
     EXPECT_LT(words.back().Sample, samples);
 }
 
+// After a text with a character espeak-ng does not speak, it reports a word of no text at the end of the next
+// one; such a word is dropped.
+TEST_F(EspeakData, OnlyWordsOfTheTextAreReported) {
+    const auto wordsOf = [](const QString& text) {
+        std::vector<std::pair<int, int>> words;
+        EXPECT_TRUE(EspeakSynthesizer::Synthesize(text, QString(), 175, [&](const QByteArray&, const std::vector<SynthesizedWord>& found) {
+            for (const SynthesizedWord& word : found) words.emplace_back(word.Position, word.Length);
+            return true;
+        }));
+        return words;
+    };
+    EXPECT_EQ(wordsOf(QStringLiteral("Grüße aus Köln 𝄞 heute")).size(), 4u);
+    EXPECT_EQ(wordsOf(QStringLiteral("one two")), (std::vector<std::pair<int, int>>{{0, 3}, {4, 3}}));
+    EXPECT_EQ(wordsOf(QStringLiteral("one two")), (std::vector<std::pair<int, int>>{{0, 3}, {4, 3}}));
+}
+
 TEST_F(EspeakData, AFasterRateGivesFewerSamplesAndASinkCanStop) {
     const QString text = QStringLiteral("This is a test of the text-to-speech engine.");
     const auto length = [&](int wordsPerMinute) {
@@ -98,68 +117,199 @@ TEST_F(EspeakData, VoicesAndAnUnknownOne) {
     EXPECT_FALSE(error.isEmpty());
 }
 
-// The engine plays through the audio output; where there is none it does not start and says why.
+// An audio output that plays only when the test says so: what the engine writes waits in a buffer until
+// play() takes it, as a sound card would take it at its own pace.
+struct BufferOutputState {
+    QByteArray queued;
+    qint64 played = 0;
+    qint64 capacity = 8192; // bytes the buffer takes
+    bool started = false;
+    bool suspended = false;
+    int starts = 0;
+    int polls = 0; // how often the engine asked how far it played (once a turn of its pump)
+    double volume = 1.0;
+
+    // Plays up to samples of what is queued, unless suspended.
+    void play(qint64 samples) {
+        if (!started || suspended) return;
+        const qint64 bytes = qMin<qint64>(samples * 2, queued.size());
+        queued.remove(0, bytes);
+        played += bytes / 2;
+    }
+};
+
+class BufferOutput : public SpeechAudioOutput {
+public:
+    explicit BufferOutput(std::shared_ptr<BufferOutputState> state) : m_state(std::move(state)) {}
+    bool Start() override {
+        m_state->queued.clear();
+        m_state->played = 0;
+        m_state->started = true;
+        m_state->suspended = false;
+        ++m_state->starts;
+        return true;
+    }
+    void Stop() override {
+        m_state->queued.clear();
+        m_state->started = false;
+    }
+    qint64 BytesFree() const override {
+        return m_state->started ? qMax<qint64>(0, m_state->capacity - m_state->queued.size()) : 0;
+    }
+    qint64 Write(const QByteArray& bytes) override {
+        const qint64 took = qMin<qint64>(bytes.size(), BytesFree());
+        m_state->queued.append(bytes.left(took));
+        return took;
+    }
+    qint64 PlayedSamples() const override {
+        ++m_state->polls;
+        return m_state->played;
+    }
+    bool Idle() const override { return m_state->started && !m_state->suspended && m_state->queued.isEmpty(); }
+    void Suspend() override { m_state->suspended = true; }
+    void Resume() override { m_state->suspended = false; }
+    void SetVolume(double volume) override { m_state->volume = volume; }
+
+private:
+    std::shared_ptr<BufferOutputState> m_state;
+};
+
+class EspeakEngine : public EspeakData {
+protected:
+    void SetUp() override {
+        EspeakData::SetUp();
+        if (IsSkipped()) return;
+        if (!QCoreApplication::instance()) application = std::make_unique<QCoreApplication>(argc, argv);
+        engine = std::make_unique<EspeakSpeechEngine>([this](int rate, QString*) {
+            sampleRate = rate;
+            return std::make_unique<BufferOutput>(output);
+        });
+        ASSERT_TRUE(engine->Initialize()) << engine->LastError().toStdString();
+        engine->OnWord = [this](int, int position, int) { positions.push_back(position); };
+        engine->OnStreamEnd = [this](int stream) { ends.push_back(stream); };
+    }
+    // Runs the engine's pump, the output playing a tenth of a second a turn, until done holds.
+    template <typename Predicate>
+    bool playUntil(Predicate done) {
+        QDeadlineTimer deadline(60000);
+        while (!done()) {
+            if (deadline.hasExpired()) return false;
+            output->play(sampleRate / 10);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return true;
+    }
+    // Lets the engine's pump turn n more times (the output playing, if it is not suspended).
+    void turns(int n) {
+        const int until = output->polls + n;
+        ASSERT_TRUE(playUntil([&] { return output->polls >= until; }));
+    }
+
+    int argc = 1;
+    char name[12] = "espeak_test";
+    char* argv[2] = {name, nullptr};
+    std::unique_ptr<QCoreApplication> application;
+    std::shared_ptr<BufferOutputState> output = std::make_shared<BufferOutputState>();
+    int sampleRate = 0;
+    std::unique_ptr<EspeakSpeechEngine> engine;
+    std::vector<int> positions;
+    std::vector<int> ends;
+};
+
+// Without an audio output the engine does not start, and says why.
 TEST_F(EspeakData, TheEngineStartsOnlyWithAnAudioOutput) {
     int argc = 1;
     char name[] = "espeak_test";
     char* argv[] = {name, nullptr};
     std::unique_ptr<QCoreApplication> application;
     if (!QCoreApplication::instance()) application = std::make_unique<QCoreApplication>(argc, argv);
-    EspeakSpeechEngine engine;
-    if (!engine.Initialize()) {
-        EXPECT_FALSE(engine.LastError().isEmpty());
-        EXPECT_EQ(engine.Speak(QStringLiteral("hello")), 0);
-        return;
-    }
-    // With an output: a short text reports its words and its end.
-    std::vector<int> positions;
-    bool ended = false;
-    engine.OnWord = [&](int, int position, int) { positions.push_back(position); };
-    engine.OnStreamEnd = [&](int) { ended = true; };
-    engine.SetVolume(0);
-    const int stream = engine.Speak(QStringLiteral("one two"));
-    ASSERT_GT(stream, 0);
-    QElapsedTimer clock;
-    clock.start();
-    while (!ended && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    EXPECT_TRUE(ended);
-    EXPECT_EQ(positions, (std::vector<int>{0, 4}));
+    EspeakSpeechEngine engine([](int, QString* error) -> std::unique_ptr<SpeechAudioOutput> {
+        *error = QStringLiteral("no audio output");
+        return nullptr;
+    });
+    EXPECT_FALSE(engine.Initialize());
+    EXPECT_EQ(engine.LastError(), QStringLiteral("no audio output"));
+    EXPECT_EQ(engine.Speak(QStringLiteral("hello")), 0);
+}
 
-    // Paused, no word comes; resumed, they go on; a purge ends the text and drops its other words.
-    const auto runFor = [](int milliseconds) {
-        QElapsedTimer wait;
-        wait.start();
-        while (wait.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+TEST_F(EspeakEngine, WordsAndTheEndComeAsPlaybackReachesThem) {
+    EXPECT_EQ(sampleRate, EspeakSynthesizer::SampleRate());
+    engine->SetVolume(40);
+    EXPECT_DOUBLE_EQ(output->volume, 0.4);
+    std::vector<int> starts;
+    engine->OnStreamStart = [&](int stream) { starts.push_back(stream); };
+    const int stream = engine->Speak(QStringLiteral("one two"));
+    ASSERT_GT(stream, 0);
+    EXPECT_TRUE(output->started);
+    ASSERT_TRUE(playUntil([&] { return !ends.empty(); }));
+    EXPECT_EQ(starts, std::vector<int>{stream});
+    EXPECT_EQ(positions, (std::vector<int>{0, 4}));
+    EXPECT_EQ(ends, std::vector<int>{stream});
+    EXPECT_GT(output->played, sampleRate / 4) << "the samples went to the output";
+}
+
+TEST_F(EspeakEngine, NoWordBeforeTheOutputPlaysIt) {
+    const int stream = engine->Speak(QStringLiteral("one two three"));
+    ASSERT_GT(stream, 0);
+    // The output is written but plays nothing: the first word may come (it starts at the first sample), the
+    // others not.
+    const auto idle = [&](int n) {
+        const int until = output->polls + n;
+        QDeadlineTimer deadline(60000);
+        while (output->polls < until && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     };
-    positions.clear();
-    std::vector<int> ends;
-    engine.OnStreamEnd = [&](int number) { ends.push_back(number); };
-    const int longer = engine.Speak(QStringLiteral("one two three four five six seven eight nine ten"));
-    clock.restart();
-    while (positions.empty() && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_FALSE(positions.empty());
-    engine.Pause();
-    runFor(100); // what the output still held
+    idle(30);
+    EXPECT_LE(positions.size(), 1u);
+    EXPECT_TRUE(ends.empty());
+    ASSERT_TRUE(playUntil([&] { return !ends.empty(); }));
+    EXPECT_EQ(positions, (std::vector<int>{0, 4, 8}));
+}
+
+TEST_F(EspeakEngine, PauseResumeAndPurge) {
+    const int longer = engine->Speak(QStringLiteral("one two three four five six seven eight nine ten"));
+    ASSERT_TRUE(playUntil([&] { return !positions.empty(); }));
+    // Paused, the output stops and no word comes, however long the pump runs.
+    engine->Pause();
+    EXPECT_TRUE(output->suspended);
+    turns(2); // what was due before the pause
     const std::size_t heard = positions.size();
-    runFor(700);
+    turns(40);
     EXPECT_EQ(positions.size(), heard);
-    engine.Resume();
-    clock.restart();
-    while (positions.size() == heard && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_GT(positions.size(), heard);
-    engine.Purge();
+    EXPECT_TRUE(ends.empty());
+    // Resumed, they go on.
+    engine->Resume();
+    EXPECT_FALSE(output->suspended);
+    ASSERT_TRUE(playUntil([&] { return positions.size() > heard; }));
+    // A purge ends the text at once, drops its other words and starts the output afresh.
+    const int startsBefore = output->starts;
+    engine->Purge();
+    EXPECT_EQ(output->starts, startsBefore + 1);
+    EXPECT_TRUE(output->queued.isEmpty());
     const std::size_t beforePurge = positions.size();
-    runFor(600);
+    ASSERT_TRUE(playUntil([&] { return !ends.empty(); }));
     EXPECT_EQ(ends, std::vector<int>{longer});
     EXPECT_EQ(positions.size(), beforePurge);
     EXPECT_LT(positions.size(), 10u);
-    // And the engine speaks on afterwards.
-    ended = false;
-    engine.OnStreamEnd = [&](int) { ended = true; };
-    ASSERT_GT(engine.Speak(QStringLiteral("again")), longer);
-    clock.restart();
-    while (!ended && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    EXPECT_TRUE(ended);
+    // And the engine speaks on afterwards, with no word of the dropped text among the new ones.
+    positions.clear();
+    const int again = engine->Speak(QStringLiteral("again and again"));
+    ASSERT_GT(again, longer);
+    ASSERT_TRUE(playUntil([&] { return ends.size() == 2; }));
+    EXPECT_EQ(ends, (std::vector<int>{longer, again}));
+    EXPECT_EQ(positions, (std::vector<int>{0, 6, 10}));
+}
+
+TEST_F(EspeakEngine, PausedBeforeSpeakingStartsSuspended) {
+    engine->Pause();
+    const int stream = engine->Speak(QStringLiteral("one two"));
+    ASSERT_GT(stream, 0);
+    EXPECT_TRUE(output->suspended);
+    turns(20);
+    EXPECT_EQ(output->played, 0);
+    EXPECT_TRUE(ends.empty());
+    engine->Resume();
+    ASSERT_TRUE(playUntil([&] { return !ends.empty(); }));
+    EXPECT_EQ(positions, (std::vector<int>{0, 4}));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 import { spawn, execFileSync } from "node:child_process";
 import fs from "node:fs";
 import http from "node:http";
+import { createRequire } from "node:module";
 import net from "node:net";
 import os from "node:os";
 import path from "node:path";
@@ -37,7 +38,18 @@ if (!fs.existsSync(server) || !fs.existsSync(hostProgram)) skip("no WrenfieldExt
 if (!fs.existsSync(path.join(extension, "manifest.json"))) skip("no unpacked page extension");
 if (!fs.existsSync(dictionaries) || !fs.readdirSync(dictionaries).some((f) => f.endsWith(".sg")))
   skip("no dictionaries in WRENFIELD_DICTIONARY_DIR");
-if (typeof WebSocket === "undefined") skip("this node has no WebSocket (run with --experimental-websocket)");
+// Node before 22 has no WebSocket of its own (20 with --experimental-websocket): npm's "ws" from the folder
+// WRENFIELD_NODE_MODULES (the test command installs it into the build tree) stands in.
+let WebSocketClient = globalThis.WebSocket;
+if (typeof WebSocketClient === "undefined" && process.env.WRENFIELD_NODE_MODULES) {
+  try {
+    WebSocketClient = createRequire(path.join(process.env.WRENFIELD_NODE_MODULES, "index.js"))("ws");
+  } catch (e) {
+    // reported below
+  }
+}
+if (typeof WebSocketClient === "undefined")
+  skip("this node has no WebSocket and npm's ws is not in WRENFIELD_NODE_MODULES (the test command installs it)");
 
 const root = fs.mkdtempSync(path.join(os.tmpdir(), "wrenfield-chromium-"));
 const runtime = path.join(root, "runtime");
@@ -122,7 +134,7 @@ await until("the server's socket", () => new Promise((resolve, reject) => {
   probe.on("error", reject);
 }), 300);
 async function evaluate(target, expression) {
-  const socket = new WebSocket(target.webSocketDebuggerUrl);
+  const socket = new WebSocketClient(target.webSocketDebuggerUrl);
   await new Promise((resolve, reject) => { socket.onopen = resolve; socket.onerror = reject; });
   const answer = new Promise((resolve) => {
     socket.onmessage = (event) => {

@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include <unistd.h>
 
 namespace wf::uninstall_window_test {
 using namespace wf::testing;
@@ -37,12 +36,6 @@ protected:
         InstalledSuiteFixture::SetUp();
         install();
     }
-    void TearDown() override {
-        if (!m_lockedFolder.isEmpty())
-            QFile::setPermissions(m_lockedFolder,
-                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        InstalledSuiteFixture::TearDown();
-    }
 
     // Packages of the browser and mail plug-ins, outside the installation.
     const QString m_sourcePackages = staged(QStringLiteral("packages"));
@@ -53,6 +46,10 @@ protected:
         environment.OfficeSuiteFolders = {};
         environment.Unopkg.TimeLimitMs = 10000;
         environment.ServerTimeLimitMs = 10000;
+        if (m_undeletable.size())
+            environment.DeleteFile = [this](const QString& file) {
+                return !m_undeletable.contains(file) && DeleteFileIfPresent(file);
+            };
         auto window = std::make_unique<TfrmMainDeinstall>(environment);
         window->Ask = [this](const QString& text, int kind) {
             m_questions.append(QStringLiteral("%1:%2").arg(kind).arg(text));
@@ -89,7 +86,9 @@ protected:
 
     QStringList m_questions;
     int m_answer = 7;
-    QString m_lockedFolder;
+    // Files whose deletion fails (as it does in a folder without write permission, which does not stop the
+    // administrator).
+    QStringList m_undeletable;
 };
 
 bool present(const QString& path) {
@@ -213,12 +212,9 @@ TEST_F(UninstallWindowTest, TheUsersDictionariesGoOnlyWhenAskedAndOnlyFromTheDat
 }
 
 TEST_F(UninstallWindowTest, FilesThatCannotBeDeletedAreListedAndTheRestStillRuns) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the administrator may delete in a folder without write permission";
-    const QString locked = root() + QStringLiteral("/share/wrenfield");
-    m_lockedFolder = locked;
-    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const QString stuck = root() + QStringLiteral("/share/wrenfield/eng1.so");
+    m_undeletable = {stuck};
     auto window = uninstall();
-    const QString stuck = locked + QStringLiteral("/eng1.so");
     EXPECT_EQ(window->Result().Failures, QStringList{stuck});
     EXPECT_EQ(window->lblKoniec->text(), text(257) + QStringLiteral("\n\n") + text(258));
     EXPECT_TRUE(window->memPliki->isVisible());

@@ -6,10 +6,11 @@
 //
 // cases: every line of FILE.tsv (tab-separated; "#" lines and empty lines are notes) is
 //   mark  options  case  input  contains  lacks
-// mark "ok" (must pass) or "pending" (a known fault: a failure is a note, a pass asks for the mark to be
-// flipped); options "-" or "Name=value,Name=value" (the --set options of the run; cases of the same
+// mark "ok" (must pass) or "pending" (a known fault: a failure is a note; a pass fails the run until the mark
+// is flipped to "ok"); options "-" or "Name=value,Name=value" (the --set options of the run; cases of the same
 // options share one run); case "exact" or "any" (letter case ignored); contains and lacks "-" or fragments
-// separated by " | ". A fragment "re:..." is a regular expression, "once:..." must occur exactly once.
+// separated by " | ". A fragment "re:..." is a regular expression, "once:..." must occur exactly once. An
+// empty translation fails every case (a case that only lists what must be absent would pass it).
 //
 // leaks: every line of SENTENCES.txt (or the first column of a .tsv) is translated; the output of each must
 // be non-empty and free of the engine's pseudo-words (a homograph number glued to a word after a small
@@ -123,6 +124,7 @@ int occurrences(const QString& output, const QString& fragment, bool anyCase) {
 // The faults of one output against one case; empty when it passes.
 QStringList checkCase(const QString& output, const QStringList& contains, const QStringList& lacks, bool anyCase) {
     QStringList faults;
+    if (output.trimmed().isEmpty()) faults << QStringLiteral("(empty)");
     for (const QString& fragment : contains) {
         const int n = occurrences(output, fragment, anyCase);
         if (fragment.startsWith(u"once:") ? n != 1 : n == 0)
@@ -181,7 +183,7 @@ int runCases(const Run& run, const QString& path) {
                 ++passed;
             } else if (faults.isEmpty()) {
                 ++pendingPassed;
-                say(QStringLiteral("NOTE pending case passes now, mark it ok: ") + where);
+                say(QStringLiteral("FAIL pending case passes now, mark it ok: ") + where);
             } else if (c.pending) {
                 ++pendingFailed;
                 say(QStringLiteral("NOTE pending: ") + where + u"  ("_s + faults.join(u"; "_s) + u')');
@@ -196,7 +198,7 @@ int runCases(const Run& run, const QString& path) {
             .arg(failed)
             .arg(pendingFailed)
             .arg(pendingPassed));
-    return failed == 0 ? 0 : 1;
+    return failed == 0 && pendingPassed == 0 ? 0 : 1;
 }
 
 // The leaks of one output: pseudo-word texts, braces other than a kept name, stray blanks (doubled, before

@@ -193,12 +193,19 @@ TEST_F(TabDictionaryTest, WordTypedKeyByKeyIsLookedUpOnceAfterTheLastKey) {
     TfraTranslationWindow& frame = tab();
     frame.SetDictionaryPanel(1);
     dictionary.Shown.clear();
+    // The wait after a key is the panel's timer (300 ms, once); the test runs its time-out itself, so the
+    // speed of the machine cannot make it fire between two keys.
+    ASSERT_EQ(frame.tmrSlownik->interval(), 300);
+    ASSERT_TRUE(frame.tmrSlownik->isSingleShot());
     for (const QChar letter : u"house"_s) {
+        // The wait of the key before is over without having run out: only the new key may start it again.
+        frame.tmrSlownik->stop();
         QTest::keyClicks(frame.edtSlownik, QString(letter));
-        QTest::qWait(100);
+        EXPECT_TRUE(frame.tmrSlownik->isActive()) << "every key starts the wait again";
+        EXPECT_TRUE(dictionary.Shown.isEmpty()) << "no lookup while typing goes on";
     }
-    EXPECT_TRUE(dictionary.Shown.isEmpty()) << "no lookup while typing goes on";
-    QTest::qWait(450);
+    frame.tmrSlownik->stop();
+    ASSERT_TRUE(QMetaObject::invokeMethod(frame.tmrSlownik, "timeout")); // the wait runs out
     EXPECT_EQ(dictionary.Shown, QStringList{u"house"_s});
     EXPECT_EQ(frame.redTransSlownik->toPlainText(), u"house\nHaus"_s);
     EXPECT_EQ(frame.PanelHiddenRanges, (QList<QPair<int, int>>{{0, 1}}));

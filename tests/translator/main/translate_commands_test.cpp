@@ -625,7 +625,7 @@ TEST_F(TranslateCommandsTest, TheDirectionQuestionCanCancelTheRun) {
     TransSettings->CheckTextDirection = true;
     setSource(u"Der Mann und die Frau sind in dem Haus, und das ist nicht mit der Frau, aber die Kinder sind "
               "mit dem Mann und der Frau in dem Haus, und das ist so, und die Frau ist nicht hier."_s);
-    if (tab().DetectEditorLanguage(0) != LanguageGerman) GTEST_SKIP() << "the text is not taken for German";
+    ASSERT_EQ(tab().DetectEditorLanguage(0), LanguageGerman) << "the text is taken for German";
     recordRuns();
     answer({AskResultCancel});
     window().actTlumaczExecute();

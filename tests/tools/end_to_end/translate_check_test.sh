@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The table checker's own verdicts, over a stand-in translate tool: a case that only lists what must be
+# absent fails on an empty translation, a pending case that passes fails the run until its mark goes, a
+# pending case that still fails is a note.
+#
+#   translate_check_test.sh TRANSLATE_CHECK
+set -euo pipefail
+checker="$1"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The stand-in translates one sentence and gives an empty line for every other.
+cat >"$work/translate" <<'TOOL'
+#!/usr/bin/env bash
+input="${!#}"
+while IFS= read -r line; do
+  if [ "$line" = "The house is small." ]; then echo "Das Haus ist klein."; else echo ""; fi
+done <"$input"
+TOOL
+chmod +x "$work/translate"
+
+failures=0
+# expect NAME STATUS TEXT TABLE-LINE...: the checker over a table of these lines exits with STATUS and says TEXT.
+expect() {
+  local name="$1" expected="$2" text="$3"
+  shift 3
+  printf '%s\n' "$@" >"$work/$name.tsv"
+  local status=0
+  "$checker" --tool "$work/translate" --data "$work" --pair en-de cases "$work/$name.tsv" >"$work/$name.out" 2>&1 ||
+    status=$?
+  if [ "$status" -ne "$expected" ] || ! grep -qF -- "$text" "$work/$name.out"; then
+    echo "FAILED: $name: exit status $status (expected $expected), output:"
+    cat "$work/$name.out"
+    failures=$((failures + 1))
+  fi
+}
+
+tab=$'\t'
+expect passing 0 "1 passed, 0 failed" "ok${tab}-${tab}exact${tab}The house is small.${tab}Haus${tab}house"
+expect empty 1 "(empty)" "ok${tab}-${tab}exact${tab}Nothing comes out.${tab}-${tab}house"
+expect pending-passes 1 "FAIL pending case passes now, mark it ok" \
+  "pending${tab}-${tab}exact${tab}The house is small.${tab}Haus${tab}-"
+expect pending-fails 0 "NOTE pending" "pending${tab}-${tab}exact${tab}The house is small.${tab}Hund${tab}-"
+if ((failures)); then
+  exit 1
+fi
+echo "The checker's verdicts are right."
