@@ -5,7 +5,8 @@
 // the building of translations, and the early token repairs (capitals, abbreviations, reflexive persons,
 // number-unit compounds, loose fixed phrases, contracted "'s" and "'d").
 //
-// The passes live in the stage folders beside this header, in the order a sentence meets them: tokens/
+// The passes live in topic folders beside this header (a folder holds the passes of one topic; steps of
+// several folders alternate in the step table, which alone gives the order): tokens/
 // (token repairs and homographs), groups/ (noun groups and agreement), marking/ (names, time groups,
 // clause boundaries, infinitive and object kinds), readings/ (that, quantifiers, like/left/one, ambiguous
 // forms), verbs/ (chains, tenses, participles, -ing forms, passives, conditionals, phrasal verbs),

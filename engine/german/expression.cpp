@@ -10,6 +10,7 @@
 #include "foundation/settings/trans_settings.h"
 
 #include <array>
+#include <optional>
 
 namespace wf {
 
@@ -237,21 +238,21 @@ int TExpressionDe::FindClauseVerbComplement(int i, const TWordClassSet& classes,
     for (int j = first; j <= last && r < 0; ++j)
         if (WordClassInSet(j, classes)) r = j;
     if (r < 0) return -1;
-    int wanted = -1;
+    std::optional<TFeature> wanted;
     if (BaseFormInList(r, u"<scheinen><erscheinen>"_tags))
         wanted = FeatGermanVerbReading151;
-    else if (WordHasFeature(r, FeatGermanModal))
-        wanted = modal ? FeatGermanModalInfinitive : -1;
-    else if (WordHasFeature(r, FeatPerfOper))
+    else if (WordHasFeature(r, FeatGermanModal)) {
+        if (modal) wanted = FeatGermanModalInfinitive;
+    } else if (WordHasFeature(r, FeatPerfOper))
         wanted = FeatPerfTense;
-    if (wanted < 0) return r;
+    if (!wanted) return r;
     const int from = start >= first && start <= last ? start : first;
-    const auto scan = [&](int feature) {
+    const auto scan = [&](TFeature feature) {
         for (int j = from; j <= last; ++j)
-            if (WordHasFeature(j, feature) && !WordHasFeature(j, FeatClauseEndWord)) return j;
+            if (WordHasFeature(j, feature) && !WordHasFeature(j, FeatClauseEndOrUmInfinitive)) return j;
         return -1;
     };
-    if (const int j = scan(wanted); j >= 0) r = j;
+    if (const int j = scan(*wanted); j >= 0) r = j;
     if (wanted == FeatGermanModalInfinitive && WordHasFeature(r, FeatPerfOper))
         if (const int j = scan(FeatPerfTense); j >= 0) r = j;
     return r;
@@ -262,7 +263,7 @@ int TExpressionDe::FindClauseSubjectDe(int i, bool kindSevenOnly, bool carry) {
     while (IsValidIndex(i)) {
         int first = -1, last = -1;
         GetClauseBounds(i, first, last);
-        if (carry && WordHasFeature(first, FeatClauseLink)) {
+        if (carry && WordHasFeature(first, FeatClauseLinkOrAdverbMove)) {
             i = first - 1;
             continue;
         }

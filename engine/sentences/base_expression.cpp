@@ -268,7 +268,7 @@ QString TBaseExpression::dumpWord(int i) {
     QString text;
     if (i == 0)
         text += QStringLiteral("  ||  ");
-    else if (word->HasFeature(FeatFirstWord))
+    else if (word->HasFeature(FeatClauseStart))
         text += QStringLiteral("  |  ");
     TBaseExprGroup* group = word->GetGroup();
     const bool real = words->IsRealGroup(group);

@@ -391,7 +391,7 @@ void TExpressionDe::MoveDayAdverbsToClauseEnd() {
         // es hier ein Restaurant" is there a restaurant here), but not across a phrase with a preposition.
         const bool nowOrPlace = WordInList(i, u"<jetzt><hier><dort>"_tags, true);
         // (Asked only where it counts: with "jetzt", "hier" or "dort".)
-        const bool esGibt = nowOrPlace && (WordHasFeature(i - 1, german::FeatEsGibt) ||
+        const bool esGibt = nowOrPlace && (WordHasFeature(i - 1, FeatEsGibt) ||
                                            WordInList(i - 1, u"<gibt es><gab es><es gibt><es gab>"_tags, true));
         // Also the time adverbs the dictionary reads as one token: "heute Abend" tonight, "jeden Tag" every
         // day, "jeden Sonntag" every Sunday.
@@ -685,7 +685,7 @@ void TExpressionDe::InvertGibtEsQuestions() {
     TExprWordsDe* words = GetWords();
     if (SentenceEndContains(u"?"_s) && words->GetCount() > 0) {
         const QString text = LowerText(words->GetWord(0)->Text, LanguageGerman);
-        if (text == u"gibt es"_s || text == u"gab es"_s || WordHasFeature(0, german::FeatEsGibt))
+        if (text == u"gibt es"_s || text == u"gab es"_s || WordHasFeature(0, FeatEsGibt))
             words->GetWord(0)->AddFeature(FeatNeedsInversion);
     }
 }

@@ -27,7 +27,6 @@ using namespace german;
 namespace {
 
 // A word whose capital letter the tokeniser left open (the lower-case form may be meant).
-constexpr int FeatCapitalOpen = 4;
 // Entry options 1 and 6: a nominalised verb form; option 6 alone marks it for the English article.
 constexpr quint32 EntryOptionsNominalizedVerb = 66;
 constexpr int ClassPersonalSie = 232;
@@ -205,7 +204,7 @@ void TExpressionDe::ResolveCapitalization() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
         const QString before = words->GetBeforeAfter(i).GetBefore();
-        if (!word->SentenceStart && !isDoubleQuoteEnd(before) && !WordHasFeature(i - 1, FeatGermanNoNounAfter) &&
+        if (!word->SentenceStart && !isDoubleQuoteEnd(before) && !WordHasFeature(i - 1, FeatWithDotOrNoNounAfter) &&
             !WordIs(i - 1, u"-"_s)) {
             // The polite possessive in any form before its noun ("Ihre Bestellung", "Ihren Ausweis").
             if (word->Text == u"Ihr"_s ||
@@ -259,7 +258,7 @@ void TExpressionDe::ResolveCapitalization() {
                 if (!word->SentenceStart) word->CapitalizedMark = 1;
             }
         }
-        if (word->CapitalizedMark && WordHasFeature(i - 1, FeatGermanNoNounAfter))
+        if (word->CapitalizedMark && WordHasFeature(i - 1, FeatWithDotOrNoNounAfter))
             word->AddFeature(FeatClauseStart);
     }
 }

@@ -325,16 +325,16 @@ TEST(EnglishTokenRepairs, CapitalsAndAbbreviations) {
     {
         const QString out = afterStep(u"FixEarlyCapitalsAndAbbreviations", {{u"table"_s, 4, CatUndecided, {}},
                                           {u"5"_s, 80, CatNumeral, [](TBaseExprWord& w) {
-                                               w.AddFeature(FeatNumberLike);
+                                               w.AddFeature(FeatNumberLikeOrNoArticleDecision);
                                            }}});
         EXPECT_EQ(out, u"table 5"_s);
         testing::EnglishPair en;
         testing::SentenceBuilder b(en.list());
         b.word(u"table"_s, 4, CatUndecided).set([](TBaseExprWord& w) { w.BaseForm = u"table"_s; });
-        b.word(u"5"_s, 80, CatNumeral).features({FeatNumberLike});
+        b.word(u"5"_s, 80, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
         testing::runEnglishStep(b, u"FixEarlyCapitalsAndAbbreviations");
         EXPECT_TRUE(b.words()->WordAt(1)->HasFeature(FeatNumberOfItem));
-        EXPECT_TRUE(b.words()->WordAt(1)->HasFeature(FeatNumberedItem));
+        EXPECT_TRUE(b.words()->WordAt(1)->HasFeature(FeatNamePartOrKeptInPlace));
         EXPECT_TRUE(b.words()->WordAt(0)->HasFeature(FeatConditionPrep));
         EXPECT_EQ(b.words()->WordAt(0)->WordClass, 1);
     }
@@ -366,7 +366,7 @@ TEST(EnglishTokenRepairs, NumberUnitCompounds) {
         testing::runEnglishStep(b, u"JoinNumberUnitCompounds");
         EXPECT_FALSE(b.words()->WordAt(1)->ProducesOutput);
         EXPECT_EQ(b.words()->WordAt(2)->WordClass, 22);
-        EXPECT_TRUE(b.words()->WordAt(2)->HasFeature(FeatPolishCompound));
+        EXPECT_TRUE(b.words()->WordAt(2)->HasFeature(FeatKeepsHyphenOrNoModifierCase));
     }
     // German: "5-day": "tägig", the hyphen written.
     {

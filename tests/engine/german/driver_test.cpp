@@ -252,7 +252,7 @@ TEST(GermanDump, SentenceWithGroupsAndNestedSentence) {
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"Die"_s, 210, CatDeterminer)
             .word(u"Frau"_s, 12, CatNoun)
-            .features({198})
+            .features({FeatGroupHead})
             .word(u"liest"_s, 105, CatVerb)
             .set([](TBaseExprWord& w) {
                 w.PersonNumber = 3;
@@ -262,11 +262,11 @@ TEST(GermanDump, SentenceWithGroupsAndNestedSentence) {
                 w.Negation1 = 0;
             })
             .word(u"heute"_s, 250, CatAdverb)
-            .features({131})
+            .features({FeatGermanAdverbialUse})
             .word(u"sie"_s, 231, CatPronoun)
             .set([](TBaseExprWord& w) { w.BaseForm = u"sie554"_s; })
             .word(u"%1"_s, 250, CatAdverb)
-            .features({59})
+            .features({FeatClauseStart})
             .group(0, 1, GroupTypeNoun, KindSubject)
             .group(2, 2, GroupTypeVerb, 38);
     });

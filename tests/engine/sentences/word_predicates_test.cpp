@@ -169,7 +169,7 @@ TEST(WordPredicates, SearchesRunningOffTheSentence) {
         {"FindWordClassInSet",
          [&](bool back) { return s.FindWordClassInSet(back ? 9 : 0, WordClassSetOf({200}), back, false); }},
         {"FindWordWithFeatures",
-         [&](bool back) { return s.FindWordWithFeatures(back ? 9 : 0, FeatureSetOf({FeatOrdinal}), back); }},
+         [&](bool back) { return s.FindWordWithFeatures(back ? 9 : 0, FeatureSetOf({FeatOrdinalOrDotMoved}), back); }},
         {"SkipCategories",
          [&](bool back) { return s.SkipCategories(back ? 9 : 0, TCategorySet().set(), back); }},
         {"SkipWordClasses",
@@ -296,15 +296,15 @@ TEST(WordPredicates, SetsLeaveOutValuesBeyondTheirRange) {
     EXPECT_FALSE(s.GroupKindInSet(1, TGroupKindSet().set()));
     EXPECT_TRUE(s.GroupKindIs(1, 70));
     // Flags are 64 bits wide.
-    group.IncludeFlag(60);
-    EXPECT_TRUE(s.GroupHasFlag(1, 60));
-    EXPECT_TRUE(s.GroupHasFlags(1, GroupFlagSetOf({60})));
-    EXPECT_TRUE(s.GroupIndexHasFlags(0, GroupFlagSetOf({60})));
+    group.IncludeFlag(GroupFlagFromCode(60));
+    EXPECT_TRUE(s.GroupHasFlag(1, GroupFlagFromCode(60)));
+    EXPECT_TRUE(s.GroupHasFlags(1, GroupFlagSetOf({GroupFlagFromCode(60)})));
+    EXPECT_TRUE(s.GroupIndexHasFlags(0, GroupFlagSetOf({GroupFlagFromCode(60)})));
     EXPECT_FALSE(s.GroupIndexHasFlags(5, {}));
     EXPECT_FALSE(s.GroupIndexHasFlags(-1, {}));
-    EXPECT_FALSE(s.GroupHasFlag(1, 64));
-    EXPECT_FALSE(s.WordHasFeature(1, 256));
-    EXPECT_FALSE(s.WordHasFeature(1, -1));
+    EXPECT_FALSE(s.GroupHasFlag(1, GroupFlagFromCode(64)));
+    EXPECT_FALSE(s.WordHasFeature(1, FeatureFromCode(256)));
+    EXPECT_FALSE(s.WordHasFeature(1, FeatureFromCode(-1)));
 }
 
 TEST(WordPredicates, PersonNumberDigits) {

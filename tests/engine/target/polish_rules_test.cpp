@@ -45,7 +45,7 @@ TEST(PolishRules, PrepositionalAdjectiveGoesBehindItsNoun) {
     struct Row {
         const char* name;
         std::vector<RuleWord> words;
-        std::vector<int> flags;
+        std::vector<TGroupFlag> flags;
         QString expected;
     };
     const std::vector<Row> rows = {
@@ -62,7 +62,7 @@ TEST(PolishRules, PrepositionalAdjectiveGoesBehindItsNoun) {
          {43},
          u"Z drewna|stół"_s},
         {"feature 135 blocks it",
-         {{u"Wooden"_s, u"Z drewna"_s, CatAdjective, {FeatProperNamePart}}, {u"table"_s, u"stół"_s, CatNoun}},
+         {{u"Wooden"_s, u"Z drewna"_s, CatAdjective, {FeatNamePartOrKeptInPlace}}, {u"table"_s, u"stół"_s, CatNoun}},
          {},
          u"Z drewna|stół"_s},
     };

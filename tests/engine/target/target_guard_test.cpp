@@ -182,7 +182,7 @@ TEST(TargetRulesGuard, RandomSentencesKeepTheWordListWhole) {
     const int categories[] = {CatNoun,        CatVerb,       CatAdjective, CatAdverb, CatPronoun,
                               CatConjunction, CatDeterminer, CatNumeral,   CatNone};
     const int features[] = {FeatQuestionVerb, FeatQuestionWord, FeatMovedByRule, FeatGroupHead,
-                            FeatFrenchCe,     FeatSplitPart,    FeatNumberLike,  FeatConditionPrep};
+                            FeatFrenchCe,     FeatSplitPart,    FeatNumberLikeOrNoArticleDecision,  FeatConditionPrep};
     std::mt19937 random(36);
     const auto pick = [&](int n) { return int(random() % unsigned(n)); };
     for (int round = 0; round < 300; ++round) {

@@ -302,7 +302,7 @@ TEST(MeaningCollection, TiersAndPairing) {
     struct Case {
         QString name;
         QStringList flags;
-        std::vector<int> features;
+        std::vector<TFeature> features;
         bool collectAll;
         bool tierComplete;
         QStringList expected;
@@ -328,7 +328,7 @@ TEST(MeaningCollection, TiersAndPairing) {
                   [](TSettingsSnapshot& s) { s.ChosenTopicCodes.set(5); });
         f.builder.word(u"x"_s, 1, CatNoun);
         TBaseExprWord& w = f.word();
-        for (int bit : c.features)
+        for (TFeature bit : c.features)
             w.AddFeature(bit);
         f.reading(w, u"x_#"_s + nounCode(LanguageEnglish) + u" a, b, c"_s);
         flagMeanings(w, c.flags);
@@ -738,7 +738,7 @@ TEST(TranslationLists, PolishAndRussianEdits) {
     const QString polishVerb = verbCode(LanguagePolish);
     struct Case {
         int source;
-        std::vector<int> features;
+        std::vector<TFeature> features;
         bool reflexiveOption;
         QStringList lines;
         QStringList expected;
@@ -762,7 +762,7 @@ TEST(TranslationLists, PolishAndRussianEdits) {
         SentenceBuilder builder(list);
         builder.word(u"x"_s);
         TBaseExprWord& w = *builder.words()->GetWord(0);
-        for (int bit : c.features)
+        for (TFeature bit : c.features)
             w.AddFeature(bit);
         if (c.reflexiveOption) w.IncludeEntryOption(25);
         QStringList lines = c.lines;

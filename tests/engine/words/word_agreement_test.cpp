@@ -40,8 +40,8 @@ struct Fixture {
 TEST(RelatedWords, FlagChainsAndRepeatedSearch) {
     struct Case {
         const char* name;
-        std::initializer_list<int> flags;
-        std::initializer_list<int> features;
+        std::initializer_list<TGroupFlag> flags;
+        std::initializer_list<TFeature> features;
         TRelatedWords expected; // gender, number, case, person, verb form
     };
     const Case cases[] = {
@@ -68,7 +68,7 @@ TEST(RelatedWords, FlagChainsAndRepeatedSearch) {
         f.builder.group(0, 1, GroupTypeNoun)
             .group(2, 2, GroupTypeNoun, 0, c.flags)
             .group(3, 3, GroupTypeVerb);
-        for (int feature : c.features)
+        for (TFeature feature : c.features)
             f.word(2).AddFeature(feature);
         const TRelatedWords r = FindRelatedWords(f.words(), 2);
         EXPECT_EQ(r.Gender, c.expected.Gender) << c.name;
@@ -107,7 +107,7 @@ TEST(RelatedWords, ChainedGroupStart) {
             .word(u"men"_s, 1, CatNoun)
             .word(u"children"_s, 1, CatNoun);
         f.builder.group(0, 1, GroupTypeNoun)
-            .group(2, 2, GroupTypeNoun, 0, {18})
+            .group(2, 2, GroupTypeNoun, 0, {GFlagChainContinuesLater})
             .group(3, 3, GroupTypeVerb)
             .group(4, 4, GroupTypeNoun, 0, c.laterFlags)
             .group(5, 5, GroupTypeNoun);
@@ -130,7 +130,7 @@ TEST(AgreementSubject, ClauseSubjectEarlierClauseAndForwardSearch) {
     };
     for (const Case& c :
          {Case{"own clause", 2, {}, 1}, Case{"next clause on its own", 5, {}, -1},
-          Case{"shared subject", 5, {FeatSharedSubject}, 1}, Case{"clause link", 5, {FeatClauseLink}, 1}}) {
+          Case{"shared subject", 5, {FeatSharedSubject}, 1}, Case{"clause link", 5, {FeatClauseLinkOrAdverbMove}, 1}}) {
         Fixture f;
         f.builder.word(u"the"_s, 116, CatDeterminer)
             .features({FeatClauseStart})
@@ -172,7 +172,7 @@ TEST(GatherWordGrammar, SubjectAndRelatedWordValues) {
         .word(u"tired"_s, 20, CatAdjective);
     f.builder.group(0, 1, GroupTypeNoun, KindSubject)
         .group(2, 2, GroupTypeVerb)
-        .group(3, 3, GroupTypeNoun, 0, {GFlagChainBack});
+        .group(3, 3, GroupTypeNoun, 0, {GFlagPredicativeCoordinatedOrChainBack});
     TBaseExprGroup& subject = f.groupOf(0);
     subject.TargetGender = 2;
     subject.TargetNumber = 1;
@@ -194,7 +194,7 @@ TEST(GatherWordGrammar, SubjectAndRelatedWordValues) {
     // Flag 12: a singular subject counts as plural; flag 39 then makes the person-number plural.
     subject.IncludeFlag(GFlagSubjectCountsPlural);
     f.word(2).PersonNumber = 3;
-    f.word(2).AddFeature(FeatPersonFromSubjectNumber);
+    f.word(2).AddFeature(FeatPersonFromSubjectOrRelativeVerb);
     EXPECT_EQ(GatherWordGrammar(f.words(), 2, nullptr).SubjectNumber, 2);
     EXPECT_EQ(GatherWordGrammar(f.words(), 2, nullptr).PersonNumber, 3); // flag 12 keeps it
     subject.ExcludeFlag(GFlagSubjectCountsPlural);
@@ -417,7 +417,7 @@ TEST(OtherTargetLines, CodesAndReplacements) {
         int target;
         QString lines;
         int number;
-        std::initializer_list<int> features;
+        std::initializer_list<TFeature> features;
         QString expected;
     };
     const Case cases[] = {
@@ -484,7 +484,7 @@ TEST(OtherTargetLines, CodesAndReplacements) {
     for (const Case& c : cases) {
         Fixture f(c.source, c.target);
         f.builder.word(u"x"_s, 100, CatVerb);
-        for (int feature : c.features)
+        for (TFeature feature : c.features)
             f.word(0).AddFeature(feature);
         TWordGrammar g;
         g.Number = c.number;

@@ -772,7 +772,7 @@ TEST(WordLookup, ApplyFindOptionsTakesTheDerivedWordsResults) {
     EXPECT_EQ(word->DerivedText4, u"kind"_s);
     EXPECT_EQ(word->Meanings.GetItem(0).Gender, 2);
     EXPECT_EQ(word->DerivedValue, 2);
-    EXPECT_TRUE(word->HasFeature(21));
+    EXPECT_TRUE(word->HasFeature(FeatSecondPersonPast));
     EXPECT_EQ(word->EntryOptions, 1u << 12);
     EXPECT_EQ(word->DerivedText1, u"before"_s);
     EXPECT_EQ(word->DerivedText2, u"after"_s);
@@ -920,7 +920,7 @@ TEST(WordLookup, FindSubentryByVerbFeatures) {
     EXPECT_EQ(word->FindSubentry(0, false, 0, 0), 1);
     // With feature 83 and no "*C"/"*T" subentry, the relaxed search takes the plain one.
     setSubentries(*word, {{u"4"_s, u"*r"_s, true}, {u"4"_s, QString(), false}});
-    word->AddFeature(83);
+    word->AddFeature(FeatMarkedCOrTSubentry);
     EXPECT_EQ(word->FindSubentry(0, false, 0, 0), -1);
     EXPECT_EQ(word->FindSubentry(0, true, 0, 0), 1);
     // A noun word takes the first noun subentry; out of range -1.

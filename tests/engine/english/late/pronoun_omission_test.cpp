@@ -76,7 +76,7 @@ TEST(EnglishPronounOmission, FrenchOnBeforeDayAndMonth) {
     EnglishText text(TargetFrench);
     Sentence t(text,
                {{u"on", 0, CatPreposition},
-                {u"5", 80, CatNumeral, [](TExprWordEn& w) { w.AddFeature(FeatNumberLike); }},
+                {u"5", 80, CatNumeral, [](TExprWordEn& w) { w.AddFeature(FeatNumberLikeOrNoArticleDecision); }},
                 {u"May", 1, CatNoun, [](TExprWordEn& w) { w.AddFeature(FeatMonthName); }}},
                {});
     t.s->SetFrenchArticles();
@@ -85,7 +85,7 @@ TEST(EnglishPronounOmission, FrenchOnBeforeDayAndMonth) {
     EnglishText german(TargetGerman);
     Sentence g(german,
                {{u"on", 0, CatPreposition},
-                {u"5", 80, CatNumeral, [](TExprWordEn& w) { w.AddFeature(FeatNumberLike); }},
+                {u"5", 80, CatNumeral, [](TExprWordEn& w) { w.AddFeature(FeatNumberLikeOrNoArticleDecision); }},
                 {u"May", 1, CatNoun, [](TExprWordEn& w) { w.AddFeature(FeatMonthName); }}},
                {});
     g.s->SetFrenchArticles();

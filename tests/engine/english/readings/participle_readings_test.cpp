@@ -32,10 +32,10 @@ std::function<void(TExprWordEn&)> readings(std::initializer_list<int> classes,
         if (more) more(w);
     };
 }
-std::function<void(TExprWordEn&)> features(std::initializer_list<int> bits) {
-    const std::vector<int> list(bits);
+std::function<void(TExprWordEn&)> features(std::initializer_list<TFeature> bits) {
+    const std::vector<TFeature> list(bits);
     return [list](TExprWordEn& w) {
-        for (int b : list)
+        for (TFeature b : list)
             w.AddFeature(b);
     };
 }
@@ -97,10 +97,10 @@ TEST(EnglishParticipleReadings, VerbOrAdjective) {
         {"the participle closing a passive chain stays a verb",
          {{u"the", 116, CatDeterminer},
           {u"door", 1, CatNoun},
-          {u"was", 52, CatVerb, features({50})},
+          {u"was", 52, CatVerb, features({FeatBeOfPassiveOrChainTail})},
           {u"closed", 53, CatVerb, readings({21, 53}, [](TExprWordEn& w) {
                w.Voice = 2;
-               w.AddFeature(44);
+               w.AddFeature(FeatPassiveParticiple);
            })}},
          3, CatVerb, 53},
         {"the same word not passive is the adjective",
@@ -118,7 +118,7 @@ TEST(EnglishParticipleReadings, VerbOrAdjective) {
          2, CatAdjective, 21},
         {"a form already decided stays a verb",
          {{u"the", 116, CatDeterminer},
-          {u"written", 53, CatVerb, readings({21, 53}, features({16}))},
+          {u"written", 53, CatVerb, readings({21, 53}, features({FeatFormDecidedOrSayingVerb}))},
           {u"word", 1, CatNoun}},
          1, CatVerb, 53},
         {"a verbal -ed use stays a verb",
@@ -128,11 +128,11 @@ TEST(EnglishParticipleReadings, VerbOrAdjective) {
          1, CatVerb, 53},
         {"advanced with a rendering set by a rule stays a verb",
          {{u"an", 116, CatDeterminer},
-          {u"advanced", 53, CatVerb, readings({21, 53}, features({200}))},
+          {u"advanced", 53, CatVerb, readings({21, 53}, features({FeatTranslationSetByRule}))},
           {u"course", 1, CatNoun}},
          1, CatVerb, 53},
         {"after having",
-         {{u"having", 41, CatVerb}, {u"finished", 53, CatVerb, readings({21, 53}, features({41}))}},
+         {{u"having", 41, CatVerb}, {u"finished", 53, CatVerb, readings({21, 53}, features({FeatHavingParticipleOrIngReading}))}},
          1, CatVerb, 53},
         {"no participle reading: the adjective",
          {{u"the", 116, CatDeterminer}, {u"open", 21, CatAdjective, readings({31, 21})}, {u"door", 1, CatNoun}},
@@ -162,7 +162,7 @@ TEST(EnglishParticipleReadings, IngForms) {
           {u"is", 32, CatVerb},
           {u"boring", 41, CatVerb, readings({21, 41}, [](TExprWordEn& w) {
                w.CategoryMark2 = 1;
-               w.AddFeature(43);
+               w.AddFeature(FeatProgressive);
            })}},
          2, CatVerb, 41},
         {"nominal use: the noun",
@@ -209,13 +209,13 @@ std::function<void(TExprWordEn&)> chainHead(int tense, int aspect) {
         w.BaseForm = u"be"_s;
         w.FormCode = tense;
         w.Aspect = aspect;
-        w.AddFeature(50);
+        w.AddFeature(FeatBeOfPassiveOrChainTail);
     };
 }
 std::function<void(TExprWordEn&)> believed(int voice) {
     return [voice](TExprWordEn& w) {
         w.Voice = voice;
-        w.AddFeature(44);
+        w.AddFeature(FeatPassiveParticiple);
     };
 }
 std::function<void(TExprWordEn&)> infinitive() {
@@ -241,7 +241,7 @@ TEST(EnglishBelievedParenthesis, PolishParenthesis) {
     EXPECT_EQ(t.word(1)->ProducesOutput, 0);
     EXPECT_EQ(t.word(4)->TargetFormCode, MapCaseCodePolishEnglish(2, 4));
     EXPECT_NE(t.word(4)->TargetFormCode, 0);
-    EXPECT_TRUE(t.word(4)->HasFeature(204));
+    EXPECT_TRUE(t.word(4)->HasFeature(FeatClauseTense2OrTenseTaken));
 
     // ", believed to be": no passive, but the comma and the infinitive
     Sentence comma(polish,
@@ -257,7 +257,7 @@ TEST(EnglishBelievedParenthesis, PolishParenthesis) {
     comma.s->RenderBelievedAsParenthesis();
     EXPECT_EQ(comma.word(3)->FixedRendering, u", jak się uważa, ");
     EXPECT_EQ(comma.word(5)->TargetFormCode, form) << "no chain partner \"be\": the infinitive keeps its form";
-    EXPECT_FALSE(comma.word(5)->HasFeature(204));
+    EXPECT_FALSE(comma.word(5)->HasFeature(FeatClauseTense2OrTenseTaken));
 
     // an active "believed" is left alone
     Sentence active(polish,

@@ -123,7 +123,7 @@ TEST(EnglishGroupCases, CasesByKind) {
           {u"not", 0, CatAdverb},
           {u"see", 31, CatVerb},
           {u"it", 82, CatPronoun}},
-         {{0, 0, KindSubject}, {4, 5, KindObject, 4}, {9, 9, KindObject, 4, {43}}},
+         {{0, 0, KindSubject}, {4, 5, KindObject, 4}, {9, 9, KindObject, 4, {GFlagWordPlacedBefore}}},
          {4, 9},
          u"2-4"},
         {"Polish: an object with feature 44 after negation stays accusative",
@@ -131,7 +131,7 @@ TEST(EnglishGroupCases, CasesByKind) {
          {{u"did", 52, CatVerb, finite(2, 1)},
           {u"not", 0, CatAdverb},
           {u"see", 31, CatVerb},
-          {u"house", 1, CatNoun, [](TExprWordEn& w) { w.AddFeature(44); }}},
+          {u"house", 1, CatNoun, [](TExprWordEn& w) { w.AddFeature(FeatPassiveParticiple); }}},
          {{3, 3, KindObject}},
          {3},
          u"4"},
@@ -282,8 +282,8 @@ TEST(EnglishGroupCases, PredicativeAgreement) {
         const TBaseExprGroup* g = t.word(2)->GetGroup();
         EXPECT_EQ(g->Number, row.expectedNumber) << row.name;
         EXPECT_EQ(g->Gender, 3) << row.name;
-        EXPECT_EQ(g->HasFlag(38), row.numberFromSubject) << row.name;
-        EXPECT_TRUE(g->HasFlag(37)) << row.name;
+        EXPECT_EQ(g->HasFlag(GFlagNumberFromSubject), row.numberFromSubject) << row.name;
+        EXPECT_TRUE(g->HasFlag(GFlagGenderFromSubject)) << row.name;
         EXPECT_EQ(g->TargetCase, 1) << row.name;
     }
 }
@@ -296,7 +296,7 @@ TEST(EnglishGroupCases, SingularAreWithoutSubjectGroupBecomesPlural) {
     t.word(0)->GetGroup()->Number = 1;
     t.s->AssignGroupCases();
     EXPECT_EQ(t.word(3)->GetGroup()->Number, 2);
-    EXPECT_FALSE(t.word(3)->GetGroup()->HasFlag(38));
+    EXPECT_FALSE(t.word(3)->GetGroup()->HasFlag(GFlagNumberFromSubject));
 }
 
 TEST(EnglishGroupCases, CoordinatedPredicatesShareCase) {
@@ -311,7 +311,7 @@ TEST(EnglishGroupCases, CoordinatedPredicatesShareCase) {
     t.s->AssignGroupCases();
     EXPECT_EQ(t.groupCase(2), 1);
     EXPECT_EQ(t.groupCase(4), 0);
-    EXPECT_TRUE(t.word(4)->GetGroup()->HasFlag(26));
+    EXPECT_TRUE(t.word(4)->GetGroup()->HasFlag(GFlagChainCase1));
 }
 
 } // namespace

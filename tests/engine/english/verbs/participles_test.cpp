@@ -34,7 +34,7 @@ void noun(EnglishBuilder& b, const QString& t, int c = ClassEnNounSingular) {
     b.word(t, c, CatNoun);
 }
 void ed(EnglishBuilder& b, const QString& t, const QString& base,
-        std::initializer_list<int> f = {FeatTransitive}) {
+        std::initializer_list<TFeature> f = {FeatTransitive}) {
     b.word(t, ClassEdForm, CatVerb).base(base).features(f);
 }
 
