@@ -4,9 +4,11 @@
 // categories, the grammar classes the core itself names, word features, entry options, group types,
 // group kinds, group flags and working modes. A rule never tests a bare number: it names it here.
 //
-// A feature bit that serves several purposes has one name per purpose, so that a reader sees which use
-// a rule means; the names of one bit share its value. A name only some passes use says which beside it.
-// Sources name no code of their own: scripts/engine_codes.py check fails on one that does.
+// Word features and group flags are the enum class types TFeature and TGroupFlag: the word's and the
+// group's tests and setters take only them, so a rule cannot pass a bare number. Every bit has one name;
+// a bit that passes share on purpose (passes that never meet on one word, or a pass that hands a mark to
+// word generation) says the uses in its name, joined by "Or", and lists each beside it. Sources name no
+// code of their own: scripts/engine_codes.py check fails on a number constant that does.
 //
 // Sets: features and grammar classes are 256-element sets, categories 40-element sets, group kinds and
 // group flags 64-element sets. Use the set functions below: a value outside a set's range is in no set,

@@ -19,6 +19,7 @@
 #include "engine/english/classes.h"
 #include "engine/english/common/helpers.h"
 #include "engine/sentences/base_expression.h"
+#include "engine/sentences/passes.h"
 #include "foundation/settings/trans_options.h"
 
 #include <QString>
@@ -38,11 +39,8 @@ struct TParticipleDecision;
 
 // One row of the analysis: the step number, the name of its pass (the member's name) and the member
 // (empty and null for the numbers no pass uses: 1, 95 and 119).
-struct TEnglishStep {
-    int Number;
-    const char16_t* Name;
-    void (TExpressionEn::*Pass)();
-};
+// A step of the English analysis (Run null for a number no pass has).
+using TEnglishStep = TPass<void (TExpressionEn::*)()>;
 
 inline constexpr int EnglishStepCount = 119;
 

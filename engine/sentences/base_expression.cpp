@@ -206,13 +206,11 @@ void TBaseExpression::Transfer() {
     if (IsTerminated()) return;
     if (Owner && Owner->Factory) {
         TStepTrace* const trace = ActiveStepTrace();
-        int number = 0;
         const auto passes = targetPasses(*Owner->Factory, TargetLanguage);
         for (const TTargetPass& pass : *passes) {
-            ++number;
             if (!pass.Run) continue;
             if (trace) {
-                TTracedStep traced(*trace, *this, number, pass.Name, u"target rules");
+                TTracedStep traced(*trace, *this, pass.Number, pass.Name, u"target rules", pass.File);
                 pass.Run(*this);
                 traced.Finish();
             } else {

@@ -85,7 +85,7 @@ public:
     std::vector<TTargetPass> PassesFor(int targetLanguage) const override {
         std::vector<TTargetPass> passes = TStandardTargetRules().PassesFor(targetLanguage);
         for (TTargetPass& pass : passes) {
-            pass.Run = [log = log, name = pass.Name, run = pass.Run](TBaseExpression& sentence) {
+            pass.Run = [log = log, name = pass.Name.toString(), run = pass.Run](TBaseExpression& sentence) {
                 *log << name;
                 run(sentence);
             };

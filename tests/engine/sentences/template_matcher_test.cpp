@@ -331,7 +331,7 @@ TEST(TemplateMatcher, NamedTokensAreToldByTheirOwnTests) {
     }
     struct Case {
         const char16_t* name;
-        int feature;
+        TFeature feature;
     };
     const Case cases[] = {
         {u"cipher$", FeatNumberLikeOrNoArticleDecision},

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace wf {
 namespace {
@@ -375,20 +376,20 @@ TEST(WordPredicates, FeatureWalkBackwardStopsAtTheClause) {
 TEST(WordPredicates, PersonFeaturesFromTheReadingsCode) {
     struct Row {
         QString code;
-        int before; // a feature the word carries already, or -1
+        std::optional<TFeature> before; // a feature the word carries already
         bool person, thing, animal;
     };
     const std::vector<Row> rows = {
-        {u"1o"_s, -1, true, false, false},        {u"3"_s, -1, false, true, false},
-        {u"10"_s, -1, false, false, false}, // an animal alone is neither person nor thing
-        {u"1o"_s, FeatThing, false, true, false}, {QString(), -1, false, false, false},
+        {u"1o"_s, std::nullopt, true, false, false},        {u"3"_s, std::nullopt, false, true, false},
+        {u"10"_s, std::nullopt, false, false, false}, // an animal alone is neither person nor thing
+        {u"1o"_s, FeatThing, false, true, false}, {QString(), std::nullopt, false, false, false},
     };
     for (const Row& row : rows) {
         TExpressions list(LanguagePolish, LanguageEnglish, nullptr, testing::makeSnapshot());
         SentenceBuilder b(list);
         b.word(u"lekarz"_s, 1, CatNoun);
         TBaseExprWord& word = *b.last();
-        word.AddFeature(row.before);
+        if (row.before) word.AddFeature(*row.before);
         word.Meanings.SourceLanguage = LanguagePolish;
         if (!row.code.isEmpty()) {
             TMeaning& meaning = word.Meanings.GetItem(word.Meanings.Add());

@@ -90,7 +90,7 @@ TExpressionDe& buildGermanClauseSentence(GermanSentences& g, const QString& layo
                 if (silent) w.ProducesOutput = 0;
                 if (auto* german = dynamic_cast<TExprWordDe*>(&w)) german->CaseCodes = cases;
                 for (const QString& f : features)
-                    w.AddFeature(f.toInt());
+                    w.AddFeature(FeatureFromCode(f.toInt()));
             });
             ++count;
         }

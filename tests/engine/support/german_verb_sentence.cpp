@@ -31,7 +31,7 @@ TExpressionDe& buildGermanVerbSentence(GermanSentences& g, const QString& layout
             b.set([&](TBaseExprWord& w) {
                 if (!base.isEmpty()) w.BaseForm = base.replace(u'_', u' ');
                 for (const QString& f : features)
-                    w.AddFeature(f.toInt());
+                    w.AddFeature(FeatureFromCode(f.toInt()));
             });
         }
     });

@@ -158,7 +158,7 @@ TEST(TargetRulesGuard, EnglishAndGermanTargetsRunNoneOfThem) {
     for (int target : {TargetEnglish, TargetGerman}) {
         for (const TTargetPass& pass : TStandardTargetRules().PassesFor(target)) {
             for (const Operation& operation : operations()) {
-                EXPECT_NE(pass.Name.toStdString(), std::string(operation.name));
+                EXPECT_NE(pass.Name.toString().toStdString(), std::string(operation.name));
                 auto* fn = pass.Run.target<void (*)(TBaseExpression&)>();
                 EXPECT_TRUE(fn == nullptr || *fn != operation.run) << operation.name;
             }

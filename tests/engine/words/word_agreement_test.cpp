@@ -46,17 +46,17 @@ TEST(RelatedWords, FlagChainsAndRepeatedSearch) {
     };
     const Case cases[] = {
         {"no chain", {}, {}, {2, 2, 2, 2, 2}},
-        {"shared back", {20}, {}, {1, 1, 1, 2, 2}},
-        {"shared back, own case", {20, 61}, {}, {1, 1, 2, 2, 2}},
-        {"two back", {28}, {}, {2, 2, 2, 2, 2}}, // only one noun group before: the walk stops
-        {"gender only", {22}, {}, {1, 2, 2, 2, 2}},
-        {"number only", {24}, {}, {2, 1, 2, 2, 2}},
-        {"case only", {26}, {}, {2, 2, 1, 2, 2}},
-        {"person and form forward", {32}, {}, {2, 2, 2, 3, 3}},
-        {"form only", {36}, {}, {2, 2, 2, 2, 3}},
-        {"depth 2: gender from the group before", {}, {105}, {0, 2, 2, 2, 2}},
-        {"depth 2: all three", {}, {103}, {0, 0, 0, 2, 2}},
-        {"depth 2: nothing after", {}, {104}, {2, 2, 2, 2, 2}},
+        {"shared back", {GFlagPredicativeCoordinatedOrChainBack}, {}, {1, 1, 1, 2, 2}},
+        {"shared back, own case", {GFlagPredicativeCoordinatedOrChainBack, GFlagCaseNotFromChain}, {}, {1, 1, 2, 2, 2}},
+        {"two back", {GFlagChainTwoBack}, {}, {2, 2, 2, 2, 2}}, // only one noun group before: the walk stops
+        {"gender only", {GFlagAfterWhenOrChainGender1}, {}, {1, 2, 2, 2, 2}},
+        {"number only", {GFlagNumberNotSettledOrChainNumber1}, {}, {2, 1, 2, 2, 2}},
+        {"case only", {GFlagChainCase1}, {}, {2, 2, 1, 2, 2}},
+        {"person and form forward", {GFlagVerbChainPersonForm2}, {}, {2, 2, 2, 3, 3}},
+        {"form only", {GFlagVerbChainForm2}, {}, {2, 2, 2, 2, 3}},
+        {"depth 2: gender from the group before", {}, {FeatRelatedGenderBack}, {0, 2, 2, 2, 2}},
+        {"depth 2: all three", {}, {FeatRelatedBackOrAgentParticiple}, {0, 0, 0, 2, 2}},
+        {"depth 2: nothing after", {}, {FeatRelatedForwardOrRetainedObject}, {2, 2, 2, 2, 2}},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -89,13 +89,13 @@ TEST(RelatedWords, FlagChainsAndRepeatedSearch) {
 TEST(RelatedWords, ChainedGroupStart) {
     struct Case {
         const char* name;
-        std::initializer_list<int> laterFlags;
+        std::initializer_list<TGroupFlag> laterFlags;
         TRelatedWords expected; // gender, number, case, person, verb form
     };
     const Case cases[] = {
-        {"no chain flag on either part", {19}, {4, 4, 4, 4, 4}},
-        {"gender forward from the later part", {19, 23}, {5, 4, 4, 4, 4}},
-        {"number forward from the later part", {19, 25}, {4, 5, 4, 4, 4}},
+        {"no chain flag on either part", {GFlagChainContinuesEarlier}, {4, 4, 4, 4, 4}},
+        {"gender forward from the later part", {GFlagChainContinuesEarlier, GFlagWhatDeterminerOrChainGender2}, {5, 4, 4, 4, 4}},
+        {"number forward from the later part", {GFlagChainContinuesEarlier, GFlagWhatNumberOrChainNumber2}, {4, 5, 4, 4, 4}},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -125,7 +125,7 @@ TEST(AgreementSubject, ClauseSubjectEarlierClauseAndForwardSearch) {
     struct Case {
         const char* name;
         int word;
-        std::initializer_list<int> linkFeatures; // of the clause start, word 4
+        std::initializer_list<TFeature> linkFeatures; // of the clause start, word 4
         int head;
     };
     for (const Case& c :
@@ -144,7 +144,7 @@ TEST(AgreementSubject, ClauseSubjectEarlierClauseAndForwardSearch) {
         f.builder.group(0, 1, GroupTypeNoun, KindSubject)
             .group(2, 2, GroupTypeVerb)
             .group(5, 5, GroupTypeVerb);
-        for (int feature : c.linkFeatures)
+        for (TFeature feature : c.linkFeatures)
             f.word(4).AddFeature(feature);
         const TAgreementSubject s = FindAgreementSubject(f.words(), c.word);
         EXPECT_EQ(s.Head, c.head) << c.name;

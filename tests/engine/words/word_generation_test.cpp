@@ -347,12 +347,12 @@ TEST(ChainEnd, FollowsFlaggedGroupsBackward) {
     // Three noun groups; the last two carry flag 20: the chain from word 2 reaches word 0.
     f.builder.word(u"a"_s, 1, CatNoun).word(u"b"_s, 1, CatNoun).word(u"c"_s, 1, CatNoun);
     f.builder.group(0, 0, GroupTypeNoun).group(1, 1, GroupTypeNoun, 0, {GFlagPredicativeCoordinatedOrChainBack}).group(2, 2, GroupTypeNoun, 0, {GFlagPredicativeCoordinatedOrChainBack});
-    EXPECT_EQ(FindChainEnd(f.words(), 2, GroupTypeNoun, 20, 1, true), 0);
-    EXPECT_EQ(FindChainEnd(f.words(), 1, GroupTypeNoun, 20, 1, true), 0);
+    EXPECT_EQ(FindChainEnd(f.words(), 2, GroupTypeNoun, GFlagPredicativeCoordinatedOrChainBack, 1, true), 0);
+    EXPECT_EQ(FindChainEnd(f.words(), 1, GroupTypeNoun, GFlagPredicativeCoordinatedOrChainBack, 1, true), 0);
     // A group without the flag, and a walk that runs off the sentence.
-    EXPECT_EQ(FindChainEnd(f.words(), 0, GroupTypeNoun, 20, 1, true), -1);
-    EXPECT_EQ(FindChainEnd(f.words(), 2, GroupTypeNoun, 20, 5, true), 2);
-    EXPECT_EQ(FindChainEnd(f.words(), 9, GroupTypeNoun, 20, 1, true), -1);
+    EXPECT_EQ(FindChainEnd(f.words(), 0, GroupTypeNoun, GFlagPredicativeCoordinatedOrChainBack, 1, true), -1);
+    EXPECT_EQ(FindChainEnd(f.words(), 2, GroupTypeNoun, GFlagPredicativeCoordinatedOrChainBack, 5, true), 2);
+    EXPECT_EQ(FindChainEnd(f.words(), 9, GroupTypeNoun, GFlagPredicativeCoordinatedOrChainBack, 1, true), -1);
 }
 
 // "of% " marks a rendering that takes "of" only as the last word of its group.

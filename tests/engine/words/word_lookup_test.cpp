@@ -22,6 +22,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -899,14 +900,17 @@ TEST(WordLookup, FindSubentryByVerbFeatures) {
                                                                   {u"0"_s, QString(), false}};
     struct Case {
         const char* name;
-        int feature;
+        std::optional<TFeature> feature;
         int expected;
     };
-    const Case cases[] = {{"none", -1, 2}, {"83", 83, 1}, {"67", 67, 0}, {"82", 82, 0}};
+    const Case cases[] = {{"none", std::nullopt, 2},
+                          {"83", FeatMarkedCOrTSubentry, 1},
+                          {"67", FeatReflexiveVerb, 0},
+                          {"82", FeatReflexiveSubentry, 0}};
     for (const Case& c : cases) {
         setSubentries(*word, subs);
         word->Features.reset();
-        if (c.feature >= 0) word->AddFeature(c.feature);
+        if (c.feature) word->AddFeature(*c.feature);
         EXPECT_EQ(word->FindSubentry(0, false, 0, 0), c.expected) << c.name;
     }
     word->Features.reset();
