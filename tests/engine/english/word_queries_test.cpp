@@ -267,7 +267,7 @@ TEST(EnglishTranslationList, PolishReflexiveOfCode81) {
 
 TEST(EnglishSubentryChoice, VerbFeaturesWithAndWithoutFallback) {
     const struct {
-        int feature;
+        TFeature feature;
         int fallback;
         QString expected;
     } cases[] = {
@@ -275,7 +275,7 @@ TEST(EnglishSubentryChoice, VerbFeaturesWithAndWithoutFallback) {
         {FeatReflexiveVerb, 0, u"-"_s},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.feature);
+        SCOPED_TRACE(FeatureCode(c.feature));
         testing::EnglishPair en;
         en.pair.main({u"run_7 laufen *40#6 leiten *40t"_s});
         TBaseExprWords* words = en.split(u"run"_s);

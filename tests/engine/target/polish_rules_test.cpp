@@ -59,7 +59,7 @@ TEST(PolishRules, PrepositionalAdjectiveGoesBehindItsNoun) {
          u"Drewniany|stół"_s},
         {"a group with flag 43 keeps its first output word",
          {{u"Wooden"_s, u"Z drewna"_s, CatAdjective}, {u"table"_s, u"stół"_s, CatNoun}},
-         {43},
+         {GFlagWordPlacedBefore},
          u"Z drewna|stół"_s},
         {"feature 135 blocks it",
          {{u"Wooden"_s, u"Z drewna"_s, CatAdjective, {FeatNamePartOrKeptInPlace}}, {u"table"_s, u"stół"_s, CatNoun}},

@@ -408,7 +408,7 @@ TEST(EnglishGroupEditing, EnglishStateText) {
         .group(2, 2, GroupTypeNoun, KindObject);
     EXPECT_EQ(testing::englishState(b.sentence(), FeatureSetOf({FeatModalGoverningOrChainHead, FeatClauseStart})),
               u"0 can c0 Verb aux inv "
-              u"{ModalGoverning/BlocksAdverbMove/HardlyBefore/ChainHeadOwnOutput,FirstWord/ClauseStart}\n"
+              u"{ModalGoverningOrChainHead,ClauseStart}\n"
               u"1 go c31 Verb vt9 dep {}\n"
               u"2 swimming c41 Noun @2 {} Noun 2-2 Object"_s);
 }

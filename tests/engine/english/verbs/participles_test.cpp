@@ -317,7 +317,7 @@ TEST(EnglishParticiples, TestOnlyLeavesTheSentenceAsItWas) {
              b.word(u"and"_s, 91, CatConjunction);
              ed(b, u"built"_s, u"build"_s);
          },
-         2, u"2 built [build] c51 Verb #2 {PassiveParticiple/GermanVerbPath,Transitive}"_s},
+         2, u"2 built [build] c51 Verb #2 {PassiveParticiple,Transitive}"_s},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
