@@ -180,9 +180,9 @@ enum class TFeature : int {
     FeatPersonPredicateOrAdjectiveCollocations = 10,
     // uses: DecidedByFinalResolution (undecided word decided by the final pass); UndecidedNounOrVerb
     FeatUndecidedNounOrVerb = 11,
-    FeatQuestionWord = 12, // interrogative, opens an inverted question
+    FeatQuestionWord = 12,             // interrogative, opens an inverted question
     FeatNoProszeBeforeImperative = 13, // Polish polite imperative without "proszę"
-    FeatPluralYou = 14, // all of you, you all
+    FeatPluralYou = 14,                // all of you, you all
     // ReflexivePossessive (target codes: "your" refers back to the clause's own subject)
     FeatReflexivePossessive = 15,
     // uses: VerbFeature16 (late rules words); SayingVerb (passives); FormDecided (target codes); GerundObject
@@ -190,8 +190,8 @@ enum class TFeature : int {
     FeatFormDecidedOrSayingVerb = 16,
     // uses: NominalIngKept (late rules words); CompoundFirst (ing forms: -ing first part of a compound noun)
     FeatNominalIng = 17,
-    // uses: MarkedForDeletion (small marks); Merged (quantifiers: merged into a neighbour; deleted when the scan
-    // reaches it)
+    // uses: MarkedForDeletion (small marks); Merged (quantifiers: merged into a neighbour; deleted when the
+    // scan reaches it)
     FeatMarkedForDeletion = 18,
     // uses: AdverbAfterPreposition (preposition-adverb word taken as adverb); MayBePrepositionBeforeGroup;
     // PrepositionReading (English target rule sets)
@@ -205,8 +205,8 @@ enum class TFeature : int {
     // complements, late rules)
     FeatFirstPairingOrPerfective = 24,
     // uses: TakeNextOnSecondPairing (next dictionary meaning on its second pairing flag);
-    // GovernedAfterUsedTo; Imperfective (English late rules, late word rules, infinitives); AfterBeing (English ing
-    // forms)
+    // GovernedAfterUsedTo; Imperfective (English late rules, late word rules, infinitives); AfterBeing
+    // (English ing forms)
     FeatSecondPairingOrImperfective = 25,
     // uses: NumberLike (number-like token (every number recogniser)); NoArticleDecision (on the word before a
     // German head noun); Number (English modifier order)
@@ -232,7 +232,7 @@ enum class TFeature : int {
     // uses: ParticipleAfterHaving; IngVerbal (English rules of the other targets); IngReading (English ing
     // forms)
     FeatHavingParticipleOrIngReading = 41,
-    FeatPerfect = 42, // perfect aspect / participle after have
+    FeatPerfect = 42,     // perfect aspect / participle after have
     FeatProgressive = 43, // progressive aspect / participle after be
     // uses: PassiveParticiple; GermanVerbPath
     FeatPassiveParticiple = 44,
@@ -280,7 +280,7 @@ enum class TFeature : int {
     // uses: GermanNameFlag; MovedModifier (English late moves, modifier order)
     FeatGermanNameOrMovedModifier = 73,
     FeatMovedByRule = 74,
-    FeatUsedAsPronoun = 75, // forces category 4
+    FeatUsedAsPronoun = 75,    // forces category 4
     FeatUsedAsDeterminer = 76, // forces category 8
     // uses: SubjectLabel; Subjunctive (English quantifiers); SubjunctiveUse (English conditionals)
     FeatSubjunctive = 77,
@@ -293,8 +293,8 @@ enum class TFeature : int {
     FeatMarkedCOrTSubentry = 83,
     FeatGermanMan = 85,
     // uses: EnglishOne; StatePassive (English late rules); EdAdjectivalKept (English late word rules, rules
-    // of the other targets); NoNominativeSubject (English group cases); DativeExperiencer (English renderings);
-    // Subjectless (English passives)
+    // of the other targets); NoNominativeSubject (English group cases); DativeExperiencer (English
+    // renderings); Subjectless (English passives)
     FeatStatePassiveOrSubjectless = 86,
     FeatFrenchPasAtEnd = 87,
     // uses: EdAdjectivalKept2 (late rules words); AgentByGroup (passives)
@@ -343,12 +343,12 @@ enum class TFeature : int {
     FeatGermanArticleSplitOff = 121, // article split off a contracted preposition
     FeatRelativeClauseStart = 122,
     FeatClauseCoordination2 = 123,
-    FeatGermanReflexiveBigR = 124, // wants the subentry marked "*R"
+    FeatGermanReflexiveBigR = 124,  // wants the subentry marked "*R"
     FeatGermanTransitiveBigT = 125, // wants the subentry marked "*T"
     FeatPerfOper = 126,
     FeatPerfTense = 127,
     FeatPerfModal = 128,
-    FeatGermanModal = 129, // modal verb
+    FeatGermanModal = 129,           // modal verb
     FeatGermanModalInfinitive = 130, // infinitive depending on a modal
     // uses: FutureLabel; GermanAdverbialUse (adverbial use; wants "*d" or "*ad")
     FeatGermanAdverbialUse = 131,
@@ -392,7 +392,7 @@ enum class TFeature : int {
     // preposition senses)
     FeatClauseEndOrUmInfinitive = 150,
     FeatGermanVerbReading151 = 151, // verb reading set for the transfer
-    FeatGermanDamitVerb = 152, // verb of a "damit" clause, for the transfer
+    FeatGermanDamitVerb = 152,      // verb of a "damit" clause, for the transfer
     FeatGermanLinkingS = 153,
     // EsGibt (verb sets)
     FeatEsGibt = 154,
@@ -422,8 +422,8 @@ enum class TFeature : int {
     FeatThing = 171,
     FeatConditionC = 172,
     FeatConditionU = 173,
-    // uses: DefiniteGroup (small marks); DefiniteGroupHead (collocations: head of a noun group that opens with
-    // "the")
+    // uses: DefiniteGroup (small marks); DefiniteGroupHead (collocations: head of a noun group that opens
+    // with "the")
     FeatDefiniteGroupHead = 174,
     // PluralNoun (small marks)
     FeatPluralNoun = 175,
@@ -441,7 +441,8 @@ enum class TFeature : int {
     FeatLastName = 184,
     FeatNameRelated = 185,
     FeatInitialAfterName = 187,
-    // uses: Dative188 (word order); PlaceWord188 (preposition senses); City (names); PlaceBefore (word readings)
+    // uses: Dative188 (word order); PlaceWord188 (preposition senses); City (names); PlaceBefore (word
+    // readings)
     FeatPlaceWordOrDative = 188,
     // PlaceWord189 (preposition senses)
     FeatPlaceWordSecond = 189,
@@ -493,7 +494,7 @@ enum class TFeature : int {
     FeatSpecialPronoun = 227,
     FeatRussianDropByt = 228,
     FeatRussianEst = 229,
-    FeatKeptByReset231 = 231, // Russian do-not-translate word kept
+    FeatKeptByReset231 = 231,       // Russian do-not-translate word kept
     FeatWordWithoutWordChars = 232, // a word even without word characters
     FeatSubjectField141 = 233,
     FeatMovedInfinitiveVerb = 234,
@@ -501,7 +502,7 @@ enum class TFeature : int {
     // uses: PolishByc; BeBeforeThat (English late word rules); InstrumentalBe (English group cases)
     FeatMarkedBe = 236,
     FeatReflexiveWrittenBefore = 240, // a German infinitive's reflexive opens its phrase
-    FeatNoContactRelative = 243, // a clause start that opens no contact relative clause
+    FeatNoContactRelative = 243,      // a clause start that opens no contact relative clause
     FeatClassDecidedByRule = 244,
     FeatConditionPrep = 245,
     // uses: ConditionApos; BeforeName (English late moves, modifier order)
@@ -518,13 +519,23 @@ enum class TFeature : int {
 using enum TFeature;
 
 // The number of a feature, as the lexicon, the stored files and the printed state write it.
-constexpr int FeatureCode(TFeature feature) { return static_cast<int>(feature); }
+constexpr int FeatureCode(TFeature feature) {
+    return static_cast<int>(feature);
+}
 // The feature of a number read from data (the lexicon's codes, a related-word direction).
-constexpr TFeature FeatureFromCode(int code) { return static_cast<TFeature>(code); }
+constexpr TFeature FeatureFromCode(int code) {
+    return static_cast<TFeature>(code);
+}
 
-inline bool InSet(const FeatureSet& set, TFeature feature) { return InSet(set, FeatureCode(feature)); }
-inline void IncludeInSet(FeatureSet& set, TFeature feature) { IncludeInSet(set, FeatureCode(feature)); }
-inline void ExcludeFromSet(FeatureSet& set, TFeature feature) { ExcludeFromSet(set, FeatureCode(feature)); }
+inline bool InSet(const FeatureSet& set, TFeature feature) {
+    return InSet(set, FeatureCode(feature));
+}
+inline void IncludeInSet(FeatureSet& set, TFeature feature) {
+    IncludeInSet(set, FeatureCode(feature));
+}
+inline void ExcludeFromSet(FeatureSet& set, TFeature feature) {
+    ExcludeFromSet(set, FeatureCode(feature));
+}
 inline FeatureSet FeatureSetOf(std::initializer_list<TFeature> features) {
     FeatureSet set;
     for (TFeature feature : features)
@@ -543,8 +554,8 @@ inline constexpr int MeaningFlagCodeZero = 96;
 
 // The features Reset keeps (besides setting FeatNoReadingOrFreshText).
 inline FeatureSet FeaturesKeptByReset() {
-    return FeatureSetOf(
-        {FeatNoReadingOrFreshText, FeatKeptUntranslatedOrAddress, FeatNoMeanings, FeatKeptByReset231, FeatWordWithoutWordChars});
+    return FeatureSetOf({FeatNoReadingOrFreshText, FeatKeptUntranslatedOrAddress, FeatNoMeanings,
+                         FeatKeptByReset231, FeatWordWithoutWordChars});
 }
 // The three features of a do-not-translate token.
 inline FeatureSet DoNotTranslateFeatures() {
@@ -654,10 +665,12 @@ enum class TGroupFlag : int {
     // also: SubjunctiveForm (word generation: forms 2 and 6 become 5)
     GFlagGermanForm2And6To5 = 16,
     GFlagArticleKindZero = 17,
-    // uses: ChainContinuesLater (the group continues in a later flag-19 group); JoinedByLaterGroup (German article
+    // uses: ChainContinuesLater (the group continues in a later flag-19 group); JoinedByLaterGroup (German
+    // article
     // rule)
     GFlagChainContinuesLater = 18,
-    // uses: ChainContinuesEarlier (the group continues an earlier flag-18 group); ContinuesEarlierGroup (German
+    // uses: ChainContinuesEarlier (the group continues an earlier flag-18 group); ContinuesEarlierGroup
+    // (German
     // article rule)
     GFlagChainContinuesEarlier = 19,
     // uses: PredicativeCoordinated; ChainBack
@@ -668,12 +681,14 @@ enum class TGroupFlag : int {
     GFlagPredicativeBeforeTheOrChainForward = 21,
     // uses: PredicativeAfterWhen; ChainGender1
     // also: Inserted (late rules); AgreeGender (conditionals); NominalBeing (ing forms); Own1 (quantifiers);
-    // AgreeGender (group cases); PredicativeAfterConjunction (coordination); RelativeGroup (relative clauses);
+    // AgreeGender (group cases); PredicativeAfterConjunction (coordination); RelativeGroup (relative
+    // clauses);
     // EmphaticReflexive (pronoun case); NearestAntecedent (clause subjects); PredicateOf (target cases);
     // RelativeAfterPerson (word renderings)
     GFlagAfterWhenOrChainGender1 = 22,
     // uses: WhatDeterminer; ChainGender2; German23
-    // also: ItSubject (object kinds); Most (target codes); These (quantifiers); OneOf (small readings: "one of the
+    // also: ItSubject (object kinds); Most (target codes); These (quantifiers); OneOf (small readings: "one
+    // of the
     // ..."); GenderFromOfGroup (noun groups); SubjectBeforePredicate (final marks); Partitive (group kinds)
     GFlagWhatDeterminerOrChainGender2 = 23,
     // uses: NumberNotSettled; ChainNumber1
@@ -699,7 +714,8 @@ enum class TGroupFlag : int {
     GFlagVerbChainPerson2 = 34,
     GFlagVerbChainForm1 = 35,
     GFlagVerbChainForm2 = 36,
-    // also: GenderFromSubjectP (passives); PredicativeOne (small readings: "one" heading a predicative noun group);
+    // also: GenderFromSubjectP (passives); PredicativeOne (small readings: "one" heading a predicative noun
+    // group);
     // OwnCase (phrase renderings); AdjectivalObject1 (renderings); GenderFromSubject (group cases);
     // VerbBeforePredicate (final marks)
     GFlagGenderFromSubject = 37,
@@ -711,7 +727,8 @@ enum class TGroupFlag : int {
     // also: SubjectAfterVerb (final marks)
     GFlagSubjectSearchForward = 40,
     GFlagSubjectBeforeClause = 41,
-    // uses: PolishAdjectiveMove1; SpecialPronoun1; WordPlacedBefore (a word (target preposition) placed before the
+    // uses: PolishAdjectiveMove1; SpecialPronoun1; WordPlacedBefore (a word (target preposition) placed
+    // before the
     // group)
     // also: KeepsFirstWord43 (polish rules); Ago (phrase renderings); CaseGivenBefore (group cases)
     GFlagWordPlacedBefore = 43,
@@ -721,7 +738,8 @@ enum class TGroupFlag : int {
     GFlagAdjectiveMoveOrSpanishA = 44,
     // also: PronounBeforeWhat (small marks)
     GFlagFrontedObject = 46,
-    // also: AgeRun (late rules moves); Postnominal (modifier order groups); ChainGoesOn (chain search: the chain
+    // also: AgeRun (late rules moves); Postnominal (modifier order groups); ChainGoesOn (chain search: the
+    // chain
     // goes on through this group whatever its flag)
     GFlagChainWalkThrough = 48,
     // also: KeepOwnCase (related words: the case word stays when gender and number follow a chain)
@@ -729,12 +747,22 @@ enum class TGroupFlag : int {
 };
 using enum TGroupFlag;
 
-constexpr int GroupFlagCode(TGroupFlag flag) { return static_cast<int>(flag); }
+constexpr int GroupFlagCode(TGroupFlag flag) {
+    return static_cast<int>(flag);
+}
 // The flag of a number read from data (a printed state, a range test).
-constexpr TGroupFlag GroupFlagFromCode(int code) { return static_cast<TGroupFlag>(code); }
-inline bool InSet(const TGroupFlagSet& set, TGroupFlag flag) { return InSet(set, GroupFlagCode(flag)); }
-inline void IncludeInSet(TGroupFlagSet& set, TGroupFlag flag) { IncludeInSet(set, GroupFlagCode(flag)); }
-inline void ExcludeFromSet(TGroupFlagSet& set, TGroupFlag flag) { ExcludeFromSet(set, GroupFlagCode(flag)); }
+constexpr TGroupFlag GroupFlagFromCode(int code) {
+    return static_cast<TGroupFlag>(code);
+}
+inline bool InSet(const TGroupFlagSet& set, TGroupFlag flag) {
+    return InSet(set, GroupFlagCode(flag));
+}
+inline void IncludeInSet(TGroupFlagSet& set, TGroupFlag flag) {
+    IncludeInSet(set, GroupFlagCode(flag));
+}
+inline void ExcludeFromSet(TGroupFlagSet& set, TGroupFlag flag) {
+    ExcludeFromSet(set, GroupFlagCode(flag));
+}
 inline TGroupFlagSet GroupFlagSetOf(std::initializer_list<TGroupFlag> flags) {
     TGroupFlagSet set;
     for (TGroupFlag flag : flags)

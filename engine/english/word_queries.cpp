@@ -152,7 +152,8 @@ void TExprWordEn::ComputeConjugationForm() {
     FeatureSet reserve;
     QChar letter;
     const auto all = [this] {
-        return HasFeature(FeatTransitive) && HasFeature(FeatIntransitive) && HasFeature(FeatConjugationBOrLinkingUse);
+        return HasFeature(FeatTransitive) && HasFeature(FeatIntransitive) &&
+               HasFeature(FeatConjugationBOrLinkingUse);
     };
     for (int i = 0; i < Meanings.GetCount() && !all(); ++i) {
         const TTransDictionarySubentries& subs = Meanings.GetItem(i).Entry.Subentries;
@@ -185,7 +186,8 @@ void TExprWordEn::ComputeConjugationForm() {
             }
         }
     }
-    if (!HasFeature(FeatTransitive) && !HasFeature(FeatIntransitive) && !HasFeature(FeatConjugationBOrLinkingUse))
+    if (!HasFeature(FeatTransitive) && !HasFeature(FeatIntransitive) &&
+        !HasFeature(FeatConjugationBOrLinkingUse))
         IncludeFeatures(reserve);
     ConjugationForm = ConjugationLetterToForm(Features, letter);
 }

@@ -357,11 +357,12 @@ bool TExpressionDe::BuildWordTranslations() {
         return word.HasFeature(FeatGroupHead) || word.Category == CatAdverb || word.Category == CatNumeral ||
                word.HasFeature(FeatNumeralMark);
     };
-    RunTracedPhase(*this, u"German analysis", u"BuildTranslations (heads)", u"words/translation_building.cpp", [&] {
-        for (int i = 0; i < words->GetCount(); ++i)
-            if (TBaseExprWord* word = words->WordAt(i); word->Translate && first(*word))
-                word->BuildTranslations();
-    });
+    RunTracedPhase(*this, u"German analysis", u"BuildTranslations (heads)", u"words/translation_building.cpp",
+                   [&] {
+                       for (int i = 0; i < words->GetCount(); ++i)
+                           if (TBaseExprWord* word = words->WordAt(i); word->Translate && first(*word))
+                               word->BuildTranslations();
+                   });
     if (IsTerminated()) return true;
     RunTracedPhase(*this, u"German analysis", u"BuildTranslations", u"words/translation_building.cpp", [&] {
         for (int i = 0; i < words->GetCount(); ++i)

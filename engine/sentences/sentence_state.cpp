@@ -135,8 +135,9 @@ thread_local TTracedStep* currentTracedStep = nullptr;
 
 TTracedStep::TTracedStep(TStepTrace& trace, TBaseExpression& sentence, int number, QStringView name,
                          QStringView stage, QStringView file)
-    : m_trace(trace), m_sentence(sentence), m_number(number), m_name(name.toString()), m_stage(stage.toString()),
-      m_file(file.toString()), m_wanted(trace.Wants(number, name)), m_outer(currentTracedStep) {
+    : m_trace(trace), m_sentence(sentence), m_number(number), m_name(name.toString()),
+      m_stage(stage.toString()), m_file(file.toString()), m_wanted(trace.Wants(number, name)),
+      m_outer(currentTracedStep) {
     if (m_wanted) m_before = wordStates(sentence);
     currentTracedStep = this;
 }
@@ -160,7 +161,8 @@ void TraceRule(QStringView function, TBaseExpression& sentence, int word, QStrin
     if (!step) return;
     const TBaseExprWords* words = sentence.GetWords();
     const QString text = words && words->IsValidIndex(word) ? words->WordAt(word)->Text : QString();
-    step->NoteRule(u"rule "_s + function.toString() + u' ' + QString::number(word) + u' ' + text + u": "_s + rule.toString());
+    step->NoteRule(u"rule "_s + function.toString() + u' ' + QString::number(word) + u' ' + text + u": "_s +
+                   rule.toString());
 }
 
 void TTracedStep::Finish() {

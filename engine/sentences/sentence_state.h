@@ -101,7 +101,8 @@ private:
 // as a traced step of number 0 when a trace is active, so that the trace shows each word it changed with
 // the reading and rendering chosen.
 template <class TRun>
-void RunTracedPhase(TBaseExpression& sentence, QStringView stage, QStringView name, QStringView file, TRun&& run) {
+void RunTracedPhase(TBaseExpression& sentence, QStringView stage, QStringView name, QStringView file,
+                    TRun&& run) {
     if (TStepTrace* trace = ActiveStepTrace()) [[unlikely]] {
         TTracedStep traced(*trace, sentence, 0, name, stage, file);
         run();

@@ -211,7 +211,8 @@ int TBaseExpression::GetTemplateScopeCode(int i, int category, TCollocation& ent
     case CatAdjective:
         if (n >= 2 && prepAsWritten && t1 == u"X") return 9;
         if (prepositional) return 8;
-        return (WordHasFeature(i, FeatIndefiniteArticleOrPredicative) || GroupKindIs(i, KindPredicative)) ? 1 : 3;
+        return (WordHasFeature(i, FeatIndefiniteArticleOrPredicative) || GroupKindIs(i, KindPredicative)) ? 1
+                                                                                                          : 3;
     case CatNoun:
         if (hasTag(tags, u"VS") || hasTag(tags, u"VO")) return 5;
         if (hasTag(tags, u"SA")) return 10;

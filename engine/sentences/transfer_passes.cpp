@@ -258,7 +258,8 @@ void TBaseExpression::SetGermanArticles() {
             } else if (mainOf(head).contains(u'$')) {
                 article = ArticleDefinite, declension = DeclensionWeak;
             } else if ((!headWord->Text.isEmpty() && headWord->Text.at(0).isUpper()) ||
-                       headWord->HasFeature(FeatIndefiniteArticleOrPredicative) || WordIs(head - 1, u"als"_s)) {
+                       headWord->HasFeature(FeatIndefiniteArticleOrPredicative) ||
+                       WordIs(head - 1, u"als"_s)) {
                 article = ArticleNone, declension = DeclensionStrong;
             }
         }

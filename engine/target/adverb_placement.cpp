@@ -53,8 +53,8 @@ void MoveAdverbsAfterVerbGerman(TBaseExpression& s) {
             (!inSubjectKindGroup(s, a) &&
              !s.WordHasAllFeatures(a, FeatureSetOf({FeatClauseStart, FeatClauseLinkOrAdverbMove}))) ||
             s.WordHasFeature(i - 1, FeatModalGoverningOrChainHead) ||
-            s.FindFeaturesBackward(a, FeatureSetOf({FeatVerbFinalClauseStartOrInserted, FeatKeepGermanVerbTogether})) >=
-                0;
+            s.FindFeaturesBackward(
+                a, FeatureSetOf({FeatVerbFinalClauseStartOrInserted, FeatKeepGermanVerbTogether})) >= 0;
         if (blocked) {
             ++i;
             continue;

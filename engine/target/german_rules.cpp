@@ -245,7 +245,8 @@ QString counterfactualModal(TBaseExpression& s, int k) {
 
 bool governsInfinitive(TBaseExpression& s, int k) {
     return s.IsVerb(k) || s.WordInList(k, ImpersonalWords) ||
-           s.WordHasAnyFeature(k, FeatureSetOf({FeatPerfect, FeatProgressive, FeatInvertedOrderOrParticipleClause}));
+           s.WordHasAnyFeature(
+               k, FeatureSetOf({FeatPerfect, FeatProgressive, FeatInvertedOrderOrParticipleClause}));
 }
 
 } // namespace
@@ -283,7 +284,8 @@ void MarkGermanSubordinateClauses(TBaseExpression& s) {
         if (!opens) continue;
         w->AddFeature(FeatVerbFinalClauseStartOrInserted);
         if (inTags(m, MarkedQuestionTranslations)) w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
-        if (inTags(m, MarkedQuestionPronouns) && i > 0) w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+        if (inTags(m, MarkedQuestionPronouns) && i > 0)
+            w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
     }
 }
 
@@ -372,7 +374,8 @@ bool fieldEndsAfter(TBaseExpression& s, int verb, int a) {
     const int m = a + 2;
     const bool english = englishSource(s);
     // 1.
-    if (s.WordHasAnyFeature(n, FeatureSetOf({FeatVerbConnectorOrRelativeVerb, FeatClauseEndOrUmInfinitive, FeatBeforeZuInfinitive})))
+    if (s.WordHasAnyFeature(n, FeatureSetOf({FeatVerbConnectorOrRelativeVerb, FeatClauseEndOrUmInfinitive,
+                                             FeatBeforeZuInfinitive})))
         return true;
     const bool commaNext = isComma(s, n);
     // 2. a clause break
@@ -440,8 +443,9 @@ bool fieldEndsAfter(TBaseExpression& s, int verb, int a) {
         return true;
     if (s.WordIs(n, u"without"_s) && s.IsInPrepositionalGroup(m)) {
         const int after = s.GetGroupLast(m) + 1;
-        if (s.WordClassIs(after, ClassEnIngForm) && (s.WordHasFeature(after + 1, FeatClauseEndOrUmInfinitive) ||
-                                                     s.IsInfinitive(s.FindOutputWord(after + 1, false))))
+        if (s.WordClassIs(after, ClassEnIngForm) &&
+            (s.WordHasFeature(after + 1, FeatClauseEndOrUmInfinitive) ||
+             s.IsInfinitive(s.FindOutputWord(after + 1, false))))
             return true;
     }
     return commaNext && s.WordClassIs(m, ClassEnIngForm) && s.HasIngFormMark3(m);
@@ -497,7 +501,8 @@ bool placeZuInfinitive(TBaseExpression& s, int a, int clauseFirst) {
         if (s.IsValidIndex(a - 1) && (s.WordCategoryIs(a - 1, CatPreposition) ||
                                       s.WordCategoryIs(a - 1, CatConjunction) || !producesOutput(s, a - 1)))
             marked = words->WordAt(a - 1);
-        marked->IncludeFeatures(FeatureSetOf({FeatBeforeZuInfinitive, FeatSubordinateClauseStartOrAlsOfSowohl}));
+        marked->IncludeFeatures(
+            FeatureSetOf({FeatBeforeZuInfinitive, FeatSubordinateClauseStartOrAlsOfSowohl}));
     }
     const auto isPurpose = [&](int k) {
         return (english && s.WordInList(k, PurposeWords)) || wordAt(s, k)->FixedRendering == FixedUm;
@@ -529,8 +534,11 @@ bool placeZuInfinitive(TBaseExpression& s, int a, int clauseFirst) {
         if (s.IsVerb(k) || s.IsInfinitive(k) || breakWord) break;
     }
     if (a >= e) return false;
-    if (marked) marked->ExcludeFeatures(FeatureSetOf({FeatBeforeZuInfinitive, FeatSubordinateClauseStartOrAlsOfSowohl}));
-    words->WordAt(stop)->IncludeFeatures(FeatureSetOf({FeatClauseEndOrUmInfinitive, FeatSubordinateClauseStartOrAlsOfSowohl}));
+    if (marked)
+        marked->ExcludeFeatures(
+            FeatureSetOf({FeatBeforeZuInfinitive, FeatSubordinateClauseStartOrAlsOfSowohl}));
+    words->WordAt(stop)->IncludeFeatures(
+        FeatureSetOf({FeatClauseEndOrUmInfinitive, FeatSubordinateClauseStartOrAlsOfSowohl}));
     if (s.IsValidIndex(e)) words->WordAt(a)->TakeSubExpressions(words->WordAt(e));
     words->MoveWord(a, e, true, true);
     return true;
@@ -558,8 +566,8 @@ void placeAfterPhrase(TBaseExpression& s, int a) {
         before = s.IsInBareNounGroup(x) || s.IsPrepositionBeforeGroup(x, false) || isAddressTail(s, g + 1);
     }
     if (!before && s.GroupKindIs(g - 1, KindObject))
-        before =
-            s.WordHasAnyFeature(g, FeatureSetOf({FeatClauseStart, FeatVerbConnectorOrRelativeVerb})) || s.IsFiniteVerb(g);
+        before = s.WordHasAnyFeature(g, FeatureSetOf({FeatClauseStart, FeatVerbConnectorOrRelativeVerb})) ||
+                 s.IsFiniteVerb(g);
     if (before) {
         words->MoveWord(a, std::min(g, count), true, true);
         return;
@@ -674,7 +682,8 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
         if (d >= 0) {
             const QString v = s.MainTranslationOf(d);
             const TTranslation* first = w->Translations.At(0);
-            if (d < a && first && !first->Info.Auxiliary.isEmpty()) w->AddFeature(FeatSeparableLastOrStoreAnew);
+            if (d < a && first && !first->Info.Auxiliary.isEmpty())
+                w->AddFeature(FeatSeparableLastOrStoreAnew);
             bool bare = false;
             // The English analysis made a modal of what did not happen "hätte": the verb is an infinitive
             // followed by the modal's own ("hätte ... sagen sollen").
@@ -934,10 +943,12 @@ int finitePosition(TBaseExpression& s, int i, bool verbFinal, bool& fronted, boo
         // position: the verb it governs stays where it is; only a silent "do" hands the place on.
         bool writtenAuxiliary = false;
         while (j >= 0 && !s.WordHasFeature(j, FeatQuestionAuxiliaryOrSlotStart)) {
-            writtenAuxiliary = writtenAuxiliary || (s.WordHasFeature(j, FeatQuestionAuxiliaryOrSlotStart) && producesOutput(s, j));
+            writtenAuxiliary = writtenAuxiliary || (s.WordHasFeature(j, FeatQuestionAuxiliaryOrSlotStart) &&
+                                                    producesOutput(s, j));
             --j;
         }
-        if (j >= 0 && s.WordHasFeature(j, FeatQuestionAuxiliaryOrSlotStart) && producesOutput(s, j)) writtenAuxiliary = true;
+        if (j >= 0 && s.WordHasFeature(j, FeatQuestionAuxiliaryOrSlotStart) && producesOutput(s, j))
+            writtenAuxiliary = true;
         if (j >= 0 && !writtenAuxiliary) f = s.FindOutputWord(j + 1, false);
     }
     if (englishSource(s) && f == i && wordAt(s, f)->Voice > 0 &&
@@ -1060,7 +1071,8 @@ namespace {
 void closeEmbeddedClauses(TBaseExpression& s) {
     const int count = s.GetWords()->GetCount();
     for (int i = 1; i < count; ++i) {
-        if (!s.WordHasFeature(i, FeatVerbFinalClauseStartOrInserted) || !s.WordHasFeature(i, FeatClauseStart)) continue;
+        if (!s.WordHasFeature(i, FeatVerbFinalClauseStartOrInserted) || !s.WordHasFeature(i, FeatClauseStart))
+            continue;
         const int before = s.FindOutputWord(i - 1, true);
         if (before < 0 || !s.IsInNounGroup(before) || !s.WordCategoryIs(s.GetNounGroupHead(before), CatNoun))
             continue;

@@ -82,7 +82,8 @@ void placeInGroup(TBaseExpression& sentence, TBaseExprWords& words, TBaseExprGro
         const bool shortAdjective =
             n == g->Last && word.Category == CatAdjective && IsShortPrenominalAdjective(sentence, main);
         const bool prenominal = n <= g->Last && !word.HasFeature(FeatNotRedeclinedOrArticleKept) &&
-                                !word.HasFeature(FeatGermanNameOrMovedModifier) && !word.HasFeature(FeatMovedByRule) &&
+                                !word.HasFeature(FeatGermanNameOrMovedModifier) &&
+                                !word.HasFeature(FeatMovedByRule) &&
                                 (hasPrenominalCode(sentence, word) || IsPrenominalDeterminer(sentence, main));
         if (!shortAdjective && !prenominal) break;
         words.MoveWord(n, f, true, true);
@@ -102,7 +103,8 @@ void placeInGroup(TBaseExpression& sentence, TBaseExprWords& words, TBaseExprGro
         hasPrenominalCode(sentence, before))
         return;
     int v = t;
-    while ((sentence.WordCategoryIs(v, CatNumeral) || sentence.WordHasFeature(v, FeatNumberLikeOrNoArticleDecision)) &&
+    while ((sentence.WordCategoryIs(v, CatNumeral) ||
+            sentence.WordHasFeature(v, FeatNumberLikeOrNoArticleDecision)) &&
            sentence.InSameGroup(v - 1, v))
         --v;
     int u = v;
@@ -141,7 +143,8 @@ void placeInGroup(TBaseExpression& sentence, TBaseExprWords& words, TBaseExprGro
                 ? sentence.GetGroupLast(f) + 1
                 : f + 1;
     while (p < words.GetCount() && sentence.InSameGroup(p, f) && sentence.IsNominal(p) &&
-           sentence.WordHasFeature(p, FeatMovedByRule) && !sentence.WordHasFeature(p, FeatGermanNameOrMovedModifier))
+           sentence.WordHasFeature(p, FeatMovedByRule) &&
+           !sentence.WordHasFeature(p, FeatGermanNameOrMovedModifier))
         ++p;
     // The adverbs standing right before the run go behind the noun with it.
     int adverbs = start;

@@ -17,7 +17,6 @@ Q_ALWAYS_INLINE TBaseExprWord* chainWordOf(TBaseExprWords& list, int k) {
     return list.GetWord(k);
 }
 
-
 struct TContinuation {
     TGroupFlag from;
     TGroupFlag into;
@@ -25,9 +24,9 @@ struct TContinuation {
 };
 // A chain on one flag that ends at a group with the other continues on it (backward).
 constexpr TContinuation Continuations[] = {{GFlagPredicativeCoordinatedOrChainBack, GFlagChainTwoBack, 2},
-                                             {GFlagChainTwoBack, GFlagPredicativeCoordinatedOrChainBack, 1},
-                                             {GFlagChainCase1, GFlagChainCaseTwoBack, 2},
-                                             {GFlagChainCaseTwoBack, GFlagChainCase1, 1}};
+                                           {GFlagChainTwoBack, GFlagPredicativeCoordinatedOrChainBack, 1},
+                                           {GFlagChainCase1, GFlagChainCaseTwoBack, 2},
+                                           {GFlagChainCaseTwoBack, GFlagChainCase1, 1}};
 
 } // namespace
 
@@ -42,7 +41,8 @@ int FindChainEnd(TBaseExprWords& list, int i, int type, TGroupFlag flag, int ste
     // Every pass moves to another group, so the word count bounds the walk.
     for (int guard = list.GetCount(); guard > 0; --guard) {
         TBaseExprGroup* group = groupOf(current);
-        if (!list.IsRealGroup(group) || !(group->HasFlag(flag) || group->HasFlag(GFlagChainWalkThrough))) break;
+        if (!list.IsRealGroup(group) || !(group->HasFlag(flag) || group->HasFlag(GFlagChainWalkThrough)))
+            break;
         int from = backward ? group->First : group->Last;
         bool found = true;
         for (int s = 0; s < steps; ++s) {

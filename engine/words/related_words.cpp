@@ -18,7 +18,6 @@ Q_ALWAYS_INLINE TBaseExprWord* relatedWordOf(TBaseExprWords& list, int k) {
     return list.GetWord(k);
 }
 
-
 struct TChainStep {
     TGroupFlag flag;
     int steps;
@@ -57,10 +56,12 @@ const TGroupFlagSet& relatedChainFlags() {
     static const TGroupFlagSet flags = [] {
         TGroupFlagSet set;
         for (const TGroupFlag flag :
-             {GFlagChainTwoBack, GFlagPredicativeCoordinatedOrChainBack, GFlagPredicativeBeforeTheOrChainForward, GFlagAfterWhenOrChainGender1, GFlagWhatDeterminerOrChainGender2,
-              GFlagNumberNotSettledOrChainNumber1, GFlagWhatNumberOrChainNumber2, GFlagChainCaseTwoBack, GFlagChainCase1, GFlagChainCase2,
-              GFlagVerbChainPersonForm1, GFlagVerbChainPersonForm2, GFlagVerbChainPerson1, GFlagVerbChainPerson2,
-              GFlagVerbChainForm1, GFlagVerbChainForm2})
+             {GFlagChainTwoBack, GFlagPredicativeCoordinatedOrChainBack,
+              GFlagPredicativeBeforeTheOrChainForward, GFlagAfterWhenOrChainGender1,
+              GFlagWhatDeterminerOrChainGender2, GFlagNumberNotSettledOrChainNumber1,
+              GFlagWhatNumberOrChainNumber2, GFlagChainCaseTwoBack, GFlagChainCase1, GFlagChainCase2,
+              GFlagVerbChainPersonForm1, GFlagVerbChainPersonForm2, GFlagVerbChainPerson1,
+              GFlagVerbChainPerson2, GFlagVerbChainForm1, GFlagVerbChainForm2})
             IncludeInSet(set, flag);
         return set;
     }();
@@ -87,15 +88,19 @@ TRelatedWords FindRelatedWords(TBaseExprWords& list, int i, int depth) {
         // The chains below start from word i's group (shared and verb) or from the start's (the follows);
         // most groups carry none of their flags, and then every value stays the start.
         if (mayStartChain(list, i) || mayStartChain(list, start)) {
-            const int shared = firstChainEnd(
-                list, i, GroupTypeNoun,
-                {{GFlagChainTwoBack, 2, true}, {GFlagPredicativeCoordinatedOrChainBack, 1, true}, {GFlagPredicativeBeforeTheOrChainForward, 1, false}});
+            const int shared = firstChainEnd(list, i, GroupTypeNoun,
+                                             {{GFlagChainTwoBack, 2, true},
+                                              {GFlagPredicativeCoordinatedOrChainBack, 1, true},
+                                              {GFlagPredicativeBeforeTheOrChainForward, 1, false}});
             if (list.IsValidIndex(shared)) {
                 r.Gender = r.Number = shared;
                 if (!group->HasFlag(GFlagCaseNotFromChain)) r.Case = shared;
             }
-            follow(list, r.Gender, GroupTypeNoun, {{GFlagAfterWhenOrChainGender1, 1, true}, {GFlagWhatDeterminerOrChainGender2, 1, false}});
-            follow(list, r.Number, GroupTypeNoun, {{GFlagNumberNotSettledOrChainNumber1, 1, true}, {GFlagWhatNumberOrChainNumber2, 1, false}});
+            follow(list, r.Gender, GroupTypeNoun,
+                   {{GFlagAfterWhenOrChainGender1, 1, true}, {GFlagWhatDeterminerOrChainGender2, 1, false}});
+            follow(
+                list, r.Number, GroupTypeNoun,
+                {{GFlagNumberNotSettledOrChainNumber1, 1, true}, {GFlagWhatNumberOrChainNumber2, 1, false}});
             follow(list, r.Case, GroupTypeNoun,
                    {{GFlagChainCaseTwoBack, 2, true}, {GFlagChainCase1, 1, true}, {GFlagChainCase2, 1, false}});
             const int verb =
@@ -153,7 +158,8 @@ TAgreementSubject FindAgreementSubject(TBaseExprWords& list, int i) {
     };
 
     const bool forward = (ownReal && own->HasFlag(GFlagSubjectSearchForward)) ||
-                         w->HasFeature(FeatReportingVerbOrVerbBeforeSubject) || w->HasFeature(FeatSubjectSearchForward);
+                         w->HasFeature(FeatReportingVerbOrVerbBeforeSubject) ||
+                         w->HasFeature(FeatSubjectSearchForward);
     int start = i;
     if (ownReal && own->HasFlag(GFlagSubjectBeforeClause)) start = sentence->GetClauseFirst(i) - 1;
     int reached = -1;

@@ -126,7 +126,8 @@ void TBaseExprWord::SelectTranslation(int candidate) {
             if (TargetLanguage == LanguagePolish && group &&
                 (Category == CatAdverb || Category == CatNumeral || HasFeature(FeatNumeralMark)) &&
                 WordList && WordList->IsRealGroup(group) && group->GroupType == GroupTypeNoun &&
-                !HasAnyFeature(FeatureSetOf({FeatOrdinalOrDotMoved, FeatWithDotOrNoNounAfter, FeatDate, FeatYearOrCommaCandidate, FeatNoPolishNumberFormOrDegree})) &&
+                !HasAnyFeature(FeatureSetOf({FeatOrdinalOrDotMoved, FeatWithDotOrNoNounAfter, FeatDate,
+                                             FeatYearOrCommaCandidate, FeatNoPolishNumberFormOrDegree})) &&
                 (!HasFeature(FeatSplitPart) || HasFeature(FeatSplitLastPart))) {
                 double value = GetNumberValue();
                 QString joined;
@@ -168,8 +169,9 @@ void TBaseExprWord::GetTranslationText(int candidate, QString& text) {
         }
     }
     if (!ProducesOutput) {
-        text = Text == u"-"_s && HasFeature(FeatSplitPart) && !HasFeature(FeatKeepsHyphenOrNoModifierCase) ? u" "_s
-                                                                                                : QString();
+        text = Text == u"-"_s && HasFeature(FeatSplitPart) && !HasFeature(FeatKeepsHyphenOrNoModifierCase)
+                   ? u" "_s
+                   : QString();
         return;
     }
     const auto generate = [&](int n) {

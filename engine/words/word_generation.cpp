@@ -169,10 +169,9 @@ QString generateGermanVerb(TBaseExprWords& list, int i, const QStringList& lines
     // A verb with a word of its phrase joined by a no-break space ("leid tun"): the phrase word trails the
     // finite verb as a separated part does.
     word.replace(QChar(0x00A0), u' ');
-    const TDeuCzasRozbior form =
-        BuildGermanVerbForm(word, cutVerbCode(code), g.FormCode, g.TargetVoice, g.PersonNumber, g.Case, g.Number,
-                            g.Gender, g.DeclensionKind, g.Comparison, g.Negation,
-                            w->HasFeature(FeatGeneratorFlagOrAfterNoun));
+    const TDeuCzasRozbior form = BuildGermanVerbForm(
+        word, cutVerbCode(code), g.FormCode, g.TargetVoice, g.PersonNumber, g.Case, g.Number, g.Gender,
+        g.DeclensionKind, g.Comparison, g.Negation, w->HasFeature(FeatGeneratorFlagOrAfterNoun));
     info.Auxiliary = form.Auxiliary;
     info.MainForm = w->HasFeature(FeatGermanMan) ? u"man "_s + form.MainForm : form.MainForm;
     info.TrailingPart = form.TrailingPart;
@@ -230,7 +229,8 @@ public:
         QStringView lastWord, lastCode;
         splitRenderingView(lines.constLast(), lastWord, lastCode);
         if (w->HasFeature(FeatGermanForm19To17) && g.FormCode == 19) g.FormCode = 17;
-        if (inGroup && group->HasFlag(GFlagGermanForm2And6To5) && (g.FormCode == 2 || g.FormCode == 6)) g.FormCode = 5;
+        if (inGroup && group->HasFlag(GFlagGermanForm2And6To5) && (g.FormCode == 2 || g.FormCode == 6))
+            g.FormCode = 5;
         if (inGroup && group->HasFlag(GFlagGermanForm2And6To5) && g.FormCode == 7) g.FormCode = 12;
         // The conditional perfect is said with the subjunctive pluperfect: "hätte gesagt", "wäre gegangen",
         // not "würde gesagt haben".
@@ -261,8 +261,9 @@ public:
         if (g.Category == CatVerb) return finish(list, i, generateGermanVerb(list, i, lines, g, info));
 
         const bool lastOfGroup = inGroup && group->Last == i;
-        bool nameFlag = lastOfGroup && w->HasFeature(FeatGermanNameOrMovedModifier) &&
-                        (w->HasFeature(FeatFirstName) || w->HasFeature(FeatLastName) || w->HasFeature(FeatNameRelated));
+        bool nameFlag =
+            lastOfGroup && w->HasFeature(FeatGermanNameOrMovedModifier) &&
+            (w->HasFeature(FeatFirstName) || w->HasFeature(FeatLastName) || w->HasFeature(FeatNameRelated));
         // A line marked "*@" turns the name flag off (looked for only when it is on).
         for (qsizetype k = 0; nameFlag && k < lines.size(); ++k)
             if (ContainsText(lines.at(k), u"*@")) nameFlag = false;
@@ -305,10 +306,11 @@ public:
                 appendSpaced(text, article);
                 continue;
             }
-            const QString form = GenerateGermanForm(
-                line, g.Gender, g.Number, g.PersonNumber, g.Case, g.FormCode, g.TargetVoice, g.SubjectGender,
-                g.SubjectNumber, g.DeclensionKind, g.Comparison, g.Negation, w->HasFeature(FeatGeneratorFlagOrAfterNoun),
-                g.Category == 3, compound, nameFlag && k == lines.size() - 1);
+            const QString form =
+                GenerateGermanForm(line, g.Gender, g.Number, g.PersonNumber, g.Case, g.FormCode,
+                                   g.TargetVoice, g.SubjectGender, g.SubjectNumber, g.DeclensionKind,
+                                   g.Comparison, g.Negation, w->HasFeature(FeatGeneratorFlagOrAfterNoun),
+                                   g.Category == 3, compound, nameFlag && k == lines.size() - 1);
             // A first determiner coded 60 is the group's article: no other goes in front.
             if (k == 0 && code == u"60"_s && articleLines && inGroup) info.ArticleText = form;
             appendSpaced(text, form);
@@ -328,9 +330,12 @@ private:
         TBaseExprWord* next = wordOf(list, i + 1);
         if (next->Category != CatNoun) return false;
         if (!(next->RuleValue2 == w->RuleValue2 || (w->RuleValue2 == 1 && next->RuleValue2 < 1))) return false;
-        for (TFeature f : {FeatDayName, FeatMonthName, FeatYearOrCommaCandidate, FeatGermanNameOrMovedModifier, FeatMovedByRule, FeatNoReadingOrFreshText, FeatFirstName, FeatLastName, FeatNameRelated})
+        for (TFeature f :
+             {FeatDayName, FeatMonthName, FeatYearOrCommaCandidate, FeatGermanNameOrMovedModifier,
+              FeatMovedByRule, FeatNoReadingOrFreshText, FeatFirstName, FeatLastName, FeatNameRelated})
             if (w->HasFeature(f)) return false;
-        for (TFeature f : {FeatGermanNameOrMovedModifier, FeatMovedByRule, FeatNoReadingOrFreshText, FeatFirstName, FeatLastName, FeatNameRelated})
+        for (TFeature f : {FeatGermanNameOrMovedModifier, FeatMovedByRule, FeatNoReadingOrFreshText,
+                           FeatFirstName, FeatLastName, FeatNameRelated})
             if (next->HasFeature(f)) return false;
         if (word.endsWith(u'-')) {
             info.JoinKind = 2;
@@ -680,8 +685,9 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
     g.FormCode =
         firstSet({info.TargetFormCode, w->TargetFormCode, formGroup ? formGroup->TargetVerbForm : 0});
     if (!isSet(g.FormCode) && isSet(g.SourceVerbForm))
-        g.FormCode = MapCaseCode(source, target, g.SourceVerbForm, w->HasFeature(FeatCaseMappingOrPassiveAgent),
-                                 w->MappingValue, w->Aspect, g.SourceVerbForm);
+        g.FormCode =
+            MapCaseCode(source, target, g.SourceVerbForm, w->HasFeature(FeatCaseMappingOrPassiveAgent),
+                        w->MappingValue, w->Aspect, g.SourceVerbForm);
 
     // 5. Voice.
     g.TargetVoice = w->TargetVoice > 0 ? w->TargetVoice : PairFormAdjustment(source, target, w->Voice);
@@ -706,14 +712,14 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
     const bool genderFromSubject =
         (group && group->HasFlag(GFlagGenderFromSubject)) || w->HasFeature(FeatGenderFromSubjectOrSelbst);
     TBaseExprWord* gender = wordOf(list, genderWord);
-    g.Gender =
-        firstGender({info.TargetGenderCode > 0 ? info.TargetGenderCode : -1, w->TargetGender,
-                     genderGroup && !w->HasFeature(FeatGenderFromSubjectOrSelbst) ? genderGroup->TargetGender : -1,
-                     // The gender the head's rendering gave the group ("Haus" neuter, whatever the source).
-                     genderGroup && !w->HasFeature(FeatGenderFromSubjectOrSelbst) ? genderGroup->RenderedGender : -1,
-                     genderFromSubject ? g.SubjectGender : -1,
-                     genderGroup ? mappedGender(list, genderGroup->Gender, gender) : -1,
-                     mappedGender(list, gender->PersonValue, gender)});
+    g.Gender = firstGender(
+        {info.TargetGenderCode > 0 ? info.TargetGenderCode : -1, w->TargetGender,
+         genderGroup && !w->HasFeature(FeatGenderFromSubjectOrSelbst) ? genderGroup->TargetGender : -1,
+         // The gender the head's rendering gave the group ("Haus" neuter, whatever the source).
+         genderGroup && !w->HasFeature(FeatGenderFromSubjectOrSelbst) ? genderGroup->RenderedGender : -1,
+         genderFromSubject ? g.SubjectGender : -1,
+         genderGroup ? mappedGender(list, genderGroup->Gender, gender) : -1,
+         mappedGender(list, gender->PersonValue, gender)});
 
     // 9. The article's values; Polish numeral agreement.
     articleGrammar(list, i, candidate,

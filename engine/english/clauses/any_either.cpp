@@ -202,7 +202,7 @@ bool TExpressionEn::negatesBareNounGroup(int i) {
         TBaseExprWord* w = wordOf(k);
         if (w->IsCapitalized() || w->ProducesOutput == 0) return false;
         for (TFeature feature : {FeatPerson, FeatFirstName, FeatLastName, FeatProperName, FeatTitle, FeatDate,
-                            FeatDayName, FeatMonthName, FeatYearOrCommaCandidate, FeatTimeExpression})
+                                 FeatDayName, FeatMonthName, FeatYearOrCommaCandidate, FeatTimeExpression})
             if (w->HasFeature(feature)) return false;
     }
     if (textIn(i, u"<much><many><more><most><enough><all><both><half><such><own><other><last><next><same>"

@@ -291,7 +291,8 @@ bool TExpressionEn::LinkReportedClause(int& i) {
     if ((feeling || (reporting && IsVerbReading(i))) && IsBareNounNotWho(c) &&
         IsFiniteVerb(SkipAdverbials(cg->Last + 1))) {
         if (textIs(c, u"which") || (textIn(c, HowMuchWords) && baseFormIn(i, u"<see><know>"_tags))) {
-            if (polish || TargetLanguage == TargetGerman) wordOf(c)->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+            if (polish || TargetLanguage == TargetGerman)
+                wordOf(c)->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
             wordOf(c)->AddFeature(FeatClauseStart);
             cg->SetKind(KindSubject);
             knowTakesNoObject();

@@ -20,7 +20,6 @@ using namespace english;
 
 namespace {
 
-
 const TTagList SubjectPersons{u"<I><you><you1><he><she><we><they>"};
 const TTagList RelativeWordsN{
     u"<who><whom><what><that3><that5><who1><who2><whom1><whose><which><which1><which1S><which2><that which>"

@@ -200,7 +200,8 @@ void TExpressionEn::shareVerbFeatures(int i) {
     TBaseExprWord* w = wordOf(i);
     const bool modal = textIn(i, CoordinationModals);
     if (hasAnyChainMark(w) && !modal) return;
-    if (IsThereWithBe(SkipAdverbials(i - 1, true)) || w->HasFeature(FeatReportingVerbOrVerbBeforeSubject)) return;
+    if (IsThereWithBe(SkipAdverbials(i - 1, true)) || w->HasFeature(FeatReportingVerbOrVerbBeforeSubject))
+        return;
     // 1. The connector.
     int connector = SkipAdverbials(i - 1, true);
     if (!textIn(connector, VerbConnectors)) {

@@ -213,7 +213,8 @@ void TExpressionEn::MarkRelativeClauseBounds() {
     // A contact clause ("the book I read is ..."): the verb after it resumes the main clause.
     for (int i = 1; i < count; ++i) {
         if (!IsFiniteVerb(i) || !WordHasFeature(i, FeatClauseStart)) continue;
-        if (WordHasFeature(i, FeatRelatedForwardOrRetainedObject) || WordHasFeature(i, FeatReportingVerbOrVerbBeforeSubject) ||
+        if (WordHasFeature(i, FeatRelatedForwardOrRetainedObject) ||
+            WordHasFeature(i, FeatReportingVerbOrVerbBeforeSubject) ||
             WordHasFeature(i, FeatClauseResumesEarlier) || categoryOf(i - 1) == CatConjunction)
             continue;
         const int c = FindClauseStart(i - 1);

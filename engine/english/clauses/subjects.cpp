@@ -103,7 +103,8 @@ bool TExpressionEn::IsVocativeGroup(int a) {
     if (!shape) return false;
     const int noun = last;
     if (!(WordHasFeature(noun, FeatPerson) || WordHasFeature(noun, FeatTitle))) return false;
-    for (TFeature feature : {FeatFirstName, FeatLastName, FeatNameRelated, FeatInitialAfterName, FeatProperName})
+    for (TFeature feature :
+         {FeatFirstName, FeatLastName, FeatNameRelated, FeatInitialAfterName, FeatProperName})
         if (WordHasFeature(noun, feature)) return false;
     const int count = GetWords()->GetCount();
     const bool endsSentence = last == count - 1;

@@ -243,9 +243,9 @@ int TExpressionEnHelpers::FindGroupAfterBe(int i) {
     if (baseFormIs(r, u"be")) {
     } else if (const int n = SkipAdverbialsAndNot(r + 1); baseFormIs(r, u"have") && baseFormIs(n, u"be")) {
         r = n;
-    } else if (const int t = FindChainTail(r, true);
-               (WordHasFeature(r, FeatModalGoverningOrChainHead) || WordHasFeature(r, FeatWillWouldGoverning)) &&
-               baseFormIs(t, u"be")) {
+    } else if (const int t = FindChainTail(r, true); (WordHasFeature(r, FeatModalGoverningOrChainHead) ||
+                                                      WordHasFeature(r, FeatWillWouldGoverning)) &&
+                                                     baseFormIs(t, u"be")) {
         r = t;
     } else {
         return -1;

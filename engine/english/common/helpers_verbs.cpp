@@ -266,7 +266,9 @@ bool TExpressionEnHelpers::ChainFeaturesMatch(int i, int j) {
     TBaseExprWord* link = wordOf(i);
     TBaseExprWord* head = wordOf(j);
     for (int k = 0; k < ChainSize; ++k)
-        if (link->HasFeature(FeatureFromCode(ChainLinkFirst + k)) && head->HasFeature(FeatureFromCode(ChainHeadFirst + k))) return true;
+        if (link->HasFeature(FeatureFromCode(ChainLinkFirst + k)) &&
+            head->HasFeature(FeatureFromCode(ChainHeadFirst + k)))
+            return true;
     return false;
 }
 

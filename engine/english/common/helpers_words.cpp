@@ -96,7 +96,8 @@ bool TExpressionEnHelpers::IsCardinalNumeral(int i) {
     // class, and any other cardinal is "one".
     // textIs(i, u"one") on the word already found.
     const auto isOne = [w] { return QStringView(w->Text) == u"one"; };
-    if (w->WordClass != ClassNumeral && !w->HasFeature(FeatNumberLikeOrNoArticleDecision) && !isOne()) return false;
+    if (w->WordClass != ClassNumeral && !w->HasFeature(FeatNumberLikeOrNoArticleDecision) && !isOne())
+        return false;
     const bool english = typeid(*w) == typeid(TExprWordEn);
     if (!((english && static_cast<const TExprWordEn*>(w)->IsNumeral()) || isOne())) return false;
     if (w->HasFeature(FeatOrdinalOrDotMoved) || w->HasFeature(FeatNumberOfItem)) return false;

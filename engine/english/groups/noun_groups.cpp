@@ -342,8 +342,7 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
     // Time phrases ending at n.
     const bool year = feature(n, FeatYearOrCommaCandidate);
     const bool month = feature(n, FeatMonthName);
-    if ((year && s.WordIs(n - 1, u"in")) ||
-        (year && n == 1 && s.WordIs(0, u"from")) ||
+    if ((year && s.WordIs(n - 1, u"in")) || (year && n == 1 && s.WordIs(0, u"from")) ||
         (year && feature(n - 1, FeatMonthName) && s.WordInList(n - 2, u"<in><by>"_tags)) ||
         (month && s.WordIs(first - 1, u"in") && !feature(n + 1, FeatYearOrCommaCandidate)) ||
         (year && feature(n - 1, FeatMonthName) && feature(n - 2, FeatNumberLikeOrNoArticleDecision) &&

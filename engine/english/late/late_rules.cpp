@@ -33,7 +33,6 @@ constexpr int PolishFormPresent = 1;
 constexpr int PolishFormFuture = 3;
 constexpr int PolishFormImperfectiveOther = 27;
 
-
 const TTagList ThatWords{u"<that><that4>"};
 const TTagList RelativePseudoWords{u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>"};
 const TTagList LateRulesFrequencyAdverbs{
@@ -205,7 +204,8 @@ void TExpressionEn::ChooseVerbAspect() {
         frequency = WordInList(k, LateRulesFrequencyAdverbs);
     for (int i = 0; i < count; ++i) {
         TBaseExprWord* w = wordOf(i);
-        if (w->HasFeature(FeatFirstPairingOrPerfective) || w->HasFeature(FeatSecondPairingOrImperfective)) continue;
+        if (w->HasFeature(FeatFirstPairingOrPerfective) || w->HasFeature(FeatSecondPairingOrImperfective))
+            continue;
         const int tense = w->FormCode;
         const int aspect = w->Aspect;
         const int ed = EdUseOf(w);
@@ -219,7 +219,8 @@ void TExpressionEn::ChooseVerbAspect() {
         if (w->TargetFormCode == PolishFormPresent || w->TargetFormCode == PolishFormImperfectiveOther)
             feature = FeatSecondPairingOrImperfective;
         else if (ing == IngUseAdjectival || ing == IngUseAdverbial)
-            feature = tense == TenseParticipleIng ? FeatFirstPairingOrPerfective : FeatSecondPairingOrImperfective;
+            feature =
+                tense == TenseParticipleIng ? FeatFirstPairingOrPerfective : FeatSecondPairingOrImperfective;
         else if (pastParticiple && frequency)
             feature = FeatSecondPairingOrImperfective;
         else if (pastParticiple && w->HasFeature(FeatStatePassiveOrSubjectless))

@@ -23,7 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-
 constexpr int ArticleCodeDefinite = 1;
 
 const TTagList YearOldTokens{u"<year-old><years-old><year old><years old>"};
@@ -114,8 +113,8 @@ void TExpressionEn::MoveGenitiveModifiersGerman() {
         int s = group->First;
         if (textIn(s, Articles)) ++s;
         while (s < i && (categoryOf(s) == CatAdverb || categoryOf(s) == CatPreposition)) ++s;
-        while (i + 1 < group->Last && WordHasFeature(i + 1, FeatNameInGroupOrModifierBefore) && HasNameFeature(wordOf(i)) &&
-               HasNameFeature(wordOf(i + 1)))
+        while (i + 1 < group->Last && WordHasFeature(i + 1, FeatNameInGroupOrModifierBefore) &&
+               HasNameFeature(wordOf(i)) && HasNameFeature(wordOf(i + 1)))
             ++i;
         TBaseExprWord* w = wordOf(i);
         if (i == group->First && hasPlaceNameFeature(w) && w->Meanings.GetCount() > 0 && !w->Guessed) {

@@ -26,7 +26,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-
 constexpr int GermanNominalIngForm = 19;
 
 const TTagList LateRulesWordsObjectPronouns{u"<me><you><you2><thee><him><her><it><it2><us><them>"};
@@ -86,7 +85,8 @@ void TExpressionEn::ApplyLateWordRules() {
         } else if (polish) {
             int e = SkipAdverbials(d + 1);
             TBaseExprGroup* g = nonPrepositionalGroup(e);
-            if (g && g->First == e && !textIs(e, u"no2") && !there->HasFeature(FeatClauseInfinitiveOrReportedOpener)) {
+            if (g && g->First == e && !textIs(e, u"no2") &&
+                !there->HasFeature(FeatClauseInfinitiveOrReportedOpener)) {
                 const int after = SkipAdverbials(g->Last + 1);
                 const bool place = (textIn(after, PlaceBeforeGroup) && realGroupOf(after + 1) &&
                                     realGroupOf(after + 1)->InKindSet0()) ||
@@ -94,7 +94,8 @@ void TExpressionEn::ApplyLateWordRules() {
                 if (place) {
                     there->ProducesOutput = 0;
                     g->SetKind(KindSubject);
-                    if (be->PersonNumber == PersonUndecidedThird) be->AddFeature(FeatReportingVerbOrVerbBeforeSubject);
+                    if (be->PersonNumber == PersonUndecidedThird)
+                        be->AddFeature(FeatReportingVerbOrVerbBeforeSubject);
                     return;
                 }
             }
@@ -336,13 +337,15 @@ void TExpressionEn::ApplyLateWordRules() {
             realGroupOf(i - 1)->InKindSet1() && textIs(i + 1, u"that4"))
             w->AddFeature(FeatMarkedBe);
         // "hardly" goes before the word that governs the next one.
-        if (textIs(i, u"hardly") && WordHasFeature(i - 1, FeatModalGoverningOrChainHead) && WordHasFeature(i + 1, FeatModalInfinitiveOrHardlyAfter))
+        if (textIs(i, u"hardly") && WordHasFeature(i - 1, FeatModalGoverningOrChainHead) &&
+            WordHasFeature(i + 1, FeatModalInfinitiveOrHardlyAfter))
             words->MoveWord(i, i - 1, true, true);
         // The tense codes of participles.
         if (w->TargetFormCode <= 0) {
             const int ed = EdUseOf(w);
             const int ing = IngUseOf(w);
-            if (ed == EdUseAdjectival && !w->HasFeature(FeatStatePassiveOrSubjectless) && !w->HasFeature(FeatAgentByGroupOrEdKept))
+            if (ed == EdUseAdjectival && !w->HasFeature(FeatStatePassiveOrSubjectless) &&
+                !w->HasFeature(FeatAgentByGroupOrEdKept))
                 w->FormCode = 31;
             else if (ed == EdUseVerbal)
                 w->FormCode = 2;

@@ -24,7 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-
 constexpr int ClassTodayPossessive = 65;
 
 const TTagList FixedModifiers{u"<EU><Pakistan><R&D>"};
@@ -111,8 +110,7 @@ private:
     // Titles and names decide the head for the Romance targets; a country before a title is marked.
     void MarkNamesAndTitles() {
         for (int a = F; a <= L; ++a) {
-            if (has(a, FeatTitle) && S.BaseFormInCategory(a - 1, u"land$"_s))
-                add(a - 1, FeatCountryName);
+            if (has(a, FeatTitle) && S.BaseFormInCategory(a - 1, u"land$"_s)) add(a - 1, FeatCountryName);
             if (!Polish && a < L && personName(a + 1) && personName(H)) {
                 if (has(a, FeatTitle)) {
                     H = a;
@@ -202,12 +200,14 @@ private:
                                                          category(S.GetCompoundFirst(k) + 2) == CatNoun);
         const bool slash =
             n == L && (w->TrailingText.contains(u'/') || W.GetBeforeAfter(k).GetAfter().contains(u'/'));
-        if (nounish(k) && nextNoun && !has(k, FeatMonthBeforeYearOrRankBeforeName) && !has(k, FeatGroupHead) &&
-            !(firstNameOrTitle(k) && personName(n)) && !(has(k, FeatTitle) && has(n, FeatTitle)) && !slash)
+        if (nounish(k) && nextNoun && !has(k, FeatMonthBeforeYearOrRankBeforeName) &&
+            !has(k, FeatGroupHead) && !(firstNameOrTitle(k) && personName(n)) &&
+            !(has(k, FeatTitle) && has(n, FeatTitle)) && !slash)
             CaseAndAgreement(k);
 
         // The parts of a hyphen compound go behind together or not at all.
-        if (S.IsHyphenCompound(k) && S.GetCompoundLast(k) == k && !(Romance && has(k, FeatUnitAfterNumberOrWholeCompound))) {
+        if (S.IsHyphenCompound(k) && S.GetCompoundLast(k) == k &&
+            !(Romance && has(k, FeatUnitAfterNumberOrWholeCompound))) {
             const int first = S.GetCompoundFirst(k);
             bool together = has(k, FeatNounAsModifierOrJoined) && !has(k, FeatNamePartOrKeptInPlace);
             for (int p = first; p < k; ++p)
@@ -235,7 +235,8 @@ private:
             return;
         const bool fixed = textIn(k, FixedModifiers);
         const bool lowerPair = !capitalMarks(k) && !capitalMarks(k - 1);
-        if (!(Keep || fixed || lowerPair)) drop(k, FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined);
+        if (!(Keep || fixed || lowerPair))
+            drop(k, FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined);
         if (S.BaseFormInList(k, MeasureBases) && k != F)
             drop(k, FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined);
         if (possessiveClass(k) || textIn(L, GenitiveHeads)) {
@@ -259,7 +260,8 @@ private:
             }
         }
         if (w->RuleValue2 <= 0 && !has(k, FeatOwnNumberFixed) && !has(k, FeatKeepsHyphenOrNoModifierCase) &&
-            !has(H, FeatFirstName) && !has(H, FeatLastName) && !(textIs(k, u"year") && has(n, FeatYearOrCommaCandidate)) &&
+            !has(H, FeatFirstName) && !has(H, FeatLastName) &&
+            !(textIs(k, u"year") && has(n, FeatYearOrCommaCandidate)) &&
             !(w->CapitalizedMark && capitalised(n) && guessed(n)))
             w->RuleValue2 = CaseGenitive;
     }
@@ -267,7 +269,9 @@ private:
     // A possessive name among the modifiers ("John's") makes itself and what stands before it genitive.
     void PossessiveNames() {
         for (int j = F; j <= L; ++j) {
-            if (!(has(j, FeatNameInGroupOrModifierBefore) || has(j, FeatNounAsModifierOrJoined)) || !possessiveClass(j)) continue;
+            if (!(has(j, FeatNameInGroupOrModifierBefore) || has(j, FeatNounAsModifierOrJoined)) ||
+                !possessiveClass(j))
+                continue;
             TBaseExprWord* possessive = word(j);
             for (int b = F; b <= j; ++b) {
                 TBaseExprWord* w = word(b);
@@ -355,7 +359,8 @@ private:
                 S.IsNounGroupLast(w))
                 continue;
             int r = w;
-            if (namePossessive(w) && w != F && has(w - 1, FeatNounAsModifierOrJoined) && firstNameOrTitle(w - 1)) {
+            if (namePossessive(w) && w != F && has(w - 1, FeatNounAsModifierOrJoined) &&
+                firstNameOrTitle(w - 1)) {
                 r = w - 1;
             } else if (!has(w, FeatNounAsModifierOrJoined) ||
                        (m->TargetNumber != 1 && !ClassIn(cls(w), {1, 15, 16}) && e->AltWordClass >= 0) ||
@@ -389,7 +394,8 @@ private:
 
     void MoveRange(int r, int w, int d, const QString& prefix) {
         const bool today = textIs(w, u"today's");
-        word(w)->AddFeature(has(w, FeatNameInGroupOrModifierBefore) ? FeatGermanNameOrMovedModifier : FeatMovedByRule);
+        word(w)->AddFeature(has(w, FeatNameInGroupOrModifierBefore) ? FeatGermanNameOrMovedModifier
+                                                                    : FeatMovedByRule);
         for (int p = r; p < w; ++p)
             add(p, FeatMovedByRule);
         TBaseExprWord* oldLast = word(L);

@@ -319,7 +319,8 @@ void TExpressionEn::SetGermanArticleCodes() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
         const bool opensNominalObject = IsGroupFirst(i) && GroupKindIs(i, KindNominalObject);
-        if (textIn(i, ArticleList) && !w->HasFeature(FeatNotRedeclinedOrArticleKept) && articleLeftToGroup(i)) {
+        if (textIn(i, ArticleList) && !w->HasFeature(FeatNotRedeclinedOrArticleKept) &&
+            articleLeftToGroup(i)) {
             w->ProducesOutput = 0;
             setArticleCodes(i, textIs(i, u"the") ? ArticleDefinite : ArticleIndefinite);
             // A profession after be, become or as takes no article in German ("She is a teacher": Sie ist
@@ -607,7 +608,8 @@ void TExpressionEn::WriteGermanSondern() {
 
 void TExpressionEn::WriteGermanSpanBis() {
     const auto timeOrNumber = [this](int k) {
-        for (TFeature f : {FeatNumberLikeOrNoArticleDecision, FeatDate, FeatClockTime, FeatDayName, FeatMonthName, FeatYearOrCommaCandidate})
+        for (TFeature f : {FeatNumberLikeOrNoArticleDecision, FeatDate, FeatClockTime, FeatDayName,
+                           FeatMonthName, FeatYearOrCommaCandidate})
             if (WordHasFeature(k, f)) return true;
         return BaseFormInCategory(k, u"monthname$"_s) || BaseFormInCategory(k, u"weekday$"_s);
     };

@@ -219,7 +219,8 @@ void TExpressionEn::ApplyPolishTargetRules() {
             w->TargetNumber = 1;
             w->AddFeature(FeatPolishOrdinalOrClockTime);
         }
-        if (textIn(i, u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>"_tags)) w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+        if (textIn(i, u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>"_tags))
+            w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
         // 5. "In ..., " before the subject: no comma.
         if (textIs(i, u",") && WordHasFeature(i - 1, FeatYearOrCommaCandidate) && textIs(i - 2, u"in") &&
             IsAtClauseStart(i - 2, TCategorySet(), false)) {
@@ -248,8 +249,8 @@ void TExpressionEn::ApplyPolishTargetRules() {
             }
         }
         // 9. "1.5 million": the decimal comma.
-        if (w->HasFeature(FeatNumberLikeOrNoArticleDecision) && !w->HasFeature(FeatOrdinalOrDotMoved) && w->Text.contains(u'.') &&
-            (w->FixedRendering.isEmpty() || w->FixedRendering == w->Text) &&
+        if (w->HasFeature(FeatNumberLikeOrNoArticleDecision) && !w->HasFeature(FeatOrdinalOrDotMoved) &&
+            w->Text.contains(u'.') && (w->FixedRendering.isEmpty() || w->FixedRendering == w->Text) &&
             BaseFormInCategory(i + 1, u"bignumber$"_s)) {
             w->FixedRendering = w->Text;
             w->FixedRendering.replace(u'.', u',');
@@ -285,12 +286,13 @@ void TExpressionEn::ApplyHungarianTargetRules() {
             w->TargetFormCode = 13;
         } else if (w->HasEntryOption(8)) {
             w->TargetFormCode = 15;
-        } else if (ed == EdUseAdjectival && !w->HasFeature(FeatStatePassiveOrSubjectless) && !w->HasFeature(FeatAgentByGroupOrEdKept)) {
+        } else if (ed == EdUseAdjectival && !w->HasFeature(FeatStatePassiveOrSubjectless) &&
+                   !w->HasFeature(FeatAgentByGroupOrEdKept)) {
             w->TargetFormCode = 15;
         } else if (ed == EdUseVerbal) {
             w->FormCode = TensePast;
-        } else if (ing == IngUseNominal ||
-                   (w->HasFeature(FeatHavingParticipleOrIngReading) && (ing == IngUseAdjectival || ing == IngUseAdverbial))) {
+        } else if (ing == IngUseNominal || (w->HasFeature(FeatHavingParticipleOrIngReading) &&
+                                            (ing == IngUseAdjectival || ing == IngUseAdverbial))) {
         } else if (ing == IngUseAdjectival) {
             w->TargetFormCode = 13;
         } else if (ing == IngUseAdverbial) {
@@ -327,7 +329,8 @@ void TExpressionEn::ApplyHungarianTargetRules() {
                 w->RuleValue2 = 3;
             }
         }
-        if (textIs(i, u"of") && GroupKindIs(i + 1, 21) && !realGroupOf(i + 1)->HasFlag(GFlagWordPlacedBefore)) {
+        if (textIs(i, u"of") && GroupKindIs(i + 1, 21) &&
+            !realGroupOf(i + 1)->HasFlag(GFlagWordPlacedBefore)) {
             wordOf(GetNounGroupHead(i + 1))->RuleValue2 = 3;
             if (nounGroupOf(i - 1)) wordOf(GetNounGroupHead(i - 1))->RuleValue4 = 3;
         }
@@ -384,7 +387,8 @@ void TExpressionEn::ApplyHungarianTargetRules() {
         if (!IsFiniteVerb(i) || !w->ProducesOutput) continue;
         const int h = SkipAdverbialsAndNot(i + 1);
         TBaseExprGroup* g = realGroupOf(h);
-        const bool bothFlags = g && g->HasFlag(GFlagWordPlacedBefore) && g->HasFlag(GFlagAdjectiveMoveOrSpanishA);
+        const bool bothFlags =
+            g && g->HasFlag(GFlagWordPlacedBefore) && g->HasFlag(GFlagAdjectiveMoveOrSpanishA);
         const bool definite =
             (GroupKindIs(h, 12) && baseFormIn(h, u"<the><my><your><thy><his><her><her1><its><our><their>"_tags)) ||
             textIn(h, u"<him><her2><it2>"_tags);

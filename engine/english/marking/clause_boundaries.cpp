@@ -33,7 +33,9 @@ const TTagList NotObjectDeterminers{u"<a><an><the first><the First>"};
 const TTagList AdjectiveCopulas{u"<feel><seem><appear><become><grow><remain><stay><sound><smell><taste>"};
 const TTagList ObjectClauseConjunctions{u"<that4><CONJ1>"};
 
-const FeatureSet ChainHeadFeatures = FeatureSetOf({FeatHaveOfPerfect, FeatBeOfProgressive, FeatBeOfPassiveOrChainTail, FeatModalGoverningOrChainHead, FeatWillWouldGoverning, FeatAuxiliaryDo});
+const FeatureSet ChainHeadFeatures =
+    FeatureSetOf({FeatHaveOfPerfect, FeatBeOfProgressive, FeatBeOfPassiveOrChainTail,
+                  FeatModalGoverningOrChainHead, FeatWillWouldGoverning, FeatAuxiliaryDo});
 const FeatureSet TransitiveAndIntransitive = FeatureSetOf({FeatTransitive, FeatIntransitive});
 const FeatureSet TransitiveAndLinking = FeatureSetOf({FeatTransitive, FeatConjugationBOrLinkingUse});
 const FeatureSet IntransitiveAndLinking = FeatureSetOf({FeatIntransitive, FeatConjugationBOrLinkingUse});
@@ -153,7 +155,8 @@ void TExpressionEn::MarkClauseBoundaries() {
             if (textIn(a - 1, ClauseBoundariesSubjectPronouns) && IsInBareNounGroup(a - 2) &&
                 WordHasFeature(GetGroupFirst(a - 2), FeatClauseStart))
                 words->GetWord(a - 1)->AddFeature(FeatClauseStart);
-        } else if (WordHasAnyFeature(i, FeatureSetOf({FeatModalInfinitiveOrHardlyAfter, FeatGovernedWillWould, FeatGovernedByDo})) &&
+        } else if (WordHasAnyFeature(i, FeatureSetOf({FeatModalInfinitiveOrHardlyAfter, FeatGovernedWillWould,
+                                                      FeatGovernedByDo})) &&
                    SkipAdverbialsAndNot(i - 1, true) <= p) {
             // The verb a "will", "would", modal or "do" right before it governs ("would be increased") goes on
             // that verb's clause.
@@ -207,7 +210,8 @@ void TExpressionEn::MarkClauseBoundaries() {
 void TExpressionEn::ResolveVerbValency() {
     TBaseExprWords* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
-        if (!WordCategoryIs(i, CatVerb) || !(WordHasFeature(i, FeatTransitive) || WordHasFeature(i, FeatConjugationBOrLinkingUse)))
+        if (!WordCategoryIs(i, CatVerb) ||
+            !(WordHasFeature(i, FeatTransitive) || WordHasFeature(i, FeatConjugationBOrLinkingUse)))
             continue;
         TBaseExprWord* w = words->GetWord(i);
         if (WordHasFeature(i, FeatConjugationBOrLinkingUse)) {

@@ -134,7 +134,9 @@ void TExpressionEn::MarkPersonsAndNames() {
             }
             return ((categories >> category) & 1) != 0;
         };
-        auto add = [&](std::initializer_list<TFeature> features) { w->IncludeFeatures(FeatureSetOf(features)); };
+        auto add = [&](std::initializer_list<TFeature> features) {
+            w->IncludeFeatures(FeatureSetOf(features));
+        };
         auto polishGender = [&](int gender) {
             if (polish) w->TargetGender = gender;
         };
@@ -201,13 +203,15 @@ void TExpressionEn::MarkPersonsAndNames() {
                 w->ExcludeFeature(FeatPerson);
                 add({FeatLanguageOrNationality});
                 if (!WordHasFeature(i, FeatSplitPart) && WordIs(i - 1, u"-"_s) &&
-                    WordHasFeature(i - 2, FeatLanguageOrNationality) && !WordHasFeature(i - 2, FeatSplitPart)) {
+                    WordHasFeature(i - 2, FeatLanguageOrNationality) &&
+                    !WordHasFeature(i - 2, FeatSplitPart)) {
                     words->GetWord(i - 2)->IncludeFeatures(FeatureSetOf({FeatSplitPart, FeatSplitFirstPart}));
                     words->GetWord(i - 1)->AddFeature(FeatSplitPart);
                     add({FeatSplitPart, FeatSplitLastPart});
                 }
                 if (WordHasFeature(i, FeatSplitLastPart) && WordIs(i - 1, u"-"_s) &&
-                    WordHasFeature(i - 2, FeatSplitFirstPart) && WordHasFeature(i - 2, FeatLanguageOrNationality)) {
+                    WordHasFeature(i - 2, FeatSplitFirstPart) &&
+                    WordHasFeature(i - 2, FeatLanguageOrNationality)) {
                     words->GetWord(i - 1)->ProducesOutput = 1;
                     words->GetWord(i - 2)->AddFeature(FeatKeepsHyphenOrNoModifierCase);
                 }
@@ -320,9 +324,9 @@ void TExpressionEn::JoinTitlesAndNames() {
                 next->IncludeFeatures(FeatureSetOf({FeatPerson, FeatLastName}));
                 next->ExcludeFeature(FeatNounAsModifierOrJoined);
             } else if (!polishMaleSurname) {
-                if (WordHasFeature(i, FeatNameInGroupOrModifierBefore) && WordHasFeature(i, FeatNoReadingOrFreshText) &&
-                    !WordHasFeature(i, FeatFirstName) && !WordHasFeature(i, FeatNameRelated) &&
-                    w->IsCapitalized())
+                if (WordHasFeature(i, FeatNameInGroupOrModifierBefore) &&
+                    WordHasFeature(i, FeatNoReadingOrFreshText) && !WordHasFeature(i, FeatFirstName) &&
+                    !WordHasFeature(i, FeatNameRelated) && w->IsCapitalized())
                     w->AddFeature(FeatLastName);
             } else if (IsValidIndex(i - 1) && StartsWithLower(words->GetWord(i - 1)->BaseForm) &&
                        words->GetWord(i - 1)->GetTargetGender() == GenderFemale) {

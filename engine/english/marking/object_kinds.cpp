@@ -20,7 +20,6 @@ using namespace english;
 
 namespace {
 
-
 const TTagList ToldPersons{u"<me><you><you2><thee><him><her><her1><us><them>"};
 const TTagList ObjectKindsSubjectPronouns{u"<I><you1><thou><he><she><it1><it11><we><they>"};
 const TTagList ObjectKindsClauseWords{

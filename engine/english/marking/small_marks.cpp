@@ -17,7 +17,6 @@ using namespace english;
 
 namespace {
 
-
 const QString PrepositionFirstParts =
     u"<aboard><about><above><across><after><against><agin><along><alongside><amid><amidst><among><amongst>"
     u"<ana><anent><around><at><athwart><barring><bating><before><behind><below><beneath><beside><besides>"

@@ -156,9 +156,9 @@ void TExpressionEn::resolveSome(int i) {
 bool TExpressionEn::resolveParticleChain(int i) {
     // Each rule below asks first for the word's text, a day name or an -ing or -ed form: any other word
     // (most of them) is answered by one prepared list test.
-    if (!textIn(i, ParticleChainWords) && !WordHasFeature(i, FeatDayName) && wordClassOf(i) != ClassEnIngForm &&
-        !WordHasFeature(i, FeatHavingParticipleOrIngReading) && wordClassOf(i) != ClassEdForm &&
-        wordClassOf(i) != ClassVerb56)
+    if (!textIn(i, ParticleChainWords) && !WordHasFeature(i, FeatDayName) &&
+        wordClassOf(i) != ClassEnIngForm && !WordHasFeature(i, FeatHavingParticipleOrIngReading) &&
+        wordClassOf(i) != ClassEdForm && wordClassOf(i) != ClassVerb56)
         return false;
     TBaseExprWords* ws = GetWords();
     const int count = ws->GetCount();
@@ -223,7 +223,8 @@ bool TExpressionEn::resolveParticleChain(int i) {
                 IsNounGroupLast(the + 1) && IsInNounGroup(the + 2)) {
                 rename(the);
                 nounGroupOf(i + 1)->IncludeFlag(GFlagPredicativeBeforeTheOrChainForward);
-                if (TBaseExprGroup* g = nounGroupOf(the + 1)) g->IncludeFlag(GFlagPredicativeBeforeTheOrChainForward);
+                if (TBaseExprGroup* g = nounGroupOf(the + 1))
+                    g->IncludeFlag(GFlagPredicativeBeforeTheOrChainForward);
                 return true;
             }
         }

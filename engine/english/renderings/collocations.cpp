@@ -256,7 +256,8 @@ int CollocationMatcher::scopeCode(int i, int category, TCollocation& c) {
                                        (wordClassOf(i + 1) >= 116 && wordClassOf(i + 1) <= 130)))
             return 19;
         if (ing == 0 || !s.IsNounGroupLast(i)) return 2;
-        return (s.IsInNounGroup(i + 1) && s.GroupHasFlag(i + 1, GFlagTwoObjectPair) && s.GroupKindIs(i + 1, KindFirstObject))
+        return (s.IsInNounGroup(i + 1) && s.GroupHasFlag(i + 1, GFlagTwoObjectPair) &&
+                s.GroupKindIs(i + 1, KindFirstObject))
                    ? 2
                    : 19;
     }

@@ -273,8 +273,9 @@ void TExpressionEn::RenderDatesAndClockTimes() {
                 wordOf(a)->AddFeature(FeatClockTime);
             }
         } else if (textIs(i, u"on") &&
-                   (WordHasFeature(a, FeatDate) || (WordHasFeature(d, FeatMonthName) &&
-                                                    (WordHasFeature(a, FeatNumberLikeOrNoArticleDecision) || isOrdinal(a))))) {
+                   (WordHasFeature(a, FeatDate) ||
+                    (WordHasFeature(d, FeatMonthName) &&
+                     (WordHasFeature(a, FeatNumberLikeOrNoArticleDecision) || isOrdinal(a))))) {
             // On 5 May, on the 5th.
             renderOnDate(i, d);
             // German writes the day of a date as an ordinal number: "am 5. Mai".
@@ -321,7 +322,8 @@ void TExpressionEn::RenderDatesAndClockTimes() {
             }
         } else {
             // In 1990: German names the year as "im Jahr 1990".
-            if (german && textIs(i, u"in") && WordHasFeature(a, FeatYearOrCommaCandidate) && IsOneWordNounGroup(a))
+            if (german && textIs(i, u"in") && WordHasFeature(a, FeatYearOrCommaCandidate) &&
+                IsOneWordNounGroup(a))
                 render(i, u"im Jahr"_s);
             // By 1990.
             const bool limit = (w->HasFeature(FeatClockTime) || w->HasFeature(FeatYearOrCommaCandidate) ||
@@ -340,7 +342,8 @@ void TExpressionEn::RenderDatesAndClockTimes() {
             if (w->HasFeature(FeatYearOrCommaCandidate) && WordHasFeature(b, FeatMonthName)) {
                 // May 1990.
                 wordOf(b)->SetWordClass(ClassEnNounSingular);
-                wordOf(b)->IncludeFeatures(FeatureSetOf({FeatMonthBeforeYearOrRankBeforeName, FeatGroupHead}));
+                wordOf(b)->IncludeFeatures(
+                    FeatureSetOf({FeatMonthBeforeYearOrRankBeforeName, FeatGroupHead}));
             } else if (IsCardinalNumeral(i) && IsNounGroupLast(i)) {
                 renderClockTime(i);
             }
@@ -357,7 +360,8 @@ void TExpressionEn::RenderDatesAndClockTimes() {
         // In March, in March 2020: "im März".
         if (textIs(i, u"in") && categoryOf(i) == CatPreposition && wordOf(i)->ProducesOutput &&
             WordHasFeature(a, FeatMonthName) && IsNounGroupFirst(a) &&
-            (GetGroupLast(a) == a || (GetGroupLast(a) == a + 1 && WordHasFeature(a + 1, FeatYearOrCommaCandidate)))) {
+            (GetGroupLast(a) == a ||
+             (GetGroupLast(a) == a + 1 && WordHasFeature(a + 1, FeatYearOrCommaCandidate)))) {
             render(i, u"im $3"_s);
             wordOf(i)->FixedRendering = u"im"_s;
             setGroupCase(a, CaseDative);

@@ -29,7 +29,6 @@ constexpr int ClassCaseSubjectWord = 101; // a word that makes its object group 
 constexpr int KindGenitiveAttribute = 44;
 constexpr int KindPredicativeAttribute = 43;
 
-
 const TTagList GroupCasesSubjectPronouns{u"<I><you1><thou><he><she><it1><it11><we><they>"};
 const TTagList GroupCasesObjectPronouns{u"<me><you2><thee><him><her2><it2><us><them><whom>"};
 const TTagList ObjectPronounsLate{u"<us><me><him><it><them>"};
@@ -257,7 +256,8 @@ void TExpressionEn::agreePredicativeGroup(int i) {
     if (g->Number >= NumberPlural) return;
     int v = FindFiniteVerb(p, true);
     if (textIs(v, u"been")) v = SkipAdverbialsAndNot(v - 1, true);
-    if (!IsValidIndex(v) || !textIn(v, u"<are><have>"_tags) || WordHasFeature(v, FeatModalInfinitiveOrHardlyAfter) ||
+    if (!IsValidIndex(v) || !textIn(v, u"<are><have>"_tags) ||
+        WordHasFeature(v, FeatModalInfinitiveOrHardlyAfter) ||
         wordOf(v)->RuleValue6 == VerbFormPlainInfinitive)
         return;
     const bool have = textIs(v, u"have");

@@ -331,7 +331,8 @@ void TExpressionEn::SelectPhraseTranslations() {
                 polishRender(u"a więc"_s);
                 continue;
             }
-            if (self(u"back") && !IsInNounGroup(i) && is(n, u"in") && WordHasFeature(i + 2, FeatYearOrCommaCandidate)) {
+            if (self(u"back") && !IsInNounGroup(i) && is(n, u"in") &&
+                WordHasFeature(i + 2, FeatYearOrCommaCandidate)) {
                 if (polish) w->ProducesOutput = 0;
                 continue;
             }

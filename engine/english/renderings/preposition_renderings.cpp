@@ -164,8 +164,8 @@ void TExpressionEn::SelectPrepositionTranslations() {
         // A change in amount: "by" the difference is "um", "to" the new amount "auf" ("Prices rose by 5 per
         // cent to 2.4 per cent": um 5 Prozent auf 2,4 Prozent).
         if (german && WordCategoryIs(i, CatPreposition) && WordInList(i, u"<by><to>"_tags) && nInGroup &&
-            (IsCardinalNumeral(n) || WordHasFeature(n, FeatNumberLikeOrNoArticleDecision)) && GetGroupFirst(n) == n &&
-            baseIn(FindClauseMainVerb(i, false), ChangeVerbs)) {
+            (IsCardinalNumeral(n) || WordHasFeature(n, FeatNumberLikeOrNoArticleDecision)) &&
+            GetGroupFirst(n) == n && baseIn(FindClauseMainVerb(i, false), ChangeVerbs)) {
             renderFor(TargetGerman, is(u"by") ? u"um $4"_s : u"auf $4"_s);
             w->FixedRendering = is(u"by") ? u"um"_s : u"auf"_s;
             if (TBaseExprGroup* g = groupOf(n)) g->TargetCase = GermanAccusative;
@@ -401,7 +401,8 @@ void TExpressionEn::SelectPrepositionTranslations() {
         } else if (is(u"over")) {
             if (target == TargetGerman && WordCategoryIs(p, CatNoun)) {
                 renderFor(TargetGerman, u"über $4"_s);
-            } else if (WordHasFeature(n, FeatNumberLikeOrNoArticleDecision) || WordCategoryIs(n, CatNumeral)) {
+            } else if (WordHasFeature(n, FeatNumberLikeOrNoArticleDecision) ||
+                       WordCategoryIs(n, CatNumeral)) {
                 if (renderFor(TargetPolish, u"ponad $4"_s) && BaseFormIs(p, u"be"_s) && IsToInfinitive(p) &&
                     WordIs(i - 3, u"estimated"_s)) {
                     TBaseExprWord* pw = word(p);

@@ -156,9 +156,10 @@ void TExpressionEn::RenderQuantitiesAndAges() {
             } else if (textIn(next, PercentWords)) {
                 if (polish) render(next, u"procent *19"_s);
                 if (german) wordOf(next)->RuleValue2 = CaseNominative;
-            } else if (k != u"55" &&
-                       (!w->HasFeature(FeatNumberLikeOrNoArticleDecision) ||
-                        w->HasAnyFeature(FeatureSetOf({FeatWithDotOrNoNounAfter, FeatNumberEndingHyphen, FeatCurrencyOrBeforeMillion, FeatDate, FeatClockTime})))) {
+            } else if (k != u"55" && (!w->HasFeature(FeatNumberLikeOrNoArticleDecision) ||
+                                      w->HasAnyFeature(FeatureSetOf(
+                                          {FeatWithDotOrNoNounAfter, FeatNumberEndingHyphen,
+                                           FeatCurrencyOrBeforeMillion, FeatDate, FeatClockTime})))) {
                 // One-third: the fraction is feminine in Polish.
                 if (k == u"455" && !textIn(i, FirstSecond) && polish && textIs(f, u"one") &&
                     textIs(e, u"-") && group && group->Last == i && InSameGroup(f, i))
@@ -218,8 +219,8 @@ void TExpressionEn::RenderQuantitiesAndAges() {
             render(i - 1, u"bei $3"_s);
 
         // 4. Two hundred and five: the Polish "and" is silent.
-        if (polish && IsCardinalNumeral(i) && !w->HasFeature(FeatNumberLikeOrNoArticleDecision) && value(i) >= 1 &&
-            value(i) <= LastTwoDigit && textIs(e, u"and") && IsValidIndex(f) &&
+        if (polish && IsCardinalNumeral(i) && !w->HasFeature(FeatNumberLikeOrNoArticleDecision) &&
+            value(i) >= 1 && value(i) <= LastTwoDigit && textIs(e, u"and") && IsValidIndex(f) &&
             endsWithBigNumber(wordOf(f)->Text))
             wordOf(e)->ProducesOutput = 0;
 
@@ -253,8 +254,8 @@ void TExpressionEn::RenderQuantitiesAndAges() {
         }
 
         // 7. Two of the girls: the numeral takes the gender of the group after "of".
-        if (IsCardinalNumeral(i) && IsNounGroupLast(i) && !w->HasFeature(FeatYearOrCommaCandidate) && value(i) > 1 &&
-            textIs(next, u"of")) {
+        if (IsCardinalNumeral(i) && IsNounGroupLast(i) && !w->HasFeature(FeatYearOrCommaCandidate) &&
+            value(i) > 1 && textIs(next, u"of")) {
             if (TBaseExprGroup* after = nounGroupOf(next + 1)) {
                 w->TargetGender = after->Gender;
                 if (group) {

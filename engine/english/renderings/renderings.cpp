@@ -421,9 +421,9 @@ void TExpressionEn::SelectVerbTranslations() {
                 w->PersonNumber = PersonCodeThird;
                 w->TargetVoice = TargetVoiceImpersonal;
                 w->AddFeature(FeatMarkCandidateOrNoOwnSubject);
-                w->TargetFormCode =
-                    MapCaseCode(SourceLanguage, TargetLanguage, 0, w->HasFeature(FeatCaseMappingOrPassiveAgent),
-                                wordOf(f)->FormCode, wordOf(f)->Aspect, 0);
+                w->TargetFormCode = MapCaseCode(SourceLanguage, TargetLanguage, 0,
+                                                w->HasFeature(FeatCaseMappingOrPassiveAgent),
+                                                wordOf(f)->FormCode, wordOf(f)->Aspect, 0);
                 wordOf(f)->ProducesOutput = 0;
                 if (IsValidIndex(i + 2)) wordOf(i + 2)->FormCode = TenseCodeInfinitive;
             }

@@ -334,8 +334,8 @@ bool TNounVerbContext::HasVerbalContext(int a) {
     if (isCoordinator(b) && s.WordClassIs(a - 2, 31)) return true;
     if (s.WordIs(beforeAndNot(a), u"please"_s)) return true;
     if (s.WordClassInSet(c, DeterminerLikeD) &&
-        !(s.WordHasFeature(c, FeatNumberLikeOrNoArticleDecision) || s.WordHasFeature(b, FeatNumberLikeOrNoArticleDecision) ||
-          s.WordIs(c, u"whose"_s) ||
+        !(s.WordHasFeature(c, FeatNumberLikeOrNoArticleDecision) ||
+          s.WordHasFeature(b, FeatNumberLikeOrNoArticleDecision) || s.WordIs(c, u"whose"_s) ||
           (s.WordInList(a, u"<channel><number><book><volume><chapter><page>"_tags) && s.IsCardinalNumber(c))))
         return true;
     if (s.WordClassIs(c, 102) && !isAuxiliary(s.SkipAdverbials(a + 2, false))) return true;
@@ -386,7 +386,8 @@ bool TNounVerbContext::IsThirdPersonVerbContext(int a) {
         s.WordClassIs(b, 124) || (isCoordinator(b) && s.WordClassIs(a - 2, 32)))
         result = true;
     else if (s.WordClassInSet(c, DeterminerLikeD))
-        result = !(s.WordHasFeature(c, FeatNumberLikeOrNoArticleDecision) || s.WordHasFeature(b, FeatNumberLikeOrNoArticleDecision) ||
+        result = !(s.WordHasFeature(c, FeatNumberLikeOrNoArticleDecision) ||
+                   s.WordHasFeature(b, FeatNumberLikeOrNoArticleDecision) ||
                    (s.WordIs(c, u"such"_s) && s.WordIs(a + 2, u"as"_s)));
     else if (s.WordClassIs(c, 102) && !isAuxiliary(a + 2)) {
         TExprWordEn* w = s.EnglishWord(a + 2);
@@ -413,7 +414,8 @@ bool TNounVerbContext::IsVerbContextForPastForm(int a) {
     if (isVerbGovernor(beforeAndNot(a)) || s.WordInList(b, InfinitiveMarkers)) return true;
     const bool pronounBefore = s.WordInList(before(a), u"<I><we><they><it><you1><thou><he><she>"_tags);
     return !(!pronounBefore && (!s.WordClassInSet(c, DeterminerLikeE) ||
-                                s.WordHasFeature(c, FeatNumberLikeOrNoArticleDecision) || s.WordHasFeature(b, FeatNumberLikeOrNoArticleDecision)));
+                                s.WordHasFeature(c, FeatNumberLikeOrNoArticleDecision) ||
+                                s.WordHasFeature(b, FeatNumberLikeOrNoArticleDecision)));
 }
 
 bool TNounVerbContext::IsVerbAfterYouOrIt(int a) {
@@ -459,7 +461,8 @@ void TNounVerbContext::ResolveNounOrCutForm(int a) {
     } else if (isVerbGovernor(p)) {
         w->SetWordClass(31);
     } else if (s.FindWordClassInSet(b, ContentClassesK, true, false) < 0 &&
-               s.WordClassInSet(c, DeterminerLikeE) && !s.WordHasFeature(c, FeatNumberLikeOrNoArticleDecision) &&
+               s.WordClassInSet(c, DeterminerLikeE) &&
+               !s.WordHasFeature(c, FeatNumberLikeOrNoArticleDecision) &&
                !s.WordHasFeature(b, FeatNumberLikeOrNoArticleDecision)) {
         w->SetWordClass(31);
     } else if (s.WordIs(a, u"cut"_s) && s.WordIs(c, u"off"_s)) {

@@ -159,9 +159,11 @@ void TExpressionEn::ResolveCapitalizedHomographs() {
             TBaseExprWord* again = words->GetWord(i);
             again->SentenceStart = sentenceStart;
             if (!sentenceStart) again->CapitalizedMark = 1;
-        } else if (WordIs(i, u"had"_s) && IsCardinalNumber(i - 1) && !WordHasFeature(i - 1, FeatNumberLikeOrNoArticleDecision)) {
+        } else if (WordIs(i, u"had"_s) && IsCardinalNumber(i - 1) &&
+                   !WordHasFeature(i - 1, FeatNumberLikeOrNoArticleDecision)) {
             w->SetWordClass(52);
-        } else if (w->HasFeature(FeatCurrencyOrBeforeMillion) && WordInList(i + 1, u"<million><billion><trillion>"_tags)) {
+        } else if (w->HasFeature(FeatCurrencyOrBeforeMillion) &&
+                   WordInList(i + 1, u"<million><billion><trillion>"_tags)) {
             w->SetWordClass(80);
         } else if ((WordIs(i, u"Black"_s) || w->SourceToken == u"Black"_s) &&
                    BaseFormInCategory(i + 1, u"weekday$"_s)) {
@@ -201,7 +203,8 @@ void TExpressionEn::JoinNumberUnitCompounds() {
     const bool polish = TargetLanguage == LanguagePolish;
     const bool german = TargetLanguage == LanguageGerman;
     const auto isNumber = [](TBaseExprWord* w) {
-        return w->Meanings.FindGrammarCode(CatDeterminer) == u"55"_s || w->HasFeature(FeatNumberLikeOrNoArticleDecision);
+        return w->Meanings.FindGrammarCode(CatDeterminer) == u"55"_s ||
+               w->HasFeature(FeatNumberLikeOrNoArticleDecision);
     };
     // The hyphen between a number and its unit: written when the number is a token of digits.
     const auto treatHyphen = [polish](TBaseExprWord* number, TBaseExprWord* hyphen) {

@@ -22,8 +22,6 @@ using namespace english;
 
 namespace {
 
-
-
 constexpr int VoiceStatePassive = 3;
 constexpr int TargetFormPresent = 1;
 constexpr int TargetFormConditional = 11;
@@ -189,7 +187,8 @@ void TExpressionEn::MarkConditionalClauses() {
             // hättest").
             // The participle takes the tense of "would have done", which German writes "hätte ... getan".
             wordOf(firstVerb(v + 1))->FormCode = TenseWouldDo;
-        } else if (textIs(i, u"if") && verbFrom() >= 0 && tenseOf(v) == 2 && (WordHasFeature(v, FeatSubjunctive) || would())) {
+        } else if (textIs(i, u"if") && verbFrom() >= 0 && tenseOf(v) == 2 &&
+                   (WordHasFeature(v, FeatSubjunctive) || would())) {
             SetWordText(i, u"if2"_s, true);
             wordOf(v)->AddFeature(FeatConditionalVerb);
             if (polish) {

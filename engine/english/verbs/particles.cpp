@@ -297,8 +297,9 @@ int TParticleRules::adjectiveOrAdverbClass(int i) {
                                                                                    : ClassEnAdjective;
     if (s.WordIs(i, u"still"_s)) {
         if (s.WordClassInSet(n, FiniteBaseClasses) && !s.BaseFormIs(n, u"be"_s)) return ClassEnAdverb;
-        if (s.BaseFormIs(d, u"be"_s) && (s.WordCategoryIs(n, CatNumeral) || s.WordClassIs(n, ClassNumeral) ||
-                                         s.WordHasFeature(n, FeatMeasureUnit) || s.BaseFormInList(n, LargeNumberWords)))
+        if (s.BaseFormIs(d, u"be"_s) &&
+            (s.WordCategoryIs(n, CatNumeral) || s.WordClassIs(n, ClassNumeral) ||
+             s.WordHasFeature(n, FeatMeasureUnit) || s.BaseFormInList(n, LargeNumberWords)))
             return ClassEnAdverb;
     }
     if (s.WordIs(i, u"hard"_s) && s.WordCategoryIs(n, CatAdjective)) return ClassEnAdjective;

@@ -20,8 +20,6 @@ using namespace english;
 
 namespace {
 
-
-
 constexpr int TargetFormConditionalInfinitive = 27;
 constexpr int TargetFormFinite = 3;
 
@@ -186,7 +184,8 @@ void TExpressionEn::RestructurePassives() {
                     verb->AddFeature(FeatRelatedForwardOrRetainedObject);
                     if (TBaseExprGroup* cg = realGroupOf(c)) cg->IncludeFlag(GFlagPersonFromSubjectNumber);
                     const int partner = FindChainPartner(c, true);
-                    if (TBaseExprGroup* pg = realGroupOf(partner)) pg->IncludeFlag(GFlagPersonFromSubjectNumber);
+                    if (TBaseExprGroup* pg = realGroupOf(partner))
+                        pg->IncludeFlag(GFlagPersonFromSubjectNumber);
                 } else {
                     verb->AddFeature(FeatStatePassiveOrSubjectless);
                     verb->AddFeature(FeatMarkCandidateOrNoOwnSubject);
@@ -213,7 +212,8 @@ void TExpressionEn::RestructurePassives() {
                     if (categoryOf(k - 1) == CatPreposition) --k;
                     if (GetWords()->InsertWord(k, u"CONJ1"_s, QString(), false, false, false)) {
                         wordOf(k)->AddFeature(FeatVerbFinalClauseStartOrInserted);
-                        wordOf(k)->AddFeature(polish ? FeatSubordinateClauseStartOrAlsOfSowohl : FeatClauseStart);
+                        wordOf(k)->AddFeature(polish ? FeatSubordinateClauseStartOrAlsOfSowohl
+                                                     : FeatClauseStart);
                         ++next; // the clause end moved one word on
                         if (sg) {
                             if (!polish) {
@@ -290,8 +290,10 @@ void TExpressionEn::RestructurePassives() {
 
             // tail rules: silent auxiliaries hand their negation on
             const int cf = GetClauseFirst(c);
-            if ((verb->HasFeature(FeatStatePassiveOrSubjectless) || verb->HasFeature(FeatAgentByGroupOrEdKept)) &&
-                (verb->HasFeature(FeatPassiveParticiple) || verb->HasFeature(FeatModalInfinitiveOrHardlyAfter))) {
+            if ((verb->HasFeature(FeatStatePassiveOrSubjectless) ||
+                 verb->HasFeature(FeatAgentByGroupOrEdKept)) &&
+                (verb->HasFeature(FeatPassiveParticiple) ||
+                 verb->HasFeature(FeatModalInfinitiveOrHardlyAfter))) {
                 for (int n = c - 1; n >= cf && n >= 0; --n) {
                     TBaseExprWord* w = wordOf(n);
                     if (!w->HasFeature(FeatBeOfPassiveOrChainTail)) continue;
@@ -301,7 +303,8 @@ void TExpressionEn::RestructurePassives() {
                     const int p = FindChainPartner(c, true);
                     if (!IsValidIndex(p) || p >= n) continue;
                     if (WordHasFeature(p, FeatModalGoverningOrChainHead) && wordOf(p)->ProducesOutput) {
-                        for (TFeature feature : {FeatStatePassiveOrSubjectless, FeatAgentByGroupOrEdKept, FeatMarkCandidateOrNoOwnSubject})
+                        for (TFeature feature : {FeatStatePassiveOrSubjectless, FeatAgentByGroupOrEdKept,
+                                                 FeatMarkCandidateOrNoOwnSubject})
                             if (verb->HasFeature(feature)) wordOf(p)->AddFeature(feature);
                         verb->ExcludeFeature(FeatMarkCandidateOrNoOwnSubject);
                     }

@@ -485,7 +485,8 @@ void TExpressionEn::JoinPhrasalVerbs() {
         if (textIn(i + 1, u"<in><on><at>"_tags) && IsValidIndex(i + 2) &&
             (WordHasAnyFeature(i + 2, FeatureSetOf({FeatYearOrCommaCandidate, FeatDayName, FeatMonthName})) ||
              (textIs(i + 2, u"the") && IsValidIndex(i + 3) &&
-              (IsOrdinalEn(i + 3) || WordHasAnyFeature(i + 3, FeatureSetOf({FeatYearOrCommaCandidate, FeatMonthName}))))))
+              (IsOrdinalEn(i + 3) ||
+               WordHasAnyFeature(i + 3, FeatureSetOf({FeatYearOrCommaCandidate, FeatMonthName}))))))
             continue;
         // Without a noun group right after the verb, the join across an object starts at the next word as
         // the plain join does and tries the same texts, but for a possessive, which only the plain join

@@ -77,8 +77,7 @@ void TExpressionDe::AdjustNounGroups() {
                 IsWordInTagList(text + u' ' + next->Text, u"<lieber Herr><liebe Frau>"_tags, false, false) ||
                 (text == u"lieber"_s && next->WordClass == 53) ||
                 (text == u"liebe"_s && capital && !AgreementCodes(i, ClassAdjectiveE, i + 1).isEmpty()) ||
-                (capital && !verbFormAfter(i + 1)) ||
-                WordIs(i + 2, u","_s);
+                (capital && !verbFormAfter(i + 1)) || WordIs(i + 2, u","_s);
             if (salutation) {
                 if (capital && !next->HasFeature(FeatTitle) && !next->HasFeature(FeatFirstName) &&
                     !next->HasFeature(FeatLastName) && next->BaseForm != u"Redaktion"_s &&
@@ -224,7 +223,8 @@ void TExpressionDe::AdjustNounGroups() {
         if (WordCategoryIs(i, CatNumeral) && IsNounGroupFirst(i) && WordIs(i - 2, u"mehr"_s) &&
             WordIs(i - 1, u"als"_s) && !IsWordInGroup(i - 2) && !IsWordInGroup(i - 1))
             group(i)->SetFirst(i - 2);
-        if (WordInList(i, u"<Anfang><Ende>"_tags) && IsOneWordNounGroup(i) && WordHasFeature(i + 1, FeatYearOrCommaCandidate)) {
+        if (WordInList(i, u"<Anfang><Ende>"_tags) && IsOneWordNounGroup(i) &&
+            WordHasFeature(i + 1, FeatYearOrCommaCandidate)) {
             words->DeleteGroupOfWord(i);
             w->Category = CatPreposition;
             if (IsWordInGroup(i + 1)) group(i + 1)->SetKind(KindPrepositional);

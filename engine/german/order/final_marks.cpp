@@ -24,7 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-
 const TWordClassSet& verbClasses() {
     return german::FiniteVerbClasses();
 }
@@ -141,7 +140,8 @@ void setWordMarks(TExpressionDe& s, int i) {
     // 14-16. Agreement and order flags of verb groups.
     if (inVerbGroup(s, i) && s.IsVerbGroupFirst(i)) {
         const int subject = s.FindClauseSubjectDe(i, false, true);
-        if (subject >= 0 && s.VerbAgreesWithSubject(i, subject)) group->IncludeFlag(GFlagPersonFromSubjectNumber);
+        if (subject >= 0 && s.VerbAgreesWithSubject(i, subject))
+            group->IncludeFlag(GFlagPersonFromSubjectNumber);
     }
     if (inVerbGroup(s, i) && s.IsVerbGroupLast(i)) {
         const int subject = s.FindClauseSubjectDe(i, true, false);
@@ -299,7 +299,8 @@ void romanceRules(TExpressionDe& s) {
     TExprWordsDe* words = s.GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
-        if (s.TargetLanguage == LanguageFrench && s.WordIs(i, u"was"_s) && w->HasFeature(FeatVerbFinalClauseStartOrInserted))
+        if (s.TargetLanguage == LanguageFrench && s.WordIs(i, u"was"_s) &&
+            w->HasFeature(FeatVerbFinalClauseStartOrInserted))
             w->ReplaceTranslations(s.IsInSubjectGroup(i, true) ? u"ce qui"_s : u"ce que"_s, true);
         if (s.TargetLanguage == LanguageItalian &&
             s.WordInList(i, u"<Sie><sie><Sie1><sie1><Sie11><sie501><sie551>"_tags) && s.IsInSubjectGroup(i, true) &&

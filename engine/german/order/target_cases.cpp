@@ -19,7 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-
 // The case-gender code of word i's noun group; null outside a noun group. Its digits are the cases (the
 // genders are letters).
 const QString* caseCode(TExpressionDe& s, int i) {
@@ -140,7 +139,8 @@ bool applyBuiltInRule(TExpressionDe& s, int g, int i, int v, int& c) {
     }
     // l. "über" + a number, Polish only.
     if (t == u"über"_s && target == LanguagePolish &&
-        (s.WordCategoryIs(i, CatNumeral) || s.WordHasFeature(i, FeatNumberLikeOrNoArticleDecision)) && !s.BaseFormIs(i, u"ein"_s))
+        (s.WordCategoryIs(i, CatNumeral) || s.WordHasFeature(i, FeatNumberLikeOrNoArticleDecision)) &&
+        !s.BaseFormIs(i, u"ein"_s))
         return render(u"ponad"_s, 4, QString());
     return false;
 }
@@ -279,7 +279,8 @@ void TExpressionDe::ApplyNumeralGovernment() {
     const TWordClassSet numerals = WordClassSetOfRanges({{201, 209}, {228, 230}});
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
-        if (IsInNounGroup(i) && WordClassInSet(i, numerals) && !w->HasFeature(FeatNumberLikeOrNoArticleDecision) && !IsOrdinalDe(i) &&
+        if (IsInNounGroup(i) && WordClassInSet(i, numerals) &&
+            !w->HasFeature(FeatNumberLikeOrNoArticleDecision) && !IsOrdinalDe(i) &&
             !BaseFormInList(i, u"<ein><eine><zwei><drei><vier>"_tags)) {
             const int last = GetGroupLast(i);
             if (NounGroupCaseMatches(i, u"568"_s, true, false)) {
@@ -312,7 +313,8 @@ void TExpressionDe::ApplyNumeralGovernment() {
                 later->AddFeature(FeatGermanAdverbialUse);
             }
         }
-        if (WordIs(i, u"Mal"_s) && (WordClassInSet(i - 1, numerals) || WordHasFeature(i - 1, FeatNumberLikeOrNoArticleDecision)) &&
+        if (WordIs(i, u"Mal"_s) &&
+            (WordClassInSet(i - 1, numerals) || WordHasFeature(i - 1, FeatNumberLikeOrNoArticleDecision)) &&
             !IsOrdinalDe(i - 1) && !WordIs(i - 1, u"ein"_s))
             w->TargetNumber = 2;
     }
@@ -503,15 +505,16 @@ void TExpressionDe::AssignTargetCases() {
         // 3. Target prepositions of the oblique cases.
         const bool afterRenderedPreposition =
             WordCategoryIs(i - 1, CatPreposition) && words->GetWord(i - 1)->ProducesOutput;
-        if (group->TargetCase > 1 && !afterRenderedPreposition && group->Kind != KindCoordinatedPrepositional &&
-            group->Kind != KindCoordinatedWithPrepositional &&
+        if (group->TargetCase > 1 && !afterRenderedPreposition &&
+            group->Kind != KindCoordinatedPrepositional && group->Kind != KindCoordinatedWithPrepositional &&
             !(IsInPrepositionalGroup(i) && group->HasFlag(GFlagChainContinuesEarlier)) &&
             !group->HasFlag(GFlagWordPlacedBefore) && !group->HasFlag(GFlagAdjectiveMoveOrSpanishA)) {
             if (group->TargetCase == 2) {
                 const int after = GetGroupLast(i) + 1;
                 const int before = FindOutputWord(i - 1, true);
                 if (target == LanguageEnglish && IsInNounGroup(after) && !IsInNounGroup(before) &&
-                    !GroupHasFlag(after, GFlagWordPlacedBefore) && !GroupHasFlag(after, GFlagAdjectiveMoveOrSpanishA))
+                    !GroupHasFlag(after, GFlagWordPlacedBefore) &&
+                    !GroupHasFlag(after, GFlagAdjectiveMoveOrSpanishA))
                     words->GetWord(GetGroupLast(i))->AddFeature(FeatEnglishPossessiveS);
                 else if (target == LanguageEnglish)
                     addTargetPreposition(group, u"of"_s);
@@ -568,7 +571,8 @@ void TExpressionDe::AssignTargetCases() {
     for (int i = words->GetCount() - 1; i >= 0; --i) {
         if (!WordHasFeature(i, FeatEnglishPossessiveS) || !IsWordInGroup(i)) continue;
         const int after = GetGroupLast(i) + 1;
-        if (!GroupHasFlag(after, GFlagWordPlacedBefore) && !GroupHasFlag(after, GFlagAdjectiveMoveOrSpanishA)) continue;
+        if (!GroupHasFlag(after, GFlagWordPlacedBefore) && !GroupHasFlag(after, GFlagAdjectiveMoveOrSpanishA))
+            continue;
         words->GetWord(i)->ExcludeFeature(FeatEnglishPossessiveS);
         addTargetPreposition(groupOf(*this, i), u"of"_s);
     }

@@ -20,7 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-
 bool targetIn(const TExpressionDe& s, std::initializer_list<int> targets) {
     for (int t : targets)
         if (s.TargetLanguage == t) return true;
@@ -239,7 +238,8 @@ void TExpressionDe::ReorderCompoundParts() {
         for (int d = a; d <= b; ++d) {
             TBaseExprWord* part = words->GetWord(d);
             if (!WordIs(d, u"-"_s) && part->Guessed) meaningless = true;
-            if (WordHasFeature(d, FeatMovedByRule) || WordHasFeature(d, FeatNamePartOrKeptInPlace)) marked = true;
+            if (WordHasFeature(d, FeatMovedByRule) || WordHasFeature(d, FeatNamePartOrKeptInPlace))
+                marked = true;
         }
         if (meaningless) {
             for (int d = a; d <= b; ++d)
@@ -450,11 +450,13 @@ bool moveClauseFinalVerb(TExpressionDe& s, int cf, int cl, int a, int i) {
     }
     if (a == i && a >= 0 && s.WordIs(a - 1, u","_s) && s.IsOneWordGroup(a) && s.IsInVerbGroup(a)) {
         TBaseExprWord* verb = words->GetWord(a);
-        if (isSubjectStart(s, a + 1) && s.IsOneWordNounGroup(a + 1) && s.WordHasFeature(a + 1, FeatPlaceWordOrDative)) {
+        if (isSubjectStart(s, a + 1) && s.IsOneWordNounGroup(a + 1) &&
+            s.WordHasFeature(a + 1, FeatPlaceWordOrDative)) {
             moveWordTo(s, verb, afterGroup(s, a + 1));
             return true;
         }
-        if (isSubjectStart(s, a + 2) && s.IsOneWordNounGroup(a + 2) && s.WordHasFeature(a + 2, FeatPlaceWordOrDative) &&
+        if (isSubjectStart(s, a + 2) && s.IsOneWordNounGroup(a + 2) &&
+            s.WordHasFeature(a + 2, FeatPlaceWordOrDative) &&
             s.WordInList(a + 1, u"<sich><mir><mich><dir><dich><uns><euch>"_tags) &&
             !words->GetWord(a + 1)->ProducesOutput) {
             moveGroupTo(s, words->GetWord(a + 2), a);
@@ -519,11 +521,13 @@ void moveComplementsBehindVerb(TExpressionDe& s, int cf, int cl, int a, int i) {
         }
         moveWordTo(s, jWord, q);
         if (tWord) moveWordTo(s, tWord, indexOf(s, jWord) + 1);
-        if (second && second != jWord && second != tWord && s.GroupHasFlag(indexOf(s, second), GFlagGerman14)) {
+        if (second && second != jWord && second != tWord &&
+            s.GroupHasFlag(indexOf(s, second), GFlagGerman14)) {
             const int sx = indexOf(s, second);
             const int nj = indexOf(s, jWord);
             if (sx > nj) {
-                const int mark = s.FindWordWithFeatures(sx - 1, FeatureSetOf({FeatVerbConnectorOrRelativeVerb}), true);
+                const int mark =
+                    s.FindWordWithFeatures(sx - 1, FeatureSetOf({FeatVerbConnectorOrRelativeVerb}), true);
                 if (s.IsValidIndex(mark) && mark > indexOf(s, verb) && mark > nj) moveWordTo(s, second, mark + 1);
             }
         }

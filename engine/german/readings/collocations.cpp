@@ -373,7 +373,9 @@ void TExpressionDe::ApplyCollocations() {
             const int category = markCategory(stored.Abbreviation);
             if (category < 0) continue;
             if (!matcher.ConditionsHold(i, stored)) continue;
-            if (w->Category != category && !(category == CatAdjective && w->HasFeature(FeatPersonPredicateOrAdjectiveCollocations))) continue;
+            if (w->Category != category &&
+                !(category == CatAdjective && w->HasFeature(FeatPersonPredicateOrAdjectiveCollocations)))
+                continue;
             TCollocation entry;
             entry.Assign(stored);
             const int scope = matcher.ScopeCode(i, category, entry);

@@ -145,8 +145,9 @@ void TExpressionDe::MarkAdjectiveUse() {
                 w->Category = CatAdjective;
             } else if (WordIs(i + 1, u"wie6"_s)) {
                 // The compared word of "so groß wie": an adjective after a copula, else an adverb.
-                w->AddFeature(v >= 0 && BaseFormInList(v, CopulasAndNaming) ? FeatIndefiniteArticleOrPredicative
-                                                                            : FeatGermanAdverbialUse);
+                w->AddFeature(v >= 0 && BaseFormInList(v, CopulasAndNaming)
+                                  ? FeatIndefiniteArticleOrPredicative
+                                  : FeatGermanAdverbialUse);
             } else if (WordClassInSet(i + 1, BeforeAdjectiveOrVerb())) {
                 w->AddFeature(FeatGermanAdverbialUse);
             } else if (v >= 0 && BaseFormInList(v, CopulasAndNaming)) {
@@ -179,7 +180,8 @@ void TExpressionDe::MarkAdjectiveUse() {
             w->AddFeature(FeatIndefiniteArticleOrPredicative);
         } else if (WordClassIs(i, 160)) {
             const int v = FindClauseVerbComplement(i, FiniteForms(), -1, true);
-            w->AddFeature(v >= 0 && BaseFormInList(v, Copulas) ? FeatIndefiniteArticleOrPredicative : FeatGermanAdverbialUse);
+            w->AddFeature(v >= 0 && BaseFormInList(v, Copulas) ? FeatIndefiniteArticleOrPredicative
+                                                               : FeatGermanAdverbialUse);
         }
     }
     for (int i = 0; i < words->GetCount(); ++i)
@@ -260,7 +262,8 @@ void TExpressionDe::RenderAlsObConditional() {
             w->Suffix += suffix;
         } else if (WordInList(i, u"<als><als3><als4>"_tags) && WordIs(i - 1, u","_s) &&
                    (TenseInSet(i + 1, CodeSetOf({TenseSubjunctivePast, TenseSubjunctivePluperfect})) ||
-                    (BaseFormInList(i + 1, u"<sein><sein1>"_tags) && TenseIs(i + 1, TenseSubjunctivePresent)))) {
+                    (BaseFormInList(i + 1, u"<sein><sein1>"_tags) &&
+                     TenseIs(i + 1, TenseSubjunctivePresent)))) {
             const int s = FindClauseSubjectDe(i, true, true);
             if (s < 0) continue;
             QString rendering = u"jak gdyby"_s;

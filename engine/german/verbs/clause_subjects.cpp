@@ -17,7 +17,6 @@ using namespace german;
 
 namespace {
 
-
 // Forms whose person is taken from the previous clause's verb.
 const TWordClassSet& PersonFromPreviousVerb() {
     static const TWordClassSet set = ClassRanges({{102, 104},

@@ -15,7 +15,6 @@ using namespace german;
 
 namespace {
 
-
 const TTagList ObjectPronouns{u"<sich><ich><mir><mich><du><dir><dich><ihm><ihn><ihr><wir><uns><euch>"};
 const TTagList DativeOrAccusativeCodes{u"<3><4><34><7><8><78>"};
 const TTagList GenitiveCodes{u"<2><6><26>"};

@@ -207,7 +207,8 @@ void TExpressionDe::MarkReflexivePronouns() {
         group->SetKind(KindObject);
         if (TargetLanguage != LanguageEnglish) continue;
         int s = FindClauseSubjectDe(i, false, false);
-        if (s < 0 && WordHasFeature(first, FeatClauseLinkOrAdverbMove)) s = FindClauseSubjectDe(first, false, true);
+        if (s < 0 && WordHasFeature(first, FeatClauseLinkOrAdverbMove))
+            s = FindClauseSubjectDe(first, false, true);
         if (s >= 0) {
             // The subject group's pronoun, where the group is a pronoun.
             bool third = false;
@@ -231,7 +232,8 @@ void TExpressionDe::RecheckPersonByClauseSubject() {
         int first = -1, last = -1;
         GetClauseBounds(i, first, last);
         int s = FindClauseSubjectDe(i, false, false);
-        if (s < 0 && WordHasFeature(first, FeatClauseLinkOrAdverbMove)) s = FindClauseSubjectDe(first, false, true);
+        if (s < 0 && WordHasFeature(first, FeatClauseLinkOrAdverbMove))
+            s = FindClauseSubjectDe(first, false, true);
         return s;
     };
     for (int i = 0; i < words->GetCount(); ++i) {

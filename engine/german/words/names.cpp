@@ -363,7 +363,8 @@ void TExpressionDe::UnmarkNamesAfterArticle() {
         if (!word->HasFeature(FeatFirstName) && !word->HasFeature(FeatLastName) && !word->HasFeature(FeatNameRelated))
             continue;
         if (!WordClassInSet(GetGroupFirst(i), WordClassSetOf({246, 247}))) continue;
-        for (TFeature f : {FeatPerson, FeatFirstName, FeatMaleFirstName, FeatFemaleFirstName, FeatLastName, FeatNameRelated})
+        for (TFeature f : {FeatPerson, FeatFirstName, FeatMaleFirstName, FeatFemaleFirstName, FeatLastName,
+                           FeatNameRelated})
             word->ExcludeFeature(f);
     }
     DropNameReadingsAfterArticle();

@@ -23,7 +23,6 @@ using namespace german;
 
 namespace {
 
-
 const TTagList BareInfinitiveVerbs{
     u"<wollen><wollen1><sollen><dürfen><können><müssen><mögen><werden><bleiben><lassen><fühlen><hören>"
     u"<sehen><spüren><machen><finden><gehen><fahren><kommen><lernen><lehren><helfen>"};
@@ -202,7 +201,8 @@ void TExpressionDe::MarkWordReadings() {
             if (next->HasFeature(FeatPlaceWordOrDative) || next->HasFeature(FeatPlaceName)) {
                 reading = u"nach6"_s;
                 word->AddFeature(FeatNoGovernmentLookupOrNachBeforePlace);
-            } else if (WordClassInSet(i + 1, german::NounClasses()) || next->CapitalizedMark || next->UpperCaseMark ||
+            } else if (WordClassInSet(i + 1, german::NounClasses()) || next->CapitalizedMark ||
+                       next->UpperCaseMark ||
                        (!next->Text.isEmpty() && std::as_const(next->Text).front().isUpper())) {
                 reading = u"nach1"_s;
             } else if (WordClassInSet(i + 1, attributeClasses)) {

@@ -326,10 +326,11 @@ TEST(EnglishTokenRepairs, CapitalsAndAbbreviations) {
     }
     // "table 5": a numbered item.
     {
-        const QString out = afterStep(u"FixEarlyCapitalsAndAbbreviations", {{u"table"_s, 4, CatUndecided, {}},
-                                          {u"5"_s, 80, CatNumeral, [](TBaseExprWord& w) {
-                                               w.AddFeature(FeatNumberLikeOrNoArticleDecision);
-                                           }}});
+        const QString out = afterStep(
+            u"FixEarlyCapitalsAndAbbreviations",
+            {{u"table"_s, 4, CatUndecided, {}}, {u"5"_s, 80, CatNumeral, [](TBaseExprWord& w) {
+                                                     w.AddFeature(FeatNumberLikeOrNoArticleDecision);
+                                                 }}});
         EXPECT_EQ(out, u"table 5"_s);
         testing::EnglishPair en;
         testing::SentenceBuilder b(en.list());

@@ -121,7 +121,8 @@ TEST(EnglishWord, ConjugationFeaturesFromVerbCodes) {
         b.reading(31, c.codes);
         b.word.ComputeConjugationForm();
         for (TFeature f : {FeatTransitive, FeatIntransitive, FeatConjugationBOrLinkingUse})
-            EXPECT_EQ(b.word.HasFeature(f), std::find(c.features.begin(), c.features.end(), f) != c.features.end())
+            EXPECT_EQ(b.word.HasFeature(f),
+                      std::find(c.features.begin(), c.features.end(), f) != c.features.end())
                 << FeatureCode(f);
     }
 }

@@ -25,7 +25,15 @@ QString describeEnglish(const QString& text, const QStringList& mainLines = {}) 
     if (!mainLines.isEmpty()) pair.main(mainLines);
     TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
     list.SplitText(text, false, 0, QString(), QString(), false, -1);
-    static const TFeature shown[] = {FeatNumberLikeOrNoArticleDecision, FeatRomanNumeral, FeatSplitPart, FeatSplitFirstPart, FeatSplitLastPart, FeatAfterPrefixSplitOrNounContext, FeatHyphenatedFoundJoined, FeatPerson, FeatLastName};
+    static const TFeature shown[] = {FeatNumberLikeOrNoArticleDecision,
+                                     FeatRomanNumeral,
+                                     FeatSplitPart,
+                                     FeatSplitFirstPart,
+                                     FeatSplitLastPart,
+                                     FeatAfterPrefixSplitOrNounContext,
+                                     FeatHyphenatedFoundJoined,
+                                     FeatPerson,
+                                     FeatLastName};
     QString out;
     for (int s = 0; s < list.GetCount(); ++s) {
         TBaseExprWords* words = list.GetItem(s)->GetWords();

@@ -36,7 +36,12 @@ struct ArchiveRun {
     // "Tom has <n> dogs." with the number token marked.
     TBaseExpression& tomHas(const QString& number) {
         SentenceBuilder b(list);
-        b.word(u"Tom"_s).word(u"has"_s).word(number).features({FeatNumberLikeOrNoArticleDecision}).word(u"dogs"_s).after(u"."_s);
+        b.word(u"Tom"_s)
+            .word(u"has"_s)
+            .word(number)
+            .features({FeatNumberLikeOrNoArticleDecision})
+            .word(u"dogs"_s)
+            .after(u"."_s);
         return *b.sentence();
     }
 

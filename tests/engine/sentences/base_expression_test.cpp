@@ -390,7 +390,9 @@ TEST(BaseExpression, AccessorsAndSubjects) {
 TEST(BaseExpression, AnalysisDump) {
     auto build = [](SentenceBuilder& b) {
         b.word(u"The"_s, 116, CatDeterminer).word(u"dog"_s, 1, CatNoun).features({FeatGroupHead});
-        b.word(u"barks"_s, 32, CatVerb).features({FeatTransitive}).set([](TBaseExprWord& w) { w.Negation1 = 1; });
+        b.word(u"barks"_s, 32, CatVerb).features({FeatTransitive}).set([](TBaseExprWord& w) {
+            w.Negation1 = 1;
+        });
         b.word(u"and"_s, 91, CatConjunction).word(u"runs"_s, 32, CatVerb).features({FeatClauseStart});
         b.group(0, 1, GroupTypeNoun, KindSubject).group(2, 2, GroupTypeVerb).group(4, 4, GroupTypeVerb, 0);
         TBaseExprGroup* noun = b.words()->GetGroup(0);

@@ -38,10 +38,9 @@ TEST(SentenceState, NamesTheCodesOfEveryWord) {
     StateSentence s;
     s.word(1).FormCode = 1;
     s.word(1).FixedRendering = u"finde"_s;
-    EXPECT_EQ(SentenceStateText(s.b.sentence()),
-              u"0 I c82 Pronoun {ClauseStart} Noun 0-0 Subject\n"
-              u"1 think c31 Verb vt1 {} => \"finde\"\n"
-              u"2 that [that4] c80 Determiner {}"_s);
+    EXPECT_EQ(SentenceStateText(s.b.sentence()), u"0 I c82 Pronoun {ClauseStart} Noun 0-0 Subject\n"
+                                                 u"1 think c31 Verb vt1 {} => \"finde\"\n"
+                                                 u"2 that [that4] c80 Determiner {}"_s);
     // A value without a name is written as its number.
     EXPECT_EQ(FeatureName(FeatClauseStart), u"ClauseStart"_s);
     EXPECT_EQ(GroupKindName(KindObject), u"Object"_s);

@@ -170,7 +170,9 @@ TEST(WordPredicates, SearchesRunningOffTheSentence) {
         {"FindWordClassInSet",
          [&](bool back) { return s.FindWordClassInSet(back ? 9 : 0, WordClassSetOf({200}), back, false); }},
         {"FindWordWithFeatures",
-         [&](bool back) { return s.FindWordWithFeatures(back ? 9 : 0, FeatureSetOf({FeatOrdinalOrDotMoved}), back); }},
+         [&](bool back) {
+             return s.FindWordWithFeatures(back ? 9 : 0, FeatureSetOf({FeatOrdinalOrDotMoved}), back);
+         }},
         {"SkipCategories",
          [&](bool back) { return s.SkipCategories(back ? 9 : 0, TCategorySet().set(), back); }},
         {"SkipWordClasses",
@@ -380,9 +382,9 @@ TEST(WordPredicates, PersonFeaturesFromTheReadingsCode) {
         bool person, thing, animal;
     };
     const std::vector<Row> rows = {
-        {u"1o"_s, std::nullopt, true, false, false},        {u"3"_s, std::nullopt, false, true, false},
+        {u"1o"_s, std::nullopt, true, false, false},  {u"3"_s, std::nullopt, false, true, false},
         {u"10"_s, std::nullopt, false, false, false}, // an animal alone is neither person nor thing
-        {u"1o"_s, FeatThing, false, true, false}, {QString(), std::nullopt, false, false, false},
+        {u"1o"_s, FeatThing, false, true, false},     {QString(), std::nullopt, false, false, false},
     };
     for (const Row& row : rows) {
         TExpressions list(LanguagePolish, LanguageEnglish, nullptr, testing::makeSnapshot());

@@ -7,8 +7,9 @@
 //
 //   EnglishText text(TargetPolish);
 //   EnglishBuilder b(text);
-//   b.word(u"can"_s, 0).aux().features({FeatModalGoverningOrChainHead}).word(u"go"_s, 31).features({FeatModalInfinitiveOrHardlyAfter}).tense(9).dependent(1);
-//   TExpressionEnHelpers& s = b.sentence();
+//   b.word(u"can"_s, 0).aux().features({FeatModalGoverningOrChainHead}).word(u"go"_s,
+//   31).features({FeatModalInfinitiveOrHardlyAfter}).tense(9).dependent(1); TExpressionEnHelpers& s =
+//   b.sentence();
 //
 // englishState gives a line per word in the form a step trace writes ("i text c<class> <Category> ...").
 

@@ -212,7 +212,9 @@ TEST(SpanishRules, PronounPositionsAndQuestions) {
     RuleSentence s(
         LanguageEnglish, LanguageSpanish,
         {{u"I"_s, u"yo"_s}, {u"see"_s, u"veo"_s, CatVerb}, {u"him"_s, u"lo"_s, CatPronoun, {}, el}},
-        {{2, 2, GroupTypeNoun, KindObject, {GFlagAdjectiveMoveOrSpanishA}, [](TBaseExprGroup& g) { g.TextsBefore << u"a"_s; }}});
+        {{2, 2, GroupTypeNoun, KindObject, {GFlagAdjectiveMoveOrSpanishA}, [](TBaseExprGroup& g) {
+              g.TextsBefore << u"a"_s;
+          }}});
     PlaceSpanishPronouns(s.sentence());
     EXPECT_EQ(s.order(), u"I him see"_s);
     EXPECT_EQ(s.word(1).PronounPosition, 4);

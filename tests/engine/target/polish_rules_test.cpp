@@ -62,7 +62,8 @@ TEST(PolishRules, PrepositionalAdjectiveGoesBehindItsNoun) {
          {GFlagWordPlacedBefore},
          u"Z drewna|stół"_s},
         {"feature 135 blocks it",
-         {{u"Wooden"_s, u"Z drewna"_s, CatAdjective, {FeatNamePartOrKeptInPlace}}, {u"table"_s, u"stół"_s, CatNoun}},
+         {{u"Wooden"_s, u"Z drewna"_s, CatAdjective, {FeatNamePartOrKeptInPlace}},
+          {u"table"_s, u"stół"_s, CatNoun}},
          {},
          u"Z drewna|stół"_s},
     };

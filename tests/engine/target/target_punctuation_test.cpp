@@ -122,8 +122,10 @@ TEST(TargetPunctuation, ClauseCommas) {
          u"Ich weiß, dass er kommt."_s},
         {"feature 195 suppresses it",
          {W{u"Ich"_s}, W{u"weiß"_s},
-          W{u"dass"_s, CatConjunction, {FeatSubordinateClauseStartOrAlsOfSowohl, FeatNoClauseCommaOrPhraseStart}}, W{u"er"_s},
-          W{u"kommt"_s}},
+          W{u"dass"_s,
+            CatConjunction,
+            {FeatSubordinateClauseStartOrAlsOfSowohl, FeatNoClauseCommaOrPhraseStart}},
+          W{u"er"_s}, W{u"kommt"_s}},
          u"Ich weiß dass er kommt."_s},
         {"a last word without output leaves no blank before the sentence's end",
          {W{u"Ich"_s}, W{u"komme"_s}, W{u"nicht"_s, CatAdverb, {}, {}, false}},
@@ -171,7 +173,9 @@ TEST(TargetPunctuation, TransferRunsItInEveryMode) {
         testing::PairFactoryGuard guard(LanguageEnglish, LanguageGerman);
         TExpressions list(LanguageEnglish, LanguageGerman, nullptr, testing::snapshotForMode(mode));
         SentenceBuilder b(list);
-        b.word(u"know"_s).word(u"that"_s, -1, CatConjunction).features({FeatSubordinateClauseStartOrAlsOfSowohl});
+        b.word(u"know"_s)
+            .word(u"that"_s, -1, CatConjunction)
+            .features({FeatSubordinateClauseStartOrAlsOfSowohl});
         b.sentence()->Transfer();
         EXPECT_EQ(b.words()->WordAt(1)->WordsBefore, u", "_s);
     }

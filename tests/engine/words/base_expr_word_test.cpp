@@ -157,8 +157,8 @@ TEST(BaseExprWord, ResetKeepsTheUntranslatedMarks) {
     Fixture f;
     f.builder.word(u"Gizmo"_s);
     TBaseExprWord& w = f.word(0);
-    for (TFeature bit : {FeatQuestionWord, FeatClauseStart, FeatKeptUntranslatedOrAddress, FeatNoMeanings, FeatGroupHead,
-                         FeatKeptByReset231, FeatWordWithoutWordChars})
+    for (TFeature bit : {FeatQuestionWord, FeatClauseStart, FeatKeptUntranslatedOrAddress, FeatNoMeanings,
+                         FeatGroupHead, FeatKeptByReset231, FeatWordWithoutWordChars})
         w.AddFeature(bit);
     w.Meanings.Add();
     w.EntryOptions = 0xFF;

@@ -42,7 +42,32 @@ QString describeWords(int source, int target, const QString& text) {
     list.SplitText(text, false, 0, QString(), QString(), false, -1);
     const int noun = DefaultWordType(0, quint8(source), false);
     const int numeral = DefaultWordType(9, quint8(source), false);
-    static const TFeature shown[] = {FeatNumberLikeOrNoArticleDecision, FeatOrdinalOrDotMoved, FeatWithDotOrNoNounAfter, FeatNumberWord, FeatNumberEndingHyphen, FeatCurrencyOrBeforeMillion, FeatPercentage, FeatRomanNumeral, FeatDate, FeatClockTime, FeatYearOrCommaCandidate, FeatProductCode, FeatNoReadingOrFreshText, FeatKeptUntranslatedOrAddress, FeatNamePartOrKeptInPlace, FeatGermanLinkingS, FeatSplitPart, FeatSplitFirstPart, FeatSplitLastPart, FeatPerson, FeatFirstName, FeatLastName, FeatInitialAfterName, FeatProperName, FeatInitial, FeatAddressToken};
+    static const TFeature shown[] = {FeatNumberLikeOrNoArticleDecision,
+                                     FeatOrdinalOrDotMoved,
+                                     FeatWithDotOrNoNounAfter,
+                                     FeatNumberWord,
+                                     FeatNumberEndingHyphen,
+                                     FeatCurrencyOrBeforeMillion,
+                                     FeatPercentage,
+                                     FeatRomanNumeral,
+                                     FeatDate,
+                                     FeatClockTime,
+                                     FeatYearOrCommaCandidate,
+                                     FeatProductCode,
+                                     FeatNoReadingOrFreshText,
+                                     FeatKeptUntranslatedOrAddress,
+                                     FeatNamePartOrKeptInPlace,
+                                     FeatGermanLinkingS,
+                                     FeatSplitPart,
+                                     FeatSplitFirstPart,
+                                     FeatSplitLastPart,
+                                     FeatPerson,
+                                     FeatFirstName,
+                                     FeatLastName,
+                                     FeatInitialAfterName,
+                                     FeatProperName,
+                                     FeatInitial,
+                                     FeatAddressToken};
     QString out;
     for (int s = 0; s < list.GetCount(); ++s) {
         TBaseExprWords* words = list.GetItem(s)->GetWords();

@@ -47,7 +47,10 @@ TEST(RelatedWords, FlagChainsAndRepeatedSearch) {
     const Case cases[] = {
         {"no chain", {}, {}, {2, 2, 2, 2, 2}},
         {"shared back", {GFlagPredicativeCoordinatedOrChainBack}, {}, {1, 1, 1, 2, 2}},
-        {"shared back, own case", {GFlagPredicativeCoordinatedOrChainBack, GFlagCaseNotFromChain}, {}, {1, 1, 2, 2, 2}},
+        {"shared back, own case",
+         {GFlagPredicativeCoordinatedOrChainBack, GFlagCaseNotFromChain},
+         {},
+         {1, 1, 2, 2, 2}},
         {"two back", {GFlagChainTwoBack}, {}, {2, 2, 2, 2, 2}}, // only one noun group before: the walk stops
         {"gender only", {GFlagAfterWhenOrChainGender1}, {}, {1, 2, 2, 2, 2}},
         {"number only", {GFlagNumberNotSettledOrChainNumber1}, {}, {2, 1, 2, 2, 2}},
@@ -94,8 +97,12 @@ TEST(RelatedWords, ChainedGroupStart) {
     };
     const Case cases[] = {
         {"no chain flag on either part", {GFlagChainContinuesEarlier}, {4, 4, 4, 4, 4}},
-        {"gender forward from the later part", {GFlagChainContinuesEarlier, GFlagWhatDeterminerOrChainGender2}, {5, 4, 4, 4, 4}},
-        {"number forward from the later part", {GFlagChainContinuesEarlier, GFlagWhatNumberOrChainNumber2}, {4, 5, 4, 4, 4}},
+        {"gender forward from the later part",
+         {GFlagChainContinuesEarlier, GFlagWhatDeterminerOrChainGender2},
+         {5, 4, 4, 4, 4}},
+        {"number forward from the later part",
+         {GFlagChainContinuesEarlier, GFlagWhatNumberOrChainNumber2},
+         {4, 5, 4, 4, 4}},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -128,9 +135,9 @@ TEST(AgreementSubject, ClauseSubjectEarlierClauseAndForwardSearch) {
         std::initializer_list<TFeature> linkFeatures; // of the clause start, word 4
         int head;
     };
-    for (const Case& c :
-         {Case{"own clause", 2, {}, 1}, Case{"next clause on its own", 5, {}, -1},
-          Case{"shared subject", 5, {FeatSharedSubject}, 1}, Case{"clause link", 5, {FeatClauseLinkOrAdverbMove}, 1}}) {
+    for (const Case& c : {Case{"own clause", 2, {}, 1}, Case{"next clause on its own", 5, {}, -1},
+                          Case{"shared subject", 5, {FeatSharedSubject}, 1},
+                          Case{"clause link", 5, {FeatClauseLinkOrAdverbMove}, 1}}) {
         Fixture f;
         f.builder.word(u"the"_s, 116, CatDeterminer)
             .features({FeatClauseStart})

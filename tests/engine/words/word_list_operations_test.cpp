@@ -316,8 +316,14 @@ TEST(WordListOperations, AddWord) {
 TEST(WordListOperations, FeaturesCapitalAndGroupTexts) {
     TExpressions list(LanguageEnglish, LanguageGerman, nullptr, nullptr);
     SentenceBuilder b(list);
-    b.word(u"a"_s).set([](TBaseExprWord& w) { w.ProducesOutput = 0; }).word(u"b"_s).features({FeatProductCode, FeatHavingParticipleOrIngReading});
-    b.word(u"c"_s).features({FeatHavingParticipleOrIngReading, FeatPerfect}).word(u"d"_s).group(1, 3, GroupTypeNoun);
+    b.word(u"a"_s)
+        .set([](TBaseExprWord& w) { w.ProducesOutput = 0; })
+        .word(u"b"_s)
+        .features({FeatProductCode, FeatHavingParticipleOrIngReading});
+    b.word(u"c"_s)
+        .features({FeatHavingParticipleOrIngReading, FeatPerfect})
+        .word(u"d"_s)
+        .group(1, 3, GroupTypeNoun);
     TBaseExprWords& words = *b.words();
     words.CollectFeatures(1, 2, 3, FeatureSetOf({FeatProductCode, FeatPerfect, FeatProgressive}));
     EXPECT_TRUE(words.GetWord(3)->HasAllFeatures(FeatureSetOf({FeatProductCode, FeatPerfect})));

@@ -98,7 +98,8 @@ TEST(EnglishClauseComplements, FailAtAndFailTo) {
             EXPECT_EQ(t.groupCase(3), r.polishParts ? 1 : 0);
         }
         EXPECT_EQ(t.word(1)->HasFeature(FeatPersonFromSubjectOrRelativeVerb), r.polishParts);
-        EXPECT_EQ(t.word(3)->HasFeature(FeatFirstPairingOrPerfective), r.polishParts); // the nominal -ing object is perfective
+        EXPECT_EQ(t.word(3)->HasFeature(FeatFirstPairingOrPerfective),
+                  r.polishParts); // the nominal -ing object is perfective
     }
 }
 

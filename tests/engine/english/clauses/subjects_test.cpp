@@ -264,7 +264,11 @@ TEST(EnglishVerbAgreement, PersonCodes) {
          [](EnglishBuilder& b) {
              b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0);
              b.word(u"can"_s, 0, CatVerb).aux().features({FeatModalGoverningOrChainHead});
-             b.word(u"go"_s, ClassEnVerbBase, CatVerb).person(7).tense(9).dependent(1).features({FeatModalInfinitiveOrHardlyAfter});
+             b.word(u"go"_s, ClassEnVerbBase, CatVerb)
+                 .person(7)
+                 .tense(9)
+                 .dependent(1)
+                 .features({FeatModalInfinitiveOrHardlyAfter});
          },
          2, 1, false},
     };

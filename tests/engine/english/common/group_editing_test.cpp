@@ -67,7 +67,15 @@ TEST(EnglishGroupEditing, HeadGenderAndNumber) {
         {"2", u"2", 80, CatNumeral, {FeatNumberLikeOrNoArticleDecision}, 12, 0, GroupGenderShe, 2},
         {"1.5", u"1.5", 80, CatNumeral, {FeatNumberLikeOrNoArticleDecision}, 12, 0, GroupGenderShe, 2},
         {"1", u"1", 80, CatNumeral, {FeatNumberLikeOrNoArticleDecision}, 12, 0, GroupGenderShe, 1},
-        {"a year with 39", u"1999", 80, CatNumeral, {FeatNumberLikeOrNoArticleDecision, FeatYearOrCommaCandidate}, 12, 0, GroupGenderShe, 1},
+        {"a year with 39",
+         u"1999",
+         80,
+         CatNumeral,
+         {FeatNumberLikeOrNoArticleDecision, FeatYearOrCommaCandidate},
+         12,
+         0,
+         GroupGenderShe,
+         1},
         {"not a cardinal",
          u"247",
          80,
@@ -406,11 +414,12 @@ TEST(EnglishGroupEditing, EnglishStateText) {
         .word(u"swimming"_s, 41, CatNoun)
         .ing(IngUseNominal)
         .group(2, 2, GroupTypeNoun, KindObject);
-    EXPECT_EQ(testing::englishState(b.sentence(), FeatureSetOf({FeatModalGoverningOrChainHead, FeatClauseStart})),
-              u"0 can c0 Verb aux inv "
-              u"{ModalGoverningOrChainHead,ClauseStart}\n"
-              u"1 go c31 Verb vt9 dep {}\n"
-              u"2 swimming c41 Noun @2 {} Noun 2-2 Object"_s);
+    EXPECT_EQ(
+        testing::englishState(b.sentence(), FeatureSetOf({FeatModalGoverningOrChainHead, FeatClauseStart})),
+        u"0 can c0 Verb aux inv "
+        u"{ModalGoverningOrChainHead,ClauseStart}\n"
+        u"1 go c31 Verb vt9 dep {}\n"
+        u"2 swimming c41 Noun @2 {} Noun 2-2 Object"_s);
 }
 
 TEST(EnglishGroupEditing, SnapshotByNameAndTheUnstoredSwitches) {

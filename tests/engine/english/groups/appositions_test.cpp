@@ -88,9 +88,12 @@ TEST(EnglishAppositions, YearsAfterBy) {
              EXPECT_TRUE(year->HasFeature(FeatDate));
              EXPECT_TRUE(year->HasFeature(FeatNamePartOrKeptInPlace));
          }},
-        {"2051 is no year here", [](EnglishBuilder& b) { yearAfterBy(b, u"2051"_s); }, ". 1-3:5 1-3:5 1-3:5* . ."},
-        {"1001 is the first year", [](EnglishBuilder& b) { yearAfterBy(b, u"1001"_s); }, ". 1-1:5* 2-3:0 2-3:0* . ."},
-        {"1000 is too early", [](EnglishBuilder& b) { yearAfterBy(b, u"1000"_s); }, ". 1-3:5 1-3:5 1-3:5* . ."},
+        {"2051 is no year here", [](EnglishBuilder& b) { yearAfterBy(b, u"2051"_s); },
+         ". 1-3:5 1-3:5 1-3:5* . ."},
+        {"1001 is the first year", [](EnglishBuilder& b) { yearAfterBy(b, u"1001"_s); },
+         ". 1-1:5* 2-3:0 2-3:0* . ."},
+        {"1000 is too early", [](EnglishBuilder& b) { yearAfterBy(b, u"1000"_s); },
+         ". 1-3:5 1-3:5 1-3:5* . ."},
     });
 }
 
@@ -112,7 +115,9 @@ TEST(EnglishAppositions, PlacesPagesAndMeasures) {
          [](EnglishBuilder& b) {
              b.word(u"page"_s, ClassEnNounSingular, CatNoun).group(0, 0);
              b.sentence().SetGroupHead(0);
-             b.word(u"5"_s, ClassNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision}).group(1, 1);
+             b.word(u"5"_s, ClassNumeral, CatNumeral)
+                 .features({FeatNumberLikeOrNoArticleDecision})
+                 .group(1, 1);
              b.sentence().SetGroupHead(1);
          },
          "0-1:0* 0-1:0"},

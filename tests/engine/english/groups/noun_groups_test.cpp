@@ -126,7 +126,8 @@ TEST(EnglishNounGroups, PhraseTable) {
         {"He went home: no group for home",
          {{u"he", 82, CatPronoun}, {u"went", 52, CatVerb}, {u"home", 1, CatNoun}},
          u"0-0:0 n1 h0"_s},
-        {"the one stays open", {{u"the", 104, CatDeterminer}, {u"one", 80, CatNumeral}, {u"house", 1, CatNoun}},
+        {"the one stays open",
+         {{u"the", 104, CatDeterminer}, {u"one", 80, CatNumeral}, {u"house", 1, CatNoun}},
          u"0-2:0 n1 h2"_s},
         {"the ones closes",
          {{u"the", 104, CatDeterminer}, {u"ones", 80, CatNumeral}, {u"house", 1, CatNoun}},
@@ -135,16 +136,21 @@ TEST(EnglishNounGroups, PhraseTable) {
          {{u"on", 90, CatPreposition},
           {u"May", 1, CatNoun, feature({FeatMonthName})},
           {u"5", 80, CatNumeral, feature({FeatNumberLikeOrNoArticleDecision, FeatNumberWord})},
-          {u"2001", 80, CatNumeral, feature({FeatNumberLikeOrNoArticleDecision, FeatNumberWord, FeatYearOrCommaCandidate})}},
+          {u"2001", 80, CatNumeral,
+           feature({FeatNumberLikeOrNoArticleDecision, FeatNumberWord, FeatYearOrCommaCandidate})}},
          u"1-3:5 n1 h3"_s},
         {"on May 25 2001: the day rule does not apply",
          {{u"on", 90, CatPreposition},
           {u"May", 1, CatNoun, feature({FeatMonthName})},
           {u"25", 80, CatNumeral, feature({FeatNumberLikeOrNoArticleDecision, FeatNumberWord})},
-          {u"2001", 80, CatNumeral, feature({FeatNumberLikeOrNoArticleDecision, FeatNumberWord, FeatYearOrCommaCandidate})}},
+          {u"2001", 80, CatNumeral,
+           feature({FeatNumberLikeOrNoArticleDecision, FeatNumberWord, FeatYearOrCommaCandidate})}},
          u"1-1:5 n1 h1; 2-3:0 n1 h3"_s},
         {"too big a house",
-         {{u"too", 99, CatAdverb}, {u"big", 21, CatAdjective}, {u"a", 117, CatDeterminer}, {u"house", 1, CatNoun}},
+         {{u"too", 99, CatAdverb},
+          {u"big", 21, CatAdjective},
+          {u"a", 117, CatDeterminer},
+          {u"house", 1, CatNoun}},
          u"0-3:0 n1 h3"_s,
          u"a too big house"_s},
         {"a leading much is left out",
@@ -181,9 +187,7 @@ TEST(EnglishNounGroups, PhraseTable) {
          {{u"two", 80, CatNumeral}, {u"dozen", 1, CatNoun}, {u"eggs", 15, CatNoun}},
          u"0-2:0 n2 h1"_s},
         {"50 B.C.", {{u"50", 1, CatNoun}, {u"B.C.", 1, CatNoun}}, u"0-1:0 n1 h0"_s},
-        {"a host of",
-         {{u"a host of", 110, CatDeterminer}, {u"houses", 15, CatNoun}},
-         u"0-1:0 n2 h1"_s},
+        {"a host of", {{u"a host of", 110, CatDeterminer}, {u"houses", 15, CatNoun}}, u"0-1:0 n2 h1"_s},
     };
     for (const Phrase& p : phrases) {
         SCOPED_TRACE(p.name);
@@ -263,12 +267,13 @@ TEST(EnglishNounGroups, QuantifierBeforeOfTakesTheNextGroup) {
 TEST(EnglishNounGroups, SomethingNewBecomesANeuterNounForGerman) {
     EnglishText text(TargetGerman, {.Main = Lexicon});
     const auto reading = [](TExprWordEn& w) { w.ProvisionalMark = 0; };
-    Sentence t(text,
-               {{u"I", 82, CatPronoun},
-                {u"want", 31, CatVerb},
-                {u"something", 81, CatPronoun, [](TExprWordEn& w) { w.AddFeature(FeatNounAsModifierOrJoined); }},
-                {u"good", 2, CatAdjective, reading}},
-               {});
+    Sentence t(
+        text,
+        {{u"I", 82, CatPronoun},
+         {u"want", 31, CatVerb},
+         {u"something", 81, CatPronoun, [](TExprWordEn& w) { w.AddFeature(FeatNounAsModifierOrJoined); }},
+         {u"good", 2, CatAdjective, reading}},
+        {});
     t.s->BuildNounGroups();
     TBaseExprWord* good = t.word(3);
     EXPECT_EQ(t.word(2)->GetGroup(), good->GetGroup());

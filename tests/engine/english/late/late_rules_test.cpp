@@ -317,7 +317,10 @@ TEST(EnglishLateRules, ILikeBecomesPleasesMe) {
         EXPECT_EQ(t.g(0)->Kind, r.changed ? 10 : KindSubject) << r.subject.toStdString();
         EXPECT_EQ(t.g(0)->TargetCase, r.changed ? 3 : 0) << r.subject.toStdString();
         EXPECT_EQ(t.w(1)->TargetPersonNumber, r.changed ? 36 : 0) << r.subject.toStdString();
-        EXPECT_EQ(t.w(1)->HasFeature(FeatPersonFromSubjectOrRelativeVerb) && t.w(1)->HasFeature(FeatSubjectSearchForward), r.changed) << r.subject.toStdString();
+        EXPECT_EQ(t.w(1)->HasFeature(FeatPersonFromSubjectOrRelativeVerb) &&
+                      t.w(1)->HasFeature(FeatSubjectSearchForward),
+                  r.changed)
+            << r.subject.toStdString();
         EXPECT_EQ(t.w(1)->BaseForm, r.changed ? u"like1a"_s : u"like1"_s) << r.subject.toStdString();
         EXPECT_EQ(t.g(3)->TargetCase, r.changed ? 1 : 0) << r.subject.toStdString();
     }
@@ -327,14 +330,21 @@ TEST(EnglishLateRules, ClauseTenseWordsAndParticipleTenses) {
     EnglishText text(TargetPolish);
     Sentence t(text);
     t.b.word(u"went"_s, 52, CatVerb).tense(2).targetForm(5).person(3).targetPerson(3);
-    t.b.word(u"and"_s, 70, CatConjunction).features({FeatClauseTense1OrTakesTense, FeatClauseTense2OrTenseTaken});
+    t.b.word(u"and"_s, 70, CatConjunction)
+        .features({FeatClauseTense1OrTakesTense, FeatClauseTense2OrTenseTaken});
     const struct {
         int ed, ing;
         std::initializer_list<TFeature> features;
         int expected;
     } rows[] = {
-        {1, 0, {}, 31}, {1, 0, {FeatStatePassiveOrSubjectless}, 0}, {2, 0, {}, 2}, {0, 2, {}, 32},
-        {0, 1, {FeatHavingParticipleOrIngReading}, 34}, {0, 3, {FeatHavingParticipleOrIngReading}, 34}, {0, 1, {}, 30}, {0, 3, {}, 33},
+        {1, 0, {}, 31},
+        {1, 0, {FeatStatePassiveOrSubjectless}, 0},
+        {2, 0, {}, 2},
+        {0, 2, {}, 32},
+        {0, 1, {FeatHavingParticipleOrIngReading}, 34},
+        {0, 3, {FeatHavingParticipleOrIngReading}, 34},
+        {0, 1, {}, 30},
+        {0, 3, {}, 33},
     };
     for (const auto& r : rows)
         t.b.word(u"x"_s, 41, CatVerb).ed(r.ed).ing(r.ing).features(r.features);
@@ -366,13 +376,26 @@ TEST(EnglishLateRules, VerbAspectTable) {
         int off; // feature with every option off (0 none)
         int on;  // with every option on
     } rows[] = {
-        {"target present", [](EnglishBuilder& b) { b.word(u"go"_s, 31, CatVerb).tense(2).targetForm(1); }, 25, 25},
+        {"target present", [](EnglishBuilder& b) { b.word(u"go"_s, 31, CatVerb).tense(2).targetForm(1); }, 25,
+         25},
         {"ing 1", [](EnglishBuilder& b) { b.word(u"going"_s, 41, CatVerb).ing(1); }, 25, 25},
         {"ing 34", [](EnglishBuilder& b) { b.word(u"having"_s, 41, CatVerb).ing(3).tense(34); }, 24, 24},
-        {"ed state", [](EnglishBuilder& b) { b.word(u"done"_s, 53, CatVerb).ed(1).features({FeatPassiveParticiple, FeatStatePassiveOrSubjectless}); }, 25, 25},
-        {"ed continuous", [](EnglishBuilder& b) { b.word(u"done"_s, 53, CatVerb).ed(1).features({FeatPassiveParticiple}).aspect(2); },
+        {"ed state",
+         [](EnglishBuilder& b) {
+             b.word(u"done"_s, 53, CatVerb)
+                 .ed(1)
+                 .features({FeatPassiveParticiple, FeatStatePassiveOrSubjectless});
+         },
          25, 25},
-        {"ed see", [](EnglishBuilder& b) { b.word(u"seen"_s, 53, CatVerb).base(u"see"_s).ed(1).features({FeatPassiveParticiple}); },
+        {"ed continuous",
+         [](EnglishBuilder& b) {
+             b.word(u"done"_s, 53, CatVerb).ed(1).features({FeatPassiveParticiple}).aspect(2);
+         },
+         25, 25},
+        {"ed see",
+         [](EnglishBuilder& b) {
+             b.word(u"seen"_s, 53, CatVerb).base(u"see"_s).ed(1).features({FeatPassiveParticiple});
+         },
          25, 25},
         {"ed plain", [](EnglishBuilder& b) { b.word(u"done"_s, 53, CatVerb).ed(1); }, 24, 24},
         {"aspect 2", [](EnglishBuilder& b) { b.word(u"go"_s, 31, CatVerb).tense(2).aspect(2); }, 25, 25},
@@ -383,11 +406,15 @@ TEST(EnglishLateRules, VerbAspectTable) {
         {"past", [](EnglishBuilder& b) { b.word(u"went"_s, 52, CatVerb).tense(2); }, 0, 24},
         {"past included", [](EnglishBuilder& b) { b.word(u"included"_s, 52, CatVerb).tense(2); }, 0, 0},
         {"future", [](EnglishBuilder& b) { b.word(u"go"_s, 31, CatVerb).tense(3); }, 0, 24},
-        {"modal", [](EnglishBuilder& b) { b.word(u"go"_s, 31, CatVerb).features({FeatModalInfinitiveOrHardlyAfter}); }, 0, 24},
+        {"modal",
+         [](EnglishBuilder& b) { b.word(u"go"_s, 31, CatVerb).features({FeatModalInfinitiveOrHardlyAfter}); },
+         0, 24},
         {"infinitive", [](EnglishBuilder& b) { b.word(u"go"_s, 31, CatVerb).tense(9); }, 0, 24},
         {"infinitive after seem",
          [](EnglishBuilder& b) {
-             b.word(u"seem"_s, 31, CatVerb).features({FeatFirstPairingOrPerfective}).word(u"to"_s, 90, CatParticle);
+             b.word(u"seem"_s, 31, CatVerb)
+                 .features({FeatFirstPairingOrPerfective})
+                 .word(u"to"_s, 90, CatParticle);
              b.word(u"go"_s, 31, CatVerb).tense(9);
          },
          0, 0},
@@ -402,7 +429,9 @@ TEST(EnglishLateRules, VerbAspectTable) {
             r.make(t.b);
             const int last = t.b.words().GetCount() - 1;
             t.s().ChooseVerbAspect();
-            const int got = t.w(last)->HasFeature(FeatFirstPairingOrPerfective) ? 24 : t.w(last)->HasFeature(FeatSecondPairingOrImperfective) ? 25 : 0;
+            const int got = t.w(last)->HasFeature(FeatFirstPairingOrPerfective)      ? 24
+                            : t.w(last)->HasFeature(FeatSecondPairingOrImperfective) ? 25
+                                                                                     : 0;
             EXPECT_EQ(got, on ? r.on : r.off) << r.name << " on=" << on;
         }
     }
@@ -452,10 +481,12 @@ TEST(EnglishLateRules, RelativeSubjectBeforeAnIngPhraseAfterAPerson) {
         EXPECT_EQ(t.g(2)->First, 2);
         EXPECT_EQ(t.g(2)->Last, 2);
         EXPECT_EQ(t.g(2)->TargetCase, 1);
-        EXPECT_TRUE(t.g(2)->HasFlag(GFlagAfterWhenOrChainGender1) && t.g(2)->HasFlag(GFlagNumberNotSettledOrChainNumber1));
+        EXPECT_TRUE(t.g(2)->HasFlag(GFlagAfterWhenOrChainGender1) &&
+                    t.g(2)->HasFlag(GFlagNumberNotSettledOrChainNumber1));
         EXPECT_TRUE(t.w(2)->HasFeature(FeatVerbConnectorOrRelativeVerb));
         EXPECT_EQ(t.w(2)->HasFeature(FeatSubordinateClauseStartOrAlsOfSowohl), r.target == TargetGerman);
-        EXPECT_TRUE(t.w(3)->HasFeature(FeatPersonFromSubjectOrRelativeVerb) && t.w(3)->HasFeature(FeatInvertedOrderOrParticipleClause));
+        EXPECT_TRUE(t.w(3)->HasFeature(FeatPersonFromSubjectOrRelativeVerb) &&
+                    t.w(3)->HasFeature(FeatInvertedOrderOrParticipleClause));
         EXPECT_GT(t.w(3)->TargetFormCode, 0);
         EXPECT_TRUE(t.w(7)->HasFeature(FeatVerbConnectorOrRelativeVerb)); // the clause verb "is"
     }
@@ -515,14 +546,20 @@ TEST(EnglishLateRules, AgeRunMovesBehindTheNounButNotForGerman) {
     for (const auto& r : rows) {
         EnglishText text(r.target);
         Sentence t(text);
-        t.b.word(u"a"_s, 116, CatDeterminer).word(u"5"_s, 80, CatNumeral).features({FeatNumberLikeOrNoArticleDecision}).set([](TExprWordEn& w) {
-            w.NumberKnown = 1;
-            w.NumberValue = 5;
-            w.IntegerValue = 5;
-        });
+        t.b.word(u"a"_s, 116, CatDeterminer)
+            .word(u"5"_s, 80, CatNumeral)
+            .features({FeatNumberLikeOrNoArticleDecision})
+            .set([](TExprWordEn& w) {
+                w.NumberKnown = 1;
+                w.NumberValue = 5;
+                w.IntegerValue = 5;
+            });
         t.b.word(u"-"_s, 0, CatNone);
         if (r.split)
-            t.b.word(u"year"_s, 1, CatNoun).features({FeatTimeExpression}).word(u"-"_s, 0, CatNone).word(u"old"_s, 21, CatAdjective);
+            t.b.word(u"year"_s, 1, CatNoun)
+                .features({FeatTimeExpression})
+                .word(u"-"_s, 0, CatNone)
+                .word(u"old"_s, 21, CatAdjective);
         else
             t.b.word(u"year-old"_s, 21, CatAdjective);
         t.b.word(u"boy"_s, 1, CatNoun).features({FeatGroupHead});
@@ -550,7 +587,9 @@ TEST(EnglishLateRules, GermanNameModifierMovesBehindItsHead) {
     {
         EnglishText text(TargetGerman);
         Sentence t(text);
-        t.b.word(u"Clinton"_s, 1, CatNoun).features({FeatNameInGroupOrModifierBefore, FeatFirstName}).word(u"administration"_s, 1, CatNoun);
+        t.b.word(u"Clinton"_s, 1, CatNoun)
+            .features({FeatNameInGroupOrModifierBefore, FeatFirstName})
+            .word(u"administration"_s, 1, CatNoun);
         t.b.features({FeatGroupHead}).group(0, 1, GroupTypeNoun, KindSubject);
         t.b.word(u"works"_s, 32, CatVerb).tense(1);
         t.s().MoveGenitiveModifiersGerman();
@@ -568,7 +607,9 @@ TEST(EnglishLateRules, GermanNameModifierMovesBehindItsHead) {
     {
         EnglishText text(TargetGerman);
         Sentence t(text);
-        t.b.word(u"the"_s, 116, CatDeterminer).word(u"Clinton"_s, 1, CatNoun).features({FeatNameInGroupOrModifierBefore, FeatFirstName});
+        t.b.word(u"the"_s, 116, CatDeterminer)
+            .word(u"Clinton"_s, 1, CatNoun)
+            .features({FeatNameInGroupOrModifierBefore, FeatFirstName});
         t.b.word(u"administration"_s, 1, CatNoun).features({FeatGroupHead}).group(0, 2, GroupTypeNoun, KindSubject);
         t.s().MoveGenitiveModifiersGerman();
         EXPECT_EQ(t.texts(), u"the Clinton administration"_s);
@@ -586,7 +627,9 @@ TEST(EnglishLateRules, PolishWordMovesBeforeAnUntranslatedNameWhileTheSwitchIsOn
             Sentence t(text);
             t.b.word(u"the"_s, 116, CatDeterminer).word(u"Hudson"_s, 1, CatNoun).guessed().set(
                 [](TExprWordEn& w) { w.SurfaceText = w.SourceToken = u"Hudson"_s; });
-            t.b.word(u"river"_s, 1, CatNoun).features({FeatConditionAposOrBeforeName}).group(1, 2, GroupTypeNoun, KindSubject);
+            t.b.word(u"river"_s, 1, CatNoun)
+                .features({FeatConditionAposOrBeforeName})
+                .group(1, 2, GroupTypeNoun, KindSubject);
             t.s().MoveWordBeforeName();
             const bool moved = on && target == TargetPolish;
             EXPECT_EQ(t.texts(), moved ? u"the river Hudson"_s : u"the Hudson river"_s) << on << target;

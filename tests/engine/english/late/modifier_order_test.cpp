@@ -23,7 +23,6 @@ using namespace english;
 using testing::EnglishBuilder;
 using testing::EnglishText;
 
-
 struct Sentence {
     explicit Sentence(EnglishText& text) : b(text, std::make_unique<TExpressionEn>(text.List.get())) {}
     TExpressionEn& s() { return static_cast<TExpressionEn&>(b.sentence()); }
@@ -46,7 +45,9 @@ struct Sentence {
 
 // "the city council meets": "city" a noun modifier (68 and 70) before the head.
 void cityCouncil(Sentence& t, const std::function<void(EnglishBuilder&)>& city = {}) {
-    t.b.word(u"the"_s, 116, CatDeterminer).word(u"city"_s, 1, CatNoun).features({FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined});
+    t.b.word(u"the"_s, 116, CatDeterminer)
+        .word(u"city"_s, 1, CatNoun)
+        .features({FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined});
     if (city) city(t.b);
     t.b.word(u"council"_s, 1, CatNoun).features({FeatGroupHead}).group(0, 2, GroupTypeNoun, KindSubject);
     t.b.word(u"meets"_s, 32, CatVerb).tense(1);
@@ -133,7 +134,9 @@ TEST(EnglishModifierOrder, BehindATitleHeadTheRangeStaysInTheGroup) {
     // group, and "de " goes before the moved word.
     EnglishText text(TargetFrench);
     Sentence t(text);
-    t.b.word(u"the"_s, 116, CatDeterminer).word(u"city"_s, 1, CatNoun).features({FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined});
+    t.b.word(u"the"_s, 116, CatDeterminer)
+        .word(u"city"_s, 1, CatNoun)
+        .features({FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined});
     t.b.word(u"mayor"_s, 1, CatNoun)
         .features({FeatTitle})
         .word(u"Smith"_s, 1, CatNoun)
@@ -162,7 +165,9 @@ TEST(EnglishModifierOrder, FriendOfMineGetsThePossessiveInFront) {
         }
         EXPECT_EQ(t.texts(), u"of mine a friend came"_s) << target;
         EXPECT_EQ(t.grouped(1), u"mine[0-3:7]"_s) << target;
-        EXPECT_TRUE(t.w(0)->HasFeature(FeatNamePartOrKeptInPlace) && t.w(1)->HasFeature(FeatNamePartOrKeptInPlace)) << target;
+        EXPECT_TRUE(t.w(0)->HasFeature(FeatNamePartOrKeptInPlace) &&
+                    t.w(1)->HasFeature(FeatNamePartOrKeptInPlace))
+            << target;
     }
 }
 
@@ -170,7 +175,9 @@ TEST(EnglishModifierOrder, NumeralMovesWithYear) {
     // "a five year plan" → "a plan five year" ("plan pięcioletni" is the target's business).
     EnglishText text(TargetPolish);
     Sentence t(text);
-    t.b.word(u"a"_s, 116, CatDeterminer).word(u"five"_s, 80, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
+    t.b.word(u"a"_s, 116, CatDeterminer)
+        .word(u"five"_s, 80, CatNumeral)
+        .features({FeatNumberLikeOrNoArticleDecision});
     t.b.word(u"year"_s, 1, CatNoun)
         .features({FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined})
         .word(u"plan"_s, 1, CatNoun)
@@ -184,8 +191,11 @@ TEST(EnglishModifierOrder, NumeralMovesWithYear) {
     // "year" before a year number stays where it is.
     EnglishText other(TargetPolish);
     Sentence u(other);
-    u.b.word(u"the"_s, 116, CatDeterminer).word(u"year"_s, 1, CatNoun).features({FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined});
-    u.b.word(u"2000"_s, 80, CatNumeral).features({FeatNumberLikeOrNoArticleDecision, FeatYearOrCommaCandidate, FeatGroupHead});
+    u.b.word(u"the"_s, 116, CatDeterminer)
+        .word(u"year"_s, 1, CatNoun)
+        .features({FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined});
+    u.b.word(u"2000"_s, 80, CatNumeral)
+        .features({FeatNumberLikeOrNoArticleDecision, FeatYearOrCommaCandidate, FeatGroupHead});
     u.b.group(0, 2, GroupTypeNoun, KindSubject);
     u.s().ReorderNounModifiers();
     EXPECT_EQ(u.texts(), u"the year 2000"_s);
@@ -211,8 +221,12 @@ TEST(EnglishModifierOrder, CapitalisedModifiers) {
         EXPECT_EQ(t.texts(), eu ? u"farm regulations EU"_s : u"NATO farm regulations"_s);
         TBaseExprWord* w = eu ? t.w(2) : t.w(0);
         EXPECT_EQ(w->RuleValue2, 2) << name.toStdString();
-        EXPECT_EQ(w->HasFeature(FeatGermanNameOrMovedModifier) && w->HasFeature(FeatNounAsModifierOrJoined), eu) << name.toStdString();
-        EXPECT_EQ(w->HasFeature(FeatNameInGroupOrModifierBefore) || w->HasFeature(FeatNounAsModifierOrJoined), eu) << name.toStdString();
+        EXPECT_EQ(w->HasFeature(FeatGermanNameOrMovedModifier) && w->HasFeature(FeatNounAsModifierOrJoined),
+                  eu)
+            << name.toStdString();
+        EXPECT_EQ(w->HasFeature(FeatNameInGroupOrModifierBefore) || w->HasFeature(FeatNounAsModifierOrJoined),
+                  eu)
+            << name.toStdString();
         // "farm" after a capitalised word loses its marks: it stays in front.
         EXPECT_FALSE(t.w(eu ? 0 : 1)->HasFeature(FeatNounAsModifierOrJoined)) << name.toStdString();
     }
@@ -232,7 +246,9 @@ TEST(EnglishModifierOrder, PossessivesTakeTheGenitive) {
     {
         EnglishText text(TargetPolish);
         Sentence t(text);
-        t.b.word(u"my"_s, 106, CatDeterminer).word(u"friend's"_s, 65, CatNoun).features({FeatNameInGroupOrModifierBefore});
+        t.b.word(u"my"_s, 106, CatDeterminer)
+            .word(u"friend's"_s, 65, CatNoun)
+            .features({FeatNameInGroupOrModifierBefore});
         t.b.word(u"car"_s, 1, CatNoun).features({FeatGroupHead}).group(0, 2, GroupTypeNoun, KindSubject);
         t.s().ReorderNounModifiers();
         EXPECT_EQ(t.texts(), u"car my friend's"_s);
@@ -260,7 +276,10 @@ TEST(EnglishModifierOrder, PolishReportAboutMovedWords) {
         EnglishText text(TargetPolish);
         Sentence t(text);
         t.b.word(u"the"_s, 116, CatDeterminer).word(u"new"_s, 21, CatAdjective);
-        t.b.word(u"city"_s, 1, CatNoun).features({FeatNameInGroupOrModifierBefore}).word(head, 1, CatNoun).features({FeatGroupHead});
+        t.b.word(u"city"_s, 1, CatNoun)
+            .features({FeatNameInGroupOrModifierBefore})
+            .word(head, 1, CatNoun)
+            .features({FeatGroupHead});
         t.b.group(0, 3, GroupTypeNoun, KindSubject);
         t.s().ReorderNounModifiers();
         EXPECT_EQ(t.texts(), head + u" the new city"_s);
@@ -288,7 +307,10 @@ TEST(EnglishModifierOrder, NounHyphenParticipleCompound) {
         EnglishText text(r.target);
         Sentence t(text);
         if (!r.closes) t.b.word(u"a"_s, 116, CatDeterminer);
-        t.b.word(u"tree"_s, 1, CatNoun).features({FeatSplitPart, FeatSplitFirstPart}).word(u"-"_s, 0, CatNone).features({FeatSplitPart});
+        t.b.word(u"tree"_s, 1, CatNoun)
+            .features({FeatSplitPart, FeatSplitFirstPart})
+            .word(u"-"_s, 0, CatNone)
+            .features({FeatSplitPart});
         t.b.word(u"lined"_s, 53, CatVerb).ed(EdUseAdjectival).features({FeatSplitPart, FeatSplitLastPart});
         if (!r.closes) t.b.word(u"street"_s, 1, CatNoun).features({FeatGroupHead});
         const int last = t.b.words().GetCount() - 1;

@@ -453,7 +453,12 @@ TEST(EnglishGermanTargetRules, PassiveBeMergesIntoItsParticiple) {
         EnglishText text(r.target);
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
         b.word(u"it"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, 7);
-        b.word(u"was"_s, 52, CatVerb).features({FeatBeOfPassiveOrChainTail}).tense(2).aspect(1).person(3).negation(1);
+        b.word(u"was"_s, 52, CatVerb)
+            .features({FeatBeOfPassiveOrChainTail})
+            .tense(2)
+            .aspect(1)
+            .person(3)
+            .negation(1);
         b.targetForm(4).targetPerson(3);
         b.word(u"not"_s, Adv, CatAdverb);
         b.word(u"seen"_s, 53, CatVerb).features({FeatPassiveParticiple}).targetForm(r.participleTargetForm);

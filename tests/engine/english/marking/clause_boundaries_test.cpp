@@ -195,21 +195,30 @@ TEST(EnglishVerbValency, LinkingTransitiveIntransitive) {
         {"it looks nice: linking",
          [](EnglishBuilder& b) {
              b.word(u"It"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"looks"_s, 32, CatVerb).base(u"look"_s).tense(1).features({FeatTransitive, FeatIntransitive, FeatConjugationBOrLinkingUse});
+             b.word(u"looks"_s, 32, CatVerb)
+                 .base(u"look"_s)
+                 .tense(1)
+                 .features({FeatTransitive, FeatIntransitive, FeatConjugationBOrLinkingUse});
              b.word(u"nice"_s, ClassEnAdjective, CatAdjective);
          },
          {FeatConjugationBOrLinkingUse}},
         {"I feel cold: feel before cold is not linking",
          [](EnglishBuilder& b) {
              b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"feel"_s, 35, CatVerb).base(u"feel"_s).tense(1).features({FeatIntransitive, FeatConjugationBOrLinkingUse});
+             b.word(u"feel"_s, 35, CatVerb)
+                 .base(u"feel"_s)
+                 .tense(1)
+                 .features({FeatIntransitive, FeatConjugationBOrLinkingUse});
              b.word(u"cold"_s, ClassEnAdjective, CatAdjective).group(2, 2);
          },
          {FeatIntransitive}},
         {"grew 5 percent: no object",
          [](EnglishBuilder& b) {
              b.word(u"Sales"_s, 15, CatNoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"grew"_s, ClassPastForm, CatVerb).base(u"grow"_s).tense(2).features({FeatTransitive, FeatIntransitive});
+             b.word(u"grew"_s, ClassPastForm, CatVerb)
+                 .base(u"grow"_s)
+                 .tense(2)
+                 .features({FeatTransitive, FeatIntransitive});
              b.word(u"5"_s, ClassNumeral, CatNumeral).word(u"percent"_s, ClassNoun, CatNoun).group(2, 3);
              b.sentence().GetWords()->GetWord(3)->AddFeature(FeatGroupHead);
          },
@@ -217,7 +226,10 @@ TEST(EnglishVerbValency, LinkingTransitiveIntransitive) {
         {"grew tomatoes: object",
          [](EnglishBuilder& b) {
              b.word(u"They"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"grew"_s, ClassPastForm, CatVerb).base(u"grow"_s).tense(2).features({FeatTransitive, FeatIntransitive});
+             b.word(u"grew"_s, ClassPastForm, CatVerb)
+                 .base(u"grow"_s)
+                 .tense(2)
+                 .features({FeatTransitive, FeatIntransitive});
              b.word(u"tomatoes"_s, 15, CatNoun).group(2, 2);
              b.sentence().GetWords()->GetWord(2)->AddFeature(FeatGroupHead);
          },
@@ -225,13 +237,18 @@ TEST(EnglishVerbValency, LinkingTransitiveIntransitive) {
         {"passive without object keeps the transitive use",
          [](EnglishBuilder& b) {
              b.word(u"It"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"sold"_s, ClassPastParticiple, CatVerb).features({FeatPerfect, FeatTransitive, FeatIntransitive}).voice(2);
+             b.word(u"sold"_s, ClassPastParticiple, CatVerb)
+                 .features({FeatPerfect, FeatTransitive, FeatIntransitive})
+                 .voice(2);
          },
          {FeatTransitive}},
         {"care more: neither transitive nor linking",
          [](EnglishBuilder& b) {
              b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"care"_s, 35, CatVerb).base(u"care"_s).tense(1).features({FeatTransitive, FeatIntransitive});
+             b.word(u"care"_s, 35, CatVerb)
+                 .base(u"care"_s)
+                 .tense(1)
+                 .features({FeatTransitive, FeatIntransitive});
              b.word(u"more"_s, 5, CatAdverb);
          },
          {FeatIntransitive}},

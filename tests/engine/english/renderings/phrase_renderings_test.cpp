@@ -90,7 +90,9 @@ TEST(EnglishPhraseRenderings, Whose) {
         t.s->SelectPhraseTranslations();
         EXPECT_EQ(rendering(t.word(2)), QString::fromUtf16(r.expected));
         EXPECT_EQ(t.word(2)->RuleValue2, r.ownCase);
-        EXPECT_EQ(t.word(2)->HasFeature(FeatRelatedGenderBack) && t.word(2)->HasFeature(FeatRelatedNumberBack), r.related);
+        EXPECT_EQ(t.word(2)->HasFeature(FeatRelatedGenderBack) &&
+                      t.word(2)->HasFeature(FeatRelatedNumberBack),
+                  r.related);
     }
 }
 
@@ -146,7 +148,8 @@ TEST(EnglishPhraseRenderings, EvenIfAndEvenBeforeAComparative) {
             t.add({{u"better", 4, CatAdjective, comparative}}, {});
         t.s->SelectPhraseTranslations();
         EXPECT_EQ(rendering(t.word(2)), QString::fromUtf16(r.expected));
-        EXPECT_EQ(t.word(3)->HasFeature(FeatVerbFinalClauseStartOrInserted), r.beforeIf && r.target == TargetGerman);
+        EXPECT_EQ(t.word(3)->HasFeature(FeatVerbFinalClauseStartOrInserted),
+                  r.beforeIf && r.target == TargetGerman);
     }
 }
 

@@ -297,12 +297,13 @@ TEST(EnglishPrepositionRenderings, ToAsBarePolishDative) {
 
 TEST(EnglishPrepositionRenderings, AtAnAgeAddsTheYears) {
     EnglishText text(TargetPolish, {.Main = Lexicon});
-    Sentence t(text,
-               {{u"he", 71, CatPronoun},
-                {u"died", 52, CatVerb, verb(u"die", 2)},
-                {u"at", 0, CatPreposition},
-                {u"25", 1, CatNumeral, [](TExprWordEn& w) { w.AddFeature(FeatNumberLikeOrNoArticleDecision); }}},
-               {{0, 0, 7}, {3, 3, 5}});
+    Sentence t(
+        text,
+        {{u"he", 71, CatPronoun},
+         {u"died", 52, CatVerb, verb(u"die", 2)},
+         {u"at", 0, CatPreposition},
+         {u"25", 1, CatNumeral, [](TExprWordEn& w) { w.AddFeature(FeatNumberLikeOrNoArticleDecision); }}},
+        {{0, 0, 7}, {3, 3, 5}});
     t.s->SelectPrepositionTranslations();
     EXPECT_EQ(rendering(t.word(2)), u"w wieku"_s);
     EXPECT_EQ(t.word(3)->TargetGender, 1);

@@ -57,7 +57,12 @@ QString chainState(EnglishBuilder& b) {
         if (w->Negation1 > 0) line += u" n"_s + QString::number(w->Negation1);
         if (!w->ProducesOutput) line += u" -"_s;
         QStringList bits;
-        for (TFeature f : {FeatPrepositionChosenOrRuleListAdded, FeatSecondPairingOrImperfective, FeatHavingParticipleOrIngReading, FeatPerfect, FeatProgressive, FeatPassiveParticiple, FeatModalInfinitiveOrHardlyAfter, FeatGovernedWillWould, FeatGovernedByDo, FeatHaveOfPerfect, FeatBeOfProgressive, FeatBeOfPassiveOrChainTail, FeatModalGoverningOrChainHead, FeatWillWouldGoverning, FeatAuxiliaryDo})
+        for (TFeature f :
+             {FeatPrepositionChosenOrRuleListAdded, FeatSecondPairingOrImperfective,
+              FeatHavingParticipleOrIngReading, FeatPerfect, FeatProgressive, FeatPassiveParticiple,
+              FeatModalInfinitiveOrHardlyAfter, FeatGovernedWillWould, FeatGovernedByDo, FeatHaveOfPerfect,
+              FeatBeOfProgressive, FeatBeOfPassiveOrChainTail, FeatModalGoverningOrChainHead,
+              FeatWillWouldGoverning, FeatAuxiliaryDo})
             if (w->HasFeature(f)) bits << QString::number(FeatureCode(f));
         if (!bits.isEmpty()) line += u" {"_s + bits.join(u',') + u'}';
         items << line;

@@ -56,13 +56,16 @@ TEST(EnglishConditionals, ParticiplePhraseBecomesRelativeClause) {
     EXPECT_EQ(t.word(1)->GetGroup()->Last, 1);
     const TBaseExprGroup* pronoun = t.word(3)->GetGroup();
     EXPECT_EQ(pronoun->Kind, KindSubject);
-    EXPECT_TRUE(pronoun->HasFlag(GFlagAfterWhenOrChainGender1) && pronoun->HasFlag(GFlagNumberNotSettledOrChainNumber1));
+    EXPECT_TRUE(pronoun->HasFlag(GFlagAfterWhenOrChainGender1) &&
+                pronoun->HasFlag(GFlagNumberNotSettledOrChainNumber1));
     EXPECT_TRUE(t.word(3)->HasFeature(FeatVerbFinalClauseStartOrInserted));
     EXPECT_TRUE(t.word(2)->HasFeature(FeatClauseStart));
     const TBaseExprWord* participle = t.word(4);
     EXPECT_EQ(participle->TargetVoice, 3);
     EXPECT_EQ(participle->TargetFormCode, 1);
-    EXPECT_TRUE(participle->HasFeature(FeatPersonFromSubjectOrRelativeVerb) && participle->HasFeature(FeatInvertedOrderOrParticipleClause) && participle->HasFeature(FeatFormDecidedOrSayingVerb));
+    EXPECT_TRUE(participle->HasFeature(FeatPersonFromSubjectOrRelativeVerb) &&
+                participle->HasFeature(FeatInvertedOrderOrParticipleClause) &&
+                participle->HasFeature(FeatFormDecidedOrSayingVerb));
     // the list's shared empty group is left as it was
     EXPECT_EQ(empty->TargetVerbForm, 0);
     EXPECT_EQ(empty->Kind, 0);

@@ -133,7 +133,8 @@ TEST(GermanVerbTests, LookUpAsReferenceForm) {
     ASSERT_EQ(w->Meanings.GetCount(), 1);
     EXPECT_EQ(w->WordClass, w->Meanings.GetItem(0).WordClass);
     // Nouns only: the lower-case text is capitalised; class, gender and features are given.
-    EXPECT_TRUE(s.LookUpAsReferenceForm(u"gänge"_s, 1, german::NounClasses(), 5, 6, 1, FeatureSetOf({FeatPerson})));
+    EXPECT_TRUE(
+        s.LookUpAsReferenceForm(u"gänge"_s, 1, german::NounClasses(), 5, 6, 1, FeatureSetOf({FeatPerson})));
     TExprWordDe* n = s.GetWords()->GetWord(1);
     EXPECT_EQ(n->BaseForm, u"Gang"_s);
     EXPECT_EQ(n->WordClass, 5);
