@@ -4,9 +4,11 @@
 // categories, the grammar classes the core itself names, word features, entry options, group types,
 // group kinds, group flags and working modes. A rule never tests a bare number: it names it here.
 //
-// A feature bit that serves several purposes has one name per purpose, so that a reader sees which use
-// a rule means; the names of one bit share its value. A name only some passes use says which beside it.
-// Sources name no code of their own: scripts/engine_codes.py check fails on one that does.
+// Word features and group flags are the enum class types TFeature and TGroupFlag: the word's and the
+// group's tests and setters take only them, so a rule cannot pass a bare number. Every bit has one name;
+// a bit that passes share on purpose (passes that never meet on one word, or a pass that hands a mark to
+// word generation) says the uses in its name, joined by "Or", and lists each beside it. Sources name no
+// code of their own: scripts/engine_codes.py check fails on a number constant that does.
 //
 // Sets: features and grammar classes are 256-element sets, categories 40-element sets, group kinds and
 // group flags 64-element sets. Use the set functions below: a value outside a set's range is in no set,
@@ -56,7 +58,9 @@ std::bitset<N> MakeSet(std::initializer_list<int> values) {
     return set;
 }
 
-inline FeatureSet FeatureSetOf(std::initializer_list<int> values) {
+// A 256-element set of small codes that are neither features nor classes (tenses, aspects, case codes,
+// verb codes, meaning flags).
+inline FeatureSet CodeSetOf(std::initializer_list<int> values) {
     return MakeSet<256>(values);
 }
 inline TWordClassSet WordClassSetOf(std::initializer_list<int> values) {
@@ -74,9 +78,6 @@ inline TCategorySet CategorySetOf(std::initializer_list<int> values) {
     return MakeSet<40>(values);
 }
 inline TGroupKindSet GroupKindSetOf(std::initializer_list<int> values) {
-    return MakeSet<64>(values);
-}
-inline TGroupFlagSet GroupFlagSetOf(std::initializer_list<int> values) {
     return MakeSet<64>(values);
 }
 
@@ -156,317 +157,391 @@ inline constexpr int TargetHungarian = 9;
 
 // ---- Word features (0-255) ----
 
-inline constexpr int FeatPredicativeForm = 3;         // undeclined adjective or participle (German generator)
-inline constexpr int FeatSplitMultiWordToken = 6;     // multi-word token split back into words
-inline constexpr int FeatTimeOrMeasureAfterGroup = 6; // ago, away, long ...; "times"
-inline constexpr int FeatPredeterminer = 7;           // predeterminer before the article
-inline constexpr int FeatArticleBelongsToNext = 7;    // the article belongs to the next output word
-inline constexpr int FeatInfinitivePrepositionChosen = 9; // preposition of the infinitive chosen
-inline constexpr int FeatWordAddedToRuleList1 = 9;        // a word was added to RuleList1
-inline constexpr int FeatDecidedByFinalResolution = 11;   // undecided word decided by the final pass
-inline constexpr int FeatUndecidedNounOrVerb = 11;
-inline constexpr int FeatQuestionWord = 12;             // interrogative, opens an inverted question
-inline constexpr int FeatNoProszeBeforeImperative = 13; // Polish polite imperative without "proszę"
-inline constexpr int FeatPluralYou = 14;                // all of you, you all
-inline constexpr int FeatAdverbAfterPreposition = 19;   // preposition-adverb word taken as adverb
-inline constexpr int FeatMayBePrepositionBeforeGroup = 19;
-inline constexpr int FeatPrepositionReading = 19; // English target rule sets
-inline constexpr int FeatSecondPerson = 20; // verb-form features of the lexicon (20-23)
-inline constexpr int FeatSecondPersonPast = 21;
-inline constexpr int FeatThirdPerson = 22;
-inline constexpr int FeatPast = 23;
-inline constexpr int FeatTakeNextOnFirstPairing = 24;  // next dictionary meaning on its first pairing flag
-inline constexpr int FeatTakeNextOnSecondPairing = 25; // next dictionary meaning on its second pairing flag
-inline constexpr int FeatGovernedAfterUsedTo = 25;
-inline constexpr int FeatImperfective = 25;          // English late rules, late word rules, infinitives
-inline constexpr int FeatAfterBeing = 25;            // English ing forms
-inline constexpr int FeatNumberLike = 26;            // number-like token (every number recogniser)
-inline constexpr int FeatNoArticleDecision = 26;     // on the word before a German head noun
-inline constexpr int FeatNumber = 26;                // English modifier order
-inline constexpr int FeatOrdinal = 27;               // ordinal; ends with "."
-inline constexpr int FeatDotMovedToSentenceEnd = 27; // removed with 28 when the dot moved
-inline constexpr int FeatAbbreviationDot = 28;       // abbreviation keeping its dot
-inline constexpr int FeatNumberWithDot = 28;
-inline constexpr int FeatNumberWord = 29; // number word; token of digits only
-inline constexpr int FeatNumberEndingHyphen = 30;
-inline constexpr int FeatCurrencyAmount = 31;
-inline constexpr int FeatBeforeMillion = 31;
-inline constexpr int FeatPercentage = 33;
-inline constexpr int FeatRomanNumeral = 34;
-inline constexpr int FeatDate = 35; // year 1800-2050 or date
-inline constexpr int FeatClockTime = 36;
-inline constexpr int FeatDayName = 37;
-inline constexpr int FeatMonthName = 38;
-inline constexpr int FeatYear = 39;
-inline constexpr int FeatCommaCandidate = 39; // English rules of the other targets
-inline constexpr int FeatProductCode = 40;
-inline constexpr int FeatParticipleAfterHaving = 41;
-inline constexpr int FeatIngVerbal = 41;   // English rules of the other targets
-inline constexpr int FeatIngReading = 41;  // English ing forms
-inline constexpr int FeatPerfect = 42;     // perfect aspect / participle after have
-inline constexpr int FeatProgressive = 43; // progressive aspect / participle after be
-inline constexpr int FeatPassiveParticiple = 44;
-inline constexpr int FeatGermanVerbPath = 44;
-inline constexpr int FeatGovernedModalInfinitive = 45;
-inline constexpr int FeatHardlyAfter = 45; // English late word rules
-inline constexpr int FeatGovernedWillWould = 46;
-inline constexpr int FeatGovernedByDo = 47;
-inline constexpr int FeatHaveOfPerfect = 48; // with 49: variant modes output
-inline constexpr int FeatBeOfProgressive = 49;
-inline constexpr int FeatBeOfPassive = 50;
-inline constexpr int FeatChainTailMatch = 50;     // English late word rules
-inline constexpr int FeatNoSubjectAgreement = 50; // English passives
-inline constexpr int FeatModalGoverning = 51;
-inline constexpr int FeatBlocksAdverbMove = 51;
-inline constexpr int FeatHardlyBefore = 51;       // English late word rules
-inline constexpr int FeatChainHeadOwnOutput = 51; // English passives
-inline constexpr int FeatWillWouldGoverning = 52;
-inline constexpr int FeatAuxiliaryDo = 53;
-inline constexpr int FeatQuestionAuxiliary = 54;
-inline constexpr int FeatFiniteSlotStart = 54;
-inline constexpr int FeatQuestionVerb = 55;
-inline constexpr int FeatComplexInversion = 56;
-inline constexpr int FeatStativeVerb = 57;
-inline constexpr int FeatRelativePronoun = 58;
-inline constexpr int FeatEndsGermanVerbField = 58;
-inline constexpr int FeatFirstWord = 59; // sentence-initial word; clause start
-inline constexpr int FeatClauseStart = 59;
-inline constexpr int FeatVerbConnector = 62;
-inline constexpr int FeatClauseVerbOfRelative = 62; // English late rules
-inline constexpr int FeatSegmentStart = 63; // segment start for alternative sentences
-inline constexpr int FeatTransitive = 64;
-inline constexpr int FeatIntransitive = 65;
-inline constexpr int FeatConjugationB = 66;
-inline constexpr int FeatLinkingUse = 66; // English clause boundaries
-inline constexpr int FeatReflexiveVerb = 67;
-inline constexpr int FeatProperNameInGroup = 68;
-inline constexpr int FeatNounModifier = 68;   // English late moves, modifier order
-inline constexpr int FeatModifierBefore = 68; // English modifier order
-inline constexpr int FeatNotRedeclined = 69;
-inline constexpr int FeatArticleKept = 69; // English target rule sets, rules of the other targets
-inline constexpr int FeatNounAsModifier = 70;
-inline constexpr int FeatModifierBehind = 70; // English modifier order
-inline constexpr int FeatJoinedNoun = 70;     // English names
-inline constexpr int FeatGermanNameFlag = 73;
-inline constexpr int FeatMovedModifier = 73; // English late moves, modifier order
-inline constexpr int FeatMovedByRule = 74;
-inline constexpr int FeatUsedAsPronoun = 75;    // forces category 4
-inline constexpr int FeatUsedAsDeterminer = 76; // forces category 8
-inline constexpr int FeatSubjectLabel = 77;
-inline constexpr int FeatSubjunctive = 77;    // English quantifiers
-inline constexpr int FeatSubjunctiveUse = 77; // English conditionals
-inline constexpr int FeatPastAsParticiple = 79;
-inline constexpr int FeatIndefiniteArticle = 80;
-inline constexpr int FeatPredicativeUse = 80; // German word renderings
-inline constexpr int FeatReflexiveSubentry = 82;
-inline constexpr int FeatMarkedCOrTSubentry = 83;
-inline constexpr int FeatGermanMan = 85;
-inline constexpr int FeatEnglishOne = 86;
-inline constexpr int FeatStatePassive = 86;        // English late rules
-inline constexpr int FeatEdAdjectivalKept = 86;    // English late word rules, rules of the other targets
-inline constexpr int FeatNoNominativeSubject = 86; // English group cases
-inline constexpr int FeatDativeExperiencer = 86;   // English renderings
-inline constexpr int FeatSubjectless = 86;         // English passives
-inline constexpr int FeatFrenchPasAtEnd = 87;
-inline constexpr int FeatIndependentPossessive = 90;
-inline constexpr int FeatEmphaticDo = 91;
-inline constexpr int FeatNeedsInversion = 91;
-inline constexpr int FeatNoReading = 93;      // no dictionary reading
-inline constexpr int FeatDoNotTranslate = 93; // 93-95 on do-not-translate tokens
-inline constexpr int FeatFreshText = 93;      // English names
-inline constexpr int FeatKeptUntranslated = 94;
-inline constexpr int FeatAddress = 94;
-inline constexpr int FeatNoMeanings = 95; // pruning clears every reading
-inline constexpr int FeatEnglishPluralReading = 96;
-inline constexpr int FeatInvariableNoun = 96;
-inline constexpr int FeatCollectiveHead = 96;
-inline constexpr int FeatLeadingToRemoved = 97;
-inline constexpr int FeatRelatedGenderCaseNumberBack = 103; // 103-110: related-word search directions
-inline constexpr int FeatAgentParticiple = 103;             // English modifier order
-inline constexpr int FeatRelatedGenderCaseNumberForward = 104;
-inline constexpr int FeatThroughout = 104;         // English rules of the other targets
-inline constexpr int FeatRetainedObjectVerb = 104; // English passives
-inline constexpr int FeatRelatedGenderBack = 105;
-inline constexpr int FeatRelatedGenderForward = 106;
-inline constexpr int FeatHostOf = 106;
-inline constexpr int FeatRelatedCaseBack = 107;
-inline constexpr int FeatRelatedCaseForward = 108;
-inline constexpr int FeatRelatedNumberBack = 109;
-inline constexpr int FeatRelatedNumberForward = 110;
-inline constexpr int FeatPersonFromSubjectNumber = 111;
-inline constexpr int FeatRelativeSubjectVerb = 111; // English infinitives
-inline constexpr int FeatRelativeParticiple = 111;  // English conditionals
-inline constexpr int FeatReportingVerb = 112;
-inline constexpr int FeatVerbBeforeSubject = 112; // English late word rules
-inline constexpr int FeatChainPersonSet = 112;    // English passives
-inline constexpr int FeatSubjectSearchForward = 113;
-inline constexpr int FeatSubjectSearchStopAtGroup = 114;
-inline constexpr int FeatConjointDirectObject = 114;
-inline constexpr int FeatHabLabel = 115;
-inline constexpr int FeatSeiLabel = 116;
-inline constexpr int FeatWerLabel = 117;
-inline constexpr int FeatBzuLabel = 118;
-inline constexpr int FeatRelativeClauseStart = 122;
-inline constexpr int FeatClauseCoordination2 = 123;
-inline constexpr int FeatPerfOper = 126;
-inline constexpr int FeatPerfTense = 127;
-inline constexpr int FeatPerfModal = 128;
-inline constexpr int FeatFutureLabel = 131;
-inline constexpr int FeatVerbFinalClauseStart = 133;
-inline constexpr int FeatInsertedWord = 133;        // English conditionals
-inline constexpr int FeatInsertedConjunction = 133; // English passives
-inline constexpr int FeatKeepGermanVerbTogether = 134;
-inline constexpr int FeatDateOrCurrencyToken = 135;
-inline constexpr int FeatNumberedItem = 135;
-inline constexpr int FeatProperNamePart = 135;
-inline constexpr int FeatNotMoved = 135;             // English late moves
-inline constexpr int FeatKeptInFront = 135;          // English modifier order
-inline constexpr int FeatAfterName = 135;            // English names
-inline constexpr int FeatWeekdayModifier = 135;      // English quantifiers
-inline constexpr int FeatPostpositiveAddition = 135; // English renderings
-inline constexpr int FeatSuspendedCompound = 135;    // German target cases, word readings
-inline constexpr int FeatKeptInPlace = 135;          // German word order
-inline constexpr int FeatGenderFromSubject = 138;
-inline constexpr int FeatNumberFromSubject = 139;
-inline constexpr int FeatNoOwnNumberFallback = 140;
-inline constexpr int FeatOwnNumeralKind = 141;
-inline constexpr int FeatAllowsAdverbMove = 142;
-inline constexpr int FeatClauseLink = 142;
-inline constexpr int FeatMainClauseResumes = 143;
-// English: the clause continues the clause before the previous one (the subject search skips one).
-inline constexpr int FeatClauseLinkSkipsOne = 143;
-inline constexpr int FeatSharedSubject = 144;
-inline constexpr int FeatMarkCandidate111 = 145;
-inline constexpr int FeatExperiencerVerb = 145;     // English renderings
-inline constexpr int FeatNoOwnSubject = 145;        // English passives
-inline constexpr int FeatGermanImpersonalMan = 145; // German clause subjects
-inline constexpr int FeatKeepsSplitHyphen = 146;
-inline constexpr int FeatPolishCompound = 146;
-inline constexpr int FeatNoModifierCase = 146;    // English modifier order
-inline constexpr int FeatLanguagePairFirst = 146; // English names
-inline constexpr int FeatInfinitiveAsZeClause = 147;
-inline constexpr int FeatReportedOpener = 147; // English late rules, late word rules
-inline constexpr int FeatThatClauseVerb = 147; // English passives
-inline constexpr int FeatEnglishPossessiveS = 149;
-inline constexpr int FeatClauseEndWord = 150;
-inline constexpr int FeatUmBeforeInfinitive = 150;   // English target rule sets
-inline constexpr int FeatInfinitiveOfUmClause = 150; // German preposition senses
-inline constexpr int FeatGermanLinkingS = 153;
-inline constexpr int FeatBeforeZuInfinitive = 155;
-inline constexpr int FeatGermanForm19To17 = 156;
-inline constexpr int FeatSplitPart = 157; // part of a split token or compound run
-inline constexpr int FeatSplitFirstPart = 158;
-inline constexpr int FeatSplitLastPart = 159;
-inline constexpr int FeatAfterPrefixSplit = 160;
-inline constexpr int FeatNounContext = 160;
-inline constexpr int FeatUnitAfterNumber = 161;
-inline constexpr int FeatWholeCompound = 161; // English modifier order
-inline constexpr int FeatHyphenatedFoundJoined = 162;
-inline constexpr int FeatGermanGeneratorFlag = 163;
-inline constexpr int FeatAfterNoun = 163; // English target rule sets
-inline constexpr int FeatEndsWithHyphen = 164;
-inline constexpr int FeatWomenAndMenRenderings = 167;
-inline constexpr int FeatSeparablePartLast = 168;
-inline constexpr int FeatStoreOutputAnew = 168;
-inline constexpr int FeatUnitStaysSingular = 169;
-inline constexpr int FeatPerson = 170;
-inline constexpr int FeatThing = 171;
-inline constexpr int FeatConditionC = 172;
-inline constexpr int FeatConditionU = 173;
-inline constexpr int FeatTimeExpression = 176;
-inline constexpr int FeatDateTimeExpression = 177;
-inline constexpr int FeatAnimal = 178;
-inline constexpr int FeatNumeralLike = 179;
-inline constexpr int FeatMeasureUnit = 179;
-inline constexpr int FeatTitle = 180;
-inline constexpr int FeatFirstName = 181;
-inline constexpr int FeatLastName = 184;
-inline constexpr int FeatNameRelated = 185;
-inline constexpr int FeatInitialAfterName = 187;
-inline constexpr int FeatPlaceName = 190;
-inline constexpr int FeatProperName = 191;
-inline constexpr int FeatInitial = 193;
-inline constexpr int FeatMonthBeforeYear = 194;
-inline constexpr int FeatNoModifierAgreement = 194; // English modifier order
-inline constexpr int FeatRankBeforeName = 194;      // English names
-inline constexpr int FeatNoClauseComma = 195;
-inline constexpr int FeatWhomAfterOf = 195;     // English relative clauses
-inline constexpr int FeatPartitiveGroup = 195;  // English quantifiers
-inline constexpr int FeatComplementStart = 195; // English passives
-inline constexpr int FeatRenderingFixedByRule = 196;
-inline constexpr int FeatNachAsAccordingTo = 196; // German preposition senses
-inline constexpr int FeatSubordinateClauseStart = 197;
-inline constexpr int FeatAlsOfSowohl = 197; // German word renderings
-inline constexpr int FeatGroupHead = 198;
-inline constexpr int FeatSecondGroupHead = 199;
-inline constexpr int FeatTranslationSetByRule = 200;
-inline constexpr int FeatPolishLanguageAdverb = 202;
-inline constexpr int FeatClauseTense1 = 203;
-inline constexpr int FeatTakesTense = 203; // English late word rules
-inline constexpr int FeatClauseTense2 = 204;
-inline constexpr int FeatTakesPerson = 204; // English late word rules
-inline constexpr int FeatTenseTaken = 204;  // English believed, passives
-inline constexpr int FeatToCaseMapping = 211;
-inline constexpr int FeatGermanPassiveAgent = 211; // English renderings
-inline constexpr int FeatEnglishImperative = 212;
-inline constexpr int FeatEnglishPassive = 214;
-inline constexpr int FeatEnglishPassive2 = 215;
-inline constexpr int FeatNoAdjectiveMove = 216;
-inline constexpr int FeatPolishOrdinalRenderings = 217;
-inline constexpr int FeatPolishClockTime = 217; // English rules of the other targets
-inline constexpr int FeatPolishCollectiveNumeral = 218;
-inline constexpr int FeatNumeralMark = 219;
-inline constexpr int FeatNoPolishNumberForm = 220;
-inline constexpr int FeatPolishDegree = 220; // English rules of the other targets
-inline constexpr int FeatGermanInvertedOrder = 221;
-inline constexpr int FeatRelativeIngForm = 221;  // English late rules
-inline constexpr int FeatMergedPassive = 221;    // English target rule sets
-inline constexpr int FeatParticipleClause = 221; // English conditionals
-inline constexpr int FeatKeepAllReadings = 223;
-inline constexpr int FeatNoProsze = 224;
-inline constexpr int FeatAfterCategory5 = 226;
-inline constexpr int FeatAfterOf = 226; // English rules of the other targets
-inline constexpr int FeatSpecialPronoun = 227;
-inline constexpr int FeatRussianDropByt = 228;
-inline constexpr int FeatRussianEst = 229;
-inline constexpr int FeatKeptByReset231 = 231;       // Russian do-not-translate word kept
-inline constexpr int FeatWordWithoutWordChars = 232; // a word even without word characters
-inline constexpr int FeatSubjectField141 = 233;
-inline constexpr int FeatMovedInfinitiveVerb = 234;
-inline constexpr int FeatPhrasalAcrossObject = 235;
-inline constexpr int FeatPolishByc = 236;
-inline constexpr int FeatBeBeforeThat = 236;           // English late word rules
-inline constexpr int FeatInstrumentalBe = 236;         // English group cases
-inline constexpr int FeatReflexiveWrittenBefore = 240; // a German infinitive's reflexive opens its phrase
-inline constexpr int FeatNoContactRelative = 243; // a clause start that opens no contact relative clause
-inline constexpr int FeatClassDecidedByRule = 244;
-inline constexpr int FeatConditionPrep = 245;
-inline constexpr int FeatConditionApos = 246;
-inline constexpr int FeatBeforeName = 246; // English late moves, modifier order
-inline constexpr int FeatNumberOfItem = 247;
-// English: a number that is no cardinal (an item number such as "table 5").
-inline constexpr int FeatNotCardinal = 247;
-inline constexpr int FeatAddressToken = 248;
-inline constexpr int FeatNoNegationParticle = 249;
-inline constexpr int FeatFrenchNeBefore = 250;
-inline constexpr int FeatGenerateWordFlag251 = 251;
-inline constexpr int FeatFrenchCe = 252;
+// A feature is a bit of a word's feature set. Every bit has one name; where passes that never meet on one
+// word (the two source languages, the targets, passes that set and read a bit within one step) share a
+// bit on purpose, its name says the uses, joined by "Or", and the comment names each. The lexicon and
+// the dictionaries write some of these bits (verb forms, valency, name and unit classes): they keep
+// their numbers.
+enum class TFeature : int {
+    FeatPredicativeForm = 3, // undeclined adjective or participle (German generator)
+    // CapitalOpen (early passes)
+    FeatCapitalOpen = 4,
+    // uses: SplitMultiWordToken (multi-word token split back into words); TimeOrMeasureAfterGroup (ago, away,
+    // long ...; "times")
+    FeatSplitTokenOrTimeAfterGroup = 6,
+    // uses: Predeterminer (predeterminer before the article); ArticleBelongsToNext (the article belongs to
+    // the next output word)
+    FeatPredeterminerOrArticleToNext = 7,
+    // uses: InfinitivePrepositionChosen (preposition of the infinitive chosen); WordAddedToRuleList1 (a word
+    // was added to RuleList1)
+    FeatPrepositionChosenOrRuleListAdded = 9,
+    // uses: AdjectiveCollocations (collocations: a word that adjective lines may take whatever its category);
+    // PersonPredicate (any either)
+    FeatPersonPredicateOrAdjectiveCollocations = 10,
+    // uses: DecidedByFinalResolution (undecided word decided by the final pass); UndecidedNounOrVerb
+    FeatUndecidedNounOrVerb = 11,
+    FeatQuestionWord = 12,             // interrogative, opens an inverted question
+    FeatNoProszeBeforeImperative = 13, // Polish polite imperative without "proszę"
+    FeatPluralYou = 14,                // all of you, you all
+    // ReflexivePossessive (target codes: "your" refers back to the clause's own subject)
+    FeatReflexivePossessive = 15,
+    // uses: VerbFeature16 (late rules words); SayingVerb (passives); FormDecided (target codes); GerundObject
+    // (target codes: nominal -ing form taking an object)
+    FeatFormDecidedOrSayingVerb = 16,
+    // uses: NominalIngKept (late rules words); CompoundFirst (ing forms: -ing first part of a compound noun)
+    FeatNominalIng = 17,
+    // uses: MarkedForDeletion (small marks); Merged (quantifiers: merged into a neighbour; deleted when the
+    // scan reaches it)
+    FeatMarkedForDeletion = 18,
+    // uses: AdverbAfterPreposition (preposition-adverb word taken as adverb); MayBePrepositionBeforeGroup;
+    // PrepositionReading (English target rule sets)
+    FeatPrepositionOrAdverb = 19,
+    FeatSecondPerson = 20, // verb-form features of the lexicon (20-23)
+    FeatSecondPersonPast = 21,
+    FeatThirdPerson = 22,
+    FeatPast = 23,
+    // uses: TakeNextOnFirstPairing (next dictionary meaning on its first pairing flag);
+    // GermanSpecialInfinitive (special infinitive rendering, for the transfer); Perfective (English clause
+    // complements, late rules)
+    FeatFirstPairingOrPerfective = 24,
+    // uses: TakeNextOnSecondPairing (next dictionary meaning on its second pairing flag);
+    // GovernedAfterUsedTo; Imperfective (English late rules, late word rules, infinitives); AfterBeing
+    // (English ing forms)
+    FeatSecondPairingOrImperfective = 25,
+    // uses: NumberLike (number-like token (every number recogniser)); NoArticleDecision (on the word before a
+    // German head noun); Number (English modifier order)
+    FeatNumberLikeOrNoArticleDecision = 26,
+    // uses: Ordinal (ordinal; ends with "."); DotMovedToSentenceEnd (removed with 28 when the dot moved)
+    FeatOrdinalOrDotMoved = 27,
+    // uses: AbbreviationDot (abbreviation keeping its dot); NumberWithDot; GermanNoNounAfter (a capitalised
+    // word after this one is no noun)
+    FeatWithDotOrNoNounAfter = 28,
+    FeatNumberWord = 29, // number word; token of digits only
+    FeatNumberEndingHyphen = 30,
+    // uses: CurrencyAmount; BeforeMillion
+    FeatCurrencyOrBeforeMillion = 31,
+    FeatPercentage = 33,
+    FeatRomanNumeral = 34,
+    FeatDate = 35, // year 1800-2050 or date
+    FeatClockTime = 36,
+    FeatDayName = 37,
+    FeatMonthName = 38,
+    // uses: Year; CommaCandidate (English rules of the other targets)
+    FeatYearOrCommaCandidate = 39,
+    FeatProductCode = 40,
+    // uses: ParticipleAfterHaving; IngVerbal (English rules of the other targets); IngReading (English ing
+    // forms)
+    FeatHavingParticipleOrIngReading = 41,
+    FeatPerfect = 42,     // perfect aspect / participle after have
+    FeatProgressive = 43, // progressive aspect / participle after be
+    // uses: PassiveParticiple; GermanVerbPath
+    FeatPassiveParticiple = 44,
+    // uses: GovernedModalInfinitive; HardlyAfter (English late word rules)
+    FeatModalInfinitiveOrHardlyAfter = 45,
+    FeatGovernedWillWould = 46,
+    FeatGovernedByDo = 47,
+    FeatHaveOfPerfect = 48, // with 49: variant modes output
+    FeatBeOfProgressive = 49,
+    // uses: BeOfPassive; ChainTailMatch (English late word rules); NoSubjectAgreement (English passives)
+    FeatBeOfPassiveOrChainTail = 50,
+    // uses: ModalGoverning; BlocksAdverbMove; HardlyBefore (English late word rules); ChainHeadOwnOutput
+    // (English passives)
+    FeatModalGoverningOrChainHead = 51,
+    FeatWillWouldGoverning = 52,
+    FeatAuxiliaryDo = 53,
+    // uses: QuestionAuxiliary; FiniteSlotStart
+    FeatQuestionAuxiliaryOrSlotStart = 54,
+    FeatQuestionVerb = 55,
+    FeatComplexInversion = 56,
+    FeatStativeVerb = 57,
+    // uses: RelativePronoun; EndsGermanVerbField
+    FeatRelativePronounOrVerbFieldEnd = 58,
+    // uses: FirstWord (sentence-initial word; clause start); ClauseStart
+    FeatClauseStart = 59,
+    // NoClauseCommaStart (conditionals)
+    FeatNoClauseCommaStart = 60,
+    // uses: VerbConnector; ClauseVerbOfRelative (English late rules)
+    FeatVerbConnectorOrRelativeVerb = 62,
+    FeatSegmentStart = 63, // segment start for alternative sentences
+    FeatTransitive = 64,
+    FeatIntransitive = 65,
+    // uses: ConjugationB; LinkingUse (English clause boundaries)
+    FeatConjugationBOrLinkingUse = 66,
+    FeatReflexiveVerb = 67,
+    // uses: ProperNameInGroup; NounModifier (English late moves, modifier order); ModifierBefore (English
+    // modifier order)
+    FeatNameInGroupOrModifierBefore = 68,
+    // uses: NotRedeclined; ArticleKept (English target rule sets, rules of the other targets)
+    FeatNotRedeclinedOrArticleKept = 69,
+    // uses: NounAsModifier; ModifierBehind (English modifier order); JoinedNoun (English names)
+    FeatNounAsModifierOrJoined = 70,
+    // WrittenForm (modifier order groups)
+    FeatWrittenForm = 71,
+    // uses: GermanNameFlag; MovedModifier (English late moves, modifier order)
+    FeatGermanNameOrMovedModifier = 73,
+    FeatMovedByRule = 74,
+    FeatUsedAsPronoun = 75,    // forces category 4
+    FeatUsedAsDeterminer = 76, // forces category 8
+    // uses: SubjectLabel; Subjunctive (English quantifiers); SubjunctiveUse (English conditionals)
+    FeatSubjunctive = 77,
+    // ConditionalVerb (conditionals)
+    FeatConditionalVerb = 78,
+    FeatPastAsParticiple = 79,
+    // uses: IndefiniteArticle; PredicativeUse (German word renderings)
+    FeatIndefiniteArticleOrPredicative = 80,
+    FeatReflexiveSubentry = 82,
+    FeatMarkedCOrTSubentry = 83,
+    FeatGermanMan = 85,
+    // uses: EnglishOne; StatePassive (English late rules); EdAdjectivalKept (English late word rules, rules
+    // of the other targets); NoNominativeSubject (English group cases); DativeExperiencer (English
+    // renderings); Subjectless (English passives)
+    FeatStatePassiveOrSubjectless = 86,
+    FeatFrenchPasAtEnd = 87,
+    // uses: EdAdjectivalKept2 (late rules words); AgentByGroup (passives)
+    FeatAgentByGroupOrEdKept = 88,
+    FeatIndependentPossessive = 90,
+    // uses: EmphaticDo; NeedsInversion
+    FeatNeedsInversion = 91,
+    // uses: NoReading (no dictionary reading); DoNotTranslate (93-95 on do-not-translate tokens); FreshText
+    // (English names)
+    FeatNoReadingOrFreshText = 93,
+    // uses: KeptUntranslated; Address
+    FeatKeptUntranslatedOrAddress = 94,
+    FeatNoMeanings = 95, // pruning clears every reading
+    // uses: EnglishPluralReading; InvariableNoun; CollectiveHead
+    FeatPluralReadingOrCollective = 96,
+    FeatLeadingToRemoved = 97,
+    // uses: OwnNumberFixed (late rules words); OwnNumber (modifier order groups)
+    FeatOwnNumberFixed = 102,
+    // uses: RelatedGenderCaseNumberBack (103-110: related-word search directions); AgentParticiple (English
+    // modifier order)
+    FeatRelatedBackOrAgentParticiple = 103,
+    // uses: RelatedGenderCaseNumberForward; Throughout (English rules of the other targets);
+    // RetainedObjectVerb (English passives)
+    FeatRelatedForwardOrRetainedObject = 104,
+    FeatRelatedGenderBack = 105,
+    // uses: RelatedGenderForward; HostOf
+    FeatRelatedGenderForwardOrHostOf = 106,
+    FeatRelatedCaseBack = 107,
+    FeatRelatedCaseForward = 108,
+    FeatRelatedNumberBack = 109,
+    FeatRelatedNumberForward = 110,
+    // uses: PersonFromSubjectNumber; RelativeSubjectVerb (English infinitives); RelativeParticiple (English
+    // conditionals)
+    FeatPersonFromSubjectOrRelativeVerb = 111,
+    // uses: ReportingVerb; VerbBeforeSubject (English late word rules); ChainPersonSet (English passives)
+    FeatReportingVerbOrVerbBeforeSubject = 112,
+    FeatSubjectSearchForward = 113,
+    // uses: SubjectSearchStopAtGroup; ConjointDirectObject
+    FeatSubjectStopOrConjointObject = 114,
+    FeatHabLabel = 115,
+    FeatSeiLabel = 116,
+    FeatWerLabel = 117,
+    FeatBzuLabel = 118,
+    // ParticipleBeforeGehabt (verb sets)
+    FeatParticipleBeforeGehabt = 119,
+    FeatGermanArticleSplitOff = 121, // article split off a contracted preposition
+    FeatRelativeClauseStart = 122,
+    FeatClauseCoordination2 = 123,
+    FeatGermanReflexiveBigR = 124,  // wants the subentry marked "*R"
+    FeatGermanTransitiveBigT = 125, // wants the subentry marked "*T"
+    FeatPerfOper = 126,
+    FeatPerfTense = 127,
+    FeatPerfModal = 128,
+    FeatGermanModal = 129,           // modal verb
+    FeatGermanModalInfinitive = 130, // infinitive depending on a modal
+    // uses: FutureLabel; GermanAdverbialUse (adverbial use; wants "*d" or "*ad")
+    FeatGermanAdverbialUse = 131,
+    // uses: Adverbial132 (final marks); AdverbialAnyOny (word renderings)
+    FeatAdverbialReading = 132,
+    // uses: VerbFinalClauseStart; InsertedWord (English conditionals); InsertedConjunction (English passives)
+    FeatVerbFinalClauseStartOrInserted = 133,
+    FeatKeepGermanVerbTogether = 134,
+    // uses: DateOrCurrencyToken; NumberedItem; ProperNamePart; NotMoved (English late moves); KeptInFront
+    // (English modifier order); AfterName (English names); WeekdayModifier (English quantifiers);
+    // PostpositiveAddition (English renderings); SuspendedCompound (German target cases, word readings);
+    // KeptInPlace (German word order)
+    FeatNamePartOrKeptInPlace = 135,
+    // MovedPostposition (preposition senses)
+    FeatMovedPostposition = 136,
+    // UmWillen (preposition senses)
+    FeatUmWillen = 137,
+    // uses: GenderFromSubject; GermanSelbst ("selbst" reading, for the transfer); PolishIts (English rules of
+    // the other targets)
+    FeatGenderFromSubjectOrSelbst = 138,
+    FeatNumberFromSubject = 139,
+    FeatNoOwnNumberFallback = 140,
+    FeatOwnNumeralKind = 141,
+    // uses: AllowsAdverbMove; ClauseLink
+    FeatClauseLinkOrAdverbMove = 142,
+    // uses: MainClauseResumes; ClauseLinkSkipsOne (English: the clause continues the clause before the
+    // previous one (the subject search skips one).)
+    FeatClauseResumesEarlier = 143,
+    FeatSharedSubject = 144,
+    // uses: MarkCandidate111; ExperiencerVerb (English renderings); NoOwnSubject (English passives);
+    // GermanImpersonalMan (German clause subjects)
+    FeatMarkCandidateOrNoOwnSubject = 145,
+    // uses: KeepsSplitHyphen; PolishCompound; NoModifierCase (English modifier order); LanguagePairFirst
+    // (English names)
+    FeatKeepsHyphenOrNoModifierCase = 146,
+    // uses: InfinitiveAsZeClause; ReportedOpener (English late rules, late word rules); ThatClauseVerb
+    // (English passives)
+    FeatClauseInfinitiveOrReportedOpener = 147,
+    FeatEnglishPossessiveS = 149,
+    // uses: ClauseEndWord; UmBeforeInfinitive (English target rule sets); InfinitiveOfUmClause (German
+    // preposition senses)
+    FeatClauseEndOrUmInfinitive = 150,
+    FeatGermanVerbReading151 = 151, // verb reading set for the transfer
+    FeatGermanDamitVerb = 152,      // verb of a "damit" clause, for the transfer
+    FeatGermanLinkingS = 153,
+    // EsGibt (verb sets)
+    FeatEsGibt = 154,
+    FeatBeforeZuInfinitive = 155,
+    FeatGermanForm19To17 = 156,
+    FeatSplitPart = 157, // part of a split token or compound run
+    FeatSplitFirstPart = 158,
+    FeatSplitLastPart = 159,
+    // uses: AfterPrefixSplit; NounContext
+    FeatAfterPrefixSplitOrNounContext = 160,
+    // uses: UnitAfterNumber; WholeCompound (English modifier order)
+    FeatUnitAfterNumberOrWholeCompound = 161,
+    FeatHyphenatedFoundJoined = 162,
+    // uses: GermanGeneratorFlag; AfterNoun (English target rule sets)
+    FeatGeneratorFlagOrAfterNoun = 163,
+    FeatEndsWithHyphen = 164,
+    // PartitiveAfterMeasure (noun group repairs: a noun after a measure word ("ein Liter Milch"))
+    FeatPartitiveAfterMeasure = 165,
+    // AfterQuantity (noun group repairs: a noun after "Hunderte", "Millionen" ...)
+    FeatAfterQuantity = 166,
+    // uses: WomenAndMenRenderings; GermanInnenPlural (plural written with "Innen")
+    FeatWomenAndMenOrInnenPlural = 167,
+    // uses: SeparablePartLast; StoreOutputAnew
+    FeatSeparableLastOrStoreAnew = 168,
+    FeatUnitStaysSingular = 169,
+    FeatPerson = 170,
+    FeatThing = 171,
+    FeatConditionC = 172,
+    FeatConditionU = 173,
+    // uses: DefiniteGroup (small marks); DefiniteGroupHead (collocations: head of a noun group that opens
+    // with "the")
+    FeatDefiniteGroupHead = 174,
+    // PluralNoun (small marks)
+    FeatPluralNoun = 175,
+    FeatTimeExpression = 176,
+    FeatDateTimeExpression = 177,
+    FeatAnimal = 178,
+    // uses: NumeralLike; MeasureUnit
+    FeatMeasureUnit = 179,
+    FeatTitle = 180,
+    FeatFirstName = 181,
+    // MaleFirstName (target codes)
+    FeatMaleFirstName = 182,
+    // FemaleFirstName (target codes)
+    FeatFemaleFirstName = 183,
+    FeatLastName = 184,
+    FeatNameRelated = 185,
+    FeatInitialAfterName = 187,
+    // uses: Dative188 (word order); PlaceWord188 (preposition senses); City (names); PlaceBefore (word
+    // readings)
+    FeatPlaceWordOrDative = 188,
+    // PlaceWord189 (preposition senses)
+    FeatPlaceWordSecond = 189,
+    FeatPlaceName = 190,
+    FeatProperName = 191,
+    // uses: CountryName (names); CountryBeforeTitle (modifier order groups)
+    FeatCountryName = 192,
+    FeatInitial = 193,
+    // uses: MonthBeforeYear; NoModifierAgreement (English modifier order); RankBeforeName (English names)
+    FeatMonthBeforeYearOrRankBeforeName = 194,
+    // uses: NoClauseComma; WhomAfterOf (English relative clauses); PartitiveGroup (English quantifiers);
+    // ComplementStart (English passives)
+    FeatNoClauseCommaOrPhraseStart = 195,
+    // uses: RenderingFixedByRule; NachAsAccordingTo (German preposition senses)
+    FeatRenderingFixedByRule = 196,
+    // uses: SubordinateClauseStart; AlsOfSowohl (German word renderings)
+    FeatSubordinateClauseStartOrAlsOfSowohl = 197,
+    FeatGroupHead = 198,
+    FeatSecondGroupHead = 199,
+    FeatTranslationSetByRule = 200,
+    // uses: LanguageName (names); Nationality (any either)
+    FeatLanguageOrNationality = 201,
+    FeatPolishLanguageAdverb = 202,
+    // uses: ClauseTense1; TakesTense (English late word rules)
+    FeatClauseTense1OrTakesTense = 203,
+    // uses: ClauseTense2; TakesPerson (English late word rules); TenseTaken (English believed, passives)
+    FeatClauseTense2OrTenseTaken = 204,
+    // uses: NoGovernmentLookup (target cases); NachBeforePlace (word readings)
+    FeatNoGovernmentLookupOrNachBeforePlace = 207,
+    // uses: ToCaseMapping; GermanPassiveAgent (English renderings)
+    FeatCaseMappingOrPassiveAgent = 211,
+    FeatEnglishImperative = 212,
+    FeatEnglishPassive = 214,
+    FeatEnglishPassive2 = 215,
+    FeatNoAdjectiveMove = 216,
+    // uses: PolishOrdinalRenderings; PolishClockTime (English rules of the other targets)
+    FeatPolishOrdinalOrClockTime = 217,
+    FeatPolishCollectiveNumeral = 218,
+    FeatNumeralMark = 219,
+    // uses: NoPolishNumberForm; PolishDegree (English rules of the other targets)
+    FeatNoPolishNumberFormOrDegree = 220,
+    // uses: GermanInvertedOrder; RelativeIngForm (English late rules); MergedPassive (English target rule
+    // sets); ParticipleClause (English conditionals)
+    FeatInvertedOrderOrParticipleClause = 221,
+    FeatKeepAllReadings = 223,
+    FeatNoProsze = 224,
+    // uses: AfterCategory5; AfterOf (English rules of the other targets)
+    FeatAfterPreposition = 226,
+    FeatSpecialPronoun = 227,
+    FeatRussianDropByt = 228,
+    FeatRussianEst = 229,
+    FeatKeptByReset231 = 231,       // Russian do-not-translate word kept
+    FeatWordWithoutWordChars = 232, // a word even without word characters
+    FeatSubjectField141 = 233,
+    FeatMovedInfinitiveVerb = 234,
+    FeatPhrasalAcrossObject = 235,
+    // uses: PolishByc; BeBeforeThat (English late word rules); InstrumentalBe (English group cases)
+    FeatMarkedBe = 236,
+    FeatReflexiveWrittenBefore = 240, // a German infinitive's reflexive opens its phrase
+    FeatNoContactRelative = 243,      // a clause start that opens no contact relative clause
+    FeatClassDecidedByRule = 244,
+    FeatConditionPrep = 245,
+    // uses: ConditionApos; BeforeName (English late moves, modifier order)
+    FeatConditionAposOrBeforeName = 246,
+    // uses: NumberOfItem; NotCardinal (English: a number that is no cardinal (an item number such as "table
+    // 5").)
+    FeatNumberOfItem = 247,
+    FeatAddressToken = 248,
+    FeatNoNegationParticle = 249,
+    FeatFrenchNeBefore = 250,
+    FeatGenerateWordFlag251 = 251,
+    FeatFrenchCe = 252,
+};
+using enum TFeature;
 
-// German analysis: features only the German passes set or read.
-inline constexpr int FeatGermanSpecialInfinitive = 24; // special infinitive rendering, for the transfer
-inline constexpr int FeatPerfective = 24;              // English clause complements, late rules
-inline constexpr int FeatGermanNoNounAfter = 28;       // a capitalised word after this one is no noun
-inline constexpr int FeatGermanReflexiveBigR = 124;    // wants the subentry marked "*R"
-inline constexpr int FeatGermanTransitiveBigT = 125;   // wants the subentry marked "*T"
-inline constexpr int FeatGermanAdverbialUse = 131;     // adverbial use; wants "*d" or "*ad"
-inline constexpr int FeatGermanModal = 129;            // modal verb
-inline constexpr int FeatGermanModalInfinitive = 130;  // infinitive depending on a modal
-inline constexpr int FeatGermanSelbst = 138;           // "selbst" reading, for the transfer
-inline constexpr int FeatPolishIts = 138;              // English rules of the other targets
-inline constexpr int FeatGermanVerbReading151 = 151;   // verb reading set for the transfer
-inline constexpr int FeatGermanDamitVerb = 152;        // verb of a "damit" clause, for the transfer
-inline constexpr int FeatGermanArticleSplitOff = 121;  // article split off a contracted preposition
-inline constexpr int FeatGermanInnenPlural = 167;      // plural written with "Innen"
+// The number of a feature, as the lexicon, the stored files and the printed state write it.
+constexpr int FeatureCode(TFeature feature) {
+    return static_cast<int>(feature);
+}
+// The feature of a number read from data (the lexicon's codes, a related-word direction).
+constexpr TFeature FeatureFromCode(int code) {
+    return static_cast<TFeature>(code);
+}
+
+inline bool InSet(const FeatureSet& set, TFeature feature) {
+    return InSet(set, FeatureCode(feature));
+}
+inline void IncludeInSet(FeatureSet& set, TFeature feature) {
+    IncludeInSet(set, FeatureCode(feature));
+}
+inline void ExcludeFromSet(FeatureSet& set, TFeature feature) {
+    ExcludeFromSet(set, FeatureCode(feature));
+}
+inline FeatureSet FeatureSetOf(std::initializer_list<TFeature> features) {
+    FeatureSet set;
+    for (TFeature feature : features)
+        IncludeInSet(set, feature);
+    return set;
+}
 
 // German meaning flags: in a reading's second flag set the verb marks of its subentries, in its first
 // set the mark of a first subentry whose code begins with "0".
@@ -477,14 +552,14 @@ inline constexpr int MeaningFlagReflexiveBigR = 124;
 inline constexpr int MeaningFlagTransitiveBigT = 125;
 inline constexpr int MeaningFlagCodeZero = 96;
 
-// The features Reset keeps (besides setting FeatNoReading).
+// The features Reset keeps (besides setting FeatNoReadingOrFreshText).
 inline FeatureSet FeaturesKeptByReset() {
-    return FeatureSetOf(
-        {FeatNoReading, FeatKeptUntranslated, FeatNoMeanings, FeatKeptByReset231, FeatWordWithoutWordChars});
+    return FeatureSetOf({FeatNoReadingOrFreshText, FeatKeptUntranslatedOrAddress, FeatNoMeanings,
+                         FeatKeptByReset231, FeatWordWithoutWordChars});
 }
 // The three features of a do-not-translate token.
 inline FeatureSet DoNotTranslateFeatures() {
-    return FeatureSetOf({FeatDoNotTranslate, FeatKeptUntranslated, FeatNoMeanings});
+    return FeatureSetOf({FeatNoReadingOrFreshText, FeatKeptUntranslatedOrAddress, FeatNoMeanings});
 }
 
 // ---- Entry options (bits 0-31 of a word's EntryOptions) ----
@@ -569,65 +644,131 @@ QString GroupKindLabel(int kind);
 // ---- Group flags (0-63) ----
 
 inline constexpr int GroupFlagCount = 64;
-inline constexpr int GFlagTwoObjectPair = 0;
-inline constexpr int GFlagMeasureGroup = 1;
-inline constexpr int GFlagObjectRelative = 2;
-inline constexpr int GFlagSubjectAfterVerb = 3;
-inline constexpr int GFlagSkipGermanArticle = 5;
-inline constexpr int GFlagEnglishEmphatic = 7;
-inline constexpr int GFlagNoAuxiliaryInversion = 10;
-inline constexpr int GFlagQuestionWordNotSubject = 10;
-inline constexpr int GFlagSubjectCountsPlural = 12;
-inline constexpr int GFlagCoordinatedWithNounGroup = 15;
-inline constexpr int GFlagGermanForm2And6To5 = 16;
-inline constexpr int GFlagArticleKindZero = 17;
-inline constexpr int GFlagChainContinuesLater = 18;   // the group continues in a later flag-19 group
-inline constexpr int GFlagJoinedByLaterGroup = 18;    // German article rule
-inline constexpr int GFlagChainContinuesEarlier = 19; // the group continues an earlier flag-18 group
-inline constexpr int GFlagContinuesEarlierGroup = 19; // German article rule
-inline constexpr int GFlagPredicativeCoordinated = 20;
-inline constexpr int GFlagChainBack = 20;
-inline constexpr int GFlagPredicativeBeforeThe = 21;
-inline constexpr int GFlagChainForward = 21;
-inline constexpr int GFlagPredicativeAfterWhen = 22;
-inline constexpr int GFlagChainGender1 = 22;
-inline constexpr int GFlagWhatDeterminer = 23;
-inline constexpr int GFlagChainGender2 = 23;
-inline constexpr int GFlagNumberNotSettled = 24;
-inline constexpr int GFlagChainNumber1 = 24;
-inline constexpr int GFlagWhatNumber = 25;
-inline constexpr int GFlagChainNumber2 = 25;
-inline constexpr int GFlagChainCase1 = 26;
-inline constexpr int GFlagChainCase2 = 27;
-inline constexpr int GFlagChainTwoBack = 28;
-inline constexpr int GFlagChainCaseTwoBack = 30;
-inline constexpr int GFlagVerbChainPersonForm1 = 31;
-inline constexpr int GFlagVerbChainPersonForm2 = 32;
-inline constexpr int GFlagVerbChainPerson1 = 33;
-inline constexpr int GFlagVerbChainPerson2 = 34;
-inline constexpr int GFlagVerbChainForm1 = 35;
-inline constexpr int GFlagVerbChainForm2 = 36;
-inline constexpr int GFlagGenderFromSubject = 37;
-inline constexpr int GFlagNumberFromSubject = 38;
-inline constexpr int GFlagPersonFromSubjectNumber = 39;
-inline constexpr int GFlagSubjectSearchForward = 40;
-inline constexpr int GFlagSubjectBeforeClause = 41;
-inline constexpr int GFlagPolishAdjectiveMove1 = 43;
-inline constexpr int GFlagSpecialPronoun1 = 43;
-inline constexpr int GFlagWordPlacedBefore = 43; // a word (target preposition) placed before the group
-inline constexpr int GFlagFrontedObject = 46;
-inline constexpr int GFlagPolishAdjectiveMove2 = 44;
-inline constexpr int GFlagSpecialPronoun2 = 44;
-inline constexpr int GFlagSpanishA = 44;
-inline constexpr int GFlagChainWalkThrough = 48;
-inline constexpr int GFlagCaseNotFromChain = 61;
-// German group flags stored for the transfer.
-inline constexpr int GFlagGermanCommaEnclosed = 13;
-inline constexpr int GFlagGerman14 = 14;
-inline constexpr int GFlagGerman23 = 23;
-inline constexpr int GFlagGerman26 = 26;
-inline constexpr int GFlagGerman31 = 31;
-inline constexpr int GFlagGermanPlacedBefore = 33;
+// A flag is a bit of a group's flag set, with one name a bit; a bit two passes share on purpose says
+// both uses in its name, joined by "Or", and its comment names each ("German": kept for the transfer).
+enum class TGroupFlag : int {
+    // also: DoubleObject (target codes)
+    GFlagTwoObjectPair = 0,
+    GFlagMeasureGroup = 1,
+    GFlagObjectRelative = 2,
+    GFlagSubjectAfterVerb = 3,
+    GFlagSkipGermanArticle = 5,
+    GFlagEnglishEmphatic = 7,
+    // uses: NoAuxiliaryInversion; QuestionWordNotSubject
+    GFlagNoInversionOrQuestionWord = 10,
+    GFlagSubjectCountsPlural = 12,
+    GFlagGermanCommaEnclosed = 13, // German, stored for the transfer (so are 14, 23, 26, 31, 33)
+    // also: JoinedParticiple (participle readings); SplitContinuation (word order)
+    GFlagGerman14 = 14,
+    // also: CoordinatedWithNoun (group cases)
+    GFlagCoordinatedWithNounGroup = 15,
+    // also: SubjunctiveForm (word generation: forms 2 and 6 become 5)
+    GFlagGermanForm2And6To5 = 16,
+    GFlagArticleKindZero = 17,
+    // uses: ChainContinuesLater (the group continues in a later flag-19 group); JoinedByLaterGroup (German
+    // article
+    // rule)
+    GFlagChainContinuesLater = 18,
+    // uses: ChainContinuesEarlier (the group continues an earlier flag-18 group); ContinuesEarlierGroup
+    // (German
+    // article rule)
+    GFlagChainContinuesEarlier = 19,
+    // uses: PredicativeCoordinated; ChainBack
+    // also: InsertedRelativeSubject (infinitives)
+    GFlagPredicativeCoordinatedOrChainBack = 20,
+    // uses: PredicativeBeforeThe; ChainForward
+    // also: Correlative (quantifiers)
+    GFlagPredicativeBeforeTheOrChainForward = 21,
+    // uses: PredicativeAfterWhen; ChainGender1
+    // also: Inserted (late rules); AgreeGender (conditionals); NominalBeing (ing forms); Own1 (quantifiers);
+    // AgreeGender (group cases); PredicativeAfterConjunction (coordination); RelativeGroup (relative
+    // clauses);
+    // EmphaticReflexive (pronoun case); NearestAntecedent (clause subjects); PredicateOf (target cases);
+    // RelativeAfterPerson (word renderings)
+    GFlagAfterWhenOrChainGender1 = 22,
+    // uses: WhatDeterminer; ChainGender2; German23
+    // also: ItSubject (object kinds); Most (target codes); These (quantifiers); OneOf (small readings: "one
+    // of the
+    // ..."); GenderFromOfGroup (noun groups); SubjectBeforePredicate (final marks); Partitive (group kinds)
+    GFlagWhatDeterminerOrChainGender2 = 23,
+    // uses: NumberNotSettled; ChainNumber1
+    // also: RelativeSubject (late rules); AgreeNumber (conditionals); Own2 (quantifiers); AgreeNumber (group
+    // cases); ReflexiveAgrees (pronoun case)
+    GFlagNumberNotSettledOrChainNumber1 = 24,
+    // uses: WhatNumber; ChainNumber2
+    // also: MostOfNoun (target sets); NumberFromOfGroup (noun groups)
+    GFlagWhatNumberOrChainNumber2 = 25,
+    // uses: ChainCase1; German26
+    // also: GenitiveOpen (target sets other); AfterPreposition (quantifiers); CaseFromBefore (group cases)
+    GFlagChainCase1 = 26,
+    GFlagChainCase2 = 27,
+    GFlagChainTwoBack = 28,
+    // also: CaseFromPrepositional (group cases)
+    GFlagChainCaseTwoBack = 30,
+    // uses: VerbChainPersonForm1; German31
+    // also: JoinedParticipleList (participle readings)
+    GFlagVerbChainPersonForm1 = 31,
+    GFlagVerbChainPersonForm2 = 32,
+    // uses: VerbChainPerson1; GermanPlacedBefore
+    GFlagVerbChainPerson1 = 33,
+    GFlagVerbChainPerson2 = 34,
+    GFlagVerbChainForm1 = 35,
+    GFlagVerbChainForm2 = 36,
+    // also: GenderFromSubjectP (passives); PredicativeOne (small readings: "one" heading a predicative noun
+    // group);
+    // OwnCase (phrase renderings); AdjectivalObject1 (renderings); GenderFromSubject (group cases);
+    // VerbBeforePredicate (final marks)
+    GFlagGenderFromSubject = 37,
+    // also: NumberFromSubjectP (passives); KeepCase (phrase renderings); AdjectivalObject2 (renderings);
+    // NumberFromSubject (group cases)
+    GFlagNumberFromSubject = 38,
+    // also: PassiveAgent (passives); AgreesWithSubject (final marks)
+    GFlagPersonFromSubjectNumber = 39,
+    // also: SubjectAfterVerb (final marks)
+    GFlagSubjectSearchForward = 40,
+    GFlagSubjectBeforeClause = 41,
+    // uses: PolishAdjectiveMove1; SpecialPronoun1; WordPlacedBefore (a word (target preposition) placed
+    // before the
+    // group)
+    // also: KeepsFirstWord43 (polish rules); Ago (phrase renderings); CaseGivenBefore (group cases)
+    GFlagWordPlacedBefore = 43,
+    // uses: PolishAdjectiveMove2; SpecialPronoun2; SpanishA
+    // also: KeepsFirstWord44 (polish rules); PrepositionA (spanish rules); Von (target sets); PlacedBefore
+    // (passives); TargetPreposition (target cases); AfterLaut (preposition senses)
+    GFlagAdjectiveMoveOrSpanishA = 44,
+    // also: PronounBeforeWhat (small marks)
+    GFlagFrontedObject = 46,
+    // also: AgeRun (late rules moves); Postnominal (modifier order groups); ChainGoesOn (chain search: the
+    // chain
+    // goes on through this group whatever its flag)
+    GFlagChainWalkThrough = 48,
+    // also: KeepOwnCase (related words: the case word stays when gender and number follow a chain)
+    GFlagCaseNotFromChain = 61,
+};
+using enum TGroupFlag;
+
+constexpr int GroupFlagCode(TGroupFlag flag) {
+    return static_cast<int>(flag);
+}
+// The flag of a number read from data (a printed state, a range test).
+constexpr TGroupFlag GroupFlagFromCode(int code) {
+    return static_cast<TGroupFlag>(code);
+}
+inline bool InSet(const TGroupFlagSet& set, TGroupFlag flag) {
+    return InSet(set, GroupFlagCode(flag));
+}
+inline void IncludeInSet(TGroupFlagSet& set, TGroupFlag flag) {
+    IncludeInSet(set, GroupFlagCode(flag));
+}
+inline void ExcludeFromSet(TGroupFlagSet& set, TGroupFlag flag) {
+    ExcludeFromSet(set, GroupFlagCode(flag));
+}
+inline TGroupFlagSet GroupFlagSetOf(std::initializer_list<TGroupFlag> flags) {
+    TGroupFlagSet set;
+    for (TGroupFlag flag : flags)
+        IncludeInSet(set, flag);
+    return set;
+}
 
 // ---- Person-number codes ----
 

@@ -30,6 +30,7 @@ FAMILIES = {
     "Class": ("Class",),
     "ClassFlag": ("ClassFlag",),  # class flags, not classes: no core names
     "GroupType": ("GroupType",),
+    "GFlag": ("GFlag",),
     "WorkMode": ("WorkMode",),
     "DictKind": ("DictKind",),
     "Priority": ("Priority",),
@@ -56,10 +57,15 @@ def family_of(name):
     return best[0] if best else None
 
 
+# An enumerator of the header's code types (TFeature, TGroupFlag, ...): "    Name = 12,".
+ENUMERATOR = re.compile(r"^\s+([A-Za-z_][A-Za-z0-9_]*)\s*=\s*(-?\d+),", re.M)
+
+
 def core_codes(root):
     codes = {}  # family -> value -> [names]
     with open(os.path.join(root, HEADER), encoding="utf-8") as f:
-        for name, value in CONSTANT.findall(f.read()):
+        text = f.read()
+        for name, value in CONSTANT.findall(text) + ENUMERATOR.findall(text):
             family = family_of(name)
             if family and name not in NOT_CODES:
                 codes.setdefault(family, {}).setdefault(int(value), []).append(name)

@@ -5,7 +5,8 @@
 // the building of translations, and the early token repairs (capitals, abbreviations, reflexive persons,
 // number-unit compounds, loose fixed phrases, contracted "'s" and "'d").
 //
-// The passes live in the stage folders beside this header, in the order a sentence meets them: tokens/
+// The passes live in topic folders beside this header (a folder holds the passes of one topic; steps of
+// several folders alternate in the step table, which alone gives the order): tokens/
 // (token repairs and homographs), groups/ (noun groups and agreement), marking/ (names, time groups,
 // clause boundaries, infinitive and object kinds), readings/ (that, quantifiers, like/left/one, ambiguous
 // forms), verbs/ (chains, tenses, participles, -ing forms, passives, conditionals, phrasal verbs),
@@ -18,6 +19,7 @@
 #include "engine/english/classes.h"
 #include "engine/english/common/helpers.h"
 #include "engine/sentences/base_expression.h"
+#include "engine/sentences/passes.h"
 #include "foundation/settings/trans_options.h"
 
 #include <QString>
@@ -37,11 +39,8 @@ struct TParticipleDecision;
 
 // One row of the analysis: the step number, the name of its pass (the member's name) and the member
 // (empty and null for the numbers no pass uses: 1, 95 and 119).
-struct TEnglishStep {
-    int Number;
-    const char16_t* Name;
-    void (TExpressionEn::*Pass)();
-};
+// A step of the English analysis (Run null for a number no pass has).
+using TEnglishStep = TPass<void (TExpressionEn::*)()>;
 
 inline constexpr int EnglishStepCount = 119;
 

@@ -27,7 +27,7 @@ public:
     void FilterWordMarks() override;
     void PrepareMeanings() override;
     void Reset(const QString& text) override;
-    void AddFeature(int bit) override;
+    void AddFeature(TFeature bit) override;
     // The subentry of reading i for the word's categories and verb features (auxiliaries take "88").
     int FindSubentry(int meaning, bool relaxed, int flag, int fallback) override;
     // " aux" for an auxiliary of a verb chain, " inv" for an inverted verb.

@@ -152,17 +152,17 @@ void TExprWordEn::Reset(const QString& text) {
     GroupingClass = -1;
 }
 
-void TExprWordEn::AddFeature(int bit) {
+void TExprWordEn::AddFeature(TFeature bit) {
     if (bit == FeatUsedAsPronoun) {
         ExcludeFeature(FeatUsedAsDeterminer);
         Category = CatPronoun;
     } else if (bit == FeatUsedAsDeterminer) {
         ExcludeFeature(FeatUsedAsPronoun);
         Category = CatDeterminer;
-    } else if (bit == FeatGermanNameFlag) {
-        ExcludeFeature(FeatProperNameInGroup);
+    } else if (bit == FeatGermanNameOrMovedModifier) {
+        ExcludeFeature(FeatNameInGroupOrModifierBefore);
     } else if (bit == FeatMovedByRule) {
-        ExcludeFeature(FeatNounAsModifier);
+        ExcludeFeature(FeatNounAsModifierOrJoined);
     }
     TBaseExprWord::AddFeature(bit);
 }
@@ -489,7 +489,7 @@ bool TExprWordEn::SplitCompoundPrefix() {
         word->Meanings.KeepClasses(compoundPartClasses());
         if (word->Meanings.GetCount() > 0) word->ApplyFirstMeaning();
         word->AddFeature(FeatSplitPart);
-        word->AddFeature(FeatAfterPrefixSplit);
+        word->AddFeature(FeatAfterPrefixSplitOrNounContext);
     };
     keepNounReadings(this);
     if (anchor < 0) return true;
@@ -810,7 +810,7 @@ int TExprWordEn::FindSubentry(int meaning, bool, int flag, int fallback) {
     };
     const auto inQ = [&](int s) { const int c = category(s); return c <= 39 && InSet(q, c); };
     const bool verbFeatures = HasFeature(FeatTransitive) || HasFeature(FeatIntransitive) ||
-                              HasFeature(FeatConjugationB) || HasFeature(FeatReflexiveVerb);
+                              HasFeature(FeatConjugationBOrLinkingUse) || HasFeature(FeatReflexiveVerb);
     // 1. An auxiliary where a verb may stand takes its "88" subentry before any other; otherwise the
     // first fitting candidate.
     // Whether the word is an auxiliary matters only to an entry with an "88" subentry: asked only then.
@@ -829,7 +829,7 @@ int TExprWordEn::FindSubentry(int meaning, bool, int flag, int fallback) {
         if (codeIs(c, u"88") && auxiliary)
             found = s;
         else if (verbAllowed && verbFeatures)
-            found = ((codeIs(c, u"82") && HasFeature(FeatConjugationB)) ||
+            found = ((codeIs(c, u"82") && HasFeature(FeatConjugationBOrLinkingUse)) ||
                      (codeIs(c, u"71") && HasFeature(FeatReflexiveVerb)))
                         ? s
                         : -1;
@@ -880,7 +880,7 @@ void TExprWordEn::PrepareMeaning(int reading) {
     const QString nounCode = Meanings.GetSubentryCode(reading, 0);
     if (!nounCode.isEmpty() && GrammarCodeNumber(nounCode, SourceLanguage, true) == 2) {
         TMeaning& again = Meanings.GetItem(reading);
-        IncludeInSet(again.FormSets[0], FeatEnglishPluralReading);
+        IncludeInSet(again.FormSets[0], FeatPluralReadingOrCollective);
         again.Number = 2;
     }
     if (!Meanings.GetSubentryCode(reading, 4).isEmpty()) {
@@ -906,7 +906,7 @@ bool TExprWordEn::PrimaryCategoryInSet(const TCategorySet& set) {
 }
 
 bool TExprWordEn::IsCardinalLike() const {
-    if (HasFeature(FeatNumberLike) && !HasFeature(FeatDate)) return true;
+    if (HasFeature(FeatNumberLikeOrNoArticleDecision) && !HasFeature(FeatDate)) return true;
     if (WordClass != 80) return false;
     const QString code = Meanings.FindGrammarCode(Category);
     return codeIs(code, u"55") || codeIs(code, u"455");

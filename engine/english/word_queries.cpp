@@ -147,12 +147,13 @@ void TExprWordEn::ComputeConjugationForm() {
     ConjugationForm = 0;
     ExcludeFeature(FeatTransitive);
     ExcludeFeature(FeatIntransitive);
-    ExcludeFeature(FeatConjugationB);
+    ExcludeFeature(FeatConjugationBOrLinkingUse);
     if (Meanings.GetCount() == 0) return;
     FeatureSet reserve;
     QChar letter;
     const auto all = [this] {
-        return HasFeature(FeatTransitive) && HasFeature(FeatIntransitive) && HasFeature(FeatConjugationB);
+        return HasFeature(FeatTransitive) && HasFeature(FeatIntransitive) &&
+               HasFeature(FeatConjugationBOrLinkingUse);
     };
     for (int i = 0; i < Meanings.GetCount() && !all(); ++i) {
         const TTransDictionarySubentries& subs = Meanings.GetItem(i).Entry.Subentries;
@@ -166,7 +167,7 @@ void TExprWordEn::ComputeConjugationForm() {
             } else if (InTags(code, u"<7><72><73>"_tags)) {
                 AddFeature(FeatIntransitive);
             } else if (code == u"82"_s) {
-                AddFeature(FeatConjugationB);
+                AddFeature(FeatConjugationBOrLinkingUse);
             } else if (InTags(code, u"<38><381>"_tags)) {
                 IncludeInSet(reserve, FeatTransitive);
                 IncludeInSet(reserve, FeatIntransitive);
@@ -175,7 +176,7 @@ void TExprWordEn::ComputeConjugationForm() {
             } else if (InTags(code, u"<37><307>"_tags)) {
                 IncludeInSet(reserve, FeatIntransitive);
             } else if (InTags(code, u"<382><3082>"_tags)) {
-                IncludeInSet(reserve, FeatConjugationB);
+                IncludeInSet(reserve, FeatConjugationBOrLinkingUse);
             }
             if (letter.isNull()) {
                 if (HasFeature(FeatTransitive))
@@ -185,7 +186,8 @@ void TExprWordEn::ComputeConjugationForm() {
             }
         }
     }
-    if (!HasFeature(FeatTransitive) && !HasFeature(FeatIntransitive) && !HasFeature(FeatConjugationB))
+    if (!HasFeature(FeatTransitive) && !HasFeature(FeatIntransitive) &&
+        !HasFeature(FeatConjugationBOrLinkingUse))
         IncludeFeatures(reserve);
     ConjugationForm = ConjugationLetterToForm(Features, letter);
 }

@@ -10,6 +10,7 @@
 #include "foundation/settings/trans_settings.h"
 
 #include <array>
+#include <optional>
 
 namespace wf {
 
@@ -20,134 +21,134 @@ namespace {
 // clang-format off
 constexpr std::array<TGermanStep, 80> Steps = {{
         // words/early_passes.cpp
-        {1, "ResolveCapitalization", &TExpressionDe::ResolveCapitalization},
-        {2, "SplitContractedPrepositions", &TExpressionDe::SplitContractedPrepositions},
-        {3, "MarkArticlesAndNumerals", &TExpressionDe::MarkArticlesAndNumerals},
+        {1, u"ResolveCapitalization", u"german/words/early_passes.cpp", &TExpressionDe::ResolveCapitalization},
+        {2, u"SplitContractedPrepositions", u"german/words/early_passes.cpp", &TExpressionDe::SplitContractedPrepositions},
+        {3, u"MarkArticlesAndNumerals", u"german/words/early_passes.cpp", &TExpressionDe::MarkArticlesAndNumerals},
         // words/names.cpp
-        {4, "MarkNameCategories", &TExpressionDe::MarkNameCategories},
-        {5, "MarkPersonNames", &TExpressionDe::MarkPersonNames},
+        {4, u"MarkNameCategories", u"german/words/names.cpp", &TExpressionDe::MarkNameCategories},
+        {5, u"MarkPersonNames", u"german/words/names.cpp", &TExpressionDe::MarkPersonNames},
         // words/word_readings.cpp
-        {6, "MarkImmerUmSo", &TExpressionDe::MarkImmerUmSo},
-        {7, "TryShortFormE", &TExpressionDe::TryShortFormE},
+        {6, u"MarkImmerUmSo", u"german/words/word_readings.cpp", &TExpressionDe::MarkImmerUmSo},
+        {7, u"TryShortFormE", u"german/words/word_readings.cpp", &TExpressionDe::TryShortFormE},
         // words/compounds.cpp
-        {8, "SplitCompounds", &TExpressionDe::SplitCompounds},
+        {8, u"SplitCompounds", u"german/words/compounds.cpp", &TExpressionDe::SplitCompounds},
         // words/word_readings.cpp
-        {9, "MarkSuspendedCompounds", &TExpressionDe::MarkSuspendedCompounds},
-        {10, "AdjustWordForms", &TExpressionDe::AdjustWordForms},
-        {11, "MarkWordReadings", &TExpressionDe::MarkWordReadings},
+        {9, u"MarkSuspendedCompounds", u"german/words/word_readings.cpp", &TExpressionDe::MarkSuspendedCompounds},
+        {10, u"AdjustWordForms", u"german/words/word_readings.cpp", &TExpressionDe::AdjustWordForms},
+        {11, u"MarkWordReadings", u"german/words/word_readings.cpp", &TExpressionDe::MarkWordReadings},
         // verbs/verb_readings.cpp
-        {12, "MarkClauseStarts", &TExpressionDe::MarkClauseStarts},
-        {13, "MarkEsGibt", &TExpressionDe::MarkEsGibt},
-        {14, "ResolveVerbForms", &TExpressionDe::ResolveVerbForms},
+        {12, u"MarkClauseStarts", u"german/verbs/verb_readings.cpp", &TExpressionDe::MarkClauseStarts},
+        {13, u"MarkEsGibt", u"german/verbs/verb_readings.cpp", &TExpressionDe::MarkEsGibt},
+        {14, u"ResolveVerbForms", u"german/verbs/verb_readings.cpp", &TExpressionDe::ResolveVerbForms},
         // words/word_readings.cpp
-        {15, "PreferAdjectiveClasses", &TExpressionDe::PreferAdjectiveClasses},
+        {15, u"PreferAdjectiveClasses", u"german/words/word_readings.cpp", &TExpressionDe::PreferAdjectiveClasses},
         // groups/noun_groups.cpp
-        {16, "FormNounGroups", &TExpressionDe::FormNounGroups},
+        {16, u"FormNounGroups", u"german/groups/noun_groups.cpp", &TExpressionDe::FormNounGroups},
         // groups/noun_group_repairs.cpp
-        {17, "AdjustNounGroups", &TExpressionDe::AdjustNounGroups},
-        {18, "MarkPronominalEin", &TExpressionDe::MarkPronominalEin},
+        {17, u"AdjustNounGroups", u"german/groups/noun_group_repairs.cpp", &TExpressionDe::AdjustNounGroups},
+        {18, u"MarkPronominalEin", u"german/groups/noun_group_repairs.cpp", &TExpressionDe::MarkPronominalEin},
         // readings/conjunction_senses.cpp
-        {19, "ChooseDerReadings", &TExpressionDe::ChooseDerReadings},
-        {20, "SetNounGroupNumbers", &TExpressionDe::SetNounGroupNumbers},
+        {19, u"ChooseDerReadings", u"german/readings/conjunction_senses.cpp", &TExpressionDe::ChooseDerReadings},
+        {20, u"SetNounGroupNumbers", u"german/readings/conjunction_senses.cpp", &TExpressionDe::SetNounGroupNumbers},
         // words/names.cpp
-        {21, "UnmarkNamesAfterArticle", &TExpressionDe::UnmarkNamesAfterArticle},
+        {21, u"UnmarkNamesAfterArticle", u"german/words/names.cpp", &TExpressionDe::UnmarkNamesAfterArticle},
         // verbs/clause_openers.cpp
-        {22, "MarkSubordinateClauses", &TExpressionDe::MarkSubordinateClauses},
-        {23, "MarkDennClauses", &TExpressionDe::MarkDennClauses},
+        {22, u"MarkSubordinateClauses", u"german/verbs/clause_openers.cpp", &TExpressionDe::MarkSubordinateClauses},
+        {23, u"MarkDennClauses", u"german/verbs/clause_openers.cpp", &TExpressionDe::MarkDennClauses},
         // verbs/verb_groups.cpp
-        {24, "MarkPerfectParticiples", &TExpressionDe::MarkPerfectParticiples},
-        {25, "FormVerbGroups", &TExpressionDe::FormVerbGroups},
+        {24, u"MarkPerfectParticiples", u"german/verbs/verb_groups.cpp", &TExpressionDe::MarkPerfectParticiples},
+        {25, u"FormVerbGroups", u"german/verbs/verb_groups.cpp", &TExpressionDe::FormVerbGroups},
         // verbs/verb_tenses.cpp
-        {26, "ComposeVerbTenses", &TExpressionDe::ComposeVerbTenses},
+        {26, u"ComposeVerbTenses", u"german/verbs/verb_tenses.cpp", &TExpressionDe::ComposeVerbTenses},
         // verbs/participle_readings.cpp
-        {27, "ResolveParticipleOrFinite", &TExpressionDe::ResolveParticipleOrFinite},
-        {28, "JoinCoordinatedParticiples", &TExpressionDe::JoinCoordinatedParticiples},
-        {29, "StoreAlternativeReading", &TExpressionDe::StoreAlternativeReading},
+        {27, u"ResolveParticipleOrFinite", u"german/verbs/participle_readings.cpp", &TExpressionDe::ResolveParticipleOrFinite},
+        {28, u"JoinCoordinatedParticiples", u"german/verbs/participle_readings.cpp", &TExpressionDe::JoinCoordinatedParticiples},
+        {29, u"StoreAlternativeReading", u"german/verbs/participle_readings.cpp", &TExpressionDe::StoreAlternativeReading},
         // readings/preposition_senses.cpp
-        {30, "ChoosePrepositionSenses", &TExpressionDe::ChoosePrepositionSenses},
+        {30, u"ChoosePrepositionSenses", u"german/readings/preposition_senses.cpp", &TExpressionDe::ChoosePrepositionSenses},
         // readings/conjunction_senses.cpp
-        {31, "ChooseConjunctionSenses", &TExpressionDe::ChooseConjunctionSenses},
-        {32, "MarkClauseBoundaries", &TExpressionDe::MarkClauseBoundaries},
+        {31, u"ChooseConjunctionSenses", u"german/readings/conjunction_senses.cpp", &TExpressionDe::ChooseConjunctionSenses},
+        {32, u"MarkClauseBoundaries", u"german/readings/conjunction_senses.cpp", &TExpressionDe::MarkClauseBoundaries},
         // verbs/participle_readings.cpp
-        {33, "JoinCoordinatedParticiples", &TExpressionDe::JoinCoordinatedParticiples},
+        {33, u"JoinCoordinatedParticiples", u"german/verbs/participle_readings.cpp", &TExpressionDe::JoinCoordinatedParticiples},
         // readings/conjunction_senses.cpp
-        {34, "CorrectRelativeArticles", &TExpressionDe::CorrectRelativeArticles},
+        {34, u"CorrectRelativeArticles", u"german/readings/conjunction_senses.cpp", &TExpressionDe::CorrectRelativeArticles},
         // verbs/separable_verbs.cpp
-        {35, "JoinSeparableVerbs", &TExpressionDe::JoinSeparableVerbs},
+        {35, u"JoinSeparableVerbs", u"german/verbs/separable_verbs.cpp", &TExpressionDe::JoinSeparableVerbs},
         // verbs/reflexives_negation.cpp
-        {36, "MarkZuInfinitiveUses", &TExpressionDe::MarkZuInfinitiveUses},
+        {36, u"MarkZuInfinitiveUses", u"german/verbs/reflexives_negation.cpp", &TExpressionDe::MarkZuInfinitiveUses},
         // groups/group_kinds.cpp
-        {37, "JoinCoordinatedPrepositionalGroups", &TExpressionDe::JoinCoordinatedPrepositionalGroups},
-        {38, "InsertPartitivePreposition", &TExpressionDe::InsertPartitivePreposition},
-        {39, "SetRelativeDieNumber", &TExpressionDe::SetRelativeDieNumber},
+        {37, u"JoinCoordinatedPrepositionalGroups", u"german/groups/group_kinds.cpp", &TExpressionDe::JoinCoordinatedPrepositionalGroups},
+        {38, u"InsertPartitivePreposition", u"german/groups/group_kinds.cpp", &TExpressionDe::InsertPartitivePreposition},
+        {39, u"SetRelativeDieNumber", u"german/groups/group_kinds.cpp", &TExpressionDe::SetRelativeDieNumber},
         // readings/pronoun_readings.cpp
-        {40, "ChooseIhrReadings", &TExpressionDe::ChooseIhrReadings},
+        {40, u"ChooseIhrReadings", u"german/readings/pronoun_readings.cpp", &TExpressionDe::ChooseIhrReadings},
         // groups/group_kinds.cpp
-        {41, "MarkGenitivePluralGroups", &TExpressionDe::MarkGenitivePluralGroups},
-        {42, "AssignSubjectAndObjectKinds", &TExpressionDe::AssignSubjectAndObjectKinds},
+        {41, u"MarkGenitivePluralGroups", u"german/groups/group_kinds.cpp", &TExpressionDe::MarkGenitivePluralGroups},
+        {42, u"AssignSubjectAndObjectKinds", u"german/groups/group_kinds.cpp", &TExpressionDe::AssignSubjectAndObjectKinds},
         // readings/pronoun_readings.cpp
-        {43, "ChooseSieReadings", &TExpressionDe::ChooseSieReadings},
+        {43, u"ChooseSieReadings", u"german/readings/pronoun_readings.cpp", &TExpressionDe::ChooseSieReadings},
         // verbs/reflexives_negation.cpp
-        {44, "MarkReflexivePronouns", &TExpressionDe::MarkReflexivePronouns},
+        {44, u"MarkReflexivePronouns", u"german/verbs/reflexives_negation.cpp", &TExpressionDe::MarkReflexivePronouns},
         // readings/pronoun_readings.cpp
-        {45, "SetPronounGenders", &TExpressionDe::SetPronounGenders},
+        {45, u"SetPronounGenders", u"german/readings/pronoun_readings.cpp", &TExpressionDe::SetPronounGenders},
         // verbs/reflexives_negation.cpp
-        {46, "RecheckPersonByClauseSubject", &TExpressionDe::RecheckPersonByClauseSubject},
-        {47, "ChooseIntransitiveReading", &TExpressionDe::ChooseIntransitiveReading},
-        {48, "MarkNegations", &TExpressionDe::MarkNegations},
+        {46, u"RecheckPersonByClauseSubject", u"german/verbs/reflexives_negation.cpp", &TExpressionDe::RecheckPersonByClauseSubject},
+        {47, u"ChooseIntransitiveReading", u"german/verbs/reflexives_negation.cpp", &TExpressionDe::ChooseIntransitiveReading},
+        {48, u"MarkNegations", u"german/verbs/reflexives_negation.cpp", &TExpressionDe::MarkNegations},
         // verbs/clause_subjects.cpp
-        {49, "LinkCoordinatedClauses", &TExpressionDe::LinkCoordinatedClauses},
-        {50, "DecideSubjectOrObject", &TExpressionDe::DecideSubjectOrObject},
-        {51, "MarkFormsOfAddress", &TExpressionDe::MarkFormsOfAddress},
-        {52, "RenderEsGeben", &TExpressionDe::RenderEsGeben},
+        {49, u"LinkCoordinatedClauses", u"german/verbs/clause_subjects.cpp", &TExpressionDe::LinkCoordinatedClauses},
+        {50, u"DecideSubjectOrObject", u"german/verbs/clause_subjects.cpp", &TExpressionDe::DecideSubjectOrObject},
+        {51, u"MarkFormsOfAddress", u"german/verbs/clause_subjects.cpp", &TExpressionDe::MarkFormsOfAddress},
+        {52, u"RenderEsGeben", u"german/verbs/clause_subjects.cpp", &TExpressionDe::RenderEsGeben},
         // verbs/reflexives_negation.cpp
-        {53, "ChooseLexicalReadings", &TExpressionDe::ChooseLexicalReadings},
+        {53, u"ChooseLexicalReadings", u"german/verbs/reflexives_negation.cpp", &TExpressionDe::ChooseLexicalReadings},
         // readings/collocations.cpp
-        {54, "ApplyCollocations", &TExpressionDe::ApplyCollocations},
+        {54, u"ApplyCollocations", u"german/readings/collocations.cpp", &TExpressionDe::ApplyCollocations},
         // readings/word_renderings.cpp
-        {55, "ChooseWordRenderings", &TExpressionDe::ChooseWordRenderings},
+        {55, u"ChooseWordRenderings", u"german/readings/word_renderings.cpp", &TExpressionDe::ChooseWordRenderings},
         // order/target_cases.cpp
-        {56, "ApplyPrepositionGovernment", &TExpressionDe::ApplyPrepositionGovernment},
-        {57, "MarkDativeVerbObjects", &TExpressionDe::MarkDativeVerbObjects},
+        {56, u"ApplyPrepositionGovernment", u"german/order/target_cases.cpp", &TExpressionDe::ApplyPrepositionGovernment},
+        {57, u"MarkDativeVerbObjects", u"german/order/target_cases.cpp", &TExpressionDe::MarkDativeVerbObjects},
         // readings/word_renderings.cpp
-        {58, "MarkAdjectiveUse", &TExpressionDe::MarkAdjectiveUse},
-        {59, "ChooseAdverbRenderings", &TExpressionDe::ChooseAdverbRenderings},
+        {58, u"MarkAdjectiveUse", u"german/readings/word_renderings.cpp", &TExpressionDe::MarkAdjectiveUse},
+        {59, u"ChooseAdverbRenderings", u"german/readings/word_renderings.cpp", &TExpressionDe::ChooseAdverbRenderings},
         // order/target_cases.cpp
-        {60, "ApplyNumeralGovernment", &TExpressionDe::ApplyNumeralGovernment},
-        {61, "AssignTargetCases", &TExpressionDe::AssignTargetCases},
+        {60, u"ApplyNumeralGovernment", u"german/order/target_cases.cpp", &TExpressionDe::ApplyNumeralGovernment},
+        {61, u"AssignTargetCases", u"german/order/target_cases.cpp", &TExpressionDe::AssignTargetCases},
         // verbs/clause_subjects.cpp
-        {62, "LinkRelativePronouns", &TExpressionDe::LinkRelativePronouns},
+        {62, u"LinkRelativePronouns", u"german/verbs/clause_subjects.cpp", &TExpressionDe::LinkRelativePronouns},
         // order/target_cases.cpp
-        {63, "CopyCaseToLastCoordinate", &TExpressionDe::CopyCaseToLastCoordinate},
+        {63, u"CopyCaseToLastCoordinate", u"german/order/target_cases.cpp", &TExpressionDe::CopyCaseToLastCoordinate},
         // verbs/clause_subjects.cpp
-        {64, "ChooseSieIhrReadings", &TExpressionDe::ChooseSieIhrReadings},
+        {64, u"ChooseSieIhrReadings", u"german/verbs/clause_subjects.cpp", &TExpressionDe::ChooseSieIhrReadings},
         // words/word_readings.cpp
-        {65, "JoinAdjectiveNounEntries", &TExpressionDe::JoinAdjectiveNounEntries},
+        {65, u"JoinAdjectiveNounEntries", u"german/words/word_readings.cpp", &TExpressionDe::JoinAdjectiveNounEntries},
         // order/target_cases.cpp
-        {66, "AddEnglishDativeTo", &TExpressionDe::AddEnglishDativeTo},
+        {66, u"AddEnglishDativeTo", u"german/order/target_cases.cpp", &TExpressionDe::AddEnglishDativeTo},
         // order/word_order.cpp
-        {67, "ReorderCompoundParts", &TExpressionDe::ReorderCompoundParts},
+        {67, u"ReorderCompoundParts", u"german/order/word_order.cpp", &TExpressionDe::ReorderCompoundParts},
         // readings/word_renderings.cpp
-        {68, "RenderAlsObConditional", &TExpressionDe::RenderAlsObConditional},
+        {68, u"RenderAlsObConditional", u"german/readings/word_renderings.cpp", &TExpressionDe::RenderAlsObConditional},
         // verbs/clause_subjects.cpp
-        {69, "MarkImpersonalMan", &TExpressionDe::MarkImpersonalMan},
+        {69, u"MarkImpersonalMan", u"german/verbs/clause_subjects.cpp", &TExpressionDe::MarkImpersonalMan},
         // order/word_order.cpp
-        {70, "ReorderFiniteVerb", &TExpressionDe::ReorderFiniteVerb},
-        {71, "ReorderVerbComplements", &TExpressionDe::ReorderVerbComplements},
-        {72, "FrontZuInfinitives", &TExpressionDe::FrontZuInfinitives},
-        {73, "MoveDativePronounAfterVerb", &TExpressionDe::MoveDativePronounAfterVerb},
-        {74, "MarkModalWithoutSubject", &TExpressionDe::MarkModalWithoutSubject},
-        {75, "JoinSplitGroups", &TExpressionDe::JoinSplitGroups},
+        {70, u"ReorderFiniteVerb", u"german/order/word_order.cpp", &TExpressionDe::ReorderFiniteVerb},
+        {71, u"ReorderVerbComplements", u"german/order/word_order.cpp", &TExpressionDe::ReorderVerbComplements},
+        {72, u"FrontZuInfinitives", u"german/order/word_order.cpp", &TExpressionDe::FrontZuInfinitives},
+        {73, u"MoveDativePronounAfterVerb", u"german/order/word_order.cpp", &TExpressionDe::MoveDativePronounAfterVerb},
+        {74, u"MarkModalWithoutSubject", u"german/order/word_order.cpp", &TExpressionDe::MarkModalWithoutSubject},
+        {75, u"JoinSplitGroups", u"german/order/word_order.cpp", &TExpressionDe::JoinSplitGroups},
         // order/final_marks.cpp
-        {76, "FinalizeWordMarks", &TExpressionDe::FinalizeWordMarks},
+        {76, u"FinalizeWordMarks", u"german/order/final_marks.cpp", &TExpressionDe::FinalizeWordMarks},
         // words/word_readings.cpp
-        {77, "MarkImmerUmSo", &TExpressionDe::MarkImmerUmSo},
+        {77, u"MarkImmerUmSo", u"german/words/word_readings.cpp", &TExpressionDe::MarkImmerUmSo},
         // order/final_marks.cpp
-        {78, "MarkPerfectForWerden", &TExpressionDe::MarkPerfectForWerden},
+        {78, u"MarkPerfectForWerden", u"german/order/final_marks.cpp", &TExpressionDe::MarkPerfectForWerden},
         // analysis_markers.cpp
-        {79, "AddAnalysisMarkers", &TExpressionDe::AddAnalysisMarkers},
+        {79, u"AddAnalysisMarkers", u"german/analysis_markers.cpp", &TExpressionDe::AddAnalysisMarkers},
         // groups/noun_groups.cpp
-        {80, "SetTargetArticles", &TExpressionDe::SetTargetArticles},
+        {80, u"SetTargetArticles", u"german/groups/noun_groups.cpp", &TExpressionDe::SetTargetArticles},
 }};
 // clang-format on
 
@@ -237,21 +238,21 @@ int TExpressionDe::FindClauseVerbComplement(int i, const TWordClassSet& classes,
     for (int j = first; j <= last && r < 0; ++j)
         if (WordClassInSet(j, classes)) r = j;
     if (r < 0) return -1;
-    int wanted = -1;
+    std::optional<TFeature> wanted;
     if (BaseFormInList(r, u"<scheinen><erscheinen>"_tags))
         wanted = FeatGermanVerbReading151;
-    else if (WordHasFeature(r, FeatGermanModal))
-        wanted = modal ? FeatGermanModalInfinitive : -1;
-    else if (WordHasFeature(r, FeatPerfOper))
+    else if (WordHasFeature(r, FeatGermanModal)) {
+        if (modal) wanted = FeatGermanModalInfinitive;
+    } else if (WordHasFeature(r, FeatPerfOper))
         wanted = FeatPerfTense;
-    if (wanted < 0) return r;
+    if (!wanted) return r;
     const int from = start >= first && start <= last ? start : first;
-    const auto scan = [&](int feature) {
+    const auto scan = [&](TFeature feature) {
         for (int j = from; j <= last; ++j)
-            if (WordHasFeature(j, feature) && !WordHasFeature(j, FeatClauseEndWord)) return j;
+            if (WordHasFeature(j, feature) && !WordHasFeature(j, FeatClauseEndOrUmInfinitive)) return j;
         return -1;
     };
-    if (const int j = scan(wanted); j >= 0) r = j;
+    if (const int j = scan(*wanted); j >= 0) r = j;
     if (wanted == FeatGermanModalInfinitive && WordHasFeature(r, FeatPerfOper))
         if (const int j = scan(FeatPerfTense); j >= 0) r = j;
     return r;
@@ -262,7 +263,7 @@ int TExpressionDe::FindClauseSubjectDe(int i, bool kindSevenOnly, bool carry) {
     while (IsValidIndex(i)) {
         int first = -1, last = -1;
         GetClauseBounds(i, first, last);
-        if (carry && WordHasFeature(first, FeatClauseLink)) {
+        if (carry && WordHasFeature(first, FeatClauseLinkOrAdverbMove)) {
             i = first - 1;
             continue;
         }
@@ -297,11 +298,11 @@ namespace {
     const auto runStep = [&] {
         if (run)
             run(sentence, step);
-        else if (step.Pass)
-            (sentence.*step.Pass)();
+        else if (step.Run)
+            (sentence.*step.Run)();
     };
     if (trace) {
-        TTracedStep traced(*trace, sentence, step.Step, QString::fromUtf8(step.Name), u"German analysis");
+        TTracedStep traced(*trace, sentence, step.Number, step.Name, u"German analysis", step.File);
         runStep();
         traced.Finish();
     } else {
@@ -323,8 +324,8 @@ bool TExpressionDe::RunAnalysis(int argument, std::span<const TGermanStep> steps
         for (const TGermanStep& step : steps) {
             if (trace || run) [[unlikely]]
                 runStepAsAsked(*this, step, run, trace);
-            else if (step.Pass)
-                (this->*step.Pass)();
+            else if (step.Run)
+                (this->*step.Run)();
             if (IsTerminated()) return true;
         }
     }
@@ -346,21 +347,28 @@ bool TExpressionDe::BuildWordTranslations() {
         return false;
     TExprWordsDe* words = GetWords();
     words->MoveSentenceCapital();
-    for (int i = 0; i < words->GetCount(); ++i)
-        if (TBaseExprWord* word = words->WordAt(i); word->Translate) word->PruneMeanings();
+    RunTracedPhase(*this, u"German analysis", u"PruneMeanings", u"words/meaning_pruning.cpp", [words] {
+        for (int i = 0; i < words->GetCount(); ++i)
+            if (TBaseExprWord* word = words->WordAt(i); word->Translate) word->PruneMeanings();
+    });
     if (IsTerminated()) return true;
     // Heads, adverbs and numerals first: the words that depend on them read their renderings.
     const auto first = [](const TBaseExprWord& word) {
         return word.HasFeature(FeatGroupHead) || word.Category == CatAdverb || word.Category == CatNumeral ||
                word.HasFeature(FeatNumeralMark);
     };
-    for (int i = 0; i < words->GetCount(); ++i)
-        if (TBaseExprWord* word = words->WordAt(i); word->Translate && first(*word))
-            word->BuildTranslations();
+    RunTracedPhase(*this, u"German analysis", u"BuildTranslations (heads)", u"words/translation_building.cpp",
+                   [&] {
+                       for (int i = 0; i < words->GetCount(); ++i)
+                           if (TBaseExprWord* word = words->WordAt(i); word->Translate && first(*word))
+                               word->BuildTranslations();
+                   });
     if (IsTerminated()) return true;
-    for (int i = 0; i < words->GetCount(); ++i)
-        if (TBaseExprWord* word = words->WordAt(i); word->Translate && !first(*word))
-            word->BuildTranslations();
+    RunTracedPhase(*this, u"German analysis", u"BuildTranslations", u"words/translation_building.cpp", [&] {
+        for (int i = 0; i < words->GetCount(); ++i)
+            if (TBaseExprWord* word = words->WordAt(i); word->Translate && !first(*word))
+                word->BuildTranslations();
+    });
     return IsTerminated();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/german/classes.h"
 #include "engine/german/common/case_codes.h"
 #include "engine/sentences/base_expression.h"
+#include "engine/sentences/passes.h"
 
 #include <QString>
 #include <QStringView>
@@ -45,11 +46,8 @@ const TRuleWordList& operator""_ruleWords() {
 class TExpressionDe;
 
 // One step of the German analysis: its number (1-80), its pass's name and the pass.
-struct TGermanStep {
-    int Step;
-    const char* Name;
-    void (TExpressionDe::*Pass)();
-};
+// A step of the German analysis, or a rule for an English target.
+using TGermanStep = TPass<void (TExpressionDe::*)()>;
 
 // The German analysis order: 80 steps (MarkImmerUmSo and JoinCoordinatedParticiples each run twice).
 std::span<const TGermanStep> GermanSteps();

@@ -188,7 +188,7 @@ void TExprWordDe::Normalize() {
     }
     // 5. "LehrerInnen" is read as "Lehrer" with the mark of the double form.
     if (Text.size() > 5 && Text.endsWith(u"Innen"_s) && std::as_const(Text).front().isLetter()) {
-        AddFeature(FeatGermanInnenPlural);
+        AddFeature(FeatWomenAndMenOrInnenPlural);
         Text.chop(5);
     }
     // 6. The dictionaries, then "geht's"; otherwise punctuation and splits.
@@ -219,8 +219,7 @@ void TExprWordDe::Normalize() {
         }
         if (Meanings.GetCount() == 0) {
             Reset(saved);
-            if (german::GermanArticleForms().Contains(saved, true))
-                ExcludeFeature(FeatNoReading);
+            if (german::GermanArticleForms().Contains(saved, true)) ExcludeFeature(FeatNoReadingOrFreshText);
         }
         return;
     }
@@ -419,7 +418,7 @@ void TExprWordDe::CleanReadings() {
 
 void TExprWordDe::FilterWordMarks() {
     // 6. "LehrerInnen": the noun readings take the class of the double form.
-    if (HasFeature(FeatGermanInnenPlural))
+    if (HasFeature(FeatWomenAndMenOrInnenPlural))
         for (int i = 0; i < Meanings.GetCount(); ++i) {
             TMeaning& m = Meanings.GetItem(i);
             if (m.WordClass >= 1 && m.WordClass <= 49) m.WordClass = german::ClassInnenPlural;

@@ -206,13 +206,11 @@ void TBaseExpression::Transfer() {
     if (IsTerminated()) return;
     if (Owner && Owner->Factory) {
         TStepTrace* const trace = ActiveStepTrace();
-        int number = 0;
         const auto passes = targetPasses(*Owner->Factory, TargetLanguage);
         for (const TTargetPass& pass : *passes) {
-            ++number;
             if (!pass.Run) continue;
             if (trace) {
-                TTracedStep traced(*trace, *this, number, pass.Name, u"target rules");
+                TTracedStep traced(*trace, *this, pass.Number, pass.Name, u"target rules", pass.File);
                 pass.Run(*this);
                 traced.Finish();
             } else {
@@ -268,7 +266,7 @@ QString TBaseExpression::dumpWord(int i) {
     QString text;
     if (i == 0)
         text += QStringLiteral("  ||  ");
-    else if (word->HasFeature(FeatFirstWord))
+    else if (word->HasFeature(FeatClauseStart))
         text += QStringLiteral("  |  ");
     TBaseExprGroup* group = word->GetGroup();
     const bool real = words->IsRealGroup(group);

@@ -220,7 +220,7 @@ public:
     }
     bool BaseFormInList(int i, QStringView list);
     bool LeadingTextInList(int i, QStringView list);
-    bool WordHasFeature(int i, int feature) {
+    bool WordHasFeature(int i, TFeature feature) {
         const TBaseExprWord* word = validWord(i);
         return word && word->HasFeature(feature);
     }
@@ -308,7 +308,7 @@ public:
     bool GroupKindIs(int i, int kind);
     bool GroupKindInSet(int i, const TGroupKindSet& set);
     bool GroupKindVariantIs(int i, int variant);
-    bool GroupHasFlag(int i, int flag);
+    bool GroupHasFlag(int i, TGroupFlag flag);
     bool GroupHasFlags(int i, const TGroupFlagSet& set);
     bool GroupIndexHasFlags(int g, const TGroupFlagSet& set);
     bool NounGroupCaseIn(int i, const QString& letters, bool firstOnly);

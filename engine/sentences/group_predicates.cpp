@@ -155,7 +155,7 @@ bool TBaseExpression::GroupKindVariantIs(int i, int variant) {
     return group && group->SubKind == variant;
 }
 
-bool TBaseExpression::GroupHasFlag(int i, int flag) {
+bool TBaseExpression::GroupHasFlag(int i, TGroupFlag flag) {
     const TBaseExprGroup* group = realGroupAt(wordList(), i);
     return group && group->HasFlag(flag);
 }
@@ -405,7 +405,7 @@ int TBaseExpression::SkipNegations(int i, bool backward) {
 }
 
 bool TBaseExpression::IsOrdinal(int i) {
-    return WordCategoryIs(i, CatOrdinal) || WordHasFeature(i, FeatOrdinal);
+    return WordCategoryIs(i, CatOrdinal) || WordHasFeature(i, FeatOrdinalOrDotMoved);
 }
 
 bool TBaseExpression::IsQuestion() {

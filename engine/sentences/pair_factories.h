@@ -5,6 +5,7 @@
 // transfer step runs. A program or a test installs one factory per language pair; the core never names
 // a language class itself. For a pair without a factory nothing is created.
 
+#include "engine/sentences/passes.h"
 #include "engine/words/word_sentence.h"
 
 #include <QString>
@@ -20,10 +21,7 @@ class TBaseExpression;
 class TExpressions;
 
 // One rule pass of a target language, run by the transfer step on a sentence.
-struct TTargetPass {
-    QString Name;
-    std::function<void(TBaseExpression& sentence)> Run;
-};
+using TTargetPass = TPass<std::function<void(TBaseExpression& sentence)>>;
 
 // The target-language rules: the passes of each target, in order.
 class TTargetRules {

@@ -126,11 +126,43 @@ void ForgetTracedSentence(const TBaseExpression* sentence) {
         trace->LastSentence = nullptr;
 }
 
+namespace {
+
+// The innermost step traced on this thread.
+thread_local TTracedStep* currentTracedStep = nullptr;
+
+} // namespace
+
 TTracedStep::TTracedStep(TStepTrace& trace, TBaseExpression& sentence, int number, QStringView name,
-                         QStringView stage)
-    : m_trace(trace), m_sentence(sentence), m_number(number), m_name(name.toString()), m_stage(stage.toString()),
-      m_wanted(trace.Wants(number, name)) {
+                         QStringView stage, QStringView file)
+    : m_trace(trace), m_sentence(sentence), m_number(number), m_name(name.toString()),
+      m_stage(stage.toString()), m_file(file.toString()), m_wanted(trace.Wants(number, name)),
+      m_outer(currentTracedStep) {
     if (m_wanted) m_before = wordStates(sentence);
+    currentTracedStep = this;
+}
+
+TTracedStep::~TTracedStep() {
+    currentTracedStep = m_outer;
+}
+
+void TTracedStep::NoteRule(const QString& line) {
+    if (m_wanted) m_rules << line;
+    // The step around this one shows the sum of its inner steps, its rules included.
+    if (m_outer) m_outer->NoteRule(line);
+}
+
+bool TracingRules() {
+    return currentTracedStep != nullptr;
+}
+
+void TraceRule(QStringView function, TBaseExpression& sentence, int word, QStringView rule) {
+    TTracedStep* step = currentTracedStep;
+    if (!step) return;
+    const TBaseExprWords* words = sentence.GetWords();
+    const QString text = words && words->IsValidIndex(word) ? words->WordAt(word)->Text : QString();
+    step->NoteRule(u"rule "_s + function.toString() + u' ' + QString::number(word) + u' ' + text + u": "_s +
+                   rule.toString());
 }
 
 void TTracedStep::Finish() {
@@ -146,7 +178,11 @@ void TTracedStep::Finish() {
                 texts << words->WordAt(i)->Text;
         text += u"sentence: "_s + texts.join(u' ') + u'\n';
     }
-    text += m_stage + u" step "_s + QString::number(m_number) + u' ' + m_name + u'\n';
+    text += m_stage + u" step "_s + QString::number(m_number) + u' ' + m_name;
+    if (!m_file.isEmpty()) text += u" ["_s + m_file + u']';
+    text += u'\n';
+    for (const QString& rule : m_rules)
+        text += u"  "_s + rule + u'\n';
     if (after.size() == m_before.size()) {
         // The same words: each changed word, old and new.
         for (qsizetype k = 0; k < after.size(); ++k)

@@ -15,8 +15,17 @@
 // can be pasted into a test.
 //
 // The trace: while a TStepTrace is active, the analysis drivers (English and German) and the target rules
-// write, after each step that changed the sentence, the step's number and name and the lines of the words
-// it changed, old ("-") and new ("+"). Off (no active trace) a driver pays one pointer test per step.
+// write, after each step that changed the sentence, the step's number, name and file, the rules its
+// decision functions took ("rule" lines, see TraceRule) and the lines of the words it changed, old ("-")
+// and new ("+"):
+//
+//   English analysis step 57 ResolveThat [english/readings/that.cpp]
+//     rule ThatReading 2 that: after a reporting verb -> conjunction
+//     - 2 that c91 Conjunction {} ...
+//     + 2 that [that4] c91 Conjunction {} ...
+//
+// Off (no active trace) a driver pays one pointer test per step, and a decision function one test of a
+// thread-local pointer per rule it takes.
 
 #include "engine/engine_codes.h"
 
@@ -63,9 +72,16 @@ void ForgetTracedSentence(const TBaseExpression* sentence);
 // One traced step: the sentence's state before the step, compared with its state after it.
 class TTracedStep {
 public:
-    TTracedStep(TStepTrace& trace, TBaseExpression& sentence, int number, QStringView name, QStringView stage);
-    // Writes the step and its changed words, when it changed any.
+    // file: the source file of the pass (from engine/), written beside its name when not empty.
+    TTracedStep(TStepTrace& trace, TBaseExpression& sentence, int number, QStringView name, QStringView stage,
+                QStringView file = {});
+    ~TTracedStep();
+    TTracedStep(const TTracedStep&) = delete;
+    TTracedStep& operator=(const TTracedStep&) = delete;
+    // Writes the step, the rules taken in it and its changed words, when it changed any.
     void Finish();
+    // A rule a decision function took while the step ran (see TraceRule).
+    void NoteRule(const QString& line);
 
 private:
     TStepTrace& m_trace;
@@ -73,8 +89,34 @@ private:
     int m_number;
     QString m_name;
     QString m_stage;
+    QString m_file;
     bool m_wanted;
     QStringList m_before;
+    QStringList m_rules;
+    // The step this one runs inside (a clause rule inside its analysis step), restored at its end.
+    TTracedStep* m_outer;
 };
+
+// Runs a phase of a sentence that is no numbered step (pruning the readings, building the translations)
+// as a traced step of number 0 when a trace is active, so that the trace shows each word it changed with
+// the reading and rendering chosen.
+template <class TRun>
+void RunTracedPhase(TBaseExpression& sentence, QStringView stage, QStringView name, QStringView file,
+                    TRun&& run) {
+    if (TStepTrace* trace = ActiveStepTrace()) [[unlikely]] {
+        TTracedStep traced(*trace, sentence, 0, name, stage, file);
+        run();
+        traced.Finish();
+    } else {
+        run();
+    }
+}
+
+// Records, for the step traced on this thread (nothing when none is), that a decision function took one of
+// its named rules: "rule <function> <word index> <word>: <rule>". A decision function keeps its rules in a
+// small table, first match wins, and names the row it took.
+void TraceRule(QStringView function, TBaseExpression& sentence, int word, QStringView rule);
+// Whether a step is being traced on this thread (a caller may skip building a rule's name otherwise).
+bool TracingRules();
 
 } // namespace wf

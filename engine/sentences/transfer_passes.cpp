@@ -169,9 +169,9 @@ void TBaseExpression::SetGermanArticles() {
         // The range: the group, joined with the nearest earlier flag-18 group for a flag-19 group.
         int first = group->First;
         const int last = group->Last;
-        if (group->HasFlag(GFlagContinuesEarlierGroup)) {
+        if (group->HasFlag(GFlagChainContinuesEarlier)) {
             for (int j = first - 1; j >= 0; --j) {
-                if (IsWordInGroup(j) && words->WordAt(j)->GetGroup()->HasFlag(GFlagJoinedByLaterGroup)) {
+                if (IsWordInGroup(j) && words->WordAt(j)->GetGroup()->HasFlag(GFlagChainContinuesLater)) {
                     first = words->WordAt(j)->GetGroup()->First;
                     break;
                 }
@@ -180,7 +180,7 @@ void TBaseExpression::SetGermanArticles() {
         const auto inRange = [&](int j) {
             if (j < first || j > last) return false;
             TBaseExprGroup* g = words->WordAt(j)->GetGroup();
-            return g == group || (IsWordInGroup(j) && g->HasFlag(GFlagJoinedByLaterGroup));
+            return g == group || (IsWordInGroup(j) && g->HasFlag(GFlagChainContinuesLater));
         };
 
         // The head noun: the last noun of the range whose readings hold a noun code.
@@ -189,7 +189,7 @@ void TBaseExpression::SetGermanArticles() {
             if (!inRange(j) || !WordCategoryIs(j, CatNoun)) continue;
             if (!words->WordAt(j)->Meanings.FindGrammarCode(CatNoun).isEmpty()) head = j;
         }
-        if (head < 0 || WordHasFeature(head - 1, FeatNoArticleDecision)) continue;
+        if (head < 0 || WordHasFeature(head - 1, FeatNumberLikeOrNoArticleDecision)) continue;
         TBaseExprWord* headWord = words->WordAt(head);
 
         // The main renderings of the range, each made once: the walks below may ask for a word's twice,
@@ -246,7 +246,7 @@ void TBaseExpression::SetGermanArticles() {
                 article = ArticleDefinite, declension = DeclensionWeak, decided = true;
             } else if (group->TargetNumber == NumberPlural) {
                 article = ArticleNone, declension = DeclensionStrong, decided = true;
-            } else if (headWord->HasFeature(FeatIndefiniteArticle)) {
+            } else if (headWord->HasFeature(FeatIndefiniteArticleOrPredicative)) {
                 article = ArticleIndefinite, declension = DeclensionMixed, decided = true;
             }
         } else if (!decided) {
@@ -258,7 +258,8 @@ void TBaseExpression::SetGermanArticles() {
             } else if (mainOf(head).contains(u'$')) {
                 article = ArticleDefinite, declension = DeclensionWeak;
             } else if ((!headWord->Text.isEmpty() && headWord->Text.at(0).isUpper()) ||
-                       headWord->HasFeature(FeatIndefiniteArticle) || WordIs(head - 1, u"als"_s)) {
+                       headWord->HasFeature(FeatIndefiniteArticleOrPredicative) ||
+                       WordIs(head - 1, u"als"_s)) {
                 article = ArticleNone, declension = DeclensionStrong;
             }
         }
@@ -363,11 +364,11 @@ void TBaseExpression::MarkObjectGroupWords() {
     TBaseExprWords* words = GetWords();
     const TGroupTypeSet nounGroups = TGroupTypeSet().set(GroupTypeNoun);
     for (int i = 0; i < words->GetCount(); ++i) {
-        if (!WordHasFeature(i, FeatMarkCandidate111)) continue;
+        if (!WordHasFeature(i, FeatMarkCandidateOrNoOwnSubject)) continue;
         const int g =
             IsInNounGroup(i) ? i : FindGroupByKind(i, nounGroups, TGroupKindSet(), false, false, false);
         if (!IsValidIndex(g) || !GroupKindIs(g, KindObject)) continue;
-        words->WordAt(i)->AddFeature(FeatPersonFromSubjectNumber);
+        words->WordAt(i)->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
         words->WordAt(i)->AddFeature(FeatSubjectSearchForward);
     }
 }
@@ -454,7 +455,7 @@ void TBaseExpression::MarkPredeterminers() {
         TBaseExprGroup* group = word->GetGroup();
         if (group->ArticleKind <= 0 || !word->IsFirstOutputOfGroup(false)) continue;
         if (TargetLanguage == LanguageEnglish && group->ArticleKind != ArticleIndefinite) continue;
-        if (inTagList(list, MainTranslationOf(i))) word->AddFeature(FeatPredeterminer);
+        if (inTagList(list, MainTranslationOf(i))) word->AddFeature(FeatPredeterminerOrArticleToNext);
     }
 }
 

@@ -259,7 +259,7 @@ void TBaseExpression::AddPersonFeatures(int i) {
     const QString code = word->Meanings.FindGrammarCode(word->Category);
     if (code.isEmpty()) return;
     const FeatureSet set = LettersToFeatureSet(code, SourceLanguage, true);
-    if (set.test(FeatPerson) || set.test(FeatThing)) word->IncludeFeatures(set);
+    if (InSet(set, FeatPerson) || InSet(set, FeatThing)) word->IncludeFeatures(set);
 }
 
 // ---- walks ----

@@ -493,7 +493,7 @@ void TextSplitter::SplitSentence(TBaseExpression& sentence, bool firstOfCall) {
             TBaseExprWord* last = words.WordAt(words.GetCount() - 1);
             const bool keepsDot = last->Text.endsWith(u'.');
             const bool ends = !keepsDot || (m_list.SourceLanguage != LanguageGerman &&
-                                            last->HasFeature(FeatAbbreviationDot));
+                                            last->HasFeature(FeatWithDotOrNoNounAfter));
             // A letter and its dot after another ("d. h. Zeugnisse", "u. Ä.", "J. R. Tolkien") is an
             // abbreviation or initial, not the end of the sentence.
             const int count = words.GetCount();
@@ -600,10 +600,10 @@ void TextSplitter::CloseSentence(TBaseExpression& sentence, int consumed) {
             words.TextAfter.prepend(lastRecord.After.mid(k));
             lastRecord.After.truncate(k);
         }
-        if (last->HasFeature(FeatAbbreviationDot) && last->Text.endsWith(u'.') &&
+        if (last->HasFeature(FeatWithDotOrNoNounAfter) && last->Text.endsWith(u'.') &&
             lastRecord.After.isEmpty() && words.TextAfter.isEmpty()) {
-            last->ExcludeFeature(FeatDotMovedToSentenceEnd);
-            last->ExcludeFeature(FeatAbbreviationDot);
+            last->ExcludeFeature(FeatOrdinalOrDotMoved);
+            last->ExcludeFeature(FeatWithDotOrNoNounAfter);
             last->SetText(last->Text.chopped(1));
             last->SourceToken = last->Text;
             last->EndPos -= 1;

@@ -51,10 +51,10 @@ void MoveAdverbsAfterVerbGerman(TBaseExpression& s) {
             ++j;
         const bool blocked =
             (!inSubjectKindGroup(s, a) &&
-             !s.WordHasAllFeatures(a, FeatureSetOf({FeatFirstWord, FeatAllowsAdverbMove}))) ||
-            s.WordHasFeature(i - 1, FeatBlocksAdverbMove) ||
-            s.FindFeaturesBackward(a, FeatureSetOf({FeatVerbFinalClauseStart, FeatKeepGermanVerbTogether})) >=
-                0;
+             !s.WordHasAllFeatures(a, FeatureSetOf({FeatClauseStart, FeatClauseLinkOrAdverbMove}))) ||
+            s.WordHasFeature(i - 1, FeatModalGoverningOrChainHead) ||
+            s.FindFeaturesBackward(
+                a, FeatureSetOf({FeatVerbFinalClauseStartOrInserted, FeatKeepGermanVerbTogether})) >= 0;
         if (blocked) {
             ++i;
             continue;

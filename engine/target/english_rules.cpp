@@ -204,7 +204,7 @@ void InvertEnglishQuestion(TBaseExpression& s) {
         const int next = s.FindOutputWord(i + 1, false);
         if (!inList(auxiliary, QuestionAuxiliaries, true)) continue;
         if (s.IsInBareNounGroup(j) && !s.BaseFormInList(j, PolishQuestionWords) &&
-            !s.WordHasFeature(j, FeatQuestionWord) && !s.GroupHasFlag(j, GFlagNoAuxiliaryInversion)) {
+            !s.WordHasFeature(j, FeatQuestionWord) && !s.GroupHasFlag(j, GFlagNoInversionOrQuestionWord)) {
             // The subject stands before the verb: the auxiliary goes in front of the subject's group.
             word->OutputText = withoutFirstToken(text, auxiliary);
             dropOutputIfEmpty(*word);
@@ -236,8 +236,8 @@ void SwapEnglishAdverbAndAuxiliary(TBaseExpression& s) {
         if (adverb->Category != CatAdverb || s.BaseFormInList(i, AdverbQuestionWords) ||
             !adverb->ProducesOutput)
             continue;
-        if (adverb->HasFeature(FeatFirstWord) || adverb->HasFeature(FeatNumberedItem) ||
-            verb->HasFeature(FeatFirstWord) || verb->HasFeature(FeatNumberedItem) ||
+        if (adverb->HasFeature(FeatClauseStart) || adverb->HasFeature(FeatNamePartOrKeptInPlace) ||
+            verb->HasFeature(FeatClauseStart) || verb->HasFeature(FeatNamePartOrKeptInPlace) ||
             adverb->HasFeature(FeatQuestionWord))
             continue;
         QString auxiliary = firstToken(verb->OutputText);

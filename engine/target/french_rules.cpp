@@ -133,7 +133,7 @@ void PlaceFrenchPronouns(TBaseExpression& sentence) {
         if (pronoun.Category != CatPronoun || !sentence.IsOneWordGroup(i)) continue;
         if (!target::IsObjectPronounKind(pronoun.GetGroup()->Kind)) continue;
         if (pronoun.PronounPosition != PositionConjoint || pronoun.HasFeature(FeatMovedByRule) ||
-            pronoun.HasFeature(FeatProperNamePart))
+            pronoun.HasFeature(FeatNamePartOrKeptInPlace))
             continue;
         const int a = target::PreviousOutputWord(words, i);
         if (a < 0) continue;
@@ -149,8 +149,8 @@ void PlaceFrenchPronouns(TBaseExpression& sentence) {
             verb.TargetFormCode = FormCodeGerundEn;
         }
         if (sentence.GroupKindIs(i, KindObject) &&
-            !sentence.NounGroupEffectiveCaseIn(i, FeatureSetOf({CaseDative}))) {
-            verb.AddFeature(FeatConjointDirectObject);
+            !sentence.NounGroupEffectiveCaseIn(i, CodeSetOf({CaseDative}))) {
+            verb.AddFeature(FeatSubjectStopOrConjointObject);
             verb.AddFeature(FeatGenerateWordFlag251);
         }
         words.MoveGroupOfWord(i, a);

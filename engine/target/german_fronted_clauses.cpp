@@ -49,14 +49,17 @@ int FindSubjectAfterFrontedClause(TBaseExpression& s, int i) {
     if (k == i && k >= 3 && s.WordIs(k - 1, u"there"_s) && isCommaWord(s, k - 2)) k = k - 1;
     if (k < 2 || !isCommaWord(s, k - 1)) return -1;
     // The main clause itself is neither verb-final nor a question.
-    if (s.WordHasAnyFeature(k, FeatureSetOf({FeatVerbFinalClauseStart, FeatSubordinateClauseStart})) ||
+    if (s.WordHasAnyFeature(
+            k, FeatureSetOf({FeatVerbFinalClauseStartOrInserted, FeatSubordinateClauseStartOrAlsOfSowohl})) ||
         s.WordHasFeature(i, FeatQuestionVerb))
         return -1;
     // Everything before the comma is verb-final clauses, the first of them opening the sentence.
     const int first = s.FindOutputWord(0, false);
-    if (first < 0 || first >= k - 1 || !s.WordHasFeature(first, FeatVerbFinalClauseStart)) return -1;
+    if (first < 0 || first >= k - 1 || !s.WordHasFeature(first, FeatVerbFinalClauseStartOrInserted))
+        return -1;
     for (int j = first + 1; j < k - 1; ++j)
-        if (s.WordHasFeature(j, FeatClauseStart) && !s.WordHasFeature(j, FeatVerbFinalClauseStart)) return -1;
+        if (s.WordHasFeature(j, FeatClauseStart) && !s.WordHasFeature(j, FeatVerbFinalClauseStartOrInserted))
+            return -1;
     // The main clause opens with its subject, the verb right behind it; an existential "there" ("es gibt")
     // stands in the subject's place ("Wenn du willst, gibt es mehr Kaffee").
     const bool there = s.WordIs(k, u"there"_s) && !s.IsWordInGroup(k) && s.GetWords()->WordAt(k)->ProducesOutput;

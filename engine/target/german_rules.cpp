@@ -188,7 +188,7 @@ bool inFormSet(int code) {
 
 // Feature 133 on word i or on a word before it in its clause.
 bool inVerbFinalClause(TBaseExpression& s, int i) {
-    return s.FindFeaturesBackward(i, FeatureSetOf({FeatVerbFinalClauseStart})) >= 0;
+    return s.FindFeaturesBackward(i, FeatureSetOf({FeatVerbFinalClauseStartOrInserted})) >= 0;
 }
 
 // Feature 134 on word i or on any word before it.
@@ -245,7 +245,8 @@ QString counterfactualModal(TBaseExpression& s, int k) {
 
 bool governsInfinitive(TBaseExpression& s, int k) {
     return s.IsVerb(k) || s.WordInList(k, ImpersonalWords) ||
-           s.WordHasAnyFeature(k, FeatureSetOf({FeatPerfect, FeatProgressive, FeatGermanInvertedOrder}));
+           s.WordHasAnyFeature(
+               k, FeatureSetOf({FeatPerfect, FeatProgressive, FeatInvertedOrderOrParticipleClause}));
 }
 
 } // namespace
@@ -265,7 +266,7 @@ void MarkGermanSubordinateClauses(TBaseExpression& s) {
         if (!clauseInitial) {
             if (englishSource(s) && w->Category == CatConjunction && s.WordInList(i, u"<after><before>"_tags)) {
                 const QString m = s.MainTranslationOf(i);
-                if (m == u"nachdem"_s || m == u"bevor"_s) w->AddFeature(FeatVerbFinalClauseStart);
+                if (m == u"nachdem"_s || m == u"bevor"_s) w->AddFeature(FeatVerbFinalClauseStartOrInserted);
             }
             continue;
         }
@@ -281,9 +282,10 @@ void MarkGermanSubordinateClauses(TBaseExpression& s) {
             (m == u"als"_s && englishSource(s) &&
              (s.WordIs(i, u"when"_s) || (w->Category == CatConjunction && !s.WordInList(i, u"<as><than>"_tags))));
         if (!opens) continue;
-        w->AddFeature(FeatVerbFinalClauseStart);
-        if (inTags(m, MarkedQuestionTranslations)) w->AddFeature(FeatSubordinateClauseStart);
-        if (inTags(m, MarkedQuestionPronouns) && i > 0) w->AddFeature(FeatSubordinateClauseStart);
+        w->AddFeature(FeatVerbFinalClauseStartOrInserted);
+        if (inTags(m, MarkedQuestionTranslations)) w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+        if (inTags(m, MarkedQuestionPronouns) && i > 0)
+            w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
     }
 }
 
@@ -335,7 +337,7 @@ bool HasGermanVerbParts(TBaseExpression& s, int i) {
     const int recorded = w->GenerationRecord.VerbFormCode;
     if (s.IsVerb(i) || inFormSet(w->TargetFormCode)) return true;
     if (w->TargetFormCode < 1 && inFormSet(recorded)) return true;
-    if (w->HasFeature(FeatGermanInvertedOrder) &&
+    if (w->HasFeature(FeatInvertedOrderOrParticipleClause) &&
         !(recorded >= FormInfinitive && recorded <= FormLastNonFinite))
         return true;
     return s.IsFiniteVerb(i) && s.IsWordInGroup(i) && s.WordCategoryIs(s.GetGroupFirst(i), CatVerb);
@@ -372,13 +374,14 @@ bool fieldEndsAfter(TBaseExpression& s, int verb, int a) {
     const int m = a + 2;
     const bool english = englishSource(s);
     // 1.
-    if (s.WordHasAnyFeature(n, FeatureSetOf({FeatVerbConnector, FeatClauseEndWord, FeatBeforeZuInfinitive})))
+    if (s.WordHasAnyFeature(n, FeatureSetOf({FeatVerbConnectorOrRelativeVerb, FeatClauseEndOrUmInfinitive,
+                                             FeatBeforeZuInfinitive})))
         return true;
     const bool commaNext = isComma(s, n);
     // 2. a clause break
     if (commaNext && !s.WordHasFeature(verb, FeatMovedInfinitiveVerb) &&
         (s.WordCategoryIs(s.SkipAdverbs(m, false), CatConjunction) ||
-         s.WordHasFeature(m, FeatClauseEndWord)) &&
+         s.WordHasFeature(m, FeatClauseEndOrUmInfinitive)) &&
         !(english && s.WordIs(m, u"and"_s)))
         return true;
     // 3.
@@ -423,9 +426,9 @@ bool fieldEndsAfter(TBaseExpression& s, int verb, int a) {
     }
     // 5.
     if (s.IsPrepositionBeforeGroup(n, false) &&
-        s.WordHasFeature(s.GetNounGroupHead(m), FeatEndsGermanVerbField))
+        s.WordHasFeature(s.GetNounGroupHead(m), FeatRelativePronounOrVerbFieldEnd))
         return true;
-    if (s.IsInBareNounGroup(n) && s.WordHasFeature(s.GetNounGroupHead(n), FeatEndsGermanVerbField))
+    if (s.IsInBareNounGroup(n) && s.WordHasFeature(s.GetNounGroupHead(n), FeatRelativePronounOrVerbFieldEnd))
         return true;
     // 6.
     if (s.IsNounGroupFirst(a) && s.WordCategoryIs(a, CatDeterminer) && isComma(s, a - 1)) return false;
@@ -436,12 +439,13 @@ bool fieldEndsAfter(TBaseExpression& s, int verb, int a) {
     if (!english) return false;
     if (s.WordCategoryIs(n, CatPreposition) && s.WordClassIs(m, ClassEnIngForm) &&
         s.BaseFormInList(m, FailContinueSucceed) && s.WordIs(a + 3, u"to"_s) &&
-        (s.WordHasFeature(a + 3, FeatClauseEndWord) || s.IsInfinitive(a + 4)))
+        (s.WordHasFeature(a + 3, FeatClauseEndOrUmInfinitive) || s.IsInfinitive(a + 4)))
         return true;
     if (s.WordIs(n, u"without"_s) && s.IsInPrepositionalGroup(m)) {
         const int after = s.GetGroupLast(m) + 1;
-        if (s.WordClassIs(after, ClassEnIngForm) && (s.WordHasFeature(after + 1, FeatClauseEndWord) ||
-                                                     s.IsInfinitive(s.FindOutputWord(after + 1, false))))
+        if (s.WordClassIs(after, ClassEnIngForm) &&
+            (s.WordHasFeature(after + 1, FeatClauseEndOrUmInfinitive) ||
+             s.IsInfinitive(s.FindOutputWord(after + 1, false))))
             return true;
     }
     return commaNext && s.WordClassIs(m, ClassEnIngForm) && s.HasIngFormMark3(m);
@@ -467,12 +471,12 @@ void MoveGermanWordToClauseEnd(TBaseExpression& s, int a, int b) {
             nounFollows = nounFollows || s.IsInNounGroup(k);
         const int first = s.FindOutputWord(a + 1, false);
         if (nounFollows && first < b && s.IsValidIndex(first))
-            words->WordAt(first)->AddFeature(FeatSubordinateClauseStart);
+            words->WordAt(first)->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
     }
     TBaseExprWord* w = words->WordAt(a);
     if (s.IsValidIndex(b - 1)) w->TakeSubExpressions(words->WordAt(b - 1));
     if (s.IsValidIndex(a + 1)) {
-        for (const int feature : {FeatSubordinateClauseStart, FeatBeforeZuInfinitive}) {
+        for (const TFeature feature : {FeatSubordinateClauseStartOrAlsOfSowohl, FeatBeforeZuInfinitive}) {
             if (!w->HasFeature(feature)) continue;
             w->ExcludeFeature(feature);
             words->WordAt(a + 1)->AddFeature(feature);
@@ -497,7 +501,8 @@ bool placeZuInfinitive(TBaseExpression& s, int a, int clauseFirst) {
         if (s.IsValidIndex(a - 1) && (s.WordCategoryIs(a - 1, CatPreposition) ||
                                       s.WordCategoryIs(a - 1, CatConjunction) || !producesOutput(s, a - 1)))
             marked = words->WordAt(a - 1);
-        marked->IncludeFeatures(FeatureSetOf({FeatBeforeZuInfinitive, FeatSubordinateClauseStart}));
+        marked->IncludeFeatures(
+            FeatureSetOf({FeatBeforeZuInfinitive, FeatSubordinateClauseStartOrAlsOfSowohl}));
     }
     const auto isPurpose = [&](int k) {
         return (english && s.WordInList(k, PurposeWords)) || wordAt(s, k)->FixedRendering == FixedUm;
@@ -524,13 +529,16 @@ bool placeZuInfinitive(TBaseExpression& s, int a, int clauseFirst) {
                                !s.GroupKindIs(k + 1, KindCoordinatedPrepositional);
         const bool subjectStart = s.IsGroupFirst(k) && s.IsInSubjectGroup(k, false);
         if (breakWord || (s.WordCategoryIs(k, CatPreposition) && !s.WordIs(k, u"of"_s)) ||
-            s.WordHasFeature(k, FeatClauseEndWord) || subjectStart)
+            s.WordHasFeature(k, FeatClauseEndOrUmInfinitive) || subjectStart)
             e = k;
         if (s.IsVerb(k) || s.IsInfinitive(k) || breakWord) break;
     }
     if (a >= e) return false;
-    if (marked) marked->ExcludeFeatures(FeatureSetOf({FeatBeforeZuInfinitive, FeatSubordinateClauseStart}));
-    words->WordAt(stop)->IncludeFeatures(FeatureSetOf({FeatClauseEndWord, FeatSubordinateClauseStart}));
+    if (marked)
+        marked->ExcludeFeatures(
+            FeatureSetOf({FeatBeforeZuInfinitive, FeatSubordinateClauseStartOrAlsOfSowohl}));
+    words->WordAt(stop)->IncludeFeatures(
+        FeatureSetOf({FeatClauseEndOrUmInfinitive, FeatSubordinateClauseStartOrAlsOfSowohl}));
     if (s.IsValidIndex(e)) words->WordAt(a)->TakeSubExpressions(words->WordAt(e));
     words->MoveWord(a, e, true, true);
     return true;
@@ -558,8 +566,8 @@ void placeAfterPhrase(TBaseExpression& s, int a) {
         before = s.IsInBareNounGroup(x) || s.IsPrepositionBeforeGroup(x, false) || isAddressTail(s, g + 1);
     }
     if (!before && s.GroupKindIs(g - 1, KindObject))
-        before =
-            s.WordHasAnyFeature(g, FeatureSetOf({FeatClauseStart, FeatVerbConnector})) || s.IsFiniteVerb(g);
+        before = s.WordHasAnyFeature(g, FeatureSetOf({FeatClauseStart, FeatVerbConnectorOrRelativeVerb})) ||
+                 s.IsFiniteVerb(g);
     if (before) {
         words->MoveWord(a, std::min(g, count), true, true);
         return;
@@ -641,7 +649,7 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
             while (k >= clauseFirst && k >= d - 3 && !governsInfinitive(s, k))
                 --k;
             if (k < clauseFirst || k < d - 3) break;
-            if (perfectHave && !s.WordHasFeature(k, FeatModalGoverning)) break;
+            if (perfectHave && !s.WordHasFeature(k, FeatModalGoverningOrChainHead)) break;
             perfectAfterModal = perfectHave;
             d = k;
         }
@@ -674,7 +682,8 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
         if (d >= 0) {
             const QString v = s.MainTranslationOf(d);
             const TTranslation* first = w->Translations.At(0);
-            if (d < a && first && !first->Info.Auxiliary.isEmpty()) w->AddFeature(FeatStoreOutputAnew);
+            if (d < a && first && !first->Info.Auxiliary.isEmpty())
+                w->AddFeature(FeatSeparableLastOrStoreAnew);
             bool bare = false;
             // The English analysis made a modal of what did not happen "hätte": the verb is an infinitive
             // followed by the modal's own ("hätte ... sagen sollen").
@@ -696,7 +705,7 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
                 w->TargetFormCode = perfectInfinitive ? FormPerfectInfinitive : FormInfinitive;
                 bare = true;
             }
-            if (bare || w->HasFeature(FeatStoreOutputAnew)) {
+            if (bare || w->HasFeature(FeatSeparableLastOrStoreAnew)) {
                 w->StoreTranslationText();
                 dropReflexive();
             }
@@ -866,7 +875,7 @@ bool subjectReachesVerb(TBaseExpression& s, int k, int i) {
 // ..."), or -1.
 int afterPurposeClause(TBaseExpression& s, int i) {
     const int first = s.FindOutputWord(0, false);
-    if (first < 0 || !s.WordHasFeature(first, FeatSubordinateClauseStart) ||
+    if (first < 0 || !s.WordHasFeature(first, FeatSubordinateClauseStartOrAlsOfSowohl) ||
         !s.WordInList(first, u"<to><in order to>"_tags))
         return -1;
     for (int k = first + 1; k < i; ++k)
@@ -933,11 +942,13 @@ int finitePosition(TBaseExpression& s, int i, bool verbFinal, bool& fronted, boo
         // A question auxiliary that is written itself ("Kannst du mir den Weg sagen?") holds the finite
         // position: the verb it governs stays where it is; only a silent "do" hands the place on.
         bool writtenAuxiliary = false;
-        while (j >= 0 && !s.WordHasFeature(j, FeatFiniteSlotStart)) {
-            writtenAuxiliary = writtenAuxiliary || (s.WordHasFeature(j, FeatQuestionAuxiliary) && producesOutput(s, j));
+        while (j >= 0 && !s.WordHasFeature(j, FeatQuestionAuxiliaryOrSlotStart)) {
+            writtenAuxiliary = writtenAuxiliary || (s.WordHasFeature(j, FeatQuestionAuxiliaryOrSlotStart) &&
+                                                    producesOutput(s, j));
             --j;
         }
-        if (j >= 0 && s.WordHasFeature(j, FeatQuestionAuxiliary) && producesOutput(s, j)) writtenAuxiliary = true;
+        if (j >= 0 && s.WordHasFeature(j, FeatQuestionAuxiliaryOrSlotStart) && producesOutput(s, j))
+            writtenAuxiliary = true;
         if (j >= 0 && !writtenAuxiliary) f = s.FindOutputWord(j + 1, false);
     }
     if (englishSource(s) && f == i && wordAt(s, f)->Voice > 0 &&
@@ -948,8 +959,8 @@ int finitePosition(TBaseExpression& s, int i, bool verbFinal, bool& fronted, boo
 
 int trailingPosition(TBaseExpression& s, int i, int p) {
     // Unstressed pronouns right after the verb, an inverted subject among them ("Ihm gefällt es nicht").
-    const FeatureSet objectCases = FeatureSetOf({CaseNominative, CaseDative, CaseAccusative});
-    const FeatureSet middleCases = FeatureSetOf({CaseGenitive, CaseDative, CaseAccusative});
+    const FeatureSet objectCases = CodeSetOf({CaseNominative, CaseDative, CaseAccusative});
+    const FeatureSet middleCases = CodeSetOf({CaseGenitive, CaseDative, CaseAccusative});
     int q = i;
     // Never past the start of the next clause ("Ich weiß nicht, was er will").
     while (s.IsInNounGroup(q + 1) && !s.WordHasFeature(q + 1, FeatClauseStart) &&
@@ -1060,7 +1071,8 @@ namespace {
 void closeEmbeddedClauses(TBaseExpression& s) {
     const int count = s.GetWords()->GetCount();
     for (int i = 1; i < count; ++i) {
-        if (!s.WordHasFeature(i, FeatVerbFinalClauseStart) || !s.WordHasFeature(i, FeatClauseStart)) continue;
+        if (!s.WordHasFeature(i, FeatVerbFinalClauseStartOrInserted) || !s.WordHasFeature(i, FeatClauseStart))
+            continue;
         const int before = s.FindOutputWord(i - 1, true);
         if (before < 0 || !s.IsInNounGroup(before) || !s.WordCategoryIs(s.GetNounGroupHead(before), CatNoun))
             continue;

@@ -151,14 +151,14 @@ void PlaceItalianPronouns(TBaseExpression& sentence) {
                                          target::IsOneOf(words.WordAt(b)->GetTargetFormCode(), {10, 24}));
         word.PronounPosition = governed ? PositionConjoint : PositionUngoverned;
         if (target::InTagList(main, PluralSubjectPronouns) && word.GetGroup()->Kind == KindFirstObject)
-            word.AddFeature(FeatProperNamePart);
+            word.AddFeature(FeatNamePartOrKeptInPlace);
     }
     for (int i = 0; i < words.GetCount(); ++i) {
         TBaseExprWord& pronoun = *words.WordAt(i);
         if (pronoun.Category != CatPronoun || !sentence.IsOneWordGroup(i)) continue;
         if (!target::IsObjectPronounKind(pronoun.GetGroup()->Kind)) continue;
         if (pronoun.PronounPosition != PositionConjoint || pronoun.HasFeature(FeatMovedByRule) ||
-            pronoun.HasFeature(FeatProperNamePart))
+            pronoun.HasFeature(FeatNamePartOrKeptInPlace))
             continue;
         const int a = target::PreviousOutputWord(words, i);
         if (a < 0) continue;
@@ -172,8 +172,8 @@ void PlaceItalianPronouns(TBaseExpression& sentence) {
         pronoun.AddFeature(FeatMovedByRule);
         target::HandOverNegation(pronoun, verb);
         if (sentence.GroupKindIs(i, KindObject) &&
-            !sentence.NounGroupEffectiveCaseIn(i, FeatureSetOf({CaseDative}))) {
-            verb.AddFeature(FeatConjointDirectObject);
+            !sentence.NounGroupEffectiveCaseIn(i, CodeSetOf({CaseDative}))) {
+            verb.AddFeature(FeatSubjectStopOrConjointObject);
             verb.AddFeature(FeatGenerateWordFlag251);
         }
         words.MoveGroupOfWord(i, a);

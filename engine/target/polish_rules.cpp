@@ -18,8 +18,6 @@ namespace wf {
 namespace {
 
 // Group flags that keep a group's first output word in front.
-constexpr int GFlagKeepsFirstWord43 = 43;
-constexpr int GFlagKeepsFirstWord44 = 44;
 
 } // namespace
 
@@ -50,9 +48,10 @@ void PlacePolishPrepositionalAdjectives(TBaseExpression& sentence) {
         const bool leads = sentence.IsNounGroupFirst(i) || (sentence.IsNounGroupFirst(i - 1) &&
                                                             sentence.WordCategoryIs(i - 1, CatDeterminer));
         if (!leads) continue;
-        if (adjective.HasFeature(FeatProperNamePart) || noun.HasFeature(FeatProperNamePart)) continue;
+        if (adjective.HasFeature(FeatNamePartOrKeptInPlace) || noun.HasFeature(FeatNamePartOrKeptInPlace))
+            continue;
         TBaseExprGroup* group = adjective.GetGroup();
-        if ((group->HasFlag(GFlagKeepsFirstWord43) || group->HasFlag(GFlagKeepsFirstWord44)) &&
+        if ((group->HasFlag(GFlagWordPlacedBefore) || group->HasFlag(GFlagAdjectiveMoveOrSpanishA)) &&
             adjective.IsFirstOutputOfGroup(false))
             continue;
         if (!target::InTagList(target::FirstToken(adjective.OutputText), prepositions)) continue;

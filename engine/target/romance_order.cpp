@@ -81,8 +81,9 @@ void placeInGroup(TBaseExpression& sentence, TBaseExprWords& words, TBaseExprGro
         const QString main = sentence.MainTranslationOf(n);
         const bool shortAdjective =
             n == g->Last && word.Category == CatAdjective && IsShortPrenominalAdjective(sentence, main);
-        const bool prenominal = n <= g->Last && !word.HasFeature(FeatNotRedeclined) &&
-                                !word.HasFeature(FeatGermanNameFlag) && !word.HasFeature(FeatMovedByRule) &&
+        const bool prenominal = n <= g->Last && !word.HasFeature(FeatNotRedeclinedOrArticleKept) &&
+                                !word.HasFeature(FeatGermanNameOrMovedModifier) &&
+                                !word.HasFeature(FeatMovedByRule) &&
                                 (hasPrenominalCode(sentence, word) || IsPrenominalDeterminer(sentence, main));
         if (!shortAdjective && !prenominal) break;
         words.MoveWord(n, f, true, true);
@@ -102,7 +103,8 @@ void placeInGroup(TBaseExpression& sentence, TBaseExprWords& words, TBaseExprGro
         hasPrenominalCode(sentence, before))
         return;
     int v = t;
-    while ((sentence.WordCategoryIs(v, CatNumeral) || sentence.WordHasFeature(v, FeatNumberLike)) &&
+    while ((sentence.WordCategoryIs(v, CatNumeral) ||
+            sentence.WordHasFeature(v, FeatNumberLikeOrNoArticleDecision)) &&
            sentence.InSameGroup(v - 1, v))
         --v;
     int u = v;
@@ -116,7 +118,7 @@ void placeInGroup(TBaseExpression& sentence, TBaseExprWords& words, TBaseExprGro
             sentence.GetCompoundFirst(start) < start) {
             const int two = start - 2;
             if (sentence.WordCategoryIs(two, CatAdjective) || sentence.WordCategoryIs(two, CatAdverb) ||
-                sentence.WordHasFeature(two, FeatNumberLike)) {
+                sentence.WordHasFeature(two, FeatNumberLikeOrNoArticleDecision)) {
                 start = sentence.GetCompoundFirst(start);
                 continue;
             }
@@ -141,12 +143,13 @@ void placeInGroup(TBaseExpression& sentence, TBaseExprWords& words, TBaseExprGro
                 ? sentence.GetGroupLast(f) + 1
                 : f + 1;
     while (p < words.GetCount() && sentence.InSameGroup(p, f) && sentence.IsNominal(p) &&
-           sentence.WordHasFeature(p, FeatMovedByRule) && !sentence.WordHasFeature(p, FeatGermanNameFlag))
+           sentence.WordHasFeature(p, FeatMovedByRule) &&
+           !sentence.WordHasFeature(p, FeatGermanNameOrMovedModifier))
         ++p;
     // The adverbs standing right before the run go behind the noun with it.
     int adverbs = start;
     while (adverbs - 1 >= g->First && sentence.WordCategoryIs(adverbs - 1, CatAdverb) &&
-           !sentence.WordHasFeature(adverbs - 1, FeatProperNamePart))
+           !sentence.WordHasFeature(adverbs - 1, FeatNamePartOrKeptInPlace))
         --adverbs;
     const int size = v - start + 1;
     words.MoveWordRange(start, v, p);
@@ -183,7 +186,7 @@ bool IsMovableAdjective(TBaseExpression& sentence, int a, int b) {
     if (!isRomanceTarget(sentence) || !sentence.IsValidIndex(a) || !sentence.InSameGroup(a, b)) return false;
     TBaseExprWords& words = *sentence.GetWords();
     TBaseExprWord& word = *words.WordAt(a);
-    if (!sentence.IsAdjectival(a) || word.HasFeature(FeatNotRedeclined) ||
+    if (!sentence.IsAdjectival(a) || word.HasFeature(FeatNotRedeclinedOrArticleKept) ||
         word.HasFeature(FeatNoAdjectiveMove))
         return false;
     if (sentence.IsAdjectival(a - 1) && sentence.IsAdjectival(a + 1)) return false;
@@ -242,7 +245,7 @@ void PlaceAdjectivesAfterNouns(TBaseExpression& sentence) {
             }
             TBaseExprWord& word = *words.WordAt(f);
             if (word.Category != CatNoun ||
-                (!word.HasFeature(FeatGroupHead) && word.HasFeature(FeatProperNamePart))) {
+                (!word.HasFeature(FeatGroupHead) && word.HasFeature(FeatNamePartOrKeptInPlace))) {
                 ++f;
                 continue;
             }
@@ -275,7 +278,7 @@ void ChooseInfinitivePreposition(TBaseExpression& sentence) {
     const bool german = sentence.SourceLanguage == LanguageGerman;
     for (int i = 0; i < words.GetCount(); ++i) {
         TBaseExprWord& word = *words.WordAt(i);
-        if (word.HasFeature(FeatInfinitivePrepositionChosen)) continue;
+        if (word.HasFeature(FeatPrepositionChosenOrRuleListAdded)) continue;
         QString preposition;
         const bool purpose =
             (english && word.FormCode == FormCodeEnglishPurpose && word.TargetFormCode <= 0) ||
@@ -314,7 +317,7 @@ void ChooseInfinitivePreposition(TBaseExpression& sentence) {
                words.WordAt(k - 1)->HasFeature(FeatMovedByRule))
             --k;
         words.WordAt(k)->RuleList1 << preposition + u' ';
-        word.AddFeature(FeatInfinitivePrepositionChosen);
+        word.AddFeature(FeatPrepositionChosenOrRuleListAdded);
     }
 }
 

@@ -34,7 +34,6 @@ const QString Vowels = u"aeiouyáéíóúüAEIOUYÁÉÍÓÚÜ"_s;
 constexpr int FormCodeImperative = 10;
 constexpr int PersonNumberFirstPlural = 4;
 constexpr int PersonNumberSecondPlural = 5;
-constexpr int GFlagPrepositionA = 44;
 
 // The output is exactly (case included) one of the clitics joined to an infinitive.
 bool isExactClitic(const QString& text) {
@@ -117,7 +116,7 @@ void PlaceSpanishPronouns(TBaseExpression& sentence) {
         if (pronoun.Category != CatPronoun || !sentence.IsOneWordGroup(i)) continue;
         if (!target::IsObjectPronounKind(pronoun.GetGroup()->Kind)) continue;
         if (pronoun.PronounPosition != PositionConjoint || pronoun.HasFeature(FeatMovedByRule) ||
-            pronoun.HasFeature(FeatProperNamePart))
+            pronoun.HasFeature(FeatNamePartOrKeptInPlace))
             continue;
         const int a = target::PreviousOutputWord(words, i);
         if (a < 0) continue;
@@ -131,7 +130,7 @@ void PlaceSpanishPronouns(TBaseExpression& sentence) {
         pronoun.AddFeature(FeatMovedByRule);
         target::HandOverNegation(pronoun, verb);
         TBaseExprGroup* group = pronoun.GetGroup();
-        if (group->TextsBefore.removeAll(u"a"_s) > 0) group->ExcludeFlag(GFlagPrepositionA);
+        if (group->TextsBefore.removeAll(u"a"_s) > 0) group->ExcludeFlag(GFlagAdjectiveMoveOrSpanishA);
         words.MoveGroupOfWord(i, a);
     }
 }

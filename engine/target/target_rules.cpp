@@ -10,42 +10,55 @@ using namespace Qt::StringLiterals;
 std::vector<TTargetPass> TStandardTargetRules::PassesFor(int targetLanguage) const {
     switch (targetLanguage) {
     case TargetPolish:
-        return {{u"UsePolishVocalicPrepositions"_s, UsePolishVocalicPrepositions},
-                {u"PlacePolishPrepositionalAdjectives"_s, PlacePolishPrepositionalAdjectives}};
+        return {
+            {1, u"UsePolishVocalicPrepositions", u"target/polish_rules.cpp", UsePolishVocalicPrepositions},
+            {2, u"PlacePolishPrepositionalAdjectives", u"target/polish_rules.cpp",
+             PlacePolishPrepositionalAdjectives}};
     case TargetEnglish:
-        return {{u"InvertEnglishQuestion"_s, InvertEnglishQuestion},
-                {u"SwapEnglishAdverbAndAuxiliary"_s, SwapEnglishAdverbAndAuxiliary},
-                {u"JoinEnglishHyphenPrefix"_s, JoinEnglishHyphenPrefix},
-                {u"RemoveDoubleEnglishTo"_s, RemoveDoubleEnglishTo},
-                {u"RemoveEnglishToAfterLet"_s, RemoveEnglishToAfterLet},
-                {u"MoveEnglishAuxiliaryBeforeAdverb"_s, MoveEnglishAuxiliaryBeforeAdverb},
-                {u"UseEnglishThatAfterIndefinite"_s, UseEnglishThatAfterIndefinite},
-                {u"PlaceEnglishVerbAfterBe"_s, PlaceEnglishVerbAfterBe},
-                {u"PlaceEnglishNotAfterHaveBeen"_s, PlaceEnglishNotAfterHaveBeen},
-                {u"UseEnglishQuotationMarks"_s, UseEnglishQuotationMarks}};
+        return {
+            {1, u"InvertEnglishQuestion", u"target/english_rules.cpp", InvertEnglishQuestion},
+            {2, u"SwapEnglishAdverbAndAuxiliary", u"target/english_rules.cpp", SwapEnglishAdverbAndAuxiliary},
+            {3, u"JoinEnglishHyphenPrefix", u"target/english_rules.cpp", JoinEnglishHyphenPrefix},
+            {4, u"RemoveDoubleEnglishTo", u"target/english_rules.cpp", RemoveDoubleEnglishTo},
+            {5, u"RemoveEnglishToAfterLet", u"target/english_rules.cpp", RemoveEnglishToAfterLet},
+            {6, u"MoveEnglishAuxiliaryBeforeAdverb", u"target/english_rules.cpp",
+             MoveEnglishAuxiliaryBeforeAdverb},
+            {7, u"UseEnglishThatAfterIndefinite", u"target/english_rules.cpp", UseEnglishThatAfterIndefinite},
+            {8, u"PlaceEnglishVerbAfterBe", u"target/english_rules.cpp", PlaceEnglishVerbAfterBe},
+            {9, u"PlaceEnglishNotAfterHaveBeen", u"target/english_rules.cpp", PlaceEnglishNotAfterHaveBeen},
+            {10, u"UseEnglishQuotationMarks", u"target/english_rules.cpp", UseEnglishQuotationMarks}};
     case TargetGerman:
-        return {{u"MarkGermanSubordinateClauses"_s, MarkGermanSubordinateClauses},
-                {u"JoinGermanCompounds"_s, JoinGermanCompounds},
-                {u"PlaceGermanInfinitives"_s, PlaceGermanInfinitives},
-                {u"PlaceGermanVerbParts"_s, PlaceGermanVerbParts},
-                {u"JoinGermanHyphenCompounds"_s, JoinGermanHyphenCompounds},
-                {u"ContractGermanPrepositionArticle"_s, ContractGermanPrepositionArticle}};
+        return {
+            {1, u"MarkGermanSubordinateClauses", u"target/german_rules.cpp", MarkGermanSubordinateClauses},
+            {2, u"JoinGermanCompounds", u"target/german_rules.cpp", JoinGermanCompounds},
+            {3, u"PlaceGermanInfinitives", u"target/german_rules.cpp", PlaceGermanInfinitives},
+            {4, u"PlaceGermanVerbParts", u"target/german_rules.cpp", PlaceGermanVerbParts},
+            {5, u"JoinGermanHyphenCompounds", u"target/german_rules.cpp", JoinGermanHyphenCompounds},
+            {6, u"ContractGermanPrepositionArticle", u"target/german_rules.cpp",
+             ContractGermanPrepositionArticle}};
     case TargetFrench:
-        return {{u"AttachFrenchPronouns"_s, AttachFrenchPronouns},
-                {u"ContractFrenchWords"_s, ContractFrenchWords},
-                {u"ElideFrenchWords"_s, ElideFrenchWords},
-                {u"UseFrenchPrevocalicAdjectives"_s, UseFrenchPrevocalicAdjectives}};
+        return {
+            {1, u"AttachFrenchPronouns", u"target/french_rules.cpp", AttachFrenchPronouns},
+            {2, u"ContractFrenchWords", u"target/french_rules.cpp", ContractFrenchWords},
+            {3, u"ElideFrenchWords", u"target/french_rules.cpp", ElideFrenchWords},
+            {4, u"UseFrenchPrevocalicAdjectives", u"target/french_rules.cpp", UseFrenchPrevocalicAdjectives}};
     case TargetItalian:
-        return {{u"AttachItalianEnclitics"_s, AttachItalianEnclitics},
-                {u"ContractItalianWords"_s, ContractItalianWords},
-                {u"AttachItalianCliticsToInfinitive"_s, AttachItalianCliticsToInfinitive},
-                {u"PlaceItalianNon"_s, PlaceItalianNon}};
+        return {{1, u"AttachItalianEnclitics", u"target/italian_rules.cpp", AttachItalianEnclitics},
+                {2, u"ContractItalianWords", u"target/italian_rules.cpp", ContractItalianWords},
+                {3, u"AttachItalianCliticsToInfinitive", u"target/italian_rules.cpp",
+                 AttachItalianCliticsToInfinitive},
+                {4, u"PlaceItalianNon", u"target/italian_rules.cpp", PlaceItalianNon}};
     case TargetSpanish:
-        return {{u"AttachSpanishEnclitics"_s, AttachSpanishEnclitics},
-                {u"ContractSpanishWords"_s, ContractSpanishWords},
-                {u"AttachSpanishCliticsToInfinitive"_s, AttachSpanishCliticsToInfinitive}};
-    case TargetRussian: return {{u"UseRussianPrepositionForms"_s, UseRussianPrepositionForms}};
-    case TargetHungarian: return {{u"UseHungarianArticleForm"_s, UseHungarianArticleForm}};
+        return {{1, u"AttachSpanishEnclitics", u"target/spanish_rules.cpp", AttachSpanishEnclitics},
+                {2, u"ContractSpanishWords", u"target/spanish_rules.cpp", ContractSpanishWords},
+                {3, u"AttachSpanishCliticsToInfinitive", u"target/spanish_rules.cpp",
+                 AttachSpanishCliticsToInfinitive}};
+    case TargetRussian:
+        return {{1, u"UseRussianPrepositionForms", u"target/russian_hungarian_rules.cpp",
+                 UseRussianPrepositionForms}};
+    case TargetHungarian:
+        return {
+            {1, u"UseHungarianArticleForm", u"target/russian_hungarian_rules.cpp", UseHungarianArticleForm}};
     default: return {};
     }
 }

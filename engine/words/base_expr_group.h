@@ -44,11 +44,11 @@ public:
     // groups linked by flags 18 and 19.
     void SetKind(int kind);
 
-    void IncludeFlag(int flag) { IncludeInSet(Flags, flag); }
+    void IncludeFlag(TGroupFlag flag) { IncludeInSet(Flags, flag); }
     void IncludeFlags(const TGroupFlagSet& set) { Flags |= set; }
-    void ExcludeFlag(int flag) { ExcludeFromSet(Flags, flag); }
+    void ExcludeFlag(TGroupFlag flag) { ExcludeFromSet(Flags, flag); }
     void ExcludeFlags(const TGroupFlagSet& set) { Flags &= ~set; }
-    bool HasFlag(int flag) const { return InSet(Flags, flag); }
+    bool HasFlag(TGroupFlag flag) const { return InSet(Flags, flag); }
     bool HasAnyFlag(const TGroupFlagSet& set) const { return (Flags & set).any(); }
 
     // The creation values of every field except Owner, First, Last and ListEmptyGroup (the empty group is

@@ -153,7 +153,7 @@ void TBaseExprWord::Reset(const QString& text) {
     ForcedCategory = SecondCategory = CatNone;
     ReadingChosen = 0;
     Features = (Features & FeaturesKeptByReset());
-    Features.set(FeatNoReading);
+    IncludeInSet(Features, FeatNoReadingOrFreshText);
     EntryOptions = 0;
     CapitalizedMark = TitleCaseMark = UpperCaseMark = 0;
     PersonValue = TargetGender = -1;

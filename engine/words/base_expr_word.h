@@ -100,7 +100,7 @@ public:
     virtual void SetGroup(TBaseExprGroup* group) { Group = group; }
     // Back to the no-reading state with the text.
     virtual void Reset(const QString& text);
-    virtual void AddFeature(int bit) { IncludeInSet(Features, bit); }
+    virtual void AddFeature(TFeature bit) { IncludeInSet(Features, bit); }
     // Keeps the readings and subentries that fit what the analysis decided.
     virtual void PruneMeanings();
     // Builds the candidate renderings from the chosen subentries of the readings.
@@ -190,16 +190,16 @@ public:
 
     // ---- features and entry options ----
     void IncludeFeatures(const FeatureSet& set) { Features |= set; }
-    void ExcludeFeature(int bit) { ExcludeFromSet(Features, bit); }
+    void ExcludeFeature(TFeature bit) { ExcludeFromSet(Features, bit); }
     void ExcludeFeatures(const FeatureSet& set) { Features &= ~set; }
-    bool HasFeature(int bit) const { return InSet(Features, bit); }
+    bool HasFeature(TFeature bit) const { return InSet(Features, bit); }
     bool HasAllFeatures(const FeatureSet& set) const { return (set & ~Features).none(); }
     bool HasAnyFeature(const FeatureSet& set) const { return (set & Features).any(); }
     void IncludeEntryOption(int bit);
     void ExcludeEntryOption(int bit);
     bool HasEntryOption(int bit) const;
     bool HasAllEntryOptions(quint32 mask) const { return (EntryOptions & mask) == mask; }
-    bool IsKeptUntranslated() const { return HasFeature(FeatKeptUntranslated); }
+    bool IsKeptUntranslated() const { return HasFeature(FeatKeptUntranslatedOrAddress); }
 
     // ---- case of the text ----
     bool StartsWithLetter() const;

@@ -17,19 +17,20 @@ Q_ALWAYS_INLINE TBaseExprWord* chainWordOf(TBaseExprWords& list, int k) {
     return list.GetWord(k);
 }
 
-constexpr int GFlagChainGoesOn = 48; // the chain goes on through this group whatever its flag
-
 struct TContinuation {
-    int from;
-    int into;
+    TGroupFlag from;
+    TGroupFlag into;
     int steps;
 };
 // A chain on one flag that ends at a group with the other continues on it (backward).
-constexpr TContinuation Continuations[] = {{20, 28, 2}, {28, 20, 1}, {26, 30, 2}, {30, 26, 1}};
+constexpr TContinuation Continuations[] = {{GFlagPredicativeCoordinatedOrChainBack, GFlagChainTwoBack, 2},
+                                           {GFlagChainTwoBack, GFlagPredicativeCoordinatedOrChainBack, 1},
+                                           {GFlagChainCase1, GFlagChainCaseTwoBack, 2},
+                                           {GFlagChainCaseTwoBack, GFlagChainCase1, 1}};
 
 } // namespace
 
-int FindChainEnd(TBaseExprWords& list, int i, int type, int flag, int steps, bool backward) {
+int FindChainEnd(TBaseExprWords& list, int i, int type, TGroupFlag flag, int steps, bool backward) {
     TWordSentence* sentence = list.Expression;
     if (!sentence || !list.IsValidIndex(i)) return -1;
     auto groupOf = [&](int w) { return chainWordOf(list, w)->GetGroup(); };
@@ -40,7 +41,8 @@ int FindChainEnd(TBaseExprWords& list, int i, int type, int flag, int steps, boo
     // Every pass moves to another group, so the word count bounds the walk.
     for (int guard = list.GetCount(); guard > 0; --guard) {
         TBaseExprGroup* group = groupOf(current);
-        if (!list.IsRealGroup(group) || !(group->HasFlag(flag) || group->HasFlag(GFlagChainGoesOn))) break;
+        if (!list.IsRealGroup(group) || !(group->HasFlag(flag) || group->HasFlag(GFlagChainWalkThrough)))
+            break;
         int from = backward ? group->First : group->Last;
         bool found = true;
         for (int s = 0; s < steps; ++s) {

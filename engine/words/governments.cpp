@@ -160,8 +160,8 @@ int TBaseExprWord::GetTargetFormCode() {
     TBaseExprGroup* group = GetGroup();
     if (group && group->TargetVerbForm > 0) return group->TargetVerbForm;
     const int source = group && group->VerbForm > 0 ? group->VerbForm : FormCode;
-    return MapCaseCode(SourceLanguage, TargetLanguage, source, HasFeature(FeatToCaseMapping), MappingValue,
-                       Aspect, source);
+    return MapCaseCode(SourceLanguage, TargetLanguage, source, HasFeature(FeatCaseMappingOrPassiveAgent),
+                       MappingValue, Aspect, source);
 }
 
 int TBaseExprWord::GetTargetPersonNumber() {

@@ -88,8 +88,8 @@ bool TBaseExprWord::CollectTranslations(int reading, int sub, bool excludeFlagge
         }
     }
     const bool germanSource = SourceLanguage == LanguageGerman;
-    const bool pairFirst = HasFeature(FeatTakeNextOnFirstPairing);
-    const bool pairSecond = HasFeature(FeatTakeNextOnSecondPairing);
+    const bool pairFirst = HasFeature(FeatFirstPairingOrPerfective);
+    const bool pairSecond = HasFeature(FeatSecondPairingOrImperfective);
     const auto usable = [&](const TTransDictionaryMeaning* m) {
         if (excludeFlagged && m->Excluded) return false;
         if (germanSource) {

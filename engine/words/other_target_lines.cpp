@@ -116,7 +116,7 @@ void adjustPolish(TBaseExprWords& list, int i, QList<TLine>& lines, TWordGrammar
     if (list.SourceLanguage == LanguageGerman) {
         const bool oblique = g.Case > 1;
         const bool afterPreposition =
-            (i > 0 && list.GetWord(i - 1)->Category == CatPreposition) || w->HasFeature(FeatAfterCategory5);
+            (i > 0 && list.GetWord(i - 1)->Category == CatPreposition) || w->HasFeature(FeatAfterPreposition);
         const QString plainBase = withoutDigits(base);
         for (TLine& l : lines) {
             if (l.word == u"denen"_s) {
@@ -151,7 +151,7 @@ void adjustPolish(TBaseExprWords& list, int i, QList<TLine>& lines, TWordGrammar
             g.Gender = 1;
         }
         if (l.word == u"wszystko"_s && l.code == u"51"_s && g.Number == 2) l = {u"wszystek"_s, u"52"_s};
-        if (l.word == u"być"_s && w->HasFeature(FeatPolishByc) && g.FormCode == 1)
+        if (l.word == u"być"_s && w->HasFeature(FeatMarkedBe) && g.FormCode == 1)
             g.FormCode = FormAfterModalPolish;
         sofar += u' ' + l.word + u' ';
     }

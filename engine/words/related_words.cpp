@@ -18,10 +18,8 @@ Q_ALWAYS_INLINE TBaseExprWord* relatedWordOf(TBaseExprWords& list, int k) {
     return list.GetWord(k);
 }
 
-constexpr int GFlagKeepOwnCase = 61; // the case word stays when gender and number follow a chain
-
 struct TChainStep {
-    int flag;
+    TGroupFlag flag;
     int steps;
     bool backward;
 };
@@ -47,9 +45,9 @@ void follow(TBaseExprWords& list, int& word, int type, std::initializer_list<TCh
     if (list.IsValidIndex(end)) word = end;
 }
 
-bool hasAnyFeature(const TBaseExprWord* w, int from, int to) {
-    for (int f = from; f <= to; ++f)
-        if (w->HasFeature(f)) return true;
+bool hasAnyFeature(const TBaseExprWord* w, TFeature from, TFeature to) {
+    for (int f = FeatureCode(from); f <= FeatureCode(to); ++f)
+        if (w->HasFeature(FeatureFromCode(f))) return true;
     return false;
 }
 
@@ -57,12 +55,14 @@ bool hasAnyFeature(const TBaseExprWord* w, int from, int to) {
 const TGroupFlagSet& relatedChainFlags() {
     static const TGroupFlagSet flags = [] {
         TGroupFlagSet set;
-        for (const int flag :
-             {GFlagChainTwoBack, GFlagChainBack, GFlagChainForward, GFlagChainGender1, GFlagChainGender2,
-              GFlagChainNumber1, GFlagChainNumber2, GFlagChainCaseTwoBack, GFlagChainCase1, GFlagChainCase2,
-              GFlagVerbChainPersonForm1, GFlagVerbChainPersonForm2, GFlagVerbChainPerson1, GFlagVerbChainPerson2,
-              GFlagVerbChainForm1, GFlagVerbChainForm2})
-            set.set(size_t(flag));
+        for (const TGroupFlag flag :
+             {GFlagChainTwoBack, GFlagPredicativeCoordinatedOrChainBack,
+              GFlagPredicativeBeforeTheOrChainForward, GFlagAfterWhenOrChainGender1,
+              GFlagWhatDeterminerOrChainGender2, GFlagNumberNotSettledOrChainNumber1,
+              GFlagWhatNumberOrChainNumber2, GFlagChainCaseTwoBack, GFlagChainCase1, GFlagChainCase2,
+              GFlagVerbChainPersonForm1, GFlagVerbChainPersonForm2, GFlagVerbChainPerson1,
+              GFlagVerbChainPerson2, GFlagVerbChainForm1, GFlagVerbChainForm2})
+            IncludeInSet(set, flag);
         return set;
     }();
     return flags;
@@ -88,15 +88,19 @@ TRelatedWords FindRelatedWords(TBaseExprWords& list, int i, int depth) {
         // The chains below start from word i's group (shared and verb) or from the start's (the follows);
         // most groups carry none of their flags, and then every value stays the start.
         if (mayStartChain(list, i) || mayStartChain(list, start)) {
-            const int shared = firstChainEnd(
-                list, i, GroupTypeNoun,
-                {{GFlagChainTwoBack, 2, true}, {GFlagChainBack, 1, true}, {GFlagChainForward, 1, false}});
+            const int shared = firstChainEnd(list, i, GroupTypeNoun,
+                                             {{GFlagChainTwoBack, 2, true},
+                                              {GFlagPredicativeCoordinatedOrChainBack, 1, true},
+                                              {GFlagPredicativeBeforeTheOrChainForward, 1, false}});
             if (list.IsValidIndex(shared)) {
                 r.Gender = r.Number = shared;
-                if (!group->HasFlag(GFlagKeepOwnCase)) r.Case = shared;
+                if (!group->HasFlag(GFlagCaseNotFromChain)) r.Case = shared;
             }
-            follow(list, r.Gender, GroupTypeNoun, {{GFlagChainGender1, 1, true}, {GFlagChainGender2, 1, false}});
-            follow(list, r.Number, GroupTypeNoun, {{GFlagChainNumber1, 1, true}, {GFlagChainNumber2, 1, false}});
+            follow(list, r.Gender, GroupTypeNoun,
+                   {{GFlagAfterWhenOrChainGender1, 1, true}, {GFlagWhatDeterminerOrChainGender2, 1, false}});
+            follow(
+                list, r.Number, GroupTypeNoun,
+                {{GFlagNumberNotSettledOrChainNumber1, 1, true}, {GFlagWhatNumberOrChainNumber2, 1, false}});
             follow(list, r.Case, GroupTypeNoun,
                    {{GFlagChainCaseTwoBack, 2, true}, {GFlagChainCase1, 1, true}, {GFlagChainCase2, 1, false}});
             const int verb =
@@ -109,17 +113,18 @@ TRelatedWords FindRelatedWords(TBaseExprWords& list, int i, int depth) {
                    {{GFlagVerbChainForm1, 1, true}, {GFlagVerbChainForm2, 1, false}});
         }
     }
-    if (depth != 1 || !hasAnyFeature(w, FeatRelatedGenderCaseNumberBack, FeatRelatedNumberForward)) return r;
+    if (depth != 1 || !hasAnyFeature(w, FeatRelatedBackOrAgentParticiple, FeatRelatedNumberForward)) return r;
     // Odd features search backward, even ones forward; each pair names the values it replaces.
-    for (int f = FeatRelatedGenderCaseNumberBack; f <= FeatRelatedNumberForward; ++f) {
-        if (!w->HasFeature(f)) continue;
-        const bool backward = (f - FeatRelatedGenderCaseNumberBack) % 2 == 0;
+    const int first = FeatureCode(FeatRelatedBackOrAgentParticiple);
+    for (int f = first; f <= FeatureCode(FeatRelatedNumberForward); ++f) {
+        if (!w->HasFeature(FeatureFromCode(f))) continue;
+        const bool backward = (f - first) % 2 == 0;
         TGroupTypeSet nouns;
         nouns.set(GroupTypeNoun);
         const int from = sentence->FindGroupByKind(i, nouns, TGroupKindSet(), backward, false, true);
         if (!list.IsValidIndex(from)) continue;
         const TRelatedWords other = FindRelatedWords(list, from, 2);
-        const int pair = (f - FeatRelatedGenderCaseNumberBack) / 2;
+        const int pair = (f - first) / 2;
         if (pair == 0 || pair == 1) r.Gender = other.Gender;
         if (pair == 0 || pair == 2) r.Case = other.Case;
         if (pair == 0 || pair == 3) r.Number = other.Number;
@@ -136,7 +141,7 @@ TAgreementSubject FindAgreementSubject(TBaseExprWords& list, int i) {
     const bool ownReal = list.IsRealGroup(own);
     const int count = list.GetCount();
     const bool nounGroupsToo =
-        w->HasFeature(FeatSubjectSearchForward) || w->HasFeature(FeatSubjectSearchStopAtGroup);
+        w->HasFeature(FeatSubjectSearchForward) || w->HasFeature(FeatSubjectStopOrConjointObject);
     const auto gives = [&](int k) {
         const TBaseExprGroup* g = relatedWordOf(list, k)->AssignedGroup();
         if (!list.IsRealGroup(g)) return false;
@@ -153,7 +158,8 @@ TAgreementSubject FindAgreementSubject(TBaseExprWords& list, int i) {
     };
 
     const bool forward = (ownReal && own->HasFlag(GFlagSubjectSearchForward)) ||
-                         w->HasFeature(FeatReportingVerb) || w->HasFeature(FeatSubjectSearchForward);
+                         w->HasFeature(FeatReportingVerbOrVerbBeforeSubject) ||
+                         w->HasFeature(FeatSubjectSearchForward);
     int start = i;
     if (ownReal && own->HasFlag(GFlagSubjectBeforeClause)) start = sentence->GetClauseFirst(i) - 1;
     int reached = -1;
@@ -175,7 +181,7 @@ TAgreementSubject FindAgreementSubject(TBaseExprWords& list, int i) {
 
     const auto sharesSubject = [&](int k) {
         TBaseExprWord* x = relatedWordOf(list, k);
-        return x->HasFeature(FeatClauseLink) || x->HasFeature(FeatMainClauseResumes) ||
+        return x->HasFeature(FeatClauseLinkOrAdverbMove) || x->HasFeature(FeatClauseResumesEarlier) ||
                x->HasFeature(FeatSharedSubject);
     };
     if (sharesSubject(reached)) {
@@ -186,7 +192,7 @@ TAgreementSubject FindAgreementSubject(TBaseExprWords& list, int i) {
             const int previous = sentence->GetClauseFirst(first - 1);
             const TBaseExprWord* p = relatedWordOf(list, previous);
             const bool skipOne =
-                x->HasFeature(FeatMainClauseResumes) ||
+                x->HasFeature(FeatClauseResumesEarlier) ||
                 (x->HasFeature(FeatSharedSubject) &&
                  (p->HasFeature(FeatRelativeClauseStart) || p->HasFeature(FeatClauseCoordination2)));
             first = skipOne && previous > 0 ? sentence->GetClauseFirst(previous - 1) : previous;

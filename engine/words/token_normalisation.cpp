@@ -83,7 +83,7 @@ void TBaseExprWord::SetText(const QString& text) {
     if (!isCjkOrArabic(SourceLanguage) && textmatch::hasChar(Text, QChar(0x00AD))) Text.remove(QChar(0x00AD));
     NumberKnown = 0;
     Meanings.Clear();
-    ExcludeFeature(FeatNoReading);
+    ExcludeFeature(FeatNoReadingOrFreshText);
     ExcludeFeature(FeatNoMeanings);
     ReadingChosen = 0;
     Normalize();
@@ -249,14 +249,14 @@ bool TBaseExprWord::RecognizeNumber() {
             FixedRendering = digits + u'.';
         }
         SetWordClass(41);
-        AddFeature(FeatOrdinal);
+        AddFeature(FeatOrdinalOrDotMoved);
         done = true;
     } else if (SourceLanguage == LanguageEnglish && t.size() >= 3 &&
                (t.endsWith(u"st"_s) || t.endsWith(u"nd"_s) || t.endsWith(u"rd"_s) || t.endsWith(u"th"_s))) {
         if (!allDigits(QStringView(t).chopped(2))) return false;
         FixedRendering = t.chopped(2) + u'.';
         SetWordClass(numeral);
-        AddFeature(FeatOrdinal);
+        AddFeature(FeatOrdinalOrDotMoved);
         done = true;
     }
     if (!done && SourceLanguage == LanguageGerman) {
@@ -349,7 +349,7 @@ bool TBaseExprWord::RecognizeNumber() {
         FixedRendering = QString(t).replace(u'h', u':');
         SetWordClass(noun);
         AddFeature(FeatClockTime);
-        AddFeature(FeatDateOrCurrencyToken);
+        AddFeature(FeatNamePartOrKeptInPlace);
         done = true;
     }
     if (!done) {
@@ -385,39 +385,39 @@ bool TBaseExprWord::RecognizeNumber() {
         if (IsYearInRange(t, 1800, 2050)) {
             SetWordClass(noun);
             AddFeature(FeatDate);
-            AddFeature(FeatYear);
-            AddFeature(FeatDateOrCurrencyToken);
+            AddFeature(FeatYearOrCommaCandidate);
+            AddFeature(FeatNamePartOrKeptInPlace);
         } else if (IsCurrencyAmount(t)) {
             SetWordClass(noun);
-            AddFeature(FeatNumberLike);
-            AddFeature(FeatCurrencyAmount);
-            AddFeature(FeatDateOrCurrencyToken);
+            AddFeature(FeatNumberLikeOrNoArticleDecision);
+            AddFeature(FeatCurrencyOrBeforeMillion);
+            AddFeature(FeatNamePartOrKeptInPlace);
         } else if (IsDateText(t)) {
             SetWordClass(noun);
             AddFeature(FeatDate);
-            AddFeature(FeatDateOrCurrencyToken);
+            AddFeature(FeatNamePartOrKeptInPlace);
         } else if (IsTimeText(t)) {
             SetWordClass(noun);
             AddFeature(FeatClockTime);
-            AddFeature(FeatDateOrCurrencyToken);
+            AddFeature(FeatNamePartOrKeptInPlace);
         } else if (hasDash) {
             SetWordClass(noun);
             if (t.endsWith(u'-')) AddFeature(FeatNumberEndingHyphen);
         } else {
             SetWordClass(numeral);
             if (t.endsWith(u'.')) {
-                AddFeature(FeatOrdinal);
-                AddFeature(FeatNumberWithDot);
+                AddFeature(FeatOrdinalOrDotMoved);
+                AddFeature(FeatWithDotOrNoNounAfter);
             }
             if (t.endsWith(u'%')) AddFeature(FeatPercentage);
         }
     }
-    AddFeature(FeatNumberLike);
+    AddFeature(FeatNumberLikeOrNoArticleDecision);
     NumberKnown = 0;
     SetNumberValue(ParseNumberText(Text, SourceLanguage, -1));
     if (Text.endsWith(u'.')) {
-        AddFeature(FeatOrdinal);
-        AddFeature(FeatNumberWithDot);
+        AddFeature(FeatOrdinalOrDotMoved);
+        AddFeature(FeatWithDotOrNoNounAfter);
     } else if (allDigits(Text)) {
         AddFeature(FeatNumberWord);
     }
@@ -445,8 +445,8 @@ bool TBaseExprWord::RecognizeRomanNumeral(bool allowSuffix) {
     if (!qualifies || d.isEmpty()) return false;
     for (QChar ch : d)
         if (!u"mdclxviMDCLXVI"_s.contains(ch)) return false;
-    AddFeature(FeatNumberLike);
-    AddFeature(FeatOrdinal);
+    AddFeature(FeatNumberLikeOrNoArticleDecision);
+    AddFeature(FeatOrdinalOrDotMoved);
     AddFeature(FeatRomanNumeral);
     SetWordClass(SourceLanguage == LanguageFrench ? 61 : DefaultWordType(9, SourceLanguage, false));
     FixedRendering = d;
@@ -496,7 +496,7 @@ bool IsAddressText(QStringView text) {
 bool TBaseExprWord::RecognizeAddress() {
     const bool address = IsAddressText(Text);
     if (!address) return false;
-    AddFeature(FeatAddress);
+    AddFeature(FeatKeptUntranslatedOrAddress);
     AddFeature(FeatAddressToken);
     SentenceStart = 0;
     if (SourceLanguage == LanguagePolish)

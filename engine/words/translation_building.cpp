@@ -180,7 +180,7 @@ void TBaseExprWord::AdjustTranslationList(QStringList& lines) {
             if (!numeral.isEmpty()) lines[k] = numeral + u" *53"_s;
         }
     }
-    if (polish && HasFeature(FeatPolishOrdinalRenderings)) {
+    if (polish && HasFeature(FeatPolishOrdinalOrClockTime)) {
         double previous = -1;
         for (int k = int(lines.size()) - 1; k >= 0; --k) {
             if (previous >= 10) break;
@@ -237,7 +237,7 @@ void TBaseExprWord::AdjustTranslationList(QStringList& lines) {
         lines.first() = lines.first().chopped(4) + u'u';
         lines.prepend(u"po"_s);
     }
-    if (SourceLanguage == LanguageGerman && HasFeature(FeatWomenAndMenRenderings)) {
+    if (SourceLanguage == LanguageGerman && HasFeature(FeatWomenAndMenOrInnenPlural)) {
         if (polish)
             lines << u"("_s << u"kobiety *41"_s << u"i *76"_s << u"mężczyźni *40"_s << u")"_s;
         else if (TargetLanguage == LanguageEnglish)

@@ -108,7 +108,7 @@ void TBaseExprWord::SelectTranslation(int candidate) {
             }
             if (group && (number > 0 || gender >= 0)) {
                 const int renderedNumber =
-                    number == 2 ? 2 : (HasFeature(FeatCollectiveHead) ? 1 : TargetNumber);
+                    number == 2 ? 2 : (HasFeature(FeatPluralReadingOrCollective) ? 1 : TargetNumber);
                 const int renderedGender =
                     ((HasFeature(FeatFirstName) || HasFeature(FeatLastName)) && TargetGender >= 0) ||
                             gender < 0
@@ -126,7 +126,8 @@ void TBaseExprWord::SelectTranslation(int candidate) {
             if (TargetLanguage == LanguagePolish && group &&
                 (Category == CatAdverb || Category == CatNumeral || HasFeature(FeatNumeralMark)) &&
                 WordList && WordList->IsRealGroup(group) && group->GroupType == GroupTypeNoun &&
-                !HasAnyFeature(FeatureSetOf({FeatOrdinal, FeatNumberWithDot, FeatDate, FeatYear, FeatNoPolishNumberForm})) &&
+                !HasAnyFeature(FeatureSetOf({FeatOrdinalOrDotMoved, FeatWithDotOrNoNounAfter, FeatDate,
+                                             FeatYearOrCommaCandidate, FeatNoPolishNumberFormOrDegree})) &&
                 (!HasFeature(FeatSplitPart) || HasFeature(FeatSplitLastPart))) {
                 double value = GetNumberValue();
                 QString joined;
@@ -168,8 +169,9 @@ void TBaseExprWord::GetTranslationText(int candidate, QString& text) {
         }
     }
     if (!ProducesOutput) {
-        text = Text == u"-"_s && HasFeature(FeatSplitPart) && !HasFeature(FeatKeepsSplitHyphen) ? u" "_s
-                                                                                                : QString();
+        text = Text == u"-"_s && HasFeature(FeatSplitPart) && !HasFeature(FeatKeepsHyphenOrNoModifierCase)
+                   ? u" "_s
+                   : QString();
         return;
     }
     const auto generate = [&](int n) {

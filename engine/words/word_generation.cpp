@@ -37,7 +37,6 @@ Q_ALWAYS_INLINE TBaseExprWord* wordOf(TBaseExprWords& list, int k) {
 }
 
 // Features and group flags read by generation.
-constexpr int GFlagSubjunctiveForm = 16;      // forms 2 and 6 become 5
 constexpr int EntryOptionNess = 16;           // English: the abstract noun in -ness
 constexpr int FormAfterModal = 98;            // bare infinitive
 constexpr int FormToInfinitive = 99;          // infinitive with "to"
@@ -122,7 +121,7 @@ void appendSpaced(QString& text, const QString& part) {
 
 bool isInvertedVerb(TBaseExprWords& list, int i) {
     TBaseExprWord* w = wordOf(list, i);
-    if (w->HasFeature(FeatGermanInvertedOrder)) return true;
+    if (w->HasFeature(FeatInvertedOrderOrParticipleClause)) return true;
     if (list.Expression && list.Expression->IsVerb(i)) return true;
     const int f = w->TargetFormCode;
     return (f >= 1 && f <= 16) || f == 61 || f == 62 || f == 71 || f == 72;
@@ -170,17 +169,16 @@ QString generateGermanVerb(TBaseExprWords& list, int i, const QStringList& lines
     // A verb with a word of its phrase joined by a no-break space ("leid tun"): the phrase word trails the
     // finite verb as a separated part does.
     word.replace(QChar(0x00A0), u' ');
-    const TDeuCzasRozbior form =
-        BuildGermanVerbForm(word, cutVerbCode(code), g.FormCode, g.TargetVoice, g.PersonNumber, g.Case, g.Number,
-                            g.Gender, g.DeclensionKind, g.Comparison, g.Negation,
-                            w->HasFeature(FeatGermanGeneratorFlag));
+    const TDeuCzasRozbior form = BuildGermanVerbForm(
+        word, cutVerbCode(code), g.FormCode, g.TargetVoice, g.PersonNumber, g.Case, g.Number, g.Gender,
+        g.DeclensionKind, g.Comparison, g.Negation, w->HasFeature(FeatGeneratorFlagOrAfterNoun));
     info.Auxiliary = form.Auxiliary;
     info.MainForm = w->HasFeature(FeatGermanMan) ? u"man "_s + form.MainForm : form.MainForm;
     info.TrailingPart = form.TrailingPart;
     info.MiddlePart = form.MiddlePart;
     const bool hasAux = !info.Auxiliary.isEmpty();
     QString text;
-    if (hasAux && w->HasFeature(FeatSeparablePartLast)) {
+    if (hasAux && w->HasFeature(FeatSeparableLastOrStoreAnew)) {
         text = copied;
         appendPart(text, info.MiddlePart);
         appendPart(text, info.MainForm);
@@ -231,8 +229,9 @@ public:
         QStringView lastWord, lastCode;
         splitRenderingView(lines.constLast(), lastWord, lastCode);
         if (w->HasFeature(FeatGermanForm19To17) && g.FormCode == 19) g.FormCode = 17;
-        if (inGroup && group->HasFlag(GFlagSubjunctiveForm) && (g.FormCode == 2 || g.FormCode == 6)) g.FormCode = 5;
-        if (inGroup && group->HasFlag(GFlagSubjunctiveForm) && g.FormCode == 7) g.FormCode = 12;
+        if (inGroup && group->HasFlag(GFlagGermanForm2And6To5) && (g.FormCode == 2 || g.FormCode == 6))
+            g.FormCode = 5;
+        if (inGroup && group->HasFlag(GFlagGermanForm2And6To5) && g.FormCode == 7) g.FormCode = 12;
         // The conditional perfect is said with the subjunctive pluperfect: "hätte gesagt", "wäre gegangen",
         // not "würde gesagt haben".
         if (g.FormCode == 15) g.FormCode = 12;
@@ -262,8 +261,9 @@ public:
         if (g.Category == CatVerb) return finish(list, i, generateGermanVerb(list, i, lines, g, info));
 
         const bool lastOfGroup = inGroup && group->Last == i;
-        bool nameFlag = lastOfGroup && w->HasFeature(FeatGermanNameFlag) &&
-                        (w->HasFeature(FeatFirstName) || w->HasFeature(FeatLastName) || w->HasFeature(FeatNameRelated));
+        bool nameFlag =
+            lastOfGroup && w->HasFeature(FeatGermanNameOrMovedModifier) &&
+            (w->HasFeature(FeatFirstName) || w->HasFeature(FeatLastName) || w->HasFeature(FeatNameRelated));
         // A line marked "*@" turns the name flag off (looked for only when it is on).
         for (qsizetype k = 0; nameFlag && k < lines.size(); ++k)
             if (ContainsText(lines.at(k), u"*@")) nameFlag = false;
@@ -291,7 +291,7 @@ public:
                 (w->BaseForm == u"wy"_s || w->BaseForm == u"Wy"_s))
                 line = word.toString() + u"Z *60"_s;
             if (k == 0 && articleLines && code != u"99"_s && code != u"60a"_s && code != u"60b"_s &&
-                !w->HasFeature(FeatNotRedeclined) &&
+                !w->HasFeature(FeatNotRedeclinedOrArticleKept) &&
                 isAnyOf(word, {u"der", u"die", u"das", u"ein", u"eine", u"eines"}, Qt::CaseSensitive)) {
                 if (!inGroup) {
                     appendSpaced(text, word.toString());
@@ -306,10 +306,11 @@ public:
                 appendSpaced(text, article);
                 continue;
             }
-            const QString form = GenerateGermanForm(
-                line, g.Gender, g.Number, g.PersonNumber, g.Case, g.FormCode, g.TargetVoice, g.SubjectGender,
-                g.SubjectNumber, g.DeclensionKind, g.Comparison, g.Negation, w->HasFeature(FeatGermanGeneratorFlag),
-                g.Category == 3, compound, nameFlag && k == lines.size() - 1);
+            const QString form =
+                GenerateGermanForm(line, g.Gender, g.Number, g.PersonNumber, g.Case, g.FormCode,
+                                   g.TargetVoice, g.SubjectGender, g.SubjectNumber, g.DeclensionKind,
+                                   g.Comparison, g.Negation, w->HasFeature(FeatGeneratorFlagOrAfterNoun),
+                                   g.Category == 3, compound, nameFlag && k == lines.size() - 1);
             // A first determiner coded 60 is the group's article: no other goes in front.
             if (k == 0 && code == u"60"_s && articleLines && inGroup) info.ArticleText = form;
             appendSpaced(text, form);
@@ -329,9 +330,12 @@ private:
         TBaseExprWord* next = wordOf(list, i + 1);
         if (next->Category != CatNoun) return false;
         if (!(next->RuleValue2 == w->RuleValue2 || (w->RuleValue2 == 1 && next->RuleValue2 < 1))) return false;
-        for (int f : {37, 38, 39, 73, 74, 93, 181, 184, 185})
+        for (TFeature f :
+             {FeatDayName, FeatMonthName, FeatYearOrCommaCandidate, FeatGermanNameOrMovedModifier,
+              FeatMovedByRule, FeatNoReadingOrFreshText, FeatFirstName, FeatLastName, FeatNameRelated})
             if (w->HasFeature(f)) return false;
-        for (int f : {73, 74, 93, 181, 184, 185})
+        for (TFeature f : {FeatGermanNameOrMovedModifier, FeatMovedByRule, FeatNoReadingOrFreshText,
+                           FeatFirstName, FeatLastName, FeatNameRelated})
             if (next->HasFeature(f)) return false;
         if (word.endsWith(u'-')) {
             info.JoinKind = 2;
@@ -661,7 +665,7 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
     const bool subjectPlainNumber =
         !(subjectNumberGroup && subjectNumberGroup->HasFlag(GFlagSubjectCountsPlural));
     if (((group && group->HasFlag(GFlagPersonFromSubjectNumber)) ||
-         w->HasFeature(FeatPersonFromSubjectNumber)) &&
+         w->HasFeature(FeatPersonFromSubjectOrRelativeVerb)) &&
         subjectPlainNumber && isSet(g.SubjectNumber) &&
         (g.PersonNumber == 0 || g.PersonNumber == 3 || g.PersonNumber == 6 || g.PersonNumber == 36))
         g.PersonNumber = g.SubjectNumber >= 2 ? 6 : 3;
@@ -681,8 +685,9 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
     g.FormCode =
         firstSet({info.TargetFormCode, w->TargetFormCode, formGroup ? formGroup->TargetVerbForm : 0});
     if (!isSet(g.FormCode) && isSet(g.SourceVerbForm))
-        g.FormCode = MapCaseCode(source, target, g.SourceVerbForm, w->HasFeature(FeatToCaseMapping),
-                                 w->MappingValue, w->Aspect, g.SourceVerbForm);
+        g.FormCode =
+            MapCaseCode(source, target, g.SourceVerbForm, w->HasFeature(FeatCaseMappingOrPassiveAgent),
+                        w->MappingValue, w->Aspect, g.SourceVerbForm);
 
     // 5. Voice.
     g.TargetVoice = w->TargetVoice > 0 ? w->TargetVoice : PairFormAdjustment(source, target, w->Voice);
@@ -705,16 +710,16 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
 
     // 8. Gender.
     const bool genderFromSubject =
-        (group && group->HasFlag(GFlagGenderFromSubject)) || w->HasFeature(FeatGenderFromSubject);
+        (group && group->HasFlag(GFlagGenderFromSubject)) || w->HasFeature(FeatGenderFromSubjectOrSelbst);
     TBaseExprWord* gender = wordOf(list, genderWord);
-    g.Gender =
-        firstGender({info.TargetGenderCode > 0 ? info.TargetGenderCode : -1, w->TargetGender,
-                     genderGroup && !w->HasFeature(FeatGenderFromSubject) ? genderGroup->TargetGender : -1,
-                     // The gender the head's rendering gave the group ("Haus" neuter, whatever the source).
-                     genderGroup && !w->HasFeature(FeatGenderFromSubject) ? genderGroup->RenderedGender : -1,
-                     genderFromSubject ? g.SubjectGender : -1,
-                     genderGroup ? mappedGender(list, genderGroup->Gender, gender) : -1,
-                     mappedGender(list, gender->PersonValue, gender)});
+    g.Gender = firstGender(
+        {info.TargetGenderCode > 0 ? info.TargetGenderCode : -1, w->TargetGender,
+         genderGroup && !w->HasFeature(FeatGenderFromSubjectOrSelbst) ? genderGroup->TargetGender : -1,
+         // The gender the head's rendering gave the group ("Haus" neuter, whatever the source).
+         genderGroup && !w->HasFeature(FeatGenderFromSubjectOrSelbst) ? genderGroup->RenderedGender : -1,
+         genderFromSubject ? g.SubjectGender : -1,
+         genderGroup ? mappedGender(list, genderGroup->Gender, gender) : -1,
+         mappedGender(list, gender->PersonValue, gender)});
 
     // 9. The article's values; Polish numeral agreement.
     articleGrammar(list, i, candidate,
@@ -794,12 +799,12 @@ QString ArticleFor(TBaseExprWords& list, int i, const QString& text, const TWord
     TBaseExprWord* w = wordOf(list, i);
     TBaseExprGroup* group = w->GetGroup();
     if (!list.IsRealGroup(group)) return QString();
-    bool applies = w->IsFirstOutputOfGroup(false) && !w->HasFeature(FeatArticleBelongsToNext);
+    bool applies = w->IsFirstOutputOfGroup(false) && !w->HasFeature(FeatPredeterminerOrArticleToNext);
     if (!applies) {
         for (int k = i - 1; k >= 0; --k) {
             TBaseExprWord* p = wordOf(list, k);
             if (!p->ProducesOutput) continue;
-            applies = p->GetGroup() == group && p->HasFeature(FeatArticleBelongsToNext);
+            applies = p->GetGroup() == group && p->HasFeature(FeatPredeterminerOrArticleToNext);
             break;
         }
     }
@@ -844,8 +849,8 @@ void storeGenerationRecord(TBaseExprWords& list, int i, const TWordGrammar& g) {
     r.Comparison = g.Comparison;
     const bool romance = source == LanguageFrench || source == LanguageItalian || source == LanguageSpanish;
     r.Marks[0] = (i > 0 && wordOf(list, i - 1)->Category == CatPreposition) ||
-                 w->HasFeature(FeatAfterCategory5) || (romance && w->NumberKnown == CatPreposition);
-    r.Marks[1] = w->HasFeature(FeatMarkCandidate111);
+                 w->HasFeature(FeatAfterPreposition) || (romance && w->NumberKnown == CatPreposition);
+    r.Marks[1] = w->HasFeature(FeatMarkCandidateOrNoOwnSubject);
     r.Marks[2] = w->ConjugationForm != 0;
 }
 

@@ -86,7 +86,7 @@ QString RenderSubWords(TBaseExprWords& list, int i, int number, int gender, int 
 // The word a chain of groups linked by flag leads to from word i: Steps groups of GroupType type at a
 // time, backward or forward, while the group reached carries the flag (or flag 48); then the end of its
 // chained group and that group's noun head. -1 when word i's group lacks the flag.
-int FindChainEnd(TBaseExprWords& list, int i, int type, int flag, int steps, bool backward);
+int FindChainEnd(TBaseExprWords& list, int i, int type, TGroupFlag flag, int steps, bool backward);
 
 // The words a word takes its gender, number, case, person and verb form from; -1 for none.
 struct TRelatedWords {

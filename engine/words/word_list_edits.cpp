@@ -55,7 +55,7 @@ void TBaseExprWords::AddWord(const QString& text, const QString& before, const Q
     word->SetGroup(GetEmptyGroup());
     word->IncludeFeatures(features);
     if (GetCount() == 1) {
-        word->AddFeature(FeatFirstWord);
+        word->AddFeature(FeatClauseStart);
         TextBefore += Punctuation.back()->Before;
         Punctuation.back()->Before.clear();
     }
@@ -84,9 +84,9 @@ bool TBaseExprWords::InsertWord(int index, const QString& text, const QString& s
     word->SetText(text);
     word->SourceToken = sourceToken;
     TBaseExprWord* next = WordAt(index + 1);
-    if (takeFirstWordMark && next && next->HasFeature(FeatFirstWord)) {
-        next->ExcludeFeature(FeatFirstWord);
-        word->AddFeature(FeatFirstWord);
+    if (takeFirstWordMark && next && next->HasFeature(FeatClauseStart)) {
+        next->ExcludeFeature(FeatClauseStart);
+        word->AddFeature(FeatClauseStart);
     }
     if (index > 0 && !Punctuation[size_t(index - 1)]->After.endsWith(u' '))
         Punctuation[size_t(index)]->Before = QStringLiteral(" ");

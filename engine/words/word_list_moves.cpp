@@ -159,12 +159,12 @@ bool TBaseExprWords::MoveWord(int from, int to, bool spaceBefore, bool spaceAfte
     if (!IsValidIndex(from) || to < 0 || to > GetCount() || to == from || to == from + 1) return false;
     const bool forward = to > from;
     TBaseExprWord* word = Words[size_t(from)].get();
-    if (forward && word->HasFeature(FeatFirstWord)) {
-        word->ExcludeFeature(FeatFirstWord);
-        Words[size_t(from + 1)]->AddFeature(FeatFirstWord);
-    } else if (!forward && Words[size_t(to)]->HasFeature(FeatFirstWord)) {
-        Words[size_t(to)]->ExcludeFeature(FeatFirstWord);
-        word->AddFeature(FeatFirstWord);
+    if (forward && word->HasFeature(FeatClauseStart)) {
+        word->ExcludeFeature(FeatClauseStart);
+        Words[size_t(from + 1)]->AddFeature(FeatClauseStart);
+    } else if (!forward && Words[size_t(to)]->HasFeature(FeatClauseStart)) {
+        Words[size_t(to)]->ExcludeFeature(FeatClauseStart);
+        word->AddFeature(FeatClauseStart);
     }
     TBaseExprGroup* group = word->GetGroup();
     if (IsRealGroup(group) && group->First == from && group->Last == from) return MoveGroupOfWord(from, to);
@@ -217,12 +217,12 @@ bool TBaseExprWords::MoveGroupOfWord(int i, int to) {
     const bool forward = to > last;
     const int size = last - first + 1;
     MoveQuotes(first, last, to);
-    if (forward && Words[size_t(first)]->HasFeature(FeatFirstWord) && WordAt(last + 1)) {
-        Words[size_t(first)]->ExcludeFeature(FeatFirstWord);
-        Words[size_t(last + 1)]->AddFeature(FeatFirstWord);
-    } else if (!forward && Words[size_t(to)]->HasFeature(FeatFirstWord)) {
-        Words[size_t(to)]->ExcludeFeature(FeatFirstWord);
-        Words[size_t(first)]->AddFeature(FeatFirstWord);
+    if (forward && Words[size_t(first)]->HasFeature(FeatClauseStart) && WordAt(last + 1)) {
+        Words[size_t(first)]->ExcludeFeature(FeatClauseStart);
+        Words[size_t(last + 1)]->AddFeature(FeatClauseStart);
+    } else if (!forward && Words[size_t(to)]->HasFeature(FeatClauseStart)) {
+        Words[size_t(to)]->ExcludeFeature(FeatClauseStart);
+        Words[size_t(first)]->AddFeature(FeatClauseStart);
     }
     const int newFirst = forward ? to - size : to;
     const int lo = std::min(first, newFirst);

@@ -66,7 +66,7 @@ TEST(EngineTestSupport, BuilderWordFoundThroughThePair) {
     EXPECT_EQ(testing::punctuationOf(*builder.words()), u"|the|  |house|."_s);
     EXPECT_EQ(testing::groupsOf(*builder.words()), u"0-1:0"_s);
     EXPECT_EQ(builder.words()->GetGroup(0)->Kind, KindSubject);
-    EXPECT_TRUE(builder.words()->GetWord(0)->HasFeature(FeatFirstWord));
+    EXPECT_TRUE(builder.words()->GetWord(0)->HasFeature(FeatClauseStart));
     EXPECT_EQ(builder.words()->CheckInvariants(), QString());
 }
 

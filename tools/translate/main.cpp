@@ -6,17 +6,19 @@
 //   translate [--pair en-de|de-en] [--mode N] [--data DIR] [--set Name=value]... [--trace[=STEP]] [FILE]
 //
 // --trace writes to standard error, for every sentence, each step of the analysis and of the target rules
-// that changed it: the step's number and name, then the lines of the words it changed, old ("-") and new
-// ("+"), in the sentence state's printable form (text, reading, class, category, features and group by
-// name, rendering). After the sentence its whole state follows, with the noun or verb group each group's
-// first word opens (span, case, gender, number, person and verb form for the source and the target).
-// --trace=STEP traces only the step of that name or number (the final state still follows).
-// The dictionaries are read from DIR (default: the tool's own folder). --set gives one translation option
-// by its stored name ("--set EnPronounYouEnDe=2", "--set DeDuIhrCapitalizeXxDe=true"); it may be repeated,
-// and a value is brought into the option's range as when it is read from the store. Without a --set of
-// EnPronounYouEnDe the German "you" follows the text (formal in letters and instructions). Exits with 2 on bad
-// arguments or a missing dictionary (the message names the file), with 3 on a translation failure, with 4 when
-// the translation could not be written.
+// that changed it: the step's number, name and source file ("[english/readings/quantifiers.cpp]"), the
+// rules its decision functions took ("rule ResolveThat 2 that: ... -> that4"), then the lines of the words
+// it changed, old ("-") and new ("+"), in the sentence state's printable form (text, reading, class,
+// category, features and group by name, rendering). After the sentence its whole state follows, with the noun
+// or verb group each group's first word opens (span, case, gender, number, person and verb form for the
+// source and the target). Pruning and the building of the translations follow as steps 0 of their own.
+// --trace=STEP traces only the step of that name or number (the final state still follows). The dictionaries
+// are read from DIR (default: the tool's own folder). --set gives one translation option by its stored name
+// ("--set EnPronounYouEnDe=2", "--set DeDuIhrCapitalizeXxDe=true"); it may be repeated, and a value is
+// brought into the option's range as when it is read from the store. Without a --set of EnPronounYouEnDe the
+// German "you" follows the text (formal in letters and instructions). Exits with 2 on bad arguments or a
+// missing dictionary (the message names the file), with 3 on a translation failure, with 4 when the
+// translation could not be written.
 
 #include "dictionary/sets/dictionaries_set.h"
 #include "dictionary/sets/dictionaries_sets.h"

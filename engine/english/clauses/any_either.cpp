@@ -20,8 +20,6 @@ using namespace english;
 
 namespace {
 
-constexpr int FeatPersonPredicate = 10;
-constexpr int FeatNationality = 201;
 constexpr int NegationByNeitherNor = 5;
 constexpr int GroupGenderMasculine = 1;
 
@@ -159,7 +157,7 @@ void TExpressionEn::resolveNationality(int i) {
     if (textIs(i - 1, u"the") && IsNounGroupLast(i) && (textIn(i, PeopleWords) || w->Text.endsWith(u"ese"))) {
         w->SetWordClass(ClassEnNounPlural);
         nounGroupOf(i)->Number = GroupNumberPlural;
-        w->ExcludeFeature(FeatNationality);
+        w->ExcludeFeature(FeatLanguageOrNationality);
         w->AddFeature(FeatPerson);
         return;
     }
@@ -172,9 +170,9 @@ void TExpressionEn::resolveNationality(int i) {
         w->SetWordClass(ClassEnNounSingular);
         if (TargetLanguage == TargetPolish && !Settings().NationalityPredicateCase)
             nounGroupOf(i)->TargetCase = CaseInstrumental;
-        w->ExcludeFeature(FeatNationality);
+        w->ExcludeFeature(FeatLanguageOrNationality);
         w->AddFeature(FeatPerson);
-        w->AddFeature(FeatPersonPredicate);
+        w->AddFeature(FeatPersonPredicateOrAdjectiveCollocations);
     } else if (baseFormIn(v, u"<speak><talk>"_tags)) {
         if (TargetLanguage == TargetPolish) wordOf(v)->ReplaceTranslations(u"mówić *8"_s, true);
         w->SetWordClass(ClassEnAdjective);
@@ -203,8 +201,8 @@ bool TExpressionEn::negatesBareNounGroup(int i) {
     for (int k = i; k <= head; ++k) {
         TBaseExprWord* w = wordOf(k);
         if (w->IsCapitalized() || w->ProducesOutput == 0) return false;
-        for (int feature : {FeatPerson, FeatFirstName, FeatLastName, FeatProperName, FeatTitle, FeatDate,
-                            FeatDayName, FeatMonthName, FeatYear, FeatTimeExpression})
+        for (TFeature feature : {FeatPerson, FeatFirstName, FeatLastName, FeatProperName, FeatTitle, FeatDate,
+                                 FeatDayName, FeatMonthName, FeatYearOrCommaCandidate, FeatTimeExpression})
             if (w->HasFeature(feature)) return false;
     }
     if (textIn(i, u"<much><many><more><most><enough><all><both><half><such><own><other><last><next><same>"
@@ -307,7 +305,7 @@ void TExpressionEn::ResolveAnyEitherNeitherIf() {
             if (baseFormIn(l, QuestionVerbs) || (baseFormIs(l, u"know") && wordOf(l)->Negation1 > 0) ||
                 (textIn(i - 1, u"<unclear><curious><interesting>"_tags) && GroupKindIs(i - 1, KindPredicative)))
                 SetWordText(i, u"if1"_s, false);
-        } else if (WordHasFeature(i, FeatNationality)) {
+        } else if (WordHasFeature(i, FeatLanguageOrNationality)) {
             resolveNationality(i);
         }
     }

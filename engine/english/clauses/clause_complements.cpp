@@ -83,11 +83,11 @@ bool TExpressionEn::LinkFailComplement(int i) {
             subject->TargetCase = CaseDative;
             w->ReplaceTranslations(u"nie udać *9 się"_s, false);
             w->TargetPersonNumber = ThirdPerson;
-            w->AddFeature(FeatPersonFromSubjectNumber);
+            w->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
             w->AddFeature(FeatSubjectSearchForward);
             wordOf(c)->ProducesOutput = 0;
             eg->TargetCase = CaseNominative;
-            if (IngUseOf(wordOf(e)) == IngUseNominal) wordOf(e)->AddFeature(FeatPerfective);
+            if (IngUseOf(wordOf(e)) == IngUseNominal) wordOf(e)->AddFeature(FeatFirstPairingOrPerfective);
         }
         return true;
     }
@@ -193,10 +193,10 @@ bool TExpressionEn::LinkSucceedComplement(int i) {
     subject->TargetCase = CaseDative;
     w->ReplaceTranslations(u"udać *9 się"_s, false);
     w->TargetPersonNumber = ThirdPerson;
-    w->AddFeature(FeatPersonFromSubjectNumber);
+    w->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
     w->AddFeature(FeatSubjectSearchForward);
     cg->TargetCase = CaseNominative;
-    if (IngUseOf(wordOf(c)) == IngUseNominal) wordOf(c)->AddFeature(FeatPerfective);
+    if (IngUseOf(wordOf(c)) == IngUseNominal) wordOf(c)->AddFeature(FeatFirstPairingOrPerfective);
     return true;
 }
 
@@ -291,14 +291,15 @@ bool TExpressionEn::LinkReportedClause(int& i) {
     if ((feeling || (reporting && IsVerbReading(i))) && IsBareNounNotWho(c) &&
         IsFiniteVerb(SkipAdverbials(cg->Last + 1))) {
         if (textIs(c, u"which") || (textIn(c, HowMuchWords) && baseFormIn(i, u"<see><know>"_tags))) {
-            if (polish || TargetLanguage == TargetGerman) wordOf(c)->AddFeature(FeatSubordinateClauseStart);
+            if (polish || TargetLanguage == TargetGerman)
+                wordOf(c)->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
             wordOf(c)->AddFeature(FeatClauseStart);
             cg->SetKind(KindSubject);
             knowTakesNoObject();
             return true;
         }
         cg->SetKind(KindSubject);
-        wordOf(c)->AddFeature(FeatInfinitiveAsZeClause);
+        wordOf(c)->AddFeature(FeatClauseInfinitiveOrReportedOpener);
         wordOf(c)->ExcludeFeature(FeatClauseStart);
         GetWords()->InsertWord(c, u"CONJ1"_s, QString(), false, false, false);
         wordOf(c)->AddFeature(FeatClauseStart);
@@ -307,8 +308,8 @@ bool TExpressionEn::LinkReportedClause(int& i) {
     }
     const auto markClause = [&](int k) {
         wordOf(k)->AddFeature(FeatClauseStart);
-        wordOf(k)->AddFeature(FeatInfinitiveAsZeClause);
-        wordOf(k)->AddFeature(FeatNoClauseComma);
+        wordOf(k)->AddFeature(FeatClauseInfinitiveOrReportedOpener);
+        wordOf(k)->AddFeature(FeatNoClauseCommaOrPhraseStart);
     };
     // he knew there was a way
     if (reporting && IsVerbalWord(i) && IsThereWithBe(c)) {
@@ -398,7 +399,7 @@ bool TExpressionEn::LinkWhatClause(int i) {
     SetGroupHead(i);
     GetWords()->GetGroup(g)->SetKind(be ? KindPredicativeNoun : KindObject);
     wordOf(i + 1)->AddFeature(FeatClauseStart);
-    wordOf(i + 1)->AddFeature(FeatSubordinateClauseStart);
+    wordOf(i + 1)->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
     return true;
 }
 

@@ -20,9 +20,6 @@ using namespace english;
 
 namespace {
 
-constexpr int FeatTimeHead = FeatTimeExpression; // a time word heading its group
-constexpr int FeatClauseSubjectMark = FeatInfinitiveAsZeClause;
-
 const TTagList SubjectPersons{u"<I><you><you1><he><she><we><they>"};
 const TTagList RelativeWordsN{
     u"<who><whom><what><that3><that5><who1><who2><whom1><whose><which><which1><which1S><which2><that which>"
@@ -78,8 +75,8 @@ bool TExpressionEn::IsDoubleObject(int v, int o1, int o2) {
         return false;
     if (textIn(o2, DoubleObjectRefused)) return false;
     if (textIs(o2, u"such") && textIs(o2 + 1, u"as")) return false;
-    if (WordHasFeature(GetNounGroupHead(o1), FeatTimeHead) ||
-        WordHasFeature(GetNounGroupHead(o2), FeatTimeHead))
+    if (WordHasFeature(GetNounGroupHead(o1), FeatTimeExpression) ||
+        WordHasFeature(GetNounGroupHead(o2), FeatTimeExpression))
         return false;
     return !IsContactRelativeClause(o1);
 }
@@ -115,10 +112,10 @@ bool TExpressionEn::IsContactRelativeClause(int n) {
     const int f = GetNounGroupHead(a);
     const int g = FindClauseStart(n);
 
-    if (!IsFiniteVerb(b) || WordHasFeature(a, FeatClauseSubjectMark) ||
+    if (!IsFiniteVerb(b) || WordHasFeature(a, FeatClauseInfinitiveOrReportedOpener) ||
         WordHasFeature(a, FeatNoContactRelative))
         return false; // 1
-    if (WordHasFeature(e, FeatTimeHead) || WordHasFeature(f, FeatTimeHead) ||
+    if (WordHasFeature(e, FeatTimeExpression) || WordHasFeature(f, FeatTimeExpression) ||
         (WordHasFeature(e, FeatFirstName) && WordHasFeature(a, FeatFirstName)))
         return false; // 2
     if (IsAdjectivalWord(e) || categoryOf(e) == CatAdverb || IsAdjectivalWord(f) ||
@@ -244,7 +241,7 @@ bool TExpressionEn::LinkContactRelativeClause(int i) {
                              : textIn(i, ClauseLinksPersonWords) ? u"RELAT1kto"_s
                                                                  : u"RELAT1"_s;
     if (insertOwnGroup(*this, p, relative) < 0) return true;
-    wordOf(p)->AddFeature(FeatRelativePronoun);
+    wordOf(p)->AddFeature(FeatRelativePronounOrVerbFieldEnd);
     TBaseExprGroup* rg = nounGroupOf(p);
     own = nounGroupOf(i);
     if (rg && own) {

@@ -22,7 +22,6 @@ using namespace english;
 
 namespace {
 
-constexpr int GFlagPredicativeAfterConjunction = 22;
 constexpr int IngUseMark3 = 3;
 constexpr int TenseLetImperative = 7;
 
@@ -35,14 +34,14 @@ const TTagList CoordinationModals{
     u"<should><shouldest><shouldst><ought><oughtest><oughtst><dare><darest><used to><need>"};
 
 bool hasAnyChainMark(TBaseExprWord* w) {
-    for (int f = FeatHaveOfPerfect; f <= FeatAuxiliaryDo; ++f)
-        if (w->HasFeature(f)) return true;
+    for (int f = FeatureCode(FeatHaveOfPerfect); f <= FeatureCode(FeatAuxiliaryDo); ++f)
+        if (w->HasFeature(FeatureFromCode(f))) return true;
     return false;
 }
 
 bool hasAnyGovernedMark(TBaseExprWord* w) {
-    for (int f = FeatPerfect; f <= FeatGovernedByDo; ++f)
-        if (w->HasFeature(f)) return true;
+    for (int f = FeatureCode(FeatPerfect); f <= FeatureCode(FeatGovernedByDo); ++f)
+        if (w->HasFeature(FeatureFromCode(f))) return true;
     return false;
 }
 
@@ -139,22 +138,22 @@ void TExpressionEn::ClassifyAdjectiveGroup(int a) {
             g->SetKind(KindPostposedAttribute);
         } else if (categoryOf(c) == CatConjunction && textIn(c, u"<when><if><after><before>"_tags) &&
                    textIs(a - 2, u",") && categoryOf(a - 3) == CatNoun) {
-            g->IncludeFlag(GFlagPredicativeAfterConjunction);
+            g->IncludeFlag(GFlagAfterWhenOrChainGender1);
         } else if (!textIs(c, u"the")) {
             const bool onlyAdverbsBefore = !IsValidIndex(groupBefore);
             const int after = last + 1;
             if (onlyAdverbsBefore && baseFormIs(after, u"be") && IsInSubjectGroup(after + 1, false)) {
                 g->SetKind(KindPredicative);
-                g->IncludeFlag(GFlagPredicativeBeforeThe);
+                g->IncludeFlag(GFlagPredicativeBeforeTheOrChainForward);
             } else if (onlyAdverbsBefore && textIs(after, u"there") && baseFormIs(after + 1, u"be") &&
                        IsInSubjectGroup(after + 2, false)) {
                 g->SetKind(KindPredicative);
-                g->IncludeFlag(GFlagPredicativeBeforeThe);
+                g->IncludeFlag(GFlagPredicativeBeforeTheOrChainForward);
             } else if ((IsConjunctionOrComma(groupBefore) || categoryOf(groupBefore) == CatConjunction) &&
                        (GroupKindIs(groupBefore - 1, KindPredicativeNoun) ||
                         GroupKindIs(groupBefore - 1, KindPredicative)) &&
                        g->Kind == KindNoFunction) {
-                g->IncludeFlag(GFlagPredicativeCoordinated);
+                g->IncludeFlag(GFlagPredicativeCoordinatedOrChainBack);
             } else if (!g->InKindSet0()) {
                 // Standing by itself (after a verb, at a clause start).
                 g->SetKind(KindStandaloneAdjectival);
@@ -165,7 +164,7 @@ void TExpressionEn::ClassifyAdjectiveGroup(int a) {
                 const int next = wordClassOf(a + 3);
                 if (next == ClassEnAdjective || next == ClassAdjectiveComparative ||
                     next == ClassAdjectiveSuperlative || next == ClassPastParticiple)
-                    g->IncludeFlag(GFlagPredicativeBeforeThe);
+                    g->IncludeFlag(GFlagPredicativeBeforeTheOrChainForward);
             }
         }
     } else if (textIn(a, u"<all><both>"_tags)) {
@@ -201,7 +200,8 @@ void TExpressionEn::shareVerbFeatures(int i) {
     TBaseExprWord* w = wordOf(i);
     const bool modal = textIn(i, CoordinationModals);
     if (hasAnyChainMark(w) && !modal) return;
-    if (IsThereWithBe(SkipAdverbials(i - 1, true)) || w->HasFeature(FeatReportingVerb)) return;
+    if (IsThereWithBe(SkipAdverbials(i - 1, true)) || w->HasFeature(FeatReportingVerbOrVerbBeforeSubject))
+        return;
     // 1. The connector.
     int connector = SkipAdverbials(i - 1, true);
     if (!textIn(connector, VerbConnectors)) {
@@ -244,7 +244,7 @@ void TExpressionEn::shareVerbFeatures(int i) {
         return;
     // "The man, who lives here, is old": the verb after the comma that closes a relative clause goes on
     // with the main clause, no partner of the relative clause's verb.
-    if (textIs(connector, u",") && w->HasFeature(FeatMainClauseResumes)) return;
+    if (textIs(connector, u",") && w->HasFeature(FeatClauseResumesEarlier)) return;
     // 3. A modal coordinated with the modal before the earlier verb.
     if (modal && !textIn(v, CoordinationModals) && textIn(v - 1, CoordinationModals)) v = v - 1;
     TBaseExprWord* earlier = wordOf(v);
@@ -294,7 +294,7 @@ void TExpressionEn::shareVerbFeatures(int i) {
     } else if (WordHasFeature(connector, FeatClauseStart)) {
         wordOf(connector)->ExcludeFeature(FeatClauseStart);
     }
-    wordOf(connector)->AddFeature(FeatVerbConnector);
+    wordOf(connector)->AddFeature(FeatVerbConnectorOrRelativeVerb);
 }
 
 // ---- coordinated noun groups ----
@@ -321,7 +321,7 @@ void TExpressionEn::AssignCoordinatedGroupKinds() {
                             !(textIs(group->Last + 1, u"such") && textIs(group->Last + 2, u"as"));
         if (joined) {
             if (textIs(e, u",") && dg->InKindSet0() && dg->GetIndex() == 0) continue;
-            if (WordHasFeature(b, FeatRelativePronoun)) continue;
+            if (WordHasFeature(b, FeatRelativePronounOrVerbFieldEnd)) continue;
             // The group before d's group (before its preposition when d's group is prepositional).
             const int gw = dg->InKindSet0() ? dg->First - 2 : dg->First - 1;
             TBaseExprGroup* gg = nounGroupOf(gw);

@@ -148,18 +148,18 @@ void TExpressionEn::RenderPretendToAsThatClause() {
         TBaseExprWord* verb = wordOf(c);
         if (polish) {
             verb->AddTextBefore(u", że"_s);
-            verb->AddFeature(FeatInfinitiveAsZeClause);
-            verb->AddFeature(FeatNoClauseComma);
+            verb->AddFeature(FeatClauseInfinitiveOrReportedOpener);
+            verb->AddFeature(FeatNoClauseCommaOrPhraseStart);
         }
         if (verb->Aspect == AspectPerfectInfinitive) {
             if (polish) verb->TargetFormCode = PolishPastForm;
-            verb->AddFeature(FeatClauseTense2);
+            verb->AddFeature(FeatClauseTense2OrTenseTaken);
         } else if (!polish || wordOf(i)->FormCode != TensePastForm) {
-            verb->AddFeature(FeatClauseTense1);
-            verb->AddFeature(FeatClauseTense2);
+            verb->AddFeature(FeatClauseTense1OrTakesTense);
+            verb->AddFeature(FeatClauseTense2OrTenseTaken);
         } else {
             verb->TargetFormCode = PolishPresentForm;
-            verb->AddFeature(FeatClauseTense2);
+            verb->AddFeature(FeatClauseTense2OrTenseTaken);
         }
     }
 }
@@ -192,7 +192,7 @@ bool TExpressionEn::RenderGermanDassClause(int to) {
     wordOf(opener)->AddTextBefore(u", dass"_s);
     TBaseExprWord* first = wordOf(g->First);
     first->AddFeature(FeatClauseStart);
-    first->AddFeature(FeatVerbFinalClauseStart);
+    first->AddFeature(FeatVerbFinalClauseStartOrInserted);
     int person = PersonThird;
     QString unused;
     PolishConjunctionForPerson(u"dass"_s, g->First, person, unused);

@@ -61,7 +61,7 @@ void TExpressionEn::AnalyzeQuestions() {
         GetClauseBounds(k, first, last);
         return last >= count - 1;
     };
-    const auto addFeature = [this](int k, int feature) {
+    const auto addFeature = [this](int k, TFeature feature) {
         if (IsValidIndex(k)) wordOf(k)->AddFeature(feature);
     };
 
@@ -91,11 +91,11 @@ void TExpressionEn::AnalyzeQuestions() {
     if (isAuxiliary(a)) {
         const int b = FindClauseMainVerb(a, false);
         if (b < a || !(clauseRunsToEnd(a) || onlyDependentClausesAfter(a))) return;
-        addFeature(a, FeatQuestionAuxiliary);
+        addFeature(a, FeatQuestionAuxiliaryOrSlotStart);
         addFeature(b, FeatQuestionVerb);
         if (TargetLanguage == TargetPolish) {
             TBaseExprWord* w = wordOf(a);
-            const bool capitalized = w->IsCapitalized() || a == 0 || w->HasFeature(FeatFirstWord);
+            const bool capitalized = w->IsCapitalized() || a == 0 || w->HasFeature(FeatClauseStart);
             const int pattern = CasePatternFromFlags(capitalized, w->UpperCaseMark != 0, w->TitleCaseMark != 0);
             w->AddTextBefore(ApplyCasePattern(u"czy "_s, pattern, false));
         }
@@ -135,7 +135,7 @@ void TExpressionEn::AnalyzeQuestions() {
         wordOf(a)->ReplaceTranslations(u"wann"_s, true);
     int s = c + 1;
     if (WordIs(s, u"not"_s, true)) ++s;
-    addFeature(c, FeatQuestionAuxiliary);
+    addFeature(c, FeatQuestionAuxiliaryOrSlotStart);
     addFeature(FindGovernedVerb(c, false), FeatQuestionVerb);
     if (group && !IsInNounGroup(s)) {
         group->SetKind(KindSubject);
@@ -143,14 +143,14 @@ void TExpressionEn::AnalyzeQuestions() {
         return;
     }
 
-    if (group) group->IncludeFlag(GFlagQuestionWordNotSubject);
+    if (group) group->IncludeFlag(GFlagNoInversionOrQuestionWord);
     if (TargetLanguage == TargetFrench) {
         if (WordIs(a, u"what"_s, true)) wordOf(a)->ReplaceTranslations(u"que"_s, true);
         if (WordIs(a, u"when"_s, true)) wordOf(a)->ReplaceTranslations(u"quand"_s, true);
     }
     const int d = FindClauseMainVerb(c, false);
     if (d >= c && clauseRunsToEnd(c)) {
-        addFeature(c, FeatQuestionAuxiliary);
+        addFeature(c, FeatQuestionAuxiliaryOrSlotStart);
         addFeature(d, FeatQuestionVerb);
         if (TargetLanguage == TargetGerman && WordIs(a, u"where"_s, true)) {
             UseWohinWithMotionVerb(*this, a, d);
@@ -189,7 +189,7 @@ void TExpressionEn::AnalyzeQuestions() {
     } else if (oneWord && WordInList(c, HaveAuxiliaryReadings, true) && wordClassOf(c) > 0) {
         if (WordIs(a, u"who"_s, true)) {
             group->SetKind(KindSubject);
-            group->ExcludeFlag(GFlagQuestionWordNotSubject);
+            group->ExcludeFlag(GFlagNoInversionOrQuestionWord);
             SetSubjectAgreement(group->GetIndex());
         } else {
             group->SetKind(KindObject);

@@ -20,7 +20,6 @@ using namespace english;
 
 namespace {
 
-constexpr int GFlagRelativeGroup = 22;
 constexpr int GenderRelativeThing = 1;
 
 const TTagList MarkedRelativeWords{u"<RELAT1><that3><that5><which1><which1S><which2><who1><whom1>"};
@@ -77,7 +76,7 @@ void TExpressionEn::analyzeRelativePronoun(int& i) {
         } else if (textIs(i, u"whom")) {
             const bool afterOf = textIs(i - 1, u"of") && IsInNounGroup(i - 2);
             SetWordText(i, u"whom1"_s, false);
-            if (afterOf) wordOf(i)->AddFeature(FeatWhomAfterOf);
+            if (afterOf) wordOf(i)->AddFeature(FeatNoClauseCommaOrPhraseStart);
         } else if (textIs(i, u"which")) {
             TBaseExprGroup* g = nounGroupOf(i);
             // A lone "which" right after its antecedent noun (past a comma) is the plain relative, whatever
@@ -92,7 +91,7 @@ void TExpressionEn::analyzeRelativePronoun(int& i) {
     }
     if (!IsValidIndex(i)) return;
     // 2. The mark; the French "what" as "ce que".
-    wordOf(i)->AddFeature(FeatRelativePronoun);
+    wordOf(i)->AddFeature(FeatRelativePronounOrVerbFieldEnd);
     if (TargetLanguage == TargetFrench && textIs(i, u"what") && !WordHasFeature(i, FeatTranslationSetByRule))
         renderWord(i, u"ce que"_s);
     // 3. A pronoun inside a longer group is split off from the rest.
@@ -130,7 +129,7 @@ void TExpressionEn::analyzeRelativePronoun(int& i) {
             if (textIn(i, WhichWords)) nounGroupOf(f)->Gender = GenderRelativeThing;
         } else if (textIs(b, u"many") && who) {
             own->Gender = GenderMasculine;
-            own->IncludeFlag(GFlagRelativeGroup);
+            own->IncludeFlag(GFlagAfterWhenOrChainGender1);
         }
         if (IsRelativeWord(i)) {
             const int dc = wordClassOf(d);
@@ -142,9 +141,9 @@ void TExpressionEn::analyzeRelativePronoun(int& i) {
             } else if ((dc == ClassVerbThirdPerson || dc == ClassPastForm) && (dp == 3 || dp == 31)) {
                 own->Number = 1;
             } else {
-                own->IncludeFlag(GFlagNumberNotSettled);
+                own->IncludeFlag(GFlagNumberNotSettledOrChainNumber1);
             }
-            own->IncludeFlag(GFlagRelativeGroup);
+            own->IncludeFlag(GFlagAfterWhenOrChainGender1);
             // The target gender of the antecedent's head, for the target's relative pronoun.
             if (f >= 0 && own->TargetGender < 0) {
                 const int head = GetNounGroupHead(f);
@@ -155,7 +154,7 @@ void TExpressionEn::analyzeRelativePronoun(int& i) {
             if (TargetLanguage == TargetGerman) {
                 const int comma = categoryOf(b) == CatPreposition ? b : i;
                 if (comma != 0 && !textIs(comma - 1, u","))
-                    wordOf(comma)->AddFeature(FeatSubordinateClauseStart);
+                    wordOf(comma)->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
             }
         }
         if (f < 0 && textIn(i, u"<that3><that5><what>"_tags)) own->Gender = GenderNeuter;
@@ -188,11 +187,11 @@ void TExpressionEn::analyzeRelativePronoun(int& i) {
         if (IsValidIndex(v) && categoryOf(p) == CatPreposition && !IsInNounGroup(p + 1) &&
             !(textIs(p, u"to") && IsValidIndex(FindInfinitiveVerb(p)))) {
             // The stranded preposition goes before the pronoun, and with it the comma before the clause.
-            const bool comma = WordHasFeature(i, FeatSubordinateClauseStart);
+            const bool comma = WordHasFeature(i, FeatSubordinateClauseStartOrAlsOfSowohl);
             if (ws.MoveWord(p, i, true, true)) {
                 if (comma) {
-                    wordOf(i + 1)->ExcludeFeature(FeatSubordinateClauseStart);
-                    wordOf(i)->AddFeature(FeatSubordinateClauseStart);
+                    wordOf(i + 1)->ExcludeFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
+                    wordOf(i)->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
                 }
                 if (TBaseExprGroup* moved = nounGroupOf(i + 1)) moved->SetKind(KindPrepositional);
                 ++i;
@@ -214,13 +213,14 @@ void TExpressionEn::MarkRelativeClauseBounds() {
     // A contact clause ("the book I read is ..."): the verb after it resumes the main clause.
     for (int i = 1; i < count; ++i) {
         if (!IsFiniteVerb(i) || !WordHasFeature(i, FeatClauseStart)) continue;
-        if (WordHasFeature(i, FeatRelatedGenderCaseNumberForward) || WordHasFeature(i, FeatReportingVerb) ||
-            WordHasFeature(i, FeatMainClauseResumes) || categoryOf(i - 1) == CatConjunction)
+        if (WordHasFeature(i, FeatRelatedForwardOrRetainedObject) ||
+            WordHasFeature(i, FeatReportingVerbOrVerbBeforeSubject) ||
+            WordHasFeature(i, FeatClauseResumesEarlier) || categoryOf(i - 1) == CatConjunction)
             continue;
         const int c = FindClauseStart(i - 1);
         if (c > 0 && IsWordInTagList(wordOf(c)->Text, ContactSubjects, true, false) && IsFiniteVerb(c + 1) &&
             IsInBareNounGroup(c - 1) && HasNominalGroupHead(c - 1, false, true))
-            wordOf(i)->AddFeature(FeatMainClauseResumes);
+            wordOf(i)->AddFeature(FeatClauseResumesEarlier);
     }
 }
 
@@ -240,7 +240,7 @@ int TExpressionEn::markRelativeClause(int first, int last) {
     while (x <= last && !IsInBareNounGroup(x) && !IsFiniteVerb(x))
         ++x;
     if (x > last) return last + 1;
-    auto mark = [&](int i, int feature) { wordOf(i)->AddFeature(feature); };
+    auto mark = [&](int i, TFeature feature) { wordOf(i)->AddFeature(feature); };
     if (textIs(x, u"whatever") && IsInSubjectGroup(x + 1, false)) {
         const int v = GetGroupLast(x + 1) + 1;
         if (IsFiniteVerb(v)) {
@@ -251,7 +251,7 @@ int TExpressionEn::markRelativeClause(int first, int last) {
                     mark(x + 1, FeatClauseStart);
                     mark(x + 1, FeatRelativeClauseStart);
                     mark(v2, FeatClauseStart);
-                    mark(v2, FeatMainClauseResumes);
+                    mark(v2, FeatClauseResumesEarlier);
                     return v2;
                 }
         }
@@ -269,7 +269,7 @@ int TExpressionEn::markRelativeClause(int first, int last) {
 // Marks the relative clause that relative word r opens, up to the finite verb of the main clause after it.
 int TExpressionEn::markRelativeClauseFrom(int r, int last) {
     const int count = GetWords()->GetCount();
-    auto mark = [&](int i, int feature) { wordOf(i)->AddFeature(feature); };
+    auto mark = [&](int i, TFeature feature) { wordOf(i)->AddFeature(feature); };
     // The pronoun alone in its clause, its own subject opening the next ("the car which | he bought"): the
     // subject belongs to the relative clause.
     if (last == r && IsValidIndex(r + 1) && WordHasFeature(r + 1, FeatClauseStart) && IsInSubjectGroup(r + 1, false) &&
@@ -297,7 +297,7 @@ int TExpressionEn::markRelativeClauseFrom(int r, int last) {
     int resume = m;
     if (const int a = SkipAdverbials(m - 1, true); a < m - 1 && textIs(a, u",")) resume = a + 1;
     mark(resume, FeatClauseStart);
-    mark(resume, FeatMainClauseResumes);
+    mark(resume, FeatClauseResumesEarlier);
     // German closes the relative clause with a comma before the main clause goes on.
     if (TargetLanguage == TargetGerman && !textIs(resume - 1, u",") && !wordOf(resume)->WordsBefore.startsWith(u','))
     {

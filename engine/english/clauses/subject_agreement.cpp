@@ -107,7 +107,7 @@ void TExpressionEn::SetSubjectAgreement(int groupIndex) {
 void TExpressionEn::MarkInvertedSubjects() {
     TBaseExprWords* words = GetWords();
     const auto clauseMark = [this](int k) {
-        return WordHasFeature(k, FeatClauseStart) && WordHasFeature(k, FeatMainClauseResumes);
+        return WordHasFeature(k, FeatClauseStart) && WordHasFeature(k, FeatClauseResumesEarlier);
     };
     for (int i = 0; i < words->GetCount(); ++i) {
         if (!IsFiniteVerbForm(i) || clauseMark(i)) continue;
@@ -146,8 +146,8 @@ void TExpressionEn::MarkInvertedSubjects() {
         bool subject = false;
         if (WordHasFeature(head, FeatPerson) && !IsValidIndex(FindFiniteVerb(GetGroupLast(i + 1) + 1, false))) {
             comma->AddFeature(FeatClauseStart);
-            comma->ExcludeFeature(FeatClauseLink);
-            words->GetWord(i)->AddFeature(FeatReportingVerb);
+            comma->ExcludeFeature(FeatClauseLinkOrAdverbMove);
+            words->GetWord(i)->AddFeature(FeatReportingVerbOrVerbBeforeSubject);
             subject = true;
         } else if (IsValidIndex(i - 2) && isQuotationMark(words->GetWord(i - 2)->GetTrailingText())) {
             comma->AddFeature(FeatClauseStart);

@@ -103,7 +103,8 @@ bool TExpressionEn::IsVocativeGroup(int a) {
     if (!shape) return false;
     const int noun = last;
     if (!(WordHasFeature(noun, FeatPerson) || WordHasFeature(noun, FeatTitle))) return false;
-    for (int feature : {FeatFirstName, FeatLastName, FeatNameRelated, FeatInitialAfterName, FeatProperName})
+    for (TFeature feature :
+         {FeatFirstName, FeatLastName, FeatNameRelated, FeatInitialAfterName, FeatProperName})
         if (WordHasFeature(noun, feature)) return false;
     const int count = GetWords()->GetCount();
     const bool endsSentence = last == count - 1;
@@ -295,7 +296,7 @@ void TExpressionEn::resolveVerbPerson(int i) {
     if (!sg) {
         const bool thereBe = baseFormIs(i, u"be") && IsBeAfterThere(i);
         const bool thereVerb =
-            (WordHasFeature(i, FeatModalGoverning) || WordHasFeature(i, FeatWillWouldGoverning)) &&
+            (WordHasFeature(i, FeatModalGoverningOrChainHead) || WordHasFeature(i, FeatWillWouldGoverning)) &&
             IsThereWithBe(i - 1);
         if (thereBe || thereVerb) d = PersonUndecidedThird;
     } else {
@@ -385,13 +386,13 @@ void TExpressionEn::resolveVerbPerson(int i) {
         int head = GetNounGroupHead(sg->First);
         if (!IsValidIndex(head)) head = s;
         if (code == PersonThirdPlural) {
-            if (WordHasFeature(head, FeatCollectiveHead) || baseFormIn(head, CollectiveHeads) ||
+            if (WordHasFeature(head, FeatPluralReadingOrCollective) || baseFormIn(head, CollectiveHeads) ||
                 textIn(head, CollectiveHeads))
-                w->AddFeature(FeatPersonFromSubjectNumber);
+                w->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
             if (wordClassOf(head) == ClassNounCollective) sg->Number = 2;
-        } else if (code == PersonUndecidedThird && WordHasFeature(s, FeatRelativePronoun)) {
-            if (sg->HasFlag(GFlagNumberNotSettled))
-                w->AddFeature(FeatPersonFromSubjectNumber);
+        } else if (code == PersonUndecidedThird && WordHasFeature(s, FeatRelativePronounOrVerbFieldEnd)) {
+            if (sg->HasFlag(GFlagNumberNotSettledOrChainNumber1))
+                w->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
             else if (sg->Number == 2)
                 w->PersonNumber = PersonThirdPlural;
             else if (sg->Number == 1)
@@ -399,7 +400,7 @@ void TExpressionEn::resolveVerbPerson(int i) {
         }
     }
     // 8. The passive auxiliary's person goes to its participle.
-    if (w->HasFeature(FeatBeOfPassive)) {
+    if (w->HasFeature(FeatBeOfPassiveOrChainTail)) {
         const int p = FindChainTail(i, true);
         if (p != i && WordHasFeature(p, FeatPassiveParticiple)) wordOf(p)->PersonNumber = w->PersonNumber;
     }

@@ -95,7 +95,7 @@ void TExpressionEnHelpers::SetGroupHead(int i, bool reset) {
         group->Number = 2;
     } else if (wordClass == ClassEnIngForm) {
         group->Number = 1;
-    } else if (IsCardinalNumeral(i) && !head->HasFeature(FeatYear) &&
+    } else if (IsCardinalNumeral(i) && !head->HasFeature(FeatYearOrCommaCandidate) &&
                ParseNumberText(head->Text, SourceLanguage, -1.0) > 1.0) {
         group->Number = 2;
     } else {
@@ -131,7 +131,7 @@ void TExpressionEnHelpers::GroupNoun(int i) {
         return;
     if (TBaseExprGroup* before = nounGroupOf(i - 1); before && wordClassOf(i - 1) == ClassEnNounSingular) {
         before->SetLast(i);
-        wordOf(i - 1)->AddFeature(FeatNounAsModifier);
+        wordOf(i - 1)->AddFeature(FeatNounAsModifierOrJoined);
     } else {
         const int g = GetWords()->AddGroup(i, GroupTypeNoun);
         if (g < 0) return;

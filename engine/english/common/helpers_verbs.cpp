@@ -17,8 +17,8 @@ using namespace english;
 
 namespace {
 
-constexpr int ChainLinkFirst = FeatPerfect;       // 42
-constexpr int ChainHeadFirst = FeatHaveOfPerfect; // 48
+constexpr int ChainLinkFirst = FeatureCode(FeatPerfect);
+constexpr int ChainHeadFirst = FeatureCode(FeatHaveOfPerfect);
 constexpr int ChainSize = 6;
 
 bool isFiniteClass(int c) {
@@ -33,7 +33,7 @@ bool isVerbReadingOf(const TBaseExprWord* w) {
     const int c = w->WordClass;
     if (isFiniteClass(c)) return true;
     for (int k = 0; k < ChainSize; ++k)
-        if (w->HasFeature(ChainLinkFirst + k)) return true;
+        if (w->HasFeature(FeatureFromCode(ChainLinkFirst + k))) return true;
     return c == ClassEdForm && EdUseOf(w) == EdUseVerbal;
 }
 
@@ -249,7 +249,7 @@ bool TExpressionEnHelpers::HasChainHeadFeature(int i) {
     if (!IsValidIndex(i)) return false;
     TBaseExprWord* w = wordOf(i);
     for (int k = 0; k < ChainSize; ++k)
-        if (w->HasFeature(ChainHeadFirst + k)) return true;
+        if (w->HasFeature(FeatureFromCode(ChainHeadFirst + k))) return true;
     return false;
 }
 
@@ -257,7 +257,7 @@ bool TExpressionEnHelpers::HasChainTailFeature(int i) {
     if (!IsValidIndex(i)) return false;
     TBaseExprWord* w = wordOf(i);
     for (int k = 0; k < ChainSize; ++k)
-        if (w->HasFeature(ChainLinkFirst + k)) return true;
+        if (w->HasFeature(FeatureFromCode(ChainLinkFirst + k))) return true;
     return false;
 }
 
@@ -266,7 +266,9 @@ bool TExpressionEnHelpers::ChainFeaturesMatch(int i, int j) {
     TBaseExprWord* link = wordOf(i);
     TBaseExprWord* head = wordOf(j);
     for (int k = 0; k < ChainSize; ++k)
-        if (link->HasFeature(ChainLinkFirst + k) && head->HasFeature(ChainHeadFirst + k)) return true;
+        if (link->HasFeature(FeatureFromCode(ChainLinkFirst + k)) &&
+            head->HasFeature(FeatureFromCode(ChainHeadFirst + k)))
+            return true;
     return false;
 }
 

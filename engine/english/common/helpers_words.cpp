@@ -96,10 +96,11 @@ bool TExpressionEnHelpers::IsCardinalNumeral(int i) {
     // class, and any other cardinal is "one".
     // textIs(i, u"one") on the word already found.
     const auto isOne = [w] { return QStringView(w->Text) == u"one"; };
-    if (w->WordClass != ClassNumeral && !w->HasFeature(FeatNumberLike) && !isOne()) return false;
+    if (w->WordClass != ClassNumeral && !w->HasFeature(FeatNumberLikeOrNoArticleDecision) && !isOne())
+        return false;
     const bool english = typeid(*w) == typeid(TExprWordEn);
     if (!((english && static_cast<const TExprWordEn*>(w)->IsNumeral()) || isOne())) return false;
-    if (w->HasFeature(FeatOrdinal) || w->HasFeature(FeatNotCardinal)) return false;
+    if (w->HasFeature(FeatOrdinalOrDotMoved) || w->HasFeature(FeatNumberOfItem)) return false;
     return w->Meanings.FindGrammarCode(w->Category) != u"455";
 }
 
@@ -112,7 +113,7 @@ bool TExpressionEnHelpers::IsOrdinal(int i) {
     const TExprWordEn* en = englishWordOf(i);
     TBaseExprWord* w = wordOf(i);
     if (en && en->IsNumeral() &&
-        (w->HasFeature(FeatOrdinal) || w->Meanings.FindGrammarCode(w->Category) == u"455"))
+        (w->HasFeature(FeatOrdinalOrDotMoved) || w->Meanings.FindGrammarCode(w->Category) == u"455"))
         return true;
     return w->Category == CatAdjective && textIn(i, u"<first><the first><the First><second><last>"_tags);
 }
@@ -237,7 +238,7 @@ bool TExpressionEnHelpers::IsObjectLikeGroup(int i) {
     if (textIn(f, u"<all2><both2>"_tags) && IsNounGroupLast(f)) return true;
     if (IsOneWordNounGroup(f) && textIn(f, ReflexiveList)) return true;
     if (TBaseExprGroup* group = realGroupOf(f);
-        group && (group->HasFlag(GFlagNoAuxiliaryInversion) || group->HasFlag(GFlagObjectRelative)))
+        group && (group->HasFlag(GFlagNoInversionOrQuestionWord) || group->HasFlag(GFlagObjectRelative)))
         return true;
     if (textIs(l + 1, u"ago")) return true;
     return textIn(l, u"<you2><it2>"_tags) && wordClassOf(f - 1) == ClassEnIngForm &&
@@ -254,18 +255,18 @@ int TExpressionEnHelpers::FindSubjectBackward(int i, bool continueSearch) {
     for (int n = i; n >= f; --n)
         if (TBaseExprGroup* group = realGroupOf(n); group && group->InKindSet1()) return n;
     if (!continueSearch || f <= 0) return -1;
-    if (WordHasFeature(f, FeatClauseLinkSkipsOne)) {
+    if (WordHasFeature(f, FeatClauseResumesEarlier)) {
         const int f2 = GetClauseFirst(f - 1);
         return f2 <= 0 ? -1 : FindSubjectBackward(f2 - 1, true);
     }
-    if (WordHasFeature(f, FeatClauseLink)) return FindSubjectBackward(f - 1, true);
+    if (WordHasFeature(f, FeatClauseLinkOrAdverbMove)) return FindSubjectBackward(f - 1, true);
     return -1;
 }
 
 bool TExpressionEnHelpers::HasSubjectGroupBefore(int i) {
     for (int n = i; IsValidIndex(n); --n) {
         if (TBaseExprGroup* group = realGroupOf(n); group && group->InKindSet1()) return true;
-        if (n == 0 || (WordHasFeature(n, FeatClauseStart) && !WordHasFeature(n, FeatClauseLink)))
+        if (n == 0 || (WordHasFeature(n, FeatClauseStart) && !WordHasFeature(n, FeatClauseLinkOrAdverbMove)))
             return false;
     }
     return false;

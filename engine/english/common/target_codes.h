@@ -82,14 +82,7 @@ inline constexpr int ClassDefiniteArticle = 116;
 inline constexpr int ClassIndefiniteArticle = 117;
 
 // Word features, group flags and kinds of these passes.
-inline constexpr int GFlagDoubleObject = 0;
-inline constexpr int FeatReflexivePossessive = 15; // "your" refers back to the clause's own subject
-inline constexpr int FeatFormDecided = 16;
-inline constexpr int FeatGerundObject = 16; // nominal -ing form taking an object
-inline constexpr int GroupFlagMost = 23;
 inline constexpr int KindItPredicate = 26;
-inline constexpr int FeatMaleFirstName = 182;
-inline constexpr int FeatFemaleFirstName = 183;
 
 // The last hour of a day a clock time may name.
 inline constexpr qint64 LastHour = 24;

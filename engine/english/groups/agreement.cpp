@@ -529,11 +529,13 @@ bool TAgreementRules::RemainingWord(int i) {
             setClass(i, 31);
         } else if (s.WordIs(i, u"dreams"_s) && s.WordIs(n, u"of"_s) && s.WordHasFeature(b, FeatPerson)) {
             setClass(i, 32);
-        } else if (s.WordIs(i, u"cost"_s) && (s.WordHasFeature(n, FeatNumberLike) || s.IsCardinalNumber(n))) {
+        } else if (s.WordIs(i, u"cost"_s) &&
+                   (s.WordHasFeature(n, FeatNumberLikeOrNoArticleDecision) || s.IsCardinalNumber(n))) {
             setClass(i, 35);
         } else if (s.WordInList(i, u"<return><returns>"_tags) &&
-                   (s.BaseFormIs(b, u"stock"_s) || s.BaseFormIs(b, u"market"_s) || s.BaseFormIs(b, u"stock market"_s) ||
-                    s.BaseFormIs(b, u"bond"_s) || s.BaseFormIs(b, u"asset"_s))) {
+                   (s.BaseFormIs(b, u"stock"_s) || s.BaseFormIs(b, u"market"_s) ||
+                    s.BaseFormIs(b, u"stock market"_s) || s.BaseFormIs(b, u"bond"_s) ||
+                    s.BaseFormIs(b, u"asset"_s))) {
             noun();
         } else if (s.WordIs(b, u"that"_s) &&
                    ((cls(i) == 4 && cls(i - 2) == 15) || (cls(i) == 17 && cls(i - 2) == 1)) &&

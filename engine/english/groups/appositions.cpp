@@ -92,8 +92,8 @@ void TAppositionRules::Word(int i) {
     prepositional = grouped && g->InKindSet0();
     if (s.WordInList(i, u"<capital><town><city>"_tags) && s.WordHasFeature(i + 1, FeatPlaceName)) {
         w(i)->SetWordClass(ClassEnNounSingular);
-        w(i)->AddFeature(FeatProperNamePart);
-        w(i + 1)->AddFeature(FeatProperNamePart);
+        w(i)->AddFeature(FeatNamePartOrKeptInPlace);
+        w(i + 1)->AddFeature(FeatNamePartOrKeptInPlace);
         if (s.WordHasFeature(i + 1, FeatGroupHead)) s.SetGroupHead(i, false);
         return;
     }
@@ -131,8 +131,8 @@ bool TAppositionRules::yearAfterBy(int i) {
     TBaseExprWord* word = w(i);
     word->SetWordClass(ClassEnNounSingular);
     word->AddFeature(FeatDate);
-    word->AddFeature(FeatYear);
-    word->AddFeature(FeatProperNamePart);
+    word->AddFeature(FeatYearOrCommaCandidate);
+    word->AddFeature(FeatNamePartOrKeptInPlace);
     return true;
 }
 
@@ -177,8 +177,9 @@ bool TAppositionRules::otherRules(int i) {
         return true;
     }
     // "from 1990 to 2000 ...": the second year is a group of its own.
-    if (prepositional && first && !last && s.WordHasFeature(i, FeatYear) && s.WordIs(i - 1, u"to"_s) &&
-        s.WordHasFeature(i - 2, FeatYear) && s.WordIs(i - 3, u"from"_s)) {
+    if (prepositional && first && !last && s.WordHasFeature(i, FeatYearOrCommaCandidate) &&
+        s.WordIs(i - 1, u"to"_s) && s.WordHasFeature(i - 2, FeatYearOrCommaCandidate) &&
+        s.WordIs(i - 3, u"from"_s)) {
         MoveGroupStart(s, i, i + 1);
         const int g = words->AddGroup(i, GroupTypeNoun);
         if (g >= 0) words->GetGroup(g)->SetKind(KindPrepositional);

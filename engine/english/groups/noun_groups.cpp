@@ -326,7 +326,7 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
     TBaseExprWords* words = s.GetWords();
     const int first = group->First;
     const bool atFirst = n == first;
-    const auto feature = [&](int i, int f) { return s.WordHasFeature(i, f); };
+    const auto feature = [&](int i, TFeature f) { return s.WordHasFeature(i, f); };
     // The class of word i, -1 outside the sentence (read straight from the list, asked often below).
     const auto cls = [&](int i) { return words->WordClassAt(i); };
 
@@ -340,16 +340,15 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
         return;
     }
     // Time phrases ending at n.
-    const bool year = feature(n, FeatYear);
+    const bool year = feature(n, FeatYearOrCommaCandidate);
     const bool month = feature(n, FeatMonthName);
-    if ((year && s.WordIs(n - 1, u"in")) ||
-        (year && n == 1 && s.WordIs(0, u"from")) ||
+    if ((year && s.WordIs(n - 1, u"in")) || (year && n == 1 && s.WordIs(0, u"from")) ||
         (year && feature(n - 1, FeatMonthName) && s.WordInList(n - 2, u"<in><by>"_tags)) ||
-        (month && s.WordIs(first - 1, u"in") && !feature(n + 1, FeatYear)) ||
-        (year && feature(n - 1, FeatMonthName) && feature(n - 2, FeatNumberLike) &&
+        (month && s.WordIs(first - 1, u"in") && !feature(n + 1, FeatYearOrCommaCandidate)) ||
+        (year && feature(n - 1, FeatMonthName) && feature(n - 2, FeatNumberLikeOrNoArticleDecision) &&
          s.WordIs(n - 3, u"on")) ||
-        (month && feature(n - 1, FeatNumberLike) && s.WordIs(n - 2, u"on") &&
-         !feature(n + 1, FeatYear)) ||
+        (month && feature(n - 1, FeatNumberLikeOrNoArticleDecision) && s.WordIs(n - 2, u"on") &&
+         !feature(n + 1, FeatYearOrCommaCandidate)) ||
         (cls(n) == 15 && s.IsCardinalNumber(n - 1) && s.WordIs(n - 2, u"in") &&
          s.BaseFormInCategory(n, u"time$"_s))) {
         st = GroupStateLast;
@@ -360,9 +359,9 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
         const int day = words->GetWord(n + 1)->Text.toInt(&ok);
         if (ok && day >= 1 && day <= 24) {
             n = n + 1;
-            if (feature(n + 1, FeatYear))
+            if (feature(n + 1, FeatYearOrCommaCandidate))
                 n = n + 1;
-            else if (s.WordIs(n + 1, u",") && feature(n + 2, FeatYear))
+            else if (s.WordIs(n + 1, u",") && feature(n + 2, FeatYearOrCommaCandidate))
                 n = n + 2;
             st = GroupStateLast;
             return;
@@ -770,7 +769,7 @@ void TNounGroupBuilder::setLastWordClass(int k, int first, int last) {
     const bool afterSomething = s.WordInList(b, u"<something><anything><nothing>"_tags);
     if (c != 2 && c != 8 && !(c == ClassEnAdjective && afterSomething)) return;
     if (afterSomething) {
-        words->GetWord(b)->ExcludeFeature(FeatNounAsModifier);
+        words->GetWord(b)->ExcludeFeature(FeatNounAsModifierOrJoined);
         if (c != ClassEnAdjective) w->ChooseCategoryReading();
         if (w->WordClass == ClassEnAdjective) {
             if (s.TargetLanguage == TargetPolish) {
@@ -843,14 +842,14 @@ bool TNounGroupBuilder::SetWordClassesInGroup(TBaseExprGroup* group) {
     const int last = group->Last;
     for (int k = first; k <= last; ++k) {
         TBaseExprWord* w = words->GetWord(k);
-        if (s.WordClassInSet(k, ProperNameClasses)) w->AddFeature(FeatProperNameInGroup);
+        if (s.WordClassInSet(k, ProperNameClasses)) w->AddFeature(FeatNameInGroupOrModifierBefore);
         if (s.WordClassInSet(k, NounGroupsNounClasses)) {
             int part = k;
             while (s.WordHasFeature(part, FeatSplitPart) && s.WordIs(part + 1, u"-") &&
                    s.WordHasFeature(part + 2, FeatSplitPart))
                 part += 2;
             if (part != last && part <= last && s.WordCategoryIs(part, CatNoun))
-                words->GetWord(part)->AddFeature(FeatNounAsModifier);
+                words->GetWord(part)->AddFeature(FeatNounAsModifierOrJoined);
         }
         // "the first half", "the other half", "the whole": a fraction word heading its group after an
         // article or another determiner is the noun.
@@ -984,7 +983,7 @@ bool TNounGroupBuilder::SetNumberGenderAndHead(TBaseExprGroup* group) {
             head = last - 1;
     }
     // A head before the last word heads the group: it is no noun used as a modifier ("two dozen eggs").
-    if (head != last) words->GetWord(head)->ExcludeFeature(FeatNounAsModifier);
+    if (head != last) words->GetWord(head)->ExcludeFeature(FeatNounAsModifierOrJoined);
     s.SetGroupHead(head, false);
     // The head's own number would undo a plural or an open number the walk settled ("two dozen eggs"
     // stays plural); a plain singular gives way to the head's ("two" is plural).
@@ -1002,17 +1001,17 @@ void TNounGroupBuilder::FinishGroups() {
             TBaseExprGroup* own = words->GetWord(i)->GetGroup();
             TBaseExprGroup* after = words->GetWord(i + 2)->GetGroup();
             own->Gender = after->Gender;
-            own->IncludeFlag(GFlagGenderFromOfGroup);
+            own->IncludeFlag(GFlagWhatDeterminerOrChainGender2);
             if (!s.WordInList(i, u"<these><those><each><one>"_tags)) {
                 own->Number = after->Number;
-                own->IncludeFlag(GFlagNumberFromOfGroup);
+                own->IncludeFlag(GFlagWhatNumberOrChainNumber2);
             }
         }
         if (s.WordIs(i, u"a host of") && s.IsInNounGroup(i + 1))
-            words->GetWord(i)->AddFeature(FeatHostOf);
+            words->GetWord(i)->AddFeature(FeatRelatedGenderForwardOrHostOf);
         else if (s.WordIs(i, u"a") && s.WordIs(i + 1, u"host") && s.WordIs(i + 2, u"of") &&
                  s.IsInNounGroup(i + 3))
-            words->GetWord(i + 1)->AddFeature(FeatHostOf);
+            words->GetWord(i + 1)->AddFeature(FeatRelatedGenderForwardOrHostOf);
     }
 }
 

@@ -33,8 +33,6 @@ inline constexpr int GroupStatePluralNoun = 6;
 inline constexpr int GroupStateLast = 9;
 
 // Flags a quantifier group takes from the noun group after "of": its gender, its number.
-inline constexpr int GFlagGenderFromOfGroup = 23;
-inline constexpr int GFlagNumberFromOfGroup = 25;
 
 // The next state after a word of the class in state s (a pure function of the table).
 int NounGroupState(int wordClass, int state);

@@ -25,8 +25,6 @@ const TTagList Reflexives{
     u"<ourselves><yourselves><themselves><oneself>"};
 const TTagList PluralReflexives{u"<ourselves><yourselves><themselves>"};
 constexpr int ClassSilentReflexive = 87;
-constexpr int GFlagEmphaticReflexive = 22;
-constexpr int GFlagReflexiveAgrees = 24;
 
 // The subject person of a reflexive (0 for the pseudo-words, which fit every person).
 int reflexivePerson(const QString& text) {
@@ -122,11 +120,11 @@ void TExpressionEn::MarkPronounCase() {
                 TBaseExprGroup* own = nounGroupOf(j);
                 TBaseExprGroup* before = nounGroupOf(c);
                 if (own && before) {
-                    own->IncludeFlag(GFlagEmphaticReflexive);
+                    own->IncludeFlag(GFlagAfterWhenOrChainGender1);
                     const bool plural = WordInList(j, PluralReflexives);
                     if (before->Number == NumberPlural ? plural : !plural) {
                         own->SetKind(KindPostposedAttribute);
-                        own->IncludeFlag(GFlagReflexiveAgrees);
+                        own->IncludeFlag(GFlagNumberNotSettledOrChainNumber1);
                     }
                 }
             }

@@ -15,6 +15,8 @@
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
 
+#include <optional>
+
 namespace wf {
 
 using namespace english;
@@ -30,9 +32,6 @@ constexpr int AspectPerfectContinuous = 4;
 constexpr int PolishFormPresent = 1;
 constexpr int PolishFormFuture = 3;
 constexpr int PolishFormImperfectiveOther = 27;
-
-constexpr int GroupFlagInserted = 22;
-constexpr int GroupFlagRelativeSubject = 24;
 
 const TTagList ThatWords{u"<that><that4>"};
 const TTagList RelativePseudoWords{u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>"};
@@ -55,7 +54,7 @@ static int reportedClauseVerb(TExpressionEn& s, int i, bool stopAtClose, int& st
     TBaseExprWords* words = s.GetWords();
     for (int j = i + 1; j < words->GetCount(); ++j) {
         TBaseExprWord* w = words->GetWord(j);
-        if (s.WordInList(j, ThatWords) || w->HasFeature(FeatReportedOpener)) {
+        if (s.WordInList(j, ThatWords) || w->HasFeature(FeatClauseInfinitiveOrReportedOpener)) {
             open = true;
             continue;
         }
@@ -128,7 +127,7 @@ void TExpressionEn::SetFutureInConditionClauses() {
             if (d >= first && d <= last && e > last && tenseOf(d) == TensePresent && wordOf(d)->Aspect == 1 &&
                 tenseOf(e) == TenseFuture && (wordOf(e)->Aspect == 1 || wordOf(e)->Aspect == AspectContinuous)) {
                 wordOf(d)->TargetFormCode = PolishFormFuture;
-                wordOf(d)->AddFeature(FeatPerfective);
+                wordOf(d)->AddFeature(FeatFirstPairingOrPerfective);
                 if (nextLast >= next) next = nextLast + 1;
             }
         }
@@ -169,19 +168,19 @@ void TExpressionEn::InsertRelativeSubjects() {
         int verb = -1;
         for (int k = qMax(first, 0); k <= last && verb < 0; ++k)
             if (k != i && IsFiniteVerb(k)) verb = k;
-        if (verb >= 0) wordOf(verb)->AddFeature(FeatClauseVerbOfRelative);
+        if (verb >= 0) wordOf(verb)->AddFeature(FeatVerbConnectorOrRelativeVerb);
         const int clauseTense = verb >= 0 ? tenseOf(verb) : 0;
         if (!words->InsertWord(i, u"PRON2"_s, QString(), false, false, false)) continue;
         const int g = words->AddGroup(i, GroupTypeNoun);
         if (TBaseExprGroup* group = words->GetGroup(g)) {
             group->SetKind(KindSubject);
-            group->IncludeFlag(GroupFlagInserted);
-            group->IncludeFlag(GroupFlagRelativeSubject);
+            group->IncludeFlag(GFlagAfterWhenOrChainGender1);
+            group->IncludeFlag(GFlagNumberNotSettledOrChainNumber1);
             group->TargetCase = CaseNominative;
         }
         TBaseExprWord* pronoun = wordOf(i);
-        pronoun->AddFeature(FeatClauseVerbOfRelative);
-        if (german) pronoun->AddFeature(FeatSubordinateClauseStart);
+        pronoun->AddFeature(FeatVerbConnectorOrRelativeVerb);
+        if (german) pronoun->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
         // German: the relative clause is a clause of its own, verb-final, and the main clause goes on at its verb
         // ("Der Mann, der an der Tür steht, ist mein Onkel").
         if (german) {
@@ -191,8 +190,8 @@ void TExpressionEn::InsertRelativeSubjects() {
         ing = wordOf(i + 1);
         ing->TargetFormCode = MapCaseCodeDefault(LanguageEnglish, Owner ? Owner->TargetLanguage : LanguageGerman,
                                                  clauseTense == TensePast ? 2 : 1, 0);
-        ing->AddFeature(FeatPersonFromSubjectNumber);
-        ing->AddFeature(FeatRelativeIngForm);
+        ing->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
+        ing->AddFeature(FeatInvertedOrderOrParticipleClause);
         i += 1; // on after the -ing form
     }
 }
@@ -205,7 +204,8 @@ void TExpressionEn::ChooseVerbAspect() {
         frequency = WordInList(k, LateRulesFrequencyAdverbs);
     for (int i = 0; i < count; ++i) {
         TBaseExprWord* w = wordOf(i);
-        if (w->HasFeature(FeatPerfective) || w->HasFeature(FeatImperfective)) continue;
+        if (w->HasFeature(FeatFirstPairingOrPerfective) || w->HasFeature(FeatSecondPairingOrImperfective))
+            continue;
         const int tense = w->FormCode;
         const int aspect = w->Aspect;
         const int ed = EdUseOf(w);
@@ -215,45 +215,46 @@ void TExpressionEn::ChooseVerbAspect() {
             const int p = FindChainPartner(i, true);
             return p >= 0 && tenseOf(p) == TensePresent;
         };
-        int feature = 0;
+        std::optional<TFeature> feature;
         if (w->TargetFormCode == PolishFormPresent || w->TargetFormCode == PolishFormImperfectiveOther)
-            feature = FeatImperfective;
+            feature = FeatSecondPairingOrImperfective;
         else if (ing == IngUseAdjectival || ing == IngUseAdverbial)
-            feature = tense == TenseParticipleIng ? FeatPerfective : FeatImperfective;
+            feature =
+                tense == TenseParticipleIng ? FeatFirstPairingOrPerfective : FeatSecondPairingOrImperfective;
         else if (pastParticiple && frequency)
-            feature = FeatImperfective;
-        else if (pastParticiple && w->HasFeature(FeatStatePassive))
-            feature = FeatImperfective;
+            feature = FeatSecondPairingOrImperfective;
+        else if (pastParticiple && w->HasFeature(FeatStatePassiveOrSubjectless))
+            feature = FeatSecondPairingOrImperfective;
         else if (pastParticiple && (aspect == AspectContinuous || aspect == AspectPerfectContinuous))
-            feature = FeatImperfective;
+            feature = FeatSecondPairingOrImperfective;
         else if (pastParticiple && baseFormIs(i, u"see"))
-            feature = FeatImperfective;
+            feature = FeatSecondPairingOrImperfective;
         else if (pastParticiple && partnerPresent() && baseFormIn(i, ImperfectiveAfterPresentPartner))
-            feature = FeatImperfective;
+            feature = FeatSecondPairingOrImperfective;
         else if (ed == EdUseAdjectival)
-            feature = FeatPerfective;
+            feature = FeatFirstPairingOrPerfective;
         else if (aspect == AspectContinuous || aspect == AspectPerfectContinuous)
-            feature = FeatImperfective;
+            feature = FeatSecondPairingOrImperfective;
         else if (aspect == AspectPerfect)
-            feature = FeatPerfective;
+            feature = FeatFirstPairingOrPerfective;
         else if (tense == TensePresent)
-            feature = FeatImperfective;
+            feature = FeatSecondPairingOrImperfective;
         else if (tense == TenseFiniteUnlessDependent && w->Negation1 <= 0)
-            feature = FeatPerfective;
+            feature = FeatFirstPairingOrPerfective;
         else if (aspect > 1)
             continue;
         else if (tense == TensePast && options.EnPlPerfectForPast && !frequency &&
                  !(TargetLanguage == TargetPolish && w->Text == u"included"))
-            feature = FeatPerfective;
+            feature = FeatFirstPairingOrPerfective;
         else if ((tense == TenseFuture || tense == TenseConditional) && options.EnPlPerfectForFuture && !frequency)
-            feature = FeatPerfective;
-        else if (options.EnPlPerfectForModal && w->HasFeature(FeatGovernedModalInfinitive) &&
+            feature = FeatFirstPairingOrPerfective;
+        else if (options.EnPlPerfectForModal && w->HasFeature(FeatModalInfinitiveOrHardlyAfter) &&
                  !baseFormIs(i, u"include"))
-            feature = FeatPerfective;
+            feature = FeatFirstPairingOrPerfective;
         else if (options.EnPlPerfectForInfinitive && (tense == TenseInfinitive || tense == TenseInfinitive2) &&
                  !baseFormIs(i, u"include") && !baseFormIn(i - 2, u"<seem><appear>"_tags))
-            feature = FeatPerfective;
-        if (feature) w->AddFeature(feature);
+            feature = FeatFirstPairingOrPerfective;
+        if (feature) w->AddFeature(*feature);
     }
 }
 

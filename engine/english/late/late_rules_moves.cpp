@@ -23,8 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int GroupFlagAgeRun = 48;
-
 constexpr int ArticleCodeDefinite = 1;
 
 const TTagList YearOldTokens{u"<year-old><years-old><year old><years old>"};
@@ -42,7 +40,7 @@ void TExpressionEn::MoveWordBeforeName() {
     if (TargetLanguage != TargetPolish || !Owner || !Owner->Settings().MoveWordsBeforeNames) return;
     TBaseExprWords* words = GetWords();
     for (int i = 1; i < words->GetCount(); ++i) {
-        if (!WordHasFeature(i, FeatBeforeName)) continue;
+        if (!WordHasFeature(i, FeatConditionAposOrBeforeName)) continue;
         TBaseExprGroup* group = realGroupOf(i);
         int n = i - 1;
         if (!group || realGroupOf(n) != group || !wordOf(n)->IsUntranslatedCapitalized()) continue;
@@ -89,7 +87,7 @@ void TExpressionEn::MoveAgeModifiers() {
         age->SetLast(first + size - 1);
         for (int k = first; k < first + size; ++k)
             wordOf(k)->SetGroup(age);
-        age->IncludeFlag(GroupFlagAgeRun);
+        age->IncludeFlag(GFlagChainWalkThrough);
         age->SetKind(KindAttribute);
         SetGroupHead(first + size - 1, false);
         if (plural) age->TargetNumber = NumberPlural;
@@ -111,12 +109,12 @@ void TExpressionEn::MoveGenitiveModifiersGerman() {
     TBaseExprWords* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprGroup* group = nounGroupOf(i);
-        if (!group || i == group->Last || !WordHasFeature(i, FeatNounModifier)) continue;
+        if (!group || i == group->Last || !WordHasFeature(i, FeatNameInGroupOrModifierBefore)) continue;
         int s = group->First;
         if (textIn(s, Articles)) ++s;
         while (s < i && (categoryOf(s) == CatAdverb || categoryOf(s) == CatPreposition)) ++s;
-        while (i + 1 < group->Last && WordHasFeature(i + 1, FeatNounModifier) && HasNameFeature(wordOf(i)) &&
-               HasNameFeature(wordOf(i + 1)))
+        while (i + 1 < group->Last && WordHasFeature(i + 1, FeatNameInGroupOrModifierBefore) &&
+               HasNameFeature(wordOf(i)) && HasNameFeature(wordOf(i + 1)))
             ++i;
         TBaseExprWord* w = wordOf(i);
         if (i == group->First && hasPlaceNameFeature(w) && w->Meanings.GetCount() > 0 && !w->Guessed) {
@@ -127,7 +125,7 @@ void TExpressionEn::MoveGenitiveModifiersGerman() {
             main = main.trimmed();
             const bool listed = Subset && Subset->TargetCategories &&
                                 Subset->TargetCategories->HasCategory(u"landart$"_s, main);
-            if (!main.isEmpty() && !main.contains(u' ') && !listed) w->AddFeature(FeatNotMoved);
+            if (!main.isEmpty() && !main.contains(u' ') && !listed) w->AddFeature(FeatNamePartOrKeptInPlace);
         }
         const bool article = textIn(s - 1, Articles);
         const int from = article ? s - 1 : s;
@@ -142,7 +140,7 @@ void TExpressionEn::MoveGenitiveModifiersGerman() {
         const int g = i + 1;
         bool marked = false;
         for (int k = s; k <= i; ++k)
-            marked = marked || WordHasFeature(k, FeatNotMoved);
+            marked = marked || WordHasFeature(k, FeatNamePartOrKeptInPlace);
         if (g != group->Last || !WordHasFeature(g, FeatGroupHead) || categoryOf(g) == CatDeterminer ||
             categoryOf(g) == CatNumeral || marked)
             continue;
@@ -169,7 +167,7 @@ void TExpressionEn::MoveGenitiveModifiersGerman() {
         }
         if (article) s = from;
         for (int k = s; k <= i; ++k) {
-            wordOf(k)->AddFeature(FeatMovedModifier);
+            wordOf(k)->AddFeature(FeatGermanNameOrMovedModifier);
             wordOf(k)->AddFeature(FeatMovedByRule);
         }
         const int size = i - s + 1;

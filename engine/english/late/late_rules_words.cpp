@@ -26,11 +26,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int FeatVerbFeature16 = 16;
-constexpr int FeatNominalIngKept = 17;
-constexpr int FeatOwnNumberFixed = 102;
-constexpr int FeatEdAdjectivalKept2 = 88;
-
 constexpr int GermanNominalIngForm = 19;
 
 const TTagList LateRulesWordsObjectPronouns{u"<me><you><you2><thee><him><her><it><it2><us><them>"};
@@ -90,7 +85,8 @@ void TExpressionEn::ApplyLateWordRules() {
         } else if (polish) {
             int e = SkipAdverbials(d + 1);
             TBaseExprGroup* g = nonPrepositionalGroup(e);
-            if (g && g->First == e && !textIs(e, u"no2") && !there->HasFeature(FeatReportedOpener)) {
+            if (g && g->First == e && !textIs(e, u"no2") &&
+                !there->HasFeature(FeatClauseInfinitiveOrReportedOpener)) {
                 const int after = SkipAdverbials(g->Last + 1);
                 const bool place = (textIn(after, PlaceBeforeGroup) && realGroupOf(after + 1) &&
                                     realGroupOf(after + 1)->InKindSet0()) ||
@@ -98,7 +94,8 @@ void TExpressionEn::ApplyLateWordRules() {
                 if (place) {
                     there->ProducesOutput = 0;
                     g->SetKind(KindSubject);
-                    if (be->PersonNumber == PersonUndecidedThird) be->AddFeature(FeatVerbBeforeSubject);
+                    if (be->PersonNumber == PersonUndecidedThird)
+                        be->AddFeature(FeatReportingVerbOrVerbBeforeSubject);
                     return;
                 }
             }
@@ -118,7 +115,7 @@ void TExpressionEn::ApplyLateWordRules() {
                 if (textIn(d, u"<is><are>"_tags) || (textIn(d, u"<was><were>"_tags) && be->TargetFormCode == 1))
                     be->ReplaceTranslations(u"mieć *8"_s, false);
             }
-            if (!there->HasFeature(FeatReportedOpener)) {
+            if (!there->HasFeature(FeatClauseInfinitiveOrReportedOpener)) {
                 there->ProducesOutput = 0;
                 if (TBaseExprGroup* eg = realGroupOf(e)) eg->SetKind(KindSubject);
             }
@@ -185,7 +182,7 @@ void TExpressionEn::ApplyLateWordRules() {
                 TBaseExprWord* was = wordOf(i + 1);
                 TBaseExprGroup* g = realGroupOf(i + 2);
                 if (g && g->InKindSet1()) {
-                    was->AddFeature(FeatVerbBeforeSubject);
+                    was->AddFeature(FeatReportingVerbOrVerbBeforeSubject);
                 } else if (polish) {
                     was->RuleValue8 = GenderNeuter;
                     was->RuleValue7 = 1;
@@ -197,9 +194,9 @@ void TExpressionEn::ApplyLateWordRules() {
         } else if (baseFormIs(i, u"continue")) {
             const int r = FindInfinitiveAfterTo(SkipAdverbialsAndNot(i + 1));
             if (r < 1) {
-                if (german && IsNominalVerbForm(i + 1) && !WordHasFeature(i + 1, FeatNominalIngKept)) {
+                if (german && IsNominalVerbForm(i + 1) && !WordHasFeature(i + 1, FeatNominalIng)) {
                     wordOf(i + 1)->TargetFormCode = GermanNominalIngForm;
-                    wordOf(i + 1)->AddFeature(FeatVerbFeature16);
+                    wordOf(i + 1)->AddFeature(FeatFormDecidedOrSayingVerb);
                 }
             } else if (polish) {
                 TBaseExprWord* inf = wordOf(r);
@@ -214,10 +211,10 @@ void TExpressionEn::ApplyLateWordRules() {
                 inf->TargetFormCode = w->TargetFormCode;
                 inf->Negation1 = w->Negation1;
                 inf->CategoryMark2 = w->CategoryMark2;
-                if (inf->HasFeature(FeatChainTailMatch))
-                    wordOf(FindChainTail(r, true))->AddFeature(FeatImperfective);
+                if (inf->HasFeature(FeatBeOfPassiveOrChainTail))
+                    wordOf(FindChainTail(r, true))->AddFeature(FeatSecondPairingOrImperfective);
                 else
-                    inf->AddFeature(FeatImperfective);
+                    inf->AddFeature(FeatSecondPairingOrImperfective);
             }
         } else if (baseFormIs(i, u"need") && polish && w->Negation1 > 0 && textIs(i + 1, u"not")) {
             w->ReplaceTranslations(u"musieć *8"_s, false);
@@ -245,7 +242,7 @@ void TExpressionEn::ApplyLateWordRules() {
             }
             LookUpWordAs(i, u"like1a"_s, QString(), -1);
             TBaseExprWord* like = wordOf(i);
-            like->AddFeature(FeatPersonFromSubjectNumber);
+            like->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
             like->AddFeature(FeatSubjectSearchForward);
             like->TargetPersonNumber = PersonUndecidedThird;
             int k = i + 1;
@@ -291,16 +288,16 @@ void TExpressionEn::ApplyLateWordRules() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
         // Tense and person from the nearest earlier verb that is output.
-        if (w->HasFeature(FeatTakesTense) || w->HasFeature(FeatTakesPerson)) {
+        if (w->HasFeature(FeatClauseTense1OrTakesTense) || w->HasFeature(FeatClauseTense2OrTenseTaken)) {
             int v = i - 1;
             while (v >= 0 && !(IsVerbWord(v) && wordOf(v)->ProducesOutput)) --v;
             if (v >= 0) {
                 TBaseExprWord* verb = wordOf(v);
-                if (w->HasFeature(FeatTakesTense)) {
+                if (w->HasFeature(FeatClauseTense1OrTakesTense)) {
                     w->FormCode = verb->FormCode;
                     w->TargetFormCode = verb->TargetFormCode;
                 }
-                if (w->HasFeature(FeatTakesPerson)) {
+                if (w->HasFeature(FeatClauseTense2OrTenseTaken)) {
                     w->PersonNumber = verb->PersonNumber;
                     w->TargetPersonNumber = verb->TargetPersonNumber;
                 }
@@ -338,21 +335,23 @@ void TExpressionEn::ApplyLateWordRules() {
         // "be" between a subject noun and "that4".
         if (baseFormIs(i, u"be") && IsVerbWord(i) && categoryOf(i - 1) == CatNoun && realGroupOf(i - 1) &&
             realGroupOf(i - 1)->InKindSet1() && textIs(i + 1, u"that4"))
-            w->AddFeature(FeatBeBeforeThat);
+            w->AddFeature(FeatMarkedBe);
         // "hardly" goes before the word that governs the next one.
-        if (textIs(i, u"hardly") && WordHasFeature(i - 1, FeatHardlyBefore) && WordHasFeature(i + 1, FeatHardlyAfter))
+        if (textIs(i, u"hardly") && WordHasFeature(i - 1, FeatModalGoverningOrChainHead) &&
+            WordHasFeature(i + 1, FeatModalInfinitiveOrHardlyAfter))
             words->MoveWord(i, i - 1, true, true);
         // The tense codes of participles.
         if (w->TargetFormCode <= 0) {
             const int ed = EdUseOf(w);
             const int ing = IngUseOf(w);
-            if (ed == EdUseAdjectival && !w->HasFeature(FeatEdAdjectivalKept) && !w->HasFeature(FeatEdAdjectivalKept2))
+            if (ed == EdUseAdjectival && !w->HasFeature(FeatStatePassiveOrSubjectless) &&
+                !w->HasFeature(FeatAgentByGroupOrEdKept))
                 w->FormCode = 31;
             else if (ed == EdUseVerbal)
                 w->FormCode = 2;
             else if (ing == IngUseNominal)
                 w->FormCode = 32;
-            else if (w->HasFeature(FeatParticipleAfterHaving) &&
+            else if (w->HasFeature(FeatHavingParticipleOrIngReading) &&
                      (ing == IngUseAdjectival || ing == IngUseAdverbial))
                 w->FormCode = 34;
             else if (ing == IngUseAdjectival)
@@ -368,7 +367,7 @@ void TExpressionEn::ApplyLateWordRules() {
         if (IsFiniteVerb(i) && !(w->PersonNumber == 2 && w->FormCode == TenseFiniteUnlessDependent)) {
             const int subject = FindClauseSubject(i, false);
             TBaseExprGroup* g = realGroupOf(SkipAdverbialsAndNot(i + 1));
-            if (subject > i && g && g->InKindSet1()) w->AddFeature(FeatVerbBeforeSubject);
+            if (subject > i && g && g->InKindSet1()) w->AddFeature(FeatReportingVerbOrVerbBeforeSubject);
         }
     }
 
@@ -499,7 +498,7 @@ void TExpressionEn::RenderModalPerfectGerman() {
     constexpr int TensePastModal = 6;
     constexpr int GermanSubjunctivePast = 5;
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
-        if (!WordHasFeature(i, FeatModalGoverning)) continue;
+        if (!WordHasFeature(i, FeatModalGoverningOrChainHead)) continue;
         const bool counterfactual =
             textIn(i, u"<should><shouldst><could><couldst><ought>"_tags) ||
             (textIs(i, u"need") && (wordOf(i)->Negation1 > 0 || textIs(i + 1, u"not")));

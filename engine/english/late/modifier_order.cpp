@@ -52,8 +52,8 @@ void TExpressionEn::MovePossessiveAfterOf() {
         if (!group || !pronoun || pronoun->First != i + 1 || pronoun->Last != i + 1 ||
             !textIn(i + 1, PossessivePronouns))
             continue;
-        wordOf(i)->AddFeature(FeatKeptInFront);
-        wordOf(i + 1)->AddFeature(FeatKeptInFront);
+        wordOf(i)->AddFeature(FeatNamePartOrKeptInPlace);
+        wordOf(i + 1)->AddFeature(FeatNamePartOrKeptInPlace);
         words->DeleteGroupOfWord(i + 1);
         const int first = group->First;
         if (!words->MoveWord(i, first, true, true) || !words->MoveWord(i + 1, first + 1, true, true))
@@ -73,14 +73,16 @@ void TExpressionEn::PutAboutAfterReport() {
         const int a = i + 1;
         if (!WordHasFeature(a, FeatMovedByRule)) continue;
         int run = a;
-        while (WordHasFeature(run + 1, FeatMovedByRule) || WordHasFeature(run + 1, FeatMovedModifier))
+        while (WordHasFeature(run + 1, FeatMovedByRule) ||
+               WordHasFeature(run + 1, FeatGermanNameOrMovedModifier))
             ++run;
         if (run <= group->Last) continue; // the moved words do not reach beyond the group
         wordOf(a)->AddTextBefore(u"o"_s);
         TBaseExprGroup* end = realGroupOf(run);
         const int last = end ? end->Last : run;
         for (int k = a; k <= last; ++k)
-            if (!WordHasFeature(k, FeatNounModifier) && !WordHasFeature(k, FeatMovedModifier))
+            if (!WordHasFeature(k, FeatNameInGroupOrModifierBefore) &&
+                !WordHasFeature(k, FeatGermanNameOrMovedModifier))
                 wordOf(k)->RuleValue2 = CaseLocative;
         i = last;
     }
@@ -119,7 +121,7 @@ void TExpressionEn::RenderNounParticipleCompounds() {
         if (!words->MoveWord(j + 2, b + 1, true, true)) continue;
         const int participle = words->AddGroup(b, GroupTypeNoun);
         if (TBaseExprGroup* g = words->GetGroup(participle)) g->SetKind(KindPostposedAttribute);
-        wordOf(b)->AddFeature(FeatAgentParticiple);
+        wordOf(b)->AddFeature(FeatRelatedBackOrAgentParticiple);
         if (!words->MoveWordRange(j, j + 1, b + 1)) continue;
         const int agentGroup = words->AddGroup(b - 1, GroupTypeNoun);
         if (TBaseExprGroup* g = words->GetGroup(agentGroup)) {

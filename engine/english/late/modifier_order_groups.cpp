@@ -24,12 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int FeatWrittenForm = 71;
-constexpr int FeatOwnNumber = 102;
-constexpr int FeatCountryBeforeTitle = 192;
-
 constexpr int ClassTodayPossessive = 65;
-constexpr int GroupFlagPostnominal = 48;
 
 const TTagList FixedModifiers{u"<EU><Pakistan><R&D>"};
 const TTagList MeasureBases{u"<percent><per cent><degree>"};
@@ -61,13 +56,13 @@ public:
 
 private:
     TBaseExprWord* word(int i) { return W.GetWord(i); }
-    bool has(int i, int feature) { return S.WordHasFeature(i, feature); }
-    void drop(int i, int a, int b) {
+    bool has(int i, TFeature feature) { return S.WordHasFeature(i, feature); }
+    void drop(int i, TFeature a, TFeature b) {
         if (!W.IsValidIndex(i)) return;
         word(i)->ExcludeFeature(a);
         word(i)->ExcludeFeature(b);
     }
-    void add(int i, int feature) {
+    void add(int i, TFeature feature) {
         if (W.IsValidIndex(i)) word(i)->AddFeature(feature);
     }
     bool textIs(int i, QStringView text) { return W.IsValidIndex(i) && word(i)->Text == text; }
@@ -115,8 +110,7 @@ private:
     // Titles and names decide the head for the Romance targets; a country before a title is marked.
     void MarkNamesAndTitles() {
         for (int a = F; a <= L; ++a) {
-            if (has(a, FeatTitle) && S.BaseFormInCategory(a - 1, u"land$"_s))
-                add(a - 1, FeatCountryBeforeTitle);
+            if (has(a, FeatTitle) && S.BaseFormInCategory(a - 1, u"land$"_s)) add(a - 1, FeatCountryName);
             if (!Polish && a < L && personName(a + 1) && personName(H)) {
                 if (has(a, FeatTitle)) {
                     H = a;
@@ -128,7 +122,7 @@ private:
             }
             if (S.TargetLanguage == TargetFrench && textIs(a, u"today's")) {
                 word(a)->SetWordClass(ClassTodayPossessive);
-                add(a, FeatModifierBefore);
+                add(a, FeatNameInGroupOrModifierBefore);
             }
         }
     }
@@ -144,14 +138,14 @@ private:
             const bool nameLike =
                 has(w, FeatPerson) || has(w, FeatTitle) || has(w, FeatFirstName) || has(w, FeatLastName);
             if (!nameLike && !guessed(w) &&
-                (has(w, FeatNumber) || !capitalised(w) || main(w) != word(w)->Text) &&
+                (has(w, FeatNumberLikeOrNoArticleDecision) || !capitalised(w) || main(w) != word(w)->Text) &&
                 cls(w) != ClassEnIngForm)
                 continue;
             if (!Polish && has(w, FeatTitle) && w == H) {
                 Keep = true;
                 return;
             }
-            if (has(w, FeatTitle) && has(w - 1, FeatCountryBeforeTitle)) continue;
+            if (has(w, FeatTitle) && has(w - 1, FeatCountryName)) continue;
             if (!Polish && capitalised(w) && !has(w, FeatPerson) && !has(w, FeatTitle) && !capitalised(H)) {
                 add(w, FeatWrittenForm);
                 continue;
@@ -169,58 +163,60 @@ private:
         const int n = k + 1;
         TBaseExprWord* w = word(k);
         if (!nounish(H)) {
-            add(k, FeatKeptInFront);
+            add(k, FeatNamePartOrKeptInPlace);
         } else if (!S.IsCompoundPart(k) || S.IsHyphenCompound(k) || has(k, FeatPlaceName) ||
-                   has(k, FeatBeforeName)) {
+                   has(k, FeatConditionAposOrBeforeName)) {
             if (S.IngFormUseIs(k, IngUseAdjectival) || S.IngFormUseIs(k, IngUseAdverbial)) {
-                drop(k, FeatModifierBefore, FeatModifierBehind);
+                drop(k, FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined);
             } else if (S.IsAdjectivalNoun(k)) {
-                if (k != F && !articleClass(k - 1)) add(k, FeatKeptInFront);
+                if (k != F && !articleClass(k - 1)) add(k, FeatNamePartOrKeptInPlace);
             } else if (firstNameOrTitle(k) && namePossessive(n)) {
-                w->ExcludeFeature(FeatModifierBefore);
-                add(k, FeatModifierBehind);
-                add(n, FeatModifierBehind);
+                w->ExcludeFeature(FeatNameInGroupOrModifierBefore);
+                add(k, FeatNounAsModifierOrJoined);
+                add(n, FeatNounAsModifierOrJoined);
                 add(n, FeatWrittenForm);
             } else if (firstNameOrTitle(k) && (has(n, FeatFirstName) || has(n, FeatLastName))) {
-                drop(k, FeatModifierBefore, FeatModifierBehind);
+                drop(k, FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined);
             } else if (has(k, FeatTitle) && has(n, FeatTitle)) {
-                drop(k, FeatModifierBefore, FeatModifierBehind);
-            } else if (!Polish && has(k, FeatModifierBefore) && guessed(k)) {
+                drop(k, FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined);
+            } else if (!Polish && has(k, FeatNameInGroupOrModifierBefore) && guessed(k)) {
                 add(k, FeatWrittenForm);
             } else if (textIs(k, u"fellow") && category(n) == CatNoun) {
                 if (Polish) w->ReplaceTranslations(u"kolega *0"_s, false);
-                w->ExcludeFeature(FeatModifierBehind);
-                add(k, FeatOwnNumber);
+                w->ExcludeFeature(FeatNounAsModifierOrJoined);
+                add(k, FeatOwnNumberFixed);
                 w->TargetNumber = -1;
-            } else if (textIs(k, u"year") && has(n, FeatYear)) {
-                add(k, FeatKeptInFront);
-                add(n, FeatKeptInFront);
+            } else if (textIs(k, u"year") && has(n, FeatYearOrCommaCandidate)) {
+                add(k, FeatNamePartOrKeptInPlace);
+                add(n, FeatNamePartOrKeptInPlace);
             } else if (textIs(k, u"Nice")) {
-                w->ExcludeFeature(FeatModifierBehind);
+                w->ExcludeFeature(FeatNounAsModifierOrJoined);
             }
         } else {
-            drop(k, FeatModifierBefore, FeatModifierBehind);
+            drop(k, FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined);
         }
 
         const bool nextNoun = category(n) == CatNoun || (S.IsCompoundStart(k) && S.IsHyphenCompound(k) &&
                                                          category(S.GetCompoundFirst(k) + 2) == CatNoun);
         const bool slash =
             n == L && (w->TrailingText.contains(u'/') || W.GetBeforeAfter(k).GetAfter().contains(u'/'));
-        if (nounish(k) && nextNoun && !has(k, FeatNoModifierAgreement) && !has(k, FeatGroupHead) &&
-            !(firstNameOrTitle(k) && personName(n)) && !(has(k, FeatTitle) && has(n, FeatTitle)) && !slash)
+        if (nounish(k) && nextNoun && !has(k, FeatMonthBeforeYearOrRankBeforeName) &&
+            !has(k, FeatGroupHead) && !(firstNameOrTitle(k) && personName(n)) &&
+            !(has(k, FeatTitle) && has(n, FeatTitle)) && !slash)
             CaseAndAgreement(k);
 
         // The parts of a hyphen compound go behind together or not at all.
-        if (S.IsHyphenCompound(k) && S.GetCompoundLast(k) == k && !(Romance && has(k, FeatWholeCompound))) {
+        if (S.IsHyphenCompound(k) && S.GetCompoundLast(k) == k &&
+            !(Romance && has(k, FeatUnitAfterNumberOrWholeCompound))) {
             const int first = S.GetCompoundFirst(k);
-            bool together = has(k, FeatModifierBehind) && !has(k, FeatKeptInFront);
+            bool together = has(k, FeatNounAsModifierOrJoined) && !has(k, FeatNamePartOrKeptInPlace);
             for (int p = first; p < k; ++p)
                 together = together && (textIs(p, u"-") || ClassIn(cls(p), {1, 15, 16, 60}));
             for (int p = first; p <= k; ++p) {
                 if (together)
-                    add(p, FeatModifierBehind);
-                else if (!has(p, FeatModifierBefore))
-                    drop(p, FeatModifierBehind, FeatWrittenForm);
+                    add(p, FeatNounAsModifierOrJoined);
+                else if (!has(p, FeatNameInGroupOrModifierBefore))
+                    drop(p, FeatNounAsModifierOrJoined, FeatWrittenForm);
             }
         }
     }
@@ -228,20 +224,21 @@ private:
     void CaseAndAgreement(int k) {
         const int n = k + 1;
         TBaseExprWord* w = word(k);
-        if (!w->HasFeature(FeatOwnNumber)) {
+        if (!w->HasFeature(FeatOwnNumberFixed)) {
             const int gender = w->GetTargetGender();
             const int number = w->GetTargetNumber();
             if (gender >= 0) w->TargetGender = gender;
             if (number > 0) w->TargetNumber = number;
         }
-        if (!has(k, FeatModifierBefore) && !has(k, FeatModifierBehind)) return;
+        if (!has(k, FeatNameInGroupOrModifierBefore) && !has(k, FeatNounAsModifierOrJoined)) return;
         if ((firstNameOrTitle(k) && namePossessive(n)) || (firstNameOrTitle(k - 1) && namePossessive(k)))
             return;
         const bool fixed = textIn(k, FixedModifiers);
         const bool lowerPair = !capitalMarks(k) && !capitalMarks(k - 1);
-        if (!(Keep || fixed || lowerPair)) drop(k, FeatModifierBefore, FeatModifierBehind);
+        if (!(Keep || fixed || lowerPair))
+            drop(k, FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined);
         if (S.BaseFormInList(k, MeasureBases) && k != F)
-            drop(k, FeatModifierBefore, FeatModifierBehind);
+            drop(k, FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined);
         if (possessiveClass(k) || textIn(L, GenitiveHeads)) {
             w->RuleValue2 = CaseGenitive;
             return;
@@ -253,17 +250,18 @@ private:
                 if (headNext &&
                     (k == F || ClassIn(cls(k - 1), {80, 81, 104, 105}) || classInRange(cls(k - 1), 116, 130)))
                     add(k, FeatWrittenForm);
-                else if (!(has(n, FeatTitle) && has(k, FeatCountryBeforeTitle)))
-                    drop(k, FeatModifierBefore, FeatModifierBehind);
+                else if (!(has(n, FeatTitle) && has(k, FeatCountryName)))
+                    drop(k, FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined);
             } else {
                 if (headNext && (k == F || articleClass(k - 1)))
                     add(k, FeatWrittenForm);
                 else
-                    drop(k, FeatModifierBefore, FeatModifierBehind);
+                    drop(k, FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined);
             }
         }
-        if (w->RuleValue2 <= 0 && !has(k, FeatOwnNumber) && !has(k, FeatNoModifierCase) &&
-            !has(H, FeatFirstName) && !has(H, FeatLastName) && !(textIs(k, u"year") && has(n, FeatYear)) &&
+        if (w->RuleValue2 <= 0 && !has(k, FeatOwnNumberFixed) && !has(k, FeatKeepsHyphenOrNoModifierCase) &&
+            !has(H, FeatFirstName) && !has(H, FeatLastName) &&
+            !(textIs(k, u"year") && has(n, FeatYearOrCommaCandidate)) &&
             !(w->CapitalizedMark && capitalised(n) && guessed(n)))
             w->RuleValue2 = CaseGenitive;
     }
@@ -271,7 +269,9 @@ private:
     // A possessive name among the modifiers ("John's") makes itself and what stands before it genitive.
     void PossessiveNames() {
         for (int j = F; j <= L; ++j) {
-            if (!(has(j, FeatModifierBefore) || has(j, FeatModifierBehind)) || !possessiveClass(j)) continue;
+            if (!(has(j, FeatNameInGroupOrModifierBefore) || has(j, FeatNounAsModifierOrJoined)) ||
+                !possessiveClass(j))
+                continue;
             TBaseExprWord* possessive = word(j);
             for (int b = F; b <= j; ++b) {
                 TBaseExprWord* w = word(b);
@@ -318,7 +318,7 @@ private:
         };
         for (int c = F; c <= L; ++c) {
             if (firstNameOrTitle(c) && (namePossessive(c + 1) || namePossessive(c - 1))) continue;
-            if (has(c, FeatTitle) && c == H && has(c - 1, FeatCountryBeforeTitle)) return true;
+            if (has(c, FeatTitle) && c == H && has(c - 1, FeatCountryName)) return true;
             TBaseExprWord* w = word(c);
             const QString lead = w->LeadingText.trimmed();
             const QString before = W.GetBeforeAfter(c).GetBefore();
@@ -354,17 +354,18 @@ private:
             if (w < F || F < 0) break;
             const int d = has(H, FeatTitle) ? H + 1 : S.GetGroupLast(H) + 1;
             TBaseExprWord* m = word(w);
-            if ((guessed(w) && !has(w, FeatWrittenForm)) || e->Guessed || has(w, FeatKeptInFront) ||
-                has(w, FeatGroupHead) || has(w, FeatMovedModifier) || has(w, FeatMovedByRule) ||
+            if ((guessed(w) && !has(w, FeatWrittenForm)) || e->Guessed || has(w, FeatNamePartOrKeptInPlace) ||
+                has(w, FeatGroupHead) || has(w, FeatGermanNameOrMovedModifier) || has(w, FeatMovedByRule) ||
                 S.IsNounGroupLast(w))
                 continue;
             int r = w;
-            if (namePossessive(w) && w != F && has(w - 1, FeatModifierBehind) && firstNameOrTitle(w - 1)) {
+            if (namePossessive(w) && w != F && has(w - 1, FeatNounAsModifierOrJoined) &&
+                firstNameOrTitle(w - 1)) {
                 r = w - 1;
-            } else if (!has(w, FeatModifierBehind) ||
+            } else if (!has(w, FeatNounAsModifierOrJoined) ||
                        (m->TargetNumber != 1 && !ClassIn(cls(w), {1, 15, 16}) && e->AltWordClass >= 0) ||
                        (cls(w) == 15 && e->HasFeature(FeatFirstName))) {
-                if (!has(w, FeatModifierBefore)) continue;
+                if (!has(w, FeatNameInGroupOrModifierBefore)) continue;
                 int u = w + 1;
                 while (W.IsValidIndex(u) &&
                        (ClassIn(cls(S.GetCompoundLast(u)), {21, 22, 28, 29, 41, 53, 80}) ||
@@ -377,7 +378,7 @@ private:
                                     S.IsAdjectivalWord(v - 1));
                 if (!opens && Polish) continue;
                 r = F;
-            } else if (has(w, FeatWholeCompound) || has(w, FeatPlaceName) ||
+            } else if (has(w, FeatUnitAfterNumberOrWholeCompound) || has(w, FeatPlaceName) ||
                        (S.IsHyphenCompoundWord(w) && guessed(w) && guessed(w - 2))) {
                 r = S.GetCompoundFirst(w);
             } else if (textIn(w, u"<speed><level>"_tags) && w != F &&
@@ -393,7 +394,8 @@ private:
 
     void MoveRange(int r, int w, int d, const QString& prefix) {
         const bool today = textIs(w, u"today's");
-        word(w)->AddFeature(has(w, FeatModifierBefore) ? FeatMovedModifier : FeatMovedByRule);
+        word(w)->AddFeature(has(w, FeatNameInGroupOrModifierBefore) ? FeatGermanNameOrMovedModifier
+                                                                    : FeatMovedByRule);
         for (int p = r; p < w; ++p)
             add(p, FeatMovedByRule);
         TBaseExprWord* oldLast = word(L);
@@ -408,7 +410,7 @@ private:
             TBaseExprGroup* moved = W.GetGroup(g);
             if (!moved) return;
             moved->SetLast(last);
-            moved->IncludeFlag(GroupFlagPostnominal);
+            moved->IncludeFlag(GFlagChainWalkThrough);
             moved->SetKind(KindAttribute);
             S.SetGroupHead(last, true);
             if (!text.isEmpty()) moved->TextsBefore.append(text);

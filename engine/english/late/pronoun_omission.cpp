@@ -52,7 +52,8 @@ void TExpressionEn::SetFrenchArticles() {
             int index = -1;
             if (Subset && Subset->MainDictionary && Subset->MainDictionary->FindWord(wordOf(n)->BaseForm, index))
                 wordOf(n)->PreText = u"des"_s; // the rendering puts the blank after it
-        } else if (textIs(i, u"on") && WordHasFeature(n, FeatNumberLike) && WordHasFeature(i + 2, FeatMonthName)) {
+        } else if (textIs(i, u"on") && WordHasFeature(n, FeatNumberLikeOrNoArticleDecision) &&
+                   WordHasFeature(i + 2, FeatMonthName)) {
             wordOf(i)->FixedRendering = u"le"_s;
         }
     }

@@ -36,8 +36,6 @@ constexpr int ClassGenitiveNoun = 65;
 constexpr int TargetFormFuture = 8;
 constexpr int TargetFormNoArticle = 19;
 constexpr int TargetFormBeforeVon = 50;
-constexpr int GroupFlagMostOfNoun = 25;
-constexpr int GroupFlagVon = 44;
 constexpr int DeclensionWeakKind = 1;
 constexpr int GenderMasculineForPeople = 1;
 constexpr int TensePastPerfect = 4;
@@ -96,7 +94,7 @@ void writeGermanNumbers(TExpressionEn& s) {
         // Read through a const view: the non-const front() would detach a text shared with the word's other
         // spellings and copy it, for every word.
         const bool digits = !w->Text.isEmpty() && std::as_const(w->Text).front().isDigit();
-        if (plain && digits && !w->HasFeature(FeatOrdinal) &&
+        if (plain && digits && !w->HasFeature(FeatOrdinalOrDotMoved) &&
             (hasThousandsCommas(w->Text) || (isDecimalNumber(w->Text) && amount())) &&
             !s.WordInList(i + 1, ClockSuffixes, true)) {
             QString german = w->Text;
@@ -220,7 +218,7 @@ void TExpressionEn::ApplyTargetRules() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
         // 1. A preposition-adverb word keeps its prepositional reading.
-        if (w->HasFeature(FeatPrepositionReading) && !w->HasFeature(FeatTranslationSetByRule))
+        if (w->HasFeature(FeatPrepositionOrAdverb) && !w->HasFeature(FeatTranslationSetByRule))
             w->ChooseMeaningOfClass(TWordClassSet().set(ClassEnPreposition), false);
         // 2. "please" before an imperative.
         if (w->FormCode == TenseFiniteUnlessDependent) {
@@ -328,7 +326,8 @@ void TExpressionEn::SetGermanArticleCodes() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
         const bool opensNominalObject = IsGroupFirst(i) && GroupKindIs(i, KindNominalObject);
-        if (textIn(i, ArticleList) && !w->HasFeature(FeatArticleKept) && articleLeftToGroup(i)) {
+        if (textIn(i, ArticleList) && !w->HasFeature(FeatNotRedeclinedOrArticleKept) &&
+            articleLeftToGroup(i)) {
             w->ProducesOutput = 0;
             setArticleCodes(i, textIs(i, u"the") ? ArticleDefinite : ArticleIndefinite);
             // A profession after be, become or as takes no article in German ("She is a teacher": Sie ist
@@ -362,7 +361,7 @@ void TExpressionEn::SetGermanArticleCodes() {
         if (!guessedHead && !afterForm50) continue;
         if (!g->TextsBefore.contains(u"von"_s)) g->TextsBefore << u"von"_s;
         g->TargetCase = CaseDative;
-        g->IncludeFlag(GroupFlagVon);
+        g->IncludeFlag(GFlagAdjectiveMoveOrSpanishA);
         if (!guessedHead) g->ArticleKind = ArticleNone;
     }
     // A meal after a preposition takes the article in German ("before dinner": vor dem Abendessen, "for lunch":
@@ -413,7 +412,7 @@ void TExpressionEn::MarkGermanPostnominalWords() {
                 } else if (neuterHead)
                     w->TargetGender = GenderNeuterGerman;
                 else if (!standsAsNoun)
-                    w->AddFeature(FeatAfterNoun);
+                    w->AddFeature(FeatGeneratorFlagOrAfterNoun);
             }
             if ((c == CatNoun || c == CatPronoun) && w->ProducesOutput) break;
         }
@@ -421,7 +420,7 @@ void TExpressionEn::MarkGermanPostnominalWords() {
     for (int i = 0; i < words->GetCount(); ++i) {
         if (!nounGroupOf(i) || IsGroupLast(i)) continue;
         if (categoryOf(i) == CatAdverb || IngUseOf(wordOf(i)) == IngUseAdverbial)
-            wordOf(i)->AddFeature(FeatAfterNoun);
+            wordOf(i)->AddFeature(FeatGeneratorFlagOrAfterNoun);
     }
 }
 
@@ -458,7 +457,7 @@ void TExpressionEn::SetGermanPrenominalCase() {
 void TExpressionEn::MarkGermanClauseOpeners() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         if (textIn(i, RelativeList) || (categoryOf(i) == CatConjunction && textIn(i, u"<after><before>"_tags)))
-            wordOf(i)->AddFeature(FeatSubordinateClauseStart);
+            wordOf(i)->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
     }
 }
 
@@ -616,7 +615,8 @@ void TExpressionEn::WriteGermanSondern() {
 
 void TExpressionEn::WriteGermanSpanBis() {
     const auto timeOrNumber = [this](int k) {
-        for (int f : {FeatNumberLike, FeatDate, FeatClockTime, FeatDayName, FeatMonthName, FeatYear})
+        for (TFeature f : {FeatNumberLikeOrNoArticleDecision, FeatDate, FeatClockTime, FeatDayName,
+                           FeatMonthName, FeatYearOrCommaCandidate})
             if (WordHasFeature(k, f)) return true;
         return BaseFormInCategory(k, u"monthname$"_s) || BaseFormInCategory(k, u"weekday$"_s);
     };
@@ -727,10 +727,10 @@ void TExpressionEn::WriteGermanGerundObjects() {
         const bool determined = object->ArticleKind != ArticleNone || categoryOf(i + 1) == CatDeterminer;
         if (determined) {
             object->TargetCase = CaseGenitive;
-        } else if (!object->HasFlag(GroupFlagVon)) {
+        } else if (!object->HasFlag(GFlagAdjectiveMoveOrSpanishA)) {
             if (!object->TextsBefore.contains(u"von"_s)) object->TextsBefore << u"von"_s;
             object->TargetCase = CaseDative;
-            object->IncludeFlag(GroupFlagVon);
+            object->IncludeFlag(GFlagAdjectiveMoveOrSpanishA);
         }
     }
 }
@@ -746,7 +746,7 @@ void TExpressionEn::SetGermanPurposeUm() {
         TBaseExprWord* w = wordOf(i);
         w->ProducesOutput = 1;
         w->FixedRendering = u"um"_s;
-        w->AddFeature(FeatUmBeforeInfinitive);
+        w->AddFeature(FeatClauseEndOrUmInfinitive);
     }
 }
 
@@ -764,7 +764,7 @@ void TExpressionEn::ApplyGermanPhraseRules() {
     for (int j = 0; j < GetWords()->GetCount(); ++j) {
         TBaseExprWord* w = wordOf(j);
         if (j > 0 && textIn(j, ClauseJoinList) && !textIs(j - 1, u",")) {
-            w->AddFeature(FeatSubordinateClauseStart);
+            w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
             continue;
         }
         // The rules below start from a nominal -ing word or one of these texts: other words are passed
@@ -774,8 +774,8 @@ void TExpressionEn::ApplyGermanPhraseRules() {
             w->ProducesOutput = 0;
         } else if (textIs(j, u"most") && textIs(j + 1, u"of") && nounGroupOf(j + 2)) {
             TBaseExprGroup* g = realGroupOf(j);
-            if (g) g->IncludeFlag(GroupFlagMost);
-            w->ExcludeFeature(FeatAfterNoun);
+            if (g) g->IncludeFlag(GFlagWhatDeterminerOrChainGender2);
+            w->ExcludeFeature(FeatGeneratorFlagOrAfterNoun);
             renderWord(j, u"meist *75"_s);
             setArticleCodes(j, ArticleDefinite);
             // Declined after its article: "die meisten von ihnen", "das meiste davon".
@@ -794,7 +794,7 @@ void TExpressionEn::ApplyGermanPhraseRules() {
                     wordOf(j + 2)->RuleValue2 = CaseDative;
                 }
             } else {
-                if (g) g->IncludeFlag(GroupFlagMostOfNoun);
+                if (g) g->IncludeFlag(GFlagWhatNumberOrChainNumber2);
                 if (TBaseExprGroup* og = realGroupOf(j + 2)) og->TargetCase = CaseNominative;
             }
         } else if (IngUseOf(w) == IngUseNominal && categoryOf(j - 1) == CatPreposition &&
@@ -830,10 +830,10 @@ void TExpressionEn::MergePassiveAuxiliary() {
         if (!w->ProducesOutput || !w->HasFeature(FeatPassiveParticiple)) continue;
         if (!IsVerb(i)) {
             if (TargetLanguage != TargetGerman) continue;
-            w->AddFeature(FeatMergedPassive);
+            w->AddFeature(FeatInvertedOrderOrParticipleClause);
         }
         const int a = FindChainPartner(i, true);
-        if (a == i || !IsValidIndex(a) || !WordHasFeature(a, FeatBeOfPassive)) continue;
+        if (a == i || !IsValidIndex(a) || !WordHasFeature(a, FeatBeOfPassiveOrChainTail)) continue;
         TBaseExprWord* be = wordOf(a);
         be->ProducesOutput = 0;
         w->FormCode = be->FormCode;
@@ -844,7 +844,7 @@ void TExpressionEn::MergePassiveAuxiliary() {
         if (w->TargetPersonNumber <= 0) w->TargetPersonNumber = be->TargetPersonNumber;
         if (w->TargetVoice <= 0) w->TargetVoice = be->TargetVoice;
         if (w->MappingValue <= 0) w->MappingValue = be->MappingValue;
-        if (!nounGroupOf(a)) w->AddFeature(FeatMergedPassive);
+        if (!nounGroupOf(a)) w->AddFeature(FeatInvertedOrderOrParticipleClause);
     }
 }
 

@@ -26,7 +26,6 @@ using namespace english;
 namespace {
 
 constexpr int TargetFormPast = 1;
-constexpr int GroupFlagGenitiveOpen = 26;
 constexpr int NumberPluralGroup = 2;
 constexpr quint8 ConjugationDefinite = 2;
 constexpr quint8 ConjugationPotential = 4;
@@ -40,7 +39,7 @@ void TExpressionEn::MarkArticles() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
         // An article no word of its group would write keeps its output.
-        if (textIn(i, u"<a><an><the><the most>"_tags) && !w->HasFeature(FeatArticleKept) &&
+        if (textIn(i, u"<a><an><the><the most>"_tags) && !w->HasFeature(FeatNotRedeclinedOrArticleKept) &&
             articleLeftToGroup(i)) {
             w->ProducesOutput = 0;
             setArticleCodes(i, textIn(i, u"<a><an>"_tags) ? ArticleIndefinite : ArticleDefinite);
@@ -178,7 +177,7 @@ void TExpressionEn::ApplyPolishTargetRules() {
             for (int k = i + 1; k <= GetGroupLast(i); ++k)
                 wordOf(k)->RuleValue2 = CaseGenitive;
         } else if (textIs(i, u"throughout") && IsInPrepositionalGroup(i + 1)) {
-            wordOf(i)->AddFeature(FeatThroughout);
+            wordOf(i)->AddFeature(FeatRelatedForwardOrRetainedObject);
         }
     }
     // 2. Pronouns.
@@ -192,7 +191,7 @@ void TExpressionEn::ApplyPolishTargetRules() {
             if (c >= 0 && GroupKindIs(c, KindPredicativeNoun)) {
                 if (g) {
                     g->TargetGender = wordOf(c)->GetGroup()->TargetGender;
-                    g->IncludeFlag(GroupFlagMost);
+                    g->IncludeFlag(GFlagWhatDeterminerOrChainGender2);
                 }
                 renderWord(i, u"oni *51b"_s);
                 continue;
@@ -208,7 +207,7 @@ void TExpressionEn::ApplyPolishTargetRules() {
                 w->TargetGender = 2;
             if (textIs(i, u"its")) {
                 renderWord(i, u"jego *51b"_s);
-                w->AddFeature(FeatPolishIts);
+                w->AddFeature(FeatGenderFromSubjectOrSelbst);
             }
         }
     }
@@ -218,25 +217,26 @@ void TExpressionEn::ApplyPolishTargetRules() {
         if (w->HasFeature(FeatClockTime)) {
             w->TargetGender = 3;
             w->TargetNumber = 1;
-            w->AddFeature(FeatPolishClockTime);
+            w->AddFeature(FeatPolishOrdinalOrClockTime);
         }
-        if (textIn(i, u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>"_tags)) w->AddFeature(FeatSubordinateClauseStart);
+        if (textIn(i, u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>"_tags))
+            w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
         // 5. "In ..., " before the subject: no comma.
-        if (textIs(i, u",") && WordHasFeature(i - 1, FeatCommaCandidate) && textIs(i - 2, u"in") &&
+        if (textIs(i, u",") && WordHasFeature(i - 1, FeatYearOrCommaCandidate) && textIs(i - 2, u"in") &&
             IsAtClauseStart(i - 2, TCategorySet(), false)) {
             TBaseExprGroup* next = realGroupOf(i + 1);
             if (next && next->InKindSet1()) w->ProducesOutput = 0;
         }
         // 6.
         if (textIs(i, u"of") && w->ProducesOutput && nounGroupOf(i + 1))
-            wordOf(i + 1)->AddFeature(FeatAfterOf);
+            wordOf(i + 1)->AddFeature(FeatAfterPreposition);
         // 7.
         if (textIn(i, u"<how much><how many><some2><some3><some5>"_tags) ||
             (textIs(i, u"several") && nounGroupOf(i) && IsGroupLast(i)))
             w->AddFeature(FeatNumeralMark);
         if (textIn(i, u"<more><most><less><least><the least><the most><themost1><the more><the less>"_tags) &&
             (IsAdjectivalWord(i + 1) || IsAdjectivalNoun(i + 1)))
-            w->AddFeature(FeatPolishDegree);
+            w->AddFeature(FeatNoPolishNumberFormOrDegree);
         // 8. "something new": the genitive.
         if (IsGroupFirst(i) && GroupKindIs(i, KindPostposedAttribute) &&
             textIn(i - 1, u"<nothing><anything><something>"_tags)) {
@@ -244,13 +244,13 @@ void TExpressionEn::ApplyPolishTargetRules() {
             TBaseExprGroup* before = realGroupOf(i - 1);
             const int previousCase = before ? before->TargetCase : 0;
             if (g && g->TargetCase <= 0 && (previousCase < 2 || previousCase == 4)) {
-                g->ExcludeFlag(GroupFlagGenitiveOpen);
+                g->ExcludeFlag(GFlagChainCase1);
                 g->TargetCase = CaseGenitive;
             }
         }
         // 9. "1.5 million": the decimal comma.
-        if (w->HasFeature(FeatNumberLike) && !w->HasFeature(FeatOrdinal) && w->Text.contains(u'.') &&
-            (w->FixedRendering.isEmpty() || w->FixedRendering == w->Text) &&
+        if (w->HasFeature(FeatNumberLikeOrNoArticleDecision) && !w->HasFeature(FeatOrdinalOrDotMoved) &&
+            w->Text.contains(u'.') && (w->FixedRendering.isEmpty() || w->FixedRendering == w->Text) &&
             BaseFormInCategory(i + 1, u"bignumber$"_s)) {
             w->FixedRendering = w->Text;
             w->FixedRendering.replace(u'.', u',');
@@ -265,7 +265,7 @@ void TExpressionEn::ApplyPolishTargetRules() {
         // 11.
         if (w->TargetFormCode <= 0 && tenseOf(i) == TenseInfinitive2 &&
             baseFormIs(FindClauseMainVerb(i, false), u"customize"))
-            w->AddFeature(FeatSubordinateClauseStart);
+            w->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
     }
 }
 
@@ -286,12 +286,13 @@ void TExpressionEn::ApplyHungarianTargetRules() {
             w->TargetFormCode = 13;
         } else if (w->HasEntryOption(8)) {
             w->TargetFormCode = 15;
-        } else if (ed == EdUseAdjectival && !w->HasFeature(FeatEdAdjectivalKept) && !w->HasFeature(88)) {
+        } else if (ed == EdUseAdjectival && !w->HasFeature(FeatStatePassiveOrSubjectless) &&
+                   !w->HasFeature(FeatAgentByGroupOrEdKept)) {
             w->TargetFormCode = 15;
         } else if (ed == EdUseVerbal) {
             w->FormCode = TensePast;
-        } else if (ing == IngUseNominal ||
-                   (w->HasFeature(FeatIngVerbal) && (ing == IngUseAdjectival || ing == IngUseAdverbial))) {
+        } else if (ing == IngUseNominal || (w->HasFeature(FeatHavingParticipleOrIngReading) &&
+                                            (ing == IngUseAdjectival || ing == IngUseAdverbial))) {
         } else if (ing == IngUseAdjectival) {
             w->TargetFormCode = 13;
         } else if (ing == IngUseAdverbial) {
@@ -328,7 +329,8 @@ void TExpressionEn::ApplyHungarianTargetRules() {
                 w->RuleValue2 = 3;
             }
         }
-        if (textIs(i, u"of") && GroupKindIs(i + 1, 21) && !realGroupOf(i + 1)->HasFlag(43)) {
+        if (textIs(i, u"of") && GroupKindIs(i + 1, 21) &&
+            !realGroupOf(i + 1)->HasFlag(GFlagWordPlacedBefore)) {
             wordOf(GetNounGroupHead(i + 1))->RuleValue2 = 3;
             if (nounGroupOf(i - 1)) wordOf(GetNounGroupHead(i - 1))->RuleValue4 = 3;
         }
@@ -344,7 +346,7 @@ void TExpressionEn::ApplyHungarianTargetRules() {
     }
     // 6-7. Predicative groups; "is" before them is not said.
     for (int gi = 0; gi < words->GetGroupCount(); ++gi)
-        if (words->GetGroup(gi)->Kind == 18) words->GetGroup(gi)->IncludeFlag(38);
+        if (words->GetGroup(gi)->Kind == 18) words->GetGroup(gi)->IncludeFlag(GFlagNumberFromSubject);
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
         if (!baseFormIs(i, u"be") || !w->ProducesOutput || w->FormCode != 1 || w->Aspect >= 2) continue;
@@ -363,7 +365,7 @@ void TExpressionEn::ApplyHungarianTargetRules() {
             const int tail = FindChainTail(i, true);
             if (tail > i) {
                 wordOf(tail)->TargetFormCode = 33;
-                wordOf(tail)->AddFeature(FeatPersonFromSubjectNumber);
+                wordOf(tail)->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
             }
         } else if (baseFormIn(i, u"<may><mayest><mayst><can><canst><cannot><could><couldest><couldst><might>"
                                  u"<mightest><mightst><be able to><be able>"_tags) &&
@@ -375,7 +377,7 @@ void TExpressionEn::ApplyHungarianTargetRules() {
             t->FormCode = w->FormCode;
             t->Aspect = w->Aspect;
             t->PersonNumber = w->PersonNumber;
-            t->AddFeature(FeatPersonFromSubjectNumber);
+            t->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
             t->ConjugationForm = ConjugationPotential;
         }
     }
@@ -385,7 +387,8 @@ void TExpressionEn::ApplyHungarianTargetRules() {
         if (!IsFiniteVerb(i) || !w->ProducesOutput) continue;
         const int h = SkipAdverbialsAndNot(i + 1);
         TBaseExprGroup* g = realGroupOf(h);
-        const bool bothFlags = g && g->HasFlag(43) && g->HasFlag(44);
+        const bool bothFlags =
+            g && g->HasFlag(GFlagWordPlacedBefore) && g->HasFlag(GFlagAdjectiveMoveOrSpanishA);
         const bool definite =
             (GroupKindIs(h, 12) && baseFormIn(h, u"<the><my><your><thy><his><her><her1><its><our><their>"_tags)) ||
             textIn(h, u"<him><her2><it2>"_tags);
@@ -414,7 +417,7 @@ void TExpressionEn::ApplyHungarianTargetRules() {
     // 11.
     for (int i = 0; i < words->GetCount(); ++i)
         if (textIn(i, u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>"_tags))
-            wordOf(i)->AddFeature(FeatSubordinateClauseStart);
+            wordOf(i)->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
 }
 
 } // namespace wf

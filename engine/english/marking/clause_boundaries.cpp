@@ -33,15 +33,17 @@ const TTagList NotObjectDeterminers{u"<a><an><the first><the First>"};
 const TTagList AdjectiveCopulas{u"<feel><seem><appear><become><grow><remain><stay><sound><smell><taste>"};
 const TTagList ObjectClauseConjunctions{u"<that4><CONJ1>"};
 
-const FeatureSet ChainHeadFeatures = FeatureSetOf({48, 49, 50, 51, 52, 53});
+const FeatureSet ChainHeadFeatures =
+    FeatureSetOf({FeatHaveOfPerfect, FeatBeOfProgressive, FeatBeOfPassiveOrChainTail,
+                  FeatModalGoverningOrChainHead, FeatWillWouldGoverning, FeatAuxiliaryDo});
 const FeatureSet TransitiveAndIntransitive = FeatureSetOf({FeatTransitive, FeatIntransitive});
-const FeatureSet TransitiveAndLinking = FeatureSetOf({FeatTransitive, FeatLinkingUse});
-const FeatureSet IntransitiveAndLinking = FeatureSetOf({FeatIntransitive, FeatLinkingUse});
-const FeatureSet ClauseStartAndLink = FeatureSetOf({FeatClauseStart, FeatClauseLink});
+const FeatureSet TransitiveAndLinking = FeatureSetOf({FeatTransitive, FeatConjugationBOrLinkingUse});
+const FeatureSet IntransitiveAndLinking = FeatureSetOf({FeatIntransitive, FeatConjugationBOrLinkingUse});
+const FeatureSet ClauseStartAndLink = FeatureSetOf({FeatClauseStart, FeatClauseLinkOrAdverbMove});
 const TGroupKindSet TimeOrMeasureKinds = GroupKindSetOf({KindTimeAdverbial, KindMeasureAdverbial});
 const TGroupKindSet VerbalObjectKinds = GroupKindSetOf({KindAttribute, KindPostposedAttribute, 41, 42, 43, 44});
 // Tense codes with which "lay" is never the past of "lie".
-const FeatureSet LayPresentTenses = FeatureSetOf({3, 4, 7, 9, 11});
+const FeatureSet LayPresentTenses = CodeSetOf({3, 4, 7, 9, 11});
 
 bool textIs(TExpressionEn& s, int i, const QString& text) { return s.WordIs(i, text); }
 bool textIn(TExpressionEn& s, int i, const QString& list) { return s.WordInList(i, list); }
@@ -59,7 +61,7 @@ bool markClauseBySubjectGroup(TExpressionEn& s, int i, int p) {
     const int d = s.GetGroupFirst(j);
     if (s.IsBeAfterThere(d - 1)) return true;
     int mark = d;
-    if (s.WordHasFeature(d - 1, FeatRelativePronoun) && !s.IsInSubjectGroup(d - 1, true)) {
+    if (s.WordHasFeature(d - 1, FeatRelativePronounOrVerbFieldEnd) && !s.IsInSubjectGroup(d - 1, true)) {
         mark = d - 1;
     } else if (s.IsInPrepositionalGroup(d - 1)) {
         const int andIndex = s.GetGroupFirst(d - 1) - 2;
@@ -153,8 +155,8 @@ void TExpressionEn::MarkClauseBoundaries() {
             if (textIn(a - 1, ClauseBoundariesSubjectPronouns) && IsInBareNounGroup(a - 2) &&
                 WordHasFeature(GetGroupFirst(a - 2), FeatClauseStart))
                 words->GetWord(a - 1)->AddFeature(FeatClauseStart);
-        } else if (WordHasAnyFeature(i, FeatureSetOf({FeatGovernedModalInfinitive, FeatGovernedWillWould,
-                                                        FeatGovernedByDo})) &&
+        } else if (WordHasAnyFeature(i, FeatureSetOf({FeatModalInfinitiveOrHardlyAfter, FeatGovernedWillWould,
+                                                      FeatGovernedByDo})) &&
                    SkipAdverbialsAndNot(i - 1, true) <= p) {
             // The verb a "will", "would", modal or "do" right before it governs ("would be increased") goes on
             // that verb's clause.
@@ -208,15 +210,16 @@ void TExpressionEn::MarkClauseBoundaries() {
 void TExpressionEn::ResolveVerbValency() {
     TBaseExprWords* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
-        if (!WordCategoryIs(i, CatVerb) || !(WordHasFeature(i, FeatTransitive) || WordHasFeature(i, FeatLinkingUse)))
+        if (!WordCategoryIs(i, CatVerb) ||
+            !(WordHasFeature(i, FeatTransitive) || WordHasFeature(i, FeatConjugationBOrLinkingUse)))
             continue;
         TBaseExprWord* w = words->GetWord(i);
-        if (WordHasFeature(i, FeatLinkingUse)) {
+        if (WordHasFeature(i, FeatConjugationBOrLinkingUse)) {
             if (isLinkingUse(*this, i))
                 w->ExcludeFeatures(TransitiveAndIntransitive);
             else if (WordHasAnyFeature(i, TransitiveAndIntransitive))
-                w->ExcludeFeature(FeatLinkingUse);
-            if (WordHasFeature(i, FeatLinkingUse)) continue;
+                w->ExcludeFeature(FeatConjugationBOrLinkingUse);
+            if (WordHasFeature(i, FeatConjugationBOrLinkingUse)) continue;
         }
         bool object = hasFollowingObject(*this, i);
         if (!object && !textIs(i + 1, u"as"_s)) {

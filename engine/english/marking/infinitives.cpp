@@ -19,7 +19,6 @@ using namespace english;
 namespace {
 
 constexpr int TargetCaseInstrumental = 5;
-constexpr int GFlagInsertedRelativeSubject = 20;
 constexpr int PersonCodeThirdPlural = 6;
 
 const TTagList BareInfinitiveVerbs{u"<help><helps><helping><helped><let><need><dare><darest><darest><dares><dared>"};
@@ -119,7 +118,7 @@ void TExpressionEn::SetInfinitiveKinds() {
         } else if (w->FormCode != TenseInfinitive) {
             w->FormCode = TenseInfinitive2;
         }
-        if (bIsVerb && BaseFormInList(b, PhaseVerbs)) w->AddFeature(FeatImperfective);
+        if (bIsVerb && BaseFormInList(b, PhaseVerbs)) w->AddFeature(FeatSecondPairingOrImperfective);
     }
 }
 
@@ -177,12 +176,12 @@ void TExpressionEn::RenderInfinitiveComplements() {
                    !WordIs(i - 1, u"RELAT1"_s)) {
             TBaseExprWord* w = words->GetWord(i);
             w->TargetFormCode = 1;
-            w->AddFeature(FeatRelativeSubjectVerb);
+            w->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
             if (words->InsertWord(i, u"RELAT1"_s, QString(), false, false, false)) {
                 const int g = words->AddGroup(i, GroupTypeNoun);
                 if (g >= 0) {
                     words->GetGroup(g)->SetKind(KindSubject);
-                    words->GetGroup(g)->IncludeFlag(GFlagInsertedRelativeSubject);
+                    words->GetGroup(g)->IncludeFlag(GFlagPredicativeCoordinatedOrChainBack);
                 }
             }
         } else if (WordIs(i, u"it1"_s) && WordIs(n, u"is"_s) && IsInNounGroup(i + 2) &&

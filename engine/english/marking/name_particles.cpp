@@ -19,8 +19,8 @@ void TExpressionEn::MarkNameParticles() {
     // "van Gogh": the particle becomes part of the name and heads the group when the name did.
     const auto markParticle = [this, words](int i) {
         words->GetWord(i)->AddFeature(FeatConditionPrep);
-        words->GetWord(i)->AddFeature(FeatProperNamePart);
-        words->GetWord(i + 1)->AddFeature(FeatProperNamePart);
+        words->GetWord(i)->AddFeature(FeatNamePartOrKeptInPlace);
+        words->GetWord(i + 1)->AddFeature(FeatNamePartOrKeptInPlace);
         if (IsNounGroupHead(i + 1)) SetGroupHead(i, false);
     };
     const auto untranslatedCapital = [words](int k) {
@@ -34,7 +34,8 @@ void TExpressionEn::MarkNameParticles() {
         }
         if (BaseFormInCategory(i, u"zzzpreposition$"_s) && untranslatedCapital(i + 1)) {
             markParticle(i);
-        } else if (BaseFormInCategory(i, u"zzzprepositionnumber$"_s) && WordHasFeature(i + 1, FeatNumberLike)) {
+        } else if (BaseFormInCategory(i, u"zzzprepositionnumber$"_s) &&
+                   WordHasFeature(i + 1, FeatNumberLikeOrNoArticleDecision)) {
             // "No. 5": the number joins the group of its label.
             w->WordClass = ClassEnNounSingular;
             w->AddFeature(FeatConditionPrep);
@@ -42,11 +43,11 @@ void TExpressionEn::MarkNameParticles() {
                 RemoveFromNounGroup(i + 1);
                 if (TBaseExprGroup* group = nounGroupOf(i)) group->SetLast(i + 1);
             }
-            w->AddFeature(FeatProperNamePart);
-            words->GetWord(i + 1)->AddFeature(FeatProperNamePart);
+            w->AddFeature(FeatNamePartOrKeptInPlace);
+            words->GetWord(i + 1)->AddFeature(FeatNamePartOrKeptInPlace);
         } else if (BaseFormInCategory(i, u"zzzapposition$"_s) && untranslatedCapital(i - 1)) {
             // "Kent County": the apposition joins the name's group and heads it.
-            w->AddFeature(FeatConditionApos);
+            w->AddFeature(FeatConditionAposOrBeforeName);
             if (IsNounGroupLast(i - 1)) {
                 RemoveFromNounGroup(i);
                 if (TBaseExprGroup* group = nounGroupOf(i - 1)) {

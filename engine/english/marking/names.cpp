@@ -19,8 +19,6 @@ using namespace english;
 
 namespace {
 
-constexpr int FeatCountryName = 192;
-constexpr int FeatLanguageName = 201;
 constexpr int ClassProperNoun = 65;
 constexpr int CatPronounWord = CatPronoun;
 constexpr int GenderMale = 0;
@@ -136,7 +134,9 @@ void TExpressionEn::MarkPersonsAndNames() {
             }
             return ((categories >> category) & 1) != 0;
         };
-        auto add = [&](std::initializer_list<int> features) { w->IncludeFeatures(FeatureSetOf(features)); };
+        auto add = [&](std::initializer_list<TFeature> features) {
+            w->IncludeFeatures(FeatureSetOf(features));
+        };
         auto polishGender = [&](int gender) {
             if (polish) w->TargetGender = gender;
         };
@@ -201,17 +201,19 @@ void TExpressionEn::MarkPersonsAndNames() {
             if (in(ProfessionCategory)) add({FeatPerson, FeatTitle});
             if (in(LanguageCategory) && w->WordClass != ClassEnNounPlural) {
                 w->ExcludeFeature(FeatPerson);
-                add({FeatLanguageName});
+                add({FeatLanguageOrNationality});
                 if (!WordHasFeature(i, FeatSplitPart) && WordIs(i - 1, u"-"_s) &&
-                    WordHasFeature(i - 2, FeatLanguageName) && !WordHasFeature(i - 2, FeatSplitPart)) {
+                    WordHasFeature(i - 2, FeatLanguageOrNationality) &&
+                    !WordHasFeature(i - 2, FeatSplitPart)) {
                     words->GetWord(i - 2)->IncludeFeatures(FeatureSetOf({FeatSplitPart, FeatSplitFirstPart}));
                     words->GetWord(i - 1)->AddFeature(FeatSplitPart);
                     add({FeatSplitPart, FeatSplitLastPart});
                 }
                 if (WordHasFeature(i, FeatSplitLastPart) && WordIs(i - 1, u"-"_s) &&
-                    WordHasFeature(i - 2, FeatSplitFirstPart) && WordHasFeature(i - 2, FeatLanguageName)) {
+                    WordHasFeature(i - 2, FeatSplitFirstPart) &&
+                    WordHasFeature(i - 2, FeatLanguageOrNationality)) {
                     words->GetWord(i - 1)->ProducesOutput = 1;
-                    words->GetWord(i - 2)->AddFeature(FeatLanguagePairFirst);
+                    words->GetWord(i - 2)->AddFeature(FeatKeepsHyphenOrNoModifierCase);
                 }
             }
         }
@@ -284,7 +286,7 @@ void TExpressionEn::JoinTitlesAndNames() {
                     if (IsNounGroupLast(j)) {
                         c->GetGroup()->Gender = g;
                         for (int k = j; k >= i; --k)
-                            words->GetWord(k)->ExcludeFeature(FeatJoinedNoun);
+                            words->GetWord(k)->ExcludeFeature(FeatNounAsModifierOrJoined);
                     }
                     joined = true;
                 } else if (IsNounGroupLast(i) && IsNounGroupFirst(j) && !InSameGroup(i, j) &&
@@ -303,7 +305,7 @@ void TExpressionEn::JoinTitlesAndNames() {
                     for (int k = i; k < j; ++k) {
                         TBaseExprWord* part = words->GetWord(k);
                         part->SetWordClass(c->WordClass);
-                        part->AddFeature(FeatProperNameInGroup);
+                        part->AddFeature(FeatNameInGroupOrModifierBefore);
                         part->RuleValue2 = TargetCaseGenitive;
                     }
                     joined = true;
@@ -316,15 +318,15 @@ void TExpressionEn::JoinTitlesAndNames() {
             const bool polishMaleSurname = TargetLanguage == TargetPolish &&
                                            WordHasFeature(i, FeatLastName) && w->TargetGender == GenderMale;
             if (WordHasFeature(i, FeatInitial) && next && StartsWithUpper(next->Text) &&
-                WordHasFeature(i + 1, FeatFreshText) && !WordHasFeature(i + 1, FeatLastName) &&
+                WordHasFeature(i + 1, FeatNoReadingOrFreshText) && !WordHasFeature(i + 1, FeatLastName) &&
                 !WordCategoryIs(i + 1, CatPronounWord)) {
                 w->IncludeFeatures(FeatureSetOf({FeatFirstName, FeatInitialAfterName}));
                 next->IncludeFeatures(FeatureSetOf({FeatPerson, FeatLastName}));
-                next->ExcludeFeature(FeatJoinedNoun);
+                next->ExcludeFeature(FeatNounAsModifierOrJoined);
             } else if (!polishMaleSurname) {
-                if (WordHasFeature(i, FeatProperNameInGroup) && WordHasFeature(i, FeatFreshText) &&
-                    !WordHasFeature(i, FeatFirstName) && !WordHasFeature(i, FeatNameRelated) &&
-                    w->IsCapitalized())
+                if (WordHasFeature(i, FeatNameInGroupOrModifierBefore) &&
+                    WordHasFeature(i, FeatNoReadingOrFreshText) && !WordHasFeature(i, FeatFirstName) &&
+                    !WordHasFeature(i, FeatNameRelated) && w->IsCapitalized())
                     w->AddFeature(FeatLastName);
             } else if (IsValidIndex(i - 1) && StartsWithLower(words->GetWord(i - 1)->BaseForm) &&
                        words->GetWord(i - 1)->GetTargetGender() == GenderFemale) {
@@ -336,11 +338,11 @@ void TExpressionEn::JoinTitlesAndNames() {
             (WordInList(i, u"<general><major><correspondent><cardinal>"_tags) && (w->CapitalizedMark || w->SentenceStart))) {
             TBaseExprWord* next = IsValidIndex(i + 1) ? words->GetWord(i + 1) : nullptr;
             if (next && (WordHasFeature(i + 1, FeatLastName) ||
-                         (StartsWithUpper(next->Text) && WordHasFeature(i + 1, FeatFreshText)) ||
+                         (StartsWithUpper(next->Text) && WordHasFeature(i + 1, FeatNoReadingOrFreshText)) ||
                          (WordIs(i, u"host"_s) && WordHasFeature(i + 1, FeatFirstName)))) {
                 w->SetWordClass(ClassEnNounSingular);
-                w->IncludeFeatures(FeatureSetOf({FeatTitle, FeatRankBeforeName}));
-                w->ExcludeFeature(FeatJoinedNoun);
+                w->IncludeFeatures(FeatureSetOf({FeatTitle, FeatMonthBeforeYearOrRankBeforeName}));
+                w->ExcludeFeature(FeatNounAsModifierOrJoined);
                 SetGroupHead(i, true);
                 next->AddFeature(FeatLastName);
             }
@@ -357,7 +359,7 @@ void TExpressionEn::JoinTitlesAndNames() {
                 words->DeleteGroupOfWord(i + 1);
                 w->GetGroup()->SetLast(i + 1);
             }
-            after->AddFeature(FeatAfterName);
+            after->AddFeature(FeatNamePartOrKeptInPlace);
             after->SetWordClass(ClassEnNounSingular);
         }
     }

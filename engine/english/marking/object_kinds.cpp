@@ -20,8 +20,6 @@ using namespace english;
 
 namespace {
 
-constexpr int GFlagItSubject = 23;
-
 const TTagList ToldPersons{u"<me><you><you2><thee><him><her><her1><us><them>"};
 const TTagList ObjectKindsSubjectPronouns{u"<I><you1><thou><he><she><it1><it11><we><they>"};
 const TTagList ObjectKindsClauseWords{
@@ -47,10 +45,10 @@ void TExpressionEn::SetObjectGroupKinds() {
             TBaseExprGroup* dg = nounGroupOf(d);
             if (IsDoubleObject(i, c, d)) {
                 cg->SetKind(KindFirstObject);
-                cg->IncludeFlag(GFlagDoubleObject);
+                cg->IncludeFlag(GFlagTwoObjectPair);
                 if (dg && dg->Kind == KindNoFunction) {
                     dg->SetKind(KindObject);
-                    dg->IncludeFlag(GFlagDoubleObject);
+                    dg->IncludeFlag(GFlagTwoObjectPair);
                 }
                 continue;
             }
@@ -108,7 +106,7 @@ void TExpressionEn::SetPredicativeGroupKinds() {
             if (IsInNounGroup(s)) s = GetNounGroupHead(s);
             if (IsValidIndex(s) && s < first && textIn(s, ItSubjects)) {
                 g->SetKind(KindItPredicate);
-                if (TBaseExprGroup* sg = realGroupOf(s)) sg->IncludeFlag(GFlagItSubject);
+                if (TBaseExprGroup* sg = realGroupOf(s)) sg->IncludeFlag(GFlagWhatDeterminerOrChainGender2);
                 // German says "es" before "sein" and a noun whatever the noun's gender: "Es ist ein Hund",
                 // "Es ist eine gute Idee", never "Er ist ein Hund" for "it".
                 if (TargetLanguage == TargetGerman && textIn(s, u"<it><it1><it11>"_tags))

@@ -17,11 +17,6 @@ using namespace english;
 
 namespace {
 
-constexpr int FeatMarkedForDeletion = 18;
-constexpr int FeatDefiniteGroup = 174;
-constexpr int FeatPluralNoun = 175;
-constexpr int GFlagPronounBeforeWhat = 46;
-
 const QString PrepositionFirstParts =
     u"<aboard><about><above><across><after><against><agin><along><alongside><amid><amidst><among><amongst>"
     u"<ana><anent><around><at><athwart><barring><bating><before><behind><below><beneath><beside><besides>"
@@ -144,7 +139,7 @@ void TExpressionEn::MarkCountability() {
             w->AddFeature(FeatConditionC);
         }
         if (isPluralNounClass(c)) w->AddFeature(FeatPluralNoun);
-        if (WordIs(f, u"the"_s)) w->AddFeature(FeatDefiniteGroup);
+        if (WordIs(f, u"the"_s)) w->AddFeature(FeatDefiniteGroupHead);
     }
 }
 
@@ -155,7 +150,7 @@ void TExpressionEn::InsertPronounBeforeWhat() {
         if (isPronounBeforeWhatPlace(*this, i)) {
             TBaseExprGroup* group = words->GetWord(i)->GetGroup();
             group->SetKind(KindObject);
-            group->IncludeFlag(GFlagPronounBeforeWhat);
+            group->IncludeFlag(GFlagFrontedObject);
             if (TargetLanguage == TargetFrench) words->GetWord(i)->ReplaceTranslations(u"que *9"_s, false);
             const bool afterPreposition = WordCategoryIs(i - 1, CatPreposition);
             if (words->InsertWord(i, u"PRON1"_s, QString(), false, false, false)) {

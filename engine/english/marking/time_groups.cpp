@@ -108,7 +108,7 @@ void TExpressionEn::MarkTimeAndMeasureGroups() {
     for (int i = 1; i < words->GetCount(); ++i) {
         const TExprWordEn* before = EnglishWord(i - 1);
         if (WordHasFeature(i, FeatMeasureUnit) && before && before->IsNumeral())
-            wordOf(i)->AddFeature(FeatDateOrCurrencyToken);
+            wordOf(i)->AddFeature(FeatNamePartOrKeptInPlace);
     }
     for (int i = 0; i < words->GetCount(); ++i) {
         if (!IsNounGroupLast(i) || !IsInBareNounGroup(i)) continue;
@@ -117,13 +117,13 @@ void TExpressionEn::MarkTimeAndMeasureGroups() {
         const bool measure = WordHasFeature(i, FeatMeasureUnit);
         if (baseFormIn(i, TimeUnits) && textIn(i + 1, AfterTimeUnit)) {
             g->SetKind(KindTimeAdverbial);
-            wordOf(i + 1)->AddFeature(FeatTimeOrMeasureAfterGroup);
+            wordOf(i + 1)->AddFeature(FeatSplitTokenOrTimeAfterGroup);
         } else if (measure && textIn(i + 1, AfterMeasure)) {
             g->SetKind(KindMeasureAdverbial);
-            wordOf(i + 1)->AddFeature(FeatTimeOrMeasureAfterGroup);
+            wordOf(i + 1)->AddFeature(FeatSplitTokenOrTimeAfterGroup);
         } else if (textIs(i, u"times") && (IsCardinalNumeral(i - 1) || textIn(i - 1, DozenWords))) {
             g->SetKind(KindMeasureAdverbial);
-            wordOf(i)->AddFeature(FeatTimeOrMeasureAfterGroup);
+            wordOf(i)->AddFeature(FeatSplitTokenOrTimeAfterGroup);
         } else if (textIs(g->First, u"every")) {
             if (WordHasFeature(i, FeatTimeExpression))
                 g->SetKind(KindTimeAdverbial);

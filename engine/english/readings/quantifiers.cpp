@@ -24,16 +24,10 @@ using namespace english;
 
 namespace {
 
-constexpr int FeatMerged = 18; // merged into a neighbour; deleted when the scan reaches it
 constexpr int ClassAdverb27 = 27;
 constexpr int ClassVerb56 = 56;
 constexpr int ClassVerb57 = 57;
 constexpr int PolishFormInfinitive = 27;
-constexpr int GFlagCorrelative = 21;
-constexpr int GFlagOwn1 = 22;
-constexpr int GFlagThese = 23;
-constexpr int GFlagOwn2 = 24;
-constexpr int GFlagAfterPreposition = 26;
 
 // The words resolveParticleChain's rules name by their text.
 const TTagList ParticleChainWords{u"<both><as><between><the><too><a><an><still><just><very><only><well><all><these>"
@@ -94,7 +88,7 @@ bool TExpressionEn::resolvePartitive(int i) {
         if (TargetLanguage == TargetPolish) {
             w->ReplaceTranslations(u"niektórzy *405"_s, false);
             if (own) own->Number = GroupNumberPlural;
-            wordOf(i + 2)->AddFeature(FeatPartitiveGroup);
+            wordOf(i + 2)->AddFeature(FeatNoClauseCommaOrPhraseStart);
         }
     } else if (after->Number == GroupNumberPlural) {
         if (own) own->Number = GroupNumberPlural;
@@ -104,7 +98,7 @@ bool TExpressionEn::resolvePartitive(int i) {
                 w->AddFeature(FeatNumeralMark);
                 if (!textIs(i + 2, u"them")) of->ProducesOutput = 0;
                 if (categoryOf(i - 1) == CatPreposition)
-                    after->IncludeFlag(GFlagAfterPreposition);
+                    after->IncludeFlag(GFlagChainCase1);
                 else
                     after->TargetCase = CaseGenitive;
             } else if (TargetLanguage == TargetGerman && categoryOf(i + 2) == CatDeterminer) {
@@ -162,9 +156,9 @@ void TExpressionEn::resolveSome(int i) {
 bool TExpressionEn::resolveParticleChain(int i) {
     // Each rule below asks first for the word's text, a day name or an -ing or -ed form: any other word
     // (most of them) is answered by one prepared list test.
-    if (!textIn(i, ParticleChainWords) && !WordHasFeature(i, FeatDayName) && wordClassOf(i) != ClassEnIngForm &&
-        !WordHasFeature(i, FeatParticipleAfterHaving) && wordClassOf(i) != ClassEdForm &&
-        wordClassOf(i) != ClassVerb56)
+    if (!textIn(i, ParticleChainWords) && !WordHasFeature(i, FeatDayName) &&
+        wordClassOf(i) != ClassEnIngForm && !WordHasFeature(i, FeatHavingParticipleOrIngReading) &&
+        wordClassOf(i) != ClassEdForm && wordClassOf(i) != ClassVerb56)
         return false;
     TBaseExprWords* ws = GetWords();
     const int count = ws->GetCount();
@@ -228,8 +222,9 @@ bool TExpressionEn::resolveParticleChain(int i) {
             if (textIn(sep, u"<and><,>"_tags) && textIs(the, u"the") && IsComparative(the + 1) &&
                 IsNounGroupLast(the + 1) && IsInNounGroup(the + 2)) {
                 rename(the);
-                nounGroupOf(i + 1)->IncludeFlag(GFlagCorrelative);
-                if (TBaseExprGroup* g = nounGroupOf(the + 1)) g->IncludeFlag(GFlagCorrelative);
+                nounGroupOf(i + 1)->IncludeFlag(GFlagPredicativeBeforeTheOrChainForward);
+                if (TBaseExprGroup* g = nounGroupOf(the + 1))
+                    g->IncludeFlag(GFlagPredicativeBeforeTheOrChainForward);
                 return true;
             }
         }
@@ -342,14 +337,14 @@ bool TExpressionEn::resolveParticleChain(int i) {
     if (textIn(i, u"<these><those>"_tags) && IsNounGroupLast(i) && IsInNounGroup(i + 1)) {
         TBaseExprGroup* g = nounGroupOf(i);
         g->Gender = nounGroupOf(i + 1)->Gender;
-        g->IncludeFlag(GFlagThese);
+        g->IncludeFlag(GFlagWhatDeterminerOrChainGender2);
         return true;
     }
     // 7f: "many of which"
     if (textIs(i, u"which") && textIs(i - 1, u"of") &&
         textIn(i - 2, u"<many><some><some3><any><few><much>"_tags)) {
         if (!textIs(i - 2, u"much")) wordOf(i)->TargetNumber = GroupNumberPlural;
-        wordOf(i)->AddFeature(FeatPartitiveGroup);
+        wordOf(i)->AddFeature(FeatNoClauseCommaOrPhraseStart);
         return true;
     }
     // 7g
@@ -362,7 +357,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
         SetWordText(i, u"no1"_s, false);
         TBaseExprWord* ing = wordOf(i + 1);
         ing->CategoryMark2 = IngUseNominal;
-        ing->AddFeature(FeatGerundObject);
+        ing->AddFeature(FeatFormDecidedOrSayingVerb);
         if (TargetLanguage == TargetPolish) ing->TargetFormCode = PolishFormInfinitive;
         return true;
     }
@@ -372,12 +367,12 @@ bool TExpressionEn::resolveParticleChain(int i) {
         ing->CategoryMark2 = IngUseNominal;
         ClassifyIngForm(i + 1);
         if (TargetLanguage == TargetPolish) {
-            wordOf(i + 1)->AddFeature(FeatGerundObject);
+            wordOf(i + 1)->AddFeature(FeatFormDecidedOrSayingVerb);
             wordOf(i + 1)->RuleValue2 = CaseGenitive;
             wordOf(i)->FixedRendering = u"podczas"_s;
         } else if (TargetLanguage == TargetGerman) {
             // "beim Lesen"
-            wordOf(i + 1)->AddFeature(FeatGerundObject);
+            wordOf(i + 1)->AddFeature(FeatFormDecidedOrSayingVerb);
             wordOf(i)->ReplaceTranslations(u"bei $3"_s, false);
             if (TBaseExprGroup* g = nounGroupOf(i + 1)) {
                 g->TargetCase = CaseDative;
@@ -390,7 +385,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
     if (textIs(i, u"no2") && textIs(i + 1, u"use")) {
         if (wordClassOf(i + 2) == ClassEnIngForm) {
             TBaseExprWord* ing = wordOf(i + 2);
-            ing->AddFeature(FeatGerundObject);
+            ing->AddFeature(FeatFormDecidedOrSayingVerb);
             ing->CategoryMark2 = IngUseNominal;
             if (TargetLanguage == TargetPolish) ing->TargetFormCode = PolishFormInfinitive;
         } else if (MatchTemplateToken(i + 2, u"sb's"_s) && wordClassOf(i + 3) == ClassEnIngForm) {
@@ -403,7 +398,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
             wordOf(i - 2)->ProducesOutput = 0;
             wordOf(i - 1)->ProducesOutput = 0;
         }
-        wordOf(i + 1)->AddFeature(FeatMerged);
+        wordOf(i + 1)->AddFeature(FeatMarkedForDeletion);
         SetWordText(i, u"no use"_s, false);
         return true;
     }
@@ -431,23 +426,23 @@ bool TExpressionEn::resolveParticleChain(int i) {
             if (TargetLanguage == TargetPolish) {
                 wordOf(i)->SetWordClass(ClassEnModifier);
                 wordOf(i)->TargetNumber = OwnNumberSingular;
-                wordOf(i)->AddFeature(FeatWeekdayModifier);
+                wordOf(i)->AddFeature(FeatNamePartOrKeptInPlace);
             } else if (TargetLanguage == TargetGerman) {
-                wordOf(i)->AddFeature(FeatWeekdayModifier);
+                wordOf(i)->AddFeature(FeatNamePartOrKeptInPlace);
             }
             return true;
         }
         if (textIs(i + 1, u"meeting")) {
             wordOf(i)->SetWordClass(ClassEnModifier);
-            wordOf(i)->AddFeature(FeatWeekdayModifier);
+            wordOf(i)->AddFeature(FeatNamePartOrKeptInPlace);
             return true;
         }
     }
     // 7n: "of my own"
     if (textIs(i, u"own") && IsNounGroupLast(i) && textIn(i - 1, Possessives) && textIs(i - 2, u"of")) {
         TBaseExprGroup* g = nounGroupOf(i);
-        g->IncludeFlag(GFlagOwn1);
-        g->IncludeFlag(GFlagOwn2);
+        g->IncludeFlag(GFlagAfterWhenOrChainGender1);
+        g->IncludeFlag(GFlagNumberNotSettledOrChainNumber1);
         return true;
     }
     // 7o: the word readings of their own
@@ -477,7 +472,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
         return true;
     }
     // 7p, 7q
-    if (wordClassOf(i) == ClassEnIngForm || WordHasFeature(i, FeatParticipleAfterHaving)) {
+    if (wordClassOf(i) == ClassEnIngForm || WordHasFeature(i, FeatHavingParticipleOrIngReading)) {
         ClassifyIngForm(i);
         return true;
     }
@@ -529,8 +524,8 @@ void TExpressionEn::ResolveQuantifiersAndParticles() {
             if (person == PersonFirst || person == PersonThird) wordOf(i)->AddFeature(FeatSubjunctive);
         }
         // F: words merged into a neighbour
-        if (!WordHasFeature(i, FeatMerged)) ++i;
-        while (IsValidIndex(i) && WordHasFeature(i, FeatMerged))
+        if (!WordHasFeature(i, FeatMarkedForDeletion)) ++i;
+        while (IsValidIndex(i) && WordHasFeature(i, FeatMarkedForDeletion))
             ws->DeleteWord(i);
     }
 }

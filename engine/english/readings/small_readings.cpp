@@ -17,8 +17,6 @@ using namespace english;
 
 namespace {
 
-constexpr int GFlagOneOf = 23;          // "one of the ..."
-constexpr int GFlagPredicativeOne = 37; // "one" heading a predicative noun group
 constexpr int PersonNumberInfinitive = 7;
 constexpr int VerbFormInfinitive = 1;
 constexpr int TargetGenderFeminine = 3;
@@ -59,8 +57,8 @@ void TExpressionEn::ResolveLike(int a) {
         w->PersonNumber = PersonNumberInfinitive;
         w->FormCode = TenseInfinitive;
         w->RuleValue6 = VerbFormInfinitive;
-        wordOf(c)->AddFeature(FeatModalGoverning);
-        w->AddFeature(FeatGovernedModalInfinitive);
+        wordOf(c)->AddFeature(FeatModalGoverningOrChainHead);
+        w->AddFeature(FeatModalInfinitiveOrHardlyAfter);
     } else {
         // "people", "police": nouns without a plural ending that take a plural verb ("People like music").
         const bool pluralNoun =
@@ -155,7 +153,7 @@ void TExpressionEn::ResolveOne(int a) {
         if (TargetLanguage == TargetPolish && !HasNominalGroupHead(a + 2, false, false))
             SetWordText(a, QStringLiteral("one1"), true);
     } else if (one && (textIn(a + 1, ModalsAfterOne) || wordClassOf(a + 1) == ClassVerbThirdPerson)) {
-        wordOf(a + 1)->AddFeature(FeatMarkCandidate111);
+        wordOf(a + 1)->AddFeature(FeatMarkCandidateOrNoOwnSubject);
         SetWordText(a, QStringLiteral("one1"), true);
         switch (TargetLanguage) {
         case TargetPolish:
@@ -167,7 +165,7 @@ void TExpressionEn::ResolveOne(int a) {
         }
     } else if (textIs(a + 1, u"of") && IsInNounGroup(a + 2)) {
         // "one of the men": German "einer der Männer".
-        if (TBaseExprGroup* own = nounGroupOf(a)) own->IncludeFlag(GFlagOneOf);
+        if (TBaseExprGroup* own = nounGroupOf(a)) own->IncludeFlag(GFlagWhatDeterminerOrChainGender2);
         const int cat2 = categoryOf(a + 2);
         const bool plainOneWord = IsOneWordNounGroup(a + 2) && (cat2 == CatNoun || cat2 == CatPronoun);
         if (TargetLanguage == TargetGerman && !plainOneWord) {
@@ -179,7 +177,7 @@ void TExpressionEn::ResolveOne(int a) {
     } else if (IsNounGroupLast(a)) {
         TBaseExprGroup* own = nounGroupOf(a);
         if (own->Kind == KindPredicativeNoun) {
-            own->IncludeFlag(GFlagPredicativeOne);
+            own->IncludeFlag(GFlagGenderFromSubject);
         } else {
             int n = a - 1;
             while (n >= 0 && categoryOf(n) != CatNoun)
@@ -230,7 +228,7 @@ void TExpressionEn::ResolveLittle(int a) {
             w->ReplaceTranslations(small, true);
         } else if (!IsNounGroupLast(a)) {
             w->ReplaceTranslations(QStringLiteral("+ trochę / + mały *5"), true);
-            if (IsAdjectivalGroup(a)) w->AddFeature(FeatNoPolishNumberForm);
+            if (IsAdjectivalGroup(a)) w->AddFeature(FeatNoPolishNumberFormOrDegree);
         } else {
             w->ReplaceTranslations(QStringLiteral("trochę"), true);
         }

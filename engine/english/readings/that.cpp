@@ -7,6 +7,7 @@
 
 #include "engine/english/common/target_codes.h"
 #include "engine/english/word_lists.h"
+#include "engine/sentences/sentence_state.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -96,51 +97,67 @@ void TExpressionEn::ResolveThat(int a, bool probe, QString& reading) {
     const int prev = categoryOf(a - 1);
 
     int r = ThatUndecided;
+    // The rule of the ladder below that decided, for the step trace.
+    QStringView rule;
     bool skipToAdjustments = false;
     if (!verbBefore && (next == CatNoun || next == CatAdjective) &&
         !WordHasFeature(GetNounGroupHead(a + 1), FeatPlaceName) &&
         !WordHasFeature(GetNounGroupHead(a + 1), FeatProperName)) {
         r = ThatDeterminer;
+        rule = u"no verb before, a noun or adjective after";
     } else if (isLast && SentenceEndContains(QStringLiteral(":"))) {
         r = ThatConjunction;
+        rule = u"last word, before a colon";
     } else if (isLast && !textIn(a - 1, u"<so><in order>"_tags)) {
         r = ThatDeterminer;
+        rule = u"last word";
     } else if (textIs(a + 1, u"of")) {
         r = ThatDeterminer;
+        rule = u"before 'of'";
     } else if (IsWordInTagList(wordOf(a)->LeadingText, u"<\"><\u201c><\u201d><\u201e>"_tags, false, false) &&
                wordOf(a)->CapitalizedMark != 0 &&
                (baseFormIs(a + 1, u"be") || (textIs(a + 1, u"has") && textIs(a + 2, u"been")))) {
         r = ThatDemonstrative;
+        rule = u"quoted capital before 'be'";
         if (!probe) MarkClauseStart(a);
         skipToAdjustments = true;
     }
     if (r == ThatUndecided && !skipToAdjustments) {
         if (textIs(a - 3, u"to") && textIs(a - 2, u"the") && textIs(a - 1, u"extent")) {
             r = ThatRelative;
+            rule = u"'to the extent that'";
         } else if (IsInPrepositionalGroup(a + 2) && GetGroupLast(a + 2) == count - 1) {
             r = IsInPrepositionalGroup(a) || TargetLanguage != TargetFrench ? ThatDeterminer
                                                                             : ThatDemonstrative;
+            rule = u"before a prepositional group that ends the sentence";
         } else if (prev == CatPreposition) {
             r = ThatDeterminer;
+            rule = u"after a preposition";
         } else if (textIs(a - 1, u"because")) {
             r = IsInNounGroup(a + 1) ? ThatDeterminer : ThatDemonstrative;
+            rule = u"after 'because'";
         } else if (next == CatNoun && IsClauseEnd(a + 1) && !textIn(a - 1, u"<so><in order>"_tags)) {
             r = ThatDeterminer;
+            rule = u"before a noun that ends the clause";
         } else if (next == CatNoun && IsInPrepositionalGroup(a + 3) && IsClauseEnd(GetGroupLast(a + 3))) {
             r = ThatDeterminer;
+            rule = u"before a noun and a prepositional group that ends the clause";
         } else if (next == CatNoun && textIs(a - 1, u"until")) {
             r = ThatDeterminer;
+            rule = u"after 'until', before a noun";
         } else if (next == CatNoun && IsNounGroupLast(a + 1) && nounGroupOf(a + 1)->Number < 2 && [&] {
                        for (int k = a + 2; k < count; ++k)
                            if (IsVerbOrAuxiliary(k)) return false;
                        return true;
                    }()) {
             r = ThatDeterminer;
+            rule = u"before a singular noun with no verb after it";
         } else if (textIn(a + 1, u"<is><was><wast><wert>"_tags) && !(prev == CatNoun && IsInNounGroup(a - 1) && !verbBefore) &&
                    (!verbBefore || (textIs(a - 1, u",") && textIs(a + 2, u",")) ||
                     (textIn(a - 1, u"<and><but>"_tags) && a - 1 == 0) ||
                     (textIn(a - 1, u"<and><but>"_tags) && textIs(a - 2, u",")))) {
             r = ThatDemonstrative;
+            rule = u"before 'is' or 'was' opening the sentence";
             if (!probe && !nounGroupOf(a)) {
                 const int g = GetWords()->AddGroup(a, GroupTypeNoun);
                 if (g >= 0) GetWords()->GetGroup(g)->SetKind(KindSubject);
@@ -149,18 +166,24 @@ void TExpressionEn::ResolveThat(int a, bool probe, QString& reading) {
                    next == CatVerb) {
             r = textIn(a - 1, u"<anything><nothing><ready for anything>"_tags) ? ThatRelativeAfterIndefinite
                                                                           : ThatRelative;
+            rule = u"after a pronoun or determiner, before a verb";
         } else if (textIs(a + 1, u"there") && textIn(a + 2, u"<is><are>"_tags)) {
             r = ThatConjunction;
+            rule = u"before 'there is'";
         } else if (textIn(a + 1, u"<this><that><these><those>"_tags) && baseFormIs(a + 2, u"be")) {
             r = ThatConjunction;
+            rule = u"before 'this' or 'that' with 'be'";
         } else if (baseFormIn(a + 1, u"<be to><be about to>"_tags)) {
             r = ThatRelative;
+            rule = u"before 'be to'";
         } else if (IsThereWithBe(a + 1)) {
             r = ThatConjunction;
+            rule = u"before 'there' with 'be'";
         } else if (const int q = SkipAdverbialsAndNot(a - 1, true);
                    textIn(q, ThatQuestionAuxiliaries) && onlyBefore(q, u"<and><or><&>"_tags) &&
                    SentenceEndContains(QStringLiteral("?"))) {
             r = ThatDemonstrative;
+            rule = u"after a question's auxiliary";
         } else if (IsInNounGroup(a + 1) && realGroupOf(a + 1) == realGroupOf(a + 2) && a + 2 == count - 1 &&
                    [&] {
                        const int c = wordClassOf(a + 1);
@@ -169,18 +192,23 @@ void TExpressionEn::ResolveThat(int a, bool probe, QString& reading) {
                    }() &&
                    categoryOf(a + 2) == CatNoun && nounGroupOf(a + 1)->Number < 2) {
             r = ThatDeterminer;
+            rule = u"before an adjective and a noun that end the sentence";
         } else if (const int c = FindCategoryInSet(a - 1, CategorySetOf({CatConjunction}), true);
                    textIn(c, u"<it was not till><not till>"_tags)) {
             r = ThatNotTill;
+            rule = u"after 'not till'";
         } else if ((prev == CatNoun || prev == CatAdjective) && !IsAdjectivalGroup(a - 1) &&
                    !IsTimePrepositionalGroup(a - 1)) {
             r = relativeThatReading(a);
+            rule = u"after a noun: the relative reading";
         } else {
             r = otherThatReading(a);
+            rule = u"the other readings";
         }
     }
 
     // Final adjustments.
+    QStringView adjustment;
     if (r == ThatDeterminer && IsInNounGroup(a + 1)) {
         const int c = wordClassOf(a + 1);
         const int number = nounGroupOf(a + 1)->Number;
@@ -188,14 +216,27 @@ void TExpressionEn::ResolveThat(int a, bool probe, QString& reading) {
         if (!change)
             change = (WordHasFeature(a + 1, FeatPlaceName) || WordHasFeature(a + 1, FeatProperName)) &&
                      (c == ClassEnNounSingular || c == ClassEnNounPlural);
-        if (change) r = prev == CatPreposition ? ThatRelative : ThatConjunction;
+        if (change) {
+            r = prev == CatPreposition ? ThatRelative : ThatConjunction;
+            adjustment = u"a plural or name after it";
+        }
     }
-    if (r == ThatRelativeWithSubject && wordClassOf(a + 1) == ClassEdForm) r = ThatConjunction;
+    if (r == ThatRelativeWithSubject && wordClassOf(a + 1) == ClassEdForm) {
+        r = ThatConjunction;
+        adjustment = u"an -ed form after it";
+    }
     if ((r == ThatDeterminer || r == ThatConjunction) && (next == CatAdjective || next == CatAdverb) &&
-        !textIn(a + 1, u"<too><too2><either><even><only><just>"_tags) && IsClauseEnd(a + 1))
+        !textIn(a + 1, u"<too><too2><either><even><only><just>"_tags) && IsClauseEnd(a + 1)) {
         r = ThatDegreeAdverb;
+        adjustment = u"an adjective or adverb that ends the clause";
+    }
 
     if (r != ThatUndecided) reading = readingTexts()[size_t(r)];
+    if (!probe && TracingRules())
+        TraceRule(u"ResolveThat", *this, a,
+                  (rule.isEmpty() ? QStringLiteral("none") : rule.toString()) +
+                      (adjustment.isEmpty() ? QString() : QStringLiteral(", then ") + adjustment.toString()) +
+                      QStringLiteral(" -> ") + (reading.isEmpty() ? QStringLiteral("undecided") : reading));
     if (probe || reading.isEmpty()) return;
     applyThatReading(a, reading);
 }

@@ -31,8 +31,6 @@ using namespace english;
 namespace {
 
 // Word features the matcher reads besides the named ones of the engine.
-constexpr int FeatAdjectiveCollocations = 10; // a word that adjective lines may take whatever its category
-constexpr int FeatDefiniteGroupHead = 174;    // head of a noun group that opens with "the"
 // Group kinds.
 constexpr int KindPronounObjectGI = KindGI;
 // The gerund form a line's "{gerundium}" gives the infinitive, and the target form of "{Inf+by}".
@@ -133,7 +131,7 @@ void TExpressionEn::ApplyCollocations() {
             const int category = matcher.category(i, line);
             if (category < 0) continue;
             if (w->Category != category &&
-                !(category == CatAdjective && WordHasFeature(i, FeatAdjectiveCollocations)))
+                !(category == CatAdjective && WordHasFeature(i, FeatPersonPredicateOrAdjectiveCollocations)))
                 continue;
             TCollocation record = line;
             if (MatchCollocationPattern(i, record, matcher.scopeCode(i, category, record))) break;
@@ -188,7 +186,7 @@ int CollocationMatcher::category(int i, const TCollocation& c) {
         if (hasTag(tags, u"THE") && !(w->HasFeature(FeatDefiniteGroupHead) && g->Number == 1)) return -1;
         if (hasTag(tags, u"Praed") && !s.GroupKindIs(i, KindPredicativeNoun)) return -1;
         if (hasTag(tags, u"{prep}") && !w->HasFeature(FeatConditionPrep)) return -1;
-        if (hasTag(tags, u"{apos}") && !w->HasFeature(FeatConditionApos)) return -1;
+        if (hasTag(tags, u"{apos}") && !w->HasFeature(FeatConditionAposOrBeforeName)) return -1;
         const bool literalFirst = !c.Parts.isEmpty() && c.Parts.front().startsWith(u"W:");
         if (!literalFirst && !c.Parts.isEmpty() && !w->HasFeature(FeatGroupHead)) return -1;
         return CatNoun;
@@ -258,7 +256,8 @@ int CollocationMatcher::scopeCode(int i, int category, TCollocation& c) {
                                        (wordClassOf(i + 1) >= 116 && wordClassOf(i + 1) <= 130)))
             return 19;
         if (ing == 0 || !s.IsNounGroupLast(i)) return 2;
-        return (s.IsInNounGroup(i + 1) && s.GroupHasFlag(i + 1, 0) && s.GroupKindIs(i + 1, KindFirstObject))
+        return (s.IsInNounGroup(i + 1) && s.GroupHasFlag(i + 1, GFlagTwoObjectPair) &&
+                s.GroupKindIs(i + 1, KindFirstObject))
                    ? 2
                    : 19;
     }

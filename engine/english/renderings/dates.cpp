@@ -69,7 +69,7 @@ void TExpressionEn::RenderDatesAndClockTimes() {
     const auto code = [this](int k, int category) { return wordOf(k)->Meanings.FindGrammarCode(category); };
     const auto ownCode = [&](int k) { return code(k, wordOf(k)->Category); };
     const auto isOrdinal = [&](int k) {
-        return IsValidIndex(k) && (WordHasFeature(k, FeatOrdinal) || ownCode(k) == u"455");
+        return IsValidIndex(k) && (WordHasFeature(k, FeatOrdinalOrDotMoved) || ownCode(k) == u"455");
     };
     const auto value = [this](int k) { return IsValidIndex(k) ? wordOf(k)->GetIntegerValue() : qint64(-1); };
     const auto isHour = [&](int k) { return value(k) >= FirstHour && value(k) <= LastHour; };
@@ -189,7 +189,7 @@ void TExpressionEn::RenderDatesAndClockTimes() {
                 // code to it either.
                 RemoveFromNounGroup(timeWord - 1);
                 silent(timeWord - 1);
-                wordOf(timeWord)->ExcludeFeature(FeatIndefiniteArticle);
+                wordOf(timeWord)->ExcludeFeature(FeatIndefiniteArticleOrPredicative);
                 if (timeWord - 2 < k) k = timeWord - 2;
             }
             if (textIs(k, u"at")) renderAt(k, timeWord, true);
@@ -229,7 +229,7 @@ void TExpressionEn::RenderDatesAndClockTimes() {
                 render(c, u"am $3"_s);
                 wordOf(c)->FixedRendering = u"am"_s;
                 silent(b);
-                if (!w->HasFeature(FeatOrdinal)) {
+                if (!w->HasFeature(FeatOrdinalOrDotMoved)) {
                     const QString stem = MainTranslationOf(i).section(u" *"_s, 0, 0).trimmed();
                     if (!stem.isEmpty() && !stem.at(stem.size() - 1).isDigit())
                         w->FixedRendering = stem.endsWith(u'e') ? stem + u'n' : stem + u"en"_s;
@@ -238,7 +238,7 @@ void TExpressionEn::RenderDatesAndClockTimes() {
                 render(c, u"(nie tłumacz) $2"_s);
                 silent(c);
             }
-        } else if (w->HasFeature(FeatOrdinal) && WordHasFeature(b, FeatMonthName)) {
+        } else if (w->HasFeature(FeatOrdinalOrDotMoved) && WordHasFeature(b, FeatMonthName)) {
             // May 5th: the month goes behind the day.
             if (!InSameGroup(i, b)) RemoveFromNounGroup(b);
             if (!w->HasFeature(FeatMovedByRule)) {
@@ -252,7 +252,7 @@ void TExpressionEn::RenderDatesAndClockTimes() {
             }
         } else if (textIs(i, u"at") &&
                    (WordHasFeature(a, FeatClockTime) ||
-                    (WordHasFeature(a, FeatNumberLike) && textIn(d, ClockWords)) ||
+                    (WordHasFeature(a, FeatNumberLikeOrNoArticleDecision) && textIn(d, ClockWords)) ||
                     (IsValidIndex(a) && wordOf(a)->Text.endsWith(u" o'clock")) ||
                     (IsValidIndex(a) && ownCode(a) == u"55" && textIn(d, ClockWords)) ||
                     (IsValidIndex(a) && code(a, CatDeterminer) == u"55" && textIs(d, u"o'clock")) ||
@@ -267,14 +267,15 @@ void TExpressionEn::RenderDatesAndClockTimes() {
                     n->ChooseMeaningOfCategory(CatDeterminer);
                     n->SetWordClass(ClassNumeral);
                     n->Category = CatDeterminer;
-                    n->ExcludeFeature(FeatNounAsModifier);
+                    n->ExcludeFeature(FeatNounAsModifierOrJoined);
                 }
                 renderAt(i, a, false);
                 wordOf(a)->AddFeature(FeatClockTime);
             }
         } else if (textIs(i, u"on") &&
-                   (WordHasFeature(a, FeatDate) || (WordHasFeature(d, FeatMonthName) &&
-                                                    (WordHasFeature(a, FeatNumberLike) || isOrdinal(a))))) {
+                   (WordHasFeature(a, FeatDate) ||
+                    (WordHasFeature(d, FeatMonthName) &&
+                     (WordHasFeature(a, FeatNumberLikeOrNoArticleDecision) || isOrdinal(a))))) {
             // On 5 May, on the 5th.
             renderOnDate(i, d);
             // German writes the day of a date as an ordinal number: "am 5. Mai".
@@ -284,16 +285,16 @@ void TExpressionEn::RenderDatesAndClockTimes() {
                 day->FixedRendering = day->Text + u'.';
         } else if (textIs(i, u"on") &&
                    (WordHasFeature(a, FeatMonthName) || BaseFormInCategory(a, u"monthnameshort$"_s)) &&
-                   (WordHasFeature(d, FeatNumberLike) || isOrdinal(d)) &&
-                   (IsNounGroupLast(d) || WordHasFeature(i + 3, FeatYear) ||
-                    (textIs(i + 3, u",") && WordHasFeature(i + 4, FeatYear)))) {
+                   (WordHasFeature(d, FeatNumberLikeOrNoArticleDecision) || isOrdinal(d)) &&
+                   (IsNounGroupLast(d) || WordHasFeature(i + 3, FeatYearOrCommaCandidate) ||
+                    (textIs(i + 3, u",") && WordHasFeature(i + 4, FeatYearOrCommaCandidate)))) {
             // On May 5(, 1990): the month goes behind the day.
             renderOnDate(i, a);
-            wordOf(a)->AddFeature(FeatDateOrCurrencyToken);
-            wordOf(d)->IncludeFeatures(FeatureSetOf({FeatDateOrCurrencyToken, FeatDate}));
-            if (textIs(i + 3, u",") && WordHasFeature(i + 4, FeatYear)) {
+            wordOf(a)->AddFeature(FeatNamePartOrKeptInPlace);
+            wordOf(d)->IncludeFeatures(FeatureSetOf({FeatNamePartOrKeptInPlace, FeatDate}));
+            if (textIs(i + 3, u",") && WordHasFeature(i + 4, FeatYearOrCommaCandidate)) {
                 silent(i + 3);
-                wordOf(i + 4)->AddFeature(FeatDateOrCurrencyToken);
+                wordOf(i + 4)->AddFeature(FeatNamePartOrKeptInPlace);
             }
             if (words->MoveWord(i + 1, i + 3, true, true)) {
                 // The day is at i + 1 now, the month at i + 2.
@@ -307,11 +308,11 @@ void TExpressionEn::RenderDatesAndClockTimes() {
                 setGroupCase(a, CaseDative);
             } else if (TargetLanguage == TargetFrench) {
                 silent(i);
-                wordOf(a)->AddFeature(FeatDateOrCurrencyToken);
+                wordOf(a)->AddFeature(FeatNamePartOrKeptInPlace);
                 if (textIs(a + 1, u"night")) render(a + 1, u"soir"_s);
             } else if (TargetLanguage == TargetItalian) {
                 silent(i);
-                wordOf(a)->AddFeature(FeatDateOrCurrencyToken);
+                wordOf(a)->AddFeature(FeatNamePartOrKeptInPlace);
             }
         } else if (textIs(i, u"on") && textIn(a, DayParts)) {
             // On Monday morning.
@@ -321,10 +322,11 @@ void TExpressionEn::RenderDatesAndClockTimes() {
             }
         } else {
             // In 1990: German names the year as "im Jahr 1990".
-            if (german && textIs(i, u"in") && WordHasFeature(a, FeatYear) && IsOneWordNounGroup(a))
+            if (german && textIs(i, u"in") && WordHasFeature(a, FeatYearOrCommaCandidate) &&
+                IsOneWordNounGroup(a))
                 render(i, u"im Jahr"_s);
             // By 1990.
-            const bool limit = (w->HasFeature(FeatClockTime) || w->HasFeature(FeatYear) ||
+            const bool limit = (w->HasFeature(FeatClockTime) || w->HasFeature(FeatYearOrCommaCandidate) ||
                                 (value(i) >= FirstLimitYear && value(i) <= LastLimitYear)) &&
                                IsNounGroupLast(i);
             if (limit && textIs(GetGroupFirst(i) - 1, u"by")) {
@@ -337,18 +339,19 @@ void TExpressionEn::RenderDatesAndClockTimes() {
                     setGroupCase(i, CaseAccusative);
                 }
             }
-            if (w->HasFeature(FeatYear) && WordHasFeature(b, FeatMonthName)) {
+            if (w->HasFeature(FeatYearOrCommaCandidate) && WordHasFeature(b, FeatMonthName)) {
                 // May 1990.
                 wordOf(b)->SetWordClass(ClassEnNounSingular);
-                wordOf(b)->IncludeFeatures(FeatureSetOf({FeatMonthBeforeYear, FeatGroupHead}));
+                wordOf(b)->IncludeFeatures(
+                    FeatureSetOf({FeatMonthBeforeYearOrRankBeforeName, FeatGroupHead}));
             } else if (IsCardinalNumeral(i) && IsNounGroupLast(i)) {
                 renderClockTime(i);
             }
         }
         // May 1990: the month is no modifier of the year.
-        if (WordHasFeature(i, FeatMonthName) && WordHasFeature(i + 1, FeatYear)) {
-            wordOf(i)->ExcludeFeature(FeatNounAsModifier);
-            wordOf(i)->AddFeature(FeatDateOrCurrencyToken);
+        if (WordHasFeature(i, FeatMonthName) && WordHasFeature(i + 1, FeatYearOrCommaCandidate)) {
+            wordOf(i)->ExcludeFeature(FeatNounAsModifierOrJoined);
+            wordOf(i)->AddFeature(FeatNamePartOrKeptInPlace);
         }
     }
     if (!german) return;
@@ -357,7 +360,8 @@ void TExpressionEn::RenderDatesAndClockTimes() {
         // In March, in March 2020: "im März".
         if (textIs(i, u"in") && categoryOf(i) == CatPreposition && wordOf(i)->ProducesOutput &&
             WordHasFeature(a, FeatMonthName) && IsNounGroupFirst(a) &&
-            (GetGroupLast(a) == a || (GetGroupLast(a) == a + 1 && WordHasFeature(a + 1, FeatYear)))) {
+            (GetGroupLast(a) == a ||
+             (GetGroupLast(a) == a + 1 && WordHasFeature(a + 1, FeatYearOrCommaCandidate)))) {
             render(i, u"im $3"_s);
             wordOf(i)->FixedRendering = u"im"_s;
             setGroupCase(a, CaseDative);

@@ -29,15 +29,6 @@ constexpr int ClassCaseSubjectWord = 101; // a word that makes its object group 
 constexpr int KindGenitiveAttribute = 44;
 constexpr int KindPredicativeAttribute = 43;
 
-constexpr int FlagAgreeGender = 22;
-constexpr int FlagAgreeNumber = 24;
-constexpr int FlagCaseFromBefore = 26;
-constexpr int FlagCaseFromPrepositional = 30;
-constexpr int FlagGenderFromSubject = 37;
-constexpr int FlagNumberFromSubject = 38;
-constexpr int FlagCaseGivenBefore = 43;
-constexpr int FlagCoordinatedWithNoun = 15;
-
 const TTagList GroupCasesSubjectPronouns{u"<I><you1><thou><he><she><it1><it11><we><they>"};
 const TTagList GroupCasesObjectPronouns{u"<me><you2><thee><him><her2><it2><us><them><whom>"};
 const TTagList ObjectPronounsLate{u"<us><me><him><it><them>"};
@@ -89,8 +80,8 @@ void TExpressionEn::AssignGroupCases() {
     auto takeAgreement = [](TBaseExprGroup* to, const TBaseExprGroup* from) {
         to->Gender = from->Gender;
         to->Number = from->Number;
-        to->IncludeFlag(FlagAgreeGender);
-        to->IncludeFlag(FlagAgreeNumber);
+        to->IncludeFlag(GFlagAfterWhenOrChainGender1);
+        to->IncludeFlag(GFlagNumberNotSettledOrChainNumber1);
     };
     // The word before the group at x is "being" in a postposed attribute group.
     auto afterBeing = [&](int x) { return textIs(x - 1, u"being") && groupKindIn(x - 1, {KindPostposedAttribute}); };
@@ -122,7 +113,7 @@ void TExpressionEn::AssignGroupCases() {
 
         // 2. subject pronouns
         if (textIn(i, GroupCasesSubjectPronouns) && kind != KindDativeSubject &&
-            !WordHasFeature(FindClauseMainVerb(i, false), FeatNoNominativeSubject))
+            !WordHasFeature(FindClauseMainVerb(i, false), FeatStatePassiveOrSubjectless))
             g->TargetCase = CaseNominative;
 
         if (g->TargetCase < 1) {
@@ -160,13 +151,13 @@ void TExpressionEn::AssignGroupCases() {
             } else if (kind == KindPredicative) {
                 if ((textIn(p, GroupCasesCoordinators) && groupKindIn(pp, {KindPredicative})) ||
                     afterBeing(i))
-                    g->IncludeFlag(FlagCaseFromBefore);
+                    g->IncludeFlag(GFlagChainCase1);
                 else
                     c = CaseNominative;
             } else if (kind == KindStandaloneAdjectival) {
                 if (textIn(p, GroupCasesCoordinators) &&
                     groupKindIn(pp, {KindPredicative, KindStandaloneAdjectival}))
-                    g->IncludeFlag(FlagCaseFromBefore);
+                    g->IncludeFlag(GFlagChainCase1);
                 else
                     c = CaseNominative;
             } else if (kind == KindPredicativeNoun) {
@@ -174,9 +165,9 @@ void TExpressionEn::AssignGroupCases() {
             } else if (isIn(kind, {KindCoordinatedPrepositional, KindCoordinatedObject,
                                    KindCoordinatedAttribute, KindCoordinatedPredicativeNoun, KindOD,
                                    KindCoordinatedI, KindCoordinatedGI, KindPostposedAttribute})) {
-                g->IncludeFlag(FlagCaseFromBefore);
+                g->IncludeFlag(GFlagChainCase1);
             } else if (kind >= KindCoordinatedWithPrepositional && kind <= KindCoordinatedWithGI) {
-                g->IncludeFlag(FlagCaseFromPrepositional);
+                g->IncludeFlag(GFlagChainCaseTwoBack);
             } else if (kind == KindVocative) {
                 c = CaseVocative;
             } else if (kind == KindNoFunction && IsAdjectivalGroup(i)) {
@@ -184,17 +175,17 @@ void TExpressionEn::AssignGroupCases() {
                                                             KindPredicativeAttribute, KindGenitiveAttribute};
                 if (textIn(p, CoordinatorsOrComma) && groupKindIn(pp, sources)) {
                     c = nounGroupOf(pp)->TargetCase;
-                    g->IncludeFlag(FlagCaseFromBefore);
+                    g->IncludeFlag(GFlagChainCase1);
                 } else if (textIn(p, GroupCasesCoordinators) && textIs(pp, u",") &&
                            (groupKindIn(i - 3, sources) ||
                             (nounGroupOf(i - 3) && IsAdjectivalGroup(i - 3)))) {
                     c = nounGroupOf(i - 3)->TargetCase;
-                    g->IncludeFlag(FlagCaseFromBefore);
-                } else if (g->HasFlag(FlagCoordinatedWithNoun)) {
-                    g->IncludeFlag(FlagCaseFromBefore);
+                    g->IncludeFlag(GFlagChainCase1);
+                } else if (g->HasFlag(GFlagCoordinatedWithNounGroup)) {
+                    g->IncludeFlag(GFlagChainCase1);
                 }
-            } else if (kind == KindNoFunction && g->HasFlag(FlagCoordinatedWithNoun)) {
-                g->IncludeFlag(FlagCaseFromBefore);
+            } else if (kind == KindNoFunction && g->HasFlag(GFlagCoordinatedWithNounGroup)) {
+                g->IncludeFlag(GFlagChainCase1);
             }
             if (c > 0) g->TargetCase = c;
             // German compares in the nominative: "taller than me" is "größer als ich"
@@ -205,7 +196,7 @@ void TExpressionEn::AssignGroupCases() {
         } else if (caseWasSet) {
             // 4. a governed object case after a negated verb (Polish)
             if (polish && kind == KindObject && g->TargetCase == CaseAccusative &&
-                !g->HasFlag(FlagCaseGivenBefore) && negation >= 1 &&
+                !g->HasFlag(GFlagWordPlacedBefore) && negation >= 1 &&
                 !WordHasFeature(i, FeatPassiveParticiple) && !textIn(i, GroupCasesRelativeWords)) {
                 g->TargetCase = CaseGenitive;
                 negation = 0;
@@ -240,17 +231,17 @@ void TExpressionEn::agreePredicativeGroup(int i) {
     if (!g) return;
     const int p = i - 1;
     if (textIs(p, u"being") && nounGroupOf(p) && nounGroupOf(p)->Kind == KindPostposedAttribute) {
-        g->IncludeFlag(FlagAgreeGender);
-        g->IncludeFlag(FlagAgreeNumber);
+        g->IncludeFlag(GFlagAfterWhenOrChainGender1);
+        g->IncludeFlag(GFlagNumberNotSettledOrChainNumber1);
         return;
     }
     const int s = FindSubjectBackward(i, true);
     TBaseExprGroup* sg = realGroupOf(s);
     if (!sg) return;
-    g->ExcludeFlag(FlagAgreeGender);
-    g->ExcludeFlag(FlagAgreeNumber);
-    g->IncludeFlag(FlagGenderFromSubject);
-    g->IncludeFlag(FlagNumberFromSubject);
+    g->ExcludeFlag(GFlagAfterWhenOrChainGender1);
+    g->ExcludeFlag(GFlagNumberNotSettledOrChainNumber1);
+    g->IncludeFlag(GFlagGenderFromSubject);
+    g->IncludeFlag(GFlagNumberFromSubject);
     g->Gender = sg->Gender;
     g->Number = sg->Number;
     if (sg->Number == NumberPlural) {
@@ -259,20 +250,21 @@ void TExpressionEn::agreePredicativeGroup(int i) {
         const bool hasBeen = textIs(b, u"been") && textIs(SkipAdverbialsAndNot(b - 1, true), u"has");
         if (singularBe || hasBeen) {
             g->Number = NumberSingular;
-            g->ExcludeFlag(FlagNumberFromSubject);
+            g->ExcludeFlag(GFlagNumberFromSubject);
         }
     }
     if (g->Number >= NumberPlural) return;
     int v = FindFiniteVerb(p, true);
     if (textIs(v, u"been")) v = SkipAdverbialsAndNot(v - 1, true);
-    if (!IsValidIndex(v) || !textIn(v, u"<are><have>"_tags) || WordHasFeature(v, FeatGovernedModalInfinitive) ||
+    if (!IsValidIndex(v) || !textIn(v, u"<are><have>"_tags) ||
+        WordHasFeature(v, FeatModalInfinitiveOrHardlyAfter) ||
         wordOf(v)->RuleValue6 == VerbFormPlainInfinitive)
         return;
     const bool have = textIs(v, u"have");
     for (int n = 0; n < i; ++n)
         if (textIn(n, PluralHints) || (have && textIs(n, u"I"))) return;
     g->Number = NumberPlural;
-    g->ExcludeFlag(FlagNumberFromSubject);
+    g->ExcludeFlag(GFlagNumberFromSubject);
 }
 
 int TExpressionEn::nominalPredicateCase(int i) {
@@ -296,7 +288,7 @@ int TExpressionEn::nominalPredicateCase(int i) {
                   WordHasFeature(sh, FeatProperName)) &&
                  !textIn(sFirst, ArticlesAndThe))
             m = true;
-        else if (baseFormIs(sh, u"city") && !WordHasFeature(ih, FeatNoReading) &&
+        else if (baseFormIs(sh, u"city") && !WordHasFeature(ih, FeatNoReadingOrFreshText) &&
                  !WordHasFeature(ih, FeatProperName) && !wordOf(ih)->WasCapitalized())
             m = true;
         else if (textIs(i, u"one") && textIs(i + 1, u"of"))
@@ -320,7 +312,7 @@ int TExpressionEn::nominalPredicateCase(int i) {
         !textIn(v - 1, u"<this><there>"_tags) && !textIn(v + 1, AfterVerbWords) &&
         !textIn(s, VagueSubjects) && !textIn(g ? int(g->Last) : i, u"<many><one>"_tags)) {
         if (textIn(v, u"<is><are>"_tags))
-            wordOf(v)->AddFeature(FeatInstrumentalBe);
+            wordOf(v)->AddFeature(FeatMarkedBe);
         else if (textIn(i, GroupCasesArticles) && !textIn(sFirst, GroupCasesArticles))
             m = true;
     }

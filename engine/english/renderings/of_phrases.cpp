@@ -122,8 +122,8 @@ void TExpressionEn::RenderOfPhrases() {
             if (superlative) {
                 if (polish) {
                     of->ReplaceTranslations(u"z $2"_s, false);
-                    pg->IncludeFlag(GFlagWhatDeterminer);
-                    if (pg->Kind == KindPrepositional) pg->IncludeFlag(GFlagWhatNumber);
+                    pg->IncludeFlag(GFlagWhatDeterminerOrChainGender2);
+                    if (pg->Kind == KindPrepositional) pg->IncludeFlag(GFlagWhatNumberOrChainNumber2);
                 }
                 g->SetKind(KindPrepositional);
                 continue;

@@ -21,9 +21,6 @@ namespace {
 
 constexpr int EdAdjectival = 1;
 constexpr int IngNominal = 2;
-constexpr int GroupFlagOwnCase = 37;
-constexpr int GroupFlagKeepCase = 38;
-constexpr int GroupFlagAgo = 43;
 constexpr int TenseCodeOfInfinitive = 0;
 
 const TTagList ReflexiveWords{
@@ -283,7 +280,7 @@ void TExpressionEn::SelectPhraseTranslations() {
                 polishRender(u"intelektualne *5 życie *3"_s);
                 continue;
             }
-            if (WordHasFeature(i, FeatYear) && IsOneWordNounGroup(i) && is(p, u"in")) {
+            if (WordHasFeature(i, FeatYearOrCommaCandidate) && IsOneWordNounGroup(i) && is(p, u"in")) {
                 if (polish) w->AddTextAfter(u" roku"_s);
                 if (target == TargetItalian) word(p)->ReplaceTranslations(u"nel"_s, false);
                 continue;
@@ -300,8 +297,8 @@ void TExpressionEn::SelectPhraseTranslations() {
                     word(p)->ProducesOutput = 0;
                     w->ReplaceTranslations(u"sam *52"_s, false);
                     if (TBaseExprGroup* g = groupOf(i)) {
-                        g->IncludeFlag(GroupFlagOwnCase);
-                        g->IncludeFlag(GroupFlagKeepCase);
+                        g->IncludeFlag(GFlagGenderFromSubject);
+                        g->IncludeFlag(GFlagNumberFromSubject);
                         g->TargetCase = CaseNominative;
                     }
                 }
@@ -334,7 +331,8 @@ void TExpressionEn::SelectPhraseTranslations() {
                 polishRender(u"a więc"_s);
                 continue;
             }
-            if (self(u"back") && !IsInNounGroup(i) && is(n, u"in") && WordHasFeature(i + 2, FeatYear)) {
+            if (self(u"back") && !IsInNounGroup(i) && is(n, u"in") &&
+                WordHasFeature(i + 2, FeatYearOrCommaCandidate)) {
                 if (polish) w->ProducesOutput = 0;
                 continue;
             }
@@ -411,7 +409,7 @@ void TExpressionEn::SelectPhraseTranslations() {
                     if (TBaseExprGroup* g = groupOf(p)) {
                         g->TextsBefore.append(u"vor"_s);
                         g->TargetCase = CaseDative;
-                        g->IncludeFlag(GroupFlagAgo);
+                        g->IncludeFlag(GFlagWordPlacedBefore);
                     }
                 }
                 continue;
@@ -419,7 +417,7 @@ void TExpressionEn::SelectPhraseTranslations() {
             if (self(u"even") && in(n, u"<if><if2>"_tags)) {
                 if (target == TargetGerman) {
                     w->ReplaceTranslations(u"selbst"_s, false);
-                    word(n)->AddFeature(FeatVerbFinalClauseStart);
+                    word(n)->AddFeature(FeatVerbFinalClauseStartOrInserted);
                 }
                 renderFor(TargetFrench, u"même"_s);
                 renderFor(TargetItalian, u"anche"_s);

@@ -156,10 +156,10 @@ void TExpressionEn::RenderQuantitiesAndAges() {
             } else if (textIn(next, PercentWords)) {
                 if (polish) render(next, u"procent *19"_s);
                 if (german) wordOf(next)->RuleValue2 = CaseNominative;
-            } else if (k != u"55" &&
-                       (!w->HasFeature(FeatNumberLike) ||
-                        w->HasAnyFeature(FeatureSetOf({FeatNumberWithDot, FeatNumberEndingHyphen,
-                                                       FeatCurrencyAmount, FeatDate, FeatClockTime})))) {
+            } else if (k != u"55" && (!w->HasFeature(FeatNumberLikeOrNoArticleDecision) ||
+                                      w->HasAnyFeature(FeatureSetOf(
+                                          {FeatWithDotOrNoNounAfter, FeatNumberEndingHyphen,
+                                           FeatCurrencyOrBeforeMillion, FeatDate, FeatClockTime})))) {
                 // One-third: the fraction is feminine in Polish.
                 if (k == u"455" && !textIn(i, FirstSecond) && polish && textIs(f, u"one") &&
                     textIs(e, u"-") && group && group->Last == i && InSameGroup(f, i))
@@ -200,13 +200,13 @@ void TExpressionEn::RenderQuantitiesAndAges() {
             const QString singular = textIs(i, u"million") ? u"Million"_s
                                      : textIs(i, u"billion") ? u"Milliarde"_s
                                                              : u"Billion"_s;
-            w->ExcludeFeature(FeatNounAsModifier);
+            w->ExcludeFeature(FeatNounAsModifierOrJoined);
             w->FixedRendering = one ? singular : singular + (singular.endsWith(u'e') ? u"n"_s : u"en"_s);
             // "a million", "one million": the feminine "eine".
             if (textIn(i - 1, u"<a><one>"_tags)) {
                 TBaseExprWord* article = wordOf(i - 1);
                 article->ProducesOutput = 1;
-                article->AddFeature(FeatNotRedeclined); // kept by the article pass as written
+                article->AddFeature(FeatNotRedeclinedOrArticleKept); // kept by the article pass as written
                 article->FixedRendering = article->SentenceStart ? u"Eine"_s : u"eine"_s;
             }
         }
@@ -219,8 +219,8 @@ void TExpressionEn::RenderQuantitiesAndAges() {
             render(i - 1, u"bei $3"_s);
 
         // 4. Two hundred and five: the Polish "and" is silent.
-        if (polish && IsCardinalNumeral(i) && !w->HasFeature(FeatNumberLike) && value(i) >= 1 &&
-            value(i) <= LastTwoDigit && textIs(e, u"and") && IsValidIndex(f) &&
+        if (polish && IsCardinalNumeral(i) && !w->HasFeature(FeatNumberLikeOrNoArticleDecision) &&
+            value(i) >= 1 && value(i) <= LastTwoDigit && textIs(e, u"and") && IsValidIndex(f) &&
             endsWithBigNumber(wordOf(f)->Text))
             wordOf(e)->ProducesOutput = 0;
 
@@ -236,15 +236,15 @@ void TExpressionEn::RenderQuantitiesAndAges() {
 
         // 6. Numerals inside their group.
         if (IsInNounGroup(i) && !IsNounGroupLast(i) && w->ProducesOutput &&
-            !w->HasFeature(FeatNoPolishNumberForm)) {
+            !w->HasFeature(FeatNoPolishNumberFormOrDegree)) {
             if (yearOldGroup && group == yearOldGroup) {
                 w->TargetNumber = NumberSingular;
-            } else if (!w->HasFeature(FeatOrdinal) && !w->HasFeature(FeatYear) &&
+            } else if (!w->HasFeature(FeatOrdinalOrDotMoved) && !w->HasFeature(FeatYearOrCommaCandidate) &&
                        determinerCode(i) != u"455") {
                 if (IsCardinalNumeral(i)) {
                     w->AddFeature(FeatNumeralMark);
-                    if (polish && w->HasFeature(FeatBeforeMillion) && textIn(next, MillionWords)) {
-                        wordOf(next)->AddFeature(FeatNoPolishNumberForm);
+                    if (polish && w->HasFeature(FeatCurrencyOrBeforeMillion) && textIn(next, MillionWords)) {
+                        wordOf(next)->AddFeature(FeatNoPolishNumberFormOrDegree);
                         if (value(i) >= 2) wordOf(next)->TargetNumber = NumberPlural;
                     }
                 } else if (PolishNumberForm(MainTranslationOf(i), w->GetNumberValue()) > 0) {
@@ -254,13 +254,13 @@ void TExpressionEn::RenderQuantitiesAndAges() {
         }
 
         // 7. Two of the girls: the numeral takes the gender of the group after "of".
-        if (IsCardinalNumeral(i) && IsNounGroupLast(i) && !w->HasFeature(FeatYear) && value(i) > 1 &&
-            textIs(next, u"of")) {
+        if (IsCardinalNumeral(i) && IsNounGroupLast(i) && !w->HasFeature(FeatYearOrCommaCandidate) &&
+            value(i) > 1 && textIs(next, u"of")) {
             if (TBaseExprGroup* after = nounGroupOf(next + 1)) {
                 w->TargetGender = after->Gender;
                 if (group) {
                     group->TargetGender = after->Gender;
-                    group->IncludeFlag(GFlagWhatDeterminer);
+                    group->IncludeFlag(GFlagWhatDeterminerOrChainGender2);
                 }
             }
         }

@@ -25,8 +25,6 @@ namespace {
 
 // Word features these rules set besides the named ones of the engine.
 // Group flags and kinds.
-constexpr int GFlagAdjectivalObject1 = 37;
-constexpr int GFlagAdjectivalObject2 = 38;
 // Target cases (Polish numbers) and codes.
 constexpr int TargetFormInfinitive = 27;
 constexpr int TargetVoiceImpersonal = 99;
@@ -144,10 +142,10 @@ void TExpressionEn::SelectNounTranslations() {
         } else if (WordIs(i, u"deputy"_s) && WordHasFeature(i + 1, FeatTitle)) {
             if (target == TargetGerman) {
                 render(i, u"Vize"_s);
-                wordOf(i)->AddFeature(FeatPostpositiveAddition);
+                wordOf(i)->AddFeature(FeatNamePartOrKeptInPlace);
             } else if (romance) {
                 render(i, u"vice-"_s);
-                wordOf(i)->AddFeature(FeatPostpositiveAddition);
+                wordOf(i)->AddFeature(FeatNamePartOrKeptInPlace);
             }
         }
     }
@@ -337,8 +335,8 @@ void TExpressionEn::SelectVerbTranslations() {
                                 false)) {
                 if (person) {
                     groupCase(s, CaseDative);
-                    w->AddFeature(FeatDativeExperiencer);
-                    w->AddFeature(FeatExperiencerVerb);
+                    w->AddFeature(FeatStatePassiveOrSubjectless);
+                    w->AddFeature(FeatMarkCandidateOrNoOwnSubject);
                 }
                 continue;
             }
@@ -346,8 +344,8 @@ void TExpressionEn::SelectVerbTranslations() {
         if (polish && BaseFormIs(i, u"hinder"_s) && w->Voice == 2) {
             if (person) {
                 groupCase(s, CaseDative);
-                w->AddFeature(FeatDativeExperiencer);
-                w->AddFeature(FeatExperiencerVerb);
+                w->AddFeature(FeatStatePassiveOrSubjectless);
+                w->AddFeature(FeatMarkCandidateOrNoOwnSubject);
             }
             continue;
         }
@@ -391,8 +389,8 @@ void TExpressionEn::SelectVerbTranslations() {
                     placeBefore(n, u"za"_s);
                     groupCase(n, CaseAccusative);
                     if (IsAdjectivalGroup(n)) {
-                        realGroupOf(n)->IncludeFlag(GFlagAdjectivalObject1);
-                        realGroupOf(n)->IncludeFlag(GFlagAdjectivalObject2);
+                        realGroupOf(n)->IncludeFlag(GFlagGenderFromSubject);
+                        realGroupOf(n)->IncludeFlag(GFlagNumberFromSubject);
                     }
                 }
                 continue;
@@ -418,14 +416,14 @@ void TExpressionEn::SelectVerbTranslations() {
         if (BaseFormIs(i, u"forbid"_s) && w->Voice == 2 && WordIs(n, u"to"_s) && IsToBeforeInfinitive(n)) {
             const int subject = FindClauseSubject(i, true);
             const int f = FindChainPartner(i, true);
-            if (IsValidIndex(subject) && WordHasFeature(f, FeatBeOfPassive) && polish) {
+            if (IsValidIndex(subject) && WordHasFeature(f, FeatBeOfPassiveOrChainTail) && polish) {
                 wordOf(subject)->RuleValue2 = CaseDative;
                 w->PersonNumber = PersonCodeThird;
                 w->TargetVoice = TargetVoiceImpersonal;
-                w->AddFeature(FeatExperiencerVerb);
-                w->TargetFormCode =
-                    MapCaseCode(SourceLanguage, TargetLanguage, 0, w->HasFeature(FeatGermanPassiveAgent),
-                                wordOf(f)->FormCode, wordOf(f)->Aspect, 0);
+                w->AddFeature(FeatMarkCandidateOrNoOwnSubject);
+                w->TargetFormCode = MapCaseCode(SourceLanguage, TargetLanguage, 0,
+                                                w->HasFeature(FeatCaseMappingOrPassiveAgent),
+                                                wordOf(f)->FormCode, wordOf(f)->Aspect, 0);
                 wordOf(f)->ProducesOutput = 0;
                 if (IsValidIndex(i + 2)) wordOf(i + 2)->FormCode = TenseCodeInfinitive;
             }

@@ -314,7 +314,7 @@ void TExpressionEn::ResolvePrepositionsAndParticiples() {
             } else {
                 w->ChooseMeaningOfClass(WordClassSetOf({99}), false);
                 w->SetWordClass(99);
-                w->AddFeature(FeatAdverbAfterPreposition);
+                w->AddFeature(FeatPrepositionOrAdverb);
             }
         } else if (WordInList(i, u"<till><until>"_tags) && WordClassInSet(i + 1, HomographsPastForms)) {
             participle(i + 1);

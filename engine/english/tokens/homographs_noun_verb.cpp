@@ -218,7 +218,7 @@ int TNounVerbContext::beforeAndNot(int a) {
 
 bool TNounVerbContext::HasNominalLeftContext(int a) {
     const int b = a - 1, c = a + 1;
-    if (s.WordHasFeature(a, FeatNounContext)) return true;
+    if (s.WordHasFeature(a, FeatAfterPrefixSplitOrNounContext)) return true;
     if (s.WordClassInSet(b, ArticleClassesA) || s.WordHasFeature(b, FeatNumberOfItem)) return true;
     if (s.WordClassInSet(b, PreNounClassesC) || s.WordHasFeature(b, FeatNumberOfItem)) {
         if (!s.WordInList(b, InfinitiveMarkers)) return true;
@@ -229,7 +229,7 @@ bool TNounVerbContext::HasNominalLeftContext(int a) {
         s.WordClassInSet(b, ModifierClassesB) ||
         (s.WordClassInSet(b, WordClassSetOf({2, 5, 23, 27})) && bw &&
          bw->GetPrimaryCategory() == CatAdjective) ||
-        s.WordHasFeature(b, FeatUnitAfterNumber) ||
+        s.WordHasFeature(b, FeatUnitAfterNumberOrWholeCompound) ||
         (s.WordClassInSet(a - 2, WordClassSetOf({109, 117, 129})) && s.WordClassIs(a, 17)) ||
         (s.WordIs(b, u"first"_s) && s.WordIs(c, u"the"_s));
     if (modifierBefore) {
@@ -334,8 +334,8 @@ bool TNounVerbContext::HasVerbalContext(int a) {
     if (isCoordinator(b) && s.WordClassIs(a - 2, 31)) return true;
     if (s.WordIs(beforeAndNot(a), u"please"_s)) return true;
     if (s.WordClassInSet(c, DeterminerLikeD) &&
-        !(s.WordHasFeature(c, FeatNumberLike) || s.WordHasFeature(b, FeatNumberLike) ||
-          s.WordIs(c, u"whose"_s) ||
+        !(s.WordHasFeature(c, FeatNumberLikeOrNoArticleDecision) ||
+          s.WordHasFeature(b, FeatNumberLikeOrNoArticleDecision) || s.WordIs(c, u"whose"_s) ||
           (s.WordInList(a, u"<channel><number><book><volume><chapter><page>"_tags) && s.IsCardinalNumber(c))))
         return true;
     if (s.WordClassIs(c, 102) && !isAuxiliary(s.SkipAdverbials(a + 2, false))) return true;
@@ -367,7 +367,7 @@ bool TNounVerbContext::HasVerbalContext(int a) {
 
 bool TNounVerbContext::IsPluralNounContext(int a) {
     const int b = a - 1;
-    if (s.WordHasFeature(a, FeatNounContext)) return true;
+    if (s.WordHasFeature(a, FeatAfterPrefixSplitOrNounContext)) return true;
     if (s.WordInList(b, InfinitiveMarkers) || s.WordInList(b, u"<these><those>"_tags) ||
         s.WordClassIs(b, 125))
         return true;
@@ -386,7 +386,8 @@ bool TNounVerbContext::IsThirdPersonVerbContext(int a) {
         s.WordClassIs(b, 124) || (isCoordinator(b) && s.WordClassIs(a - 2, 32)))
         result = true;
     else if (s.WordClassInSet(c, DeterminerLikeD))
-        result = !(s.WordHasFeature(c, FeatNumberLike) || s.WordHasFeature(b, FeatNumberLike) ||
+        result = !(s.WordHasFeature(c, FeatNumberLikeOrNoArticleDecision) ||
+                   s.WordHasFeature(b, FeatNumberLikeOrNoArticleDecision) ||
                    (s.WordIs(c, u"such"_s) && s.WordIs(a + 2, u"as"_s)));
     else if (s.WordClassIs(c, 102) && !isAuxiliary(a + 2)) {
         TExprWordEn* w = s.EnglishWord(a + 2);
@@ -413,7 +414,8 @@ bool TNounVerbContext::IsVerbContextForPastForm(int a) {
     if (isVerbGovernor(beforeAndNot(a)) || s.WordInList(b, InfinitiveMarkers)) return true;
     const bool pronounBefore = s.WordInList(before(a), u"<I><we><they><it><you1><thou><he><she>"_tags);
     return !(!pronounBefore && (!s.WordClassInSet(c, DeterminerLikeE) ||
-                                s.WordHasFeature(c, FeatNumberLike) || s.WordHasFeature(b, FeatNumberLike)));
+                                s.WordHasFeature(c, FeatNumberLikeOrNoArticleDecision) ||
+                                s.WordHasFeature(b, FeatNumberLikeOrNoArticleDecision)));
 }
 
 bool TNounVerbContext::IsVerbAfterYouOrIt(int a) {
@@ -459,8 +461,9 @@ void TNounVerbContext::ResolveNounOrCutForm(int a) {
     } else if (isVerbGovernor(p)) {
         w->SetWordClass(31);
     } else if (s.FindWordClassInSet(b, ContentClassesK, true, false) < 0 &&
-               s.WordClassInSet(c, DeterminerLikeE) && !s.WordHasFeature(c, FeatNumberLike) &&
-               !s.WordHasFeature(b, FeatNumberLike)) {
+               s.WordClassInSet(c, DeterminerLikeE) &&
+               !s.WordHasFeature(c, FeatNumberLikeOrNoArticleDecision) &&
+               !s.WordHasFeature(b, FeatNumberLikeOrNoArticleDecision)) {
         w->SetWordClass(31);
     } else if (s.WordIs(a, u"cut"_s) && s.WordIs(c, u"off"_s)) {
         w->SetWordClass(56);
@@ -606,7 +609,7 @@ void TExpressionEn::ResolveNounVerbHomographs() {
                     w->SetWordClass(53);
             } else if (!WordInList(p, u"<each><another><one><some>"_tags) &&
                        !(WordIs(p, u"many"_s) && words->GetWord(p)->SentenceStart) &&
-                       !(WordHasFeature(p, FeatNumberLike) &&
+                       !(WordHasFeature(p, FeatNumberLikeOrNoArticleDecision) &&
                          (BaseFormInCategory(q, u"monthname$"_s) || WordIs(i, u"had"_s)))) {
                 w->SetWordClass(53);
             }

@@ -231,7 +231,7 @@ bool resolveNamedHomograph(TExpressionEn& s, int k) {
         if (s.TargetLanguage == LanguagePolish) w->ReplaceTranslations(u"proszę"_s, false);
         if (s.TargetLanguage == LanguageGerman) w->ReplaceTranslations(u"bitte"_s, false);
         setClass(99);
-    } else if (s.WordIs(k, u"aged"_s) && s.WordHasFeature(b, FeatNumberLike)) {
+    } else if (s.WordIs(k, u"aged"_s) && s.WordHasFeature(b, FeatNumberLikeOrNoArticleDecision)) {
         w->CategoryMark1 = 1;
         setClass(53);
     } else if (s.WordIs(k, u"means"_s)) {

@@ -140,11 +140,11 @@ void TExpressionEn::FixEarlyCapitalsAndAbbreviations() {
         if (IsCardinalNumber(i) && WordClassAllowsCategory(i - 1, CatNoun) &&
             BaseFormInList(i - 1, u"<table><unit><lesson><figure>"_tags)) {
             words->GetWord(i)->AddFeature(FeatNumberOfItem);
-            words->GetWord(i)->AddFeature(FeatNumberedItem);
+            words->GetWord(i)->AddFeature(FeatNamePartOrKeptInPlace);
             TBaseExprWord* noun = words->GetWord(i - 1);
             noun->AddFeature(FeatConditionPrep);
             noun->SetWordClass(ConvertWordType(noun->WordClass, CatNoun, SourceLanguage));
-            noun->AddFeature(FeatNumberedItem);
+            noun->AddFeature(FeatNamePartOrKeptInPlace);
         }
     }
 }
@@ -159,9 +159,11 @@ void TExpressionEn::ResolveCapitalizedHomographs() {
             TBaseExprWord* again = words->GetWord(i);
             again->SentenceStart = sentenceStart;
             if (!sentenceStart) again->CapitalizedMark = 1;
-        } else if (WordIs(i, u"had"_s) && IsCardinalNumber(i - 1) && !WordHasFeature(i - 1, FeatNumberLike)) {
+        } else if (WordIs(i, u"had"_s) && IsCardinalNumber(i - 1) &&
+                   !WordHasFeature(i - 1, FeatNumberLikeOrNoArticleDecision)) {
             w->SetWordClass(52);
-        } else if (w->HasFeature(FeatBeforeMillion) && WordInList(i + 1, u"<million><billion><trillion>"_tags)) {
+        } else if (w->HasFeature(FeatCurrencyOrBeforeMillion) &&
+                   WordInList(i + 1, u"<million><billion><trillion>"_tags)) {
             w->SetWordClass(80);
         } else if ((WordIs(i, u"Black"_s) || w->SourceToken == u"Black"_s) &&
                    BaseFormInCategory(i + 1, u"weekday$"_s)) {
@@ -170,8 +172,8 @@ void TExpressionEn::ResolveCapitalizedHomographs() {
             words->GetWord(i + 1)->CapitalizedMark = 1;
         } else if (w->HasFeature(FeatRomanNumeral) && i > 0 && words->GetWord(i - 1)->WasCapitalized()) {
             w->AddFeature(FeatProductCode);
-            w->ExcludeFeature(FeatNumberLike);
-            w->ExcludeFeature(FeatOrdinal);
+            w->ExcludeFeature(FeatNumberLikeOrNoArticleDecision);
+            w->ExcludeFeature(FeatOrdinalOrDotMoved);
             w->SetWordClass(1);
         } else if (WordIs(i, u"visit"_s) && WordHasFeature(i + 1, FeatAddressToken)) {
             w->SetWordClass(31);
@@ -201,11 +203,12 @@ void TExpressionEn::JoinNumberUnitCompounds() {
     const bool polish = TargetLanguage == LanguagePolish;
     const bool german = TargetLanguage == LanguageGerman;
     const auto isNumber = [](TBaseExprWord* w) {
-        return w->Meanings.FindGrammarCode(CatDeterminer) == u"55"_s || w->HasFeature(FeatNumberLike);
+        return w->Meanings.FindGrammarCode(CatDeterminer) == u"55"_s ||
+               w->HasFeature(FeatNumberLikeOrNoArticleDecision);
     };
     // The hyphen between a number and its unit: written when the number is a token of digits.
     const auto treatHyphen = [polish](TBaseExprWord* number, TBaseExprWord* hyphen) {
-        if (number->HasFeature(FeatNumberLike)) {
+        if (number->HasFeature(FeatNumberLikeOrNoArticleDecision)) {
             hyphen->ProducesOutput = 1;
             hyphen->Translate = 0;
             hyphen->FixedRendering = u"-"_s;
@@ -214,7 +217,7 @@ void TExpressionEn::JoinNumberUnitCompounds() {
         } else {
             hyphen->FixedRendering.clear();
             hyphen->ProducesOutput = 0;
-            hyphen->AddFeature(FeatPolishCompound);
+            hyphen->AddFeature(FeatKeepsHyphenOrNoModifierCase);
         }
     };
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -227,12 +230,12 @@ void TExpressionEn::JoinNumberUnitCompounds() {
             WordInList(i + 2, UnitNouns, true) && isNumber(w)) {
             // A. Number, hyphen and unit: "5-day".
             treatHyphen(w, next());
-            w->AddFeature(FeatNoPolishNumberForm);
-            third()->AddFeature(FeatUnitAfterNumber);
+            w->AddFeature(FeatNoPolishNumberFormOrDegree);
+            third()->AddFeature(FeatUnitAfterNumberOrWholeCompound);
             if (polish) {
-                w->AddFeature(FeatPolishCompound);
+                w->AddFeature(FeatKeepsHyphenOrNoModifierCase);
                 third()->SetWordClass(22);
-                third()->AddFeature(FeatPolishCompound);
+                third()->AddFeature(FeatKeepsHyphenOrNoModifierCase);
             } else if (TargetLanguage >= TargetFrench && TargetLanguage <= TargetPortuguese) {
                 if (IsNumberAboveOne(i)) third()->TargetNumber = 2;
             } else if (german) {
@@ -241,23 +244,23 @@ void TExpressionEn::JoinNumberUnitCompounds() {
                     third()->SetWordClass(22);
                     third()->ReplaceTranslations(QString::fromUtf16(r.Rendering), true);
                 }
-                if (!w->HasFeature(FeatNumberLike)) {
+                if (!w->HasFeature(FeatNumberLikeOrNoArticleDecision)) {
                     next()->FixedRendering.clear();
                     next()->ProducesOutput = 0;
-                    next()->AddFeature(FeatPolishCompound);
+                    next()->AddFeature(FeatKeepsHyphenOrNoModifierCase);
                 }
             }
         } else if (w->Parts && w->Parts->GetCount() == 2 && WordInList(i, UnitNouns, true) &&
                    w->Parts->GetWord(1)->IsText(u"-"_s) && isNumber(w->Parts->GetWord(0))) {
             // B. A unit written with its number as one token.
             TBaseExprWord* number = w->Parts->GetWord(0);
-            number->AddFeature(FeatPolishCompound);
-            number->AddFeature(FeatNoPolishNumberForm);
+            number->AddFeature(FeatKeepsHyphenOrNoModifierCase);
+            number->AddFeature(FeatNoPolishNumberFormOrDegree);
             treatHyphen(number, w->Parts->GetWord(1));
             if (polish) {
                 w->SetWordClass(22);
-                w->AddFeature(FeatPolishCompound);
-                number->AddFeature(FeatPolishCompound);
+                w->AddFeature(FeatKeepsHyphenOrNoModifierCase);
+                number->AddFeature(FeatKeepsHyphenOrNoModifierCase);
             }
         } else if (WordClassInSet(i + 2, NounsAfterUnit) && WordInList(i + 1, UnitNouns, true) &&
                    w->Meanings.FindGrammarCode(CatDeterminer) == u"55"_s) {
@@ -266,10 +269,10 @@ void TExpressionEn::JoinNumberUnitCompounds() {
             w->AddFeature(FeatSplitFirstPart);
             next()->AddFeature(FeatSplitPart);
             next()->AddFeature(FeatSplitLastPart);
-            next()->AddFeature(FeatUnitAfterNumber);
+            next()->AddFeature(FeatUnitAfterNumberOrWholeCompound);
             if (polish) {
-                w->AddFeature(FeatPolishCompound);
-                next()->AddFeature(FeatPolishCompound);
+                w->AddFeature(FeatKeepsHyphenOrNoModifierCase);
+                next()->AddFeature(FeatKeepsHyphenOrNoModifierCase);
                 words->GetBeforeAfter(i).After.clear();
                 words->GetBeforeAfter(i + 1).Before.clear();
                 next()->SetWordClass(22);
@@ -292,7 +295,7 @@ void TExpressionEn::JoinNumberUnitCompounds() {
             }
         }
         // E. Polish renderings of units in compounds.
-        if (polish && w->HasFeature(FeatPolishCompound) && w->HasFeature(FeatSplitLastPart))
+        if (polish && w->HasFeature(FeatKeepsHyphenOrNoModifierCase) && w->HasFeature(FeatSplitLastPart))
             for (const auto& r : PolishUnitRenderings)
                 if (WordIs(i, QStringView(r.Unit), true))
                     w->ReplaceTranslations(QString::fromUtf16(r.Rendering), true);
@@ -366,7 +369,7 @@ void TExpressionEn::SplitLooseFixedPhrases() {
             split = words->GetWord(i - 1)->Category != CatNoun &&
                     !WordClassInSet(i - 1, WordClassSetOf({ClassEnNounSingular, ClassEnNounPlural}));
         if (!split) continue;
-        w->AddFeature(FeatSplitMultiWordToken);
+        w->AddFeature(FeatSplitTokenOrTimeAfterGroup);
         const int last_ = words->SplitAtSpaces(i);
         if (last_ > i) i = last_;
     }

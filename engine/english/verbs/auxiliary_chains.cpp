@@ -163,8 +163,8 @@ int TExpressionEn::AnalyzeModal(int a) {
             const int v = r + 1;
             if (WordIs(r, u"to"_s, true) && wordClassOf(v) == ClassEnVerbBase) {
                 SetGovernedInfinitive(v);
-                wordOf(v)->AddFeature(FeatGovernedModalInfinitive);
-                modal->AddFeature(FeatModalGoverning);
+                wordOf(v)->AddFeature(FeatModalInfinitiveOrHardlyAfter);
+                modal->AddFeature(FeatModalGoverningOrChainHead);
                 return v;
             }
             return afterNot;
@@ -183,8 +183,8 @@ int TExpressionEn::AnalyzeModal(int a) {
             verb->PersonNumber = PersonGovernedVerb;
             if (!perfectHave) verb->FormCode = TenseInfinitive;
             verb->RuleValue6 = Governed;
-            modal->AddFeature(FeatModalGoverning);
-            verb->AddFeature(FeatGovernedModalInfinitive);
+            modal->AddFeature(FeatModalGoverningOrChainHead);
+            verb->AddFeature(FeatModalInfinitiveOrHardlyAfter);
         }
         return afterNot;
     }
@@ -201,10 +201,10 @@ int TExpressionEn::AnalyzeModal(int a) {
             wordOf(r)->SetWordClass(ClassNoOutput);
             if (IsValidIndex(r + 1)) {
                 SetGovernedInfinitive(r + 1);
-                wordOf(r + 1)->AddFeature(FeatGovernedAfterUsedTo);
-                wordOf(r + 1)->AddFeature(FeatGovernedModalInfinitive);
+                wordOf(r + 1)->AddFeature(FeatSecondPairingOrImperfective);
+                wordOf(r + 1)->AddFeature(FeatModalInfinitiveOrHardlyAfter);
             }
-            modal->AddFeature(FeatModalGoverning);
+            modal->AddFeature(FeatModalGoverningOrChainHead);
             return r + 1;
         }
         modal->AuxiliaryMark = 0;
@@ -278,9 +278,9 @@ bool TExpressionEn::JoinPerfectParticiple(int a, int r) {
     part->CategoryMark1 = 0;
     part->AddFeature(FeatPerfect);
     const bool having = WordIs(a, u"having"_s, true);
-    if (having) part->AddFeature(FeatParticipleAfterHaving);
+    if (having) part->AddFeature(FeatHavingParticipleOrIngReading);
 
-    if (part->HasFeature(FeatParticipleAfterHaving)) {
+    if (part->HasFeature(FeatHavingParticipleOrIngReading)) {
         // "having" and its participle form one noun group.
         TBaseExprWords* words = GetWords();
         TBaseExprGroup* own = nounGroupOf(a);
@@ -565,7 +565,7 @@ int TExpressionEn::AnalyzeBe(int p) {
             text = u"a "_s;
         if (text.isEmpty() || !IsValidIndex(verb)) return;
         wordOf(verb)->RuleList1.append(text);
-        wordOf(verb)->AddFeature(FeatWordAddedToRuleList1);
+        wordOf(verb)->AddFeature(FeatPrepositionChosenOrRuleListAdded);
     };
 
     // 1. "is going to", "was able to", "are allowed to", "is bound to", "is due to".
@@ -640,7 +640,7 @@ int TExpressionEn::AnalyzeBe(int p) {
         part->Voice = VoicePassiveParticiple;
         part->AddFeature(FeatPassiveParticiple);
         be->Voice = VoicePassiveAuxiliary;
-        be->AddFeature(FeatBeOfPassive);
+        be->AddFeature(FeatBeOfPassiveOrChainTail);
         part->FormCode = be->FormCode;
         part->Aspect = be->Aspect;
         part->PersonNumber = be->PersonNumber;

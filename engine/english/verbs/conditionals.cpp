@@ -22,12 +22,6 @@ using namespace english;
 
 namespace {
 
-constexpr int FeatNoClauseCommaStart = 60;
-constexpr int FeatConditionalVerb = 78;
-
-constexpr int GFlagAgreeGender = 22;
-constexpr int GFlagAgreeNumber = 24;
-
 constexpr int VoiceStatePassive = 3;
 constexpr int TargetFormPresent = 1;
 constexpr int TargetFormConditional = 11;
@@ -61,7 +55,7 @@ void TExpressionEn::ExpandParticiplePhrase() {
         if (EdUseOf(wordOf(i)) != EdUseAdjectival || !nounGroupOf(i - 1) || textIn(i, u"<PRON2><RELAT1>"_tags) ||
             !textIs(i + 1, u"by") || categoryOf(i + 1) != CatPreposition || !IsInPrepositionalGroup(i + 2))
             continue;
-        wordOf(i)->AddFeature(FeatFormDecided);
+        wordOf(i)->AddFeature(FeatFormDecidedOrSayingVerb);
         RemoveFromGroup(i);
         if (!ws->InsertWord(i, u","_s, QString(), false, false, false)) continue;
         wordOf(i)->AddFeature(FeatClauseStart);
@@ -75,17 +69,17 @@ void TExpressionEn::ExpandParticiplePhrase() {
         const int gi = ws->AddGroup(i + 1, GroupTypeNoun);
         if (TBaseExprGroup* g = ws->GetGroup(gi)) {
             g->SetKind(KindSubject);
-            g->IncludeFlag(GFlagAgreeGender);
-            g->IncludeFlag(GFlagAgreeNumber);
+            g->IncludeFlag(GFlagAfterWhenOrChainGender1);
+            g->IncludeFlag(GFlagNumberNotSettledOrChainNumber1);
         }
-        wordOf(i + 1)->AddFeature(FeatInsertedWord);
+        wordOf(i + 1)->AddFeature(FeatVerbFinalClauseStartOrInserted);
         // The participle left its group: the present form goes on the word itself, never on the list's
         // shared empty group.
         TBaseExprWord* participle = wordOf(i + 2);
         participle->TargetVoice = VoiceStatePassive;
         participle->TargetFormCode = TargetFormPresent;
-        participle->AddFeature(FeatRelativeParticiple);
-        participle->AddFeature(FeatParticipleClause);
+        participle->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
+        participle->AddFeature(FeatInvertedOrderOrParticipleClause);
         // the relative clause ends after the agent: the word after it opens the main clause again
         if (TBaseExprGroup* agent = realGroupOf(i + 4)) {
             const int after = agent->Last + 1;
@@ -113,17 +107,17 @@ void TExpressionEn::RenderGerundsAndParticiples() {
             bool germanZu = false;
             if (target == TargetFrench && preposition && textIn(c, u"<before><while>"_tags)) {
                 if (textIs(c, u"before")) wordOf(c)->ReplaceTranslations(u"avant de"_s, true);
-                w->AddFeature(FeatFormDecided);
+                w->AddFeature(FeatFormDecidedOrSayingVerb);
                 w->TargetFormCode = 10;
             } else if (target == TargetFrench && preposition && textIs(c, u"after")) {
-                if (textIs(i, u"living")) w->AddFeature(FeatFormDecided);
+                if (textIs(i, u"living")) w->AddFeature(FeatFormDecidedOrSayingVerb);
                 w->TargetFormCode = 20;
             } else if ((target == TargetSpanish || target == TargetPortuguese) && preposition && textIs(c, u"without")) {
                 w->TargetFormCode = 30;
             } else if (target >= TargetFrench && target <= TargetPortuguese && preposition && textIs(c, u"by")) {
                 w->TargetFormCode = target == TargetFrench ? 32 : (target == TargetItalian ? 10 : 25);
                 wordOf(c)->ProducesOutput = 0;
-                w->AddFeature(FeatFormDecided);
+                w->AddFeature(FeatFormDecidedOrSayingVerb);
             } else if (target == TargetGerman && textIs(i, u"being") && EdUseOf(wordOf(i + 1)) == EdUseAdjectival &&
                        IsNounGroupLast(i + 1)) {
                 w->ProducesOutput = 0;
@@ -132,15 +126,15 @@ void TExpressionEn::RenderGerundsAndParticiples() {
                 TBaseExprWord* participle = wordOf(i + 1);
                 participle->TargetFormCode = TargetFormGermanBeingParticiple;
                 participle->TargetVoice = VoiceImpersonal;
-                participle->AddFeature(FeatFormDecided);
+                participle->AddFeature(FeatFormDecidedOrSayingVerb);
             } else if (target == TargetGerman && textIs(c, u"without")) {
                 w->TargetFormCode = TargetFormGermanZuInfinitive;
-                w->AddFeature(FeatFormDecided);
+                w->AddFeature(FeatFormDecidedOrSayingVerb);
                 germanZu = true;
             } else if (target == TargetGerman && textIs(c, u"of") && textIn(c - 1, u"<way><method>"_tags)) {
                 wordOf(c)->ProducesOutput = 0;
                 w->TargetFormCode = TargetFormGermanZuInfinitive;
-                w->AddFeature(FeatFormDecided);
+                w->AddFeature(FeatFormDecidedOrSayingVerb);
                 germanZu = true;
             }
             if (germanZu)
@@ -193,7 +187,8 @@ void TExpressionEn::MarkConditionalClauses() {
             // hättest").
             // The participle takes the tense of "would have done", which German writes "hätte ... getan".
             wordOf(firstVerb(v + 1))->FormCode = TenseWouldDo;
-        } else if (textIs(i, u"if") && verbFrom() >= 0 && tenseOf(v) == 2 && (WordHasFeature(v, FeatSubjunctiveUse) || would())) {
+        } else if (textIs(i, u"if") && verbFrom() >= 0 && tenseOf(v) == 2 &&
+                   (WordHasFeature(v, FeatSubjunctive) || would())) {
             SetWordText(i, u"if2"_s, true);
             wordOf(v)->AddFeature(FeatConditionalVerb);
             if (polish) {

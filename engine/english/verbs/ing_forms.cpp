@@ -20,8 +20,6 @@ using namespace english;
 
 namespace {
 
-constexpr int FeatCompoundFirst = 17; // -ing first part of a compound noun
-constexpr int GFlagNominalBeing = 22;
 constexpr int KindVerbalPredicate = 43;  // adjectival complement of a verbal form
 constexpr int KindNominalPredicate = 44; // adjectival complement of a nominal verb form
 constexpr int OwnGenderPolishNeuter = 4;
@@ -85,8 +83,8 @@ bool TExpressionEn::ClassifyIngByWordLists(int i) {
         SetIngUse(i, IngUseAdjectival);
     } else if (n && textIn(i, l.Compound)) {
         SetIngUse(i, IngUseNominal);
-        w->AddFeature(FeatCompoundFirst);
-        w->AddFeature(FeatNounAsModifier);
+        w->AddFeature(FeatNominalIng);
+        w->AddFeature(FeatNounAsModifierOrJoined);
     } else if (n && textIn(i, l.Object1)) {
         SetIngUse(i, IngUseNominal);
     } else if (n && wordOf(i + 1)->IsCapitalized() && !WordHasFeature(i + 1, FeatTitle) &&
@@ -131,7 +129,7 @@ bool TExpressionEn::ClassifyIngCollocations(int i) {
                            u"<training purposes><logging concessions><lending decisions><lending standards>"
                            u"<spending cut><spending cuts>"_tags)) {
         SetIngUse(i, IngUseNominal);
-        wordOf(i)->AddFeature(FeatCompoundFirst);
+        wordOf(i)->AddFeature(FeatNominalIng);
         return true;
     }
     return false;
@@ -146,10 +144,10 @@ void TExpressionEn::DetachAdjectivalIngForm(int i) {
     TBaseExprWords* ws = GetWords();
     TBaseExprGroup* own = ws->GetGroup(ws->AddGroup(i, GroupTypeNoun));
     following = nounGroupOf(i + 1);
-    if (own && following && following->HasFlag(GFlagDoubleObject)) {
+    if (own && following && following->HasFlag(GFlagTwoObjectPair)) {
         own->SetKind(following->Kind);
-        own->IncludeFlag(GFlagDoubleObject);
-        following->ExcludeFlag(GFlagDoubleObject);
+        own->IncludeFlag(GFlagTwoObjectPair);
+        following->ExcludeFlag(GFlagTwoObjectPair);
     }
 }
 
@@ -267,9 +265,9 @@ void TExpressionEn::ClassifyIngForm(int i) {
             SetIngUse(i, IngUseAdverbial);
         } else {
             SetIngUse(i, IngUseNominal);
-            if (TBaseExprGroup* g = realGroupOf(i + 1)) g->IncludeFlag(GFlagNominalBeing);
+            if (TBaseExprGroup* g = realGroupOf(i + 1)) g->IncludeFlag(GFlagAfterWhenOrChainGender1);
         }
-        wordOf(i + 1)->AddFeature(FeatAfterBeing);
+        wordOf(i + 1)->AddFeature(FeatSecondPairingOrImperfective);
     } else if (textIs(i - 1, u"worth") && IsInNounGroup(i) && !IsNounGroupFirst(i) && IsNounGroupLast(i)) {
         TBaseExprGroup* g = nounGroupOf(i);
         g->SetLast(i - 1);
@@ -288,7 +286,7 @@ void TExpressionEn::classifyIngInContext(int i) {
     TBaseExprWord* w = wordOf(i);
     const IngLists& l = ingLists();
     const int next = wordClassOf(i + 1);
-    if (WordHasFeature(i, FeatIngReading)) {
+    if (WordHasFeature(i, FeatHavingParticipleOrIngReading)) {
         const int before = IsInNounGroup(i) ? GetGroupFirst(i) - 1 : i - 1;
         SetIngUse(i, categoryOf(before) == CatPreposition ? IngUseNominal : IngUseAdverbial);
         return;
@@ -313,8 +311,8 @@ void TExpressionEn::classifyIngInContext(int i) {
          next == ClassPluralNominal60 || next == ClassNeuterNominal61 || next == ClassPluralNominal62 ||
          next == ClassNounClass65 || next == ClassNounClass66)) {
         SetIngUse(i, IngUseNominal);
-        w->AddFeature(FeatCompoundFirst);
-        w->AddFeature(FeatNounAsModifier);
+        w->AddFeature(FeatNominalIng);
+        w->AddFeature(FeatNounAsModifierOrJoined);
         return;
     }
     // b. the -ing form opens its noun group
@@ -432,7 +430,7 @@ void TExpressionEn::applyIngCommonSteps(int i) {
         if (TargetLanguage == TargetGerman) w->TargetGender = OwnGenderGermanNeuter;
         if (!IsInNounGroup(i)) {
             ws->AddGroup(i, GroupTypeNoun);
-        } else if (IsNounGroupFirst(i) && !IsNounGroupLast(i) && !w->HasFeature(FeatCompoundFirst)) {
+        } else if (IsNounGroupFirst(i) && !IsNounGroupLast(i) && !w->HasFeature(FeatNominalIng)) {
             TBaseExprGroup* g = nounGroupOf(i);
             const int kind = g->Kind;
             g->SetFirst(i + 1);
@@ -472,12 +470,12 @@ void TExpressionEn::applyIngCommonSteps(int i) {
     if (use() == IngUseNominal && IsNounGroupLast(i) &&
         (GroupKindIs(after, KindNominalObject) || GroupKindIs(after, KindNominalPredicate)) &&
         w->HasFeature(FeatTransitive)) {
-        w->AddFeature(FeatGerundObject);
+        w->AddFeature(FeatFormDecidedOrSayingVerb);
         w->ExcludeFeature(FeatIntransitive);
     } else if (use() == IngUseAdjectival && IsValidIndex(i - 1) && categoryOf(i - 1) == CatNoun &&
                IsInNounGroup(i + 1) &&
                (categoryOf(i + 1) == CatPronoun || categoryOf(i + 1) == CatDeterminer)) {
-        w->AddFeature(FeatGerundObject);
+        w->AddFeature(FeatFormDecidedOrSayingVerb);
     }
 }
 

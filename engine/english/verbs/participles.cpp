@@ -133,7 +133,7 @@ void TExpressionEn::ApplyParticipleUse(int i, int use, const FeatureSet& removed
     if (use == EdUseAdjectival) {
         if (w->HasFeature(FeatTransitive)) {
             w->ExcludeFeature(FeatIntransitive);
-            w->ExcludeFeature(FeatConjugationB);
+            w->ExcludeFeature(FeatConjugationBOrLinkingUse);
         }
         TBaseExprGroup* group = nounGroupOf(i);
         if (group && group->First == i && group->Last != i && w->Voice == VoicePassive) {
@@ -442,7 +442,7 @@ bool TExpressionEn::decideBySubjectSearch(TParticipleDecision& d) {
     if (IsInBareNonTimeNounGroup(n) && !IsAdjectivalGroup(n)) {
         if (textIn(i, CalledNamedRelated) && !textIn(i + 1, ObjectPronouns)) return false;
         const int c1 = wordClassOf(i + 1);
-        if (textIs(i, u"limited") && WordHasFeature(i + 1, FeatYear))
+        if (textIs(i, u"limited") && WordHasFeature(i + 1, FeatYearOrCommaCandidate))
             d.decide(EdUseAdjectival);
         else if (isEdClass(wordClassOf(i - 2)) && IsFiniteVerb(i - 2) &&
                  wordClassOf(i - 1) == ClassEnIngForm && c1 == ClassEnNounPlural)

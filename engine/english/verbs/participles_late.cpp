@@ -28,7 +28,7 @@ const TTagList PeopleNouns{u"<man><woman><boy><girl>"};
 FeatureSet intransitiveAndLinking() {
     FeatureSet set;
     IncludeInSet(set, FeatIntransitive);
-    IncludeInSet(set, FeatConjugationB);
+    IncludeInSet(set, FeatConjugationBOrLinkingUse);
     return set;
 }
 

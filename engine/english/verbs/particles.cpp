@@ -29,7 +29,6 @@ constexpr int ClassNounOrModifier = 3;
 constexpr int ClassAdjectiveOrAdverb = 27;
 constexpr int ClassConjunctionOrPreposition = 95;
 constexpr int ClassParticle96 = 96;
-constexpr int FeatTemporaryModifier = FeatNoPolishNumberForm; // 220 on a "pretty"/"still" before a modifier
 constexpr int LikelyFiniteLimit = 10;
 
 const TWordClassSet S1 = WordClassSetOfRanges({{31, 49}, {80, 80}, {104, 105}, {116, 117}, {122, 123}, {127, 128}});
@@ -170,7 +169,7 @@ void TParticleRules::Word(int i) {
     if (cls(i) == ClassEnAdjective && s.IsInNounGroup(i) && !s.IsNounGroupLast(i) &&
         s.WordInList(i, u"<pretty><still>"_tags) && s.WordClassInSet(n, ModifiedByPrettyStill)) {
         setClass(i, ClassEnAdverb);
-        w(i)->AddFeature(FeatTemporaryModifier);
+        w(i)->AddFeature(FeatNoPolishNumberFormOrDegree);
         return;
     }
     TExprWordEn* en = s.EnglishWord(i);
@@ -298,8 +297,9 @@ int TParticleRules::adjectiveOrAdverbClass(int i) {
                                                                                    : ClassEnAdjective;
     if (s.WordIs(i, u"still"_s)) {
         if (s.WordClassInSet(n, FiniteBaseClasses) && !s.BaseFormIs(n, u"be"_s)) return ClassEnAdverb;
-        if (s.BaseFormIs(d, u"be"_s) && (s.WordCategoryIs(n, CatNumeral) || s.WordClassIs(n, ClassNumeral) ||
-                                         s.WordHasFeature(n, FeatNumeralLike) || s.BaseFormInList(n, LargeNumberWords)))
+        if (s.BaseFormIs(d, u"be"_s) &&
+            (s.WordCategoryIs(n, CatNumeral) || s.WordClassIs(n, ClassNumeral) ||
+             s.WordHasFeature(n, FeatMeasureUnit) || s.BaseFormInList(n, LargeNumberWords)))
             return ClassEnAdverb;
     }
     if (s.WordIs(i, u"hard"_s) && s.WordCategoryIs(n, CatAdjective)) return ClassEnAdjective;
@@ -445,7 +445,7 @@ bool TParticleRules::prepositionOrAdverb(int i) {
     const bool phrasal = isPhrasalParticle(i);
     if (cls(d) == ClassEnPreposition && !phrasal) {
         chooseClass(i, ClassEnAdverb);
-        word->AddFeature(FeatAdverbAfterPreposition);
+        word->AddFeature(FeatPrepositionOrAdverb);
         if (s.IsInNounGroup(n)) MoveGroupStart(s, n, i);
         return true;
     }
@@ -551,7 +551,7 @@ void TParticleRules::AboutAndPastForms(int i) {
             if (s.TargetLanguage == TargetPolish) word->ReplaceTranslations(u"około"_s, false);
         } else if (word->Category == CatPreposition) {
             TBaseExprWord* next = w(n);
-            const bool numberToken = s.WordHasFeature(n, FeatNumberLike);
+            const bool numberToken = s.WordHasFeature(n, FeatNumberLikeOrNoArticleDecision);
             const bool quantityDeterminer =
                 s.WordCategoryIs(n, CatDeterminer) && next->Meanings.FindGrammarCode(CatDeterminer) == u"55"_s;
             if (numberToken || quantityDeterminer) s.ReplaceWordText(i, u"about2"_s, false);

@@ -20,14 +20,6 @@ using namespace english;
 
 namespace {
 
-constexpr int FeatSayingVerb = 16;
-constexpr int FeatAgentByGroup = 88;
-
-constexpr int GFlagPassiveAgent = 39;
-constexpr int GFlagPlacedBefore = 44;
-constexpr int GFlagGenderFromSubjectP = 37;
-constexpr int GFlagNumberFromSubjectP = 38;
-
 constexpr int TargetFormConditionalInfinitive = 27;
 constexpr int TargetFormFinite = 3;
 
@@ -96,8 +88,8 @@ void TExpressionEn::JoinPredicativeParticles() {
                         const int gi = GetWords()->AddGroup(i, GroupTypeNoun);
                         TBaseExprGroup* g = GetWords()->GetGroup(gi);
                         g->SetKind(KindPredicative);
-                        g->IncludeFlag(GFlagGenderFromSubjectP);
-                        g->IncludeFlag(GFlagNumberFromSubjectP);
+                        g->IncludeFlag(GFlagGenderFromSubject);
+                        g->IncludeFlag(GFlagNumberFromSubject);
                     }
                 }
                 continue;
@@ -141,7 +133,7 @@ void TExpressionEn::RestructurePassives() {
                 // 1. giving verbs: the retained object is the subject, the English subject a dative
                 eg->TargetCase = CaseNominative;
                 eg->SetKind(KindRetainedObject);
-                verb->AddFeature(FeatRetainedObjectVerb);
+                verb->AddFeature(FeatRelatedForwardOrRetainedObject);
                 if (TBaseExprGroup* sg = IsValidIndex(s) ? realGroupOf(s) : nullptr) {
                     if (target == TargetPolish || target == TargetGerman || target == TargetFrench ||
                         target == TargetItalian)
@@ -166,7 +158,7 @@ void TExpressionEn::RestructurePassives() {
                 verb->PersonNumber = digits;
                 for (int n = c - 1; n >= f; --n)
                     if (HasChainHeadFeature(n)) {
-                        wordOf(n)->AddFeature(FeatChainPersonSet);
+                        wordOf(n)->AddFeature(FeatReportingVerbOrVerbBeforeSubject);
                         wordOf(n)->PersonNumber = digits;
                     }
             } else if (categoryOf(e) == CatPreposition && !nounGroupOf(e + 1) &&
@@ -188,38 +180,40 @@ void TExpressionEn::RestructurePassives() {
                 if (textIs(e + 1, u"by") && nounGroupOf(e + 2)) {
                     wordOf(e + 1)->ProducesOutput = 0;
                     nounGroupOf(e + 2)->SetKind(KindRetainedObject);
-                    verb->AddFeature(FeatAgentByGroup);
-                    verb->AddFeature(FeatRetainedObjectVerb);
-                    if (TBaseExprGroup* cg = realGroupOf(c)) cg->IncludeFlag(GFlagPassiveAgent);
+                    verb->AddFeature(FeatAgentByGroupOrEdKept);
+                    verb->AddFeature(FeatRelatedForwardOrRetainedObject);
+                    if (TBaseExprGroup* cg = realGroupOf(c)) cg->IncludeFlag(GFlagPersonFromSubjectNumber);
                     const int partner = FindChainPartner(c, true);
-                    if (TBaseExprGroup* pg = realGroupOf(partner)) pg->IncludeFlag(GFlagPassiveAgent);
+                    if (TBaseExprGroup* pg = realGroupOf(partner))
+                        pg->IncludeFlag(GFlagPersonFromSubjectNumber);
                 } else {
-                    verb->AddFeature(FeatSubjectless);
-                    verb->AddFeature(FeatNoOwnSubject);
+                    verb->AddFeature(FeatStatePassiveOrSubjectless);
+                    verb->AddFeature(FeatMarkCandidateOrNoOwnSubject);
                 }
                 if (polish && joined == u"refer to") renderWord(c, u"odnosić *8 < odnieść *9 > się $to:do2"_s);
             } else if (const int inf = baseFormIn(c, SayingVerbs) ? FindInfinitiveAfterTo(e) : -1; inf > 0) {
                 // 3. saying, telling and expecting verbs before an infinitive
                 const int kind = baseFormIn(c, ExpectingVerbs) ? 3 : (baseFormIn(c, TellingVerbs) ? 2 : 1);
-                verb->AddFeature(FeatSayingVerb);
+                verb->AddFeature(FeatFormDecidedOrSayingVerb);
                 if (categoryOf(c) == CatAdjective) verb->Category = CatVerb;
                 const int h = FindChainPartner(c, true);
                 TBaseExprWord* infinitive = wordOf(inf);
                 TBaseExprGroup* sg = IsValidIndex(s) ? realGroupOf(s) : nullptr;
                 if (kind == 1) {
-                    verb->AddFeature(FeatSubjectless);
-                    verb->AddFeature(FeatNoOwnSubject);
+                    verb->AddFeature(FeatStatePassiveOrSubjectless);
+                    verb->AddFeature(FeatMarkCandidateOrNoOwnSubject);
                     if (target == TargetGerman) verb->AddFeature(FeatGermanMan);
                     if (IsValidIndex(h)) wordOf(h)->TargetVoice = VoiceImpersonal;
                     infinitive->FormCode = verb->FormCode;
                     infinitive->PersonNumber = verb->PersonNumber;
-                    infinitive->AddFeature(FeatTenseTaken);
+                    infinitive->AddFeature(FeatClauseTense2OrTenseTaken);
                     int k = FindChainPartner(inf, true);
                     if (!IsValidIndex(k)) k = inf;
                     if (categoryOf(k - 1) == CatPreposition) --k;
                     if (GetWords()->InsertWord(k, u"CONJ1"_s, QString(), false, false, false)) {
-                        wordOf(k)->AddFeature(FeatInsertedConjunction);
-                        wordOf(k)->AddFeature(polish ? FeatSubordinateClauseStart : FeatClauseStart);
+                        wordOf(k)->AddFeature(FeatVerbFinalClauseStartOrInserted);
+                        wordOf(k)->AddFeature(polish ? FeatSubordinateClauseStartOrAlsOfSowohl
+                                                     : FeatClauseStart);
                         ++next; // the clause end moved one word on
                         if (sg) {
                             if (!polish) {
@@ -232,15 +226,15 @@ void TExpressionEn::RestructurePassives() {
                                 if (GetWords()->MoveGroupOfWord(s, k + 1) && s < c) c -= size;
                             } else {
                                 placeBefore(sg, u"od"_s);
-                                sg->IncludeFlag(GFlagPlacedBefore);
+                                sg->IncludeFlag(GFlagAdjectiveMoveOrSpanishA);
                                 sg->TargetCase = CaseGenitive;
                             }
                         }
                     }
                 } else if (kind == 2) {
-                    verb->AddFeature(FeatSubjectless);
+                    verb->AddFeature(FeatStatePassiveOrSubjectless);
                     if (polish) {
-                        verb->AddFeature(FeatNoOwnSubject);
+                        verb->AddFeature(FeatMarkCandidateOrNoOwnSubject);
                         infinitive->TargetFormCode = TargetFormConditionalInfinitive;
                         infinitive->AddTextBefore(u"by "_s);
                         if (sg) sg->TargetCase = CaseDative;
@@ -256,7 +250,7 @@ void TExpressionEn::RestructurePassives() {
                         }
                         if (IsValidIndex(s) && categoryOf(s) == CatPronoun) wordOf(s)->PronounPosition = 4;
                         if (IsValidIndex(h)) wordOf(h)->TargetVoice = VoiceImpersonal;
-                        verb->AddFeature(FeatNoOwnSubject);
+                        verb->AddFeature(FeatMarkCandidateOrNoOwnSubject);
                     } else if (target >= TargetItalian && target <= TargetPortuguese) {
                         if (sg) sg->TargetCase = CaseDative;
                         if (sg && target == TargetItalian) placeBefore(sg, u"a"_s);
@@ -267,19 +261,19 @@ void TExpressionEn::RestructurePassives() {
                         }
                     }
                 } else {
-                    verb->AddFeature(FeatSubjectless);
+                    verb->AddFeature(FeatStatePassiveOrSubjectless);
                     if (polish) {
-                        verb->AddFeature(FeatNoOwnSubject);
+                        verb->AddFeature(FeatMarkCandidateOrNoOwnSubject);
                         infinitive->FormCode = verb->FormCode;
                         infinitive->PersonNumber = verb->PersonNumber;
                         infinitive->TargetFormCode = TargetFormFinite;
-                        infinitive->AddFeature(FeatTenseTaken);
+                        infinitive->AddFeature(FeatClauseTense2OrTenseTaken);
                         infinitive->AddTextBefore(u", że "_s);
-                        infinitive->AddFeature(FeatThatClauseVerb);
-                        infinitive->AddFeature(FeatComplementStart);
+                        infinitive->AddFeature(FeatClauseInfinitiveOrReportedOpener);
+                        infinitive->AddFeature(FeatNoClauseCommaOrPhraseStart);
                         if (sg) {
                             placeBefore(sg, u"od"_s);
-                            sg->IncludeFlag(GFlagPlacedBefore);
+                            sg->IncludeFlag(GFlagAdjectiveMoveOrSpanishA);
                             sg->TargetCase = CaseGenitive;
                         }
                     }
@@ -289,35 +283,38 @@ void TExpressionEn::RestructurePassives() {
                 moveToOutput();
                 if (polish) {
                     if (TBaseExprGroup* sg = realGroupOf(s)) sg->TargetCase = CaseDative;
-                    verb->AddFeature(FeatSubjectless);
-                    verb->AddFeature(FeatNoOwnSubject);
+                    verb->AddFeature(FeatStatePassiveOrSubjectless);
+                    verb->AddFeature(FeatMarkCandidateOrNoOwnSubject);
                 }
             }
 
             // tail rules: silent auxiliaries hand their negation on
             const int cf = GetClauseFirst(c);
-            if ((verb->HasFeature(FeatSubjectless) || verb->HasFeature(FeatAgentByGroup)) &&
-                (verb->HasFeature(FeatPassiveParticiple) || verb->HasFeature(FeatGovernedModalInfinitive))) {
+            if ((verb->HasFeature(FeatStatePassiveOrSubjectless) ||
+                 verb->HasFeature(FeatAgentByGroupOrEdKept)) &&
+                (verb->HasFeature(FeatPassiveParticiple) ||
+                 verb->HasFeature(FeatModalInfinitiveOrHardlyAfter))) {
                 for (int n = c - 1; n >= cf && n >= 0; --n) {
                     TBaseExprWord* w = wordOf(n);
-                    if (!w->HasFeature(FeatNoSubjectAgreement)) continue;
+                    if (!w->HasFeature(FeatBeOfPassiveOrChainTail)) continue;
                     w->ProducesOutput = 0;
                     if (w->Negation1 > 0) verb->Negation1 = w->Negation1;
-                    if (!w->HasFeature(FeatGovernedModalInfinitive)) continue;
+                    if (!w->HasFeature(FeatModalInfinitiveOrHardlyAfter)) continue;
                     const int p = FindChainPartner(c, true);
                     if (!IsValidIndex(p) || p >= n) continue;
-                    if (WordHasFeature(p, FeatChainHeadOwnOutput) && wordOf(p)->ProducesOutput) {
-                        for (int feature : {FeatSubjectless, FeatAgentByGroup, FeatNoOwnSubject})
+                    if (WordHasFeature(p, FeatModalGoverningOrChainHead) && wordOf(p)->ProducesOutput) {
+                        for (TFeature feature : {FeatStatePassiveOrSubjectless, FeatAgentByGroupOrEdKept,
+                                                 FeatMarkCandidateOrNoOwnSubject})
                             if (verb->HasFeature(feature)) wordOf(p)->AddFeature(feature);
-                        verb->ExcludeFeature(FeatNoOwnSubject);
+                        verb->ExcludeFeature(FeatMarkCandidateOrNoOwnSubject);
                     }
                     n = p + 1; // on backwards from the partner
                 }
             }
             if (textIs(c + 1, u"as") && IsAdjectivalGroup(c + 2)) {
                 TBaseExprGroup* ag = nounGroupOf(c + 2);
-                ag->IncludeFlag(GFlagGenderFromSubjectP);
-                ag->IncludeFlag(GFlagNumberFromSubjectP);
+                ag->IncludeFlag(GFlagGenderFromSubject);
+                ag->IncludeFlag(GFlagNumberFromSubject);
             }
         }
         first = std::max(next, first + 1);

@@ -318,7 +318,7 @@ bool TExpressionEn::IsParticleCandidate(int v, int b) {
     if (textIs(b, u"about") && IsCardinalNumeral(b + 1)) return false;
     if (textIs(b, u"in") && groupFirst >= 0 &&
         ((isParticipleClass(vc) && IsFiniteVerb(groupLast + 1)) || WordHasFeature(groupFirst, FeatDate) ||
-         WordHasFeature(groupFirst, FeatYear)))
+         WordHasFeature(groupFirst, FeatYearOrCommaCandidate)))
         return false;
     if (textIs(b, u"in") && baseFormIs(v, u"start") && groupFirst >= 0 &&
         WordHasFeature(groupLast, FeatTimeExpression))
@@ -364,7 +364,7 @@ bool TExpressionEn::JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bo
             objectBetween = true;
             if (textIn(object->Last, ObjectPronouns) && textIn(a, u"<all><all2><both><both2>"_tags)) ++a;
         }
-        while (WordHasFeature(a, FeatTimeOrMeasureAfterGroup)) {
+        while (WordHasFeature(a, FeatSplitTokenOrTimeAfterGroup)) {
             ++a;
             objectBetween = true;
         }
@@ -418,7 +418,7 @@ bool TExpressionEn::JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bo
     // 5. The join.
     const int endPos = wordOf(joinedLast)->EndPos;
     FeatureSet chainMarks;
-    for (int f = FeatHaveOfPerfect; f <= FeatAuxiliaryDo; ++f)
+    for (int f = FeatureCode(FeatHaveOfPerfect); f <= FeatureCode(FeatAuxiliaryDo); ++f)
         IncludeInSet(chainMarks, f);
     GetWords()->CollectFeatures(joinedLast, joinedLast, v, chainMarks);
     SetWordText(v, joinedSurface, false);
@@ -455,7 +455,7 @@ void TExpressionEn::JoinBeHavePhrasalVerbs() {
         if (!IsValidIndex(s)) return false;
         if (textIn(s, u"<it><it1><it11><it2><this><that><that2>"_tags)) return true;
         if (categoryOf(s) != CatNoun) return false;
-        for (int feature : {FeatPerson, FeatFirstName, FeatLastName, FeatProperName, FeatTitle})
+        for (TFeature feature : {FeatPerson, FeatFirstName, FeatLastName, FeatProperName, FeatTitle})
             if (WordHasFeature(s, feature)) return false;
         return !wordOf(s)->IsCapitalized() || s == 0 || textIn(s - 1, u"<the><The><a><A><an><An>"_tags);
     };
@@ -478,14 +478,15 @@ void TExpressionEn::JoinPhrasalVerbs() {
         if (textIs(i, u"let") && textIs(i + 1, u"us")) continue;
         // "fell to 2.4 per cent", "rose by 5 per cent": the amount after a verb of change is no phrasal object.
         if (baseFormIn(i, ChangeVerbs) && textIn(i + 1, u"<to><by>"_tags) && IsValidIndex(i + 2) &&
-            (IsCardinalNumeral(i + 2) || WordHasFeature(i + 2, FeatNumberLike)))
+            (IsCardinalNumeral(i + 2) || WordHasFeature(i + 2, FeatNumberLikeOrNoArticleDecision)))
             continue;
         // "built in 1900", "opened on Monday", "closed in March": a time after the particle makes it a
         // preposition of time, not part of the verb.
         if (textIn(i + 1, u"<in><on><at>"_tags) && IsValidIndex(i + 2) &&
-            (WordHasAnyFeature(i + 2, FeatureSetOf({FeatYear, FeatDayName, FeatMonthName})) ||
+            (WordHasAnyFeature(i + 2, FeatureSetOf({FeatYearOrCommaCandidate, FeatDayName, FeatMonthName})) ||
              (textIs(i + 2, u"the") && IsValidIndex(i + 3) &&
-              (IsOrdinalEn(i + 3) || WordHasAnyFeature(i + 3, FeatureSetOf({FeatYear, FeatMonthName}))))))
+              (IsOrdinalEn(i + 3) ||
+               WordHasAnyFeature(i + 3, FeatureSetOf({FeatYearOrCommaCandidate, FeatMonthName}))))))
             continue;
         // Without a noun group right after the verb, the join across an object starts at the next word as
         // the plain join does and tries the same texts, but for a possessive, which only the plain join
@@ -504,11 +505,11 @@ void TExpressionEn::ResolvePrepositionReadings() {
     TWordClassSet preposition;
     preposition.set(size_t(ClassEnPreposition));
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
-        if (!WordHasFeature(i, FeatMayBePrepositionBeforeGroup) || categoryOf(i - 1) == CatPreposition ||
+        if (!WordHasFeature(i, FeatPrepositionOrAdverb) || categoryOf(i - 1) == CatPreposition ||
             !IsInNounGroup(i + 1))
             continue;
         wordOf(i)->ChooseMeaningOfClass(preposition, false);
-        wordOf(i)->ExcludeFeature(FeatMayBePrepositionBeforeGroup);
+        wordOf(i)->ExcludeFeature(FeatPrepositionOrAdverb);
         if (TBaseExprGroup* g = nounGroupOf(i + 1)) g->SetKind(KindPrepositional);
     }
 }
@@ -519,12 +520,12 @@ void TExpressionEn::JoinPrepositionalIdioms() {
 }
 
 void TExpressionEn::JoinPrepositionalIdiom(int i) {
-    if (categoryOf(i) != CatPreposition || WordHasFeature(i, FeatTimeOrMeasureAfterGroup)) return;
+    if (categoryOf(i) != CatPreposition || WordHasFeature(i, FeatSplitTokenOrTimeAfterGroup)) return;
     if (!IsInPrepositionalGroup(i + 1) || GetGroupFirst(i + 1) != i + 1) return;
     const int last = GetGroupLast(i + 1);
     QString key = wordOf(i)->Text;
     for (int n = i + 1; n <= last; ++n) {
-        if (WordHasFeature(n, FeatTimeOrMeasureAfterGroup)) return;
+        if (WordHasFeature(n, FeatSplitTokenOrTimeAfterGroup)) return;
         key += u' ';
         if (textIn(n, PossessivesInIdioms))
             key += u"one's"_s;

@@ -183,7 +183,9 @@ void TExpressionEn::SetVerbFormDefaults() {
             if (subjectBefore && !afterPlease() && !afterFrontedClause()) {
                 const bool letImperative =
                     WordIs(i, u"let"_s, true) && !WordInList(i - 1, u"<and><or><&>"_tags) &&
-                    !WordHasAnyFeature(i, FeatureSetOf({42, 43, 44, 45, 46, 47})) &&
+                    !WordHasAnyFeature(i, FeatureSetOf({FeatPerfect, FeatProgressive, FeatPassiveParticiple,
+                                                        FeatModalInfinitiveOrHardlyAfter,
+                                                        FeatGovernedWillWould, FeatGovernedByDo})) &&
                     !IsInSubjectGroup(i - 1, false) && !(IsInBareNounGroup(i - 1) && GroupKindIs(i - 1, 0));
                 if (letImperative) {
                     if (w->FormCode == 0) w->FormCode = TenseImperative;
@@ -206,7 +208,9 @@ void TExpressionEn::SetVerbFormDefaults() {
 
 void TExpressionEn::ResolveNounVerbByGroups() {
     TBaseExprWords* words = GetWords();
-    static const FeatureSet chainFeatures = FeatureSetOf({42, 43, 45, 46, 47});
+    static const FeatureSet chainFeatures =
+        FeatureSetOf({FeatPerfect, FeatProgressive, FeatModalInfinitiveOrHardlyAfter, FeatGovernedWillWould,
+                      FeatGovernedByDo});
     const auto finiteVerbAfter = [this, words](int i) {
         for (int k = i + 1; k < words->GetCount(); ++k)
             if (IsFiniteVerbWord(k)) return true;

@@ -39,7 +39,8 @@ bool TExpressionDe::IsAndOrComma(int i) {
 bool TExpressionDe::IsOrdinalDe(int i) {
     if (!IsValidIndex(i)) return false;
     TExprWordDe* word = GetWords()->GetWord(i);
-    return word->HasFeature(FeatOrdinal) || word->Meanings.FindGrammarCode(word->Category) == u"75"_s;
+    return word->HasFeature(FeatOrdinalOrDotMoved) ||
+           word->Meanings.FindGrammarCode(word->Category) == u"75"_s;
 }
 
 bool TExpressionDe::IsVerbFormClass(int i, bool presentParticiple, bool notPerfect, bool pastParticiple) {
@@ -68,8 +69,8 @@ bool TExpressionDe::ClauseStartHasFeature(int i, bool relative, bool subordinate
 bool TExpressionDe::HasMeaningFlags64And65(int i) {
     if (!IsValidIndex(i)) return false;
     const TMeanings& meanings = GetWords()->GetWord(i)->Meanings;
-    const FeatureSet transitive = FeatureSetOf({MeaningFlagTransitive});
-    const FeatureSet intransitive = FeatureSetOf({MeaningFlagIntransitive});
+    const FeatureSet transitive = CodeSetOf({MeaningFlagTransitive});
+    const FeatureSet intransitive = CodeSetOf({MeaningFlagIntransitive});
     bool a = false, b = false;
     for (int m = 0; m < meanings.GetCount(); ++m) {
         const TMeaning& meaning = const_cast<TMeanings&>(meanings).GetItem(m);

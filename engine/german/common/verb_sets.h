@@ -75,8 +75,6 @@ inline constexpr int VoiceStatePassive = 3;
 inline constexpr int AspectPerfectWithSein = 2;
 
 // ---- features only the verb passes use ----
-inline constexpr int FeatParticipleBeforeGehabt = 119;
-inline constexpr int FeatEsGibt = 154;
 
 // A set of class ranges, each [first, last].
 inline TWordClassSet ClassRanges(std::initializer_list<std::pair<int, int>> ranges) {

@@ -75,7 +75,7 @@ namespace {
 
 // From n-1 back: a word with the feature answers true; the scan stops after a word of the stop classes
 // or a clause start.
-bool featureBefore(TExpressionDe& s, int n, int feature, const TWordClassSet& stop, bool verbOnly) {
+bool featureBefore(TExpressionDe& s, int n, TFeature feature, const TWordClassSet& stop, bool verbOnly) {
     for (int k = n - 1; k >= 0; --k) {
         if (s.WordHasFeature(k, feature) && (!verbOnly || s.WordClassInSet(k, german::VerbFormClasses())))
             return true;

@@ -27,7 +27,6 @@ bool german::CaseCodeHasPair(const QString& code, QChar low, QChar high) {
 
 namespace {
 
-constexpr int GFlagPartitive = 23;
 constexpr int ClassZuInfinitiveForm = 150;
 constexpr int ClassImperativeLike = 103;
 
@@ -82,7 +81,7 @@ void TExpressionDe::JoinCoordinatedPrepositionalGroups() {
         g->SetKind(KindCoordinatedPrepositional);
         g->CaseText = code;
         g->IncludeFlag(GFlagGermanCommaEnclosed);
-        g->IncludeFlag(GFlagGerman26);
+        g->IncludeFlag(GFlagChainCase1);
     }
 }
 
@@ -94,7 +93,7 @@ void TExpressionDe::InsertPartitivePreposition() {
             continue;
         if (!IsInNounGroup(i + 1) || DigitsOf(words->GetWord(i + 1)->GetGroup()->CaseText) != u"6"_s)
             continue;
-        words->GetWord(i)->GetGroup()->IncludeFlag(GFlagPartitive);
+        words->GetWord(i)->GetGroup()->IncludeFlag(GFlagWhatDeterminerOrChainGender2);
         if (!words->InsertWord(i + 1, u"praep1"_s, QString(), false, false, false)) continue;
         if (IsInNounGroup(i + 2)) {
             TBaseExprGroup* g = words->GetWord(i + 2)->GetGroup();
@@ -299,7 +298,8 @@ void KindAssigner::settleClause(int f, int l) {
                 continue;
             }
         }
-        if (s0 < 0 && !(person == 3 && !hasDigit(g->CaseText, u'1')) && !s.WordHasFeature(j, FeatYear)) {
+        if (s0 < 0 && !(person == 3 && !hasDigit(g->CaseText, u'1')) &&
+            !s.WordHasFeature(j, FeatYearOrCommaCandidate)) {
             if (person == 6 && DigitsOf(g->CaseText) != u"5"_s) {
                 // Past the groups coordinated with j, the first plural nominative of the clause.
                 size_t m = n;

@@ -18,8 +18,6 @@ using namespace german;
 
 namespace {
 
-constexpr int FeatPartitiveAfterMeasure = 165; // a noun after a measure word ("ein Liter Milch")
-constexpr int FeatAfterQuantity = 166;         // a noun after "Hunderte", "Millionen" ...
 constexpr int TargetCaseNominative = 1;
 constexpr int ClassSuperlativeEn = 72;
 constexpr int ClassSuperlative = 70;
@@ -74,20 +72,19 @@ void TExpressionDe::AdjustNounGroups() {
                 return false;
             };
             const bool salutation =
-                (capital && next->HasFeature(FeatNoReading)) || next->HasFeature(FeatFirstName) ||
+                (capital && next->HasFeature(FeatNoReadingOrFreshText)) || next->HasFeature(FeatFirstName) ||
                 next->HasFeature(FeatLastName) ||
                 IsWordInTagList(text + u' ' + next->Text, u"<lieber Herr><liebe Frau>"_tags, false, false) ||
                 (text == u"lieber"_s && next->WordClass == 53) ||
                 (text == u"liebe"_s && capital && !AgreementCodes(i, ClassAdjectiveE, i + 1).isEmpty()) ||
-                (capital && !verbFormAfter(i + 1)) ||
-                WordIs(i + 2, u","_s);
+                (capital && !verbFormAfter(i + 1)) || WordIs(i + 2, u","_s);
             if (salutation) {
                 if (capital && !next->HasFeature(FeatTitle) && !next->HasFeature(FeatFirstName) &&
                     !next->HasFeature(FeatLastName) && next->BaseForm != u"Redaktion"_s &&
                     !IsAdjectiveOrParticipleClass(next->WordClass)) {
                     next->AddFeature(FeatPerson);
                     next->AddFeature(FeatLastName);
-                    next->AddFeature(FeatKeptUntranslated);
+                    next->AddFeature(FeatKeptUntranslatedOrAddress);
                     next->Translate = 0;
                 }
                 // The capitalised word may have been read as the noun "Liebe" only: read it as written
@@ -180,12 +177,12 @@ void TExpressionDe::AdjustNounGroups() {
                    NounGroupCaseMatches(i + 3, u"1"_s, true, false)) {
             word(i + 3)->RuleValue2 = TargetCaseGenitive;
         }
-        if (WordHasFeature(i + 1, FeatYear) && IsNounGroupLast(i) &&
+        if (WordHasFeature(i + 1, FeatYearOrCommaCandidate) && IsNounGroupLast(i) &&
             (BaseFormInKnownCategory(i, KnownMonth) || BaseFormIs(i, u"Jahr"_s)) && IsOneWordGroup(i + 1)) {
             words->DeleteGroupOfWord(i + 1);
             group(i)->SetLast(i + 1);
         }
-        if (WordHasFeature(i - 1, FeatGermanNoNounAfter) && WordHasFeature(i, FeatMonthName)) {
+        if (WordHasFeature(i - 1, FeatWithDotOrNoNounAfter) && WordHasFeature(i, FeatMonthName)) {
             word(i - 1)->AddFeature(FeatDate);
             w->RuleValue2 = TargetCaseGenitive;
         }
@@ -226,7 +223,8 @@ void TExpressionDe::AdjustNounGroups() {
         if (WordCategoryIs(i, CatNumeral) && IsNounGroupFirst(i) && WordIs(i - 2, u"mehr"_s) &&
             WordIs(i - 1, u"als"_s) && !IsWordInGroup(i - 2) && !IsWordInGroup(i - 1))
             group(i)->SetFirst(i - 2);
-        if (WordInList(i, u"<Anfang><Ende>"_tags) && IsOneWordNounGroup(i) && WordHasFeature(i + 1, FeatYear)) {
+        if (WordInList(i, u"<Anfang><Ende>"_tags) && IsOneWordNounGroup(i) &&
+            WordHasFeature(i + 1, FeatYearOrCommaCandidate)) {
             words->DeleteGroupOfWord(i);
             w->Category = CatPreposition;
             if (IsWordInGroup(i + 1)) group(i + 1)->SetKind(KindPrepositional);

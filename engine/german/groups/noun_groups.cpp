@@ -105,7 +105,7 @@ int TExpressionDe::FormNounGroup(int a) {
     TExprWordsDe* words = GetWords();
     auto cls = [&](int i) { return words->GetWord(i)->WordClass; };
     auto grouped = [&](int i) { return IsWordInGroup(i); };
-    auto part = [&](int i, int feature) { return WordHasFeature(i, feature); };
+    auto part = [&](int i, TFeature feature) { return WordHasFeature(i, feature); };
     auto isNoun = [&](int i) { return WordClassInSet(i, german::NounClasses()); };
     auto isAdverb = [&](int i) { return WordCategoryIs(i, CatAdverb); };
     // 1. Only a group starter outside any group.

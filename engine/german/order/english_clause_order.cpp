@@ -38,106 +38,172 @@ const TWordClassSet InfinitiveOrPastParticipleClasses = WordClassSetOf({98, 99, 
 // The rules for an English target, in their order, each with its file.
 constexpr TGermanStep EnglishClauseRuleTable[] = {
     // readings/english_phrase_renderings.cpp
-    {1, "DropModalParticles", &TExpressionDe::DropModalParticles},
-    {2, "DropSlashAlternatives", &TExpressionDe::DropSlashAlternatives},
-    {3, "RenderUncountableNouns", &TExpressionDe::RenderUncountableNouns},
-    {4, "RenderPersonGenitives", &TExpressionDe::RenderPersonGenitives},
-    {5, "RenderAufBeforeFigure", &TExpressionDe::RenderAufBeforeFigure},
-    {6, "RenderLastAndNextTime", &TExpressionDe::RenderLastAndNextTime},
-    {7, "RenderCorrelativesAndPairs", &TExpressionDe::RenderCorrelativesAndPairs},
+    {1, u"DropModalParticles", u"german/readings/english_phrase_renderings.cpp",
+     &TExpressionDe::DropModalParticles},
+    {2, u"DropSlashAlternatives", u"german/readings/english_phrase_renderings.cpp",
+     &TExpressionDe::DropSlashAlternatives},
+    {3, u"RenderUncountableNouns", u"german/readings/english_phrase_renderings.cpp",
+     &TExpressionDe::RenderUncountableNouns},
+    {4, u"RenderPersonGenitives", u"german/readings/english_phrase_renderings.cpp",
+     &TExpressionDe::RenderPersonGenitives},
+    {5, u"RenderAufBeforeFigure", u"german/readings/english_phrase_renderings.cpp",
+     &TExpressionDe::RenderAufBeforeFigure},
+    {6, u"RenderLastAndNextTime", u"german/readings/english_phrase_renderings.cpp",
+     &TExpressionDe::RenderLastAndNextTime},
+    {7, u"RenderCorrelativesAndPairs", u"german/readings/english_phrase_renderings.cpp",
+     &TExpressionDe::RenderCorrelativesAndPairs},
     // order/english_clause_order.cpp
-    {8, "MoveDayAdverbsToClauseEnd", &TExpressionDe::MoveDayAdverbsToClauseEnd},
+    {8, u"MoveDayAdverbsToClauseEnd", u"german/order/english_clause_order.cpp",
+     &TExpressionDe::MoveDayAdverbsToClauseEnd},
     // readings/english_verb_renderings.cpp
-    {9, "RenderGernWithVerb", &TExpressionDe::RenderGernWithVerb},
-    {10, "RenderLeidTun", &TExpressionDe::RenderLeidTun},
+    {9, u"RenderGernWithVerb", u"german/readings/english_verb_renderings.cpp",
+     &TExpressionDe::RenderGernWithVerb},
+    {10, u"RenderLeidTun", u"german/readings/english_verb_renderings.cpp", &TExpressionDe::RenderLeidTun},
     // readings/english_predicate_renderings.cpp
-    {11, "RenderDativeExperiencers", &TExpressionDe::RenderDativeExperiencers},
-    {12, "RenderRoleArticle", &TExpressionDe::RenderRoleArticle},
-    {13, "RenderLetterAbbreviations", &TExpressionDe::RenderLetterAbbreviations},
-    {14, "RenderGerundComplements", &TExpressionDe::RenderGerundComplements},
-    {15, "RenderBeingLate", &TExpressionDe::RenderBeingLate},
-    {16, "RenderNotAtAll", &TExpressionDe::RenderNotAtAll},
-    {17, "RenderQuestionTag", &TExpressionDe::RenderQuestionTag},
-    {18, "RenderFuturePerfect", &TExpressionDe::RenderFuturePerfect},
+    {11, u"RenderDativeExperiencers", u"german/readings/english_predicate_renderings.cpp",
+     &TExpressionDe::RenderDativeExperiencers},
+    {12, u"RenderRoleArticle", u"german/readings/english_predicate_renderings.cpp",
+     &TExpressionDe::RenderRoleArticle},
+    {13, u"RenderLetterAbbreviations", u"german/readings/english_predicate_renderings.cpp",
+     &TExpressionDe::RenderLetterAbbreviations},
+    {14, u"RenderGerundComplements", u"german/readings/english_predicate_renderings.cpp",
+     &TExpressionDe::RenderGerundComplements},
+    {15, u"RenderBeingLate", u"german/readings/english_predicate_renderings.cpp",
+     &TExpressionDe::RenderBeingLate},
+    {16, u"RenderNotAtAll", u"german/readings/english_predicate_renderings.cpp",
+     &TExpressionDe::RenderNotAtAll},
+    {17, u"RenderQuestionTag", u"german/readings/english_predicate_renderings.cpp",
+     &TExpressionDe::RenderQuestionTag},
+    {18, u"RenderFuturePerfect", u"german/readings/english_predicate_renderings.cpp",
+     &TExpressionDe::RenderFuturePerfect},
     // readings/english_verb_renderings.cpp
-    {19, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
+    {19, u"RenderSeitWithDuration", u"german/readings/english_verb_renderings.cpp",
+     &TExpressionDe::RenderSeitWithDuration},
     // order/english_clause_order.cpp
-    {20, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
-    {21, "MovePlaceAdverbBeforeTimePhrase", &TExpressionDe::MovePlaceAdverbBeforeTimePhrase},
+    {20, u"MoveTimePhrasesToClauseEnd", u"german/order/english_clause_order.cpp",
+     &TExpressionDe::MoveTimePhrasesToClauseEnd},
+    {21, u"MovePlaceAdverbBeforeTimePhrase", u"german/order/english_clause_order.cpp",
+     &TExpressionDe::MovePlaceAdverbBeforeTimePhrase},
     // readings/english_verb_renderings.cpp
-    {22, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
+    {22, u"RenderWerdenWithAdjective", u"german/readings/english_verb_renderings.cpp",
+     &TExpressionDe::RenderWerdenWithAdjective},
     // order/english_clause_order.cpp
-    {23, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
+    {23, u"MovePredicateAfterCopula", u"german/order/english_clause_order.cpp",
+     &TExpressionDe::MovePredicateAfterCopula},
     // readings/english_predicate_renderings.cpp
-    {24, "RenderNoMore", &TExpressionDe::RenderNoMore},
+    {24, u"RenderNoMore", u"german/readings/english_predicate_renderings.cpp", &TExpressionDe::RenderNoMore},
     // readings/english_phrase_renderings.cpp
-    {25, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
+    {25, u"RenderMeasureOf", u"german/readings/english_phrase_renderings.cpp",
+     &TExpressionDe::RenderMeasureOf},
     // order/english_clause_order.cpp
-    {26, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
+    {26, u"MoveMidAdverbsBeforeVerb", u"german/order/english_clause_order.cpp",
+     &TExpressionDe::MoveMidAdverbsBeforeVerb},
     // readings/english_verb_renderings.cpp
-    {27, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
-    {28, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
-    {29, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
-    {30, "RenderConditionPast", &TExpressionDe::RenderConditionPast},
-    {31, "RenderModalPerfect", &TExpressionDe::RenderModalPerfect},
-    {32, "MoveInfinitiveAfterFutureModal", &TExpressionDe::MoveInfinitiveAfterFutureModal},
-    {33, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
+    {27, u"RenderPerfectOfExperience", u"german/readings/english_verb_renderings.cpp",
+     &TExpressionDe::RenderPerfectOfExperience},
+    {28, u"RenderPerfectQuestions", u"german/readings/english_verb_renderings.cpp",
+     &TExpressionDe::RenderPerfectQuestions},
+    {29, u"RenderAnyInQuestions", u"german/readings/english_verb_renderings.cpp",
+     &TExpressionDe::RenderAnyInQuestions},
+    {30, u"RenderConditionPast", u"german/readings/english_verb_renderings.cpp",
+     &TExpressionDe::RenderConditionPast},
+    {31, u"RenderModalPerfect", u"german/readings/english_verb_renderings.cpp",
+     &TExpressionDe::RenderModalPerfect},
+    {32, u"MoveInfinitiveAfterFutureModal", u"german/readings/english_verb_renderings.cpp",
+     &TExpressionDe::MoveInfinitiveAfterFutureModal},
+    {33, u"RenderLookForwardTo", u"german/readings/english_verb_renderings.cpp",
+     &TExpressionDe::RenderLookForwardTo},
     // readings/english_predicate_renderings.cpp
-    {34, "RenderPassivePerfect", &TExpressionDe::RenderPassivePerfect},
-    {34, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
+    {34, u"RenderPassivePerfect", u"german/readings/english_predicate_renderings.cpp",
+     &TExpressionDe::RenderPassivePerfect},
+    {34, u"RenderMannerAdverbAfterObject", u"german/readings/english_predicate_renderings.cpp",
+     &TExpressionDe::RenderMannerAdverbAfterObject},
     // readings/english_phrase_renderings.cpp
-    {35, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
+    {35, u"RenderInstitutionPlaces", u"german/readings/english_phrase_renderings.cpp",
+     &TExpressionDe::RenderInstitutionPlaces},
     // readings/english_verb_renderings.cpp
-    {36, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
-    {37, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
-    {38, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
+    {36, u"RenderLangeAsLate", u"german/readings/english_verb_renderings.cpp",
+     &TExpressionDe::RenderLangeAsLate},
+    {37, u"RenderVielAsALot", u"german/readings/english_verb_renderings.cpp",
+     &TExpressionDe::RenderVielAsALot},
+    {38, u"RenderVieleAsMany", u"german/readings/english_verb_renderings.cpp",
+     &TExpressionDe::RenderVieleAsMany},
     // words/names.cpp
-    {39, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
-    {40, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
+    {39, u"KeepLoneFirstNames", u"german/words/names.cpp", &TExpressionDe::KeepLoneFirstNames},
+    {40, u"RenderFormsOfAddress", u"german/words/names.cpp", &TExpressionDe::RenderFormsOfAddress},
     // order/english_clause_order.cpp
-    {41, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
-    {42, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
-    {43, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
-    {44, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
+    {41, u"InvertGibtEsQuestions", u"german/order/english_clause_order.cpp",
+     &TExpressionDe::InvertGibtEsQuestions},
+    {42, u"JoinCommasToPreviousWords", u"german/order/english_clause_order.cpp",
+     &TExpressionDe::JoinCommasToPreviousWords},
+    {43, u"DropCommaAfterWasClause", u"german/order/english_clause_order.cpp",
+     &TExpressionDe::DropCommaAfterWasClause},
+    {44, u"DropCommaBeforeDass", u"german/order/english_clause_order.cpp",
+     &TExpressionDe::DropCommaBeforeDass},
     // readings/english_verb_renderings.cpp
-    {45, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
-    {46, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
-    {47, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
+    {45, u"RenderPoliteImperative", u"german/readings/english_verb_renderings.cpp",
+     &TExpressionDe::RenderPoliteImperative},
+    {46, u"RenderLaterPoliteImperatives", u"german/readings/english_verb_renderings.cpp",
+     &TExpressionDe::RenderLaterPoliteImperatives},
+    {47, u"RenderSagenAsTell", u"german/readings/english_verb_renderings.cpp",
+     &TExpressionDe::RenderSagenAsTell},
     // readings/english_predicate_renderings.cpp
-    {48, "RenderPresentProgressive", &TExpressionDe::RenderPresentProgressive},
+    {48, u"RenderPresentProgressive", u"german/readings/english_predicate_renderings.cpp",
+     &TExpressionDe::RenderPresentProgressive},
     // readings/english_verb_renderings.cpp
-    {49, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
+    {49, u"RenderPresentWithComingTime", u"german/readings/english_verb_renderings.cpp",
+     &TExpressionDe::RenderPresentWithComingTime},
     // order/english_clause_order.cpp
-    {50, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
-    {51, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
-    {52, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
+    {50, u"MoveAccusativeOfTimeToClauseEnd", u"german/order/english_clause_order.cpp",
+     &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
+    {51, u"DropCommaBeforeReportedClause", u"german/order/english_clause_order.cpp",
+     &TExpressionDe::DropCommaBeforeReportedClause},
+    {52, u"DropCommaBeforeDependentClause", u"german/order/english_clause_order.cpp",
+     &TExpressionDe::DropCommaBeforeDependentClause},
     // readings/english_phrase_renderings.cpp
-    {53, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
-    {54, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
-    {55, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
+    {53, u"RenderVorAsAgo", u"german/readings/english_phrase_renderings.cpp", &TExpressionDe::RenderVorAsAgo},
+    {54, u"RenderClockTimes", u"german/readings/english_phrase_renderings.cpp",
+     &TExpressionDe::RenderClockTimes},
+    {55, u"RenderFiguresInEnglishForm", u"german/readings/english_phrase_renderings.cpp",
+     &TExpressionDe::RenderFiguresInEnglishForm},
     // readings/english_verb_renderings.cpp
-    {56, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
-    {57, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
-    {58, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
+    {56, u"RenderReportedFuture", u"german/readings/english_verb_renderings.cpp",
+     &TExpressionDe::RenderReportedFuture},
+    {57, u"RenderReflexiveOwner", u"german/readings/english_verb_renderings.cpp",
+     &TExpressionDe::RenderReflexiveOwner},
+    {58, u"MoveInfinitiveAfterLassenObject", u"german/readings/english_verb_renderings.cpp",
+     &TExpressionDe::MoveInfinitiveAfterLassenObject},
     // order/english_clause_order.cpp
-    {59, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
+    {59, u"MoveObjectBeforeAdverbials", u"german/order/english_clause_order.cpp",
+     &TExpressionDe::MoveObjectBeforeAdverbials},
     // readings/english_phrase_renderings.cpp
-    {60, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
+    {60, u"RenderRelativeWhich", u"german/readings/english_phrase_renderings.cpp",
+     &TExpressionDe::RenderRelativeWhich},
     // order/english_clause_order.cpp
-    {61, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
+    {61, u"DropCommasOfRestrictiveRelatives", u"german/order/english_clause_order.cpp",
+     &TExpressionDe::DropCommasOfRestrictiveRelatives},
     // readings/english_verb_renderings.cpp
-    {62, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
-    {63, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
-    {64, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
+    {62, u"RenderInfinitiveInstructions", u"german/readings/english_verb_renderings.cpp",
+     &TExpressionDe::RenderInfinitiveInstructions},
+    {63, u"RenderSeitClausePerfect", u"german/readings/english_verb_renderings.cpp",
+     &TExpressionDe::RenderSeitClausePerfect},
+    {64, u"RenderBornAsPast", u"german/readings/english_verb_renderings.cpp",
+     &TExpressionDe::RenderBornAsPast},
     // readings/english_phrase_renderings.cpp
-    {65, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
-    {66, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
-    {67, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
+    {65, u"RenderCallsAndReciprocals", u"german/readings/english_phrase_renderings.cpp",
+     &TExpressionDe::RenderCallsAndReciprocals},
+    {66, u"RenderUeberAsAbout", u"german/readings/english_phrase_renderings.cpp",
+     &TExpressionDe::RenderUeberAsAbout},
+    {67, u"RenderEventsAndLargeNumbers", u"german/readings/english_phrase_renderings.cpp",
+     &TExpressionDe::RenderEventsAndLargeNumbers},
     // order/english_clause_order.cpp
-    {68, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
-    {69, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
+    {68, u"MoveInvertedManBeforeVerb", u"german/order/english_clause_order.cpp",
+     &TExpressionDe::MoveInvertedManBeforeVerb},
+    {69, u"RenderImperativeSeiAndBitte", u"german/order/english_clause_order.cpp",
+     &TExpressionDe::RenderImperativeSeiAndBitte},
     // readings/english_verb_renderings.cpp
-    {70, "RenderProgressivePassive", &TExpressionDe::RenderProgressivePassive},
+    {70, u"RenderProgressivePassive", u"german/readings/english_verb_renderings.cpp",
+     &TExpressionDe::RenderProgressivePassive},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").
@@ -297,11 +363,11 @@ void TExpressionDe::ApplyEnglishClauseRules() {
     TStepTrace* const trace = ActiveStepTrace();
     for (const TGermanStep& rule : EnglishClauseRuleTable) {
         if (trace) {
-            TTracedStep traced(*trace, *this, rule.Step, QString::fromUtf8(rule.Name), u"English clause rule");
-            (this->*rule.Pass)();
+            TTracedStep traced(*trace, *this, rule.Number, rule.Name, u"English clause rule", rule.File);
+            (this->*rule.Run)();
             traced.Finish();
         } else {
-            (this->*rule.Pass)();
+            (this->*rule.Run)();
         }
     }
 }
@@ -391,8 +457,9 @@ void TExpressionDe::MoveDayAdverbsToClauseEnd() {
         // es hier ein Restaurant" is there a restaurant here), but not across a phrase with a preposition.
         const bool nowOrPlace = WordInList(i, u"<jetzt><hier><dort>"_tags, true);
         // (Asked only where it counts: with "jetzt", "hier" or "dort".)
-        const bool esGibt = nowOrPlace && (WordHasFeature(i - 1, german::FeatEsGibt) ||
-                                           WordInList(i - 1, u"<gibt es><gab es><es gibt><es gab>"_tags, true));
+        const bool esGibt =
+            nowOrPlace && (WordHasFeature(i - 1, FeatEsGibt) ||
+                           WordInList(i - 1, u"<gibt es><gab es><es gibt><es gab>"_tags, true));
         // Also the time adverbs the dictionary reads as one token: "heute Abend" tonight, "jeden Tag" every
         // day, "jeden Sonntag" every Sunday.
         // Lowering keeps the blanks: a text without one is no such token and is not lowered.
@@ -685,7 +752,7 @@ void TExpressionDe::InvertGibtEsQuestions() {
     TExprWordsDe* words = GetWords();
     if (SentenceEndContains(u"?"_s) && words->GetCount() > 0) {
         const QString text = LowerText(words->GetWord(0)->Text, LanguageGerman);
-        if (text == u"gibt es"_s || text == u"gab es"_s || WordHasFeature(0, german::FeatEsGibt))
+        if (text == u"gibt es"_s || text == u"gab es"_s || WordHasFeature(0, FeatEsGibt))
             words->GetWord(0)->AddFeature(FeatNeedsInversion);
     }
 }

@@ -24,12 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int FeatAdverbial132 = 132;
-constexpr int GFlagAgreesWithSubject = 39;
-constexpr int GFlagSubjectAfterVerb = 40;
-constexpr int GFlagSubjectBeforePredicate = 23;
-constexpr int GFlagVerbBeforePredicate = 37;
-
 const TWordClassSet& verbClasses() {
     return german::FiniteVerbClasses();
 }
@@ -109,21 +103,21 @@ void setWordMarks(TExpressionDe& s, int i) {
         const int verb = s.FindClauseVerbComplement(i, verbClasses(), -1, false);
         special = s.BaseFormInList(verb, u"<mögen><mögen2><möchten><wollen>"_tags);
     }
-    if (special) w->AddFeature(FeatGermanSpecialInfinitive);
+    if (special) w->AddFeature(FeatFirstPairingOrPerfective);
     // 9. Translated adjectives and participles lose their capital.
     if (s.WordClassInSet(i, german::AdjectiveOrParticipleClasses()) && w->Translate) w->CapitalizedMark = 0;
     // 10. Output features.
-    if (w->HasFeature(FeatIndefiniteArticle)) w->AddFeature(FeatNumberFromSubject);
-    if ((w->HasFeature(FeatIndefiniteArticle) && (!s.IsInNounGroup(i) || s.IsNounGroupLast(i)) &&
-         !w->HasFeature(FeatRelatedGenderBack) && !s.GroupHasFlag(i, GFlagPredicativeAfterWhen)) ||
+    if (w->HasFeature(FeatIndefiniteArticleOrPredicative)) w->AddFeature(FeatNumberFromSubject);
+    if ((w->HasFeature(FeatIndefiniteArticleOrPredicative) && (!s.IsInNounGroup(i) || s.IsNounGroupLast(i)) &&
+         !w->HasFeature(FeatRelatedGenderBack) && !s.GroupHasFlag(i, GFlagAfterWhenOrChainGender1)) ||
         wordClass == 197 || wordClass == 198) {
-        w->AddFeature(FeatGenderFromSubject);
+        w->AddFeature(FeatGenderFromSubjectOrSelbst);
         w->AddFeature(FeatOwnNumeralKind);
     }
     // 11. Adverbial use. For English, an adjective used as an adverb takes the word's own adverb reading
     // when it has one ("täglich" daily, "kurz" briefly, "genau" exactly) rather than an "-ly" made from
     // its first adjective ("diurnally", "shortly", "diligently").
-    if (w->HasFeature(FeatGermanAdverbialUse) && !w->HasFeature(FeatAdverbial132)) {
+    if (w->HasFeature(FeatGermanAdverbialUse) && !w->HasFeature(FeatAdverbialReading)) {
         bool ownAdverb = false;
         // Only the positive: a comparative keeps its own degree ("kürzer" shorter, "früher" earlier). In a
         // group only before a figure ("durchschnittlich vier Stunden": on average four hours).
@@ -146,20 +140,21 @@ void setWordMarks(TExpressionDe& s, int i) {
     // 14-16. Agreement and order flags of verb groups.
     if (inVerbGroup(s, i) && s.IsVerbGroupFirst(i)) {
         const int subject = s.FindClauseSubjectDe(i, false, true);
-        if (subject >= 0 && s.VerbAgreesWithSubject(i, subject)) group->IncludeFlag(GFlagAgreesWithSubject);
+        if (subject >= 0 && s.VerbAgreesWithSubject(i, subject))
+            group->IncludeFlag(GFlagPersonFromSubjectNumber);
     }
     if (inVerbGroup(s, i) && s.IsVerbGroupLast(i)) {
         const int subject = s.FindClauseSubjectDe(i, true, false);
         const int before = s.GetGroupFirst(i) - 1;
         if (!s.WordHasFeature(i + 1, FeatClauseStart) && subject > i && !s.IsInSubjectGroup(before, false))
-            group->IncludeFlag(GFlagSubjectAfterVerb);
+            group->IncludeFlag(GFlagSubjectSearchForward);
         if (s.BaseFormIs(i, u"sein"_s) && subject >= 0) {
             const int head = s.GetNounGroupHead(subject);
             if (s.WordInList(head, u"<es><dies><das>"_tags, true)) {
                 const int next = s.FindNounGroupWord(s.GetGroupLast(subject) + 1, false);
                 if (s.IsValidIndex(next) && s.GroupKindIs(next, KindM)) {
-                    words->GetWord(subject)->GetGroup()->IncludeFlag(GFlagSubjectBeforePredicate);
-                    group->IncludeFlag(GFlagVerbBeforePredicate);
+                    words->GetWord(subject)->GetGroup()->IncludeFlag(GFlagWhatDeterminerOrChainGender2);
+                    group->IncludeFlag(GFlagGenderFromSubject);
                 }
             }
         }
@@ -240,7 +235,7 @@ void englishRules(TExpressionDe& s) {
             if (person > 0)
                 verb->TargetPersonNumber = person;
             else
-                w->GetGroup()->IncludeFlag(GFlagAgreesWithSubject);
+                w->GetGroup()->IncludeFlag(GFlagPersonFromSubjectNumber);
             w->ProducesOutput = 0;
             if (words->IsRealGroup(group) && group->First != group->Last)
                 words->MoveGroupOfWord(i + 2, i + 1);
@@ -251,7 +246,7 @@ void englishRules(TExpressionDe& s) {
         // 3. A written "sich": kept in a prepositional group, else silent.
         if (s.WordIs(i, u"sich"_s) && w->ProducesOutput) {
             if (s.IsInPrepositionalGroup(i))
-                w->GetGroup()->IncludeFlag(GFlagVerbBeforePredicate);
+                w->GetGroup()->IncludeFlag(GFlagGenderFromSubject);
             else
                 w->ProducesOutput = 0;
         }
@@ -281,11 +276,11 @@ void polishRules(TExpressionDe& s) {
         if (s.WordIs(i, u"viel"_s) && s.IsInNounGroup(i) && !s.IsNounGroupFirst(i) && !s.IsNounGroupLast(i) &&
             s.WordClassIs(i - 1, 247) &&
             s.WordClassInSet(i + 1, WordClassSetOfRanges({{50, 90}, {160, 179}, {191, 195}, {197, 198}})))
-            words->GetWord(i)->AddFeature(FeatNoPolishNumberForm);
+            words->GetWord(i)->AddFeature(FeatNoPolishNumberFormOrDegree);
         else if (s.WordClassInSet(i, WordClassSetOf({50, 60, 70})) && s.IsCompoundStart(i) && s.WordIs(i + 1, u"-"_s) &&
                  s.WordClassInSet(s.GetCompoundLast(i),
                                   WordClassSetOfRanges({{51, 59}, {61, 69}, {71, 90}, {160, 169}, {171, 179}, {191, 195}})))
-            words->GetWord(i)->AddFeature(FeatKeepsSplitHyphen);
+            words->GetWord(i)->AddFeature(FeatKeepsHyphenOrNoModifierCase);
     }
     // The second scan's sentence-specific moves ("deshalb", "stark"/"aggressiv" with "senken").
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -304,7 +299,8 @@ void romanceRules(TExpressionDe& s) {
     TExprWordsDe* words = s.GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
-        if (s.TargetLanguage == LanguageFrench && s.WordIs(i, u"was"_s) && w->HasFeature(FeatVerbFinalClauseStart))
+        if (s.TargetLanguage == LanguageFrench && s.WordIs(i, u"was"_s) &&
+            w->HasFeature(FeatVerbFinalClauseStartOrInserted))
             w->ReplaceTranslations(s.IsInSubjectGroup(i, true) ? u"ce qui"_s : u"ce que"_s, true);
         if (s.TargetLanguage == LanguageItalian &&
             s.WordInList(i, u"<Sie><sie><Sie1><sie1><Sie11><sie501><sie551>"_tags) && s.IsInSubjectGroup(i, true) &&
@@ -344,7 +340,7 @@ void markQuestionWords(TExpressionDe& s) {
         if (!s.WordInList(i + 1, QuestionWordList, true) ||
             !s.WordClassInSet(i + 2, german::FiniteVerbClasses()))
             continue;
-        words->GetWord(i + 1)->ExcludeFeature(FeatVerbFinalClauseStart);
+        words->GetWord(i + 1)->ExcludeFeature(FeatVerbFinalClauseStartOrInserted);
         markQuestionFrom(s, i + 1);
     }
 }
@@ -427,13 +423,13 @@ void TExpressionDe::MarkPerfectForWerden() {
     for (int i = 0; i < words->GetCount(); ++i) {
         const int code = IsWordInGroup(i) ? words->GetWord(i)->GetGroup()->VerbForm : 0;
         if (setting && (code == 8 || code == 13)) {
-            words->GetWord(i)->AddFeature(FeatGermanSpecialInfinitive);
+            words->GetWord(i)->AddFeature(FeatFirstPairingOrPerfective);
             continue;
         }
         if (!VerbCodeInSet(i, WordClassSetOf({2, 16})) || !BaseFormIs(i, u"reduzieren"_s)) continue;
         if ((WordIs(i + 1, u"an"_s) && WordIs(i + 2, u"dem"_s) && WordHasFeature(i + 3, FeatDayName)) ||
             BaseFormInKnownCategory(i + 1, KnownOnWeekday))
-            words->GetWord(i)->AddFeature(FeatGermanSpecialInfinitive);
+            words->GetWord(i)->AddFeature(FeatFirstPairingOrPerfective);
     }
 }
 

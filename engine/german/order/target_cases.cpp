@@ -19,11 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int FeatNoGovernmentLookup = 207;
-constexpr int FeatDeferredOf = FeatEnglishPossessiveS; // 149: "of" decided at the end
-constexpr int GFlagTargetPreposition = 44;
-constexpr int GFlagPredicateOf = 22;
-
 // The case-gender code of word i's noun group; null outside a noun group. Its digits are the cases (the
 // genders are letters).
 const QString* caseCode(TExpressionDe& s, int i) {
@@ -54,7 +49,7 @@ TBaseExprGroup* groupOf(TExpressionDe& s, int i) {
 
 void addTargetPreposition(TBaseExprGroup* group, const QString& text) {
     group->TextsBefore.append(text);
-    group->IncludeFlag(GFlagTargetPreposition);
+    group->IncludeFlag(GFlagAdjectiveMoveOrSpanishA);
 }
 
 // The government of word w for the preposition text (empty: a bare group), with the group's code when
@@ -144,7 +139,8 @@ bool applyBuiltInRule(TExpressionDe& s, int g, int i, int v, int& c) {
     }
     // l. "über" + a number, Polish only.
     if (t == u"über"_s && target == LanguagePolish &&
-        (s.WordCategoryIs(i, CatNumeral) || s.WordHasFeature(i, FeatNumberLike)) && !s.BaseFormIs(i, u"ein"_s))
+        (s.WordCategoryIs(i, CatNumeral) || s.WordHasFeature(i, FeatNumberLikeOrNoArticleDecision)) &&
+        !s.BaseFormIs(i, u"ein"_s))
         return render(u"ponad"_s, 4, QString());
     return false;
 }
@@ -173,9 +169,9 @@ void TExpressionDe::ApplyPrepositionGovernment() {
                 const int g = words->AddGroup(i + 1, GroupTypeNoun);
                 TBaseExprGroup* group = words->GetGroup(g);
                 group->SetKind(KindPrepositional);
-                group->IncludeFlag(GFlagPredicateOf);
+                group->IncludeFlag(GFlagAfterWhenOrChainGender1);
                 TBaseExprWord* adjective = words->GetWord(i + 1);
-                adjective->AddFeature(FeatIndefiniteArticle);
+                adjective->AddFeature(FeatIndefiniteArticleOrPredicative);
                 adjective->AddFeature(FeatRelatedGenderBack);
                 adjective->ExcludeFeature(FeatGermanAdverbialUse);
             }
@@ -186,7 +182,7 @@ void TExpressionDe::ApplyPrepositionGovernment() {
             const int g = i - 1;
             if (WordCategoryIs(g, CatPreposition) && GroupKindIs(i, KindPrepositional)) {
                 TBaseExprWord* p = words->GetWord(g);
-                const bool lookUp = !p->HasFeature(FeatNoGovernmentLookup);
+                const bool lookUp = !p->HasFeature(FeatNoGovernmentLookupOrNachBeforePlace);
                 QString t = p->Text;
                 if (v >= 0 && lookUp) {
                     c = governmentOf(*this, v, t, QString());
@@ -283,7 +279,8 @@ void TExpressionDe::ApplyNumeralGovernment() {
     const TWordClassSet numerals = WordClassSetOfRanges({{201, 209}, {228, 230}});
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
-        if (IsInNounGroup(i) && WordClassInSet(i, numerals) && !w->HasFeature(FeatNumberLike) && !IsOrdinalDe(i) &&
+        if (IsInNounGroup(i) && WordClassInSet(i, numerals) &&
+            !w->HasFeature(FeatNumberLikeOrNoArticleDecision) && !IsOrdinalDe(i) &&
             !BaseFormInList(i, u"<ein><eine><zwei><drei><vier>"_tags)) {
             const int last = GetGroupLast(i);
             if (NounGroupCaseMatches(i, u"568"_s, true, false)) {
@@ -299,24 +296,25 @@ void TExpressionDe::ApplyNumeralGovernment() {
                 group->TargetPersonNumber = 3;
                 if (auto* german = dynamic_cast<TExprGroupDe*>(group)) german->NumeralSubjectValue = 4;
             }
-        } else if ((w->HasFeature(FeatNumberLike) || WordCategoryIs(i, CatNumeral)) &&
+        } else if ((w->HasFeature(FeatNumberLikeOrNoArticleDecision) || WordCategoryIs(i, CatNumeral)) &&
                    WordHasFeature(i + 1, FeatTimeExpression) && InSameGroup(i, i + 1)) {
             if (WordIs(i + 2, u"lang"_s)) {
                 TBaseExprWord* lang = words->GetWord(i + 2);
                 lang->ProducesOutput = 0;
                 // The blank before a word that writes nothing goes with it.
                 words->GetBeforeAfter(i + 2).Before.remove(u' ');
-                lang->ExcludeFeature(FeatIndefiniteArticle);
+                lang->ExcludeFeature(FeatIndefiniteArticleOrPredicative);
                 lang->AddFeature(FeatGermanAdverbialUse);
                 if (TargetLanguage == LanguagePolish) w->WordsBefore.prepend(u"przez "_s);
                 if (TargetLanguage == LanguageEnglish) w->WordsBefore.prepend(u"for "_s);
             } else if (WordIs(i + 2, u"später"_s)) {
                 TBaseExprWord* later = words->GetWord(i + 2);
-                later->ExcludeFeature(FeatIndefiniteArticle);
+                later->ExcludeFeature(FeatIndefiniteArticleOrPredicative);
                 later->AddFeature(FeatGermanAdverbialUse);
             }
         }
-        if (WordIs(i, u"Mal"_s) && (WordClassInSet(i - 1, numerals) || WordHasFeature(i - 1, FeatNumberLike)) &&
+        if (WordIs(i, u"Mal"_s) &&
+            (WordClassInSet(i - 1, numerals) || WordHasFeature(i - 1, FeatNumberLikeOrNoArticleDecision)) &&
             !IsOrdinalDe(i - 1) && !WordIs(i - 1, u"ein"_s))
             w->TargetNumber = 2;
     }
@@ -351,7 +349,7 @@ int predicateCase(TExpressionDe& s, int i) {
             s.WordHasAnyFeature(head, FeatureSetOf({FeatFirstName, FeatLastName, FeatProperName})) &&
             !main.isEmpty() && main.front().isLower())
             return 5;
-        if (s.WordHasFeature(head, 188) && s.BaseFormIs(v, u"sein"_s) &&
+        if (s.WordHasFeature(head, FeatPlaceWordOrDative) && s.BaseFormIs(v, u"sein"_s) &&
             s.BaseFormInList(ih, u"<Stadt><Hauptstadt><Zentrum><Sitz>"_tags))
             return 5;
     }
@@ -385,7 +383,7 @@ void markCompoundParts(TExpressionDe& s, int i) {
     const int target = s.TargetLanguage;
     const bool romance = target >= LanguageFrench && target <= LanguagePortuguese;
     static const QString kept = u"<ausser-><außer-><US->"_s;
-    const bool open = !followsHyphenatedWord(s, i) && !w->HasFeature(FeatSuspendedCompound);
+    const bool open = !followsHyphenatedWord(s, i) && !w->HasFeature(FeatNamePartOrKeptInPlace);
     bool separate = false;
     if (open && parts.GetCount() == 1) {
         TBaseExprWord* p = parts.WordAt(0);
@@ -507,16 +505,17 @@ void TExpressionDe::AssignTargetCases() {
         // 3. Target prepositions of the oblique cases.
         const bool afterRenderedPreposition =
             WordCategoryIs(i - 1, CatPreposition) && words->GetWord(i - 1)->ProducesOutput;
-        if (group->TargetCase > 1 && !afterRenderedPreposition && group->Kind != KindCoordinatedPrepositional &&
-            group->Kind != KindCoordinatedWithPrepositional &&
+        if (group->TargetCase > 1 && !afterRenderedPreposition &&
+            group->Kind != KindCoordinatedPrepositional && group->Kind != KindCoordinatedWithPrepositional &&
             !(IsInPrepositionalGroup(i) && group->HasFlag(GFlagChainContinuesEarlier)) &&
-            !group->HasFlag(GFlagWordPlacedBefore) && !group->HasFlag(GFlagTargetPreposition)) {
+            !group->HasFlag(GFlagWordPlacedBefore) && !group->HasFlag(GFlagAdjectiveMoveOrSpanishA)) {
             if (group->TargetCase == 2) {
                 const int after = GetGroupLast(i) + 1;
                 const int before = FindOutputWord(i - 1, true);
                 if (target == LanguageEnglish && IsInNounGroup(after) && !IsInNounGroup(before) &&
-                    !GroupHasFlag(after, GFlagWordPlacedBefore) && !GroupHasFlag(after, GFlagTargetPreposition))
-                    words->GetWord(GetGroupLast(i))->AddFeature(FeatDeferredOf);
+                    !GroupHasFlag(after, GFlagWordPlacedBefore) &&
+                    !GroupHasFlag(after, GFlagAdjectiveMoveOrSpanishA))
+                    words->GetWord(GetGroupLast(i))->AddFeature(FeatEnglishPossessiveS);
                 else if (target == LanguageEnglish)
                     addTargetPreposition(group, u"of"_s);
                 else if (target == LanguageFrench || target == LanguageSpanish)
@@ -545,10 +544,10 @@ void TExpressionDe::AssignTargetCases() {
             group->Number = 2;
         if (WordIs(i, u"es"_s, true) && IsInSubjectGroup(i, true) && BaseFormIs(GetGroupLast(i) + 1, u"sein"_s) &&
             IsInNounGroup(i + 2)) {
-            group->IncludeFlag(GFlagGerman23);
+            group->IncludeFlag(GFlagWhatDeterminerOrChainGender2);
         } else if (WordIs(i, u"das"_s, true) && IsInSubjectGroup(i, true) && BaseFormInList(i, u"<der2><der3>"_tags) &&
                    WordIs(i + 1, u"war"_s) && IsInNounGroup(i + 2)) {
-            group->IncludeFlag(GFlagGerman23);
+            group->IncludeFlag(GFlagWhatDeterminerOrChainGender2);
             if (target == LanguagePolish) words->GetWord(i)->TargetGender = 4;
         } else if (group->TargetGender < 0) {
             if (WordInList(i, u"<sie2><Sie3>"_tags)) {
@@ -570,10 +569,11 @@ void TExpressionDe::AssignTargetCases() {
     // 6. English: a deferred "of" is written when the following group took a preposition of its own.
     if (target != LanguageEnglish) return;
     for (int i = words->GetCount() - 1; i >= 0; --i) {
-        if (!WordHasFeature(i, FeatDeferredOf) || !IsWordInGroup(i)) continue;
+        if (!WordHasFeature(i, FeatEnglishPossessiveS) || !IsWordInGroup(i)) continue;
         const int after = GetGroupLast(i) + 1;
-        if (!GroupHasFlag(after, GFlagWordPlacedBefore) && !GroupHasFlag(after, GFlagTargetPreposition)) continue;
-        words->GetWord(i)->ExcludeFeature(FeatDeferredOf);
+        if (!GroupHasFlag(after, GFlagWordPlacedBefore) && !GroupHasFlag(after, GFlagAdjectiveMoveOrSpanishA))
+            continue;
+        words->GetWord(i)->ExcludeFeature(FeatEnglishPossessiveS);
         addTargetPreposition(groupOf(*this, i), u"of"_s);
     }
 }

@@ -20,9 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int FeatDative188 = 188;
-constexpr int GFlagSplitContinuation = 14;
-
 bool targetIn(const TExpressionDe& s, std::initializer_list<int> targets) {
     for (int t : targets)
         if (s.TargetLanguage == t) return true;
@@ -111,7 +108,7 @@ int skipClauseOpening(TExpressionDe& s, int c, bool subordinate) {
     if (subordinate)
         while (s.IsValidIndex(i) &&
                (s.WordInList(i, u"<und><oder><,>"_tags) || s.WordCategoryIs(i, CatPreposition) ||
-                (s.WordHasFeature(i, FeatVerbFinalClauseStart) && !s.IsInSubjectGroup(i, false))))
+                (s.WordHasFeature(i, FeatVerbFinalClauseStartOrInserted) && !s.IsInSubjectGroup(i, false))))
             ++i;
     const int count = s.GetWords()->GetCount();
     for (int guard = 0; guard <= count && s.IsValidIndex(i); ++guard) {
@@ -207,7 +204,7 @@ void moveVerbAfterSubject(TExpressionDe& s, int v, int b, int clauseEnd, int p, 
     TBaseExprWord* objectPronoun = p > v && p < t ? wordOrNull(s, p) : nullptr;
     verb->AddDebugMarker(u"[CZAS_PRZES_ANG]"_s);
     if (s.IsValidIndex(s.GetGroupFirst(v) - 1))
-        s.GetWords()->GetWord(s.GetGroupFirst(v) - 1)->AddFeature(FeatKeptInPlace);
+        s.GetWords()->GetWord(s.GetGroupFirst(v) - 1)->AddFeature(FeatNamePartOrKeptInPlace);
     moveGroupTo(s, verb, t);
     if (objectPronoun) moveGroupTo(s, objectPronoun, afterGroup(s, indexOf(s, verb)));
 }
@@ -241,11 +238,12 @@ void TExpressionDe::ReorderCompoundParts() {
         for (int d = a; d <= b; ++d) {
             TBaseExprWord* part = words->GetWord(d);
             if (!WordIs(d, u"-"_s) && part->Guessed) meaningless = true;
-            if (WordHasFeature(d, FeatMovedByRule) || WordHasFeature(d, 135)) marked = true;
+            if (WordHasFeature(d, FeatMovedByRule) || WordHasFeature(d, FeatNamePartOrKeptInPlace))
+                marked = true;
         }
         if (meaningless) {
             for (int d = a; d <= b; ++d)
-                words->GetWord(d)->AddFeature(FeatKeptInPlace);
+                words->GetWord(d)->AddFeature(FeatNamePartOrKeptInPlace);
             i = b;
             continue;
         }
@@ -452,11 +450,13 @@ bool moveClauseFinalVerb(TExpressionDe& s, int cf, int cl, int a, int i) {
     }
     if (a == i && a >= 0 && s.WordIs(a - 1, u","_s) && s.IsOneWordGroup(a) && s.IsInVerbGroup(a)) {
         TBaseExprWord* verb = words->GetWord(a);
-        if (isSubjectStart(s, a + 1) && s.IsOneWordNounGroup(a + 1) && s.WordHasFeature(a + 1, FeatDative188)) {
+        if (isSubjectStart(s, a + 1) && s.IsOneWordNounGroup(a + 1) &&
+            s.WordHasFeature(a + 1, FeatPlaceWordOrDative)) {
             moveWordTo(s, verb, afterGroup(s, a + 1));
             return true;
         }
-        if (isSubjectStart(s, a + 2) && s.IsOneWordNounGroup(a + 2) && s.WordHasFeature(a + 2, FeatDative188) &&
+        if (isSubjectStart(s, a + 2) && s.IsOneWordNounGroup(a + 2) &&
+            s.WordHasFeature(a + 2, FeatPlaceWordOrDative) &&
             s.WordInList(a + 1, u"<sich><mir><mich><dir><dich><uns><euch>"_tags) &&
             !words->GetWord(a + 1)->ProducesOutput) {
             moveGroupTo(s, words->GetWord(a + 2), a);
@@ -521,11 +521,13 @@ void moveComplementsBehindVerb(TExpressionDe& s, int cf, int cl, int a, int i) {
         }
         moveWordTo(s, jWord, q);
         if (tWord) moveWordTo(s, tWord, indexOf(s, jWord) + 1);
-        if (second && second != jWord && second != tWord && s.GroupHasFlag(indexOf(s, second), GFlagSplitContinuation)) {
+        if (second && second != jWord && second != tWord &&
+            s.GroupHasFlag(indexOf(s, second), GFlagGerman14)) {
             const int sx = indexOf(s, second);
             const int nj = indexOf(s, jWord);
             if (sx > nj) {
-                const int mark = s.FindWordWithFeatures(sx - 1, FeatureSetOf({FeatVerbConnector}), true);
+                const int mark =
+                    s.FindWordWithFeatures(sx - 1, FeatureSetOf({FeatVerbConnectorOrRelativeVerb}), true);
                 if (s.IsValidIndex(mark) && mark > indexOf(s, verb) && mark > nj) moveWordTo(s, second, mark + 1);
             }
         }
@@ -675,7 +677,7 @@ void TExpressionDe::MarkModalWithoutSubject() {
     for (int i = 0; i < words->GetCount(); ++i) {
         if (!WordHasFeature(i, FeatGermanModalInfinitive) || IsClauseEnd(i) || !WordHasFeature(i + 1, FeatGermanModal))
             continue;
-        const int found = FindFeaturesBackward(i, FeatureSetOf({FeatVerbFinalClauseStart}));
+        const int found = FindFeaturesBackward(i, FeatureSetOf({FeatVerbFinalClauseStartOrInserted}));
         if (IsValidIndex(found) && found >= GetClauseFirst(i)) continue;
         words->GetWord(i)->AddDebugMarker(u"[CZAS+MODAL_NOSUB]"_s);
     }
@@ -697,7 +699,7 @@ void TExpressionDe::JoinSplitGroups() {
         if (IsAdjectival(c) && GetGroupLast(c) > c) {
             TBaseExprWord* adjective = words->GetWord(c);
             adjective->AddFeature(FeatMovedByRule);
-            adjective->AddFeature(FeatKeptInPlace);
+            adjective->AddFeature(FeatNamePartOrKeptInPlace);
             TBaseExprWord* rest = words->GetWord(c + 1);
             moveWordTo(*this, adjective, afterGroup(*this, c + 1));
             continuation = rest;

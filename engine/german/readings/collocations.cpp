@@ -156,7 +156,7 @@ bool CollocationMatcher::ConditionsHold(int i, const TCollocation& entry) {
         return false;
     if (hasTag(entry, u"{plur}") && groupNumber(i) != 2) return false;
     if (hasTag(entry, u"{the}") && !firstWordOfGroupIs(i, u"the"_s)) return false;
-    if (hasTag(entry, u"THE") && !(w->HasFeature(174) && groupNumber(i) == 1)) return false;
+    if (hasTag(entry, u"THE") && !(w->HasFeature(FeatDefiniteGroupHead) && groupNumber(i) == 1)) return false;
     if (hasTag(entry, u"Praed") && groupKind(i) != KindPredicativeNoun) return false;
     return true;
 }
@@ -206,7 +206,7 @@ int CollocationMatcher::ScopeCode(int i, int category, TCollocation& entry) {
     }
     case CatAdjective:
         if (prepositionFirst || plusSecond) return 8;
-        return (w->HasFeature(FeatIndefiniteArticle) || groupKind(i) == KindPredicative) ? 1 : 3;
+        return (w->HasFeature(FeatIndefiniteArticleOrPredicative) || groupKind(i) == KindPredicative) ? 1 : 3;
     case CatPreposition: return 15;
     default: return -1;
     }
@@ -273,9 +273,9 @@ void CollocationMatcher::makeAdjectiveComplement(int e) {
     else if (S.TargetLanguage == LanguageEnglish)
         g->TextsBefore.append(u"for"_s);
     g->TargetCase = 4;
-    g->IncludeFlag(22);
-    g->IncludeFlag(24);
-    g->IncludeFlag(43);
+    g->IncludeFlag(GFlagAfterWhenOrChainGender1);
+    g->IncludeFlag(GFlagNumberNotSettledOrChainNumber1);
+    g->IncludeFlag(GFlagWordPlacedBefore);
 }
 
 // Polish: ", że" before the verb of the clause the collocation opens.
@@ -284,11 +284,11 @@ void CollocationMatcher::addPolishZe(int d) {
     if (!wordClassIn(e, {98, 99, 100, 115, 150})) return;
     TExprWordDe* w = Words.GetWord(e);
     w->AddTextBefore(u", że"_s);
-    w->AddFeature(FeatGermanSpecialInfinitive);
+    w->AddFeature(FeatFirstPairingOrPerfective);
     if (S.IsWordInGroup(e)) {
         TBaseExprGroup* g = w->GetGroup();
         g->AnalysisValue = 3; // the clause link the Polish transfer reads
-        g->IncludeFlag(33);
+        g->IncludeFlag(GFlagVerbChainPerson1);
     }
 }
 
@@ -373,7 +373,9 @@ void TExpressionDe::ApplyCollocations() {
             const int category = markCategory(stored.Abbreviation);
             if (category < 0) continue;
             if (!matcher.ConditionsHold(i, stored)) continue;
-            if (w->Category != category && !(category == CatAdjective && w->HasFeature(10))) continue;
+            if (w->Category != category &&
+                !(category == CatAdjective && w->HasFeature(FeatPersonPredicateOrAdjectiveCollocations)))
+                continue;
             TCollocation entry;
             entry.Assign(stored);
             const int scope = matcher.ScopeCode(i, category, entry);

@@ -145,7 +145,7 @@ void TExpressionDe::ChooseConjunctionSenses() {
             } else if (WordCategoryInSet(i - 1, CategorySetOf({CatNoun, CatPronoun})) &&
                        IsInNounGroup(i + 1) && !verbFollows && FindWordInRange(first, last, EsGibtTags) < 0) {
                 SetWordText(i, u"als1"_s);
-                words->GetWord(i + 1)->GetGroup()->IncludeFlag(GFlagGerman26);
+                words->GetWord(i + 1)->GetGroup()->IncludeFlag(GFlagChainCase1);
             } else if (IsInNounGroup(i - 1) && IsInNounGroup(i + 1) &&
                        IsInVerbGroup(GetGroupLast(i + 1) + 1)) {
                 int start = GetGroupFirst(i - 1);
@@ -166,7 +166,7 @@ void TExpressionDe::ChooseConjunctionSenses() {
                         (IsValidIndex(i - 2) && words->GetWord(i - 2)->DerivedValue == DegreeComparative))) {
                 SetWordText(i, u"als2"_s);
                 if (IsInNounGroup(i + 1) && !IsInPrepositionalGroup(i + 1))
-                    words->GetWord(i + 1)->GetGroup()->IncludeFlag(GFlagGerman26);
+                    words->GetWord(i + 1)->GetGroup()->IncludeFlag(GFlagChainCase1);
             }
         } else if (WordIs(i, u"wie"_s) && WordInList(i - 2, u"<so><genauso><ebenso>"_tags) &&
                    (WordCategoryInSet(i - 1, CategorySetOf({CatAdjective, CatAdverb})) ||

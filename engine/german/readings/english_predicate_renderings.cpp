@@ -408,7 +408,8 @@ void TExpressionDe::RenderPresentProgressive() {
             if (WordCategoryIs(k, CatPreposition) && WithoutSenseNumber(words->GetWord(k)->Text) == u"an"_s &&
                 IsInNounGroup(k + 1) && BaseFormIs(GetGroupLast(k + 1), u"Wochenende"_s))
                 coming = true;
-            if (WordInList(k, conditions, true) && WordHasFeature(k, FeatVerbFinalClauseStart)) condition = true;
+            if (WordInList(k, conditions, true) && WordHasFeature(k, FeatVerbFinalClauseStartOrInserted))
+                condition = true;
             // A condition or a second verb form rules the clause out: the rest need not be read.
             if (condition || verbs > 1) break;
         }
@@ -495,7 +496,7 @@ void TExpressionDe::RenderLetterAbbreviations() {
             if (std::as_const(w->Text).front().isUpper()) english[0] = english[0].toUpper();
             w->ReplaceTranslations(english, true);
             w->FixedRendering = english;
-            w->ExcludeFeature(FeatNoReading);
+            w->ExcludeFeature(FeatNoReadingOrFreshText);
             if (firstAfter) words->GetBeforeAfter(i).After.remove(0, 1);
             if (secondAfter) words->GetBeforeAfter(i + 1).After.remove(0, 1);
             words->GetWord(i + 1)->ProducesOutput = 0;

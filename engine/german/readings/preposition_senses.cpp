@@ -21,11 +21,6 @@ using namespace german;
 namespace {
 
 // Features read and set here.
-constexpr int FeatPlaceWord188 = 188;
-constexpr int FeatPlaceWord189 = 189;
-constexpr int FeatMovedPostposition = 136;
-constexpr int FeatUmWillen = 137;
-constexpr int GFlagAfterLaut = 44;
 
 const TTagList TwoWayPrepositions{u"<in><an><auf><hinter><neben><über><unter><vor><zwischen>"};
 const TTagList Postpositions{
@@ -119,8 +114,8 @@ bool SenseChooser::branchVon(int i) {
     if (!s.WordIs(i, u"von"_s)) return false;
     if (s.WordIs(i + 1, u"dem"_s) && s.WordHasFeature(i + 2, FeatDate) && s.WordCategoryIs(i - 1, CatNoun)) {
         renderFrom(i);
-    } else if (s.WordHasAnyFeature(i + 1, FeatureSetOf({FeatPlaceWord188, FeatPlaceWord189})) &&
-               s.WordHasAnyFeature(i + 3, FeatureSetOf({FeatPlaceWord188, FeatPlaceWord189})) &&
+    } else if (s.WordHasAnyFeature(i + 1, FeatureSetOf({FeatPlaceWordOrDative, FeatPlaceWordSecond})) &&
+               s.WordHasAnyFeature(i + 3, FeatureSetOf({FeatPlaceWordOrDative, FeatPlaceWordSecond})) &&
                s.WordIs(i + 2, u"nach"_s)) {
         setText(i, u"von3"_s);
         setText(i + 2, u"nach6"_s);
@@ -183,7 +178,7 @@ bool SenseChooser::branchUmOhneStatt(int i) {
     if (atZu || s.WordClassIs(r, ClassInfinitiveAfterUm)) {
         const int infinitive = s.WordClassIs(r, ClassInfinitiveAfterUm) ? r : r + 1;
         setText(i, s.WordIs(i, u"statt"_s) ? u"statt4"_s : text(i) + u'2');
-        word(infinitive)->AddFeature(FeatInfinitiveOfUmClause);
+        word(infinitive)->AddFeature(FeatClauseEndOrUmInfinitive);
     }
     if (s.WordIs(i, u"um"_s)) {
         // The difference of a change: "um (durchschnittlich) sechs Prozent gestiegen", "eine Erhöhung um zwei
@@ -263,7 +258,7 @@ bool SenseChooser::branchLaut(int i) {
             TBaseExprGroup* g = group(i + 1);
             g->TargetCase = TargetCaseGenitive;
             g->SetKind(KindAttribute);
-            g->IncludeFlag(GFlagAfterLaut);
+            g->IncludeFlag(GFlagAdjectiveMoveOrSpanishA);
         }
     }
     return true;
@@ -352,7 +347,7 @@ bool SenseChooser::movePostposition(int i) {
     if (s.IsInPrepositionalGroup(i + 1)) group(i + 1)->SetKind(KindNoFunction);
     if (s.WordIs(i, u"nach"_s)) {
         s.LookUpWordAs(i, u"nach7"_s, QString(), 0);
-        word(i)->AddFeature(FeatNachAsAccordingTo);
+        word(i)->AddFeature(FeatRenderingFixedByRule);
     }
     const int first = s.GetGroupFirst(i - 1);
     words.MoveWord(i, first, false, false);

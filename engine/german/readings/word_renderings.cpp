@@ -16,11 +16,9 @@ using namespace german;
 
 namespace {
 
-constexpr int FeatAdverbialAnyOny = 132;
 constexpr int ClassAltAdjective = 58;
 constexpr int CaseDative = 3;
 constexpr int VerbFormConditional = 11;
-constexpr int GFlagRelativeAfterPerson = 22;
 
 const TTagList AdverbialAdjectives{u"<leise><kerzengerade><nahe><schgnurgerade><schnurgerade><teilweise>"};
 const TTagList Copulas{u"<sein><sein1><werden><werden1><werden2><bleiben><scheinen>"};
@@ -79,7 +77,7 @@ const TTagList CopulasAndNaming{
                 if (!IsValidIndex(number)) continue;
                 TExprWordDe* n = words->GetWord(number);
                 n->RuleList1.prepend(u"di"_s);
-                n->AddFeature(FeatWordAddedToRuleList1);
+                n->AddFeature(FeatPrepositionChosenOrRuleListAdded);
             }
         } else if (BaseFormIs(i, u"lassen1"_s)) {
             TGroupTypeSet nounGroups;
@@ -96,11 +94,11 @@ const TTagList CopulasAndNaming{
             const int head = GetNounGroupHead(i + 1);
             const int v = FindClassWithFeatures(i, VerbForms(), FeatureSet());
             if (TargetLanguage == LanguagePolish && BaseFormIs(head, u"Jahr"_s) &&
-                VerbCodeInSet(v, FeatureSetOf({1, 8})))
+                VerbCodeInSet(v, CodeSetOf({1, 8})))
                 w->ReplaceTranslations(u"za *75 $4"_s, true);
         } else if (WordIs(i, u"auch"_s) && WordIs(i - 1, u"als"_s)) {
             if (TargetLanguage == LanguagePolish && FindWordInRange(GetClauseFirst(i), i - 2, u"<sowohl>"_s) >= 0) {
-                words->GetWord(i - 1)->AddFeature(FeatAlsOfSowohl);
+                words->GetWord(i - 1)->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
                 w->ReplaceTranslations(u"też *6"_s, true);
             }
         } else if (BaseFormIs(i, u"zählen"_s) && TargetLanguage == LanguagePolish) {
@@ -147,41 +145,43 @@ void TExpressionDe::MarkAdjectiveUse() {
                 w->Category = CatAdjective;
             } else if (WordIs(i + 1, u"wie6"_s)) {
                 // The compared word of "so groß wie": an adjective after a copula, else an adverb.
-                w->AddFeature(v >= 0 && BaseFormInList(v, CopulasAndNaming) ? FeatPredicativeUse
-                                                                            : FeatGermanAdverbialUse);
+                w->AddFeature(v >= 0 && BaseFormInList(v, CopulasAndNaming)
+                                  ? FeatIndefiniteArticleOrPredicative
+                                  : FeatGermanAdverbialUse);
             } else if (WordClassInSet(i + 1, BeforeAdjectiveOrVerb())) {
                 w->AddFeature(FeatGermanAdverbialUse);
             } else if (v >= 0 && BaseFormInList(v, CopulasAndNaming)) {
-                w->AddFeature(FeatPredicativeUse);
+                w->AddFeature(FeatIndefiniteArticleOrPredicative);
                 if (WordInList(i - 1, u"<wie><wie3><wie5><wie4>"_tags))
                     for (int k = i + 1; k < v; ++k)
                         if (IsAdjectiveUseCandidate(k)) {
                             w->AddFeature(FeatGermanAdverbialUse);
-                            w->ExcludeFeature(FeatPredicativeUse);
+                            w->ExcludeFeature(FeatIndefiniteArticleOrPredicative);
                             break;
                         }
             } else if (v >= 0 && BaseFormIs(v, u"halten"_s) && WordIs(i - 1, u"für"_s)) {
-                w->AddFeature(FeatPredicativeUse);
+                w->AddFeature(FeatIndefiniteArticleOrPredicative);
             } else if (WordIs(i, u"gelegen"_s) && WordIs(i + 1, u","_s)) {
-                w->AddFeature(FeatPredicativeUse);
+                w->AddFeature(FeatIndefiniteArticleOrPredicative);
             } else {
                 w->AddFeature(FeatGermanAdverbialUse);
             }
             if (WordIs(i, u"gerade"_s)) {
-                if (w->HasFeature(FeatPredicativeUse)) {
+                if (w->HasFeature(FeatIndefiniteArticleOrPredicative)) {
                     if (!LookUpWordAs(i, u"gerade1"_s, QString(), 0)) w->BaseForm = u"gerade1"_s;
                 } else if (w->HasFeature(FeatGermanAdverbialUse)) {
-                    w->AddFeature(FeatAdverbialAnyOny);
+                    w->AddFeature(FeatAdverbialReading);
                     if (!LookUpWordAs(i, u"gerade2"_s, QString(), 0)) w->BaseForm = u"gerade2"_s;
                 }
             } else if (AltWordClassIs(i, ClassAltAdjective) && !WordInList(i, AdverbialAdjectives)) {
                 w->ExcludeFeature(FeatGermanAdverbialUse);
             }
         } else if (WordClassInSet(i, participleClasses)) {
-            w->AddFeature(FeatPredicativeUse);
+            w->AddFeature(FeatIndefiniteArticleOrPredicative);
         } else if (WordClassIs(i, 160)) {
             const int v = FindClauseVerbComplement(i, FiniteForms(), -1, true);
-            w->AddFeature(v >= 0 && BaseFormInList(v, Copulas) ? FeatPredicativeUse : FeatGermanAdverbialUse);
+            w->AddFeature(v >= 0 && BaseFormInList(v, Copulas) ? FeatIndefiniteArticleOrPredicative
+                                                               : FeatGermanAdverbialUse);
         }
     }
     for (int i = 0; i < words->GetCount(); ++i)
@@ -194,7 +194,7 @@ void TExpressionDe::MarkAdjectiveUse() {
             continue;
         QString main;
         w->GetMainTranslation(true, main);
-        if (main.endsWith(u"any"_s) || main.endsWith(u"ony"_s)) w->AddFeature(FeatAdverbialAnyOny);
+        if (main.endsWith(u"any"_s) || main.endsWith(u"ony"_s)) w->AddFeature(FeatAdverbialReading);
     }
 }
 
@@ -234,7 +234,7 @@ void TExpressionDe::ChooseAdverbRenderings() {
             if (!IsInNounGroup(k) || !WordHasFeature(GetNounGroupHead(k), FeatPerson)) continue;
             w->ReplaceTranslations(u"who"_s, true);
             w->AddFeature(FeatPerson);
-            if (IsWordInGroup(i)) w->GetGroup()->IncludeFlag(GFlagRelativeAfterPerson);
+            if (IsWordInGroup(i)) w->GetGroup()->IncludeFlag(GFlagAfterWhenOrChainGender1);
         }
     }
 }
@@ -261,8 +261,9 @@ void TExpressionDe::RenderAlsObConditional() {
             if (v >= 0) words->GetWord(v)->TargetFormCode = VerbFormConditional;
             w->Suffix += suffix;
         } else if (WordInList(i, u"<als><als3><als4>"_tags) && WordIs(i - 1, u","_s) &&
-                   (TenseInSet(i + 1, FeatureSetOf({TenseSubjunctivePast, TenseSubjunctivePluperfect})) ||
-                    (BaseFormInList(i + 1, u"<sein><sein1>"_tags) && TenseIs(i + 1, TenseSubjunctivePresent)))) {
+                   (TenseInSet(i + 1, CodeSetOf({TenseSubjunctivePast, TenseSubjunctivePluperfect})) ||
+                    (BaseFormInList(i + 1, u"<sein><sein1>"_tags) &&
+                     TenseIs(i + 1, TenseSubjunctivePresent)))) {
             const int s = FindClauseSubjectDe(i, true, true);
             if (s < 0) continue;
             QString rendering = u"jak gdyby"_s;

@@ -17,8 +17,6 @@ using namespace german;
 
 namespace {
 
-constexpr int GFlagNearestAntecedent = 22;
-
 // Forms whose person is taken from the previous clause's verb.
 const TWordClassSet& PersonFromPreviousVerb() {
     static const TWordClassSet set = ClassRanges({{102, 104},
@@ -74,7 +72,7 @@ void TExpressionDe::LinkCoordinatedClauses() {
             if ((s < 0 || (v < s && GroupKindIs(s, KindSD))) && previousSubject >= 0 && previousVerb >= 0 &&
                 VerbFormsSharePerson(v, previousVerb) && VerbAgreesWithSubject(v, previousSubject)) {
                 if (s >= 0 && v < s) words->GetWord(s)->GetGroup()->SetKind(KindObject);
-                words->GetWord(c0)->AddFeature(FeatClauseLink);
+                words->GetWord(c0)->AddFeature(FeatClauseLinkOrAdverbMove);
                 takePerson();
             }
         } else if (s >= 0 && v < 0) {
@@ -88,12 +86,12 @@ void TExpressionDe::LinkCoordinatedClauses() {
                     words->GetWord(r1 + 1)->AddFeature(FeatSharedSubject);
             }
         }
-        if (v >= 0 && s < 0 && !WordHasFeature(c0, FeatClauseLink) &&
+        if (v >= 0 && s < 0 && !WordHasFeature(c0, FeatClauseLinkOrAdverbMove) &&
             !WordHasFeature(c0, FeatSharedSubject)) {
             const int previousSubject = FindClauseSubjectDe(c0 - 1, false, true);
             if (previousSubject >= 0 && previousVerb >= 0 && VerbFormsSharePerson(v, previousVerb) &&
                 VerbAgreesWithSubject(v, previousSubject)) {
-                words->GetWord(c0)->AddFeature(FeatClauseLink);
+                words->GetWord(c0)->AddFeature(FeatClauseLinkOrAdverbMove);
                 takePerson();
             }
         }
@@ -158,11 +156,11 @@ void TExpressionDe::DecideSubjectOrObject() {
             if (!IsNounGroupFirst(i) || !GroupKindIs(i, KindSD)) continue;
             TBaseExprGroup* g = words->GetWord(i)->GetGroup();
             if (s < 0) {
-                if (WordHasAnyFeature(c0, FeatureSetOf({FeatClauseLink, FeatSharedSubject}))) {
+                if (WordHasAnyFeature(c0, FeatureSetOf({FeatClauseLinkOrAdverbMove, FeatSharedSubject}))) {
                     g->SetKind(KindObject);
                 } else {
                     const int n = FindGroupByKind(i, nounGroups, GroupKindSetOf({KindSD}), false, true, true);
-                    const FeatureSet dated = FeatureSetOf({FeatDate, FeatYear});
+                    const FeatureSet dated = FeatureSetOf({FeatDate, FeatYearOrCommaCandidate});
                     if (IsValidIndex(n) && n > i && WordHasAnyFeature(GetNounGroupHead(i), dated) &&
                         !WordHasAnyFeature(GetNounGroupHead(n), dated)) {
                         g->SetKind(KindObject);
@@ -251,7 +249,7 @@ void TExpressionDe::LinkRelativePronouns() {
         const TBaseExprGroup* antecedent = words->GetWord(a)->GetGroup();
         own->Gender = antecedent->Gender;
         own->TargetGender = antecedent->TargetGender;
-        if (nearest) own->IncludeFlag(GFlagNearestAntecedent);
+        if (nearest) own->IncludeFlag(GFlagAfterWhenOrChainGender1);
         if (!(WordIs(i, u"die"_s) && own->Kind == KindSubject)) own->Number = antecedent->Number;
     }
 }
@@ -324,7 +322,7 @@ void TExpressionDe::MarkImpersonalMan() {
             const int mapped = MapCaseCodePolishGerman(verb->GetGroup()->VerbForm, verb->FormCode);
             if (mapped < 1 || mapped > 4) continue;
         }
-        words->GetWord(v)->AddFeature(FeatGermanImpersonalMan);
+        words->GetWord(v)->AddFeature(FeatMarkCandidateOrNoOwnSubject);
         if (TargetLanguage == LanguageEnglish && IsInNounGroup(s)) renderManForEnglish(s, c0);
         if (TargetLanguage == LanguagePolish || TargetLanguage == LanguageFrench ||
             TargetLanguage == LanguageItalian || TargetLanguage == LanguageSpanish)

@@ -15,9 +15,6 @@ using namespace german;
 
 namespace {
 
-constexpr int GroupFlagJoinedParticiple = 14;
-constexpr int GroupFlagJoinedParticipleList = 31;
-
 const TTagList ObjectPronouns{u"<sich><ich><mir><mich><du><dir><dich><ihm><ihn><ihr><wir><uns><euch>"};
 const TTagList DativeOrAccusativeCodes{u"<3><4><34><7><8><78>"};
 const TTagList GenitiveCodes{u"<2><6><26>"};
@@ -282,8 +279,8 @@ void TExpressionDe::JoinCoordinatedParticiples() {
         TExprWordDe* target = words->GetWord(to);
         target->AddFeature(FeatPerfTense);
         if (TBaseExprGroup* group = target->GetGroup(); words->IsRealGroup(group)) {
-            group->IncludeFlag(GroupFlagJoinedParticiple);
-            group->IncludeFlag(GroupFlagJoinedParticipleList);
+            group->IncludeFlag(GFlagGerman14);
+            group->IncludeFlag(GFlagVerbChainPersonForm1);
         }
         target->FormCode = source->FormCode;
         target->PersonNumber = source->PersonNumber;
@@ -298,14 +295,14 @@ void TExpressionDe::JoinCoordinatedParticiples() {
         if (!IsValidIndex(c) || c <= first || !WordClassIs(c, ClassPastParticiple)) continue;
         if (WordHasFeature(c, FeatPerfTense) && WordInList(c + 1, u"<und><oder>"_tags) && IsClauseEnd(i) &&
             IsOneWordGroup(i)) {
-            words->GetWord(c + 1)->AddFeature(FeatVerbConnector);
+            words->GetWord(c + 1)->AddFeature(FeatVerbConnectorOrRelativeVerb);
             takeCodes(c, i);
         } else if (IsValidIndex(f) && f <= last && WordClassIs(f, ClassPastParticiple) &&
                    WordHasFeature(c, FeatPerfTense) && WordIs(c + 1, u","_s) &&
                    WordInList(i + 1, u"<und><oder>"_tags) && IsClauseEnd(f) && IsOneWordGroup(i) &&
                    IsOneWordGroup(f)) {
-            words->GetWord(c + 1)->AddFeature(FeatVerbConnector);
-            words->GetWord(i + 1)->AddFeature(FeatVerbConnector);
+            words->GetWord(c + 1)->AddFeature(FeatVerbConnectorOrRelativeVerb);
+            words->GetWord(i + 1)->AddFeature(FeatVerbConnectorOrRelativeVerb);
             takeCodes(c, i);
             takeCodes(c, f);
         }

@@ -62,7 +62,7 @@ void TExpressionDe::MarkZuInfinitiveUses() {
             BaseFormInList(v, u"<sein><sein1><haben><bleiben>"_tags) && (v == i + 1 || v < i) &&
             !BaseFormInList(u, u"<um2><ohne2><statt4>"_tags)) {
             word->SetWordClass(151);
-            word->AddFeature(FeatGermanSpecialInfinitive);
+            word->AddFeature(FeatFirstPairingOrPerfective);
             word->IncludeEntryOption(EntryOptionPolishInfinitiveUse);
         } else {
             word->AddFeature(FeatGermanVerbReading151);
@@ -130,7 +130,7 @@ bool TExpressionDe::MarkReflexiveVerb(int a, int b) {
     TExprWordDe* carrier = words->GetWord(e);
     TMeanings& meanings = carrier->Meanings;
     int found = -1;
-    int feature = -1;
+    TFeature feature = FeatReflexiveVerb;
     if (WordInList(a, AccusativeReflexives))
         for (int m = 0; m < meanings.GetCount() && found < 0; ++m)
             if (meaningHasFlag(meanings.GetItem(m), MeaningFlagReflexive)) {
@@ -207,7 +207,8 @@ void TExpressionDe::MarkReflexivePronouns() {
         group->SetKind(KindObject);
         if (TargetLanguage != LanguageEnglish) continue;
         int s = FindClauseSubjectDe(i, false, false);
-        if (s < 0 && WordHasFeature(first, FeatClauseLink)) s = FindClauseSubjectDe(first, false, true);
+        if (s < 0 && WordHasFeature(first, FeatClauseLinkOrAdverbMove))
+            s = FindClauseSubjectDe(first, false, true);
         if (s >= 0) {
             // The subject group's pronoun, where the group is a pronoun.
             bool third = false;
@@ -231,7 +232,8 @@ void TExpressionDe::RecheckPersonByClauseSubject() {
         int first = -1, last = -1;
         GetClauseBounds(i, first, last);
         int s = FindClauseSubjectDe(i, false, false);
-        if (s < 0 && WordHasFeature(first, FeatClauseLink)) s = FindClauseSubjectDe(first, false, true);
+        if (s < 0 && WordHasFeature(first, FeatClauseLinkOrAdverbMove))
+            s = FindClauseSubjectDe(first, false, true);
         return s;
     };
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -279,7 +281,7 @@ void TExpressionDe::RecheckPersonByClauseSubject() {
 
 void TExpressionDe::ChooseIntransitiveReading() {
     TExprWordsDe* words = GetWords();
-    const FeatureSet both = FeatureSetOf({MeaningFlagTransitive, MeaningFlagIntransitive});
+    const FeatureSet both = CodeSetOf({MeaningFlagTransitive, MeaningFlagIntransitive});
     for (int c0 = 0; IsValidIndex(c0); c0 = GetClauseLast(c0) + 1) {
         const int c1 = GetClauseLast(c0);
         const int v = FindClauseVerbComplement(c0, FiniteForms(), -1, true);
@@ -491,7 +493,7 @@ void TExpressionDe::ChooseLexicalReadings() {
             const int u = SkipAdverbs(i + 3, false);
             if (WordIs(u, u"um"_s)) words->GetWord(u)->ReplaceTranslations(u"de"_s, true);
         } else if (TargetLanguage == LanguageFrench && BaseFormIs(i, u"in1"_s) && WordIs(i + 1, u"dem"_s) &&
-                   WordIs(i + 2, u"Jahre"_s) && WordHasFeature(i + 3, FeatYear)) {
+                   WordIs(i + 2, u"Jahre"_s) && WordHasFeature(i + 3, FeatYearOrCommaCandidate)) {
             w->ReplaceTranslations(u"en"_s, true);
             words->GetWord(i + 2)->ProducesOutput = 0;
         } else if (BaseFormIs(i, u"mögen"_s) && TargetLanguage == LanguageEnglish) {

@@ -27,7 +27,6 @@ using namespace german;
 namespace {
 
 // A word whose capital letter the tokeniser left open (the lower-case form may be meant).
-constexpr int FeatCapitalOpen = 4;
 // Entry options 1 and 6: a nominalised verb form; option 6 alone marks it for the English article.
 constexpr quint32 EntryOptionsNominalizedVerb = 66;
 constexpr int ClassPersonalSie = 232;
@@ -205,8 +204,8 @@ void TExpressionDe::ResolveCapitalization() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
         const QString before = words->GetBeforeAfter(i).GetBefore();
-        if (!word->SentenceStart && !isDoubleQuoteEnd(before) && !WordHasFeature(i - 1, FeatGermanNoNounAfter) &&
-            !WordIs(i - 1, u"-"_s)) {
+        if (!word->SentenceStart && !isDoubleQuoteEnd(before) &&
+            !WordHasFeature(i - 1, FeatWithDotOrNoNounAfter) && !WordIs(i - 1, u"-"_s)) {
             // The polite possessive in any form before its noun ("Ihre Bestellung", "Ihren Ausweis").
             if (word->Text == u"Ihr"_s ||
                 (IsWordInTagList(word->Text, u"<Ihre><Ihren><Ihrem><Ihrer><Ihres>"_tags, false, false) &&
@@ -226,7 +225,8 @@ void TExpressionDe::ResolveCapitalization() {
                 word->CapitalizedMark = 1;
                 word->AddFeature(FeatClauseStart);
             }
-        } else if (!word->Text.isEmpty() && std::as_const(word->Text).front().isUpper() && IsInFirstGermanWordList(word->Text)) {
+        } else if (!word->Text.isEmpty() && std::as_const(word->Text).front().isUpper() &&
+                   IsInFirstGermanWordList(word->Text)) {
             relookUp(word, LowerText(word->Text, LanguageGerman));
             if (!word->SentenceStart) {
                 word->CapitalizedMark = 1;
@@ -242,12 +242,14 @@ void TExpressionDe::ResolveCapitalization() {
                 }
             }
         } else if (i == 0 && word->Text == u"Laut"_s && Subset &&
-                   WordInList(1, u"<einer><einem><eines><dem><der><des><den><Angaben><Berichten><Medienberichten>"
-                                 u"<Experten><Polizei><Umfragen>"_tags) &&
+                   WordInList(
+                       1, u"<einer><einem><eines><dem><der><des><den><Angaben><Berichten><Medienberichten>"
+                          u"<Experten><Polizei><Umfragen>"_tags) &&
                    tryPrepositionReading(*this, word)) {
             // "Laut einer Studie": the preposition (according to), not the noun "sound".
-        } else if (i == 0 && word->SentenceStart && Subset && !word->Text.isEmpty() && std::as_const(word->Text).front().isUpper() &&
-                   WordInList(1, ImperativeFollowers, true) && !SentenceEndContains(u"?"_s) &&
+        } else if (i == 0 && word->SentenceStart && Subset && !word->Text.isEmpty() &&
+                   std::as_const(word->Text).front().isUpper() && WordInList(1, ImperativeFollowers, true) &&
+                   !SentenceEndContains(u"?"_s) &&
                    LowerCaseFormKnown(LowerText(word->Text, LanguageGerman), true) &&
                    tryImperativeReading(*this, word)) {
             // "Mach dir keine Sorgen", "Schalte den Fernseher aus": the imperative, not the noun.
@@ -259,7 +261,7 @@ void TExpressionDe::ResolveCapitalization() {
                 if (!word->SentenceStart) word->CapitalizedMark = 1;
             }
         }
-        if (word->CapitalizedMark && WordHasFeature(i - 1, FeatGermanNoNounAfter))
+        if (word->CapitalizedMark && WordHasFeature(i - 1, FeatWithDotOrNoNounAfter))
             word->AddFeature(FeatClauseStart);
     }
 }

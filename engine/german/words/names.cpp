@@ -26,9 +26,6 @@ using namespace german;
 
 namespace {
 
-constexpr int FeatMaleFirstName = 182;
-constexpr int FeatFemaleFirstName = 183;
-constexpr int FeatCity = 188;
 constexpr int ClassMarkName = 11;
 
 // Forms of address before a surname, and academic titles that may stand between them.
@@ -227,7 +224,7 @@ void TExpressionDe::MarkNameCategory(int a) {
         word->AddFeature(FeatPerson);
         word->AddFeature(FeatLastName);
         word->Translate = 0;
-        word->AddFeature(FeatKeptUntranslated);
+        word->AddFeature(FeatKeptUntranslatedOrAddress);
     } else if (baseIn(Month)) {
         word->AddFeature(FeatMonthName);
         word->AddFeature(FeatTimeExpression);
@@ -260,7 +257,7 @@ void TExpressionDe::MarkNameCategory(int a) {
     } else if (word->Text == u"etwas"_s) {
         word->AddFeature(FeatThing);
     } else if (baseIn(City)) {
-        word->AddFeature(FeatCity);
+        word->AddFeature(FeatPlaceWordOrDative);
         word->AddFeature(FeatProperName);
     }
 }
@@ -301,7 +298,7 @@ void TExpressionDe::MarkPersonNames() {
             WordHasFeature(j, FeatFirstName) && IsValidIndex(j + 1) && capitalised(j + 1);
         if (!capitalised(j) || fullName || WordInList(j, u"<.><,><!><?>"_tags)) continue;
         keepAsSurname(j);
-        words->GetWord(j)->AddFeature(FeatKeptUntranslated);
+        words->GetWord(j)->AddFeature(FeatKeptUntranslatedOrAddress);
     }
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* first = words->GetWord(i);
@@ -327,7 +324,7 @@ void TExpressionDe::MarkPersonNames() {
         } else {
             surname->AddFeature(FeatSplitLastPart);
         }
-        surname->AddFeature(FeatKeptUntranslated);
+        surname->AddFeature(FeatKeptUntranslatedOrAddress);
         // c. The first name's gender for the surname.
         int gender = -1;
         if (first->Meanings.GetCount() > 0) {
@@ -345,7 +342,7 @@ void TExpressionDe::MarkPersonNames() {
             }
         // d. One name run from the first name to the surname.
         for (int k = j; k >= i; --k) {
-            words->GetWord(k)->AddFeature(FeatDateOrCurrencyToken);
+            words->GetWord(k)->AddFeature(FeatNamePartOrKeptInPlace);
             words->GetWord(k)->AddFeature(FeatSplitPart);
         }
         first->AddFeature(FeatSplitFirstPart);
@@ -366,7 +363,8 @@ void TExpressionDe::UnmarkNamesAfterArticle() {
         if (!word->HasFeature(FeatFirstName) && !word->HasFeature(FeatLastName) && !word->HasFeature(FeatNameRelated))
             continue;
         if (!WordClassInSet(GetGroupFirst(i), WordClassSetOf({246, 247}))) continue;
-        for (int f : {FeatPerson, FeatFirstName, FeatMaleFirstName, FeatFemaleFirstName, FeatLastName, FeatNameRelated})
+        for (TFeature f : {FeatPerson, FeatFirstName, FeatMaleFirstName, FeatFemaleFirstName, FeatLastName,
+                           FeatNameRelated})
             word->ExcludeFeature(f);
     }
     DropNameReadingsAfterArticle();
@@ -404,7 +402,7 @@ void TExpressionDe::KeepLoneFirstNames() {
             BaseFormInKnownCategory(i, KnownMonth))
             continue;
         w->Translate = 0;
-        w->AddFeature(FeatKeptUntranslated);
+        w->AddFeature(FeatKeptUntranslatedOrAddress);
         w->AddFeature(FeatProperName);
     }
 }

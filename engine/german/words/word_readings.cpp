@@ -23,9 +23,6 @@ using namespace german;
 
 namespace {
 
-constexpr int FeatNachBeforePlace = 207;
-constexpr int FeatPlaceBefore = 188;
-
 const TTagList BareInfinitiveVerbs{
     u"<wollen><wollen1><sollen><dürfen><können><müssen><mögen><werden><bleiben><lassen><fühlen><hören>"
     u"<sehen><spüren><machen><finden><gehen><fahren><kommen><lernen><lehren><helfen>"};
@@ -84,7 +81,7 @@ void TExpressionDe::MarkSuspendedCompounds() {
         words->GetWord(j)->AddFeature(FeatSplitFirstPart);
         for (int k = j; k <= i; ++k) {
             TExprWordDe* part = words->GetWord(k);
-            part->AddFeature(FeatSuspendedCompound);
+            part->AddFeature(FeatNamePartOrKeptInPlace);
             part->AddFeature(FeatSplitPart);
             if (part->Text == u"-"_s) part->FixedRendering = u" "_s;
         }
@@ -201,10 +198,11 @@ void TExpressionDe::MarkWordReadings() {
         } else if (word->Text == u"nach"_s) {
             TExprWordDe* next = words->GetWord(i + 1);
             QString reading;
-            if (next->HasFeature(FeatPlaceBefore) || next->HasFeature(FeatPlaceName)) {
+            if (next->HasFeature(FeatPlaceWordOrDative) || next->HasFeature(FeatPlaceName)) {
                 reading = u"nach6"_s;
-                word->AddFeature(FeatNachBeforePlace);
-            } else if (WordClassInSet(i + 1, german::NounClasses()) || next->CapitalizedMark || next->UpperCaseMark ||
+                word->AddFeature(FeatNoGovernmentLookupOrNachBeforePlace);
+            } else if (WordClassInSet(i + 1, german::NounClasses()) || next->CapitalizedMark ||
+                       next->UpperCaseMark ||
                        (!next->Text.isEmpty() && std::as_const(next->Text).front().isUpper())) {
                 reading = u"nach1"_s;
             } else if (WordClassInSet(i + 1, attributeClasses)) {

@@ -18,14 +18,17 @@ TEST(EnglishAnalysisSteps, TableInOrder) {
     ASSERT_EQ(steps.size(), 119u);
     for (int k = 0; k < EnglishStepCount; ++k)
         EXPECT_EQ(steps[size_t(k)].Number, k + 1);
-    const auto name = [&steps](int k) { return QString::fromUtf16(steps[size_t(k - 1)].Name); };
+    const auto name = [&steps](int k) { return steps[size_t(k - 1)].Name.toString(); };
     for (int k : {1, 95, 119}) {
-        EXPECT_EQ(steps[size_t(k - 1)].Pass, nullptr) << k;
+        EXPECT_EQ(steps[size_t(k - 1)].Run, nullptr) << k;
         EXPECT_TRUE(name(k).isEmpty()) << k;
     }
     for (int k = 2; k <= 118; ++k)
         if (k != 95) {
-            EXPECT_NE(steps[size_t(k - 1)].Pass, nullptr) << k;
+            EXPECT_NE(steps[size_t(k - 1)].Run, nullptr) << k;
+            // Each step names the file of its pass, which the step trace writes.
+            const QStringView file = steps[size_t(k - 1)].File;
+            EXPECT_TRUE(file.startsWith(u"english/") && file.endsWith(u".cpp")) << k;
         }
     const struct {
         int step;
@@ -44,15 +47,15 @@ TEST(EnglishAnalysisSteps, TableInOrder) {
     // Every pass has one name: no two members share a name, and a member keeps its name in every row.
     for (int a = 0; a < EnglishStepCount; ++a)
         for (int b = a + 1; b < EnglishStepCount; ++b)
-            if (steps[size_t(a)].Pass && steps[size_t(b)].Pass) {
-                EXPECT_EQ(steps[size_t(a)].Pass == steps[size_t(b)].Pass, name(a + 1) == name(b + 1))
+            if (steps[size_t(a)].Run && steps[size_t(b)].Run) {
+                EXPECT_EQ(steps[size_t(a)].Run == steps[size_t(b)].Run, name(a + 1) == name(b + 1))
                     << a + 1 << " " << b + 1;
             }
     // A repeated pass is one member in several rows.
     const std::vector<std::vector<int>> repeated = {{41, 75}, {43, 65}, {50, 66, 97}, {62, 77}};
     for (const auto& same : repeated)
         for (int k : same) {
-            EXPECT_EQ(steps[size_t(k - 1)].Pass, steps[size_t(same[0] - 1)].Pass) << k;
+            EXPECT_EQ(steps[size_t(k - 1)].Run, steps[size_t(same[0] - 1)].Run) << k;
             EXPECT_EQ(name(k), name(same[0])) << k;
         }
 }
@@ -323,18 +326,19 @@ TEST(EnglishTokenRepairs, CapitalsAndAbbreviations) {
     }
     // "table 5": a numbered item.
     {
-        const QString out = afterStep(u"FixEarlyCapitalsAndAbbreviations", {{u"table"_s, 4, CatUndecided, {}},
-                                          {u"5"_s, 80, CatNumeral, [](TBaseExprWord& w) {
-                                               w.AddFeature(FeatNumberLike);
-                                           }}});
+        const QString out = afterStep(
+            u"FixEarlyCapitalsAndAbbreviations",
+            {{u"table"_s, 4, CatUndecided, {}}, {u"5"_s, 80, CatNumeral, [](TBaseExprWord& w) {
+                                                     w.AddFeature(FeatNumberLikeOrNoArticleDecision);
+                                                 }}});
         EXPECT_EQ(out, u"table 5"_s);
         testing::EnglishPair en;
         testing::SentenceBuilder b(en.list());
         b.word(u"table"_s, 4, CatUndecided).set([](TBaseExprWord& w) { w.BaseForm = u"table"_s; });
-        b.word(u"5"_s, 80, CatNumeral).features({FeatNumberLike});
+        b.word(u"5"_s, 80, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
         testing::runEnglishStep(b, u"FixEarlyCapitalsAndAbbreviations");
         EXPECT_TRUE(b.words()->WordAt(1)->HasFeature(FeatNumberOfItem));
-        EXPECT_TRUE(b.words()->WordAt(1)->HasFeature(FeatNumberedItem));
+        EXPECT_TRUE(b.words()->WordAt(1)->HasFeature(FeatNamePartOrKeptInPlace));
         EXPECT_TRUE(b.words()->WordAt(0)->HasFeature(FeatConditionPrep));
         EXPECT_EQ(b.words()->WordAt(0)->WordClass, 1);
     }
@@ -366,7 +370,7 @@ TEST(EnglishTokenRepairs, NumberUnitCompounds) {
         testing::runEnglishStep(b, u"JoinNumberUnitCompounds");
         EXPECT_FALSE(b.words()->WordAt(1)->ProducesOutput);
         EXPECT_EQ(b.words()->WordAt(2)->WordClass, 22);
-        EXPECT_TRUE(b.words()->WordAt(2)->HasFeature(FeatPolishCompound));
+        EXPECT_TRUE(b.words()->WordAt(2)->HasFeature(FeatKeepsHyphenOrNoModifierCase));
     }
     // German: "5-day": "tägig", the hyphen written.
     {

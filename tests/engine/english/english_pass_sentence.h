@@ -31,7 +31,7 @@ struct Group {
     int last;
     int kind;
     int targetCase = 0;
-    std::vector<int> flags = {};
+    std::vector<TGroupFlag> flags = {};
 };
 
 class Sentence {
@@ -59,7 +59,7 @@ public:
             w->WordClass = item.wordClass;
             w->Category = quint8(item.category);
             const int at = ws.AppendWord(std::move(w), QString(), QStringLiteral(" "));
-            if (at == 0) ws.WordAt(0)->AddFeature(FeatFirstWord);
+            if (at == 0) ws.WordAt(0)->AddFeature(FeatClauseStart);
             if (item.values) item.values(*static_cast<TExprWordEn*>(ws.WordAt(at)));
         }
         for (const Group& g : groups) {
@@ -68,7 +68,7 @@ public:
             added->SetLast(g.last);
             added->Kind = quint8(g.kind);
             added->TargetCase = g.targetCase;
-            for (int flag : g.flags)
+            for (TGroupFlag flag : g.flags)
                 added->IncludeFlag(flag);
         }
     }

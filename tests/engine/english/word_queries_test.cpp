@@ -22,8 +22,8 @@ QString splitParts(TBaseExprWords* words) {
     for (int i = 0; words && i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->WordAt(i);
         out += w->Text + u'{';
-        for (int f : {FeatSplitPart, FeatAfterPrefixSplit, FeatHyphenatedFoundJoined})
-            if (w->HasFeature(f)) out += QString::number(f) + u',';
+        for (TFeature f : {FeatSplitPart, FeatAfterPrefixSplitOrNounContext, FeatHyphenatedFoundJoined})
+            if (w->HasFeature(f)) out += QString::number(FeatureCode(f)) + u',';
         out += u"} "_s;
     }
     return out.trimmed();
@@ -102,12 +102,12 @@ struct Built {
 TEST(EnglishWord, ConjugationFeaturesFromVerbCodes) {
     const struct {
         QStringList codes;
-        std::vector<int> features;
+        std::vector<TFeature> features;
     } cases[] = {
         {{u"6"_s}, {FeatTransitive}},
         {{u"7"_s}, {FeatIntransitive}},
         {{u"81"_s}, {FeatTransitive, FeatIntransitive}},
-        {{u"82"_s, u"6"_s}, {FeatTransitive, FeatConjugationB}},
+        {{u"82"_s, u"6"_s}, {FeatTransitive, FeatConjugationBOrLinkingUse}},
         // Participle codes only count when no verb code gave a feature.
         {{u"37"_s}, {FeatIntransitive}},
         {{u"36"_s, u"7"_s}, {FeatIntransitive}},
@@ -117,12 +117,13 @@ TEST(EnglishWord, ConjugationFeaturesFromVerbCodes) {
         SCOPED_TRACE(c.codes.join(u',').toStdString());
         Built b;
         b.word.Text = u"x"_s;
-        b.word.AddFeature(FeatConjugationB); // stale: removed first
+        b.word.AddFeature(FeatConjugationBOrLinkingUse); // stale: removed first
         b.reading(31, c.codes);
         b.word.ComputeConjugationForm();
-        for (int f : {FeatTransitive, FeatIntransitive, FeatConjugationB})
-            EXPECT_EQ(b.word.HasFeature(f), std::find(c.features.begin(), c.features.end(), f) != c.features.end())
-                << f;
+        for (TFeature f : {FeatTransitive, FeatIntransitive, FeatConjugationBOrLinkingUse})
+            EXPECT_EQ(b.word.HasFeature(f),
+                      std::find(c.features.begin(), c.features.end(), f) != c.features.end())
+                << FeatureCode(f);
     }
 }
 
@@ -267,7 +268,7 @@ TEST(EnglishTranslationList, PolishReflexiveOfCode81) {
 
 TEST(EnglishSubentryChoice, VerbFeaturesWithAndWithoutFallback) {
     const struct {
-        int feature;
+        TFeature feature;
         int fallback;
         QString expected;
     } cases[] = {
@@ -275,7 +276,7 @@ TEST(EnglishSubentryChoice, VerbFeaturesWithAndWithoutFallback) {
         {FeatReflexiveVerb, 0, u"-"_s},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.feature);
+        SCOPED_TRACE(FeatureCode(c.feature));
         testing::EnglishPair en;
         en.pair.main({u"run_7 laufen *40#6 leiten *40t"_s});
         TBaseExprWords* words = en.split(u"run"_s);

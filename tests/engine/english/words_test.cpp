@@ -25,7 +25,15 @@ QString describeEnglish(const QString& text, const QStringList& mainLines = {}) 
     if (!mainLines.isEmpty()) pair.main(mainLines);
     TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
     list.SplitText(text, false, 0, QString(), QString(), false, -1);
-    static const int shown[] = {26, 34, 157, 158, 159, 160, 162, 170, 184};
+    static const TFeature shown[] = {FeatNumberLikeOrNoArticleDecision,
+                                     FeatRomanNumeral,
+                                     FeatSplitPart,
+                                     FeatSplitFirstPart,
+                                     FeatSplitLastPart,
+                                     FeatAfterPrefixSplitOrNounContext,
+                                     FeatHyphenatedFoundJoined,
+                                     FeatPerson,
+                                     FeatLastName};
     QString out;
     for (int s = 0; s < list.GetCount(); ++s) {
         TBaseExprWords* words = list.GetItem(s)->GetWords();
@@ -34,8 +42,8 @@ QString describeEnglish(const QString& text, const QStringList& mainLines = {}) 
             TBaseExprWord* w = words->WordAt(i);
             EXPECT_NE(dynamic_cast<TExprWordEn*>(w), nullptr);
             QString features;
-            for (int f : shown)
-                if (w->HasFeature(f)) features += QString::number(f) + u',';
+            for (TFeature f : shown)
+                if (w->HasFeature(f)) features += QString::number(FeatureCode(f)) + u',';
             out += u"%1 %2 {%3} =%4 %5-%6 <%7|%8> %9/%10; "_s.arg(w->Text)
                        .arg(w->WordClass)
                        .arg(features, w->FixedRendering)
@@ -268,20 +276,20 @@ TEST(EnglishMeaningFilter, RepeatedWordsTakeWhatTheFilterMadeOfTheirReadings) {
 
 TEST(EnglishWord, FeaturesThatExcludeEachOther) {
     TExprWordEn word(nullptr);
-    word.AddFeature(76);
-    word.AddFeature(75);
-    EXPECT_TRUE(word.HasFeature(75));
-    EXPECT_FALSE(word.HasFeature(76));
+    word.AddFeature(FeatUsedAsDeterminer);
+    word.AddFeature(FeatUsedAsPronoun);
+    EXPECT_TRUE(word.HasFeature(FeatUsedAsPronoun));
+    EXPECT_FALSE(word.HasFeature(FeatUsedAsDeterminer));
     EXPECT_EQ(word.Category, 4);
-    word.AddFeature(76);
-    EXPECT_FALSE(word.HasFeature(75));
+    word.AddFeature(FeatUsedAsDeterminer);
+    EXPECT_FALSE(word.HasFeature(FeatUsedAsPronoun));
     EXPECT_EQ(word.Category, 8);
     word.Reset(u"x"_s);
     EXPECT_EQ(word.GroupingClass, -1);
     // Numbers: feature 26 without 35.
-    word.AddFeature(26);
+    word.AddFeature(FeatNumberLikeOrNoArticleDecision);
     EXPECT_TRUE(word.IsCardinalLike());
-    word.AddFeature(35);
+    word.AddFeature(FeatDate);
     EXPECT_FALSE(word.IsCardinalLike());
     word.ProvisionalMark = 1;
     word.AltWordClass = 21;

@@ -203,7 +203,7 @@ TEST_F(GermanCoreEntries, AnfangAndEndeBeforeAYear) {
             b.word(row.noun, 11, CatNoun)
                 .group(0, 0, GroupTypeNoun)
                 .word(u"2005"_s, 203, CatNumeral)
-                .features({FeatYear})
+                .features({FeatYearOrCommaCandidate})
                 .group(1, 1, GroupTypeNoun);
         });
         g.runStep(s, StepAdjustNounGroups);

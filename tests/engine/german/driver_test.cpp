@@ -87,8 +87,8 @@ struct DriverRun {
     // A recording runner that stops the worker in step stopAt.
     std::function<void(TExpressionDe&, const TGermanStep&)> recorder(int stopAt = 0) {
         return [this, stopAt](TExpressionDe&, const TGermanStep& step) {
-            log.push_back("step " + std::to_string(step.Step));
-            if (step.Step == stopAt) worker.Terminate();
+            log.push_back("step " + std::to_string(step.Number));
+            if (step.Number == stopAt) worker.Terminate();
         };
     }
 
@@ -109,19 +109,20 @@ TEST(GermanDriver, StepTable) {
     ASSERT_EQ(steps.size(), 80u);
     std::set<std::string> names;
     for (size_t k = 0; k < steps.size(); ++k) {
-        EXPECT_EQ(steps[k].Step, int(k) + 1);
-        EXPECT_NE(steps[k].Pass, nullptr);
-        names.insert(steps[k].Name);
+        EXPECT_EQ(steps[k].Number, int(k) + 1);
+        EXPECT_NE(steps[k].Run, nullptr);
+        names.insert(steps[k].Name.toString().toStdString());
+        EXPECT_TRUE(steps[k].File.startsWith(u"german/") && steps[k].File.endsWith(u".cpp")) << k;
     }
     // Steps 6 and 77 run one pass, as do 28 and 33.
     EXPECT_EQ(names.size(), 78u);
-    EXPECT_EQ(steps[5].Pass, steps[76].Pass);
-    EXPECT_STREQ(steps[5].Name, "MarkImmerUmSo");
-    EXPECT_EQ(steps[27].Pass, steps[32].Pass);
-    EXPECT_STREQ(steps[27].Name, "JoinCoordinatedParticiples");
-    EXPECT_NE(steps[0].Pass, steps[1].Pass);
-    EXPECT_STREQ(steps[0].Name, "ResolveCapitalization");
-    EXPECT_STREQ(steps[79].Name, "SetTargetArticles");
+    EXPECT_EQ(steps[5].Run, steps[76].Run);
+    EXPECT_EQ(steps[5].Name, u"MarkImmerUmSo");
+    EXPECT_EQ(steps[27].Run, steps[32].Run);
+    EXPECT_EQ(steps[27].Name, u"JoinCoordinatedParticiples");
+    EXPECT_NE(steps[0].Run, steps[1].Run);
+    EXPECT_EQ(steps[0].Name, u"ResolveCapitalization");
+    EXPECT_EQ(steps[79].Name, u"SetTargetArticles");
 }
 
 TEST(GermanDriver, RunsEveryStepInOrderThenTransferThenHeadsFirst) {
@@ -252,7 +253,7 @@ TEST(GermanDump, SentenceWithGroupsAndNestedSentence) {
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"Die"_s, 210, CatDeterminer)
             .word(u"Frau"_s, 12, CatNoun)
-            .features({198})
+            .features({FeatGroupHead})
             .word(u"liest"_s, 105, CatVerb)
             .set([](TBaseExprWord& w) {
                 w.PersonNumber = 3;
@@ -262,11 +263,11 @@ TEST(GermanDump, SentenceWithGroupsAndNestedSentence) {
                 w.Negation1 = 0;
             })
             .word(u"heute"_s, 250, CatAdverb)
-            .features({131})
+            .features({FeatGermanAdverbialUse})
             .word(u"sie"_s, 231, CatPronoun)
             .set([](TBaseExprWord& w) { w.BaseForm = u"sie554"_s; })
             .word(u"%1"_s, 250, CatAdverb)
-            .features({59})
+            .features({FeatClauseStart})
             .group(0, 1, GroupTypeNoun, KindSubject)
             .group(2, 2, GroupTypeVerb, 38);
     });

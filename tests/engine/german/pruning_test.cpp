@@ -25,7 +25,7 @@ QString chosenVerbSubentry(const QString& line, const FeatureSet& features) {
     TExprWordDe* w = s.GetWords()->GetWord(0);
     w->Category = CatVerb;
     for (int f = 0; f < int(features.size()); ++f)
-        if (features.test(size_t(f))) w->AddFeature(f);
+        if (features.test(size_t(f))) w->AddFeature(FeatureFromCode(f));
     w->PruneMeanings();
     if (w->Meanings.GetCount() == 0) return u"none"_s;
     const TMeaning& m = w->Meanings.GetItem(0);

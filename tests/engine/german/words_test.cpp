@@ -23,13 +23,14 @@ QString ref(const QString& form, int wordClass, const QString& base) {
 
 // "text class {features} <before|after> translate" of every word.
 QString describe(TBaseExprWords& words) {
-    static const int shown[] = {93, 157, 158, 159, 167};
+    static const TFeature shown[] = {FeatNoReadingOrFreshText, FeatSplitPart, FeatSplitFirstPart,
+                                     FeatSplitLastPart, FeatWomenAndMenOrInnenPlural};
     QString out;
     for (int i = 0; i < words.GetCount(); ++i) {
         TBaseExprWord* w = words.WordAt(i);
         QString features;
-        for (int f : shown)
-            if (w->HasFeature(f)) features += QString::number(f) + u',';
+        for (TFeature f : shown)
+            if (w->HasFeature(f)) features += QString::number(FeatureCode(f)) + u',';
         out += w->Text + u' ' + QString::number(w->WordClass) + u" {"_s + features + u"} <"_s +
                words.GetBeforeAfter(i).GetBefore() + u'|' + words.GetBeforeAfter(i).GetAfter() + u'>' +
                (w->Translate ? u""_s : u" untranslated"_s) + u"; "_s;
@@ -303,7 +304,7 @@ TEST(GermanWord, VerbMarksAndSubentryChoice) {
 
     const struct {
         const char* name;
-        std::vector<int> features;
+        std::vector<TFeature> features;
         int category;
         int fallback;
         int expected;
@@ -317,7 +318,7 @@ TEST(GermanWord, VerbMarksAndSubentryChoice) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         w->Features.reset();
-        for (int f : row.features)
+        for (TFeature f : row.features)
             w->AddFeature(f);
         w->Category = quint8(row.category);
         EXPECT_EQ(w->FindSubentry(0, false, 0, row.fallback), row.expected);

@@ -85,7 +85,7 @@ public:
     std::vector<TTargetPass> PassesFor(int targetLanguage) const override {
         std::vector<TTargetPass> passes = TStandardTargetRules().PassesFor(targetLanguage);
         for (TTargetPass& pass : passes) {
-            pass.Run = [log = log, name = pass.Name, run = pass.Run](TBaseExpression& sentence) {
+            pass.Run = [log = log, name = pass.Name.toString(), run = pass.Run](TBaseExpression& sentence) {
                 *log << name;
                 run(sentence);
             };
@@ -348,7 +348,7 @@ TEST(BaseExpression, AccessorsAndSubjects) {
     SentenceBuilder b(f.list);
     b.word(u"the"_s, 116, CatDeterminer)
         .word(u"dogs"_s, 15, CatNoun)
-        .features({198})
+        .features({FeatGroupHead})
         .set([](TBaseExprWord& w) {
             w.PersonNumber = 6;
             w.TargetNumber = 2;
@@ -389,9 +389,11 @@ TEST(BaseExpression, AccessorsAndSubjects) {
 
 TEST(BaseExpression, AnalysisDump) {
     auto build = [](SentenceBuilder& b) {
-        b.word(u"The"_s, 116, CatDeterminer).word(u"dog"_s, 1, CatNoun).features({198});
-        b.word(u"barks"_s, 32, CatVerb).features({64}).set([](TBaseExprWord& w) { w.Negation1 = 1; });
-        b.word(u"and"_s, 91, CatConjunction).word(u"runs"_s, 32, CatVerb).features({59});
+        b.word(u"The"_s, 116, CatDeterminer).word(u"dog"_s, 1, CatNoun).features({FeatGroupHead});
+        b.word(u"barks"_s, 32, CatVerb).features({FeatTransitive}).set([](TBaseExprWord& w) {
+            w.Negation1 = 1;
+        });
+        b.word(u"and"_s, 91, CatConjunction).word(u"runs"_s, 32, CatVerb).features({FeatClauseStart});
         b.group(0, 1, GroupTypeNoun, KindSubject).group(2, 2, GroupTypeVerb).group(4, 4, GroupTypeVerb, 0);
         TBaseExprGroup* noun = b.words()->GetGroup(0);
         noun->CaseText = u"N"_s;

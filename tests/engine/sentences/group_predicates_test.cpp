@@ -229,18 +229,18 @@ TEST(GroupPredicates, CasesAndValues) {
     }
     EXPECT_FALSE(s.NounGroupCaseIn(1, u"n"_s, false)); // a verb group
     object.Case = 4;
-    EXPECT_TRUE(s.NounGroupCaseCodeIn(3, FeatureSetOf({4})));
-    EXPECT_TRUE(s.NounGroupEffectiveCaseIn(3, FeatureSetOf({4})));
+    EXPECT_TRUE(s.NounGroupCaseCodeIn(3, CodeSetOf({4})));
+    EXPECT_TRUE(s.NounGroupEffectiveCaseIn(3, CodeSetOf({4})));
     object.TargetCase = 3;
-    EXPECT_FALSE(s.NounGroupEffectiveCaseIn(3, FeatureSetOf({4})));
-    EXPECT_TRUE(s.NounGroupEffectiveCaseIn(3, FeatureSetOf({3})));
+    EXPECT_FALSE(s.NounGroupEffectiveCaseIn(3, CodeSetOf({4})));
+    EXPECT_TRUE(s.NounGroupEffectiveCaseIn(3, CodeSetOf({3})));
     TBaseExprWord& verb = *b.words()->GetWord(1);
     verb.FormCode = 7;
     verb.Aspect = 2;
     verb.Voice = 1;
     EXPECT_TRUE(s.TenseIs(1, 7));
-    EXPECT_TRUE(s.TenseInSet(1, FeatureSetOf({7, 8})));
-    EXPECT_TRUE(s.VerbAspectInSet(1, FeatureSetOf({2})));
+    EXPECT_TRUE(s.TenseInSet(1, CodeSetOf({7, 8})));
+    EXPECT_TRUE(s.VerbAspectInSet(1, CodeSetOf({2})));
     EXPECT_TRUE(s.VoiceIs(1, 1));
     EXPECT_TRUE(s.IsPassive(1));
     verb.Negation1 = 1;
@@ -266,7 +266,7 @@ TEST(GroupPredicates, LanguageTestsOfTheTestSentence) {
         .set([](TBaseExprWord& w) { w.RuleValue6 = 1; })
         .word(u"first"_s, 0, CatOrdinal)
         .word(u"2."_s)
-        .features({FeatOrdinal})
+        .features({FeatOrdinalOrDotMoved})
         .word(u"often"_s, 99, CatAdverb)
         .word(u"not"_s, 99, CatParticle)
         .word(u"well"_s, 99, CatAdverb)

@@ -38,12 +38,11 @@ TEST(SentenceState, NamesTheCodesOfEveryWord) {
     StateSentence s;
     s.word(1).FormCode = 1;
     s.word(1).FixedRendering = u"finde"_s;
-    EXPECT_EQ(SentenceStateText(s.b.sentence()),
-              u"0 I c82 Pronoun {FirstWord/ClauseStart} Noun 0-0 Subject\n"
-              u"1 think c31 Verb vt1 {} => \"finde\"\n"
-              u"2 that [that4] c80 Determiner {}"_s);
+    EXPECT_EQ(SentenceStateText(s.b.sentence()), u"0 I c82 Pronoun {ClauseStart} Noun 0-0 Subject\n"
+                                                 u"1 think c31 Verb vt1 {} => \"finde\"\n"
+                                                 u"2 that [that4] c80 Determiner {}"_s);
     // A value without a name is written as its number.
-    EXPECT_EQ(FeatureName(FeatClauseStart), u"FirstWord/ClauseStart"_s);
+    EXPECT_EQ(FeatureName(FeatClauseStart), u"ClauseStart"_s);
     EXPECT_EQ(GroupKindName(KindObject), u"Object"_s);
     EXPECT_EQ(GroupKindName(63), u"63"_s);
     EXPECT_EQ(CategoryName(CatConjunction), u"Conjunction"_s);
@@ -106,6 +105,44 @@ TEST(SentenceState, ATracedStepWritesTheWordsItChangedOldAndNew) {
     EXPECT_EQ(out.blocks[1], u"target rules step 3 JoinWords\n  - 1 think c31 Verb {}\n"_s);
 }
 
+// The step's file follows its name; a rule a decision function took inside the step comes before the
+// changed words, and no rule is kept once the step is over.
+TEST(SentenceState, ATracedStepNamesItsFileAndTheRulesTaken) {
+    StateSentence s;
+    Written out;
+    TraceRule(u"ResolveThat", s.b.sentence(), 2, u"outside any step");
+    {
+        TTracedStep step(out.trace, s.b.sentence(), 57, u"ResolveThat", u"English analysis",
+                         u"english/readings/that.cpp");
+        EXPECT_TRUE(TracingRules());
+        TraceRule(u"ResolveThat", s.b.sentence(), 2, u"after a verb -> that4");
+        s.word(2).WordClass = 91;
+        s.word(2).Category = CatConjunction;
+        step.Finish();
+    }
+    EXPECT_FALSE(TracingRules());
+    ASSERT_EQ(out.blocks.size(), 1);
+    EXPECT_EQ(out.blocks[0], u"sentence: I think that\n"
+                             u"English analysis step 57 ResolveThat [english/readings/that.cpp]\n"
+                             u"  rule ResolveThat 2 that: after a verb -> that4\n"
+                             u"  - 2 that [that4] c80 Determiner {}\n"
+                             u"  + 2 that [that4] c91 Conjunction {}\n"_s);
+    {
+        // A rule of a step that changes nothing is not written; an inner step's rule shows in the outer step.
+        TTracedStep outer(out.trace, s.b.sentence(), 60, u"Outer", u"English analysis");
+        {
+            TTracedStep inner(out.trace, s.b.sentence(), 1, u"Inner", u"English clause rule");
+            TraceRule(u"Ladder", s.b.sentence(), 0, u"first row");
+            inner.Finish();
+        }
+        s.word(0).Text = u"We"_s;
+        outer.Finish();
+    }
+    ASSERT_EQ(out.blocks.size(), 2);
+    EXPECT_TRUE(out.blocks[1].startsWith(u"English analysis step 60 Outer\n  rule Ladder 0 I: first row\n"_s))
+        << out.blocks[1].toStdString();
+}
+
 TEST(SentenceState, OneStepByNameOrNumber) {
     struct Case {
         const char16_t* only;
@@ -152,7 +189,8 @@ TEST(SentenceState, TheEnglishDriverTracesItsStepsByTheirNames) {
     en.RunSteps(19, 20); // 20 builds the pronoun's noun group; 19 changes nothing here
     SetActiveStepTrace(nullptr);
     ASSERT_EQ(out.blocks.size(), 1);
-    EXPECT_TRUE(out.blocks[0].startsWith(u"sentence: he sleeps\nEnglish analysis step 20 BuildNounGroups\n"_s))
+    EXPECT_TRUE(out.blocks[0].startsWith(
+        u"sentence: he sleeps\nEnglish analysis step 20 BuildNounGroups [english/groups/noun_groups.cpp]\n"_s))
         << out.blocks[0].toStdString();
     // Off, nothing is written.
     b.words().DeleteGroupOfWord(0);

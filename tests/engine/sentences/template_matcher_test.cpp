@@ -153,7 +153,7 @@ TEST(TemplateMatcher, ScopeCodePerAnchorCategory) {
         const char* name;
         int category;
         QString line;
-        std::initializer_list<int> features;
+        std::initializer_list<TFeature> features;
         int expected;
         QStringList partsAfter;
     };
@@ -331,16 +331,16 @@ TEST(TemplateMatcher, NamedTokensAreToldByTheirOwnTests) {
     }
     struct Case {
         const char16_t* name;
-        int feature;
+        TFeature feature;
     };
     const Case cases[] = {
-        {u"cipher$", FeatNumberLike},
+        {u"cipher$", FeatNumberLikeOrNoArticleDecision},
         {u"datexth$", FeatDateTimeExpression},
         {u"proc$", FeatPercentage},
         {u"time$", FeatTimeExpression},
-        {u"year$", FeatYear},
+        {u"year$", FeatYearOrCommaCandidate},
         {u"hour$", FeatClockTime},
-        {u"moneynumber$", FeatCurrencyAmount},
+        {u"moneynumber$", FeatCurrencyOrBeforeMillion},
         {u"sb", FeatPerson},
         {u"sbC", FeatPerson},
         {u"sth", FeatThing},

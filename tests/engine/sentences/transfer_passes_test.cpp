@@ -29,7 +29,7 @@ struct W {
     QString text;
     int category = CatNone;
     QString rendering;
-    std::vector<int> features = {};
+    std::vector<TFeature> features = {};
     bool noun = false; // has a noun reading
     bool output = true;
     int derived = -1;
@@ -38,7 +38,7 @@ struct W {
 void addWords(SentenceBuilder& b, const std::vector<W>& words, quint8 source) {
     for (const W& w : words) {
         b.word(w.text, -1, w.category).set([&](TBaseExprWord& word) {
-            for (int f : w.features)
+            for (TFeature f : w.features)
                 word.AddFeature(f);
             if (!w.rendering.isEmpty()) word.FixedRendering = w.rendering;
             word.ProducesOutput = w.output ? 1 : 0;
@@ -52,7 +52,7 @@ void addWords(SentenceBuilder& b, const std::vector<W>& words, quint8 source) {
     }
 }
 
-W noun(const QString& text, const QString& rendering, std::vector<int> features = {FeatGroupHead}) {
+W noun(const QString& text, const QString& rendering, std::vector<TFeature> features = {FeatGroupHead}) {
     return W{text, CatNoun, rendering, std::move(features), true};
 }
 W adjective(const QString& text, const QString& rendering, int derived = -1) {
@@ -72,7 +72,7 @@ struct GermanRow {
     int number = 1;
     int grammaticalCase = 1;
     QString caseText = {};
-    std::vector<int> flags = {};
+    std::vector<TGroupFlag> flags = {};
     int expectedArticle = -1;
     int expectedDeclension = -1;
     std::optional<std::pair<int, int>> earlier = {}; // an earlier flag-18 group
@@ -133,21 +133,50 @@ TEST(TransferPasses, GermanArticleKindAndDeclension) {
         // The source's own article, written by no word, declines the adjective: weak after "the" (also in
         // the plural), mixed after "a".
         {"silent the",
-         {determiner(u"the"_s, u"der"_s, false), adjective(u"small"_s, u"klein"_s), noun(u"village"_s, u"Dorf"_s)},
-         0, 2, 1, 0, 1, 3, {}, {}, 1, 1},
+         {determiner(u"the"_s, u"der"_s, false), adjective(u"small"_s, u"klein"_s),
+          noun(u"village"_s, u"Dorf"_s)},
+         0,
+         2,
+         1,
+         0,
+         1,
+         3,
+         {},
+         {},
+         1,
+         1},
         {"silent the, plural",
          {determiner(u"the"_s, u"der"_s, false), adjective(u"small"_s, u"klein"_s),
           noun(u"children"_s, u"Kinder"_s)},
-         0, 2, 1, 0, 2, 1, {}, {}, 1, 1},
+         0,
+         2,
+         1,
+         0,
+         2,
+         1,
+         {},
+         {},
+         1,
+         1},
         {"silent a",
-         {determiner(u"a"_s, u"ein"_s, false), adjective(u"small"_s, u"klein"_s), noun(u"village"_s, u"Dorf"_s)},
-         0, 2, 2, 0, 1, 3, {}, {}, 2, 2},
+         {determiner(u"a"_s, u"ein"_s, false), adjective(u"small"_s, u"klein"_s),
+          noun(u"village"_s, u"Dorf"_s)},
+         0,
+         2,
+         2,
+         0,
+         1,
+         3,
+         {},
+         {},
+         2,
+         2},
         {"landart$", {noun(u"Switzerland"_s, u"Schweiz"_s)}, 0, 0, -1, 2, 1, 3, {}, {}, 1, -1},
         {"land$ keeps declension", {noun(u"Germany"_s, u"Deutschland"_s)}, 0, 0, -1, 2, 1, 3, {}, {}, 0, 2},
         {"continent$", {noun(u"Africa"_s, u"Afrika"_s)}, 0, 0, 1, 1, 1, 3, {}, {}, 0, 1},
         {"land$ after adjective",
          {adjective(u"whole"_s, u"ganz"_s),
-          noun(u"Germany"_s, u"Deutschland"_s, {FeatGroupHead, FeatIndefiniteArticle})},
+          noun(u"Germany"_s, u"Deutschland"_s, {FeatGroupHead, FeatIndefiniteArticleOrPredicative})},
          0,
          1,
          -1,
@@ -209,7 +238,8 @@ TEST(TransferPasses, GermanArticleKindAndDeclension) {
          -1,
          2},
         {"feature 80",
-         {adjective(u"red"_s, u"rot"_s), noun(u"house"_s, u"Haus"_s, {FeatGroupHead, FeatIndefiniteArticle})},
+         {adjective(u"red"_s, u"rot"_s),
+          noun(u"house"_s, u"Haus"_s, {FeatGroupHead, FeatIndefiniteArticleOrPredicative})},
          0,
          1,
          -1,
@@ -263,7 +293,8 @@ TEST(TransferPasses, GermanArticleKindAndDeclension) {
          0,
          0},
         {"case text 7",
-         {adjective(u"red"_s, u"rot"_s), noun(u"house"_s, u"Haus"_s, {FeatGroupHead, FeatIndefiniteArticle})},
+         {adjective(u"red"_s, u"rot"_s),
+          noun(u"house"_s, u"Haus"_s, {FeatGroupHead, FeatIndefiniteArticleOrPredicative})},
          0,
          1,
          0,
@@ -275,7 +306,8 @@ TEST(TransferPasses, GermanArticleKindAndDeclension) {
          0,
          2},
         {"flag 17",
-         {adjective(u"red"_s, u"rot"_s), noun(u"house"_s, u"Haus"_s, {FeatGroupHead, FeatIndefiniteArticle})},
+         {adjective(u"red"_s, u"rot"_s),
+          noun(u"house"_s, u"Haus"_s, {FeatGroupHead, FeatIndefiniteArticleOrPredicative})},
          0,
          1,
          0,
@@ -299,7 +331,7 @@ TEST(TransferPasses, GermanArticleKindAndDeclension) {
          -1,
          -1},
         {"feature 26",
-         {W{u"3"_s, CatNumeral, u"3"_s, {FeatNoArticleDecision}}, noun(u"houses"_s, u"Häuser"_s)},
+         {W{u"3"_s, CatNumeral, u"3"_s, {FeatNumberLikeOrNoArticleDecision}}, noun(u"houses"_s, u"Häuser"_s)},
          0,
          1,
          -1,
@@ -332,7 +364,7 @@ TEST(TransferPasses, GermanArticleKindAndDeclension) {
          1,
          1,
          {},
-         {GFlagContinuesEarlierGroup},
+         {GFlagChainContinuesEarlier},
          0,
          1,
          std::pair{0, 0}},
@@ -357,10 +389,10 @@ TEST(TransferPasses, GermanArticleKindAndDeclension) {
         SentenceBuilder b(list, std::make_unique<testing::TestSentence>(&list));
         addWords(b, row.words, LanguageEnglish);
         if (row.earlier)
-            b.group(row.earlier->first, row.earlier->second, GroupTypeNoun, 0, {GFlagJoinedByLaterGroup});
+            b.group(row.earlier->first, row.earlier->second, GroupTypeNoun, 0, {GFlagChainContinuesLater});
         b.group(row.first, row.last, GroupTypeNoun, 0);
         TBaseExprGroup* group = b.words()->WordAt(row.first)->GetGroup();
-        for (int flag : row.flags)
+        for (TGroupFlag flag : row.flags)
             group->IncludeFlag(flag);
         group->ArticleKind = row.article;
         group->DeclensionKind = row.declension;
@@ -419,12 +451,12 @@ TEST(TransferPasses, EnglishArticlesAndPredeterminers) {
     b.sentence()->RunTransferPasses();
     EXPECT_EQ(b.words()->WordAt(1)->RuleList1, QStringList{u"of "_s});
     EXPECT_TRUE(b.words()->WordAt(0)->RuleList1.isEmpty());
-    EXPECT_TRUE(b.words()->WordAt(3)->HasFeature(FeatPredeterminer));
+    EXPECT_TRUE(b.words()->WordAt(3)->HasFeature(FeatPredeterminerOrArticleToNext));
     // With the definite article "such" is no predeterminer.
-    b.words()->WordAt(3)->ExcludeFeature(FeatPredeterminer);
+    b.words()->WordAt(3)->ExcludeFeature(FeatPredeterminerOrArticleToNext);
     b.words()->WordAt(3)->GetGroup()->ArticleKind = 1;
     b.sentence()->MarkPredeterminers();
-    EXPECT_FALSE(b.words()->WordAt(3)->HasFeature(FeatPredeterminer));
+    EXPECT_FALSE(b.words()->WordAt(3)->HasFeature(FeatPredeterminerOrArticleToNext));
 }
 
 TEST(TransferPasses, PolishNumeralGenderAndCollectiveNouns) {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace wf {
 namespace {
@@ -169,7 +170,9 @@ TEST(WordPredicates, SearchesRunningOffTheSentence) {
         {"FindWordClassInSet",
          [&](bool back) { return s.FindWordClassInSet(back ? 9 : 0, WordClassSetOf({200}), back, false); }},
         {"FindWordWithFeatures",
-         [&](bool back) { return s.FindWordWithFeatures(back ? 9 : 0, FeatureSetOf({FeatOrdinal}), back); }},
+         [&](bool back) {
+             return s.FindWordWithFeatures(back ? 9 : 0, FeatureSetOf({FeatOrdinalOrDotMoved}), back);
+         }},
         {"SkipCategories",
          [&](bool back) { return s.SkipCategories(back ? 9 : 0, TCategorySet().set(), back); }},
         {"SkipWordClasses",
@@ -296,15 +299,15 @@ TEST(WordPredicates, SetsLeaveOutValuesBeyondTheirRange) {
     EXPECT_FALSE(s.GroupKindInSet(1, TGroupKindSet().set()));
     EXPECT_TRUE(s.GroupKindIs(1, 70));
     // Flags are 64 bits wide.
-    group.IncludeFlag(60);
-    EXPECT_TRUE(s.GroupHasFlag(1, 60));
-    EXPECT_TRUE(s.GroupHasFlags(1, GroupFlagSetOf({60})));
-    EXPECT_TRUE(s.GroupIndexHasFlags(0, GroupFlagSetOf({60})));
+    group.IncludeFlag(GroupFlagFromCode(60));
+    EXPECT_TRUE(s.GroupHasFlag(1, GroupFlagFromCode(60)));
+    EXPECT_TRUE(s.GroupHasFlags(1, GroupFlagSetOf({GroupFlagFromCode(60)})));
+    EXPECT_TRUE(s.GroupIndexHasFlags(0, GroupFlagSetOf({GroupFlagFromCode(60)})));
     EXPECT_FALSE(s.GroupIndexHasFlags(5, {}));
     EXPECT_FALSE(s.GroupIndexHasFlags(-1, {}));
-    EXPECT_FALSE(s.GroupHasFlag(1, 64));
-    EXPECT_FALSE(s.WordHasFeature(1, 256));
-    EXPECT_FALSE(s.WordHasFeature(1, -1));
+    EXPECT_FALSE(s.GroupHasFlag(1, GroupFlagFromCode(64)));
+    EXPECT_FALSE(s.WordHasFeature(1, FeatureFromCode(256)));
+    EXPECT_FALSE(s.WordHasFeature(1, FeatureFromCode(-1)));
 }
 
 TEST(WordPredicates, PersonNumberDigits) {
@@ -375,20 +378,20 @@ TEST(WordPredicates, FeatureWalkBackwardStopsAtTheClause) {
 TEST(WordPredicates, PersonFeaturesFromTheReadingsCode) {
     struct Row {
         QString code;
-        int before; // a feature the word carries already, or -1
+        std::optional<TFeature> before; // a feature the word carries already
         bool person, thing, animal;
     };
     const std::vector<Row> rows = {
-        {u"1o"_s, -1, true, false, false},        {u"3"_s, -1, false, true, false},
-        {u"10"_s, -1, false, false, false}, // an animal alone is neither person nor thing
-        {u"1o"_s, FeatThing, false, true, false}, {QString(), -1, false, false, false},
+        {u"1o"_s, std::nullopt, true, false, false},  {u"3"_s, std::nullopt, false, true, false},
+        {u"10"_s, std::nullopt, false, false, false}, // an animal alone is neither person nor thing
+        {u"1o"_s, FeatThing, false, true, false},     {QString(), std::nullopt, false, false, false},
     };
     for (const Row& row : rows) {
         TExpressions list(LanguagePolish, LanguageEnglish, nullptr, testing::makeSnapshot());
         SentenceBuilder b(list);
         b.word(u"lekarz"_s, 1, CatNoun);
         TBaseExprWord& word = *b.last();
-        word.AddFeature(row.before);
+        if (row.before) word.AddFeature(*row.before);
         word.Meanings.SourceLanguage = LanguagePolish;
         if (!row.code.isEmpty()) {
             TMeaning& meaning = word.Meanings.GetItem(word.Meanings.Add());

@@ -71,7 +71,7 @@ EnglishBuilder& EnglishBuilder::word(const QString& text, int wordClass, int cat
     const int index = list.AppendWord(std::move(w), QString(), QStringLiteral(" "));
     if (index == 0) {
         list.WordAt(0)->SentenceStart = 1;
-        list.WordAt(0)->AddFeature(FeatFirstWord);
+        list.WordAt(0)->AddFeature(FeatClauseStart);
     }
     return *this;
 }
@@ -90,9 +90,9 @@ EnglishBuilder& EnglishBuilder::written(const QString& token) {
 EnglishBuilder& EnglishBuilder::alt(int wordClass) {
     return set([&](TExprWordEn& w) { w.AltWordClass = wordClass; });
 }
-EnglishBuilder& EnglishBuilder::features(std::initializer_list<int> bits) {
+EnglishBuilder& EnglishBuilder::features(std::initializer_list<TFeature> bits) {
     return set([&](TExprWordEn& w) {
-        for (int bit : bits)
+        for (TFeature bit : bits)
             w.AddFeature(bit);
     });
 }
@@ -155,7 +155,7 @@ EnglishBuilder& EnglishBuilder::after(const QString& text) {
 }
 
 EnglishBuilder& EnglishBuilder::group(int first, int last, int groupType, int kind,
-                                      std::initializer_list<int> flags,
+                                      std::initializer_list<TGroupFlag> flags,
                                       const std::function<void(TBaseExprGroup&)>& values) {
     TBaseExprWords& list = words();
     const int g = list.AddGroup(first, groupType);
@@ -163,7 +163,7 @@ EnglishBuilder& EnglishBuilder::group(int first, int last, int groupType, int ki
     TBaseExprGroup* added = list.GetGroup(g);
     added->SetLast(last);
     added->Kind = quint8(kind);
-    for (int flag : flags)
+    for (TGroupFlag flag : flags)
         added->IncludeFlag(flag);
     if (values) values(*added);
     return *this;

@@ -7,8 +7,9 @@
 //
 //   EnglishText text(TargetPolish);
 //   EnglishBuilder b(text);
-//   b.word(u"can"_s, 0).aux().features({51}).word(u"go"_s, 31).features({45}).tense(9).dependent(1);
-//   TExpressionEnHelpers& s = b.sentence();
+//   b.word(u"can"_s, 0).aux().features({FeatModalGoverningOrChainHead}).word(u"go"_s,
+//   31).features({FeatModalInfinitiveOrHardlyAfter}).tense(9).dependent(1); TExpressionEnHelpers& s =
+//   b.sentence();
 //
 // englishState gives a line per word in the form a step trace writes ("i text c<class> <Category> ...").
 
@@ -65,7 +66,7 @@ public:
     EnglishBuilder& base(const QString& form);
     EnglishBuilder& written(const QString& token); // as-written text
     EnglishBuilder& alt(int wordClass);
-    EnglishBuilder& features(std::initializer_list<int> bits);
+    EnglishBuilder& features(std::initializer_list<TFeature> bits);
     EnglishBuilder& ed(int use);
     EnglishBuilder& ing(int use);
     EnglishBuilder& aux();
@@ -87,7 +88,7 @@ public:
     EnglishBuilder& set(const std::function<void(TExprWordEn&)>& values);
     // A group over first..last; its values set by the function.
     EnglishBuilder& group(int first, int last, int groupType = GroupTypeNoun, int kind = 0,
-                          std::initializer_list<int> flags = {},
+                          std::initializer_list<TGroupFlag> flags = {},
                           const std::function<void(TBaseExprGroup&)>& values = {});
     // The text after the last word (the sentence's closing text) and the splitter's three flags.
     EnglishBuilder& end(const QString& text);

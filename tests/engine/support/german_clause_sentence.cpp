@@ -90,7 +90,7 @@ TExpressionDe& buildGermanClauseSentence(GermanSentences& g, const QString& layo
                 if (silent) w.ProducesOutput = 0;
                 if (auto* german = dynamic_cast<TExprWordDe*>(&w)) german->CaseCodes = cases;
                 for (const QString& f : features)
-                    w.AddFeature(f.toInt());
+                    w.AddFeature(FeatureFromCode(f.toInt()));
             });
             ++count;
         }
@@ -111,9 +111,9 @@ QString clauseMarks(TExpressionDe& s, int i) {
     const QString digits = trailingDigits(w->BaseForm);
     if (!digits.isEmpty() && trailingDigits(text).isEmpty()) text += digits;
     QString out = text + u" ["_s + QString::number(w->WordClass) + u']';
-    for (int f :
-         {FeatClauseStart, FeatRelativeClauseStart, FeatClauseCoordination2, FeatVerbFinalClauseStart})
-        if (w->HasFeature(f)) out += u" +"_s + QString::number(f);
+    for (TFeature f : {FeatClauseStart, FeatRelativeClauseStart, FeatClauseCoordination2,
+                       FeatVerbFinalClauseStartOrInserted})
+        if (w->HasFeature(f)) out += u" +"_s + QString::number(FeatureCode(f));
     if (!w->ProducesOutput) out += u" silent"_s;
     return out;
 }

@@ -46,12 +46,12 @@ void GermanSentences::runStep(TExpressionDe& sentence, int k) {
 
 void GermanSentences::runSteps(TExpressionDe& sentence, int first, int last) {
     for (const TGermanStep& step : GermanSteps())
-        if (step.Step >= first && step.Step <= last && step.Pass) (sentence.*step.Pass)();
+        if (step.Number >= first && step.Number <= last && step.Run) (sentence.*step.Run)();
 }
 
 int germanStep(QStringView name, int run) {
     for (const TGermanStep& step : GermanSteps())
-        if (step.Pass && name == QLatin1StringView(step.Name) && --run == 0) return step.Step;
+        if (step.Run && step.Name == name && --run == 0) return step.Number;
     qFatal("no German step %s", qPrintable(name.toString()));
 }
 

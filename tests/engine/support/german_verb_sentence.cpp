@@ -31,7 +31,7 @@ TExpressionDe& buildGermanVerbSentence(GermanSentences& g, const QString& layout
             b.set([&](TBaseExprWord& w) {
                 if (!base.isEmpty()) w.BaseForm = base.replace(u'_', u' ');
                 for (const QString& f : features)
-                    w.AddFeature(f.toInt());
+                    w.AddFeature(FeatureFromCode(f.toInt()));
             });
         }
     });
@@ -47,8 +47,8 @@ QString verbFields(TExpressionDe& s, int i) {
                   QString::number(w->PersonNumber) + u" vt:"_s + QString::number(w->FormCode) + u" va:"_s +
                   QString::number(w->Aspect) + u" Vox:"_s + QString::number(w->Voice) + u" vc:"_s +
                   QString::number(vc);
-    for (int f : {FeatPerfOper, FeatPerfTense, FeatPerfModal})
-        if (w->HasFeature(f)) out += u" +"_s + QString::number(f);
+    for (TFeature f : {FeatPerfOper, FeatPerfTense, FeatPerfModal})
+        if (w->HasFeature(f)) out += u" +"_s + QString::number(FeatureCode(f));
     if (!w->ProducesOutput) out += u" silent"_s;
     return out;
 }

@@ -30,14 +30,14 @@ SentenceBuilder& SentenceBuilder::word(const QString& text, int wordClass, int c
     TBaseExprWord* added = list->WordAt(index);
     if (index == 0) {
         added->SentenceStart = 1;
-        added->AddFeature(FeatFirstWord);
+        added->AddFeature(FeatClauseStart);
     }
     return *this;
 }
 
-SentenceBuilder& SentenceBuilder::features(std::initializer_list<int> bits) {
+SentenceBuilder& SentenceBuilder::features(std::initializer_list<TFeature> bits) {
     if (TBaseExprWord* w = last())
-        for (int bit : bits)
+        for (TFeature bit : bits)
             w->AddFeature(bit);
     return *this;
 }
@@ -76,14 +76,14 @@ SentenceBuilder& SentenceBuilder::set(const std::function<void(TBaseExprWord&)>&
 }
 
 SentenceBuilder& SentenceBuilder::group(int first, int last, int groupType, int kind,
-                                        std::initializer_list<int> flags) {
+                                        std::initializer_list<TGroupFlag> flags) {
     TBaseExprWords* list = words();
     const int g = list->AddGroup(first, groupType);
     if (g < 0) return *this;
     TBaseExprGroup* added = list->GetGroup(g);
     added->SetLast(last);
     added->Kind = quint8(kind);
-    for (int flag : flags)
+    for (TGroupFlag flag : flags)
         added->IncludeFlag(flag);
     return *this;
 }

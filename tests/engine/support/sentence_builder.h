@@ -5,7 +5,7 @@
 // given: no normalisation, no lookup.
 //
 //   SentenceBuilder b(list);
-//   b.word(u"the"_s, 116, CatDeterminer).word(u"house"_s, 1, CatNoun).features({198}).after(u"."_s)
+//   b.word(u"the"_s, 116, CatDeterminer).word(u"house"_s, 1, CatNoun).features({FeatGroupHead}).after(u"."_s)
 //    .group(0, 1, GroupTypeNoun, KindSubject);
 //   TBaseExpression* sentence = b.sentence();
 
@@ -36,7 +36,7 @@ public:
     // Appends a word; its after-text is a blank until after() says otherwise.
     SentenceBuilder& word(const QString& text, int wordClass = -1, int category = CatNone);
     // Settings of the last word.
-    SentenceBuilder& features(std::initializer_list<int> bits);
+    SentenceBuilder& features(std::initializer_list<TFeature> bits);
     SentenceBuilder& marks(std::initializer_list<int> bits);
     SentenceBuilder& before(const QString& text);
     SentenceBuilder& after(const QString& text);
@@ -45,7 +45,7 @@ public:
     SentenceBuilder& set(const std::function<void(TBaseExprWord&)>& values);
     // A group over words first..last.
     SentenceBuilder& group(int first, int last, int groupType = GroupTypeNoun, int kind = 0,
-                           std::initializer_list<int> flags = {});
+                           std::initializer_list<TGroupFlag> flags = {});
     // A sentence nested under the last word, filled by the function.
     SentenceBuilder& nested(const std::function<void(SentenceBuilder&)>& fill);
     // The text before the first word and after the last word of the sentence.

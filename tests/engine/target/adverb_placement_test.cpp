@@ -21,7 +21,7 @@ using testing::SentenceBuilder;
 struct W {
     QString text;
     int category = CatNone;
-    std::vector<int> features = {};
+    std::vector<TFeature> features = {};
 };
 
 struct G {
@@ -51,7 +51,7 @@ void run(int target, const Row& row, const std::function<void(TBaseExpression&)>
     for (const W& w : row.words)
         b.word(w.text, -1, w.category).set([&](TBaseExprWord& word) {
             word.OutputText = w.text;
-            for (int f : w.features)
+            for (TFeature f : w.features)
                 word.AddFeature(f);
         });
     for (const G& g : row.groups)
@@ -94,20 +94,20 @@ TEST(AdverbPlacement, GermanTarget) {
          {{0, 0, GroupTypeNoun, KindObject}},
          u"bread often has"_s},
         {"a first word that allows it",
-         {{u"Then"_s, CatNone, {FeatAllowsAdverbMove}}, often, has},
+         {{u"Then"_s, CatNone, {FeatClauseLinkOrAdverbMove}}, often, has},
          {},
          u"Then has often"_s,
          {2}},
         {"a blocking word before", {he, {u"often"_s, CatAdverb}, has}, {{0, 0}}, u"he often has"_s},
         {"a verb-final clause kept together",
-         {{u"that"_s, CatConjunction, {FeatVerbFinalClauseStart, FeatKeepGermanVerbTogether}},
+         {{u"that"_s, CatConjunction, {FeatVerbFinalClauseStartOrInserted, FeatKeepGermanVerbTogether}},
           he,
           often,
           has},
          {{1, 1}},
          u"that he often has"_s},
         {"a verb-final clause alone does not block",
-         {{u"that"_s, CatConjunction, {FeatVerbFinalClauseStart}}, he, often, has},
+         {{u"that"_s, CatConjunction, {FeatVerbFinalClauseStartOrInserted}}, he, often, has},
          {{1, 1}},
          u"that he has often"_s,
          {3}},
@@ -115,7 +115,7 @@ TEST(AdverbPlacement, GermanTarget) {
     for (const Row& row : rows) {
         if (row.name == std::string("a blocking word before")) {
             Row blocked = row;
-            blocked.words[0].features = {FeatBlocksAdverbMove};
+            blocked.words[0].features = {FeatModalGoverningOrChainHead};
             run(TargetGerman, blocked, MoveAdverbsAfterVerbGerman);
             continue;
         }

@@ -35,7 +35,7 @@ struct W {
     QString output;
     int category = CatNone;
     int wordClass = -1;
-    std::vector<int> features = {};
+    std::vector<TFeature> features = {};
     QString main = {}; // the main translation when it differs from the output
 };
 
@@ -55,7 +55,7 @@ struct Sentence {
           b(list, std::make_unique<testing::TestSentence>(&list)) {
         for (const W& w : words) {
             b.word(w.text, w.wordClass, w.category).set([&](TBaseExprWord& word) {
-                for (int f : w.features)
+                for (TFeature f : w.features)
                     word.AddFeature(f);
                 word.FixedRendering = w.main.isEmpty() ? w.output : w.main;
                 if (w.output.isEmpty()) {
@@ -114,13 +114,13 @@ void runRows(const Pass& pass, const std::vector<Row>& rows) {
     }
 }
 
-W verb(const QString& text, const QString& output, std::vector<int> features = {}) {
+W verb(const QString& text, const QString& output, std::vector<TFeature> features = {}) {
     return W{text, output, CatVerb, GermanFiniteVerb, std::move(features)};
 }
 W adverb(const QString& text, const QString& output, int wordClass = -1) {
     return W{text, output, CatAdverb, wordClass};
 }
-W pronoun(const QString& text, const QString& output, std::vector<int> features = {}) {
+W pronoun(const QString& text, const QString& output, std::vector<TFeature> features = {}) {
     return W{text, output, CatPronoun, -1, std::move(features)};
 }
 
@@ -218,7 +218,7 @@ TEST(EnglishRules, QuestionInversionGroupFlagBlocksIt) {
                {W{u"x"_s, u"so"_s, CatAdverb}, pronoun(u"er"_s, u"he"_s),
                 verb(u"ist"_s, u"has been"_s, {FeatNeedsInversion})},
                {{1, 1}, {2, 2, GroupTypeVerb, 0}});
-    s.word(1)->GetGroup()->IncludeFlag(GFlagNoAuxiliaryInversion);
+    s.word(1)->GetGroup()->IncludeFlag(GFlagNoInversionOrQuestionWord);
     InvertEnglishQuestion(s.sentence());
     EXPECT_EQ(s.outputs(), u"So|he|has been"_s);
 }
@@ -545,7 +545,7 @@ TEST(EnglishRules, TransferRunsTheRulesInOrder) {
         SentenceBuilder b(list);
         for (const W& w : row.words) {
             b.word(w.text, w.wordClass, w.category).set([&](TBaseExprWord& word) {
-                for (int f : w.features)
+                for (TFeature f : w.features)
                     word.AddFeature(f);
                 if (w.output.isEmpty()) {
                     word.ProducesOutput = 0;

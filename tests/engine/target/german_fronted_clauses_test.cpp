@@ -32,7 +32,7 @@ struct W {
     int category = CatNone;
     QString output = {};
     QString rendering = {};
-    std::vector<int> features = {};
+    std::vector<TFeature> features = {};
     bool producesOutput = true;
 };
 
@@ -57,7 +57,7 @@ void build(SentenceBuilder& b, const Row& row) {
             word.OutputText = w.output.isNull() ? w.text : w.output;
             if (!w.rendering.isEmpty()) word.FixedRendering = w.rendering;
             word.ProducesOutput = w.producesOutput ? 1 : 0;
-            for (int f : w.features)
+            for (TFeature f : w.features)
                 word.AddFeature(f);
         });
     for (int s : row.subjects)
@@ -165,7 +165,8 @@ TEST(GermanFrontedClauses, WhenReadAsAlsOpensAVerbFinalClause) {
                   {},
                   {}});
         MarkGermanSubordinateClauses(*b.sentence());
-        EXPECT_EQ(b.words()->GetWord(0)->HasFeature(FeatVerbFinalClauseStart), row.verbFinal) << row.name;
+        EXPECT_EQ(b.words()->GetWord(0)->HasFeature(FeatVerbFinalClauseStartOrInserted), row.verbFinal)
+            << row.name;
     }
 }
 

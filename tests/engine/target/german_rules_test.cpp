@@ -36,7 +36,7 @@ struct W {
     int category = CatNone;
     QString output = {};
     QString rendering = {}; // the main translation the rules test
-    std::vector<int> features = {};
+    std::vector<TFeature> features = {};
     bool producesOutput = true;
 };
 
@@ -56,7 +56,7 @@ void addWords(SentenceBuilder& b, const std::vector<W>& words) {
             word.OutputText = w.output.isNull() ? w.text : w.output;
             if (!w.rendering.isEmpty()) word.FixedRendering = w.rendering;
             word.ProducesOutput = w.producesOutput ? 1 : 0;
-            for (int f : w.features)
+            for (TFeature f : w.features)
                 word.AddFeature(f);
         });
 }
@@ -204,8 +204,8 @@ TEST(GermanSubordinateClauses, MarksByList) {
         addWords(b, row.words);
         MarkGermanSubordinateClauses(*b.sentence());
         TBaseExprWord* w = b.words()->GetWord(row.word);
-        EXPECT_EQ(w->HasFeature(FeatVerbFinalClauseStart), row.f133) << row.name;
-        EXPECT_EQ(w->HasFeature(FeatSubordinateClauseStart), row.f197) << row.name;
+        EXPECT_EQ(w->HasFeature(FeatVerbFinalClauseStartOrInserted), row.f133) << row.name;
+        EXPECT_EQ(w->HasFeature(FeatSubordinateClauseStartOrAlsOfSowohl), row.f197) << row.name;
     }
 }
 
@@ -218,8 +218,8 @@ TEST(GermanSubordinateClauses, RelativeDerAndExcludedBaseForms) {
     b.words()->GetWord(1)->BaseForm = u"like2"_s;
     b.words()->GetWord(1)->AddFeature(FeatClauseStart);
     MarkGermanSubordinateClauses(*b.sentence());
-    EXPECT_TRUE(b.words()->GetWord(0)->HasFeature(FeatVerbFinalClauseStart));
-    EXPECT_FALSE(b.words()->GetWord(1)->HasFeature(FeatVerbFinalClauseStart));
+    EXPECT_TRUE(b.words()->GetWord(0)->HasFeature(FeatVerbFinalClauseStartOrInserted));
+    EXPECT_FALSE(b.words()->GetWord(1)->HasFeature(FeatVerbFinalClauseStartOrInserted));
     // An article alone in its group that writes itself ("the" whose noun the analysis cut off) opens no
     // clause.
     Fixture g;
@@ -227,7 +227,7 @@ TEST(GermanSubordinateClauses, RelativeDerAndExcludedBaseForms) {
     addWords(article, {{u"the"_s, CatDeterminer, u"der"_s, u"der"_s}, {u"last"_s, CatVerb, u"bleiben"_s}});
     article.group(0, 0, GroupTypeNoun, KindSubject);
     MarkGermanSubordinateClauses(*article.sentence());
-    EXPECT_FALSE(article.words()->GetWord(0)->HasFeature(FeatVerbFinalClauseStart));
+    EXPECT_FALSE(article.words()->GetWord(0)->HasFeature(FeatVerbFinalClauseStartOrInserted));
 }
 
 // ---- verb parts ----
@@ -338,7 +338,7 @@ TEST(GermanVerbParts, PlacedByClauseKind) {
          {{1, 1}},
          1},
         {"question: the finite part opens the sentence",
-         {{u"Does"_s, CatVerb, QString(u""_s), {}, {FeatFiniteSlotStart}, false},
+         {{u"Does"_s, CatVerb, QString(u""_s), {}, {FeatQuestionAuxiliaryOrSlotStart}, false},
           he,
           {u"call"_s, CatVerb, {}, {}, {FeatQuestionVerb}},
           me},
@@ -376,16 +376,17 @@ TEST(GermanVerbParts, PlacedByClauseKind) {
 TEST(GermanVerbParts, VerbBeforeTheFirstWordTakesTheCapital) {
     for (const auto& [subject, expected] :
          {std::pair{u"Er"_s, u"Ruft er mich an"_s}, std::pair{u"Sie"_s, u"Ruft Sie mich an"_s}}) {
-        const VerbRow row{"question",
-                          {{u"Does"_s, CatVerb, QString(u""_s), {}, {FeatFiniteSlotStart}, false},
-                           {u"He"_s, CatPronoun, subject},
-                           {u"call"_s, CatVerb, {}, {}, {FeatQuestionVerb}},
-                           {u"me"_s, CatPronoun, u"mich"_s}},
-                          2,
-                          {{}, u"ruft"_s, u"an"_s},
-                          expected,
-                          {{1, 1}, {3, 3}},
-                          1};
+        const VerbRow row{
+            "question",
+            {{u"Does"_s, CatVerb, QString(u""_s), {}, {FeatQuestionAuxiliaryOrSlotStart}, false},
+             {u"He"_s, CatPronoun, subject},
+             {u"call"_s, CatVerb, {}, {}, {FeatQuestionVerb}},
+             {u"me"_s, CatPronoun, u"mich"_s}},
+            2,
+            {{}, u"ruft"_s, u"an"_s},
+            expected,
+            {{1, 1}, {3, 3}},
+            1};
         Fixture f;
         SentenceBuilder b = f.make();
         buildVerbSentence(b, row);
@@ -538,8 +539,8 @@ TEST(GermanInfinitives, PurposeClauseWithUm) {
     buy->GenerationRecord.VerbFormCode = 19;
     PlaceGermanInfinitives(*b.sentence());
     EXPECT_EQ(text(*b.words()), u"um das Brot zu kaufen"_s);
-    EXPECT_TRUE(b.words()->GetWord(0)->HasFeature(FeatClauseEndWord));
-    EXPECT_TRUE(b.words()->GetWord(0)->HasFeature(FeatSubordinateClauseStart));
+    EXPECT_TRUE(b.words()->GetWord(0)->HasFeature(FeatClauseEndOrUmInfinitive));
+    EXPECT_TRUE(b.words()->GetWord(0)->HasFeature(FeatSubordinateClauseStartOrAlsOfSowohl));
     EXPECT_FALSE(buy->HasFeature(FeatBeforeZuInfinitive));
 }
 

@@ -20,7 +20,7 @@ using testing::SentenceBuilder;
 struct W {
     QString text;
     int category = CatNone;
-    std::vector<int> features = {};
+    std::vector<TFeature> features = {};
     bool output = true;
 };
 
@@ -40,7 +40,7 @@ QString moved(const std::vector<W>& words, const std::vector<G>& groups, int tar
         b.word(w.text, -1, w.category).set([&](TBaseExprWord& word) {
             word.OutputText = w.text;
             word.ProducesOutput = w.output ? 1 : 0;
-            for (int f : w.features)
+            for (TFeature f : w.features)
                 word.AddFeature(f);
         });
     for (const G& g : groups)

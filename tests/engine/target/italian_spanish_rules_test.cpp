@@ -140,7 +140,7 @@ TEST(ItalianRules, PronounPositions) {
         {{1, 1, GroupTypeNoun, KindFirstObject}});
     PlaceItalianPronouns(plain.sentence());
     EXPECT_EQ(plain.word(1).PronounPosition, 5);
-    EXPECT_TRUE(plain.word(1).HasFeature(FeatProperNamePart));
+    EXPECT_TRUE(plain.word(1).HasFeature(FeatNamePartOrKeptInPlace));
 }
 
 TEST(ItalianRules, QuestionVerbMovesToTheStart) {
@@ -212,12 +212,14 @@ TEST(SpanishRules, PronounPositionsAndQuestions) {
     RuleSentence s(
         LanguageEnglish, LanguageSpanish,
         {{u"I"_s, u"yo"_s}, {u"see"_s, u"veo"_s, CatVerb}, {u"him"_s, u"lo"_s, CatPronoun, {}, el}},
-        {{2, 2, GroupTypeNoun, KindObject, {44}, [](TBaseExprGroup& g) { g.TextsBefore << u"a"_s; }}});
+        {{2, 2, GroupTypeNoun, KindObject, {GFlagAdjectiveMoveOrSpanishA}, [](TBaseExprGroup& g) {
+              g.TextsBefore << u"a"_s;
+          }}});
     PlaceSpanishPronouns(s.sentence());
     EXPECT_EQ(s.order(), u"I him see"_s);
     EXPECT_EQ(s.word(1).PronounPosition, 4);
     EXPECT_TRUE(s.word(1).GetGroup()->TextsBefore.isEmpty());
-    EXPECT_FALSE(s.word(1).GetGroup()->HasFlag(44));
+    EXPECT_FALSE(s.word(1).GetGroup()->HasFlag(GFlagAdjectiveMoveOrSpanishA));
     // After a gerund the pronoun keeps its place (it is joined to the verb later).
     RuleSentence g(LanguageEnglish, LanguageSpanish,
                    {{u"seeing"_s, u"viendo"_s, CatVerb, {}, [](TBaseExprWord& w) { w.TargetFormCode = 32; }},

@@ -45,7 +45,7 @@ TEST(PolishRules, PrepositionalAdjectiveGoesBehindItsNoun) {
     struct Row {
         const char* name;
         std::vector<RuleWord> words;
-        std::vector<int> flags;
+        std::vector<TGroupFlag> flags;
         QString expected;
     };
     const std::vector<Row> rows = {
@@ -59,10 +59,11 @@ TEST(PolishRules, PrepositionalAdjectiveGoesBehindItsNoun) {
          u"Drewniany|stół"_s},
         {"a group with flag 43 keeps its first output word",
          {{u"Wooden"_s, u"Z drewna"_s, CatAdjective}, {u"table"_s, u"stół"_s, CatNoun}},
-         {43},
+         {GFlagWordPlacedBefore},
          u"Z drewna|stół"_s},
         {"feature 135 blocks it",
-         {{u"Wooden"_s, u"Z drewna"_s, CatAdjective, {FeatProperNamePart}}, {u"table"_s, u"stół"_s, CatNoun}},
+         {{u"Wooden"_s, u"Z drewna"_s, CatAdjective, {FeatNamePartOrKeptInPlace}},
+          {u"table"_s, u"stół"_s, CatNoun}},
          {},
          u"Z drewna|stół"_s},
     };

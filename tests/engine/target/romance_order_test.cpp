@@ -113,7 +113,7 @@ TEST(RomanceOrder, MeasuredLongGoesBehindTheNoun) {
     RuleSentence s(LanguageEnglish, LanguageFrench,
                    {det(u"a"_s, u"un"_s),
                     {u"two"_s, u"deux"_s, CatNumeral},
-                    {u"metre"_s, u"mètres"_s, CatNoun, {FeatTimeExpression, FeatNumberedItem}},
+                    {u"metre"_s, u"mètres"_s, CatNoun, {FeatTimeExpression, FeatNamePartOrKeptInPlace}},
                     {u"-"_s, u"-"_s},
                     {u"long"_s, u"long"_s, CatAdjective, {FeatSplitPart}, movable},
                     noun(u"wall"_s, u"mur"_s)},
@@ -210,7 +210,7 @@ TEST(RomanceOrder, PrepositionalAdverbsAndInfinitivePrepositions) {
         ChooseInfinitivePreposition(s.sentence());
         const int last = int(row.words.size()) - 1;
         EXPECT_EQ(s.word(last).RuleList1.join(u'|'), row.expected);
-        EXPECT_EQ(s.word(last).HasFeature(FeatInfinitivePrepositionChosen), !row.expected.isEmpty());
+        EXPECT_EQ(s.word(last).HasFeature(FeatPrepositionChosenOrRuleListAdded), !row.expected.isEmpty());
         // Chosen once.
         ChooseInfinitivePreposition(s.sentence());
         EXPECT_EQ(s.word(last).RuleList1.join(u'|'), row.expected);

@@ -30,7 +30,7 @@ struct RuleWord {
     QString text;
     QString output;
     int category = CatNone;
-    std::vector<int> features = {};
+    std::vector<TFeature> features = {};
     std::function<void(TBaseExprWord&)> more = {};
 };
 
@@ -40,7 +40,7 @@ struct RuleGroup {
     int last = 0;
     int type = GroupTypeNoun;
     int kind = 0;
-    std::vector<int> flags = {};
+    std::vector<TGroupFlag> flags = {};
     std::function<void(TBaseExprGroup&)> more = {};
 };
 
@@ -56,7 +56,7 @@ public:
             m_builder.word(w.text, -1, w.category).set([&](TBaseExprWord& word) {
                 word.OutputText = w.output;
                 word.FixedRendering = w.output;
-                for (int f : w.features)
+                for (TFeature f : w.features)
                     word.AddFeature(f);
                 if (w.more) w.more(word);
             });
@@ -66,7 +66,7 @@ public:
         for (const RuleGroup& g : groups) {
             m_builder.group(g.first, g.last, g.type, g.kind);
             TBaseExprGroup* group = words_().WordAt(g.first)->GetGroup();
-            for (int flag : g.flags)
+            for (TGroupFlag flag : g.flags)
                 group->IncludeFlag(flag);
             if (g.more) g.more(*group);
         }

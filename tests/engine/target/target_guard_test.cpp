@@ -158,7 +158,7 @@ TEST(TargetRulesGuard, EnglishAndGermanTargetsRunNoneOfThem) {
     for (int target : {TargetEnglish, TargetGerman}) {
         for (const TTargetPass& pass : TStandardTargetRules().PassesFor(target)) {
             for (const Operation& operation : operations()) {
-                EXPECT_NE(pass.Name.toStdString(), std::string(operation.name));
+                EXPECT_NE(pass.Name.toString().toStdString(), std::string(operation.name));
                 auto* fn = pass.Run.target<void (*)(TBaseExpression&)>();
                 EXPECT_TRUE(fn == nullptr || *fn != operation.run) << operation.name;
             }
@@ -181,8 +181,14 @@ TEST(TargetRulesGuard, RandomSentencesKeepTheWordListWhole) {
                                  u"ce"_s,    u"il"_s,   u" "_s};
     const int categories[] = {CatNoun,        CatVerb,       CatAdjective, CatAdverb, CatPronoun,
                               CatConjunction, CatDeterminer, CatNumeral,   CatNone};
-    const int features[] = {FeatQuestionVerb, FeatQuestionWord, FeatMovedByRule, FeatGroupHead,
-                            FeatFrenchCe,     FeatSplitPart,    FeatNumberLike,  FeatConditionPrep};
+    const TFeature features[] = {FeatQuestionVerb,
+                                 FeatQuestionWord,
+                                 FeatMovedByRule,
+                                 FeatGroupHead,
+                                 FeatFrenchCe,
+                                 FeatSplitPart,
+                                 FeatNumberLikeOrNoArticleDecision,
+                                 FeatConditionPrep};
     std::mt19937 random(36);
     const auto pick = [&](int n) { return int(random() % unsigned(n)); };
     for (int round = 0; round < 300; ++round) {

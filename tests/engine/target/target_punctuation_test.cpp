@@ -51,7 +51,7 @@ TEST(TargetPunctuation, SpanishOpeningMarks) {
 struct W {
     QString text;
     int category = CatNone;
-    std::vector<int> features = {};
+    std::vector<TFeature> features = {};
     QString main = {};
     bool output = true;
 };
@@ -70,7 +70,7 @@ QString runPass(const Row& row) {
     SentenceBuilder b(list, std::make_unique<testing::TestSentence>(&list));
     for (const W& w : row.words) {
         b.word(w.text, -1, w.category).set([&](TBaseExprWord& word) {
-            for (int f : w.features)
+            for (TFeature f : w.features)
                 word.AddFeature(f);
             word.FixedRendering = w.main.isEmpty() ? w.text : w.main;
             word.OutputText = w.output ? w.text : QString();
@@ -90,11 +90,11 @@ QString runPass(const Row& row) {
     return text + b.words()->GetSentenceAfter();
 }
 
-W conj(const QString& text, std::vector<int> features = {}) {
+W conj(const QString& text, std::vector<TFeature> features = {}) {
     return W{text, CatConjunction, std::move(features)};
 }
 W opens(const QString& text, int category = CatConjunction) {
-    return W{text, category, {FeatSubordinateClauseStart}};
+    return W{text, category, {FeatSubordinateClauseStartOrAlsOfSowohl}};
 }
 
 TEST(TargetPunctuation, ClauseCommas) {
@@ -122,8 +122,10 @@ TEST(TargetPunctuation, ClauseCommas) {
          u"Ich weiß, dass er kommt."_s},
         {"feature 195 suppresses it",
          {W{u"Ich"_s}, W{u"weiß"_s},
-          W{u"dass"_s, CatConjunction, {FeatSubordinateClauseStart, FeatNoClauseComma}}, W{u"er"_s},
-          W{u"kommt"_s}},
+          W{u"dass"_s,
+            CatConjunction,
+            {FeatSubordinateClauseStartOrAlsOfSowohl, FeatNoClauseCommaOrPhraseStart}},
+          W{u"er"_s}, W{u"kommt"_s}},
          u"Ich weiß dass er kommt."_s},
         {"a last word without output leaves no blank before the sentence's end",
          {W{u"Ich"_s}, W{u"komme"_s}, W{u"nicht"_s, CatAdverb, {}, {}, false}},
@@ -171,7 +173,9 @@ TEST(TargetPunctuation, TransferRunsItInEveryMode) {
         testing::PairFactoryGuard guard(LanguageEnglish, LanguageGerman);
         TExpressions list(LanguageEnglish, LanguageGerman, nullptr, testing::snapshotForMode(mode));
         SentenceBuilder b(list);
-        b.word(u"know"_s).word(u"that"_s, -1, CatConjunction).features({FeatSubordinateClauseStart});
+        b.word(u"know"_s)
+            .word(u"that"_s, -1, CatConjunction)
+            .features({FeatSubordinateClauseStartOrAlsOfSowohl});
         b.sentence()->Transfer();
         EXPECT_EQ(b.words()->WordAt(1)->WordsBefore, u", "_s);
     }

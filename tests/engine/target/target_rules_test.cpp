@@ -12,8 +12,8 @@ namespace {
 QString names(int target) {
     QStringList list;
     for (const TTargetPass& pass : TStandardTargetRules().PassesFor(target)) {
-        EXPECT_TRUE(bool(pass.Run)) << pass.Name.toStdString();
-        list << pass.Name;
+        EXPECT_TRUE(bool(pass.Run)) << pass.Name.toString().toStdString();
+        list << pass.Name.toString();
     }
     return list.join(u' ');
 }

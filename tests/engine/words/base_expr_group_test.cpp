@@ -64,10 +64,10 @@ TEST(BaseExprGroup, SetFirstAndSetLast) {
 TEST(BaseExprGroup, KindRunsAlongTheChain) {
     Fixture f;
     // Groups: 0-1 with flag 18, 2 plain, 3-4 with flag 19 and 18, 5 with flag 19.
-    f.builder.group(0, 1, GroupTypeNoun, 0, {18})
+    f.builder.group(0, 1, GroupTypeNoun, 0, {GFlagChainContinuesLater})
         .group(2, 2)
-        .group(3, 4, GroupTypeNoun, 0, {18, 19})
-        .group(5, 5, GroupTypeNoun, 0, {19});
+        .group(3, 4, GroupTypeNoun, 0, {GFlagChainContinuesLater, GFlagChainContinuesEarlier})
+        .group(5, 5, GroupTypeNoun, 0, {GFlagChainContinuesEarlier});
     std::vector<int> changed;
     for (int g = 0; g < f.words().GetGroupCount(); ++g)
         f.words().GetGroup(g)->OnChange = [&changed, &f](TBaseExprGroup* group) {
@@ -109,12 +109,12 @@ TEST(BaseExprGroup, KindSetsAndFlags) {
         EXPECT_EQ(group->InKindSet2(), c.set2) << c.kind;
         EXPECT_EQ(group->InKindSet1or2(), c.set1 || c.set2) << c.kind;
     }
-    group->IncludeFlag(63);
-    group->IncludeFlag(64);
-    EXPECT_TRUE(group->HasFlag(63));
-    EXPECT_FALSE(group->HasFlag(64));
-    EXPECT_TRUE(group->HasAnyFlag(GroupFlagSetOf({1, 63})));
-    group->ExcludeFlags(GroupFlagSetOf({63}));
+    group->IncludeFlag(GroupFlagFromCode(63));
+    group->IncludeFlag(GroupFlagFromCode(64));
+    EXPECT_TRUE(group->HasFlag(GroupFlagFromCode(63)));
+    EXPECT_FALSE(group->HasFlag(GroupFlagFromCode(64)));
+    EXPECT_TRUE(group->HasAnyFlag(GroupFlagSetOf({GFlagMeasureGroup, GroupFlagFromCode(63)})));
+    group->ExcludeFlags(GroupFlagSetOf({GroupFlagFromCode(63)}));
     EXPECT_TRUE(group->Flags.none());
     EXPECT_EQ(group->GetIndex(), 0);
     EXPECT_EQ(f.words().GetEmptyGroup()->GetIndex(), -1);

@@ -64,7 +64,7 @@ TEST(BaseExprWord, PlaceholderForgetsWhatARuleWrote) {
         EXPECT_EQ(placeholder->Meanings.GetCount(), 0);
         placeholder->Text = u"ghost"_s;
         placeholder->WordClass = 31;
-        placeholder->AddFeature(198);
+        placeholder->AddFeature(FeatGroupHead);
         placeholder->Meanings.Add();
         placeholder->Translations.Add();
         placeholder->EnsureSubExpressions();
@@ -84,10 +84,10 @@ TEST(BaseExprWord, EmptyGroupIsHandedOutFresh) {
     f.builder.word(u"a"_s).word(u"b"_s);
     TBaseExprGroup* empty = f.word(0).GetGroup();
     empty->Kind = 12;
-    empty->IncludeFlag(18);
+    empty->IncludeFlag(GFlagChainContinuesLater);
     empty->TextsBefore << u"x"_s;
     EXPECT_EQ(f.word(1).GetGroup()->Kind, 0);
-    EXPECT_FALSE(f.words().GetGroup(-1)->HasFlag(18));
+    EXPECT_FALSE(f.words().GetGroup(-1)->HasFlag(GFlagChainContinuesLater));
     EXPECT_TRUE(f.words().GetGroup(7)->TextsBefore.isEmpty());
     EXPECT_EQ(f.words().GetGroup(7)->First, -1);
 }
@@ -120,19 +120,23 @@ TEST(BaseExprWord, SetWordClassMinusOne) {
 
 TEST(BaseExprWord, SetWordClassCategories) {
     struct Case {
-        std::vector<int> features;
+        std::vector<TFeature> features;
         int wordClass;
         int category;
     };
     const Case cases[] = {
-        {{}, 31, CatVerb},         {{75}, 31, CatPronoun}, {{76}, 31, CatDeterminer},
-        {{75, 76}, 1, CatPronoun}, {{}, 1, CatNoun},       {{76}, 116, CatDeterminer},
+        {{}, 31, CatVerb},
+        {{FeatUsedAsPronoun}, 31, CatPronoun},
+        {{FeatUsedAsDeterminer}, 31, CatDeterminer},
+        {{FeatUsedAsPronoun, FeatUsedAsDeterminer}, 1, CatPronoun},
+        {{}, 1, CatNoun},
+        {{FeatUsedAsDeterminer}, 116, CatDeterminer},
     };
     for (const Case& c : cases) {
         Fixture f;
         f.builder.word(u"word"_s);
         TBaseExprWord& w = f.word(0);
-        for (int bit : c.features)
+        for (TFeature bit : c.features)
             w.AddFeature(bit);
         w.SetWordClass(c.wordClass);
         EXPECT_EQ(w.Category, c.category) << c.wordClass;
@@ -153,7 +157,8 @@ TEST(BaseExprWord, ResetKeepsTheUntranslatedMarks) {
     Fixture f;
     f.builder.word(u"Gizmo"_s);
     TBaseExprWord& w = f.word(0);
-    for (int bit : {12, 59, 94, 95, 198, 231, 232})
+    for (TFeature bit : {FeatQuestionWord, FeatClauseStart, FeatKeptUntranslatedOrAddress, FeatNoMeanings,
+                         FeatGroupHead, FeatKeptByReset231, FeatWordWithoutWordChars})
         w.AddFeature(bit);
     w.Meanings.Add();
     w.EntryOptions = 0xFF;
@@ -166,7 +171,7 @@ TEST(BaseExprWord, ResetKeepsTheUntranslatedMarks) {
     w.Reset(u"gizmo"_s);
     QStringList kept;
     for (int bit = 0; bit < 256; ++bit)
-        if (w.HasFeature(bit)) kept << QString::number(bit);
+        if (w.HasFeature(FeatureFromCode(bit))) kept << QString::number(bit);
     EXPECT_EQ(kept.join(u' '), u"93 94 95 231 232"_s);
     EXPECT_EQ(w.Meanings.GetCount(), 0);
     EXPECT_EQ(w.Text, u"gizmo"_s);
@@ -185,7 +190,7 @@ TEST(BaseExprWord, ResetKeepsTheUntranslatedMarks) {
     Fixture g;
     g.builder.word(u"plain"_s);
     g.word(0).Reset(u"plain"_s);
-    EXPECT_TRUE(g.word(0).HasFeature(93));
+    EXPECT_TRUE(g.word(0).HasFeature(FeatNoReadingOrFreshText));
     EXPECT_EQ(g.word(0).Features.count(), 1u);
 }
 
@@ -195,15 +200,15 @@ TEST(BaseExprWord, FeaturesAndEntryOptions) {
     TBaseExprWord& w = f.word(0);
     EXPECT_TRUE(w.HasAllFeatures(FeatureSet()));
     EXPECT_FALSE(w.HasAnyFeature(FeatureSet()));
-    w.IncludeFeatures(FeatureSetOf({3, 200}));
-    EXPECT_TRUE(w.HasAllFeatures(FeatureSetOf({3, 200})));
-    EXPECT_FALSE(w.HasAllFeatures(FeatureSetOf({3, 201})));
-    w.ExcludeFeatures(FeatureSetOf({3}));
-    w.AddFeature(256);
-    w.ExcludeFeature(-1);
-    EXPECT_FALSE(w.HasFeature(3));
-    EXPECT_TRUE(w.HasFeature(200));
-    EXPECT_FALSE(w.HasFeature(256));
+    w.IncludeFeatures(FeatureSetOf({FeatPredicativeForm, FeatTranslationSetByRule}));
+    EXPECT_TRUE(w.HasAllFeatures(FeatureSetOf({FeatPredicativeForm, FeatTranslationSetByRule})));
+    EXPECT_FALSE(w.HasAllFeatures(FeatureSetOf({FeatPredicativeForm, FeatLanguageOrNationality})));
+    w.ExcludeFeatures(FeatureSetOf({FeatPredicativeForm}));
+    w.AddFeature(FeatureFromCode(256));
+    w.ExcludeFeature(FeatureFromCode(-1));
+    EXPECT_FALSE(w.HasFeature(FeatPredicativeForm));
+    EXPECT_TRUE(w.HasFeature(FeatTranslationSetByRule));
+    EXPECT_FALSE(w.HasFeature(FeatureFromCode(256)));
     EXPECT_EQ(w.Features.count(), 2u); // 200 and the first-word mark 59
 
     w.IncludeEntryOption(32);
@@ -218,7 +223,7 @@ TEST(BaseExprWord, FeaturesAndEntryOptions) {
     w.ExcludeEntryOption(31);
     EXPECT_EQ(w.EntryOptions, 1u);
     EXPECT_FALSE(w.IsKeptUntranslated());
-    w.AddFeature(94);
+    w.AddFeature(FeatKeptUntranslatedOrAddress);
     EXPECT_TRUE(w.IsKeptUntranslated());
 }
 

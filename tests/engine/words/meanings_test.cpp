@@ -186,12 +186,12 @@ TEST(Meanings, FlagsAndLabels) {
     EXPECT_TRUE(meaning.HasAllFlags(FeatureSet()));
     meaning.Features.set(5);
     meaning.Features2.set(9);
-    EXPECT_TRUE(meaning.HasAllFlags(FeatureSetOf({5, 9})));
-    EXPECT_FALSE(meaning.HasAllFlags(FeatureSetOf({5, 10})));
-    EXPECT_TRUE(meaning.HasFlagOrSecondSet(FeatureSetOf({77})));
+    EXPECT_TRUE(meaning.HasAllFlags(CodeSetOf({5, 9})));
+    EXPECT_FALSE(meaning.HasAllFlags(CodeSetOf({5, 10})));
+    EXPECT_TRUE(meaning.HasFlagOrSecondSet(CodeSetOf({77})));
     meaning.Features2.reset();
-    EXPECT_FALSE(meaning.HasFlagOrSecondSet(FeatureSetOf({77})));
-    EXPECT_TRUE(meaning.HasFlagOrSecondSet(FeatureSetOf({5})));
+    EXPECT_FALSE(meaning.HasFlagOrSecondSet(CodeSetOf({77})));
+    EXPECT_TRUE(meaning.HasFlagOrSecondSet(CodeSetOf({5})));
     const int s = meaning.Entry.Subentries.Add();
     meaning.Entry.Subentries.Items(s)->Label = u"*r"_s;
     EXPECT_TRUE(meaning.HasSubentryLabel(u"<*t><*r>"_s));

@@ -42,8 +42,32 @@ QString describeWords(int source, int target, const QString& text) {
     list.SplitText(text, false, 0, QString(), QString(), false, -1);
     const int noun = DefaultWordType(0, quint8(source), false);
     const int numeral = DefaultWordType(9, quint8(source), false);
-    static const int shown[] = {26, 27,  28,  29,  30,  31,  33,  34,  35,  36,  39,  40,  93,
-                                94, 135, 153, 157, 158, 159, 170, 181, 184, 187, 191, 193, 248};
+    static const TFeature shown[] = {FeatNumberLikeOrNoArticleDecision,
+                                     FeatOrdinalOrDotMoved,
+                                     FeatWithDotOrNoNounAfter,
+                                     FeatNumberWord,
+                                     FeatNumberEndingHyphen,
+                                     FeatCurrencyOrBeforeMillion,
+                                     FeatPercentage,
+                                     FeatRomanNumeral,
+                                     FeatDate,
+                                     FeatClockTime,
+                                     FeatYearOrCommaCandidate,
+                                     FeatProductCode,
+                                     FeatNoReadingOrFreshText,
+                                     FeatKeptUntranslatedOrAddress,
+                                     FeatNamePartOrKeptInPlace,
+                                     FeatGermanLinkingS,
+                                     FeatSplitPart,
+                                     FeatSplitFirstPart,
+                                     FeatSplitLastPart,
+                                     FeatPerson,
+                                     FeatFirstName,
+                                     FeatLastName,
+                                     FeatInitialAfterName,
+                                     FeatProperName,
+                                     FeatInitial,
+                                     FeatAddressToken};
     QString out;
     for (int s = 0; s < list.GetCount(); ++s) {
         TBaseExprWords* words = list.GetItem(s)->GetWords();
@@ -53,8 +77,8 @@ QString describeWords(int source, int target, const QString& text) {
                                 : w->WordClass == numeral ? u"M"_s
                                                           : QString::number(w->WordClass);
             QString features;
-            for (int f : shown)
-                if (w->HasFeature(f)) features += QString::number(f) + u',';
+            for (TFeature f : shown)
+                if (w->HasFeature(f)) features += QString::number(FeatureCode(f)) + u',';
             out += u"%1 %2 {%3} =%4 %5-%6 <%7|%8>; "_s.arg(w->Text, cls, features, w->FixedRendering)
                        .arg(w->StartPos)
                        .arg(w->EndPos)

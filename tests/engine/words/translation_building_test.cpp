@@ -302,7 +302,7 @@ TEST(MeaningCollection, TiersAndPairing) {
     struct Case {
         QString name;
         QStringList flags;
-        std::vector<int> features;
+        std::vector<TFeature> features;
         bool collectAll;
         bool tierComplete;
         QStringList expected;
@@ -314,8 +314,18 @@ TEST(MeaningCollection, TiersAndPairing) {
         {u"plus preference, whole tier"_s, {u"P"_s, u""_s, u"P"_s}, {}, false, true, {u"a"_s, u"c"_s}},
         {u"plus preference, first only"_s, {u"P"_s, u""_s, u"P"_s}, {}, false, false, {u"a"_s}},
         {u"flagged meaning left out"_s, {u"X"_s, u""_s, u""_s}, {}, false, false, {u"b"_s}},
-        {u"feature 24 takes the paired one"_s, {u""_s, u"A"_s, u""_s}, {24}, false, false, {u"b"_s}},
-        {u"feature 25 keeps the first"_s, {u""_s, u"A"_s, u""_s}, {25}, false, false, {u"a"_s}},
+        {u"feature 24 takes the paired one"_s,
+         {u""_s, u"A"_s, u""_s},
+         {FeatFirstPairingOrPerfective},
+         false,
+         false,
+         {u"b"_s}},
+        {u"feature 25 keeps the first"_s,
+         {u""_s, u"A"_s, u""_s},
+         {FeatSecondPairingOrImperfective},
+         false,
+         false,
+         {u"a"_s}},
         {u"every tier with CollectAll"_s,
          {u"6"_s, u"E"_s, u"P"_s},
          {},
@@ -328,7 +338,7 @@ TEST(MeaningCollection, TiersAndPairing) {
                   [](TSettingsSnapshot& s) { s.ChosenTopicCodes.set(5); });
         f.builder.word(u"x"_s, 1, CatNoun);
         TBaseExprWord& w = f.word();
-        for (int bit : c.features)
+        for (TFeature bit : c.features)
             w.AddFeature(bit);
         f.reading(w, u"x_#"_s + nounCode(LanguageEnglish) + u" a, b, c"_s);
         flagMeanings(w, c.flags);
@@ -738,7 +748,7 @@ TEST(TranslationLists, PolishAndRussianEdits) {
     const QString polishVerb = verbCode(LanguagePolish);
     struct Case {
         int source;
-        std::vector<int> features;
+        std::vector<TFeature> features;
         bool reflexiveOption;
         QStringList lines;
         QStringList expected;
@@ -762,7 +772,7 @@ TEST(TranslationLists, PolishAndRussianEdits) {
         SentenceBuilder builder(list);
         builder.word(u"x"_s);
         TBaseExprWord& w = *builder.words()->GetWord(0);
-        for (int bit : c.features)
+        for (TFeature bit : c.features)
             w.AddFeature(bit);
         if (c.reflexiveOption) w.IncludeEntryOption(25);
         QStringList lines = c.lines;

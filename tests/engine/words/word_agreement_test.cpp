@@ -40,23 +40,26 @@ struct Fixture {
 TEST(RelatedWords, FlagChainsAndRepeatedSearch) {
     struct Case {
         const char* name;
-        std::initializer_list<int> flags;
-        std::initializer_list<int> features;
+        std::initializer_list<TGroupFlag> flags;
+        std::initializer_list<TFeature> features;
         TRelatedWords expected; // gender, number, case, person, verb form
     };
     const Case cases[] = {
         {"no chain", {}, {}, {2, 2, 2, 2, 2}},
-        {"shared back", {20}, {}, {1, 1, 1, 2, 2}},
-        {"shared back, own case", {20, 61}, {}, {1, 1, 2, 2, 2}},
-        {"two back", {28}, {}, {2, 2, 2, 2, 2}}, // only one noun group before: the walk stops
-        {"gender only", {22}, {}, {1, 2, 2, 2, 2}},
-        {"number only", {24}, {}, {2, 1, 2, 2, 2}},
-        {"case only", {26}, {}, {2, 2, 1, 2, 2}},
-        {"person and form forward", {32}, {}, {2, 2, 2, 3, 3}},
-        {"form only", {36}, {}, {2, 2, 2, 2, 3}},
-        {"depth 2: gender from the group before", {}, {105}, {0, 2, 2, 2, 2}},
-        {"depth 2: all three", {}, {103}, {0, 0, 0, 2, 2}},
-        {"depth 2: nothing after", {}, {104}, {2, 2, 2, 2, 2}},
+        {"shared back", {GFlagPredicativeCoordinatedOrChainBack}, {}, {1, 1, 1, 2, 2}},
+        {"shared back, own case",
+         {GFlagPredicativeCoordinatedOrChainBack, GFlagCaseNotFromChain},
+         {},
+         {1, 1, 2, 2, 2}},
+        {"two back", {GFlagChainTwoBack}, {}, {2, 2, 2, 2, 2}}, // only one noun group before: the walk stops
+        {"gender only", {GFlagAfterWhenOrChainGender1}, {}, {1, 2, 2, 2, 2}},
+        {"number only", {GFlagNumberNotSettledOrChainNumber1}, {}, {2, 1, 2, 2, 2}},
+        {"case only", {GFlagChainCase1}, {}, {2, 2, 1, 2, 2}},
+        {"person and form forward", {GFlagVerbChainPersonForm2}, {}, {2, 2, 2, 3, 3}},
+        {"form only", {GFlagVerbChainForm2}, {}, {2, 2, 2, 2, 3}},
+        {"depth 2: gender from the group before", {}, {FeatRelatedGenderBack}, {0, 2, 2, 2, 2}},
+        {"depth 2: all three", {}, {FeatRelatedBackOrAgentParticiple}, {0, 0, 0, 2, 2}},
+        {"depth 2: nothing after", {}, {FeatRelatedForwardOrRetainedObject}, {2, 2, 2, 2, 2}},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -68,7 +71,7 @@ TEST(RelatedWords, FlagChainsAndRepeatedSearch) {
         f.builder.group(0, 1, GroupTypeNoun)
             .group(2, 2, GroupTypeNoun, 0, c.flags)
             .group(3, 3, GroupTypeVerb);
-        for (int feature : c.features)
+        for (TFeature feature : c.features)
             f.word(2).AddFeature(feature);
         const TRelatedWords r = FindRelatedWords(f.words(), 2);
         EXPECT_EQ(r.Gender, c.expected.Gender) << c.name;
@@ -89,13 +92,17 @@ TEST(RelatedWords, FlagChainsAndRepeatedSearch) {
 TEST(RelatedWords, ChainedGroupStart) {
     struct Case {
         const char* name;
-        std::initializer_list<int> laterFlags;
+        std::initializer_list<TGroupFlag> laterFlags;
         TRelatedWords expected; // gender, number, case, person, verb form
     };
     const Case cases[] = {
-        {"no chain flag on either part", {19}, {4, 4, 4, 4, 4}},
-        {"gender forward from the later part", {19, 23}, {5, 4, 4, 4, 4}},
-        {"number forward from the later part", {19, 25}, {4, 5, 4, 4, 4}},
+        {"no chain flag on either part", {GFlagChainContinuesEarlier}, {4, 4, 4, 4, 4}},
+        {"gender forward from the later part",
+         {GFlagChainContinuesEarlier, GFlagWhatDeterminerOrChainGender2},
+         {5, 4, 4, 4, 4}},
+        {"number forward from the later part",
+         {GFlagChainContinuesEarlier, GFlagWhatNumberOrChainNumber2},
+         {4, 5, 4, 4, 4}},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -107,7 +114,7 @@ TEST(RelatedWords, ChainedGroupStart) {
             .word(u"men"_s, 1, CatNoun)
             .word(u"children"_s, 1, CatNoun);
         f.builder.group(0, 1, GroupTypeNoun)
-            .group(2, 2, GroupTypeNoun, 0, {18})
+            .group(2, 2, GroupTypeNoun, 0, {GFlagChainContinuesLater})
             .group(3, 3, GroupTypeVerb)
             .group(4, 4, GroupTypeNoun, 0, c.laterFlags)
             .group(5, 5, GroupTypeNoun);
@@ -125,12 +132,12 @@ TEST(AgreementSubject, ClauseSubjectEarlierClauseAndForwardSearch) {
     struct Case {
         const char* name;
         int word;
-        std::initializer_list<int> linkFeatures; // of the clause start, word 4
+        std::initializer_list<TFeature> linkFeatures; // of the clause start, word 4
         int head;
     };
-    for (const Case& c :
-         {Case{"own clause", 2, {}, 1}, Case{"next clause on its own", 5, {}, -1},
-          Case{"shared subject", 5, {FeatSharedSubject}, 1}, Case{"clause link", 5, {FeatClauseLink}, 1}}) {
+    for (const Case& c : {Case{"own clause", 2, {}, 1}, Case{"next clause on its own", 5, {}, -1},
+                          Case{"shared subject", 5, {FeatSharedSubject}, 1},
+                          Case{"clause link", 5, {FeatClauseLinkOrAdverbMove}, 1}}) {
         Fixture f;
         f.builder.word(u"the"_s, 116, CatDeterminer)
             .features({FeatClauseStart})
@@ -144,7 +151,7 @@ TEST(AgreementSubject, ClauseSubjectEarlierClauseAndForwardSearch) {
         f.builder.group(0, 1, GroupTypeNoun, KindSubject)
             .group(2, 2, GroupTypeVerb)
             .group(5, 5, GroupTypeVerb);
-        for (int feature : c.linkFeatures)
+        for (TFeature feature : c.linkFeatures)
             f.word(4).AddFeature(feature);
         const TAgreementSubject s = FindAgreementSubject(f.words(), c.word);
         EXPECT_EQ(s.Head, c.head) << c.name;
@@ -172,7 +179,7 @@ TEST(GatherWordGrammar, SubjectAndRelatedWordValues) {
         .word(u"tired"_s, 20, CatAdjective);
     f.builder.group(0, 1, GroupTypeNoun, KindSubject)
         .group(2, 2, GroupTypeVerb)
-        .group(3, 3, GroupTypeNoun, 0, {GFlagChainBack});
+        .group(3, 3, GroupTypeNoun, 0, {GFlagPredicativeCoordinatedOrChainBack});
     TBaseExprGroup& subject = f.groupOf(0);
     subject.TargetGender = 2;
     subject.TargetNumber = 1;
@@ -194,7 +201,7 @@ TEST(GatherWordGrammar, SubjectAndRelatedWordValues) {
     // Flag 12: a singular subject counts as plural; flag 39 then makes the person-number plural.
     subject.IncludeFlag(GFlagSubjectCountsPlural);
     f.word(2).PersonNumber = 3;
-    f.word(2).AddFeature(FeatPersonFromSubjectNumber);
+    f.word(2).AddFeature(FeatPersonFromSubjectOrRelativeVerb);
     EXPECT_EQ(GatherWordGrammar(f.words(), 2, nullptr).SubjectNumber, 2);
     EXPECT_EQ(GatherWordGrammar(f.words(), 2, nullptr).PersonNumber, 3); // flag 12 keeps it
     subject.ExcludeFlag(GFlagSubjectCountsPlural);
@@ -417,7 +424,7 @@ TEST(OtherTargetLines, CodesAndReplacements) {
         int target;
         QString lines;
         int number;
-        std::initializer_list<int> features;
+        std::initializer_list<TFeature> features;
         QString expected;
     };
     const Case cases[] = {
@@ -484,7 +491,7 @@ TEST(OtherTargetLines, CodesAndReplacements) {
     for (const Case& c : cases) {
         Fixture f(c.source, c.target);
         f.builder.word(u"x"_s, 100, CatVerb);
-        for (int feature : c.features)
+        for (TFeature feature : c.features)
             f.word(0).AddFeature(feature);
         TWordGrammar g;
         g.Number = c.number;

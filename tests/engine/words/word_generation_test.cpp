@@ -171,7 +171,7 @@ TEST(GenerateWord, GermanVerbPartsInPlainAndInvertedOrder) {
         else
             f.groupOf(0).TargetVerbForm = c.formCode;
         w.TargetPersonNumber = 3;
-        if (c.auxiliaryLast) w.AddFeature(FeatSeparablePartLast);
+        if (c.auxiliaryLast) w.AddFeature(FeatSeparableLastOrStoreAnew);
         EXPECT_EQ(GenerateTargetWord(f.words(), 0, 0), c.expected) << c.formCode << " " << c.inverted;
         EXPECT_EQ(w.TranslationInfo.FixedWords, u"gleich "_s);
         EXPECT_EQ(w.TranslationInfo.Auxiliary, c.formCode == 6 ? u"hat"_s : QString());
@@ -295,7 +295,7 @@ TEST(GenerateWord, GermanCompoundJoinCodes) {
     Fixture f;
     f.builder.word(u"x"_s, 1, CatNoun)
         .translations({u"Haus *321"_s})
-        .features({181})
+        .features({FeatFirstName})
         .word(u"article"_s, 1, CatNoun)
         .translations({u"Artikel *110"_s})
         .group(0, 1, GroupTypeNoun);
@@ -346,13 +346,15 @@ TEST(ChainEnd, FollowsFlaggedGroupsBackward) {
     Fixture f;
     // Three noun groups; the last two carry flag 20: the chain from word 2 reaches word 0.
     f.builder.word(u"a"_s, 1, CatNoun).word(u"b"_s, 1, CatNoun).word(u"c"_s, 1, CatNoun);
-    f.builder.group(0, 0, GroupTypeNoun).group(1, 1, GroupTypeNoun, 0, {20}).group(2, 2, GroupTypeNoun, 0, {20});
-    EXPECT_EQ(FindChainEnd(f.words(), 2, GroupTypeNoun, 20, 1, true), 0);
-    EXPECT_EQ(FindChainEnd(f.words(), 1, GroupTypeNoun, 20, 1, true), 0);
+    f.builder.group(0, 0, GroupTypeNoun)
+        .group(1, 1, GroupTypeNoun, 0, {GFlagPredicativeCoordinatedOrChainBack})
+        .group(2, 2, GroupTypeNoun, 0, {GFlagPredicativeCoordinatedOrChainBack});
+    EXPECT_EQ(FindChainEnd(f.words(), 2, GroupTypeNoun, GFlagPredicativeCoordinatedOrChainBack, 1, true), 0);
+    EXPECT_EQ(FindChainEnd(f.words(), 1, GroupTypeNoun, GFlagPredicativeCoordinatedOrChainBack, 1, true), 0);
     // A group without the flag, and a walk that runs off the sentence.
-    EXPECT_EQ(FindChainEnd(f.words(), 0, GroupTypeNoun, 20, 1, true), -1);
-    EXPECT_EQ(FindChainEnd(f.words(), 2, GroupTypeNoun, 20, 5, true), 2);
-    EXPECT_EQ(FindChainEnd(f.words(), 9, GroupTypeNoun, 20, 1, true), -1);
+    EXPECT_EQ(FindChainEnd(f.words(), 0, GroupTypeNoun, GFlagPredicativeCoordinatedOrChainBack, 1, true), -1);
+    EXPECT_EQ(FindChainEnd(f.words(), 2, GroupTypeNoun, GFlagPredicativeCoordinatedOrChainBack, 5, true), 2);
+    EXPECT_EQ(FindChainEnd(f.words(), 9, GroupTypeNoun, GFlagPredicativeCoordinatedOrChainBack, 1, true), -1);
 }
 
 // "of% " marks a rendering that takes "of" only as the last word of its group.

@@ -34,7 +34,7 @@ QString render(TBaseExprWords& words) {
 QString marks(TBaseExprWords& words) {
     QStringList items;
     for (int i = 0; i < words.GetCount(); ++i)
-        if (words.GetWord(i)->HasFeature(FeatFirstWord)) items << QStringLiteral("59:%1").arg(i);
+        if (words.GetWord(i)->HasFeature(FeatClauseStart)) items << QStringLiteral("59:%1").arg(i);
     for (int i = 0; i < words.GetCount(); ++i)
         if (words.GetWord(i)->SentenceStart) items << QStringLiteral("S:%1").arg(i);
     return items.join(u' ');
@@ -276,24 +276,24 @@ TEST(WordListOperations, AddWord) {
     words.AddWord(u"("_s, u" "_s, u""_s, u"("_s, false, 0, 1, none);
     EXPECT_EQ(words.GetCount(), 0);
     EXPECT_EQ(words.TextBefore, u" ("_s);
-    words.AddWord(u"houses"_s, u"  "_s, u" "_s, u"Houses"_s, true, 1, 7, FeatureSetOf({12}));
+    words.AddWord(u"houses"_s, u"  "_s, u" "_s, u"Houses"_s, true, 1, 7, FeatureSetOf({FeatQuestionWord}));
     words.AddWord(u"\""_s, u"["_s, u"]"_s, u"\""_s, false, 8, 9, none);
     words.AddWord(u""_s, u"x"_s, u"y"_s, u""_s, false, 9, 9, none);
     words.AddWord(u"gizmo"_s, u""_s, u" "_s, u"gizmo"_s, false, 10, 15, none);
     words.AddWord(u"widgets"_s, u""_s, u" "_s, u"widgets"_s, false, 16, 23, none);
-    words.AddWord(u"+"_s, u""_s, u""_s, u"+"_s, false, 24, 25, FeatureSetOf({232}));
+    words.AddWord(u"+"_s, u""_s, u""_s, u"+"_s, false, 24, 25, FeatureSetOf({FeatWordWithoutWordChars}));
     words.AddWord(u"-"_s, u""_s, u""_s, u"-"_s, false, 25, 26, none);
     EXPECT_EQ(render(words).toStdString(), u" (  <houses> [\"]<gizmo> <widgets> <+><->"_s.toStdString());
     EXPECT_EQ(words.GetCount(), 5);
     TBaseExprWord* first = words.GetWord(0);
-    EXPECT_TRUE(first->HasFeature(FeatFirstWord));
-    EXPECT_TRUE(first->HasFeature(12));
+    EXPECT_TRUE(first->HasFeature(FeatClauseStart));
+    EXPECT_TRUE(first->HasFeature(FeatQuestionWord));
     EXPECT_EQ(first->SentenceStart, 1);
     EXPECT_EQ(first->SourceToken, u"Houses"_s);
     EXPECT_EQ(first->StartPos, 1);
     EXPECT_EQ(first->EndPos, 7);
     EXPECT_EQ(count(0), 1);
-    EXPECT_FALSE(words.GetWord(1)->HasFeature(FeatFirstWord));
+    EXPECT_FALSE(words.GetWord(1)->HasFeature(FeatClauseStart));
     struct Expect {
         int index;
         bool doNotTranslate;
@@ -316,14 +316,20 @@ TEST(WordListOperations, AddWord) {
 TEST(WordListOperations, FeaturesCapitalAndGroupTexts) {
     TExpressions list(LanguageEnglish, LanguageGerman, nullptr, nullptr);
     SentenceBuilder b(list);
-    b.word(u"a"_s).set([](TBaseExprWord& w) { w.ProducesOutput = 0; }).word(u"b"_s).features({40, 41});
-    b.word(u"c"_s).features({41, 42}).word(u"d"_s).group(1, 3, GroupTypeNoun);
+    b.word(u"a"_s)
+        .set([](TBaseExprWord& w) { w.ProducesOutput = 0; })
+        .word(u"b"_s)
+        .features({FeatProductCode, FeatHavingParticipleOrIngReading});
+    b.word(u"c"_s)
+        .features({FeatHavingParticipleOrIngReading, FeatPerfect})
+        .word(u"d"_s)
+        .group(1, 3, GroupTypeNoun);
     TBaseExprWords& words = *b.words();
-    words.CollectFeatures(1, 2, 3, FeatureSetOf({40, 42, 43}));
-    EXPECT_TRUE(words.GetWord(3)->HasAllFeatures(FeatureSetOf({40, 42})));
-    EXPECT_FALSE(words.GetWord(3)->HasFeature(41));
-    words.CollectFeatures(1, 9, 0, FeatureSetOf({40}));
-    EXPECT_FALSE(words.GetWord(0)->HasFeature(40));
+    words.CollectFeatures(1, 2, 3, FeatureSetOf({FeatProductCode, FeatPerfect, FeatProgressive}));
+    EXPECT_TRUE(words.GetWord(3)->HasAllFeatures(FeatureSetOf({FeatProductCode, FeatPerfect})));
+    EXPECT_FALSE(words.GetWord(3)->HasFeature(FeatHavingParticipleOrIngReading));
+    words.CollectFeatures(1, 9, 0, FeatureSetOf({FeatProductCode}));
+    EXPECT_FALSE(words.GetWord(0)->HasFeature(FeatProductCode));
 
     words.MoveSentenceCapital();
     EXPECT_EQ(words.GetWord(1)->SentenceStart, 1);

@@ -22,6 +22,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -772,7 +773,7 @@ TEST(WordLookup, ApplyFindOptionsTakesTheDerivedWordsResults) {
     EXPECT_EQ(word->DerivedText4, u"kind"_s);
     EXPECT_EQ(word->Meanings.GetItem(0).Gender, 2);
     EXPECT_EQ(word->DerivedValue, 2);
-    EXPECT_TRUE(word->HasFeature(21));
+    EXPECT_TRUE(word->HasFeature(FeatSecondPersonPast));
     EXPECT_EQ(word->EntryOptions, 1u << 12);
     EXPECT_EQ(word->DerivedText1, u"before"_s);
     EXPECT_EQ(word->DerivedText2, u"after"_s);
@@ -899,14 +900,17 @@ TEST(WordLookup, FindSubentryByVerbFeatures) {
                                                                   {u"0"_s, QString(), false}};
     struct Case {
         const char* name;
-        int feature;
+        std::optional<TFeature> feature;
         int expected;
     };
-    const Case cases[] = {{"none", -1, 2}, {"83", 83, 1}, {"67", 67, 0}, {"82", 82, 0}};
+    const Case cases[] = {{"none", std::nullopt, 2},
+                          {"83", FeatMarkedCOrTSubentry, 1},
+                          {"67", FeatReflexiveVerb, 0},
+                          {"82", FeatReflexiveSubentry, 0}};
     for (const Case& c : cases) {
         setSubentries(*word, subs);
         word->Features.reset();
-        if (c.feature >= 0) word->AddFeature(c.feature);
+        if (c.feature) word->AddFeature(*c.feature);
         EXPECT_EQ(word->FindSubentry(0, false, 0, 0), c.expected) << c.name;
     }
     word->Features.reset();
@@ -920,7 +924,7 @@ TEST(WordLookup, FindSubentryByVerbFeatures) {
     EXPECT_EQ(word->FindSubentry(0, false, 0, 0), 1);
     // With feature 83 and no "*C"/"*T" subentry, the relaxed search takes the plain one.
     setSubentries(*word, {{u"4"_s, u"*r"_s, true}, {u"4"_s, QString(), false}});
-    word->AddFeature(83);
+    word->AddFeature(FeatMarkedCOrTSubentry);
     EXPECT_EQ(word->FindSubentry(0, false, 0, 0), -1);
     EXPECT_EQ(word->FindSubentry(0, true, 0, 0), 1);
     // A noun word takes the first noun subentry; out of range -1.

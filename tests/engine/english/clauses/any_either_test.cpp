@@ -25,12 +25,12 @@ const QStringList Lexicon = {
 std::function<void(TExprWordEn&)> negated(int code) {
     return [code](TExprWordEn& w) { w.Negation1 = code; };
 }
-std::function<void(TExprWordEn&)> base(const char16_t* form, std::initializer_list<int> features = {}) {
+std::function<void(TExprWordEn&)> base(const char16_t* form, std::initializer_list<TFeature> features = {}) {
     const QString b = QString::fromUtf16(form);
-    const std::vector<int> f(features);
+    const std::vector<TFeature> f(features);
     return [b, f](TExprWordEn& w) {
         w.BaseForm = b;
-        for (int bit : f)
+        for (TFeature bit : f)
             w.AddFeature(bit);
     };
 }
@@ -287,7 +287,7 @@ TEST(EnglishAnyEither, NeitherNor) {
 
 TEST(EnglishAnyEither, NationalityWords) {
     const auto person = [](TExprWordEn& w) { w.AddFeature(FeatPerson); };
-    const auto nationality = [](TExprWordEn& w) { w.AddFeature(201); };
+    const auto nationality = [](TExprWordEn& w) { w.AddFeature(FeatLanguageOrNationality); };
     {
         SCOPED_TRACE("Polish He is English: a person noun in the instrumental, unless the switch is on");
         for (bool on : {false, true}) {
@@ -301,7 +301,7 @@ TEST(EnglishAnyEither, NationalityWords) {
             t.s->ResolveAnyEitherNeitherIf();
             EXPECT_EQ(t.word(2)->WordClass, ClassEnNounSingular);
             EXPECT_TRUE(t.word(2)->HasFeature(FeatPerson));
-            EXPECT_FALSE(t.word(2)->HasFeature(201));
+            EXPECT_FALSE(t.word(2)->HasFeature(FeatLanguageOrNationality));
             EXPECT_EQ(t.word(2)->GetGroup()->TargetCase, on ? 0 : 5);
         }
     }

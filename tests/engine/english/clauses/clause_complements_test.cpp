@@ -97,8 +97,9 @@ TEST(EnglishClauseComplements, FailAtAndFailTo) {
         if (at) {
             EXPECT_EQ(t.groupCase(3), r.polishParts ? 1 : 0);
         }
-        EXPECT_EQ(t.word(1)->HasFeature(FeatPersonFromSubjectNumber), r.polishParts);
-        EXPECT_EQ(t.word(3)->HasFeature(24), r.polishParts); // the nominal -ing object is perfective
+        EXPECT_EQ(t.word(1)->HasFeature(FeatPersonFromSubjectOrRelativeVerb), r.polishParts);
+        EXPECT_EQ(t.word(3)->HasFeature(FeatFirstPairingOrPerfective),
+                  r.polishParts); // the nominal -ing object is perfective
     }
 }
 
@@ -180,7 +181,7 @@ TEST(EnglishClauseComplements, PolishChanceSucceedAndAllowed) {
     t.add(rows[2].words, rows[2].groups);
     t.s->LinkClausesAndComplements();
     EXPECT_EQ(t.groupCase(3), 1);
-    EXPECT_TRUE(t.word(3)->HasFeature(24));
+    EXPECT_TRUE(t.word(3)->HasFeature(FeatFirstPairingOrPerfective));
     EXPECT_EQ(t.word(2)->TargetPersonNumber, 3);
 }
 
@@ -193,9 +194,9 @@ TEST(EnglishClauseComplements, LetUsTakesTheChainTail) {
                 {u"be", 0, CatVerb,
                  [](TExprWordEn& w) {
                      w.InitialWordClass = ClassEnVerbBase;
-                     w.AddFeature(48);
+                     w.AddFeature(FeatHaveOfPerfect);
                  }},
-                {u"seen", ClassPastParticiple, CatVerb, [](TExprWordEn& w) { w.AddFeature(42); }},
+                {u"seen", ClassPastParticiple, CatVerb, [](TExprWordEn& w) { w.AddFeature(FeatPerfect); }},
                 {u"them", 82, CatPronoun}},
                {{1, 1, 0}, {4, 4, 0}});
     t.s->LinkClausesAndComplements();
@@ -458,7 +459,7 @@ TEST(EnglishClauseComplements, PolishWhatClauseTakesThat2) {
         EXPECT_EQ(t.word(2)->GetGroup()->First, 2);
         EXPECT_EQ(t.word(2)->GetGroup()->Last, 2);
         EXPECT_TRUE(t.word(3)->HasFeature(FeatClauseStart));
-        EXPECT_TRUE(t.word(3)->HasFeature(FeatSubordinateClauseStart));
+        EXPECT_TRUE(t.word(3)->HasFeature(FeatSubordinateClauseStartOrAlsOfSowohl));
     }
 }
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace wf::coordination_test {
 namespace {
 
@@ -38,8 +40,8 @@ TEST(EnglishAdjectiveGroups, KindsAndFlags) {
         std::function<void(EnglishBuilder&)> build;
         int word;
         int kind;
-        int flag; // -1: none expected
-        int noFlag = -1;
+        std::optional<TGroupFlag> flag; // none expected when empty
+        std::optional<TGroupFlag> noFlag = {};
     };
     const std::vector<Row> rows = {
         {"a man, old and tired",
@@ -52,13 +54,13 @@ TEST(EnglishAdjectiveGroups, KindsAndFlags) {
                  .word(u"tired"_s, ClassEnAdjective, CatAdjective);
              b.group(5, 5);
          },
-         3, KindPostposedAttribute, -1},
+         3, KindPostposedAttribute, std::nullopt},
         {"something new",
          [](EnglishBuilder& b) {
              b.word(u"something"_s, ClassPronoun, CatPronoun).group(0, 0);
              b.word(u"new"_s, ClassEnAdjective, CatAdjective).group(1, 1);
          },
-         1, KindPostposedAttribute, -1},
+         1, KindPostposedAttribute, std::nullopt},
         {"Happy are the poor",
          [](EnglishBuilder& b) {
              b.word(u"Happy"_s, ClassEnAdjective, CatAdjective).group(0, 0);
@@ -66,7 +68,7 @@ TEST(EnglishAdjectiveGroups, KindsAndFlags) {
              b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"poor"_s, ClassEnAdjective, CatAdjective);
              b.group(2, 3, GroupTypeNoun, KindSubject);
          },
-         0, KindPredicative, GFlagPredicativeBeforeThe},
+         0, KindPredicative, GFlagPredicativeBeforeTheOrChainForward},
         {"the rich and the poor: the first",
          [](EnglishBuilder& b) {
              b.word(u"the"_s, ClassArticle, CatDeterminer)
@@ -77,7 +79,7 @@ TEST(EnglishAdjectiveGroups, KindsAndFlags) {
                  .word(u"poor"_s, ClassEnAdjective, CatAdjective)
                  .group(3, 4);
          },
-         1, KindStandaloneAdjectival, GFlagPredicativeBeforeThe},
+         1, KindStandaloneAdjectival, GFlagPredicativeBeforeTheOrChainForward},
         {"the rich and the poor: the second",
          [](EnglishBuilder& b) {
              b.word(u"the"_s, ClassArticle, CatDeterminer)
@@ -88,14 +90,14 @@ TEST(EnglishAdjectiveGroups, KindsAndFlags) {
                  .word(u"poor"_s, ClassEnAdjective, CatAdjective)
                  .group(3, 4);
          },
-         4, KindStandaloneAdjectival, -1, GFlagPredicativeBeforeThe},
+         4, KindStandaloneAdjectival, std::nullopt, GFlagPredicativeBeforeTheOrChainForward},
         {"the rich in the city: prepositional groups keep their kind",
          [](EnglishBuilder& b) {
              b.word(u"in"_s, ClassPreposition, CatPreposition);
              b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"rich"_s, ClassEnAdjective, CatAdjective);
              b.group(1, 2, GroupTypeNoun, KindPrepositional);
          },
-         2, KindPrepositional, -1},
+         2, KindPrepositional, std::nullopt},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -106,11 +108,11 @@ TEST(EnglishAdjectiveGroups, KindsAndFlags) {
         TBaseExprGroup* g = groupOf(b, row.word);
         ASSERT_NE(g, nullptr);
         EXPECT_EQ(g->Kind, row.kind) << testing::englishState(b.sentence()).toStdString();
-        if (row.flag >= 0) {
-            EXPECT_TRUE(g->HasFlag(row.flag));
+        if (row.flag) {
+            EXPECT_TRUE(g->HasFlag(*row.flag));
         }
-        if (row.noFlag >= 0) {
-            EXPECT_FALSE(g->HasFlag(row.noFlag));
+        if (row.noFlag) {
+            EXPECT_FALSE(g->HasFlag(*row.noFlag));
         }
     }
 }
@@ -153,19 +155,19 @@ TEST(EnglishCoordinatedVerbs, TheLaterVerbTakesTheEarlierOnesForm) {
         EXPECT_EQ(danced->Aspect, 1);
         EXPECT_EQ(danced->PersonNumber, 3);
         EXPECT_FALSE(danced->HasFeature(FeatClauseStart));
-        EXPECT_TRUE(b.words().WordAt(2)->HasFeature(FeatVerbConnector));
+        EXPECT_TRUE(b.words().WordAt(2)->HasFeature(FeatVerbConnectorOrRelativeVerb));
     }
     {
         // He can read but not write.
         EnglishText text(TargetGerman);
         EnglishBuilder b(text);
         b.word(u"He"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-        b.word(u"can"_s, 0, CatVerb).aux().features({FeatModalGoverning});
+        b.word(u"can"_s, 0, CatVerb).aux().features({FeatModalGoverningOrChainHead});
         b.word(u"read"_s, ClassEnVerbBase, CatVerb)
             .tense(9)
             .person(7)
             .dependent(1)
-            .features({FeatGovernedModalInfinitive});
+            .features({FeatModalInfinitiveOrHardlyAfter});
         b.word(u"but"_s, ClassConjunction, CatConjunction);
         b.word(u"not"_s, 99, CatAdverb);
         b.word(u"write"_s, ClassEnVerbBase, CatVerb);
@@ -174,7 +176,7 @@ TEST(EnglishCoordinatedVerbs, TheLaterVerbTakesTheEarlierOnesForm) {
         EXPECT_EQ(write->FormCode, 9);
         EXPECT_EQ(write->PersonNumber, 7);
         EXPECT_EQ(write->RuleValue6, 1);
-        EXPECT_TRUE(b.words().WordAt(3)->HasFeature(FeatVerbConnector));
+        EXPECT_TRUE(b.words().WordAt(3)->HasFeature(FeatVerbConnectorOrRelativeVerb));
     }
     {
         // Forms that do not agree: finite verbs of different persons open a clause of their own.
@@ -187,7 +189,7 @@ TEST(EnglishCoordinatedVerbs, TheLaterVerbTakesTheEarlierOnesForm) {
         en(b).ShareVerbFeaturesInCoordination();
         EXPECT_EQ(b.words().WordAt(3)->PersonNumber, 3);
         EXPECT_TRUE(b.words().WordAt(3)->HasFeature(FeatClauseStart));
-        EXPECT_FALSE(b.words().WordAt(2)->HasFeature(FeatVerbConnector));
+        EXPECT_FALSE(b.words().WordAt(2)->HasFeature(FeatVerbConnectorOrRelativeVerb));
     }
 }
 

@@ -40,8 +40,9 @@ QString clauseState(EnglishBuilder& b) {
         const TBaseExprWord* w = b.words().WordAt(i);
         QString line = w->WordsBefore + w->Text;
         QStringList bits;
-        for (int f : {FeatInfinitiveAsZeClause, FeatNoClauseComma, FeatClauseTense1, FeatClauseTense2})
-            if (w->HasFeature(f)) bits << QString::number(f);
+        for (TFeature f : {FeatClauseInfinitiveOrReportedOpener, FeatNoClauseCommaOrPhraseStart,
+                           FeatClauseTense1OrTakesTense, FeatClauseTense2OrTenseTaken})
+            if (w->HasFeature(f)) bits << QString::number(FeatureCode(f));
         if (!bits.isEmpty()) line += u'{' + bits.join(u',') + u'}';
         if (w->PersonNumber > 0) line += u" p"_s + QString::number(w->PersonNumber);
         if (w->TargetFormCode >= 0) line += u" f"_s + QString::number(w->TargetFormCode);
@@ -301,7 +302,7 @@ TEST(EnglishObjectClauses, GermanDassClause) {
         EXPECT_EQ(clauseState(b), expected);
         if (row.made) {
             EXPECT_EQ(b.words().WordAt(2)->GetGroup()->TargetCase, 1);
-            EXPECT_TRUE(b.words().WordAt(2)->HasFeature(FeatVerbFinalClauseStart));
+            EXPECT_TRUE(b.words().WordAt(2)->HasFeature(FeatVerbFinalClauseStartOrInserted));
         }
     }
 }
@@ -319,7 +320,7 @@ TEST(EnglishObjectClauses, GermanDassBeforeTheWordAfterTheArticle) {
     ASSERT_TRUE(en(b).RenderGermanDassClause(4));
     EXPECT_EQ(b.words().WordAt(2)->WordsBefore, QString());
     EXPECT_EQ(b.words().WordAt(3)->WordsBefore, u", dass "_s);
-    EXPECT_TRUE(b.words().WordAt(2)->HasFeature(FeatVerbFinalClauseStart));
+    EXPECT_TRUE(b.words().WordAt(2)->HasFeature(FeatVerbFinalClauseStartOrInserted));
 }
 
 TEST(EnglishObjectClauses, GermanCommaBeforeNegatedZuInfinitive) {

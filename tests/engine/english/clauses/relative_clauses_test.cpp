@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace wf::relative_clauses_test {
 namespace {
 
@@ -22,8 +24,6 @@ using testing::EnglishText;
 constexpr int ClassPronoun = 82;
 constexpr int ClassArticle = 80;
 constexpr int ClassPreposition = 90;
-constexpr int FeatCommaBefore = 197;
-constexpr int GFlagRelative = 22;
 
 const QStringList Lexicon = {u"who1_50 der *60b"_s,   u"who2_50 der *60b"_s,   u"whom1_50 der *60b"_s,
                              u"which1_50 der *60b"_s, u"which1S_50 was *60"_s, u"which2_50 welcher *60"_s};
@@ -54,7 +54,7 @@ TEST(EnglishRelativePronouns, RecognitionGroupsAndKinds) {
         int pronoun;
         const char16_t* text;
         int kind;
-        int flag; // a group flag the pronoun's group must carry (-1 none)
+        std::optional<TGroupFlag> flag; // a group flag the pronoun's group must carry
     };
     const std::vector<Row> rows = {
         {"the man who came",
@@ -62,13 +62,13 @@ TEST(EnglishRelativePronouns, RecognitionGroupsAndKinds) {
              theNoun(b, u"man"_s);
              b.word(u"who"_s, ClassPronoun, CatPronoun).word(u"came"_s, ClassPastForm, CatVerb).tense(2);
          },
-         2, u"who1", KindSubject, GFlagRelative},
+         2, u"who1", KindSubject, GFlagAfterWhenOrChainGender1},
         {"someone who knows",
          [](EnglishBuilder& b) {
              b.word(u"someone"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              b.word(u"who"_s, ClassPronoun, CatPronoun).word(u"knows"_s, ClassVerbThirdPerson, CatVerb);
          },
-         1, u"who2", KindSubject, GFlagRelative},
+         1, u"who2", KindSubject, GFlagAfterWhenOrChainGender1},
         {"the house which we bought",
          [](EnglishBuilder& b) {
              theNoun(b, u"house"_s);
@@ -94,7 +94,7 @@ TEST(EnglishRelativePronouns, RecognitionGroupsAndKinds) {
              b.word(u"which"_s, ClassPronoun, CatPronoun).group(3, 3, GroupTypeNoun, KindSubject);
              b.word(u"surprised"_s, ClassPastForm, CatVerb).tense(2);
          },
-         3, u"which1S", KindSubject, -1},
+         3, u"which1S", KindSubject, std::nullopt},
         {"the book which one fell: which2 inside its group",
          [](EnglishBuilder& b) {
              theNoun(b, u"book"_s);
@@ -103,7 +103,7 @@ TEST(EnglishRelativePronouns, RecognitionGroupsAndKinds) {
                  .group(2, 3);
              b.word(u"fell"_s, ClassPastForm, CatVerb).tense(2);
          },
-         2, u"which2", KindSubject, -1},
+         2, u"which2", KindSubject, std::nullopt},
         {"the man of whom we spoke",
          [](EnglishBuilder& b) {
              theNoun(b, u"man"_s);
@@ -111,7 +111,7 @@ TEST(EnglishRelativePronouns, RecognitionGroupsAndKinds) {
              b.word(u"we"_s, ClassPronoun, CatPronoun).group(4, 4);
              b.word(u"spoke"_s, ClassPastForm, CatVerb).tense(2);
          },
-         3, u"whom1", KindPrepositional, GFlagRelative},
+         3, u"whom1", KindPrepositional, GFlagAfterWhenOrChainGender1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -121,11 +121,11 @@ TEST(EnglishRelativePronouns, RecognitionGroupsAndKinds) {
         en(b).AnalyzeRelativePronouns();
         TBaseExprWord* p = word(b, row.pronoun);
         EXPECT_EQ(p->Text, QString::fromUtf16(row.text)) << testing::englishState(b.sentence()).toStdString();
-        EXPECT_TRUE(p->HasFeature(FeatRelativePronoun));
+        EXPECT_TRUE(p->HasFeature(FeatRelativePronounOrVerbFieldEnd));
         ASSERT_NE(groupOf(b, row.pronoun), nullptr);
         EXPECT_EQ(groupOf(b, row.pronoun)->Kind, row.kind);
-        if (row.flag >= 0) {
-            EXPECT_TRUE(groupOf(b, row.pronoun)->HasFlag(row.flag));
+        if (row.flag) {
+            EXPECT_TRUE(groupOf(b, row.pronoun)->HasFlag(*row.flag));
         }
     }
 }
@@ -144,7 +144,7 @@ TEST(EnglishRelativePronouns, SubjectAndObjectOfTheClause) {
     // The clause start moves from "we" to the pronoun.
     EXPECT_FALSE(word(b, 3)->HasFeature(FeatClauseStart));
     EXPECT_TRUE(word(b, 2)->HasFeature(FeatClauseStart));
-    EXPECT_TRUE(word(b, 2)->HasFeature(FeatCommaBefore));
+    EXPECT_TRUE(word(b, 2)->HasFeature(FeatSubordinateClauseStartOrAlsOfSowohl));
 }
 
 TEST(EnglishRelativePronouns, NumberFromTheVerbAfterThePronoun) {
@@ -169,7 +169,7 @@ TEST(EnglishRelativePronouns, NumberFromTheVerbAfterThePronoun) {
         TBaseExprGroup* g = groupOf(b, 2);
         ASSERT_NE(g, nullptr);
         EXPECT_EQ(g->Number, row.number);
-        EXPECT_EQ(g->HasFlag(GFlagNumberNotSettled), row.unsettled);
+        EXPECT_EQ(g->HasFlag(GFlagNumberNotSettledOrChainNumber1), row.unsettled);
         EXPECT_EQ(word(b, 3)->PersonNumber, row.verbPerson);
     }
 }
@@ -191,8 +191,8 @@ TEST(EnglishRelativePronouns, StrandedPrepositionMovesBeforeThePronoun) {
     EXPECT_EQ(groupOf(b, 4)->Kind, KindSubject);
     EXPECT_EQ(word(b, 5)->Text, u"spoke"_s);
     // The comma before the clause goes before the preposition.
-    EXPECT_TRUE(word(b, 2)->HasFeature(FeatCommaBefore));
-    EXPECT_FALSE(word(b, 3)->HasFeature(FeatCommaBefore));
+    EXPECT_TRUE(word(b, 2)->HasFeature(FeatSubordinateClauseStartOrAlsOfSowohl));
+    EXPECT_FALSE(word(b, 3)->HasFeature(FeatSubordinateClauseStartOrAlsOfSowohl));
 }
 
 TEST(EnglishRelativePronouns, CommaOnlyWhereNoneIs) {
@@ -203,7 +203,7 @@ TEST(EnglishRelativePronouns, CommaOnlyWhereNoneIs) {
         if (comma) b.word(u","_s);
         b.word(u"who"_s, ClassPronoun, CatPronoun).word(u"came"_s, ClassPastForm, CatVerb).tense(2);
         en(b).AnalyzeRelativePronouns();
-        EXPECT_EQ(word(b, comma ? 3 : 2)->HasFeature(FeatCommaBefore), !comma);
+        EXPECT_EQ(word(b, comma ? 3 : 2)->HasFeature(FeatSubordinateClauseStartOrAlsOfSowohl), !comma);
     }
     // Other targets get no comma mark.
     EnglishText text(TargetPolish, {.Main = Lexicon});
@@ -211,7 +211,7 @@ TEST(EnglishRelativePronouns, CommaOnlyWhereNoneIs) {
     theNoun(b, u"man"_s);
     b.word(u"who"_s, ClassPronoun, CatPronoun).word(u"came"_s, ClassPastForm, CatVerb).tense(2);
     en(b).AnalyzeRelativePronouns();
-    EXPECT_FALSE(word(b, 2)->HasFeature(FeatCommaBefore));
+    EXPECT_FALSE(word(b, 2)->HasFeature(FeatSubordinateClauseStartOrAlsOfSowohl));
 }
 
 TEST(EnglishRelativePronouns, QuestionsAndSentenceStartsAreLeft) {
@@ -222,7 +222,7 @@ TEST(EnglishRelativePronouns, QuestionsAndSentenceStartsAreLeft) {
         b.end(question ? u"?"_s : u"."_s);
         en(b).AnalyzeRelativePronouns();
         EXPECT_EQ(word(b, 0)->Text, u"who"_s);
-        EXPECT_FALSE(word(b, 0)->HasFeature(FeatRelativePronoun));
+        EXPECT_FALSE(word(b, 0)->HasFeature(FeatRelativePronounOrVerbFieldEnd));
     }
 }
 
@@ -232,7 +232,7 @@ TEST(EnglishRelativeClauseBounds, RelativeClauseAndContactClause) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         EnglishBuilder b(text);
         theNoun(b, u"man"_s);
-        b.word(u"who1"_s, ClassPronoun, CatPronoun).features({FeatRelativePronoun});
+        b.word(u"who1"_s, ClassPronoun, CatPronoun).features({FeatRelativePronounOrVerbFieldEnd});
         b.group(2, 2, GroupTypeNoun, KindSubject);
         b.word(u"came"_s, ClassPastForm, CatVerb).tense(2);
         b.word(u"yesterday"_s, 30, CatAdverb);
@@ -241,7 +241,7 @@ TEST(EnglishRelativeClauseBounds, RelativeClauseAndContactClause) {
         EXPECT_TRUE(word(b, 2)->HasFeature(FeatClauseStart));
         EXPECT_TRUE(word(b, 2)->HasFeature(FeatRelativeClauseStart));
         EXPECT_TRUE(word(b, 5)->HasFeature(FeatClauseStart));
-        EXPECT_TRUE(word(b, 5)->HasFeature(FeatMainClauseResumes));
+        EXPECT_TRUE(word(b, 5)->HasFeature(FeatClauseResumesEarlier));
         EXPECT_FALSE(word(b, 4)->HasFeature(FeatClauseStart));
     }
     {
@@ -256,7 +256,7 @@ TEST(EnglishRelativeClauseBounds, RelativeClauseAndContactClause) {
         b.word(u"left"_s, ClassPastForm, CatVerb).tense(2);
         en(b).MarkRelativeClauseBounds();
         EXPECT_TRUE(word(b, 2)->HasFeature(FeatRelativeClauseStart));
-        EXPECT_TRUE(word(b, 6)->HasFeature(FeatMainClauseResumes));
+        EXPECT_TRUE(word(b, 6)->HasFeature(FeatClauseResumesEarlier));
     }
     {
         // the book I read is good: a contact clause.
@@ -269,7 +269,7 @@ TEST(EnglishRelativeClauseBounds, RelativeClauseAndContactClause) {
         b.word(u"read"_s, ClassPastForm, CatVerb).tense(2);
         b.word(u"is"_s, ClassVerbThirdPerson, CatVerb).tense(1).features({FeatClauseStart});
         en(b).MarkRelativeClauseBounds();
-        EXPECT_TRUE(word(b, 4)->HasFeature(FeatMainClauseResumes));
+        EXPECT_TRUE(word(b, 4)->HasFeature(FeatClauseResumesEarlier));
     }
     {
         // A clause without a relative word is left.
@@ -279,7 +279,7 @@ TEST(EnglishRelativeClauseBounds, RelativeClauseAndContactClause) {
         b.word(u"came"_s, ClassPastForm, CatVerb).tense(2);
         en(b).MarkRelativeClauseBounds();
         for (int i = 0; i < 3; ++i)
-            EXPECT_FALSE(word(b, i)->HasFeature(FeatMainClauseResumes));
+            EXPECT_FALSE(word(b, i)->HasFeature(FeatClauseResumesEarlier));
     }
 }
 

@@ -117,7 +117,7 @@ TEST(EnglishInvertedSubjects, SaidJohnAfterAQuotation) {
         EnglishBuilder b(text);
         b.word(u"fine"_s, ClassEnAdjective, CatAdjective);
         if (row.quoteMark) b.set([](TExprWordEn& w) { w.TrailingText = u"\u201d"_s; });
-        b.word(u","_s, 0, CatNone).features({FeatClauseLink});
+        b.word(u","_s, 0, CatNone).features({FeatClauseLinkOrAdverbMove});
         b.word(u"said"_s, ClassPastForm, CatVerb).base(u"say"_s).tense(2);
         b.word(u"John"_s, 65, CatNoun).group(3, 3);
         b.words().WordAt(3)->AddFeature(FeatGroupHead);
@@ -125,8 +125,8 @@ TEST(EnglishInvertedSubjects, SaidJohnAfterAQuotation) {
         englishSentence(b).MarkInvertedSubjects();
         EXPECT_EQ(b.sentence().GroupKindIs(3, KindSubject), row.subject);
         EXPECT_EQ(b.words().WordAt(1)->HasFeature(FeatClauseStart), row.subject);
-        EXPECT_EQ(b.words().WordAt(1)->HasFeature(FeatClauseLink), !row.person);
-        EXPECT_EQ(b.words().WordAt(2)->HasFeature(FeatReportingVerb), row.person);
+        EXPECT_EQ(b.words().WordAt(1)->HasFeature(FeatClauseLinkOrAdverbMove), !row.person);
+        EXPECT_EQ(b.words().WordAt(2)->HasFeature(FeatReportingVerbOrVerbBeforeSubject), row.person);
     }
 }
 

@@ -263,8 +263,12 @@ TEST(EnglishVerbAgreement, PersonCodes) {
         {"a governed verb takes the subject's code",
          [](EnglishBuilder& b) {
              b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0);
-             b.word(u"can"_s, 0, CatVerb).aux().features({FeatModalGoverning});
-             b.word(u"go"_s, ClassEnVerbBase, CatVerb).person(7).tense(9).dependent(1).features({45});
+             b.word(u"can"_s, 0, CatVerb).aux().features({FeatModalGoverningOrChainHead});
+             b.word(u"go"_s, ClassEnVerbBase, CatVerb)
+                 .person(7)
+                 .tense(9)
+                 .dependent(1)
+                 .features({FeatModalInfinitiveOrHardlyAfter});
          },
          2, 1, false},
     };
@@ -277,7 +281,7 @@ TEST(EnglishVerbAgreement, PersonCodes) {
         en(b).ResolveVerbPersonAgreement();
         TBaseExprWord* verb = b.words().WordAt(row.verb);
         EXPECT_EQ(verb->PersonNumber, row.person) << testing::englishState(b.sentence()).toStdString();
-        EXPECT_EQ(verb->HasFeature(FeatPersonFromSubjectNumber), row.collective);
+        EXPECT_EQ(verb->HasFeature(FeatPersonFromSubjectOrRelativeVerb), row.collective);
     }
 }
 
@@ -285,7 +289,7 @@ TEST(EnglishVerbAgreement, PassiveAuxiliaryPassesItsPersonToTheParticiple) {
     EnglishText text(TargetGerman);
     EnglishBuilder b(text);
     b.word(u"They"_s, ClassPronoun, CatPronoun).group(0, 0);
-    b.word(u"were"_s, 0, CatVerb).aux().person(245613).features({FeatBeOfPassive});
+    b.word(u"were"_s, 0, CatVerb).aux().person(245613).features({FeatBeOfPassiveOrChainTail});
     b.word(u"seen"_s, ClassPastParticiple, CatVerb).voice(2).features({FeatPassiveParticiple});
     en(b).AssignSubjectGroups();
     en(b).ResolveVerbPersonAgreement();

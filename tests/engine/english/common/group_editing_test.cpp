@@ -34,7 +34,7 @@ QString groupsWithKinds(TBaseExprWords& words) {
 }
 
 // The indexes of the words carrying the feature.
-std::vector<int> wordsWith(TBaseExprWords& words, int feature) {
+std::vector<int> wordsWith(TBaseExprWords& words, TFeature feature) {
     std::vector<int> found;
     for (int i = 0; i < words.GetCount(); ++i)
         if (words.WordAt(i)->HasFeature(feature)) found.push_back(i);
@@ -47,7 +47,7 @@ TEST(EnglishGroupEditing, HeadGenderAndNumber) {
         const char16_t* text;
         int wordClass;
         int category;
-        std::vector<int> features;
+        std::vector<TFeature> features;
         int entryOption; // -1 none
         int ingUse;
         int gender;
@@ -64,15 +64,23 @@ TEST(EnglishGroupEditing, HeadGenderAndNumber) {
         {"nominal -ing", u"swimming", 41, CatNoun, {}, -1, IngUseNominal, GroupGenderNeuter, 1},
         {"class 60", u"goods", 60, CatNoun, {}, -1, 0, GroupGenderNeuter, 2},
         {"plural class 15", u"trees", 15, CatNoun, {}, 12, 0, GroupGenderShe, 2},
-        {"2", u"2", 80, CatNumeral, {FeatNumberLike}, 12, 0, GroupGenderShe, 2},
-        {"1.5", u"1.5", 80, CatNumeral, {FeatNumberLike}, 12, 0, GroupGenderShe, 2},
-        {"1", u"1", 80, CatNumeral, {FeatNumberLike}, 12, 0, GroupGenderShe, 1},
-        {"a year with 39", u"1999", 80, CatNumeral, {FeatNumberLike, FeatYear}, 12, 0, GroupGenderShe, 1},
+        {"2", u"2", 80, CatNumeral, {FeatNumberLikeOrNoArticleDecision}, 12, 0, GroupGenderShe, 2},
+        {"1.5", u"1.5", 80, CatNumeral, {FeatNumberLikeOrNoArticleDecision}, 12, 0, GroupGenderShe, 2},
+        {"1", u"1", 80, CatNumeral, {FeatNumberLikeOrNoArticleDecision}, 12, 0, GroupGenderShe, 1},
+        {"a year with 39",
+         u"1999",
+         80,
+         CatNumeral,
+         {FeatNumberLikeOrNoArticleDecision, FeatYearOrCommaCandidate},
+         12,
+         0,
+         GroupGenderShe,
+         1},
         {"not a cardinal",
          u"247",
          80,
          CatNumeral,
-         {FeatNumberLike, FeatNotCardinal},
+         {FeatNumberLikeOrNoArticleDecision, FeatNumberOfItem},
          12,
          0,
          GroupGenderShe,
@@ -87,7 +95,7 @@ TEST(EnglishGroupEditing, HeadGenderAndNumber) {
             .features({FeatGroupHead})
             .word(QString::fromUtf16(r.text), r.wordClass, r.category)
             .ing(r.ingUse);
-        for (int f : r.features)
+        for (TFeature f : r.features)
             b.features({f});
         if (r.entryOption >= 0) b.entryOption(r.entryOption);
         b.group(0, 1);
@@ -170,7 +178,7 @@ TEST(EnglishGroupEditing, GroupNoun) {
     s.GroupNoun(6); // a verb: nothing
     s.GroupNoun(8); // an -ing form without nominal use: nothing
     EXPECT_EQ(groupsWithKinds(b.words()), u"0-2:0 4-4:5 5-5:0"_s);
-    EXPECT_EQ(wordsWith(b.words(), FeatNounAsModifier), std::vector<int>{1});
+    EXPECT_EQ(wordsWith(b.words(), FeatNounAsModifierOrJoined), std::vector<int>{1});
     EXPECT_EQ(wordsWith(b.words(), FeatGroupHead), (std::vector<int>{2, 4, 5}));
     EXPECT_EQ(b.words().GetGroup(1)->Number, 2);
     EXPECT_EQ(b.words().GetGroup(2)->Gender, GroupGenderNeuter);
@@ -399,18 +407,19 @@ TEST(EnglishGroupEditing, EnglishStateText) {
     b.word(u"can"_s, 0, CatVerb)
         .aux()
         .inverted()
-        .features({FeatModalGoverning})
+        .features({FeatModalGoverningOrChainHead})
         .word(u"go"_s, 31, CatVerb)
         .tense(9)
         .dependent(1)
         .word(u"swimming"_s, 41, CatNoun)
         .ing(IngUseNominal)
         .group(2, 2, GroupTypeNoun, KindObject);
-    EXPECT_EQ(testing::englishState(b.sentence(), FeatureSetOf({FeatModalGoverning, FeatFirstWord})),
-              u"0 can c0 Verb aux inv "
-              u"{ModalGoverning/BlocksAdverbMove/HardlyBefore/ChainHeadOwnOutput,FirstWord/ClauseStart}\n"
-              u"1 go c31 Verb vt9 dep {}\n"
-              u"2 swimming c41 Noun @2 {} Noun 2-2 Object"_s);
+    EXPECT_EQ(
+        testing::englishState(b.sentence(), FeatureSetOf({FeatModalGoverningOrChainHead, FeatClauseStart})),
+        u"0 can c0 Verb aux inv "
+        u"{ModalGoverningOrChainHead,ClauseStart}\n"
+        u"1 go c31 Verb vt9 dep {}\n"
+        u"2 swimming c41 Noun @2 {} Noun 2-2 Object"_s);
 }
 
 TEST(EnglishGroupEditing, SnapshotByNameAndTheUnstoredSwitches) {

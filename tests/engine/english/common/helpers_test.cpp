@@ -31,11 +31,11 @@ TEST(EnglishHelpers, EveryHelperOutsideTheSentenceAnswersFalseOrNone) {
     EnglishBuilder b(text);
     b.word(u"can"_s, 0, CatVerb)
         .aux()
-        .features({FeatModalGoverning})
+        .features({FeatModalGoverningOrChainHead})
         .word(u"go"_s, Base, CatVerb)
         .tense(9)
         .dependent(1)
-        .features({FeatGovernedModalInfinitive})
+        .features({FeatModalInfinitiveOrHardlyAfter})
         .word(u"home"_s, Noun, CatNoun)
         .group(2, 2, GroupTypeNoun, KindObject)
         .end(u"?"_s);
@@ -250,7 +250,7 @@ EnglishBuilder& chain(EnglishBuilder& b) {
         .word(u"been"_s, 0, CatVerb)
         .aux()
         .dependent(1)
-        .features({FeatPerfect, FeatBeOfPassive})
+        .features({FeatPerfect, FeatBeOfPassiveOrChainTail})
         .word(u"seen"_s, 53, CatVerb)
         .features({FeatPassiveParticiple});
 }
@@ -282,12 +282,12 @@ TEST(EnglishHelpers, InfinitiveThroughALinkedPassive) {
     EnglishBuilder b(text);
     b.word(u"must"_s, 0, CatVerb)
         .aux()
-        .features({FeatModalGoverning})
+        .features({FeatModalGoverningOrChainHead})
         .word(u"be"_s, 0, CatVerb)
         .aux()
         .tense(9)
         .dependent(1)
-        .features({FeatGovernedModalInfinitive, FeatBeOfPassive})
+        .features({FeatModalInfinitiveOrHardlyAfter, FeatBeOfPassiveOrChainTail})
         .word(u"done"_s, 53, CatVerb)
         .features({FeatPassiveParticiple});
     TExpressionEnHelpers& s = b.sentence();
@@ -339,19 +339,25 @@ TEST(EnglishHelpers, CardinalsAndOrdinals) {
         const char16_t* text;
         int wordClass;
         int category;
-        std::vector<int> features;
+        std::vector<TFeature> features;
         bool cardinal;
         bool aboveOne;
         bool ordinal;
     };
     const Row rows[] = {
-        {u"2", 80, CatNumeral, {FeatNumberLike}, true, true, false},
-        {u"1.5", 80, CatNumeral, {FeatNumberLike}, true, true, false},
-        {u"1", 80, CatNumeral, {FeatNumberLike}, true, false, false},
+        {u"2", 80, CatNumeral, {FeatNumberLikeOrNoArticleDecision}, true, true, false},
+        {u"1.5", 80, CatNumeral, {FeatNumberLikeOrNoArticleDecision}, true, true, false},
+        {u"1", 80, CatNumeral, {FeatNumberLikeOrNoArticleDecision}, true, false, false},
         {u"one", 80, CatNumeral, {}, true, false, false},
-        {u"247", 80, CatNumeral, {FeatNumberLike, FeatNotCardinal}, false, false, false},
-        {u"3rd", 80, CatNumeral, {FeatNumberLike, FeatOrdinal}, false, false, true},
-        {u"12.5.2020", 80, CatNumeral, {FeatNumberLike, FeatDate}, false, false, false},
+        {u"247", 80, CatNumeral, {FeatNumberLikeOrNoArticleDecision, FeatNumberOfItem}, false, false, false},
+        {u"3rd",
+         80,
+         CatNumeral,
+         {FeatNumberLikeOrNoArticleDecision, FeatOrdinalOrDotMoved},
+         false,
+         false,
+         true},
+        {u"12.5.2020", 80, CatNumeral, {FeatNumberLikeOrNoArticleDecision, FeatDate}, false, false, false},
         {u"first", Adj, CatAdjective, {}, false, false, true},
         {u"first", 1, CatNoun, {}, false, false, false},
         {u"last", Adj, CatAdjective, {}, false, false, true},
@@ -361,7 +367,7 @@ TEST(EnglishHelpers, CardinalsAndOrdinals) {
         EnglishText text;
         EnglishBuilder b(text);
         b.word(QString::fromUtf16(r.text), r.wordClass, r.category);
-        for (int f : r.features)
+        for (TFeature f : r.features)
             b.features({f});
         TExpressionEnHelpers& s = b.sentence();
         EXPECT_EQ(s.IsCardinalNumeral(0), r.cardinal);
@@ -439,7 +445,7 @@ TEST(EnglishHelpers, AdjectivalGroupOverCommaAndHyphen) {
 
 TEST(EnglishHelpers, SubjectSearchCrossesLinkedClausesOnly) {
     // "John came , 1 : and 2 : then left" clauses at 0, 3 (with 142 or 143) and 5.
-    for (int link : {0, FeatClauseLink, FeatClauseLinkSkipsOne}) {
+    for (int link : {0, FeatureCode(FeatClauseLinkOrAdverbMove), FeatureCode(FeatClauseResumesEarlier)}) {
         SCOPED_TRACE(link);
         EnglishText text;
         EnglishBuilder b(text);
@@ -456,10 +462,10 @@ TEST(EnglishHelpers, SubjectSearchCrossesLinkedClausesOnly) {
             .word(u"left"_s, 52, CatVerb)
             .tense(2)
             .group(0, 0, GroupTypeNoun, KindSubject);
-        if (link) b.words().WordAt(5)->AddFeature(link);
+        if (link) b.words().WordAt(5)->AddFeature(FeatureFromCode(link));
         TExpressionEnHelpers& s = b.sentence();
         EXPECT_EQ(s.FindSubjectBackward(6, false), -1);
-        const int expected = link == FeatClauseLink ? -1 : link == FeatClauseLinkSkipsOne ? 0 : -1;
+        const int expected = link == FeatureCode(FeatClauseResumesEarlier) ? 0 : -1;
         EXPECT_EQ(s.FindSubjectBackward(6, true), expected);
         // With 142 the previous clause is searched: it has no subject group, and its start has no link.
         EXPECT_EQ(s.FindSubjectBackward(1, true), 0);
@@ -671,12 +677,12 @@ TEST(EnglishHelpers, QuestionAfterWell) {
             .word(u","_s)
             .word(u"can"_s, 0, CatVerb)
             .aux()
-            .features({FeatModalGoverning})
+            .features({FeatModalGoverningOrChainHead})
             .word(u"you"_s, 82, CatPronoun)
             .word(u"help"_s, Base, CatVerb)
             .tense(9)
             .dependent(1)
-            .features({FeatGovernedModalInfinitive})
+            .features({FeatModalInfinitiveOrHardlyAfter})
             .group(3, 3, GroupTypeNoun, KindSubject)
             .end(end);
         TExpressionEnHelpers& s = b.sentence();

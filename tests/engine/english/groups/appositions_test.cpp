@@ -70,7 +70,7 @@ void runCases(std::initializer_list<Case> cases, int target = TargetGerman) {
 // "By <year> the company had grown".
 void yearAfterBy(EnglishBuilder& b, const QString& year) {
     b.word(u"By"_s, ClassPreposition, CatPreposition);
-    b.word(year, ClassNumeral, CatNumeral).features({FeatNumberLike, FeatNumberWord});
+    b.word(year, ClassNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision, FeatNumberWord});
     b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"company"_s, ClassEnNounSingular, CatNoun);
     b.group(1, 3, GroupTypeNoun, KindPrepositional);
     b.sentence().SetGroupHead(3);
@@ -84,13 +84,16 @@ TEST(EnglishAppositions, YearsAfterBy) {
          [](EnglishBuilder& b) {
              TBaseExprWord* year = b.words().WordAt(1);
              EXPECT_EQ(year->WordClass, ClassEnNounSingular);
-             EXPECT_TRUE(year->HasFeature(FeatYear));
+             EXPECT_TRUE(year->HasFeature(FeatYearOrCommaCandidate));
              EXPECT_TRUE(year->HasFeature(FeatDate));
-             EXPECT_TRUE(year->HasFeature(FeatProperNamePart));
+             EXPECT_TRUE(year->HasFeature(FeatNamePartOrKeptInPlace));
          }},
-        {"2051 is no year here", [](EnglishBuilder& b) { yearAfterBy(b, u"2051"_s); }, ". 1-3:5 1-3:5 1-3:5* . ."},
-        {"1001 is the first year", [](EnglishBuilder& b) { yearAfterBy(b, u"1001"_s); }, ". 1-1:5* 2-3:0 2-3:0* . ."},
-        {"1000 is too early", [](EnglishBuilder& b) { yearAfterBy(b, u"1000"_s); }, ". 1-3:5 1-3:5 1-3:5* . ."},
+        {"2051 is no year here", [](EnglishBuilder& b) { yearAfterBy(b, u"2051"_s); },
+         ". 1-3:5 1-3:5 1-3:5* . ."},
+        {"1001 is the first year", [](EnglishBuilder& b) { yearAfterBy(b, u"1001"_s); },
+         ". 1-1:5* 2-3:0 2-3:0* . ."},
+        {"1000 is too early", [](EnglishBuilder& b) { yearAfterBy(b, u"1000"_s); },
+         ". 1-3:5 1-3:5 1-3:5* . ."},
     });
 }
 
@@ -105,14 +108,16 @@ TEST(EnglishAppositions, PlacesPagesAndMeasures) {
          "0-2:0 0-2:0* 0-2:0",
          [](EnglishBuilder& b) {
              EXPECT_EQ(b.words().WordAt(1)->WordClass, ClassEnNounSingular);
-             EXPECT_TRUE(b.words().WordAt(1)->HasFeature(FeatProperNamePart));
-             EXPECT_TRUE(b.words().WordAt(2)->HasFeature(FeatProperNamePart));
+             EXPECT_TRUE(b.words().WordAt(1)->HasFeature(FeatNamePartOrKeptInPlace));
+             EXPECT_TRUE(b.words().WordAt(2)->HasFeature(FeatNamePartOrKeptInPlace));
          }},
         {"page 5: the number joins the page",
          [](EnglishBuilder& b) {
              b.word(u"page"_s, ClassEnNounSingular, CatNoun).group(0, 0);
              b.sentence().SetGroupHead(0);
-             b.word(u"5"_s, ClassNumeral, CatNumeral).features({FeatNumberLike}).group(1, 1);
+             b.word(u"5"_s, ClassNumeral, CatNumeral)
+                 .features({FeatNumberLikeOrNoArticleDecision})
+                 .group(1, 1);
              b.sentence().SetGroupHead(1);
          },
          "0-1:0* 0-1:0"},
@@ -125,7 +130,7 @@ TEST(EnglishAppositions, PlacesPagesAndMeasures) {
          [](EnglishBuilder& b) { EXPECT_TRUE(b.sentence().GroupHasFlag(2, GFlagMeasureGroup)); }},
         {"two cups flour",
          [](EnglishBuilder& b) {
-             b.word(u"two"_s, ClassNumeral, CatNumeral).features({FeatNumberLike});
+             b.word(u"two"_s, ClassNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
              b.word(u"cups"_s, ClassEnNounPlural, CatNoun).base(u"cup"_s);
              b.word(u"flour"_s, ClassEnNounSingular, CatNoun).group(0, 2);
          },
@@ -144,7 +149,7 @@ TEST(EnglishAppositions, PlacesPagesAndMeasures) {
         {"at least ten: the group starts at at least",
          [](EnglishBuilder& b) {
              b.word(u"at least"_s, 99, CatAdverb);
-             b.word(u"ten"_s, ClassNumeral, CatNumeral).features({FeatNumberLike});
+             b.word(u"ten"_s, ClassNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
              b.word(u"days"_s, ClassEnNounPlural, CatNoun).group(1, 2);
          },
          "0-2:0 0-2:0 0-2:0"},
@@ -170,7 +175,7 @@ TEST(EnglishAppositions, TitlesAndTimeWords) {
          "0-1:0 0-1:0* 2-3:0 2-3:0*"},
         {"weeks ago: the time word leaves the group before it",
          [](EnglishBuilder& b) {
-             b.word(u"two"_s, ClassNumeral, CatNumeral).features({FeatNumberLike});
+             b.word(u"two"_s, ClassNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
              b.word(u"company"_s, ClassEnNounSingular, CatNoun);
              b.word(u"years"_s, ClassEnNounPlural, CatNoun).base(u"year"_s).group(0, 2);
              b.word(u"ago"_s, 99, CatAdverb);

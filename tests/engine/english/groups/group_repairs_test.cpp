@@ -81,7 +81,7 @@ TEST(EnglishGroupRepairs, FiniteVerbsLeaveNounGroups) {
         {"nearly before a number in a group joins it",
          [](EnglishBuilder& b) {
              b.word(u"nearly"_s, 99, CatAdverb);
-             b.word(u"50"_s, ClassNumeral, CatNumeral).features({FeatNumberLike});
+             b.word(u"50"_s, ClassNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
              b.word(u"people"_s, ClassEnNounPlural, CatNoun).group(1, 2);
          },
          "0-2 0-2 0-2", -1},
@@ -266,7 +266,9 @@ TEST(EnglishGroupRepairs, CompassAndTimeModifiers) {
     b.word(u"to"_s, 90, CatPreposition).word(u"east"_s, ClassEnNounSingular, CatNoun).base(u"east"_s);
     b.word(u"for"_s, 91, CatConjunction).word(u"northeast"_s, 99, CatAdverb).base(u"northeast"_s);
     b.word(u"east"_s, ClassEnNounSingular, CatNoun).base(u"east"_s); // after no preposition
-    b.word(u"a"_s, 116, CatDeterminer).word(u"3"_s, ClassNumeral, CatNumeral).features({FeatNumberLike});
+    b.word(u"a"_s, 116, CatDeterminer)
+        .word(u"3"_s, ClassNumeral, CatNumeral)
+        .features({FeatNumberLikeOrNoArticleDecision});
     b.word(u"-"_s, 0, CatNone)
         .word(u"day"_s, ClassEnNounSingular, CatNoun)
         .word(u"trip"_s, ClassEnNounSingular, CatNoun);

@@ -30,10 +30,10 @@ const QStringList Lexicon = {
     u"good_4 gut *70"_s,    u"dozen_1 Dutzend *15"_s, u"eggs_1 Ei *15"_s,
 };
 
-const auto feature = [](std::initializer_list<int> bits) {
-    const std::vector<int> list(bits);
+const auto feature = [](std::initializer_list<TFeature> bits) {
+    const std::vector<TFeature> list(bits);
     return [=](TExprWordEn& w) {
-        for (int b : list)
+        for (TFeature b : list)
             w.AddFeature(b);
     };
 };
@@ -126,7 +126,8 @@ TEST(EnglishNounGroups, PhraseTable) {
         {"He went home: no group for home",
          {{u"he", 82, CatPronoun}, {u"went", 52, CatVerb}, {u"home", 1, CatNoun}},
          u"0-0:0 n1 h0"_s},
-        {"the one stays open", {{u"the", 104, CatDeterminer}, {u"one", 80, CatNumeral}, {u"house", 1, CatNoun}},
+        {"the one stays open",
+         {{u"the", 104, CatDeterminer}, {u"one", 80, CatNumeral}, {u"house", 1, CatNoun}},
          u"0-2:0 n1 h2"_s},
         {"the ones closes",
          {{u"the", 104, CatDeterminer}, {u"ones", 80, CatNumeral}, {u"house", 1, CatNoun}},
@@ -134,17 +135,22 @@ TEST(EnglishNounGroups, PhraseTable) {
         {"on May 5 2001 ends at the year",
          {{u"on", 90, CatPreposition},
           {u"May", 1, CatNoun, feature({FeatMonthName})},
-          {u"5", 80, CatNumeral, feature({FeatNumberLike, FeatNumberWord})},
-          {u"2001", 80, CatNumeral, feature({FeatNumberLike, FeatNumberWord, FeatYear})}},
+          {u"5", 80, CatNumeral, feature({FeatNumberLikeOrNoArticleDecision, FeatNumberWord})},
+          {u"2001", 80, CatNumeral,
+           feature({FeatNumberLikeOrNoArticleDecision, FeatNumberWord, FeatYearOrCommaCandidate})}},
          u"1-3:5 n1 h3"_s},
         {"on May 25 2001: the day rule does not apply",
          {{u"on", 90, CatPreposition},
           {u"May", 1, CatNoun, feature({FeatMonthName})},
-          {u"25", 80, CatNumeral, feature({FeatNumberLike, FeatNumberWord})},
-          {u"2001", 80, CatNumeral, feature({FeatNumberLike, FeatNumberWord, FeatYear})}},
+          {u"25", 80, CatNumeral, feature({FeatNumberLikeOrNoArticleDecision, FeatNumberWord})},
+          {u"2001", 80, CatNumeral,
+           feature({FeatNumberLikeOrNoArticleDecision, FeatNumberWord, FeatYearOrCommaCandidate})}},
          u"1-1:5 n1 h1; 2-3:0 n1 h3"_s},
         {"too big a house",
-         {{u"too", 99, CatAdverb}, {u"big", 21, CatAdjective}, {u"a", 117, CatDeterminer}, {u"house", 1, CatNoun}},
+         {{u"too", 99, CatAdverb},
+          {u"big", 21, CatAdjective},
+          {u"a", 117, CatDeterminer},
+          {u"house", 1, CatNoun}},
          u"0-3:0 n1 h3"_s,
          u"a too big house"_s},
         {"a leading much is left out",
@@ -171,7 +177,7 @@ TEST(EnglishNounGroups, PhraseTable) {
           {u"houses", 15, CatNoun}},
          u"0-3:0 n2 h3"_s},
         {"trailing adverbs and conjunctions are dropped",
-         {{u"2", 80, CatNumeral, feature({FeatNumberLike})},
+         {{u"2", 80, CatNumeral, feature({FeatNumberLikeOrNoArticleDecision})},
           {u"here", 99, CatAdverb},
           {u"and", 91, CatConjunction},
           {u"there", 99, CatAdverb},
@@ -181,9 +187,7 @@ TEST(EnglishNounGroups, PhraseTable) {
          {{u"two", 80, CatNumeral}, {u"dozen", 1, CatNoun}, {u"eggs", 15, CatNoun}},
          u"0-2:0 n2 h1"_s},
         {"50 B.C.", {{u"50", 1, CatNoun}, {u"B.C.", 1, CatNoun}}, u"0-1:0 n1 h0"_s},
-        {"a host of",
-         {{u"a host of", 110, CatDeterminer}, {u"houses", 15, CatNoun}},
-         u"0-1:0 n2 h1"_s},
+        {"a host of", {{u"a host of", 110, CatDeterminer}, {u"houses", 15, CatNoun}}, u"0-1:0 n2 h1"_s},
     };
     for (const Phrase& p : phrases) {
         SCOPED_TRACE(p.name);
@@ -198,7 +202,7 @@ TEST(EnglishNounGroups, PhraseTable) {
         // A head is never marked as a noun used as a modifier.
         for (int i = 0; i < t.s->GetWords()->GetCount(); ++i)
             if (t.word(i)->HasFeature(FeatGroupHead)) {
-                EXPECT_FALSE(t.word(i)->HasFeature(FeatNounAsModifier)) << i;
+                EXPECT_FALSE(t.word(i)->HasFeature(FeatNounAsModifierOrJoined)) << i;
             }
     }
 }
@@ -237,8 +241,8 @@ TEST(EnglishNounGroups, QuantifierBeforeOfTakesTheNextGroup) {
         EXPECT_EQ(theGirls->Kind, KindPrepositional);
         EXPECT_EQ(some->Gender, theGirls->Gender);
         EXPECT_EQ(some->Number, 2);
-        EXPECT_TRUE(some->HasFlag(GFlagGenderFromOfGroup));
-        EXPECT_TRUE(some->HasFlag(GFlagNumberFromOfGroup));
+        EXPECT_TRUE(some->HasFlag(GFlagWhatDeterminerOrChainGender2));
+        EXPECT_TRUE(some->HasFlag(GFlagWhatNumberOrChainNumber2));
         EXPECT_TRUE(t.word(0)->HasFeature(FeatUsedAsPronoun));
     }
     {
@@ -247,8 +251,8 @@ TEST(EnglishNounGroups, QuantifierBeforeOfTakesTheNextGroup) {
                    {});
         t.s->BuildNounGroups();
         TBaseExprGroup* each = t.word(0)->GetGroup();
-        EXPECT_TRUE(each->HasFlag(GFlagGenderFromOfGroup));
-        EXPECT_FALSE(each->HasFlag(GFlagNumberFromOfGroup));
+        EXPECT_TRUE(each->HasFlag(GFlagWhatDeterminerOrChainGender2));
+        EXPECT_FALSE(each->HasFlag(GFlagWhatNumberOrChainNumber2));
         EXPECT_EQ(each->Number, 1);
         EXPECT_EQ(t.word(2)->GetGroup()->Number, 2);
     }
@@ -256,23 +260,24 @@ TEST(EnglishNounGroups, QuantifierBeforeOfTakesTheNextGroup) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text, {{u"a host of", 110, CatDeterminer}, {u"houses", 15, CatNoun}}, {});
         t.s->BuildNounGroups();
-        EXPECT_TRUE(t.word(0)->HasFeature(FeatHostOf));
+        EXPECT_TRUE(t.word(0)->HasFeature(FeatRelatedGenderForwardOrHostOf));
     }
 }
 
 TEST(EnglishNounGroups, SomethingNewBecomesANeuterNounForGerman) {
     EnglishText text(TargetGerman, {.Main = Lexicon});
     const auto reading = [](TExprWordEn& w) { w.ProvisionalMark = 0; };
-    Sentence t(text,
-               {{u"I", 82, CatPronoun},
-                {u"want", 31, CatVerb},
-                {u"something", 81, CatPronoun, [](TExprWordEn& w) { w.AddFeature(FeatNounAsModifier); }},
-                {u"good", 2, CatAdjective, reading}},
-               {});
+    Sentence t(
+        text,
+        {{u"I", 82, CatPronoun},
+         {u"want", 31, CatVerb},
+         {u"something", 81, CatPronoun, [](TExprWordEn& w) { w.AddFeature(FeatNounAsModifierOrJoined); }},
+         {u"good", 2, CatAdjective, reading}},
+        {});
     t.s->BuildNounGroups();
     TBaseExprWord* good = t.word(3);
     EXPECT_EQ(t.word(2)->GetGroup(), good->GetGroup());
-    EXPECT_FALSE(t.word(2)->HasFeature(FeatNounAsModifier));
+    EXPECT_FALSE(t.word(2)->HasFeature(FeatNounAsModifierOrJoined));
     EXPECT_EQ(good->WordClass, ClassEnAdjective);
     EXPECT_EQ(good->CapitalizedMark, 1);
     EXPECT_EQ(good->RuleValue2, 1);

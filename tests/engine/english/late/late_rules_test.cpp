@@ -195,7 +195,7 @@ TEST(EnglishLateRules, ThereWasAgreement) {
         t.s().ApplyLateWordRules();
         EXPECT_EQ(t.w(1)->RuleValue8, r.gender) << r.target;
         EXPECT_EQ(t.w(1)->RuleValue7, r.before ? -1 : 1) << r.target;
-        EXPECT_EQ(t.w(1)->HasFeature(112), r.before) << r.target;
+        EXPECT_EQ(t.w(1)->HasFeature(FeatReportingVerbOrVerbBeforeSubject), r.before) << r.target;
     }
 }
 
@@ -223,7 +223,7 @@ TEST(EnglishLateRules, PolishThereIsGivesSubjectOrNoOutput) {
         t.s().ApplyLateWordRules();
         EXPECT_EQ(t.w(0)->ProducesOutput, 0);
         EXPECT_EQ(t.g(3)->Kind, KindSubject);
-        EXPECT_TRUE(t.w(1)->HasFeature(112));
+        EXPECT_TRUE(t.w(1)->HasFeature(FeatReportingVerbOrVerbBeforeSubject));
     }
     // "there is no time": genitive, neuter agreement.
     {
@@ -293,7 +293,7 @@ TEST(EnglishLateRules, ContinueWithANominalIngForm) {
     t.b.word(u"continue"_s, 31, CatVerb).tense(7).word(u"reading"_s, 41, CatVerb).ing(IngUseNominal).tense(32);
     t.s().ApplyLateWordRules();
     EXPECT_EQ(t.w(1)->TargetFormCode, 19);
-    EXPECT_TRUE(t.w(1)->HasFeature(16));
+    EXPECT_TRUE(t.w(1)->HasFeature(FeatFormDecidedOrSayingVerb));
 }
 
 TEST(EnglishLateRules, ILikeBecomesPleasesMe) {
@@ -317,7 +317,10 @@ TEST(EnglishLateRules, ILikeBecomesPleasesMe) {
         EXPECT_EQ(t.g(0)->Kind, r.changed ? 10 : KindSubject) << r.subject.toStdString();
         EXPECT_EQ(t.g(0)->TargetCase, r.changed ? 3 : 0) << r.subject.toStdString();
         EXPECT_EQ(t.w(1)->TargetPersonNumber, r.changed ? 36 : 0) << r.subject.toStdString();
-        EXPECT_EQ(t.w(1)->HasFeature(111) && t.w(1)->HasFeature(113), r.changed) << r.subject.toStdString();
+        EXPECT_EQ(t.w(1)->HasFeature(FeatPersonFromSubjectOrRelativeVerb) &&
+                      t.w(1)->HasFeature(FeatSubjectSearchForward),
+                  r.changed)
+            << r.subject.toStdString();
         EXPECT_EQ(t.w(1)->BaseForm, r.changed ? u"like1a"_s : u"like1"_s) << r.subject.toStdString();
         EXPECT_EQ(t.g(3)->TargetCase, r.changed ? 1 : 0) << r.subject.toStdString();
     }
@@ -327,14 +330,21 @@ TEST(EnglishLateRules, ClauseTenseWordsAndParticipleTenses) {
     EnglishText text(TargetPolish);
     Sentence t(text);
     t.b.word(u"went"_s, 52, CatVerb).tense(2).targetForm(5).person(3).targetPerson(3);
-    t.b.word(u"and"_s, 70, CatConjunction).features({203, 204});
+    t.b.word(u"and"_s, 70, CatConjunction)
+        .features({FeatClauseTense1OrTakesTense, FeatClauseTense2OrTenseTaken});
     const struct {
         int ed, ing;
-        std::initializer_list<int> features;
+        std::initializer_list<TFeature> features;
         int expected;
     } rows[] = {
-        {1, 0, {}, 31}, {1, 0, {86}, 0}, {2, 0, {}, 2}, {0, 2, {}, 32},
-        {0, 1, {41}, 34}, {0, 3, {41}, 34}, {0, 1, {}, 30}, {0, 3, {}, 33},
+        {1, 0, {}, 31},
+        {1, 0, {FeatStatePassiveOrSubjectless}, 0},
+        {2, 0, {}, 2},
+        {0, 2, {}, 32},
+        {0, 1, {FeatHavingParticipleOrIngReading}, 34},
+        {0, 3, {FeatHavingParticipleOrIngReading}, 34},
+        {0, 1, {}, 30},
+        {0, 3, {}, 33},
     };
     for (const auto& r : rows)
         t.b.word(u"x"_s, 41, CatVerb).ed(r.ed).ing(r.ing).features(r.features);
@@ -366,13 +376,26 @@ TEST(EnglishLateRules, VerbAspectTable) {
         int off; // feature with every option off (0 none)
         int on;  // with every option on
     } rows[] = {
-        {"target present", [](EnglishBuilder& b) { b.word(u"go"_s, 31, CatVerb).tense(2).targetForm(1); }, 25, 25},
+        {"target present", [](EnglishBuilder& b) { b.word(u"go"_s, 31, CatVerb).tense(2).targetForm(1); }, 25,
+         25},
         {"ing 1", [](EnglishBuilder& b) { b.word(u"going"_s, 41, CatVerb).ing(1); }, 25, 25},
         {"ing 34", [](EnglishBuilder& b) { b.word(u"having"_s, 41, CatVerb).ing(3).tense(34); }, 24, 24},
-        {"ed state", [](EnglishBuilder& b) { b.word(u"done"_s, 53, CatVerb).ed(1).features({44, 86}); }, 25, 25},
-        {"ed continuous", [](EnglishBuilder& b) { b.word(u"done"_s, 53, CatVerb).ed(1).features({44}).aspect(2); },
+        {"ed state",
+         [](EnglishBuilder& b) {
+             b.word(u"done"_s, 53, CatVerb)
+                 .ed(1)
+                 .features({FeatPassiveParticiple, FeatStatePassiveOrSubjectless});
+         },
          25, 25},
-        {"ed see", [](EnglishBuilder& b) { b.word(u"seen"_s, 53, CatVerb).base(u"see"_s).ed(1).features({44}); },
+        {"ed continuous",
+         [](EnglishBuilder& b) {
+             b.word(u"done"_s, 53, CatVerb).ed(1).features({FeatPassiveParticiple}).aspect(2);
+         },
+         25, 25},
+        {"ed see",
+         [](EnglishBuilder& b) {
+             b.word(u"seen"_s, 53, CatVerb).base(u"see"_s).ed(1).features({FeatPassiveParticiple});
+         },
          25, 25},
         {"ed plain", [](EnglishBuilder& b) { b.word(u"done"_s, 53, CatVerb).ed(1); }, 24, 24},
         {"aspect 2", [](EnglishBuilder& b) { b.word(u"go"_s, 31, CatVerb).tense(2).aspect(2); }, 25, 25},
@@ -383,11 +406,15 @@ TEST(EnglishLateRules, VerbAspectTable) {
         {"past", [](EnglishBuilder& b) { b.word(u"went"_s, 52, CatVerb).tense(2); }, 0, 24},
         {"past included", [](EnglishBuilder& b) { b.word(u"included"_s, 52, CatVerb).tense(2); }, 0, 0},
         {"future", [](EnglishBuilder& b) { b.word(u"go"_s, 31, CatVerb).tense(3); }, 0, 24},
-        {"modal", [](EnglishBuilder& b) { b.word(u"go"_s, 31, CatVerb).features({45}); }, 0, 24},
+        {"modal",
+         [](EnglishBuilder& b) { b.word(u"go"_s, 31, CatVerb).features({FeatModalInfinitiveOrHardlyAfter}); },
+         0, 24},
         {"infinitive", [](EnglishBuilder& b) { b.word(u"go"_s, 31, CatVerb).tense(9); }, 0, 24},
         {"infinitive after seem",
          [](EnglishBuilder& b) {
-             b.word(u"seem"_s, 31, CatVerb).features({24}).word(u"to"_s, 90, CatParticle);
+             b.word(u"seem"_s, 31, CatVerb)
+                 .features({FeatFirstPairingOrPerfective})
+                 .word(u"to"_s, 90, CatParticle);
              b.word(u"go"_s, 31, CatVerb).tense(9);
          },
          0, 0},
@@ -402,7 +429,9 @@ TEST(EnglishLateRules, VerbAspectTable) {
             r.make(t.b);
             const int last = t.b.words().GetCount() - 1;
             t.s().ChooseVerbAspect();
-            const int got = t.w(last)->HasFeature(24) ? 24 : t.w(last)->HasFeature(25) ? 25 : 0;
+            const int got = t.w(last)->HasFeature(FeatFirstPairingOrPerfective)      ? 24
+                            : t.w(last)->HasFeature(FeatSecondPairingOrImperfective) ? 25
+                                                                                     : 0;
             EXPECT_EQ(got, on ? r.on : r.off) << r.name << " on=" << on;
         }
     }
@@ -413,10 +442,10 @@ TEST(EnglishLateRules, FrequencyAdverbVetoesThePerfective) {
         EnglishText text(TargetPolish);
         Sentence t(text);
         t.b.word(u"went"_s, 52, CatVerb).tense(2).word(adverb, 99, CatAdverb);
-        t.b.word(u"done"_s, 53, CatVerb).ed(1).features({44});
+        t.b.word(u"done"_s, 53, CatVerb).ed(1).features({FeatPassiveParticiple});
         t.s().ChooseVerbAspect();
-        EXPECT_FALSE(t.w(0)->HasFeature(24)) << adverb.toStdString();
-        EXPECT_TRUE(t.w(2)->HasFeature(25)) << adverb.toStdString();
+        EXPECT_FALSE(t.w(0)->HasFeature(FeatFirstPairingOrPerfective)) << adverb.toStdString();
+        EXPECT_TRUE(t.w(2)->HasFeature(FeatSecondPairingOrImperfective)) << adverb.toStdString();
     }
 }
 
@@ -436,7 +465,7 @@ TEST(EnglishLateRules, RelativeSubjectBeforeAnIngPhraseAfterAPerson) {
         EnglishText text(r.target);
         Sentence t(text);
         t.b.word(u"the"_s, 111, CatDeterminer).word(u"man"_s, 1, CatNoun);
-        if (r.person) t.b.features({170});
+        if (r.person) t.b.features({FeatPerson});
         t.b.group(0, 1, GroupTypeNoun, KindSubject);
         t.b.word(u"sitting"_s, 41, CatVerb).ing(IngUseAdjectival);
         t.b.word(u"in"_s, 90, CatPreposition).word(u"the"_s, 111, CatDeterminer).word(u"car"_s, 1, CatNoun);
@@ -452,12 +481,14 @@ TEST(EnglishLateRules, RelativeSubjectBeforeAnIngPhraseAfterAPerson) {
         EXPECT_EQ(t.g(2)->First, 2);
         EXPECT_EQ(t.g(2)->Last, 2);
         EXPECT_EQ(t.g(2)->TargetCase, 1);
-        EXPECT_TRUE(t.g(2)->HasFlag(22) && t.g(2)->HasFlag(24));
-        EXPECT_TRUE(t.w(2)->HasFeature(62));
-        EXPECT_EQ(t.w(2)->HasFeature(197), r.target == TargetGerman);
-        EXPECT_TRUE(t.w(3)->HasFeature(111) && t.w(3)->HasFeature(221));
+        EXPECT_TRUE(t.g(2)->HasFlag(GFlagAfterWhenOrChainGender1) &&
+                    t.g(2)->HasFlag(GFlagNumberNotSettledOrChainNumber1));
+        EXPECT_TRUE(t.w(2)->HasFeature(FeatVerbConnectorOrRelativeVerb));
+        EXPECT_EQ(t.w(2)->HasFeature(FeatSubordinateClauseStartOrAlsOfSowohl), r.target == TargetGerman);
+        EXPECT_TRUE(t.w(3)->HasFeature(FeatPersonFromSubjectOrRelativeVerb) &&
+                    t.w(3)->HasFeature(FeatInvertedOrderOrParticipleClause));
         EXPECT_GT(t.w(3)->TargetFormCode, 0);
-        EXPECT_TRUE(t.w(7)->HasFeature(62)); // the clause verb "is"
+        EXPECT_TRUE(t.w(7)->HasFeature(FeatVerbConnectorOrRelativeVerb)); // the clause verb "is"
     }
 }
 
@@ -478,13 +509,13 @@ TEST(EnglishLateRules, FutureInConditionClauses) {
         int d = -1;
         const auto condition = [&]() {
             t.b.word(u"if"_s, 70, CatConjunction);
-            if (t.b.words().GetCount() > 1) t.b.features({59});
+            if (t.b.words().GetCount() > 1) t.b.features({FeatClauseStart});
             t.b.word(u"he"_s, 71, CatPronoun).word(u"comes"_s, 32, CatVerb).tense(1).aspect(1);
             d = t.b.words().GetCount() - 1;
         };
         const auto main = [&]() {
             t.b.word(u"I"_s, 71, CatPronoun);
-            if (t.b.words().GetCount() > 1) t.b.features({59});
+            if (t.b.words().GetCount() > 1) t.b.features({FeatClauseStart});
             t.b.word(u"go"_s, 32, CatVerb).tense(3).aspect(1);
         };
         if (r.ifFirst) {
@@ -496,7 +527,7 @@ TEST(EnglishLateRules, FutureInConditionClauses) {
         }
         t.s().SetFutureInConditionClauses();
         EXPECT_EQ(t.w(d)->TargetFormCode, r.expected ? 3 : -1) << r.ifFirst;
-        EXPECT_EQ(t.w(d)->HasFeature(24), r.expected) << r.ifFirst;
+        EXPECT_EQ(t.w(d)->HasFeature(FeatFirstPairingOrPerfective), r.expected) << r.ifFirst;
     }
 }
 
@@ -515,14 +546,20 @@ TEST(EnglishLateRules, AgeRunMovesBehindTheNounButNotForGerman) {
     for (const auto& r : rows) {
         EnglishText text(r.target);
         Sentence t(text);
-        t.b.word(u"a"_s, 116, CatDeterminer).word(u"5"_s, 80, CatNumeral).features({FeatNumberLike}).set([](TExprWordEn& w) {
-            w.NumberKnown = 1;
-            w.NumberValue = 5;
-            w.IntegerValue = 5;
-        });
+        t.b.word(u"a"_s, 116, CatDeterminer)
+            .word(u"5"_s, 80, CatNumeral)
+            .features({FeatNumberLikeOrNoArticleDecision})
+            .set([](TExprWordEn& w) {
+                w.NumberKnown = 1;
+                w.NumberValue = 5;
+                w.IntegerValue = 5;
+            });
         t.b.word(u"-"_s, 0, CatNone);
         if (r.split)
-            t.b.word(u"year"_s, 1, CatNoun).features({176}).word(u"-"_s, 0, CatNone).word(u"old"_s, 21, CatAdjective);
+            t.b.word(u"year"_s, 1, CatNoun)
+                .features({FeatTimeExpression})
+                .word(u"-"_s, 0, CatNone)
+                .word(u"old"_s, 21, CatAdjective);
         else
             t.b.word(u"year-old"_s, 21, CatAdjective);
         t.b.word(u"boy"_s, 1, CatNoun).features({FeatGroupHead});
@@ -535,7 +572,7 @@ TEST(EnglishLateRules, AgeRunMovesBehindTheNounButNotForGerman) {
         EXPECT_EQ(age->First, 2) << r.target;
         EXPECT_EQ(age->Last, n - 1) << r.target;
         EXPECT_EQ(age->Kind, 21) << r.target;
-        EXPECT_TRUE(age->HasFlag(48)) << r.target;
+        EXPECT_TRUE(age->HasFlag(GFlagChainWalkThrough)) << r.target;
         EXPECT_EQ(age->TargetNumber, 2) << r.target;
         EXPECT_EQ(age->TextsBefore, r.prefix.isEmpty() ? QStringList() : QStringList{r.prefix}) << r.target;
         EXPECT_EQ(t.g(0)->Last, 1) << r.target; // "a boy"
@@ -550,12 +587,14 @@ TEST(EnglishLateRules, GermanNameModifierMovesBehindItsHead) {
     {
         EnglishText text(TargetGerman);
         Sentence t(text);
-        t.b.word(u"Clinton"_s, 1, CatNoun).features({68, 181}).word(u"administration"_s, 1, CatNoun);
+        t.b.word(u"Clinton"_s, 1, CatNoun)
+            .features({FeatNameInGroupOrModifierBefore, FeatFirstName})
+            .word(u"administration"_s, 1, CatNoun);
         t.b.features({FeatGroupHead}).group(0, 1, GroupTypeNoun, KindSubject);
         t.b.word(u"works"_s, 32, CatVerb).tense(1);
         t.s().MoveGenitiveModifiersGerman();
         EXPECT_EQ(t.texts(), u"administration Clinton works"_s);
-        EXPECT_TRUE(t.w(1)->HasFeature(73) && t.w(1)->HasFeature(74));
+        EXPECT_TRUE(t.w(1)->HasFeature(FeatGermanNameOrMovedModifier) && t.w(1)->HasFeature(FeatMovedByRule));
         EXPECT_EQ(t.w(1)->RuleValue2, 2);
         EXPECT_EQ(t.g(1)->Kind, 21);
         EXPECT_EQ(t.g(1)->TargetCase, 2);
@@ -568,11 +607,13 @@ TEST(EnglishLateRules, GermanNameModifierMovesBehindItsHead) {
     {
         EnglishText text(TargetGerman);
         Sentence t(text);
-        t.b.word(u"the"_s, 116, CatDeterminer).word(u"Clinton"_s, 1, CatNoun).features({68, 181});
+        t.b.word(u"the"_s, 116, CatDeterminer)
+            .word(u"Clinton"_s, 1, CatNoun)
+            .features({FeatNameInGroupOrModifierBefore, FeatFirstName});
         t.b.word(u"administration"_s, 1, CatNoun).features({FeatGroupHead}).group(0, 2, GroupTypeNoun, KindSubject);
         t.s().MoveGenitiveModifiersGerman();
         EXPECT_EQ(t.texts(), u"the Clinton administration"_s);
-        EXPECT_FALSE(t.w(1)->HasFeature(73));
+        EXPECT_FALSE(t.w(1)->HasFeature(FeatGermanNameOrMovedModifier));
         EXPECT_EQ(t.w(0)->RuleValue2, 2);
         EXPECT_EQ(t.w(1)->RuleValue2, 2);
     }
@@ -586,7 +627,9 @@ TEST(EnglishLateRules, PolishWordMovesBeforeAnUntranslatedNameWhileTheSwitchIsOn
             Sentence t(text);
             t.b.word(u"the"_s, 116, CatDeterminer).word(u"Hudson"_s, 1, CatNoun).guessed().set(
                 [](TExprWordEn& w) { w.SurfaceText = w.SourceToken = u"Hudson"_s; });
-            t.b.word(u"river"_s, 1, CatNoun).features({246}).group(1, 2, GroupTypeNoun, KindSubject);
+            t.b.word(u"river"_s, 1, CatNoun)
+                .features({FeatConditionAposOrBeforeName})
+                .group(1, 2, GroupTypeNoun, KindSubject);
             t.s().MoveWordBeforeName();
             const bool moved = on && target == TargetPolish;
             EXPECT_EQ(t.texts(), moved ? u"the river Hudson"_s : u"the Hudson river"_s) << on << target;

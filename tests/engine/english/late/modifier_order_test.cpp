@@ -23,15 +23,6 @@ using namespace english;
 using testing::EnglishBuilder;
 using testing::EnglishText;
 
-constexpr int KindSubject = 7;
-constexpr int Before = 68; // modifier standing before the head
-constexpr int Behind = 70; // modifier to go behind the head
-constexpr int Written = 71;
-constexpr int MovedModifier = 73;
-constexpr int MovedWord = 74;
-constexpr int Kept = 135;
-constexpr int FirstName = 181;
-
 struct Sentence {
     explicit Sentence(EnglishText& text) : b(text, std::make_unique<TExpressionEn>(text.List.get())) {}
     TExpressionEn& s() { return static_cast<TExpressionEn&>(b.sentence()); }
@@ -54,7 +45,9 @@ struct Sentence {
 
 // "the city council meets": "city" a noun modifier (68 and 70) before the head.
 void cityCouncil(Sentence& t, const std::function<void(EnglishBuilder&)>& city = {}) {
-    t.b.word(u"the"_s, 116, CatDeterminer).word(u"city"_s, 1, CatNoun).features({Before, Behind});
+    t.b.word(u"the"_s, 116, CatDeterminer)
+        .word(u"city"_s, 1, CatNoun)
+        .features({FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined});
     if (city) city(t.b);
     t.b.word(u"council"_s, 1, CatNoun).features({FeatGroupHead}).group(0, 2, GroupTypeNoun, KindSubject);
     t.b.word(u"meets"_s, 32, CatVerb).tense(1);
@@ -94,8 +87,8 @@ TEST(EnglishModifierOrder, TargetsSwitchAndMoveSetting) {
         const int city = r.moved ? 2 : 1;
         EXPECT_EQ(t.w(city)->RuleValue2, r.marked ? 2 : -1) << row;
         // A moved modifier trades its front mark for the moved mark.
-        EXPECT_EQ(t.w(city)->HasFeature(Before), !r.moved) << row;
-        EXPECT_TRUE(t.w(city)->HasFeature(Behind)) << row;
+        EXPECT_EQ(t.w(city)->HasFeature(FeatNameInGroupOrModifierBefore), !r.moved) << row;
+        EXPECT_TRUE(t.w(city)->HasFeature(FeatNounAsModifierOrJoined)) << row;
         if (!r.moved) {
             EXPECT_EQ(t.grouped(1), u"city[0-2:7]"_s) << row;
             continue;
@@ -103,8 +96,8 @@ TEST(EnglishModifierOrder, TargetsSwitchAndMoveSetting) {
         // The head's group ends at the head; the moved word is a genitive group of its own.
         EXPECT_EQ(t.grouped(1), u"council[0-1:7]"_s) << row;
         EXPECT_EQ(t.grouped(2), u"city[2-2:21]"_s) << row;
-        EXPECT_TRUE(t.g(2)->HasFlag(48)) << row;
-        EXPECT_TRUE(t.w(2)->HasFeature(MovedModifier)) << row;
+        EXPECT_TRUE(t.g(2)->HasFlag(GFlagChainWalkThrough)) << row;
+        EXPECT_TRUE(t.w(2)->HasFeature(FeatGermanNameOrMovedModifier)) << row;
         EXPECT_TRUE(t.w(2)->HasFeature(FeatGroupHead)) << row;
         EXPECT_EQ(t.g(2)->TextsBefore, r.prefix.isEmpty() ? QStringList() : QStringList{r.prefix}) << row;
     }
@@ -141,11 +134,13 @@ TEST(EnglishModifierOrder, BehindATitleHeadTheRangeStaysInTheGroup) {
     // group, and "de " goes before the moved word.
     EnglishText text(TargetFrench);
     Sentence t(text);
-    t.b.word(u"the"_s, 116, CatDeterminer).word(u"city"_s, 1, CatNoun).features({Before, Behind});
+    t.b.word(u"the"_s, 116, CatDeterminer)
+        .word(u"city"_s, 1, CatNoun)
+        .features({FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined});
     t.b.word(u"mayor"_s, 1, CatNoun)
-        .features({180})
+        .features({FeatTitle})
         .word(u"Smith"_s, 1, CatNoun)
-        .features({184, FeatGroupHead});
+        .features({FeatLastName, FeatGroupHead});
     t.b.group(0, 3, GroupTypeNoun, KindSubject).word(u"came"_s, 52, CatVerb).tense(2);
     t.s().ReorderNounModifiers();
     EXPECT_EQ(t.texts(), u"the mayor city Smith came"_s);
@@ -170,7 +165,9 @@ TEST(EnglishModifierOrder, FriendOfMineGetsThePossessiveInFront) {
         }
         EXPECT_EQ(t.texts(), u"of mine a friend came"_s) << target;
         EXPECT_EQ(t.grouped(1), u"mine[0-3:7]"_s) << target;
-        EXPECT_TRUE(t.w(0)->HasFeature(Kept) && t.w(1)->HasFeature(Kept)) << target;
+        EXPECT_TRUE(t.w(0)->HasFeature(FeatNamePartOrKeptInPlace) &&
+                    t.w(1)->HasFeature(FeatNamePartOrKeptInPlace))
+            << target;
     }
 }
 
@@ -178,26 +175,31 @@ TEST(EnglishModifierOrder, NumeralMovesWithYear) {
     // "a five year plan" → "a plan five year" ("plan pięcioletni" is the target's business).
     EnglishText text(TargetPolish);
     Sentence t(text);
-    t.b.word(u"a"_s, 116, CatDeterminer).word(u"five"_s, 80, CatNumeral).features({FeatNumberLike});
+    t.b.word(u"a"_s, 116, CatDeterminer)
+        .word(u"five"_s, 80, CatNumeral)
+        .features({FeatNumberLikeOrNoArticleDecision});
     t.b.word(u"year"_s, 1, CatNoun)
-        .features({Before, Behind})
+        .features({FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined})
         .word(u"plan"_s, 1, CatNoun)
         .features({FeatGroupHead});
     t.b.group(0, 3, GroupTypeNoun, KindSubject);
     t.s().ReorderNounModifiers();
     EXPECT_EQ(t.texts(), u"a plan five year"_s);
     EXPECT_EQ(t.grouped(2), u"five[2-3:21]"_s);
-    EXPECT_TRUE(t.w(2)->HasFeature(MovedWord));
-    EXPECT_TRUE(t.w(3)->HasFeature(MovedModifier));
+    EXPECT_TRUE(t.w(2)->HasFeature(FeatMovedByRule));
+    EXPECT_TRUE(t.w(3)->HasFeature(FeatGermanNameOrMovedModifier));
     // "year" before a year number stays where it is.
     EnglishText other(TargetPolish);
     Sentence u(other);
-    u.b.word(u"the"_s, 116, CatDeterminer).word(u"year"_s, 1, CatNoun).features({Before, Behind});
-    u.b.word(u"2000"_s, 80, CatNumeral).features({FeatNumberLike, FeatYear, FeatGroupHead});
+    u.b.word(u"the"_s, 116, CatDeterminer)
+        .word(u"year"_s, 1, CatNoun)
+        .features({FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined});
+    u.b.word(u"2000"_s, 80, CatNumeral)
+        .features({FeatNumberLikeOrNoArticleDecision, FeatYearOrCommaCandidate, FeatGroupHead});
     u.b.group(0, 2, GroupTypeNoun, KindSubject);
     u.s().ReorderNounModifiers();
     EXPECT_EQ(u.texts(), u"the year 2000"_s);
-    EXPECT_TRUE(u.w(1)->HasFeature(Kept));
+    EXPECT_TRUE(u.w(1)->HasFeature(FeatNamePartOrKeptInPlace));
     EXPECT_EQ(u.w(1)->RuleValue2, -1);
 }
 
@@ -208,9 +210,9 @@ TEST(EnglishModifierOrder, CapitalisedModifiers) {
         EnglishText text(TargetPolish);
         Sentence t(text);
         t.b.word(name, 1, CatNoun)
-            .features({Before, Behind})
+            .features({FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined})
             .word(u"farm"_s, 1, CatNoun)
-            .features({Before, Behind});
+            .features({FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined});
         t.b.word(u"regulations"_s, 15, CatNoun)
             .features({FeatGroupHead})
             .group(0, 2, GroupTypeNoun, KindSubject);
@@ -219,19 +221,23 @@ TEST(EnglishModifierOrder, CapitalisedModifiers) {
         EXPECT_EQ(t.texts(), eu ? u"farm regulations EU"_s : u"NATO farm regulations"_s);
         TBaseExprWord* w = eu ? t.w(2) : t.w(0);
         EXPECT_EQ(w->RuleValue2, 2) << name.toStdString();
-        EXPECT_EQ(w->HasFeature(MovedModifier) && w->HasFeature(Behind), eu) << name.toStdString();
-        EXPECT_EQ(w->HasFeature(Before) || w->HasFeature(Behind), eu) << name.toStdString();
+        EXPECT_EQ(w->HasFeature(FeatGermanNameOrMovedModifier) && w->HasFeature(FeatNounAsModifierOrJoined),
+                  eu)
+            << name.toStdString();
+        EXPECT_EQ(w->HasFeature(FeatNameInGroupOrModifierBefore) || w->HasFeature(FeatNounAsModifierOrJoined),
+                  eu)
+            << name.toStdString();
         // "farm" after a capitalised word loses its marks: it stays in front.
-        EXPECT_FALSE(t.w(eu ? 0 : 1)->HasFeature(Behind)) << name.toStdString();
+        EXPECT_FALSE(t.w(eu ? 0 : 1)->HasFeature(FeatNounAsModifierOrJoined)) << name.toStdString();
     }
     // A capitalised modifier right before a lower-case head is kept as written, in the genitive.
     EnglishText text(TargetPolish);
     Sentence t(text);
-    t.b.word(u"NATO"_s, 1, CatNoun).features({Before, Behind});
+    t.b.word(u"NATO"_s, 1, CatNoun).features({FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined});
     t.b.word(u"summit"_s, 1, CatNoun).features({FeatGroupHead}).group(0, 1, GroupTypeNoun, KindSubject);
     t.s().ReorderNounModifiers();
     EXPECT_EQ(t.texts(), u"NATO summit"_s);
-    EXPECT_TRUE(t.w(0)->HasFeature(Written));
+    EXPECT_TRUE(t.w(0)->HasFeature(FeatWrittenForm));
     EXPECT_EQ(t.w(0)->RuleValue2, 2);
 }
 
@@ -240,7 +246,9 @@ TEST(EnglishModifierOrder, PossessivesTakeTheGenitive) {
     {
         EnglishText text(TargetPolish);
         Sentence t(text);
-        t.b.word(u"my"_s, 106, CatDeterminer).word(u"friend's"_s, 65, CatNoun).features({Before});
+        t.b.word(u"my"_s, 106, CatDeterminer)
+            .word(u"friend's"_s, 65, CatNoun)
+            .features({FeatNameInGroupOrModifierBefore});
         t.b.word(u"car"_s, 1, CatNoun).features({FeatGroupHead}).group(0, 2, GroupTypeNoun, KindSubject);
         t.s().ReorderNounModifiers();
         EXPECT_EQ(t.texts(), u"car my friend's"_s);
@@ -248,13 +256,13 @@ TEST(EnglishModifierOrder, PossessivesTakeTheGenitive) {
         EXPECT_EQ(t.w(2)->RuleValue2, 2);
         EXPECT_EQ(t.w(1)->TargetNumber, 1);
         EXPECT_EQ(t.grouped(1), u"my[1-2:21]"_s);
-        EXPECT_TRUE(t.w(1)->HasFeature(MovedWord) && t.w(2)->HasFeature(MovedModifier));
+        EXPECT_TRUE(t.w(1)->HasFeature(FeatMovedByRule) && t.w(2)->HasFeature(FeatGermanNameOrMovedModifier));
     }
     // A possessive name: case 2.
     {
         EnglishText text(TargetPolish);
         Sentence t(text);
-        t.b.word(u"John's"_s, 65, CatNoun).features({Before, FirstName});
+        t.b.word(u"John's"_s, 65, CatNoun).features({FeatNameInGroupOrModifierBefore, FeatFirstName});
         t.b.word(u"car"_s, 1, CatNoun).features({FeatGroupHead}).group(0, 1, GroupTypeNoun, KindSubject);
         t.s().ReorderNounModifiers();
         TBaseExprWord* john = t.w(0)->Text == u"John's" ? t.w(0) : t.w(1);
@@ -268,7 +276,10 @@ TEST(EnglishModifierOrder, PolishReportAboutMovedWords) {
         EnglishText text(TargetPolish);
         Sentence t(text);
         t.b.word(u"the"_s, 116, CatDeterminer).word(u"new"_s, 21, CatAdjective);
-        t.b.word(u"city"_s, 1, CatNoun).features({Before}).word(head, 1, CatNoun).features({FeatGroupHead});
+        t.b.word(u"city"_s, 1, CatNoun)
+            .features({FeatNameInGroupOrModifierBefore})
+            .word(head, 1, CatNoun)
+            .features({FeatGroupHead});
         t.b.group(0, 3, GroupTypeNoun, KindSubject);
         t.s().ReorderNounModifiers();
         EXPECT_EQ(t.texts(), head + u" the new city"_s);
@@ -296,8 +307,11 @@ TEST(EnglishModifierOrder, NounHyphenParticipleCompound) {
         EnglishText text(r.target);
         Sentence t(text);
         if (!r.closes) t.b.word(u"a"_s, 116, CatDeterminer);
-        t.b.word(u"tree"_s, 1, CatNoun).features({157, 158}).word(u"-"_s, 0, CatNone).features({157});
-        t.b.word(u"lined"_s, 53, CatVerb).ed(EdUseAdjectival).features({157, 159});
+        t.b.word(u"tree"_s, 1, CatNoun)
+            .features({FeatSplitPart, FeatSplitFirstPart})
+            .word(u"-"_s, 0, CatNone)
+            .features({FeatSplitPart});
+        t.b.word(u"lined"_s, 53, CatVerb).ed(EdUseAdjectival).features({FeatSplitPart, FeatSplitLastPart});
         if (!r.closes) t.b.word(u"street"_s, 1, CatNoun).features({FeatGroupHead});
         const int last = t.b.words().GetCount() - 1;
         t.b.group(0, last, GroupTypeNoun, r.closes ? 28 : KindSubject).word(u"is"_s, 32, CatVerb).tense(1);
@@ -314,7 +328,7 @@ TEST(EnglishModifierOrder, NounHyphenParticipleCompound) {
             EXPECT_EQ(t.grouped(1), u"street[0-1:7]"_s) << r.target;
             EXPECT_EQ(t.grouped(2), u"lined[2-2:28]"_s) << r.target;
             EXPECT_EQ(t.grouped(3), u"tree[3-4:28]"_s) << r.target;
-            EXPECT_TRUE(t.w(2)->HasFeature(103)) << r.target;
+            EXPECT_TRUE(t.w(2)->HasFeature(FeatRelatedBackOrAgentParticiple)) << r.target;
             EXPECT_TRUE(t.w(3)->HasFeature(FeatGroupHead)) << r.target;
         }
     }

@@ -58,7 +58,7 @@ EnglishText textWith(int target, const QString& option, int value, const QString
 }
 
 const auto plural = [](TExprWordEn& w) { w.AddFeature(FeatPluralYou); };
-const auto ownSubject = [](TExprWordEn& w) { w.AddFeature(15); };
+const auto ownSubject = [](TExprWordEn& w) { w.AddFeature(FeatReflexivePossessive); };
 
 TEST(EnglishPronounForms, YouByTheAddressOptionOfEachTarget) {
     struct Row {

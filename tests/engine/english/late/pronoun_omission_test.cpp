@@ -74,20 +74,22 @@ TEST(EnglishPronounOmission, SubjectPronouns) {
 
 TEST(EnglishPronounOmission, FrenchOnBeforeDayAndMonth) {
     EnglishText text(TargetFrench);
-    Sentence t(text,
-               {{u"on", 0, CatPreposition},
-                {u"5", 80, CatNumeral, [](TExprWordEn& w) { w.AddFeature(FeatNumberLike); }},
-                {u"May", 1, CatNoun, [](TExprWordEn& w) { w.AddFeature(FeatMonthName); }}},
-               {});
+    Sentence t(
+        text,
+        {{u"on", 0, CatPreposition},
+         {u"5", 80, CatNumeral, [](TExprWordEn& w) { w.AddFeature(FeatNumberLikeOrNoArticleDecision); }},
+         {u"May", 1, CatNoun, [](TExprWordEn& w) { w.AddFeature(FeatMonthName); }}},
+        {});
     t.s->SetFrenchArticles();
     EXPECT_EQ(t.word(0)->FixedRendering, u"le");
 
     EnglishText german(TargetGerman);
-    Sentence g(german,
-               {{u"on", 0, CatPreposition},
-                {u"5", 80, CatNumeral, [](TExprWordEn& w) { w.AddFeature(FeatNumberLike); }},
-                {u"May", 1, CatNoun, [](TExprWordEn& w) { w.AddFeature(FeatMonthName); }}},
-               {});
+    Sentence g(
+        german,
+        {{u"on", 0, CatPreposition},
+         {u"5", 80, CatNumeral, [](TExprWordEn& w) { w.AddFeature(FeatNumberLikeOrNoArticleDecision); }},
+         {u"May", 1, CatNoun, [](TExprWordEn& w) { w.AddFeature(FeatMonthName); }}},
+        {});
     g.s->SetFrenchArticles();
     EXPECT_TRUE(g.word(0)->FixedRendering.isEmpty());
 }

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace wf::target_sets_test {
@@ -109,7 +110,7 @@ TEST(EnglishTargetRules, PleaseBeforeImperativeAndLeadingHowever) {
         const char* name;
         std::function<void(EnglishBuilder&)> build;
         int word;
-        int feature; // -1: the word must stop producing output
+        std::optional<TFeature> feature; // none: the word must stop producing output
         bool expected;
     };
     const Row rows[] = {
@@ -137,13 +138,13 @@ TEST(EnglishTargetRules, PleaseBeforeImperativeAndLeadingHowever) {
              b.word(u"however"_s, Adv, CatAdverb).word(u","_s).word(u"he"_s, Pron, CatPronoun);
              b.word(u"came"_s, 52, CatVerb).tense(2);
          },
-         1, -1, true},
+         1, std::nullopt, true},
         {"however, later",
          [](EnglishBuilder& b) {
              b.word(u"he"_s, Pron, CatPronoun).word(u"however"_s, Adv, CatAdverb).word(u","_s);
              b.word(u"came"_s, 52, CatVerb).tense(2);
          },
-         2, -1, false},
+         2, std::nullopt, false},
     };
     for (int target : {TargetGerman, TargetEnglish, TargetRussian}) {
         for (const Row& r : rows) {
@@ -152,10 +153,10 @@ TEST(EnglishTargetRules, PleaseBeforeImperativeAndLeadingHowever) {
             EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
             r.build(b);
             en(b).ApplyTargetRules();
-            if (r.feature < 0)
+            if (!r.feature)
                 EXPECT_EQ(word(b, r.word)->ProducesOutput == 0, r.expected);
             else
-                EXPECT_EQ(word(b, r.word)->HasFeature(r.feature), r.expected);
+                EXPECT_EQ(word(b, r.word)->HasFeature(*r.feature), r.expected);
         }
     }
 }
@@ -183,7 +184,7 @@ TEST(EnglishGermanTargetRules, ArticlesGoSilentAndSetTheirGroupsCodes) {
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
         b.word(u"I"_s, Pron, CatPronoun).word(u"see"_s, Verb, CatVerb).tense(1);
         b.word(QString::fromUtf16(r.article), Art, CatDeterminer);
-        if (r.kept) b.features({FeatNotRedeclined});
+        if (r.kept) b.features({FeatNotRedeclinedOrArticleKept});
         b.word(u"house"_s, Noun, CatNoun);
         const bool grouped = std::string(r.name) != "article outside a group";
         if (grouped) b.group(2, 3, GroupTypeNoun, KindObject);
@@ -218,7 +219,7 @@ TEST(EnglishGermanTargetRules, VonBeforeAVerbalObjectGroup) {
     struct Row {
         const char* name;
         bool guessed;
-        std::vector<int> headFeatures;
+        std::vector<TFeature> headFeatures;
         int previousForm;
         bool von;
         int articleKind;
@@ -237,7 +238,7 @@ TEST(EnglishGermanTargetRules, VonBeforeAVerbalObjectGroup) {
         b.word(u"seeing"_s, 41, CatVerb).targetForm(r.previousForm);
         b.word(u"zorbs"_s, 15, CatNoun).set([&](TExprWordEn& w) {
             w.Guessed = r.guessed;
-            for (int f : r.headFeatures)
+            for (TFeature f : r.headFeatures)
                 w.AddFeature(f);
         });
         b.group(1, 1, GroupTypeNoun, 42);
@@ -245,7 +246,7 @@ TEST(EnglishGermanTargetRules, VonBeforeAVerbalObjectGroup) {
         TBaseExprGroup* g = group(b, 1);
         EXPECT_EQ(g->TextsBefore.contains(u"von"_s), r.von);
         EXPECT_EQ(g->TargetCase == 3, r.von);
-        EXPECT_EQ(g->HasFlag(44), r.von);
+        EXPECT_EQ(g->HasFlag(GFlagAdjectiveMoveOrSpanishA), r.von);
         EXPECT_EQ(g->ArticleKind, r.articleKind);
     }
 }
@@ -262,10 +263,10 @@ TEST(EnglishGermanTargetRules, WordsBehindTheNoun) {
     word(b, 2)->AddFeature(FeatGroupHead);
     word(b, 5)->AddFeature(FeatGroupHead);
     en(b).ApplyTargetRules();
-    EXPECT_FALSE(word(b, 1)->HasFeature(FeatGermanGeneratorFlag));
-    EXPECT_TRUE(word(b, 3)->HasFeature(FeatGermanGeneratorFlag));
-    EXPECT_TRUE(word(b, 6)->HasFeature(FeatGermanGeneratorFlag));
-    EXPECT_FALSE(word(b, 5)->HasFeature(FeatGermanGeneratorFlag));
+    EXPECT_FALSE(word(b, 1)->HasFeature(FeatGeneratorFlagOrAfterNoun));
+    EXPECT_TRUE(word(b, 3)->HasFeature(FeatGeneratorFlagOrAfterNoun));
+    EXPECT_TRUE(word(b, 6)->HasFeature(FeatGeneratorFlagOrAfterNoun));
+    EXPECT_FALSE(word(b, 5)->HasFeature(FeatGeneratorFlagOrAfterNoun));
 }
 
 // An adjective that stands as a neuter noun after "something" heads its own group and is declined ("etwas
@@ -278,7 +279,7 @@ TEST(EnglishGermanTargetRules, AdjectiveStandingAsANounIsDeclined) {
     word(b, 1)->AddFeature(FeatGroupHead);
     word(b, 1)->TargetGender = 3;
     en(b).ApplyTargetRules();
-    EXPECT_FALSE(word(b, 1)->HasFeature(FeatGermanGeneratorFlag));
+    EXPECT_FALSE(word(b, 1)->HasFeature(FeatGeneratorFlagOrAfterNoun));
 }
 
 TEST(EnglishGermanTargetRules, UmBeforeAPurposeInfinitive) {
@@ -308,7 +309,7 @@ TEST(EnglishGermanTargetRules, UmBeforeAPurposeInfinitive) {
         b.word(u"earn"_s, Verb, CatVerb).tense(r.infinitiveTense).dependent(1);
         en(b).ApplyTargetRules();
         EXPECT_EQ(word(b, 2)->FixedRendering == u"um"_s, r.um);
-        EXPECT_EQ(word(b, 2)->HasFeature(FeatClauseEndWord), r.um);
+        EXPECT_EQ(word(b, 2)->HasFeature(FeatClauseEndOrUmInfinitive), r.um);
         EXPECT_EQ(word(b, 2)->ProducesOutput == 1, r.um);
     }
 }
@@ -343,7 +344,7 @@ TEST(EnglishGermanTargetRules, MostOf) {
             lookedUpMain(b, i);
         en(b).ApplyTargetRules();
         EXPECT_EQ(mainOf(b, 0), u"meist"_s);
-        EXPECT_TRUE(group(b, 0)->HasFlag(23));
+        EXPECT_TRUE(group(b, 0)->HasFlag(GFlagWhatDeterminerOrChainGender2));
         EXPECT_EQ(group(b, 0)->ArticleKind, 1);
         EXPECT_EQ(word(b, 1)->ProducesOutput, r.ofOutput);
         if (r.ofOutput) {
@@ -354,7 +355,7 @@ TEST(EnglishGermanTargetRules, MostOf) {
         if (r.thirdMain[0]) {
             EXPECT_EQ(mainOf(b, 2), QString::fromUtf16(r.thirdMain));
         }
-        EXPECT_EQ(group(b, 0)->HasFlag(25), r.flag25);
+        EXPECT_EQ(group(b, 0)->HasFlag(GFlagWhatNumberOrChainNumber2), r.flag25);
         EXPECT_EQ(group(b, 2)->TargetCase, r.flag25 ? 1 : 0);
     }
 }
@@ -452,7 +453,12 @@ TEST(EnglishGermanTargetRules, PassiveBeMergesIntoItsParticiple) {
         EnglishText text(r.target);
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
         b.word(u"it"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, 7);
-        b.word(u"was"_s, 52, CatVerb).features({FeatBeOfPassive}).tense(2).aspect(1).person(3).negation(1);
+        b.word(u"was"_s, 52, CatVerb)
+            .features({FeatBeOfPassiveOrChainTail})
+            .tense(2)
+            .aspect(1)
+            .person(3)
+            .negation(1);
         b.targetForm(4).targetPerson(3);
         b.word(u"not"_s, Adv, CatAdverb);
         b.word(u"seen"_s, 53, CatVerb).features({FeatPassiveParticiple}).targetForm(r.participleTargetForm);
@@ -472,7 +478,7 @@ TEST(EnglishGermanTargetRules, PassiveBeMergesIntoItsParticiple) {
         EXPECT_EQ(seen->Negation1, 1);
         EXPECT_EQ(seen->TargetFormCode, r.mergedTargetForm);
         EXPECT_EQ(seen->TargetPersonNumber, 3);
-        EXPECT_TRUE(seen->HasFeature(FeatGermanInvertedOrder));
+        EXPECT_TRUE(seen->HasFeature(FeatInvertedOrderOrParticipleClause));
     }
 }
 
@@ -583,7 +589,7 @@ TEST(EnglishPolishTargetRules, DecimalCommaBeforeABigNumber) {
                      QString::fromUtf16(r.next).toStdString());
         EnglishText text(TargetPolish, {.Categories = {u"million=bignumber$"_s, u"thousand=bignumber$"_s}});
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
-        b.word(QString::fromUtf16(r.number), 80, CatNumeral).features({FeatNumberLike});
+        b.word(QString::fromUtf16(r.number), 80, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
         b.word(QString::fromUtf16(r.next), Noun, CatNoun);
         en(b).ApplyTargetRules();
         EXPECT_EQ(word(b, 0)->FixedRendering, QString::fromUtf16(r.kept));
@@ -628,9 +634,9 @@ TEST(EnglishHungarianTargetRules, ModalsAndDefiniteObjects) {
         b.word(QString::fromUtf16(r.modal), 0, CatVerb)
             .base(QString::fromUtf16(r.modal))
             .aux()
-            .features({51});
+            .features({FeatModalGoverningOrChainHead});
         b.tense(1).person(3);
-        b.word(u"go"_s, Verb, CatVerb).features({45}).tense(9).dependent(1);
+        b.word(u"go"_s, Verb, CatVerb).features({FeatModalInfinitiveOrHardlyAfter}).tense(9).dependent(1);
         if (r.object[0])
             b.word(QString::fromUtf16(r.object), Pron, CatPronoun).group(3, 3, GroupTypeNoun, 12);
         lookedUpMain(b, 1);

@@ -24,7 +24,6 @@ using testing::EnglishText;
 
 constexpr int ClassPronoun = 82;
 constexpr int ClassNoun = 1;
-constexpr int FeatLinking = 66;
 
 TExpressionEn& englishSentence(EnglishBuilder& b) {
     auto* s = dynamic_cast<TExpressionEn*>(&b.sentence());
@@ -33,7 +32,7 @@ TExpressionEn& englishSentence(EnglishBuilder& b) {
 }
 
 // The indexes of the words carrying the feature.
-std::vector<int> wordsWith(TBaseExprWords& words, int feature) {
+std::vector<int> wordsWith(TBaseExprWords& words, TFeature feature) {
     std::vector<int> found;
     for (int i = 0; i < words.GetCount(); ++i)
         if (words.WordAt(i)->HasFeature(feature)) found.push_back(i);
@@ -87,7 +86,7 @@ TEST(EnglishClauseBoundaries, SecondFiniteVerbOpensClause) {
              b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              b.word(u"know"_s, 35, CatVerb).tense(1);
              b.word(u"the"_s, 106, CatDeterminer).word(u"man"_s, ClassNoun, CatNoun).group(2, 3);
-             b.word(u"whom"_s, ClassPronoun, CatPronoun).features({FeatRelativePronoun});
+             b.word(u"whom"_s, ClassPronoun, CatPronoun).features({FeatRelativePronounOrVerbFieldEnd});
              b.word(u"she"_s, ClassPronoun, CatPronoun).group(5, 5, GroupTypeNoun, KindSubject);
              pastVerb(b, u"saw"_s);
          },
@@ -160,7 +159,7 @@ TEST(EnglishClauseBoundaries, SecondFiniteVerbOpensClause) {
         {"a chain is one finite verb: the scan jumps to its tail",
          [](EnglishBuilder& b) {
              b.word(u"It"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"was"_s, ClassPastForm, CatVerb).tense(2).aux().features({FeatBeOfPassive});
+             b.word(u"was"_s, ClassPastForm, CatVerb).tense(2).aux().features({FeatBeOfPassiveOrChainTail});
              b.word(u"sold"_s, ClassPastForm, CatVerb).tense(2).features({FeatPassiveParticiple});
          },
          {0},
@@ -174,14 +173,14 @@ TEST(EnglishClauseBoundaries, SecondFiniteVerbOpensClause) {
         englishSentence(b).MarkClauseBoundaries();
         EXPECT_EQ(wordsWith(b.words(), FeatClauseStart), row.clauseStarts)
             << testing::englishState(b.sentence()).toStdString();
-        EXPECT_EQ(wordsWith(b.words(), FeatClauseLink), row.links);
+        EXPECT_EQ(wordsWith(b.words(), FeatClauseLinkOrAdverbMove), row.links);
     }
 }
 
 // The verb use features left on word 1 (or the named word).
-std::vector<int> useFeatures(TBaseExprWords& words, int i) {
-    std::vector<int> found;
-    for (int f : {FeatTransitive, FeatIntransitive, FeatLinking})
+std::vector<TFeature> useFeatures(TBaseExprWords& words, int i) {
+    std::vector<TFeature> found;
+    for (TFeature f : {FeatTransitive, FeatIntransitive, FeatConjugationBOrLinkingUse})
         if (words.WordAt(i)->HasFeature(f)) found.push_back(f);
     return found;
 }
@@ -190,27 +189,36 @@ TEST(EnglishVerbValency, LinkingTransitiveIntransitive) {
     struct Row {
         const char* name;
         std::function<void(EnglishBuilder&)> build;
-        std::vector<int> features; // of word 1
+        std::vector<TFeature> features; // of word 1
     };
     const Row rows[] = {
         {"it looks nice: linking",
          [](EnglishBuilder& b) {
              b.word(u"It"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"looks"_s, 32, CatVerb).base(u"look"_s).tense(1).features({64, 65, 66});
+             b.word(u"looks"_s, 32, CatVerb)
+                 .base(u"look"_s)
+                 .tense(1)
+                 .features({FeatTransitive, FeatIntransitive, FeatConjugationBOrLinkingUse});
              b.word(u"nice"_s, ClassEnAdjective, CatAdjective);
          },
-         {FeatLinking}},
+         {FeatConjugationBOrLinkingUse}},
         {"I feel cold: feel before cold is not linking",
          [](EnglishBuilder& b) {
              b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"feel"_s, 35, CatVerb).base(u"feel"_s).tense(1).features({65, 66});
+             b.word(u"feel"_s, 35, CatVerb)
+                 .base(u"feel"_s)
+                 .tense(1)
+                 .features({FeatIntransitive, FeatConjugationBOrLinkingUse});
              b.word(u"cold"_s, ClassEnAdjective, CatAdjective).group(2, 2);
          },
          {FeatIntransitive}},
         {"grew 5 percent: no object",
          [](EnglishBuilder& b) {
              b.word(u"Sales"_s, 15, CatNoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"grew"_s, ClassPastForm, CatVerb).base(u"grow"_s).tense(2).features({64, 65});
+             b.word(u"grew"_s, ClassPastForm, CatVerb)
+                 .base(u"grow"_s)
+                 .tense(2)
+                 .features({FeatTransitive, FeatIntransitive});
              b.word(u"5"_s, ClassNumeral, CatNumeral).word(u"percent"_s, ClassNoun, CatNoun).group(2, 3);
              b.sentence().GetWords()->GetWord(3)->AddFeature(FeatGroupHead);
          },
@@ -218,7 +226,10 @@ TEST(EnglishVerbValency, LinkingTransitiveIntransitive) {
         {"grew tomatoes: object",
          [](EnglishBuilder& b) {
              b.word(u"They"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"grew"_s, ClassPastForm, CatVerb).base(u"grow"_s).tense(2).features({64, 65});
+             b.word(u"grew"_s, ClassPastForm, CatVerb)
+                 .base(u"grow"_s)
+                 .tense(2)
+                 .features({FeatTransitive, FeatIntransitive});
              b.word(u"tomatoes"_s, 15, CatNoun).group(2, 2);
              b.sentence().GetWords()->GetWord(2)->AddFeature(FeatGroupHead);
          },
@@ -226,20 +237,25 @@ TEST(EnglishVerbValency, LinkingTransitiveIntransitive) {
         {"passive without object keeps the transitive use",
          [](EnglishBuilder& b) {
              b.word(u"It"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"sold"_s, ClassPastParticiple, CatVerb).features({42, 64, 65}).voice(2);
+             b.word(u"sold"_s, ClassPastParticiple, CatVerb)
+                 .features({FeatPerfect, FeatTransitive, FeatIntransitive})
+                 .voice(2);
          },
          {FeatTransitive}},
         {"care more: neither transitive nor linking",
          [](EnglishBuilder& b) {
              b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"care"_s, 35, CatVerb).base(u"care"_s).tense(1).features({64, 65});
+             b.word(u"care"_s, 35, CatVerb)
+                 .base(u"care"_s)
+                 .tense(1)
+                 .features({FeatTransitive, FeatIntransitive});
              b.word(u"more"_s, 5, CatAdverb);
          },
          {FeatIntransitive}},
         {"transitive only and no object keeps 64",
          [](EnglishBuilder& b) {
              b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"bought"_s, ClassPastForm, CatVerb).tense(2).features({64});
+             b.word(u"bought"_s, ClassPastForm, CatVerb).tense(2).features({FeatTransitive});
          },
          {FeatTransitive}},
     };
@@ -259,7 +275,7 @@ TEST(EnglishVerbValency, BareGroupAfterTransitiveEntryBecomesObject) {
         bool transitiveEntry;
         int kind;
         int kindAfter;
-        std::vector<int> features;
+        std::vector<TFeature> features;
     };
     const Row rows[] = {
         {"kind 0 becomes the object", true, KindNoFunction, KindObject, {FeatTransitive}},
@@ -290,7 +306,7 @@ TEST(EnglishVerbValency, LayWithoutObjectIsThePastOfLie) {
         EnglishBuilder b(text);
         b.word(u"The"_s, 106, CatDeterminer).word(u"hen"_s, ClassNoun, CatNoun).group(0, 1, GroupTypeNoun,
                                                                                         KindSubject);
-        b.word(u"lay"_s, ClassPastForm, CatVerb).tense(2).features({64, 65});
+        b.word(u"lay"_s, ClassPastForm, CatVerb).tense(2).features({FeatTransitive, FeatIntransitive});
         b.word(u"in"_s, 40, CatPreposition).word(u"the"_s, 106, CatDeterminer).word(u"sun"_s, ClassNoun, CatNoun);
         b.group(4, 5, GroupTypeNoun, KindPrepositional);
         englishSentence(b).ResolveVerbValency();
@@ -305,7 +321,7 @@ TEST(EnglishVerbValency, LayWithoutObjectIsThePastOfLie) {
     {
         EnglishBuilder b(text);
         b.word(u"They"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-        b.word(u"lay"_s, ClassPastForm, CatVerb).tense(2).features({64, 65});
+        b.word(u"lay"_s, ClassPastForm, CatVerb).tense(2).features({FeatTransitive, FeatIntransitive});
         b.word(u"the"_s, 106, CatDeterminer).word(u"table"_s, ClassNoun, CatNoun).group(2, 3);
         englishSentence(b).ResolveVerbValency();
         TBaseExprWord* lay = b.words().WordAt(1);

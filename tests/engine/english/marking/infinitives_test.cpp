@@ -23,7 +23,6 @@ using testing::EnglishText;
 
 constexpr int ClassPronoun = 82;
 constexpr int ClassParticleTo = 87;
-constexpr int FeatImperfective = 25;
 
 TExpressionEn& englishSentence(EnglishBuilder& b) {
     auto* s = dynamic_cast<TExpressionEn*>(&b.sentence());
@@ -109,7 +108,7 @@ TEST(EnglishInfinitiveKinds, TenseCodeOfTheInfinitive) {
         englishSentence(b).SetInfinitiveKinds();
         TBaseExprWord* v = b.words().WordAt(row.infinitive);
         EXPECT_EQ(v->FormCode, row.tense);
-        EXPECT_EQ(v->HasFeature(FeatImperfective), row.imperfective);
+        EXPECT_EQ(v->HasFeature(FeatSecondPairingOrImperfective), row.imperfective);
         TBaseExprWord* to = b.words().WordAt(row.infinitive - 1);
         EXPECT_EQ(to->WordClass == ClassParticleTo && to->ProducesOutput == 0, row.silentTo);
     }
@@ -136,7 +135,7 @@ TEST(EnglishInfinitiveComplements, ItalianRelativeSubjectInsertedOnce) {
     EXPECT_TRUE(b.sentence().GroupKindIs(1, KindSubject));
     EXPECT_FALSE(b.sentence().InSameGroup(1, 2));
     EXPECT_EQ(b.words().WordAt(2)->TargetFormCode, 1);
-    EXPECT_TRUE(b.words().WordAt(2)->HasFeature(111));
+    EXPECT_TRUE(b.words().WordAt(2)->HasFeature(FeatPersonFromSubjectOrRelativeVerb));
 }
 
 // "It is the teachers that ...": it1, is, the teachers (a plural group), that.

@@ -52,8 +52,8 @@ TEST(EnglishNameParticles, ParticleBeforeName) {
         b.group(3, 3);
         englishSentence(b).MarkNameParticles();
         EXPECT_EQ(b.words().WordAt(2)->HasFeature(FeatConditionPrep), name);
-        EXPECT_EQ(b.words().WordAt(2)->HasFeature(FeatProperNamePart), name);
-        EXPECT_EQ(b.words().WordAt(3)->HasFeature(FeatProperNamePart), name);
+        EXPECT_EQ(b.words().WordAt(2)->HasFeature(FeatNamePartOrKeptInPlace), name);
+        EXPECT_EQ(b.words().WordAt(3)->HasFeature(FeatNamePartOrKeptInPlace), name);
     }
 }
 
@@ -61,12 +61,12 @@ TEST(EnglishNameParticles, NumberJoinsItsLabel) {
     EnglishText text(TargetGerman, {.Categories = Categories});
     EnglishBuilder b(text);
     b.word(u"No."_s, 99, CatAdverb).base(u"no."_s).capital().group(0, 0);
-    b.word(u"5"_s, ClassNumeral, CatNumeral).features({FeatNumberLike}).group(1, 1);
+    b.word(u"5"_s, ClassNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision}).group(1, 1);
     TExpressionEn& s = englishSentence(b);
     s.MarkNameParticles();
     EXPECT_EQ(b.words().WordAt(0)->WordClass, ClassEnNounSingular);
     EXPECT_TRUE(b.words().WordAt(0)->HasFeature(FeatConditionPrep));
-    EXPECT_TRUE(b.words().WordAt(1)->HasFeature(FeatProperNamePart));
+    EXPECT_TRUE(b.words().WordAt(1)->HasFeature(FeatNamePartOrKeptInPlace));
     EXPECT_EQ(s.GetGroupFirst(1), 0);
     EXPECT_EQ(s.GetGroupLast(0), 1);
 }
@@ -79,7 +79,7 @@ TEST(EnglishNameParticles, CountyAfterNameJoinsAndMarksPlace) {
     b.word(u"County"_s, ClassEnNounSingular, CatNoun).base(u"county"_s).capital().group(2, 2);
     TExpressionEn& s = englishSentence(b);
     s.MarkNameParticles();
-    EXPECT_TRUE(b.words().WordAt(2)->HasFeature(FeatConditionApos));
+    EXPECT_TRUE(b.words().WordAt(2)->HasFeature(FeatConditionAposOrBeforeName));
     EXPECT_TRUE(b.words().WordAt(1)->HasFeature(FeatPlaceName));
     EXPECT_EQ(s.GetGroupFirst(2), 1);
     EXPECT_EQ(s.GetGroupLast(1), 2);

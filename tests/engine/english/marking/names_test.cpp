@@ -22,12 +22,6 @@ using namespace english;
 using testing::EnglishBuilder;
 using testing::EnglishText;
 
-constexpr int FeatAfterName = 135;
-constexpr int FeatMaleFirstName = 182;
-constexpr int FeatSurname = 184;
-constexpr int FeatFreshText = 93;
-constexpr int FeatWrittenAsIs = 191;
-constexpr int FeatLanguageName = 201;
 constexpr int ClassPronoun = 82;
 
 TExpressionEn& englishSentence(EnglishBuilder& b) {
@@ -91,15 +85,15 @@ TEST(EnglishNames, NewspaperTitles) {
     EXPECT_EQ(joined->FixedRendering, u"The Times"_s);
     EXPECT_EQ(joined->StartPos, start);
     EXPECT_EQ(joined->WordClass, ClassEnNounSingular);
-    EXPECT_TRUE(joined->HasFeature(FeatWrittenAsIs));
+    EXPECT_TRUE(joined->HasFeature(FeatProperName));
 }
 
 TEST(EnglishNames, PersonsTitlesAndNames) {
     struct Row {
         const char* text;
         int target;
-        std::vector<int> present;
-        std::vector<int> absent;
+        std::vector<TFeature> present;
+        std::vector<TFeature> absent;
         int gender;
     };
     const Row rows[] = {
@@ -110,8 +104,8 @@ TEST(EnglishNames, PersonsTitlesAndNames) {
         {"Mr", TargetGerman, {FeatPerson, FeatTitle}, {}, -1},
         {"it1", TargetGerman, {FeatThing}, {FeatPerson}, -1},
         {"John", TargetPolish, {FeatPerson, FeatFirstName, FeatMaleFirstName}, {}, 0},
-        {"Smith", TargetGerman, {FeatPerson, FeatSurname}, {FeatFirstName}, -1},
-        {"English", TargetGerman, {FeatLanguageName}, {FeatPerson}, -1},
+        {"Smith", TargetGerman, {FeatPerson, FeatLastName}, {FeatFirstName}, -1},
+        {"English", TargetGerman, {FeatLanguageOrNationality}, {FeatPerson}, -1},
         {"General", TargetGerman, {}, {FeatPerson, FeatTitle}, -1},
         {"baker", TargetGerman, {FeatPerson, FeatTitle}, {}, -1},
     };
@@ -126,10 +120,10 @@ TEST(EnglishNames, PersonsTitlesAndNames) {
         b.word(word, ClassEnNounSingular, CatNoun).base(word);
         englishSentence(b).MarkPersonsAndNames();
         TBaseExprWord* w = b.words().WordAt(0);
-        for (int f : row.present)
-            EXPECT_TRUE(w->HasFeature(f)) << f;
-        for (int f : row.absent)
-            EXPECT_FALSE(w->HasFeature(f)) << f;
+        for (TFeature f : row.present)
+            EXPECT_TRUE(w->HasFeature(f)) << FeatureCode(f);
+        for (TFeature f : row.absent)
+            EXPECT_FALSE(w->HasFeature(f)) << FeatureCode(f);
         EXPECT_EQ(w->TargetGender, row.gender);
     }
 }
@@ -157,7 +151,7 @@ TEST(EnglishNames, TitleJoinsSurnameKeptAsWritten) {
     b.word(u"came"_s, ClassPastForm, CatVerb).tense(2);
     englishSentence(b).JoinTitlesAndNames();
     TBaseExprWord* surname = b.words().WordAt(1);
-    EXPECT_TRUE(surname->HasFeature(FeatSurname));
+    EXPECT_TRUE(surname->HasFeature(FeatLastName));
     EXPECT_TRUE(surname->HasFeature(FeatPerson));
     EXPECT_EQ(surname->FixedRendering, u"Baker"_s);
     EXPECT_EQ(surname->TargetGender, 0);
@@ -181,22 +175,23 @@ TEST(EnglishNames, InitialOpensAName) {
     EnglishText text;
     EnglishBuilder b(text);
     b.word(u"J."_s, ClassEnNounSingular, CatNoun).features({FeatInitial});
-    b.word(u"Smith"_s, ClassEnNounSingular, CatNoun).features({FeatFreshText, 70});
+    b.word(u"Smith"_s, ClassEnNounSingular, CatNoun)
+        .features({FeatNoReadingOrFreshText, FeatNounAsModifierOrJoined});
     englishSentence(b).JoinTitlesAndNames();
     EXPECT_TRUE(b.words().WordAt(0)->HasFeature(FeatFirstName));
     EXPECT_TRUE(b.words().WordAt(0)->HasFeature(FeatInitialAfterName));
-    EXPECT_TRUE(b.words().WordAt(1)->HasFeature(FeatSurname));
-    EXPECT_FALSE(b.words().WordAt(1)->HasFeature(70));
+    EXPECT_TRUE(b.words().WordAt(1)->HasFeature(FeatLastName));
+    EXPECT_FALSE(b.words().WordAt(1)->HasFeature(FeatNounAsModifierOrJoined));
 }
 
 TEST(EnglishNames, JuniorAfterSurname) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"Smith"_s, ClassEnNounSingular, CatNoun).features({FeatSurname, FeatGroupHead}).group(0, 0);
+    b.word(u"Smith"_s, ClassEnNounSingular, CatNoun).features({FeatLastName, FeatGroupHead}).group(0, 0);
     b.word(u"junior"_s, ClassEnAdjective, CatAdjective).features({FeatGroupHead}).group(1, 1);
     englishSentence(b).JoinTitlesAndNames();
     TBaseExprWord* junior = b.words().WordAt(1);
-    EXPECT_TRUE(junior->HasFeature(FeatAfterName));
+    EXPECT_TRUE(junior->HasFeature(FeatNamePartOrKeptInPlace));
     EXPECT_EQ(junior->WordClass, ClassEnNounSingular);
     EXPECT_FALSE(junior->HasFeature(FeatGroupHead));
     EXPECT_TRUE(b.sentence().InSameGroup(0, 1));
@@ -206,11 +201,11 @@ TEST(EnglishNames, RankBeforeSurname) {
     EnglishText text;
     EnglishBuilder b(text);
     b.word(u"General"_s, ClassEnAdjective, CatAdjective).capital();
-    b.word(u"Miller"_s, ClassEnNounSingular, CatNoun).features({FeatSurname, FeatGroupHead}).group(0, 1);
+    b.word(u"Miller"_s, ClassEnNounSingular, CatNoun).features({FeatLastName, FeatGroupHead}).group(0, 1);
     englishSentence(b).JoinTitlesAndNames();
     TBaseExprWord* rank = b.words().WordAt(0);
     EXPECT_TRUE(rank->HasFeature(FeatTitle));
-    EXPECT_TRUE(rank->HasFeature(194));
+    EXPECT_TRUE(rank->HasFeature(FeatMonthBeforeYearOrRankBeforeName));
     EXPECT_EQ(rank->WordClass, ClassEnNounSingular);
 }
 
@@ -253,7 +248,7 @@ TEST(EnglishNames, NamesKeptAsWritten) {
         }
         englishSentence(b).MarkPersonsAndNames();
         TBaseExprWord* w = b.words().WordAt(row.word);
-        EXPECT_EQ(w->HasFeature(FeatWrittenAsIs), row.kept);
+        EXPECT_EQ(w->HasFeature(FeatProperName), row.kept);
         EXPECT_EQ(w->FixedRendering, row.kept ? row.written[row.word] : QString());
     }
 }

@@ -30,8 +30,8 @@ QString groups(Sentence& t) {
         if (group->First < 0) continue;
         QString item = QString::number(group->First) + u'-' + QString::number(group->Last) + u':' +
                        QString::number(group->Kind);
-        if (group->HasFlag(0)) item += u"f0"_s;
-        if (group->HasFlag(23)) item += u"f23"_s;
+        if (group->HasFlag(GFlagTwoObjectPair)) item += u"f0"_s;
+        if (group->HasFlag(GFlagWhatDeterminerOrChainGender2)) item += u"f23"_s;
         out << item;
     }
     return out.join(u' ');

@@ -23,9 +23,6 @@ using testing::EnglishBuilder;
 using testing::EnglishText;
 
 constexpr int ClassPronoun = 82;
-constexpr int FeatMarkedForDeletion = 18;
-constexpr int FeatDefiniteGroup = 174;
-constexpr int FeatPluralNoun = 175;
 
 TExpressionEn& englishSentence(EnglishBuilder& b) {
     auto* s = dynamic_cast<TExpressionEn*>(&b.sentence());
@@ -107,8 +104,8 @@ TEST(EnglishSmallMarks, Countability) {
         int firstCategory;
         const char* head;
         int headClass;
-        std::vector<int> present;
-        std::vector<int> absent;
+        std::vector<TFeature> present;
+        std::vector<TFeature> absent;
     };
     const Row rows[] = {
         {"a",
@@ -116,12 +113,12 @@ TEST(EnglishSmallMarks, Countability) {
          "book",
          ClassEnNounSingular,
          {FeatConditionC},
-         {FeatConditionU, FeatDefiniteGroup}},
+         {FeatConditionU, FeatDefiniteGroupHead}},
         {"the",
          CatDeterminer,
          "money",
          ClassEnNounSingular,
-         {FeatDefiniteGroup},
+         {FeatDefiniteGroupHead},
          {FeatConditionC, FeatConditionU}},
         {"much", CatDeterminer, "time", ClassEnNounSingular, {FeatConditionU}, {FeatConditionC}},
         {"some", CatDeterminer, "bread", ClassEnNounSingular, {FeatConditionU}, {FeatConditionC}},
@@ -135,7 +132,7 @@ TEST(EnglishSmallMarks, Countability) {
          CatDeterminer,
          "books",
          ClassEnNounPlural,
-         {FeatConditionC, FeatPluralNoun, FeatDefiniteGroup},
+         {FeatConditionC, FeatPluralNoun, FeatDefiniteGroupHead},
          {}},
     };
     for (const Row& row : rows) {
@@ -145,10 +142,10 @@ TEST(EnglishSmallMarks, Countability) {
         b.word(QString::fromUtf8(row.first), 106, row.firstCategory);
         b.word(QString::fromUtf8(row.head), row.headClass, CatNoun).group(0, 1);
         englishSentence(b).MarkCountability();
-        for (int f : row.present)
-            EXPECT_TRUE(b.words().WordAt(1)->HasFeature(f)) << f;
-        for (int f : row.absent)
-            EXPECT_FALSE(b.words().WordAt(1)->HasFeature(f)) << f;
+        for (TFeature f : row.present)
+            EXPECT_TRUE(b.words().WordAt(1)->HasFeature(f)) << FeatureCode(f);
+        for (TFeature f : row.absent)
+            EXPECT_FALSE(b.words().WordAt(1)->HasFeature(f)) << FeatureCode(f);
     }
 }
 

@@ -32,10 +32,10 @@ std::function<void(TExprWordEn&)> readings(std::initializer_list<int> classes,
         if (more) more(w);
     };
 }
-std::function<void(TExprWordEn&)> features(std::initializer_list<int> bits) {
-    const std::vector<int> list(bits);
+std::function<void(TExprWordEn&)> features(std::initializer_list<TFeature> bits) {
+    const std::vector<TFeature> list(bits);
     return [list](TExprWordEn& w) {
-        for (int b : list)
+        for (TFeature b : list)
             w.AddFeature(b);
     };
 }
@@ -72,77 +72,120 @@ TEST(EnglishParticipleReadings, VerbOrAdjective) {
     runCases({
         {"after has: the verb",
          {{u"he", 82, CatPronoun}, {u"has", 32, CatVerb}, {u"advised", 53, CatVerb, readings({21, 53})}},
-         2, CatVerb, 53},
+         2,
+         CatVerb,
+         53},
         {"after has not and an adverb",
          {{u"he", 82, CatPronoun},
           {u"has", 32, CatVerb},
           {u"not", 99, CatAdverb},
           {u"always", 99, CatAdverb},
           {u"advised", 53, CatVerb, readings({21, 53})}},
-         4, CatVerb, 53},
+         4,
+         CatVerb,
+         53},
         {"after had: a joint past form becomes the participle",
          {{u"she", 82, CatPronoun}, {u"had", 52, CatVerb}, {u"closed", 51, CatVerb, readings({21, 51})}},
-         2, CatVerb, 53},
+         2,
+         CatVerb,
+         53},
         {"before a noun: the adjective",
          {{u"the", 116, CatDeterminer}, {u"tired", 53, CatVerb, readings({53, 21})}, {u"man", 1, CatNoun}},
-         1, CatAdjective, 21},
+         1,
+         CatAdjective,
+         21},
         {"after be without the passive exceptions: the adjective",
          {{u"he", 82, CatPronoun}, {u"is", 32, CatVerb}, {u"tired", 53, CatVerb, readings({53, 21})}},
-         2, CatAdjective, 21},
+         2,
+         CatAdjective,
+         21},
         {"a passive given stays a verb",
          {{u"he", 82, CatPronoun},
           {u"was", 52, CatVerb},
           {u"given", 53, CatVerb, readings({21, 53}, passive())}},
-         2, CatVerb, 53},
+         2,
+         CatVerb,
+         53},
         {"the participle closing a passive chain stays a verb",
          {{u"the", 116, CatDeterminer},
           {u"door", 1, CatNoun},
-          {u"was", 52, CatVerb, features({50})},
-          {u"closed", 53, CatVerb, readings({21, 53}, [](TExprWordEn& w) {
-               w.Voice = 2;
-               w.AddFeature(44);
-           })}},
-         3, CatVerb, 53},
+          {u"was", 52, CatVerb, features({FeatBeOfPassiveOrChainTail})},
+          {u"closed", 53, CatVerb,
+           readings({21, 53},
+                    [](TExprWordEn& w) {
+                        w.Voice = 2;
+                        w.AddFeature(FeatPassiveParticiple);
+                    })}},
+         3,
+         CatVerb,
+         53},
         {"the same word not passive is the adjective",
          {{u"he", 82, CatPronoun}, {u"was", 52, CatVerb}, {u"given", 53, CatVerb, readings({21, 53})}},
-         2, CatAdjective, 21},
+         2,
+         CatAdjective,
+         21},
         {"passive forbidden before to and an infinitive",
          {{u"it", 82, CatPronoun},
           {u"is", 32, CatVerb},
           {u"forbidden", 53, CatVerb, readings({21, 53}, passive())},
           {u"to", 87, CatNone},
           {u"smoke", 31, CatVerb}},
-         2, CatVerb, 53},
+         2,
+         CatVerb,
+         53},
         {"passive forbidden without an infinitive",
-         {{u"it", 82, CatPronoun}, {u"is", 32, CatVerb}, {u"forbidden", 53, CatVerb, readings({21, 53}, passive())}},
-         2, CatAdjective, 21},
+         {{u"it", 82, CatPronoun},
+          {u"is", 32, CatVerb},
+          {u"forbidden", 53, CatVerb, readings({21, 53}, passive())}},
+         2,
+         CatAdjective,
+         21},
         {"a form already decided stays a verb",
          {{u"the", 116, CatDeterminer},
-          {u"written", 53, CatVerb, readings({21, 53}, features({16}))},
+          {u"written", 53, CatVerb, readings({21, 53}, features({FeatFormDecidedOrSayingVerb}))},
           {u"word", 1, CatNoun}},
-         1, CatVerb, 53},
+         1,
+         CatVerb,
+         53},
         {"a verbal -ed use stays a verb",
          {{u"the", 116, CatDeterminer},
           {u"written", 53, CatVerb, readings({21, 53}, [](TExprWordEn& w) { w.CategoryMark1 = 2; })},
           {u"word", 1, CatNoun}},
-         1, CatVerb, 53},
+         1,
+         CatVerb,
+         53},
         {"advanced with a rendering set by a rule stays a verb",
          {{u"an", 116, CatDeterminer},
-          {u"advanced", 53, CatVerb, readings({21, 53}, features({200}))},
+          {u"advanced", 53, CatVerb, readings({21, 53}, features({FeatTranslationSetByRule}))},
           {u"course", 1, CatNoun}},
-         1, CatVerb, 53},
+         1,
+         CatVerb,
+         53},
         {"after having",
-         {{u"having", 41, CatVerb}, {u"finished", 53, CatVerb, readings({21, 53}, features({41}))}},
-         1, CatVerb, 53},
+         {{u"having", 41, CatVerb},
+          {u"finished", 53, CatVerb, readings({21, 53}, features({FeatHavingParticipleOrIngReading}))}},
+         1,
+         CatVerb,
+         53},
         {"no participle reading: the adjective",
-         {{u"the", 116, CatDeterminer}, {u"open", 21, CatAdjective, readings({31, 21})}, {u"door", 1, CatNoun}},
-         1, CatAdjective, 21},
+         {{u"the", 116, CatDeterminer},
+          {u"open", 21, CatAdjective, readings({31, 21})},
+          {u"door", 1, CatNoun}},
+         1,
+         CatAdjective,
+         21},
         {"one reading only is left alone",
          {{u"he", 82, CatPronoun}, {u"has", 32, CatVerb}, {u"gone", 53, CatVerb, readings({53})}},
-         2, CatVerb, 53},
+         2,
+         CatVerb,
+         53},
         {"a noun reading as well: not a verb-or-adjective word",
-         {{u"the", 116, CatDeterminer}, {u"wounded", 53, CatVerb, readings({53, 21, 1})}, {u"left", 52, CatVerb}},
-         1, CatVerb, 53},
+         {{u"the", 116, CatDeterminer},
+          {u"wounded", 53, CatVerb, readings({53, 21, 1})},
+          {u"left", 52, CatVerb}},
+         1,
+         CatVerb,
+         53},
     });
 }
 
@@ -162,7 +205,7 @@ TEST(EnglishParticipleReadings, IngForms) {
           {u"is", 32, CatVerb},
           {u"boring", 41, CatVerb, readings({21, 41}, [](TExprWordEn& w) {
                w.CategoryMark2 = 1;
-               w.AddFeature(43);
+               w.AddFeature(FeatProgressive);
            })}},
          2, CatVerb, 41},
         {"nominal use: the noun",
@@ -209,13 +252,13 @@ std::function<void(TExprWordEn&)> chainHead(int tense, int aspect) {
         w.BaseForm = u"be"_s;
         w.FormCode = tense;
         w.Aspect = aspect;
-        w.AddFeature(50);
+        w.AddFeature(FeatBeOfPassiveOrChainTail);
     };
 }
 std::function<void(TExprWordEn&)> believed(int voice) {
     return [voice](TExprWordEn& w) {
         w.Voice = voice;
-        w.AddFeature(44);
+        w.AddFeature(FeatPassiveParticiple);
     };
 }
 std::function<void(TExprWordEn&)> infinitive() {
@@ -241,7 +284,7 @@ TEST(EnglishBelievedParenthesis, PolishParenthesis) {
     EXPECT_EQ(t.word(1)->ProducesOutput, 0);
     EXPECT_EQ(t.word(4)->TargetFormCode, MapCaseCodePolishEnglish(2, 4));
     EXPECT_NE(t.word(4)->TargetFormCode, 0);
-    EXPECT_TRUE(t.word(4)->HasFeature(204));
+    EXPECT_TRUE(t.word(4)->HasFeature(FeatClauseTense2OrTenseTaken));
 
     // ", believed to be": no passive, but the comma and the infinitive
     Sentence comma(polish,
@@ -257,7 +300,7 @@ TEST(EnglishBelievedParenthesis, PolishParenthesis) {
     comma.s->RenderBelievedAsParenthesis();
     EXPECT_EQ(comma.word(3)->FixedRendering, u", jak się uważa, ");
     EXPECT_EQ(comma.word(5)->TargetFormCode, form) << "no chain partner \"be\": the infinitive keeps its form";
-    EXPECT_FALSE(comma.word(5)->HasFeature(204));
+    EXPECT_FALSE(comma.word(5)->HasFeature(FeatClauseTense2OrTenseTaken));
 
     // an active "believed" is left alone
     Sentence active(polish,

@@ -42,12 +42,12 @@ const QStringList Lexicon = {
 const QStringList Categories = {u"time$=day,hour,week"_s, u"money$=money,dollar"_s,
                                 u"uncountable$=money,water"_s};
 
-std::function<void(TExprWordEn&)> with(const char16_t* base, std::initializer_list<int> features = {}) {
+std::function<void(TExprWordEn&)> with(const char16_t* base, std::initializer_list<TFeature> features = {}) {
     const QString b = base ? QString::fromUtf16(base) : QString();
-    const std::vector<int> f(features);
+    const std::vector<TFeature> f(features);
     return [b, f](TExprWordEn& w) {
         if (!b.isEmpty()) w.BaseForm = b;
-        for (int bit : f)
+        for (TFeature bit : f)
             w.AddFeature(bit);
     };
 }
@@ -151,7 +151,7 @@ TEST(EnglishQuantifiers, SomeReadings) {
         {"some 20 people: some5",
          TargetGerman,
          {{u"some", 82, CatDeterminer},
-          {u"20", 80, CatNumeral, with(nullptr, {FeatNumberLike})},
+          {u"20", 80, CatNumeral, with(nullptr, {FeatNumberLikeOrNoArticleDecision})},
           {u"people", 15, CatNoun}},
          {{0, 2, 7}},
          u"some5 20 people | 0-2:7n2",
@@ -244,7 +244,7 @@ TEST(EnglishQuantifiers, ParticlesAndCorrelatives) {
     SCOPED_TRACE("three times a day: a means per");
     EnglishText text(TargetPolish, {.Main = Lexicon, .Categories = Categories});
     Sentence t(text,
-               {{u"three", 80, CatNumeral, with(nullptr, {FeatNumberLike})},
+               {{u"three", 80, CatNumeral, with(nullptr, {FeatNumberLikeOrNoArticleDecision})},
                 {u"times", 15, CatNoun, with(u"time")},
                 {u"a", 117, CatDeterminer},
                 {u"day", 1, CatNoun}},
@@ -289,7 +289,7 @@ TEST(EnglishQuantifiers, WhileReadingPolish) {
     t.s->ResolveQuantifiersAndParticles();
     EXPECT_EQ(t.word(0)->FixedRendering, u"podczas"_s);
     EXPECT_EQ(t.word(1)->CategoryMark2, IngUseNominal);
-    EXPECT_TRUE(t.word(1)->HasFeature(16));
+    EXPECT_TRUE(t.word(1)->HasFeature(FeatFormDecidedOrSayingVerb));
     EXPECT_EQ(t.word(1)->RuleValue2, 2);
 }
 
@@ -299,8 +299,8 @@ TEST(EnglishQuantifiers, MergedWordsAndSubjunctive) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text,
                    {{u"he", 82, CatPronoun},
-                    {u"x", 0, CatNone, with(nullptr, {18})},
-                    {u"y", 0, CatNone, with(nullptr, {18})},
+                    {u"x", 0, CatNone, with(nullptr, {FeatMarkedForDeletion})},
+                    {u"y", 0, CatNone, with(nullptr, {FeatMarkedForDeletion})},
                     {u"came", 52, CatVerb}},
                    {});
         t.s->ResolveQuantifiersAndParticles();
@@ -343,7 +343,7 @@ TEST(EnglishQuantifiers, MergedWordsAndSubjunctive) {
                    {{1, 1, 7}});
         t.word(1)->GetGroup()->PersonNumber = r.person;
         t.s->ResolveQuantifiersAndParticles();
-        EXPECT_EQ(t.word(2)->HasFeature(77), r.subjunctive);
+        EXPECT_EQ(t.word(2)->HasFeature(FeatSubjunctive), r.subjunctive);
     }
 }
 

@@ -120,8 +120,8 @@ TEST(EnglishLike, ObjectAfterTheVerbAndTheModalChain) {
         EXPECT_EQ(t.w(2)->WordClass, ClassEnVerbBase);
         EXPECT_EQ(t.w(2)->FormCode, TenseInfinitive);
         EXPECT_EQ(t.w(2)->PersonNumber, 7);
-        EXPECT_TRUE(t.w(1)->HasFeature(FeatModalGoverning));
-        EXPECT_TRUE(t.w(2)->HasFeature(FeatGovernedModalInfinitive));
+        EXPECT_TRUE(t.w(1)->HasFeature(FeatModalGoverningOrChainHead));
+        EXPECT_TRUE(t.w(2)->HasFeature(FeatModalInfinitiveOrHardlyAfter));
         EXPECT_EQ(t.s().FindChainPartner(2, true), 1);
         EXPECT_EQ(t.s().FindChainTail(1, true), 2);
         EXPECT_TRUE(t.s().IsInfinitive(2));
@@ -278,7 +278,7 @@ TEST(EnglishOne, Readings) {
         t.s().ResolveOne(0);
         EXPECT_EQ(t.w(0)->Text, r.text);
         EXPECT_EQ(t.w(0)->ProducesOutput, r.output);
-        EXPECT_EQ(t.w(1)->HasFeature(FeatMarkCandidate111), r.marked);
+        EXPECT_EQ(t.w(1)->HasFeature(FeatMarkCandidateOrNoOwnSubject), r.marked);
     }
 }
 
@@ -292,7 +292,7 @@ TEST(EnglishOne, OneOfTheMenTakesTheGermanGenitive) {
         t.b.word(u"the"_s, 117, CatDeterminer);
         t.b.word(u"men"_s, 15, CatNoun).group(2, 3, GroupTypeNoun, 5);
         t.s().ResolveOne(0);
-        EXPECT_TRUE(t.g(0)->HasFlag(23));
+        EXPECT_TRUE(t.g(0)->HasFlag(GFlagWhatDeterminerOrChainGender2));
         const bool german = target == TargetGerman;
         EXPECT_EQ(t.w(1)->ProducesOutput, german ? 0 : 1);
         EXPECT_EQ(t.g(3)->TargetCase, german ? 2 : 0);
@@ -356,7 +356,7 @@ TEST(EnglishLittleAndTheWay, PolishOnly) {
         // "a little tired": the group goes on after "a little", and is adjective-only.
         testing::Sentence tired(text, {{u"a little", 99, CatAdverb}, {u"tired", 21, CatAdjective}}, {{0, 1, 18}});
         tired.s->ResolveLittle(0);
-        EXPECT_EQ(tired.word(0)->HasFeature(FeatNoPolishNumberForm), polish);
+        EXPECT_EQ(tired.word(0)->HasFeature(FeatNoPolishNumberFormOrDegree), polish);
         if (polish) {
             QString main;
             tired.word(0)->GetMainTranslation(true, main);

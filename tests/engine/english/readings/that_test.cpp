@@ -46,7 +46,7 @@ void noun(EnglishBuilder& b, const QString& t, bool grouped = true) {
 void that(EnglishBuilder& b, const QString& t = u"that"_s) {
     b.word(t, 0, CatUndecided);
 }
-void verb(EnglishBuilder& b, const QString& t, const QString& base, std::initializer_list<int> f = {}) {
+void verb(EnglishBuilder& b, const QString& t, const QString& base, std::initializer_list<TFeature> f = {}) {
     b.word(t, ClassPastForm, CatVerb).base(base).tense(2).features(f);
 }
 

@@ -117,7 +117,7 @@ TEST(EnglishCollocations, VerbLinesInDictionaryOrder) {
          u"machen"_s},
         {"an auxiliary taken into a chain",
          {u"make_decision = treffen *50t"_s},
-         [](Sentence& t) { t.w(1)->AddFeature(FeatModalGoverning); },
+         [](Sentence& t) { t.w(1)->AddFeature(FeatModalGoverningOrChainHead); },
          u"machen"_s},
     };
     for (const auto& r : rows) {
@@ -234,7 +234,7 @@ TEST(EnglishCollocations, AdjectiveLines) {
             .word(u"is"_s, 32, CatVerb, u"be"_s)
             .word(u"late"_s, Adj, r.category);
         t.b.group(0, 0, GroupTypeNoun, KindSubject).group(2, 2, GroupTypeNoun, r.kind);
-        if (r.feature10) t.w(2)->AddFeature(10);
+        if (r.feature10) t.w(2)->AddFeature(FeatPersonPredicateOrAdjectiveCollocations);
         t.s().ApplyCollocations();
         EXPECT_EQ(t.main(2) == u"verspätet", r.applies) << r.name;
     }

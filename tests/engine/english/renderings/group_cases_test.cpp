@@ -64,7 +64,10 @@ TEST(EnglishGroupCases, CasesByKind) {
          u"1-4"},
         {"give him a book: dative first object, accusative object",
          TargetGerman,
-         {{u"give", 31, CatVerb, finite(1)}, {u"him", 82, CatPronoun}, {u"a", 117, CatDeterminer}, {u"book", 1, CatNoun}},
+         {{u"give", 31, CatVerb, finite(1)},
+          {u"him", 82, CatPronoun},
+          {u"a", 117, CatDeterminer},
+          {u"book", 1, CatNoun}},
          {{1, 1, KindFirstObject}, {2, 3, KindObject}},
          {1, 2},
          u"3-4"},
@@ -82,7 +85,10 @@ TEST(EnglishGroupCases, CasesByKind) {
          u"1-3-0"},
         {"a governed case is kept outside Polish negation",
          TargetGerman,
-         {{u"he", 82, CatPronoun}, {u"helps", 32, CatVerb, finite(1, 1)}, {u"the", 116, CatDeterminer}, {u"man", 1, CatNoun}},
+         {{u"he", 82, CatPronoun},
+          {u"helps", 32, CatVerb, finite(1, 1)},
+          {u"the", 116, CatDeterminer},
+          {u"man", 1, CatNoun}},
          {{0, 0, KindSubject}, {2, 3, KindObject, 3}},
          {2},
          u"3"},
@@ -123,7 +129,7 @@ TEST(EnglishGroupCases, CasesByKind) {
           {u"not", 0, CatAdverb},
           {u"see", 31, CatVerb},
           {u"it", 82, CatPronoun}},
-         {{0, 0, KindSubject}, {4, 5, KindObject, 4}, {9, 9, KindObject, 4, {43}}},
+         {{0, 0, KindSubject}, {4, 5, KindObject, 4}, {9, 9, KindObject, 4, {GFlagWordPlacedBefore}}},
          {4, 9},
          u"2-4"},
         {"Polish: an object with feature 44 after negation stays accusative",
@@ -131,7 +137,7 @@ TEST(EnglishGroupCases, CasesByKind) {
          {{u"did", 52, CatVerb, finite(2, 1)},
           {u"not", 0, CatAdverb},
           {u"see", 31, CatVerb},
-          {u"house", 1, CatNoun, [](TExprWordEn& w) { w.AddFeature(44); }}},
+          {u"house", 1, CatNoun, [](TExprWordEn& w) { w.AddFeature(FeatPassiveParticiple); }}},
          {{3, 3, KindObject}},
          {3},
          u"4"},
@@ -142,7 +148,10 @@ TEST(EnglishGroupCases, CasesByKind) {
           {u"house", 1, CatNoun},
           {u"John", 1, CatNoun},
           {u"week", 1, CatNoun}},
-         {{0, 0, KindNoFunction}, {1, 1, KindApposition}, {2, 2, KindAttribute}, {3, 3, KindVocative},
+         {{0, 0, KindNoFunction},
+          {1, 1, KindApposition},
+          {2, 2, KindAttribute},
+          {3, 3, KindVocative},
           {4, 4, KindTimeAdverbial}},
          {0, 1, 2, 3, 4},
          u"4-1-2-7-4"},
@@ -282,8 +291,8 @@ TEST(EnglishGroupCases, PredicativeAgreement) {
         const TBaseExprGroup* g = t.word(2)->GetGroup();
         EXPECT_EQ(g->Number, row.expectedNumber) << row.name;
         EXPECT_EQ(g->Gender, 3) << row.name;
-        EXPECT_EQ(g->HasFlag(38), row.numberFromSubject) << row.name;
-        EXPECT_TRUE(g->HasFlag(37)) << row.name;
+        EXPECT_EQ(g->HasFlag(GFlagNumberFromSubject), row.numberFromSubject) << row.name;
+        EXPECT_TRUE(g->HasFlag(GFlagGenderFromSubject)) << row.name;
         EXPECT_EQ(g->TargetCase, 1) << row.name;
     }
 }
@@ -296,7 +305,7 @@ TEST(EnglishGroupCases, SingularAreWithoutSubjectGroupBecomesPlural) {
     t.word(0)->GetGroup()->Number = 1;
     t.s->AssignGroupCases();
     EXPECT_EQ(t.word(3)->GetGroup()->Number, 2);
-    EXPECT_FALSE(t.word(3)->GetGroup()->HasFlag(38));
+    EXPECT_FALSE(t.word(3)->GetGroup()->HasFlag(GFlagNumberFromSubject));
 }
 
 TEST(EnglishGroupCases, CoordinatedPredicatesShareCase) {
@@ -311,7 +320,7 @@ TEST(EnglishGroupCases, CoordinatedPredicatesShareCase) {
     t.s->AssignGroupCases();
     EXPECT_EQ(t.groupCase(2), 1);
     EXPECT_EQ(t.groupCase(4), 0);
-    EXPECT_TRUE(t.word(4)->GetGroup()->HasFlag(26));
+    EXPECT_TRUE(t.word(4)->GetGroup()->HasFlag(GFlagChainCase1));
 }
 
 } // namespace

@@ -45,15 +45,15 @@ QString texts(const Sentence& t) {
     return out.join(u' ');
 }
 
-std::function<void(TExprWordEn&)> with(std::initializer_list<int> features) {
-    const std::vector<int> bits(features);
+std::function<void(TExprWordEn&)> with(std::initializer_list<TFeature> features) {
+    const std::vector<TFeature> bits(features);
     return [bits](TExprWordEn& w) {
-        for (int b : bits)
+        for (TFeature b : bits)
             w.AddFeature(b);
     };
 }
 Word number(const char16_t* text) {
-    if (QChar(text[0]).isDigit()) return {text, 80, CatNone, with({FeatNumberLike})};
+    if (QChar(text[0]).isDigit()) return {text, 80, CatNone, with({FeatNumberLikeOrNoArticleDecision})};
     return {text, 80, CatDeterminer};
 }
 const auto finite = [](TExprWordEn& w) { w.FormCode = 1; };

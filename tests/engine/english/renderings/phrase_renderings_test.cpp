@@ -52,7 +52,7 @@ std::function<void(TExprWordEn&)> verb(const char16_t* base, int tense, int aspe
     };
 }
 using Values = std::function<void(TExprWordEn&)>;
-const Values thing = [](TExprWordEn& w) { w.AddFeature(171); };
+const Values thing = [](TExprWordEn& w) { w.AddFeature(FeatThing); };
 const Values comparative = [](TExprWordEn& w) { w.DerivedValue = 1; };
 const Values capitalised = [](TExprWordEn& w) { w.CapitalizedMark = 1; };
 const Values none = {};
@@ -90,7 +90,9 @@ TEST(EnglishPhraseRenderings, Whose) {
         t.s->SelectPhraseTranslations();
         EXPECT_EQ(rendering(t.word(2)), QString::fromUtf16(r.expected));
         EXPECT_EQ(t.word(2)->RuleValue2, r.ownCase);
-        EXPECT_EQ(t.word(2)->HasFeature(105) && t.word(2)->HasFeature(109), r.related);
+        EXPECT_EQ(t.word(2)->HasFeature(FeatRelatedGenderBack) &&
+                      t.word(2)->HasFeature(FeatRelatedNumberBack),
+                  r.related);
     }
 }
 
@@ -99,7 +101,7 @@ TEST(EnglishPhraseRenderings, WhoseOpeningAQuestionIsLeftAlone) {
     Sentence t(text, {{u"whose", 111, CatDeterminer}, {u"car", 1, CatNoun}}, {{0, 1, 7}});
     t.s->GetWords()->WordAt(1)->TrailingText = u"?"_s;
     t.s->SelectPhraseTranslations();
-    EXPECT_FALSE(t.word(0)->HasFeature(105));
+    EXPECT_FALSE(t.word(0)->HasFeature(FeatRelatedGenderBack));
 }
 
 TEST(EnglishPhraseRenderings, SinceByTenseAndAspect) {
@@ -146,7 +148,8 @@ TEST(EnglishPhraseRenderings, EvenIfAndEvenBeforeAComparative) {
             t.add({{u"better", 4, CatAdjective, comparative}}, {});
         t.s->SelectPhraseTranslations();
         EXPECT_EQ(rendering(t.word(2)), QString::fromUtf16(r.expected));
-        EXPECT_EQ(t.word(3)->HasFeature(FeatVerbFinalClauseStart), r.beforeIf && r.target == TargetGerman);
+        EXPECT_EQ(t.word(3)->HasFeature(FeatVerbFinalClauseStartOrInserted),
+                  r.beforeIf && r.target == TargetGerman);
     }
 }
 
@@ -169,7 +172,7 @@ TEST(EnglishPhraseRenderings, AgoGivesVorWithTheDative) {
         EXPECT_EQ(g->TextsBefore, german ? QStringList{u"vor"_s} : QStringList{});
         EXPECT_FALSE(g->TextsBefore.contains(u"von"_s));
         EXPECT_EQ(g->TargetCase, german ? 3 : 0);
-        EXPECT_EQ(g->HasFlag(43), german);
+        EXPECT_EQ(g->HasFlag(GFlagWordPlacedBefore), german);
     }
 }
 
@@ -299,7 +302,7 @@ TEST(EnglishPhraseRenderings, PolishTokensByTheirNeighbours) {
         u"No._0 Nummer"_s,        u"money_0 Geld"_s,
     };
     const auto title = [](TExprWordEn& w) { w.AddFeature(FeatTitle); };
-    const auto number = [](TExprWordEn& w) { w.AddFeature(FeatNumberLike); };
+    const auto number = [](TExprWordEn& w) { w.AddFeature(FeatNumberLikeOrNoArticleDecision); };
     struct Row {
         const char* name;
         std::vector<Word> words;

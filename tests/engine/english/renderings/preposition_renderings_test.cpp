@@ -46,7 +46,7 @@ QString rendering(TBaseExprWord* w) {
     return text;
 }
 
-const auto year = [](TExprWordEn& w) { w.AddFeature(FeatYear); };
+const auto year = [](TExprWordEn& w) { w.AddFeature(FeatYearOrCommaCandidate); };
 const auto person = [](TExprWordEn& w) { w.AddFeature(FeatPerson); };
 const auto timeNoun = [](TExprWordEn& w) { w.AddFeature(FeatTimeExpression); };
 std::function<void(TExprWordEn&)> verb(const char16_t* base, int tense, int aspect = 1, int voice = 0,
@@ -196,7 +196,7 @@ TEST(EnglishPrepositionRenderings, OverAfterANounAndAroundNumbers) {
          TargetPolish,
          {{u"cost", 31, CatVerb, verb(u"cost", 1)},
           {u"over", 0, CatPreposition},
-          {u"100", 1, CatNumeral, [](TExprWordEn& w) { w.AddFeature(FeatNumberLike); }}},
+          {u"100", 1, CatNumeral, [](TExprWordEn& w) { w.AddFeature(FeatNumberLikeOrNoArticleDecision); }}},
          {{2, 2, 5}},
          1,
          u"ponad"_s},
@@ -297,12 +297,13 @@ TEST(EnglishPrepositionRenderings, ToAsBarePolishDative) {
 
 TEST(EnglishPrepositionRenderings, AtAnAgeAddsTheYears) {
     EnglishText text(TargetPolish, {.Main = Lexicon});
-    Sentence t(text,
-               {{u"he", 71, CatPronoun},
-                {u"died", 52, CatVerb, verb(u"die", 2)},
-                {u"at", 0, CatPreposition},
-                {u"25", 1, CatNumeral, [](TExprWordEn& w) { w.AddFeature(FeatNumberLike); }}},
-               {{0, 0, 7}, {3, 3, 5}});
+    Sentence t(
+        text,
+        {{u"he", 71, CatPronoun},
+         {u"died", 52, CatVerb, verb(u"die", 2)},
+         {u"at", 0, CatPreposition},
+         {u"25", 1, CatNumeral, [](TExprWordEn& w) { w.AddFeature(FeatNumberLikeOrNoArticleDecision); }}},
+        {{0, 0, 7}, {3, 3, 5}});
     t.s->SelectPrepositionTranslations();
     EXPECT_EQ(rendering(t.word(2)), u"w wieku"_s);
     EXPECT_EQ(t.word(3)->TargetGender, 1);
@@ -310,13 +311,13 @@ TEST(EnglishPrepositionRenderings, AtAnAgeAddsTheYears) {
 }
 
 TEST(EnglishPrepositionRenderings, RenderedPrepositionsAreLeftAlone) {
-    for (int feature : {FeatRenderingFixedByRule, FeatTranslationSetByRule}) {
+    for (TFeature feature : {FeatRenderingFixedByRule, FeatTranslationSetByRule}) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text, {}, {});
         t.add(lawFrom(false), {{0, 0, 7}, {3, 3, 5}});
         t.word(2)->AddFeature(feature);
         t.s->SelectPrepositionTranslations();
-        EXPECT_EQ(rendering(t.word(2)), u"von"_s) << feature;
+        EXPECT_EQ(rendering(t.word(2)), u"von"_s) << FeatureCode(feature);
     }
 }
 

@@ -31,8 +31,6 @@ constexpr int Third = 32;
 constexpr int Past = 52;
 constexpr int Adj = 21;
 constexpr int Possessive = 61;
-constexpr int FeatReflexivePossessive = 15;
-constexpr int FeatPostpositiveAddition = 135;
 
 const QStringList Lexicon = {u"number_1 Zahl *21"_s,
                              u"deputy_1 Stellvertreter *13"_s,
@@ -99,7 +97,7 @@ TEST(EnglishNounRenderings, NumberBeforeANumeral) {
             t.group(0, 1, KindObject, 1);
         else
             t.group(0, 0, KindObject, 0).group(1, 1, KindObject, 1);
-        t.w(1)->AddFeature(FeatNumberLike);
+        t.w(1)->AddFeature(FeatNumberLikeOrNoArticleDecision);
         t.s().SelectNounTranslations();
         EXPECT_EQ(t.main(0), QString::fromLatin1(r.expected)) << r.target << r.oneGroup;
         EXPECT_TRUE(t.w(0)->HasFeature(FeatConditionPrep));
@@ -135,7 +133,7 @@ TEST(EnglishNounRenderings, DeputyBeforeATitle) {
         if (r.title) t.w(1)->AddFeature(FeatTitle);
         t.s().SelectNounTranslations();
         EXPECT_EQ(t.main(0), QString::fromLatin1(r.expected)) << r.target;
-        EXPECT_EQ(t.w(0)->HasFeature(FeatPostpositiveAddition),
+        EXPECT_EQ(t.w(0)->HasFeature(FeatNamePartOrKeptInPlace),
                   QStringView(u"Vize vice-").contains(t.main(0)))
             << r.target;
     }
@@ -163,7 +161,7 @@ TEST(EnglishNounRenderings, People) {
         const QString before = QString::fromLatin1(r.before);
         t.word(before, r.beforeClass, r.beforeClass == Numeral ? CatNumeral : CatDeterminer);
         t.word(u"people"_s, Plural, CatNoun).group(0, 1, KindSubject, 1);
-        if (r.beforeClass == Numeral) t.w(0)->AddFeature(FeatNumberLike);
+        if (r.beforeClass == Numeral) t.w(0)->AddFeature(FeatNumberLikeOrNoArticleDecision);
         t.s().SelectNounTranslations();
         EXPECT_EQ(t.main(1), QString::fromLatin1(r.expected)) << r.target << r.before;
         // "a people" is a singular noun.
@@ -198,8 +196,8 @@ TEST(EnglishNounRenderings, PolishNumberAndPoint) {
         Sentence t(text);
         t.word(both ? u"3"_s : u"the"_s, both ? Numeral : Art, both ? CatNumeral : CatDeterminer);
         t.word(u"point"_s, Noun, CatNoun).word(u"5"_s, Numeral, CatNumeral).group(0, 2, KindObject, 1);
-        if (both) t.w(0)->AddFeature(FeatNumberLike);
-        t.w(2)->AddFeature(FeatNumberLike);
+        if (both) t.w(0)->AddFeature(FeatNumberLikeOrNoArticleDecision);
+        t.w(2)->AddFeature(FeatNumberLikeOrNoArticleDecision);
         t.s().SelectNounTranslations();
         EXPECT_EQ(t.main(1), both ? u"kropka"_s : u"Punkt"_s);
         EXPECT_EQ(t.w(1)->TargetNumber, both ? 1 : -1);
@@ -368,7 +366,7 @@ TEST(EnglishVerbRenderings, PolishYearsOld) {
     t.word(u"years old"_s, Adj, CatAdjective).group(0, 0, KindSubject, 0);
     t.w(0)->AddFeature(FeatPerson);
     t.w(1)->FormCode = 1;
-    t.w(2)->AddFeature(FeatNumberLike);
+    t.w(2)->AddFeature(FeatNumberLikeOrNoArticleDecision);
     t.s().SelectVerbTranslations();
     EXPECT_EQ(t.main(1), u"mieć");
     EXPECT_EQ(t.main(3), u"lat");

@@ -49,10 +49,10 @@ QString texts(const Sentence& t) {
     return out.join(u' ');
 }
 
-std::function<void(TExprWordEn&)> with(std::initializer_list<int> features) {
-    const std::vector<int> bits(features);
+std::function<void(TExprWordEn&)> with(std::initializer_list<TFeature> features) {
+    const std::vector<TFeature> bits(features);
     return [bits](TExprWordEn& w) {
-        for (int b : bits)
+        for (TFeature b : bits)
             w.AddFeature(b);
     };
 }
@@ -60,7 +60,7 @@ const auto finite = [](TExprWordEn& w) { w.FormCode = 1; };
 
 // A number word (its numeral code reads as a determiner's) or a number token.
 Word number(const char16_t* text) {
-    if (QChar(text[0]).isDigit()) return {text, 80, CatNone, with({FeatNumberLike})};
+    if (QChar(text[0]).isDigit()) return {text, 80, CatNone, with({FeatNumberLikeOrNoArticleDecision})};
     return {text, 80, CatDeterminer};
 }
 
@@ -178,7 +178,7 @@ TEST(EnglishTimeGroups, TimeAndMeasureAdverbials) {
         t.s->MarkTimeAndMeasureGroups();
         EXPECT_EQ(t.word(0)->GetGroup()->Kind, r.kind);
         for (int i = 0; i < int(r.words.size()); ++i)
-            EXPECT_EQ(t.word(i)->HasFeature(FeatTimeOrMeasureAfterGroup), i == r.markedWord) << i;
+            EXPECT_EQ(t.word(i)->HasFeature(FeatSplitTokenOrTimeAfterGroup), i == r.markedWord) << i;
     }
 }
 
@@ -278,7 +278,9 @@ TEST(EnglishDates, PrepositionsOfDatesAndClockTimes) {
          QString()},
         {"by 1990, German",
          TargetGerman,
-         {{u"done", 53, CatVerb}, {u"by", 90, CatPreposition}, {u"1990", 1, CatNoun, with({FeatYear})}},
+         {{u"done", 53, CatVerb},
+          {u"by", 90, CatPreposition},
+          {u"1990", 1, CatNoun, with({FeatYearOrCommaCandidate})}},
          {{2, 2, 5}},
          1,
          u"bis"_s,
@@ -286,7 +288,9 @@ TEST(EnglishDates, PrepositionsOfDatesAndClockTimes) {
          4},
         {"by 1990, Polish",
          TargetPolish,
-         {{u"done", 53, CatVerb}, {u"by", 90, CatPreposition}, {u"1990", 1, CatNoun, with({FeatYear})}},
+         {{u"done", 53, CatVerb},
+          {u"by", 90, CatPreposition},
+          {u"1990", 1, CatNoun, with({FeatYearOrCommaCandidate})}},
          {{2, 2, 5}},
          1,
          u"do"_s,
@@ -357,7 +361,7 @@ TEST(EnglishDates, DayOfMonthAndClockFeatures) {
                {{u"came", 52, CatVerb},
                 {u"on", 90, CatPreposition},
                 {u"the", 111, CatDeterminer},
-                {u"fifth", 80, CatDeterminer, with({FeatOrdinal})},
+                {u"fifth", 80, CatDeterminer, with({FeatOrdinalOrDotMoved})},
                 {u"of", 90, CatPreposition},
                 {u"May", 1, CatNoun, with({FeatMonthName})}},
                {{2, 3, 5}, {5, 5, 0}});
@@ -385,14 +389,14 @@ TEST(EnglishDates, NumberWordReadAsANounBeforeOClockIsTheNumeral) {
     Sentence t(text, {}, {});
     t.add({{u"meet", 31, CatVerb},
            {u"at", 90, CatPreposition},
-           {u"ten", 1, CatNoun, with({FeatNounAsModifier})},
+           {u"ten", 1, CatNoun, with({FeatNounAsModifierOrJoined})},
            {u"o'clock", 1, CatNoun}},
           {{2, 3, 5}});
     t.s->RenderDatesAndClockTimes();
     EXPECT_EQ(rendering(t.word(1)), u"um"_s);
     EXPECT_EQ(t.word(2)->WordClass, 80);
     EXPECT_EQ(t.word(2)->Category, CatDeterminer);
-    EXPECT_FALSE(t.word(2)->HasFeature(FeatNounAsModifier));
+    EXPECT_FALSE(t.word(2)->HasFeature(FeatNounAsModifierOrJoined));
     EXPECT_TRUE(t.word(2)->HasFeature(FeatClockTime));
 }
 
@@ -424,7 +428,7 @@ TEST(EnglishDates, MonthMovesBehindTheDay) {
         Sentence t(text,
                    {{u"opened", 52, CatVerb},
                     {u"May", 1, CatNoun, with({FeatMonthName})},
-                    {u"5th", 80, CatNone, with({FeatOrdinal, FeatNumberLike})},
+                    {u"5th", 80, CatNone, with({FeatOrdinalOrDotMoved, FeatNumberLikeOrNoArticleDecision})},
                     {u"here", 99, CatAdverb}},
                    {{1, 1, 0}, {2, 2, 0}});
         t.s->RenderDatesAndClockTimes();
@@ -442,7 +446,7 @@ TEST(EnglishDates, MonthMovesBehindTheDay) {
                     {u"May", 1, CatNoun, with({FeatMonthName})},
                     number(u"5"),
                     {u",", 0, CatNone},
-                    {u"1990", 1, CatNoun, with({FeatYear})}},
+                    {u"1990", 1, CatNoun, with({FeatYearOrCommaCandidate})}},
                    {{3, 3, 5}, {5, 5, 0}});
         t.s->RenderDatesAndClockTimes();
         EXPECT_EQ(texts(t), u"came on 5 May , 1990"_s);
@@ -450,7 +454,7 @@ TEST(EnglishDates, MonthMovesBehindTheDay) {
         EXPECT_EQ(t.word(3)->RuleValue2, 3);
         EXPECT_EQ(t.word(4)->ProducesOutput, 0);
         EXPECT_TRUE(t.word(2)->HasFeature(FeatDate));
-        EXPECT_TRUE(t.word(5)->HasFeature(FeatDateOrCurrencyToken));
+        EXPECT_TRUE(t.word(5)->HasFeature(FeatNamePartOrKeptInPlace));
         EXPECT_EQ(t.word(2)->GetGroup()->Last, 3);
     }
 }

@@ -162,7 +162,8 @@ TEST(EnglishHomographs, LexicalHomographClasses) {
         {"the past", {{u"the"_s, 116, CatDeterminer}, {u"past"_s, 90, CatUndecided}}, u"the:116 past:2"_s},
         {"past 5",
          {{u"past"_s, 90, CatUndecided},
-          {u"5"_s, 80, CatNumeral, [](TBaseExprWord& w) { w.AddFeature(FeatNumberLike); }}},
+          {u"5"_s, 80, CatNumeral,
+           [](TBaseExprWord& w) { w.AddFeature(FeatNumberLikeOrNoArticleDecision); }}},
          u"past:21 5:80"_s},
         {"past the house",
          {{u"past"_s, 2, CatUndecided}, {u"the"_s, 116, CatDeterminer}},
@@ -264,7 +265,7 @@ TEST(EnglishHomographs, PrepositionsAndParticiples) {
 }
 
 TEST(EnglishHomographs, MiscVerbReadings) {
-    const auto feature = [](int bit) { return [=](TBaseExprWord& w) { w.AddFeature(bit); }; };
+    const auto feature = [](TFeature bit) { return [=](TBaseExprWord& w) { w.AddFeature(bit); }; };
     const struct {
         const char* name;
         std::vector<W> words;

@@ -57,8 +57,13 @@ QString chainState(EnglishBuilder& b) {
         if (w->Negation1 > 0) line += u" n"_s + QString::number(w->Negation1);
         if (!w->ProducesOutput) line += u" -"_s;
         QStringList bits;
-        for (int f : {9, 25, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53})
-            if (w->HasFeature(f)) bits << QString::number(f);
+        for (TFeature f :
+             {FeatPrepositionChosenOrRuleListAdded, FeatSecondPairingOrImperfective,
+              FeatHavingParticipleOrIngReading, FeatPerfect, FeatProgressive, FeatPassiveParticiple,
+              FeatModalInfinitiveOrHardlyAfter, FeatGovernedWillWould, FeatGovernedByDo, FeatHaveOfPerfect,
+              FeatBeOfProgressive, FeatBeOfPassiveOrChainTail, FeatModalGoverningOrChainHead,
+              FeatWillWouldGoverning, FeatAuxiliaryDo})
+            if (w->HasFeature(f)) bits << QString::number(FeatureCode(f));
         if (!bits.isEmpty()) line += u" {"_s + bits.join(u',') + u'}';
         items << line;
     }

@@ -56,13 +56,16 @@ TEST(EnglishConditionals, ParticiplePhraseBecomesRelativeClause) {
     EXPECT_EQ(t.word(1)->GetGroup()->Last, 1);
     const TBaseExprGroup* pronoun = t.word(3)->GetGroup();
     EXPECT_EQ(pronoun->Kind, KindSubject);
-    EXPECT_TRUE(pronoun->HasFlag(22) && pronoun->HasFlag(24));
-    EXPECT_TRUE(t.word(3)->HasFeature(133));
+    EXPECT_TRUE(pronoun->HasFlag(GFlagAfterWhenOrChainGender1) &&
+                pronoun->HasFlag(GFlagNumberNotSettledOrChainNumber1));
+    EXPECT_TRUE(t.word(3)->HasFeature(FeatVerbFinalClauseStartOrInserted));
     EXPECT_TRUE(t.word(2)->HasFeature(FeatClauseStart));
     const TBaseExprWord* participle = t.word(4);
     EXPECT_EQ(participle->TargetVoice, 3);
     EXPECT_EQ(participle->TargetFormCode, 1);
-    EXPECT_TRUE(participle->HasFeature(111) && participle->HasFeature(221) && participle->HasFeature(16));
+    EXPECT_TRUE(participle->HasFeature(FeatPersonFromSubjectOrRelativeVerb) &&
+                participle->HasFeature(FeatInvertedOrderOrParticipleClause) &&
+                participle->HasFeature(FeatFormDecidedOrSayingVerb));
     // the list's shared empty group is left as it was
     EXPECT_EQ(empty->TargetVerbForm, 0);
     EXPECT_EQ(empty->Kind, 0);
@@ -82,7 +85,7 @@ TEST(EnglishConditionals, GermanGerunds) {
     Sentence without(text, {{u"without", 0, CatPreposition}, {u"asking", 41, CatVerb, ing(2)}}, {{1, 1, KindPrepositional}});
     without.s->RenderGerundsAndParticiples();
     EXPECT_EQ(without.word(1)->TargetFormCode, 19);
-    EXPECT_TRUE(without.word(1)->HasFeature(16));
+    EXPECT_TRUE(without.word(1)->HasFeature(FeatFormDecidedOrSayingVerb));
 
     Sentence way(text,
                  {{u"the", 116, CatDeterminer},

@@ -19,12 +19,12 @@ using testing::Word;
 
 constexpr int Ing = ClassEnIngForm;
 
-std::function<void(TExprWordEn&)> with(const char16_t* base, std::initializer_list<int> features = {}) {
+std::function<void(TExprWordEn&)> with(const char16_t* base, std::initializer_list<TFeature> features = {}) {
     const QString b = base ? QString::fromUtf16(base) : QString();
-    const std::vector<int> f(features);
+    const std::vector<TFeature> f(features);
     return [b, f](TExprWordEn& w) {
         if (!b.isEmpty()) w.BaseForm = b;
-        for (int bit : f)
+        for (TFeature bit : f)
             w.AddFeature(bit);
     };
 }
@@ -188,8 +188,8 @@ TEST(EnglishIngForms, NominalBeingMarksTheParticiple) {
                 {u"seen", 53, CatVerb, with(u"see")}},
                {{1, 1, 5}, {2, 2, 0}});
     t.s->ClassifyIngForm(1);
-    EXPECT_TRUE(t.word(2)->HasFeature(25));
-    EXPECT_TRUE(t.word(2)->GetGroup()->HasFlag(22));
+    EXPECT_TRUE(t.word(2)->HasFeature(FeatSecondPairingOrImperfective));
+    EXPECT_TRUE(t.word(2)->GetGroup()->HasFlag(GFlagAfterWhenOrChainGender1));
     EXPECT_EQ(t.word(2)->GetGroup()->TargetCase, 1);
 }
 
@@ -230,7 +230,7 @@ TEST(EnglishIngForms, WordListsAndCollocations) {
                    {{0, 2, 0}});
         EXPECT_EQ(t.s->ClassifyIngByWordLists(1), r.expected != 0);
         EXPECT_EQ(t.word(1)->CategoryMark2, r.expected);
-        EXPECT_EQ(t.word(1)->HasFeature(17), r.compound);
+        EXPECT_EQ(t.word(1)->HasFeature(FeatNominalIng), r.compound);
     }
 
     struct CollocationRow {

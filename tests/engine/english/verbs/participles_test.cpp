@@ -34,7 +34,7 @@ void noun(EnglishBuilder& b, const QString& t, int c = ClassEnNounSingular) {
     b.word(t, c, CatNoun);
 }
 void ed(EnglishBuilder& b, const QString& t, const QString& base,
-        std::initializer_list<int> f = {FeatTransitive}) {
+        std::initializer_list<TFeature> f = {FeatTransitive}) {
     b.word(t, ClassEdForm, CatVerb).base(base).features(f);
 }
 
@@ -317,7 +317,7 @@ TEST(EnglishParticiples, TestOnlyLeavesTheSentenceAsItWas) {
              b.word(u"and"_s, 91, CatConjunction);
              ed(b, u"built"_s, u"build"_s);
          },
-         2, u"2 built [build] c51 Verb #2 {PassiveParticiple/GermanVerbPath,Transitive}"_s},
+         2, u"2 built [build] c51 Verb #2 {PassiveParticiple,Transitive}"_s},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);

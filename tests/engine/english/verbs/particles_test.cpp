@@ -185,7 +185,7 @@ TEST(EnglishParticles, AboutStrandedOrBeforeANumber) {
          [](EnglishBuilder& b) {
              b.word(u"about"_s, ClassPreposition, CatPreposition);
              readings(b, {90, 99});
-             b.word(u"50"_s, ClassNumeral, CatNumeral).features({FeatNumberLike});
+             b.word(u"50"_s, ClassNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
              b.word(u"people"_s, ClassEnNounPlural, CatNoun).group(1, 2, GroupTypeNoun, KindPrepositional);
          },
          0, ClassAdverb, "0-2 0-2 0-2", 0, KindNoFunction},
@@ -205,7 +205,7 @@ TEST(EnglishParticles, AboutRenderingsBeforeANumberByTarget) {
         b.last()->LookUp(u"about"_s, false, false);
         b.last()->SetWordClass(ClassPreposition);
         readings(b, {99});
-        b.word(u"50"_s, ClassNumeral, CatNumeral).features({FeatNumberLike});
+        b.word(u"50"_s, ClassNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
         b.word(u"people"_s, ClassEnNounPlural, CatNoun).group(1, 2);
         englishSentence(b).ResolveParticles();
         TBaseExprWord* about = b.words().WordAt(0);
@@ -296,7 +296,7 @@ TEST(EnglishParticles, PrepositionCutsTheGroupItStandsIn) {
     b.word(u"over"_s, ClassPreposition, CatPreposition);
     readings(b, {90, 99});
     englishSentence(b).ResolveParticles();
-    EXPECT_FALSE(b.words().WordAt(2)->HasFeature(FeatAdverbAfterPreposition));
+    EXPECT_FALSE(b.words().WordAt(2)->HasFeature(FeatPrepositionOrAdverb));
 }
 
 TEST(EnglishParticles, ConjunctionOrPreposition) {
@@ -381,7 +381,7 @@ TEST(EnglishParticles, AdjectiveOrAdverbWords) {
         .word(u"house"_s, ClassEnNounSingular, CatNoun)
         .group(0, 3);
     englishSentence(b).ResolveParticles();
-    EXPECT_TRUE(b.words().WordAt(1)->HasFeature(FeatNoPolishNumberForm));
+    EXPECT_TRUE(b.words().WordAt(1)->HasFeature(FeatNoPolishNumberFormOrDegree));
 }
 
 TEST(EnglishParticles, OwnAsAVerb) {
@@ -456,7 +456,7 @@ TEST(EnglishParticles, RandomSentencesKeepTheWordListSound) {
         for (int k = 0; k < count; ++k) {
             const Word& w = vocabulary[random() % vocabularySize];
             b.word(QString::fromUtf16(w.text), w.wordClass, w.category);
-            if (w.wordClass == 80) b.features({FeatNumberLike});
+            if (w.wordClass == 80) b.features({FeatNumberLikeOrNoArticleDecision});
             if (random() % 3 == 0) readings(b, {90, 99});
         }
         for (int k = 0; k < count;) {

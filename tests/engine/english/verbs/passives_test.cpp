@@ -20,7 +20,7 @@ std::function<void(TExprWordEn&)> aux(int tense, int negation = -1) {
         w.FormCode = tense;
         w.Negation1 = negation;
         w.AuxiliaryMark = 1;
-        w.AddFeature(50);
+        w.AddFeature(FeatBeOfPassiveOrChainTail);
     };
 }
 std::function<void(TExprWordEn&)> passive(const char16_t* base, int tense = 1) {
@@ -29,7 +29,7 @@ std::function<void(TExprWordEn&)> passive(const char16_t* base, int tense = 1) {
         w.BaseForm = b;
         w.Voice = 2;
         w.FormCode = tense;
-        w.AddFeature(44);
+        w.AddFeature(FeatPassiveParticiple);
     };
 }
 std::function<void(TExprWordEn&)> infinitive() {
@@ -79,7 +79,7 @@ TEST(EnglishPassives, GivingVerbByTarget) {
         EXPECT_EQ(subject->TargetCase, row.subjectCase) << row.target;
         EXPECT_EQ(t.word(2)->PersonNumber, row.verbPerson) << row.target;
         EXPECT_EQ(t.word(2)->TargetVoice, row.voice) << row.target;
-        EXPECT_TRUE(t.word(2)->HasFeature(104)) << row.target;
+        EXPECT_TRUE(t.word(2)->HasFeature(FeatRelatedForwardOrRetainedObject)) << row.target;
         EXPECT_EQ(subject->TextsBefore.join(u'|'), row.before) << row.target;
     }
 }
@@ -123,13 +123,13 @@ TEST(EnglishPassives, SayingVerbGerman) {
     EXPECT_EQ(texts(t), u"is said to CONJ1 he be rich");
     const TBaseExprWord* said = t.word(1);
     EXPECT_EQ(said->Text, u"said");
-    EXPECT_TRUE(said->HasFeature(85));
-    EXPECT_TRUE(said->HasFeature(86));
-    EXPECT_TRUE(said->HasFeature(145));
-    EXPECT_TRUE(t.word(3)->HasFeature(133));
+    EXPECT_TRUE(said->HasFeature(FeatGermanMan));
+    EXPECT_TRUE(said->HasFeature(FeatStatePassiveOrSubjectless));
+    EXPECT_TRUE(said->HasFeature(FeatMarkCandidateOrNoOwnSubject));
+    EXPECT_TRUE(t.word(3)->HasFeature(FeatVerbFinalClauseStartOrInserted));
     EXPECT_TRUE(t.word(3)->HasFeature(FeatClauseStart));
     EXPECT_EQ(t.word(5)->FormCode, 1); // "be" takes the tense of "is"
-    EXPECT_TRUE(t.word(5)->HasFeature(204));
+    EXPECT_TRUE(t.word(5)->HasFeature(FeatClauseTense2OrTenseTaken));
     // the silent "is"
     EXPECT_EQ(t.word(0)->ProducesOutput, 0);
 }
@@ -149,8 +149,8 @@ TEST(EnglishPassives, SayingVerbPolishAndNegation) {
     const TBaseExprGroup* subject = t.word(0)->GetGroup();
     EXPECT_EQ(subject->TargetCase, 2);
     EXPECT_EQ(subject->TextsBefore.join(u'|'), u"od");
-    EXPECT_TRUE(t.word(4)->HasFeature(197));
-    EXPECT_FALSE(t.word(2)->HasFeature(85));
+    EXPECT_TRUE(t.word(4)->HasFeature(FeatSubordinateClauseStartOrAlsOfSowohl));
+    EXPECT_FALSE(t.word(2)->HasFeature(FeatGermanMan));
     // the passive "be" is silent and hands its negation to the verb
     EXPECT_EQ(t.word(1)->ProducesOutput, 0);
     EXPECT_EQ(t.word(2)->Negation1, 1);
@@ -173,7 +173,7 @@ TEST(EnglishPassives, TellingVerbWithInfinitive) {
                    {{0, 0, KindSubject}});
         t.s->RestructurePassives();
         EXPECT_EQ(t.word(0)->GetGroup()->TargetCase, row.subjectCase) << row.target;
-        EXPECT_TRUE(t.word(2)->HasFeature(86)) << row.target;
+        EXPECT_TRUE(t.word(2)->HasFeature(FeatStatePassiveOrSubjectless)) << row.target;
         if (row.target == TargetPolish) {
             EXPECT_EQ(t.word(4)->TargetFormCode, 27);
         }
@@ -202,12 +202,12 @@ TEST(EnglishPassives, PredicativeOver) {
     EnglishText text(TargetPolish);
     Sentence t(text, {{u"game", 1, CatNoun}, {u"over", 0, CatAdverb}}, {{0, 0, KindNoFunction}});
     t.s->JoinPredicativeParticles();
-    EXPECT_TRUE(t.word(1)->HasFeature(200));
+    EXPECT_TRUE(t.word(1)->HasFeature(FeatTranslationSetByRule));
 
     EnglishText german(TargetGerman);
     Sentence g(german, {{u"game", 1, CatNoun}, {u"over", 0, CatAdverb}}, {{0, 0, KindNoFunction}});
     g.s->JoinPredicativeParticles();
-    EXPECT_FALSE(g.word(1)->HasFeature(200));
+    EXPECT_FALSE(g.word(1)->HasFeature(FeatTranslationSetByRule));
 }
 
 } // namespace

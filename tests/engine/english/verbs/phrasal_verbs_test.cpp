@@ -194,7 +194,7 @@ TEST(EnglishPhrasalVerbs, JoinedVerbTakesThePhraseReadingsAndTheEnd) {
         w.StartPos = 3;
         w.EndPos = 7;
     });
-    b.word(u"up"_s, ClassAdverb, CatAdverb).features({FeatModalGoverning}).set([](TExprWordEn& w) {
+    b.word(u"up"_s, ClassAdverb, CatAdverb).features({FeatModalGoverningOrChainHead}).set([](TExprWordEn& w) {
         w.StartPos = 8;
         w.EndPos = 10;
     });
@@ -205,7 +205,7 @@ TEST(EnglishPhrasalVerbs, JoinedVerbTakesThePhraseReadingsAndTheEnd) {
     EXPECT_EQ(v->WordClass, ClassPastForm);
     EXPECT_EQ(v->EndPos, 10);
     EXPECT_GT(v->Meanings.GetCount(), 0);
-    EXPECT_TRUE(v->HasFeature(FeatModalGoverning)); // chain marks of the last particle
+    EXPECT_TRUE(v->HasFeature(FeatModalGoverningOrChainHead)); // chain marks of the last particle
 }
 
 TEST(EnglishPhrasalVerbs, BeWithItsParticle) {
@@ -308,10 +308,10 @@ TEST(EnglishPrepositionReadings, AdverbBeforeANounGroupIsAPreposition) {
     EnglishBuilder b(text);
     b.word(u"went"_s, ClassPastForm, CatVerb)
         .word(u"down"_s, ClassAdverb, CatAdverb)
-        .features({FeatMayBePrepositionBeforeGroup});
+        .features({FeatPrepositionOrAdverb});
     b.word(u"the"_s, 80).word(u"hill"_s, ClassEnNounSingular, CatNoun).group(2, 3);
     en(b).ResolvePrepositionReadings();
-    EXPECT_FALSE(b.words().WordAt(1)->HasFeature(FeatMayBePrepositionBeforeGroup));
+    EXPECT_FALSE(b.words().WordAt(1)->HasFeature(FeatPrepositionOrAdverb));
     EXPECT_EQ(b.words().WordAt(2)->GetGroup()->Kind, KindPrepositional);
 }
 

@@ -133,14 +133,15 @@ TEST(GermanVerbTests, LookUpAsReferenceForm) {
     ASSERT_EQ(w->Meanings.GetCount(), 1);
     EXPECT_EQ(w->WordClass, w->Meanings.GetItem(0).WordClass);
     // Nouns only: the lower-case text is capitalised; class, gender and features are given.
-    EXPECT_TRUE(s.LookUpAsReferenceForm(u"gänge"_s, 1, german::NounClasses(), 5, 6, 1, FeatureSetOf({170})));
+    EXPECT_TRUE(
+        s.LookUpAsReferenceForm(u"gänge"_s, 1, german::NounClasses(), 5, 6, 1, FeatureSetOf({FeatPerson})));
     TExprWordDe* n = s.GetWords()->GetWord(1);
     EXPECT_EQ(n->BaseForm, u"Gang"_s);
     EXPECT_EQ(n->WordClass, 5);
     ASSERT_EQ(n->Meanings.GetCount(), 1);
     EXPECT_EQ(n->Meanings.GetItem(0).WordClass, 6);
     EXPECT_EQ(n->Meanings.GetItem(0).Gender, 1);
-    EXPECT_TRUE(n->HasFeature(170));
+    EXPECT_TRUE(n->HasFeature(FeatPerson));
     // No reference of the classes, or no reference at all.
     EXPECT_FALSE(s.LookUpAsReferenceForm(u"ging"_s, 0, german::NounClasses(), 0, 0, 0, {}));
     EXPECT_FALSE(s.LookUpAsReferenceForm(u"zorbing"_s, 0, all, 0, 0, 0, {}));

@@ -117,8 +117,8 @@ TEST(GermanGroupKinds, CoordinatedPrepositionalGroups) {
         buildGermanClauseSentence(g, u"mit:241 { dem:247 Mann:11 }@3m:5 und:242 { der:247 Frau:16 }@23f"_s);
     g.runStep(s, StepJoinCoordinatedPrepositionalGroups);
     EXPECT_EQ(groupFields(s, 4), u"kind:6 fall:3f lba:0 casus:0 gender:-1"_s);
-    EXPECT_TRUE(s.GroupHasFlag(4, 13));
-    EXPECT_TRUE(s.GroupHasFlag(4, 26));
+    EXPECT_TRUE(s.GroupHasFlag(4, GFlagGermanCommaEnclosed));
+    EXPECT_TRUE(s.GroupHasFlag(4, GFlagChainCase1));
     // Without a comma or conjunction between them the later group is left alone.
     TExpressionDe& apart =
         buildGermanClauseSentence(g, u"mit:241 { dem:247 Mann:11 }@3m:5 { der:247 Frau:16 }@23f"_s);
@@ -136,7 +136,7 @@ TEST(GermanGroupKinds, PartitivePrepositionAndGenitivePlural) {
     TExpressionDe& s = buildGermanClauseSentence(g, u"{ einer:246 } { der:247 Frauen:16 }@6f kommt:111"_s);
     g.runStep(s, StepInsertPartitivePreposition);
     EXPECT_EQ(readingTexts(s), u"einer praep1 der Frauen kommt"_s);
-    EXPECT_TRUE(s.GroupHasFlag(0, 23));
+    EXPECT_TRUE(s.GroupHasFlag(0, GFlagWhatDeterminerOrChainGender2));
     EXPECT_EQ(groupFields(s, 2), u"kind:5 fall:6 lba:0 casus:0 gender:-1"_s);
     // A genitive-or-nominative plural group after a noun is the genitive.
     TExpressionDe& h = buildGermanClauseSentence(g, u"{ die:247 Hälfte:16 } { der:247 Leute:16 }@16"_s);

@@ -124,7 +124,7 @@ TEST(GermanNounGroupRepairs, QuantitiesAndYears) {
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"Anfang"_s, 11, CatNoun)
             .word(u"2005"_s, 201, CatNumeral)
-            .features({FeatYear})
+            .features({FeatYearOrCommaCandidate})
             .word(u"wir"_s, 231, CatPronoun)
             .word(u"alle"_s, 215, CatDeterminer)
             .word(u"einige"_s, 215, CatDeterminer)

@@ -37,14 +37,14 @@ TEST(GermanFinalMarks, WordMarks) {
     s.GetWords()->GetWord(2)->GetGroup()->VerbForm = 6;
     g.runStep(s, StepFinalizeWordMarks);
     // A perfect verb group takes the special rendering mark; a word without class writes nothing.
-    EXPECT_TRUE(s.WordHasFeature(2, 24));
-    EXPECT_FALSE(s.WordHasFeature(1, 24));
+    EXPECT_TRUE(s.WordHasFeature(2, FeatFirstPairingOrPerfective));
+    EXPECT_FALSE(s.WordHasFeature(1, FeatFirstPairingOrPerfective));
     EXPECT_FALSE(wordAt(s, 3)->ProducesOutput);
     // Class 197: tense and group verb code 25, output features 138 and 141.
     EXPECT_EQ(wordAt(s, 4)->FormCode, 25);
     EXPECT_EQ(wordAt(s, 4)->GetGroup()->VerbForm, 25);
-    EXPECT_TRUE(s.WordHasFeature(4, 138));
-    EXPECT_TRUE(s.WordHasFeature(4, 141));
+    EXPECT_TRUE(s.WordHasFeature(4, FeatGenderFromSubjectOrSelbst));
+    EXPECT_TRUE(s.WordHasFeature(4, FeatOwnNumeralKind));
     EXPECT_EQ(wordAt(s, 5)->RuleValue5, 1);
     EXPECT_TRUE(wordAt(s, 6)->HasEntryOption(9));
     // The first word of a verb group agreeing with its subject.
@@ -52,7 +52,7 @@ TEST(GermanFinalMarks, WordMarks) {
     wordAt(agree, 0)->PersonNumber = 3;
     wordAt(agree, 1)->PersonNumber = 3;
     g.runStep(agree, StepFinalizeWordMarks);
-    EXPECT_TRUE(agree.GroupHasFlag(1, 39));
+    EXPECT_TRUE(agree.GroupHasFlag(1, GFlagPersonFromSubjectNumber));
 }
 
 TEST(GermanFinalMarks, EnglishRules) {
@@ -72,7 +72,7 @@ TEST(GermanFinalMarks, EnglishRules) {
     EXPECT_FALSE(wordAt(um, 0)->ProducesOutput);
     EXPECT_FALSE(wordAt(um, 1)->ProducesOutput);
     EXPECT_TRUE(wordAt(um, 5)->ProducesOutput);
-    EXPECT_TRUE(um.GroupHasFlag(5, 37));
+    EXPECT_TRUE(um.GroupHasFlag(5, GFlagGenderFromSubject));
     // Polish keeps both.
     GermanSentences polish(nullptr, nullptr, LanguagePolish);
     TExpressionDe& p = buildGermanClauseSentence(polish, u"um2:242 sich:231 zu:243 waschen:148"_s);
@@ -148,8 +148,8 @@ TEST(GermanFinalMarks, PerfectForWerden) {
         // "reduzieren" followed by a weekday word.
         s.GetWords()->MoveWord(5, 4, true, true);
         g.runStep(s, StepMarkPerfectForWerden);
-        EXPECT_EQ(s.WordHasFeature(2, 24), on);
-        EXPECT_TRUE(s.WordHasFeature(3, 24)) << on;
+        EXPECT_EQ(s.WordHasFeature(2, FeatFirstPairingOrPerfective), on);
+        EXPECT_TRUE(s.WordHasFeature(3, FeatFirstPairingOrPerfective)) << on;
     }
 }
 

@@ -123,7 +123,7 @@ TEST_F(GermanCollocations, PrepositionAndXNeedsTheGroupHead) {
     g.runSteps(s, 1, StepApplyCollocations - 1);
     const int angst = find(s, u"Angst"_s);
     ASSERT_GE(angst, 0);
-    s.GetWords()->GetWord(angst)->Features.reset(FeatGroupHead);
+    s.GetWords()->GetWord(angst)->ExcludeFeature(FeatGroupHead);
     g.runStep(s, StepApplyCollocations);
     EXPECT_EQ(firstRendering(s, angst), u"anxiety"_s);
     EXPECT_FALSE(s.WordHasFeature(angst, FeatTranslationSetByRule));

@@ -143,7 +143,7 @@ TEST(GermanPrepositionSenses, ConjunctionSensesOpenClauses) {
     // The infinitive of an um-clause is marked.
     TExpressionDe& um = buildGermanClauseSentence(g, u"er:231 kam:120 , um:241#4 zu:243 helfen:100"_s);
     g.runStep(um, StepChoosePrepositionSenses);
-    EXPECT_TRUE(um.WordHasFeature(5, 150));
+    EXPECT_TRUE(um.WordHasFeature(5, FeatClauseEndOrUmInfinitive));
 }
 
 TEST(GermanPrepositionSenses, LautAndTheCapitalLaut) {
@@ -175,8 +175,8 @@ TEST(GermanPrepositionSenses, UmWillenByTarget) {
         TExpressionDe& s = buildGermanClauseSentence(g, u"um:241#4 { des:247 Friedens:11 }@2m willen:241"_s);
         g.runStep(s, StepChoosePrepositionSenses);
         EXPECT_EQ(s.GetWords()->GetWord(0)->FixedRendering, r.rendering) << r.target;
-        EXPECT_TRUE(s.WordHasFeature(0, 137));
-        EXPECT_TRUE(s.WordHasFeature(3, 137));
+        EXPECT_TRUE(s.WordHasFeature(0, FeatUmWillen));
+        EXPECT_TRUE(s.WordHasFeature(3, FeatUmWillen));
         EXPECT_EQ(s.GetWords()->GetWord(3)->WordClass, 0);
         EXPECT_EQ(groupFields(s, 1), u"kind:5 fall:2m lba:0 casus:2 gender:-1"_s);
     }
@@ -207,14 +207,14 @@ TEST(GermanPrepositionSenses, PostpositionMovesBeforeItsGroup) {
     TExpressionDe& s = buildGermanClauseSentence(g, u"{ ihm:231 }@3 zufolge:241#3 ist:111 es:231 so:250"_s);
     g.runStep(s, StepChoosePrepositionSenses);
     EXPECT_EQ(readingTexts(s), u"zufolge ihm ist es so"_s);
-    EXPECT_TRUE(s.WordHasFeature(0, 136));
+    EXPECT_TRUE(s.WordHasFeature(0, FeatMovedPostposition));
     EXPECT_EQ(groupFields(s, 1), u"kind:5 fall:3 lba:0 casus:0 gender:-1"_s);
     // nach after a dative group becomes "according to".
     TExpressionDe& n =
         buildGermanClauseSentence(g, u"{ meiner:220 Meinung:16 }@3f nach:241#3 ist:111 es:231 gut:50"_s);
     g.runStep(n, StepChoosePrepositionSenses);
     EXPECT_EQ(readingTexts(n), u"nach7 meiner Meinung ist es gut"_s);
-    EXPECT_TRUE(n.WordHasFeature(0, 196));
+    EXPECT_TRUE(n.WordHasFeature(0, FeatRenderingFixedByRule));
 }
 
 // "in" with the accusative before a place one goes to is "to"; before another place it stays "into", and

@@ -295,12 +295,12 @@ TEST(GermanWordRenderings, GeradeAndWhoAfterAPerson) {
     TExpressionDe& copula = buildGermanClauseSentence(g, u"{ er:231 }@1:7 ist:111/sein gerade:50"_s);
     g.runStep(copula, StepMarkAdjectiveUse);
     EXPECT_EQ(wordAt(copula, 2)->BaseForm, u"gerade1"_s);
-    EXPECT_TRUE(copula.WordHasFeature(2, 80));
+    EXPECT_TRUE(copula.WordHasFeature(2, FeatIndefiniteArticleOrPredicative));
     TExpressionDe& adverb = buildGermanClauseSentence(g, u"{ er:231 }@1:7 kommt:111/kommen gerade:50"_s);
     g.runStep(adverb, StepMarkAdjectiveUse);
     EXPECT_EQ(wordAt(adverb, 2)->BaseForm, u"gerade2"_s);
     EXPECT_TRUE(adverb.WordHasFeature(2, FeatGermanAdverbialUse));
-    EXPECT_TRUE(adverb.WordHasFeature(2, 132));
+    EXPECT_TRUE(adverb.WordHasFeature(2, FeatAdverbialReading));
     // The list of adverbial adjectives spells "schnurgerade" correctly too.
     TExpressionDe& straight =
         buildGermanClauseSentence(g, u"{ er:231 }@1:7 ist:111/sein schnurgerade:50 gewachsen:170"_s);
@@ -317,7 +317,7 @@ TEST(GermanWordRenderings, GeradeAndWhoAfterAPerson) {
     withPair.runStep(s, StepChooseAdverbRenderings);
     EXPECT_EQ(firstRendering(s, 3), u"who"_s);
     EXPECT_TRUE(s.WordHasFeature(3, FeatPerson));
-    EXPECT_TRUE(s.GroupHasFlag(3, 22));
+    EXPECT_TRUE(s.GroupHasFlag(3, GFlagAfterWhenOrChainGender1));
 }
 
 
@@ -339,13 +339,13 @@ TEST(GermanVerbReadings, PersonBySubjectAndZuInfinitiveUse) {
     const QString layout = u"{ das:231 }@1:7 ist:111/sein zu:255 machen:150"_s;
     TExpressionDe& english = buildGermanClauseSentence(g, layout);
     g.runStep(english, StepMarkZuInfinitiveUses);
-    EXPECT_TRUE(english.WordHasFeature(3, 151));
+    EXPECT_TRUE(english.WordHasFeature(3, FeatGermanVerbReading151));
     EXPECT_EQ(wordAt(english, 3)->FormCode, 19);
     GermanSentences polish(nullptr, nullptr, LanguagePolish);
     TExpressionDe& p = buildGermanClauseSentence(polish, layout);
     polish.runStep(p, StepMarkZuInfinitiveUses);
     EXPECT_EQ(wordAt(p, 3)->WordClass, 151);
-    EXPECT_TRUE(p.WordHasFeature(3, 24));
+    EXPECT_TRUE(p.WordHasFeature(3, FeatFirstPairingOrPerfective));
     EXPECT_TRUE(wordAt(p, 3)->HasEntryOption(17));
 }
 

@@ -80,7 +80,7 @@ TEST(GermanEsGibt, PhraseJoinedAndVerbSilenced) {
         const int verb = 1 - es;
         TExprWordDe* phrase = s.GetWords()->GetWord(es);
         EXPECT_EQ(phrase->Text, u"es gibt"_s) << sentence.toStdString();
-        EXPECT_TRUE(phrase->HasFeature(german::FeatEsGibt));
+        EXPECT_TRUE(phrase->HasFeature(FeatEsGibt));
         ASSERT_GT(phrase->Meanings.GetCount(), 0);
         EXPECT_EQ(phrase->Meanings.GetItem(0).BaseForm, u"es gibt"_s);
         EXPECT_EQ(s.GetWords()->GetWord(verb)->WordClass, 0);
@@ -95,13 +95,13 @@ TEST(GermanEsGibt, GebeWithIchIsNoExistential) {
     GermanSentences g(pair.subset());
     TExpressionDe& own = g.split(u"ich gebe es ihm"_s);
     g.runStep(own, StepMarkEsGibt);
-    EXPECT_FALSE(own.WordHasFeature(1, german::FeatEsGibt));
+    EXPECT_FALSE(own.WordHasFeature(1, FeatEsGibt));
     EXPECT_FALSE(own.WordHasFeature(1, FeatTranslationSetByRule));
     EXPECT_EQ(own.GetWords()->GetWord(2)->Text, u"es"_s);
 
     TExpressionDe& reported = g.split(u"es gebe keinen Grund"_s);
     g.runStep(reported, StepMarkEsGibt);
-    EXPECT_TRUE(reported.WordHasFeature(1, german::FeatEsGibt));
+    EXPECT_TRUE(reported.WordHasFeature(1, FeatEsGibt));
     // The English target: "es" becomes "there", the verb "be".
     EXPECT_TRUE(reported.WordHasFeature(0, FeatTranslationSetByRule));
     EXPECT_TRUE(reported.WordHasFeature(1, FeatTranslationSetByRule));
@@ -251,7 +251,7 @@ TEST(GermanVerbGroups, ParticiplesBeforeAuxiliaries) {
     GermanSentences g;
     TExpressionDe& s = buildGermanVerbSentence(g, u"gemacht:115 gehabt:170/haben"_s);
     g.runStep(s, StepMarkPerfectParticiples);
-    EXPECT_TRUE(s.WordHasFeature(0, german::FeatParticipleBeforeGehabt));
+    EXPECT_TRUE(s.WordHasFeature(0, FeatParticipleBeforeGehabt));
 }
 
 TEST(GermanVerbGroups, OwnGroupsWithTenseAndPerson) {

@@ -212,8 +212,8 @@ TEST(GermanParticipleOrFinite, CoordinatedParticiplesJoinedAgainLater) {
     s.GetWords()->GetWord(4)->SetWordClass(170);
     g.runStep(s, StepJoinCoordinatedParticiples2);
     EXPECT_EQ(verbFields(s, 4), u"weinte [170] pn:3 vt:0 va:0 Vox:0 vc:0 +127"_s);
-    EXPECT_TRUE(s.WordHasFeature(3, FeatVerbConnector));
-    EXPECT_TRUE(s.GetWords()->WordAt(4)->GetGroup()->HasFlag(14));
+    EXPECT_TRUE(s.WordHasFeature(3, FeatVerbConnectorOrRelativeVerb));
+    EXPECT_TRUE(s.GetWords()->WordAt(4)->GetGroup()->HasFlag(GFlagGerman14));
 }
 
 // ---- the examples over a small dictionary ----
@@ -304,7 +304,7 @@ TEST_F(GermanVerbExamples, EsGibtOneWord) {
     TExpressionDe& s = analyse(u"Es gibt einen Hund."_s);
     EXPECT_EQ(s.GetWords()->GetCount(), 3);
     EXPECT_EQ(s.GetWords()->GetWord(0)->Text, u"es gibt"_s);
-    EXPECT_TRUE(s.WordHasFeature(0, german::FeatEsGibt));
+    EXPECT_TRUE(s.WordHasFeature(0, FeatEsGibt));
     EXPECT_FALSE(s.IsInVerbGroup(0));
 }
 

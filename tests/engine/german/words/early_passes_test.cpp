@@ -55,7 +55,7 @@ TEST(GermanCapitalization, IhrInMidSentence) {
         GermanSentences g;
         TExpressionDe& s = g.build([&](SentenceBuilder& b) {
             b.word(u"Ich"_s, 231, CatPronoun).word(row.before, 102, CatVerb);
-            if (row.feature28) b.features({FeatGermanNoNounAfter});
+            if (row.feature28) b.features({FeatWithDotOrNoNounAfter});
             b.word(u"Ihr"_s, 231, CatPronoun);
             if (row.quote) b.before(u"\""_s);
         });
@@ -129,15 +129,15 @@ TEST(GermanCapitalization, OpenCapitalLowerCasedOnlyWhenKnown) {
     // when the dictionaries know the form, else left with its readings.
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"Blorf"_s, 11, CatNoun)
-            .features({4})
+            .features({FeatCapitalOpen})
             .set(reading(11, 1))
             .word(u"sagt"_s, 112, CatVerb)
             .word(u"Blorf"_s, 11, CatNoun)
-            .features({4})
+            .features({FeatCapitalOpen})
             .before(u"\""_s)
             .set(reading(11, 1))
             .word(u"Zwurbel"_s, 11, CatNoun)
-            .features({4})
+            .features({FeatCapitalOpen})
             .before(u"\""_s)
             .set(reading(11, 1));
     });
