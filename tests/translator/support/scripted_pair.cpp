@@ -97,8 +97,8 @@ public:
             if (m_script->NormalTexts.contains(word->SourceToken)) word->Text = m_script->NormalTexts[word->SourceToken];
             if (m_script->Categories.contains(word->SourceToken))
                 word->Category = quint8(m_script->Categories[word->SourceToken]);
-            for (const int feature : m_script->Features.value(word->SourceToken))
-                word->AddFeature(FeatureFromCode(feature));
+            for (const TFeature feature : m_script->Features.value(word->SourceToken))
+                word->AddFeature(feature);
             if (m_script->Negated.contains(word->SourceToken)) word->Negation1 = 1;
             if (m_script->WithMeanings.contains(word->SourceToken) && word->Meanings.GetCount() == 0)
                 word->Meanings.Add();

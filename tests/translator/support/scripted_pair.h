@@ -9,6 +9,7 @@
 //   script->Renderings = {{u"house"_s, u"Haus"_s}};
 //   ScriptedPair pair(script);          // installed for English to German while it lives
 
+#include "engine/engine_codes.h"
 #include "engine/pair_factory.h"
 #include "tests/engine/support/engine_test_support.h"
 #include "tests/engine/support/in_memory_pair.h"
@@ -43,7 +44,7 @@ public:
     // Source word -> its category (CatNoun, ...) and features; words that come out negated, and words
     // that keep a meaning (the others have none).
     QHash<QString, int> Categories;
-    QHash<QString, QList<int>> Features;
+    QHash<QString, QList<TFeature>> Features;
     QStringList Negated;
     QStringList WithMeanings;
     // With a store given, each rendering carries the pass it was made in as a prefix: "2:" while the
