@@ -1,5 +1,6 @@
 #include "translator/dictionary-window/user_dict_export.h"
 
+#include "foundation/io/file_routines.h"
 #include "translator/dictionary-window/user_word_dialog.h"
 #include "translator/tools/trans_dialogs.h"
 
@@ -243,9 +244,11 @@ bool TfrmUserDictExport::writeLines(const QString& path, const QStringList& line
         text += QStringLiteral("\r\n");
     }
     QSaveFile file(path);
+    QString error;
     if (!file.open(QIODevice::WriteOnly) ||
-        file.write(EncodeTextBytes(text, TextEncoding::UTF8, QByteArray(), true)) < 0 || !file.commit()) {
-        ShowUserDictMessage(this, file.errorString() + u'\n' + path, AskAlignLeft);
+        file.write(EncodeTextBytes(text, TextEncoding::UTF8, QByteArray(), true)) < 0 ||
+        !CommitSaveFile(file, &error)) {
+        ShowUserDictMessage(this, (error.isEmpty() ? file.errorString() : error) + u'\n' + path, AskAlignLeft);
         return false;
     }
     return true;
