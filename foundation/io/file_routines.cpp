@@ -147,8 +147,10 @@ bool CommitSaveFile(QSaveFile& file, QString* errorText) {
 
 bool WriteAndCommitSaveFile(QSaveFile& file, const QByteArray& bytes, QString* errorText) {
     if (file.isOpen() && file.write(bytes) != bytes.size()) {
-        if (errorText) *errorText = file.errorString();
-        if (errorText && errorText->isEmpty()) *errorText = QStringLiteral("the file could not be written in full");
+        if (errorText) {
+            *errorText = file.errorString();
+            if (errorText->isEmpty()) *errorText = QStringLiteral("the file could not be written in full");
+        }
         file.cancelWriting();
         file.commit(); // removes the temporary file; the old file stays
         return false;

@@ -56,8 +56,10 @@ bool WriteExtRegistration(const QString& program, TExtRegistrationScope scope, Q
     text += '\n';
     QSaveFile save(file);
     QString reason;
-    if (!save.open(QIODevice::WriteOnly) || save.write(text) != text.size() || !CommitSaveFile(save, &reason)) {
-        error = QStringLiteral("cannot write %1: %2").arg(file, reason.isEmpty() ? save.errorString() : reason);
+    if (!save.open(QIODevice::WriteOnly) || save.write(text) != text.size() ||
+        !CommitSaveFile(save, &reason)) {
+        if (reason.isEmpty()) reason = save.errorString();
+        error = QStringLiteral("cannot write %1: %2").arg(file, reason);
         return false;
     }
     return true;

@@ -253,7 +253,8 @@ void TfrmDictSpecialOutput::btnWszystkie2Click() {
     bool written = file.open(QIODevice::WriteOnly);
     for (int index = 0; written && index < count; ++index) {
         // UTF-8 without a byte-order mark, each line ended by CR LF.
-        written = file.write((main->GetFormattedLine(index) + QStringLiteral("\r\n")).toUtf8()) >= 0;
+        const QByteArray line = (main->GetFormattedLine(index) + QStringLiteral("\r\n")).toUtf8();
+        written = file.write(line) == line.size();
         prbPostep->setValue(index + 1);
         if (index % 256 == 0) process();
     }

@@ -244,11 +244,11 @@ bool TfrmUserDictExport::writeLines(const QString& path, const QStringList& line
         text += QStringLiteral("\r\n");
     }
     QSaveFile file(path);
+    const QByteArray bytes = EncodeTextBytes(text, TextEncoding::UTF8, QByteArray(), true);
     QString error;
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(EncodeTextBytes(text, TextEncoding::UTF8, QByteArray(), true)) < 0 ||
-        !CommitSaveFile(file, &error)) {
-        ShowUserDictMessage(this, (error.isEmpty() ? file.errorString() : error) + u'\n' + path, AskAlignLeft);
+    if (!file.open(QIODevice::WriteOnly) || !WriteAndCommitSaveFile(file, bytes, &error)) {
+        if (error.isEmpty()) error = file.errorString();
+        ShowUserDictMessage(this, error + u'\n' + path, AskAlignLeft);
         return false;
     }
     return true;
