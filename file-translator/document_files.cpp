@@ -1,6 +1,7 @@
 #include "file-translator/document_files.h"
 
 #include "foundation/encodings/html_text.h"
+#include "foundation/io/file_routines.h"
 #include "foundation/text/text_lists.h"
 #include "platform/rtf_format.h"
 
@@ -36,7 +37,7 @@ bool writeAtomically(const QString& fileName, const QByteArray& bytes) {
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return CommitSaveFile(file);
 }
 
 // The paragraphs, one line each, every line break written CR LF.

@@ -1,5 +1,6 @@
 #include "setup/browser_plugins.h"
 
+#include "foundation/io/file_routines.h"
 #include "foundation/io/registry_routines.h"
 #include "foundation/product/product_record.h"
 #include "platform/instance_channel.h"
@@ -87,8 +88,7 @@ bool writeFileAtomically(int productId, const QString& path, const QByteArray& d
     if (!makeFolder(productId, QFileInfo(path).absolutePath())) return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(data);
-    return file.commit();
+    return WriteAndCommitSaveFile(file, data);
 }
 
 bool copyPackage(int productId, const QString& package, const QString& target) {

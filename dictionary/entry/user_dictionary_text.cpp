@@ -97,7 +97,7 @@ bool WriteDictionaryTextFile(const QString& path, const QStringList& lines) {
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return CommitSaveFile(file);
 }
 
 bool ReadDictionaryTextFile(const QString& path, const QByteArray& ansiCodePage, QStringList& lines) {

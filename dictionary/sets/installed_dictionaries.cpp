@@ -4,6 +4,7 @@
 #include "dictionary/sets/user_dictionaries_settings.h"
 #include "dictionary/stores/dictionary_kinds.h"
 #include "foundation/encodings/language_names.h"
+#include "foundation/io/file_routines.h"
 #include "foundation/language/language_table.h"
 #include "foundation/product/app_functions.h"
 #include "foundation/product/install_folders.h"
@@ -136,7 +137,7 @@ bool TInstalledDictionary::Restore(int interfaceLanguage) {
         target.isSymLink() || (target.exists() && !target.isFile()))
         return false;
     QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*Content) != Content->size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(*Content) != Content->size() || !CommitSaveFile(file))
         return false;
 
     if (Kind == 0) {
@@ -228,7 +229,7 @@ bool TInstalledDictionaries::SaveToFile(const QString& fileName) {
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return CommitSaveFile(file);
 }
 
 bool TInstalledDictionaries::LoadFromFile(const QString& fileName, int interfaceLanguage) {

@@ -54,7 +54,7 @@ bool copyFileVerified(const QString& source, const QString& target) {
     if (!ok) return false;
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly)) return false;
-    if (out.write(bytes) != bytes.size() || !out.commit()) return false;
+    if (out.write(bytes) != bytes.size() || !CommitSaveFile(out)) return false;
     const QByteArray copy = readWholeFile(target, ok);
     return ok && copy == bytes;
 }

@@ -4,6 +4,7 @@
 
 #include "foundation/collation/collation.h"
 #include "foundation/io/byte_scrambler.h"
+#include "foundation/io/file_routines.h"
 
 #include <QSaveFile>
 #include <QtEndian>
@@ -322,7 +323,7 @@ bool TDictionaryEntriesLocalFile::WriteKeyIndexFile() {
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return CommitSaveFile(file);
 }
 
 TDictionaryEntriesLocalFile::TDictionaryEntriesLocalFile() {

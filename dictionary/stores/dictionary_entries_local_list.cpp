@@ -168,13 +168,11 @@ bool TDictionaryEntriesLocalList::SaveToFile(const QString& fileName) {
     }
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    // The bytes are flushed before the commit: a write the disk refuses (full, or over the size limit) shows
-    // there, and commit would rename the cut file over the old one without a word.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return CommitSaveFile(file);
 }
 
 } // namespace wf

@@ -2,6 +2,7 @@
 
 #include "foundation/io/byte_scrambler.h"
 #include "foundation/collation/collation.h"
+#include "foundation/io/file_routines.h"
 
 #include <QSaveFile>
 #include <QtEndian>
@@ -89,7 +90,7 @@ bool WriteIndexedEntryFile(const QString& fileName, QList<TIndexedEntry> entries
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return CommitSaveFile(file);
 }
 
 } // namespace wf

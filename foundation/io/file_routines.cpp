@@ -126,7 +126,36 @@ bool SaveStringsToFileRaw(const QStringList& list, const QString& path) {
         bytes.append("\r\n");
     }
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && CommitSaveFile(file);
+}
+
+bool CommitSaveFile(QSaveFile& file, QString* errorText) {
+    if (!file.isOpen()) {
+        if (errorText) *errorText = file.errorString();
+        return false;
+    }
+    if (!file.flush()) {
+        if (errorText) *errorText = file.errorString();
+        file.cancelWriting();
+        file.commit(); // removes the temporary file; the old file stays
+        return false;
+    }
+    if (file.commit()) return true;
+    if (errorText) *errorText = file.errorString();
+    return false;
+}
+
+bool WriteAndCommitSaveFile(QSaveFile& file, const QByteArray& bytes, QString* errorText) {
+    if (file.isOpen() && file.write(bytes) != bytes.size()) {
+        if (errorText) {
+            *errorText = file.errorString();
+            if (errorText->isEmpty()) *errorText = QStringLiteral("the file could not be written in full");
+        }
+        file.cancelWriting();
+        file.commit(); // removes the temporary file; the old file stays
+        return false;
+    }
+    return CommitSaveFile(file, errorText);
 }
 
 QString ExtractFileNameNoExt(const QString& path) {

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+class QByteArray;
+class QSaveFile;
+
 namespace wf {
 
 // Attribute bits of ListFilesCommaText. On this system a file is read-only when it cannot be written,
@@ -41,6 +44,16 @@ bool LoadStringsFromFileRaw(QStringList& list, const QString& path);
 // Writes the lines, each followed by CR LF, as the low byte of every character. The file is replaced
 // atomically, so a failure leaves the old file in place. False on any error.
 bool SaveStringsToFileRaw(const QStringList& list, const QString& path);
+
+// Finishes a save begun with QSaveFile: the written bytes are flushed first, and only when the disk took
+// them all is the new file renamed over the old one. Use it in place of QSaveFile::commit, which would put a
+// file the disk cut short (full, or over the file size limit) in place of the old one and report success.
+// A failed flush cancels the save, leaving the old file as it was. False on any failure; errorText, when
+// given, then gets the reason (the file's own error text is "Writing canceled" after a cancel).
+bool CommitSaveFile(QSaveFile& file, QString* errorText = nullptr);
+// Writes the bytes to the open save file and finishes it with CommitSaveFile. A write the disk takes only
+// in part cancels the save as well.
+bool WriteAndCommitSaveFile(QSaveFile& file, const QByteArray& bytes, QString* errorText = nullptr);
 
 // The file-name part of a path without its extension (the part from the name's last ".").
 QString ExtractFileNameNoExt(const QString& path);

@@ -177,7 +177,7 @@ bool TFrequency::SaveToFile(const QString& path) const {
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly)) return false;
         SaveToStream(file);
-        return file.commit();
+        return CommitSaveFile(file);
     } catch (const StreamError&) {
         return false;
     }
@@ -214,7 +214,7 @@ bool TFrequency::SaveReport(const QString& path, bool sortFirst) {
         bytes += "\r\n";
     }
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && CommitSaveFile(file);
 }
 
 } // namespace wf

@@ -6,6 +6,7 @@
 #include "foundation/base/ask_interface.h"
 #include "foundation/desktop/key_names.h"
 #include "foundation/desktop/shell_routines.h"
+#include "foundation/io/file_routines.h"
 #include "foundation/io/registry_routines.h"
 #include "foundation/language/app_lang_consts.h"
 #include "foundation/language/language_table.h"
@@ -157,8 +158,7 @@ void TTransSettings::SetRunOnStartup(bool value, const QString& programPath) {
     const QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2\n"
                                          "X-GNOME-Autostart-enabled=true\n")
                               .arg(EscapeDesktopValue(name), EscapeDesktopValue(exec));
-    file.write(entry.toUtf8());
-    file.commit(); // errors are ignored: the program runs on without the entry
+    WriteAndCommitSaveFile(file, entry.toUtf8()); // errors are ignored: the program runs on without the entry
 }
 
 void TTransSettings::SetHotKeysActive(bool active) {

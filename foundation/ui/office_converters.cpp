@@ -1,5 +1,6 @@
 #include "foundation/ui/office_converters.h"
 
+#include "foundation/io/file_routines.h"
 #include "platform/rtf_format.h"
 
 #include <QDir>
@@ -105,8 +106,7 @@ bool OfficeTextConverters::ExportFile(const QString& converterName, const QStrin
     if (!converted.open(QIODevice::ReadOnly)) return false;
     QSaveFile target(fileName);
     if (!target.open(QIODevice::WriteOnly)) return false;
-    target.write(converted.readAll());
-    return target.commit();
+    return WriteAndCommitSaveFile(target, converted.readAll());
 }
 
 } // namespace wf

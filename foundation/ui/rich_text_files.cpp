@@ -1,5 +1,6 @@
 #include "foundation/ui/rich_text_files.h"
 
+#include "foundation/io/file_routines.h"
 #include "foundation/ui/text_converters.h"
 #include "platform/rtf_format.h"
 
@@ -46,7 +47,7 @@ bool writeFileAtomically(const QString& fileName, const QByteArray& bytes) {
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return CommitSaveFile(file);
 }
 
 // Text of a file without a byte-order mark: UTF-8 when the whole of it is valid UTF-8, else the system's

@@ -1,5 +1,6 @@
 #include "foundation/ui/workspace.h"
 
+#include "foundation/io/file_routines.h"
 #include "foundation/io/stream_routines.h"
 #include "foundation/product/product_record.h"
 #include "platform/rtf_format.h"
@@ -67,7 +68,7 @@ void TWorkspace::SaveToFile(const QString& fileName, int pair) {
     writeBlock(file, trackBlock(m_secondTrack));
     writeBlock(file, WriteRtf(m_firstEdit.document()));
     writeBlock(file, WriteRtf(m_secondEdit.document()));
-    if (!file.commit()) throw StreamError("cannot write the workplace file");
+    if (!CommitSaveFile(file)) throw StreamError("cannot write the workplace file");
 }
 
 void TWorkspace::LoadFromFile(const QString& fileName) {

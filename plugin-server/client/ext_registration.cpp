@@ -1,5 +1,6 @@
 #include "plugin-server/client/ext_registration.h"
 
+#include "foundation/io/file_routines.h"
 #include "platform/file_registry_store.h"
 
 #include <QDir>
@@ -54,8 +55,11 @@ bool WriteExtRegistration(const QString& program, TExtRegistrationScope scope, Q
     text += QDir::cleanPath(program).toUtf8();
     text += '\n';
     QSaveFile save(file);
-    if (!save.open(QIODevice::WriteOnly) || save.write(text) != text.size() || !save.commit()) {
-        error = QStringLiteral("cannot write %1: %2").arg(file, save.errorString());
+    QString reason;
+    if (!save.open(QIODevice::WriteOnly) || save.write(text) != text.size() ||
+        !CommitSaveFile(save, &reason)) {
+        if (reason.isEmpty()) reason = save.errorString();
+        error = QStringLiteral("cannot write %1: %2").arg(file, reason);
         return false;
     }
     return true;

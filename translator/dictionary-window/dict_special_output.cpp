@@ -5,6 +5,7 @@
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
 #include "foundation/base/ask_interface.h"
+#include "foundation/io/file_routines.h"
 #include "foundation/settings/trans_settings.h"
 #include "foundation/ui/rich_text_files.h"
 #include "platform/ui/text_edit_view.h"
@@ -252,11 +253,12 @@ void TfrmDictSpecialOutput::btnWszystkie2Click() {
     bool written = file.open(QIODevice::WriteOnly);
     for (int index = 0; written && index < count; ++index) {
         // UTF-8 without a byte-order mark, each line ended by CR LF.
-        written = file.write((main->GetFormattedLine(index) + QStringLiteral("\r\n")).toUtf8()) >= 0;
+        const QByteArray line = (main->GetFormattedLine(index) + QStringLiteral("\r\n")).toUtf8();
+        written = file.write(line) == line.size();
         prbPostep->setValue(index + 1);
         if (index % 256 == 0) process();
     }
-    written = written && file.commit();
+    written = written && CommitSaveFile(file);
     if (!written) file.cancelWriting();
     message(written ? QString::fromLatin1(EndText) : QStringLiteral("Nie udało się zapisać pliku: ") + chosen);
 }

@@ -1,5 +1,6 @@
 #include "translator/dictionary-window/user_dict_export.h"
 
+#include "foundation/io/file_routines.h"
 #include "translator/dictionary-window/user_word_dialog.h"
 #include "translator/tools/trans_dialogs.h"
 
@@ -243,9 +244,11 @@ bool TfrmUserDictExport::writeLines(const QString& path, const QStringList& line
         text += QStringLiteral("\r\n");
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(EncodeTextBytes(text, TextEncoding::UTF8, QByteArray(), true)) < 0 || !file.commit()) {
-        ShowUserDictMessage(this, file.errorString() + u'\n' + path, AskAlignLeft);
+    const QByteArray bytes = EncodeTextBytes(text, TextEncoding::UTF8, QByteArray(), true);
+    QString error;
+    if (!file.open(QIODevice::WriteOnly) || !WriteAndCommitSaveFile(file, bytes, &error)) {
+        if (error.isEmpty()) error = file.errorString();
+        ShowUserDictMessage(this, error + u'\n' + path, AskAlignLeft);
         return false;
     }
     return true;

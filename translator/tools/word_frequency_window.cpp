@@ -4,6 +4,7 @@
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/sets/dictionaries_sets.h"
 #include "dictionary/sets/dictionaries_subset.h"
+#include "foundation/io/file_routines.h"
 #include "foundation/product/language_pairs.h"
 
 #include <QApplication>
@@ -43,7 +44,7 @@ bool WriteWordFrequencyLines(const QString& fileName, const QStringList& lines) 
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return CommitSaveFile(file);
 }
 
 namespace {

@@ -4,8 +4,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace wf::file_routines_test {
 using ::testing::ElementsAre;
@@ -142,6 +147,94 @@ TEST(ListFilesCommaText, SymbolicLinkCyclesEnd) {
     ASSERT_TRUE(QFile::link(root, root + "/a/up"));               // a/up -> root
     ASSERT_TRUE(QFile::link(root + "/a/self", root + "/a/self")); // a dangling loop
     EXPECT_EQ(ListFilesCommaText(root, "*.txt", 0, true), root + "/a/f.txt");
+}
+
+namespace {
+
+// Files of the process may grow no further than limit bytes while it lives (as on a full disk); a write
+// beyond the limit fails instead of raising SIGXFSZ.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit) {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = m_old;
+        lowered.rlim_cur = limit;
+        m_set = ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool set() const { return m_set; }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_set = false;
+};
+
+} // namespace
+
+TEST(CommitSaveFile, ASaveTheDiskCutsShortFailsAndLeavesTheOldFile) {
+    struct Case {
+        const char* name;
+        rlim_t limit;
+        qsizetype size; // bytes written
+        bool saved;
+    };
+    // Small saves stay in the file's buffer until the final flush; large ones reach the disk during the
+    // writes and are cut there or at the flush of their tail.
+    const Case cases[] = {
+        {"nothing fits", 0, 100, false},
+        {"cut in the buffer", 4, 100, false},
+        {"one byte over", 1000, 1001, false},
+        {"cut after the first buffer", 20000, 40000, false},
+        {"exactly fits", 1000, 1000, true},
+        {"room to spare", 1 << 20, 5000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("user.txt"));
+        const QByteArray bytes(c.size, 'n');
+        // Both ways a writer may end its save: its own write checked by count, then CommitSaveFile; or
+        // WriteAndCommitSaveFile.
+        for (const bool whole : {false, true}) {
+            SCOPED_TRACE(whole ? "WriteAndCommitSaveFile" : "CommitSaveFile");
+            touch(path, "old\r\n");
+            bool saved = false;
+            QString error;
+            {
+                FileSizeLimit limit(c.limit);
+                ASSERT_TRUE(limit.set());
+                QSaveFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                if (whole) {
+                    saved = WriteAndCommitSaveFile(file, bytes, &error);
+                } else {
+                    // A short write is the writer's to see, as every caller does.
+                    saved = file.write(bytes) == bytes.size() && CommitSaveFile(file, &error);
+                    if (!saved && error.isEmpty()) error = QStringLiteral("short write");
+                }
+            }
+            EXPECT_EQ(saved, c.saved);
+            EXPECT_EQ(contents(path), c.saved ? bytes : QByteArray("old\r\n"));
+            EXPECT_EQ(error.isEmpty(), c.saved) << error.toStdString();
+            // No temporary file is left beside it.
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                      QStringList{QStringLiteral("user.txt")});
+        }
+    }
+}
+
+TEST(CommitSaveFile, AFileNotOpenIsNotCommitted) {
+    QTemporaryDir dir;
+    QSaveFile file(dir.filePath(QStringLiteral("never.txt")));
+    EXPECT_FALSE(CommitSaveFile(file));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("never.txt"))));
 }
 
 } // namespace wf::file_routines_test
