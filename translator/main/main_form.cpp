@@ -127,9 +127,8 @@ void TStatusPanels::paintEvent(QPaintEvent*) {
         const QRect area = PanelRect(panel).adjusted(1, 2, -1, -2);
         if (area.width() <= 0) continue;
         if (panel < 3) qDrawShadePanel(&painter, area, palette(), true, 1);
-        if (panel == 0) {
-            if (OnDrawPanel) OnDrawPanel(painter, area);
-        } else if (!m_texts[panel].isEmpty()) {
+        if (panel == 0 && OnDrawPanel) OnDrawPanel(painter, area);
+        if (!m_texts[panel].isEmpty()) {
             painter.setPen(palette().color(QPalette::WindowText));
             painter.drawText(area, Qt::AlignCenter, m_texts[panel]);
         }
@@ -436,6 +435,10 @@ void TfrmMain::AppEventsIdle() {
     if (FirstIdleDone) return;
     FirstIdleDone = true;
     if (CheckUpdates) CheckUpdates();
+}
+
+void TfrmMain::ShowDictionariesOpening(bool opening) {
+    stbMain->SetPanelText(0, opening ? InterfaceText(texts::LoadingData) : QString());
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {

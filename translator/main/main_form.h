@@ -82,8 +82,8 @@ int ProgressFillRight(int left, int right, qint32 position, qint32 minimum, qint
 // maximum <= minimum.
 int ProgressPercent(qint32 position, qint32 minimum, qint32 maximum);
 
-// The status bar of four panels: panel 0 drawn by the window (the progress), 1 and 2 centred texts
-// (elapsed and remaining time), 3 a narrow one without a bevel.
+// The status bar of four panels: panel 0 drawn by the window (the progress) with its text, when it has
+// one, centred over it; 1 and 2 centred texts (elapsed and remaining time), 3 a narrow one without a bevel.
 class TStatusPanels : public QStatusBar {
 public:
     explicit TStatusPanels(QWidget* parent = nullptr);
@@ -129,6 +129,8 @@ public:
     void UpdateCurrentTab();
     // The first idle of the application: the update check, once.
     void AppEventsIdle();
+    // The status bar says that dictionaries are opening behind the window (or no longer).
+    void ShowDictionariesOpening(bool opening);
 
     // ---- tabs (main_form_tabs.cpp) ----
     // Opens a new tab for the translator's current pair and makes it the current one.

@@ -10,6 +10,7 @@
 #include "foundation/product/language_pairs.h"
 #include "foundation/product/product_record.h"
 #include "foundation/settings/trans_settings.h"
+#include "translator/main/background_opening.h"
 #include "translator/main/interface_texts.h"
 #include "translator/main/main_form.h"
 #include "translator/tools/text_to_speech.h"
@@ -58,6 +59,17 @@ void TfrmMain::StartTranslation(QTextEdit* source, QTextEdit* target, qint32 sta
     TfraTranslationWindow* frame = CurrentFrame;
     // A chain of runs is started once: every further run of it comes from TlumaczTerminate.
     if (!frame || !source || !target || Translating) return;
+    // Dictionaries still opening behind the window: the command runs on its tab once they are open (the
+    // status bar says they are opening); asked for again meanwhile, it runs once.
+    const bool ready = WhenPairDictionariesOpen(
+        frame->Pair, frame, QStringLiteral("translate"),
+        [this, frame = QPointer(frame), source = QPointer(source), target = QPointer(target), startPos, endPos,
+         scope, retranslate, append] {
+            if (!frame || !source || !target) return;
+            if (CurrentFrame != frame) pgcTrans->setCurrentWidget(frame);
+            if (CurrentFrame == frame) StartTranslation(source, target, startPos, endPos, scope, retranslate, append);
+        });
+    if (!ready) return;
     // The sentence view and the find and replace windows close before a run.
     frame->SetSentenceView(false);
     closeEditingDialogs();
