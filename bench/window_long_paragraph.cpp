@@ -32,6 +32,11 @@
 #include "foundation/tracking/track_window.h"
 #include "platform/heap_pages.h"
 #include "platform/ui/text_edit_view.h"
+#include "translator/main/background_opening.h"
+#include "translator/main/main_form.h"
+#include "translator/main/program_forms.h"
+#include "translator/main/program_startup.h"
+#include "translator/main/translation_window.h"
 #include "translator/main/translator_thread.h"
 
 #include <benchmark/benchmark.h>
@@ -41,7 +46,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <ctime>
 #include <filesystem>
@@ -326,6 +334,73 @@ void BM_TwoPairs_50000Each(benchmark::State& state) {
     state.counters["peak_MB"] = statusMegabytes("VmHWM:");
 }
 BENCHMARK(BM_TwoPairs_50000Each)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The program itself (TTranslatorProgram, its main window and tabs, as Wrenfield runs them): the first
+// tab translates 50,000 English words into German, a second tab 50,000 German words into English, each
+// with the translate command, one after the other, both tabs kept open. peak_MB is the process's peak
+// after both runs (run it alone: against the translate tool's two peaks together), rss_MB the resident
+// memory after them, open1_MB and open2_MB the resident memory when each pair's dictionaries have opened
+// (before its run), run1_MB and run2_MB after each run, undo_steps the steps the two targets' undo histories hold (0 when the runs' writes
+// are not undoable), window_us the CPU time a word of the two runs (the engine's included).
+void BM_ProgramTwoTabs_50000Each(benchmark::State& state) {
+    application();
+    const QString folder = QFileInfo(dataFolder()).absoluteFilePath();
+    if (!QFileInfo::exists(folder + u"/engdeu1.sg"_s)) {
+        state.SkipWithError("the real dictionaries are not there (set WRENFIELD_DICTIONARY_DIR)");
+        return;
+    }
+    QTemporaryDir settingsFolder;
+    qputenv("WRENFIELD_USER_CONFIG_DIR", (settingsFolder.path() + u"/config"_s).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (settingsFolder.path() + u"/share"_s).toLocal8Bit());
+    double cpu = 0;
+    double undo = 0;
+    bool failed = false;
+    for (auto _ : state) {
+        TStartupOptions options;
+        options.DataFolder = folder;
+        TTranslatorProgram program(options);
+        if (!program.Start()) {
+            state.SkipWithError("the program did not start");
+            return;
+        }
+        TransSettings->AskIfSaveChanges = false;
+        TransSettings->SaveTemporaryFiles = false;
+        TransSettings->EndOfTranslationMessage = false;
+        TransSettings->CheckTextDirection = false;
+        QTimer::singleShot(0, frmMain, [&] {
+            for (const int pair : {PairEnglishGerman, PairGermanEnglish}) {
+                TfraTranslationWindow* tab = pair == PairEnglishGerman ? frmMain->CurrentFrame : frmMain->NewTab();
+                if (tab->Pair != pair) frmMain->ChangeTabPair(pair);
+                tab->redTop->setPlainText(paragraph(pair == PairGermanEnglish, 50000));
+                // The pair's dictionaries open (behind the window) before the run is timed.
+                OpenPairDictionariesBehindWindow(pair);
+                while (program.DictionariesOpening())
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                state.counters[pair == PairEnglishGerman ? "open1_MB" : "open2_MB"] = statusMegabytes("VmRSS:");
+                QEventLoop loop;
+                const auto connection =
+                    QObject::connect(frmMain, &TfrmMain::TranslationEnded, &loop, &QEventLoop::quit);
+                const double start = processCpuMicroseconds();
+                frmMain->actTlumacz->trigger();
+                if (frmMain->Translating || program.DictionariesOpening()) loop.exec();
+                QObject::disconnect(connection);
+                cpu += processCpuMicroseconds() - start;
+                if (tab->redBottom->document()->characterCount() < 1000) failed = true;
+                state.counters[pair == PairEnglishGerman ? "run1_MB" : "run2_MB"] = statusMegabytes("VmRSS:");
+                undo += double(tab->redBottom->document()->availableUndoSteps());
+            }
+            state.counters["peak_MB"] = statusMegabytes("VmHWM:");
+            state.counters["rss_MB"] = statusMegabytes("VmRSS:");
+            QCoreApplication::exit(0);
+        });
+        program.Run(*qApp);
+        state.SetIterationTime(cpu / 1e6);
+    }
+    if (failed) state.SkipWithError("a run wrote nothing");
+    state.counters["window_us"] = cpu / 100000.0;
+    state.counters["undo_steps"] = undo;
+}
+BENCHMARK(BM_ProgramTwoTabs_50000Each)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // About 20,000 words a case (one run of the longest), so that the short ones are not one blip of a busy
 // machine.

@@ -25,6 +25,7 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -176,6 +177,8 @@ bool TfrmMain::startStep(const TRunStep& step) {
 
 void TfrmMain::endChain() {
     m_steps.clear();
+    // The target's own undo history starts with the translation written.
+    if (m_chain.Target) m_chain.Target->document()->setUndoRedoEnabled(true);
     if (m_chain.PassSet) {
         if (m_chain.Swapped) m_chain.PassSet->SwapMainStores();
         m_chain.PassSet->SecondPassActive = false;
@@ -224,6 +227,11 @@ void TfrmMain::startSingleRun(QTextEdit* source, QTextEdit* target, qint32 start
         frame->TargetView().setText(QString());
         frame->TargetView().setPlainTextMode(false);
     }
+
+    // The run's writes are no steps of the target's undo history (a long text's would hold every inserted
+    // piece again): the history stops here and starts afresh when the chain of runs ends, so the user's
+    // undo never takes back pieces of a translation, nor their own steps at places the run has moved.
+    target->document()->setUndoRedoEnabled(false);
 
     auto* worker = new TTranslatorThread();
     worker->SourceEdit = source;
