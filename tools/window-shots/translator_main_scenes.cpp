@@ -177,6 +177,32 @@ std::unique_ptr<QWidget> markedWords() {
     return window;
 }
 
+// The window as it first shows: a text opened in the tab, the dictionaries still opening behind it (the
+// status bar says so), the window taking input meanwhile.
+std::unique_ptr<QWidget> startOpening(int interfaceLanguage) {
+    prepareProgram();
+    auto window = std::make_unique<TfrmMain>(nullptr, QSize(1024, 768));
+    window->CheckUpdates = [] {};
+    TransSettings->LoadAll(false);
+    TransSettings->SetGuiLanguage(interfaceLanguage);
+    window->show();
+    if (TfraTranslationWindow* tab = window->CurrentFrame) {
+        tab->OpenFileNamed(sampleFile());
+        tab->redTop->moveCursor(QTextCursor::Start);
+    }
+    window->ShowDictionariesOpening(true);
+    return window;
+}
+
+const WindowSceneRegistration translatorStartOpening(
+    QStringLiteral("translator-start-opening"),
+    QStringLiteral("The translator as it shows at start, its dictionaries still opening behind it"),
+    [] { return startOpening(LanguageEnglish); });
+const WindowSceneRegistration translatorStartOpeningGerman(
+    QStringLiteral("translator-start-opening-de"),
+    QStringLiteral("The translator as it shows at start, its dictionaries still opening (German interface)"),
+    [] { return startOpening(LanguageGerman); });
+
 const WindowSceneRegistration translatorMarkedWords(
     QStringLiteral("translator-marked-words"),
     QStringLiteral("The translator with words missing from the dictionaries marked and coloured"), markedWords);

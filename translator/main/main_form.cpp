@@ -492,6 +492,8 @@ void TfrmMain::actOtworzExecute() {
 
 void TfrmMain::stbMainDrawPanel(QPainter& painter, const QRect& rect) {
     if (rect.width() <= 0) return;
+    // Between runs the panel carries a message alone (the dictionaries opening), on the bar's ground.
+    if (!Translating && !stbMain->PanelText(0).isEmpty()) return;
     const int left = rect.left();
     const int right = rect.left() + rect.width();
     const int x = ProgressFillRight(left, right, ProgressPosition, ProgressMin, ProgressMax);
