@@ -450,3 +450,15 @@ BENCHMARK(BM_LongParagraph_GermanEnglish)->Apply(sizes)->Arg(50000)->Iterations(
 // paragraphs. The tool hands the engine its paragraph whole (one line), the window in chunks of about
 // 4,000 characters, so the engine's share of the peak is far smaller in the window; the peaks of the
 // single-pair cases above are the plain run's (made in the same process first).
+//
+// BM_ProgramTwoTabs_50000Each (the program's own window and tabs, both pairs' dictionaries read into
+// memory as the program reads them): peak 613 MB before -> 630 MB after in one paired run (a few MB of
+// noise from one run to the next), against 261 + 285 = 546 MB for tools/translate on the same two
+// paragraphs: within the 100 MB. Where the program's memory goes (after; with MIMALLOC_LARGE_OS_PAGES=0,
+// which leaves 2 MiB pages out of the figures): 55 MB the program itself, 100 MB the English-German
+// dictionaries, 195 MB the German-English ones (the German reference forms alone are 65 MB of text and
+// 52 MB of keys), then a run of 50,000 words keeps 13 MB of documents and links (the two texts, the
+// target's formats and layout, the tracking lists; 1 MB of them the links) and 40-50 MB more that
+// neither freeing the run's dictionary subset nor the sentence archive's additions gives back (the
+// engine's heap as the run left it). The target's undo history held 148 steps of the runs' writes before
+// (undo_steps); the runs now write none.

@@ -211,3 +211,24 @@ void BM_WindowStart_StoredTabsOfBothPairs(benchmark::State& state) {
 BENCHMARK(BM_WindowStart_StoredTabsOfBothPairs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
+
+// Notes: figures on the development machine
+// ------------------------------------------
+// Release build, the dictionaries of the test command's import, a shared machine under heavy load (other
+// builds and test runs beside it: a start's figures spread by half from one run to the next). Before: the
+// dictionaries of the tabs brought back opened on the main thread in the window's first showing, and the
+// first start of a mode wrote its every default to the settings store key by key (114 writes of the
+// store's file, each with two syncs to the disk). After: the window shows, then the dictionaries open on a
+// worker thread behind the status message; start-up writes the store once.
+//
+//                              shown_ms            idle_ms             start_cpu_ms
+//                              before -> after     before -> after     before -> after
+//   FirstStart                  165-323 -> 63-358   175-376 -> 255-998   65-98 -> 37-104
+//   StoredTabsOfBothPairs     1939-4837 -> 81-362  1953-4857 -> 731-3446 964-1330 -> 80-116
+//
+// idle_ms after is the time until both pairs' dictionaries are open behind the window; before, a first
+// start opened none (the first translation paid for them with the window frozen). process_shown_ms, the
+// first start of a fresh process to its window (a first start of the program: no settings yet): 1.6-3.1 s
+// before, 0.36-0.52 s after on a quieter moment of the machine and 0.9-2.0 s while four sanitizer tests
+// ran beside it. What is left before the window of a first start: loading the program's libraries,
+// the application object and its fonts, and making the forty-odd forms (about 60 ms of them in-process).
