@@ -7,6 +7,7 @@
 #include "engine/engine_codes.h"
 #include "engine/sentences/base_expression.h"
 #include "engine/splitting/phrase_search.h"
+#include "engine/sentences/text_subject.h"
 #include "engine/splitting/technical_tokens.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -671,6 +672,19 @@ void TextSplitter::CloseSentence(TBaseExpression& sentence, int consumed) {
 
 int TExpressions::SplitText(const QString& text, bool atSentenceStart, int baseOffset,
                             const QString& startMark, const QString& endMark, bool withSource, int limit) {
+    // A text of no chosen kind takes the subject its own words give it: a software text its computing
+    // meanings.
+    TextSubjectSnapshot.reset();
+    const TSettingsSnapshot& settings = Settings();
+    if (settings.ChosenTopicCodes.none()) {
+        const int subject = DetectSubjectOfText(text, SourceLanguage);
+        if (subject > 0) {
+            auto withSubject = std::make_shared<TSettingsSnapshot>(settings);
+            withSubject->ChosenTopicCodes.set(std::size_t(subject));
+            withSubject->TopicFromText = true;
+            TextSubjectSnapshot = std::move(withSubject);
+        }
+    }
     TextSplitter splitter(*this, text, 0);
     return splitter.Run(atSentenceStart, baseOffset, startMark, endMark, withSource, limit);
 }
