@@ -18,7 +18,7 @@ const char16_t EnglishComputingWords[] =
     u"clicking clicks client clients clipboard cloud command commands compile compiled compiler computer "
     u"computers config configuration configure configured connection cookie cookies cpu crash crashed crashes "
     u"cursor data database databases debug default desktop dialog dialogue directories directory disk disks "
-    u"display download downloaded downloading downloads driver drivers e-mail e-mails email emails encrypted "
+    u"display download downloaded downloading downloads driver drivers e-mail editor e-mails email emails encrypted "
     u"encryption error errors ethernet extension extensions file files filename firewall firmware flash "
     u"folder folders font fonts gb gigabyte hard-drive hardware host hosts html http https icon icons "
     u"install installation installed installer installing interface internet ip kb kernel keyboard laptop "
@@ -33,12 +33,12 @@ const char16_t EnglishComputingWords[] =
     u"variables version versions virus web webpage website websites wi-fi widget wifi window windows wlan "
     u"workspace";
 const char16_t GermanComputingWords[] =
-    u"abgestürzt absturz abstürzen account administrator aktualisieren aktualisiert aktualisierung anhang "
+    u"abgestürzt absturz abstürzen abstürzt account administrator aktualisieren aktualisiert aktualisierung anhang "
     u"anmelden anmeldung anwendung anwendungen app apps arbeitsspeicher authentifizierung backup befehl "
     u"befehle benachrichtigung benachrichtigungen benutzer benutzername benutzeroberfläche berechtigung "
     u"berechtigungen betriebssystem bildschirm bluetooth browser byte bytes cache caches client cloud "
     u"computer cookies cursor datei dateien dateiname datenbank datenträger deinstallieren desktop dialog "
-    u"download drucker e-mail e-mails eingabeaufforderung einstellung einstellungen erweiterung erweiterungen "
+    u"download drucker editor e-mail e-mails eingabeaufforderung einstellung einstellungen erweiterung erweiterungen "
     u"festplatte firewall firmware gb geladen geladene hardware herunterladen heruntergeladen hochladen hochgeladen host "
     u"installation installieren installiert internet kb kennwort kennwörter klicken klicks konfiguration "
     u"konfigurieren konto laptop laufwerk link links linux mb menü menüs modul module monitor "

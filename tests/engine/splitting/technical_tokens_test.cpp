@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace wf {
+namespace wf::technical_tokens_test {
 namespace {
 
 struct TokenCase {
@@ -68,4 +68,4 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"", "", En}));
 
 } // namespace
-} // namespace wf
+} // namespace wf::technical_tokens_test
