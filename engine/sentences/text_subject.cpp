@@ -41,7 +41,7 @@ const char16_t GermanComputingWords[] =
     u"download drucker editor e-mail e-mails eingabeaufforderung einstellung einstellungen erweiterung erweiterungen "
     u"festplatte firewall firmware gb geladen geladene hardware herunterladen heruntergeladen hochladen hochgeladen host "
     u"installation installieren installiert internet kb kennwort kennwörter klicken klicks konfiguration "
-    u"konfigurieren konto laptop laufwerk link links linux mb menü menüs modul module monitor "
+    u"konfigurieren konto laptop löschen laufwerk link links linux mb menü menüs modul module monitor "
     u"netzwerk neustart offline online option optionen ordner parameter passwort passwörter pc plugin "
     u"plugins plug-in programm programme protokoll prozessor registerkarte router scanner schaltfläche "
     u"server sicherung sitzung skript skripte smartphone software speicher speicherplatz "
@@ -94,7 +94,11 @@ int DetectSubjectOfText(QStringView text, int language) {
             chunk.chop(1);
         if (chunk.isEmpty()) continue;
         ++words;
-        if (cues.contains(chunk.toString().toLower())) ++hits;
+        const QString word = chunk.toString().toLower();
+        // German nouns in the dative plural add an "n" ("Dateien", "Kennwörtern").
+        if (cues.contains(word) ||
+            (language == LanguageGerman && word.endsWith(u'n') && cues.contains(word.chopped(1))))
+            ++hits;
     }
     return hits >= ComputingWordsAtLeast && hits * ComputingWordsOneIn >= words ? SubjectFieldComputing : 0;
 }

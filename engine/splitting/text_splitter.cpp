@@ -318,6 +318,15 @@ void TextSplitter::SplitSentence(TBaseExpression& sentence, bool firstOfCall) {
         while (!complete && t <= m_len) {
             technical = TechnicalTokenAt(t);
             if (technical > 0) break;
+            // A quote before such a token ("Start/Pause") stays punctuation before it.
+            if (inSet(At(t), QuoteSet) || At(t) == u'\'') {
+                technical = TechnicalTokenAt(t + 1);
+                if (technical > 0) {
+                    pending += RawMid(t, 1);
+                    ++t;
+                    break;
+                }
+            }
             const QChar x = At(t);
             const bool doubleHyphen = x == u'-' && At(t + 1) == u'-';
             if (IsLetter(x) || (inSet(x, TokenStartSet) && !doubleHyphen) || x == u'\u3002' || x == u'\u3001')
