@@ -24,12 +24,12 @@ const char16_t EnglishComputingWords[] =
     u"install installation installed installer installing interface internet ip kb kernel keyboard laptop "
     u"link links linux loaded log logged login logout mb megabyte memory menu menus module "
     u"modules monitor mouse network networks notification notifications offline online option options os "
-    u"packet packets parameter parameters partition password passwords pc permission permissions pixel "
+    u"packet packets page pages parameter parameters partition password passwords pc permission permissions pixel "
     u"pixels plug-in plug-ins plugin plugins printer processor program programs protocol proxy query queries "
-    u"ram reboot registry reinstall repository restart restarted router scanner screen screenshot script "
+    u"ram reboot registry reinstall repository restart restarted router saved scanner screen screenshot script "
     u"scripts scroll server servers session sessions setting settings setup sign-in smartphone software "
     u"spreadsheet storage sync synchronise synchronize syntax tab tablet tabs terminal toolbar touchscreen "
-    u"uninstall update updated updates upgrade upload uploaded url usb user username users variable "
+    u"uninstall unsaved update updated updates upgrade upload uploaded url usb user username users variable "
     u"variables version versions virus web webpage website websites wi-fi widget wifi window windows wlan "
     u"workspace";
 const char16_t GermanComputingWords[] =
