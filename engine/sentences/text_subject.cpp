@@ -44,7 +44,7 @@ const char16_t GermanComputingWords[] =
     u"konfigurieren konto laptop löschen laufwerk link links linux mb menü menüs modul module monitor "
     u"netzwerk neustart offline online option optionen ordner parameter passwort passwörter pc plugin "
     u"plugins plug-in programm programme protokoll prozessor registerkarte router scanner schaltfläche "
-    u"server sicherung sitzung skript skripte smartphone software speicher speicherplatz "
+    u"server sicherung sim-karte sitzung skript skripte smartphone software speicher speicherplatz "
     u"symbolleiste synchronisieren tablet tastatur terminal treiber update updates url usb variable "
     u"verschlüsselt verschlüsselung version versionen verzeichnis verzeichnisse virus webseite "
     u"website wlan zwischenablage zwischenspeicher";
