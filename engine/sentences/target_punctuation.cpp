@@ -75,6 +75,16 @@ bool closesUpToPreviousWord(const QString& text) {
     return !text.startsWith(u".."_s); // an ellipsis may stand apart
 }
 
+// Whether the text is the rendering of a token that is not language (".bashrc", "./configure"): its dot
+// opens a name and closes up to nothing.
+bool writtenAsItStands(TBaseExprWords& words, const QString* text) {
+    for (int i = 0; i < words.GetCount(); ++i) {
+        TBaseExprWord* w = words.WordAt(i);
+        if (&w->OutputText == text) return w->HasFeature(FeatAddressToken);
+    }
+    return false;
+}
+
 // Rules move words with the blank they were written with and put commas next to them: a moved first word
 // keeps its blank, a comma or full stop can end up after a blank, two blanks can meet. The sentence starts
 // without a blank; a comma, full stop, semicolon, colon, question or exclamation mark follows the previous
@@ -101,7 +111,7 @@ void tidyShownBlanks(TBaseExprWords& words, const std::vector<QString*>& shown) 
             QString rest = *text;
             while (rest.startsWith(u' '))
                 rest.remove(0, 1);
-            if (closesUpToPreviousWord(rest)) {
+            if (closesUpToPreviousWord(rest) && !writtenAsItStands(words, text)) {
                 while (last->endsWith(u' '))
                     last->chop(1);
                 *text = rest;

@@ -299,6 +299,8 @@ void JoinGermanCompounds(TBaseExpression& s) {
         int kind = w->TranslationInfo.JoinKind;
         if (kind < 1 || kind > 3) continue;
         TBaseExprWord* next = wordAt(s, i + 1);
+        // Nothing joins a token that is not language ("die Datei report.pdf", "Version 2.4.1").
+        if (next->HasFeature(FeatAddressToken)) continue;
         QString n = withoutLeadingBlanks(next->OutputText);
         const QString token = n.trimmed();
         if (!token.isEmpty() && !token.contains(u' ') && startsWithUpper(token) && isAllCapitals(token))

@@ -335,7 +335,7 @@ private:
               FeatMovedByRule, FeatNoReadingOrFreshText, FeatFirstName, FeatLastName, FeatNameRelated})
             if (w->HasFeature(f)) return false;
         for (TFeature f : {FeatGermanNameOrMovedModifier, FeatMovedByRule, FeatNoReadingOrFreshText,
-                           FeatFirstName, FeatLastName, FeatNameRelated})
+                           FeatFirstName, FeatLastName, FeatNameRelated, FeatAddressToken})
             if (next->HasFeature(f)) return false;
         if (word.endsWith(u'-')) {
             info.JoinKind = 2;
@@ -1097,14 +1097,17 @@ QString GenerateTargetWord(TBaseExprWords& list, int i, int n, int current) {
     if (n != 0 || count == 0) {
         // The untranslated path: the word's own text, with the group's article when it comes first.
         QString text = w->SurfaceText;
+        // A token that is not language (a path, an identifier, an option) is written exactly as it stands.
+        const bool asWritten = w->HasFeature(FeatAddressToken);
         if (text.isEmpty()) {
             text = w->Text;
             const int pattern = CasePatternFromFlags(w->CapitalizedMark, w->UpperCaseMark, w->TitleCaseMark);
-            if (pattern != CaseAllSmall && writesCase(target)) text = ApplyCasePattern(text, pattern, false);
+            if (pattern != CaseAllSmall && writesCase(target) && !asWritten)
+                text = ApplyCasePattern(text, pattern, false);
         }
         // An unknown word taken for a noun is written as German writes nouns ("das Zorblax"); a word with
         // digits or marks in it (a code, an address) stays as written.
-        if (target == LanguageGerman && w->Guessed && w->Category == CatNoun && !text.isEmpty() &&
+        if (target == LanguageGerman && w->Guessed && w->Category == CatNoun && !text.isEmpty() && !asWritten &&
             text.front().isLower() &&
             std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter() || c == u'-'; }))
             text = CapitalizeText(text, false);

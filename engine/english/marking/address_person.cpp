@@ -4,9 +4,10 @@
 //
 // German "du", the option's first choice, is also where the user made no choice of his own; there the
 // sentence decides (when the run allows it): a letter to Mr or Mrs X, a courtesy title or an instruction
-// text ("Click OK", "Do not open the device") addresses its reader as "Sie"; a first name, a family word
-// or a request for the speaker ("call me") keeps "du".
+// text ("Click OK", "Do not open the device") and a software text address their reader as "Sie"; a first
+// name, a family word or a request for the speaker ("call me") keeps "du".
 
+#include "engine/sentences/text_subject.h"
 #include "engine/english/analysis.h"
 
 #include "engine/engine_codes.h"
@@ -157,7 +158,9 @@ bool TExpressionEn::IsFormalAddress() {
                 instruction = isInstruction(i + 1);
                 break;
             }
-    const bool formal = !familiar && (title || business || (instruction && !speaker));
+    // A software text (detected or set as computing) addresses its reader as "Sie" throughout.
+    const bool software = Settings().ChosenTopicCodes.test(std::size_t(SubjectFieldComputing));
+    const bool formal = !familiar && (title || business || software || (instruction && !speaker));
     m_formalAddress = formal ? 1 : 0;
     return formal;
 }
