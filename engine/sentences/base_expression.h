@@ -59,6 +59,9 @@ public:
 
     // ---- virtual operations, in their order ----
     virtual TBaseExprWords* GetWords() = 0;
+    // Word generation's choices, as rule lines of the step traced on this thread (see TraceRule).
+    bool TracingWordRules() const override;
+    void TraceWordRule(QStringView function, int i, QStringView rule) override;
     virtual TBaseExpression* GetPrevious() const;
     virtual void SetGroupHead(int i);
     virtual void SetGroupSecondHead(int i);

@@ -1127,7 +1127,12 @@ QString GenerateTargetWord(TBaseExprWords& list, int i, int n, int current) {
                 w->OutputLanguage = quint8(target);
         }
         if (current < 1) storePartsText(w, RenderSubWords(list, i, 1, 1, 1));
-        return withPlacedTexts(w, text);
+        text = withPlacedTexts(w, text);
+        if (current < 1 && list.Expression && list.Expression->TracingWordRules())
+            list.Expression->TraceWordRule(u"GenerateTargetWord", i,
+                                           (count == 0 ? u"no rendering"_s : u"candidate "_s + QString::number(n)) +
+                                               u": the word as written -> \""_s + text + u'"');
+        return text;
     }
     TTranslation& candidate = w->Translations.GetItem(0);
     if (candidate.FixedText.isEmpty() && candidate.Words.isEmpty()) return QString();
@@ -1180,6 +1185,19 @@ QString GenerateTargetWord(TBaseExprWords& list, int i, int n, int current) {
     if (candidate.Info.ArticleText.isEmpty()) candidate.Info.ArticleText = ArticleFor(list, i, text, g);
     text = withPlacedTexts(w, text);
     if (isCurrent) w->TranslationInfo = candidate.Info;
+    if (current < 1 && list.Expression && list.Expression->TracingWordRules()) {
+        // The lines the text came from, the generator that inflected them and the values it used.
+        QString rule = !candidate.FixedText.isEmpty() ? u"fixed text \""_s + candidate.FixedText + u'"'
+                       : target == LanguageGerman     ? u"German forms of \""_s + candidate.Words.join(u" / ") + u'"'
+                       : target == LanguageEnglish    ? u"English forms of \""_s + candidate.Words.join(u" / ") + u'"'
+                                                      : u"the lemmas of \""_s + candidate.Words.join(u" / ") + u'"';
+        if (candidate.FixedText.isEmpty())
+            rule += u" class "_s + QString::number(g.ClassByte) + u" case "_s + QString::number(g.Case) +
+                    u" gender "_s + QString::number(g.Gender) + u" number "_s + QString::number(g.Number) +
+                    u" person "_s + QString::number(g.PersonNumber) + u" form "_s + QString::number(g.FormCode);
+        if (!candidate.Info.ArticleText.isEmpty()) rule += u" article \""_s + candidate.Info.ArticleText + u'"';
+        list.Expression->TraceWordRule(u"GenerateTargetWord", i, rule + u" -> \""_s + text + u'"');
+    }
     return text;
 }
 
