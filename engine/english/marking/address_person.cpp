@@ -88,7 +88,7 @@ const AddressPersons* addressPersonsFor(int target) {
 }
 
 // Courtesy titles of a formally addressed person (or of a person spoken of in a formal text).
-const TTagList AddressTitles{u"<mr><mr.><mrs><mrs.><ms><ms.><dr><dr.><prof><prof.><sir><madam><gentlemen>"};
+const TTagList AddressTitles{u"<mr><mr.><mrs><mrs.><ms><ms.><dr><dr.><prof><prof.><professor><sir><madam><gentlemen>"};
 // Words of a familiar talk: endearments, family words said to someone, greetings among friends.
 const TTagList FamiliarWords{
     u"<darling><sweetheart><sweetie><honey><mum><mummy><mom><mommy><dad><daddy>"
@@ -100,7 +100,11 @@ const TTagList FormalContextWords{
     u"<password><folder><file><files><device><settings><installation><delivery><booking><reservation><payment>"
     u"<contract><appointment><quotation><purchase><refund><subscription><update><download><selection>"
     u"<department><company><position><vacancy><proposal><attachment><attached><sincerely><regards><regret>"
-    u"<grateful><kindly><hesitate><confirm><confirmation><inconvenience><enclosed><queries><matter>"};
+    u"<grateful><kindly><hesitate><confirm><confirmation><inconvenience><enclosed><queries><matter>"
+    // letters of offices, landlords and insurers, terms of contracts, program windows and menus
+    u"<session><menu><privacy><consent><consumer><terms><liability><claim><landlord><tenant><documents>"
+    u"<interview><informed><requested><proposed><correspondence><tax><statutory><passengers><reception>"
+    u"<luggage><belongings><declare><saved><unsaved><window>"};
 // The speaker as the object of a request ("call me", "keep it for me", "let us know").
 const TTagList SpeakerObjects{u"<me><myself><us><ourselves>"};
 // Words before an imperative that leave it an imperative.
