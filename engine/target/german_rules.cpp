@@ -854,8 +854,8 @@ int skipConnectingAdverb(TBaseExpression& s, int i) {
 
 // The subject group at k leads straight to verb word i: only silent words and attributes of the subject ("der
 // Fahrer des Lasters") stand between.
-bool subjectReachesVerb(TBaseExpression& s, int k, int i) {
-    if (!(k > 0 && k < i && s.IsGroupFirst(k) && s.IsInNounGroup(k) && s.IsInSubjectGroup(k, false))) return false;
+bool subjectReachesVerb(TBaseExpression& s, int k, int i, bool fromStart = false) {
+    if (!((k > 0 || (fromStart && k == 0)) && k < i && s.IsGroupFirst(k) && s.IsInNounGroup(k) && s.IsInSubjectGroup(k, false))) return false;
     for (int w = s.GetGroupLast(k) + 1; w < i; ++w) {
         if (s.IsInNounGroup(w) && s.IsGroupFirst(w) && s.GroupKindIs(w, KindAttribute) && s.GetGroupLast(w) < i) {
             w = s.GetGroupLast(w);
@@ -934,6 +934,16 @@ int finitePosition(TBaseExpression& s, int i, bool verbFinal, bool& fronted, boo
         const int k = afterPurposeClause(s, i);
         if (k > 0 && subjectReachesVerb(s, k, i)) {
             afterClause = true;
+            f = k;
+        }
+    }
+    if (!fronted && !afterClause && englishSource(s) && !verbFinal && s.GetClauseFirst(i) == 0 &&
+        s.ContinuesQuotation()) {
+        // The quotation before fills the first field of the clause of saying: the verb goes before the
+        // subject („Wo warst du?“, fragte ihr Vater leise).
+        const int k = s.FindOutputWord(0, false);
+        if (subjectReachesVerb(s, k, i, true)) {
+            fronted = true;
             f = k;
         }
     }
@@ -1036,7 +1046,7 @@ void placeVerbParts(TBaseExpression& s, int i, bool verbFinal) {
     TBaseExprWord* finite = words->GetWord(f);
     // Only the first word the sentence writes starts with a capital: a capital of the word the finite
     // part goes before ("I", a name) is that word's own.
-    const bool capital = f == s.FindOutputWord(0, false);
+    const bool capital = f == s.FindOutputWord(0, false) && !(englishSource(s) && s.ContinuesQuotation());
     TBaseExprWord* pWord = words->GetWord(p);
     TBaseExprWord* qWord = words->GetWord(q);
     TBaseExprWord* eWord = words->GetWord(e);
