@@ -121,6 +121,7 @@ public:
     void MakeA2Preposition(int i) { MakeDistributiveA(i); }
     bool resolvePartitive(int i);
     bool resolveParticleChain(int i);
+    bool comparativeLike(int i);
     void resolveSome(int i);
     void ResolveGet(int a);
     void resolveEither(int i);

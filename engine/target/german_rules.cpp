@@ -257,6 +257,10 @@ void MarkGermanSubordinateClauses(TBaseExpression& s) {
     if (!isGerman(s) || !s.GetWords()) return;
     const QString conjunctions = ConjunctionOrCommaList(s.SourceLanguage);
     const int count = s.GetWords()->GetCount();
+    // "desto" ends the clause of "je" before it.
+    if (englishSource(s) && s.WordIs(0, u"the2"_s))
+        for (int i = 1; i < count; ++i)
+            if (s.WordIs(i, u"the3"_s)) wordAt(s, i)->AddFeature(FeatClauseStart);
     for (int i = 0; i < count; ++i) {
         TBaseExprWord* w = wordAt(s, i);
         const bool clauseInitial =
@@ -271,6 +275,16 @@ void MarkGermanSubordinateClauses(TBaseExpression& s) {
             continue;
         }
         if (s.BaseFormInList(i, NoClauseBaseForms)) continue;
+        // The clause behind "je" and its comparative is verb-final ("Je härter du ihn drängst, ...").
+        if (englishSource(s) && i > 0 && s.WordIs(0, u"the2"_s)) {
+            bool commaBefore = false;
+            for (int k = 1; k < i && !commaBefore; ++k)
+                commaBefore = isComma(s, k);
+            if (!commaBefore) {
+                w->AddFeature(FeatVerbFinalClauseStartOrInserted);
+                continue;
+            }
+        }
         const QString m = s.MainTranslationOf(i);
         // A "der" alone in its group is the relative pronoun, unless it is an article left without its noun.
         const bool opens =
@@ -902,9 +916,22 @@ int finitePosition(TBaseExpression& s, int i, bool verbFinal, bool& fronted, boo
     if (!fronted && englishSource(s) && s.GetClauseFirst(i) >= 2 && !verbFinal) {
         // "the easier it gets": "desto leichter" fills the first field ("desto leichter wird es").
         const int c = s.GetClauseFirst(i);
-        if (s.IsInNounGroup(c - 1) && s.WordIs(s.GetGroupFirst(c - 1), u"the3"_s) && subjectReachesVerb(s, c, i)) {
+        // The comparative may stand beside the group of "desto" ("the earlier we finish").
+        int d = c - 1;
+        while (d > c - 3 && d > 0 && !isComma(s, d) && !s.WordIs(d, u"the3"_s) && !s.IsInNounGroup(d))
+            --d;
+        if (s.IsInNounGroup(d) && s.WordIs(s.GetGroupFirst(d), u"the3"_s) && subjectReachesVerb(s, c, i)) {
             fronted = true;
             f = c;
+        } else if (s.WordIs(c, u"the3"_s)) {
+            // "desto" opening the clause itself, its comparative beside it ("desto früher kommen wir an").
+            int k = s.IsInNounGroup(c) ? s.GetGroupLast(c) + 1 : c + 1;
+            while (k < i && !s.IsInNounGroup(k) && !isComma(s, k))
+                ++k;
+            if (subjectReachesVerb(s, k, i)) {
+                fronted = true;
+                f = k;
+            }
         }
     }
     if (!fronted && englishSource(s) && s.GetClauseFirst(i) > 0 && !verbFinal) {
