@@ -78,7 +78,7 @@ bool closesUpToPreviousWord(const QString& text) {
 // Rules move words with the blank they were written with and put commas next to them: a moved first word
 // keeps its blank, a comma or full stop can end up after a blank, two blanks can meet. The sentence starts
 // without a blank; a comma, full stop, semicolon, colon, question or exclamation mark follows the previous
-// text directly; blanks never double.
+// text directly; blanks and commas never double.
 void tidyShownBlanks(TBaseExprWords& words, const std::vector<QString*>& shown) {
     QString* last = nullptr; // the last text shown so far, when its text is known
     bool atStart = words.TextBefore.isEmpty() || words.TextBefore.back().isSpace() ||
@@ -96,6 +96,14 @@ void tidyShownBlanks(TBaseExprWords& words, const std::vector<QString*>& shown) 
                 text->remove(0, 1);
             if (text->isEmpty()) continue;
             atStart = false;
+        }
+        // Two rules that each close a clause with a comma at the same place write it once.
+        if (last && text->trimmed().startsWith(u',') && last->trimmed().endsWith(u',')) {
+            text->remove(text->indexOf(u','), 1);
+            if (text->trimmed().isEmpty()) {
+                text->clear();
+                continue;
+            }
         }
         if (last && last->endsWith(u' ')) {
             QString rest = *text;
