@@ -621,6 +621,33 @@ bool purposeMarkerBetween(TBaseExpression& s, int d, int a) {
     return false;
 }
 
+// The words between governing verb d and its infinitive a and those the infinitive moves over up to end
+// are objects with the definite article, a possessive or demonstrative, or pronouns, and words that write
+// nothing; at least one object stands there.
+bool onlyDefiniteObjectsBetween(TBaseExpression& s, int d, int a, int end) {
+    bool object = false;
+    for (int k = d + 1; k <= end; ++k) {
+        if (k == a) continue;
+        if (!s.IsWordInGroup(k)) {
+            if (producesOutput(s, k)) return false;
+            continue;
+        }
+        if (!s.IsInNounGroup(k) || s.IsInPrepositionalGroup(k) ||
+            !s.GroupKindInSet(k, GroupKindSetOf({KindObject, KindFirstObject, KindObjectPronounI})))
+            return false;
+        const int first = s.GetGroupFirst(k);
+        const int last = s.GetGroupLast(k);
+        if (first <= a && last >= a) return false;
+        const bool definite = groupAt(s, k)->ArticleKind == ArticleDefinite ||
+                              s.WordCategoryIs(last, CatPronoun) ||
+                              s.WordInList(first, u"<my><your><his><her><its><our><their><this><that><these><those>"_tags);
+        if (!definite) return false;
+        object = true;
+        k = last;
+    }
+    return object;
+}
+
 } // namespace
 
 void PlaceGermanInfinitives(TBaseExpression& s) {
@@ -751,9 +778,12 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
             if (d < a && inTags(v, InfinitiveToEndVerbs)) {
                 if (end < treatedBefore) {
                     // In a verb-final clause the "nicht" of the governing verb goes with the infinitive
-                    // before it ("weil sie nicht kommen kann", not "kommen nicht kann").
+                    // before it ("weil sie nicht kommen kann", not "kommen nicht kann"); in a main clause too
+                    // where only definite objects and pronouns stand between ("Sie darf die Wohnung nicht
+                    // vermieten").
                     TTranslationInfo& governing = words->WordAt(d)->TranslationInfo;
-                    if (verbFinalClause(s, d) && governing.MiddlePart == u"nicht"_s) {
+                    if ((verbFinalClause(s, d) || (englishSource(s) && onlyDefiniteObjectsBetween(s, d, a, end))) &&
+                        governing.MiddlePart == u"nicht"_s) {
                         governing.MiddlePart.clear();
                         w->TranslationInfo.MiddlePart =
                             joinParts({u"nicht"_s, w->TranslationInfo.MiddlePart});
