@@ -1046,7 +1046,12 @@ int trailingPosition(TBaseExpression& s, int i, int p) {
             reached = s.GetGroupLast(k + 1);
         else
             break;
-        if (!s.WordCategoryIs(reached + 1, CatConjunction)) q = reached;
+        // Not past a group a coordinating word joins to the next; a conjunction that opens the next clause
+        // ends the middle field of a statement or instruction ("Öffnen Sie die Tür nicht, wenn ..."), while a
+        // suggestion keeps "nicht" before it ("Warum fragen wir nicht Sarah, ob ...?").
+        if (!s.WordCategoryIs(reached + 1, CatConjunction) ||
+            (s.WordHasFeature(reached + 1, FeatClauseStart) && !s.WordHasFeature(i, FeatQuestionVerb)))
+            q = reached;
         k = reached + 1;
     }
     return q < p ? p : q;
