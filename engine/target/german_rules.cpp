@@ -1252,8 +1252,37 @@ void placeEsBeforeDativePronoun(TBaseExpression& s) {
 
 } // namespace
 
+namespace {
+
+// "Never open the door": the imperative opens the German clause, and "nie" or "immer" goes after the objects
+// the verb takes directly ("Öffnen Sie die Tür nie").
+void placeAdverbBeforeImperative(TBaseExpression& s) {
+    if (!englishSource(s) || !s.WordInList(0, u"<never><always>"_tags) || !s.WordCategoryIs(0, CatAdverb) ||
+        !s.WordCategoryIs(1, CatVerb) || !producesOutput(s, 0) || !producesOutput(s, 1))
+        return;
+    const int last = s.GetClauseLast(1);
+    for (int k = 0; k <= last; ++k)
+        if (s.IsInSubjectGroup(k, false) || (k > 1 && s.WordCategoryIs(k, CatVerb) && k == s.GetClauseFirst(1)))
+            return;
+    int q = 1;
+    while (s.IsInNounGroup(q + 1) && !s.WordHasFeature(q + 1, FeatClauseStart) && !s.IsInPrepositionalGroup(q + 1) &&
+           s.GroupKindInSet(q + 1, GroupKindSetOf({KindObject, KindFirstObject})))
+        q = s.GetGroupLast(q + 1);
+    TBaseExprWord* adverb = wordAt(s, 0);
+    TBaseExprWord* verb = wordAt(s, 1);
+    const QString text = LowerFirstChar(adverb->OutputText.trimmed());
+    if (text.isEmpty() || verb->OutputText.isEmpty()) return;
+    adverb->OutputText.clear();
+    adverb->ProducesOutput = 0;
+    verb->OutputText = CapitalizeText(verb->OutputText, false);
+    wordAt(s, q)->AddTextAfter(text);
+}
+
+} // namespace
+
 void PlaceGermanVerbParts(TBaseExpression& s) {
     if (!isGerman(s) || !s.GetWords()) return;
+    placeAdverbBeforeImperative(s);
     // Placing moves no word but the predicative one right after the verb, which never has parts itself.
     for (int i = 0; i < s.GetWords()->GetCount(); ++i)
         if (HasGermanVerbParts(s, i) && !verbFinalClause(s, i)) placeVerbParts(s, i, false);
