@@ -237,6 +237,12 @@ int TExpressionEn::AnalyzeWillWould(int a) {
         verb->SetWordClass(ClassEnVerbBase);
         aux->SetWordClass(ClassNoOutput);
         verb->FormCode = WordInList(a, AuxiliaryChainsWouldWords, true) ? TenseConditional : TenseFuture;
+        // The "shall" of rules and contracts after a subject other than the speaker states what holds: the
+        // German present ("The tenant shall pay the rent": Der Mieter zahlt die Miete); "I shall", "we shall"
+        // and the inverted "shall" of a question stay.
+        if (WordInList(a, u"<shall>"_tags, true) && a > 0 && !WordInList(a - 1, u"<I><we><i>"_tags, true) &&
+            !(EnglishWord(a) && EnglishWord(a)->InvertedMark) && !WordHasFeature(a, FeatClauseStart))
+            verb->FormCode = TensePresent;
         verb->RuleValue6 = Governed;
         verb->PersonNumber = PersonAll;
         verb->AddFeature(FeatGovernedWillWould);
