@@ -34,6 +34,10 @@ bool onlyAdverbsBetween(TBaseExpression& s, int first, int last) {
             k = s.GetGroupLast(k + 1);
             continue;
         }
+        if (const int end = SubjectAttachmentEnd(s, k, last + 1); end >= k) {
+            k = end;
+            continue;
+        }
         if (!w->ProducesOutput) continue;
         if (s.IsInNounGroup(k) || (w->Category != CatAdverb && !s.WordIs(k, u"not"_s))) return false;
     }
@@ -41,6 +45,25 @@ bool onlyAdverbsBetween(TBaseExpression& s, int first, int last) {
 }
 
 } // namespace
+
+int SubjectAttachmentEnd(TBaseExpression& s, int k, int limit) {
+    if (!s.IsValidIndex(k) || k >= limit) return -1;
+    // A preposition with its group.
+    if (s.WordCategoryIs(k, CatPreposition) && s.IsInNounGroup(k + 1) && s.IsGroupFirst(k + 1) &&
+        !s.WordHasFeature(k, FeatClauseStart) && s.GetGroupLast(k + 1) < limit)
+        return s.GetGroupLast(k + 1);
+    if (s.IsInPrepositionalGroup(k) && s.IsGroupFirst(k) && !s.WordHasFeature(k, FeatClauseStart) &&
+        s.GetGroupLast(k) < limit)
+        return s.GetGroupLast(k);
+    // A relative clause up to the clause that takes the sentence up again, or up to its comma.
+    if (s.WordHasFeature(k, FeatRelativeClauseStart)) {
+        for (int e = k + 1; e <= limit && s.IsValidIndex(e); ++e)
+            if ((isCommaWord(s, e) && e < limit) ||
+                (s.WordHasFeature(e, FeatClauseStart) && s.WordHasFeature(e, FeatClauseResumesEarlier)))
+                return isCommaWord(s, e) ? e : e - 1;
+    }
+    return -1;
+}
 
 int FindSubjectAfterFrontedClause(TBaseExpression& s, int i) {
     if (!s.IsValidIndex(i)) return -1;

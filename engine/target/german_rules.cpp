@@ -910,6 +910,10 @@ bool subjectReachesVerb(TBaseExpression& s, int k, int i, bool fromStart = false
             w = s.GetGroupLast(w + 1);
             continue;
         }
+        if (const int end = SubjectAttachmentEnd(s, w, i); end >= w) {
+            w = end;
+            continue;
+        }
         if (producesOutput(s, w) || s.IsInNounGroup(w)) return false;
     }
     return true;
@@ -936,7 +940,13 @@ int finitePosition(TBaseExpression& s, int i, bool verbFinal, bool& fronted, boo
     // A fronted time phrase ("Letzten Freitag habe ich ...") may have been taken for a clause of its own.
     const bool timeFronted = englishSource(s) && s.IsInNounGroup(0) && s.GroupKindIs(0, KindTimeAdverbial) &&
                              s.GetClauseFirst(i) == s.GetGroupLast(0) + 1;
-    if (s.GetClauseFirst(i) == 0 || timeFronted) {
+    // The clause taken up again after a relative clause set into it is the clause it began.
+    int clauseFirst = s.GetClauseFirst(i);
+    if (englishSource(s) && clauseFirst > 0 && s.WordHasFeature(clauseFirst, FeatClauseResumesEarlier)) {
+        const int relative = s.GetClauseFirst(clauseFirst - 1);
+        if (relative > 0 && s.WordHasFeature(relative, FeatRelativeClauseStart)) clauseFirst = s.GetClauseFirst(relative - 1);
+    }
+    if (clauseFirst == 0 || timeFronted) {
         const int k = skipFrontedPart(s);
         if (subjectReachesVerb(s, k, i)) {
             fronted = true;
@@ -1084,6 +1094,12 @@ void placeVerbParts(TBaseExpression& s, int i, bool verbFinal) {
     int p = i;
     if (afterClause || fronted) {
         p = s.GetGroupLast(f);
+        // The parts after the subject follow what goes with it (a relative clause set in).
+        for (int end = SubjectAttachmentEnd(s, p + 1, i); englishSource(s) && end > p; end = SubjectAttachmentEnd(s, p + 1, i))
+            p = end;
+        // A relative clause closing right before the verb word: its place (where the clause's closing comma
+        // goes) takes them.
+        if (p == i - 1 && p > s.GetGroupLast(f)) p = i;
     } else if (f < i) {
         p = f;
     } else if (!s.IsClauseEnd(i)) {
