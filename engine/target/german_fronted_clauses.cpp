@@ -77,7 +77,11 @@ int FindSubjectAfterFrontedClause(TBaseExpression& s, int i) {
         s.WordHasFeature(i, FeatQuestionVerb))
         return -1;
     // Everything before the comma is verb-final clauses, the first of them opening the sentence.
-    const int first = s.FindOutputWord(0, false);
+    int first = s.FindOutputWord(0, false);
+    // An adverb before the conjunction goes with it ("Long before the guests arrived, ...", "Shortly after").
+    if (first >= 0 && s.WordCategoryIs(first, CatAdverb) && !s.IsInNounGroup(first) &&
+        s.WordHasFeature(first + 1, FeatVerbFinalClauseStartOrInserted))
+        ++first;
     if (first < 0 || first >= k - 1 || !s.WordHasFeature(first, FeatVerbFinalClauseStartOrInserted))
         return -1;
     for (int j = first + 1; j < k - 1; ++j)

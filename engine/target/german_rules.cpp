@@ -883,7 +883,12 @@ int skipFrontedPart(TBaseExpression& s) {
             return 2;
         return 1;
     }
-    if (s.IsInNounGroup(0) && !s.IsInSubjectGroup(0, false)) return s.GetGroupLast(0) + 1;
+    if (s.IsInNounGroup(0) && !s.IsInSubjectGroup(0, false)) {
+        int k = s.GetGroupLast(0) + 1;
+        // "Years later, ...", "Two days ago, ...": the adverb and the comma of the fronted phrase.
+        if (englishSource(s) && s.WordCategoryIs(k, CatAdverb) && !s.IsWordInGroup(k) && isComma(s, k + 1)) k += 2;
+        return k;
+    }
     return -1;
 }
 
