@@ -82,7 +82,11 @@ int FindSubjectAfterFrontedClause(TBaseExpression& s, int i) {
     if (first >= 0 && s.WordCategoryIs(first, CatAdverb) && !s.IsInNounGroup(first) &&
         s.WordHasFeature(first + 1, FeatVerbFinalClauseStartOrInserted))
         ++first;
-    if (first < 0 || first >= k - 1 || !s.WordHasFeature(first, FeatVerbFinalClauseStartOrInserted))
+    // A condition asked with "should" before the subject ("Should any clause be void, ...") fills the first
+    // field as a clause of "if" would.
+    const bool conditionShould = first == 0 && s.WordIs(0, u"should"_s) && !s.GetWords()->TextAfter.contains(u'?');
+    if (first < 0 || first >= k - 1 ||
+        (!s.WordHasFeature(first, FeatVerbFinalClauseStartOrInserted) && !conditionShould))
         return -1;
     for (int j = first + 1; j < k - 1; ++j)
         if (s.WordHasFeature(j, FeatClauseStart) && !s.WordHasFeature(j, FeatVerbFinalClauseStartOrInserted))
