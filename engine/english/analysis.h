@@ -306,6 +306,7 @@ public:
     // "from 9 to 5", "from Monday to Friday": the "to" of a span of time or numbers is "bis".
     bool isGermanDayDate(int k);
     void WriteGermanAskAsFragen();
+    void WriteGermanWhose();
     void WriteGermanSondern();
     void WriteGermanSpanBis();
     // A gerund without an object after a preposition: "ohne zu essen", "vor dem Essen", "nach dem Essen".

@@ -296,6 +296,7 @@ void TExpressionEn::ApplyGermanTargetRules() {
     MarkGermanClauseOpeners();
     WriteGermanSondern();
     WriteGermanAskAsFragen();
+    WriteGermanWhose();
     MarkGermanConjunctionCommas(*this);
     MergePassiveAuxiliary();
     UseGermanConversationalPerfect();
@@ -586,6 +587,25 @@ void TExpressionEn::WriteGermanAskAsFragen() {
                                                             u"<why><how><which><something><anything><,><.><?>"_tags);
         if (!question) continue;
         wordOf(i)->ReplaceTranslations(u"fragen *40t $4"_s, false);
+    }
+}
+
+// "whose" that asks is "wessen" ("Whose keys are these?", "I wonder whose car that is"); after a plural noun it
+// is the relative "deren" ("the neighbours whose dog barks").
+void TExpressionEn::WriteGermanWhose() {
+    const int count = GetWords()->GetCount();
+    for (int i = 0; i < count; ++i) {
+        if (!textIs(i, u"whose") || !wordOf(i)->ProducesOutput) continue;
+        int before = i - 1;
+        if (textIs(before, u",")) --before;
+        const bool afterNoun = IsValidIndex(before) && IsNounGroupLast(before) && categoryOf(before) == CatNoun;
+        if (WordHasFeature(i, FeatQuestionWord) || !afterNoun) {
+            wordOf(i)->ReplaceTranslations(u"wessen *60"_s, false);
+            wordOf(i)->FixedRendering = u"wessen"_s;
+        } else if (TBaseExprGroup* g = nounGroupOf(before); g && g->Number == GroupNumberPlural) {
+            wordOf(i)->ReplaceTranslations(u"deren *60"_s, false);
+            wordOf(i)->FixedRendering = u"deren"_s;
+        }
     }
 }
 
