@@ -188,7 +188,14 @@ bool inFormSet(int code) {
 
 // Feature 133 on word i or on a word before it in its clause.
 bool inVerbFinalClause(TBaseExpression& s, int i) {
-    return s.FindFeaturesBackward(i, FeatureSetOf({FeatVerbFinalClauseStartOrInserted})) >= 0;
+    if (s.FindFeaturesBackward(i, FeatureSetOf({FeatVerbFinalClauseStartOrInserted})) >= 0) return true;
+    // A clause taken up again after a relative clause set into it is verb-final when the clause it began was
+    // ("dass der Artikel, den Sie bestellt haben, nicht mehr vorrätig ist").
+    const int c = s.GetClauseFirst(i);
+    if (!englishSource(s) || c <= 0 || !s.WordHasFeature(c, FeatClauseResumesEarlier)) return false;
+    const int relative = s.GetClauseFirst(c - 1);
+    return relative > 0 && relative < c && s.WordHasFeature(relative, FeatRelativeClauseStart) &&
+           inVerbFinalClause(s, relative - 1);
 }
 
 // Feature 134 on word i or on any word before it.
