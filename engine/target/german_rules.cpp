@@ -851,6 +851,11 @@ TVerbParts buildVerbParts(TBaseExpression& s, int i, bool verbFinal) {
                form == FormInfinitive || form == FormZuInfinitive) {
         // An infinitive is written whole where it stands, its fixed words before it ("nach Hause gehen").
         parts.F = joinParts({info.ReflexiveText, info.MiddlePart, info.FixedWords, info.TrailingPart + info.MainForm});
+    } else if (info.MiddlePart == u"nicht"_s && !info.FixedWords.isEmpty() && englishSource(s)) {
+        // "nicht" stands before the fixed words of a verb of several words ("Die Seite ist nicht vorhanden").
+        parts.F = info.MainForm;
+        parts.P = joinParts({info.ReflexiveText, info.MiddlePart, info.FixedWords});
+        parts.E = info.TrailingPart;
     } else {
         parts.F = info.MainForm;
         parts.P = joinParts({info.ReflexiveText, info.FixedWords});
