@@ -161,7 +161,12 @@ bool TExpressionEn::IsFormalAddress() {
                 instruction = isInstruction(i + 1);
                 break;
             }
-    const bool formal = !familiar && (title || business || (instruction && !speaker));
+    bool formal = !familiar && (title || business || (instruction && !speaker));
+    // A text that addressed its reader as "Sie" goes on doing so ("An update is available. Would you like to
+    // install it now?").
+    if (!formal && !familiar)
+        if (auto* previous = dynamic_cast<TExpressionEn*>(GetPrevious()); previous && previous->IsFormalAddress())
+            formal = true;
     m_formalAddress = formal ? 1 : 0;
     return formal;
 }
