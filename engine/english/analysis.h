@@ -307,6 +307,7 @@ public:
     bool isGermanDayDate(int k);
     void WriteGermanAskAsFragen();
     void WriteGermanWhose();
+    void WriteGermanNegatedInfinitive();
     void WriteGermanSondern();
     void WriteGermanSpanBis();
     // A gerund without an object after a preposition: "ohne zu essen", "vor dem Essen", "nach dem Essen".

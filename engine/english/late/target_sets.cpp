@@ -305,6 +305,7 @@ void TExpressionEn::ApplyGermanTargetRules() {
     WriteGermanGerunds();
     WriteGermanGerundObjects();
     SetGermanPurposeUm();
+    WriteGermanNegatedInfinitive();
     ApplyGermanPhraseRules();
     MoveAdverbsAfterVerbGerman(*this);
     MoveTimeAdverbsForwardGerman(*this);
@@ -606,6 +607,19 @@ void TExpressionEn::WriteGermanWhose() {
             wordOf(i)->ReplaceTranslations(u"deren *60"_s, false);
             wordOf(i)->FixedRendering = u"deren"_s;
         }
+    }
+}
+
+// "not to do": the negation belongs to the infinitive, "nicht" goes right before it at the end of its
+// phrase ("She decided not to buy the car": Sie entschied, das Auto nicht zu kaufen).
+void TExpressionEn::WriteGermanNegatedInfinitive() {
+    const int count = GetWords()->GetCount();
+    for (int i = 0; i + 2 < count; ++i) {
+        if (!textIs(i, u"not") || !wordOf(i)->ProducesOutput || !textIs(i + 1, u"to")) continue;
+        const int infinitive = FindInfinitiveAfterTo(i + 1);
+        if (infinitive != i + 2 || categoryOf(infinitive) != CatVerb) continue;
+        wordOf(i)->ProducesOutput = 0;
+        wordOf(infinitive)->AddTextBefore(u"nicht "_s);
     }
 }
 
