@@ -307,6 +307,7 @@ public:
     bool isGermanDayDate(int k);
     void WriteGermanAskAsFragen();
     void WriteGermanWhose();
+    void WriteGermanNationalityAdjectives();
     void WriteGermanNegatedInfinitive();
     void WriteGermanSondern();
     void WriteGermanSpanBis();

@@ -294,6 +294,7 @@ void TExpressionEn::ApplyGermanTargetRules() {
             g->TargetCase = CaseDative;
     }
     MarkGermanClauseOpeners();
+    WriteGermanNationalityAdjectives();
     WriteGermanSondern();
     WriteGermanAskAsFragen();
     WriteGermanWhose();
@@ -607,6 +608,21 @@ void TExpressionEn::WriteGermanWhose() {
             wordOf(i)->ReplaceTranslations(u"deren *60"_s, false);
             wordOf(i)->FixedRendering = u"deren"_s;
         }
+    }
+}
+
+// A nationality before the noun of its group is the adjective ("the French president": der französische
+// Präsident, "German law": deutsches Recht), not the language as the first part of a compound.
+void TExpressionEn::WriteGermanNationalityAdjectives() {
+    const int count = GetWords()->GetCount();
+    for (int i = 0; i + 1 < count; ++i) {
+        TBaseExprWord* w = wordOf(i);
+        if (!w->HasFeature(FeatLanguageOrNationality) || categoryOf(i) != CatNoun || !IsInNounGroup(i) ||
+            GetNounGroupHead(i) == i || !InSameGroup(i, i + 1) || categoryOf(i + 1) != CatNoun)
+            continue;
+        if (!w->ChooseMeaningOfCategory(CatAdjective)) continue;
+        w->SetWordClass(ClassEnAdjective);
+        w->ExcludeFeature(FeatNounAsModifierOrJoined);
     }
 }
 
