@@ -640,7 +640,7 @@ bool onlyDefiniteObjectsBetween(TBaseExpression& s, int d, int a, int end) {
             continue;
         }
         if (!s.IsInNounGroup(k) || s.IsInPrepositionalGroup(k) ||
-            !s.GroupKindInSet(k, GroupKindSetOf({KindObject, KindFirstObject, KindObjectPronounI})))
+            !s.GroupKindInSet(k, GroupKindSetOf({KindObject, KindFirstObject})))
             return false;
         const int first = s.GetGroupFirst(k);
         const int last = s.GetGroupLast(k);
