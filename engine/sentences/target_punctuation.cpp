@@ -185,7 +185,8 @@ bool TBaseExpression::ContinuesQuotation() {
         TBaseExpression* previous = GetPrevious();
         const TBaseExprWords* previousWords = previous ? previous->GetWords() : nullptr;
         const QString after = previousWords ? previousWords->TextAfter.trimmed() : QString();
-        afterQuotation = !after.isEmpty() && (after.back() == u'"' || after.back() == u'“' || after.endsWith(u"“,"_s));
+        afterQuotation =
+            !after.isEmpty() && (after.back() == u'"' || after.back() == u'“' || after.endsWith(u"“,"_s));
     }
     if (!afterQuotation) return false;
     // The word as written (the analysis reads a sentence's first word in small letters).

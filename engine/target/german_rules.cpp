@@ -645,9 +645,9 @@ bool onlyDefiniteObjectsBetween(TBaseExpression& s, int d, int a, int end) {
         const int first = s.GetGroupFirst(k);
         const int last = s.GetGroupLast(k);
         if (first <= a && last >= a) return false;
-        const bool definite = groupAt(s, k)->ArticleKind == ArticleDefinite ||
-                              s.WordCategoryIs(last, CatPronoun) ||
-                              s.WordInList(first, u"<my><your><his><her><its><our><their><this><that><these><those>"_tags);
+        const bool definite =
+            groupAt(s, k)->ArticleKind == ArticleDefinite || s.WordCategoryIs(last, CatPronoun) ||
+            s.WordInList(first, u"<my><your><his><her><its><our><their><this><that><these><those>"_tags);
         if (!definite) return false;
         object = true;
         k = last;
@@ -916,7 +916,9 @@ int skipConnectingAdverb(TBaseExpression& s, int i) {
 // The subject group at k leads straight to verb word i: only silent words and attributes of the subject ("der
 // Fahrer des Lasters") stand between.
 bool subjectReachesVerb(TBaseExpression& s, int k, int i, bool fromStart = false) {
-    if (!((k > 0 || (fromStart && k == 0)) && k < i && s.IsGroupFirst(k) && s.IsInNounGroup(k) && s.IsInSubjectGroup(k, false))) return false;
+    if (!((k > 0 || (fromStart && k == 0)) && k < i && s.IsGroupFirst(k) && s.IsInNounGroup(k) &&
+          s.IsInSubjectGroup(k, false)))
+        return false;
     for (int w = s.GetGroupLast(k) + 1; w < i; ++w) {
         if (s.IsInNounGroup(w) && s.IsGroupFirst(w) && s.GroupKindIs(w, KindAttribute) && s.GetGroupLast(w) < i) {
             w = s.GetGroupLast(w);
@@ -961,7 +963,8 @@ int finitePosition(TBaseExpression& s, int i, bool verbFinal, bool& fronted, boo
     int clauseFirst = s.GetClauseFirst(i);
     if (englishSource(s) && clauseFirst > 0 && s.WordHasFeature(clauseFirst, FeatClauseResumesEarlier)) {
         const int relative = s.GetClauseFirst(clauseFirst - 1);
-        if (relative > 0 && s.WordHasFeature(relative, FeatRelativeClauseStart)) clauseFirst = s.GetClauseFirst(relative - 1);
+        if (relative > 0 && s.WordHasFeature(relative, FeatRelativeClauseStart))
+            clauseFirst = s.GetClauseFirst(relative - 1);
     }
     if (clauseFirst == 0 || timeFronted) {
         const int k = skipFrontedPart(s);
@@ -1112,7 +1115,8 @@ void placeVerbParts(TBaseExpression& s, int i, bool verbFinal) {
     if (afterClause || fronted) {
         p = s.GetGroupLast(f);
         // The parts after the subject follow what goes with it (a relative clause set in).
-        for (int end = SubjectAttachmentEnd(s, p + 1, i); englishSource(s) && end > p; end = SubjectAttachmentEnd(s, p + 1, i))
+        for (int end = SubjectAttachmentEnd(s, p + 1, i); englishSource(s) && end > p;
+             end = SubjectAttachmentEnd(s, p + 1, i))
             p = end;
         // A relative clause closing right before the verb word: its place (where the clause's closing comma
         // goes) takes them.
