@@ -132,6 +132,10 @@ public:
     // The closing punctuation pass, for every target (target_punctuation.cpp): the Spanish opening
     // "¡"/"¿" and the comma before a subordinate clause.
     virtual void FinishTargetPunctuation();
+    // The sentence goes on after a quotation that ended the one before (`"...," she said`, `"...?" he
+    // asked`): its first word is written in small letters and only blanks or a quotation mark stand before
+    // it (target_punctuation.cpp).
+    bool ContinuesQuotation();
 
     // ---- accessors of the rule passes ----
     bool HasPrevious() const { return GetPrevious() != nullptr; }

@@ -154,6 +154,14 @@ void TExpressionEn::resolveSome(int i) {
 }
 
 // Rules C.1 to C.7; true when one applied.
+// A comparative by its form or one of the adverbs and quantifiers that are comparatives of their own.
+bool TExpressionEn::comparativeLike(int i) {
+    if (!IsValidIndex(i)) return false;
+    return IsComparative(i) ||
+           textIn(i, u"<sooner><earlier><later><longer><faster><harder><better><worse><further><farther><more><less>"
+                     u"<fewer>"_tags);
+}
+
 bool TExpressionEn::resolveParticleChain(int i) {
     // Each rule below asks first for the word's text, a day name or an -ing or -ed form: any other word
     // (most of them) is answered by one prepared list test.
@@ -204,6 +212,25 @@ bool TExpressionEn::resolveParticleChain(int i) {
             nounGroupOf(andAt + 1)->SetKind(KindCoordinatedPrepositional);
             if (TargetLanguage == TargetPolish) wordOf(andAt)->ReplaceTranslations(u"a"_s, false);
             return fired(u"4 'between ... and'");
+        }
+    }
+    // 5a: the correlative opening the sentence with a comparative of its own ("The sooner we start, the
+    // earlier we finish", "The harder you push, the more stubborn he gets"): je ..., desto ...
+    if (i == 0 && textIs(i, u"the") && comparativeLike(i + 1) && (!IsInNounGroup(i + 1) || IsNounGroupLast(i + 1))) {
+        int comma = i + 2;
+        while (comma < count && !textIs(comma, u","_s))
+            ++comma;
+        const int second = comma + 1;
+        const bool plain = textIs(second, u"the") && comparativeLike(second + 1);
+        const bool periphrastic = textIs(second, u"the more") &&
+                                  (categoryOf(second + 1) == CatAdjective || categoryOf(second + 1) == CatAdverb);
+        if (comma < count && (plain || periphrastic)) {
+            SetWordText(i, u"the2"_s, false);
+            SetWordText(second, u"the3"_s, false);
+            wordOf(i)->ProducesOutput = 1;
+            wordOf(second)->ProducesOutput = 1;
+            if (periphrastic) wordOf(second + 1)->DerivedValue = DegreeComparative;
+            return true;
         }
     }
     // 5: the correlative "the ... the"
