@@ -467,7 +467,8 @@ public:
         std::function<bool(QFont& font)> ChooseFont;
     };
     TToolHooks ToolHooks;
-    // The actions of the command table by name.
+    // The actions of the command table by their object names (for tests and scenes; the window's code
+    // uses its members).
     QAction* ActionByName(const QString& name) const { return m_actionsByName.value(name); }
     const QList<QAction*>& TableActions() const { return m_tableActions; }
     // Re-settles the shortcuts after actions were shown or hidden.
@@ -657,8 +658,10 @@ private:
     void applyTestFields(TTranslatorThread& worker);
     void createFormatBar();
     void applyFormatBarTexts();
-    // The commands of the format, view and dictionary rows of the table, by name.
-    QHash<QString, std::function<void()>> viewCommands();
+    // Binds the commands of the format, view and dictionary rows of the table.
+    void bindViewCommands();
+    // Connects an action of the table to its command and marks it as having one.
+    void bindCommand(QAction* action, std::function<void()> command);
     void placeViewActions();
     // The font dialog (or the ChooseFont hook); false when cancelled.
     bool chooseFont(QFont& font);
@@ -679,6 +682,62 @@ private:
     bool m_ownsSpeech = false;
     QHash<QString, QAction*> m_actionsByName;
     QList<QAction*> m_tableActions;
+    // The actions of the command table (main_form_actions.cpp), each named for its member.
+    friend struct TMainCommandTable;
+    QAction* actCzcionka = nullptr;
+    QAction* actFormatPasek = nullptr;
+    QAction* actFormatOdrebne = nullptr;
+    QAction* actFormatUstawieniaStand = nullptr;
+    QAction* actCzcionkaEdycji = nullptr;
+    QAction* actSlownik = nullptr;
+    QAction* actDodaj = nullptr;
+    QAction* actSlownikiUzytkownika = nullptr;
+    QAction* actArchiwumZdan = nullptr;
+    QAction* actArchiwumZdanDodaj = nullptr;
+    QAction* actSlowaNietlumaczone = nullptr;
+    QAction* actSlownikiArchiwizacjaZapis = nullptr;
+    QAction* actSlownikiArchiwizacjaOdczyt = nullptr;
+    QAction* actGadajAll = nullptr;
+    QAction* actGadaj = nullptr;
+    QAction* actGadajPause = nullptr;
+    QAction* actGadajStop = nullptr;
+    QAction* actPasekWymowy = nullptr;
+    QAction* actGadanieOpcje = nullptr;
+    QAction* actSpeechRecognition = nullptr;
+    QAction* actOpcjeTrybPracy = nullptr;
+    QAction* actOpcjeRodzajTekstu = nullptr;
+    QAction* actOpcjeInne = nullptr;
+    QAction* actOpcjePreferencje = nullptr;
+    QAction* actOpcjeGramatykaEn = nullptr;
+    QAction* actOpcjeGramatykaDe = nullptr;
+    QAction* actOpcjeGramatykaFr = nullptr;
+    QAction* actOpcjeGramatykaIt = nullptr;
+    QAction* actOpcjeGramatykaEs = nullptr;
+    QAction* actOpcjeGramatykaRu = nullptr;
+    QAction* actOpcjeGramatykaPl = nullptr;
+    QAction* actOpcjeKlawiatura = nullptr;
+    QAction* actOpcjeHotKey = nullptr;
+    QAction* actOpcjeGadanie = nullptr;
+    QAction* actCzcionkaInterfejsu = nullptr;
+    QAction* actOpcjePaskiStanu = nullptr;
+    QAction* actOpcjePasekNarz = nullptr;
+    QAction* actOpcjePasekStanuProgramu = nullptr;
+    QAction* actOpcjeZapiszPref = nullptr;
+    QAction* actKonfiguracjaDodatkow = nullptr;
+    QAction* actPomoc = nullptr;
+    QAction* actPomocOdmieniacz = nullptr;
+    QAction* actSprawdzAktualizacje = nullptr;
+    QAction* actPomocInformacje = nullptr;
+    QAction* actNarzedziaSlownikWOknieBrak = nullptr;
+    QAction* actNarzedziaSlownikWOknieZLewej = nullptr;
+    QAction* actNarzedziaSlownikWOknieZPrawej = nullptr;
+    QAction* actAutokorektaWOknie = nullptr;
+    QAction* actSledzZdania = nullptr;
+    QAction* actSledzSlowa = nullptr;
+    QAction* actNarzedziaPodpowiedziWDymkach = nullptr;
+    QAction* actNarzedziaSprawdzPisownie = nullptr;
+    QAction* actPisowniaOpcje = nullptr;
+    QAction* actNarzedziaUsunZnaki = nullptr;
 };
 
 } // namespace wf
