@@ -5,6 +5,7 @@
 // first panel draws the progress of the running translation and whose next two show its elapsed and
 // remaining time. It owns the single translation run of the program (TTranslatorThread).
 
+#include "translator/main/main_window_tools.h"
 #include "translator/main/translator_thread.h"
 #include "translator/main/word_processor.h"
 
@@ -274,18 +275,6 @@ public:
     std::function<void(TfraTranslationWindow& frame, qint32& start, qint32& end)> RemoveLineBreaksInRange;
     // Asks for the HTML file to translate; false when cancelled. By default the HTML file dialog.
     std::function<bool(THtmlFileRequest& request)> ChooseHtmlFile;
-    // The side windows of the current tab's pair and the about box (sentence archive, words not translated,
-    // inflection window, about box; translator/side-windows), set by the program that made them. The
-    // menus call them with CurrentPair; an unset one does nothing.
-    struct TSideWindowHooks {
-        std::function<void(int pair)> OpenSentenceArchive;
-        std::function<void(int pair)> OpenWordsNotTranslated;
-        std::function<void(int pair)> OpenInflection;
-        std::function<void()> ShowAbout;
-        // The sentence-pair dialog for a tab's selected source and translation (mode 0); its modal result.
-        std::function<int(int pair, const QString& sentence, const QString& translation)> AddSentencePair;
-    };
-    TSideWindowHooks SideWindows;
     // The clock of the runs' safety saves (the system's unless a test sets one).
     std::function<QDateTime()> SafetyClock;
     // The HTML worker while a file is translated (null otherwise).
@@ -453,20 +442,10 @@ private:
 
     // ---- the command table: format, dictionaries, speech, options and help (main_form_actions.cpp) ----
 public:
-    // The windows and programs these commands open; an unset one leaves its action disabled.
-    struct TToolHooks {
-        std::function<void(int page)> OpenOptionsPage;   // options dialog on a page (0: the current one)
-        std::function<void(int pair)> OpenUserDictionaries;
-        std::function<void(int pair)> OpenUserDictEditor;
-        std::function<void(int pair, bool save)> BackupUserDictionaries;
-        // The spell check of a tab's source, its options, and joining the source's single line breaks.
-        std::function<void(TfraTranslationWindow& frame)> CheckSpelling;
-        std::function<void()> SpellCheckOptions;
-        std::function<void(TfraTranslationWindow& frame)> RemoveLineBreaks;
-        // Asks for a font starting from the given one; false when cancelled. By default the font dialog.
-        std::function<bool(QFont& font)> ChooseFont;
-    };
-    TToolHooks ToolHooks;
+    // The windows and programs the commands open (not owned; null offers none): a command whose window the
+    // set does not offer stays disabled. The actions follow the set at once.
+    void SetTools(TMainWindowTools* tools);
+    TMainWindowTools* Tools() const { return m_tools; }
     // The actions of the command table by their object names (for tests and scenes; the window's code
     // uses its members).
     QAction* ActionByName(const QString& name) const { return m_actionsByName.value(name); }
@@ -682,6 +661,8 @@ private:
     bool m_ownsSpeech = false;
     QHash<QString, QAction*> m_actionsByName;
     QList<QAction*> m_tableActions;
+    TMainWindowTools* m_tools = nullptr;
+    bool offers(TMainWindowTools::Tool tool) const { return m_tools && m_tools->Offers(tool); }
     // The actions of the command table (main_form_actions.cpp), each named for its member.
     friend struct TMainCommandTable;
     QAction* actCzcionka = nullptr;

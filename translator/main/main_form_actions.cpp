@@ -295,50 +295,54 @@ void TfrmMain::createTableActions() {
         TransSettings->ApplyGuiLanguage();
     });
     bindCommand(actDodaj, [this] {
-        if (ToolHooks.OpenUserDictEditor) ToolHooks.OpenUserDictEditor(CurrentPair);
+        if (offers(TMainWindowTools::Tool::UserDictEditor)) m_tools->OpenUserDictEditor(CurrentPair);
     });
     bindCommand(actSlownikiUzytkownika, [this] {
-        if (ToolHooks.OpenUserDictionaries) ToolHooks.OpenUserDictionaries(CurrentPair);
+        if (offers(TMainWindowTools::Tool::UserDictionaries)) m_tools->OpenUserDictionaries(CurrentPair);
     });
     bindCommand(actSlownikiArchiwizacjaZapis, [this] {
-        if (ToolHooks.BackupUserDictionaries) ToolHooks.BackupUserDictionaries(CurrentPair, true);
+        if (offers(TMainWindowTools::Tool::BackupUserDictionaries))
+            m_tools->BackupUserDictionaries(CurrentPair, true);
     });
     bindCommand(actSlownikiArchiwizacjaOdczyt, [this] {
-        if (ToolHooks.BackupUserDictionaries) ToolHooks.BackupUserDictionaries(CurrentPair, false);
+        if (offers(TMainWindowTools::Tool::BackupUserDictionaries))
+            m_tools->BackupUserDictionaries(CurrentPair, false);
     });
     bindCommand(actArchiwumZdan, [this] {
-        if (SideWindows.OpenSentenceArchive) SideWindows.OpenSentenceArchive(CurrentPair);
+        if (offers(TMainWindowTools::Tool::SentenceArchive)) m_tools->OpenSentenceArchive(CurrentPair);
     });
     bindCommand(actArchiwumZdanDodaj, [this] {
         // The sentence-pair dialog with the tab's selected source and translation.
         if (CurrentFrame) CurrentFrame->AddSentenceToArchive();
     });
     bindCommand(actNarzedziaSprawdzPisownie, [this] {
-        if (!ToolHooks.CheckSpelling || !CurrentFrame || Translating || ModalBusy) return;
+        if (!offers(TMainWindowTools::Tool::CheckSpelling) || !CurrentFrame || Translating || ModalBusy)
+            return;
         ModalBusy = true;
         CurrentFrame->CheckSpelling();
         ModalBusy = false;
     });
     bindCommand(actPisowniaOpcje, [this] {
-        if (ToolHooks.SpellCheckOptions) ToolHooks.SpellCheckOptions();
+        if (offers(TMainWindowTools::Tool::SpellCheckOptions)) m_tools->SpellCheckOptions();
     });
     bindCommand(actNarzedziaUsunZnaki, [this] {
-        if (!ToolHooks.RemoveLineBreaks || !CurrentFrame || Translating || ModalBusy) return;
+        if (!offers(TMainWindowTools::Tool::RemoveLineBreaks) || !CurrentFrame || Translating || ModalBusy)
+            return;
         if (AskOver(this, text(texts::RemoveLineEndsQuestion), AskKindYesNo) != AskResultYes) return;
-        ToolHooks.RemoveLineBreaks(*CurrentFrame);
+        m_tools->RemoveLineBreaks(*CurrentFrame);
     });
     bindCommand(actSlowaNietlumaczone, [this] {
-        if (SideWindows.OpenWordsNotTranslated) SideWindows.OpenWordsNotTranslated(CurrentPair);
+        if (offers(TMainWindowTools::Tool::WordsNotTranslated)) m_tools->OpenWordsNotTranslated(CurrentPair);
     });
     bindCommand(actPomoc,
                 [] { ShowHelpTopic(TransSettings ? TransSettings->HelpFile : QString(), 1000, false); });
     bindCommand(actPomocOdmieniacz, [this] {
-        if (SideWindows.OpenInflection) SideWindows.OpenInflection(CurrentPair);
+        if (offers(TMainWindowTools::Tool::Inflection)) m_tools->OpenInflection(CurrentPair);
     });
     bindCommand(actPomocInformacje, [this] {
-        if (!SideWindows.ShowAbout) return;
+        if (!offers(TMainWindowTools::Tool::About)) return;
         ModalBusy = true;
-        SideWindows.ShowAbout();
+        m_tools->ShowAbout();
         ModalBusy = false;
     });
     bindCommand(actSprawdzAktualizacje, [] {
@@ -523,7 +527,8 @@ void TfrmMain::applyConvertTexts() {
 }
 
 void TfrmMain::openOptionsFor(const QString& actionName) {
-    if (ToolHooks.OpenOptionsPage) ToolHooks.OpenOptionsPage(OptionsPageOfAction(actionName));
+    if (offers(TMainWindowTools::Tool::OptionsPage))
+        m_tools->OpenOptionsPage(OptionsPageOfAction(actionName));
 }
 
 void TfrmMain::btnTrybPracyClick() {
@@ -550,26 +555,27 @@ void TfrmMain::updateTableActions() {
 
     // Enabled exactly when its command or window is there.
     const QHash<const QAction*, bool> windows = {
-        {actDodaj, bool(ToolHooks.OpenUserDictEditor)},
-        {actSlownikiUzytkownika, bool(ToolHooks.OpenUserDictionaries)},
-        {actSlownikiArchiwizacjaZapis, bool(ToolHooks.BackupUserDictionaries)},
-        {actSlownikiArchiwizacjaOdczyt, bool(ToolHooks.BackupUserDictionaries)},
-        {actArchiwumZdan, bool(SideWindows.OpenSentenceArchive)},
-        {actArchiwumZdanDodaj, bool(SideWindows.AddSentencePair)},
-        {actNarzedziaSprawdzPisownie, bool(ToolHooks.CheckSpelling)},
-        {actPisowniaOpcje, bool(ToolHooks.SpellCheckOptions)},
-        {actNarzedziaUsunZnaki, bool(ToolHooks.RemoveLineBreaks)},
-        {actSlowaNietlumaczone, bool(SideWindows.OpenWordsNotTranslated)},
-        {actPomocOdmieniacz, bool(SideWindows.OpenInflection)},
-        {actPomocInformacje, bool(SideWindows.ShowAbout)},
+        {actDodaj, offers(TMainWindowTools::Tool::UserDictEditor)},
+        {actSlownikiUzytkownika, offers(TMainWindowTools::Tool::UserDictionaries)},
+        {actSlownikiArchiwizacjaZapis, offers(TMainWindowTools::Tool::BackupUserDictionaries)},
+        {actSlownikiArchiwizacjaOdczyt, offers(TMainWindowTools::Tool::BackupUserDictionaries)},
+        {actArchiwumZdan, offers(TMainWindowTools::Tool::SentenceArchive)},
+        {actArchiwumZdanDodaj, offers(TMainWindowTools::Tool::SentencePair)},
+        {actNarzedziaSprawdzPisownie, offers(TMainWindowTools::Tool::CheckSpelling)},
+        {actPisowniaOpcje, offers(TMainWindowTools::Tool::SpellCheckOptions)},
+        {actNarzedziaUsunZnaki, offers(TMainWindowTools::Tool::RemoveLineBreaks)},
+        {actSlowaNietlumaczone, offers(TMainWindowTools::Tool::WordsNotTranslated)},
+        {actPomocOdmieniacz, offers(TMainWindowTools::Tool::Inflection)},
+        {actPomocInformacje, offers(TMainWindowTools::Tool::About)},
         {actSlownik, DictionaryWindow != nullptr},
     };
     for (QAction* action : m_tableActions) {
         bool enabled = action->property("hasCommand").toBool() && windows.value(action, true);
-        if (OptionsPageOfAction(action->objectName()) != 0) enabled = bool(ToolHooks.OpenOptionsPage);
+        if (OptionsPageOfAction(action->objectName()) != 0)
+            enabled = offers(TMainWindowTools::Tool::OptionsPage);
         action->setEnabled(enabled && action->isVisible());
     }
-    btnOpcje->setEnabled(bool(ToolHooks.OpenOptionsPage));
+    btnOpcje->setEnabled(offers(TMainWindowTools::Tool::OptionsPage));
     if (TransSettings) {
         actFormatOdrebne->setChecked(TransSettings->SeparateFormat);
         actNarzedziaPodpowiedziWDymkach->setChecked(TransSettings->ShowDictionaryHints);
@@ -582,6 +588,11 @@ void TfrmMain::updateTableActions() {
     SettleShortcuts();
     applyTableTexts();
     UpdateSpeechActions();
+}
+
+void TfrmMain::SetTools(TMainWindowTools* tools) {
+    m_tools = tools;
+    if (!m_tableActions.isEmpty()) updateTableActions();
 }
 
 void TfrmMain::SettleShortcuts() {

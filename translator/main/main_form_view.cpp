@@ -382,7 +382,8 @@ void TfrmMain::UpdateFormatBar() {
 }
 
 bool TfrmMain::chooseFont(QFont& font) {
-    if (ToolHooks.ChooseFont) return ToolHooks.ChooseFont(font);
+    if (m_tools)
+        if (const std::optional<bool> chosen = m_tools->ChooseFont(font)) return *chosen;
     bool ok = false;
     const QFont chosen = QFontDialog::getFont(&ok, font, this);
     if (ok) font = chosen;
