@@ -26,32 +26,20 @@
 //
 // Figures on the development machine: see the notes at the end of this file.
 
-#include "dictionary/sets/dictionaries_set.h"
-#include "dictionary/sets/dictionaries_sets.h"
-#include "engine/english/classes.h"
-#include "engine/german/classes.h"
-#include "engine/pair_factory.h"
-#include "engine/target/target_rules.h"
-#include "engine/workers/plain_trans_thread.h"
-#include "foundation/language/language_table.h"
+#include "bench/support/bench_support.h"
 #include "foundation/product/language_pairs.h"
-#include "foundation/product/product_record.h"
-#include "foundation/settings/trans_settings.h"
 #include "platform/heap_pages.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <random>
-#include <set>
 #include <utility>
 
 namespace {
@@ -61,15 +49,6 @@ namespace {
 
 using namespace wf;
 using namespace Qt::StringLiterals;
-
-QString dataFolder() {
-    const QByteArray named = qgetenv("WRENFIELD_DICTIONARY_DIR");
-    if (!named.isEmpty()) return QString::fromLocal8Bit(named);
-    std::error_code error;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return QString();
-    return QString::fromStdString((exe.parent_path().parent_path() / "release" / "translator").string());
-}
 
 // A field of /proc/self/status in MB: VmHWM (the peak resident memory), RssAnon (the heap and other
 // memory of the process's own), RssFile (mapped file pages: the dictionaries' key indexes).
@@ -183,64 +162,6 @@ qint64 wordCount(const QStringList& lines) {
     return words;
 }
 
-// The plain worker over a list of lines, one TranslateText per line.
-class LinesWorker : public TCustomTransThreadPlain {
-public:
-    const QStringList* Lines = nullptr;
-    qint64 OutputCharacters = 0;
-
-protected:
-    void BeforeListStep() override {}
-    void AfterListStep1() override {}
-    void AfterListStep2() override {}
-    void MainStep() override {
-        for (const QString& line : *Lines) {
-            if (Terminated()) break;
-            SourceText = line;
-            TranslateText();
-            OutputCharacters += ResultText.size();
-        }
-    }
-    void AfterMainStep() override {}
-    void ClosingStep() override {}
-    void ListFreedStep() override {}
-    void ErrorStep() override {}
-    void WordStep() override {}
-};
-
-// The dictionaries of one direction opened once for the process; an empty string when they are there.
-QString openDictionaries(int pair) {
-    static QString folderProblem = [] {
-        const QString folder = QFileInfo(dataFolder()).absoluteFilePath();
-        for (const char* name : {"engdeu1.sg", "deueng1.sg", "eng1.so", "deu1.so"})
-            if (!QFileInfo::exists(folder + u'/' + QString::fromLatin1(name)))
-                return u"the real dictionaries are not in %1 (set WRENFIELD_DICTIONARY_DIR)"_s.arg(folder);
-        TOBWAppConst record = CurrentAppConst();
-        record.TestBuild = true;
-        record.TestDataFolder = folder;
-        SetAppConst(record, QStringList());
-        return QString();
-    }();
-    if (!folderProblem.isEmpty()) return folderProblem;
-    static std::set<int> opened;
-    if (opened.insert(pair).second) {
-        int source = LanguageEnglish;
-        int target = LanguageGerman;
-        DecodeLanguagePair(pair, source, target);
-        TDictionariesSet* set = DictionariesSets().SetForLanguages(source, target);
-        set->Load(true, false, GetLanguagePairCode(pair), QString(), false, false);
-        // As the translate tool: the English and German analyses for their sources, else the plain classes.
-        auto rules = std::make_shared<TStandardTargetRules>();
-        if (source == LanguageEnglish)
-            InstallPairFactory(source, target, std::make_shared<TEnglishPairFactory>(rules));
-        else if (source == LanguageGerman)
-            InstallPairFactory(source, target, std::make_shared<TGermanPairFactory>(rules));
-        else
-            InstallPairFactory(source, target, std::make_shared<TPlainPairFactory>(rules));
-    }
-    return QString();
-}
-
 // The sentences joined into sentences of about `words` words each (the full stops inside as commas).
 QStringList joinedSentences(const QStringList& lines, qint64 words) {
     QStringList result;
@@ -262,11 +183,11 @@ QStringList joinedSentences(const QStringList& lines, qint64 words) {
 // With oneLine, the first of the joined sentences alone (a document of one long line).
 void translate(benchmark::State& state, int pair, bool real, bool bothOpen, qint64 joinedWords = 0,
                qint64 realWords = 20000, bool oneLine = false) {
-    QString problem = openDictionaries(pair);
+    QString problem = OpenBenchDictionaries(pair);
     if (problem.isEmpty() && bothOpen)
-        problem = openDictionaries(pair == PairEnglishGerman ? PairGermanEnglish : PairEnglishGerman);
+        problem = OpenBenchDictionaries(pair == PairEnglishGerman ? PairGermanEnglish : PairEnglishGerman);
     if (!problem.isEmpty()) {
-        state.SkipWithError(problem.toStdString().c_str());
+        state.SkipWithError(LastingMessage(problem));
         return;
     }
     const bool german = pair == PairGermanEnglish;
@@ -274,27 +195,17 @@ void translate(benchmark::State& state, int pair, bool real, bool bothOpen, qint
     if (joinedWords > 0) lines = joinedSentences(lines, joinedWords);
     if (oneLine && !lines.isEmpty()) lines = QStringList{lines.front()};
     if (!problem.isEmpty()) {
-        state.SkipWithError(problem.toStdString().c_str());
+        state.SkipWithError(LastingMessage(problem));
         return;
     }
     const qint64 words = wordCount(lines);
-    auto settings = std::make_shared<TSettingsSnapshot>();
-    settings->DataFolder = CurrentAppConst().TestDataFolder + u'/';
+    const auto settings = BenchSettings();
     qint64 output = 0;
     for (auto _ : state) {
-        LinesWorker worker;
-        worker.SetLanguagePair(pair);
-        worker.Settings = settings;
-        worker.SynchronizeEvents = false;
-        worker.ReportWords = false;
-        worker.Lines = &lines;
-        worker.Start();
-        worker.WaitFor();
-        if (worker.ErrorCode != 0) {
+        if (!TranslateBenchLines(pair, lines, settings, output)) {
             state.SkipWithError("the worker failed");
             return;
         }
-        output = worker.OutputCharacters;
     }
     benchmark::DoNotOptimize(output);
     state.counters["words"] =

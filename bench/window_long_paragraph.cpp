@@ -18,6 +18,7 @@
 //
 // Figures on the development machine: see the notes at the end of this file.
 
+#include "bench/support/bench_support.h"
 #include "dictionary/sets/dictionaries_set.h"
 #include "dictionary/sets/dictionaries_sets.h"
 #include "engine/english/classes.h"
@@ -241,7 +242,7 @@ void translateParagraph(benchmark::State& state, int pair) {
     application();
     QString problem = openDictionaries(pair);
     if (!problem.isEmpty()) {
-        state.SkipWithError(problem.toStdString().c_str());
+        state.SkipWithError(LastingMessage(problem));
         return;
     }
     const int words = int(state.range(0));
@@ -312,7 +313,7 @@ void BM_TwoPairs_50000Each(benchmark::State& state) {
     for (const int pair : {PairEnglishGerman, PairGermanEnglish}) {
         const QString problem = openDictionaries(pair);
         if (!problem.isEmpty()) {
-            state.SkipWithError(problem.toStdString().c_str());
+            state.SkipWithError(LastingMessage(problem));
             return;
         }
     }

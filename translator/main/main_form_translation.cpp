@@ -330,7 +330,7 @@ void TfrmMain::SetTranslating(bool on) {
                             actTlumaczPoAkapicie, actTlumaczBiezaceZdanie, actZaznaczZdanie})
         action->setEnabled(!on);
     mniTlumaczSchowek->setEnabled(!on);
-    if (QAction* font = ActionByName(QStringLiteral("actCzcionka"))) font->setEnabled(!on);
+    if (actCzcionka) actCzcionka->setEnabled(!on);
     if (!on) TabSelectionChanged();
     stbMain->update();
     UpdateCaption();

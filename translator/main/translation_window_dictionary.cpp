@@ -100,9 +100,9 @@ void TfraTranslationWindow::buildDictionaryControls() {
 
 void TfraTranslationWindow::applyDictionaryTexts() {
     if (!pmiTlumaczZawsze) return;
-    pmiTlumaczZawsze->setTitle(text(581));
-    pmiTlumaczProfil->setTitle(text(582));
-    edtSlownik->setPlaceholderText(WithoutAccessKey(text(431)));
+    pmiTlumaczZawsze->setTitle(text(texts::TranslateAlwaysAs));
+    pmiTlumaczProfil->setTitle(text(texts::TranslateInProfileAs));
+    edtSlownik->setPlaceholderText(WithoutAccessKey(text(texts::DictionariesMenu)));
 }
 
 void TfraTranslationWindow::UpdateDictionaryPanel(bool fromSelection) {
