@@ -572,7 +572,12 @@ void TExpressionDe::ReorderVerbComplements() {
         }
         // 4. The passive participle behind its verb.
         if (!moved && a >= 0 && p >= 0 && a < p && p <= cl && FindWordInRange(a + 1, p - 1, u"<als><als2>"_s) < 0) {
-            moveWordTo(*this, words->GetWord(p), a + 1);
+            // In a question the subject after the opening verb stays in front of the participle: "Wird
+            // die Rechnung bezahlt?" is the bill paid?
+            int to = a + 1;
+            if (SentenceEndContains(u"?"_s) && isSubjectStart(*this, a + 1) && afterGroup(*this, a + 1) <= p)
+                to = afterGroup(*this, a + 1);
+            moveWordTo(*this, words->GetWord(p), to);
             moved = true;
         }
         // 5, 6. Clause-final verbs.

@@ -667,36 +667,41 @@ void TExpressionDe::RenderFuturePerfect() {
     }
 }
 
-// The passive perfect: "sein" with the passive "worden" is have, never be ("Das Problem ist gelöst worden"
-// the problem has been solved, "Die Tür war geöffnet worden" the door had been opened). Questions and
-// negated clauses keep their rendering: there "have" would be taken for the full verb.
+// The passive perfect as one tense: "sein" with the participle and the passive "worden" is have, "worden"
+// "been" right before the participle ("Das Problem ist gelöst worden" the
+// problem has been solved, "Die Tür war geöffnet worden" the door had been opened, "Ist die Rechnung
+// bezahlt worden?" has the bill been paid?, "Er ist nicht verletzt worden" he has not been injured). Words
+// between the verbs stay where they are.
 void TExpressionDe::RenderPassivePerfect() {
     if (!MayHoldWordOf(u"<worden>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
-    if (SentenceEndContains(u"?"_s)) return;
     for (TClauseWalk clause(*this); clause.Next();) {
-        int sein = -1;
-        bool passive = false, negated = false;
+        int sein = -1, worden = -1, participle = -1;
+        bool negated = false;
         for (int k = std::max(clause.First, 0); k <= clause.Last; ++k) {
             if (sein < 0 && BaseFormInList(k, u"<sein><sein1>"_tags) &&
                 WordClassInSet(k, german::FiniteVerbClasses()))
                 sein = k;
-            // Only "sein", participle and "worden" side by side: words between them are not yet put
-            // round the verbs in every clause ("ist 1990 gebaut worden").
-            if (WordIs(k, u"worden"_s) && BaseFormIs(k, u"werden1"_s) && k >= 2 &&
-                BaseFormInList(k - 2, u"<sein><sein1>"_tags))
-                passive = true;
-            if (WordInList(k, u"<nicht><nie><niemals>"_tags, true) || words->GetWord(k)->Negation1 == 1) negated = true;
+            if (worden < 0 && WordIs(k, u"worden"_s) && BaseFormIs(k, u"werden1"_s)) worden = k;
+            if (WordClassIs(k, german::ClassWerdenPassiveParticiple) &&
+                words->GetWord(k)->Voice == VoicePassive)
+                participle = k;
+            if (words->GetWord(k)->Negation1 == 1) negated = true;
         }
-        if (sein < 0 || !passive || negated) continue;
+        if (sein < 0 || worden < 0 || participle < 0 || participle > worden) continue;
         TExprWordDe* w = words->GetWord(sein);
-        const QString main = mainVerbRendering(w);
-        const QString head = main.section(u' ', 0, 0);
-        const QString rest = main.section(u' ', 1);
-        // The rendering is the citation form, put into the clause's person and tense when the verbs are
-        // written (has, have, had).
-        if (head != u"be"_s) continue;
-        w->ReplaceTranslations(rest.isEmpty() ? u"have"_s : u"have "_s + rest, true);
+        if (mainVerbRendering(w).section(u' ', 0, 0) != u"be"_s) continue;
+        // "worden" says "been" right before the participle, whose rendering the building of the translations
+        // chooses as in every passive ("gemeldet" reported).
+        w->ReplaceTranslations(u"have"_s, true);
+        // The negation goes with "been": "have" here takes no do ("has not been paid").
+        const QString been = negated ? u"not been"_s : u"been"_s;
+        TExprWordDe* b = words->GetWord(worden);
+        b->ReplaceTranslations(been, true);
+        b->FixedRendering = been;
+        for (int k = std::max(clause.First, 0); k <= clause.Last; ++k)
+            words->GetWord(k)->Negation1 = 0;
+        words->MoveWord(worden, participle, true, true);
     }
 }
 

@@ -264,7 +264,10 @@ void TExpressionDe::ResolveParticipleOrFinite() {
             if (word->WordClass == ClassPastParticiple && !WordHasFeature(d, FeatHabLabel) &&
                 !WordHasFeature(d, FeatWerLabel))
                 ChooseMeaningOfClass(i, ClassAdjective);
-        } else if (WordClassInSet(i, participles) && !BaseFormInList(d, u"<haben><werden><werden1>"_tags)) {
+        } else if (WordClassInSet(i, participles) && !BaseFormInList(d, u"<haben><werden><werden1>"_tags) &&
+                   !(word->WordClass == ClassWerdenPassiveParticiple && word->Voice == VoicePassive)) {
+            // The participle of a passive that "worden" or a form of werden composed stays the verb
+            // ("ist bezahlt worden" has been paid): only one no auxiliary governs is the adjective.
             ChooseMeaningOfClass(i, ClassAdjective);
         }
     }
