@@ -695,7 +695,11 @@ void TExpressionDe::RenderPassivePerfect() {
         // chooses as in every passive ("gemeldet" reported).
         w->ReplaceTranslations(u"have"_s, true);
         // The negation goes with "been": "have" here takes no do ("has not been paid").
-        const QString been = negated ? u"not been"_s : u"been"_s;
+        int notYet = -1;
+        for (int k = std::max(clause.First, 0); k <= clause.Last && notYet < 0; ++k)
+            if (WordIs(k, u"noch nicht"_s, true)) notYet = k;
+        if (notYet >= 0) words->GetWord(notYet)->ProducesOutput = 0;
+        const QString been = notYet >= 0 ? u"not yet been"_s : negated ? u"not been"_s : u"been"_s;
         TExprWordDe* b = words->GetWord(worden);
         b->ReplaceTranslations(been, true);
         b->FixedRendering = been;

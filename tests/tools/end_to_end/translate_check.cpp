@@ -28,9 +28,11 @@
 // Exit codes: 0 passed, 1 failed, 2 bad arguments or files, 77 skipped (the lexicon is not installed).
 
 #include "dictionary/lookup/reference_dictionary.h"
-#include "dictionary/stores/dictionary_entries_local_file.h"
+#include "dictionary/stores/dictionary_entries.h"
 #include "dictionary/stores/dictionary_kinds.h"
 #include "foundation/language/language_table.h"
+#include "foundation/product/product_record.h"
+#include "foundation/text/text_lists.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -255,14 +257,17 @@ public:
             listed = true;
             return true;
         }
-        store = std::make_unique<wf::TDictionaryEntriesLocalFile>();
-        store->SetIdentity(19, wf::KindReference, wf::LanguageEnglish, wf::LanguageGerman);
+        store = wf::CreateEntryStore(wf::KindReference);
+        store->SetIdentity(wf::CurrentProductId(), wf::KindReference, wf::LanguageEnglish, wf::LanguageEnglish);
         if (!store->Open(path, false, true)) {
             say(QStringLiteral("cannot open the forms %1").arg(path));
             return false;
         }
         dictionary = std::make_unique<wf::TTransReferenceDictionary>(wf::KindReference, 2, wf::LanguageEnglish,
                                                                      wf::LanguageGerman, u'\\');
+        dictionary->Scrambled = wf::CurrentAppConst().IndexedStores;
+        dictionary->SetLanguage(wf::LanguageEnglish);
+        dictionary->SetTargetLanguage(wf::LanguageGerman);
         dictionary->SetStore(store.get());
         return true;
     }
@@ -276,33 +281,62 @@ public:
 private:
     bool listed = false;
     QMap<QString, bool> words;
-    std::unique_ptr<wf::TDictionaryEntriesLocalFile> store;
+    std::unique_ptr<wf::TBaseDictionaryEntries> store;
     std::unique_ptr<wf::TTransReferenceDictionary> dictionary;
 };
 
 // The words of an English output in small letters (the first word too when only its capital differs) that
-// the known forms do not hold and the source does not have: invented forms. Words with a capital inside
-// the sentence are names; parts of a hyphenated word are checked one by one.
+// the known forms do not hold, alone, as the whole hyphenated word or with a neighbour as a phrase ("force
+// majeure"), and the source does not have: invented forms. Words with a capital inside the sentence are
+// names; a word glued to a figure ("18th", "3pm") or before a full stop that ends no sentence ("etc.") is
+// an abbreviation.
+// Abbreviations English writes without a full stop, which the lexicon does not list as words.
+constexpr QStringView kAbbreviations = u"<mr><mrs><ms><dr><pm><am><etc><st><vs>";
+
 QStringList unknownForms(const QString& source, const QString& output, KnownForms& forms) {
-    static const QRegularExpression word(QStringLiteral("\\p{L}+(?:'\\p{L}+)?"),
+    static const QRegularExpression word(QStringLiteral("\\p{L}+(?:[-'\u2019]\\p{L}+)*"),
                                          QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression sourceWord(QStringLiteral("\\p{L}+"),
                                                QRegularExpression::UseUnicodePropertiesOption);
     QStringList sourceWords;
     for (auto it = sourceWord.globalMatch(source); it.hasNext();)
         sourceWords << it.next().captured().toLower();
-    QStringList found;
-    bool first = true;
+    struct Token {
+        QString text;
+        qsizetype start, end;
+    };
+    QList<Token> tokens;
     for (auto it = word.globalMatch(output); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        QString text = m.captured();
-        const bool atStart = first;
-        first = false;
-        if (text.contains(u'\'')) continue; // "children's", "don't": the possessive and contractions
-        if (atStart && text.size() > 1 && text.at(0).isUpper() && text.mid(1) == text.mid(1).toLower())
+        tokens.append({m.captured(), m.capturedStart(), m.capturedEnd()});
+    }
+    const auto lowered = [&](qsizetype k) {
+        QString text = tokens.at(k).text;
+        if (k == 0 && text.size() > 1 && text.at(0).isUpper() && text.mid(1) == text.mid(1).toLower())
             text = text.toLower();
+        return text;
+    };
+    const auto known = [&](const QString& text) {
+        if (forms.holds(text) || sourceWords.contains(text)) return true;
+        if (!text.contains(u'-')) return false;
+        for (const QString& part : text.split(u'-'))
+            if (!forms.holds(part) && !sourceWords.contains(part)) return false;
+        return true;
+    };
+    QStringList found;
+    for (qsizetype k = 0; k < tokens.size(); ++k) {
+        const Token& t = tokens.at(k);
+        const QString text = lowered(k);
         if (text != text.toLower() || text.size() < 2) continue;
-        if (sourceWords.contains(text) || forms.holds(text)) continue;
+        if (text.contains(u'\'') || text.contains(u'\u2019')) continue; // the possessive, contractions
+        const QChar before = t.start > 0 ? output.at(t.start - 1) : QChar();
+        const QChar after = t.end < output.size() ? output.at(t.end) : QChar();
+        if (before.isDigit() || after.isDigit()) continue;
+        if (after == u'.' && t.end + 1 < output.size()) continue;
+        if (known(text) || (text != t.text && forms.holds(t.text))) continue;
+        if (wf::IsWordInTagList(text, kAbbreviations, false, false)) continue;
+        if (k > 0 && forms.holds(lowered(k - 1) + u' ' + text)) continue;
+        if (k + 1 < tokens.size() && forms.holds(text + u' ' + lowered(k + 1))) continue;
         found << text;
     }
     return found;
