@@ -466,6 +466,72 @@ bool moveClauseFinalVerb(TExpressionDe& s, int cf, int cl, int a, int i) {
     return false;
 }
 
+// English order in a subordinate clause: the verbs that end it ("dass Krähen bis vier zählen können", "wenn
+// das Gerät von fremden Personen geöffnet wurde") go right behind the subject that opens it, the finite
+// verb first (that crows can count up to four, if the device was opened by strangers). Only where the
+// subject stands right behind the conjunction and the verbs end the clause side by side; a "worden" the
+// passive perfect put before its participle stays there.
+void moveFinalVerbsBehindSubject(TExpressionDe& s, int cf, int cl) {
+    TExprWordsDe* words = s.GetWords();
+    const int opener = s.WordIs(cf, u","_s) ? cf + 1 : cf;
+    if (!s.IsValidIndex(opener) || !s.WordHasFeature(opener, FeatVerbFinalClauseStartOrInserted) ||
+        !s.WordCategoryIs(opener, CatConjunction))
+        return;
+    int end = cl;
+    while (end > opener && (s.WordInList(end, u"<,><.><!><?><;><:>"_tags) || !words->GetWord(end)->ProducesOutput))
+        --end;
+    static const TWordClassSet verbs = ClassRanges({{99, 147}, {149, 149}, {170, 179}, {197, 198}});
+    int start = end;
+    while (start - 1 > opener && (s.WordClassInSet(start - 1, verbs) || s.WordIs(start - 1, u"worden"_s)))
+        --start;
+    if (start > end || !(s.WordClassInSet(end, verbs) || s.WordIs(end, u"worden"_s))) return;
+    const bool germanOrder = s.WordClassInSet(end, german::FiniteVerbClasses());
+    if (!germanOrder && !s.WordClassInSet(start, german::FiniteVerbClasses())) return;
+    if (!s.IsInNounGroup(opener + 1) || !s.GroupKindIs(opener + 1, KindSubject) ||
+        s.GetGroupFirst(opener + 1) != opener + 1)
+        return;
+    int after = afterGroup(s, opener + 1);
+    // Coordinated subjects ("dass Anna und Tom heute kommen") are passed as one.
+    while (after + 1 < start && s.WordInList(after, u"<und><oder><sowie>"_tags) && s.IsInNounGroup(after + 1) &&
+           s.GetGroupFirst(after + 1) == after + 1)
+        after = afterGroup(s, after + 1);
+    if (after >= start) return;
+    // A copula alone leaves its predicate to the copula's own rule ("ob das Ei noch frisch ist").
+    if (start == end && s.BaseFormInList(end, u"<sein><sein1><werden><werden2><bleiben>"_tags)) return;
+    for (int k = after; k < start; ++k)
+        if (s.WordClassInSet(k, verbs) || s.WordIs(k, u","_s)) return; // another verb or clause in between
+    // German order is the reverse of the English one: the finite verb at the end comes first. A run the
+    // verb complements put in order already keeps it.
+    std::vector<TBaseExprWord*> run;
+    if (germanOrder)
+        for (int k = end; k >= start; --k)
+            run.push_back(words->GetWord(k));
+    else
+        for (int k = start; k <= end; ++k)
+            run.push_back(words->GetWord(k));
+    // Focus and frequency adverbs right behind the subject stay before the full verb: behind the first
+    // verb of several ("dass Kosten nur erstattet werden können" costs can only be refunded), before a verb
+    // alone ("weil er oft liest" because he often reads).
+    int adverbsEnd = after;
+    while (adverbsEnd < start && !s.IsWordInGroup(adverbsEnd) && s.WordCategoryIs(adverbsEnd, CatAdverb) &&
+           s.WordInList(adverbsEnd, u"<nur><auch><oft><immer><nie><niemals><schon><bereits><noch><selten>"
+                                    u"<meist><meistens><häufig><fast><kaum><gerade><sogar><wirklich>"_tags, true))
+        ++adverbsEnd;
+    const int adverbs = adverbsEnd - after;
+    int to = run.size() == 1 ? adverbsEnd : after;
+    for (TBaseExprWord* w : run) {
+        const int from = indexOf(s, w);
+        if (from != to) words->MoveWord(from, to, true, true);
+        to = indexOf(s, w) + 1;
+        if (w == run.front() && run.size() > 1) to += adverbs; // the rest behind the adverbs
+    }
+    // "worden" before its participle again: "has been opened".
+    for (int k = after; k + 1 < to && k + 1 < words->GetCount(); ++k)
+        if (s.WordIs(k + 1, u"worden"_s) && s.WordClassIs(k, german::ClassWerdenPassiveParticiple) &&
+            !words->GetWord(k + 1)->FixedRendering.isEmpty())
+            words->MoveWord(k + 1, k, true, true);
+}
+
 // Rule 3 of the verb complements: the dependent verb j (and a second word) goes right behind the verb a.
 void moveComplementsBehindVerb(TExpressionDe& s, int cf, int cl, int a, int i) {
     TExprWordsDe* words = s.GetWords();
@@ -582,6 +648,7 @@ void TExpressionDe::ReorderVerbComplements() {
         }
         // 5, 6. Clause-final verbs.
         if (!moved && a >= 0 && i >= 0) moveClauseFinalVerb(*this, cf, cl, a, i);
+        if (TargetLanguage == LanguageEnglish) moveFinalVerbsBehindSubject(*this, cf, cl);
 
         // zu-infinitives go behind "um", "ohne", "statt", or behind "brauchen"/"versuchen".
         const int first = cf;
