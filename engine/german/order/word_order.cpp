@@ -373,6 +373,26 @@ void TExpressionDe::ReorderFiniteVerb() {
             moveVerbAfterSubject(*this, g, p, cl, pronoun, false);
             continue;
         }
+        // For English, a subject behind phrases with a preposition and adverbs ("Am Montag fielen in der Stadt
+        // die Ampeln aus") comes before them, then the verb behind it: on Monday the traffic lights failed
+        // in the town; no inversion after a fronted adverbial.
+        if (TargetLanguage == LanguageEnglish && pronoun < 0) {
+            int k = p;
+            for (int guard = 0; guard <= cl && k <= cl && !isSubjectStart(*this, k); ++guard) {
+                if (IsPrepositionBeforeGroup(k, false) && IsInPrepositionalGroup(k + 1))
+                    k = afterGroup(*this, k + 1);
+                else if (WordCategoryIs(k, CatAdverb) && !IsWordInGroup(k))
+                    ++k;
+                else
+                    break;
+            }
+            if (k > p && k <= cl && isSubjectStart(*this, k) && !WordInList(afterGroup(*this, k), u"<und><oder>"_tags)) {
+                moveGroupTo(*this, words->GetWord(k), p);
+                // The phrases now behind the subject stay behind the verb: the subject is taken as it stands.
+                moveVerbAfterSubject(*this, g, p, cl, pronoun, true);
+                continue;
+            }
+        }
         if (IsInNounGroup(p) && GroupKindIs(p, KindObject)) {
             for (int k = p + 1; k <= cl; ++k)
                 if (isSubjectStart(*this, k)) {
