@@ -7,6 +7,7 @@
 #include "engine/german/expression.h"
 
 #include "engine/german/common/clause_walk.h"
+#include "engine/german/common/english_target.h"
 #include "engine/german/common/sets.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/language_table.h"
@@ -552,6 +553,44 @@ void moveFinalVerbsBehindSubject(TExpressionDe& s, int cf, int cl) {
             words->MoveWord(k + 1, k, true, true);
 }
 
+// English order: the direct object straight behind its verb, the phrases of manner, place and time with a
+// preposition and the adverbs that stood between them behind it ("Die Firma streicht im Winter viele
+// Verbindungen" the company cancels many connections in the winter). Only an object that ends its clause
+// moves: a phrase behind it may be its attribute.
+void moveObjectBehindVerb(TExpressionDe& s, int cf, int cl) {
+    TExprWordsDe* words = s.GetWords();
+    static const TWordClassSet verbs = ClassRanges({{99, 147}, {149, 149}, {170, 179}, {197, 198}});
+    for (int v = std::max(cf, 0); v < cl; ++v) {
+        if (!s.WordClassInSet(v, verbs) || s.WordClassInSet(v + 1, verbs)) continue;
+        // Only whole phrases with a preposition and a noun lie between (not "um 2,3" of "um 2,3 Prozent").
+        int k = v + 1;
+        bool between = false;
+        for (int guard = 0; guard <= cl && k <= cl; ++guard) {
+            if (!s.IsPrepositionBeforeGroup(k, false) || !s.IsInPrepositionalGroup(k + 1)) break;
+            const int last = s.GetGroupLast(k + 1);
+            if (!s.WordCategoryIs(last, CatNoun)) {
+                between = false;
+                break;
+            }
+            k = last + 1;
+            between = true;
+        }
+        if (!between || k > cl || !s.IsInNounGroup(k) || s.GetGroupFirst(k) != k ||
+            !s.GroupKindIs(k, KindObject) || !s.WordCategoryIs(s.GetGroupLast(k), CatNoun))
+            continue;
+        // The object ends the clause (a phrase behind it may be its attribute); a length of time is no object.
+        int after = afterGroup(s, k);
+        // Coordinated objects move together ("alle Folien und Sicherungen").
+        while (after + 1 <= cl && s.WordInList(after, u"<und><oder>"_tags) && s.IsInNounGroup(after + 1) &&
+               s.GetGroupFirst(after + 1) == after + 1 && s.GroupKindIs(after + 1, KindObject))
+            after = afterGroup(s, after + 1);
+        if (!(after > cl || s.WordInList(after, u"<.><!><?><;>"_tags))) continue;
+        if (s.WordInList(s.GetGroupLast(k), german::TimeNouns())) continue;
+        words->MoveWordRange(k, after - 1, v + 1);
+        return;
+    }
+}
+
 // Rule 3 of the verb complements: the dependent verb j (and a second word) goes right behind the verb a.
 void moveComplementsBehindVerb(TExpressionDe& s, int cf, int cl, int a, int i) {
     TExprWordsDe* words = s.GetWords();
@@ -668,7 +707,10 @@ void TExpressionDe::ReorderVerbComplements() {
         }
         // 5, 6. Clause-final verbs.
         if (!moved && a >= 0 && i >= 0) moveClauseFinalVerb(*this, cf, cl, a, i);
-        if (TargetLanguage == LanguageEnglish) moveFinalVerbsBehindSubject(*this, cf, cl);
+        if (TargetLanguage == LanguageEnglish) {
+            moveFinalVerbsBehindSubject(*this, cf, cl);
+            moveObjectBehindVerb(*this, cf, GetClauseLast(cf));
+        }
 
         // zu-infinitives go behind "um", "ohne", "statt", or behind "brauchen"/"versuchen".
         const int first = cf;
