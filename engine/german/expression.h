@@ -379,7 +379,7 @@ public:
     void RenderProgressivePassive();        // "wird gerade renoviert" is being renovated
     void RenderDativeExperiencers();        // "Das Buch gefällt mir" I like the book
     void RenderRoleArticle();               // "Er ist Lehrer" he is a teacher
-    void RenderNoMore();                    // "keine Zeit mehr" no more time, "nicht mehr" no longer
+    void RenderNoMore();                    // "keine Zeit mehr" no more time, "nicht mehr" no longer, "kein einziger" not a single
     void RenderPresentProgressive();        // "gehen heute Abend ins Kino" are going to the cinema tonight
     void RenderLetterAbbreviations();       // "d. h." i.e.
     void RenderGerundComplements();         // "Hör auf, ... zu ärgern" stop annoying

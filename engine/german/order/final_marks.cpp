@@ -380,6 +380,18 @@ void markQuestionFrom(TExpressionDe& s, int start) {
     if (!questionWord && !s.IsInVerbGroup(a) && !(s.WordIs(a, u"wer"_s, true) && s.GroupKindIs(a, KindObject))) return;
     const int verb = s.FindClauseVerbComplement(a, verbClasses(), -1, false);
     if (!s.IsValidIndex(verb)) return;
+    // "was" as the subject asks without inversion and without do: "Was ist passiert?" what happened?, "Was
+    // hat dich geärgert?" what annoyed you? (as "wer" does).
+    if (s.WordIs(a, u"was"_s, true) && s.IsInNounGroup(a) && s.GroupKindIs(a, KindSubject)) {
+        int first = -1, last = -1;
+        s.GetClauseBounds(a, first, last);
+        bool other = false;
+        for (int k = a + 1; k <= last && !other; ++k)
+            other = (s.IsInNounGroup(k) && s.IsNounGroupFirst(k) &&
+                     s.GroupKindInSet(k, GroupKindSetOf({KindSubject, KindSD, KindSubjectSDz}))) ||
+                    s.WordInList(k, u"<ich><du><er><sie><es><wir><ihr><man>"_tags, true);
+        if (!other) return;
+    }
     s.GetWords()->GetWord(verb)->AddFeature(FeatQuestionVerb);
     s.GetWords()->GetWord(verb)->AddFeature(FeatNeedsInversion);
 }

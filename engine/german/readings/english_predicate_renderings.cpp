@@ -314,8 +314,18 @@ void TExpressionDe::RenderRoleArticle() {
 // "nicht mehr" is no longer, written where "nie" would stand: before the verb, behind "be" and a modal ("Er
 // raucht nicht mehr" he no longer smokes, "Das ist nicht mehr nötig" that is no longer necessary).
 void TExpressionDe::RenderNoMore() {
-    if (!MayHoldWordOf(u"<mehr><nicht mehr>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
+    // "kein einziger" is not a single: "Kein einziger Gast kam" not a single guest came.
+    if (MayHoldWordOf(u"<einziger><einzige><einziges><einzigen>"_ruleWords)) {
+        for (int i = 1; i < words->GetCount(); ++i) {
+            if (!BaseFormIs(i, u"einzig"_s) || !BaseFormIs(i - 1, u"kein"_s) || !InSameGroup(i - 1, i)) continue;
+            words->GetWord(i - 1)->ReplaceTranslations(u"not a"_s, true);
+            words->GetWord(i - 1)->FixedRendering = u"not a"_s;
+            words->GetWord(i)->ReplaceTranslations(u"single"_s, true);
+            words->GetWord(i)->FixedRendering = u"single"_s;
+        }
+    }
+    if (!MayHoldWordOf(u"<mehr><nicht mehr>"_ruleWords)) return; // none of the words looked for
     for (int i = 2; i < words->GetCount(); ++i) {
         if (!WordIs(i, u"mehr"_s, true) || IsWordInGroup(i) || !WordCategoryIs(i, CatAdverb)) continue;
         if (!IsInNounGroup(i - 1) || IsInPrepositionalGroup(i - 1) || GetGroupLast(i - 1) != i - 1) continue;
