@@ -389,6 +389,7 @@ public:
     void RenderFuturePerfect();             // "werde ... gelesen haben" will have read
     void RenderPassivePerfect();            // "ist ... gelöst worden" has been solved
     void RenderSeinZuInfinitive();          // "ist bis Freitag zu zahlen" is to be paid by Friday
+    void RenderLassen();                    // "lässt sich öffnen" can be opened, "ließ das Auto reparieren" had the car repaired
     void MovePredicateAfterCopula();        // "ist am Sonntag geschlossen" is closed on Sunday
     void RenderMeasureOf();                 // "ein Glas Wasser" a glass of water, "aus" a place
     void MoveMidAdverbsBeforeVerb();        // "liest oft Bücher" often reads books

@@ -766,4 +766,73 @@ void TExpressionDe::RenderSeinZuInfinitive() {
     }
 }
 
+// "sich lassen" with an infinitive is what can be done: "Das Buch lässt sich leicht lesen" the book can be
+// read easily, "Die Tür lässt sich nicht öffnen" the door cannot be opened ("ließ sich" could be). "lassen"
+// with a thing as its object and the infinitive of a verb that takes one is the causative have: "Er ließ
+// das Auto reparieren" he had the car repaired. A person as the object keeps let ("Ich lasse die Kinder
+// spielen"). Only a finite "lassen" with one infinitive in its clause.
+void TExpressionDe::RenderLassen() {
+    if (!MayHoldWordOf(u"<lässt><lassen><ließ><ließen><lasse><lasst>"_ruleWords)) return; // none of the words looked for
+    TExprWordsDe* words = GetWords();
+    for (TClauseWalk clause(*this); clause.Next();) {
+        int lassen = -1, infinitive = -1, infinitives = 0, reflexive = -1, object = -1;
+        bool negated = false;
+        for (int k = std::max(clause.First, 0); k <= clause.Last; ++k) {
+            if (lassen < 0 && BaseFormInList(k, u"<lassen><lassen1>"_tags) &&
+                WordClassInSet(k, german::FiniteVerbClasses()))
+                lassen = k;
+            else if (WordClassInSet(k, german::InfinitiveLike()) && !BaseFormInList(k, u"<lassen><lassen1>"_tags)) {
+                infinitive = k;
+                ++infinitives;
+            }
+            if (WordIs(k, u"sich"_s) && reflexive < 0) reflexive = k;
+            if (object < 0 && IsInNounGroup(k) && IsNounGroupFirst(k) && GroupKindIs(k, KindObject) &&
+                !WordIs(k, u"sich"_s))
+                object = k;
+            if (words->GetWord(k)->Negation1 == 1 || WordInList(k, u"<nicht><nie><niemals>"_tags, true)) negated = true;
+        }
+        if (lassen < 0 || infinitives != 1 || infinitive < lassen) continue;
+        if (SentenceEndContains(u"?"_s) || WordHasFeature(lassen, FeatNeedsInversion)) continue;
+        TExprWordDe* verb = words->GetWord(infinitive);
+        const QString main = mainVerbRendering(verb);
+        if (main.isEmpty()) continue;
+        const QString done = withVerbForm(main, EnParticiple);
+        if (done.isEmpty()) continue;
+        TExprWordDe* l = words->GetWord(lassen);
+        const bool past = WordInList(lassen, u"<ließ><ließen><ließt><ließest>"_tags, true);
+        if (reflexive > lassen && reflexive < infinitive && (object < 0 || object == reflexive)) {
+            // Can be done; the negation goes with "can".
+            const QString text = past ? (negated ? u"could not be"_s : u"could be"_s)
+                                      : (negated ? u"cannot be"_s : u"can be"_s);
+            l->ReplaceTranslations(text, true);
+            l->FixedRendering = text;
+            for (int k = std::max(clause.First, 0); k <= clause.Last; ++k)
+                words->GetWord(k)->Negation1 = 0;
+            words->GetWord(reflexive)->ProducesOutput = 0;
+            verb->ReplaceTranslations(done, true);
+            verb->FixedRendering = done;
+            // The participle right behind "can be", what stood between behind it ("can be adjusted via
+            // the menu").
+            if (infinitive > lassen + 1) words->MoveWord(infinitive, lassen + 1, true, true);
+            continue;
+        }
+        // Not the imperative ("Lassen Sie den Kuchen abkühlen" let the cake cool), nor with a pronoun for
+        // whom it is done ("Wir lassen uns eine Küche einbauen").
+        if (reflexive >= 0 || object < lassen || object > infinitive || !IsTransitiveVerbEntry(infinitive) ||
+            lassen == std::max(clause.First, 0) || WordIs(lassen - 1, u","_s) || IsPoliteImperative(lassen))
+            continue;
+        bool pronoun = false;
+        for (int k = lassen + 1; k < infinitive && !pronoun; ++k)
+            pronoun = WordInList(k, u"<mir><dir><uns><euch><ihm><ihr><ihnen><mich><dich>"_tags, true);
+        if (pronoun) continue;
+        const int head = GetNounGroupHead(object);
+        if (!IsValidIndex(head) || !WordCategoryIs(head, CatNoun) || WordHasFeature(head, FeatPerson) ||
+            BaseFormInKnownCategory(head, KnownHuman) || WordInKnownCategory(head, KnownHuman))
+            continue;
+        l->ReplaceTranslations(u"have"_s, true);
+        verb->ReplaceTranslations(done, true);
+        verb->FixedRendering = done;
+    }
+}
+
 } // namespace wf
