@@ -719,15 +719,16 @@ void TExpressionDe::RenderPassivePerfect() {
     }
 }
 
-// "sein" with a zu-infinitive is a passive of what must or may be done: "Die Miete ist bis zum dritten
+// "sein" with a zu-infinitive is a passive of what must or may be done, "haben" with one what one has to do: "Die Miete ist bis zum dritten
 // Werktag zu zahlen" the rent is to be paid by the third working day, "Der Antrag ist schriftlich
 // einzureichen" the application is to be submitted in writing. The infinitive says "to be" and its
 // participle right behind the finite "sein"; the clause has no other verb.
 void TExpressionDe::RenderSeinZuInfinitive() {
-    if (!MayHoldWordOf(u"<ist><sind><war><waren>"_ruleWords)) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<ist><sind><war><waren><hat><haben><hatte><hatten>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
         int sein = -1, infinitive = -1, verbs = 0;
+        bool haben = false;
         for (int k = std::max(clause.First, 0); k <= clause.Last; ++k) {
             if ((WordClassIs(k, german::ClassInfinitiveWithZu) && WordIs(k - 1, u"zu"_s)) ||
                 WordClassIs(k, german::ClassInfinitiveAfterUm)) {
@@ -737,8 +738,11 @@ void TExpressionDe::RenderSeinZuInfinitive() {
             }
             if (!german::IsAnyVerbForm(*this, k)) continue;
             ++verbs;
-            if (sein < 0 && BaseFormInList(k, u"<sein><sein1>"_tags) && WordClassInSet(k, german::FiniteVerbClasses()))
+            if (sein < 0 && BaseFormInList(k, u"<sein><sein1><haben>"_tags) &&
+                WordClassInSet(k, german::FiniteVerbClasses())) {
                 sein = k;
+                haben = BaseFormIs(k, u"haben"_s);
+            }
         }
         if (sein < 0 || infinitive < sein || verbs != 2) continue;
         // "um ... zu", "ohne ... zu" and "statt ... zu" open a clause of their own.
@@ -747,18 +751,30 @@ void TExpressionDe::RenderSeinZuInfinitive() {
         bool opener = false;
         for (int k = sein + 1; k < infinitive && !opener; ++k)
             opener = WordInList(k, german::InfinitiveOpeners()) || WordIs(k, u","_s) ||
-                     (WordCategoryIs(k, CatAdjective) && !IsInNounGroup(k) && !IsInPrepositionalGroup(k));
+                     (!haben && WordCategoryIs(k, CatAdjective) && !IsInNounGroup(k) && !IsInPrepositionalGroup(k));
         if (opener) continue;
+        // "haben" with a zu-infinitive is what one has to do, with its object: "Der Käufer hat die Ware zu
+        // prüfen" the buyer has to check the goods. Not "nichts zu tun haben" and the like.
         TExprWordDe* w = words->GetWord(infinitive);
+        if (haben && (FindWordInRange(std::max(clause.First, 0), clause.Last, u"<nichts><viel><etwas><genug><wenig>"_s) >= 0 ||
+                      w->BaseForm.contains(u' ')))
+            continue;
         // The "zu" before the infinitive is its mark, not a particle of the verb ("zu zahlen" pay, not
         // "zuzahlen" pay extra).
         if (WordIs(infinitive - 1, u"zu"_s) && w->BaseForm == u"zu"_s + w->Text.toLower())
             ReplaceReadingByEntry(infinitive, w->Text.toLower());
         const QString main = mainVerbRendering(w);
         if (main.isEmpty() || main.startsWith(u"be "_s)) continue;
-        const QString done = withVerbForm(main.startsWith(u"to "_s) ? main.mid(3) : main, EnParticiple);
-        if (done.isEmpty()) continue;
-        const QString text = u"to be "_s + done;
+        const QString bare = main.startsWith(u"to "_s) ? main.mid(3) : main;
+        QString text;
+        if (haben) {
+            text = bare;
+            words->GetWord(sein)->ReplaceTranslations(u"have to"_s, true);
+        } else {
+            const QString done = withVerbForm(bare, EnParticiple);
+            if (done.isEmpty()) continue;
+            text = u"to be "_s + done;
+        }
         w->ReplaceTranslations(text, true);
         w->FixedRendering = text;
         if (WordIs(infinitive - 1, u"zu"_s)) words->GetWord(infinitive - 1)->ProducesOutput = 0;
