@@ -503,7 +503,7 @@ void moveFinalVerbsBehindSubject(TExpressionDe& s, int cf, int cl) {
     int end = cl;
     while (end > opener && (s.WordInList(end, u"<,><.><!><?><;><:>"_tags) || !words->GetWord(end)->ProducesOutput))
         --end;
-    static const TWordClassSet verbs = ClassRanges({{99, 147}, {149, 149}, {170, 179}, {197, 198}});
+    const TWordClassSet& verbs = german::ClauseVerbWords();
     int start = end;
     while (start - 1 > opener && (s.WordClassInSet(start - 1, verbs) || s.WordIs(start - 1, u"worden"_s)))
         --start;
@@ -561,7 +561,7 @@ void moveFinalVerbsBehindSubject(TExpressionDe& s, int cf, int cl) {
 // moves: a phrase behind it may be its attribute.
 void moveObjectBehindVerb(TExpressionDe& s, int cf, int cl) {
     TExprWordsDe* words = s.GetWords();
-    static const TWordClassSet verbs = ClassRanges({{99, 147}, {149, 149}, {170, 179}, {197, 198}});
+    const TWordClassSet& verbs = german::ClauseVerbWords();
     for (int v = std::max(cf, 0); v < cl; ++v) {
         if (!s.WordClassInSet(v, verbs) || s.WordClassInSet(v + 1, verbs)) continue;
         // Only whole phrases with a preposition and a noun lie between (not "um 2,3" of "um 2,3 Prozent").
