@@ -341,8 +341,9 @@ BENCHMARK(BM_TwoPairs_50000Each)->UseManualTime()->Unit(benchmark::kMillisecond)
 // with the translate command, one after the other, both tabs kept open. peak_MB is the process's peak
 // after both runs (run it alone: against the translate tool's two peaks together), rss_MB the resident
 // memory after them, open1_MB and open2_MB the resident memory when each pair's dictionaries have opened
-// (before its run), run1_MB and run2_MB after each run, undo_steps the steps the two targets' undo histories hold (0 when the runs' writes
-// are not undoable), window_us the CPU time a word of the two runs (the engine's included).
+// (before its run), run1_MB and run2_MB after each run, undo_steps the steps the two targets' undo histories
+// hold (0 when the runs' writes are not undoable), window_us the CPU time a word of the two runs (the
+// engine's included).
 void BM_ProgramTwoTabs_50000Each(benchmark::State& state) {
     application();
     const QString folder = QFileInfo(dataFolder()).absoluteFilePath();
@@ -370,14 +371,16 @@ void BM_ProgramTwoTabs_50000Each(benchmark::State& state) {
         TransSettings->CheckTextDirection = false;
         QTimer::singleShot(0, frmMain, [&] {
             for (const int pair : {PairEnglishGerman, PairGermanEnglish}) {
-                TfraTranslationWindow* tab = pair == PairEnglishGerman ? frmMain->CurrentFrame : frmMain->NewTab();
+                TfraTranslationWindow* tab =
+                    pair == PairEnglishGerman ? frmMain->CurrentFrame : frmMain->NewTab();
                 if (tab->Pair != pair) frmMain->ChangeTabPair(pair);
                 tab->redTop->setPlainText(paragraph(pair == PairGermanEnglish, 50000));
                 // The pair's dictionaries open (behind the window) before the run is timed.
                 OpenPairDictionariesBehindWindow(pair);
                 while (program.DictionariesOpening())
                     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-                state.counters[pair == PairEnglishGerman ? "open1_MB" : "open2_MB"] = statusMegabytes("VmRSS:");
+                state.counters[pair == PairEnglishGerman ? "open1_MB" : "open2_MB"] =
+                    statusMegabytes("VmRSS:");
                 QEventLoop loop;
                 const auto connection =
                     QObject::connect(frmMain, &TfrmMain::TranslationEnded, &loop, &QEventLoop::quit);

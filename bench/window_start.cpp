@@ -102,9 +102,9 @@ public:
 
 struct StartFigures {
     double ProcessAge = -1; // ms since the process started, at the first paint
-    double Shown = -1;  // ms
-    double Idle = -1;   // ms
-    double Cpu = 0;     // ms
+    double Shown = -1;      // ms
+    double Idle = -1;       // ms
+    double Cpu = 0;         // ms
 };
 
 // One start of the program in a settings folder of its own: until the window's first paint, then until
@@ -208,7 +208,10 @@ BENCHMARK(BM_WindowStart_FirstStart)->UseManualTime()->Unit(benchmark::kMillisec
 void BM_WindowStart_StoredTabsOfBothPairs(benchmark::State& state) {
     startCase(state, true);
 }
-BENCHMARK(BM_WindowStart_StoredTabsOfBothPairs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WindowStart_StoredTabsOfBothPairs)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 } // namespace
 

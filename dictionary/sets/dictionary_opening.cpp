@@ -228,7 +228,9 @@ bool TDictionaryOpening::IsOpeningInBackground(int pair) const {
     return false;
 }
 
-bool TDictionaryOpening::IsOpeningInBackground() const { return m_reading || !m_waitingSets.empty(); }
+bool TDictionaryOpening::IsOpeningInBackground() const {
+    return m_reading || !m_waitingSets.empty();
+}
 
 void TDictionaryOpening::OpenPairInBackground(int pair) {
     for (const auto& [source, target] : languagesOfPair(pair)) {
@@ -250,7 +252,8 @@ void TDictionaryOpening::WhenPairOpen(int pair, std::function<void()> command, c
         return;
     }
     if (!key.isEmpty())
-        std::erase_if(m_waitingCommands, [&key](const WaitingCommand& waiting) { return waiting.Key == key; });
+        std::erase_if(m_waitingCommands,
+                      [&key](const WaitingCommand& waiting) { return waiting.Key == key; });
     m_waitingCommands.push_back({pair, key, std::move(command)});
 }
 
@@ -268,7 +271,8 @@ void TDictionaryOpening::startNextRead() {
         const LoadFunction load = Load;
         const bool full = fullLoad();
         const bool notes = notesOnly();
-        const QString pairKey = AppFunctions().GetPairKeyOfLanguages(set->SourceLanguage, set->TargetLanguage);
+        const QString pairKey =
+            AppFunctions().GetPairKeyOfLanguages(set->SourceLanguage, set->TargetLanguage);
         const QString folder = m_settings.DataFolder;
         const bool inMemory = !m_settings.DontLoadDictsToMemory;
         BackgroundRead* state = read.get();
@@ -286,7 +290,8 @@ void TDictionaryOpening::startNextRead() {
             } catch (...) {
                 state->Failed = true;
             }
-            QMetaObject::invokeMethod(receiver, [this, generation] { finishRead(generation); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                receiver, [this, generation] { finishRead(generation); }, Qt::QueuedConnection);
         });
         m_reading = std::move(read);
     }
@@ -310,10 +315,11 @@ void TDictionaryOpening::finishRead(unsigned generation) {
         if (read->OutOfMemory) {
             message = m_settings.Texts.Text(TextOutOfMemory);
         } else {
-            const QString reason = read->Reason.isEmpty() ? m_settings.Texts.Text(TextUnknownError) : read->Reason;
-            message = FormatGuiText(GetGuiText(m_settings.GUILang, TextOpenFailed),
-                                    {GetPairDisplayName(EncodeLanguagePair(set->SourceLanguage, set->TargetLanguage)),
-                                     reason});
+            const QString reason =
+                read->Reason.isEmpty() ? m_settings.Texts.Text(TextUnknownError) : read->Reason;
+            message = FormatGuiText(
+                GetGuiText(m_settings.GUILang, TextOpenFailed),
+                {GetPairDisplayName(EncodeLanguagePair(set->SourceLanguage, set->TargetLanguage)), reason});
         }
     } else {
         pivotStep(set->SourceLanguage, set->TargetLanguage, false);
@@ -337,7 +343,8 @@ void TDictionaryOpening::runReadyCommands() {
             it = m_waitingCommands.erase(it);
         }
     }
-    for (const WaitingCommand& waiting : ready) waiting.Command();
+    for (const WaitingCommand& waiting : ready)
+        waiting.Command();
 }
 
 void TDictionaryOpening::NotifyUserDictChange() {

@@ -55,8 +55,8 @@ TExpressions::TExpressions(TBaseThread* thread, int sourceLanguage, int targetLa
 TExpressions::TExpressions(const TExpressions& parent)
     : SourceLanguage(parent.SourceLanguage), TargetLanguage(parent.TargetLanguage), SubsetId(parent.SubsetId),
       Subset(parent.Subset), Thread(parent.Thread), SettingsSnapshot(parent.SettingsSnapshot),
-      TextSubjectSnapshot(parent.TextSubjectSnapshot),
-      Factory(parent.Factory), ParsedEntries(parent.ParsedEntries), CompoundParts(parent.CompoundParts),
+      TextSubjectSnapshot(parent.TextSubjectSnapshot), Factory(parent.Factory),
+      ParsedEntries(parent.ParsedEntries), CompoundParts(parent.CompoundParts),
       SeparableVerbs(parent.SeparableVerbs), NameCategories(parent.NameCategories),
       KeepsAnalysisText(parent.KeepsAnalysisText) {}
 

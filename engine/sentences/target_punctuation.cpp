@@ -137,7 +137,8 @@ void tidyShownBlanks(TBaseExprWords& words, const std::vector<QString*>& shown) 
 // after a blank or bracket, with the quoted word right behind it), “ where it closes (also at the start of a
 // sentence that goes on after a quotation: `" her father asked`). A comma the English sets inside the
 // closing mark goes behind it („Wir kommen“, sagte sie).
-void germanQuotationMarks(TBaseExprWords& words, const std::vector<QString*>& shown, bool continuesQuotation) {
+void germanQuotationMarks(TBaseExprWords& words, const std::vector<QString*>& shown,
+                          bool continuesQuotation) {
     QChar previous = words.TextBefore.isEmpty() ? QChar(u' ') : words.TextBefore.back();
     bool shownYet = false; // a character other than a blank shown before
     // The first character shown after piece k's end (a blank at the sentence's end, a letter for a nested

@@ -32,19 +32,53 @@ bool isNameChar(QChar ch) {
 bool isPathChar(QChar ch) {
     if (isAsciiAlnum(ch)) return true;
     switch (ch.unicode()) {
-    case u'/': case u'\\': case u'.': case u'_': case u'-': case u'~': case u'+': case u'@': case u'%':
-    case u'=': case u':': case u'#': case u'?': case u'&': case u'*': case u'$': case u'{': case u'}':
-    case u'[': case u']': case u'(': case u')': case u',': case u';': case u'!':
-        return true;
+    case u'/':
+    case u'\\':
+    case u'.':
+    case u'_':
+    case u'-':
+    case u'~':
+    case u'+':
+    case u'@':
+    case u'%':
+    case u'=':
+    case u':':
+    case u'#':
+    case u'?':
+    case u'&':
+    case u'*':
+    case u'$':
+    case u'{':
+    case u'}':
+    case u'[':
+    case u']':
+    case u'(':
+    case u')':
+    case u',':
+    case u';':
+    case u'!': return true;
     default: return ch.isLetterOrNumber();
     }
 }
 // Punctuation a sentence or a bracket puts right after a token.
 bool isClosingPunctuation(QChar ch) {
     switch (ch.unicode()) {
-    case u'.': case u',': case u';': case u':': case u'!': case u'?': case u')': case u']': case u'}':
-    case u'"': case u'\'': case u'\u201C': case u'\u201D': case u'\u2019': case u'\u00BB': case u'\u00AB':
-        return true;
+    case u'.':
+    case u',':
+    case u';':
+    case u':':
+    case u'!':
+    case u'?':
+    case u')':
+    case u']':
+    case u'}':
+    case u'"':
+    case u'\'':
+    case u'\u201C':
+    case u'\u201D':
+    case u'\u2019':
+    case u'\u00BB':
+    case u'\u00AB': return true;
     default: return false;
     }
 }
@@ -226,11 +260,12 @@ bool isIdentifier(QStringView run) {
             if (!isNameChar(ch) && ch != u'-') return false;
         if (p.front() == u'-' || p.back() == u'-') return false;
     }
-    if (hiddenFile) return pieces.size() >= 1 && pieces.front().size() >= 2 && isAsciiLetter(pieces.front()[0]);
+    if (hiddenFile)
+        return pieces.size() >= 1 && pieces.front().size() >= 2 && isAsciiLetter(pieces.front()[0]);
     // snake_case: an underscore with a letter or digit beside it.
     for (qsizetype k = 0; k < body.size(); ++k)
-        if (body[k] == u'_' && ((k > 0 && isAsciiAlnum(body[k - 1])) ||
-                                (k + 1 < body.size() && isAsciiAlnum(body[k + 1]))))
+        if (body[k] == u'_' &&
+            ((k > 0 && isAsciiAlnum(body[k - 1])) || (k + 1 < body.size() && isAsciiAlnum(body[k + 1]))))
             return true;
     if (pieces.size() == 1) {
         // camelCase: a small letter first, a capital after a small letter inside.

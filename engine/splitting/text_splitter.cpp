@@ -185,8 +185,8 @@ private:
     int TechnicalTokenAt(int t) const {
         if (t < 1 || t > m_len) return 0;
         const QChar before = At(t - 1);
-        if (!before.isNull() && (before.isLetterOrNumber() || before == u'_' || before == u'-' || before == u'/' ||
-                                 before == u'.' || before == u'@'))
+        if (!before.isNull() && (before.isLetterOrNumber() || before == u'_' || before == u'-' ||
+                                 before == u'/' || before == u'.' || before == u'@'))
             return 0;
         return TechnicalTokenLength(QStringView(m_raw).sliced(m_base + t - 1, m_len - t + 1),
                                     m_list.SourceLanguage);

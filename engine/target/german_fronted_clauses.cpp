@@ -84,7 +84,8 @@ int FindSubjectAfterFrontedClause(TBaseExpression& s, int i) {
         ++first;
     // A condition asked with "should" before the subject ("Should any clause be void, ...") fills the first
     // field as a clause of "if" would.
-    const bool conditionShould = first == 0 && s.WordIs(0, u"should"_s) && !s.GetWords()->TextAfter.contains(u'?');
+    const bool conditionShould =
+        first == 0 && s.WordIs(0, u"should"_s) && !s.GetWords()->TextAfter.contains(u'?');
     if (first < 0 || first >= k - 1 ||
         (!s.WordHasFeature(first, FeatVerbFinalClauseStartOrInserted) && !conditionShould))
         return -1;

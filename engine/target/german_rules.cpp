@@ -791,7 +791,8 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
                     // where only definite objects and pronouns stand between ("Sie darf die Wohnung nicht
                     // vermieten").
                     TTranslationInfo& governing = words->WordAt(d)->TranslationInfo;
-                    if ((verbFinalClause(s, d) || (englishSource(s) && onlyDefiniteObjectsBetween(s, d, a, end))) &&
+                    if ((verbFinalClause(s, d) ||
+                         (englishSource(s) && onlyDefiniteObjectsBetween(s, d, a, end))) &&
                         governing.MiddlePart == u"nicht"_s) {
                         governing.MiddlePart.clear();
                         w->TranslationInfo.MiddlePart =
@@ -900,7 +901,8 @@ int skipFrontedPart(TBaseExpression& s) {
     if (s.IsInNounGroup(0) && !s.IsInSubjectGroup(0, false)) {
         int k = s.GetGroupLast(0) + 1;
         // "Years later, ...", "Two days ago, ...": the adverb and the comma of the fronted phrase.
-        if (englishSource(s) && s.WordCategoryIs(k, CatAdverb) && !s.IsWordInGroup(k) && isComma(s, k + 1)) k += 2;
+        if (englishSource(s) && s.WordCategoryIs(k, CatAdverb) && !s.IsWordInGroup(k) && isComma(s, k + 1))
+            k += 2;
         return k;
     }
     return -1;
@@ -1302,10 +1304,12 @@ void placeAdverbBeforeImperative(TBaseExpression& s) {
         return;
     const int last = s.GetClauseLast(1);
     for (int k = 0; k <= last; ++k)
-        if (s.IsInSubjectGroup(k, false) || (k > 1 && s.WordCategoryIs(k, CatVerb) && k == s.GetClauseFirst(1)))
+        if (s.IsInSubjectGroup(k, false) ||
+            (k > 1 && s.WordCategoryIs(k, CatVerb) && k == s.GetClauseFirst(1)))
             return;
     int q = 1;
-    while (s.IsInNounGroup(q + 1) && !s.WordHasFeature(q + 1, FeatClauseStart) && !s.IsInPrepositionalGroup(q + 1) &&
+    while (s.IsInNounGroup(q + 1) && !s.WordHasFeature(q + 1, FeatClauseStart) &&
+           !s.IsInPrepositionalGroup(q + 1) &&
            s.GroupKindInSet(q + 1, GroupKindSetOf({KindObject, KindFirstObject})))
         q = s.GetGroupLast(q + 1);
     TBaseExprWord* adverb = wordAt(s, 0);

@@ -1107,8 +1107,8 @@ QString GenerateTargetWord(TBaseExprWords& list, int i, int n, int current) {
         }
         // An unknown word taken for a noun is written as German writes nouns ("das Zorblax"); a word with
         // digits or marks in it (a code, an address) stays as written.
-        if (target == LanguageGerman && w->Guessed && w->Category == CatNoun && !text.isEmpty() && !asWritten &&
-            text.front().isLower() &&
+        if (target == LanguageGerman && w->Guessed && w->Category == CatNoun && !text.isEmpty() &&
+            !asWritten && text.front().isLower() &&
             std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter() || c == u'-'; }))
             text = CapitalizeText(text, false);
         if (w->IsFirstOutputOfGroup(true)) {
@@ -1129,9 +1129,10 @@ QString GenerateTargetWord(TBaseExprWords& list, int i, int n, int current) {
         if (current < 1) storePartsText(w, RenderSubWords(list, i, 1, 1, 1));
         text = withPlacedTexts(w, text);
         if (current < 1 && list.Expression && list.Expression->TracingWordRules())
-            list.Expression->TraceWordRule(u"GenerateTargetWord", i,
-                                           (count == 0 ? u"no rendering"_s : u"candidate "_s + QString::number(n)) +
-                                               u": the word as written -> \""_s + text + u'"');
+            list.Expression->TraceWordRule(
+                u"GenerateTargetWord", i,
+                (count == 0 ? u"no rendering"_s : u"candidate "_s + QString::number(n)) +
+                    u": the word as written -> \""_s + text + u'"');
         return text;
     }
     TTranslation& candidate = w->Translations.GetItem(0);
@@ -1187,15 +1188,18 @@ QString GenerateTargetWord(TBaseExprWords& list, int i, int n, int current) {
     if (isCurrent) w->TranslationInfo = candidate.Info;
     if (current < 1 && list.Expression && list.Expression->TracingWordRules()) {
         // The lines the text came from, the generator that inflected them and the values it used.
-        QString rule = !candidate.FixedText.isEmpty() ? u"fixed text \""_s + candidate.FixedText + u'"'
-                       : target == LanguageGerman     ? u"German forms of \""_s + candidate.Words.join(u" / ") + u'"'
-                       : target == LanguageEnglish    ? u"English forms of \""_s + candidate.Words.join(u" / ") + u'"'
-                                                      : u"the lemmas of \""_s + candidate.Words.join(u" / ") + u'"';
+        QString rule =
+            !candidate.FixedText.isEmpty() ? u"fixed text \""_s + candidate.FixedText + u'"'
+            : target == LanguageGerman     ? u"German forms of \""_s + candidate.Words.join(u" / ") + u'"'
+            : target == LanguageEnglish    ? u"English forms of \""_s + candidate.Words.join(u" / ") + u'"'
+                                           : u"the lemmas of \""_s + candidate.Words.join(u" / ") + u'"';
         if (candidate.FixedText.isEmpty())
             rule += u" class "_s + QString::number(g.ClassByte) + u" case "_s + QString::number(g.Case) +
                     u" gender "_s + QString::number(g.Gender) + u" number "_s + QString::number(g.Number) +
-                    u" person "_s + QString::number(g.PersonNumber) + u" form "_s + QString::number(g.FormCode);
-        if (!candidate.Info.ArticleText.isEmpty()) rule += u" article \""_s + candidate.Info.ArticleText + u'"';
+                    u" person "_s + QString::number(g.PersonNumber) + u" form "_s +
+                    QString::number(g.FormCode);
+        if (!candidate.Info.ArticleText.isEmpty())
+            rule += u" article \""_s + candidate.Info.ArticleText + u'"';
         list.Expression->TraceWordRule(u"GenerateTargetWord", i, rule + u" -> \""_s + text + u'"');
     }
     return text;

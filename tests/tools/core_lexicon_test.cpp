@@ -611,11 +611,11 @@ TEST(CoreLexiconSubjectMarks, TheNamedMeaningTakesTheMarkAndTheOthersLoseIt) {
         u"table_1 Tisch *112;Tabelle *27"_s,
     };
     const QStringList marks = {
-        u"menu_1 +19 Menü"_s,            // a meaning the subentry has
-        u"disk_1 +19 Datenträger"_s,     // appended, with the code of the rendering elsewhere
+        u"menu_1 +19 Menü"_s,             // a meaning the subentry has
+        u"disk_1 +19 Datenträger"_s,      // appended, with the code of the rendering elsewhere
         u"disk_6 +19 formatieren *40t"_s, // appended to its subentry, with the code written
-        u"plugin_1 +19 Plug-in *34"_s,   // a headword of its own
-        u"table_1 +19 Tafelrunde"_s,     // no such rendering anywhere: not applied
+        u"plugin_1 +19 Plug-in *34"_s,    // a headword of its own
+        u"table_1 +19 Tafelrunde"_s,      // no such rendering anywhere: not applied
     };
     TSubjectMarkStatistics stats;
     const QStringList out = ApplySubjectMarks(lexicon, marks, &stats);
@@ -634,11 +634,13 @@ TEST(CoreLexiconSubjectMarks, TheNamedMeaningTakesTheMarkAndTheOthersLoseIt) {
 TEST(CoreLexiconSubjectMarks, ShippedMarksAreWellFormed) {
     // Each line names a headword, a code and one computing rendering (whether the real import can apply it
     // is reported by the import itself).
-    for (const char* name : {TCoreLexiconFiles::EnglishGermanSubjects, TCoreLexiconFiles::GermanEnglishSubjects}) {
+    for (const char* name :
+         {TCoreLexiconFiles::EnglishGermanSubjects, TCoreLexiconFiles::GermanEnglishSubjects}) {
         const QStringList lines = coreFile(name);
         EXPECT_GT(lines.size(), 100) << name;
         for (const QString& line : lines)
-            EXPECT_TRUE(line.contains(u"_"_s) && line.contains(u" +19 "_s)) << name << ": " << line.toStdString();
+            EXPECT_TRUE(line.contains(u"_"_s) && line.contains(u" +19 "_s))
+                << name << ": " << line.toStdString();
     }
 }
 

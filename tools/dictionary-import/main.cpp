@@ -193,11 +193,11 @@ int main(int argc, char** argv) {
                 for (const QString& line : marks.NotApplied)
                     err << store.subjects << ": not applied (no rendering or grammar code): " << line << "\n";
                 storeReport += (QString::fromLatin1(store.subjects) + u" marked"_s).leftJustified(28) +
-                                 QString::number(marks.Marked) + u'\n';
+                               QString::number(marks.Marked) + u'\n';
                 storeReport += (QString::fromLatin1(store.subjects) + u" appended"_s).leftJustified(28) +
-                                 QString::number(marks.Appended) + u'\n';
+                               QString::number(marks.Appended) + u'\n';
                 storeReport += (QString::fromLatin1(store.subjects) + u" cleared"_s).leftJustified(28) +
-                                 QString::number(marks.Cleared) + u'\n';
+                               QString::number(marks.Cleared) + u'\n';
             }
             mainLines.insert(store.source, lines);
         }

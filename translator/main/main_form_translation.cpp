@@ -64,11 +64,12 @@ void TfrmMain::StartTranslation(QTextEdit* source, QTextEdit* target, qint32 sta
     // status bar says they are opening); asked for again meanwhile, it runs once.
     const bool ready = WhenPairDictionariesOpen(
         frame->Pair, frame, QStringLiteral("translate"),
-        [this, frame = QPointer(frame), source = QPointer(source), target = QPointer(target), startPos, endPos,
-         scope, retranslate, append] {
+        [this, frame = QPointer(frame), source = QPointer(source), target = QPointer(target), startPos,
+         endPos, scope, retranslate, append] {
             if (!frame || !source || !target) return;
             if (CurrentFrame != frame) pgcTrans->setCurrentWidget(frame);
-            if (CurrentFrame == frame) StartTranslation(source, target, startPos, endPos, scope, retranslate, append);
+            if (CurrentFrame == frame)
+                StartTranslation(source, target, startPos, endPos, scope, retranslate, append);
         });
     if (!ready) return;
     // The sentence view and the find and replace windows close before a run.

@@ -142,7 +142,8 @@ void TfraTranslationWindow::LookUpInDictionaryPanel(const QString& text, const Q
     // The dictionaries still opening behind the window: the last word asked for is looked up once they are
     // open, and the editors take input meanwhile.
     const QString key = QStringLiteral("panel %1").arg(quintptr(this));
-    if (!WhenPairDictionariesOpen(Pair, this, key, [this, text, fallback] { LookUpInDictionaryPanel(text, fallback); }))
+    if (!WhenPairDictionariesOpen(Pair, this, key,
+                                  [this, text, fallback] { LookUpInDictionaryPanel(text, fallback); }))
         return;
     QScopedValueRollback running(PanelLookupRunning, true);
     const QString shown = ToScriptSpellingIfNonLatin(text, SourceLanguage);

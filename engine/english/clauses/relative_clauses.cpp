@@ -100,9 +100,10 @@ void TExpressionEn::analyzeRelativePronoun(int& i) {
                                  : g && g->InKindSet1or2() && !afterNoun ? u"which1S"_s
                                                                          : u"which1"_s;
             SetWordText(i, text, false);
-            traceRule(i, text == u"which2"_s    ? u"opening a longer noun group (\"which book\") -> which2"
-                         : text == u"which1S"_s ? u"its group a subject or object, not right after its noun -> which1S"
-                                                : u"the plain relative -> which1");
+            traceRule(i, text == u"which2"_s ? u"opening a longer noun group (\"which book\") -> which2"
+                         : text == u"which1S"_s
+                             ? u"its group a subject or object, not right after its noun -> which1S"
+                             : u"the plain relative -> which1");
         }
     }
     if (!IsValidIndex(i)) return;

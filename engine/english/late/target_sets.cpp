@@ -592,15 +592,16 @@ void TExpressionEn::WriteGermanAskAsFragen() {
     }
 }
 
-// "whose" that asks is "wessen" ("Whose keys are these?", "I wonder whose car that is"); after a plural noun it
-// is the relative "deren" ("the neighbours whose dog barks").
+// "whose" that asks is "wessen" ("Whose keys are these?", "I wonder whose car that is"); after a plural noun
+// it is the relative "deren" ("the neighbours whose dog barks").
 void TExpressionEn::WriteGermanWhose() {
     const int count = GetWords()->GetCount();
     for (int i = 0; i < count; ++i) {
         if (!textIs(i, u"whose") || !wordOf(i)->ProducesOutput) continue;
         int before = i - 1;
         if (textIs(before, u",")) --before;
-        const bool afterNoun = IsValidIndex(before) && IsNounGroupLast(before) && categoryOf(before) == CatNoun;
+        const bool afterNoun =
+            IsValidIndex(before) && IsNounGroupLast(before) && categoryOf(before) == CatNoun;
         if (WordHasFeature(i, FeatQuestionWord) || !afterNoun) {
             wordOf(i)->ReplaceTranslations(u"wessen *60"_s, false);
             wordOf(i)->FixedRendering = u"wessen"_s;

@@ -89,7 +89,8 @@ const AddressPersons* addressPersonsFor(int target) {
 }
 
 // Courtesy titles of a formally addressed person (or of a person spoken of in a formal text).
-const TTagList AddressTitles{u"<mr><mr.><mrs><mrs.><ms><ms.><dr><dr.><prof><prof.><professor><sir><madam><gentlemen>"};
+const TTagList AddressTitles{
+    u"<mr><mr.><mrs><mrs.><ms><ms.><dr><dr.><prof><prof.><professor><sir><madam><gentlemen>"};
 // Words of a familiar talk: endearments, family words said to someone, greetings among friends.
 const TTagList FamiliarWords{
     u"<darling><sweetheart><sweetie><honey><mum><mummy><mom><mommy><dad><daddy>"
@@ -98,7 +99,8 @@ const TTagList FamiliarWords{
 // ("Thank you for your prompt reply", "Are you sure you want to delete this folder?").
 const TTagList FormalContextWords{
     u"<application><invoice><customer><customers><client><clients><reply><enquiry><inquiry><account>"
-    u"<password><folder><file><files><device><settings><installation><delivery><booking><reservation><payment>"
+    u"<password><folder><file><files><device><settings><installation><delivery><booking><reservation><"
+    u"payment>"
     u"<contract><appointment><quotation><purchase><refund><subscription><update><download><selection>"
     u"<department><company><position><vacancy><proposal><attachment><attached><sincerely><regards><regret>"
     u"<grateful><kindly><hesitate><confirm><confirmation><inconvenience><enclosed><queries><matter>"
@@ -168,7 +170,8 @@ bool TExpressionEn::IsFormalAddress() {
     // A text that addressed its reader as "Sie" goes on doing so ("An update is available. Would you like to
     // install it now?").
     if (!formal && !familiar)
-        if (auto* previous = dynamic_cast<TExpressionEn*>(GetPrevious()); previous && previous->IsFormalAddress())
+        if (auto* previous = dynamic_cast<TExpressionEn*>(GetPrevious());
+            previous && previous->IsFormalAddress())
             formal = true;
     m_formalAddress = formal ? 1 : 0;
     return formal;

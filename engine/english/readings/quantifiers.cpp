@@ -157,9 +157,9 @@ void TExpressionEn::resolveSome(int i) {
 // A comparative by its form or one of the adverbs and quantifiers that are comparatives of their own.
 bool TExpressionEn::comparativeLike(int i) {
     if (!IsValidIndex(i)) return false;
-    return IsComparative(i) ||
-           textIn(i, u"<sooner><earlier><later><longer><faster><harder><better><worse><further><farther><more><less>"
-                     u"<fewer>"_tags);
+    return IsComparative(i) || textIn(i, u"<sooner><earlier><later><longer><faster><harder><better><worse><"
+                                         u"further><farther><more><less>"
+                                         u"<fewer>"_tags);
 }
 
 bool TExpressionEn::resolveParticleChain(int i) {
@@ -216,14 +216,15 @@ bool TExpressionEn::resolveParticleChain(int i) {
     }
     // 5a: the correlative opening the sentence with a comparative of its own ("The sooner we start, the
     // earlier we finish", "The harder you push, the more stubborn he gets"): je ..., desto ...
-    if (i == 0 && textIs(i, u"the") && comparativeLike(i + 1) && (!IsInNounGroup(i + 1) || IsNounGroupLast(i + 1))) {
+    if (i == 0 && textIs(i, u"the") && comparativeLike(i + 1) &&
+        (!IsInNounGroup(i + 1) || IsNounGroupLast(i + 1))) {
         int comma = i + 2;
         while (comma < count && !textIs(comma, u","_s))
             ++comma;
         const int second = comma + 1;
         const bool plain = textIs(second, u"the") && comparativeLike(second + 1);
-        const bool periphrastic = textIs(second, u"the more") &&
-                                  (categoryOf(second + 1) == CatAdjective || categoryOf(second + 1) == CatAdverb);
+        const bool periphrastic = textIs(second, u"the more") && (categoryOf(second + 1) == CatAdjective ||
+                                                                  categoryOf(second + 1) == CatAdverb);
         if (comma < count && (plain || periphrastic)) {
             SetWordText(i, u"the2"_s, false);
             SetWordText(second, u"the3"_s, false);

@@ -226,12 +226,14 @@ void TExpressionEn::ResolveNounVerbByGroups() {
     // followed by what follows a verb (a preposition, an article, a number, an adverb, "to"): the verb after
     // its subject ("The city tour starts at ten", "The company plans to grow"), not a compound.
     const auto thirdPersonAfterSubject = [this](int i) {
-        if (!IsNounGroupLast(i) || !InSameGroup(i - 1, i) || wordClassOf(i - 1) != ClassEnNounSingular) return false;
+        if (!IsNounGroupLast(i) || !InSameGroup(i - 1, i) || wordClassOf(i - 1) != ClassEnNounSingular)
+            return false;
         const int first = GetGroupFirst(i);
         if (HasFiniteVerbBefore(first)) return false;
         if (WordIs(i + 1, u"of"_s, true) || !IsValidIndex(i + 1)) return false;
         return WordIs(i + 1, u"to"_s, true) ||
-               WordCategoryInSet(i + 1, CategorySetOf({CatPreposition, CatDeterminer, CatAdverb, CatNumeral}));
+               WordCategoryInSet(i + 1,
+                                 CategorySetOf({CatPreposition, CatDeterminer, CatAdverb, CatNumeral}));
     };
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
@@ -255,8 +257,10 @@ void TExpressionEn::ResolveNounVerbByGroups() {
             }
         } else if (alt == ClassNounPluralOther && cls == ClassEnNounPlural) {
             if (WordIs(i - 1, u"which"_s, true) && !finiteVerbAfter(i)) verb = i;
-            else if (thirdPersonAfterSubject(i) && !finiteVerbAfter(i)) verb = i;
-            else if (!w->HasFeature(FeatUndecidedNounOrVerb)) continue;
+            else if (thirdPersonAfterSubject(i) && !finiteVerbAfter(i))
+                verb = i;
+            else if (!w->HasFeature(FeatUndecidedNounOrVerb))
+                continue;
         } else if (!w->HasFeature(FeatUndecidedNounOrVerb)) {
             continue;
         } else if (!HasRelativeBefore(i)) {

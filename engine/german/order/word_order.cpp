@@ -376,9 +376,9 @@ void TExpressionDe::ReorderFiniteVerb() {
             moveVerbAfterSubject(*this, g, p, cl, pronoun, false);
             continue;
         }
-        // For English, a subject behind phrases with a preposition and adverbs ("Am Montag fielen in der Stadt
-        // die Ampeln aus") comes before them, then the verb behind it: on Monday the traffic lights failed
-        // in the town; no inversion after a fronted adverbial.
+        // For English, a subject behind phrases with a preposition and adverbs ("Am Montag fielen in der
+        // Stadt die Ampeln aus") comes before them, then the verb behind it: on Monday the traffic lights
+        // failed in the town; no inversion after a fronted adverbial.
         if (TargetLanguage == LanguageEnglish && pronoun < 0) {
             int k = p;
             for (int guard = 0; guard <= cl && k <= cl && !isSubjectStart(*this, k); ++guard) {
@@ -389,7 +389,8 @@ void TExpressionDe::ReorderFiniteVerb() {
                 else
                     break;
             }
-            if (k > p && k <= cl && isSubjectStart(*this, k) && !WordInList(afterGroup(*this, k), u"<und><oder>"_tags)) {
+            if (k > p && k <= cl && isSubjectStart(*this, k) &&
+                !WordInList(afterGroup(*this, k), u"<und><oder>"_tags)) {
                 moveGroupTo(*this, words->GetWord(k), p);
                 // The phrases now behind the subject stay behind the verb: the subject is taken as it stands.
                 moveVerbAfterSubject(*this, g, p, cl, pronoun, true);
@@ -501,7 +502,8 @@ void moveFinalVerbsBehindSubject(TExpressionDe& s, int cf, int cl) {
         !s.WordCategoryIs(opener, CatConjunction))
         return;
     int end = cl;
-    while (end > opener && (s.WordInList(end, u"<,><.><!><?><;><:>"_tags) || !words->GetWord(end)->ProducesOutput))
+    while (end > opener &&
+           (s.WordInList(end, u"<,><.><!><?><;><:>"_tags) || !words->GetWord(end)->ProducesOutput))
         --end;
     const TWordClassSet& verbs = german::ClauseVerbWords();
     int start = end;
@@ -515,8 +517,8 @@ void moveFinalVerbsBehindSubject(TExpressionDe& s, int cf, int cl) {
         return;
     int after = afterGroup(s, opener + 1);
     // Coordinated subjects ("dass Anna und Tom heute kommen") are passed as one.
-    while (after + 1 < start && s.WordInList(after, u"<und><oder><sowie>"_tags) && s.IsInNounGroup(after + 1) &&
-           s.GetGroupFirst(after + 1) == after + 1)
+    while (after + 1 < start && s.WordInList(after, u"<und><oder><sowie>"_tags) &&
+           s.IsInNounGroup(after + 1) && s.GetGroupFirst(after + 1) == after + 1)
         after = afterGroup(s, after + 1);
     if (after >= start) return;
     // A copula alone leaves its predicate to the copula's own rule ("ob das Ei noch frisch ist").
@@ -537,8 +539,10 @@ void moveFinalVerbsBehindSubject(TExpressionDe& s, int cf, int cl) {
     // alone ("weil er oft liest" because he often reads).
     int adverbsEnd = after;
     while (adverbsEnd < start && !s.IsWordInGroup(adverbsEnd) && s.WordCategoryIs(adverbsEnd, CatAdverb) &&
-           s.WordInList(adverbsEnd, u"<nur><auch><oft><immer><nie><niemals><schon><bereits><noch><selten>"
-                                    u"<meist><meistens><häufig><fast><kaum><gerade><sogar><wirklich>"_tags, true))
+           s.WordInList(adverbsEnd,
+                        u"<nur><auch><oft><immer><nie><niemals><schon><bereits><noch><selten>"
+                        u"<meist><meistens><häufig><fast><kaum><gerade><sogar><wirklich>"_tags,
+                        true))
         ++adverbsEnd;
     const int adverbs = adverbsEnd - after;
     int to = run.size() == 1 ? adverbsEnd : after;
@@ -580,7 +584,8 @@ void moveObjectBehindVerb(TExpressionDe& s, int cf, int cl) {
         if (!between || k > cl || !s.IsInNounGroup(k) || s.GetGroupFirst(k) != k ||
             !s.GroupKindIs(k, KindObject) || !s.WordCategoryIs(s.GetGroupLast(k), CatNoun))
             continue;
-        // The object ends the clause (a phrase behind it may be its attribute); a length of time is no object.
+        // The object ends the clause (a phrase behind it may be its attribute); a length of time is no
+        // object.
         int after = afterGroup(s, k);
         // Coordinated objects move together ("alle Folien und Sicherungen").
         while (after + 1 <= cl && s.WordInList(after, u"<und><oder>"_tags) && s.IsInNounGroup(after + 1) &&

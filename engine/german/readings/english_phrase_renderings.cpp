@@ -425,8 +425,9 @@ void TExpressionDe::RenderCorrelativesAndPairs() {
             const bool both = WordIs(i, u"sowohl"_s, true);
             if (!both && !WordIs(i, u"weder"_s, true)) continue;
             for (int k = i + 2; k < words->GetCount() && !WordInList(k, u"<.><;><!><?>"_tags); ++k) {
-                const bool second = both ? (WordInList(k, u"<als><als2><als3>"_tags, true) && WordIs(k + 1, u"auch"_s, true))
-                                         : WordIs(k, u"noch"_s, true);
+                const bool second =
+                    both ? (WordInList(k, u"<als><als2><als3>"_tags, true) && WordIs(k + 1, u"auch"_s, true))
+                         : WordIs(k, u"noch"_s, true);
                 const bool joined = both && WordIs(k, u"als auch"_s, true);
                 if (!second && !joined) continue;
                 TExprWordDe* first = words->GetWord(i);

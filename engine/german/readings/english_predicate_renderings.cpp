@@ -318,7 +318,8 @@ void TExpressionDe::RenderNoMore() {
     // "kein einziger" is not a single: "Kein einziger Gast kam" not a single guest came.
     if (MayHoldWordOf(u"<einziger><einzige><einziges><einzigen>"_ruleWords)) {
         for (int i = 1; i < words->GetCount(); ++i) {
-            if (!BaseFormIs(i, u"einzig"_s) || !BaseFormIs(i - 1, u"kein"_s) || !InSameGroup(i - 1, i)) continue;
+            if (!BaseFormIs(i, u"einzig"_s) || !BaseFormIs(i - 1, u"kein"_s) || !InSameGroup(i - 1, i))
+                continue;
             words->GetWord(i - 1)->ReplaceTranslations(u"not a"_s, true);
             words->GetWord(i - 1)->FixedRendering = u"not a"_s;
             words->GetWord(i)->ReplaceTranslations(u"single"_s, true);
@@ -719,12 +720,13 @@ void TExpressionDe::RenderPassivePerfect() {
     }
 }
 
-// "sein" with a zu-infinitive is a passive of what must or may be done, "haben" with one what one has to do: "Die Miete ist bis zum dritten
-// Werktag zu zahlen" the rent is to be paid by the third working day, "Der Antrag ist schriftlich
-// einzureichen" the application is to be submitted in writing. The infinitive says "to be" and its
-// participle right behind the finite "sein"; the clause has no other verb.
+// "sein" with a zu-infinitive is a passive of what must or may be done, "haben" with one what one has to do:
+// "Die Miete ist bis zum dritten Werktag zu zahlen" the rent is to be paid by the third working day, "Der
+// Antrag ist schriftlich einzureichen" the application is to be submitted in writing. The infinitive says "to
+// be" and its participle right behind the finite "sein"; the clause has no other verb.
 void TExpressionDe::RenderSeinZuInfinitive() {
-    if (!MayHoldWordOf(u"<ist><sind><war><waren><hat><haben><hatte><hatten>"_ruleWords)) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<ist><sind><war><waren><hat><haben><hatte><hatten>"_ruleWords))
+        return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
         int sein = -1, infinitive = -1, verbs = 0;
@@ -751,12 +753,14 @@ void TExpressionDe::RenderSeinZuInfinitive() {
         bool opener = false;
         for (int k = sein + 1; k < infinitive && !opener; ++k)
             opener = WordInList(k, german::InfinitiveOpeners()) || WordIs(k, u","_s) ||
-                     (!haben && WordCategoryIs(k, CatAdjective) && !IsInNounGroup(k) && !IsInPrepositionalGroup(k));
+                     (!haben && WordCategoryIs(k, CatAdjective) && !IsInNounGroup(k) &&
+                      !IsInPrepositionalGroup(k));
         if (opener) continue;
         // "haben" with a zu-infinitive is what one has to do, with its object: "Der Käufer hat die Ware zu
         // prüfen" the buyer has to check the goods. Not "nichts zu tun haben" and the like.
         TExprWordDe* w = words->GetWord(infinitive);
-        if (haben && (FindWordInRange(std::max(clause.First, 0), clause.Last, u"<nichts><viel><etwas><genug><wenig>"_s) >= 0 ||
+        if (haben && (FindWordInRange(std::max(clause.First, 0), clause.Last,
+                                      u"<nichts><viel><etwas><genug><wenig>"_s) >= 0 ||
                       w->BaseForm.contains(u' ')))
             continue;
         // The "zu" before the infinitive is its mark, not a particle of the verb ("zu zahlen" pay, not
@@ -788,7 +792,8 @@ void TExpressionDe::RenderSeinZuInfinitive() {
 // das Auto reparieren" he had the car repaired. A person as the object keeps let ("Ich lasse die Kinder
 // spielen"). Only a finite "lassen" with one infinitive in its clause.
 void TExpressionDe::RenderLassen() {
-    if (!MayHoldWordOf(u"<lässt><lassen><ließ><ließen><lasse><lasst>"_ruleWords)) return; // none of the words looked for
+    if (!MayHoldWordOf(u"<lässt><lassen><ließ><ließen><lasse><lasst>"_ruleWords))
+        return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
         int lassen = -1, infinitive = -1, infinitives = 0, reflexive = -1, object = -1;
@@ -797,7 +802,8 @@ void TExpressionDe::RenderLassen() {
             if (lassen < 0 && BaseFormInList(k, u"<lassen><lassen1>"_tags) &&
                 WordClassInSet(k, german::FiniteVerbClasses()))
                 lassen = k;
-            else if (WordClassInSet(k, german::InfinitiveLike()) && !BaseFormInList(k, u"<lassen><lassen1>"_tags)) {
+            else if (WordClassInSet(k, german::InfinitiveLike()) &&
+                     !BaseFormInList(k, u"<lassen><lassen1>"_tags)) {
                 infinitive = k;
                 ++infinitives;
             }
@@ -805,7 +811,8 @@ void TExpressionDe::RenderLassen() {
             if (object < 0 && IsInNounGroup(k) && IsNounGroupFirst(k) && GroupKindIs(k, KindObject) &&
                 !WordIs(k, u"sich"_s))
                 object = k;
-            if (words->GetWord(k)->Negation1 == 1 || WordInList(k, u"<nicht><nie><niemals>"_tags, true)) negated = true;
+            if (words->GetWord(k)->Negation1 == 1 || WordInList(k, u"<nicht><nie><niemals>"_tags, true))
+                negated = true;
         }
         if (lassen < 0 || infinitives != 1 || infinitive < lassen) continue;
         if (SentenceEndContains(u"?"_s) || WordHasFeature(lassen, FeatNeedsInversion)) continue;

@@ -213,7 +213,8 @@ namespace {
 // A noun of a point or stretch of time by its last part: "Ende", "Monatsende", "Werktag", "Jahresanfang".
 bool endsInTimeWord(const QString& base) {
     const QString lowered = base.toLower();
-    for (const QStringView end : {u"ende", u"tag", u"monat", u"jahr", u"anfang", u"mitte", u"schluss", u"woche"})
+    for (const QStringView end :
+         {u"ende", u"tag", u"monat", u"jahr", u"anfang", u"mitte", u"schluss", u"woche"})
         if (lowered.endsWith(end)) return true;
     return false;
 }
@@ -235,7 +236,8 @@ bool SenseChooser::branchBis(int i) {
                                     u"<wohnen><öffnen><offen><geöffnet><geschlossen><gesperrt>"_tags))
                 return false;
             must = must || s.BaseFormInList(k, u"<müssen><sollen><spätestens>"_tags) ||
-                   s.WordClassInSet(k, WordClassSetOf({german::ClassInfinitiveWithZu, german::ClassInfinitiveAfterUm}));
+                   s.WordClassInSet(
+                       k, WordClassSetOf({german::ClassInfinitiveWithZu, german::ClassInfinitiveAfterUm}));
         }
         return must;
     };

@@ -221,7 +221,8 @@ namespace {
 bool modalPerfectInfinitive(TExpressionDe& s, int i, int first, int last) {
     if (!s.WordHasFeature(i, FeatPerfTense)) return false;
     for (int j = i + 1; j <= last && j >= first; ++j)
-        if (s.BaseFormIs(j, u"haben"_s) && s.WordClassInSet(j, InfinitiveLike()) && s.WordHasFeature(j, FeatPerfOper))
+        if (s.BaseFormIs(j, u"haben"_s) && s.WordClassInSet(j, InfinitiveLike()) &&
+            s.WordHasFeature(j, FeatPerfOper))
             return true;
     return false;
 }

@@ -205,7 +205,9 @@ TEST(SentenceState, TheTraceNamesTheRulesOfTheRelativePronoun) {
     EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
     b.word(u"the"_s, 80, CatDeterminer).features({FeatClauseStart}).word(u"man"_s, 1, CatNoun);
     b.word(u"whom"_s, 82, CatPronoun).word(u"I"_s, 82, CatPronoun).word(u"saw"_s, 52, CatVerb);
-    b.group(0, 1, GroupTypeNoun, KindSubject).group(2, 2, GroupTypeNoun).group(3, 3, GroupTypeNoun, KindSubject);
+    b.group(0, 1, GroupTypeNoun, KindSubject)
+        .group(2, 2, GroupTypeNoun)
+        .group(3, 3, GroupTypeNoun, KindSubject);
     auto& en = static_cast<TExpressionEn&>(b.sentence());
     Written out;
     SetActiveStepTrace(&out.trace);

@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
         SubjectCase{En, "The plugin is loaded when the program starts.", Computing},
         SubjectCase{En, "Run the script with --verbose to see every step.", Computing},
         SubjectCase{En, "Edit config.json and set maxRetries to three.", Computing},
-        SubjectCase{De, "Die Datei konnte nicht gespeichert werden, weil der Datenträger voll ist.", Computing},
+        SubjectCase{De, "Die Datei konnte nicht gespeichert werden, weil der Datenträger voll ist.",
+                    Computing},
         SubjectCase{De, "Der Dienst lädt eine nicht geladene Erweiterung.", Computing},
         SubjectCase{De, "Leeren Sie den Cache und starten Sie den Server neu.", Computing},
         SubjectCase{De, "Falls die App abstürzt, melden Sie sich erneut an.", Computing},
@@ -44,8 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Other texts, also with a single word of computing among many.
         SubjectCase{En, "We sat at the table in the kitchen and talked about the weather.", 0},
         SubjectCase{En, "She opened the window and looked at the garden.", 0},
-        SubjectCase{En, "The minister said that the government would publish its data on unemployment next "
-                        "month, after the figures of the regions had been checked by the statistics office.",
+        SubjectCase{En,
+                    "The minister said that the government would publish its data on unemployment next "
+                    "month, after the figures of the regions had been checked by the statistics office.",
                     0},
         SubjectCase{De, "Wir saßen am Tisch in der Küche.", 0},
         SubjectCase{De, "Der Laden an der Ecke hat heute geschlossen.", 0},

@@ -10,8 +10,8 @@ namespace wf::technical_tokens_test {
 namespace {
 
 struct TokenCase {
-    const char* text;     // the text from the token's first character on
-    const char* token;    // the token it opens ("" for none)
+    const char* text;  // the text from the token's first character on
+    const char* token; // the token it opens ("" for none)
     int language;
 };
 
@@ -33,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Paths, with the sentence's punctuation left out.
         TokenCase{"/usr/share/metainfo/ by default.", "/usr/share/metainfo/", En},
         TokenCase{"~/.config/app.", "~/.config/app", En}, TokenCase{"./configure && make", "./configure", En},
-        TokenCase{"../lib, then", "../lib", En}, TokenCase{"C:\\Windows\\System32 is", "C:\\Windows\\System32", En},
+        TokenCase{"../lib, then", "../lib", En},
+        TokenCase{"C:\\Windows\\System32 is", "C:\\Windows\\System32", En},
         // Text in backquotes, up to the closing one on its line.
         TokenCase{"`ls -l` lists", "`ls -l`", En}, TokenCase{"`unclosed and more", "", En},
         TokenCase{"`` empty", "", En},
@@ -50,15 +51,16 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"image/svg+xml files", "image/svg+xml", En}, TokenCase{"and/or", "", En},
         TokenCase{"km/h", "", De},
         // Acronyms joined by a slash, labels of English interfaces.
-        TokenCase{"TCP/IP and", "TCP/IP", En}, TokenCase{"I/O.", "I/O", En}, TokenCase{"TCP/IP", "TCP/IP", De},
-        TokenCase{"Move/Restore to", "Move/Restore", En}, TokenCase{"Kunden/Lieferanten", "", De},
+        TokenCase{"TCP/IP and", "TCP/IP", En}, TokenCase{"I/O.", "I/O", En},
+        TokenCase{"TCP/IP", "TCP/IP", De}, TokenCase{"Move/Restore to", "Move/Restore", En},
+        TokenCase{"Kunden/Lieferanten", "", De},
         // Versions, not dates nor thousands.
         TokenCase{"2.4.1 or", "2.4.1", En}, TokenCase{"v1.2.", "v1.2", En},
         TokenCase{"1.0.3-beta is", "1.0.3-beta", En}, TokenCase{"192.168.0.1 is", "192.168.0.1", En},
         TokenCase{"30.06.2025 ab", "", De}, TokenCase{"3.000.000 Euro", "", De}, TokenCase{"3.5 kg", "", En},
         // Identifiers and file names; abbreviations and words run together at a sentence end are none.
-        TokenCase{"read_config_file reads", "read_config_file", En},
-        TokenCase{"MAX_PATH is", "MAX_PATH", En}, TokenCase{"maxRetries to", "maxRetries", En},
+        TokenCase{"read_config_file reads", "read_config_file", En}, TokenCase{"MAX_PATH is", "MAX_PATH", En},
+        TokenCase{"maxRetries to", "maxRetries", En},
         TokenCase{"org.example.Viewer settings", "org.example.Viewer", En},
         TokenCase{"config.json.", "config.json", En}, TokenCase{"main() returns", "main()", En},
         TokenCase{".bashrc is", ".bashrc", En}, TokenCase{"e.g. this", "", En}, TokenCase{"z.B. das", "", De},

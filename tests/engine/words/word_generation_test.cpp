@@ -235,9 +235,10 @@ TEST(GenerateWord, TheTraceNamesEachWordsLinesValuesAndText) {
     f.builder.sentence()->Transfer();
     SetActiveStepTrace(nullptr);
     ASSERT_EQ(blocks.size(), 1);
-    EXPECT_TRUE(blocks[0].contains(u"transfer step 0 GenerateWords [words/word_generation.cpp]\n"
-                                   u"  rule GenerateTargetWord 0 Mäuse: English forms of \"mouse *1\" class 0 case 0 "
-                                   u"gender -1 number 2 person 0 form 0 -> \"mice\"\n"_s))
+    EXPECT_TRUE(
+        blocks[0].contains(u"transfer step 0 GenerateWords [words/word_generation.cpp]\n"
+                           u"  rule GenerateTargetWord 0 Mäuse: English forms of \"mouse *1\" class 0 case 0 "
+                           u"gender -1 number 2 person 0 form 0 -> \"mice\"\n"_s))
         << blocks[0].toStdString();
 }
 

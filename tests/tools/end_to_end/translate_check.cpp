@@ -8,10 +8,10 @@
 // cases: every line of FILE.tsv (tab-separated; "#" lines and empty lines are notes) is
 //   mark  options  case  input  contains  lacks
 // mark "ok" (must pass) or "pending" (a known fault: a failure is a note; a pass fails the run until the mark
-// is flipped to "ok"); options "-" or "Name=value,Name=value" (the --set options of the run; cases of the same
-// options share one run); case "exact" or "any" (letter case ignored); contains and lacks "-" or fragments
-// separated by " | ". A fragment "re:..." is a regular expression, "once:..." must occur exactly once. An
-// empty translation fails every case (a case that only lists what must be absent would pass it).
+// is flipped to "ok"); options "-" or "Name=value,Name=value" (the --set options of the run; cases of the
+// same options share one run); case "exact" or "any" (letter case ignored); contains and lacks "-" or
+// fragments separated by " | ". A fragment "re:..." is a regular expression, "once:..." must occur exactly
+// once. An empty translation fails every case (a case that only lists what must be absent would pass it).
 //
 // leaks: every line of SENTENCES.txt (or the first column of a .tsv) is translated; the output of each must
 // be non-empty and free of the engine's pseudo-words (a homograph number glued to a word after a small
@@ -258,13 +258,14 @@ public:
             return true;
         }
         store = wf::CreateEntryStore(wf::KindReference);
-        store->SetIdentity(wf::CurrentProductId(), wf::KindReference, wf::LanguageEnglish, wf::LanguageEnglish);
+        store->SetIdentity(wf::CurrentProductId(), wf::KindReference, wf::LanguageEnglish,
+                           wf::LanguageEnglish);
         if (!store->Open(path, false, true)) {
             say(QStringLiteral("cannot open the forms %1").arg(path));
             return false;
         }
-        dictionary = std::make_unique<wf::TTransReferenceDictionary>(wf::KindReference, 2, wf::LanguageEnglish,
-                                                                     wf::LanguageGerman, u'\\');
+        dictionary = std::make_unique<wf::TTransReferenceDictionary>(
+            wf::KindReference, 2, wf::LanguageEnglish, wf::LanguageGerman, u'\\');
         dictionary->Scrambled = wf::CurrentAppConst().IndexedStores;
         dictionary->SetLanguage(wf::LanguageEnglish);
         dictionary->SetTargetLanguage(wf::LanguageGerman);

@@ -111,7 +111,8 @@ protected:
         record.TestDataFolder = m_folder.filePath(u"data"_s);
         // The fixture's files are named as the record names them.
         SetAppConst(record, QStringList());
-        if (!WriteFixtureDictionaries(m_folder.filePath(u"data"_s), m_folder.filePath(u"user"_s))) return false;
+        if (!WriteFixtureDictionaries(m_folder.filePath(u"data"_s), m_folder.filePath(u"user"_s)))
+            return false;
         TStartupOptions options;
         options.Arguments = {u"/transende"_s};
         options.DataFolder = m_folder.filePath(u"data"_s);
