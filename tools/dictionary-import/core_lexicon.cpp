@@ -480,12 +480,17 @@ QStringList ApplySubjectMarks(const QStringList& lines, const QStringList& markL
         Line line;
         line.Headword = it.key();
         apply(line, it.value());
-        if (!line.Subentries.isEmpty()) out << joinLine(line);
+        if (line.Subentries.isEmpty()) continue;
+        out << joinLine(line);
+        ++stats.NewHeadwords;
+        stats.NewHeadwordNames << it.key();
     }
     if (statistics) {
         statistics->Marked += stats.Marked;
         statistics->Appended += stats.Appended;
         statistics->Cleared += stats.Cleared;
+        statistics->NewHeadwords += stats.NewHeadwords;
+        statistics->NewHeadwordNames << stats.NewHeadwordNames;
         statistics->NotApplied << stats.NotApplied;
     }
     return out;

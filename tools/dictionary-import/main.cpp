@@ -192,12 +192,16 @@ int main(int argc, char** argv) {
                 lines = ApplySubjectMarks(lines, coreLines(store.subjects), &marks);
                 for (const QString& line : marks.NotApplied)
                     err << store.subjects << ": not applied (no rendering or grammar code): " << line << "\n";
-                storeReport += (QString::fromLatin1(store.subjects) + u" marked"_s).leftJustified(28) +
+                storeReport += (QString::fromLatin1(store.subjects) + u" marked"_s).leftJustified(34) +
                                QString::number(marks.Marked) + u'\n';
-                storeReport += (QString::fromLatin1(store.subjects) + u" appended"_s).leftJustified(28) +
+                storeReport += (QString::fromLatin1(store.subjects) + u" appended"_s).leftJustified(34) +
                                QString::number(marks.Appended) + u'\n';
-                storeReport += (QString::fromLatin1(store.subjects) + u" cleared"_s).leftJustified(28) +
+                storeReport += (QString::fromLatin1(store.subjects) + u" cleared"_s).leftJustified(34) +
                                QString::number(marks.Cleared) + u'\n';
+                storeReport += (QString::fromLatin1(store.subjects) + u" new headwords"_s).leftJustified(34) +
+                               QString::number(marks.NewHeadwords) + u'\n';
+                for (const QString& headword : marks.NewHeadwordNames)
+                    err << store.subjects << ": new headword (not in the lexicon): " << headword << "\n";
             }
             mainLines.insert(store.source, lines);
         }
