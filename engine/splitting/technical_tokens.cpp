@@ -148,8 +148,8 @@ bool isOption(QStringView run) {
     }
     if (run.size() < 2 || run.size() > 4 || run.front() != u'-' || !isAsciiLetter(run[1])) return false;
     // A suffix written on its own ("the suffix -ish", "-ung") is a word of the text, not an option.
-    static const QStringView suffixes[] = {u"ish", u"ing", u"ed", u"ly", u"er", u"est", u"ful", u"ism",
-                                           u"ist", u"ize", u"ise", u"ung", u"bar", u"los", u"ig", u"lich"};
+    static const QStringView suffixes[] = {u"ish", u"ing", u"ed",  u"ly",  u"er",  u"est", u"ful", u"ism",
+                                           u"ist", u"ize", u"ise", u"ung", u"bar", u"los", u"ig",  u"lich"};
     for (QStringView suffix : suffixes)
         if (run.sliced(1) == suffix) return false;
     return allOf(run.sliced(1), isAsciiAlnum);

@@ -41,8 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Options.
         TokenCase{"--help.", "--help", En}, TokenCase{"--output=FILE or", "--output=FILE", En},
         TokenCase{"-v to", "-v", En}, TokenCase{"-O2)", "-O2", En}, TokenCase{"-Halter und", "", De},
-        TokenCase{"-ish", "", En}, TokenCase{"-ung ist", "", De},
-        TokenCase{"--", "", En},
+        TokenCase{"-ish", "", En}, TokenCase{"-ung ist", "", De}, TokenCase{"--", "", En},
         // Addresses.
         TokenCase{"support@example.org.", "support@example.org", En},
         TokenCase{"https://example.org/help?x=1.", "https://example.org/help?x=1", En},
