@@ -69,9 +69,9 @@ QString DropStrayVarietyMarks(const QString& line);
 
 // What ApplySubjectMarks did.
 struct TSubjectMarkStatistics {
-    qint64 Marked = 0;      // meanings of the lexicon given the subject mark
-    qint64 Appended = 0;    // meanings added with the mark (the lexicon had no such rendering)
-    qint64 Cleared = 0;     // other meanings of the subentry that lost the same mark
+    qint64 Marked = 0;       // meanings of the lexicon given the subject mark
+    qint64 Appended = 0;     // meanings added with the mark (the lexicon had no such rendering)
+    qint64 Cleared = 0;      // other meanings of the subentry that lost the same mark
     qint64 NewHeadwords = 0; // entries of their own for marked headwords the dictionary lacks
     QStringList NewHeadwordNames;
     QStringList NotApplied; // mark lines that found neither the subentry's rendering nor its grammar code
