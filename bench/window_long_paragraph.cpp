@@ -75,15 +75,6 @@ QApplication& application() {
     return app;
 }
 
-QString dataFolder() {
-    const QByteArray named = qgetenv("WRENFIELD_DICTIONARY_DIR");
-    if (!named.isEmpty()) return QString::fromLocal8Bit(named);
-    std::error_code error;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return QString();
-    return QString::fromStdString((exe.parent_path().parent_path() / "release" / "translator").string());
-}
-
 double statusMegabytes(const char* key) {
     QFile status(u"/proc/self/status"_s);
     if (!status.open(QIODevice::ReadOnly)) return 0;
@@ -98,36 +89,6 @@ double processCpuMicroseconds() {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
-}
-
-// The dictionaries of one direction opened once for the process; an empty string when they are there.
-QString openDictionaries(int pair) {
-    static QString folderProblem = [] {
-        const QString folder = QFileInfo(dataFolder()).absoluteFilePath();
-        for (const char* name : {"engdeu1.sg", "deueng1.sg", "eng1.so", "deu1.so"})
-            if (!QFileInfo::exists(folder + u'/' + QString::fromLatin1(name)))
-                return u"the real dictionaries are not in %1 (set WRENFIELD_DICTIONARY_DIR)"_s.arg(folder);
-        TOBWAppConst record = CurrentAppConst();
-        record.TestBuild = true;
-        record.TestDataFolder = folder;
-        SetAppConst(record, QStringList());
-        return QString();
-    }();
-    if (!folderProblem.isEmpty()) return folderProblem;
-    static std::set<int> opened;
-    if (opened.insert(pair).second) {
-        int source = LanguageEnglish;
-        int target = LanguageGerman;
-        DecodeLanguagePair(pair, source, target);
-        TDictionariesSet* set = DictionariesSets().SetForLanguages(source, target);
-        set->Load(true, false, GetLanguagePairCode(pair), QString(), false, false);
-        auto rules = std::make_shared<TStandardTargetRules>();
-        if (source == LanguageEnglish)
-            InstallPairFactory(source, target, std::make_shared<TEnglishPairFactory>(rules));
-        else
-            InstallPairFactory(source, target, std::make_shared<TGermanPairFactory>(rules));
-    }
-    return QString();
 }
 
 // One paragraph of everyday sentences from a fixed seed, words words long at least.
@@ -240,7 +201,7 @@ RunOfWindow windowRun(const QString& text, int pair,
 
 void translateParagraph(benchmark::State& state, int pair) {
     application();
-    QString problem = openDictionaries(pair);
+    QString problem = OpenBenchDictionaries(pair);
     if (!problem.isEmpty()) {
         state.SkipWithError(LastingMessage(problem));
         return;
@@ -311,7 +272,7 @@ void BM_LongParagraph_GermanEnglish(benchmark::State& state) {
 void BM_TwoPairs_50000Each(benchmark::State& state) {
     application();
     for (const int pair : {PairEnglishGerman, PairGermanEnglish}) {
-        const QString problem = openDictionaries(pair);
+        const QString problem = OpenBenchDictionaries(pair);
         if (!problem.isEmpty()) {
             state.SkipWithError(LastingMessage(problem));
             return;
@@ -346,7 +307,7 @@ BENCHMARK(BM_TwoPairs_50000Each)->UseManualTime()->Unit(benchmark::kMillisecond)
 // engine's included).
 void BM_ProgramTwoTabs_50000Each(benchmark::State& state) {
     application();
-    const QString folder = QFileInfo(dataFolder()).absoluteFilePath();
+    const QString folder = QFileInfo(BenchDictionaryFolder()).absoluteFilePath();
     if (!QFileInfo::exists(folder + u"/engdeu1.sg"_s)) {
         state.SkipWithError("the real dictionaries are not there (set WRENFIELD_DICTIONARY_DIR)");
         return;

@@ -15,6 +15,7 @@
 //
 // Figures on the development machine: see the notes at the end of this file.
 
+#include "bench/support/bench_support.h"
 #include "foundation/product/language_pairs.h"
 #include "foundation/settings/trans_settings.h"
 #include "platform/heap_pages.h"
@@ -54,15 +55,6 @@ QApplication& application() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication app(argc, argv);
     return app;
-}
-
-QString dataFolder() {
-    const QByteArray named = qgetenv("WRENFIELD_DICTIONARY_DIR");
-    if (!named.isEmpty()) return QString::fromLocal8Bit(named);
-    std::error_code error;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return QString();
-    return QString::fromStdString((exe.parent_path().parent_path() / "release" / "translator").string());
 }
 
 // Milliseconds since this process started (to the clock tick of /proc).
@@ -121,7 +113,7 @@ StartFigures startOnce(const QString& settingsFolder, const std::function<void()
     clock.start();
     qApp->installEventFilter(&paint);
     TStartupOptions options;
-    options.DataFolder = QFileInfo(dataFolder()).absoluteFilePath();
+    options.DataFolder = QFileInfo(BenchDictionaryFolder()).absoluteFilePath();
     {
         TTranslatorProgram program(options);
         if (!program.Start()) return figures;
@@ -149,7 +141,7 @@ StartFigures startOnce(const QString& settingsFolder, const std::function<void()
 
 void startCase(benchmark::State& state, bool storedTabs) {
     application();
-    if (!QFileInfo::exists(dataFolder() + u"/engdeu1.sg"_s)) {
+    if (!QFileInfo::exists(BenchDictionaryFolder() + u"/engdeu1.sg"_s)) {
         state.SkipWithError("the real dictionaries are not there (set WRENFIELD_DICTIONARY_DIR)");
         return;
     }
