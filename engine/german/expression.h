@@ -109,7 +109,7 @@ public:
     // A word's text without the sense number of a numbered reading ("in1" is "in").
     static QString WithoutSenseNumber(QString text);
     bool AltClassInSet(int i, const TWordClassSet& set) { return AltWordClassInSet(i, set); }
-    bool AltClassIs(int i, int wordClass) { return AltWordClassIs(i, wordClass); }
+    bool AltClassIs(int i, TWordClass wordClass) { return AltWordClassIs(i, wordClass); }
     // "und", "oder" or ",".
     bool IsAndOrComma(int i);
     // Feature 27, or the first code "75" of a subentry of the word's category.

@@ -32,7 +32,7 @@ using namespace english;
 namespace {
 
 // Grammar classes and codes of these rules.
-constexpr int ClassGenitiveNoun = 65;
+constexpr TEnClass ClassGenitiveNoun = TEnClass{65};
 constexpr int TargetFormFuture = 8;
 constexpr int TargetFormNoArticle = 19;
 constexpr int TargetFormBeforeVon = 50;

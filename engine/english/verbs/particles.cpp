@@ -24,11 +24,11 @@ using namespace english;
 
 namespace {
 
-constexpr int ClassNounOrAdjectiveProvisional = 2;
-constexpr int ClassNounOrModifier = 3;
-constexpr int ClassAdjectiveOrAdverb = 27;
-constexpr int ClassConjunctionOrPreposition = 95;
-constexpr int ClassParticle96 = 96;
+constexpr TEnClass ClassNounOrAdjectiveProvisional = TEnClass{2};
+constexpr TEnClass ClassNounOrModifier = TEnClass{3};
+constexpr TEnClass ClassAdjectiveOrAdverb = TEnClass{27};
+constexpr TEnClass ClassConjunctionOrPreposition = TEnClass{95};
+constexpr TEnClass ClassParticle96 = TEnClass{96};
 constexpr int LikelyFiniteLimit = 10;
 
 const TWordClassSet S1 = WordClassSetOfRanges({{31, 49}, {80, 80}, {104, 105}, {116, 117}, {122, 123}, {127, 128}});

@@ -41,8 +41,8 @@ using namespace english;
 
 namespace {
 
-constexpr int ClassParticle116 = 116;
-constexpr int ClassParticle117 = 117;
+constexpr TEnClass ClassParticle116 = TEnClass{116};
+constexpr TEnClass ClassParticle117 = TEnClass{117};
 constexpr int IdiomGrammarCode = 598;
 constexpr int ParticipleLikelihoodLimit = 50;
 

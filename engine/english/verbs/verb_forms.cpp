@@ -282,8 +282,9 @@ void TExpressionEn::ResolveNounVerbByGroups() {
                     GroupKindInSet(n, GroupKindSetOf({KindPredicative, KindPredicativeNoun}))) {
                     const int x = SkipAdverbialPhrasesAndCommas(GetGroupLast(n) + 1);
                     if (WordClassInSet(x, WordClassSetOf({31, 32})) &&
-                        (AltWordClassIs(x, 4) || AltWordClassIs(x, 17)) && !IsConjunctionOrComma(x - 1) &&
-                        categoryOf(x - 1) != CatConjunction)
+                        (AltWordClassIs(x, ClassEnNounOrVerb) ||
+                         AltWordClassIs(x, ClassEnPluralNounOrThirdPerson)) &&
+                        !IsConjunctionOrComma(x - 1) && categoryOf(x - 1) != CatConjunction)
                         noun = x;
                 }
             }

@@ -420,7 +420,8 @@ void TExpressionDe::RenderImperativeSeiAndBitte() {
     }
     // "bitte" right behind the imperative that opens the sentence goes before it: "Mach bitte die Tür zu"
     // please close the door.
-    if (words->GetCount() > 2 && WordClassIs(0, 149) && WordIs(1, u"bitte"_s, true) && !IsWordInGroup(1)) {
+    if (words->GetCount() > 2 && WordClassIs(0, ClassDeImperativeSingular) && WordIs(1, u"bitte"_s, true) &&
+        !IsWordInGroup(1)) {
         words->MoveWord(1, 0, true, false);
         words->GetWord(0)->SentenceStart = 1;
         words->GetWord(1)->SentenceStart = 0;

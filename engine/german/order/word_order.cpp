@@ -122,7 +122,8 @@ int skipClauseOpening(TExpressionDe& s, int c, bool subordinate) {
                                                                              KindAttribute, KindGC}))) {
             i = afterGroup(s, i);
         } else if (s.WordCategoryIs(i, CatParticle) || s.WordCategoryIs(i, CatPrepositionalLocution) ||
-                   (s.WordCategoryIs(i, CatLocution) && !s.IsWordInGroup(i) && s.WordClassIs(i, 255))) {
+                   (s.WordCategoryIs(i, CatLocution) && !s.IsWordInGroup(i) &&
+                    s.WordClassIs(i, ClassDeLocution))) {
             // An adverbial phrase of one token ("nicht einmal") as well.
             ++i;
         } else if (s.WordCategoryIs(i, CatAdverb) || s.WordHasFeature(i, FeatGermanAdverbialUse) ||
@@ -352,8 +353,9 @@ void TExpressionDe::ReorderFiniteVerb() {
         int p = afterGroup(*this, g);
         int pronoun = -1;
         if ((WordInList(p, u"<mich><dich><sich><uns><euch>"_tags) &&
-             ((IsInNounGroup(p) && GroupKindIs(p, KindObject)) || WordClassIs(p, 0))) ||
-            (WordInList(p, u"<mir><mich><dir><dich><ihm><ihn><uns><euch><ihnen><Ihnen>"_tags) && IsInNounGroup(p) &&
+             ((IsInNounGroup(p) && GroupKindIs(p, KindObject)) || WordClassIs(p, ClassNoOutput))) ||
+            (WordInList(p, u"<mir><mich><dir><dich><ihm><ihn><uns><euch><ihnen><Ihnen>"_tags) &&
+             IsInNounGroup(p) &&
              GroupKindInSet(p, GroupKindSetOf({KindObject, KindObjectPronounCD, KindFirstObject})))) {
             pronoun = p;
             p = afterGroup(*this, p);

@@ -214,7 +214,7 @@ void TExpressionDe::RenderGernWithVerb() {
         int verb = -1, verbs = 0;
         for (int k = first; k <= last; ++k)
             if (WordClassInSet(k, german::VerbFormClasses()) ||
-                WordClassInSet(k, german::InfinitiveClasses()) || WordClassIs(k, 170)) {
+                WordClassInSet(k, german::InfinitiveClasses()) || WordClassIs(k, ClassDePastParticiple)) {
                 ++verbs;
                 verb = k;
             }
@@ -230,7 +230,7 @@ void TExpressionDe::RenderGernWithVerb() {
             int others = 0;
             for (int k = first; k <= last; ++k)
                 if (k != wuerde && k != infinitive &&
-                    (WordClassInSet(k, german::VerbFormClasses()) || WordClassIs(k, 170)))
+                    (WordClassInSet(k, german::VerbFormClasses()) || WordClassIs(k, ClassDePastParticiple)))
                     ++others;
             if (wuerde >= 0 && infinitive >= 0 && others == 0) {
                 const QString main = mainTranslation(*this, infinitive).section(u'*', 0, 0).trimmed();
@@ -533,7 +533,7 @@ void TExpressionDe::RenderProgressivePassive() {
                 if (BaseFormInList(k, u"<werden><werden1><werden2>"_tags) &&
                     WordClassInSet(k, german::FiniteVerbClasses()))
                     auxiliary = k;
-                if (WordClassIs(k, 197)) participle = k;
+                if (WordClassIs(k, ClassDeWerdenPassiveParticiple)) participle = k;
             }
         }
         if (now < 0 || auxiliary < 0 || participle < 0 || verbs != 2 ||
@@ -593,8 +593,9 @@ void TExpressionDe::RenderWerdenWithAdjective() {
             bool quality = adjective >= 0, noun = false;
             for (int k = c0; k <= c1; ++k) {
                 if (k == verb || k == modal || IsInSubjectGroup(k, true)) continue;
-                if (WordCategoryIs(k, CatAdverb) && !WordInList(k, u"<sehr><so><zu><ganz><ziemlich><nicht><bald>"_tags, true) &&
-                    WordClassIs(k, 250) && !IsWordInGroup(k))
+                if (WordCategoryIs(k, CatAdverb) &&
+                    !WordInList(k, u"<sehr><so><zu><ganz><ziemlich><nicht><bald>"_tags, true) &&
+                    WordClassIs(k, ClassDeAdverb) && !IsWordInGroup(k))
                     quality = true;
                 if (WordClassInSet(k, german::NounClasses()) && !IsInPrepositionalGroup(k)) noun = true;
             }
@@ -979,7 +980,8 @@ void TExpressionDe::RenderReportedFuture() {
     TExprWordsDe* words = GetWords();
     int reporting = -1;
     for (int i = 0; i < words->GetCount() && reporting < 0; ++i)
-        if ((WordClassInSet(i, sayingClasses) || WordClassIs(i, 170)) && BaseFormInList(i, saying))
+        if ((WordClassInSet(i, sayingClasses) || WordClassIs(i, ClassDePastParticiple)) &&
+            BaseFormInList(i, saying))
             reporting = i;
     if (reporting < 0) return;
     const auto reported = [](qint32& form) {
