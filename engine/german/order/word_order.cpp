@@ -346,6 +346,7 @@ void TExpressionDe::ReorderFiniteVerb() {
         }
         const int g = skipClauseOpening(*this, cf, false);
         if (g > cl || !IsVerbForm(g, false)) continue;
+        if (IsLaterPoliteImperative(g)) continue; // "..., leeren Sie den Cache": no subject to follow
         if (BaseFormInList(g, u"<sagen><antworten><fragen>"_tags) && WordIs(g - 1, u","_s)) continue;
         if (v >= 0 && WordIs(v - 1, u"hier"_s)) continue;
         if (v >= 0 && WordIs(v, u"mag"_s) && IsInSubjectGroup(v + 1, true)) continue;

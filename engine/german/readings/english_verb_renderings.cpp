@@ -1147,25 +1147,15 @@ void TExpressionDe::RenderPoliteImperative() {
 void TExpressionDe::RenderLaterPoliteImperatives() {
     if (!MayHoldWordOf(u"<Sie>"_ruleWords)) return; // none of the words looked for
     if (SentenceEndContains(u"?"_s)) return;
-    static const TTagList openers{u"<um><um2><wenn><falls><bevor><nachdem><sobald><damit><bei><bitte>"};
     TExprWordsDe* words = GetWords();
-    const bool request = IsPoliteImperative(0) || IsPoliteImperative(1);
-    const bool fronted = WordInList(0, openers, true);
-    bool rendered = false;
-    for (int v = 2; v + 1 < words->GetCount(); ++v) {
-        if (!WordIs(v + 1, u"Sie"_s) || !german::IsAnyVerbForm(*this, v) ||
-            !words->GetWord(v)->Text.endsWith(u"en"_s) || WordHasFeature(v, FeatGermanModal) ||
-            BaseFormInList(v, u"<sein><sein1><werden><werden1><werden2><haben>"_tags))
-            continue;
-        const bool afterAnd = WordInList(v - 1, u"<und><oder>"_tags) && (request || rendered);
-        const bool afterComma = WordIs(v - 1, u","_s) && (request || fronted);
-        if (!afterAnd && !afterComma) continue;
+    for (int v = 1; v + 1 < words->GetCount(); ++v) {
+        if (!IsLaterPoliteImperative(v)) continue;
+        if (v == 1 && IsPoliteImperative(1)) continue; // "Bitte schließen Sie ...": the opening request's
         TExprWordDe* sie = words->GetWord(v + 1);
         if (!sie->ProducesOutput) continue;
         sie->ReplaceTranslations(QString(), true);
         sie->ProducesOutput = 0;
         words->GetBeforeAfter(v + 1).Before.remove(u' ');
-        rendered = true;
     }
 }
 
