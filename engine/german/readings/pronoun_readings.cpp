@@ -100,6 +100,20 @@ QString readingOf(TExprWordDe* w) {
 
 void TExpressionDe::ChooseIhrReadings() {
     TExprWordsDe* words = GetWords();
+    // "Ihr" opening a sentence is "her" or "their" only after a subject that can own it: a person, or things
+    // in the plural right before ("Die Preise steigen. Ihr Anstieg ..."). After things alone ("Die Datei ist
+    // zu groß.") it is the reader's ("Ihr Konto ist gesperrt" your account).
+    const auto recentOwnerOfIhr = [this] {
+        if (!Owner) return false;
+        TSentenceSubjects& subjects = Owner->Subjects;
+        const int count = subjects.GetCount();
+        for (int k = count - 1; k >= 0 && k >= count - RecentSubjects; --k) {
+            const TSentenceSubject* s = subjects.GetItem(k);
+            if (!s || s->Text.startsWith(u"Sie"_s)) continue;
+            if (s->Features.test(size_t(FeatPerson)) || (s->Number == 2 && k == count - 1)) return true;
+        }
+        return false;
+    };
     const auto choose = [this, words](int i, const QString& reading) {
         if (!LookUpWordAs(i, reading, QString(), 0)) words->GetWord(i)->BaseForm = reading;
     };
@@ -153,7 +167,7 @@ void TExpressionDe::ChooseIhrReadings() {
             if (!caseCode.isEmpty() && IsWordInGroup(i)) w->GetGroup()->CaseText = caseCode;
         }
         if (start && (reading == u"ihr3"_s || reading == u"ihr7"_s))
-            reading = RecentSubjectsAreThirdPerson(u"Ihr"_s) ? u"ihr7"_s : u"Ihr8"_s;
+            reading = RecentSubjectsAreThirdPerson(u"Ihr"_s) && recentOwnerOfIhr() ? u"ihr7"_s : u"Ihr8"_s;
         choose(i, reading);
     }
 }
