@@ -334,6 +334,7 @@ public:
     void ReadPoliteRequests();             // MarkWordReadings: "Bitte schließen Sie ..." please, the verb
     bool IsPoliteImperative(int v);        // "(Bitte) schließen Sie ..." at v
     bool IsLaterPoliteImperative(int v);   // "..., leeren Sie ...", "Zum Öffnen drücken Sie ..." at v
+    bool IsBisClauseOpener(int i);         // "..., bis die Temperatur erreicht ist" at i
     void PreferAdverbAfterFiniteVerb();    // ResolveVerbForms: "muss heute lange arbeiten": "lange" the adverb
     void MarkInterrogativeObjects();       // ReorderFiniteVerb: "was er will": "was" the object
     void RenderDestinationTo();            // ChoosePrepositionSenses: "ins Kino" is "to the cinema"

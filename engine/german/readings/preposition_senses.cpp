@@ -223,6 +223,10 @@ bool endsInTimeWord(const QString& base) {
 
 bool SenseChooser::branchBis(int i) {
     if (!s.WordIs(i, u"bis"_s)) return false;
+    if (s.IsBisClauseOpener(i)) {
+        setText(i, u"bis3"_s);
+        return true;
+    }
     const bool start = atClauseStart(i);
     // A deadline is "by": in a clause of what must or is to be done ("bis Freitag zahlen müssen", "ist bis
     // zum dritten Werktag zu zahlen", "bis spätestens 20. Mai"); elsewhere a point in time is "until".
