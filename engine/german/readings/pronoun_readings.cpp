@@ -100,8 +100,8 @@ QString readingOf(TExprWordDe* w) {
 
 void TExpressionDe::ChooseIhrReadings() {
     TExprWordsDe* words = GetWords();
-    // "Ihr" opening a sentence is "her" or "their" only after a subject that can own it: a person, or things
-    // in the plural right before ("Die Preise steigen. Ihr Anstieg ..."). After things alone ("Die Datei ist
+    // "Ihr" opening a sentence is "her" or "their" only after a subject that can own it: a woman or people, or
+    // things in the plural right before ("Die Preise steigen. Ihr Anstieg ..."). After things alone ("Die Datei ist
     // zu groß.") it is the reader's ("Ihr Konto ist gesperrt" your account).
     const auto recentOwnerOfIhr = [this] {
         if (!Owner) return false;
@@ -109,8 +109,10 @@ void TExpressionDe::ChooseIhrReadings() {
         const int count = subjects.GetCount();
         for (int k = count - 1; k >= 0 && k >= count - RecentSubjects; --k) {
             const TSentenceSubject* s = subjects.GetItem(k);
-            if (!s || s->Text.startsWith(u"Sie"_s)) continue;
-            if (s->Features.test(size_t(FeatPerson)) || (s->Number == 2 && k == count - 1)) return true;
+            if (!s) continue;
+            const bool person = s->Features.test(size_t(FeatPerson));
+            if ((person && (s->Gender == GenderFeminine || s->Number == 2)) || (s->Number == 2 && k == count - 1))
+                return true;
         }
         return false;
     };
