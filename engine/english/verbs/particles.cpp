@@ -548,9 +548,11 @@ void TParticleRules::AboutAndPastForms(int i) {
             else if (s.TargetLanguage == TargetFrench)
                 word->ReplaceTranslations(u"environ"_s, false);
             else if (s.TargetLanguage == TargetGerman && s.IsCardinalNumber(n) &&
-                     !s.BaseFormInList(d, u"<talk><speak><think><know><hear><read><write><ask><worry><care><forget>"
-                                          u"<learn><tell><complain><dream><argue><joke><laugh><say><sing><teach>"_tags))
-                // "about 20 euros", "in about two minutes": about so many, not a topic ("talk about two books").
+                     !s.BaseFormInList(
+                         d, u"<talk><speak><think><know><hear><read><write><ask><worry><care><forget>"
+                            u"<learn><tell><complain><dream><argue><joke><laugh><say><sing><teach>"_tags))
+                // "about 20 euros", "in about two minutes": about so many, not a topic ("talk about two
+                // books").
                 word->ReplaceTranslations(u"etwa"_s, false);
         } else if (s.WordCategoryIs(d, CatPreposition)) {
             if (s.TargetLanguage == TargetPolish) word->ReplaceTranslations(u"około"_s, false);

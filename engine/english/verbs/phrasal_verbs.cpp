@@ -479,11 +479,12 @@ void TExpressionEn::JoinBeHavePhrasalVerbs() {
         const int cls = wordClassOf(u + 2);
         return cls == ClassEnVerbBase || cls == english::ClassVerbBaseOrPresent;
     };
-    // What is done to software and data is the passive of its verb, never a lexicon's idiom of "be" ("is being
-    // installed" wird installiert, not "sich konstituieren").
+    // What is done to software and data is the passive of its verb, never a lexicon's idiom of "be" ("is
+    // being installed" wird installiert, not "sich konstituieren").
     const auto passiveOfSoftwareVerb = [this](int be) {
         int u = be + 1;
-        while (IsValidIndex(u) && (textIs(u, u"not") || categoryOf(u) == CatAdverb) && !textIn(u, SoftwareParticiples))
+        while (IsValidIndex(u) && (textIs(u, u"not") || categoryOf(u) == CatAdverb) &&
+               !textIn(u, SoftwareParticiples))
             ++u;
         return textIn(u, SoftwareParticiples);
     };

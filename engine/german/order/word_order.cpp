@@ -291,7 +291,8 @@ void TExpressionDe::FrontSubjectOfImpersonalPassive() {
     while (last > 0 && WordInList(last, u"<.><!><,>"_tags))
         --last;
     // The participle ends the clause; the noun group is the only one before it and has no preposition.
-    if (last < 3 || !german::IsAnyVerbForm(*this, last) || WordClassInSet(last, german::FiniteVerbClasses())) return;
+    if (last < 3 || !german::IsAnyVerbForm(*this, last) || WordClassInSet(last, german::FiniteVerbClasses()))
+        return;
     int group = -1;
     for (int k = 2; k < last; ++k) {
         if (german::IsAnyVerbForm(*this, k)) return;

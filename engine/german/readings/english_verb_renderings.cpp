@@ -1168,7 +1168,9 @@ void TExpressionDe::RenderLaterPoliteImperatives() {
 // to try, is not written.
 void TExpressionDe::SilenceEsOfTry(int v) {
     if (!BaseFormInList(v, u"<versuchen><erneut versuchen><probieren><nochmals versuchen>"_tags)) return;
-    const int e = WordIs(v + 1, u"es"_s) ? v + 1 : WordIs(v + 1, u"Sie"_s) && WordIs(v + 2, u"es"_s) ? v + 2 : -1;
+    const int e = WordIs(v + 1, u"es"_s)                              ? v + 1
+                  : WordIs(v + 1, u"Sie"_s) && WordIs(v + 2, u"es"_s) ? v + 2
+                                                                      : -1;
     if (e < 0) return;
     TExprWordsDe* words = GetWords();
     for (int k = e + 1; k < words->GetCount(); ++k)

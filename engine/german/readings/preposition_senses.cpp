@@ -412,10 +412,12 @@ bool SenseChooser::actionNoun(int h) {
     const TExprWordDe* w = word(h);
     const QString& t = w->Text;
     if (t.size() > 3 && t.front().isUpper() && t.endsWith(u"en"_s) && s.IsInNounGroup(h) &&
-        s.WordInList(s.GetGroupFirst(h), u"<dem><beim><vorm>"_tags, true) && w->GetGroup()->Gender == GenderNeuter)
+        s.WordInList(s.GetGroupFirst(h), u"<dem><beim><vorm>"_tags, true) &&
+        w->GetGroup()->Gender == GenderNeuter)
         return true;
-    return s.BaseFormInList(h, u"<Gebrauch><Benutzung><Verwendung><Inbetriebnahme><Reinigung><Montage>"
-                               u"<Installation><Wartung><Lagerung><Einbau><Anschluss><Einschalten><Aufladen>"_tags);
+    return s.BaseFormInList(
+        h, u"<Gebrauch><Benutzung><Verwendung><Inbetriebnahme><Reinigung><Montage>"
+           u"<Installation><Wartung><Lagerung><Einbau><Anschluss><Einschalten><Aufladen>"_tags);
 }
 
 void SenseChooser::governGroup(int i) {

@@ -100,9 +100,9 @@ QString readingOf(TExprWordDe* w) {
 
 void TExpressionDe::ChooseIhrReadings() {
     TExprWordsDe* words = GetWords();
-    // "Ihr" opening a sentence is "her" or "their" only after a subject that can own it: a woman or people, or
-    // things in the plural right before ("Die Preise steigen. Ihr Anstieg ..."). After things alone ("Die Datei ist
-    // zu groß.") it is the reader's ("Ihr Konto ist gesperrt" your account).
+    // "Ihr" opening a sentence is "her" or "their" only after a subject that can own it: a woman or people,
+    // or things in the plural right before ("Die Preise steigen. Ihr Anstieg ..."). After things alone ("Die
+    // Datei ist zu groß.") it is the reader's ("Ihr Konto ist gesperrt" your account).
     const auto recentOwnerOfIhr = [this] {
         if (!Owner) return false;
         TSentenceSubjects& subjects = Owner->Subjects;
@@ -111,7 +111,8 @@ void TExpressionDe::ChooseIhrReadings() {
             const TSentenceSubject* s = subjects.GetItem(k);
             if (!s) continue;
             const bool person = s->Features.test(size_t(FeatPerson));
-            if ((person && (s->Gender == GenderFeminine || s->Number == 2)) || (s->Number == 2 && k == count - 1))
+            if ((person && (s->Gender == GenderFeminine || s->Number == 2)) ||
+                (s->Number == 2 && k == count - 1))
                 return true;
         }
         return false;
@@ -195,16 +196,20 @@ void TExpressionDe::ChooseSieReadings() {
         int comma = GetClauseLast(0);
         if (!WordIs(comma, u","_s)) ++comma;
         // Without "so" the main clause opens with its verb as well: "Ist der Akku leer, blinkt die Leuchte",
-        // "Wurde die Tür nicht geschlossen, ertönt ein Signal" (not a request: "Drücken Sie ..., warten Sie").
-        const bool verbFirstMain = WordIs(comma, u","_s) && !SentenceEndContains(u"?"_s) &&
-                                   WordClassInSet(0, FiniteVerbClasses()) && !IsPoliteImperative(0) &&
-                                   // the unreal past has its own reading ("Hätten wir ..., wären wir ...")
-                                   !WordInList(0, u"<hätte><hätten><hättest><hättet><wäre><wären><wärest><wärst>"
-                                                  u"<wäret><würde><würden>"_tags, true) &&
-                                   !IsPoliteImperative(comma + 1) && WordClassInSet(comma + 1, FiniteVerbClasses()) &&
-                                   !WordInList(comma + 1, u"<sagt><sagte><fragt><fragte><meint><meinte>"_tags);
-        if (WordIs(comma, u","_s) && ((WordIs(comma + 1, u"so"_s) && WordClassInSet(comma + 2, VerbForms())) ||
-                                      verbFirstMain)) {
+        // "Wurde die Tür nicht geschlossen, ertönt ein Signal" (not a request: "Drücken Sie ..., warten
+        // Sie").
+        const bool verbFirstMain =
+            WordIs(comma, u","_s) && !SentenceEndContains(u"?"_s) && WordClassInSet(0, FiniteVerbClasses()) &&
+            !IsPoliteImperative(0) &&
+            // the unreal past has its own reading ("Hätten wir ..., wären wir ...")
+            !WordInList(0,
+                        u"<hätte><hätten><hättest><hättet><wäre><wären><wärest><wärst>"
+                        u"<wäret><würde><würden>"_tags,
+                        true) &&
+            !IsPoliteImperative(comma + 1) && WordClassInSet(comma + 1, FiniteVerbClasses()) &&
+            !WordInList(comma + 1, u"<sagt><sagte><fragt><fragte><meint><meinte>"_tags);
+        if (WordIs(comma, u","_s) &&
+            ((WordIs(comma + 1, u"so"_s) && WordClassInSet(comma + 2, VerbForms())) || verbFirstMain)) {
             if (WordIs(comma + 1, u"so"_s)) choose(comma + 1, u"so1"_s);
             if (words->InsertWord(0, u"wenn1"_s, QString(), false, false, true)) {
                 LookUpWordAs(0, u"wenn1"_s, QString(), 0);

@@ -74,7 +74,9 @@ void TExpressionDe::MarkClauseStart(int a, int kind, bool withNext) {
 // conjunction (until), not the preposition.
 bool TExpressionDe::IsBisClauseOpener(int i) {
     if (!WordIs(i, u"bis"_s) || !WordIs(i - 1, u","_s) ||
-        WordInList(i + 1, u"<zu><zum><zur><auf><spätestens><in><an><nach><einschließlich><heute><morgen>"_tags, true))
+        WordInList(i + 1,
+                   u"<zu><zum><zur><auf><spätestens><in><an><nach><einschließlich><heute><morgen>"_tags,
+                   true))
         return false;
     int end = i + 1;
     while (IsValidIndex(end + 1) && !WordInList(end + 1, u"<,><.><;><:><!><?>"_tags))

@@ -412,8 +412,9 @@ bool TExpressionDe::IsLaterPoliteImperative(int v) {
                                       u"<hierzu><dafür><hierfür><nun><jetzt><daraufhin><zuletzt>"};
     TExprWordsDe* words = GetWords();
     if (v < 1 || v + 1 >= words->GetCount() || SentenceEndContains(u"?"_s)) return false;
-    if (!WordIs(v + 1, u"Sie"_s) || !german::IsAnyVerbForm(*this, v) || !words->GetWord(v)->Text.endsWith(u"en"_s) ||
-        WordHasFeature(v, FeatGermanModal) || BaseFormInList(v, german::ModalsProper()) ||
+    if (!WordIs(v + 1, u"Sie"_s) || !german::IsAnyVerbForm(*this, v) ||
+        !words->GetWord(v)->Text.endsWith(u"en"_s) || WordHasFeature(v, FeatGermanModal) ||
+        BaseFormInList(v, german::ModalsProper()) ||
         BaseFormInList(v, u"<sein><sein1><werden><werden1><werden2><haben>"_tags))
         return false;
     const bool request = IsPoliteImperative(0) || IsPoliteImperative(1);
