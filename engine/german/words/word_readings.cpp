@@ -415,7 +415,10 @@ bool TExpressionDe::IsLaterPoliteImperative(int v) {
     if (!WordIs(v + 1, u"Sie"_s) || !german::IsAnyVerbForm(*this, v) ||
         !words->GetWord(v)->Text.endsWith(u"en"_s) || WordHasFeature(v, FeatGermanModal) ||
         BaseFormInList(v, german::ModalsProper()) ||
-        BaseFormInList(v, u"<sein><sein1><werden><werden1><werden2><haben>"_tags))
+        BaseFormInList(v, u"<sein><sein1><werden><werden1><werden2><haben>"_tags) ||
+        // What befalls the reader is told, not asked: "Wenn Sie Ihr Auto verkaufen, bekommen Sie Geld".
+        BaseFormInList(v, u"<bekommen><erhalten><sehen><finden><sparen><gewinnen><verlieren><brauchen>"
+                          u"<benötigen><wissen><kennen><hören><bemerken><spüren><erfahren><verdienen>"_tags))
         return false;
     const bool request = IsPoliteImperative(0) || IsPoliteImperative(1);
     if (WordInList(v - 1, u"<und><oder>"_tags)) {
