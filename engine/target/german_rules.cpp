@@ -1227,7 +1227,7 @@ void placeMovedAdverbsInsideVerbRendering(TBaseExpression& s) {
     TBaseExprWords* words = s.GetWords();
     const int count = words->GetCount();
     const QString pronouns =
-        u"<ich><du><er><wir><ihr><mich><dich><sich><uns><euch><mir><dir><es><ihn><ihm><sie><ihnen>"_s;
+        u"<ich><du><er><wir><ihr><mich><dich><sich><uns><euch><mir><dir><es><ihn><ihm><sie><ihnen><Sie>"_s;
     for (int v = 0; v + 1 < count; ++v) {
         TBaseExprWord* verb = words->WordAt(v);
         if (verb->Category != CatVerb || !verb->ProducesOutput || verbFinalClause(s, v)) continue;

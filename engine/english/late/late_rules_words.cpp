@@ -216,6 +216,11 @@ void TExpressionEn::ApplyLateWordRules() {
                 else
                     inf->AddFeature(FeatSecondPairingOrImperfective);
             }
+        } else if (baseFormIs(i, u"need") && german && categoryOf(i) == CatVerb && w->Negation1 <= 0 &&
+                   textIs(i + 1, u"to") && categoryOf(i + 2) == CatVerb) {
+            // "The battery needs to be replaced", "You need to restart": German says "müssen"; "brauchen zu"
+            // stays with the negation ("You don't need to wait" Sie brauchen nicht zu warten).
+            w->ReplaceTranslations(u"müssen *50"_s, false);
         } else if (baseFormIs(i, u"need") && polish && w->Negation1 > 0 && textIs(i + 1, u"not")) {
             w->ReplaceTranslations(u"musieć *8"_s, false);
         } else if (textIs(i, u"not") && textIs(i + 1, u"yet") && w->ProducesOutput) {

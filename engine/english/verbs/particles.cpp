@@ -547,6 +547,13 @@ void TParticleRules::AboutAndPastForms(int i) {
                 word->ReplaceTranslations(u"około $2"_s, false);
             else if (s.TargetLanguage == TargetFrench)
                 word->ReplaceTranslations(u"environ"_s, false);
+            else if (s.TargetLanguage == TargetGerman && s.IsCardinalNumber(n) &&
+                     !s.BaseFormInList(
+                         d, u"<talk><speak><think><know><hear><read><write><ask><worry><care><forget>"
+                            u"<learn><tell><complain><dream><argue><joke><laugh><say><sing><teach>"_tags))
+                // "about 20 euros", "in about two minutes": about so many, not a topic ("talk about two
+                // books").
+                word->ReplaceTranslations(u"etwa"_s, false);
         } else if (s.WordCategoryIs(d, CatPreposition)) {
             if (s.TargetLanguage == TargetPolish) word->ReplaceTranslations(u"około"_s, false);
         } else if (word->Category == CatPreposition) {

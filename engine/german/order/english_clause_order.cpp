@@ -857,7 +857,7 @@ void TExpressionDe::DropCommaBeforeDass() {
 // the main clause that opens the sentence; a dependent clause in front keeps its comma.
 void TExpressionDe::DropCommaBeforeDependentClause() {
     static const TTagList joined{
-        u"<weil><ob><wenn><falls><bevor><nachdem><bis><damit><sobald><um><um2><seit2><seit3><seitdem>"};
+        u"<weil><ob><wenn><falls><bevor><nachdem><bis><bis3><damit><sobald><um><um2><seit2><seit3><seitdem>"};
     if (!MayHoldWordOf(u"<,>"_ruleWords)) return; // no comma
     TExprWordsDe* words = GetWords();
     if (WordInList(0, Subordinators, true) || WordInList(0, QuestionOpeners, true)) return;
