@@ -1058,6 +1058,14 @@ int finitePosition(TBaseExpression& s, int i, bool verbFinal, bool& fronted, boo
     return f;
 }
 
+// A two-way preposition with the accusative names where something goes: "nicht" stays before it ("Legen Sie
+// die Pfanne nicht in den Ofen").
+bool isGoalPhrase(TBaseExpression& s, int k) {
+    return englishSource(s) &&
+           inTags(s.MainTranslationOf(k), u"<in><auf><an><unter><hinter><neben><über><vor><zwischen>"_s) &&
+           s.NounGroupEffectiveCaseIn(k + 1, CodeSetOf({CaseAccusative}));
+}
+
 int trailingPosition(TBaseExpression& s, int i, int p) {
     // Unstressed pronouns right after the verb, an inverted subject among them ("Ihm gefällt es nicht").
     const FeatureSet objectCases = CodeSetOf({CaseNominative, CaseDative, CaseAccusative});
@@ -1076,7 +1084,7 @@ int trailingPosition(TBaseExpression& s, int i, int p) {
             reached = s.GetGroupLast(k);
         else if (s.WordCategoryIs(k, CatAdverb) || s.WordCategoryIs(k, CatPrepositionalLocution))
             reached = k;
-        else if (s.IsPrepositionBeforeGroup(k, false))
+        else if (s.IsPrepositionBeforeGroup(k, false) && !isGoalPhrase(s, k))
             reached = s.GetGroupLast(k + 1);
         else
             break;
