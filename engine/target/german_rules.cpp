@@ -630,6 +630,13 @@ bool purposeMarkerBetween(TBaseExpression& s, int d, int a) {
     return false;
 }
 
+// "ohne", "statt" or "anstatt" stands between governing verb d and infinitive a.
+bool ohneBetween(TBaseExpression& s, int d, int a) {
+    for (int k = d + 1; k < a; ++k)
+        if (producesOutput(s, k) && inTags(s.MainTranslationOf(k), u"<ohne><statt><anstatt>"_s)) return true;
+    return false;
+}
+
 // The words between governing verb d and its infinitive a and those the infinitive moves over up to end
 // are objects with the definite article, a possessive or demonstrative, or pronouns, and words that write
 // nothing; at least one object stands there.
@@ -743,7 +750,9 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
                 perfectAfterModal && ownModal.isEmpty() && w->GenerationRecord.VerbFormCode == FormZuSeinHaben;
             // An infinitive of purpose after a verb of motion keeps "um ... zu" ("Sie ging nach Spanien, um ihr
             // Spanisch zu verbessern"); "gehen" with the bare infinitive is for an infinitive right after it.
-            const bool purpose = englishSource(s) && purposeMarkerBetween(s, d, a);
+            // An -ing form after "without" or "instead of" is "ohne/statt ... zu", whatever verb stands before
+            // ("Er ging, ohne sich zu verabschieden").
+            const bool purpose = englishSource(s) && (purposeMarkerBetween(s, d, a) || ohneBetween(s, d, a));
             if (purpose && d < a) {
                 const int recorded = w->GenerationRecord.VerbFormCode;
                 if ((recorded == FormZuInfinitive || recorded == FormZuSeinHaben) && placeZuInfinitive(s, a, clauseFirst))
@@ -1332,8 +1341,61 @@ void placeAdverbBeforeImperative(TBaseExpression& s) {
 
 } // namespace
 
+namespace {
+
+// The predicative adjective of "sein" closes the middle field: the adverbs and prepositional phrases that
+// follow it in English go before it ("Das Geschäft ist sonntags geschlossen", "Er ist für das Projekt
+// verantwortlich"). An infinitive, a clause or a noun group after them leaves the adjective where it is.
+void placePredicativeAfterAdverbials(TBaseExpression& s) {
+    TBaseExprWords* words = s.GetWords();
+    for (int i = 0; i + 1 < words->GetCount(); ++i) {
+        if (!s.IsVerb(i) || s.MainTranslationOf(i) != u"sein"_s) continue;
+        int j = s.FindOutputWord(i + 1, false);
+        // In a question the subject stands between ("Ist das Frühstück im Preis enthalten?").
+        if (s.IsValidIndex(j) && s.IsInSubjectGroup(j, false) && s.GetGroupFirst(j) == j)
+            j = s.FindOutputWord(s.GetGroupLast(j) + 1, false);
+        if (!s.IsValidIndex(j) || !s.IsInNounGroup(j) || s.GetGroupFirst(j) != j || !s.GroupKindIs(j, KindPredicative)) continue;
+        const int head = s.GetNounGroupHead(j);
+        if (!s.WordCategoryIs(head, CatAdjective) && !s.IsPastParticiple(head)) continue;
+        int last = -1;
+        bool phrase = false;
+        for (int k = s.GetGroupLast(j) + 1; s.IsValidIndex(k);) {
+            if (s.WordHasFeature(k, FeatClauseStart) || isComma(s, k)) break;
+            if (s.WordCategoryIs(k, CatAdverb) && !s.IsWordInGroup(k) && producesOutput(s, k) &&
+                !s.WordInList(k, u"<too><enough><as><than><so>"_s)) {
+                // A place adverb may stay behind ("Es ist kalt draußen"); others go before ("ist wieder
+                // kaputt").
+                if (!s.WordInList(k, u"<outside><inside><here><there><upstairs><downstairs><abroad><home>"_s))
+                    phrase = true;
+                last = k;
+                ++k;
+            } else if (s.IsPrepositionBeforeGroup(k, false) &&
+                       !s.WordInList(k, u"<than><as><like><of><about><with><to>"_s)) {
+                // A phrase of time, place or purpose; "of", "about", "with" and "to" may tell what the
+                // adjective is about and stay after it ("stolz auf das Ergebnis").
+                last = s.GetGroupLast(k + 1);
+                k = last + 1;
+                phrase = true;
+            } else {
+                break;
+            }
+        }
+        if (last < 0 || !phrase) continue;
+        // Only when the clause ends there (its punctuation, a comma or a conjunction may follow).
+        const int after = last + 1;
+        const int next = s.FindOutputWord(after, false);
+        if (s.IsValidIndex(next) && !isComma(s, next) &&
+            (s.WordInList(next, u"<and><or><but>"_s) || !(s.IsClauseEnd(last) || s.WordHasFeature(next, FeatClauseStart))))
+            continue;
+        words->MoveGroupOfWord(j, after);
+    }
+}
+
+} // namespace
+
 void PlaceGermanVerbParts(TBaseExpression& s) {
     if (!isGerman(s) || !s.GetWords()) return;
+    if (englishSource(s)) placePredicativeAfterAdverbials(s);
     placeAdverbBeforeImperative(s);
     // Placing moves no word but the predicative one right after the verb, which never has parts itself.
     for (int i = 0; i < s.GetWords()->GetCount(); ++i)

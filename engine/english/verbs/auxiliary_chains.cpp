@@ -63,6 +63,16 @@ const QString StateParticiples = QStringLiteral(
     "<tired><bored><exhausted><interested><worried><excited><surprised><pleased><delighted><disappointed>"
     "<scared><frightened><ashamed><confused><amazed><annoyed><satisfied><married>"
     "<puzzled><embarrassed><relieved><astonished>");
+// Participles that after a finite "be" name the state something is in, not a process: in every tense ("The
+// roads were covered in ice": waren vereist), and in the present only where the past tells of an event as
+// well ("The shop is closed": ist geschlossen; "The door was closed": wurde geschlossen).
+const QString StateParticiplesAnyTense = QStringLiteral(
+    "<covered><packed><crowded><located><situated><tilted><blocked><divorced><engaged><soaked>"
+    "<dressed><stuck><equipped><made of>");
+const QString StateParticiplesPresent = QStringLiteral(
+    "<closed><locked><finished><done><broken><damaged><connected><disconnected><unplugged><included>"
+    "<reserved><booked><allowed><forbidden><prohibited><filled><sold out><switched off>"
+    "<switched on><turned off><turned on>");
 constexpr int AspectProgressive = 2;
 constexpr int AspectPerfectProgressive = 4;
 constexpr int TensePastModal = 6;
@@ -633,7 +643,12 @@ int TExpressionEn::AnalyzeBe(int p) {
     }
     // 4. Passive. A participle that names a state of the subject ("You are tired", "She is married")
     // is an adjective after "be" unless an agent follows ("was tired by the walk").
-    const bool stateAdjective = WordInList(r, StateParticiples, true) && !WordIs(h, u"by"_s, true);
+    const bool finiteBe = WordInList(p, u"<is><are><am><'s><'re><'m><was><were>"_tags, true);
+    const bool presentBe = finiteBe && !WordInList(p, u"<was><were>"_tags, true);
+    const bool stateAdjective =
+        (WordInList(r, StateParticiples, true) || (finiteBe && WordInList(r, StateParticiplesAnyTense, true)) ||
+         (presentBe && WordInList(r, StateParticiplesPresent, true))) &&
+        !WordIs(h, u"by"_s, true);
     // In a question the subject stands between "be" and the state ("Are you tired?"): the adjective is chosen
     // here, as the later passes that find it right after "be" do not see it.
     bool subjectBetween = false;
