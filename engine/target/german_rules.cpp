@@ -1352,9 +1352,14 @@ void placePredicativeAfterAdverbials(TBaseExpression& s) {
         if (!s.IsVerb(i) || s.MainTranslationOf(i) != u"sein"_s) continue;
         int j = s.FindOutputWord(i + 1, false);
         // In a question the subject stands between ("Ist das Frühstück im Preis enthalten?").
-        if (s.IsValidIndex(j) && s.IsInSubjectGroup(j, false) && s.GetGroupFirst(j) == j)
+        bool subjectBetween = false;
+        if (s.IsValidIndex(j) && s.IsInSubjectGroup(j, false)) {
             j = s.FindOutputWord(s.GetGroupLast(j) + 1, false);
-        if (!s.IsValidIndex(j) || !s.IsInNounGroup(j) || s.GetGroupFirst(j) != j || !s.GroupKindIs(j, KindPredicative)) continue;
+            subjectBetween = true;
+        }
+        if (!s.IsValidIndex(j) || !s.IsInNounGroup(j) || s.FindOutputWord(s.GetGroupFirst(j), false) != j ||
+            !(s.GroupKindIs(j, KindPredicative) || (subjectBetween && s.GroupKindIs(j, KindPostposedAttribute))))
+            continue;
         const int head = s.GetNounGroupHead(j);
         if (!s.WordCategoryIs(head, CatAdjective) && !s.IsPastParticiple(head)) continue;
         int last = -1;

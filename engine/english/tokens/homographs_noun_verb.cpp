@@ -661,6 +661,22 @@ void TExpressionEn::ResolveNounVerbHomographs() {
             if (TExprWordEn* e = EnglishWord(k); e && e->ProvisionalMark) e->AltWordClass = 31;
         }
     }
+    // "Salt can lead to high blood pressure", "You must record it": right after a modal (or its "not") that
+    // no article or possessive makes a noun, a noun with a bare verb reading is the verb the modal governs.
+    for (int i = 1; i < words->GetCount(); ++i) {
+        TBaseExprWord* w = words->GetWord(i);
+        if (w->WordClass != 1 || !hasBareVerbReading(w)) continue;
+        const int m = WordIs(i - 1, u"not"_s, true) ? i - 2 : i - 1;
+        if (!WordInList(m, u"<can><could><may><might><must><should><would><will><shall><cannot>"_tags, true))
+            continue;
+        if (WordInList(m - 1, HomographsNounVerbDeterminers, true) || WordInList(m - 1, Possessives, true) ||
+            WordInList(m - 1, u"<the><a><an><this><that>"_tags, true))
+            continue;
+        // Not a noun that the modal word's own noun reading would join ("a can opener").
+        if (WordIs(i + 1, u"of"_s, true)) continue;
+        w->ChooseMeaningOfClass(WordClassSetOf({31, 56}), false);
+        w->SetWordClass(31);
+    }
     // "Don't forget your umbrella, darling": an endearment after the last comma is the one spoken to, a noun.
     {
         const int count = words->GetCount();
