@@ -322,6 +322,8 @@ public:
     // where the walk goes on (before a only after deleting words).
     int AnalyzeModal(int a);
     int AnalyzeWillWould(int a);
+    // Whether the "be" at r that "will" governs makes a passive ("will be done": the German present passive).
+    bool futurePassiveAfter(int r);
     int AnalyzeHave(int a);
     int AnalyzeDo(int a);
     bool isFeelingIngAdjective(int p, int r);

@@ -234,6 +234,14 @@ int TExpressionEn::AnalyzeModal(int a) {
 
 // ---- will, would, shall ----
 
+// "be" at r with a past participle after it (over adverbs): the passive "will" governs.
+bool TExpressionEn::futurePassiveAfter(int r) {
+    if (!WordIs(r, u"be"_s, true)) return false;
+    const int p = SkipAdverbials(r + 1);
+    return WordClassInSet(p, ParticipleClasses) && !WordInList(p + 1, u"<to>"_tags, true);
+}
+
+
 int TExpressionEn::AnalyzeWillWould(int a) {
     if (!IsValidIndex(a)) return a + 1;
     DeleteOneWordGroup(a);
@@ -260,6 +268,10 @@ int TExpressionEn::AnalyzeWillWould(int a) {
         // and the inverted "shall" of a question stay.
         if (WordInList(a, u"<shall>"_tags, true) && a > 0 && !WordInList(a - 1, u"<I><we><i>"_tags, true) &&
             !(EnglishWord(a) && EnglishWord(a)->InvertedMark) && !WordHasFeature(a, FeatClauseStart))
+            verb->FormCode = TensePresent;
+        // German tells a future passive as the present passive ("The results will be published next month": Die
+        // Ergebnisse werden nächsten Monat veröffentlicht), not with "werden ... werden".
+        if (TargetLanguage == TargetGerman && WordInList(a, u"<will><'ll>"_tags, true) && futurePassiveAfter(r))
             verb->FormCode = TensePresent;
         verb->RuleValue6 = Governed;
         verb->PersonNumber = PersonAll;
