@@ -1023,6 +1023,18 @@ int finitePosition(TBaseExpression& s, int i, bool verbFinal, bool& fronted, boo
             }
         }
     }
+    if (!fronted && englishSource(s) && !verbFinal && s.WordCategoryIs(0, CatPreposition) &&
+        wordAt(s, 1)->Text.endsWith(u"ing"_s)) {
+        // A fronted preposition with an -ing form and its object ("By clicking the button, you agree": Durch das
+        // Klicken auf den Knopf stimmen Sie zu) fills the first field like any prepositional phrase.
+        int c = 2;
+        while (c < i && !isComma(s, c))
+            ++c;
+        if (c + 1 < i && s.GetClauseFirst(c + 1) == s.GetClauseFirst(i) && subjectReachesVerb(s, c + 1, i)) {
+            fronted = true;
+            f = c + 1;
+        }
+    }
     if (!fronted && !verbFinal) {
         const int k = FindSubjectAfterFrontedClause(s, i);
         afterClause = k >= 0;

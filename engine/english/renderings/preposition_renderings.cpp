@@ -386,7 +386,19 @@ void TExpressionEn::SelectPrepositionTranslations() {
                     settled = renderFor(TargetPolish, u"poza $5"_s);
             }
         } else if (is(u"by")) {
-            if (nInGroup) {
+            // "by" before an -ing form names the means: "durch" ("by pressing the button": durch das Drücken des
+            // Knopfes).
+            const auto ingForm = [&](int k) {
+                if (!IsValidIndex(k)) return false;
+                if (wordClassOf(k) == ClassEnIngForm) return true;
+                const QString t = word(k)->Text.toLower();
+                return t.size() > 5 && t.endsWith(u"ing"_s) && !BaseFormInCategory(k, u"time$"_s) &&
+                       !textIn(k, u"<thing><nothing><something><anything><everything><spring><string><ceiling>"
+                                  u"<building><meeting><wedding><evening><morning><sibling><during><ring><king>"_tags);
+            };
+            if (german && ingForm(n)) {
+                settled = renderFor(TargetGerman, u"durch *61 $4"_s);
+            } else if (nInGroup) {
                 const int h = head(n);
                 const TBaseExprGroup* g = groupOf(n);
                 QString r;
