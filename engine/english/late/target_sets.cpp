@@ -790,7 +790,11 @@ void TExpressionEn::SetGermanPurposeUm() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         if (!textIn(i, ToList)) continue;
         MarkGermanInfinitiveComma(i);
-        if (tenseOf(SkipAdverbials(i + 1)) != TenseInfinitive2) continue;
+        // The passive "used" takes its purpose with "um ... zu" ("is used to cut metal": wird verwendet, um
+        // Metall zu schneiden).
+        const bool afterPassiveUse = textIs(i - 1, u"used") && WordHasFeature(i - 1, FeatPassiveParticiple) &&
+                                     wordClassOf(SkipAdverbials(i + 1)) == ClassEnVerbBase;
+        if (tenseOf(SkipAdverbials(i + 1)) != TenseInfinitive2 && !afterPassiveUse) continue;
         if (RenderGermanDassClause(i)) continue;
         const int m = FindClauseMainVerb(i, false);
         if (m >= 0 && m < i && baseFormIs(m, u"consider") && wordOf(m)->Voice == 2) continue;
