@@ -210,6 +210,24 @@ int TExpressionEn::AnalyzeModal(int a) {
     if (WordIs(a, u"used"_s, true)) {
         const int r = a + 1;
         if (WordIs(r, u"to"_s, true) && IsInBareNounGroup(a - 1) && modal->Voice == 0) {
+            // German tells a past habit with "früher" and the verb's own past ("I used to play tennis": Ich
+            // spielte früher Tennis): "used" writes nothing, "to" is the adverb.
+            if (TargetLanguage == TargetGerman && IsValidIndex(r + 1) && wordClassOf(r + 1) == ClassEnVerbBase &&
+                !WordIs(a - 1, u"not"_s, true) && !WordIs(r + 1, u"like"_s, true)) {
+                modal->SetWordClass(ClassNoOutput);
+                modal->ProducesOutput = 0;
+                SetWordText(r, u"formerly"_s, false);
+                TBaseExprWord* to = wordOf(r);
+                to->SetWordClass(ClassEnAdverb);
+                to->Category = CatAdverb;
+                to->ReplaceTranslations(u"früher *69"_s, false);
+                to->ProducesOutput = 1;
+                to->AddFeature(FeatRenderingFixedByRule);
+                TBaseExprWord* verb = wordOf(r + 1);
+                verb->FormCode = TensePast;
+                verb->Aspect = AspectSimple;
+                return r + 1;
+            }
             modal->AuxiliaryMark = 1;
             SetWordText(a, u"used to"_s, true);
             modal = EnglishWord(a);
