@@ -646,6 +646,16 @@ void TExpressionEn::WriteGermanSondern() {
     const int count = GetWords()->GetCount();
     for (int i = 2; i < count; ++i) {
         if (!textIs(i, u"but") || categoryOf(i) != CatConjunction || !wordOf(i)->ProducesOutput) continue;
+        // "Not only was the food cold, but the service was also slow": after "not only" earlier in the
+        // sentence the "but" of the second clause is "sondern" too.
+        bool notOnly = false;
+        for (int k = 0; k + 1 < i && !notOnly; ++k)
+            notOnly = textIs(k, u"not") && textIs(k + 1, u"only");
+        if (notOnly) {
+            wordOf(i)->ReplaceTranslations(u"sondern *62"_s, false);
+            wordOf(i)->FixedRendering = u"sondern"_s;
+            continue;
+        }
         int negation = -1;
         for (int k = i - 1; k >= 0 && k >= i - 6; --k) {
             if (textIs(k, u"not")) {

@@ -262,6 +262,13 @@ bool TExpressionEn::futurePassiveAfter(int r) {
 
 int TExpressionEn::AnalyzeWillWould(int a) {
     if (!IsValidIndex(a)) return a + 1;
+    // "Shall I open the window?", "What shall we do?": "shall" before "I" or "we" in a question offers or asks
+    // what to do: German "sollen" ("Soll ich das Fenster öffnen?"), as the "should" of a question.
+    if (TargetLanguage == TargetGerman && WordIs(a, u"shall"_s, true) && WordInList(a + 1, u"<I><we>"_tags, true) &&
+        GetWords()->TextAfter.contains(u'?')) {
+        SetWordText(a, WordIs(a, u"Shall"_s) ? u"Should"_s : u"should"_s, true);
+        return AnalyzeModal(a);
+    }
     DeleteOneWordGroup(a);
     TBaseExprWord* aux = wordOf(a);
     aux->PersonNumber = PersonAll;
