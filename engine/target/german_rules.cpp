@@ -899,6 +899,13 @@ int skipFrontedPart(TBaseExpression& s) {
         if (isComma(s, k)) ++k;
         return k;
     }
+    // "Not only did he forget ...": "nicht nur" fills the first field ("Nicht nur vergaß er ...").
+    if (englishSource(s) && s.WordIs(0, u"not"_s, true) && s.WordIs(1, u"only"_s, true)) {
+        int k = 2;
+        while (s.IsValidIndex(k) && !producesOutput(s, k) && !s.IsWordInGroup(k))
+            ++k;
+        return k;
+    }
     if (s.WordCategoryIs(0, CatAdverb) && !s.IsInNounGroup(0)) {
         // German sets no comma after a fronted adverb ("Unfortunately, I will be late": Leider werde ich
         // mich verspäten); a comment on the speaking itself keeps it ("Ehrlich, ...", "Nun, ...").
