@@ -66,8 +66,8 @@ void MoveAdverbsAfterVerbGerman(TBaseExpression& s) {
             if (isVerbToPass(s, k))
                 n = k + 1;
             else if (s.IsWordInGroup(k) || s.GetWords()->WordAt(k)->ProducesOutput ||
-                     !(s.WordIs(k, u"not"_s, true) || s.WordIs(k, u"do"_s, true) || s.WordIs(k, u"does"_s, true) ||
-                       s.WordIs(k, u"did"_s, true)))
+                     !(s.WordIs(k, u"not"_s, true) || s.WordIs(k, u"do"_s, true) ||
+                       s.WordIs(k, u"does"_s, true) || s.WordIs(k, u"did"_s, true)))
                 break;
         }
         for (int k = i; k <= j; ++k)

@@ -142,8 +142,8 @@ void PlaceGermanObjectPronounBeforeAdverbs(TBaseExpression& s) {
         int a = p - 1;
         while (a >= 0 && !writes(a))
             --a;
-        // The last adverb may carry the "nicht" of the clause after it ("Ich esse oft nicht" + "es": Ich esse es oft
-        // nicht); it goes on after the pronoun's new place.
+        // The last adverb may carry the "nicht" of the clause after it ("Ich esse oft nicht" + "es": Ich esse
+        // es oft nicht); it goes on after the pronoun's new place.
         const auto afterIsFree = [&](int k) {
             const QString after = words->WordAt(k)->WordsAfter.trimmed();
             return after.isEmpty() || (run.empty() && after == u"nicht"_s);

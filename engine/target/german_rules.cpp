@@ -748,10 +748,10 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
             // A perfect after a modal that guesses keeps its perfect, without "zu" ("verpasst haben").
             const bool perfectInfinitive =
                 perfectAfterModal && ownModal.isEmpty() && w->GenerationRecord.VerbFormCode == FormZuSeinHaben;
-            // An infinitive of purpose after a verb of motion keeps "um ... zu" ("Sie ging nach Spanien, um ihr
-            // Spanisch zu verbessern"); "gehen" with the bare infinitive is for an infinitive right after it.
-            // An -ing form after "without" or "instead of" is "ohne/statt ... zu", whatever verb stands before
-            // ("Er ging, ohne sich zu verabschieden").
+            // An infinitive of purpose after a verb of motion keeps "um ... zu" ("Sie ging nach Spanien, um
+            // ihr Spanisch zu verbessern"); "gehen" with the bare infinitive is for an infinitive right after
+            // it. An -ing form after "without" or "instead of" is "ohne/statt ... zu", whatever verb stands
+            // before it ("Er ging, ohne sich zu verabschieden").
             const bool purpose = englishSource(s) && (purposeMarkerBetween(s, d, a) || ohneBetween(s, d, a));
             if (purpose && d < a) {
                 const int recorded = w->GenerationRecord.VerbFormCode;
@@ -1032,8 +1032,8 @@ int finitePosition(TBaseExpression& s, int i, bool verbFinal, bool& fronted, boo
     }
     if (!fronted && englishSource(s) && !verbFinal && s.WordCategoryIs(0, CatPreposition) &&
         wordAt(s, 1)->Text.endsWith(u"ing"_s)) {
-        // A fronted preposition with an -ing form and its object ("By clicking the button, you agree": Durch das
-        // Klicken auf den Knopf stimmen Sie zu) fills the first field like any prepositional phrase.
+        // A fronted preposition with an -ing form and its object ("By clicking the button, you agree": Durch
+        // das Klicken auf den Knopf stimmen Sie zu) fills the first field like any prepositional phrase.
         int c = 2;
         while (c < i && !isComma(s, c))
             ++c;
@@ -1377,7 +1377,8 @@ void placePredicativeAfterAdverbials(TBaseExpression& s) {
             subjectBetween = true;
         }
         if (!s.IsValidIndex(j) || !s.IsInNounGroup(j) || s.FindOutputWord(s.GetGroupFirst(j), false) != j ||
-            !(s.GroupKindIs(j, KindPredicative) || (subjectBetween && s.GroupKindIs(j, KindPostposedAttribute))))
+            !(s.GroupKindIs(j, KindPredicative) ||
+              (subjectBetween && s.GroupKindIs(j, KindPostposedAttribute))))
             continue;
         const int head = s.GetNounGroupHead(j);
         if (!s.WordCategoryIs(head, CatAdjective) && !s.IsPastParticiple(head)) continue;
@@ -1409,7 +1410,8 @@ void placePredicativeAfterAdverbials(TBaseExpression& s) {
         const int after = last + 1;
         const int next = s.FindOutputWord(after, false);
         if (s.IsValidIndex(next) && !isComma(s, next) &&
-            (s.WordInList(next, u"<and><or><but>"_s) || !(s.IsClauseEnd(last) || s.WordHasFeature(next, FeatClauseStart))))
+            (s.WordInList(next, u"<and><or><but>"_s) ||
+             !(s.IsClauseEnd(last) || s.WordHasFeature(next, FeatClauseStart))))
             continue;
         words->MoveGroupOfWord(j, after);
     }

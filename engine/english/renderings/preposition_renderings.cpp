@@ -174,9 +174,10 @@ void TExpressionEn::SelectPrepositionTranslations() {
                        !WordHasFeature(v, FeatClauseStart))
                     --v;
                 const int h = head(n);
-                const bool timeHead = BaseFormInCategory(h, u"time$"_s) || BaseFormInCategory(h, u"timespan$"_s) ||
-                                      BaseFormInCategory(h, u"fraction$"_s) || BaseFormInCategory(h, u"month$"_s) ||
-                                      BaseFormInCategory(h, u"weekday$"_s);
+                const bool timeHead =
+                    BaseFormInCategory(h, u"time$"_s) || BaseFormInCategory(h, u"timespan$"_s) ||
+                    BaseFormInCategory(h, u"fraction$"_s) || BaseFormInCategory(h, u"month$"_s) ||
+                    BaseFormInCategory(h, u"weekday$"_s);
                 if (!timeHead && IsValidIndex(v) && IsVerbReading(v) && BaseFormInList(v, PlacingVerbs) &&
                     !(BaseFormIs(v, u"get"_s) && !WordIs(i, u"in"_s) && !WordIs(i, u"on"_s))) {
                     w->ReplaceTranslations(twoWay->German.toString(), false);
@@ -386,15 +387,17 @@ void TExpressionEn::SelectPrepositionTranslations() {
                     settled = renderFor(TargetPolish, u"poza $5"_s);
             }
         } else if (is(u"by")) {
-            // "by" before an -ing form names the means: "durch" ("by pressing the button": durch das Drücken des
-            // Knopfes).
+            // "by" before an -ing form names the means: "durch" ("by pressing the button": durch das Drücken
+            // des Knopfes).
             const auto ingForm = [&](int k) {
                 if (!IsValidIndex(k)) return false;
                 if (wordClassOf(k) == ClassEnIngForm) return true;
                 const QString t = word(k)->Text.toLower();
                 return t.size() > 5 && t.endsWith(u"ing"_s) && !BaseFormInCategory(k, u"time$"_s) &&
-                       !textIn(k, u"<thing><nothing><something><anything><everything><spring><string><ceiling>"
-                                  u"<building><meeting><wedding><evening><morning><sibling><during><ring><king>"_tags);
+                       !textIn(
+                           k,
+                           u"<thing><nothing><something><anything><everything><spring><string><ceiling>"
+                           u"<building><meeting><wedding><evening><morning><sibling><during><ring><king>"_tags);
             };
             if (german && ingForm(n)) {
                 settled = renderFor(TargetGerman, u"durch *61 $4"_s);

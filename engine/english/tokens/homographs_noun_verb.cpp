@@ -637,15 +637,17 @@ void TExpressionEn::ResolveNounVerbHomographs() {
     // ("put", "let", "set", "cut") is the imperative's base form there, not a past.
     {
         int k = 0;
-        while (k < words->GetCount() && WordInList(k, u"<please><kindly><now><then><first><never><always><just>"_tags, true))
+        while (k < words->GetCount() &&
+               WordInList(k, u"<please><kindly><now><then><first><never><always><just>"_tags, true))
             ++k;
         const bool negated = (WordIs(k, u"do"_s, true) && WordIs(k + 1, u"not"_s)) ||
                              (k > 0 && WordInList(k - 1, u"<never><always>"_tags, true));
         if (WordIs(k, u"do"_s, true) && WordIs(k + 1, u"not"_s)) k += 2;
         TBaseExprWord* w = k < words->GetCount() ? words->GetWord(k) : nullptr;
-        const bool objectNext = WordInList(k + 1, u"<the><a><an><your><my><his><her><our><their><its><this><that>"
-                                                  u"<these><those><all><some><it><them><me><us><him><yourself>"
-                                                  u"<anything><anyone><anybody><any>"_tags,
+        const bool objectNext = WordInList(k + 1,
+                                           u"<the><a><an><your><my><his><her><our><their><its><this><that>"
+                                           u"<these><those><all><some><it><them><me><us><him><yourself>"
+                                           u"<anything><anyone><anybody><any>"_tags,
                                            true);
         const TWordClassSet pastLike = WordClassSetOf({2, 10, 11, 13, 14, 52, 56, 57});
         const auto sameFormVerb = [](const TBaseExprWord* v) {

@@ -471,7 +471,8 @@ void TExpressionEn::ResolveContractions() {
     // "Sorry I'm late", "Sorry we missed you": a "sorry" that opens the sentence right before the subject
     // pronoun of a clause says what it is sorry for, as "sorry that" does ("Entschuldigung, dass ich ...").
     if (TargetLanguage == TargetGerman && words->GetCount() > 3 && WordIs(0, u"sorry"_s, true) &&
-        WordInList(1, u"<I><we>"_tags, true) && words->InsertWord(1, u"that"_s, QString(), false, false, false))
+        WordInList(1, u"<I><we>"_tags, true) &&
+        words->InsertWord(1, u"that"_s, QString(), false, false, false))
         LookUpWordAs(1, u"that"_s, u"that"_s, -1);
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);

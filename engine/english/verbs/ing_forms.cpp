@@ -178,10 +178,12 @@ int TExpressionEn::IngClausePosition(int i) {
             if (textIs(i, u"consisting") && textIs(i + 1, u"of")) return IngUseAdjectival;
             const int y = afterBare(SkipAdverbials(i + 1));
             if (y >= 0) {
-                // "Eating too much salt can lead to ...": the -ing form with its object and no comma before the
-                // modal or verb is the subject; an -ing clause of its own ends with a comma.
+                // "Eating too much salt can lead to ...": the -ing form with its object and no comma before
+                // the modal or verb is the subject; an -ing clause of its own ends with a comma.
                 if (IsVerbOrAuxiliary(y))
-                    return WordInList(y, u"<can><could><may><might><must><should><will><would><shall><cannot>"_tags, true)
+                    return WordInList(
+                               y, u"<can><could><may><might><must><should><will><would><shall><cannot>"_tags,
+                               true)
                                ? IngUseNominal
                                : IngUseAdverbial;
                 int z = SkipAdverbialPhrases(y);
