@@ -282,6 +282,11 @@ void MarkGermanSubordinateClauses(TBaseExpression& s) {
             continue;
         }
         if (s.BaseFormInList(i, NoClauseBaseForms)) continue;
+        // "Who opened the door?": a question word that opens a question as its subject opens the main clause,
+        // with the verb second ("Wer hat die Tür geöffnet?").
+        if (englishSource(s) && i == s.FindOutputWord(0, false) && s.SentenceEndContains(u"?"_s) &&
+            s.WordInList(i, u"<who><what>"_tags, true) && s.IsVerb(s.FindOutputWord(i + 1, false)))
+            continue;
         // The clause behind "je" and its comparative is verb-final ("Je härter du ihn drängst, ...").
         if (englishSource(s) && i > 0 && s.WordIs(0, u"the2"_s)) {
             bool commaBefore = false;
