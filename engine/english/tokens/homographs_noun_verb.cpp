@@ -637,19 +637,52 @@ void TExpressionEn::ResolveNounVerbHomographs() {
     // "Check your connection", "Tap the three dots", "Cut the onions": a noun or -ed homograph that opens the
     // sentence (or follows "please") right before an article, a possessive or an object pronoun is the
     // imperative's verb.
+    // The same after "never", "always" or "just", and after the "do not" of a negated imperative
+    // ("Don't put the pan in the oven", "Never set the alarm"): a word whose past is its base form
+    // ("put", "let", "set", "cut") is the imperative's base form there, not a past.
     {
         int k = 0;
-        while (k < words->GetCount() && WordInList(k, u"<please><kindly><now><then><first>"_tags, true))
+        while (k < words->GetCount() &&
+               WordInList(k, u"<please><kindly><now><then><first><never><always><just>"_tags, true))
             ++k;
+        const bool negated = (WordIs(k, u"do"_s, true) && WordIs(k + 1, u"not"_s)) ||
+                             (k > 0 && WordInList(k - 1, u"<never><always>"_tags, true));
+        if (WordIs(k, u"do"_s, true) && WordIs(k + 1, u"not"_s)) k += 2;
         TBaseExprWord* w = k < words->GetCount() ? words->GetWord(k) : nullptr;
-        const bool objectNext = WordInList(k + 1, u"<the><a><an><your><my><his><her><our><their><its><this><that>"
-                                                  u"<these><those><all><some><it><them><me><us><him>"_tags,
+        const bool objectNext = WordInList(k + 1,
+                                           u"<the><a><an><your><my><his><her><our><their><its><this><that>"
+                                           u"<these><those><all><some><it><them><me><us><him><yourself>"
+                                           u"<anything><anyone><anybody><any>"_tags,
                                            true);
-        if (w && objectNext && (w->WordClass == 1 || w->WordClass == 51) &&
-            (hasBareVerbReading(w) || (w->WordClass == 51 && w->BaseForm == w->Text))) {
+        const TWordClassSet pastLike = WordClassSetOf({2, 10, 11, 13, 14, 52, 56, 57});
+        const auto sameFormVerb = [](const TBaseExprWord* v) {
+            const TWordClassSet classes = v->Meanings.GetWordClasses(false, false);
+            return v->BaseForm == v->Text && (classes.test(51) || classes.test(52));
+        };
+        if (w && (objectNext || negated) &&
+            (((w->WordClass == 1 || w->WordClass == 51) &&
+              (hasBareVerbReading(w) || (w->WordClass == 51 && w->BaseForm == w->Text))) ||
+             (InSet(pastLike, w->WordClass) && (hasBareVerbReading(w) || sameFormVerb(w))))) {
             w->ChooseMeaningOfClass(WordClassSetOf({31, 56}), false);
             w->SetWordClass(31);
+            if (TExprWordEn* e = EnglishWord(k); e && e->ProvisionalMark) e->AltWordClass = 31;
         }
+    }
+    // "Salt can lead to high blood pressure", "You must record it": right after a modal (or its "not") that
+    // no article or possessive makes a noun, a noun with a bare verb reading is the verb the modal governs.
+    for (int i = 1; i < words->GetCount(); ++i) {
+        TBaseExprWord* w = words->GetWord(i);
+        if (w->WordClass != 1 || !hasBareVerbReading(w)) continue;
+        const int m = WordIs(i - 1, u"not"_s, true) ? i - 2 : i - 1;
+        if (!WordInList(m, u"<can><could><may><might><must><should><would><will><shall><cannot>"_tags, true))
+            continue;
+        if (WordInList(m - 1, HomographsNounVerbDeterminers, true) || WordInList(m - 1, Possessives, true) ||
+            WordInList(m - 1, u"<the><a><an><this><that>"_tags, true))
+            continue;
+        // Not a noun that the modal word's own noun reading would join ("a can opener").
+        if (WordIs(i + 1, u"of"_s, true)) continue;
+        w->ChooseMeaningOfClass(WordClassSetOf({31, 56}), false);
+        w->SetWordClass(31);
     }
     // "Don't forget your umbrella, darling": an endearment after the last comma is the one spoken to, a noun.
     {

@@ -492,6 +492,16 @@ void TExpressionEn::JoinBeHavePhrasalVerbs() {
         if (!baseFormIn(i, u"<be><have>"_tags)) continue;
         if (baseFormIs(i, u"be") && adjectiveOfThing(i)) continue;
         if (baseFormIs(i, u"be") && (passiveOfUse(i) || passiveOfSoftwareVerb(i))) continue;
+        // "is used to analyse images", "is being used to heat the water": the passive of "use" with an
+        // infinitive of purpose, not "be used to" (gewohnt sein), which takes a noun or an -ing form.
+        if (baseFormIs(i, u"be")) {
+            int u = SkipAdverbials(i + 1);
+            if (textIs(u, u"being")) u = SkipAdverbials(u + 1);
+            const bool bareVerb = wordClassOf(u + 2) == ClassEnVerbBase ||
+                                  (IsValidIndex(u + 2) && categoryOf(u + 2) == CatVerb &&
+                                   wordOf(u + 2)->BaseForm == wordOf(u + 2)->Text.toLower());
+            if (textIs(u, u"used") && textIs(u + 1, u"to") && bareVerb) continue;
+        }
         // After "not" both joins start at the word after it: the second would try the texts the first did.
         if (!JoinPhrasalVerb(i, false, false, true) && baseFormIs(i, u"be") && categoryOf(i + 1) == CatAdverb &&
             !textIs(i + 1, u"not"))
