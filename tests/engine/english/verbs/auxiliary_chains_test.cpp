@@ -131,13 +131,13 @@ TEST(EnglishAuxiliaryChains, ModalsAndWillWould) {
              b.word(u"gone"_s, ClassPastParticiple, CatVerb).base(u"go"_s);
          },
          u"She c82 | must c38 t1 a1 p123456 {51} | have c0 t8 p7 d - {45,48} | gone c53 t9 a3 p7 d {42}"_s},
-        {"We used to play: used to, the silent to", TargetGerman,
+        {"We used to play: a past habit is \"früher\" with the verb's own past; used and to are silent", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"We"_s);
              b.word(u"used"_s, ClassEdForm, CatVerb).word(u"to"_s, ClassPreposition, CatPreposition);
              b.word(u"play"_s, ClassEnVerbBase, CatVerb);
          },
-         u"We c82 | used to c51 t2 a1 p123456 {51} | to c0 - | play c31 t9 p8 d {25,45}"_s},
+         u"We c82 | used c0 - | formerly c99 | play c31 t2 a1"_s},
         {"I used a knife: a plain used is left to the defaults", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"I"_s);
