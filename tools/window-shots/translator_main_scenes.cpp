@@ -56,6 +56,16 @@
 namespace wf::shots::translator_main_scenes {
 namespace {
 
+// The real system without the update check of the first idle.
+TMainWindowSystem& sceneSystem() {
+    class NoUpdateCheck final : public TMainWindowSystem {
+    public:
+        void CheckUpdates() override {}
+    };
+    static NoUpdateCheck system;
+    return system;
+}
+
 QString sampleFile() {
     const QString relative = QStringLiteral("tests/translator/data/sample-en.txt");
     const QString fromStart = QDir(StartFolder()).absoluteFilePath(relative);
@@ -129,7 +139,7 @@ bool prepareProgram() {
 std::unique_ptr<QWidget> sampleTranslated(int interfaceLanguage) {
     const bool translating = prepareProgram();
     auto window = std::make_unique<TfrmMain>(nullptr, QSize(1024, 768));
-    window->CheckUpdates = [] {};
+    window->SetSystem(&sceneSystem());
     TransSettings->LoadAll(false);
     TransSettings->SetGuiLanguage(interfaceLanguage);
     window->show();
@@ -155,7 +165,7 @@ std::unique_ptr<QWidget> sampleTranslated(int interfaceLanguage) {
 std::unique_ptr<QWidget> markedWords() {
     const bool translating = prepareProgram();
     auto window = std::make_unique<TfrmMain>(nullptr, QSize(1024, 768));
-    window->CheckUpdates = [] {};
+    window->SetSystem(&sceneSystem());
     TransSettings->LoadAll(false);
     TransSettings->SetGuiLanguage(LanguageEnglish);
     TransSettings->CheckTextDirection = false;
@@ -182,7 +192,7 @@ std::unique_ptr<QWidget> markedWords() {
 std::unique_ptr<QWidget> startOpening(int interfaceLanguage) {
     prepareProgram();
     auto window = std::make_unique<TfrmMain>(nullptr, QSize(1024, 768));
-    window->CheckUpdates = [] {};
+    window->SetSystem(&sceneSystem());
     TransSettings->LoadAll(false);
     TransSettings->SetGuiLanguage(interfaceLanguage);
     window->show();
@@ -225,7 +235,7 @@ std::unique_ptr<QWidget> heldRun(int interfaceLanguage, int mode, quint8 stepMod
     // The main window runs the translation as the program does; it stays (hidden behind the dialog)
     // until the dialog goes: then its run is stopped, and it goes when the run has ended.
     auto* window = new TfrmMain(nullptr, QSize(1024, 768));
-    window->CheckUpdates = [] {};
+    window->SetSystem(&sceneSystem());
     TransSettings->LoadAll(false);
     TransSettings->SetGuiLanguage(interfaceLanguage);
     TransSettings->CheckTextDirection = false;
@@ -346,7 +356,7 @@ std::unique_ptr<TfrmMain> rtfSampleWindow(int interfaceLanguage,
                                           const std::function<void(TfrmMain&)>& beforeRun = {}) {
     const bool translating = prepareProgram();
     auto window = std::make_unique<TfrmMain>(nullptr, QSize(1024, 768));
-    window->CheckUpdates = [] {};
+    window->SetSystem(&sceneSystem());
     TransSettings->LoadAll(false);
     TransSettings->SetGuiLanguage(interfaceLanguage);
     TransSettings->CheckTextDirection = false;
@@ -623,7 +633,7 @@ void translateCurrentTab(TfrmMain& window, bool translating) {
 std::unique_ptr<TfrmMain> tabsWindow(int interfaceLanguage, bool englishCurrent = false) {
     const bool translating = prepareProgram();
     auto window = std::make_unique<TfrmMain>(nullptr, QSize(1024, 768));
-    window->CheckUpdates = [] {};
+    window->SetSystem(&sceneSystem());
     TransSettings->LoadAll(false);
     TransSettings->SetGuiLanguage(interfaceLanguage);
     TransSettings->CheckTextDirection = false;

@@ -127,7 +127,7 @@ void TStatusPanels::paintEvent(QPaintEvent*) {
         const QRect area = PanelRect(panel).adjusted(1, 2, -1, -2);
         if (area.width() <= 0) continue;
         if (panel < 3) qDrawShadePanel(&painter, area, palette(), true, 1);
-        if (panel == 0 && OnDrawPanel) OnDrawPanel(painter, area);
+        if (panel == 0) emit drawProgress(painter, area);
         if (!m_texts[panel].isEmpty()) {
             painter.setPen(palette().color(QPalette::WindowText));
             painter.drawText(area, Qt::AlignCenter, m_texts[panel]);
@@ -137,7 +137,7 @@ void TStatusPanels::paintEvent(QPaintEvent*) {
 
 void TStatusPanels::resizeEvent(QResizeEvent* event) {
     QStatusBar::resizeEvent(event);
-    if (OnResize) OnResize();
+    emit resized();
 }
 
 // ---- the window ----
@@ -207,10 +207,11 @@ TfrmMain::TfrmMain(QWidget* parent, QSize screenSize) : QMainWindow(parent) {
     stbMain->SetPanelWidth(2, clockWidth);
     stbMainResize();
 
-    CheckUpdates = [] {
-        if (TransSettings) TransSettings->CheckUpdatesIfDue(true, false);
-    };
     ApplyGuiTexts();
+}
+
+void TfrmMain::SetSystem(TMainWindowSystem* system) {
+    m_system = system ? system : &m_realSystem;
 }
 
 TfrmMain::~TfrmMain() {
@@ -295,8 +296,8 @@ void TfrmMain::createToolBars() {
 
 void TfrmMain::createStatusBar() {
     stbMain = new TStatusPanels(this);
-    stbMain->OnDrawPanel = [this](QPainter& painter, const QRect& rect) { stbMainDrawPanel(painter, rect); };
-    stbMain->OnResize = [this] { stbMainResize(); };
+    connect(stbMain, &TStatusPanels::drawProgress, this, &TfrmMain::stbMainDrawPanel);
+    connect(stbMain, &TStatusPanels::resized, this, &TfrmMain::stbMainResize);
     setStatusBar(stbMain);
 }
 
@@ -434,7 +435,7 @@ void TfrmMain::UpdateCurrentTab() {
 void TfrmMain::AppEventsIdle() {
     if (FirstIdleDone) return;
     FirstIdleDone = true;
-    if (CheckUpdates) CheckUpdates();
+    m_system->CheckUpdates();
 }
 
 void TfrmMain::ShowDictionariesOpening(bool opening) {

@@ -5,6 +5,7 @@
 // first panel draws the progress of the running translation and whose next two show its elapsed and
 // remaining time. It owns the single translation run of the program (TTranslatorThread).
 
+#include "translator/main/main_window_system.h"
 #include "translator/main/main_window_tools.h"
 #include "translator/main/translator_thread.h"
 #include "translator/main/word_processor.h"
@@ -49,17 +50,6 @@ class RichTextView;
 // The pairs a bundle pair (49, 50, 51) runs, in order; a real pair runs itself.
 QList<quint8> PairsOfBundle(int pair);
 
-// What the HTML file command asks of the user: the files, the pair, the output encoding and whether to
-// open the result.
-struct THtmlFileRequest {
-    QString InputFile;
-    QString OutputFile;
-    quint8 Pair = 0;
-    bool EncodingChosen = false;
-    int Encoding = 1;
-    bool OpenAfterwards = false;
-};
-
 // The options page an option command opens: work mode 1, kind of text 2, translation 3, preferences 5,
 // grammars 6-12, keyboard 13, hot key 14, speech 15; any other sender (the options button) 0.
 int OptionsPageOfAction(const QString& actionName);
@@ -86,6 +76,7 @@ int ProgressPercent(qint32 position, qint32 minimum, qint32 maximum);
 // The status bar of four panels: panel 0 drawn by the window (the progress) with its text, when it has
 // one, centred over it; 1 and 2 centred texts (elapsed and remaining time), 3 a narrow one without a bevel.
 class TStatusPanels : public QStatusBar {
+    Q_OBJECT
 public:
     explicit TStatusPanels(QWidget* parent = nullptr);
 
@@ -97,10 +88,11 @@ public:
     // The rectangle of a panel inside the bar.
     QRect PanelRect(int panel) const;
 
-    // Draws panel 0.
-    std::function<void(QPainter& painter, const QRect& rect)> OnDrawPanel;
-    // Called after the bar changed its size.
-    std::function<void()> OnResize;
+signals:
+    // Panel 0 is to be drawn (in a direct connection, while the bar paints).
+    void drawProgress(QPainter& painter, const QRect& rect);
+    // The bar changed its size.
+    void resized();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -180,9 +172,6 @@ public:
     QMenu* mniKierunekTlumaczenia = nullptr;
     QMenu* pmnPage = nullptr;
     QTimer* tmrAutozapis = nullptr;
-    // Whether the product offers a second tab of the default pair after a restore (the record's flag
-    // unless a test sets it).
-    std::function<bool()> UsesDefaultPairFlag;
 
     // ---- translation ----
     // The translate command: stops a running translation, or translates the current tab's source.
@@ -268,21 +257,8 @@ public:
     // The run going on, null between runs.
     QPointer<TTranslatorThread> Worker;
 
-    // The update check of the first idle; by default the settings object's (a seam for tests).
-    std::function<void()> CheckUpdates;
-    // Called with every worker before it starts (tests read its state at the end through it).
-    std::function<void(TTranslatorThread&)> OnWorkerCreated;
-    // Removes the single line ends of the source range [start, end) and moves the bounds with the text
-    // (the line joining of the writing tools). Without it the question about broken lines is not asked.
-    std::function<void(TfraTranslationWindow& frame, qint32& start, qint32& end)> RemoveLineBreaksInRange;
-    // Asks for the HTML file to translate; false when cancelled. By default the HTML file dialog.
-    std::function<bool(THtmlFileRequest& request)> ChooseHtmlFile;
-    // The clock of the runs' safety saves (the system's unless a test sets one).
-    std::function<QDateTime()> SafetyClock;
     // The HTML worker while a file is translated (null otherwise).
     TTransThreadHTML* HtmlWorker = nullptr;
-    // Called with every HTML worker before it starts.
-    std::function<void(TTransThreadHTML&)> OnHtmlWorkerCreated;
 
     QAction* actTlumaczOdKursora;
     QAction* actTlumaczDoKursora;
@@ -354,15 +330,18 @@ public:
     QAction* actPlikLastOpen[4];
     // The word processor, made on first use and kept for the window's lifetime.
     std::unique_ptr<TWordProcessor> WordApplication;
-    // Makes the word-processor object (by default the office suite of the system; null when there is
-    // none).
-    std::function<std::unique_ptr<TWordProcessor>()> CreateWordProcessor;
-    // Whether the system has a printer (by default the printers Qt lists).
-    std::function<bool()> PrintersInstalled;
+
+    // What the window asks of the system (not owned; null: the real system's).
+    void SetSystem(TMainWindowSystem* system);
+    TMainWindowSystem& System() const { return *m_system; }
 
 signals:
     // A run ended and the window is idle again.
     void TranslationEnded();
+    // A worker is about to start (in a direct connection its fields may still be set).
+    void workerCreated(wf::TTranslatorThread* worker);
+    // An HTML worker is about to start.
+    void htmlWorkerCreated(wf::TTransThreadHTML* worker);
 
 protected:
     // Left double clicks anywhere in the program go to the current tab's matching first.
@@ -437,6 +416,8 @@ private:
     QString text(int id) const;
 
     bool m_firstShowDone = false;
+    TMainWindowSystem m_realSystem;
+    TMainWindowSystem* m_system = &m_realSystem;
     TRunChain m_chain;
     QList<TRunStep> m_steps;
     THtmlFileRequest m_htmlRequest;
@@ -552,9 +533,6 @@ public:
     QMenu* mniNarzedziaSlownikWOknie = nullptr;
     // The dictionary window (not owned); null leaves the dictionary command disabled.
     DictionaryWindowInterface* DictionaryWindow = nullptr;
-    // The length of the longest dictionary phrase at the start of a text for a pair, 0 when none (then
-    // the text up to its first blank is looked up).
-    std::function<int(const QString& text, int pair)> PhraseLengthAtStart;
 
     // ---- the test menu of test builds with the test tools ----
     // Bits 0 and 1 of the diagnostic flags to the two check marks and the test frequency table from its
@@ -580,19 +558,6 @@ public:
     QAction* actTestyZaladujWszystkieSlowniki = nullptr;
     QAction* actTestyRozmiarSkrinowy = nullptr;
     QAction* mniTestyPorownanieTlumaczen = nullptr;
-    // Seams of the test commands; each unset one opens the real window, dialog or dictionary loader.
-    struct TTestHooks {
-        std::function<void()> OpenTester;
-        std::function<void()> OpenTesterFrequency;
-        std::function<void(int pair, RichTextView* edit)> AnalyseFrequencies;
-        std::function<void()> LoadAllDictionaries;
-        std::function<void(int pair)> ReloadPairDictionaries;
-        // A file chosen in the folder to use (open or save dialog with the title); empty when cancelled.
-        std::function<QString(const QString& title, bool save)> ChooseFolderFile;
-        // Working mode 17: the marks dialog before the run (shown modally by default).
-        std::function<void(TfrmTesterDialog& dialog)> ShowTesterDialog;
-    };
-    TTestHooks TestHooks;
 
     // ---- messages of the desktop and of the suite's other programs (main_form_messages.cpp) ----
     // A global hot key (1 or 2): the selection of the program in front into the dictionary window or the
@@ -612,10 +577,6 @@ public:
     QAction* actNarzedziaImportujZeSchowka = nullptr;
     // The editors' popup's "Change" submenu: the meanings of the target word while text is selected there.
     QMenu* pmiZmien = nullptr;
-    // Whether the program is the active one (the application's state unless a test sets it).
-    std::function<bool()> ApplicationActive;
-    // The selection of the program in front (CopyForeignSelection unless a test sets it).
-    std::function<QString()> CopyForeignText;
 
 private:
     void createMessageHandling();

@@ -8,6 +8,7 @@
 #include "platform/desktop_services.h"
 #include "tests/qt_event_loop.h"
 #include "tests/translator/support/window_fixture.h"
+#include "tests/translator/support/main_system_fake.h"
 #include "translator/main/main_form.h"
 
 #include <QAction>
@@ -50,7 +51,7 @@ protected:
     }
     // Runs the command with the answers of the file dialog.
     void translate(const QString& input, const QString& output, bool open = false) {
-        window().ChooseHtmlFile = [=](THtmlFileRequest& request) {
+        FakeSystem(window()).ChooseHtmlFile = [=](THtmlFileRequest& request) {
             request.InputFile = input;
             request.OutputFile = output;
             request.Pair = 14;
@@ -90,7 +91,7 @@ TEST_F(HtmlFileTest, APageIsTranslatedIntoItsOutputAndOpened) {
 
 TEST_F(HtmlFileTest, TheDocumentKindFollowsTheExtensionInAnyCase) {
     QList<int> kinds;
-    window().OnHtmlWorkerCreated = [&](TTransThreadHTML& worker) { kinds << worker.DocumentKind; };
+    OnHtmlWorkerCreated(window(), [&](TTransThreadHTML& worker) { kinds << worker.DocumentKind; });
     for (const QString& name : {u"a.xml"_s, u"X.XML"_s, u"b.htm"_s, u"c.xml.htm"_s})
         translate(write(name, "<t>The house.</t>"), folder.filePath(name + u".out"_s));
     EXPECT_EQ(kinds, (QList<int>{1, 1, 0, 0}));

@@ -14,6 +14,7 @@
 #include "platform/ui/text_edit_view.h"
 #include "tests/qt_event_loop.h"
 #include "tests/translator/support/window_fixture.h"
+#include "tests/translator/support/main_system_fake.h"
 #include "translator/main/main_form.h"
 #include "translator/main/translation_window.h"
 
@@ -229,9 +230,9 @@ TEST_F(MainWindowTest, ADeclinedStopQuestionLetsTheRunGoOn) {
 TEST_F(MainWindowTest, OutOfMemoryShowsItsMessageOnceWithResultOne) {
     script->OutOfMemoryWord = u"tree"_s;
     int result = -1;
-    window().OnWorkerCreated = [&result](TTranslatorThread& worker) {
+    OnWorkerCreated(window(), [&result](TTranslatorThread& worker) {
         QObject::connect(&worker, &QThread::finished, [&result, &worker] { result = worker.Result; });
-    };
+    });
     setSource(u"The house is small. The tree is small. The house."_s);
     press(Qt::Key_F12);
     ASSERT_TRUE(waitForEnd());
@@ -265,7 +266,7 @@ TEST_F(MainWindowTest, TheUpdateCheckRunsOnceOverTwoIdles) {
     ASSERT_TRUE(pumpUntil([&] { return main.FirstIdleDone; }));
     int checks = 0;
     main.FirstIdleDone = false;
-    main.CheckUpdates = [&checks] { ++checks; };
+    FakeSystem(main).CheckUpdates = [&checks] { ++checks; };
     main.AppEventsIdle();
     main.AppEventsIdle();
     EXPECT_EQ(checks, 1);

@@ -8,6 +8,7 @@
 #include "foundation/settings/trans_settings.h"
 #include "tests/translator/support/window_fixture.h"
 #include "translator/dictionary-window/dictionary_window_interface.h"
+#include "tests/translator/support/main_system_fake.h"
 #include "translator/main/main_form.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
@@ -60,8 +61,8 @@ protected:
         TranslatorWindowTest::SetUp();
         TfrmMain& main = window();
         main.DictionaryWindow = &dictionary;
-        main.ApplicationActive = [this] { return active; };
-        main.CopyForeignText = [this] {
+        FakeSystem(main).ApplicationActive = [this] { return active; };
+        FakeSystem(main).CopyForeignText = [this] {
             ++copies;
             return foreign;
         };

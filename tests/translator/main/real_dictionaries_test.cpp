@@ -13,6 +13,8 @@
 #include "platform/ui/text_edit_view.h"
 #include "tests/foundation/product_record_guard.h"
 #include "tests/translator/support/real_dictionaries_program.h"
+#include "tests/translator/main/main_tools_fake.h"
+#include "tests/translator/support/main_system_fake.h"
 #include "translator/main/main_form.h"
 #include "translator/main/pair_factories.h"
 #include "translator/main/program_forms.h"
@@ -44,7 +46,7 @@ TEST(TranslatorRealDictionaries, TheHouseIsSmall) {
         TDictionaryOpening opening(*TransSettings, DictionariesSets(), ask);
         opening.Install();
         TfrmMain main(nullptr, QSize(1024, 768));
-        main.CheckUpdates = [] {};
+        FakeSystem(main).CheckUpdates = [] {};
         TransSettings->LoadAll(false);
         main.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
@@ -77,7 +79,7 @@ TEST(TranslatorRealDictionaries, DictionaryCommandLooksUpTheLongestPhrase) {
         opening.Install();
         SetProgramDictionaryOpening(&opening);
         TfrmMain main(nullptr, QSize(1024, 768));
-        main.CheckUpdates = [] {};
+        FakeSystem(main).CheckUpdates = [] {};
         TfrmExtDict dictionary;
         dictionary.Ask = &program.ask;
         dictionary.OpenDictionarySet = [&opening](int source, int target) {
@@ -85,7 +87,7 @@ TEST(TranslatorRealDictionaries, DictionaryCommandLooksUpTheLongestPhrase) {
         };
         dictionary.Debounce = false;
         main.DictionaryWindow = &dictionary;
-        main.PhraseLengthAtStart = ProgramPhraseLengthAtStart;
+        FakeTools(main).PhraseLengthAtStart = ProgramPhraseLengthAtStart;
         TransSettings->LoadAll(false);
         main.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));

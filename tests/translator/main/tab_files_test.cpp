@@ -10,6 +10,7 @@
 #include "platform/desktop_services.h"
 #include "platform/rich_text_view.h"
 #include "tests/translator/support/window_fixture.h"
+#include "tests/translator/support/main_system_fake.h"
 #include "translator/main/main_form.h"
 #include "translator/main/translation_window.h"
 #include "translator/main/word_processor.h"
@@ -541,7 +542,7 @@ TEST_F(TabFilesTest, RecentFilesShowTheirNameInTheCurrentFolderAndTheFullPathEls
 }
 
 TEST_F(TabFilesTest, PrintingWithoutAPrinterSaysSoBeforeAnyDialog) {
-    window().PrintersInstalled = [] { return false; };
+    FakeSystem(window()).PrintersInstalled = [] { return false; };
     answer({AskResultYes, AskResultYes});
     window().actDrukuj->trigger();
     window().actUstawieniaDrukarki->trigger();
@@ -552,7 +553,7 @@ TEST_F(TabFilesTest, PrintingWithoutAPrinterSaysSoBeforeAnyDialog) {
 }
 
 TEST_F(TabFilesTest, PrintingPrintsTheActiveEditorAfterThePrintDialog) {
-    window().PrintersInstalled = [] { return true; };
+    FakeSystem(window()).PrintersInstalled = [] { return true; };
     const QString pdf = folder.filePath(u"printed.pdf"_s);
     printAnswer = [pdf](QDialog* dialog) {
         if (!qobject_cast<QPrintDialog*>(dialog)) return int(QDialog::Rejected);
@@ -611,7 +612,7 @@ protected:
                                                       "case \"$*\" in *filenew) echo doc-7 ;; esac\n")
                                            .arg(closed, log)
                                            .toUtf8());
-        window().CreateWordProcessor = [this]() -> std::unique_ptr<TWordProcessor> {
+        FakeSystem(window()).CreateWordProcessor = [this]() -> std::unique_ptr<TWordProcessor> {
             ++made;
             if (noSuite) return nullptr;
             auto processor = std::make_unique<TOfficeWordProcessor>(u"/bin/true"_s, u"/bin/sh"_s, script);

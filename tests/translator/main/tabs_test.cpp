@@ -13,6 +13,7 @@
 #include "platform/registry_accessor.h"
 #include "platform/rich_text_view.h"
 #include "tests/translator/support/window_fixture.h"
+#include "tests/translator/support/main_system_fake.h"
 #include "translator/main/main_form.h"
 #include "translator/main/translation_window.h"
 #include "translator/main/translator_thread.h"
@@ -69,7 +70,7 @@ protected:
     // A window of the next run over the same store and data folder.
     std::unique_ptr<TfrmMain> nextRun() {
         auto main = std::make_unique<TfrmMain>(nullptr, QSize(1024, 768));
-        main->CheckUpdates = [] {};
+        FakeSystem(*main).CheckUpdates = [] {};
         main->show();
         (void)QTest::qWaitForWindowExposed(main.get());
         return main;
@@ -198,7 +199,7 @@ TEST_F(TabsTest, ATabOfTheDefaultPairIsAddedOnlyWithTheRecordsFlag) {
         item.Direction = quint8(otherPair());
         TransSettings->TempFiles.Items = {item};
         TransSettings->TempFiles.SaveToRegistry(TransSettings->ModeKey());
-        main.UsesDefaultPairFlag = [flag] { return flag; };
+        FakeSystem(main).UsesDefaultPair = [flag] { return flag; };
         main.RestoreTabs();
         ASSERT_EQ(frameCount(main), flag ? 2 : 1);
         EXPECT_EQ(main.TabFrame(0)->Pair, otherPair());

@@ -16,6 +16,7 @@
 #include "tests/translator/support/window_fixture.h"
 #include "translator/dictionary-window/dictionary_window.h"
 #include "translator/dictionary-window/word_list_model.h"
+#include "tests/translator/support/main_system_fake.h"
 #include "translator/main/main_form.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
@@ -110,8 +111,8 @@ TEST_F(TestMenuTest, ThePictureSizeAndTheReloadsWithTheirMessages) {
 
     int all = 0;
     QList<int> pairs;
-    window().TestHooks.LoadAllDictionaries = [&] { ++all; };
-    window().TestHooks.ReloadPairDictionaries = [&](int pair) { pairs << pair; };
+    FakeSystem(window()).LoadAllDictionaries = [&] { ++all; };
+    FakeSystem(window()).ReloadPairDictionaries = [&](int pair) { pairs << pair; };
     window().actTestyZaladujWszystkieSlowniki->trigger();
     window().actTestyPrzeladujSlowniki->trigger();
     EXPECT_EQ(all, 1);
@@ -136,13 +137,14 @@ protected:
         writeFile(u"in/en"_s, "The house is small.");
         writeFile(u"cmp/de"_s, "Das Haus ist klein.");
         window().ApplySettings();
-        window().TestHooks.ChooseFolderFile = [this](const QString& title, bool save) {
+        FakeSystem(window()).ChooseFolderFile = [this](const QString& title, bool save) {
             titles << title;
             if (titles.size() == 1) return dir.filePath(u"in/en"_s);
             if (titles.size() == 2 && save) return dir.filePath(u"out/ende"_s);
             return dir.filePath(u"cmp/de"_s);
         };
-        window().OnWorkerCreated = [this](TTranslatorThread&) { extraDuringRun << TransSettings->UseExtraDictionaries; };
+        OnWorkerCreated(
+            window(), [this](TTranslatorThread&) { extraDuringRun << TransSettings->UseExtraDictionaries; });
     }
     void writeFile(const QString& name, const QByteArray& bytes) {
         QFile file(dir.filePath(name));
@@ -197,7 +199,7 @@ TEST_F(ComparisonTest, TheLookupFlagComesBackAfterAStopAndACancelledChoice) {
 
     // A cancelled folder choice runs nothing and still switches the flag back on.
     QFile::remove(dir.filePath(u"out/ende"_s));
-    window().TestHooks.ChooseFolderFile = [](const QString&, bool) { return QString(); };
+    FakeSystem(window()).ChooseFolderFile = [](const QString&, bool) { return QString(); };
     compare();
     EXPECT_TRUE(TransSettings->UseExtraDictionaries);
     EXPECT_TRUE(outputs().isEmpty());
@@ -274,7 +276,7 @@ TEST_F(TestDisplaysTest, Mode17TranslatesOnlyTheMarkedRange) {
     useRecord(19);
     TransSettings->WorkMode = 17;
     int shown = 0;
-    window().TestHooks.ShowTesterDialog = [&](TfrmTesterDialog& dialog) {
+    FakeSystem(window()).ShowTesterDialog = [&](TfrmTesterDialog& dialog) {
         ++shown;
         dialog.edtZnakOd->setText(u" ["_s);
         dialog.edtZnakDo->setText(u"] "_s);
@@ -285,7 +287,7 @@ TEST_F(TestDisplaysTest, Mode17TranslatesOnlyTheMarkedRange) {
 
 TEST_F(TestDisplaysTest, CodeDisplayCountsForTheNamedProductsOnlyAndTheReportReplacesTheTarget) {
     script->UnknownWords = {u"Xyz"_s, u"qwe"_s};
-    window().OnWorkerCreated = [](TTranslatorThread& worker) { worker.CodeDisplayLevel = 1; };
+    OnWorkerCreated(window(), [](TTranslatorThread& worker) { worker.CodeDisplayLevel = 1; });
     useRecord(2);
     const QString equals(37, u'=');
     EXPECT_EQ(translate(u"Xyz is Xyz qwe."_s),
@@ -318,7 +320,7 @@ TEST_F(TestDisplaysTest, CodeDisplayLevelTwoCountsEveryWordWithItsClassMarkByMea
     script->Features = {{u"is"_s, {FeatIntransitive}}, {u"sees"_s, {FeatTransitive, FeatIntransitive}}};
     script->Negated = {u"is"_s};
     script->WithMeanings = {u"house"_s, u"sees"_s};
-    window().OnWorkerCreated = [](TTranslatorThread& worker) { worker.CodeDisplayLevel = 2; };
+    OnWorkerCreated(window(), [](TTranslatorThread& worker) { worker.CodeDisplayLevel = 2; });
     useRecord(3);
     const QList<QStringList> lists = codeReportLists(translate(u"The small house is small. The house sees a tree."_s));
     ASSERT_EQ(lists.size(), 3);
@@ -333,10 +335,10 @@ TEST_F(TestDisplaysTest, TheSpecialTranslationSwitchAndMode18AskForTheCodeDispla
     script->UnknownWords = {u"Xyz"_s};
     int level = -1;
     bool autoSave = true;
-    window().OnWorkerCreated = [&](TTranslatorThread& worker) {
+    OnWorkerCreated(window(), [&](TTranslatorThread& worker) {
         level = worker.CodeDisplayLevel;
         autoSave = worker.AutoSaveAllowed;
-    };
+    });
     useRecord(2);
     TransSettings->SaveTemporaryFiles = true;
     TransSettings->DiagnosticFlags = 0x08;
@@ -391,7 +393,7 @@ TEST_F(TestDisplaysTest, Mode17RangesAcrossParagraphsAndTheUntranslatedMark) {
     useRecord(19);
     TransSettings->WorkMode = 17;
     bool lineEnd = false;
-    window().TestHooks.ShowTesterDialog = [&](TfrmTesterDialog& dialog) {
+    FakeSystem(window()).ShowTesterDialog = [&](TfrmTesterDialog& dialog) {
         dialog.edtZnakOd->setText(u"["_s);
         dialog.edtZnakDo->setText(u"]"_s);
         dialog.edtZnakNieprzetlumaczone->setText(u"*"_s);
@@ -399,7 +401,7 @@ TEST_F(TestDisplaysTest, Mode17RangesAcrossParagraphsAndTheUntranslatedMark) {
         dialog.chbInicjalizuj->setChecked(lineEnd);
     };
     QList<bool> reinitialise;
-    window().OnWorkerCreated = [&](TTranslatorThread& worker) { reinitialise << worker.Reinitialise; };
+    OnWorkerCreated(window(), [&](TTranslatorThread& worker) { reinitialise << worker.Reinitialise; });
     const QString source = u"The house [is Xyz.\rThe tree] is big.\rThe tree."_s;
     EXPECT_EQ(translate(source), u"The house [ist *Xyz.\rDas Baum] is big.\rThe tree."_s);
     lineEnd = true;
@@ -411,7 +413,7 @@ TEST_F(TestDisplaysTest, Mode17RangesAcrossParagraphsAndTheUntranslatedMark) {
 TEST_F(TestDisplaysTest, CodesAfterAParagraphInBoldAndItalicRuns) {
     useRecord(19);
     TransSettings->DiagnosticFlags = 0x02;
-    window().OnWorkerCreated = [](TTranslatorThread& worker) { worker.CollectedCodes = u"a {b} <c> d "_s; };
+    OnWorkerCreated(window(), [](TTranslatorThread& worker) { worker.CollectedCodes = u"a {b} <c> d "_s; });
     const QString target = translate(u"The house."_s);
     // The paragraph's own analysis follows what the run was handed.
     ASSERT_TRUE(target.startsWith(u"Das Haus.\ra {b} <c> d   ||  The house "_s)) << target.toStdString();
@@ -465,7 +467,7 @@ TEST(TestMenuDictionaries, LoadingEveryPairLeavesTheCurrentPairOpenAndTheDiction
     env.LoadSettings();
     {
         TfrmMain main(nullptr, QSize(1024, 768));
-        main.CheckUpdates = [] {};
+        FakeSystem(main).CheckUpdates = [] {};
         TfrmExtDict dictionary;
         dictionary.Ask = &env.Ask;
         dictionary.Debounce = false;
@@ -517,7 +519,7 @@ TEST(TestMenuDictionaries, LoadingEveryPairLeavesTheCurrentPairOpenAndTheDiction
             input.write(name.endsWith(u"en"_s) ? "The house is small." : "Das Haus ist klein.");
         }
         int choice = 0;
-        main.TestHooks.ChooseFolderFile = [&](const QString&, bool) {
+        FakeSystem(main).ChooseFolderFile = [&](const QString&, bool) {
             ++choice;
             return folders.filePath(choice == 1 ? u"in/en"_s : choice == 2 ? u"out/ende"_s : u"in/de"_s);
         };

@@ -15,6 +15,8 @@
 #include "tests/foundation/product_record_guard.h"
 #include "tests/qt_event_loop.h"
 #include "tests/translator/support/window_fixture.h"
+#include "tests/translator/main/main_tools_fake.h"
+#include "tests/translator/support/main_system_fake.h"
 #include "translator/main/main_form.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/sentence_output.h"
@@ -62,9 +64,9 @@ protected:
 
     // Records the range of every run the window starts.
     void recordRuns() {
-        window().OnWorkerCreated = [this](TTranslatorThread& worker) {
+        OnWorkerCreated(window(), [this](TTranslatorThread& worker) {
             runs.append({worker.Position, worker.End, worker.Pair});
-        };
+        });
     }
     void caretAt(int position, int length = 0) {
         tab().redTop->setFocus();
@@ -335,9 +337,9 @@ TEST_F(DoublePassTest, AnErrorInTheSecondPassEndsTheChainWithTheStoresBack) {
     script->Renderings[u"tree"_s] = u"Baum"_s;
     setSource(u"The house. The tree."_s);
     int passes = 0;
-    window().OnWorkerCreated = [&](TTranslatorThread&) {
+    OnWorkerCreated(window(), [&](TTranslatorThread&) {
         if (++passes == 2) script->FailingWord = u"tree"_s;
-    };
+    });
     translateAll();
     EXPECT_EQ(passes, 2);
     EXPECT_EQ(set->MainStore.get(), first);
@@ -368,7 +370,8 @@ TEST_F(TranslateCommandsTest, BrokenLinesAreAskedAboutOnlyWhenTheyCanBeJoined) {
     translateAll();
     EXPECT_TRUE(questions().isEmpty());
     int joined = 0;
-    window().RemoveLineBreaksInRange = [&](TfraTranslationWindow& frame, qint32& start, qint32& end) {
+    FakeTools(window()).RemoveLineBreaksInRange = [&](TfraTranslationWindow& frame, qint32& start,
+                                                      qint32& end) {
         ++joined;
         QString text = frame.SourceView().text();
         text.replace(u'\r', u' ');
@@ -406,7 +409,7 @@ private:
 };
 
 TEST_F(TranslateCommandsTest, TheClockStandsStillWhileTheLineBreakQuestionWaits) {
-    window().RemoveLineBreaksInRange = [](TfraTranslationWindow&, qint32&, qint32&) {};
+    FakeTools(window()).RemoveLineBreaksInRange = [](TfraTranslationWindow&, qint32&, qint32&) {};
     const QString line40 = QString(40, u'a');
     setSource(line40 + u"\r"_s + line40 + u"\r"_s + line40 + u"\rmore"_s);
     ASSERT_TRUE(tab().LikelyHardLineBreaks());
@@ -447,11 +450,11 @@ TEST_F(TranslateCommandsTest, TheSourceIsCopiedWithoutTouchingTheClipboard) {
 TEST_F(TranslateCommandsTest, SafetyFilesAtMostEveryThirtySecondsAndAtTheEndApartForEachTab) {
     QDateTime now(QDate(2026, 3, 1), QTime(10, 0));
     int step = 0;
-    window().SafetyClock = [&] { return now.addSecs(step); };
+    FakeSystem(window()).CurrentTime = [&] { return now.addSecs(step); };
     int saves = 0;
-    window().OnWorkerCreated = [&](TTranslatorThread& worker) {
+    OnWorkerCreated(window(), [&](TTranslatorThread& worker) {
         QObject::connect(&worker, &QThread::finished, [&saves, &worker] { saves = worker.SafetySaveCount; });
-    };
+    });
     setSource(u"The house.\rThe tree.\rThe house.\rThe tree."_s);
     // The clock stands still: the source, the first paragraph's target and the final target.
     translateAll();
@@ -460,7 +463,7 @@ TEST_F(TranslateCommandsTest, SafetyFilesAtMostEveryThirtySecondsAndAtTheEndApar
     EXPECT_TRUE(QFileInfo::exists(folder + u"topende.rtf"_s));
     EXPECT_TRUE(QFileInfo::exists(folder + u"botende.rtf"_s));
     // Every paragraph 31 seconds later: each one saves.
-    window().SafetyClock = [&] { return now.addSecs(31 * ++step); };
+    FakeSystem(window()).CurrentTime = [&] { return now.addSecs(31 * ++step); };
     translateAll();
     EXPECT_EQ(saves, 1 + 4 + 1);
     // Off: nothing.
@@ -598,9 +601,9 @@ TEST_F(TranslateCommandsTest, AFailedSafetySaveIsLoggedAndTheRunGoesOn) {
     QFile(folder).open(QIODevice::WriteOnly);
     TransSettings->DataFolder = folder + u'/';
     QString failure;
-    window().OnWorkerCreated = [&](TTranslatorThread& worker) {
+    OnWorkerCreated(window(), [&](TTranslatorThread& worker) {
         QObject::connect(&worker, &QThread::finished, [&failure, &worker] { failure = worker.SafetySaveFailure; });
-    };
+    });
     const qsizetype logged = TransSettings->Log.size();
     setSource(u"The house is small."_s);
     translateAll();
@@ -636,7 +639,7 @@ TEST_F(TranslateCommandsTest, TheSubjectOfTheTextChoosesTheProfileOfTheRun) {
         text += u"The computer has a disk and a monitor. The software needs the hardware. "_s;
     setSource(text);
     ByteSet codes;
-    window().OnWorkerCreated = [&](TTranslatorThread& worker) { codes = worker.Settings->ChosenTopicCodes; };
+    OnWorkerCreated(window(), [&](TTranslatorThread& worker) { codes = worker.Settings->ChosenTopicCodes; });
     TransSettings->AutodetectTopic = true;
     translateAll();
     EXPECT_EQ(TransSettings->Topics.GetChosenCodes(), codes);

@@ -15,6 +15,7 @@
 #include "tests/foundation/product_record_guard.h"
 #include "tests/translator/support/real_dictionaries_program.h"
 #include "tests/translator/support/window_fixture.h"
+#include "tests/translator/support/main_system_fake.h"
 #include "translator/main/main_form.h"
 #include "translator/main/pair_factories.h"
 #include "translator/main/program_forms.h"
@@ -96,7 +97,7 @@ TEST(TranslatorRealDictionaries, AConversionAddedInTheListShowsInTheTranslation)
         TDictionaryOpening opening(*TransSettings, DictionariesSets(), ask);
         opening.Install();
         TfrmMain main(nullptr, QSize(1024, 768));
-        main.CheckUpdates = [] {};
+        FakeSystem(main).CheckUpdates = [] {};
         TransSettings->LoadAll(false);
 
         {

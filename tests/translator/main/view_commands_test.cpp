@@ -287,13 +287,13 @@ TEST_F(TranslatorWindowTest, DictionaryCommandLooksUpTheSelectedPhrase) {
     tab().ActiveEditorIndex = TfraTranslationWindow::SourceEditor;
     tab().redTop->selectAll();
     // Without the phrase lookup the text up to its first blank; with it the phrase it finds.
-    main.PhraseLengthAtStart = nullptr;
+    FakeTools(main).PhraseLengthAtStart = nullptr;
     QTest::keyClick(&main, Qt::Key_F11);
-    main.PhraseLengthAtStart = [](const QString& text, int) {
+    FakeTools(main).PhraseLengthAtStart = [](const QString& text, int) {
         return text.startsWith(u"look after"_s) ? 10 : 0;
     };
     dictionary->trigger();
-    main.PhraseLengthAtStart = [](const QString&, int) { return 0; };
+    FakeTools(main).PhraseLengthAtStart = [](const QString&, int) { return 0; };
     dictionary->trigger();
     EXPECT_EQ(fake.Calls, (QStringList{u"word look %1"_s.arg(english), u"word look after %1"_s.arg(english),
                                        u"word look %1"_s.arg(english)}));
