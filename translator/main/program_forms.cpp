@@ -174,7 +174,7 @@ void connectSideWindows(TfrmMain& main) {
     });
     // The dictionary command and the phrase it looks up.
     if (frmExtDict) {
-        main.DictionaryWindow = frmExtDict;
+        main.SetDictionaryWindow(frmExtDict);
         frmExtDict->Ask = &ProgramAsk();
         frmExtDict->OpenDictionarySet = [](int source, int target) {
             if (programOpening) programOpening->OpenDictionarySet(source, target, false, false, false);
@@ -255,7 +255,8 @@ void CreateProgramForms() {
 }
 
 void DestroyProgramForms() {
-    if (frmMain && frmExtDict && frmMain->DictionaryWindow == frmExtDict) frmMain->DictionaryWindow = nullptr;
+    if (frmMain && frmExtDict && frmMain->dictionaryWindow() == frmExtDict)
+        frmMain->SetDictionaryWindow(nullptr);
     auto& forms = createdForms();
     while (!forms.empty()) {
         QObject* form = forms.back();

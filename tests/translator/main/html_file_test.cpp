@@ -83,8 +83,8 @@ TEST_F(HtmlFileTest, APageIsTranslatedIntoItsOutputAndOpened) {
     EXPECT_EQ(questions()[0].kind, AskKindAbort);
     EXPECT_TRUE(questions()[0].progressBar);
     EXPECT_EQ(questions()[1].text, u"Translation process has finished"_s);
-    EXPECT_FALSE(window().Translating);
-    EXPECT_TRUE(window().actTlumaczPlikHTML->isEnabled());
+    EXPECT_FALSE(window().isTranslating());
+    EXPECT_TRUE(part<QAction>(window(), "actTlumaczPlikHTML")->isEnabled());
     ASSERT_EQ(launcher.Urls.size(), 1u);
     EXPECT_EQ(launcher.Urls[0].toLocalFile(), output);
 }
@@ -102,7 +102,7 @@ TEST_F(HtmlFileTest, AnUnreadableInputIsReportedAndTheOutputStaysAsItWas) {
     translate(folder.filePath(u"missing.htm"_s), output);
     EXPECT_EQ(read(output), QByteArray("old content"));
     EXPECT_EQ(questionTexts(), QStringList{u"An error occured while opening file"_s});
-    EXPECT_FALSE(window().Translating);
+    EXPECT_FALSE(window().isTranslating());
 }
 
 TEST_F(HtmlFileTest, AnUnwritableOutputIsReportedNotTheEndNotice) {
@@ -120,7 +120,7 @@ TEST_F(HtmlFileTest, AbortCopiesTheRestUnchanged) {
     QTimer watch;
     watch.setInterval(5);
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (script->Arrived() >= 1 && window().HtmlWorker) {
+        if (script->Arrived() >= 1 && window().htmlWorker()) {
             // The Abort button of the progress question.
             window().RequestHTMLStop();
             watch.stop();
@@ -132,7 +132,7 @@ TEST_F(HtmlFileTest, AbortCopiesTheRestUnchanged) {
     ASSERT_GE(lines.size(), 3);
     EXPECT_EQ(lines[1], QByteArray("<p>The house is small.</p>\r"));
     EXPECT_EQ(lines[2], QByteArray("<p>Is small.</p>\r"));
-    EXPECT_FALSE(window().Translating);
+    EXPECT_FALSE(window().isTranslating());
 }
 
 TEST_F(HtmlFileTest, TheStopQuestionOfAnotherCommandStopsTheFileRun) {
@@ -142,7 +142,7 @@ TEST_F(HtmlFileTest, TheStopQuestionOfAnotherCommandStopsTheFileRun) {
     QTimer watch;
     watch.setInterval(5);
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (script->Arrived() >= 1 && window().HtmlWorker) {
+        if (script->Arrived() >= 1 && window().htmlWorker()) {
             answer({AskResultYes});
             confirmed = window().ConfirmStopTranslation();
             watch.stop();
@@ -151,7 +151,7 @@ TEST_F(HtmlFileTest, TheStopQuestionOfAnotherCommandStopsTheFileRun) {
     watch.start();
     translate(input, folder.filePath(u"long_trans.htm"_s));
     EXPECT_TRUE(confirmed);
-    EXPECT_FALSE(window().Translating);
+    EXPECT_FALSE(window().isTranslating());
     EXPECT_EQ(read(folder.filePath(u"long_trans.htm"_s)).split('\n').value(1), QByteArray("<p>The house is small.</p>\r"));
 }
 

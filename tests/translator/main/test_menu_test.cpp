@@ -56,7 +56,7 @@ class TestMenuTest : public TranslatorWindowTest {
 protected:
     QList<QAction*> testActions() {
         QList<QAction*> actions;
-        for (QAction* action : window().mniTesty->actions())
+        for (QAction* action : part<QMenu>(window(), "mniTesty")->actions())
             if (!action->isSeparator()) actions << action;
         return actions;
     }
@@ -75,7 +75,8 @@ TEST_F(TestMenuTest, OfferedOnlyByTestBuildsWithTheTestTools) {
         record.TestFeatures.set(TestFeatureTestTools, c.tools);
         ProductRecordGuard guard(record);
         window().ApplySettings();
-        EXPECT_EQ(window().mniTesty->menuAction()->isVisible(), c.offered) << c.testBuild << c.tools;
+        EXPECT_EQ(part<QMenu>(window(), "mniTesty")->menuAction()->isVisible(), c.offered)
+            << c.testBuild << c.tools;
         ASSERT_EQ(testActions().size(), 9);
         for (QAction* action : testActions()) {
             EXPECT_EQ(action->isVisible(), c.offered) << action->objectName().toStdString();
@@ -88,33 +89,33 @@ TEST_F(TestMenuTest, TheTwoDisplaySwitchesRoundTripThroughTheDiagnosticFlags) {
     ProductRecordGuard guard(testToolsRecord());
     window().ApplySettings();
     TransSettings->DiagnosticFlags = 0x10; // frequency tracking, kept by the switches
-    window().actTestyPokazujKod->trigger();
+    part<QAction>(window(), "actTestyPokazujKod")->trigger();
     EXPECT_EQ(TransSettings->DiagnosticFlags, 0x11);
-    window().actTestyPokazujKomentarze->trigger();
+    part<QAction>(window(), "actTestyPokazujKomentarze")->trigger();
     EXPECT_EQ(TransSettings->DiagnosticFlags, 0x13);
     EXPECT_TRUE(QFile::exists(TestFrequencyFileName()));
-    window().actTestyPokazujKod->trigger();
+    part<QAction>(window(), "actTestyPokazujKod")->trigger();
     EXPECT_EQ(TransSettings->DiagnosticFlags, 0x12);
 
     // Loading the options puts the marks back from the flags.
     TransSettings->DiagnosticFlags = 0x01;
     window().LoadTestOptions();
-    EXPECT_TRUE(window().actTestyPokazujKod->isChecked());
-    EXPECT_FALSE(window().actTestyPokazujKomentarze->isChecked());
+    EXPECT_TRUE(part<QAction>(window(), "actTestyPokazujKod")->isChecked());
+    EXPECT_FALSE(part<QAction>(window(), "actTestyPokazujKomentarze")->isChecked());
 }
 
 TEST_F(TestMenuTest, ThePictureSizeAndTheReloadsWithTheirMessages) {
     ProductRecordGuard guard(testToolsRecord());
     window().ApplySettings();
-    window().actTestyRozmiarSkrinowy->trigger();
+    part<QAction>(window(), "actTestyRozmiarSkrinowy")->trigger();
     EXPECT_EQ(window().size(), QSize(790, 560));
 
     int all = 0;
     QList<int> pairs;
     FakeSystem(window()).LoadAllDictionaries = [&] { ++all; };
     FakeSystem(window()).ReloadPairDictionaries = [&](int pair) { pairs << pair; };
-    window().actTestyZaladujWszystkieSlowniki->trigger();
-    window().actTestyPrzeladujSlowniki->trigger();
+    part<QAction>(window(), "actTestyZaladujWszystkieSlowniki")->trigger();
+    part<QAction>(window(), "actTestyPrzeladujSlowniki")->trigger();
     EXPECT_EQ(all, 1);
     EXPECT_EQ(pairs, QList<int>{tab().Pair});
     ASSERT_EQ(questions().size(), 2);
@@ -154,7 +155,7 @@ protected:
     QStringList outputs() const { return QDir(dir.filePath(u"out"_s)).entryList(QDir::Files, QDir::Name); }
     void compare() {
         titles.clear();
-        window().mniTestyPorownanieTlumaczen->trigger();
+        part<QAction>(window(), "mniTestyPorownanieTlumaczen")->trigger();
     }
     QByteArray readOutput(const QString& name) {
         QFile file(dir.filePath(u"out/"_s + name));
@@ -193,7 +194,7 @@ TEST_F(ComparisonTest, TheLookupFlagComesBackAfterAStopAndACancelledChoice) {
         if (pumpUntil([this] { return script->Arrived() == 1; })) window().actTlumaczExecute(); // stop
     });
     compare();
-    EXPECT_TRUE(window().StopRequested);
+    EXPECT_TRUE(window().stopRequested());
     EXPECT_TRUE(TransSettings->UseExtraDictionaries);
     EXPECT_EQ(questions().last().text, u"OK!"_s);
 
@@ -374,7 +375,7 @@ TEST_F(TestDisplaysTest, TheTestersUnknownWordMarkGoesBeforeUnknownWords) {
         tester->edtNieznane->setText(u"#"_s);
         tester->btnOK->click();
     });
-    window().actTestyOpcjeTestowe->trigger();
+    part<QAction>(window(), "actTestyOpcjeTestowe")->trigger();
     EXPECT_EQ(translate(u"The Xyz is small."_s), u"Das #Xyz ist klein."_s);
     // Outside test builds nothing is marked.
     TOBWAppConst record = ThisBuildAppConst();
@@ -474,13 +475,13 @@ TEST(TestMenuDictionaries, LoadingEveryPairLeavesTheCurrentPairOpenAndTheDiction
         dictionary.EditTimer->setInterval(1);
         dictionary.ListTimer->setInterval(1);
         dictionary.OpenDictionarySet = [&env](int source, int target) { env.OpenDictionarySet(source, target); };
-        main.DictionaryWindow = &dictionary;
+        main.SetDictionaryWindow(&dictionary);
         main.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
         dictionary.resize(646, 422);
         dictionary.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dictionary));
-        const int pair = main.CurrentFrame->Pair;
+        const int pair = main.currentFrame()->Pair;
         dictionary.SelectLanguagePair(pair);
         const auto rows = [&dictionary] {
             QCoreApplication::processEvents();
@@ -493,7 +494,7 @@ TEST(TestMenuDictionaries, LoadingEveryPairLeavesTheCurrentPairOpenAndTheDiction
         ASSERT_FALSE(before.isEmpty());
 
         loads.clear();
-        main.actTestyZaladujWszystkieSlowniki->trigger();
+        part<QAction>(main, "actTestyZaladujWszystkieSlowniki")->trigger();
         EXPECT_TRUE(loads.contains(PairEnglishGerman));
         EXPECT_TRUE(loads.contains(PairGermanEnglish));
         EXPECT_EQ(loads.last(), pair); // the current pair opened again at the end
@@ -504,7 +505,7 @@ TEST(TestMenuDictionaries, LoadingEveryPairLeavesTheCurrentPairOpenAndTheDiction
         EXPECT_EQ(env.Ask.Questions().last().text, u"Wczytano wszystkie słowniki!"_s);
 
         loads.clear();
-        main.actTestyPrzeladujSlowniki->trigger();
+        part<QAction>(main, "actTestyPrzeladujSlowniki")->trigger();
         EXPECT_EQ(loads, QList<int>{pair});
         EXPECT_EQ(rows(), before);
         EXPECT_EQ(env.Ask.Questions().last().text, u"Słowniki przeładowano!"_s);
@@ -523,11 +524,11 @@ TEST(TestMenuDictionaries, LoadingEveryPairLeavesTheCurrentPairOpenAndTheDiction
             ++choice;
             return folders.filePath(choice == 1 ? u"in/en"_s : choice == 2 ? u"out/ende"_s : u"in/de"_s);
         };
-        main.mniTestyPorownanieTlumaczen->trigger();
+        part<QAction>(main, "mniTestyPorownanieTlumaczen")->trigger();
         EXPECT_TRUE(QFile::exists(folders.filePath(u"out/ende"_s)));
         EXPECT_EQ(dictionary.CurrentPair(), pair);
         EXPECT_EQ(rows(), before);
-        main.DictionaryWindow = nullptr;
+        main.SetDictionaryWindow(nullptr);
     }
     SetProgramAsk(nullptr);
     SetProgramDictionaryOpening(nullptr);

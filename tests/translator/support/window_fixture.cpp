@@ -74,7 +74,7 @@ TfrmMain& TranslatorWindowTest::window() {
 }
 
 TfraTranslationWindow& TranslatorWindowTest::tab() {
-    return *window().CurrentFrame;
+    return *window().currentFrame();
 }
 
 void TranslatorWindowTest::setSource(const QString& text) {
@@ -91,12 +91,12 @@ void TranslatorWindowTest::press(int key) {
 
 bool TranslatorWindowTest::waitForEnd(int milliseconds) {
     TfrmMain& main = window();
-    if (!main.Translating) return true;
+    if (!main.isTranslating()) return true;
     QEventLoop loop;
     QObject::connect(&main, &TfrmMain::TranslationEnded, &loop, &QEventLoop::quit);
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec();
-    return !main.Translating;
+    return !main.isTranslating();
 }
 
 bool runWorker(TTranslatorThread& worker, int milliseconds) {
