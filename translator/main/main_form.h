@@ -235,8 +235,9 @@ public:
     void SetSystem(TMainWindowSystem* system);
     TMainWindowSystem& System() const { return *m_system; }
 
-    // ---- what others read of the window (its parts are found by their object names, the members' names)
-    // ---- The current tab, null when none.
+    // ---- what others read of the window ----
+    // (Its parts are found by their object names, which are their members' names.)
+    // The current tab, null when none.
     TfraTranslationWindow* currentFrame() const { return CurrentFrame; }
     // The pair the current tab translates.
     quint8 currentPair() const { return CurrentPair; }
