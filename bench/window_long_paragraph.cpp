@@ -333,7 +333,7 @@ void BM_ProgramTwoTabs_50000Each(benchmark::State& state) {
         QTimer::singleShot(0, frmMain, [&] {
             for (const int pair : {PairEnglishGerman, PairGermanEnglish}) {
                 TfraTranslationWindow* tab =
-                    pair == PairEnglishGerman ? frmMain->CurrentFrame : frmMain->NewTab();
+                    pair == PairEnglishGerman ? frmMain->currentFrame() : frmMain->NewTab();
                 if (tab->Pair != pair) frmMain->ChangeTabPair(pair);
                 tab->redTop->setPlainText(paragraph(pair == PairGermanEnglish, 50000));
                 // The pair's dictionaries open (behind the window) before the run is timed.
@@ -346,8 +346,8 @@ void BM_ProgramTwoTabs_50000Each(benchmark::State& state) {
                 const auto connection =
                     QObject::connect(frmMain, &TfrmMain::TranslationEnded, &loop, &QEventLoop::quit);
                 const double start = processCpuMicroseconds();
-                frmMain->actTlumacz->trigger();
-                if (frmMain->Translating || program.DictionariesOpening()) loop.exec();
+                frmMain->findChild<QAction*>(QStringLiteral("actTlumacz"))->trigger();
+                if (frmMain->isTranslating() || program.DictionariesOpening()) loop.exec();
                 QObject::disconnect(connection);
                 cpu += processCpuMicroseconds() - start;
                 if (tab->redBottom->document()->characterCount() < 1000) failed = true;

@@ -151,10 +151,10 @@ void startCase(benchmark::State& state, bool storedTabs) {
     const auto prepare = [&](QTemporaryDir& folder) {
         if (!storedTabs) return;
         startOnce(folder.path(), [] {
-            if (!frmMain || !frmMain->CurrentFrame || !TransSettings) return;
+            if (!frmMain || !frmMain->currentFrame() || !TransSettings) return;
             TransSettings->AskIfSaveChanges = false;
-            frmMain->CurrentFrame->SetLanguagePair(PairEnglishGerman);
-            frmMain->CurrentFrame->redTop->setPlainText(u"The man reads a book."_s);
+            frmMain->currentFrame()->SetLanguagePair(PairEnglishGerman);
+            frmMain->currentFrame()->redTop->setPlainText(u"The man reads a book."_s);
             TfraTranslationWindow* second = frmMain->NewTab();
             second->SetLanguagePair(PairGermanEnglish);
             second->redTop->setPlainText(u"Der Mann liest ein Buch."_s);

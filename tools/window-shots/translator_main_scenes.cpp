@@ -56,6 +56,22 @@
 namespace wf::shots::translator_main_scenes {
 namespace {
 
+// A part of the window by its object name (a member's name).
+template <typename T>
+T* part(const QObject& window, const char* name) {
+    return window.findChild<T*>(QLatin1String(name));
+}
+
+// The real system without the update check of the first idle.
+TMainWindowSystem& sceneSystem() {
+    class NoUpdateCheck final : public TMainWindowSystem {
+    public:
+        void CheckUpdates() override {}
+    };
+    static NoUpdateCheck system;
+    return system;
+}
+
 QString sampleFile() {
     const QString relative = QStringLiteral("tests/translator/data/sample-en.txt");
     const QString fromStart = QDir(StartFolder()).absoluteFilePath(relative);
@@ -86,7 +102,7 @@ void finishHeldRuns() {
         windows.removeAll(QPointer<TfrmMain>());
         if (windows.isEmpty()) return;
         for (const QPointer<TfrmMain>& window : windows)
-            if (window && window->Translating) window->actTlumaczExecute();
+            if (window && window->isTranslating()) window->actTlumaczExecute();
         QApplication::processEvents(QEventLoop::AllEvents, 20);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -129,11 +145,11 @@ bool prepareProgram() {
 std::unique_ptr<QWidget> sampleTranslated(int interfaceLanguage) {
     const bool translating = prepareProgram();
     auto window = std::make_unique<TfrmMain>(nullptr, QSize(1024, 768));
-    window->CheckUpdates = [] {};
+    window->SetSystem(&sceneSystem());
     TransSettings->LoadAll(false);
     TransSettings->SetGuiLanguage(interfaceLanguage);
     window->show();
-    TfraTranslationWindow* tab = window->CurrentFrame;
+    TfraTranslationWindow* tab = window->currentFrame();
     if (!tab || !tab->OpenFileNamed(sampleFile())) {
         std::fprintf(stderr, "window-shots: cannot open %s\n", qPrintable(sampleFile()));
         return window;
@@ -143,7 +159,7 @@ std::unique_ptr<QWidget> sampleTranslated(int interfaceLanguage) {
     QEventLoop loop;
     QObject::connect(window.get(), &TfrmMain::TranslationEnded, &loop, &QEventLoop::quit);
     QTimer::singleShot(120000, &loop, &QEventLoop::quit);
-    if (window->Translating) loop.exec();
+    if (window->isTranslating()) loop.exec();
     // The caret at the start of both texts, as a reader begins.
     tab->redTop->moveCursor(QTextCursor::Start);
     tab->redBottom->moveCursor(QTextCursor::Start);
@@ -155,12 +171,12 @@ std::unique_ptr<QWidget> sampleTranslated(int interfaceLanguage) {
 std::unique_ptr<QWidget> markedWords() {
     const bool translating = prepareProgram();
     auto window = std::make_unique<TfrmMain>(nullptr, QSize(1024, 768));
-    window->CheckUpdates = [] {};
+    window->SetSystem(&sceneSystem());
     TransSettings->LoadAll(false);
     TransSettings->SetGuiLanguage(LanguageEnglish);
     TransSettings->CheckTextDirection = false;
     window->show();
-    TfraTranslationWindow* tab = window->CurrentFrame;
+    TfraTranslationWindow* tab = window->currentFrame();
     if (!tab) return window;
     tab->redTop->setPlainText(QStringLiteral(
         "Our neighbour Mr Quorrington has a dog called Wumblefritz.\n"
@@ -171,7 +187,7 @@ std::unique_ptr<QWidget> markedWords() {
     QEventLoop loop;
     QObject::connect(window.get(), &TfrmMain::TranslationEnded, &loop, &QEventLoop::quit);
     QTimer::singleShot(120000, &loop, &QEventLoop::quit);
-    if (window->Translating) loop.exec();
+    if (window->isTranslating()) loop.exec();
     tab->redTop->moveCursor(QTextCursor::Start);
     tab->redBottom->moveCursor(QTextCursor::Start);
     return window;
@@ -182,11 +198,11 @@ std::unique_ptr<QWidget> markedWords() {
 std::unique_ptr<QWidget> startOpening(int interfaceLanguage) {
     prepareProgram();
     auto window = std::make_unique<TfrmMain>(nullptr, QSize(1024, 768));
-    window->CheckUpdates = [] {};
+    window->SetSystem(&sceneSystem());
     TransSettings->LoadAll(false);
     TransSettings->SetGuiLanguage(interfaceLanguage);
     window->show();
-    if (TfraTranslationWindow* tab = window->CurrentFrame) {
+    if (TfraTranslationWindow* tab = window->currentFrame()) {
         tab->OpenFileNamed(sampleFile());
         tab->redTop->moveCursor(QTextCursor::Start);
     }
@@ -225,14 +241,14 @@ std::unique_ptr<QWidget> heldRun(int interfaceLanguage, int mode, quint8 stepMod
     // The main window runs the translation as the program does; it stays (hidden behind the dialog)
     // until the dialog goes: then its run is stopped, and it goes when the run has ended.
     auto* window = new TfrmMain(nullptr, QSize(1024, 768));
-    window->CheckUpdates = [] {};
+    window->SetSystem(&sceneSystem());
     TransSettings->LoadAll(false);
     TransSettings->SetGuiLanguage(interfaceLanguage);
     TransSettings->CheckTextDirection = false;
     TransSettings->EndOfTranslationMessage = false;
     TransSettings->WorkMode = quint8(mode);
     window->show();
-    TfraTranslationWindow* tab = window->CurrentFrame;
+    TfraTranslationWindow* tab = window->currentFrame();
     Dialog* shown = dialog();
     if (!tab) return std::unique_ptr<QWidget>(shown);
     tab->redTop->setPlainText(text);
@@ -247,9 +263,9 @@ std::unique_ptr<QWidget> heldRun(int interfaceLanguage, int mode, quint8 stepMod
         window->actTlumaczExecute();
     else
         window->StartTranslation(tab->redTop, tab->redBottom, -1, -1, stepMode, false, false);
-    if (window->Translating) loop.exec();
+    if (window->isTranslating()) loop.exec();
     SetProgramAsk(nullptr);
-    if (!window->Translating)
+    if (!window->isTranslating())
         std::fprintf(stderr, "window-shots: the run asked nothing: %s\n", qPrintable(tab->redBottom->toPlainText()));
     // When the dialog goes, the run is stopped (a stop wakes the worker waiting for the dialog) and the
     // window goes once the run has ended; the next translator scene waits for that.
@@ -258,7 +274,7 @@ std::unique_ptr<QWidget> heldRun(int interfaceLanguage, int mode, quint8 stepMod
     QObject::connect(window, &TfrmMain::TranslationEnded, window, &QObject::deleteLater);
     QObject::connect(shown, &QObject::destroyed, window, [owner] {
         if (!owner) return;
-        if (owner->Translating)
+        if (owner->isTranslating())
             owner->actTlumaczExecute();
         else
             owner->deleteLater();
@@ -346,13 +362,13 @@ std::unique_ptr<TfrmMain> rtfSampleWindow(int interfaceLanguage,
                                           const std::function<void(TfrmMain&)>& beforeRun = {}) {
     const bool translating = prepareProgram();
     auto window = std::make_unique<TfrmMain>(nullptr, QSize(1024, 768));
-    window->CheckUpdates = [] {};
+    window->SetSystem(&sceneSystem());
     TransSettings->LoadAll(false);
     TransSettings->SetGuiLanguage(interfaceLanguage);
     TransSettings->CheckTextDirection = false;
     TransSettings->RecentFiles.clear();
     window->show();
-    TfraTranslationWindow* tab = window->CurrentFrame;
+    TfraTranslationWindow* tab = window->currentFrame();
     const QString folder = filesFolder();
     if (!tab) return window;
     tab->OpenFileNamed(folder + QStringLiteral("/letter-to-anna.txt"));
@@ -364,7 +380,7 @@ std::unique_ptr<TfrmMain> rtfSampleWindow(int interfaceLanguage,
         QEventLoop loop;
         QObject::connect(window.get(), &TfrmMain::TranslationEnded, &loop, &QEventLoop::quit);
         QTimer::singleShot(120000, &loop, &QEventLoop::quit);
-        if (window->Translating) loop.exec();
+        if (window->isTranslating()) loop.exec();
     }
     tab->redTop->moveCursor(QTextCursor::Start);
     tab->redBottom->moveCursor(QTextCursor::Start);
@@ -382,8 +398,8 @@ std::unique_ptr<QWidget> withMenuOpen(TfrmMain& window, QMenu* menu) {
     QPixmap picture = window.grab();
     menu->ensurePolished();
     menu->adjustSize();
-    const QRect title = window.mnuMain->actionGeometry(menu->menuAction());
-    const QPoint at = window.mnuMain->mapTo(&window, title.bottomLeft());
+    const QRect title = part<QMenuBar>(window, "mnuMain")->actionGeometry(menu->menuAction());
+    const QPoint at = part<QMenuBar>(window, "mnuMain")->mapTo(&window, title.bottomLeft());
     QPainter painter(&picture);
     painter.drawPixmap(at, menu->grab());
     painter.end();
@@ -395,7 +411,7 @@ std::unique_ptr<QWidget> withMenuOpen(TfrmMain& window, QMenu* menu) {
 
 std::unique_ptr<QWidget> fileMenu(int interfaceLanguage) {
     std::unique_ptr<TfrmMain> window = rtfSampleWindow(interfaceLanguage);
-    return withMenuOpen(*window, window->mniPlik);
+    return withMenuOpen(*window, part<QMenu>(*window, "mniPlik"));
 }
 
 // As in the program, where the options dialog is there to open, and the spell check with its options and
@@ -426,7 +442,8 @@ std::unique_ptr<QWidget> commandMenu(int interfaceLanguage, bool options) {
     static TSceneTools tools;
     window->SetTools(&tools);
     window->updateTableActions();
-    return withMenuOpen(*window, options ? window->mniOpcje : window->mniNarzedzia);
+    return withMenuOpen(*window,
+                        options ? part<QMenu>(*window, "mniOpcje") : part<QMenu>(*window, "mniNarzedzia"));
 }
 
 // The window wide enough for the whole format bar, a bold word of the sample selected and the
@@ -434,7 +451,7 @@ std::unique_ptr<QWidget> commandMenu(int interfaceLanguage, bool options) {
 std::unique_ptr<QWidget> formatMenu(int interfaceLanguage) {
     std::unique_ptr<TfrmMain> window = rtfSampleWindow(interfaceLanguage);
     window->resize(1120, window->height());
-    if (TfraTranslationWindow* tab = window->CurrentFrame) {
+    if (TfraTranslationWindow* tab = window->currentFrame()) {
         const int at = tab->redTop->toPlainText().indexOf(QStringLiteral("first draft"));
         if (at >= 0) {
             QTextCursor cursor = tab->redTop->textCursor();
@@ -445,7 +462,7 @@ std::unique_ptr<QWidget> formatMenu(int interfaceLanguage) {
         }
     }
     window->TabSelectionChanged();
-    return withMenuOpen(*window, window->mniFormat);
+    return withMenuOpen(*window, part<QMenu>(*window, "mniFormat"));
 }
 
 // The save dialog as Save As shows it for the translation of the sample.
@@ -460,7 +477,7 @@ std::unique_ptr<QWidget> saveDialog(int interfaceLanguage) {
         shown->hide();
         return int(QDialog::Rejected);
     };
-    if (TfraTranslationWindow* tab = window->CurrentFrame) {
+    if (TfraTranslationWindow* tab = window->currentFrame()) {
         tab->ActiveEditorIndex = TfraTranslationWindow::TargetEditor;
         tab->SaveAs();
     }
@@ -526,7 +543,7 @@ std::unique_ptr<TfrmMain> editSampleWindow(int interfaceLanguage) {
     window->activateWindow();
     settleEvents();
     QApplication::clipboard()->setText(QStringLiteral("website"));
-    if (TfraTranslationWindow* tab = window->CurrentFrame) {
+    if (TfraTranslationWindow* tab = window->currentFrame()) {
         tab->redTop->setFocus();
         const int at = tab->redTop->toPlainText().indexOf(QStringLiteral("Monday"));
         if (at >= 0) tab->SourceView().setSelection(at, 6);
@@ -539,18 +556,18 @@ std::unique_ptr<TfrmMain> editSampleWindow(int interfaceLanguage) {
 
 std::unique_ptr<QWidget> editMenu(int interfaceLanguage) {
     std::unique_ptr<TfrmMain> window = editSampleWindow(interfaceLanguage);
-    return withMenuOpen(*window, window->mniEdycja);
+    return withMenuOpen(*window, part<QMenu>(*window, "mniEdycja"));
 }
 
 // The editors' popup as a right click on the selected word opens it.
 std::unique_ptr<QWidget> editorPopup(int interfaceLanguage) {
     std::unique_ptr<TfrmMain> window = editSampleWindow(interfaceLanguage);
-    TfraTranslationWindow* tab = window->CurrentFrame;
+    TfraTranslationWindow* tab = window->currentFrame();
     if (!tab) return window;
-    emit window->pmnMain->aboutToShow();
+    emit part<QMenu>(*window, "pmnMain")->aboutToShow();
     settleEvents();
     QPixmap picture = window->grab();
-    QMenu* menu = window->pmnMain;
+    QMenu* menu = part<QMenu>(*window, "pmnMain");
     menu->ensurePolished();
     menu->adjustSize();
     const QRect word = tab->redTop->cursorRect();
@@ -571,9 +588,9 @@ std::unique_ptr<QWidget> speechToolbar(int interfaceLanguage) {
     TransSettings->ToolbarSpeech = true;
     window->CreateSpeech();
     window->updateTableActions();
-    if (TfraTranslationWindow* tab = window->CurrentFrame) tab->SourceView().setSelection(0, 0);
+    if (TfraTranslationWindow* tab = window->currentFrame()) tab->SourceView().setSelection(0, 0);
     settleEvents();
-    std::unique_ptr<QWidget> picture = withMenuOpen(*window, window->mniGadanie);
+    std::unique_ptr<QWidget> picture = withMenuOpen(*window, part<QMenu>(*window, "mniGadanie"));
     window->FreeSpeech();
     return picture;
 }
@@ -613,9 +630,9 @@ void translateCurrentTab(TfrmMain& window, bool translating) {
     QEventLoop loop;
     QObject::connect(&window, &TfrmMain::TranslationEnded, &loop, &QEventLoop::quit);
     QTimer::singleShot(120000, &loop, &QEventLoop::quit);
-    if (window.Translating) loop.exec();
-    window.CurrentFrame->redTop->moveCursor(QTextCursor::Start);
-    window.CurrentFrame->redBottom->moveCursor(QTextCursor::Start);
+    if (window.isTranslating()) loop.exec();
+    window.currentFrame()->redTop->moveCursor(QTextCursor::Start);
+    window.currentFrame()->redBottom->moveCursor(QTextCursor::Start);
 }
 
 // Three tabs: an English letter into German, a German notice into English side by side, and an empty
@@ -623,30 +640,30 @@ void translateCurrentTab(TfrmMain& window, bool translating) {
 std::unique_ptr<TfrmMain> tabsWindow(int interfaceLanguage, bool englishCurrent = false) {
     const bool translating = prepareProgram();
     auto window = std::make_unique<TfrmMain>(nullptr, QSize(1024, 768));
-    window->CheckUpdates = [] {};
+    window->SetSystem(&sceneSystem());
     TransSettings->LoadAll(false);
     TransSettings->SetGuiLanguage(interfaceLanguage);
     TransSettings->CheckTextDirection = false;
     TransSettings->SaveTemporaryFiles = false;
     window->show();
-    if (!window->CurrentFrame) return window;
-    window->CurrentFrame->redTop->setPlainText(QStringLiteral(
-        "Dear Anna,\nthank you for your letter. We will arrive on Friday evening by train.\n"
-        "The children are looking forward to the lake and the long walks in the forest."));
+    if (!window->currentFrame()) return window;
+    window->currentFrame()->redTop->setPlainText(
+        QStringLiteral("Dear Anna,\nthank you for your letter. We will arrive on Friday evening by train.\n"
+                       "The children are looking forward to the lake and the long walks in the forest."));
     translateCurrentTab(*window, translating);
     window->NewTab();
     window->ChangeTabPair(EncodeLanguagePair(LanguageGerman, LanguageEnglish));
-    window->CurrentFrame->MainRatio = 50;
-    window->CurrentFrame->SetLayout(false);
-    window->CurrentFrame->redTop->setPlainText(QStringLiteral(
-        "Die Bibliothek bleibt am Montag wegen Bauarbeiten geschlossen.\n"
-        "Ausgeliehene Bücher können bis Mittwoch ohne Gebühr zurückgegeben werden.\n"
-        "Wir danken Ihnen für Ihr Verständnis."));
+    window->currentFrame()->MainRatio = 50;
+    window->currentFrame()->SetLayout(false);
+    window->currentFrame()->redTop->setPlainText(
+        QStringLiteral("Die Bibliothek bleibt am Montag wegen Bauarbeiten geschlossen.\n"
+                       "Ausgeliehene Bücher können bis Mittwoch ohne Gebühr zurückgegeben werden.\n"
+                       "Wir danken Ihnen für Ihr Verständnis."));
     translateCurrentTab(*window, translating);
-    const int german = window->pgcTrans->currentIndex();
+    const int german = part<QTabWidget>(*window, "pgcTrans")->currentIndex();
     window->NewTab();
-    window->pgcTrans->setCurrentIndex(englishCurrent ? 0 : german);
-    window->CurrentFrame->ApplyRatios();
+    part<QTabWidget>(*window, "pgcTrans")->setCurrentIndex(englishCurrent ? 0 : german);
+    window->currentFrame()->ApplyRatios();
     return window;
 }
 
@@ -663,10 +680,10 @@ std::unique_ptr<QWidget> tabMenu(int interfaceLanguage) {
     std::unique_ptr<TfrmMain> window = tabsWindow(interfaceLanguage);
     settleEvents();
     QPixmap picture = window->grab();
-    QMenu* menu = window->pmnPage;
+    QMenu* menu = part<QMenu>(*window, "pmnPage");
     menu->ensurePolished();
     menu->adjustSize();
-    QTabBar* bar = window->pgcTrans->tabBar();
+    QTabBar* bar = part<QTabWidget>(*window, "pgcTrans")->tabBar();
     const QRect tab = bar->tabRect(bar->currentIndex());
     const QPoint at = bar->mapTo(window.get(), tab.center() + QPoint(0, tab.height() / 2));
     QPainter painter(&picture);
@@ -712,13 +729,13 @@ const WindowSceneRegistration translatorTabsFileMenu(
     QStringLiteral("translator-tabs-file-menu"),
     QStringLiteral("The translator's File menu with the tab and workplace commands"), [] {
         std::unique_ptr<TfrmMain> window = tabsWindow(LanguageEnglish);
-        return withMenuOpen(*window, window->mniPlik);
+        return withMenuOpen(*window, part<QMenu>(*window, "mniPlik"));
     });
 const WindowSceneRegistration translatorTabsFileMenuGerman(
     QStringLiteral("translator-tabs-file-menu-de"),
     QStringLiteral("The translator's File menu with the tab and workplace commands (German interface)"), [] {
         std::unique_ptr<TfrmMain> window = tabsWindow(LanguageGerman);
-        return withMenuOpen(*window, window->mniPlik);
+        return withMenuOpen(*window, part<QMenu>(*window, "mniPlik"));
     });
 
 } // namespace
@@ -783,8 +800,8 @@ namespace {
 std::unique_ptr<QWidget> sentenceView(int interfaceLanguage) {
     std::unique_ptr<QWidget> window = sampleTranslated(interfaceLanguage);
     auto* main = static_cast<TfrmMain*>(window.get());
-    if (main->CurrentFrame) {
-        main->CurrentFrame->SetSentenceView(true);
+    if (main->currentFrame()) {
+        main->currentFrame()->SetSentenceView(true);
         QApplication::processEvents();
         QApplication::processEvents();
     }
@@ -795,21 +812,23 @@ std::unique_ptr<QWidget> sentenceView(int interfaceLanguage) {
 // beside it.
 std::unique_ptr<QWidget> encyclopediaMenu(int interfaceLanguage) {
     std::unique_ptr<TfrmMain> window = rtfSampleWindow(interfaceLanguage);
-    TfraTranslationWindow* tab = window->CurrentFrame;
-    if (!tab || !window->pmiWiki) return window;
+    TfraTranslationWindow* tab = window->currentFrame();
+    if (!tab || !part<QMenu>(*window, "pmiWiki")) return window;
     tab->redTop->setFocus();
     tab->SourceView().setSelection(0, 7);
     settleEvents();
     QPixmap picture = window->grab();
-    for (QMenu* menu : {window->pmnMain, window->pmiWiki}) {
+    for (QMenu* menu : {part<QMenu>(*window, "pmnMain"), part<QMenu>(*window, "pmiWiki")}) {
         menu->ensurePolished();
         menu->adjustSize();
     }
     const QPoint at = tab->redTop->mapTo(window.get(), QPoint(60, 30));
-    const QRect item = window->pmnMain->actionGeometry(window->pmiWiki->menuAction());
+    const QRect item =
+        part<QMenu>(*window, "pmnMain")->actionGeometry(part<QMenu>(*window, "pmiWiki")->menuAction());
     QPainter painter(&picture);
-    painter.drawPixmap(at, window->pmnMain->grab());
-    painter.drawPixmap(at + QPoint(window->pmnMain->width() - 4, item.top()), window->pmiWiki->grab());
+    painter.drawPixmap(at, part<QMenu>(*window, "pmnMain")->grab());
+    painter.drawPixmap(at + QPoint(part<QMenu>(*window, "pmnMain")->width() - 4, item.top()),
+                       part<QMenu>(*window, "pmiWiki")->grab());
     painter.end();
     auto label = std::make_unique<QLabel>();
     label->setPixmap(picture);
@@ -836,21 +855,23 @@ std::unique_ptr<QWidget> convertTextMenu(int interfaceLanguage) {
     window->updateTableActions();
     SetAppConst(saved, {}); // the scenes after this one show this build's product
 
-    TfraTranslationWindow* tab = window->CurrentFrame;
-    if (!tab || !window->pmiKonwertujTekst) return window;
+    TfraTranslationWindow* tab = window->currentFrame();
+    if (!tab || !part<QMenu>(*window, "pmiKonwertujTekst")) return window;
     tab->redTop->setFocus();
     tab->SourceView().setSelection(0, 7);
     settleEvents();
     QPixmap picture = window->grab();
-    for (QMenu* menu : {window->pmnMain, window->pmiKonwertujTekst}) {
+    for (QMenu* menu : {part<QMenu>(*window, "pmnMain"), part<QMenu>(*window, "pmiKonwertujTekst")}) {
         menu->ensurePolished();
         menu->adjustSize();
     }
     const QPoint at = tab->redTop->mapTo(window.get(), QPoint(60, 30));
-    const QRect item = window->pmnMain->actionGeometry(window->pmiKonwertujTekst->menuAction());
+    const QRect item = part<QMenu>(*window, "pmnMain")
+                           ->actionGeometry(part<QMenu>(*window, "pmiKonwertujTekst")->menuAction());
     QPainter painter(&picture);
-    painter.drawPixmap(at, window->pmnMain->grab());
-    painter.drawPixmap(at + QPoint(window->pmnMain->width() - 4, item.top()), window->pmiKonwertujTekst->grab());
+    painter.drawPixmap(at, part<QMenu>(*window, "pmnMain")->grab());
+    painter.drawPixmap(at + QPoint(part<QMenu>(*window, "pmnMain")->width() - 4, item.top()),
+                       part<QMenu>(*window, "pmiKonwertujTekst")->grab());
     painter.end();
     auto label = std::make_unique<QLabel>();
     label->setPixmap(picture);
@@ -883,8 +904,8 @@ std::unique_ptr<QWidget> testMenu() {
     record.TestFeatures.set(TestFeatureTestTools);
     SetAppConst(record, QStringList());
     window->ApplySettings();
-    window->actTestyPokazujKod->setChecked(true);
-    return withMenuOpen(*window, window->mniTesty);
+    part<QAction>(*window, "actTestyPokazujKod")->setChecked(true);
+    return withMenuOpen(*window, part<QMenu>(*window, "mniTesty"));
 }
 
 const WindowSceneRegistration translatorTestMenu(QStringLiteral("translator-test-menu"),
@@ -958,10 +979,10 @@ TfrmExtDict* sceneDictionaryWindow(QObject& owner) {
 std::unique_ptr<QWidget> dictionaryPanel(int interfaceLanguage) {
     std::unique_ptr<QWidget> window = sampleTranslated(interfaceLanguage);
     auto* main = static_cast<TfrmMain*>(window.get());
-    TfraTranslationWindow* tab = main->CurrentFrame;
+    TfraTranslationWindow* tab = main->currentFrame();
     if (!tab) return window;
-    main->DictionaryWindow = sceneDictionaryWindow(*main);
-    tab->DictionaryWindow = main->DictionaryWindow;
+    main->SetDictionaryWindow(sceneDictionaryWindow(*main));
+    tab->DictionaryWindow = main->dictionaryWindow();
     tab->TransDictionaryRatio = 30;
     tab->SetDictionaryPanel(1);
     const int at = tab->redTop->toPlainText().indexOf(QStringLiteral("garden"));
@@ -981,7 +1002,7 @@ std::unique_ptr<QWidget> dictionaryPanel(int interfaceLanguage) {
 std::unique_ptr<QWidget> meaningsPopup(int interfaceLanguage) {
     std::unique_ptr<QWidget> window = sampleTranslated(interfaceLanguage);
     auto* main = static_cast<TfrmMain*>(window.get());
-    TfraTranslationWindow* tab = main->CurrentFrame;
+    TfraTranslationWindow* tab = main->currentFrame();
     if (!tab) return window;
     settleEvents();
     // The first word of the translation with at least three meanings (else the one with the most).

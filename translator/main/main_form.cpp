@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QFontComboBox>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -127,7 +128,7 @@ void TStatusPanels::paintEvent(QPaintEvent*) {
         const QRect area = PanelRect(panel).adjusted(1, 2, -1, -2);
         if (area.width() <= 0) continue;
         if (panel < 3) qDrawShadePanel(&painter, area, palette(), true, 1);
-        if (panel == 0 && OnDrawPanel) OnDrawPanel(painter, area);
+        if (panel == 0) emit drawProgress(painter, area);
         if (!m_texts[panel].isEmpty()) {
             painter.setPen(palette().color(QPalette::WindowText));
             painter.drawText(area, Qt::AlignCenter, m_texts[panel]);
@@ -137,7 +138,7 @@ void TStatusPanels::paintEvent(QPaintEvent*) {
 
 void TStatusPanels::resizeEvent(QResizeEvent* event) {
     QStatusBar::resizeEvent(event);
-    if (OnResize) OnResize();
+    emit resized();
 }
 
 // ---- the window ----
@@ -207,10 +208,132 @@ TfrmMain::TfrmMain(QWidget* parent, QSize screenSize) : QMainWindow(parent) {
     stbMain->SetPanelWidth(2, clockWidth);
     stbMainResize();
 
-    CheckUpdates = [] {
-        if (TransSettings) TransSettings->CheckUpdatesIfDue(true, false);
-    };
     ApplyGuiTexts();
+    nameParts();
+}
+
+void TfrmMain::nameParts() {
+    const std::pair<QObject*, const char*> parts[] = {
+        {actNowy, "actNowy"},
+        {actZamknijZakladke, "actZamknijZakladke"},
+        {actZamknijWszystkieZakladki, "actZamknijWszystkieZakladki"},
+        {actWorkplaceOpen, "actWorkplaceOpen"},
+        {actWorkplaceSave, "actWorkplaceSave"},
+        {actUklad, "actUklad"},
+        {mniKierunekTlumaczenia, "mniKierunekTlumaczenia"},
+        {pmnPage, "pmnPage"},
+        {tmrAutozapis, "tmrAutozapis"},
+        {mnuMain, "mnuMain"},
+        {mniPlik, "mniPlik"},
+        {mniNarzedzia, "mniNarzedzia"},
+        {tbrLanguagePair, "tbrLanguagePair"},
+        {btnTlumacz, "btnTlumacz"},
+        {pmnTlumacz, "pmnTlumacz"},
+        {cmbLanguagePair, "cmbLanguagePair"},
+        {stbMain, "stbMain"},
+        {pnlTransMain, "pnlTransMain"},
+        {pgcTrans, "pgcTrans"},
+        {tmrTlumaczenie, "tmrTlumaczenie"},
+        {actOtworz, "actOtworz"},
+        {actPlikZakoncz, "actPlikZakoncz"},
+        {actTlumacz, "actTlumacz"},
+        {actKonwerterJedn, "actKonwerterJedn"},
+        {actKonwersjaPodczasTlumaczenia, "actKonwersjaPodczasTlumaczenia"},
+        {actTlumaczOdKursora, "actTlumaczOdKursora"},
+        {actTlumaczDoKursora, "actTlumaczDoKursora"},
+        {actTlumaczZaznaczenie, "actTlumaczZaznaczenie"},
+        {actTlumaczPoZdaniu, "actTlumaczPoZdaniu"},
+        {actTlumaczPoAkapicie, "actTlumaczPoAkapicie"},
+        {actTlumaczBiezaceZdanie, "actTlumaczBiezaceZdanie"},
+        {actZaznaczZdanie, "actZaznaczZdanie"},
+        {actZnajdz, "actZnajdz"},
+        {actZamien, "actZamien"},
+        {actRozszerzZaznaczenie, "actRozszerzZaznaczenie"},
+        {actWielkieLitery, "actWielkieLitery"},
+        {actZdanieLitery, "actZdanieLitery"},
+        {actMaleLitery, "actMaleLitery"},
+        {actKazdyWyrazLitery, "actKazdyWyrazLitery"},
+        {actOdwrocLitery, "actOdwrocLitery"},
+        {actAutoLitery, "actAutoLitery"},
+        {actStandardowyFormat, "actStandardowyFormat"},
+        {actZdania, "actZdania"},
+        {mniZmienLitery, "mniZmienLitery"},
+        {mniKonwertujTekst, "mniKonwertujTekst"},
+        {pmiKonwertujTekst, "pmiKonwertujTekst"},
+        {pmiWiki, "pmiWiki"},
+        {actPonowniePrzetlumacz, "actPonowniePrzetlumacz"},
+        {actDodajWybraneZdanieDoArchiwum, "actDodajWybraneZdanieDoArchiwum"},
+        {actTlumaczPlikHTML, "actTlumaczPlikHTML"},
+        {actTlumaczSchowekDolacz, "actTlumaczSchowekDolacz"},
+        {actTlumaczSchowekNowy, "actTlumaczSchowekNowy"},
+        {mniEdycja, "mniEdycja"},
+        {mniTlumaczSchowek, "mniTlumaczSchowek"},
+        {pmnMain, "pmnMain"},
+        {actOtworzTlumaczenie, "actOtworzTlumaczenie"},
+        {actDolaczPlik, "actDolaczPlik"},
+        {actZapisz, "actZapisz"},
+        {actZapiszJako, "actZapiszJako"},
+        {actImport, "actImport"},
+        {actEksport, "actEksport"},
+        {actDrukuj, "actDrukuj"},
+        {actUstawieniaDrukarki, "actUstawieniaDrukarki"},
+        {actWyslijTlumaczenie, "actWyslijTlumaczenie"},
+        {actWordEksport, "actWordEksport"},
+        {tbrMain, "tbrMain"},
+        {mniFormat, "mniFormat"},
+        {mniSlowniki, "mniSlowniki"},
+        {mniGadanie, "mniGadanie"},
+        {mniOpcje, "mniOpcje"},
+        {mniPomoc, "mniPomoc"},
+        {mniJezykInterfejsu, "mniJezykInterfejsu"},
+        {pmnTrybPracy, "pmnTrybPracy"},
+        {btnTrybPracy, "btnTrybPracy"},
+        {btnOpcje, "btnOpcje"},
+        {actCofnij, "actCofnij"},
+        {actWytnij, "actWytnij"},
+        {actKopiuj, "actKopiuj"},
+        {actWklej, "actWklej"},
+        {actWyczysc, "actWyczysc"},
+        {actZaznaczWszystko, "actZaznaczWszystko"},
+        {actEditUsunPrzeklad, "actEditUsunPrzeklad"},
+        {btnGadajAll, "btnGadajAll"},
+        {btnGadaj, "btnGadaj"},
+        {btnGadajPause, "btnGadajPause"},
+        {btnGadajStop, "btnGadajStop"},
+        {cmbCzcionka, "cmbCzcionka"},
+        {cmbCzcionkaRozmiar, "cmbCzcionkaRozmiar"},
+        {btnFormatBold, "btnFormatBold"},
+        {btnFormatItalic, "btnFormatItalic"},
+        {btnFormatUnderline, "btnFormatUnderline"},
+        {btnFormatParLeft, "btnFormatParLeft"},
+        {btnFormatParCenter, "btnFormatParCenter"},
+        {btnFormatParRight, "btnFormatParRight"},
+        {btnFormatBullets, "btnFormatBullets"},
+        {btnFormatDecIndent, "btnFormatDecIndent"},
+        {btnFormatIncIndent, "btnFormatIncIndent"},
+        {mniNarzedziaSlownikWOknie, "mniNarzedziaSlownikWOknie"},
+        {mniTesty, "mniTesty"},
+        {actTestyPokazujKod, "actTestyPokazujKod"},
+        {actTestyPokazujKomentarze, "actTestyPokazujKomentarze"},
+        {actTestyOpcjeTestowe, "actTestyOpcjeTestowe"},
+        {actTestyFrekwencja, "actTestyFrekwencja"},
+        {actTestyAnalizaFrekwencyjna, "actTestyAnalizaFrekwencyjna"},
+        {actTestyPrzeladujSlowniki, "actTestyPrzeladujSlowniki"},
+        {actTestyZaladujWszystkieSlowniki, "actTestyZaladujWszystkieSlowniki"},
+        {actTestyRozmiarSkrinowy, "actTestyRozmiarSkrinowy"},
+        {mniTestyPorownanieTlumaczen, "mniTestyPorownanieTlumaczen"},
+        {actNarzedziaImportujZeSchowka, "actNarzedziaImportujZeSchowka"},
+        {pmiZmien, "pmiZmien"},
+    };
+    for (const auto& [part, name] : parts)
+        if (part && part->objectName().isEmpty()) part->setObjectName(QLatin1String(name));
+    for (int i = 0; i < 4; ++i)
+        if (actPlikLastOpen[i] && actPlikLastOpen[i]->objectName().isEmpty())
+            actPlikLastOpen[i]->setObjectName(QStringLiteral("actPlikLastOpen%1").arg(i + 1));
+}
+
+void TfrmMain::SetSystem(TMainWindowSystem* system) {
+    m_system = system ? system : &m_realSystem;
 }
 
 TfrmMain::~TfrmMain() {
@@ -295,8 +418,8 @@ void TfrmMain::createToolBars() {
 
 void TfrmMain::createStatusBar() {
     stbMain = new TStatusPanels(this);
-    stbMain->OnDrawPanel = [this](QPainter& painter, const QRect& rect) { stbMainDrawPanel(painter, rect); };
-    stbMain->OnResize = [this] { stbMainResize(); };
+    connect(stbMain, &TStatusPanels::drawProgress, this, &TfrmMain::stbMainDrawPanel);
+    connect(stbMain, &TStatusPanels::resized, this, &TfrmMain::stbMainResize);
     setStatusBar(stbMain);
 }
 
@@ -434,7 +557,7 @@ void TfrmMain::UpdateCurrentTab() {
 void TfrmMain::AppEventsIdle() {
     if (FirstIdleDone) return;
     FirstIdleDone = true;
-    if (CheckUpdates) CheckUpdates();
+    m_system->CheckUpdates();
 }
 
 void TfrmMain::ShowDictionariesOpening(bool opening) {

@@ -5,6 +5,7 @@
 // first panel draws the progress of the running translation and whose next two show its elapsed and
 // remaining time. It owns the single translation run of the program (TTranslatorThread).
 
+#include "translator/main/main_window_system.h"
 #include "translator/main/main_window_tools.h"
 #include "translator/main/translator_thread.h"
 #include "translator/main/word_processor.h"
@@ -49,17 +50,6 @@ class RichTextView;
 // The pairs a bundle pair (49, 50, 51) runs, in order; a real pair runs itself.
 QList<quint8> PairsOfBundle(int pair);
 
-// What the HTML file command asks of the user: the files, the pair, the output encoding and whether to
-// open the result.
-struct THtmlFileRequest {
-    QString InputFile;
-    QString OutputFile;
-    quint8 Pair = 0;
-    bool EncodingChosen = false;
-    int Encoding = 1;
-    bool OpenAfterwards = false;
-};
-
 // The options page an option command opens: work mode 1, kind of text 2, translation 3, preferences 5,
 // grammars 6-12, keyboard 13, hot key 14, speech 15; any other sender (the options button) 0.
 int OptionsPageOfAction(const QString& actionName);
@@ -86,6 +76,7 @@ int ProgressPercent(qint32 position, qint32 minimum, qint32 maximum);
 // The status bar of four panels: panel 0 drawn by the window (the progress) with its text, when it has
 // one, centred over it; 1 and 2 centred texts (elapsed and remaining time), 3 a narrow one without a bevel.
 class TStatusPanels : public QStatusBar {
+    Q_OBJECT
 public:
     explicit TStatusPanels(QWidget* parent = nullptr);
 
@@ -97,10 +88,11 @@ public:
     // The rectangle of a panel inside the bar.
     QRect PanelRect(int panel) const;
 
-    // Draws panel 0.
-    std::function<void(QPainter& painter, const QRect& rect)> OnDrawPanel;
-    // Called after the bar changed its size.
-    std::function<void()> OnResize;
+signals:
+    // Panel 0 is to be drawn (in a direct connection, while the bar paints).
+    void drawProgress(QPainter& painter, const QRect& rect);
+    // The bar changed its size.
+    void resized();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -170,19 +162,6 @@ public:
     void actWorkplaceOpenExecute();
     void actWorkplaceSaveExecute();
     void actUkladExecute();
-    QAction* actNowy = nullptr;
-    QAction* actZamknijZakladke = nullptr;
-    QAction* actZamknijWszystkieZakladki = nullptr;
-    QAction* actWorkplaceOpen = nullptr;
-    QAction* actWorkplaceSave = nullptr;
-    // Switches the current tab between one editor above the other and side by side.
-    QAction* actUklad = nullptr;
-    QMenu* mniKierunekTlumaczenia = nullptr;
-    QMenu* pmnPage = nullptr;
-    QTimer* tmrAutozapis = nullptr;
-    // Whether the product offers a second tab of the default pair after a restore (the record's flag
-    // unless a test sets it).
-    std::function<bool()> UsesDefaultPairFlag;
 
     // ---- translation ----
     // The translate command: stops a running translation, or translates the current tab's source.
@@ -228,97 +207,8 @@ public:
     void ShowMessage(const QString& text) override;
 
     // ---- controls ----
-    QMenuBar* mnuMain;
-    QMenu* mniPlik;
-    QMenu* mniNarzedzia;
-    QToolBar* tbrLanguagePair;
-    QToolButton* btnTlumacz;
-    QMenu* pmnTlumacz;
-    QComboBox* cmbLanguagePair;
-    TStatusPanels* stbMain;
-    QWidget* pnlTransMain;
-    QTabWidget* pgcTrans = nullptr;
-    QTimer* tmrTlumaczenie;
-    QAction* actOtworz;
-    QAction* actPlikZakoncz;
-    QAction* actTlumacz;
-    // The unit converter and the conversions during translation (offered with feature bit 5 only).
-    QAction* actKonwerterJedn;
-    QAction* actKonwersjaPodczasTlumaczenia;
 
     // ---- state ----
-    bool FirstIdleDone = false;
-    qint64 ElapsedSeconds = 0;
-    qint64 RemainingSeconds = 0;
-    qint32 ProgressMin = 0;
-    qint32 ProgressMax = 100;
-    qint32 ProgressPosition = 100;
-    qint32 PreviousPosition = 0;
-    bool ProgressMoved = false;
-    bool Translating = false;
-    bool WaitingForUser = false;
-    bool StopRequested = false;
-    bool HTMLStopRequested = false;
-    bool ModalBusy = false;
-    QString TitleText;
-    TfraTranslationWindow* CurrentFrame = nullptr;
-    QPointer<TfraTranslationWindow> TranslatingFrame;
-    QPointer<QWidget> TranslatingSheet;
-    quint8 CurrentPair = 0;
-    // The run going on, null between runs.
-    QPointer<TTranslatorThread> Worker;
-
-    // The update check of the first idle; by default the settings object's (a seam for tests).
-    std::function<void()> CheckUpdates;
-    // Called with every worker before it starts (tests read its state at the end through it).
-    std::function<void(TTranslatorThread&)> OnWorkerCreated;
-    // Removes the single line ends of the source range [start, end) and moves the bounds with the text
-    // (the line joining of the writing tools). Without it the question about broken lines is not asked.
-    std::function<void(TfraTranslationWindow& frame, qint32& start, qint32& end)> RemoveLineBreaksInRange;
-    // Asks for the HTML file to translate; false when cancelled. By default the HTML file dialog.
-    std::function<bool(THtmlFileRequest& request)> ChooseHtmlFile;
-    // The clock of the runs' safety saves (the system's unless a test sets one).
-    std::function<QDateTime()> SafetyClock;
-    // The HTML worker while a file is translated (null otherwise).
-    TTransThreadHTML* HtmlWorker = nullptr;
-    // Called with every HTML worker before it starts.
-    std::function<void(TTransThreadHTML&)> OnHtmlWorkerCreated;
-
-    QAction* actTlumaczOdKursora;
-    QAction* actTlumaczDoKursora;
-    QAction* actTlumaczZaznaczenie;
-    QAction* actTlumaczPoZdaniu;
-    QAction* actTlumaczPoAkapicie;
-    QAction* actTlumaczBiezaceZdanie;
-    QAction* actZaznaczZdanie;
-    QAction* actZnajdz = nullptr;
-    QAction* actZamien = nullptr;
-    QAction* actRozszerzZaznaczenie = nullptr;
-    QAction* actWielkieLitery = nullptr;
-    QAction* actZdanieLitery = nullptr;
-    QAction* actMaleLitery = nullptr;
-    QAction* actKazdyWyrazLitery = nullptr;
-    QAction* actOdwrocLitery = nullptr;
-    QAction* actAutoLitery = nullptr;
-    QAction* actStandardowyFormat = nullptr;
-    QAction* actZdania = nullptr;
-    QMenu* mniZmienLitery = nullptr;
-    // The script conversions of the selection (Russian): in the Edit menu and in the editors' popup.
-    QMenu* mniKonwertujTekst = nullptr;
-    QMenu* pmiKonwertujTekst = nullptr;
-    // The encyclopedia submenu of the editors' popup, filled by the current tab.
-    QMenu* pmiWiki = nullptr;
-    TfrmFindTextDialog* frmFindTextDialog = nullptr;
-    TfrmReplaceTextDialog* frmReplaceTextDialog = nullptr;
-    QAction* actPonowniePrzetlumacz;
-    QAction* actDodajWybraneZdanieDoArchiwum;
-    QAction* actTlumaczPlikHTML;
-    QAction* actTlumaczSchowekDolacz;
-    QAction* actTlumaczSchowekNowy;
-    QMenu* mniEdycja;
-    QMenu* mniTlumaczSchowek;
-    // The popup of both editors.
-    QMenu* pmnMain;
 
     // ---- file, print, mail and word-processor commands (main_form_files.cpp) ----
     void actOtworzTlumaczenieExecute();
@@ -341,28 +231,60 @@ public:
     // and keeps the window busy meanwhile. False when there is no tab or the user kept the run.
     bool RunGuardedTabCommand(const std::function<void(TfraTranslationWindow&)>& command);
 
-    QAction* actOtworzTlumaczenie;
-    QAction* actDolaczPlik;
-    QAction* actZapisz;
-    QAction* actZapiszJako;
-    QAction* actImport;
-    QAction* actEksport;
-    QAction* actDrukuj;
-    QAction* actUstawieniaDrukarki;
-    QAction* actWyslijTlumaczenie;
-    QAction* actWordEksport;
-    QAction* actPlikLastOpen[4];
-    // The word processor, made on first use and kept for the window's lifetime.
-    std::unique_ptr<TWordProcessor> WordApplication;
-    // Makes the word-processor object (by default the office suite of the system; null when there is
-    // none).
-    std::function<std::unique_ptr<TWordProcessor>()> CreateWordProcessor;
-    // Whether the system has a printer (by default the printers Qt lists).
-    std::function<bool()> PrintersInstalled;
+    // What the window asks of the system (not owned; null: the real system's).
+    void SetSystem(TMainWindowSystem* system);
+    TMainWindowSystem& System() const { return *m_system; }
+
+    // ---- what others read of the window ----
+    // (Its parts are found by their object names, which are their members' names.)
+    // The current tab, null when none.
+    TfraTranslationWindow* currentFrame() const { return CurrentFrame; }
+    // The pair the current tab translates.
+    quint8 currentPair() const { return CurrentPair; }
+    bool isTranslating() const { return Translating; }
+    bool isWaitingForUser() const { return WaitingForUser; }
+    bool stopRequested() const { return StopRequested; }
+    // A modal dialog of the window is open (the window then leaves messages of other programs alone).
+    bool isModalBusy() const { return ModalBusy; }
+    void setModalBusy(bool busy) { ModalBusy = busy; }
+    // The program's part of the window title.
+    QString titleText() const { return TitleText; }
+    // The first idle (with its update check) has been handled.
+    bool firstIdleDone() const { return FirstIdleDone; }
+    // The progress of the run and its clock.
+    struct TRunProgress {
+        qint32 Min = 0;
+        qint32 Max = 100;
+        qint32 Position = 100;
+        qint32 Previous = 0;
+        bool Moved = false;
+        qint64 ElapsedSeconds = 0;
+        qint64 RemainingSeconds = 0;
+    };
+    TRunProgress runProgress() const {
+        return {ProgressMin,   ProgressMax,    ProgressPosition, PreviousPosition,
+                ProgressMoved, ElapsedSeconds, RemainingSeconds};
+    }
+    // The dictionary window (not owned); null leaves the dictionary command disabled.
+    DictionaryWindowInterface* dictionaryWindow() const { return DictionaryWindow; }
+    void SetDictionaryWindow(DictionaryWindowInterface* window) { DictionaryWindow = window; }
+    // The HTML worker while a file is translated (null otherwise).
+    TTransThreadHTML* htmlWorker() const { return HtmlWorker; }
+    // The word processor once made, else null.
+    TWordProcessor* wordProcessor() const { return WordApplication.get(); }
+    // The find and replace windows once opened, else null.
+    TfrmFindTextDialog* findDialog() const { return frmFindTextDialog; }
+    TfrmReplaceTextDialog* replaceDialog() const { return frmReplaceTextDialog; }
+    // Lets go of the word processor: the next command that needs one makes it anew.
+    void ReleaseWordProcessor() { WordApplication.reset(); }
 
 signals:
     // A run ended and the window is idle again.
     void TranslationEnded();
+    // A worker is about to start (in a direct connection its fields may still be set).
+    void workerCreated(wf::TTranslatorThread* worker);
+    // An HTML worker is about to start.
+    void htmlWorkerCreated(wf::TTransThreadHTML* worker);
 
 protected:
     // Left double clicks anywhere in the program go to the current tab's matching first.
@@ -437,6 +359,8 @@ private:
     QString text(int id) const;
 
     bool m_firstShowDone = false;
+    TMainWindowSystem m_realSystem;
+    TMainWindowSystem* m_system = &m_realSystem;
     TRunChain m_chain;
     QList<TRunStep> m_steps;
     THtmlFileRequest m_htmlRequest;
@@ -456,16 +380,6 @@ public:
     void SettleShortcuts();
     // Shows, enables and labels the table's actions for the product, the options and the hooks set.
     void updateTableActions();
-    QToolBar* tbrMain = nullptr;
-    QMenu* mniFormat = nullptr;
-    QMenu* mniSlowniki = nullptr;
-    QMenu* mniGadanie = nullptr;
-    QMenu* mniOpcje = nullptr;
-    QMenu* mniPomoc = nullptr;
-    QMenu* mniJezykInterfejsu = nullptr;
-    QMenu* pmnTrybPracy = nullptr;
-    QToolButton* btnTrybPracy = nullptr;
-    QToolButton* btnOpcje = nullptr;
     void btnTrybPracyClick();
     // The program's speech object: made once after all forms exist, released with the window.
     void CreateSpeech();
@@ -488,17 +402,6 @@ public:
     void UpdateEditActions();
     // Shows or hides the speech buttons of the translate bar with their separators.
     void ShowSpeechToolbar(bool show);
-    QAction* actCofnij = nullptr;
-    QAction* actWytnij = nullptr;
-    QAction* actKopiuj = nullptr;
-    QAction* actWklej = nullptr;
-    QAction* actWyczysc = nullptr;
-    QAction* actZaznaczWszystko = nullptr;
-    QAction* actEditUsunPrzeklad = nullptr;
-    QToolButton* btnGadajAll = nullptr;
-    QToolButton* btnGadaj = nullptr;
-    QToolButton* btnGadajPause = nullptr;
-    QToolButton* btnGadajStop = nullptr;
 
 private:
     void createEditCommands();
@@ -538,23 +441,6 @@ public:
     // The pair the dictionary lookups of the current tab use: from its active editor's language to the
     // other one (the dictionary window's own pair in the dictionary program).
     int DictionaryLookupPair() const;
-    QFontComboBox* cmbCzcionka = nullptr;
-    QComboBox* cmbCzcionkaRozmiar = nullptr;
-    QToolButton* btnFormatBold = nullptr;
-    QToolButton* btnFormatItalic = nullptr;
-    QToolButton* btnFormatUnderline = nullptr;
-    QToolButton* btnFormatParLeft = nullptr;
-    QToolButton* btnFormatParCenter = nullptr;
-    QToolButton* btnFormatParRight = nullptr;
-    QToolButton* btnFormatBullets = nullptr;
-    QToolButton* btnFormatDecIndent = nullptr;
-    QToolButton* btnFormatIncIndent = nullptr;
-    QMenu* mniNarzedziaSlownikWOknie = nullptr;
-    // The dictionary window (not owned); null leaves the dictionary command disabled.
-    DictionaryWindowInterface* DictionaryWindow = nullptr;
-    // The length of the longest dictionary phrase at the start of a text for a pair, 0 when none (then
-    // the text up to its first blank is looked up).
-    std::function<int(const QString& text, int pair)> PhraseLengthAtStart;
 
     // ---- the test menu of test builds with the test tools ----
     // Bits 0 and 1 of the diagnostic flags to the two check marks and the test frequency table from its
@@ -570,29 +456,6 @@ public:
     void actTestyZaladujWszystkieSlownikiExecute();
     void actTestyPrzeladujSlownikiExecute();
     void mniTestyPorownanieTlumaczenClick();
-    QMenu* mniTesty = nullptr;
-    QAction* actTestyPokazujKod = nullptr;
-    QAction* actTestyPokazujKomentarze = nullptr;
-    QAction* actTestyOpcjeTestowe = nullptr;
-    QAction* actTestyFrekwencja = nullptr;
-    QAction* actTestyAnalizaFrekwencyjna = nullptr;
-    QAction* actTestyPrzeladujSlowniki = nullptr;
-    QAction* actTestyZaladujWszystkieSlowniki = nullptr;
-    QAction* actTestyRozmiarSkrinowy = nullptr;
-    QAction* mniTestyPorownanieTlumaczen = nullptr;
-    // Seams of the test commands; each unset one opens the real window, dialog or dictionary loader.
-    struct TTestHooks {
-        std::function<void()> OpenTester;
-        std::function<void()> OpenTesterFrequency;
-        std::function<void(int pair, RichTextView* edit)> AnalyseFrequencies;
-        std::function<void()> LoadAllDictionaries;
-        std::function<void(int pair)> ReloadPairDictionaries;
-        // A file chosen in the folder to use (open or save dialog with the title); empty when cancelled.
-        std::function<QString(const QString& title, bool save)> ChooseFolderFile;
-        // Working mode 17: the marks dialog before the run (shown modally by default).
-        std::function<void(TfrmTesterDialog& dialog)> ShowTesterDialog;
-    };
-    TTestHooks TestHooks;
 
     // ---- messages of the desktop and of the suite's other programs (main_form_messages.cpp) ----
     // A global hot key (1 or 2): the selection of the program in front into the dictionary window or the
@@ -608,14 +471,6 @@ public:
     // A notice of the suite's programs ("OBWUserDictChange": the user dictionaries were saved elsewhere).
     void HandleNotice(const QString& name, int productId, int programMode, qint64 lParam,
                       const QString& senderInstance);
-    bool ClipboardImport = false;
-    QAction* actNarzedziaImportujZeSchowka = nullptr;
-    // The editors' popup's "Change" submenu: the meanings of the target word while text is selected there.
-    QMenu* pmiZmien = nullptr;
-    // Whether the program is the active one (the application's state unless a test sets it).
-    std::function<bool()> ApplicationActive;
-    // The selection of the program in front (CopyForeignSelection unless a test sets it).
-    std::function<QString()> CopyForeignText;
 
 private:
     void createMessageHandling();
@@ -721,6 +576,157 @@ private:
     QAction* actNarzedziaSprawdzPisownie = nullptr;
     QAction* actPisowniaOpcje = nullptr;
     QAction* actNarzedziaUsunZnaki = nullptr;
+
+private:
+    // Gives each part the name of its member as its object name, unless it has one.
+    void nameParts();
+    // ---- widgets and state ----
+    QAction* actNowy = nullptr;
+    QAction* actZamknijZakladke = nullptr;
+    QAction* actZamknijWszystkieZakladki = nullptr;
+    QAction* actWorkplaceOpen = nullptr;
+    QAction* actWorkplaceSave = nullptr;
+    // Switches the current tab between one editor above the other and side by side.
+    QAction* actUklad = nullptr;
+    QMenu* mniKierunekTlumaczenia = nullptr;
+    QMenu* pmnPage = nullptr;
+    QTimer* tmrAutozapis = nullptr;
+    QMenuBar* mnuMain;
+    QMenu* mniPlik;
+    QMenu* mniNarzedzia;
+    QToolBar* tbrLanguagePair;
+    QToolButton* btnTlumacz;
+    QMenu* pmnTlumacz;
+    QComboBox* cmbLanguagePair;
+    TStatusPanels* stbMain;
+    QWidget* pnlTransMain;
+    QTabWidget* pgcTrans = nullptr;
+    QTimer* tmrTlumaczenie;
+    QAction* actOtworz;
+    QAction* actPlikZakoncz;
+    QAction* actTlumacz;
+    // The unit converter and the conversions during translation (offered with feature bit 5 only).
+    QAction* actKonwerterJedn;
+    QAction* actKonwersjaPodczasTlumaczenia;
+    bool FirstIdleDone = false;
+    qint64 ElapsedSeconds = 0;
+    qint64 RemainingSeconds = 0;
+    qint32 ProgressMin = 0;
+    qint32 ProgressMax = 100;
+    qint32 ProgressPosition = 100;
+    qint32 PreviousPosition = 0;
+    bool ProgressMoved = false;
+    bool Translating = false;
+    bool WaitingForUser = false;
+    bool StopRequested = false;
+    bool HTMLStopRequested = false;
+    bool ModalBusy = false;
+    QString TitleText;
+    TfraTranslationWindow* CurrentFrame = nullptr;
+    QPointer<TfraTranslationWindow> TranslatingFrame;
+    QPointer<QWidget> TranslatingSheet;
+    quint8 CurrentPair = 0;
+    // The run going on, null between runs.
+    QPointer<TTranslatorThread> Worker;
+    // The HTML worker while a file is translated (null otherwise).
+    TTransThreadHTML* HtmlWorker = nullptr;
+    QAction* actTlumaczOdKursora;
+    QAction* actTlumaczDoKursora;
+    QAction* actTlumaczZaznaczenie;
+    QAction* actTlumaczPoZdaniu;
+    QAction* actTlumaczPoAkapicie;
+    QAction* actTlumaczBiezaceZdanie;
+    QAction* actZaznaczZdanie;
+    QAction* actZnajdz = nullptr;
+    QAction* actZamien = nullptr;
+    QAction* actRozszerzZaznaczenie = nullptr;
+    QAction* actWielkieLitery = nullptr;
+    QAction* actZdanieLitery = nullptr;
+    QAction* actMaleLitery = nullptr;
+    QAction* actKazdyWyrazLitery = nullptr;
+    QAction* actOdwrocLitery = nullptr;
+    QAction* actAutoLitery = nullptr;
+    QAction* actStandardowyFormat = nullptr;
+    QAction* actZdania = nullptr;
+    QMenu* mniZmienLitery = nullptr;
+    // The script conversions of the selection (Russian): in the Edit menu and in the editors' popup.
+    QMenu* mniKonwertujTekst = nullptr;
+    QMenu* pmiKonwertujTekst = nullptr;
+    // The encyclopedia submenu of the editors' popup, filled by the current tab.
+    QMenu* pmiWiki = nullptr;
+    TfrmFindTextDialog* frmFindTextDialog = nullptr;
+    TfrmReplaceTextDialog* frmReplaceTextDialog = nullptr;
+    QAction* actPonowniePrzetlumacz;
+    QAction* actDodajWybraneZdanieDoArchiwum;
+    QAction* actTlumaczPlikHTML;
+    QAction* actTlumaczSchowekDolacz;
+    QAction* actTlumaczSchowekNowy;
+    QMenu* mniEdycja;
+    QMenu* mniTlumaczSchowek;
+    // The popup of both editors.
+    QMenu* pmnMain;
+    QAction* actOtworzTlumaczenie;
+    QAction* actDolaczPlik;
+    QAction* actZapisz;
+    QAction* actZapiszJako;
+    QAction* actImport;
+    QAction* actEksport;
+    QAction* actDrukuj;
+    QAction* actUstawieniaDrukarki;
+    QAction* actWyslijTlumaczenie;
+    QAction* actWordEksport;
+    QAction* actPlikLastOpen[4];
+    // The word processor, made on first use and kept for the window's lifetime.
+    std::unique_ptr<TWordProcessor> WordApplication;
+    QToolBar* tbrMain = nullptr;
+    QMenu* mniFormat = nullptr;
+    QMenu* mniSlowniki = nullptr;
+    QMenu* mniGadanie = nullptr;
+    QMenu* mniOpcje = nullptr;
+    QMenu* mniPomoc = nullptr;
+    QMenu* mniJezykInterfejsu = nullptr;
+    QMenu* pmnTrybPracy = nullptr;
+    QToolButton* btnTrybPracy = nullptr;
+    QToolButton* btnOpcje = nullptr;
+    QAction* actCofnij = nullptr;
+    QAction* actWytnij = nullptr;
+    QAction* actKopiuj = nullptr;
+    QAction* actWklej = nullptr;
+    QAction* actWyczysc = nullptr;
+    QAction* actZaznaczWszystko = nullptr;
+    QAction* actEditUsunPrzeklad = nullptr;
+    QToolButton* btnGadajAll = nullptr;
+    QToolButton* btnGadaj = nullptr;
+    QToolButton* btnGadajPause = nullptr;
+    QToolButton* btnGadajStop = nullptr;
+    QFontComboBox* cmbCzcionka = nullptr;
+    QComboBox* cmbCzcionkaRozmiar = nullptr;
+    QToolButton* btnFormatBold = nullptr;
+    QToolButton* btnFormatItalic = nullptr;
+    QToolButton* btnFormatUnderline = nullptr;
+    QToolButton* btnFormatParLeft = nullptr;
+    QToolButton* btnFormatParCenter = nullptr;
+    QToolButton* btnFormatParRight = nullptr;
+    QToolButton* btnFormatBullets = nullptr;
+    QToolButton* btnFormatDecIndent = nullptr;
+    QToolButton* btnFormatIncIndent = nullptr;
+    QMenu* mniNarzedziaSlownikWOknie = nullptr;
+    // The dictionary window (not owned); null leaves the dictionary command disabled.
+    DictionaryWindowInterface* DictionaryWindow = nullptr;
+    QMenu* mniTesty = nullptr;
+    QAction* actTestyPokazujKod = nullptr;
+    QAction* actTestyPokazujKomentarze = nullptr;
+    QAction* actTestyOpcjeTestowe = nullptr;
+    QAction* actTestyFrekwencja = nullptr;
+    QAction* actTestyAnalizaFrekwencyjna = nullptr;
+    QAction* actTestyPrzeladujSlowniki = nullptr;
+    QAction* actTestyZaladujWszystkieSlowniki = nullptr;
+    QAction* actTestyRozmiarSkrinowy = nullptr;
+    QAction* mniTestyPorownanieTlumaczen = nullptr;
+    bool ClipboardImport = false;
+    QAction* actNarzedziaImportujZeSchowka = nullptr;
+    // The editors' popup's "Change" submenu: the meanings of the target word while text is selected there.
+    QMenu* pmiZmien = nullptr;
 };
 
 } // namespace wf

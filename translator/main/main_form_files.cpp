@@ -19,7 +19,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QPrinterInfo>
 #include <QStyle>
 #include <QTextEdit>
 
@@ -89,8 +88,6 @@ void TfrmMain::createFileActions() {
     pmnMain->addSeparator();
     pmnMain->addAction(actWordEksport);
 
-    CreateWordProcessor = []() -> std::unique_ptr<TWordProcessor> { return TOfficeWordProcessor::Detect(); };
-    PrintersInstalled = [] { return !QPrinterInfo::availablePrinterNames().isEmpty(); };
     if (TransSettings) {
         QPointer<TfrmMain> self(this);
         TransSettings->OnRecentFilesChange = [self](TTransSettings*) {
@@ -184,7 +181,7 @@ void TfrmMain::UpdateRecentFileActions() {
 
 void TfrmMain::actDrukujExecute() {
     RunGuardedTabCommand([this](TfraTranslationWindow& frame) {
-        if (PrintersInstalled && !PrintersInstalled()) {
+        if (!m_system->PrintersInstalled()) {
             AskOver(this, text(NoPrintersText), AskKindOk);
             return;
         }
@@ -195,7 +192,7 @@ void TfrmMain::actDrukujExecute() {
 
 void TfrmMain::actUstawieniaDrukarkiExecute() {
     ModalBusy = true;
-    if (PrintersInstalled && !PrintersInstalled())
+    if (!m_system->PrintersInstalled())
         AskOver(this, text(NoPrintersText), AskKindOk);
     else
         TransDialogs().ExecutePrinterSetup(this);
@@ -211,7 +208,7 @@ void TfrmMain::actWyslijTlumaczenieExecute() {
 // ---- the word processor ----
 
 bool TfrmMain::ConnectWordProcessor() {
-    WordApplication = CreateWordProcessor ? CreateWordProcessor() : nullptr;
+    WordApplication = m_system->CreateWordProcessor();
     if (auto* office = dynamic_cast<TOfficeWordProcessor*>(WordApplication.get()); office && !office->Start())
         WordApplication.reset();
     if (!WordApplication || !WordApplication->AppShow()) {

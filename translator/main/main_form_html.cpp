@@ -11,38 +11,17 @@
 #include "translator/main/interface_texts.h"
 #include "translator/main/main_form.h"
 #include "translator/main/program_forms.h"
-#include "translator/tools/html_file_dialogs.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QTimer>
 #include <QUrl>
 
 #include <memory>
 
 namespace wf {
-
-namespace {
-
-bool askHtmlFile(QWidget* owner, THtmlFileRequest& request) {
-    TfrmTranslateHTMLFileDialog* dialog = ProgramHtmlFileDialog(owner);
-    bool chosen = false;
-    int encoding = 1;
-    if (!dialog->Execute(chosen, encoding)) return false;
-    request.InputFile = dialog->edtPlikIn->text().trimmed();
-    request.OutputFile = dialog->edtPlikOut->text().trimmed();
-    request.Pair = quint8(dialog->ChosenPair());
-    request.EncodingChosen = chosen;
-    request.Encoding = encoding;
-    request.OpenAfterwards = dialog->chbOtworzPoTlumaczeniu->isChecked();
-    return true;
-}
-
-} // namespace
 
 void TfrmMain::RequestHTMLStop() {
     HTMLStopRequested = true;
@@ -57,7 +36,7 @@ void TfrmMain::TlumaczPlikHTML() {
     THtmlFileRequest request;
     if (TransSettings) request.Pair = TransSettings->TranslationPairTrans;
     ModalBusy = true;
-    const bool chosen = ChooseHtmlFile ? ChooseHtmlFile(request) : askHtmlFile(this, request);
+    const bool chosen = m_system->ChooseHtmlFile(this, request);
     ModalBusy = false;
     if (!chosen || request.InputFile.isEmpty() || request.OutputFile.isEmpty()) return;
 
@@ -99,7 +78,7 @@ void TfrmMain::TlumaczPlikHTML() {
     if (TransSettings) worker->Settings = TransSettings->TakeSnapshot();
     HtmlWorker = worker;
     m_htmlRequest = request;
-    if (OnHtmlWorkerCreated) OnHtmlWorkerCreated(*worker);
+    emit htmlWorkerCreated(worker);
 
     const QString message =
         FormatGuiText(InterfaceText(texts::TranslatingFile), {QFileInfo(request.InputFile).fileName()});

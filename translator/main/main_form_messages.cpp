@@ -99,8 +99,7 @@ void TfrmMain::applyMessageTexts() {
 }
 
 bool TfrmMain::applicationActive() const {
-    if (ApplicationActive) return ApplicationActive();
-    return QGuiApplication::applicationState() == Qt::ApplicationActive;
+    return m_system->ApplicationActive();
 }
 
 bool TfrmMain::filterProgramMessages(QObject* watched, QEvent* event) {
@@ -209,7 +208,7 @@ void TfrmMain::HandleHotKey(int id) {
     }
     // 4. The selection of the program in front.
     SendMarkerKeyStroke();
-    const QString text = (CopyForeignText ? CopyForeignText() : CopyForeignSelection(false)).trimmed();
+    const QString text = m_system->CopyForeignText().trimmed();
     // 5.
     if (text.isEmpty() && !TransSettings->HotKeyAlwaysShowWindow) return;
     const bool toDictionary = dictionaryProgram || TransSettings->HotKeyDictionary;

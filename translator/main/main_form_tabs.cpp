@@ -293,7 +293,7 @@ void TfrmMain::RestoreTabs() {
     list.Items.clear();
     // The files are gone: a list left in the store would only bring back empty tabs after a crash.
     SaveTemporaryFileList();
-    const bool flag = UsesDefaultPairFlag ? UsesDefaultPairFlag() : CurrentAppConst().UseDefaultPair;
+    const bool flag = m_system->UsesDefaultPair();
     if (pgcTrans->count() > 0 && !hasDefaultPair && flag) {
         TfraTranslationWindow* frame = NewTab();
         frame->SetLanguagePair(defaultPair);

@@ -17,12 +17,11 @@
 #include "translator/main/translator_thread.h"
 #include "translator/tools/tester_frequency_window.h"
 #include "translator/tools/tester_windows.h"
-#include "translator/tools/word_frequency_window.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -161,10 +160,7 @@ void TfrmMain::applyTestFields(TTranslatorThread& worker) {
     if (mode != 17) return;
     // Only the marked range is translated: the dialog has no cancel, its fields are read however it closes.
     TfrmTesterDialog dialog(this);
-    if (TestHooks.ShowTesterDialog)
-        TestHooks.ShowTesterDialog(dialog);
-    else
-        dialog.exec();
+    m_system->ShowTesterDialog(dialog);
     worker.StartMark = dialog.edtZnakOd->text().trimmed();
     worker.EndMark = dialog.edtZnakDo->text().trimmed();
     worker.UntranslatedMark = dialog.edtZnakNieprzetlumaczone->text();
@@ -198,29 +194,16 @@ void TfrmMain::actTestyPokazujKomentarzeExecute() {
 }
 
 void TfrmMain::actTestyOpcjeTestoweExecute() {
-    if (TestHooks.OpenTester) {
-        TestHooks.OpenTester();
-        return;
-    }
-    tester().exec();
+    if (!m_system->OpenTester()) tester().exec();
 }
 
 void TfrmMain::actTestyFrekwencjaExecute() {
-    if (TestHooks.OpenTesterFrequency) {
-        TestHooks.OpenTesterFrequency();
-        return;
-    }
-    testerFrequency().exec();
+    if (!m_system->OpenTesterFrequency()) testerFrequency().exec();
 }
 
 void TfrmMain::actTestyAnalizaFrekwencyjnaExecute() {
     RunGuardedTabCommand([this](TfraTranslationWindow& frame) {
-        if (TestHooks.AnalyseFrequencies) {
-            TestHooks.AnalyseFrequencies(frame.Pair, &frame.SourceView());
-            return;
-        }
-        TfrmWordFrequency analysis(this);
-        analysis.Execute(frame.Pair, &frame.SourceView());
+        m_system->AnalyseFrequencies(this, frame.Pair, &frame.SourceView());
     });
 }
 
@@ -250,15 +233,8 @@ void TfrmMain::actTestyZaladujWszystkieSlownikiExecute() {
     // Loading every pair frees every set at the end: never under a running translation.
     if (!ConfirmStopTranslation()) return;
     WaitUntilNotTranslating();
-    withDictionarySetsFreed([this] {
-        if (TestHooks.LoadAllDictionaries) {
-            TestHooks.LoadAllDictionaries();
-        } else if (TDictionaryOpening* opening = ProgramDictionaryOpening()) {
-            // Every set is freed at the end: the current pair's set is opened again.
-            opening->TestLoadAllDictionaries();
-            if (CurrentFrame) opening->OpenPairDictionaries(CurrentFrame->Pair, true, false, false);
-        }
-    });
+    withDictionarySetsFreed(
+        [this] { m_system->LoadAllDictionaries(CurrentFrame ? int(CurrentFrame->Pair) : -1); });
     ShowMessage(u"Wczytano wszystkie słowniki!"_s);
 }
 
@@ -267,20 +243,12 @@ void TfrmMain::actTestyPrzeladujSlownikiExecute() {
     WaitUntilNotTranslating();
     if (!CurrentFrame) return;
     const int pair = CurrentFrame->Pair;
-    withDictionarySetsFreed([this, pair] {
-        if (TestHooks.ReloadPairDictionaries) {
-            TestHooks.ReloadPairDictionaries(pair);
-        } else if (TDictionaryOpening* opening = ProgramDictionaryOpening()) {
-            opening->OpenPairDictionaries(pair, false, true, false);
-        }
-    });
+    withDictionarySetsFreed([this, pair] { m_system->ReloadPairDictionaries(pair); });
     ShowMessage(u"Słowniki przeładowano!"_s);
 }
 
 QString TfrmMain::chooseComparisonFolder(const QString& title, bool save) {
-    if (TestHooks.ChooseFolderFile) return FolderOfChoice(TestHooks.ChooseFolderFile(title, save));
-    const QString file = save ? QFileDialog::getSaveFileName(this, title) : QFileDialog::getOpenFileName(this, title);
-    return FolderOfChoice(file);
+    return FolderOfChoice(m_system->ChooseFolderFile(this, title, save));
 }
 
 void TfrmMain::mniTestyPorownanieTlumaczenClick() {

@@ -207,11 +207,12 @@ void TfrmMain::startSingleRun(QTextEdit* source, QTextEdit* target, qint32 start
     if (!Translating) SetTranslating(true);
 
     // A text broken into short lines reads better joined; the joining moves the bounds with the text.
-    if (!retranslate && askLineBreaks && RemoveLineBreaksInRange && frame->LikelyHardLineBreaks() &&
+    if (!retranslate && askLineBreaks && offers(TMainWindowTools::Tool::RemoveLineBreaksInRange) &&
+        frame->LikelyHardLineBreaks() &&
         askWaitingForUser(InterfaceText(texts::LineBreaksQuestion), AskKindYesNo) == AskResultYes) {
         qint32 start = startPos < 0 ? 0 : startPos;
         qint32 end = endPos < 0 ? frame->SourceView().length() : endPos;
-        RemoveLineBreaksInRange(*frame, start, end);
+        m_tools->RemoveLineBreaksInRange(*frame, start, end);
         startPos = start;
         endPos = end;
     }
@@ -267,10 +268,10 @@ void TfrmMain::startSingleRun(QTextEdit* source, QTextEdit* target, qint32 start
         worker->Settings = TransSettings->TakeSnapshot();
     }
     applyTestFields(*worker);
-    if (SafetyClock) worker->Clock = SafetyClock;
+    worker->Clock = [system = m_system] { return system->CurrentTime(); };
     Worker = worker;
     connect(worker, &QThread::finished, this, &TfrmMain::TlumaczTerminate, Qt::QueuedConnection);
-    if (OnWorkerCreated) OnWorkerCreated(*worker);
+    emit workerCreated(worker);
     worker->Start();
 }
 

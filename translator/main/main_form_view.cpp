@@ -567,7 +567,7 @@ void TfrmMain::ShowInDictionary(const QString& text, int language, int textForma
     QString word = ConvertTextScript(text, language, textFormat, 9);
     const int pair = DictionaryLookupPair();
     if (word.contains(u' ')) {
-        const int length = PhraseLengthAtStart ? PhraseLengthAtStart(word, pair) : 0;
+        const int length = m_tools ? m_tools->PhraseLengthAtStart(word, pair) : 0;
         word = length > 0 ? word.left(length) : word.left(word.indexOf(u' '));
     }
     DictionaryWindow->ShowWord(word, pair);

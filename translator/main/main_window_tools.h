@@ -25,6 +25,9 @@ public:
         CheckSpelling,
         SpellCheckOptions,
         RemoveLineBreaks,
+        // Joining the single line breaks of a range of the source before a run (the question about
+        // broken lines is asked only when offered).
+        RemoveLineBreaksInRange,
         SentenceArchive,
         WordsNotTranslated,
         Inflection,
@@ -45,6 +48,12 @@ public:
     virtual void CheckSpelling(TfraTranslationWindow& frame) = 0;
     virtual void SpellCheckOptions() = 0;
     virtual void RemoveLineBreaks(TfraTranslationWindow& frame) = 0;
+    // Removes the single line ends of the source range [start, end) and moves the bounds with the text.
+    virtual void RemoveLineBreaksInRange(TfraTranslationWindow& frame, qint32& start, qint32& end) {
+        (void)frame;
+        (void)start;
+        (void)end;
+    }
     // The side windows of a pair, and the about box.
     virtual void OpenSentenceArchive(int pair) = 0;
     virtual void OpenWordsNotTranslated(int pair) = 0;
@@ -52,6 +61,13 @@ public:
     virtual void ShowAbout() = 0;
     // The sentence-pair dialog for a tab's selected source and translation; its modal result.
     virtual int AddSentencePair(int pair, const QString& sentence, const QString& translation) = 0;
+    // The length of the longest dictionary phrase at the start of a text for a pair, 0 when none (then
+    // the dictionary command looks the text up to its first blank).
+    virtual int PhraseLengthAtStart(const QString& text, int pair) {
+        (void)text;
+        (void)pair;
+        return 0;
+    }
     // Asks for a font starting from the given one: whether one was chosen, or nothing to let the window
     // ask with the font dialog.
     virtual std::optional<bool> ChooseFont(QFont& font) {

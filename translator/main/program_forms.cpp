@@ -128,6 +128,18 @@ public:
     void RemoveLineBreaks(TfraTranslationWindow& frame) override {
         if (frmSpellCheckOld && frame.redTop) frmSpellCheckOld->RemoveLineBreaks(frame.redTop, frame.Pair);
     }
+    // Joining the single line breaks of the tab's source before a translation.
+    void RemoveLineBreaksInRange(TfraTranslationWindow& frame, qint32& start, qint32& end) override {
+        if (!frmSpellCheckOld || !frame.redTop) return;
+        int s = start, e = end;
+        frmSpellCheckOld->RemoveLineBreaksInRange(frame.redTop, frame.Pair, s, e);
+        start = s;
+        end = e;
+    }
+    // The dictionary command's phrase.
+    int PhraseLengthAtStart(const QString& text, int pair) override {
+        return ProgramPhraseLengthAtStart(text, pair);
+    }
     void OpenSentenceArchive(int pair) override {
         if (frmSentenceArchive) frmSentenceArchive->Open(pair);
     }
@@ -153,14 +165,6 @@ void connectSideWindows(TfrmMain& main) {
     static TProgramTools tools;
     if (frmSentenceArchive) frmSentenceArchive->Ask = &ProgramAsk();
     if (frmSpellCheckNew) frmSpellCheckNew->Ask = &ProgramAsk();
-    // Joining the single line breaks of the tab's source before a translation.
-    main.RemoveLineBreaksInRange = [](TfraTranslationWindow& frame, qint32& start, qint32& end) {
-        if (!frmSpellCheckOld || !frame.redTop) return;
-        int s = start, e = end;
-        frmSpellCheckOld->RemoveLineBreaksInRange(frame.redTop, frame.Pair, s, e);
-        start = s;
-        end = e;
-    };
     // The working modes' "Add" buttons ask for the word's translation in the user word dialog.
     SetUserDictAsk(&ProgramAsk());
     SetUserWordDialog([](int pair, const QString& word, QString& translation) {
@@ -170,7 +174,7 @@ void connectSideWindows(TfrmMain& main) {
     });
     // The dictionary command and the phrase it looks up.
     if (frmExtDict) {
-        main.DictionaryWindow = frmExtDict;
+        main.SetDictionaryWindow(frmExtDict);
         frmExtDict->Ask = &ProgramAsk();
         frmExtDict->OpenDictionarySet = [](int source, int target) {
             if (programOpening) programOpening->OpenDictionarySet(source, target, false, false, false);
@@ -179,7 +183,6 @@ void connectSideWindows(TfrmMain& main) {
             if (programOpening) programOpening->OpenDictionarySet(source, target, false, true, false);
         };
     }
-    main.PhraseLengthAtStart = ProgramPhraseLengthAtStart;
     main.SetTools(&tools);
 }
 
@@ -252,7 +255,8 @@ void CreateProgramForms() {
 }
 
 void DestroyProgramForms() {
-    if (frmMain && frmExtDict && frmMain->DictionaryWindow == frmExtDict) frmMain->DictionaryWindow = nullptr;
+    if (frmMain && frmExtDict && frmMain->dictionaryWindow() == frmExtDict)
+        frmMain->SetDictionaryWindow(nullptr);
     auto& forms = createdForms();
     while (!forms.empty()) {
         QObject* form = forms.back();

@@ -173,12 +173,12 @@ int TTranslatorProgram::Run(QApplication& application) {
         dictionary->ShowAtStart();
     else if (!TransSettings->StartedHidden)
         frmMain->show();
-    if (!Files.isEmpty() && frmMain->CurrentFrame) frmMain->CurrentFrame->OpenFileNamed(Files.first());
+    if (!Files.isEmpty() && frmMain->currentFrame()) frmMain->currentFrame()->OpenFileNamed(Files.first());
     // The dictionaries of the tab in front open behind the shown window (the tabs brought back have asked
     // for theirs as they came).
     if (m_opening->OpensInBackground)
-        m_opening->OpenPairInBackground(frmMain->CurrentFrame ? frmMain->CurrentFrame->Pair
-                                                              : TransSettings->TranslationPairTrans);
+        m_opening->OpenPairInBackground(frmMain->currentFrame() ? frmMain->currentFrame()->Pair
+                                                                : TransSettings->TranslationPairTrans);
     registryWrites.reset();
     return application.exec();
 }

@@ -60,7 +60,7 @@ TEST_F(TranslatorWindowTest, GermanRelabelsEveryCaptionOfTheTable) {
     const QStringList titles = menuTitles(main);
     for (const QString& title : {u"&Format"_s, u"&Wörterbücher"_s, u"&Optionen"_s, u"&Hilfe"_s})
         EXPECT_TRUE(titles.contains(title)) << title.toStdString();
-    EXPECT_EQ(main.btnOpcje->toolTip(), u"Optionen"_s);
+    EXPECT_EQ(part<QToolButton>(main, "btnOpcje")->toolTip(), u"Optionen"_s);
 
     TransSettings->SetGuiLanguage(LanguageEnglish);
     EXPECT_EQ(main.ActionByName(u"actOpcjeGramatykaEn"_s)->text(), u"&Grammar (English)"_s);
@@ -92,7 +92,7 @@ TEST_F(TranslatorWindowTest, NoTwoVisibleActionsShareAShortcutAndCtrlF6OpensEngl
 
     QTest::keyClick(&main, Qt::Key_F6, Qt::ControlModifier);
     QTest::keyClick(&main, Qt::Key_F7, Qt::ControlModifier);
-    main.btnOpcje->click();
+    part<QToolButton>(main, "btnOpcje")->click();
     EXPECT_EQ(pages, (QList<int>{6, 13, 0}));
 }
 
@@ -115,12 +115,12 @@ TEST_F(TranslatorWindowTest, WorkModeButtonCyclesAndThePopupFollows) {
     TfrmMain& main = window();
     ASSERT_TRUE(TransSettings->IsWorkModeAllowed(3));
     TransSettings->SetWorkMode(0);
-    main.btnTrybPracy->click();
+    part<QToolButton>(main, "btnTrybPracy")->click();
     EXPECT_EQ(TransSettings->WorkMode, 3);
-    main.btnTrybPracy->click();
+    part<QToolButton>(main, "btnTrybPracy")->click();
     EXPECT_EQ(TransSettings->WorkMode, 0);
     int checked = 0;
-    for (QAction* item : main.pmnTrybPracy->actions())
+    for (QAction* item : part<QMenu>(main, "pmnTrybPracy")->actions())
         if (item->isChecked()) {
             ++checked;
             EXPECT_EQ(TransSettings->WorkModes[size_t(item->data().toInt())].Mode, 0);
@@ -151,7 +151,7 @@ TEST_F(TranslatorWindowTest, ProductAndMissingProgramsHideTheirActions) {
     main.updateTableActions();
     ASSERT_TRUE(archive->isEnabled());
     QTest::keyClick(&main, Qt::Key_F9);
-    EXPECT_EQ(opened, int(main.CurrentPair));
+    EXPECT_EQ(opened, int(main.currentPair()));
 }
 
 TEST_F(TranslatorWindowTest, SpeechActionsShowWithTheirFeature) {
@@ -243,7 +243,7 @@ TEST_F(TranslatorWindowTest, F5ReadsPausesAndResumesAndAGermanEditorDisablesRead
 // then opens it for the current tab.
 TEST_F(TranslatorWindowTest, ToolWindowActionsOpenTheirWindows) {
     TfrmMain& main = window();
-    TfraTranslationWindow* frame = main.CurrentFrame;
+    TfraTranslationWindow* frame = main.currentFrame();
     ASSERT_NE(frame, nullptr);
     QStringList opened;
     const auto note = [&](const QString& what) { opened.append(what); };
@@ -252,7 +252,7 @@ TEST_F(TranslatorWindowTest, ToolWindowActionsOpenTheirWindows) {
         std::function<void(bool set)> Hook;
         QString Expected;
     };
-    const QString pair = QString::number(main.CurrentPair);
+    const QString pair = QString::number(main.currentPair());
     // clang-format off
     const Case cases[] = {
         {"actSlownikiUzytkownika", [&](bool set) {
@@ -307,7 +307,9 @@ TEST_F(TranslatorWindowTest, ToolWindowActionsOpenTheirWindows) {
     EXPECT_TRUE(opened.isEmpty());
     // The spell check sits on F7 in the Tools menu.
     EXPECT_EQ(main.ActionByName(u"actNarzedziaSprawdzPisownie"_s)->shortcut(), QKeySequence(Qt::Key_F7));
-    EXPECT_TRUE(main.mniNarzedzia->actions().contains(main.ActionByName(u"actNarzedziaSprawdzPisownie"_s)));
+    EXPECT_TRUE(part<QMenu>(main, "mniNarzedzia")
+                    ->actions()
+                    .contains(main.ActionByName(u"actNarzedziaSprawdzPisownie"_s)));
 }
 
 // The script conversions sit in the Edit menu and the editors' popup, only for products with Russian (the
@@ -323,11 +325,15 @@ TEST_F(TranslatorWindowTest, ConvertTextActionsFollowRussianAndConvertTheSelecti
     ProductRecordGuard guard(record);
     TfrmMain& main = window();
     main.updateTableActions();
-    ASSERT_NE(main.mniKonwertujTekst, nullptr);
-    ASSERT_NE(main.pmiKonwertujTekst, nullptr);
-    EXPECT_TRUE(main.mniEdycja->actions().contains(main.mniKonwertujTekst->menuAction()));
-    EXPECT_TRUE(main.pmnMain->actions().contains(main.pmiKonwertujTekst->menuAction()));
-    for (QMenu* menu : {main.mniKonwertujTekst, main.pmiKonwertujTekst}) {
+    ASSERT_NE(part<QMenu>(main, "mniKonwertujTekst"), nullptr);
+    ASSERT_NE(part<QMenu>(main, "pmiKonwertujTekst"), nullptr);
+    EXPECT_TRUE(part<QMenu>(main, "mniEdycja")
+                    ->actions()
+                    .contains(part<QMenu>(main, "mniKonwertujTekst")->menuAction()));
+    EXPECT_TRUE(part<QMenu>(main, "pmnMain")
+                    ->actions()
+                    .contains(part<QMenu>(main, "pmiKonwertujTekst")->menuAction()));
+    for (QMenu* menu : {part<QMenu>(main, "mniKonwertujTekst"), part<QMenu>(main, "pmiKonwertujTekst")}) {
         EXPECT_FALSE(menu->menuAction()->isVisible());
         for (const QString& name : names) {
             QAction* action = main.ActionByName(name);
@@ -345,7 +351,7 @@ TEST_F(TranslatorWindowTest, ConvertTextActionsFollowRussianAndConvertTheSelecti
         russian.TestFeatures.set(size_t(TestFeatureTestTools), testTools);
         SetAppConst(russian, {});
         main.updateTableActions();
-        for (QMenu* menu : {main.mniKonwertujTekst, main.pmiKonwertujTekst}) {
+        for (QMenu* menu : {part<QMenu>(main, "mniKonwertujTekst"), part<QMenu>(main, "pmiKonwertujTekst")}) {
             EXPECT_TRUE(menu->menuAction()->isVisible());
             EXPECT_TRUE(menu->menuAction()->isEnabled());
         }
@@ -358,10 +364,10 @@ TEST_F(TranslatorWindowTest, ConvertTextActionsFollowRussianAndConvertTheSelecti
 
     // Captions in the interface language, the standard named in each transliteration.
     TransSettings->SetGuiLanguage(LanguageGerman);
-    EXPECT_EQ(main.mniKonwertujTekst->title(), u"Markierten Text umwandeln"_s);
+    EXPECT_EQ(part<QMenu>(main, "mniKonwertujTekst")->title(), u"Markierten Text umwandeln"_s);
     EXPECT_EQ(main.ActionByName(u"actKonwertujTekstTransliteracjaPN83SEV"_s)->text(), u"In Transliteration PN-83/SEV"_s);
     TransSettings->SetGuiLanguage(LanguageEnglish);
-    EXPECT_EQ(main.pmiKonwertujTekst->title(), u"Convert selected text"_s);
+    EXPECT_EQ(part<QMenu>(main, "pmiKonwertujTekst")->title(), u"Convert selected text"_s);
     EXPECT_EQ(main.ActionByName(u"actKonwertujTekstOryginalny"_s)->text(), u"To Cyrillic"_s);
 
     // Triggering one converts the selection to its format, and back.

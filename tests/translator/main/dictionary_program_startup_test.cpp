@@ -90,7 +90,7 @@ TEST_F(DictionaryProgramStartupTest, TheDictionaryWindowIsTheMainFormAndEndsTheP
     EXPECT_EQ(ProgramMainForm(), dictionary);
     // The one dictionary window of the program: the translator window's dictionary command shows it too.
     EXPECT_EQ(frmExtDict, dictionary);
-    EXPECT_EQ(frmMain->DictionaryWindow, dictionary);
+    EXPECT_EQ(frmMain->dictionaryWindow(), dictionary);
     int dictionaryWindows = 0;
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (qobject_cast<TfrmExtDict*>(widget)) ++dictionaryWindows;

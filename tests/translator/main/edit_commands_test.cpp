@@ -75,7 +75,7 @@ protected:
     void openEditMenuByKeys() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
         QApplication::processEvents();
-        EXPECT_EQ(QApplication::activePopupWidget(), window().mniEdycja);
+        EXPECT_EQ(QApplication::activePopupWidget(), part<QMenu>(window(), "mniEdycja"));
     }
 };
 
@@ -95,24 +95,24 @@ TEST_F(EditCommandsTest, EveryEditActionHasItsCaptionInBothLanguages) {
             EXPECT_FALSE(action->text().isEmpty()) << name;
         }
     }
-    EXPECT_EQ(main.actWklej->toolTip(), u"Paste"_s);
-    EXPECT_EQ(main.actZnajdz->toolTip(), u"Find..."_s);
+    EXPECT_EQ(part<QAction>(main, "actWklej")->toolTip(), u"Paste"_s);
+    EXPECT_EQ(part<QAction>(main, "actSzukaj")->toolTip(), u"Find..."_s);
     TransSettings->SetGuiLanguage(LanguageGerman);
-    EXPECT_EQ(main.actEditUsunPrzeklad->text(), u"Ü&bersetzung löschen"_s);
-    EXPECT_EQ(main.actCofnij->toolTip(), u"Rückgängig"_s);
+    EXPECT_EQ(part<QAction>(main, "actEditUsunPrzeklad")->text(), u"Ü&bersetzung löschen"_s);
+    EXPECT_EQ(part<QAction>(main, "actCofnij")->toolTip(), u"Rückgängig"_s);
     TransSettings->SetGuiLanguage(LanguageEnglish);
 
     // The table's shortcuts.
     const QList<std::pair<QAction*, QList<QKeySequence>>> keys = {
-        {main.actCofnij, {QKeySequence(u"Ctrl+Z"_s)}},
-        {main.actWytnij, {QKeySequence(u"Ctrl+X"_s)}},
-        {main.actKopiuj, {QKeySequence(u"Ctrl+C"_s), QKeySequence(u"Ctrl+Ins"_s)}},
-        {main.actWklej, {QKeySequence(u"Ctrl+V"_s), QKeySequence(u"Shift+Ins"_s)}},
-        {main.actWyczysc, {}},
-        {main.actZaznaczWszystko, {QKeySequence(u"Ctrl+A"_s)}},
-        {main.actZnajdz, {QKeySequence(u"Ctrl+F"_s)}},
-        {main.actZamien, {QKeySequence(u"Ctrl+H"_s)}},
-        {main.actEditUsunPrzeklad, {}},
+        {part<QAction>(main, "actCofnij"), {QKeySequence(u"Ctrl+Z"_s)}},
+        {part<QAction>(main, "actWytnij"), {QKeySequence(u"Ctrl+X"_s)}},
+        {part<QAction>(main, "actKopiuj"), {QKeySequence(u"Ctrl+C"_s), QKeySequence(u"Ctrl+Ins"_s)}},
+        {part<QAction>(main, "actWklej"), {QKeySequence(u"Ctrl+V"_s), QKeySequence(u"Shift+Ins"_s)}},
+        {part<QAction>(main, "actWyczysc"), {}},
+        {part<QAction>(main, "actZaznaczWszystko"), {QKeySequence(u"Ctrl+A"_s)}},
+        {part<QAction>(main, "actSzukaj"), {QKeySequence(u"Ctrl+F"_s)}},
+        {part<QAction>(main, "actZamien"), {QKeySequence(u"Ctrl+H"_s)}},
+        {part<QAction>(main, "actEditUsunPrzeklad"), {}},
     };
     for (const auto& [action, wanted] : keys)
         EXPECT_EQ(action->shortcuts(), wanted) << action->objectName().toStdString();
@@ -129,48 +129,70 @@ TEST_F(EditCommandsTest, EveryEditActionHasItsCaptionInBothLanguages) {
 
 TEST_F(EditCommandsTest, EditMenuPopupAndToolBarHoldTheTablesCommands) {
     TfrmMain& main = window();
-    const QList<QAction*> edit = main.mniEdycja->actions();
+    const QList<QAction*> edit = part<QMenu>(main, "mniEdycja")->actions();
     QList<QAction*> commands;
     for (QAction* action : edit)
         if (!action->isSeparator() && action->isVisible()) commands << action;
-    const QList<QAction*> expected = {main.actCofnij,       main.actWytnij,
-                                      main.actKopiuj,       main.actWklej,
-                                      main.actWyczysc,      main.actZaznaczWszystko,
-                                      main.mniZmienLitery->menuAction(), main.actZaznaczZdanie,
-                                      main.actRozszerzZaznaczenie,       main.actZnajdz,
-                                      main.actZamien,       main.actEditUsunPrzeklad};
+    const QList<QAction*> expected = {part<QAction>(main, "actCofnij"),
+                                      part<QAction>(main, "actWytnij"),
+                                      part<QAction>(main, "actKopiuj"),
+                                      part<QAction>(main, "actWklej"),
+                                      part<QAction>(main, "actWyczysc"),
+                                      part<QAction>(main, "actZaznaczWszystko"),
+                                      part<QMenu>(main, "mniZmienLitery")->menuAction(),
+                                      part<QAction>(main, "actZaznaczZdanie"),
+                                      part<QAction>(main, "actRozszerzZaznaczenie"),
+                                      part<QAction>(main, "actSzukaj"),
+                                      part<QAction>(main, "actZamien"),
+                                      part<QAction>(main, "actEditUsunPrzeklad")};
     EXPECT_EQ(commands, expected);
 
     // The popup: its commands in the table's order, separators between the groups.
-    const QList<QAction*> popup = main.pmnMain->actions();
-    const QList<QAction*> order = {
-        main.pmiZmien->menuAction(), main.actPonowniePrzetlumacz, main.actDodajWybraneZdanieDoArchiwum,
-        main.actTlumacz, main.actTlumaczBiezaceZdanie, main.actTlumaczZaznaczenie,
-        main.ActionByName(u"actSlownik"_s), main.ActionByName(u"actCzcionka"_s),
-        main.actWytnij, main.actKopiuj, main.actWklej, main.actCofnij, main.pmiKonwertujTekst->menuAction(),
-        main.actZaznaczZdanie, main.actRozszerzZaznaczenie, main.actZnajdz, main.actZamien, main.actWordEksport,
-        main.pmiWiki->menuAction(), main.ActionByName(u"actPomoc"_s)};
+    const QList<QAction*> popup = part<QMenu>(main, "pmnMain")->actions();
+    const QList<QAction*> order = {part<QMenu>(main, "pmiZmien")->menuAction(),
+                                   part<QAction>(main, "actPonowniePrzetlumacz"),
+                                   part<QAction>(main, "actDodajWybraneZdanieDoArchiwum"),
+                                   part<QAction>(main, "actTlumacz"),
+                                   part<QAction>(main, "actTlumaczBiezaceZdanie"),
+                                   part<QAction>(main, "actTlumaczZaznaczenie"),
+                                   main.ActionByName(u"actSlownik"_s),
+                                   main.ActionByName(u"actCzcionka"_s),
+                                   part<QAction>(main, "actWytnij"),
+                                   part<QAction>(main, "actKopiuj"),
+                                   part<QAction>(main, "actWklej"),
+                                   part<QAction>(main, "actCofnij"),
+                                   part<QMenu>(main, "pmiKonwertujTekst")->menuAction(),
+                                   part<QAction>(main, "actZaznaczZdanie"),
+                                   part<QAction>(main, "actRozszerzZaznaczenie"),
+                                   part<QAction>(main, "actSzukaj"),
+                                   part<QAction>(main, "actZamien"),
+                                   part<QAction>(main, "actWordEksport"),
+                                   part<QMenu>(main, "pmiWiki")->menuAction(),
+                                   main.ActionByName(u"actPomoc"_s)};
     QList<QAction*> popupCommands;
     for (QAction* action : popup)
         if (!action->isSeparator()) popupCommands << action;
     EXPECT_EQ(popupCommands, order);
-    const qsizetype cut = popup.indexOf(main.actWytnij);
+    const qsizetype cut = popup.indexOf(part<QAction>(main, "actWytnij"));
     ASSERT_GT(cut, 0);
     EXPECT_TRUE(popup.at(cut - 1)->isSeparator());
     EXPECT_TRUE(popup.value(cut + 4)->isSeparator());
 
     // The main tool bar: the file buttons, then cut, copy, paste, undo, then find and replace.
-    const QList<QAction*> bar = main.tbrMain->actions();
-    const qsizetype at = bar.indexOf(main.actWytnij);
+    const QList<QAction*> bar = part<QToolBar>(main, "tbrMain")->actions();
+    const qsizetype at = bar.indexOf(part<QAction>(main, "actWytnij"));
     ASSERT_GT(at, 0);
     EXPECT_TRUE(bar.at(at - 1)->isSeparator());
-    EXPECT_EQ(bar.mid(at, 8), (QList<QAction*>{main.actWytnij, main.actKopiuj, main.actWklej, main.actCofnij,
-                                               bar.value(at + 4), main.actZnajdz, main.actZamien,
-                                               bar.value(at + 7)}));
+    EXPECT_EQ(bar.mid(at, 8),
+              (QList<QAction*>{part<QAction>(main, "actWytnij"), part<QAction>(main, "actKopiuj"),
+                               part<QAction>(main, "actWklej"), part<QAction>(main, "actCofnij"),
+                               bar.value(at + 4), part<QAction>(main, "actSzukaj"),
+                               part<QAction>(main, "actZamien"), bar.value(at + 7)}));
     EXPECT_TRUE(bar.value(at + 4)->isSeparator());
     EXPECT_TRUE(bar.value(at + 7)->isSeparator());
-    for (QAction* action : {main.actWytnij, main.actKopiuj, main.actWklej, main.actCofnij, main.actZnajdz,
-                            main.actZamien})
+    for (QAction* action : {part<QAction>(main, "actWytnij"), part<QAction>(main, "actKopiuj"),
+                            part<QAction>(main, "actWklej"), part<QAction>(main, "actCofnij"),
+                            part<QAction>(main, "actSzukaj"), part<QAction>(main, "actZamien")})
         EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();
 }
 
@@ -181,48 +203,50 @@ TEST_F(EditCommandsTest, CommandsFollowTheFocusedEditAndTheRun) {
     focusSource();
     tab().redTop->document()->clearUndoRedoStacks();
     main.UpdateEditActions();
-    EXPECT_FALSE(main.actCofnij->isEnabled());
-    EXPECT_FALSE(main.actWytnij->isEnabled());
-    EXPECT_FALSE(main.actKopiuj->isEnabled());
-    EXPECT_FALSE(main.actWklej->isEnabled());
-    EXPECT_FALSE(main.actWyczysc->isEnabled());
-    EXPECT_FALSE(main.actZaznaczWszystko->isEnabled());
-    EXPECT_TRUE(main.actEditUsunPrzeklad->isEnabled());
+    EXPECT_FALSE(part<QAction>(main, "actCofnij")->isEnabled());
+    EXPECT_FALSE(part<QAction>(main, "actWytnij")->isEnabled());
+    EXPECT_FALSE(part<QAction>(main, "actKopiuj")->isEnabled());
+    EXPECT_FALSE(part<QAction>(main, "actWklej")->isEnabled());
+    EXPECT_FALSE(part<QAction>(main, "actWyczysc")->isEnabled());
+    EXPECT_FALSE(part<QAction>(main, "actZaznaczWszystko")->isEnabled());
+    EXPECT_TRUE(part<QAction>(main, "actEditUsunPrzeklad")->isEnabled());
 
     QTest::keyClicks(tab().redTop, u"Some words"_s);
-    EXPECT_TRUE(main.actCofnij->isEnabled());
-    EXPECT_TRUE(main.actZaznaczWszystko->isEnabled());
-    EXPECT_FALSE(main.actKopiuj->isEnabled());
+    EXPECT_TRUE(part<QAction>(main, "actCofnij")->isEnabled());
+    EXPECT_TRUE(part<QAction>(main, "actZaznaczWszystko")->isEnabled());
+    EXPECT_FALSE(part<QAction>(main, "actKopiuj")->isEnabled());
     tab().SourceView().setSelection(0, 4);
-    EXPECT_TRUE(main.actWytnij->isEnabled());
-    EXPECT_TRUE(main.actKopiuj->isEnabled());
-    EXPECT_TRUE(main.actWyczysc->isEnabled());
+    EXPECT_TRUE(part<QAction>(main, "actWytnij")->isEnabled());
+    EXPECT_TRUE(part<QAction>(main, "actKopiuj")->isEnabled());
+    EXPECT_TRUE(part<QAction>(main, "actWyczysc")->isEnabled());
     QApplication::clipboard()->setText(u"x"_s);
-    EXPECT_TRUE(main.actWklej->isEnabled());
+    EXPECT_TRUE(part<QAction>(main, "actWklej")->isEnabled());
 
     // A read-only control lets copy through only.
     tab().redTop->setReadOnly(true);
     main.UpdateEditActions();
-    EXPECT_TRUE(main.actKopiuj->isEnabled());
-    EXPECT_FALSE(main.actWytnij->isEnabled());
-    EXPECT_FALSE(main.actWklej->isEnabled());
-    EXPECT_FALSE(main.actWyczysc->isEnabled());
-    EXPECT_FALSE(main.actCofnij->isEnabled());
+    EXPECT_TRUE(part<QAction>(main, "actKopiuj")->isEnabled());
+    EXPECT_FALSE(part<QAction>(main, "actWytnij")->isEnabled());
+    EXPECT_FALSE(part<QAction>(main, "actWklej")->isEnabled());
+    EXPECT_FALSE(part<QAction>(main, "actWyczysc")->isEnabled());
+    EXPECT_FALSE(part<QAction>(main, "actCofnij")->isEnabled());
     tab().redTop->setReadOnly(false);
 
     // A run disables select all, find, replace, deleting the translation and the case commands.
     main.SetTranslating(true);
-    for (QAction* action : {main.actZaznaczWszystko, main.actZnajdz, main.actZamien, main.actEditUsunPrzeklad,
-                            main.actWielkieLitery, main.actAutoLitery})
+    for (QAction* action : {part<QAction>(main, "actZaznaczWszystko"), part<QAction>(main, "actSzukaj"),
+                            part<QAction>(main, "actZamien"), part<QAction>(main, "actEditUsunPrzeklad"),
+                            part<QAction>(main, "actWielkieLitery"), part<QAction>(main, "actAutoLitery")})
         EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
     main.SetTranslating(false);
-    for (QAction* action : {main.actZaznaczWszystko, main.actZnajdz, main.actZamien, main.actEditUsunPrzeklad,
-                            main.actWielkieLitery, main.actAutoLitery})
+    for (QAction* action : {part<QAction>(main, "actZaznaczWszystko"), part<QAction>(main, "actSzukaj"),
+                            part<QAction>(main, "actZamien"), part<QAction>(main, "actEditUsunPrzeklad"),
+                            part<QAction>(main, "actWielkieLitery"), part<QAction>(main, "actAutoLitery")})
         EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
 
     // Delete removes the selection.
     tab().SourceView().setSelection(0, 5);
-    main.actWyczysc->trigger();
+    part<QAction>(main, "actWyczysc")->trigger();
     EXPECT_EQ(sourceText(), u"words"_s);
 }
 
@@ -236,18 +260,23 @@ TEST_F(EditCommandsTest, EveryPasteRouteGoesThroughTheTab) {
     };
     const QList<Route> routes = {
         {"Ctrl+V", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier); }},
-        {"Shift+Ins", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier); }},
-        {"Edit menu", [this] {
+        {"Shift+Ins",
+         [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"Edit menu",
+         [this] {
              openEditMenuByKeys();
              EXPECT_TRUE(keyToPopup(Qt::Key_P));
          }},
-        {"popup", [this] {
+        {"popup",
+         [this] {
              emit tab().redTop->customContextMenuRequested(QPoint(5, 5));
              QApplication::processEvents();
              EXPECT_TRUE(keyToPopup(Qt::Key_P));
          }},
-        {"tool bar", [&main] {
-             auto* button = qobject_cast<QToolButton*>(main.tbrMain->widgetForAction(main.actWklej));
+        {"tool bar",
+         [&main] {
+             auto* button = qobject_cast<QToolButton*>(
+                 part<QToolBar>(main, "tbrMain")->widgetForAction(part<QAction>(main, "actWklej")));
              ASSERT_NE(button, nullptr);
              button->click();
          }},
@@ -277,17 +306,17 @@ TEST_F(EditCommandsTest, CopyInTheDictionaryPanelCopiesThePanelsWay) {
     cursor.setPosition(5, QTextCursor::KeepAnchor);
     tab().redTransSlownik->setTextCursor(cursor);
     main.UpdateEditActions();
-    ASSERT_TRUE(main.actKopiuj->isEnabled());
+    ASSERT_TRUE(part<QAction>(main, "actKopiuj")->isEnabled());
     QApplication::clipboard()->setText(u"before"_s);
     // Without a dictionary window the panel copies nothing: the menu's copy went the panel's way.
     tab().DictionaryWindow = nullptr;
-    main.actKopiuj->trigger();
+    part<QAction>(main, "actKopiuj")->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), u"before"_s);
     // In the source the selection is copied.
     setSource(u"One two"_s);
     focusSource();
     tab().SourceView().setSelection(4, 3);
-    main.actKopiuj->trigger();
+    part<QAction>(main, "actKopiuj")->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), u"two"_s);
 }
 
@@ -306,7 +335,7 @@ TEST_F(EditCommandsTest, AnOpenedFileLeavesNothingToUndo) {
     focusSource();
     main.UpdateEditActions();
     EXPECT_EQ(sourceText(), u"Dear Anna,"_s);
-    EXPECT_FALSE(main.actCofnij->isEnabled());
+    EXPECT_FALSE(part<QAction>(main, "actCofnij")->isEnabled());
     QTest::keyClick(tab().redTop, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(sourceText(), u"Dear Anna,"_s);
 }
@@ -321,14 +350,14 @@ TEST_F(EditCommandsTest, DeleteTranslationEmptiesTheTargetAndItsLinks) {
 
     // Cancel keeps everything.
     answer({AskResultCancel});
-    main.actEditUsunPrzeklad->trigger();
+    part<QAction>(main, "actEditUsunPrzeklad")->trigger();
     EXPECT_EQ(tab().redBottom->toPlainText(), u"Das Haus ist rot."_s);
     EXPECT_EQ(tab().SourceTrack().Count(), 1);
     ASSERT_EQ(questions().size(), 1);
 
     // Not saving it empties the translation and the links; the source stays.
     answer({AskResultNo});
-    main.actEditUsunPrzeklad->trigger();
+    part<QAction>(main, "actEditUsunPrzeklad")->trigger();
     EXPECT_TRUE(tab().redBottom->toPlainText().isEmpty());
     EXPECT_EQ(tab().SourceTrack().Count(), 0);
     EXPECT_EQ(tab().TargetTrack().Count(), 0);
@@ -338,20 +367,22 @@ TEST_F(EditCommandsTest, DeleteTranslationEmptiesTheTargetAndItsLinks) {
 
 TEST_F(EditCommandsTest, SpeechButtonsFollowTheOption) {
     TfrmMain& main = window();
-    const QList<QToolButton*> buttons = {main.btnGadajAll, main.btnGadaj, main.btnGadajPause, main.btnGadajStop};
+    const QList<QToolButton*> buttons = {
+        part<QToolButton>(main, "btnGadajAll"), part<QToolButton>(main, "btnGadaj"),
+        part<QToolButton>(main, "btnGadajPause"), part<QToolButton>(main, "btnGadajStop")};
     const QStringList actions = {u"actGadajAll"_s, u"actGadaj"_s, u"actGadajPause"_s, u"actGadajStop"_s};
     for (int i = 0; i < buttons.size(); ++i) {
         ASSERT_NE(buttons[i], nullptr);
-        EXPECT_EQ(buttons[i]->parentWidget(), main.tbrLanguagePair);
+        EXPECT_EQ(buttons[i]->parentWidget(), part<QToolBar>(main, "tbrLanguagePair"));
         EXPECT_EQ(buttons[i]->defaultAction(), main.ActionByName(actions[i]));
         EXPECT_FALSE(buttons[i]->icon().isNull());
     }
     // The bar's entries of the buttons and their two separators (a narrow window moves a button into the
     // bar's overflow menu, which leaves its entry visible).
     QList<QAction*> entries;
-    for (QAction* entry : main.tbrLanguagePair->actions()) {
+    for (QAction* entry : part<QToolBar>(main, "tbrLanguagePair")->actions()) {
         for (QToolButton* button : buttons)
-            if (main.tbrLanguagePair->widgetForAction(entry) == button) entries << entry;
+            if (part<QToolBar>(main, "tbrLanguagePair")->widgetForAction(entry) == button) entries << entry;
         if (entry->objectName() == u"btnGadajAllSep" || entry->objectName() == u"btnGadajSep") entries << entry;
     }
     ASSERT_EQ(entries.size(), 6);
@@ -376,8 +407,8 @@ TEST_F(EditCommandsTest, SpeechButtonsFollowTheOption) {
     // Shown again, each button is as its command: nothing speaks, so pause and stop wait.
     for (QToolButton* button : buttons)
         EXPECT_EQ(button->isEnabled(), button->defaultAction()->isEnabled()) << button->objectName().toStdString();
-    EXPECT_FALSE(main.btnGadajPause->isEnabled());
-    EXPECT_FALSE(main.btnGadajStop->isEnabled());
+    EXPECT_FALSE(part<QToolButton>(main, "btnGadajPause")->isEnabled());
+    EXPECT_FALSE(part<QToolButton>(main, "btnGadajStop")->isEnabled());
     // The options as loaded decide too.
     TransSettings->ToolbarSpeech = false;
     main.ApplySettings();

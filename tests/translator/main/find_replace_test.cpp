@@ -53,8 +53,8 @@ protected:
         QApplication::processEvents();
         tab().SourceView().setSelection(position, length);
     }
-    TfrmFindTextDialog& findDialog() { return *window().frmFindTextDialog; }
-    TfrmReplaceTextDialog& replaceDialog() { return *window().frmReplaceTextDialog; }
+    TfrmFindTextDialog& findDialog() { return *window().findDialog(); }
+    TfrmReplaceTextDialog& replaceDialog() { return *window().replaceDialog(); }
     QString sourceText() { return tab().SourceView().text(); }
     QString lastQuestion() { return questions().isEmpty() ? QString() : questions().last().text; }
 };
@@ -62,7 +62,7 @@ protected:
 TEST_F(FindReplaceTest, FindNextWrapsFromMidText) {
     setSource(u"cat dog cat bird"_s);
     caretAt(9);
-    window().actZnajdz->trigger();
+    part<QAction>(window(), "actSzukaj")->trigger();
     ASSERT_TRUE(findDialog().isVisible());
     findDialog().edtZnajdz->setText(u"cat"_s);
     findDialog().btnZnajdzNastepny->click();
@@ -134,7 +134,7 @@ TEST_F(FindReplaceTest, ReplaceAllFromMidTextReplacesEachHitOnce) {
 TEST_F(FindReplaceTest, CancelStopsReplaceAllAndTheNextCancelClosesTheDialog) {
     setSource(u"a a a a a a"_s);
     caretAt(0);
-    window().actZamien->trigger();
+    part<QAction>(window(), "actZamien")->trigger();
     ASSERT_TRUE(replaceDialog().isVisible());
     replaceDialog().edtZnajdz->setText(u"a"_s);
     replaceDialog().edtZamien->setText(u"b"_s);
@@ -157,7 +157,7 @@ TEST_F(FindReplaceTest, CancelStopsReplaceAllAndTheNextCancelClosesTheDialog) {
 }
 
 TEST_F(FindReplaceTest, TabGoesFromTheSearchTextToItsReplacement) {
-    window().actZamien->trigger();
+    part<QAction>(window(), "actZamien")->trigger();
     TfrmReplaceTextDialog& dialog = replaceDialog();
     ASSERT_TRUE(dialog.isVisible());
     // The widgets Tab reaches, in order, starting after the search text.
@@ -185,7 +185,7 @@ TEST_F(FindReplaceTest, ReplaceAllIsOneUndoStepAndItsMessageShowsOverTheDialog) 
     caretAt(0);
     QTextDocument* document = tab().redTop->document();
     const int stepsBefore = document->availableUndoSteps();
-    window().actZamien->trigger();
+    part<QAction>(window(), "actZamien")->trigger();
     TfrmReplaceTextDialog& dialog = replaceDialog();
     ASSERT_TRUE(dialog.isVisible());
     ASSERT_TRUE(dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -239,7 +239,7 @@ TEST_F(FindReplaceTest, ReplaceOnceSkipsASelectedReplacement) {
 TEST_F(FindReplaceTest, ASearchAfterAStaleCancelRuns) {
     setSource(u"cat dog"_s);
     caretAt(0);
-    window().actZnajdz->trigger();
+    part<QAction>(window(), "actSzukaj")->trigger();
     findDialog().edtZnajdz->setText(u"dog"_s);
     // A stop request that came when nothing ran is left over.
     tab().FindDialogAction(3);
@@ -252,11 +252,11 @@ TEST_F(FindReplaceTest, ASearchAfterAStaleCancelRuns) {
 TEST_F(FindReplaceTest, OpeningOneDialogTakesTheOthersText) {
     setSource(u"cat dog"_s);
     caretAt(4, 3);
-    window().actZnajdz->trigger();
+    part<QAction>(window(), "actSzukaj")->trigger();
     EXPECT_EQ(findDialog().edtZnajdz->text(), u"dog"_s);
     EXPECT_EQ(findDialog().edtZnajdz->selectedText(), u"dog"_s);
     findDialog().edtZnajdz->setText(u"bird"_s);
-    window().actZamien->trigger();
+    part<QAction>(window(), "actZamien")->trigger();
     EXPECT_FALSE(findDialog().isVisible());
     EXPECT_TRUE(replaceDialog().isVisible());
     EXPECT_EQ(replaceDialog().edtZnajdz->text(), u"bird"_s);
@@ -299,7 +299,7 @@ TEST_F(FindReplaceTest, CaseChanges) {
     caretAt(2, 6);
     const QString expected[] = {u"a (Word) here"_s, u"a (WORD) here"_s, u"a (word) here"_s};
     for (const QString& text : expected) {
-        window().actAutoLitery->trigger();
+        part<QAction>(window(), "actAutoLitery")->trigger();
         EXPECT_EQ(sourceText(), text);
         EXPECT_EQ(tab().SourceView().selectionStart(), 2);
         EXPECT_EQ(tab().SourceView().selectionLength(), 6);
@@ -307,7 +307,7 @@ TEST_F(FindReplaceTest, CaseChanges) {
     // A longer upper-case form stays selected whole.
     setSource(u"die straße hier"_s);
     caretAt(4, 6);
-    window().actWielkieLitery->trigger();
+    part<QAction>(window(), "actWielkieLitery")->trigger();
     EXPECT_EQ(sourceText(), u"die STRASSE hier"_s);
     EXPECT_EQ(tab().SourceView().selectedText(), u"STRASSE"_s);
 }
@@ -315,11 +315,11 @@ TEST_F(FindReplaceTest, CaseChanges) {
 TEST_F(FindReplaceTest, ExtendSelectionGoesSentenceBySentence) {
     setSource(u"One two. Three four.\rFive six."_s);
     caretAt(1);
-    window().actRozszerzZaznaczenie->trigger();
+    part<QAction>(window(), "actRozszerzZaznaczenie")->trigger();
     EXPECT_EQ(tab().SourceView().selectedText(), u"One two."_s);
-    window().actRozszerzZaznaczenie->trigger();
+    part<QAction>(window(), "actRozszerzZaznaczenie")->trigger();
     EXPECT_EQ(tab().SourceView().selectedText(), u"One two. Three four."_s);
-    window().actRozszerzZaznaczenie->trigger();
+    part<QAction>(window(), "actRozszerzZaznaczenie")->trigger();
     EXPECT_TRUE(tab().SourceView().selectedText().endsWith(u"Five six."_s));
     EXPECT_EQ(tab().SourceView().selectionStart(), 0);
 }
@@ -380,9 +380,9 @@ TEST_F(FindReplaceTest, ClipboardTranslationOfAnEmptyClipboardOpensNoTab) {
     window();
     QApplication::clipboard()->clear();
     QApplication::clipboard()->setMimeData(new QMimeData);
-    const int tabs = window().pgcTrans->count();
+    const int tabs = part<QTabWidget>(window(), "pgcTrans")->count();
     window().TlumaczSchowek(2);
-    EXPECT_EQ(window().pgcTrans->count(), tabs);
+    EXPECT_EQ(part<QTabWidget>(window(), "pgcTrans")->count(), tabs);
     EXPECT_EQ(lastQuestion(), u"The clipboard is empty!"_s);
 }
 
@@ -408,7 +408,7 @@ TEST_F(FindReplaceTest, AnEncyclopediaItemTakesTheSelectionElseTheHintedWord) {
 TEST_F(FindReplaceTest, EncyclopediaSubmenusOfferTheCurrentLanguageThenTheProductsLanguages) {
     RecordingShellLauncher launcher;
     InstallShellLauncher(&launcher);
-    QMenu* main = window().pmiWiki;
+    QMenu* main = part<QMenu>(window(), "pmiWiki");
     ASSERT_NE(main, nullptr);
     ASSERT_NE(tab().pmiWiki, nullptr);
     EXPECT_EQ(main->title(), u"Open in Wikipedia"_s);
@@ -536,7 +536,7 @@ TEST_F(FindReplaceTest, SearchEditsTypeTheLettersOfTheEditorsLanguage) {
     tab().redBottom->setFocus();
     QApplication::processEvents();
     ASSERT_EQ(tab().ActiveEditorIndex, TfraTranslationWindow::TargetEditor);
-    window().actZamien->trigger();
+    part<QAction>(window(), "actZamien")->trigger();
     for (QLineEdit* edit : {replaceDialog().edtZnajdz, replaceDialog().edtZamien}) {
         EXPECT_EQ(edit->property("language").toInt(), LanguageGerman);
         edit->clear();
@@ -685,7 +685,7 @@ TEST_F(SentenceViewTest, SurplusSourceSentencesAreNotShown) {
     target.Clear();
     target.AddSegment(first.start, first.end, {});
     target.AddSegment(second.start, second.end, {});
-    window().actZdania->trigger();
+    part<QAction>(window(), "actZdania")->trigger();
     settle();
     EXPECT_EQ(lines(tab().redZdaniaLeft).starts.size(), 2);
     EXPECT_EQ(tab().redZdaniaLeft->toPlainText().count(u"Short."_s), 1);
@@ -785,10 +785,10 @@ TEST_F(SentenceViewTest, PanesTakeTheEditorsFontsOrTheOneChosenForThem) {
 TEST_F(SentenceViewTest, FindClosesTheView) {
     translate(2);
     tab().SetSentenceView(true);
-    window().actZnajdz->trigger();
+    part<QAction>(window(), "actSzukaj")->trigger();
     EXPECT_FALSE(tab().SentenceView);
     EXPECT_TRUE(tab().redTop->isEnabled());
-    window().frmFindTextDialog->close();
+    window().findDialog()->close();
 }
 
 } // namespace

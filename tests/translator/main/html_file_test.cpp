@@ -8,6 +8,7 @@
 #include "platform/desktop_services.h"
 #include "tests/qt_event_loop.h"
 #include "tests/translator/support/window_fixture.h"
+#include "tests/translator/support/main_system_fake.h"
 #include "translator/main/main_form.h"
 
 #include <QAction>
@@ -50,7 +51,7 @@ protected:
     }
     // Runs the command with the answers of the file dialog.
     void translate(const QString& input, const QString& output, bool open = false) {
-        window().ChooseHtmlFile = [=](THtmlFileRequest& request) {
+        FakeSystem(window()).ChooseHtmlFile = [=](THtmlFileRequest& request) {
             request.InputFile = input;
             request.OutputFile = output;
             request.Pair = 14;
@@ -82,15 +83,15 @@ TEST_F(HtmlFileTest, APageIsTranslatedIntoItsOutputAndOpened) {
     EXPECT_EQ(questions()[0].kind, AskKindAbort);
     EXPECT_TRUE(questions()[0].progressBar);
     EXPECT_EQ(questions()[1].text, u"Translation process has finished"_s);
-    EXPECT_FALSE(window().Translating);
-    EXPECT_TRUE(window().actTlumaczPlikHTML->isEnabled());
+    EXPECT_FALSE(window().isTranslating());
+    EXPECT_TRUE(part<QAction>(window(), "actTlumaczPlikHTML")->isEnabled());
     ASSERT_EQ(launcher.Urls.size(), 1u);
     EXPECT_EQ(launcher.Urls[0].toLocalFile(), output);
 }
 
 TEST_F(HtmlFileTest, TheDocumentKindFollowsTheExtensionInAnyCase) {
     QList<int> kinds;
-    window().OnHtmlWorkerCreated = [&](TTransThreadHTML& worker) { kinds << worker.DocumentKind; };
+    OnHtmlWorkerCreated(window(), [&](TTransThreadHTML& worker) { kinds << worker.DocumentKind; });
     for (const QString& name : {u"a.xml"_s, u"X.XML"_s, u"b.htm"_s, u"c.xml.htm"_s})
         translate(write(name, "<t>The house.</t>"), folder.filePath(name + u".out"_s));
     EXPECT_EQ(kinds, (QList<int>{1, 1, 0, 0}));
@@ -101,7 +102,7 @@ TEST_F(HtmlFileTest, AnUnreadableInputIsReportedAndTheOutputStaysAsItWas) {
     translate(folder.filePath(u"missing.htm"_s), output);
     EXPECT_EQ(read(output), QByteArray("old content"));
     EXPECT_EQ(questionTexts(), QStringList{u"An error occured while opening file"_s});
-    EXPECT_FALSE(window().Translating);
+    EXPECT_FALSE(window().isTranslating());
 }
 
 TEST_F(HtmlFileTest, AnUnwritableOutputIsReportedNotTheEndNotice) {
@@ -119,7 +120,7 @@ TEST_F(HtmlFileTest, AbortCopiesTheRestUnchanged) {
     QTimer watch;
     watch.setInterval(5);
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (script->Arrived() >= 1 && window().HtmlWorker) {
+        if (script->Arrived() >= 1 && window().htmlWorker()) {
             // The Abort button of the progress question.
             window().RequestHTMLStop();
             watch.stop();
@@ -131,7 +132,7 @@ TEST_F(HtmlFileTest, AbortCopiesTheRestUnchanged) {
     ASSERT_GE(lines.size(), 3);
     EXPECT_EQ(lines[1], QByteArray("<p>The house is small.</p>\r"));
     EXPECT_EQ(lines[2], QByteArray("<p>Is small.</p>\r"));
-    EXPECT_FALSE(window().Translating);
+    EXPECT_FALSE(window().isTranslating());
 }
 
 TEST_F(HtmlFileTest, TheStopQuestionOfAnotherCommandStopsTheFileRun) {
@@ -141,7 +142,7 @@ TEST_F(HtmlFileTest, TheStopQuestionOfAnotherCommandStopsTheFileRun) {
     QTimer watch;
     watch.setInterval(5);
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (script->Arrived() >= 1 && window().HtmlWorker) {
+        if (script->Arrived() >= 1 && window().htmlWorker()) {
             answer({AskResultYes});
             confirmed = window().ConfirmStopTranslation();
             watch.stop();
@@ -150,7 +151,7 @@ TEST_F(HtmlFileTest, TheStopQuestionOfAnotherCommandStopsTheFileRun) {
     watch.start();
     translate(input, folder.filePath(u"long_trans.htm"_s));
     EXPECT_TRUE(confirmed);
-    EXPECT_FALSE(window().Translating);
+    EXPECT_FALSE(window().isTranslating());
     EXPECT_EQ(read(folder.filePath(u"long_trans.htm"_s)).split('\n').value(1), QByteArray("<p>The house is small.</p>\r"));
 }
 

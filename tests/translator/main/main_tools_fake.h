@@ -21,12 +21,14 @@ struct TMainToolFunctions {
     std::function<void(TfraTranslationWindow& frame)> CheckSpelling;
     std::function<void()> SpellCheckOptions;
     std::function<void(TfraTranslationWindow& frame)> RemoveLineBreaks;
+    std::function<void(TfraTranslationWindow& frame, qint32& start, qint32& end)> RemoveLineBreaksInRange;
     std::function<void(int pair)> OpenSentenceArchive;
     std::function<void(int pair)> OpenWordsNotTranslated;
     std::function<void(int pair)> OpenInflection;
     std::function<void()> ShowAbout;
     std::function<int(int pair, const QString& sentence, const QString& translation)> AddSentencePair;
     std::function<bool(QFont& font)> ChooseFont;
+    std::function<int(const QString& text, int pair)> PhraseLengthAtStart;
 };
 
 class TMainToolsFake final : public QObject, public TMainWindowTools {
@@ -46,6 +48,7 @@ public:
         case Tool::CheckSpelling: set = bool(f.CheckSpelling); break;
         case Tool::SpellCheckOptions: set = bool(f.SpellCheckOptions); break;
         case Tool::RemoveLineBreaks: set = bool(f.RemoveLineBreaks); break;
+        case Tool::RemoveLineBreaksInRange: set = bool(f.RemoveLineBreaksInRange); break;
         case Tool::SentenceArchive: set = bool(f.OpenSentenceArchive); break;
         case Tool::WordsNotTranslated: set = bool(f.OpenWordsNotTranslated); break;
         case Tool::Inflection: set = bool(f.OpenInflection); break;
@@ -95,6 +98,16 @@ public:
             Functions.RemoveLineBreaks(frame);
         else if (m_previous)
             m_previous->RemoveLineBreaks(frame);
+    }
+    void RemoveLineBreaksInRange(TfraTranslationWindow& frame, qint32& start, qint32& end) override {
+        if (Functions.RemoveLineBreaksInRange)
+            Functions.RemoveLineBreaksInRange(frame, start, end);
+        else if (m_previous)
+            m_previous->RemoveLineBreaksInRange(frame, start, end);
+    }
+    int PhraseLengthAtStart(const QString& text, int pair) override {
+        if (Functions.PhraseLengthAtStart) return Functions.PhraseLengthAtStart(text, pair);
+        return m_previous ? m_previous->PhraseLengthAtStart(text, pair) : 0;
     }
     void OpenSentenceArchive(int pair) override {
         if (Functions.OpenSentenceArchive)

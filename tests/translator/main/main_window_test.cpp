@@ -14,6 +14,7 @@
 #include "platform/ui/text_edit_view.h"
 #include "tests/qt_event_loop.h"
 #include "tests/translator/support/window_fixture.h"
+#include "tests/translator/support/main_system_fake.h"
 #include "translator/main/main_form.h"
 #include "translator/main/translation_window.h"
 
@@ -75,58 +76,62 @@ protected:
 TEST_F(MainWindowTest, WindowOnAGivenScreenTakesTheDefaultBounds) {
     TfrmMain main(nullptr, QSize(640, 480));
     EXPECT_EQ(main.geometry(), QRect(32, 24, 576, 432));
-    EXPECT_EQ(main.ProgressMin, 0);
-    EXPECT_EQ(main.ProgressMax, 100);
-    EXPECT_EQ(main.ProgressPosition, 100);
+    EXPECT_EQ(main.runProgress().Min, 0);
+    EXPECT_EQ(main.runProgress().Max, 100);
+    EXPECT_EQ(main.runProgress().Position, 100);
 }
 
 TEST_F(MainWindowTest, ProgressSettersKeepThePositionInTheRange) {
     TfrmMain& main = window();
     main.SetProgressMax(500);
     main.SetProgressMin(600); // not above the maximum
-    EXPECT_EQ(main.ProgressMin, 500);
-    EXPECT_EQ(main.ProgressPosition, 500);
+    EXPECT_EQ(main.runProgress().Min, 500);
+    EXPECT_EQ(main.runProgress().Position, 500);
     main.SetProgressMin(100);
     main.SetProgressPosition(50);
-    EXPECT_EQ(main.ProgressPosition, 100);
+    EXPECT_EQ(main.runProgress().Position, 100);
     main.SetProgressPosition(900);
-    EXPECT_EQ(main.ProgressPosition, 500);
-    EXPECT_EQ(main.PreviousPosition, 100);
+    EXPECT_EQ(main.runProgress().Position, 500);
+    EXPECT_EQ(main.runProgress().Previous, 100);
     main.SetProgressMax(50); // not below the minimum, and the position follows
-    EXPECT_EQ(main.ProgressMax, 100);
-    EXPECT_EQ(main.ProgressPosition, 100);
+    EXPECT_EQ(main.runProgress().Max, 100);
+    EXPECT_EQ(main.runProgress().Position, 100);
 }
 
 TEST_F(MainWindowTest, TheClockEstimatesTheRemainingTime) {
     TfrmMain& main = window();
+    const auto remaining = [&main] { return main.runProgress().RemainingSeconds; };
     main.SetProgressMax(1000);
     main.SetProgressMin(0);
     main.SetProgressPosition(250);
-    main.ElapsedSeconds = 9;
-    main.ProgressMoved = true;
+    for (int second = 0; second < 9; ++second)
+        main.UpdateTranslationTimes();
+    main.SetProgressMoved();
     main.UpdateTranslationTimes(); // 10 s for a quarter: 40 s in all
-    EXPECT_EQ(main.RemainingSeconds, 30);
-    EXPECT_EQ(main.stbMain->PanelText(1), u"00:10"_s);
-    EXPECT_EQ(main.stbMain->PanelText(2), u"00:30"_s);
+    EXPECT_EQ(remaining(), 30);
+    EXPECT_EQ(part<TStatusPanels>(main, "stbMain")->PanelText(1), u"00:10"_s);
+    EXPECT_EQ(part<TStatusPanels>(main, "stbMain")->PanelText(2), u"00:30"_s);
     main.UpdateTranslationTimes(); // not moved: one second less
-    EXPECT_EQ(main.RemainingSeconds, 29);
-    // Not past the minimum: elapsed x (maximum - minimum) - elapsed.
+    EXPECT_EQ(remaining(), 29);
+    // Not past the minimum: elapsed x (maximum - minimum) - elapsed. A run's start sets the clock back.
+    main.SetTranslating(true);
     main.SetProgressPosition(0);
-    main.ElapsedSeconds = 1;
-    main.ProgressMoved = true;
     main.UpdateTranslationTimes();
-    EXPECT_EQ(main.RemainingSeconds, 2 * 1000 - 2);
-    EXPECT_EQ(main.stbMain->PanelText(2), u"33:18"_s);
+    main.SetProgressMoved();
+    main.UpdateTranslationTimes();
+    EXPECT_EQ(remaining(), 2 * 1000 - 2);
+    EXPECT_EQ(part<TStatusPanels>(main, "stbMain")->PanelText(2), u"33:18"_s);
+    main.SetTranslating(false);
 }
 
 TEST_F(MainWindowTest, F12FillsTheTargetSentenceBySentence) {
     setSource(u"The house is small. The tree is small. The house."_s);
     script->Hold();
     press(Qt::Key_F12);
-    ASSERT_TRUE(window().Translating);
+    ASSERT_TRUE(window().isTranslating());
     EXPECT_TRUE(tab().redTop->isReadOnly());
     // The translate button is the stop button while the run lasts.
-    EXPECT_EQ(window().btnTlumacz->toolTip(), u"Stop translation"_s);
+    EXPECT_EQ(part<QToolButton>(window(), "btnTlumacz")->toolTip(), u"Stop translation"_s);
     script->Release(1);
     ASSERT_TRUE(pumpUntil([&] { return script->Arrived() == 2; }));
     EXPECT_EQ(targetText(), u"Das Haus ist klein."_s);
@@ -139,10 +144,10 @@ TEST_F(MainWindowTest, F12FillsTheTargetSentenceBySentence) {
     EXPECT_EQ(tab().SourceTrack().Count(), 3);
     EXPECT_EQ(tab().TargetTrack().Count(), 3);
     EXPECT_FALSE(tab().redTop->isReadOnly());
-    EXPECT_EQ(window().btnTlumacz->toolTip(), u"Translate"_s);
+    EXPECT_EQ(part<QToolButton>(window(), "btnTlumacz")->toolTip(), u"Translate"_s);
     EXPECT_TRUE(questions().isEmpty());
     // The bar is full again and the caption has no percentage.
-    EXPECT_EQ(window().ProgressPosition, window().ProgressMax);
+    EXPECT_EQ(window().runProgress().Position, window().runProgress().Max);
     EXPECT_FALSE(window().windowTitle().startsWith(u'['));
 }
 
@@ -154,15 +159,16 @@ TEST_F(MainWindowTest, TheCaptionShowsThePercentageDuringALongRun) {
     script->Release(10);
     ASSERT_TRUE(pumpUntil([&] { return script->Arrived() == 11; }));
     TfrmMain& main = window();
-    const int percent = ProgressPercent(main.ProgressPosition, main.ProgressMin, main.ProgressMax);
+    const int percent =
+        ProgressPercent(main.runProgress().Position, main.runProgress().Min, main.runProgress().Max);
     EXPECT_GT(percent, 20);
     EXPECT_LT(percent, 30);
     main.UpdateTranslationTimes();
     EXPECT_TRUE(main.windowTitle().startsWith(u"[%1%] "_s.arg(percent))) << main.windowTitle().toStdString();
-    EXPECT_TRUE(main.windowTitle().endsWith(main.TitleText));
+    EXPECT_TRUE(main.windowTitle().endsWith(main.titleText()));
     script->Open();
     ASSERT_TRUE(waitForEnd());
-    EXPECT_EQ(main.windowTitle(), main.TitleText);
+    EXPECT_EQ(main.windowTitle(), main.titleText());
 }
 
 TEST_F(MainWindowTest, F12DuringARunStopsItWithTheInterruptionNoticeOnce) {
@@ -172,7 +178,7 @@ TEST_F(MainWindowTest, F12DuringARunStopsItWithTheInterruptionNoticeOnce) {
     script->Release(2);
     ASSERT_TRUE(pumpUntil([&] { return script->Arrived() == 3; }));
     press(Qt::Key_F12);
-    EXPECT_TRUE(window().StopRequested);
+    EXPECT_TRUE(window().stopRequested());
     ASSERT_TRUE(waitForEnd());
     ASSERT_EQ(questions().size(), 1);
     EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(113));
@@ -219,7 +225,7 @@ TEST_F(MainWindowTest, ADeclinedStopQuestionLetsTheRunGoOn) {
     script->Hold();
     press(Qt::Key_F12);
     EXPECT_FALSE(window().ConfirmStopTranslation());
-    EXPECT_TRUE(window().Translating);
+    EXPECT_TRUE(window().isTranslating());
     script->Open();
     ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(tab().TargetTrack().Count(), 4);
@@ -229,9 +235,9 @@ TEST_F(MainWindowTest, ADeclinedStopQuestionLetsTheRunGoOn) {
 TEST_F(MainWindowTest, OutOfMemoryShowsItsMessageOnceWithResultOne) {
     script->OutOfMemoryWord = u"tree"_s;
     int result = -1;
-    window().OnWorkerCreated = [&result](TTranslatorThread& worker) {
+    OnWorkerCreated(window(), [&result](TTranslatorThread& worker) {
         QObject::connect(&worker, &QThread::finished, [&result, &worker] { result = worker.Result; });
-    };
+    });
     setSource(u"The house is small. The tree is small. The house."_s);
     press(Qt::Key_F12);
     ASSERT_TRUE(waitForEnd());
@@ -239,7 +245,7 @@ TEST_F(MainWindowTest, OutOfMemoryShowsItsMessageOnceWithResultOne) {
     ASSERT_EQ(questions().size(), 1);
     EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(128));
     EXPECT_EQ(targetText(), u"Das Haus ist klein."_s);
-    EXPECT_FALSE(window().Translating);
+    EXPECT_FALSE(window().isTranslating());
 }
 
 TEST_F(MainWindowTest, WithoutTheMainDictionaryNothingStartsAndTheMissingFileIsNamed) {
@@ -251,7 +257,7 @@ TEST_F(MainWindowTest, WithoutTheMainDictionaryNothingStartsAndTheMissingFileIsN
     opening.Install();
     setSource(u"The house is small."_s);
     press(Qt::Key_F12);
-    EXPECT_FALSE(window().Translating);
+    EXPECT_FALSE(window().isTranslating());
     EXPECT_EQ(targetText(), QString());
     ASSERT_EQ(questions().size(), 1);
     EXPECT_TRUE(questions()[0].text.contains(empty.path() + u"/engdeu1.sg"_s)) << questions()[0].text.toStdString();
@@ -261,14 +267,14 @@ TEST_F(MainWindowTest, WithoutTheMainDictionaryNothingStartsAndTheMissingFileIsN
 }
 
 TEST_F(MainWindowTest, TheUpdateCheckRunsOnceOverTwoIdles) {
-    TfrmMain& main = window();
-    ASSERT_TRUE(pumpUntil([&] { return main.FirstIdleDone; }));
+    TfrmMain main(nullptr, QSize(1024, 768));
     int checks = 0;
-    main.FirstIdleDone = false;
-    main.CheckUpdates = [&checks] { ++checks; };
+    FakeSystem(main).CheckUpdates = [&checks] { ++checks; };
+    EXPECT_FALSE(main.firstIdleDone());
     main.AppEventsIdle();
     main.AppEventsIdle();
     EXPECT_EQ(checks, 1);
+    EXPECT_TRUE(main.firstIdleDone());
 }
 
 TEST_F(MainWindowTest, ClosingStopsTheRunAndThenSavesTheOptions) {
@@ -285,7 +291,7 @@ TEST_F(MainWindowTest, ClosingStopsTheRunAndThenSavesTheOptions) {
     };
     EXPECT_EQ(left(), -1); // the default the options' first load wrote
     EXPECT_TRUE(window().close());
-    EXPECT_FALSE(window().Translating);
+    EXPECT_FALSE(window().isTranslating());
     ASSERT_GE(questions().size(), 1);
     EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(112));
     // No interruption notice after a confirmed stop; then each changed text offered for saving.

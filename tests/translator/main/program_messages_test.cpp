@@ -8,6 +8,7 @@
 #include "foundation/settings/trans_settings.h"
 #include "tests/translator/support/window_fixture.h"
 #include "translator/dictionary-window/dictionary_window_interface.h"
+#include "tests/translator/support/main_system_fake.h"
 #include "translator/main/main_form.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
@@ -59,9 +60,9 @@ protected:
     void SetUp() override {
         TranslatorWindowTest::SetUp();
         TfrmMain& main = window();
-        main.DictionaryWindow = &dictionary;
-        main.ApplicationActive = [this] { return active; };
-        main.CopyForeignText = [this] {
+        main.SetDictionaryWindow(&dictionary);
+        FakeSystem(main).ApplicationActive = [this] { return active; };
+        FakeSystem(main).CopyForeignText = [this] {
             ++copies;
             return foreign;
         };
@@ -101,9 +102,9 @@ TEST_F(ProgramMessagesTest, HotKeyLooksTheSelectionUpAndTheTranslatorKeyWaitsFor
     TransSettings->HotKeyDictionary = false;
     TransSettings->HotKeyTranslator = true;
     setSource(u"Start."_s);
-    window().Translating = true;
+    window().SetTranslating(true);
     window().HandleHotKey(1);
-    window().Translating = false;
+    window().SetTranslating(false);
     EXPECT_EQ(tab().SourceView().text(), u"Start."_s);
     window().HandleHotKey(1);
     EXPECT_EQ(tab().SourceView().text(), u"Start.house"_s);
@@ -122,16 +123,16 @@ TEST_F(ProgramMessagesTest, ClipboardImportTakesOnlyCopiesMadeElsewhere) {
     QApplication::processEvents();
     EXPECT_EQ(tab().SourceView().text(), u"Start."_s) << "off at start";
     main.SetClipboardImport(true);
-    EXPECT_TRUE(main.actNarzedziaImportujZeSchowka->isChecked());
+    EXPECT_TRUE(part<QAction>(main, "actNarzedziaImportujZeSchowka")->isChecked());
     active = true;
     clipboard->setText(u" own"_s);
     QApplication::processEvents();
     EXPECT_EQ(tab().SourceView().text(), u"Start."_s) << "a copy made while the program is active";
     active = false;
-    main.ModalBusy = true;
+    main.setModalBusy(true);
     clipboard->setText(u" busy"_s);
     QApplication::processEvents();
-    main.ModalBusy = false;
+    main.setModalBusy(false);
     EXPECT_EQ(tab().SourceView().text(), u"Start."_s);
     QTextCursor cursor = tab().redTop->textCursor();
     cursor.movePosition(QTextCursor::End);
@@ -157,12 +158,12 @@ TEST_F(ProgramMessagesTest, DroppedFilesOpenATabEachInDropOrder) {
         urls << QUrl::fromLocalFile(file.fileName());
     }
     urls << QUrl(u"https://example.org/page.txt"_s);
-    const int before = main.pgcTrans->count();
+    const int before = part<QTabWidget>(main, "pgcTrans")->count();
     // Opening a file makes its folder the current one: the folder goes with the test.
     const QString current = QDir::currentPath();
     main.DropFiles(urls);
     QDir::setCurrent(current);
-    ASSERT_EQ(main.pgcTrans->count(), before + 3);
+    ASSERT_EQ(part<QTabWidget>(main, "pgcTrans")->count(), before + 3);
     int n = 0;
     for (const QString& name : {u"one.txt"_s, u"two.txt"_s, u"three.txt"_s})
         EXPECT_EQ(main.TabFrame(before + n++)->SourceView().text().trimmed(), u"Text %1."_s.arg(name));

@@ -13,6 +13,8 @@
 #include "platform/ui/text_edit_view.h"
 #include "tests/foundation/product_record_guard.h"
 #include "tests/translator/support/real_dictionaries_program.h"
+#include "tests/translator/main/main_tools_fake.h"
+#include "tests/translator/support/main_system_fake.h"
 #include "translator/main/main_form.h"
 #include "translator/main/pair_factories.h"
 #include "translator/main/program_forms.h"
@@ -44,18 +46,18 @@ TEST(TranslatorRealDictionaries, TheHouseIsSmall) {
         TDictionaryOpening opening(*TransSettings, DictionariesSets(), ask);
         opening.Install();
         TfrmMain main(nullptr, QSize(1024, 768));
-        main.CheckUpdates = [] {};
+        FakeSystem(main).CheckUpdates = [] {};
         TransSettings->LoadAll(false);
         main.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-        TfraTranslationWindow& tab = *main.CurrentFrame;
+        TfraTranslationWindow& tab = *main.currentFrame();
         tab.SourceView().setText(u"The house is small."_s);
         main.actTlumaczExecute();
         QEventLoop loop;
         QObject::connect(&main, &TfrmMain::TranslationEnded, &loop, &QEventLoop::quit);
         QTimer::singleShot(120000, &loop, &QEventLoop::quit);
-        if (main.Translating) loop.exec();
-        ASSERT_FALSE(main.Translating);
+        if (main.isTranslating()) loop.exec();
+        ASSERT_FALSE(main.isTranslating());
         const QString translation = tab.TargetView().text();
         EXPECT_TRUE(translation.contains(u"Haus"_s)) << translation.toStdString();
         EXPECT_TRUE(translation.contains(u"klein"_s)) << translation.toStdString();
@@ -77,21 +79,21 @@ TEST(TranslatorRealDictionaries, DictionaryCommandLooksUpTheLongestPhrase) {
         opening.Install();
         SetProgramDictionaryOpening(&opening);
         TfrmMain main(nullptr, QSize(1024, 768));
-        main.CheckUpdates = [] {};
+        FakeSystem(main).CheckUpdates = [] {};
         TfrmExtDict dictionary;
         dictionary.Ask = &program.ask;
         dictionary.OpenDictionarySet = [&opening](int source, int target) {
             opening.OpenDictionarySet(source, target, true, false, false);
         };
         dictionary.Debounce = false;
-        main.DictionaryWindow = &dictionary;
-        main.PhraseLengthAtStart = ProgramPhraseLengthAtStart;
+        main.SetDictionaryWindow(&dictionary);
+        FakeTools(main).PhraseLengthAtStart = ProgramPhraseLengthAtStart;
         TransSettings->LoadAll(false);
         main.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
         QAction* command = main.ActionByName(u"actSlownik"_s);
         ASSERT_TRUE(command->isEnabled());
-        TfraTranslationWindow& tab = *main.CurrentFrame;
+        TfraTranslationWindow& tab = *main.currentFrame();
         const auto lookUp = [&](const QString& text) {
             tab.redTop->setPlainText(text);
             tab.ActiveEditorIndex = TfraTranslationWindow::SourceEditor;
@@ -105,7 +107,7 @@ TEST(TranslatorRealDictionaries, DictionaryCommandLooksUpTheLongestPhrase) {
         EXPECT_EQ(lookUp(u"house prices rise"_s), u"house prices"_s);
         EXPECT_EQ(lookUp(u"yellow cat sleeps"_s), u"yellow"_s);
         EXPECT_TRUE(dictionary.IsWindowVisible());
-        main.DictionaryWindow = nullptr;
+        main.SetDictionaryWindow(nullptr);
         SetProgramDictionaryOpening(nullptr);
         TransSettings->OpenPairDictionariesHook = nullptr;
         TransSettings->SaveUserDataHook = nullptr;

@@ -13,6 +13,7 @@
 #include "platform/registry_store.h"
 #include "tests/foundation/product_record_guard.h"
 #include "tests/translator/dictionary-fixtures/fixture_dictionaries.h"
+#include "tests/translator/support/window_fixture.h"
 #include "translator/main/interface_texts.h"
 #include "translator/main/main_form.h"
 #include "translator/main/program_forms.h"
@@ -145,7 +146,7 @@ protected:
         return condition();
     }
 
-    QString statusText() const { return frmMain->stbMain->PanelText(0); }
+    QString statusText() const { return part<TStatusPanels>(*frmMain, "stbMain")->PanelText(0); }
 
     ProductRecordGuard m_record;
     ScriptedAsk ask;
@@ -162,17 +163,17 @@ TEST_F(StartupOpeningTest, TheWindowShowsAndTakesInputWhileTheDictionariesOpen) 
     ASSERT_TRUE(start(false));
     const int result = run([this] {
         ASSERT_TRUE(frmMain->isVisible());
-        ASSERT_TRUE(frmMain->CurrentFrame);
+        ASSERT_TRUE(frmMain->currentFrame());
         // The window is up, the reading waits behind the gate, the status bar says so.
         ASSERT_TRUE(waitUntil([this] { return gate.Reads() == 1; }));
         EXPECT_TRUE(program->DictionariesOpening());
         EXPECT_EQ(statusText(), InterfaceText(texts::LoadingData));
         // Typing goes into the source, the caret's word asks the dictionary panel (which waits).
-        QTextEdit* source = frmMain->CurrentFrame->redTop;
+        QTextEdit* source = frmMain->currentFrame()->redTop;
         source->setFocus();
         QTest::keyClicks(source, u"The house"_s);
         EXPECT_EQ(source->toPlainText(), u"The house"_s);
-        frmMain->CurrentFrame->edtSlownik->setText(u"house"_s);
+        frmMain->currentFrame()->edtSlownik->setText(u"house"_s);
         EXPECT_FALSE(gate.TimedOut());
 
         gate.Release();
@@ -191,20 +192,20 @@ TEST_F(StartupOpeningTest, ATranslateCommandGivenWhileTheyOpenRunsOnceTheyAreOpe
     QString target;
     const int result = run([&] {
         ASSERT_TRUE(waitUntil([this] { return gate.Reads() == 1; }));
-        frmMain->CurrentFrame->redTop->setPlainText(u"The house is small."_s);
+        frmMain->currentFrame()->redTop->setPlainText(u"The house is small."_s);
         QObject::connect(frmMain, &TfrmMain::TranslationEnded, frmMain, [&] { ended = true; });
         // F12 twice while waiting: one run.
-        frmMain->actTlumacz->trigger();
-        frmMain->actTlumacz->trigger();
-        EXPECT_FALSE(frmMain->Translating);
-        EXPECT_TRUE(frmMain->CurrentFrame->redBottom->toPlainText().isEmpty());
+        part<QAction>(*frmMain, "actTlumacz")->trigger();
+        part<QAction>(*frmMain, "actTlumacz")->trigger();
+        EXPECT_FALSE(frmMain->isTranslating());
+        EXPECT_TRUE(frmMain->currentFrame()->redBottom->toPlainText().isEmpty());
 
         gate.Release();
         ASSERT_TRUE(waitUntil([&] { return ended; }));
-        target = frmMain->CurrentFrame->redBottom->toPlainText();
+        target = frmMain->currentFrame()->redBottom->toPlainText();
         // One run only: nothing follows it.
         QTest::qWait(50);
-        EXPECT_FALSE(frmMain->Translating);
+        EXPECT_FALSE(frmMain->isTranslating());
     });
     EXPECT_EQ(result, 0);
     EXPECT_FALSE(target.trimmed().isEmpty());
@@ -216,8 +217,8 @@ TEST_F(StartupOpeningTest, AnOpeningThatFailsIsReportedAndTheWindowStaysUsable) 
     ASSERT_TRUE(start(true));
     const int result = run([this] {
         ASSERT_TRUE(waitUntil([this] { return gate.Reads() == 1; }));
-        frmMain->CurrentFrame->redTop->setPlainText(u"The house."_s);
-        frmMain->actTlumacz->trigger();
+        frmMain->currentFrame()->redTop->setPlainText(u"The house."_s);
+        part<QAction>(*frmMain, "actTlumacz")->trigger();
         gate.Release();
         ASSERT_TRUE(waitUntil([this] { return !program->DictionariesOpening(); }));
 
@@ -229,17 +230,17 @@ TEST_F(StartupOpeningTest, AnOpeningThatFailsIsReportedAndTheWindowStaysUsable) 
                                               {GetPairDisplayName(PairEnglishGerman),
                                                u"the index of the main dictionary is damaged"_s}));
         EXPECT_FALSE(DictionariesSets().SetForPair(PairEnglishGerman)->IsLoaded());
-        EXPECT_FALSE(frmMain->Translating);
+        EXPECT_FALSE(frmMain->isTranslating());
         EXPECT_TRUE(statusText().isEmpty());
 
         // The window goes on: typing works, and the next translate command tries the opening again.
-        QTextEdit* source = frmMain->CurrentFrame->redTop;
+        QTextEdit* source = frmMain->currentFrame()->redTop;
         source->moveCursor(QTextCursor::End);
         QTest::keyClicks(source, u" Yes"_s);
         EXPECT_EQ(source->toPlainText(), u"The house. Yes"_s);
-        frmMain->actTlumacz->trigger();
+        part<QAction>(*frmMain, "actTlumacz")->trigger();
         EXPECT_TRUE(waitUntil([this] { return gate.Reads() == 2 && ask.Questions().size() == 2; }));
-        EXPECT_FALSE(frmMain->Translating);
+        EXPECT_FALSE(frmMain->isTranslating());
     });
     EXPECT_EQ(result, 0);
 }

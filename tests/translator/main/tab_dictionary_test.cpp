@@ -107,7 +107,7 @@ class TabDictionaryTest : public TranslatorWindowTest {
 protected:
     void SetUp() override {
         TranslatorWindowTest::SetUp();
-        window().DictionaryWindow = &dictionary;
+        window().SetDictionaryWindow(&dictionary);
         tab().DictionaryWindow = &dictionary;
         dictionary.Articles = {{u"house"_s, u"house\nHaus"_s}, {u"garden"_s, u"garden\nGarten"_s}};
         dictionary.Hints = {{u"house"_s, u"(from: house) Haus"_s}};
@@ -306,13 +306,13 @@ TEST_F(TabDictionaryTest, WithASelectedTargetTheMeaningsGoUnderChange) {
     frame.redBottom->setTextCursor(cursor);
     frame.TargetRightPress(pointAt(frame.redBottom, 5));
     EXPECT_EQ(frame.TargetPopup, nullptr);
-    ASSERT_NE(window().pmiZmien, nullptr);
-    ASSERT_FALSE(window().pmiZmien->isEmpty());
-    EXPECT_EQ(window().pmiZmien->actions().first()->text(), u"house"_s);
+    ASSERT_NE(part<QMenu>(window(), "pmiZmien"), nullptr);
+    ASSERT_FALSE(part<QMenu>(window(), "pmiZmien")->isEmpty());
+    EXPECT_EQ(part<QMenu>(window(), "pmiZmien")->actions().first()->text(), u"house"_s);
     // The copy of the popup's default item is bold, the others are not.
-    ASSERT_GE(window().pmiZmien->actions().size(), 2);
-    EXPECT_TRUE(window().pmiZmien->actions().first()->font().bold());
-    EXPECT_FALSE(window().pmiZmien->actions().at(1)->font().bold());
+    ASSERT_GE(part<QMenu>(window(), "pmiZmien")->actions().size(), 2);
+    EXPECT_TRUE(part<QMenu>(window(), "pmiZmien")->actions().first()->font().bold());
+    EXPECT_FALSE(part<QMenu>(window(), "pmiZmien")->actions().at(1)->font().bold());
 }
 
 TEST_F(TabDictionaryTest, ReplacedWordKeepsTheCasePatternOfTheWordItReplaces) {

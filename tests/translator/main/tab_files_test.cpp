@@ -10,6 +10,7 @@
 #include "platform/desktop_services.h"
 #include "platform/rich_text_view.h"
 #include "tests/translator/support/window_fixture.h"
+#include "tests/translator/support/main_system_fake.h"
 #include "translator/main/main_form.h"
 #include "translator/main/translation_window.h"
 #include "translator/main/word_processor.h"
@@ -323,8 +324,8 @@ TEST_F(TabFilesTest, AMissingRecentFileIsReportedAndLeavesTheList) {
     ASSERT_EQ(questions().size(), 1);
     EXPECT_EQ(questions()[0].text, FormatGuiText(GetGuiText(TransSettings->GUILang, 104), {u"gone.txt"_s}));
     EXPECT_EQ(TransSettings->RecentFiles, QStringList{kept});
-    EXPECT_EQ(window().actPlikLastOpen[0]->text(), u"&1 "_s + kept);
-    EXPECT_FALSE(window().actPlikLastOpen[1]->isVisible());
+    EXPECT_EQ(part<QAction>(window(), "actPlikLastOpen1")->text(), u"&1 "_s + kept);
+    EXPECT_FALSE(part<QAction>(window(), "actPlikLastOpen2")->isVisible());
     QDir::setCurrent(before);
 }
 
@@ -512,12 +513,13 @@ TEST_F(TabFilesTest, RecentFilesShowTheirNameInTheCurrentFolderAndTheFullPathEls
     const QString here = folder.filePath(u"a.txt"_s);
     TransSettings->RecentFiles = {here, u"/srv/other/b.txt"_s};
     window().UpdateRecentFileActions();
-    EXPECT_EQ(window().actPlikLastOpen[0]->text(), u"&1 a.txt"_s);
-    EXPECT_EQ(window().actPlikLastOpen[1]->text(), u"&2 /srv/other/b.txt"_s);
-    EXPECT_TRUE(window().actPlikLastOpen[1]->isVisible());
-    EXPECT_FALSE(window().actPlikLastOpen[2]->isVisible());
-    EXPECT_FALSE(window().actPlikLastOpen[3]->isEnabled());
-    EXPECT_TRUE(window().mniPlik->actions().contains(window().actPlikLastOpen[0]));
+    EXPECT_EQ(part<QAction>(window(), "actPlikLastOpen1")->text(), u"&1 a.txt"_s);
+    EXPECT_EQ(part<QAction>(window(), "actPlikLastOpen2")->text(), u"&2 /srv/other/b.txt"_s);
+    EXPECT_TRUE(part<QAction>(window(), "actPlikLastOpen2")->isVisible());
+    EXPECT_FALSE(part<QAction>(window(), "actPlikLastOpen3")->isVisible());
+    EXPECT_FALSE(part<QAction>(window(), "actPlikLastOpen4")->isEnabled());
+    EXPECT_TRUE(
+        part<QMenu>(window(), "mniPlik")->actions().contains(part<QAction>(window(), "actPlikLastOpen1")));
 
     // A third entry that is not there does nothing.
     tab().SourceView().setText(u"Unsaved."_s);
@@ -529,22 +531,22 @@ TEST_F(TabFilesTest, RecentFilesShowTheirNameInTheCurrentFolderAndTheFullPathEls
     // The current folder is cut off whatever the letter case of the entry.
     TransSettings->RecentFiles = {folder.path().toUpper() + u"/D.TXT"_s};
     window().UpdateRecentFileActions();
-    EXPECT_EQ(window().actPlikLastOpen[0]->text(), u"&1 D.TXT"_s);
+    EXPECT_EQ(part<QAction>(window(), "actPlikLastOpen1")->text(), u"&1 D.TXT"_s);
 
     // Opening a file puts it first and the captions follow.
     TransSettings->RecentFiles = {here};
     const QString opened = write(u"c.txt"_s, "\xEF\xBB\xBF" "C.");
     answer({AskResultNo});
     ASSERT_TRUE(tab().OpenFileNamed(opened));
-    EXPECT_EQ(window().actPlikLastOpen[0]->text(), u"&1 c.txt"_s);
-    EXPECT_EQ(window().actPlikLastOpen[1]->text(), u"&2 a.txt"_s);
+    EXPECT_EQ(part<QAction>(window(), "actPlikLastOpen1")->text(), u"&1 c.txt"_s);
+    EXPECT_EQ(part<QAction>(window(), "actPlikLastOpen2")->text(), u"&2 a.txt"_s);
 }
 
 TEST_F(TabFilesTest, PrintingWithoutAPrinterSaysSoBeforeAnyDialog) {
-    window().PrintersInstalled = [] { return false; };
+    FakeSystem(window()).PrintersInstalled = [] { return false; };
     answer({AskResultYes, AskResultYes});
-    window().actDrukuj->trigger();
-    window().actUstawieniaDrukarki->trigger();
+    part<QAction>(window(), "actDrukuj")->trigger();
+    part<QAction>(window(), "actUstawieniaDrukarki")->trigger();
     ASSERT_EQ(questions().size(), 2);
     EXPECT_EQ(questions()[0].text, GetGuiText(TransSettings->GUILang, 106));
     EXPECT_EQ(questions()[1].text, GetGuiText(TransSettings->GUILang, 106));
@@ -552,7 +554,7 @@ TEST_F(TabFilesTest, PrintingWithoutAPrinterSaysSoBeforeAnyDialog) {
 }
 
 TEST_F(TabFilesTest, PrintingPrintsTheActiveEditorAfterThePrintDialog) {
-    window().PrintersInstalled = [] { return true; };
+    FakeSystem(window()).PrintersInstalled = [] { return true; };
     const QString pdf = folder.filePath(u"printed.pdf"_s);
     printAnswer = [pdf](QDialog* dialog) {
         if (!qobject_cast<QPrintDialog*>(dialog)) return int(QDialog::Rejected);
@@ -562,21 +564,21 @@ TEST_F(TabFilesTest, PrintingPrintsTheActiveEditorAfterThePrintDialog) {
         return int(QDialog::Accepted);
     };
     tab().SourceView().setText(u"A page to print."_s);
-    window().actDrukuj->trigger();
+    part<QAction>(window(), "actDrukuj")->trigger();
     ASSERT_EQ(otherDialogs.size(), 1);
     EXPECT_TRUE(read(pdf).startsWith("%PDF"));
 
     // A cancelled dialog prints nothing.
     QFile::remove(pdf);
     printAnswer = [](QDialog*) { return int(QDialog::Rejected); };
-    window().actDrukuj->trigger();
+    part<QAction>(window(), "actDrukuj")->trigger();
     EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
 TEST_F(TabFilesTest, MailingTheTranslationHandsTheWholeTargetToTheMailProgram) {
     const QString body = u"Tom & Jerry #1\nZweite Zeile\r\nDritte?=Zeile"_s;
     tab().TargetView().setText(body);
-    window().actWyslijTlumaczenie->trigger();
+    part<QAction>(window(), "actWyslijTlumaczenie")->trigger();
     ASSERT_EQ(launcher.Urls.size(), 1u);
     const QUrl url = launcher.Urls[0];
     EXPECT_EQ(url.scheme(), u"mailto"_s);
@@ -591,7 +593,7 @@ TEST_F(TabFilesTest, MailingTheTranslationHandsTheWholeTargetToTheMailProgram) {
 
     launcher.Accept = false;
     answer({AskResultYes});
-    window().actWyslijTlumaczenie->trigger();
+    part<QAction>(window(), "actWyslijTlumaczenie")->trigger();
     ASSERT_EQ(questions().size(), 1);
     EXPECT_EQ(questions()[0].text, GetGuiText(TransSettings->GUILang, 135));
 }
@@ -611,7 +613,7 @@ protected:
                                                       "case \"$*\" in *filenew) echo doc-7 ;; esac\n")
                                            .arg(closed, log)
                                            .toUtf8());
-        window().CreateWordProcessor = [this]() -> std::unique_ptr<TWordProcessor> {
+        FakeSystem(window()).CreateWordProcessor = [this]() -> std::unique_ptr<TWordProcessor> {
             ++made;
             if (noSuite) return nullptr;
             auto processor = std::make_unique<TOfficeWordProcessor>(u"/bin/true"_s, u"/bin/sh"_s, script);
@@ -630,7 +632,7 @@ protected:
 TEST_F(WordExportTest, TheSelectionOrElseTheWholeTextGoesIntoANewDocument) {
     tab().SourceView().setText(u"Hello world.\rSecond line."_s);
     tab().SourceView().setSelection(6, 5);
-    window().actWordEksport->trigger();
+    part<QAction>(window(), "actWordEksport")->trigger();
     EXPECT_TRUE(questions().isEmpty());
     ASSERT_EQ(made, 1);
     QStringList lines = calls();
@@ -644,7 +646,7 @@ TEST_F(WordExportTest, TheSelectionOrElseTheWholeTextGoesIntoANewDocument) {
     // Without a selection the whole text; the kept word processor is used again.
     QFile::remove(log);
     tab().SourceView().setSelection(0, 0);
-    window().actWordEksport->trigger();
+    part<QAction>(window(), "actWordEksport")->trigger();
     EXPECT_EQ(made, 1);
     lines = calls();
     ASSERT_EQ(lines.size(), 5);
@@ -654,27 +656,27 @@ TEST_F(WordExportTest, TheSelectionOrElseTheWholeTextGoesIntoANewDocument) {
 
 TEST_F(WordExportTest, AClosedWordProcessorIsMadeAnewOnceAndFailuresSayCommunicationError) {
     tab().SourceView().setText(u"Text."_s);
-    window().actWordEksport->trigger();
+    part<QAction>(window(), "actWordEksport")->trigger();
     ASSERT_EQ(made, 1);
     // Closed: the kept one fails, a new one is made, and it fails too.
     write(u"closed"_s, "");
     answer({AskResultYes});
-    window().actWordEksport->trigger();
+    part<QAction>(window(), "actWordEksport")->trigger();
     EXPECT_EQ(made, 2);
     ASSERT_EQ(questions().size(), 1);
     EXPECT_EQ(questions()[0].text, GetGuiText(TransSettings->GUILang, 114));
-    EXPECT_EQ(window().WordApplication, nullptr);
+    EXPECT_EQ(window().wordProcessor(), nullptr);
     // Open again: the next export makes one and succeeds.
     QFile::remove(closed);
     answer({});
-    window().actWordEksport->trigger();
+    part<QAction>(window(), "actWordEksport")->trigger();
     EXPECT_EQ(made, 3);
     EXPECT_TRUE(questions().isEmpty());
     // No suite at all.
-    window().WordApplication.reset();
+    window().ReleaseWordProcessor();
     noSuite = true;
     answer({AskResultYes});
-    window().actWordEksport->trigger();
+    part<QAction>(window(), "actWordEksport")->trigger();
     ASSERT_EQ(questions().size(), 1);
     EXPECT_EQ(questions()[0].text, GetGuiText(TransSettings->GUILang, 114));
 }

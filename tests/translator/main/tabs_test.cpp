@@ -13,6 +13,7 @@
 #include "platform/registry_accessor.h"
 #include "platform/rich_text_view.h"
 #include "tests/translator/support/window_fixture.h"
+#include "tests/translator/support/main_system_fake.h"
 #include "translator/main/main_form.h"
 #include "translator/main/translation_window.h"
 #include "translator/main/translator_thread.h"
@@ -54,7 +55,7 @@ protected:
         return main;
     }
     QString dataFile(const QString& name) const { return data.filePath(name); }
-    static int frameCount(const TfrmMain& main) { return main.pgcTrans->count(); }
+    static int frameCount(const TfrmMain& main) { return part<QTabWidget>(main, "pgcTrans")->count(); }
     static int otherPair() { return EncodeLanguagePair(2, 1); } // German to English
     qint32 registryInteger(const QString& subKey, const QString& name) {
         RegistryAccessor registry(RegistryRoot::CurrentUser, RegistryAccessor::Access::Read);
@@ -69,7 +70,7 @@ protected:
     // A window of the next run over the same store and data folder.
     std::unique_ptr<TfrmMain> nextRun() {
         auto main = std::make_unique<TfrmMain>(nullptr, QSize(1024, 768));
-        main->CheckUpdates = [] {};
+        FakeSystem(*main).CheckUpdates = [] {};
         main->show();
         (void)QTest::qWaitForWindowExposed(main.get());
         return main;
@@ -113,7 +114,7 @@ TEST_F(TabsTest, ClosingStoresOnlyTabsWithTextAndTheNextStartShowsThemWithTheFil
     auto next = nextRun();
     TransSettings->DataFolder = data.path() + u'/';
     ASSERT_EQ(frameCount(*next), 1);
-    EXPECT_EQ(next->CurrentFrame->SourceView().text(), u"The house is small."_s);
+    EXPECT_EQ(next->currentFrame()->SourceView().text(), u"The house is small."_s);
     EXPECT_FALSE(QFileInfo::exists(stored));
 }
 
@@ -129,9 +130,10 @@ TEST_F(TabsTest, TwoTabsComeBackAfterACloseAndAFailedStoreLosesNeitherText) {
 
     // The first tab is stored; once it is gone the data folder vanishes, so the second cannot be.
     const QString folder = TransSettings->DataFolder;
-    const QMetaObject::Connection failLater = QObject::connect(main.pgcTrans, &QTabWidget::currentChanged, [&] {
-        if (frameCount(main) == 1) TransSettings->DataFolder = data.filePath(u"missing/folder/"_s);
-    });
+    const QMetaObject::Connection failLater =
+        QObject::connect(part<QTabWidget>(main, "pgcTrans"), &QTabWidget::currentChanged, [&] {
+            if (frameCount(main) == 1) TransSettings->DataFolder = data.filePath(u"missing/folder/"_s);
+        });
     answer({AskResultYes, AskResultCancel});
     EXPECT_FALSE(main.close());
     QObject::disconnect(failLater);
@@ -140,7 +142,7 @@ TEST_F(TabsTest, TwoTabsComeBackAfterACloseAndAFailedStoreLosesNeitherText) {
     ASSERT_EQ(frameCount(main), 2);
     EXPECT_EQ(main.TabFrame(0)->SourceView().text(), u"The first tab's text."_s);
     EXPECT_EQ(main.TabFrame(1)->SourceView().text(), u"The second tab's text."_s);
-    EXPECT_EQ(main.CurrentFrame, main.TabFrame(1));
+    EXPECT_EQ(main.currentFrame(), main.TabFrame(1));
     EXPECT_FALSE(QFileInfo::exists(dataFile(u"tmp.ort"_s)));
 
     TransSettings->DataFolder = folder;
@@ -163,7 +165,7 @@ TEST_F(TabsTest, AFileThatCannotBeLoadedGivesAnEmptyTabWithItsPairAndLayoutAndSt
     };
     for (const Case c : {Case{"product", 1, 0}, Case{"version", 0, 1}}) {
         SCOPED_TRACE(c.name);
-        const QString path = workplaceOfProduct(*main.CurrentFrame, QString::fromLatin1(c.name) + u".ort"_s,
+        const QString path = workplaceOfProduct(*main.currentFrame(), QString::fromLatin1(c.name) + u".ort"_s,
                                                 CurrentProductId() + c.productDelta, c.minorDelta);
         TPlikTymczasowyItem item;
         item.TempFileName = path;
@@ -178,7 +180,7 @@ TEST_F(TabsTest, AFileThatCannotBeLoadedGivesAnEmptyTabWithItsPairAndLayoutAndSt
         EXPECT_TRUE(QFileInfo::exists(path));
     }
     // Restoring a listed file of another product keeps it on disk as well.
-    const QString path = workplaceOfProduct(*main.CurrentFrame, u"listed.ort"_s, CurrentProductId() + 1);
+    const QString path = workplaceOfProduct(*main.currentFrame(), u"listed.ort"_s, CurrentProductId() + 1);
     TPlikTymczasowyItem item;
     item.TempFileName = path;
     item.Direction = quint8(otherPair());
@@ -198,7 +200,7 @@ TEST_F(TabsTest, ATabOfTheDefaultPairIsAddedOnlyWithTheRecordsFlag) {
         item.Direction = quint8(otherPair());
         TransSettings->TempFiles.Items = {item};
         TransSettings->TempFiles.SaveToRegistry(TransSettings->ModeKey());
-        main.UsesDefaultPairFlag = [flag] { return flag; };
+        FakeSystem(main).UsesDefaultPair = [flag] { return flag; };
         main.RestoreTabs();
         ASSERT_EQ(frameCount(main), flag ? 2 : 1);
         EXPECT_EQ(main.TabFrame(0)->Pair, otherPair());
@@ -232,7 +234,7 @@ TEST_F(TabsTest, ATabThatCannotBeStoredIsReportedAndOfferedForSavingEvenWithoutQ
     EXPECT_EQ(questions()[1].kind, AskKindYesNoCancel);
     // The cancelled close kept the tab with its text, and lists nothing.
     ASSERT_EQ(frameCount(main), 1);
-    EXPECT_EQ(main.CurrentFrame->SourceView().text(), u"Text that must not be lost."_s);
+    EXPECT_EQ(main.currentFrame()->SourceView().text(), u"Text that must not be lost."_s);
 }
 
 // ---- closing and switching ----
@@ -256,31 +258,31 @@ TEST_F(TabsTest, CloseAllStopsAtACancelAndLeavesTheRemainingTabs) {
     answer({AskResultNo, AskResultNo});
     main.actZamknijWszystkieZakladkiExecute();
     ASSERT_EQ(frameCount(main), 1);
-    EXPECT_TRUE(main.CurrentFrame->IsEmpty());
+    EXPECT_TRUE(main.currentFrame()->IsEmpty());
 }
 
 TEST_F(TabsTest, SwitchingTabsIsRefusedDuringARunButAllowedWhileADialogWaits) {
     TfrmMain& main = shown();
     main.NewTab();
-    QTabBar* bar = main.pgcTrans->tabBar();
-    ASSERT_EQ(main.pgcTrans->currentIndex(), 1);
-    main.Translating = true;
+    QTabBar* bar = part<QTabWidget>(main, "pgcTrans")->tabBar();
+    ASSERT_EQ(part<QTabWidget>(main, "pgcTrans")->currentIndex(), 1);
+    main.SetTranslating(true);
     const QPoint first = bar->tabRect(0).center();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, first);
     QTest::mouseClick(bar, Qt::RightButton, Qt::NoModifier, first);
-    EXPECT_EQ(main.pgcTrans->currentIndex(), 1);
-    QTest::keyClick(main.CurrentFrame->redTop, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(part<QTabWidget>(main, "pgcTrans")->currentIndex(), 1);
+    QTest::keyClick(main.currentFrame()->redTop, Qt::Key_Tab, Qt::ControlModifier);
     QTest::keyClick(bar, Qt::Key_Left);
-    EXPECT_EQ(main.pgcTrans->currentIndex(), 1);
-    main.WaitingForUser = true;
+    EXPECT_EQ(part<QTabWidget>(main, "pgcTrans")->currentIndex(), 1);
+    main.SetWaitingForUser(true);
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, first);
-    EXPECT_EQ(main.pgcTrans->currentIndex(), 0);
-    EXPECT_EQ(main.CurrentFrame, main.TabFrame(0));
-    main.Translating = false;
-    main.WaitingForUser = false;
+    EXPECT_EQ(part<QTabWidget>(main, "pgcTrans")->currentIndex(), 0);
+    EXPECT_EQ(main.currentFrame(), main.TabFrame(0));
+    main.SetTranslating(false);
+    main.SetWaitingForUser(false);
     // Idle, a right press makes the tab under the mouse the current one (its menu acts on it).
     QTest::mousePress(bar, Qt::RightButton, Qt::NoModifier, bar->tabRect(1).center());
-    EXPECT_EQ(main.CurrentFrame, main.TabFrame(1));
+    EXPECT_EQ(main.currentFrame(), main.TabFrame(1));
 }
 
 // ---- pairs ----
@@ -288,18 +290,18 @@ TEST_F(TabsTest, SwitchingTabsIsRefusedDuringARunButAllowedWhileADialogWaits) {
 TEST_F(TabsTest, EachTabKeepsItsOwnPair) {
     TfrmMain& main = shown();
     const quint8 settingsPair = TransSettings->TranslationPairTrans;
-    EXPECT_FALSE(main.ChangeTabPair(main.CurrentFrame->Pair));
+    EXPECT_FALSE(main.ChangeTabPair(main.currentFrame()->Pair));
     EXPECT_TRUE(questions().isEmpty());
     ASSERT_TRUE(main.ChangeTabPair(otherPair()));
-    EXPECT_EQ(main.CurrentFrame->Pair, otherPair());
+    EXPECT_EQ(main.currentFrame()->Pair, otherPair());
     EXPECT_EQ(TransSettings->TranslationPairTrans, settingsPair);
     TfraTranslationWindow* second = main.NewTab();
     ASSERT_TRUE(main.ChangeTabPair(settingsPair));
     EXPECT_EQ(second->Pair, settingsPair);
-    main.pgcTrans->setCurrentIndex(0);
-    EXPECT_EQ(main.cmbLanguagePair->currentData().toInt(), otherPair());
-    main.pgcTrans->setCurrentIndex(1);
-    EXPECT_EQ(main.cmbLanguagePair->currentData().toInt(), int(settingsPair));
+    part<QTabWidget>(main, "pgcTrans")->setCurrentIndex(0);
+    EXPECT_EQ(part<QComboBox>(main, "cmbLanguagePair")->currentData().toInt(), otherPair());
+    part<QTabWidget>(main, "pgcTrans")->setCurrentIndex(1);
+    EXPECT_EQ(part<QComboBox>(main, "cmbLanguagePair")->currentData().toInt(), int(settingsPair));
 }
 
 TEST_F(TabsTest, TheBoxAndTheMenuShowTheTabsPairAfterEveryChange) {
@@ -308,9 +310,9 @@ TEST_F(TabsTest, TheBoxAndTheMenuShowTheTabsPairAfterEveryChange) {
     ASSERT_NE(settingsPair, otherPair());
     ASSERT_TRUE(main.ChangeTabPair(otherPair()));
     const auto shows = [&main](int pair) {
-        EXPECT_EQ(main.cmbLanguagePair->currentData().toInt(), pair);
+        EXPECT_EQ(part<QComboBox>(main, "cmbLanguagePair")->currentData().toInt(), pair);
         int checked = -1;
-        for (QAction* item : main.mniKierunekTlumaczenia->actions())
+        for (QAction* item : part<QMenu>(main, "mniKierunekTlumaczenia")->actions())
             if (item->isChecked()) checked = item->data().toInt();
         EXPECT_EQ(checked, pair);
     };
@@ -325,14 +327,14 @@ TEST_F(TabsTest, TheBoxAndTheMenuShowTheTabsPairAfterEveryChange) {
     // A tab switch while the run waits for the user.
     TfraTranslationWindow* second = main.NewTab();
     shows(second->Pair);
-    main.Translating = true;
-    main.WaitingForUser = true;
-    main.pgcTrans->setCurrentIndex(0);
+    main.SetTranslating(true);
+    main.SetWaitingForUser(true);
+    part<QTabWidget>(main, "pgcTrans")->setCurrentIndex(0);
     shows(otherPair());
-    main.pgcTrans->setCurrentIndex(1);
+    part<QTabWidget>(main, "pgcTrans")->setCurrentIndex(1);
     shows(second->Pair);
-    main.WaitingForUser = false;
-    main.Translating = false;
+    main.SetWaitingForUser(false);
+    main.SetTranslating(false);
     // A workplace of the other pair opened into the tab.
     const QString path = dataFile(u"other.ort"_s);
     TfraTranslationWindow* first = main.TabFrame(0);
@@ -346,17 +348,17 @@ TEST_F(TabsTest, TheBoxAndTheMenuShowTheTabsPairAfterEveryChange) {
 
 TEST_F(TabsTest, APairChangeRefusedDuringARunPutsTheComboBack) {
     TfrmMain& main = shown();
-    const int own = main.CurrentFrame->Pair;
-    main.Translating = true;
-    main.CurrentFrame->Translating = true;
-    const int other = main.cmbLanguagePair->findData(otherPair());
+    const int own = main.currentFrame()->Pair;
+    main.SetTranslating(true);
+    main.currentFrame()->Translating = true;
+    const int other = part<QComboBox>(main, "cmbLanguagePair")->findData(otherPair());
     ASSERT_GE(other, 0);
-    main.cmbLanguagePair->setCurrentIndex(other);
-    emit main.cmbLanguagePair->activated(other);
-    EXPECT_EQ(main.CurrentFrame->Pair, own);
-    EXPECT_EQ(main.cmbLanguagePair->currentData().toInt(), own);
-    main.CurrentFrame->Translating = false;
-    main.Translating = false;
+    part<QComboBox>(main, "cmbLanguagePair")->setCurrentIndex(other);
+    emit part<QComboBox>(main, "cmbLanguagePair")->activated(other);
+    EXPECT_EQ(main.currentFrame()->Pair, own);
+    EXPECT_EQ(part<QComboBox>(main, "cmbLanguagePair")->currentData().toInt(), own);
+    main.currentFrame()->Translating = false;
+    main.SetTranslating(false);
 }
 
 // ---- layouts, ratios and view values ----
@@ -375,7 +377,7 @@ TEST(TabPanes, TheFirstPaneFollowsTheRatioKeepingTheMinimums) {
 
 TEST_F(TabsTest, LayoutsAndThePanelKeepTheirMinimumsOnScreen) {
     TfrmMain& main = shown();
-    TfraTranslationWindow& frame = *main.CurrentFrame;
+    TfraTranslationWindow& frame = *main.currentFrame();
     for (const bool horizontal : {true, false})
         for (const int ratio : {0, 50, 100}) {
             SCOPED_TRACE(::testing::Message() << horizontal << " " << ratio);
@@ -401,12 +403,12 @@ TEST_F(TabsTest, LayoutsAndThePanelKeepTheirMinimumsOnScreen) {
     EXPECT_EQ(frame.DictionaryInWindow, 0);
     // The layout command flips the current tab and names the other layout.
     const bool horizontal = frame.HorizontalView;
-    main.actUklad->trigger();
+    part<QAction>(main, "actUklad")->trigger();
     EXPECT_EQ(frame.HorizontalView, !horizontal);
-    const QString named = main.actUklad->text();
-    main.actUklad->trigger();
+    const QString named = part<QAction>(main, "actUklad")->text();
+    part<QAction>(main, "actUklad")->trigger();
     EXPECT_EQ(frame.HorizontalView, horizontal);
-    EXPECT_NE(main.actUklad->text(), named);
+    EXPECT_NE(part<QAction>(main, "actUklad")->text(), named);
 }
 
 TEST_F(TabsTest, ARestoredTabMatchesSentencesWhenBothAreOnANewOneWords) {
@@ -414,34 +416,34 @@ TEST_F(TabsTest, ARestoredTabMatchesSentencesWhenBothAreOnANewOneWords) {
     TPlikTymczasowyItem item;
     item.MatchSentences = true;
     item.MatchWords = true;
-    main.CurrentFrame->LoadViewSettings(item);
-    EXPECT_TRUE(main.CurrentFrame->MatchSentences);
-    EXPECT_FALSE(main.CurrentFrame->MatchWords);
+    main.currentFrame()->LoadViewSettings(item);
+    EXPECT_TRUE(main.currentFrame()->MatchSentences);
+    EXPECT_FALSE(main.currentFrame()->MatchWords);
     TransSettings->WindowDefaults.DefMatchSentences = true;
     TransSettings->WindowDefaults.DefMatchWords = true;
-    main.CurrentFrame->ApplyViewDefaults();
-    EXPECT_TRUE(main.CurrentFrame->MatchWords);
-    EXPECT_FALSE(main.CurrentFrame->MatchSentences);
+    main.currentFrame()->ApplyViewDefaults();
+    EXPECT_TRUE(main.currentFrame()->MatchWords);
+    EXPECT_FALSE(main.currentFrame()->MatchSentences);
     // The view stored and read back.
-    main.CurrentFrame->SetLayout(false);
-    main.CurrentFrame->SetDictionaryPanel(2);
+    main.currentFrame()->SetLayout(false);
+    main.currentFrame()->SetDictionaryPanel(2);
     // A drag: side by side the source's width, one above the other the target's height.
-    QSplitter* panes = main.CurrentFrame->splTrans;
+    QSplitter* panes = main.currentFrame()->splTrans;
     const int total = panes->sizes().value(0) + panes->sizes().value(1);
     panes->setSizes({total / 4, total - total / 4});
     emit panes->splitterMoved(total / 4, 1);
     TPlikTymczasowyItem stored;
-    main.CurrentFrame->StoreViewSettings(stored);
+    main.currentFrame()->StoreViewSettings(stored);
     EXPECT_NEAR(stored.WindowWidthRatio, 25, 1);
     EXPECT_EQ(stored.MainRatio, 50);
     EXPECT_FALSE(stored.HorizontalView);
     EXPECT_EQ(stored.DictionaryInWindow, 2);
     EXPECT_TRUE(stored.MatchWords);
-    main.CurrentFrame->SetLayout(true);
+    main.currentFrame()->SetLayout(true);
     const int height = panes->sizes().value(0) + panes->sizes().value(1);
     panes->setSizes({height - height / 5, height / 5});
     emit panes->splitterMoved(height - height / 5, 1);
-    main.CurrentFrame->StoreViewSettings(stored);
+    main.currentFrame()->StoreViewSettings(stored);
     EXPECT_NEAR(stored.MainRatio, 20, 1);
 }
 
@@ -471,9 +473,9 @@ TEST_F(TabsTest, AWorkplaceRoundTripsAndAnotherProductsIsRefused) {
     TfrmMain& main = shown();
     ASSERT_TRUE(main.ChangeTabPair(otherPair()));
     setSource(u"Das Haus ist klein."_s);
-    main.CurrentFrame->TargetView().setText(u"The house is small."_s);
+    main.currentFrame()->TargetView().setText(u"The house is small."_s);
     const QString path = dataFile(u"work.ort"_s);
-    ASSERT_TRUE(main.CurrentFrame->SaveWorkplaceNamed(path));
+    ASSERT_TRUE(main.currentFrame()->SaveWorkplaceNamed(path));
     TfraTranslationWindow* frame = main.NewTab();
     ASSERT_TRUE(frame->OpenWorkplaceNamed(path));
     EXPECT_EQ(frame->Pair, otherPair());
@@ -494,7 +496,7 @@ TEST_F(TabsTest, AWorkplaceRoundTripsAndAnotherProductsIsRefused) {
 
 TEST_F(TabsTest, AutoSaveWritesTheSafetyFilesAndKeepsTheTextsChanged) {
     TfrmMain& main = shown();
-    TfraTranslationWindow& frame = *main.CurrentFrame;
+    TfraTranslationWindow& frame = *main.currentFrame();
     setSource(u"Source text."_s);
     frame.TargetView().setText(u"Zieltext."_s);
     frame.TDaneOkien[0].Modified = true;
@@ -529,8 +531,8 @@ TEST_F(TabsTest, TheAutoSaveTimerRunsOnlyInTheTranslatorWithAutosaveOn) {
         TransSettings->Autosave = c.autosave;
         TransSettings->AutosaveTimeMin = 3;
         main.ApplyAutosaveTimer();
-        EXPECT_EQ(main.tmrAutozapis->isActive(), c.running);
-        EXPECT_EQ(main.tmrAutozapis->interval(), 3 * 60000);
+        EXPECT_EQ(part<QTimer>(main, "tmrAutozapis")->isActive(), c.running);
+        EXPECT_EQ(part<QTimer>(main, "tmrAutozapis")->interval(), 3 * 60000);
     }
 }
 

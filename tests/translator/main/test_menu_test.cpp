@@ -16,6 +16,7 @@
 #include "tests/translator/support/window_fixture.h"
 #include "translator/dictionary-window/dictionary_window.h"
 #include "translator/dictionary-window/word_list_model.h"
+#include "tests/translator/support/main_system_fake.h"
 #include "translator/main/main_form.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
@@ -55,7 +56,7 @@ class TestMenuTest : public TranslatorWindowTest {
 protected:
     QList<QAction*> testActions() {
         QList<QAction*> actions;
-        for (QAction* action : window().mniTesty->actions())
+        for (QAction* action : part<QMenu>(window(), "mniTesty")->actions())
             if (!action->isSeparator()) actions << action;
         return actions;
     }
@@ -74,7 +75,8 @@ TEST_F(TestMenuTest, OfferedOnlyByTestBuildsWithTheTestTools) {
         record.TestFeatures.set(TestFeatureTestTools, c.tools);
         ProductRecordGuard guard(record);
         window().ApplySettings();
-        EXPECT_EQ(window().mniTesty->menuAction()->isVisible(), c.offered) << c.testBuild << c.tools;
+        EXPECT_EQ(part<QMenu>(window(), "mniTesty")->menuAction()->isVisible(), c.offered)
+            << c.testBuild << c.tools;
         ASSERT_EQ(testActions().size(), 9);
         for (QAction* action : testActions()) {
             EXPECT_EQ(action->isVisible(), c.offered) << action->objectName().toStdString();
@@ -87,33 +89,33 @@ TEST_F(TestMenuTest, TheTwoDisplaySwitchesRoundTripThroughTheDiagnosticFlags) {
     ProductRecordGuard guard(testToolsRecord());
     window().ApplySettings();
     TransSettings->DiagnosticFlags = 0x10; // frequency tracking, kept by the switches
-    window().actTestyPokazujKod->trigger();
+    part<QAction>(window(), "actTestyPokazujKod")->trigger();
     EXPECT_EQ(TransSettings->DiagnosticFlags, 0x11);
-    window().actTestyPokazujKomentarze->trigger();
+    part<QAction>(window(), "actTestyPokazujKomentarze")->trigger();
     EXPECT_EQ(TransSettings->DiagnosticFlags, 0x13);
     EXPECT_TRUE(QFile::exists(TestFrequencyFileName()));
-    window().actTestyPokazujKod->trigger();
+    part<QAction>(window(), "actTestyPokazujKod")->trigger();
     EXPECT_EQ(TransSettings->DiagnosticFlags, 0x12);
 
     // Loading the options puts the marks back from the flags.
     TransSettings->DiagnosticFlags = 0x01;
     window().LoadTestOptions();
-    EXPECT_TRUE(window().actTestyPokazujKod->isChecked());
-    EXPECT_FALSE(window().actTestyPokazujKomentarze->isChecked());
+    EXPECT_TRUE(part<QAction>(window(), "actTestyPokazujKod")->isChecked());
+    EXPECT_FALSE(part<QAction>(window(), "actTestyPokazujKomentarze")->isChecked());
 }
 
 TEST_F(TestMenuTest, ThePictureSizeAndTheReloadsWithTheirMessages) {
     ProductRecordGuard guard(testToolsRecord());
     window().ApplySettings();
-    window().actTestyRozmiarSkrinowy->trigger();
+    part<QAction>(window(), "actTestyRozmiarSkrinowy")->trigger();
     EXPECT_EQ(window().size(), QSize(790, 560));
 
     int all = 0;
     QList<int> pairs;
-    window().TestHooks.LoadAllDictionaries = [&] { ++all; };
-    window().TestHooks.ReloadPairDictionaries = [&](int pair) { pairs << pair; };
-    window().actTestyZaladujWszystkieSlowniki->trigger();
-    window().actTestyPrzeladujSlowniki->trigger();
+    FakeSystem(window()).LoadAllDictionaries = [&] { ++all; };
+    FakeSystem(window()).ReloadPairDictionaries = [&](int pair) { pairs << pair; };
+    part<QAction>(window(), "actTestyZaladujWszystkieSlowniki")->trigger();
+    part<QAction>(window(), "actTestyPrzeladujSlowniki")->trigger();
     EXPECT_EQ(all, 1);
     EXPECT_EQ(pairs, QList<int>{tab().Pair});
     ASSERT_EQ(questions().size(), 2);
@@ -136,13 +138,14 @@ protected:
         writeFile(u"in/en"_s, "The house is small.");
         writeFile(u"cmp/de"_s, "Das Haus ist klein.");
         window().ApplySettings();
-        window().TestHooks.ChooseFolderFile = [this](const QString& title, bool save) {
+        FakeSystem(window()).ChooseFolderFile = [this](const QString& title, bool save) {
             titles << title;
             if (titles.size() == 1) return dir.filePath(u"in/en"_s);
             if (titles.size() == 2 && save) return dir.filePath(u"out/ende"_s);
             return dir.filePath(u"cmp/de"_s);
         };
-        window().OnWorkerCreated = [this](TTranslatorThread&) { extraDuringRun << TransSettings->UseExtraDictionaries; };
+        OnWorkerCreated(
+            window(), [this](TTranslatorThread&) { extraDuringRun << TransSettings->UseExtraDictionaries; });
     }
     void writeFile(const QString& name, const QByteArray& bytes) {
         QFile file(dir.filePath(name));
@@ -152,7 +155,7 @@ protected:
     QStringList outputs() const { return QDir(dir.filePath(u"out"_s)).entryList(QDir::Files, QDir::Name); }
     void compare() {
         titles.clear();
-        window().mniTestyPorownanieTlumaczen->trigger();
+        part<QAction>(window(), "mniTestyPorownanieTlumaczen")->trigger();
     }
     QByteArray readOutput(const QString& name) {
         QFile file(dir.filePath(u"out/"_s + name));
@@ -191,13 +194,13 @@ TEST_F(ComparisonTest, TheLookupFlagComesBackAfterAStopAndACancelledChoice) {
         if (pumpUntil([this] { return script->Arrived() == 1; })) window().actTlumaczExecute(); // stop
     });
     compare();
-    EXPECT_TRUE(window().StopRequested);
+    EXPECT_TRUE(window().stopRequested());
     EXPECT_TRUE(TransSettings->UseExtraDictionaries);
     EXPECT_EQ(questions().last().text, u"OK!"_s);
 
     // A cancelled folder choice runs nothing and still switches the flag back on.
     QFile::remove(dir.filePath(u"out/ende"_s));
-    window().TestHooks.ChooseFolderFile = [](const QString&, bool) { return QString(); };
+    FakeSystem(window()).ChooseFolderFile = [](const QString&, bool) { return QString(); };
     compare();
     EXPECT_TRUE(TransSettings->UseExtraDictionaries);
     EXPECT_TRUE(outputs().isEmpty());
@@ -274,7 +277,7 @@ TEST_F(TestDisplaysTest, Mode17TranslatesOnlyTheMarkedRange) {
     useRecord(19);
     TransSettings->WorkMode = 17;
     int shown = 0;
-    window().TestHooks.ShowTesterDialog = [&](TfrmTesterDialog& dialog) {
+    FakeSystem(window()).ShowTesterDialog = [&](TfrmTesterDialog& dialog) {
         ++shown;
         dialog.edtZnakOd->setText(u" ["_s);
         dialog.edtZnakDo->setText(u"] "_s);
@@ -285,7 +288,7 @@ TEST_F(TestDisplaysTest, Mode17TranslatesOnlyTheMarkedRange) {
 
 TEST_F(TestDisplaysTest, CodeDisplayCountsForTheNamedProductsOnlyAndTheReportReplacesTheTarget) {
     script->UnknownWords = {u"Xyz"_s, u"qwe"_s};
-    window().OnWorkerCreated = [](TTranslatorThread& worker) { worker.CodeDisplayLevel = 1; };
+    OnWorkerCreated(window(), [](TTranslatorThread& worker) { worker.CodeDisplayLevel = 1; });
     useRecord(2);
     const QString equals(37, u'=');
     EXPECT_EQ(translate(u"Xyz is Xyz qwe."_s),
@@ -318,7 +321,7 @@ TEST_F(TestDisplaysTest, CodeDisplayLevelTwoCountsEveryWordWithItsClassMarkByMea
     script->Features = {{u"is"_s, {FeatIntransitive}}, {u"sees"_s, {FeatTransitive, FeatIntransitive}}};
     script->Negated = {u"is"_s};
     script->WithMeanings = {u"house"_s, u"sees"_s};
-    window().OnWorkerCreated = [](TTranslatorThread& worker) { worker.CodeDisplayLevel = 2; };
+    OnWorkerCreated(window(), [](TTranslatorThread& worker) { worker.CodeDisplayLevel = 2; });
     useRecord(3);
     const QList<QStringList> lists = codeReportLists(translate(u"The small house is small. The house sees a tree."_s));
     ASSERT_EQ(lists.size(), 3);
@@ -333,10 +336,10 @@ TEST_F(TestDisplaysTest, TheSpecialTranslationSwitchAndMode18AskForTheCodeDispla
     script->UnknownWords = {u"Xyz"_s};
     int level = -1;
     bool autoSave = true;
-    window().OnWorkerCreated = [&](TTranslatorThread& worker) {
+    OnWorkerCreated(window(), [&](TTranslatorThread& worker) {
         level = worker.CodeDisplayLevel;
         autoSave = worker.AutoSaveAllowed;
-    };
+    });
     useRecord(2);
     TransSettings->SaveTemporaryFiles = true;
     TransSettings->DiagnosticFlags = 0x08;
@@ -372,7 +375,7 @@ TEST_F(TestDisplaysTest, TheTestersUnknownWordMarkGoesBeforeUnknownWords) {
         tester->edtNieznane->setText(u"#"_s);
         tester->btnOK->click();
     });
-    window().actTestyOpcjeTestowe->trigger();
+    part<QAction>(window(), "actTestyOpcjeTestowe")->trigger();
     EXPECT_EQ(translate(u"The Xyz is small."_s), u"Das #Xyz ist klein."_s);
     // Outside test builds nothing is marked.
     TOBWAppConst record = ThisBuildAppConst();
@@ -391,7 +394,7 @@ TEST_F(TestDisplaysTest, Mode17RangesAcrossParagraphsAndTheUntranslatedMark) {
     useRecord(19);
     TransSettings->WorkMode = 17;
     bool lineEnd = false;
-    window().TestHooks.ShowTesterDialog = [&](TfrmTesterDialog& dialog) {
+    FakeSystem(window()).ShowTesterDialog = [&](TfrmTesterDialog& dialog) {
         dialog.edtZnakOd->setText(u"["_s);
         dialog.edtZnakDo->setText(u"]"_s);
         dialog.edtZnakNieprzetlumaczone->setText(u"*"_s);
@@ -399,7 +402,7 @@ TEST_F(TestDisplaysTest, Mode17RangesAcrossParagraphsAndTheUntranslatedMark) {
         dialog.chbInicjalizuj->setChecked(lineEnd);
     };
     QList<bool> reinitialise;
-    window().OnWorkerCreated = [&](TTranslatorThread& worker) { reinitialise << worker.Reinitialise; };
+    OnWorkerCreated(window(), [&](TTranslatorThread& worker) { reinitialise << worker.Reinitialise; });
     const QString source = u"The house [is Xyz.\rThe tree] is big.\rThe tree."_s;
     EXPECT_EQ(translate(source), u"The house [ist *Xyz.\rDas Baum] is big.\rThe tree."_s);
     lineEnd = true;
@@ -411,7 +414,7 @@ TEST_F(TestDisplaysTest, Mode17RangesAcrossParagraphsAndTheUntranslatedMark) {
 TEST_F(TestDisplaysTest, CodesAfterAParagraphInBoldAndItalicRuns) {
     useRecord(19);
     TransSettings->DiagnosticFlags = 0x02;
-    window().OnWorkerCreated = [](TTranslatorThread& worker) { worker.CollectedCodes = u"a {b} <c> d "_s; };
+    OnWorkerCreated(window(), [](TTranslatorThread& worker) { worker.CollectedCodes = u"a {b} <c> d "_s; });
     const QString target = translate(u"The house."_s);
     // The paragraph's own analysis follows what the run was handed.
     ASSERT_TRUE(target.startsWith(u"Das Haus.\ra {b} <c> d   ||  The house "_s)) << target.toStdString();
@@ -465,20 +468,20 @@ TEST(TestMenuDictionaries, LoadingEveryPairLeavesTheCurrentPairOpenAndTheDiction
     env.LoadSettings();
     {
         TfrmMain main(nullptr, QSize(1024, 768));
-        main.CheckUpdates = [] {};
+        FakeSystem(main).CheckUpdates = [] {};
         TfrmExtDict dictionary;
         dictionary.Ask = &env.Ask;
         dictionary.Debounce = false;
         dictionary.EditTimer->setInterval(1);
         dictionary.ListTimer->setInterval(1);
         dictionary.OpenDictionarySet = [&env](int source, int target) { env.OpenDictionarySet(source, target); };
-        main.DictionaryWindow = &dictionary;
+        main.SetDictionaryWindow(&dictionary);
         main.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
         dictionary.resize(646, 422);
         dictionary.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dictionary));
-        const int pair = main.CurrentFrame->Pair;
+        const int pair = main.currentFrame()->Pair;
         dictionary.SelectLanguagePair(pair);
         const auto rows = [&dictionary] {
             QCoreApplication::processEvents();
@@ -491,7 +494,7 @@ TEST(TestMenuDictionaries, LoadingEveryPairLeavesTheCurrentPairOpenAndTheDiction
         ASSERT_FALSE(before.isEmpty());
 
         loads.clear();
-        main.actTestyZaladujWszystkieSlowniki->trigger();
+        part<QAction>(main, "actTestyZaladujWszystkieSlowniki")->trigger();
         EXPECT_TRUE(loads.contains(PairEnglishGerman));
         EXPECT_TRUE(loads.contains(PairGermanEnglish));
         EXPECT_EQ(loads.last(), pair); // the current pair opened again at the end
@@ -502,7 +505,7 @@ TEST(TestMenuDictionaries, LoadingEveryPairLeavesTheCurrentPairOpenAndTheDiction
         EXPECT_EQ(env.Ask.Questions().last().text, u"Wczytano wszystkie słowniki!"_s);
 
         loads.clear();
-        main.actTestyPrzeladujSlowniki->trigger();
+        part<QAction>(main, "actTestyPrzeladujSlowniki")->trigger();
         EXPECT_EQ(loads, QList<int>{pair});
         EXPECT_EQ(rows(), before);
         EXPECT_EQ(env.Ask.Questions().last().text, u"Słowniki przeładowano!"_s);
@@ -517,15 +520,15 @@ TEST(TestMenuDictionaries, LoadingEveryPairLeavesTheCurrentPairOpenAndTheDiction
             input.write(name.endsWith(u"en"_s) ? "The house is small." : "Das Haus ist klein.");
         }
         int choice = 0;
-        main.TestHooks.ChooseFolderFile = [&](const QString&, bool) {
+        FakeSystem(main).ChooseFolderFile = [&](const QString&, bool) {
             ++choice;
             return folders.filePath(choice == 1 ? u"in/en"_s : choice == 2 ? u"out/ende"_s : u"in/de"_s);
         };
-        main.mniTestyPorownanieTlumaczen->trigger();
+        part<QAction>(main, "mniTestyPorownanieTlumaczen")->trigger();
         EXPECT_TRUE(QFile::exists(folders.filePath(u"out/ende"_s)));
         EXPECT_EQ(dictionary.CurrentPair(), pair);
         EXPECT_EQ(rows(), before);
-        main.DictionaryWindow = nullptr;
+        main.SetDictionaryWindow(nullptr);
     }
     SetProgramAsk(nullptr);
     SetProgramDictionaryOpening(nullptr);

@@ -15,6 +15,8 @@
 #include "tests/foundation/product_record_guard.h"
 #include "tests/qt_event_loop.h"
 #include "tests/translator/support/window_fixture.h"
+#include "tests/translator/main/main_tools_fake.h"
+#include "tests/translator/support/main_system_fake.h"
 #include "translator/main/main_form.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/sentence_output.h"
@@ -62,9 +64,9 @@ protected:
 
     // Records the range of every run the window starts.
     void recordRuns() {
-        window().OnWorkerCreated = [this](TTranslatorThread& worker) {
+        OnWorkerCreated(window(), [this](TTranslatorThread& worker) {
             runs.append({worker.Position, worker.End, worker.Pair});
-        };
+        });
     }
     void caretAt(int position, int length = 0) {
         tab().redTop->setFocus();
@@ -95,7 +97,7 @@ TEST_F(TranslateCommandsTest, TheRangeCommandsTranslateAroundTheCaret) {
     const QString text = u"The house is small. The tree is big. The house."_s;
     struct Case {
         const char* name;
-        QAction* TfrmMain::*action;
+        const char* action;
         int caret;
         int selection;
         qint32 position;
@@ -103,17 +105,17 @@ TEST_F(TranslateCommandsTest, TheRangeCommandsTranslateAroundTheCaret) {
         QString target;
     };
     const Case cases[] = {
-        {"from the cursor", &TfrmMain::actTlumaczOdKursora, 20, 0, 20, 47, u"Das Baum ist groß. Das Haus."_s},
-        {"to the cursor", &TfrmMain::actTlumaczDoKursora, 20, 0, 0, 20, u"Das Haus ist klein. "_s},
-        {"the selection", &TfrmMain::actTlumaczZaznaczenie, 24, 4, 24, 28, u"Baum"_s},
-        {"the current sentence", &TfrmMain::actTlumaczBiezaceZdanie, 26, 0, 20, 36, u"Das Baum ist groß."_s},
+        {"from the cursor", "actTlumaczOdKursora", 20, 0, 20, 47, u"Das Baum ist groß. Das Haus."_s},
+        {"to the cursor", "actTlumaczDoKursora", 20, 0, 0, 20, u"Das Haus ist klein. "_s},
+        {"the selection", "actTlumaczZaznaczenie", 24, 4, 24, 28, u"Baum"_s},
+        {"the current sentence", "actTlumaczBiezaceZdanie", 26, 0, 20, 36, u"Das Baum ist groß."_s},
     };
     setSource(text);
     recordRuns();
     for (const Case& c : cases) {
         runs.clear();
         caretAt(c.caret, c.selection);
-        (window().*c.action)->trigger();
+        part<QAction>(window(), c.action)->trigger();
         ASSERT_TRUE(waitForEnd()) << c.name;
         ASSERT_EQ(runs.size(), 1) << c.name;
         EXPECT_EQ(runs[0].Position, c.position) << c.name;
@@ -152,14 +154,14 @@ TEST_F(TranslateCommandsTest, TheRunsWritesAreNoUndoStepsButTheUsersEditsAfterIt
 TEST_F(TranslateCommandsTest, TheSelectionCommandWaitsForASelection) {
     setSource(u"The house is small."_s);
     caretAt(4);
-    EXPECT_FALSE(window().actTlumaczZaznaczenie->isEnabled());
+    EXPECT_FALSE(part<QAction>(window(), "actTlumaczZaznaczenie")->isEnabled());
     caretAt(4, 5);
-    EXPECT_TRUE(window().actTlumaczZaznaczenie->isEnabled());
+    EXPECT_TRUE(part<QAction>(window(), "actTlumaczZaznaczenie")->isEnabled());
     // The current sentence is offered while the source is the active editor.
-    EXPECT_TRUE(window().actTlumaczBiezaceZdanie->isEnabled());
+    EXPECT_TRUE(part<QAction>(window(), "actTlumaczBiezaceZdanie")->isEnabled());
     tab().redBottom->setFocus();
     QApplication::processEvents();
-    EXPECT_FALSE(window().actTlumaczBiezaceZdanie->isEnabled());
+    EXPECT_FALSE(part<QAction>(window(), "actTlumaczBiezaceZdanie")->isEnabled());
 }
 
 // Double clicks on the viewport of an editor, as the user gives them.
@@ -176,16 +178,16 @@ TEST_F(TranslateCommandsTest, ASentenceDoubleClickChoosesThePairAndOffersToTrans
     translateAll();
     ASSERT_EQ(targetText(), u"Das Haus ist klein. Das Baum ist groß. Das Haus."_s);
     tab().SetMatchSentences(true);
-    EXPECT_FALSE(window().actPonowniePrzetlumacz->isVisible());
+    EXPECT_FALSE(part<QAction>(window(), "actPonowniePrzetlumacz")->isVisible());
     doubleClickAt(tab().redTop, 26);
     // A sentence's segment holds the blank before it.
     EXPECT_EQ(tab().SourceView().selectedText().trimmed(), u"The tree is big."_s);
     EXPECT_EQ(tab().TargetView().selectedText().trimmed(), u"Das Baum ist groß."_s);
     EXPECT_TRUE(tab().CanRetranslate);
-    EXPECT_TRUE(window().actPonowniePrzetlumacz->isEnabled());
-    EXPECT_TRUE(window().actDodajWybraneZdanieDoArchiwum->isEnabled());
+    EXPECT_TRUE(part<QAction>(window(), "actPonowniePrzetlumacz")->isEnabled());
+    EXPECT_TRUE(part<QAction>(window(), "actDodajWybraneZdanieDoArchiwum")->isEnabled());
     // The chosen pair goes into the sentence archive as it stands.
-    window().actDodajWybraneZdanieDoArchiwum->trigger();
+    part<QAction>(window(), "actDodajWybraneZdanieDoArchiwum")->trigger();
     TTransSentencesDictionary& archive =
         *DictionariesSets().SubsetForLanguages(LanguageEnglish, LanguageGerman, 1)->SentenceArchive;
     int index = -1;
@@ -198,7 +200,7 @@ TEST_F(TranslateCommandsTest, ASentenceDoubleClickChoosesThePairAndOffersToTrans
     // The renderings changed: only the chosen sentence and its segment are written again.
     script->Renderings[u"tree"_s] = u"Apfelbaum"_s;
     script->Renderings[u"house"_s] = u"Gebäude"_s;
-    window().actPonowniePrzetlumacz->trigger();
+    part<QAction>(window(), "actPonowniePrzetlumacz")->trigger();
     ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(targetText(), u"Das Haus ist klein. Das Apfelbaum ist groß. Das Haus."_s);
     ASSERT_EQ(tab().TargetTrack().Count(), 3);
@@ -213,7 +215,7 @@ TEST_F(TranslateCommandsTest, ASentenceDoubleClickChoosesThePairAndOffersToTrans
     // Moving the caret by hand withdraws the pair: nothing is translated again.
     caretAt(2);
     EXPECT_FALSE(tab().CanRetranslate);
-    EXPECT_FALSE(window().actPonowniePrzetlumacz->isVisible());
+    EXPECT_FALSE(part<QAction>(window(), "actPonowniePrzetlumacz")->isVisible());
     recordRuns();
     window().actPonowniePrzetlumaczExecute();
     EXPECT_TRUE(runs.isEmpty());
@@ -253,10 +255,10 @@ TEST_F(TranslateCommandsTest, ABundlePairRunsEachOfItsPairsAndComesBack) {
     ProductRecordGuard offering(record);
     TransSettings->LoadPairs(0);
     recordRuns();
-    const int bundle = window().cmbLanguagePair->findData(50);
+    const int bundle = part<QComboBox>(window(), "cmbLanguagePair")->findData(50);
     ASSERT_GE(bundle, 0);
-    window().cmbLanguagePair->setCurrentIndex(bundle);
-    emit window().cmbLanguagePair->activated(bundle);
+    part<QComboBox>(window(), "cmbLanguagePair")->setCurrentIndex(bundle);
+    emit part<QComboBox>(window(), "cmbLanguagePair")->activated(bundle);
     ASSERT_EQ(tab().Pair, 50);
     setSource(u"house"_s);
     translateAll();
@@ -265,8 +267,8 @@ TEST_F(TranslateCommandsTest, ABundlePairRunsEachOfItsPairsAndComesBack) {
     EXPECT_EQ(runs[0].Pair, 16);
     EXPECT_EQ(runs[3].Pair, 14);
     EXPECT_EQ(tab().Pair, 50);
-    EXPECT_EQ(window().cmbLanguagePair->currentData().toInt(), 50);
-    EXPECT_FALSE(window().Translating);
+    EXPECT_EQ(part<QComboBox>(window(), "cmbLanguagePair")->currentData().toInt(), 50);
+    EXPECT_FALSE(window().isTranslating());
 }
 
 TEST_F(TranslateCommandsTest, AStopEndsTheChainAndTheBundlePairComesBack) {
@@ -282,7 +284,7 @@ TEST_F(TranslateCommandsTest, AStopEndsTheChainAndTheBundlePairComesBack) {
     ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(runs.size(), 1);
     EXPECT_EQ(tab().Pair, 50);
-    EXPECT_FALSE(window().Translating);
+    EXPECT_FALSE(window().isTranslating());
 }
 
 class DoublePassTest : public TranslateCommandsTest {
@@ -335,9 +337,9 @@ TEST_F(DoublePassTest, AnErrorInTheSecondPassEndsTheChainWithTheStoresBack) {
     script->Renderings[u"tree"_s] = u"Baum"_s;
     setSource(u"The house. The tree."_s);
     int passes = 0;
-    window().OnWorkerCreated = [&](TTranslatorThread&) {
+    OnWorkerCreated(window(), [&](TTranslatorThread&) {
         if (++passes == 2) script->FailingWord = u"tree"_s;
-    };
+    });
     translateAll();
     EXPECT_EQ(passes, 2);
     EXPECT_EQ(set->MainStore.get(), first);
@@ -368,7 +370,8 @@ TEST_F(TranslateCommandsTest, BrokenLinesAreAskedAboutOnlyWhenTheyCanBeJoined) {
     translateAll();
     EXPECT_TRUE(questions().isEmpty());
     int joined = 0;
-    window().RemoveLineBreaksInRange = [&](TfraTranslationWindow& frame, qint32& start, qint32& end) {
+    FakeTools(window()).RemoveLineBreaksInRange = [&](TfraTranslationWindow& frame, qint32& start,
+                                                      qint32& end) {
         ++joined;
         QString text = frame.SourceView().text();
         text.replace(u'\r', u' ');
@@ -390,8 +393,8 @@ public:
     explicit ClockWatchingAsk(TfrmMain& main) : m_main(main) {}
     int AskUser(const QString&, int, int, bool, bool) override {
         ++asked;
-        waiting = m_main.WaitingForUser;
-        clockRunning = m_main.tmrTlumaczenie->isActive();
+        waiting = m_main.isWaitingForUser();
+        clockRunning = part<QTimer>(m_main, "tmrTlumaczenie")->isActive();
         return AskResultYes;
     }
     bool IsDontShowAgainChecked() const override { return false; }
@@ -406,7 +409,7 @@ private:
 };
 
 TEST_F(TranslateCommandsTest, TheClockStandsStillWhileTheLineBreakQuestionWaits) {
-    window().RemoveLineBreaksInRange = [](TfraTranslationWindow&, qint32&, qint32&) {};
+    FakeTools(window()).RemoveLineBreaksInRange = [](TfraTranslationWindow&, qint32&, qint32&) {};
     const QString line40 = QString(40, u'a');
     setSource(line40 + u"\r"_s + line40 + u"\r"_s + line40 + u"\rmore"_s);
     ASSERT_TRUE(tab().LikelyHardLineBreaks());
@@ -418,7 +421,7 @@ TEST_F(TranslateCommandsTest, TheClockStandsStillWhileTheLineBreakQuestionWaits)
     ASSERT_EQ(watching.asked, 1);
     EXPECT_TRUE(watching.waiting);
     EXPECT_FALSE(watching.clockRunning);
-    EXPECT_FALSE(window().WaitingForUser);
+    EXPECT_FALSE(window().isWaitingForUser());
 }
 
 TEST_F(TranslateCommandsTest, TheSourceIsCopiedWithoutTouchingTheClipboard) {
@@ -447,11 +450,11 @@ TEST_F(TranslateCommandsTest, TheSourceIsCopiedWithoutTouchingTheClipboard) {
 TEST_F(TranslateCommandsTest, SafetyFilesAtMostEveryThirtySecondsAndAtTheEndApartForEachTab) {
     QDateTime now(QDate(2026, 3, 1), QTime(10, 0));
     int step = 0;
-    window().SafetyClock = [&] { return now.addSecs(step); };
+    FakeSystem(window()).CurrentTime = [&] { return now.addSecs(step); };
     int saves = 0;
-    window().OnWorkerCreated = [&](TTranslatorThread& worker) {
+    OnWorkerCreated(window(), [&](TTranslatorThread& worker) {
         QObject::connect(&worker, &QThread::finished, [&saves, &worker] { saves = worker.SafetySaveCount; });
-    };
+    });
     setSource(u"The house.\rThe tree.\rThe house.\rThe tree."_s);
     // The clock stands still: the source, the first paragraph's target and the final target.
     translateAll();
@@ -460,7 +463,7 @@ TEST_F(TranslateCommandsTest, SafetyFilesAtMostEveryThirtySecondsAndAtTheEndApar
     EXPECT_TRUE(QFileInfo::exists(folder + u"topende.rtf"_s));
     EXPECT_TRUE(QFileInfo::exists(folder + u"botende.rtf"_s));
     // Every paragraph 31 seconds later: each one saves.
-    window().SafetyClock = [&] { return now.addSecs(31 * ++step); };
+    FakeSystem(window()).CurrentTime = [&] { return now.addSecs(31 * ++step); };
     translateAll();
     EXPECT_EQ(saves, 1 + 4 + 1);
     // Off: nothing.
@@ -598,9 +601,9 @@ TEST_F(TranslateCommandsTest, AFailedSafetySaveIsLoggedAndTheRunGoesOn) {
     QFile(folder).open(QIODevice::WriteOnly);
     TransSettings->DataFolder = folder + u'/';
     QString failure;
-    window().OnWorkerCreated = [&](TTranslatorThread& worker) {
+    OnWorkerCreated(window(), [&](TTranslatorThread& worker) {
         QObject::connect(&worker, &QThread::finished, [&failure, &worker] { failure = worker.SafetySaveFailure; });
-    };
+    });
     const qsizetype logged = TransSettings->Log.size();
     setSource(u"The house is small."_s);
     translateAll();
@@ -614,7 +617,7 @@ TEST_F(TranslateCommandsTest, TheClipboardIsPastedAtTheEndOfTheSourceAndOnlyItIs
     QApplication::clipboard()->clear();
     window().TlumaczSchowek(2);
     EXPECT_EQ(questionTexts(), QStringList{u"The clipboard is empty!"_s});
-    EXPECT_EQ(window().pgcTrans->count(), 1);
+    EXPECT_EQ(part<QTabWidget>(window(), "pgcTrans")->count(), 1);
 
     setSource(u"The tree is big."_s);
     translateAll();
@@ -626,7 +629,7 @@ TEST_F(TranslateCommandsTest, TheClipboardIsPastedAtTheEndOfTheSourceAndOnlyItIs
     // Mode 2: a new tab with the clipboard alone.
     window().TlumaczSchowek(2);
     ASSERT_TRUE(waitForEnd());
-    EXPECT_EQ(window().pgcTrans->count(), 2);
+    EXPECT_EQ(part<QTabWidget>(window(), "pgcTrans")->count(), 2);
     EXPECT_EQ(targetText(), u"Das Haus ist klein."_s);
 }
 
@@ -636,7 +639,7 @@ TEST_F(TranslateCommandsTest, TheSubjectOfTheTextChoosesTheProfileOfTheRun) {
         text += u"The computer has a disk and a monitor. The software needs the hardware. "_s;
     setSource(text);
     ByteSet codes;
-    window().OnWorkerCreated = [&](TTranslatorThread& worker) { codes = worker.Settings->ChosenTopicCodes; };
+    OnWorkerCreated(window(), [&](TTranslatorThread& worker) { codes = worker.Settings->ChosenTopicCodes; });
     TransSettings->AutodetectTopic = true;
     translateAll();
     EXPECT_EQ(TransSettings->Topics.GetChosenCodes(), codes);

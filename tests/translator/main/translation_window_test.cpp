@@ -58,7 +58,7 @@ TEST_F(TranslationTabTest, ANewTabHasADocumentNameAndEmptyEditors) {
     EXPECT_FALSE(frame.redUkryty->isVisible());
     EXPECT_EQ(frame.SourceLanguage, 1);
     EXPECT_EQ(frame.TargetLanguage, 2);
-    const auto* tabs = window().pgcTrans;
+    const auto* tabs = part<QTabWidget>(window(), "pgcTrans");
     EXPECT_EQ(tabs->tabText(tabs->indexOf(&frame)), u"Document1.rtf [ENG>GER]"_s);
 }
 
@@ -92,7 +92,7 @@ TEST_F(TranslationTabTest, OpeningTextAndRtfFiles) {
     }
     // The target takes the source's name with the translation suffix.
     EXPECT_EQ(tab().TDaneOkien[1].FileName, folder.filePath(u"styled_trans.rtf"_s));
-    EXPECT_EQ(window().pgcTrans->tabText(0), u"styled.rtf [ENG>GER]"_s);
+    EXPECT_EQ(part<QTabWidget>(window(), "pgcTrans")->tabText(0), u"styled.rtf [ENG>GER]"_s);
 }
 
 TEST_F(TranslationTabTest, TextThatIsNotUtf8AsksHowToReadIt) {

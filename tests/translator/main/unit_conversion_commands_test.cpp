@@ -15,6 +15,7 @@
 #include "tests/foundation/product_record_guard.h"
 #include "tests/translator/support/real_dictionaries_program.h"
 #include "tests/translator/support/window_fixture.h"
+#include "tests/translator/support/main_system_fake.h"
 #include "translator/main/main_form.h"
 #include "translator/main/pair_factories.h"
 #include "translator/main/program_forms.h"
@@ -49,7 +50,8 @@ TEST_F(TranslatorWindowTest, UnitCommandsAreOfferedOnlyWithTheirFeature) {
     TfrmMain& main = window();
     EXPECT_NE(frmUnitConversion, nullptr);
     EXPECT_NE(frmUnitConversionList, nullptr);
-    for (QAction* action : {main.actKonwerterJedn, main.actKonwersjaPodczasTlumaczenia}) {
+    for (QAction* action :
+         {part<QAction>(main, "actKonwerterJedn"), part<QAction>(main, "actKonwersjaPodczasTlumaczenia")}) {
         EXPECT_FALSE(action->isVisible());
         EXPECT_FALSE(action->isEnabled());
     }
@@ -61,11 +63,12 @@ TEST_F(TranslatorWindowTest, UnitCommandsOpenTheirWindowsWithTheFeature) {
     TfrmMain& main = window();
     ASSERT_NE(frmUnitConversion, nullptr);
     ASSERT_NE(frmUnitConversionList, nullptr);
-    EXPECT_TRUE(main.actKonwerterJedn->isVisible());
-    EXPECT_TRUE(main.actKonwersjaPodczasTlumaczenia->isEnabled());
-    EXPECT_EQ(main.actKonwersjaPodczasTlumaczenia->text(), "Conversion during translation ...");
+    EXPECT_TRUE(part<QAction>(main, "actKonwerterJedn")->isVisible());
+    EXPECT_TRUE(part<QAction>(main, "actKonwersjaPodczasTlumaczenia")->isEnabled());
+    EXPECT_EQ(part<QAction>(main, "actKonwersjaPodczasTlumaczenia")->text(),
+              "Conversion during translation ...");
 
-    main.actKonwerterJedn->trigger();
+    part<QAction>(main, "actKonwerterJedn")->trigger();
     EXPECT_TRUE(frmUnitConversion->isVisible());
     EXPECT_FALSE(frmUnitConversion->isModal());
     frmUnitConversion->btnZamknij->click();
@@ -79,7 +82,7 @@ TEST_F(TranslatorWindowTest, UnitCommandsOpenTheirWindowsWithTheFeature) {
         directions = frmUnitConversionList->cmbKierunek->count();
         frmUnitConversionList->btnZamknij->click();
     });
-    main.actKonwersjaPodczasTlumaczenia->trigger();
+    part<QAction>(main, "actKonwersjaPodczasTlumaczenia")->trigger();
     EXPECT_TRUE(shown);
     EXPECT_EQ(directions, TransSettings->Pairs.Count());
     EXPECT_FALSE(frmUnitConversionList->isVisible());
@@ -96,7 +99,7 @@ TEST(TranslatorRealDictionaries, AConversionAddedInTheListShowsInTheTranslation)
         TDictionaryOpening opening(*TransSettings, DictionariesSets(), ask);
         opening.Install();
         TfrmMain main(nullptr, QSize(1024, 768));
-        main.CheckUpdates = [] {};
+        FakeSystem(main).CheckUpdates = [] {};
         TransSettings->LoadAll(false);
 
         {
@@ -121,14 +124,14 @@ TEST(TranslatorRealDictionaries, AConversionAddedInTheListShowsInTheTranslation)
 
         main.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-        TfraTranslationWindow& tab = *main.CurrentFrame;
+        TfraTranslationWindow& tab = *main.currentFrame();
         tab.SourceView().setText(u"The road is 5 miles long."_s);
         main.actTlumaczExecute();
         QEventLoop loop;
         QObject::connect(&main, &TfrmMain::TranslationEnded, &loop, &QEventLoop::quit);
         QTimer::singleShot(120000, &loop, &QEventLoop::quit);
-        if (main.Translating) loop.exec();
-        ASSERT_FALSE(main.Translating);
+        if (main.isTranslating()) loop.exec();
+        ASSERT_FALSE(main.isTranslating());
         const QString translation = tab.TargetView().text();
         EXPECT_TRUE(translation.contains(u"8,05 Kilometer lang"_s)) << translation.toStdString();
         EXPECT_FALSE(translation.contains(u"Meile"_s)) << translation.toStdString();

@@ -81,32 +81,32 @@ TEST_F(TranslatorWindowTest, FormatBarFormatsTheSelectionOfTheActiveEditor) {
     tab().ActiveEditorIndex = TfraTranslationWindow::SourceEditor;
     select(editor, 0, 5);
 
-    main.btnFormatBold->setChecked(true);
+    part<QToolButton>(main, "btnFormatBold")->setChecked(true);
     main.FormatChange(2);
     EXPECT_EQ(formatAt(editor, 0).fontWeight(), QFont::Bold);
     EXPECT_NE(formatAt(editor, 6).fontWeight(), QFont::Bold);
-    main.btnFormatItalic->setChecked(true);
+    part<QToolButton>(main, "btnFormatItalic")->setChecked(true);
     main.FormatChange(3);
     EXPECT_TRUE(formatAt(editor, 4).fontItalic());
 
     // A size that is no number changes nothing; a number sets it.
     const double before = formatAt(editor, 0).fontPointSize();
     for (const QString& text : {u"abc"_s, u""_s, u"-4"_s, u"1e9"_s}) {
-        main.cmbCzcionkaRozmiar->setEditText(text);
+        part<QComboBox>(main, "cmbCzcionkaRozmiar")->setEditText(text);
         main.FormatChange(1);
         EXPECT_EQ(formatAt(editor, 0).fontPointSize(), before) << text.toStdString();
     }
-    main.cmbCzcionkaRozmiar->setEditText(u"14"_s);
+    part<QComboBox>(main, "cmbCzcionkaRozmiar")->setEditText(u"14"_s);
     main.FormatChange(1);
     EXPECT_EQ(formatAt(editor, 0).fontPointSize(), 14.0);
 
     main.FormatChange(6);
     EXPECT_TRUE(editor->textCursor().blockFormat().alignment() & Qt::AlignHCenter);
-    main.btnFormatBullets->setChecked(true);
+    part<QToolButton>(main, "btnFormatBullets")->setChecked(true);
     main.FormatChange(8);
     ASSERT_NE(editor->textCursor().currentList(), nullptr);
     EXPECT_EQ(editor->document()->findBlockByNumber(1).textList(), nullptr); // only the selected paragraph
-    main.btnFormatBullets->setChecked(false);
+    part<QToolButton>(main, "btnFormatBullets")->setChecked(false);
     main.FormatChange(8);
     EXPECT_EQ(editor->textCursor().currentList(), nullptr);
     main.FormatChange(10);
@@ -118,7 +118,7 @@ TEST_F(TranslatorWindowTest, FormatBarFormatsTheSelectionOfTheActiveEditor) {
 
     // Nothing while the tab translates.
     tab().Translating = true;
-    main.btnFormatUnderline->setChecked(true);
+    part<QToolButton>(main, "btnFormatUnderline")->setChecked(true);
     main.FormatChange(4);
     EXPECT_FALSE(formatAt(editor, 0).fontUnderline());
     tab().Translating = false;
@@ -131,9 +131,9 @@ TEST_F(TranslatorWindowTest, FormatBarFormatsBothSentencePanes) {
     tab().SetSentenceView(true);
     ASSERT_TRUE(tab().SentenceView);
     ASSERT_NE(tab().redZdaniaLeft, nullptr);
-    main.btnFormatItalic->setChecked(true);
+    part<QToolButton>(main, "btnFormatItalic")->setChecked(true);
     main.FormatChange(3);
-    main.cmbCzcionkaRozmiar->setEditText(u"17"_s);
+    part<QComboBox>(main, "cmbCzcionkaRozmiar")->setEditText(u"17"_s);
     main.FormatChange(1);
     for (QTextEdit* pane : {tab().redZdaniaLeft, tab().redZdaniaRight}) {
         EXPECT_TRUE(pane->document()->defaultFont().italic());
@@ -150,16 +150,16 @@ TEST_F(TranslatorWindowTest, FormatBarFollowsTheSelection) {
     QTextEdit* editor = tab().redTop;
     tab().ActiveEditorIndex = TfraTranslationWindow::SourceEditor;
     select(editor, 6, 10);
-    main.btnFormatBold->setChecked(true);
+    part<QToolButton>(main, "btnFormatBold")->setChecked(true);
     main.FormatChange(2);
     select(editor, 7, 8);
     main.TabSelectionChanged();
-    EXPECT_TRUE(main.btnFormatBold->isChecked());
-    EXPECT_TRUE(main.btnFormatParLeft->isChecked());
+    EXPECT_TRUE(part<QToolButton>(main, "btnFormatBold")->isChecked());
+    EXPECT_TRUE(part<QToolButton>(main, "btnFormatParLeft")->isChecked());
     select(editor, 1, 2);
     main.TabSelectionChanged();
-    EXPECT_FALSE(main.btnFormatBold->isChecked());
-    EXPECT_FALSE(main.cmbCzcionka->currentText().isEmpty());
+    EXPECT_FALSE(part<QToolButton>(main, "btnFormatBold")->isChecked());
+    EXPECT_FALSE(part<QFontComboBox>(main, "cmbCzcionka")->currentText().isEmpty());
 }
 
 TEST_F(TranslatorWindowTest, FormatBarShowsAndHidesWithItsCommand) {
@@ -167,20 +167,20 @@ TEST_F(TranslatorWindowTest, FormatBarShowsAndHidesWithItsCommand) {
     QAction* command = main.ActionByName(u"actFormatPasek"_s);
     TransSettings->ToolbarFormat = true;
     main.updateTableActions();
-    EXPECT_TRUE(main.btnFormatBold->isVisibleTo(&main));
+    EXPECT_TRUE(part<QToolButton>(main, "btnFormatBold")->isVisibleTo(&main));
     EXPECT_EQ(command->text(), GetGuiText(LanguageEnglish, 354));
     command->trigger();
     QCoreApplication::processEvents(); // the bar lays its controls out again
     EXPECT_FALSE(TransSettings->ToolbarFormat);
-    EXPECT_FALSE(main.btnFormatBold->isVisibleTo(&main));
-    EXPECT_FALSE(main.cmbCzcionka->isVisibleTo(&main));
+    EXPECT_FALSE(part<QToolButton>(main, "btnFormatBold")->isVisibleTo(&main));
+    EXPECT_FALSE(part<QFontComboBox>(main, "cmbCzcionka")->isVisibleTo(&main));
     EXPECT_EQ(command->text(), GetGuiText(LanguageEnglish, 353));
     TransSettings->SetGuiLanguage(LanguageGerman);
     EXPECT_EQ(command->text(), GetGuiText(LanguageGerman, 353));
-    EXPECT_EQ(main.btnFormatBullets->toolTip(), GetGuiText(LanguageGerman, 210));
+    EXPECT_EQ(part<QToolButton>(main, "btnFormatBullets")->toolTip(), GetGuiText(LanguageGerman, 210));
     command->trigger();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(main.btnFormatBold->isVisibleTo(&main));
+    EXPECT_TRUE(part<QToolButton>(main, "btnFormatBold")->isVisibleTo(&main));
 }
 
 TEST_F(TranslatorWindowTest, FontCommandsTakeTheChosenFontUnlessCancelled) {
@@ -209,7 +209,7 @@ TEST_F(TranslatorWindowTest, FontCommandsTakeTheChosenFontUnlessCancelled) {
     defaults->trigger();
     EXPECT_EQ(TransSettings->FontEdition.Size, 23);
     EXPECT_EQ(TransSettings->FontEdition.Style, quint8(fsItalic));
-    EXPECT_FALSE(main.ModalBusy);
+    EXPECT_FALSE(main.isModalBusy());
 }
 
 TEST_F(TranslatorWindowTest, ViewSwitchesChangeTheTabAndItsCheckMarks) {
@@ -256,11 +256,12 @@ TEST_F(TranslatorWindowTest, ViewSwitchesChangeTheTabAndItsCheckMarks) {
 
     // The layout switch becomes the default of new tabs.
     const bool horizontal = tab().HorizontalView;
-    main.actUklad->trigger();
+    part<QAction>(main, "actUklad")->trigger();
     EXPECT_NE(tab().HorizontalView, horizontal);
     EXPECT_EQ(TransSettings->WindowDefaults.DefHorizontalView, tab().HorizontalView);
-    EXPECT_EQ(main.actUklad->text(), GetGuiText(LanguageEnglish, tab().HorizontalView ? 466 : 467));
-    EXPECT_FALSE(main.actUklad->icon().isNull());
+    EXPECT_EQ(part<QAction>(main, "actUklad")->text(),
+              GetGuiText(LanguageEnglish, tab().HorizontalView ? 466 : 467));
+    EXPECT_FALSE(part<QAction>(main, "actUklad")->icon().isNull());
 
     QAction* hints = main.ActionByName(u"actNarzedziaPodpowiedziWDymkach"_s);
     const bool shown = TransSettings->ShowDictionaryHints;
@@ -272,11 +273,11 @@ TEST_F(TranslatorWindowTest, ViewSwitchesChangeTheTabAndItsCheckMarks) {
 TEST_F(TranslatorWindowTest, DictionaryCommandLooksUpTheSelectedPhrase) {
     TfrmMain& main = window();
     QAction* dictionary = main.ActionByName(u"actSlownik"_s);
-    main.DictionaryWindow = nullptr;
+    main.SetDictionaryWindow(nullptr);
     main.updateTableActions();
     EXPECT_FALSE(dictionary->isEnabled());
     FakeDictionaryWindow fake;
-    main.DictionaryWindow = &fake;
+    main.SetDictionaryWindow(&fake);
     main.updateTableActions();
     ASSERT_TRUE(dictionary->isEnabled());
     const int english = EncodeLanguagePair(LanguageEnglish, LanguageGerman);
@@ -287,13 +288,13 @@ TEST_F(TranslatorWindowTest, DictionaryCommandLooksUpTheSelectedPhrase) {
     tab().ActiveEditorIndex = TfraTranslationWindow::SourceEditor;
     tab().redTop->selectAll();
     // Without the phrase lookup the text up to its first blank; with it the phrase it finds.
-    main.PhraseLengthAtStart = nullptr;
+    FakeTools(main).PhraseLengthAtStart = nullptr;
     QTest::keyClick(&main, Qt::Key_F11);
-    main.PhraseLengthAtStart = [](const QString& text, int) {
+    FakeTools(main).PhraseLengthAtStart = [](const QString& text, int) {
         return text.startsWith(u"look after"_s) ? 10 : 0;
     };
     dictionary->trigger();
-    main.PhraseLengthAtStart = [](const QString&, int) { return 0; };
+    FakeTools(main).PhraseLengthAtStart = [](const QString&, int) { return 0; };
     dictionary->trigger();
     EXPECT_EQ(fake.Calls, (QStringList{u"word look %1"_s.arg(english), u"word look after %1"_s.arg(english),
                                        u"word look %1"_s.arg(english)}));
@@ -309,7 +310,7 @@ TEST_F(TranslatorWindowTest, DictionaryCommandLooksUpTheSelectedPhrase) {
     tab().ActiveEditorIndex = TfraTranslationWindow::SourceEditor;
     dictionary->trigger();
     EXPECT_EQ(fake.Calls, QStringList{u"pair %1"_s.arg(english)});
-    main.DictionaryWindow = nullptr;
+    main.SetDictionaryWindow(nullptr);
 }
 
 // The Tools and Options menus in the order of their commands.
@@ -329,26 +330,27 @@ TEST_F(TranslatorWindowTest, ToolsAndOptionsMenusHoldTheViewCommandsInOrder) {
         }
         return list;
     };
-    const QStringList tools = names(main.mniNarzedzia);
+    const QStringList tools = names(part<QMenu>(main, "mniNarzedzia"));
     const auto before = [&](const QStringList& list, const QString& a, const QString& b) {
         const int i = list.indexOf(a);
         const int j = list.indexOf(b);
         return i >= 0 && j >= 0 && i < j;
     };
-    const QString panel = main.mniNarzedziaSlownikWOknie->title();
+    const QString panel = part<QMenu>(main, "mniNarzedziaSlownikWOknie")->title();
     EXPECT_TRUE(before(tools, panel, u"actAutokorektaWOknie"_s)) << tools.join(u',').toStdString();
-    EXPECT_TRUE(before(tools, u"actSledzSlowa"_s, main.actZdania->text()));
-    EXPECT_TRUE(before(tools, u"actPisowniaOpcje"_s, main.actWordEksport->text()));
-    EXPECT_TRUE(before(tools, main.actWordEksport->text(), u"actNarzedziaUsunZnaki"_s));
-    EXPECT_EQ(main.mniNarzedziaSlownikWOknie->actions().size(), 3);
-    EXPECT_FALSE(tools.contains(main.mniKierunekTlumaczenia->title()));
+    EXPECT_TRUE(before(tools, u"actSledzSlowa"_s, u"actZdania"_s));
+    EXPECT_TRUE(before(tools, u"actPisowniaOpcje"_s, u"actWordEksport"_s));
+    EXPECT_TRUE(before(tools, u"actWordEksport"_s, u"actNarzedziaUsunZnaki"_s));
+    EXPECT_EQ(part<QMenu>(main, "mniNarzedziaSlownikWOknie")->actions().size(), 3);
+    EXPECT_FALSE(tools.contains(part<QMenu>(main, "mniKierunekTlumaczenia")->title()));
 
-    const QStringList options = names(main.mniOpcje);
-    EXPECT_TRUE(before(options, u"actCzcionkaInterfejsu"_s, main.mniJezykInterfejsu->title()))
+    const QStringList options = names(part<QMenu>(main, "mniOpcje"));
+    EXPECT_TRUE(before(options, u"actCzcionkaInterfejsu"_s, part<QMenu>(main, "mniJezykInterfejsu")->title()))
         << options.join(u',').toStdString();
-    EXPECT_TRUE(before(options, main.mniJezykInterfejsu->title(), main.mniKierunekTlumaczenia->title()));
-    EXPECT_TRUE(before(options, main.actUklad->text(), u"actOpcjePaskiStanu"_s));
-    EXPECT_FALSE(main.mniEdycja->actions().contains(main.actZdania));
+    EXPECT_TRUE(before(options, part<QMenu>(main, "mniJezykInterfejsu")->title(),
+                       part<QMenu>(main, "mniKierunekTlumaczenia")->title()));
+    EXPECT_TRUE(before(options, u"actUklad"_s, u"actOpcjePaskiStanu"_s));
+    EXPECT_FALSE(part<QMenu>(main, "mniEdycja")->actions().contains(part<QAction>(main, "actZdania")));
 }
 
 // Every enabled command of the window, table or not, has its own keys (read and pause share F5 and are
@@ -375,7 +377,7 @@ TEST_F(TranslatorWindowTest, NoTwoEnabledCommandsOfTheWindowShareAKey) {
     check("no windows");
     FakeTools(main).OpenOptionsPage = [](int) {};
     FakeDictionaryWindow dictionary;
-    main.DictionaryWindow = &dictionary;
+    main.SetDictionaryWindow(&dictionary);
     main.updateTableActions();
     check("windows");
     {
@@ -389,7 +391,7 @@ TEST_F(TranslatorWindowTest, NoTwoEnabledCommandsOfTheWindowShareAKey) {
     main.SetTranslating(true);
     check("translating");
     main.SetTranslating(false);
-    main.DictionaryWindow = nullptr;
+    main.SetDictionaryWindow(nullptr);
 }
 
 // The interface language relabels what is not a table action too: the pair combo and the direction menu,
@@ -397,36 +399,37 @@ TEST_F(TranslatorWindowTest, NoTwoEnabledCommandsOfTheWindowShareAKey) {
 TEST_F(TranslatorWindowTest, GermanRelabelsThePairsWorkModesAndFormatBar) {
     TfrmMain& main = window();
     TransSettings->SetGuiLanguage(LanguageGerman);
-    ASSERT_GT(main.cmbLanguagePair->count(), 0);
-    for (int i = 0; i < main.cmbLanguagePair->count(); ++i) {
-        const int pair = main.cmbLanguagePair->itemData(i).toInt();
-        EXPECT_EQ(main.cmbLanguagePair->itemText(i), GetPairDisplayName(pair));
-        EXPECT_FALSE(main.cmbLanguagePair->itemIcon(i).isNull()) << pair;
+    ASSERT_GT(part<QComboBox>(main, "cmbLanguagePair")->count(), 0);
+    for (int i = 0; i < part<QComboBox>(main, "cmbLanguagePair")->count(); ++i) {
+        const int pair = part<QComboBox>(main, "cmbLanguagePair")->itemData(i).toInt();
+        EXPECT_EQ(part<QComboBox>(main, "cmbLanguagePair")->itemText(i), GetPairDisplayName(pair));
+        EXPECT_FALSE(part<QComboBox>(main, "cmbLanguagePair")->itemIcon(i).isNull()) << pair;
     }
-    EXPECT_EQ(main.cmbLanguagePair->itemText(0), u"Englisch -> Deutsch"_s);
-    for (QAction* item : main.mniKierunekTlumaczenia->actions())
+    EXPECT_EQ(part<QComboBox>(main, "cmbLanguagePair")->itemText(0), u"Englisch -> Deutsch"_s);
+    for (QAction* item : part<QMenu>(main, "mniKierunekTlumaczenia")->actions())
         EXPECT_EQ(item->text(), GetPairDisplayName(item->data().toInt()));
-    const QList<QAction*> modes = main.pmnTrybPracy->actions();
+    const QList<QAction*> modes = part<QMenu>(main, "pmnTrybPracy")->actions();
     ASSERT_EQ(modes.size(), int(TransSettings->WorkModes.size()));
     for (int i = 0; i < modes.size(); ++i)
         EXPECT_EQ(modes[i]->text(), TransSettings->WorkModes[size_t(i)].Name);
-    EXPECT_EQ(main.btnFormatBold->toolTip(), u"Fett"_s);
-    EXPECT_EQ(main.cmbCzcionkaRozmiar->toolTip(), u"Schriftgröße"_s);
-    EXPECT_EQ(main.mniNarzedziaSlownikWOknie->title(), GetGuiText(LanguageGerman, 418));
-    EXPECT_EQ(main.actUklad->text(), GetGuiText(LanguageGerman, tab().HorizontalView ? 466 : 467));
+    EXPECT_EQ(part<QToolButton>(main, "btnFormatBold")->toolTip(), u"Fett"_s);
+    EXPECT_EQ(part<QComboBox>(main, "cmbCzcionkaRozmiar")->toolTip(), u"Schriftgröße"_s);
+    EXPECT_EQ(part<QMenu>(main, "mniNarzedziaSlownikWOknie")->title(), GetGuiText(LanguageGerman, 418));
+    EXPECT_EQ(part<QAction>(main, "actUklad")->text(),
+              GetGuiText(LanguageGerman, tab().HorizontalView ? 466 : 467));
     TransSettings->SetGuiLanguage(LanguageEnglish);
-    EXPECT_EQ(main.cmbLanguagePair->itemText(0), u"English -> German"_s);
-    EXPECT_EQ(main.btnFormatBold->toolTip(), u"Bold"_s);
+    EXPECT_EQ(part<QComboBox>(main, "cmbLanguagePair")->itemText(0), u"English -> German"_s);
+    EXPECT_EQ(part<QToolButton>(main, "btnFormatBold")->toolTip(), u"Bold"_s);
 }
 
 // The editors' popup offers the dictionary, the font and the help.
 TEST_F(TranslatorWindowTest, EditorPopupOffersDictionaryFontAndHelp) {
     TfrmMain& main = window();
-    const QList<QAction*> items = main.pmnMain->actions();
+    const QList<QAction*> items = part<QMenu>(main, "pmnMain")->actions();
     const int dictionary = int(items.indexOf(main.ActionByName(u"actSlownik"_s)));
     const int font = int(items.indexOf(main.ActionByName(u"actCzcionka"_s)));
-    const int select = int(items.indexOf(main.actZaznaczZdanie));
-    EXPECT_GT(dictionary, int(items.indexOf(main.actTlumaczZaznaczenie)));
+    const int select = int(items.indexOf(part<QAction>(main, "actZaznaczZdanie")));
+    EXPECT_GT(dictionary, int(items.indexOf(part<QAction>(main, "actTlumaczZaznaczenie"))));
     EXPECT_LT(dictionary, font);
     EXPECT_LT(font, select);
     EXPECT_EQ(items.last(), main.ActionByName(u"actPomoc"_s));

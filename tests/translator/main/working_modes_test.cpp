@@ -530,8 +530,8 @@ TEST_F(WorkingModesWindowTest, TheStopCommandWhileADialogWaitsEndsTheRunWithTheC
     bool clockRunning = true;
     QObject::connect(ProgramManualDialog(), &TfrmTranslateModeManual::shownForWorker, &window(), [&] {
         QTimer::singleShot(0, &window(), [&] {
-            waiting = window().WaitingForUser;
-            clockRunning = window().tmrTlumaczenie->isActive();
+            waiting = window().isWaitingForUser();
+            clockRunning = part<QTimer>(window(), "tmrTlumaczenie")->isActive();
             window().actTlumaczExecute(); // the translate command stops a run
         });
     });
@@ -541,7 +541,7 @@ TEST_F(WorkingModesWindowTest, TheStopCommandWhileADialogWaitsEndsTheRunWithTheC
     EXPECT_FALSE(clockRunning);
     EXPECT_EQ(tab().TargetView().text(), u"Mein Haus."_s);
     EXPECT_FALSE(ProgramManualDialog()->isVisible());
-    EXPECT_FALSE(window().Translating);
+    EXPECT_FALSE(window().isTranslating());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "foundation/product/product_record.h"
 #include "foundation/settings/trans_settings.h"
 #include "platform/ui/text_edit_view.h"
+#include "tests/translator/support/main_system_fake.h"
 #include "translator/main/main_form.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
@@ -62,7 +63,7 @@ void TranslatorWindowTest::answer(QList<int> answers, bool dontShowAgain) {
 TfrmMain& TranslatorWindowTest::window() {
     if (!m_window) {
         m_window = std::make_unique<TfrmMain>(nullptr, QSize(1024, 768));
-        m_window->CheckUpdates = [] {};
+        FakeSystem(*m_window).CheckUpdates = [] {};
         TransSettings->LoadAll(false);
         m_window->show();
         m_window->activateWindow();
@@ -73,7 +74,7 @@ TfrmMain& TranslatorWindowTest::window() {
 }
 
 TfraTranslationWindow& TranslatorWindowTest::tab() {
-    return *window().CurrentFrame;
+    return *window().currentFrame();
 }
 
 void TranslatorWindowTest::setSource(const QString& text) {
@@ -90,12 +91,12 @@ void TranslatorWindowTest::press(int key) {
 
 bool TranslatorWindowTest::waitForEnd(int milliseconds) {
     TfrmMain& main = window();
-    if (!main.Translating) return true;
+    if (!main.isTranslating()) return true;
     QEventLoop loop;
     QObject::connect(&main, &TfrmMain::TranslationEnded, &loop, &QEventLoop::quit);
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec();
-    return !main.Translating;
+    return !main.isTranslating();
 }
 
 bool runWorker(TTranslatorThread& worker, int milliseconds) {

@@ -10,6 +10,7 @@
 #include "tests/foundation/product_record_guard.h"
 #include "tests/translator/support/scripted_pair.h"
 
+#include <QObject>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -23,6 +24,18 @@ namespace wf {
 class TfraTranslationWindow;
 class TfrmMain;
 class TTranslatorThread;
+} // namespace wf
+
+namespace wf {
+
+// A part of a window by its object name (a member's name); the test fails when there is none.
+template <typename T>
+T* part(const QObject& window, const char* name) {
+    T* found = window.findChild<T*>(QLatin1String(name));
+    if (!found) ADD_FAILURE() << "the window has no part named " << name;
+    return found;
+}
+
 } // namespace wf
 
 namespace wf::testing {
