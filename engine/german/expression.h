@@ -440,6 +440,7 @@ public:
     void MarkClauseStarts();
     void MarkEsGibt();
     void ResolveVerbForms();
+    void DropSelfNegatingAdjectives();
     void PreferAdjectiveClasses();
     void FormNounGroups();
     void AdjustNounGroups();

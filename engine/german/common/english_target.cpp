@@ -84,5 +84,21 @@ void SilenceCommaAt(TExpressionDe& s, int i) {
     if (k >= 0) words->GetBeforeAfter(k).After.remove(u' ');
 }
 
+bool RenderingNegatesItself(const QString& german, const QString& english) {
+    const QString en = english.section(u'*', 0, 0).section(u'|', 0, 0).trimmed().toLower();
+    if (en.size() < 7 || !en.startsWith(u"un"_s) || en.contains(u' ') || en.startsWith(u"under"_s) ||
+        en.startsWith(u"uni"_s))
+        return false;
+    // The negation of a participle or of a quality: "un" + "forbidden", "settled", "matched", "readable".
+    const bool negatedForm = en.endsWith(u"ed"_s) || en.endsWith(u"en"_s) || en.endsWith(u"able"_s) ||
+                             en.endsWith(u"ible"_s) || en.endsWith(u"ful"_s);
+    if (!negatedForm) return false;
+    // A German word that negates too ("ungestört", "nicht gewählt", "narbenlos", "missachtet") says the same.
+    const QString de = german.trimmed().toLower();
+    return !(de.startsWith(u"un"_s) || de.startsWith(u"nicht"_s) || de.startsWith(u"miss"_s) ||
+             de.startsWith(u"in"_s) || de.startsWith(u"ohne"_s) || de.endsWith(u"los"_s) ||
+             de.endsWith(u"frei"_s));
+}
+
 } // namespace german
 } // namespace wf
