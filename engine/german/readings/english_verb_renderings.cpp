@@ -164,6 +164,39 @@ bool renderNegatedBeen(TExpressionDe& s, const ClauseVerbs& v, int first, int la
     return true;
 }
 
+// "schon einmal" ("schon mal") of the clause, also with the participle already moved between them
+// ("schon gewesen einmal"), or the one word "jemals"/"je" (then schon = once); "einmal" may already stand in
+// the noun group that follows it ("schon einmal Sushi"). False when the clause has none.
+bool findSchonEinmal(TExpressionDe& s, const ClauseVerbs& v, int first, int last, int& schon, int& once) {
+    schon = once = -1;
+    for (int k = first; k < last && schon < 0; ++k) {
+        if (s.WordInList(k, u"<jemals><je><schon einmal><schon mal>"_tags, true) && !s.IsWordInGroup(k) &&
+            s.WordCategoryIs(k, CatAdverb)) {
+            schon = once = k;
+            break;
+        }
+        if (!s.WordIs(k, u"schon"_s, true) || s.IsWordInGroup(k)) continue;
+        const int next = k + 1 == v.Participle ? k + 2 : k + 1;
+        if (s.WordInList(next, u"<einmal><mal>"_tags, true) && s.WordCategoryIs(next, CatAdverb)) {
+            schon = k;
+            once = next;
+        }
+    }
+    return schon >= 0;
+}
+
+// The word that says "einmal" falls silent or says "before" at the clause end.
+void renderOnceBefore(TExpressionDe& s, int schon, int once, int last) {
+    TExprWordsDe* words = s.GetWords();
+    words->GetWord(schon)->ProducesOutput = 0;
+    words->GetWord(once)->ProducesOutput = 1;
+    words->GetWord(once)->ReplaceTranslations(u"before"_s, true);
+    int end = last;
+    while (end > once && s.WordInList(end, u"<,><;><.><!><?>"_tags))
+        --end;
+    if (end > once) words->MoveWord(once, end + 1, true, false);
+}
+
 // "Ich war schon einmal in Berlin": "schon einmal" with the simple past of "sein" is the experience up to
 // now, I have been to Berlin before. "einmal" says "before" at the clause end.
 bool renderBeenBefore(TExpressionDe& s, const ClauseVerbs& v, int first, int last) {
@@ -173,26 +206,32 @@ bool renderBeenBefore(TExpressionDe& s, const ClauseVerbs& v, int first, int las
     const bool perfect = v.Participle >= 0 && s.WordIs(v.Participle, u"gewesen"_s, true) &&
                          s.GetWords()->GetWord(v.Finite)->WordClass <= 119;
     if (!past && !perfect) return false;
-    // "schon einmal", also with the participle already moved between them ("schon gewesen einmal").
     int schon = -1, once = -1;
-    for (int k = first; k < last && schon < 0; ++k) {
-        if (!s.WordIs(k, u"schon"_s, true) || s.IsWordInGroup(k)) continue;
-        const int next = k + 1 == v.Participle ? k + 2 : k + 1;
-        if (s.WordInList(next, u"<einmal><mal>"_tags, true) && !s.IsWordInGroup(next)) {
-            schon = k;
-            once = next;
-        }
-    }
-    if (schon < 0) return false;
-    TExprWordsDe* words = s.GetWords();
+    if (!findSchonEinmal(s, v, first, last, schon, once) || schon == once) return false;
     renderPresentPerfect(s, past ? v.Finite : v.Participle, haveFor(s, v.Finite, first, last) + u" been"_s);
-    words->GetWord(schon)->ProducesOutput = 0;
-    words->GetWord(once)->ReplaceTranslations(u"before"_s, true);
     renderBeenTo(s, first, last);
-    int end = last;
-    while (end > once && s.WordInList(end, u"<,><;><.><!><?>"_tags))
-        --end;
-    if (end > once) words->MoveWord(once, end + 1, true, false);
+    renderOnceBefore(s, schon, once, last);
+    return true;
+}
+
+// "Ich habe das schon einmal gehört": the perfect of a full verb with "schon einmal" is the experience up to
+// now, I have heard that before.
+bool renderDoneBefore(TExpressionDe& s, const ClauseVerbs& v, int first, int last) {
+    if (v.Participle < 0 || !s.BaseFormInList(v.Finite, u"<haben><sein><sein1>"_tags) ||
+        s.GetWords()->GetWord(v.Finite)->WordClass > 119)
+        return false;
+    int schon = -1, once = -1;
+    if (!findSchonEinmal(s, v, first, last, schon, once) || schon == once) return false;
+    const QString main = mainTranslation(s, v.Participle);
+    if (main.isEmpty()) return false;
+    const QString head = main.section(u' ', 0, 0);
+    const QString rest = main.section(u' ', 1);
+    const QString participle = BuildEnglishVerbForms(head, false, 0)[EnParticiple].trimmed();
+    if (participle.isEmpty()) return false;
+    renderPresentPerfect(s, v.Participle,
+                         haveFor(s, v.Finite, first, last) + u' ' + participle +
+                             (rest.isEmpty() ? QString() : u' ' + rest));
+    renderOnceBefore(s, schon, once, last);
     return true;
 }
 
@@ -647,6 +686,7 @@ void TExpressionDe::RenderPerfectOfExperience() {
         if (finished) continue;
         if (adverbs.isEmpty() && renderNegatedBeen(*this, v, first, last)) continue;
         if (renderBeenBefore(*this, v, first, last)) continue;
+        if (renderDoneBefore(*this, v, first, last)) continue;
         if (adverbs.isEmpty()) continue;
         QStringList adverbTexts;
         for (int k : adverbs)
@@ -694,6 +734,18 @@ void TExpressionDe::RenderPerfectQuestions() {
     for (TClauseWalk clause(*this); clause.Next();) {
         const int first = clause.First, last = clause.Last;
         const ClauseVerbs v = clauseVerbs(*this, first, last);
+        // "schon einmal", "jemals" in a question ask whether ever: "Hast du schon einmal Sushi gegessen?" have
+        // you ever eaten sushi, "Warst du schon einmal in Rom?" have you ever been to Rome.
+        int schon = -1, once = -1;
+        const bool ever = v.Finite == first && v.Others == 0 && findSchonEinmal(*this, v, first, last, schon, once);
+        if (ever && v.Participle < 0 && BaseFormInList(v.Finite, u"<sein><sein1>"_tags) &&
+            words->GetWord(v.Finite)->WordClass > 119) {
+            renderPresentPerfect(*this, v.Finite, haveFor(*this, v.Finite, first, last) + u" ever been"_s);
+            renderBeenTo(*this, first, last);
+            words->GetWord(schon)->ProducesOutput = 0;
+            words->GetWord(once)->ProducesOutput = 0;
+            continue;
+        }
         if (v.Finite != first || v.Participle < 0 || v.Others > 0 || WordHasFeature(v.Finite, FeatGermanModal))
             continue;
         if (!BaseFormInList(v.Finite, u"<haben><sein><sein1>"_tags) || words->GetWord(v.Finite)->WordClass > 119 ||
@@ -711,10 +763,15 @@ void TExpressionDe::RenderPerfectQuestions() {
         const QString participle = BuildEnglishVerbForms(head, false, 0)[EnParticiple].trimmed();
         if (participle.isEmpty()) continue;
         TExprWordDe* w = words->GetWord(v.Participle);
-        w->ReplaceTranslations(haveFor(*this, v.Finite, first, last) + u' ' + participle +
+        w->ReplaceTranslations(haveFor(*this, v.Finite, first, last) + (ever ? u" ever "_s : u" "_s) + participle +
                                    (rest.isEmpty() ? QString() : u' ' + rest),
                                true);
         w->SecondCategory = CatLocution;
+        if (ever) {
+            words->GetWord(schon)->ProducesOutput = 0;
+            words->GetWord(once)->ProducesOutput = 0;
+            if (WordIs(v.Participle, u"gewesen"_s, true)) renderBeenTo(*this, first, last);
+        }
         for (int k = first; k <= last; ++k)
             if (WordIs(k, u"schon"_s, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb))
                 words->GetWord(k)->ProducesOutput = 0;
