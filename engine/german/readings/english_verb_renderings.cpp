@@ -783,6 +783,15 @@ void TExpressionDe::RenderPerfectQuestions() {
 void TExpressionDe::RenderAnyInQuestions() {
     if (!SentenceEndContains(u"?"_s)) return;
     TExprWordsDe* words = GetWords();
+    // "Wem gehört ...?" asks for the owner: whose is it ("Wem gehört der Schlüssel?" whose is the key),
+    // never "whom belongs to".
+    for (int i = 0; i + 1 < words->GetCount(); ++i) {
+        if (!WordIs(i, u"wem"_s, true) || i > 0 || !BaseFormIs(i + 1, u"gehören"_s) ||
+            !WordClassInSet(i + 1, german::FiniteVerbClasses()))
+            continue;
+        words->GetWord(i)->FixedRendering = u"whose"_s;
+        words->GetWord(i + 1)->ReplaceTranslations(u"be"_s, true);
+    }
     if (words->GetCount() < 3 || !WordClassInSet(0, german::FiniteVerbClasses())) return;
     for (int i = 1; i < words->GetCount(); ++i) {
         if (WordIs(i, u","_s)) break;

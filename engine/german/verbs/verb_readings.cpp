@@ -348,6 +348,18 @@ void TExpressionDe::ResolveVerbForms() {
     static const TWordClassSet markedClasses = WordClassSetOf({109, 113, 115, 121, 125, 131, 135});
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
+        // "Wem gehört das?": after "wem" the verb of owning, not the participle of "hören".
+        if (WordIs(i, u"gehört"_s) && WordIs(i - 1, u"wem"_s, true)) {
+            for (int m = 0; m < word->Meanings.GetCount(); ++m) {
+                TMeaning& meaning = word->Meanings.GetItem(m);
+                if (meaning.BaseForm != u"gehören"_s) continue;
+                meaning.Priority = PriorityPreferred;
+                if (m > 0) word->Meanings.Move(m, 0);
+                word->BaseForm = word->Meanings.GetItem(0).BaseForm;
+                word->SetWordClass(word->Meanings.GetItem(0).WordClass);
+                break;
+            }
+        }
         if (WordInList(i, u"<gehörte><gehörten>"_tags) && WordClassInSet(i, gehoerteClasses)) {
             for (int m = 0; m < word->Meanings.GetCount(); ++m) {
                 TMeaning& meaning = word->Meanings.GetItem(m);
