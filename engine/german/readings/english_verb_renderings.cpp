@@ -1282,31 +1282,56 @@ void TExpressionDe::RenderSagenAsTell() {
     }
 }
 
-// The present of a full verb with a coming time ("nächstes Wochenende", "kommenden Montag") is the
-// English future: "Wir besuchen nächstes Wochenende unsere Großeltern" we will visit our grandparents
-// next weekend.
+// The present of a full verb with a coming time ("nächstes Wochenende", "kommenden Montag", "morgen",
+// "bald") is the English future: "Wir besuchen nächstes Wochenende unsere Großeltern" we will visit our
+// grandparents next weekend, "Ich rufe dich morgen an" I will call you tomorrow. Arranged goings are the
+// progressive already (an earlier step); a clause of condition or time keeps its present ("wenn es morgen
+// regnet" if it rains tomorrow).
 void TExpressionDe::RenderPresentWithComingTime() {
     static const TTagList& coming =
         u"<nächsten><nächste><nächstes><kommenden><kommende><kommendes>"_tags;
+    static const TTagList& comingAdverbs =
+        u"<morgen><übermorgen><bald><demnächst><später><morgen früh><morgen Abend><heute Abend>"
+        u"<heute Nachmittag><in Kürze>"_tags;
+    static const TTagList& conditions =
+        u"<wenn><falls><sobald><bevor><bis><als><nachdem><solange><sofern><ehe><seit><seitdem><ob>"_tags;
     // None of the words looked for:
-    if (!MayHoldWordOf(u"<nächsten><nächste><nächstes><kommenden><kommende><kommendes>"_ruleWords)) return;
+    if (!MayHoldWordOf(u"<nächsten><nächste><nächstes><kommenden><kommende><kommendes><morgen><übermorgen><bald>"
+                       u"<demnächst><später><heute Abend><heute Nachmittag><morgen früh><morgen Abend><in Kürze>"_ruleWords))
+        return;
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
         int c0 = clause.First, c1 = clause.Last;
         int verb = -1, verbs = 0;
-        bool future = false;
+        bool future = false, condition = false;
         for (int k = std::max(c0, 0); k <= c1; ++k) {
             if (german::IsAnyVerbForm(*this, k)) {
                 ++verbs;
                 verb = k;
             }
             if (WordInList(k, coming, true) && german::AccusativeOfTimeLast(*this, k) > k) future = true;
+            if (WordInList(k, comingAdverbs, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb))
+                future = true;
+            if (WordInList(k, conditions, true) && WordHasFeature(k, FeatVerbFinalClauseStartOrInserted))
+                condition = true;
         }
-        if (!future || verbs != 1 || !WordClassInSet(verb, german::FiniteVerbClasses()) ||
+        if (!future || condition || verbs != 1 || !WordClassInSet(verb, german::FiniteVerbClasses()) ||
             words->GetWord(verb)->WordClass > 119 || WordHasFeature(verb, FeatGermanModal) ||
             BaseFormInList(verb, u"<sein><sein1><haben><werden><werden1><werden2>"_tags) ||
             IsClauseVerbNegated(verb))
             continue;
+        // The verb in its English place: right behind its subject, or right before it in a question (a
+        // German inversion left standing, "morgen bleibt die Kantine", is not written with "will").
+        int before = verb - 1;
+        while (before > c0 && WordCategoryIs(before, CatAdverb) && !IsWordInGroup(before) &&
+               WordInList(before, german::MidClauseAdverbs(), true))
+            --before;
+        const bool afterSubject = IsInNounGroup(before) && !IsInPrepositionalGroup(before) &&
+                                  words->GetWord(before)->GetGroup()->Kind == KindSubject;
+        const bool beforeSubject = SentenceEndContains(u"?"_s) && IsInNounGroup(verb + 1) &&
+                                   !IsInPrepositionalGroup(verb + 1) &&
+                                   words->GetWord(verb + 1)->GetGroup()->Kind == KindSubject;
+        if (!afterSubject && !beforeSubject) continue;
         TExprWordDe* v = words->GetWord(verb);
         QString main;
         v->GetMainTranslation(true, main);
