@@ -445,9 +445,18 @@ void TExpressionDe::RenderSeitWithDuration() {
         } else if (!joined) {
             // "seit gestern", "seit 2010", "seit dem Krieg": since, with the present perfect all the same.
             if (!WordInList(i, u"<seit><seit1>"_tags, true)) continue;
-            if (!IsInNounGroup(i + 1) && !WordCategoryIs(i + 1, CatAdverb)) continue;
-            const int first = IsInNounGroup(i + 1) ? GetGroupFirst(i + 1) : i + 1;
-            const int last = IsInNounGroup(i + 1) ? GetGroupLast(i + 1) : i + 1;
+            // A word of about before the length ("seit über einer Stunde" for over an hour, "seit fast zwei
+            // Jahren" for almost two years).
+            int at = i + 1;
+            const QString about = IsValidIndex(at) ? WithoutSenseNumber(words->GetWord(at)->Text) : QString();
+            if (IsWordInTagList(about, u"<über><fast><knapp><etwa><rund><ungefähr><beinahe>"_tags, true, false) &&
+                IsInNounGroup(at + 1)) {
+                if (about == u"über"_s) words->GetWord(at)->FixedRendering = u"over"_s;
+                ++at;
+            }
+            if (!IsInNounGroup(at) && !WordCategoryIs(at, CatAdverb)) continue;
+            const int first = IsInNounGroup(at) ? GetGroupFirst(at) : at;
+            const int last = IsInNounGroup(at) ? GetGroupLast(at) : at;
             bool duration = false, point = false;
             for (int k = first; k <= last; ++k) {
                 if (BaseFormInList(k, durations)) duration = true;
@@ -455,7 +464,7 @@ void TExpressionDe::RenderSeitWithDuration() {
             }
             if (duration && !point) {
                 words->GetWord(i)->ReplaceTranslations(u"for"_s, true);
-                german::MoveToClauseEnd(*this, i, GetGroupLast(i + 1));
+                german::MoveToClauseEnd(*this, i, GetGroupLast(at));
             }
         } else {
             german::MoveToClauseEnd(*this, i, i);
