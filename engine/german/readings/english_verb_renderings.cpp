@@ -882,6 +882,27 @@ void TExpressionDe::RenderConditionPast() {
 void TExpressionDe::RenderModalPerfect() {
     static const TWordClassSet infinitives = WordClassSetOf({98, 99, 100});
     TExprWordsDe* words = GetWords();
+    // The present of "wollen" and "sollen" with a perfect infinitive reports a claim: "Er will den Täter
+    // gesehen haben" he claims to have seen the culprit, "Er soll das Geld gestohlen haben" he is said to
+    // have stolen the money.
+    for (int m = 1; m < words->GetCount(); ++m) {
+        const bool wollen = WordInList(m, u"<will><willst><wollen><wollt>"_tags, true);
+        const bool sollen = WordInList(m, u"<soll><sollst><sollen><sollt>"_tags, true);
+        if ((!wollen && !sollen) || !WordHasFeature(m, FeatGermanModal) ||
+            !WordClassInSet(m, german::FiniteVerbClasses()))
+            continue;
+        int first = -1, last = -1;
+        GetClauseBounds(m, first, last);
+        int participle = -1, auxiliary = -1;
+        for (int k = m + 1; k <= last; ++k) {
+            if (WordClassInSet(k, ParticipleClasses) && WordHasFeature(k, FeatPerfTense)) participle = k;
+            if (WordInList(k, u"<haben><sein>"_tags, true) && WordHasFeature(k, FeatPerfOper)) auxiliary = k;
+        }
+        if (participle < 0 || auxiliary < 0) continue;
+        // Negated, the claim is negated: "will es nicht gewusst haben" claims not to have known.
+        words->GetWord(m)->ReplaceTranslations(wollen ? u"claim to"_s : u"be said to"_s, true);
+        words->GetWord(m)->ProducesOutput = 1;
+    }
     for (int m = 1; m < words->GetCount(); ++m) {
         if (!BaseFormInList(m, u"<können><sollen><müssen><dürfen><wollen>"_tags) || !IsInVerbGroup(m)) continue;
         TExprWordDe* modal = words->GetWord(m);
