@@ -471,11 +471,20 @@ void TExpressionDe::RenderCorrelativesAndPairs() {
                 continue;
             }
         }
+        // (A comparative read as an adverb counts too: "je länger", "je öfter".)
+        const auto comparativeAdverb = [&](int k) {
+            if (!IsValidIndex(k) || !(WordCategoryIs(k, CatAdverb) || WordCategoryIs(k, CatAdjective))) return false;
+            const QString& text = words->GetWord(k)->Text;
+            return text.size() > 4 && text.endsWith(u"er"_s) && !text.front().isUpper();
+        };
         if (correlatives && WordInList(i, u"<je><desto><umso>"_tags, true) &&
             (WordClassInSet(i + 1, german::ComparativeClasses()) ||
-             WordInList(i + 1, u"<mehr><weniger><besser><lieber><eher>"_tags, true)) &&
+             WordInList(i + 1, u"<mehr><weniger><besser><lieber><eher>"_tags, true) || comparativeAdverb(i + 1)) &&
             (!WordIs(i, u"je"_s, true) || WordInList(i + 2, u"<,>"_tags) || i == 0 || WordIs(i - 1, u","_s))) {
             w->FixedRendering = u"the"_s;
+            // "desto weniger Verkehr" the less traffic: the comparative of "wenig", not "little".
+            if (WordIs(i + 1, u"weniger"_s, true)) words->GetWord(i + 1)->FixedRendering = u"less"_s;
+            if (WordIs(i + 1, u"öfter"_s, true)) words->GetWord(i + 1)->FixedRendering = u"more often"_s;
             continue;
         }
         if (hinweg && WordIs(i, u"hinweg"_s, true)) {
