@@ -372,6 +372,7 @@ public:
     void DropCommaBeforeDependentClause();  // "..., weil" because, "..., ob" whether
     void MoveDayAdverbsToClauseEnd();       // "ist heute schön" is "is nice today"
     void RenderGernWithVerb();              // "liest gern" likes reading
+    void RenderLieberWithVerb();            // "fahre lieber" would rather go
     void RenderLeidTun();                   // "es tut mir leid" I am sorry
     void RenderSeitWithDuration();          // "seit fünf Jahren" for five years
     void MoveTimePhrasesToClauseEnd();      // "fahren im Sommer nach Italien" go to Italy in summer

@@ -237,10 +237,50 @@ bool renderDoneBefore(TExpressionDe& s, const ClauseVerbs& v, int first, int las
 
 } // namespace
 
+// "lieber" with a full verb in a statement is what one would rather do, "als" then than: "Ich fahre lieber
+// mit dem Zug als mit dem Auto" I would rather go by train than by car, "Wir bleiben heute lieber zu Hause"
+// we would rather stay at home today. Only a finite present verb alone in its clause; "lieber" falls silent.
+void TExpressionDe::RenderLieberWithVerb() {
+    if (!MayHoldWordOf(u"<lieber>"_ruleWords) || SentenceEndContains(u"?"_s)) return;
+    TExprWordsDe* words = GetWords();
+    for (int i = 1; i < words->GetCount(); ++i) {
+        if (!WordIs(i, u"lieber"_s, true) || !WordCategoryIs(i, CatAdverb) || !words->GetWord(i)->ProducesOutput)
+            continue;
+        int first = -1, last = -1;
+        GetClauseBounds(i, first, last);
+        int verb = -1, verbs = 0;
+        for (int k = first; k <= last; ++k)
+            if (WordClassInSet(k, german::VerbFormClasses()) || WordClassInSet(k, german::InfinitiveClasses()) ||
+                WordClassIs(k, 170)) {
+                ++verbs;
+                verb = k;
+            }
+        if (verbs != 1 || verb > i || !WordClassInSet(verb, german::FiniteVerbClasses()) ||
+            words->GetWord(verb)->WordClass > 119 || BaseFormInList(verb, german::AuxiliaryVerbBases()) ||
+            WordHasFeature(verb, FeatGermanModal) || IsClauseVerbNegated(verb))
+            continue;
+        TExprWordDe* v = words->GetWord(verb);
+        QString main;
+        v->GetMainTranslation(true, main);
+        main = main.section(u'|', 0, 0).section(u'*', 0, 0).trimmed();
+        if (main.isEmpty() || main.startsWith(u"be "_s) || main.startsWith(u"will "_s)) continue;
+        v->ReplaceTranslations(u"would rather "_s + main, true);
+        v->SecondCategory = CatLocution;
+        words->GetWord(i)->ProducesOutput = 0;
+        for (int k = i + 1; k <= last; ++k)
+            if (TExpressionDe::WithoutSenseNumber(LowerText(words->GetWord(k)->Text, LanguageGerman)) == u"als"_s &&
+                WordCategoryIs(k, CatConjunction)) {
+                words->GetWord(k)->FixedRendering = u"than"_s;
+                break;
+            }
+    }
+}
+
 // "gern" with a full verb: "Er liest gern Bücher" he likes reading books. The verb renders as "like" with
 // the -ing form of its own rendering; "gern" falls silent. Only a finite verb alone in its clause (no
 // auxiliary, modal or participle: "hätte gern", "habe gern gelesen" stay as they are).
 void TExpressionDe::RenderGernWithVerb() {
+    RenderLieberWithVerb();
     if (!MayHoldWordOf(u"<gern><gerne>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     const TWordClassSet& finite = german::FiniteVerbClasses();
