@@ -378,6 +378,7 @@ public:
     void MoveTimePhrasesToClauseEnd();      // "fahren im Sommer nach Italien" go to Italy in summer
     void RenderWerdenWithAdjective();       // "es wird kalt" it gets cold
     void RenderProgressivePassive();        // "wird gerade renoviert" is being renovated
+    void RenderImpersonalPassive();         // "Hier wird nicht geraucht" there is no smoking here
     void RenderDativeExperiencers();        // "Das Buch gefällt mir" I like the book
     void RenderRoleArticle();               // "Er ist Lehrer" he is a teacher
     void

@@ -605,9 +605,80 @@ void TExpressionDe::RenderBornAsPast() {
     }
 }
 
+// The impersonal passive, a passive with no subject (or only "es"), says that an activity goes on: "Im
+// Saal wurde bis Mitternacht getanzt" there was dancing in the hall until midnight, "Hier wird nicht
+// geraucht" there is no smoking here. "werden" writes "there is" or "there was" (with "no" for "nicht"), the
+// participle its -ing form, and what stood before the verb goes to the clause end. Only a statement whose
+// clause holds no noun group but phrases with a preposition ("Ihm wurde geholfen" stays as it is).
+void TExpressionDe::RenderImpersonalPassive() {
+    if (SentenceEndContains(u"?"_s)) return;
+    TExprWordsDe* words = GetWords();
+    for (TClauseWalk clause(*this); clause.Next();) {
+        const int c0 = clause.First, c1 = clause.Last;
+        int auxiliary = -1, participle = -1, verbs = 0, negation = -1, dummy = -1;
+        bool blocked = false;
+        for (int k = c0; k <= c1 && !blocked; ++k) {
+            if (WordClassInSet(k, german::VerbFormClasses()) || WordClassInSet(k, InfinitiveOrParticipleClasses)) {
+                ++verbs;
+                if (BaseFormIs(k, u"werden1"_s) && WordClassInSet(k, german::FiniteVerbClasses())) auxiliary = k;
+                if (WordClassIs(k, 197)) participle = k;
+            }
+            if (WordIs(k, u"nicht"_s, true) && !IsWordInGroup(k)) negation = k;
+            if (WordIs(k, u"es"_s, true) && k == c0) {
+                dummy = k;
+                continue;
+            }
+            // A noun group of its own (subject, object, dative), a clause opener, a modal: not this passive.
+            if ((IsInNounGroup(k) && !IsInPrepositionalGroup(k)) || WordHasFeature(k, FeatGermanModal) ||
+                WordCategoryIs(k, CatConjunction) || WordCategoryIs(k, CatPronoun))
+                blocked = true;
+        }
+        // A clause resumed after an inserted one ("Das Haus, in dem ..., wird abgerissen") has its subject
+        // before the comma.
+        if (blocked || verbs != 2 || auxiliary < 0 || participle != auxiliary + 1 ||
+            WordHasFeature(c0, FeatVerbFinalClauseStartOrInserted) || (c0 > 0 && WordIs(c0 - 1, u","_s)) ||
+            WordIs(c0, u","_s))
+            continue;
+        const int subject = FindClauseSubjectDe(auxiliary, false, false);
+        if (subject >= 0 && subject != dummy) continue;
+        // Of the words of the clause, "nicht" alone may stand behind the participle.
+        const QString main = mainTranslation(*this, participle).section(u'*', 0, 0).trimmed();
+        if (main.isEmpty() || main.contains(u' ')) continue;
+        const QString ing = BuildEnglishVerbForms(main, false, 0)[EnIng].trimmed();
+        if (ing.isEmpty()) continue;
+        const bool past = words->GetWord(auxiliary)->WordClass > 119;
+        QString there = past ? u"there was"_s : u"there is"_s;
+        if (negation >= 0) {
+            there += u" no"_s;
+            words->GetWord(negation)->ProducesOutput = 0;
+        }
+        TExprWordDe* aux = words->GetWord(auxiliary);
+        aux->ReplaceTranslations(there, true);
+        aux->SecondCategory = CatLocution;
+        aux->ProducesOutput = 1;
+        TExprWordDe* done = words->GetWord(participle);
+        done->ReplaceTranslations(ing, true);
+        done->SecondCategory = CatLocution;
+        if (dummy >= 0) words->GetWord(dummy)->ProducesOutput = 0;
+        // The words before the verb ("hier", "im Saal") go behind the participle, to the clause end.
+        const int front = dummy >= 0 ? dummy + 1 : c0;
+        if (auxiliary > front) {
+            int end = c1;
+            while (end > participle && WordInList(end, u"<,><;><.><!><?><:>"_tags))
+                --end;
+            const bool capital = words->GetWord(front)->SentenceStart != 0;
+            words->MoveWordRange(front, auxiliary - 1, end + 1);
+            if (capital) {
+                words->GetWord(c0)->SentenceStart = 1;
+            }
+        }
+    }
+}
+
 // The present passive with "gerade" speaks of what is going on now: the English passive progressive, with
 // no word for "gerade" ("Das Haus wird gerade renoviert" the house is being renovated).
 void TExpressionDe::RenderProgressivePassive() {
+    RenderImpersonalPassive();
     if (!MayHoldWordOf(u"<gerade>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
