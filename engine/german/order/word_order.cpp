@@ -784,6 +784,8 @@ void TExpressionDe::FrontZuInfinitives() {
         }
         if (atComma) silenceComma(*this, j - 1);
         if (atMoved) ++j;
+        // "nie" opening the clause stays before its infinitive: "nie wieder zu lügen" never to lie again.
+        if (j < i && WordInList(j, u"<nie><niemals>"_tags, true) && !IsWordInGroup(j)) ++j;
         TBaseExprWord* infinitive = words->GetWord(i);
         TBaseExprWord* participle = c >= 0 ? words->GetWord(c) : nullptr;
         const int oldPlace = i;
