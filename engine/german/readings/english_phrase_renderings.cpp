@@ -27,6 +27,12 @@ namespace {
 // "at", "from" and "after" ("go to work", "at school", "after church", "go to bed").
 const TTagList InstitutionNouns{u"<Arbeit><Schule><Kirche><Bett><Uni><Universität>"};
 
+// Meals: English names them without an article after a preposition ("after breakfast", "at dinner").
+const TTagList MealNouns{u"<Frühstück><Mittagessen><Abendessen><Abendbrot>"};
+
+// Nouns English uses without an article for the thing in general ("life", "nature", "society").
+const TTagList GeneralNouns{u"<Leben><Natur><Menschheit><Politik><Gesellschaft><Wissenschaft><Liebe>"};
+
 // Whether the main rendering of a translated word without a fixed rendering, as GetMainTranslation reads it
 // stopping at the first reading, may hold a slash: it is made of the translations of one subentry of the
 // first reading that is not the user's (else it is the word's text), so a word none of whose translations
@@ -158,6 +164,18 @@ bool TExpressionDe::ReadsWithoutEnglishArticle(int head) {
         IsValidIndex(GetGroupFirst(head) - 1) &&
         GetWords()->GetBeforeAfter(GetGroupFirst(head) - 1).After.startsWith(u'\''))
         return true;
+    if (TargetLanguage == LanguageEnglish && IsValidIndex(head) && head >= 1 && IsInNounGroup(head) &&
+        GetGroupFirst(head) == head - 1 && GetGroupLast(head) == head &&
+        WordInList(head - 1, u"<der><die><das><dem><den>"_tags, true)) {
+        // A meal after a preposition: "nach dem Frühstück" after breakfast, "beim Abendessen" at dinner.
+        if (head >= 2 && WordCategoryIs(head - 2, CatPreposition) && BaseFormInList(head, MealNouns)) return true;
+        // A noun English uses without an article for the thing in general, where nothing after it (an
+        // owner, "von") narrows it: "Das Leben ist schön" life is beautiful, "Die Natur muss geschützt werden"
+        // nature must be protected.
+        if (BaseFormInList(head, GeneralNouns) && !WordInList(head + 1, u"<des><der><von><vom>"_tags, true) &&
+            !(IsValidIndex(head + 1) && WordHasFeature(head + 1, FeatRelativeClauseStart)))
+            return true;
+    }
     if (TargetLanguage != LanguageEnglish || head < 2 || !BaseFormInList(head, InstitutionNouns) ||
         !IsInNounGroup(head) || GetGroupFirst(head) != head - 1 || !WordCategoryIs(head - 2, CatPreposition))
         return false;
