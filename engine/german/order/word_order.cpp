@@ -840,6 +840,7 @@ void TExpressionDe::JoinSplitGroups() {
         TBaseExprWord* end = words->GetWord(i);
         TBaseExprWord* continuation = words->GetWord(a);
         const int c = GetGroupFirst(a);
+        TBaseExprWord* moved = nullptr;
         if (IsAdjectival(c) && GetGroupLast(c) > c) {
             TBaseExprWord* adjective = words->GetWord(c);
             adjective->AddFeature(FeatMovedByRule);
@@ -847,10 +848,16 @@ void TExpressionDe::JoinSplitGroups() {
             TBaseExprWord* rest = words->GetWord(c + 1);
             moveWordTo(*this, adjective, afterGroup(*this, c + 1));
             continuation = rest;
+            moved = adjective;
         }
         const int from = indexOf(*this, end) + 1;
         const int to = GetGroupFirst(indexOf(*this, continuation)) - 1;
-        if (from <= to) words->MoveWordRange(from, to, afterGroup(*this, indexOf(*this, continuation)));
+        // The phrases of a participle or adjective put behind its noun follow it, as an English relative
+        // clause would: "der im Garten spielende Junge" the boy playing in the garden, "das von meinem Vater
+        // gebaute Haus" the house built by my father.
+        const int after = moved && TargetLanguage == LanguageEnglish ? indexOf(*this, moved) + 1
+                                                                      : afterGroup(*this, indexOf(*this, continuation));
+        if (from <= to) words->MoveWordRange(from, to, after);
         i = indexOf(*this, end);
     }
 }
