@@ -860,7 +860,12 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
             nounGroup = nounGroup || IsInNounGroup(j);
             if (WordHasFeature(j, FeatClauseStart)) break;
         }
+        // The "noch" of "weder ... noch" links two parts; it is no part of a phrase ("noch wissen").
+        int weder = -1;
+        for (int k = 0; k < v && weder < 0; ++k)
+            if (WordIs(k, u"weder"_s, true)) weder = k;
         for (int c = start; c < v; ++c) {
+            if (weder >= 0 && c > weder && WordIs(c, u"noch"_s, true)) continue;
             QString found;
             int length = 0;
             buildPhrase(c, v, found, length);
