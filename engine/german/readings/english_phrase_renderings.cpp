@@ -505,6 +505,30 @@ void TExpressionDe::RenderCorrelativesAndPairs() {
             if (WordIs(i + 1, u"öfter"_s, true)) words->GetWord(i + 1)->FixedRendering = u"more often"_s;
             continue;
         }
+        // "keiner der Experten" none of the experts (not "no one of"); "kein Mensch" nobody.
+        if (WordInList(i, u"<keiner><keine><keines><keinem><keinen>"_tags, true) && WordCategoryIs(i, CatPronoun) &&
+            IsValidIndex(i + 1) && IsInNounGroup(i + 1) && GetGroupFirst(i + 1) == i + 1 &&
+            GroupKindIs(i + 1, KindAttribute)) {
+            w->FixedRendering = u"none"_s;
+            continue;
+        }
+        if (WordInList(i, u"<kein><keinem><keinen>"_tags, true) && WordCategoryIs(i, CatDeterminer) &&
+            IsInNounGroup(i) && GetGroupLast(i) == i + 1 && BaseFormIs(i + 1, u"Mensch"_s) &&
+            !IsInPrepositionalGroup(i) && (GroupKindIs(i, KindSubject) || GroupKindIs(i, KindObject)) &&
+            // Not the predicate of a copula ("Er ist kein Mensch" he is not a human being).
+            [&] {
+                int c0 = -1, c1 = -1;
+                GetClauseBounds(i, c0, c1);
+                for (int k = std::max(c0, 0); k <= c1; ++k)
+                    if (german::IsAnyVerbForm(*this, k) &&
+                        BaseFormInList(k, u"<sein><sein1><werden><werden1><bleiben>"_tags))
+                        return false;
+                return true;
+            }()) {
+            w->FixedRendering = u"nobody"_s;
+            words->GetWord(i + 1)->ProducesOutput = 0;
+            continue;
+        }
         if (hinweg && WordIs(i, u"hinweg"_s, true)) {
             bool ueber = false;
             for (int p = i - 1; p >= 0 && p >= i - 5 && !ueber && !WordIs(p, u","_s); --p)
