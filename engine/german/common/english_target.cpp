@@ -42,7 +42,9 @@ bool IsAnyVerbForm(TExpressionDe& s, int i) {
 }
 
 int AccusativeOfTimeLast(TExpressionDe& s, int i) {
-    if (!s.IsNounGroupFirst(i) || s.IsInPrepositionalGroup(i) || s.WordCategoryIs(i - 1, CatPreposition))
+    // (A separable particle joined to its verb, "zieht ... aus", is no preposition of the phrase.)
+    if (!s.IsNounGroupFirst(i) || s.IsInPrepositionalGroup(i) ||
+        (s.WordCategoryIs(i - 1, CatPreposition) && !s.WordClassIs(i - 1, 0)))
         return -1;
     const int last = s.GetGroupLast(i);
     if (last <= i || !s.BaseFormInList(last, german::TimeNouns())) return -1;
