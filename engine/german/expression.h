@@ -379,6 +379,7 @@ public:
     void RenderWerdenWithAdjective();       // "es wird kalt" it gets cold
     void RenderProgressivePassive();        // "wird gerade renoviert" is being renovated
     void RenderImpersonalPassive();         // "Hier wird nicht geraucht" there is no smoking here
+    void RenderLetUs();                     // "Lass uns gehen" let's go
     void RenderDativeExperiencers();        // "Das Buch gefällt mir" I like the book
     void RenderRoleArticle();               // "Er ist Lehrer" he is a teacher
     void

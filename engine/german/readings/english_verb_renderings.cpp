@@ -605,6 +605,39 @@ void TExpressionDe::RenderBornAsPast() {
     }
 }
 
+// "Lass uns", "lasst uns", "lassen Sie uns" with an infinitive propose doing it together: "let's" ("Lass uns
+// morgen darüber reden" let's talk about it tomorrow), negated "let's not" (never "do not let us").
+void TExpressionDe::RenderLetUs() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i + 2 < words->GetCount(); ++i) {
+        if (!BaseFormIs(i, u"lassen1"_s) || !WordInList(i, u"<lass><lasst><lassen><laß><laßt>"_tags, true) ||
+            !(i == 0 || WordIs(i - 1, u","_s) || words->GetWord(i)->SentenceStart))
+            continue;
+        int us = i + 1;
+        if (WordIs(us, u"Sie"_s) && !words->GetWord(us)->ProducesOutput) ++us;
+        if (!WordIs(us, u"uns"_s, true)) continue;
+        int first = -1, last = -1;
+        GetClauseBounds(i, first, last);
+        int infinitive = -1;
+        for (int k = us + 1; k <= last && infinitive < 0; ++k)
+            if (WordClassInSet(k, WordClassSetOf({98, 99, 100})) && words->GetWord(k)->ProducesOutput) infinitive = k;
+        if (infinitive < 0) continue;
+        TExprWordDe* let = words->GetWord(i);
+        constexpr int NegatedByNicht = 1;
+        const bool negated = let->Negation1 == NegatedByNicht;
+        let->ReplaceTranslations(u"let's"_s, true);
+        let->SecondCategory = CatLocution;
+        words->GetWord(us)->ProducesOutput = 0;
+        if (negated) {
+            const QString main = mainTranslation(*this, infinitive).section(u'*', 0, 0).trimmed();
+            if (main.isEmpty()) continue;
+            let->Negation1 = 0;
+            words->GetWord(infinitive)->ReplaceTranslations(u"not "_s + main, true);
+            words->GetWord(infinitive)->SecondCategory = CatLocution;
+        }
+    }
+}
+
 // The impersonal passive, a passive with no subject (or only "es"), says that an activity goes on: "Im
 // Saal wurde bis Mitternacht getanzt" there was dancing in the hall until midnight, "Hier wird nicht
 // geraucht" there is no smoking here. "werden" writes "there is" or "there was" (with "no" for "nicht"), the
@@ -679,6 +712,7 @@ void TExpressionDe::RenderImpersonalPassive() {
 // no word for "gerade" ("Das Haus wird gerade renoviert" the house is being renovated).
 void TExpressionDe::RenderProgressivePassive() {
     RenderImpersonalPassive();
+    RenderLetUs();
     if (!MayHoldWordOf(u"<gerade>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
