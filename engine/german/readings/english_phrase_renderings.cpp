@@ -169,11 +169,11 @@ bool TExpressionDe::ReadsWithoutEnglishArticle(int head) {
         WordInList(head - 1, u"<der><die><das><dem><den>"_tags, true)) {
         // A meal after a preposition: "nach dem Frühstück" after breakfast, "beim Abendessen" at dinner.
         if (head >= 2 && WordCategoryIs(head - 2, CatPreposition) && BaseFormInList(head, MealNouns)) return true;
-        // A noun English uses without an article for the thing in general, where nothing after it (an
-        // owner, "von") narrows it: "Das Leben ist schön" life is beautiful, "Die Natur muss geschützt werden"
-        // nature must be protected.
-        if (BaseFormInList(head, GeneralNouns) && !WordInList(head + 1, u"<des><der><von><vom>"_tags, true) &&
-            !(IsValidIndex(head + 1) && WordHasFeature(head + 1, FeatRelativeClauseStart)))
+        // A noun English uses without an article for the thing in general, as the subject of a general
+        // statement right before its verb (nothing after it, an owner or "von", narrows it): "Das Leben ist
+        // schön" life is beautiful, "Die Natur muss geschützt werden" nature must be protected.
+        if (BaseFormInList(head, GeneralNouns) && GroupKindIs(head, KindSubject) &&
+            WordClassInSet(head + 1, german::FiniteVerbClasses()))
             return true;
     }
     if (TargetLanguage != LanguageEnglish || head < 2 || !BaseFormInList(head, InstitutionNouns) ||
