@@ -315,12 +315,15 @@ void TExpressionDe::ApplyNumeralGovernment() {
         }
         // A unit German does not inflect after a number ("zehn Euro", "28 Grad", "fünf Mal") is plural in
         // English after any number but one: ten euros, 28 degrees, 1.5 litres.
-        if (WordInList(i, u"<Mal><Euro><Grad><Kilo><Kilogramm><Gramm><Meter><Kilometer><Zentimeter><Millimeter>"
-                          u"<Liter><Dollar><Cent><Pfund><Fuß><Zoll><Watt><Volt><Kilowatt><Kilowattstunde>"_tags) &&
+        if (WordInList(
+                i, u"<Mal><Euro><Grad><Kilo><Kilogramm><Gramm><Meter><Kilometer><Zentimeter><Millimeter>"
+                   u"<Liter><Dollar><Cent><Pfund><Fuß><Zoll><Watt><Volt><Kilowatt><Kilowattstunde>"_tags) &&
             (WordClassInSet(i - 1, numerals) || WordHasFeature(i - 1, FeatNumberLikeOrNoArticleDecision) ||
              WordCategoryIs(i - 1, CatNumeral)) &&
-            !IsOrdinalDe(i - 1) && !WordInList(i - 1, u"<ein><eine><einen><einem><einer><eins><1>"_tags, true) &&
-            // A measure before an adjective of its noun stays singular ("ein 2 Meter hoher Zaun" a 2-metre fence).
+            !IsOrdinalDe(i - 1) &&
+            !WordInList(i - 1, u"<ein><eine><einen><einem><einer><eins><1>"_tags, true) &&
+            // A measure before an adjective of its noun stays singular ("ein 2 Meter hoher Zaun" a 2-metre
+            // fence).
             !(WordCategoryIs(i + 1, CatAdjective) && InSameGroup(i, i + 1)))
             w->TargetNumber = 2;
     }

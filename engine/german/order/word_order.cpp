@@ -855,8 +855,9 @@ void TExpressionDe::JoinSplitGroups() {
         // The phrases of a participle or adjective put behind its noun follow it, as an English relative
         // clause would: "der im Garten spielende Junge" the boy playing in the garden, "das von meinem Vater
         // gebaute Haus" the house built by my father.
-        const int after = moved && TargetLanguage == LanguageEnglish ? indexOf(*this, moved) + 1
-                                                                      : afterGroup(*this, indexOf(*this, continuation));
+        const int after = moved && TargetLanguage == LanguageEnglish
+                              ? indexOf(*this, moved) + 1
+                              : afterGroup(*this, indexOf(*this, continuation));
         if (from <= to) words->MoveWordRange(from, to, after);
         i = indexOf(*this, end);
     }

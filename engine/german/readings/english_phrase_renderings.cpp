@@ -168,7 +168,8 @@ bool TExpressionDe::ReadsWithoutEnglishArticle(int head) {
         GetGroupFirst(head) == head - 1 && GetGroupLast(head) == head &&
         WordInList(head - 1, u"<der><die><das><dem><den>"_tags, true)) {
         // A meal after a preposition: "nach dem Frühstück" after breakfast, "beim Abendessen" at dinner.
-        if (head >= 2 && WordCategoryIs(head - 2, CatPreposition) && BaseFormInList(head, MealNouns)) return true;
+        if (head >= 2 && WordCategoryIs(head - 2, CatPreposition) && BaseFormInList(head, MealNouns))
+            return true;
         // A noun English uses without an article for the thing in general, as the subject of a general
         // statement right before its verb (nothing after it, an owner or "von", narrows it): "Das Leben ist
         // schön" life is beautiful, "Die Natur muss geschützt werden" nature must be protected.
@@ -491,14 +492,17 @@ void TExpressionDe::RenderCorrelativesAndPairs() {
         }
         // (A comparative read as an adverb counts too: "je länger", "je öfter".)
         const auto comparativeAdverb = [&](int k) {
-            if (!IsValidIndex(k) || !(WordCategoryIs(k, CatAdverb) || WordCategoryIs(k, CatAdjective))) return false;
+            if (!IsValidIndex(k) || !(WordCategoryIs(k, CatAdverb) || WordCategoryIs(k, CatAdjective)))
+                return false;
             const QString& text = words->GetWord(k)->Text;
             return text.size() > 4 && text.endsWith(u"er"_s) && !text.front().isUpper();
         };
         if (correlatives && WordInList(i, u"<je><desto><umso>"_tags, true) &&
             (WordClassInSet(i + 1, german::ComparativeClasses()) ||
-             WordInList(i + 1, u"<mehr><weniger><besser><lieber><eher>"_tags, true) || comparativeAdverb(i + 1)) &&
-            (!WordIs(i, u"je"_s, true) || WordInList(i + 2, u"<,>"_tags) || i == 0 || WordIs(i - 1, u","_s))) {
+             WordInList(i + 1, u"<mehr><weniger><besser><lieber><eher>"_tags, true) ||
+             comparativeAdverb(i + 1)) &&
+            (!WordIs(i, u"je"_s, true) || WordInList(i + 2, u"<,>"_tags) || i == 0 ||
+             WordIs(i - 1, u","_s))) {
             w->FixedRendering = u"the"_s;
             // "desto weniger Verkehr" the less traffic: the comparative of "wenig", not "little".
             if (WordIs(i + 1, u"weniger"_s, true)) words->GetWord(i + 1)->FixedRendering = u"less"_s;
@@ -506,9 +510,9 @@ void TExpressionDe::RenderCorrelativesAndPairs() {
             continue;
         }
         // "keiner der Experten" none of the experts (not "no one of"); "kein Mensch" nobody.
-        if (WordInList(i, u"<keiner><keine><keines><keinem><keinen>"_tags, true) && WordCategoryIs(i, CatPronoun) &&
-            IsValidIndex(i + 1) && IsInNounGroup(i + 1) && GetGroupFirst(i + 1) == i + 1 &&
-            GroupKindIs(i + 1, KindAttribute)) {
+        if (WordInList(i, u"<keiner><keine><keines><keinem><keinen>"_tags, true) &&
+            WordCategoryIs(i, CatPronoun) && IsValidIndex(i + 1) && IsInNounGroup(i + 1) &&
+            GetGroupFirst(i + 1) == i + 1 && GroupKindIs(i + 1, KindAttribute)) {
             w->FixedRendering = u"none"_s;
             continue;
         }

@@ -433,7 +433,8 @@ void TExpressionDe::RenderPresentProgressive() {
         if (!now && !coming && !condition && verbs == 1 && stillHeld) {
             bool still = false, other = false;
             for (int k = std::max(c0, 0); k <= c1; ++k) {
-                if (WordIs(k, u"noch"_s, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb)) still = true;
+                if (WordIs(k, u"noch"_s, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb))
+                    still = true;
                 else if (k != verb && (IsInNounGroup(k) || WordCategoryIs(k, CatPreposition)) &&
                          !(IsInNounGroup(k) && words->GetWord(k)->GetGroup()->Kind == KindSubject))
                     other = true;

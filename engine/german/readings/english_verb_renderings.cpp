@@ -244,14 +244,15 @@ void TExpressionDe::RenderLieberWithVerb() {
     if (!MayHoldWordOf(u"<lieber>"_ruleWords) || SentenceEndContains(u"?"_s)) return;
     TExprWordsDe* words = GetWords();
     for (int i = 1; i < words->GetCount(); ++i) {
-        if (!WordIs(i, u"lieber"_s, true) || !WordCategoryIs(i, CatAdverb) || !words->GetWord(i)->ProducesOutput)
+        if (!WordIs(i, u"lieber"_s, true) || !WordCategoryIs(i, CatAdverb) ||
+            !words->GetWord(i)->ProducesOutput)
             continue;
         int first = -1, last = -1;
         GetClauseBounds(i, first, last);
         int verb = -1, verbs = 0;
         for (int k = first; k <= last; ++k)
-            if (WordClassInSet(k, german::VerbFormClasses()) || WordClassInSet(k, german::InfinitiveClasses()) ||
-                WordClassIs(k, 170)) {
+            if (WordClassInSet(k, german::VerbFormClasses()) ||
+                WordClassInSet(k, german::InfinitiveClasses()) || WordClassIs(k, 170)) {
                 ++verbs;
                 verb = k;
             }
@@ -268,7 +269,8 @@ void TExpressionDe::RenderLieberWithVerb() {
         v->SecondCategory = CatLocution;
         words->GetWord(i)->ProducesOutput = 0;
         for (int k = i + 1; k <= last; ++k)
-            if (TExpressionDe::WithoutSenseNumber(LowerText(words->GetWord(k)->Text, LanguageGerman)) == u"als"_s &&
+            if (TExpressionDe::WithoutSenseNumber(LowerText(words->GetWord(k)->Text, LanguageGerman)) ==
+                    u"als"_s &&
                 WordCategoryIs(k, CatConjunction)) {
                 words->GetWord(k)->FixedRendering = u"than"_s;
                 break;
@@ -489,7 +491,8 @@ void TExpressionDe::RenderSeitWithDuration() {
             // Jahren" for almost two years).
             int at = i + 1;
             const QString about = IsValidIndex(at) ? WithoutSenseNumber(words->GetWord(at)->Text) : QString();
-            if (IsWordInTagList(about, u"<über><fast><knapp><etwa><rund><ungefähr><beinahe>"_tags, true, false) &&
+            if (IsWordInTagList(about, u"<über><fast><knapp><etwa><rund><ungefähr><beinahe>"_tags, true,
+                                false) &&
                 IsInNounGroup(at + 1)) {
                 if (about == u"über"_s) words->GetWord(at)->FixedRendering = u"over"_s;
                 ++at;
@@ -620,7 +623,8 @@ void TExpressionDe::RenderLetUs() {
         GetClauseBounds(i, first, last);
         int infinitive = -1;
         for (int k = us + 1; k <= last && infinitive < 0; ++k)
-            if (WordClassInSet(k, WordClassSetOf({98, 99, 100})) && words->GetWord(k)->ProducesOutput) infinitive = k;
+            if (WordClassInSet(k, WordClassSetOf({98, 99, 100})) && words->GetWord(k)->ProducesOutput)
+                infinitive = k;
         if (infinitive < 0) continue;
         TExprWordDe* let = words->GetWord(i);
         constexpr int NegatedByNicht = 1;
@@ -651,9 +655,11 @@ void TExpressionDe::RenderImpersonalPassive() {
         int auxiliary = -1, participle = -1, verbs = 0, negation = -1, dummy = -1;
         bool blocked = false;
         for (int k = c0; k <= c1 && !blocked; ++k) {
-            if (WordClassInSet(k, german::VerbFormClasses()) || WordClassInSet(k, InfinitiveOrParticipleClasses)) {
+            if (WordClassInSet(k, german::VerbFormClasses()) ||
+                WordClassInSet(k, InfinitiveOrParticipleClasses)) {
                 ++verbs;
-                if (BaseFormIs(k, u"werden1"_s) && WordClassInSet(k, german::FiniteVerbClasses())) auxiliary = k;
+                if (BaseFormIs(k, u"werden1"_s) && WordClassInSet(k, german::FiniteVerbClasses()))
+                    auxiliary = k;
                 if (WordClassIs(k, 197)) participle = k;
             }
             if (WordIs(k, u"nicht"_s, true) && !IsWordInGroup(k)) negation = k;
@@ -888,10 +894,11 @@ void TExpressionDe::RenderPerfectQuestions() {
     for (TClauseWalk clause(*this); clause.Next();) {
         const int first = clause.First, last = clause.Last;
         const ClauseVerbs v = clauseVerbs(*this, first, last);
-        // "schon einmal", "jemals" in a question ask whether ever: "Hast du schon einmal Sushi gegessen?" have
-        // you ever eaten sushi, "Warst du schon einmal in Rom?" have you ever been to Rome.
+        // "schon einmal", "jemals" in a question ask whether ever: "Hast du schon einmal Sushi gegessen?"
+        // have you ever eaten sushi, "Warst du schon einmal in Rom?" have you ever been to Rome.
         int schon = -1, once = -1;
-        const bool ever = v.Finite == first && v.Others == 0 && findSchonEinmal(*this, v, first, last, schon, once);
+        const bool ever =
+            v.Finite == first && v.Others == 0 && findSchonEinmal(*this, v, first, last, schon, once);
         if (ever && v.Participle < 0 && BaseFormInList(v.Finite, u"<sein><sein1>"_tags) &&
             words->GetWord(v.Finite)->WordClass > 119) {
             renderPresentPerfect(*this, v.Finite, haveFor(*this, v.Finite, first, last) + u" ever been"_s);
@@ -917,8 +924,8 @@ void TExpressionDe::RenderPerfectQuestions() {
         const QString participle = BuildEnglishVerbForms(head, false, 0)[EnParticiple].trimmed();
         if (participle.isEmpty()) continue;
         TExprWordDe* w = words->GetWord(v.Participle);
-        w->ReplaceTranslations(haveFor(*this, v.Finite, first, last) + (ever ? u" ever "_s : u" "_s) + participle +
-                                   (rest.isEmpty() ? QString() : u' ' + rest),
+        w->ReplaceTranslations(haveFor(*this, v.Finite, first, last) + (ever ? u" ever "_s : u" "_s) +
+                                   participle + (rest.isEmpty() ? QString() : u' ' + rest),
                                true);
         w->SecondCategory = CatLocution;
         if (ever) {
@@ -1471,8 +1478,9 @@ void TExpressionDe::RenderPresentWithComingTime() {
     static const TTagList& conditions =
         u"<wenn><falls><sobald><bevor><bis><als><nachdem><solange><sofern><ehe><seit><seitdem><ob>"_tags;
     // None of the words looked for:
-    if (!MayHoldWordOf(u"<nächsten><nächste><nächstes><kommenden><kommende><kommendes><morgen><übermorgen><bald>"
-                       u"<demnächst><später><heute Abend><heute Nachmittag><morgen früh><morgen Abend><in Kürze>"_ruleWords))
+    if (!MayHoldWordOf(
+            u"<nächsten><nächste><nächstes><kommenden><kommende><kommendes><morgen><übermorgen><bald>"
+            u"<demnächst><später><heute Abend><heute Nachmittag><morgen früh><morgen Abend><in Kürze>"_ruleWords))
         return;
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {

@@ -431,8 +431,8 @@ void TExpressionDe::ChooseLexicalReadings() {
             bool dative = false, object = false, zuBefore = false;
             int zu = -1;
             for (int k = c0; k <= c1; ++k) {
-                if (GroupKindIs(k, KindFirstObject) || (WordIs(k, u"zu"_s) && IsInPrepositionalGroup(k + 1)) ||
-                    WordIs(k, u"wem"_s, true))
+                if (GroupKindIs(k, KindFirstObject) ||
+                    (WordIs(k, u"zu"_s) && IsInPrepositionalGroup(k + 1)) || WordIs(k, u"wem"_s, true))
                     dative = true;
                 if (IsInNounGroup(k) &&
                     (GroupKindIs(k, KindAppositionOrNoRole) || GroupKindIs(k, KindObject)))

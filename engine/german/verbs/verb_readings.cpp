@@ -230,7 +230,8 @@ void TExpressionDe::DropSelfNegatingAdjectives() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
         TMeanings& meanings = word->Meanings;
-        if (!meanings.HasClassInSet(ParticipleOrFinite()) && !meanings.HasClassInSet(WordClassSetOf({ClassPastParticiple})))
+        if (!meanings.HasClassInSet(ParticipleOrFinite()) &&
+            !meanings.HasClassInSet(WordClassSetOf({ClassPastParticiple})))
             continue;
         const int adjective = meanings.FindClassInSet(WordClassSetOf({ClassAdjective}), 0);
         if (adjective < 0) continue;

@@ -292,12 +292,13 @@ void TExpressionDe::SplitContractedPrepositions() {
         TBaseExprWord* word = words->GetWord(i);
         if (!word->Text.contains(u' ') || word->Category != CatAdjective) continue;
         const QString first = word->Text.section(u' ', 0, 0);
-        if (!IsWordInTagList(first, u"<von><aus><in><mit><ohne><zu><auf><an><vor><nach><über><unter>"_tags, false,
-                             false))
+        if (!IsWordInTagList(first, u"<von><aus><in><mit><ohne><zu><auf><an><vor><nach><über><unter>"_tags,
+                             false, false))
             continue;
         TBaseExprWord* before = words->GetWord(i - 1);
         const bool noun = !before->SentenceStart && !before->Text.isEmpty() &&
-                          std::as_const(before->Text).front().isUpper() && before->HasMeaningOfCategory(CatNoun);
+                          std::as_const(before->Text).front().isUpper() &&
+                          before->HasMeaningOfCategory(CatNoun);
         if (!noun) continue;
         i = words->SplitAtSpaces(i);
     }
