@@ -119,8 +119,7 @@ void TExpressionDe::RenderImpersonalPassive() {
         int auxiliary = -1, participle = -1, verbs = 0, negation = -1, dummy = -1;
         bool blocked = false;
         for (int k = c0; k <= c1 && !blocked; ++k) {
-            if (WordClassInSet(k, german::VerbFormClasses()) ||
-                WordClassInSet(k, VerbOrParticipleClasses)) {
+            if (WordClassInSet(k, german::VerbFormClasses()) || WordClassInSet(k, VerbOrParticipleClasses)) {
                 ++verbs;
                 if (BaseFormIs(k, u"werden1"_s) && WordClassInSet(k, german::FiniteVerbClasses()))
                     auxiliary = k;
