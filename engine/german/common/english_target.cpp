@@ -44,7 +44,7 @@ bool IsAnyVerbForm(TExpressionDe& s, int i) {
 int AccusativeOfTimeLast(TExpressionDe& s, int i) {
     // (A separable particle joined to its verb, "zieht ... aus", is no preposition of the phrase.)
     if (!s.IsNounGroupFirst(i) || s.IsInPrepositionalGroup(i) ||
-        (s.WordCategoryIs(i - 1, CatPreposition) && !s.WordClassIs(i - 1, 0)))
+        (s.WordCategoryIs(i - 1, CatPreposition) && !s.WordClassIs(i - 1, ClassNoOutput)))
         return -1;
     const int last = s.GetGroupLast(i);
     if (last <= i || !s.BaseFormInList(last, german::TimeNouns())) return -1;

@@ -46,7 +46,7 @@ void TExpressionDe::RenderLieberWithVerb() {
         int verb = -1, verbs = 0;
         for (int k = first; k <= last; ++k)
             if (WordClassInSet(k, german::VerbFormClasses()) ||
-                WordClassInSet(k, german::InfinitiveClasses()) || WordClassIs(k, 170)) {
+                WordClassInSet(k, german::InfinitiveClasses()) || WordClassIs(k, ClassDePastParticiple)) {
                 ++verbs;
                 verb = k;
             }
@@ -123,7 +123,7 @@ void TExpressionDe::RenderImpersonalPassive() {
                 ++verbs;
                 if (BaseFormIs(k, u"werden1"_s) && WordClassInSet(k, german::FiniteVerbClasses()))
                     auxiliary = k;
-                if (WordClassIs(k, 197)) participle = k;
+                if (WordClassIs(k, ClassDeWerdenPassiveParticiple)) participle = k;
             }
             if (WordIs(k, u"nicht"_s, true) && !IsWordInGroup(k)) negation = k;
             if (WordIs(k, u"es"_s, true) && k == c0) {
