@@ -376,11 +376,14 @@ public:
     void DropCommaBeforeDependentClause();  // "..., weil" because, "..., ob" whether
     void MoveDayAdverbsToClauseEnd();       // "ist heute schön" is "is nice today"
     void RenderGernWithVerb();              // "liest gern" likes reading
+    void RenderLieberWithVerb();            // "fahre lieber" would rather go
     void RenderLeidTun();                   // "es tut mir leid" I am sorry
     void RenderSeitWithDuration();          // "seit fünf Jahren" for five years
     void MoveTimePhrasesToClauseEnd();      // "fahren im Sommer nach Italien" go to Italy in summer
     void RenderWerdenWithAdjective();       // "es wird kalt" it gets cold
     void RenderProgressivePassive();        // "wird gerade renoviert" is being renovated
+    void RenderImpersonalPassive();         // "Hier wird nicht geraucht" there is no smoking here
+    void RenderLetUs();                     // "Lass uns gehen" let's go
     void RenderDativeExperiencers();        // "Das Buch gefällt mir" I like the book
     void RenderRoleArticle();               // "Er ist Lehrer" he is a teacher
     void
@@ -444,6 +447,7 @@ public:
     void MarkClauseStarts();
     void MarkEsGibt();
     void ResolveVerbForms();
+    void DropSelfNegatingAdjectives();
     void PreferAdjectiveClasses();
     void FormNounGroups();
     void AdjustNounGroups();

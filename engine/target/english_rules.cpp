@@ -240,6 +240,9 @@ void SwapEnglishAdverbAndAuxiliary(TBaseExpression& s) {
             verb->HasFeature(FeatClauseStart) || verb->HasFeature(FeatNamePartOrKeptInPlace) ||
             adverb->HasFeature(FeatQuestionWord))
             continue;
+        // An adverb that is a preposition's object stays with it ("the food from yesterday was cold").
+        if (i > 0 && words->WordAt(i - 1)->Category == CatPreposition && words->WordAt(i - 1)->ProducesOutput)
+            continue;
         QString auxiliary = firstToken(verb->OutputText);
         if (!inList(auxiliary, AdverbAuxiliaries, true)) continue;
         if (adverb->OutputText + u' ' + auxiliary == u"so is"_s) continue;

@@ -42,7 +42,9 @@ bool IsAnyVerbForm(TExpressionDe& s, int i) {
 }
 
 int AccusativeOfTimeLast(TExpressionDe& s, int i) {
-    if (!s.IsNounGroupFirst(i) || s.IsInPrepositionalGroup(i) || s.WordCategoryIs(i - 1, CatPreposition))
+    // (A separable particle joined to its verb, "zieht ... aus", is no preposition of the phrase.)
+    if (!s.IsNounGroupFirst(i) || s.IsInPrepositionalGroup(i) ||
+        (s.WordCategoryIs(i - 1, CatPreposition) && !s.WordClassIs(i - 1, ClassNoOutput)))
         return -1;
     const int last = s.GetGroupLast(i);
     if (last <= i || !s.BaseFormInList(last, german::TimeNouns())) return -1;
@@ -82,6 +84,22 @@ void SilenceCommaAt(TExpressionDe& s, int i) {
         words->GetBeforeAfter(k).After.remove(u' ');
     }
     if (k >= 0) words->GetBeforeAfter(k).After.remove(u' ');
+}
+
+bool RenderingNegatesItself(const QString& german, const QString& english) {
+    const QString en = english.section(u'*', 0, 0).section(u'|', 0, 0).trimmed().toLower();
+    if (en.size() < 7 || !en.startsWith(u"un"_s) || en.contains(u' ') || en.startsWith(u"under"_s) ||
+        en.startsWith(u"uni"_s))
+        return false;
+    // The negation of a participle or of a quality: "un" + "forbidden", "settled", "matched", "readable".
+    const bool negatedForm = en.endsWith(u"ed"_s) || en.endsWith(u"en"_s) || en.endsWith(u"able"_s) ||
+                             en.endsWith(u"ible"_s) || en.endsWith(u"ful"_s);
+    if (!negatedForm) return false;
+    // A German word that negates too ("ungestört", "nicht gewählt", "narbenlos", "missachtet") says the same.
+    const QString de = german.trimmed().toLower();
+    return !(de.startsWith(u"un"_s) || de.startsWith(u"nicht"_s) || de.startsWith(u"miss"_s) ||
+             de.startsWith(u"in"_s) || de.startsWith(u"ohne"_s) || de.endsWith(u"los"_s) ||
+             de.endsWith(u"frei"_s));
 }
 
 } // namespace german

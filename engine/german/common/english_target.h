@@ -34,6 +34,9 @@ int AccusativeOfTimeLast(TExpressionDe& s, int i);
 void MoveToClauseEnd(TExpressionDe& s, int first, int last);
 // A comma at i falls silent with the blanks around it.
 void SilenceCommaAt(TExpressionDe& s, int i);
+// The English rendering says "not ..." with a prefix of its own ("unforbidden" for "gestattet", "undivorced"
+// for "verheiratet") while the German word is no negation: beside a "nicht" it would say "not unforbidden".
+bool RenderingNegatesItself(const QString& german, const QString& english);
 
 } // namespace german
 } // namespace wf

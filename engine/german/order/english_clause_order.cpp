@@ -629,6 +629,13 @@ void TExpressionDe::MoveMidAdverbsBeforeVerb() {
         if (!WordInList(i, u"<nie><niemals><noch nie>"_tags, true) || IsWordInGroup(i)) continue;
         int first = -1, last = -1;
         GetClauseBounds(i, first, last);
+        // "nie" after a comma opens an infinitive clause and stays with its infinitive ("hat versprochen,
+        // nie wieder zu lügen" promised never to lie again).
+        for (int k = i - 1; k > first; --k)
+            if (WordIs(k, u","_s)) {
+                first = k;
+                break;
+            }
         int verb = -1;
         for (int k = first; k < i && verb < 0; ++k)
             if (WordClassInSet(k, verbs) || WordClassInSet(k, participles) || WordClassInSet(k, infinitives))

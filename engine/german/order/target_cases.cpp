@@ -314,9 +314,18 @@ void TExpressionDe::ApplyNumeralGovernment() {
                 later->AddFeature(FeatGermanAdverbialUse);
             }
         }
-        if (WordIs(i, u"Mal"_s) &&
-            (WordClassInSet(i - 1, numerals) || WordHasFeature(i - 1, FeatNumberLikeOrNoArticleDecision)) &&
-            !IsOrdinalDe(i - 1) && !WordIs(i - 1, u"ein"_s))
+        // A unit German does not inflect after a number ("zehn Euro", "28 Grad", "fünf Mal") is plural in
+        // English after any number but one: ten euros, 28 degrees, 1.5 litres.
+        if (WordInList(
+                i, u"<Mal><Euro><Grad><Kilo><Kilogramm><Gramm><Meter><Kilometer><Zentimeter><Millimeter>"
+                   u"<Liter><Dollar><Cent><Pfund><Fuß><Zoll><Watt><Volt><Kilowatt><Kilowattstunde>"_tags) &&
+            (WordClassInSet(i - 1, numerals) || WordHasFeature(i - 1, FeatNumberLikeOrNoArticleDecision) ||
+             WordCategoryIs(i - 1, CatNumeral)) &&
+            !IsOrdinalDe(i - 1) &&
+            !WordInList(i - 1, u"<ein><eine><einen><einem><einer><eins><1>"_tags, true) &&
+            // A measure before an adjective of its noun stays singular ("ein 2 Meter hoher Zaun" a 2-metre
+            // fence).
+            !(WordCategoryIs(i + 1, CatAdjective) && InSameGroup(i, i + 1)))
             w->TargetNumber = 2;
     }
 }

@@ -818,6 +818,8 @@ void TExpressionDe::FrontZuInfinitives() {
         }
         if (atComma) silenceComma(*this, j - 1);
         if (atMoved) ++j;
+        // "nie" opening the clause stays before its infinitive: "nie wieder zu lügen" never to lie again.
+        if (j < i && WordInList(j, u"<nie><niemals>"_tags, true) && !IsWordInGroup(j)) ++j;
         TBaseExprWord* infinitive = words->GetWord(i);
         TBaseExprWord* participle = c >= 0 ? words->GetWord(c) : nullptr;
         const int oldPlace = i;
@@ -872,6 +874,7 @@ void TExpressionDe::JoinSplitGroups() {
         TBaseExprWord* end = words->GetWord(i);
         TBaseExprWord* continuation = words->GetWord(a);
         const int c = GetGroupFirst(a);
+        TBaseExprWord* moved = nullptr;
         if (IsAdjectival(c) && GetGroupLast(c) > c) {
             TBaseExprWord* adjective = words->GetWord(c);
             adjective->AddFeature(FeatMovedByRule);
@@ -879,10 +882,17 @@ void TExpressionDe::JoinSplitGroups() {
             TBaseExprWord* rest = words->GetWord(c + 1);
             moveWordTo(*this, adjective, afterGroup(*this, c + 1));
             continuation = rest;
+            moved = adjective;
         }
         const int from = indexOf(*this, end) + 1;
         const int to = GetGroupFirst(indexOf(*this, continuation)) - 1;
-        if (from <= to) words->MoveWordRange(from, to, afterGroup(*this, indexOf(*this, continuation)));
+        // The phrases of a participle or adjective put behind its noun follow it, as an English relative
+        // clause would: "der im Garten spielende Junge" the boy playing in the garden, "das von meinem Vater
+        // gebaute Haus" the house built by my father.
+        const int after = moved && TargetLanguage == LanguageEnglish
+                              ? indexOf(*this, moved) + 1
+                              : afterGroup(*this, indexOf(*this, continuation));
+        if (from <= to) words->MoveWordRange(from, to, after);
         i = indexOf(*this, end);
     }
 }

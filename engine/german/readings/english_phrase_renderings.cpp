@@ -27,6 +27,12 @@ namespace {
 // "at", "from" and "after" ("go to work", "at school", "after church", "go to bed").
 const TTagList InstitutionNouns{u"<Arbeit><Schule><Kirche><Bett><Uni><Universität>"};
 
+// Meals: English names them without an article after a preposition ("after breakfast", "at dinner").
+const TTagList MealNouns{u"<Frühstück><Mittagessen><Abendessen><Abendbrot>"};
+
+// Nouns English uses without an article for the thing in general ("life", "nature", "society").
+const TTagList GeneralNouns{u"<Leben><Natur><Menschheit><Politik><Gesellschaft><Wissenschaft><Liebe>"};
+
 // Whether the main rendering of a translated word without a fixed rendering, as GetMainTranslation reads it
 // stopping at the first reading, may hold a slash: it is made of the translations of one subentry of the
 // first reading that is not the user's (else it is the word's text), so a word none of whose translations
@@ -158,6 +164,19 @@ bool TExpressionDe::ReadsWithoutEnglishArticle(int head) {
         IsValidIndex(GetGroupFirst(head) - 1) &&
         GetWords()->GetBeforeAfter(GetGroupFirst(head) - 1).After.startsWith(u'\''))
         return true;
+    if (TargetLanguage == LanguageEnglish && IsValidIndex(head) && head >= 1 && IsInNounGroup(head) &&
+        GetGroupFirst(head) == head - 1 && GetGroupLast(head) == head &&
+        WordInList(head - 1, u"<der><die><das><dem><den>"_tags, true)) {
+        // A meal after a preposition: "nach dem Frühstück" after breakfast, "beim Abendessen" at dinner.
+        if (head >= 2 && WordCategoryIs(head - 2, CatPreposition) && BaseFormInList(head, MealNouns))
+            return true;
+        // A noun English uses without an article for the thing in general, as the subject of a general
+        // statement right before its verb (nothing after it, an owner or "von", narrows it): "Das Leben ist
+        // schön" life is beautiful, "Die Natur muss geschützt werden" nature must be protected.
+        if (BaseFormInList(head, GeneralNouns) && GroupKindIs(head, KindSubject) &&
+            WordClassInSet(head + 1, german::FiniteVerbClasses()))
+            return true;
+    }
     if (TargetLanguage != LanguageEnglish || head < 2 || !BaseFormInList(head, InstitutionNouns) ||
         !IsInNounGroup(head) || GetGroupFirst(head) != head - 1 || !WordCategoryIs(head - 2, CatPreposition))
         return false;
@@ -472,11 +491,47 @@ void TExpressionDe::RenderCorrelativesAndPairs() {
                 continue;
             }
         }
+        // (A comparative read as an adverb counts too: "je länger", "je öfter".)
+        const auto comparativeAdverb = [&](int k) {
+            if (!IsValidIndex(k) || !(WordCategoryIs(k, CatAdverb) || WordCategoryIs(k, CatAdjective)))
+                return false;
+            const QString& text = words->GetWord(k)->Text;
+            return text.size() > 4 && text.endsWith(u"er"_s) && !text.front().isUpper();
+        };
         if (correlatives && WordInList(i, u"<je><desto><umso>"_tags, true) &&
             (WordClassInSet(i + 1, german::ComparativeClasses()) ||
-             WordInList(i + 1, u"<mehr><weniger><besser><lieber><eher>"_tags, true)) &&
-            (!WordIs(i, u"je"_s, true) || WordInList(i + 2, u"<,>"_tags) || i == 0 || WordIs(i - 1, u","_s))) {
+             WordInList(i + 1, u"<mehr><weniger><besser><lieber><eher>"_tags, true) ||
+             comparativeAdverb(i + 1)) &&
+            (!WordIs(i, u"je"_s, true) || WordInList(i + 2, u"<,>"_tags) || i == 0 ||
+             WordIs(i - 1, u","_s))) {
             w->FixedRendering = u"the"_s;
+            // "desto weniger Verkehr" the less traffic: the comparative of "wenig", not "little".
+            if (WordIs(i + 1, u"weniger"_s, true)) words->GetWord(i + 1)->FixedRendering = u"less"_s;
+            if (WordIs(i + 1, u"öfter"_s, true)) words->GetWord(i + 1)->FixedRendering = u"more often"_s;
+            continue;
+        }
+        // "keiner der Experten" none of the experts (not "no one of"); "kein Mensch" nobody.
+        if (WordInList(i, u"<keiner><keine><keines><keinem><keinen>"_tags, true) &&
+            WordCategoryIs(i, CatPronoun) && IsValidIndex(i + 1) && IsInNounGroup(i + 1) &&
+            GetGroupFirst(i + 1) == i + 1 && GroupKindIs(i + 1, KindAttribute)) {
+            w->FixedRendering = u"none"_s;
+            continue;
+        }
+        if (WordInList(i, u"<kein><keinem><keinen>"_tags, true) && WordCategoryIs(i, CatDeterminer) &&
+            IsInNounGroup(i) && GetGroupLast(i) == i + 1 && BaseFormIs(i + 1, u"Mensch"_s) &&
+            !IsInPrepositionalGroup(i) && (GroupKindIs(i, KindSubject) || GroupKindIs(i, KindObject)) &&
+            // Not the predicate of a copula ("Er ist kein Mensch" he is not a human being).
+            [&] {
+                int c0 = -1, c1 = -1;
+                GetClauseBounds(i, c0, c1);
+                for (int k = std::max(c0, 0); k <= c1; ++k)
+                    if (german::IsAnyVerbForm(*this, k) &&
+                        BaseFormInList(k, u"<sein><sein1><werden><werden1><bleiben>"_tags))
+                        return false;
+                return true;
+            }()) {
+            w->FixedRendering = u"nobody"_s;
+            words->GetWord(i + 1)->ProducesOutput = 0;
             continue;
         }
         if (hinweg && WordIs(i, u"hinweg"_s, true)) {

@@ -388,6 +388,10 @@ void TExpressionDe::RenderPresentProgressive() {
         u"<übernachten>"_tags;
     static const TTagList& conditions =
         u"<wenn><falls><sobald><bevor><bis><als><nachdem><solange><sofern><ehe><seit><seitdem>"_tags;
+    static const TTagList& activities =
+        u"<schlafen><arbeiten><duschen><baden><telefonieren><spielen><kochen><essen><frühstücken><lesen>"
+        u"<schreiben><lernen><duschen><tanzen><singen><warten><regnen><schneien><laufen><fernsehen>"_tags;
+    const bool stillHeld = MayHoldWordOf(u"<noch>"_ruleWords);
     // Nothing to do without a word of "now" or of a coming time ("am Wochenende" holds "an").
     static const TRuleWordList nowRuleWords(nowWords);
     static const TRuleWordList comingRuleWords(comingWords);
@@ -396,7 +400,7 @@ void TExpressionDe::RenderPresentProgressive() {
     const bool nowHeld = MayHoldWordOf(nowRuleWords);
     const bool comingHeld = MayHoldWordOf(comingRuleWords);
     const bool determinerHeld = MayHoldWordOf(comingDeterminerRuleWords);
-    if (!nowHeld && !comingHeld && !determinerHeld && !MayHoldWordOf(u"<an>"_ruleWords)) return;
+    if (!nowHeld && !comingHeld && !determinerHeld && !stillHeld && !MayHoldWordOf(u"<an>"_ruleWords)) return;
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
         const int c0 = clause.First, c1 = clause.Last;
@@ -423,6 +427,19 @@ void TExpressionDe::RenderPresentProgressive() {
                 condition = true;
             // A condition or a second verb form rules the clause out: the rest need not be read.
             if (condition || verbs > 1) break;
+        }
+        // "noch" with an activity that has nothing else in its clause is still going on: "Papa schläft noch"
+        // Dad is still sleeping, "Sie arbeitet noch" she is still working.
+        if (!now && !coming && !condition && verbs == 1 && stillHeld) {
+            bool still = false, other = false;
+            for (int k = std::max(c0, 0); k <= c1; ++k) {
+                if (WordIs(k, u"noch"_s, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb))
+                    still = true;
+                else if (k != verb && (IsInNounGroup(k) || WordCategoryIs(k, CatPreposition)) &&
+                         !(IsInNounGroup(k) && words->GetWord(k)->GetGroup()->Kind == KindSubject))
+                    other = true;
+            }
+            now = still && !other && BaseFormInList(verb, activities);
         }
         if ((!now && !coming) || condition || verbs != 1) continue;
         if (!WordClassInSet(verb, german::FiniteVerbClasses()) || words->GetWord(verb)->WordClass > 119 ||

@@ -164,6 +164,39 @@ bool renderNegatedBeen(TExpressionDe& s, const ClauseVerbs& v, int first, int la
     return true;
 }
 
+// "schon einmal" ("schon mal") of the clause, also with the participle already moved between them
+// ("schon gewesen einmal"), or the one word "jemals"/"je" (then schon = once); "einmal" may already stand in
+// the noun group that follows it ("schon einmal Sushi"). False when the clause has none.
+bool findSchonEinmal(TExpressionDe& s, const ClauseVerbs& v, int first, int last, int& schon, int& once) {
+    schon = once = -1;
+    for (int k = first; k < last && schon < 0; ++k) {
+        if (s.WordInList(k, u"<jemals><je><schon einmal><schon mal>"_tags, true) && !s.IsWordInGroup(k) &&
+            s.WordCategoryIs(k, CatAdverb)) {
+            schon = once = k;
+            break;
+        }
+        if (!s.WordIs(k, u"schon"_s, true) || s.IsWordInGroup(k)) continue;
+        const int next = k + 1 == v.Participle ? k + 2 : k + 1;
+        if (s.WordInList(next, u"<einmal><mal>"_tags, true) && s.WordCategoryIs(next, CatAdverb)) {
+            schon = k;
+            once = next;
+        }
+    }
+    return schon >= 0;
+}
+
+// The word that says "einmal" falls silent or says "before" at the clause end.
+void renderOnceBefore(TExpressionDe& s, int schon, int once, int last) {
+    TExprWordsDe* words = s.GetWords();
+    words->GetWord(schon)->ProducesOutput = 0;
+    words->GetWord(once)->ProducesOutput = 1;
+    words->GetWord(once)->ReplaceTranslations(u"before"_s, true);
+    int end = last;
+    while (end > once && s.WordInList(end, u"<,><;><.><!><?>"_tags))
+        --end;
+    if (end > once) words->MoveWord(once, end + 1, true, false);
+}
+
 // "Ich war schon einmal in Berlin": "schon einmal" with the simple past of "sein" is the experience up to
 // now, I have been to Berlin before. "einmal" says "before" at the clause end.
 bool renderBeenBefore(TExpressionDe& s, const ClauseVerbs& v, int first, int last) {
@@ -173,26 +206,32 @@ bool renderBeenBefore(TExpressionDe& s, const ClauseVerbs& v, int first, int las
     const bool perfect = v.Participle >= 0 && s.WordIs(v.Participle, u"gewesen"_s, true) &&
                          s.GetWords()->GetWord(v.Finite)->WordClass <= 119;
     if (!past && !perfect) return false;
-    // "schon einmal", also with the participle already moved between them ("schon gewesen einmal").
     int schon = -1, once = -1;
-    for (int k = first; k < last && schon < 0; ++k) {
-        if (!s.WordIs(k, u"schon"_s, true) || s.IsWordInGroup(k)) continue;
-        const int next = k + 1 == v.Participle ? k + 2 : k + 1;
-        if (s.WordInList(next, u"<einmal><mal>"_tags, true) && !s.IsWordInGroup(next)) {
-            schon = k;
-            once = next;
-        }
-    }
-    if (schon < 0) return false;
-    TExprWordsDe* words = s.GetWords();
+    if (!findSchonEinmal(s, v, first, last, schon, once) || schon == once) return false;
     renderPresentPerfect(s, past ? v.Finite : v.Participle, haveFor(s, v.Finite, first, last) + u" been"_s);
-    words->GetWord(schon)->ProducesOutput = 0;
-    words->GetWord(once)->ReplaceTranslations(u"before"_s, true);
     renderBeenTo(s, first, last);
-    int end = last;
-    while (end > once && s.WordInList(end, u"<,><;><.><!><?>"_tags))
-        --end;
-    if (end > once) words->MoveWord(once, end + 1, true, false);
+    renderOnceBefore(s, schon, once, last);
+    return true;
+}
+
+// "Ich habe das schon einmal gehört": the perfect of a full verb with "schon einmal" is the experience up to
+// now, I have heard that before.
+bool renderDoneBefore(TExpressionDe& s, const ClauseVerbs& v, int first, int last) {
+    if (v.Participle < 0 || !s.BaseFormInList(v.Finite, u"<haben><sein><sein1>"_tags) ||
+        s.GetWords()->GetWord(v.Finite)->WordClass > 119)
+        return false;
+    int schon = -1, once = -1;
+    if (!findSchonEinmal(s, v, first, last, schon, once) || schon == once) return false;
+    const QString main = mainTranslation(s, v.Participle);
+    if (main.isEmpty()) return false;
+    const QString head = main.section(u' ', 0, 0);
+    const QString rest = main.section(u' ', 1);
+    const QString participle = BuildEnglishVerbForms(head, false, 0)[EnParticiple].trimmed();
+    if (participle.isEmpty()) return false;
+    renderPresentPerfect(s, v.Participle,
+                         haveFor(s, v.Finite, first, last) + u' ' + participle +
+                             (rest.isEmpty() ? QString() : u' ' + rest));
+    renderOnceBefore(s, schon, once, last);
     return true;
 }
 
@@ -202,6 +241,7 @@ bool renderBeenBefore(TExpressionDe& s, const ClauseVerbs& v, int first, int las
 // the -ing form of its own rendering; "gern" falls silent. Only a finite verb alone in its clause (no
 // auxiliary, modal or participle: "hätte gern", "habe gern gelesen" stay as they are).
 void TExpressionDe::RenderGernWithVerb() {
+    RenderLieberWithVerb();
     if (!MayHoldWordOf(u"<gern><gerne>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     const TWordClassSet& finite = german::FiniteVerbClasses();
@@ -406,9 +446,19 @@ void TExpressionDe::RenderSeitWithDuration() {
         } else if (!joined) {
             // "seit gestern", "seit 2010", "seit dem Krieg": since, with the present perfect all the same.
             if (!WordInList(i, u"<seit><seit1>"_tags, true)) continue;
-            if (!IsInNounGroup(i + 1) && !WordCategoryIs(i + 1, CatAdverb)) continue;
-            const int first = IsInNounGroup(i + 1) ? GetGroupFirst(i + 1) : i + 1;
-            const int last = IsInNounGroup(i + 1) ? GetGroupLast(i + 1) : i + 1;
+            // A word of about before the length ("seit über einer Stunde" for over an hour, "seit fast zwei
+            // Jahren" for almost two years).
+            int at = i + 1;
+            const QString about = IsValidIndex(at) ? WithoutSenseNumber(words->GetWord(at)->Text) : QString();
+            if (IsWordInTagList(about, u"<über><fast><knapp><etwa><rund><ungefähr><beinahe>"_tags, true,
+                                false) &&
+                IsInNounGroup(at + 1)) {
+                if (about == u"über"_s) words->GetWord(at)->FixedRendering = u"over"_s;
+                ++at;
+            }
+            if (!IsInNounGroup(at) && !WordCategoryIs(at, CatAdverb)) continue;
+            const int first = IsInNounGroup(at) ? GetGroupFirst(at) : at;
+            const int last = IsInNounGroup(at) ? GetGroupLast(at) : at;
             bool duration = false, point = false;
             for (int k = first; k <= last; ++k) {
                 if (BaseFormInList(k, durations)) duration = true;
@@ -416,7 +466,7 @@ void TExpressionDe::RenderSeitWithDuration() {
             }
             if (duration && !point) {
                 words->GetWord(i)->ReplaceTranslations(u"for"_s, true);
-                german::MoveToClauseEnd(*this, i, GetGroupLast(i + 1));
+                german::MoveToClauseEnd(*this, i, GetGroupLast(at));
             }
         } else {
             german::MoveToClauseEnd(*this, i, i);
@@ -520,6 +570,8 @@ void TExpressionDe::RenderBornAsPast() {
 // The present passive with "gerade" speaks of what is going on now: the English passive progressive, with
 // no word for "gerade" ("Das Haus wird gerade renoviert" the house is being renovated).
 void TExpressionDe::RenderProgressivePassive() {
+    RenderImpersonalPassive();
+    RenderLetUs();
     if (!MayHoldWordOf(u"<gerade>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
@@ -648,6 +700,7 @@ void TExpressionDe::RenderPerfectOfExperience() {
         if (finished) continue;
         if (adverbs.isEmpty() && renderNegatedBeen(*this, v, first, last)) continue;
         if (renderBeenBefore(*this, v, first, last)) continue;
+        if (renderDoneBefore(*this, v, first, last)) continue;
         if (adverbs.isEmpty()) continue;
         QStringList adverbTexts;
         for (int k : adverbs)
@@ -695,6 +748,19 @@ void TExpressionDe::RenderPerfectQuestions() {
     for (TClauseWalk clause(*this); clause.Next();) {
         const int first = clause.First, last = clause.Last;
         const ClauseVerbs v = clauseVerbs(*this, first, last);
+        // "schon einmal", "jemals" in a question ask whether ever: "Hast du schon einmal Sushi gegessen?"
+        // have you ever eaten sushi, "Warst du schon einmal in Rom?" have you ever been to Rome.
+        int schon = -1, once = -1;
+        const bool ever =
+            v.Finite == first && v.Others == 0 && findSchonEinmal(*this, v, first, last, schon, once);
+        if (ever && v.Participle < 0 && BaseFormInList(v.Finite, u"<sein><sein1>"_tags) &&
+            words->GetWord(v.Finite)->WordClass > 119) {
+            renderPresentPerfect(*this, v.Finite, haveFor(*this, v.Finite, first, last) + u" ever been"_s);
+            renderBeenTo(*this, first, last);
+            words->GetWord(schon)->ProducesOutput = 0;
+            words->GetWord(once)->ProducesOutput = 0;
+            continue;
+        }
         if (v.Finite != first || v.Participle < 0 || v.Others > 0 || WordHasFeature(v.Finite, FeatGermanModal))
             continue;
         if (!BaseFormInList(v.Finite, u"<haben><sein><sein1>"_tags) || words->GetWord(v.Finite)->WordClass > 119 ||
@@ -712,10 +778,15 @@ void TExpressionDe::RenderPerfectQuestions() {
         const QString participle = BuildEnglishVerbForms(head, false, 0)[EnParticiple].trimmed();
         if (participle.isEmpty()) continue;
         TExprWordDe* w = words->GetWord(v.Participle);
-        w->ReplaceTranslations(haveFor(*this, v.Finite, first, last) + u' ' + participle +
-                                   (rest.isEmpty() ? QString() : u' ' + rest),
+        w->ReplaceTranslations(haveFor(*this, v.Finite, first, last) + (ever ? u" ever "_s : u" "_s) +
+                                   participle + (rest.isEmpty() ? QString() : u' ' + rest),
                                true);
         w->SecondCategory = CatLocution;
+        if (ever) {
+            words->GetWord(schon)->ProducesOutput = 0;
+            words->GetWord(once)->ProducesOutput = 0;
+            if (WordIs(v.Participle, u"gewesen"_s, true)) renderBeenTo(*this, first, last);
+        }
         for (int k = first; k <= last; ++k)
             if (WordIs(k, u"schon"_s, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb))
                 words->GetWord(k)->ProducesOutput = 0;
@@ -727,6 +798,15 @@ void TExpressionDe::RenderPerfectQuestions() {
 void TExpressionDe::RenderAnyInQuestions() {
     if (!SentenceEndContains(u"?"_s)) return;
     TExprWordsDe* words = GetWords();
+    // "Wem gehört ...?" asks for the owner: whose is it ("Wem gehört der Schlüssel?" whose is the key),
+    // never "whom belongs to".
+    for (int i = 0; i + 1 < words->GetCount(); ++i) {
+        if (!WordIs(i, u"wem"_s, true) || i > 0 || !BaseFormIs(i + 1, u"gehören"_s) ||
+            !WordClassInSet(i + 1, german::FiniteVerbClasses()))
+            continue;
+        words->GetWord(i)->FixedRendering = u"whose"_s;
+        words->GetWord(i + 1)->ReplaceTranslations(u"be"_s, true);
+    }
     if (words->GetCount() < 3 || !WordClassInSet(0, german::FiniteVerbClasses())) return;
     for (int i = 1; i < words->GetCount(); ++i) {
         if (WordIs(i, u","_s)) break;
@@ -808,6 +888,27 @@ void TExpressionDe::RenderConditionPast() {
 void TExpressionDe::RenderModalPerfect() {
     static const TWordClassSet infinitives = WordClassSetOf({98, 99, 100});
     TExprWordsDe* words = GetWords();
+    // The present of "wollen" and "sollen" with a perfect infinitive reports a claim: "Er will den Täter
+    // gesehen haben" he claims to have seen the culprit, "Er soll das Geld gestohlen haben" he is said to
+    // have stolen the money.
+    for (int m = 1; m < words->GetCount(); ++m) {
+        const bool wollen = WordInList(m, u"<will><willst><wollen><wollt>"_tags, true);
+        const bool sollen = WordInList(m, u"<soll><sollst><sollen><sollt>"_tags, true);
+        if ((!wollen && !sollen) || !WordHasFeature(m, FeatGermanModal) ||
+            !WordClassInSet(m, german::FiniteVerbClasses()))
+            continue;
+        int first = -1, last = -1;
+        GetClauseBounds(m, first, last);
+        int participle = -1, auxiliary = -1;
+        for (int k = m + 1; k <= last; ++k) {
+            if (WordClassInSet(k, ParticipleClasses) && WordHasFeature(k, FeatPerfTense)) participle = k;
+            if (WordInList(k, u"<haben><sein>"_tags, true) && WordHasFeature(k, FeatPerfOper)) auxiliary = k;
+        }
+        if (participle < 0 || auxiliary < 0) continue;
+        // Negated, the claim is negated: "will es nicht gewusst haben" claims not to have known.
+        words->GetWord(m)->ReplaceTranslations(wollen ? u"claim to"_s : u"be said to"_s, true);
+        words->GetWord(m)->ProducesOutput = 1;
+    }
     for (int m = 1; m < words->GetCount(); ++m) {
         if (!BaseFormInList(m, u"<können><sollen><müssen><dürfen><wollen>"_tags) || !IsInVerbGroup(m)) continue;
         TExprWordDe* modal = words->GetWord(m);
@@ -1231,31 +1332,57 @@ void TExpressionDe::RenderSagenAsTell() {
     }
 }
 
-// The present of a full verb with a coming time ("nächstes Wochenende", "kommenden Montag") is the
-// English future: "Wir besuchen nächstes Wochenende unsere Großeltern" we will visit our grandparents
-// next weekend.
+// The present of a full verb with a coming time ("nächstes Wochenende", "kommenden Montag", "morgen",
+// "bald") is the English future: "Wir besuchen nächstes Wochenende unsere Großeltern" we will visit our
+// grandparents next weekend, "Ich rufe dich morgen an" I will call you tomorrow. Arranged goings are the
+// progressive already (an earlier step); a clause of condition or time keeps its present ("wenn es morgen
+// regnet" if it rains tomorrow).
 void TExpressionDe::RenderPresentWithComingTime() {
     static const TTagList& coming =
         u"<nächsten><nächste><nächstes><kommenden><kommende><kommendes>"_tags;
+    static const TTagList& comingAdverbs =
+        u"<morgen><übermorgen><bald><demnächst><später><morgen früh><morgen Abend><heute Abend>"
+        u"<heute Nachmittag><in Kürze>"_tags;
+    static const TTagList& conditions =
+        u"<wenn><falls><sobald><bevor><bis><als><nachdem><solange><sofern><ehe><seit><seitdem><ob>"_tags;
     // None of the words looked for:
-    if (!MayHoldWordOf(u"<nächsten><nächste><nächstes><kommenden><kommende><kommendes>"_ruleWords)) return;
+    if (!MayHoldWordOf(
+            u"<nächsten><nächste><nächstes><kommenden><kommende><kommendes><morgen><übermorgen><bald>"
+            u"<demnächst><später><heute Abend><heute Nachmittag><morgen früh><morgen Abend><in Kürze>"_ruleWords))
+        return;
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
         int c0 = clause.First, c1 = clause.Last;
         int verb = -1, verbs = 0;
-        bool future = false;
+        bool future = false, condition = false;
         for (int k = std::max(c0, 0); k <= c1; ++k) {
             if (german::IsAnyVerbForm(*this, k)) {
                 ++verbs;
                 verb = k;
             }
             if (WordInList(k, coming, true) && german::AccusativeOfTimeLast(*this, k) > k) future = true;
+            if (WordInList(k, comingAdverbs, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb))
+                future = true;
+            if (WordInList(k, conditions, true) && WordHasFeature(k, FeatVerbFinalClauseStartOrInserted))
+                condition = true;
         }
-        if (!future || verbs != 1 || !WordClassInSet(verb, german::FiniteVerbClasses()) ||
+        if (!future || condition || verbs != 1 || !WordClassInSet(verb, german::FiniteVerbClasses()) ||
             words->GetWord(verb)->WordClass > 119 || WordHasFeature(verb, FeatGermanModal) ||
             BaseFormInList(verb, u"<sein><sein1><haben><werden><werden1><werden2>"_tags) ||
             IsClauseVerbNegated(verb))
             continue;
+        // The verb in its English place: right behind its subject, or right before it in a question (a
+        // German inversion left standing, "morgen bleibt die Kantine", is not written with "will").
+        int before = verb - 1;
+        while (before > c0 && WordCategoryIs(before, CatAdverb) && !IsWordInGroup(before) &&
+               WordInList(before, german::MidClauseAdverbs(), true))
+            --before;
+        const bool afterSubject = IsInNounGroup(before) && !IsInPrepositionalGroup(before) &&
+                                  words->GetWord(before)->GetGroup()->Kind == KindSubject;
+        const bool beforeSubject = SentenceEndContains(u"?"_s) && IsInNounGroup(verb + 1) &&
+                                   !IsInPrepositionalGroup(verb + 1) &&
+                                   words->GetWord(verb + 1)->GetGroup()->Kind == KindSubject;
+        if (!afterSubject && !beforeSubject) continue;
         TExprWordDe* v = words->GetWord(verb);
         QString main;
         v->GetMainTranslation(true, main);

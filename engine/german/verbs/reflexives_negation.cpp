@@ -431,7 +431,8 @@ void TExpressionDe::ChooseLexicalReadings() {
             bool dative = false, object = false, zuBefore = false;
             int zu = -1;
             for (int k = c0; k <= c1; ++k) {
-                if (GroupKindIs(k, KindFirstObject) || (WordIs(k, u"zu"_s) && IsInPrepositionalGroup(k + 1)))
+                if (GroupKindIs(k, KindFirstObject) ||
+                    (WordIs(k, u"zu"_s) && IsInPrepositionalGroup(k + 1)) || WordIs(k, u"wem"_s, true))
                     dative = true;
                 if (IsInNounGroup(k) &&
                     (GroupKindIs(k, KindAppositionOrNoRole) || GroupKindIs(k, KindObject)))
@@ -457,7 +458,8 @@ void TExpressionDe::ChooseLexicalReadings() {
                     }
                     if (close || WordHasFeature(i, FeatPerfTense)) demoteOthers(w);
                 }
-            } else {
+            } else if (!(dative && WordIs(c0, u"wem"_s, true))) {
+                // "Wem gehört das?" asks for the owner: "das" is no object of hearing.
                 for (int k = c0; k <= c1; ++k)
                     if (IsNounGroupFirst(k) && GroupKindIs(k, KindObject) &&
                         (NounGroupCaseMatches(k, u"4"_s, true, false) || NounGroupCaseMatches(k, u"8"_s, true, false))) {

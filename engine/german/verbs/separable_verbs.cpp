@@ -691,6 +691,20 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
         last = IsInNounGroup(v) ? GetNounGroupHead(v) : v;
     }
 
+    // The second part of a comparison ("trinke lieber Tee als Kaffee", "fahre lieber mit dem Zug als mit dem
+    // Auto") is no part of the verb's phrase: the search ends before its "als".
+    {
+        bool comparing = false;
+        for (int k = d; k <= last && k < count; ++k) {
+            if (WordInList(k, u"<lieber><eher><mehr><weniger>"_tags, true) ||
+                WordClassInSet(k, german::ComparativeClasses()))
+                comparing = true;
+            else if (comparing && WithoutSenseNumber(words->GetWord(k)->Text) == u"als"_s) {
+                last = k - 1;
+                break;
+            }
+        }
+    }
     static const TWordClassSet zuInfinitives =
         WordClassSetOf({german::ClassInfinitive, german::ClassZuInfinitive, german::ClassInfinitiveWithZu});
     const auto afterComma = [&](int c) { return WordIs(c - 1, u","_s); };
@@ -846,7 +860,12 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
             nounGroup = nounGroup || IsInNounGroup(j);
             if (WordHasFeature(j, FeatClauseStart)) break;
         }
+        // The "noch" of "weder ... noch" links two parts; it is no part of a phrase ("noch wissen").
+        int weder = -1;
+        for (int k = 0; k < v && weder < 0; ++k)
+            if (WordIs(k, u"weder"_s, true)) weder = k;
         for (int c = start; c < v; ++c) {
+            if (weder >= 0 && c > weder && WordIs(c, u"noch"_s, true)) continue;
             QString found;
             int length = 0;
             buildPhrase(c, v, found, length);

@@ -222,6 +222,32 @@ bool TExpressionDe::secondPlaceFinite(int i) {
     return true;
 }
 
+// A participle the lexicon also holds as an adjective rendered with a negation of its own ("gestattet"
+// unforbidden, "verheiratet" undivorced) is only the verb's participle: "ist nicht gestattet" is not
+// permitted, never "not unforbidden".
+void TExpressionDe::DropSelfNegatingAdjectives() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TExprWordDe* word = words->GetWord(i);
+        TMeanings& meanings = word->Meanings;
+        if (!meanings.HasClassInSet(ParticipleOrFinite()) &&
+            !meanings.HasClassInSet(WordClassSetOf({ClassPastParticiple})))
+            continue;
+        const int adjective = meanings.FindClassInSet(WordClassSetOf({ClassAdjective}), 0);
+        if (adjective < 0) continue;
+        // The adjective's rendering read in front, then put back where it stood.
+        if (adjective > 0) meanings.Move(adjective, 0);
+        QString main;
+        word->GetMainTranslation(true, main);
+        if (!german::RenderingNegatesItself(word->Text, main)) {
+            if (adjective > 0) meanings.Move(0, adjective + 1);
+            continue;
+        }
+        meanings.Delete(0);
+        if (word->WordClass == ClassAdjective) ChooseMeaningOfClass(i, meanings.GetItem(0).WordClass);
+    }
+}
+
 void TExpressionDe::ResolveVerbForms() {
     TExprWordsDe* words = GetWords();
     static const TWordClassSet lassenClasses = ClassRanges({{99, 200}});
@@ -233,6 +259,7 @@ void TExpressionDe::ResolveVerbForms() {
     static const TWordClassSet participleClasses = WordClassSetOf({109, 113, 125, 135});
     static const TWordClassSet nounOr52 = ClassRanges({{1, 49}, {52, 52}});
     static const TWordClassSet marked = ClassRanges({{98, 150}});
+    DropSelfNegatingAdjectives();
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
         const TWordClassSet classes = word->Meanings.GetWordClasses(true, true);
@@ -322,6 +349,18 @@ void TExpressionDe::ResolveVerbForms() {
     static const TWordClassSet markedClasses = WordClassSetOf({109, 113, 115, 121, 125, 131, 135});
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
+        // "Wem gehört das?": after "wem" the verb of owning, not the participle of "hören".
+        if (WordIs(i, u"gehört"_s) && WordIs(i - 1, u"wem"_s, true)) {
+            for (int m = 0; m < word->Meanings.GetCount(); ++m) {
+                TMeaning& meaning = word->Meanings.GetItem(m);
+                if (meaning.BaseForm != u"gehören"_s) continue;
+                meaning.Priority = PriorityPreferred;
+                if (m > 0) word->Meanings.Move(m, 0);
+                word->BaseForm = word->Meanings.GetItem(0).BaseForm;
+                word->SetWordClass(word->Meanings.GetItem(0).WordClass);
+                break;
+            }
+        }
         if (WordInList(i, u"<gehörte><gehörten>"_tags) && WordClassInSet(i, gehoerteClasses)) {
             for (int m = 0; m < word->Meanings.GetCount(); ++m) {
                 TMeaning& meaning = word->Meanings.GetItem(m);

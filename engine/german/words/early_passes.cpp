@@ -282,7 +282,27 @@ void TExpressionDe::SplitContractedPrepositionsIn(TBaseExprWords& words) {
     }
 }
 
-void TExpressionDe::SplitContractedPrepositions() { SplitContractedPrepositionsIn(*GetWords()); }
+void TExpressionDe::SplitContractedPrepositions() {
+    SplitContractedPrepositionsIn(*GetWords());
+    // A phrase the lexicon holds as an adjective and that opens with a preposition ("von gestern"
+    // old-fashioned, "von Dauer") right behind a noun is that noun's prepositional attribute: German writes
+    // no adjective behind its noun ("die Folien von gestern" yesterday's slides, not "fuddy-duddily").
+    TBaseExprWords* words = GetWords();
+    for (int i = 1; i < words->GetCount(); ++i) {
+        TBaseExprWord* word = words->GetWord(i);
+        if (!word->Text.contains(u' ') || word->Category != CatAdjective) continue;
+        const QString first = word->Text.section(u' ', 0, 0);
+        if (!IsWordInTagList(first, u"<von><aus><in><mit><ohne><zu><auf><an><vor><nach><über><unter>"_tags,
+                             false, false))
+            continue;
+        TBaseExprWord* before = words->GetWord(i - 1);
+        const bool noun = !before->SentenceStart && !before->Text.isEmpty() &&
+                          std::as_const(before->Text).front().isUpper() &&
+                          before->HasMeaningOfCategory(CatNoun);
+        if (!noun) continue;
+        i = words->SplitAtSpaces(i);
+    }
+}
 
 void TExpressionDe::MarkArticlesAndNumerals() {
     SplitJoinedPrepositionArticles();
