@@ -945,10 +945,10 @@ const WindowSceneRegistration translatorCodeCounts(
 // close and open the dictionaries again.
 TfrmExtDict* sceneDictionaryWindow(QObject& owner) {
     auto* window = new TfrmExtDict();
-    window->OpenDictionarySet = [](int source, int target) {
+    QObject::connect(window, &TfrmExtDict::openDictionarySetRequested, window, [](int source, int target) {
         if (TransSettings && TransSettings->OpenPairDictionariesHook)
             TransSettings->OpenPairDictionariesHook(EncodeLanguagePair(source, target));
-    };
+    });
     QObject::connect(&owner, &QObject::destroyed, [window] { delete window; });
     return window;
 }

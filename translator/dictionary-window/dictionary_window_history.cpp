@@ -126,8 +126,8 @@ void TfrmExtDict::applySpeechCommands() {
 }
 
 void TfrmExtDict::speak(const QString& word) {
-    if (Speak) {
-        Speak(word);
+    if (connected(&TfrmExtDict::speakRequested)) {
+        emit speakRequested(word);
     } else if (Gadanie) {
         Gadanie->Speak(word);
     }

@@ -171,13 +171,20 @@ void connectSideWindows(TfrmMain& main) {
     // The dictionary command and the phrase it looks up.
     if (frmExtDict) {
         main.DictionaryWindow = frmExtDict;
-        frmExtDict->Ask = &ProgramAsk();
-        frmExtDict->OpenDictionarySet = [](int source, int target) {
-            if (programOpening) programOpening->OpenDictionarySet(source, target, false, false, false);
-        };
-        frmExtDict->ReloadDictionarySet = [](int source, int target) {
-            if (programOpening) programOpening->OpenDictionarySet(source, target, false, true, false);
-        };
+        frmExtDict->SetAsk(&ProgramAsk());
+        // Wired once however often the main window is made over the same dictionary window.
+        QObject::disconnect(frmExtDict, &TfrmExtDict::openDictionarySetRequested, nullptr, nullptr);
+        QObject::disconnect(frmExtDict, &TfrmExtDict::reloadDictionarySetRequested, nullptr, nullptr);
+        QObject::connect(frmExtDict, &TfrmExtDict::openDictionarySetRequested, frmExtDict,
+                         [](int source, int target) {
+                             if (programOpening)
+                                 programOpening->OpenDictionarySet(source, target, false, false, false);
+                         });
+        QObject::connect(frmExtDict, &TfrmExtDict::reloadDictionarySetRequested, frmExtDict,
+                         [](int source, int target) {
+                             if (programOpening)
+                                 programOpening->OpenDictionarySet(source, target, false, true, false);
+                         });
     }
     main.PhraseLengthAtStart = ProgramPhraseLengthAtStart;
     main.SetTools(&tools);

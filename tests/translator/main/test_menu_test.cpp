@@ -467,11 +467,12 @@ TEST(TestMenuDictionaries, LoadingEveryPairLeavesTheCurrentPairOpenAndTheDiction
         TfrmMain main(nullptr, QSize(1024, 768));
         main.CheckUpdates = [] {};
         TfrmExtDict dictionary;
-        dictionary.Ask = &env.Ask;
-        dictionary.Debounce = false;
-        dictionary.EditTimer->setInterval(1);
-        dictionary.ListTimer->setInterval(1);
-        dictionary.OpenDictionarySet = [&env](int source, int target) { env.OpenDictionarySet(source, target); };
+        dictionary.SetAsk(&env.Ask);
+        dictionary.SetDebounce(false);
+        dictionary.SearchWait()->setInterval(1);
+        dictionary.ListWait()->setInterval(1);
+        QObject::connect(&dictionary, &TfrmExtDict::openDictionarySetRequested,
+                         [&env](int source, int target) { env.OpenDictionarySet(source, target); });
         main.DictionaryWindow = &dictionary;
         main.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
@@ -483,8 +484,8 @@ TEST(TestMenuDictionaries, LoadingEveryPairLeavesTheCurrentPairOpenAndTheDiction
         const auto rows = [&dictionary] {
             QCoreApplication::processEvents();
             QStringList shown;
-            for (int i = 0; i < dictionary.WordList->RowCount(); ++i)
-                shown.append(dictionary.WordList->DisplayText(i));
+            for (int i = 0; i < dictionary.WordListModel()->RowCount(); ++i)
+                shown.append(dictionary.WordListModel()->DisplayText(i));
             return shown;
         };
         const QStringList before = rows();
