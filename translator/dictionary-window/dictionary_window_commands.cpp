@@ -13,7 +13,7 @@
 #include "platform/ui/text_edit_view.h"
 #include "translator/dictionary-window/article_copy.h"
 #include "translator/dictionary-window/dict_notes.h"
-#include "translator/tools/trans_dialogs.h"
+#include "program-ui/trans_dialogs.h"
 
 #include <QAction>
 #include <QMenu>

@@ -9,7 +9,7 @@
 #include "translator/dictionary-window/dictionary_window.h"
 #include "translator/main/main_form.h"
 #include "translator/main/program_forms.h"
-#include "translator/side-windows/about_box.h"
+#include "program-ui/about_box.h"
 #include "translator/side-windows/inflection_window.h"
 #include "translator/side-windows/side_windows.h"
 

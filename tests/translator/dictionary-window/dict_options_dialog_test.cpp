@@ -8,8 +8,8 @@
 #include "foundation/product/program_modes.h"
 #include "platform/desktop_services.h"
 #include "translator/dictionary-window/dict_options_dialog.h"
-#include "translator/tools/option_texts.h"
-#include "translator/tools/option_widgets.h"
+#include "program-ui/option_texts.h"
+#include "program-ui/option_widgets.h"
 
 #include <QCheckBox>
 #include <QLabel>

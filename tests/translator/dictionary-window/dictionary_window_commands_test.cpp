@@ -108,7 +108,7 @@ TEST_F(DictionaryCommandsTest, TheWikipediaItemsOpenTheSearchTextEncoded) {
 #include "foundation/product/gui_texts.h"
 #include "foundation/product/program_modes.h"
 #include "translator/dictionary-window/dict_notes.h"
-#include "translator/tools/trans_dialogs.h"
+#include "program-ui/trans_dialogs.h"
 
 #include <QClipboard>
 #include <QDialog>

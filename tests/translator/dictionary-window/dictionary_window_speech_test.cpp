@@ -4,7 +4,7 @@
 #include "dictionary_window_fixture.h"
 
 #include "platform/speech_engine.h"
-#include "translator/tools/text_to_speech.h"
+#include "program-ui/text_to_speech.h"
 
 #include <QAction>
 

@@ -15,7 +15,7 @@
 #include "tests/translator/dictionary-window/fake_notification_icon.h"
 #include "translator/dictionary-window/dictionary_window.h"
 #include "translator/main/dictionary_program.h"
-#include "translator/main/intro_form.h"
+#include "program-ui/intro_form.h"
 #include "translator/main/main_form.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/program_startup.h"

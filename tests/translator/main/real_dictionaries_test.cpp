@@ -15,7 +15,7 @@
 #include "tests/foundation/product_record_guard.h"
 #include "tests/translator/support/real_dictionaries_program.h"
 #include "translator/main/main_form.h"
-#include "translator/main/pair_factories.h"
+#include "program-ui/pair_factories.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
 #include "translator/dictionary-window/dictionary_window.h"

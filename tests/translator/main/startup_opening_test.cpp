@@ -13,7 +13,7 @@
 #include "platform/registry_store.h"
 #include "tests/foundation/product_record_guard.h"
 #include "tests/translator/dictionary-fixtures/fixture_dictionaries.h"
-#include "translator/main/interface_texts.h"
+#include "program-ui/interface_texts.h"
 #include "translator/main/main_form.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/program_startup.h"

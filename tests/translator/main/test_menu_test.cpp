@@ -20,8 +20,8 @@
 #include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
 #include "translator/main/translator_thread.h"
-#include "translator/tools/tester_checks.h"
-#include "translator/tools/tester_windows.h"
+#include "program-ui/tester_checks.h"
+#include "program-ui/tester_windows.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
