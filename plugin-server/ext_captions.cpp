@@ -6,8 +6,8 @@
 #include "foundation/product/gui_texts.h"
 #include "foundation/product/language_pairs.h"
 #include "foundation/product/product_record.h"
-#include "setup/edition_tables.h"
-#include "setup/install_routines.h"
+#include "installation/edition_tables.h"
+#include "installation/install_routines.h"
 
 #include <QJsonArray>
 

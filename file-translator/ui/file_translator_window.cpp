@@ -13,8 +13,8 @@
 #include "foundation/text/case_patterns.h"
 #include "foundation/ui/ask_dialog.h"
 #include "help/help_topics.h"
-#include "translator/main/program_forms.h"
-#include "translator/tools/html_file_dialogs.h"
+#include "program-ui/common_forms.h"
+#include "program-ui/html_file_dialogs.h"
 
 #include <QAction>
 #include <QApplication>

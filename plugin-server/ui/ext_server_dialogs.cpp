@@ -6,7 +6,7 @@
 #include "plugin-server/ui/front_window.h"
 #include "plugin-server/ui/main_com_server.h"
 #include "plugin-server/ui/translation_pair_dialog.h"
-#include "translator/tools/options_dialog.h"
+#include "program-ui/options_dialog.h"
 
 #include <QApplication>
 #include <QPushButton>

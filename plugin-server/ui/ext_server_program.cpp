@@ -22,7 +22,7 @@
 #include "plugin-server/ext_automation_service.h"
 #include "plugin-server/ui/ext_server_dialogs.h"
 #include "plugin-server/ui/main_com_server.h"
-#include "setup/ui/install_modules.h"
+#include "program-ui/install_modules.h"
 
 #include <QApplication>
 #include <QDir>

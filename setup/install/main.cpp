@@ -6,7 +6,7 @@
 
 #include "foundation/product/product_record.h"
 #include "foundation/text/text_scanning.h"
-#include "setup/install/installer.h"
+#include "installation/installer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 
 #include "foundation/product/product_record.h"
 #include "setup/plugin-config/plugin_config_window.h"
-#include "setup/ui/install_modules.h"
+#include "program-ui/install_modules.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -5,10 +5,10 @@
 #include "foundation/product/install_folders.h"
 #include "foundation/product/product_record.h"
 #include "foundation/ui/ask_dialog.h"
-#include "setup/install_texts.h"
-#include "setup/ui/ask_dialog_install.h"
-#include "setup/ui/install_pictures.h"
-#include "setup/ui/language_buttons.h"
+#include "installation/install_texts.h"
+#include "program-ui/ask_dialog_install.h"
+#include "program-ui/install_pictures.h"
+#include "program-ui/language_buttons.h"
 
 #include <QDebug>
 #include <QDir>

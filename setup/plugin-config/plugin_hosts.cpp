@@ -1,7 +1,7 @@
 #include "setup/plugin-config/plugin_hosts.h"
 
 #include "foundation/product/product_record.h"
-#include "setup/edition_tables.h"
+#include "installation/edition_tables.h"
 
 #include <QDir>
 #include <QFileInfo>

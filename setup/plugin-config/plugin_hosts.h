@@ -5,9 +5,9 @@
 // ("LibreOffice 7.4=/usr/bin/unopkg"), whose value is the suite's package manager. A line of no known kind
 // shows unchecked and nothing is done for it.
 
-#include "setup/browser_plugins.h"
-#include "setup/office_plugins.h"
-#include "setup/server_registration.h"
+#include "installation/browser_plugins.h"
+#include "installation/office_plugins.h"
+#include "installation/server_registration.h"
 
 #include <QString>
 #include <QStringList>

@@ -7,7 +7,7 @@
 
 #include "foundation/product/app_functions.h"
 #include "foundation/product/product_record.h"
-#include "setup/ui/install_modules.h"
+#include "program-ui/install_modules.h"
 #include "setup/uninstall/uninstall_window.h"
 
 #include <QApplication>

@@ -2,10 +2,10 @@
 
 #include "foundation/io/registry_routines.h"
 #include "foundation/product/product_record.h"
-#include "setup/install_texts.h"
-#include "setup/ui/ask_dialog_install.h"
-#include "setup/ui/install_pictures.h"
-#include "setup/ui/language_buttons.h"
+#include "installation/install_texts.h"
+#include "program-ui/ask_dialog_install.h"
+#include "program-ui/install_pictures.h"
+#include "program-ui/language_buttons.h"
 
 #include <QApplication>
 #include <QCheckBox>

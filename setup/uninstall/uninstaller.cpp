@@ -7,11 +7,11 @@
 #include "foundation/product/install_folders.h"
 #include "foundation/product/product_record.h"
 #include "platform/registry_accessor.h"
-#include "setup/edition_tables.h"
-#include "setup/install/installer.h"
-#include "setup/install/shortcut_entries.h"
-#include "setup/install_routines.h"
-#include "setup/install_texts.h"
+#include "installation/edition_tables.h"
+#include "installation/installer.h"
+#include "installation/shortcut_entries.h"
+#include "installation/install_routines.h"
+#include "installation/install_texts.h"
 
 #include <QDebug>
 #include <QDir>

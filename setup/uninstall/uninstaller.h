@@ -17,11 +17,11 @@
 // A step that fails does not end the removal: the later steps still run, and what remains (files that
 // could not be deleted, a plug-in not removed, a registration not removed) is listed in the result.
 
-#include "setup/browser_plugins.h"
-#include "setup/install/install_manifest.h"
-#include "setup/install_routines.h"
-#include "setup/office_plugins.h"
-#include "setup/server_registration.h"
+#include "installation/browser_plugins.h"
+#include "installation/install_manifest.h"
+#include "installation/install_routines.h"
+#include "installation/office_plugins.h"
+#include "installation/server_registration.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // The page and mail packages installed into the profiles of a temporary home, the host manifests, their
 // removal, a German interface without the mail package, the record's limits, and the process routine.
 
-#include "setup/browser_plugins.h"
+#include "installation/browser_plugins.h"
 
 #include "foundation/io/registry_routines.h"
 #include "foundation/language/language_table.h"

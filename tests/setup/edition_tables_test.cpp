@@ -1,7 +1,7 @@
-#include "setup/edition_tables.h"
+#include "installation/edition_tables.h"
 
 #include "foundation/language/language_table.h"
-#include "setup/install_routines.h"
+#include "installation/install_routines.h"
 
 #include <gtest/gtest.h>
 

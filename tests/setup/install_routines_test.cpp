@@ -1,4 +1,4 @@
-#include "setup/install_routines.h"
+#include "installation/install_routines.h"
 
 #include "foundation/language/language_table.h"
 #include "platform/registry_store.h"

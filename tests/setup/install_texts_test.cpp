@@ -1,4 +1,4 @@
-#include "setup/install_texts.h"
+#include "installation/install_texts.h"
 
 #include "foundation/language/language_table.h"
 

@@ -1,8 +1,8 @@
-#include "setup/office_plugins.h"
+#include "installation/office_plugins.h"
 
 #include "foundation/language/language_table.h"
 #include "foundation/product/product_record.h"
-#include "setup/install_texts.h"
+#include "installation/install_texts.h"
 
 #include "setup_test_support.h"
 

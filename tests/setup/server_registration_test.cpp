@@ -1,4 +1,4 @@
-#include "setup/server_registration.h"
+#include "installation/server_registration.h"
 
 #include "setup_test_support.h"
 

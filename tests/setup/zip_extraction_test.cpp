@@ -1,4 +1,4 @@
-#include "setup/zip_extraction.h"
+#include "installation/zip_extraction.h"
 
 #include "setup_test_support.h"
 

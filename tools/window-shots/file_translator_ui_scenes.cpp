@@ -11,7 +11,7 @@
 #include "foundation/product/program_modes.h"
 #include "foundation/settings/trans_settings.h"
 #include "platform/registry_store.h"
-#include "translator/main/pair_factories.h"
+#include "program-ui/pair_factories.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

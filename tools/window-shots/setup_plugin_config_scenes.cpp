@@ -6,7 +6,7 @@
 #include "foundation/language/language_table.h"
 #include "foundation/product/product_record.h"
 #include "setup/plugin-config/plugin_config_window.h"
-#include "setup/ui/install_modules.h"
+#include "program-ui/install_modules.h"
 
 #include <QDir>
 #include <QFile>

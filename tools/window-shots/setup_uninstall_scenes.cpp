@@ -5,7 +5,7 @@
 #include "foundation/io/registry_routines.h"
 #include "foundation/language/language_table.h"
 #include "foundation/product/product_record.h"
-#include "setup/ui/install_modules.h"
+#include "program-ui/install_modules.h"
 #include "setup/uninstall/uninstall_window.h"
 
 #include <QTimer>

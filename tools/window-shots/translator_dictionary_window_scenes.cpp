@@ -7,6 +7,7 @@
 #include "foundation/language/language_table.h"
 #include "foundation/product/language_pairs.h"
 #include "foundation/settings/trans_settings.h"
+#include "tests/form_parts.h"
 #include "tests/translator/dictionary-fixtures/fixture_dictionaries.h"
 #include "translator/dictionary-window/dictionary_window.h"
 
@@ -45,9 +46,8 @@ std::unique_ptr<QWidget> dictionaryScene(bool wordList, int interfaceLanguage, c
     testing::FixtureEnvironment* fixture = environment.get();
     auto window = std::make_unique<TfrmExtDict>();
     new SceneEnvironment(std::move(environment), window.get());
-    window->OpenDictionarySet = [fixture](int source, int target) {
-        fixture->OpenDictionarySet(source, target);
-    };
+    QObject::connect(window.get(), &TfrmExtDict::openDictionarySetRequested, window.get(),
+                     [fixture](int source, int target) { fixture->OpenDictionarySet(source, target); });
     fixture->LoadSettings();
     fixture->SetInterfaceLanguage(interfaceLanguage);
     if (wordList) TransSettings->SetDictToolbarLetters(true);
@@ -143,10 +143,9 @@ ProgramScene dictionaryProgram(int interfaceLanguage, int pair) {
     scene.Fixture = scene.Environment.get();
     scene.Window = std::make_unique<TfrmExtDict>();
     testing::FixtureEnvironment* fixture = scene.Fixture;
-    scene.Window->OpenDictionarySet = [fixture](int source, int target) {
-        fixture->OpenDictionarySet(source, target);
-    };
-    scene.Window->Ask = &fixture->Ask; // the messages are answered, not shown
+    QObject::connect(scene.Window.get(), &TfrmExtDict::openDictionarySetRequested, scene.Window.get(),
+                     [fixture](int source, int target) { fixture->OpenDictionarySet(source, target); });
+    scene.Window->SetAsk(&fixture->Ask); // the messages are answered, not shown
     fixture->LoadSettings();
     fixture->SetInterfaceLanguage(interfaceLanguage);
     scene.Window->resize(660, 440);
@@ -161,7 +160,7 @@ std::unique_ptr<QWidget> patternResultScene(int interfaceLanguage, int pair, con
     ProgramScene scene = dictionaryProgram(interfaceLanguage, pair);
     scene.Window->SearchByPattern(nullptr, pattern, false, false);
     // The first match is shown after the list's wait.
-    while (scene.Window->ListTimer->isActive())
+    while (scene.Window->ListWait()->isActive())
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     waitForWindow();
     new SceneEnvironment(std::move(scene.Environment), scene.Window.get());
@@ -368,10 +367,10 @@ namespace wf::shots::translator_dictionary_window_scenes {
 namespace {
 
 // A window with one of its menus open below the menu bar, as a picture.
-std::unique_ptr<QWidget> withMenuOpen(TfrmExtDict* window, QMenu* TfrmExtDict::*menu) {
+std::unique_ptr<QWidget> withMenuOpen(TfrmExtDict* window, const char* menu) {
     waitForWindow();
     QPixmap picture = window->grab();
-    QMenu* open = window->*menu;
+    QMenu* open = testing::FormPart<QMenu>(window, menu);
     emit open->aboutToShow();
     open->ensurePolished();
     open->adjustSize();
@@ -389,17 +388,17 @@ std::unique_ptr<QWidget> withMenuOpen(TfrmExtDict* window, QMenu* TfrmExtDict::*
 
 // The translator's dictionary window with a word shown and one of its menus open.
 std::unique_ptr<QWidget> dictionaryMenuScene(int interfaceLanguage, const QString& word, int pair,
-                                             QMenu* TfrmExtDict::*menu) {
+                                             const char* menu) {
     std::unique_ptr<QWidget> made = dictionaryScene(false, interfaceLanguage, word, pair);
     return withMenuOpen(static_cast<TfrmExtDict*>(made.get()), menu);
 }
 
 // The dictionary program's window with a word shown and one of its menus open.
 std::unique_ptr<QWidget> dictionaryProgramMenuScene(int interfaceLanguage, const QString& word, int pair,
-                                                    QMenu* TfrmExtDict::*menu) {
+                                                    const char* menu) {
     ProgramScene scene = dictionaryProgram(interfaceLanguage, pair);
     scene.Window->ShowWord(word, pair);
-    while (scene.Window->ListTimer->isActive())
+    while (scene.Window->ListWait()->isActive())
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     std::unique_ptr<QWidget> picture = withMenuOpen(scene.Window.get(), menu);
     scene.Window.reset(); // before its settings
@@ -412,14 +411,17 @@ std::unique_ptr<QWidget> dictionaryProgramFullMenuScene(int interfaceLanguage, c
                                                         int pair) {
     ProgramScene scene = dictionaryProgram(interfaceLanguage, pair);
     scene.Window->ShowWord(word, pair);
-    while (scene.Window->ListTimer->isActive())
+    while (scene.Window->ListWait()->isActive())
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     waitForWindow();
     TfrmExtDict* window = scene.Window.get();
     const QPixmap shot = window->grab();
     QList<QPixmap> menus;
-    for (QMenu* menu : {window->mniHaslo, window->mniHistoria, window->mniOpcje, window->mniJezykInterfejsu,
-                        window->mniPomoc, window->pmnTray}) {
+    for (QMenu* menu :
+         {testing::FormPart<QMenu>(window, "mniHaslo"), testing::FormPart<QMenu>(window, "mniHistoria"),
+          testing::FormPart<QMenu>(window, "mniOpcje"),
+          testing::FormPart<QMenu>(window, "mniJezykInterfejsu"),
+          testing::FormPart<QMenu>(window, "mniPomoc"), testing::FormPart<QMenu>(window, "pmnTray")}) {
         emit menu->aboutToShow();
         menu->ensurePolished();
         menu->adjustSize();
@@ -473,28 +475,24 @@ const WindowSceneRegistration programFullMenuGerman(u"dictionary-program-full-me
 
 const WindowSceneRegistration entryMenuEnglish(
     u"dictionary-window-entry-menu-en"_s, u"Dictionary window: the Entry menu open, English interface"_s,
-    [] { return dictionaryMenuScene(LanguageEnglish, u"house"_s, PairEnglishGerman, &TfrmExtDict::mniHaslo); });
+    [] { return dictionaryMenuScene(LanguageEnglish, u"house"_s, PairEnglishGerman, "mniHaslo"); });
 const WindowSceneRegistration entryMenuGerman(
     u"dictionary-window-entry-menu-de"_s, u"Dictionary window: the Entry menu open, German interface"_s,
-    [] { return dictionaryMenuScene(LanguageGerman, u"Haus"_s, PairGermanEnglish, &TfrmExtDict::mniHaslo); });
+    [] { return dictionaryMenuScene(LanguageGerman, u"Haus"_s, PairGermanEnglish, "mniHaslo"); });
 const WindowSceneRegistration optionsMenuEnglish(
     u"dictionary-window-options-menu-en"_s, u"Dictionary window: the Options menu open, English interface"_s,
-    [] { return dictionaryMenuScene(LanguageEnglish, u"house"_s, PairEnglishGerman, &TfrmExtDict::mniOpcje); });
+    [] { return dictionaryMenuScene(LanguageEnglish, u"house"_s, PairEnglishGerman, "mniOpcje"); });
 const WindowSceneRegistration optionsMenuGerman(
     u"dictionary-window-options-menu-de"_s, u"Dictionary window: the Options menu open, German interface"_s,
-    [] { return dictionaryMenuScene(LanguageGerman, u"Haus"_s, PairGermanEnglish, &TfrmExtDict::mniOpcje); });
-const WindowSceneRegistration
-    programEntryMenuEnglish(u"dictionary-program-entry-menu-en"_s,
-                            u"Dictionary program: the Entry menu open (printing), English interface"_s, [] {
-                                return dictionaryProgramMenuScene(LanguageEnglish, u"light"_s,
-                                                                  PairEnglishGerman, &TfrmExtDict::mniHaslo);
-                            });
+    [] { return dictionaryMenuScene(LanguageGerman, u"Haus"_s, PairGermanEnglish, "mniOpcje"); });
+const WindowSceneRegistration programEntryMenuEnglish(
+    u"dictionary-program-entry-menu-en"_s,
+    u"Dictionary program: the Entry menu open (printing), English interface"_s,
+    [] { return dictionaryProgramMenuScene(LanguageEnglish, u"light"_s, PairEnglishGerman, "mniHaslo"); });
 const WindowSceneRegistration programOptionsMenuGerman(
     u"dictionary-program-options-menu-de"_s,
-    u"Dictionary program: the Options menu open (the three fonts), German interface"_s, [] {
-        return dictionaryProgramMenuScene(LanguageGerman, u"Baum"_s, PairGermanEnglish,
-                                          &TfrmExtDict::mniOpcje);
-    });
+    u"Dictionary program: the Options menu open (the three fonts), German interface"_s,
+    [] { return dictionaryProgramMenuScene(LanguageGerman, u"Baum"_s, PairGermanEnglish, "mniOpcje"); });
 
 } // namespace wf::shots::translator_dictionary_window_scenes
 
@@ -662,8 +660,9 @@ std::unique_ptr<QWidget> testMenuScene(int interfaceLanguage, const QString& wor
         ProgramModeDictionary);
     testing::FixtureEnvironment* fixture = environment.get();
     auto window = std::make_unique<TfrmExtDict>();
-    window->OpenDictionarySet = [fixture](int source, int target) { fixture->OpenDictionarySet(source, target); };
-    window->Ask = &fixture->Ask;
+    QObject::connect(window.get(), &TfrmExtDict::openDictionarySetRequested, window.get(),
+                     [fixture](int source, int target) { fixture->OpenDictionarySet(source, target); });
+    window->SetAsk(&fixture->Ask);
     fixture->LoadSettings();
     fixture->SetInterfaceLanguage(interfaceLanguage);
     TransSettings->DiagnosticFlags = quint8(TransSettings->DiagnosticFlags | 0x04);
@@ -671,10 +670,10 @@ std::unique_ptr<QWidget> testMenuScene(int interfaceLanguage, const QString& wor
     window->show();
     waitForWindow();
     window->ShowWord(word, pair);
-    while (window->ListTimer->isActive())
+    while (window->ListWait()->isActive())
         QApplication::processEvents(QEventLoop::AllEvents, 20);
-    window->actPokazKwal->setChecked(window->QualifierDisplay());
-    std::unique_ptr<QWidget> picture = withMenuOpen(window.get(), &TfrmExtDict::mniTesty);
+    testing::FormPart<QAction>(window.get(), "actPokazKwal")->setChecked(window->QualifierDisplay());
+    std::unique_ptr<QWidget> picture = withMenuOpen(window.get(), "mniTesty");
     window.reset(); // before its settings
     return picture;
 }

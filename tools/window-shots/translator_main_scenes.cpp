@@ -17,7 +17,7 @@
 #include "foundation/settings/trans_settings.h"
 #include "foundation/text/text_scanning.h"
 #include "translator/main/main_form.h"
-#include "translator/main/pair_factories.h"
+#include "program-ui/pair_factories.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/program_startup.h"
 #include "translator/main/translation_window.h"
@@ -25,7 +25,7 @@
 #include "translator/main/working_mode_dialogs.h"
 #include "translator/main/find_replace_dialog.h"
 #include "translator/dictionary-window/dictionary_window.h"
-#include "translator/tools/trans_dialogs.h"
+#include "program-ui/trans_dialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -966,10 +966,10 @@ const WindowSceneRegistration translatorCodeCounts(
 // close and open the dictionaries again.
 TfrmExtDict* sceneDictionaryWindow(QObject& owner) {
     auto* window = new TfrmExtDict();
-    window->OpenDictionarySet = [](int source, int target) {
+    QObject::connect(window, &TfrmExtDict::openDictionarySetRequested, window, [](int source, int target) {
         if (TransSettings && TransSettings->OpenPairDictionariesHook)
             TransSettings->OpenPairDictionariesHook(EncodeLanguagePair(source, target));
-    };
+    });
     QObject::connect(&owner, &QObject::destroyed, [window] { delete window; });
     return window;
 }

@@ -10,7 +10,7 @@
 #include "foundation/product/language_pairs.h"
 #include "foundation/settings/trans_settings.h"
 #include "tests/translator/dictionary-fixtures/fixture_dictionaries.h"
-#include "translator/side-windows/about_box.h"
+#include "program-ui/about_box.h"
 #include "translator/side-windows/inflection_window.h"
 #include "translator/side-windows/sentence_archive_window.h"
 #include "translator/side-windows/sentence_pair_dialog.h"

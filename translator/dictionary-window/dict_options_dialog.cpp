@@ -7,12 +7,12 @@
 #include "foundation/product/program_modes.h"
 #include "foundation/settings/trans_settings.h"
 #include "foundation/ui/ask_dialog.h"
-#include "translator/tools/hot_key_capture.h"
-#include "translator/tools/option_texts.h"
-#include "translator/tools/option_widgets.h"
-#include "translator/tools/options_dialog.h"
-#include "translator/tools/options_keyboard_frame.h"
-#include "translator/tools/options_speech_frame.h"
+#include "program-ui/hot_key_capture.h"
+#include "program-ui/option_texts.h"
+#include "program-ui/option_widgets.h"
+#include "program-ui/options_dialog.h"
+#include "program-ui/options_keyboard_frame.h"
+#include "program-ui/options_speech_frame.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

@@ -145,7 +145,7 @@ void TfrmDictSpecialOutput::btnStartClick() {
             end.movePosition(QTextCursor::End);
             if (m_window.ShowExactWord(word)) {
                 // The article goes straight across with its formatting, never through the clipboard.
-                end.insertFragment(QTextDocumentFragment(m_window.redSlownik->document()));
+                end.insertFragment(QTextDocumentFragment(m_window.ArticleEditor()->document()));
                 end.insertBlock();
             } else {
                 end.insertBlock();
@@ -195,7 +195,7 @@ void TfrmDictSpecialOutput::btnWszystkieClick() {
     prbPostep->setValue(0);
     m_settings.ShowPhrases = true;
     m_window.SetDisplayPronunciation(2);
-    QTextEdit* article = m_window.redSlownik;
+    QTextEdit* article = m_window.ArticleEditor();
     TextEditView view(article);
     m_window.ClearArticle();
     article->setUpdatesEnabled(false);

@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -190,14 +191,30 @@ void TfrmExtDict::copySelection() {
     else if (auto* edit = qobject_cast<QTextEdit*>(focus)) edit->copy();
 }
 
-// The font dialog over the window (a hook may stand in): whether a font was chosen.
+// The font dialog over the window (a test's stand-in may take its place): whether a font was chosen.
 bool TfrmExtDict::chooseFont(QFont& font, bool effects) {
-    if (ChooseFont) return ChooseFont(font, effects);
+    return desktop().ChooseFont(this, font, effects);
+}
+
+bool DictionaryWindowDesktop::ChooseFont(QWidget* parent, QFont& font, bool effects) {
     bool ok = false;
     const QFontDialog::FontDialogOptions options = effects ? QFontDialog::FontDialogOptions() : QFontDialog::DontUseNativeDialog;
-    const QFont chosen = QFontDialog::getFont(&ok, font, this, QString(), options);
+    const QFont chosen = QFontDialog::getFont(&ok, font, parent, QString(), options);
     if (ok) font = chosen;
     return ok;
+}
+
+bool DictionaryWindowDesktop::PrintersInstalled() const {
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+void TfrmExtDict::SetDesktop(DictionaryWindowDesktop* desktop) {
+    m_desktop = desktop;
+}
+
+DictionaryWindowDesktop& TfrmExtDict::desktop() const {
+    static DictionaryWindowDesktop system;
+    return m_desktop ? *m_desktop : system;
 }
 
 void TfrmExtDict::chooseDictionaryFont() {

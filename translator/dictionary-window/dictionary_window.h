@@ -24,13 +24,12 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QMetaMethod>
 #include <QPair>
 
-#include <functional>
 #include <memory>
 
 class QAction;
-class QActionGroup;
 class QActionGroup;
 class QComboBox;
 class QFont;
@@ -76,6 +75,16 @@ int VerbsHelpTextId(int productId);
 inline constexpr int DictionaryProgramHelpContext = 2000;
 inline constexpr int DictionaryWindowHelpContext = 2400;
 
+// What the dictionary window asks of the desktop: the font dialog (font in and out, effects: colour and
+// decorations offered; whether a font was chosen) and whether the system has a printer (without one
+// printing only says so). Tests put a stand-in in its place.
+class DictionaryWindowDesktop {
+public:
+    virtual ~DictionaryWindowDesktop() = default;
+    virtual bool ChooseFont(QWidget* parent, QFont& font, bool effects);
+    virtual bool PrintersInstalled() const;
+};
+
 class TfrmExtDict : public QMainWindow, public DictionaryWindowInterface {
     Q_OBJECT
 public:
@@ -116,6 +125,9 @@ public:
                          int length, int start);
     QTextEdit* ArticleEditor() const override { return redSlownik; }
     QList<QPair<int, int>> ArticleHiddenRanges() const override { return HiddenRanges; }
+    // Counts a piece of the shown article (start, end) as hidden text, as the article's renderer does with
+    // the pieces it writes hidden: copying and printing leave it out.
+    void HideArticleRange(int start, int end) { HiddenRanges.append({start, end}); }
     bool CopyPanelText(QTextEdit* source, const QList<QPair<int, int>>& hidden, int length, int start) override {
         return CopyArticleText(source, hidden, nullptr, length, start);
     }
@@ -198,26 +210,18 @@ public:
     void ResetHistoryPosition();
     void SpeakWord(const QString& word);
 
-    // ---- hooks the program sets ----
-    // Makes sure the dictionaries of two languages are loaded (the settings' dictionary opening, with its
-    // wait message). Without it the settings object's quiet opening is used.
-    std::function<void(int sourceLanguage, int targetLanguage)> OpenDictionarySet;
-    // Reads a word aloud; without it the translator's speech component (when there is one) reads it.
-    std::function<void(const QString& word)> Speak;
+    // ---- what the window asks of the program ----
     // The notice of the Russian pronunciation is shown through it (none without it); so are the messages of
-    // the pattern search (a question box over the window without it).
-    AskInterface* Ask = nullptr;
+    // the pattern search (a question box over the window without it). Not owned.
+    void SetAsk(AskInterface* ask) { m_ask = ask; }
+    AskInterface* Ask() const { return m_ask; }
+    // The font dialog and the printers; the desktop's own unless another is set (not owned; a test's fake).
+    void SetDesktop(DictionaryWindowDesktop* desktop);
 
     // The notes window of the dictionary program: its notes are marked in the word list and written under
     // the articles ("NotesUnderEntry"). Not owned; null in the translator.
     void SetNotesWindow(TfrmDictNotes* notes);
     TfrmDictNotes* NotesWindow() const { return m_notes; }
-
-    // Stands in for the font dialog (font in and out, effects: colour and decorations offered); whether a
-    // font was chosen.
-    std::function<bool(QFont& font, bool effects)> ChooseFont;
-    // Whether the system has a printer (tests stand in); without it printing shows a message.
-    std::function<bool()> PrintersInstalled;
 
     // ---- the dictionary program ----
     // The icon in the notification area; the desktop's unless another is set (a test's fake). Setting one
@@ -247,22 +251,60 @@ public:
     int ClickToDefinePairAt(const QPoint& point, QString& word) const;
     QString ClickToDefineWord() const { return m_clickWord; }
 
-    // Hooks the dictionary program sets: the search dialog (not owned), help at a context, the inflection
-    // window on a pair, the about box, the configuration dialog (the window's own without it), and how
-    // the program ends (the event loop's exit without it).
-    TfrmDictSearchDialog* SearchDialog = nullptr;
-    std::function<void(int context)> ShowHelp;
-    std::function<void(int pair)> OpenInflection;
-    std::function<void()> ShowAbout;
-    std::function<void()> OpenConfiguration;
-    // The configuration dialog of the dictionary program (made on first use when no hook is set).
+    // The search dialog of the dictionary program (not owned; without one the pattern search does nothing).
+    void SetSearchDialog(TfrmDictSearchDialog* dialog) { SearchDialog = dialog; }
+    TfrmDictSearchDialog* PatternSearchDialog() const { return SearchDialog; }
+    // The configuration dialog of the dictionary program (made on first use when nobody takes
+    // configurationRequested).
     TfrmOptionsExtDict* OptionsDialog();
     // Runs the configuration dialog on its first page, then sets the interface language chosen in it.
     void ShowConfiguration();
     // The dictionary listing tool of the test menu (made on first use).
     TfrmDictSpecialOutput* ListingTool();
-    std::function<void()> EndProgram;
+    // The Help menu, to which the program adds the product's help files.
+    QMenu* HelpMenu() const { return mniPomoc; }
+    // The qualifier display of the test menu is on (bit 2 of the settings' test flags, test builds only).
+    bool QualifierDisplay() const;
+    void TogglePokazKwal();
+    void ReloadPairDictionaries();
 
+    // ---- state the tests and the window pictures read ----
+    // The subsets the window takes from a pair's dictionary set.
+    static constexpr int TranslatorSubset = 3;
+    static constexpr int DictionaryProgramSubset = 2;
+    bool IsDictionaryProgramWindow() const { return IsDictionaryProgram; }
+    TDictionariesSubset* PairSubset() const { return Subset; }
+    TWordListModel* WordListModel() const { return WordList; }
+    const TDictionaryHistory& WordHistory() const { return History; }
+    TextEditView* ArticleView() const { return Article.get(); }
+    const QList<QAction*>& TextFormatActions() const { return FormatActions; }
+    const QList<QToolButton*>& LetterBarButtons() const { return LetterButtons; }
+    // The two waits (the search field's and the list's); tests shorten them or hold them.
+    QTimer* SearchWait() const { return EditTimer; }
+    QTimer* ListWait() const { return ListTimer; }
+    // A change of the search field waits for EditTimer (on) or is looked up at once (off).
+    void SetDebounce(bool on) { Debounce = on; }
+
+signals:
+    // Makes sure the dictionaries of two languages are loaded (the settings' dictionary opening, with its
+    // wait message). Nobody connected: the settings object's quiet opening is used.
+    void openDictionarySetRequested(int sourceLanguage, int targetLanguage);
+    // Reads the dictionaries of the two languages again from their files (the test menu).
+    void reloadDictionarySetRequested(int sourceLanguage, int targetLanguage);
+    // Reads a word aloud; nobody connected: the translator's speech component (when there is one) reads it.
+    void speakRequested(const QString& word);
+    // The dictionary program's help at a context, the inflection window on a pair, the about box, the
+    // configuration dialog (the window's own when nobody takes it) and the listing tool on a pair (the
+    // window's own when nobody takes it).
+    void helpRequested(int context);
+    void inflectionRequested(int pair);
+    void aboutRequested();
+    void configurationRequested();
+    void listingToolRequested(int pair);
+    // The program ends (the event loop's exit when nobody takes it).
+    void endProgramRequested();
+
+private:
     QAction* actSzukaj = nullptr;              // pattern search (F5)
     QAction* actDodajNotatke = nullptr;        // add a note (F7)
     QAction* actNotatki = nullptr;             // the notes list (F8)
@@ -281,23 +323,15 @@ public:
     QAction* mniRozmiarSkrinowy = nullptr;
     QAction* mniPrzeladujSlowniki = nullptr;
     QAction* mniTestA = nullptr;
-    // Opens the dictionary listing tool on a pair and the window's subset (the window's own without it).
-    std::function<void(int pair)> OpenListingTool;
-    // Reads the dictionaries of the two languages again from their files.
-    std::function<void(int sourceLanguage, int targetLanguage)> ReloadDictionarySet;
-    // The qualifier display of the test menu is on (bit 2 of the settings' test flags, test builds only).
-    bool QualifierDisplay() const;
-    void TogglePokazKwal();
-    void ReloadPairDictionaries();
     QMenu* mniJezykInterfejsu = nullptr;
     QMenu* pmnTray = nullptr;
     QAction* pmiTrayOtworz = nullptr;
     QAction* pmiTrayZamknij = nullptr;
 
     // ---- state ----
-    // The subsets the window takes from a pair's dictionary set.
-    static constexpr int TranslatorSubset = 3;
-    static constexpr int DictionaryProgramSubset = 2;
+    TfrmDictSearchDialog* SearchDialog = nullptr;
+    AskInterface* m_ask = nullptr;
+    DictionaryWindowDesktop* m_desktop = nullptr;
     bool IsDictionaryProgram = false;
     TDictionariesSubset* Subset = nullptr;
     TWordListModel* WordList = nullptr;
@@ -489,6 +523,12 @@ private:
     QAction* historyItem(int index, QObject* parent);
 
     QString text(int id) const;
+    DictionaryWindowDesktop& desktop() const;
+    // Whether anybody takes a request of the window (else it does the request's own default).
+    template <typename Signal>
+    bool connected(Signal signal) const {
+        return isSignalConnected(QMetaMethod::fromSignal(signal));
+    }
 
     int m_pair = 0;
     TfrmOptionsExtDict* m_options = nullptr;

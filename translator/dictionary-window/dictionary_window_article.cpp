@@ -329,7 +329,8 @@ void TfrmExtDict::SetRuDisplayUnderEntry(int value) {
         item->setChecked(item->data().toInt() == value);
     if (value == 0 && m_source == LanguageRussian && TransSettings &&
         !TransSettings->RussianPronunciationNoticeShown) {
-        if (Ask) Ask->AskUser(text(TextRussianPronunciationNotice), AskKindOk, AskAlignLeft, false, false);
+        if (m_ask)
+            m_ask->AskUser(text(TextRussianPronunciationNotice), AskKindOk, AskAlignLeft, false, false);
         TransSettings->RussianPronunciationNoticeShown = true;
     }
 }

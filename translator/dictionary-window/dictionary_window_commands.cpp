@@ -13,12 +13,11 @@
 #include "platform/ui/text_edit_view.h"
 #include "translator/dictionary-window/article_copy.h"
 #include "translator/dictionary-window/dict_notes.h"
-#include "translator/tools/trans_dialogs.h"
+#include "program-ui/trans_dialogs.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -83,7 +82,6 @@ void TfrmExtDict::createCommandActions() {
     connect(actDrukuj, &QAction::triggered, this, &TfrmExtDict::PrintArticle);
     actUstawieniaDrukarki = action("actUstawieniaDrukarki");
     connect(actUstawieniaDrukarki, &QAction::triggered, this, &TfrmExtDict::PrinterSettings);
-    PrintersInstalled = [] { return !QPrinterInfo::availablePrinterNames().isEmpty(); };
 
     // Surnames have no dictionary of their own in any product: the item stays disabled.
     actWyswietlajSlownikNazwisk = action("actWyswietlajSlownikNazwisk", true);
@@ -160,8 +158,8 @@ void TfrmExtDict::ToggleProperNames() {
     if (on) {
         const QString question = text(TextShowProperNames);
         int answer = AskResultNo;
-        if (Ask) {
-            answer = Ask->AskUser(question, AskKindYesNo, AskAlignLeft, false, false);
+        if (m_ask) {
+            answer = m_ask->AskUser(question, AskKindYesNo, AskAlignLeft, false, false);
         } else {
             TfrmAskDialog box(this);
             box.ApplyTexts();
@@ -192,8 +190,8 @@ void TfrmExtDict::chooseInterfaceFont() {
 }
 
 void TfrmExtDict::showMessage(const QString& message) {
-    if (Ask) {
-        Ask->AskUser(message, AskKindOk, AskAlignLeft, false, false);
+    if (m_ask) {
+        m_ask->AskUser(message, AskKindOk, AskAlignLeft, false, false);
         return;
     }
     TfrmAskDialog box(this);
@@ -202,7 +200,7 @@ void TfrmExtDict::showMessage(const QString& message) {
 }
 
 void TfrmExtDict::PrintArticle() {
-    if (PrintersInstalled && !PrintersInstalled()) {
+    if (!desktop().PrintersInstalled()) {
         showMessage(TransSettings ? TransSettings->Texts.Text(TextNoPrinters) : text(TextNoPrinters));
         return;
     }
@@ -228,7 +226,7 @@ void TfrmExtDict::PrintArticle() {
 }
 
 void TfrmExtDict::PrinterSettings() {
-    if (PrintersInstalled && !PrintersInstalled()) {
+    if (!desktop().PrintersInstalled()) {
         showMessage(TransSettings ? TransSettings->Texts.Text(TextNoPrinters) : text(TextNoPrinters));
         return;
     }

@@ -2,7 +2,7 @@
 // list the entries (newest first).
 
 #include "translator/dictionary-window/dictionary_window.h"
-#include "translator/tools/text_to_speech.h"
+#include "program-ui/text_to_speech.h"
 
 #include "foundation/encodings/text_formats.h"
 #include "foundation/language/language_table.h"
@@ -126,8 +126,8 @@ void TfrmExtDict::applySpeechCommands() {
 }
 
 void TfrmExtDict::speak(const QString& word) {
-    if (Speak) {
-        Speak(word);
+    if (connected(&TfrmExtDict::speakRequested)) {
+        emit speakRequested(word);
     } else if (Gadanie) {
         Gadanie->Speak(word);
     }

@@ -302,8 +302,8 @@ void TfrmExtDict::SearchByPattern(TfrmDictSearchDialog* dialog, const QString& p
                       ? withNumbers(text(TextMatchesFound), {count})
                       : withNumbers(text(TextMatchesCut), {PatternMatchLimit, PatternMatchLimit});
     }
-    if (Ask) {
-        Ask->AskUser(message, AskKindOk, AskAlignLeft, false, false);
+    if (m_ask) {
+        m_ask->AskUser(message, AskKindOk, AskAlignLeft, false, false);
     } else {
         TfrmAskDialog box(this);
         box.ApplyTexts();

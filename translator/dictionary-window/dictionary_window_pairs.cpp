@@ -27,8 +27,8 @@
 namespace wf {
 
 void TfrmExtDict::openPairDictionaries(int sourceLanguage, int targetLanguage) {
-    if (OpenDictionarySet) {
-        OpenDictionarySet(sourceLanguage, targetLanguage);
+    if (connected(&TfrmExtDict::openDictionarySetRequested)) {
+        emit openDictionarySetRequested(sourceLanguage, targetLanguage);
         return;
     }
     if (TransSettings && TransSettings->OpenPairDictionariesHook) {

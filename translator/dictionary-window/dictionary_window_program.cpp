@@ -177,29 +177,26 @@ void TfrmExtDict::createProgramActions() {
     actKonfiguracja = action("actKonfiguracja", QKeySequence(Qt::Key_F2));
     actKonfiguracja->setIcon(toolIcon("preferences-system", ToolGlyph::Configuration));
     connect(actKonfiguracja, &QAction::triggered, this, [this] {
-        if (OpenConfiguration)
-            OpenConfiguration();
+        if (connected(&TfrmExtDict::configurationRequested))
+            emit configurationRequested();
         else if (IsDictionaryProgram)
             ShowConfiguration();
     });
     actPomocSpis = action("actPomocSpis");
     actPomocSpis->setIcon(toolIcon("help-contents", ToolGlyph::Help));
     connect(actPomocSpis, &QAction::triggered, this, [this] {
-        if (ShowHelp)
-            ShowHelp(IsDictionaryProgram ? DictionaryProgramHelpContext : DictionaryWindowHelpContext);
+        emit helpRequested(IsDictionaryProgram ? DictionaryProgramHelpContext : DictionaryWindowHelpContext);
     });
     actPomocOdmieniacz = action("actPomocOdmieniacz");
     connect(actPomocOdmieniacz, &QAction::triggered, this, [this] {
-        if (OpenInflection && m_pair != 0) OpenInflection(m_pair);
+        if (m_pair != 0) emit inflectionRequested(m_pair);
     });
     actSprawdzAktualizacje = action("actSprawdzAktualizacje");
     connect(actSprawdzAktualizacje, &QAction::triggered, this, [] {
         if (TransSettings) TransSettings->StartUpdater(true, true);
     });
     actOSlowniku = action("actOSlowniku");
-    connect(actOSlowniku, &QAction::triggered, this, [this] {
-        if (ShowAbout) ShowAbout();
-    });
+    connect(actOSlowniku, &QAction::triggered, this, [this] { emit aboutRequested(); });
     // The tool bar's print and always-on-top buttons show pictures; the menus show none (always on top keeps
     // its check there).
     actDrukuj->setIcon(toolIcon("document-print", ToolGlyph::Print));
@@ -238,8 +235,8 @@ void TfrmExtDict::createTestMenu() {
     actListaSlow->setObjectName(QStringLiteral("actListaSlow"));
     connect(actListaSlow, &QAction::triggered, this, [this] {
         if (m_pair == 0) return;
-        if (OpenListingTool)
-            OpenListingTool(m_pair);
+        if (connected(&TfrmExtDict::listingToolRequested))
+            emit listingToolRequested(m_pair);
         else if (TfrmDictSpecialOutput* tool = ListingTool())
             tool->Execute(m_pair, Subset);
     });
@@ -285,7 +282,7 @@ void TfrmExtDict::TogglePokazKwal() {
 
 void TfrmExtDict::ReloadPairDictionaries() {
     if (m_pair == 0) return;
-    if (ReloadDictionarySet) ReloadDictionarySet(m_source, m_target);
+    emit reloadDictionarySetRequested(m_source, m_target);
     // Choosing the pair again takes the dictionaries as they are now and starts the word list afresh.
     const int pair = m_pair;
     const QString kept = edtSzukajZew->text();
@@ -295,7 +292,8 @@ void TfrmExtDict::ReloadPairDictionaries() {
         setSearchText(kept);
         FindAndShow(searchTextInternal(), false);
     }
-    if (Ask) Ask->AskUser(QStringLiteral("Słowniki przeładowano!"), AskKindOk, AskAlignCentre, false, false);
+    if (m_ask)
+        m_ask->AskUser(QStringLiteral("Słowniki przeładowano!"), AskKindOk, AskAlignCentre, false, false);
 }
 
 void TfrmExtDict::createProgramMenus() {
@@ -394,7 +392,7 @@ void TfrmExtDict::applyProgramTexts() {
 TfrmOptionsExtDict* TfrmExtDict::OptionsDialog() {
     if (!m_options && TransSettings) {
         m_options = new TfrmOptionsExtDict(*TransSettings, this);
-        m_options->SetAsk(Ask);
+        m_options->SetAsk(m_ask);
         const QPointer<TfrmExtDict> self(this);
         m_options->RefreshArticle = [self] {
             if (self) self->RefreshArticle();
@@ -406,7 +404,7 @@ TfrmOptionsExtDict* TfrmExtDict::OptionsDialog() {
 TfrmDictSpecialOutput* TfrmExtDict::ListingTool() {
     if (!m_listingTool && TransSettings) {
         m_listingTool = new TfrmDictSpecialOutput(*TransSettings, *this, this);
-        m_listingTool->Ask = Ask;
+        m_listingTool->Ask = m_ask;
     }
     return m_listingTool;
 }
@@ -414,7 +412,7 @@ TfrmDictSpecialOutput* TfrmExtDict::ListingTool() {
 void TfrmExtDict::ShowConfiguration() {
     TfrmOptionsExtDict* dialog = OptionsDialog();
     if (!dialog) return;
-    dialog->SetAsk(Ask);
+    dialog->SetAsk(m_ask);
     dialog->Execute();
     QCoreApplication::processEvents();
     if (TransSettings && dialog->ChosenGuiLanguage() != TransSettings->GUILang)
@@ -509,8 +507,8 @@ void TfrmExtDict::ExitProgram() {
     if (m_notificationIcon) m_notificationIcon->Hide();
     m_inNotificationArea = false;
     QCoreApplication::processEvents();
-    if (EndProgram)
-        EndProgram();
+    if (connected(&TfrmExtDict::endProgramRequested))
+        emit endProgramRequested();
     else
         QCoreApplication::exit(0);
     // A program that goes on (a test) keeps a usable window.
@@ -523,8 +521,8 @@ void TfrmExtDict::SessionEnding() {
 
 void TfrmExtDict::windowActivated() {
     if (!IsDictionaryProgram || !TransSettings || !TransSettings->CyrillicSwitch()) return;
-    if (Ask) {
-        TransSettings->AskCyrillicKeyboardLayout(*Ask);
+    if (m_ask) {
+        TransSettings->AskCyrillicKeyboardLayout(*m_ask);
         return;
     }
     if (!TransSettings->AskCyrillicLayout) return;

@@ -2,7 +2,7 @@
 
 #include "foundation/io/file_routines.h"
 #include "translator/dictionary-window/user_word_dialog.h"
-#include "translator/tools/trans_dialogs.h"
+#include "program-ui/trans_dialogs.h"
 
 #include "dictionary/grammar/article_model.h"
 #include "dictionary/lookup/main_dictionary.h"

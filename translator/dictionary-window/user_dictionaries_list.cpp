@@ -9,7 +9,7 @@
 #include "foundation/settings/trans_settings.h"
 #include "help/help_topics.h"
 #include "translator/dictionary-window/user_word_dialog.h"
-#include "translator/tools/trans_dialogs.h"
+#include "program-ui/trans_dialogs.h"
 
 #include <QComboBox>
 #include <QEvent>

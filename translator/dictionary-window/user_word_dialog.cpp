@@ -1,7 +1,7 @@
 #include "translator/dictionary-window/user_word_dialog.h"
 
 #include "translator/dictionary-window/user_word_tables.h"
-#include "translator/tools/option_widgets.h"
+#include "program-ui/option_widgets.h"
 
 #include "dictionary/grammar/grammar_codes.h"
 #include "dictionary/lookup/main_dictionary.h"

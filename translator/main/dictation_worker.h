@@ -2,7 +2,7 @@
 
 // The dictation window of the translator and the worker its translations run on.
 
-#include "translator/tools/speech_recognition_dialog.h"
+#include "program-ui/speech_recognition_dialog.h"
 
 namespace wf {
 

@@ -9,7 +9,7 @@
 #include "translator/dictionary-window/dictionary_window.h"
 #include "translator/main/main_form.h"
 #include "translator/main/program_forms.h"
-#include "translator/side-windows/about_box.h"
+#include "program-ui/about_box.h"
 #include "translator/side-windows/inflection_window.h"
 #include "translator/side-windows/side_windows.h"
 
@@ -74,22 +74,22 @@ TfrmExtDict* CreateDictionaryProgramWindow() {
 void ConnectDictionaryProgramWindow() {
     TfrmExtDict* window = programWindow();
     if (!window) return;
-    window->Ask = &ProgramAsk();
+    window->SetAsk(&ProgramAsk());
     if (TfrmDictNotes* notes = notesWindow()) {
         notes->DictionaryWindow = window;
         notes->Ask = &ProgramAsk();
         window->SetNotesWindow(notes);
     }
-    window->SearchDialog = searchDialog();
-    window->ShowHelp = ShowDictionaryProgramHelp;
+    window->SetSearchDialog(searchDialog());
+    QObject::connect(window, &TfrmExtDict::helpRequested, window, ShowDictionaryProgramHelp);
     // The product's help files after the Help menu's own items.
-    AddHelpFilesToMenu(window->mniPomoc, int(window->mniPomoc->actions().size()));
-    window->OpenInflection = [](int pair) {
+    AddHelpFilesToMenu(window->HelpMenu(), int(window->HelpMenu()->actions().size()));
+    QObject::connect(window, &TfrmExtDict::inflectionRequested, window, [](int pair) {
         if (frmInflectionGenerator) frmInflectionGenerator->Open(pair);
-    };
-    window->ShowAbout = [] {
+    });
+    QObject::connect(window, &TfrmExtDict::aboutRequested, window, [] {
         if (frmInfo) frmInfo->exec();
-    };
+    });
 }
 
 QWidget* ProgramMainForm() {

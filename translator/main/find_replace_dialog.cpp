@@ -4,7 +4,7 @@
 #include "foundation/ui/desktop_widgets.h"
 #include "foundation/ui/rich_text_routines.h"
 #include "help/help_topics.h"
-#include "translator/main/interface_texts.h"
+#include "program-ui/interface_texts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -6,13 +6,13 @@
 #include "foundation/product/program_modes.h"
 #include "foundation/settings/trans_settings.h"
 #include "help/help_topics.h"
-#include "translator/main/interface_texts.h"
+#include "program-ui/interface_texts.h"
 #include "engine/workers/html_trans_thread.h"
-#include "translator/main/intro_form.h"
+#include "program-ui/intro_form.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
-#include "translator/tools/trans_images.h"
-#include "translator/tools/unit_conversion.h"
+#include "program-ui/trans_images.h"
+#include "program-ui/unit_conversion.h"
 
 #include <QAction>
 #include <QApplication>

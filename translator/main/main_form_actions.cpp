@@ -10,7 +10,7 @@
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
 #include "help/help_topics.h"
-#include "translator/main/interface_texts.h"
+#include "program-ui/interface_texts.h"
 #include "translator/main/program_forms.h"
 #include "foundation/base/ask_interface.h"
 #include "translator/main/translation_window.h"

@@ -6,7 +6,7 @@
 #include "foundation/product/product_record.h"
 #include "foundation/settings/trans_settings.h"
 #include "foundation/ui/standard_edit.h"
-#include "translator/main/interface_texts.h"
+#include "program-ui/interface_texts.h"
 #include "translator/main/main_form.h"
 #include "translator/main/translation_window.h"
 

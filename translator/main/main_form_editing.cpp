@@ -2,7 +2,7 @@
 // selection sentence by sentence, the case commands and standard formatting. They act on the current tab.
 
 #include "translator/main/find_replace_dialog.h"
-#include "translator/main/interface_texts.h"
+#include "program-ui/interface_texts.h"
 #include "translator/main/main_form.h"
 #include "translator/main/translation_window.h"
 

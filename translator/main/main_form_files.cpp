@@ -7,12 +7,12 @@
 #include "foundation/product/gui_texts.h"
 #include "foundation/settings/trans_settings.h"
 #include "platform/rich_text_view.h"
-#include "translator/main/interface_texts.h"
+#include "program-ui/interface_texts.h"
 #include "translator/main/main_form.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
 #include "translator/main/word_processor.h"
-#include "translator/tools/trans_dialogs.h"
+#include "program-ui/trans_dialogs.h"
 
 #include <QAction>
 #include <QDir>

@@ -8,9 +8,10 @@
 #include "foundation/settings/trans_settings.h"
 #include "foundation/ui/ask_dialog.h"
 #include "platform/desktop_services.h"
-#include "translator/main/interface_texts.h"
+#include "program-ui/interface_texts.h"
 #include "translator/main/main_form.h"
 #include "translator/main/program_forms.h"
+#include "program-ui/html_file_dialogs.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 #include "translator/main/program_forms.h"
 #include "translator/main/program_messages.h"
 #include "translator/main/translation_window.h"
-#include "translator/tools/options_dialog.h"
+#include "program-ui/options_dialog.h"
 
 #include "dictionary/sets/dictionary_opening.h"
 #include "foundation/desktop/shell_routines.h"
@@ -18,7 +18,7 @@
 #include "platform/desktop_services.h"
 #include "platform/instance_channel.h"
 #include "platform/ui/x11_keyboard_service.h"
-#include "translator/main/interface_texts.h"
+#include "program-ui/interface_texts.h"
 
 #include <QApplication>
 #include <QClipboard>

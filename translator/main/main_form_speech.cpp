@@ -11,10 +11,10 @@
 #include "foundation/settings/trans_settings.h"
 #include "foundation/ui/rich_text_routines.h"
 #include "platform/rich_text_view.h"
-#include "translator/main/interface_texts.h"
+#include "program-ui/interface_texts.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
-#include "translator/tools/text_to_speech.h"
+#include "program-ui/text_to_speech.h"
 
 #include <QAction>
 #include <QTextCursor>

@@ -10,11 +10,11 @@
 #include "foundation/settings/trans_settings.h"
 #include "platform/registry_accessor.h"
 #include "translator/main/background_opening.h"
-#include "translator/main/interface_texts.h"
+#include "program-ui/interface_texts.h"
 #include "translator/main/main_form.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
-#include "translator/tools/trans_images.h"
+#include "program-ui/trans_images.h"
 #include "foundation/product/language_pairs.h"
 
 #include <QAction>

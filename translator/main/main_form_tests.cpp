@@ -15,8 +15,9 @@
 #include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
 #include "translator/main/translator_thread.h"
-#include "translator/tools/tester_frequency_window.h"
-#include "translator/tools/tester_windows.h"
+#include "program-ui/tester_frequency_window.h"
+#include "program-ui/tester_windows.h"
+#include "program-ui/word_frequency_window.h"
 
 #include <QAction>
 #include <QCheckBox>

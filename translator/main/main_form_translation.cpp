@@ -11,12 +11,12 @@
 #include "foundation/product/product_record.h"
 #include "foundation/settings/trans_settings.h"
 #include "translator/main/background_opening.h"
-#include "translator/main/interface_texts.h"
+#include "program-ui/interface_texts.h"
 #include "translator/main/main_form.h"
-#include "translator/tools/text_to_speech.h"
+#include "program-ui/text_to_speech.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
-#include "translator/tools/trans_images.h"
+#include "program-ui/trans_images.h"
 
 #include <QAction>
 #include <QEventLoop>

@@ -10,11 +10,11 @@
 #include "foundation/settings/trans_settings.h"
 #include "foundation/ui/rich_text_routines.h"
 #include "translator/dictionary-window/dictionary_window_interface.h"
-#include "translator/main/interface_texts.h"
+#include "program-ui/interface_texts.h"
 #include "translator/main/main_form.h"
 #include "translator/main/translation_window.h"
-#include "translator/tools/options_page_icons.h"
-#include "translator/tools/trans_images.h"
+#include "program-ui/options_page_icons.h"
+#include "program-ui/trans_images.h"
 
 #include <QAction>
 #include <QActionGroup>

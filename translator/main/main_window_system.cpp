@@ -6,9 +6,9 @@
 #include "foundation/ui/desktop_widgets.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/word_processor.h"
-#include "translator/tools/html_file_dialogs.h"
-#include "translator/tools/tester_windows.h"
-#include "translator/tools/word_frequency_window.h"
+#include "program-ui/html_file_dialogs.h"
+#include "program-ui/tester_windows.h"
+#include "program-ui/word_frequency_window.h"
 
 #include <QCheckBox>
 #include <QFileDialog>

@@ -3,17 +3,17 @@
 #include "foundation/ui/ask_dialog.h"
 #include "translator/main/dictation_worker.h"
 #include "translator/main/dictionary_program.h"
-#include "translator/main/intro_form.h"
+#include "program-ui/intro_form.h"
 #include "translator/main/main_form.h"
 #include "translator/dictionary-window/user_dict_editor.h"
 #include "translator/dictionary-window/user_dictionaries_backup.h"
 #include "translator/dictionary-window/user_dictionaries_list.h"
 #include "translator/dictionary-window/user_word_dialog.h"
 #include "translator/main/working_mode_dialogs.h"
-#include "translator/tools/options_dialog.h"
-#include "translator/tools/html_file_dialogs.h"
-#include "translator/tools/unit_conversion.h"
-#include "translator/side-windows/about_box.h"
+#include "program-ui/options_dialog.h"
+#include "program-ui/html_file_dialogs.h"
+#include "program-ui/unit_conversion.h"
+#include "program-ui/about_box.h"
 #include "translator/side-windows/inflection_window.h"
 #include "translator/side-windows/sentence_archive_window.h"
 #include "translator/side-windows/sentence_pair_dialog.h"
@@ -42,28 +42,17 @@
 namespace wf {
 
 TfrmMain* frmMain = nullptr;
-TfrmIntro* frmIntro = nullptr;
-TfrmAskDialog* frmAskDialog = nullptr;
-TfrmHTMLEncodingDialog* frmHTMLEncodingDialog = nullptr;
-TfrmTranslateHTMLFileDialog* frmTranslateHTMLFileDialog = nullptr;
 TfrmSpellCheckOld* frmSpellCheckOld = nullptr;
 TfrmSpellCheckNew* frmSpellCheckNew = nullptr;
 TfrmExtDict* frmExtDict = nullptr;
 
 namespace {
 
-std::vector<QObject*>& createdForms() {
-    static std::vector<QObject*> forms;
-    return forms;
-}
-
-AskInterface* askStandIn = nullptr;
-TDictionaryOpening* programOpening = nullptr;
-
 // Loads the set of a pair's two languages (with the opening's wait message) unless it is loaded.
 void openPairSet(int pair) {
-    if (programOpening && pair > 0)
-        programOpening->OpenDictionarySet(PairSourceLanguage(pair), PairTargetLanguage(pair), false, false, false);
+    TDictionaryOpening* opening = ProgramDictionaryOpening();
+    if (opening && pair > 0)
+        opening->OpenDictionarySet(PairSourceLanguage(pair), PairTargetLanguage(pair), false, false, false);
 }
 
 } // namespace
@@ -78,15 +67,6 @@ int ProgramPhraseLengthAtStart(const QString& text, int pair) {
 }
 
 namespace {
-
-// The ask dialog made on first use when the program's start-up has not made it (a window used alone).
-TfrmAskDialog* askDialog() {
-    if (!frmAskDialog) {
-        frmAskDialog = new TfrmAskDialog();
-        createdForms().push_back(frmAskDialog);
-    }
-    return frmAskDialog;
-}
 
 // The unit windows work on the settings object; without one (a window used alone) they are not made.
 TfrmUnitConversion* unitConverter() {
@@ -113,12 +93,12 @@ public:
     // once and not only at the next start.
     void OpenUserDictionaries(int pair) override {
         if (!TransSettings) return;
-        TfrmUserDictionaries dialog(*TransSettings, programOpening, frmMain);
+        TfrmUserDictionaries dialog(*TransSettings, ProgramDictionaryOpening(), frmMain);
         dialog.Execute(pair);
     }
     void BackupUserDictionaries(int, bool save) override {
         if (!TransSettings) return;
-        TfrmUserDictionariesBackup dialog(*TransSettings, programOpening, frmMain);
+        TfrmUserDictionariesBackup dialog(*TransSettings, ProgramDictionaryOpening(), frmMain);
         dialog.Execute(save ? TfrmUserDictionariesBackup::ModeSave : TfrmUserDictionariesBackup::ModeRestore);
     }
     void CheckSpelling(TfraTranslationWindow& frame) override {
@@ -175,13 +155,20 @@ void connectSideWindows(TfrmMain& main) {
     // The dictionary command and the phrase it looks up.
     if (frmExtDict) {
         main.SetDictionaryWindow(frmExtDict);
-        frmExtDict->Ask = &ProgramAsk();
-        frmExtDict->OpenDictionarySet = [](int source, int target) {
-            if (programOpening) programOpening->OpenDictionarySet(source, target, false, false, false);
-        };
-        frmExtDict->ReloadDictionarySet = [](int source, int target) {
-            if (programOpening) programOpening->OpenDictionarySet(source, target, false, true, false);
-        };
+        frmExtDict->SetAsk(&ProgramAsk());
+        // Wired once however often the main window is made over the same dictionary window.
+        QObject::disconnect(frmExtDict, &TfrmExtDict::openDictionarySetRequested, nullptr, nullptr);
+        QObject::disconnect(frmExtDict, &TfrmExtDict::reloadDictionarySetRequested, nullptr, nullptr);
+        QObject::connect(
+            frmExtDict, &TfrmExtDict::openDictionarySetRequested, frmExtDict, [](int source, int target) {
+                if (ProgramDictionaryOpening())
+                    ProgramDictionaryOpening()->OpenDictionarySet(source, target, false, false, false);
+            });
+        QObject::connect(
+            frmExtDict, &TfrmExtDict::reloadDictionarySetRequested, frmExtDict, [](int source, int target) {
+                if (ProgramDictionaryOpening())
+                    ProgramDictionaryOpening()->OpenDictionarySet(source, target, false, true, false);
+            });
     }
     main.SetTools(&tools);
 }
@@ -193,9 +180,10 @@ const std::vector<TProgramFormEntry>& ProgramFormTable() {
         {"TfrmIntro", [] { return static_cast<QObject*>(frmIntro = new TfrmIntro()); }},
         {"TfrmOptionsTrans", nullptr},
         {"TfrmTranslateModeManual", [] { return static_cast<QObject*>(ProgramManualDialog()); }},
-        {"TfrmAskDialog", [] { return static_cast<QObject*>(askDialog()); }},
+        {"TfrmAskDialog", [] { return static_cast<QObject*>(ProgramMadeAskDialog()); }},
         {"TfrmSentenceConfirmDialog", [] { return static_cast<QObject*>(ProgramSentenceConfirmDialog()); }},
-        {"TfrmSpellCheckOld", [] { return static_cast<QObject*>(frmSpellCheckOld = new TfrmSpellCheckOld()); }},
+        {"TfrmSpellCheckOld",
+         [] { return static_cast<QObject*>(frmSpellCheckOld = new TfrmSpellCheckOld()); }},
         {"TfrmWordFrequency", nullptr},
         {"TfrmInfo", [] { return static_cast<QObject*>(MakeInfo()); }},
         {"TfrmFun", [] { return static_cast<QObject*>(MakeFun()); }},
@@ -207,7 +195,8 @@ const std::vector<TProgramFormEntry>& ProgramFormTable() {
         {"TfrmOptionsExtDict", nullptr},
         {"TfrmDictSpecialOutput", nullptr},
         {"TfrmTester", nullptr},
-        {"TfrmSpellCheckNew", [] { return static_cast<QObject*>(frmSpellCheckNew = new TfrmSpellCheckNew()); }},
+        {"TfrmSpellCheckNew",
+         [] { return static_cast<QObject*>(frmSpellCheckNew = new TfrmSpellCheckNew()); }},
         {"TfrmUnitConversion", [] { return static_cast<QObject*>(frmUnitConversion = unitConverter()); }},
         {"TfrmSpellCheckOptions", nullptr},
         {"TfrmSentenceArchive", [] { return static_cast<QObject*>(MakeSentenceArchive()); }},
@@ -229,7 +218,8 @@ const std::vector<TProgramFormEntry>& ProgramFormTable() {
         {"TfrmHTMLEncodingDialog",
          [] { return static_cast<QObject*>(frmHTMLEncodingDialog = new TfrmHTMLEncodingDialog()); }},
         {"TfrmTranslateHTMLFileDialog", [] { return static_cast<QObject*>(ProgramHtmlFileDialog(nullptr)); }},
-        {"TfrmUnitConversionList", [] { return static_cast<QObject*>(frmUnitConversionList = unitConversionList()); }},
+        {"TfrmUnitConversionList",
+         [] { return static_cast<QObject*>(frmUnitConversionList = unitConversionList()); }},
         {"TfrmUserDictExport", nullptr},
         {"TdmTransDialogs", nullptr},
     };
@@ -240,12 +230,12 @@ void CreateProgramForms() {
     // The dictionary window beside the main window: made first, freed last.
     if (TransSettings && !frmExtDict) {
         frmExtDict = new TfrmExtDict();
-        createdForms().push_back(frmExtDict);
+        ProgramFormsMade().push_back(frmExtDict);
     }
     for (const TProgramFormEntry& entry : ProgramFormTable()) {
         if (!entry.Create) continue;
         QObject* form = entry.Create();
-        auto& forms = createdForms();
+        auto& forms = ProgramFormsMade();
         if (form && std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(form);
     }
     if (frmMain) {
@@ -257,7 +247,7 @@ void CreateProgramForms() {
 void DestroyProgramForms() {
     if (frmMain && frmExtDict && frmMain->dictionaryWindow() == frmExtDict)
         frmMain->SetDictionaryWindow(nullptr);
-    auto& forms = createdForms();
+    auto& forms = ProgramFormsMade();
     while (!forms.empty()) {
         QObject* form = forms.back();
         forms.pop_back();
@@ -275,46 +265,6 @@ void DestroyProgramForms() {
     ForgetSideWindows();
     SetUserWordDialog(nullptr);
     SetUserDictAsk(nullptr);
-}
-
-void SetProgramDictionaryOpening(TDictionaryOpening* opening) {
-    programOpening = opening;
-}
-
-TDictionaryOpening* ProgramDictionaryOpening() {
-    return programOpening;
-}
-
-TfrmAskDialog* ProgramAskDialog() {
-    return askStandIn ? nullptr : askDialog();
-}
-
-TfrmTranslateHTMLFileDialog* ProgramHtmlFileDialog(QWidget* owner) {
-    if (!frmTranslateHTMLFileDialog) {
-        frmTranslateHTMLFileDialog = new TfrmTranslateHTMLFileDialog();
-        createdForms().push_back(frmTranslateHTMLFileDialog);
-    }
-    if (owner) {
-        // Centred on the window that asks.
-        const QRect frame = owner->window()->frameGeometry();
-        frmTranslateHTMLFileDialog->adjustSize();
-        frmTranslateHTMLFileDialog->move(frame.center() - frmTranslateHTMLFileDialog->rect().center());
-    }
-    return frmTranslateHTMLFileDialog;
-}
-
-AskInterface& ProgramAsk() {
-    if (askStandIn) return *askStandIn;
-    return *askDialog();
-}
-
-void SetProgramAsk(AskInterface* ask) {
-    askStandIn = ask;
-}
-
-int AskOver(QWidget* owner, const QString& text, int kind, bool checkBox) {
-    if (askStandIn) return askStandIn->AskUser(text, kind, AskAlignLeft, checkBox, false);
-    return askDialog()->Ask(owner, text, kind, AskAlignLeft, checkBox, false);
 }
 
 } // namespace wf

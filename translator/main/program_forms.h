@@ -2,7 +2,11 @@
 
 // The forms and data modules of the translator: created once at start-up in a fixed order (which also
 // fixes the order in which their settings listeners run), reached through these globals for the whole
-// run, and destroyed in the reverse order at the end.
+// run, and destroyed in the reverse order at the end. The forms the other programs share with it (the
+// intro, the ask dialog, the HTML file dialogs) and the program's dictionary opening are in
+// program-ui/common_forms.h.
+
+#include "program-ui/common_forms.h"
 
 #include <QString>
 
@@ -13,33 +17,19 @@ class QWidget;
 
 namespace wf {
 
-class AskInterface;
-class TDictionaryOpening;
-class TfrmAskDialog;
 class TfrmExtDict;
-class TfrmHTMLEncodingDialog;
-class TfrmIntro;
 class TfrmMain;
 class TfrmSpellCheckNew;
 class TfrmSpellCheckOld;
-class TfrmTranslateHTMLFileDialog;
 
 // The main window (created before the table below) and the forms of the table built so far.
 extern TfrmMain* frmMain;
-extern TfrmIntro* frmIntro;
-extern TfrmAskDialog* frmAskDialog;
-extern TfrmHTMLEncodingDialog* frmHTMLEncodingDialog;
-extern TfrmTranslateHTMLFileDialog* frmTranslateHTMLFileDialog;
 // The spell check of a tab's source (CheckEdit) and the line joining (RemoveLineBreaks).
 extern TfrmSpellCheckOld* frmSpellCheckOld;
 extern TfrmSpellCheckNew* frmSpellCheckNew;
 // The dictionary window beside the main window (made with it at start-up; null in a window used alone).
 extern TfrmExtDict* frmExtDict;
 
-// The program's dictionary opening, set by the start-up before the forms are made: the windows that
-// restore or change user dictionaries reopen the sets through it. Null when the program has none.
-void SetProgramDictionaryOpening(TDictionaryOpening* opening);
-TDictionaryOpening* ProgramDictionaryOpening();
 // The length of the longest phrase of the pair's dictionaries (subset 3) at the start of a text, the set
 // loaded first through the program's opening; 0 when there is none. The main window's dictionary command
 // looks that much of a selection up.
@@ -58,15 +48,5 @@ const std::vector<TProgramFormEntry>& ProgramFormTable();
 // Makes every form of the table that has a maker, in order; DestroyProgramForms frees them in reverse.
 void CreateProgramForms();
 void DestroyProgramForms();
-
-// Questions and messages of the windows go to the ask dialog, or to a stand-in a test installs.
-AskInterface& ProgramAsk();
-void SetProgramAsk(AskInterface* ask);
-// The ask dialog, or null while a stand-in answers the questions.
-TfrmAskDialog* ProgramAskDialog();
-// The HTML file dialog (made on first use when the start-up has not made it).
-TfrmTranslateHTMLFileDialog* ProgramHtmlFileDialog(QWidget* owner);
-// Asks centred over the owner window when the ask dialog answers, else through the stand-in.
-int AskOver(QWidget* owner, const QString& text, int kind, bool checkBox = false);
 
 } // namespace wf

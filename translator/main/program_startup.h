@@ -6,6 +6,7 @@
 // dictionaries load; runs the event loop; and frees everything in the reverse order.
 
 #include "foundation/product/product_record.h"
+#include "program-ui/startup_support.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,6 @@
 #include <optional>
 
 class QApplication;
-class QIcon;
 
 namespace wf {
 
@@ -29,13 +29,6 @@ struct TStartupOptions {
     // The product record to run with in place of this build's (tests of the modes a record refuses).
     std::optional<TOBWAppConst> Record;
 };
-
-// The folder that holds the dictionaries: the program's own folder when they lie there (a build), else
-// the installed tree's share/wrenfield next to the program's bin folder, else the program's folder.
-QString FindProgramDataFolder(const QString& programFolder);
-
-// The program's icon: the desktop theme's "wrenfield" icon, else the same picture drawn here.
-QIcon ProgramIcon();
 
 class TTranslatorProgram {
 public:

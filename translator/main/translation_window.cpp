@@ -12,7 +12,7 @@
 #include "foundation/ui/rich_text_routines.h"
 #include "foundation/ui/workspace.h"
 #include "platform/ui/text_edit_view.h"
-#include "translator/main/interface_texts.h"
+#include "program-ui/interface_texts.h"
 #include "translator/main/program_forms.h"
 
 #include <QEvent>

@@ -2,7 +2,7 @@
 
 #include "translator/dictionary-window/dictionary_window_interface.h"
 #include "translator/main/background_opening.h"
-#include "translator/main/interface_texts.h"
+#include "program-ui/interface_texts.h"
 #include "translator/main/translation_window.h"
 
 #include "foundation/encodings/text_formats.h"

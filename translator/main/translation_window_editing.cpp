@@ -15,10 +15,10 @@
 #include "foundation/ui/rich_text_routines.h"
 #include "platform/rich_text_view.h"
 #include "translator/main/find_replace_dialog.h"
-#include "translator/main/interface_texts.h"
+#include "program-ui/interface_texts.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
-#include "translator/tools/options_page_icons.h"
+#include "program-ui/options_page_icons.h"
 
 #include <QApplication>
 #include <QCheckBox>

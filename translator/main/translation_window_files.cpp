@@ -12,9 +12,9 @@
 #include "foundation/ui/rich_text_routines.h"
 #include "foundation/ui/text_converters.h"
 #include "platform/rich_text_view.h"
-#include "translator/main/interface_texts.h"
+#include "program-ui/interface_texts.h"
 #include "translator/main/translation_window.h"
-#include "translator/tools/trans_dialogs.h"
+#include "program-ui/trans_dialogs.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "foundation/product/product_record.h"
 #include "foundation/tracking/track_window.h"
 #include "platform/rich_text_view.h"
-#include "translator/main/interface_texts.h"
+#include "program-ui/interface_texts.h"
 #include "translator/main/translation_window.h"
 
 #include <QAbstractTextDocumentLayout>

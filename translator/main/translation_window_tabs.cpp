@@ -13,10 +13,10 @@
 #include "foundation/ui/rich_text_files.h"
 #include "foundation/ui/workspace.h"
 #include "platform/rich_text_view.h"
-#include "translator/main/interface_texts.h"
+#include "program-ui/interface_texts.h"
 #include "translator/main/translation_window.h"
 #include "translator/main/translator_thread.h"
-#include "translator/tools/trans_dialogs.h"
+#include "program-ui/trans_dialogs.h"
 
 #include <QEvent>
 #include <QFile>

@@ -13,7 +13,7 @@
 #include "foundation/product/product_record.h"
 #include "foundation/settings/trans_settings.h"
 #include "platform/ui/text_edit_view.h"
-#include "translator/main/interface_texts.h"
+#include "program-ui/interface_texts.h"
 #include "translator/main/sentence_output.h"
 #include "translator/main/working_mode_dialogs.h"
 

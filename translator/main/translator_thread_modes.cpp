@@ -14,7 +14,7 @@
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
 #include "platform/ui/text_edit_view.h"
-#include "translator/main/interface_texts.h"
+#include "program-ui/interface_texts.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/working_mode_dialogs.h"
 

@@ -7,7 +7,7 @@
 #include "foundation/product/gui_texts.h"
 #include "foundation/product/language_pairs.h"
 #include "foundation/settings/trans_settings.h"
-#include "translator/main/interface_texts.h"
+#include "program-ui/interface_texts.h"
 #include "translator/main/main_form.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/translator_thread.h"

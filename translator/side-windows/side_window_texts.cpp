@@ -16,14 +16,6 @@ QString SideText(int id) {
     return GetGuiText(language, id);
 }
 
-void ApplyInterfaceFont(QWidget* window) {
-    if (!TransSettings || !window) return;
-    QFont font = window->font();
-    if (!TransSettings->FontInterface.Name.isEmpty()) font.setFamily(TransSettings->FontInterface.Name);
-    if (TransSettings->FontInterface.Size > 0) font.setPointSize(TransSettings->FontInterface.Size);
-    window->setFont(font);
-}
-
 void FillPairCombo(QComboBox* combo, int pair) {
     combo->clear();
     if (TransSettings) {

@@ -4,6 +4,7 @@
 // font and the list of configured directions.
 
 #include "foundation/settings/trans_settings.h"
+#include "program-ui/interface_texts.h"
 
 #include <QPointer>
 #include <QString>
@@ -21,8 +22,6 @@ inline constexpr int ArchiveSubsetId = 3;
 // The interface text of id in the settings' interface language (the product's default one before the
 // settings exist).
 QString SideText(int id);
-// The interface font's name and size on a window (and so on its controls).
-void ApplyInterfaceFont(QWidget* window);
 // Fills the combo with the configured directions (item data: the pair number) and selects the pair.
 void FillPairCombo(QComboBox* combo, int pair);
 // Selects the item of the pair (none when it is not listed).

@@ -1,6 +1,6 @@
 #include "translator/side-windows/side_windows.h"
 
-#include "translator/side-windows/about_box.h"
+#include "program-ui/about_box.h"
 #include "translator/side-windows/inflection_window.h"
 #include "translator/side-windows/sentence_archive_window.h"
 #include "translator/side-windows/sentence_pair_dialog.h"

@@ -16,10 +16,10 @@
 #include "plugin-server/ui/image_combo_box.h"
 #include "plugin-server/ui/translation_pair_dialog.h"
 #include "platform/automation_local_socket.h"
-#include "translator/tools/option_widgets.h"
-#include "translator/tools/options_dialog.h"
-#include "translator/tools/options_speech_frame.h"
-#include "translator/tools/text_to_speech.h"
+#include "program-ui/option_widgets.h"
+#include "program-ui/options_dialog.h"
+#include "program-ui/options_speech_frame.h"
+#include "program-ui/text_to_speech.h"
 #include "tests/qt_event_loop.h"
 
 #include <QDir>

@@ -1,11 +1,11 @@
-#include "setup/install/installer.h"
+#include "installation/installer.h"
 
 #include "foundation/io/registry_routines.h"
 #include "foundation/product/install_folders.h"
 #include "foundation/product/product_record.h"
 #include "platform/registry_store.h"
-#include "setup/install/install_files.h"
-#include "setup/install/install_manifest.h"
+#include "installation/install_files.h"
+#include "installation/install_manifest.h"
 #include "setup_test_support.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "foundation/io/registry_routines.h"
 #include "foundation/language/language_table.h"
 #include "foundation/product/product_record.h"
-#include "setup/install_texts.h"
-#include "setup/ui/language_buttons.h"
+#include "installation/install_texts.h"
+#include "program-ui/language_buttons.h"
 #include "uninstall/installed_suite_fixture.h"
 
 #include <gtest/gtest.h>

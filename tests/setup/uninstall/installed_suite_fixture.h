@@ -7,8 +7,8 @@
 
 #include "foundation/product/install_folders.h"
 #include "platform/registry_store.h"
-#include "setup/install/install_manifest.h"
-#include "setup/install/installer.h"
+#include "installation/install_manifest.h"
+#include "installation/installer.h"
 #include "setup_test_support.h"
 
 #include <gtest/gtest.h>

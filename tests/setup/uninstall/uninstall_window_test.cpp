@@ -6,10 +6,10 @@
 #include "foundation/language/language_table.h"
 #include "foundation/product/app_functions.h"
 #include "foundation/product/product_record.h"
-#include "setup/install_routines.h"
-#include "setup/install_texts.h"
-#include "setup/ui/ask_dialog_install.h"
-#include "setup/ui/language_buttons.h"
+#include "installation/install_routines.h"
+#include "installation/install_texts.h"
+#include "program-ui/ask_dialog_install.h"
+#include "program-ui/language_buttons.h"
 #include "uninstall/installed_suite_fixture.h"
 
 #include <gtest/gtest.h>

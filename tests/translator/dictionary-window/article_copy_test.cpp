@@ -101,10 +101,10 @@ TEST_F(ArticleCopyTest, CombiningMarksAndParagraphEndsCountAsTheArticleCountsThe
 class DictionaryCopyCommandsTest : public DictionaryWindowTest {
 protected:
     void selectAllOfArticle() {
-        window->redSlownik->setFocus();
-        QTextCursor cursor = window->redSlownik->textCursor();
+        redSlownik()->setFocus();
+        QTextCursor cursor = redSlownik()->textCursor();
         cursor.select(QTextCursor::Document);
-        window->redSlownik->setTextCursor(cursor);
+        redSlownik()->setTextCursor(cursor);
     }
     void showAnArticle() {
         show();
@@ -117,10 +117,10 @@ TEST_F(DictionaryCopyCommandsTest, WithoutFeature0NothingIsCopiedAndNoSelectionS
     showAnArticle();
     QGuiApplication::clipboard()->setText(u"before"_s);
     selectAllOfArticle();
-    EXPECT_FALSE(window->redSlownik->textCursor().hasSelection());
-    window->actEditCopy->trigger();
-    window->actEditCopy2->trigger();
-    window->actKopiujHaslo->trigger();
+    EXPECT_FALSE(redSlownik()->textCursor().hasSelection());
+    actEditCopy()->trigger();
+    actEditCopy2()->trigger();
+    actKopiujHaslo()->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"before"_s);
     // Printing's copy into a document still works.
     QTextEdit print;
@@ -136,14 +136,14 @@ protected:
 TEST_F(DictionaryCopyWithFeature0Test, TheCopyCommandsLeaveOutTheHiddenRanges) {
     showAnArticle();
     QString visible = article();
-    for (auto it = window->HiddenRanges.crbegin(); it != window->HiddenRanges.crend(); ++it)
+    for (auto it = window->ArticleHiddenRanges().crbegin(); it != window->ArticleHiddenRanges().crend(); ++it)
         visible.remove(it->first, it->second - it->first);
-    window->actKopiujHaslo->trigger();
+    actKopiujHaslo()->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), visible);
     QGuiApplication::clipboard()->setText(u"before"_s);
     selectAllOfArticle();
-    EXPECT_TRUE(window->redSlownik->textCursor().hasSelection());
-    window->actEditCopy->trigger();
+    EXPECT_TRUE(redSlownik()->textCursor().hasSelection());
+    actEditCopy()->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), visible);
 }
 
@@ -152,13 +152,13 @@ TEST_F(DictionaryCopyCommandsTest, TheReverseKeyIsFoundByItsPosition) {
     const int pair = window->CurrentPair();
     // A German layout: the key left of 1 gives "^" (dead circumflex), X keycode 49.
     QKeyEvent german(QEvent::KeyPress, Qt::Key_Dead_Circumflex, Qt::AltModifier, 49, 0, 0, u"^"_s);
-    QCoreApplication::sendEvent(window->edtSzukajZew, &german);
+    QCoreApplication::sendEvent(edtSzukajZew(), &german);
     EXPECT_EQ(window->CurrentPair(), ReverseLanguagePair(pair));
     QKeyEvent grave(QEvent::KeyPress, Qt::Key_QuoteLeft, Qt::AltModifier, 0, 0, 0, u"`"_s);
-    QCoreApplication::sendEvent(window->edtSzukajZew, &grave);
+    QCoreApplication::sendEvent(edtSzukajZew(), &grave);
     EXPECT_EQ(window->CurrentPair(), pair);
     QKeyEvent other(QEvent::KeyPress, Qt::Key_1, Qt::AltModifier, 10, 0, 0, u"1"_s);
-    QCoreApplication::sendEvent(window->edtSzukajZew, &other);
+    QCoreApplication::sendEvent(edtSzukajZew(), &other);
     EXPECT_EQ(window->CurrentPair(), pair);
 }
 

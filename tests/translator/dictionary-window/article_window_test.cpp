@@ -24,8 +24,8 @@ TEST_F(DictionaryWindowTest, AnEnglishPastTenseShowsItsFormLineAndTheArticleOfIt
     EXPECT_TRUE(lines[3].startsWith(u"of: go  ps went  pp gone"_s)) << lines[3].toStdString();
     EXPECT_TRUE(article().contains(u"1. verb gehen, fahren, laufen"_s)) << article().toStdString();
     // The form line is italic, the base article small.
-    const int form = window->redSlownik->toPlainText().indexOf(u"past simple form"_s);
-    EXPECT_TRUE(window->Article->formatAt(form).italic);
+    const int form = redSlownik()->toPlainText().indexOf(u"past simple form"_s);
+    EXPECT_TRUE(window->ArticleView()->formatAt(form).italic);
 }
 
 TEST_F(DictionaryWindowTest, AGermanPluralReachesItsBase) {
@@ -39,25 +39,25 @@ TEST_F(DictionaryWindowTest, AGermanPluralReachesItsBase) {
 TEST_F(DictionaryWindowTest, TheViewsHiddenRangesAreThePiecesWrittenHidden) {
     show();
     ASSERT_TRUE(window->ShowWord(u"big"_s, EnglishGerman));
-    const QString text = window->Article->text();
-    for (const auto& [start, end] : window->HiddenRanges) {
+    const QString text = window->ArticleView()->text();
+    for (const auto& [start, end] : window->ArticleHiddenRanges()) {
         ASSERT_LE(end, text.size());
-        EXPECT_EQ(window->Article->formatAt(start).colour, window->Article->backgroundColour());
+        EXPECT_EQ(window->ArticleView()->formatAt(start).colour, window->ArticleView()->backgroundColour());
     }
 }
 
 TEST_F(DictionaryWindowTest, PronunciationMenusStayHiddenWithoutLanguageSetOneOrARussianPair) {
     show();
     window->SelectLanguagePair(EnglishGerman);
-    EXPECT_FALSE(window->actWymowaWyswietlaj->isVisible());
-    EXPECT_FALSE(window->actWyswietlajPodHaslem->isVisible());
-    EXPECT_FALSE(window->mniFormatTekstu->menuAction()->isVisible());
-    window->actWymowaNaturalna->trigger();
+    EXPECT_FALSE(actWymowaWyswietlaj()->isVisible());
+    EXPECT_FALSE(actWyswietlajPodHaslem()->isVisible());
+    EXPECT_FALSE(mniFormatTekstu()->menuAction()->isVisible());
+    actWymowaNaturalna()->trigger();
     EXPECT_EQ(TransSettings->DisplayPronunciation, 1);
-    EXPECT_TRUE(window->actWymowaNaturalna->isChecked());
-    window->actWymowaOpis->trigger();
+    EXPECT_TRUE(actWymowaNaturalna()->isChecked());
+    actWymowaOpis()->trigger();
     EXPECT_EQ(TransSettings->DisplayPronunciation, 0);
-    EXPECT_TRUE(window->actWymowaFonetyczna->isChecked());
+    EXPECT_TRUE(actWymowaFonetyczna()->isChecked());
 }
 
 TEST_F(DictionaryWindowTest, InputFormatByEarIsKeptAcrossPairChanges) {
@@ -72,7 +72,7 @@ TEST_F(DictionaryWindowTest, InputFormatByEarIsKeptAcrossPairChanges) {
     EXPECT_EQ(TransSettings->GetTextFormat(), 8);
     EXPECT_TRUE(byEar->isChecked());
     int checked = 0;
-    for (QAction* item : window->FormatActions)
+    for (QAction* item : window->TextFormatActions())
         checked += item->isChecked() ? 1 : 0;
     EXPECT_EQ(checked, 1);
 }
@@ -82,11 +82,11 @@ TEST_F(DictionaryWindowTest, AStoredEnglishPronunciationShowsUnderTheHeadword) {
     ASSERT_TRUE(window->ShowWord(u"water"_s, EnglishGerman));
     EXPECT_EQ(article().section(u'\n', 1, 1), u"[ˈwɔːtər]"_s) << article().toStdString();
     const int line = article().indexOf(u'[');
-    EXPECT_EQ(window->Article->formatAt(line).fontName, u"DejaVu Sans"_s);
+    EXPECT_EQ(window->ArticleView()->formatAt(line).fontName, u"DejaVu Sans"_s);
     // Polish letters, then none: the article follows at once.
-    window->actWymowaNaturalna->trigger();
+    actWymowaNaturalna()->trigger();
     EXPECT_FALSE(article().contains(u"ˈwɔː"_s));
-    window->actWymowaBrak->trigger();
+    actWymowaBrak()->trigger();
     EXPECT_FALSE(article().contains(u'['));
     // German headwords have no pronunciation line.
     ASSERT_TRUE(window->ShowWord(u"Baum"_s, GermanEnglish));

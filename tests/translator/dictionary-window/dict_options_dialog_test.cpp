@@ -8,8 +8,8 @@
 #include "foundation/product/program_modes.h"
 #include "platform/desktop_services.h"
 #include "translator/dictionary-window/dict_options_dialog.h"
-#include "translator/tools/option_texts.h"
-#include "translator/tools/option_widgets.h"
+#include "program-ui/option_texts.h"
+#include "program-ui/option_widgets.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         DictionaryWindowTest::SetUp();
         if (HasFailure()) return;
-        window->Ask = &env->Ask;
+        window->SetAsk(&env->Ask);
         dialog = window->OptionsDialog();
         ASSERT_NE(dialog, nullptr);
         dialog->RefreshArticle = [this] { ++refreshes; };
@@ -235,9 +235,9 @@ TEST_F(DictOptionsTest, LanguagesOneColumnEachAndTheChoiceIsKeptForTheWindow) {
 }
 
 TEST_F(DictOptionsTest, TheConfigurationCommandIsEnabledInTheDictionaryProgram) {
-    EXPECT_TRUE(window->actKonfiguracja->isVisible());
-    EXPECT_TRUE(window->actKonfiguracja->isEnabled());
-    EXPECT_EQ(window->actKonfiguracja->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_TRUE(actKonfiguracja()->isVisible());
+    EXPECT_TRUE(actKonfiguracja()->isEnabled());
+    EXPECT_EQ(actKonfiguracja()->shortcut(), QKeySequence(Qt::Key_F2));
 }
 
 TEST_F(DictOptionsTest, TheSpeechPageWithTheSpeechFeature) {

@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         DictionaryWindowTest::SetUp();
         if (HasFailure()) return;
-        window->Ask = &env->Ask;
+        window->SetAsk(&env->Ask);
         show();
         window->ShowWord(u"book"_s, EnglishGerman);
         settle();
@@ -41,7 +41,7 @@ protected:
     TfrmDictSpecialOutput& tool() {
         TfrmDictSpecialOutput* made = window->ListingTool();
         made->Ask = &env->Ask;
-        made->Prepare(EnglishGerman, window->Subset);
+        made->Prepare(EnglishGerman, window->PairSubset());
         made->AskFileName = [this] { return folder.filePath(u"lista.rtf"_s); };
         return *made;
     }
@@ -57,30 +57,29 @@ protected:
 };
 
 TEST_F(DictTestToolsTest, TheTestMenuInTestBuildsOfTheDictionaryProgram) {
-    EXPECT_TRUE(window->mniTesty->menuAction()->isVisible());
-    for (QAction* item : {window->actPokazKwal, window->actListaSlow, window->mniRozmiarSkrinowy,
-                          window->mniPrzeladujSlowniki})
+    EXPECT_TRUE(mniTesty()->menuAction()->isVisible());
+    for (QAction* item : {actPokazKwal(), actListaSlow(), mniRozmiarSkrinowy(), mniPrzeladujSlowniki()})
         EXPECT_TRUE(item->isVisible() && item->isEnabled()) << item->objectName().toStdString();
 
-    window->mniRozmiarSkrinowy->trigger();
+    mniRozmiarSkrinowy()->trigger();
     EXPECT_EQ(window->size(), QSize(535, 434));
 
-    window->mniPrzeladujSlowniki->trigger();
+    mniPrzeladujSlowniki()->trigger();
     settle();
     EXPECT_EQ(questions(), QStringList{u"Słowniki przeładowano!"_s});
     EXPECT_EQ(articleHeadword(), u"book"_s) << "the word stays shown";
-    EXPECT_GT(window->WordList->RowCount(), 0);
+    EXPECT_GT(window->WordListModel()->RowCount(), 0);
 }
 
 TEST_F(DictTestToolsTest, TheQualifierDisplayFlipsBitTwoOfTheTestFlags) {
     TransSettings->DiagnosticFlags = 0x01;
     const QString before = article();
     EXPECT_FALSE(before.contains(u"(1)"_s));
-    window->actPokazKwal->trigger();
+    actPokazKwal()->trigger();
     EXPECT_EQ(TransSettings->DiagnosticFlags, 0x05);
-    EXPECT_TRUE(window->actPokazKwal->isChecked());
+    EXPECT_TRUE(actPokazKwal()->isChecked());
     EXPECT_TRUE(article().contains(u"(1) "_s)) << article().toStdString();
-    window->actPokazKwal->trigger();
+    actPokazKwal()->trigger();
     EXPECT_EQ(TransSettings->DiagnosticFlags, 0x01);
     EXPECT_EQ(article(), before);
 }
@@ -104,7 +103,7 @@ TEST_F(DictTestToolsTest, StartListsTheArticlesAndTheWordsNotFound) {
 
 TEST_F(DictTestToolsTest, TheExportWritesPartFilesAndASecondPressStopsIt) {
     TfrmDictSpecialOutput& t = tool();
-    const int count = window->Subset->MainDictionary->Count();
+    const int count = window->PairSubset()->MainDictionary->Count();
     ASSERT_GE(count, 25);
     t.PartSize = 10;
     t.btnWszystkieClick();
@@ -143,7 +142,7 @@ TEST_F(DictTestToolsTest, EntryLinesAreTheFormattedLinesInUtf8WithCrLf) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
-    TTransMainDictionary& main = *window->Subset->MainDictionary;
+    TTransMainDictionary& main = *window->PairSubset()->MainDictionary;
     QString expected;
     for (int i = 0; i < main.Count(); ++i)
         expected += main.GetFormattedLine(i) + u"\r\n"_s;
@@ -170,9 +169,9 @@ TEST_F(DictTestToolsTest, CountsAsATableWithAndWithoutProperNames) {
     const QStringList without = count(u"n"_s);
     ASSERT_EQ(without.size(), 6) << without.join(u'|').toStdString();
     EXPECT_TRUE(without[0].startsWith(u"Słownik "_s));
-    EXPECT_EQ(without[1], u"Liczba haseł:\t%1"_s.arg(window->Subset->MainDictionary->Count()));
+    EXPECT_EQ(without[1], u"Liczba haseł:\t%1"_s.arg(window->PairSubset()->MainDictionary->Count()));
     EXPECT_TRUE(without[2].startsWith(u"Liczba znaczeń:\t"_s));
-    EXPECT_GT(without[2].section(u'\t', 1).toInt(), window->Subset->MainDictionary->Count());
+    EXPECT_GT(without[2].section(u'\t', 1).toInt(), window->PairSubset()->MainDictionary->Count());
     EXPECT_TRUE(without[3].startsWith(u"Liczba zwrotów pod hasłami:\t"_s));
     EXPECT_TRUE(without[4].startsWith(u"Liczba znaczeń zwrotów pod hasłami:\t"_s));
     EXPECT_TRUE(without[5].startsWith(u"Liczba odwołań:\t"_s));
@@ -205,8 +204,8 @@ protected:
 };
 
 TEST_F(DictNoTestToolsTest, NoTestMenuOutsideTestBuilds) {
-    for (QAction* item : {window->mniTesty->menuAction(), window->actPokazKwal, window->actListaSlow,
-                          window->mniRozmiarSkrinowy, window->mniPrzeladujSlowniki})
+    for (QAction* item : {mniTesty()->menuAction(), actPokazKwal(), actListaSlow(), mniRozmiarSkrinowy(),
+                          mniPrzeladujSlowniki()})
         EXPECT_FALSE(item->isVisible() || item->isEnabled()) << item->objectName().toStdString();
     TransSettings->DiagnosticFlags = 0x04;
     window->RefreshArticle();

@@ -37,8 +37,8 @@ protected:
     void SetUp() override {
         DictionaryWindowTest::SetUp();
         if (HasFailure()) return;
-        window->Ask = &env->Ask;
-        window->EndProgram = [this] { ++ends; };
+        window->SetAsk(&env->Ask);
+        QObject::connect(window.get(), &TfrmExtDict::endProgramRequested, [this] { ++ends; });
         TransSettings->AddSaveListener([this] { ++saves; });
     }
     void TearDown() override {
@@ -54,7 +54,7 @@ protected:
 
 TEST_F(DictionaryProgramRoleTest, MinimizeAndCloseGoToTheNotificationAreaOnlyWithMinimizeToTray) {
     show();
-    EXPECT_EQ(icon().Menu, window->pmnTray);
+    EXPECT_EQ(icon().Menu, pmnTray());
     window->ShowWord(u"house"_s, EnglishGerman);
     settle();
     const QString shown = article();
@@ -80,8 +80,8 @@ TEST_F(DictionaryProgramRoleTest, MinimizeAndCloseGoToTheNotificationAreaOnlyWit
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(window->IsHiddenInNotificationArea());
     EXPECT_EQ(ends, 0);
-    EXPECT_EQ(window->pmnTray->defaultAction(), window->pmiTrayOtworz);
-    window->pmiTrayOtworz->trigger();
+    EXPECT_EQ(pmnTray()->defaultAction(), pmiTrayOtworz());
+    pmiTrayOtworz()->trigger();
     settle();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(article(), shown);
@@ -104,22 +104,22 @@ TEST_F(DictionaryProgramRoleTest, MinimizeAndCloseGoToTheNotificationAreaOnlyWit
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(saves, 1);
     // The popup's exit, and the exit command, end it as well.
-    window->pmiTrayZamknij->trigger();
-    window->actKoniec->trigger();
+    pmiTrayZamknij()->trigger();
+    actKoniec()->trigger();
     EXPECT_EQ(ends, 3);
-    EXPECT_EQ(window->actKoniec->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
+    EXPECT_EQ(actKoniec()->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
 }
 
 TEST_F(DictionaryProgramRoleTest, EscapeDoesNothing) {
     show();
-    window->edtSzukajZew->setFocus();
-    QTest::keyClick(window->edtSzukajZew, Qt::Key_Escape);
+    edtSzukajZew()->setFocus();
+    QTest::keyClick(edtSzukajZew(), Qt::Key_Escape);
     QTest::keyClick(window.get(), Qt::Key_Escape);
     QCoreApplication::processEvents();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(ends, 0);
-    EXPECT_TRUE(window->actZamknijWew->shortcut().isEmpty());
-    EXPECT_FALSE(window->actZamknijWew->isVisible());
+    EXPECT_TRUE(actZamknijWew()->shortcut().isEmpty());
+    EXPECT_FALSE(actZamknijWew()->isVisible());
 }
 
 TEST_F(DictionaryProgramRoleTest, TheProgramsCommandsTheirShortcutsAndTexts) {
@@ -130,17 +130,17 @@ TEST_F(DictionaryProgramRoleTest, TheProgramsCommandsTheirShortcutsAndTexts) {
         QString german;
     };
     const QList<Case> cases = {
-        {window->actSzukaj, QKeySequence(Qt::Key_F5), u"&Search entries by pattern"_s,
+        {actSzukaj(), QKeySequence(Qt::Key_F5), u"&Search entries by pattern"_s,
          u"Einträge nach &Muster suchen"_s},
-        {window->actDodajNotatke, QKeySequence(Qt::Key_F7), u"&Add a &note"_s, u"&Notiz hinzufügen"_s},
-        {window->actNotatki, QKeySequence(Qt::Key_F8), u"&List of notes"_s, u"Notiz&liste"_s},
-        {window->actKoniec, QKeySequence(Qt::ALT | Qt::Key_F4), u"&Exit"_s, u"&Beenden"_s},
-        {window->actKonfiguracja, QKeySequence(Qt::Key_F2), u"&Configuration"_s, u"&Konfiguration"_s},
-        {window->actPomocSpis, {}, u"&Help"_s, u"&Hilfe"_s},
-        {window->actPomocOdmieniacz, {}, u"Verbs"_s, u"Verben"_s},
-        {window->actOSlowniku, {}, u"&About"_s, u"&Info"_s},
-        {window->pmiTrayOtworz, {}, u"Open"_s, u"Öffnen"_s},
-        {window->pmiTrayZamknij, {}, u"E&xit"_s, u"&Beenden"_s},
+        {actDodajNotatke(), QKeySequence(Qt::Key_F7), u"&Add a &note"_s, u"&Notiz hinzufügen"_s},
+        {actNotatki(), QKeySequence(Qt::Key_F8), u"&List of notes"_s, u"Notiz&liste"_s},
+        {actKoniec(), QKeySequence(Qt::ALT | Qt::Key_F4), u"&Exit"_s, u"&Beenden"_s},
+        {actKonfiguracja(), QKeySequence(Qt::Key_F2), u"&Configuration"_s, u"&Konfiguration"_s},
+        {actPomocSpis(), {}, u"&Help"_s, u"&Hilfe"_s},
+        {actPomocOdmieniacz(), {}, u"Verbs"_s, u"Verben"_s},
+        {actOSlowniku(), {}, u"&About"_s, u"&Info"_s},
+        {pmiTrayOtworz(), {}, u"Open"_s, u"Öffnen"_s},
+        {pmiTrayZamknij(), {}, u"E&xit"_s, u"&Beenden"_s},
     };
     env->SetInterfaceLanguage(LanguageEnglish);
     for (const Case& item : cases) {
@@ -150,21 +150,21 @@ TEST_F(DictionaryProgramRoleTest, TheProgramsCommandsTheirShortcutsAndTexts) {
         EXPECT_EQ(item.action->text(), item.english);
     }
     // The configuration dialog is usable. No updater: no update check.
-    EXPECT_TRUE(window->actKonfiguracja->isEnabled());
-    EXPECT_FALSE(window->actSprawdzAktualizacje->isVisible());
-    EXPECT_TRUE(window->mniPomoc->menuAction()->isVisible());
+    EXPECT_TRUE(actKonfiguracja()->isEnabled());
+    EXPECT_FALSE(actSprawdzAktualizacje()->isVisible());
+    EXPECT_TRUE(mniPomoc()->menuAction()->isVisible());
 
     // The interface-language menu names each language in itself and checks the current one.
-    const QList<QAction*> languages = window->mniJezykInterfejsu->actions();
+    const QList<QAction*> languages = mniJezykInterfejsu()->actions();
     ASSERT_EQ(languages.size(), 2);
     EXPECT_EQ(languages[0]->text(), u"English"_s);
     EXPECT_EQ(languages[1]->text(), u"Deutsch"_s);
     EXPECT_TRUE(languages[0]->isChecked());
-    EXPECT_EQ(window->mniJezykInterfejsu->title(), u"Interface language"_s);
+    EXPECT_EQ(mniJezykInterfejsu()->title(), u"Interface language"_s);
     languages[1]->trigger();
     EXPECT_EQ(TransSettings->GUILang, LanguageGerman);
     EXPECT_TRUE(languages[1]->isChecked());
-    EXPECT_EQ(window->mniJezykInterfejsu->title(), u"Sprache der Oberfläche"_s);
+    EXPECT_EQ(mniJezykInterfejsu()->title(), u"Sprache der Oberfläche"_s);
     for (const Case& item : cases) {
         SCOPED_TRACE(item.action->objectName().toStdString());
         EXPECT_EQ(item.action->text(), item.german);
@@ -172,19 +172,18 @@ TEST_F(DictionaryProgramRoleTest, TheProgramsCommandsTheirShortcutsAndTexts) {
 }
 
 TEST_F(DictionaryWindowTest, TheDictionaryProgramsCommandsAreHiddenInTheTranslator) {
-    for (QAction* item : {window->actSzukaj, window->actDodajNotatke, window->actNotatki, window->actKoniec,
-                          window->actKonfiguracja, window->actPomocSpis, window->actPomocOdmieniacz,
-                          window->actSprawdzAktualizacje, window->actOSlowniku}) {
+    for (QAction* item : {actSzukaj(), actDodajNotatke(), actNotatki(), actKoniec(), actKonfiguracja(),
+                          actPomocSpis(), actPomocOdmieniacz(), actSprawdzAktualizacje(), actOSlowniku()}) {
         SCOPED_TRACE(item->objectName().toStdString());
         EXPECT_FALSE(item->isVisible());
         EXPECT_FALSE(item->isEnabled());
     }
-    EXPECT_FALSE(window->mniPomoc->menuAction()->isVisible());
-    EXPECT_FALSE(window->mniJezykInterfejsu->menuAction()->isVisible());
+    EXPECT_FALSE(mniPomoc()->menuAction()->isVisible());
+    EXPECT_FALSE(mniJezykInterfejsu()->menuAction()->isVisible());
     // Copying the entry has no menu item here, only its shortcut.
-    EXPECT_FALSE(window->actKopiujHaslo->isVisible());
+    EXPECT_FALSE(actKopiujHaslo()->isVisible());
     // Esc closes the tool window.
-    EXPECT_EQ(window->actZamknijWew->shortcut(), QKeySequence(Qt::Key_Escape));
+    EXPECT_EQ(actZamknijWew()->shortcut(), QKeySequence(Qt::Key_Escape));
 }
 
 TEST(VerbsHelp, TheCaptionByProductId) {
@@ -200,46 +199,48 @@ TEST_F(DictionaryProgramRoleTest, HelpVerbsAboutNotesAndPatternSearchOpenTheirWi
     QList<int> contexts;
     QList<int> inflections;
     int abouts = 0;
-    window->ShowHelp = [&](int context) { contexts.append(context); };
-    window->OpenInflection = [&](int pair) { inflections.append(pair); };
-    window->ShowAbout = [&] { ++abouts; };
+    QObject::connect(window.get(), &TfrmExtDict::helpRequested,
+                     [&](int context) { contexts.append(context); });
+    QObject::connect(window.get(), &TfrmExtDict::inflectionRequested,
+                     [&](int pair) { inflections.append(pair); });
+    QObject::connect(window.get(), &TfrmExtDict::aboutRequested, [&] { ++abouts; });
     TfrmDictNotes notes;
     notes.OpenDictionarySet = [this](int source, int target) { env->OpenDictionarySet(source, target); };
     notes.Ask = &env->Ask;
     window->SetNotesWindow(&notes);
     TfrmDictSearchDialog search;
-    window->SearchDialog = &search;
+    window->SetSearchDialog(&search);
 
     window->ShowWord(u"light"_s, EnglishGerman);
     settle();
-    window->actPomocSpis->trigger();
-    window->actPomocOdmieniacz->trigger();
-    window->actOSlowniku->trigger();
+    actPomocSpis()->trigger();
+    actPomocOdmieniacz()->trigger();
+    actOSlowniku()->trigger();
     EXPECT_EQ(contexts, QList<int>{DictionaryProgramHelpContext});
     EXPECT_EQ(inflections, QList<int>{EnglishGerman});
     EXPECT_EQ(abouts, 1);
 
     // A note for the headword shown, in the notes window of the pair; the list opens it too.
-    window->actDodajNotatke->trigger();
+    actDodajNotatke()->trigger();
     EXPECT_TRUE(notes.isVisible());
     EXPECT_EQ(notes.Pair(), EnglishGerman);
     EXPECT_TRUE(notes.HasNote(u"light"_s));
     notes.hide();
-    window->actNotatki->trigger();
+    actNotatki()->trigger();
     EXPECT_TRUE(notes.isVisible());
     notes.hide();
 
     // The pattern search: the dialog of the pair, whose search fills the window's list.
-    window->actSzukaj->trigger();
+    actSzukaj()->trigger();
     EXPECT_TRUE(search.isVisible());
     EXPECT_EQ(search.Pair(), EnglishGerman);
     ASSERT_TRUE(search.OnSearch);
     search.OnSearch(&search, u"hous*"_s, false, false);
     settle();
-    EXPECT_TRUE(window->btnPokazWszystkie->isVisible()) << "the list shows the matches";
+    EXPECT_TRUE(btnPokazWszystkie()->isVisible()) << "the list shows the matches";
     search.hide();
     window->SetNotesWindow(nullptr);
-    window->SearchDialog = nullptr;
+    window->SetSearchDialog(nullptr);
 }
 
 TEST_F(DictionaryProgramRoleTest, NoCopyOfTheArticleWithoutFeatureZero) {
@@ -247,9 +248,9 @@ TEST_F(DictionaryProgramRoleTest, NoCopyOfTheArticleWithoutFeatureZero) {
     window->ShowWord(u"house"_s, EnglishGerman);
     settle();
     QGuiApplication::clipboard()->setText(u"kept"_s);
-    window->actKopiujHaslo->trigger();
-    window->redSlownik->setFocus();
-    window->actEditCopy->trigger();
+    actKopiujHaslo()->trigger();
+    redSlownik()->setFocus();
+    actEditCopy()->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"kept"_s);
 }
 
@@ -273,7 +274,7 @@ TEST_F(HiddenStartTest, NoWindowOnlyTheIconUntilADoubleClick) {
     EXPECT_EQ(window->CurrentPair(), GermanEnglish);
     EXPECT_FALSE(fakes->Last->Shown);
     // Its first showing: the list is counted and filled.
-    EXPECT_GT(window->WordList->VisibleRows(), 0);
+    EXPECT_GT(window->WordListModel()->VisibleRows(), 0);
     EXPECT_FALSE(rows().isEmpty());
 }
 
@@ -302,23 +303,23 @@ class ClickToDefineTest : public DictionaryProgramRoleTest {
 protected:
     // Appends a piece in a style; returns a point over its middle.
     int append(const QString& text, int style, int language, int halfPoints = 0) {
-        const int start = window->Article->length();
-        AppendStyledEntryText(window->Article.get(), text, style, language, false, false, false);
+        const int start = window->ArticleView()->length();
+        AppendStyledEntryText(window->ArticleView(), text, style, language, false, false, false);
         if (halfPoints > 0) {
-            QTextCursor cursor(window->redSlownik->document());
+            QTextCursor cursor(redSlownik()->document());
             cursor.setPosition(start);
             cursor.setPosition(start + int(text.size()), QTextCursor::KeepAnchor);
             QTextCharFormat larger;
             larger.setFontPointSize(halfPoints / 2.0);
             cursor.mergeCharFormat(larger);
         }
-        AppendStyledEntryText(window->Article.get(), u" "_s, 1, language, false, false, false);
+        AppendStyledEntryText(window->ArticleView(), u" "_s, 1, language, false, false, false);
         return start + 1;
     }
     QPoint pointAt(int position) {
-        QTextCursor cursor(window->redSlownik->document());
+        QTextCursor cursor(redSlownik()->document());
         cursor.setPosition(position);
-        return window->redSlownik->cursorRect(cursor).center() + QPoint(2, 0);
+        return redSlownik()->cursorRect(cursor).center() + QPoint(2, 0);
     }
 };
 
@@ -346,7 +347,7 @@ TEST_F(ClickToDefineTest, BoldTranslationsInThePairRegularOnesInTheReverseAndNot
     }
 
     // The mouse: a hand over a clickable word, the default cursor elsewhere; a click looks it up.
-    QWidget* viewport = window->redSlownik->viewport();
+    QWidget* viewport = redSlownik()->viewport();
     QTest::mouseMove(viewport, pointAt(larger));
     EXPECT_NE(viewport->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseMove(viewport, pointAt(regular));
@@ -381,7 +382,7 @@ protected:
 TEST_F(CyrillicLayoutQuestionTest, AskedOnceAtTheFirstActivation) {
     TransSettings->AskCyrillicLayout = true;
     ScriptedAsk yes({AskResultYes});
-    window->Ask = &yes;
+    window->SetAsk(&yes);
     show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -393,7 +394,7 @@ TEST_F(CyrillicLayoutQuestionTest, AskedOnceAtTheFirstActivation) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     EXPECT_EQ(yes.Questions().size(), 1);
-    window->Ask = &env->Ask;
+    window->SetAsk(&env->Ask);
 }
 
 } // namespace

@@ -45,7 +45,7 @@ protected:
         dialog->OnSearch = [this](TfrmDictSearchDialog* sender, const QString& pattern, bool whole, bool match) {
             window->SearchByPattern(sender, pattern, whole, match);
         };
-        window->Ask = &env->Ask;
+        window->SetAsk(&env->Ask);
         env->SetInterfaceLanguage(LanguageEnglish);
         window->resize(500, 400);
         show();
@@ -120,7 +120,7 @@ TEST_F(DictionaryProgramTest, PatternSearchShowsTheMatchingHeadwords) {
     // headwords. The user dictionary's Haus is among the matches.
     EXPECT_EQ(search(u"h?us"_s), u"4 matching entries were found"_s);
     EXPECT_EQ(rows(), (QStringList{u"Haus  [user dict.]"_s, u"Haus"_s, u"Hausboot"_s, u"Haushalt"_s}));
-    EXPECT_TRUE(window->btnPokazWszystkie->isVisible());
+    EXPECT_TRUE(btnPokazWszystkie()->isVisible());
     EXPECT_EQ(window->SelectedRow(), 0);
     EXPECT_EQ(articleHeadword(), u"Haus"_s) << "the first match is shown";
     EXPECT_TRUE(article().contains(u"dwelling"_s)) << "the user dictionary's entry";
@@ -129,46 +129,46 @@ TEST_F(DictionaryProgramTest, PatternSearchShowsTheMatchingHeadwords) {
     EXPECT_EQ(rows(), (QStringList{u"Haus  [user dict.]"_s, u"Haus"_s}));
     // Case matters only when asked.
     EXPECT_EQ(search(u"haus"_s, false, true), u"No matching entries were found"_s);
-    EXPECT_FALSE(window->btnPokazWszystkie->isVisible()) << "a search without matches ends the view";
+    EXPECT_FALSE(btnPokazWszystkie()->isVisible()) << "a search without matches ends the view";
     EXPECT_EQ(rows().value(0), u"Apfel"_s);
 
     // Whole words are bounded by blanks or the ends of the headword.
     window->SelectLanguagePair(EnglishGerman);
-    window->Subset->UserDictionary->AddEntry(u"summer house"_s, u"Gartenhaus"_s, QString(), QString(), false,
-                                             QString(), true, false, {}, 0);
+    window->PairSubset()->UserDictionary->AddEntry(u"summer house"_s, u"Gartenhaus"_s, QString(), QString(),
+                                                   false, QString(), true, false, {}, 0);
     EXPECT_EQ(search(u"house"_s, true), u"3 matching entries were found"_s);
     EXPECT_EQ(rows(), (QStringList{u"house  [user dict.]"_s, u"house"_s, u"summer house  [user dict.]"_s}));
     EXPECT_EQ(search(u"house"_s, false), u"5 matching entries were found"_s);
 
     // Show all, a letter and a change of pair end the result view.
     EXPECT_EQ(search(u"b*"_s), u"9 matching entries were found"_s);
-    window->btnPokazWszystkie->click();
-    EXPECT_FALSE(window->btnPokazWszystkie->isVisible());
-    EXPECT_EQ(window->WordList->Total(), window->Subset->Displayed->TotalCount());
-    EXPECT_GT(window->WordList->Total(), 9);
+    btnPokazWszystkie()->click();
+    EXPECT_FALSE(btnPokazWszystkie()->isVisible());
+    EXPECT_EQ(window->WordListModel()->Total(), window->PairSubset()->Displayed->TotalCount());
+    EXPECT_GT(window->WordListModel()->Total(), 9);
     search(u"b*"_s);
-    ASSERT_TRUE(window->btnPokazWszystkie->isVisible());
-    QToolButton* letter = window->LetterButtons.value(2); // "C"
+    ASSERT_TRUE(btnPokazWszystkie()->isVisible());
+    QToolButton* letter = window->LetterBarButtons().value(2); // "C"
     ASSERT_NE(letter, nullptr);
     letter->click();
     settle();
-    EXPECT_FALSE(window->btnPokazWszystkie->isVisible());
+    EXPECT_FALSE(btnPokazWszystkie()->isVisible());
     EXPECT_EQ(rows().value(0), u"café"_s);
     search(u"b*"_s);
-    ASSERT_TRUE(window->btnPokazWszystkie->isVisible());
+    ASSERT_TRUE(btnPokazWszystkie()->isVisible());
     window->SelectLanguagePair(GermanEnglish);
-    EXPECT_FALSE(window->btnPokazWszystkie->isVisible());
-    EXPECT_FALSE(window->Subset->Displayed->AnySecondary());
+    EXPECT_FALSE(btnPokazWszystkie()->isVisible());
+    EXPECT_FALSE(window->PairSubset()->Displayed->AnySecondary());
 }
 
 TEST_F(DictionaryProgramTest, MoreThanAThousandMatchesShowTheFirstThousand) {
-    TTransMainDictionary& main = *window->Subset->MainDictionary;
+    TTransMainDictionary& main = *window->PairSubset()->MainDictionary;
     // Headwords after every fixture word, in order: "zz0000" .. "zz1099".
     for (int i = 0; i < 1100; ++i)
         main.Store->Add(u"zz%1_#1 Ding *34"_s.arg(i, 4, 10, QChar(u'0')));
     main.CachedIndex = -1;
     EXPECT_EQ(search(u"zz*"_s), u"Over 1000 matching entries were found. 1000 first were displayed."_s);
-    EXPECT_EQ(window->Subset->Displayed->TotalCount(), 1000);
+    EXPECT_EQ(window->PairSubset()->Displayed->TotalCount(), 1000);
     EXPECT_EQ(main.Results->Count(), 1000);
     EXPECT_EQ(main.GetEntryText(999), u"zz0999"_s) << "the first matches are kept";
     EXPECT_EQ(rows().value(0), u"zz0000"_s);
@@ -371,7 +371,7 @@ TEST_F(DictionaryWindowTest, DialogsOfTheDictionaryProgramRegisterNoListenersInT
 TEST_F(DictionaryWindowTest, DiminutiveMarkShowsTheFormLineOnly) {
     show();
     window->SelectLanguagePair(EnglishGerman);
-    TTransReferenceDictionary& references = *window->Subset->ReferenceDictionary;
+    TTransReferenceDictionary& references = *window->PairSubset()->ReferenceDictionary;
     TDictFindOptions request;
     InitFindOptions(u"went"_s, false, request);
     ASSERT_TRUE(references.Find(request));

@@ -24,54 +24,54 @@ protected:
 };
 
 TEST_F(DictionaryCommandsTest, ALargerWordListFontLowersTheRowsOnViewAndKeepsTheSelection) {
-    const int before = window->WordList->VisibleRows();
+    const int before = window->WordListModel()->VisibleRows();
     ASSERT_GT(before, 4);
     window->SelectRow(before - 2);
     const QString selected = selectedRowText();
     int offeredSize = 0;
-    window->ChooseFont = [&](QFont& font, bool effects) {
+    desktop.Font = [&](QFont& font, bool effects) {
         EXPECT_FALSE(effects) << "the word-list font is chosen without effects";
         offeredSize = font.pointSize();
         font.setPointSize(font.pointSize() * 2);
         return true;
     };
-    window->actCzcionkaListySlow->trigger();
+    actCzcionkaListySlow()->trigger();
     settle();
     EXPECT_GT(offeredSize, 0);
     EXPECT_EQ(TransSettings->FontWordlist.Size, offeredSize * 2);
-    EXPECT_LT(window->WordList->VisibleRows(), before);
+    EXPECT_LT(window->WordListModel()->VisibleRows(), before);
     EXPECT_EQ(selectedRowText(), selected) << "the selected entry stays on view";
     // Cancelling changes nothing.
-    window->ChooseFont = [](QFont& font, bool) {
+    desktop.Font = [](QFont& font, bool) {
         font.setPointSize(40);
         return false;
     };
-    window->actCzcionkaListySlow->trigger();
+    actCzcionkaListySlow()->trigger();
     EXPECT_EQ(TransSettings->FontWordlist.Size, offeredSize * 2);
 }
 
 TEST_F(DictionaryCommandsTest, TheUserDictionarysRowsAreToggled) {
-    ASSERT_TRUE(window->actWyswietlajSlownikUzytkownika->isVisible());
-    ASSERT_TRUE(window->actWyswietlajSlownikUzytkownika->isChecked());
+    ASSERT_TRUE(actWyswietlajSlownikUzytkownika()->isVisible());
+    ASSERT_TRUE(actWyswietlajSlownikUzytkownika()->isChecked());
     EXPECT_TRUE(allRows().contains(u"house  [user dict.]"_s));
-    window->actWyswietlajSlownikUzytkownika->trigger();
+    actWyswietlajSlownikUzytkownika()->trigger();
     settle();
-    EXPECT_FALSE(window->actWyswietlajSlownikUzytkownika->isChecked());
+    EXPECT_FALSE(actWyswietlajSlownikUzytkownika()->isChecked());
     EXPECT_FALSE(allRows().contains(u"house  [user dict.]"_s));
     EXPECT_TRUE(allRows().contains(u"house"_s));
-    window->actWyswietlajSlownikUzytkownika->trigger();
+    actWyswietlajSlownikUzytkownika()->trigger();
     settle();
     EXPECT_TRUE(allRows().contains(u"house  [user dict.]"_s));
 }
 
 TEST_F(DictionaryCommandsTest, TheMenusCarryTheirTexts) {
-    EXPECT_EQ(window->actDodajSlowo->text(), u"&Add to dictionary"_s);
-    EXPECT_EQ(window->actDodajSlowo->shortcut(), QKeySequence(Qt::Key_F10));
-    EXPECT_EQ(window->actCzcionkaSlownika->text(), u"&Dictionary font..."_s);
-    EXPECT_EQ(window->mniWyswietlajSlowniki->title(), u"Display dictionaries"_s);
-    EXPECT_FALSE(window->actKopiujHaslo->isVisible()) << "copy entry belongs to the dictionary program";
-    EXPECT_EQ(window->actEditCopy->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
-    EXPECT_EQ(window->actEditCopy2->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    EXPECT_EQ(actDodajSlowo()->text(), u"&Add to dictionary"_s);
+    EXPECT_EQ(actDodajSlowo()->shortcut(), QKeySequence(Qt::Key_F10));
+    EXPECT_EQ(actCzcionkaSlownika()->text(), u"&Dictionary font..."_s);
+    EXPECT_EQ(mniWyswietlajSlowniki()->title(), u"Display dictionaries"_s);
+    EXPECT_FALSE(actKopiujHaslo()->isVisible()) << "copy entry belongs to the dictionary program";
+    EXPECT_EQ(actEditCopy()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    EXPECT_EQ(actEditCopy2()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Insert));
 }
 
 } // namespace
@@ -85,10 +85,10 @@ namespace {
 TEST_F(DictionaryCommandsTest, TheWikipediaItemsOpenTheSearchTextEncoded) {
     RecordingShellLauncher launcher;
     InstallShellLauncher(&launcher);
-    const QList<QAction*> items = window->mniWikipedia->actions();
+    const QList<QAction*> items = mniWikipedia()->actions();
     ASSERT_GE(items.size(), 2);
     EXPECT_EQ(items[0]->text(), u"Open in Wikipedia (current)"_s);
-    window->edtSzukajZew->setText(u"rock & roll #1/2"_s);
+    edtSzukajZew()->setText(u"rock & roll #1/2"_s);
     items[0]->trigger();
     InstallShellLauncher(nullptr);
     ASSERT_EQ(launcher.Urls.size(), 1u);
@@ -108,7 +108,7 @@ TEST_F(DictionaryCommandsTest, TheWikipediaItemsOpenTheSearchTextEncoded) {
 #include "foundation/product/gui_texts.h"
 #include "foundation/product/program_modes.h"
 #include "translator/dictionary-window/dict_notes.h"
-#include "translator/tools/trans_dialogs.h"
+#include "program-ui/trans_dialogs.h"
 
 #include <QClipboard>
 #include <QDialog>
@@ -124,27 +124,27 @@ namespace wf::testing {
 namespace {
 
 TEST_F(DictionaryCommandsTest, PhrasesAndTheCurrentWordAreTogglesOfTheirOptions) {
-    EXPECT_TRUE(window->mniHaslo->actions().contains(window->actWyswietlajZwroty));
-    ASSERT_EQ(window->actWyswietlajZwroty->isChecked(), TransSettings->ShowPhrases);
+    EXPECT_TRUE(mniHaslo()->actions().contains(actWyswietlajZwroty()));
+    ASSERT_EQ(actWyswietlajZwroty()->isChecked(), TransSettings->ShowPhrases);
     const bool phrases = TransSettings->ShowPhrases;
-    window->actWyswietlajZwroty->trigger();
+    actWyswietlajZwroty()->trigger();
     EXPECT_EQ(TransSettings->ShowPhrases, !phrases);
-    EXPECT_EQ(window->actWyswietlajZwroty->text(), u"Display phrases under the entry"_s);
-    ASSERT_TRUE(window->actPokazujBiezaceSlowo->isVisible()) << "a command of the translator's window";
+    EXPECT_EQ(actWyswietlajZwroty()->text(), u"Display phrases under the entry"_s);
+    ASSERT_TRUE(actPokazujBiezaceSlowo()->isVisible()) << "a command of the translator's window";
     const bool current = TransSettings->ShowCurrentWordInDictionary;
-    window->actPokazujBiezaceSlowo->trigger();
+    actPokazujBiezaceSlowo()->trigger();
     EXPECT_EQ(TransSettings->ShowCurrentWordInDictionary, !current);
     // The dictionary program's commands are not the translator's.
-    EXPECT_FALSE(window->actDrukuj->isVisible());
-    EXPECT_FALSE(window->actCzcionkaInterfejsu->isVisible());
-    EXPECT_FALSE(window->actWyswietlajSlownikNazwisk->isEnabled());
+    EXPECT_FALSE(actDrukuj()->isVisible());
+    EXPECT_FALSE(actCzcionkaInterfejsu()->isVisible());
+    EXPECT_FALSE(actWyswietlajSlownikNazwisk()->isEnabled());
 }
 
 TEST_F(DictionaryCommandsTest, ProperNamesAreShownOnlyAfterAYes) {
-    window->Ask = &env->Ask;
-    TDictionaryList* list = window->Subset->Displayed.get();
-    EXPECT_FALSE(window->actWyswietlajSlownikNazw->isEnabled()) << "proper names belong to Polish sources";
-    EXPECT_EQ(window->actWyswietlajSlownikNazw->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9));
+    window->SetAsk(&env->Ask);
+    TDictionaryList* list = window->PairSubset()->Displayed.get();
+    EXPECT_FALSE(actWyswietlajSlownikNazw()->isEnabled()) << "proper names belong to Polish sources";
+    EXPECT_EQ(actWyswietlajSlownikNazw()->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9));
     ASSERT_FALSE(list->IsKindEnabled(13));
 
     env->Ask = ScriptedAsk({AskResultNo});
@@ -152,12 +152,12 @@ TEST_F(DictionaryCommandsTest, ProperNamesAreShownOnlyAfterAYes) {
     ASSERT_EQ(env->Ask.Questions().size(), 1);
     EXPECT_EQ(env->Ask.Questions()[0].text, GetGuiText(LanguageEnglish, 2000));
     EXPECT_EQ(env->Ask.Questions()[0].kind, AskKindYesNo);
-    EXPECT_FALSE(window->actWyswietlajSlownikNazw->isChecked());
+    EXPECT_FALSE(actWyswietlajSlownikNazw()->isChecked());
     EXPECT_FALSE(list->IsKindEnabled(13));
 
     env->Ask = ScriptedAsk({AskResultYes});
     window->ToggleProperNames();
-    EXPECT_TRUE(window->actWyswietlajSlownikNazw->isChecked());
+    EXPECT_TRUE(actWyswietlajSlownikNazw()->isChecked());
     EXPECT_TRUE(list->IsKindEnabled(13) && list->IsKindEnabled(14));
     // Off again without a question.
     window->ToggleProperNames();
@@ -191,7 +191,7 @@ TEST_F(DictionaryCommandsTest, TheTabsPanelCopiesWithoutItsHiddenRangesOnlyWithF
 TEST_F(DictionaryCommandsTest, ThePrintedArticleLeavesOutTheHiddenText) {
     QTemporaryDir folder;
     const QString pdf = folder.filePath(u"article.pdf"_s);
-    window->PrintersInstalled = [] { return true; };
+    desktop.Printers = [] { return true; };
     TransDialogs().ExecHook = [pdf](QDialog* dialog) {
         if (!qobject_cast<QPrintDialog*>(dialog)) return int(QDialog::Rejected);
         TransDialogs().Printer().setOutputFormat(QPrinter::PdfFormat);
@@ -202,13 +202,13 @@ TEST_F(DictionaryCommandsTest, ThePrintedArticleLeavesOutTheHiddenText) {
     settle();
     // The fixture's articles hide nothing: the start of the first line stands for a hidden piece.
     ASSERT_GT(article().size(), 8);
-    window->HiddenRanges = {{2, 5}};
+    window->HideArticleRange(2, 5);
     QString visible = article();
-    for (auto it = window->HiddenRanges.crbegin(); it != window->HiddenRanges.crend(); ++it)
+    for (auto it = window->ArticleHiddenRanges().crbegin(); it != window->ArticleHiddenRanges().crend(); ++it)
         visible.remove(it->first, it->second - it->first);
     window->PrintArticle();
     TransDialogs().ExecHook = nullptr;
-    EXPECT_EQ(window->redPrint->toPlainText(), visible);
+    EXPECT_EQ(redPrint()->toPlainText(), visible);
     EXPECT_NE(visible, article());
     EXPECT_TRUE(QFileInfo::exists(pdf));
 }
@@ -221,13 +221,13 @@ protected:
     void SetUp() override {
         DictionaryCommandsTest::SetUp();
         if (HasFailure()) return;
-        window->Ask = &env->Ask;
+        window->SetAsk(&env->Ask);
         notes = std::make_unique<TfrmDictNotes>();
         notes->OpenDictionarySet = [this](int source, int target) { env->OpenDictionarySet(source, target); };
         notes->DictionaryWindow = window.get();
         notes->Ask = &env->Ask;
         window->SetNotesWindow(notes.get());
-        window->PrintersInstalled = [] { return true; };
+        desktop.Printers = [] { return true; };
         pdf = folder.filePath(u"printed.pdf"_s);
         TransDialogs().ExecHook = [this](QDialog* dialog) {
             dialogs.append(dialog->metaObject()->className());
@@ -246,7 +246,8 @@ protected:
     }
     QString visibleArticle() const {
         QString visible = article();
-        for (auto it = window->HiddenRanges.crbegin(); it != window->HiddenRanges.crend(); ++it)
+        for (auto it = window->ArticleHiddenRanges().crbegin(); it != window->ArticleHiddenRanges().crend();
+             ++it)
             visible.remove(it->first, it->second - it->first);
         return visible;
     }
@@ -261,30 +262,30 @@ TEST_F(DictionaryProgramCommandsTest, PrintingTheArticleAndTheNote) {
     window->ShowWord(u"light"_s, EnglishGerman);
     settle();
     ASSERT_FALSE(article().isEmpty());
-    EXPECT_TRUE(window->actDrukuj->isVisible());
-    EXPECT_EQ(window->actDrukuj->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    EXPECT_TRUE(actDrukuj()->isVisible());
+    EXPECT_EQ(actDrukuj()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
 
     // Without a printer only the message, before any dialog.
-    window->PrintersInstalled = [] { return false; };
-    window->actDrukuj->trigger();
-    window->actUstawieniaDrukarki->trigger();
+    desktop.Printers = [] { return false; };
+    actDrukuj()->trigger();
+    actUstawieniaDrukarki()->trigger();
     ASSERT_EQ(env->Ask.Questions().size(), 2);
     EXPECT_EQ(env->Ask.Questions()[0].text, u"There are no installed printers."_s);
     EXPECT_TRUE(dialogs.isEmpty());
-    window->PrintersInstalled = [] { return true; };
+    desktop.Printers = [] { return true; };
 
     // Neither the entry nor a note to print: no dialog.
     TransSettings->PrintEntry = false;
-    window->actDrukuj->trigger();
+    actDrukuj()->trigger();
     EXPECT_TRUE(dialogs.isEmpty());
 
     // The note alone.
     notes->SetPair(EnglishGerman);
     notes->AddNote(u"light"_s);
     QTest::keyClicks(notes->memNotatki, u"a roof"_s);
-    window->actDrukuj->trigger();
+    actDrukuj()->trigger();
     ASSERT_EQ(dialogs.size(), 1);
-    EXPECT_EQ(window->redPrint->toPlainText(), u"a roof"_s);
+    EXPECT_EQ(redPrint()->toPlainText(), u"a roof"_s);
     QFile printed(pdf);
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
     EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
@@ -292,36 +293,36 @@ TEST_F(DictionaryProgramCommandsTest, PrintingTheArticleAndTheNote) {
 
     // The entry without its hidden text, an empty line, the note.
     TransSettings->PrintEntry = true;
-    window->actDrukuj->trigger();
-    EXPECT_EQ(window->redPrint->toPlainText(), visibleArticle() + u"\n\na roof"_s);
+    actDrukuj()->trigger();
+    EXPECT_EQ(redPrint()->toPlainText(), visibleArticle() + u"\n\na roof"_s);
     TransSettings->PrintNotes = false;
-    window->actDrukuj->trigger();
-    EXPECT_EQ(window->redPrint->toPlainText(), visibleArticle());
+    actDrukuj()->trigger();
+    EXPECT_EQ(redPrint()->toPlainText(), visibleArticle());
     TransSettings->PrintNotes = true;
 }
 
 TEST_F(DictionaryProgramCommandsTest, AlwaysOnTopFollowsItsCheck) {
-    ASSERT_TRUE(window->actZawszeNaWierzchu->isVisible());
+    ASSERT_TRUE(actZawszeNaWierzchu()->isVisible());
     const bool onTop = TransSettings->DictStayOnTop;
-    EXPECT_EQ(window->actZawszeNaWierzchu->isChecked(), onTop);
-    window->actZawszeNaWierzchu->trigger();
+    EXPECT_EQ(actZawszeNaWierzchu()->isChecked(), onTop);
+    actZawszeNaWierzchu()->trigger();
     EXPECT_EQ(TransSettings->DictStayOnTop, !onTop);
     EXPECT_EQ(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint), !onTop);
     EXPECT_TRUE(window->isVisible()) << "the window stays shown";
-    window->actZawszeNaWierzchu->trigger();
+    actZawszeNaWierzchu()->trigger();
     EXPECT_EQ(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
 }
 
 TEST_F(DictionaryProgramCommandsTest, TheInterfaceFontIsStoredAndAppliedToTheWindow) {
-    ASSERT_TRUE(window->actCzcionkaInterfejsu->isVisible());
+    ASSERT_TRUE(actCzcionkaInterfejsu()->isVisible());
     int offered = 0;
-    window->ChooseFont = [&](QFont& font, bool effects) {
+    desktop.Font = [&](QFont& font, bool effects) {
         EXPECT_FALSE(effects) << "the interface font is chosen without effects";
         offered = font.pointSize();
         font.setPointSize(17);
         return true;
     };
-    window->actCzcionkaInterfejsu->trigger();
+    actCzcionkaInterfejsu()->trigger();
     EXPECT_GT(offered, 0);
     EXPECT_EQ(TransSettings->FontInterface.Size, 17);
     EXPECT_EQ(window->font().pointSize(), 17) << "the texts are applied again in the new font";

@@ -31,41 +31,41 @@ protected:
     }
 
     // The rows on view (large change of the scroll bar) as the list now counts them.
-    int visible() const { return window->WordList->VisibleRows(); }
+    int visible() const { return window->WordListModel()->VisibleRows(); }
 
-    int scroll() const { return window->WordList->ScrollPosition(); }
-    int maximum() const { return window->WordList->Maximum(); }
+    int scroll() const { return window->WordListModel()->ScrollPosition(); }
+    int maximum() const { return window->WordListModel()->Maximum(); }
     void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(window->lsbSlownik, Qt::Key(k), modifiers);
+        QTest::keyClick(lsbSlownik(), Qt::Key(k), modifiers);
         settle();
     }
     void wheel(int delta) {
-        const QPoint at = window->lsbSlownik->viewport()->rect().center();
-        QWheelEvent event(at, window->lsbSlownik->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta),
+        const QPoint at = lsbSlownik()->viewport()->rect().center();
+        QWheelEvent event(at, lsbSlownik()->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(window->lsbSlownik->viewport(), &event);
+        QCoreApplication::sendEvent(lsbSlownik()->viewport(), &event);
         settle();
     }
 };
 
 TEST_F(WordListOnScreenTest, TheListAndItsCommandsAreShown) {
-    EXPECT_TRUE(window->lsbSlownik->isVisible());
-    EXPECT_TRUE(window->scbSlownik->isVisible());
-    EXPECT_TRUE(window->actPokazListeHasel->isVisible());
-    EXPECT_TRUE(window->actLitery->isVisible());
+    EXPECT_TRUE(lsbSlownik()->isVisible());
+    EXPECT_TRUE(scbSlownik()->isVisible());
+    EXPECT_TRUE(actPokazListeHasel()->isVisible());
+    EXPECT_TRUE(actLitery()->isVisible());
     ASSERT_GT(visible(), 2);
-    EXPECT_LT(visible(), window->WordList->Total()) << "the fixture is longer than the view";
-    EXPECT_EQ(window->WordList->RowCount(), visible());
-    EXPECT_EQ(window->WordList->Total(), 45) << "43 main entries and 2 user entries";
+    EXPECT_LT(visible(), window->WordListModel()->Total()) << "the fixture is longer than the view";
+    EXPECT_EQ(window->WordListModel()->RowCount(), visible());
+    EXPECT_EQ(window->WordListModel()->Total(), 45) << "43 main entries and 2 user entries";
     EXPECT_EQ(maximum(), 45 - visible());
-    EXPECT_EQ(window->scbSlownik->maximum(), maximum());
+    EXPECT_EQ(scbSlownik()->maximum(), maximum());
     EXPECT_EQ(rows().value(0), u"apple"_s);
     // The word-list command hides and shows it.
-    window->actPokazListeHasel->trigger();
-    EXPECT_FALSE(window->lsbSlownik->isVisible());
+    actPokazListeHasel()->trigger();
+    EXPECT_FALSE(lsbSlownik()->isVisible());
     EXPECT_FALSE(TransSettings->DictWordlist);
-    window->actPokazListeHasel->trigger();
-    EXPECT_TRUE(window->lsbSlownik->isVisible());
+    actPokazListeHasel()->trigger();
+    EXPECT_TRUE(lsbSlownik()->isVisible());
 }
 
 TEST_F(WordListOnScreenTest, KeysMoveTheViewAndShowTheRowReached) {
@@ -81,7 +81,7 @@ TEST_F(WordListOnScreenTest, KeysMoveTheViewAndShowTheRowReached) {
     key(Qt::Key_Down);
     EXPECT_EQ(scroll(), 1);
     EXPECT_EQ(window->SelectedRow(), visible() - 1);
-    EXPECT_EQ(articleHeadword(), window->WordList->Headword(visible() - 1));
+    EXPECT_EQ(articleHeadword(), window->WordListModel()->Headword(visible() - 1));
     // Page Down keeps the row and moves the view a page.
     key(Qt::Key_PageDown);
     EXPECT_EQ(scroll(), std::min(1 + visible(), maximum()));
@@ -106,23 +106,23 @@ TEST_F(WordListOnScreenTest, KeysMoveTheViewAndShowTheRowReached) {
 TEST_F(WordListOnScreenTest, KeyRepeatsShowOnlyTheRowWhereTheyStop) {
     key(Qt::Key_Down);
     EXPECT_EQ(articleHeadword(), u"apple"_s);
-    window->ListTimer->setInterval(60000);
-    QTest::keyClick(window->lsbSlownik, Qt::Key_Down);
-    QTest::keyClick(window->lsbSlownik, Qt::Key_Down);
-    EXPECT_TRUE(window->ListTimer->isActive());
+    window->ListWait()->setInterval(60000);
+    QTest::keyClick(lsbSlownik(), Qt::Key_Down);
+    QTest::keyClick(lsbSlownik(), Qt::Key_Down);
+    EXPECT_TRUE(window->ListWait()->isActive());
     EXPECT_EQ(articleHeadword(), u"apple"_s) << "the wait runs";
-    window->ListTimer->setInterval(1);
-    window->ListTimer->start();
+    window->ListWait()->setInterval(1);
+    window->ListWait()->start();
     settle();
     EXPECT_EQ(articleHeadword(), u"bank"_s);
     EXPECT_EQ(searchText(), u"bank"_s) << "the headword goes into the search field";
     // A mouse press shows at once.
-    window->ListTimer->setInterval(60000);
-    const QRect fourth = window->lsbSlownik->visualRect(window->WordList->index(3));
-    QTest::mouseClick(window->lsbSlownik->viewport(), Qt::LeftButton, Qt::NoModifier, fourth.center());
-    EXPECT_FALSE(window->ListTimer->isActive());
-    EXPECT_EQ(articleHeadword(), window->WordList->Headword(3));
-    window->ListTimer->setInterval(1);
+    window->ListWait()->setInterval(60000);
+    const QRect fourth = lsbSlownik()->visualRect(window->WordListModel()->index(3));
+    QTest::mouseClick(lsbSlownik()->viewport(), Qt::LeftButton, Qt::NoModifier, fourth.center());
+    EXPECT_FALSE(window->ListWait()->isActive());
+    EXPECT_EQ(articleHeadword(), window->WordListModel()->Headword(3));
+    window->ListWait()->setInterval(1);
 }
 
 TEST_F(WordListOnScreenTest, TheWheelAndTheScrollBarMoveTheView) {
@@ -135,19 +135,19 @@ TEST_F(WordListOnScreenTest, TheWheelAndTheScrollBarMoveTheView) {
     for (int i = 0; i < 10; ++i)
         wheel(-120);
     EXPECT_EQ(scroll(), maximum()) << "held at the end";
-    window->scbSlownik->setValue(3);
+    scbSlownik()->setValue(3);
     EXPECT_EQ(scroll(), 3);
-    EXPECT_EQ(rows().value(0), window->WordList->Headword(0));
-    EXPECT_EQ(window->WordList->RowCount(), visible());
+    EXPECT_EQ(rows().value(0), window->WordListModel()->Headword(0));
+    EXPECT_EQ(window->WordListModel()->RowCount(), visible());
 }
 
 TEST_F(WordListOnScreenTest, LettersGoToTheirFirstEntry) {
     TransSettings->SetDictToolbarLetters(true);
-    EXPECT_TRUE(window->tbrLitery->isVisible());
+    EXPECT_TRUE(tbrLitery()->isVisible());
     int shownButtons = 0;
     QToolButton* letterH = nullptr;
     QToolButton* letterW = nullptr;
-    for (QToolButton* button : window->LetterButtons) {
+    for (QToolButton* button : window->LetterBarButtons()) {
         if (!button->isVisible()) continue;
         ++shownButtons;
         if (button->text() == u"H") letterH = button;
@@ -169,27 +169,27 @@ TEST_F(WordListOnScreenTest, LettersGoToTheirFirstEntry) {
     // German letters are the same 26.
     window->SelectLanguagePair(GermanEnglish);
     shownButtons = 0;
-    for (QToolButton* button : window->LetterButtons)
+    for (QToolButton* button : window->LetterBarButtons())
         shownButtons += button->isVisible() ? 1 : 0;
     EXPECT_EQ(shownButtons, 26);
     TransSettings->SetDictToolbarLetters(false);
-    EXPECT_FALSE(window->tbrLitery->isVisible());
-    EXPECT_EQ(window->actLitery->text(), u"&Show letters"_s);
+    EXPECT_FALSE(tbrLitery()->isVisible());
+    EXPECT_EQ(actLitery()->text(), u"&Show letters"_s);
 }
 
 TEST_F(WordListOnScreenTest, TheRefreshKeepsTheSelectedEntryOnView) {
     // The selected entry near the bottom of a tall list, then the window gets shorter.
     window->resize(500, 600);
     settle();
-    const int tall = window->WordList->VisibleRows();
+    const int tall = window->WordListModel()->VisibleRows();
     ASSERT_GT(tall, 5);
     window->SelectRow(tall - 2);
     const QString selected = selectedRowText();
     window->resize(500, 300);
     settle();
-    EXPECT_LT(window->WordList->VisibleRows(), tall);
+    EXPECT_LT(window->WordListModel()->VisibleRows(), tall);
     EXPECT_EQ(selectedRowText(), selected) << "the entry, not the row index, stays";
-    EXPECT_EQ(window->SelectedRow(), window->WordList->VisibleRows() - 1) << "it became the last row";
+    EXPECT_EQ(window->SelectedRow(), window->WordListModel()->VisibleRows() - 1) << "it became the last row";
     // Taller again: the entry stays where it is.
     window->resize(500, 600);
     settle();
@@ -201,7 +201,7 @@ TEST_F(WordListOnScreenTest, RefreshArticleAfterAScrollKeepsTheEntryShown) {
     const int row = window->SelectedRow();
     const int scrolled = scroll() + visible();
     wheel(-120);
-    ASSERT_NE(window->WordList->Headword(row), u"bank"_s) << "the row now names another entry";
+    ASSERT_NE(window->WordListModel()->Headword(row), u"bank"_s) << "the row now names another entry";
     window->RefreshArticle();
     EXPECT_EQ(articleHeadword(), u"bank"_s);
     EXPECT_TRUE(article().contains(u"Ufer"_s));
@@ -209,26 +209,26 @@ TEST_F(WordListOnScreenTest, RefreshArticleAfterAScrollKeepsTheEntryShown) {
 }
 
 TEST_F(WordListOnScreenTest, ThePatternViewShowsOnlyTheMatches) {
-    ASSERT_GT(window->Subset->Displayed->CountMatches(u"house*"_s, false, false), 0);
+    ASSERT_GT(window->PairSubset()->Displayed->CountMatches(u"house*"_s, false, false), 0);
     window->SetPatternView(true);
-    EXPECT_TRUE(window->btnPokazWszystkie->isVisible());
+    EXPECT_TRUE(btnPokazWszystkie()->isVisible());
     const QStringList matches = rows();
     EXPECT_TRUE(matches.contains(u"house"_s));
     EXPECT_TRUE(matches.contains(u"houseboat"_s));
     EXPECT_FALSE(matches.contains(u"apple"_s));
     settle();
     EXPECT_FALSE(article().isEmpty()) << "the first match is shown";
-    QTest::mouseClick(window->btnPokazWszystkie, Qt::LeftButton);
-    EXPECT_FALSE(window->btnPokazWszystkie->isVisible());
+    QTest::mouseClick(btnPokazWszystkie(), Qt::LeftButton);
+    EXPECT_FALSE(btnPokazWszystkie()->isVisible());
     EXPECT_EQ(rows().value(0), u"apple"_s);
 }
 
 TEST_F(WordListOnScreenTest, StoredBoundsAndListWidthComeBack) {
-    window->splSlownik->setSizes({180, 320});
+    splSlownik()->setSizes({180, 320});
     TransSettings->RememberWindowPosition = true;
     window->StoreSettings();
     EXPECT_EQ(TransSettings->DictWidth, window->width());
-    EXPECT_EQ(TransSettings->DictWordlistWidth, window->pnlListaSlow->width());
+    EXPECT_EQ(TransSettings->DictWordlistWidth, pnlListaSlow()->width());
     EXPECT_GT(TransSettings->DictWordlistWidth, 0);
 }
 

@@ -4,7 +4,7 @@
 #include "dictionary_window_fixture.h"
 
 #include "platform/speech_engine.h"
-#include "translator/tools/text_to_speech.h"
+#include "program-ui/text_to_speech.h"
 
 #include <QAction>
 
@@ -39,17 +39,17 @@ protected:
 
 TEST_F(DictionarySpeechTest, F6ReadsTheEnglishHeadwordShown) {
     show();
-    EXPECT_TRUE(window->actGadaj->isVisible());
-    QTest::keyClick(window->edtSzukajZew, Qt::Key_F6); // nothing shown yet
+    EXPECT_TRUE(actGadaj()->isVisible());
+    QTest::keyClick(edtSzukajZew(), Qt::Key_F6); // nothing shown yet
     EXPECT_TRUE(spoken().isEmpty());
     ASSERT_TRUE(window->ShowWord(u"tree"_s, EnglishGerman));
-    QTest::keyClick(window->edtSzukajZew, Qt::Key_F6);
+    QTest::keyClick(edtSzukajZew(), Qt::Key_F6);
     EXPECT_EQ(spoken(), QStringList{u"tree"_s});
     // German headwords are not read, and the commands are gone.
     ASSERT_TRUE(window->ShowWord(u"Wasser"_s, GermanEnglish));
-    EXPECT_FALSE(window->actGadaj->isVisible());
-    EXPECT_FALSE(window->actGadajSlowo->isEnabled());
-    window->actGadaj->trigger();
+    EXPECT_FALSE(actGadaj()->isVisible());
+    EXPECT_FALSE(actGadajSlowo()->isEnabled());
+    actGadaj()->trigger();
     EXPECT_EQ(spoken(), QStringList{u"tree"_s});
 }
 
@@ -57,8 +57,8 @@ TEST_F(DictionarySpeechTest, ReadCurrentWordReadsEveryHeadwordAsItIsShown) {
     show();
     ASSERT_TRUE(window->ShowWord(u"tree"_s, EnglishGerman));
     EXPECT_TRUE(spoken().isEmpty()) << "unchecked, nothing is read";
-    window->actGadajSlowo->trigger();
-    EXPECT_TRUE(window->actGadajSlowo->isChecked());
+    actGadajSlowo()->trigger();
+    EXPECT_TRUE(actGadajSlowo()->isChecked());
     ASSERT_TRUE(window->ShowWord(u"house"_s, EnglishGerman));
     ASSERT_TRUE(window->ShowWord(u"went"_s, EnglishGerman)); // a word form is read as typed
     EXPECT_EQ(spoken(), (QStringList{u"house"_s, u"went"_s}));
@@ -68,10 +68,11 @@ TEST_F(DictionarySpeechTest, ReadCurrentWordReadsEveryHeadwordAsItIsShown) {
 
 TEST_F(DictionarySpeechTest, AHookTakesPrecedenceOverTheComponent) {
     QStringList heard;
-    window->Speak = [&](const QString& word) { heard.append(word); };
+    QObject::connect(window.get(), &TfrmExtDict::speakRequested,
+                     [&](const QString& word) { heard.append(word); });
     show();
     ASSERT_TRUE(window->ShowWord(u"tree"_s, EnglishGerman));
-    window->actGadaj->trigger();
+    actGadaj()->trigger();
     EXPECT_EQ(heard, QStringList{u"tree"_s});
     EXPECT_TRUE(spoken().isEmpty());
 }
@@ -84,8 +85,8 @@ protected:
 TEST_F(DictionaryWithoutSpeechTest, TheCommandsAreHidden) {
     show();
     ASSERT_TRUE(window->ShowWord(u"tree"_s, EnglishGerman));
-    EXPECT_FALSE(window->actGadaj->isVisible());
-    EXPECT_FALSE(window->actGadajSlowo->isVisible());
+    EXPECT_FALSE(actGadaj()->isVisible());
+    EXPECT_FALSE(actGadajSlowo()->isVisible());
 }
 
 } // namespace

@@ -22,12 +22,12 @@ TEST_F(DictionaryWindowTest, ShowWordFindsTheWordWithFastSearchOnAndOff) {
     show();
     for (const bool fast : {true, false}) {
         SCOPED_TRACE(fast ? "fast search on" : "fast search off");
-        window->actSzybkieSzukanie->setChecked(fast);
+        actSzybkieSzukanie()->setChecked(fast);
         EXPECT_TRUE(window->ShowWord(u"tree"_s, EnglishGerman));
         EXPECT_EQ(searchText(), u"tree"_s);
         EXPECT_EQ(articleHeadword(), u"tree"_s);
         EXPECT_TRUE(article().contains(u"Baum"_s));
-        EXPECT_FALSE(window->EditTimer->isActive()) << "nothing left to wait for";
+        EXPECT_FALSE(window->SearchWait()->isActive()) << "nothing left to wait for";
         // The same word again is shown again.
         window->ClearArticle();
         EXPECT_TRUE(window->ShowWord(u"tree"_s, EnglishGerman));
@@ -44,16 +44,16 @@ TEST_F(DictionaryWindowTest, ShowWordFindsTheWordWithFastSearchOnAndOff) {
 
 TEST_F(DictionaryWindowTest, TwoPairsGiveTheDirectionButtonsAndTheDirectionFollowsThePair) {
     show();
-    EXPECT_TRUE(window->btnSlownikAng->isVisible());
-    EXPECT_TRUE(window->btnSlownikPol->isVisible());
-    EXPECT_FALSE(window->cmbLanguagePair->isVisible());
+    EXPECT_TRUE(btnSlownikAng()->isVisible());
+    EXPECT_TRUE(btnSlownikPol()->isVisible());
+    EXPECT_FALSE(cmbLanguagePair()->isVisible());
     window->SelectLanguagePair(GermanEnglish);
-    EXPECT_TRUE(window->btnSlownikPol->isChecked());
-    EXPECT_FALSE(window->btnSlownikAng->isChecked());
-    EXPECT_TRUE(window->mniSlownik2->isChecked());
+    EXPECT_TRUE(btnSlownikPol()->isChecked());
+    EXPECT_FALSE(btnSlownikAng()->isChecked());
+    EXPECT_TRUE(mniSlownik2()->isChecked());
     window->SelectLanguagePair(EnglishGerman);
-    EXPECT_TRUE(window->btnSlownikAng->isChecked());
-    EXPECT_TRUE(window->mniSlownik1->isChecked());
+    EXPECT_TRUE(btnSlownikAng()->isChecked());
+    EXPECT_TRUE(mniSlownik1()->isChecked());
     EXPECT_EQ(TransSettings->TranslationPairDict, EnglishGerman) << "the pair is written back";
 }
 
@@ -63,31 +63,31 @@ TEST_F(DictionaryWindowTest, TheDirectionButtonsKeepTheTextAndFindItAgain) {
     type(u"bald"_s);
     EXPECT_EQ(articleHeadword(), u"bald"_s);
 
-    QTest::mouseClick(window->btnSlownikPol, Qt::LeftButton);
+    QTest::mouseClick(btnSlownikPol(), Qt::LeftButton);
     settle();
     EXPECT_EQ(window->CurrentPair(), GermanEnglish);
     EXPECT_EQ(searchText(), u"bald"_s);
     EXPECT_EQ(articleHeadword(), u"bald"_s) << "found again in the other direction";
     EXPECT_TRUE(article().contains(u"soon"_s));
     // Clicking the button that is down already changes nothing.
-    QTest::mouseClick(window->btnSlownikPol, Qt::LeftButton);
+    QTest::mouseClick(btnSlownikPol(), Qt::LeftButton);
     settle();
     EXPECT_EQ(window->CurrentPair(), GermanEnglish);
 
     // Without fast search the lookup runs at once.
-    window->actSzybkieSzukanie->setChecked(false);
-    QTest::mouseClick(window->btnSlownikAng, Qt::LeftButton);
+    actSzybkieSzukanie()->setChecked(false);
+    QTest::mouseClick(btnSlownikAng(), Qt::LeftButton);
     EXPECT_EQ(window->CurrentPair(), EnglishGerman);
     EXPECT_EQ(searchText(), u"bald"_s);
     EXPECT_TRUE(article().contains(u"kahl"_s));
 
     // The reverse-direction command starts empty.
-    window->actReverseDirection->trigger();
+    actReverseDirection()->trigger();
     settle();
     EXPECT_EQ(window->CurrentPair(), GermanEnglish);
     EXPECT_EQ(searchText(), QString());
     EXPECT_EQ(article(), QString());
-    EXPECT_TRUE(window->btnSlownikPol->isChecked());
+    EXPECT_TRUE(btnSlownikPol()->isChecked());
 }
 
 TEST_F(DictionaryWindowTest, HidingAndShowingClearsSearchAndArticle) {
@@ -116,24 +116,24 @@ TEST_F(DictionaryWindowTest, TheFirstShowingTakesTheStoredPair) {
 TEST_F(DictionaryWindowTest, TypingLooksTheWordUpAfterTheWait) {
     show();
     window->SelectLanguagePair(EnglishGerman);
-    window->EditTimer->setInterval(60000);
-    QTest::keyClicks(window->edtSzukajZew, u"water"_s);
-    EXPECT_TRUE(window->EditTimer->isActive());
+    window->SearchWait()->setInterval(60000);
+    QTest::keyClicks(edtSzukajZew(), u"water"_s);
+    EXPECT_TRUE(window->SearchWait()->isActive());
     EXPECT_EQ(article(), QString()) << "nothing before the wait is over";
-    window->EditTimer->setInterval(1);
-    window->EditTimer->start();
+    window->SearchWait()->setInterval(1);
+    window->SearchWait()->start();
     settle();
     EXPECT_EQ(articleHeadword(), u"water"_s);
     EXPECT_TRUE(window->ArticleShown());
     // Without fast search typing only enables the search button.
-    window->actSzybkieSzukanie->trigger();
+    actSzybkieSzukanie()->trigger();
     EXPECT_FALSE(TransSettings->FastSearch);
-    window->edtSzukajZew->clear();
-    QTest::keyClicks(window->edtSzukajZew, u"tree"_s);
-    EXPECT_FALSE(window->EditTimer->isActive());
-    EXPECT_TRUE(window->btnSzukajZew->isEnabled());
+    edtSzukajZew()->clear();
+    QTest::keyClicks(edtSzukajZew(), u"tree"_s);
+    EXPECT_FALSE(window->SearchWait()->isActive());
+    EXPECT_TRUE(btnSzukajZew()->isEnabled());
     EXPECT_EQ(articleHeadword(), u"water"_s) << "the article stays until the search";
-    QTest::mouseClick(window->btnSzukajZew, Qt::LeftButton);
+    QTest::mouseClick(btnSzukajZew(), Qt::LeftButton);
     EXPECT_EQ(articleHeadword(), u"tree"_s);
 }
 
@@ -162,7 +162,7 @@ TEST_F(DictionaryWindowTest, AUserDictionaryEntryStandsBeforeTheMainEntryItLands
     EXPECT_EQ(merged.value(gizmo + 1), u"go"_s);
     // Down in the search field steps to the main entry.
     ASSERT_TRUE(window->ShowWord(u"house"_s, EnglishGerman));
-    QTest::keyClick(window->edtSzukajZew, Qt::Key_Down);
+    QTest::keyClick(edtSzukajZew(), Qt::Key_Down);
     settle();
     EXPECT_EQ(selectedRowText(), u"house"_s);
     EXPECT_TRUE(article().contains(u"Haus"_s));
@@ -186,18 +186,18 @@ TEST_F(DictionaryWindowTest, WordFormsShowTheirBaseForms) {
 
 TEST_F(DictionaryWindowTest, UpAndDownStepThroughTheEntriesWithoutAList) {
     show();
-    EXPECT_FALSE(window->lsbSlownik->isVisible()) << "this product shows no word list";
-    EXPECT_FALSE(window->tbrLitery->isVisible());
-    EXPECT_FALSE(window->actPokazListeHasel->isVisible());
-    EXPECT_GT(window->WordList->VisibleRows(), 1) << "rows counted from the window's height";
+    EXPECT_FALSE(lsbSlownik()->isVisible()) << "this product shows no word list";
+    EXPECT_FALSE(tbrLitery()->isVisible());
+    EXPECT_FALSE(actPokazListeHasel()->isVisible());
+    EXPECT_GT(window->WordListModel()->VisibleRows(), 1) << "rows counted from the window's height";
     window->SelectLanguagePair(EnglishGerman);
-    QTest::keyClick(window->edtSzukajZew, Qt::Key_Down);
+    QTest::keyClick(edtSzukajZew(), Qt::Key_Down);
     settle();
     EXPECT_EQ(articleHeadword(), u"apple"_s) << "the first row when none was selected";
-    QTest::keyClick(window->edtSzukajZew, Qt::Key_Down);
+    QTest::keyClick(edtSzukajZew(), Qt::Key_Down);
     settle();
     EXPECT_EQ(articleHeadword(), u"bald"_s);
-    QTest::keyClick(window->edtSzukajZew, Qt::Key_Up);
+    QTest::keyClick(edtSzukajZew(), Qt::Key_Up);
     settle();
     EXPECT_EQ(articleHeadword(), u"apple"_s);
 }
@@ -205,8 +205,8 @@ TEST_F(DictionaryWindowTest, UpAndDownStepThroughTheEntriesWithoutAList) {
 TEST_F(DictionaryWindowTest, TheRowsOnViewAreCountedBeforeTheWindowWasEverShown) {
     // The tab's panel may ask for a word while the window is hidden.
     EXPECT_TRUE(window->ShowWord(u"tree"_s, EnglishGerman));
-    EXPECT_GE(window->WordList->VisibleRows(), 1);
-    EXPECT_GE(window->WordList->RowCount(), 1);
+    EXPECT_GE(window->WordListModel()->VisibleRows(), 1);
+    EXPECT_GE(window->WordListModel()->RowCount(), 1);
     EXPECT_TRUE(article().contains(u"Baum"_s));
 }
 
@@ -268,46 +268,47 @@ TEST_F(DictionaryWindowTest, HistoryKeepsTheWordsShownAndGoesBackAcrossPairs) {
     ASSERT_TRUE(window->ShowWord(u"tree"_s, EnglishGerman));
     ASSERT_TRUE(window->ShowWord(u"Wasser"_s, GermanEnglish));
     ASSERT_TRUE(window->ShowWord(u"bank"_s, EnglishGerman));
-    EXPECT_EQ(window->History.Items, (QStringList{u"[ende] tree"_s, u"[deen] Wasser"_s, u"[ende] bank"_s}));
-    EXPECT_TRUE(window->actHistoriaBack->isEnabled());
-    EXPECT_FALSE(window->actHistoriaNext->isEnabled());
+    EXPECT_EQ(window->WordHistory().Items,
+              (QStringList{u"[ende] tree"_s, u"[deen] Wasser"_s, u"[ende] bank"_s}));
+    EXPECT_TRUE(actHistoriaBack()->isEnabled());
+    EXPECT_FALSE(actHistoriaNext()->isEnabled());
 
-    window->actHistoriaBack->trigger();
+    actHistoriaBack()->trigger();
     EXPECT_EQ(window->CurrentPair(), GermanEnglish);
     EXPECT_EQ(searchText(), u"Wasser"_s);
     EXPECT_TRUE(article().contains(u"water"_s));
-    EXPECT_EQ(window->History.Count(), 3) << "going back adds nothing";
-    EXPECT_TRUE(window->actHistoriaNext->isEnabled());
-    EXPECT_TRUE(window->actSzybkieSzukanie->isChecked()) << "fast search is put back";
+    EXPECT_EQ(window->WordHistory().Count(), 3) << "going back adds nothing";
+    EXPECT_TRUE(actHistoriaNext()->isEnabled());
+    EXPECT_TRUE(actSzybkieSzukanie()->isChecked()) << "fast search is put back";
 
     // The menus: newest first; older entries behind back, newer behind next.
     window->BuildHistoryMenus();
     QStringList items;
-    for (QAction* action : window->mniHistoria->actions()) {
+    for (QAction* action : mniHistoria()->actions()) {
         if (action->data().isValid() && !action->isSeparator()) items << action->text();
     }
     EXPECT_EQ(items, (QStringList{u"bank"_s, u"Wasser"_s, u"tree"_s}));
-    ASSERT_EQ(window->pmnHistoriaBack->actions().size(), 1);
-    EXPECT_EQ(window->pmnHistoriaBack->actions()[0]->text(), u"tree"_s);
-    ASSERT_EQ(window->pmnHistoriaNext->actions().size(), 1);
-    EXPECT_EQ(window->pmnHistoriaNext->actions()[0]->text(), u"bank"_s);
+    ASSERT_EQ(pmnHistoriaBack()->actions().size(), 1);
+    EXPECT_EQ(pmnHistoriaBack()->actions()[0]->text(), u"tree"_s);
+    ASSERT_EQ(pmnHistoriaNext()->actions().size(), 1);
+    EXPECT_EQ(pmnHistoriaNext()->actions()[0]->text(), u"bank"_s);
 
-    window->actHistoriaNext->trigger();
+    actHistoriaNext()->trigger();
     EXPECT_EQ(window->CurrentPair(), EnglishGerman);
     EXPECT_EQ(searchText(), u"bank"_s);
 
     // A new word after going back replaces what came after.
-    window->actHistoriaBack->trigger();
-    window->actHistoriaBack->trigger();
+    actHistoriaBack()->trigger();
+    actHistoriaBack()->trigger();
     EXPECT_EQ(searchText(), u"tree"_s);
-    EXPECT_FALSE(window->actHistoriaBack->isEnabled());
+    EXPECT_FALSE(actHistoriaBack()->isEnabled());
     ASSERT_TRUE(window->ShowWord(u"book"_s, EnglishGerman));
-    EXPECT_EQ(window->History.Items, (QStringList{u"[ende] tree"_s, u"[ende] book"_s}));
+    EXPECT_EQ(window->WordHistory().Items, (QStringList{u"[ende] tree"_s, u"[ende] book"_s}));
 
     // Clearing.
-    window->mniHistoriaWyczysc->trigger();
-    EXPECT_EQ(window->History.Count(), 0);
-    EXPECT_FALSE(window->actHistoriaBack->isEnabled());
+    mniHistoriaWyczysc()->trigger();
+    EXPECT_EQ(window->WordHistory().Count(), 0);
+    EXPECT_FALSE(actHistoriaBack()->isEnabled());
 }
 
 TEST_F(DictionaryWindowTest, HistoryFromTheSettingsSkipsBadEntriesAndIsStoredBack) {
@@ -315,10 +316,10 @@ TEST_F(DictionaryWindowTest, HistoryFromTheSettingsSkipsBadEntriesAndIsStoredBac
                                   u"[deen] Haus"_s};
     TransSettings->DictHistoryMax = 5000;
     window->ApplySettings();
-    EXPECT_EQ(window->History.Items, (QStringList{u"[ende] tree"_s, u"[deen] Haus"_s}));
+    EXPECT_EQ(window->WordHistory().Items, (QStringList{u"[ende] tree"_s, u"[deen] Haus"_s}));
     window->BuildHistoryMenus();
     int listed = 0;
-    for (QAction* action : window->mniHistoria->actions())
+    for (QAction* action : mniHistoria()->actions())
         listed += action->data().isValid() ? 1 : 0;
     EXPECT_EQ(listed, 2);
     show();
@@ -327,7 +328,7 @@ TEST_F(DictionaryWindowTest, HistoryFromTheSettingsSkipsBadEntriesAndIsStoredBac
     window->GoToHistoryItem(7); // outside the list: nothing
     EXPECT_EQ(searchText(), u"tree"_s);
     window->StoreSettings();
-    EXPECT_EQ(TransSettings->DictHistory, window->History.Items);
+    EXPECT_EQ(TransSettings->DictHistory, window->WordHistory().Items);
 }
 
 TEST_F(DictionaryWindowTest, TheTrimKeepsTheNewestWords) {
@@ -335,7 +336,7 @@ TEST_F(DictionaryWindowTest, TheTrimKeepsTheNewestWords) {
     show();
     for (const QString& word : {u"tree"_s, u"bank"_s, u"water"_s})
         ASSERT_TRUE(window->ShowWord(word, EnglishGerman));
-    EXPECT_EQ(window->History.Items, (QStringList{u"[ende] bank"_s, u"[ende] water"_s}));
+    EXPECT_EQ(window->WordHistory().Items, (QStringList{u"[ende] bank"_s, u"[ende] water"_s}));
 }
 
 TEST_F(DictionaryWindowTest, TheArticleOfARowWhoseEntryIsGoneSaysError) {
@@ -343,7 +344,7 @@ TEST_F(DictionaryWindowTest, TheArticleOfARowWhoseEntryIsGoneSaysError) {
     ASSERT_TRUE(window->ShowWord(u"gizmo"_s, EnglishGerman));
     const int row = window->SelectedRow();
     // The user dictionary loses the entry behind the window's back.
-    TTransMainDictionary* user = window->Subset->UserDictionary.get();
+    TTransMainDictionary* user = window->PairSubset()->UserDictionary.get();
     const int count = user->Count();
     user->OnEntriesChanged = nullptr;
     ASSERT_TRUE(user->Delete(count - 1));
@@ -356,7 +357,7 @@ TEST_F(DictionaryWindowTest, TheArticleOfARowWhoseEntryIsGoneSaysError) {
 TEST_F(DictionaryWindowTest, TheUserDictionaryChangeRefreshesTheListAndFindsTheEntryAgain) {
     show();
     ASSERT_TRUE(window->ShowWord(u"tree"_s, EnglishGerman));
-    TTransMainDictionary* user = window->Subset->UserDictionary.get();
+    TTransMainDictionary* user = window->PairSubset()->UserDictionary.get();
     user->OnEntriesChanged = nullptr;
     ASSERT_GE(user->AddEntryRaw(u"apple"_s, u"Paradiesapfel"_s, QString(), QString(), false, u"1"_s, true,
                                 false, {}, 0),
@@ -371,9 +372,9 @@ TEST_F(DictionaryWindowTest, InterfaceTextsFollowTheLanguage) {
     show();
     env->SetInterfaceLanguage(LanguageGerman);
     EXPECT_EQ(window->windowTitle(), u"Wörterbuch"_s);
-    EXPECT_EQ(window->mniHistoria->title(), u"&Verlauf"_s);
-    EXPECT_EQ(window->actSzybkieSzukanie->text(), u"&Schnellsuche"_s);
-    EXPECT_EQ(window->btnSlownikAng->toolTip(), u"Englisch -> Deutsch"_s);
+    EXPECT_EQ(mniHistoria()->title(), u"&Verlauf"_s);
+    EXPECT_EQ(actSzybkieSzukanie()->text(), u"&Schnellsuche"_s);
+    EXPECT_EQ(btnSlownikAng()->toolTip(), u"Englisch -> Deutsch"_s);
     ASSERT_TRUE(window->ShowWord(u"gizmo"_s, EnglishGerman));
     EXPECT_EQ(selectedRowText(), u"gizmo  [Benutzerwb.]"_s);
     env->SetInterfaceLanguage(LanguageEnglish);
@@ -390,10 +391,10 @@ protected:
 
 TEST_F(DictionaryWindowOnePairTest, OnePairGivesTheCombo) {
     show();
-    EXPECT_TRUE(window->cmbLanguagePair->isVisible());
-    EXPECT_FALSE(window->btnSlownikAng->isVisible());
-    ASSERT_EQ(window->cmbLanguagePair->count(), 1);
-    EXPECT_EQ(window->cmbLanguagePair->currentData().toInt(), EnglishGerman);
+    EXPECT_TRUE(cmbLanguagePair()->isVisible());
+    EXPECT_FALSE(btnSlownikAng()->isVisible());
+    ASSERT_EQ(cmbLanguagePair()->count(), 1);
+    EXPECT_EQ(cmbLanguagePair()->currentData().toInt(), EnglishGerman);
     EXPECT_TRUE(window->ShowWord(u"tree"_s, EnglishGerman));
 }
 
@@ -406,25 +407,25 @@ protected:
 
 TEST_F(DictionaryWindowThreePairsTest, ThreePairsGiveTheComboThatKeepsTheText) {
     show();
-    EXPECT_TRUE(window->cmbLanguagePair->isVisible());
-    EXPECT_FALSE(window->btnSlownikAng->isVisible());
-    ASSERT_EQ(window->cmbLanguagePair->count(), 3);
+    EXPECT_TRUE(cmbLanguagePair()->isVisible());
+    EXPECT_FALSE(btnSlownikAng()->isVisible());
+    ASSERT_EQ(cmbLanguagePair()->count(), 3);
     window->SelectLanguagePair(EnglishGerman);
     type(u"bald"_s);
-    const int german = window->cmbLanguagePair->findData(GermanEnglish);
+    const int german = cmbLanguagePair()->findData(GermanEnglish);
     ASSERT_GE(german, 0);
-    window->cmbLanguagePair->setCurrentIndex(german);
-    emit window->cmbLanguagePair->activated(german);
+    cmbLanguagePair()->setCurrentIndex(german);
+    emit cmbLanguagePair()->activated(german);
     settle();
     EXPECT_EQ(window->CurrentPair(), GermanEnglish);
     EXPECT_EQ(searchText(), u"bald"_s);
     EXPECT_TRUE(article().contains(u"soon"_s));
     // A pair without dictionaries: an empty list, no failure.
-    const int polish = window->cmbLanguagePair->findData(EncodeLanguagePair(LanguageEnglish, LanguagePolish));
+    const int polish = cmbLanguagePair()->findData(EncodeLanguagePair(LanguageEnglish, LanguagePolish));
     ASSERT_GE(polish, 0);
-    emit window->cmbLanguagePair->activated(polish);
+    emit cmbLanguagePair()->activated(polish);
     settle();
-    EXPECT_EQ(window->WordList->RowCount(), 0);
+    EXPECT_EQ(window->WordListModel()->RowCount(), 0);
     EXPECT_FALSE(window->ArticleShown());
 }
 

@@ -20,8 +20,8 @@ protected:
         show();
         window->SelectLanguagePair(EnglishGerman);
         settle();
-        window->edtSzukajZew->setFocus();
-        window->edtSzukajZew->clear();
+        edtSzukajZew()->setFocus();
+        edtSzukajZew()->clear();
         settle();
     }
 };
@@ -32,25 +32,25 @@ TEST_F(SearchPasteTest, PastedWordLosesItsBlanksByEveryKey) {
     const QStringList offered = {u"  house \n"_s, u"\thouse"_s, u"house"_s};
     for (const auto& [key, modifiers] : keys) {
         for (const QString& text : offered) {
-            window->edtSzukajZew->clear();
+            edtSzukajZew()->clear();
             QApplication::clipboard()->setText(text);
-            QTest::keyClick(window->edtSzukajZew, key, modifiers);
+            QTest::keyClick(edtSzukajZew(), key, modifiers);
             settle();
             EXPECT_EQ(searchText(), u"house"_s) << text.toStdString();
             EXPECT_EQ(QApplication::clipboard()->text(), u"house"_s) << text.toStdString();
         }
     }
     // Blanks inside a phrase stay.
-    window->edtSzukajZew->clear();
+    edtSzukajZew()->clear();
     QApplication::clipboard()->setText(u" green house "_s);
-    QTest::keyClick(window->edtSzukajZew, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(edtSzukajZew(), Qt::Key_V, Qt::ControlModifier);
     settle();
     EXPECT_EQ(searchText(), u"green house"_s);
 }
 
 TEST_F(SearchPasteTest, TheEditsMenuPastesTrimmedToo) {
     QApplication::clipboard()->setText(u"  garden  "_s);
-    emit window->edtSzukajZew->customContextMenuRequested(QPoint(4, 4));
+    emit edtSzukajZew()->customContextMenuRequested(QPoint(4, 4));
     QCoreApplication::processEvents();
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);

@@ -14,7 +14,7 @@
 #include "translator/dictionary-window/user_dict_export.h"
 #include "translator/dictionary-window/user_word_dialog.h"
 #include "translator/dictionary-window/user_word_tables.h"
-#include "translator/tools/option_widgets.h"
+#include "program-ui/option_widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>

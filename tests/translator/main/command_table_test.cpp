@@ -8,10 +8,10 @@
 #include "foundation/settings/trans_settings.h"
 #include "tests/foundation/product_record_guard.h"
 #include "tests/translator/support/window_fixture.h"
-#include "tests/translator/tools/speech_fixture.h"
+#include "tests/program-ui/speech_fixture.h"
 #include "translator/main/main_form.h"
 #include "translator/main/translation_window.h"
-#include "translator/tools/text_to_speech.h"
+#include "program-ui/text_to_speech.h"
 #include "tests/translator/main/main_tools_fake.h"
 
 #include <QAction>

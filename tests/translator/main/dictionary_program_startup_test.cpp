@@ -7,17 +7,20 @@
 #include "foundation/product/language_pairs.h"
 #include "foundation/product/program_modes.h"
 #include "foundation/settings/trans_settings.h"
+#include "help/help_viewer.h"
 #include "platform/registry_store.h"
+#include "tests/form_parts.h"
 #include "tests/foundation/product_record_guard.h"
 #include "tests/translator/dictionary-fixtures/fixture_dictionaries.h"
 #include "tests/translator/dictionary-window/fake_notification_icon.h"
 #include "translator/dictionary-window/dictionary_window.h"
 #include "translator/main/dictionary_program.h"
-#include "translator/main/intro_form.h"
+#include "program-ui/intro_form.h"
 #include "translator/main/main_form.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/program_startup.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -86,7 +89,7 @@ TEST_F(DictionaryProgramStartupTest, TheDictionaryWindowIsTheMainFormAndEndsTheP
     EXPECT_EQ(ProgramMode(), ProgramModeDictionary);
     TfrmExtDict* dictionary = DictionaryProgramWindow();
     ASSERT_NE(dictionary, nullptr);
-    EXPECT_TRUE(dictionary->IsDictionaryProgram);
+    EXPECT_TRUE(dictionary->IsDictionaryProgramWindow());
     EXPECT_EQ(ProgramMainForm(), dictionary);
     // The one dictionary window of the program: the translator window's dictionary command shows it too.
     EXPECT_EQ(frmExtDict, dictionary);
@@ -97,8 +100,11 @@ TEST_F(DictionaryProgramStartupTest, TheDictionaryWindowIsTheMainFormAndEndsTheP
     EXPECT_EQ(dictionaryWindows, 1);
     // Its notes and pattern search, and the help files after the Help menu's items.
     EXPECT_NE(dictionary->NotesWindow(), nullptr);
-    EXPECT_NE(dictionary->SearchDialog, nullptr);
-    EXPECT_TRUE(bool(dictionary->ShowHelp));
+    EXPECT_NE(dictionary->PatternSearchDialog(), nullptr);
+    // Help opens the program's book in the viewer.
+    FormPart<QAction>(dictionary, "actPomocSpis")->trigger();
+    EXPECT_NE(ExistingHelpViewer(), nullptr);
+    CloseHelpViewer();
     // The options and dictionaries are read: the intro is gone before anything is shown.
     ASSERT_NE(frmIntro, nullptr);
     EXPECT_FALSE(frmIntro->isVisible());
@@ -150,7 +156,7 @@ TEST_F(DictionaryProgramStartupTest, WithSlashMNoWindowOnlyTheIcon) {
         EXPECT_EQ(dictionary->CurrentPair(), PairGermanEnglish);
         EXPECT_FALSE(icons.Last->Shown);
         checked = true;
-        dictionary->actKoniec->trigger();
+        FormPart<QAction>(dictionary, "actKoniec")->trigger();
     });
     QTimer guard;
     guard.setSingleShot(true);

@@ -8,7 +8,7 @@
 #include "tests/translator/support/window_fixture.h"
 #include "translator/main/main_form.h"
 #include "translator/main/program_forms.h"
-#include "translator/tools/trans_dialogs.h"
+#include "program-ui/trans_dialogs.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -17,8 +17,8 @@
 #include "translator/side-windows/sentence_archive_window.h"
 #include "translator/side-windows/sentence_pair_dialog.h"
 #include "translator/side-windows/words_not_translated_window.h"
-#include "translator/tools/html_file_dialogs.h"
-#include "translator/tools/options_dialog.h"
+#include "program-ui/html_file_dialogs.h"
+#include "program-ui/options_dialog.h"
 
 #include <QAction>
 #include <QApplication>

@@ -12,7 +12,7 @@
 #include "translator/main/main_form.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
-#include "translator/tools/options_dialog.h"
+#include "program-ui/options_dialog.h"
 
 #include <QApplication>
 #include <QClipboard>

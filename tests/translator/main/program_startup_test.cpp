@@ -1,7 +1,7 @@
 // The translator's start-up: the order of its forms, where it finds its dictionaries, and the intro
 // window's picture.
 
-#include "translator/main/intro_form.h"
+#include "program-ui/intro_form.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/program_startup.h"
 

@@ -11,12 +11,13 @@
 #include "foundation/text/text_scanning.h"
 #include "platform/registry_store.h"
 #include "platform/ui/text_edit_view.h"
+#include "tests/form_parts.h"
 #include "tests/foundation/product_record_guard.h"
 #include "tests/translator/support/real_dictionaries_program.h"
 #include "tests/translator/main/main_tools_fake.h"
 #include "tests/translator/support/main_system_fake.h"
 #include "translator/main/main_form.h"
-#include "translator/main/pair_factories.h"
+#include "program-ui/pair_factories.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
 #include "translator/dictionary-window/dictionary_window.h"
@@ -81,11 +82,12 @@ TEST(TranslatorRealDictionaries, DictionaryCommandLooksUpTheLongestPhrase) {
         TfrmMain main(nullptr, QSize(1024, 768));
         FakeSystem(main).CheckUpdates = [] {};
         TfrmExtDict dictionary;
-        dictionary.Ask = &program.ask;
-        dictionary.OpenDictionarySet = [&opening](int source, int target) {
-            opening.OpenDictionarySet(source, target, true, false, false);
-        };
-        dictionary.Debounce = false;
+        dictionary.SetAsk(&program.ask);
+        QObject::connect(&dictionary, &TfrmExtDict::openDictionarySetRequested,
+                         [&opening](int source, int target) {
+                             opening.OpenDictionarySet(source, target, true, false, false);
+                         });
+        dictionary.SetDebounce(false);
         main.SetDictionaryWindow(&dictionary);
         FakeTools(main).PhraseLengthAtStart = ProgramPhraseLengthAtStart;
         TransSettings->LoadAll(false);
@@ -99,7 +101,7 @@ TEST(TranslatorRealDictionaries, DictionaryCommandLooksUpTheLongestPhrase) {
             tab.ActiveEditorIndex = TfraTranslationWindow::SourceEditor;
             tab.redTop->selectAll();
             command->trigger();
-            return dictionary.edtSzukajZew->text();
+            return testing::FormPart<QLineEdit>(&dictionary, "edtSzukajZew")->text();
         };
         EXPECT_EQ(lookUp(u"look after the children"_s), u"look after"_s);
         EXPECT_TRUE(dictionary.ArticleShown());

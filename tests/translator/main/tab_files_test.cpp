@@ -14,7 +14,7 @@
 #include "translator/main/main_form.h"
 #include "translator/main/translation_window.h"
 #include "translator/main/word_processor.h"
-#include "translator/tools/trans_dialogs.h"
+#include "program-ui/trans_dialogs.h"
 
 #include <QAction>
 #include <QApplication>

@@ -21,8 +21,8 @@
 #include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
 #include "translator/main/translator_thread.h"
-#include "translator/tools/tester_checks.h"
-#include "translator/tools/tester_windows.h"
+#include "program-ui/tester_checks.h"
+#include "program-ui/tester_windows.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -470,11 +470,12 @@ TEST(TestMenuDictionaries, LoadingEveryPairLeavesTheCurrentPairOpenAndTheDiction
         TfrmMain main(nullptr, QSize(1024, 768));
         FakeSystem(main).CheckUpdates = [] {};
         TfrmExtDict dictionary;
-        dictionary.Ask = &env.Ask;
-        dictionary.Debounce = false;
-        dictionary.EditTimer->setInterval(1);
-        dictionary.ListTimer->setInterval(1);
-        dictionary.OpenDictionarySet = [&env](int source, int target) { env.OpenDictionarySet(source, target); };
+        dictionary.SetAsk(&env.Ask);
+        dictionary.SetDebounce(false);
+        dictionary.SearchWait()->setInterval(1);
+        dictionary.ListWait()->setInterval(1);
+        QObject::connect(&dictionary, &TfrmExtDict::openDictionarySetRequested,
+                         [&env](int source, int target) { env.OpenDictionarySet(source, target); });
         main.SetDictionaryWindow(&dictionary);
         main.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
@@ -486,8 +487,8 @@ TEST(TestMenuDictionaries, LoadingEveryPairLeavesTheCurrentPairOpenAndTheDiction
         const auto rows = [&dictionary] {
             QCoreApplication::processEvents();
             QStringList shown;
-            for (int i = 0; i < dictionary.WordList->RowCount(); ++i)
-                shown.append(dictionary.WordList->DisplayText(i));
+            for (int i = 0; i < dictionary.WordListModel()->RowCount(); ++i)
+                shown.append(dictionary.WordListModel()->DisplayText(i));
             return shown;
         };
         const QStringList before = rows();

@@ -17,10 +17,10 @@
 #include "tests/translator/support/window_fixture.h"
 #include "tests/translator/support/main_system_fake.h"
 #include "translator/main/main_form.h"
-#include "translator/main/pair_factories.h"
+#include "program-ui/pair_factories.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
-#include "translator/tools/unit_conversion.h"
+#include "program-ui/unit_conversion.h"
 
 #include <QAction>
 #include <QComboBox>

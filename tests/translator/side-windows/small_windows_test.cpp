@@ -2,7 +2,7 @@
 
 #include "dictionary/archive/small_dictionaries.h"
 #include "foundation/language/language_table.h"
-#include "translator/side-windows/about_box.h"
+#include "program-ui/about_box.h"
 #include "translator/side-windows/inflection_window.h"
 #include "translator/side-windows/words_not_translated_window.h"
 

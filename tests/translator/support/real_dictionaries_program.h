@@ -14,7 +14,7 @@
 #include "foundation/text/text_scanning.h"
 #include "platform/registry_store.h"
 #include "tests/foundation/product_record_guard.h"
-#include "translator/main/pair_factories.h"
+#include "program-ui/pair_factories.h"
 #include "translator/main/program_forms.h"
 
 #include <QFileInfo>

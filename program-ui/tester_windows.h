@@ -1,0 +1,106 @@
+#pragma once
+
+// The test options window TfrmTester and the character-range dialog TfrmTesterDialog of test builds.
+// TfrmTester edits the diagnostic block of the settings object and runs the batch checks (the Russian
+// pronunciation list, the by-ear converter's test, the report of untranslated interface texts); the
+// translate command reads its three marker edits. TfrmTesterDialog asks for the range of characters a
+// test translation covers. Their texts are the tools' own Polish captions.
+
+#include "program-ui/tester_checks.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace wf {
+
+class TDictionariesSubset;
+
+class TfrmTester : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmTester(QWidget* parent = nullptr);
+    ~TfrmTester() override;
+
+    // The controls from the settings' diagnostic block (what showing the window does), and back.
+    void LoadFromSettings();
+    void StoreToSettings();
+
+    void btnWymowaRuClick();
+    void btnWymowaSprawdzClick();
+    void btnStopClick();
+    void btnTekstyClick();
+
+    bool CheckRunning() const { return Checks.Running; }
+
+    // The file names the checks ask for; empty when the user cancels. File dialogs by default.
+    std::function<QString()> AskOpenFile;
+    std::function<QString()> AskSaveFile;
+    // Shows a check's closing message; a message box by default.
+    std::function<void(const QString&)> ShowMessage;
+    // The dictionaries the checks use: subset 1 of the translator's pair by default.
+    std::function<TDictionariesSubset*()> Dictionaries;
+
+    TTesterChecks Checks;
+
+    QListWidget* clbPokazWKodzie = nullptr;
+    QCheckBox* chbTlumaczSpec = nullptr;
+    QLineEdit* edtNieznane = nullptr;
+    QLineEdit* edtZaznaczSymPref = nullptr;
+    QLineEdit* edtZaznaczSymInne = nullptr;
+    QLineEdit* edtTylkoKomentarze = nullptr;
+    QCheckBox* chbTestyPokazZwroty = nullptr;
+    QCheckBox* chbOznaczAligner = nullptr;
+    QPushButton* btnWymowaRu = nullptr;
+    QPushButton* btnWymowaSprawdz = nullptr;
+    QPushButton* btnStop = nullptr;
+    QPushButton* btnTeksty = nullptr;
+    QLabel* lblWymowaRu = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnAnuluj = nullptr;
+
+    // The items of the show-in-code list, in the order of the settings' switches.
+    static const QStringList& ShowInCodeItems();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+public:
+    void done(int result) override;
+
+private:
+    TDictionariesSubset* dictionaries() const;
+    QString askOpenFile();
+    QString askSaveFile();
+    void showMessage(const QString& text);
+};
+
+class TfrmTesterDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmTesterDialog(QWidget* parent = nullptr);
+    ~TfrmTesterDialog() override;
+
+    // OK is enabled exactly when the trimmed "from" text is not empty, the trimmed "to" text is not empty
+    // or Enter stands for it, and the two trimmed texts differ.
+    void UpdateOkButton();
+
+    // The dialog has no cancel button: however it is closed, the caller reads its fields as they are.
+    QLineEdit* edtZnakOd = nullptr;
+    QLineEdit* edtZnakDo = nullptr;
+    QLineEdit* edtZnakNieprzetlumaczone = nullptr;
+    QCheckBox* chbEnterZnakDo = nullptr;
+    QCheckBox* chbInicjalizuj = nullptr;
+    QPushButton* btnOK = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+} // namespace wf
