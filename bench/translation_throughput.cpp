@@ -32,6 +32,8 @@
 #include "engine/german/classes.h"
 #include "engine/pair_factory.h"
 #include "engine/target/target_rules.h"
+#include "engine/sentences/expressions.h"
+#include "engine/words/parsed_entries.h"
 #include "engine/workers/plain_trans_thread.h"
 #include "foundation/language/language_table.h"
 #include "foundation/product/language_pairs.h"
@@ -184,21 +186,53 @@ qint64 wordCount(const QStringList& lines) {
 }
 
 // The plain worker over a list of lines, one TranslateText per line.
+// The bound of a run cache in bytes from the environment (MB; for measuring the hit rate against the
+// bound), or -1 to keep the cache's own.
+qint64 boundFromEnvironment(const char* name) {
+    bool ok = false;
+    const double megabytes = qEnvironmentVariable(name).toDouble(&ok);
+    return ok && megabytes >= 0 ? qint64(megabytes * 1048576.0) : -1;
+}
+
 class LinesWorker : public TCustomTransThreadPlain {
 public:
     const QStringList* Lines = nullptr;
     qint64 OutputCharacters = 0;
+    // What the run's caches did: entries given from the cache and parsed, lookup answers given and made,
+    // and the bytes each holds at the end.
+    qint64 EntryHits = 0;
+    qint64 EntryParses = 0;
+    qint64 AnswerHits = 0;
+    qint64 AnswerMisses = 0;
+    double EntryMegabytes = 0;
+    double AnswerMegabytes = 0;
 
 protected:
     void BeforeListStep() override {}
     void AfterListStep1() override {}
     void AfterListStep2() override {}
     void MainStep() override {
+        TParsedEntries* run = Expressions ? Expressions->ParsedEntries.get() : nullptr;
+        if (run) {
+            // WRENFIELD_BENCH_ENTRY_MB and WRENFIELD_BENCH_ANSWER_MB: other bounds, 0 for none.
+            if (const qint64 bytes = boundFromEnvironment("WRENFIELD_BENCH_ENTRY_MB"); bytes >= 0)
+                run->SetEntryBytes(std::size_t(bytes));
+            if (const qint64 bytes = boundFromEnvironment("WRENFIELD_BENCH_ANSWER_MB"); bytes >= 0)
+                run->Lookups.SetByteBound(std::size_t(bytes));
+        }
         for (const QString& line : *Lines) {
             if (Terminated()) break;
             SourceText = line;
             TranslateText();
             OutputCharacters += ResultText.size();
+        }
+        if (run) {
+            EntryHits = run->EntryHits;
+            EntryParses = run->Parses;
+            AnswerHits = run->Lookups.Hits;
+            AnswerMisses = run->Lookups.Misses;
+            EntryMegabytes = double(run->EntryBytes()) / 1048576.0;
+            AnswerMegabytes = double(run->Lookups.Bytes()) / 1048576.0;
         }
     }
     void AfterMainStep() override {}
@@ -295,6 +329,13 @@ void translate(benchmark::State& state, int pair, bool real, bool bothOpen, qint
             return;
         }
         output = worker.OutputCharacters;
+        const auto percent = [](qint64 hits, qint64 misses) {
+            return hits + misses > 0 ? 100.0 * double(hits) / double(hits + misses) : 0.0;
+        };
+        state.counters["entry_hit_pct"] = percent(worker.EntryHits, worker.EntryParses);
+        state.counters["answer_hit_pct"] = percent(worker.AnswerHits, worker.AnswerMisses);
+        state.counters["entry_cache_MB"] = worker.EntryMegabytes;
+        state.counters["answer_cache_MB"] = worker.AnswerMegabytes;
     }
     benchmark::DoNotOptimize(output);
     state.counters["words"] =

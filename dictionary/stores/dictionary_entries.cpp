@@ -2,6 +2,7 @@
 
 #include "dictionary/stores/dictionary_kinds.h"
 #include "dictionary/stores/probe_key_cache.h"
+#include "dictionary/stores/store_read_blocks.h"
 #include "foundation/collation/collation.h"
 #include "foundation/language/internal_spelling.h"
 #include "foundation/language/language_table.h"
@@ -16,6 +17,8 @@
 #include <atomic>
 #include <cstring>
 #include <exception>
+#include <memory>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -141,14 +144,118 @@ quint64 RewrittenKeyPrefix(const TKeyIndex& keys, int index, quint64& next) {
     return slot.Prefix;
 }
 
+namespace {
+
+// The blocks of key-index files read in place that the calling thread read last: a cache of 4 KB blocks,
+// two ways to a set, each block named by the index's serial and its place in the file. A search reads a
+// few prefixes, entries and key texts that lie together, and real text asks for the same keys again and
+// again: most reads are served here, the rest by one positioned read of the block from the page cache.
+// The blocks' bytes are made with the thread's first read (KeyBlockSets x 2 x 4 KB).
+constexpr qint64 KeyBlockSize = 4096;
+constexpr std::size_t KeyBlockSets = 256;
+
+struct KeyBlockTag {
+    quint64 Serial = 0; // 0: empty
+    qint64 Block = -1;
+    qint64 Length = 0; // bytes read (fewer at the file's end)
+};
+
+struct KeyBlocks {
+    KeyBlockTag Tags[KeyBlockSets][2];
+    quint8 Older[KeyBlockSets] = {}; // the way to replace next in each set
+    std::unique_ptr<char[]> Bytes;
+    std::vector<char> Latin1; // the key Latin1Key gave last
+    quint64 FileReads = 0;
+};
+
+thread_local KeyBlocks t_keyBlocks;
+
+// The bytes of block of the file (the index's serial names it), read when the thread does not hold them;
+// their length in length (0 where nothing could be read).
+const char* keyBlock(int handle, quint64 serial, qint64 block, qint64& length) {
+    KeyBlocks& blocks = t_keyBlocks;
+    const std::size_t set =
+        static_cast<std::size_t>(((quint64(block) * 0x9E3779B97F4A7C15ull) ^ (serial * 0xC2B2AE3D27D4EB4Full)) >> 56) %
+        KeyBlockSets;
+    KeyBlockTag* tags = blocks.Tags[set];
+    for (int way = 0; way < 2; ++way) {
+        if (tags[way].Serial == serial && tags[way].Block == block) {
+            blocks.Older[set] = quint8(1 - way);
+            length = tags[way].Length;
+            return blocks.Bytes.get() + (set * 2 + std::size_t(way)) * KeyBlockSize;
+        }
+    }
+    if (!blocks.Bytes) blocks.Bytes = std::make_unique<char[]>(KeyBlockSets * 2 * KeyBlockSize);
+    const int way = blocks.Older[set];
+    char* bytes = blocks.Bytes.get() + (set * 2 + std::size_t(way)) * KeyBlockSize;
+    ++blocks.FileReads;
+    length = TStoreReadBlocks::ReadAt(handle, block * KeyBlockSize, KeyBlockSize, bytes);
+    tags[way] = KeyBlockTag{serial, block, length};
+    blocks.Older[set] = quint8(1 - way);
+    return bytes;
+}
+
+} // namespace
+
+void TKeyIndex::ReadPaged(qint64 offset, std::size_t size, void* out) const {
+    char* into = static_cast<char*>(out);
+    while (size > 0) {
+        const qint64 block = offset / KeyBlockSize;
+        const qint64 within = offset - block * KeyBlockSize;
+        const std::size_t part = std::min<std::size_t>(size, static_cast<std::size_t>(KeyBlockSize - within));
+        qint64 length = 0;
+        const char* bytes = keyBlock(Paged.Handle, Serial, block, length);
+        // A file cut short since it was opened: zeros where it ends.
+        const qint64 available = std::clamp<qint64>(length - within, 0, static_cast<qint64>(part));
+        if (available > 0) std::memcpy(into, bytes + within, static_cast<std::size_t>(available));
+        if (static_cast<std::size_t>(available) < part)
+            std::memset(into + available, 0, part - static_cast<std::size_t>(available));
+        into += part;
+        offset += static_cast<qint64>(part);
+        size -= part;
+    }
+}
+
+void TKeyIndex::ReadPagedBulk(qint64 offset, std::size_t size, void* out) const {
+    const qint64 read = TStoreReadBlocks::ReadAt(Paged.Handle, offset, static_cast<qint64>(size), static_cast<char*>(out));
+    if (read < static_cast<qint64>(size))
+        std::memset(static_cast<char*>(out) + std::max<qint64>(read, 0), 0, size - static_cast<std::size_t>(std::max<qint64>(read, 0)));
+}
+
+quint64 TKeyIndex::PagedFileReads() {
+    return t_keyBlocks.FileReads;
+}
+
+void TKeyIndex::PrefixRange(int first, int count, quint64* out) const {
+    if (count <= 0) return;
+    if (IsPaged())
+        ReadPaged(Paged.PrefixesAt + static_cast<qint64>(first) * 8, static_cast<std::size_t>(count) * 8, out);
+    else
+        std::copy_n(Prefixes.data() + first, count, out);
+}
+
 QStringView TKeyIndex::Key(int index, TKeyText& into) const {
-    const char* bytes = nullptr;
+    quint32 begin = 0;
     std::size_t size = 0;
     bool wide = false;
-    if (!keyBytes(index, bytes, size, wide)) {
+    if (!keyBounds(index, begin, size, wide)) {
         into.resize(0);
         return QStringView();
     }
+    if (IsPaged()) {
+        if (wide) {
+            ReadPaged(Paged.TextAt + begin, size, into.resize(static_cast<qsizetype>(size / 2)));
+        } else {
+            // Read into the upper half of the units, then widened in place from the front.
+            char16_t* units = into.resize(static_cast<qsizetype>(size));
+            char* bytes = reinterpret_cast<char*>(units) + size;
+            ReadPaged(Paged.TextAt + begin, size, bytes);
+            for (std::size_t k = 0; k < size; ++k)
+                units[k] = static_cast<unsigned char>(bytes[k]);
+        }
+        return into.View();
+    }
+    const char* bytes = Text.data() + begin;
     if (wide)
         std::memcpy(into.resize(static_cast<qsizetype>(size / 2)), bytes, size);
     else
@@ -157,6 +264,10 @@ QStringView TKeyIndex::Key(int index, TKeyText& into) const {
 }
 
 QString TKeyIndex::KeyString(int index) const {
+    if (IsPaged()) {
+        TKeyText key;
+        return Key(index, key).toString();
+    }
     const char* bytes = nullptr;
     std::size_t size = 0;
     bool wide = false;
@@ -168,6 +279,10 @@ QString TKeyIndex::KeyString(int index) const {
 }
 
 bool TKeyIndex::KeyEquals(int index, QStringView text) const {
+    if (IsPaged()) {
+        TKeyText key;
+        return Key(index, key) == text;
+    }
     const char* bytes = nullptr;
     std::size_t size = 0;
     bool wide = false;
@@ -181,16 +296,41 @@ bool TKeyIndex::KeyEquals(int index, QStringView text) const {
     return true;
 }
 
-bool TKeyIndex::Latin1Key(int index, QLatin1StringView& text) const {
-    const char* bytes = nullptr;
+char16_t TKeyIndex::LastUnit(int index) const {
+    quint32 begin = 0;
     std::size_t size = 0;
     bool wide = false;
-    if (!keyBytes(index, bytes, size, wide)) {
+    if (!keyBounds(index, begin, size, wide) || size == 0) return 0;
+    const std::size_t end = begin + size;
+    if (!wide) {
+        char last = 0;
+        if (IsPaged()) ReadPaged(Paged.TextAt + static_cast<qint64>(end - 1), 1, &last);
+        else last = Text[end - 1];
+        return static_cast<unsigned char>(last);
+    }
+    char16_t last = 0;
+    if (IsPaged()) ReadPaged(Paged.TextAt + static_cast<qint64>(end - 2), 2, &last);
+    else std::memcpy(&last, Text.data() + end - 2, 2);
+    return last;
+}
+
+bool TKeyIndex::Latin1Key(int index, QLatin1StringView& text) const {
+    quint32 begin = 0;
+    std::size_t size = 0;
+    bool wide = false;
+    if (!keyBounds(index, begin, size, wide)) {
         text = QLatin1StringView();
         return true;
     }
     if (wide) return false;
-    text = QLatin1StringView(bytes, static_cast<qsizetype>(size));
+    if (IsPaged()) {
+        std::vector<char>& latin1 = t_keyBlocks.Latin1;
+        latin1.resize(size);
+        ReadPaged(Paged.TextAt + begin, size, latin1.data());
+        text = QLatin1StringView(latin1.data(), static_cast<qsizetype>(size));
+        return true;
+    }
+    text = QLatin1StringView(Text.data() + begin, static_cast<qsizetype>(size));
     return true;
 }
 
@@ -282,15 +422,19 @@ bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& po
     position = 0;
     if (count <= 0) return false;
     // The probes whose key begins otherwise than the text are told apart by the prefixes alone.
-    const bool prefixes =
-        keys.Prefixes.size() == static_cast<std::size_t>(count) && keys.PrefixLanguage == text.Language();
+    const bool prefixes = keys.HasPrefixes() && keys.PrefixLanguage == text.Language();
     const quint64 own = prefixes ? text.WalkPrefix() : 0;
-    const quint64 ownNext =
-        own != 0 && keys.NextPrefixes.size() == static_cast<std::size_t>(count) ? text.WalkPrefixNext() : 0;
-    const bool tree = own != 0 && keys.ProbePrefixes.size() == TKeyIndex::ProbeNodes;
+    const quint64 ownNext = own != 0 && keys.HasNextPrefixes() ? text.WalkPrefixNext() : 0;
+    const bool tree = own != 0 && keys.HasProbeTree();
     const std::size_t treeNodes = tree ? TKeyIndex::ProbeNodes : 0;
     const quint64* const treePrefixes = keys.ProbePrefixes.data();
-    const quint64* const keyPrefixes = keys.Prefixes.data();
+    const bool paged = keys.IsPaged();
+    // The prefixes the probes below the tree read: the index's own array, or (read in place) those of
+    // the range below the tree, read at once (rangeFirst is the first one's key).
+    const quint64* keyPrefixes = paged ? nullptr : keys.Prefixes.data();
+    unsigned rangeFirst = 0;
+    unsigned rangeEnd = paged ? 0u : static_cast<unsigned>(count);
+    quint64 rangePrefixes[PrefetchedRange + 1];
     TFullComparisons full(keys, text, noted);
     constexpr unsigned rewritten = TPreparedCompare::RewrittenTrait | TPreparedCompare::SharpSTrait;
     const auto compareAt = [&](int index, quint64 other) {
@@ -338,7 +482,12 @@ bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& po
         hi = after ? hi : mid;
         node = 2 * node + 1 + (after ? 1 : 0);
     }
-    if (node >= treeNodes && own != 0 && hi - lo < PrefetchedRange) {
+    if (paged && own != 0 && hi - lo < PrefetchedRange) {
+        keys.PrefixRange(static_cast<int>(lo), static_cast<int>(hi - lo + 1), rangePrefixes);
+        keyPrefixes = rangePrefixes;
+        rangeFirst = lo;
+        rangeEnd = hi + 1;
+    } else if (!paged && node >= treeNodes && own != 0 && hi - lo < PrefetchedRange) {
         // Below the probe tree the range is a few cache lines of prefixes (and of next prefixes and
         // entries, read for the probes whose prefix is the text's and for the key found): they are asked
         // for at once, so that the probes that follow, each of which depends on the one before, find
@@ -372,11 +521,15 @@ bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& po
             // large store each probe is a cache miss otherwise.
             const std::size_t left = lo + (mid - lo) / 2;
             const std::size_t right = mid + 1 + (hi > mid ? (hi - mid - 1) / 2 : 0);
-            if (own != 0) {
-                __builtin_prefetch(keyPrefixes + left);
-                __builtin_prefetch(keyPrefixes + right); // one past the end at most: never read
-                other = keyPrefixes[mid];
-            } else {
+            if (own != 0 && mid >= rangeFirst && mid < rangeEnd) {
+                if (!paged) {
+                    __builtin_prefetch(keyPrefixes + left);
+                    __builtin_prefetch(keyPrefixes + right); // one past the end at most: never read
+                }
+                other = keyPrefixes[mid - rangeFirst];
+            } else if (own != 0) {
+                other = keys.Prefix(static_cast<int>(mid));
+            } else if (!paged) {
                 __builtin_prefetch(&keys.Entries[left]);
                 __builtin_prefetch(&keys.Entries[right]);
             }

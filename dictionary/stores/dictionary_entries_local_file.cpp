@@ -224,21 +224,25 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
         QStringView(settings.constData() + header.CutLength, header.StripLength) != StripChars)
         return nullptr;
     if (header.StoreHash != storeIndexHash()) return nullptr;
-    const uchar* data = file->map(0, static_cast<qint64>(layout.Size));
-    if (!data) return nullptr;
-
+    // Read in place (see TKeyIndex): the probe tree is read now, the rest as searches ask for it.
     auto keys = std::make_unique<TKeyIndex>();
-    keys->Entries = std::span(reinterpret_cast<const quint32*>(data + header.HeaderSize),
-                              static_cast<std::size_t>(header.Count) + 1);
-    keys->Prefixes = std::span(reinterpret_cast<const quint64*>(data + layout.PrefixesAt), header.Count);
-    keys->NextPrefixes =
-        std::span(reinterpret_cast<const quint64*>(data + layout.NextPrefixesAt), header.Count);
-    keys->ProbePrefixes =
-        std::span(reinterpret_cast<const quint64*>(data + layout.TreeAt), TKeyIndex::ProbeNodes);
+    keys->Paged.Handle = file->handle();
+    keys->Paged.Count = count;
+    keys->Paged.EntriesAt = static_cast<qint64>(header.HeaderSize);
+    keys->Paged.PrefixesAt = static_cast<qint64>(layout.PrefixesAt);
+    keys->Paged.NextPrefixesAt = static_cast<qint64>(layout.NextPrefixesAt);
+    keys->Paged.TextAt = static_cast<qint64>(layout.TextAt);
+    keys->Paged.TextLength = header.TextLength;
     keys->PrefixLanguage = header.PrefixLanguage;
-    keys->Text = std::span(reinterpret_cast<const char*>(data + layout.TextAt), header.TextLength);
+    keys->OwnProbePrefixes.resize(TKeyIndex::ProbeNodes);
+    const auto treeBytes = static_cast<qint64>(TKeyIndex::ProbeNodes * sizeof(quint64));
+    if (TStoreReadBlocks::ReadAt(file->handle(), static_cast<qint64>(layout.TreeAt), treeBytes,
+                                 reinterpret_cast<char*>(keys->OwnProbePrefixes.data())) != treeBytes)
+        return nullptr;
+    keys->ProbePrefixes = keys->OwnProbePrefixes;
     // The last entry ends the text (every key is checked against the text as it is read: TKeyIndex::Key).
-    if ((keys->Entries.back() & TKeyIndex::OffsetMask) != header.TextLength) return nullptr;
+    if ((keys->Entry(static_cast<std::size_t>(count)) & TKeyIndex::OffsetMask) != header.TextLength)
+        return nullptr;
     // A few keys as the store itself gives them.
     const int samples = std::min(count, KeyFileSamples);
     TKeyText text;
@@ -255,7 +259,7 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
     std::size_t hi = static_cast<std::size_t>(count) - 1;
     for (std::size_t node = 0; count > 0 && node < 64; node = 2 * node + 2) {
         const std::size_t mid = lo + (hi - lo) / 2;
-        if (keys->ProbePrefixes[node] != keys->Prefixes[mid]) return nullptr;
+        if (keys->ProbePrefixes[node] != keys->Prefix(static_cast<int>(mid))) return nullptr;
         if (lo >= hi) break;
         lo = mid + 1;
     }

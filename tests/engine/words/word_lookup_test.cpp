@@ -423,6 +423,51 @@ TEST(WordLookup, TheRunsCachesStartAgainBetweenTextsOnceFull) {
               u"Haus"_s);
 }
 
+// The run's caches are bounded in bytes within a text as well: with small bounds, a long sentence of words
+// looked up again and again keeps the caches under their bounds (forgetting as it goes, with no Clear
+// between texts), and every lookup gives the readings and entry an unbounded run gives.
+TEST(WordLookup, TheRunsCachesForgetWithinATextAndNeverGiveAnotherWordsAnswer) {
+    QStringList lines;
+    for (int i = 0; i < 60; ++i)
+        lines << u"word%1_0 Wort%1"_s.arg(i);
+    const auto lookUpAll = [&lines](std::size_t entryBytes, std::size_t answerBytes, TParsedEntries** kept,
+                                    LookupRun& run) {
+        run.pair.main(lines);
+        run.start();
+        TParsedEntries& cache = *run.list->ParsedEntries;
+        cache.SetEntryBytes(entryBytes);
+        cache.Lookups.SetByteBound(answerBytes);
+        *kept = &cache;
+        QStringList results;
+        // Every word three times in one text, the later rounds in another order.
+        for (int round = 0; round < 3; ++round)
+            for (int i = 0; i < 60; ++i) {
+                const int k = round == 1 ? 59 - i : (i * 7) % 60;
+                TBaseExprWord* word = run.lookUp(u"word%1"_s.arg(k), false);
+                const TTransDictionaryEntry& entry = word->Meanings.GetItem(0).Entry;
+                results << readings(*word) + u' ' +
+                               entry.Subentries.Items(0)->Meanings.Items(0)->GetTranslation(0);
+                EXPECT_EQ(entry.Subentries.Items(0)->Meanings.Items(0)->GetTranslation(0), u"Wort%1"_s.arg(k));
+                if (entryBytes > 0) EXPECT_LE(cache.EntryBytes(), entryBytes);
+                if (answerBytes > 0) EXPECT_LE(cache.Lookups.Bytes(), answerBytes);
+            }
+        return results;
+    };
+    TParsedEntries* unbounded = nullptr;
+    TParsedEntries* bounded = nullptr;
+    LookupRun first;
+    LookupRun second;
+    const QStringList expected = lookUpAll(0, 0, &unbounded, first);
+    // About eight entries' and six answers' worth of bytes.
+    const std::size_t entryBytes = 8 * TParsedEntries::EstimatedEntryBytes(
+                                           first.lookUp(u"word1"_s, false)->Meanings.GetItem(0).Entry);
+    const std::size_t answerBytes = 6 * (sizeof(TMeaning) + 400);
+    EXPECT_EQ(lookUpAll(entryBytes, answerBytes, &bounded, second), expected);
+    EXPECT_EQ(unbounded->Parses, 60);
+    EXPECT_GT(bounded->Parses, 60) << "the bounded run forgot entries within the text and parsed them again";
+    EXPECT_LT(bounded->Lookups.Count(), unbounded->Lookups.Count());
+}
+
 // Readings share the parsed entry of the run until they write: whatever a reading changes, the same word
 // looked up again gets the entry as parsed, and so does a reading that took it before the change.
 TEST(WordLookup, AReadingChangedAfterTheLookupLeavesTheParsedEntry) {
