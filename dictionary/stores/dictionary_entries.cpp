@@ -146,13 +146,16 @@ quint64 RewrittenKeyPrefix(const TKeyIndex& keys, int index, quint64& next) {
 
 namespace {
 
-// The blocks of key-index files read in place that the calling thread read last: a cache of 4 KB blocks,
+// The blocks of key-index files read in place that the calling thread read last: a cache of 1 KB blocks,
 // two ways to a set, each block named by the index's serial and its place in the file. A search reads a
 // few prefixes, entries and key texts that lie together, and real text asks for the same keys again and
 // again: most reads are served here, the rest by one positioned read of the block from the page cache.
-// The blocks' bytes are made with the thread's first read (KeyBlockSets x 2 x 4 KB).
-constexpr qint64 KeyBlockSize = 4096;
-constexpr std::size_t KeyBlockSets = 256;
+// The blocks' bytes are made with the thread's first read (KeyBlockSets x 2 x 1 KB: 8 MB, touched as
+// they fill). Sized by measurement on real text: 2 MB of 4 KB blocks missed about one read in twenty and
+// cost a quarter more CPU time than the mapped file; 8 MB of 1 KB blocks hold more of the scattered keys a
+// run asks for (a search uses a few hundred bytes of each block it reads).
+constexpr qint64 KeyBlockSize = 1024;
+constexpr std::size_t KeyBlockSets = 4096;
 
 struct KeyBlockTag {
     quint64 Serial = 0; // 0: empty
@@ -168,14 +171,20 @@ struct KeyBlocks {
     quint64 FileReads = 0;
 };
 
-thread_local KeyBlocks t_keyBlocks;
+// Made with the thread's first read of a key-index file: most threads never read one.
+thread_local std::unique_ptr<KeyBlocks> t_keyBlocks;
+
+KeyBlocks& threadKeyBlocks() {
+    if (!t_keyBlocks) t_keyBlocks = std::make_unique<KeyBlocks>();
+    return *t_keyBlocks;
+}
 
 // The bytes of block of the file (the index's serial names it), read when the thread does not hold them;
 // their length in length (0 where nothing could be read).
 const char* keyBlock(int handle, quint64 serial, qint64 block, qint64& length) {
-    KeyBlocks& blocks = t_keyBlocks;
+    KeyBlocks& blocks = threadKeyBlocks();
     const std::size_t set =
-        static_cast<std::size_t>(((quint64(block) * 0x9E3779B97F4A7C15ull) ^ (serial * 0xC2B2AE3D27D4EB4Full)) >> 56) %
+        static_cast<std::size_t>(((quint64(block) * 0x9E3779B97F4A7C15ull) ^ (serial * 0xC2B2AE3D27D4EB4Full)) >> 32) %
         KeyBlockSets;
     KeyBlockTag* tags = blocks.Tags[set];
     for (int way = 0; way < 2; ++way) {
@@ -223,7 +232,7 @@ void TKeyIndex::ReadPagedBulk(qint64 offset, std::size_t size, void* out) const 
 }
 
 quint64 TKeyIndex::PagedFileReads() {
-    return t_keyBlocks.FileReads;
+    return t_keyBlocks ? t_keyBlocks->FileReads : 0;
 }
 
 void TKeyIndex::PrefixRange(int first, int count, quint64* out) const {
@@ -324,7 +333,7 @@ bool TKeyIndex::Latin1Key(int index, QLatin1StringView& text) const {
     }
     if (wide) return false;
     if (IsPaged()) {
-        std::vector<char>& latin1 = t_keyBlocks.Latin1;
+        std::vector<char>& latin1 = threadKeyBlocks().Latin1;
         latin1.resize(size);
         ReadPaged(Paged.TextAt + begin, size, latin1.data());
         text = QLatin1StringView(latin1.data(), static_cast<qsizetype>(size));

@@ -173,9 +173,16 @@ void TDictionaryEntriesLocalFile::openRecordBounds() {
             if (!FileName.isEmpty() && count > 0 &&
                 openKeyFileFor(*file, static_cast<quint64>(m_size), count, header, layout) &&
                 header.StoreHash == storeIndexHash()) {
-                section = reinterpret_cast<const char*>(
-                    file->map(static_cast<qint64>(layout.BoundsAt), static_cast<qint64>(header.BoundsSize)));
-                sectionSize = static_cast<qint64>(header.BoundsSize);
+                // Read, not mapped: a mapped section would fault the process when the file is cut short
+                // while the store is open, and its pages become resident as lookups touch them anyway.
+                const auto size = static_cast<qint64>(header.BoundsSize);
+                auto bytes = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(std::max<qint64>(size, 1)));
+                if (TStoreReadBlocks::ReadAt(file->handle(), static_cast<qint64>(layout.BoundsAt), size, bytes.get()) ==
+                    size) {
+                    m_boundsBytes = std::move(bytes);
+                    section = m_boundsBytes.get();
+                    sectionSize = size;
+                }
             }
         }
     } catch (const std::bad_alloc&) {
@@ -194,7 +201,7 @@ void TDictionaryEntriesLocalFile::openRecordBounds() {
               valueLength != qFromLittleEndian<qint32>(triple + 8))))
             m_bounds.Open(m_readHandle, count);
     }
-    if (m_bounds.InSection()) m_boundsFile = std::move(file);
+    if (!m_bounds.InSection()) m_boundsBytes.reset();
 }
 
 std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() const {
@@ -731,7 +738,7 @@ void TDictionaryEntriesLocalFile::Clear() {
     m_readHandle = -1;
     m_readSerial = 0;
     m_bounds.Clear();
-    m_boundsFile.reset();
+    m_boundsBytes.reset();
     m_storeHashKnown = false;
     m_storeHash = 0;
     m_stream.reset(); // unmaps the file

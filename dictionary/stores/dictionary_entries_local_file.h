@@ -142,9 +142,9 @@ private:
     // one by one.
     int m_readHandle = -1;
     // The index triples read from m_readHandle (see TRecordBounds), or mapped from the key-index file
-    // (m_boundsFile, the part of it that holds them).
+    // (m_boundsBytes, the part of it that holds them, read at open).
     TRecordBounds m_bounds;
-    std::unique_ptr<QFile> m_boundsFile;
+    std::unique_ptr<char[]> m_boundsBytes;
     mutable quint64 m_storeHash = 0;
     mutable bool m_storeHashKnown = false;
     // The number of this open of the file, under which the thread's blocks of it are kept

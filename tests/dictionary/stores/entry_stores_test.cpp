@@ -699,8 +699,12 @@ TEST_P(IndexedStore, KeyIndexFileIsMappedAndSearchesAsTheDecodedKeys) {
     ASSERT_NE(keys, nullptr);
     ASSERT_EQ(keys->Count(), plain.Count());
     // Each key's walk prefix in the store's compare language, which a search compares first.
-    ASSERT_EQ(keys->Prefixes.size(), static_cast<std::size_t>(plain.Count()));
-    ASSERT_EQ(keys->NextPrefixes.size(), static_cast<std::size_t>(plain.Count()));
+    ASSERT_TRUE(keys->HasPrefixes());
+    ASSERT_TRUE(keys->HasNextPrefixes());
+    // The file is read in place, not held: only the probe tree is in memory.
+    EXPECT_TRUE(keys->IsPaged());
+    EXPECT_TRUE(keys->Text.empty());
+    EXPECT_TRUE(keys->HasProbeTree());
     EXPECT_EQ(keys->PrefixLanguage, store.CompareLanguage);
     for (int i = 0; i < plain.Count(); ++i) {
         EXPECT_EQ(keys->KeyString(i), plain.GetNormalizedKey(i)) << i;
@@ -763,7 +767,7 @@ TEST_P(IndexedStore, KeyIndexFileOfAnotherStoreOrDamagedIsNotUsed) {
         // Whatever the file holds, every key read is inside the index's text.
         if (const TKeyIndex* keys = store.KeyIndex()) {
             for (int i = 0; i < keys->Count(); ++i)
-                EXPECT_LE(keys->Key(i).View().size(), static_cast<qsizetype>(keys->Text.size()));
+                EXPECT_LE(keys->Key(i).View().size(), static_cast<qsizetype>(keys->TextSize()));
         }
         int position = -1;
         store.FindKey(u"walk"_s, position);
@@ -846,6 +850,51 @@ TEST_P(IndexedStore, KeyIndexFileOfAnotherStoreOrDamagedIsNotUsed) {
     ASSERT_TRUE(testing::writeIndexedLines(path, other, English, true, 19, 1));
     readEntries();
     EXPECT_FALSE(opensMapped());
+}
+
+// A key-index file is read as searches ask for it, so it may change under an open store: cut short (or
+// emptied) after the store opened it, the keys past its end read as empty, searches and walks over every
+// key end normally and nothing reads outside what was read; the records still read as the store holds them.
+TEST_P(IndexedStore, KeyIndexFileCutShortWhileOpenGivesEmptyKeysNotACrash) {
+    const QString path = dir.filePath(u"engdeu1.sg"_s);
+    const QString keysFile = TDictionaryEntriesLocalFile::KeyIndexFileName(path);
+    ASSERT_TRUE(writeKeyFileStore(path));
+    const QByteArray good = readBytes(keysFile);
+    for (const qsizetype keep : {good.size() - 3, good.size() / 2, qsizetype(100), qsizetype(0)}) {
+        SCOPED_TRACE(keep);
+        writeBytes(keysFile, good);
+        TDictionaryEntriesLocalFile store;
+        configureKeys(store);
+        ASSERT_TRUE(store.Open(path, false, inMemory()));
+        ASSERT_TRUE(store.KeyIndexMapped());
+        QStringList before;
+        for (int i = 0; i < store.Count(); ++i)
+            before << store.GetEntry(i);
+        // Cut short in place (the open handle sees it; a new file would leave the old one readable).
+        QFile file(keysFile);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(keep));
+        file.close();
+        const TKeyIndex* keys = store.KeyIndex();
+        ASSERT_NE(keys, nullptr);
+        for (int i = 0; i < keys->Count(); ++i) {
+            const QString key = keys->KeyString(i);
+            EXPECT_LE(key.size(), qsizetype(keys->TextSize())) << i;
+            EXPECT_EQ(keys->Key(i).View(), key) << i;
+            EXPECT_EQ(keys->LastUnit(i), key.isEmpty() ? char16_t(0) : key.back().unicode()) << i;
+            QLatin1StringView latin;
+            if (keys->Latin1Key(i, latin)) EXPECT_EQ(QString(latin), key) << i;
+        }
+        for (const QString& probe : {u"run"_s, u"walk"_s, u"zzz"_s, u"a"_s, QString()}) {
+            int position = -1;
+            store.FindKey(probe, position);
+            EXPECT_GE(position, 0) << probe.toStdString();
+            EXPECT_LE(position, store.Count()) << probe.toStdString();
+        }
+        for (int i = 0; i < store.Count(); ++i)
+            EXPECT_EQ(store.GetEntry(i), before[i]) << i;
+    }
+    writeBytes(keysFile, good);
 }
 
 // Keys of one byte a character (Latin-1) and keys that need UTF-16 lie side by side in the index's text:

@@ -430,42 +430,45 @@ TEST(WordLookup, TheRunsCachesForgetWithinATextAndNeverGiveAnotherWordsAnswer) {
     QStringList lines;
     for (int i = 0; i < 60; ++i)
         lines << u"word%1_0 Wort%1"_s.arg(i);
-    const auto lookUpAll = [&lines](std::size_t entryBytes, std::size_t answerBytes, TParsedEntries** kept,
-                                    LookupRun& run) {
+    struct Outcome {
+        QStringList Results;
+        int Parses = 0;
+        int Answers = 0;
+        std::size_t OneEntryBytes = 0;
+    };
+    // One run at a time (each sets up the dictionaries of its pair).
+    const auto lookUpAll = [&lines](std::size_t entryBytes, std::size_t answerBytes) {
+        LookupRun run;
         run.pair.main(lines);
         run.start();
         TParsedEntries& cache = *run.list->ParsedEntries;
         cache.SetEntryBytes(entryBytes);
         cache.Lookups.SetByteBound(answerBytes);
-        *kept = &cache;
-        QStringList results;
+        Outcome outcome;
         // Every word three times in one text, the later rounds in another order.
         for (int round = 0; round < 3; ++round)
             for (int i = 0; i < 60; ++i) {
                 const int k = round == 1 ? 59 - i : (i * 7) % 60;
                 TBaseExprWord* word = run.lookUp(u"word%1"_s.arg(k), false);
                 const TTransDictionaryEntry& entry = word->Meanings.GetItem(0).Entry;
-                results << readings(*word) + u' ' +
-                               entry.Subentries.Items(0)->Meanings.Items(0)->GetTranslation(0);
-                EXPECT_EQ(entry.Subentries.Items(0)->Meanings.Items(0)->GetTranslation(0), u"Wort%1"_s.arg(k));
+                const QString translation = entry.Subentries.Items(0)->Meanings.Items(0)->GetTranslation(0);
+                outcome.Results << readings(*word) + u' ' + translation;
+                EXPECT_EQ(translation, u"Wort%1"_s.arg(k));
                 if (entryBytes > 0) EXPECT_LE(cache.EntryBytes(), entryBytes);
                 if (answerBytes > 0) EXPECT_LE(cache.Lookups.Bytes(), answerBytes);
+                outcome.OneEntryBytes = TParsedEntries::EstimatedEntryBytes(entry);
             }
-        return results;
+        outcome.Parses = cache.Parses;
+        outcome.Answers = cache.Lookups.Count();
+        return outcome;
     };
-    TParsedEntries* unbounded = nullptr;
-    TParsedEntries* bounded = nullptr;
-    LookupRun first;
-    LookupRun second;
-    const QStringList expected = lookUpAll(0, 0, &unbounded, first);
+    const Outcome unbounded = lookUpAll(0, 0);
+    EXPECT_EQ(unbounded.Parses, 60);
     // About eight entries' and six answers' worth of bytes.
-    const std::size_t entryBytes = 8 * TParsedEntries::EstimatedEntryBytes(
-                                           first.lookUp(u"word1"_s, false)->Meanings.GetItem(0).Entry);
-    const std::size_t answerBytes = 6 * (sizeof(TMeaning) + 400);
-    EXPECT_EQ(lookUpAll(entryBytes, answerBytes, &bounded, second), expected);
-    EXPECT_EQ(unbounded->Parses, 60);
-    EXPECT_GT(bounded->Parses, 60) << "the bounded run forgot entries within the text and parsed them again";
-    EXPECT_LT(bounded->Lookups.Count(), unbounded->Lookups.Count());
+    const Outcome bounded = lookUpAll(8 * unbounded.OneEntryBytes, 6 * (sizeof(TMeaning) + 400));
+    EXPECT_EQ(bounded.Results, unbounded.Results);
+    EXPECT_GT(bounded.Parses, 60) << "the bounded run forgot entries within the text and parsed them again";
+    EXPECT_LT(bounded.Answers, unbounded.Answers);
 }
 
 // Readings share the parsed entry of the run until they write: whatever a reading changes, the same word
