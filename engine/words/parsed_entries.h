@@ -12,7 +12,8 @@
 // as well), and once it holds EntryLimit entries, everything it keeps starts again between texts
 // (StartAgainWhenFull), when no word of the run holds an entry it handed out. A reading holds its entry's
 // subentries and meanings itself, so an entry forgotten during a text stays alive while a word reads it;
-// an entry given out stays in the cache at least until the next entry is parsed.
+// an entry given out stays in the cache until the cache has turned twice (TBoundedCacheTable), far more
+// entries than one lookup parses.
 
 #include "dictionary/entry/dictionary_entry.h"
 #include "engine/words/word_lookup_cache.h"
@@ -39,8 +40,10 @@ public:
     // answers that share them: 20,000 words of varied text keep about 5,000, 100,000 words about 13,000.
     int EntryLimit = 16384;
     // Most bytes the parsed entries keep (EstimatedEntryBytes of each), forgotten oldest first as the run
-    // goes; 0 for no bound. Chosen by measurement: on 100,000 words of real text each way, 6 MB keeps
-    // the hit rate within a point of the unbounded cache (see bench/translation_throughput.cpp).
+    // goes; 0 for no bound. Chosen by measurement on 100,000 words of real text each way (the bound with
+    // the lookup answers' bound, the hit rate here English/German, the heap at the end): none 64/47%,
+    // 115/125 MB; 4 MB 46/23%, 63/73 MB; 6 MB 47/25%, 64/75 MB; 12 MB 50/29%, 77/91 MB; 24 MB 56/36%,
+    // 102/117 MB. An entry not kept here is mostly still kept by its dictionary (TParsedEntryCache).
     static constexpr std::size_t DefaultEntryBytes = std::size_t(6) << 20;
     void SetEntryBytes(std::size_t bytes) { Entries.SetByteBound(bytes); }
     std::size_t EntryBytes() const { return Entries.Bytes(); }

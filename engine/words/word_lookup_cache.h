@@ -34,8 +34,9 @@ namespace wf {
 class TWordLookupCache {
 public:
     // Most bytes the answers keep (EstimatedBytes of each), forgotten oldest first; 0 for no bound.
-    // Chosen by measurement: on 100,000 words of real text each way, 8 MB keeps the hit rate within a
-    // point or two of the unbounded cache (see bench/translation_throughput.cpp).
+    // Chosen by measurement on 100,000 words of real text each way (hit rate English/German): none
+    // 80/78% (about 30 MB), 6 MB 62/62%, 8 MB 65/65%, 16 MB 72/72%, 32 MB 78/77%; the heap it costs is
+    // in TParsedEntries::DefaultEntryBytes.
     static constexpr std::size_t DefaultBytes = std::size_t(8) << 20;
     TWordLookupCache() { Answers.SetByteBound(DefaultBytes); }
     void SetByteBound(std::size_t bytes) { Answers.SetByteBound(bytes); }

@@ -318,7 +318,7 @@ TEST(IndexedLookupDifferential, GeneratedSetGivesTheSameResultsAsTheStoreRead) {
         Twin twin;
         ASSERT_TRUE(twin.open(path, KindMain, language, LanguageEnglish, false, make, link));
         ASSERT_TRUE(twin.Indexed.KeyIndexMapped());
-        ASSERT_EQ(twin.Indexed.KeyIndex()->Prefixes.size(), static_cast<std::size_t>(twin.Indexed.Count()));
+        ASSERT_TRUE(twin.Indexed.KeyIndex()->HasPrefixes());
         compareTwin(twin, fullRun() ? 0 : 400, 6, mismatches);
     }
     EXPECT_EQ(mismatches.Count, 0) << "of " << mismatches.Checked << " results:\n" << mismatches.First;

@@ -946,7 +946,7 @@ TEST_P(IndexedStore, KeyIndexHoldsLatin1AndWideKeys) {
             EXPECT_EQ(CompareForLanguage(keys->KeyString(position), expected, 3, DefaultCompareOptions), 0) << i;
         }
         // One byte for each character of a Latin-1 key, two for the others.
-        EXPECT_LT(keys->Text.size(), 2 * units);
+        EXPECT_LT(keys->TextSize(), 2 * units);
         // Reading one key into a buffer that held a longer one leaves nothing of it behind.
         TKeyText text;
         for (int i = keys->Count() - 1; i >= 0; --i)
