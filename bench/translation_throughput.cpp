@@ -1188,3 +1188,45 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 //    (115-117 MB): the run's caches start again only between texts, and one line is one text, so a bound
 //    between texts cannot lower that peak. The words of the sentence and their readings themselves are the
 //    rest.
+
+// Twenty-second round (same machine, load from seven other builds: CPU times of one binary spread by up to
+// a half between runs, so every figure is paired, the binaries before and after run one after the other).
+// The run's caches are bounded in bytes and forget their oldest answers as the text goes (two generations,
+// an answer asked again moving to the newer one: TBoundedCacheTable), so one long line is bounded too; the
+// key-index files are no longer mapped but read with positioned reads into 8 MB of 1 KB blocks a thread,
+// their record bounds read at open. The translations are the same byte for byte (the four quality sets,
+// the 100,000 words and the 16,000-word line each way through tools/translate).
+//
+//                                  words/CPU-s (two pairs)           peak_MB        anon_MB        file_MB
+//   RealText100k_EnglishGerman     22,800 / 18,300 -> 14,100 / 18,300  161 -> 91   115 -> 74   46 -> 17
+//   RealText100k_GermanEnglish     25,100 / 27,200 -> 16,300 / 19,000  195 -> 103  117 -> 87   79 -> 16
+//   OneLine16k_EnglishGerman       19,200 / 22,200 -> 16,700 / 23,000  169 -> 146  120 -> 127  46 -> 17
+//   OneLine16k_GermanEnglish       22,100 / 15,900 -> 21,100 / 16,600  197 -> 147  119 -> 131  79 -> 16
+//
+// Hit rates against the bounds (RealText100k, English to German / German to English; WRENFIELD_BENCH_ENTRY_MB
+// and WRENFIELD_BENCH_ANSWER_MB set other bounds, entry_hit_pct and answer_hit_pct report them):
+//   entries / answers   entry hits    answer hits   heap at the end
+//   none / none         64 / 47 %     80 / 78 %     115 / 125 MB
+//   2 / 3 MB            45 / 22 %     54 / 55 %     60 / 69 MB
+//   4 / 6 MB            46 / 23 %     62 / 62 %     63 / 73 MB
+//   6 / 8 MB (chosen)   47 / 25 %     65 / 65 %     64 / 75 MB
+//   12 / 16 MB          50 / 29 %     72 / 72 %     77 / 91 MB
+//   24 / 32 MB          56 / 36 %     78 / 77 %     102 / 117 MB
+//
+// bench_dictionary_lookup, paired (lookups a second; the kind lists are 65,536 headwords drawn uniformly,
+// the worst case for a block cache): English plain 1.75-2.72 M -> 0.51 M, accented 1.48-2.24 M -> 1.49 M,
+// missing 1.49-2.74 M -> 1.01-1.38 M; German plain 1.78-1.93 M -> 0.36-0.38 M, accented 1.71-1.86 M ->
+// 0.37-0.38 M, transcribed 0.56-0.60 M -> 0.20 M, missing 0.61-0.73 M -> 0.24-0.25 M. Opening a full set
+// 25 / 35 ms -> 4 / 5 ms; both pairs open 61 MB resident -> 1 MB. tools/translate on one word (a fresh
+// process, CPU time): 0.12-0.25 s -> 0.14-0.27 s each way.
+//
+// What it shows: the peak at 100,000 words is under 120 MB each way. The 16,000-word line's heap is no
+// longer the caches' (they hold 8-10 MB there too) but the sentence's own: 16,000 words with their
+// readings, each a full copy of its meaning (TMeaning, 736 bytes) -- a compact reading is what brings that
+// line under 120 MB. The speed paid for it: a search misses a block it needs about once in sixty reads on
+// real text and every probe of a random headword list misses (about 1 us a read from the page cache), and
+// the bounded caches parse a quarter more entries; on real text that is 0-35 % more CPU time in these
+// paired runs, on the uniform lookup lists three to five times. Not done: the probe's collation keys
+// prepared once per lookup (the transcribed and missing German lookups still run the relaxed passes and
+// the umlaut retry after the exact search), a second in-memory level of sampled prefixes below the probe
+// tree (one block read a search in place of three or four), compact readings in the caches and the words.
