@@ -1223,9 +1223,10 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // What it shows: the peak at 100,000 words is under 120 MB each way. The 16,000-word line's heap is no
 // longer the caches' (they hold 8-10 MB there too) but the sentence's own: 16,000 words with their
 // readings, each a full copy of its meaning (TMeaning, 736 bytes) -- a compact reading is what brings that
-// line under 120 MB. The speed paid for it: a search misses a block it needs about once in sixty reads on
-// real text and every probe of a random headword list misses (about 1 us a read from the page cache), and
-// the bounded caches parse a quarter more entries; on real text that is 0-35 % more CPU time in these
+// line under 120 MB. The speed paid for it: the key reads miss a block about once in thirty on real text
+// (63,000 reads of the file for 20,000 English words, 92,000 for German, against 11,000-14,000 reads of
+// records before) and nearly every probe of a random headword list misses (about 1 us a read from the page
+// cache), and the bounded caches parse more entries again; on real text that is 0-35 % more CPU time in these
 // paired runs, on the uniform lookup lists three to five times. Not done: the probe's collation keys
 // prepared once per lookup (the transcribed and missing German lookups still run the relaxed passes and
 // the umlaut retry after the exact search), a second in-memory level of sampled prefixes below the probe

@@ -168,6 +168,10 @@ struct KeyBlocks {
     quint8 Older[KeyBlockSets] = {}; // the way to replace next in each set
     std::unique_ptr<char[]> Bytes;
     std::vector<char> Latin1; // the key Latin1Key gave last
+    std::vector<char> Run;    // a run of blocks read at once
+    quint64 LastMissSerial = 0;
+    qint64 LastMissBlock = -2;
+    int SequentialMisses = 0; // misses each of the block after the one before
     quint64 FileReads = 0;
 };
 
@@ -179,13 +183,21 @@ KeyBlocks& threadKeyBlocks() {
     return *t_keyBlocks;
 }
 
+std::size_t keyBlockSet(quint64 serial, qint64 block) {
+    return static_cast<std::size_t>(((quint64(block) * 0x9E3779B97F4A7C15ull) ^ (serial * 0xC2B2AE3D27D4EB4Full)) >>
+                                    32) %
+           KeyBlockSets;
+}
+
+// A walk over every key (the not-found filters, the hyphen keys) reads block after block: after a few
+// misses each on the block after the one before, a miss reads this many at once.
+constexpr qint64 KeyRunBlocks = 32;
+
 // The bytes of block of the file (the index's serial names it), read when the thread does not hold them;
 // their length in length (0 where nothing could be read).
 const char* keyBlock(int handle, quint64 serial, qint64 block, qint64& length) {
     KeyBlocks& blocks = threadKeyBlocks();
-    const std::size_t set =
-        static_cast<std::size_t>(((quint64(block) * 0x9E3779B97F4A7C15ull) ^ (serial * 0xC2B2AE3D27D4EB4Full)) >> 32) %
-        KeyBlockSets;
+    const std::size_t set = keyBlockSet(serial, block);
     KeyBlockTag* tags = blocks.Tags[set];
     for (int way = 0; way < 2; ++way) {
         if (tags[way].Serial == serial && tags[way].Block == block) {
@@ -195,6 +207,36 @@ const char* keyBlock(int handle, quint64 serial, qint64 block, qint64& length) {
         }
     }
     if (!blocks.Bytes) blocks.Bytes = std::make_unique<char[]>(KeyBlockSets * 2 * KeyBlockSize);
+    // (A search's few neighbouring blocks make runs of two or three.)
+    blocks.SequentialMisses =
+        blocks.LastMissSerial == serial && blocks.LastMissBlock + 1 == block ? blocks.SequentialMisses + 1 : 0;
+    const bool run = blocks.SequentialMisses >= 4;
+    blocks.LastMissSerial = serial;
+    blocks.LastMissBlock = block;
+    if (run) {
+        // The blocks of the run go to their own sets; this one is the first.
+        if (blocks.Run.empty()) blocks.Run.resize(std::size_t(KeyRunBlocks * KeyBlockSize));
+        ++blocks.FileReads;
+        const qint64 read = TStoreReadBlocks::ReadAt(handle, block * KeyBlockSize, KeyRunBlocks * KeyBlockSize,
+                                                     blocks.Run.data());
+        const char* first = nullptr;
+        for (qint64 k = 0; k < KeyRunBlocks && (k == 0 || k * KeyBlockSize < read); ++k) {
+            const std::size_t at = keyBlockSet(serial, block + k);
+            const int way = blocks.Older[at];
+            char* bytes = blocks.Bytes.get() + (at * 2 + std::size_t(way)) * KeyBlockSize;
+            const qint64 part = std::clamp<qint64>(read - k * KeyBlockSize, 0, KeyBlockSize);
+            std::memcpy(bytes, blocks.Run.data() + k * KeyBlockSize, std::size_t(part));
+            blocks.Tags[at][way] = KeyBlockTag{serial, block + k, part};
+            blocks.Older[at] = quint8(1 - way);
+            if (k == 0) {
+                first = bytes;
+                length = part;
+            }
+        }
+        // The next miss of the walk is the block after the run.
+        blocks.LastMissBlock = block + KeyRunBlocks - 1;
+        return first;
+    }
     const int way = blocks.Older[set];
     char* bytes = blocks.Bytes.get() + (set * 2 + std::size_t(way)) * KeyBlockSize;
     ++blocks.FileReads;
