@@ -45,12 +45,12 @@ struct Sentence {
             if (i % 4 == 3) word->AddFeature(FeatGroupHead);
             words->AppendWord(std::move(word), QString(), QStringLiteral(" "));
         }
-        static const int kinds[] = {KindSubject, KindNoFunction, KindPrepositional, KindObject};
+        static const TGroupKind kinds[] = {KindSubject, KindNoFunction, KindPrepositional, KindObject};
         for (int first = 0; first < 40; first += 4) {
             const int g = words->AddGroup(first, (first / 4) % 4 == 1 ? GroupTypeVerb : GroupTypeNoun);
             TBaseExprGroup* group = words->GetGroup(g);
             group->SetLast(first + 2);
-            group->Kind = quint8(kinds[(first / 4) % 4]);
+            group->Kind = kinds[(first / 4) % 4];
         }
         for (int k = 0; k < 50; ++k)
             list += QStringLiteral("<item%1>").arg(k);

@@ -53,12 +53,12 @@ struct Sentence {
             if (i % 3 == 2) word->AddFeature(FeatGroupHead);
             words->AppendWord(std::move(word), QString(), QStringLiteral(" "));
         }
-        static const int kinds[] = {KindSubject, KindNoFunction, KindObject, KindPrepositional};
+        static const TGroupKind kinds[] = {KindSubject, KindNoFunction, KindObject, KindPrepositional};
         for (int first = 0; first < 30; first += 3) {
             const int g = words->AddGroup(first, (first / 3) % 4 == 1 ? GroupTypeVerb : GroupTypeNoun);
             TBaseExprGroup* group = words->GetGroup(g);
             group->SetLast(first + 2);
-            group->Kind = quint8(kinds[(first / 3) % 4]);
+            group->Kind = kinds[(first / 3) % 4];
         }
         // The kinds of entries a verb carries, with words that are not in the sentence.
         static const char16_t* lines[] = {

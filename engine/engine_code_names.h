@@ -16,6 +16,9 @@ inline QString FeatureName(TFeature feature) {
     return FeatureName(FeatureCode(feature));
 }
 QString GroupKindName(int kind);
+inline QString GroupKindName(TGroupKind kind) {
+    return GroupKindName(GroupKindCode(kind));
+}
 QString CategoryName(int category);
 QString GroupTypeName(int type);
 

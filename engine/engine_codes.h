@@ -4,11 +4,12 @@
 // categories, the grammar classes the core itself names, word features, entry options, group types,
 // group kinds, group flags and working modes. A rule never tests a bare number: it names it here.
 //
-// Word features and group flags are the enum class types TFeature and TGroupFlag: the word's and the
-// group's tests and setters take only them, so a rule cannot pass a bare number. Every bit has one name;
-// a bit that passes share on purpose (passes that never meet on one word, or a pass that hands a mark to
-// word generation) says the uses in its name, joined by "Or", and lists each beside it. Sources name no
-// code of their own: scripts/engine_codes.py check fails on a number constant that does.
+// Word features, group flags and group kinds are the enum class types TFeature, TGroupFlag and TGroupKind:
+// the word's and the group's tests and setters take only them, so a rule cannot pass a bare number. Every
+// bit has one name; a bit that passes share on purpose (passes that never meet on one word, or a pass
+// that hands a mark to word generation) says the uses in its name, joined by "Or", and lists each beside
+// it. Sources name no code of their own: scripts/engine_codes.py check fails on a number constant that
+// does.
 //
 // Sets: features and grammar classes are 256-element sets, categories 40-element sets, group kinds and
 // group flags 64-element sets. Use the set functions below: a value outside a set's range is in no set,
@@ -76,9 +77,6 @@ inline TWordClassSet WordClassSetOfRanges(std::initializer_list<std::pair<int, i
 }
 inline TCategorySet CategorySetOf(std::initializer_list<int> values) {
     return MakeSet<40>(values);
-}
-inline TGroupKindSet GroupKindSetOf(std::initializer_list<int> values) {
-    return MakeSet<64>(values);
 }
 
 // ---- Word categories (0-39) ----
@@ -582,64 +580,100 @@ inline constexpr int GroupTypePlain = 2;
 
 // ---- Group kinds (0-63) ----
 
+// A kind is the syntactic function of a group (its Kind), the enum class type TGroupKind: the group's tests,
+// SetKind and the kind sets take only it, so a rule cannot pass a bare number. Every kind has one name;
+// a kind two passes use on purpose says both uses in its name, joined by "Or". A kind computed or read as
+// a number goes through GroupKindFromCode. The comment after a name gives the dump label.
 inline constexpr int GroupKindCount = 64;
-inline constexpr int KindNoFunction = 0;
-inline constexpr int KindApposition = 4;
-inline constexpr int KindNoRole =
-    4; // German group kinds, conjunction senses, preposition senses, clause subjects
-inline constexpr int KindQuantity = 4; // German noun group repairs
-inline constexpr int KindPrepositional = 5;
-inline constexpr int KindCoordinatedPrepositional = 6;
-inline constexpr int KindSubject = 7;
-inline constexpr int KindSubjectSDz = 8;
-inline constexpr int KindSE = 9;
-inline constexpr int KindInfinitiveClauseSubject = 10;
-inline constexpr int KindPolishZebySubject = 11;
-inline constexpr int KindObject = 12;
-inline constexpr int KindCoordinatedObject = 13;
-inline constexpr int KindObjectPronounCD = 15;
-inline constexpr int KindSD = 16;
-inline constexpr int KindFirstObject = 17;
-inline constexpr int KindPredicative = 18;
-inline constexpr int KindAttribute = 21;
-inline constexpr int KindCoordinatedAttribute = 22;
-inline constexpr int KindM = 23;
-inline constexpr int KindGC = 24;
-inline constexpr int KindPredicativeNoun = 25;
-inline constexpr int KindCoordinatedPredicativeNoun = 27;
-inline constexpr int KindPostposedAttribute = 28;
-inline constexpr int KindStandaloneAdjectival = 29;
-inline constexpr int KindO = 30;
-inline constexpr int KindOD = 31;
-inline constexpr int KindSU = 32;
-inline constexpr int KindSVB = 33;
-inline constexpr int KindDativeSubject = 33; // English group cases, passives
-inline constexpr int KindDVB = 34;
-inline constexpr int KindRetainedObject = 34; // English group cases, passives
-inline constexpr int KindSDU = 35;
-inline constexpr int KindSH = 36;
-inline constexpr int KindSG = 37;
-inline constexpr int KindEnglishPassive = 38;
-inline constexpr int KindObjectPronounI = 41; // object-pronoun kind of the Romance pronoun rules
-inline constexpr int KindVerbalObject = 41;   // English late rules, governments, ing forms
-inline constexpr int KindGI = 42;
-inline constexpr int KindNominalObject = 42; // English target rule sets, ing forms
-inline constexpr int KindCoordinatedI = 45;  // coordinated counterpart of 41
-inline constexpr int KindCoordinatedGI = 46; // coordinated counterpart of 42
-inline constexpr int KindVocative = 47;
-inline constexpr int KindTimeAdverbial = 51;
-inline constexpr int KindMeasureAdverbial = 52;
-inline constexpr int KindObjectPronounCDD = 54; // object-pronoun kind of the Romance pronoun rules
-inline constexpr int KindCoordinatedWithPrepositional = 55; // 55-61 coordinated before a prepositional phrase
-inline constexpr int KindCoordinatedWithObject = 56;
-inline constexpr int KindCoordinatedWithI = 57;
-inline constexpr int KindCoordinatedWithO = 58;
-inline constexpr int KindCoordinatedWithPredicativeNoun = 59;
-inline constexpr int KindCoordinatedWithAttribute = 60;
-inline constexpr int KindCoordinatedWithGI = 61;
+enum class TGroupKind : quint8 {
+    KindNoFunction = 0, // "-"
+    // "X". uses: Apposition (English); NoRole: the German kind of a group without a role in its clause
+    // (group kinds, conjunction and preposition senses, clause subjects) and of a quantity group the
+    // noun group repairs join to its noun
+    KindAppositionOrNoRole = 4,
+    KindPrepositional = 5,               // "P"
+    KindCoordinatedPrepositional = 6,    // "PD"
+    KindSubject = 7,                     // "S"
+    KindSubjectSDz = 8,                  // "SDz"
+    KindSE = 9,                          // "SE"
+    KindInfinitiveClauseSubject = 10,    // "SC"
+    KindPolishZebySubject = 11,          // "SP"
+    KindObject = 12,                     // "D"
+    KindCoordinatedObject = 13,          // "DD"
+    KindDE = 14,                         // "DE"
+    KindObjectPronounCD = 15,            // "CD"
+    KindSD = 16,                         // "SD"
+    KindFirstObject = 17,                // "C"
+    KindPredicative = 18,                // "A"
+    KindAttribute = 21,                  // "G"
+    KindCoordinatedAttribute = 22,       // "GD"
+    KindM = 23,                          // "M"
+    KindGC = 24,                         // "GC"
+    KindPredicativeNoun = 25,            // "W"
+    KindItPredicate = 26,                // "WC": English predicative noun after "it is"
+    KindCoordinatedPredicativeNoun = 27, // "WD"
+    KindPostposedAttribute = 28,         // "E"
+    KindStandaloneAdjectival = 29,       // "Y"
+    KindO = 30,                          // "O"
+    KindOD = 31,                         // "OD"
+    KindSU = 32,                         // "SU"
+    KindDativeSubject = 33,              // "SVB": English group cases, passives
+    KindRetainedObject = 34,             // "DVB": English group cases, passives
+    KindSDU = 35,                        // "SDU"
+    KindSH = 36,                         // "SH"
+    KindSG = 37,                         // "SG"
+    KindEnglishPassive = 38,             // "VB"
+    // "I": English late rules, governments, ing forms; the object-pronoun kind of the Romance pronoun rules
+    KindVerbalObject = 41,
+    // "GI": English target rule sets, ing forms, the Romance pronoun rules
+    KindNominalObject = 42,
+    // "AI". uses: VerbalPredicate (adjectival complement of a verbal form, English ing forms);
+    // PredicativeAttribute (English group cases)
+    KindVerbalPredicateOrPredicativeAttribute = 43,
+    // "AGI". uses: NominalPredicate (adjectival complement of a nominal verb form, English ing forms);
+    // GenitiveAttribute (English group cases)
+    KindNominalPredicateOrGenitiveAttribute = 44,
+    KindCoordinatedI = 45,                 // coordinated counterpart of 41
+    KindCoordinatedGI = 46,                // coordinated counterpart of 42
+    KindVocative = 47,                     // "V"
+    KindTimeAdverbial = 51,                // "DCZAS"
+    KindMeasureAdverbial = 52,             // "DMIARA"
+    KindObjectPronounCDD = 54,             // "CDD": object-pronoun kind of the Romance pronoun rules
+    KindCoordinatedWithPrepositional = 55, // 55-61 coordinated before a prepositional phrase
+    KindCoordinatedWithObject = 56,
+    KindCoordinatedWithI = 57,
+    KindCoordinatedWithO = 58,
+    KindCoordinatedWithPredicativeNoun = 59,
+    KindCoordinatedWithAttribute = 60,
+    KindCoordinatedWithGI = 61,
+    KindNone =
+        255, // no kind (a word outside a group, a number outside 0-63): in no kind set, SetKind ignores it
+};
+using enum TGroupKind;
+
+// The number of a kind, as the dump and the printed state write it.
+constexpr int GroupKindCode(TGroupKind kind) {
+    return static_cast<int>(kind);
+}
+// The kind of a number (read from data or computed); a number outside 0-63 gives KindNone.
+constexpr TGroupKind GroupKindFromCode(int code) {
+    return code >= 0 && code < GroupKindCount ? static_cast<TGroupKind>(code) : KindNone;
+}
+constexpr bool InSet(const TGroupKindSet& set, TGroupKind kind) {
+    return InSet(set, GroupKindCode(kind));
+}
+inline TGroupKindSet GroupKindSetOf(std::initializer_list<TGroupKind> kinds) {
+    TGroupKindSet set;
+    for (TGroupKind kind : kinds)
+        IncludeInSet(set, GroupKindCode(kind));
+    return set;
+}
 
 // The short label of a kind ("S", "D", "WD2", ...); "GN?" for a kind without one.
 QString GroupKindLabel(int kind);
+inline QString GroupKindLabel(TGroupKind kind) {
+    return GroupKindLabel(GroupKindCode(kind));
+}
 
 // ---- Group flags (0-63) ----
 

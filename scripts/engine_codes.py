@@ -8,7 +8,9 @@ gives a code the core already names a name of its own.
 A duplicate is a constant in a source file under engine/ whose name belongs to a family the core header
 numbers (Feat..., Kind... or GroupKind..., Cat..., Class..., GroupType..., WorkMode..., DictKind...,
 Priority..., EntryOption..., MeaningFlag...) and whose value the core already names in that family; a
-bare number given to HasFeature, AddFeature or ExcludeFeature counts too. The duplicates of today are
+bare number given to HasFeature, AddFeature or ExcludeFeature counts too. Features, group flags and group
+kinds are enum class types, so the compiler already rejects a bare number where one of them is meant; the
+constant check still catches a file-local name for a value the core names. The duplicates of today are
 listed in tests/engine/engine_code_duplicates.txt: that list may only shrink. The check fails on a
 duplicate the list does not hold, and on a listed one that is gone (then remove its line, or run with
 --update).

@@ -26,6 +26,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace wf {
@@ -401,8 +402,8 @@ public:
     void JoinPrepositionalIdiom(int i);
     void ClassifyAdjectiveGroup(int a);
     void shareVerbFeatures(int i);
-    static int CoordinatedKindWithGroup(int kind);
-    static int CoordinatedKindAcrossPhrase(int kind);
+    static std::optional<TGroupKind> CoordinatedKindWithGroup(TGroupKind kind);
+    static std::optional<TGroupKind> CoordinatedKindAcrossPhrase(TGroupKind kind);
 
 protected:
     // Runs the pass of one step (a test sentence records or stops here).

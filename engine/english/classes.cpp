@@ -14,13 +14,14 @@ namespace wf {
 using namespace Qt::StringLiterals;
 
 bool TExprGroupEn::InKindSet0() const {
-    if (Kind == 5 || Kind == 6 || Kind == 11) return true;
+    if (Kind == KindPrepositional || Kind == KindCoordinatedPrepositional || Kind == KindPolishZebySubject)
+        return true;
     if (!Owner) return false;
     const auto ofBefore = [this](const TBaseExprGroup* group) {
         return Owner->GetWord(group->First - 1)->IsText(u"of"_s, true);
     };
-    if (Kind == 12 || Kind == 21) return ofBefore(this);
-    if (Kind != 13 && Kind != 22) return false;
+    if (Kind == KindObject || Kind == KindAttribute) return ofBefore(this);
+    if (Kind != KindCoordinatedObject && Kind != KindCoordinatedAttribute) return false;
     const TBaseExprGroup* group = this;
     // Back over the coordinating words to the group before; again while that one is coordinated too.
     for (int guard = 0; guard <= Owner->GetCount(); ++guard) {
@@ -30,17 +31,18 @@ bool TExprGroupEn::InKindSet0() const {
         if (i < 0 || i == group->First - 1) return false;
         const TBaseExprGroup* before = Owner->GetWord(i)->GetGroup();
         if (!Owner->IsRealGroup(before) || before == group) return false;
-        if (before->Kind == 13 || before->Kind == 22) {
+        if (before->Kind == KindCoordinatedObject || before->Kind == KindCoordinatedAttribute) {
             group = before;
             continue;
         }
-        return (before->Kind == 12 || before->Kind == 21) && ofBefore(before);
+        return (before->Kind == KindObject || before->Kind == KindAttribute) && ofBefore(before);
     }
     return false;
 }
 
 bool TExprGroupEn::InKindSet1() const {
-    return Kind == 7 || Kind == 10 || Kind == 11 || Kind == 26 || Kind == 34;
+    return Kind == KindSubject || Kind == KindInfinitiveClauseSubject || Kind == KindPolishZebySubject ||
+           Kind == KindItPredicate || Kind == KindRetainedObject;
 }
 
 std::unique_ptr<TBaseExpression> TEnglishPairFactory::CreateExpression(TExpressions& owner) {

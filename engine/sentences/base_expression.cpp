@@ -270,7 +270,8 @@ QString TBaseExpression::dumpWord(int i) {
         text += QStringLiteral("  |  ");
     TBaseExprGroup* group = word->GetGroup();
     const bool real = words->IsRealGroup(group);
-    const QString label = real ? GrammarCategoryAbbreviation(group->Kind, group->SubKind) : QString();
+    const QString label =
+        real ? GrammarCategoryAbbreviation(quint8(GroupKindCode(group->Kind)), group->SubKind) : QString();
     if (real && group->First == i && group->GroupType == GroupTypeNoun) {
         QString info = QStringLiteral("cas:") + group->CaseText;
         if (!group->TargetCaseText.isEmpty() && group->TargetCaseText != group->CaseText)

@@ -305,7 +305,7 @@ public:
     bool IsVerbGroupLast(int i);
     bool IsOneWordVerbGroup(int i);
     bool IsInSubjectGroup(int i, bool strict);
-    bool GroupKindIs(int i, int kind);
+    bool GroupKindIs(int i, TGroupKind kind);
     bool GroupKindInSet(int i, const TGroupKindSet& set);
     bool GroupKindVariantIs(int i, int variant);
     bool GroupHasFlag(int i, TGroupFlag flag);

@@ -140,7 +140,7 @@ bool TBaseExpression::IsInSubjectGroup(int i, bool strict) {
 
 // ---- kinds and flags ----
 
-bool TBaseExpression::GroupKindIs(int i, int kind) {
+bool TBaseExpression::GroupKindIs(int i, TGroupKind kind) {
     const TBaseExprGroup* group = realGroupAt(wordList(), i);
     return group && group->Kind == kind;
 }

@@ -37,13 +37,15 @@ void AppendGroupedAnalysis(TBaseExpression& sentence, QString& out) {
         const bool nounGroup = real && group->GroupType == GroupTypeNoun;
         const bool verbGroup = real && group->GroupType == GroupTypeVerb;
         if (nounGroup && group->First == i) {
-            out += u"{ "_s + GrammarCategoryAbbreviation(group->Kind, group->SubKind) + u' ';
+            out += u"{ "_s + GrammarCategoryAbbreviation(quint8(GroupKindCode(group->Kind)), group->SubKind) +
+                   u' ';
             out += u"(gender:"_s + QString::number(group->Gender) + u",fall:"_s + group->CaseText +
                    u",rdzdoc:"_s + QString::number(group->TargetGender) + u",lba:"_s +
                    QString::number(group->Number) + u",casus:"_s + QString::number(group->TargetCase) +
                    u") "_s;
         } else if (verbGroup && group->First == i) {
-            out += u"< "_s + GrammarCategoryAbbreviation(group->Kind, group->SubKind) + u' ';
+            out += u"< "_s + GrammarCategoryAbbreviation(quint8(GroupKindCode(group->Kind)), group->SubKind) +
+                   u' ';
             out += u"(vc:"_s + QString::number(group->VerbForm) + u") "_s;
         }
         QString text = word->Text;

@@ -971,7 +971,7 @@ int trailingPosition(TBaseExpression& s, int i, int p) {
         int reached;
         if (s.IsInNounGroup(k) && s.NounGroupEffectiveCaseIn(k, middleCases) &&
             !s.WordCategoryIs(s.GetNounGroupHead(k), CatPronoun) &&
-            !s.GroupKindInSet(k, GroupKindSetOf({KindApposition, KindPredicative, KindM})))
+            !s.GroupKindInSet(k, GroupKindSetOf({KindAppositionOrNoRole, KindPredicative, KindM})))
             reached = s.GetGroupLast(k);
         else if (s.WordCategoryIs(k, CatAdverb) || s.WordCategoryIs(k, CatPrepositionalLocution))
             reached = k;
@@ -1021,8 +1021,9 @@ void placeVerbParts(TBaseExpression& s, int i, bool verbFinal) {
                s.WordIs(n, u"not"_s))
             ++n;
         if (s.IsWordInGroup(n) && s.GetGroupFirst(n) > i &&
-            s.GroupKindInSet(n, GroupKindSetOf({KindSubject, KindInfinitiveClauseSubject, KindPolishZebySubject,
-                                                KindSD, KindSU, KindSVB, KindSDU, KindSH, KindSG})))
+            s.GroupKindInSet(n,
+                             GroupKindSetOf({KindSubject, KindInfinitiveClauseSubject, KindPolishZebySubject,
+                                             KindSD, KindSU, KindDativeSubject, KindSDU, KindSH, KindSG})))
             p = s.GetGroupLast(n);
     }
     const int q = parts.Q.isEmpty() ? p : trailingPosition(s, i, p);

@@ -95,9 +95,10 @@ void GlueWords(TBaseExprWords& words, int first, int last) {
     }
 }
 
-bool IsObjectPronounKind(int kind) {
-    return IsOneOf(kind, {KindObject, KindCoordinatedObject, KindObjectPronounCD, KindFirstObject,
-                          KindObjectPronounI, KindObjectPronounCDD});
+bool IsObjectPronounKind(TGroupKind kind) {
+    return InSet(GroupKindSetOf({KindObject, KindCoordinatedObject, KindObjectPronounCD, KindFirstObject,
+                                 KindVerbalObject, KindObjectPronounCDD}),
+                 kind);
 }
 
 void HandOverNegation(TBaseExprWord& pronoun, TBaseExprWord& verb) {

@@ -66,7 +66,7 @@ inline bool IsOneOf(int value, std::initializer_list<int> values) {
 }
 
 // The group kinds of object pronouns that the French, Italian and Spanish pronoun rules place.
-bool IsObjectPronounKind(int kind);
+bool IsObjectPronounKind(TGroupKind kind);
 // The verb is negated (its first negation value above 0, its second below 0): the pronoun placed in
 // front of it takes the negation over, with the marks that generation reads.
 void HandOverNegation(TBaseExprWord& pronoun, TBaseExprWord& verb);

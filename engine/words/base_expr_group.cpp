@@ -12,15 +12,16 @@ TBaseExprGroup::~TBaseExprGroup() {
 }
 
 bool TBaseExprGroup::InKindSet0() const {
-    return Kind == 5 || Kind == 6 || Kind == 11 || Kind == 55;
+    return Kind == KindPrepositional || Kind == KindCoordinatedPrepositional ||
+           Kind == KindPolishZebySubject || Kind == KindCoordinatedWithPrepositional;
 }
 
 bool TBaseExprGroup::InKindSet1() const {
-    return Kind == 7 || Kind == 8 || Kind == 10;
+    return Kind == KindSubject || Kind == KindSubjectSDz || Kind == KindInfinitiveClauseSubject;
 }
 
 bool TBaseExprGroup::InKindSet2() const {
-    return Kind == 9 || Kind == 16;
+    return Kind == KindSE || Kind == KindSD;
 }
 
 int TBaseExprGroup::GetIndex() const {
@@ -55,12 +56,12 @@ void TBaseExprGroup::SetLast(int i) {
     Last = i;
 }
 
-void TBaseExprGroup::SetKind(int kind) {
-    if (kind < 0 || kind >= GroupKindCount) return;
+void TBaseExprGroup::SetKind(TGroupKind kind) {
+    if (GroupKindCode(kind) >= GroupKindCount) return;
     TBaseExprGroup* group = this;
     // Each step goes to a group that starts after the previous one ends, so the walk ends.
     for (int steps = 0; group && steps <= (Owner ? Owner->GetCount() : 0); ++steps) {
-        group->Kind = quint8(kind);
+        group->Kind = kind;
         if (group->OnChange) group->OnChange(group);
         if (!group->HasFlag(GFlagChainContinuesLater) || !group->Owner || group->Last < 0) break;
         TBaseExprGroup* next = nullptr;
@@ -103,7 +104,7 @@ void TBaseExprGroup::ResetFields() {
     TextsBefore.clear();
     TextsAfter.clear();
     GroupType = GroupTypePlain;
-    Kind = 0;
+    Kind = KindNoFunction;
     SubKind = 0;
 }
 

@@ -42,7 +42,7 @@ public:
     void SetLast(int i);
     // Sets the kind (0-63; other kinds are ignored), fires OnChange and passes the kind along a chain of
     // groups linked by flags 18 and 19.
-    void SetKind(int kind);
+    void SetKind(TGroupKind kind);
 
     void IncludeFlag(TGroupFlag flag) { IncludeInSet(Flags, flag); }
     void IncludeFlags(const TGroupFlagSet& set) { Flags |= set; }
@@ -84,7 +84,7 @@ public:
     qint32 First = -1;
     qint32 Last = -1;
     quint8 GroupType = GroupTypePlain;
-    quint8 Kind = 0;
+    TGroupKind Kind = KindNoFunction;
     quint8 SubKind = 0;
     // Set on the group a word list makes as its empty group, and on no other: the words' GetGroup resets
     // only a group so marked.

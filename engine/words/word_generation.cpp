@@ -455,10 +455,11 @@ public:
                 !QStringView(u"sxzi").contains(bare.at(bare.size() - 3)))
                 return bare.toString();
         }
-        QString result = GenerateEnglishForm(text, g.ClassByte, g.Number, g.Gender, g.SubjectGender, g.PersonNumber,
-                                             g.FormCode, g.Case, g.Negation, inGroup ? group->Kind : 0, w->Features,
-                                             w->EntryOptions, inGroup ? groupFlagBits(group) : 0)
-                             .trimmed();
+        QString result =
+            GenerateEnglishForm(text, g.ClassByte, g.Number, g.Gender, g.SubjectGender, g.PersonNumber,
+                                g.FormCode, g.Case, g.Negation, inGroup ? GroupKindCode(group->Kind) : 0,
+                                w->Features, w->EntryOptions, inGroup ? groupFlagBits(group) : 0)
+                .trimmed();
         w->ExcludeFeature(FeatEndsWithHyphen);
         const bool marked = info.Bytes[1] != 0;
         if (endsWithChar(result, u'÷') || QStringView(result).startsWith(u"of% ") || marked) {
@@ -696,7 +697,7 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
     g.Case = firstSet({info.TargetCaseCode, w->RuleValue2, caseGroup ? caseGroup->TargetCase : 0,
                        caseGroup ? AdjustCodeEnglishHungarian(source, target, caseGroup->Case) : 0});
     if (target == LanguagePolish && (ownNumeralKind > 0 || secondNumeralKind > 0) && caseGroup &&
-        caseGroup->Kind == 18 && g.Case == 1)
+        caseGroup->Kind == KindPredicative && g.Case == 1)
         g.Case = 2;
 
     // 7. Number.

@@ -191,7 +191,7 @@ void TExpressionEn::resolveNationality(int i) {
 // A noun group without a determiner right after a negated verb (and its "not"): a common noun in the
 // plural or a mass noun, its object or predicative, that German negates with "kein".
 bool TExpressionEn::negatesBareNounGroup(int i) {
-    const int kind = nounGroupOf(i) ? nounGroupOf(i)->Kind : -1;
+    const TGroupKind kind = nounGroupOf(i) ? nounGroupOf(i)->Kind : KindNoFunction;
 
     if (kind != KindObject && kind != KindPredicative && kind != KindPredicativeNoun) return false;
     const int head = GetNounGroupHead(i);

@@ -69,7 +69,7 @@ bool TExpressionEn::IsDoubleObject(int v, int o1, int o2) {
     if (!IsValidIndex(v) || !IsValidIndex(o1) || !IsValidIndex(o2)) return false;
     if (textIn(v, u"<have><hast><has><had><hadst>"_tags) || baseFormIn(v, u"<say><know><start>"_tags)) return false;
     if (!HasNominalGroupHead(o1, false, false) || !HasNominalGroupHead(o2, false, false)) return false;
-    const int kind = realGroupOf(o2) ? realGroupOf(o2)->Kind : 0;
+    const TGroupKind kind = realGroupOf(o2) ? realGroupOf(o2)->Kind : KindNoFunction;
     if (kind == KindSubject || kind == KindPostposedAttribute || kind == KindTimeAdverbial ||
         kind == KindMeasureAdverbial)
         return false;

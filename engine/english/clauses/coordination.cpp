@@ -63,8 +63,8 @@ constexpr std::array<ClassAgreement, 9> ClassAgreementTable = {{
     {57, {ClassEnVerbBase, ClassVerbBaseOrPresent, 57, -1, -1}},
 }};
 
-// The kind of a group coordinated with the group before it, by that group's kind (-1: unchanged).
-constexpr std::array<std::pair<int, int>, 14> WithGroupKinds = {{
+// The kind of a group coordinated with the group before it, by that group's kind (none: unchanged).
+constexpr std::array<std::pair<TGroupKind, TGroupKind>, 14> WithGroupKinds = {{
     {KindPrepositional, KindCoordinatedPrepositional},
     {KindCoordinatedPrepositional, KindCoordinatedPrepositional},
     {KindObject, KindCoordinatedObject},
@@ -76,13 +76,13 @@ constexpr std::array<std::pair<int, int>, 14> WithGroupKinds = {{
     {KindCoordinatedWithPredicativeNoun, KindCoordinatedPredicativeNoun},
     {KindO, KindOD},
     {KindOD, KindOD},
-    {KindObjectPronounI, KindCoordinatedI},
+    {KindVerbalObject, KindCoordinatedI},
     {KindCoordinatedI, KindCoordinatedI},
-    {KindGI, KindCoordinatedGI},
+    {KindNominalObject, KindCoordinatedGI},
 }};
 
-// The kind of a group coordinated across a prepositional phrase with the group before it (-1: unchanged).
-constexpr std::array<std::pair<int, int>, 14> AcrossPhraseKinds = {{
+// The kind of a group coordinated across a prepositional phrase with the group before it (none: unchanged).
+constexpr std::array<std::pair<TGroupKind, TGroupKind>, 14> AcrossPhraseKinds = {{
     {KindPrepositional, KindCoordinatedWithPrepositional},
     {KindCoordinatedPrepositional, KindCoordinatedWithPrepositional},
     {KindObject, KindCoordinatedWithObject},
@@ -93,25 +93,25 @@ constexpr std::array<std::pair<int, int>, 14> AcrossPhraseKinds = {{
     {KindCoordinatedPredicativeNoun, KindCoordinatedWithPredicativeNoun},
     {KindO, KindCoordinatedWithO},
     {KindOD, KindCoordinatedWithO},
-    {KindObjectPronounI, KindCoordinatedWithI},
+    {KindVerbalObject, KindCoordinatedWithI},
     {KindCoordinatedI, KindCoordinatedWithI},
-    {KindGI, KindCoordinatedWithGI},
+    {KindNominalObject, KindCoordinatedWithGI},
     {KindCoordinatedGI, KindCoordinatedWithGI},
 }};
 
 } // namespace
 
-int TExpressionEn::CoordinatedKindWithGroup(int kind) {
+std::optional<TGroupKind> TExpressionEn::CoordinatedKindWithGroup(TGroupKind kind) {
     for (const auto& [from, to] : WithGroupKinds)
         if (from == kind) return to;
-    return -1;
+    return std::nullopt;
 }
 
-int TExpressionEn::CoordinatedKindAcrossPhrase(int kind) {
+std::optional<TGroupKind> TExpressionEn::CoordinatedKindAcrossPhrase(TGroupKind kind) {
     if (kind >= KindCoordinatedWithPrepositional && kind <= KindCoordinatedWithAttribute) return kind;
     for (const auto& [from, to] : AcrossPhraseKinds)
         if (from == kind) return to;
-    return -1;
+    return std::nullopt;
 }
 
 // ---- adjective groups, all and both ----
@@ -284,7 +284,7 @@ void TExpressionEn::shareVerbFeatures(int i) {
     if (earlier->HasFeature(FeatProgressive)) {
         w->AddFeature(FeatProgressive);
         w->CategoryMark2 = 0;
-        if (GroupKindIs(i + 1, KindGI))
+        if (GroupKindIs(i + 1, KindNominalObject))
             if (TBaseExprGroup* g = realGroupOf(i + 1)) g->SetKind(KindObject);
     }
     if (w->HasFeature(FeatClauseStart)) {
@@ -338,11 +338,11 @@ void TExpressionEn::AssignCoordinatedGroupKinds() {
                 !WordHasFeature(GetNounGroupHead(b), FeatTimeExpression))
                 continue;
             if (withG) {
-                if (const int kind = CoordinatedKindAcrossPhrase(gg->Kind); kind >= 0) group->SetKind(kind);
+                if (const auto kind = CoordinatedKindAcrossPhrase(gg->Kind)) group->SetKind(*kind);
             } else if (dg->Kind == KindNoFunction || dg->Kind == KindSubject) {
                 group->IncludeFlag(GFlagCoordinatedWithNounGroup);
-            } else if (const int kind = CoordinatedKindWithGroup(dg->Kind); kind >= 0) {
-                group->SetKind(kind);
+            } else if (const auto kind = CoordinatedKindWithGroup(dg->Kind)) {
+                group->SetKind(*kind);
             }
             continue;
         }

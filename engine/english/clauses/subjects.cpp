@@ -145,8 +145,9 @@ void TExpressionEn::AssignSubjectGroups() {
 void TExpressionEn::assignSubjectKind(TBaseExprGroup& g) {
     const int b = g.First;
     const int c = g.Last;
-    if (ClassIn(g.Kind, {KindAttribute, KindPostposedAttribute, KindGI, KindVocative, KindTimeAdverbial,
-                         KindMeasureAdverbial}))
+    if (InSet(GroupKindSetOf({KindAttribute, KindPostposedAttribute, KindNominalObject, KindVocative,
+                              KindTimeAdverbial, KindMeasureAdverbial}),
+              g.Kind))
         return;
     if (g.Kind == KindNoFunction && IsVocativeGroup(b)) {
         g.SetKind(KindVocative);
@@ -200,7 +201,7 @@ void TExpressionEn::assignSubjectKind(TBaseExprGroup& g) {
         }
         return;
     }
-    if (g.Kind == KindFirstObject || g.Kind == KindObjectPronounI) return;
+    if (g.Kind == KindFirstObject || g.Kind == KindVerbalObject) return;
     if (!WordHasFeature(b, FeatClauseStart) && HasSubjectGroupBefore(b - 2) && IsInfinitive(b - 1)) return;
     // "To reset the router, ...", "to catch the train": the group right behind a to-infinitive is its object.
     if (!WordHasFeature(b, FeatClauseStart) && (IsInfinitive(b - 1) || wordClassOf(b - 1) == ClassEnVerbBase) &&
@@ -211,7 +212,7 @@ void TExpressionEn::assignSubjectKind(TBaseExprGroup& g) {
         return;
     if (!WordHasFeature(b, FeatClauseStart) && textIs(b - 1, u",") && IsInSubjectGroup(b - 2, false) &&
         textIs(c + 1, u",") && IsFiniteVerb(c + 2)) {
-        g.SetKind(KindApposition);
+        g.SetKind(KindAppositionOrNoRole);
         return;
     }
     if (IsInBareNounGroup(b - 1) && baseFormIs(GetGroupFirst(b - 1) - 1, u"give")) return;

@@ -99,7 +99,7 @@ int SplitGroupAfter(TExpressionEn& s, int a, int b, int c, bool resetHead) {
     return c;
 }
 
-int SplitGroupBefore(TExpressionEn& s, int a, int kind, int c) {
+int SplitGroupBefore(TExpressionEn& s, int a, TGroupKind kind, int c) {
     TBaseExprWords* words = s.GetWords();
     TBaseExprGroup* g = NounGroupAt(s, a);
     if (!g || c >= a || c < g->First) return -1;

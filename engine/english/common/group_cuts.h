@@ -5,6 +5,8 @@
 // invariants (words outside a group's new span leave it; a group reached over is cut or deleted) and
 // holds no group pointer across the group list's reordering.
 
+#include "engine/engine_codes.h"
+
 namespace wf {
 
 class TExpressionEn;
@@ -34,7 +36,7 @@ int SplitGroupAfter(TExpressionEn& s, int a, int b, int c, bool resetHead);
 // Split before: the group of word a starts at a and takes the kind; its former words from c to a-1
 // become a new group of kind 0 with head a-1 (no reset); words before c leave both. Answers the new
 // group's first word, -1 when a is in no noun group or c is not before a.
-int SplitGroupBefore(TExpressionEn& s, int a, int kind, int c);
+int SplitGroupBefore(TExpressionEn& s, int a, TGroupKind kind, int c);
 
 } // namespace english
 

@@ -185,9 +185,9 @@ void TExpressionEnHelpers::GroupAdjective(int i) {
             return;
         }
     }
-    const int kind = categoryOf(i - 1) == CatPreposition              ? KindPrepositional
-                     : calledOrNamed && nounGroupOf(i - 1) != nullptr ? KindPostposedAttribute
-                                                                      : KindPredicative;
+    const TGroupKind kind = categoryOf(i - 1) == CatPreposition              ? KindPrepositional
+                            : calledOrNamed && nounGroupOf(i - 1) != nullptr ? KindPostposedAttribute
+                                                                             : KindPredicative;
     const int g = GetWords()->AddGroup(i, GroupTypeNoun);
     if (g < 0) return;
     GetWords()->GetGroup(g)->SetKind(kind);

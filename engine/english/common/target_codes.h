@@ -82,7 +82,6 @@ inline constexpr int ClassDefiniteArticle = 116;
 inline constexpr int ClassIndefiniteArticle = 117;
 
 // Word features, group flags and kinds of these passes.
-inline constexpr int KindItPredicate = 26;
 
 // The last hour of a day a clock time may name.
 inline constexpr qint64 LastHour = 24;

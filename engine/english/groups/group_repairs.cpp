@@ -149,7 +149,7 @@ void TExpressionEn::JoinAdjectiveWithOne() {
         TBaseExprGroup* group = nounGroupOf(i);
         if (!group) continue;
         group->SetFirst(first);
-        if (prepositional && group->Kind == 0) group->SetKind(KindPrepositional);
+        if (prepositional && group->Kind == KindNoFunction) group->SetKind(KindPrepositional);
     }
 }
 

@@ -144,7 +144,7 @@ void TExpressionEn::MarkPronounCase() {
                 WordCategoryIs(j + 1, CatAdjective) && next->Last > j + 1 && WordCategoryIs(next->Last, CatNoun) &&
                 !BaseFormInList(j - 1, u"<give><send><show><tell><offer><bring><buy><teach><lend><pay><wish><make>"
                                        u"<get><find><owe><promise><hand><leave><cook>"_tags)) {
-                const int kind = next->Kind;
+                const TGroupKind kind = next->Kind;
                 const int gender = next->Gender;
                 const int number = next->Number;
                 words->DeleteGroupOfWord(j);

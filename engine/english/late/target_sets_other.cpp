@@ -329,7 +329,7 @@ void TExpressionEn::ApplyHungarianTargetRules() {
                 w->RuleValue2 = 3;
             }
         }
-        if (textIs(i, u"of") && GroupKindIs(i + 1, 21) &&
+        if (textIs(i, u"of") && GroupKindIs(i + 1, KindAttribute) &&
             !realGroupOf(i + 1)->HasFlag(GFlagWordPlacedBefore)) {
             wordOf(GetNounGroupHead(i + 1))->RuleValue2 = 3;
             if (nounGroupOf(i - 1)) wordOf(GetNounGroupHead(i - 1))->RuleValue4 = 3;
@@ -346,13 +346,14 @@ void TExpressionEn::ApplyHungarianTargetRules() {
     }
     // 6-7. Predicative groups; "is" before them is not said.
     for (int gi = 0; gi < words->GetGroupCount(); ++gi)
-        if (words->GetGroup(gi)->Kind == 18) words->GetGroup(gi)->IncludeFlag(GFlagNumberFromSubject);
+        if (words->GetGroup(gi)->Kind == KindPredicative)
+            words->GetGroup(gi)->IncludeFlag(GFlagNumberFromSubject);
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
         if (!baseFormIs(i, u"be") || !w->ProducesOutput || w->FormCode != 1 || w->Aspect >= 2) continue;
         if (w->PersonNumber != 3 && w->PersonNumber != 6) continue;
         const int n = SkipAdverbials(i + 1);
-        if (GroupKindIs(n, 18) || GroupKindIs(n, 25)) w->ProducesOutput = 0;
+        if (GroupKindIs(n, KindPredicative) || GroupKindIs(n, KindPredicativeNoun)) w->ProducesOutput = 0;
     }
     // 8. Modals.
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -390,12 +391,13 @@ void TExpressionEn::ApplyHungarianTargetRules() {
         const bool bothFlags =
             g && g->HasFlag(GFlagWordPlacedBefore) && g->HasFlag(GFlagAdjectiveMoveOrSpanishA);
         const bool definite =
-            (GroupKindIs(h, 12) && baseFormIn(h, u"<the><my><your><thy><his><her><her1><its><our><their>"_tags)) ||
+            (GroupKindIs(h, KindObject) &&
+             baseFormIn(h, u"<the><my><your><thy><his><her><her1><its><our><their>"_tags)) ||
             textIn(h, u"<him><her2><it2>"_tags);
         if (definite && !bothFlags) {
             w->ConjugationForm =
                 w->ConjugationForm == ConjugationPotential ? ConjugationBoth : ConjugationDefinite;
-        } else if (GroupKindIs(h, 12) && textIs(h, u"you2") && !bothFlags) {
+        } else if (GroupKindIs(h, KindObject) && textIs(h, u"you2") && !bothFlags) {
             w->TargetPersonNumber = 7;
             wordOf(h)->ProducesOutput = 0;
         }

@@ -41,7 +41,9 @@ const FeatureSet TransitiveAndLinking = FeatureSetOf({FeatTransitive, FeatConjug
 const FeatureSet IntransitiveAndLinking = FeatureSetOf({FeatIntransitive, FeatConjugationBOrLinkingUse});
 const FeatureSet ClauseStartAndLink = FeatureSetOf({FeatClauseStart, FeatClauseLinkOrAdverbMove});
 const TGroupKindSet TimeOrMeasureKinds = GroupKindSetOf({KindTimeAdverbial, KindMeasureAdverbial});
-const TGroupKindSet VerbalObjectKinds = GroupKindSetOf({KindAttribute, KindPostposedAttribute, 41, 42, 43, 44});
+const TGroupKindSet VerbalObjectKinds =
+    GroupKindSetOf({KindAttribute, KindPostposedAttribute, KindVerbalObject, KindNominalObject,
+                    KindVerbalPredicateOrPredicativeAttribute, KindNominalPredicateOrGenitiveAttribute});
 // Tense codes with which "lay" is never the past of "lie".
 const FeatureSet LayPresentTenses = CodeSetOf({3, 4, 7, 9, 11});
 

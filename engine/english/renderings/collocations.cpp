@@ -32,7 +32,6 @@ namespace {
 
 // Word features the matcher reads besides the named ones of the engine.
 // Group kinds.
-constexpr int KindPronounObjectGI = KindGI;
 // The gerund form a line's "{gerundium}" gives the infinitive, and the target form of "{Inf+by}".
 constexpr int FormGerund = 32;
 constexpr int TargetFormInfinitiveBy = 27;
@@ -221,7 +220,7 @@ int CollocationMatcher::scopeCode(int i, int category, TCollocation& c) {
         if (literal) return 14;
         return s.GroupKindIs(i, KindPredicative) ? 1 : 3;
     case CatNoun:
-        if (hasTag(tags, u"VO") && s.GroupKindIs(i, KindPronounObjectGI)) return 21;
+        if (hasTag(tags, u"VO") && s.GroupKindIs(i, KindNominalObject)) return 21;
         if (hasTag(tags, u"VS") || hasTag(tags, u"VO")) return 5;
         if (hasTag(tags, u"ZS")) return 0;
         if (hasTag(tags, u"SA")) return 10;
@@ -306,7 +305,7 @@ bool CollocationMatcher::admits(int a, int k, int r, const QString& t0) {
     case 12: return subjectAnchor && s.GroupKindIs(k, KindPredicative);
     case 13: return k > a;
     case 15: return s.IsInPrepositionalGroup(k);
-    case 19: return s.GroupKindIs(k, KindObjectPronounI) || s.GroupKindIs(k, KindPronounObjectGI);
+    case 19: return s.GroupKindIs(k, KindVerbalObject) || s.GroupKindIs(k, KindNominalObject);
     case 20:
     case 21: return s.IsInNounGroup(k);
     default: return false;

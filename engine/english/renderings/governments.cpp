@@ -303,7 +303,8 @@ void TExpressionEn::AssignGovernedCases() {
                 wordOf(i + 1)->ProducesOutput = 0;
                 nounGroupOf(i + 2)->TargetCase = CaseGenitive;
             }
-        } else if (role == 3 && cg && caseUnset(cg) && cg->Kind != KindSubject && cg->Kind != KindDVB) {
+        } else if (role == 3 && cg && caseUnset(cg) && cg->Kind != KindSubject &&
+                   cg->Kind != KindRetainedObject) {
             const int e = i - 1;
             const bool of = textIs(i, u"of");
             TBaseExprGroup* eg = realGroupOf(e);

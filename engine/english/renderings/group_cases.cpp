@@ -26,9 +26,6 @@ constexpr int CaseVocative = 7;
 
 constexpr int ClassCaseSubjectWord = 101; // a word that makes its object group a subject
 
-constexpr int KindGenitiveAttribute = 44;
-constexpr int KindPredicativeAttribute = 43;
-
 const TTagList GroupCasesSubjectPronouns{u"<I><you1><thou><he><she><it1><it11><we><they>"};
 const TTagList GroupCasesObjectPronouns{u"<me><you2><thee><him><her2><it2><us><them><whom>"};
 const TTagList ObjectPronounsLate{u"<us><me><him><it><them>"};
@@ -46,8 +43,8 @@ const TTagList BareHeads{u"<it><more><most><the more><the most><themore><themost
 const TTagList AfterVerbWords{u"<of><a lot of><as><as1>"};
 const TTagList VagueSubjects{u"<nobody><nothing><no one><noone><no-one><it><it1><it11><it2><this><that2>"};
 
-bool isIn(int value, std::initializer_list<int> values) {
-    for (int v : values)
+bool isIn(TGroupKind value, std::initializer_list<TGroupKind> values) {
+    for (TGroupKind v : values)
         if (v == value) return true;
     return false;
 }
@@ -67,7 +64,7 @@ void TExpressionEn::AssignGroupCases() {
     const bool polish = TargetLanguage == TargetPolish;
     int negation = 0;
 
-    auto groupKindIn = [&](int x, std::initializer_list<int> kinds) {
+    auto groupKindIn = [&](int x, std::initializer_list<TGroupKind> kinds) {
         TBaseExprGroup* g = nounGroupOf(x);
         return g && isIn(g->Kind, kinds);
     };
@@ -109,7 +106,7 @@ void TExpressionEn::AssignGroupCases() {
             g->SetKind(KindSubject);
             SetSubjectPerson(g->GetIndex());
         }
-        const int kind = g->Kind;
+        const TGroupKind kind = g->Kind;
 
         // 2. subject pronouns
         if (textIn(i, GroupCasesSubjectPronouns) && kind != KindDativeSubject &&
@@ -125,14 +122,15 @@ void TExpressionEn::AssignGroupCases() {
                 comparison = true;
             } else if (kind == KindNoFunction && textIn(i, GroupCasesObjectPronouns)) {
                 c = CaseAccusative;
-            } else if (isIn(kind, {KindApposition, KindSubject, KindInfinitiveClauseSubject, KindItPredicate,
-                                   KindRetainedObject})) {
+            } else if (isIn(kind, {KindAppositionOrNoRole, KindSubject, KindInfinitiveClauseSubject,
+                                   KindItPredicate, KindRetainedObject})) {
                 c = CaseNominative;
             } else if (kind == KindAttribute) {
                 c = CaseGenitive;
-            } else if (kind == KindGI || kind == KindGenitiveAttribute) {
+            } else if (kind == KindNominalObject || kind == KindNominalPredicateOrGenitiveAttribute) {
                 if (polish || TargetLanguage == TargetGerman) c = CaseGenitive;
-            } else if (isIn(kind, {KindPolishZebySubject, KindObjectPronounI, KindPredicativeAttribute})) {
+            } else if (isIn(kind, {KindPolishZebySubject, KindVerbalObject,
+                                   KindVerbalPredicateOrPredicativeAttribute})) {
                 c = CaseAccusative;
             } else if (kind == KindObject) {
                 if (negation < 1 || WordHasFeature(i, FeatPassiveParticiple) ||
@@ -171,8 +169,9 @@ void TExpressionEn::AssignGroupCases() {
             } else if (kind == KindVocative) {
                 c = CaseVocative;
             } else if (kind == KindNoFunction && IsAdjectivalGroup(i)) {
-                const std::initializer_list<int> sources = {KindPredicative, KindPostposedAttribute,
-                                                            KindPredicativeAttribute, KindGenitiveAttribute};
+                const std::initializer_list<TGroupKind> sources = {KindPredicative, KindPostposedAttribute,
+                                                                   KindVerbalPredicateOrPredicativeAttribute,
+                                                                   KindNominalPredicateOrGenitiveAttribute};
                 if (textIn(p, CoordinatorsOrComma) && groupKindIn(pp, sources)) {
                     c = nounGroupOf(pp)->TargetCase;
                     g->IncludeFlag(GFlagChainCase1);
@@ -204,7 +203,8 @@ void TExpressionEn::AssignGroupCases() {
         }
 
         // 5. agreement of predicative groups
-        if (isIn(kind, {KindPredicative, KindPredicativeAttribute, KindGenitiveAttribute})) {
+        if (isIn(kind, {KindPredicative, KindVerbalPredicateOrPredicativeAttribute,
+                        KindNominalPredicateOrGenitiveAttribute})) {
             agreePredicativeGroup(i);
         } else if (kind == KindPostposedAttribute) {
             if (TBaseExprGroup* before = groupBefore(i)) takeAgreement(g, before);
@@ -214,7 +214,7 @@ void TExpressionEn::AssignGroupCases() {
             else
                 g->Number = NumberPlural;
         } else if (kind == KindNoFunction && IsAdjectivalGroup(i)) {
-            const std::initializer_list<int> sources = {KindPredicative, KindPostposedAttribute};
+            const std::initializer_list<TGroupKind> sources = {KindPredicative, KindPostposedAttribute};
             if (textIn(p, CoordinatorsOrComma) && groupKindIn(pp, sources))
                 takeAgreement(g, nounGroupOf(pp));
             else if (textIn(p, GroupCasesCoordinators) && textIs(pp, u",") &&
@@ -322,7 +322,7 @@ int TExpressionEn::nominalPredicateCase(int i) {
     const int end = IsValidIndex(next) ? next : GetWords()->GetCount();
     for (int n = g ? g->Last + 1 : i + 1; n < end; ++n)
         if (TBaseExprGroup* other = nounGroupOf(n); other && other->Kind == KindCoordinatedPredicativeNoun)
-            other->SetKind(KindApposition);
+            other->SetKind(KindAppositionOrNoRole);
     return CaseInstrumental;
 }
 

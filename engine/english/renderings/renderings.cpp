@@ -302,7 +302,7 @@ void TExpressionEn::SelectVerbTranslations() {
             wordOf(n)->ChooseMeaningOfCategory(CatVerb);
             if (polish) {
                 wordOf(n)->TargetFormCode = TargetFormInfinitive;
-                if (GroupKindIs(n + 1, KindGI) && realGroupOf(n + 1)->TargetCase < 1)
+                if (GroupKindIs(n + 1, KindNominalObject) && realGroupOf(n + 1)->TargetCase < 1)
                     groupCase(n + 1, CaseAccusative);
             }
             continue;

@@ -138,7 +138,8 @@ void TExpressionEn::RenderGerundsAndParticiples() {
                 germanZu = true;
             }
             if (germanZu)
-                if (TBaseExprGroup* g = nounGroupOf(i + 1); g && g->Kind == KindGI) g->TargetCase = 4;
+                if (TBaseExprGroup* g = nounGroupOf(i + 1); g && g->Kind == KindNominalObject)
+                    g->TargetCase = 4;
         } else if (IngUseOf(w) == IngUseAdjectival && IsToInfinitive(i + 2) && tenseOf(i + 2) == TenseInfinitive) {
             wordOf(i + 2)->FormCode = TenseInfinitive2;
         }

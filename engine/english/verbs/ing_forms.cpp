@@ -20,8 +20,6 @@ using namespace english;
 
 namespace {
 
-constexpr int KindVerbalPredicate = 43;  // adjectival complement of a verbal form
-constexpr int KindNominalPredicate = 44; // adjectival complement of a nominal verb form
 constexpr int OwnGenderPolishNeuter = 4;
 constexpr int OwnGenderGermanNeuter = 3;
 
@@ -432,7 +430,7 @@ void TExpressionEn::applyIngCommonSteps(int i) {
             ws->AddGroup(i, GroupTypeNoun);
         } else if (IsNounGroupFirst(i) && !IsNounGroupLast(i) && !w->HasFeature(FeatNominalIng)) {
             TBaseExprGroup* g = nounGroupOf(i);
-            const int kind = g->Kind;
+            const TGroupKind kind = g->Kind;
             g->SetFirst(i + 1);
             TBaseExprGroup* own = ws->GetGroup(ws->AddGroup(i, GroupTypeNoun));
             TBaseExprGroup* following = nounGroupOf(i + 1);
@@ -468,7 +466,8 @@ void TExpressionEn::applyIngCommonSteps(int i) {
     }
     const int after = IsInNounGroup(i) ? GetGroupLast(i) + 1 : i + 1;
     if (use() == IngUseNominal && IsNounGroupLast(i) &&
-        (GroupKindIs(after, KindNominalObject) || GroupKindIs(after, KindNominalPredicate)) &&
+        (GroupKindIs(after, KindNominalObject) ||
+         GroupKindIs(after, KindNominalPredicateOrGenitiveAttribute)) &&
         w->HasFeature(FeatTransitive)) {
         w->AddFeature(FeatFormDecidedOrSayingVerb);
         w->ExcludeFeature(FeatIntransitive);
@@ -483,7 +482,7 @@ void TExpressionEn::SetVerbalFormObjectKind(int i) {
     if (!IsValidIndex(i) || !IsInNounGroup(i + 1)) return;
     if (IsInNounGroup(i) && !IsNounGroupLast(i)) return;
     TBaseExprGroup* g = nounGroupOf(i + 1);
-    const int kind = g->Kind;
+    const TGroupKind kind = g->Kind;
     if (kind != KindNoFunction && kind != KindObject && kind != KindPostposedAttribute) {
         const bool opensClause = WordHasFeature(g->First, FeatClauseStart);
         const bool keep = kind == KindSubject && !opensClause &&
@@ -492,7 +491,7 @@ void TExpressionEn::SetVerbalFormObjectKind(int i) {
     }
     if (textIn(i + 1, IngFormsSubjectPronouns)) return;
     const bool adjectival = IsAdjectivalGroup(i + 1);
-    const int f = adjectival ? KindVerbalPredicate : KindVerbalObject;
+    const TGroupKind f = adjectival ? KindVerbalPredicateOrPredicativeAttribute : KindVerbalObject;
     if (IsNominalVerbForm(i)) {
         if (textIn(i, u"<being><be>"_tags)) {
             g->SetKind(f);
@@ -501,7 +500,7 @@ void TExpressionEn::SetVerbalFormObjectKind(int i) {
             g->SetKind(KindFirstObject);
             if (TBaseExprGroup* second = nounGroupOf(g->Last + 1)) second->SetKind(KindNominalObject);
         } else {
-            g->SetKind(adjectival ? KindNominalPredicate : KindNominalObject);
+            g->SetKind(adjectival ? KindNominalPredicateOrGenitiveAttribute : KindNominalObject);
         }
     } else if (IngFormUseIs(i, IngUseAdverbial) || IngFormUseIs(i, IngUseAdjectival)) {
         g->SetKind(f);

@@ -357,7 +357,7 @@ bool TExpressionEn::decideParticipleContext(TParticipleDecision& d) {
         TBaseExprGroup* next = nounGroupOf(i + 1);
         if (!d.testOnly && other && next && other != next && other->Last == i - 1 && next->First == i + 1) {
             const int first = other->First;
-            const int kind = other->Kind;
+            const TGroupKind kind = other->Kind;
             GetWords()->DeleteGroup(other->GetIndex());
             if (TBaseExprGroup* joined = nounGroupOf(i + 1)) {
                 joined->SetFirst(first);

@@ -114,7 +114,7 @@ private:
         chooseCategory(i, CatVerb, verbClass > 0 ? verbClass : ClassEnVerbBase);
     }
     void attach(int i) { s.AttachAdjectiveToGroup(i); }
-    void setGroupKind(int i, int kind) {
+    void setGroupKind(int i, TGroupKind kind) {
         if (TBaseExprGroup* g = NounGroupAt(s, i)) g->SetKind(kind);
     }
 
@@ -469,7 +469,7 @@ bool TParticleRules::prepositionOrAdverb(int i) {
         if (g->First <= i) {
             // The group ran over the word: its part before the word stands alone, the rest follows it.
             const int first = g->First;
-            const int kind = g->Kind;
+            const TGroupKind kind = g->Kind;
             if (first < i) {
                 SplitGroupBefore(s, n, KindPrepositional, first);
                 MoveGroupEnd(s, first, i - 1);

@@ -186,7 +186,8 @@ void TExpressionEn::SetVerbFormDefaults() {
                     !WordHasAnyFeature(i, FeatureSetOf({FeatPerfect, FeatProgressive, FeatPassiveParticiple,
                                                         FeatModalInfinitiveOrHardlyAfter,
                                                         FeatGovernedWillWould, FeatGovernedByDo})) &&
-                    !IsInSubjectGroup(i - 1, false) && !(IsInBareNounGroup(i - 1) && GroupKindIs(i - 1, 0));
+                    !IsInSubjectGroup(i - 1, false) &&
+                    !(IsInBareNounGroup(i - 1) && GroupKindIs(i - 1, KindNoFunction));
                 if (letImperative) {
                     if (w->FormCode == 0) w->FormCode = TenseImperative;
                 } else {

@@ -35,8 +35,8 @@ bool hasDigit(const QString& code, QChar digit) {
     return textmatch::hasChar(code, digit);
 }
 
-// The kind a noun group takes from its case code alone; -1 when none applies.
-int kindFromCode(const QString& code) {
+// The kind a noun group takes from its case code alone; KindNone when none applies.
+TGroupKind kindFromCode(const QString& code) {
     const bool n1 = hasDigit(code, u'1'), n5 = hasDigit(code, u'5');
     const bool a4 = hasDigit(code, u'4'), a8 = hasDigit(code, u'8');
     if ((n1 || n5) && !a4 && !a8) return KindSubject;
@@ -46,7 +46,7 @@ int kindFromCode(const QString& code) {
     if (!n1 && !n5 && (a4 || a8)) return KindObject;
     if (hasDigit(code, u'3') || hasDigit(code, u'7')) return KindFirstObject;
     if (hasDigit(code, u'2') || hasDigit(code, u'6')) return KindAttribute;
-    return -1;
+    return KindNone;
 }
 
 const TWordClassSet& SingularFinite() {
@@ -185,17 +185,17 @@ void KindAssigner::kindsFromCodes() {
         TBaseExprGroup* g = group(i);
         const bool prepositional = g->Kind == KindPrepositional || g->Kind == KindCoordinatedPrepositional;
         if (prepositional && !s.WordInList(i - 1, u"<als><wie>"_tags)) continue;
-        if (g->HasFlag(GFlagChainContinuesLater) || g->Kind == KindNoRole || g->Kind == KindObject ||
-            g->Kind == KindPredicative)
+        if (g->HasFlag(GFlagChainContinuesLater) || g->Kind == KindAppositionOrNoRole ||
+            g->Kind == KindObject || g->Kind == KindPredicative)
             continue;
-        int kind = -1;
+        TGroupKind kind = KindNone;
         if (s.WordInList(i, u"<ihrer><Ihrer>"_tags) && g->First == g->Last)
             kind = KindAttribute;
         else if (s.WordInList(i, u"<ihr5><ihr0>"_tags) || s.BaseFormInList(i, u"<ihr5><ihr0>"_tags))
             kind = KindSD;
         else
             kind = kindFromCode(g->CaseText);
-        if (kind >= 0) g->SetKind(kind);
+        if (kind != KindNone) g->SetKind(kind);
         if ((g->Kind == KindNoFunction || g->Kind == KindSD) && s.InInfinitiveClause(i))
             g->SetKind(KindObject);
     }
@@ -352,7 +352,7 @@ void KindAssigner::settleClause(int f, int l) {
         }
         if (g->Kind == KindSD) {
             const bool subordinate = firstSubordinator >= 0 && firstSubordinator < j;
-            if (s0 >= 0 && s0 < v && j < v && !subordinate) g->SetKind(KindNoRole);
+            if (s0 >= 0 && s0 < v && j < v && !subordinate) g->SetKind(KindAppositionOrNoRole);
             if (g->Kind == KindSD && j != s0) {
                 g->SetKind(KindObject);
                 if (defaultChoice) words.GetWord(j)->AddDebugMarker(u"[GN_SD>D2]"_s);
@@ -378,7 +378,7 @@ void KindAssigner::predicateNouns(int f, int l) {
         bool verbAfter = false;
         for (int k = group(j)->Last + 1; s.IsValidIndex(k) && !verbAfter; ++k)
             verbAfter = s.IsInVerbGroup(k);
-        if (!objectBefore && !verbAfter) group(j)->SetKind(KindNoRole);
+        if (!objectBefore && !verbAfter) group(j)->SetKind(KindAppositionOrNoRole);
     }
 }
 

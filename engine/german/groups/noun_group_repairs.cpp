@@ -167,7 +167,7 @@ void TExpressionDe::AdjustNounGroups() {
             const QString code = IntersectCaseCodes(g->CaseText, u"5"_s);
             g->CaseText = code.isEmpty() ? u"5"_s : code;
             g->Number = NumberPlural;
-            g->Kind = KindQuantity;
+            g->Kind = KindAppositionOrNoRole;
             if (TargetLanguage == LanguagePolish) noun->RuleValue2 = noun->TargetNumber = 2;
         } else if (groupLast && BaseFormInList(i, u"<Anfang><Mitte><Ende>"_tags) &&
                    IsOneWordNounGroup(i + 1) && WordHasFeature(i + 1, FeatMonthName) &&

@@ -440,8 +440,8 @@ void TExpressionDe::AssignTargetCases() {
             int c = 0;
             bool plural = false;
             switch (group->Kind) {
-            case 0:
-            case KindApposition:
+            case KindNoFunction:
+            case KindAppositionOrNoRole:
             case KindSubject:
             case KindSE:
             case KindSD:
@@ -449,7 +449,7 @@ void TExpressionDe::AssignTargetCases() {
                 plural = !codeHolds(*this, i, u"1"_s) && codeHolds(*this, i, u"5"_s);
                 break;
             case KindObject:
-            case 14:
+            case KindDE:
                 c = (target == LanguagePolish || target == LanguageRussian) && IsClauseVerbNegated(i) ? 2 : 4;
                 plural = !codeHolds(*this, i, u"4"_s);
                 break;

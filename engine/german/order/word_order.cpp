@@ -117,7 +117,8 @@ int skipClauseOpening(TExpressionDe& s, int c, bool subordinate) {
             // A verbless phrase set off by commas before "denn" or "aber" ("..., nicht einmal für ein paar
             // Minuten, denn im Sommer kann es ..."): the clause opens after the conjunction.
             if (!subordinate && s.WordInList(i, u"<aber><denn>"_tags)) ++i;
-        } else if (s.IsInNounGroup(i) && s.GroupKindInSet(i, GroupKindSetOf({12, 18, 21, 24}))) {
+        } else if (s.IsInNounGroup(i) && s.GroupKindInSet(i, GroupKindSetOf({KindObject, KindPredicative,
+                                                                             KindAttribute, KindGC}))) {
             i = afterGroup(s, i);
         } else if (s.WordCategoryIs(i, CatParticle) || s.WordCategoryIs(i, CatPrepositionalLocution) ||
                    (s.WordCategoryIs(i, CatLocution) && !s.IsWordInGroup(i) && s.WordClassIs(i, 255))) {
@@ -166,9 +167,10 @@ void moveVerbAfterSubject(TExpressionDe& s, int v, int b, int clauseEnd, int p, 
                 continue;
             }
         }
-        const bool attribute = s.IsInNounGroup(w) && s.GroupKindInSet(w, GroupKindSetOf({21, 24})) &&
+        const bool attribute = s.IsInNounGroup(w) &&
+                               s.GroupKindInSet(w, GroupKindSetOf({KindAttribute, KindGC})) &&
                                !(s.IsOneWordGroup(w) && s.BaseFormIs(w, u"der"_s));
-        const bool apposition = s.IsInNounGroup(w) && s.GroupKindIs(w, KindApposition) &&
+        const bool apposition = s.IsInNounGroup(w) && s.GroupKindIs(w, KindAppositionOrNoRole) &&
                                 s.IsInNounGroup(s.GetGroupFirst(w) - 1) &&
                                 (s.GetWords()->GetWord(w)->Guessed || s.WordHasFeature(w, FeatProperName));
         if (attribute || apposition) {
@@ -630,7 +632,8 @@ void TExpressionDe::FrontZuInfinitives() {
         }
         int j = i;
         while (j - 1 >= 0 && j - 1 > lastMoved &&
-               !(WordIs(j - 1, u","_s) && !GroupKindInSet(j, GroupKindSetOf({KindCoordinatedPrepositional, 13}))) &&
+               !(WordIs(j - 1, u","_s) &&
+                 !GroupKindInSet(j, GroupKindSetOf({KindCoordinatedPrepositional, KindCoordinatedObject}))) &&
                !IsClauseEnd(j - 1) && !WordClassInSet(j - 1, verbClassesTo150()))
             --j;
         const bool atComma = WordIs(j - 1, u","_s);

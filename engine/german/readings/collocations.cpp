@@ -104,7 +104,7 @@ private:
         TExprGroupDe* g = groupOf(i);
         return g && S.IsWordInGroup(i) && g->InKindSet0();
     }
-    int groupKind(int i) { return S.IsWordInGroup(i) ? groupOf(i)->Kind : -1; }
+    TGroupKind groupKind(int i) { return S.IsWordInGroup(i) ? groupOf(i)->Kind : KindNone; }
     int groupNumber(int i) { return S.IsWordInGroup(i) ? groupOf(i)->Number : 0; }
     bool firstWordOfGroupIs(int i, const QString& text) {
         return S.IsWordInGroup(i) && S.WordIs(S.GetGroupFirst(i), text, true);
@@ -215,7 +215,7 @@ int CollocationMatcher::ScopeCode(int i, int category, TCollocation& entry) {
 bool CollocationMatcher::CandidateFits(int a, int j, int s, const QString& token) {
     if (j == a || !S.IsValidIndex(j)) return false;
     const bool inAnchorGroup = S.InSameGroup(a, j);
-    const int kind = groupKind(j);
+    const TGroupKind kind = groupKind(j);
     const auto afterVon = [&] {
         if (!S.IsInNounGroup(j)) return false;
         return S.WordIs(S.GetGroupFirst(j) - 1, u"von"_s);
@@ -224,21 +224,23 @@ bool CollocationMatcher::CandidateFits(int a, int j, int s, const QString& token
     switch (s) {
     case 0:
     case 14: ok = true; break;
-    case 1: ok = kind == KindSubject || kind == 16; break;
+    case 1: ok = kind == KindSubject || kind == KindSD; break;
     case 2:
-        ok = kind == 12 || (token == u"DC"_s && (kind == 12 || kind == 17)) ||
-             (token == u"{gen}"_s && (kind == 12 || kind == 21 || kind == 24)) ||
-             ((token == u"{dat}"_s || token.startsWith(u'$')) && (kind == 12 || kind == 17 || kind == 24));
+        ok = kind == KindObject || (token == u"DC"_s && (kind == KindObject || kind == KindFirstObject)) ||
+             (token == u"{gen}"_s && (kind == KindObject || kind == KindAttribute || kind == KindGC)) ||
+             ((token == u"{dat}"_s || token.startsWith(u'$')) &&
+              (kind == KindObject || kind == KindFirstObject || kind == KindGC));
         break;
     case 3:
-        ok = inAnchorGroup || (S.IsOneWordNounGroup(a) && groupKind(a) == 28 && S.InSameGroup(a - 1, j));
+        ok = inAnchorGroup ||
+             (S.IsOneWordNounGroup(a) && groupKind(a) == KindPostposedAttribute && S.InSameGroup(a - 1, j));
         break;
     case 4: ok = afterVon(); break;
     case 5: ok = S.IsVerbWord(j); break;
     case 6: {
         const int wordClass = Words.GetWord(j)->WordClass;
         ok = (inAnchorGroup && wordClass >= 1 && wordClass <= 49) ||
-             (S.WordHasFeature(j, FeatGroupHead) && (kind == 21 || kind == 24));
+             (S.WordHasFeature(j, FeatGroupHead) && (kind == KindAttribute || kind == KindGC));
         break;
     }
     case 7: ok = inAnchorGroup && wordClassIn(j, {65, 66, 104, 105}); break;

@@ -160,7 +160,7 @@ void TExpressionDe::ChooseConjunctionSenses() {
                     words->GetWord(i)->FixedRendering = u"za"_s;
                     g->TargetCase = 4;
                 }
-                g->SetKind(KindNoRole);
+                g->SetKind(KindAppositionOrNoRole);
             } else if (WordCategoryIs(i - 1, CatNoun) &&
                        (BaseFormInList(i - 2, u"<größer><besser><mehr>"_tags) ||
                         (IsValidIndex(i - 2) && words->GetWord(i - 2)->DerivedValue == DegreeComparative))) {

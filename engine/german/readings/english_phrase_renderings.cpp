@@ -318,7 +318,8 @@ void TExpressionDe::RenderPersonGenitives() {
         const int e = GetGroupLast(b);
         if (!IsValidIndex(head) || !WordHasFeature(head, FeatPerson) || head != e) continue;
         // Nothing hangs on the owner: it ends its phrase.
-        if (IsValidIndex(e + 1) && (IsInNounGroup(e + 1) && GroupKindInSet(e + 1, GroupKindSetOf({21, 24}))))
+        if (IsValidIndex(e + 1) &&
+            (IsInNounGroup(e + 1) && GroupKindInSet(e + 1, GroupKindSetOf({KindAttribute, KindGC}))))
             continue;
         // The owned group right before it, with the definite article.
         const int a = GetGroupFirst(b - 1);

@@ -71,7 +71,7 @@ constexpr ExperiencerVerb ExperiencerVerbs[] = {
 };
 
 // A group's words take the case and kind of its new function.
-void setExperiencerFunction(TExpressionDe& s, int first, int last, int targetCase, int kind) {
+void setExperiencerFunction(TExpressionDe& s, int first, int last, int targetCase, TGroupKind kind) {
     TExprWordsDe* words = s.GetWords();
     for (int k = first; k <= last; ++k) {
         TExprWordDe* w = words->GetWord(k);

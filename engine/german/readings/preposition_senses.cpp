@@ -87,7 +87,7 @@ private:
         word(i)->ProducesOutput = 0;
         if (s.IsWordInGroup(i + 1)) {
             group(i + 1)->TargetCase = TargetCaseGenitive;
-            group(i + 1)->SetKind(KindNoRole);
+            group(i + 1)->SetKind(KindAppositionOrNoRole);
         }
         word(i)->AddDebugMarker(u"[VON1]"_s);
     }

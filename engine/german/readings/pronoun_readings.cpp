@@ -257,7 +257,7 @@ void TExpressionDe::ChooseSieReadings() {
                 if (IsNounGroupFirst(k) && !IsInPrepositionalGroup(k)) {
                     const QString code = words->GetWord(k)->GetGroup()->CaseText;
                     if (code.contains(u'1') || code.contains(u'4') || code.contains(u'8'))
-                        words->GetWord(k)->GetGroup()->SetKind(KindApposition);
+                        words->GetWord(k)->GetGroup()->SetKind(KindAppositionOrNoRole);
                 }
         } else if (BaseFormInList(i, u"<ihr5><ihr0>"_tags)) {
             GetClauseBounds(i, c0, c1);

@@ -142,7 +142,7 @@ void TExpressionDe::DecideSubjectOrObject() {
             for (int i = v + 1; i <= c1; ++i) {
                 if (!IsNounGroupFirst(i)) continue;
                 TBaseExprGroup* g = words->GetWord(i)->GetGroup();
-                if (g->Kind != 0 && g->Kind != KindSD && g->Kind != KindObject) break;
+                if (g->Kind != KindNoFunction && g->Kind != KindSD && g->Kind != KindObject) break;
                 if (g->CaseText.contains(u'1') && VerbAgreesWithSubject(v, GetNounGroupHead(i))) {
                     g->SetKind(KindSubject);
                     g->TargetCase = 0;
@@ -205,7 +205,7 @@ void TExpressionDe::MarkFormsOfAddress() {
             }
             i = e;
         } else if (IsNounGroupFirst(i) && GroupKindIs(i, KindObject) && WordIs(i - 1, u"Herr"_s)) {
-            words->GetWord(i)->GetGroup()->SetKind(KindNoRole);
+            words->GetWord(i)->GetGroup()->SetKind(KindAppositionOrNoRole);
         }
     }
 }

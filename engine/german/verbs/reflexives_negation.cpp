@@ -433,7 +433,8 @@ void TExpressionDe::ChooseLexicalReadings() {
             for (int k = c0; k <= c1; ++k) {
                 if (GroupKindIs(k, KindFirstObject) || (WordIs(k, u"zu"_s) && IsInPrepositionalGroup(k + 1)))
                     dative = true;
-                if (IsInNounGroup(k) && (GroupKindIs(k, KindApposition) || GroupKindIs(k, KindObject)))
+                if (IsInNounGroup(k) &&
+                    (GroupKindIs(k, KindAppositionOrNoRole) || GroupKindIs(k, KindObject)))
                     object = true;
                 if (zu < 0 && WordIs(k, u"zu"_s) && IsPrepositionBeforeGroup(k, false)) zu = k;
             }

@@ -40,7 +40,7 @@ TEST(EnglishDump, GroupsWordsAndClauseStartsInTheGermanLayout) {
         g.Number = 1;
         g.TargetCase = 1;
     });
-    b.group(2, 2, GroupTypeVerb, 38, {}, [](TBaseExprGroup& g) { g.VerbForm = 7; });
+    b.group(2, 2, GroupTypeVerb, KindEnglishPassive, {}, [](TBaseExprGroup& g) { g.VerbForm = 7; });
     b.sentence().DumpAnalysis();
     EXPECT_EQ(b.sentence().AnalysisText.toStdString(),
               "  ||  { (S)  (gender:2,fall:1,rdzdoc:2,lba:1,casus:1) The [116] woman [1] } "

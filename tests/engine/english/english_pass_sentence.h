@@ -5,6 +5,7 @@
 // given text, class and category; the noun groups follow the words.
 
 #include "engine/english/analysis.h"
+#include "tests/engine/support/group_kind_arg.h"
 
 #include "engine/sentences/expressions.h"
 #include "engine/words/base_expr_group.h"
@@ -29,7 +30,7 @@ struct Word {
 struct Group {
     int first;
     int last;
-    int kind;
+    testing::TKindArg kind;
     int targetCase = 0;
     std::vector<TGroupFlag> flags = {};
 };
@@ -66,7 +67,7 @@ public:
             const int gi = ws.AddGroup(g.first, GroupTypeNoun);
             TBaseExprGroup* added = ws.GetGroup(gi);
             added->SetLast(g.last);
-            added->Kind = quint8(g.kind);
+            added->Kind = g.kind;
             added->TargetCase = g.targetCase;
             for (TGroupFlag flag : g.flags)
                 added->IncludeFlag(flag);

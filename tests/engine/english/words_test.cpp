@@ -303,9 +303,17 @@ TEST(EnglishGroups, PrepositionalKindAfterOf) {
     TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
     testing::SentenceBuilder b(list);
     // "cup of tea and cake , milk" with groups: "tea" kind 12, "cake" kind 13, "milk" kind 22.
-    b.word(u"cup"_s).word(u"of"_s).word(u"tea"_s).word(u"and"_s).word(u"cake"_s).word(u","_s).word(u"milk"_s)
-        .group(2, 2, GroupTypeNoun, 12).group(4, 4, GroupTypeNoun, 13).group(6, 6, GroupTypeNoun, 22)
-        .group(0, 0, GroupTypeNoun, 12);
+    b.word(u"cup"_s)
+        .word(u"of"_s)
+        .word(u"tea"_s)
+        .word(u"and"_s)
+        .word(u"cake"_s)
+        .word(u","_s)
+        .word(u"milk"_s)
+        .group(2, 2, GroupTypeNoun, KindObject)
+        .group(4, 4, GroupTypeNoun, KindCoordinatedObject)
+        .group(6, 6, GroupTypeNoun, KindCoordinatedAttribute)
+        .group(0, 0, GroupTypeNoun, KindObject);
     TBaseExprWords* words = b.words();
     EXPECT_TRUE(words->GetWord(2)->GetGroup()->InKindSet0());
     EXPECT_TRUE(words->GetWord(4)->GetGroup()->InKindSet0());

@@ -269,7 +269,7 @@ TEST(GermanDump, SentenceWithGroupsAndNestedSentence) {
             .word(u"%1"_s, 250, CatAdverb)
             .features({FeatClauseStart})
             .group(0, 1, GroupTypeNoun, KindSubject)
-            .group(2, 2, GroupTypeVerb, 38);
+            .group(2, 2, GroupTypeVerb, KindEnglishPassive);
     });
     TExprWordsDe* words = s.GetWords();
     TBaseExprGroup* subject = words->GetGroup(0);

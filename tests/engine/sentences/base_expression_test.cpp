@@ -394,7 +394,9 @@ TEST(BaseExpression, AnalysisDump) {
             w.Negation1 = 1;
         });
         b.word(u"and"_s, 91, CatConjunction).word(u"runs"_s, 32, CatVerb).features({FeatClauseStart});
-        b.group(0, 1, GroupTypeNoun, KindSubject).group(2, 2, GroupTypeVerb).group(4, 4, GroupTypeVerb, 0);
+        b.group(0, 1, GroupTypeNoun, KindSubject)
+            .group(2, 2, GroupTypeVerb)
+            .group(4, 4, GroupTypeVerb, KindNoFunction);
         TBaseExprGroup* noun = b.words()->GetGroup(0);
         noun->CaseText = u"N"_s;
         noun->TargetCaseText = u"A"_s;
@@ -408,7 +410,7 @@ TEST(BaseExpression, AnalysisDump) {
         verb->TargetPersonNumber = 3;
         verb->TargetVerbForm = 2;
     };
-    const QString subject = GrammarCategoryAbbreviation(KindSubject, 0);
+    const QString subject = GrammarCategoryAbbreviation(quint8(GroupKindCode(KindSubject)), 0);
     const QString none = GrammarCategoryAbbreviation(0, 0);
     {
         Fixture f;

@@ -55,7 +55,7 @@ TEST(GroupPredicates, MembershipAndBounds) {
     SentenceBuilder b = example(f);
     TBaseExpression& s = *b.sentence();
     // An ungrouped word: no kind, not even 0, and its own index for the bounds.
-    EXPECT_FALSE(s.GroupKindIs(7, 0));
+    EXPECT_FALSE(s.GroupKindIs(7, KindNoFunction));
     EXPECT_FALSE(s.GroupKindVariantIs(7, 0));
     EXPECT_EQ(s.GetGroupFirst(7, true), 7);
     EXPECT_EQ(s.GetGroupLast(7, true), 7);

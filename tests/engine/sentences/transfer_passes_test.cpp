@@ -389,8 +389,9 @@ TEST(TransferPasses, GermanArticleKindAndDeclension) {
         SentenceBuilder b(list, std::make_unique<testing::TestSentence>(&list));
         addWords(b, row.words, LanguageEnglish);
         if (row.earlier)
-            b.group(row.earlier->first, row.earlier->second, GroupTypeNoun, 0, {GFlagChainContinuesLater});
-        b.group(row.first, row.last, GroupTypeNoun, 0);
+            b.group(row.earlier->first, row.earlier->second, GroupTypeNoun, KindNoFunction,
+                    {GFlagChainContinuesLater});
+        b.group(row.first, row.last, GroupTypeNoun, KindNoFunction);
         TBaseExprGroup* group = b.words()->WordAt(row.first)->GetGroup();
         for (TGroupFlag flag : row.flags)
             group->IncludeFlag(flag);
@@ -427,7 +428,7 @@ TEST(TransferPasses, EnglishArticlesAndPredeterminers) {
         TExpressions list(LanguageGerman, LanguageEnglish, pair.subset(), testing::makeSnapshot());
         SentenceBuilder b(list, std::make_unique<testing::TestSentence>(&list));
         addWords(b, row.words, LanguageGerman);
-        b.group(0, 1, GroupTypeNoun, 0);
+        b.group(0, 1, GroupTypeNoun, KindNoFunction);
         TBaseExprGroup* group = b.words()->WordAt(0)->GetGroup();
         group->ArticleKind = row.article;
         b.sentence()->RunTransferPasses();
@@ -445,7 +446,7 @@ TEST(TransferPasses, EnglishArticlesAndPredeterminers) {
         b,
         {determiner(u"solch"_s, u"such"_s), determiner(u"ein"_s, u"a"_s, false), noun(u"Haus"_s, u"house"_s)},
         LanguageGerman);
-    b.group(0, 2, GroupTypeNoun, 0).group(3, 5, GroupTypeNoun, 0);
+    b.group(0, 2, GroupTypeNoun, KindNoFunction).group(3, 5, GroupTypeNoun, KindNoFunction);
     b.words()->WordAt(3)->GetGroup()->ArticleKind = 2;
     b.sentence()->RunTransferPasses();
     b.sentence()->RunTransferPasses();
@@ -478,7 +479,7 @@ TEST(TransferPasses, PolishNumeralGenderAndCollectiveNouns) {
         for (const QString& n : row.numerals)
             b.word(n, -1, CatNumeral);
         b.word(u"zlotys"_s, -1, CatNoun).features({FeatGroupHead});
-        b.group(0, int(row.numerals.size()), GroupTypeNoun, 0);
+        b.group(0, int(row.numerals.size()), GroupTypeNoun, KindNoFunction);
         b.sentence()->RunTransferPasses();
         for (size_t k = 0; k < row.expected.size(); ++k)
             EXPECT_EQ(b.words()->WordAt(int(k))->TargetGender, row.expected[k])
@@ -491,7 +492,7 @@ TEST(TransferPasses, PolishNumeralGenderAndCollectiveNouns) {
              {determiner(u"these"_s, u"te"_s), adjective(u"two"_s, u"dwa"_s),
               noun(u"children"_s, u"dzieci"_s), noun(u"children"_s, u"dzieci"_s)},
              LanguageEnglish);
-    b.group(0, 2, GroupTypeNoun, 0).group(3, 3, GroupTypeNoun, 0);
+    b.group(0, 2, GroupTypeNoun, KindNoFunction).group(3, 3, GroupTypeNoun, KindNoFunction);
     b.sentence()->RunTransferPasses();
     EXPECT_TRUE(b.words()->WordAt(0)->HasFeature(FeatPolishCollectiveNumeral));
     EXPECT_TRUE(b.words()->WordAt(1)->HasFeature(FeatPolishCollectiveNumeral));
@@ -516,7 +517,7 @@ TEST(TransferPasses, ItalianPossessiveAndCountryArticles) {
         TExpressions list(LanguageEnglish, LanguageItalian, pair.subset(), testing::makeSnapshot());
         SentenceBuilder b(list, std::make_unique<testing::TestSentence>(&list));
         addWords(b, row.words, LanguageEnglish);
-        b.group(0, int(row.words.size()) - 1, GroupTypeNoun, 0);
+        b.group(0, int(row.words.size()) - 1, GroupTypeNoun, KindNoFunction);
         b.sentence()->RunTransferPasses();
         EXPECT_EQ(b.words()->WordAt(0)->GetGroup()->ArticleKind, row.expected)
             << row.words[0].rendering.toStdString();
@@ -687,7 +688,7 @@ TEST(TransferPasses, StopRequestEndsThePasses) {
     list.Thread = &worker;
     SentenceBuilder b(list, std::make_unique<testing::TestSentence>(&list));
     addWords(b, {determiner(u"every"_s, u"jeder"_s), noun(u"house"_s, u"Haus"_s)}, LanguageEnglish);
-    b.group(0, 1, GroupTypeNoun, 0);
+    b.group(0, 1, GroupTypeNoun, KindNoFunction);
     TBaseExprGroup* group = b.words()->WordAt(0)->GetGroup();
     group->ArticleKind = -1;
     worker.Terminate();

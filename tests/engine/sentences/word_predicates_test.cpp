@@ -117,7 +117,7 @@ TEST(WordPredicates, EveryTestOutsideTheSentenceIsFalseAndChangesNothing) {
         {"IsGroupFirst", [](TBaseExpression& s, int i) { return s.IsGroupFirst(i); }},
         {"IsOneWordGroup", [](TBaseExpression& s, int i) { return s.IsOneWordGroup(i); }},
         {"IsInSubjectGroup", [](TBaseExpression& s, int i) { return s.IsInSubjectGroup(i, false); }},
-        {"GroupKindIs 0", [](TBaseExpression& s, int i) { return s.GroupKindIs(i, 0); }},
+        {"GroupKindIs 0", [](TBaseExpression& s, int i) { return s.GroupKindIs(i, KindNoFunction); }},
         {"GroupKindInSet", [&](TBaseExpression& s, int i) { return s.GroupKindInSet(i, allKinds); }},
         {"GroupKindVariantIs", [](TBaseExpression& s, int i) { return s.GroupKindVariantIs(i, 0); }},
         {"GroupHasFlags empty", [](TBaseExpression& s, int i) { return s.GroupHasFlags(i, {}); }},
@@ -295,9 +295,9 @@ TEST(WordPredicates, SetsLeaveOutValuesBeyondTheirRange) {
     EXPECT_FALSE(s.WordCategoryInSet(1, TCategorySet().set()));
     EXPECT_TRUE(s.WordCategoryIs(1, 45));
     TBaseExprGroup& group = *f.words().GetWord(1)->GetGroup();
-    group.Kind = 70;
+    group.Kind = static_cast<TGroupKind>(70);
     EXPECT_FALSE(s.GroupKindInSet(1, TGroupKindSet().set()));
-    EXPECT_TRUE(s.GroupKindIs(1, 70));
+    EXPECT_TRUE(s.GroupKindIs(1, static_cast<TGroupKind>(70)));
     // Flags are 64 bits wide.
     group.IncludeFlag(GroupFlagFromCode(60));
     EXPECT_TRUE(s.GroupHasFlag(1, GroupFlagFromCode(60)));

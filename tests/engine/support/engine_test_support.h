@@ -7,6 +7,7 @@
 #include "foundation/base/base_thread.h"
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
+#include "tests/engine/support/group_kind_arg.h"
 
 #include <functional>
 #include <memory>

@@ -154,7 +154,7 @@ EnglishBuilder& EnglishBuilder::after(const QString& text) {
     return *this;
 }
 
-EnglishBuilder& EnglishBuilder::group(int first, int last, int groupType, int kind,
+EnglishBuilder& EnglishBuilder::group(int first, int last, int groupType, TGroupKind kind,
                                       std::initializer_list<TGroupFlag> flags,
                                       const std::function<void(TBaseExprGroup&)>& values) {
     TBaseExprWords& list = words();
@@ -162,7 +162,7 @@ EnglishBuilder& EnglishBuilder::group(int first, int last, int groupType, int ki
     if (g < 0) return *this;
     TBaseExprGroup* added = list.GetGroup(g);
     added->SetLast(last);
-    added->Kind = quint8(kind);
+    added->Kind = kind;
     for (TGroupFlag flag : flags)
         added->IncludeFlag(flag);
     if (values) values(*added);

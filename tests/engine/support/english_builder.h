@@ -87,8 +87,8 @@ public:
     EnglishBuilder& after(const QString& text);
     EnglishBuilder& set(const std::function<void(TExprWordEn&)>& values);
     // A group over first..last; its values set by the function.
-    EnglishBuilder& group(int first, int last, int groupType = GroupTypeNoun, int kind = 0,
-                          std::initializer_list<TGroupFlag> flags = {},
+    EnglishBuilder& group(int first, int last, int groupType = GroupTypeNoun,
+                          TGroupKind kind = KindNoFunction, std::initializer_list<TGroupFlag> flags = {},
                           const std::function<void(TBaseExprGroup&)>& values = {});
     // The text after the last word (the sentence's closing text) and the splitter's three flags.
     EnglishBuilder& end(const QString& text);

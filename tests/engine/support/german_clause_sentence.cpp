@@ -16,7 +16,7 @@ struct PendingGroup {
     int last;
     int type;
     QString code;
-    int kind;
+    testing::TKindArg kind;
 };
 
 // The trailing homograph digits of a text.
@@ -43,13 +43,13 @@ TExpressionDe& buildGermanClauseSentence(GermanSentences& g, const QString& layo
                 continue;
             }
             if (token.startsWith(u'}') || token == u"]"_s) {
-                PendingGroup pending{open, count - 1, openType, QString(), 0};
+                PendingGroup pending{open, count - 1, openType, QString(), KindNoFunction};
                 QString rest = token.mid(1);
                 if (rest.startsWith(u'@')) {
                     rest.remove(0, 1);
                     const qsizetype colon = rest.indexOf(u':');
                     pending.code = colon < 0 ? rest : rest.left(colon);
-                    if (colon >= 0) pending.kind = rest.mid(colon + 1).toInt();
+                    if (colon >= 0) pending.kind = GroupKindFromCode(rest.mid(colon + 1).toInt());
                 }
                 groups.push_back(pending);
                 continue;
@@ -121,7 +121,7 @@ QString clauseMarks(TExpressionDe& s, int i) {
 QString groupFields(TExpressionDe& s, int i) {
     if (!s.IsInNounGroup(i)) return u"none"_s;
     TBaseExprGroup* g = s.GetWords()->WordAt(i)->GetGroup();
-    return u"kind:"_s + QString::number(g->Kind) + u" fall:"_s + g->CaseText + u" lba:"_s +
+    return u"kind:"_s + QString::number(GroupKindCode(g->Kind)) + u" fall:"_s + g->CaseText + u" lba:"_s +
            QString::number(g->Number) + u" casus:"_s + QString::number(g->TargetCase) + u" gender:"_s +
            QString::number(g->Gender);
 }

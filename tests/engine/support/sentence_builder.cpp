@@ -75,14 +75,14 @@ SentenceBuilder& SentenceBuilder::set(const std::function<void(TBaseExprWord&)>&
     return *this;
 }
 
-SentenceBuilder& SentenceBuilder::group(int first, int last, int groupType, int kind,
+SentenceBuilder& SentenceBuilder::group(int first, int last, int groupType, TGroupKind kind,
                                         std::initializer_list<TGroupFlag> flags) {
     TBaseExprWords* list = words();
     const int g = list->AddGroup(first, groupType);
     if (g < 0) return *this;
     TBaseExprGroup* added = list->GetGroup(g);
     added->SetLast(last);
-    added->Kind = quint8(kind);
+    added->Kind = kind;
     for (TGroupFlag flag : flags)
         added->IncludeFlag(flag);
     return *this;

@@ -14,6 +14,7 @@
 #include "engine/sentences/expressions.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
+#include "tests/engine/support/group_kind_arg.h"
 
 #include <QString>
 #include <QStringList>
@@ -44,8 +45,8 @@ public:
     SentenceBuilder& translations(const QStringList& candidates);
     SentenceBuilder& set(const std::function<void(TBaseExprWord&)>& values);
     // A group over words first..last.
-    SentenceBuilder& group(int first, int last, int groupType = GroupTypeNoun, int kind = 0,
-                           std::initializer_list<TGroupFlag> flags = {});
+    SentenceBuilder& group(int first, int last, int groupType = GroupTypeNoun,
+                           TGroupKind kind = KindNoFunction, std::initializer_list<TGroupFlag> flags = {});
     // A sentence nested under the last word, filled by the function.
     SentenceBuilder& nested(const std::function<void(SentenceBuilder&)>& fill);
     // The text before the first word and after the last word of the sentence.

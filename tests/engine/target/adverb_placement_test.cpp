@@ -28,7 +28,7 @@ struct G {
     int first;
     int last;
     int type = GroupTypeNoun;
-    int kind = KindSubject;
+    testing::TKindArg kind = KindSubject;
 };
 
 struct Row {

@@ -43,7 +43,7 @@ struct G {
     int first;
     int last;
     int type = GroupTypeNoun;
-    int kind = KindSubject;
+    testing::TKindArg kind = KindSubject;
 };
 
 using Pass = std::function<void(TBaseExpression&)>;

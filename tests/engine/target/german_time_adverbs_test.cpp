@@ -27,7 +27,7 @@ struct W {
 struct G {
     int first;
     int last;
-    int kind;
+    testing::TKindArg kind;
 };
 
 const W the{u"the"_s, CatDeterminer, {}, false};

@@ -39,7 +39,7 @@ struct RuleGroup {
     int first = 0;
     int last = 0;
     int type = GroupTypeNoun;
-    int kind = 0;
+    testing::TKindArg kind = KindNoFunction;
     std::vector<TGroupFlag> flags = {};
     std::function<void(TBaseExprGroup&)> more = {};
 };

@@ -64,10 +64,10 @@ TEST(BaseExprGroup, SetFirstAndSetLast) {
 TEST(BaseExprGroup, KindRunsAlongTheChain) {
     Fixture f;
     // Groups: 0-1 with flag 18, 2 plain, 3-4 with flag 19 and 18, 5 with flag 19.
-    f.builder.group(0, 1, GroupTypeNoun, 0, {GFlagChainContinuesLater})
+    f.builder.group(0, 1, GroupTypeNoun, KindNoFunction, {GFlagChainContinuesLater})
         .group(2, 2)
-        .group(3, 4, GroupTypeNoun, 0, {GFlagChainContinuesLater, GFlagChainContinuesEarlier})
-        .group(5, 5, GroupTypeNoun, 0, {GFlagChainContinuesEarlier});
+        .group(3, 4, GroupTypeNoun, KindNoFunction, {GFlagChainContinuesLater, GFlagChainContinuesEarlier})
+        .group(5, 5, GroupTypeNoun, KindNoFunction, {GFlagChainContinuesEarlier});
     std::vector<int> changed;
     for (int g = 0; g < f.words().GetGroupCount(); ++g)
         f.words().GetGroup(g)->OnChange = [&changed, &f](TBaseExprGroup* group) {
@@ -75,7 +75,7 @@ TEST(BaseExprGroup, KindRunsAlongTheChain) {
         };
     f.words().GetGroup(0)->SetKind(KindSubject);
     EXPECT_EQ(f.words().GetGroup(0)->Kind, KindSubject);
-    EXPECT_EQ(f.words().GetGroup(1)->Kind, 0);
+    EXPECT_EQ(f.words().GetGroup(1)->Kind, KindNoFunction);
     EXPECT_EQ(f.words().GetGroup(2)->Kind, KindSubject);
     EXPECT_EQ(f.words().GetGroup(3)->Kind, KindSubject);
     EXPECT_EQ(changed, (std::vector<int>{0, 2, 3}));
@@ -84,8 +84,8 @@ TEST(BaseExprGroup, KindRunsAlongTheChain) {
     changed.clear();
     f.words().GetGroup(3)->SetKind(KindObject);
     EXPECT_EQ(f.words().GetGroup(3)->Kind, KindObject);
-    f.words().GetGroup(0)->SetKind(70);
-    f.words().GetGroup(0)->SetKind(-1);
+    f.words().GetGroup(0)->SetKind(GroupKindFromCode(70));
+    f.words().GetGroup(0)->SetKind(GroupKindFromCode(-1));
     EXPECT_EQ(f.words().GetGroup(0)->Kind, KindSubject);
     EXPECT_EQ(changed, (std::vector<int>{3}));
 }
@@ -95,7 +95,7 @@ TEST(BaseExprGroup, KindSetsAndFlags) {
     f.builder.group(0, 0);
     TBaseExprGroup* group = f.words().GetGroup(0);
     struct Case {
-        int kind;
+        testing::TKindArg kind;
         bool set0;
         bool set1;
         bool set2;

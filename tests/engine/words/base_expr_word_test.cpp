@@ -68,13 +68,13 @@ TEST(BaseExprWord, PlaceholderForgetsWhatARuleWrote) {
         placeholder->Meanings.Add();
         placeholder->Translations.Add();
         placeholder->EnsureSubExpressions();
-        placeholder->GetGroup()->Kind = 7;
+        placeholder->GetGroup()->Kind = KindSubject;
     }
     TBaseExprWord* again = f.words().GetWord(-1);
     EXPECT_TRUE(again->Text.isEmpty());
     EXPECT_FALSE(again->HasSubExpressions());
     EXPECT_EQ(again->Translations.GetCount(), 0);
-    EXPECT_EQ(again->GetGroup()->Kind, 0);
+    EXPECT_EQ(again->GetGroup()->Kind, KindNoFunction);
     EXPECT_EQ(f.words().GetCount(), 2);
     EXPECT_EQ(f.word(0).Text, u"one"_s);
 }
@@ -83,10 +83,10 @@ TEST(BaseExprWord, EmptyGroupIsHandedOutFresh) {
     Fixture f;
     f.builder.word(u"a"_s).word(u"b"_s);
     TBaseExprGroup* empty = f.word(0).GetGroup();
-    empty->Kind = 12;
+    empty->Kind = KindObject;
     empty->IncludeFlag(GFlagChainContinuesLater);
     empty->TextsBefore << u"x"_s;
-    EXPECT_EQ(f.word(1).GetGroup()->Kind, 0);
+    EXPECT_EQ(f.word(1).GetGroup()->Kind, KindNoFunction);
     EXPECT_FALSE(f.words().GetGroup(-1)->HasFlag(GFlagChainContinuesLater));
     EXPECT_TRUE(f.words().GetGroup(7)->TextsBefore.isEmpty());
     EXPECT_EQ(f.words().GetGroup(7)->First, -1);

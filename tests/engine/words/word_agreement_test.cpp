@@ -69,7 +69,7 @@ TEST(RelatedWords, FlagChainsAndRepeatedSearch) {
             .word(u"tired"_s, 20, CatAdjective)
             .word(u"are"_s, 100, CatVerb);
         f.builder.group(0, 1, GroupTypeNoun)
-            .group(2, 2, GroupTypeNoun, 0, c.flags)
+            .group(2, 2, GroupTypeNoun, KindNoFunction, c.flags)
             .group(3, 3, GroupTypeVerb);
         for (TFeature feature : c.features)
             f.word(2).AddFeature(feature);
@@ -114,9 +114,9 @@ TEST(RelatedWords, ChainedGroupStart) {
             .word(u"men"_s, 1, CatNoun)
             .word(u"children"_s, 1, CatNoun);
         f.builder.group(0, 1, GroupTypeNoun)
-            .group(2, 2, GroupTypeNoun, 0, {GFlagChainContinuesLater})
+            .group(2, 2, GroupTypeNoun, KindNoFunction, {GFlagChainContinuesLater})
             .group(3, 3, GroupTypeVerb)
-            .group(4, 4, GroupTypeNoun, 0, c.laterFlags)
+            .group(4, 4, GroupTypeNoun, KindNoFunction, c.laterFlags)
             .group(5, 5, GroupTypeNoun);
         const TRelatedWords r = FindRelatedWords(f.words(), 2);
         EXPECT_EQ(r.Gender, c.expected.Gender) << c.name;
@@ -179,7 +179,7 @@ TEST(GatherWordGrammar, SubjectAndRelatedWordValues) {
         .word(u"tired"_s, 20, CatAdjective);
     f.builder.group(0, 1, GroupTypeNoun, KindSubject)
         .group(2, 2, GroupTypeVerb)
-        .group(3, 3, GroupTypeNoun, 0, {GFlagPredicativeCoordinatedOrChainBack});
+        .group(3, 3, GroupTypeNoun, KindNoFunction, {GFlagPredicativeCoordinatedOrChainBack});
     TBaseExprGroup& subject = f.groupOf(0);
     subject.TargetGender = 2;
     subject.TargetNumber = 1;

@@ -347,8 +347,8 @@ TEST(ChainEnd, FollowsFlaggedGroupsBackward) {
     // Three noun groups; the last two carry flag 20: the chain from word 2 reaches word 0.
     f.builder.word(u"a"_s, 1, CatNoun).word(u"b"_s, 1, CatNoun).word(u"c"_s, 1, CatNoun);
     f.builder.group(0, 0, GroupTypeNoun)
-        .group(1, 1, GroupTypeNoun, 0, {GFlagPredicativeCoordinatedOrChainBack})
-        .group(2, 2, GroupTypeNoun, 0, {GFlagPredicativeCoordinatedOrChainBack});
+        .group(1, 1, GroupTypeNoun, KindNoFunction, {GFlagPredicativeCoordinatedOrChainBack})
+        .group(2, 2, GroupTypeNoun, KindNoFunction, {GFlagPredicativeCoordinatedOrChainBack});
     EXPECT_EQ(FindChainEnd(f.words(), 2, GroupTypeNoun, GFlagPredicativeCoordinatedOrChainBack, 1, true), 0);
     EXPECT_EQ(FindChainEnd(f.words(), 1, GroupTypeNoun, GFlagPredicativeCoordinatedOrChainBack, 1, true), 0);
     // A group without the flag, and a walk that runs off the sentence.

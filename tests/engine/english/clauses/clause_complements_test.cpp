@@ -110,7 +110,7 @@ TEST(EnglishClauseComplements, PolishChanceSucceedAndAllowed) {
         std::vector<Word> words;
         std::vector<Group> groups;
         const char16_t* rendering;
-        int subjectKind;
+        testing::TKindArg subjectKind;
         int subjectCase;
     };
     const std::vector<Row> rows = {
@@ -233,7 +233,7 @@ TEST(EnglishClauseComplements, ObjectAndBareInfinitive) {
         const char16_t* base;
         int target;
         int infinitiveTense; // the tense code of the word after the object
-        int objectKind;
+        testing::TKindArg objectKind;
         const char16_t* before; // before the object
         const char16_t* rendering;
         const char16_t* baseAfter;
@@ -309,7 +309,8 @@ TEST(EnglishClauseComplements, TheySawOrLetHimGoTakeTheVerbsGovernment) {
         t.word(0)->GetGroup()->PersonNumber = PersonThirdPlural;
         t.s->LinkClausesAndComplements();
         t.s->AssignGovernedCases();
-        EXPECT_EQ(t.word(2)->GetGroup()->Kind, QStringView(base) == u"see" ? 0 : KindFirstObject);
+        EXPECT_EQ(t.word(2)->GetGroup()->Kind,
+                  QStringView(base) == u"see" ? KindNoFunction : KindFirstObject);
         EXPECT_EQ(t.groupCase(2), 4);
         EXPECT_EQ(t.word(1)->BaseForm, QString::fromUtf16(base)); // after a subject: no "let1"
     }
@@ -435,7 +436,7 @@ TEST(EnglishClauseComplements, PolishWhatClauseTakesThat2) {
         const char16_t* verbBase;
         int target;
         const char16_t* expected;
-        int kind;
+        testing::TKindArg kind;
     };
     const Row rows[] = {
         {"I know what he wants", u"know", TargetPolish, u"I know that2 what he came", KindObject},
@@ -454,7 +455,7 @@ TEST(EnglishClauseComplements, PolishWhatClauseTakesThat2) {
                    {{0, 0, KindSubject}, {3, 3, KindSubject}});
         t.s->LinkClausesAndComplements();
         EXPECT_EQ(texts(t), QString::fromUtf16(r.expected));
-        if (r.kind < 0) continue;
+        if (r.kind == KindNone) continue;
         EXPECT_EQ(t.word(2)->GetGroup()->Kind, r.kind);
         EXPECT_EQ(t.word(2)->GetGroup()->First, 2);
         EXPECT_EQ(t.word(2)->GetGroup()->Last, 2);
@@ -470,7 +471,7 @@ TEST(EnglishClauseComplements, RelativeWordOfGiveTakesItsCaseFromTheAntecedent) 
         Word antecedent;
         Word object;
         int relativeCase;
-        int objectKind;
+        testing::TKindArg objectKind;
     };
     const Row rows[] = {
         {"the man I gave the book: dem",

@@ -104,7 +104,7 @@ TEST(EnglishClauseLinks, DoubleObject) {
         const char* name;
         const char16_t* verb;
         const char16_t* second;
-        int secondKind;
+        testing::TKindArg secondKind;
         bool expected;
     };
     const Row rows[] = {
@@ -263,7 +263,7 @@ TEST(EnglishClauseLinksPass, LetUsAndLetHimGo) {
         int usOutput;
         int verbTense;
         int verbPerson;
-        int objectKind;
+        testing::TKindArg objectKind;
     };
     const Row rows[] = {
         {"let us go, German: us silent, person 4", u"us", TargetGerman, 0, TenseFiniteUnlessDependent,

@@ -39,7 +39,7 @@ TEST(EnglishAdjectiveGroups, KindsAndFlags) {
         const char* name;
         std::function<void(EnglishBuilder&)> build;
         int word;
-        int kind;
+        testing::TKindArg kind;
         std::optional<TGroupFlag> flag; // none expected when empty
         std::optional<TGroupFlag> noFlag = {};
     };
@@ -122,7 +122,7 @@ TEST(EnglishAdjectiveGroups, AllAndBothAfterPronouns) {
         const char16_t* before;
         const char16_t* word;
         const char16_t* text;
-        int kind;
+        testing::TKindArg kind;
     };
     for (const Row& row : {Row{u"We", u"all", u"all2", KindPostposedAttribute},
                            Row{u"they", u"both", u"both2", KindPostposedAttribute},
@@ -194,17 +194,53 @@ TEST(EnglishCoordinatedVerbs, TheLaterVerbTakesTheEarlierOnesForm) {
 }
 
 TEST(EnglishCoordinatedGroups, KindMapsRowByRow) {
-    const std::vector<std::pair<int, int>> withGroup = {
-        {5, 6},   {6, 6},   {13, 13}, {22, 22}, {27, 27}, {31, 31}, {45, 45}, {12, 13}, {21, 22},
-        {25, 27}, {59, 27}, {30, 31}, {41, 45}, {42, 46}, {0, -1},  {7, -1},  {46, -1}, {18, -1}};
+    using TRow = std::pair<TGroupKind, std::optional<TGroupKind>>;
+    const std::vector<TRow> withGroup = {{KindPrepositional, KindCoordinatedPrepositional},
+                                         {KindCoordinatedPrepositional, KindCoordinatedPrepositional},
+                                         {KindCoordinatedObject, KindCoordinatedObject},
+                                         {KindCoordinatedAttribute, KindCoordinatedAttribute},
+                                         {KindCoordinatedPredicativeNoun, KindCoordinatedPredicativeNoun},
+                                         {KindOD, KindOD},
+                                         {KindCoordinatedI, KindCoordinatedI},
+                                         {KindObject, KindCoordinatedObject},
+                                         {KindAttribute, KindCoordinatedAttribute},
+                                         {KindPredicativeNoun, KindCoordinatedPredicativeNoun},
+                                         {KindCoordinatedWithPredicativeNoun, KindCoordinatedPredicativeNoun},
+                                         {KindO, KindOD},
+                                         {KindVerbalObject, KindCoordinatedI},
+                                         {KindNominalObject, KindCoordinatedGI},
+                                         {KindNoFunction, std::nullopt},
+                                         {KindSubject, std::nullopt},
+                                         {KindCoordinatedGI, std::nullopt},
+                                         {KindPredicative, std::nullopt}};
     for (const auto& [kind, result] : withGroup)
-        EXPECT_EQ(TExpressionEn::CoordinatedKindWithGroup(kind), result) << kind;
-    const std::vector<std::pair<int, int>> acrossPhrase = {
-        {5, 55},  {6, 55},  {12, 56}, {13, 56}, {21, 60}, {22, 60}, {25, 59}, {27, 59},
-        {30, 58}, {31, 58}, {41, 57}, {45, 57}, {42, 61}, {46, 61}, {55, 55}, {56, 56},
-        {57, 57}, {58, 58}, {59, 59}, {60, 60}, {61, -1}, {0, -1},  {7, -1}};
+        EXPECT_EQ(TExpressionEn::CoordinatedKindWithGroup(kind), result) << GroupKindCode(kind);
+    const std::vector<TRow> acrossPhrase = {
+        {KindPrepositional, KindCoordinatedWithPrepositional},
+        {KindCoordinatedPrepositional, KindCoordinatedWithPrepositional},
+        {KindObject, KindCoordinatedWithObject},
+        {KindCoordinatedObject, KindCoordinatedWithObject},
+        {KindAttribute, KindCoordinatedWithAttribute},
+        {KindCoordinatedAttribute, KindCoordinatedWithAttribute},
+        {KindPredicativeNoun, KindCoordinatedWithPredicativeNoun},
+        {KindCoordinatedPredicativeNoun, KindCoordinatedWithPredicativeNoun},
+        {KindO, KindCoordinatedWithO},
+        {KindOD, KindCoordinatedWithO},
+        {KindVerbalObject, KindCoordinatedWithI},
+        {KindCoordinatedI, KindCoordinatedWithI},
+        {KindNominalObject, KindCoordinatedWithGI},
+        {KindCoordinatedGI, KindCoordinatedWithGI},
+        {KindCoordinatedWithPrepositional, KindCoordinatedWithPrepositional},
+        {KindCoordinatedWithObject, KindCoordinatedWithObject},
+        {KindCoordinatedWithI, KindCoordinatedWithI},
+        {KindCoordinatedWithO, KindCoordinatedWithO},
+        {KindCoordinatedWithPredicativeNoun, KindCoordinatedWithPredicativeNoun},
+        {KindCoordinatedWithAttribute, KindCoordinatedWithAttribute},
+        {KindCoordinatedWithGI, std::nullopt},
+        {KindNoFunction, std::nullopt},
+        {KindSubject, std::nullopt}};
     for (const auto& [kind, result] : acrossPhrase)
-        EXPECT_EQ(TExpressionEn::CoordinatedKindAcrossPhrase(kind), result) << kind;
+        EXPECT_EQ(TExpressionEn::CoordinatedKindAcrossPhrase(kind), result) << GroupKindCode(kind);
 }
 
 TEST(EnglishCoordinatedGroups, Sentences) {

@@ -51,7 +51,7 @@ QString negationState(EnglishBuilder& b) {
     return items.join(u" | "_s);
 }
 
-void pronoun(EnglishBuilder& b, const QString& t, int kind = KindSubject) {
+void pronoun(EnglishBuilder& b, const QString& t, testing::TKindArg kind = KindSubject) {
     const int at = b.words().GetCount();
     b.word(t, ClassPronoun, CatPronoun).group(at, at, GroupTypeNoun, kind);
 }

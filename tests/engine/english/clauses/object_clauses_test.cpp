@@ -48,13 +48,14 @@ QString clauseState(EnglishBuilder& b) {
         if (w->TargetFormCode >= 0) line += u" f"_s + QString::number(w->TargetFormCode);
         if (!w->ProducesOutput) line += u" -"_s;
         const TBaseExprGroup* g = w->GetGroup();
-        if (g && g->First == i && g->Kind) line += u":"_s + QString::number(g->Kind);
+        if (g && g->First == i && g->Kind != KindNoFunction)
+            line += u":"_s + QString::number(GroupKindCode(g->Kind));
         items << line;
     }
     return items.join(u" | "_s);
 }
 
-void pronoun(EnglishBuilder& b, const QString& t, int kind, int targetPerson = 0) {
+void pronoun(EnglishBuilder& b, const QString& t, testing::TKindArg kind, int targetPerson = 0) {
     const int at = b.words().GetCount();
     b.word(t, ClassPronoun, CatPronoun);
     if (targetPerson) b.targetPerson(targetPerson);
@@ -254,7 +255,7 @@ TEST(EnglishObjectClauses, TwiceADayReadsAsPreposition) {
     EnglishText text(TargetGerman, {.Main = {u"a2_51 pro *61 $4"_s}});
     EnglishBuilder b(text);
     b.word(u"twice"_s, 99, CatAdverb).word(u"a"_s, 117, CatDeterminer).word(u"day"_s, 1, CatNoun);
-    b.group(1, 2, GroupTypeNoun, 0);
+    b.group(1, 2, GroupTypeNoun, KindNoFunction);
     en(b).MakeA2Preposition(1);
     const TBaseExprWord* a = b.words().WordAt(1);
     EXPECT_EQ(a->Text, u"a2"_s);

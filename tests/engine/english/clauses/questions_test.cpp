@@ -51,7 +51,8 @@ QString questionState(TExpressionEn* s) {
         if (w->Negation1 > 0) line += u" n"_s + QString::number(w->Negation1);
         if (!w->ProducesOutput) line += u" -"_s;
         const TBaseExprGroup* g = w->GetGroup();
-        if (g && g->First == i && g->Kind) line += u":"_s + QString::number(g->Kind);
+        if (g && g->First == i && g->Kind != KindNoFunction)
+            line += u":"_s + QString::number(GroupKindCode(g->Kind));
         items << line;
     }
     return items.join(u" | "_s);

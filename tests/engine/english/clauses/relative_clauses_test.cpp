@@ -53,7 +53,7 @@ TEST(EnglishRelativePronouns, RecognitionGroupsAndKinds) {
         std::function<void(EnglishBuilder&)> build;
         int pronoun;
         const char16_t* text;
-        int kind;
+        testing::TKindArg kind;
         std::optional<TGroupFlag> flag; // a group flag the pronoun's group must carry
     };
     const std::vector<Row> rows = {

@@ -28,9 +28,9 @@ TExpressionEn& en(EnglishBuilder& b) {
     return static_cast<TExpressionEn&>(b.sentence());
 }
 
-int kindOf(EnglishBuilder& b, int i) {
+TGroupKind kindOf(EnglishBuilder& b, int i) {
     TBaseExprGroup* g = b.words().WordAt(i)->GetGroup();
-    return g ? g->Kind : -1;
+    return g ? g->Kind : KindNone;
 }
 
 auto singular = [](TBaseExprGroup& g) { g.Number = 1; };
@@ -41,7 +41,7 @@ TEST(EnglishSubjects, SubjectKinds) {
         const char* name;
         std::function<void(EnglishBuilder&)> build;
         int word;
-        int kind;
+        testing::TKindArg kind;
     };
     const std::vector<Row> rows = {
         {"Is he coming?",
@@ -118,7 +118,7 @@ TEST(EnglishSubjects, SubjectKinds) {
                  .word(u","_s);
              b.word(u"left"_s, ClassPastForm, CatVerb).tense(2);
          },
-         2, KindApposition},
+         2, KindAppositionOrNoRole},
         {"me is object-like",
          [](EnglishBuilder& b) {
              b.word(u"me"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"too"_s, 30, CatAdverb);
@@ -201,9 +201,11 @@ TEST(EnglishVerbAgreement, PersonCodes) {
     const std::vector<Row> rows = {
         {"John and Mary were late",
          [](EnglishBuilder& b) {
-             b.word(u"John"_s, ClassEnNounSingular, CatNoun).group(0, 0, GroupTypeNoun, 0, {}, singular);
+             b.word(u"John"_s, ClassEnNounSingular, CatNoun)
+                 .group(0, 0, GroupTypeNoun, KindNoFunction, {}, singular);
              b.word(u"and"_s, ClassConjunction, CatConjunction);
-             b.word(u"Mary"_s, ClassEnNounSingular, CatNoun).group(2, 2, GroupTypeNoun, 0, {}, singular);
+             b.word(u"Mary"_s, ClassEnNounSingular, CatNoun)
+                 .group(2, 2, GroupTypeNoun, KindNoFunction, {}, singular);
              b.word(u"were"_s, ClassPastForm, CatVerb).tense(2).person(245613);
              b.word(u"late"_s, ClassEnAdjective, CatAdjective);
          },
@@ -218,14 +220,14 @@ TEST(EnglishVerbAgreement, PersonCodes) {
         {"The house is small",
          [](EnglishBuilder& b) {
              b.word(u"The"_s, ClassArticle).word(u"house"_s, ClassEnNounSingular, CatNoun);
-             b.group(0, 1, GroupTypeNoun, 0, {}, singular);
+             b.group(0, 1, GroupTypeNoun, KindNoFunction, {}, singular);
              b.word(u"is"_s, ClassVerbThirdPerson, CatVerb).word(u"small"_s, ClassEnAdjective, CatAdjective);
          },
          2, 3, false},
         {"The houses are small",
          [](EnglishBuilder& b) {
              b.word(u"The"_s, ClassArticle).word(u"houses"_s, ClassEnNounPlural, CatNoun);
-             b.group(0, 1, GroupTypeNoun, 0, {}, plural);
+             b.group(0, 1, GroupTypeNoun, KindNoFunction, {}, plural);
              b.word(u"are"_s, ClassVerbBaseOrPresent, CatVerb).person(2456);
          },
          2, 6, false},

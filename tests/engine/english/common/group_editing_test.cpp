@@ -28,7 +28,7 @@ QString groupsWithKinds(TBaseExprWords& words) {
     QStringList items;
     for (int g = 0; g < words.GetGroupCount(); ++g) {
         const TBaseExprGroup* group = words.GetGroup(g);
-        items << u"%1-%2:%3"_s.arg(group->First).arg(group->Last).arg(group->Kind);
+        items << u"%1-%2:%3"_s.arg(group->First).arg(group->Last).arg(GroupKindCode(group->Kind));
     }
     return items.join(u' ');
 }
@@ -110,7 +110,7 @@ TEST(EnglishGroupEditing, HeadGenderAndNumber) {
 TEST(EnglishGroupEditing, ResetClearsWhatTheHeadLeavesOpen) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"it"_s, 82, CatVerb).group(0, 0, GroupTypeNoun, 0, {}, [](TBaseExprGroup& g) {
+    b.word(u"it"_s, 82, CatVerb).group(0, 0, GroupTypeNoun, KindNoFunction, {}, [](TBaseExprGroup& g) {
         g.Gender = 2;
         g.Number = 2;
     });
@@ -151,7 +151,7 @@ TEST(EnglishGroupEditing, KindObjectKeepsTheLink) {
         .word(u"him"_s, 82, CatPronoun)
         .word(u"books"_s, 15, CatNoun)
         .group(1, 1, GroupTypeNoun, KindFirstObject, {GFlagTwoObjectPair})
-        .group(2, 2, GroupTypeNoun, 0, {GFlagTwoObjectPair});
+        .group(2, 2, GroupTypeNoun, KindNoFunction, {GFlagTwoObjectPair});
     b.words().GetGroup(1)->SetKind(KindObject);
     EXPECT_EQ(groupsWithKinds(b.words()), u"1-1:17 2-2:12"_s);
     EXPECT_TRUE(b.words().GetGroup(0)->HasFlag(GFlagTwoObjectPair));
@@ -392,7 +392,7 @@ TEST(EnglishGroupEditing, DissolveOneWordGroupTurnsTheLinkedGroupIntoAnObject) {
         .word(u"up"_s, 99, CatAdverb)
         .word(u"books"_s, 15, CatNoun)
         .group(1, 1, GroupTypeNoun, KindFirstObject, {GFlagTwoObjectPair})
-        .group(2, 2, GroupTypeNoun, 0, {GFlagTwoObjectPair})
+        .group(2, 2, GroupTypeNoun, KindNoFunction, {GFlagTwoObjectPair})
         .group(3, 3);
     b.sentence().DissolveOneWordNounGroup(3); // no link: just dissolved
     EXPECT_EQ(groupsWithKinds(b.words()), u"1-1:17 2-2:0"_s);

@@ -88,7 +88,7 @@ TEST(EnglishHelpers, EveryHelperOutsideTheSentenceAnswersFalseOrNone) {
         TBaseExprWord* placeholder = b.words().GetWord(i);
         EXPECT_TRUE(placeholder->Text.isEmpty());
         EXPECT_TRUE(placeholder->Features.none());
-        EXPECT_EQ(b.words().GetGroup(-1)->Kind, 0);
+        EXPECT_EQ(b.words().GetGroup(-1)->Kind, KindNoFunction);
         int person = 0;
         QString out;
         s.PolishConjunctionForPerson(u"że"_s, i, person, out);
@@ -487,7 +487,7 @@ TEST(EnglishHelpers, PersonsAndNominalHeads) {
         .word(u"these"_s, 116, CatUndecided)
         .word(u"left"_s, 52, CatVerb)
         .group(0, 0, GroupTypeNoun, KindSubject, {}, [](TBaseExprGroup& g) { g.PersonNumber = PersonFirst; })
-        .group(1, 1, GroupTypeVerb, 0, {}, [](TBaseExprGroup& g) { g.PersonNumber = 123456; })
+        .group(1, 1, GroupTypeVerb, KindNoFunction, {}, [](TBaseExprGroup& g) { g.PersonNumber = 123456; })
         .group(2, 3, GroupTypeNoun, KindSubject, {}, [](TBaseExprGroup& g) { g.PersonNumber = PersonThird; })
         .group(5, 5);
     TExpressionEnHelpers& s = b.sentence();

@@ -41,8 +41,10 @@ QString groups(EnglishBuilder& b) {
             continue;
         }
         const TBaseExprGroup* g = b.words().WordAt(i)->GetGroup();
-        items << u"%1-%2:%3%4"_s.arg(g->First).arg(g->Last).arg(g->Kind).arg(
-                     b.words().WordAt(i)->HasFeature(FeatGroupHead) ? u"*" : u"");
+        items << u"%1-%2:%3%4"_s.arg(g->First)
+                     .arg(g->Last)
+                     .arg(GroupKindCode(g->Kind))
+                     .arg(b.words().WordAt(i)->HasFeature(FeatGroupHead) ? u"*" : u"");
     }
     return items.join(u' ');
 }

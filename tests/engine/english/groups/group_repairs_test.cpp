@@ -111,7 +111,7 @@ TEST(EnglishGroupRepairs, AdjectiveJoinsOne) {
         bool preposition;
         int adjectiveCategory;
         const char* spans;
-        int kind;
+        testing::TKindArg kind;
     };
     const Row rows[] = {
         {"the red one", false, CatAdjective, "0-2 0-2 0-2", 0},
@@ -125,7 +125,7 @@ TEST(EnglishGroupRepairs, AdjectiveJoinsOne) {
         const int at = row.preposition ? 1 : 0;
         if (row.preposition) b.word(u"with"_s, 90, CatPreposition);
         b.word(u"the"_s, 116, CatDeterminer).word(u"red"_s, ClassEnAdjective, row.adjectiveCategory);
-        b.group(at, at + 1, GroupTypeNoun, row.preposition ? KindPrepositional : 0);
+        b.group(at, at + 1, GroupTypeNoun, row.preposition ? KindPrepositional : KindNoFunction);
         b.word(u"one"_s, ClassNumeral, CatPronoun).group(at + 2, at + 2);
         englishSentence(b).JoinAdjectiveWithOne();
         EXPECT_EQ(groupSpans(b), QString::fromUtf8(row.spans));
@@ -161,7 +161,7 @@ TEST(EnglishGroupRepairs, AdjectivesAsPeople) {
         b.word(at ? u"the"_s : u"The"_s, 116, CatDeterminer);
         b.word(QString::fromUtf8(row.adjective), ClassEnAdjective, CatAdjective);
         if (row.noun) b.word(u"man"_s, ClassEnNounSingular, CatNoun);
-        b.group(at, b.words().GetCount() - 1, GroupTypeNoun, 0, {}, [](TBaseExprGroup& g) {
+        b.group(at, b.words().GetCount() - 1, GroupTypeNoun, KindNoFunction, {}, [](TBaseExprGroup& g) {
             g.Number = 1;
             g.TargetGender = 3;
         });

@@ -48,7 +48,11 @@ QString groupsOf(TExpressionEn& s) {
         int head = -1;
         for (int i = group->First; i <= group->Last; ++i)
             if (words->GetWord(i)->HasFeature(FeatGroupHead)) head = i;
-        out << u"%1-%2:%3 n%4 h%5"_s.arg(group->First).arg(group->Last).arg(group->Kind).arg(group->Number).arg(head);
+        out << u"%1-%2:%3 n%4 h%5"_s.arg(group->First)
+                   .arg(group->Last)
+                   .arg(GroupKindCode(group->Kind))
+                   .arg(group->Number)
+                   .arg(head);
     }
     return out.join(u"; "_s);
 }

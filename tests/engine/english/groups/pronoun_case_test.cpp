@@ -198,7 +198,7 @@ TEST(EnglishPronounCase, EmphaticReflexiveAfterNounGroup) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         EnglishBuilder b(text);
         b.word(u"the"_s, 116, CatDeterminer).word(QString::fromUtf8(row.noun), ClassEnNounSingular, CatNoun);
-        b.group(0, 1, GroupTypeNoun, 0, {}, [&](TBaseExprGroup& g) { g.Number = row.number; });
+        b.group(0, 1, GroupTypeNoun, KindNoFunction, {}, [&](TBaseExprGroup& g) { g.Number = row.number; });
         b.word(QString::fromUtf8(row.reflexive), ClassPronoun, CatPronoun).group(2, 2);
         englishSentence(b).MarkPronounCase();
         EXPECT_EQ(b.words().WordAt(2)->Text, u"self2"_s);
@@ -206,7 +206,7 @@ TEST(EnglishPronounCase, EmphaticReflexiveAfterNounGroup) {
         EXPECT_TRUE(s.GroupHasFlag(2, GFlagAfterWhenOrChainGender1));
         EXPECT_EQ(s.GroupHasFlag(2, GFlagNumberNotSettledOrChainNumber1), row.agrees);
         EXPECT_EQ(s.GroupKindIs(2, KindPostposedAttribute), row.agrees);
-        EXPECT_TRUE(s.GroupKindIs(0, 0));
+        EXPECT_TRUE(s.GroupKindIs(0, KindNoFunction));
     }
 }
 

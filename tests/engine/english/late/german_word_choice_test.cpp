@@ -29,7 +29,7 @@ constexpr int Noun = 1;
 TEST(GermanWordChoice, PredicativeSuperlativeLosesItsArticle) {
     const struct {
         const char* name;
-        int kind;
+        testing::TKindArg kind;
         int lastCategory;
         int degree;
         bool withNoun;

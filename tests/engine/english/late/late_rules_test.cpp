@@ -24,9 +24,6 @@ using namespace english;
 using testing::EnglishBuilder;
 using testing::EnglishText;
 
-constexpr int KindSubject = 7;
-constexpr int KindObject = 12;
-
 // A builder over an analysis sentence, so the passes can run on it.
 struct Sentence {
     explicit Sentence(EnglishText& text) : b(text, std::make_unique<TExpressionEn>(text.List.get())) {}
@@ -128,7 +125,9 @@ TEST(EnglishLateRules, ThereIsBecomesEsGibtForGerman) {
     EnglishText text(TargetGerman);
     Sentence t(text);
     t.b.word(u"there"_s, 99, CatAdverb).word(u"are"_s, 35, CatVerb).base(u"be"_s).tense(1);
-    t.b.word(u"many"_s, 106, CatDeterminer).word(u"books"_s, 15, CatNoun).group(2, 3, GroupTypeNoun, 0);
+    t.b.word(u"many"_s, 106, CatDeterminer)
+        .word(u"books"_s, 15, CatNoun)
+        .group(2, 3, GroupTypeNoun, KindNoFunction);
     t.b.word(u"here"_s, 99, CatAdverb);
     t.s().ApplyLateWordRules();
     EXPECT_EQ(t.w(0)->FixedRendering, u"es"_s);
@@ -158,7 +157,7 @@ TEST(EnglishLateRules, ThereWithHaveBeenAndWillBe) {
             t.b.word(v, v == u"not" ? 99 : 53, v == u"not" ? CatAdverb : CatVerb);
         t.b.word(u"a"_s, 111, CatDeterminer).word(u"fire"_s, 1, CatNoun);
         const int n = t.b.words().GetCount();
-        t.b.group(n - 2, n - 1, GroupTypeNoun, 0);
+        t.b.group(n - 2, n - 1, GroupTypeNoun, KindNoFunction);
         t.s().ApplyLateWordRules();
         EXPECT_EQ(t.w(0)->FixedRendering, r.rendered > 0 ? u"es"_s : QString()) << r.verbs.size();
         if (r.rendered > 0) {
@@ -172,7 +171,7 @@ TEST(EnglishLateRules, ThereWasAgreement) {
     const struct {
         int target;
         QString next;
-        int groupKind;
+        testing::TKindArg groupKind;
         int gender;
         bool before;
     } rows[] = {
@@ -186,7 +185,7 @@ TEST(EnglishLateRules, ThereWasAgreement) {
         EnglishText text(r.target);
         Sentence t(text);
         t.b.word(u"there"_s, 99, CatAdverb).word(u"was"_s, 52, CatVerb).base(u"be"_s).tense(2);
-        if (r.groupKind < 0) {
+        if (r.groupKind == KindNone) {
             t.b.word(r.next, 71, CatPronoun);
         } else {
             t.b.word(r.next, 111, CatDeterminer).word(u"fire"_s, 1, CatNoun);
@@ -204,7 +203,7 @@ TEST(EnglishLateRules, ItalianThereIsCiAndTakesTheNegation) {
     Sentence t(text);
     t.b.word(u"there"_s, 99, CatAdverb).word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1).negation(1);
     t.b.word(u"not"_s, 99, CatAdverb).word(u"a"_s, 111, CatDeterminer).word(u"fire"_s, 1, CatNoun);
-    t.b.group(3, 4, GroupTypeNoun, 0);
+    t.b.group(3, 4, GroupTypeNoun, KindNoFunction);
     t.s().ApplyLateWordRules();
     EXPECT_EQ(t.w(0)->TargetGender, 4);
     EXPECT_EQ(t.w(1)->Negation2, 0);
@@ -217,9 +216,11 @@ TEST(EnglishLateRules, PolishThereIsGivesSubjectOrNoOutput) {
         EnglishText text(TargetPolish);
         Sentence t(text);
         t.b.word(u"there"_s, 99, CatAdverb).word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1).person(36);
-        t.b.word(u"a"_s, 111, CatDeterminer).word(u"cat"_s, 1, CatNoun).group(2, 3, GroupTypeNoun, 0);
+        t.b.word(u"a"_s, 111, CatDeterminer)
+            .word(u"cat"_s, 1, CatNoun)
+            .group(2, 3, GroupTypeNoun, KindNoFunction);
         t.b.word(u"on"_s, 90, CatPreposition).word(u"the"_s, 111, CatDeterminer).word(u"roof"_s, 1, CatNoun);
-        t.b.group(5, 6, GroupTypeNoun, 5);
+        t.b.group(5, 6, GroupTypeNoun, KindPrepositional);
         t.s().ApplyLateWordRules();
         EXPECT_EQ(t.w(0)->ProducesOutput, 0);
         EXPECT_EQ(t.g(3)->Kind, KindSubject);
@@ -230,7 +231,9 @@ TEST(EnglishLateRules, PolishThereIsGivesSubjectOrNoOutput) {
         EnglishText text(TargetPolish);
         Sentence t(text);
         t.b.word(u"there"_s, 99, CatAdverb).word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1);
-        t.b.word(u"no"_s, 111, CatDeterminer).word(u"time"_s, 1, CatNoun).group(3, 3, GroupTypeNoun, 0);
+        t.b.word(u"no"_s, 111, CatDeterminer)
+            .word(u"time"_s, 1, CatNoun)
+            .group(3, 3, GroupTypeNoun, KindNoFunction);
         t.s().ApplyLateWordRules();
         EXPECT_EQ(t.w(0)->ProducesOutput, 0);
         EXPECT_EQ(t.g(3)->Kind, KindSubject);
@@ -314,7 +317,8 @@ TEST(EnglishLateRules, ILikeBecomesPleasesMe) {
         t.b.word(u"like"_s, 31, CatVerb).base(u"like1"_s).tense(1);
         t.b.word(u"the"_s, 111, CatDeterminer).word(u"house"_s, 1, CatNoun).group(2, 3, GroupTypeNoun, KindObject);
         t.s().ApplyLateWordRules();
-        EXPECT_EQ(t.g(0)->Kind, r.changed ? 10 : KindSubject) << r.subject.toStdString();
+        EXPECT_EQ(t.g(0)->Kind, r.changed ? KindInfinitiveClauseSubject : KindSubject)
+            << r.subject.toStdString();
         EXPECT_EQ(t.g(0)->TargetCase, r.changed ? 3 : 0) << r.subject.toStdString();
         EXPECT_EQ(t.w(1)->TargetPersonNumber, r.changed ? 36 : 0) << r.subject.toStdString();
         EXPECT_EQ(t.w(1)->HasFeature(FeatPersonFromSubjectOrRelativeVerb) &&
@@ -469,7 +473,7 @@ TEST(EnglishLateRules, RelativeSubjectBeforeAnIngPhraseAfterAPerson) {
         t.b.group(0, 1, GroupTypeNoun, KindSubject);
         t.b.word(u"sitting"_s, 41, CatVerb).ing(IngUseAdjectival);
         t.b.word(u"in"_s, 90, CatPreposition).word(u"the"_s, 111, CatDeterminer).word(u"car"_s, 1, CatNoun);
-        t.b.group(4, 5, GroupTypeNoun, 5);
+        t.b.group(4, 5, GroupTypeNoun, KindPrepositional);
         t.b.word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1).word(u"my"_s, 106, CatPronoun).word(u"father"_s, 1, CatNoun);
         t.s().InsertRelativeSubjects();
         if (!r.inserted) {
@@ -571,7 +575,7 @@ TEST(EnglishLateRules, AgeRunMovesBehindTheNounButNotForGerman) {
         TBaseExprGroup* age = t.g(2);
         EXPECT_EQ(age->First, 2) << r.target;
         EXPECT_EQ(age->Last, n - 1) << r.target;
-        EXPECT_EQ(age->Kind, 21) << r.target;
+        EXPECT_EQ(age->Kind, KindAttribute) << r.target;
         EXPECT_TRUE(age->HasFlag(GFlagChainWalkThrough)) << r.target;
         EXPECT_EQ(age->TargetNumber, 2) << r.target;
         EXPECT_EQ(age->TextsBefore, r.prefix.isEmpty() ? QStringList() : QStringList{r.prefix}) << r.target;
@@ -596,7 +600,7 @@ TEST(EnglishLateRules, GermanNameModifierMovesBehindItsHead) {
         EXPECT_EQ(t.texts(), u"administration Clinton works"_s);
         EXPECT_TRUE(t.w(1)->HasFeature(FeatGermanNameOrMovedModifier) && t.w(1)->HasFeature(FeatMovedByRule));
         EXPECT_EQ(t.w(1)->RuleValue2, 2);
-        EXPECT_EQ(t.g(1)->Kind, 21);
+        EXPECT_EQ(t.g(1)->Kind, KindAttribute);
         EXPECT_EQ(t.g(1)->TargetCase, 2);
         EXPECT_EQ(t.g(1)->First, 1);
         EXPECT_EQ(t.g(1)->ArticleKind, 0); // a person's name takes no article
@@ -699,7 +703,7 @@ TEST(EnglishLateRules, CommaBeforeAndAndEnoughAfterAnAdjective) {
         EnglishText text(target);
         Sentence t(text);
         t.b.word(u"it"_s, 71, CatPronoun).word(u"is"_s, 32, CatVerb).tense(1);
-        t.b.word(u"good"_s, 21, CatAdjective).group(2, 2, GroupTypeNoun, 0);
+        t.b.word(u"good"_s, 21, CatAdjective).group(2, 2, GroupTypeNoun, KindNoFunction);
         t.b.word(u"enough"_s, 99, CatAdverb).word(u","_s, 0, CatNone).word(u"and"_s, 70, CatConjunction);
         t.s().ApplyLateWordRules();
         EXPECT_EQ(t.texts(), target == TargetGerman ? u"it is good enough , and"_s : u"it is enough good , and"_s);
@@ -726,7 +730,9 @@ TEST(EnglishLateRules, PolishItIsWhoLosesTheRelativeWord) {
         EnglishText text(r.target, {.Main = {u"is_1 jest"_s}});
         Sentence t(text);
         t.b.word(r.first, 71, CatPronoun).word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1);
-        t.b.word(u"John"_s, 1, CatNoun).group(2, 2, GroupTypeNoun, 0).word(r.relative, 73, CatPronoun);
+        t.b.word(u"John"_s, 1, CatNoun)
+            .group(2, 2, GroupTypeNoun, KindNoFunction)
+            .word(r.relative, 73, CatPronoun);
         if (r.more) t.b.word(u"came"_s, 52, CatVerb).tense(2);
         t.w(1)->LookUpText();
         t.s().ApplyLateWordRules();
@@ -741,7 +747,7 @@ TEST(EnglishLateRules, PolishWeatherItIsSilent) {
     const struct {
         int target;
         QString verb; // base form of the main verb
-        int groupKind;
+        testing::TKindArg groupKind;
         bool aux;     // "it will rain"
         bool silent;
     } rows[] = {

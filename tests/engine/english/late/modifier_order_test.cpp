@@ -38,7 +38,10 @@ struct Sentence {
     QString grouped(int i) {
         TBaseExprGroup* group = g(i);
         if (!b.words().IsRealGroup(group)) return w(i)->Text;
-        return u"%1[%2-%3:%4]"_s.arg(w(i)->Text).arg(group->First).arg(group->Last).arg(group->Kind);
+        return u"%1[%2-%3:%4]"_s.arg(w(i)->Text)
+            .arg(group->First)
+            .arg(group->Last)
+            .arg(GroupKindCode(group->Kind));
     }
     EnglishBuilder b;
 };
@@ -156,7 +159,7 @@ TEST(EnglishModifierOrder, FriendOfMineGetsThePossessiveInFront) {
         t.b.word(u"a"_s, 116, CatDeterminer).word(u"friend"_s, 1, CatNoun).features({FeatGroupHead});
         t.b.group(0, 1, GroupTypeNoun, KindSubject);
         t.b.word(u"of"_s, 90, CatPreposition).noOutput();
-        t.b.word(u"mine"_s, 71, CatPronoun).group(3, 3, GroupTypeNoun, 21);
+        t.b.word(u"mine"_s, 71, CatPronoun).group(3, 3, GroupTypeNoun, KindAttribute);
         t.b.word(u"came"_s, 52, CatVerb).tense(2);
         t.s().ReorderNounModifiers();
         if (target == TargetGerman) {
@@ -314,7 +317,9 @@ TEST(EnglishModifierOrder, NounHyphenParticipleCompound) {
         t.b.word(u"lined"_s, 53, CatVerb).ed(EdUseAdjectival).features({FeatSplitPart, FeatSplitLastPart});
         if (!r.closes) t.b.word(u"street"_s, 1, CatNoun).features({FeatGroupHead});
         const int last = t.b.words().GetCount() - 1;
-        t.b.group(0, last, GroupTypeNoun, r.closes ? 28 : KindSubject).word(u"is"_s, 32, CatVerb).tense(1);
+        t.b.group(0, last, GroupTypeNoun, r.closes ? KindPostposedAttribute : KindSubject)
+            .word(u"is"_s, 32, CatVerb)
+            .tense(1);
         t.s().ReorderNounModifiers();
         EXPECT_EQ(t.texts(), r.expected) << r.target;
         if (r.target == TargetGerman) continue;

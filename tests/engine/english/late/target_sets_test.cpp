@@ -241,7 +241,7 @@ TEST(EnglishGermanTargetRules, VonBeforeAVerbalObjectGroup) {
             for (TFeature f : r.headFeatures)
                 w.AddFeature(f);
         });
-        b.group(1, 1, GroupTypeNoun, 42);
+        b.group(1, 1, GroupTypeNoun, KindNominalObject);
         en(b).ApplyTargetRules();
         TBaseExprGroup* g = group(b, 1);
         EXPECT_EQ(g->TextsBefore.contains(u"von"_s), r.von);
@@ -275,7 +275,7 @@ TEST(EnglishGermanTargetRules, AdjectiveStandingAsANounIsDeclined) {
     EnglishText text(TargetGerman);
     EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
     b.word(u"something"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, KindObject);
-    b.word(u"new"_s, Adj, CatAdjective).group(1, 1, GroupTypeNoun, 28);
+    b.word(u"new"_s, Adj, CatAdjective).group(1, 1, GroupTypeNoun, KindPostposedAttribute);
     word(b, 1)->AddFeature(FeatGroupHead);
     word(b, 1)->TargetGender = 3;
     en(b).ApplyTargetRules();
@@ -300,7 +300,7 @@ TEST(EnglishGermanTargetRules, UmBeforeAPurposeInfinitive) {
         SCOPED_TRACE(r.name);
         EnglishText text(TargetGerman);
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
-        b.word(u"he"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, 7);
+        b.word(u"he"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
         b.word(QString::fromUtf16(r.verb), 32, CatVerb)
             .base(r.voice == 2 ? u"consider"_s : u"work"_s)
             .tense(1);
@@ -335,10 +335,10 @@ TEST(EnglishGermanTargetRules, MostOf) {
         EnglishText text(TargetGerman, {.Main = {u"most_56 meiste *70"_s, u"of_51 von *61$3"_s,
                                                  u"it_50 es *60"_s, u"them_50 sie *60"_s}});
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
-        b.word(u"most"_s, 106, CatDeterminer).group(0, 0, GroupTypeNoun, 7);
+        b.word(u"most"_s, 106, CatDeterminer).group(0, 0, GroupTypeNoun, KindSubject);
         b.word(u"of"_s, Prep, CatPreposition);
         b.word(QString::fromUtf16(r.third), r.category == CatPronoun ? Pron : 15, r.category);
-        b.group(2, 2, GroupTypeNoun, 21);
+        b.group(2, 2, GroupTypeNoun, KindAttribute);
         b.word(u"came"_s, 52, CatVerb).tense(2);
         for (int i : {0, 1, 2})
             lookedUpMain(b, i);
@@ -452,7 +452,7 @@ TEST(EnglishGermanTargetRules, PassiveBeMergesIntoItsParticiple) {
         SCOPED_TRACE(r.name);
         EnglishText text(r.target);
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
-        b.word(u"it"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, 7);
+        b.word(u"it"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
         b.word(u"was"_s, 52, CatVerb)
             .features({FeatBeOfPassiveOrChainTail})
             .tense(2)
@@ -487,7 +487,9 @@ TEST(EnglishGermanTargetRules, OtherTargetsLeaveGermanRulesAlone) {
         SCOPED_TRACE(target);
         EnglishText text(target);
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
-        b.word(u"the"_s, Art, CatDeterminer).word(u"house"_s, Noun, CatNoun).group(0, 1, GroupTypeNoun, 7);
+        b.word(u"the"_s, Art, CatDeterminer)
+            .word(u"house"_s, Noun, CatNoun)
+            .group(0, 1, GroupTypeNoun, KindSubject);
         en(b).ApplyTargetRules();
         EXPECT_EQ(word(b, 0)->ProducesOutput, 1);
         EXPECT_EQ(group(b, 1)->ArticleKind, 0);
@@ -506,14 +508,14 @@ QString textsOf(EnglishBuilder& b) {
 TEST(EnglishRomanceTargetRules, FrenchItAndReflexiveAndAgo) {
     EnglishText text(TargetFrench);
     EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
-    b.word(u"it1"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, 7);
+    b.word(u"it1"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
     b.word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1).person(3);
     b.word(u"late"_s, Adj, CatAdjective);
     en(b).ApplyTargetRules();
     EXPECT_EQ(word(b, 0)->Text, u"it11"_s);
 
     EnglishBuilder c(text, std::make_unique<TExpressionEn>(text.List.get()));
-    c.word(u"he"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, 7);
+    c.word(u"he"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
     c.word(u"washes"_s, 32, CatVerb).base(u"wash"_s).tense(1).person(3);
     c.word(u"self1V"_s, Pron, CatPronoun);
     en(c).ApplyTargetRules();
@@ -525,7 +527,9 @@ TEST(EnglishRomanceTargetRules, FrenchItAndReflexiveAndAgo) {
         EnglishText t(target);
         EnglishBuilder d(t, std::make_unique<TExpressionEn>(t.List.get()));
         d.word(u"he"_s, Pron, CatPronoun).word(u"came"_s, 52, CatVerb).tense(2);
-        d.word(u"two"_s, 80, CatNumeral).word(u"days"_s, 15, CatNoun).group(2, 3, GroupTypeNoun, 51);
+        d.word(u"two"_s, 80, CatNumeral)
+            .word(u"days"_s, 15, CatNoun)
+            .group(2, 3, GroupTypeNoun, KindTimeAdverbial);
         d.word(u"ago"_s, Adv, CatAdverb);
         en(d).ApplyTargetRules();
         const bool moved = target == TargetFrench || target == TargetSpanish;
@@ -539,13 +543,14 @@ TEST(EnglishPolishTargetRules, TheyFindsItsAntecedent) {
     {
         EnglishText text(TargetPolish, data);
         EnglishBuilder first(text, std::make_unique<TExpressionEn>(text.List.get()));
-        first.word(u"women"_s, 15, CatNoun).group(0, 0, GroupTypeNoun, 7, {}, [](TBaseExprGroup& g) {
-            g.Number = 2;
-            g.TargetGender = 3;
-        });
+        first.word(u"women"_s, 15, CatNoun)
+            .group(0, 0, GroupTypeNoun, KindSubject, {}, [](TBaseExprGroup& g) {
+                g.Number = 2;
+                g.TargetGender = 3;
+            });
         first.word(u"came"_s, 52, CatVerb).tense(2);
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
-        b.word(u"they"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, 7);
+        b.word(u"they"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
         b.word(u"left"_s, 52, CatVerb).tense(2);
         lookedUpMain(b, 0);
         en(b).ApplyTargetRules();
@@ -563,7 +568,7 @@ TEST(EnglishPolishTargetRules, TheyFindsItsAntecedent) {
             text.List->Subjects.Add(subject);
         }
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
-        b.word(u"they"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, 7);
+        b.word(u"they"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
         b.word(u"left"_s, 52, CatVerb).tense(2);
         lookedUpMain(b, 0);
         en(b).ApplyTargetRules();
@@ -599,11 +604,13 @@ TEST(EnglishPolishTargetRules, DecimalCommaBeforeABigNumber) {
 TEST(EnglishHungarianTargetRules, YouObjectAndPostposition) {
     EnglishText text(TargetHungarian, {.Main = {u"in_51 in *61"_s}});
     EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
-    b.word(u"I"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, 7);
+    b.word(u"I"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
     b.word(u"see"_s, Verb, CatVerb).tense(1).person(1);
-    b.word(u"you2"_s, Pron, CatPronoun).group(2, 2, GroupTypeNoun, 12);
+    b.word(u"you2"_s, Pron, CatPronoun).group(2, 2, GroupTypeNoun, KindObject);
     b.word(u"in"_s, Prep, CatPreposition);
-    b.word(u"the"_s, Art, CatDeterminer).word(u"house"_s, Noun, CatNoun).group(4, 5, GroupTypeNoun, 5);
+    b.word(u"the"_s, Art, CatDeterminer)
+        .word(u"house"_s, Noun, CatNoun)
+        .group(4, 5, GroupTypeNoun, KindPrepositional);
     lookedUpMain(b, 3);
     en(b).ApplyTargetRules();
     EXPECT_EQ(word(b, 1)->TargetPersonNumber, 7);
@@ -630,7 +637,7 @@ TEST(EnglishHungarianTargetRules, ModalsAndDefiniteObjects) {
         SCOPED_TRACE(r.name);
         EnglishText text(TargetHungarian, {.Main = {u"must_8 müssen *50"_s, u"can_8 können *50"_s}});
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
-        b.word(u"he"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, 7);
+        b.word(u"he"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
         b.word(QString::fromUtf16(r.modal), 0, CatVerb)
             .base(QString::fromUtf16(r.modal))
             .aux()
@@ -638,7 +645,7 @@ TEST(EnglishHungarianTargetRules, ModalsAndDefiniteObjects) {
         b.tense(1).person(3);
         b.word(u"go"_s, Verb, CatVerb).features({FeatModalInfinitiveOrHardlyAfter}).tense(9).dependent(1);
         if (r.object[0])
-            b.word(QString::fromUtf16(r.object), Pron, CatPronoun).group(3, 3, GroupTypeNoun, 12);
+            b.word(QString::fromUtf16(r.object), Pron, CatPronoun).group(3, 3, GroupTypeNoun, KindObject);
         lookedUpMain(b, 1);
         en(b).ApplyTargetRules();
         EXPECT_EQ(word(b, 1)->ProducesOutput, r.modalOutput);
@@ -662,18 +669,20 @@ TEST(EnglishRomanceTargetRules, SharedRulesOfTheRomanceTargets) {
         // "May you live long": "may" goes behind its subject.
         EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
         b.word(u"may"_s, 0, CatVerb).base(u"may"_s).inverted();
-        b.word(u"you"_s, Pron, CatPronoun).group(1, 1, GroupTypeNoun, 7);
+        b.word(u"you"_s, Pron, CatPronoun).group(1, 1, GroupTypeNoun, KindSubject);
         b.word(u"live"_s, Verb, CatVerb).tense(9);
         en(b).ApplyTargetRules();
         EXPECT_EQ(textsOf(b), u"you may live"_s);
 
         // Articles, superlatives, "be born" in the past.
         EnglishBuilder c(text, std::make_unique<TExpressionEn>(text.List.get()));
-        c.word(u"a"_s, Art, CatDeterminer).word(u"child"_s, Noun, CatNoun).group(0, 1, GroupTypeNoun, 7);
+        c.word(u"a"_s, Art, CatDeterminer)
+            .word(u"child"_s, Noun, CatNoun)
+            .group(0, 1, GroupTypeNoun, KindSubject);
         c.word(u"was born"_s, 52, CatVerb).base(u"be born"_s).tense(2);
         c.word(u"in"_s, Prep, CatPreposition);
         c.word(u"biggest"_s, 29, CatAdjective).degree(2).word(u"city"_s, Noun, CatNoun);
-        c.group(4, 5, GroupTypeNoun, 5);
+        c.group(4, 5, GroupTypeNoun, KindPrepositional);
         en(c).ApplyTargetRules();
         EXPECT_EQ(word(c, 0)->ProducesOutput, 0);
         EXPECT_EQ(group(c, 1)->ArticleKind, 2);

@@ -70,11 +70,12 @@ TEST(EnglishAddressPerson, YouByTargetOptionAndContext) {
             b.word(u"all"_s, 106, CatPronoun).group(0, 0).word(u"of"_s, 90, CatPreposition);
             you = 2;
         }
-        b.word(u"you"_s, ClassPronoun, CatPronoun).group(you, you, GroupTypeNoun, 0, {}, [](TBaseExprGroup& g) {
-            g.TargetPersonNumber = Untouched;
-            g.Gender = Untouched;
-            g.Number = Untouched;
-        });
+        b.word(u"you"_s, ClassPronoun, CatPronoun)
+            .group(you, you, GroupTypeNoun, KindNoFunction, {}, [](TBaseExprGroup& g) {
+                g.TargetPersonNumber = Untouched;
+                g.Gender = Untouched;
+                g.Number = Untouched;
+            });
         b.word(u"are"_s, ClassVerbBaseOrPresent, CatVerb).tense(1);
         englishSentence(b).SetYouPersonFromOptions();
         TBaseExprGroup* group = b.words().WordAt(you)->GetGroup();

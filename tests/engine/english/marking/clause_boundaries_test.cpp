@@ -273,13 +273,16 @@ TEST(EnglishVerbValency, BareGroupAfterTransitiveEntryBecomesObject) {
     struct Row {
         const char* name;
         bool transitiveEntry;
-        int kind;
-        int kindAfter;
+        testing::TKindArg kind;
+        testing::TKindArg kindAfter;
         std::vector<TFeature> features;
     };
     const Row rows[] = {
         {"kind 0 becomes the object", true, KindNoFunction, KindObject, {FeatTransitive}},
-        {"another kind is kept, the verb still has its object", true, KindApposition, KindApposition,
+        {"another kind is kept, the verb still has its object",
+         true,
+         KindAppositionOrNoRole,
+         KindAppositionOrNoRole,
          {FeatTransitive}},
         {"no transitive entry: no object", false, KindNoFunction, KindNoFunction, {FeatIntransitive}},
     };

@@ -29,7 +29,7 @@ QString groups(Sentence& t) {
         const TBaseExprGroup* group = ws->GetGroup(g);
         if (group->First < 0) continue;
         QString item = QString::number(group->First) + u'-' + QString::number(group->Last) + u':' +
-                       QString::number(group->Kind);
+                       QString::number(GroupKindCode(group->Kind));
         if (group->HasFlag(GFlagTwoObjectPair)) item += u"f0"_s;
         if (group->HasFlag(GFlagWhatDeterminerOrChainGender2)) item += u"f23"_s;
         out << item;
@@ -188,7 +188,7 @@ TEST(EnglishObjectKinds, ItBeforeBeAndANounIsEsForGerman) {
                {u"dog", 1, CatNoun}},
               {{0, 0, 7}, {2, 3, 0}});
         t.s->SetPredicativeGroupKinds();
-        EXPECT_EQ(t.word(2)->GetGroup()->Kind, 26);
+        EXPECT_EQ(t.word(2)->GetGroup()->Kind, KindItPredicate);
         EXPECT_EQ(t.s->MainTranslationOf(0) == u"es"_s, r.es) << t.s->MainTranslationOf(0).toStdString();
     }
 }

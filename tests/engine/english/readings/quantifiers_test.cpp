@@ -69,7 +69,7 @@ QString state(Sentence& t) {
         const TBaseExprGroup* group = ws->GetGroup(g);
         if (group->First < 0) continue;
         QString item = QString::number(group->First) + u'-' + QString::number(group->Last) + u':' +
-                       QString::number(group->Kind);
+                       QString::number(GroupKindCode(group->Kind));
         if (group->TargetCase) item += u'c' + QString::number(group->TargetCase);
         if (group->ArticleKind) item += u'a' + QString::number(group->ArticleKind);
         if (group->Number) item += u'n' + QString::number(group->Number);

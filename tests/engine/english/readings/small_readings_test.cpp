@@ -36,7 +36,7 @@ struct Sentence {
     EnglishBuilder b;
 };
 
-void grouped(EnglishBuilder& b, const QString& t, int cls, int cat, int kind = 0) {
+void grouped(EnglishBuilder& b, const QString& t, int cls, int cat, testing::TKindArg kind = KindNoFunction) {
     const int at = b.words().GetCount();
     b.word(t, cls, cat).group(at, at, GroupTypeNoun, kind);
 }
@@ -106,7 +106,7 @@ TEST(EnglishLike, ObjectAfterTheVerbAndTheModalChain) {
         grouped(t.b, u"it1"_s, 71, CatPronoun, 7);
         t.s().ResolveLike(1);
         EXPECT_EQ(t.w(2)->Text, u"it2"_s);
-        EXPECT_EQ(t.g(2)->Kind, 12);
+        EXPECT_EQ(t.g(2)->Kind, KindObject);
     }
     {
         // "I can like it": the modal governs the infinitive.
@@ -237,7 +237,7 @@ TEST(EnglishLeft, GroupsAfterTheReading) {
         t.s().ResolveLeft(3);
         ASSERT_TRUE(t.b.words().IsRealGroup(t.g(3)));
         EXPECT_EQ(t.g(3)->First, 3);
-        EXPECT_EQ(t.g(3)->Kind, 28); // adjectival after "nothing"
+        EXPECT_EQ(t.g(3)->Kind, KindPostposedAttribute); // adjectival after "nothing"
         EXPECT_EQ(t.g(2)->Last, 2);
     }
     {
@@ -248,7 +248,7 @@ TEST(EnglishLeft, GroupsAfterTheReading) {
         t.b.word(u"the"_s, 117, CatDeterminer);
         t.b.word(u"house"_s, 1, CatNoun).group(2, 3);
         t.s().ResolveLeft(1);
-        EXPECT_EQ(t.g(3)->Kind, 12);
+        EXPECT_EQ(t.g(3)->Kind, KindObject);
     }
 }
 
@@ -290,7 +290,7 @@ TEST(EnglishOne, OneOfTheMenTakesTheGermanGenitive) {
         grouped(t.b, u"one"_s, 80, CatPronoun, 7);
         t.b.word(u"of"_s, 90, CatPreposition);
         t.b.word(u"the"_s, 117, CatDeterminer);
-        t.b.word(u"men"_s, 15, CatNoun).group(2, 3, GroupTypeNoun, 5);
+        t.b.word(u"men"_s, 15, CatNoun).group(2, 3, GroupTypeNoun, KindPrepositional);
         t.s().ResolveOne(0);
         EXPECT_TRUE(t.g(0)->HasFlag(GFlagWhatDeterminerOrChainGender2));
         const bool german = target == TargetGerman;
@@ -313,7 +313,7 @@ TEST(EnglishOne, GenderFromTheNounItStandsFor) {
     t.b.word(u"need"_s, 35, CatVerb);
     t.b.word(u"a"_s, 116, CatDeterminer);
     t.b.word(u"new"_s, 21, CatAdjective);
-    t.b.word(u"one"_s, 1, CatNoun).group(2, 4, GroupTypeNoun, 12);
+    t.b.word(u"one"_s, 1, CatNoun).group(2, 4, GroupTypeNoun, KindObject);
     t.s().ResolveOne(4);
     EXPECT_EQ(t.g(4)->Gender, 0);
     // "the red one": the adjective stands for the noun, "one" is silent.

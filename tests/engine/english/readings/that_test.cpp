@@ -211,7 +211,7 @@ const Case Cases[] = {
          b.word(u"know"_s, 35, CatVerb).tense(1);
          that(b);
          b.word(u"men"_s, ClassEnNounPlural, CatNoun)
-             .group(3, 3, GroupTypeNoun, 0, {}, [](TBaseExprGroup& g) { g.Number = 2; });
+             .group(3, 3, GroupTypeNoun, KindNoFunction, {}, [](TBaseExprGroup& g) { g.Number = 2; });
      },
      2, u"that4"_s},
     {"a numbered reading is decided again",
@@ -274,7 +274,7 @@ TEST(EnglishThat, ApplyingTheReading) {
         t.s().ResolveThat(0, false, r);
         TBaseExprGroup* g = t.w(0)->GetGroup();
         ASSERT_TRUE(t.b.words().IsRealGroup(g));
-        EXPECT_EQ(g->Kind, 7);
+        EXPECT_EQ(g->Kind, KindSubject);
         EXPECT_EQ(g->Gender, GroupGenderNeuter);
         EXPECT_EQ(g->Number, 1);
         EXPECT_TRUE(t.w(0)->HasFeature(FeatGroupHead));
@@ -317,7 +317,7 @@ TEST(EnglishThat, ApplyingTheReading) {
         pronoun(t.b, u"it"_s);
         t.b.word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1);
         that(t.b);
-        t.b.word(u"big"_s, 21, CatAdjective).group(3, 3, GroupTypeNoun, 18);
+        t.b.word(u"big"_s, 21, CatAdjective).group(3, 3, GroupTypeNoun, KindPredicative);
         QString r;
         t.s().ResolveThat(2, false, r);
         EXPECT_EQ(r, u"that7"_s);

@@ -89,7 +89,7 @@ struct Word {
 struct Group {
     int first;
     int last;
-    int kind;
+    testing::TKindArg kind;
 };
 
 constexpr int Pron = 71, Art = 116, Noun = 1, Verb = 31, Past = 52, Prep = 90, Adv = 5;

@@ -210,7 +210,7 @@ TEST(EnglishCollocations, AdjectiveLines) {
     const struct {
         const char* name;
         QString line;
-        int kind;
+        testing::TKindArg kind;
         int category;
         bool feature10;
         bool applies;
@@ -255,7 +255,7 @@ TEST(EnglishCollocations, DroppedTokenStaysInTheDictionary) {
     EnglishText text(TargetGerman, {.Main = Lexicon, .Collocations = {u"side_on X s. = Seite2 *21"_s}});
     Sentence t(text);
     t.word(u"on"_s, 90, CatPreposition).word(u"the"_s, Art, CatDeterminer).word(u"side"_s, Noun, CatNoun);
-    t.b.group(1, 2, GroupTypeNoun, 5);
+    t.b.group(1, 2, GroupTypeNoun, KindPrepositional);
     t.w(2)->AddFeature(FeatGroupHead);
     t.s().ApplyCollocations();
     EXPECT_EQ(t.main(2), u"Seite2");
@@ -269,7 +269,7 @@ TEST(EnglishCollocations, DroppedTokenStaysInTheDictionary) {
     Sentence u(second);
     u.word(u"on"_s, 90, CatPreposition).word(u"the"_s, Art, CatDeterminer).word(u"side"_s, Noun, CatNoun);
     u.word(u"door"_s, Noun, CatNoun);
-    u.b.group(1, 3, GroupTypeNoun, 5);
+    u.b.group(1, 3, GroupTypeNoun, KindPrepositional);
     u.w(3)->AddFeature(FeatGroupHead);
     u.s().ApplyCollocations();
     EXPECT_EQ(u.main(2), u"Seite");

@@ -198,7 +198,7 @@ TEST(EnglishGovernments, NominalIngObjectTakesTheGenitive) {
         const char* name;
         int target;
         int ingUse;
-        int kind;
+        testing::TKindArg kind;
         int expected;
     };
     const Row rows[] = {
@@ -263,7 +263,7 @@ TEST(EnglishGovernments, FrontedObjectTakesTheCaseOfTheFollowingVerb) {
     struct Row {
         const char* name;
         const char16_t* fronted;
-        int kind;
+        testing::TKindArg kind;
         int expected;
         bool transitiveAdded;
     };

@@ -149,7 +149,7 @@ TEST(EnglishGroupCases, CasesByKind) {
           {u"John", 1, CatNoun},
           {u"week", 1, CatNoun}},
          {{0, 0, KindNoFunction},
-          {1, 1, KindApposition},
+          {1, 1, KindAppositionOrNoRole},
           {2, 2, KindAttribute},
           {3, 3, KindVocative},
           {4, 4, KindTimeAdverbial}},
@@ -181,13 +181,13 @@ TEST(EnglishGroupCases, CasesByKind) {
         {"genitive groups: kind 42 German genitive, French none",
          TargetFrench,
          {{u"the", 116, CatDeterminer}, {u"man", 1, CatNoun}},
-         {{0, 1, KindGI}},
+         {{0, 1, KindNominalObject}},
          {0},
          u"0"},
         {"a subject pronoun is nominative even in an object group; a late object pronoun is accusative",
          TargetGerman,
          {{u"we", 82, CatPronoun}, {u"saw", 52, CatVerb, finite(2)}, {u"us", 82, CatPronoun}},
-         {{0, 0, KindObject}, {2, 2, KindApposition}},
+         {{0, 0, KindObject}, {2, 2, KindAppositionOrNoRole}},
          {0, 2},
          u"1-4"},
     };
@@ -263,7 +263,7 @@ TEST(EnglishGroupCases, InstrumentalTurnsCoordinatedPredicatesIntoAppositions) {
                {{0, 0, KindSubject}, {2, 3, KindPredicativeNoun}, {5, 6, KindCoordinatedPredicativeNoun}});
     t.s->AssignGroupCases();
     EXPECT_EQ(t.groupCase(2), 5);
-    EXPECT_EQ(t.word(5)->GetGroup()->Kind, KindApposition);
+    EXPECT_EQ(t.word(5)->GetGroup()->Kind, KindAppositionOrNoRole);
 }
 
 TEST(EnglishGroupCases, PredicativeAgreement) {

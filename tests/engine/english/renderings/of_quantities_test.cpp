@@ -104,7 +104,7 @@ struct OfCase {
     std::vector<Word> words;
     std::vector<Group> groups;
     QString of;         // the rendering of "of" (empty: it writes nothing)
-    int kind;           // the kind of the group after "of"
+    testing::TKindArg kind; // the kind of the group after "of"
     int targetCase = 0; // its target case
 };
 

@@ -67,7 +67,7 @@ struct Sentence {
         last->Category = quint8(category);
         return *this;
     }
-    Sentence& group(int first, int last, int kind, int head) {
+    Sentence& group(int first, int last, TGroupKind kind, int head) {
         b.group(first, last, GroupTypeNoun, kind);
         w(head)->AddFeature(FeatGroupHead);
         return *this;
@@ -187,7 +187,7 @@ TEST(EnglishNounRenderings, PolishNumberAndPoint) {
         EnglishText text(TargetPolish, {.Main = Lexicon});
         Sentence t(text);
         t.word(u"a"_s, Art, CatDeterminer).word(u"number"_s, Noun, CatNoun).word(u"of"_s, 90, CatPreposition);
-        t.word(u"books"_s, Plural, CatNoun).group(0, 1, KindSubject, 1).group(3, 3, 5, 3);
+        t.word(u"books"_s, Plural, CatNoun).group(0, 1, KindSubject, 1).group(3, 3, KindPrepositional, 3);
         t.s().SelectNounTranslations();
         EXPECT_EQ(t.main(1), u"pewna liczba");
     }
@@ -261,7 +261,7 @@ TEST(EnglishAdjectiveRenderings, PolishAdjectiveWithPreposition) {
         .word(u"is"_s, Third, CatVerb, u"be"_s)
         .word(u"rude"_s, Adj, CatAdjective);
     t.word(u"to"_s, 90, CatPreposition).word(u"me"_s, Pron, CatPronoun);
-    t.group(0, 0, KindSubject, 0).group(2, 2, KindPredicative, 2).group(4, 4, 5, 4);
+    t.group(0, 0, KindSubject, 0).group(2, 2, KindPredicative, 2).group(4, 4, KindPrepositional, 4);
     t.s().SelectAdjectiveTranslations();
     EXPECT_EQ(t.main(2), u"niegrzeczny");
     EXPECT_EQ(t.main(3), u"dla");

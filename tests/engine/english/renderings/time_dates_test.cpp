@@ -70,7 +70,7 @@ TEST(EnglishTimeGroups, DayNameAsAdverbialGetsTheInvisiblePreposition) {
     const struct {
         const char* name;
         std::vector<Word> words;
-        int kind;
+        testing::TKindArg kind;
         bool inserted;
     } rows[] = {
         {"He came Monday.",
@@ -143,7 +143,7 @@ TEST(EnglishTimeGroups, TimeAndMeasureAdverbials) {
         const char* name;
         std::vector<Word> words;
         int groupLast;
-        int kind;
+        testing::TKindArg kind;
         int markedWord; // the word that gets feature 6, -1 for none
     } rows[] = {
         {"three years ago",
@@ -172,7 +172,7 @@ TEST(EnglishTimeGroups, TimeAndMeasureAdverbials) {
         SCOPED_TRACE(r.name);
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text, {}, {});
-        const int kindBefore = r.kind == KindAttribute ? KindAttribute : 0;
+        const TGroupKind kindBefore = r.kind == KindAttribute ? KindAttribute : KindNoFunction;
         t.add(r.words, {{0, r.groupLast, kindBefore}});
         t.word(1)->BaseForm = t.word(1)->Text == u"years" ? u"year"_s : t.word(1)->Text;
         t.s->MarkTimeAndMeasureGroups();

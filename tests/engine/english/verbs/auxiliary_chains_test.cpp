@@ -517,7 +517,7 @@ TEST(EnglishVerbForms, NounOrVerbAfterWhichAndPluralGroup) {
     EnglishText text;
     EnglishBuilder b(text);
     b.word(u"the"_s, ClassDeterminer, CatDeterminer).word(u"cars"_s, ClassEnNounPlural, CatNoun);
-    b.group(0, 1, GroupTypeNoun, 0, {}, [](TBaseExprGroup& g) { g.Number = 2; });
+    b.group(0, 1, GroupTypeNoun, KindNoFunction, {}, [](TBaseExprGroup& g) { g.Number = 2; });
     b.word(u"which"_s, ClassPronoun, CatPronoun);
     b.word(u"park"_s, ClassEnNounSingular, CatNoun).alt(4).features({FeatUndecidedNounOrVerb}).group(3, 3);
     en(b).ResolveNounVerbByGroups();

@@ -68,7 +68,7 @@ TEST(EnglishConditionals, ParticiplePhraseBecomesRelativeClause) {
                 participle->HasFeature(FeatFormDecidedOrSayingVerb));
     // the list's shared empty group is left as it was
     EXPECT_EQ(empty->TargetVerbForm, 0);
-    EXPECT_EQ(empty->Kind, 0);
+    EXPECT_EQ(empty->Kind, KindNoFunction);
     EXPECT_EQ(empty->First, -1);
 
 
@@ -93,7 +93,7 @@ TEST(EnglishConditionals, GermanGerunds) {
                   {u"of", 0, CatPreposition},
                   {u"doing", 41, CatVerb, ing(2)},
                   {u"things", 15, CatNoun}},
-                 {{0, 1, KindSubject}, {3, 3, KindPrepositional}, {4, 4, KindGI}});
+                 {{0, 1, KindSubject}, {3, 3, KindPrepositional}, {4, 4, KindNominalObject}});
     way.s->RenderGerundsAndParticiples();
     EXPECT_EQ(way.word(2)->ProducesOutput, 0);
     EXPECT_EQ(way.word(3)->TargetFormCode, 19);

@@ -45,7 +45,7 @@ QString state(Sentence& t) {
         const TBaseExprGroup* group = ws->GetGroup(g);
         if (group->First < 0) continue;
         out << QString::number(group->First) + u'-' + QString::number(group->Last) + u':' +
-                   QString::number(group->Kind);
+                   QString::number(GroupKindCode(group->Kind));
     }
     return out.join(u' ');
 }
@@ -283,8 +283,8 @@ TEST(EnglishIngForms, VerbalFormObjectKind) {
         const char16_t* next;
         int nextClass;
         int nextCategory;
-        int groupKind;
-        int expectedKind;
+        testing::TKindArg groupKind;
+        testing::TKindArg expectedKind;
         int expectedCase;
     };
     const KindRow rows[] = {

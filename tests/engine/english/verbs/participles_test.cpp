@@ -297,7 +297,7 @@ TEST(EnglishParticiples, TestOnlyLeavesTheSentenceAsItWas) {
          [](EnglishBuilder& b) {
              b.word(u"the"_s, 117, CatDeterminer);
              b.word(u"other"_s, 21, CatAdjective);
-             b.group(0, 1, GroupTypeNoun, 7);
+             b.group(0, 1, GroupTypeNoun, KindSubject);
              ed(b, u"used"_s, u"use"_s);
              noun(b, u"cars"_s, ClassEnNounPlural);
              b.group(3, 3);

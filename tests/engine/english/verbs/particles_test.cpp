@@ -70,7 +70,7 @@ struct Case {
     int wordClass;     // its class afterwards
     const char* spans; // the groups afterwards ("" not checked)
     int kindWord = -1; // a word whose group kind is checked
-    int kind = 0;
+    testing::TKindArg kind = KindNoFunction;
 };
 
 void runCases(std::initializer_list<Case> cases, int target = TargetGerman) {
@@ -462,7 +462,8 @@ TEST(EnglishParticles, RandomSentencesKeepTheWordListSound) {
         for (int k = 0; k < count;) {
             const int length = 1 + int(random() % 3);
             if (random() % 2 == 0 && k + length <= count) {
-                b.group(k, k + length - 1, GroupTypeNoun, random() % 2 == 0 ? 0 : KindPrepositional);
+                b.group(k, k + length - 1, GroupTypeNoun,
+                        random() % 2 == 0 ? KindNoFunction : KindPrepositional);
                 k += length;
             } else {
                 ++k;

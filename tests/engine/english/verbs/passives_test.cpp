@@ -74,8 +74,8 @@ TEST(EnglishPassives, GivingVerbByTarget) {
         const TBaseExprGroup* subject = t.word(0)->GetGroup();
         const TBaseExprGroup* book = t.word(3)->GetGroup();
         EXPECT_EQ(book->TargetCase, 1) << row.target;
-        EXPECT_EQ(book->Kind, 34) << row.target;
-        EXPECT_EQ(subject->Kind, 33) << row.target;
+        EXPECT_EQ(book->Kind, KindRetainedObject) << row.target;
+        EXPECT_EQ(subject->Kind, KindDativeSubject) << row.target;
         EXPECT_EQ(subject->TargetCase, row.subjectCase) << row.target;
         EXPECT_EQ(t.word(2)->PersonNumber, row.verbPerson) << row.target;
         EXPECT_EQ(t.word(2)->TargetVoice, row.voice) << row.target;

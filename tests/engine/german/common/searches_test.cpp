@@ -138,9 +138,9 @@ TEST(GermanSearches, MainVerbThroughSplitGroups) {
         b.word(u"hat"_s, 105, CatVerb)
             .word(u"er"_s, 231, CatPronoun)
             .word(u"gesehen"_s, 171, CatVerb)
-            .group(0, 0, GroupTypeVerb, 0, {GFlagChainContinuesLater})
+            .group(0, 0, GroupTypeVerb, KindNoFunction, {GFlagChainContinuesLater})
             .group(1, 1, GroupTypeNoun, KindSubject)
-            .group(2, 2, GroupTypeVerb, 0, {GFlagChainContinuesEarlier});
+            .group(2, 2, GroupTypeVerb, KindNoFunction, {GFlagChainContinuesEarlier});
     });
     EXPECT_EQ(s.FindMainVerbOfClause(1, 0, 2), 2);
     s.GetWords()->WordAt(2)->Negation1 = 1;

@@ -46,7 +46,7 @@ TEST(GermanGroupKinds, CaseCodeHasPairReadsTheFirstOccurrencesInOrder) {
 TEST(GermanGroupKinds, KindsFromCaseCodes) {
     struct Row {
         QString code;
-        int kind;
+        testing::TKindArg kind;
     } rows[] = {
         {u"1m"_s, KindSubject}, {u"14f58"_s, KindSD},     {u"58"_s, KindSD},
         {u"34f"_s, 15},         {u"23f"_s, KindGC},       {u"4m"_s, KindObject},
@@ -58,7 +58,8 @@ TEST(GermanGroupKinds, KindsFromCaseCodes) {
         TExpressionDe& s = buildGermanClauseSentence(g, u"{ er:231 }@1 sieht:111 { Leute:16 }@"_s + r.code);
         s.GetWords()->GetWord(1)->PersonNumber = 3;
         g.runStep(s, StepAssignSubjectAndObjectKinds);
-        const int expected = r.kind == KindSD ? KindObject : r.kind; // the subject "er" settles SD groups
+        const TGroupKind expected =
+            r.kind == KindSD ? KindObject : TGroupKind(r.kind); // the subject "er" settles SD groups
         EXPECT_EQ(s.GetWords()->GetWord(2)->GetGroup()->Kind, expected) << r.code.toStdString();
     }
     GermanSentences g;
@@ -156,7 +157,7 @@ TEST(GermanGroupKinds, RelativeDieNumber) {
     EXPECT_EQ(groupFields(singular, 3), u"kind:0 fall:14 lba:0 casus:0 gender:2"_s);
 }
 
-int groupKindOfWord(TExpressionDe& s, int i) {
+TGroupKind groupKindOfWord(TExpressionDe& s, int i) {
     return s.GetWords()->GetWord(i)->GetGroup()->Kind;
 }
 
@@ -165,9 +166,9 @@ TEST(GermanGroupKinds, WasIsTheObjectOfItsClause) {
     struct Row {
         const char* name;
         const char16_t* layout;
-        int was;   // the kind "was" (word 0) ends with
+        testing::TKindArg was; // the kind "was" (word 0) ends with
         int other; // the word of the other group
-        int kind;  // and its kind
+        testing::TKindArg kind; // and its kind
     } rows[] = {
         {"was er sagt", u"{ was:231 }@1:7 { er:231 }@1:7 sagt:111", KindObject, 1, KindSubject},
         {"was machen Sie", u"{ was:231 }@1:7 machen:117 { Sie:232 }@1458:16 ?", KindObject, 2, KindSubject},

@@ -138,7 +138,7 @@ TEST(GermanNounGroupRepairs, QuantitiesAndYears) {
     EXPECT_EQ(wordAt(s, 0)->Text, u"AnfangP"_s);
     EXPECT_EQ(wordAt(s, 0)->Category, CatPreposition);
     EXPECT_FALSE(s.IsWordInGroup(0));
-    EXPECT_EQ(s.GetWords()->GetWord(1)->GetGroup()->Kind, 5);
+    EXPECT_EQ(s.GetWords()->GetWord(1)->GetGroup()->Kind, KindPrepositional);
     EXPECT_EQ(groups(s), u"1-1: 2-3: 4-4:58"_s);
     EXPECT_EQ(s.GetWords()->GetWord(2)->GetGroup()->Number, 2);
 }
@@ -167,7 +167,8 @@ TEST(GermanNounGroupRepairs, LoneEinIsThePronoun) {
     // Chained to a later group: left alone.
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"einen"_s, 246, CatDeterminer).group(0, 0, GroupTypeNoun, 0, {GFlagChainContinuesLater});
+        b.word(u"einen"_s, 246, CatDeterminer)
+            .group(0, 0, GroupTypeNoun, KindNoFunction, {GFlagChainContinuesLater});
     });
     g.runStep(s, StepMarkPronominalEin);
     EXPECT_EQ(wordAt(s, 0)->Category, CatDeterminer);

@@ -24,7 +24,7 @@ const int StepLinkRelativePronouns = testing::germanStep(u"LinkRelativePronouns"
 const int StepChooseSieIhrReadings = testing::germanStep(u"ChooseSieIhrReadings");
 const int StepMarkImpersonalMan = testing::germanStep(u"MarkImpersonalMan");
 
-int kindOf(TExpressionDe& s, int i) {
+TGroupKind kindOf(TExpressionDe& s, int i) {
     return s.GetWords()->GetWord(i)->GetGroup()->Kind;
 }
 
@@ -147,7 +147,7 @@ TEST(GermanClauseSubjects, DankeHerrMueller) {
     TExpressionDe& later =
         buildGermanClauseSentence(g, u"danke:244 , { Herr:11 Müller:12 } sagte:120 er:231"_s);
     g.runStep(later, StepMarkFormsOfAddress);
-    EXPECT_EQ(kindOf(later, 2), 0);
+    EXPECT_EQ(kindOf(later, 2), KindNoFunction);
 }
 
 TEST(GermanClauseSubjects, ImpersonalMan) {

@@ -285,7 +285,9 @@ TEST(GermanVerbGroups, OwnGroupsWithTenseAndPerson) {
     // A verb form an earlier pass grouped gets no group and no codes.
     GermanSentences g;
     TExpressionDe& s = g.build([](testing::SentenceBuilder& b) {
-        b.word(u"das"_s, 247, CatDeterminer).word(u"Essen"_s, 100, CatVerb).group(0, 1, GroupTypeNoun, 7);
+        b.word(u"das"_s, 247, CatDeterminer)
+            .word(u"Essen"_s, 100, CatVerb)
+            .group(0, 1, GroupTypeNoun, KindSubject);
     });
     g.runStep(s, StepFormVerbGroups);
     EXPECT_EQ(verbFields(s, 1), u"Essen [100] pn:0 vt:0 va:0 Vox:0 vc:0"_s);
@@ -330,7 +332,7 @@ TEST(GermanVerbGroups, InstructionSentence) {
         QString sentence;
         int verb;
         QString fields;
-        int objectKind;
+        testing::TKindArg objectKind;
     };
     // "den Tisch decken": an accusative group and a final infinitive, no subject, verb or clause mark.
     const Row rows[] = {
