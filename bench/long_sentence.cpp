@@ -8,23 +8,13 @@
 // about the same across the three lengths. Without the real dictionaries the benchmarks report an error and
 // measure nothing.
 
-#include "dictionary/sets/dictionaries_set.h"
-#include "dictionary/sets/dictionaries_sets.h"
-#include "engine/english/classes.h"
-#include "engine/german/classes.h"
-#include "engine/target/target_rules.h"
-#include "engine/workers/plain_trans_thread.h"
-#include "foundation/language/language_table.h"
+#include "bench/support/bench_support.h"
 #include "foundation/product/language_pairs.h"
-#include "foundation/product/product_record.h"
-#include "foundation/settings/trans_settings.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QFileInfo>
 #include <QStringList>
 
-#include <filesystem>
 #include <memory>
 #include <random>
 
@@ -32,15 +22,6 @@ namespace {
 
 using namespace wf;
 using namespace Qt::StringLiterals;
-
-QString dataFolder() {
-    const QByteArray named = qgetenv("WRENFIELD_DICTIONARY_DIR");
-    if (!named.isEmpty()) return QString::fromLocal8Bit(named);
-    std::error_code error;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return QString();
-    return QString::fromStdString((exe.parent_path().parent_path() / "release" / "translator").string());
-}
 
 // A text of exactly `words` words without a full stop: clauses joined by a comma or a conjunction.
 QString longText(bool german, int words) {
@@ -80,81 +61,28 @@ QString longText(bool german, int words) {
     return text;
 }
 
-// The plain worker translating one line.
-class LineWorker : public TCustomTransThreadPlain {
-public:
-    QString Line;
-    qint64 OutputCharacters = 0;
-
-protected:
-    void BeforeListStep() override {}
-    void AfterListStep1() override {}
-    void AfterListStep2() override {}
-    void MainStep() override {
-        SourceText = Line;
-        TranslateText();
-        OutputCharacters = ResultText.size();
-    }
-    void AfterMainStep() override {}
-    void ClosingStep() override {}
-    void ListFreedStep() override {}
-    void ErrorStep() override {}
-    void WordStep() override {}
-};
-
 // Both directions' dictionaries opened once for the process; an empty string when they are there.
-const QString& openDictionaries() {
-    static const QString problem = [] {
-        const QString folder = QFileInfo(dataFolder()).absoluteFilePath();
-        for (const char* name : {"engdeu1.sg", "deueng1.sg", "eng1.so", "deu1.so"})
-            if (!QFileInfo::exists(folder + u'/' + QString::fromLatin1(name)))
-                return u"the real dictionaries are not in %1 (set WRENFIELD_DICTIONARY_DIR)"_s.arg(folder);
-        TOBWAppConst record = CurrentAppConst();
-        record.TestBuild = true;
-        record.TestDataFolder = folder;
-        SetAppConst(record, QStringList());
-        for (const int pair : {PairEnglishGerman, PairGermanEnglish}) {
-            int source = LanguageEnglish;
-            int target = LanguageGerman;
-            DecodeLanguagePair(pair, source, target);
-            TDictionariesSet* set = DictionariesSets().SetForLanguages(source, target);
-            set->Load(true, false, GetLanguagePairCode(pair), QString(), false, false);
-            // As the translate tool: the sentence classes of the source language.
-            auto rules = std::make_shared<TStandardTargetRules>();
-            if (source == LanguageEnglish)
-                InstallPairFactory(source, target, std::make_shared<TEnglishPairFactory>(rules));
-            else
-                InstallPairFactory(source, target, std::make_shared<TGermanPairFactory>(rules));
-        }
-        return QString();
-    }();
-    return problem;
+QString openDictionaries() {
+    for (const int pair : {PairEnglishGerman, PairGermanEnglish})
+        if (QString problem = OpenBenchDictionaries(pair); !problem.isEmpty()) return problem;
+    return QString();
 }
 
 void translateLongText(benchmark::State& state, int pair) {
-    if (!openDictionaries().isEmpty()) {
-        state.SkipWithError(openDictionaries().toStdString().c_str());
+    if (const QString problem = openDictionaries(); !problem.isEmpty()) {
+        state.SkipWithError(LastingMessage(problem));
         return;
     }
     const int words = int(state.range(0));
     const QString text = longText(pair == PairGermanEnglish, words);
-    auto settings = std::make_shared<TSettingsSnapshot>();
-    settings->DataFolder = CurrentAppConst().TestDataFolder + u'/';
+    const auto settings = BenchSettings();
+    const QStringList lines = {text};
     qint64 output = 0;
     for (auto _ : state) {
-        LineWorker worker;
-        worker.SetLanguagePair(pair);
-        worker.Settings = settings;
-        worker.SynchronizeEvents = false;
-        worker.ReportWords = false;
-        worker.Line = text;
-        worker.Start();
-        worker.WaitFor();
-        if (worker.ErrorCode != 0) {
+        if (!TranslateBenchLines(pair, lines, settings, output)) {
             state.SkipWithError("the worker failed");
             return;
         }
-        output = worker.OutputCharacters;
     }
     benchmark::DoNotOptimize(output);
     state.SetComplexityN(words);

@@ -26,34 +26,20 @@
 //
 // Figures on the development machine: see the notes at the end of this file.
 
-#include "dictionary/sets/dictionaries_set.h"
-#include "dictionary/sets/dictionaries_sets.h"
-#include "engine/english/classes.h"
-#include "engine/german/classes.h"
-#include "engine/pair_factory.h"
-#include "engine/target/target_rules.h"
-#include "engine/sentences/expressions.h"
-#include "engine/words/parsed_entries.h"
-#include "engine/workers/plain_trans_thread.h"
-#include "foundation/language/language_table.h"
+#include "bench/support/bench_support.h"
 #include "foundation/product/language_pairs.h"
-#include "foundation/product/product_record.h"
-#include "foundation/settings/trans_settings.h"
 #include "platform/heap_pages.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <random>
-#include <set>
 #include <utility>
 
 namespace {
@@ -63,15 +49,6 @@ namespace {
 
 using namespace wf;
 using namespace Qt::StringLiterals;
-
-QString dataFolder() {
-    const QByteArray named = qgetenv("WRENFIELD_DICTIONARY_DIR");
-    if (!named.isEmpty()) return QString::fromLocal8Bit(named);
-    std::error_code error;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return QString();
-    return QString::fromStdString((exe.parent_path().parent_path() / "release" / "translator").string());
-}
 
 // A field of /proc/self/status in MB: VmHWM (the peak resident memory), RssAnon (the heap and other
 // memory of the process's own), RssFile (mapped file pages: the dictionaries' key indexes).
@@ -185,96 +162,6 @@ qint64 wordCount(const QStringList& lines) {
     return words;
 }
 
-// The plain worker over a list of lines, one TranslateText per line.
-// The bound of a run cache in bytes from the environment (MB; for measuring the hit rate against the
-// bound), or -1 to keep the cache's own.
-qint64 boundFromEnvironment(const char* name) {
-    bool ok = false;
-    const double megabytes = qEnvironmentVariable(name).toDouble(&ok);
-    return ok && megabytes >= 0 ? qint64(megabytes * 1048576.0) : -1;
-}
-
-class LinesWorker : public TCustomTransThreadPlain {
-public:
-    const QStringList* Lines = nullptr;
-    qint64 OutputCharacters = 0;
-    // What the run's caches did: entries given from the cache and parsed, lookup answers given and made,
-    // and the bytes each holds at the end.
-    qint64 EntryHits = 0;
-    qint64 EntryParses = 0;
-    qint64 AnswerHits = 0;
-    qint64 AnswerMisses = 0;
-    double EntryMegabytes = 0;
-    double AnswerMegabytes = 0;
-
-protected:
-    void BeforeListStep() override {}
-    void AfterListStep1() override {}
-    void AfterListStep2() override {}
-    void MainStep() override {
-        TParsedEntries* run = Expressions ? Expressions->ParsedEntries.get() : nullptr;
-        if (run) {
-            // WRENFIELD_BENCH_ENTRY_MB and WRENFIELD_BENCH_ANSWER_MB: other bounds, 0 for none.
-            if (const qint64 bytes = boundFromEnvironment("WRENFIELD_BENCH_ENTRY_MB"); bytes >= 0)
-                run->SetEntryBytes(std::size_t(bytes));
-            if (const qint64 bytes = boundFromEnvironment("WRENFIELD_BENCH_ANSWER_MB"); bytes >= 0)
-                run->Lookups.SetByteBound(std::size_t(bytes));
-        }
-        for (const QString& line : *Lines) {
-            if (Terminated()) break;
-            SourceText = line;
-            TranslateText();
-            OutputCharacters += ResultText.size();
-        }
-        if (run) {
-            EntryHits = run->EntryHits;
-            EntryParses = run->Parses;
-            AnswerHits = run->Lookups.Hits;
-            AnswerMisses = run->Lookups.Misses;
-            EntryMegabytes = double(run->EntryBytes()) / 1048576.0;
-            AnswerMegabytes = double(run->Lookups.Bytes()) / 1048576.0;
-        }
-    }
-    void AfterMainStep() override {}
-    void ClosingStep() override {}
-    void ListFreedStep() override {}
-    void ErrorStep() override {}
-    void WordStep() override {}
-};
-
-// The dictionaries of one direction opened once for the process; an empty string when they are there.
-QString openDictionaries(int pair) {
-    static QString folderProblem = [] {
-        const QString folder = QFileInfo(dataFolder()).absoluteFilePath();
-        for (const char* name : {"engdeu1.sg", "deueng1.sg", "eng1.so", "deu1.so"})
-            if (!QFileInfo::exists(folder + u'/' + QString::fromLatin1(name)))
-                return u"the real dictionaries are not in %1 (set WRENFIELD_DICTIONARY_DIR)"_s.arg(folder);
-        TOBWAppConst record = CurrentAppConst();
-        record.TestBuild = true;
-        record.TestDataFolder = folder;
-        SetAppConst(record, QStringList());
-        return QString();
-    }();
-    if (!folderProblem.isEmpty()) return folderProblem;
-    static std::set<int> opened;
-    if (opened.insert(pair).second) {
-        int source = LanguageEnglish;
-        int target = LanguageGerman;
-        DecodeLanguagePair(pair, source, target);
-        TDictionariesSet* set = DictionariesSets().SetForLanguages(source, target);
-        set->Load(true, false, GetLanguagePairCode(pair), QString(), false, false);
-        // As the translate tool: the English and German analyses for their sources, else the plain classes.
-        auto rules = std::make_shared<TStandardTargetRules>();
-        if (source == LanguageEnglish)
-            InstallPairFactory(source, target, std::make_shared<TEnglishPairFactory>(rules));
-        else if (source == LanguageGerman)
-            InstallPairFactory(source, target, std::make_shared<TGermanPairFactory>(rules));
-        else
-            InstallPairFactory(source, target, std::make_shared<TPlainPairFactory>(rules));
-    }
-    return QString();
-}
-
 // The sentences joined into sentences of about `words` words each (the full stops inside as commas).
 QStringList joinedSentences(const QStringList& lines, qint64 words) {
     QStringList result;
@@ -296,11 +183,11 @@ QStringList joinedSentences(const QStringList& lines, qint64 words) {
 // With oneLine, the first of the joined sentences alone (a document of one long line).
 void translate(benchmark::State& state, int pair, bool real, bool bothOpen, qint64 joinedWords = 0,
                qint64 realWords = 20000, bool oneLine = false) {
-    QString problem = openDictionaries(pair);
+    QString problem = OpenBenchDictionaries(pair);
     if (problem.isEmpty() && bothOpen)
-        problem = openDictionaries(pair == PairEnglishGerman ? PairGermanEnglish : PairEnglishGerman);
+        problem = OpenBenchDictionaries(pair == PairEnglishGerman ? PairGermanEnglish : PairEnglishGerman);
     if (!problem.isEmpty()) {
-        state.SkipWithError(problem.toStdString().c_str());
+        state.SkipWithError(LastingMessage(problem));
         return;
     }
     const bool german = pair == PairGermanEnglish;
@@ -308,35 +195,26 @@ void translate(benchmark::State& state, int pair, bool real, bool bothOpen, qint
     if (joinedWords > 0) lines = joinedSentences(lines, joinedWords);
     if (oneLine && !lines.isEmpty()) lines = QStringList{lines.front()};
     if (!problem.isEmpty()) {
-        state.SkipWithError(problem.toStdString().c_str());
+        state.SkipWithError(LastingMessage(problem));
         return;
     }
     const qint64 words = wordCount(lines);
-    auto settings = std::make_shared<TSettingsSnapshot>();
-    settings->DataFolder = CurrentAppConst().TestDataFolder + u'/';
+    const auto settings = BenchSettings();
     qint64 output = 0;
+    TBenchCacheFigures figures;
     for (auto _ : state) {
-        LinesWorker worker;
-        worker.SetLanguagePair(pair);
-        worker.Settings = settings;
-        worker.SynchronizeEvents = false;
-        worker.ReportWords = false;
-        worker.Lines = &lines;
-        worker.Start();
-        worker.WaitFor();
-        if (worker.ErrorCode != 0) {
+        if (!TranslateBenchLines(pair, lines, settings, output, &figures)) {
             state.SkipWithError("the worker failed");
             return;
         }
-        output = worker.OutputCharacters;
-        const auto percent = [](qint64 hits, qint64 misses) {
-            return hits + misses > 0 ? 100.0 * double(hits) / double(hits + misses) : 0.0;
-        };
-        state.counters["entry_hit_pct"] = percent(worker.EntryHits, worker.EntryParses);
-        state.counters["answer_hit_pct"] = percent(worker.AnswerHits, worker.AnswerMisses);
-        state.counters["entry_cache_MB"] = worker.EntryMegabytes;
-        state.counters["answer_cache_MB"] = worker.AnswerMegabytes;
     }
+    const auto percent = [](qint64 hits, qint64 misses) {
+        return hits + misses > 0 ? 100.0 * double(hits) / double(hits + misses) : 0.0;
+    };
+    state.counters["entry_hit_pct"] = percent(figures.EntryHits, figures.EntryParses);
+    state.counters["answer_hit_pct"] = percent(figures.AnswerHits, figures.AnswerMisses);
+    state.counters["entry_cache_MB"] = figures.EntryMegabytes;
+    state.counters["answer_cache_MB"] = figures.AnswerMegabytes;
     benchmark::DoNotOptimize(output);
     state.counters["words"] =
         benchmark::Counter(double(words) * double(state.iterations()), benchmark::Counter::kIsRate);
@@ -1156,6 +1034,38 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // 0.90-0.98 s against 0.90-0.94 s). Nor did smaller code: -O2 in place of -O3 ran as fast (English to German
 // 0.62-0.68 s against 0.62-0.65 s), and -Os a third slower (0.85-0.88 s).
 
+// Twenty-second round (the same machine, very busy: load average 21-28 on 8 cores from other builds; no
+// hardware counters in this virtual machine, so CPU times only, and they spread by a fifth to a third
+// between runs of one binary). The engine as the twenty-first round left it, measured with the cases added
+// this round (RealText100k, OneLine16k, and the heap and mapped-file split of what is resident at the end):
+//
+//                                  words/CPU-s   peak_MB   anon_MB (heap)   file_MB (mapped pages)
+//   RealText_EnglishGerman         18,300        106       60               46
+//   RealText_GermanEnglish         16,400        135       56               79
+//   RealText100k_EnglishGerman     26,900        161       115              46
+//   RealText100k_GermanEnglish     22,600        195       117              79
+//   OneLine16k_EnglishGerman       18,600        168       120              46
+//   OneLine16k_GermanEnglish       14,900        197       119              79
+//
+// tools/translate (CPU time with opening, peak): 20,000 words 0.90-1.12 s / 103 MiB English to German and
+// 0.80-1.25 s / 134 MiB German to English; one word 55-66 ms / 51 MiB and 61-83 ms / 59 MiB (opening the
+// dictionaries costs well under 200 ms of CPU in a fresh process).
+//
+// What the split shows about the 120 MB goal:
+//  - The mapped pages are the same at 20,000 and at 100,000 words: German to English keeps 79 MB of mapped
+//    files resident (deu1.so.keys 50.5 of its 51.7 MB, deueng1.sg.keys 8.9 of 9.0, deueng1.szw.keys 3.9 of
+//    3.9, besides the program and its libraries), English to German 46 MB. No walk over all keys makes them
+//    so (a page-fault profile of 1,500 German lines shows only the searches and the checks at open): the
+//    kernel maps the page cache's large blocks of a file whole at a fault, so a few thousand searches leave
+//    the index resident. Advice on the mapping (MADV_RANDOM, MADV_NOHUGEPAGE) changed neither the peak nor
+//    the mapped pages measured at the end; giving back the pages behind a walk over all keys (MADV_DONTNEED)
+//    changed nothing either, as no such walk runs in these texts. Tried and left out. Under 120 MB German to
+//    English needs the key text read otherwise than through the mapping (positioned reads into a small
+//    cache, as the records are read) or a smaller index, besides a smaller heap.
+//  - The heap of one 16,000-word line (119-120 MB) is as large as that of 100,000 words in 4,600 lines
+//    (115-117 MB): the run's caches start again only between texts, and one line is one text, so a bound
+//    between texts cannot lower that peak. The words of the sentence and their readings themselves are the
+//    rest.
 // Twenty-second round (the same machine, very busy: load average 21-28 on 8 cores from other builds; no
 // hardware counters in this virtual machine, so CPU times only, and they spread by a fifth to a third
 // between runs of one binary). The engine as the twenty-first round left it, measured with the cases added

@@ -18,6 +18,7 @@
 //
 // Figures on the development machine: see the notes at the end of this file.
 
+#include "bench/support/bench_support.h"
 #include "dictionary/sets/dictionaries_set.h"
 #include "dictionary/sets/dictionaries_sets.h"
 #include "engine/english/classes.h"
@@ -32,6 +33,11 @@
 #include "foundation/tracking/track_window.h"
 #include "platform/heap_pages.h"
 #include "platform/ui/text_edit_view.h"
+#include "translator/main/background_opening.h"
+#include "translator/main/main_form.h"
+#include "translator/main/program_forms.h"
+#include "translator/main/program_startup.h"
+#include "translator/main/translation_window.h"
 #include "translator/main/translator_thread.h"
 
 #include <benchmark/benchmark.h>
@@ -41,7 +47,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <ctime>
 #include <filesystem>
@@ -66,15 +75,6 @@ QApplication& application() {
     return app;
 }
 
-QString dataFolder() {
-    const QByteArray named = qgetenv("WRENFIELD_DICTIONARY_DIR");
-    if (!named.isEmpty()) return QString::fromLocal8Bit(named);
-    std::error_code error;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return QString();
-    return QString::fromStdString((exe.parent_path().parent_path() / "release" / "translator").string());
-}
-
 double statusMegabytes(const char* key) {
     QFile status(u"/proc/self/status"_s);
     if (!status.open(QIODevice::ReadOnly)) return 0;
@@ -89,36 +89,6 @@ double processCpuMicroseconds() {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
-}
-
-// The dictionaries of one direction opened once for the process; an empty string when they are there.
-QString openDictionaries(int pair) {
-    static QString folderProblem = [] {
-        const QString folder = QFileInfo(dataFolder()).absoluteFilePath();
-        for (const char* name : {"engdeu1.sg", "deueng1.sg", "eng1.so", "deu1.so"})
-            if (!QFileInfo::exists(folder + u'/' + QString::fromLatin1(name)))
-                return u"the real dictionaries are not in %1 (set WRENFIELD_DICTIONARY_DIR)"_s.arg(folder);
-        TOBWAppConst record = CurrentAppConst();
-        record.TestBuild = true;
-        record.TestDataFolder = folder;
-        SetAppConst(record, QStringList());
-        return QString();
-    }();
-    if (!folderProblem.isEmpty()) return folderProblem;
-    static std::set<int> opened;
-    if (opened.insert(pair).second) {
-        int source = LanguageEnglish;
-        int target = LanguageGerman;
-        DecodeLanguagePair(pair, source, target);
-        TDictionariesSet* set = DictionariesSets().SetForLanguages(source, target);
-        set->Load(true, false, GetLanguagePairCode(pair), QString(), false, false);
-        auto rules = std::make_shared<TStandardTargetRules>();
-        if (source == LanguageEnglish)
-            InstallPairFactory(source, target, std::make_shared<TEnglishPairFactory>(rules));
-        else
-            InstallPairFactory(source, target, std::make_shared<TGermanPairFactory>(rules));
-    }
-    return QString();
 }
 
 // One paragraph of everyday sentences from a fixed seed, words words long at least.
@@ -231,9 +201,9 @@ RunOfWindow windowRun(const QString& text, int pair,
 
 void translateParagraph(benchmark::State& state, int pair) {
     application();
-    QString problem = openDictionaries(pair);
+    QString problem = OpenBenchDictionaries(pair);
     if (!problem.isEmpty()) {
-        state.SkipWithError(problem.toStdString().c_str());
+        state.SkipWithError(LastingMessage(problem));
         return;
     }
     const int words = int(state.range(0));
@@ -302,9 +272,9 @@ void BM_LongParagraph_GermanEnglish(benchmark::State& state) {
 void BM_TwoPairs_50000Each(benchmark::State& state) {
     application();
     for (const int pair : {PairEnglishGerman, PairGermanEnglish}) {
-        const QString problem = openDictionaries(pair);
+        const QString problem = OpenBenchDictionaries(pair);
         if (!problem.isEmpty()) {
-            state.SkipWithError(problem.toStdString().c_str());
+            state.SkipWithError(LastingMessage(problem));
             return;
         }
     }
@@ -326,6 +296,76 @@ void BM_TwoPairs_50000Each(benchmark::State& state) {
     state.counters["peak_MB"] = statusMegabytes("VmHWM:");
 }
 BENCHMARK(BM_TwoPairs_50000Each)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The program itself (TTranslatorProgram, its main window and tabs, as Wrenfield runs them): the first
+// tab translates 50,000 English words into German, a second tab 50,000 German words into English, each
+// with the translate command, one after the other, both tabs kept open. peak_MB is the process's peak
+// after both runs (run it alone: against the translate tool's two peaks together), rss_MB the resident
+// memory after them, open1_MB and open2_MB the resident memory when each pair's dictionaries have opened
+// (before its run), run1_MB and run2_MB after each run, undo_steps the steps the two targets' undo histories
+// hold (0 when the runs' writes are not undoable), window_us the CPU time a word of the two runs (the
+// engine's included).
+void BM_ProgramTwoTabs_50000Each(benchmark::State& state) {
+    application();
+    const QString folder = QFileInfo(BenchDictionaryFolder()).absoluteFilePath();
+    if (!QFileInfo::exists(folder + u"/engdeu1.sg"_s)) {
+        state.SkipWithError("the real dictionaries are not there (set WRENFIELD_DICTIONARY_DIR)");
+        return;
+    }
+    QTemporaryDir settingsFolder;
+    qputenv("WRENFIELD_USER_CONFIG_DIR", (settingsFolder.path() + u"/config"_s).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (settingsFolder.path() + u"/share"_s).toLocal8Bit());
+    double cpu = 0;
+    double undo = 0;
+    bool failed = false;
+    for (auto _ : state) {
+        TStartupOptions options;
+        options.DataFolder = folder;
+        TTranslatorProgram program(options);
+        if (!program.Start()) {
+            state.SkipWithError("the program did not start");
+            return;
+        }
+        TransSettings->AskIfSaveChanges = false;
+        TransSettings->SaveTemporaryFiles = false;
+        TransSettings->EndOfTranslationMessage = false;
+        TransSettings->CheckTextDirection = false;
+        QTimer::singleShot(0, frmMain, [&] {
+            for (const int pair : {PairEnglishGerman, PairGermanEnglish}) {
+                TfraTranslationWindow* tab =
+                    pair == PairEnglishGerman ? frmMain->CurrentFrame : frmMain->NewTab();
+                if (tab->Pair != pair) frmMain->ChangeTabPair(pair);
+                tab->redTop->setPlainText(paragraph(pair == PairGermanEnglish, 50000));
+                // The pair's dictionaries open (behind the window) before the run is timed.
+                OpenPairDictionariesBehindWindow(pair);
+                while (program.DictionariesOpening())
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                state.counters[pair == PairEnglishGerman ? "open1_MB" : "open2_MB"] =
+                    statusMegabytes("VmRSS:");
+                QEventLoop loop;
+                const auto connection =
+                    QObject::connect(frmMain, &TfrmMain::TranslationEnded, &loop, &QEventLoop::quit);
+                const double start = processCpuMicroseconds();
+                frmMain->actTlumacz->trigger();
+                if (frmMain->Translating || program.DictionariesOpening()) loop.exec();
+                QObject::disconnect(connection);
+                cpu += processCpuMicroseconds() - start;
+                if (tab->redBottom->document()->characterCount() < 1000) failed = true;
+                state.counters[pair == PairEnglishGerman ? "run1_MB" : "run2_MB"] = statusMegabytes("VmRSS:");
+                undo += double(tab->redBottom->document()->availableUndoSteps());
+            }
+            state.counters["peak_MB"] = statusMegabytes("VmHWM:");
+            state.counters["rss_MB"] = statusMegabytes("VmRSS:");
+            QCoreApplication::exit(0);
+        });
+        program.Run(*qApp);
+        state.SetIterationTime(cpu / 1e6);
+    }
+    if (failed) state.SkipWithError("a run wrote nothing");
+    state.counters["window_us"] = cpu / 100000.0;
+    state.counters["undo_steps"] = undo;
+}
+BENCHMARK(BM_ProgramTwoTabs_50000Each)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // About 20,000 words a case (one run of the longest), so that the short ones are not one blip of a busy
 // machine.
@@ -375,3 +415,15 @@ BENCHMARK(BM_LongParagraph_GermanEnglish)->Apply(sizes)->Arg(50000)->Iterations(
 // paragraphs. The tool hands the engine its paragraph whole (one line), the window in chunks of about
 // 4,000 characters, so the engine's share of the peak is far smaller in the window; the peaks of the
 // single-pair cases above are the plain run's (made in the same process first).
+//
+// BM_ProgramTwoTabs_50000Each (the program's own window and tabs, both pairs' dictionaries read into
+// memory as the program reads them): peak 613 MB before -> 630 MB after in one paired run (a few MB of
+// noise from one run to the next), against 261 + 285 = 546 MB for tools/translate on the same two
+// paragraphs: within the 100 MB. Where the program's memory goes (after; with MIMALLOC_LARGE_OS_PAGES=0,
+// which leaves 2 MiB pages out of the figures): 55 MB the program itself, 100 MB the English-German
+// dictionaries, 195 MB the German-English ones (the German reference forms alone are 65 MB of text and
+// 52 MB of keys), then a run of 50,000 words keeps 13 MB of documents and links (the two texts, the
+// target's formats and layout, the tracking lists; 1 MB of them the links) and 40-50 MB more that
+// neither freeing the run's dictionary subset nor the sentence archive's additions gives back (the
+// engine's heap as the run left it). The target's undo history held 148 steps of the runs' writes before
+// (undo_steps); the runs now write none.

@@ -45,9 +45,19 @@ constexpr QStringView kSecondPluralRules =
     u"idium=idia,itis=itides,oma=omata,opsis=opsides,orium=oria,osis=osises,ostosis=ostosises,"
     u"para=parae,podium=podia,rhiza=rhizae,thecium=thecia,zoon=zoa";
 
+// Heads that are plural already: irregular plurals and nouns English has only in the plural. A rendering
+// of a German plural ("Kinder" children, "Waren" goods) keeps them as they are, never "childrens".
+constexpr QStringView kPluralHeads =
+    u"<children><men><women><people><feet><teeth><mice><geese><lice><oxen><goods><clothes><cattle><police>"
+    u"<trousers><scissors><pyjamas><jeans><shorts><glasses><sunglasses><headquarters><premises><surroundings>"
+    u"<belongings><savings><earnings><outskirts><thanks><congratulations><remains><stairs><groceries>"
+    u"<birds><dregs><contents><customs><arms><means><series><species><data><media><criteria><phenomena>";
+
 void headPlurals(const QString& head, QString& plural, QString& plural2) {
     QString irregular;
-    if (GetEnglishIrregularPlural(head, irregular, true)) {
+    if (IsWordInTagList(head, kPluralHeads, false, false)) {
+        plural = head;
+    } else if (GetEnglishIrregularPlural(head, irregular, true)) {
         plural = irregular;
     } else {
         // A few words keep their spelling and take -s or -es.

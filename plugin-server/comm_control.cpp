@@ -4,6 +4,7 @@
 #include "engine/workers/lines_trans_thread.h"
 #include "foundation/io/file_routines.h"
 #include "foundation/product/app_functions.h"
+#include "foundation/product/gui_text_ids.h"
 #include "foundation/product/gui_texts.h"
 #include "foundation/product/language_pairs.h"
 #include "foundation/product/product_record.h"
@@ -83,7 +84,7 @@ void TCommControl::Initialize() {
     // The plug-in program's own mode, whatever its command line holds.
     TransSettings->SetDefaults(ProgramModePlugin, QStringList());
     TransSettings->SetGuiLanguage(AppFunctions().ReadExtLang());
-    m_dialogs.ShowWait(guiText(TextIdPleaseWait));
+    m_dialogs.ShowWait(guiText(texts::PleaseWait));
     TransSettings->LoadAll(true);
     TransSettings->SetGuiLanguage(AppFunctions().ReadExtLang());
     if (AppFunctions().TranslatedMarker.isEmpty()) AppFunctions().InitTranslatedMarker();
@@ -170,7 +171,7 @@ TExtStatus TCommControl::BeginRequest(quint8 hostKind, int pair, TCommOwner owne
     m_stop = false;
     m_hostKind = hostKind;
     m_owner = owner;
-    m_dialogs.ShowProgress(guiText(TextIdTranslating), guiText(TextIdAbort), [this] { RequestStop(); });
+    m_dialogs.ShowProgress(guiText(texts::Translating), guiText(texts::Abort), [this] { RequestStop(); });
     return TExtStatus::Ok;
 }
 

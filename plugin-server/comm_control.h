@@ -51,11 +51,6 @@ inline constexpr quint8 HostKindBrowserExtension = 6; // only the request bracke
 // The page of the options dialog that holds the plug-in options.
 inline constexpr int OptionsPagePlugins = 4;
 
-// The interface text ids the dispatcher shows.
-inline constexpr int TextIdAbort = 32;        // "&Abort"
-inline constexpr int TextIdPleaseWait = 134;  // "Please wait..."
-inline constexpr int TextIdTranslating = 143; // "Translation in progress..."
-
 struct TCommResult {
     TExtStatus Status = TExtStatus::Ok;
     QString Text;

@@ -2,6 +2,7 @@
 
 #include "foundation/encodings/language_names.h"
 #include "foundation/io/stored_text.h"
+#include "foundation/product/gui_text_ids.h"
 #include "foundation/product/gui_texts.h"
 #include "foundation/product/language_pairs.h"
 #include "foundation/product/product_record.h"
@@ -31,11 +32,11 @@ QJsonObject ExtCaptions(int language) {
     return QJsonObject{
         {QStringLiteral("language"), language},
         {QStringLiteral("buttons"), buttons},
-        {QStringLiteral("translate"), GetGuiText(language, TextIdTranslateMessage)},
-        {QStringLiteral("direction"), GetGuiText(language, TextIdDirectionOfTranslation)},
-        {QStringLiteral("options"), GetGuiText(language, TextIdTranslationOptions)},
+        {QStringLiteral("translate"), GetGuiText(language, texts::TranslateMessage)},
+        {QStringLiteral("direction"), GetGuiText(language, texts::Direction)},
+        {QStringLiteral("options"), GetGuiText(language, texts::TranslationOptions)},
         // The text's escaped line breaks become real ones.
-        {QStringLiteral("failure"), UnescapeLineBreaks(GetGuiText(language, TextIdMailFailure))},
+        {QStringLiteral("failure"), UnescapeLineBreaks(GetGuiText(language, texts::MailFailure))},
         {QStringLiteral("pairs"), pairs},
     };
 }

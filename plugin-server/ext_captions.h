@@ -17,11 +17,6 @@ namespace wf {
 // The mail add-in's pairs, in the order its direction list shows them.
 inline constexpr int MailAddInPairs[] = {13, 14};
 
-inline constexpr int TextIdTranslateMessage = 2163;
-inline constexpr int TextIdMailFailure = 2164;
-inline constexpr int TextIdDirectionOfTranslation = 471;
-inline constexpr int TextIdTranslationOptions = 761;
-
 QJsonObject ExtCaptions(int language);
 
 } // namespace wf

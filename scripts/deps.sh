@@ -21,6 +21,8 @@ if [ "${1:-}" = "--test" ]; then
   # The extensions' end-to-end tests: the office suite with its Python bridge translates documents through
   # the office extension, headless Chromium a page through the page extension.
   packages+=(libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-impress-nogui python3-uno chromium)
+  # The format check of the changed C++ lines (scripts/format_check.sh).
+  packages+=(clang-format)
 fi
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -69,12 +69,13 @@ TfrmUpdate::TfrmUpdate(const TUpdaterCommandLine& commandLine, QWidget* parent)
     m_askDialog = new TfrmAskDialogSimple(this);
     m_askDialog->SetLanguage(m_language);
 
-    const QString caption = FormatGuiText(text(TextUpdateCaption), {AppFunctions().GetProductName(m_language)});
+    const QString caption =
+        FormatGuiText(text(texts::UpdateCaption), {AppFunctions().GetProductName(m_language)});
     setWindowTitle(caption);
-    gbxStatus->setTitle(text(TextUpdateStatus));
+    gbxStatus->setTitle(text(texts::Status));
     lblInfo->clear();
     ShowRunning(false);
-    btnZamknij->setText(text(TextUpdateClose));
+    btnZamknij->setText(text(texts::Close));
 }
 
 TfrmUpdate::~TfrmUpdate() = default;
@@ -101,7 +102,7 @@ void TfrmUpdate::Start() {
 }
 
 void TfrmUpdate::ShowRunning(bool running) {
-    btnSprawdzAktualizacje->setText(text(running ? TextUpdateCancel : TextUpdateCheck));
+    btnSprawdzAktualizacje->setText(text(running ? texts::Cancel : texts::UpdateCheck));
     btnZamknij->setEnabled(!running);
 }
 
@@ -121,12 +122,12 @@ void TfrmUpdate::CheckAndDownload() {
 
 void TfrmUpdate::reportFailures() {
     if (m_updater->ListFailed())
-        ask(FormatGuiText(text(TextUpdateListFailed), {m_updater->ListAddress()}), AskKindOk);
+        ask(FormatGuiText(text(texts::UpdateListFailed), {m_updater->ListAddress()}), AskKindOk);
     for (const TUpdateItem& item : m_updater->Items) {
         if (item.Failed)
-            ask(FormatGuiText(text(TextUpdateDownloadFailed), {item.DisplayName()}), AskKindOk);
+            ask(FormatGuiText(text(texts::UpdateDownloadFailed), {item.DisplayName()}), AskKindOk);
         else if (item.StartFailed)
-            ask(FormatGuiText(text(TextUpdateStartFailed), {item.DisplayName()}), AskKindOk);
+            ask(FormatGuiText(text(texts::UpdateStartFailed), {item.DisplayName()}), AskKindOk);
     }
 }
 
@@ -139,7 +140,7 @@ void TfrmUpdate::UpdaterAsk(TUpdater& updater, int count, bool& cancel, qint64 t
     }
     // A list that could not be read is told after the check, not as "no new updates".
     if (updater.ListFailed()) return;
-    if (!m_silent || m_showResults) ask(text(TextUpdateNoneFound), AskKindOk);
+    if (!m_silent || m_showResults) ask(text(texts::UpdateNoneFound), AskKindOk);
 }
 
 void TfrmUpdate::UpdaterProgress(TUpdater&, int, qint64 done, qint64 total) {
@@ -150,7 +151,7 @@ void TfrmUpdate::UpdaterProgress(TUpdater&, int, qint64 done, qint64 total) {
 
 void TfrmUpdate::closeEvent(QCloseEvent* event) {
     if (m_running) {
-        if (ask(text(TextUpdateCancelQuestion), AskKindYesNo) != AskResultYes) {
+        if (ask(text(texts::UpdateCancelQuestion), AskKindYesNo) != AskResultYes) {
             event->ignore();
             return;
         }

@@ -229,8 +229,7 @@ void TTransReferenceDictionary::collectReadingRun(TDictFindOptions& request) {
     // The walk prefixes of the index (made for this comparison: the language's collation and the default
     // options) tell most entries after the run apart from the key without reading them: where the
     // prefixes of two keys differ (neither 0), the keys do not compare equal.
-    const bool prefixes = keys && request.Index >= 0 && request.Index < count &&
-                          keys->HasPrefixes() &&
+    const bool prefixes = keys && request.Index >= 0 && request.Index < count && keys->HasPrefixes() &&
                           keys->PrefixLanguage == LanguageIndexToNumber(SourceLanguage);
     const bool nextPrefixes = prefixes && keys->HasNextPrefixes();
     const quint64 ownPrefix = prefixes ? keys->Prefix(request.Index) : 0;

@@ -2,14 +2,21 @@
 
 #include "dictionary/sets/dictionaries_sets.h"
 #include "foundation/base/ask_interface.h"
+#include "foundation/product/gui_texts.h"
 #include "foundation/product/app_functions.h"
 #include "foundation/product/language_pairs.h"
 #include "foundation/product/product_record.h"
 #include "foundation/product/program_modes.h"
 #include "foundation/settings/trans_settings.h"
 
+#include <QMetaObject>
+#include <QObject>
+
+#include <algorithm>
 #include <array>
+#include <exception>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace wf {
@@ -21,6 +28,8 @@ constexpr int TextLoadingWait = 148;
 constexpr int TextOutOfMemory = 128;
 constexpr int TextUnknownError = 129;
 constexpr int TextReloadQuestion = 147;
+// "The dictionaries for %s could not be opened: %s ..." (a set read behind the window that failed).
+constexpr int TextOpenFailed = 2166;
 
 // The subset the diagnostic full load creates for every pair.
 constexpr int DiagnosticSubsetId = 4;
@@ -58,12 +67,47 @@ private:
     bool m_shown = false;
 };
 
+// The source and target languages of the sets a pair opens: its own, then its bundle members'.
+std::vector<std::pair<int, int>> languagesOfPair(int pair) {
+    std::vector<std::pair<int, int>> languages;
+    if (pair < 1 || pair > LastLanguagePair) return languages;
+    int source = 0, target = 0;
+    DecodeLanguagePair(pair, source, target);
+    languages.emplace_back(source, target);
+    for (int member : bundleMembers(pair)) {
+        DecodeLanguagePair(member, source, target);
+        languages.emplace_back(source, target);
+    }
+    return languages;
+}
+
+bool sameLanguages(const TDictionariesSet* set, const std::pair<int, int>& languages) {
+    return set && set->SourceLanguage == languages.first && set->TargetLanguage == languages.second;
+}
+
 } // namespace
 
+// One set read on the worker thread; the fields below the thread are written by it before it posts its
+// end, and read on the main thread after the join.
+struct TDictionaryOpening::BackgroundRead {
+    TDictionariesSet* Set = nullptr;
+    unsigned Generation = 0;
+    std::thread Thread;
+    bool Failed = false;
+    bool OutOfMemory = false;
+    QString Reason;
+};
+
 TDictionaryOpening::TDictionaryOpening(TTransSettings& settings, TDictionariesSets& sets, AskInterface& ask)
-    : m_settings(settings), m_sets(sets), m_ask(ask) {
+    : m_settings(settings), m_sets(sets), m_ask(ask), m_receiver(std::make_unique<QObject>()) {
     Load = [](TDictionariesSet& set, bool full, bool notes, const QString& pairKey, const QString& userFolder,
               bool onlyIfNewer, bool inMemory) { set.Load(full, notes, pairKey, userFolder, onlyIfNewer, inMemory); };
+}
+
+TDictionaryOpening::~TDictionaryOpening() {
+    if (m_reading && m_reading->Thread.joinable()) m_reading->Thread.join();
+    // Its end, posted meanwhile, goes with the receiver.
+    m_receiver.reset();
 }
 
 void TDictionaryOpening::Install() {
@@ -150,7 +194,158 @@ void TDictionaryOpening::TestLoadAllDictionaries() {
     }
 }
 
-void TDictionaryOpening::CloseAllDictionaries() { m_sets.Clear(); }
+void TDictionaryOpening::CloseAllDictionaries() {
+    // No set may go while the worker reads it, nor stay queued after it has gone.
+    if (m_reading) finishRead(m_reading->Generation);
+    m_waitingSets.clear();
+    m_sets.Clear();
+    if (m_backgroundBusy) {
+        m_backgroundBusy = false;
+        if (OnBackgroundOpening) OnBackgroundOpening(false);
+    }
+    runReadyCommands();
+}
+
+// ---- opening behind the window ----
+
+bool TDictionaryOpening::waitsInBackground(const TDictionariesSet* set) const {
+    if (m_reading && m_reading->Set == set) return true;
+    return std::find(m_waitingSets.begin(), m_waitingSets.end(), set) != m_waitingSets.end();
+}
+
+bool TDictionaryOpening::PairSetsLoaded(int pair) {
+    for (const auto& [source, target] : languagesOfPair(pair))
+        if (!m_sets.SetForLanguages(source, target)->IsLoaded()) return false;
+    return true;
+}
+
+bool TDictionaryOpening::IsOpeningInBackground(int pair) const {
+    for (const auto& languages : languagesOfPair(pair)) {
+        if (m_reading && sameLanguages(m_reading->Set, languages)) return true;
+        for (const TDictionariesSet* set : m_waitingSets)
+            if (sameLanguages(set, languages)) return true;
+    }
+    return false;
+}
+
+bool TDictionaryOpening::IsOpeningInBackground() const {
+    return m_reading || !m_waitingSets.empty();
+}
+
+void TDictionaryOpening::OpenPairInBackground(int pair) {
+    for (const auto& [source, target] : languagesOfPair(pair)) {
+        TDictionariesSet* set = m_sets.SetForLanguages(source, target);
+        if (waitsInBackground(set) || set->IsLoaded()) continue;
+        m_waitingSets.push_back(set);
+    }
+    if (IsOpeningInBackground() && !m_backgroundBusy) {
+        m_backgroundBusy = true;
+        if (OnBackgroundOpening) OnBackgroundOpening(true);
+    }
+    startNextRead();
+}
+
+void TDictionaryOpening::WhenPairOpen(int pair, std::function<void()> command, const QString& key) {
+    if (!command) return;
+    if (!IsOpeningInBackground(pair)) {
+        command();
+        return;
+    }
+    if (!key.isEmpty())
+        std::erase_if(m_waitingCommands,
+                      [&key](const WaitingCommand& waiting) { return waiting.Key == key; });
+    m_waitingCommands.push_back({pair, key, std::move(command)});
+}
+
+void TDictionaryOpening::startNextRead() {
+    while (!m_reading && !m_waitingSets.empty()) {
+        TDictionariesSet* set = m_waitingSets.front();
+        m_waitingSets.pop_front();
+        // Opened meanwhile by a command that could not wait.
+        if (set->IsLoaded()) continue;
+        set->OnUserDataChange = [this](TTransDictionary*, int, int) { NotifyUserDictChange(); };
+        auto read = std::make_unique<BackgroundRead>();
+        read->Set = set;
+        read->Generation = ++m_readGeneration;
+        // Everything the read needs is taken here, on the main thread.
+        const LoadFunction load = Load;
+        const bool full = fullLoad();
+        const bool notes = notesOnly();
+        const QString pairKey =
+            AppFunctions().GetPairKeyOfLanguages(set->SourceLanguage, set->TargetLanguage);
+        const QString folder = m_settings.DataFolder;
+        const bool inMemory = !m_settings.DontLoadDictsToMemory;
+        BackgroundRead* state = read.get();
+        QObject* receiver = m_receiver.get();
+        const unsigned generation = read->Generation;
+        read->Thread = std::thread([=, this] {
+            try {
+                load(*set, full, notes, pairKey, folder, false, inMemory);
+            } catch (const std::bad_alloc&) {
+                state->Failed = true;
+                state->OutOfMemory = true;
+            } catch (const std::exception& error) {
+                state->Failed = true;
+                state->Reason = QString::fromLocal8Bit(error.what());
+            } catch (...) {
+                state->Failed = true;
+            }
+            QMetaObject::invokeMethod(
+                receiver, [this, generation] { finishRead(generation); }, Qt::QueuedConnection);
+        });
+        m_reading = std::move(read);
+    }
+}
+
+void TDictionaryOpening::finishRead(unsigned generation) {
+    if (!m_reading || m_reading->Generation != generation) return;
+    const std::unique_ptr<BackgroundRead> read = std::move(m_reading);
+    read->Thread.join();
+    TDictionariesSet* set = read->Set;
+    QString message;
+    if (read->Failed) {
+        // A read that broke off half way counts as no read: the next opening tries again. The commands
+        // that waited for the set are dropped: the message below says why nothing happens.
+        set->MarkNotLoaded();
+        std::erase_if(m_waitingCommands, [set](const WaitingCommand& waiting) {
+            for (const auto& languages : languagesOfPair(waiting.Pair))
+                if (sameLanguages(set, languages)) return true;
+            return false;
+        });
+        if (read->OutOfMemory) {
+            message = m_settings.Texts.Text(TextOutOfMemory);
+        } else {
+            const QString reason =
+                read->Reason.isEmpty() ? m_settings.Texts.Text(TextUnknownError) : read->Reason;
+            message = FormatGuiText(
+                GetGuiText(m_settings.GUILang, TextOpenFailed),
+                {GetPairDisplayName(EncodeLanguagePair(set->SourceLanguage, set->TargetLanguage)), reason});
+        }
+    } else {
+        pivotStep(set->SourceLanguage, set->TargetLanguage, false);
+    }
+    startNextRead();
+    if (!IsOpeningInBackground() && m_backgroundBusy) {
+        m_backgroundBusy = false;
+        if (OnBackgroundOpening) OnBackgroundOpening(false);
+    }
+    if (!message.isEmpty()) m_ask.AskUser(message, AskKindOk, AskAlignCentre, false, false);
+    runReadyCommands();
+}
+
+void TDictionaryOpening::runReadyCommands() {
+    std::vector<WaitingCommand> ready;
+    for (auto it = m_waitingCommands.begin(); it != m_waitingCommands.end();) {
+        if (IsOpeningInBackground(it->Pair)) {
+            ++it;
+        } else {
+            ready.push_back(std::move(*it));
+            it = m_waitingCommands.erase(it);
+        }
+    }
+    for (const WaitingCommand& waiting : ready)
+        waiting.Command();
+}
 
 void TDictionaryOpening::NotifyUserDictChange() {
     m_sets.SaveAll(fullLoad(), notesOnly());

@@ -154,8 +154,8 @@ namespace {
 // they fill). Sized by measurement on real text: 2 MB of 4 KB blocks missed about one read in twenty and
 // cost a quarter more CPU time than the mapped file; 8 MB of 1 KB blocks hold more of the scattered keys a
 // run asks for (a search uses a few hundred bytes of each block it reads).
-constexpr qint64 KeyBlockSize = 1024;
-constexpr std::size_t KeyBlockSets = 4096;
+constexpr qint64 KeyBlockSize = 256;
+constexpr std::size_t KeyBlockSets = 16384;
 
 struct KeyBlockTag {
     quint64 Serial = 0; // 0: empty
@@ -184,14 +184,14 @@ KeyBlocks& threadKeyBlocks() {
 }
 
 std::size_t keyBlockSet(quint64 serial, qint64 block) {
-    return static_cast<std::size_t>(((quint64(block) * 0x9E3779B97F4A7C15ull) ^ (serial * 0xC2B2AE3D27D4EB4Full)) >>
-                                    32) %
+    return static_cast<std::size_t>(
+               ((quint64(block) * 0x9E3779B97F4A7C15ull) ^ (serial * 0xC2B2AE3D27D4EB4Full)) >> 32) %
            KeyBlockSets;
 }
 
 // A walk over every key (the not-found filters, the hyphen keys) reads block after block: after a few
 // misses each on the block after the one before, a miss reads this many at once.
-constexpr qint64 KeyRunBlocks = 32;
+constexpr qint64 KeyRunBlocks = 128;
 
 // The bytes of block of the file (the index's serial names it), read when the thread does not hold them;
 // their length in length (0 where nothing could be read).
@@ -208,8 +208,9 @@ const char* keyBlock(int handle, quint64 serial, qint64 block, qint64& length) {
     }
     if (!blocks.Bytes) blocks.Bytes = std::make_unique<char[]>(KeyBlockSets * 2 * KeyBlockSize);
     // (A search's few neighbouring blocks make runs of two or three.)
-    blocks.SequentialMisses =
-        blocks.LastMissSerial == serial && blocks.LastMissBlock + 1 == block ? blocks.SequentialMisses + 1 : 0;
+    blocks.SequentialMisses = blocks.LastMissSerial == serial && blocks.LastMissBlock + 1 == block
+                                  ? blocks.SequentialMisses + 1
+                                  : 0;
     const bool run = blocks.SequentialMisses >= 4;
     blocks.LastMissSerial = serial;
     blocks.LastMissBlock = block;
@@ -217,8 +218,8 @@ const char* keyBlock(int handle, quint64 serial, qint64 block, qint64& length) {
         // The blocks of the run go to their own sets; this one is the first.
         if (blocks.Run.empty()) blocks.Run.resize(std::size_t(KeyRunBlocks * KeyBlockSize));
         ++blocks.FileReads;
-        const qint64 read = TStoreReadBlocks::ReadAt(handle, block * KeyBlockSize, KeyRunBlocks * KeyBlockSize,
-                                                     blocks.Run.data());
+        const qint64 read = TStoreReadBlocks::ReadAt(handle, block * KeyBlockSize,
+                                                     KeyRunBlocks * KeyBlockSize, blocks.Run.data());
         const char* first = nullptr;
         for (qint64 k = 0; k < KeyRunBlocks && (k == 0 || k * KeyBlockSize < read); ++k) {
             const std::size_t at = keyBlockSet(serial, block + k);
@@ -268,19 +269,64 @@ void TKeyIndex::ReadPaged(qint64 offset, std::size_t size, void* out) const {
 }
 
 void TKeyIndex::ReadPagedBulk(qint64 offset, std::size_t size, void* out) const {
-    const qint64 read = TStoreReadBlocks::ReadAt(Paged.Handle, offset, static_cast<qint64>(size), static_cast<char*>(out));
+    const qint64 read =
+        TStoreReadBlocks::ReadAt(Paged.Handle, offset, static_cast<qint64>(size), static_cast<char*>(out));
     if (read < static_cast<qint64>(size))
-        std::memset(static_cast<char*>(out) + std::max<qint64>(read, 0), 0, size - static_cast<std::size_t>(std::max<qint64>(read, 0)));
+        std::memset(static_cast<char*>(out) + std::max<qint64>(read, 0), 0,
+                    size - static_cast<std::size_t>(std::max<qint64>(read, 0)));
+}
+
+namespace {
+std::atomic<bool> s_readInPlace = false;
+} // namespace
+
+void TKeyIndex::SetReadInPlace(bool inPlace) {
+    s_readInPlace.store(inPlace, std::memory_order_relaxed);
+}
+
+bool TKeyIndex::ReadInPlace() {
+    return s_readInPlace.load(std::memory_order_relaxed);
 }
 
 quint64 TKeyIndex::PagedFileReads() {
     return t_keyBlocks ? t_keyBlocks->FileReads : 0;
 }
 
+bool TKeyIndex::ReadSamples() {
+    SamplePrefixes.clear();
+    SampleNextPrefixes.clear();
+    const int count = Count();
+    if (!IsPaged() || count <= 0) return false;
+    const auto samples = static_cast<std::size_t>((count + SampleStep - 1) / SampleStep);
+    // The two arrays read a part at a time (the whole of them passes through this buffer once).
+    constexpr std::size_t PartSamples = 4096;
+    std::vector<quint64> part(PartSamples * SampleStep);
+    std::vector<quint64> prefixes(samples);
+    std::vector<quint64> nextPrefixes(samples);
+    for (const auto& [at, into] : {std::pair{Paged.PrefixesAt, prefixes.data()},
+                                   std::pair{Paged.NextPrefixesAt, nextPrefixes.data()}}) {
+        for (std::size_t first = 0; first < samples; first += PartSamples) {
+            const std::size_t firstKey = first * SampleStep;
+            const std::size_t keys =
+                std::min<std::size_t>(PartSamples * SampleStep, std::size_t(count) - firstKey);
+            const auto bytes = static_cast<qint64>(keys * sizeof(quint64));
+            if (TStoreReadBlocks::ReadAt(Paged.Handle, at + static_cast<qint64>(firstKey * sizeof(quint64)),
+                                         bytes, reinterpret_cast<char*>(part.data())) != bytes)
+                return false;
+            for (std::size_t k = 0; k * SampleStep < keys; ++k)
+                into[first + k] = part[k * SampleStep];
+        }
+    }
+    SamplePrefixes = std::move(prefixes);
+    SampleNextPrefixes = std::move(nextPrefixes);
+    return true;
+}
+
 void TKeyIndex::PrefixRange(int first, int count, quint64* out) const {
     if (count <= 0) return;
     if (IsPaged())
-        ReadPaged(Paged.PrefixesAt + static_cast<qint64>(first) * 8, static_cast<std::size_t>(count) * 8, out);
+        ReadPaged(Paged.PrefixesAt + static_cast<qint64>(first) * 8, static_cast<std::size_t>(count) * 8,
+                  out);
     else
         std::copy_n(Prefixes.data() + first, count, out);
 }
@@ -355,13 +401,17 @@ char16_t TKeyIndex::LastUnit(int index) const {
     const std::size_t end = begin + size;
     if (!wide) {
         char last = 0;
-        if (IsPaged()) ReadPaged(Paged.TextAt + static_cast<qint64>(end - 1), 1, &last);
-        else last = Text[end - 1];
+        if (IsPaged())
+            ReadPaged(Paged.TextAt + static_cast<qint64>(end - 1), 1, &last);
+        else
+            last = Text[end - 1];
         return static_cast<unsigned char>(last);
     }
     char16_t last = 0;
-    if (IsPaged()) ReadPaged(Paged.TextAt + static_cast<qint64>(end - 2), 2, &last);
-    else std::memcpy(&last, Text.data() + end - 2, 2);
+    if (IsPaged())
+        ReadPaged(Paged.TextAt + static_cast<qint64>(end - 2), 2, &last);
+    else
+        std::memcpy(&last, Text.data() + end - 2, 2);
     return last;
 }
 
@@ -532,6 +582,46 @@ bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& po
         lo = after ? mid + 1 : lo;
         hi = after ? hi : mid;
         node = 2 * node + 1 + (after ? 1 : 0);
+    }
+    if (paged && own != 0 && !keys.SamplePrefixes.empty() && hi - lo >= TKeyIndex::SampleStep) {
+        // The samples within the range tell most of it from memory. Each search below moves a bound only
+        // on a sample its prefixes tell; a sample they do not tell (the text's own first letters, or a key
+        // whose prefix is 0) only ends that search sooner.
+        constexpr unsigned step = TKeyIndex::SampleStep;
+        const auto order = [&](unsigned k) { // < 0: the sample's key sorts before the text; > 0: after it
+            const quint64 other = keys.SamplePrefixes[k];
+            if (other == 0) return 0;
+            if (other != own) return other < own ? -1 : 1;
+            const quint64 next = ownNext != 0 ? keys.SampleNextPrefixes[k] : 0;
+            if (next == 0 || next == ownNext) return 0;
+            return next < ownNext ? -1 : 1;
+        };
+        const unsigned oldLo = lo;
+        const unsigned oldHi = hi;
+        const unsigned firstSample = (lo + step - 1) / step;
+        const unsigned lastSample = hi / step; // (the range holds at least one sample)
+        // The last sample before the text: the text comes after its key.
+        for (unsigned a = firstSample, b = lastSample + 1; a < b;) {
+            const unsigned k = a + (b - a) / 2;
+            if (order(k) < 0) {
+                lo = std::min(k * step + 1, hi);
+                a = k + 1;
+            } else {
+                b = k;
+            }
+        }
+        // The first sample after the text: the text comes at it or before.
+        for (unsigned a = std::max(firstSample, (lo + step - 1) / step), b = lastSample + 1; a < b;) {
+            const unsigned k = a + (b - a) / 2;
+            if (order(k) > 0) {
+                hi = std::max(k * step, lo);
+                b = k;
+            } else {
+                a = k + 1;
+            }
+        }
+        // (The probe tree's nodes name the halves of the range it started from.)
+        if (lo != oldLo || hi != oldHi) node = treeNodes;
     }
     if (paged && own != 0 && hi - lo < PrefetchedRange) {
         keys.PrefixRange(static_cast<int>(lo), static_cast<int>(hi - lo + 1), rangePrefixes);

@@ -121,7 +121,26 @@ struct TKeyIndex {
         quint64 TextLength = 0;
     };
     TPagedFile Paged;
-    bool IsPaged() const { return Paged.Handle >= 0; }
+    // Whether the index is read in place (its arrays empty); a mapped key-index file keeps its handle for
+    // the walks over every key (ForEachKey), which read it rather than touch every page of the mapping.
+    bool IsPaged() const { return Paged.Handle >= 0 && Entries.empty(); }
+    bool ReadsFile() const { return Paged.Handle >= 0; }
+    // How key-index files opened from now on are read: mapped (the default: a search touches the pages of
+    // the mapping, which count towards the program's resident memory, but costs no system call), or in
+    // place with positioned reads through the thread's blocks (resident memory stays small, and a file cut
+    // short while open cannot fault the program, but every block a thread has not read yet costs a read;
+    // on real text that is a fifth to a third more CPU time than the mapping).
+    static void SetReadInPlace(bool inPlace);
+    static bool ReadInPlace();
+    // Read in place: the prefix and the next prefix of every SampleStep-th key (key k * SampleStep is
+    // sample k), read at open and held, so that a search below the probe tree narrows its range to
+    // SampleStep keys before it reads the file (then one small range of prefixes, the found key's entry,
+    // next prefix and text).
+    static constexpr int SampleStep = 16;
+    std::vector<quint64> SamplePrefixes;
+    std::vector<quint64> SampleNextPrefixes;
+    // Reads the samples from the file (false when it could not be read).
+    bool ReadSamples();
 
     int Count() const {
         if (IsPaged()) return Paged.Count;
@@ -136,7 +155,9 @@ struct TKeyIndex {
     // The bytes of the keys' text.
     std::size_t TextSize() const { return IsPaged() ? Paged.TextLength : Text.size(); }
     // Entry at (0 .. Count): start in the text | WideKey | traits.
-    quint32 Entry(std::size_t at) const { return IsPaged() ? pagedWord<quint32>(Paged.EntriesAt, at) : Entries[at]; }
+    quint32 Entry(std::size_t at) const {
+        return IsPaged() ? pagedWord<quint32>(Paged.EntriesAt, at) : Entries[at];
+    }
     // The key's text, in into (valid while into lives and reads no other key). A key whose bounds do not
     // fit the text (only a damaged file gives one) is empty.
     QStringView Key(int index, TKeyText& into) const;
@@ -184,6 +205,13 @@ struct TKeyIndex {
     void ReadPagedBulk(qint64 offset, std::size_t size, void* out) const;
     static quint64 PagedFileReads();
 
+    // Calls visit (index, latin1, wide, isWide) for every key in order: the key's text as Latin-1
+    // (isWide false) or UTF-16 (isWide true), empty for a key whose bounds do not fit the text. Read in
+    // place, the entries and text are read a run of keys at a time (not through the thread's blocks, which
+    // keep serving the searches); the views are valid during the call.
+    template <typename Visit>
+    void ForEachKey(Visit&& visit) const;
+
 private:
     static quint64 newSerial();
     template <typename T>
@@ -214,6 +242,65 @@ private:
         return true;
     }
 };
+
+template <typename Visit>
+void TKeyIndex::ForEachKey(Visit&& visit) const {
+    const int count = Count();
+    constexpr int RunKeys = 16384;
+    std::vector<quint32> runEntries;
+    std::vector<char> runText;
+    TKeyText wide;
+    for (int first = 0; first < count; first += RunKeys) {
+        const int run = std::min(RunKeys, count - first);
+        const quint32* entries = nullptr;
+        const char* text = nullptr;
+        std::size_t textBase = 0;
+        std::size_t textEnd = 0;
+        if (ReadsFile()) {
+            runEntries.resize(static_cast<std::size_t>(run) + 1);
+            ReadPagedBulk(Paged.EntriesAt + static_cast<qint64>(first) * 4, runEntries.size() * 4,
+                          runEntries.data());
+            entries = runEntries.data();
+            const std::size_t begin = entries[0] & OffsetMask;
+            const std::size_t end = entries[run] & OffsetMask;
+            // (A damaged run's keys are read one by one below.)
+            if (begin <= end && end <= TextSize() && end - begin <= (std::size_t(64) << 20)) {
+                runText.resize(end - begin);
+                ReadPagedBulk(Paged.TextAt + static_cast<qint64>(begin), runText.size(), runText.data());
+                text = runText.data();
+                textBase = begin;
+                textEnd = end;
+            }
+        } else {
+            entries = Entries.data() + first;
+            text = Text.data();
+            textEnd = Text.size();
+        }
+        for (int k = 0; k < run; ++k) {
+            const std::size_t begin = entries[k] & OffsetMask;
+            const std::size_t end = entries[k + 1] & OffsetMask;
+            const bool isWide = (entries[k] & WideKey) != 0;
+            if (begin < textBase || end > textEnd || end < begin || (isWide && (end - begin) % 2 != 0)) {
+                if (!text) {
+                    const QStringView key = Key(first + k, wide);
+                    visit(first + k, QLatin1StringView(), key, true);
+                } else {
+                    visit(first + k, QLatin1StringView(), QStringView(), false);
+                }
+                continue;
+            }
+            const char* bytes = text + (begin - textBase);
+            if (isWide) {
+                char16_t* units = wide.resize(static_cast<qsizetype>((end - begin) / 2));
+                std::memcpy(units, bytes, end - begin);
+                visit(first + k, QLatin1StringView(), wide.View(), true);
+            } else {
+                visit(first + k, QLatin1StringView(bytes, static_cast<qsizetype>(end - begin)), QStringView(),
+                      false);
+            }
+        }
+    }
+}
 
 // The last full comparisons (those the prefixes of the keys could not tell) of one prepared text with
 // keys of an index: the key's place and the comparison's result. A walk from where a search ended, with

@@ -176,9 +176,10 @@ void TDictionaryEntriesLocalFile::openRecordBounds() {
                 // Read, not mapped: a mapped section would fault the process when the file is cut short
                 // while the store is open, and its pages become resident as lookups touch them anyway.
                 const auto size = static_cast<qint64>(header.BoundsSize);
-                auto bytes = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(std::max<qint64>(size, 1)));
-                if (TStoreReadBlocks::ReadAt(file->handle(), static_cast<qint64>(layout.BoundsAt), size, bytes.get()) ==
-                    size) {
+                auto bytes = std::make_unique_for_overwrite<char[]>(
+                    static_cast<std::size_t>(std::max<qint64>(size, 1)));
+                if (TStoreReadBlocks::ReadAt(file->handle(), static_cast<qint64>(layout.BoundsAt), size,
+                                             bytes.get()) == size) {
                     m_boundsBytes = std::move(bytes);
                     section = m_boundsBytes.get();
                     sectionSize = size;
@@ -231,8 +232,18 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
         QStringView(settings.constData() + header.CutLength, header.StripLength) != StripChars)
         return nullptr;
     if (header.StoreHash != storeIndexHash()) return nullptr;
-    // Read in place (see TKeyIndex): the probe tree is read now, the rest as searches ask for it.
     auto keys = std::make_unique<TKeyIndex>();
+    if (!TKeyIndex::ReadInPlace()) {
+        const uchar* data = file->map(0, static_cast<qint64>(layout.Size));
+        if (!data) return nullptr;
+        keys->Entries = std::span(reinterpret_cast<const quint32*>(data + header.HeaderSize),
+                                  static_cast<std::size_t>(header.Count) + 1);
+        keys->Prefixes = std::span(reinterpret_cast<const quint64*>(data + layout.PrefixesAt), header.Count);
+        keys->NextPrefixes =
+            std::span(reinterpret_cast<const quint64*>(data + layout.NextPrefixesAt), header.Count);
+        keys->Text = std::span(reinterpret_cast<const char*>(data + layout.TextAt), header.TextLength);
+    }
+    // Read in place (see TKeyIndex): the probe tree is read now, the rest as searches ask for it.
     keys->Paged.Handle = file->handle();
     keys->Paged.Count = count;
     keys->Paged.EntriesAt = static_cast<qint64>(header.HeaderSize);
@@ -270,6 +281,7 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
         if (lo >= hi) break;
         lo = mid + 1;
     }
+    if (keys->IsPaged() && !keys->ReadSamples()) return nullptr;
     keys->MappedFile = std::move(file);
     return keys;
 }

@@ -122,6 +122,7 @@ public:
     void MakeA2Preposition(int i) { MakeDistributiveA(i); }
     bool resolvePartitive(int i);
     bool resolveParticleChain(int i);
+    bool comparativeLike(int i);
     void resolveSome(int i);
     void ResolveGet(int a);
     void resolveEither(int i);
@@ -306,6 +307,9 @@ public:
     // "from 9 to 5", "from Monday to Friday": the "to" of a span of time or numbers is "bis".
     bool isGermanDayDate(int k);
     void WriteGermanAskAsFragen();
+    void WriteGermanWhose();
+    void WriteGermanNationalityAdjectives();
+    void WriteGermanNegatedInfinitive();
     void WriteGermanSondern();
     void WriteGermanSpanBis();
     // A gerund without an object after a preposition: "ohne zu essen", "vor dem Essen", "nach dem Essen".

@@ -203,6 +203,8 @@ void TExprWordEn::Normalize() {
         FixedRendering = u"&"_s;
         return;
     }
+    // 3a. A token that is not language (a path, an option, an identifier...) is kept as written.
+    if (HasFeature(FeatAddressToken) && RecognizeAddress()) return;
     // 4. The pseudo-words are never looked up.
     if (IsWordInTagList(Text, u"<skrot1><skrot2><'re>"_tags, true, false)) return;
     // 5. Numbers, Roman numerals (not a lone "I", "V" or "mid"), addresses and initials.

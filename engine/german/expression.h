@@ -379,7 +379,8 @@ public:
     void RenderProgressivePassive();        // "wird gerade renoviert" is being renovated
     void RenderDativeExperiencers();        // "Das Buch gefällt mir" I like the book
     void RenderRoleArticle();               // "Er ist Lehrer" he is a teacher
-    void RenderNoMore();                    // "keine Zeit mehr" no more time, "nicht mehr" no longer
+    void
+    RenderNoMore(); // "keine Zeit mehr" no more time, "nicht mehr" no longer, "kein einziger" not a single
     void RenderPresentProgressive();        // "gehen heute Abend ins Kino" are going to the cinema tonight
     void RenderLetterAbbreviations();       // "d. h." i.e.
     void RenderGerundComplements();         // "Hör auf, ... zu ärgern" stop annoying
@@ -388,6 +389,8 @@ public:
     void RenderQuestionTag();               // "..., oder?" ..., right?
     void RenderFuturePerfect();             // "werde ... gelesen haben" will have read
     void RenderPassivePerfect();            // "ist ... gelöst worden" has been solved
+    void RenderSeinZuInfinitive();          // "ist bis Freitag zu zahlen" is to be paid by Friday
+    void RenderLassen(); // "lässt sich öffnen" can be opened, "ließ das Auto reparieren" had the car repaired
     void MovePredicateAfterCopula();        // "ist am Sonntag geschlossen" is closed on Sunday
     void RenderMeasureOf();                 // "ein Glas Wasser" a glass of water, "aus" a place
     void MoveMidAdverbsBeforeVerb();        // "liest oft Bücher" often reads books

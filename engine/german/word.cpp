@@ -156,7 +156,8 @@ void TExprWordDe::Normalize() {
     }
     // 3. Numbers and addresses need no dictionary.
     const QString saved = Text;
-    if (RecognizeNumber() || RecognizeAddress()) return;
+    if ((HasFeature(FeatAddressToken) && RecognizeAddress()) || RecognizeNumber() || RecognizeAddress())
+        return;
 
     if (!Text.isEmpty() && IsJoinerChar(std::as_const(Text).front())) {
         // 4a. "Lkw-Fahrer und -Halter": the second part alone, capitalised, when the dictionary has it.

@@ -178,6 +178,14 @@ const TSettingsSnapshot& TBaseExpression::Settings() const {
     return Owner ? Owner->Settings() : DefaultSettingsSnapshot();
 }
 
+bool TBaseExpression::TracingWordRules() const {
+    return TracingRules();
+}
+
+void TBaseExpression::TraceWordRule(QStringView function, int i, QStringView rule) {
+    TraceRule(function, *this, i, rule);
+}
+
 TParsedEntries* TBaseExpression::RunParsedEntries() const {
     return Owner ? Owner->ParsedEntries.get() : nullptr;
 }
@@ -200,8 +208,12 @@ void TBaseExpression::Analyze(int a) {
 void TBaseExpression::Transfer() {
     TBaseExprWords* words = wordList();
     if (words) {
-        for (int i = 0; i < words->GetCount(); ++i)
-            words->WordAt(i)->StoreTranslationText();
+        // Each word's text generated from its rendering: traced as a phase, each word with the lines, the
+        // generator and the values that made its text.
+        RunTracedPhase(*this, u"transfer", u"GenerateWords", u"words/word_generation.cpp", [words] {
+            for (int i = 0; i < words->GetCount(); ++i)
+                words->WordAt(i)->StoreTranslationText();
+        });
     }
     if (IsTerminated()) return;
     if (Owner && Owner->Factory) {

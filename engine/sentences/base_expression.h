@@ -59,6 +59,9 @@ public:
 
     // ---- virtual operations, in their order ----
     virtual TBaseExprWords* GetWords() = 0;
+    // Word generation's choices, as rule lines of the step traced on this thread (see TraceRule).
+    bool TracingWordRules() const override;
+    void TraceWordRule(QStringView function, int i, QStringView rule) override;
     virtual TBaseExpression* GetPrevious() const;
     virtual void SetGroupHead(int i);
     virtual void SetGroupSecondHead(int i);
@@ -129,6 +132,10 @@ public:
     // The closing punctuation pass, for every target (target_punctuation.cpp): the Spanish opening
     // "¡"/"¿" and the comma before a subordinate clause.
     virtual void FinishTargetPunctuation();
+    // The sentence goes on after a quotation that ended the one before (`"...," she said`, `"...?" he
+    // asked`): its first word is written in small letters and only blanks or a quotation mark stand before
+    // it (target_punctuation.cpp).
+    bool ContinuesQuotation();
 
     // ---- accessors of the rule passes ----
     bool HasPrevious() const { return GetPrevious() != nullptr; }

@@ -55,7 +55,8 @@ TExpressions::TExpressions(TBaseThread* thread, int sourceLanguage, int targetLa
 TExpressions::TExpressions(const TExpressions& parent)
     : SourceLanguage(parent.SourceLanguage), TargetLanguage(parent.TargetLanguage), SubsetId(parent.SubsetId),
       Subset(parent.Subset), Thread(parent.Thread), SettingsSnapshot(parent.SettingsSnapshot),
-      Factory(parent.Factory), ParsedEntries(parent.ParsedEntries), CompoundParts(parent.CompoundParts),
+      TextSubjectSnapshot(parent.TextSubjectSnapshot), Factory(parent.Factory),
+      ParsedEntries(parent.ParsedEntries), CompoundParts(parent.CompoundParts),
       SeparableVerbs(parent.SeparableVerbs), NameCategories(parent.NameCategories),
       KeepsAnalysisText(parent.KeepsAnalysisText) {}
 
@@ -139,6 +140,7 @@ void TExpressions::TakeSentencesOf(TNestedSentences& nested) {
 }
 
 const TSettingsSnapshot& TExpressions::Settings() const {
+    if (TextSubjectSnapshot) return *TextSubjectSnapshot;
     return SettingsSnapshot ? *SettingsSnapshot : DefaultSettingsSnapshot();
 }
 

@@ -131,6 +131,9 @@ public:
     TFrequencyList Names;
     QStringList Terms;
     std::shared_ptr<const TSettingsSnapshot> SettingsSnapshot;
+    // The settings of the text being translated when its own words gave it a subject the user left open
+    // (SplitText): SettingsSnapshot with that subject chosen; null otherwise. A nested list shares it.
+    std::shared_ptr<const TSettingsSnapshot> TextSubjectSnapshot;
     std::shared_ptr<TPairFactory> Factory;
     // The entries parsed during the run; a nested list shares its owner's.
     std::shared_ptr<TParsedEntries> ParsedEntries;

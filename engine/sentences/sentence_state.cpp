@@ -147,7 +147,8 @@ TTracedStep::~TTracedStep() {
 }
 
 void TTracedStep::NoteRule(const QString& line) {
-    if (m_wanted) m_rules << line;
+    // A word generated again the same way (each build of a sentence's renderings asks again) is one line.
+    if (m_wanted && !m_rules.contains(line)) m_rules << line;
     // The step around this one shows the sum of its inner steps, its rules included.
     if (m_outer) m_outer->NoteRule(line);
 }

@@ -75,10 +75,20 @@ bool closesUpToPreviousWord(const QString& text) {
     return !text.startsWith(u".."_s); // an ellipsis may stand apart
 }
 
+// Whether the text is the rendering of a token that is not language (".bashrc", "./configure"): its dot
+// opens a name and closes up to nothing.
+bool writtenAsItStands(TBaseExprWords& words, const QString* text) {
+    for (int i = 0; i < words.GetCount(); ++i) {
+        TBaseExprWord* w = words.WordAt(i);
+        if (&w->OutputText == text) return w->HasFeature(FeatAddressToken);
+    }
+    return false;
+}
+
 // Rules move words with the blank they were written with and put commas next to them: a moved first word
 // keeps its blank, a comma or full stop can end up after a blank, two blanks can meet. The sentence starts
 // without a blank; a comma, full stop, semicolon, colon, question or exclamation mark follows the previous
-// text directly; blanks never double.
+// text directly; blanks and commas never double.
 void tidyShownBlanks(TBaseExprWords& words, const std::vector<QString*>& shown) {
     QString* last = nullptr; // the last text shown so far, when its text is known
     bool atStart = words.TextBefore.isEmpty() || words.TextBefore.back().isSpace() ||
@@ -97,11 +107,19 @@ void tidyShownBlanks(TBaseExprWords& words, const std::vector<QString*>& shown) 
             if (text->isEmpty()) continue;
             atStart = false;
         }
+        // Two rules that each close a clause with a comma at the same place write it once.
+        if (last && text->trimmed().startsWith(u',') && last->trimmed().endsWith(u',')) {
+            text->remove(text->indexOf(u','), 1);
+            if (text->trimmed().isEmpty()) {
+                text->clear();
+                continue;
+            }
+        }
         if (last && last->endsWith(u' ')) {
             QString rest = *text;
             while (rest.startsWith(u' '))
                 rest.remove(0, 1);
-            if (closesUpToPreviousWord(rest)) {
+            if (closesUpToPreviousWord(rest) && !writtenAsItStands(words, text)) {
                 while (last->endsWith(u' '))
                     last->chop(1);
                 *text = rest;
@@ -116,12 +134,27 @@ void tidyShownBlanks(TBaseExprWords& words, const std::vector<QString*>& shown) 
 }
 
 // German quotation marks for the straight ones of the source: „ where a quotation opens (at the start or
-// after a blank or bracket), “ where it closes.
-void germanQuotationMarks(TBaseExprWords& words, const std::vector<QString*>& shown) {
+// after a blank or bracket, with the quoted word right behind it), “ where it closes (also at the start of a
+// sentence that goes on after a quotation: `" her father asked`). A comma the English sets inside the
+// closing mark goes behind it („Wir kommen“, sagte sie).
+void germanQuotationMarks(TBaseExprWords& words, const std::vector<QString*>& shown,
+                          bool continuesQuotation) {
     QChar previous = words.TextBefore.isEmpty() ? QChar(u' ') : words.TextBefore.back();
-    for (QString* text : shown) {
+    bool shownYet = false; // a character other than a blank shown before
+    // The first character shown after piece k's end (a blank at the sentence's end, a letter for a nested
+    // sentence).
+    auto nextAfter = [&](size_t k) {
+        for (size_t n = k + 1; n < shown.size(); ++n) {
+            if (!shown[n]) return QChar(u'x');
+            if (!shown[n]->isEmpty()) return shown[n]->front();
+        }
+        return QChar(u' ');
+    };
+    for (size_t k = 0; k < shown.size(); ++k) {
+        QString* text = shown[k];
         if (!text) {
             previous = QChar(u'x');
+            shownYet = true;
             continue;
         }
         if (text->isEmpty()) continue;
@@ -129,16 +162,48 @@ void germanQuotationMarks(TBaseExprWords& words, const std::vector<QString*>& sh
         // shared text of the sentence.
         if (!textmatch::hasChar(*text, u'"')) {
             previous = text->at(text->size() - 1);
+            shownYet = shownYet || !text->trimmed().isEmpty();
             continue;
         }
-        for (QChar& c : *text) {
-            if (c == u'"') c = previous.isSpace() || textmatch::hasChar(u"([„‚", previous) ? u'„' : u'“';
-            previous = c;
+        for (qsizetype c = 0; c < text->size(); ++c) {
+            QChar& mark = (*text)[c];
+            if (mark == u'"') {
+                const QChar next = c + 1 < text->size() ? text->at(c + 1) : nextAfter(k);
+                // Before the sentence's first word the mark closes only where the sentence goes on after the
+                // quotation; a silent first word may show the blank after an opening one.
+                const bool atStart = !shownYet;
+                const bool opens = (previous.isSpace() || textmatch::hasChar(u"([„‚", previous)) &&
+                                   (atStart ? !continuesQuotation : !next.isSpace());
+                mark = opens ? u'„' : u'“';
+            }
+            previous = text->at(c);
+            shownYet = shownYet || !previous.isSpace();
         }
+        if (text->contains(u",“"_s)) text->replace(u",“"_s, u"“,"_s);
     }
 }
 
 } // namespace
+
+bool TBaseExpression::ContinuesQuotation() {
+    TBaseExprWords* words = GetWords();
+    if (!words || words->GetCount() == 0) return false;
+    const auto isMark = [](const QString& text) { return text == u"\""_s || text == u"“"_s; };
+    const QString before = words->TextBefore.trimmed();
+    bool afterQuotation = isMark(before);
+    if (before.isEmpty()) {
+        // The quotation closed at the end of the sentence before ("...," she said).
+        TBaseExpression* previous = GetPrevious();
+        const TBaseExprWords* previousWords = previous ? previous->GetWords() : nullptr;
+        const QString after = previousWords ? previousWords->TextAfter.trimmed() : QString();
+        afterQuotation =
+            !after.isEmpty() && (after.back() == u'"' || after.back() == u'“' || after.endsWith(u"“,"_s));
+    }
+    if (!afterQuotation) return false;
+    // The word as written (the analysis reads a sentence's first word in small letters).
+    const TBaseExprWord* w = words->WordAt(0);
+    return !w->SourceToken.isEmpty() && w->SourceToken.front().isLower();
+}
 
 void TBaseExpression::FinishTargetPunctuation() {
     TBaseExprWords* words = GetWords();
@@ -191,7 +256,14 @@ void TBaseExpression::FinishTargetPunctuation() {
     const bool tidyBlanks = fixSpacing && (TargetLanguage == LanguageGerman || TargetLanguage == LanguageEnglish);
     if (!quotationMarks && !tidyBlanks) return;
     const std::vector<QString*> shown = shownPieces(*words);
-    if (quotationMarks) germanQuotationMarks(*words, shown);
+    if (quotationMarks) {
+        const bool continuesQuotation = ContinuesQuotation();
+        germanQuotationMarks(*words, shown, continuesQuotation);
+        // The clause of saying behind a question or exclamation in quotation marks takes a comma after the
+        // closing mark ("„Wo warst du?“, fragte er").
+        if (words->TextBefore.startsWith(u"“"_s) && !words->TextBefore.contains(u',') && continuesQuotation)
+            words->TextBefore.insert(1, u',');
+    }
     if (tidyBlanks) tidyShownBlanks(*words, shown);
 }
 

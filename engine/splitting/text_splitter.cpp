@@ -7,6 +7,8 @@
 #include "engine/engine_codes.h"
 #include "engine/sentences/base_expression.h"
 #include "engine/splitting/phrase_search.h"
+#include "engine/sentences/text_subject.h"
+#include "engine/splitting/technical_tokens.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/language_table.h"
@@ -178,6 +180,18 @@ private:
         return n;
     }
 
+    // The length of the technical token (a path, an option, an identifier...) that starts at T, read in the
+    // raw text (backquotes are kept there); 0 when none starts there or T is inside a word.
+    int TechnicalTokenAt(int t) const {
+        if (t < 1 || t > m_len) return 0;
+        const QChar before = At(t - 1);
+        if (!before.isNull() && (before.isLetterOrNumber() || before == u'_' || before == u'-' ||
+                                 before == u'/' || before == u'.' || before == u'@'))
+            return 0;
+        return TechnicalTokenLength(QStringView(m_raw).sliced(m_base + t - 1, m_len - t + 1),
+                                    m_list.SourceLanguage);
+    }
+
     void SplitSentence(TBaseExpression& sentence, bool firstOfCall);
     void CloseSentence(TBaseExpression& sentence, int consumed);
     QString ScanWord(int& t, QString& pending, int& phraseLength);
@@ -300,7 +314,19 @@ void TextSplitter::SplitSentence(TBaseExpression& sentence, bool firstOfCall) {
         }
         // Leading punctuation.
         bool resume = false;
+        int technical = 0;
         while (!complete && t <= m_len) {
+            technical = TechnicalTokenAt(t);
+            if (technical > 0) break;
+            // A quote before such a token ("Start/Pause") stays punctuation before it.
+            if (inSet(At(t), QuoteSet) || At(t) == u'\'') {
+                technical = TechnicalTokenAt(t + 1);
+                if (technical > 0) {
+                    pending += RawMid(t, 1);
+                    ++t;
+                    break;
+                }
+            }
             const QChar x = At(t);
             const bool doubleHyphen = x == u'-' && At(t + 1) == u'-';
             if (IsLetter(x) || (inSet(x, TokenStartSet) && !doubleHyphen) || x == u'\u3002' || x == u'\u3001')
@@ -368,6 +394,16 @@ void TextSplitter::SplitSentence(TBaseExpression& sentence, bool firstOfCall) {
             ++t;
         }
         if (complete) break;
+        if (technical > 0) {
+            // A token that is not language: one word, kept as written, never the capital of a sentence start.
+            const QString token = RawMid(t, technical);
+            words.AddWord(token, pending, QString(), token, false, DocOffset(t), DocOffset(t + technical),
+                          FeatureSetOf({FeatAddressToken}));
+            pending.clear();
+            t += technical;
+            firstWord = false;
+            continue;
+        }
 
         // A comma with a quote ends the sentence.
         if (t < m_len && At(t) == u',') {
@@ -645,6 +681,19 @@ void TextSplitter::CloseSentence(TBaseExpression& sentence, int consumed) {
 
 int TExpressions::SplitText(const QString& text, bool atSentenceStart, int baseOffset,
                             const QString& startMark, const QString& endMark, bool withSource, int limit) {
+    // A text of no chosen kind takes the subject its own words give it: a software text its computing
+    // meanings.
+    TextSubjectSnapshot.reset();
+    const TSettingsSnapshot& settings = Settings();
+    if (settings.ChosenTopicCodes.none()) {
+        const int subject = DetectSubjectOfText(text, SourceLanguage);
+        if (subject > 0) {
+            auto withSubject = std::make_shared<TSettingsSnapshot>(settings);
+            withSubject->ChosenTopicCodes.set(std::size_t(subject));
+            withSubject->TopicFromText = true;
+            TextSubjectSnapshot = std::move(withSubject);
+        }
+    }
     TextSplitter splitter(*this, text, 0);
     return splitter.Run(atSentenceStart, baseOffset, startMark, endMark, withSource, limit);
 }

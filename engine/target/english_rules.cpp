@@ -429,6 +429,8 @@ void PlaceEnglishVerbAfterBe(TBaseExpression& s) {
         const int b = s.FindWordClassInSet(i, stops, false, false);
         const int c = s.FindWordInList(i, GermanSubordinators, false);
         if (!s.IsValidIndex(v)) continue;
+        // A question keeps its subject between "be" and the participle ("Is the bill paid?").
+        if (words->WordAt(v)->HasFeature(FeatQuestionVerb) && s.SentenceEndContains(u"?"_s)) continue;
         if (s.IsValidIndex(b) && b < v) continue;
         if (s.IsValidIndex(c) && c < v) continue;
         int t = -1;

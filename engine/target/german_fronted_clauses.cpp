@@ -34,6 +34,10 @@ bool onlyAdverbsBetween(TBaseExpression& s, int first, int last) {
             k = s.GetGroupLast(k + 1);
             continue;
         }
+        if (const int end = SubjectAttachmentEnd(s, k, last + 1); end >= k) {
+            k = end;
+            continue;
+        }
         if (!w->ProducesOutput) continue;
         if (s.IsInNounGroup(k) || (w->Category != CatAdverb && !s.WordIs(k, u"not"_s))) return false;
     }
@@ -41,6 +45,25 @@ bool onlyAdverbsBetween(TBaseExpression& s, int first, int last) {
 }
 
 } // namespace
+
+int SubjectAttachmentEnd(TBaseExpression& s, int k, int limit) {
+    if (!s.IsValidIndex(k) || k >= limit) return -1;
+    // A preposition with its group.
+    if (s.WordCategoryIs(k, CatPreposition) && s.IsInNounGroup(k + 1) && s.IsGroupFirst(k + 1) &&
+        !s.WordHasFeature(k, FeatClauseStart) && s.GetGroupLast(k + 1) < limit)
+        return s.GetGroupLast(k + 1);
+    if (s.IsInPrepositionalGroup(k) && s.IsGroupFirst(k) && !s.WordHasFeature(k, FeatClauseStart) &&
+        s.GetGroupLast(k) < limit)
+        return s.GetGroupLast(k);
+    // A relative clause up to the clause that takes the sentence up again, or up to its comma.
+    if (s.WordHasFeature(k, FeatRelativeClauseStart)) {
+        for (int e = k + 1; e <= limit && s.IsValidIndex(e); ++e)
+            if ((isCommaWord(s, e) && e < limit) ||
+                (s.WordHasFeature(e, FeatClauseStart) && s.WordHasFeature(e, FeatClauseResumesEarlier)))
+                return isCommaWord(s, e) ? e : e - 1;
+    }
+    return -1;
+}
 
 int FindSubjectAfterFrontedClause(TBaseExpression& s, int i) {
     if (!s.IsValidIndex(i)) return -1;
@@ -54,8 +77,17 @@ int FindSubjectAfterFrontedClause(TBaseExpression& s, int i) {
         s.WordHasFeature(i, FeatQuestionVerb))
         return -1;
     // Everything before the comma is verb-final clauses, the first of them opening the sentence.
-    const int first = s.FindOutputWord(0, false);
-    if (first < 0 || first >= k - 1 || !s.WordHasFeature(first, FeatVerbFinalClauseStartOrInserted))
+    int first = s.FindOutputWord(0, false);
+    // An adverb before the conjunction goes with it ("Long before the guests arrived, ...", "Shortly after").
+    if (first >= 0 && s.WordCategoryIs(first, CatAdverb) && !s.IsInNounGroup(first) &&
+        s.WordHasFeature(first + 1, FeatVerbFinalClauseStartOrInserted))
+        ++first;
+    // A condition asked with "should" before the subject ("Should any clause be void, ...") fills the first
+    // field as a clause of "if" would.
+    const bool conditionShould =
+        first == 0 && s.WordIs(0, u"should"_s) && !s.GetWords()->TextAfter.contains(u'?');
+    if (first < 0 || first >= k - 1 ||
+        (!s.WordHasFeature(first, FeatVerbFinalClauseStartOrInserted) && !conditionShould))
         return -1;
     for (int j = first + 1; j < k - 1; ++j)
         if (s.WordHasFeature(j, FeatClauseStart) && !s.WordHasFeature(j, FeatVerbFinalClauseStartOrInserted))

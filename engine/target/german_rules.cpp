@@ -188,7 +188,14 @@ bool inFormSet(int code) {
 
 // Feature 133 on word i or on a word before it in its clause.
 bool inVerbFinalClause(TBaseExpression& s, int i) {
-    return s.FindFeaturesBackward(i, FeatureSetOf({FeatVerbFinalClauseStartOrInserted})) >= 0;
+    if (s.FindFeaturesBackward(i, FeatureSetOf({FeatVerbFinalClauseStartOrInserted})) >= 0) return true;
+    // A clause taken up again after a relative clause set into it is verb-final when the clause it began was
+    // ("dass der Artikel, den Sie bestellt haben, nicht mehr vorrätig ist").
+    const int c = s.GetClauseFirst(i);
+    if (!englishSource(s) || c <= 0 || !s.WordHasFeature(c, FeatClauseResumesEarlier)) return false;
+    const int relative = s.GetClauseFirst(c - 1);
+    return relative > 0 && relative < c && s.WordHasFeature(relative, FeatRelativeClauseStart) &&
+           inVerbFinalClause(s, relative - 1);
 }
 
 // Feature 134 on word i or on any word before it.
@@ -257,6 +264,10 @@ void MarkGermanSubordinateClauses(TBaseExpression& s) {
     if (!isGerman(s) || !s.GetWords()) return;
     const QString conjunctions = ConjunctionOrCommaList(s.SourceLanguage);
     const int count = s.GetWords()->GetCount();
+    // "desto" ends the clause of "je" before it.
+    if (englishSource(s) && s.WordIs(0, u"the2"_s))
+        for (int i = 1; i < count; ++i)
+            if (s.WordIs(i, u"the3"_s)) wordAt(s, i)->AddFeature(FeatClauseStart);
     for (int i = 0; i < count; ++i) {
         TBaseExprWord* w = wordAt(s, i);
         const bool clauseInitial =
@@ -271,6 +282,16 @@ void MarkGermanSubordinateClauses(TBaseExpression& s) {
             continue;
         }
         if (s.BaseFormInList(i, NoClauseBaseForms)) continue;
+        // The clause behind "je" and its comparative is verb-final ("Je härter du ihn drängst, ...").
+        if (englishSource(s) && i > 0 && s.WordIs(0, u"the2"_s)) {
+            bool commaBefore = false;
+            for (int k = 1; k < i && !commaBefore; ++k)
+                commaBefore = isComma(s, k);
+            if (!commaBefore) {
+                w->AddFeature(FeatVerbFinalClauseStartOrInserted);
+                continue;
+            }
+        }
         const QString m = s.MainTranslationOf(i);
         // A "der" alone in its group is the relative pronoun, unless it is an article left without its noun.
         const bool opens =
@@ -299,6 +320,8 @@ void JoinGermanCompounds(TBaseExpression& s) {
         int kind = w->TranslationInfo.JoinKind;
         if (kind < 1 || kind > 3) continue;
         TBaseExprWord* next = wordAt(s, i + 1);
+        // Nothing joins a token that is not language ("die Datei report.pdf", "Version 2.4.1").
+        if (next->HasFeature(FeatAddressToken)) continue;
         QString n = withoutLeadingBlanks(next->OutputText);
         const QString token = n.trimmed();
         if (!token.isEmpty() && !token.contains(u' ') && startsWithUpper(token) && isAllCapitals(token))
@@ -607,6 +630,33 @@ bool purposeMarkerBetween(TBaseExpression& s, int d, int a) {
     return false;
 }
 
+// The words between governing verb d and its infinitive a and those the infinitive moves over up to end
+// are objects with the definite article, a possessive or demonstrative, or pronouns, and words that write
+// nothing; at least one object stands there.
+bool onlyDefiniteObjectsBetween(TBaseExpression& s, int d, int a, int end) {
+    bool object = false;
+    for (int k = d + 1; k <= end; ++k) {
+        if (k == a) continue;
+        if (!s.IsWordInGroup(k)) {
+            if (producesOutput(s, k)) return false;
+            continue;
+        }
+        if (!s.IsInNounGroup(k) || s.IsInPrepositionalGroup(k) ||
+            !s.GroupKindInSet(k, GroupKindSetOf({KindObject, KindFirstObject})))
+            return false;
+        const int first = s.GetGroupFirst(k);
+        const int last = s.GetGroupLast(k);
+        if (first <= a && last >= a) return false;
+        const bool definite =
+            groupAt(s, k)->ArticleKind == ArticleDefinite || s.WordCategoryIs(last, CatPronoun) ||
+            s.WordInList(first, u"<my><your><his><her><its><our><their><this><that><these><those>"_tags);
+        if (!definite) return false;
+        object = true;
+        k = last;
+    }
+    return object;
+}
+
 } // namespace
 
 void PlaceGermanInfinitives(TBaseExpression& s) {
@@ -737,9 +787,13 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
             if (d < a && inTags(v, InfinitiveToEndVerbs)) {
                 if (end < treatedBefore) {
                     // In a verb-final clause the "nicht" of the governing verb goes with the infinitive
-                    // before it ("weil sie nicht kommen kann", not "kommen nicht kann").
+                    // before it ("weil sie nicht kommen kann", not "kommen nicht kann"); in a main clause too
+                    // where only definite objects and pronouns stand between ("Sie darf die Wohnung nicht
+                    // vermieten").
                     TTranslationInfo& governing = words->WordAt(d)->TranslationInfo;
-                    if (verbFinalClause(s, d) && governing.MiddlePart == u"nicht"_s) {
+                    if ((verbFinalClause(s, d) ||
+                         (englishSource(s) && onlyDefiniteObjectsBetween(s, d, a, end))) &&
+                        governing.MiddlePart == u"nicht"_s) {
                         governing.MiddlePart.clear();
                         w->TranslationInfo.MiddlePart =
                             joinParts({u"nicht"_s, w->TranslationInfo.MiddlePart});
@@ -800,6 +854,11 @@ TVerbParts buildVerbParts(TBaseExpression& s, int i, bool verbFinal) {
                form == FormInfinitive || form == FormZuInfinitive) {
         // An infinitive is written whole where it stands, its fixed words before it ("nach Hause gehen").
         parts.F = joinParts({info.ReflexiveText, info.MiddlePart, info.FixedWords, info.TrailingPart + info.MainForm});
+    } else if (info.MiddlePart == u"nicht"_s && !info.FixedWords.isEmpty() && englishSource(s)) {
+        // "nicht" stands before the fixed words of a verb of several words ("Die Seite ist nicht vorhanden").
+        parts.F = info.MainForm;
+        parts.P = joinParts({info.ReflexiveText, info.MiddlePart, info.FixedWords});
+        parts.E = info.TrailingPart;
     } else {
         parts.F = info.MainForm;
         parts.P = joinParts({info.ReflexiveText, info.FixedWords});
@@ -839,7 +898,13 @@ int skipFrontedPart(TBaseExpression& s) {
             return 2;
         return 1;
     }
-    if (s.IsInNounGroup(0) && !s.IsInSubjectGroup(0, false)) return s.GetGroupLast(0) + 1;
+    if (s.IsInNounGroup(0) && !s.IsInSubjectGroup(0, false)) {
+        int k = s.GetGroupLast(0) + 1;
+        // "Years later, ...", "Two days ago, ...": the adverb and the comma of the fronted phrase.
+        if (englishSource(s) && s.WordCategoryIs(k, CatAdverb) && !s.IsWordInGroup(k) && isComma(s, k + 1))
+            k += 2;
+        return k;
+    }
     return -1;
 }
 
@@ -854,8 +919,10 @@ int skipConnectingAdverb(TBaseExpression& s, int i) {
 
 // The subject group at k leads straight to verb word i: only silent words and attributes of the subject ("der
 // Fahrer des Lasters") stand between.
-bool subjectReachesVerb(TBaseExpression& s, int k, int i) {
-    if (!(k > 0 && k < i && s.IsGroupFirst(k) && s.IsInNounGroup(k) && s.IsInSubjectGroup(k, false))) return false;
+bool subjectReachesVerb(TBaseExpression& s, int k, int i, bool fromStart = false) {
+    if (!((k > 0 || (fromStart && k == 0)) && k < i && s.IsGroupFirst(k) && s.IsInNounGroup(k) &&
+          s.IsInSubjectGroup(k, false)))
+        return false;
     for (int w = s.GetGroupLast(k) + 1; w < i; ++w) {
         if (s.IsInNounGroup(w) && s.IsGroupFirst(w) && s.GroupKindIs(w, KindAttribute) && s.GetGroupLast(w) < i) {
             w = s.GetGroupLast(w);
@@ -864,6 +931,10 @@ bool subjectReachesVerb(TBaseExpression& s, int k, int i) {
         if (s.WordIs(w, u"of"_s) && s.WordCategoryIs(w, CatPreposition) && s.IsInNounGroup(w + 1) &&
             s.IsGroupFirst(w + 1) && s.GetGroupLast(w + 1) < i) {
             w = s.GetGroupLast(w + 1);
+            continue;
+        }
+        if (const int end = SubjectAttachmentEnd(s, w, i); end >= w) {
+            w = end;
             continue;
         }
         if (producesOutput(s, w) || s.IsInNounGroup(w)) return false;
@@ -892,7 +963,14 @@ int finitePosition(TBaseExpression& s, int i, bool verbFinal, bool& fronted, boo
     // A fronted time phrase ("Letzten Freitag habe ich ...") may have been taken for a clause of its own.
     const bool timeFronted = englishSource(s) && s.IsInNounGroup(0) && s.GroupKindIs(0, KindTimeAdverbial) &&
                              s.GetClauseFirst(i) == s.GetGroupLast(0) + 1;
-    if (s.GetClauseFirst(i) == 0 || timeFronted) {
+    // The clause taken up again after a relative clause set into it is the clause it began.
+    int clauseFirst = s.GetClauseFirst(i);
+    if (englishSource(s) && clauseFirst > 0 && s.WordHasFeature(clauseFirst, FeatClauseResumesEarlier)) {
+        const int relative = s.GetClauseFirst(clauseFirst - 1);
+        if (relative > 0 && s.WordHasFeature(relative, FeatRelativeClauseStart))
+            clauseFirst = s.GetClauseFirst(relative - 1);
+    }
+    if (clauseFirst == 0 || timeFronted) {
         const int k = skipFrontedPart(s);
         if (subjectReachesVerb(s, k, i)) {
             fronted = true;
@@ -902,9 +980,22 @@ int finitePosition(TBaseExpression& s, int i, bool verbFinal, bool& fronted, boo
     if (!fronted && englishSource(s) && s.GetClauseFirst(i) >= 2 && !verbFinal) {
         // "the easier it gets": "desto leichter" fills the first field ("desto leichter wird es").
         const int c = s.GetClauseFirst(i);
-        if (s.IsInNounGroup(c - 1) && s.WordIs(s.GetGroupFirst(c - 1), u"the3"_s) && subjectReachesVerb(s, c, i)) {
+        // The comparative may stand beside the group of "desto" ("the earlier we finish").
+        int d = c - 1;
+        while (d > c - 3 && d > 0 && !isComma(s, d) && !s.WordIs(d, u"the3"_s) && !s.IsInNounGroup(d))
+            --d;
+        if (s.IsInNounGroup(d) && s.WordIs(s.GetGroupFirst(d), u"the3"_s) && subjectReachesVerb(s, c, i)) {
             fronted = true;
             f = c;
+        } else if (s.WordIs(c, u"the3"_s)) {
+            // "desto" opening the clause itself, its comparative beside it ("desto früher kommen wir an").
+            int k = s.IsInNounGroup(c) ? s.GetGroupLast(c) + 1 : c + 1;
+            while (k < i && !s.IsInNounGroup(k) && !isComma(s, k))
+                ++k;
+            if (subjectReachesVerb(s, k, i)) {
+                fronted = true;
+                f = k;
+            }
         }
     }
     if (!fronted && englishSource(s) && s.GetClauseFirst(i) > 0 && !verbFinal) {
@@ -934,6 +1025,16 @@ int finitePosition(TBaseExpression& s, int i, bool verbFinal, bool& fronted, boo
         const int k = afterPurposeClause(s, i);
         if (k > 0 && subjectReachesVerb(s, k, i)) {
             afterClause = true;
+            f = k;
+        }
+    }
+    if (!fronted && !afterClause && englishSource(s) && !verbFinal && s.GetClauseFirst(i) == 0 &&
+        s.ContinuesQuotation()) {
+        // The quotation before fills the first field of the clause of saying: the verb goes before the
+        // subject („Wo warst du?“, fragte ihr Vater leise).
+        const int k = s.FindOutputWord(0, false);
+        if (subjectReachesVerb(s, k, i, true)) {
+            fronted = true;
             f = k;
         }
     }
@@ -979,7 +1080,12 @@ int trailingPosition(TBaseExpression& s, int i, int p) {
             reached = s.GetGroupLast(k + 1);
         else
             break;
-        if (!s.WordCategoryIs(reached + 1, CatConjunction)) q = reached;
+        // Not past a group a coordinating word joins to the next; a conjunction that opens the next clause
+        // ends the middle field of a statement or instruction ("Öffnen Sie die Tür nicht, wenn ..."), while a
+        // suggestion keeps "nicht" before it ("Warum fragen wir nicht Sarah, ob ...?").
+        if (!s.WordCategoryIs(reached + 1, CatConjunction) ||
+            (s.WordHasFeature(reached + 1, FeatClauseStart) && !s.WordHasFeature(i, FeatQuestionVerb)))
+            q = reached;
         k = reached + 1;
     }
     return q < p ? p : q;
@@ -1012,6 +1118,13 @@ void placeVerbParts(TBaseExpression& s, int i, bool verbFinal) {
     int p = i;
     if (afterClause || fronted) {
         p = s.GetGroupLast(f);
+        // The parts after the subject follow what goes with it (a relative clause set in).
+        for (int end = SubjectAttachmentEnd(s, p + 1, i); englishSource(s) && end > p;
+             end = SubjectAttachmentEnd(s, p + 1, i))
+            p = end;
+        // A relative clause closing right before the verb word: its place (where the clause's closing comma
+        // goes) takes them.
+        if (p == i - 1 && p > s.GetGroupLast(f)) p = i;
     } else if (f < i) {
         p = f;
     } else if (!s.IsClauseEnd(i)) {
@@ -1037,7 +1150,7 @@ void placeVerbParts(TBaseExpression& s, int i, bool verbFinal) {
     TBaseExprWord* finite = words->GetWord(f);
     // Only the first word the sentence writes starts with a capital: a capital of the word the finite
     // part goes before ("I", a name) is that word's own.
-    const bool capital = f == s.FindOutputWord(0, false);
+    const bool capital = f == s.FindOutputWord(0, false) && !(englishSource(s) && s.ContinuesQuotation());
     TBaseExprWord* pWord = words->GetWord(p);
     TBaseExprWord* qWord = words->GetWord(q);
     TBaseExprWord* eWord = words->GetWord(e);
@@ -1181,8 +1294,39 @@ void placeEsBeforeDativePronoun(TBaseExpression& s) {
 
 } // namespace
 
+namespace {
+
+// "Never open the door": the imperative opens the German clause, and "nie" or "immer" goes after the objects
+// the verb takes directly ("Öffnen Sie die Tür nie").
+void placeAdverbBeforeImperative(TBaseExpression& s) {
+    if (!englishSource(s) || !s.WordInList(0, u"<never><always>"_tags) || !s.WordCategoryIs(0, CatAdverb) ||
+        !s.WordCategoryIs(1, CatVerb) || !producesOutput(s, 0) || !producesOutput(s, 1))
+        return;
+    const int last = s.GetClauseLast(1);
+    for (int k = 0; k <= last; ++k)
+        if (s.IsInSubjectGroup(k, false) ||
+            (k > 1 && s.WordCategoryIs(k, CatVerb) && k == s.GetClauseFirst(1)))
+            return;
+    int q = 1;
+    while (s.IsInNounGroup(q + 1) && !s.WordHasFeature(q + 1, FeatClauseStart) &&
+           !s.IsInPrepositionalGroup(q + 1) &&
+           s.GroupKindInSet(q + 1, GroupKindSetOf({KindObject, KindFirstObject})))
+        q = s.GetGroupLast(q + 1);
+    TBaseExprWord* adverb = wordAt(s, 0);
+    TBaseExprWord* verb = wordAt(s, 1);
+    const QString text = LowerFirstChar(adverb->OutputText.trimmed());
+    if (text.isEmpty() || verb->OutputText.isEmpty()) return;
+    adverb->OutputText.clear();
+    adverb->ProducesOutput = 0;
+    verb->OutputText = CapitalizeText(verb->OutputText, false);
+    wordAt(s, q)->AddTextAfter(text);
+}
+
+} // namespace
+
 void PlaceGermanVerbParts(TBaseExpression& s) {
     if (!isGerman(s) || !s.GetWords()) return;
+    placeAdverbBeforeImperative(s);
     // Placing moves no word but the predicative one right after the verb, which never has parts itself.
     for (int i = 0; i < s.GetWords()->GetCount(); ++i)
         if (HasGermanVerbParts(s, i) && !verbFinalClause(s, i)) placeVerbParts(s, i, false);

@@ -28,6 +28,10 @@ void UseWohinWithMotionVerb(TBaseExpression& sentence, int i, int j);
 // The first word of the subject a main clause behind a fronted subordinate clause opens with, which its
 // finite verb goes before ("Wenn er kommt, werde ich gehen"); -1 when verb word i's clause is none such.
 int FindSubjectAfterFrontedClause(TBaseExpression& sentence, int i);
+// What goes with a subject between it and its verb, starting at word k before word limit: a prepositional
+// attribute ("jeder in der Halle") or a relative clause set in ("die Waren, die wir bestellt haben"). The
+// last word of it, or -1 when none starts at k.
+int SubjectAttachmentEnd(TBaseExpression& sentence, int k, int limit);
 
 // Nominative and accusative personal pronouns before a dative one in the middle field ("Gefällt es dir?").
 void OrderGermanMiddleFieldPronouns(TBaseExpression& sentence);

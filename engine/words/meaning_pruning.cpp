@@ -144,6 +144,7 @@ bool TBaseExprWord::CollectTranslations(int reading, int sub, bool excludeFlagge
         // one of the output spelling, 4 the dictionary's preferred one, 5 (only when collecting all) one with
         // a qualifier other than "none", 6 any. A tier no meaning can qualify for is not walked.
         constexpr int lastTier = 6;
+        constexpr int topicTier = 2;
         // The tiers before the last each meaning qualifies for (a bit per tier), read once: a tier no meaning
         // qualifies for adds nothing and is not walked, and the walks test bits. Whether a meaning is usable
         // is still asked only of the meanings a walk reaches.
@@ -172,6 +173,8 @@ bool TBaseExprWord::CollectTranslations(int reading, int sub, bool excludeFlagge
                 if ((tier != lastTier && !(tiersOf[m] & (1u << tier))) || !usable(candidate)) continue;
                 if (take(m)) ++m;
                 if (tier == lastTier || !(collectAll || tierComplete)) break;
+                // A topic the text gave itself prefers its first meaning and offers no others.
+                if (tier == topicTier && settings.TopicFromText && !collectAll) break;
             }
             if (!WorkList.empty() && !collectAll) break;
         }

@@ -30,8 +30,8 @@ std::size_t textBytes(const QStringList& texts) {
 
 std::size_t TParsedEntries::EstimatedEntryBytes(const TTransDictionaryEntry& entry) {
     std::size_t bytes = sizeof(TTransDictionaryEntry) + textBytes(entry.Headword) +
-                        textBytes(entry.HeadwordBracket) + textBytes(entry.BraceTags) + textBytes(entry.AuxText) +
-                        textBytes(entry.HeadwordTail) + textBytes(entry.Keyword);
+                        textBytes(entry.HeadwordBracket) + textBytes(entry.BraceTags) +
+                        textBytes(entry.AuxText) + textBytes(entry.HeadwordTail) + textBytes(entry.Keyword);
     for (const TTransDictionarySubentries* list : {&entry.Subentries, &entry.ExtraSubentries}) {
         for (int i = 0; i < list->Count(); ++i) {
             const TTransDictionarySubentry* subentry = list->Items(i);
@@ -50,8 +50,9 @@ std::size_t TParsedEntries::EstimatedEntryBytes(const TTransDictionaryEntry& ent
     for (int i = 0; i < entry.Phrases.Count(); ++i) {
         const TTransDictionaryPhrase* phrase = entry.Phrases.Items(i);
         if (!phrase) continue;
-        bytes += sizeof(TTransDictionaryPhrase) + sizeof(void*) + textBytes(phrase->Key) + textBytes(phrase->Code) +
-                 textBytes(phrase->Text) + textBytes(phrase->HiddenFirstItem) + textBytes(phrase->HiddenItem);
+        bytes += sizeof(TTransDictionaryPhrase) + sizeof(void*) + textBytes(phrase->Key) +
+                 textBytes(phrase->Code) + textBytes(phrase->Text) + textBytes(phrase->HiddenFirstItem) +
+                 textBytes(phrase->HiddenItem);
     }
     return bytes;
 }
@@ -75,7 +76,8 @@ const TTransDictionaryEntry* TParsedEntries::Get(TTransMainDictionary* dictionar
     // A later parse of the same entry takes the place of the one kept (as an insert into a map would).
     auto* kept = Entries.Changes() != changes ? Entries.Promote(hash, same, makeKey) : nullptr;
     if (kept) *kept = std::move(parsed);
-    else Entries.Add(hash, key, EstimatedEntryBytes(*entry), std::move(parsed));
+    else
+        Entries.Add(hash, key, EstimatedEntryBytes(*entry), std::move(parsed));
     return entry;
 }
 

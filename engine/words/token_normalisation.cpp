@@ -167,7 +167,9 @@ void TBaseExprWord::Normalize() {
     }
     const QString copy = Text;
     // 3. Numbers, addresses and initials need no dictionary.
-    if (RecognizeNumber() || RecognizeAddress() || RecognizeInitial()) return;
+    if ((HasFeature(FeatAddressToken) && RecognizeAddress()) || RecognizeNumber() || RecognizeAddress() ||
+        RecognizeInitial())
+        return;
     // 4. The dictionaries.
     if (LookUpText()) {
         if (!isCjkOrArabic(SourceLanguage) && Text.endsWith(u'\'') && record && record->GetAfter().isEmpty())
@@ -494,7 +496,8 @@ bool IsAddressText(QStringView text) {
 }
 
 bool TBaseExprWord::RecognizeAddress() {
-    const bool address = IsAddressText(Text);
+    // The splitter marks every token that is not language (paths, options, identifiers...) as an address.
+    const bool address = HasFeature(FeatAddressToken) || IsAddressText(Text);
     if (!address) return false;
     AddFeature(FeatKeptUntranslatedOrAddress);
     AddFeature(FeatAddressToken);

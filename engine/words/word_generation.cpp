@@ -335,7 +335,7 @@ private:
               FeatMovedByRule, FeatNoReadingOrFreshText, FeatFirstName, FeatLastName, FeatNameRelated})
             if (w->HasFeature(f)) return false;
         for (TFeature f : {FeatGermanNameOrMovedModifier, FeatMovedByRule, FeatNoReadingOrFreshText,
-                           FeatFirstName, FeatLastName, FeatNameRelated})
+                           FeatFirstName, FeatLastName, FeatNameRelated, FeatAddressToken})
             if (next->HasFeature(f)) return false;
         if (word.endsWith(u'-')) {
             info.JoinKind = 2;
@@ -1097,15 +1097,18 @@ QString GenerateTargetWord(TBaseExprWords& list, int i, int n, int current) {
     if (n != 0 || count == 0) {
         // The untranslated path: the word's own text, with the group's article when it comes first.
         QString text = w->SurfaceText;
+        // A token that is not language (a path, an identifier, an option) is written exactly as it stands.
+        const bool asWritten = w->HasFeature(FeatAddressToken);
         if (text.isEmpty()) {
             text = w->Text;
             const int pattern = CasePatternFromFlags(w->CapitalizedMark, w->UpperCaseMark, w->TitleCaseMark);
-            if (pattern != CaseAllSmall && writesCase(target)) text = ApplyCasePattern(text, pattern, false);
+            if (pattern != CaseAllSmall && writesCase(target) && !asWritten)
+                text = ApplyCasePattern(text, pattern, false);
         }
         // An unknown word taken for a noun is written as German writes nouns ("das Zorblax"); a word with
         // digits or marks in it (a code, an address) stays as written.
         if (target == LanguageGerman && w->Guessed && w->Category == CatNoun && !text.isEmpty() &&
-            text.front().isLower() &&
+            !asWritten && text.front().isLower() &&
             std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter() || c == u'-'; }))
             text = CapitalizeText(text, false);
         if (w->IsFirstOutputOfGroup(true)) {
@@ -1124,7 +1127,13 @@ QString GenerateTargetWord(TBaseExprWords& list, int i, int n, int current) {
                 w->OutputLanguage = quint8(target);
         }
         if (current < 1) storePartsText(w, RenderSubWords(list, i, 1, 1, 1));
-        return withPlacedTexts(w, text);
+        text = withPlacedTexts(w, text);
+        if (current < 1 && list.Expression && list.Expression->TracingWordRules())
+            list.Expression->TraceWordRule(
+                u"GenerateTargetWord", i,
+                (count == 0 ? u"no rendering"_s : u"candidate "_s + QString::number(n)) +
+                    u": the word as written -> \""_s + text + u'"');
+        return text;
     }
     TTranslation& candidate = w->Translations.GetItem(0);
     if (candidate.FixedText.isEmpty() && candidate.Words.isEmpty()) return QString();
@@ -1177,6 +1186,22 @@ QString GenerateTargetWord(TBaseExprWords& list, int i, int n, int current) {
     if (candidate.Info.ArticleText.isEmpty()) candidate.Info.ArticleText = ArticleFor(list, i, text, g);
     text = withPlacedTexts(w, text);
     if (isCurrent) w->TranslationInfo = candidate.Info;
+    if (current < 1 && list.Expression && list.Expression->TracingWordRules()) {
+        // The lines the text came from, the generator that inflected them and the values it used.
+        QString rule =
+            !candidate.FixedText.isEmpty() ? u"fixed text \""_s + candidate.FixedText + u'"'
+            : target == LanguageGerman     ? u"German forms of \""_s + candidate.Words.join(u" / ") + u'"'
+            : target == LanguageEnglish    ? u"English forms of \""_s + candidate.Words.join(u" / ") + u'"'
+                                           : u"the lemmas of \""_s + candidate.Words.join(u" / ") + u'"';
+        if (candidate.FixedText.isEmpty())
+            rule += u" class "_s + QString::number(g.ClassByte) + u" case "_s + QString::number(g.Case) +
+                    u" gender "_s + QString::number(g.Gender) + u" number "_s + QString::number(g.Number) +
+                    u" person "_s + QString::number(g.PersonNumber) + u" form "_s +
+                    QString::number(g.FormCode);
+        if (!candidate.Info.ArticleText.isEmpty())
+            rule += u" article \""_s + candidate.Info.ArticleText + u'"';
+        list.Expression->TraceWordRule(u"GenerateTargetWord", i, rule + u" -> \""_s + text + u'"');
+    }
     return text;
 }
 

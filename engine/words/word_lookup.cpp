@@ -267,7 +267,8 @@ const TWordLookupCache::Answer* TWordLookupCache::Find(const Key& key) const {
 }
 
 TWordLookupCache::Answer* TWordLookupCache::Find(const Key& key) {
-    return Answers.Promote(KeyHash()(key), [&](const Key& kept) { return kept == key; }, [&key] { return key; });
+    return Answers.Promote(
+        KeyHash()(key), [&](const Key& kept) { return kept == key; }, [&key] { return key; });
 }
 
 namespace {
@@ -295,8 +296,9 @@ std::size_t TWordLookupCache::EstimatedBytes(const Key& key, const Answer& answe
     for (const auto& reading : answer.Filtered)
         bytes += readingBytes(*reading);
     for (const Step& step : answer.Steps)
-        bytes += sizeof(Step) + textBytes(step.Text) + textBytes(step.SurfaceText) + textBytes(step.RuleInputWord) +
-                 textBytes(step.BaseKey) + textBytes(step.WordsBefore) + textBytes(step.WordsAfter);
+        bytes += sizeof(Step) + textBytes(step.Text) + textBytes(step.SurfaceText) +
+                 textBytes(step.RuleInputWord) + textBytes(step.BaseKey) + textBytes(step.WordsBefore) +
+                 textBytes(step.WordsAfter);
     return bytes;
 }
 

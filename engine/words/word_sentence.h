@@ -8,6 +8,8 @@
 
 #include "engine/engine_codes.h"
 
+#include <QStringView>
+
 #include <memory>
 
 namespace wf {
@@ -51,6 +53,14 @@ public:
     virtual int FindChainedGroup(int i) = 0;
     virtual int FindGroupByKind(int i, const TGroupTypeSet& types, const TGroupKindSet& kinds, bool backward,
                                 bool withinClause, bool skipOwnGroup) = 0;
+    // Whether a step of this sentence is being traced on this thread, and a choice word generation made for
+    // word i there, as a rule line of the traced step; nothing by default.
+    virtual bool TracingWordRules() const { return false; }
+    virtual void TraceWordRule(QStringView function, int i, QStringView rule) {
+        Q_UNUSED(function);
+        Q_UNUSED(i);
+        Q_UNUSED(rule);
+    }
 };
 
 // Makes the words and groups of a list in its language, and the nested lists of a word whose list has

@@ -5,6 +5,7 @@
 #include "foundation/encodings/language_names.h"
 #include "foundation/language/language_table.h"
 #include "foundation/product/app_functions.h"
+#include "foundation/product/gui_text_ids.h"
 #include "foundation/product/gui_texts.h"
 #include "foundation/product/language_pairs.h"
 #include "foundation/product/program_modes.h"
@@ -446,15 +447,16 @@ void TfrmMainFileTrans::ApplyLanguage() {
             GetApplicationTitle(ProgramModeFileTranslator, language, m_controller->CurrentPair, true, false);
         setWindowTitle(title);
     } else {
-        setWindowTitle(text(1251));
+        setWindowTitle(text(texts::FileTranslator));
     }
-    lsvMain->setHeaderLabels({text(1252), text(1253), text(1254), text(1255)});
-    mniPlik->setTitle(text(251));
-    mniTlumacz->setTitle(text(402));
-    mniOpcje->setTitle(text(451));
-    mniPomoc->setTitle(text(501));
-    mniKierunekTlumaczenia->setTitle(text(471));
-    mniJezykInterfejsu->setTitle(text(470));
+    lsvMain->setHeaderLabels(
+        {text(texts::InputFile), text(texts::OutputFile), text(texts::DirectionColumn), text(texts::Status)});
+    mniPlik->setTitle(text(texts::FileMenu));
+    mniTlumacz->setTitle(text(texts::Translate));
+    mniOpcje->setTitle(text(texts::OptionsMenu));
+    mniPomoc->setTitle(text(texts::HelpMenu));
+    mniKierunekTlumaczenia->setTitle(text(texts::Direction));
+    mniJezykInterfejsu->setTitle(text(texts::InterfaceLanguage));
     const struct {
         QAction* action;
         int id;
@@ -563,7 +565,7 @@ void TfrmMainFileTrans::UpdateActions() {
     const QString caption = states.CurrentStops
                                 ? (TransSettings ? TransSettings->Texts.Text(FileTransText::StopTranslation)
                                                  : text(FileTransText::StopTranslation))
-                                : text(1264);
+                                : text(texts::TranslateCurrent);
     actTlumaczBiezacy->setText(caption.isEmpty() ? text(FileTransText::StopTranslation) : caption);
     actTlumaczBiezacy->setToolTip(WithoutAccessKey(actTlumaczBiezacy->text()));
     btnTlumacz->setToolTip(actTlumaczBiezacy->toolTip());
@@ -587,7 +589,7 @@ void TfrmMainFileTrans::openFiles() {
         if (!files.isEmpty()) AddFiles(files);
         return;
     }
-    QFileDialog dialog(this, WithoutAccessKey(text(1270)));
+    QFileDialog dialog(this, WithoutAccessKey(text(texts::OpenFiles)));
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     const QStringList filters = dialogFilters(m_openFilter);
@@ -634,7 +636,8 @@ void TfrmMainFileTrans::ModifyFileList(int kind) {
         for (const int row : selected) {
             const TPlik* entry = m_controller->List().GetItem(row);
             if (!entry) continue;
-            const QString title = FormatGuiText(text(1278), {QFileInfo(entry->Source).fileName()});
+            const QString title =
+                FormatGuiText(text(texts::SaveResultAs), {QFileInfo(entry->Source).fileName()});
             QString proposed = entry->Target;
             int filterIndex = 1;
             if (TransSettings)

@@ -71,6 +71,9 @@ extern const std::array<int, 13> TextsMessageIds;
 // What a translation run reads, copied when the run starts.
 struct TSettingsSnapshot : TTransOptions {
     ByteSet ChosenTopicCodes;
+    // The chosen topic is the one the text's own words gave it (the user chose none): its meanings are
+    // preferred, the first of them taken without offering the others.
+    bool TopicFromText = false;
     TTranslationWindowDefaults WindowDefaults;
     std::vector<int> PairNumbers;
     // The lookup also searches the main dictionaries of other pairs (the extra dictionaries).

@@ -3,6 +3,7 @@
 // file, the application title and the name of a new document.
 
 #include "foundation/product/app_functions.h"
+#include "foundation/product/gui_text_ids.h"
 #include "foundation/product/language_pairs.h"
 #include "foundation/language/language_table.h"
 #include "foundation/product/product_record.h"
@@ -144,7 +145,7 @@ void TTransSettings::NameTopics() {
     for (int i = 0; i < Topics.Count(); ++i) {
         TProfilTekstu* topic = Topics.GetItem(i);
         if (topic->Code < 0 || topic->Code > 132) continue;
-        QString name = GetGuiText(GUILang, 1701 + topic->Code);
+        QString name = GetGuiText(GUILang, texts::FirstTopic + topic->Code);
         const qsizetype amp = name.indexOf(u'&');
         if (amp >= 0) name.remove(amp, 1);
         topic->Name = name;

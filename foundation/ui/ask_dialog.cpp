@@ -1,5 +1,6 @@
 #include "foundation/ui/ask_dialog.h"
 
+#include "foundation/product/gui_text_ids.h"
 #include "foundation/settings/trans_settings.h"
 
 #include <QApplication>
@@ -67,12 +68,12 @@ void TfrmAskDialog::ApplyTexts() {
         if (interfaceFont.Size > 0) font.setPointSize(interfaceFont.Size);
         setFont(font);
     }
-    setWindowTitle(InterfaceText(101, "Attention"));
-    btnTak->setText(InterfaceText(21, "&Yes"));
-    btnNie->setText(InterfaceText(22, "&No"));
-    btnAnuluj->setText(InterfaceText(23, "&Cancel"));
-    chbNiePokazuj->setText(InterfaceText(142, "Don't show this message again"));
-    m_abortText = InterfaceText(32, "&Abort");
+    setWindowTitle(InterfaceText(texts::Attention, "Attention"));
+    btnTak->setText(InterfaceText(texts::Yes, "&Yes"));
+    btnNie->setText(InterfaceText(texts::No, "&No"));
+    btnAnuluj->setText(InterfaceText(texts::Cancel, "&Cancel"));
+    chbNiePokazuj->setText(InterfaceText(texts::DontShowAgain, "Don't show this message again"));
+    m_abortText = InterfaceText(texts::Abort, "&Abort");
 }
 
 int TfrmAskDialog::Ask(QWidget* control, const QString& text, int kind, int alignment, bool checkBox,

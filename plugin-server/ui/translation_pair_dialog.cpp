@@ -1,5 +1,6 @@
 #include "plugin-server/ui/translation_pair_dialog.h"
 
+#include "foundation/product/gui_text_ids.h"
 #include "foundation/product/gui_texts.h"
 #include "foundation/product/product_record.h"
 #include "foundation/settings/trans_settings.h"
@@ -15,8 +16,6 @@ namespace wf {
 
 namespace {
 
-constexpr int TextIdDirection = 471; // "Direction of translation"
-constexpr int TextIdCancel = 23;     // "&Cancel"
 constexpr int ClientWidth = 280;
 
 QString interfaceText(int id) {
@@ -55,9 +54,9 @@ TfrmTranslationPairDialog::TfrmTranslationPairDialog(QWidget* parent) : QDialog(
 }
 
 void TfrmTranslationPairDialog::Fill() {
-    setWindowTitle(interfaceText(TextIdDirection));
+    setWindowTitle(interfaceText(texts::Direction));
     btnOK->setText(QStringLiteral("OK"));
-    btnCancel->setText(interfaceText(TextIdCancel));
+    btnCancel->setText(interfaceText(texts::Cancel));
     cmbLanguagePair->Clear();
     if (TransSettings) {
         const TTranslationPairs& pairs = TransSettings->Pairs;

@@ -600,3 +600,48 @@ TEST_F(CoreLexiconData, QuantifierAndParticleReadings) {
 }
 
 } // namespace wf::core_lexicon_test
+
+namespace wf::core_lexicon_test {
+
+TEST(CoreLexiconSubjectMarks, TheNamedMeaningTakesTheMarkAndTheOthersLoseIt) {
+    const QStringList lexicon = {
+        u"menu_1 +37 Speisekarte *27;Menü *34;+19 Befehlsübersicht *27"_s,
+        u"disk_1 +19 Platte *27;Scheibe *27#6 abscheiben *40t"_s,
+        u"carrier_1 Datenträger *13 (Medium);Träger *13"_s,
+        u"table_1 Tisch *112;Tabelle *27"_s,
+    };
+    const QStringList marks = {
+        u"menu_1 +19 Menü"_s,             // a meaning the subentry has
+        u"disk_1 +19 Datenträger"_s,      // appended, with the code of the rendering elsewhere
+        u"disk_6 +19 formatieren *40t"_s, // appended to its subentry, with the code written
+        u"plugin_1 +19 Plug-in *34"_s,    // a headword of its own
+        u"table_1 +19 Tafelrunde"_s,      // no such rendering anywhere: not applied
+    };
+    TSubjectMarkStatistics stats;
+    const QStringList out = ApplySubjectMarks(lexicon, marks, &stats);
+    EXPECT_EQ(lineOf(out, u"menu"_s), u"menu_1 +37 Speisekarte *27;+19 Menü *34;Befehlsübersicht *27"_s);
+    EXPECT_EQ(lineOf(out, u"disk"_s),
+              u"disk_1 Platte *27;Scheibe *27;+19 Datenträger *13#6 abscheiben *40t;+19 formatieren *40t"_s);
+    EXPECT_EQ(lineOf(out, u"plugin"_s), u"plugin_1 +19 Plug-in *34"_s);
+    EXPECT_EQ(lineOf(out, u"table"_s), u"table_1 Tisch *112;Tabelle *27"_s);
+    EXPECT_EQ(lineOf(out, u"carrier"_s), lexicon[2]);
+    EXPECT_EQ(stats.Marked, 1);
+    EXPECT_EQ(stats.Appended, 3);
+    EXPECT_EQ(stats.Cleared, 2);
+    EXPECT_EQ(stats.NotApplied, QStringList{u"table_1 +19 Tafelrunde"_s});
+}
+
+TEST(CoreLexiconSubjectMarks, ShippedMarksAreWellFormed) {
+    // Each line names a headword, a code and one computing rendering (whether the real import can apply it
+    // is reported by the import itself).
+    for (const char* name :
+         {TCoreLexiconFiles::EnglishGermanSubjects, TCoreLexiconFiles::GermanEnglishSubjects}) {
+        const QStringList lines = coreFile(name);
+        EXPECT_GT(lines.size(), 100) << name;
+        for (const QString& line : lines)
+            EXPECT_TRUE(line.contains(u"_"_s) && line.contains(u" +19 "_s))
+                << name << ": " << line.toStdString();
+    }
+}
+
+} // namespace wf::core_lexicon_test

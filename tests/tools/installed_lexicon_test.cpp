@@ -85,7 +85,9 @@ TEST(InstalledLexicon, BuildsBothDirectionsWithinBounds) {
     EXPECT_GT(merge("core: closed class dropped"), 300);
     auto stores = [&report](const char* label) { return report.value(u"stores"_s, QString::fromLatin1(label)); };
     EXPECT_EQ(stores("engdeu1.sg lines") + stores("deueng1.sg lines"),
-              stores("engdeu1.sg lexicon lines") + stores("deueng1.sg lexicon lines") + merge("core: new headwords"));
+              stores("engdeu1.sg lexicon lines") + stores("deueng1.sg lexicon lines") +
+                  merge("core: new headwords") + stores("subjects_engdeu.txt new headwords") +
+                  stores("subjects_deueng.txt new headwords"));
 
     // The main dictionaries as the programs read them: the indexed, scrambled stores of the fixture.
     wf::testing::InstalledStore germanStore(CreatePairDictionary(KindMain, LanguageGerman, LanguageEnglish, true),

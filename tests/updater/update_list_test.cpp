@@ -171,7 +171,7 @@ TEST(UpdaterTexts, QuestionAndProgress) {
 }
 
 TEST(UpdaterTexts, OwnTextsInBothLanguages) {
-    for (int id : {TextUpdateListFailed, TextUpdateDownloadFailed, TextUpdateStartFailed}) {
+    for (int id : {texts::UpdateListFailed, texts::UpdateDownloadFailed, texts::UpdateStartFailed}) {
         for (int language : {LanguageEnglish, LanguageGerman}) {
             const QString text = GetGuiText(language, id);
             EXPECT_TRUE(text.contains(QStringLiteral("%s"))) << id << " " << language;

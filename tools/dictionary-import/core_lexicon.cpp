@@ -315,6 +315,187 @@ QString DropStrayVarietyMarks(const QString& line) {
     return changed ? joinLine(parsed) : line;
 }
 
+namespace {
+
+// The words of a meaning's rendering, without its marks, grammar codes, governments and notes:
+// "+19 schneller *70 Zwischenspeicher *13 (Cache)" gives "schneller Zwischenspeicher".
+QString renderingKey(const QString& meaning) {
+    QString rest;
+    meaningMarks(meaning, &rest);
+    QStringList words;
+    int depth = 0;
+    for (const QString& token : rest.split(u' ', Qt::SkipEmptyParts)) {
+        if (token.startsWith(u'(')) ++depth;
+        const bool inNote = depth > 0;
+        if (token.endsWith(u')') && depth > 0) --depth;
+        if (inNote || token.startsWith(u'*') || token.startsWith(u'$') || token.startsWith(u'@')) continue;
+        words << token;
+    }
+    return words.join(u' ');
+}
+
+bool hasGrammarCode(const QString& meaning) {
+    return meaning.contains(u" *"_s);
+}
+
+QString withMark(const QString& meaning, const QString& mark) {
+    QString rest;
+    QStringList marks = meaningMarks(meaning, &rest);
+    if (!marks.contains(mark)) marks << mark;
+    marks << rest;
+    return marks.join(u' ');
+}
+
+QString withoutMark(const QString& meaning, const QString& mark) {
+    QString rest;
+    QStringList marks = meaningMarks(meaning, &rest);
+    if (!marks.removeAll(mark)) return meaning;
+    marks << rest;
+    return marks.join(u' ');
+}
+
+struct SubjectMark {
+    QString Code;
+    QString Mark;      // "+19"
+    QString Key;       // the rendering's words
+    QString Rendering; // the rendering as written after the mark (with a grammar code or without)
+    QString Source;    // the mark line
+};
+
+} // namespace
+
+QStringList ApplySubjectMarks(const QStringList& lines, const QStringList& markLines,
+                              TSubjectMarkStatistics* statistics) {
+    TSubjectMarkStatistics stats;
+    QHash<QString, QList<SubjectMark>> marksOf;
+    QSet<QString> uncoded; // renderings written without a grammar code
+    for (const QString& text : markLines) {
+        const Line line = splitLine(text);
+        for (const LexiconSubentry& s : line.Subentries) {
+            for (const QString& m : s.Meanings) {
+                QString rest;
+                const QStringList marks = meaningMarks(m, &rest);
+                if (line.Headword.isEmpty() || s.Code.isEmpty() || marks.size() != 1 || rest.isEmpty()) {
+                    stats.NotApplied << text;
+                    continue;
+                }
+                SubjectMark mark{s.Code, marks.first(), renderingKey(m), rest, text};
+                if (!hasGrammarCode(rest)) uncoded.insert(mark.Key);
+                marksOf[line.Headword] << mark;
+            }
+        }
+    }
+    // The grammar codes of the renderings written without one, from their first coded use in the
+    // dictionary.
+    QHash<QString, QString> codedRendering;
+    if (!uncoded.isEmpty()) {
+        for (const QString& text : lines) {
+            if (codedRendering.size() == uncoded.size()) break;
+            for (const LexiconSubentry& s : splitLine(text).Subentries)
+                for (const QString& m : s.Meanings) {
+                    const QString key = renderingKey(m);
+                    if (!uncoded.contains(key) || codedRendering.contains(key)) continue;
+                    QString rest;
+                    meaningMarks(m, &rest);
+                    if (!hasGrammarCode(rest)) continue;
+                    // The rendering and its codes, without notes in brackets after it.
+                    const qsizetype note = rest.indexOf(u" ("_s);
+                    codedRendering.insert(key, note > 0 ? rest.left(note) : rest);
+                }
+        }
+    }
+    const auto appended = [&](const SubjectMark& mark) -> QString {
+        if (hasGrammarCode(mark.Rendering)) return mark.Mark + u' ' + mark.Rendering;
+        const QString coded = codedRendering.value(mark.Key);
+        return coded.isEmpty() ? QString() : mark.Mark + u' ' + coded;
+    };
+
+    QStringList out;
+    out.reserve(lines.size());
+    QSet<QString> applied;
+    const auto apply = [&](Line& line, const QList<SubjectMark>& marks) {
+        for (const SubjectMark& mark : marks) {
+            LexiconSubentry* target = nullptr;
+            for (LexiconSubentry& s : line.Subentries)
+                if (!target && s.Code == mark.Code) target = &s;
+            if (!target) {
+                const QString meaning = appended(mark);
+                if (meaning.isEmpty()) {
+                    stats.NotApplied << mark.Source;
+                    continue;
+                }
+                LexiconSubentry added;
+                added.Code = mark.Code;
+                added.Meanings << meaning;
+                line.Subentries << added;
+                ++stats.Appended;
+                continue;
+            }
+            // The subject's other meanings of the subentry (those no mark line names) lose its mark.
+            for (QString& m : target->Meanings) {
+                const QString key = renderingKey(m);
+                bool named = false;
+                for (const SubjectMark& other : marks)
+                    named = named || (other.Code == mark.Code && other.Mark == mark.Mark && other.Key == key);
+                if (named) continue;
+                const QString cleared = withoutMark(m, mark.Mark);
+                if (cleared != m) {
+                    m = cleared;
+                    ++stats.Cleared;
+                }
+            }
+            bool found = false;
+            for (QString& m : target->Meanings) {
+                if (renderingKey(m) != mark.Key) continue;
+                m = withMark(m, mark.Mark);
+                found = true;
+                ++stats.Marked;
+                break;
+            }
+            if (found) continue;
+            const QString meaning = appended(mark);
+            if (meaning.isEmpty()) {
+                stats.NotApplied << mark.Source;
+                continue;
+            }
+            target->Meanings << meaning;
+            ++stats.Appended;
+        }
+    };
+    for (const QString& text : lines) {
+        const QString headword = LineHeadword(text).trimmed();
+        const auto it = marksOf.constFind(headword);
+        if (it == marksOf.constEnd() || applied.contains(headword)) {
+            out << text;
+            continue;
+        }
+        applied.insert(headword);
+        Line line = splitLine(text);
+        apply(line, it.value());
+        out << joinLine(line);
+    }
+    // Headwords the dictionary lacks: an entry of their own when every rendering has its code.
+    for (auto it = marksOf.constBegin(); it != marksOf.constEnd(); ++it) {
+        if (applied.contains(it.key())) continue;
+        Line line;
+        line.Headword = it.key();
+        apply(line, it.value());
+        if (line.Subentries.isEmpty()) continue;
+        out << joinLine(line);
+        ++stats.NewHeadwords;
+        stats.NewHeadwordNames << it.key();
+    }
+    if (statistics) {
+        statistics->Marked += stats.Marked;
+        statistics->Appended += stats.Appended;
+        statistics->Cleared += stats.Cleared;
+        statistics->NewHeadwords += stats.NewHeadwords;
+        statistics->NewHeadwordNames << stats.NewHeadwordNames;
+        statistics->NotApplied << stats.NotApplied;
+    }
+    return out;
+}
+
 QStringList CheckCoreLines(const QStringList& coreLines, const TParseDictionary& dictionary) {
     QStringList problems;
     TTransDictionaryEntry entry(quint8(dictionary.LineSyntax().Kind));

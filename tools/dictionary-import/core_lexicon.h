@@ -23,6 +23,8 @@ struct TCoreLexiconFiles {
     static constexpr const char* CommonCategories = "categories_common.txt";      // common1.skt
     static constexpr const char* EnglishCollocations = "collocations_engdeu.txt"; // engdeu1.skl
     static constexpr const char* GermanCollocations = "collocations_deueng.txt";  // deueng1.skl
+    static constexpr const char* EnglishGermanSubjects = "subjects_engdeu.txt";   // marks in engdeu1.sg
+    static constexpr const char* GermanEnglishSubjects = "subjects_deueng.txt";   // marks in deueng1.sg
 };
 
 // The folder of the core data in the source tree (the tool's default).
@@ -64,6 +66,26 @@ QStringList MergeCoreLines(const QStringList& lexiconLines, const QStringList& c
 // uncapitalised [Br.]") would otherwise overtake the common first one. Lines without such a mark come back
 // unchanged.
 QString DropStrayVarietyMarks(const QString& line);
+
+// What ApplySubjectMarks did.
+struct TSubjectMarkStatistics {
+    qint64 Marked = 0;       // meanings of the lexicon given the subject mark
+    qint64 Appended = 0;     // meanings added with the mark (the lexicon had no such rendering)
+    qint64 Cleared = 0;      // other meanings of the subentry that lost the same mark
+    qint64 NewHeadwords = 0; // entries of their own for marked headwords the dictionary lacks
+    QStringList NewHeadwordNames;
+    QStringList NotApplied; // mark lines that found neither the subentry's rendering nor its grammar code
+};
+
+// The subject marks of the core lexicon (subjects_engdeu.txt, subjects_deueng.txt) applied to the main
+// dictionary's lines. A mark line "headword_CODE +19 rendering;+19 rendering" names, for the subentry of
+// that code, the meaning that is the subject's: it gets the mark "+19" and every other meaning of the
+// subentry loses that mark, so that a text of the subject takes that meaning and other texts keep the
+// meaning they took before. A rendering the subentry lacks is appended with the mark (its grammar code
+// written after it, or taken from the same rendering elsewhere in the dictionary); a subentry the entry
+// lacks is added the same way.
+QStringList ApplySubjectMarks(const QStringList& lines, const QStringList& markLines,
+                              TSubjectMarkStatistics* statistics = nullptr);
 
 // Parses every core line with the pair's line syntax: each must give its headword, at least one subentry,
 // a code on every subentry and a word or a government in every meaning. Returns what is wrong, one text

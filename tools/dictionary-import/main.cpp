@@ -115,7 +115,8 @@ int main(int argc, char** argv) {
     for (const char* name : {TCoreLexiconFiles::EnglishGerman, TCoreLexiconFiles::GermanEnglish,
                              TCoreLexiconFiles::EnglishCategories, TCoreLexiconFiles::GermanCategories,
                              TCoreLexiconFiles::CommonCategories, TCoreLexiconFiles::EnglishCollocations,
-                             TCoreLexiconFiles::GermanCollocations}) {
+                             TCoreLexiconFiles::GermanCollocations, TCoreLexiconFiles::EnglishGermanSubjects,
+                             TCoreLexiconFiles::GermanEnglishSubjects}) {
         QString error;
         const QString path = coreFolder.filePath(QString::fromLatin1(name));
         if (!ReadCoreLexiconFile(path, core[QString::fromLatin1(name)], &error)) {
@@ -152,15 +153,16 @@ int main(int argc, char** argv) {
         int kind;
         int source;
         int target;
-        const char* core; // the core file merged in, or none
+        const char* core;     // the core file merged in, or none
+        const char* subjects; // the core file of subject marks applied after it, or none
     };
     const Store stores[] = {
         {"engdeu1.sg", ImportStore::EnglishGerman, KindMain, LanguageEnglish, LanguageGerman,
-         TCoreLexiconFiles::EnglishGerman},
+         TCoreLexiconFiles::EnglishGerman, TCoreLexiconFiles::EnglishGermanSubjects},
         {"deueng1.sg", ImportStore::GermanEnglish, KindMain, LanguageGerman, LanguageEnglish,
-         TCoreLexiconFiles::GermanEnglish},
-        {"engdeu1.szw", ImportStore::EnglishPhrases, 2, LanguageEnglish, LanguageGerman, nullptr},
-        {"deueng1.szw", ImportStore::GermanPhrases, 2, LanguageGerman, LanguageEnglish, nullptr},
+         TCoreLexiconFiles::GermanEnglish, TCoreLexiconFiles::GermanEnglishSubjects},
+        {"engdeu1.szw", ImportStore::EnglishPhrases, 2, LanguageEnglish, LanguageGerman, nullptr, nullptr},
+        {"deueng1.szw", ImportStore::GermanPhrases, 2, LanguageGerman, LanguageEnglish, nullptr, nullptr},
     };
     const bool quiet = parser.isSet(quietOption);
     qint64 checkFailures = 0;
@@ -185,6 +187,22 @@ int main(int argc, char** argv) {
             if (store.target == LanguageEnglish)
                 for (QString& line : lines)
                     line = DropStrayVarietyMarks(line);
+            if (store.subjects) {
+                TSubjectMarkStatistics marks;
+                lines = ApplySubjectMarks(lines, coreLines(store.subjects), &marks);
+                for (const QString& line : marks.NotApplied)
+                    err << store.subjects << ": not applied (no rendering or grammar code): " << line << "\n";
+                storeReport += (QString::fromLatin1(store.subjects) + u" marked"_s).leftJustified(34) +
+                               QString::number(marks.Marked) + u'\n';
+                storeReport += (QString::fromLatin1(store.subjects) + u" appended"_s).leftJustified(34) +
+                               QString::number(marks.Appended) + u'\n';
+                storeReport += (QString::fromLatin1(store.subjects) + u" cleared"_s).leftJustified(34) +
+                               QString::number(marks.Cleared) + u'\n';
+                storeReport += (QString::fromLatin1(store.subjects) + u" new headwords"_s).leftJustified(34) +
+                               QString::number(marks.NewHeadwords) + u'\n';
+                for (const QString& headword : marks.NewHeadwordNames)
+                    err << store.subjects << ": new headword (not in the lexicon): " << headword << "\n";
+            }
             mainLines.insert(store.source, lines);
         }
 

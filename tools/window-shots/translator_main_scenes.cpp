@@ -177,6 +177,32 @@ std::unique_ptr<QWidget> markedWords() {
     return window;
 }
 
+// The window as it first shows: a text opened in the tab, the dictionaries still opening behind it (the
+// status bar says so), the window taking input meanwhile.
+std::unique_ptr<QWidget> startOpening(int interfaceLanguage) {
+    prepareProgram();
+    auto window = std::make_unique<TfrmMain>(nullptr, QSize(1024, 768));
+    window->CheckUpdates = [] {};
+    TransSettings->LoadAll(false);
+    TransSettings->SetGuiLanguage(interfaceLanguage);
+    window->show();
+    if (TfraTranslationWindow* tab = window->CurrentFrame) {
+        tab->OpenFileNamed(sampleFile());
+        tab->redTop->moveCursor(QTextCursor::Start);
+    }
+    window->ShowDictionariesOpening(true);
+    return window;
+}
+
+const WindowSceneRegistration translatorStartOpening(
+    QStringLiteral("translator-start-opening"),
+    QStringLiteral("The translator as it shows at start, its dictionaries still opening behind it"),
+    [] { return startOpening(LanguageEnglish); });
+const WindowSceneRegistration translatorStartOpeningGerman(
+    QStringLiteral("translator-start-opening-de"),
+    QStringLiteral("The translator as it shows at start, its dictionaries still opening (German interface)"),
+    [] { return startOpening(LanguageGerman); });
+
 const WindowSceneRegistration translatorMarkedWords(
     QStringLiteral("translator-marked-words"),
     QStringLiteral("The translator with words missing from the dictionaries marked and coloured"), markedWords);
@@ -372,15 +398,33 @@ std::unique_ptr<QWidget> fileMenu(int interfaceLanguage) {
     return withMenuOpen(*window, window->mniPlik);
 }
 
+// As in the program, where the options dialog is there to open, and the spell check with its options and
+// the line joining (none of them opens anything in a scene).
+class TSceneTools final : public TMainWindowTools {
+public:
+    bool Offers(Tool tool) const override {
+        return tool == Tool::OptionsPage || tool == Tool::CheckSpelling || tool == Tool::SpellCheckOptions ||
+               tool == Tool::RemoveLineBreaks;
+    }
+    void OpenOptionsPage(int) override {}
+    void OpenUserDictionaries(int) override {}
+    void OpenUserDictEditor(int) override {}
+    void BackupUserDictionaries(int, bool) override {}
+    void CheckSpelling(TfraTranslationWindow&) override {}
+    void SpellCheckOptions() override {}
+    void RemoveLineBreaks(TfraTranslationWindow&) override {}
+    void OpenSentenceArchive(int) override {}
+    void OpenWordsNotTranslated(int) override {}
+    void OpenInflection(int) override {}
+    void ShowAbout() override {}
+    int AddSentencePair(int, const QString&, const QString&) override { return 0; }
+};
+
 // The window with the Tools or the Options menu open, the main tool bar above the translate bar.
 std::unique_ptr<QWidget> commandMenu(int interfaceLanguage, bool options) {
     std::unique_ptr<TfrmMain> window = rtfSampleWindow(interfaceLanguage);
-    // As in the program, where the options dialog is there to open.
-    window->ToolHooks.OpenOptionsPage = [](int) {};
-    // And the spell check with its options and the line joining.
-    window->ToolHooks.CheckSpelling = [](TfraTranslationWindow&) {};
-    window->ToolHooks.SpellCheckOptions = [] {};
-    window->ToolHooks.RemoveLineBreaks = [](TfraTranslationWindow&) {};
+    static TSceneTools tools;
+    window->SetTools(&tools);
     window->updateTableActions();
     return withMenuOpen(*window, options ? window->mniOpcje : window->mniNarzedzia);
 }

@@ -14,6 +14,7 @@
 #include "foundation/encodings/text_formats.h"
 #include "foundation/language/internal_spelling.h"
 #include "foundation/language/word_form_helpers.h"
+#include "foundation/product/gui_text_ids.h"
 #include "foundation/product/gui_texts.h"
 #include "foundation/product/product_record.h"
 #include "foundation/text/accent_folding.h"
@@ -408,11 +409,11 @@ QString TArticleRenderer::formPrefix(const QString& headword, const QString& cod
         const QString of = guiText(TextPronunciationOf);
         QString text;
         if (code == u"781")
-            text = guiText(1991) + u' ' + of;
+            text = guiText(texts::PresentParticiple) + u' ' + of;
         else if (code == u"782")
-            text = guiText(1992) + u' ' + of;
+            text = guiText(texts::PastParticiple) + u' ' + of;
         else if (code == u"783")
-            text = guiText(1993) + u' ' + of;
+            text = guiText(texts::VerbalNoun) + u' ' + of;
         else
             text = InflectedFormGloss(headword, code, marker, quint8(src), 0, false);
         bold = tagged(u"<781><782><783><784><785><786>");

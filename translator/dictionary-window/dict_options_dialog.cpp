@@ -2,6 +2,7 @@
 
 #include "foundation/base/ask_interface.h"
 #include "foundation/language/language_table.h"
+#include "foundation/product/gui_text_ids.h"
 #include "foundation/product/product_record.h"
 #include "foundation/product/program_modes.h"
 #include "foundation/settings/trans_settings.h"
@@ -430,9 +431,7 @@ void TfrmOptionsExtDict::edtHotKeyKeyDown(QLineEdit* edit, int virtualKey, int s
     case HotKeyCapture::Ignored:
     case HotKeyCapture::Unchanged:
         return;
-    case HotKeyCapture::Taken:
-        message(m_settings.Texts.Text(HotKeyTakenTextId));
-        return;
+    case HotKeyCapture::Taken: message(m_settings.Texts.Text(texts::HotKeyTaken)); return;
     case HotKeyCapture::Accepted:
         edit->setText(shown);
         return;

@@ -127,9 +127,8 @@ void TStatusPanels::paintEvent(QPaintEvent*) {
         const QRect area = PanelRect(panel).adjusted(1, 2, -1, -2);
         if (area.width() <= 0) continue;
         if (panel < 3) qDrawShadePanel(&painter, area, palette(), true, 1);
-        if (panel == 0) {
-            if (OnDrawPanel) OnDrawPanel(painter, area);
-        } else if (!m_texts[panel].isEmpty()) {
+        if (panel == 0 && OnDrawPanel) OnDrawPanel(painter, area);
+        if (!m_texts[panel].isEmpty()) {
             painter.setPen(palette().color(QPalette::WindowText));
             painter.drawText(area, Qt::AlignCenter, m_texts[panel]);
         }
@@ -438,6 +437,10 @@ void TfrmMain::AppEventsIdle() {
     if (CheckUpdates) CheckUpdates();
 }
 
+void TfrmMain::ShowDictionariesOpening(bool opening) {
+    stbMain->SetPanelText(0, opening ? InterfaceText(texts::LoadingData) : QString());
+}
+
 void TfrmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (m_firstShowDone) return;
@@ -489,6 +492,8 @@ void TfrmMain::actOtworzExecute() {
 
 void TfrmMain::stbMainDrawPanel(QPainter& painter, const QRect& rect) {
     if (rect.width() <= 0) return;
+    // Between runs the panel carries a message alone (the dictionaries opening), on the bar's ground.
+    if (!Translating && !stbMain->PanelText(0).isEmpty()) return;
     const int left = rect.left();
     const int right = rect.left() + rect.width();
     const int x = ProgressFillRight(left, right, ProgressPosition, ProgressMin, ProgressMax);

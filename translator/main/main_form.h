@@ -5,6 +5,7 @@
 // first panel draws the progress of the running translation and whose next two show its elapsed and
 // remaining time. It owns the single translation run of the program (TTranslatorThread).
 
+#include "translator/main/main_window_tools.h"
 #include "translator/main/translator_thread.h"
 #include "translator/main/word_processor.h"
 
@@ -82,8 +83,8 @@ int ProgressFillRight(int left, int right, qint32 position, qint32 minimum, qint
 // maximum <= minimum.
 int ProgressPercent(qint32 position, qint32 minimum, qint32 maximum);
 
-// The status bar of four panels: panel 0 drawn by the window (the progress), 1 and 2 centred texts
-// (elapsed and remaining time), 3 a narrow one without a bevel.
+// The status bar of four panels: panel 0 drawn by the window (the progress) with its text, when it has
+// one, centred over it; 1 and 2 centred texts (elapsed and remaining time), 3 a narrow one without a bevel.
 class TStatusPanels : public QStatusBar {
 public:
     explicit TStatusPanels(QWidget* parent = nullptr);
@@ -129,6 +130,8 @@ public:
     void UpdateCurrentTab();
     // The first idle of the application: the update check, once.
     void AppEventsIdle();
+    // The status bar says that dictionaries are opening behind the window (or no longer).
+    void ShowDictionariesOpening(bool opening);
 
     // ---- tabs (main_form_tabs.cpp) ----
     // Opens a new tab for the translator's current pair and makes it the current one.
@@ -274,18 +277,6 @@ public:
     std::function<void(TfraTranslationWindow& frame, qint32& start, qint32& end)> RemoveLineBreaksInRange;
     // Asks for the HTML file to translate; false when cancelled. By default the HTML file dialog.
     std::function<bool(THtmlFileRequest& request)> ChooseHtmlFile;
-    // The side windows of the current tab's pair and the about box (sentence archive, words not translated,
-    // inflection window, about box; translator/side-windows), set by the program that made them. The
-    // menus call them with CurrentPair; an unset one does nothing.
-    struct TSideWindowHooks {
-        std::function<void(int pair)> OpenSentenceArchive;
-        std::function<void(int pair)> OpenWordsNotTranslated;
-        std::function<void(int pair)> OpenInflection;
-        std::function<void()> ShowAbout;
-        // The sentence-pair dialog for a tab's selected source and translation (mode 0); its modal result.
-        std::function<int(int pair, const QString& sentence, const QString& translation)> AddSentencePair;
-    };
-    TSideWindowHooks SideWindows;
     // The clock of the runs' safety saves (the system's unless a test sets one).
     std::function<QDateTime()> SafetyClock;
     // The HTML worker while a file is translated (null otherwise).
@@ -453,21 +444,12 @@ private:
 
     // ---- the command table: format, dictionaries, speech, options and help (main_form_actions.cpp) ----
 public:
-    // The windows and programs these commands open; an unset one leaves its action disabled.
-    struct TToolHooks {
-        std::function<void(int page)> OpenOptionsPage;   // options dialog on a page (0: the current one)
-        std::function<void(int pair)> OpenUserDictionaries;
-        std::function<void(int pair)> OpenUserDictEditor;
-        std::function<void(int pair, bool save)> BackupUserDictionaries;
-        // The spell check of a tab's source, its options, and joining the source's single line breaks.
-        std::function<void(TfraTranslationWindow& frame)> CheckSpelling;
-        std::function<void()> SpellCheckOptions;
-        std::function<void(TfraTranslationWindow& frame)> RemoveLineBreaks;
-        // Asks for a font starting from the given one; false when cancelled. By default the font dialog.
-        std::function<bool(QFont& font)> ChooseFont;
-    };
-    TToolHooks ToolHooks;
-    // The actions of the command table by name.
+    // The windows and programs the commands open (not owned; null offers none): a command whose window the
+    // set does not offer stays disabled. The actions follow the set at once.
+    void SetTools(TMainWindowTools* tools);
+    TMainWindowTools* Tools() const { return m_tools; }
+    // The actions of the command table by their object names (for tests and scenes; the window's code
+    // uses its members).
     QAction* ActionByName(const QString& name) const { return m_actionsByName.value(name); }
     const QList<QAction*>& TableActions() const { return m_tableActions; }
     // Re-settles the shortcuts after actions were shown or hidden.
@@ -657,8 +639,10 @@ private:
     void applyTestFields(TTranslatorThread& worker);
     void createFormatBar();
     void applyFormatBarTexts();
-    // The commands of the format, view and dictionary rows of the table, by name.
-    QHash<QString, std::function<void()>> viewCommands();
+    // Binds the commands of the format, view and dictionary rows of the table.
+    void bindViewCommands();
+    // Connects an action of the table to its command and marks it as having one.
+    void bindCommand(QAction* action, std::function<void()> command);
     void placeViewActions();
     // The font dialog (or the ChooseFont hook); false when cancelled.
     bool chooseFont(QFont& font);
@@ -679,6 +663,64 @@ private:
     bool m_ownsSpeech = false;
     QHash<QString, QAction*> m_actionsByName;
     QList<QAction*> m_tableActions;
+    TMainWindowTools* m_tools = nullptr;
+    bool offers(TMainWindowTools::Tool tool) const { return m_tools && m_tools->Offers(tool); }
+    // The actions of the command table (main_form_actions.cpp), each named for its member.
+    friend struct TMainCommandTable;
+    QAction* actCzcionka = nullptr;
+    QAction* actFormatPasek = nullptr;
+    QAction* actFormatOdrebne = nullptr;
+    QAction* actFormatUstawieniaStand = nullptr;
+    QAction* actCzcionkaEdycji = nullptr;
+    QAction* actSlownik = nullptr;
+    QAction* actDodaj = nullptr;
+    QAction* actSlownikiUzytkownika = nullptr;
+    QAction* actArchiwumZdan = nullptr;
+    QAction* actArchiwumZdanDodaj = nullptr;
+    QAction* actSlowaNietlumaczone = nullptr;
+    QAction* actSlownikiArchiwizacjaZapis = nullptr;
+    QAction* actSlownikiArchiwizacjaOdczyt = nullptr;
+    QAction* actGadajAll = nullptr;
+    QAction* actGadaj = nullptr;
+    QAction* actGadajPause = nullptr;
+    QAction* actGadajStop = nullptr;
+    QAction* actPasekWymowy = nullptr;
+    QAction* actGadanieOpcje = nullptr;
+    QAction* actSpeechRecognition = nullptr;
+    QAction* actOpcjeTrybPracy = nullptr;
+    QAction* actOpcjeRodzajTekstu = nullptr;
+    QAction* actOpcjeInne = nullptr;
+    QAction* actOpcjePreferencje = nullptr;
+    QAction* actOpcjeGramatykaEn = nullptr;
+    QAction* actOpcjeGramatykaDe = nullptr;
+    QAction* actOpcjeGramatykaFr = nullptr;
+    QAction* actOpcjeGramatykaIt = nullptr;
+    QAction* actOpcjeGramatykaEs = nullptr;
+    QAction* actOpcjeGramatykaRu = nullptr;
+    QAction* actOpcjeGramatykaPl = nullptr;
+    QAction* actOpcjeKlawiatura = nullptr;
+    QAction* actOpcjeHotKey = nullptr;
+    QAction* actOpcjeGadanie = nullptr;
+    QAction* actCzcionkaInterfejsu = nullptr;
+    QAction* actOpcjePaskiStanu = nullptr;
+    QAction* actOpcjePasekNarz = nullptr;
+    QAction* actOpcjePasekStanuProgramu = nullptr;
+    QAction* actOpcjeZapiszPref = nullptr;
+    QAction* actKonfiguracjaDodatkow = nullptr;
+    QAction* actPomoc = nullptr;
+    QAction* actPomocOdmieniacz = nullptr;
+    QAction* actSprawdzAktualizacje = nullptr;
+    QAction* actPomocInformacje = nullptr;
+    QAction* actNarzedziaSlownikWOknieBrak = nullptr;
+    QAction* actNarzedziaSlownikWOknieZLewej = nullptr;
+    QAction* actNarzedziaSlownikWOknieZPrawej = nullptr;
+    QAction* actAutokorektaWOknie = nullptr;
+    QAction* actSledzZdania = nullptr;
+    QAction* actSledzSlowa = nullptr;
+    QAction* actNarzedziaPodpowiedziWDymkach = nullptr;
+    QAction* actNarzedziaSprawdzPisownie = nullptr;
+    QAction* actPisowniaOpcje = nullptr;
+    QAction* actNarzedziaUsunZnaki = nullptr;
 };
 
 } // namespace wf

@@ -1,6 +1,7 @@
 // The command table of the main window's format, dictionaries, speech, options and help menus and its
 // main tool bar: one row per action (name, shortcuts, caption text, hint flag, menu), the menus built in
-// table order, the commands bound by name, and the shortcuts settled so no two visible actions share one.
+// table order, the commands bound to the window's action members, and the shortcuts settled so no two visible
+// actions share one.
 
 #include "translator/main/main_form.h"
 
@@ -42,8 +43,11 @@ constexpr const char* kHint = "captionHint";
 enum TableMenu { MenuFormat, MenuDictionaries, MenuSpeech, MenuOptions, MenuHelp, MenuTools, MenuToolsPanel };
 constexpr int TableMenuCount = 7;
 
+} // namespace
+
 struct TActionRow {
-    const char* Name;
+    QAction* TfrmMain::*Member;
+    const char* Name;       // the member's name, the action's object name
     const char* Shortcuts;  // portable text, several separated by "; "
     int Caption;            // text id, 0 for a composite caption
     bool Hint;
@@ -52,75 +56,92 @@ struct TActionRow {
     bool Separator = false; // a separator precedes the action in its menu
 };
 
-// Table order is also the order in which shortcuts are settled.
-const TActionRow kRows[] = {
-    {"actCzcionka", "Ctrl+D", 352, false, MenuFormat, "preferences-desktop-font"},
-    {"actFormatPasek", "", 353, false, MenuFormat, ""},
-    {"actFormatOdrebne", "", 355, false, MenuFormat, ""},
-    {"actFormatUstawieniaStand", "", 356, false, MenuFormat, ""},
-    {"actCzcionkaEdycji", "", 357, false, MenuFormat, ""},
-    {"actSlownik", "F11", 407, true, MenuDictionaries, "accessories-dictionary"},
-    {"actDodaj", "F10", 408, true, MenuDictionaries, "list-add"},
-    {"actSlownikiUzytkownika", "", 428, true, MenuDictionaries, ""},
-    {"actArchiwumZdan", "F9", 429, true, MenuDictionaries, "", true},
-    {"actArchiwumZdanDodaj", "", 430, true, MenuDictionaries, ""},
-    {"actSlowaNietlumaczone", "", 441, true, MenuDictionaries, "", true},
-    {"actSlownikiArchiwizacjaZapis", "", 442, true, MenuDictionaries, "document-save", true},
-    {"actSlownikiArchiwizacjaOdczyt", "", 443, true, MenuDictionaries, "document-revert"},
-    {"actGadajAll", "", 437, true, MenuSpeech, "media-playback-start"},
-    {"actGadaj", "F5", 438, true, MenuSpeech, "audio-volume-high"},
-    {"actGadajPause", "F5", 439, true, MenuSpeech, "media-playback-pause"},
-    {"actGadajStop", "Shift+F5", 440, true, MenuSpeech, "media-playback-stop"},
-    {"actPasekWymowy", "", 435, false, MenuSpeech, "", true},
-    {"actGadanieOpcje", "", 484, false, MenuSpeech, ""},
-    {"actSpeechRecognition", "", 444, true, MenuSpeech, "audio-input-microphone", true},
-    {"actOpcjeTrybPracy", "Ctrl+F1", 452, false, MenuOptions, ""},
-    {"actOpcjeRodzajTekstu", "Ctrl+F2", 453, false, MenuOptions, ""},
-    {"actOpcjeInne", "Ctrl+F3", 454, false, MenuOptions, ""},
-    {"actOpcjePreferencje", "Ctrl+F4", 455, false, MenuOptions, ""},
-    {"actOpcjeGramatykaEn", "Ctrl+F6", 0, false, MenuOptions, ""},
-    {"actOpcjeGramatykaDe", "Ctrl+F6", 0, false, MenuOptions, ""},
-    {"actOpcjeGramatykaFr", "Ctrl+F6", 0, false, MenuOptions, ""},
-    {"actOpcjeGramatykaIt", "Ctrl+F6", 0, false, MenuOptions, ""},
-    {"actOpcjeGramatykaEs", "Ctrl+F6", 0, false, MenuOptions, ""},
-    {"actOpcjeGramatykaRu", "Ctrl+F6", 0, false, MenuOptions, ""},
-    {"actOpcjeGramatykaPl", "Ctrl+F7", 0, false, MenuOptions, ""},
-    {"actOpcjeKlawiatura", "Ctrl+F7", 456, false, MenuOptions, ""},
-    {"actOpcjeHotKey", "Ctrl+F8", 468, false, MenuOptions, ""},
-    {"actOpcjeGadanie", "Ctrl+F9", 469, false, MenuOptions, ""},
-    {"actCzcionkaInterfejsu", "", 465, true, MenuOptions, "", true},
-    {"actOpcjePaskiStanu", "", 460, false, MenuOptions, "", true},
-    {"actOpcjePasekNarz", "", 462, false, MenuOptions, ""},
-    {"actOpcjePasekStanuProgramu", "", 473, false, MenuOptions, ""},
-    {"actOpcjeZapiszPref", "", 458, false, MenuOptions, "document-save", true},
-    {"actKonfiguracjaDodatkow", "", 483, true, MenuOptions, ""},
-    {"actPomoc", "F1", 502, true, MenuHelp, "help-contents"},
-    {"actPomocOdmieniacz", "", 529, false, MenuHelp, "", true},
-    {"actSprawdzAktualizacje", "", 506, false, MenuHelp, "system-software-update", true},
-    {"actPomocInformacje", "", 504, false, MenuHelp, "help-about", true},
-    {"actNarzedziaSlownikWOknieBrak", "", 419, false, MenuToolsPanel, ""},
-    {"actNarzedziaSlownikWOknieZLewej", "", 420, false, MenuToolsPanel, ""},
-    {"actNarzedziaSlownikWOknieZPrawej", "", 421, false, MenuToolsPanel, ""},
-    {"actAutokorektaWOknie", "", 417, false, MenuTools, "", true},
-    {"actSledzZdania", "", 414, false, MenuTools, ""},
-    {"actSledzSlowa", "", 422, false, MenuTools, ""},
-    {"actNarzedziaPodpowiedziWDymkach", "", 808, true, MenuTools, ""},
-    {"actNarzedziaSprawdzPisownie", "F7", 409, false, MenuTools, "tools-check-spelling", true},
-    {"actPisowniaOpcje", "", 427, true, MenuTools, ""},
-    {"actNarzedziaUsunZnaki", "", 413, false, MenuTools, ""},
-};
-
 struct TGrammarRow {
-    const char* Name;
+    QAction* TfrmMain::*Member;
     int Language;     // language number
     int LanguageText; // text id of its name
 };
-const TGrammarRow kGrammars[] = {
-    {"actOpcjeGramatykaEn", LanguageEnglish, 12}, {"actOpcjeGramatykaDe", LanguageGerman, 17},
-    {"actOpcjeGramatykaFr", LanguageFrench, 13},  {"actOpcjeGramatykaIt", LanguageItalian, 19},
-    {"actOpcjeGramatykaEs", LanguageSpanish, 42}, {"actOpcjeGramatykaRu", LanguageRussian, 49},
-    {"actOpcjeGramatykaPl", LanguagePolish, 11},
+
+// The window's tables of actions, with access to the members they fill.
+struct TMainCommandTable {
+    static const TActionRow Rows[];
+    static const TGrammarRow Grammars[];
 };
+
+// The member and its name, so the action's object name is always the member's name.
+#define TABLE_ACTION(member) &TfrmMain::member, #member
+
+// Table order is also the order in which shortcuts are settled.
+const TActionRow TMainCommandTable::Rows[] = {
+    {TABLE_ACTION(actCzcionka), "Ctrl+D", 352, false, MenuFormat, "preferences-desktop-font"},
+    {TABLE_ACTION(actFormatPasek), "", 353, false, MenuFormat, ""},
+    {TABLE_ACTION(actFormatOdrebne), "", 355, false, MenuFormat, ""},
+    {TABLE_ACTION(actFormatUstawieniaStand), "", 356, false, MenuFormat, ""},
+    {TABLE_ACTION(actCzcionkaEdycji), "", 357, false, MenuFormat, ""},
+    {TABLE_ACTION(actSlownik), "F11", 407, true, MenuDictionaries, "accessories-dictionary"},
+    {TABLE_ACTION(actDodaj), "F10", 408, true, MenuDictionaries, "list-add"},
+    {TABLE_ACTION(actSlownikiUzytkownika), "", 428, true, MenuDictionaries, ""},
+    {TABLE_ACTION(actArchiwumZdan), "F9", 429, true, MenuDictionaries, "", true},
+    {TABLE_ACTION(actArchiwumZdanDodaj), "", 430, true, MenuDictionaries, ""},
+    {TABLE_ACTION(actSlowaNietlumaczone), "", 441, true, MenuDictionaries, "", true},
+    {TABLE_ACTION(actSlownikiArchiwizacjaZapis), "", 442, true, MenuDictionaries, "document-save", true},
+    {TABLE_ACTION(actSlownikiArchiwizacjaOdczyt), "", 443, true, MenuDictionaries, "document-revert"},
+    {TABLE_ACTION(actGadajAll), "", 437, true, MenuSpeech, "media-playback-start"},
+    {TABLE_ACTION(actGadaj), "F5", 438, true, MenuSpeech, "audio-volume-high"},
+    {TABLE_ACTION(actGadajPause), "F5", 439, true, MenuSpeech, "media-playback-pause"},
+    {TABLE_ACTION(actGadajStop), "Shift+F5", 440, true, MenuSpeech, "media-playback-stop"},
+    {TABLE_ACTION(actPasekWymowy), "", 435, false, MenuSpeech, "", true},
+    {TABLE_ACTION(actGadanieOpcje), "", 484, false, MenuSpeech, ""},
+    {TABLE_ACTION(actSpeechRecognition), "", 444, true, MenuSpeech, "audio-input-microphone", true},
+    {TABLE_ACTION(actOpcjeTrybPracy), "Ctrl+F1", 452, false, MenuOptions, ""},
+    {TABLE_ACTION(actOpcjeRodzajTekstu), "Ctrl+F2", 453, false, MenuOptions, ""},
+    {TABLE_ACTION(actOpcjeInne), "Ctrl+F3", 454, false, MenuOptions, ""},
+    {TABLE_ACTION(actOpcjePreferencje), "Ctrl+F4", 455, false, MenuOptions, ""},
+    {TABLE_ACTION(actOpcjeGramatykaEn), "Ctrl+F6", 0, false, MenuOptions, ""},
+    {TABLE_ACTION(actOpcjeGramatykaDe), "Ctrl+F6", 0, false, MenuOptions, ""},
+    {TABLE_ACTION(actOpcjeGramatykaFr), "Ctrl+F6", 0, false, MenuOptions, ""},
+    {TABLE_ACTION(actOpcjeGramatykaIt), "Ctrl+F6", 0, false, MenuOptions, ""},
+    {TABLE_ACTION(actOpcjeGramatykaEs), "Ctrl+F6", 0, false, MenuOptions, ""},
+    {TABLE_ACTION(actOpcjeGramatykaRu), "Ctrl+F6", 0, false, MenuOptions, ""},
+    {TABLE_ACTION(actOpcjeGramatykaPl), "Ctrl+F7", 0, false, MenuOptions, ""},
+    {TABLE_ACTION(actOpcjeKlawiatura), "Ctrl+F7", 456, false, MenuOptions, ""},
+    {TABLE_ACTION(actOpcjeHotKey), "Ctrl+F8", 468, false, MenuOptions, ""},
+    {TABLE_ACTION(actOpcjeGadanie), "Ctrl+F9", 469, false, MenuOptions, ""},
+    {TABLE_ACTION(actCzcionkaInterfejsu), "", 465, true, MenuOptions, "", true},
+    {TABLE_ACTION(actOpcjePaskiStanu), "", 460, false, MenuOptions, "", true},
+    {TABLE_ACTION(actOpcjePasekNarz), "", 462, false, MenuOptions, ""},
+    {TABLE_ACTION(actOpcjePasekStanuProgramu), "", 473, false, MenuOptions, ""},
+    {TABLE_ACTION(actOpcjeZapiszPref), "", 458, false, MenuOptions, "document-save", true},
+    {TABLE_ACTION(actKonfiguracjaDodatkow), "", 483, true, MenuOptions, ""},
+    {TABLE_ACTION(actPomoc), "F1", 502, true, MenuHelp, "help-contents"},
+    {TABLE_ACTION(actPomocOdmieniacz), "", 529, false, MenuHelp, "", true},
+    {TABLE_ACTION(actSprawdzAktualizacje), "", 506, false, MenuHelp, "system-software-update", true},
+    {TABLE_ACTION(actPomocInformacje), "", 504, false, MenuHelp, "help-about", true},
+    {TABLE_ACTION(actNarzedziaSlownikWOknieBrak), "", 419, false, MenuToolsPanel, ""},
+    {TABLE_ACTION(actNarzedziaSlownikWOknieZLewej), "", 420, false, MenuToolsPanel, ""},
+    {TABLE_ACTION(actNarzedziaSlownikWOknieZPrawej), "", 421, false, MenuToolsPanel, ""},
+    {TABLE_ACTION(actAutokorektaWOknie), "", 417, false, MenuTools, "", true},
+    {TABLE_ACTION(actSledzZdania), "", 414, false, MenuTools, ""},
+    {TABLE_ACTION(actSledzSlowa), "", 422, false, MenuTools, ""},
+    {TABLE_ACTION(actNarzedziaPodpowiedziWDymkach), "", 808, true, MenuTools, ""},
+    {TABLE_ACTION(actNarzedziaSprawdzPisownie), "F7", 409, false, MenuTools, "tools-check-spelling", true},
+    {TABLE_ACTION(actPisowniaOpcje), "", 427, true, MenuTools, ""},
+    {TABLE_ACTION(actNarzedziaUsunZnaki), "", 413, false, MenuTools, ""},
+};
+
+const TGrammarRow TMainCommandTable::Grammars[] = {
+    {&TfrmMain::actOpcjeGramatykaEn, LanguageEnglish, 12},
+    {&TfrmMain::actOpcjeGramatykaDe, LanguageGerman, 17},
+    {&TfrmMain::actOpcjeGramatykaFr, LanguageFrench, 13},
+    {&TfrmMain::actOpcjeGramatykaIt, LanguageItalian, 19},
+    {&TfrmMain::actOpcjeGramatykaEs, LanguageSpanish, 42},
+    {&TfrmMain::actOpcjeGramatykaRu, LanguageRussian, 49},
+    {&TfrmMain::actOpcjeGramatykaPl, LanguagePolish, 11},
+};
+
+#undef TABLE_ACTION
+
+namespace {
 
 QList<QKeySequence> tableShortcutsOf(const QAction* action) {
     return action->property(kTableShortcuts).value<QList<QKeySequence>>();
@@ -201,118 +222,10 @@ void TfrmMain::createTableActions() {
     menus[MenuOptions] = mniOpcje = new QMenu(this);
     menus[MenuHelp] = mniPomoc = new QMenu(this);
 
-    // Commands by name; an action without one stays disabled.
-    QHash<QString, std::function<void()>> commands = {
-        {QStringLiteral("actFormatPasek"), [this] {
-             if (!TransSettings) return;
-             TransSettings->ToolbarFormat = !TransSettings->ToolbarFormat;
-             ShowFormatToolbar(TransSettings->ToolbarFormat);
-             applyTableTexts();
-         }},
-        {QStringLiteral("actFormatOdrebne"), [this] {
-             if (TransSettings) TransSettings->SeparateFormat = ActionByName("actFormatOdrebne")->isChecked();
-         }},
-        {QStringLiteral("actPasekWymowy"), [this] {
-             if (TransSettings) TransSettings->ToolbarSpeech = !TransSettings->ToolbarSpeech;
-             updateTableActions();
-         }},
-        {QStringLiteral("actOpcjePaskiStanu"), [this] {
-             if (!TransSettings) return;
-             TransSettings->StateBars = !TransSettings->StateBars;
-             for (int i = 0; i < pgcTrans->count(); ++i)
-                 if (TfraTranslationWindow* frame = TabFrame(i)) frame->ApplyStatusBars();
-             applyTableTexts();
-         }},
-        {QStringLiteral("actOpcjePasekNarz"), [this] {
-             if (TransSettings) TransSettings->SetToolbarTools(!TransSettings->ToolbarTools);
-             updateTableActions();
-         }},
-        {QStringLiteral("actOpcjePasekStanuProgramu"), [this] {
-             if (TransSettings) TransSettings->MainStateBar = !TransSettings->MainStateBar;
-             updateTableActions();
-         }},
-        {QStringLiteral("actOpcjeZapiszPref"), [this] {
-             StoreSettings();
-             if (TransSettings) TransSettings->SaveMainOptions();
-         }},
-        {QStringLiteral("actCzcionkaInterfejsu"), [this] {
-             // The interface font, then the language's texts again in it.
-             if (!TransSettings) return;
-             TFontSpec& spec = TransSettings->FontInterface;
-             QFont chosen = font();
-             if (!spec.Name.isEmpty()) chosen.setFamilies({spec.Name});
-             if (spec.Size > 0) chosen.setPointSize(spec.Size);
-             if (!chooseFont(chosen)) return;
-             spec.Name = chosen.family();
-             if (chosen.pointSize() > 0) spec.Size = chosen.pointSize();
-             // Every window takes its texts again, in the new font.
-             TransSettings->ApplyGuiLanguage();
-         }},
-        {QStringLiteral("actDodaj"), [this] {
-             if (ToolHooks.OpenUserDictEditor) ToolHooks.OpenUserDictEditor(CurrentPair);
-         }},
-        {QStringLiteral("actSlownikiUzytkownika"), [this] {
-             if (ToolHooks.OpenUserDictionaries) ToolHooks.OpenUserDictionaries(CurrentPair);
-         }},
-        {QStringLiteral("actSlownikiArchiwizacjaZapis"), [this] {
-             if (ToolHooks.BackupUserDictionaries) ToolHooks.BackupUserDictionaries(CurrentPair, true);
-         }},
-        {QStringLiteral("actSlownikiArchiwizacjaOdczyt"), [this] {
-             if (ToolHooks.BackupUserDictionaries) ToolHooks.BackupUserDictionaries(CurrentPair, false);
-         }},
-        {QStringLiteral("actArchiwumZdan"), [this] {
-             if (SideWindows.OpenSentenceArchive) SideWindows.OpenSentenceArchive(CurrentPair);
-         }},
-        {QStringLiteral("actArchiwumZdanDodaj"), [this] {
-             // The sentence-pair dialog with the tab's selected source and translation.
-             if (CurrentFrame) CurrentFrame->AddSentenceToArchive();
-         }},
-        {QStringLiteral("actNarzedziaSprawdzPisownie"), [this] {
-             if (!ToolHooks.CheckSpelling || !CurrentFrame || Translating || ModalBusy) return;
-             ModalBusy = true;
-             CurrentFrame->CheckSpelling();
-             ModalBusy = false;
-         }},
-        {QStringLiteral("actPisowniaOpcje"), [this] {
-             if (ToolHooks.SpellCheckOptions) ToolHooks.SpellCheckOptions();
-         }},
-        {QStringLiteral("actNarzedziaUsunZnaki"), [this] {
-             if (!ToolHooks.RemoveLineBreaks || !CurrentFrame || Translating || ModalBusy) return;
-             if (AskOver(this, text(109), AskKindYesNo) != AskResultYes) return;
-             ToolHooks.RemoveLineBreaks(*CurrentFrame);
-         }},
-        {QStringLiteral("actSlowaNietlumaczone"), [this] {
-             if (SideWindows.OpenWordsNotTranslated) SideWindows.OpenWordsNotTranslated(CurrentPair);
-         }},
-        {QStringLiteral("actPomoc"), [] {
-             ShowHelpTopic(TransSettings ? TransSettings->HelpFile : QString(), 1000, false);
-         }},
-        {QStringLiteral("actPomocOdmieniacz"), [this] {
-             if (SideWindows.OpenInflection) SideWindows.OpenInflection(CurrentPair);
-         }},
-        {QStringLiteral("actPomocInformacje"), [this] {
-             if (!SideWindows.ShowAbout) return;
-             ModalBusy = true;
-             SideWindows.ShowAbout();
-             ModalBusy = false;
-         }},
-        {QStringLiteral("actSprawdzAktualizacje"), [] {
-             if (TransSettings) TransSettings->StartUpdater(true, true);
-         }},
-        {QStringLiteral("actKonfiguracjaDodatkow"), [] {
-             const QString file = CurrentAppConst().PlugInConfigFile;
-             if (file.isEmpty()) return;
-             const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(file);
-             // Started by its path, never through a shell.
-             if (QFileInfo(path).isFile()) QProcess::startDetached(path, {});
-         }},
-    };
-
-    commands.insert(viewCommands());
-
-    for (const TActionRow& row : kRows) {
+    for (const TActionRow& row : TMainCommandTable::Rows) {
         const QString name = QString::fromLatin1(row.Name);
         auto* action = new QAction(this);
+        this->*row.Member = action;
         action->setObjectName(name);
         action->setProperty(kCaptionId, row.Caption);
         action->setProperty(kHint, row.Hint);
@@ -330,27 +243,132 @@ void TfrmMain::createTableActions() {
         addAction(action);
         m_actionsByName.insert(name, action);
         m_tableActions.append(action);
-        if (OptionsPageOfAction(name) != 0) {
-            connect(action, &QAction::triggered, this, [this, name] { openOptionsFor(name); });
-        } else if (const auto found = commands.find(name); found != commands.end()) {
-            const std::function<void()> command = found.value();
-            connect(action, &QAction::triggered, this, [command] { command(); });
-        }
-        action->setProperty("hasCommand", OptionsPageOfAction(name) != 0 || commands.contains(name));
+        const bool options = OptionsPageOfAction(name) != 0;
+        if (options) connect(action, &QAction::triggered, this, [this, name] { openOptionsFor(name); });
+        action->setProperty("hasCommand", options);
     }
+
+    // The commands; an action without one stays disabled.
+    bindCommand(actFormatPasek, [this] {
+        if (!TransSettings) return;
+        TransSettings->ToolbarFormat = !TransSettings->ToolbarFormat;
+        ShowFormatToolbar(TransSettings->ToolbarFormat);
+        applyTableTexts();
+    });
+    bindCommand(actFormatOdrebne, [this] {
+        if (TransSettings) TransSettings->SeparateFormat = actFormatOdrebne->isChecked();
+    });
+    bindCommand(actPasekWymowy, [this] {
+        if (TransSettings) TransSettings->ToolbarSpeech = !TransSettings->ToolbarSpeech;
+        updateTableActions();
+    });
+    bindCommand(actOpcjePaskiStanu, [this] {
+        if (!TransSettings) return;
+        TransSettings->StateBars = !TransSettings->StateBars;
+        for (int i = 0; i < pgcTrans->count(); ++i)
+            if (TfraTranslationWindow* frame = TabFrame(i)) frame->ApplyStatusBars();
+        applyTableTexts();
+    });
+    bindCommand(actOpcjePasekNarz, [this] {
+        if (TransSettings) TransSettings->SetToolbarTools(!TransSettings->ToolbarTools);
+        updateTableActions();
+    });
+    bindCommand(actOpcjePasekStanuProgramu, [this] {
+        if (TransSettings) TransSettings->MainStateBar = !TransSettings->MainStateBar;
+        updateTableActions();
+    });
+    bindCommand(actOpcjeZapiszPref, [this] {
+        StoreSettings();
+        if (TransSettings) TransSettings->SaveMainOptions();
+    });
+    bindCommand(actCzcionkaInterfejsu, [this] {
+        // The interface font, then the language's texts again in it.
+        if (!TransSettings) return;
+        TFontSpec& spec = TransSettings->FontInterface;
+        QFont chosen = font();
+        if (!spec.Name.isEmpty()) chosen.setFamilies({spec.Name});
+        if (spec.Size > 0) chosen.setPointSize(spec.Size);
+        if (!chooseFont(chosen)) return;
+        spec.Name = chosen.family();
+        if (chosen.pointSize() > 0) spec.Size = chosen.pointSize();
+        // Every window takes its texts again, in the new font.
+        TransSettings->ApplyGuiLanguage();
+    });
+    bindCommand(actDodaj, [this] {
+        if (offers(TMainWindowTools::Tool::UserDictEditor)) m_tools->OpenUserDictEditor(CurrentPair);
+    });
+    bindCommand(actSlownikiUzytkownika, [this] {
+        if (offers(TMainWindowTools::Tool::UserDictionaries)) m_tools->OpenUserDictionaries(CurrentPair);
+    });
+    bindCommand(actSlownikiArchiwizacjaZapis, [this] {
+        if (offers(TMainWindowTools::Tool::BackupUserDictionaries))
+            m_tools->BackupUserDictionaries(CurrentPair, true);
+    });
+    bindCommand(actSlownikiArchiwizacjaOdczyt, [this] {
+        if (offers(TMainWindowTools::Tool::BackupUserDictionaries))
+            m_tools->BackupUserDictionaries(CurrentPair, false);
+    });
+    bindCommand(actArchiwumZdan, [this] {
+        if (offers(TMainWindowTools::Tool::SentenceArchive)) m_tools->OpenSentenceArchive(CurrentPair);
+    });
+    bindCommand(actArchiwumZdanDodaj, [this] {
+        // The sentence-pair dialog with the tab's selected source and translation.
+        if (CurrentFrame) CurrentFrame->AddSentenceToArchive();
+    });
+    bindCommand(actNarzedziaSprawdzPisownie, [this] {
+        if (!offers(TMainWindowTools::Tool::CheckSpelling) || !CurrentFrame || Translating || ModalBusy)
+            return;
+        ModalBusy = true;
+        CurrentFrame->CheckSpelling();
+        ModalBusy = false;
+    });
+    bindCommand(actPisowniaOpcje, [this] {
+        if (offers(TMainWindowTools::Tool::SpellCheckOptions)) m_tools->SpellCheckOptions();
+    });
+    bindCommand(actNarzedziaUsunZnaki, [this] {
+        if (!offers(TMainWindowTools::Tool::RemoveLineBreaks) || !CurrentFrame || Translating || ModalBusy)
+            return;
+        if (AskOver(this, text(texts::RemoveLineEndsQuestion), AskKindYesNo) != AskResultYes) return;
+        m_tools->RemoveLineBreaks(*CurrentFrame);
+    });
+    bindCommand(actSlowaNietlumaczone, [this] {
+        if (offers(TMainWindowTools::Tool::WordsNotTranslated)) m_tools->OpenWordsNotTranslated(CurrentPair);
+    });
+    bindCommand(actPomoc,
+                [] { ShowHelpTopic(TransSettings ? TransSettings->HelpFile : QString(), 1000, false); });
+    bindCommand(actPomocOdmieniacz, [this] {
+        if (offers(TMainWindowTools::Tool::Inflection)) m_tools->OpenInflection(CurrentPair);
+    });
+    bindCommand(actPomocInformacje, [this] {
+        if (!offers(TMainWindowTools::Tool::About)) return;
+        ModalBusy = true;
+        m_tools->ShowAbout();
+        ModalBusy = false;
+    });
+    bindCommand(actSprawdzAktualizacje, [] {
+        if (TransSettings) TransSettings->StartUpdater(true, true);
+    });
+    bindCommand(actKonfiguracjaDodatkow, [] {
+        const QString file = CurrentAppConst().PlugInConfigFile;
+        if (file.isEmpty()) return;
+        const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(file);
+        // Started by its path, never through a shell.
+        if (QFileInfo(path).isFile()) QProcess::startDetached(path, {});
+    });
+    bindViewCommands();
     createSpeechCommands();
     // Read and pause share F5 on purpose: only one of them is ever enabled.
-    ActionByName(QStringLiteral("actGadajPause"))->setProperty(kSharedShortcut, true);
-    ActionByName(QStringLiteral("actFormatOdrebne"))->setCheckable(true);
+    actGadajPause->setProperty(kSharedShortcut, true);
+    actFormatOdrebne->setCheckable(true);
 
     // The unit windows: the conversion list among the options, the converter in the help menu.
-    mniOpcje->insertAction(ActionByName(QStringLiteral("actCzcionkaInterfejsu")), actKonwersjaPodczasTlumaczenia);
-    mniPomoc->insertAction(ActionByName(QStringLiteral("actSprawdzAktualizacje")), actKonwerterJedn);
+    mniOpcje->insertAction(actCzcionkaInterfejsu, actKonwersjaPodczasTlumaczenia);
+    mniPomoc->insertAction(actSprawdzAktualizacje, actKonwerterJedn);
     mniJezykInterfejsu = new QMenu(this);
     // After the interface font (the direction menu follows it, placed with the view commands).
     {
         const QList<QAction*> options = mniOpcje->actions();
-        const int font = options.indexOf(ActionByName(QStringLiteral("actCzcionkaInterfejsu")));
+        const int font = options.indexOf(actCzcionkaInterfejsu);
         mniOpcje->insertMenu(options.value(font + 1), mniJezykInterfejsu);
     }
     auto* languages = new QActionGroup(mniJezykInterfejsu);
@@ -412,15 +430,15 @@ void TfrmMain::createTableActions() {
     connect(btnTrybPracy, &QToolButton::clicked, this, &TfrmMain::btnTrybPracyClick);
     tbrMain->addWidget(btnTrybPracy);
     tbrMain->addSeparator();
-    tbrMain->addAction(ActionByName(QStringLiteral("actSlownik")));
-    tbrMain->addAction(ActionByName(QStringLiteral("actDodaj")));
+    tbrMain->addAction(actSlownik);
+    tbrMain->addAction(actDodaj);
     tbrMain->addSeparator();
     btnOpcje = new QToolButton(tbrMain);
     btnOpcje->setIcon(themeIcon(QStringLiteral("preferences-system"), style(), QStyle::SP_FileDialogDetailedView));
     connect(btnOpcje, &QToolButton::clicked, this, [this] { openOptionsFor(QString()); });
     tbrMain->addWidget(btnOpcje);
     tbrMain->addSeparator();
-    tbrMain->addAction(ActionByName(QStringLiteral("actPomoc")));
+    tbrMain->addAction(actPomoc);
     createFormatBar();
     createConvertActions();
     updateTableActions();
@@ -444,6 +462,11 @@ const TConvertRow kConvertRows[] = {
     {"actKonwertujTekstTransliteracjaCustom", 7, 0, ""},
 };
 } // namespace
+
+void TfrmMain::bindCommand(QAction* action, std::function<void()> command) {
+    action->setProperty("hasCommand", true);
+    connect(action, &QAction::triggered, this, [command = std::move(command)] { command(); });
+}
 
 void TfrmMain::createConvertActions() {
     mniKonwertujTekst = new QMenu(this);
@@ -493,8 +516,8 @@ void TfrmMain::updateConvertActions() {
 }
 
 void TfrmMain::applyConvertTexts() {
-    mniKonwertujTekst->setTitle(text(320));
-    pmiKonwertujTekst->setTitle(text(320));
+    mniKonwertujTekst->setTitle(text(texts::ConvertSelectedText));
+    pmiKonwertujTekst->setTitle(text(texts::ConvertSelectedText));
     for (int i = 0; i < m_convertActions.size(); ++i) {
         const TConvertRow& row = kConvertRows[i];
         QString caption = row.Caption == 0 ? QStringLiteral("Transliteracja custom (testowy)") : text(row.Caption);
@@ -504,7 +527,8 @@ void TfrmMain::applyConvertTexts() {
 }
 
 void TfrmMain::openOptionsFor(const QString& actionName) {
-    if (ToolHooks.OpenOptionsPage) ToolHooks.OpenOptionsPage(OptionsPageOfAction(actionName));
+    if (offers(TMainWindowTools::Tool::OptionsPage))
+        m_tools->OpenOptionsPage(OptionsPageOfAction(actionName));
 }
 
 void TfrmMain::btnTrybPracyClick() {
@@ -516,44 +540,45 @@ void TfrmMain::btnTrybPracyClick() {
 void TfrmMain::updateTableActions() {
     const TOBWAppConst& product = CurrentAppConst();
     const bool speech = HasAppFeature(FeatureSpeechOutput);
-    for (const char* name : {"actGadajAll", "actGadaj", "actGadajPause", "actGadajStop", "actPasekWymowy",
-                             "actGadanieOpcje", "actOpcjeGadanie"})
-        ActionByName(QString::fromLatin1(name))->setVisible(speech);
+    for (QAction* action : {actGadajAll, actGadaj, actGadajPause, actGadajStop, actPasekWymowy,
+                            actGadanieOpcje, actOpcjeGadanie})
+        action->setVisible(speech);
     mniGadanie->menuAction()->setVisible(speech);
-    ActionByName(QStringLiteral("actSpeechRecognition"))->setVisible(HasAppFeature(FeatureSpeechRecognition));
-    ActionByName(QStringLiteral("actPomocOdmieniacz"))->setVisible(HasAppFeature(FeatureInflectionTool));
-    for (const TGrammarRow& row : kGrammars)
-        ActionByName(QString::fromLatin1(row.Name))->setVisible(product.ProductLanguages.test(size_t(row.Language)));
+    actSpeechRecognition->setVisible(HasAppFeature(FeatureSpeechRecognition));
+    actPomocOdmieniacz->setVisible(HasAppFeature(FeatureInflectionTool));
+    for (const TGrammarRow& row : TMainCommandTable::Grammars)
+        (this->*row.Member)->setVisible(product.ProductLanguages.test(size_t(row.Language)));
     const QString updater = product.UpdaterFile;
-    ActionByName(QStringLiteral("actSprawdzAktualizacje"))
-        ->setVisible(!updater.isEmpty() &&
-                     QFileInfo(QDir(QCoreApplication::applicationDirPath()).filePath(updater)).isFile());
+    actSprawdzAktualizacje->setVisible(
+        !updater.isEmpty() &&
+        QFileInfo(QDir(QCoreApplication::applicationDirPath()).filePath(updater)).isFile());
 
     // Enabled exactly when its command or window is there.
-    const QHash<QString, bool> windows = {
-        {QStringLiteral("actDodaj"), bool(ToolHooks.OpenUserDictEditor)},
-        {QStringLiteral("actSlownikiUzytkownika"), bool(ToolHooks.OpenUserDictionaries)},
-        {QStringLiteral("actSlownikiArchiwizacjaZapis"), bool(ToolHooks.BackupUserDictionaries)},
-        {QStringLiteral("actSlownikiArchiwizacjaOdczyt"), bool(ToolHooks.BackupUserDictionaries)},
-        {QStringLiteral("actArchiwumZdan"), bool(SideWindows.OpenSentenceArchive)},
-        {QStringLiteral("actArchiwumZdanDodaj"), bool(SideWindows.AddSentencePair)},
-        {QStringLiteral("actNarzedziaSprawdzPisownie"), bool(ToolHooks.CheckSpelling)},
-        {QStringLiteral("actPisowniaOpcje"), bool(ToolHooks.SpellCheckOptions)},
-        {QStringLiteral("actNarzedziaUsunZnaki"), bool(ToolHooks.RemoveLineBreaks)},
-        {QStringLiteral("actSlowaNietlumaczone"), bool(SideWindows.OpenWordsNotTranslated)},
-        {QStringLiteral("actPomocOdmieniacz"), bool(SideWindows.OpenInflection)},
-        {QStringLiteral("actPomocInformacje"), bool(SideWindows.ShowAbout)},
-        {QStringLiteral("actSlownik"), DictionaryWindow != nullptr},
+    const QHash<const QAction*, bool> windows = {
+        {actDodaj, offers(TMainWindowTools::Tool::UserDictEditor)},
+        {actSlownikiUzytkownika, offers(TMainWindowTools::Tool::UserDictionaries)},
+        {actSlownikiArchiwizacjaZapis, offers(TMainWindowTools::Tool::BackupUserDictionaries)},
+        {actSlownikiArchiwizacjaOdczyt, offers(TMainWindowTools::Tool::BackupUserDictionaries)},
+        {actArchiwumZdan, offers(TMainWindowTools::Tool::SentenceArchive)},
+        {actArchiwumZdanDodaj, offers(TMainWindowTools::Tool::SentencePair)},
+        {actNarzedziaSprawdzPisownie, offers(TMainWindowTools::Tool::CheckSpelling)},
+        {actPisowniaOpcje, offers(TMainWindowTools::Tool::SpellCheckOptions)},
+        {actNarzedziaUsunZnaki, offers(TMainWindowTools::Tool::RemoveLineBreaks)},
+        {actSlowaNietlumaczone, offers(TMainWindowTools::Tool::WordsNotTranslated)},
+        {actPomocOdmieniacz, offers(TMainWindowTools::Tool::Inflection)},
+        {actPomocInformacje, offers(TMainWindowTools::Tool::About)},
+        {actSlownik, DictionaryWindow != nullptr},
     };
     for (QAction* action : m_tableActions) {
-        bool enabled = action->property("hasCommand").toBool() && windows.value(action->objectName(), true);
-        if (OptionsPageOfAction(action->objectName()) != 0) enabled = bool(ToolHooks.OpenOptionsPage);
+        bool enabled = action->property("hasCommand").toBool() && windows.value(action, true);
+        if (OptionsPageOfAction(action->objectName()) != 0)
+            enabled = offers(TMainWindowTools::Tool::OptionsPage);
         action->setEnabled(enabled && action->isVisible());
     }
-    btnOpcje->setEnabled(bool(ToolHooks.OpenOptionsPage));
+    btnOpcje->setEnabled(offers(TMainWindowTools::Tool::OptionsPage));
     if (TransSettings) {
-        ActionByName(QStringLiteral("actFormatOdrebne"))->setChecked(TransSettings->SeparateFormat);
-        ActionByName(QStringLiteral("actNarzedziaPodpowiedziWDymkach"))->setChecked(TransSettings->ShowDictionaryHints);
+        actFormatOdrebne->setChecked(TransSettings->SeparateFormat);
+        actNarzedziaPodpowiedziWDymkach->setChecked(TransSettings->ShowDictionaryHints);
         ShowFormatToolbar(TransSettings->ToolbarFormat);
         tbrMain->setVisible(TransSettings->ToolbarTools);
         stbMain->setVisible(TransSettings->MainStateBar);
@@ -563,6 +588,11 @@ void TfrmMain::updateTableActions() {
     SettleShortcuts();
     applyTableTexts();
     UpdateSpeechActions();
+}
+
+void TfrmMain::SetTools(TMainWindowTools* tools) {
+    m_tools = tools;
+    if (!m_tableActions.isEmpty()) updateTableActions();
 }
 
 void TfrmMain::SettleShortcuts() {
@@ -577,37 +607,36 @@ void TfrmMain::applyTableTexts() {
         action->setText(text(id));
         action->setToolTip(WithoutAccessKey(text(id)));
     }
-    for (const TGrammarRow& row : kGrammars) {
-        ActionByName(QString::fromLatin1(row.Name))
-            ->setText(QStringLiteral("%1 (%2)").arg(text(457), text(row.LanguageText)));
+    for (const TGrammarRow& row : TMainCommandTable::Grammars) {
+        (this->*row.Member)
+            ->setText(QStringLiteral("%1 (%2)").arg(text(texts::Grammar), text(row.LanguageText)));
     }
     // The captions that follow an option.
     const TTransSettings* settings = TransSettings;
-    const auto byOption = [this](const char* name, bool on, int whenOff, int whenOn) {
-        QAction* action = ActionByName(QString::fromLatin1(name));
+    const auto byOption = [this](QAction* action, bool on, int whenOff, int whenOn) {
         action->setText(text(on ? whenOn : whenOff));
         action->setToolTip(WithoutAccessKey(action->text()));
     };
-    byOption("actFormatPasek", settings && settings->ToolbarFormat, 353, 354);
-    byOption("actPasekWymowy", settings && settings->ToolbarSpeech, 435, 436);
-    byOption("actOpcjePaskiStanu", settings && settings->StateBars, 460, 459);
-    byOption("actOpcjePasekStanuProgramu", settings ? settings->MainStateBar : true, 473, 472);
-    byOption("actOpcjePasekNarz", settings ? settings->ToolbarTools : true, 462, 461);
+    byOption(actFormatPasek, settings && settings->ToolbarFormat, 353, 354);
+    byOption(actPasekWymowy, settings && settings->ToolbarSpeech, 435, 436);
+    byOption(actOpcjePaskiStanu, settings && settings->StateBars, 460, 459);
+    byOption(actOpcjePasekStanuProgramu, settings ? settings->MainStateBar : true, 473, 472);
+    byOption(actOpcjePasekNarz, settings ? settings->ToolbarTools : true, 462, 461);
 
-    mniFormat->setTitle(text(351));
-    mniSlowniki->setTitle(text(431));
-    mniGadanie->setTitle(text(434));
-    mniOpcje->setTitle(text(451));
-    mniPomoc->setTitle(text(501));
-    mniNarzedziaSlownikWOknie->setTitle(text(418));
-    mniJezykInterfejsu->setTitle(text(470));
+    mniFormat->setTitle(text(texts::FormatMenu));
+    mniSlowniki->setTitle(text(texts::DictionariesMenu));
+    mniGadanie->setTitle(text(texts::SpeechMenu));
+    mniOpcje->setTitle(text(texts::OptionsMenu));
+    mniPomoc->setTitle(text(texts::HelpMenu));
+    mniNarzedziaSlownikWOknie->setTitle(text(texts::DictionaryInWindow));
+    mniJezykInterfejsu->setTitle(text(texts::InterfaceLanguage));
     const int guiLanguage = settings ? settings->GUILang : CurrentAppConst().DefaultGuiLanguage;
     for (QAction* item : mniJezykInterfejsu->actions()) {
         item->setText(item->data().toInt() == LanguageGerman ? QStringLiteral("Deutsch") : QStringLiteral("English"));
         item->setChecked(item->data().toInt() == guiLanguage);
     }
-    btnTrybPracy->setToolTip(WithoutAccessKey(text(164)));
-    btnOpcje->setToolTip(WithoutAccessKey(text(167)));
+    btnTrybPracy->setToolTip(WithoutAccessKey(text(texts::WorkMode)));
+    btnOpcje->setToolTip(WithoutAccessKey(text(texts::Options)));
     applyFormatBarTexts();
     applyConvertTexts();
     UpdateViewActions();

@@ -124,10 +124,12 @@ void TfrmMain::ConnectFrame(TfraTranslationWindow* frame) {
     frame->MainChangeMenu = pmiZmien;
     // The tab's spell check and sentence-pair commands start the windows the program gave this one.
     frame->SpellCheckHook = [this](TfraTranslationWindow& tab) {
-        if (ToolHooks.CheckSpelling) ToolHooks.CheckSpelling(tab);
+        if (offers(TMainWindowTools::Tool::CheckSpelling)) m_tools->CheckSpelling(tab);
     };
     frame->SentencePairHook = [this](int pair, const QString& sentence, const QString& translation) {
-        return SideWindows.AddSentencePair ? SideWindows.AddSentencePair(pair, sentence, translation) : 0;
+        return offers(TMainWindowTools::Tool::SentencePair)
+                   ? m_tools->AddSentencePair(pair, sentence, translation)
+                   : 0;
     };
     frame->OnSelectionChange = [this](TfraTranslationWindow* changed) {
         if (changed == CurrentFrame) TabSelectionChanged();

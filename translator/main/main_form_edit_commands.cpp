@@ -244,19 +244,21 @@ void TfrmMain::arrangeEditorPopup() {
     // replace, the word processor, the encyclopedia and the help. What else the popup holds goes before the
     // help.
     const QList<QAction*> before = pmnMain->actions();
+    // clang-format off
     const QList<QAction*> head = {
         pmiZmien ? pmiZmien->menuAction() : nullptr, nullptr,
         actPonowniePrzetlumacz, actDodajWybraneZdanieDoArchiwum, nullptr,
         actTlumacz, actTlumaczBiezaceZdanie, actTlumaczZaznaczenie, nullptr,
-        ActionByName(QStringLiteral("actSlownik")), nullptr,
-        ActionByName(QStringLiteral("actCzcionka")), nullptr,
+        actSlownik, nullptr,
+        actCzcionka, nullptr,
         actWytnij, actKopiuj, actWklej, actCofnij, nullptr,
         pmiKonwertujTekst ? pmiKonwertujTekst->menuAction() : nullptr, nullptr,
         actZaznaczZdanie, actRozszerzZaznaczenie, nullptr,
         actZnajdz, actZamien, nullptr,
         actWordEksport, nullptr,
         pmiWiki ? pmiWiki->menuAction() : nullptr};
-    QAction* help = ActionByName(QStringLiteral("actPomoc"));
+    // clang-format on
+    QAction* help = actPomoc;
     QList<QAction*> order = head;
     for (QAction* action : before)
         if (!action->isSeparator() && !head.contains(action) && action != help) order << nullptr << action;
@@ -281,10 +283,9 @@ void TfrmMain::arrangeEditorPopup() {
 
 void TfrmMain::createSpeechButtons() {
     // Read all, read, pause and stop at the end of the translate bar.
-    const auto button = [this](QToolButton*& target, const char* name, const char* action) {
+    const auto button = [this](QToolButton*& target, const char* name, QAction* command) {
         target = new QToolButton(tbrLanguagePair);
         target->setObjectName(QString::fromLatin1(name));
-        QAction* command = ActionByName(QString::fromLatin1(action));
         command->setIcon(withFadedDisabled(command->icon()));
         target->setDefaultAction(command);
         target->setAutoRaise(true);
@@ -300,11 +301,11 @@ void TfrmMain::createSpeechButtons() {
         m_speechBarActions.append(entry);
     };
     separator("btnGadajAllSep");
-    button(btnGadajAll, "btnGadajAll", "actGadajAll");
+    button(btnGadajAll, "btnGadajAll", actGadajAll);
     separator("btnGadajSep");
-    button(btnGadaj, "btnGadaj", "actGadaj");
-    button(btnGadajPause, "btnGadajPause", "actGadajPause");
-    button(btnGadajStop, "btnGadajStop", "actGadajStop");
+    button(btnGadaj, "btnGadaj", actGadaj);
+    button(btnGadajPause, "btnGadajPause", actGadajPause);
+    button(btnGadajStop, "btnGadajStop", actGadajStop);
     ShowSpeechToolbar(HasAppFeature(FeatureSpeechOutput) && TransSettings && TransSettings->ToolbarSpeech);
 }
 

@@ -95,8 +95,8 @@ void TfrmMain::applyEditingTexts() {
     for (int i = 0; pgcTrans && i < pgcTrans->count(); ++i)
         if (auto* frame = qobject_cast<TfraTranslationWindow*>(pgcTrans->widget(i)))
             frame->ApplySentenceViewTexts();
-    if (mniZmienLitery) mniZmienLitery->setTitle(InterfaceText(313));
-    if (pmiWiki) pmiWiki->setTitle(InterfaceText(640));
+    if (mniZmienLitery) mniZmienLitery->setTitle(InterfaceText(texts::ChangeCase));
+    if (pmiWiki) pmiWiki->setTitle(InterfaceText(texts::OpenInWikipedia));
     // The submenu's items name the languages in the interface language.
     if (CurrentFrame) CurrentFrame->BuildWikiMenus();
     frmFindTextDialog->ApplyGuiTexts();

@@ -57,7 +57,6 @@ bool isHotKeyEdit(const QWidget* widget) {
 } // namespace
 
 void TfrmMain::createMessageHandling() {
-    actNarzedziaImportujZeSchowka = ActionByName(QStringLiteral("actNarzedziaImportujZeSchowka"));
     if (!actNarzedziaImportujZeSchowka) {
         actNarzedziaImportujZeSchowka = new QAction(this);
         actNarzedziaImportujZeSchowka->setObjectName(QStringLiteral("actNarzedziaImportujZeSchowka"));
@@ -67,11 +66,11 @@ void TfrmMain::createMessageHandling() {
     }
     actNarzedziaImportujZeSchowka->setCheckable(true);
     actNarzedziaImportujZeSchowka->setChecked(false);
-    actNarzedziaImportujZeSchowka->setText(InterfaceText(410));
+    actNarzedziaImportujZeSchowka->setText(InterfaceText(texts::ImportFromClipboard));
     // The editors' popup offers the meanings of a selected target word under "Change".
     pmiZmien = new QMenu(this);
     pmiZmien->setObjectName(QStringLiteral("pmiZmien"));
-    pmiZmien->setTitle(InterfaceText(583));
+    pmiZmien->setTitle(InterfaceText(texts::Change));
     const QList<QAction*> items = pmnMain->actions();
     pmnMain->insertMenu(items.isEmpty() ? nullptr : items.first(), pmiZmien);
     pmiZmien->menuAction()->setVisible(false);
@@ -94,8 +93,9 @@ void TfrmMain::createMessageHandling() {
 
 void TfrmMain::applyMessageTexts() {
     // Captions given when the handling was made, renewed with the interface language.
-    if (actNarzedziaImportujZeSchowka) actNarzedziaImportujZeSchowka->setText(InterfaceText(410));
-    if (pmiZmien) pmiZmien->setTitle(InterfaceText(583));
+    if (actNarzedziaImportujZeSchowka)
+        actNarzedziaImportujZeSchowka->setText(InterfaceText(texts::ImportFromClipboard));
+    if (pmiZmien) pmiZmien->setTitle(InterfaceText(texts::Change));
 }
 
 bool TfrmMain::applicationActive() const {

@@ -76,7 +76,7 @@ void TfrmMain::FreeSpeech() {
 }
 
 void TfrmMain::SpeechErrorMessage() {
-    ProgramAsk().AskUser(InterfaceText(146), AskKindOk, 0, false, false);
+    ProgramAsk().AskUser(InterfaceText(texts::SpeechError), AskKindOk, 0, false, false);
 }
 
 int TfrmMain::activeEditorLanguage() const {
@@ -88,10 +88,10 @@ int TfrmMain::activeEditorLanguage() const {
 }
 
 void TfrmMain::UpdateSpeechActions() {
-    QAction* all = ActionByName(QStringLiteral("actGadajAll"));
-    QAction* read = ActionByName(QStringLiteral("actGadaj"));
-    QAction* pause = ActionByName(QStringLiteral("actGadajPause"));
-    QAction* stop = ActionByName(QStringLiteral("actGadajStop"));
+    QAction* all = actGadajAll;
+    QAction* read = actGadaj;
+    QAction* pause = actGadajPause;
+    QAction* stop = actGadajStop;
     if (!all) return;
     if (!HasAppFeature(FeatureSpeechOutput)) {
         for (QAction* action : {all, read, pause, stop})
@@ -136,17 +136,12 @@ void TfrmMain::speakSelection() {
 }
 
 void TfrmMain::createSpeechCommands() {
-    const auto bind = [this](const char* name, std::function<void()> command) {
-        QAction* action = ActionByName(QString::fromLatin1(name));
-        action->setProperty("hasCommand", true);
-        connect(action, &QAction::triggered, this, [command] { command(); });
-    };
-    bind("actGadajAll", [this] { speakAll(); });
-    bind("actGadaj", [this] { speakSelection(); });
-    bind("actGadajPause", [] {
+    bindCommand(actGadajAll, [this] { speakAll(); });
+    bindCommand(actGadaj, [this] { speakSelection(); });
+    bindCommand(actGadajPause, [] {
         if (Gadanie) Gadanie->Pause();
     });
-    bind("actGadajStop", [] {
+    bindCommand(actGadajStop, [] {
         if (Gadanie) Gadanie->Stop();
     });
 }

@@ -9,6 +9,7 @@
 #include "foundation/settings/settings_lists.h"
 #include "foundation/settings/trans_settings.h"
 #include "platform/registry_accessor.h"
+#include "translator/main/background_opening.h"
 #include "translator/main/interface_texts.h"
 #include "translator/main/main_form.h"
 #include "translator/main/program_forms.h"
@@ -284,7 +285,8 @@ void TfrmMain::RestoreTabs() {
         // A file is removed only once its text is in the tab; one that could not be loaded stays.
         if (frame->LoadFromTemporaryFile(item) && !item.TempFileName.isEmpty())
             QFile::remove(item.TempFileName);
-        if (TransSettings->OpenPairDictionariesHook) TransSettings->OpenPairDictionariesHook(frame->Pair);
+        // Its dictionaries open behind the shown window.
+        OpenPairDictionariesBehindWindow(frame->Pair);
         if (frame->Pair == defaultPair) hasDefaultPair = true;
         UpdateCurrentTab();
     }
@@ -296,7 +298,7 @@ void TfrmMain::RestoreTabs() {
         TfraTranslationWindow* frame = NewTab();
         frame->SetLanguagePair(defaultPair);
         frame->UpdateCaptions();
-        if (TransSettings->OpenPairDictionariesHook) TransSettings->OpenPairDictionariesHook(defaultPair);
+        OpenPairDictionariesBehindWindow(defaultPair);
     }
     UpdateCurrentTab();
 }
@@ -380,8 +382,7 @@ bool TfrmMain::ChangeTabPair(int pair) {
     CurrentFrame->SetLanguagePair(pair);
     const int index = cmbLanguagePair->findData(pair);
     if (index >= 0) cmbLanguagePair->setCurrentIndex(index);
-    if (TransSettings && TransSettings->OpenPairDictionariesHook)
-        TransSettings->OpenPairDictionariesHook(pair);
+    OpenPairDictionariesBehindWindow(pair);
     UpdateTitle();
     UpdatePairControls();
     updateTabActions();

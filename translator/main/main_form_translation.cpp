@@ -10,6 +10,7 @@
 #include "foundation/product/language_pairs.h"
 #include "foundation/product/product_record.h"
 #include "foundation/settings/trans_settings.h"
+#include "translator/main/background_opening.h"
 #include "translator/main/interface_texts.h"
 #include "translator/main/main_form.h"
 #include "translator/tools/text_to_speech.h"
@@ -24,6 +25,7 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -58,6 +60,18 @@ void TfrmMain::StartTranslation(QTextEdit* source, QTextEdit* target, qint32 sta
     TfraTranslationWindow* frame = CurrentFrame;
     // A chain of runs is started once: every further run of it comes from TlumaczTerminate.
     if (!frame || !source || !target || Translating) return;
+    // Dictionaries still opening behind the window: the command runs on its tab once they are open (the
+    // status bar says they are opening); asked for again meanwhile, it runs once.
+    const bool ready = WhenPairDictionariesOpen(
+        frame->Pair, frame, QStringLiteral("translate"),
+        [this, frame = QPointer(frame), source = QPointer(source), target = QPointer(target), startPos,
+         endPos, scope, retranslate, append] {
+            if (!frame || !source || !target) return;
+            if (CurrentFrame != frame) pgcTrans->setCurrentWidget(frame);
+            if (CurrentFrame == frame)
+                StartTranslation(source, target, startPos, endPos, scope, retranslate, append);
+        });
+    if (!ready) return;
     // The sentence view and the find and replace windows close before a run.
     frame->SetSentenceView(false);
     closeEditingDialogs();
@@ -164,6 +178,8 @@ bool TfrmMain::startStep(const TRunStep& step) {
 
 void TfrmMain::endChain() {
     m_steps.clear();
+    // The target's own undo history starts with the translation written.
+    if (m_chain.Target) m_chain.Target->document()->setUndoRedoEnabled(true);
     if (m_chain.PassSet) {
         if (m_chain.Swapped) m_chain.PassSet->SwapMainStores();
         m_chain.PassSet->SecondPassActive = false;
@@ -212,6 +228,11 @@ void TfrmMain::startSingleRun(QTextEdit* source, QTextEdit* target, qint32 start
         frame->TargetView().setText(QString());
         frame->TargetView().setPlainTextMode(false);
     }
+
+    // The run's writes are no steps of the target's undo history (a long text's would hold every inserted
+    // piece again): the history stops here and starts afresh when the chain of runs ends, so the user's
+    // undo never takes back pieces of a translation, nor their own steps at places the run has moved.
+    target->document()->setUndoRedoEnabled(false);
 
     auto* worker = new TTranslatorThread();
     worker->SourceEdit = source;
@@ -310,7 +331,7 @@ void TfrmMain::SetTranslating(bool on) {
                             actTlumaczPoAkapicie, actTlumaczBiezaceZdanie, actZaznaczZdanie})
         action->setEnabled(!on);
     mniTlumaczSchowek->setEnabled(!on);
-    if (QAction* font = ActionByName(QStringLiteral("actCzcionka"))) font->setEnabled(!on);
+    if (actCzcionka) actCzcionka->setEnabled(!on);
     if (!on) TabSelectionChanged();
     stbMain->update();
     UpdateCaption();

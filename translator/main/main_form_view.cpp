@@ -382,7 +382,8 @@ void TfrmMain::UpdateFormatBar() {
 }
 
 bool TfrmMain::chooseFont(QFont& font) {
-    if (ToolHooks.ChooseFont) return ToolHooks.ChooseFont(font);
+    if (m_tools)
+        if (const std::optional<bool> chosen = m_tools->ChooseFont(font)) return *chosen;
     bool ok = false;
     const QFont chosen = QFontDialog::getFont(&ok, font, this);
     if (ok) font = chosen;
@@ -391,9 +392,8 @@ bool TfrmMain::chooseFont(QFont& font) {
 
 // ---- the view and format commands of the table ----
 
-QHash<QString, std::function<void()>> TfrmMain::viewCommands() {
-    QHash<QString, std::function<void()>> commands;
-    commands.insert(QStringLiteral("actCzcionka"), [this] {
+void TfrmMain::bindViewCommands() {
+    bindCommand(actCzcionka, [this] {
         // The font of the selection in the active editor (of both panes in the sentence view).
         if (!CurrentFrame || CurrentFrame->Translating || Translating || ModalBusy) return;
         QFont font;
@@ -405,34 +405,34 @@ QHash<QString, std::function<void()>> TfrmMain::viewCommands() {
         CurrentFrame->SetSelectionFont(font);
         UpdateFormatBar();
     });
-    commands.insert(QStringLiteral("actCzcionkaEdycji"), [this] {
+    bindCommand(actCzcionkaEdycji, [this] {
         // The default font of the editors' new texts.
         if (!TransSettings) return;
         QFont font = fontFromSpec(TransSettings->FontEdition, this->font());
         if (!chooseFont(font)) return;
         specFromFont(TransSettings->FontEdition, font);
     });
-    commands.insert(QStringLiteral("actFormatUstawieniaStand"), [this] {
+    bindCommand(actFormatUstawieniaStand, [this] {
         if (CurrentFrame && !CurrentFrame->Translating) CurrentFrame->ApplyStandardFormatting();
     });
-    commands.insert(QStringLiteral("actSledzZdania"), [this] {
+    bindCommand(actSledzZdania, [this] {
         if (CurrentFrame) {
             CurrentFrame->SetMatchSentences(!CurrentFrame->MatchSentences);
             StoreViewDefaults();
         }
         UpdateViewActions();
     });
-    commands.insert(QStringLiteral("actSledzSlowa"), [this] {
+    bindCommand(actSledzSlowa, [this] {
         if (CurrentFrame) {
             CurrentFrame->SetMatchWords(!CurrentFrame->MatchWords);
             StoreViewDefaults();
         }
         UpdateViewActions();
     });
-    const char* const panels[] = {"actNarzedziaSlownikWOknieBrak", "actNarzedziaSlownikWOknieZLewej",
-                                  "actNarzedziaSlownikWOknieZPrawej"};
+    QAction* const panels[] = {actNarzedziaSlownikWOknieBrak, actNarzedziaSlownikWOknieZLewej,
+                               actNarzedziaSlownikWOknieZPrawej};
     for (int place = 0; place < 3; ++place) {
-        commands.insert(QString::fromLatin1(panels[place]), [this, place] {
+        bindCommand(panels[place], [this, place] {
             if (CurrentFrame) {
                 CurrentFrame->SetDictionaryPanel(place);
                 StoreViewDefaults();
@@ -440,7 +440,7 @@ QHash<QString, std::function<void()>> TfrmMain::viewCommands() {
             UpdateViewActions();
         });
     }
-    commands.insert(QStringLiteral("actAutokorektaWOknie"), [this] {
+    bindCommand(actAutokorektaWOknie, [this] {
         // Not while a run writes into the tab: the user may stop it first.
         if (CurrentFrame && ConfirmStopTranslation()) {
             WaitUntilNotTranslating();
@@ -449,12 +449,11 @@ QHash<QString, std::function<void()>> TfrmMain::viewCommands() {
         }
         UpdateViewActions();
     });
-    commands.insert(QStringLiteral("actNarzedziaPodpowiedziWDymkach"), [this] {
+    bindCommand(actNarzedziaPodpowiedziWDymkach, [this] {
         if (TransSettings) TransSettings->ShowDictionaryHints = !TransSettings->ShowDictionaryHints;
-        ActionByName(QStringLiteral("actNarzedziaPodpowiedziWDymkach"))
-            ->setChecked(TransSettings && TransSettings->ShowDictionaryHints);
+        actNarzedziaPodpowiedziWDymkach->setChecked(TransSettings && TransSettings->ShowDictionaryHints);
     });
-    commands.insert(QStringLiteral("actSlownik"), [this] {
+    bindCommand(actSlownik, [this] {
         // The dictionary window at the active editor's selection.
         if (!DictionaryWindow) return;
         DictionaryWindow->ShowWindow();
@@ -469,13 +468,12 @@ QHash<QString, std::function<void()>> TfrmMain::viewCommands() {
         const int pair = DictionaryLookupPair();
         if (pair > 0 && DictionaryWindow->CurrentPair() != pair) DictionaryWindow->SelectLanguagePair(pair);
     });
-    return commands;
 }
 
 void TfrmMain::placeViewActions() {
     // Tools: the translate commands, the dictionary panel and the view switches, the writing tools.
-    QAction* autocorrection = ActionByName(QStringLiteral("actAutokorektaWOknie"));
-    QAction* hints = ActionByName(QStringLiteral("actNarzedziaPodpowiedziWDymkach"));
+    QAction* autocorrection = actAutokorektaWOknie;
+    QAction* hints = actNarzedziaPodpowiedziWDymkach;
     const QList<QAction*> tools = mniNarzedzia->actions();
     const int at = tools.indexOf(autocorrection);
     QAction* separator = at > 0 && tools[at - 1]->isSeparator() ? tools[at - 1] : autocorrection;
@@ -487,8 +485,7 @@ void TfrmMain::placeViewActions() {
         action->setCheckable(true);
         panels->addAction(action);
     }
-    for (QAction* action : {autocorrection, ActionByName(QStringLiteral("actSledzZdania")),
-                            ActionByName(QStringLiteral("actSledzSlowa")), hints})
+    for (QAction* action : {autocorrection, actSledzZdania, actSledzSlowa, hints})
         action->setCheckable(true);
     if (actZdania) {
         if (mniEdycja) mniEdycja->removeAction(actZdania);
@@ -501,19 +498,19 @@ void TfrmMain::placeViewActions() {
         if (index + 1 < items.size() && items[index + 1]->isSeparator())
             mniNarzedzia->removeAction(items[index + 1]);
         mniNarzedzia->removeAction(actWordEksport);
-        mniNarzedzia->insertAction(ActionByName(QStringLiteral("actNarzedziaUsunZnaki")), actWordEksport);
+        mniNarzedzia->insertAction(actNarzedziaUsunZnaki, actWordEksport);
     }
 
     // Options: the language and direction menus after the interface font, then the layout with the bars.
     if (mniKierunekTlumaczenia) {
         mniNarzedzia->removeAction(mniKierunekTlumaczenia->menuAction());
         const QList<QAction*> options = mniOpcje->actions();
-        QAction* bars = ActionByName(QStringLiteral("actOpcjePaskiStanu"));
+        QAction* bars = actOpcjePaskiStanu;
         const int index = options.indexOf(bars);
         QAction* before = index > 0 && options[index - 1]->isSeparator() ? options[index - 1] : bars;
         mniOpcje->insertMenu(before, mniKierunekTlumaczenia);
     }
-    if (actUklad) mniOpcje->insertAction(ActionByName(QStringLiteral("actOpcjePaskiStanu")), actUklad);
+    if (actUklad) mniOpcje->insertAction(actOpcjePaskiStanu, actUklad);
 
     // The editors' popup: the dictionary and the font after the translate commands, the help last.
     if (pmnMain) {
@@ -521,11 +518,11 @@ void TfrmMain::placeViewActions() {
         const int select = actZaznaczZdanie ? int(items.indexOf(actZaznaczZdanie)) : -1;
         QAction* before = select > 0 && items[select - 1]->isSeparator() ? items[select - 1] : nullptr;
         pmnMain->insertSeparator(before);
-        pmnMain->insertAction(before, ActionByName(QStringLiteral("actSlownik")));
+        pmnMain->insertAction(before, actSlownik);
         pmnMain->insertSeparator(before);
-        pmnMain->insertAction(before, ActionByName(QStringLiteral("actCzcionka")));
+        pmnMain->insertAction(before, actCzcionka);
         pmnMain->addSeparator();
-        pmnMain->addAction(ActionByName(QStringLiteral("actPomoc")));
+        pmnMain->addAction(actPomoc);
     }
 
     // The check marks and the format bar follow the tab that becomes current.
@@ -538,13 +535,13 @@ void TfrmMain::placeViewActions() {
 void TfrmMain::UpdateViewActions() {
     if (!CurrentFrame || m_tableActions.isEmpty()) return;
     const TfraTranslationWindow& frame = *CurrentFrame;
-    const char* const panels[] = {"actNarzedziaSlownikWOknieBrak", "actNarzedziaSlownikWOknieZLewej",
-                                  "actNarzedziaSlownikWOknieZPrawej"};
+    QAction* const panels[] = {actNarzedziaSlownikWOknieBrak, actNarzedziaSlownikWOknieZLewej,
+                               actNarzedziaSlownikWOknieZPrawej};
     const int place = frame.DictionaryInWindow <= 2 ? frame.DictionaryInWindow : 0;
-    ActionByName(QString::fromLatin1(panels[place]))->setChecked(true);
-    ActionByName(QStringLiteral("actSledzZdania"))->setChecked(frame.MatchSentences);
-    ActionByName(QStringLiteral("actSledzSlowa"))->setChecked(frame.MatchWords);
-    ActionByName(QStringLiteral("actAutokorektaWOknie"))->setChecked(frame.Autocorrection);
+    panels[place]->setChecked(true);
+    actSledzZdania->setChecked(frame.MatchSentences);
+    actSledzSlowa->setChecked(frame.MatchWords);
+    actAutokorektaWOknie->setChecked(frame.Autocorrection);
     if (actZdania) actZdania->setChecked(frame.SentenceView);
     if (actUklad) {
         // The command offers the other layout, with its picture.

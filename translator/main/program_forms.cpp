@@ -97,20 +97,62 @@ TfrmUnitConversionList* unitConversionList() {
     return TransSettings ? new TfrmUnitConversionList(*TransSettings) : nullptr;
 }
 
-// The main window opens the side windows for its current pair through its hooks.
+// The program's windows and dialogs that the main window's commands open, for its current pair.
+class TProgramTools final : public TMainWindowTools {
+public:
+    bool Offers(Tool) const override { return true; }
+    void OpenOptionsPage(int page) override {
+        if (!TransSettings) return;
+        static QPointer<TfrmOptionsTrans> dialog;
+        if (!dialog) dialog = new TfrmOptionsTrans(*TransSettings, frmMain);
+        dialog->ShowPage(page);
+        if (TransSettings && dialog) TransSettings->SetGuiLanguage(dialog->ChosenGuiLanguage());
+    }
+    void OpenUserDictEditor(int pair) override { UserDictEditor().Open(pair); }
+    // Both reopen the sets through the program's opening, so a changed or restored dictionary is used at
+    // once and not only at the next start.
+    void OpenUserDictionaries(int pair) override {
+        if (!TransSettings) return;
+        TfrmUserDictionaries dialog(*TransSettings, programOpening, frmMain);
+        dialog.Execute(pair);
+    }
+    void BackupUserDictionaries(int, bool save) override {
+        if (!TransSettings) return;
+        TfrmUserDictionariesBackup dialog(*TransSettings, programOpening, frmMain);
+        dialog.Execute(save ? TfrmUserDictionariesBackup::ModeSave : TfrmUserDictionariesBackup::ModeRestore);
+    }
+    void CheckSpelling(TfraTranslationWindow& frame) override {
+        if (frmSpellCheckNew && frame.redTop) frmSpellCheckNew->CheckEdit(frame.redTop, frame.Pair);
+    }
+    void SpellCheckOptions() override { TfrmSpellCheckOptions(frmMain).Execute(); }
+    void RemoveLineBreaks(TfraTranslationWindow& frame) override {
+        if (frmSpellCheckOld && frame.redTop) frmSpellCheckOld->RemoveLineBreaks(frame.redTop, frame.Pair);
+    }
+    void OpenSentenceArchive(int pair) override {
+        if (frmSentenceArchive) frmSentenceArchive->Open(pair);
+    }
+    void OpenWordsNotTranslated(int pair) override {
+        if (frmWordsNotTranslated) frmWordsNotTranslated->Open(pair);
+    }
+    void OpenInflection(int pair) override {
+        if (frmInflectionGenerator) frmInflectionGenerator->Open(pair);
+    }
+    void ShowAbout() override {
+        if (frmInfo) frmInfo->exec();
+    }
+    int AddSentencePair(int pair, const QString& sentence, const QString& translation) override {
+        return frmSentenceArchiveAdd
+                   ? frmSentenceArchiveAdd->Execute(pair, sentence, TfrmSentenceArchiveAdd::ModeNewSentence,
+                                                    translation)
+                   : int(QDialog::Rejected);
+    }
+};
+
+// The main window opens the side windows and tools for its current pair through the program's set.
 void connectSideWindows(TfrmMain& main) {
-    TfrmMain::TSideWindowHooks& hooks = main.SideWindows;
+    static TProgramTools tools;
     if (frmSentenceArchive) frmSentenceArchive->Ask = &ProgramAsk();
     if (frmSpellCheckNew) frmSpellCheckNew->Ask = &ProgramAsk();
-    hooks.OpenSentenceArchive = [](int pair) {
-        if (frmSentenceArchive) frmSentenceArchive->Open(pair);
-    };
-    hooks.OpenWordsNotTranslated = [](int pair) {
-        if (frmWordsNotTranslated) frmWordsNotTranslated->Open(pair);
-    };
-    hooks.OpenInflection = [](int pair) {
-        if (frmInflectionGenerator) frmInflectionGenerator->Open(pair);
-    };
     // Joining the single line breaks of the tab's source before a translation.
     main.RemoveLineBreaksInRange = [](TfraTranslationWindow& frame, qint32& start, qint32& end) {
         if (!frmSpellCheckOld || !frame.redTop) return;
@@ -118,37 +160,6 @@ void connectSideWindows(TfrmMain& main) {
         frmSpellCheckOld->RemoveLineBreaksInRange(frame.redTop, frame.Pair, s, e);
         start = s;
         end = e;
-    };
-    hooks.ShowAbout = [] {
-        if (frmInfo) frmInfo->exec();
-    };
-    TfrmMain::TToolHooks& tools = main.ToolHooks;
-    tools.OpenOptionsPage = [](int page) {
-        if (!TransSettings) return;
-        static QPointer<TfrmOptionsTrans> dialog;
-        if (!dialog) dialog = new TfrmOptionsTrans(*TransSettings, frmMain);
-        dialog->ShowPage(page);
-        if (TransSettings && dialog) TransSettings->SetGuiLanguage(dialog->ChosenGuiLanguage());
-    };
-    tools.OpenUserDictEditor = [](int pair) { UserDictEditor().Open(pair); };
-    // Both reopen the sets through the program's opening, so a changed or restored dictionary is used at
-    // once and not only at the next start.
-    tools.OpenUserDictionaries = [](int pair) {
-        if (!TransSettings) return;
-        TfrmUserDictionaries dialog(*TransSettings, programOpening, frmMain);
-        dialog.Execute(pair);
-    };
-    tools.BackupUserDictionaries = [](int, bool save) {
-        if (!TransSettings) return;
-        TfrmUserDictionariesBackup dialog(*TransSettings, programOpening, frmMain);
-        dialog.Execute(save ? TfrmUserDictionariesBackup::ModeSave : TfrmUserDictionariesBackup::ModeRestore);
-    };
-    tools.CheckSpelling = [](TfraTranslationWindow& frame) {
-        if (frmSpellCheckNew && frame.redTop) frmSpellCheckNew->CheckEdit(frame.redTop, frame.Pair);
-    };
-    tools.SpellCheckOptions = [] { TfrmSpellCheckOptions(frmMain).Execute(); };
-    tools.RemoveLineBreaks = [](TfraTranslationWindow& frame) {
-        if (frmSpellCheckOld && frame.redTop) frmSpellCheckOld->RemoveLineBreaks(frame.redTop, frame.Pair);
     };
     // The working modes' "Add" buttons ask for the word's translation in the user word dialog.
     SetUserDictAsk(&ProgramAsk());
@@ -169,11 +180,7 @@ void connectSideWindows(TfrmMain& main) {
         };
     }
     main.PhraseLengthAtStart = ProgramPhraseLengthAtStart;
-    hooks.AddSentencePair = [](int pair, const QString& sentence, const QString& translation) {
-        return frmSentenceArchiveAdd
-                   ? frmSentenceArchiveAdd->Execute(pair, sentence, TfrmSentenceArchiveAdd::ModeNewSentence, translation)
-                   : int(QDialog::Rejected);
-    };
+    main.SetTools(&tools);
 }
 
 } // namespace

@@ -3,12 +3,14 @@
 #include "dictionary/sets/dictionaries_sets.h"
 #include "dictionary/sets/dictionary_opening.h"
 #include "foundation/product/product_record.h"
+#include "foundation/product/program_modes.h"
 #include "foundation/product/startup_checks.h"
 #include "foundation/settings/trans_settings.h"
 #include "foundation/text/text_scanning.h"
 #include "foundation/ui/ask_dialog.h"
 #include "foundation/ui/desktop_widgets.h"
 #include "help/help_topics.h"
+#include "platform/registry_store.h"
 #include "translator/dictionary-window/dictionary_window.h"
 #include "translator/main/dictionary_program.h"
 #include "translator/main/intro_form.h"
@@ -114,6 +116,10 @@ bool TTranslatorProgram::Start() {
     if (dataFolder.isEmpty()) dataFolder = FindProgramDataFolder(GetProgramFolder());
     SetProgramDataFolder(QFileInfo(dataFolder).absoluteFilePath());
 
+    // What start-up writes to the settings store (at the first start of a mode its every default, key by
+    // key) goes to its files once, at the end, not once a key.
+    RegistryBatch registryWrites;
+
     // The settings object: mode and pair from the command line, every default.
     CreateTransSettings();
     InstallFontCharsetHook(*TransSettings);
@@ -123,6 +129,12 @@ bool TTranslatorProgram::Start() {
     m_opening = std::make_unique<TDictionaryOpening>(*TransSettings, DictionariesSets(), ProgramAsk());
     m_opening->ProcessEvents = [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
     m_opening->Install();
+    // The translator's window shows first; the dictionaries open behind it. The dictionary program's window
+    // is its dictionaries: they are open when it shows.
+    m_opening->OpensInBackground = ProgramMode() != ProgramModeDictionary;
+    m_opening->OnBackgroundOpening = [](bool opening) {
+        if (frmMain) frmMain->ShowDictionariesOpening(opening);
+    };
     SetProgramDictionaryOpening(m_opening.get());
     m_started = true;
 
@@ -138,8 +150,16 @@ bool TTranslatorProgram::Start() {
     if (!TransSettings->StartedHidden && frmIntro) frmIntro->ShowAndPaint();
     ConnectDictionaryProgramWindow();
 
-    // The options of the mode; the dictionaries open when the first translation needs them.
-    TransSettings->LoadForProgram(true);
+    // The options of the mode. The dictionaries it opens (every pair's, when the options say so) open behind
+    // the window in the translator.
+    if (m_opening->OpensInBackground) {
+        const auto openAtOnce = TransSettings->OpenPairDictionariesHook;
+        TransSettings->OpenPairDictionariesHook = [this](int pair) { m_opening->OpenPairInBackground(pair); };
+        TransSettings->LoadForProgram(true);
+        TransSettings->OpenPairDictionariesHook = openAtOnce;
+    } else {
+        TransSettings->LoadForProgram(true);
+    }
     // The translator window's first showing hides the intro; the dictionary program does it here.
     if (DictionaryProgramWindow() && frmIntro) frmIntro->hide();
     return true;
@@ -147,15 +167,29 @@ bool TTranslatorProgram::Start() {
 
 int TTranslatorProgram::Run(QApplication& application) {
     if (!frmMain) return 1;
+    // The tabs brought back at the first showing rewrite their list: one write of the store.
+    std::optional<RegistryBatch> registryWrites(std::in_place);
     if (TfrmExtDict* dictionary = DictionaryProgramWindow())
         dictionary->ShowAtStart();
     else if (!TransSettings->StartedHidden)
         frmMain->show();
     if (!Files.isEmpty() && frmMain->CurrentFrame) frmMain->CurrentFrame->OpenFileNamed(Files.first());
+    // The dictionaries of the tab in front open behind the shown window (the tabs brought back have asked
+    // for theirs as they came).
+    if (m_opening->OpensInBackground)
+        m_opening->OpenPairInBackground(frmMain->CurrentFrame ? frmMain->CurrentFrame->Pair
+                                                              : TransSettings->TranslationPairTrans);
+    registryWrites.reset();
     return application.exec();
 }
 
+bool TTranslatorProgram::DictionariesOpening() const {
+    return m_opening && m_opening->IsOpeningInBackground();
+}
+
 TTranslatorProgram::~TTranslatorProgram() {
+    // A set still being read is waited for; nothing it would report reaches the windows going now.
+    if (m_opening) m_opening->OnBackgroundOpening = nullptr;
     DisconnectProgramMessages();
     delete frmMain;
     frmMain = nullptr;

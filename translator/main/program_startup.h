@@ -51,6 +51,8 @@ public:
     // Shows the main window (unless the program starts hidden), opens the file named on the command line
     // and runs the event loop; its result is the program's exit code.
     int Run(QApplication& application);
+    // The dictionaries are still being opened behind the shown window.
+    bool DictionariesOpening() const;
 
     // The mode switch and pair, "/m" (what the settings object reads), and the files named.
     QStringList Switches;

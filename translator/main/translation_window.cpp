@@ -219,7 +219,7 @@ void TfraTranslationWindow::ApplyGuiTexts() {
             label->setFont(font);
         }
     }
-    if (pmiWiki) pmiWiki->setTitle(text(640));
+    if (pmiWiki) pmiWiki->setTitle(text(texts::OpenInWikipedia));
     applyDictionaryTexts();
     BuildWikiMenus();
     UpdateCaptions();

@@ -1,6 +1,7 @@
 // The dictionary panel of a translation tab and the dictionary hints over its source.
 
 #include "translator/dictionary-window/dictionary_window_interface.h"
+#include "translator/main/background_opening.h"
 #include "translator/main/interface_texts.h"
 #include "translator/main/translation_window.h"
 
@@ -99,9 +100,9 @@ void TfraTranslationWindow::buildDictionaryControls() {
 
 void TfraTranslationWindow::applyDictionaryTexts() {
     if (!pmiTlumaczZawsze) return;
-    pmiTlumaczZawsze->setTitle(text(581));
-    pmiTlumaczProfil->setTitle(text(582));
-    edtSlownik->setPlaceholderText(WithoutAccessKey(text(431)));
+    pmiTlumaczZawsze->setTitle(text(texts::TranslateAlwaysAs));
+    pmiTlumaczProfil->setTitle(text(texts::TranslateInProfileAs));
+    edtSlownik->setPlaceholderText(WithoutAccessKey(text(texts::DictionariesMenu)));
 }
 
 void TfraTranslationWindow::UpdateDictionaryPanel(bool fromSelection) {
@@ -138,6 +139,12 @@ void TfraTranslationWindow::UpdateDictionaryPanel(bool fromSelection) {
 
 void TfraTranslationWindow::LookUpInDictionaryPanel(const QString& text, const QString& fallback) {
     if (text.isEmpty() || !DictionaryWindow) return;
+    // The dictionaries still opening behind the window: the last word asked for is looked up once they are
+    // open, and the editors take input meanwhile.
+    const QString key = QStringLiteral("panel %1").arg(quintptr(this));
+    if (!WhenPairDictionariesOpen(Pair, this, key,
+                                  [this, text, fallback] { LookUpInDictionaryPanel(text, fallback); }))
+        return;
     QScopedValueRollback running(PanelLookupRunning, true);
     const QString shown = ToScriptSpellingIfNonLatin(text, SourceLanguage);
     if (edtSlownik->text() != shown) edtSlownik->setText(shown);
@@ -204,6 +211,8 @@ void TfraTranslationWindow::ShowSourceWordHint(int x, int y) {
         return;
     }
     if (!DictionaryWindow) return;
+    // No hint before the dictionaries are open; the mouse's next move asks again.
+    if (!WhenPairDictionariesOpen(Pair, this, QStringLiteral("hint %1").arg(quintptr(this)), [] {})) return;
     QString article = DictionaryWindow->GetArticleForWindow(word, SourceLanguage, 1, TargetLanguage);
     if (article.isEmpty() && word.size() > 1 && isTrailingPunctuation(word.back(), SourceLanguage)) {
         word.chop(1);

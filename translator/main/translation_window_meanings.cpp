@@ -3,6 +3,7 @@
 // the popup and the unit conversions of a quantity.
 
 #include "translator/main/meanings_lookup.h"
+#include "foundation/product/gui_text_ids.h"
 #include "translator/main/translation_window.h"
 
 #include "dictionary/lookup/main_dictionary.h"
@@ -272,7 +273,7 @@ void TfraTranslationWindow::BuildConversionMenu(const TTrackSegment& segment, co
     }
     ConversionData.Flag = !choices.isEmpty();
     if (ConversionData.Flag) {
-        QString caption = text(584);
+        QString caption = text(texts::ConvertWord);
         caption.replace(QStringLiteral("%s"),
                         ConversionData.NumberWord.sourceText + u' ' + ConversionData.UnitWord.sourceText);
         pmiKonwersja->setTitle(caption);

@@ -431,9 +431,9 @@ void TTranslatorThread::ShowAlternatives() {
     TBaseExprWords* words = CurrentSentence ? CurrentSentence->GetWords() : nullptr;
     const bool zones = m_dialogKind == 6;
     if (AlternativesCount > 1000) {
-        const QString text = FormatGuiText(InterfaceText(modetexts::ManyInterpretations),
-                                           {groupedNumber(AlternativesCount), CurrentSentence->SourceText.trimmed(),
-                                            groupedNumber(1000)});
+        const QString text = FormatGuiText(
+            InterfaceText(texts::ManyInterpretations),
+            {groupedNumber(AlternativesCount), CurrentSentence->SourceText.trimmed(), groupedNumber(1000)});
         if (AskOver(OwnerForm.data(), text, AskKindYesNo) != AskResultYes) {
             SetChosenAlternative(0);
             return;

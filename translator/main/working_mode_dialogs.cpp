@@ -175,17 +175,17 @@ TfrmTranslateModeManual::TfrmTranslateModeManual(QWidget* parent) : QDialog(pare
 }
 
 void TfrmTranslateModeManual::ApplyGuiLanguage() {
-    setWindowTitle(WithoutAccessKey(guiText(modetexts::ChoiceOfTranslation)));
-    btnDodaj->setText(guiText(modetexts::Add));
-    btnWybrane->setText(guiText(modetexts::Selected));
-    btnIgnoruj->setText(guiText(modetexts::Ignore));
-    btnNieTlumacz->setText(guiText(modetexts::DontTranslate));
-    btnKontynuuj->setText(guiText(modetexts::Continue));
-    btnKoniec->setText(guiText(modetexts::Finish));
+    setWindowTitle(WithoutAccessKey(guiText(texts::ChoiceOfTranslation)));
+    btnDodaj->setText(guiText(texts::Add));
+    btnWybrane->setText(guiText(texts::Selected));
+    btnIgnoruj->setText(guiText(texts::Ignore));
+    btnNieTlumacz->setText(guiText(texts::DontTranslate));
+    btnKontynuuj->setText(guiText(texts::Continue));
+    btnKoniec->setText(guiText(texts::Finish));
     QString language;
     if (TransSettings && SourceLanguage >= 0 && size_t(SourceLanguage) < TransSettings->Texts.LanguageNames.size())
         language = TransSettings->Texts.LanguageNames[size_t(SourceLanguage)];
-    lblWyraz->setText(FormatGuiText(guiText(modetexts::WordOfLanguage), {language}));
+    lblWyraz->setText(FormatGuiText(guiText(texts::WordOfLanguage), {language}));
 }
 
 void TfrmTranslateModeManual::SetPair(int pair) {
@@ -454,9 +454,9 @@ TfrmSentenceConfirmDialog::TfrmSentenceConfirmDialog(QWidget* parent) : QDialog(
 }
 
 void TfrmSentenceConfirmDialog::ApplyGuiLanguage() {
-    setWindowTitle(guiText(modetexts::SentenceApproval));
-    btnKontynuuj->setText(guiText(modetexts::Continue));
-    btnPrzerwij->setText(guiText(modetexts::FinishRun));
+    setWindowTitle(guiText(texts::SentenceApproval));
+    btnKontynuuj->setText(guiText(texts::Continue));
+    btnPrzerwij->setText(guiText(texts::FinishRun));
     setMinimumWidth(280);
 }
 

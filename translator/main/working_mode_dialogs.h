@@ -31,23 +31,6 @@ class QTextEdit;
 
 namespace wf {
 
-// The interface texts of these dialogs.
-namespace modetexts {
-inline constexpr int Add = 26;                    // "&Add"
-inline constexpr int Continue = 29;               // "&Continue"
-inline constexpr int FinishRun = 30;              // "&Finish"
-inline constexpr int Select = 31;                 // "&Select"
-inline constexpr int ManyInterpretations = 120;   // "There are %s possible interpretations of the sentence: ..."
-inline constexpr int SentenceApproval = 406;      // "Sentence approval"
-inline constexpr int ChoiceOfTranslation = 1031;  // "Choice of translation"
-inline constexpr int WordOfLanguage = 1032;       // "%s word: "
-inline constexpr int Selected = 1034;             // "&Selected"
-inline constexpr int Ignore = 1035;               // "&Ignore"
-inline constexpr int Finish = 1036;               // "Finish"
-inline constexpr int DontTranslate = 1037;        // "Don't translate"
-inline constexpr int ChooseTranslation = 1151;    // "Choose translation"
-} // namespace modetexts
-
 class TTranslatorThread;
 struct TSentencePreview;
 

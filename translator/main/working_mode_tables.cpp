@@ -110,10 +110,10 @@ void TfrmTranslateModeTable::SaveBounds() {
 }
 
 void TfrmTranslateModeTable::ApplyGuiLanguage() {
-    setWindowTitle(InterfaceText(modetexts::ChooseTranslation));
-    btnZnaczeniaDodaj->setText(InterfaceText(modetexts::Add));
-    btnZnaczeniaKontynuuj->setText(InterfaceText(modetexts::Continue));
-    btnZnaczeniaKoniec->setText(InterfaceText(modetexts::FinishRun));
+    setWindowTitle(InterfaceText(texts::ChooseTranslation));
+    btnZnaczeniaDodaj->setText(InterfaceText(texts::Add));
+    btnZnaczeniaKontynuuj->setText(InterfaceText(texts::Continue));
+    btnZnaczeniaKoniec->setText(InterfaceText(texts::FinishRun));
 }
 
 void TfrmTranslateModeTable::SetPair(int pair) {
@@ -283,9 +283,9 @@ TfrmTranslateModePickSentence::TfrmTranslateModePickSentence(QWidget* parent) : 
 }
 
 void TfrmTranslateModePickSentence::ApplyGuiLanguage() {
-    setWindowTitle(InterfaceText(modetexts::ChooseTranslation));
-    btnWybierz->setText(InterfaceText(modetexts::Select));
-    btnKoniec->setText(InterfaceText(modetexts::FinishRun));
+    setWindowTitle(InterfaceText(texts::ChooseTranslation));
+    btnWybierz->setText(InterfaceText(texts::Select));
+    btnKoniec->setText(InterfaceText(texts::FinishRun));
 }
 
 void TfrmTranslateModePickSentence::SetPair(int pair) {

@@ -3,6 +3,7 @@
 #include "translator/side-windows/about_box.h"
 
 #include "foundation/product/app_functions.h"
+#include "foundation/product/gui_text_ids.h"
 #include "foundation/product/gui_texts.h"
 #include "foundation/product/language_pairs.h"
 #include "foundation/product/product_record.h"
@@ -170,7 +171,7 @@ int TfrmInfo::HiddenBoxMode(Qt::KeyboardModifiers modifiers) {
 
 void TfrmInfo::FormShow() {
     HiddenMode = 0;
-    setWindowTitle(SideText(169));
+    setWindowTitle(SideText(texts::About));
     const TOBWAppConst& record = CurrentAppConst();
     const int language = record.DefaultGuiLanguage;
     QStringList parts;

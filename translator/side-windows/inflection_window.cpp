@@ -9,6 +9,7 @@
 #include "dictionary/sets/dictionaries_subset.h"
 #include "foundation/encodings/text_formats.h"
 #include "foundation/language/language_table.h"
+#include "foundation/product/gui_text_ids.h"
 #include "foundation/product/language_pairs.h"
 #include "foundation/product/product_record.h"
 #include "foundation/settings/trans_settings.h"
@@ -147,8 +148,8 @@ void TfrmInflectionGenerator::ApplyGuiTexts() {
         const QString caption = SideText(captionId);
         if (!caption.isEmpty()) setWindowTitle(caption);
     }
-    lblSlowo->setText(SideText(2022));
-    btnZamknij->setText(SideText(25));
+    lblSlowo->setText(SideText(texts::EnterWord));
+    btnZamknij->setText(SideText(texts::Close));
 }
 
 void TfrmInflectionGenerator::edtSlowoChange() {

@@ -7,6 +7,7 @@
 #include "dictionary/sets/dictionaries_sets.h"
 #include "foundation/base/ask_interface.h"
 #include "foundation/encodings/text_formats.h"
+#include "foundation/product/gui_text_ids.h"
 #include "foundation/product/gui_texts.h"
 #include "foundation/product/language_pairs.h"
 #include "foundation/settings/trans_settings.h"
@@ -211,25 +212,25 @@ void TfrmSentenceArchive::ApplySettings() {
 void TfrmSentenceArchive::ApplyGuiTexts() {
     ApplyInterfaceFont(this);
     SetHelpContext(this, 2320);
-    setWindowTitle(SideText(1851));
-    lblDirection->setText(SideText(613));
+    setWindowTitle(SideText(texts::SentenceArchive));
+    lblDirection->setText(SideText(texts::DictionaryLabel));
     if (TransSettings && cmbDirection->count() == TransSettings->Pairs.Count()) FillPairCombo(cmbDirection, Pair);
-    lblZdania->setText(SideText(1852));
-    lblTlum->setText(SideText(1853));
-    lblSzukaj->setText(SideText(1865));
-    chbUzywajArchiwum->setText(SideText(1854));
-    chbTlumaczenieDoArchiwum->setText(SideText(1855));
-    chbCaleSlowa->setText(SideText(1655));
-    chbMatchCase->setText(SideText(1654));
-    btnSzukaj->setText(SideText(612));
-    btnPokazWszystkie->setText(SideText(1859));
-    btnDodaj->setText(SideText(26));
-    btnUsun->setText(SideText(27));
-    btnDodajTlum->setText(SideText(1862));
-    btnUsunTlum->setText(SideText(1863));
-    btnEdytujTlum->setText(SideText(1864));
-    btnZamknij->setText(SideText(25));
-    lblProcent->setText(SideText(1866));
+    lblZdania->setText(SideText(texts::ArchiveSentences));
+    lblTlum->setText(SideText(texts::ArchiveTranslations));
+    lblSzukaj->setText(SideText(texts::SearchText));
+    chbUzywajArchiwum->setText(SideText(texts::UseArchive));
+    chbTlumaczenieDoArchiwum->setText(SideText(texts::AddTranslatedToArchive));
+    chbCaleSlowa->setText(SideText(texts::WholeWordsOnly));
+    chbMatchCase->setText(SideText(texts::MatchCase));
+    btnSzukaj->setText(SideText(texts::Search));
+    btnPokazWszystkie->setText(SideText(texts::ShowAll));
+    btnDodaj->setText(SideText(texts::Add));
+    btnUsun->setText(SideText(texts::Delete));
+    btnDodajTlum->setText(SideText(texts::AddTranslation));
+    btnUsunTlum->setText(SideText(texts::DeleteTranslation));
+    btnEdytujTlum->setText(SideText(texts::EditTranslation));
+    btnZamknij->setText(SideText(texts::Close));
+    lblProcent->setText(SideText(texts::SimilarityFactor));
     if (Archive && !m_searchResults) UpdateCount();
 }
 
@@ -296,7 +297,8 @@ void TfrmSentenceArchive::UpdateCount() {
     scbZdania->setPageStep(m_rows);
     scbZdania->setMaximum(std::max(0, m_count - m_rows));
     m_filling = false;
-    if (!m_searchResults) stbZdania->showMessage(FormatGuiText(SideText(1881), {QString::number(m_count)}));
+    if (!m_searchResults)
+        stbZdania->showMessage(FormatGuiText(SideText(texts::ArchiveCount), {QString::number(m_count)}));
 }
 
 int TfrmSentenceArchive::Position() const {
@@ -462,16 +464,16 @@ void TfrmSentenceArchive::btnSzukajClick() {
     ShowSearchResults(false);
     QApplication::processEvents();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    stbZdania->showMessage(SideText(1882));
+    stbZdania->showMessage(SideText(texts::SearchInProgress));
     const int hits = Archive->FindPatternConverted(edtSzukaj->text(), chbCaleSlowa->isChecked(),
                                                    chbMatchCase->isChecked());
     QApplication::restoreOverrideCursor();
     if (hits <= 0) {
-        stbZdania->showMessage(SideText(1884));
+        stbZdania->showMessage(SideText(texts::NoMatchingSentences));
         return;
     }
     ShowSearchResults(true);
-    stbZdania->showMessage(FormatGuiText(SideText(1883), {QString::number(hits)}));
+    stbZdania->showMessage(FormatGuiText(SideText(texts::MatchesFound), {QString::number(hits)}));
 }
 
 void TfrmSentenceArchive::ShowSearchResults(bool on) {
@@ -528,7 +530,7 @@ void TfrmSentenceArchive::btnUsunTlumClick() {
     if (!Archive || index < 0 || row < 0) return;
     if (lsbTlum->count() < 2) {
         int answer = AskResultNo;
-        const QString question = SideText(1886);
+        const QString question = SideText(texts::DeleteOnlyTranslationQuestion);
         if (Ask) {
             answer = Ask->AskUser(question, AskKindYesNo, AskAlignLeft, false, false);
         } else {

@@ -6,6 +6,7 @@
 #include "dictionary/sets/dictionaries_sets.h"
 #include "dictionary/sets/dictionaries_subset.h"
 #include "foundation/encodings/text_formats.h"
+#include "foundation/product/gui_text_ids.h"
 #include "foundation/product/language_pairs.h"
 #include "foundation/settings/trans_settings.h"
 #include "help/help_topics.h"
@@ -72,12 +73,14 @@ void TfrmSentenceArchiveAdd::ApplySettings() {}
 void TfrmSentenceArchiveAdd::ApplyGuiTexts() {
     ApplyInterfaceFont(this);
     SetHelpContext(this, 2320);
-    setWindowTitle(SideText(Mode == ModeNewTranslation ? 1872 : Mode == ModeEditTranslation ? 1873 : 1871));
-    lblZdanie->setText(SideText(1874));
-    lblTlumaczenie->setText(SideText(1875));
-    chbDodajDoOdwrotnego->setText(SideText(1876));
-    btnDodaj->setText(Mode == ModeEditTranslation ? QStringLiteral("OK") : SideText(26));
-    btnAnuluj->setText(SideText(23));
+    setWindowTitle(SideText(Mode == ModeNewTranslation    ? texts::AddTranslationToArchive
+                            : Mode == ModeEditTranslation ? texts::EditSentenceTranslation
+                                                          : texts::AddSentenceToArchive));
+    lblZdanie->setText(SideText(texts::SentenceLabel));
+    lblTlumaczenie->setText(SideText(texts::TranslationLabel));
+    chbDodajDoOdwrotnego->setText(SideText(texts::AlsoAddReverse));
+    btnDodaj->setText(Mode == ModeEditTranslation ? QStringLiteral("OK") : SideText(texts::Add));
+    btnAnuluj->setText(SideText(texts::Cancel));
 }
 
 void TfrmSentenceArchiveAdd::openDictionaries(int source, int target) {

@@ -6,6 +6,7 @@
 #include "dictionary/sets/dictionaries_sets.h"
 #include "dictionary/sets/dictionaries_subset.h"
 #include "foundation/encodings/text_formats.h"
+#include "foundation/product/gui_text_ids.h"
 #include "foundation/product/language_pairs.h"
 #include "foundation/settings/trans_settings.h"
 #include "foundation/text/letter_classes.h"
@@ -86,15 +87,15 @@ void TfrmWordsNotTranslated::ApplySettings() {
 
 void TfrmWordsNotTranslated::ApplyGuiTexts() {
     ApplyInterfaceFont(this);
-    lblDirection->setText(SideText(613));
+    lblDirection->setText(SideText(texts::DictionaryLabel));
     if (TransSettings && cmbDirection->count() == TransSettings->Pairs.Count()) FillPairCombo(cmbDirection, Pair);
     SetHelpContext(this, 2330);
-    setWindowTitle(SideText(1941));
-    btnDodaj->setText(SideText(26));
-    btnUsun->setText(SideText(27));
-    btnZamknij->setText(SideText(25));
-    chbIngorujWielkosc->setText(SideText(1942));
-    chbUwzgledniajFormy->setText(SideText(690));
+    setWindowTitle(SideText(texts::WordsNotTranslated));
+    btnDodaj->setText(SideText(texts::Add));
+    btnUsun->setText(SideText(texts::Delete));
+    btnZamknij->setText(SideText(texts::Close));
+    chbIngorujWielkosc->setText(SideText(texts::IgnoreCase));
+    chbUwzgledniajFormy->setText(SideText(texts::IncludeInflections));
     if (Words) FillList();
 }
 
@@ -131,8 +132,8 @@ QString TfrmWordsNotTranslated::RowText(int index) const {
     if (!Words) return QString();
     QString row = ToScriptSpellingIfNonLatin(Words->GetWord(index), SourceLanguage);
     const int flags = Words->GetFlags(index);
-    if (flags & NotTranslatedFlagW) row += QStringLiteral(" [%1]").arg(SideText(1943));
-    if (flags & NotTranslatedFlagF) row += QStringLiteral(" [%1]").arg(SideText(1944));
+    if (flags & NotTranslatedFlagW) row += QStringLiteral(" [%1]").arg(SideText(texts::IgnoreMark));
+    if (flags & NotTranslatedFlagF) row += QStringLiteral(" [%1]").arg(SideText(texts::InflectionsMark));
     return row;
 }
 

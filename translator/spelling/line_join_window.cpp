@@ -1,6 +1,7 @@
 #include "translator/spelling/line_join_window.h"
 
 #include "dictionary/spelling/line_joining.h"
+#include "foundation/product/gui_text_ids.h"
 #include "foundation/product/gui_texts.h"
 #include "foundation/product/language_pairs.h"
 #include "foundation/product/product_record.h"
@@ -67,8 +68,8 @@ TfrmSpellCheckOld::~TfrmSpellCheckOld() {
 }
 
 void TfrmSpellCheckOld::SetTexts() {
-    setWindowTitle(JoinText(1082));
-    btnPrzerwij->setText(JoinText(32));
+    setWindowTitle(JoinText(texts::RemovingLineEnds));
+    btnPrzerwij->setText(JoinText(texts::Abort));
     if (TransSettings) {
         QFont font = this->font();
         if (!TransSettings->FontInterface.Name.isEmpty()) font.setFamily(TransSettings->FontInterface.Name);

@@ -2,6 +2,7 @@
 
 #include "dictionary/spelling/spelling_check.h"
 #include "foundation/base/ask_interface.h"
+#include "foundation/product/gui_text_ids.h"
 #include "foundation/product/gui_texts.h"
 #include "foundation/product/language_pairs.h"
 #include "foundation/product/product_record.h"
@@ -552,17 +553,17 @@ TfrmSpellCheckOptions::TfrmSpellCheckOptions(QWidget* parent) : QDialog(parent) 
 }
 
 void TfrmSpellCheckOptions::SetTexts() {
-    setWindowTitle(SpellText(1101));
-    grbIgnoruj->setTitle(SpellText(1102).trimmed());
-    chbIgnorujDuze->setText(SpellText(1103));
-    chbIgnorujZCyframi->setText(SpellText(1104));
-    chbIgnorujPowtorzone->setText(SpellText(1105));
-    grbPropozycje->setTitle(SpellText(1106).trimmed());
-    chbProponujZSG->setText(SpellText(1107));
-    chbProponujZSO->setText(SpellText(1108));
-    chbProponujZSU->setText(SpellText(1109));
+    setWindowTitle(SpellText(texts::SpellOptions));
+    grbIgnoruj->setTitle(SpellText(texts::SpellIgnoreGroup).trimmed());
+    chbIgnorujDuze->setText(SpellText(texts::SpellIgnoreUppercase));
+    chbIgnorujZCyframi->setText(SpellText(texts::SpellIgnoreWithDigits));
+    chbIgnorujPowtorzone->setText(SpellText(texts::SpellIgnoreRepeated));
+    grbPropozycje->setTitle(SpellText(texts::SpellVariantsGroup).trimmed());
+    chbProponujZSG->setText(SpellText(texts::SpellInMainDictionary));
+    chbProponujZSO->setText(SpellText(texts::SpellInInflectionDictionary));
+    chbProponujZSU->setText(SpellText(texts::SpellInUserDictionary));
     btnOK->setText(QStringLiteral("OK"));
-    btnAnuluj->setText(SpellText(23));
+    btnAnuluj->setText(SpellText(texts::Cancel));
     ApplySpellFont(this);
 }
 

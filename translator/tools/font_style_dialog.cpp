@@ -1,5 +1,6 @@
 #include "translator/tools/font_style_dialog.h"
 
+#include "foundation/product/gui_text_ids.h"
 #include "translator/tools/option_texts.h"
 
 #include "foundation/product/gui_texts.h"
@@ -89,12 +90,12 @@ TdlgFontStyle::TdlgFontStyle(QWidget* parent) : QDialog(parent), m_colours(new Q
 }
 
 void TdlgFontStyle::ApplyLanguage(int language, const QString& okText, const QString& cancelText) {
-    setWindowTitle(GetGuiText(language, 202));
-    chbBold->setText(GetGuiText(language, 204));
-    chbItalic->setText(GetGuiText(language, 205));
-    chbUnderline->setText(GetGuiText(language, 206));
-    lblColours->setText(GetGuiText(language, 1453).trimmed() + QLatin1Char(':'));
-    lblSample->setText(GetGuiText(language, 795));
+    setWindowTitle(GetGuiText(language, texts::Font));
+    chbBold->setText(GetGuiText(language, texts::Bold));
+    chbItalic->setText(GetGuiText(language, texts::Italic));
+    chbUnderline->setText(GetGuiText(language, texts::Underline));
+    lblColours->setText(GetGuiText(language, texts::Colours).trimmed() + QLatin1Char(':'));
+    lblSample->setText(GetGuiText(language, texts::Example));
     buttons->button(QDialogButtonBox::Ok)->setText(okText);
     buttons->button(QDialogButtonBox::Cancel)->setText(cancelText);
 }

@@ -60,7 +60,4 @@ enum class HotKeyCapture {
 HotKeyCapture CaptureHotKey(TTransSettings& settings, int which, int virtualKey, int shiftState,
                             const QString& current, const QString& other, bool separate, QString& text);
 
-// The interface text shown when a combination is refused.
-inline constexpr int HotKeyTakenTextId = 133;
-
 } // namespace wf

@@ -1,4 +1,5 @@
 #include "translator/tools/html_file_dialogs.h"
+#include "foundation/product/gui_text_ids.h"
 #include "translator/tools/trans_dialogs.h"
 
 #include "foundation/encodings/encodings.h"
@@ -55,7 +56,7 @@ QString chooseFile(QWidget* parent, bool save, const QString& title, const QStri
 
 void FillHtmlEncodingChooser(QComboBox* chooser) {
     chooser->clear();
-    chooser->addItem(guiText(2125), 1);
+    chooser->addItem(guiText(texts::DontChange), 1);
     for (const int encoding : HtmlChooserEncodings)
         chooser->addItem(GetEncodingName(encoding), encoding);
     chooser->setCurrentIndex(0);
@@ -108,10 +109,10 @@ TfrmHTMLEncodingDialog::TfrmHTMLEncodingDialog(QWidget* parent) : QDialog(parent
 }
 
 void TfrmHTMLEncodingDialog::ApplyGuiTexts() {
-    setWindowTitle(guiText(2122));
-    gbxKodowanie->setTitle(guiText(2123).trimmed());
-    chbZastosujDoWszystkich->setText(guiText(2124));
-    btnAnuluj->setText(guiText(23));
+    setWindowTitle(guiText(texts::Encoding));
+    gbxKodowanie->setTitle(guiText(texts::DestinationEncoding).trimmed());
+    chbZastosujDoWszystkich->setText(guiText(texts::ApplyToAll));
+    btnAnuluj->setText(guiText(texts::Cancel));
     const int index = cmbKodowanie->currentIndex();
     FillHtmlEncodingChooser(cmbKodowanie);
     if (index > 0) cmbKodowanie->setCurrentIndex(index);
@@ -182,13 +183,13 @@ TfrmTranslateHTMLFileDialog::TfrmTranslateHTMLFileDialog(QWidget* parent) : QDia
 
 void TfrmTranslateHTMLFileDialog::ApplyGuiTexts() {
     SetHelpContext(this, 1910);
-    setWindowTitle(guiText(2126));
-    lblPlikIn->setText(guiText(2127));
-    lblPlikOut->setText(guiText(2128));
-    lblKodowanie->setText(guiText(2129));
-    lblDirection->setText(guiText(471));
-    chbOtworzPoTlumaczeniu->setText(guiText(2131));
-    btnAnuluj->setText(guiText(23));
+    setWindowTitle(guiText(texts::HtmlFileCaption));
+    lblPlikIn->setText(guiText(texts::InputFileLabel));
+    lblPlikOut->setText(guiText(texts::OutputFileLabel));
+    lblKodowanie->setText(guiText(texts::OutputEncoding));
+    lblDirection->setText(guiText(texts::Direction));
+    chbOtworzPoTlumaczeniu->setText(guiText(texts::OpenTranslatedHtml));
+    btnAnuluj->setText(guiText(texts::Cancel));
     cmbDirection->clear();
     if (TransSettings) {
         const TTranslationPairs& pairs = TransSettings->Pairs;
@@ -207,7 +208,7 @@ int TfrmTranslateHTMLFileDialog::ChosenPair() const {
 }
 
 void TfrmTranslateHTMLFileDialog::btnPlikInClick() {
-    const QString title = guiText(551);
+    const QString title = guiText(texts::OpenFile);
     const QString filter = TransSettings ? TransSettings->WebOpenFormats.GetDialogFilter(0) : QString();
     const QString proposed = edtPlikIn->text();
     const QString file = ChooseInputFile ? ChooseInputFile(title, filter, proposed)
@@ -218,7 +219,7 @@ void TfrmTranslateHTMLFileDialog::btnPlikInClick() {
 }
 
 void TfrmTranslateHTMLFileDialog::btnPlikOutClick() {
-    const QString title = guiText(553);
+    const QString title = guiText(texts::SaveFileAs);
     const QString filter = TransSettings ? TransSettings->WebSaveFormats.GetDialogFilter(0) : QString();
     QString proposed = edtPlikOut->text();
     const QString file = ChooseOutputFile ? ChooseOutputFile(title, filter, proposed)

@@ -2,6 +2,7 @@
 // for availability, and the options of what a press does.
 
 #include "translator/tools/options_dialog.h"
+#include "foundation/product/gui_text_ids.h"
 #include "translator/tools/hot_key_capture.h"
 #include "translator/tools/option_texts.h"
 
@@ -198,9 +199,7 @@ void TfrmOptionsTrans::edtHotKeyKeyDown(QLineEdit* edit, int virtualKey, int shi
     case HotKeyCapture::Ignored:
     case HotKeyCapture::Unchanged:
         return;
-    case HotKeyCapture::Taken:
-        message(m_settings.Texts.Text(HotKeyTakenTextId));
-        return;
+    case HotKeyCapture::Taken: message(m_settings.Texts.Text(texts::HotKeyTaken)); return;
     case HotKeyCapture::Accepted:
         edit->setText(text);
         return;

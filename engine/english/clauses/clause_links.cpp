@@ -96,7 +96,11 @@ bool TExpressionEn::IsContactRelativeClause(int n) {
     const auto counts = [&](int k, bool forward) {
         if (categoryOf(k) != CatVerb || wordClassOf(k) == 0) return false;
         const int cls = wordClassOf(k);
-        if (forward && (cls == ClassEnIngForm || cls == ClassPastParticiple)) return false;
+        // Forward an -ing form or a participle counts only as the tail of its chain ("you are looking for",
+        // "you have not saved").
+        if (forward && ((cls == ClassEnIngForm && !WordHasFeature(k, FeatProgressive)) ||
+                        (cls == ClassPastParticiple && !WordHasFeature(k, FeatPerfect))))
+            return false;
         if (cls == ClassEnIngForm && !WordHasFeature(k, FeatProgressive)) return false;
         if (cls == ClassPastParticiple && !WordHasFeature(k, FeatPerfect)) return false;
         if (cls == ClassEnVerbBase && textIn(k - 1, ToWords)) return false;

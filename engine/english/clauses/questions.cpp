@@ -108,6 +108,9 @@ void TExpressionEn::AnalyzeQuestions() {
     const bool counted = !group && WordInList(a, u"<how many><how much>"_tags, true) && IsNounGroupFirst(a + 1);
     if (counted) group = realGroupOf(a + 1);
     int b = group ? group->Last : a;
+    // "How many grams of flour do I need?": an of-phrase goes with the group asked about.
+    while (group && WordIs(b + 1, u"of"_s, true) && IsNounGroupFirst(b + 2))
+        b = GetGroupLast(b + 2);
     // "How old is he?", "How often does he come?": "how" asks with the adjective or adverb after it,
     // and the verb follows that.
     if (!group && !counted && WordIs(a, u"how"_s, true) && !IsVerbWord(a + 1) &&

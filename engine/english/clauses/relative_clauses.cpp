@@ -8,6 +8,7 @@
 
 #include "engine/engine_codes.h"
 #include "engine/english/common/target_codes.h"
+#include "engine/sentences/sentence_state.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -62,6 +63,10 @@ void TExpressionEn::AnalyzeRelativePronouns() {
 
 void TExpressionEn::analyzeRelativePronoun(int& i) {
     TBaseExprWords& ws = *GetWords();
+    // The trace names the reading and the function this pass gives the pronoun, and why.
+    const auto traceRule = [&](int at, QStringView rule) {
+        if (TracingRules()) TraceRule(u"analyzeRelativePronoun", *this, at, rule);
+    };
     // 1. Recognition.
     if (!textIn(i, u"<that3><that5>"_tags)) {
         if (!textIn(i, u"<who><whom><what><which>"_tags) || SentenceEndContains(u"?"_s)) return;
@@ -70,13 +75,21 @@ void TExpressionEn::analyzeRelativePronoun(int& i) {
             grouped = IsInNounGroup(n);
         if (!grouped) return;
         // Right after a verb "who" asks ("I don't know who he is": wer), it does not relate to a noun.
-        if (textIn(i, u"<who><whom>"_tags) && categoryOf(i - 1) == CatVerb && IsVerbReading(i - 1)) return;
+        if (textIn(i, u"<who><whom>"_tags) && categoryOf(i - 1) == CatVerb && IsVerbReading(i - 1)) {
+            traceRule(i, u"right after a verb: the question word, no relative");
+            return;
+        }
         if (textIs(i, u"who")) {
-            SetWordText(i, textIn(i - 1, IndefinitePersons) ? u"who2"_s : u"who1"_s, false);
+            const bool indefinite = textIn(i - 1, IndefinitePersons);
+            SetWordText(i, indefinite ? u"who2"_s : u"who1"_s, false);
+            traceRule(i, indefinite ? u"after an indefinite person (\"anyone who\") -> who2"
+                                    : u"after a noun group: the relative -> who1");
         } else if (textIs(i, u"whom")) {
             const bool afterOf = textIs(i - 1, u"of") && IsInNounGroup(i - 2);
             SetWordText(i, u"whom1"_s, false);
             if (afterOf) wordOf(i)->AddFeature(FeatNoClauseCommaOrPhraseStart);
+            traceRule(i, afterOf ? u"after a noun group and 'of' (\"some of whom\"): no clause comma -> whom1"
+                                 : u"after a noun group: the relative -> whom1");
         } else if (textIs(i, u"which")) {
             TBaseExprGroup* g = nounGroupOf(i);
             // A lone "which" right after its antecedent noun (past a comma) is the plain relative, whatever
@@ -87,6 +100,10 @@ void TExpressionEn::analyzeRelativePronoun(int& i) {
                                  : g && g->InKindSet1or2() && !afterNoun ? u"which1S"_s
                                                                          : u"which1"_s;
             SetWordText(i, text, false);
+            traceRule(i, text == u"which2"_s ? u"opening a longer noun group (\"which book\") -> which2"
+                         : text == u"which1S"_s
+                             ? u"its group a subject or object, not right after its noun -> which1S"
+                             : u"the plain relative -> which1");
         }
     }
     if (!IsValidIndex(i)) return;
@@ -164,16 +181,20 @@ void TExpressionEn::analyzeRelativePronoun(int& i) {
     const int e = own->Last + 1;
     if (textIn(i, ObjectRelatives) && categoryOf(b) == CatPreposition) {
         if (!own->InKindSet0()) own->SetKind(KindPrepositional);
+        traceRule(i, u"after a preposition: prepositional");
     } else if (categoryOf(e) == CatVerb) {
         if (textIn(i, u"<whom><whom1>"_tags)) {
             own->SetKind(KindObject);
+            traceRule(i, u"'whom' before its verb: object");
         } else {
             own->SetKind(KindSubject);
             SetSubjectAgreement(own->GetIndex());
+            traceRule(i, u"right before its verb: subject");
         }
     } else if (TBaseExprGroup* subject = nounGroupOf(e)) {
         own->SetKind(KindObject);
         own->IncludeFlag(GFlagObjectRelative);
+        traceRule(i, u"a noun group after it is the clause's subject: object");
         if (WordHasFeature(e, FeatClauseStart)) {
             wordOf(e)->ExcludeFeature(FeatClauseStart);
             MarkClauseStart(i);

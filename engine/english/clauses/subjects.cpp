@@ -154,6 +154,9 @@ void TExpressionEn::assignSubjectKind(TBaseExprGroup& g) {
         return;
     }
     if (IsObjectLikeGroup(b)) return;
+    // The participle of a passive right after its "be" is the verb, not a subject behind it ("The books you
+    // ordered were sent": the subject is the one before the relative clause).
+    if (b == c && WordHasFeature(b, FeatPassiveParticiple) && baseFormIs(b - 1, u"be")) return;
     if (IsPredicativeGroup(b) && wordClassOf(c) != ClassEnIngForm && g.Kind != KindStandaloneAdjectival)
         return;
 

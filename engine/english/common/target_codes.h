@@ -51,6 +51,7 @@ inline constexpr int ArticleDefinite = 1;
 inline constexpr int ArticleIndefinite = 2;
 
 // Degree of an adjective or adverb.
+inline constexpr int DegreeComparative = 1;
 inline constexpr int DegreeSuperlative = 2;
 
 // The dependent-form mark (RuleValue6, DependentFormOf) of a verb that another one governs.

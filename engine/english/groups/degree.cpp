@@ -21,7 +21,6 @@ using namespace english;
 namespace {
 
 constexpr int DegreePositive = 0;
-constexpr int DegreeComparative = 1;
 
 // Target form and gender of a verbal noun (classes 60-62) per target; form -1 leaves both unset.
 struct VerbalNounCodes {

@@ -979,6 +979,9 @@ bool TNounGroupBuilder::SetNumberGenderAndHead(TBaseExprGroup* group) {
         if ((s.BaseFormIs(last - 1, u"dozen"_s) && s.WordClassInSet(last - 1, ClassesOf<1, 15>) &&
              cls(last) == 15) ||
             (s.WordHasFeature(last, FeatProductCode) && (before->CapitalizedMark || before->SentenceStart)) ||
+            // A token that is not language names the thing before it: "the file report.pdf", "version
+            // 2.4.1" (the file and its name, never a compound of the two).
+            (s.WordHasFeature(last, FeatAddressToken) && s.WordCategoryIs(last - 1, CatNoun)) ||
             (s.WordInList(last, u"<B.C.><A.D.><A>"_tags) && s.WordCategoryIs(last - 1, CatNoun)))
             head = last - 1;
     }

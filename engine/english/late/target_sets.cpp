@@ -294,8 +294,10 @@ void TExpressionEn::ApplyGermanTargetRules() {
             g->TargetCase = CaseDative;
     }
     MarkGermanClauseOpeners();
+    WriteGermanNationalityAdjectives();
     WriteGermanSondern();
     WriteGermanAskAsFragen();
+    WriteGermanWhose();
     MarkGermanConjunctionCommas(*this);
     MergePassiveAuxiliary();
     UseGermanConversationalPerfect();
@@ -304,6 +306,7 @@ void TExpressionEn::ApplyGermanTargetRules() {
     WriteGermanGerunds();
     WriteGermanGerundObjects();
     SetGermanPurposeUm();
+    WriteGermanNegatedInfinitive();
     ApplyGermanPhraseRules();
     MoveAdverbsAfterVerbGerman(*this);
     MoveTimeAdverbsForwardGerman(*this);
@@ -586,6 +589,54 @@ void TExpressionEn::WriteGermanAskAsFragen() {
                                                             u"<why><how><which><something><anything><,><.><?>"_tags);
         if (!question) continue;
         wordOf(i)->ReplaceTranslations(u"fragen *40t $4"_s, false);
+    }
+}
+
+// "whose" that asks is "wessen" ("Whose keys are these?", "I wonder whose car that is"); after a plural noun
+// it is the relative "deren" ("the neighbours whose dog barks").
+void TExpressionEn::WriteGermanWhose() {
+    const int count = GetWords()->GetCount();
+    for (int i = 0; i < count; ++i) {
+        if (!textIs(i, u"whose") || !wordOf(i)->ProducesOutput) continue;
+        int before = i - 1;
+        if (textIs(before, u",")) --before;
+        const bool afterNoun =
+            IsValidIndex(before) && IsNounGroupLast(before) && categoryOf(before) == CatNoun;
+        if (WordHasFeature(i, FeatQuestionWord) || !afterNoun) {
+            wordOf(i)->ReplaceTranslations(u"wessen *60"_s, false);
+            wordOf(i)->FixedRendering = u"wessen"_s;
+        } else if (TBaseExprGroup* g = nounGroupOf(before); g && g->Number == GroupNumberPlural) {
+            wordOf(i)->ReplaceTranslations(u"deren *60"_s, false);
+            wordOf(i)->FixedRendering = u"deren"_s;
+        }
+    }
+}
+
+// A nationality before the noun of its group is the adjective ("the French president": der französische
+// Präsident, "German law": deutsches Recht), not the language as the first part of a compound.
+void TExpressionEn::WriteGermanNationalityAdjectives() {
+    const int count = GetWords()->GetCount();
+    for (int i = 0; i + 1 < count; ++i) {
+        TBaseExprWord* w = wordOf(i);
+        if (!w->HasFeature(FeatLanguageOrNationality) || categoryOf(i) != CatNoun || !IsInNounGroup(i) ||
+            GetNounGroupHead(i) == i || !InSameGroup(i, i + 1) || categoryOf(i + 1) != CatNoun)
+            continue;
+        if (!w->ChooseMeaningOfCategory(CatAdjective)) continue;
+        w->SetWordClass(ClassEnAdjective);
+        w->ExcludeFeature(FeatNounAsModifierOrJoined);
+    }
+}
+
+// "not to do": the negation belongs to the infinitive, "nicht" goes right before it at the end of its
+// phrase ("She decided not to buy the car": Sie entschied, das Auto nicht zu kaufen).
+void TExpressionEn::WriteGermanNegatedInfinitive() {
+    const int count = GetWords()->GetCount();
+    for (int i = 0; i + 2 < count; ++i) {
+        if (!textIs(i, u"not") || !wordOf(i)->ProducesOutput || !textIs(i + 1, u"to")) continue;
+        const int infinitive = FindInfinitiveAfterTo(i + 1);
+        if (infinitive != i + 2 || categoryOf(infinitive) != CatVerb) continue;
+        wordOf(i)->ProducesOutput = 0;
+        wordOf(infinitive)->AddTextBefore(u"nicht "_s);
     }
 }
 

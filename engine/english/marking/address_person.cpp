@@ -4,9 +4,10 @@
 //
 // German "du", the option's first choice, is also where the user made no choice of his own; there the
 // sentence decides (when the run allows it): a letter to Mr or Mrs X, a courtesy title or an instruction
-// text ("Click OK", "Do not open the device") addresses its reader as "Sie"; a first name, a family word
-// or a request for the speaker ("call me") keeps "du".
+// text ("Click OK", "Do not open the device") and a software text address their reader as "Sie"; a first
+// name, a family word or a request for the speaker ("call me") keeps "du".
 
+#include "engine/sentences/text_subject.h"
 #include "engine/english/analysis.h"
 
 #include "engine/engine_codes.h"
@@ -88,7 +89,8 @@ const AddressPersons* addressPersonsFor(int target) {
 }
 
 // Courtesy titles of a formally addressed person (or of a person spoken of in a formal text).
-const TTagList AddressTitles{u"<mr><mr.><mrs><mrs.><ms><ms.><dr><dr.><prof><prof.><sir><madam><gentlemen>"};
+const TTagList AddressTitles{
+    u"<mr><mr.><mrs><mrs.><ms><ms.><dr><dr.><prof><prof.><professor><sir><madam><gentlemen>"};
 // Words of a familiar talk: endearments, family words said to someone, greetings among friends.
 const TTagList FamiliarWords{
     u"<darling><sweetheart><sweetie><honey><mum><mummy><mom><mommy><dad><daddy>"
@@ -97,10 +99,15 @@ const TTagList FamiliarWords{
 // ("Thank you for your prompt reply", "Are you sure you want to delete this folder?").
 const TTagList FormalContextWords{
     u"<application><invoice><customer><customers><client><clients><reply><enquiry><inquiry><account>"
-    u"<password><folder><file><files><device><settings><installation><delivery><booking><reservation><payment>"
+    u"<password><folder><file><files><device><settings><installation><delivery><booking><reservation><"
+    u"payment>"
     u"<contract><appointment><quotation><purchase><refund><subscription><update><download><selection>"
     u"<department><company><position><vacancy><proposal><attachment><attached><sincerely><regards><regret>"
-    u"<grateful><kindly><hesitate><confirm><confirmation><inconvenience><enclosed><queries><matter>"};
+    u"<grateful><kindly><hesitate><confirm><confirmation><inconvenience><enclosed><queries><matter>"
+    // letters of offices, landlords and insurers, terms of contracts, program windows and menus
+    u"<session><menu><privacy><consent><consumer><terms><liability><claim><landlord><tenant><documents>"
+    u"<interview><informed><requested><proposed><correspondence><tax><statutory><passengers><reception>"
+    u"<luggage><belongings><declare><saved><unsaved><window>"};
 // The speaker as the object of a request ("call me", "keep it for me", "let us know").
 const TTagList SpeakerObjects{u"<me><myself><us><ourselves>"};
 // Words before an imperative that leave it an imperative.
@@ -157,7 +164,15 @@ bool TExpressionEn::IsFormalAddress() {
                 instruction = isInstruction(i + 1);
                 break;
             }
-    const bool formal = !familiar && (title || business || (instruction && !speaker));
+    // A software text (detected or set as computing) addresses its reader as "Sie" throughout.
+    const bool software = Settings().ChosenTopicCodes.test(std::size_t(SubjectFieldComputing));
+    bool formal = !familiar && (title || business || software || (instruction && !speaker));
+    // A text that addressed its reader as "Sie" goes on doing so ("An update is available. Would you like to
+    // install it now?").
+    if (!formal && !familiar)
+        if (auto* previous = dynamic_cast<TExpressionEn*>(GetPrevious());
+            previous && previous->IsFormalAddress())
+            formal = true;
     m_formalAddress = formal ? 1 : 0;
     return formal;
 }

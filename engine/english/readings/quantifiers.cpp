@@ -10,6 +10,7 @@
 #include "engine/engine_codes.h"
 #include "engine/english/common/target_codes.h"
 #include "engine/english/word_lists.h"
+#include "engine/sentences/sentence_state.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -153,6 +154,14 @@ void TExpressionEn::resolveSome(int i) {
 }
 
 // Rules C.1 to C.7; true when one applied.
+// A comparative by its form or one of the adverbs and quantifiers that are comparatives of their own.
+bool TExpressionEn::comparativeLike(int i) {
+    if (!IsValidIndex(i)) return false;
+    return IsComparative(i) || textIn(i, u"<sooner><earlier><later><longer><faster><harder><better><worse><"
+                                         u"further><farther><more><less>"
+                                         u"<fewer>"_tags);
+}
+
 bool TExpressionEn::resolveParticleChain(int i) {
     // Each rule below asks first for the word's text, a day name or an -ing or -ed form: any other word
     // (most of them) is answered by one prepared list test.
@@ -160,6 +169,11 @@ bool TExpressionEn::resolveParticleChain(int i) {
         wordClassOf(i) != ClassEnIngForm && !WordHasFeature(i, FeatHavingParticipleOrIngReading) &&
         wordClassOf(i) != ClassEdForm && wordClassOf(i) != ClassVerb56)
         return false;
+    // The trace names the rule that applied (the first that fits).
+    const auto fired = [&](QStringView rule) {
+        if (TracingRules()) TraceRule(u"resolveParticleChain", *this, i, rule);
+        return true;
+    };
     TBaseExprWords* ws = GetWords();
     const int count = ws->GetCount();
     // 1, 2: "both" before a repeated preposition or before a bare noun group after the coordinator
@@ -175,7 +189,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
                 if (isAnd) SetWordText(after, u"and2"_s, false);
                 if (!repeated)
                     if (TBaseExprGroup* g = nounGroupOf(after + 1)) g->SetKind(KindCoordinatedPrepositional);
-                return true;
+                return fired(u"1, 2 'both' before a repeated preposition or a bare noun group after 'and'");
             }
         }
     }
@@ -188,7 +202,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
                 wordOf(after)->ReplaceTranslations(u"jak"_s, false);
                 wordOf(after + 1)->ReplaceTranslations(u"zawsze"_s, false);
             }
-            return true;
+            return fired(u"3 'as ... as ever'");
         }
     }
     // 4: "between ... and"
@@ -197,6 +211,26 @@ bool TExpressionEn::resolveParticleChain(int i) {
         if (textIs(andAt, u"and") && IsInNounGroup(andAt + 1)) {
             nounGroupOf(andAt + 1)->SetKind(KindCoordinatedPrepositional);
             if (TargetLanguage == TargetPolish) wordOf(andAt)->ReplaceTranslations(u"a"_s, false);
+            return fired(u"4 'between ... and'");
+        }
+    }
+    // 5a: the correlative opening the sentence with a comparative of its own ("The sooner we start, the
+    // earlier we finish", "The harder you push, the more stubborn he gets"): je ..., desto ...
+    if (i == 0 && textIs(i, u"the") && comparativeLike(i + 1) &&
+        (!IsInNounGroup(i + 1) || IsNounGroupLast(i + 1))) {
+        int comma = i + 2;
+        while (comma < count && !textIs(comma, u","_s))
+            ++comma;
+        const int second = comma + 1;
+        const bool plain = textIs(second, u"the") && comparativeLike(second + 1);
+        const bool periphrastic = textIs(second, u"the more") && (categoryOf(second + 1) == CatAdjective ||
+                                                                  categoryOf(second + 1) == CatAdverb);
+        if (comma < count && (plain || periphrastic)) {
+            SetWordText(i, u"the2"_s, false);
+            SetWordText(second, u"the3"_s, false);
+            wordOf(i)->ProducesOutput = 1;
+            wordOf(second)->ProducesOutput = 1;
+            if (periphrastic) wordOf(second + 1)->DerivedValue = DegreeComparative;
             return true;
         }
     }
@@ -214,7 +248,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
         };
         if (textIs(k, u"the") && IsComparative(k + 1) && IsNounGroupLast(k + 1)) {
             rename(k);
-            return true;
+            return fired(u"5 the correlative 'the ... the'");
         }
         if (IsInNounGroup(from)) {
             const int sep = GetGroupLast(from) + 1;
@@ -225,7 +259,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
                 nounGroupOf(i + 1)->IncludeFlag(GFlagPredicativeBeforeTheOrChainForward);
                 if (TBaseExprGroup* g = nounGroupOf(the + 1))
                     g->IncludeFlag(GFlagPredicativeBeforeTheOrChainForward);
-                return true;
+                return fired(u"5 the correlative 'the ..., the ...' across a comma or 'and'");
             }
         }
     }
@@ -247,7 +281,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
                     g->SetKind(KindPrepositional);
                 }
             }
-            return true;
+            return fired(u"6 'as ... as'");
         }
     }
     if (textIs(i, u"too")) return false;
@@ -266,13 +300,13 @@ bool TExpressionEn::resolveParticleChain(int i) {
              baseFormIn(n, u"<minute><hour><day><week><month><year>"_tags));
         if (distributive) {
             MakeDistributiveA(i);
-            return true;
+            return fired(u"7a 'a' meaning 'per'");
         }
         if (textIn(n, u"<Mr><Mrs><Mr.><Mrs.><Miss>"_tags)) {
             SetWordText(i, u"a1"_s, false);
             wordOf(i)->ProducesOutput = 1;
             wordOf(i)->Translate = 1;
-            return true;
+            return fired(u"7a 'a' before a title");
         }
         if (TargetLanguage == TargetPolish && textIs(i + 2, u"of") && IsValidIndex(n)) {
             const TMeanings& meanings = wordOf(n)->Meanings;
@@ -284,7 +318,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
                 w->Translate = 1;
                 w->ReplaceTranslations(u"jedna *25"_s, false);
                 if (TBaseExprGroup* g = realGroupOf(i)) g->TargetGender = GenderFeminine;
-                return true;
+                return fired(u"7a 'a' in a fraction");
             }
         }
     }
@@ -309,7 +343,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
                 else
                     ws->AddGroup(i, GroupTypeNoun);
             }
-            return true;
+            return fired(u"7b 'still', 'just', 'very', 'only' as adjectives");
         }
     }
     // 7c: "well" as the noun
@@ -324,33 +358,33 @@ bool TExpressionEn::resolveParticleChain(int i) {
                 nounGroupOf(i - 1)->SetLast(i);
                 SetGroupHead(i, true);
             }
-            return true;
+            return fired(u"7c 'well' as the noun");
         }
     }
     // 7d
     if (textIs(i, u"all") &&
         (textIs(i + 1, u"the more") || (textIs(i + 1, u"the") && textIn(i + 2, u"<more><less>"_tags)))) {
         SetWordText(i, u"all3"_s, false);
-        return true;
+        return fired(u"7d 'all the more'");
     }
     // 7e: "these"/"those" standing for the next group
     if (textIn(i, u"<these><those>"_tags) && IsNounGroupLast(i) && IsInNounGroup(i + 1)) {
         TBaseExprGroup* g = nounGroupOf(i);
         g->Gender = nounGroupOf(i + 1)->Gender;
         g->IncludeFlag(GFlagWhatDeterminerOrChainGender2);
-        return true;
+        return fired(u"7e 'these'/'those' standing for the next group");
     }
     // 7f: "many of which"
     if (textIs(i, u"which") && textIs(i - 1, u"of") &&
         textIn(i - 2, u"<many><some><some3><any><few><much>"_tags)) {
         if (!textIs(i - 2, u"much")) wordOf(i)->TargetNumber = GroupNumberPlural;
         wordOf(i)->AddFeature(FeatNoClauseCommaOrPhraseStart);
-        return true;
+        return fired(u"7f 'many of which'");
     }
     // 7g
     if (textIs(i, u"enough") && IsOneWordNounGroup(i + 1) && categoryOf(i + 1) == CatNoun) {
         nounGroupOf(i + 1)->SetKind(KindAttribute);
-        return true;
+        return fired(u"7g 'enough' before a noun");
     }
     // 7h: "No smoking"
     if (textIs(i, u"no2") && wordClassOf(i + 1) == ClassEnIngForm && count == 2) {
@@ -359,7 +393,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
         ing->CategoryMark2 = IngUseNominal;
         ing->AddFeature(FeatFormDecidedOrSayingVerb);
         if (TargetLanguage == TargetPolish) ing->TargetFormCode = PolishFormInfinitive;
-        return true;
+        return fired(u"7h 'No smoking'");
     }
     // 7i: "while reading"
     if (textIn(i, u"<while><when>"_tags) && wordClassOf(i + 1) == ClassEnIngForm) {
@@ -379,7 +413,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
                 g->ArticleKind = ArticleDefinite;
             }
         }
-        return true;
+        return fired(u"7i 'while'/'when' before an -ing form");
     }
     // 7j: "no use"
     if (textIs(i, u"no2") && textIs(i + 1, u"use")) {
@@ -400,7 +434,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
         }
         wordOf(i + 1)->AddFeature(FeatMarkedForDeletion);
         SetWordText(i, u"no use"_s, false);
-        return true;
+        return fired(u"7j 'no use'");
     }
     // 7k: "even"
     if (textIs(i, u"even")) {
@@ -418,7 +452,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
                 w->SetWordClass(ClassEnAdjective);
             }
         }
-        return true;
+        return fired(u"7k 'even'");
     }
     // 7l, 7m: weekday modifiers ("Monday meeting")
     if (WordHasFeature(i, FeatDayName) && IsInNounGroup(i) && !IsNounGroupLast(i)) {
@@ -430,12 +464,12 @@ bool TExpressionEn::resolveParticleChain(int i) {
             } else if (TargetLanguage == TargetGerman) {
                 wordOf(i)->AddFeature(FeatNamePartOrKeptInPlace);
             }
-            return true;
+            return fired(u"7l a weekday before a noun");
         }
         if (textIs(i + 1, u"meeting")) {
             wordOf(i)->SetWordClass(ClassEnModifier);
             wordOf(i)->AddFeature(FeatNamePartOrKeptInPlace);
-            return true;
+            return fired(u"7m a weekday before 'meeting'");
         }
     }
     // 7n: "of my own"
@@ -443,42 +477,42 @@ bool TExpressionEn::resolveParticleChain(int i) {
         TBaseExprGroup* g = nounGroupOf(i);
         g->IncludeFlag(GFlagAfterWhenOrChainGender1);
         g->IncludeFlag(GFlagNumberNotSettledOrChainNumber1);
-        return true;
+        return fired(u"7n 'of my own'");
     }
     // 7o: the word readings of their own
     if (textIs(i, u"way")) {
         ResolveTheWay(i);
-        return true;
+        return fired(u"7o 'way': its own reading (ResolveTheWay)");
     }
     if (textIs(i, u"that")) {
         QString reading;
         ResolveThat(i, false, reading);
-        return true;
+        return fired(u"7o 'that': its own reading (ResolveThat)");
     }
     if (textIs(i, u"like")) {
         ResolveLike(i);
-        return true;
+        return fired(u"7o 'like': its own reading (ResolveLike)");
     }
     if (textIs(i, u"left")) {
         ResolveLeft(i);
-        return true;
+        return fired(u"7o 'left': its own reading (ResolveLeft)");
     }
     if (textIn(i, u"<little><a little>"_tags)) {
         ResolveLittle(i);
-        return true;
+        return fired(u"7o 'little': its own reading (ResolveLittle)");
     }
     if (textIn(i, u"<one><ones>"_tags)) {
         ResolveOne(i);
-        return true;
+        return fired(u"7o 'one': its own reading (ResolveOne)");
     }
     // 7p, 7q
     if (wordClassOf(i) == ClassEnIngForm || WordHasFeature(i, FeatHavingParticipleOrIngReading)) {
         ClassifyIngForm(i);
-        return true;
+        return fired(u"7p an -ing form (ClassifyIngForm)");
     }
     if (wordClassOf(i) == ClassEdForm || wordClassOf(i) == ClassVerb56) {
         ResolveParticiple(i, false);
-        return true;
+        return fired(u"7q an -ed form (ResolveParticiple)");
     }
     return false;
 }

@@ -18,6 +18,8 @@ const TTagList FemaleSubjects{
     u"<she><woman><women><girl><mother><sister><daughter><wife><aunt><niece><grandmother><granddaughter>"
     u"<lady><queen><princess><bride><girlfriend>"};
 const TTagList FemaleTitles{u"<Mrs><Mrs.><Miss><Ms><Ms.><Madam><Lady>"};
+const TTagList FemalePronouns{u"<she><her><herself><hers><her1><her2>"};
+const TTagList MalePronouns{u"<he><him><his><himself><his1><his2>"};
 
 // The feminine rendering of the reading's first subentry: "Lehrerin *21o" after "Lehrer", or empty.
 QString feminineRendering(TBaseExprWord& w) {
@@ -59,6 +61,29 @@ void TExpressionEn::RenderFemalePredicateNouns() {
             continue;
         const QString rendering = feminineRendering(*wordOf(h));
         if (!rendering.isEmpty()) wordOf(h)->ReplaceTranslations(rendering, true);
+    }
+    // The first person the sentence names, with "the" or a possessive, taken up by "she" or "her" later with
+    // no other person between is a woman ("The minister denied that she knew": Die Ministerin bestritt,
+    // dass sie es wusste; "as soon as the teacher turned her back").
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (WordInList(i, MalePronouns, true) || WordInList(i, FemalePronouns, true)) break;
+        if (!IsInNounGroup(i) || GetNounGroupHead(i) != i || !WordHasFeature(i, FeatPerson)) continue;
+        if (!WordInList(GetGroupFirst(i), u"<the><my><your><our><their>"_tags, true)) break;
+        bool female = false;
+        for (int k = i + 1; k < words->GetCount(); ++k) {
+            if (WordInList(k, FemalePronouns, true)) {
+                female = true;
+                break;
+            }
+            if (WordInList(k, MalePronouns, true) ||
+                (IsInNounGroup(k) && GetNounGroupHead(k) == k && WordHasFeature(k, FeatPerson)))
+                break;
+        }
+        if (female) {
+            const QString rendering = feminineRendering(*wordOf(i));
+            if (!rendering.isEmpty()) wordOf(i)->ReplaceTranslations(rendering, true);
+        }
+        break;
     }
 }
 

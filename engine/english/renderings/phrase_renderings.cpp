@@ -7,6 +7,7 @@
 
 #include "engine/engine_codes.h"
 #include "engine/english/common/target_codes.h"
+#include "engine/sentences/sentence_state.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -62,6 +63,11 @@ void TExpressionEn::SelectPhraseTranslations() {
         return IsValidIndex(k) && IsWordInGroup(k) ? words->GetWord(k)->GetGroup() : nullptr;
     };
 
+    // The trace names the rule each word took (the first that fits).
+    auto taken = [&](int i, QStringView rule) {
+        if (TracingRules()) TraceRule(u"SelectPhraseTranslations", *this, i, rule);
+    };
+
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
         const int p = i - 1;
@@ -101,6 +107,7 @@ void TExpressionEn::SelectPhraseTranslations() {
                 else if (tense == 2)
                     polishRender(u"odkąd"_s);
             }
+            taken(i, u"1 'since' as a conjunction");
             continue;
         }
         // 2. relative "whose".
@@ -130,6 +137,7 @@ void TExpressionEn::SelectPhraseTranslations() {
                     }
                 }
             }
+            taken(i, u"2 relative 'whose'");
             continue;
         }
         // 3. "referred to (as)".
@@ -139,6 +147,7 @@ void TExpressionEn::SelectPhraseTranslations() {
                 !(IsValidIndex(i + 2) && IsInNounGroup(i + 2))) {
                 polishRender(u"wzmiankować *8"_s);
                 if (polish) word(n)->ProducesOutput = 0;
+                taken(i, u"3 'referred to (as)'");
                 continue;
             }
             if (participle && !w->HasFeature(FeatTranslationSetByRule) && is(n, u"to") && is(i + 2, u"as") &&
@@ -149,6 +158,7 @@ void TExpressionEn::SelectPhraseTranslations() {
                     word(i + 2)->ProducesOutput = 0;
                     if (TBaseExprGroup* g = groupOf(i + 3)) g->TargetCase = CaseInstrumental;
                 }
+                taken(i, u"3 'referred to (as)'");
                 continue;
             }
         }
@@ -156,10 +166,12 @@ void TExpressionEn::SelectPhraseTranslations() {
         // 4, 5. "Cup" and "Centre" in a name.
         if (BaseFormIs(i, u"cup"_s) && capitalPair) {
             renderHead(u"puchar *11"_s);
+            taken(i, u"4 'Cup' in a name");
             continue;
         }
         if ((BaseFormIs(i, u"center"_s) || BaseFormIs(i, u"centre"_s)) && capitalPair) {
             renderHead(u"centrum *3"_s);
+            taken(i, u"5 'Centre' in a name");
             continue;
         }
         // 6. "just".
@@ -167,12 +179,14 @@ void TExpressionEn::SelectPhraseTranslations() {
             const TBaseExprWord* pw = word(p);
             if (is(p, u"not") || (pw && pw->Negation1 > 0) || in(n, JustBefore) || IsCardinalNumeral(n)) {
                 polishRender(u"tylko *6"_s);
+                taken(i, u"6 'just'");
                 continue;
             }
             if (is(n, u"as") && IsValidIndex(i + 2) &&
                 ((IsInNounGroup(i + 2) && !IsInPrepositionalGroup(i + 2)) ||
                  IsPrepositionBeforeGroup(i + 2, true))) {
                 polishRender(u"właśnie *6"_s);
+                taken(i, u"6 'just'");
                 continue;
             }
         }
@@ -189,6 +203,7 @@ void TExpressionEn::SelectPhraseTranslations() {
                 if (k > 0) subentries.Move(k, 0);
             }
             polishRender(u"ludy *4"_s);
+            taken(i, u"7 'peoples' (nations): the plural noun sub-entry first, for every target");
             continue;
         }
         // 8. "sir".
@@ -199,50 +214,59 @@ void TExpressionEn::SelectPhraseTranslations() {
                 else if (TBaseExprGroup* g = groupOf(i))
                     g->SetKind(KindVocative);
             }
+            taken(i, u"8 'sir'");
             continue;
         }
         // 9. "vice" before a title.
         if (self(u"vice") && WordHasFeature(n, FeatTitle)) {
             polishRender(u"wice"_s);
+            taken(i, u"9 'vice' before a title");
             continue;
         }
         // 10. "too much" before a noun.
         if (self(u"too much") && WordCategoryIs(n, CatNoun)) {
             polishRender(u"za dużo"_s);
+            taken(i, u"10 'too much' before a noun");
             continue;
         }
         // 11. "one another".
         if (self(u"one another")) {
             if (BaseFormIs(p, u"follow"_s) || BaseFormIs(p, u"succeed"_s)) {
                 polishRender(u"jeden po drugim"_s);
+                taken(i, u"11 'one another'");
                 continue;
             }
             if (GroupKindIs(i, KindSubject)) {
                 polishRender(u"jeden drugiego"_s);
+                taken(i, u"11 'one another'");
                 continue;
             }
         }
         // 12. "having" as a noun.
         if (self(u"having") && w->ProducesOutput && IngUseOf(w) == IngNominal) {
             polishRender(u"posiadać *8"_s);
+            taken(i, u"12 'having' as a noun");
             continue;
         }
         // 13. "friend" before a woman's first name.
         if (self(u"friend") && !IsNounGroupLast(i) && WordHasFeature(n, FeatFemaleFirstName) &&
             !WordHasFeature(n, FeatMaleFirstName)) {
             polishRender(u"przyjaciółka *2o"_s);
+            taken(i, u"13 'friend' before a woman's first name");
             continue;
         }
         // 14. "welcome" opening the sentence.
         if (self(u"welcome") && i == 0 && (is(1, u"to") || words->GetCount() == 1)) {
             polishRender(u"witamy"_s);
             if (polish && is(1, u"to")) word(1)->ReplaceTranslations(u"w *75 $6"_s, false);
+            taken(i, u"14 'welcome' opening the sentence");
             continue;
         }
         // 15. "following" an event ("killed following the attack").
         if (self(u"following") && IngUseOf(w) == IngNominal && EdUseOf(word(p)) == EdAdjectival &&
             IsValidIndex(n) && IsNounGroupFirst(n)) {
             polishRender(u"w *75 następstwie $2"_s);
+            taken(i, u"15 'following' an event ('killed following the attack')");
             continue;
         }
         // 16. "as" before a role.
@@ -270,6 +294,7 @@ void TExpressionEn::SelectPhraseTranslations() {
                     if (!w->HasFeature(FeatTranslationSetByRule)) w->ReplaceTranslations(u"jako *6"_s, true);
                     if (hadMark) w->AddFeature(FeatTranslationSetByRule);
                 }
+                taken(i, u"16 'as' before a role");
                 continue;
             }
         }
@@ -278,17 +303,20 @@ void TExpressionEn::SelectPhraseTranslations() {
             if (self(u"intellectual life") && !IsNounGroupFirst(i) && is(p, u"and") &&
                 IsAdjectivalWord(i - 2)) {
                 polishRender(u"intelektualne *5 życie *3"_s);
+                taken(i, u"17 'intellectual life'");
                 continue;
             }
             if (WordHasFeature(i, FeatYearOrCommaCandidate) && IsOneWordNounGroup(i) && is(p, u"in")) {
                 if (polish) w->AddTextAfter(u" roku"_s);
                 if (target == TargetItalian) word(p)->ReplaceTranslations(u"nel"_s, false);
+                taken(i, u"17 a year after 'in'");
                 continue;
             }
             if (self(u"called") && EdUseOf(w) == EdAdjectival && IsInNounGroup(i) &&
                 WordCategoryIs(n, CatNoun) && (!IsNounGroupLast(i) || IsOneWordNounGroup(n))) {
                 renderFor(TargetPolish, u"nazywać *8"_s);
                 renderFor(TargetGerman, u"nennen *52t"_s);
+                taken(i, u"17 'called'");
                 continue;
             }
             if (WordInList(i, ReflexiveWords) && IsOneWordGroup(i) && w->ProducesOutput && is(p, u"for") &&
@@ -302,11 +330,13 @@ void TExpressionEn::SelectPhraseTranslations() {
                         g->TargetCase = CaseNominative;
                     }
                 }
+                taken(i, u"17 a reflexive after 'see for', 'hear for'");
                 continue;
             }
             if (self(u"given") && is(p, u",") && in(n, u"<that><that4>"_tags)) {
                 renderFor(TargetPolish, u"zważywszy *6"_s);
                 renderFor(TargetFrench, u"étant donné"_s);
+                taken(i, u"17 'given'");
                 continue;
             }
             if (self(u"so")) {
@@ -317,23 +347,27 @@ void TExpressionEn::SelectPhraseTranslations() {
                      inNominalClasses(classOf(1), true));
                 if (consequence) {
                     polishRender(u"więc"_s);
+                    taken(i, u"17 'so'");
                     continue;
                 }
                 if (is(p, u"or")) {
                     const int first = IsWordInGroup(i - 2) ? words->GetWord(i - 2)->GetGroup()->First : i - 2;
                     if (IsLastWord(i) || IsCardinalNumeral(first)) {
                         polishRender(u"mniej więcej"_s);
+                        taken(i, u"17 'so'");
                         continue;
                     }
                 }
             }
             if (self(u"well") && w->SentenceStart && !IsInNounGroup(i) && is(n, u",")) {
                 polishRender(u"a więc"_s);
+                taken(i, u"17 'well'");
                 continue;
             }
             if (self(u"back") && !IsInNounGroup(i) && is(n, u"in") &&
                 WordHasFeature(i + 2, FeatYearOrCommaCandidate)) {
                 if (polish) w->ProducesOutput = 0;
+                taken(i, u"17 'back'");
                 continue;
             }
             if (self(u"it1") && is(n, u"is") && is(i + 2, u"possible") && IsToInfinitive(i + 4)) {
@@ -342,6 +376,7 @@ void TExpressionEn::SelectPhraseTranslations() {
                     word(n)->ProducesOutput = 0;
                     word(i + 2)->ReplaceTranslations(u"można *6"_s, false);
                 }
+                taken(i, u"17 'it is possible to'");
                 continue;
             }
             if (self(u"and") && is(n, u"then")) {
@@ -353,6 +388,7 @@ void TExpressionEn::SelectPhraseTranslations() {
                         w->ReplaceTranslations(u"a *51"_s, false);
                         word(n)->ReplaceTranslations(u"następnie *6"_s, false);
                     }
+                    taken(i, u"17 'and then' with no finite verb after it");
                     continue;
                 }
             }
@@ -360,10 +396,12 @@ void TExpressionEn::SelectPhraseTranslations() {
                 const TBaseExprWord* v = word(FindClauseFiniteVerb(i));
                 const bool past = v && (v->FormCode == 2 || v->FormCode == 8);
                 polishRender(past ? u"przez długi czas"_s : u"na długi czas"_s);
+                taken(i, u"17 'for a long time'");
                 continue;
             }
             if (self(u"sorry") && words->GetCount() == 1) {
                 polishRender(u"przepraszam"_s);
+                taken(i, u"17 'sorry'");
                 continue;
             }
             if (self(u"like this") && (WordCategoryIs(p, CatNoun) || is(p, u"something")) &&
@@ -373,33 +411,40 @@ void TExpressionEn::SelectPhraseTranslations() {
                     w->AddFeature(FeatRelatedGenderBack);
                     w->AddFeature(FeatRelatedNumberBack);
                 }
+                taken(i, u"17 'like this'");
                 continue;
             }
             if (self(u"speaking") && IngUseOf(w) == IngNominal && IsCompoundEnd(i) && is(p, u"-") &&
                 (WordCategoryIs(i - 2, CatNoun) || WordCategoryIs(i - 2, CatAdjective))) {
                 polishRender(u"mówiący *588 / mówienie *3"_s);
+                taken(i, u"17 'speaking'");
                 continue;
             }
             if (self(u"no more") && is(n, u"than")) {
                 polishRender(u"nie więcej"_s);
+                taken(i, u"17 'no more'");
                 continue;
             }
             if (self(u"the former") && !IsValidIndex(FindWordInList(n, u"<the latter>"_tags, false))) {
                 polishRender(u"dawny *5"_s);
+                taken(i, u"17 'the former'");
                 continue;
             }
             if (self(u"every") && IsCardinalNumeral(n) && !in(n, u"<one><1>"_tags) && IsInNounGroup(i) &&
                 (WordHasFeature(GetGroupLast(i), FeatTimeExpression) ||
                  WordHasFeature(GetGroupLast(i), FeatMeasureUnit))) {
                 polishRender(u"co"_s);
+                taken(i, u"17 'every'");
                 continue;
             }
             if (self(u"very much") && classOf(n) == 1) {
                 polishRender(u"bardzo dużo"_s);
+                taken(i, u"17 'very much'");
                 continue;
             }
             if (self(u"No.") && IsCardinalNumeral(n)) {
                 polishRender(u"nr"_s);
+                taken(i, u"17 'No.'");
                 continue;
             }
             // "three years ago": German "vor drei Jahren", the group in the dative.
@@ -412,6 +457,7 @@ void TExpressionEn::SelectPhraseTranslations() {
                         g->IncludeFlag(GFlagWordPlacedBefore);
                     }
                 }
+                taken(i, u"17 'ago'");
                 continue;
             }
             if (self(u"even") && in(n, u"<if><if2>"_tags)) {
@@ -423,6 +469,7 @@ void TExpressionEn::SelectPhraseTranslations() {
                 renderFor(TargetItalian, u"anche"_s);
                 renderFor(TargetSpanish, u"aun"_s);
                 renderFor(TargetPortuguese, u"ainda"_s);
+                taken(i, u"17 'even'");
                 continue;
             }
             if (self(u"even") && IsComparative(n)) {
@@ -431,10 +478,12 @@ void TExpressionEn::SelectPhraseTranslations() {
                 renderFor(TargetItalian, u"ancora"_s);
                 renderFor(TargetSpanish, u"aún"_s);
                 renderFor(TargetPortuguese, u"ainda"_s);
+                taken(i, u"17 'even'");
                 continue;
             }
             if (self(u"many more") && IsNominal(n)) {
                 renderFor(TargetFrench, u"beaucoup plus de"_s);
+                taken(i, u"17 'many more'");
                 continue;
             }
             continue;
@@ -442,6 +491,7 @@ void TExpressionEn::SelectPhraseTranslations() {
         // 18, 19. Capitalised nouns of names in mid-sentence.
         if ((BaseFormIs(i, u"center"_s) || BaseFormIs(i, u"centre"_s)) && WordCategoryIs(i, CatNoun)) {
             polishRender(u"centrum *3"_s);
+            taken(i, u"18 'Centre' as a noun");
             continue;
         }
         if (BaseFormIs(i, u"bay"_s) && WordCategoryIs(i, CatNoun)) polishRender(u"zatoka *2"_s);

@@ -6,6 +6,7 @@
 
 #include "dictionary/grammar/grammar_codes.h"
 #include "engine/english/word_lists.h"
+#include "engine/sentences/text_subject.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
@@ -124,8 +125,10 @@ bool resolveNamedHomograph(TExpressionEn& s, int k) {
         s.ReplaceWordText(k, u"that1"_s, false);
     } else if (s.WordIs(k, u"other"_s)) {
         setClass(81);
-    } else if (s.WordInList(k, u"<drive><drives>"_tags) && s.Settings().ChosenTopicCodes.test(19)) {
+    } else if (s.WordInList(k, u"<drive><drives>"_tags) &&
+               s.Settings().ChosenTopicCodes.test(std::size_t(SubjectFieldComputing))) {
         if (auto* en = s.EnglishWord(k)) en->PromoteSubentryOfCategory(CatNoun);
+
     } else if (s.WordInList(k, u"<all><both>"_tags) && allOrBothTakesTwo(s, k)) {
         const int keep = w->WordClass;
         s.ReplaceWordText(k, w->Text + u"2"_s, false);

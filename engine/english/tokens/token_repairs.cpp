@@ -226,6 +226,14 @@ void TExpressionEn::JoinNumberUnitCompounds() {
         // fetch resets the placeholder word, which is not free.
         const auto next = [words, i] { return words->GetWord(i + 1); };
         const auto third = [words, i] { return words->GetWord(i + 2); };
+        // "a 43-year-old man": the age is the German "43-jährig", its "old" says nothing more.
+        const bool ageOld = german && w->HasFeature(FeatSplitFirstPart) && WordIs(i + 1, u"-"_s) &&
+                            WordIs(i + 2, u"year"_s, true) && WordIs(i + 3, u"old"_s, true) &&
+                            words->GetWord(i + 3)->HasFeature(FeatSplitLastPart) && isNumber(w);
+        if (ageOld) {
+            words->GetWord(i + 3)->ProducesOutput = 0;
+            third()->AddFeature(FeatSplitLastPart);
+        }
         if (w->HasFeature(FeatSplitFirstPart) && WordIs(i + 1, u"-"_s) && third()->HasFeature(FeatSplitLastPart) &&
             WordInList(i + 2, UnitNouns, true) && isNumber(w)) {
             // A. Number, hyphen and unit: "5-day".

@@ -142,9 +142,17 @@ int TExpressionEn::AnalyzeModal(int a) {
         TBaseExprWord* m = wordOf(a);
         if (m->PersonNumber == 0) m->PersonNumber = PersonAll;
         // German advice is the subjunctive "sollte" ("You should rest": Du solltest dich ausruhen).
+        // An inverted "should" opening a statement is a condition ("Should you have questions, ...": Sollten
+        // Sie Fragen haben, ...); in a question it asks ("Should I stay?": Soll ich bleiben?).
+        const auto conditionShould = [this, a]() {
+            if (a != 0 || GetWords()->TextAfter.contains(u'?')) return false;
+            for (int k = a + 1; k < GetWords()->GetCount(); ++k)
+                if (WordIs(k, u","_s)) return true;
+            return false;
+        };
         if (WordInList(a, PastModals, true) ||
             (TargetLanguage == TargetGerman && WordInList(a, u"<should><shouldest><shouldst>"_tags, true) &&
-             !(EnglishWord(a) && EnglishWord(a)->InvertedMark)))
+             (!(EnglishWord(a) && EnglishWord(a)->InvertedMark) || conditionShould())))
             m->FormCode = TensePastModal;
         else if (m->FormCode == 0)
             m->FormCode = TensePresent;
@@ -237,6 +245,12 @@ int TExpressionEn::AnalyzeWillWould(int a) {
         verb->SetWordClass(ClassEnVerbBase);
         aux->SetWordClass(ClassNoOutput);
         verb->FormCode = WordInList(a, AuxiliaryChainsWouldWords, true) ? TenseConditional : TenseFuture;
+        // The "shall" of rules and contracts after a subject other than the speaker states what holds: the
+        // German present ("The tenant shall pay the rent": Der Mieter zahlt die Miete); "I shall", "we shall"
+        // and the inverted "shall" of a question stay.
+        if (WordInList(a, u"<shall>"_tags, true) && a > 0 && !WordInList(a - 1, u"<I><we><i>"_tags, true) &&
+            !(EnglishWord(a) && EnglishWord(a)->InvertedMark) && !WordHasFeature(a, FeatClauseStart))
+            verb->FormCode = TensePresent;
         verb->RuleValue6 = Governed;
         verb->PersonNumber = PersonAll;
         verb->AddFeature(FeatGovernedWillWould);

@@ -95,22 +95,20 @@ public:
         m_shift = shift;
         m_bits.assign(size_t((quint64(1) << (64 - shift)) / 64), 0);
         quint64* const words = m_bits.data();
-        TKeyText wide;
         QVarLengthArray<char, 128> narrow;
-        for (int k = 0; k < count; ++k) {
+        index.ForEachKey([&](int, QLatin1StringView latin, QStringView wide, bool isWide) {
             quint64 bit = 0;
-            QLatin1StringView latin;
             // A key whose bounds do not fit is empty, and no text looked up is.
-            if (index.Latin1Key(k, latin)) {
-                if (latin.isEmpty()) continue;
+            if (!isWide) {
+                if (latin.isEmpty()) return;
                 bit = signatureOf(latin.data(), std::size_t(latin.size())) >> shift;
-            } else if (toLatin1(index.Key(k, wide), narrow) && !narrow.isEmpty()) {
+            } else if (toLatin1(wide, narrow) && !narrow.isEmpty()) {
                 bit = signatureOf(narrow.data(), std::size_t(narrow.size())) >> shift;
             } else {
-                continue;
+                return;
             }
             words[bit >> 6] |= quint64(1) << (bit & 63);
-        }
+        });
     }
     // True only when the text is no key of the index.
     bool IsNoKey(QStringView text) const {

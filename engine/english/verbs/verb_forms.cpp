@@ -214,16 +214,32 @@ void TExpressionEn::ResolveNounVerbByGroups() {
                       FeatGovernedByDo});
     const auto finiteVerbAfter = [this, words](int i) {
         for (int k = i + 1; k < words->GetCount(); ++k)
-            if (IsFiniteVerbWord(k)) return true;
+            // "am" after a number is the time of day ("at 10 am"), not a verb.
+            if (IsFiniteVerbWord(k) && !(WordIs(k, u"am"_s) && IsCardinalNumeral(k - 1))) return true;
         return false;
     };
     const auto plural = [this](int i) {
         TBaseExprGroup* g = nounGroupOf(i);
         return g && g->Number == GroupNumberPlural;
     };
+    // An -s form read as the last noun of a group of nouns that opens its clause with no verb before it,
+    // followed by what follows a verb (a preposition, an article, a number, an adverb, "to"): the verb after
+    // its subject ("The city tour starts at ten", "The company plans to grow"), not a compound.
+    const auto thirdPersonAfterSubject = [this](int i) {
+        if (!IsNounGroupLast(i) || !InSameGroup(i - 1, i) || wordClassOf(i - 1) != ClassEnNounSingular)
+            return false;
+        const int first = GetGroupFirst(i);
+        if (HasFiniteVerbBefore(first)) return false;
+        if (WordIs(i + 1, u"of"_s, true) || !IsValidIndex(i + 1)) return false;
+        return WordIs(i + 1, u"to"_s, true) ||
+               WordCategoryInSet(i + 1,
+                                 CategorySetOf({CatPreposition, CatDeterminer, CatAdverb, CatNumeral}));
+    };
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
-        if (!w->HasFeature(FeatUndecidedNounOrVerb) || w->HasAnyFeature(chainFeatures) ||
+        // A noun-or-verb word the noun groups took as a plural noun is looked at again as well.
+        const bool pluralGuess = w->AltWordClass == ClassNounPluralOther && w->WordClass == ClassEnNounPlural;
+        if (!(w->HasFeature(FeatUndecidedNounOrVerb) || pluralGuess) || w->HasAnyFeature(chainFeatures) ||
             w->RuleValue6 == Governed)
             continue;
         const int alt = w->AltWordClass;
@@ -241,6 +257,12 @@ void TExpressionEn::ResolveNounVerbByGroups() {
             }
         } else if (alt == ClassNounPluralOther && cls == ClassEnNounPlural) {
             if (WordIs(i - 1, u"which"_s, true) && !finiteVerbAfter(i)) verb = i;
+            else if (thirdPersonAfterSubject(i) && !finiteVerbAfter(i))
+                verb = i;
+            else if (!w->HasFeature(FeatUndecidedNounOrVerb))
+                continue;
+        } else if (!w->HasFeature(FeatUndecidedNounOrVerb)) {
+            continue;
         } else if (!HasRelativeBefore(i)) {
             const int f = IsInBareNounGroup(i - 1) ? GetGroupFirst(i - 1) : -1;
             TBaseExprGroup* g = f >= 0 ? nounGroupOf(i - 1) : nullptr;

@@ -130,6 +130,11 @@ inline const TWordClassSet& VerbFormsAndParticiples() {
     static const TWordClassSet set = ClassRanges({{100, 147}, {149, 149}, {170, 170}, {197, 198}});
     return set;
 }
+// Every verb word a clause may end with: the infinitives, the verb forms and the participles.
+inline const TWordClassSet& ClauseVerbWords() {
+    static const TWordClassSet set = InfinitiveLike() | VerbFormsAndParticiples();
+    return set;
+}
 // Finite forms 101-147 and 149.
 inline const TWordClassSet& FiniteForms() {
     static const TWordClassSet set = ClassRanges({{101, 147}, {149, 149}});

@@ -116,6 +116,9 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     // readings/english_predicate_renderings.cpp
     {34, u"RenderPassivePerfect", u"german/readings/english_predicate_renderings.cpp",
      &TExpressionDe::RenderPassivePerfect},
+    {34, u"RenderSeinZuInfinitive", u"german/readings/english_predicate_renderings.cpp",
+     &TExpressionDe::RenderSeinZuInfinitive},
+    {34, u"RenderLassen", u"german/readings/english_predicate_renderings.cpp", &TExpressionDe::RenderLassen},
     {34, u"RenderMannerAdverbAfterObject", u"german/readings/english_predicate_renderings.cpp",
      &TExpressionDe::RenderMannerAdverbAfterObject},
     // readings/english_phrase_renderings.cpp

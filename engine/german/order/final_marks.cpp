@@ -16,6 +16,7 @@
 #include "engine/words/meanings.h"
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
+#include "foundation/text/text_lists.h"
 #include "morphology/german_form_type.h"
 
 namespace wf {
@@ -23,6 +24,25 @@ namespace wf {
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// English adjectives whose "-ly" adverb is no word English writes: colours ("leuchtet gelb" lights yellow,
+// never "yellowly").
+constexpr QStringView kNoLyAdjectives = u"<yellow><red><blue><green><black><white><grey><gray><brown><orange>"
+                                        u"<pink><purple><barefoot><cash>";
+
+// Whether the "-ly" adverb the generator would make of the English rendering is a regular form: not of a
+// participle ("unused", "injured", "warranted"), of a comparative or superlative ("schneller" faster, never
+// "fasterly"), of a word in "-ly" already or of a colour. Such a word keeps its own form in adverbial use.
+bool makesRegularAdverb(const QString& germanText, const QString& rendering) {
+    const QString english = rendering.section(u'*', 0, 0).section(u'|', 0, 0).trimmed();
+    if (english.isEmpty() || english.contains(u' ')) return true; // phrases keep their words anyway
+    if (english.endsWith(u"ed"_s) || english.endsWith(u"ly"_s)) return false;
+    const QString german = germanText.toLower();
+    if ((english.endsWith(u"er"_s) || english.endsWith(u"est"_s)) &&
+        (german.endsWith(u"er"_s) || german.endsWith(u"sten"_s) || german.endsWith(u"ste"_s)))
+        return false;
+    return !IsWordInTagList(english, kNoLyAdjectives, false, false);
+}
 
 const TWordClassSet& verbClasses() {
     return german::FiniteVerbClasses();
@@ -128,7 +148,10 @@ void setWordMarks(TExpressionDe& s, int i) {
                 if (meanings.GetItem(m).Category == CatAdverb)
                     ownAdverb = s.ChooseMeaningOfClass(i, meanings.GetItem(m).WordClass);
         }
-        if (!ownAdverb) w->IncludeEntryOption(EntryOptionGermanAdverbial);
+        QString rendering;
+        if (s.TargetLanguage == LanguageEnglish) w->GetMainTranslation(true, rendering);
+        if (!ownAdverb && (s.TargetLanguage != LanguageEnglish || makesRegularAdverb(w->Text, rendering)))
+            w->IncludeEntryOption(EntryOptionGermanAdverbial);
     }
     // 12. "wenige" inside a plural group, Polish.
     if (s.TargetLanguage == LanguagePolish && s.WordInList(i, u"<wenige><wenigen>"_tags) &&
@@ -357,6 +380,18 @@ void markQuestionFrom(TExpressionDe& s, int start) {
     if (!questionWord && !s.IsInVerbGroup(a) && !(s.WordIs(a, u"wer"_s, true) && s.GroupKindIs(a, KindObject))) return;
     const int verb = s.FindClauseVerbComplement(a, verbClasses(), -1, false);
     if (!s.IsValidIndex(verb)) return;
+    // "was" as the subject asks without inversion and without do: "Was ist passiert?" what happened?, "Was
+    // hat dich geärgert?" what annoyed you? (as "wer" does).
+    if (s.WordIs(a, u"was"_s, true) && s.IsInNounGroup(a) && s.GroupKindIs(a, KindSubject)) {
+        int first = -1, last = -1;
+        s.GetClauseBounds(a, first, last);
+        bool other = false;
+        for (int k = a + 1; k <= last && !other; ++k)
+            other = (s.IsInNounGroup(k) && s.IsNounGroupFirst(k) &&
+                     s.GroupKindInSet(k, GroupKindSetOf({KindSubject, KindSD, KindSubjectSDz}))) ||
+                    s.WordInList(k, u"<ich><du><er><sie><es><wir><ihr><man>"_tags, true);
+        if (!other) return;
+    }
     s.GetWords()->GetWord(verb)->AddFeature(FeatQuestionVerb);
     s.GetWords()->GetWord(verb)->AddFeature(FeatNeedsInversion);
 }

@@ -7,6 +7,7 @@
 #include "engine/german/expression.h"
 
 #include "engine/german/common/clause_walk.h"
+#include "engine/german/common/english_target.h"
 #include "engine/german/common/sets.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/language_table.h"
@@ -375,6 +376,27 @@ void TExpressionDe::ReorderFiniteVerb() {
             moveVerbAfterSubject(*this, g, p, cl, pronoun, false);
             continue;
         }
+        // For English, a subject behind phrases with a preposition and adverbs ("Am Montag fielen in der
+        // Stadt die Ampeln aus") comes before them, then the verb behind it: on Monday the traffic lights
+        // failed in the town; no inversion after a fronted adverbial.
+        if (TargetLanguage == LanguageEnglish && pronoun < 0) {
+            int k = p;
+            for (int guard = 0; guard <= cl && k <= cl && !isSubjectStart(*this, k); ++guard) {
+                if (IsPrepositionBeforeGroup(k, false) && IsInPrepositionalGroup(k + 1))
+                    k = afterGroup(*this, k + 1);
+                else if (WordCategoryIs(k, CatAdverb) && !IsWordInGroup(k))
+                    ++k;
+                else
+                    break;
+            }
+            if (k > p && k <= cl && isSubjectStart(*this, k) &&
+                !WordInList(afterGroup(*this, k), u"<und><oder>"_tags)) {
+                moveGroupTo(*this, words->GetWord(k), p);
+                // The phrases now behind the subject stay behind the verb: the subject is taken as it stands.
+                moveVerbAfterSubject(*this, g, p, cl, pronoun, true);
+                continue;
+            }
+        }
         if (IsInNounGroup(p) && GroupKindIs(p, KindObject)) {
             for (int k = p + 1; k <= cl; ++k)
                 if (isSubjectStart(*this, k)) {
@@ -466,6 +488,114 @@ bool moveClauseFinalVerb(TExpressionDe& s, int cf, int cl, int a, int i) {
         }
     }
     return false;
+}
+
+// English order in a subordinate clause: the verbs that end it ("dass Krähen bis vier zählen können", "wenn
+// das Gerät von fremden Personen geöffnet wurde") go right behind the subject that opens it, the finite
+// verb first (that crows can count up to four, if the device was opened by strangers). Only where the
+// subject stands right behind the conjunction and the verbs end the clause side by side; a "worden" the
+// passive perfect put before its participle stays there.
+void moveFinalVerbsBehindSubject(TExpressionDe& s, int cf, int cl) {
+    TExprWordsDe* words = s.GetWords();
+    const int opener = s.WordIs(cf, u","_s) ? cf + 1 : cf;
+    if (!s.IsValidIndex(opener) || !s.WordHasFeature(opener, FeatVerbFinalClauseStartOrInserted) ||
+        !s.WordCategoryIs(opener, CatConjunction))
+        return;
+    int end = cl;
+    while (end > opener &&
+           (s.WordInList(end, u"<,><.><!><?><;><:>"_tags) || !words->GetWord(end)->ProducesOutput))
+        --end;
+    const TWordClassSet& verbs = german::ClauseVerbWords();
+    int start = end;
+    while (start - 1 > opener && (s.WordClassInSet(start - 1, verbs) || s.WordIs(start - 1, u"worden"_s)))
+        --start;
+    if (start > end || !(s.WordClassInSet(end, verbs) || s.WordIs(end, u"worden"_s))) return;
+    const bool germanOrder = s.WordClassInSet(end, german::FiniteVerbClasses());
+    if (!germanOrder && !s.WordClassInSet(start, german::FiniteVerbClasses())) return;
+    if (!s.IsInNounGroup(opener + 1) || !s.GroupKindIs(opener + 1, KindSubject) ||
+        s.GetGroupFirst(opener + 1) != opener + 1)
+        return;
+    int after = afterGroup(s, opener + 1);
+    // Coordinated subjects ("dass Anna und Tom heute kommen") are passed as one.
+    while (after + 1 < start && s.WordInList(after, u"<und><oder><sowie>"_tags) &&
+           s.IsInNounGroup(after + 1) && s.GetGroupFirst(after + 1) == after + 1)
+        after = afterGroup(s, after + 1);
+    if (after >= start) return;
+    // A copula alone leaves its predicate to the copula's own rule ("ob das Ei noch frisch ist").
+    if (start == end && s.BaseFormInList(end, u"<sein><sein1><werden><werden2><bleiben>"_tags)) return;
+    for (int k = after; k < start; ++k)
+        if (s.WordClassInSet(k, verbs) || s.WordIs(k, u","_s)) return; // another verb or clause in between
+    // German order is the reverse of the English one: the finite verb at the end comes first. A run the
+    // verb complements put in order already keeps it.
+    std::vector<TBaseExprWord*> run;
+    if (germanOrder)
+        for (int k = end; k >= start; --k)
+            run.push_back(words->GetWord(k));
+    else
+        for (int k = start; k <= end; ++k)
+            run.push_back(words->GetWord(k));
+    // Focus and frequency adverbs right behind the subject stay before the full verb: behind the first
+    // verb of several ("dass Kosten nur erstattet werden können" costs can only be refunded), before a verb
+    // alone ("weil er oft liest" because he often reads).
+    int adverbsEnd = after;
+    while (adverbsEnd < start && !s.IsWordInGroup(adverbsEnd) && s.WordCategoryIs(adverbsEnd, CatAdverb) &&
+           s.WordInList(adverbsEnd,
+                        u"<nur><auch><oft><immer><nie><niemals><schon><bereits><noch><selten>"
+                        u"<meist><meistens><häufig><fast><kaum><gerade><sogar><wirklich>"_tags,
+                        true))
+        ++adverbsEnd;
+    const int adverbs = adverbsEnd - after;
+    int to = run.size() == 1 ? adverbsEnd : after;
+    for (TBaseExprWord* w : run) {
+        const int from = indexOf(s, w);
+        if (from != to) words->MoveWord(from, to, true, true);
+        to = indexOf(s, w) + 1;
+        if (w == run.front() && run.size() > 1) to += adverbs; // the rest behind the adverbs
+    }
+    // "worden" before its participle again: "has been opened".
+    for (int k = after; k + 1 < to && k + 1 < words->GetCount(); ++k)
+        if (s.WordIs(k + 1, u"worden"_s) && s.WordClassIs(k, german::ClassWerdenPassiveParticiple) &&
+            !words->GetWord(k + 1)->FixedRendering.isEmpty())
+            words->MoveWord(k + 1, k, true, true);
+}
+
+// English order: the direct object straight behind its verb, the phrases of manner, place and time with a
+// preposition and the adverbs that stood between them behind it ("Die Firma streicht im Winter viele
+// Verbindungen" the company cancels many connections in the winter). Only an object that ends its clause
+// moves: a phrase behind it may be its attribute.
+void moveObjectBehindVerb(TExpressionDe& s, int cf, int cl) {
+    TExprWordsDe* words = s.GetWords();
+    const TWordClassSet& verbs = german::ClauseVerbWords();
+    for (int v = std::max(cf, 0); v < cl; ++v) {
+        if (!s.WordClassInSet(v, verbs) || s.WordClassInSet(v + 1, verbs)) continue;
+        // Only whole phrases with a preposition and a noun lie between (not "um 2,3" of "um 2,3 Prozent").
+        int k = v + 1;
+        bool between = false;
+        for (int guard = 0; guard <= cl && k <= cl; ++guard) {
+            if (!s.IsPrepositionBeforeGroup(k, false) || !s.IsInPrepositionalGroup(k + 1)) break;
+            const int last = s.GetGroupLast(k + 1);
+            if (!s.WordCategoryIs(last, CatNoun)) {
+                between = false;
+                break;
+            }
+            k = last + 1;
+            between = true;
+        }
+        if (!between || k > cl || !s.IsInNounGroup(k) || s.GetGroupFirst(k) != k ||
+            !s.GroupKindIs(k, KindObject) || !s.WordCategoryIs(s.GetGroupLast(k), CatNoun))
+            continue;
+        // The object ends the clause (a phrase behind it may be its attribute); a length of time is no
+        // object.
+        int after = afterGroup(s, k);
+        // Coordinated objects move together ("alle Folien und Sicherungen").
+        while (after + 1 <= cl && s.WordInList(after, u"<und><oder>"_tags) && s.IsInNounGroup(after + 1) &&
+               s.GetGroupFirst(after + 1) == after + 1 && s.GroupKindIs(after + 1, KindObject))
+            after = afterGroup(s, after + 1);
+        if (!(after > cl || s.WordInList(after, u"<.><!><?><;>"_tags))) continue;
+        if (s.WordInList(s.GetGroupLast(k), german::TimeNouns())) continue;
+        words->MoveWordRange(k, after - 1, v + 1);
+        return;
+    }
 }
 
 // Rule 3 of the verb complements: the dependent verb j (and a second word) goes right behind the verb a.
@@ -574,11 +704,20 @@ void TExpressionDe::ReorderVerbComplements() {
         }
         // 4. The passive participle behind its verb.
         if (!moved && a >= 0 && p >= 0 && a < p && p <= cl && FindWordInRange(a + 1, p - 1, u"<als><als2>"_s) < 0) {
-            moveWordTo(*this, words->GetWord(p), a + 1);
+            // In a question the subject after the opening verb stays in front of the participle: "Wird
+            // die Rechnung bezahlt?" is the bill paid?
+            int to = a + 1;
+            if (SentenceEndContains(u"?"_s) && isSubjectStart(*this, a + 1) && afterGroup(*this, a + 1) <= p)
+                to = afterGroup(*this, a + 1);
+            moveWordTo(*this, words->GetWord(p), to);
             moved = true;
         }
         // 5, 6. Clause-final verbs.
         if (!moved && a >= 0 && i >= 0) moveClauseFinalVerb(*this, cf, cl, a, i);
+        if (TargetLanguage == LanguageEnglish) {
+            moveFinalVerbsBehindSubject(*this, cf, cl);
+            moveObjectBehindVerb(*this, cf, GetClauseLast(cf));
+        }
 
         // zu-infinitives go behind "um", "ohne", "statt", or behind "brauchen"/"versuchen".
         const int first = cf;

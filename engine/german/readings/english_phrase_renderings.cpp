@@ -418,6 +418,29 @@ void TExpressionDe::RenderCorrelativesAndPairs() {
         if (comma && !degree)
             words->GetWord(0)->FixedRendering = u"as"_s;
     }
+    // "sowohl ... als auch" is both ... and, "weder ... noch" neither ... nor: "Sowohl Anna als auch Tom
+    // kommen" both Anna and Tom are coming.
+    if (MayHoldWordOf(u"<sowohl><weder>"_ruleWords)) {
+        for (int i = 0; i < words->GetCount(); ++i) {
+            const bool both = WordIs(i, u"sowohl"_s, true);
+            if (!both && !WordIs(i, u"weder"_s, true)) continue;
+            for (int k = i + 2; k < words->GetCount() && !WordInList(k, u"<.><;><!><?>"_tags); ++k) {
+                const bool second =
+                    both ? (WordInList(k, u"<als><als2><als3>"_tags, true) && WordIs(k + 1, u"auch"_s, true))
+                         : WordIs(k, u"noch"_s, true);
+                const bool joined = both && WordIs(k, u"als auch"_s, true);
+                if (!second && !joined) continue;
+                TExprWordDe* first = words->GetWord(i);
+                first->ReplaceTranslations(both ? u"both"_s : u"neither"_s, true);
+                first->FixedRendering = both ? u"both"_s : u"neither"_s;
+                TExprWordDe* link = words->GetWord(k);
+                link->ReplaceTranslations(both ? u"and"_s : u"nor"_s, true);
+                link->FixedRendering = both ? u"and"_s : u"nor"_s;
+                if (second && both) words->GetWord(k + 1)->ProducesOutput = 0;
+                break;
+            }
+        }
+    }
     // The words the correlatives and "hinweg" look for.
     const bool correlatives = MayHoldWordOf(u"<je><desto><umso>"_ruleWords);
     const bool hinweg = MayHoldWordOf(u"<hinweg>"_ruleWords);

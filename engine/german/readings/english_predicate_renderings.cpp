@@ -314,8 +314,19 @@ void TExpressionDe::RenderRoleArticle() {
 // "nicht mehr" is no longer, written where "nie" would stand: before the verb, behind "be" and a modal ("Er
 // raucht nicht mehr" he no longer smokes, "Das ist nicht mehr nötig" that is no longer necessary).
 void TExpressionDe::RenderNoMore() {
-    if (!MayHoldWordOf(u"<mehr><nicht mehr>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
+    // "kein einziger" is not a single: "Kein einziger Gast kam" not a single guest came.
+    if (MayHoldWordOf(u"<einziger><einzige><einziges><einzigen>"_ruleWords)) {
+        for (int i = 1; i < words->GetCount(); ++i) {
+            if (!BaseFormIs(i, u"einzig"_s) || !BaseFormIs(i - 1, u"kein"_s) || !InSameGroup(i - 1, i))
+                continue;
+            words->GetWord(i - 1)->ReplaceTranslations(u"not a"_s, true);
+            words->GetWord(i - 1)->FixedRendering = u"not a"_s;
+            words->GetWord(i)->ReplaceTranslations(u"single"_s, true);
+            words->GetWord(i)->FixedRendering = u"single"_s;
+        }
+    }
+    if (!MayHoldWordOf(u"<mehr><nicht mehr>"_ruleWords)) return; // none of the words looked for
     for (int i = 2; i < words->GetCount(); ++i) {
         if (!WordIs(i, u"mehr"_s, true) || IsWordInGroup(i) || !WordCategoryIs(i, CatAdverb)) continue;
         if (!IsInNounGroup(i - 1) || IsInPrepositionalGroup(i - 1) || GetGroupLast(i - 1) != i - 1) continue;
@@ -667,36 +678,183 @@ void TExpressionDe::RenderFuturePerfect() {
     }
 }
 
-// The passive perfect: "sein" with the passive "worden" is have, never be ("Das Problem ist gelöst worden"
-// the problem has been solved, "Die Tür war geöffnet worden" the door had been opened). Questions and
-// negated clauses keep their rendering: there "have" would be taken for the full verb.
+// The passive perfect as one tense: "sein" with the participle and the passive "worden" is have, "worden"
+// "been" right before the participle ("Das Problem ist gelöst worden" the
+// problem has been solved, "Die Tür war geöffnet worden" the door had been opened, "Ist die Rechnung
+// bezahlt worden?" has the bill been paid?, "Er ist nicht verletzt worden" he has not been injured). Words
+// between the verbs stay where they are.
 void TExpressionDe::RenderPassivePerfect() {
     if (!MayHoldWordOf(u"<worden>"_ruleWords)) return; // none of the words looked for
     TExprWordsDe* words = GetWords();
-    if (SentenceEndContains(u"?"_s)) return;
     for (TClauseWalk clause(*this); clause.Next();) {
-        int sein = -1;
-        bool passive = false, negated = false;
+        int sein = -1, worden = -1, participle = -1;
+        bool negated = false;
         for (int k = std::max(clause.First, 0); k <= clause.Last; ++k) {
             if (sein < 0 && BaseFormInList(k, u"<sein><sein1>"_tags) &&
                 WordClassInSet(k, german::FiniteVerbClasses()))
                 sein = k;
-            // Only "sein", participle and "worden" side by side: words between them are not yet put
-            // round the verbs in every clause ("ist 1990 gebaut worden").
-            if (WordIs(k, u"worden"_s) && BaseFormIs(k, u"werden1"_s) && k >= 2 &&
-                BaseFormInList(k - 2, u"<sein><sein1>"_tags))
-                passive = true;
-            if (WordInList(k, u"<nicht><nie><niemals>"_tags, true) || words->GetWord(k)->Negation1 == 1) negated = true;
+            if (worden < 0 && WordIs(k, u"worden"_s) && BaseFormIs(k, u"werden1"_s)) worden = k;
+            if (WordClassIs(k, german::ClassWerdenPassiveParticiple) &&
+                words->GetWord(k)->Voice == VoicePassive)
+                participle = k;
+            if (words->GetWord(k)->Negation1 == 1) negated = true;
         }
-        if (sein < 0 || !passive || negated) continue;
+        if (sein < 0 || worden < 0 || participle < 0 || participle > worden) continue;
         TExprWordDe* w = words->GetWord(sein);
+        if (mainVerbRendering(w).section(u' ', 0, 0) != u"be"_s) continue;
+        // "worden" says "been" right before the participle, whose rendering the building of the translations
+        // chooses as in every passive ("gemeldet" reported).
+        w->ReplaceTranslations(u"have"_s, true);
+        // The negation goes with "been": "have" here takes no do ("has not been paid").
+        int notYet = -1;
+        for (int k = std::max(clause.First, 0); k <= clause.Last && notYet < 0; ++k)
+            if (WordIs(k, u"noch nicht"_s, true)) notYet = k;
+        if (notYet >= 0) words->GetWord(notYet)->ProducesOutput = 0;
+        const QString been = notYet >= 0 ? u"not yet been"_s : negated ? u"not been"_s : u"been"_s;
+        TExprWordDe* b = words->GetWord(worden);
+        b->ReplaceTranslations(been, true);
+        b->FixedRendering = been;
+        for (int k = std::max(clause.First, 0); k <= clause.Last; ++k)
+            words->GetWord(k)->Negation1 = 0;
+        words->MoveWord(worden, participle, true, true);
+    }
+}
+
+// "sein" with a zu-infinitive is a passive of what must or may be done, "haben" with one what one has to do:
+// "Die Miete ist bis zum dritten Werktag zu zahlen" the rent is to be paid by the third working day, "Der
+// Antrag ist schriftlich einzureichen" the application is to be submitted in writing. The infinitive says "to
+// be" and its participle right behind the finite "sein"; the clause has no other verb.
+void TExpressionDe::RenderSeinZuInfinitive() {
+    if (!MayHoldWordOf(u"<ist><sind><war><waren><hat><haben><hatte><hatten>"_ruleWords))
+        return; // none of the words looked for
+    TExprWordsDe* words = GetWords();
+    for (TClauseWalk clause(*this); clause.Next();) {
+        int sein = -1, infinitive = -1, verbs = 0;
+        bool haben = false;
+        for (int k = std::max(clause.First, 0); k <= clause.Last; ++k) {
+            if ((WordClassIs(k, german::ClassInfinitiveWithZu) && WordIs(k - 1, u"zu"_s)) ||
+                WordClassIs(k, german::ClassInfinitiveAfterUm)) {
+                infinitive = k;
+                ++verbs;
+                continue;
+            }
+            if (!german::IsAnyVerbForm(*this, k)) continue;
+            ++verbs;
+            if (sein < 0 && BaseFormInList(k, u"<sein><sein1><haben>"_tags) &&
+                WordClassInSet(k, german::FiniteVerbClasses())) {
+                sein = k;
+                haben = BaseFormIs(k, u"haben"_s);
+            }
+        }
+        if (sein < 0 || infinitive < sein || verbs != 2) continue;
+        // "um ... zu", "ohne ... zu" and "statt ... zu" open a clause of their own.
+        // Nor with a comma or an adjective between: "ist verpflichtet, ... zu melden" (obliged to report),
+        // "war leicht aufzubauen" (was easy to assemble).
+        bool opener = false;
+        for (int k = sein + 1; k < infinitive && !opener; ++k)
+            opener = WordInList(k, german::InfinitiveOpeners()) || WordIs(k, u","_s) ||
+                     (!haben && WordCategoryIs(k, CatAdjective) && !IsInNounGroup(k) &&
+                      !IsInPrepositionalGroup(k));
+        if (opener) continue;
+        // "haben" with a zu-infinitive is what one has to do, with its object: "Der Käufer hat die Ware zu
+        // prüfen" the buyer has to check the goods. Not "nichts zu tun haben" and the like.
+        TExprWordDe* w = words->GetWord(infinitive);
+        if (haben && (FindWordInRange(std::max(clause.First, 0), clause.Last,
+                                      u"<nichts><viel><etwas><genug><wenig>"_s) >= 0 ||
+                      w->BaseForm.contains(u' ')))
+            continue;
+        // The "zu" before the infinitive is its mark, not a particle of the verb ("zu zahlen" pay, not
+        // "zuzahlen" pay extra).
+        if (WordIs(infinitive - 1, u"zu"_s) && w->BaseForm == u"zu"_s + w->Text.toLower())
+            ReplaceReadingByEntry(infinitive, w->Text.toLower());
         const QString main = mainVerbRendering(w);
-        const QString head = main.section(u' ', 0, 0);
-        const QString rest = main.section(u' ', 1);
-        // The rendering is the citation form, put into the clause's person and tense when the verbs are
-        // written (has, have, had).
-        if (head != u"be"_s) continue;
-        w->ReplaceTranslations(rest.isEmpty() ? u"have"_s : u"have "_s + rest, true);
+        if (main.isEmpty() || main.startsWith(u"be "_s)) continue;
+        const QString bare = main.startsWith(u"to "_s) ? main.mid(3) : main;
+        QString text;
+        if (haben) {
+            text = bare;
+            words->GetWord(sein)->ReplaceTranslations(u"have to"_s, true);
+        } else {
+            const QString done = withVerbForm(bare, EnParticiple);
+            if (done.isEmpty()) continue;
+            text = u"to be "_s + done;
+        }
+        w->ReplaceTranslations(text, true);
+        w->FixedRendering = text;
+        if (WordIs(infinitive - 1, u"zu"_s)) words->GetWord(infinitive - 1)->ProducesOutput = 0;
+        if (infinitive > sein + 1) words->MoveWord(infinitive, sein + 1, true, true);
+    }
+}
+
+// "sich lassen" with an infinitive is what can be done: "Das Buch lässt sich leicht lesen" the book can be
+// read easily, "Die Tür lässt sich nicht öffnen" the door cannot be opened ("ließ sich" could be). "lassen"
+// with a thing as its object and the infinitive of a verb that takes one is the causative have: "Er ließ
+// das Auto reparieren" he had the car repaired. A person as the object keeps let ("Ich lasse die Kinder
+// spielen"). Only a finite "lassen" with one infinitive in its clause.
+void TExpressionDe::RenderLassen() {
+    if (!MayHoldWordOf(u"<lässt><lassen><ließ><ließen><lasse><lasst>"_ruleWords))
+        return; // none of the words looked for
+    TExprWordsDe* words = GetWords();
+    for (TClauseWalk clause(*this); clause.Next();) {
+        int lassen = -1, infinitive = -1, infinitives = 0, reflexive = -1, object = -1;
+        bool negated = false;
+        for (int k = std::max(clause.First, 0); k <= clause.Last; ++k) {
+            if (lassen < 0 && BaseFormInList(k, u"<lassen><lassen1>"_tags) &&
+                WordClassInSet(k, german::FiniteVerbClasses()))
+                lassen = k;
+            else if (WordClassInSet(k, german::InfinitiveLike()) &&
+                     !BaseFormInList(k, u"<lassen><lassen1>"_tags)) {
+                infinitive = k;
+                ++infinitives;
+            }
+            if (WordIs(k, u"sich"_s) && reflexive < 0) reflexive = k;
+            if (object < 0 && IsInNounGroup(k) && IsNounGroupFirst(k) && GroupKindIs(k, KindObject) &&
+                !WordIs(k, u"sich"_s))
+                object = k;
+            if (words->GetWord(k)->Negation1 == 1 || WordInList(k, u"<nicht><nie><niemals>"_tags, true))
+                negated = true;
+        }
+        if (lassen < 0 || infinitives != 1 || infinitive < lassen) continue;
+        if (SentenceEndContains(u"?"_s) || WordHasFeature(lassen, FeatNeedsInversion)) continue;
+        TExprWordDe* verb = words->GetWord(infinitive);
+        const QString main = mainVerbRendering(verb);
+        if (main.isEmpty()) continue;
+        const QString done = withVerbForm(main, EnParticiple);
+        if (done.isEmpty()) continue;
+        TExprWordDe* l = words->GetWord(lassen);
+        const bool past = WordInList(lassen, u"<ließ><ließen><ließt><ließest>"_tags, true);
+        if (reflexive > lassen && reflexive < infinitive && (object < 0 || object == reflexive)) {
+            // Can be done; the negation goes with "can".
+            const QString text = past ? (negated ? u"could not be"_s : u"could be"_s)
+                                      : (negated ? u"cannot be"_s : u"can be"_s);
+            l->ReplaceTranslations(text, true);
+            l->FixedRendering = text;
+            for (int k = std::max(clause.First, 0); k <= clause.Last; ++k)
+                words->GetWord(k)->Negation1 = 0;
+            words->GetWord(reflexive)->ProducesOutput = 0;
+            verb->ReplaceTranslations(done, true);
+            verb->FixedRendering = done;
+            // The participle right behind "can be", what stood between behind it ("can be adjusted via
+            // the menu").
+            if (infinitive > lassen + 1) words->MoveWord(infinitive, lassen + 1, true, true);
+            continue;
+        }
+        // Not the imperative ("Lassen Sie den Kuchen abkühlen" let the cake cool), nor with a pronoun for
+        // whom it is done ("Wir lassen uns eine Küche einbauen").
+        if (reflexive >= 0 || object < lassen || object > infinitive || !IsTransitiveVerbEntry(infinitive) ||
+            lassen == std::max(clause.First, 0) || WordIs(lassen - 1, u","_s) || IsPoliteImperative(lassen))
+            continue;
+        bool pronoun = false;
+        for (int k = lassen + 1; k < infinitive && !pronoun; ++k)
+            pronoun = WordInList(k, u"<mir><dir><uns><euch><ihm><ihr><ihnen><mich><dich>"_tags, true);
+        if (pronoun) continue;
+        const int head = GetNounGroupHead(object);
+        if (!IsValidIndex(head) || !WordCategoryIs(head, CatNoun) || WordHasFeature(head, FeatPerson) ||
+            BaseFormInKnownCategory(head, KnownHuman) || WordInKnownCategory(head, KnownHuman))
+            continue;
+        l->ReplaceTranslations(u"have"_s, true);
+        verb->ReplaceTranslations(done, true);
+        verb->FixedRendering = done;
     }
 }
 

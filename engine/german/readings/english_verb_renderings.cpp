@@ -633,6 +633,8 @@ void TExpressionDe::RenderPerfectOfExperience() {
         int first = clause.First, last = clause.Last;
         const ClauseVerbs v = clauseVerbs(*this, first, last);
         if (v.Finite < 0 || v.Others > 0 || WordHasFeature(v.Finite, FeatGermanModal)) continue;
+        // A passive perfect ("ist noch nicht bezahlt worden") is composed as a whole later on.
+        if (FindWordInRange(first, last, u"<worden>"_s) >= 0) continue;
         // The adverbs of the clause that ask for it ("schon oft": often, "schon" alone: already).
         QList<int> adverbs;
         bool finished = false;

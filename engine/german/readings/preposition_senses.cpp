@@ -208,10 +208,52 @@ bool SenseChooser::branchUmOhneStatt(int i) {
     return true;
 }
 
+namespace {
+
+// A noun of a point or stretch of time by its last part: "Ende", "Monatsende", "Werktag", "Jahresanfang".
+bool endsInTimeWord(const QString& base) {
+    const QString lowered = base.toLower();
+    for (const QStringView end :
+         {u"ende", u"tag", u"monat", u"jahr", u"anfang", u"mitte", u"schluss", u"woche"})
+        if (lowered.endsWith(end)) return true;
+    return false;
+}
+
+} // namespace
+
 bool SenseChooser::branchBis(int i) {
     if (!s.WordIs(i, u"bis"_s)) return false;
     const bool start = atClauseStart(i);
-    if (s.WordHasFeature(i + 1, FeatDate)) {
+    // A deadline is "by": in a clause of what must or is to be done ("bis Freitag zahlen müssen", "ist bis
+    // zum dritten Werktag zu zahlen", "bis spätestens 20. Mai"); elsewhere a point in time is "until".
+    const auto deadline = [&] {
+        int c0 = -1, c1 = -1;
+        s.GetClauseBounds(i, c0, c1);
+        bool must = false;
+        for (int k = c0; k <= c1; ++k) {
+            // What lasts up to the time is "until" however it must be: "muss bis sechs arbeiten".
+            if (s.BaseFormInList(k, u"<arbeiten><bleiben><warten><schlafen><dauern><gelten><laufen><bleiben>"
+                                    u"<wohnen><öffnen><offen><geöffnet><geschlossen><gesperrt>"_tags))
+                return false;
+            must = must || s.BaseFormInList(k, u"<müssen><sollen><spätestens>"_tags) ||
+                   s.WordClassInSet(
+                       k, WordClassSetOf({german::ClassInfinitiveWithZu, german::ClassInfinitiveAfterUm}));
+        }
+        return must;
+    };
+    // "bis zum", "bis zur" before a time: the "zu" says nothing ("bis zum Ende des Monats" until the end of
+    // the month).
+    if (english() && s.WordIs(i + 1, u"zu"_s) && s.IsInNounGroup(i + 2) &&
+        (s.WordHasFeature(head(i + 2), FeatTimeExpression) || s.WordHasFeature(head(i + 2), FeatDate) ||
+         endsInTimeWord(s.GetWords()->GetWord(head(i + 2))->BaseForm))) {
+        word(i + 1)->ProducesOutput = 0;
+        setText(i, deadline() ? u"bis2"_s : u"bis1"_s);
+        return true;
+    }
+    if (english() && (s.IsInNounGroup(i + 1) || s.WordCategoryIs(i + 1, CatNumeral)) &&
+        !s.WordInList(i + 1, BisBeforePrepositions, false, true) && deadline()) {
+        setText(i, u"bis2"_s);
+    } else if (s.WordHasFeature(i + 1, FeatDate)) {
         setText(i, u"bis1"_s);
     } else if (s.IsInNounGroup(i + 1) && SharesDigit(groupCode(i + 1), u"48"_s)) {
         setText(i, start ? u"bis2"_s : u"bis1"_s);

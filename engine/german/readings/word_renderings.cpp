@@ -148,6 +148,11 @@ void TExpressionDe::MarkAdjectiveUse() {
                 w->AddFeature(v >= 0 && BaseFormInList(v, CopulasAndNaming)
                                   ? FeatIndefiniteArticleOrPredicative
                                   : FeatGermanAdverbialUse);
+            } else if (WordInList(i + 1, u"<sein><gewesen><werden><geworden><bleiben><geblieben>"_tags) &&
+                       !WordCategoryIs(i + 1, CatNoun)) {
+                // Before the copula of a composite tense the adjective is its predicate: "wäre einfacher
+                // gewesen" would have been simpler, "muss krank gewesen sein" must have been ill.
+                w->AddFeature(FeatIndefiniteArticleOrPredicative);
             } else if (WordClassInSet(i + 1, BeforeAdjectiveOrVerb())) {
                 w->AddFeature(FeatGermanAdverbialUse);
             } else if (v >= 0 && BaseFormInList(v, CopulasAndNaming)) {

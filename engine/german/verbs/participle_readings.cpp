@@ -214,6 +214,21 @@ void preferMeanings(TExprWordDe* word, const QString& front, const QString& stay
 
 } // namespace
 
+namespace {
+
+// The participle i governed by the infinitive "haben" of a modal's perfect in its clause: "muss es vergessen
+// haben" must have forgotten it.
+bool modalPerfectInfinitive(TExpressionDe& s, int i, int first, int last) {
+    if (!s.WordHasFeature(i, FeatPerfTense)) return false;
+    for (int j = i + 1; j <= last && j >= first; ++j)
+        if (s.BaseFormIs(j, u"haben"_s) && s.WordClassInSet(j, InfinitiveLike()) &&
+            s.WordHasFeature(j, FeatPerfOper))
+            return true;
+    return false;
+}
+
+} // namespace
+
 void TExpressionDe::ResolveParticipleOrFinite() {
     TExprWordsDe* words = GetWords();
     static const TWordClassSet participleOrAdjective = WordClassSetOf({109, 113, 125, 135});
@@ -261,10 +276,15 @@ void TExpressionDe::ResolveParticipleOrFinite() {
             if (WordClassInSet(j, FiniteOrInfinitive()) && (!governed || WordHasFeature(j, FeatPerfOper)))
                 d = j;
         if (adjectiveOr115) {
+            // The perfect infinitive after a modal ("muss es vergessen haben") keeps the participle.
             if (word->WordClass == ClassPastParticiple && !WordHasFeature(d, FeatHabLabel) &&
-                !WordHasFeature(d, FeatWerLabel))
+                !WordHasFeature(d, FeatWerLabel) && !modalPerfectInfinitive(*this, i, first, last))
                 ChooseMeaningOfClass(i, ClassAdjective);
-        } else if (WordClassInSet(i, participles) && !BaseFormInList(d, u"<haben><werden><werden1>"_tags)) {
+        } else if (WordClassInSet(i, participles) && !BaseFormInList(d, u"<haben><werden><werden1>"_tags) &&
+                   !modalPerfectInfinitive(*this, i, first, last) &&
+                   !(word->WordClass == ClassWerdenPassiveParticiple && word->Voice == VoicePassive)) {
+            // The participle of a passive that "worden" or a form of werden composed stays the verb
+            // ("ist bezahlt worden" has been paid): only one no auxiliary governs is the adjective.
             ChooseMeaningOfClass(i, ClassAdjective);
         }
     }

@@ -345,6 +345,11 @@ void TExpressionDe::PreferAdverbAfterFiniteVerb() {
     const TWordClassSet& finite = german::FiniteVerbClasses();
     for (int i = 1; i < words->GetCount(); ++i) {
         if (!WordClassInSet(i, finite)) continue;
+        // A form that is also the participle stays the verb when an auxiliary of a composite tense follows
+        // it: "ist bezahlt worden" (has been paid), "soll bezahlt haben", "muss bezahlt werden".
+        if (WordClassInSet(i, ParticipleOrFinite()) &&
+            WordInList(i + 1, u"<worden><werden><haben><sein><gewesen><zu>"_tags))
+            continue;
         TMeanings& meanings = words->GetWord(i)->Meanings;
         int adverb = -1;
         for (int m = 0; m < meanings.GetCount() && adverb < 0; ++m)

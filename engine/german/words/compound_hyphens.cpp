@@ -94,7 +94,8 @@ QStringList pagedKeysEndingInHyphen(const TKeyIndex& index) {
         index.ReadPagedBulk(index.Paged.EntriesAt + qint64(first) * 4, entries.size() * 4, entries.data());
         const quint32 textBegin = entries.front() & TKeyIndex::OffsetMask;
         const quint32 textEnd = entries.back() & TKeyIndex::OffsetMask;
-        const bool inOrder = textBegin <= textEnd && textEnd <= index.TextSize() && textEnd - textBegin <= (64u << 20);
+        const bool inOrder =
+            textBegin <= textEnd && textEnd <= index.TextSize() && textEnd - textBegin <= (64u << 20);
         if (inOrder) {
             text.resize(textEnd - textBegin);
             index.ReadPagedBulk(index.Paged.TextAt + textBegin, text.size(), text.data());
@@ -122,7 +123,7 @@ QStringList KeysEndingInHyphen(const TKeyIndex& index) {
     QStringList keys;
     const int count = index.Count();
     if (count <= 0) return keys;
-    if (index.IsPaged()) return pagedKeysEndingInHyphen(index);
+    if (index.ReadsFile()) return pagedKeysEndingInHyphen(index);
     const std::span<const quint32> entries = index.Entries;
     const std::span<const char> text = index.Text;
     const auto start = [&](std::size_t i) { return entries[i] & TKeyIndex::OffsetMask; };

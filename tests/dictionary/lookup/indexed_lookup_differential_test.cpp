@@ -178,6 +178,14 @@ const std::vector<Request>& requests() {
     return list;
 }
 
+// Key-index files opened while it lives are read in place (or mapped).
+struct TKeysReadInPlace {
+    explicit TKeysReadInPlace(bool inPlace) { TKeyIndex::SetReadInPlace(inPlace); }
+    ~TKeysReadInPlace() { TKeyIndex::SetReadInPlace(false); }
+    TKeysReadInPlace(const TKeysReadInPlace&) = delete;
+    TKeysReadInPlace& operator=(const TKeysReadInPlace&) = delete;
+};
+
 struct Mismatches {
     int Count = 0;
     long Checked = 0;
@@ -351,12 +359,25 @@ TEST(IndexedLookupDifferential, RealDictionariesGiveTheSameResultsAsTheStoreRead
     ASSERT_TRUE(links.isValid());
     for (const File& f : files) {
         const QString path = dir.filePath(QString::fromLatin1(f.name));
-        const QString link = links.filePath(QString::fromLatin1(f.name));
-        ASSERT_TRUE(QFile::link(QFileInfo(path).absoluteFilePath(), link)) << f.name;
-        Twin twin;
-        ASSERT_TRUE(twin.open(path, f.kind, f.source, f.target, true, {}, link)) << f.name;
-        EXPECT_TRUE(twin.Indexed.KeyIndexMapped()) << f.name;
-        compareTwin(twin, fullRun() ? 0 : 150, seed++, mismatches);
+        ASSERT_TRUE(
+            QFile::link(QFileInfo(path).absoluteFilePath(), links.filePath(QString::fromLatin1(f.name))))
+            << f.name;
+    }
+    // The key-index files mapped, then read in place (where the held samples of the large stores narrow
+    // each search before it reads).
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "read in place" : "mapped");
+        const TKeysReadInPlace scope(inPlace);
+        for (const File& f : files) {
+            const QString path = dir.filePath(QString::fromLatin1(f.name));
+            Twin twin;
+            ASSERT_TRUE(twin.open(path, f.kind, f.source, f.target, true, {},
+                                  links.filePath(QString::fromLatin1(f.name))))
+                << f.name;
+            EXPECT_TRUE(twin.Indexed.KeyIndexMapped()) << f.name;
+            EXPECT_EQ(twin.Indexed.KeyIndex()->IsPaged(), inPlace) << f.name;
+            compareTwin(twin, fullRun() ? 0 : 150, seed++, mismatches);
+        }
     }
     std::printf("%ld results compared\n", mismatches.Checked);
     EXPECT_EQ(mismatches.Count, 0) << "of " << mismatches.Checked << " results:\n" << mismatches.First;

@@ -383,6 +383,14 @@ TEST(TextStore, DeleteFile) {
 
 // ---- Indexed file store ----
 
+// Key-index files opened while it lives are read in place (or mapped).
+struct TKeysReadInPlace {
+    explicit TKeysReadInPlace(bool inPlace) { TKeyIndex::SetReadInPlace(inPlace); }
+    ~TKeysReadInPlace() { TKeyIndex::SetReadInPlace(false); }
+    TKeysReadInPlace(const TKeysReadInPlace&) = delete;
+    TKeysReadInPlace& operator=(const TKeysReadInPlace&) = delete;
+};
+
 class IndexedStore : public ::testing::TestWithParam<bool> {
 protected:
     bool inMemory() const { return GetParam(); }
@@ -690,51 +698,64 @@ TEST_P(IndexedStore, KeyIndexFileIsMappedAndSearchesAsTheDecodedKeys) {
     EXPECT_FALSE(plain.RecordBoundsMapped());
     ASSERT_TRUE(QFile::rename(keysFile + u".away"_s, keysFile));
 
-    TDictionaryEntriesLocalFile store;
-    configureKeys(store);
-    ASSERT_TRUE(store.Open(path, false, inMemory()));
-    ASSERT_TRUE(store.KeyIndexMapped());
-    EXPECT_TRUE(store.RecordBoundsMapped());
-    const TKeyIndex* keys = store.KeyIndex();
-    ASSERT_NE(keys, nullptr);
-    ASSERT_EQ(keys->Count(), plain.Count());
-    // Each key's walk prefix in the store's compare language, which a search compares first.
-    ASSERT_TRUE(keys->HasPrefixes());
-    ASSERT_TRUE(keys->HasNextPrefixes());
-    // The file is read in place, not held: only the probe tree is in memory.
-    EXPECT_TRUE(keys->IsPaged());
-    EXPECT_TRUE(keys->Text.empty());
-    EXPECT_TRUE(keys->HasProbeTree());
-    EXPECT_EQ(keys->PrefixLanguage, store.CompareLanguage);
-    for (int i = 0; i < plain.Count(); ++i) {
-        EXPECT_EQ(keys->KeyString(i), plain.GetNormalizedKey(i)) << i;
-        EXPECT_EQ(keys->Traits(i), CollationTextTraits(keys->Key(i).View())) << i;
-        EXPECT_EQ(keys->Prefix(i), CollationWalkPrefix(keys->Key(i).View(), keys->PrefixLanguage)) << i;
-        EXPECT_EQ(keys->NextPrefix(i), CollationWalkPrefixNext(keys->Key(i).View(), keys->PrefixLanguage)) << i;
-        EXPECT_EQ(store.GetEntry(i), plain.GetEntry(i)) << i;
+    // Mapped (the default), then read in place, not held: only the probe tree and the samples in memory.
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "read in place" : "mapped");
+        const TKeysReadInPlace scope(inPlace);
+        TDictionaryEntriesLocalFile store;
+        configureKeys(store);
+        ASSERT_TRUE(store.Open(path, false, inMemory()));
+        ASSERT_TRUE(store.KeyIndexMapped());
+        EXPECT_TRUE(store.RecordBoundsMapped());
+        const TKeyIndex* keys = store.KeyIndex();
+        ASSERT_NE(keys, nullptr);
+        ASSERT_EQ(keys->Count(), plain.Count());
+        // Each key's walk prefix in the store's compare language, which a search compares first.
+        ASSERT_TRUE(keys->HasPrefixes());
+        ASSERT_TRUE(keys->HasNextPrefixes());
+        EXPECT_EQ(keys->IsPaged(), inPlace);
+        EXPECT_EQ(keys->Text.empty(), inPlace);
+        EXPECT_TRUE(keys->ReadsFile());
+        EXPECT_TRUE(keys->HasProbeTree());
+        EXPECT_EQ(keys->PrefixLanguage, store.CompareLanguage);
+        QStringList walked;
+        keys->ForEachKey([&](int i, QLatin1StringView latin, QStringView wide, bool isWide) {
+            EXPECT_EQ(i, walked.size());
+            walked << (isWide ? wide.toString() : QString(latin));
+        });
+        EXPECT_EQ(walked.size(), plain.Count());
+        for (int i = 0; i < plain.Count(); ++i) {
+            EXPECT_EQ(keys->KeyString(i), plain.GetNormalizedKey(i)) << i;
+            if (i < walked.size()) EXPECT_EQ(walked[i], plain.GetNormalizedKey(i)) << i;
+            EXPECT_EQ(keys->Traits(i), CollationTextTraits(keys->Key(i).View())) << i;
+            EXPECT_EQ(keys->Prefix(i), CollationWalkPrefix(keys->Key(i).View(), keys->PrefixLanguage)) << i;
+            EXPECT_EQ(keys->NextPrefix(i), CollationWalkPrefixNext(keys->Key(i).View(), keys->PrefixLanguage))
+                << i;
+            EXPECT_EQ(store.GetEntry(i), plain.GetEntry(i)) << i;
+        }
+        for (const QString& probe :
+             {u"run"_s, u"Run"_s, u"Haus"_s, u"Strasse"_s, u"Straße"_s, u"ärger"_s, u"walk"_s, u"a"_s,
+              u"zzz"_s, QString(), u"runner"_s, u"wal"_s, u"Hausboot"_s, u"-run"_s, u"RUN"_s, u"ärgern"_s}) {
+            int expected = -1;
+            int position = -2;
+            const bool expectedFound = plain.FindKey(probe, expected);
+            EXPECT_EQ(store.FindKey(probe, position), expectedFound) << probe.toStdString();
+            EXPECT_EQ(position, expected) << probe.toStdString();
+        }
+        // Other key handling: the file's keys are not used (held in memory the keys are decoded again), its
+        // record bounds still are.
+        store.SetKeyNormalization(English, QString(), QString(), false);
+        EXPECT_FALSE(store.KeyIndexMapped());
+        EXPECT_EQ(store.KeyIndex() != nullptr, inMemory());
+        EXPECT_TRUE(store.RecordBoundsMapped());
+        for (int i = 0; i < plain.Count(); ++i)
+            EXPECT_EQ(store.GetEntry(i), plain.GetEntry(i)) << i;
+        // Back to the handling it was written for: mapped again.
+        store.SetKeyNormalization(English, u"~"_s, QString(), false);
+        EXPECT_TRUE(store.KeyIndexMapped());
+        store.Clear();
+        EXPECT_EQ(store.KeyIndex(), nullptr);
     }
-    for (const QString& probe :
-         {u"run"_s, u"Run"_s, u"Haus"_s, u"Strasse"_s, u"Straße"_s, u"ärger"_s, u"walk"_s, u"a"_s, u"zzz"_s,
-          QString(), u"runner"_s, u"wal"_s, u"Hausboot"_s, u"-run"_s, u"RUN"_s, u"ärgern"_s}) {
-        int expected = -1;
-        int position = -2;
-        const bool expectedFound = plain.FindKey(probe, expected);
-        EXPECT_EQ(store.FindKey(probe, position), expectedFound) << probe.toStdString();
-        EXPECT_EQ(position, expected) << probe.toStdString();
-    }
-    // Other key handling: the file's keys are not used (held in memory the keys are decoded again), its
-    // record bounds still are.
-    store.SetKeyNormalization(English, QString(), QString(), false);
-    EXPECT_FALSE(store.KeyIndexMapped());
-    EXPECT_EQ(store.KeyIndex() != nullptr, inMemory());
-    EXPECT_TRUE(store.RecordBoundsMapped());
-    for (int i = 0; i < plain.Count(); ++i)
-        EXPECT_EQ(store.GetEntry(i), plain.GetEntry(i)) << i;
-    // Back to the handling it was written for: mapped again.
-    store.SetKeyNormalization(English, u"~"_s, QString(), false);
-    EXPECT_TRUE(store.KeyIndexMapped());
-    store.Clear();
-    EXPECT_EQ(store.KeyIndex(), nullptr);
 }
 
 TEST_P(IndexedStore, KeyIndexFileOfAnotherStoreOrDamagedIsNotUsed) {
@@ -856,6 +877,7 @@ TEST_P(IndexedStore, KeyIndexFileOfAnotherStoreOrDamagedIsNotUsed) {
 // emptied) after the store opened it, the keys past its end read as empty, searches and walks over every
 // key end normally and nothing reads outside what was read; the records still read as the store holds them.
 TEST_P(IndexedStore, KeyIndexFileCutShortWhileOpenGivesEmptyKeysNotACrash) {
+    const TKeysReadInPlace scope(true);
     const QString path = dir.filePath(u"engdeu1.sg"_s);
     const QString keysFile = TDictionaryEntriesLocalFile::KeyIndexFileName(path);
     ASSERT_TRUE(writeKeyFileStore(path));

@@ -198,5 +198,28 @@ TEST(SentenceState, TheEnglishDriverTracesItsStepsByTheirNames) {
     EXPECT_EQ(out.blocks.size(), 1);
 }
 
+// Inside a step, a decision function names the rule it took for the word: "whom" after the noun group it
+// relates to becomes the relative "whom1", and the noun group after it makes it the clause's object.
+TEST(SentenceState, TheTraceNamesTheRulesOfTheRelativePronoun) {
+    EnglishText text(TargetGerman);
+    EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
+    b.word(u"the"_s, 80, CatDeterminer).features({FeatClauseStart}).word(u"man"_s, 1, CatNoun);
+    b.word(u"whom"_s, 82, CatPronoun).word(u"I"_s, 82, CatPronoun).word(u"saw"_s, 52, CatVerb);
+    b.group(0, 1, GroupTypeNoun, KindSubject)
+        .group(2, 2, GroupTypeNoun)
+        .group(3, 3, GroupTypeNoun, KindSubject);
+    auto& en = static_cast<TExpressionEn&>(b.sentence());
+    Written out;
+    SetActiveStepTrace(&out.trace);
+    en.RunStep(u"AnalyzeRelativePronouns");
+    SetActiveStepTrace(nullptr);
+    ASSERT_EQ(out.blocks.size(), 1);
+    EXPECT_TRUE(out.blocks[0].contains(
+        u"English analysis step 71 AnalyzeRelativePronouns [english/clauses/relative_clauses.cpp]\n"
+        u"  rule analyzeRelativePronoun 2 whom1: after a noun group: the relative -> whom1\n"
+        u"  rule analyzeRelativePronoun 2 whom1: a noun group after it is the clause's subject: object\n"_s))
+        << out.blocks[0].toStdString();
+}
+
 } // namespace
 } // namespace wf

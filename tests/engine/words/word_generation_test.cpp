@@ -3,6 +3,7 @@
 #include "dictionary/sets/dictionaries_subset.h"
 #include "engine/sentences/expressions.h"
 #include "engine/sentences/plain_classes.h"
+#include "engine/sentences/sentence_state.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -219,6 +220,26 @@ TEST(GenerateWord, EnglishPluralsAndVerbForms) {
         f.word(0).TargetFormCode = c.formCode;
         EXPECT_EQ(GenerateTargetWord(f.words(), 0, 0), c.expected) << c.line.toStdString();
     }
+}
+
+// Generating the words of a sentence is a traced phase: each word with the lines it came from, the generator
+// and the values that inflected them, and the text written.
+TEST(GenerateWord, TheTraceNamesEachWordsLinesValuesAndText) {
+    Fixture f(LanguageGerman, LanguageEnglish);
+    f.builder.word(u"Mäuse"_s, 1, CatNoun).translations({u"mouse *1"_s});
+    f.word(0).TargetNumber = 2;
+    QStringList blocks;
+    TStepTrace trace;
+    trace.Write = [&blocks](const QString& text) { blocks << text; };
+    SetActiveStepTrace(&trace);
+    f.builder.sentence()->Transfer();
+    SetActiveStepTrace(nullptr);
+    ASSERT_EQ(blocks.size(), 1);
+    EXPECT_TRUE(
+        blocks[0].contains(u"transfer step 0 GenerateWords [words/word_generation.cpp]\n"
+                           u"  rule GenerateTargetWord 0 Mäuse: English forms of \"mouse *1\" class 0 case 0 "
+                           u"gender -1 number 2 person 0 form 0 -> \"mice\"\n"_s))
+        << blocks[0].toStdString();
 }
 
 TEST(GenerateWord, EnglishInfinitiveAfterCanIsBare) {

@@ -25,7 +25,8 @@ QString* findIn(BoundedTable& table, const QString& key) {
     return table.Find(boundedHash(key), [&](const QString& kept) { return kept == key; });
 }
 QString* promoteIn(BoundedTable& table, const QString& key) {
-    return table.Promote(boundedHash(key), [&](const QString& kept) { return kept == key; }, [&] { return key; });
+    return table.Promote(
+        boundedHash(key), [&](const QString& kept) { return kept == key; }, [&] { return key; });
 }
 void addTo(BoundedTable& table, const QString& key, std::size_t bytes) {
     table.Add(boundedHash(key), key, bytes, u"value of "_s + key);
@@ -41,8 +42,10 @@ TEST(BoundedCacheTable, StaysWithinItsBoundAndGivesOnlyTheKeysOwnValue) {
         // Every key still held answers with its own value, and the last ones are all held.
         for (int k = 0; k <= i; ++k) {
             const QString other = QString::number(k);
-            if (const QString* value = findIn(table, other)) EXPECT_EQ(*value, u"value of "_s + other);
-            else EXPECT_LT(k, i - 4) << "a key among the last five was forgotten";
+            if (const QString* value = findIn(table, other))
+                EXPECT_EQ(*value, u"value of "_s + other);
+            else
+                EXPECT_LT(k, i - 4) << "a key among the last five was forgotten";
         }
     }
     EXPECT_GT(table.Turns(), 0u);
@@ -76,7 +79,8 @@ TEST(BoundedCacheTable, AValueGivenOutStaysInPlaceUntilTheTurnAfterNext) {
     addTo(table, u"c"_s, 150); // turns again: "a" goes
     EXPECT_EQ(findIn(table, u"a"_s), nullptr);
     // Growth is counted where the value lies, and Clear forgets everything.
-    table.Grew(boundedHash(u"c"_s), [](const QString& kept) { return kept == u"c"_s; }, 50);
+    table.Grew(
+        boundedHash(u"c"_s), [](const QString& kept) { return kept == u"c"_s; }, 50);
     EXPECT_EQ(table.Bytes(), 350u);
     table.Clear();
     EXPECT_TRUE(table.Empty());

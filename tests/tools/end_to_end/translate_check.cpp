@@ -3,14 +3,15 @@
 //
 //   translate_check --tool PATH --data DIR --lexicon DIR --pair en-de cases FILE.tsv
 //   translate_check --tool PATH --data DIR --lexicon DIR --pair en-de leaks SENTENCES.txt ALLOWED.tsv
+//   translate_check ... --forms FILE --pair de-en leaks SENTENCES.txt ALLOWED.tsv
 //
 // cases: every line of FILE.tsv (tab-separated; "#" lines and empty lines are notes) is
 //   mark  options  case  input  contains  lacks
 // mark "ok" (must pass) or "pending" (a known fault: a failure is a note; a pass fails the run until the mark
-// is flipped to "ok"); options "-" or "Name=value,Name=value" (the --set options of the run; cases of the same
-// options share one run); case "exact" or "any" (letter case ignored); contains and lacks "-" or fragments
-// separated by " | ". A fragment "re:..." is a regular expression, "once:..." must occur exactly once. An
-// empty translation fails every case (a case that only lists what must be absent would pass it).
+// is flipped to "ok"); options "-" or "Name=value,Name=value" (the --set options of the run; cases of the
+// same options share one run); case "exact" or "any" (letter case ignored); contains and lacks "-" or
+// fragments separated by " | ". A fragment "re:..." is a regular expression, "once:..." must occur exactly
+// once. An empty translation fails every case (a case that only lists what must be absent would pass it).
 //
 // leaks: every line of SENTENCES.txt (or the first column of a .tsv) is translated; the output of each must
 // be non-empty and free of the engine's pseudo-words (a homograph number glued to a word after a small
@@ -19,8 +20,19 @@
 // contractions and quotation marks in German; German quotation marks, slash alternatives and "oneself" in
 // English). ALLOWED.tsv lists "sentence<TAB>fragment<TAB>reason"
 // for a leak that is known and not mended yet: it is reported, not failed.
+// --forms names the English reference dictionary (eng1.so: every form of the lexicon's headwords and the
+// forms the generators make from them) or a word list (.txt, one form a line): an English output word in
+// small letters that it does not hold is a leak too (an invented form such as "paidly" or "yellowly"), unless
+// the source sentence has the same word (a word the translation kept as it was).
 //
 // Exit codes: 0 passed, 1 failed, 2 bad arguments or files, 77 skipped (the lexicon is not installed).
+
+#include "dictionary/lookup/reference_dictionary.h"
+#include "dictionary/stores/dictionary_entries.h"
+#include "dictionary/stores/dictionary_kinds.h"
+#include "foundation/language/language_table.h"
+#include "foundation/product/product_record.h"
+#include "foundation/text/text_lists.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,6 +46,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -231,7 +244,106 @@ QStringList leaksOf(const QString& output, const QString& pair) {
     return found;
 }
 
-int runLeaks(const Run& run, const QString& sentencesPath, const QString& allowedPath) {
+// The English word forms a translation may write: the reference dictionary of the English forms, or a
+// word list.
+class KnownForms {
+public:
+    bool open(const QString& path) {
+        if (path.endsWith(u".txt"_s)) {
+            QStringList lines;
+            if (!readLines(path, lines)) return false;
+            for (const QString& line : lines)
+                if (!line.trimmed().isEmpty() && !line.startsWith(u'#')) words.insert(line.trimmed(), true);
+            listed = true;
+            return true;
+        }
+        store = wf::CreateEntryStore(wf::KindReference);
+        store->SetIdentity(wf::CurrentProductId(), wf::KindReference, wf::LanguageEnglish,
+                           wf::LanguageEnglish);
+        if (!store->Open(path, false, true)) {
+            say(QStringLiteral("cannot open the forms %1").arg(path));
+            return false;
+        }
+        dictionary = std::make_unique<wf::TTransReferenceDictionary>(
+            wf::KindReference, 2, wf::LanguageEnglish, wf::LanguageGerman, u'\\');
+        dictionary->Scrambled = wf::CurrentAppConst().IndexedStores;
+        dictionary->SetLanguage(wf::LanguageEnglish);
+        dictionary->SetTargetLanguage(wf::LanguageGerman);
+        dictionary->SetStore(store.get());
+        return true;
+    }
+    bool active() const { return listed || dictionary != nullptr; }
+    bool holds(const QString& word) {
+        if (listed) return words.contains(word);
+        int index = -1;
+        return dictionary->FindWord(word, index) && dictionary->WordFormAt(index) == word;
+    }
+
+private:
+    bool listed = false;
+    QMap<QString, bool> words;
+    std::unique_ptr<wf::TBaseDictionaryEntries> store;
+    std::unique_ptr<wf::TTransReferenceDictionary> dictionary;
+};
+
+// The words of an English output in small letters (the first word too when only its capital differs) that
+// the known forms do not hold, alone, as the whole hyphenated word or with a neighbour as a phrase ("force
+// majeure"), and the source does not have: invented forms. Words with a capital inside the sentence are
+// names; a word glued to a figure ("18th", "3pm") or before a full stop that ends no sentence ("etc.") is
+// an abbreviation.
+// Abbreviations English writes without a full stop, which the lexicon does not list as words.
+constexpr QStringView kAbbreviations = u"<mr><mrs><ms><dr><pm><am><etc><st><vs>";
+
+QStringList unknownForms(const QString& source, const QString& output, KnownForms& forms) {
+    static const QRegularExpression word(QStringLiteral("\\p{L}+(?:[-'\u2019]\\p{L}+)*"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression sourceWord(QStringLiteral("\\p{L}+"),
+                                               QRegularExpression::UseUnicodePropertiesOption);
+    QStringList sourceWords;
+    for (auto it = sourceWord.globalMatch(source); it.hasNext();)
+        sourceWords << it.next().captured().toLower();
+    struct Token {
+        QString text;
+        qsizetype start, end;
+    };
+    QList<Token> tokens;
+    for (auto it = word.globalMatch(output); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        tokens.append({m.captured(), m.capturedStart(), m.capturedEnd()});
+    }
+    const auto lowered = [&](qsizetype k) {
+        QString text = tokens.at(k).text;
+        if (k == 0 && text.size() > 1 && text.at(0).isUpper() && text.mid(1) == text.mid(1).toLower())
+            text = text.toLower();
+        return text;
+    };
+    const auto known = [&](const QString& text) {
+        if (forms.holds(text) || sourceWords.contains(text)) return true;
+        if (!text.contains(u'-')) return false;
+        for (const QString& part : text.split(u'-'))
+            if (!forms.holds(part) && !sourceWords.contains(part)) return false;
+        return true;
+    };
+    QStringList found;
+    for (qsizetype k = 0; k < tokens.size(); ++k) {
+        const Token& t = tokens.at(k);
+        const QString text = lowered(k);
+        if (text != text.toLower() || text.size() < 2) continue;
+        if (text.contains(u'\'') || text.contains(u'\u2019')) continue; // the possessive, contractions
+        const QChar before = t.start > 0 ? output.at(t.start - 1) : QChar();
+        const QChar after = t.end < output.size() ? output.at(t.end) : QChar();
+        if (before.isDigit() || after.isDigit()) continue;
+        if (after == u'.' && t.end + 1 < output.size()) continue;
+        if (known(text) || (text != t.text && forms.holds(t.text))) continue;
+        if (wf::IsWordInTagList(text, kAbbreviations, false, false)) continue;
+        if (k > 0 && forms.holds(lowered(k - 1) + u' ' + text)) continue;
+        if (k + 1 < tokens.size() && forms.holds(text + u' ' + lowered(k + 1))) continue;
+        found << text;
+    }
+    return found;
+}
+
+int runLeaks(const Run& run, const QString& sentencesPath, const QString& allowedPath, KnownForms& forms) {
     QStringList sentences, allowedLines;
     if (!readLines(sentencesPath, sentences) || !readLines(allowedPath, allowedLines)) return 2;
     // A table of sentences with their references (a quality set) gives its first column.
@@ -253,7 +365,9 @@ int runLeaks(const Run& run, const QString& sentencesPath, const QString& allowe
     if (!translate(run, {}, sentences, outputs)) return 1;
     int failed = 0, known = 0;
     for (qsizetype k = 0; k < sentences.size(); ++k) {
-        for (const QString& leak : leaksOf(outputs.at(k), run.pair)) {
+        QStringList leaks = leaksOf(outputs.at(k), run.pair);
+        if (forms.active()) leaks << unknownForms(sentences.at(k), outputs.at(k), forms);
+        for (const QString& leak : leaks) {
             const auto reason = allowed.constFind(sentences.at(k) + u'\t' + leak);
             const QString where = QStringLiteral("%1 -> %2 (\"%3\")").arg(sentences.at(k), outputs.at(k), leak);
             if (reason != allowed.cend()) {
@@ -275,7 +389,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     Run run;
-    QString lexicon;
+    QString lexicon, formsPath;
     while (args.size() >= 2 && args.first().startsWith(u"--")) {
         const QString name = args.takeFirst();
         const QString value = args.takeFirst();
@@ -287,6 +401,8 @@ int main(int argc, char** argv) {
             run.pair = value;
         else if (name == u"--lexicon")
             lexicon = value;
+        else if (name == u"--forms")
+            formsPath = value;
         else {
             say(QStringLiteral("unknown option %1").arg(name));
             return 2;
@@ -301,8 +417,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (args.size() == 2 && args[0] == u"cases") return runCases(run, args[1]);
-    if (args.size() == 3 && args[0] == u"leaks") return runLeaks(run, args[1], args[2]);
+    KnownForms forms;
+    if (!formsPath.isEmpty() && !forms.open(formsPath)) return 2;
+    if (args.size() == 3 && args[0] == u"leaks") return runLeaks(run, args[1], args[2], forms);
     say(QStringLiteral("usage: translate_check --tool T --data D --pair P [--lexicon L] "
-                       "cases FILE | leaks SENTENCES ALLOWED"));
+                       "[--forms FILE] cases FILE | leaks SENTENCES ALLOWED"));
     return 2;
 }

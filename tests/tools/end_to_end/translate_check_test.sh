@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The table checker's own verdicts, over a stand-in translate tool: a case that only lists what must be
 # absent fails on an empty translation, a pending case that passes fails the run until its mark goes, a
-# pending case that still fails is a note.
+# pending case that still fails is a note; the leak check with a list of known English forms fails on a word
+# form the list does not hold ("paidly") and passes the forms it holds and the words the source has.
 #
 #   translate_check_test.sh TRANSLATE_CHECK
 set -euo pipefail
@@ -14,7 +15,10 @@ cat >"$work/translate" <<'TOOL'
 #!/usr/bin/env bash
 input="${!#}"
 while IFS= read -r line; do
-  if [ "$line" = "The house is small." ]; then echo "Das Haus ist klein."; else echo ""; fi
+  if [ "$line" = "The house is small." ]; then echo "Das Haus ist klein."
+  elif [ "$line" = "Die Rechnung ist bezahlt." ]; then echo "The bill is paidly."
+  elif [ "$line" = "Er heißt Anton." ]; then echo "He is called anton."
+  else echo ""; fi
 done <"$input"
 TOOL
 chmod +x "$work/translate"
@@ -41,6 +45,27 @@ expect empty 1 "(empty)" "ok${tab}-${tab}exact${tab}Nothing comes out.${tab}-${t
 expect pending-passes 1 "FAIL pending case passes now, mark it ok" \
   "pending${tab}-${tab}exact${tab}The house is small.${tab}Haus${tab}-"
 expect pending-fails 0 "NOTE pending" "pending${tab}-${tab}exact${tab}The house is small.${tab}Hund${tab}-"
+# expect_leaks NAME STATUS TEXT FORMS SENTENCE...: the leak check of the sentences with the forms listed
+# (comma-separated) exits with STATUS and says TEXT.
+expect_leaks() {
+  local name="$1" expected="$2" text="$3" forms="$4"
+  shift 4
+  printf '%s\n' "$@" >"$work/$name.txt"
+  printf '%s\n' "${forms//,/$'\n'}" >"$work/$name-forms.txt"
+  : >"$work/allowed.tsv"
+  local status=0
+  "$checker" --tool "$work/translate" --data "$work" --pair de-en --forms "$work/$name-forms.txt" \
+    leaks "$work/$name.txt" "$work/allowed.tsv" >"$work/$name.out" 2>&1 || status=$?
+  if [ "$status" -ne "$expected" ] || ! grep -qF -- "$text" "$work/$name.out"; then
+    echo "FAILED: $name: exit status $status (expected $expected), output:"
+    cat "$work/$name.out"
+    failures=$((failures + 1))
+  fi
+}
+
+expect_leaks unknown-form 1 '("paidly")' "the,bill,is,paid" "Die Rechnung ist bezahlt."
+expect_leaks known-forms 0 "0 leaks" "the,bill,is,paidly" "Die Rechnung ist bezahlt."
+expect_leaks source-word 0 "0 leaks" "he,is,called" "Er heißt Anton."
 if ((failures)); then
   exit 1
 fi

@@ -12,6 +12,7 @@
 #include "translator/main/main_form.h"
 #include "translator/main/translation_window.h"
 #include "translator/tools/text_to_speech.h"
+#include "tests/translator/main/main_tools_fake.h"
 
 #include <QAction>
 #include <functional>
@@ -70,7 +71,7 @@ TEST_F(TranslatorWindowTest, GermanRelabelsEveryCaptionOfTheTable) {
 TEST_F(TranslatorWindowTest, NoTwoVisibleActionsShareAShortcutAndCtrlF6OpensEnglishGrammar) {
     TfrmMain& main = window();
     QList<int> pages;
-    main.ToolHooks.OpenOptionsPage = [&](int page) { pages.append(page); };
+    FakeTools(main).OpenOptionsPage = [&](int page) { pages.append(page); };
     main.updateTableActions();
 
     QHash<QKeySequence, QString> owners;
@@ -142,11 +143,11 @@ TEST_F(TranslatorWindowTest, ProductAndMissingProgramsHideTheirActions) {
     updater->trigger();                  // and nothing happens
     // A window that is not there leaves its action disabled; setting it enables it.
     QAction* archive = main.ActionByName(u"actArchiwumZdan"_s);
-    main.SideWindows.OpenSentenceArchive = nullptr;
+    FakeTools(main).OpenSentenceArchive = nullptr;
     main.updateTableActions();
     EXPECT_FALSE(archive->isEnabled());
     int opened = -1;
-    main.SideWindows.OpenSentenceArchive = [&](int pair) { opened = pair; };
+    FakeTools(main).OpenSentenceArchive = [&](int pair) { opened = pair; };
     main.updateTableActions();
     ASSERT_TRUE(archive->isEnabled());
     QTest::keyClick(&main, Qt::Key_F9);
@@ -170,13 +171,13 @@ TEST_F(TranslatorWindowTest, InterfaceFontIsStoredAndAppliedUnlessCancelled) {
     QAction* action = main.ActionByName(u"actCzcionkaInterfejsu"_s);
     ASSERT_TRUE(action->isEnabled());
     const TFontSpec before = TransSettings->FontInterface;
-    main.ToolHooks.ChooseFont = [](QFont& font) {
+    FakeTools(main).ChooseFont = [](QFont& font) {
         font.setPointSize(31);
         return false;
     };
     action->trigger();
     EXPECT_EQ(TransSettings->FontInterface, before);
-    main.ToolHooks.ChooseFont = [](QFont& font) {
+    FakeTools(main).ChooseFont = [](QFont& font) {
         font.setPointSize(13);
         return true;
     };
@@ -252,31 +253,33 @@ TEST_F(TranslatorWindowTest, ToolWindowActionsOpenTheirWindows) {
         QString Expected;
     };
     const QString pair = QString::number(main.CurrentPair);
+    // clang-format off
     const Case cases[] = {
         {"actSlownikiUzytkownika", [&](bool set) {
-             main.ToolHooks.OpenUserDictionaries = set ? std::function<void(int)>([&](int p) {
+             FakeTools(main).OpenUserDictionaries = set ? std::function<void(int)>([&](int p) {
                  note(u"list "_s + QString::number(p)); }) : nullptr; }, u"list "_s + pair},
         {"actSlownikiArchiwizacjaZapis", [&](bool set) {
-             main.ToolHooks.BackupUserDictionaries = set ? std::function<void(int, bool)>([&](int, bool save) {
+             FakeTools(main).BackupUserDictionaries = set ? std::function<void(int, bool)>([&](int, bool save) {
                  note(save ? u"backup save"_s : u"backup restore"_s); }) : nullptr; }, u"backup save"_s},
         {"actSlownikiArchiwizacjaOdczyt", [&](bool set) {
-             main.ToolHooks.BackupUserDictionaries = set ? std::function<void(int, bool)>([&](int, bool save) {
+             FakeTools(main).BackupUserDictionaries = set ? std::function<void(int, bool)>([&](int, bool save) {
                  note(save ? u"backup save"_s : u"backup restore"_s); }) : nullptr; }, u"backup restore"_s},
         {"actArchiwumZdanDodaj", [&](bool set) {
-             main.SideWindows.AddSentencePair = set ? std::function<int(int, const QString&, const QString&)>(
+             FakeTools(main).AddSentencePair = set ? std::function<int(int, const QString&, const QString&)>(
                  [&](int, const QString& s, const QString& t) { note(u"pair "_s + s + u"|"_s + t); return 0; })
                                                     : nullptr; }, u"pair Ein Haus.|A house."_s},
         {"actNarzedziaSprawdzPisownie", [&](bool set) {
-             main.ToolHooks.CheckSpelling = set ? std::function<void(TfraTranslationWindow&)>(
+             FakeTools(main).CheckSpelling = set ? std::function<void(TfraTranslationWindow&)>(
                  [&](TfraTranslationWindow& f) { note(u"spell "_s + f.redTop->toPlainText()); }) : nullptr; },
          u"spell Ein Haus."_s},
         {"actPisowniaOpcje", [&](bool set) {
-             main.ToolHooks.SpellCheckOptions = set ? std::function<void()>([&] { note(u"options"_s); }) : nullptr; },
+             FakeTools(main).SpellCheckOptions = set ? std::function<void()>([&] { note(u"options"_s); }) : nullptr; },
          u"options"_s},
         {"actNarzedziaUsunZnaki", [&](bool set) {
-             main.ToolHooks.RemoveLineBreaks = set ? std::function<void(TfraTranslationWindow&)>(
+             FakeTools(main).RemoveLineBreaks = set ? std::function<void(TfraTranslationWindow&)>(
                  [&](TfraTranslationWindow&) { note(u"join"_s); }) : nullptr; }, u"join"_s},
     };
+    // clang-format on
     frame->redTop->setPlainText(u"Ein Haus."_s);
     frame->redBottom->setPlainText(u"A house."_s);
     frame->redTop->selectAll();

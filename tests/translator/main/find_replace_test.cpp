@@ -13,6 +13,7 @@
 #include "translator/main/main_form.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
+#include "tests/translator/main/main_tools_fake.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -552,10 +553,10 @@ TEST_F(FindReplaceTest, SearchEditsTypeTheLettersOfTheEditorsLanguage) {
 
 TEST_F(FindReplaceTest, TheTabStartsTheSpellCheckAndTheSentencePairDialog) {
     QStringList calls;
-    window().ToolHooks.CheckSpelling = [&](TfraTranslationWindow& frame) {
+    FakeTools(window()).CheckSpelling = [&](TfraTranslationWindow& frame) {
         calls << u"spell "_s + frame.redTop->toPlainText();
     };
-    window().SideWindows.AddSentencePair = [&](int pair, const QString& sentence, const QString& translation) {
+    FakeTools(window()).AddSentencePair = [&](int pair, const QString& sentence, const QString& translation) {
         calls << u"pair %1 %2|%3"_s.arg(pair).arg(sentence, translation);
         return 1;
     };
@@ -743,7 +744,7 @@ TEST_F(SentenceViewTest, PanesTakeTheEditorsFontsOrTheOneChosenForThem) {
     settle();
     EXPECT_EQ(tab().redZdaniaLeft->document()->defaultFont().family(), edition.family());
     // The font command starts from the panes' font and gives both the chosen one; a new width keeps it.
-    window().ToolHooks.ChooseFont = [](QFont& font) {
+    FakeTools(window()).ChooseFont = [](QFont& font) {
         font.setPointSize(19);
         font.setItalic(true);
         return true;
@@ -755,12 +756,12 @@ TEST_F(SentenceViewTest, PanesTakeTheEditorsFontsOrTheOneChosenForThem) {
         EXPECT_TRUE(pane->document()->defaultFont().italic());
     }
     EXPECT_EQ(lines(tab().redZdaniaLeft).starts, lines(tab().redZdaniaRight).starts);
-    window().ToolHooks.ChooseFont = nullptr;
+    FakeTools(window()).ChooseFont = nullptr;
     tab().SetSentenceView(false);
 
     // The spell check closes the view first (also after a translation has run).
     int checks = 0;
-    window().ToolHooks.CheckSpelling = [&](TfraTranslationWindow& frame) {
+    FakeTools(window()).CheckSpelling = [&](TfraTranslationWindow& frame) {
         EXPECT_FALSE(frame.SentenceView);
         ++checks;
     };

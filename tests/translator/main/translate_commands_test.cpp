@@ -29,6 +29,8 @@
 #include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -119,6 +121,32 @@ TEST_F(TranslateCommandsTest, TheRangeCommandsTranslateAroundTheCaret) {
         EXPECT_EQ(targetText().trimmed(), c.target.trimmed()) << c.name;
     }
     EXPECT_TRUE(questions().isEmpty());
+}
+
+TEST_F(TranslateCommandsTest, TheRunsWritesAreNoUndoStepsButTheUsersEditsAfterItAre) {
+    setSource(u"The house is small."_s);
+    // The user's own steps in the target before the run.
+    tab().redBottom->setFocus();
+    QTest::keyClicks(tab().redBottom, u"draft"_s);
+    ASSERT_TRUE(tab().redBottom->document()->isUndoAvailable());
+    translateAll();
+    QTextDocument* target = tab().redBottom->document();
+    EXPECT_EQ(targetText(), u"Das Haus ist klein."_s);
+    // Nothing to undo: neither pieces of the translation nor the draft the run replaced.
+    EXPECT_FALSE(target->isUndoAvailable());
+    EXPECT_EQ(target->availableUndoSteps(), 0);
+    // What the user types afterwards is undone as usual, back to the translation.
+    QTextCursor end(target);
+    end.movePosition(QTextCursor::End);
+    tab().redBottom->setTextCursor(end);
+    QTest::keyClicks(tab().redBottom, u" Gut"_s);
+    ASSERT_TRUE(target->isUndoAvailable());
+    tab().redBottom->undo();
+    EXPECT_EQ(targetText(), u"Das Haus ist klein."_s);
+    // A second run, appended to the first, writes no steps either.
+    TransSettings->SavePreviousTranslation = true;
+    translateAll();
+    EXPECT_EQ(target->availableUndoSteps(), 0);
 }
 
 TEST_F(TranslateCommandsTest, TheSelectionCommandWaitsForASelection) {

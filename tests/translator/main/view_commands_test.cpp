@@ -11,6 +11,7 @@
 #include "translator/dictionary-window/dictionary_window_interface.h"
 #include "translator/main/main_form.h"
 #include "translator/main/translation_window.h"
+#include "tests/translator/main/main_tools_fake.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -188,7 +189,7 @@ TEST_F(TranslatorWindowTest, FontCommandsTakeTheChosenFontUnlessCancelled) {
     tab().ActiveEditorIndex = TfraTranslationWindow::SourceEditor;
     select(tab().redTop, 0, 4);
     bool confirm = false;
-    main.ToolHooks.ChooseFont = [&](QFont& font) {
+    FakeTools(main).ChooseFont = [&](QFont& font) {
         font.setPointSize(23);
         font.setItalic(true);
         return confirm;
@@ -372,7 +373,7 @@ TEST_F(TranslatorWindowTest, NoTwoEnabledCommandsOfTheWindowShareAKey) {
         }
     };
     check("no windows");
-    main.ToolHooks.OpenOptionsPage = [](int) {};
+    FakeTools(main).OpenOptionsPage = [](int) {};
     FakeDictionaryWindow dictionary;
     main.DictionaryWindow = &dictionary;
     main.updateTableActions();
