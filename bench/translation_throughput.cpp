@@ -1141,3 +1141,25 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // prepared once per lookup (the transcribed and missing German lookups still run the relaxed passes and
 // the umlaut retry after the exact search), a second in-memory level of sampled prefixes below the probe
 // tree (one block read a search in place of three or four), compact readings in the caches and the words.
+//
+// Twenty-third round (same machine, loaded by seven other builds: wall times two to five times the CPU
+// times). Reading the key index in place did not pay on this machine: every block a run has not read yet
+// costs a system call, and a run reads most of its blocks only once (20,000 German words made 108,000
+// reads against 14,000 with the mapped file; a cache four times larger still made 102,000), so a cache of
+// blocks cannot win them back. Held samples (the prefixes of every 16th key) narrowing each search to 16
+// keys and blocks of 256 bytes brought it to about two reads a random lookup, still three to ten times
+// slower than the mapping. The key-index files are therefore mapped again by default
+// (TKeyIndex::SetReadInPlace keeps the reads in place on request; WRENFIELD_KEYS_IN_PLACE=1 here); the
+// walks over every key read the file in runs instead of touching every page of the mapping. Paired against
+// the previous main (whole process, five runs each in turn, medians; the translations of the four quality
+// sets the same byte for byte):
+//
+//                                  CPU s (main -> branch, ratio)     peak MiB (main -> branch)
+//   RealText100k_GermanEnglish     6.54 -> 6.80  (1.03, 0.99-1.07)   179.1 -> 150.9
+//   RealText100k_EnglishGerman     9.08 -> 8.76  (1.02, 0.93-1.04)   130.4 -> 106.5
+//   OneLine16k_EnglishGerman       (one pair) 0.85 -> 0.87           165.9 -> 164.4
+//   OneLine16k_GermanEnglish       (one pair) 0.95 -> 0.53           197.4 -> 197.4
+//
+// The peak at 100,000 words falls by 24-28 MB each way (the bounded caches); the 16,000-word line's peak is
+// the sentence's own readings and the mapped pages, unchanged. The CPU time is within the noise of these
+// runs, the medians 2-3 % above main's (the bounded caches parse more entries again at 100,000 words).
