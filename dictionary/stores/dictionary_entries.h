@@ -121,8 +121,8 @@ struct TKeyIndex {
         quint64 TextLength = 0;
     };
     TPagedFile Paged;
-    // Whether the index is read in place (its arrays empty); a mapped key-index file keeps its handle for
-    // the walks over every key (ForEachKey), which read it rather than touch every page of the mapping.
+    // Whether the index is read in place (its arrays empty), and whether it comes from a key-index file
+    // (mapped or read in place).
     bool IsPaged() const { return Paged.Handle >= 0 && Entries.empty(); }
     bool ReadsFile() const { return Paged.Handle >= 0; }
     // How key-index files opened from now on are read: mapped (the default: a search touches the pages of
@@ -208,7 +208,9 @@ struct TKeyIndex {
     // Calls visit (index, latin1, wide, isWide) for every key in order: the key's text as Latin-1
     // (isWide false) or UTF-16 (isWide true), empty for a key whose bounds do not fit the text. Read in
     // place, the entries and text are read a run of keys at a time (not through the thread's blocks, which
-    // keep serving the searches); the views are valid during the call.
+    // keep serving the searches); mapped, the walk reads the mapping (reading the file instead kept a
+    // fifth of it from becoming resident but cost a fresh process a tenth more CPU time to open and look up
+    // one word). The views are valid during the call.
     template <typename Visit>
     void ForEachKey(Visit&& visit) const;
 
@@ -256,7 +258,7 @@ void TKeyIndex::ForEachKey(Visit&& visit) const {
         const char* text = nullptr;
         std::size_t textBase = 0;
         std::size_t textEnd = 0;
-        if (ReadsFile()) {
+        if (IsPaged()) {
             runEntries.resize(static_cast<std::size_t>(run) + 1);
             ReadPagedBulk(Paged.EntriesAt + static_cast<qint64>(first) * 4, runEntries.size() * 4,
                           runEntries.data());

@@ -123,7 +123,7 @@ QStringList KeysEndingInHyphen(const TKeyIndex& index) {
     QStringList keys;
     const int count = index.Count();
     if (count <= 0) return keys;
-    if (index.ReadsFile()) return pagedKeysEndingInHyphen(index);
+    if (index.IsPaged()) return pagedKeysEndingInHyphen(index);
     const std::span<const quint32> entries = index.Entries;
     const std::span<const char> text = index.Text;
     const auto start = [&](std::size_t i) { return entries[i] & TKeyIndex::OffsetMask; };
