@@ -5,11 +5,12 @@
 // group kinds, group flags and working modes. A rule never tests a bare number: it names it here.
 //
 // Word features, group flags and group kinds are the enum class types TFeature, TGroupFlag and TGroupKind:
-// the word's and the group's tests and setters take only them, so a rule cannot pass a bare number. Every
-// bit has one name; a bit that passes share on purpose (passes that never meet on one word, or a pass
-// that hands a mark to word generation) says the uses in its name, joined by "Or", and lists each beside
-// it. Sources name no code of their own: scripts/engine_codes.py check fails on a number constant that
-// does.
+// the word's and the group's tests and setters take only them, so a rule cannot pass a bare number.
+// The class tests take a TWordClass, made only from the per-language class enums TEnClass and TDeClass
+// (see "Grammar classes"). Every bit has one name; a bit that passes share on purpose (passes that never
+// meet on one word, or a pass that hands a mark to word generation) says the uses in its name, joined by
+// "Or", and lists each beside it. Sources name no code of their own: scripts/engine_codes.py check fails on a
+// number constant that does.
 //
 // Sets: features and grammar classes are 256-element sets, categories 40-element sets, group kinds and
 // group flags 64-element sets. Use the set functions below: a value outside a set's range is in no set,
@@ -20,6 +21,7 @@
 #include <QString>
 
 #include <bitset>
+#include <compare>
 #include <cstddef>
 #include <initializer_list>
 #include <utility>
@@ -102,24 +104,103 @@ inline constexpr int CatOrdinal = 23;
 inline constexpr int CatWholePhrase = 24;
 inline constexpr int CatPrepositionalLocution = 26;
 
-// ---- Grammar classes the core names ----
+// ---- Grammar classes ----
 
-inline constexpr int ClassNotSet = -1;
-inline constexpr int ClassNoOutput = 0;
-inline constexpr int ClassEnNounSingular = 1;
-inline constexpr int ClassEnNounPlural = 15;
-inline constexpr int ClassDeNominalizedVerb = 15; // German early passes
-inline constexpr int ClassEnAdjective = 21;
-inline constexpr int ClassEnModifier = 22;
-inline constexpr int ClassEnVerbBase = 31;
-inline constexpr int ClassEnIngForm = 41;
-inline constexpr int ClassEnPronoun = 82;
-inline constexpr int ClassEnPreposition = 90;
-inline constexpr int ClassEnAdverbOfDegree = 90; // English clause links
-inline constexpr int ClassEnConjunction = 91;
-inline constexpr int ClassEnAdverb = 99;
-inline constexpr int ClassDeDependentInfinitive = 99; // German verb sets
-inline constexpr int ClassFixedPhrase = 252;
+// A grammar class (a word's WordClass) is a number of its language's dictionary: English and German
+// number their classes apart and one number means different classes in each (English 116 is the definite
+// article, German 116 a plural present verb form). A language's classes are the enum TEnClass or TDeClass,
+// the classes of every language TAnyClass. A TWordClass holds one of these: it compares with and takes
+// only them (or another TWordClass), so the class tests WordClassIs, AltWordClassIs and InitialWordClassIs,
+// which take one, do not compile with a bare number. A number read from data (the lexicon's codes, a
+// meaning, a stored file) becomes a class through WordClassFromCode. The enums are plain (not scoped) so
+// that class sets, ranges and switch labels keep reading them as numbers; the words' and meanings' class
+// fields are still numbers.
+enum TEnClass : qint32 {
+    ClassEnNounSingular = 1,
+    ClassEnNounOrAdjective = 2,           // the noun and adjective readings of one headword
+    ClassEnNounOrVerb = 4,                // noun or verb base form
+    ClassEnNounOrFiniteOrParticiple = 13, // noun, or a verb form that is finite or a participle (56)
+    ClassEnNounPlural = 15,
+    ClassEnPluralNounOrThirdPerson = 17, // plural noun or third person verb form ("works")
+    ClassEnAdjective = 21,
+    ClassEnModifier = 22,
+    ClassEnAdjectiveOrAdverb = 27,
+    ClassEnVerbBase = 31,
+    ClassEnVerbThirdPerson = 32,
+    ClassEnIngForm = 41,
+    ClassEnEdForm = 51,         // past form or past participle
+    ClassEnPastParticiple = 53, // past participle only
+    ClassEnNumeral = 80,
+    ClassEnPronoun = 82,
+    // uses: Preposition; AdverbOfDegree (English clause links)
+    ClassEnPreposition = 90,
+    ClassEnAdverbOfDegree = 90,
+    ClassEnConjunction = 91,
+    ClassEnAdverbPrepositionOrConjunction = 96,
+    ClassEnAdverb = 99,
+    ClassEnPronoun102 = 102,          // a pronoun class (101-103) the noun-verb homographs test apart
+    ClassEnPronounOrDeterminer = 115, // one of the classes read as pronoun or determiner
+    ClassEnIndefiniteArticle = 117,
+    ClassEnSingularDeterminer = 124, // "this", "that" and the like
+    ClassEnPluralPronoun = 125,      // "these", "those" and the like
+};
+enum TDeClass : qint32 {
+    ClassDeNoun7 = 7,            // a noun class (1-49) the verb readings test apart
+    ClassDeNominalizedVerb = 15, // German early passes
+    ClassDeNoun19 = 19,          // a noun class (1-49) whose one-word group the target cases make plural
+    ClassDeAdjective = 50,
+    ClassDeDependentInfinitive = 99, // German verb sets
+    ClassDeImperativeSingular = 149,
+    ClassDePresentParticiple = 160,
+    ClassDePastParticiple = 170,
+    ClassDeWerdenPassiveParticiple = 197,
+    ClassDeDefiniteArticle = 247,
+    ClassDeAdverb = 250,
+    ClassDeLocution = 255,
+};
+// Classes of every language.
+enum TAnyClass : qint32 {
+    ClassNotSet = -1,
+    ClassNoOutput = 0,
+    ClassFixedPhrase = 252,
+};
+
+class TWordClass {
+public:
+    constexpr TWordClass() = default;
+    constexpr TWordClass(TEnClass wordClass) : Code(static_cast<qint32>(wordClass)) {}
+    constexpr TWordClass(TDeClass wordClass) : Code(static_cast<qint32>(wordClass)) {}
+    constexpr TWordClass(TAnyClass wordClass) : Code(static_cast<qint32>(wordClass)) {}
+    TWordClass(int) = delete; // a number goes through WordClassFromCode
+    // The number, as the dictionaries, the stored files and the printed state write it.
+    constexpr operator qint32() const { return Code; }
+    friend constexpr TWordClass WordClassFromCode(qint32 code);
+
+    friend constexpr bool operator==(TWordClass a, TWordClass b) { return a.Code == b.Code; }
+    friend constexpr auto operator<=>(TWordClass a, TWordClass b) { return a.Code <=> b.Code; }
+    friend constexpr bool operator==(TWordClass a, TEnClass b) { return a.Code == static_cast<qint32>(b); }
+    friend constexpr auto operator<=>(TWordClass a, TEnClass b) { return a.Code <=> static_cast<qint32>(b); }
+    friend constexpr bool operator==(TWordClass a, TDeClass b) { return a.Code == static_cast<qint32>(b); }
+    friend constexpr auto operator<=>(TWordClass a, TDeClass b) { return a.Code <=> static_cast<qint32>(b); }
+    friend constexpr bool operator==(TWordClass a, TAnyClass b) { return a.Code == static_cast<qint32>(b); }
+    friend constexpr auto operator<=>(TWordClass a, TAnyClass b) { return a.Code <=> static_cast<qint32>(b); }
+    friend bool operator==(TWordClass, int) = delete;
+    friend bool operator<=>(TWordClass, int) = delete;
+
+private:
+    qint32 Code = -1;
+};
+
+// The class of a number read from data.
+constexpr TWordClass WordClassFromCode(qint32 code) {
+    TWordClass wordClass;
+    wordClass.Code = code;
+    return wordClass;
+}
+
+inline bool InSet(const TWordClassSet& set, TWordClass wordClass) {
+    return InSet(set, static_cast<int>(wordClass));
+}
 
 // ---- Meaning priorities and dictionary kinds of readings ----
 

@@ -29,7 +29,9 @@ FAMILIES = {
     "Feat": ("Feat",),
     "Kind": ("Kind", "GroupKind"),
     "Cat": ("Cat",),
-    "Class": ("Class",),
+    "Class": ("Class",),  # classes of every language
+    "ClassEn": ("ClassEn",),  # English and German classes number apart
+    "ClassDe": ("ClassDe",),
     "ClassFlag": ("ClassFlag",),  # class flags, not classes: no core names
     "GroupType": ("GroupType",),
     "GFlag": ("GFlag",),

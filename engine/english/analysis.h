@@ -320,8 +320,12 @@ public:
     // ---- auxiliary chains (verbs/auxiliary_chains.cpp) ----
     // The handlers of the chain walk: each reads the auxiliary at a with its governed verb and answers
     // where the walk goes on (before a only after deleting words).
+    // "still" as "trotzdem", "noch" or "immer noch" by what it modifies (late word rules).
+    void RenderStillGerman();
     int AnalyzeModal(int a);
     int AnalyzeWillWould(int a);
+    // Whether the "be" at r that "will" governs makes a passive ("will be done": the German present passive).
+    bool futurePassiveAfter(int r);
     int AnalyzeHave(int a);
     int AnalyzeDo(int a);
     bool isFeelingIngAdjective(int p, int r);

@@ -109,7 +109,7 @@ public:
     // A word's text without the sense number of a numbered reading ("in1" is "in").
     static QString WithoutSenseNumber(QString text);
     bool AltClassInSet(int i, const TWordClassSet& set) { return AltWordClassInSet(i, set); }
-    bool AltClassIs(int i, int wordClass) { return AltWordClassIs(i, wordClass); }
+    bool AltClassIs(int i, TWordClass wordClass) { return AltWordClassIs(i, wordClass); }
     // "und", "oder" or ",".
     bool IsAndOrComma(int i);
     // Feature 27, or the first code "75" of a subentry of the word's category.
@@ -333,6 +333,10 @@ public:
     void PreferModalOverAdverb();          // MarkWordReadings: "soll" the modal, not "reportedly"
     void ReadPoliteRequests();             // MarkWordReadings: "Bitte schließen Sie ..." please, the verb
     bool IsPoliteImperative(int v);        // "(Bitte) schließen Sie ..." at v
+    bool IsLaterPoliteImperative(int v);   // "..., leeren Sie ...", "Zum Öffnen drücken Sie ..." at v
+    bool IsBisClauseOpener(int i);         // "..., bis die Temperatur erreicht ist" at i
+    void SilenceEsOfTry(int v);            // "Versuchen Sie es erneut": no "it"
+    void FrontSubjectOfImpersonalPassive(); // "Es wurde keine Datei gefunden": no file was found
     void PreferAdverbAfterFiniteVerb();    // ResolveVerbForms: "muss heute lange arbeiten": "lange" the adverb
     void MarkInterrogativeObjects();       // ReorderFiniteVerb: "was er will": "was" the object
     void RenderDestinationTo();            // ChoosePrepositionSenses: "ins Kino" is "to the cinema"

@@ -153,9 +153,9 @@ public:
     }
     bool InSameGroup(int i, int j);
     // Inline: the passes ask these of nearly every word, over and over.
-    bool WordClassIs(int i, int wordClass) {
+    bool WordClassIs(int i, TWordClass wordClass) {
         const TBaseExprWord* word = validWord(i);
-        return word && word->WordClass == wordClass;
+        return word && word->WordClass == static_cast<qint32>(wordClass);
     }
     bool WordClassInSet(int i, const TWordClassSet& set) {
         const TBaseExprWord* word = validWord(i);
@@ -179,8 +179,8 @@ public:
     // Every test answers false for an index outside the sentence; a search that finds nothing answers
     // the first index outside the sentence in its direction (-1 backwards, count forwards) unless it says
     // otherwise. Tag lists are "<item><item>..."; IgnoreNumber drops a trailing homograph number.
-    bool AltWordClassIs(int i, int wordClass);
-    bool InitialWordClassIs(int i, int wordClass);
+    bool AltWordClassIs(int i, TWordClass wordClass);
+    bool InitialWordClassIs(int i, TWordClass wordClass);
     bool WordCategoryIs(int i, int category) {
         const TBaseExprWord* word = validWord(i);
         return word && word->Category == category;

@@ -61,14 +61,14 @@ bool textEquals(const QString& a, const QString& b, int language) {
 
 // ---- grammar class and category ----
 
-bool TBaseExpression::AltWordClassIs(int i, int wordClass) {
+bool TBaseExpression::AltWordClassIs(int i, TWordClass wordClass) {
     const TBaseExprWord* word = validWord(i);
-    return word && word->AltWordClass == wordClass;
+    return word && word->AltWordClass == static_cast<qint32>(wordClass);
 }
 
-bool TBaseExpression::InitialWordClassIs(int i, int wordClass) {
+bool TBaseExpression::InitialWordClassIs(int i, TWordClass wordClass) {
     const TBaseExprWord* word = validWord(i);
-    return word && word->InitialWordClass == wordClass;
+    return word && word->InitialWordClass == static_cast<qint32>(wordClass);
 }
 
 bool TBaseExpression::WordClassAllowsCategory(int i, int category) {

@@ -60,8 +60,16 @@ void MoveAdverbsAfterVerbGerman(TBaseExpression& s) {
             continue;
         }
         int n = j + 1;
-        while (n < count && isVerbToPass(s, n))
-            ++n;
+        // Past the verb words, and past a silent "do" or "not" of a negated chain before them ("I often don't
+        // eat breakfast": Ich frühstücke oft nicht; "He still hasn't paid": Er hat noch nicht bezahlt).
+        for (int k = n; k < count; ++k) {
+            if (isVerbToPass(s, k))
+                n = k + 1;
+            else if (s.IsWordInGroup(k) || s.GetWords()->WordAt(k)->ProducesOutput ||
+                     !(s.WordIs(k, u"not"_s, true) || s.WordIs(k, u"do"_s, true) ||
+                       s.WordIs(k, u"does"_s, true) || s.WordIs(k, u"did"_s, true)))
+                break;
+        }
         for (int k = i; k <= j; ++k)
             words->WordAt(k)->AddFeature(FeatMovedByRule);
         words->MoveWordRange(i, j, n);

@@ -23,12 +23,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Grammar classes of the source words the rules look at.
-constexpr int ClassGermanMalAdverb = 250;    // the adverb before which an auxiliary is placed
-constexpr int ClassGermanBaseAdjective = 50; // stops the search for a verb to move after "be"
-constexpr int ClassGermanAdjective = 70;     // the same
-constexpr int ClassGermanVerbFirst = 100;    // the German verb classes 100-147 and 149
-constexpr int ClassGermanVerbLast = 147;
-constexpr int ClassGermanVerbExtra = 149;
+constexpr TDeClass ClassGermanMalAdverb = TDeClass{250};    // the adverb before which an auxiliary is placed
+constexpr TDeClass ClassGermanBaseAdjective = TDeClass{50}; // stops the search for a verb to move after "be"
+constexpr TDeClass ClassGermanAdjective = TDeClass{70};     // the same
+constexpr TDeClass ClassGermanVerbFirst = TDeClass{100};    // the German verb classes 100-147 and 149
+constexpr TDeClass ClassGermanVerbLast = TDeClass{147};
+constexpr TDeClass ClassGermanVerbExtra = TDeClass{149};
 constexpr int JoiningClassFirst = 91; // a word after a "x-" prefix that joins it: 91-99 ...
 constexpr int JoiningClassLast = 99;
 constexpr int JoiningClassSecondFirst = 181; // ... and 181-250

@@ -142,8 +142,14 @@ void PlaceGermanObjectPronounBeforeAdverbs(TBaseExpression& s) {
         int a = p - 1;
         while (a >= 0 && !writes(a))
             --a;
+        // The last adverb may carry the "nicht" of the clause after it ("Ich esse oft nicht" + "es": Ich esse
+        // es oft nicht); it goes on after the pronoun's new place.
+        const auto afterIsFree = [&](int k) {
+            const QString after = words->WordAt(k)->WordsAfter.trimmed();
+            return after.isEmpty() || (run.empty() && after == u"nicht"_s);
+        };
         while (a >= 0 && writes(a) && words->WordAt(a)->Category == CatAdverb &&
-               words->WordAt(a)->WordsBefore.trimmed().isEmpty() && words->WordAt(a)->WordsAfter.trimmed().isEmpty() &&
+               words->WordAt(a)->WordsBefore.trimmed().isEmpty() && afterIsFree(a) &&
                s.GetClauseFirst(a) == s.GetClauseFirst(p) &&
                !IsWordInTagList(words->WordAt(a)->GetOutputText().trimmed(), focusWords, false, false)) {
             run.insert(run.begin(), a);
@@ -153,12 +159,17 @@ void PlaceGermanObjectPronounBeforeAdverbs(TBaseExpression& s) {
         }
         // Something of the clause (the finite verb, the subject) is written before the adverbs.
         if (run.empty() || a < 0 || s.GetClauseFirst(a) != s.GetClauseFirst(p)) continue;
-        if (words->WordAt(run.front())->GetOutputText().trimmed().contains(u' ')) continue;
+        const QString front = words->WordAt(run.front())->OutputText.trimmed();
+        if (front.contains(u' ') && front != u"immer noch"_s) continue;
         // Rotate the written texts: the pronoun's goes to the first adverb, each adverb's one word on.
         QString carried = pronoun->OutputText;
         for (int r : run)
             std::swap(words->WordAt(r)->OutputText, carried);
         pronoun->OutputText = carried;
+        if (TBaseExprWord* last = words->WordAt(run.back()); !last->WordsAfter.trimmed().isEmpty()) {
+            pronoun->WordsAfter = last->WordsAfter + pronoun->WordsAfter;
+            last->WordsAfter.clear();
+        }
     }
 }
 

@@ -282,6 +282,11 @@ void MarkGermanSubordinateClauses(TBaseExpression& s) {
             continue;
         }
         if (s.BaseFormInList(i, NoClauseBaseForms)) continue;
+        // "Who opened the door?": a question word that opens a question as its subject opens the main clause,
+        // with the verb second ("Wer hat die Tür geöffnet?").
+        if (englishSource(s) && i == s.FindOutputWord(0, false) && s.SentenceEndContains(u"?"_s) &&
+            s.WordInList(i, u"<who><what>"_tags, true) && s.IsVerb(s.FindOutputWord(i + 1, false)))
+            continue;
         // The clause behind "je" and its comparative is verb-final ("Je härter du ihn drängst, ...").
         if (englishSource(s) && i > 0 && s.WordIs(0, u"the2"_s)) {
             bool commaBefore = false;
@@ -630,6 +635,13 @@ bool purposeMarkerBetween(TBaseExpression& s, int d, int a) {
     return false;
 }
 
+// "ohne", "statt" or "anstatt" stands between governing verb d and infinitive a.
+bool ohneBetween(TBaseExpression& s, int d, int a) {
+    for (int k = d + 1; k < a; ++k)
+        if (producesOutput(s, k) && inTags(s.MainTranslationOf(k), u"<ohne><statt><anstatt>"_s)) return true;
+    return false;
+}
+
 // The words between governing verb d and its infinitive a and those the infinitive moves over up to end
 // are objects with the definite article, a possessive or demonstrative, or pronouns, and words that write
 // nothing; at least one object stands there.
@@ -741,9 +753,11 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
             // A perfect after a modal that guesses keeps its perfect, without "zu" ("verpasst haben").
             const bool perfectInfinitive =
                 perfectAfterModal && ownModal.isEmpty() && w->GenerationRecord.VerbFormCode == FormZuSeinHaben;
-            // An infinitive of purpose after a verb of motion keeps "um ... zu" ("Sie ging nach Spanien, um ihr
-            // Spanisch zu verbessern"); "gehen" with the bare infinitive is for an infinitive right after it.
-            const bool purpose = englishSource(s) && purposeMarkerBetween(s, d, a);
+            // An infinitive of purpose after a verb of motion keeps "um ... zu" ("Sie ging nach Spanien, um
+            // ihr Spanisch zu verbessern"); "gehen" with the bare infinitive is for an infinitive right after
+            // it. An -ing form after "without" or "instead of" is "ohne/statt ... zu", whatever verb stands
+            // before it ("Er ging, ohne sich zu verabschieden").
+            const bool purpose = englishSource(s) && (purposeMarkerBetween(s, d, a) || ohneBetween(s, d, a));
             if (purpose && d < a) {
                 const int recorded = w->GenerationRecord.VerbFormCode;
                 if ((recorded == FormZuInfinitive || recorded == FormZuSeinHaben) && placeZuInfinitive(s, a, clauseFirst))
@@ -890,6 +904,13 @@ int skipFrontedPart(TBaseExpression& s) {
         if (isComma(s, k)) ++k;
         return k;
     }
+    // "Not only did he forget ...": "nicht nur" fills the first field ("Nicht nur vergaß er ...").
+    if (englishSource(s) && s.WordIs(0, u"not"_s, true) && s.WordIs(1, u"only"_s, true)) {
+        int k = 2;
+        while (s.IsValidIndex(k) && !producesOutput(s, k) && !s.IsWordInGroup(k))
+            ++k;
+        return k;
+    }
     if (s.WordCategoryIs(0, CatAdverb) && !s.IsInNounGroup(0)) {
         // German sets no comma after a fronted adverb ("Unfortunately, I will be late": Leider werde ich
         // mich verspäten); a comment on the speaking itself keeps it ("Ehrlich, ...", "Nun, ...").
@@ -1014,6 +1035,18 @@ int finitePosition(TBaseExpression& s, int i, bool verbFinal, bool& fronted, boo
             }
         }
     }
+    if (!fronted && englishSource(s) && !verbFinal && s.WordCategoryIs(0, CatPreposition) &&
+        wordAt(s, 1)->Text.endsWith(u"ing"_s)) {
+        // A fronted preposition with an -ing form and its object ("By clicking the button, you agree": Durch
+        // das Klicken auf den Knopf stimmen Sie zu) fills the first field like any prepositional phrase.
+        int c = 2;
+        while (c < i && !isComma(s, c))
+            ++c;
+        if (c + 1 < i && s.GetClauseFirst(c + 1) == s.GetClauseFirst(i) && subjectReachesVerb(s, c + 1, i)) {
+            fronted = true;
+            f = c + 1;
+        }
+    }
     if (!fronted && !verbFinal) {
         const int k = FindSubjectAfterFrontedClause(s, i);
         afterClause = k >= 0;
@@ -1058,6 +1091,14 @@ int finitePosition(TBaseExpression& s, int i, bool verbFinal, bool& fronted, boo
     return f;
 }
 
+// A two-way preposition with the accusative names where something goes: "nicht" stays before it ("Legen Sie
+// die Pfanne nicht in den Ofen").
+bool isGoalPhrase(TBaseExpression& s, int k) {
+    return englishSource(s) &&
+           inTags(s.MainTranslationOf(k), u"<in><auf><an><unter><hinter><neben><über><vor><zwischen>"_s) &&
+           s.NounGroupEffectiveCaseIn(k + 1, CodeSetOf({CaseAccusative}));
+}
+
 int trailingPosition(TBaseExpression& s, int i, int p) {
     // Unstressed pronouns right after the verb, an inverted subject among them ("Ihm gefällt es nicht").
     const FeatureSet objectCases = CodeSetOf({CaseNominative, CaseDative, CaseAccusative});
@@ -1076,7 +1117,7 @@ int trailingPosition(TBaseExpression& s, int i, int p) {
             reached = s.GetGroupLast(k);
         else if (s.WordCategoryIs(k, CatAdverb) || s.WordCategoryIs(k, CatPrepositionalLocution))
             reached = k;
-        else if (s.IsPrepositionBeforeGroup(k, false))
+        else if (s.IsPrepositionBeforeGroup(k, false) && !isGoalPhrase(s, k))
             reached = s.GetGroupLast(k + 1);
         else
             break;
@@ -1227,7 +1268,7 @@ void placeMovedAdverbsInsideVerbRendering(TBaseExpression& s) {
     TBaseExprWords* words = s.GetWords();
     const int count = words->GetCount();
     const QString pronouns =
-        u"<ich><du><er><wir><ihr><mich><dich><sich><uns><euch><mir><dir><es><ihn><ihm><sie><ihnen>"_s;
+        u"<ich><du><er><wir><ihr><mich><dich><sich><uns><euch><mir><dir><es><ihn><ihm><sie><ihnen><Sie>"_s;
     for (int v = 0; v + 1 < count; ++v) {
         TBaseExprWord* verb = words->WordAt(v);
         if (verb->Category != CatVerb || !verb->ProducesOutput || verbFinalClause(s, v)) continue;
@@ -1324,8 +1365,68 @@ void placeAdverbBeforeImperative(TBaseExpression& s) {
 
 } // namespace
 
+namespace {
+
+// The predicative adjective of "sein" closes the middle field: the adverbs and prepositional phrases that
+// follow it in English go before it ("Das Geschäft ist sonntags geschlossen", "Er ist für das Projekt
+// verantwortlich"). An infinitive, a clause or a noun group after them leaves the adjective where it is.
+void placePredicativeAfterAdverbials(TBaseExpression& s) {
+    TBaseExprWords* words = s.GetWords();
+    for (int i = 0; i + 1 < words->GetCount(); ++i) {
+        if (!s.IsVerb(i) || s.MainTranslationOf(i) != u"sein"_s) continue;
+        int j = s.FindOutputWord(i + 1, false);
+        // In a question the subject stands between ("Ist das Frühstück im Preis enthalten?").
+        bool subjectBetween = false;
+        if (s.IsValidIndex(j) && s.IsInSubjectGroup(j, false)) {
+            j = s.FindOutputWord(s.GetGroupLast(j) + 1, false);
+            subjectBetween = true;
+        }
+        if (!s.IsValidIndex(j) || !s.IsInNounGroup(j) || s.FindOutputWord(s.GetGroupFirst(j), false) != j ||
+            !(s.GroupKindIs(j, KindPredicative) ||
+              (subjectBetween && s.GroupKindIs(j, KindPostposedAttribute))))
+            continue;
+        const int head = s.GetNounGroupHead(j);
+        if (!s.WordCategoryIs(head, CatAdjective) && !s.IsPastParticiple(head)) continue;
+        int last = -1;
+        bool phrase = false;
+        for (int k = s.GetGroupLast(j) + 1; s.IsValidIndex(k);) {
+            if (s.WordHasFeature(k, FeatClauseStart) || isComma(s, k)) break;
+            if (s.WordCategoryIs(k, CatAdverb) && !s.IsWordInGroup(k) && producesOutput(s, k) &&
+                !s.WordInList(k, u"<too><enough><as><than><so>"_s)) {
+                // A place adverb may stay behind ("Es ist kalt draußen"); others go before ("ist wieder
+                // kaputt").
+                if (!s.WordInList(k, u"<outside><inside><here><there><upstairs><downstairs><abroad><home>"_s))
+                    phrase = true;
+                last = k;
+                ++k;
+            } else if (s.IsPrepositionBeforeGroup(k, false) &&
+                       !s.WordInList(k, u"<than><as><like><of><about><with><to>"_s)) {
+                // A phrase of time, place or purpose; "of", "about", "with" and "to" may tell what the
+                // adjective is about and stay after it ("stolz auf das Ergebnis").
+                last = s.GetGroupLast(k + 1);
+                k = last + 1;
+                phrase = true;
+            } else {
+                break;
+            }
+        }
+        if (last < 0 || !phrase) continue;
+        // Only when the clause ends there (its punctuation, a comma or a conjunction may follow).
+        const int after = last + 1;
+        const int next = s.FindOutputWord(after, false);
+        if (s.IsValidIndex(next) && !isComma(s, next) &&
+            (s.WordInList(next, u"<and><or><but>"_s) ||
+             !(s.IsClauseEnd(last) || s.WordHasFeature(next, FeatClauseStart))))
+            continue;
+        words->MoveGroupOfWord(j, after);
+    }
+}
+
+} // namespace
+
 void PlaceGermanVerbParts(TBaseExpression& s) {
     if (!isGerman(s) || !s.GetWords()) return;
+    if (englishSource(s)) placePredicativeAfterAdverbials(s);
     placeAdverbBeforeImperative(s);
     // Placing moves no word but the predicative one right after the verb, which never has parts itself.
     for (int i = 0; i < s.GetWords()->GetCount(); ++i)

@@ -20,8 +20,8 @@ using namespace english;
 
 namespace {
 
-constexpr int ClassCollectiveNoun = 16;
-constexpr int ClassPluralPronoun = 125;
+constexpr TEnClass ClassCollectiveNoun = TEnClass{16};
+constexpr TEnClass ClassPluralPronoun = TEnClass{125};
 
 const TTagList ThirdPersonPronouns{u"<he><she><him><her><her1><her2><it><it1><it11><it2>"};
 const TTagList PluralPronouns{u"<we><us><they><them><these><those><others>"};

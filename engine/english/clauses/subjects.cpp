@@ -24,7 +24,7 @@ using namespace english;
 
 namespace {
 
-constexpr int ClassPlural125 = 125;
+constexpr TEnClass ClassPlural125 = TEnClass{125};
 constexpr int PersonGermanSie = 6;
 constexpr int PersonSecondPlural = 5;
 constexpr int PersonAllForms = 123456;

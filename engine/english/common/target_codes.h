@@ -74,13 +74,14 @@ inline constexpr int NegationNegativeBefore = 5; // a negative word before the v
 inline constexpr int NegationNegativeAfter = 6;  // "nothing but", a negative word after the verb
 
 // English grammar classes these passes name.
-inline constexpr int ClassNounOrAdjective = 2; // the noun and adjective readings of one headword
-inline constexpr int ClassNounClass65 = 65;
-inline constexpr int ClassNounClass66 = 66;
-inline constexpr int ClassParticleTo = 87;
-inline constexpr int ClassSilentParticle = 87;
-inline constexpr int ClassDefiniteArticle = 116;
-inline constexpr int ClassIndefiniteArticle = 117;
+inline constexpr TEnClass ClassNounOrAdjective =
+    TEnClass{2}; // the noun and adjective readings of one headword
+inline constexpr TEnClass ClassNounClass65 = TEnClass{65};
+inline constexpr TEnClass ClassNounClass66 = TEnClass{66};
+inline constexpr TEnClass ClassParticleTo = TEnClass{87};
+inline constexpr TEnClass ClassSilentParticle = TEnClass{87};
+inline constexpr TEnClass ClassDefiniteArticle = TEnClass{116};
+inline constexpr TEnClass ClassIndefiniteArticle = TEnClass{117};
 
 // Word features, group flags and kinds of these passes.
 

@@ -233,7 +233,7 @@ bool TNounGroupBuilder::isNounLike(int i) {
 
 bool TNounGroupBuilder::isAdjectiveLike(int i) {
     if (s.WordClassInSet(i, ClassesOf<2, 21, 28, 29>) || s.IsOrdinal(i)) return true;
-    return s.WordClassIs(i, 53) && s.WordCategoryIs(i - 1, CatDeterminer);
+    return s.WordClassIs(i, ClassEnPastParticiple) && s.WordCategoryIs(i - 1, CatDeterminer);
 }
 
 // ---- the pass ----
@@ -529,15 +529,17 @@ void TNounGroupBuilder::checkNextWord(int& n, int& st) {
         return;
     }
     if (!s.WordCategoryIs(x, CatAdverb) || s.WordInList(x, u"<as><off><at once><too>"_tags)) {
-        if (s.WordClassIs(n, 53) && s.WordIs(x, u"and") && s.WordClassIs(x + 1, 53)) {
+        if (s.WordClassIs(n, ClassEnPastParticiple) && s.WordIs(x, u"and") &&
+            s.WordClassIs(x + 1, ClassEnPastParticiple)) {
             n = x + 1;
-        } else if (s.WordIs(x, u"Atlantic") && s.WordClassIs(x, 2) && s.WordIs(n, u"the") &&
-                   s.WordIs(x + 1, u",")) {
+        } else if (s.WordIs(x, u"Atlantic") && s.WordClassIs(x, ClassEnNounOrAdjective) &&
+                   s.WordIs(n, u"the") && s.WordIs(x + 1, u",")) {
             n = x;
             st = GroupStateLast;
         } else if (isConjunction(x) && isAdjectiveLike(n) && !s.WordInList(n, u"<capital><further>"_tags)) {
             joinCoordinatedAdjectives(n);
-        } else if (s.WordClassIs(n, 80) && s.WordIs(x, u"and") && s.WordClassIs(x + 1, 80)) {
+        } else if (s.WordClassIs(n, ClassEnNumeral) && s.WordIs(x, u"and") &&
+                   s.WordClassIs(x + 1, ClassEnNumeral)) {
             n = x + 1;
         } else if (s.WordIs(n, u"other") && s.IsCardinalNumber(x)) {
             n = x;
@@ -676,7 +678,7 @@ bool TNounGroupBuilder::CorrectGroupExtent(TBaseExprGroup* group) {
             } else if (k < p && s.WordCategoryIs(k, CatPreposition)) {
                 group->SetFirst(k + 1);
                 group->SetKind(KindPrepositional);
-            } else if (k < p && s.WordClassIs(k, 96)) {
+            } else if (k < p && s.WordClassIs(k, ClassEnAdverbPrepositionOrConjunction)) {
                 group->SetFirst(k + 1);
             }
         }

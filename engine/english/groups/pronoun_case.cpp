@@ -24,7 +24,7 @@ const TTagList Reflexives{
     u"<self1><self1V><self2><myself><yourself><thyself><himself><herself><itself>"
     u"<ourselves><yourselves><themselves><oneself>"};
 const TTagList PluralReflexives{u"<ourselves><yourselves><themselves>"};
-constexpr int ClassSilentReflexive = 87;
+constexpr TEnClass ClassSilentReflexive = TEnClass{87};
 
 // The subject person of a reflexive (0 for the pseudo-words, which fit every person).
 int reflexivePerson(const QString& text) {

@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int ClassMixed27 = 27;
+constexpr TEnClass ClassMixed27 = TEnClass{27};
 
 bool isEdPartClass(int c) {
     return (c >= 11 && c <= 14) || c == 51 || c == 53 || c == 56 || c == 57;

@@ -216,6 +216,11 @@ void TExpressionEn::ApplyLateWordRules() {
                 else
                     inf->AddFeature(FeatSecondPairingOrImperfective);
             }
+        } else if (baseFormIs(i, u"need") && german && categoryOf(i) == CatVerb && w->Negation1 <= 0 &&
+                   textIs(i + 1, u"to") && categoryOf(i + 2) == CatVerb) {
+            // "The battery needs to be replaced", "You need to restart": German says "müssen"; "brauchen zu"
+            // stays with the negation ("You don't need to wait" Sie brauchen nicht zu warten).
+            w->ReplaceTranslations(u"müssen *50"_s, false);
         } else if (baseFormIs(i, u"need") && polish && w->Negation1 > 0 && textIs(i + 1, u"not")) {
             w->ReplaceTranslations(u"musieć *8"_s, false);
         } else if (textIs(i, u"not") && textIs(i + 1, u"yet") && w->ProducesOutput) {
@@ -372,6 +377,7 @@ void TExpressionEn::ApplyLateWordRules() {
     }
 
     if (german) RenderModalPerfectGerman();
+    if (german) RenderStillGerman();
 
     if (!polish) return;
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -393,6 +399,44 @@ void TExpressionEn::ApplyLateWordRules() {
             }
             ++i;
         }
+    }
+}
+
+// "still" by what it modifies (German target): opening its clause before a comma it sets the clause against
+// what was said ("Still, I like him": Trotzdem mag ich ihn); before a comparative, a number or a quantity
+// it is "noch" ("still better", "still ten minutes"); with a verb, its negation or a state it says that
+// something goes on: "immer noch" ("It is still raining": Es regnet immer noch).
+void TExpressionEn::RenderStillGerman() {
+    TBaseExprWords* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (!textIs(i, u"still") || categoryOf(i) != CatAdverb || IsWordInGroup(i)) continue;
+        TBaseExprWord* w = wordOf(i);
+        if (w->HasFeature(FeatRenderingFixedByRule) || w->HasFeature(FeatTranslationSetByRule)) continue;
+        const bool opens = i == 0 || textIn(i - 1, u"<;><:><and><but>"_tags);
+        if (opens && textIs(i + 1, u",")) {
+            w->ReplaceTranslations(u"trotzdem *69"_s, false);
+            continue;
+        }
+        const int n = i + 1;
+        // "Sit still", "Keep still": the adjective of keeping quiet.
+        if (baseFormIn(i - 1, u"<sit><stand><keep><hold><lie><stay>"_tags) && !IsVerbReading(n)) {
+            w->ReplaceTranslations(u"still *70"_s, false);
+            continue;
+        }
+        // A negation in its verb chain ("still hasn't called": immer noch nicht) or a progressive ("is still
+        // raining") goes on: "immer noch".
+        bool negated = false;
+        for (int k = n; k <= i + 3 && IsValidIndex(k) && !negated; ++k)
+            negated = textIn(k, u"<not><never><cannot><no><nobody><nothing><no one>"_tags);
+        const bool progressive = WordHasFeature(n, FeatProgressive) || wordClassOf(n) == ClassEnIngForm;
+        if (negated || progressive) {
+            w->ReplaceTranslations(u"immer noch *69"_s, false);
+            continue;
+        }
+        // After "and" or "but" before its verb it sets against what was said ("runs a bakery and still finds
+        // time": und findet trotzdem Zeit).
+        if (textIn(i - 1, u"<and><but>"_tags) && IsVerbReading(n) && !IsVerbReading(i - 2))
+            w->ReplaceTranslations(u"trotzdem *69"_s, false);
     }
 }
 

@@ -24,7 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int ClassTodayPossessive = 65;
+constexpr TEnClass ClassTodayPossessive = TEnClass{65};
 
 const TTagList FixedModifiers{u"<EU><Pakistan><R&D>"};
 const TTagList MeasureBases{u"<percent><per cent><degree>"};

@@ -32,7 +32,7 @@ using namespace english;
 namespace {
 
 // Grammar classes and codes of these rules.
-constexpr int ClassGenitiveNoun = 65;
+constexpr TEnClass ClassGenitiveNoun = TEnClass{65};
 constexpr int TargetFormFuture = 8;
 constexpr int TargetFormNoArticle = 19;
 constexpr int TargetFormBeforeVon = 50;
@@ -646,6 +646,16 @@ void TExpressionEn::WriteGermanSondern() {
     const int count = GetWords()->GetCount();
     for (int i = 2; i < count; ++i) {
         if (!textIs(i, u"but") || categoryOf(i) != CatConjunction || !wordOf(i)->ProducesOutput) continue;
+        // "Not only was the food cold, but the service was also slow": after "not only" earlier in the
+        // sentence the "but" of the second clause is "sondern" too.
+        bool notOnly = false;
+        for (int k = 0; k + 1 < i && !notOnly; ++k)
+            notOnly = textIs(k, u"not") && textIs(k + 1, u"only");
+        if (notOnly) {
+            wordOf(i)->ReplaceTranslations(u"sondern *62"_s, false);
+            wordOf(i)->FixedRendering = u"sondern"_s;
+            continue;
+        }
         int negation = -1;
         for (int k = i - 1; k >= 0 && k >= i - 6; --k) {
             if (textIs(k, u"not")) {
@@ -790,7 +800,11 @@ void TExpressionEn::SetGermanPurposeUm() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         if (!textIn(i, ToList)) continue;
         MarkGermanInfinitiveComma(i);
-        if (tenseOf(SkipAdverbials(i + 1)) != TenseInfinitive2) continue;
+        // The passive "used" takes its purpose with "um ... zu" ("is used to cut metal": wird verwendet, um
+        // Metall zu schneiden).
+        const bool afterPassiveUse = textIs(i - 1, u"used") && WordHasFeature(i - 1, FeatPassiveParticiple) &&
+                                     wordClassOf(SkipAdverbials(i + 1)) == ClassEnVerbBase;
+        if (tenseOf(SkipAdverbials(i + 1)) != TenseInfinitive2 && !afterPassiveUse) continue;
         if (RenderGermanDassClause(i)) continue;
         const int m = FindClauseMainVerb(i, false);
         if (m >= 0 && m < i && baseFormIs(m, u"consider") && wordOf(m)->Voice == 2) continue;

@@ -22,8 +22,8 @@ namespace {
 
 // Titles written in front of a surname.
 // A noun with its "'s" (one owner, several owners).
-constexpr int ClassGenitiveName = 65;
-constexpr int ClassGenitiveNames = 66;
+constexpr TEnClass ClassGenitiveName = TEnClass{65};
+constexpr TEnClass ClassGenitiveNames = TEnClass{66};
 constexpr auto CourtesyTitles = u"<Mr><Mr.><Mrs><Mrs.><Ms><Ms.><Dr><Dr.><Prof><Prof.><Miss>";
 
 QString writtenOf(const TBaseExprWord* w) { return !w->SourceToken.isEmpty() ? w->SourceToken : w->Text; }

@@ -19,7 +19,7 @@ using namespace english;
 
 namespace {
 
-constexpr int ClassProperNoun = 65;
+constexpr TEnClass ClassProperNoun = TEnClass{65};
 constexpr int CatPronounWord = CatPronoun;
 constexpr int GenderMale = 0;
 constexpr int GenderFemale = 3;

@@ -94,6 +94,14 @@ void TExpressionEn::ResolveBeforeAfterSince() {
     for (int k = 0; k < words->GetCount(); ++k) {
         TBaseExprWord* w = words->GetWord(k);
         if (!WordInList(k, u"<could><couldest><couldst>"_tags) || !w->ProducesOutput || w->FormCode != 6) continue;
+        // "could not" in a statement tells what was not possible ("The file could not be saved", "I could not
+        // sleep"); a condition, a wish or "could not have" keeps the conditional.
+        if (WordIs(k + 1, u"not"_s) && !WordIs(k + 2, u"have"_s) && !SentenceEndContains(u"?"_s) &&
+            FindWordInRange(0, words->GetCount() - 1,
+                            u"<if><if2><would><wish><unless><otherwise><even if>"_tags) < 0) {
+            w->FormCode = 2;
+            continue;
+        }
         int v = k - 1;
         while (v >= 0 && !IsFiniteVerb(v))
             --v;

@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int ClassBeforeGroupingAdjective = 2;
+constexpr TEnClass ClassBeforeGroupingAdjective = TEnClass{2};
 // German cases of a time phrase ("letzten Freitag", "am Montag").
 constexpr int TimePhraseAccusative = 4;
 constexpr int TimePhraseDative = 3;

@@ -18,8 +18,8 @@ using namespace english;
 
 namespace {
 
-constexpr int ClassPastOrParticiple = 51;
-constexpr int ClassParticipleOnly = 53;
+constexpr TEnClass ClassPastOrParticiple = TEnClass{51};
+constexpr TEnClass ClassParticipleOnly = TEnClass{53};
 
 // Participles a passive keeps as verbs ("he was advised to wait", "the money was spent").
 const TTagList PassiveVerbParticiples{

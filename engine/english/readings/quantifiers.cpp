@@ -25,9 +25,9 @@ using namespace english;
 
 namespace {
 
-constexpr int ClassAdverb27 = 27;
-constexpr int ClassVerb56 = 56;
-constexpr int ClassVerb57 = 57;
+constexpr TEnClass ClassAdverb27 = TEnClass{27};
+constexpr TEnClass ClassVerb56 = TEnClass{56};
+constexpr TEnClass ClassVerb57 = TEnClass{57};
 constexpr int PolishFormInfinitive = 27;
 
 // The words resolveParticleChain's rules name by their text.

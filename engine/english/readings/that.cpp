@@ -21,8 +21,8 @@ using namespace english;
 
 namespace {
 
-constexpr int ClassProperAdjective129 = 129;
-constexpr int ClassAdjectivalNumeral65 = 65;
+constexpr TEnClass ClassProperAdjective129 = TEnClass{129};
+constexpr TEnClass ClassAdjectivalNumeral65 = TEnClass{65};
 constexpr int PersonThirdPluralCode = 6;
 
 const TTagList ThatSubjectPronouns{u"<I><you1><thou><he><she><we><they><it1><it11>"};

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int CaseVocative = 7;
 
-constexpr int ClassCaseSubjectWord = 101; // a word that makes its object group a subject
+constexpr TEnClass ClassCaseSubjectWord = TEnClass{101}; // a word that makes its object group a subject
 
 const TTagList GroupCasesSubjectPronouns{u"<I><you1><thou><he><she><it1><it11><we><they>"};
 const TTagList GroupCasesObjectPronouns{u"<me><you2><thee><him><her2><it2><us><them><whom>"};

@@ -434,6 +434,7 @@ void TExpressionEn::SelectPhraseTranslations() {
                 (WordHasFeature(GetGroupLast(i), FeatTimeExpression) ||
                  WordHasFeature(GetGroupLast(i), FeatMeasureUnit))) {
                 polishRender(u"co"_s);
+                renderFor(TargetGerman, u"alle"_s); // "every three months" alle drei Monate
                 taken(i, u"17 'every'");
                 continue;
             }

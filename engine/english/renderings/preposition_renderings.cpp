@@ -56,6 +56,28 @@ const TTagList MeansOfTransport{u"<rail><tram><tramway><radio><plane><steamer><s
 const TTagList DayAndNight{u"<night><day>"};
 const TTagList AgeVerbs{u"<die><come of age>"};
 const TTagList SideOwners{u"<by><at><on>"};
+// Verbs that move or place something somewhere: a two-way preposition after them names where to, the German
+// accusative ("Put the pan in the oven": in den Ofen; "She fell on the floor": auf den Boden).
+const TTagList PlacingVerbs{
+    u"<put><place><lay><set><hang><pour><throw><drop><stick><insert><plug><pack><push><pull><slide><spill>"
+    u"<tip><empty><load><fall><jump><climb><step><sit down><lie down><get><move><carry><bring><take><send>"
+    u"<stuff><tuck><squeeze><fit><hammer><screw><glue><paste><copy><save><drag><lean><kick><shove>"};
+// The two-way prepositions with their German accusative rendering.
+struct TwoWayPreposition {
+    QStringView English;
+    QStringView German;
+};
+constexpr std::array<TwoWayPreposition, 9> TwoWayPrepositions = {{
+    {u"in", u"in *61 $4"},
+    {u"on", u"auf *61 $4"},
+    {u"under", u"unter *61 $4"},
+    {u"behind", u"hinter *61 $4"},
+    {u"between", u"zwischen *61 $4"},
+    {u"beside", u"neben *61 $4"},
+    {u"next to", u"neben *61 $4"},
+    {u"in front of", u"vor *61 $4"},
+    {u"over", u"über *61 $4"},
+}};
 // Every text the rules of SelectPrepositionTranslations ask of the preposition itself: a word not among
 // them skips those questions.
 const TTagList PrepositionRenderingsRuleWords{
@@ -138,6 +160,31 @@ void TExpressionEn::SelectPrepositionTranslations() {
                 break;
             }
         };
+        // A two-way preposition after a verb that places or moves something, with its object or right after
+        // it, names the goal: the German accusative. The verb must be the clause's, before the preposition.
+        if (german && nInGroup && WordCategoryIs(i, CatPreposition)) {
+            const TwoWayPreposition* twoWay = nullptr;
+            for (const TwoWayPreposition& t : TwoWayPrepositions)
+                if (WordIs(i, t.English.toString())) twoWay = &t;
+            if (twoWay) {
+                int v = p;
+                // Back over the verb's object group, its particle or an adverb to the verb.
+                if (IsValidIndex(v) && IsInNounGroup(v)) v = GetGroupFirst(v) - 1;
+                while (IsValidIndex(v) && (WordCategoryIs(v, CatAdverb) || WordCategoryIs(v, CatParticle)) &&
+                       !WordHasFeature(v, FeatClauseStart))
+                    --v;
+                const int h = head(n);
+                const bool timeHead =
+                    BaseFormInCategory(h, u"time$"_s) || BaseFormInCategory(h, u"timespan$"_s) ||
+                    BaseFormInCategory(h, u"fraction$"_s) || BaseFormInCategory(h, u"month$"_s) ||
+                    BaseFormInCategory(h, u"weekday$"_s);
+                if (!timeHead && IsValidIndex(v) && IsVerbReading(v) && BaseFormInList(v, PlacingVerbs) &&
+                    !(BaseFormIs(v, u"get"_s) && !WordIs(i, u"in"_s) && !WordIs(i, u"on"_s))) {
+                    w->ReplaceTranslations(twoWay->German.toString(), false);
+                    continue;
+                }
+            }
+        }
         // Every rule before the collocations asks for one of the rule words (the side owners, "by" and "to"
         // among them): any other word goes to its collocations at once (one holding a bracket could match a
         // run of items of a shorter list, and takes the rules).
@@ -340,7 +387,21 @@ void TExpressionEn::SelectPrepositionTranslations() {
                     settled = renderFor(TargetPolish, u"poza $5"_s);
             }
         } else if (is(u"by")) {
-            if (nInGroup) {
+            // "by" before an -ing form names the means: "durch" ("by pressing the button": durch das Drücken
+            // des Knopfes).
+            const auto ingForm = [&](int k) {
+                if (!IsValidIndex(k)) return false;
+                if (wordClassOf(k) == ClassEnIngForm) return true;
+                const QString t = word(k)->Text.toLower();
+                return t.size() > 5 && t.endsWith(u"ing"_s) && !BaseFormInCategory(k, u"time$"_s) &&
+                       !textIn(
+                           k,
+                           u"<thing><nothing><something><anything><everything><spring><string><ceiling>"
+                           u"<building><meeting><wedding><evening><morning><sibling><during><ring><king>"_tags);
+            };
+            if (german && ingForm(n)) {
+                settled = renderFor(TargetGerman, u"durch *61 $4"_s);
+            } else if (nInGroup) {
                 const int h = head(n);
                 const TBaseExprGroup* g = groupOf(n);
                 QString r;

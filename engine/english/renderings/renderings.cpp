@@ -399,9 +399,9 @@ void TExpressionEn::SelectVerbTranslations() {
         if (BaseFormIs(i, u"find"_s)) {
             const int a = after(n);
             const bool bare = IsInBareNounGroup(n) && IsInBareNounGroup(a);
-            if (bare &&
-                ((GroupKindIs(n, KindFirstObject) && GroupKindIs(a, KindObject) && WordClassIs(a, 117)) ||
-                 (WordInList(n, RenderingsObjectPronouns) && IsAdjectivalGroup(a)))) {
+            if (bare && ((GroupKindIs(n, KindFirstObject) && GroupKindIs(a, KindObject) &&
+                          WordClassIs(a, ClassEnIndefiniteArticle)) ||
+                         (WordInList(n, RenderingsObjectPronouns) && IsAdjectivalGroup(a)))) {
                 if (!polish) continue;
                 realGroupOf(n)->Kind = KindObject;
                 render(i, u"uważać *8"_s);

@@ -36,9 +36,11 @@ const TTagList HomographsPersonWords{
 
 const TWordClassSet HomographsPastForms = WordClassSetOf({51, 53});
 const TWordClassSet HomographsArticles = WordClassSetOf({116, 117});
-constexpr int ClassNounOrAdjective5 = 5;
-constexpr int ClassNounOrVerb = 4;       // the noun and verb readings of one headword ("water")
-constexpr int ClassAdjectiveOrVerb = 23; // the adjective and verb readings of one headword ("clean") // the same for a noun without a plural ending ("police")
+constexpr TEnClass ClassNounOrAdjective5 = TEnClass{5};
+constexpr TEnClass ClassNounOrVerb = TEnClass{4}; // the noun and verb readings of one headword ("water")
+constexpr TEnClass ClassAdjectiveOrVerb =
+    TEnClass{23}; // the adjective and verb readings of one headword ("clean") // the same for a noun without
+                  // a plural ending ("police")
 const TWordClassSet HomographsPossessives = WordClassSetOf({61, 62, 65, 66});
 
 bool isMainKey(TDictionariesSubset* subset, const QString& key) {
@@ -302,9 +304,9 @@ void TExpressionEn::ResolvePrepositionsAndParticiples() {
         const TWordClassSet r = w->Meanings.GetWordClasses(false, false);
         if (sameClasses(r, {90, 99}) || WordIs(i, u"over"_s)) {
             const bool phrasal =
-                WordClassIs(i - 1, 90) && WordClassInSet(i - 2, PastVerbForms) &&
+                WordClassIs(i - 1, ClassEnPreposition) && WordClassInSet(i - 2, PastVerbForms) &&
                 isMainKey(Subset, words->GetWord(i - 2)->BaseForm + u' ' + words->GetWord(i - 1)->Text);
-            if (!WordClassIs(i - 1, 90) || phrasal || WordIs(i, u"in"_s)) {
+            if (!WordClassIs(i - 1, ClassEnPreposition) || phrasal || WordIs(i, u"in"_s)) {
                 if (WordClassInSet(i + 1, HomographsPastForms)) {
                     w->ChooseMeaningOfClass(WordClassSetOf({90}), false);
                     w->SetWordClass(90);
@@ -344,7 +346,7 @@ void TExpressionEn::ResolvePrepositionsAndParticiples() {
             participle(i);
         } else if (w->WordClass == 51 && WordClassInSet(i - 1, HomographsPossessives)) {
             participle(i);
-        } else if (w->WordClass == 51 && WordClassIs(i - 1, 90) &&
+        } else if (w->WordClass == 51 && WordClassIs(i - 1, ClassEnPreposition) &&
                    words->GetWord(i - 1)->Meanings.GetCount() == 1) {
             participle(i);
             w->AddDebugMarker(u"[ED_PO_PRZYIM(A2)]"_s);
@@ -385,11 +387,12 @@ void TExpressionEn::ResolveClassesAfterDeterminers() {
     const TWordClassSet passSingular = WordClassSetOf({15, 21, 41, 51, 53, 61, 62, 65, 66});
     const TWordClassSet passPlural = WordClassSetOf({1, 21, 41, 51, 53, 61, 62, 65, 66});
     for (int i = 0; i < words->GetCount(); ++i) {
-        const bool singular = WordInList(i, u"<a><an><one><this>"_tags) || WordClassIs(i, 124);
+        const bool singular =
+            WordInList(i, u"<a><an><one><this>"_tags) || WordClassIs(i, ClassEnSingularDeterminer);
         const bool plural =
             !singular && (WordInList(i, u"<these><those><two><three><four><five><six><seven><eight>"
                                         u"<nine><ten>"_tags) ||
-                          WordClassIs(i, 125));
+                          WordClassIs(i, ClassEnPluralPronoun));
         if (!singular && !plural) continue;
         bool nounSeen = false;
         for (int j = i + 1; j < words->GetCount(); ++j) {

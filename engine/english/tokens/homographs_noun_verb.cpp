@@ -136,7 +136,8 @@ bool isVerbAfterDemonstrativeSubject(TExpressionEn& s, int a) {
 // "The meeting starts at nine": an -s form right after determiner + -ing noun is the verb of the
 // sentence when nothing after it could be one ("the swimming pools are" keeps its noun).
 bool isVerbAfterIngNoun(TExpressionEn& s, int a) {
-    if (!s.WordClassIs(a - 1, 41) || !s.WordInList(a - 2, HomographsNounVerbDeterminers)) return false;
+    if (!s.WordClassIs(a - 1, ClassEnIngForm) || !s.WordInList(a - 2, HomographsNounVerbDeterminers))
+        return false;
     if (a - 2 > 0 && !s.WordInList(a - 3, Coordinators) && !s.WordCategoryIs(a - 3, CatConjunction)) return false;
     const TWordClassSet verbCapable = WordClassSetOf({10, 17, 31, 32, 51, 52});
     for (int k = a + 1; s.IsValidIndex(k); ++k)
@@ -154,9 +155,9 @@ bool isVerbAfterSubjectNoun(TExpressionEn& s, int a) {
     // "That makes sense", "This takes time": the demonstrative alone is the subject.
     const bool demonstrative = s.WordInList(n, u"<this><that>"_tags);
     // "At sea level, water boils at 100 degrees": a bare singular noun that opens the clause.
-    const bool bareNoun = !demonstrative && (s.WordClassIs(n, 1) || s.WordClassIs(n, 4)) &&
-                          (n == 0 || s.WordIs(n - 1, u","_s)) &&
-                          !s.WordInList(n, HomographsNounVerbDeterminers);
+    const bool bareNoun =
+        !demonstrative && (s.WordClassIs(n, ClassEnNounSingular) || s.WordClassIs(n, ClassEnNounOrVerb)) &&
+        (n == 0 || s.WordIs(n - 1, u","_s)) && !s.WordInList(n, HomographsNounVerbDeterminers);
     const int d = demonstrative || bareNoun ? n : a - 2;
     if (!demonstrative && !bareNoun &&
         (!(s.WordClassInSet(n, WordClassSetOf({1, 41})) || s.WordCategoryIs(n, CatNoun)) ||
@@ -225,16 +226,17 @@ bool TNounVerbContext::HasNominalLeftContext(int a) {
         if (s.WordIs(a, u"earth"_s) && !s.WordClassInSet(c, NominalN)) return true;
     }
     TExprWordEn* bw = s.EnglishWord(b);
-    const bool modifierBefore =
-        s.WordClassInSet(b, ModifierClassesB) ||
-        (s.WordClassInSet(b, WordClassSetOf({2, 5, 23, 27})) && bw &&
-         bw->GetPrimaryCategory() == CatAdjective) ||
-        s.WordHasFeature(b, FeatUnitAfterNumberOrWholeCompound) ||
-        (s.WordClassInSet(a - 2, WordClassSetOf({109, 117, 129})) && s.WordClassIs(a, 17)) ||
-        (s.WordIs(b, u"first"_s) && s.WordIs(c, u"the"_s));
+    const bool modifierBefore = s.WordClassInSet(b, ModifierClassesB) ||
+                                (s.WordClassInSet(b, WordClassSetOf({2, 5, 23, 27})) && bw &&
+                                 bw->GetPrimaryCategory() == CatAdjective) ||
+                                s.WordHasFeature(b, FeatUnitAfterNumberOrWholeCompound) ||
+                                (s.WordClassInSet(a - 2, WordClassSetOf({109, 117, 129})) &&
+                                 s.WordClassIs(a, ClassEnPluralNounOrThirdPerson)) ||
+                                (s.WordIs(b, u"first"_s) && s.WordIs(c, u"the"_s));
     if (modifierBefore) {
         const bool remainsAfterAdjective = s.WordInList(a, u"<remains><divides>"_tags) &&
-                                           s.AltWordClassIs(b, 2) && s.WordClassInSet(c, RemainsBlockers);
+                                           s.AltWordClassIs(b, ClassEnNounOrAdjective) &&
+                                           s.WordClassInSet(c, RemainsBlockers);
         if (!remainsAfterAdjective) return true;
     }
     if (isBeHave(b)) return true;
@@ -291,11 +293,12 @@ bool TNounVerbContext::IsAdjectivePosition(int a) {
          s.WordClassInSet(b, WordClassSetOf({61, 62, 63, 64, 65, 66, 67, 80, 81, 90}))) &&
         !s.WordInList(b, InfinitiveMarkers))
         return true;
-    if (s.WordClassIs(b, 2) && bw && bw->GetPrimaryCategory() == CatAdjective) return true;
+    if (s.WordClassIs(b, ClassEnNounOrAdjective) && bw && bw->GetPrimaryCategory() == CatAdjective)
+        return true;
     if (s.WordClassInSet(b, FiniteMainVerbsF) && !isAuxiliary(b)) return true;
     if (isBeHave(b)) return true;
     if (s.WordInList(b, u"<this><one><another>"_tags)) return true;
-    return s.WordClassIs(b, 124);
+    return s.WordClassIs(b, ClassEnSingularDeterminer);
 }
 
 bool TNounVerbContext::IsBeforeParticiple(int a) {
@@ -310,7 +313,8 @@ bool TNounVerbContext::IsBeforeParticiple(int a) {
 
 bool TNounVerbContext::FollowsSingularDeterminer(int a) {
     const int b = a - 1;
-    if (s.WordInList(b, u"<this><one><another>"_tags) || s.WordClassIs(b, 124)) return true;
+    if (s.WordInList(b, u"<this><one><another>"_tags) || s.WordClassIs(b, ClassEnSingularDeterminer))
+        return true;
     return s.IsCardinalNumber(a - 2) && s.BaseFormInCategory(b, u"measurekitchen$"_s);
 }
 
@@ -331,15 +335,15 @@ bool TNounVerbContext::HasVerbalContext(int a) {
     const int b = a - 1, c = a + 1;
     if (s.WordInList(b, InfinitiveMarkers)) return true;
     if (s.WordInList(before(a), u"<I><we><they><you1><thou><all2><both2>"_tags)) return true;
-    if (isCoordinator(b) && s.WordClassIs(a - 2, 31)) return true;
+    if (isCoordinator(b) && s.WordClassIs(a - 2, ClassEnVerbBase)) return true;
     if (s.WordIs(beforeAndNot(a), u"please"_s)) return true;
     if (s.WordClassInSet(c, DeterminerLikeD) &&
         !(s.WordHasFeature(c, FeatNumberLikeOrNoArticleDecision) ||
           s.WordHasFeature(b, FeatNumberLikeOrNoArticleDecision) || s.WordIs(c, u"whose"_s) ||
           (s.WordInList(a, u"<channel><number><book><volume><chapter><page>"_tags) && s.IsCardinalNumber(c))))
         return true;
-    if (s.WordClassIs(c, 102) && !isAuxiliary(s.SkipAdverbials(a + 2, false))) return true;
-    if (s.WordClassInSet(c, WordClassSetOf({21, 28, 29})) && s.AltWordClassIs(c, 0)) {
+    if (s.WordClassIs(c, ClassEnPronoun102) && !isAuxiliary(s.SkipAdverbials(a + 2, false))) return true;
+    if (s.WordClassInSet(c, WordClassSetOf({21, 28, 29})) && s.AltWordClassIs(c, ClassNoOutput)) {
         TBaseExprWord* w = s.GetWords()->GetWord(a);
         if (s.IsValidIndex(a) && w->CompareCategories(CatVerb, CatAdjective) < 0) return true;
     }
@@ -358,7 +362,7 @@ bool TNounVerbContext::HasVerbalContext(int a) {
     if (s.WordInList(b, u"<he><she><it>"_tags) &&
         (s.WordInList(q, modals) || s.WordInList(q, u"<does><doth><doest><dost>"_tags)))
         return true;
-    return s.WordClassIs(b, 115) &&
+    return s.WordClassIs(b, ClassEnPronounOrDeterminer) &&
            s.WordClassInSet(
                c, WordClassSetOf({1,   15,  16,  21,  28,  29,  60,  61,  62,  65,  66,  80,  81,  82,  101,
                                   102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116,
@@ -369,7 +373,7 @@ bool TNounVerbContext::IsPluralNounContext(int a) {
     const int b = a - 1;
     if (s.WordHasFeature(a, FeatAfterPrefixSplitOrNounContext)) return true;
     if (s.WordInList(b, InfinitiveMarkers) || s.WordInList(b, u"<these><those>"_tags) ||
-        s.WordClassIs(b, 125))
+        s.WordClassIs(b, ClassEnPluralPronoun))
         return true;
     if (s.WordClassInSet(b, WordClassSetOf({119, 121})) && !s.WordInList(a - 2, u"<it><it1><it11>"_tags))
         return true;
@@ -383,15 +387,16 @@ bool TNounVerbContext::IsThirdPersonVerbContext(int a) {
     bool result = false;
     if (s.WordInList(b, ThirdPersonSubjects) ||
         (s.WordCategoryIs(b, CatAdverb) && s.WordInList(a - 2, ThirdPersonSubjects)) ||
-        s.WordClassIs(b, 124) || (isCoordinator(b) && s.WordClassIs(a - 2, 32)))
+        s.WordClassIs(b, ClassEnSingularDeterminer) ||
+        (isCoordinator(b) && s.WordClassIs(a - 2, ClassEnVerbThirdPerson)))
         result = true;
     else if (s.WordClassInSet(c, DeterminerLikeD))
         result = !(s.WordHasFeature(c, FeatNumberLikeOrNoArticleDecision) ||
                    s.WordHasFeature(b, FeatNumberLikeOrNoArticleDecision) ||
                    (s.WordIs(c, u"such"_s) && s.WordIs(a + 2, u"as"_s)));
-    else if (s.WordClassIs(c, 102) && !isAuxiliary(a + 2)) {
+    else if (s.WordClassIs(c, ClassEnPronoun102) && !isAuxiliary(a + 2)) {
         TExprWordEn* w = s.EnglishWord(a + 2);
-        result = !(w && s.WordClassIs(a + 2, 31) && w->GetPrimaryCategory() == CatVerb);
+        result = !(w && s.WordClassIs(a + 2, ClassEnVerbBase) && w->GetPrimaryCategory() == CatVerb);
     }
     if (!result && s.WordIs(b, u"that"_s))
         result = s.WordClassInSet(c, WordClassSetOf({1, 15, 16, 60, 61, 62, 65, 66}));
@@ -423,7 +428,7 @@ bool TNounVerbContext::IsVerbAfterYouOrIt(int a) {
     const bool you = s.WordInList(p, u"<you><thou>"_tags) &&
                      s.WordClassInSet(a, WordClassSetOf({4, 5, 6, 9, 10, 11, 13, 14, 23, 24, 26, 56, 57}));
     const bool it = s.WordIs(p, u"it"_s) && (s.WordClassInSet(a, WordClassSetOf({10, 11, 13, 17, 56, 57})) ||
-                                             s.AltWordClassIs(a, 13));
+                                             s.AltWordClassIs(a, ClassEnNounOrFiniteOrParticiple));
     if (!you && !it) return false;
     return !s.WordCategoryIs(p - 1, CatVerb) || isAuxiliary(p - 1);
 }
@@ -614,7 +619,7 @@ void TExpressionEn::ResolveNounVerbHomographs() {
                 w->SetWordClass(53);
             }
             if (w->WordClass == 53 && WordInList(i - 1, u"<a><an>"_tags) && WordIs(i + 1, u"and"_s) &&
-                WordClassIs(i + 2, 51))
+                WordClassIs(i + 2, ClassEnEdForm))
                 words->GetWord(i + 2)->SetWordClass(53);
         }
     }
@@ -632,19 +637,52 @@ void TExpressionEn::ResolveNounVerbHomographs() {
     // "Check your connection", "Tap the three dots", "Cut the onions": a noun or -ed homograph that opens the
     // sentence (or follows "please") right before an article, a possessive or an object pronoun is the
     // imperative's verb.
+    // The same after "never", "always" or "just", and after the "do not" of a negated imperative
+    // ("Don't put the pan in the oven", "Never set the alarm"): a word whose past is its base form
+    // ("put", "let", "set", "cut") is the imperative's base form there, not a past.
     {
         int k = 0;
-        while (k < words->GetCount() && WordInList(k, u"<please><kindly><now><then><first>"_tags, true))
+        while (k < words->GetCount() &&
+               WordInList(k, u"<please><kindly><now><then><first><never><always><just>"_tags, true))
             ++k;
+        const bool negated = (WordIs(k, u"do"_s, true) && WordIs(k + 1, u"not"_s)) ||
+                             (k > 0 && WordInList(k - 1, u"<never><always>"_tags, true));
+        if (WordIs(k, u"do"_s, true) && WordIs(k + 1, u"not"_s)) k += 2;
         TBaseExprWord* w = k < words->GetCount() ? words->GetWord(k) : nullptr;
-        const bool objectNext = WordInList(k + 1, u"<the><a><an><your><my><his><her><our><their><its><this><that>"
-                                                  u"<these><those><all><some><it><them><me><us><him>"_tags,
+        const bool objectNext = WordInList(k + 1,
+                                           u"<the><a><an><your><my><his><her><our><their><its><this><that>"
+                                           u"<these><those><all><some><it><them><me><us><him><yourself>"
+                                           u"<anything><anyone><anybody><any>"_tags,
                                            true);
-        if (w && objectNext && (w->WordClass == 1 || w->WordClass == 51) &&
-            (hasBareVerbReading(w) || (w->WordClass == 51 && w->BaseForm == w->Text))) {
+        const TWordClassSet pastLike = WordClassSetOf({2, 10, 11, 13, 14, 52, 56, 57});
+        const auto sameFormVerb = [](const TBaseExprWord* v) {
+            const TWordClassSet classes = v->Meanings.GetWordClasses(false, false);
+            return v->BaseForm == v->Text && (classes.test(51) || classes.test(52));
+        };
+        if (w && (objectNext || negated) &&
+            (((w->WordClass == 1 || w->WordClass == 51) &&
+              (hasBareVerbReading(w) || (w->WordClass == 51 && w->BaseForm == w->Text))) ||
+             (InSet(pastLike, w->WordClass) && (hasBareVerbReading(w) || sameFormVerb(w))))) {
             w->ChooseMeaningOfClass(WordClassSetOf({31, 56}), false);
             w->SetWordClass(31);
+            if (TExprWordEn* e = EnglishWord(k); e && e->ProvisionalMark) e->AltWordClass = 31;
         }
+    }
+    // "Salt can lead to high blood pressure", "You must record it": right after a modal (or its "not") that
+    // no article or possessive makes a noun, a noun with a bare verb reading is the verb the modal governs.
+    for (int i = 1; i < words->GetCount(); ++i) {
+        TBaseExprWord* w = words->GetWord(i);
+        if (w->WordClass != 1 || !hasBareVerbReading(w)) continue;
+        const int m = WordIs(i - 1, u"not"_s, true) ? i - 2 : i - 1;
+        if (!WordInList(m, u"<can><could><may><might><must><should><would><will><shall><cannot>"_tags, true))
+            continue;
+        if (WordInList(m - 1, HomographsNounVerbDeterminers, true) || WordInList(m - 1, Possessives, true) ||
+            WordInList(m - 1, u"<the><a><an><this><that>"_tags, true))
+            continue;
+        // Not a noun that the modal word's own noun reading would join ("a can opener").
+        if (WordIs(i + 1, u"of"_s, true)) continue;
+        w->ChooseMeaningOfClass(WordClassSetOf({31, 56}), false);
+        w->SetWordClass(31);
     }
     // "Don't forget your umbrella, darling": an endearment after the last comma is the one spoken to, a noun.
     {
@@ -698,7 +736,8 @@ void TExpressionEn::ResolveVerbsAfterPluralDeterminers() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
         if (InSet(MixedNounVerbClasses, w->WordClass) &&
-            (WordInList(i - 1, u"<these><those>"_tags) || WordClassIs(i - 1, 125)) && !WordIs(i, u"major"_s))
+            (WordInList(i - 1, u"<these><those>"_tags) || WordClassIs(i - 1, ClassEnPluralPronoun)) &&
+            !WordIs(i, u"major"_s))
             w->SetWordClass(31);
         if (WordIs(i, u"upset"_s) && w->WordClass == 1)
             w->SetWordClass(21);
@@ -706,7 +745,7 @@ void TExpressionEn::ResolveVerbsAfterPluralDeterminers() {
             w->SetWordClass(31);
         else if (WordIs(i, u"grapple"_s) && w->WordClass == 4 && WordIs(i + 1, u"with"_s))
             w->SetWordClass(31);
-        else if (WordIs(i, u"source"_s) && WordClassIs(i - 1, 15) &&
+        else if (WordIs(i, u"source"_s) && WordClassIs(i - 1, ClassEnNounPlural) &&
                  WordClassInSet(i + 1, WordClassSetOf({80, 81, 104, 105, 116, 117, 118, 119, 120, 121, 122,
                                                        123, 124, 125, 126, 127, 128, 129, 130})))
             w->SetWordClass(31);

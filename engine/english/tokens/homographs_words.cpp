@@ -137,13 +137,13 @@ bool resolveNamedHomograph(TExpressionEn& s, int k) {
         w->Category = CatDeterminer;
     } else if (s.WordInList(k, u"<more><most><less><least>"_tags)) {
         if (s.WordCategoryInSet(b, CategorySetOf({CatAdjective, CatAdverb})) || s.IsMeasureNoun(b) ||
-            s.WordClassIs(b, 27) ||
+            s.WordClassIs(b, ClassEnAdjectiveOrAdverb) ||
             (s.WordCategoryIs(d, CatDeterminer) &&
              s.WordClassInSet(b, WordClassSetOf({2, 5, 8, 9, 23, 25, 26, 27, 28, 29}))))
             w->Category = CatAdverb;
     } else if (s.WordIs(k, u"when"_s)) {
         setClass(91);
-        if (!s.WordClassIs(b, 41)) s.MarkClauseStartBefore(k);
+        if (!s.WordClassIs(b, ClassEnIngForm)) s.MarkClauseStartBefore(k);
     } else if (s.WordInList(k, u"<where><because>"_tags)) {
         setClass(91);
         s.MarkClauseStartBefore(k);
@@ -210,7 +210,7 @@ bool resolveNamedHomograph(TExpressionEn& s, int k) {
             setClass(2);
     } else if (s.WordIs(k, u"mine"_s)) {
         int p = d;
-        while (s.WordClassIs(p, 21))
+        while (s.WordClassIs(p, ClassEnAdjective))
             --p;
         const bool dash = s.IsValidIndex(d) && isDash(words->GetWord(d)->Text);
         if (!dash && (!s.WordInList(p, u"<a><an><the>"_tags) ||
@@ -273,16 +273,17 @@ void ResolveLexicalHomographWord(TExpressionEn& s, int k) {
     if (w->WordClass == 5 && s.EnglishWord(k) &&
                s.EnglishWord(k)->GetPrimaryCategory() == CatAdjective) {
         TExprWordEn* next = s.EnglishWord(b);
-        if ((s.WordClassIs(b, 41) || (next && next->IsCardinalLike())) && !s.WordInList(d, InfinitiveMarkers))
+        if ((s.WordClassIs(b, ClassEnIngForm) || (next && next->IsCardinalLike())) &&
+            !s.WordInList(d, InfinitiveMarkers))
             setClass(21);
     } else if (w->WordClass == 27 && !s.WordIs(k, u"still"_s)) {
         if (s.WordClassInSet(b, WordClassSetOf({1, 15, 60, 61, 62, 65, 66})) ||
-            (s.WordInList(b, u"<and><or><&>"_tags) && s.WordClassIs(k + 2, 21)))
+            (s.WordInList(b, u"<and><or><&>"_tags) && s.WordClassIs(k + 2, ClassEnAdjective)))
             setClass(21);
     } else if (w->WordClass == 2 && s.EnglishWord(k) &&
                s.EnglishWord(k)->GetPrimaryCategory() == CatAdjective) {
         TExprWordEn* next = s.EnglishWord(b);
-        if (s.WordClassIs(b, 41) || (next && next->IsCardinalLike())) setClass(21);
+        if (s.WordClassIs(b, ClassEnIngForm) || (next && next->IsCardinalLike())) setClass(21);
     } else if (w->Meanings.GetCount() > 0) {
         if (s.WordIs(d, u"a"_s) && s.WordIs(b, u"of"_s) && w->WordClass == 80 &&
             firstSubentryCode(w, CatDeterminer, false) == u"455"_s &&

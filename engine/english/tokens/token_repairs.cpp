@@ -454,6 +454,26 @@ void TExpressionEn::ResolveContractions() {
         QString& before = words->GetBeforeAfter(i).Before;
         if (!before.endsWith(u' ')) before += u' ';
     };
+    // "Not a single candidate won", "Not one person came": "not" before the article or "one" of the subject
+    // that opens the clause negates that group: "no" ("Kein einziger Kandidat gewann").
+    for (int i = 0; i + 2 < words->GetCount(); ++i) {
+        if (!WordIs(i, u"not"_s, true) || !(i == 0 || WordInList(i - 1, u"<,><;><:>"_tags)) ||
+            !WordInList(i + 1, u"<a><an><one>"_tags, true))
+            continue;
+        const bool single = WordIs(i + 2, u"single"_s, true);
+        if (!single && !WordIs(i + 1, u"one"_s, true)) continue;
+        const bool sentenceStart = words->GetWord(i)->SentenceStart;
+        SetWordText(i + 1, sentenceStart ? u"No"_s : u"no"_s, false);
+        if (single) words->GetWord(i + 2)->ReplaceTranslations(u"einzig *70"_s, false);
+        words->DeleteWord(i);
+        if (sentenceStart) words->GetWord(i)->SentenceStart = true;
+    }
+    // "Sorry I'm late", "Sorry we missed you": a "sorry" that opens the sentence right before the subject
+    // pronoun of a clause says what it is sorry for, as "sorry that" does ("Entschuldigung, dass ich ...").
+    if (TargetLanguage == TargetGerman && words->GetCount() > 3 && WordIs(0, u"sorry"_s, true) &&
+        WordInList(1, u"<I><we>"_tags, true) &&
+        words->InsertWord(1, u"that"_s, QString(), false, false, false))
+        LookUpWordAs(1, u"that"_s, u"that"_s, -1);
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
         // "I've", "we'll", "you're": the split-off part written as a word of its own gets its blank ("Ich habe").

@@ -63,6 +63,16 @@ const QString StateParticiples = QStringLiteral(
     "<tired><bored><exhausted><interested><worried><excited><surprised><pleased><delighted><disappointed>"
     "<scared><frightened><ashamed><confused><amazed><annoyed><satisfied><married>"
     "<puzzled><embarrassed><relieved><astonished>");
+// Participles that after a finite "be" name the state something is in, not a process: in every tense ("The
+// roads were covered in ice": waren vereist), and in the present only where the past tells of an event as
+// well ("The shop is closed": ist geschlossen; "The door was closed": wurde geschlossen).
+const QString StateParticiplesAnyTense =
+    QStringLiteral("<covered><packed><crowded><located><situated><tilted><blocked><divorced><engaged><soaked>"
+                   "<dressed><stuck><equipped><made of>");
+const QString StateParticiplesPresent = QStringLiteral(
+    "<closed><locked><finished><done><broken><damaged><connected><disconnected><unplugged><included>"
+    "<reserved><booked><allowed><forbidden><prohibited><filled><sold out><switched off>"
+    "<switched on><turned off><turned on>");
 constexpr int AspectProgressive = 2;
 constexpr int AspectPerfectProgressive = 4;
 constexpr int TensePastModal = 6;
@@ -200,6 +210,25 @@ int TExpressionEn::AnalyzeModal(int a) {
     if (WordIs(a, u"used"_s, true)) {
         const int r = a + 1;
         if (WordIs(r, u"to"_s, true) && IsInBareNounGroup(a - 1) && modal->Voice == 0) {
+            // German tells a past habit with "früher" and the verb's own past ("I used to play tennis": Ich
+            // spielte früher Tennis): "used" writes nothing, "to" is the adverb.
+            if (TargetLanguage == TargetGerman && IsValidIndex(r + 1) &&
+                wordClassOf(r + 1) == ClassEnVerbBase && !WordIs(a - 1, u"not"_s, true) &&
+                !WordIs(r + 1, u"like"_s, true)) {
+                modal->SetWordClass(ClassNoOutput);
+                modal->ProducesOutput = 0;
+                SetWordText(r, u"formerly"_s, false);
+                TBaseExprWord* to = wordOf(r);
+                to->SetWordClass(ClassEnAdverb);
+                to->Category = CatAdverb;
+                to->ReplaceTranslations(u"früher *69"_s, false);
+                to->ProducesOutput = 1;
+                to->AddFeature(FeatRenderingFixedByRule);
+                TBaseExprWord* verb = wordOf(r + 1);
+                verb->FormCode = TensePast;
+                verb->Aspect = AspectSimple;
+                return r + 1;
+            }
             modal->AuxiliaryMark = 1;
             SetWordText(a, u"used to"_s, true);
             modal = EnglishWord(a);
@@ -224,8 +253,22 @@ int TExpressionEn::AnalyzeModal(int a) {
 
 // ---- will, would, shall ----
 
+// "be" at r with a past participle after it (over adverbs): the passive "will" governs.
+bool TExpressionEn::futurePassiveAfter(int r) {
+    if (!WordIs(r, u"be"_s, true)) return false;
+    const int p = SkipAdverbials(r + 1);
+    return WordClassInSet(p, ParticipleClasses) && !WordInList(p + 1, u"<to>"_tags, true);
+}
+
 int TExpressionEn::AnalyzeWillWould(int a) {
     if (!IsValidIndex(a)) return a + 1;
+    // "Shall I open the window?", "What shall we do?": "shall" before "I" or "we" in a question offers or
+    // asks what to do: German "sollen" ("Soll ich das Fenster öffnen?"), as the "should" of a question.
+    if (TargetLanguage == TargetGerman && WordIs(a, u"shall"_s, true) &&
+        WordInList(a + 1, u"<I><we>"_tags, true) && GetWords()->TextAfter.contains(u'?')) {
+        SetWordText(a, WordIs(a, u"Shall"_s) ? u"Should"_s : u"should"_s, true);
+        return AnalyzeModal(a);
+    }
     DeleteOneWordGroup(a);
     TBaseExprWord* aux = wordOf(a);
     aux->PersonNumber = PersonAll;
@@ -250,6 +293,11 @@ int TExpressionEn::AnalyzeWillWould(int a) {
         // and the inverted "shall" of a question stay.
         if (WordInList(a, u"<shall>"_tags, true) && a > 0 && !WordInList(a - 1, u"<I><we><i>"_tags, true) &&
             !(EnglishWord(a) && EnglishWord(a)->InvertedMark) && !WordHasFeature(a, FeatClauseStart))
+            verb->FormCode = TensePresent;
+        // German tells a future passive as the present passive ("The results will be published next month":
+        // Die Ergebnisse werden nächsten Monat veröffentlicht), not with "werden ... werden".
+        if (TargetLanguage == TargetGerman && WordInList(a, u"<will><'ll>"_tags, true) &&
+            futurePassiveAfter(r))
             verb->FormCode = TensePresent;
         verb->RuleValue6 = Governed;
         verb->PersonNumber = PersonAll;
@@ -633,7 +681,12 @@ int TExpressionEn::AnalyzeBe(int p) {
     }
     // 4. Passive. A participle that names a state of the subject ("You are tired", "She is married")
     // is an adjective after "be" unless an agent follows ("was tired by the walk").
-    const bool stateAdjective = WordInList(r, StateParticiples, true) && !WordIs(h, u"by"_s, true);
+    const bool finiteBe = WordInList(p, u"<is><are><am><'s><'re><'m><was><were>"_tags, true);
+    const bool presentBe = finiteBe && !WordInList(p, u"<was><were>"_tags, true);
+    const bool stateAdjective = (WordInList(r, StateParticiples, true) ||
+                                 (finiteBe && WordInList(r, StateParticiplesAnyTense, true)) ||
+                                 (presentBe && WordInList(r, StateParticiplesPresent, true))) &&
+                                !WordIs(h, u"by"_s, true);
     // In a question the subject stands between "be" and the state ("Are you tired?"): the adjective is chosen
     // here, as the later passes that find it right after "be" do not see it.
     bool subjectBetween = false;

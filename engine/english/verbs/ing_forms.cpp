@@ -178,7 +178,14 @@ int TExpressionEn::IngClausePosition(int i) {
             if (textIs(i, u"consisting") && textIs(i + 1, u"of")) return IngUseAdjectival;
             const int y = afterBare(SkipAdverbials(i + 1));
             if (y >= 0) {
-                if (IsVerbOrAuxiliary(y)) return IngUseAdverbial;
+                // "Eating too much salt can lead to ...": the -ing form with its object and no comma before
+                // the modal or verb is the subject; an -ing clause of its own ends with a comma.
+                if (IsVerbOrAuxiliary(y))
+                    return WordInList(
+                               y, u"<can><could><may><might><must><should><will><would><shall><cannot>"_tags,
+                               true)
+                               ? IngUseNominal
+                               : IngUseAdverbial;
                 int z = SkipAdverbialPhrases(y);
                 if (textIs(z, u",")) z = SkipAdverbialPhrases(z + 1);
                 const int after = afterBare(z);

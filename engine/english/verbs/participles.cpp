@@ -26,7 +26,7 @@ namespace {
 constexpr int ScoreFinite = 100;
 constexpr int ScoreParticiple = 0;
 
-constexpr int ClassEitherFiniteOrParticiple = 56;
+constexpr TEnClass ClassEitherFiniteOrParticiple = TEnClass{56};
 
 // Speech verbs by base form: at the sentence start, and elsewhere.
 const TTagList SpeechVerbsAtStart{

@@ -24,11 +24,11 @@ using namespace english;
 
 namespace {
 
-constexpr int ClassNounOrAdjectiveProvisional = 2;
-constexpr int ClassNounOrModifier = 3;
-constexpr int ClassAdjectiveOrAdverb = 27;
-constexpr int ClassConjunctionOrPreposition = 95;
-constexpr int ClassParticle96 = 96;
+constexpr TEnClass ClassNounOrAdjectiveProvisional = TEnClass{2};
+constexpr TEnClass ClassNounOrModifier = TEnClass{3};
+constexpr TEnClass ClassAdjectiveOrAdverb = TEnClass{27};
+constexpr TEnClass ClassConjunctionOrPreposition = TEnClass{95};
+constexpr TEnClass ClassParticle96 = TEnClass{96};
 constexpr int LikelyFiniteLimit = 10;
 
 const TWordClassSet S1 = WordClassSetOfRanges({{31, 49}, {80, 80}, {104, 105}, {116, 117}, {122, 123}, {127, 128}});
@@ -547,6 +547,13 @@ void TParticleRules::AboutAndPastForms(int i) {
                 word->ReplaceTranslations(u"około $2"_s, false);
             else if (s.TargetLanguage == TargetFrench)
                 word->ReplaceTranslations(u"environ"_s, false);
+            else if (s.TargetLanguage == TargetGerman && s.IsCardinalNumber(n) &&
+                     !s.BaseFormInList(
+                         d, u"<talk><speak><think><know><hear><read><write><ask><worry><care><forget>"
+                            u"<learn><tell><complain><dream><argue><joke><laugh><say><sing><teach>"_tags))
+                // "about 20 euros", "in about two minutes": about so many, not a topic ("talk about two
+                // books").
+                word->ReplaceTranslations(u"etwa"_s, false);
         } else if (s.WordCategoryIs(d, CatPreposition)) {
             if (s.TargetLanguage == TargetPolish) word->ReplaceTranslations(u"około"_s, false);
         } else if (word->Category == CatPreposition) {

@@ -41,8 +41,8 @@ using namespace english;
 
 namespace {
 
-constexpr int ClassParticle116 = 116;
-constexpr int ClassParticle117 = 117;
+constexpr TEnClass ClassParticle116 = TEnClass{116};
+constexpr TEnClass ClassParticle117 = TEnClass{117};
 constexpr int IdiomGrammarCode = 598;
 constexpr int ParticipleLikelihoodLimit = 50;
 
@@ -436,6 +436,15 @@ bool TExpressionEn::JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bo
     return true;
 }
 
+namespace {
+
+const TTagList SoftwareParticiples{
+    u"<installed><uninstalled><reinstalled><updated><loaded><saved><stored><deleted><downloaded><uploaded>"
+    u"<processed><synchronised><synchronized><encrypted><decrypted><configured><enabled><disabled><displayed>"
+    u"<executed><compiled><copied><restored><backed><synced><imported><exported><formatted><selected>"};
+
+} // namespace
+
 void TExpressionEn::JoinBeHavePhrasalVerbs() {
     // "be cold", "be blue" say how a person feels ("frieren", "niedergeschlagen sein"); said of "it" or of
     // a thing they are the plain adjective: "Es ist kalt", "Der Ozean ist blau".
@@ -450,9 +459,40 @@ void TExpressionEn::JoinBeHavePhrasalVerbs() {
             if (WordHasFeature(s, feature)) return false;
         return !wordOf(s)->IsCapitalized() || s == 0 || textIn(s - 1, u"<the><The><a><A><an><An>"_tags);
     };
+    // "be used" is "gewohnt sein" only before "to" and a noun or gerund ("I am used to the noise"); else it
+    // is the passive of "use" ("must not be used in other countries", "is used to cut wood").
+    const auto passiveOfUse = [this](int be) {
+        int u = be + 1;
+        while (IsValidIndex(u) && (textIs(u, u"not") || (categoryOf(u) == CatAdverb && !textIs(u, u"used"))))
+            ++u;
+        if (!textIs(u, u"used")) return false;
+        if (!textIs(u + 1, u"to")) return true;
+        const int cls = wordClassOf(u + 2);
+        return cls == ClassEnVerbBase || cls == english::ClassVerbBaseOrPresent;
+    };
+    // What is done to software and data is the passive of its verb, never a lexicon's idiom of "be" ("is
+    // being installed" wird installiert, not "sich konstituieren").
+    const auto passiveOfSoftwareVerb = [this](int be) {
+        int u = be + 1;
+        while (IsValidIndex(u) && (textIs(u, u"not") || categoryOf(u) == CatAdverb) &&
+               !textIn(u, SoftwareParticiples))
+            ++u;
+        return textIn(u, SoftwareParticiples);
+    };
     for (int i = 0; i < GetWords()->GetCount() - 1; ++i) {
         if (!baseFormIn(i, u"<be><have>"_tags)) continue;
         if (baseFormIs(i, u"be") && adjectiveOfThing(i)) continue;
+        if (baseFormIs(i, u"be") && (passiveOfUse(i) || passiveOfSoftwareVerb(i))) continue;
+        // "is used to analyse images", "is being used to heat the water": the passive of "use" with an
+        // infinitive of purpose, not "be used to" (gewohnt sein), which takes a noun or an -ing form.
+        if (baseFormIs(i, u"be")) {
+            int u = SkipAdverbials(i + 1);
+            if (textIs(u, u"being")) u = SkipAdverbials(u + 1);
+            const bool bareVerb = wordClassOf(u + 2) == ClassEnVerbBase ||
+                                  (IsValidIndex(u + 2) && categoryOf(u + 2) == CatVerb &&
+                                   wordOf(u + 2)->BaseForm == wordOf(u + 2)->Text.toLower());
+            if (textIs(u, u"used") && textIs(u + 1, u"to") && bareVerb) continue;
+        }
         // After "not" both joins start at the word after it: the second would try the texts the first did.
         if (!JoinPhrasalVerb(i, false, false, true) && baseFormIs(i, u"be") && categoryOf(i + 1) == CatAdverb &&
             !textIs(i + 1, u"not"))

@@ -22,7 +22,8 @@ namespace {
 
 // The reporting and perception verbs, one list: the first ten are the perception and causative verbs.
 const TTagList VerbFormsReportingVerbs{
-    u"<see><hear><feel><have1><help><let><dare><dare1><make><watch><say><tell><think><suppose><be afraid>"
+    u"<see><hear><feel><have1><help><let><let1><dare><dare1><make><watch><say><tell><think><suppose><be "
+    u"afraid>"
     u"<hope><believe><be sure><be sorry><mean><notice><forget><know><expect><accept><acknowledge><add>"
     u"<admit><affirm><agree><allege><allow><announce><answer><anticipate><appear><argue><ascertain><assert>"
     u"<asseverate><assume><aver><bellow><bet><boast><calculate><certify><claim><comment><complain><concede>"
@@ -282,8 +283,9 @@ void TExpressionEn::ResolveNounVerbByGroups() {
                     GroupKindInSet(n, GroupKindSetOf({KindPredicative, KindPredicativeNoun}))) {
                     const int x = SkipAdverbialPhrasesAndCommas(GetGroupLast(n) + 1);
                     if (WordClassInSet(x, WordClassSetOf({31, 32})) &&
-                        (AltWordClassIs(x, 4) || AltWordClassIs(x, 17)) && !IsConjunctionOrComma(x - 1) &&
-                        categoryOf(x - 1) != CatConjunction)
+                        (AltWordClassIs(x, ClassEnNounOrVerb) ||
+                         AltWordClassIs(x, ClassEnPluralNounOrThirdPerson)) &&
+                        !IsConjunctionOrComma(x - 1) && categoryOf(x - 1) != CatConjunction)
                         noun = x;
                 }
             }

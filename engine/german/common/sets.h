@@ -14,18 +14,18 @@
 namespace wf::german {
 
 // ---- single classes ----
-inline constexpr int ClassGuessedName = 12; // capitalised word without a reading
-inline constexpr int ClassInnenPlural = 23; // nouns written with "Innen"
-inline constexpr int ClassInfinitive = 100;
-inline constexpr int ClassZuInfinitive = 115;
-inline constexpr int ClassInfinitiveAfterUm = 148;
-inline constexpr int ClassInfinitiveWithZu = 150;
-inline constexpr int ClassPrepositionalLocution = 251;
-inline constexpr int ClassAdverb = 250;
-inline constexpr int ClassLocution = 255;
-inline constexpr int ClassPossessive = 210;
-inline constexpr int ClassIndefiniteArticle = 246;
-inline constexpr int ClassDefiniteArticle = 247;
+inline constexpr TDeClass ClassGuessedName = TDeClass{12}; // capitalised word without a reading
+inline constexpr TDeClass ClassInnenPlural = TDeClass{23}; // nouns written with "Innen"
+inline constexpr TDeClass ClassInfinitive = TDeClass{100};
+inline constexpr TDeClass ClassZuInfinitive = TDeClass{115};
+inline constexpr TDeClass ClassInfinitiveAfterUm = TDeClass{148};
+inline constexpr TDeClass ClassInfinitiveWithZu = TDeClass{150};
+inline constexpr TDeClass ClassPrepositionalLocution = TDeClass{251};
+inline constexpr TDeClass ClassAdverb = TDeClass{250};
+inline constexpr TDeClass ClassLocution = TDeClass{255};
+inline constexpr TDeClass ClassPossessive = TDeClass{210};
+inline constexpr TDeClass ClassIndefiniteArticle = TDeClass{246};
+inline constexpr TDeClass ClassDefiniteArticle = TDeClass{247};
 
 // ---- codes of readings, groups and clause marks ----
 // The number of a reading or a group, and the target number a rule gives a word.

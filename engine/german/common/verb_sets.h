@@ -14,35 +14,37 @@
 namespace wf::german {
 
 // ---- verb-form classes ----
-inline constexpr int ClassInfinitiveBeforeModal = 98;   // infinitive before a dependent modal infinitive
-inline constexpr int ClassPresentSecondSingular = 106;  // agrees with "du"
-inline constexpr int ClassThirdSingular = 107;          // third singular present (second with "du")
-inline constexpr int ClassTForm = 108;                  // second singular, second plural or third singular
-inline constexpr int ClassParticipleOrTForm = 109;      // participle, or finite 108
-inline constexpr int ClassThirdSingularOnly = 111;      // present third singular
-inline constexpr int ClassThirdOrIhr = 112;             // third singular, or second plural with "ihr"
-inline constexpr int ClassParticipleOrIhr = 113;        // participle, or finite 112
-inline constexpr int ClassPluralPresent = 116;          // first or third plural present
-inline constexpr int ClassPluralAsInfinitive = 117;     // plural present written like the infinitive
-inline constexpr int ClassPastSingular = 120;           // Präteritum first or third singular
-inline constexpr int ClassPastSingularOpen = 121;       // 120 or participle-like
-inline constexpr int ClassPastPluralOpen = 123;         // 124 or participle-like
-inline constexpr int ClassPastPlural = 124;             // Präteritum first or third plural
-inline constexpr int ClassParticipleOrPastPlural = 125; // participle, or finite 124
-inline constexpr int ClassPastSubjunctiveSingular = 130;
-inline constexpr int ClassPastSubjunctiveSingularOpen = 131;
-inline constexpr int ClassPastSubjunctivePluralOpen = 133;
-inline constexpr int ClassPastSubjunctivePlural = 134;
-inline constexpr int ClassParticipleOrPastSubjunctive = 135; // participle, or finite 134
-inline constexpr int ClassPastParticiple = 170;
-inline constexpr int ClassParticipleReading171 = 171;
-inline constexpr int ClassParticipleReading172 = 172;
-inline constexpr int ClassWerdenPassiveParticiple = 197;
-inline constexpr int ClassStatePassiveParticiple = 198;
-inline constexpr int ClassAdjective = 50;
-inline constexpr int ClassAdjective52 = 52;
-inline constexpr int ClassPronounFirst = 231;
-inline constexpr int ClassPronounLast = 238;
+inline constexpr TDeClass ClassInfinitiveBeforeModal =
+    TDeClass{98}; // infinitive before a dependent modal infinitive
+inline constexpr TDeClass ClassPresentSecondSingular = TDeClass{106}; // agrees with "du"
+inline constexpr TDeClass ClassThirdSingular = TDeClass{107}; // third singular present (second with "du")
+inline constexpr TDeClass ClassTForm = TDeClass{108}; // second singular, second plural or third singular
+inline constexpr TDeClass ClassParticipleOrTForm = TDeClass{109}; // participle, or finite 108
+inline constexpr TDeClass ClassThirdSingularOnly = TDeClass{111}; // present third singular
+inline constexpr TDeClass ClassThirdOrIhr = TDeClass{112};      // third singular, or second plural with "ihr"
+inline constexpr TDeClass ClassParticipleOrIhr = TDeClass{113}; // participle, or finite 112
+inline constexpr TDeClass ClassPluralPresent = TDeClass{116};   // first or third plural present
+inline constexpr TDeClass ClassPluralAsInfinitive =
+    TDeClass{117};                                               // plural present written like the infinitive
+inline constexpr TDeClass ClassPastSingular = TDeClass{120};     // Präteritum first or third singular
+inline constexpr TDeClass ClassPastSingularOpen = TDeClass{121}; // 120 or participle-like
+inline constexpr TDeClass ClassPastPluralOpen = TDeClass{123};   // 124 or participle-like
+inline constexpr TDeClass ClassPastPlural = TDeClass{124};       // Präteritum first or third plural
+inline constexpr TDeClass ClassParticipleOrPastPlural = TDeClass{125}; // participle, or finite 124
+inline constexpr TDeClass ClassPastSubjunctiveSingular = TDeClass{130};
+inline constexpr TDeClass ClassPastSubjunctiveSingularOpen = TDeClass{131};
+inline constexpr TDeClass ClassPastSubjunctivePluralOpen = TDeClass{133};
+inline constexpr TDeClass ClassPastSubjunctivePlural = TDeClass{134};
+inline constexpr TDeClass ClassParticipleOrPastSubjunctive = TDeClass{135}; // participle, or finite 134
+inline constexpr TDeClass ClassPastParticiple = TDeClass{170};
+inline constexpr TDeClass ClassParticipleReading171 = TDeClass{171};
+inline constexpr TDeClass ClassParticipleReading172 = TDeClass{172};
+inline constexpr TDeClass ClassWerdenPassiveParticiple = TDeClass{197};
+inline constexpr TDeClass ClassStatePassiveParticiple = TDeClass{198};
+inline constexpr TDeClass ClassAdjective = TDeClass{50};
+inline constexpr TDeClass ClassAdjective52 = TDeClass{52};
+inline constexpr TDeClass ClassPronounFirst = TDeClass{231};
+inline constexpr TDeClass ClassPronounLast = TDeClass{238};
 
 // ---- tense codes (the German tense names) ----
 inline constexpr int TensePresent = 1;

@@ -27,8 +27,8 @@ bool german::CaseCodeHasPair(const QString& code, QChar low, QChar high) {
 
 namespace {
 
-constexpr int ClassZuInfinitiveForm = 150;
-constexpr int ClassImperativeLike = 103;
+constexpr TDeClass ClassZuInfinitiveForm = TDeClass{150};
+constexpr TDeClass ClassImperativeLike = TDeClass{103};
 
 // The digits of a code, each once, in order (genders dropped).
 bool hasDigit(const QString& code, QChar digit) {

@@ -19,9 +19,9 @@ using namespace german;
 namespace {
 
 constexpr int TargetCaseNominative = 1;
-constexpr int ClassSuperlativeEn = 72;
-constexpr int ClassSuperlative = 70;
-constexpr int ClassAdjectiveE = 51;
+constexpr TDeClass ClassSuperlativeEn = TDeClass{72};
+constexpr TDeClass ClassSuperlative = TDeClass{70};
+constexpr TDeClass ClassAdjectiveE = TDeClass{51};
 
 bool hasMeaningOfBaseForm(TExprWordDe* w, const QString& base) {
     for (int m = 0; m < w->Meanings.GetCount(); ++m)

@@ -17,11 +17,11 @@ using namespace german;
 
 namespace {
 
-constexpr int ClassComparativeOrErForm = 57; // both the positive -er form and the comparative
-constexpr int ClassPositiveOrEForm = 58;     // both the base form and the -e form
-constexpr int ClassStrongEr = 53;
-constexpr int ClassComparative = 60;
-constexpr int ClassStrongE = 51;
+constexpr TDeClass ClassComparativeOrErForm = TDeClass{57}; // both the positive -er form and the comparative
+constexpr TDeClass ClassPositiveOrEForm = TDeClass{58};     // both the base form and the -e form
+constexpr TDeClass ClassStrongEr = TDeClass{53};
+constexpr TDeClass ClassComparative = TDeClass{60};
+constexpr TDeClass ClassStrongE = TDeClass{51};
 constexpr int ArticleNone = 0;
 constexpr int ArticleDefinite = 1;
 constexpr int ArticleIndefinite = 2;

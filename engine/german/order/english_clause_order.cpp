@@ -420,7 +420,8 @@ void TExpressionDe::RenderImperativeSeiAndBitte() {
     }
     // "bitte" right behind the imperative that opens the sentence goes before it: "Mach bitte die Tür zu"
     // please close the door.
-    if (words->GetCount() > 2 && WordClassIs(0, 149) && WordIs(1, u"bitte"_s, true) && !IsWordInGroup(1)) {
+    if (words->GetCount() > 2 && WordClassIs(0, ClassDeImperativeSingular) && WordIs(1, u"bitte"_s, true) &&
+        !IsWordInGroup(1)) {
         words->MoveWord(1, 0, true, false);
         words->GetWord(0)->SentenceStart = 1;
         words->GetWord(1)->SentenceStart = 0;
@@ -856,7 +857,7 @@ void TExpressionDe::DropCommaBeforeDass() {
 // the main clause that opens the sentence; a dependent clause in front keeps its comma.
 void TExpressionDe::DropCommaBeforeDependentClause() {
     static const TTagList joined{
-        u"<weil><ob><wenn><falls><bevor><nachdem><bis><damit><sobald><um><um2><seit2><seit3><seitdem>"};
+        u"<weil><ob><wenn><falls><bevor><nachdem><bis><bis3><damit><sobald><um><um2><seit2><seit3><seitdem>"};
     if (!MayHoldWordOf(u"<,>"_ruleWords)) return; // no comma
     TExprWordsDe* words = GetWords();
     if (WordInList(0, Subordinators, true) || WordInList(0, QuestionOpeners, true)) return;

@@ -297,7 +297,7 @@ void polishRules(TExpressionDe& s) {
     TExprWordsDe* words = s.GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
         if (s.WordIs(i, u"viel"_s) && s.IsInNounGroup(i) && !s.IsNounGroupFirst(i) && !s.IsNounGroupLast(i) &&
-            s.WordClassIs(i - 1, 247) &&
+            s.WordClassIs(i - 1, ClassDeDefiniteArticle) &&
             s.WordClassInSet(i + 1, WordClassSetOfRanges({{50, 90}, {160, 179}, {191, 195}, {197, 198}})))
             words->GetWord(i)->AddFeature(FeatNoPolishNumberFormOrDegree);
         else if (s.WordClassInSet(i, WordClassSetOf({50, 60, 70})) && s.IsCompoundStart(i) && s.WordIs(i + 1, u"-"_s) &&

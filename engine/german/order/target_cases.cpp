@@ -165,7 +165,8 @@ void TExpressionDe::ApplyPrepositionGovernment() {
             const int v = FindMainVerbOfClause(i, cf, cl);
             const int h = FindGoverningNoun(i, cf);
             // 1. "halten für" + a bare adjective.
-            if (BaseFormIs(v, u"halten"_s) && WordIs(i, u"für"_s) && WordClassIs(i + 1, 50) && !IsInNounGroup(i + 1)) {
+            if (BaseFormIs(v, u"halten"_s) && WordIs(i, u"für"_s) && WordClassIs(i + 1, ClassDeAdjective) &&
+                !IsInNounGroup(i + 1)) {
                 const int g = words->AddGroup(i + 1, GroupTypeNoun);
                 TBaseExprGroup* group = words->GetGroup(g);
                 group->SetKind(KindPrepositional);
@@ -479,9 +480,10 @@ void TExpressionDe::AssignTargetCases() {
                 const QString lastPart = before.mid(before.lastIndexOf(u' ') + 1);
                 if (WordClassInSet(i - 1, german::NounClasses()) ||
                     ((WordCategoryIs(i - 1, CatLocution) || WordCategoryIs(i - 1, CatPrepositionalLocution) ||
-                      WordClassIs(i - 1, 0)) &&
+                      WordClassIs(i - 1, ClassNoOutput)) &&
                      !lastPart.isEmpty() && lastPart.front().isUpper()) ||
-                    (WordInList(i - 1, u"<und><oder>"_tags) && IsInNounGroup(i - 2) && groupOf(*this, i - 2)->TargetCase == 2))
+                    (WordInList(i - 1, u"<und><oder>"_tags) && IsInNounGroup(i - 2) &&
+                     groupOf(*this, i - 2)->TargetCase == 2))
                     c = 2;
                 else
                     c = 3;
@@ -531,7 +533,7 @@ void TExpressionDe::AssignTargetCases() {
             }
         }
         // 4. Number, flags and genders of every group.
-        if (IsOneWordGroup(i) && WordClassIs(i, 19) && group->TargetCase > 1) group->Number = 2;
+        if (IsOneWordGroup(i) && WordClassIs(i, ClassDeNoun19) && group->TargetCase > 1) group->Number = 2;
         if (group->Kind == KindSubject && codeHolds(*this, i, u"15"_s)) {
             const int first = GetClauseFirst(i);
             for (int k = first; k <= GetClauseLast(i); ++k)
@@ -587,7 +589,7 @@ void TExpressionDe::CopyCaseToLastCoordinate() {
         return;
     if (!IsInBareNounGroup(b - 2)) return;
     const int first = GetGroupFirst(b - 2);
-    if (first >= b - 2 || !WordClassIs(first, 247)) return;
+    if (first >= b - 2 || !WordClassIs(first, ClassDeDefiniteArticle)) return;
     const QString codes = DeterminerNounCodes(first, b, false);
     if (codes.isEmpty() || IntersectCaseCodes(codes, groupOf(*this, b - 2)->CaseText).isEmpty()) return;
     TBaseExprGroup* group = groupOf(*this, b);

@@ -122,7 +122,8 @@ int skipClauseOpening(TExpressionDe& s, int c, bool subordinate) {
                                                                              KindAttribute, KindGC}))) {
             i = afterGroup(s, i);
         } else if (s.WordCategoryIs(i, CatParticle) || s.WordCategoryIs(i, CatPrepositionalLocution) ||
-                   (s.WordCategoryIs(i, CatLocution) && !s.IsWordInGroup(i) && s.WordClassIs(i, 255))) {
+                   (s.WordCategoryIs(i, CatLocution) && !s.IsWordInGroup(i) &&
+                    s.WordClassIs(i, ClassDeLocution))) {
             // An adverbial phrase of one token ("nicht einmal") as well.
             ++i;
         } else if (s.WordCategoryIs(i, CatAdverb) || s.WordHasFeature(i, FeatGermanAdverbialUse) ||
@@ -279,6 +280,36 @@ void TExpressionDe::ReorderCompoundParts() {
 
 // ---- ReorderFiniteVerb: the finite verb behind its subject ----
 
+// "Es wurde keine SIM-Karte erkannt", "Es wurden keine Dateien gefunden": the "es" only holds the first place
+// of a passive; English makes the noun group its subject (no SIM card was detected).
+void TExpressionDe::FrontSubjectOfImpersonalPassive() {
+    TExprWordsDe* words = GetWords();
+    if (!WordIs(0, u"es"_s, true) || !BaseFormInList(1, u"<werden><werden1>"_tags) ||
+        !WordClassInSet(1, german::FiniteVerbClasses()))
+        return;
+    int last = -1, first = -1;
+    GetClauseBounds(0, first, last);
+    while (last > 0 && WordInList(last, u"<.><!><,>"_tags))
+        --last;
+    // The participle ends the clause; the noun group is the only one before it and has no preposition.
+    if (last < 3 || !german::IsAnyVerbForm(*this, last) || WordClassInSet(last, german::FiniteVerbClasses()))
+        return;
+    int group = -1;
+    for (int k = 2; k < last; ++k) {
+        if (german::IsAnyVerbForm(*this, k)) return;
+        if (!IsInNounGroup(k) || IsInPrepositionalGroup(k)) continue;
+        if (group >= 0 && GetGroupFirst(k) != group) return;
+        group = GetGroupFirst(k);
+    }
+    if (group < 0 || !NounGroupCaseMatches(group, u"5"_s, true, false)) return;
+    if (!words->MoveGroupOfWord(group, 0)) return;
+    TExprWordDe* es = words->GetWord(GetGroupLast(0) + 1);
+    es->ReplaceTranslations(QString(), true);
+    es->ProducesOutput = 0;
+    if (TBaseExprGroup* g = es->GetGroup(); words->IsRealGroup(g)) g->SetKind(KindNoFunction);
+    if (TBaseExprGroup* g = words->GetWord(0)->GetGroup()) g->SetKind(KindSubject);
+}
+
 void TExpressionDe::ReorderFiniteVerb() {
     if (!targetIn(*this, {LanguageEnglish, LanguageFrench, LanguageItalian, LanguageSpanish, LanguagePortuguese}) ||
         !Settings().DeChangeOrder)
@@ -287,6 +318,7 @@ void TExpressionDe::ReorderFiniteVerb() {
     // ("Weißt du, ob Jonas heute kommt?" do you know whether Jonas is coming today).
     const bool question = SentenceEndContains(u"?"_s);
     if (!question) MarkInterrogativeObjects();
+    if (!question && TargetLanguage == LanguageEnglish) FrontSubjectOfImpersonalPassive();
     TExprWordsDe* words = GetWords();
     const TWordClassSet& verbs = german::VerbFormClasses();
     // Moves stay inside the clause: its word count does not change.
@@ -346,14 +378,16 @@ void TExpressionDe::ReorderFiniteVerb() {
         }
         const int g = skipClauseOpening(*this, cf, false);
         if (g > cl || !IsVerbForm(g, false)) continue;
+        if (IsLaterPoliteImperative(g)) continue; // "..., leeren Sie den Cache": no subject to follow
         if (BaseFormInList(g, u"<sagen><antworten><fragen>"_tags) && WordIs(g - 1, u","_s)) continue;
         if (v >= 0 && WordIs(v - 1, u"hier"_s)) continue;
         if (v >= 0 && WordIs(v, u"mag"_s) && IsInSubjectGroup(v + 1, true)) continue;
         int p = afterGroup(*this, g);
         int pronoun = -1;
         if ((WordInList(p, u"<mich><dich><sich><uns><euch>"_tags) &&
-             ((IsInNounGroup(p) && GroupKindIs(p, KindObject)) || WordClassIs(p, 0))) ||
-            (WordInList(p, u"<mir><mich><dir><dich><ihm><ihn><uns><euch><ihnen><Ihnen>"_tags) && IsInNounGroup(p) &&
+             ((IsInNounGroup(p) && GroupKindIs(p, KindObject)) || WordClassIs(p, ClassNoOutput))) ||
+            (WordInList(p, u"<mir><mich><dir><dich><ihm><ihn><uns><euch><ihnen><Ihnen>"_tags) &&
+             IsInNounGroup(p) &&
              GroupKindInSet(p, GroupKindSetOf({KindObject, KindObjectPronounCD, KindFirstObject})))) {
             pronoun = p;
             p = afterGroup(*this, p);

@@ -15,7 +15,7 @@ using namespace german;
 
 namespace {
 
-constexpr int ClassConjunction = 242;
+constexpr TDeClass ClassConjunction = TDeClass{242};
 constexpr int GenderOfDessen = 13;
 
 const QString RelativeDerTags = u"<der4><deren4><dessen4><denen4><derer4>"_s;

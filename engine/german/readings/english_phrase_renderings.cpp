@@ -226,7 +226,8 @@ void TExpressionDe::DropModalParticles() {
             int first = -1, last = -1;
             GetClauseBounds(i, first, last);
             for (int k = first; k <= last && !particle; ++k)
-                particle = WordHasFeature(k, FeatGermanModal) || (k == first && WordClassIs(k, 149)) ||
+                particle = WordHasFeature(k, FeatGermanModal) ||
+                           (k == first && WordClassIs(k, ClassDeImperativeSingular)) ||
                            (k == first && IsPoliteImperative(k));
         }
         if (!particle) continue;

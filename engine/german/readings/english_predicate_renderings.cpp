@@ -426,7 +426,7 @@ void TExpressionDe::RenderPresentProgressive() {
         }
         if ((!now && !coming) || condition || verbs != 1) continue;
         if (!WordClassInSet(verb, german::FiniteVerbClasses()) || words->GetWord(verb)->WordClass > 119 ||
-            WordClassIs(verb, 149) || WordHasFeature(verb, FeatGermanModal))
+            WordClassIs(verb, ClassDeImperativeSingular) || WordHasFeature(verb, FeatGermanModal))
             continue;
         const QString base = words->GetWord(verb)->BaseForm;
         if (BaseFormInList(verb, states)) continue;
@@ -537,8 +537,9 @@ void TExpressionDe::RenderGerundComplements() {
                 if (k == converted && joined) governing = k;
                 break;
             }
-            if (WordClassInSet(k, german::VerbFormClasses()) || WordClassInSet(k, german::InfinitiveClasses()) ||
-                WordClassIs(k, german::ClassPastParticiple) || WordClassIs(k, 149))
+            if (WordClassInSet(k, german::VerbFormClasses()) ||
+                WordClassInSet(k, german::InfinitiveClasses()) ||
+                WordClassIs(k, german::ClassPastParticiple) || WordClassIs(k, ClassDeImperativeSingular))
                 governing = k;
             else if (WordHasFeature(k, FeatClauseStart) && !WordIs(k, u","_s))
                 break;

@@ -214,7 +214,7 @@ void TExpressionDe::RenderGernWithVerb() {
         int verb = -1, verbs = 0;
         for (int k = first; k <= last; ++k)
             if (WordClassInSet(k, german::VerbFormClasses()) ||
-                WordClassInSet(k, german::InfinitiveClasses()) || WordClassIs(k, 170)) {
+                WordClassInSet(k, german::InfinitiveClasses()) || WordClassIs(k, ClassDePastParticiple)) {
                 ++verbs;
                 verb = k;
             }
@@ -230,7 +230,7 @@ void TExpressionDe::RenderGernWithVerb() {
             int others = 0;
             for (int k = first; k <= last; ++k)
                 if (k != wuerde && k != infinitive &&
-                    (WordClassInSet(k, german::VerbFormClasses()) || WordClassIs(k, 170)))
+                    (WordClassInSet(k, german::VerbFormClasses()) || WordClassIs(k, ClassDePastParticiple)))
                     ++others;
             if (wuerde >= 0 && infinitive >= 0 && others == 0) {
                 const QString main = mainTranslation(*this, infinitive).section(u'*', 0, 0).trimmed();
@@ -533,7 +533,7 @@ void TExpressionDe::RenderProgressivePassive() {
                 if (BaseFormInList(k, u"<werden><werden1><werden2>"_tags) &&
                     WordClassInSet(k, german::FiniteVerbClasses()))
                     auxiliary = k;
-                if (WordClassIs(k, 197)) participle = k;
+                if (WordClassIs(k, ClassDeWerdenPassiveParticiple)) participle = k;
             }
         }
         if (now < 0 || auxiliary < 0 || participle < 0 || verbs != 2 ||
@@ -593,8 +593,9 @@ void TExpressionDe::RenderWerdenWithAdjective() {
             bool quality = adjective >= 0, noun = false;
             for (int k = c0; k <= c1; ++k) {
                 if (k == verb || k == modal || IsInSubjectGroup(k, true)) continue;
-                if (WordCategoryIs(k, CatAdverb) && !WordInList(k, u"<sehr><so><zu><ganz><ziemlich><nicht><bald>"_tags, true) &&
-                    WordClassIs(k, 250) && !IsWordInGroup(k))
+                if (WordCategoryIs(k, CatAdverb) &&
+                    !WordInList(k, u"<sehr><so><zu><ganz><ziemlich><nicht><bald>"_tags, true) &&
+                    WordClassIs(k, ClassDeAdverb) && !IsWordInGroup(k))
                     quality = true;
                 if (WordClassInSet(k, german::NounClasses()) && !IsInPrepositionalGroup(k)) noun = true;
             }
@@ -979,7 +980,8 @@ void TExpressionDe::RenderReportedFuture() {
     TExprWordsDe* words = GetWords();
     int reporting = -1;
     for (int i = 0; i < words->GetCount() && reporting < 0; ++i)
-        if ((WordClassInSet(i, sayingClasses) || WordClassIs(i, 170)) && BaseFormInList(i, saying))
+        if ((WordClassInSet(i, sayingClasses) || WordClassIs(i, ClassDePastParticiple)) &&
+            BaseFormInList(i, saying))
             reporting = i;
     if (reporting < 0) return;
     const auto reported = [](qint32& form) {
@@ -1118,6 +1120,7 @@ void TExpressionDe::RenderPoliteImperative() {
     sie->ReplaceTranslations(QString(), true);
     sie->ProducesOutput = 0;
     words->GetBeforeAfter(v + 1).Before.remove(u' ');
+    SilenceEsOfTry(v);
     if (v == 1) {
         TExprWordDe* bitte = words->GetWord(0);
         bitte->ReplaceTranslations(u"please"_s, true);
@@ -1145,28 +1148,40 @@ void TExpressionDe::RenderPoliteImperative() {
 // a request), "Um ein Konto anzulegen, tippen Sie auf ..." to create an account, tap ... (after a fronted
 // dependent clause). "Sie" is not written, as in the request that opens a sentence.
 void TExpressionDe::RenderLaterPoliteImperatives() {
+    TExprWordsDe* words = GetWords();
+    // "Er versucht es erneut" he tries again.
+    for (int v = 1; v + 1 < words->GetCount(); ++v)
+        if (WordIs(v + 1, u"es"_s) && german::IsAnyVerbForm(*this, v)) SilenceEsOfTry(v);
     if (!MayHoldWordOf(u"<Sie>"_ruleWords)) return; // none of the words looked for
     if (SentenceEndContains(u"?"_s)) return;
-    static const TTagList openers{u"<um><um2><wenn><falls><bevor><nachdem><sobald><damit><bei><bitte>"};
-    TExprWordsDe* words = GetWords();
-    const bool request = IsPoliteImperative(0) || IsPoliteImperative(1);
-    const bool fronted = WordInList(0, openers, true);
-    bool rendered = false;
-    for (int v = 2; v + 1 < words->GetCount(); ++v) {
-        if (!WordIs(v + 1, u"Sie"_s) || !german::IsAnyVerbForm(*this, v) ||
-            !words->GetWord(v)->Text.endsWith(u"en"_s) || WordHasFeature(v, FeatGermanModal) ||
-            BaseFormInList(v, u"<sein><sein1><werden><werden1><werden2><haben>"_tags))
-            continue;
-        const bool afterAnd = WordInList(v - 1, u"<und><oder>"_tags) && (request || rendered);
-        const bool afterComma = WordIs(v - 1, u","_s) && (request || fronted);
-        if (!afterAnd && !afterComma) continue;
+    for (int v = 1; v + 1 < words->GetCount(); ++v) {
+        if (!IsLaterPoliteImperative(v)) continue;
+        if (v == 1 && IsPoliteImperative(1)) continue; // "Bitte schließen Sie ...": the opening request's
         TExprWordDe* sie = words->GetWord(v + 1);
         if (!sie->ProducesOutput) continue;
         sie->ReplaceTranslations(QString(), true);
         sie->ProducesOutput = 0;
         words->GetBeforeAfter(v + 1).Before.remove(u' ');
-        rendered = true;
+        SilenceEsOfTry(v);
     }
+}
+
+// "Versuchen Sie es später erneut" try again later: the "es" of a request to try, with no infinitive of what
+// to try, is not written.
+void TExpressionDe::SilenceEsOfTry(int v) {
+    if (!BaseFormInList(v, u"<versuchen><erneut versuchen><probieren><nochmals versuchen>"_tags)) return;
+    const int e = WordIs(v + 1, u"es"_s)                              ? v + 1
+                  : WordIs(v + 1, u"Sie"_s) && WordIs(v + 2, u"es"_s) ? v + 2
+                                                                      : -1;
+    if (e < 0) return;
+    TExprWordsDe* words = GetWords();
+    for (int k = e + 1; k < words->GetCount(); ++k)
+        if (WordIs(k, u"zu"_s) || WordClassIs(k, german::ClassInfinitiveWithZu) || WordIs(k, u","_s)) return;
+    TExprWordDe* es = words->GetWord(e);
+    if (!es->ProducesOutput) return;
+    es->ReplaceTranslations(QString(), true);
+    es->ProducesOutput = 0;
+    words->GetBeforeAfter(e).Before.remove(u' ');
 }
 
 // Instructions in the infinitive, a sentence without a finite verb or a subject, are English imperatives:

@@ -104,6 +104,7 @@ private:
     void commonSteps(int i);
     bool movePostposition(int i);
     void governGroup(int i);
+    bool actionNoun(int h);
     void umWillen(int i);
 
     TExpressionDe& s;
@@ -223,6 +224,10 @@ bool endsInTimeWord(const QString& base) {
 
 bool SenseChooser::branchBis(int i) {
     if (!s.WordIs(i, u"bis"_s)) return false;
+    if (s.IsBisClauseOpener(i)) {
+        setText(i, u"bis3"_s);
+        return true;
+    }
     const bool start = atClauseStart(i);
     // A deadline is "by": in a clause of what must or is to be done ("bis Freitag zahlen müssen", "ist bis
     // zum dritten Werktag zu zahlen", "bis spätestens 20. Mai"); elsewhere a point in time is "until".
@@ -400,6 +405,21 @@ bool SenseChooser::movePostposition(int i) {
     return true;
 }
 
+// An action named as a noun: a verb used as a noun ("das Öffnen", neuter and in -en) or a noun of the use
+// and care of a thing ("Benutzung", "Reinigung"); "vor" before it is a time (before).
+bool SenseChooser::actionNoun(int h) {
+    if (!s.IsValidIndex(h) || !s.WordClassInSet(h, german::NounClasses())) return false;
+    const TExprWordDe* w = word(h);
+    const QString& t = w->Text;
+    if (t.size() > 3 && t.front().isUpper() && t.endsWith(u"en"_s) && s.IsInNounGroup(h) &&
+        s.WordInList(s.GetGroupFirst(h), u"<dem><beim><vorm>"_tags, true) &&
+        w->GetGroup()->Gender == GenderNeuter)
+        return true;
+    return s.BaseFormInList(
+        h, u"<Gebrauch><Benutzung><Verwendung><Inbetriebnahme><Reinigung><Montage>"
+           u"<Installation><Wartung><Lagerung><Einbau><Anschluss><Einschalten><Aufladen>"_tags);
+}
+
 void SenseChooser::governGroup(int i) {
     const QString code = groupCode(i + 1);
     QString p = IntersectCaseCodes(AddPairedCaseCodes(governedCases(*word(i))), code);
@@ -409,6 +429,11 @@ void SenseChooser::governGroup(int i) {
     }
     group(i + 1)->SetKind(KindPrepositional);
     group(i + 1)->CaseText = p;
+    // "aus Sicherheitsgründen", "aus technischen Gründen": for ... reasons.
+    if (s.WordIs(i, u"aus"_s, true) && word(head(i + 1))->Text.toLower().endsWith(u"gründen"_s)) {
+        setText(i, u"aus9"_s);
+        return;
+    }
     if (!s.WordInList(i, TwoWayPrepositions)) return;
     const bool dative = p.contains(u'3') || p.contains(u'7');
     const bool accusative = p.contains(u'4') || p.contains(u'8');
@@ -417,6 +442,8 @@ void SenseChooser::governGroup(int i) {
     QString sense;
     if (!dative && accusative)
         sense = base == u"über"_s && time ? u"über3"_s : base + u'2';
+    else if (base == u"vor"_s && !time && actionNoun(head(i + 1)))
+        sense = u"vor4"_s; // "vor dem Öffnen", "vor der ersten Benutzung": before
     else
         sense = base == u"vor"_s && time ? u"vor3"_s : base + u'1';
     setText(i, sense);

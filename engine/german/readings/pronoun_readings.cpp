@@ -100,6 +100,23 @@ QString readingOf(TExprWordDe* w) {
 
 void TExpressionDe::ChooseIhrReadings() {
     TExprWordsDe* words = GetWords();
+    // "Ihr" opening a sentence is "her" or "their" only after a subject that can own it: a woman or people,
+    // or things in the plural right before ("Die Preise steigen. Ihr Anstieg ..."). After things alone ("Die
+    // Datei ist zu groß.") it is the reader's ("Ihr Konto ist gesperrt" your account).
+    const auto recentOwnerOfIhr = [this] {
+        if (!Owner) return false;
+        TSentenceSubjects& subjects = Owner->Subjects;
+        const int count = subjects.GetCount();
+        for (int k = count - 1; k >= 0 && k >= count - RecentSubjects; --k) {
+            const TSentenceSubject* s = subjects.GetItem(k);
+            if (!s) continue;
+            const bool person = s->Features.test(size_t(FeatPerson));
+            if ((person && (s->Gender == GenderFeminine || s->Number == 2)) ||
+                (s->Number == 2 && k == count - 1))
+                return true;
+        }
+        return false;
+    };
     const auto choose = [this, words](int i, const QString& reading) {
         if (!LookUpWordAs(i, reading, QString(), 0)) words->GetWord(i)->BaseForm = reading;
     };
@@ -153,7 +170,7 @@ void TExpressionDe::ChooseIhrReadings() {
             if (!caseCode.isEmpty() && IsWordInGroup(i)) w->GetGroup()->CaseText = caseCode;
         }
         if (start && (reading == u"ihr3"_s || reading == u"ihr7"_s))
-            reading = RecentSubjectsAreThirdPerson(u"Ihr"_s) ? u"ihr7"_s : u"Ihr8"_s;
+            reading = RecentSubjectsAreThirdPerson(u"Ihr"_s) && recentOwnerOfIhr() ? u"ihr7"_s : u"Ihr8"_s;
         choose(i, reading);
     }
 }
@@ -178,11 +195,30 @@ void TExpressionDe::ChooseSieReadings() {
         // The comma may close the first clause or open the next one.
         int comma = GetClauseLast(0);
         if (!WordIs(comma, u","_s)) ++comma;
-        if (WordIs(comma, u","_s) && WordIs(comma + 1, u"so"_s) && WordClassInSet(comma + 2, VerbForms())) {
-            choose(comma + 1, u"so1"_s);
+        // Without "so" the main clause opens with its verb as well: "Ist der Akku leer, blinkt die Leuchte",
+        // "Wurde die Tür nicht geschlossen, ertönt ein Signal" (not a request: "Drücken Sie ..., warten
+        // Sie").
+        const bool verbFirstMain =
+            WordIs(comma, u","_s) && !SentenceEndContains(u"?"_s) && WordClassInSet(0, FiniteVerbClasses()) &&
+            !IsPoliteImperative(0) &&
+            // the unreal past has its own reading ("Hätten wir ..., wären wir ...")
+            !WordInList(0,
+                        u"<hätte><hätten><hättest><hättet><wäre><wären><wärest><wärst>"
+                        u"<wäret><würde><würden>"_tags,
+                        true) &&
+            !IsPoliteImperative(comma + 1) && WordClassInSet(comma + 1, FiniteVerbClasses()) &&
+            !WordInList(comma + 1, u"<sagt><sagte><fragt><fragte><meint><meinte>"_tags);
+        if (WordIs(comma, u","_s) &&
+            ((WordIs(comma + 1, u"so"_s) && WordClassInSet(comma + 2, VerbForms())) || verbFirstMain)) {
+            if (WordIs(comma + 1, u"so"_s)) choose(comma + 1, u"so1"_s);
             if (words->InsertWord(0, u"wenn1"_s, QString(), false, false, true)) {
                 LookUpWordAs(0, u"wenn1"_s, QString(), 0);
                 words->GetWord(0)->AddFeature(FeatClauseStart);
+                // The clause is then an ordinary one of "wenn", its verb last ("wenn der Akku leer ist").
+                if (verbFirstMain && !WordIs(comma + 2, u"so"_s)) {
+                    words->MoveWord(1, comma, true, false);
+                    MarkClauseStart(0, 2 /* a conjunction opens it */, false);
+                }
             }
         }
     }

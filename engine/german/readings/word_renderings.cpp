@@ -16,7 +16,7 @@ using namespace german;
 
 namespace {
 
-constexpr int ClassAltAdjective = 58;
+constexpr TDeClass ClassAltAdjective = TDeClass{58};
 constexpr int CaseDative = 3;
 constexpr int VerbFormConditional = 11;
 
@@ -183,7 +183,7 @@ void TExpressionDe::MarkAdjectiveUse() {
             }
         } else if (WordClassInSet(i, participleClasses)) {
             w->AddFeature(FeatIndefiniteArticleOrPredicative);
-        } else if (WordClassIs(i, 160)) {
+        } else if (WordClassIs(i, ClassDePresentParticiple)) {
             const int v = FindClauseVerbComplement(i, FiniteForms(), -1, true);
             w->AddFeature(v >= 0 && BaseFormInList(v, Copulas) ? FeatIndefiniteArticleOrPredicative
                                                                : FeatGermanAdverbialUse);

@@ -16,6 +16,8 @@ using namespace german;
 namespace {
 
 constexpr int KindConjunctionOpener = 2;
+// The word class of a subordinating conjunction.
+constexpr int ClassConjunctionOpener = 242;
 
 // The relative-pronoun readings of der/die/das and their relatives.
 
@@ -68,9 +70,28 @@ void TExpressionDe::MarkClauseStart(int a, int kind, bool withNext) {
     word->AddFeature(kind == KindConjunctionOpener ? FeatClauseCoordination2 : FeatRelativeClauseStart);
 }
 
+// "..., bis die Temperatur erreicht ist": "bis" after a comma whose clause ends in its finite verb is the
+// conjunction (until), not the preposition.
+bool TExpressionDe::IsBisClauseOpener(int i) {
+    if (!WordIs(i, u"bis"_s) || !WordIs(i - 1, u","_s) ||
+        WordInList(i + 1,
+                   u"<zu><zum><zur><auf><spätestens><in><an><nach><einschließlich><heute><morgen>"_tags,
+                   true))
+        return false;
+    int end = i + 1;
+    while (IsValidIndex(end + 1) && !WordInList(end + 1, u"<,><.><;><:><!><?>"_tags))
+        ++end;
+    return end > i + 1 && WordClassInSet(end, german::FiniteVerbClasses());
+}
+
 void TExpressionDe::MarkSubordinateClauses() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
+        if (IsBisClauseOpener(i)) {
+            ChooseMeaningOfClass(i, ClassConjunctionOpener);
+            MarkClauseStart(i, KindConjunctionOpener, false);
+            continue;
+        }
         if (!WordInList(i, openerWords())) continue;
         int b = -1;
         int kind = KindRelativeOpener;

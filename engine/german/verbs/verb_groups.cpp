@@ -161,12 +161,18 @@ bool isInstruction(TExpressionDe& s, int a) {
         if (s.IsValidIndex(next)) b = next;
     }
     if (!s.IsLastWord(b)) return false;
+    // A heading (no stop at its end) ending in the infinitive is an instruction even where its noun could
+    // be the subject: "Caches flushen", "Die Einstellungen speichern".
+    const bool heading = !s.SentenceEndContains(u"."_s) && !s.SentenceEndContains(u"!"_s) &&
+                         !s.SentenceEndContains(u"?"_s) && !s.SentenceEndContains(u":"_s) &&
+                         !s.SentenceEndContains(u";"_s);
     for (int k = 0; k < a; ++k) {
         if (s.WordHasFeature(k, FeatRelativeClauseStart) || s.WordHasFeature(k, FeatClauseCoordination2))
             return false;
         if (s.WordCategoryIs(k, CatConjunction) && !s.WordInList(k, u"<und><oder>"_tags)) return false;
         if (s.IsInNounGroup(k) && !s.IsInPrepositionalGroup(k) &&
-            s.NounGroupCaseMatches(k, u"5"_s, true, false))
+            s.NounGroupCaseMatches(k, u"5"_s, true, false) &&
+            !(heading && s.NounGroupCaseMatches(k, u"48"_s, true, false)))
             return false;
         if (s.WordInList(k, u"<sie><,><haben>"_tags, true, true)) return false;
         if (s.WordClassInSet(k, FiniteForms())) return false;

@@ -107,7 +107,7 @@ void TExpressionDe::MarkEsGibt() {
 
 void TExpressionDe::ChooseHeissenReading(int i) {
     TExprWordDe* word = GetWords()->GetWord(i);
-    if (!WordClassIs(i + 1, 7)) return;
+    if (!WordClassIs(i + 1, ClassDeNoun7)) return;
     const int adjective = word->FindMeaningOfCategory(CatAdjective, false);
     if (adjective >= 0) {
         if (adjective > 0) word->Meanings.Move(adjective, 0);

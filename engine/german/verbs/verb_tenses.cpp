@@ -133,7 +133,7 @@ int TExpressionDe::FiniteClassOfParticiple(int i) {
 }
 
 void TExpressionDe::ComposeHabenTense(int a) {
-    const int c = WordClassIs(a - 1, 0) && WordIs(a - 1, u"gehabt"_s) ? a - 1 : a;
+    const int c = WordClassIs(a - 1, ClassNoOutput) && WordIs(a - 1, u"gehabt"_s) ? a - 1 : a;
     int d;
     if (WordClassInSet(c - 1, ParticipleLike6()))
         d = c - 1;
@@ -275,7 +275,7 @@ void TExpressionDe::ComposeWerdenTense(int a) {
             c = c - 1;
         if (!WordClassInSet(c, ParticipleOrInfinitive())) c = FindNextVerbFormInClause(a);
         if (c > a && WordClassInSet(c, ParticipleOrInfinitive()) &&
-            WordInList(c + 1, u"<haben><sein><werden><worden>"_tags) && !WordClassIs(c + 1, 0))
+            WordInList(c + 1, u"<haben><sein><werden><worden>"_tags) && !WordClassIs(c + 1, ClassNoOutput))
             c = c + 1;
         const auto futurePerfect = [&](int participle) {
             LinkAuxiliary(a, participle);

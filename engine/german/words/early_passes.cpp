@@ -29,9 +29,9 @@ namespace {
 // A word whose capital letter the tokeniser left open (the lower-case form may be meant).
 // Entry options 1 and 6: a nominalised verb form; option 6 alone marks it for the English article.
 constexpr quint32 EntryOptionsNominalizedVerb = 66;
-constexpr int ClassPersonalSie = 232;
-constexpr int ClassOrdinalNumeral = 202;
-constexpr int ClassCardinalOne = 203;
+constexpr TDeClass ClassPersonalSie = TDeClass{232};
+constexpr TDeClass ClassOrdinalNumeral = TDeClass{202};
+constexpr TDeClass ClassCardinalOne = TDeClass{203};
 
 const TTagList ContractedPrepositions{
     u"<beim><hinterm><überm><unterm><vorm><zum><am><im><vom><ans><aufs>"

@@ -57,7 +57,7 @@ int objectPronounClass(const QString& text) {
     return 0;
 }
 
-constexpr int ClassImperativeSingular = 149;
+constexpr TDeClass ClassImperativeSingular = TDeClass{149};
 
 // Word classes of the entries that a bare imperative of a rare verb hides ("weil", "schon", "mal").
 bool isFunctionWordCategory(int category) {

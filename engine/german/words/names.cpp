@@ -26,7 +26,7 @@ using namespace german;
 
 namespace {
 
-constexpr int ClassMarkName = 11;
+constexpr TDeClass ClassMarkName = TDeClass{11};
 
 // Forms of address before a surname, and academic titles that may stand between them.
 const TTagList PersonTitles{u"<Frau><Herr><Herrn>"};

@@ -401,6 +401,45 @@ bool TExpressionDe::IsPoliteImperative(int v) {
            !BaseFormInList(v, u"<sein><sein1><werden><werden1><werden2>"_tags);
 }
 
+// A polite request further on in a statement, "Sie" right behind its verb in -en: after "und" or "oder"
+// behind a request ("Öffnen Sie das Menü und wählen Sie ..."), after the comma of a fronted dependent clause
+// ("Wenn die App abstürzt, leeren Sie den Cache", "Um ein Konto anzulegen, tippen Sie ..."), after a fronted
+// purpose ("Zum Entkalken füllen Sie ...") or a step adverb of instructions ("Anschließend drücken Sie ...").
+bool TExpressionDe::IsLaterPoliteImperative(int v) {
+    static const TTagList openers{u"<um><um2><wenn><falls><bevor><nachdem><sobald><damit><bei><bitte><sofern>"
+                                  u"<soweit><solange><während>"};
+    static const TTagList stepAdverbs{u"<anschließend><danach><dann><zuerst><zunächst><abschließend><dazu>"
+                                      u"<hierzu><dafür><hierfür><nun><jetzt><daraufhin><zuletzt>"};
+    TExprWordsDe* words = GetWords();
+    if (v < 1 || v + 1 >= words->GetCount() || SentenceEndContains(u"?"_s)) return false;
+    if (!WordIs(v + 1, u"Sie"_s) || !german::IsAnyVerbForm(*this, v) ||
+        !words->GetWord(v)->Text.endsWith(u"en"_s) || WordHasFeature(v, FeatGermanModal) ||
+        BaseFormInList(v, german::ModalsProper()) ||
+        BaseFormInList(v, u"<sein><sein1><werden><werden1><werden2><haben>"_tags) ||
+        // What befalls the reader is told, not asked: "Wenn Sie Ihr Auto verkaufen, bekommen Sie Geld".
+        BaseFormInList(v, u"<bekommen><erhalten><sehen><finden><sparen><gewinnen><verlieren><brauchen>"
+                          u"<benötigen><wissen><kennen><hören><bemerken><spüren><erfahren><verdienen>"_tags))
+        return false;
+    const bool request = IsPoliteImperative(0) || IsPoliteImperative(1);
+    if (WordInList(v - 1, u"<und><oder>"_tags)) {
+        if (request) return true;
+        for (int k = 1; k + 1 < v - 1; ++k)
+            if (IsLaterPoliteImperative(k)) return true;
+        return false;
+    }
+    if (WordIs(v - 1, u","_s)) return request || WordInList(0, openers, true);
+    // "Zum Entkalken füllen Sie ...", "Zur Reinigung verwenden Sie ...": the fronted purpose is one phrase.
+    // The purpose is an action: a verb as a noun or a noun in -ung ("zum Entkalken", "zur Reinigung"), not
+    // "zum Beispiel" or "zum Glück".
+    if (WordInList(0, u"<zum><zur><zu>"_tags, true) && v <= 4) {
+        for (int k = 1; k < v; ++k)
+            if (WordIs(k, u","_s) || WordIs(k, u"zu"_s)) return false;
+        const QString& action = words->GetWord(v - 1)->Text;
+        return action.endsWith(u"en"_s) || action.endsWith(u"ung"_s);
+    }
+    return v == 1 && WordInList(0, stepAdverbs, true);
+}
+
 } // namespace wf
 
 namespace wf {

@@ -150,7 +150,7 @@ TEST(BaseExprWord, SetWordClassCategories) {
     f.word(0).SetWordClass(300);
     EXPECT_EQ(f.word(0).WordClass, 300);
     EXPECT_FALSE(f.builder.sentence()->WordClassInSet(0, WordClassSetOf({300, 44})));
-    EXPECT_TRUE(f.builder.sentence()->WordClassIs(0, 300));
+    EXPECT_TRUE(f.builder.sentence()->WordClassIs(0, WordClassFromCode(300)));
 }
 
 TEST(BaseExprWord, ResetKeepsTheUntranslatedMarks) {

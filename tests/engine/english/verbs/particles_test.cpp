@@ -197,7 +197,8 @@ TEST(EnglishParticles, AboutRenderingsBeforeANumberByTarget) {
         int target;
         const char* rendering; // "" none
     };
-    for (const Row& row : {Row{TargetPolish, "około $2"}, Row{TargetFrench, "environ"}, Row{TargetGerman, ""}}) {
+    for (const Row& row : {Row{TargetPolish, "około $2"}, Row{TargetFrench, "environ"},
+                           Row{TargetGerman, "etwa"}, Row{TargetItalian, ""}}) {
         SCOPED_TRACE(row.rendering);
         EnglishText text(row.target, {.Main = Lexicon});
         EnglishBuilder b(text);

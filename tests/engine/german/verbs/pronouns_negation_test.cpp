@@ -207,17 +207,37 @@ TEST(GermanPronounReadings, IhrReadings) {
         m.WordClass = w->WordClass;
         m.Gender = 1;
     };
+    // The five newest subjects: "Ihr" is "her" or "their" only when one of them can own it (a woman, people,
+    // or things in the plural right before); after men or things alone it is the reader's.
     struct Row {
         int remembered;
+        const char16_t* text;
+        int gender;
+        int number;
+        bool person;
         const char16_t* reading;
-    } rows[] = {{0, u"Ihr8"}, {5, u"ihr7"}};
+    } rows[] = {{0, u"Frau", german::GenderFeminine, 1, true, u"Ihr8"},
+                {5, u"Frau", german::GenderFeminine, 1, true, u"ihr7"},
+                {5, u"Kinder", german::GenderNeuter, 2, true, u"ihr7"},
+                {5, u"Preise", german::GenderMasculine, 2, false, u"ihr7"},
+                {5, u"Mann", german::GenderMasculine, 1, true, u"Ihr8"},
+                {5, u"Datei", german::GenderFeminine, 1, false, u"Ihr8"}};
     for (const Row& r : rows) {
         GermanSentences g;
-        rememberSubjects(g, r.remembered, 3);
+        for (int k = 0; k < r.remembered; ++k) {
+            TSentenceSubject subject;
+            subject.Text = QString::fromUtf16(r.text);
+            subject.PersonNumber = 3;
+            subject.Gender = r.gender;
+            subject.Number = r.number;
+            if (r.person) subject.Features.set(size_t(FeatPerson));
+            g.subject(subject);
+        }
         TExpressionDe& s = buildGermanClauseSentence(g, u"^Ihr:220 { Vater:11 }@1:7 kommt:111"_s);
         masculineNoun(s, 1);
         g.runStep(s, StepChooseIhrReadings);
-        EXPECT_EQ(wordAt(s, 0)->BaseForm, QString::fromUtf16(r.reading)) << r.remembered;
+        EXPECT_EQ(wordAt(s, 0)->BaseForm, QString::fromUtf16(r.reading))
+            << r.remembered << " " << QString::fromUtf16(r.text).toStdString();
         EXPECT_TRUE(s.InSameGroup(0, 1));
     }
     // No finite verb: "ihr5" with the case code "57".
