@@ -342,6 +342,8 @@ struct MixedData {
 const MixedData& mixedData() {
     static const std::unique_ptr<MixedData> data = [] {
         auto d = std::make_unique<MixedData>();
+        // WRENFIELD_KEYS_IN_PLACE=1: the key-index files read in place instead of mapped.
+        if (qEnvironmentVariableIntValue("WRENFIELD_KEYS_IN_PLACE") != 0) wf::TKeyIndex::SetReadInPlace(true);
         d->Files = realPairs();
         d->Real = !d->Files.empty();
         if (!d->Real) {
@@ -532,12 +534,16 @@ void runKind(benchmark::State& state, int pair, int kind) {
     std::size_t i = 0;
     std::int64_t found = 0;
     wf::TDictFindOptions request;
+    const quint64 readsBefore = wf::TKeyIndex::PagedFileReads();
     for (auto _ : state) {
         makeRequest(list[i], source, request);
         found += dictionary.Find(request) ? 1 : 0;
         if (++i == list.size()) i = 0;
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+    // The reads of key-index files a lookup made (those the thread's blocks did not hold).
+    state.counters["key_file_reads"] = static_cast<double>(wf::TKeyIndex::PagedFileReads() - readsBefore) /
+                                       static_cast<double>(state.iterations());
     state.counters["found_percent"] =
         100.0 * static_cast<double>(found) / static_cast<double>(state.iterations());
 }

@@ -201,12 +201,20 @@ void translate(benchmark::State& state, int pair, bool real, bool bothOpen, qint
     const qint64 words = wordCount(lines);
     const auto settings = BenchSettings();
     qint64 output = 0;
+    TBenchCacheFigures figures;
     for (auto _ : state) {
-        if (!TranslateBenchLines(pair, lines, settings, output)) {
+        if (!TranslateBenchLines(pair, lines, settings, output, &figures)) {
             state.SkipWithError("the worker failed");
             return;
         }
     }
+    const auto percent = [](qint64 hits, qint64 misses) {
+        return hits + misses > 0 ? 100.0 * double(hits) / double(hits + misses) : 0.0;
+    };
+    state.counters["entry_hit_pct"] = percent(figures.EntryHits, figures.EntryParses);
+    state.counters["answer_hit_pct"] = percent(figures.AnswerHits, figures.AnswerMisses);
+    state.counters["entry_cache_MB"] = figures.EntryMegabytes;
+    state.counters["answer_cache_MB"] = figures.AnswerMegabytes;
     benchmark::DoNotOptimize(output);
     state.counters["words"] =
         benchmark::Counter(double(words) * double(state.iterations()), benchmark::Counter::kIsRate);
@@ -1058,3 +1066,100 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 //    (115-117 MB): the run's caches start again only between texts, and one line is one text, so a bound
 //    between texts cannot lower that peak. The words of the sentence and their readings themselves are the
 //    rest.
+// Twenty-second round (the same machine, very busy: load average 21-28 on 8 cores from other builds; no
+// hardware counters in this virtual machine, so CPU times only, and they spread by a fifth to a third
+// between runs of one binary). The engine as the twenty-first round left it, measured with the cases added
+// this round (RealText100k, OneLine16k, and the heap and mapped-file split of what is resident at the end):
+//
+//                                  words/CPU-s   peak_MB   anon_MB (heap)   file_MB (mapped pages)
+//   RealText_EnglishGerman         18,300        106       60               46
+//   RealText_GermanEnglish         16,400        135       56               79
+//   RealText100k_EnglishGerman     26,900        161       115              46
+//   RealText100k_GermanEnglish     22,600        195       117              79
+//   OneLine16k_EnglishGerman       18,600        168       120              46
+//   OneLine16k_GermanEnglish       14,900        197       119              79
+//
+// tools/translate (CPU time with opening, peak): 20,000 words 0.90-1.12 s / 103 MiB English to German and
+// 0.80-1.25 s / 134 MiB German to English; one word 55-66 ms / 51 MiB and 61-83 ms / 59 MiB (opening the
+// dictionaries costs well under 200 ms of CPU in a fresh process).
+//
+// What the split shows about the 120 MB goal:
+//  - The mapped pages are the same at 20,000 and at 100,000 words: German to English keeps 79 MB of mapped
+//    files resident (deu1.so.keys 50.5 of its 51.7 MB, deueng1.sg.keys 8.9 of 9.0, deueng1.szw.keys 3.9 of
+//    3.9, besides the program and its libraries), English to German 46 MB. No walk over all keys makes them
+//    so (a page-fault profile of 1,500 German lines shows only the searches and the checks at open): the
+//    kernel maps the page cache's large blocks of a file whole at a fault, so a few thousand searches leave
+//    the index resident. Advice on the mapping (MADV_RANDOM, MADV_NOHUGEPAGE) changed neither the peak nor
+//    the mapped pages measured at the end; giving back the pages behind a walk over all keys (MADV_DONTNEED)
+//    changed nothing either, as no such walk runs in these texts. Tried and left out. Under 120 MB German to
+//    English needs the key text read otherwise than through the mapping (positioned reads into a small
+//    cache, as the records are read) or a smaller index, besides a smaller heap.
+//  - The heap of one 16,000-word line (119-120 MB) is as large as that of 100,000 words in 4,600 lines
+//    (115-117 MB): the run's caches start again only between texts, and one line is one text, so a bound
+//    between texts cannot lower that peak. The words of the sentence and their readings themselves are the
+//    rest.
+
+// Twenty-second round (same machine, load from seven other builds: CPU times of one binary spread by up to
+// a half between runs, so every figure is paired, the binaries before and after run one after the other).
+// The run's caches are bounded in bytes and forget their oldest answers as the text goes (two generations,
+// an answer asked again moving to the newer one: TBoundedCacheTable), so one long line is bounded too; the
+// key-index files are no longer mapped but read with positioned reads into 8 MB of 1 KB blocks a thread,
+// their record bounds read at open. The translations are the same byte for byte (the four quality sets,
+// the 100,000 words and the 16,000-word line each way through tools/translate).
+//
+//                                  words/CPU-s (two pairs)           peak_MB        anon_MB        file_MB
+//   RealText100k_EnglishGerman     22,800 / 18,300 -> 14,100 / 18,300  161 -> 91   115 -> 74   46 -> 17
+//   RealText100k_GermanEnglish     25,100 / 27,200 -> 16,300 / 19,000  195 -> 103  117 -> 87   79 -> 16
+//   OneLine16k_EnglishGerman       19,200 / 22,200 -> 16,700 / 23,000  169 -> 146  120 -> 127  46 -> 17
+//   OneLine16k_GermanEnglish       22,100 / 15,900 -> 21,100 / 16,600  197 -> 147  119 -> 131  79 -> 16
+//
+// Hit rates against the bounds (RealText100k, English to German / German to English; WRENFIELD_BENCH_ENTRY_MB
+// and WRENFIELD_BENCH_ANSWER_MB set other bounds, entry_hit_pct and answer_hit_pct report them):
+//   entries / answers   entry hits    answer hits   heap at the end
+//   none / none         64 / 47 %     80 / 78 %     115 / 125 MB
+//   2 / 3 MB            45 / 22 %     54 / 55 %     60 / 69 MB
+//   4 / 6 MB            46 / 23 %     62 / 62 %     63 / 73 MB
+//   6 / 8 MB (chosen)   47 / 25 %     65 / 65 %     64 / 75 MB
+//   12 / 16 MB          50 / 29 %     72 / 72 %     77 / 91 MB
+//   24 / 32 MB          56 / 36 %     78 / 77 %     102 / 117 MB
+//
+// bench_dictionary_lookup, paired (lookups a second; the kind lists are 65,536 headwords drawn uniformly,
+// the worst case for a block cache): English plain 1.75-2.72 M -> 0.51 M, accented 1.48-2.24 M -> 1.49 M,
+// missing 1.49-2.74 M -> 1.01-1.38 M; German plain 1.78-1.93 M -> 0.36-0.38 M, accented 1.71-1.86 M ->
+// 0.37-0.38 M, transcribed 0.56-0.60 M -> 0.20 M, missing 0.61-0.73 M -> 0.24-0.25 M. Opening a full set
+// 25 / 35 ms -> 4 / 5 ms; both pairs open 61 MB resident -> 1 MB. tools/translate on one word (a fresh
+// process, CPU time): 0.12-0.25 s -> 0.14-0.27 s each way.
+//
+// What it shows: the peak at 100,000 words is under 120 MB each way. The 16,000-word line's heap is no
+// longer the caches' (they hold 8-10 MB there too) but the sentence's own: 16,000 words with their
+// readings, each a full copy of its meaning (TMeaning, 736 bytes) -- a compact reading is what brings that
+// line under 120 MB. The speed paid for it: the key reads miss a block about once in thirty on real text
+// (63,000 reads of the file for 20,000 English words, 92,000 for German, against 11,000-14,000 reads of
+// records before) and nearly every probe of a random headword list misses (about 1 us a read from the page
+// cache), and the bounded caches parse more entries again; on real text that is 0-35 % more CPU time in these
+// paired runs, on the uniform lookup lists three to five times. Not done: the probe's collation keys
+// prepared once per lookup (the transcribed and missing German lookups still run the relaxed passes and
+// the umlaut retry after the exact search), a second in-memory level of sampled prefixes below the probe
+// tree (one block read a search in place of three or four), compact readings in the caches and the words.
+//
+// Twenty-third round (same machine, loaded by seven other builds: wall times two to five times the CPU
+// times). Reading the key index in place did not pay on this machine: every block a run has not read yet
+// costs a system call, and a run reads most of its blocks only once (20,000 German words made 108,000
+// reads against 14,000 with the mapped file; a cache four times larger still made 102,000), so a cache of
+// blocks cannot win them back. Held samples (the prefixes of every 16th key) narrowing each search to 16
+// keys and blocks of 256 bytes brought it to about two reads a random lookup, still three to ten times
+// slower than the mapping. The key-index files are therefore mapped again by default
+// (TKeyIndex::SetReadInPlace keeps the reads in place on request; WRENFIELD_KEYS_IN_PLACE=1 here); the
+// walks over every key read the file in runs instead of touching every page of the mapping. Paired against
+// the previous main (whole process, five runs each in turn, medians; the translations of the four quality
+// sets the same byte for byte):
+//
+//                                  CPU s (main -> branch, ratio)     peak MiB (main -> branch)
+//   RealText100k_GermanEnglish     6.54 -> 6.80  (1.03, 0.99-1.07)   179.1 -> 150.9
+//   RealText100k_EnglishGerman     9.08 -> 8.76  (1.02, 0.93-1.04)   130.4 -> 106.5
+//   OneLine16k_EnglishGerman       (one pair) 0.85 -> 0.87           165.9 -> 164.4
+//   OneLine16k_GermanEnglish       (one pair) 0.95 -> 0.53           197.4 -> 197.4
+//
+// The peak at 100,000 words falls by 24-28 MB each way (the bounded caches); the 16,000-word line's peak is
+// the sentence's own readings and the mapped pages, unchanged. The CPU time is within the noise of these
+// runs, the medians 2-3 % above main's (the bounded caches parse more entries again at 100,000 words).

@@ -2,9 +2,12 @@
 
 #include "dictionary/sets/dictionaries_set.h"
 #include "dictionary/sets/dictionaries_sets.h"
+#include "dictionary/stores/dictionary_entries.h"
 #include "engine/english/classes.h"
 #include "engine/german/classes.h"
 #include "engine/pair_factory.h"
+#include "engine/sentences/expressions.h"
+#include "engine/words/parsed_entries.h"
 #include "engine/target/target_rules.h"
 #include "engine/workers/plain_trans_thread.h"
 #include "foundation/language/language_table.h"
@@ -26,22 +29,45 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+// The bound of a run cache in bytes from the environment (MB), or -1 to keep the cache's own.
+qint64 boundFromEnvironment(const char* name) {
+    bool ok = false;
+    const double megabytes = qEnvironmentVariable(name).toDouble(&ok);
+    return ok && megabytes >= 0 ? qint64(megabytes * 1048576.0) : -1;
+}
+
 // The plain worker over a list of lines: every step but the main one does nothing.
 class TBenchLinesWorker : public TCustomTransThreadPlain {
 public:
     const QStringList* Lines = nullptr;
     qint64 OutputCharacters = 0;
+    TBenchCacheFigures Figures;
 
 protected:
     void BeforeListStep() override {}
     void AfterListStep1() override {}
     void AfterListStep2() override {}
     void MainStep() override {
+        TParsedEntries* run = Expressions ? Expressions->ParsedEntries.get() : nullptr;
+        if (run) {
+            if (const qint64 bytes = boundFromEnvironment("WRENFIELD_BENCH_ENTRY_MB"); bytes >= 0)
+                run->SetEntryBytes(std::size_t(bytes));
+            if (const qint64 bytes = boundFromEnvironment("WRENFIELD_BENCH_ANSWER_MB"); bytes >= 0)
+                run->Lookups.SetByteBound(std::size_t(bytes));
+        }
         for (const QString& line : *Lines) {
             if (Terminated()) break;
             SourceText = line;
             TranslateText();
             OutputCharacters += ResultText.size();
+        }
+        if (run) {
+            Figures.EntryHits = run->EntryHits;
+            Figures.EntryParses = run->Parses;
+            Figures.AnswerHits = run->Lookups.Hits;
+            Figures.AnswerMisses = run->Lookups.Misses;
+            Figures.EntryMegabytes = double(run->EntryBytes()) / 1048576.0;
+            Figures.AnswerMegabytes = double(run->Lookups.Bytes()) / 1048576.0;
         }
     }
     void AfterMainStep() override {}
@@ -68,6 +94,8 @@ QString OpenBenchDictionaries(int pair) {
         for (const char* name : {"engdeu1.sg", "deueng1.sg", "eng1.so", "deu1.so"})
             if (!QFileInfo::exists(folder + u'/' + QString::fromLatin1(name)))
                 return u"the real dictionaries are not in %1 (set WRENFIELD_DICTIONARY_DIR)"_s.arg(folder);
+        // WRENFIELD_KEYS_IN_PLACE=1: the key-index files read in place instead of mapped.
+        if (qEnvironmentVariableIntValue("WRENFIELD_KEYS_IN_PLACE") != 0) TKeyIndex::SetReadInPlace(true);
         TOBWAppConst record = CurrentAppConst();
         record.TestBuild = true;
         record.TestDataFolder = folder;
@@ -107,7 +135,8 @@ std::shared_ptr<TSettingsSnapshot> BenchSettings() {
 }
 
 bool TranslateBenchLines(int pair, const QStringList& lines,
-                         const std::shared_ptr<TSettingsSnapshot>& settings, qint64& outputCharacters) {
+                         const std::shared_ptr<TSettingsSnapshot>& settings, qint64& outputCharacters,
+                         TBenchCacheFigures* figures) {
     TBenchLinesWorker worker;
     worker.SetLanguagePair(pair);
     worker.Settings = settings;
@@ -117,6 +146,7 @@ bool TranslateBenchLines(int pair, const QStringList& lines,
     worker.Start();
     worker.WaitFor();
     outputCharacters = worker.OutputCharacters;
+    if (figures) *figures = worker.Figures;
     return worker.ErrorCode == 0;
 }
 

@@ -28,9 +28,23 @@ std::shared_ptr<TSettingsSnapshot> BenchSettings();
 // State::SkipWithError gets and reads it when the run is reported, after a temporary would be gone.
 const char* LastingMessage(const QString& text);
 
+// What a run's caches did: entries given from the cache and parsed, lookup answers given and made, and the
+// bytes each holds at the end. WRENFIELD_BENCH_ENTRY_MB and WRENFIELD_BENCH_ANSWER_MB set other bounds (MB,
+// 0 for none) for measuring the hit rate against the bound.
+struct TBenchCacheFigures {
+    qint64 EntryHits = 0;
+    qint64 EntryParses = 0;
+    qint64 AnswerHits = 0;
+    qint64 AnswerMisses = 0;
+    double EntryMegabytes = 0;
+    double AnswerMegabytes = 0;
+};
+
 // Translates the lines one by one with the plain worker of the pair (one TranslateText per line, no
-// events, no word reports); false when the worker failed. outputCharacters: the length of all results.
+// events, no word reports); false when the worker failed. outputCharacters: the length of all results;
+// figures, when given: what the run's caches did.
 bool TranslateBenchLines(int pair, const QStringList& lines,
-                         const std::shared_ptr<TSettingsSnapshot>& settings, qint64& outputCharacters);
+                         const std::shared_ptr<TSettingsSnapshot>& settings, qint64& outputCharacters,
+                         TBenchCacheFigures* figures = nullptr);
 
 } // namespace wf

@@ -226,11 +226,10 @@ std::shared_ptr<const TLookupKeyFilter> TLookupKeyFilter::ForDictionary(TTransDi
     std::shared_ptr<TLookupKeyFilter> filter(new TLookupKeyFilter());
     const TKeyIndex& index = *identity.Index;
     filter->reserve(identity.Count);
-    TKeyText text;
-    for (int i = 0; i < identity.Count; ++i) {
-        QLatin1StringView latin1;
-        filter->add(index.Latin1Key(i, latin1) ? KeySignature(latin1) : KeySignature(index.Key(i, text)));
-    }
+    index.ForEachKey(
+        [&filter, count = identity.Count](int i, QLatin1StringView latin1, QStringView wide, bool isWide) {
+            if (i < count) filter->add(isWide ? KeySignature(wide) : KeySignature(latin1));
+        });
     filter->m_store = identity.Store;
     filter->m_index = identity.Index;
     filter->m_count = identity.Count;

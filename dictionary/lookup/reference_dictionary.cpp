@@ -229,10 +229,9 @@ void TTransReferenceDictionary::collectReadingRun(TDictFindOptions& request) {
     // The walk prefixes of the index (made for this comparison: the language's collation and the default
     // options) tell most entries after the run apart from the key without reading them: where the
     // prefixes of two keys differ (neither 0), the keys do not compare equal.
-    const bool prefixes = keys && request.Index >= 0 && request.Index < count &&
-                          keys->Prefixes.size() == static_cast<std::size_t>(count) &&
+    const bool prefixes = keys && request.Index >= 0 && request.Index < count && keys->HasPrefixes() &&
                           keys->PrefixLanguage == LanguageIndexToNumber(SourceLanguage);
-    const bool nextPrefixes = prefixes && keys->NextPrefixes.size() == static_cast<std::size_t>(count);
+    const bool nextPrefixes = prefixes && keys->HasNextPrefixes();
     const quint64 ownPrefix = prefixes ? keys->Prefix(request.Index) : 0;
     const quint64 ownNext = ownPrefix != 0 && nextPrefixes ? keys->NextPrefix(request.Index) : 0;
     const auto prefixesDiffer = [&](int i) {

@@ -701,10 +701,9 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
                 }
                 if (keys && current == walkedWithoutHit) continue;
                 // Most entries are told apart from the key by the first letters alone.
-                const bool prefixes = keys && keys->Prefixes.size() == static_cast<std::size_t>(count) &&
-                                      keys->PrefixLanguage == current->Language();
-                const bool nextPrefixes =
-                    prefixes && keys->NextPrefixes.size() == static_cast<std::size_t>(count);
+                const bool prefixes =
+                    keys && keys->HasPrefixes() && keys->PrefixLanguage == current->Language();
+                const bool nextPrefixes = prefixes && keys->HasNextPrefixes();
                 TKeyText headword; // the text of the entry compared last
                 const auto compareKeyAt = [&](int index) {
                     const unsigned traits = keys->Traits(index);
@@ -969,9 +968,8 @@ bool TTransDictionary::findNextMatchInIndex(TDictFindOptions& request, int& posi
     }
     const TPreparedCompare& word = *slot;
     // Most headwords are told apart from the word by their first letters alone.
-    const bool prefixes = keys->Prefixes.size() == static_cast<std::size_t>(count) &&
-                          keys->PrefixLanguage == word.Language();
-    const bool nextPrefixes = prefixes && keys->NextPrefixes.size() == static_cast<std::size_t>(count);
+    const bool prefixes = keys->HasPrefixes() && keys->PrefixLanguage == word.Language();
+    const bool nextPrefixes = prefixes && keys->HasNextPrefixes();
     TKeyText headwordText; // the text of the key compared last
     const auto compareAt = [&](int index) {
         const unsigned traits = keys->Traits(index);

@@ -2,6 +2,7 @@
 
 #include "dictionary/stores/dictionary_kinds.h"
 #include "dictionary/stores/probe_key_cache.h"
+#include "dictionary/stores/store_read_blocks.h"
 #include "foundation/collation/collation.h"
 #include "foundation/language/internal_spelling.h"
 #include "foundation/language/language_table.h"
@@ -16,6 +17,8 @@
 #include <atomic>
 #include <cstring>
 #include <exception>
+#include <memory>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -141,14 +144,215 @@ quint64 RewrittenKeyPrefix(const TKeyIndex& keys, int index, quint64& next) {
     return slot.Prefix;
 }
 
+namespace {
+
+// The blocks of key-index files read in place that the calling thread read last: a cache of 1 KB blocks,
+// two ways to a set, each block named by the index's serial and its place in the file. A search reads a
+// few prefixes, entries and key texts that lie together, and real text asks for the same keys again and
+// again: most reads are served here, the rest by one positioned read of the block from the page cache.
+// The blocks' bytes are made with the thread's first read (KeyBlockSets x 2 x 1 KB: 8 MB, touched as
+// they fill). Sized by measurement on real text: 2 MB of 4 KB blocks missed about one read in twenty and
+// cost a quarter more CPU time than the mapped file; 8 MB of 1 KB blocks hold more of the scattered keys a
+// run asks for (a search uses a few hundred bytes of each block it reads).
+constexpr qint64 KeyBlockSize = 256;
+constexpr std::size_t KeyBlockSets = 16384;
+
+struct KeyBlockTag {
+    quint64 Serial = 0; // 0: empty
+    qint64 Block = -1;
+    qint64 Length = 0; // bytes read (fewer at the file's end)
+};
+
+struct KeyBlocks {
+    KeyBlockTag Tags[KeyBlockSets][2];
+    quint8 Older[KeyBlockSets] = {}; // the way to replace next in each set
+    std::unique_ptr<char[]> Bytes;
+    std::vector<char> Latin1; // the key Latin1Key gave last
+    std::vector<char> Run;    // a run of blocks read at once
+    quint64 LastMissSerial = 0;
+    qint64 LastMissBlock = -2;
+    int SequentialMisses = 0; // misses each of the block after the one before
+    quint64 FileReads = 0;
+};
+
+// Made with the thread's first read of a key-index file: most threads never read one.
+thread_local std::unique_ptr<KeyBlocks> t_keyBlocks;
+
+KeyBlocks& threadKeyBlocks() {
+    if (!t_keyBlocks) t_keyBlocks = std::make_unique<KeyBlocks>();
+    return *t_keyBlocks;
+}
+
+std::size_t keyBlockSet(quint64 serial, qint64 block) {
+    return static_cast<std::size_t>(
+               ((quint64(block) * 0x9E3779B97F4A7C15ull) ^ (serial * 0xC2B2AE3D27D4EB4Full)) >> 32) %
+           KeyBlockSets;
+}
+
+// A walk over every key (the not-found filters, the hyphen keys) reads block after block: after a few
+// misses each on the block after the one before, a miss reads this many at once.
+constexpr qint64 KeyRunBlocks = 128;
+
+// The bytes of block of the file (the index's serial names it), read when the thread does not hold them;
+// their length in length (0 where nothing could be read).
+const char* keyBlock(int handle, quint64 serial, qint64 block, qint64& length) {
+    KeyBlocks& blocks = threadKeyBlocks();
+    const std::size_t set = keyBlockSet(serial, block);
+    KeyBlockTag* tags = blocks.Tags[set];
+    for (int way = 0; way < 2; ++way) {
+        if (tags[way].Serial == serial && tags[way].Block == block) {
+            blocks.Older[set] = quint8(1 - way);
+            length = tags[way].Length;
+            return blocks.Bytes.get() + (set * 2 + std::size_t(way)) * KeyBlockSize;
+        }
+    }
+    if (!blocks.Bytes) blocks.Bytes = std::make_unique<char[]>(KeyBlockSets * 2 * KeyBlockSize);
+    // (A search's few neighbouring blocks make runs of two or three.)
+    blocks.SequentialMisses = blocks.LastMissSerial == serial && blocks.LastMissBlock + 1 == block
+                                  ? blocks.SequentialMisses + 1
+                                  : 0;
+    const bool run = blocks.SequentialMisses >= 4;
+    blocks.LastMissSerial = serial;
+    blocks.LastMissBlock = block;
+    if (run) {
+        // The blocks of the run go to their own sets; this one is the first.
+        if (blocks.Run.empty()) blocks.Run.resize(std::size_t(KeyRunBlocks * KeyBlockSize));
+        ++blocks.FileReads;
+        const qint64 read = TStoreReadBlocks::ReadAt(handle, block * KeyBlockSize,
+                                                     KeyRunBlocks * KeyBlockSize, blocks.Run.data());
+        const char* first = nullptr;
+        for (qint64 k = 0; k < KeyRunBlocks && (k == 0 || k * KeyBlockSize < read); ++k) {
+            const std::size_t at = keyBlockSet(serial, block + k);
+            const int way = blocks.Older[at];
+            char* bytes = blocks.Bytes.get() + (at * 2 + std::size_t(way)) * KeyBlockSize;
+            const qint64 part = std::clamp<qint64>(read - k * KeyBlockSize, 0, KeyBlockSize);
+            std::memcpy(bytes, blocks.Run.data() + k * KeyBlockSize, std::size_t(part));
+            blocks.Tags[at][way] = KeyBlockTag{serial, block + k, part};
+            blocks.Older[at] = quint8(1 - way);
+            if (k == 0) {
+                first = bytes;
+                length = part;
+            }
+        }
+        // The next miss of the walk is the block after the run.
+        blocks.LastMissBlock = block + KeyRunBlocks - 1;
+        return first;
+    }
+    const int way = blocks.Older[set];
+    char* bytes = blocks.Bytes.get() + (set * 2 + std::size_t(way)) * KeyBlockSize;
+    ++blocks.FileReads;
+    length = TStoreReadBlocks::ReadAt(handle, block * KeyBlockSize, KeyBlockSize, bytes);
+    tags[way] = KeyBlockTag{serial, block, length};
+    blocks.Older[set] = quint8(1 - way);
+    return bytes;
+}
+
+} // namespace
+
+void TKeyIndex::ReadPaged(qint64 offset, std::size_t size, void* out) const {
+    char* into = static_cast<char*>(out);
+    while (size > 0) {
+        const qint64 block = offset / KeyBlockSize;
+        const qint64 within = offset - block * KeyBlockSize;
+        const std::size_t part = std::min<std::size_t>(size, static_cast<std::size_t>(KeyBlockSize - within));
+        qint64 length = 0;
+        const char* bytes = keyBlock(Paged.Handle, Serial, block, length);
+        // A file cut short since it was opened: zeros where it ends.
+        const qint64 available = std::clamp<qint64>(length - within, 0, static_cast<qint64>(part));
+        if (available > 0) std::memcpy(into, bytes + within, static_cast<std::size_t>(available));
+        if (static_cast<std::size_t>(available) < part)
+            std::memset(into + available, 0, part - static_cast<std::size_t>(available));
+        into += part;
+        offset += static_cast<qint64>(part);
+        size -= part;
+    }
+}
+
+void TKeyIndex::ReadPagedBulk(qint64 offset, std::size_t size, void* out) const {
+    const qint64 read =
+        TStoreReadBlocks::ReadAt(Paged.Handle, offset, static_cast<qint64>(size), static_cast<char*>(out));
+    if (read < static_cast<qint64>(size))
+        std::memset(static_cast<char*>(out) + std::max<qint64>(read, 0), 0,
+                    size - static_cast<std::size_t>(std::max<qint64>(read, 0)));
+}
+
+namespace {
+std::atomic<bool> s_readInPlace = false;
+} // namespace
+
+void TKeyIndex::SetReadInPlace(bool inPlace) {
+    s_readInPlace.store(inPlace, std::memory_order_relaxed);
+}
+
+bool TKeyIndex::ReadInPlace() {
+    return s_readInPlace.load(std::memory_order_relaxed);
+}
+
+quint64 TKeyIndex::PagedFileReads() {
+    return t_keyBlocks ? t_keyBlocks->FileReads : 0;
+}
+
+bool TKeyIndex::ReadSamples() {
+    SamplePrefixes.clear();
+    SampleNextPrefixes.clear();
+    const int count = Count();
+    if (!IsPaged() || count <= 0) return false;
+    const auto samples = static_cast<std::size_t>((count + SampleStep - 1) / SampleStep);
+    // The two arrays read a part at a time (the whole of them passes through this buffer once).
+    constexpr std::size_t PartSamples = 4096;
+    std::vector<quint64> part(PartSamples * SampleStep);
+    std::vector<quint64> prefixes(samples);
+    std::vector<quint64> nextPrefixes(samples);
+    for (const auto& [at, into] : {std::pair{Paged.PrefixesAt, prefixes.data()},
+                                   std::pair{Paged.NextPrefixesAt, nextPrefixes.data()}}) {
+        for (std::size_t first = 0; first < samples; first += PartSamples) {
+            const std::size_t firstKey = first * SampleStep;
+            const std::size_t keys =
+                std::min<std::size_t>(PartSamples * SampleStep, std::size_t(count) - firstKey);
+            const auto bytes = static_cast<qint64>(keys * sizeof(quint64));
+            if (TStoreReadBlocks::ReadAt(Paged.Handle, at + static_cast<qint64>(firstKey * sizeof(quint64)),
+                                         bytes, reinterpret_cast<char*>(part.data())) != bytes)
+                return false;
+            for (std::size_t k = 0; k * SampleStep < keys; ++k)
+                into[first + k] = part[k * SampleStep];
+        }
+    }
+    SamplePrefixes = std::move(prefixes);
+    SampleNextPrefixes = std::move(nextPrefixes);
+    return true;
+}
+
+void TKeyIndex::PrefixRange(int first, int count, quint64* out) const {
+    if (count <= 0) return;
+    if (IsPaged())
+        ReadPaged(Paged.PrefixesAt + static_cast<qint64>(first) * 8, static_cast<std::size_t>(count) * 8,
+                  out);
+    else
+        std::copy_n(Prefixes.data() + first, count, out);
+}
+
 QStringView TKeyIndex::Key(int index, TKeyText& into) const {
-    const char* bytes = nullptr;
+    quint32 begin = 0;
     std::size_t size = 0;
     bool wide = false;
-    if (!keyBytes(index, bytes, size, wide)) {
+    if (!keyBounds(index, begin, size, wide)) {
         into.resize(0);
         return QStringView();
     }
+    if (IsPaged()) {
+        if (wide) {
+            ReadPaged(Paged.TextAt + begin, size, into.resize(static_cast<qsizetype>(size / 2)));
+        } else {
+            // Read into the upper half of the units, then widened in place from the front.
+            char16_t* units = into.resize(static_cast<qsizetype>(size));
+            char* bytes = reinterpret_cast<char*>(units) + size;
+            ReadPaged(Paged.TextAt + begin, size, bytes);
+            for (std::size_t k = 0; k < size; ++k)
+                units[k] = static_cast<unsigned char>(bytes[k]);
+        }
+        return into.View();
+    }
+    const char* bytes = Text.data() + begin;
     if (wide)
         std::memcpy(into.resize(static_cast<qsizetype>(size / 2)), bytes, size);
     else
@@ -157,6 +361,10 @@ QStringView TKeyIndex::Key(int index, TKeyText& into) const {
 }
 
 QString TKeyIndex::KeyString(int index) const {
+    if (IsPaged()) {
+        TKeyText key;
+        return Key(index, key).toString();
+    }
     const char* bytes = nullptr;
     std::size_t size = 0;
     bool wide = false;
@@ -168,6 +376,10 @@ QString TKeyIndex::KeyString(int index) const {
 }
 
 bool TKeyIndex::KeyEquals(int index, QStringView text) const {
+    if (IsPaged()) {
+        TKeyText key;
+        return Key(index, key) == text;
+    }
     const char* bytes = nullptr;
     std::size_t size = 0;
     bool wide = false;
@@ -181,16 +393,45 @@ bool TKeyIndex::KeyEquals(int index, QStringView text) const {
     return true;
 }
 
-bool TKeyIndex::Latin1Key(int index, QLatin1StringView& text) const {
-    const char* bytes = nullptr;
+char16_t TKeyIndex::LastUnit(int index) const {
+    quint32 begin = 0;
     std::size_t size = 0;
     bool wide = false;
-    if (!keyBytes(index, bytes, size, wide)) {
+    if (!keyBounds(index, begin, size, wide) || size == 0) return 0;
+    const std::size_t end = begin + size;
+    if (!wide) {
+        char last = 0;
+        if (IsPaged())
+            ReadPaged(Paged.TextAt + static_cast<qint64>(end - 1), 1, &last);
+        else
+            last = Text[end - 1];
+        return static_cast<unsigned char>(last);
+    }
+    char16_t last = 0;
+    if (IsPaged())
+        ReadPaged(Paged.TextAt + static_cast<qint64>(end - 2), 2, &last);
+    else
+        std::memcpy(&last, Text.data() + end - 2, 2);
+    return last;
+}
+
+bool TKeyIndex::Latin1Key(int index, QLatin1StringView& text) const {
+    quint32 begin = 0;
+    std::size_t size = 0;
+    bool wide = false;
+    if (!keyBounds(index, begin, size, wide)) {
         text = QLatin1StringView();
         return true;
     }
     if (wide) return false;
-    text = QLatin1StringView(bytes, static_cast<qsizetype>(size));
+    if (IsPaged()) {
+        std::vector<char>& latin1 = threadKeyBlocks().Latin1;
+        latin1.resize(size);
+        ReadPaged(Paged.TextAt + begin, size, latin1.data());
+        text = QLatin1StringView(latin1.data(), static_cast<qsizetype>(size));
+        return true;
+    }
+    text = QLatin1StringView(Text.data() + begin, static_cast<qsizetype>(size));
     return true;
 }
 
@@ -282,15 +523,19 @@ bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& po
     position = 0;
     if (count <= 0) return false;
     // The probes whose key begins otherwise than the text are told apart by the prefixes alone.
-    const bool prefixes =
-        keys.Prefixes.size() == static_cast<std::size_t>(count) && keys.PrefixLanguage == text.Language();
+    const bool prefixes = keys.HasPrefixes() && keys.PrefixLanguage == text.Language();
     const quint64 own = prefixes ? text.WalkPrefix() : 0;
-    const quint64 ownNext =
-        own != 0 && keys.NextPrefixes.size() == static_cast<std::size_t>(count) ? text.WalkPrefixNext() : 0;
-    const bool tree = own != 0 && keys.ProbePrefixes.size() == TKeyIndex::ProbeNodes;
+    const quint64 ownNext = own != 0 && keys.HasNextPrefixes() ? text.WalkPrefixNext() : 0;
+    const bool tree = own != 0 && keys.HasProbeTree();
     const std::size_t treeNodes = tree ? TKeyIndex::ProbeNodes : 0;
     const quint64* const treePrefixes = keys.ProbePrefixes.data();
-    const quint64* const keyPrefixes = keys.Prefixes.data();
+    const bool paged = keys.IsPaged();
+    // The prefixes the probes below the tree read: the index's own array, or (read in place) those of
+    // the range below the tree, read at once (rangeFirst is the first one's key).
+    const quint64* keyPrefixes = paged ? nullptr : keys.Prefixes.data();
+    unsigned rangeFirst = 0;
+    unsigned rangeEnd = paged ? 0u : static_cast<unsigned>(count);
+    quint64 rangePrefixes[PrefetchedRange + 1];
     TFullComparisons full(keys, text, noted);
     constexpr unsigned rewritten = TPreparedCompare::RewrittenTrait | TPreparedCompare::SharpSTrait;
     const auto compareAt = [&](int index, quint64 other) {
@@ -338,7 +583,52 @@ bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& po
         hi = after ? hi : mid;
         node = 2 * node + 1 + (after ? 1 : 0);
     }
-    if (node >= treeNodes && own != 0 && hi - lo < PrefetchedRange) {
+    if (paged && own != 0 && !keys.SamplePrefixes.empty() && hi - lo >= TKeyIndex::SampleStep) {
+        // The samples within the range tell most of it from memory. Each search below moves a bound only
+        // on a sample its prefixes tell; a sample they do not tell (the text's own first letters, or a key
+        // whose prefix is 0) only ends that search sooner.
+        constexpr unsigned step = TKeyIndex::SampleStep;
+        const auto order = [&](unsigned k) { // < 0: the sample's key sorts before the text; > 0: after it
+            const quint64 other = keys.SamplePrefixes[k];
+            if (other == 0) return 0;
+            if (other != own) return other < own ? -1 : 1;
+            const quint64 next = ownNext != 0 ? keys.SampleNextPrefixes[k] : 0;
+            if (next == 0 || next == ownNext) return 0;
+            return next < ownNext ? -1 : 1;
+        };
+        const unsigned oldLo = lo;
+        const unsigned oldHi = hi;
+        const unsigned firstSample = (lo + step - 1) / step;
+        const unsigned lastSample = hi / step; // (the range holds at least one sample)
+        // The last sample before the text: the text comes after its key.
+        for (unsigned a = firstSample, b = lastSample + 1; a < b;) {
+            const unsigned k = a + (b - a) / 2;
+            if (order(k) < 0) {
+                lo = std::min(k * step + 1, hi);
+                a = k + 1;
+            } else {
+                b = k;
+            }
+        }
+        // The first sample after the text: the text comes at it or before.
+        for (unsigned a = std::max(firstSample, (lo + step - 1) / step), b = lastSample + 1; a < b;) {
+            const unsigned k = a + (b - a) / 2;
+            if (order(k) > 0) {
+                hi = std::max(k * step, lo);
+                b = k;
+            } else {
+                a = k + 1;
+            }
+        }
+        // (The probe tree's nodes name the halves of the range it started from.)
+        if (lo != oldLo || hi != oldHi) node = treeNodes;
+    }
+    if (paged && own != 0 && hi - lo < PrefetchedRange) {
+        keys.PrefixRange(static_cast<int>(lo), static_cast<int>(hi - lo + 1), rangePrefixes);
+        keyPrefixes = rangePrefixes;
+        rangeFirst = lo;
+        rangeEnd = hi + 1;
+    } else if (!paged && node >= treeNodes && own != 0 && hi - lo < PrefetchedRange) {
         // Below the probe tree the range is a few cache lines of prefixes (and of next prefixes and
         // entries, read for the probes whose prefix is the text's and for the key found): they are asked
         // for at once, so that the probes that follow, each of which depends on the one before, find
@@ -372,11 +662,15 @@ bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& po
             // large store each probe is a cache miss otherwise.
             const std::size_t left = lo + (mid - lo) / 2;
             const std::size_t right = mid + 1 + (hi > mid ? (hi - mid - 1) / 2 : 0);
-            if (own != 0) {
-                __builtin_prefetch(keyPrefixes + left);
-                __builtin_prefetch(keyPrefixes + right); // one past the end at most: never read
-                other = keyPrefixes[mid];
-            } else {
+            if (own != 0 && mid >= rangeFirst && mid < rangeEnd) {
+                if (!paged) {
+                    __builtin_prefetch(keyPrefixes + left);
+                    __builtin_prefetch(keyPrefixes + right); // one past the end at most: never read
+                }
+                other = keyPrefixes[mid - rangeFirst];
+            } else if (own != 0) {
+                other = keys.Prefix(static_cast<int>(mid));
+            } else if (!paged) {
                 __builtin_prefetch(&keys.Entries[left]);
                 __builtin_prefetch(&keys.Entries[right]);
             }

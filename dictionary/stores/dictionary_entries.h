@@ -67,7 +67,14 @@ private:
 // with the collation traits of each key (CollationTextTraits) packed beside its start so that a probe of
 // a binary search touches one entry and the key's text. It is never changed after it is built, so any
 // number of threads read it without a lock. Its arrays are either its own (decoded when the store was
-// opened) or mapped from the store's key-index file (written beside the store when it was built).
+// opened) or read from the store's key-index file (written beside the store when it was built).
+//
+// A key-index file is not mapped: every page of a mapping a search touches (with the pages the system
+// maps around it) would count towards the program's resident memory, and a few thousand searches touch
+// the whole file. Its parts are read with positioned reads instead, a block at a time, into a small cache
+// of blocks each thread keeps (TKeyIndexBlocks); only the probe tree is read at open and held. The file's
+// pages stay in the system's page cache. The arrays are then empty (Paged) and every key, entry and
+// prefix is read through the accessors below; a file cut short after it was opened gives empty keys.
 //
 // A key's text is one byte a character (Latin-1) where every character of the key fits one, which halves
 // the pages a run of lookups touches; the few other keys are UTF-16 (WideKey, in the byte order of the
@@ -102,7 +109,55 @@ struct TKeyIndex {
     static constexpr std::size_t ProbeNodes = (std::size_t(1) << ProbeLevels) - 1;
     std::span<const quint64> ProbePrefixes;
 
-    int Count() const { return Entries.empty() ? 0 : static_cast<int>(Entries.size() - 1); }
+    // Where the parts of a key-index file read in place lie (Handle is the open file's; -1 when the
+    // index is held in its arrays).
+    struct TPagedFile {
+        int Handle = -1;
+        int Count = 0;
+        qint64 EntriesAt = 0;
+        qint64 PrefixesAt = 0;
+        qint64 NextPrefixesAt = 0;
+        qint64 TextAt = 0;
+        quint64 TextLength = 0;
+    };
+    TPagedFile Paged;
+    // Whether the index is read in place (its arrays empty), and whether it comes from a key-index file
+    // (mapped or read in place).
+    bool IsPaged() const { return Paged.Handle >= 0 && Entries.empty(); }
+    bool ReadsFile() const { return Paged.Handle >= 0; }
+    // How key-index files opened from now on are read: mapped (the default: a search touches the pages of
+    // the mapping, which count towards the program's resident memory, but costs no system call), or in
+    // place with positioned reads through the thread's blocks (resident memory stays small, and a file cut
+    // short while open cannot fault the program, but every block a thread has not read yet costs a read;
+    // on real text that is a fifth to a third more CPU time than the mapping).
+    static void SetReadInPlace(bool inPlace);
+    static bool ReadInPlace();
+    // Read in place: the prefix and the next prefix of every SampleStep-th key (key k * SampleStep is
+    // sample k), read at open and held, so that a search below the probe tree narrows its range to
+    // SampleStep keys before it reads the file (then one small range of prefixes, the found key's entry,
+    // next prefix and text).
+    static constexpr int SampleStep = 16;
+    std::vector<quint64> SamplePrefixes;
+    std::vector<quint64> SampleNextPrefixes;
+    // Reads the samples from the file (false when it could not be read).
+    bool ReadSamples();
+
+    int Count() const {
+        if (IsPaged()) return Paged.Count;
+        return Entries.empty() ? 0 : static_cast<int>(Entries.size() - 1);
+    }
+    // Whether every key has its prefix, and its next prefix.
+    bool HasPrefixes() const { return IsPaged() || Prefixes.size() == static_cast<std::size_t>(Count()); }
+    bool HasNextPrefixes() const {
+        return IsPaged() || NextPrefixes.size() == static_cast<std::size_t>(Count());
+    }
+    bool HasProbeTree() const { return ProbePrefixes.size() == ProbeNodes; }
+    // The bytes of the keys' text.
+    std::size_t TextSize() const { return IsPaged() ? Paged.TextLength : Text.size(); }
+    // Entry at (0 .. Count): start in the text | WideKey | traits.
+    quint32 Entry(std::size_t at) const {
+        return IsPaged() ? pagedWord<quint32>(Paged.EntriesAt, at) : Entries[at];
+    }
     // The key's text, in into (valid while into lives and reads no other key). A key whose bounds do not
     // fit the text (only a damaged file gives one) is empty.
     QStringView Key(int index, TKeyText& into) const;
@@ -115,47 +170,139 @@ struct TKeyIndex {
     // Key (index) == text, without copying the key.
     bool KeyEquals(int index, QStringView text) const;
     // The key's last character (0 for an empty key), without copying the key.
-    char16_t LastUnit(int index) const {
-        const auto at = static_cast<std::size_t>(index);
-        const quint32 entry = Entries[at];
-        const quint32 end = Entries[at + 1] & OffsetMask;
-        if (end <= (entry & OffsetMask) || end > Text.size()) return 0;
-        if (!(entry & WideKey)) return static_cast<unsigned char>(Text[end - 1]);
-        char16_t last = 0;
-        if ((end - (entry & OffsetMask)) % 2 == 0) std::memcpy(&last, Text.data() + end - 2, 2);
-        return last;
-    }
-    // The key's text as it lies in the index, when it is Latin-1; false for a UTF-16 key.
+    char16_t LastUnit(int index) const;
+    // The key's text as it lies in the index, when it is Latin-1; false for a UTF-16 key. The view stays
+    // valid as long as the index, or (read in place) until the thread's next Latin1Key.
     bool Latin1Key(int index, QLatin1StringView& text) const;
-    unsigned Traits(int index) const { return Entries[static_cast<std::size_t>(index)] >> OffsetBits; }
-    quint64 Prefix(int index) const { return Prefixes[static_cast<std::size_t>(index)]; }
-    quint64 NextPrefix(int index) const { return NextPrefixes[static_cast<std::size_t>(index)]; }
+    unsigned Traits(int index) const { return Entry(static_cast<std::size_t>(index)) >> OffsetBits; }
+    quint64 Prefix(int index) const {
+        return IsPaged() ? pagedWord<quint64>(Paged.PrefixesAt, static_cast<std::size_t>(index))
+                         : Prefixes[static_cast<std::size_t>(index)];
+    }
+    quint64 NextPrefix(int index) const {
+        return IsPaged() ? pagedWord<quint64>(Paged.NextPrefixesAt, static_cast<std::size_t>(index))
+                         : NextPrefixes[static_cast<std::size_t>(index)];
+    }
+    // The prefixes of the keys first .. first + count - 1 into out (read at once where read in place).
+    void PrefixRange(int first, int count, quint64* out) const;
     // The probe tree of a search over prefixes (one per key), as ProbePrefixes holds it.
     static std::vector<quint64> BuildProbePrefixes(std::span<const quint64> prefixes);
     // Appends a key's bytes to text (Latin-1 where it fits, else UTF-16); the key's WideKey bit.
     static quint32 AppendKey(QStringView key, std::vector<char>& text);
 
-    // Owned arrays (Text and Entries point into them), or the mapped file.
+    // Owned arrays (Text and Entries point into them; ProbePrefixes into OwnProbePrefixes where the index
+    // is read in place), and the key-index file read in place.
     std::vector<char> OwnText;
     std::vector<quint32> OwnEntries;
     std::vector<quint64> OwnPrefixes;
+    std::vector<quint64> OwnProbePrefixes;
     std::unique_ptr<QFile> MappedFile;
+
+    // Bytes [offset, offset + size) of the key-index file read in place, through the thread's blocks;
+    // zeros past the file's end. For the tests: the reads the calling thread made of such files.
+    void ReadPaged(qint64 offset, std::size_t size, void* out) const;
+    // The same bytes read directly, for a pass over a large part of the file (zeros past its end).
+    void ReadPagedBulk(qint64 offset, std::size_t size, void* out) const;
+    static quint64 PagedFileReads();
+
+    // Calls visit (index, latin1, wide, isWide) for every key in order: the key's text as Latin-1
+    // (isWide false) or UTF-16 (isWide true), empty for a key whose bounds do not fit the text. Read in
+    // place, the entries and text are read a run of keys at a time (not through the thread's blocks, which
+    // keep serving the searches); mapped, the walk reads the mapping (reading the file instead kept a
+    // fifth of it from becoming resident but cost a fresh process a tenth more CPU time to open and look up
+    // one word). The views are valid during the call.
+    template <typename Visit>
+    void ForEachKey(Visit&& visit) const;
 
 private:
     static quint64 newSerial();
-    // The bytes of a key and whether they are UTF-16; false for bounds that do not fit the text.
-    bool keyBytes(int index, const char*& bytes, std::size_t& size, bool& wide) const {
+    template <typename T>
+    T pagedWord(qint64 at, std::size_t index) const {
+        T value{};
+        ReadPaged(at + static_cast<qint64>(index * sizeof(T)), sizeof(T), &value);
+        return value;
+    }
+    // The bounds of a key's bytes in the text and whether they are UTF-16; false for bounds that do not
+    // fit the text.
+    bool keyBounds(int index, quint32& begin, std::size_t& size, bool& wide) const {
+        if (index < 0 || index >= Count()) return false;
         const auto at = static_cast<std::size_t>(index);
-        const quint32 begin = Entries[at] & OffsetMask;
-        const quint32 end = Entries[at + 1] & OffsetMask;
-        wide = (Entries[at] & WideKey) != 0;
-        if (end < begin || end > Text.size() || (wide && (end - begin) % 2 != 0)) [[unlikely]]
+        const quint32 entry = Entry(at);
+        begin = entry & OffsetMask;
+        const quint32 end = Entry(at + 1) & OffsetMask;
+        wide = (entry & WideKey) != 0;
+        if (end < begin || end > TextSize() || (wide && (end - begin) % 2 != 0)) [[unlikely]]
             return false;
-        bytes = Text.data() + begin;
         size = end - begin;
         return true;
     }
+    // The bytes of a key held in the arrays (not read in place).
+    bool keyBytes(int index, const char*& bytes, std::size_t& size, bool& wide) const {
+        quint32 begin = 0;
+        if (!keyBounds(index, begin, size, wide)) return false;
+        bytes = Text.data() + begin;
+        return true;
+    }
 };
+
+template <typename Visit>
+void TKeyIndex::ForEachKey(Visit&& visit) const {
+    const int count = Count();
+    constexpr int RunKeys = 16384;
+    std::vector<quint32> runEntries;
+    std::vector<char> runText;
+    TKeyText wide;
+    for (int first = 0; first < count; first += RunKeys) {
+        const int run = std::min(RunKeys, count - first);
+        const quint32* entries = nullptr;
+        const char* text = nullptr;
+        std::size_t textBase = 0;
+        std::size_t textEnd = 0;
+        if (IsPaged()) {
+            runEntries.resize(static_cast<std::size_t>(run) + 1);
+            ReadPagedBulk(Paged.EntriesAt + static_cast<qint64>(first) * 4, runEntries.size() * 4,
+                          runEntries.data());
+            entries = runEntries.data();
+            const std::size_t begin = entries[0] & OffsetMask;
+            const std::size_t end = entries[run] & OffsetMask;
+            // (A damaged run's keys are read one by one below.)
+            if (begin <= end && end <= TextSize() && end - begin <= (std::size_t(64) << 20)) {
+                runText.resize(end - begin);
+                ReadPagedBulk(Paged.TextAt + static_cast<qint64>(begin), runText.size(), runText.data());
+                text = runText.data();
+                textBase = begin;
+                textEnd = end;
+            }
+        } else {
+            entries = Entries.data() + first;
+            text = Text.data();
+            textEnd = Text.size();
+        }
+        for (int k = 0; k < run; ++k) {
+            const std::size_t begin = entries[k] & OffsetMask;
+            const std::size_t end = entries[k + 1] & OffsetMask;
+            const bool isWide = (entries[k] & WideKey) != 0;
+            if (begin < textBase || end > textEnd || end < begin || (isWide && (end - begin) % 2 != 0)) {
+                if (!text) {
+                    const QStringView key = Key(first + k, wide);
+                    visit(first + k, QLatin1StringView(), key, true);
+                } else {
+                    visit(first + k, QLatin1StringView(), QStringView(), false);
+                }
+                continue;
+            }
+            const char* bytes = text + (begin - textBase);
+            if (isWide) {
+                char16_t* units = wide.resize(static_cast<qsizetype>((end - begin) / 2));
+                std::memcpy(units, bytes, end - begin);
+                visit(first + k, QLatin1StringView(), wide.View(), true);
+            } else {
+                visit(first + k, QLatin1StringView(bytes, static_cast<qsizetype>(end - begin)), QStringView(),
+                      false);
+            }
+        }
+    }
+}
 
 // The last full comparisons (those the prefixes of the keys could not tell) of one prepared text with
 // keys of an index: the key's place and the comparison's result. A walk from where a search ended, with

@@ -173,9 +173,17 @@ void TDictionaryEntriesLocalFile::openRecordBounds() {
             if (!FileName.isEmpty() && count > 0 &&
                 openKeyFileFor(*file, static_cast<quint64>(m_size), count, header, layout) &&
                 header.StoreHash == storeIndexHash()) {
-                section = reinterpret_cast<const char*>(
-                    file->map(static_cast<qint64>(layout.BoundsAt), static_cast<qint64>(header.BoundsSize)));
-                sectionSize = static_cast<qint64>(header.BoundsSize);
+                // Read, not mapped: a mapped section would fault the process when the file is cut short
+                // while the store is open, and its pages become resident as lookups touch them anyway.
+                const auto size = static_cast<qint64>(header.BoundsSize);
+                auto bytes = std::make_unique_for_overwrite<char[]>(
+                    static_cast<std::size_t>(std::max<qint64>(size, 1)));
+                if (TStoreReadBlocks::ReadAt(file->handle(), static_cast<qint64>(layout.BoundsAt), size,
+                                             bytes.get()) == size) {
+                    m_boundsBytes = std::move(bytes);
+                    section = m_boundsBytes.get();
+                    sectionSize = size;
+                }
             }
         }
     } catch (const std::bad_alloc&) {
@@ -194,7 +202,7 @@ void TDictionaryEntriesLocalFile::openRecordBounds() {
               valueLength != qFromLittleEndian<qint32>(triple + 8))))
             m_bounds.Open(m_readHandle, count);
     }
-    if (m_bounds.InSection()) m_boundsFile = std::move(file);
+    if (!m_bounds.InSection()) m_boundsBytes.reset();
 }
 
 std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() const {
@@ -224,21 +232,35 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
         QStringView(settings.constData() + header.CutLength, header.StripLength) != StripChars)
         return nullptr;
     if (header.StoreHash != storeIndexHash()) return nullptr;
-    const uchar* data = file->map(0, static_cast<qint64>(layout.Size));
-    if (!data) return nullptr;
-
     auto keys = std::make_unique<TKeyIndex>();
-    keys->Entries = std::span(reinterpret_cast<const quint32*>(data + header.HeaderSize),
-                              static_cast<std::size_t>(header.Count) + 1);
-    keys->Prefixes = std::span(reinterpret_cast<const quint64*>(data + layout.PrefixesAt), header.Count);
-    keys->NextPrefixes =
-        std::span(reinterpret_cast<const quint64*>(data + layout.NextPrefixesAt), header.Count);
-    keys->ProbePrefixes =
-        std::span(reinterpret_cast<const quint64*>(data + layout.TreeAt), TKeyIndex::ProbeNodes);
+    if (!TKeyIndex::ReadInPlace()) {
+        const uchar* data = file->map(0, static_cast<qint64>(layout.Size));
+        if (!data) return nullptr;
+        keys->Entries = std::span(reinterpret_cast<const quint32*>(data + header.HeaderSize),
+                                  static_cast<std::size_t>(header.Count) + 1);
+        keys->Prefixes = std::span(reinterpret_cast<const quint64*>(data + layout.PrefixesAt), header.Count);
+        keys->NextPrefixes =
+            std::span(reinterpret_cast<const quint64*>(data + layout.NextPrefixesAt), header.Count);
+        keys->Text = std::span(reinterpret_cast<const char*>(data + layout.TextAt), header.TextLength);
+    }
+    // Read in place (see TKeyIndex): the probe tree is read now, the rest as searches ask for it.
+    keys->Paged.Handle = file->handle();
+    keys->Paged.Count = count;
+    keys->Paged.EntriesAt = static_cast<qint64>(header.HeaderSize);
+    keys->Paged.PrefixesAt = static_cast<qint64>(layout.PrefixesAt);
+    keys->Paged.NextPrefixesAt = static_cast<qint64>(layout.NextPrefixesAt);
+    keys->Paged.TextAt = static_cast<qint64>(layout.TextAt);
+    keys->Paged.TextLength = header.TextLength;
     keys->PrefixLanguage = header.PrefixLanguage;
-    keys->Text = std::span(reinterpret_cast<const char*>(data + layout.TextAt), header.TextLength);
+    keys->OwnProbePrefixes.resize(TKeyIndex::ProbeNodes);
+    const auto treeBytes = static_cast<qint64>(TKeyIndex::ProbeNodes * sizeof(quint64));
+    if (TStoreReadBlocks::ReadAt(file->handle(), static_cast<qint64>(layout.TreeAt), treeBytes,
+                                 reinterpret_cast<char*>(keys->OwnProbePrefixes.data())) != treeBytes)
+        return nullptr;
+    keys->ProbePrefixes = keys->OwnProbePrefixes;
     // The last entry ends the text (every key is checked against the text as it is read: TKeyIndex::Key).
-    if ((keys->Entries.back() & TKeyIndex::OffsetMask) != header.TextLength) return nullptr;
+    if ((keys->Entry(static_cast<std::size_t>(count)) & TKeyIndex::OffsetMask) != header.TextLength)
+        return nullptr;
     // A few keys as the store itself gives them.
     const int samples = std::min(count, KeyFileSamples);
     TKeyText text;
@@ -255,10 +277,11 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
     std::size_t hi = static_cast<std::size_t>(count) - 1;
     for (std::size_t node = 0; count > 0 && node < 64; node = 2 * node + 2) {
         const std::size_t mid = lo + (hi - lo) / 2;
-        if (keys->ProbePrefixes[node] != keys->Prefixes[mid]) return nullptr;
+        if (keys->ProbePrefixes[node] != keys->Prefix(static_cast<int>(mid))) return nullptr;
         if (lo >= hi) break;
         lo = mid + 1;
     }
+    if (keys->IsPaged() && !keys->ReadSamples()) return nullptr;
     keys->MappedFile = std::move(file);
     return keys;
 }
@@ -727,7 +750,7 @@ void TDictionaryEntriesLocalFile::Clear() {
     m_readHandle = -1;
     m_readSerial = 0;
     m_bounds.Clear();
-    m_boundsFile.reset();
+    m_boundsBytes.reset();
     m_storeHashKnown = false;
     m_storeHash = 0;
     m_stream.reset(); // unmaps the file

@@ -15,11 +15,12 @@
 // The file is mapped into memory (its pages shared with the page cache) in both modes, but its records
 // and their index are read from the file (m_readHandle) where it is open (the index a chunk at a time, the
 // first time a record of it is asked for, into TRecordBounds; or, where the key-index file beside the store
-// was written for it, from the record bounds that file holds, in place). Only where mapping fails is it
+// was written for it, from the record bounds that file holds, read at open). Only where mapping fails is it
 // copied into memory (in memory) or read record by record (from disk). The normalised keys are searched in a
-// read-only key index (KeyIndex) without the lock: mapped from the key-index file beside the store
-// (KeyIndexFileName, written when the dictionaries are built) when that file was written for this store and
-// its key handling, in both modes; otherwise, held in memory, decoded and normalised once at open; otherwise
+// read-only key index (KeyIndex) without the lock: read in place from the key-index file beside the store
+// (KeyIndexFileName, written when the dictionaries are built; positioned reads through the thread's blocks,
+// see TKeyIndex) when that file was written for this store and its key handling, in both modes; otherwise,
+// held in memory, decoded and normalised once at open; otherwise
 // (from disk) the store has none and each probe reads its record. Reads from the mapped or copied file take
 // no lock either: those bytes never change while the store is open. Opening, closing and changing the key
 // handling replace them, so they must not run while another thread reads the store (the dictionary set's lock
@@ -70,12 +71,12 @@ public:
     // The key-index file of a store file: its name with ".keys" appended.
     static QString KeyIndexFileName(const QString& storeFileName);
     // Writes the key index of the open store beside it (atomically), for the key handling set now: a
-    // later open with the same key handling maps it in place of decoding every key, in both modes. The
+    // later open with the same key handling reads it in place of decoding every key, in both modes. The
     // file holds the store's record bounds too (TRecordBounds::Section), which a later open takes from it
     // whatever its key handling. False when the store has no key index (open it in memory) or the file
     // cannot be written.
     bool WriteKeyIndexFile();
-    // Whether the key index came from the key-index file (for tests and benchmarks).
+    // Whether the key index is read from the key-index file (for tests and benchmarks).
     bool KeyIndexMapped() const { return m_keyIndex && m_keyIndex->MappedFile; }
     // Whether the record bounds are read in the key-index file (for tests and benchmarks).
     bool RecordBoundsMapped() const { return m_bounds.InSection(); }
@@ -141,10 +142,10 @@ private:
     // are read into m_bounds (a few bytes a record) a chunk at a time; those it does not hold are read
     // one by one.
     int m_readHandle = -1;
-    // The index triples read from m_readHandle (see TRecordBounds), or mapped from the key-index file
-    // (m_boundsFile, the part of it that holds them).
+    // The index triples read from m_readHandle (see TRecordBounds), or those of the key-index file
+    // (m_boundsBytes, the part of it that holds them, read at open).
     TRecordBounds m_bounds;
-    std::unique_ptr<QFile> m_boundsFile;
+    std::unique_ptr<char[]> m_boundsBytes;
     mutable quint64 m_storeHash = 0;
     mutable bool m_storeHashKnown = false;
     // The number of this open of the file, under which the thread's blocks of it are kept

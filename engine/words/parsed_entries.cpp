@@ -4,8 +4,58 @@
 #include "foundation/text/text_hash.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace wf {
+
+TParsedEntries::TParsedEntries() {
+    Entries.SetByteBound(DefaultEntryBytes);
+}
+
+namespace {
+
+std::size_t textBytes(const QString& text) {
+    // The text's characters and the header of its shared data (none for an empty text).
+    return text.isEmpty() ? 0 : std::size_t(text.capacity()) * 2 + 24;
+}
+
+std::size_t textBytes(const QStringList& texts) {
+    std::size_t bytes = texts.isEmpty() ? 0 : std::size_t(texts.capacity()) * sizeof(QString) + 24;
+    for (const QString& text : texts)
+        bytes += textBytes(text);
+    return bytes;
+}
+
+} // namespace
+
+std::size_t TParsedEntries::EstimatedEntryBytes(const TTransDictionaryEntry& entry) {
+    std::size_t bytes = sizeof(TTransDictionaryEntry) + textBytes(entry.Headword) +
+                        textBytes(entry.HeadwordBracket) + textBytes(entry.BraceTags) +
+                        textBytes(entry.AuxText) + textBytes(entry.HeadwordTail) + textBytes(entry.Keyword);
+    for (const TTransDictionarySubentries* list : {&entry.Subentries, &entry.ExtraSubentries}) {
+        for (int i = 0; i < list->Count(); ++i) {
+            const TTransDictionarySubentry* subentry = list->Items(i);
+            if (!subentry) continue;
+            bytes += sizeof(TTransDictionarySubentry) + sizeof(void*) + textBytes(subentry->Code) +
+                     textBytes(subentry->HomographLabel) + textBytes(subentry->Label);
+            for (int m = 0; m < subentry->Meanings.Count(); ++m) {
+                const TTransDictionaryMeaning* meaning = subentry->Meanings.Items(m);
+                if (!meaning) continue;
+                bytes += sizeof(TTransDictionaryMeaning) + sizeof(void*) + textBytes(meaning->Translations) +
+                         textBytes(meaning->Notes) + textBytes(meaning->Prefixes) +
+                         textBytes(meaning->Suffixes) + textBytes(meaning->Grammars);
+            }
+        }
+    }
+    for (int i = 0; i < entry.Phrases.Count(); ++i) {
+        const TTransDictionaryPhrase* phrase = entry.Phrases.Items(i);
+        if (!phrase) continue;
+        bytes += sizeof(TTransDictionaryPhrase) + sizeof(void*) + textBytes(phrase->Key) +
+                 textBytes(phrase->Code) + textBytes(phrase->Text) + textBytes(phrase->HiddenFirstItem) +
+                 textBytes(phrase->HiddenItem);
+    }
+    return bytes;
+}
 
 const TTransDictionaryEntry* TParsedEntries::Get(TTransMainDictionary* dictionary, int index) {
     if (!dictionary || index < 0 || index >= dictionary->Count()) return nullptr;
@@ -13,16 +63,21 @@ const TTransDictionaryEntry* TParsedEntries::Get(TTransMainDictionary* dictionar
     const Key key{dictionary, index};
     const std::size_t hash = hashOf(key);
     const auto same = [&key](const Key& kept) { return kept == key; };
-    if (const auto* found = Entries.Find(hash, same)) return found->get();
+    const auto makeKey = [&key] { return key; };
+    if (const auto* found = Entries.Promote(hash, same, makeKey)) {
+        ++EntryHits;
+        return found->get();
+    }
     const std::uint64_t changes = Entries.Changes();
     std::shared_ptr<const TTransDictionaryEntry> parsed = dictionary->SharedEntry(index);
     if (!parsed) return nullptr;
     ++Parses;
     const TTransDictionaryEntry* entry = parsed.get();
     // A later parse of the same entry takes the place of the one kept (as an insert into a map would).
-    auto* kept = Entries.Changes() != changes ? Entries.Find(hash, same) : nullptr;
+    auto* kept = Entries.Changes() != changes ? Entries.Promote(hash, same, makeKey) : nullptr;
     if (kept) *kept = std::move(parsed);
-    else Entries.Add(hash, key, std::move(parsed));
+    else
+        Entries.Add(hash, key, EstimatedEntryBytes(*entry), std::move(parsed));
     return entry;
 }
 

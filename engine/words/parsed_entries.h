@@ -8,11 +8,16 @@
 // write (a write copies what it changes first): what the lookup changes in a reading's entry never reaches
 // the cache. The user dictionary is never cached, since the user may edit it while a run goes on.
 // Beside the entries it keeps the answers of the run's whole-word lookups (word_lookup_cache.h).
-// Bounded: once it holds EntryLimit entries, everything it keeps starts again, but only between texts
-// (StartAgainWhenFull), when no word of the run holds an entry it handed out.
+// Bounded twice: in bytes as it goes (EntryBytes: the entries asked least recently go first, within a text
+// as well), and once it holds EntryLimit entries, everything it keeps starts again between texts
+// (StartAgainWhenFull), when no word of the run holds an entry it handed out. A reading holds its entry's
+// subentries and meanings itself, so an entry forgotten during a text stays alive while a word reads it;
+// an entry given out stays in the cache until the cache has turned twice (TBoundedCacheTable), far more
+// entries than one lookup parses.
 
 #include "dictionary/entry/dictionary_entry.h"
 #include "engine/words/word_lookup_cache.h"
+#include "foundation/base/bounded_cache_table.h"
 #include "foundation/base/flat_cache_table.h"
 
 #include <cstddef>
@@ -25,6 +30,7 @@ class TTransMainDictionary;
 
 class TParsedEntries {
 public:
+    TParsedEntries();
     // The parsed entry of the index in the dictionary: from the cache, or parsed now and kept. Null for
     // a null dictionary or an index outside its entries. A user dictionary (kind 4) is read directly.
     const TTransDictionaryEntry* Get(TTransMainDictionary* dictionary, int index);
@@ -33,6 +39,16 @@ public:
     // the batch translator would otherwise keep every entry it met, about 2.5 KB each with the lookup
     // answers that share them: 20,000 words of varied text keep about 5,000, 100,000 words about 13,000.
     int EntryLimit = 16384;
+    // Most bytes the parsed entries keep (EstimatedEntryBytes of each), forgotten oldest first as the run
+    // goes; 0 for no bound. Chosen by measurement on 100,000 words of real text each way (the bound with
+    // the lookup answers' bound, the hit rate here English/German, the heap at the end): none 64/47%,
+    // 115/125 MB; 4 MB 46/23%, 63/73 MB; 6 MB 47/25%, 64/75 MB; 12 MB 50/29%, 77/91 MB; 24 MB 56/36%,
+    // 102/117 MB. An entry not kept here is mostly still kept by its dictionary (TParsedEntryCache).
+    static constexpr std::size_t DefaultEntryBytes = std::size_t(6) << 20;
+    void SetEntryBytes(std::size_t bytes) { Entries.SetByteBound(bytes); }
+    std::size_t EntryBytes() const { return Entries.Bytes(); }
+    // The heap an entry holds: the object, its texts, subentries, meanings and phrases (an estimate).
+    static std::size_t EstimatedEntryBytes(const TTransDictionaryEntry& entry);
     // Clear once the entries number EntryLimit or more: the lookup answers go too, since they share the
     // entries' meanings. Only while nothing points into the entries: the owning list calls it when it has
     // no sentences and shares the cache with no nested list.
@@ -59,15 +75,16 @@ public:
     const BaseFormAnswer* FindBaseForm(const TTransMainDictionary* dictionary, const QString& key) const;
     void KeepBaseForm(const TTransMainDictionary* dictionary, const QString& key, BaseFormAnswer answer);
 
-    // Entries parsed through this cache (for the benchmark and the tests).
+    // Entries parsed through this cache, and those given from it (for the benchmark and the tests).
     int Parses = 0;
+    qint64 EntryHits = 0;
     // The dictionary steps of the run's lookups of words without readings.
     TWordLookupCache Lookups;
 
 private:
     using Key = std::pair<const void*, int>;
     static std::size_t hashOf(const Key& key);
-    TFlatCacheTable<Key, std::shared_ptr<const TTransDictionaryEntry>> Entries;
+    TBoundedCacheTable<Key, std::shared_ptr<const TTransDictionaryEntry>> Entries;
     struct ExactKey {
         TWordLookupCache::DictionaryState State;
         QString Text;

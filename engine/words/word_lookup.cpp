@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <type_traits>
@@ -265,15 +266,63 @@ const TWordLookupCache::Answer* TWordLookupCache::Find(const Key& key) const {
     return Answers.Find(KeyHash()(key), [&](const Key& kept) { return kept == key; });
 }
 
-TWordLookupCache::Answer& TWordLookupCache::Keep(const Key& key) {
+TWordLookupCache::Answer* TWordLookupCache::Find(const Key& key) {
+    return Answers.Promote(
+        KeyHash()(key), [&](const Key& kept) { return kept == key; }, [&key] { return key; });
+}
+
+namespace {
+
+std::size_t textBytes(const QString& text) {
+    return text.isEmpty() ? 0 : std::size_t(text.capacity()) * 2 + 24;
+}
+
+// A reading kept in an answer: the object and the texts of its own (its entry's lists and texts are
+// shared with the parsed entry).
+std::size_t readingBytes(const TMeaning& reading) {
+    return sizeof(TMeaning) + 16 + textBytes(reading.BaseForm) + textBytes(reading.Labels) +
+           textBytes(reading.FormText) + textBytes(reading.CaseDigits);
+}
+
+} // namespace
+
+std::size_t TWordLookupCache::EstimatedBytes(const Key& key, const Answer& answer) {
+    // The answer's place in its table, its key and its lists.
+    std::size_t bytes = sizeof(Answer) + sizeof(Key) + 2 * sizeof(std::size_t) + textBytes(key.Text) +
+                        textBytes(answer.FilteredText) +
+                        (answer.Readings.capacity() + answer.Filtered.capacity()) * sizeof(void*);
+    for (const auto& reading : answer.Readings)
+        bytes += readingBytes(*reading);
+    for (const auto& reading : answer.Filtered)
+        bytes += readingBytes(*reading);
+    for (const Step& step : answer.Steps)
+        bytes += sizeof(Step) + textBytes(step.Text) + textBytes(step.SurfaceText) +
+                 textBytes(step.RuleInputWord) + textBytes(step.BaseKey) + textBytes(step.WordsBefore) +
+                 textBytes(step.WordsAfter);
+    return bytes;
+}
+
+TWordLookupCache::Answer& TWordLookupCache::Keep(const Key& key, Answer answer) {
     const std::size_t hash = KeyHash()(key);
-    if (Answers.Size() >= size_t(Limit)) {
-        Answers.Clear();
-    } else if (Answer* answer = Answers.Find(hash, [&](const Key& kept) { return kept == key; })) {
-        *answer = Answer();
-        return *answer;
+    const std::size_t bytes = EstimatedBytes(key, answer);
+    if (Answer* kept = Answers.Find(hash, [&](const Key& held) { return held == key; })) {
+        // Only a question asked again while its first answer was being made comes here: the new answer
+        // takes the old one's place (its bytes stay counted as they were).
+        *kept = std::move(answer);
+        return *kept;
     }
-    return Answers.Add(hash, key);
+    return Answers.Add(hash, key, bytes, std::move(answer));
+}
+
+void TWordLookupCache::KeptFiltered(const Key& key) {
+    const std::size_t hash = KeyHash()(key);
+    const auto same = [&](const Key& held) { return held == key; };
+    const Answer* answer = Answers.Find(hash, same);
+    if (!answer) return;
+    std::size_t bytes = textBytes(answer->FilteredText) + answer->Filtered.capacity() * sizeof(void*);
+    for (const auto& reading : answer->Filtered)
+        bytes += readingBytes(*reading);
+    Answers.Grew(hash, same, bytes);
 }
 
 void TWordLookupCache::Clear() {
@@ -758,6 +807,8 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
     // makes of them is kept there. Only an answer given again is worth the copy (most words of a text come
     // once). Nothing up to the filter keeps another answer or binds the cache anew.
     TWordLookupCache::Answer* filterInto = nullptr;
+    TWordLookupCache::Key filterKey;
+    std::uint64_t filterTurns = 0;
     bool filteredAlready = false;
     TWordLookupCache* cache = before <= 0xFF ? lookupCacheOf(*this, settings, extraOn) : nullptr;
     if (cache && (&text == &SurfaceText || &text == &DerivedText1 || &text == &DerivedText2 ||
@@ -790,8 +841,13 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                 filteredAlready ? answer->Filtered : answer->Readings;
             for (const std::unique_ptr<TMeaning>& reading : readings)
                 Meanings.GetItem(Meanings.Add()).Assign(*reading);
-            if (filterNext && !answer->HasFiltered) filterInto = answer;
+            if (filterNext && !answer->HasFiltered) {
+                filterInto = answer;
+                filterKey = key;
+                filterTurns = cache->Turns();
+            }
         } else {
+            ++cache->Misses;
             std::vector<TWordLookupCache::Step> steps;
             {
                 const LookupRecording recording{this, &steps};
@@ -803,13 +859,14 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
             };
             const bool derived = std::any_of(steps.begin(), steps.end(), isDerived);
             if (before == 0 || !derived) {
-                TWordLookupCache::Answer& kept = cache->Keep(key);
+                TWordLookupCache::Answer kept;
                 kept.Steps = std::move(steps);
                 kept.Readings.reserve(size_t(Meanings.GetCount() - before));
                 for (int i = before; i < Meanings.GetCount(); ++i) {
                     kept.Readings.push_back(std::make_unique<TMeaning>());
                     kept.Readings.back()->Assign(Meanings.GetItem(i));
                 }
+                cache->Keep(key, std::move(kept));
             }
         }
     }
@@ -840,6 +897,9 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
         } else if (FilterReadings()) {
             // The readings' marks come before the word marks: neither reads what the other writes.
             PrepareMeanings();
+            // The answer is written only while it is surely still kept: the filter's own lookups may
+            // have made the cache forget the oldest answers.
+            if (filterInto && cache->Turns() != filterTurns) filterInto = nullptr;
             if (filterInto) {
                 filterInto->Filtered.reserve(size_t(Meanings.GetCount()));
                 for (int i = 0; i < Meanings.GetCount(); ++i) {
@@ -848,6 +908,7 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                 }
                 filterInto->FilteredText = Text;
                 filterInto->HasFiltered = true;
+                cache->KeptFiltered(filterKey);
             }
             FilterWordMarks();
         } else {

@@ -9,19 +9,21 @@
 // (sharing their entries until either side writes) and, in order, the found key the first reading adopted
 // and the results of a derived-word analysis. Every question names the
 // dictionaries (object, lookup epoch, store, its generation and count), so an edit of the user dictionary
-// makes the cache start again. The run's parsed entries own it; one thread uses it at a time. Bounded:
-// when full it starts again.
+// makes the cache start again. The run's parsed entries own it; one thread uses it at a time. Bounded in
+// bytes (an estimate of what each answer holds): the answers asked least recently are forgotten first, as
+// the run goes.
 
 #include "dictionary/lookup/phrase_start_memo.h"
 #include "engine/engine_codes.h"
 #include "engine/words/meanings.h"
-#include "foundation/base/flat_cache_table.h"
+#include "foundation/base/bounded_cache_table.h"
 
 #include <QString>
 
 #include <array>
 #include <bitset>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -31,8 +33,14 @@ namespace wf {
 
 class TWordLookupCache {
 public:
-    // Most answers kept before the cache starts again.
-    static constexpr int Limit = 30000;
+    // Most bytes the answers keep (EstimatedBytes of each), forgotten oldest first; 0 for no bound.
+    // Chosen by measurement on 100,000 words of real text each way (hit rate English/German): none
+    // 80/78% (about 30 MB), 6 MB 62/62%, 8 MB 65/65%, 16 MB 72/72%, 32 MB 78/77%; the heap it costs is
+    // in TParsedEntries::DefaultEntryBytes.
+    static constexpr std::size_t DefaultBytes = std::size_t(8) << 20;
+    TWordLookupCache() { Answers.SetByteBound(DefaultBytes); }
+    void SetByteBound(std::size_t bytes) { Answers.SetByteBound(bytes); }
+    std::size_t Bytes() const { return Answers.Bytes(); }
 
     // One write of the dictionary steps into the word besides its readings.
     struct Step {
@@ -80,16 +88,25 @@ public:
     // The settings and the state it is bound to.
     const void* BoundTo() const { return BoundSettings; }
     const Signature& BoundState() const { return BoundSignature; }
-    // The answer kept for the key, or null.
+    // The answer kept for the key, or null. The non-const one marks it as asked again (it stays longer).
     const Answer* Find(const Key& key) const;
-    Answer* Find(const Key& key) { return const_cast<Answer*>(std::as_const(*this).Find(key)); }
-    // A new answer for the key (the cache starts again first when full).
-    Answer& Keep(const Key& key);
+    Answer* Find(const Key& key);
+    // Keeps the answer for the key (forgetting the oldest answers when the bound is reached), in place
+    // of one kept for it before.
+    Answer& Keep(const Key& key, Answer answer);
+    // The answer of the key, found since, gained its filtered readings: counted in its bytes.
+    void KeptFiltered(const Key& key);
+    // Changes whenever answers found before may have been forgotten: an answer held across other
+    // lookups is written only while this is what it was when it was found.
+    std::uint64_t Turns() const { return Answers.Turns(); }
     void Clear();
     int Count() const { return int(Answers.Size()); }
+    // The heap an answer holds (an estimate: its readings' own fields, not the entries they share).
+    static std::size_t EstimatedBytes(const Key& key, const Answer& answer);
 
-    // Answers given from the cache (for the tests and the benchmark).
+    // Answers given from the cache, and questions it had no answer for (for the tests and the benchmark).
     qint64 Hits = 0;
+    qint64 Misses = 0;
 
 private:
     struct KeyHash {
@@ -97,7 +114,7 @@ private:
     };
     const void* BoundSettings = nullptr;
     Signature BoundSignature{};
-    TFlatCacheTable<Key, Answer> Answers;
+    TBoundedCacheTable<Key, Answer> Answers;
 };
 
 } // namespace wf

@@ -94,30 +94,21 @@ public:
             --shift;
         m_shift = shift;
         m_bits.assign(size_t((quint64(1) << (64 - shift)) / 64), 0);
-        const char* const text = index.Text.data();
-        const std::size_t size = index.Text.size();
-        const quint32* const entries = index.Entries.data();
         quint64* const words = m_bits.data();
-        TKeyText wide;
         QVarLengthArray<char, 128> narrow;
-        quint32 entry = count > 0 ? entries[0] : 0;
-        for (int k = 0; k < count; ++k) {
-            const quint32 next = entries[k + 1];
-            const std::size_t begin = entry & TKeyIndex::OffsetMask;
-            const std::size_t end = next & TKeyIndex::OffsetMask;
-            const bool wideKey = (entry & TKeyIndex::WideKey) != 0;
-            entry = next;
-            // A key whose bounds do not fit is empty, and no text looked up is.
-            if (end <= begin || end > size) continue;
+        index.ForEachKey([&](int, QLatin1StringView latin, QStringView wide, bool isWide) {
             quint64 bit = 0;
-            if (!wideKey)
-                bit = signatureOf(text + begin, end - begin) >> shift;
-            else if (toLatin1(index.Key(k, wide), narrow))
+            // A key whose bounds do not fit is empty, and no text looked up is.
+            if (!isWide) {
+                if (latin.isEmpty()) return;
+                bit = signatureOf(latin.data(), std::size_t(latin.size())) >> shift;
+            } else if (toLatin1(wide, narrow) && !narrow.isEmpty()) {
                 bit = signatureOf(narrow.data(), std::size_t(narrow.size())) >> shift;
-            else
-                continue;
+            } else {
+                return;
+            }
             words[bit >> 6] |= quint64(1) << (bit & 63);
-        }
+        });
     }
     // True only when the text is no key of the index.
     bool IsNoKey(QStringView text) const {

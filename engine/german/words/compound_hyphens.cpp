@@ -77,10 +77,53 @@ bool startsNeverFall(const quint32* entries, std::size_t count) {
 
 } // namespace
 
+namespace {
+
+// KeysEndingInHyphen of an index read in place: its entries and text read a run of keys at a time (a
+// buffer of a few hundred kilobytes, not the thread's blocks, which keep serving the searches), each key's
+// last unit looked at where it lies in the run.
+QStringList pagedKeysEndingInHyphen(const TKeyIndex& index) {
+    constexpr int RunKeys = 16384;
+    QStringList keys;
+    const int count = index.Count();
+    std::vector<quint32> entries;
+    std::vector<char> text;
+    for (int first = 0; first < count; first += RunKeys) {
+        const int run = std::min(RunKeys, count - first);
+        entries.resize(std::size_t(run) + 1);
+        index.ReadPagedBulk(index.Paged.EntriesAt + qint64(first) * 4, entries.size() * 4, entries.data());
+        const quint32 textBegin = entries.front() & TKeyIndex::OffsetMask;
+        const quint32 textEnd = entries.back() & TKeyIndex::OffsetMask;
+        const bool inOrder =
+            textBegin <= textEnd && textEnd <= index.TextSize() && textEnd - textBegin <= (64u << 20);
+        if (inOrder) {
+            text.resize(textEnd - textBegin);
+            index.ReadPagedBulk(index.Paged.TextAt + textBegin, text.size(), text.data());
+        }
+        for (int k = 0; k < run; ++k) {
+            const quint32 begin = entries[std::size_t(k)] & TKeyIndex::OffsetMask;
+            const quint32 end = entries[std::size_t(k) + 1] & TKeyIndex::OffsetMask;
+            const bool wide = (entries[std::size_t(k)] & TKeyIndex::WideKey) != 0;
+            if (!inOrder || begin < textBegin || end > textEnd || end <= begin) {
+                // A damaged run: each of its keys as the index gives it.
+                if (index.LastUnit(first + k) == u'-') keys << index.KeyString(first + k);
+                continue;
+            }
+            const char* last = text.data() + (end - textBegin);
+            const bool hyphen = wide ? end - begin >= 2 && last[-2] == '-' && last[-1] == 0 : last[-1] == '-';
+            if (hyphen && (!wide || (end - begin) % 2 == 0)) keys << index.KeyString(first + k);
+        }
+    }
+    return keys;
+}
+
+} // namespace
+
 QStringList KeysEndingInHyphen(const TKeyIndex& index) {
     QStringList keys;
     const int count = index.Count();
     if (count <= 0) return keys;
+    if (index.IsPaged()) return pagedKeysEndingInHyphen(index);
     const std::span<const quint32> entries = index.Entries;
     const std::span<const char> text = index.Text;
     const auto start = [&](std::size_t i) { return entries[i] & TKeyIndex::OffsetMask; };

@@ -178,6 +178,14 @@ const std::vector<Request>& requests() {
     return list;
 }
 
+// Key-index files opened while it lives are read in place (or mapped).
+struct TKeysReadInPlace {
+    explicit TKeysReadInPlace(bool inPlace) { TKeyIndex::SetReadInPlace(inPlace); }
+    ~TKeysReadInPlace() { TKeyIndex::SetReadInPlace(false); }
+    TKeysReadInPlace(const TKeysReadInPlace&) = delete;
+    TKeysReadInPlace& operator=(const TKeysReadInPlace&) = delete;
+};
+
 struct Mismatches {
     int Count = 0;
     long Checked = 0;
@@ -318,7 +326,7 @@ TEST(IndexedLookupDifferential, GeneratedSetGivesTheSameResultsAsTheStoreRead) {
         Twin twin;
         ASSERT_TRUE(twin.open(path, KindMain, language, LanguageEnglish, false, make, link));
         ASSERT_TRUE(twin.Indexed.KeyIndexMapped());
-        ASSERT_EQ(twin.Indexed.KeyIndex()->Prefixes.size(), static_cast<std::size_t>(twin.Indexed.Count()));
+        ASSERT_TRUE(twin.Indexed.KeyIndex()->HasPrefixes());
         compareTwin(twin, fullRun() ? 0 : 400, 6, mismatches);
     }
     EXPECT_EQ(mismatches.Count, 0) << "of " << mismatches.Checked << " results:\n" << mismatches.First;
@@ -351,12 +359,25 @@ TEST(IndexedLookupDifferential, RealDictionariesGiveTheSameResultsAsTheStoreRead
     ASSERT_TRUE(links.isValid());
     for (const File& f : files) {
         const QString path = dir.filePath(QString::fromLatin1(f.name));
-        const QString link = links.filePath(QString::fromLatin1(f.name));
-        ASSERT_TRUE(QFile::link(QFileInfo(path).absoluteFilePath(), link)) << f.name;
-        Twin twin;
-        ASSERT_TRUE(twin.open(path, f.kind, f.source, f.target, true, {}, link)) << f.name;
-        EXPECT_TRUE(twin.Indexed.KeyIndexMapped()) << f.name;
-        compareTwin(twin, fullRun() ? 0 : 150, seed++, mismatches);
+        ASSERT_TRUE(
+            QFile::link(QFileInfo(path).absoluteFilePath(), links.filePath(QString::fromLatin1(f.name))))
+            << f.name;
+    }
+    // The key-index files mapped, then read in place (where the held samples of the large stores narrow
+    // each search before it reads).
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "read in place" : "mapped");
+        const TKeysReadInPlace scope(inPlace);
+        for (const File& f : files) {
+            const QString path = dir.filePath(QString::fromLatin1(f.name));
+            Twin twin;
+            ASSERT_TRUE(twin.open(path, f.kind, f.source, f.target, true, {},
+                                  links.filePath(QString::fromLatin1(f.name))))
+                << f.name;
+            EXPECT_TRUE(twin.Indexed.KeyIndexMapped()) << f.name;
+            EXPECT_EQ(twin.Indexed.KeyIndex()->IsPaged(), inPlace) << f.name;
+            compareTwin(twin, fullRun() ? 0 : 150, seed++, mismatches);
+        }
     }
     std::printf("%ld results compared\n", mismatches.Checked);
     EXPECT_EQ(mismatches.Count, 0) << "of " << mismatches.Checked << " results:\n" << mismatches.First;

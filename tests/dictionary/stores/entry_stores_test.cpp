@@ -383,6 +383,14 @@ TEST(TextStore, DeleteFile) {
 
 // ---- Indexed file store ----
 
+// Key-index files opened while it lives are read in place (or mapped).
+struct TKeysReadInPlace {
+    explicit TKeysReadInPlace(bool inPlace) { TKeyIndex::SetReadInPlace(inPlace); }
+    ~TKeysReadInPlace() { TKeyIndex::SetReadInPlace(false); }
+    TKeysReadInPlace(const TKeysReadInPlace&) = delete;
+    TKeysReadInPlace& operator=(const TKeysReadInPlace&) = delete;
+};
+
 class IndexedStore : public ::testing::TestWithParam<bool> {
 protected:
     bool inMemory() const { return GetParam(); }
@@ -690,47 +698,64 @@ TEST_P(IndexedStore, KeyIndexFileIsMappedAndSearchesAsTheDecodedKeys) {
     EXPECT_FALSE(plain.RecordBoundsMapped());
     ASSERT_TRUE(QFile::rename(keysFile + u".away"_s, keysFile));
 
-    TDictionaryEntriesLocalFile store;
-    configureKeys(store);
-    ASSERT_TRUE(store.Open(path, false, inMemory()));
-    ASSERT_TRUE(store.KeyIndexMapped());
-    EXPECT_TRUE(store.RecordBoundsMapped());
-    const TKeyIndex* keys = store.KeyIndex();
-    ASSERT_NE(keys, nullptr);
-    ASSERT_EQ(keys->Count(), plain.Count());
-    // Each key's walk prefix in the store's compare language, which a search compares first.
-    ASSERT_EQ(keys->Prefixes.size(), static_cast<std::size_t>(plain.Count()));
-    ASSERT_EQ(keys->NextPrefixes.size(), static_cast<std::size_t>(plain.Count()));
-    EXPECT_EQ(keys->PrefixLanguage, store.CompareLanguage);
-    for (int i = 0; i < plain.Count(); ++i) {
-        EXPECT_EQ(keys->KeyString(i), plain.GetNormalizedKey(i)) << i;
-        EXPECT_EQ(keys->Traits(i), CollationTextTraits(keys->Key(i).View())) << i;
-        EXPECT_EQ(keys->Prefix(i), CollationWalkPrefix(keys->Key(i).View(), keys->PrefixLanguage)) << i;
-        EXPECT_EQ(keys->NextPrefix(i), CollationWalkPrefixNext(keys->Key(i).View(), keys->PrefixLanguage)) << i;
-        EXPECT_EQ(store.GetEntry(i), plain.GetEntry(i)) << i;
+    // Mapped (the default), then read in place, not held: only the probe tree and the samples in memory.
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "read in place" : "mapped");
+        const TKeysReadInPlace scope(inPlace);
+        TDictionaryEntriesLocalFile store;
+        configureKeys(store);
+        ASSERT_TRUE(store.Open(path, false, inMemory()));
+        ASSERT_TRUE(store.KeyIndexMapped());
+        EXPECT_TRUE(store.RecordBoundsMapped());
+        const TKeyIndex* keys = store.KeyIndex();
+        ASSERT_NE(keys, nullptr);
+        ASSERT_EQ(keys->Count(), plain.Count());
+        // Each key's walk prefix in the store's compare language, which a search compares first.
+        ASSERT_TRUE(keys->HasPrefixes());
+        ASSERT_TRUE(keys->HasNextPrefixes());
+        EXPECT_EQ(keys->IsPaged(), inPlace);
+        EXPECT_EQ(keys->Text.empty(), inPlace);
+        EXPECT_TRUE(keys->ReadsFile());
+        EXPECT_TRUE(keys->HasProbeTree());
+        EXPECT_EQ(keys->PrefixLanguage, store.CompareLanguage);
+        QStringList walked;
+        keys->ForEachKey([&](int i, QLatin1StringView latin, QStringView wide, bool isWide) {
+            EXPECT_EQ(i, walked.size());
+            walked << (isWide ? wide.toString() : QString(latin));
+        });
+        EXPECT_EQ(walked.size(), plain.Count());
+        for (int i = 0; i < plain.Count(); ++i) {
+            EXPECT_EQ(keys->KeyString(i), plain.GetNormalizedKey(i)) << i;
+            if (i < walked.size()) EXPECT_EQ(walked[i], plain.GetNormalizedKey(i)) << i;
+            EXPECT_EQ(keys->Traits(i), CollationTextTraits(keys->Key(i).View())) << i;
+            EXPECT_EQ(keys->Prefix(i), CollationWalkPrefix(keys->Key(i).View(), keys->PrefixLanguage)) << i;
+            EXPECT_EQ(keys->NextPrefix(i), CollationWalkPrefixNext(keys->Key(i).View(), keys->PrefixLanguage))
+                << i;
+            EXPECT_EQ(store.GetEntry(i), plain.GetEntry(i)) << i;
+        }
+        for (const QString& probe :
+             {u"run"_s, u"Run"_s, u"Haus"_s, u"Strasse"_s, u"Straße"_s, u"ärger"_s, u"walk"_s, u"a"_s,
+              u"zzz"_s, QString(), u"runner"_s, u"wal"_s, u"Hausboot"_s, u"-run"_s, u"RUN"_s, u"ärgern"_s}) {
+            int expected = -1;
+            int position = -2;
+            const bool expectedFound = plain.FindKey(probe, expected);
+            EXPECT_EQ(store.FindKey(probe, position), expectedFound) << probe.toStdString();
+            EXPECT_EQ(position, expected) << probe.toStdString();
+        }
+        // Other key handling: the file's keys are not used (held in memory the keys are decoded again), its
+        // record bounds still are.
+        store.SetKeyNormalization(English, QString(), QString(), false);
+        EXPECT_FALSE(store.KeyIndexMapped());
+        EXPECT_EQ(store.KeyIndex() != nullptr, inMemory());
+        EXPECT_TRUE(store.RecordBoundsMapped());
+        for (int i = 0; i < plain.Count(); ++i)
+            EXPECT_EQ(store.GetEntry(i), plain.GetEntry(i)) << i;
+        // Back to the handling it was written for: mapped again.
+        store.SetKeyNormalization(English, u"~"_s, QString(), false);
+        EXPECT_TRUE(store.KeyIndexMapped());
+        store.Clear();
+        EXPECT_EQ(store.KeyIndex(), nullptr);
     }
-    for (const QString& probe :
-         {u"run"_s, u"Run"_s, u"Haus"_s, u"Strasse"_s, u"Straße"_s, u"ärger"_s, u"walk"_s, u"a"_s, u"zzz"_s,
-          QString(), u"runner"_s, u"wal"_s, u"Hausboot"_s, u"-run"_s, u"RUN"_s, u"ärgern"_s}) {
-        int expected = -1;
-        int position = -2;
-        const bool expectedFound = plain.FindKey(probe, expected);
-        EXPECT_EQ(store.FindKey(probe, position), expectedFound) << probe.toStdString();
-        EXPECT_EQ(position, expected) << probe.toStdString();
-    }
-    // Other key handling: the file's keys are not used (held in memory the keys are decoded again), its
-    // record bounds still are.
-    store.SetKeyNormalization(English, QString(), QString(), false);
-    EXPECT_FALSE(store.KeyIndexMapped());
-    EXPECT_EQ(store.KeyIndex() != nullptr, inMemory());
-    EXPECT_TRUE(store.RecordBoundsMapped());
-    for (int i = 0; i < plain.Count(); ++i)
-        EXPECT_EQ(store.GetEntry(i), plain.GetEntry(i)) << i;
-    // Back to the handling it was written for: mapped again.
-    store.SetKeyNormalization(English, u"~"_s, QString(), false);
-    EXPECT_TRUE(store.KeyIndexMapped());
-    store.Clear();
-    EXPECT_EQ(store.KeyIndex(), nullptr);
 }
 
 TEST_P(IndexedStore, KeyIndexFileOfAnotherStoreOrDamagedIsNotUsed) {
@@ -763,7 +788,7 @@ TEST_P(IndexedStore, KeyIndexFileOfAnotherStoreOrDamagedIsNotUsed) {
         // Whatever the file holds, every key read is inside the index's text.
         if (const TKeyIndex* keys = store.KeyIndex()) {
             for (int i = 0; i < keys->Count(); ++i)
-                EXPECT_LE(keys->Key(i).View().size(), static_cast<qsizetype>(keys->Text.size()));
+                EXPECT_LE(keys->Key(i).View().size(), static_cast<qsizetype>(keys->TextSize()));
         }
         int position = -1;
         store.FindKey(u"walk"_s, position);
@@ -848,6 +873,52 @@ TEST_P(IndexedStore, KeyIndexFileOfAnotherStoreOrDamagedIsNotUsed) {
     EXPECT_FALSE(opensMapped());
 }
 
+// A key-index file is read as searches ask for it, so it may change under an open store: cut short (or
+// emptied) after the store opened it, the keys past its end read as empty, searches and walks over every
+// key end normally and nothing reads outside what was read; the records still read as the store holds them.
+TEST_P(IndexedStore, KeyIndexFileCutShortWhileOpenGivesEmptyKeysNotACrash) {
+    const TKeysReadInPlace scope(true);
+    const QString path = dir.filePath(u"engdeu1.sg"_s);
+    const QString keysFile = TDictionaryEntriesLocalFile::KeyIndexFileName(path);
+    ASSERT_TRUE(writeKeyFileStore(path));
+    const QByteArray good = readBytes(keysFile);
+    for (const qsizetype keep : {good.size() - 3, good.size() / 2, qsizetype(100), qsizetype(0)}) {
+        SCOPED_TRACE(keep);
+        writeBytes(keysFile, good);
+        TDictionaryEntriesLocalFile store;
+        configureKeys(store);
+        ASSERT_TRUE(store.Open(path, false, inMemory()));
+        ASSERT_TRUE(store.KeyIndexMapped());
+        QStringList before;
+        for (int i = 0; i < store.Count(); ++i)
+            before << store.GetEntry(i);
+        // Cut short in place (the open handle sees it; a new file would leave the old one readable).
+        QFile file(keysFile);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(keep));
+        file.close();
+        const TKeyIndex* keys = store.KeyIndex();
+        ASSERT_NE(keys, nullptr);
+        for (int i = 0; i < keys->Count(); ++i) {
+            const QString key = keys->KeyString(i);
+            EXPECT_LE(key.size(), qsizetype(keys->TextSize())) << i;
+            EXPECT_EQ(keys->Key(i).View(), key) << i;
+            EXPECT_EQ(keys->LastUnit(i), key.isEmpty() ? char16_t(0) : key.back().unicode()) << i;
+            QLatin1StringView latin;
+            if (keys->Latin1Key(i, latin)) EXPECT_EQ(QString(latin), key) << i;
+        }
+        for (const QString& probe : {u"run"_s, u"walk"_s, u"zzz"_s, u"a"_s, QString()}) {
+            int position = -1;
+            store.FindKey(probe, position);
+            EXPECT_GE(position, 0) << probe.toStdString();
+            EXPECT_LE(position, store.Count()) << probe.toStdString();
+        }
+        for (int i = 0; i < store.Count(); ++i)
+            EXPECT_EQ(store.GetEntry(i), before[i]) << i;
+    }
+    writeBytes(keysFile, good);
+}
+
 // Keys of one byte a character (Latin-1) and keys that need UTF-16 lie side by side in the index's text:
 // each reads back as the store gives it, in the index built at open and in the one mapped from the file.
 TEST_P(IndexedStore, KeyIndexHoldsLatin1AndWideKeys) {
@@ -897,7 +968,7 @@ TEST_P(IndexedStore, KeyIndexHoldsLatin1AndWideKeys) {
             EXPECT_EQ(CompareForLanguage(keys->KeyString(position), expected, 3, DefaultCompareOptions), 0) << i;
         }
         // One byte for each character of a Latin-1 key, two for the others.
-        EXPECT_LT(keys->Text.size(), 2 * units);
+        EXPECT_LT(keys->TextSize(), 2 * units);
         // Reading one key into a buffer that held a longer one leaves nothing of it behind.
         TKeyText text;
         for (int i = keys->Count() - 1; i >= 0; --i)

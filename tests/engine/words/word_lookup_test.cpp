@@ -423,6 +423,54 @@ TEST(WordLookup, TheRunsCachesStartAgainBetweenTextsOnceFull) {
               u"Haus"_s);
 }
 
+// The run's caches are bounded in bytes within a text as well: with small bounds, a long sentence of words
+// looked up again and again keeps the caches under their bounds (forgetting as it goes, with no Clear
+// between texts), and every lookup gives the readings and entry an unbounded run gives.
+TEST(WordLookup, TheRunsCachesForgetWithinATextAndNeverGiveAnotherWordsAnswer) {
+    QStringList lines;
+    for (int i = 0; i < 60; ++i)
+        lines << u"word%1_0 Wort%1"_s.arg(i);
+    struct Outcome {
+        QStringList Results;
+        int Parses = 0;
+        int Answers = 0;
+        std::size_t OneEntryBytes = 0;
+    };
+    // One run at a time (each sets up the dictionaries of its pair).
+    const auto lookUpAll = [&lines](std::size_t entryBytes, std::size_t answerBytes) {
+        LookupRun run;
+        run.pair.main(lines);
+        run.start();
+        TParsedEntries& cache = *run.list->ParsedEntries;
+        cache.SetEntryBytes(entryBytes);
+        cache.Lookups.SetByteBound(answerBytes);
+        Outcome outcome;
+        // Every word three times in one text, the later rounds in another order.
+        for (int round = 0; round < 3; ++round)
+            for (int i = 0; i < 60; ++i) {
+                const int k = round == 1 ? 59 - i : (i * 7) % 60;
+                TBaseExprWord* word = run.lookUp(u"word%1"_s.arg(k), false);
+                const TTransDictionaryEntry& entry = word->Meanings.GetItem(0).Entry;
+                const QString translation = entry.Subentries.Items(0)->Meanings.Items(0)->GetTranslation(0);
+                outcome.Results << readings(*word) + u' ' + translation;
+                EXPECT_EQ(translation, u"Wort%1"_s.arg(k));
+                if (entryBytes > 0) EXPECT_LE(cache.EntryBytes(), entryBytes);
+                if (answerBytes > 0) EXPECT_LE(cache.Lookups.Bytes(), answerBytes);
+                outcome.OneEntryBytes = TParsedEntries::EstimatedEntryBytes(entry);
+            }
+        outcome.Parses = cache.Parses;
+        outcome.Answers = cache.Lookups.Count();
+        return outcome;
+    };
+    const Outcome unbounded = lookUpAll(0, 0);
+    EXPECT_EQ(unbounded.Parses, 60);
+    // About eight entries' and six answers' worth of bytes.
+    const Outcome bounded = lookUpAll(8 * unbounded.OneEntryBytes, 6 * (sizeof(TMeaning) + 400));
+    EXPECT_EQ(bounded.Results, unbounded.Results);
+    EXPECT_GT(bounded.Parses, 60) << "the bounded run forgot entries within the text and parsed them again";
+    EXPECT_LT(bounded.Answers, unbounded.Answers);
+}
+
 // Readings share the parsed entry of the run until they write: whatever a reading changes, the same word
 // looked up again gets the entry as parsed, and so does a reading that took it before the change.
 TEST(WordLookup, AReadingChangedAfterTheLookupLeavesTheParsedEntry) {
