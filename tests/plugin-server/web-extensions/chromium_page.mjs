@@ -185,9 +185,9 @@ async function browserSession(profile) {
 
   const worker = await until("the extension's worker", async () =>
     (await targets()).find((t) => t.type === "service_worker" && t.url.startsWith(`chrome-extension://${ChromiumId}/`)));
-  // A user clicks long after the extension started; the run waits for the same: the worker's own scripts
-  // loaded and the worker activated. (Extension calls made while the worker still starts can crash the
-  // browser's extension process.)
+  // The worker's target is listed before its scripts ran ("parsed"); a call evaluated in it then never
+  // answers (on a fast machine the run gets there first). A user clicks long after the extension started;
+  // the run waits for the same: the worker's own scripts loaded and the worker activated.
   await until("the extension's worker to be ready", () => evaluate(worker,
     "typeof translatePage === 'function' && typeof NativeClient === 'function' && " +
     "(!self.serviceWorker || self.serviceWorker.state === 'activated')"));
