@@ -144,6 +144,7 @@ void TStatusPanels::resizeEvent(QResizeEvent* event) {
 // ---- the window ----
 
 TfrmMain::TfrmMain(QWidget* parent, QSize screenSize) : QMainWindow(parent) {
+    connectRuns();
     CurrentFrame = nullptr;
     FirstIdleDone = false;
     CurrentPair = 0;
@@ -339,21 +340,8 @@ void TfrmMain::SetSystem(TMainWindowSystem* system) {
 TfrmMain::~TfrmMain() {
     releaseEditCommands();
     FreeSpeech();
-    if (HtmlWorker) {
-        // Its progress calls wait for this thread: serve them until it has ended.
-        HtmlWorker->Terminate();
-        while (!HtmlWorker->wait(QDeadlineTimer(10)))
-            QCoreApplication::sendPostedEvents();
-        delete HtmlWorker;
-        HtmlWorker = nullptr;
-    }
-    if (TTranslatorThread* worker = Worker.data()) {
-        // The worker may be waiting for a call on this thread: serve its calls until it has ended.
-        worker->Terminate();
-        while (!worker->wait(QDeadlineTimer(10)))
-            QCoreApplication::sendPostedEvents();
-        delete worker;
-    }
+    // A run still going on ends now, before the tabs it writes into go.
+    m_runs->Abandon();
     if (frmMain == this) frmMain = nullptr;
 }
 

@@ -356,17 +356,8 @@ void TfrmMain::bringBackStoredTabs() {
 
 bool TfrmMain::ConfirmStopForPairChange() {
     if (!Translating || !CurrentFrame || !CurrentFrame->Translating) return true;
-    TTranslatorThread* worker = Worker.data();
-    if (!worker) return false;
-    worker->Suspend();
-    const bool yes = AskOver(this, InterfaceText(PairChangeStopText), AskKindYesNo) == AskResultYes;
-    if (Worker.data() != worker) return true; // it ended while the question was shown
-    worker->Resume();
-    if (yes) {
-        worker->ReachedEnd = true;
-        worker->Terminate();
-    }
-    return yes;
+    return m_runs->ConfirmStop(
+        [this] { return AskOver(this, InterfaceText(PairChangeStopText), AskKindYesNo) == AskResultYes; });
 }
 
 bool TfrmMain::ChangeTabPair(int pair) {
