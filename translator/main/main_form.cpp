@@ -593,10 +593,13 @@ void TfrmMain::actKonwersjaPodczasTlumaczeniaExecute() {
 void TfrmMain::actOtworzExecute() {
     if (!CurrentFrame) return;
     if (!ConfirmStopTranslation()) return;
-    WaitUntilNotTranslating();
-    ModalBusy = true;
-    CurrentFrame->OpenFile();
-    ModalBusy = false;
+    // The rest waits for the end of the run the user agreed to stop.
+    m_runs->WhenIdle(this, [this] {
+        if (!CurrentFrame) return;
+        ModalBusy = true;
+        CurrentFrame->OpenFile();
+        ModalBusy = false;
+    });
 }
 
 // ---- status bar ----

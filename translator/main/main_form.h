@@ -228,9 +228,10 @@ public:
     void UpdateRecentFileActions();
     // Makes a new word-processor object (CreateWordProcessor) and shows it; false when that failed.
     bool ConnectWordProcessor();
-    // Runs a tab operation on the current tab: asks to stop a running translation, waits for its end,
-    // and keeps the window busy meanwhile. False when there is no tab or the user kept the run.
-    bool RunGuardedTabCommand(const std::function<void(TfraTranslationWindow&)>& command);
+    // Runs a tab operation on the current tab (when there is one) and keeps the window busy meanwhile; a
+    // running translation is asked to stop first and the operation runs once it has ended. False when
+    // the user kept the run.
+    bool RunGuardedTabCommand(std::function<void(TfraTranslationWindow&)> command);
 
     // What the window asks of the system (not owned; null: the real system's).
     void SetSystem(TMainWindowSystem* system);
@@ -308,6 +309,8 @@ private:
     bool OfferJoiningLines(TfraTranslationWindow& frame, qint32& start, qint32& end) override;
     // Asks during a run with WaitingForUser set, so the run's clock stands still while the user answers.
     int askWaitingForUser(const QString& text, int kind);
+    // Chooses the file and starts its HTML worker.
+    void startHtmlFileRun();
     // Writes the HTML worker's output when it has ended.
     void endHtmlRun(const QString& output, int error);
     void createMenus();

@@ -240,16 +240,18 @@ void TfrmMain::TlumaczSchowek(int mode) {
         return;
     }
     if (!ConfirmStopTranslation()) return;
-    WaitUntilNotTranslating();
-    if (mode == 2 || !CurrentFrame) NewTab();
-    TfraTranslationWindow* frame = CurrentFrame;
-    if (!frame) return;
-    // The clipboard goes at the end of the source; only what was pasted is translated, and its
-    // translation is added to the target.
-    int start = 0;
-    int length = 0;
-    frame->PasteClipboardIntoSource(start, length, true);
-    StartTranslation(frame->redTop, frame->redBottom, start, start + length, 0, false, true);
+    // The rest waits for the end of the run the user agreed to stop.
+    m_runs->WhenIdle(this, [this, mode] {
+        if (mode == 2 || !CurrentFrame) NewTab();
+        TfraTranslationWindow* frame = CurrentFrame;
+        if (!frame) return;
+        // The clipboard goes at the end of the source; only what was pasted is translated, and its
+        // translation is added to the target.
+        int start = 0;
+        int length = 0;
+        frame->PasteClipboardIntoSource(start, length, true);
+        StartTranslation(frame->redTop, frame->redBottom, start, start + length, 0, false, true);
+    });
 }
 
 } // namespace wf

@@ -32,7 +32,11 @@ void TfrmMain::RequestHTMLStop() {
 
 void TfrmMain::TlumaczPlikHTML() {
     if (!ConfirmStopTranslation()) return;
-    WaitUntilNotTranslating();
+    // The file is chosen once the run the user agreed to stop has ended.
+    m_runs->WhenIdle(this, [this] { startHtmlFileRun(); });
+}
+
+void TfrmMain::startHtmlFileRun() {
     if (Translating) return;
     THtmlFileRequest request;
     if (TransSettings) request.Pair = TransSettings->TranslationPairTrans;

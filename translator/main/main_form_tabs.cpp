@@ -235,10 +235,12 @@ int TfrmMain::CloseAllTabs(bool store, bool dontAsk) {
 
 void TfrmMain::actNowyExecute() {
     if (!ConfirmStopTranslation()) return;
-    WaitUntilNotTranslating();
-    ModalBusy = true;
-    NewTab();
-    ModalBusy = false;
+    // The rest waits for the end of the run the user agreed to stop.
+    m_runs->WhenIdle(this, [this] {
+        ModalBusy = true;
+        NewTab();
+        ModalBusy = false;
+    });
 }
 
 void TfrmMain::actZamknijZakladkeExecute() {
@@ -395,19 +397,25 @@ void TfrmMain::ShowTabPair() {
 
 void TfrmMain::actWorkplaceOpenExecute() {
     if (!CurrentFrame || !ConfirmStopTranslation()) return;
-    WaitUntilNotTranslating();
-    ModalBusy = true;
-    CurrentFrame->OpenWorkplace();
-    ModalBusy = false;
-    UpdateCurrentTab();
+    // The rest waits for the end of the run the user agreed to stop.
+    m_runs->WhenIdle(this, [this] {
+        if (!CurrentFrame) return;
+        ModalBusy = true;
+        CurrentFrame->OpenWorkplace();
+        ModalBusy = false;
+        UpdateCurrentTab();
+    });
 }
 
 void TfrmMain::actWorkplaceSaveExecute() {
     if (!CurrentFrame || !ConfirmStopTranslation()) return;
-    WaitUntilNotTranslating();
-    ModalBusy = true;
-    CurrentFrame->SaveWorkplace();
-    ModalBusy = false;
+    // The rest waits for the end of the run the user agreed to stop.
+    m_runs->WhenIdle(this, [this] {
+        if (!CurrentFrame) return;
+        ModalBusy = true;
+        CurrentFrame->SaveWorkplace();
+        ModalBusy = false;
+    });
 }
 
 // ---- auto-save ----

@@ -59,6 +59,8 @@ void TTranslationRunController::Abandon() {
     m_worker = nullptr;
     m_steps.clear();
     m_chainRunning = false;
+    // What waited for the end is not done any more: its owner is going.
+    m_whenIdle.clear();
 }
 
 // ---- a chain of runs ----
@@ -259,6 +261,7 @@ void TTranslationRunController::workerEnded() {
     endChain();
     m_chainRunning = false;
     emit chainEnded(outcome);
+    runWhenIdle();
 }
 
 void TTranslationRunController::endChain() {
@@ -317,9 +320,27 @@ void TTranslationRunController::fileWorkerEnded() {
     const int error = worker->ErrorCode;
     worker.reset();
     emit fileRunEnded(output, error);
+    runWhenIdle();
 }
 
 // ---- waiting ----
+
+void TTranslationRunController::WhenIdle(QObject* context, std::function<void()> command) {
+    if (!command) return;
+    if (!Busy() && m_whenIdle.isEmpty()) {
+        command();
+        return;
+    }
+    m_whenIdle.append({context, std::move(command)});
+}
+
+void TTranslationRunController::runWhenIdle() {
+    // A command may start a run again: the rest wait for its end.
+    while (!Busy() && !m_whenIdle.isEmpty()) {
+        const TIdleCommand next = m_whenIdle.takeFirst();
+        if (next.Context) next.Command();
+    }
+}
 
 void TTranslationRunController::WaitUntilIdle() {
     if (!Busy()) return;

@@ -100,7 +100,11 @@ public:
     // ---- waiting ----
     // A chain or a file translation runs.
     bool Busy() const { return m_chainRunning || m_fileWorker; }
-    // Runs the event loop until nothing runs (for a caller that needs the end before it can answer).
+    // Runs the command now when nothing runs, else once the runs going on have ended (after the signals
+    // of their end); commands wait in order, and none runs while its context is gone.
+    void WhenIdle(QObject* context, std::function<void()> command);
+    // Runs the event loop until nothing runs, for a caller that needs the end before it can answer (the
+    // close query, the commands that return what became of the tab).
     void WaitUntilIdle();
     // Ends a run going on at once, serving its calls until its thread has ended (the owner is going).
     void Abandon();
@@ -160,6 +164,8 @@ private:
     // Puts the pair, the double-pass flag and the store order back as they were before the chain.
     void endChain();
     void fileWorkerEnded();
+    // Runs the commands waiting for the end, as long as nothing runs.
+    void runWhenIdle();
 
     // ---- TTranslationHost: the worker's reports, passed on as signals ----
     void SetProgressMin(qint32 value) override { emit progressMin(value); }
@@ -176,6 +182,11 @@ private:
     bool m_chainRunning = false;
     QPointer<TTranslatorThread> m_worker;
     TTransThreadHTML* m_fileWorker = nullptr;
+    struct TIdleCommand {
+        QPointer<QObject> Context;
+        std::function<void()> Command;
+    };
+    QList<TIdleCommand> m_whenIdle;
 };
 
 } // namespace wf

@@ -16,6 +16,7 @@
 #include "translator/main/translation_window.h"
 
 #include <QApplication>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
@@ -193,6 +194,34 @@ TEST_F(TranslationRunControllerTest, ADeclinedStopLetsTheRunGoOnAndTheWaitEndsWi
     runs.WaitUntilIdle();
 }
 
+TEST_F(TranslationRunControllerTest, CommandsWaitForTheEndInOrderAndNoneOutlivesItsContext) {
+    QStringList done;
+    runs.WhenIdle(&runs, [&] { done << u"at once"_s; });
+    EXPECT_EQ(done, QStringList{u"at once"_s});
+    frame->SourceView().setText(u"The house."_s);
+    script->Hold();
+    ASSERT_TRUE(runs.Start(request()));
+    auto gone = std::make_unique<QObject>();
+    // The first starts a chain again: the rest wait for its end too.
+    runs.WhenIdle(&runs, [&] {
+        done << u"first"_s;
+        EXPECT_FALSE(runs.Busy());
+        EXPECT_EQ(outcomes.size(), 1);
+        EXPECT_TRUE(runs.Start(request()));
+    });
+    runs.WhenIdle(gone.get(), [&] { done << u"gone"_s; });
+    runs.WhenIdle(&runs, [&] {
+        done << u"second"_s;
+        EXPECT_EQ(outcomes.size(), 2);
+    });
+    gone.reset();
+    EXPECT_EQ(done.size(), 1);
+    script->Open();
+    ASSERT_TRUE(waitForChainEnd(2));
+    EXPECT_EQ(done, (QStringList{u"at once"_s, u"first"_s, u"second"_s}));
+    EXPECT_EQ(started, 2);
+}
+
 TEST_F(TranslationRunControllerTest, WithoutItsMainDictionaryNothingStartsAndTheErrorNamesTheFile) {
     QTemporaryDir empty;
     SetProgramDataFolder(empty.path());
@@ -237,6 +266,32 @@ TEST_F(TranslationRunControllerTest, JoinedLinesMoveTheRangeOfTheRun) {
     ASSERT_EQ(ranges.size(), 3);
     EXPECT_EQ(ranges[0], std::pair(0, 20));
     EXPECT_EQ(ranges[1], std::pair(4, 9));
+}
+
+// The window's side: a command the user stops a run for does its work once the run has ended, after the
+// window shows it no longer translates.
+class RunCommandsOfTheWindowTest : public TranslatorWindowTest {};
+
+TEST_F(RunCommandsOfTheWindowTest, ANewTabOpensOnceTheRunItStoppedHasEnded) {
+    script->Renderings = {{u"The"_s, u"Das"_s}, {u"house"_s, u"Haus"_s}};
+    answer({AskResultYes});
+    tab().SourceView().setText(u"The house. The house. The house."_s);
+    QTabWidget* tabs = part<QTabWidget>(window(), "pgcTrans");
+    ASSERT_NE(tabs, nullptr);
+    script->Hold();
+    window().actTlumaczExecute();
+    ASSERT_TRUE(pumpUntil([&] { return script->Arrived() == 1; }));
+    bool translatingAtNewTab = true;
+    QObject::connect(tabs, &QTabWidget::currentChanged,
+                     [&] { translatingAtNewTab = window().isTranslating(); });
+    window().actNowyExecute();
+    script->Open();
+    ASSERT_TRUE(waitForEnd());
+    ASSERT_TRUE(pumpUntil([&] { return tabs->count() == 2; }));
+    EXPECT_FALSE(translatingAtNewTab);
+    // One question, the stop; a stop the user confirmed ends without a notice.
+    ASSERT_EQ(questions().size(), 1);
+    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(112));
 }
 
 } // namespace
