@@ -123,20 +123,19 @@ void TfrmMain::ConnectFrame(TfraTranslationWindow* frame) {
     frame->DictionaryWindow = DictionaryWindow;
     frame->MainChangeMenu = pmiZmien;
     // The tab's spell check and sentence-pair commands start the windows the program gave this one.
-    frame->SpellCheckHook = [this](TfraTranslationWindow& tab) {
-        if (offers(TMainWindowTools::Tool::CheckSpelling)) m_tools->CheckSpelling(tab);
-    };
-    frame->SentencePairHook = [this](int pair, const QString& sentence, const QString& translation) {
-        return offers(TMainWindowTools::Tool::SentencePair)
-                   ? m_tools->AddSentencePair(pair, sentence, translation)
-                   : 0;
-    };
-    frame->OnSelectionChange = [this](TfraTranslationWindow* changed) {
+    connect(frame, &TfraTranslationWindow::spellCheckRequested, this, [this](TfraTranslationWindow* tab) {
+        if (offers(TMainWindowTools::Tool::CheckSpelling)) m_tools->CheckSpelling(*tab);
+    });
+    connect(frame, &TfraTranslationWindow::sentencePairRequested, this,
+            [this](int pair, const QString& sentence, const QString& translation) {
+                if (offers(TMainWindowTools::Tool::SentencePair))
+                    m_tools->AddSentencePair(pair, sentence, translation);
+            });
+    const auto followSelection = [this](TfraTranslationWindow* changed) {
         if (changed == CurrentFrame) TabSelectionChanged();
     };
-    frame->OnActiveEditorChange = [this](TfraTranslationWindow* changed) {
-        if (changed == CurrentFrame) TabSelectionChanged();
-    };
+    connect(frame, &TfraTranslationWindow::editorSelectionChanged, this, followSelection);
+    connect(frame, &TfraTranslationWindow::activeEditorChanged, this, followSelection);
 }
 
 void TfrmMain::TabSelectionChanged() {
