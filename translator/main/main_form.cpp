@@ -568,7 +568,7 @@ void TfrmMain::showEvent(QShowEvent* event) {
 void TfrmMain::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (Translating && !ConfirmStopTranslation()) return;
-    WaitUntilNotTranslating();
+    m_runs->WaitUntilIdle();
     ModalBusy = true;
     // Each tab is stored or offers to save what changed; a cancelled question keeps the window open.
     if (closeTabsForExit()) event->accept();

@@ -171,8 +171,6 @@ public:
     // Asks to stop a running translation (the worker held meanwhile); true when none runs or the user
     // agreed, and then the run is asked to stop.
     bool ConfirmStopTranslation();
-    // Waits until no translation runs (the controller's wait, for callers that need the end to answer).
-    void WaitUntilNotTranslating();
     void UpdateTranslationTimes();
 
     // ---- translate commands ----
@@ -204,8 +202,6 @@ public:
     void SetWaitingForUser(bool waiting);
     // Shows a message with an OK button over the window.
     void ShowMessage(const QString& text);
-    // The runs of the window.
-    TTranslationRunController& Runs() const { return *m_runs; }
 
     // ---- controls ----
 

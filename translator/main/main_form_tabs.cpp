@@ -190,7 +190,7 @@ int TfrmMain::CloseActiveTab(bool store, bool dontAsk) {
     TfraTranslationWindow* frame = CurrentFrame;
     const bool stopped = frame && (!frame->Translating || ConfirmStopTranslation());
     if (stopped) {
-        if (frame->Translating) WaitUntilNotTranslating();
+        if (frame->Translating) m_runs->WaitUntilIdle();
         bool mustAsk = false;
         if (store && TransSettings && !frame->IsEmpty()) {
             TPlikTymczasowyItem item;
@@ -220,7 +220,7 @@ int TfrmMain::CloseAllTabs(bool store, bool dontAsk) {
     int result = 0;
     if (pgcTrans->count() > 0) {
         if (Translating && !ConfirmStopTranslation()) return 0;
-        WaitUntilNotTranslating();
+        m_runs->WaitUntilIdle();
         StoreViewDefaults();
         pgcTrans->setCurrentIndex(0);
         UpdateCurrentTab();
@@ -370,7 +370,7 @@ bool TfrmMain::ChangeTabPair(int pair) {
         if (own >= 0) cmbLanguagePair->setCurrentIndex(own);
         return false;
     }
-    WaitUntilNotTranslating();
+    m_runs->WaitUntilIdle();
     if (!CurrentFrame) return false;
     CurrentFrame->SetLanguagePair(pair);
     const int index = cmbLanguagePair->findData(pair);

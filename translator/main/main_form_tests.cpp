@@ -300,7 +300,7 @@ void TfrmMain::compareTranslations(const QString& inputs, const QString& outputs
             if (CurrentFrame->Pair != pair && !ChangeTabPair(pair)) continue;
             CurrentFrame->redBottom->clear();
             actTlumaczExecute();
-            WaitUntilNotTranslating();
+            m_runs->WaitUntilIdle();
             if (StopRequested || !CurrentFrame) break;
 
             const QString output = outputDir.filePath(GetLanguagePairCode(pair));

@@ -1,5 +1,6 @@
-// The translate command of the main window and the life of a translation run: starting the worker on the
-// current tab, the translating state, stopping, the end of a run, and the run's clock.
+// The translate command of the main window and what the window does around its runs: the questions
+// before a run, the window's answers to the controller (the line joining, the worker's window fields), the
+// translating state, stopping, the end of a chain, and the run's clock.
 
 #include "dictionary/sets/dictionaries_set.h"
 #include "dictionary/sets/dictionaries_sets.h"
@@ -193,10 +194,6 @@ bool TfrmMain::ConfirmStopTranslation() {
         return yes;
     }
     return m_runs->ConfirmStop(ask);
-}
-
-void TfrmMain::WaitUntilNotTranslating() {
-    m_runs->WaitUntilIdle();
 }
 
 } // namespace wf
