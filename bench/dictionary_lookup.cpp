@@ -660,8 +660,9 @@ BENCHMARK(BM_ResidentBothPairsOpen)->Unit(benchmark::kMillisecond)->Iterations(1
 // earlier walk ended without a hit and compare the entries there alike (an ASCII word against ASCII entries
 // under the German folding, and against entries its walk prefixes tell apart under other case options).
 // Instructions a lookup (callgrind, the loop alone): German transcribed 10,045 -> 9,850 (-1.9 %), German
-// missing 8,211 -> 7,709 (-6.1 %); in paired runs the missing kind went 439,000-457,000 -> 466,000-491,000 a
-// second in one hour and stayed within the spread in a busier one (596,000-654,000 either build), the mixed
-// German list 453,000-489,000 -> 499,000-568,000. Still under a million a second at this load: a transcribed
-// or missing German word still runs three to four preparations and walks (each case pass of a capitalised
-// word, the folded passes wherever an entry near it has an umlaut or ß) and the umlaut retry's second search.
+// missing 8,211 -> 7,709 (-6.1 %). Three alternating runs of main and this build (lookups a second): German
+// transcribed 545,000-553,000 -> 515,000-596,000, missing 610,000-690,000 -> 690,000-716,000, the mixed
+// German list 893,000-904,000 -> 794,000-928,000, plain 2.09-2.25 M -> 1.82-2.33 M (the spread of the host).
+// Still under a million a second at this load: a transcribed or missing German word still runs three to four
+// preparations and walks (each case pass of a capitalised word, the folded passes wherever an entry near it
+// has an umlaut or ß) and the umlaut retry's second search.
