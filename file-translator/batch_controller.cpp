@@ -74,7 +74,6 @@ TFileTranslatorController::~TFileTranslatorController() {
 }
 
 QString TFileTranslatorController::text(int id) const {
-    if (Text) return Text(id);
     return GetGuiText(TransSettings ? TransSettings->GUILang : LanguageEnglish, id);
 }
 
@@ -112,11 +111,11 @@ void TFileTranslatorController::AddFiles(const QStringList& fileNames) {
             entry.HtmlEncoding = static_cast<quint8>(lastEncoding);
             continue;
         }
-        if (!ChooseHtmlEncoding) continue;
+        if (!m_encodingChooser) continue;
         bool chosen = false;
         int encoding = 0;
         bool forAll = false;
-        if (!ChooseHtmlEncoding(chosen, encoding, forAll)) continue; // the next HTML file asks again
+        if (!m_encodingChooser->ChooseHtmlEncoding(chosen, encoding, forAll)) continue; // the next HTML file asks again
         if (chosen) lastEncoding = encoding;
         entry.ChangeHtmlEncoding = chosen;
         entry.HtmlEncoding = static_cast<quint8>(lastEncoding);
@@ -434,7 +433,7 @@ bool TFileTranslatorController::StopTranslation() {
         held = nullptr;
     m_asking = true;
     QCoreApplication::processEvents();
-    if (BeforeStopQuestion) BeforeStopQuestion();
+    emit aboutToAskStop();
     const int answer =
         m_ask.AskUser(text(FileTransText::StopQuestion), AskKindYesNo, AskAlignCentre, false, false);
     if (held) held->Resume();

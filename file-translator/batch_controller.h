@@ -80,6 +80,16 @@ inline constexpr int TranslateKindCurrent = 1;
 inline constexpr int TranslateKindSelected = 2;
 inline constexpr int TranslateKindAll = 3;
 
+// The question of the encoding of an HTML or XML file added to the list (the window's dialog; tests answer
+// it themselves).
+class HtmlEncodingChooser {
+public:
+    virtual ~HtmlEncodingChooser() = default;
+    // False when cancelled; else whether an encoding was chosen, which, and whether the answer applies to
+    // every further HTML file of the same addition.
+    virtual bool ChooseHtmlEncoding(bool& chosen, int& encoding, bool& applyToAll) = 0;
+};
+
 class TFileTranslatorController : public QObject {
     Q_OBJECT
 public:
@@ -97,11 +107,8 @@ public:
     // The formats whose name a proposed target keeps (others get ".txt").
     TFormatSet KeptTargetFormats;
 
-    // The HTML encoding dialog: false when cancelled; else whether an encoding was chosen, which, and
-    // whether the answer applies to every further HTML file of the same addition. None: never asked.
-    std::function<bool(bool& chosen, int& encoding, bool& applyToAll)> ChooseHtmlEncoding;
-    // The text of an interface text id in the interface language (the settings object's by default).
-    std::function<QString(int id)> Text;
+    // Who is asked the encoding of each HTML file added (not owned); none: never asked.
+    void SetEncodingChooser(HtmlEncodingChooser* chooser) { m_encodingChooser = chooser; }
 
     // ---- the list ----
     // Appends an entry for the file with its proposed target and the current pair; its index.
@@ -134,8 +141,6 @@ public:
     int CurrentIndex() const { return m_index; }
     TCustomTransThread2* CurrentWorker() const;
     QString StatusText() const { return m_status; }
-    // Runs just before a stop question is put (tests look at the held worker there).
-    std::function<void()> BeforeStopQuestion;
 
 signals:
     // Rows were added or the list was rebuilt: every row is drawn again.
@@ -148,9 +153,12 @@ signals:
     void progressPosition(int position);
     // A batch has ended and the worker is gone.
     void batchEnded();
+    // The stop question is about to be put, the worker held at its pause gate.
+    void aboutToAskStop();
 
 private:
     QString text(int id) const;
+    HtmlEncodingChooser* m_encodingChooser = nullptr;
     void setStatus(const QString& status);
     void startNext();
     void workerFinished();

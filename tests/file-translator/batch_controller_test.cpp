@@ -15,6 +15,15 @@ using namespace Qt::StringLiterals;
 namespace wf::testing {
 namespace {
 
+// Answers the encoding question by a test's function.
+class FakeEncodingChooser : public HtmlEncodingChooser {
+public:
+    std::function<bool(bool&, int&, bool&)> Answer;
+    bool ChooseHtmlEncoding(bool& chosen, int& encoding, bool& applyToAll) override {
+        return Answer(chosen, encoding, applyToAll);
+    }
+};
+
 class BatchTest : public FileTranslatorTest {
 protected:
     void SetUp() override {
@@ -66,7 +75,9 @@ TEST(FileTransActions, EnabledStatesFollowTheBusyStateAndTheSelection) {
 TEST_F(BatchTest, HtmlFilesAskOnceWithApplyToAllAndAgainAfterACancel) {
     int asked = 0;
     QList<bool> answers; // false: cancel
-    controller->ChooseHtmlEncoding = [&](bool& chosen, int& encoding, bool& applyToAll) {
+    FakeEncodingChooser chooser;
+    controller->SetEncodingChooser(&chooser);
+    chooser.Answer = [&](bool& chosen, int& encoding, bool& applyToAll) {
         const bool confirm = answers.value(asked++, true);
         chosen = true;
         encoding = 6;
@@ -96,7 +107,7 @@ TEST_F(BatchTest, TwoWordDocumentsWarnOnceAfterTheListWasDrawn) {
     QObject::connect(controller.get(), &TFileTranslatorController::listChanged, [&] { drawn = true; });
     answer({AskResultYes});
     // The warning is the only question; the list was refreshed before it.
-    controller->ChooseHtmlEncoding = nullptr;
+    controller->SetEncodingChooser(nullptr);
     controller->AddFiles({path(u"a.doc"_s), path(u"b.DOC"_s), path(u"c.txt"_s)});
     drawnBeforeWarning = drawn;
     ASSERT_EQ(questions().size(), 1);
@@ -146,9 +157,9 @@ TEST_F(BatchTest, StopDuringTheSecondOfThreeFiles) {
     EXPECT_TRUE(QFileInfo::exists(path(u"a_trans.txt"_s)));
 
     bool heldWhileAsked = false;
-    controller->BeforeStopQuestion = [&] {
+    QObject::connect(controller.get(), &TFileTranslatorController::aboutToAskStop, [&] {
         heldWhileAsked = controller->CurrentWorker() && controller->CurrentWorker()->IsSuspended();
-    };
+    });
     answer({AskResultYes});
     EXPECT_TRUE(controller->StopTranslation());
     EXPECT_TRUE(heldWhileAsked);

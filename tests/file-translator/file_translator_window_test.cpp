@@ -228,11 +228,18 @@ TEST_F(WindowTest, RenameAsksForEachSelectedRowAndACancelDoesNotStopTheNext) {
     select({0, 1});
     QStringList titles;
     QList<int> filterIndexes;
-    w.ChooseSaveFile = [&](const QString& title, const QString&, int filterIndex) {
+    struct Host : FileTranslatorHost {
+        std::function<QString(const QString&, int)> Save;
+        std::optional<QString> ChooseSaveFile(const QString& title, const QString&, int filterIndex) override {
+            return Save(title, filterIndex);
+        }
+    } host;
+    host.Save = [&](const QString& title, int filterIndex) {
         titles << title;
         filterIndexes << filterIndex;
         return titles.size() == 1 ? QString() : path(u"renamed.rtf"_s);
     };
+    w.SetHost(&host);
     w.actZmienNazwe->trigger();
     ASSERT_EQ(titles.size(), 2);
     EXPECT_EQ(titles[0], u"Save the translation result of 'a.txt' as"_s);
@@ -246,11 +253,15 @@ TEST_F(WindowTest, RenameAsksForEachSelectedRowAndACancelDoesNotStopTheNext) {
 
 TEST_F(WindowTest, OptionsOpenThePreferencesPageAndTheChosenLanguageApplies) {
     TfrmMainFileTrans& w = make();
-    int page = 0;
-    w.ShowOptions = [&](int shown) {
-        page = shown;
-        return int(LanguageGerman);
-    };
+    struct Host : FileTranslatorHost {
+        int Page = 0;
+        int ShowOptions(int page) override {
+            Page = page;
+            return LanguageGerman;
+        }
+    } host;
+    w.SetHost(&host);
+    int& page = host.Page;
     w.actOpcjeTlumaczenia->trigger();
     EXPECT_EQ(page, 4);
     EXPECT_EQ(w.mniPlik->title(), u"&Datei"_s);
@@ -303,7 +314,7 @@ TEST_F(WindowTest, TheStatusCellShowsTheWholeReasonAsItsTooltip) {
 
 TEST_F(WindowTest, ANameTypedPastTheFileTypeIsAddedWhenItsKindTranslatesElseTheUserIsToldWhy) {
     TfrmMainFileTrans& w = make();
-    w.Controller().ChooseHtmlEncoding = nullptr;
+    w.Controller().SetEncodingChooser(nullptr);
     write(u"a.txt"_s, "The house.");
     write(u"page.html"_s, "<p>The house.</p>");
     write(u"report.pdf"_s, "%PDF-1.4");
