@@ -13,6 +13,7 @@
 // be driven without windows. Everything here runs on the main thread.
 
 #include "file-translator/file_list.h"
+#include "foundation/product/gui_text_ids.h"
 #include "foundation/encodings/encodings.h"
 #include "foundation/product/product_record.h"
 #include "platform/rich_text_document.h"
@@ -32,30 +33,6 @@ namespace wf {
 
 class AskInterface;
 class TCustomTransThread2;
-
-// Interface text ids of the batch translator.
-namespace FileTransText {
-inline constexpr int StopTranslation = 111;
-inline constexpr int StopQuestion = 112;
-inline constexpr int Interrupted = 113;
-inline constexpr int OutOfMemory = 128;
-inline constexpr int UnknownError = 129;
-inline constexpr int OpenError = 130;
-inline constexpr int SaveError = 131;
-inline constexpr int Translated = 1271;
-inline constexpr int NotTranslated = 1272;
-inline constexpr int OverwriteQuestion = 1273;
-inline constexpr int TranslatingFile = 1274;
-inline constexpr int Finished = 1275;
-// The overwrite question for a target that is the source of an entry on the list (path, entry number).
-inline constexpr int OverwriteSourceQuestion = 1276;
-inline constexpr int Finishing = 1277;
-// The reason a file that holds binary data is not translated.
-inline constexpr int BinaryFile = 1279;
-// A chosen file of a kind the batch does not translate (file name).
-inline constexpr int KindNotTranslated = 1280;
-inline constexpr int WordWarning = 1281;
-} // namespace FileTransText
 
 // Which commands of the window are enabled (busy: a batch runs; selected: selected rows; empty: no rows).
 struct TFileTransActionStates {

@@ -92,7 +92,9 @@ void TCommControl::Initialize() {
         m_translatorIE = new TTranslatorIE(this);
         m_translatorIE->SetRunner(this);
         connect(m_translatorIE, &TTranslatorIE::progressStarted, this,
-                [this](int start, int position, int total) { m_dialogs.SetProgressRange(start, total, position); });
+                [this](int start, int position, int total) {
+                    m_dialogs.SetProgressRange(start, total, position);
+                });
         connect(m_translatorIE, &TTranslatorIE::progressChanged, this,
                 [this](int, int position, int) { m_dialogs.SetProgressPosition(position); });
     }

@@ -175,7 +175,9 @@ public:
     int WaitingTranslations() const { return static_cast<int>(m_waiting.size()); }
 
     // Who makes the workers; null: plain workers.
-    void SetWorkerFactory(std::unique_ptr<TCommWorkerFactory> factory) { m_workerFactory = std::move(factory); }
+    void SetWorkerFactory(std::unique_ptr<TCommWorkerFactory> factory) {
+        m_workerFactory = std::move(factory);
+    }
 
 private:
     enum class JobKind { Lines, Html };

@@ -39,7 +39,6 @@ public:
     explicit TdmInternet(QObject* parent = nullptr);
     ~TdmInternet() override;
 
-
     // Fetches the text at the address, each byte of the body one character of that code. On any failure
     // the text is empty, or "XXX" when the request was aborted; the result says whether it succeeded. An
     // empty user agent keeps the default.

@@ -578,10 +578,10 @@ void TfrmMainFileTrans::UpdateActions() {
         checkPairMenu();
     }
     const QString caption = states.CurrentStops
-                                ? (TransSettings ? TransSettings->Texts.Text(FileTransText::StopTranslation)
-                                                 : text(FileTransText::StopTranslation))
+                                ? (TransSettings ? TransSettings->Texts.Text(texts::StopTranslation)
+                                                 : text(texts::StopTranslation))
                                 : text(texts::TranslateCurrent);
-    actTlumaczBiezacy->setText(caption.isEmpty() ? text(FileTransText::StopTranslation) : caption);
+    actTlumaczBiezacy->setText(caption.isEmpty() ? text(texts::StopTranslation) : caption);
     actTlumaczBiezacy->setToolTip(WithoutAccessKey(actTlumaczBiezacy->text()));
     btnTlumacz->setToolTip(actTlumaczBiezacy->toolTip());
 }
@@ -633,8 +633,8 @@ void TfrmMainFileTrans::openFiles() {
     }
     if (!files.isEmpty()) AddFiles(files);
     for (const QString& name : refused)
-        m_ask->AskUser(FormatGuiText(text(FileTransText::KindNotTranslated), {QFileInfo(name).fileName()}),
-                       AskKindOk, AskAlignCentre, false, false);
+        m_ask->AskUser(FormatGuiText(text(texts::KindNotTranslated), {QFileInfo(name).fileName()}), AskKindOk,
+                       AskAlignCentre, false, false);
 }
 
 void TfrmMainFileTrans::AddFiles(const QStringList& fileNames) {
@@ -657,8 +657,8 @@ void TfrmMainFileTrans::ModifyFileList(int kind) {
             if (TransSettings)
                 filterIndex = 1 + TransSettings->DocumentSaveFormats.IndexOfFileName(proposed, 10);
             QString chosen;
-            if (std::optional<QString> hosts = m_host ? m_host->ChooseSaveFile(title, proposed, filterIndex)
-                                                      : std::nullopt) {
+            if (std::optional<QString> hosts =
+                    m_host ? m_host->ChooseSaveFile(title, proposed, filterIndex) : std::nullopt) {
                 chosen = *hosts;
             } else {
                 QFileDialog dialog(this, title);

@@ -46,7 +46,8 @@ public:
     virtual std::optional<QStringList> ChooseOpenFiles();
     // The name chosen in the save dialog for the title, the proposed name and the 1-based filter index
     // (empty when cancelled); nullopt: the window's own dialog.
-    virtual std::optional<QString> ChooseSaveFile(const QString& title, const QString& proposed, int filterIndex);
+    virtual std::optional<QString> ChooseSaveFile(const QString& title, const QString& proposed,
+                                                  int filterIndex);
 };
 
 class TfrmMainFileTrans : public QMainWindow, private HtmlEncodingChooser {

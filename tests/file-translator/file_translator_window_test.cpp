@@ -230,7 +230,8 @@ TEST_F(WindowTest, RenameAsksForEachSelectedRowAndACancelDoesNotStopTheNext) {
     QList<int> filterIndexes;
     struct Host : FileTranslatorHost {
         std::function<QString(const QString&, int)> Save;
-        std::optional<QString> ChooseSaveFile(const QString& title, const QString&, int filterIndex) override {
+        std::optional<QString> ChooseSaveFile(const QString& title, const QString&,
+                                              int filterIndex) override {
             return Save(title, filterIndex);
         }
     } host;
@@ -303,11 +304,11 @@ TEST_F(WindowTest, TheStatusCellShowsTheWholeReasonAsItsTooltip) {
     w.TranslateFiles(TranslateKindAll);
     ASSERT_TRUE(waitIdle(w.Controller()));
     ASSERT_EQ(w.lsvMain->topLevelItemCount(), 2);
-    const QString binary = GetGuiText(LanguageEnglish, FileTransText::BinaryFile);
+    const QString binary = GetGuiText(LanguageEnglish, texts::BinaryFile);
     ASSERT_TRUE(binary.contains(u"\r\n"_s));
     EXPECT_EQ(w.lsvMain->topLevelItem(0)->text(3), binary.section(u"\r\n"_s, 0, 0));
     EXPECT_EQ(w.lsvMain->topLevelItem(0)->toolTip(3), binary);
-    const QString unread = GetGuiText(LanguageEnglish, FileTransText::OpenError);
+    const QString unread = GetGuiText(LanguageEnglish, texts::OpenFailed);
     EXPECT_EQ(w.lsvMain->topLevelItem(1)->text(3), unread);
     EXPECT_EQ(w.lsvMain->topLevelItem(1)->toolTip(3), unread);
 }
@@ -350,9 +351,8 @@ TEST_F(WindowTest, ANameTypedPastTheFileTypeIsAddedWhenItsKindTranslatesElseTheU
     ASSERT_EQ(list.Count(), 1);
     EXPECT_EQ(QFileInfo(list.GetItem(0)->Source).fileName(), u"page.html"_s);
     ASSERT_EQ(questions().size(), 1);
-    EXPECT_EQ(
-        questions()[0].text,
-        FormatGuiText(GetGuiText(LanguageEnglish, FileTransText::KindNotTranslated), {u"report.pdf"_s}));
+    EXPECT_EQ(questions()[0].text,
+              FormatGuiText(GetGuiText(LanguageEnglish, texts::KindNotTranslated), {u"report.pdf"_s}));
     EXPECT_TRUE(TranslatableKind(u"notes.log"_s));
     EXPECT_FALSE(TranslatableKind(u"letter.DOCX"_s));
 }

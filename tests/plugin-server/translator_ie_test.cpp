@@ -75,8 +75,9 @@ TEST(TranslatorIE, AFramesetBodyStaysAndItsFramesAreTranslated) {
 TEST(TranslatorIE, ThreeFramesShareTheRangeEqually) {
     UpperCaseTranslator t;
     QList<QList<int>> starts;
-    QObject::connect(&t.translator, &TTranslatorIE::progressStarted,
-                     [&](int a, int b, int c) { starts.append({a, b, c}); });
+    QObject::connect(&t.translator, &TTranslatorIE::progressStarted, [&](int a, int b, int c) {
+        starts.append({a, b, c});
+    });
     auto page = snapshot(FramesetPage);
     ASSERT_TRUE(page);
     t.translator.TranslateDocument(*page, 14);

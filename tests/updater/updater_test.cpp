@@ -90,8 +90,9 @@ TEST_F(UpdaterTest, DownloadsChecksAndStartsEachUpdateOnce) {
     publishList({item(QStringLiteral("A"), server->Url(QStringLiteral("/a/setup.sh")), first),
                  item(QStringLiteral("B"), server->Url(QStringLiteral("/b/setup.sh")), second)});
     std::vector<std::pair<qint64, qint64>> progress;
-    QObject::connect(&updater, &TUpdater::progress,
-                     [&](qint64 done, qint64 total) { progress.push_back({done, total}); });
+    QObject::connect(&updater, &TUpdater::progress, [&](qint64 done, qint64 total) {
+        progress.push_back({done, total});
+    });
     execute();
 
     ASSERT_EQ(asked.size(), 1u);

@@ -146,18 +146,23 @@ void TfrmMain::createEditCommands() {
             if (QWidget* target = editTarget()) command(target);
         };
     };
-    actCofnij = make(EDIT_COMMAND(actCofnij), editIcon("edit-undo", EditGlyph::Undo), onTarget(&StandardEditUndo));
+    actCofnij =
+        make(EDIT_COMMAND(actCofnij), editIcon("edit-undo", EditGlyph::Undo), onTarget(&StandardEditUndo));
     actCofnij->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    actWytnij = make(EDIT_COMMAND(actWytnij), editIcon("edit-cut", EditGlyph::Cut), onTarget(&StandardEditCut));
+    actWytnij =
+        make(EDIT_COMMAND(actWytnij), editIcon("edit-cut", EditGlyph::Cut), onTarget(&StandardEditCut));
     actWytnij->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    actKopiuj = make(EDIT_COMMAND(actKopiuj), editIcon("edit-copy", EditGlyph::Copy), [this] { actKopiujExecute(); });
+    actKopiuj =
+        make(EDIT_COMMAND(actKopiuj), editIcon("edit-copy", EditGlyph::Copy), [this] { actKopiujExecute(); });
     actKopiuj->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
-    actWklej = make(EDIT_COMMAND(actWklej), editIcon("edit-paste", EditGlyph::Paste), [this] { actWklejExecute(); });
+    actWklej =
+        make(EDIT_COMMAND(actWklej), editIcon("edit-paste", EditGlyph::Paste), [this] { actWklejExecute(); });
     actWklej->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
     actWyczysc = make(EDIT_COMMAND(actWyczysc), QIcon(), onTarget(&StandardEditDelete));
     actZaznaczWszystko = make(EDIT_COMMAND(actZaznaczWszystko), QIcon(), onTarget(&StandardEditSelectAll));
     actZaznaczWszystko->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    actEditUsunPrzeklad = make(EDIT_COMMAND(actEditUsunPrzeklad), QIcon(), [this] { actEditUsunPrzekladExecute(); });
+    actEditUsunPrzeklad =
+        make(EDIT_COMMAND(actEditUsunPrzeklad), QIcon(), [this] { actEditUsunPrzekladExecute(); });
 #undef EDIT_COMMAND
 
     // Find and replace go by the table's names too, with pictures for the tool bar.

@@ -113,13 +113,13 @@ TEST_F(TranslatorWindowTest, NoTwoVisibleActionsShareAShortcutAndCtrlF6OpensEngl
 
 TEST_F(TranslatorWindowTest, TableHelpersMapPagesAndWorkModes) {
     const QList<std::pair<TMainCommand, int>> pages = {
-        {TMainCommand::actOpcjeTrybPracy, 1},   {TMainCommand::actOpcjeRodzajTekstu, 2},
-        {TMainCommand::actOpcjeInne, 3},        {TMainCommand::actOpcjePreferencje, 5},
-        {TMainCommand::actOpcjeGramatykaEn, 6}, {TMainCommand::actOpcjeGramatykaDe, 7},
+        {TMainCommand::actOpcjeTrybPracy, 1},    {TMainCommand::actOpcjeRodzajTekstu, 2},
+        {TMainCommand::actOpcjeInne, 3},         {TMainCommand::actOpcjePreferencje, 5},
+        {TMainCommand::actOpcjeGramatykaEn, 6},  {TMainCommand::actOpcjeGramatykaDe, 7},
         {TMainCommand::actOpcjeGramatykaRu, 11}, {TMainCommand::actOpcjeGramatykaPl, 12},
-        {TMainCommand::actOpcjeKlawiatura, 13}, {TMainCommand::actOpcjeHotKey, 14},
-        {TMainCommand::actOpcjeGadanie, 15},    {TMainCommand::actGadanieOpcje, 15},
-        {TMainCommand::actCzcionka, 0},         {TMainCommand::actOpcjeZapiszPref, 0},
+        {TMainCommand::actOpcjeKlawiatura, 13},  {TMainCommand::actOpcjeHotKey, 14},
+        {TMainCommand::actOpcjeGadanie, 15},     {TMainCommand::actGadanieOpcje, 15},
+        {TMainCommand::actCzcionka, 0},          {TMainCommand::actOpcjeZapiszPref, 0},
     };
     for (const auto& [command, page] : pages)
         EXPECT_EQ(OptionsPageOfCommand(command), page) << int(command);
@@ -150,8 +150,9 @@ TEST_F(TranslatorWindowTest, ProductAndMissingProgramsHideTheirActions) {
     record.Features.reset(FeatureSpeechOutput);
     ProductRecordGuard guard(record);
     TfrmMain& main = window();
-    for (TMainCommand command : {TMainCommand::actGadaj, TMainCommand::actGadajPause, TMainCommand::actGadajAll,
-                                 TMainCommand::actGadajStop, TMainCommand::actOpcjeGadanie}) {
+    for (TMainCommand command :
+         {TMainCommand::actGadaj, TMainCommand::actGadajPause, TMainCommand::actGadajAll,
+          TMainCommand::actGadajStop, TMainCommand::actOpcjeGadanie}) {
         QAction* action = main.Command(command);
         EXPECT_FALSE(action->isVisible()) << action->objectName().toStdString();
         EXPECT_TRUE(action->shortcuts().isEmpty()) << action->objectName().toStdString();
@@ -244,8 +245,8 @@ TEST_F(TranslatorWindowTest, F5ReadsPausesAndResumesAndAGermanEditorDisablesRead
     // The German target editor cannot be read.
     tab().ActiveEditorIndex = TfraTranslationWindow::TargetEditor;
     main.UpdateSpeechActions();
-    for (TMainCommand command :
-         {TMainCommand::actGadajAll, TMainCommand::actGadaj, TMainCommand::actGadajPause, TMainCommand::actGadajStop})
+    for (TMainCommand command : {TMainCommand::actGadajAll, TMainCommand::actGadaj,
+                                 TMainCommand::actGadajPause, TMainCommand::actGadajStop})
         EXPECT_FALSE(main.Command(command)->isEnabled()) << main.Command(command)->objectName().toStdString();
     // Nor anything while a translation runs.
     tab().ActiveEditorIndex = TfraTranslationWindow::SourceEditor;
@@ -386,7 +387,8 @@ TEST_F(TranslatorWindowTest, ConvertTextActionsFollowRussianAndConvertTheSelecti
     // Captions in the interface language, the standard named in each transliteration.
     TransSettings->SetGuiLanguage(LanguageGerman);
     EXPECT_EQ(part<QMenu>(main, "mniKonwertujTekst")->title(), u"Markierten Text umwandeln"_s);
-    EXPECT_EQ(main.Command(TMainCommand::actKonwertujTekstTransliteracjaPN83SEV)->text(), u"In Transliteration PN-83/SEV"_s);
+    EXPECT_EQ(main.Command(TMainCommand::actKonwertujTekstTransliteracjaPN83SEV)->text(),
+              u"In Transliteration PN-83/SEV"_s);
     TransSettings->SetGuiLanguage(LanguageEnglish);
     EXPECT_EQ(part<QMenu>(main, "pmiKonwertujTekst")->title(), u"Convert selected text"_s);
     EXPECT_EQ(main.Command(TMainCommand::actKonwertujTekstOryginalny)->text(), u"To Cyrillic"_s);

@@ -82,10 +82,10 @@ protected:
 TEST_F(EditCommandsTest, EveryEditActionHasItsCaptionInBothLanguages) {
     TfrmMain& main = window();
     const QList<std::pair<TMainCommand, int>> rows = {
-        {TMainCommand::actCofnij, 302},          {TMainCommand::actWytnij, 303},
-        {TMainCommand::actKopiuj, 304},          {TMainCommand::actWklej, 305},
-        {TMainCommand::actWyczysc, 306},         {TMainCommand::actZaznaczWszystko, 307},
-        {TMainCommand::actSzukaj, 308},          {TMainCommand::actZamien, 309},
+        {TMainCommand::actCofnij, 302},           {TMainCommand::actWytnij, 303},
+        {TMainCommand::actKopiuj, 304},           {TMainCommand::actWklej, 305},
+        {TMainCommand::actWyczysc, 306},          {TMainCommand::actZaznaczWszystko, 307},
+        {TMainCommand::actSzukaj, 308},           {TMainCommand::actZamien, 309},
         {TMainCommand::actEditUsunPrzeklad, 310},
     };
     for (int language : {LanguageGerman, LanguageEnglish}) {

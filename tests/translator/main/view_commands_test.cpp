@@ -2,6 +2,7 @@
 // what each changes in the current tab, the check marks that follow it, and where the commands sit.
 
 #include "foundation/language/language_table.h"
+#include "foundation/product/gui_text_ids.h"
 #include "foundation/product/gui_texts.h"
 #include "foundation/product/language_pairs.h"
 #include "foundation/product/product_record.h"
@@ -415,7 +416,8 @@ TEST_F(TranslatorWindowTest, GermanRelabelsThePairsWorkModesAndFormatBar) {
         EXPECT_EQ(modes[i]->text(), TransSettings->WorkModes[size_t(i)].Name);
     EXPECT_EQ(part<QToolButton>(main, "btnFormatBold")->toolTip(), u"Fett"_s);
     EXPECT_EQ(part<QComboBox>(main, "cmbCzcionkaRozmiar")->toolTip(), u"Schriftgröße"_s);
-    EXPECT_EQ(part<QMenu>(main, "mniNarzedziaSlownikWOknie")->title(), GetGuiText(LanguageGerman, 418));
+    EXPECT_EQ(part<QMenu>(main, "mniNarzedziaSlownikWOknie")->title(),
+              GetGuiText(LanguageGerman, texts::DictionaryInWindow));
     EXPECT_EQ(part<QAction>(main, "actUklad")->text(),
               GetGuiText(LanguageGerman, tab().HorizontalView ? 466 : 467));
     TransSettings->SetGuiLanguage(LanguageEnglish);
