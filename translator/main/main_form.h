@@ -6,6 +6,7 @@
 // remaining time. Its runs are those of its TTranslationRunController: the window starts them and follows
 // their progress and their ends.
 
+#include "translator/main/main_commands.h"
 #include "translator/main/main_window_system.h"
 #include "translator/main/main_window_tools.h"
 #include "translator/main/translation_run_controller.h"
@@ -19,6 +20,7 @@
 #include <QRect>
 #include <QStatusBar>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -50,8 +52,8 @@ class TTranslatorThread;
 class RichTextView;
 
 // The options page an option command opens: work mode 1, kind of text 2, translation 3, preferences 5,
-// grammars 6-12, keyboard 13, hot key 14, speech 15; any other sender (the options button) 0.
-int OptionsPageOfAction(const QString& actionName);
+// grammars 6-12, keyboard 13, hot key 14, speech 15; any other command 0 (as the options button).
+int OptionsPageOfCommand(TMainCommand command);
 // The work mode the work-mode button switches to: 0 -> 3, 3 and 4 -> 0, 13 -> 14, 14 and 15 -> 13, else 0.
 int NextWorkModeOnClick(int mode);
 // Gives each action its table shortcuts (stored in its "tableShortcuts" property) unless it is hidden or
@@ -345,9 +347,8 @@ public:
     // set does not offer stays disabled. The actions follow the set at once.
     void SetTools(TMainWindowTools* tools);
     TMainWindowTools* Tools() const { return m_tools; }
-    // The actions of the command table by their object names (for tests and scenes; the window's code
-    // uses its members).
-    QAction* ActionByName(const QString& name) const { return m_actionsByName.value(name); }
+    // The action of a command (for tests and scenes; the window's code uses its members).
+    QAction* Command(TMainCommand command) const { return m_commands[size_t(command)]; }
     const QList<QAction*>& TableActions() const { return m_tableActions; }
     // Re-settles the shortcuts after actions were shown or hidden.
     void SettleShortcuts();
@@ -360,7 +361,7 @@ public:
     // Enables the read, pause and stop commands by the speech object's state and the active editor.
     void UpdateSpeechActions();
     void SpeechErrorMessage();
-    void openOptionsFor(const QString& actionName);
+    void openOptionsPage(int page);
 
     // ---- the standard edit commands, deleting the translation and the speech buttons
     // (main_form_edit_commands.cpp) ----
@@ -489,7 +490,8 @@ private:
     // The speech component is this window's own (made by CreateSpeech), not one another owner put in
     // place: only its own is saved and deleted when the window goes.
     bool m_ownsSpeech = false;
-    QHash<QString, QAction*> m_actionsByName;
+    // The actions of the commands, filled as the window makes them.
+    std::array<QAction*, MainCommandCount> m_commands{};
     QList<QAction*> m_tableActions;
     TMainWindowTools* m_tools = nullptr;
     bool offers(TMainWindowTools::Tool tool) const { return m_tools && m_tools->Offers(tool); }

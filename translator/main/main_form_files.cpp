@@ -26,7 +26,6 @@ namespace wf {
 
 namespace {
 
-constexpr int NoPrintersText = 106;       // "There are no installed printers."
 constexpr int CommunicationErrorText = 114; // "Communication error !"
 constexpr int MailFailedText = 135;       // "An error occured while sending text"
 constexpr int SaveText = 254;             // "&Save"
@@ -184,7 +183,7 @@ void TfrmMain::UpdateRecentFileActions() {
 void TfrmMain::actDrukujExecute() {
     RunGuardedTabCommand([this](TfraTranslationWindow& frame) {
         if (!m_system->PrintersInstalled()) {
-            AskOver(this, text(NoPrintersText), AskKindOk);
+            AskOver(this, text(texts::NoPrinters), AskKindOk);
             return;
         }
         TdmTransDialogs& dialogs = TransDialogs();
@@ -195,7 +194,7 @@ void TfrmMain::actDrukujExecute() {
 void TfrmMain::actUstawieniaDrukarkiExecute() {
     ModalBusy = true;
     if (!m_system->PrintersInstalled())
-        AskOver(this, text(NoPrintersText), AskKindOk);
+        AskOver(this, text(texts::NoPrinters), AskKindOk);
     else
         TransDialogs().ExecutePrinterSetup(this);
     ModalBusy = false;

@@ -34,13 +34,10 @@ namespace wf {
 namespace {
 
 constexpr int NewText = 252;            // "&New"
-constexpr int OpenWorkplaceText = 264;  // "Open workspace..."
-constexpr int SaveWorkplaceText = 265;  // "Save workspace..."
 constexpr int CloseTabText = 267;       // "Close document"
 constexpr int CloseAllTabsText = 269;   // "Close all documents"
 constexpr int VerticalViewText = 466;   // "Vertical view"
 constexpr int HorizontalViewText = 467; // "Horizontal view"
-constexpr int DirectionText = 471;      // "Direction of translation"
 constexpr int PairChangeStopText = 127; // "In order to change direction of translation, you need to stop ..."
 constexpr int TempFileKeyPrefixLength = 8; // "TempFile"
 
@@ -113,9 +110,9 @@ void TfrmMain::applyTabTexts() {
     set(actNowy, NewText);
     set(actZamknijZakladke, CloseTabText);
     set(actZamknijWszystkieZakladki, CloseAllTabsText);
-    set(actWorkplaceOpen, OpenWorkplaceText);
-    set(actWorkplaceSave, SaveWorkplaceText);
-    mniKierunekTlumaczenia->setTitle(text(DirectionText));
+    set(actWorkplaceOpen, texts::OpenWorkplace);
+    set(actWorkplaceSave, texts::SaveWorkplace);
+    mniKierunekTlumaczenia->setTitle(text(texts::Direction));
     const QList<QAction*> pairs = mniKierunekTlumaczenia->actions();
     for (QAction* item : pairs)
         item->setText(GetPairDisplayName(item->data().toInt()));
