@@ -465,6 +465,7 @@ public:
     void StoreAlternativeReading();
     void ChoosePrepositionSenses();
     void ChooseConjunctionSenses();
+    bool AsksHowBefore(int c);
     void MarkClauseBoundaries();
     void CorrectRelativeArticles();
     void JoinSeparableVerbs();

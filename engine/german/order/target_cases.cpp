@@ -320,13 +320,17 @@ void TExpressionDe::ApplyNumeralGovernment() {
                 i, u"<Mal><Euro><Grad><Kilo><Kilogramm><Gramm><Meter><Kilometer><Zentimeter><Millimeter>"
                    u"<Liter><Dollar><Cent><Pfund><Fuß><Zoll><Watt><Volt><Kilowatt><Kilowattstunde>"_tags) &&
             (WordClassInSet(i - 1, numerals) || WordHasFeature(i - 1, FeatNumberLikeOrNoArticleDecision) ||
-             WordCategoryIs(i - 1, CatNumeral)) &&
+             WordCategoryIs(i - 1, CatNumeral) ||
+             WordInList(i - 1, u"<Million><Millionen><Milliarde><Milliarden><Tausend><Hunderte>"_tags)) &&
             !IsOrdinalDe(i - 1) &&
             !WordInList(i - 1, u"<ein><eine><einen><einem><einer><eins><1>"_tags, true) &&
             // A measure before an adjective of its noun stays singular ("ein 2 Meter hoher Zaun" a 2-metre
             // fence).
-            !(WordCategoryIs(i + 1, CatAdjective) && InSameGroup(i, i + 1)))
+            !(WordCategoryIs(i + 1, CatAdjective) && InSameGroup(i, i + 1))) {
             w->TargetNumber = 2;
+            // The word generator gives "euro" no plural of its own; after a number it is "euros".
+            if (TargetLanguage == LanguageEnglish && WordIs(i, u"Euro"_s)) w->ReplaceTranslations(u"euros *10"_s, true);
+        }
     }
 }
 
