@@ -329,7 +329,8 @@ void TExpressionDe::ApplyNumeralGovernment() {
             !(WordCategoryIs(i + 1, CatAdjective) && InSameGroup(i, i + 1))) {
             w->TargetNumber = 2;
             // The word generator gives "euro" no plural of its own; after a number it is "euros".
-            if (TargetLanguage == LanguageEnglish && WordIs(i, u"Euro"_s)) w->ReplaceTranslations(u"euros *10"_s, true);
+            if (TargetLanguage == LanguageEnglish && WordIs(i, u"Euro"_s))
+                w->ReplaceTranslations(u"euros *10"_s, true);
         }
     }
 }

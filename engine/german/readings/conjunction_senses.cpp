@@ -110,10 +110,11 @@ void TExpressionDe::SetNounGroupNumbers() {
 // Whether the clause that ends before the comma at c has a verb that asks or tells how ("wissen",
 // "fragen", "zeigen", "erklären" ...) as its verb: the "wie" after the comma opens an indirect question.
 bool TExpressionDe::AsksHowBefore(int c) {
-    static const TTagList askingVerbs{u"<wissen><fragen><zeigen><erklären><sagen><erzählen><beschreiben><sehen>"
-                                      u"<verstehen><lernen><überlegen><vorstellen><herausfinden><beobachten>"
-                                      u"<erinnern><begreifen><untersuchen><prüfen><entscheiden><staunen><merken>"
-                                      u"<hören><zeigen><wundern><nachdenken><klären><ahnen><vergessen>"};
+    static const TTagList askingVerbs{
+        u"<wissen><fragen><zeigen><erklären><sagen><erzählen><beschreiben><sehen>"
+        u"<verstehen><lernen><überlegen><vorstellen><herausfinden><beobachten>"
+        u"<erinnern><begreifen><untersuchen><prüfen><entscheiden><staunen><merken>"
+        u"<hören><zeigen><wundern><nachdenken><klären><ahnen><vergessen>"};
     for (int k = c - 1; k >= 0 && !WordIs(k, u","_s); --k) {
         if (WordCategoryIs(k, CatVerb) && BaseFormInList(k, askingVerbs)) return true;
         if (WordHasFeature(k, FeatClauseStart)) break;
@@ -196,7 +197,8 @@ void TExpressionDe::ChooseConjunctionSenses() {
                    IsInNounGroup(i + 1)) {
             // "genau wie ihre Mutter": just like.
             SetWordText(i, u"wie4"_s);
-            if (!WordIs(i - 1, u"ganz"_s, true)) words->GetWord(i - 1)->ReplaceTranslations(u"just *5"_s, true);
+            if (!WordIs(i - 1, u"ganz"_s, true))
+                words->GetWord(i - 1)->ReplaceTranslations(u"just *5"_s, true);
         } else if (WordIs(i, u"wie"_s)) {
             const bool question = SentenceEndContains(u"?"_s);
             bool verbGroupBefore = false;
