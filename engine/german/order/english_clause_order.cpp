@@ -150,6 +150,9 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
      &TExpressionDe::RenderLaterPoliteImperatives},
     {47, u"RenderSagenAsTell", u"german/readings/english_verb_renderings.cpp",
      &TExpressionDe::RenderSagenAsTell},
+    // readings/english_idiom_renderings.cpp
+    {47, u"RenderNegatedDuerfen", u"german/readings/english_idiom_renderings.cpp",
+     &TExpressionDe::RenderNegatedDuerfen},
     // readings/english_predicate_renderings.cpp
     {48, u"RenderPresentProgressive", u"german/readings/english_predicate_renderings.cpp",
      &TExpressionDe::RenderPresentProgressive},
