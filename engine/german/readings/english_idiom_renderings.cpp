@@ -185,7 +185,8 @@ void TExpressionDe::RenderNegatedDuerfen() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* w = words->GetWord(i);
-        if (!BaseFormIs(i, u"dürfen"_s) || !WordClassInSet(i, german::FiniteVerbClasses()) || w->Negation1 <= 0)
+        if (!BaseFormIs(i, u"dürfen"_s) || !WordClassInSet(i, german::FiniteVerbClasses()) ||
+            w->Negation1 <= 0)
             continue;
         // Only the negation "nicht": "keine Fehler machen", "nie aufgeben" keep their own word of negation.
         int first = -1, last = -1;
@@ -199,8 +200,7 @@ void TExpressionDe::RenderNegatedDuerfen() {
         if (w->FormCode == german::TensePresent) {
             w->ReplaceTranslations(u"must not *8"_s, true);
             w->Negation1 = 0;
-        }
-        else if (w->FormCode == german::TensePast)
+        } else if (w->FormCode == german::TensePast)
             w->ReplaceTranslations(u"be allowed to *8"_s, true);
     }
 }
