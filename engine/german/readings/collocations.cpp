@@ -374,7 +374,8 @@ bool applyNounCollocation(TExpressionDe& s, int n, const TCollocation& entry) {
         if (k == n) continue;
         if (s.WordInList(k, u"<kein><keine><keinen><keinem><keiner>"_tags, true))
             negated = true;
-        else if (!s.WordInList(k, u"<ein><eine><einen><einem><einer><der><die><das><den><dem><des>"_tags, true))
+        else if (!s.WordInList(k, u"<ein><eine><einen><einem><einer><der><die><das><den><dem><des>"_tags,
+                               true))
             return false;
     }
     int first = -1, last = -1;
@@ -389,7 +390,8 @@ bool applyNounCollocation(TExpressionDe& s, int n, const TCollocation& entry) {
     }
     if (verb < 0 || s.WordHasFeature(verb, FeatTranslationSetByRule)) return false;
     int preposition = -1;
-    // The lexicon's phrase of the noun and its preposition read as one word ("Lust auf") holds the preposition.
+    // The lexicon's phrase of the noun and its preposition read as one word ("Lust auf") holds the
+    // preposition.
     const QString& text = words->GetWord(n)->Text;
     const bool ownPreposition = parts.size() > 1 && text.contains(u' ') &&
                                 text.section(u' ', -1).compare(parts[1], Qt::CaseInsensitive) == 0;
@@ -398,16 +400,16 @@ bool applyNounCollocation(TExpressionDe& s, int n, const TCollocation& entry) {
         if (!s.IsInNounGroup(n + 1)) return false;
     } else if (parts.size() > 1 && isPreposition(parts[1])) {
         for (int k = first; k <= last && preposition < 0; ++k)
-            if (k != n && StripTrailingDigits(words->GetWord(k)->Text).compare(parts[1], Qt::CaseInsensitive) == 0 &&
-                s.WordCategoryIs(k, CatPreposition) &&
-                s.IsInPrepositionalGroup(k + 1))
+            if (k != n &&
+                StripTrailingDigits(words->GetWord(k)->Text).compare(parts[1], Qt::CaseInsensitive) == 0 &&
+                s.WordCategoryIs(k, CatPreposition) && s.IsInPrepositionalGroup(k + 1))
                 preposition = k;
         if (preposition < 0) return false;
     } else if (parts.size() > 1) {
         return false;
     }
     TExprWordDe* v = words->GetWord(verb);
-    const QString rendering = entry.Translation.contains(u'*')    ? entry.Translation
+    const QString rendering = entry.Translation.contains(u'*')     ? entry.Translation
                               : preposition >= 0 || ownPreposition ? entry.Translation + u" *6"_s
                                                                    : entry.Translation + u" *7"_s;
     v->ReplaceTranslations(rendering, false);
