@@ -143,7 +143,13 @@ void TExpressionDe::ChooseConjunctionSenses() {
             int first = -1, last = -1;
             GetClauseBounds(i, first, last);
             const bool verbFollows = FindNextClassInClause(i, VerbForms()) >= 0;
-            if (WordClassInSet(i - 1, comparatives) || WordIs(i - 1, u"mehr"_s) ||
+            // "mehr Strom als Kohlekraftwerke", "weniger Geld als": the noun of the comparison before "als"
+            // compares too (than).
+            const bool comparedNoun =
+                WordCategoryIs(i - 1, CatNoun) &&
+                (WordInList(i - 2, u"<mehr><weniger>"_tags, true) ||
+                 (WordInList(i - 3, u"<mehr><weniger>"_tags, true) && WordCategoryIs(i - 2, CatAdjective)));
+            if (WordClassInSet(i - 1, comparatives) || WordIs(i - 1, u"mehr"_s) || comparedNoun ||
                 (WordClassInSet(i - 2, comparatives) &&
                  (IsAdjectival(i - 1) || WordClassInSet(i - 1, WordClassSetOf({197, 198}))))) {
                 SetWordText(i, u"als2"_s);

@@ -123,11 +123,16 @@ bool SenseChooser::branchVon(int i) {
     } else if (s.WordCategoryIs(i - 1, CatNoun) &&
                s.WordCategoryIs(s.IsCompoundPart(i + 1) ? s.GetCompoundLast(i + 1) : i + 1, CatNoun)) {
         vonAsGenitive(i);
-    } else if (const int n = s.SkipAdverbs(i + 1, false);
+    } else if (const int n = s.WordInList(i + 1, u"<rund><etwa><circa><knapp><fast><gut>"_tags, true)
+                                 ? i + 2
+                                 : s.SkipAdverbs(i + 1, false);
                s.WordCategoryIs(i - 1, CatNoun) && s.WordCategoryIs(n, CatNumeral) && s.IsInNounGroup(n) &&
                s.WordCategoryIs(head(n), CatNoun) && group(n)->Number == 2 &&
                !s.WordHasFeature(head(n), FeatPerson)) {
         vonAsGenitive(i);
+        // A measure after a noun takes "of" in English: "eine Gebühr von 5 Euro" a fee of 5 euros, "eine
+        // Fläche von 536 Quadratkilometern" an area of 536 square kilometres.
+        if (english()) word(i)->ProducesOutput = 1;
     } else if (s.BaseFormInList(i + 1, PossessiveStems) && s.IsInNounGroup(i + 1) &&
                s.WordIs(head(i + 1), u"Seite"_s)) {
         renderFrom(i);
