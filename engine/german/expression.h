@@ -438,6 +438,7 @@ public:
     void SplitContractedPrepositions();
     void MarkArticlesAndNumerals();
     void MarkNameCategories();
+    void MarkGenitiveNames();
     void MarkPersonNames();
     void MarkImmerUmSo();
     void TryShortFormE();
