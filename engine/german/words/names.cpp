@@ -278,8 +278,9 @@ void TExpressionDe::MarkGenitiveNames() {
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
         const QString& text = word->Text;
-        if (text.size() < 4 || !text.endsWith(u's') || !StartsUpper(text) || word->HasFeature(FeatFirstName) ||
-            !StartsUpper(words->GetWord(i + 1)->Text) || !word->FixedRendering.isEmpty())
+        if (text.size() < 4 || !text.endsWith(u's') || !StartsUpper(text) ||
+            word->HasFeature(FeatFirstName) || !StartsUpper(words->GetWord(i + 1)->Text) ||
+            !word->FixedRendering.isEmpty())
             continue;
         bool known = false;
         for (int m = 0; m < word->Meanings.GetCount() && !known; ++m)
