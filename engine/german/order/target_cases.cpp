@@ -518,6 +518,9 @@ void TExpressionDe::AssignTargetCases() {
             if (c > 0) group->TargetCase = c;
             if (plural) group->Number = 2;
         }
+        // The noun measured by a unit or container before it ("zwei Liter Milch") is English "of" it.
+        if (target == LanguageEnglish && WordHasFeature(GetNounGroupHead(i), FeatPartitiveAfterMeasure))
+            group->TargetCase = 2;
         // 3. Target prepositions of the oblique cases.
         const bool afterRenderedPreposition =
             WordCategoryIs(i - 1, CatPreposition) && words->GetWord(i - 1)->ProducesOutput;
