@@ -154,7 +154,8 @@ void TExpressionDe::AdjustNounGroups() {
         // ("7.000 Liter Blut" 7,000 litres of blood, "zwei Kilo Äpfel" two kilos of apples).
         const bool english = TargetLanguage == LanguageEnglish;
         if (groupLast &&
-            (BaseFormInList(i, u"<Kilogramm><Gramm><Pfund><Meter><Liter><Flasche><Kubikmeter><Zentimeter>"_tags) ||
+            (BaseFormInList(
+                 i, u"<Kilogramm><Gramm><Pfund><Meter><Liter><Flasche><Kubikmeter><Zentimeter>"_tags) ||
              (english && BaseFormInList(i, u"<Kilo><Tasse><Glas><Scheibe><Packung><Dose><Becher><Teelöffel>"
                                            u"<Esslöffel><Prise><Portion><Tüte><Kiste><Eimer><Kanne><Schüssel>"
                                            u"<Milliliter><Tonne><Stück><Paar><Menge><Handvoll>"_tags))) &&
