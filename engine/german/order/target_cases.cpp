@@ -319,7 +319,8 @@ void TExpressionDe::ApplyNumeralGovernment() {
         if (TargetLanguage == LanguageEnglish && WordInList(i, u"<hundert><tausend>"_tags, true) &&
             (WordCategoryIs(i - 1, CatNumeral) || WordClassInSet(i - 1, numerals) ||
              WordInList(i - 1, u"<ein><zwei><drei><vier><fünf><sechs><sieben><acht><neun><zehn>"_tags, true)))
-            w->ReplaceTranslations(WordIs(i, u"hundert"_s, true) ? u"hundred *55"_s : u"thousand *55"_s, true);
+            w->ReplaceTranslations(WordIs(i, u"hundert"_s, true) ? u"hundred *55"_s : u"thousand *55"_s,
+                                   true);
         // A unit German does not inflect after a number ("zehn Euro", "28 Grad", "fünf Mal") is plural in
         // English after any number but one: ten euros, 28 degrees, 1.5 litres.
         if (WordInList(
