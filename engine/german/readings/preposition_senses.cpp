@@ -263,11 +263,11 @@ bool SenseChooser::branchBis(int i) {
     // A bare number that counts no noun or time is reached: "bis vier zählen" count up to four.
     if (english() && s.WordCategoryIs(i + 1, CatNumeral) && !s.WordHasFeature(i + 1, FeatDate) &&
         !s.WordHasFeature(i + 1, FeatTimeExpression) && !s.WordCategoryIs(i + 2, CatNoun) &&
-        !s.WordHasFeature(i + 2, FeatTimeExpression) && !s.WordIs(i + 2, u"Uhr"_s) && !s.WordIs(i - 2, u"von"_s) &&
-        !s.WordIs(i - 2, u"zwischen"_s) &&
+        !s.WordHasFeature(i + 2, FeatTimeExpression) && !s.WordIs(i + 2, u"Uhr"_s) &&
+        !s.WordIs(i - 2, u"von"_s) && !s.WordIs(i - 2, u"zwischen"_s) &&
         // What lasts up to the hour is until it ("muss bis sechs arbeiten", "warte bis drei").
-        s.FindBaseFormInClause(i, u"<arbeiten><bleiben><warten><schlafen><dauern><gelten><laufen><wohnen>"_s, -1) <
-            0) {
+        s.FindBaseFormInClause(i, u"<arbeiten><bleiben><warten><schlafen><dauern><gelten><laufen><wohnen>"_s,
+                               -1) < 0) {
         setText(i, u"bis4a"_s);
         return true;
     }
