@@ -428,6 +428,7 @@ public:
     void DropCommaBeforeDass();             // "Ich glaube, dass" I think that
     void RenderPoliteImperative();          // "schließen Sie die Tür" close the door
     void RenderSagenAsTell();               // "hat mir gesagt" told me
+    void RenderNegatedDuerfen();            // "darf nicht" must not, "durfte nicht" was not allowed to
     void RenderPresentWithComingTime();     // "besuchen nächstes Wochenende" will visit
     void MoveAccusativeOfTimeToClauseEnd(); // "besuchen nächstes Wochenende X" visit X next weekend
     void DropCommaBeforeReportedClause();   // "weiß nicht, was er will" know what he wants
@@ -437,6 +438,7 @@ public:
     void SplitContractedPrepositions();
     void MarkArticlesAndNumerals();
     void MarkNameCategories();
+    void MarkGenitiveNames();
     void MarkPersonNames();
     void MarkImmerUmSo();
     void TryShortFormE();
@@ -465,6 +467,7 @@ public:
     void StoreAlternativeReading();
     void ChoosePrepositionSenses();
     void ChooseConjunctionSenses();
+    bool AsksHowBefore(int c);
     void MarkClauseBoundaries();
     void CorrectRelativeArticles();
     void JoinSeparableVerbs();

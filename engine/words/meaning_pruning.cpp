@@ -145,6 +145,7 @@ bool TBaseExprWord::CollectTranslations(int reading, int sub, bool excludeFlagge
         // a qualifier other than "none", 6 any. A tier no meaning can qualify for is not walked.
         constexpr int lastTier = 6;
         constexpr int topicTier = 2;
+        constexpr int spellingTier = 3;
         // The tiers before the last each meaning qualifies for (a bit per tier), read once: a tier no meaning
         // qualifies for adds nothing and is not walked, and the walks test bits. Whether a meaning is usable
         // is still asked only of the meanings a walk reaches.
@@ -173,8 +174,11 @@ bool TBaseExprWord::CollectTranslations(int reading, int sub, bool excludeFlagge
                 if ((tier != lastTier && !(tiersOf[m] & (1u << tier))) || !usable(candidate)) continue;
                 if (take(m)) ++m;
                 if (tier == lastTier || !(collectAll || tierComplete)) break;
-                // A topic the text gave itself prefers its first meaning and offers no others.
+                // A topic the text gave itself prefers its first meaning and offers no others; so does the
+                // English spelling chosen: its marks tell British from American words, not senses, and two
+                // British words of one sense ("walk", "ramble") are no second meaning.
                 if (tier == topicTier && settings.TopicFromText && !collectAll) break;
+                if (tier == spellingTier && !collectAll) break;
             }
             if (!WorkList.empty() && !collectAll) break;
         }

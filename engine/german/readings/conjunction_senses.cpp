@@ -107,6 +107,21 @@ void TExpressionDe::SetNounGroupNumbers() {
     }
 }
 
+// Whether the clause that ends before the comma at c has a verb that asks or tells how ("wissen",
+// "fragen", "zeigen", "erklären" ...) as its verb: the "wie" after the comma opens an indirect question.
+bool TExpressionDe::AsksHowBefore(int c) {
+    static const TTagList askingVerbs{
+        u"<wissen><fragen><zeigen><erklären><sagen><erzählen><beschreiben><sehen>"
+        u"<verstehen><lernen><überlegen><vorstellen><herausfinden><beobachten>"
+        u"<erinnern><begreifen><untersuchen><prüfen><entscheiden><staunen><merken>"
+        u"<hören><zeigen><wundern><nachdenken><klären><ahnen><vergessen>"};
+    for (int k = c - 1; k >= 0 && !WordIs(k, u","_s); --k) {
+        if (WordCategoryIs(k, CatVerb) && BaseFormInList(k, askingVerbs)) return true;
+        if (WordHasFeature(k, FeatClauseStart)) break;
+    }
+    return false;
+}
+
 void TExpressionDe::ChooseConjunctionSenses() {
     TExprWordsDe* words = GetWords();
     const TWordClassSet comparatives = WordClassSetOf({57, 60});
@@ -128,7 +143,13 @@ void TExpressionDe::ChooseConjunctionSenses() {
             int first = -1, last = -1;
             GetClauseBounds(i, first, last);
             const bool verbFollows = FindNextClassInClause(i, VerbForms()) >= 0;
-            if (WordClassInSet(i - 1, comparatives) || WordIs(i - 1, u"mehr"_s) ||
+            // "mehr Strom als Kohlekraftwerke", "weniger Geld als": the noun of the comparison before "als"
+            // compares too (than).
+            const bool comparedNoun =
+                WordCategoryIs(i - 1, CatNoun) &&
+                (WordInList(i - 2, u"<mehr><weniger>"_tags, true) ||
+                 (WordInList(i - 3, u"<mehr><weniger>"_tags, true) && WordCategoryIs(i - 2, CatAdjective)));
+            if (WordClassInSet(i - 1, comparatives) || WordIs(i - 1, u"mehr"_s) || comparedNoun ||
                 (WordClassInSet(i - 2, comparatives) &&
                  (IsAdjectival(i - 1) || WordClassInSet(i - 1, WordClassSetOf({197, 198}))))) {
                 SetWordText(i, u"als2"_s);
@@ -174,6 +195,16 @@ void TExpressionDe::ChooseConjunctionSenses() {
             // An equal comparison, "so groß wie", "genauso oft wie": as big as, just as often as.
             SetWordText(i - 2, words->GetWord(i - 2)->Text + u"2"_s);
             SetWordText(i, u"wie6"_s);
+        } else if (WordIs(i, u"wie"_s) && WordIs(i - 1, u","_s) && AsksHowBefore(i - 1)) {
+            // "Ich weiß nicht, wie das geht", "Er fragte, wie spät es ist": after a verb of knowing, asking
+            // or telling "wie" opens an indirect question, how.
+            SetWordText(i, u"wie5"_s);
+        } else if (WordIs(i, u"wie"_s) && WordInList(i - 1, u"<genau><genauso><ganz><ebenso>"_tags, true) &&
+                   IsInNounGroup(i + 1)) {
+            // "genau wie ihre Mutter": just like.
+            SetWordText(i, u"wie4"_s);
+            if (!WordIs(i - 1, u"ganz"_s, true))
+                words->GetWord(i - 1)->ReplaceTranslations(u"just *5"_s, true);
         } else if (WordIs(i, u"wie"_s)) {
             const bool question = SentenceEndContains(u"?"_s);
             bool verbGroupBefore = false;

@@ -365,6 +365,24 @@ TEST(MeaningCollection, OutputVariantTierAndTheRest) {
     EXPECT_FALSE(w.CollectTranslations(3, 0, true, false, false, false));
 }
 
+// Two words of the chosen English spelling for one sense ("walk", "ramble" both British) are no second
+// meaning: the whole tier offers only the first of them; the dictionary's preferred meanings still come
+// whole.
+TEST(MeaningCollection, OutputVariantTierOffersItsFirstOnly) {
+    Fixture f(WorkModeContextAutomatic, LanguageGerman, LanguageEnglish,
+              [](TSettingsSnapshot& s) { s.EnOutputText = 0; });
+    f.builder.word(u"x"_s, 1, CatNoun);
+    TBaseExprWord& w = f.word();
+    f.reading(w, u"x_#"_s + nounCode(LanguageGerman) + u" a, b, c"_s);
+    TTransDictionaryMeanings& meanings = w.Meanings.GetItem(0).Entry.Subentries.Items(0)->Meanings;
+    meanings.Items(0)->Qualifiers.set(143);
+    meanings.Items(2)->Qualifiers.set(143);
+    EXPECT_TRUE(w.CollectTranslations(0, 0, true, false, false, true));
+    EXPECT_EQ(f.workList(w), QStringList{u"a"_s});
+    EXPECT_TRUE(w.CollectTranslations(0, 0, true, true, false, false));
+    EXPECT_EQ(f.workList(w).first(), u"a"_s);
+}
+
 TEST(TranslationBuilding, GermanAdjectivalNotes) {
     struct Case {
         QString meaning;
