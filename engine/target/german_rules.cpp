@@ -799,6 +799,18 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
                 continue;
             }
             if (d < a && inTags(v, InfinitiveToEndVerbs)) {
+                // A separable verb of a main clause closes its clause with its particle; the "zu" infinitive
+                // follows after a comma ("Er hörte auf, das Buch zu lesen", not "hörte das Buch zu lesen
+                // auf").
+                const int marker = a - 1;
+                if (englishSource(s) && marker > d && !producesOutput(s, marker) &&
+                    s.WordIs(marker, u"to"_s) && w->GenerationRecord.VerbFormCode == FormZuInfinitive &&
+                    !verbFinalClause(s, d) && !words->WordAt(d)->TranslationInfo.TrailingPart.isEmpty()) {
+                    words->WordAt(marker)->IncludeFeatures(
+                        FeatureSetOf({FeatBeforeZuInfinitive, FeatSubordinateClauseStartOrAlsOfSowohl}));
+                    placeAfterPhrase(s, a);
+                    continue;
+                }
                 if (end < treatedBefore) {
                     // In a verb-final clause the "nicht" of the governing verb goes with the infinitive
                     // before it ("weil sie nicht kommen kann", not "kommen nicht kann"); in a main clause too
@@ -1206,6 +1218,11 @@ void placeVerbParts(TBaseExpression& s, int i, bool verbFinal) {
         const QString shown = finite->OutputText.trimmed();
         if (capital && finite->SentenceStart && !finite->CapitalizedMark && finite->Category != CatNoun &&
             !inTags(shown, u"<Sie><Ihnen><Ihr><Ihre><Ihrer><Ihrem><Ihren><Ihres>"_s))
+            finite->OutputText = LowerFirstChar(finite->OutputText);
+        // A noun group after a silent "do" wrote its article or adjective with the sentence's capital: it
+        // goes to the verb now before it ("Öffnet das Geschäft am Sonntag?").
+        else if (capital && englishSource(s) && finite->Category == CatNoun && !finite->CapitalizedMark &&
+                 s.IsInNounGroup(f) && s.GetGroupFirst(f) < f && shown.contains(u' '))
             finite->OutputText = LowerFirstChar(finite->OutputText);
     }
     pWord->AddTextAfter(parts.P);
