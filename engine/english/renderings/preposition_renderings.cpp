@@ -81,7 +81,7 @@ constexpr std::array<TwoWayPreposition, 9> TwoWayPrepositions = {{
 // Every text the rules of SelectPrepositionTranslations ask of the preposition itself: a word not among
 // them skips those questions.
 const TTagList PrepositionRenderingsRuleWords{
-    u"<around><at><by><concerning><for><from><in><of><on><out of><over><since><to><with>"};
+    u"<around><at><by><concerning><for><from><in><of><on><out of><over><since><till><to><until><with>"};
 
 // The verbs that take an instrument after "with" without a preposition in Polish, each with its nouns.
 struct VerbInstrumentPair {
@@ -508,6 +508,13 @@ void TExpressionEn::SelectPrepositionTranslations() {
                 w->ReplaceTranslations(u"nach *61 $3"_s, false);
                 settled = true;
             }
+        }
+        // "until the end", "until the weekend": bis with an article is "bis zu" with the dative ("bis zum
+        // Ende"); before a bare time or date it stays "bis" ("bis Montag", "bis 5 Uhr").
+        if (!settled && german && (is(u"until") || is(u"till")) && WordCategoryIs(i, CatPreposition) && nInGroup &&
+            GetGroupFirst(n) == n && WordInList(n, u"<the><this><that><these><those>"_tags, true)) {
+            w->ReplaceTranslations(u"bis zu *61 $3"_s, false);
+            settled = true;
         }
         if (!settled) renderByCollocations();
     }
