@@ -287,8 +287,8 @@ void MarkGermanSubordinateClauses(TBaseExpression& s) {
         if (englishSource(s) && i == s.FindOutputWord(0, false) && s.SentenceEndContains(u"?"_s) &&
             s.WordInList(i, u"<who><what>"_tags, true) && s.IsVerb(s.FindOutputWord(i + 1, false)))
             continue;
-        // The clause behind "je" and its comparative is verb-final ("Je härter du ihn drängst, ..."), also one
-        // whose comparative opens a noun group ("Je mehr Geld er verdient, ...").
+        // The clause behind "je" and its comparative is verb-final ("Je härter du ihn drängst, ..."), also
+        // one whose comparative opens a noun group ("Je mehr Geld er verdient, ...").
         if (englishSource(s) && s.WordIs(0, u"the2"_s)) {
             bool commaBefore = false;
             for (int k = 1; k < i && !commaBefore; ++k)

@@ -107,7 +107,6 @@ void TExpressionEn::RenderOfPhrases() {
                     whole->TargetCase = CaseDative;
                 } else {
                     if (withOf) wordOf(part)->ProducesOutput = 0;
-                    whole->SetKind(KindAttribute);
                     whole->TargetCase = CaseGenitive;
                 }
                 i = part;

@@ -55,7 +55,8 @@ const TTagList HardWork{u"<work><hard work>"};
 // Verbs whose "for" and a length of time name a time set aside, German "für" ("für drei Nächte gebucht").
 const TTagList ForIntendedTimeVerbs{
     u"<book><reserve><rent><hire><let><lease><borrow><lend><go><go away><leave><come><travel><fly><plan>"
-    u"<invite><employ><elect><appoint><sentence><ban><suspend><close><postpone><delay><move><pay><buy><sell>"};
+    u"<invite><employ><elect><appoint><sentence><ban><suspend><close><postpone><delay><move><pay><buy><"
+    u"sell>"};
 const TTagList MeansOfTransport{u"<rail><tram><tramway><radio><plane><steamer><sea><train>"};
 const TTagList DayAndNight{u"<night><day>"};
 const TTagList AgeVerbs{u"<die><come of age>"};
@@ -517,8 +518,9 @@ void TExpressionEn::SelectPrepositionTranslations() {
         }
         // "until the end", "until the weekend": bis with an article is "bis zu" with the dative ("bis zum
         // Ende"); before a bare time or date it stays "bis" ("bis Montag", "bis 5 Uhr").
-        if (!settled && german && (is(u"until") || is(u"till")) && WordCategoryIs(i, CatPreposition) && nInGroup &&
-            GetGroupFirst(n) == n && WordInList(n, u"<the><this><that><these><those>"_tags, true)) {
+        if (!settled && german && (is(u"until") || is(u"till")) && WordCategoryIs(i, CatPreposition) &&
+            nInGroup && GetGroupFirst(n) == n &&
+            WordInList(n, u"<the><this><that><these><those>"_tags, true)) {
             w->ReplaceTranslations(u"bis zu *61 $3"_s, false);
             settled = true;
         }
