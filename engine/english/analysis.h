@@ -221,6 +221,7 @@ public:
     void RenderOfPhrases();
     void ExpandParticiplePhrase();
     void RenderGerundsAndParticiples(); void ChooseAmbiguousFormReadings();
+    bool renderGoingOnWithWeiter(int verb, int ing); // "kept asking": weiter + the -ing form's verb on "keep"
     void AnalyzeRelativePronouns();
     void MarkClauseBoundaries();
     void ResolveVerbValency();
