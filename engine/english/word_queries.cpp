@@ -243,8 +243,14 @@ void TExprWordEn::BuildTranslations() {
     // 3. No output, a fixed rendering, a word kept as written.
     if (!ProducesOutput) {
         Translations.Add();
+        if (TracingChoices()) TraceChoice(u"BuildTranslations", u"writes nothing"_s);
         return;
     }
+    // Where the candidates come from, for the trace: the source, or the first reading and subentry that
+    // gave any.
+    QStringView source;
+    int sourceReading = -1;
+    int sourceSubentry = -1;
     if (!FixedRendering.isEmpty()) {
         TTranslation& t = Translations.GetItem(Translations.Add());
         if (ContainsText(FixedRendering, u" *"))
@@ -252,8 +258,10 @@ void TExprWordEn::BuildTranslations() {
         else
             t.FixedText = FixedRendering;
         Guessed = savedGuessed;
+        source = u"the rendering the analysis fixed";
     } else if (!Translate) {
         Translations.GetItem(Translations.Add()).FixedText = SurfaceText.isEmpty() ? Text : SurfaceText;
+        source = u"not translated: the word as written";
     } else {
         // 4, 5. The collected meanings of the chosen subentries (and in the keep-all modes of every other).
         const auto addCandidates = [&](int reading, int sub) {
@@ -261,6 +269,10 @@ void TExprWordEn::BuildTranslations() {
                 std::as_const(Meanings.GetItem(reading).Entry.Subentries).Items(sub);
             const bool reflexive = HasFeature(FeatIntransitive) && !HasFeature(FeatTransitive) && chosen &&
                                    chosen->Code == u"81"_s;
+            if (sourceReading < 0 && !WorkList.empty()) {
+                sourceReading = reading;
+                sourceSubentry = sub;
+            }
             for (const TTransDictionaryMeaning* m : WorkList) {
                 QStringList lines;
                 lines.reserve(m->Count());
@@ -366,9 +378,11 @@ void TExprWordEn::BuildTranslations() {
         Guessed = 0;
         TranslationsBuilt = 1;
         SelectTranslation(0);
+        source = u"a name without rendering: its base form";
     }
     // 11. The word's final-preposition byte is the first candidate's.
     if (Translations.GetCount() > 0) TranslationInfo.Bytes[0] = Translations.GetItem(0).Info.Bytes[0];
+    if (TracingChoices()) TraceBuiltChoice(u"BuildTranslations", source, sourceReading, sourceSubentry);
 }
 
 } // namespace wf

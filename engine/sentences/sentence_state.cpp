@@ -169,7 +169,9 @@ void TraceRule(QStringView function, TBaseExpression& sentence, int word, QStrin
 void TTracedStep::Finish() {
     if (!m_wanted || !m_trace.Write) return;
     const QStringList after = wordStates(m_sentence);
-    if (after == m_before) return;
+    // A step whose words read the same is written only for the choices it named (pruning changes no
+    // word's line, only its readings).
+    if (after == m_before && m_rules.isEmpty()) return;
     QString text;
     if (m_trace.LastSentence != &m_sentence) {
         m_trace.LastSentence = &m_sentence;
