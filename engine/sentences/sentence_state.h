@@ -114,8 +114,11 @@ void RunTracedPhase(TBaseExpression& sentence, QStringView stage, QStringView na
 
 // Records, for the step traced on this thread (nothing when none is), that a decision function took one of
 // its named rules: "rule <function> <word index> <word>: <rule>". A decision function keeps its rules in a
-// small table, first match wins, and names the row it took.
-void TraceRule(QStringView function, TBaseExpression& sentence, int word, QStringView rule);
+// small table, first match wins (TNamedRule, engine/sentences/passes.h), and names the row it took. A
+// function that lives in another file than the step that calls it gives its file (from engine/), written
+// after its name: "rule ResolveThat [english/readings/that.cpp] 2 that: ...".
+void TraceRule(QStringView function, TBaseExpression& sentence, int word, QStringView rule,
+               QStringView file = {});
 // Whether a step is being traced on this thread (a caller may skip building a rule's name otherwise).
 bool TracingRules();
 
