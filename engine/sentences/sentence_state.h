@@ -15,17 +15,19 @@
 // can be pasted into a test.
 //
 // The trace: while a TStepTrace is active, the analysis drivers (English and German) and the target rules
-// write, after each step that changed the sentence, the step's number, name and file, the rules its
-// decision functions took ("rule" lines, see TraceRule) and the lines of the words it changed, old ("-")
-// and new ("+"):
+// write, after each step that changed the sentence or whose decision functions named a choice, the step's
+// number, name and file, the rules its decision functions took ("rule" lines, see TraceRule) and the lines
+// of the words it changed, old ("-") and new ("+"):
 //
-//   English analysis step 57 ResolveThat [english/readings/that.cpp]
-//     rule ThatReading 2 that: after a reporting verb -> conjunction
-//     - 2 that c91 Conjunction {} ...
-//     + 2 that [that4] c91 Conjunction {} ...
+//   English analysis step 57 ResolveQuantifiersAndParticles [english/readings/quantifiers.cpp]
+//     rule ResolveThat [english/readings/that.cpp] 2 that: the other readings -> that4
+//     - 2 that c80 Determiner {} ...
+//     + 2 that4 c91 Conjunction {ClauseStart} ...
 //
-// Off (no active trace) a driver pays one pointer test per step, and a decision function one test of a
-// thread-local pointer per rule it takes.
+// Pruning, building the translations and generating the words are steps 0 of their own, whose rule lines
+// name each reading dropped, subentry chosen, candidate built and form generated
+// (TBaseExprWord::TraceChoice). Off (no active trace) a driver pays one pointer test per step, and a decision
+// function one test of a thread-local pointer per rule it takes; no line is built.
 
 #include "engine/engine_codes.h"
 
