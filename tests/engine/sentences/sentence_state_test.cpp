@@ -130,19 +130,24 @@ TEST(SentenceState, ATracedStepNamesItsFileAndTheRulesTaken) {
                              u"  - 2 that [that4] c80 Determiner {}\n"
                              u"  + 2 that [that4] c91 Conjunction {}\n"_s);
     {
-        // A rule of a step that changes nothing is not written; an inner step's rule shows in the outer step.
+        // A step that changes no word is written for the rules it took (pruning changes only readings); an
+        // inner step's rule shows in the outer step too.
         TTracedStep outer(out.trace, s.b.sentence(), 60, u"Outer", u"English analysis");
         {
             TTracedStep inner(out.trace, s.b.sentence(), 1, u"Inner", u"English clause rule");
-            TraceRule(u"Ladder", s.b.sentence(), 0, u"first row");
+            TraceRule(u"Ladder", s.b.sentence(), 0, u"first row", u"english/late/ladder.cpp");
             inner.Finish();
         }
         s.word(0).Text = u"We"_s;
         outer.Finish();
     }
-    ASSERT_EQ(out.blocks.size(), 2);
-    EXPECT_TRUE(out.blocks[1].startsWith(u"English analysis step 60 Outer\n  rule Ladder 0 I: first row\n"_s))
-        << out.blocks[1].toStdString();
+    ASSERT_EQ(out.blocks.size(), 3);
+    EXPECT_EQ(
+        out.blocks[1],
+        u"English clause rule step 1 Inner\n  rule Ladder [english/late/ladder.cpp] 0 I: first row\n"_s);
+    EXPECT_TRUE(out.blocks[2].startsWith(
+        u"English analysis step 60 Outer\n  rule Ladder [english/late/ladder.cpp] 0 I: first row\n"_s))
+        << out.blocks[2].toStdString();
 }
 
 TEST(SentenceState, OneStepByNameOrNumber) {
