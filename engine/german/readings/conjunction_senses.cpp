@@ -6,6 +6,7 @@
 
 #include "engine/german/common/sets.h"
 #include "engine/german/common/verb_sets.h"
+#include "engine/sentences/sentence_state.h"
 #include "foundation/language/language_table.h"
 
 namespace wf {
@@ -28,6 +29,10 @@ const QString EsGibtTags = u"<es gibt><es gab><gibt es><gab es>"_s;
 void TExpressionDe::ChooseDerReadings() {
     TExprWordsDe* words = GetWords();
     const TCategorySet prepositions = CategorySetOf({CatPreposition});
+    // The trace names the rule that chose the reading of each pronoun (the first that fits).
+    const auto taken = [&](int i, QStringView rule, const QString& reading) {
+        if (TracingRules()) TraceRule(u"ChooseDerReadings", *this, i, rule.toString() + u" -> "_s + reading);
+    };
     for (int i = 0; i < words->GetCount(); ++i) {
         const int k = SkipCategories(i - 1, prepositions, true);
         if (WordInList(i, ArticleForms) && IsOneWordNounGroup(i) &&
@@ -35,31 +40,52 @@ void TExpressionDe::ChooseDerReadings() {
             TExprWordDe* word = words->GetWord(i);
             if (WordIs(i, u"des"_s)) {
                 word->ProducesOutput = 0;
+                taken(i, u"'des' standing alone", u"nothing written"_s);
             } else {
-                bool candidate =
-                    WordIs(k, u","_s) ||
-                    (IsAndOrComma(i - 1) && IsValidIndex(FindBaseFormInList(i - 1, u"<der4>"_s, true)));
-                if (i == 2 && WordIs(1, u","_s) && WordInList(0, u"<ja><nein><jedoch><aber>"_tags))
+                QStringView rule = u"not after a comma: the demonstrative";
+                bool candidate = false;
+                if (WordIs(k, u","_s)) {
+                    candidate = true;
+                    rule = u"after a comma: the relative";
+                } else if (IsAndOrComma(i - 1) &&
+                           IsValidIndex(FindBaseFormInList(i - 1, u"<der4>"_s, true))) {
+                    candidate = true;
+                    rule = u"after 'und' or 'oder' joining a relative: the relative";
+                }
+                if (i == 2 && WordIs(1, u","_s) && WordInList(0, u"<ja><nein><jedoch><aber>"_tags)) {
                     candidate = false;
+                    rule = u"after 'ja', 'nein', 'jedoch' or 'aber' and a comma: the demonstrative";
+                }
                 // Right before a finite verb with more of its clause behind it, the word opens a main clause
                 // of its own ("..., das hat nichts mit dir zu tun", "..., das hast du dir verdient"): a
                 // relative clause puts its finite verb last.
-                if (candidate && WordIs(k, u","_s) && k == i - 1 && WordClassInSet(i + 1, FiniteVerbClasses()) &&
-                    IsValidIndex(i + 2) && !WordInList(i + 2, u"<,><;><.><!><?><und><oder>"_tags))
+                if (candidate && WordIs(k, u","_s) && k == i - 1 &&
+                    WordClassInSet(i + 1, FiniteVerbClasses()) && IsValidIndex(i + 2) &&
+                    !WordInList(i + 2, u"<,><;><.><!><?><und><oder>"_tags)) {
                     candidate = false;
+                    rule =
+                        u"before a finite verb with its clause behind it: the demonstrative of a main clause";
+                }
                 word->ProducesOutput = 1;
-                if (!candidate)
-                    ReplaceReadingByEntry(i, u"der2"_s);
-                else
-                    ReplaceReadingByEntry(i,
-                                          FindNextClassInClause(i, VerbForms()) >= 0 ? u"der4"_s : u"der3"_s);
+                const QString reading = !candidate                                   ? u"der2"_s
+                                        : FindNextClassInClause(i, VerbForms()) >= 0 ? u"der4"_s
+                                                                                     : u"der3"_s;
+                ReplaceReadingByEntry(i, reading);
+                taken(i, rule, reading);
             }
         } else if (WordInList(i, u"<deren><derer><denen><dessen>"_tags)) {
+            const bool afterComma = WordIs(k, u","_s);
             const bool relative =
-                WordIs(k, u","_s) ||
+                afterComma ||
                 (IsAndOrComma(i - 1) && IsValidIndex(FindBaseFormInList(i - 1, RelativeDerTags, true)));
             const QString text = words->GetWord(i)->Text;
-            ReplaceReadingByEntry(i, text + (relative ? u'4' : u'1'));
+            const QString reading = text + (relative ? u'4' : u'1');
+            ReplaceReadingByEntry(i, reading);
+            taken(i,
+                  afterComma ? u"after a comma: the relative"
+                  : relative ? u"after 'und' or 'oder' joining a relative: the relative"
+                             : u"not after a comma: the demonstrative",
+                  reading);
             if (IsOneWordNounGroup(i)) {
                 if (WordInList(i, u"<dessen><deren>"_tags) && WordClassInSet(i + 1, NounClasses()) &&
                     IsInNounGroup(i + 1)) {
