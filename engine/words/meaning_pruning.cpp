@@ -252,8 +252,9 @@ void TBaseExprWord::PruneMeanings() {
         TMeaning& reading = Meanings.GetItem(i);
         TTransDictionarySubentries& subs = reading.Entry.Subentries;
         const CategorySet byClass =
-            reading.WordClass > 0 ? WordTypeFeatures(quint16(qMin(reading.WordClass, 0xFFFF)), SourceLanguage)
-                                  : CategorySet();
+            reading.WordClass > ClassNoOutput
+                ? WordTypeFeatures(quint16(qMin(ClassCode(reading.WordClass), 0xFFFF)), SourceLanguage)
+                : CategorySet();
         for (int j = subs.Count() - 1; j >= 0; --j) {
             const TTransDictionarySubentry* sub = std::as_const(subs).Items(j);
             const int c = sub->WordClass(SourceLanguage);
@@ -266,7 +267,8 @@ void TBaseExprWord::PruneMeanings() {
                 keep = c == CatLocution || c == CatPrepositionalLocution || c == Category ||
                        InSet(allowed, c) || InSet(byClass, c);
                 if (!keep && englishSource && isTagListItem(englishVerbCodes(), sub->Code) &&
-                    int(GrammarCodeToWordType(sub->Code, SourceLanguage, true, false)) == WordClass)
+                    WordClassFromCode(GrammarCodeToWordType(sub->Code, SourceLanguage, true, false)) ==
+                        WordClass)
                     keep = true;
             }
             if (!keep) {
