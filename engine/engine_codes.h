@@ -121,6 +121,7 @@ enum TEnClass : qint32 {
     ClassEnNounOrModifier = 3,            // noun or modifier (22)
     ClassEnNounOrVerb = 4,                // noun or verb base form
     ClassEnNounVerbOrAdjective = 5,       // noun, verb base form or adjective
+    ClassEnNounModifierOrVerb = 6,        // noun, modifier or verb base form
     ClassEnNounOrPastForm = 10,           // noun or past form (52)
     ClassEnNounOrEdForm = 11,             // noun or -ed form (51)
     ClassEnNounOrFiniteOrParticiple = 13, // noun, or a verb form that is finite or a participle (56)

@@ -187,7 +187,7 @@ std::function<void(TBaseExprWord&)> reading(int wordClass, int category, const Q
     return [=](TBaseExprWord& w) {
         TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
         m.DictionaryKind = DictKindMain;
-        m.WordClass = wordClass;
+        m.WordClass = WordClassFromCode(wordClass);
         m.Category = quint8(category);
         m.BaseForm = w.Text;
         for (const QString& code : codes)
@@ -284,7 +284,7 @@ TEST(EnglishTokenRepairs, PossessiveModalNouns) {
         testing::runEnglishStep(b, u"ResolveContractions");
         ASSERT_EQ(b.words()->GetCount(), 3);
         EXPECT_EQ(b.words()->WordAt(1)->Text, expected);
-        EXPECT_EQ(b.words()->WordAt(1)->WordClass, 65);
+        EXPECT_EQ(ClassCode(b.words()->WordAt(1)->WordClass), 65);
     }
 }
 

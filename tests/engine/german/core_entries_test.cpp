@@ -126,9 +126,9 @@ TEST_F(GermanCoreEntries, NachByWhatSurroundsIt) {
     for (const Row& row : rows) {
         GermanSentences g(pair.subset());
         TExpressionDe& s = g.split(row.text);
-        if (row.reading == u"nach2") wordAt(s, 1)->SetWordClass(247);
-        if (row.reading == u"nach3") wordAt(s, 1)->SetWordClass(12);
-        if (row.reading == u"nach4") wordAt(s, 1)->SetWordClass(105);
+        if (row.reading == u"nach2") wordAt(s, 1)->SetWordClass(ClassDeDefiniteArticle);
+        if (row.reading == u"nach3") wordAt(s, 1)->SetWordClass(ClassDeGuessedName);
+        if (row.reading == u"nach4") wordAt(s, 1)->SetWordClass(WordClassFromCode(105));
         g.runStep(s, StepMarkWordReadings);
         TExprWordDe* nach = wordAt(s, row.at);
         EXPECT_EQ(nach->BaseForm, row.reading) << row.text.toStdString();
@@ -155,7 +155,7 @@ TEST_F(GermanCoreEntries, IhrAfterAPreposition) {
         TExpressionDe& s = g.split(row.text);
         ASSERT_GE(s.GetWords()->GetCount(), 2) << row.text.toStdString();
         EXPECT_EQ(wordAt(s, 0)->Category, CatPreposition) << row.text.toStdString();
-        if (row.adjectiveAfter) wordAt(s, 2)->SetWordClass(54);
+        if (row.adjectiveAfter) wordAt(s, 2)->SetWordClass(ClassDeAdjectiveEs);
         if (row.sentenceStart) wordAt(s, 1)->SentenceStart = 1;
         g.runStep(s, StepMarkWordReadings);
         TExprWordDe* ihr = wordAt(s, 1);
@@ -365,7 +365,7 @@ TEST(GermanDeutschReading, AdjectiveBeforeANoun) {
             b.word(row.form, 12, CatNoun)
                 .set([](TBaseExprWord& w) {
                     TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
-                    m.WordClass = 12;
+                    m.WordClass = ClassDeGuessedName;
                     m.Category = CatNoun;
                     m.BaseForm = u"Deutsche"_s;
                 })

@@ -24,7 +24,7 @@ void fill(TMeanings& meanings, const std::vector<MeaningRow>& rows) {
     for (const MeaningRow& row : rows) {
         TMeaning& m = meanings.GetItem(meanings.Add());
         m.Priority = row.priority;
-        m.WordClass = row.wordClass;
+        m.WordClass = WordClassFromCode(row.wordClass);
         m.DictionaryKind = row.kind;
         m.BaseForm = row.code;
         const int s = m.Entry.Subentries.Add();
@@ -53,7 +53,7 @@ TEST(Meanings, PlaceholderHasCreationValuesAndForgetsWrites) {
         EXPECT_EQ(placeholder.Entry.Subentries.Count(), 0);
         // A rule writes into what it got; the next probe must not see it.
         placeholder.Priority = 100;
-        placeholder.WordClass = 31;
+        placeholder.WordClass = ClassEnVerbBase;
         placeholder.Features.set(42);
         placeholder.Entry.Headword = u"ghost"_s;
         placeholder.Entry.Subentries.Add();
@@ -78,12 +78,12 @@ TEST(Meanings, MoveDeleteDuplicate) {
     EXPECT_EQ(order(meanings), u"a b c"_s);
     EXPECT_TRUE(meanings.Move(0, 2)); // in front of the one that stood at 2
     EXPECT_EQ(order(meanings), u"b a c"_s);
-    EXPECT_TRUE(meanings.Duplicate(1, 31));
+    EXPECT_TRUE(meanings.Duplicate(1, ClassEnVerbBase));
     EXPECT_EQ(order(meanings), u"b a a c"_s);
     EXPECT_EQ(meanings.GetItem(2).WordClass, 31);
     EXPECT_EQ(meanings.GetItem(1).WordClass, 1);
     EXPECT_EQ(meanings.GetItem(2).Entry.Subentries.Items(0)->Code, u"a"_s); // deep copy
-    EXPECT_TRUE(meanings.Duplicate(0, 0));
+    EXPECT_TRUE(meanings.Duplicate(0, ClassNoOutput));
     EXPECT_EQ(meanings.GetItem(1).WordClass, 2);
     EXPECT_FALSE(meanings.Delete(5));
     EXPECT_TRUE(meanings.Delete(0));

@@ -137,7 +137,7 @@ TEST(WordLookup, ReadingsSharingABaseFormEachGetTheirEntry) {
     for (int i = 0; i < word->Meanings.GetCount(); ++i) {
         const TMeaning& m = word->Meanings.GetItem(i);
         EXPECT_EQ(m.BaseForm, want[i].base) << i;
-        EXPECT_EQ(m.WordClass, want[i].wordClass) << i;
+        EXPECT_EQ(ClassCode(m.WordClass), want[i].wordClass) << i;
         EXPECT_EQ(m.Entry.Headword, want[i].base) << i;
         EXPECT_EQ(m.EntryIndex == verbEntry, want[i].base == u"reisen"_s) << i;
     }
@@ -225,7 +225,7 @@ TEST(WordLookup, KindSixHitTakesItsClassesFromTheReferenceDictionary) {
     TBaseExprWord* word = run.lookUp(u"light"_s, false);
     // No reference search of the main dictionaries and no plain main reading after a kind-6 hit.
     EXPECT_EQ(readings(*word), u"light:6:50 light:6:20"_s);
-    EXPECT_EQ(word->Meanings.GetItem(0).WordClass, adjective);
+    EXPECT_EQ(ClassCode(word->Meanings.GetItem(0).WordClass), adjective);
     EXPECT_EQ(word->Meanings.GetItem(0).Category, CatAdjective);
     EXPECT_EQ(word->Meanings.GetItem(1).WordClass, noun);
     EXPECT_EQ(word->Meanings.GetItem(1).Category, CatNoun);
@@ -993,7 +993,7 @@ TEST(WordLookup, ReadingOperations) {
     auto add = [&](const QString& key, int wordClass, int kind = DictKindMain) {
         TMeaning& m = word->Meanings.GetItem(word->Meanings.Add());
         m.BaseForm = key;
-        m.WordClass = wordClass;
+        m.WordClass = WordClassFromCode(wordClass);
         m.Category = WordTypeCategory(quint16(wordClass), LanguageEnglish);
         m.DictionaryKind = kind;
     };

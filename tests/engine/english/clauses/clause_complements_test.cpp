@@ -521,12 +521,12 @@ TEST(EnglishClauseComplements, AdverbAfterTheRelativeClauseVerbIsTheVerbsDegree)
         for (int c : {99, 90}) {
             TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
             m.DictionaryKind = DictKindMain;
-            m.WordClass = c;
+            m.WordClass = WordClassFromCode(c);
             m.Category = CatAdverb;
             m.BaseForm = w.Text;
             m.Entry.Subentries.Items(m.Entry.Subentries.Add())->Code = u"5"_s;
         }
-        w.WordClass = 99;
+        w.WordClass = ClassEnAdverb;
     };
     EnglishText text(TargetGerman, {.Main = {u"man_0 Mann"_s, u"I_50 ich *60"_s, u"RELAT1_50 der *60b"_s}});
     Sentence t(text,

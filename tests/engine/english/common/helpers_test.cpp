@@ -945,7 +945,7 @@ TEST(EnglishHelpers, ReadingClassesAreExactlyTheGivenOnes) {
         b.word(u"near"_s, 99, CatAdverb);
         TBaseExprWord* w = b.last();
         for (const int c : r.readings)
-            w->Meanings.GetItem(w->Meanings.Add()).WordClass = c;
+            w->Meanings.GetItem(w->Meanings.Add()).WordClass = WordClassFromCode(c);
         EXPECT_EQ(ReadingClassesAre(w, {90, 99}), r.twoClasses);
         EXPECT_EQ(ReadingClassesAre(w, {90, 91, 99}), r.threeClasses);
     }

@@ -23,7 +23,7 @@ std::function<void(TBaseExprWord&)> reading(int wordClass, int category,
     return [=](TBaseExprWord& w) {
         TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
         m.DictionaryKind = DictKindMain;
-        m.WordClass = wordClass;
+        m.WordClass = WordClassFromCode(wordClass);
         m.Category = quint8(category);
         m.BaseForm = w.Text;
         for (const QString& code : codes)
@@ -338,7 +338,7 @@ TEST(EnglishHomographs, VerbReadingDroppedInPhrase) {
     TExpressionEn* s = testing::englishSentence(b);
     testing::runEnglishStep(b, u"DropVerbReadingInPhrases");
     EXPECT_EQ(b.words()->WordAt(0)->WordClass, ConvertWordTypeNumber(4, CatVerb, LanguageEnglish));
-    EXPECT_NE(b.words()->WordAt(0)->WordClass, 4);
+    EXPECT_NE(ClassCode(b.words()->WordAt(0)->WordClass), 4);
     EXPECT_EQ(b.words()->WordAt(2)->WordClass, 4);
     ASSERT_NE(s->Subset, nullptr);
     ASSERT_NE(s->Subset->ReferenceDictionary, nullptr);
@@ -346,7 +346,7 @@ TEST(EnglishHomographs, VerbReadingDroppedInPhrase) {
 }
 
 TEST(EnglishNounVerb, Resolution) {
-    const auto alt = [](int c) { return [=](TBaseExprWord& w) { w.AltWordClass = c; }; };
+    const auto alt = [](int c) { return [=](TBaseExprWord& w) { w.AltWordClass = WordClassFromCode(c); }; };
     const struct {
         const char* name;
         std::vector<W> words;

@@ -58,7 +58,7 @@ void readings(EnglishBuilder& b, std::initializer_list<int> classes) {
     TBaseExprWord* w = b.last();
     for (int c : classes) {
         TMeaning& m = w->Meanings.GetItem(w->Meanings.Add());
-        m.WordClass = c;
+        m.WordClass = WordClassFromCode(c);
         m.BaseForm = w->Text;
     }
 }
@@ -204,7 +204,7 @@ TEST(EnglishParticles, AboutRenderingsBeforeANumberByTarget) {
         EnglishBuilder b(text);
         b.word(u"about"_s, ClassPreposition, CatPreposition);
         b.last()->LookUp(u"about"_s, false, false);
-        b.last()->SetWordClass(ClassPreposition);
+        b.last()->SetWordClass(WordClassFromCode(ClassPreposition));
         readings(b, {99});
         b.word(u"50"_s, ClassNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
         b.word(u"people"_s, ClassEnNounPlural, CatNoun).group(1, 2);
@@ -410,9 +410,10 @@ TEST(EnglishParticles, ProvisionalClassesRestored) {
     EnglishBuilder b(text);
     b.word(u"the"_s, ClassArticle, CatDeterminer);
     b.word(u"works"_s).set([](TExprWordEn& w) { w.LookUp(u"works"_s, false, false); });
-    b.last()->SetWordClass(17);
+    b.last()->SetWordClass(ClassEnPluralNounOrThirdPerson);
     b.word(u"light"_s).set([](TExprWordEn& w) { w.LookUp(u"light"_s, false, false); });
-    b.last()->SetWordClass(6); // noun, modifier or verb: provisional 3, decided by its rule
+    b.last()->SetWordClass(
+        ClassEnNounModifierOrVerb); // noun, modifier or verb: provisional 3, decided by its rule
     b.word(u"bulbs"_s, ClassEnNounPlural, CatNoun).group(0, 3);
     englishSentence(b).ResolveParticles();
     TExprWordEn* works = b.sentence().EnglishWord(1);

@@ -21,7 +21,7 @@ const int StepMarkPronominalEin = testing::germanStep(u"MarkPronominalEin");
 auto reading(int wordClass, int gender, const QString& base = QString(), int category = CatNoun) {
     return [=](TBaseExprWord& w) {
         TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
-        m.WordClass = wordClass;
+        m.WordClass = WordClassFromCode(wordClass);
         m.Gender = gender;
         m.Category = quint8(category);
         m.BaseForm = base.isEmpty() ? w.Text : base;

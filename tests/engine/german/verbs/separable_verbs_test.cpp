@@ -112,7 +112,7 @@ TEST_F(GermanSeparableVerbs, WordsThatAreNoParticle) {
             word = find(s, row.word, word + 1);
         ASSERT_GE(verb, 0) << row.name;
         ASSERT_GE(word, 0) << row.name;
-        EXPECT_NE(s.GetWords()->GetWord(word)->WordClass, 0) << row.name;
+        EXPECT_NE(s.GetWords()->GetWord(word)->WordClass, ClassNoOutput) << row.name;
         EXPECT_EQ(s.GetWords()->GetWord(verb)->BaseForm, row.base) << row.name;
     }
     // The particle "ein" after the noun group is the one joined.
@@ -152,7 +152,7 @@ TEST_F(GermanSeparableVerbs, MarkedVerbOnlyGetsTheDebugMarker) {
     s.GetWords()->GetWord(verb)->AddFeature(FeatPerfModal);
     g.runStep(s, StepJoinSeparableVerbs);
     EXPECT_EQ(s.GetWords()->GetWord(verb)->BaseForm, u"fangen"_s);
-    EXPECT_NE(s.GetWords()->GetWord(an)->WordClass, 0);
+    EXPECT_NE(ClassCode(s.GetWords()->GetWord(an)->WordClass), 0);
     EXPECT_TRUE(s.GetWords()->GetWord(verb)->DebugMarkers.contains(u"[OPER+ZWROT=fangen an]"_s));
 }
 
@@ -235,7 +235,7 @@ TEST(GermanVerbPhrases, NegationIsNoVerbPhrase) {
             TExprWordDe* w = s.GetWords()->GetWord(i);
             const bool silenced = w->Text == QString::fromUtf16(r.silenced);
             if (w->Text == u"nicht"_s || silenced) {
-                EXPECT_EQ(w->WordClass == 0, silenced) << text.toStdString();
+                EXPECT_EQ(w->WordClass == ClassNoOutput, silenced) << text.toStdString();
             }
         }
     }
@@ -320,7 +320,7 @@ TEST(GermanVerbPhrases, VerbPhraseKeepsItsUmlauts) {
         ASSERT_GE(adverb, 0);
         EXPECT_EQ(s.GetWords()->GetWord(verb)->BaseForm, QString::fromUtf16(row.base))
             << QString::fromUtf16(row.text).toStdString();
-        EXPECT_EQ(s.GetWords()->GetWord(adverb)->WordClass == 0, row.silent)
+        EXPECT_EQ(s.GetWords()->GetWord(adverb)->WordClass == ClassNoOutput, row.silent)
             << QString::fromUtf16(row.text).toStdString();
     }
 }

@@ -33,7 +33,7 @@ QString clauseStarts(TExpressionDe& s) {
 
 void addReading(TBaseExprWord& w, int wordClass, const QString& base = QString()) {
     TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
-    m.WordClass = wordClass;
+    m.WordClass = WordClassFromCode(wordClass);
     m.Priority = PriorityNormal;
     m.Category = quint8(WordTypeCategory(quint16(wordClass), LanguageGerman));
     m.BaseForm = base.isEmpty() ? w.Text : base;
@@ -168,7 +168,7 @@ TEST(GermanVerbForms, InfinitiveLikeAndParticipleOrAdjective) {
         TBaseExprWord* w = s.GetWords()->WordAt(i);
         addReading(*w, 170, u"öffnen"_s);
         addReading(*w, 50, u"geöffnet"_s);
-        w->WordClass = 170;
+        w->WordClass = ClassDePastParticiple;
         g.runStep(s, StepResolveVerbForms);
         EXPECT_EQ(w->WordClass, row.wordClass) << row.sentence.toStdString();
     }

@@ -26,7 +26,7 @@ const int StepJoinCoordinatedParticiples2 = testing::germanStep(u"JoinCoordinate
 
 void addReading(TBaseExprWord& w, int wordClass, const QString& base) {
     TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
-    m.WordClass = wordClass;
+    m.WordClass = WordClassFromCode(wordClass);
     m.Priority = PriorityNormal;
     m.Category = quint8(WordTypeCategory(quint16(wordClass), LanguageGerman));
     m.BaseForm = base;
@@ -209,7 +209,7 @@ TEST(GermanParticipleOrFinite, CoordinatedParticiplesJoinedAgainLater) {
     g.runSteps(s, StepMarkPerfectParticiples, StepStoreAlternativeReading);
     EXPECT_FALSE(s.WordHasFeature(4, FeatPerfTense));
     // A later pass made the last form a participle: step 33 joins it to the first.
-    s.GetWords()->GetWord(4)->SetWordClass(170);
+    s.GetWords()->GetWord(4)->SetWordClass(ClassDePastParticiple);
     g.runStep(s, StepJoinCoordinatedParticiples2);
     EXPECT_EQ(verbFields(s, 4), u"weinte [170] pn:3 vt:0 va:0 Vox:0 vc:0 +127"_s);
     EXPECT_TRUE(s.WordHasFeature(3, FeatVerbConnectorOrRelativeVerb));

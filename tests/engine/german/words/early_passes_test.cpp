@@ -27,7 +27,7 @@ const int StepMarkArticlesAndNumerals = testing::germanStep(u"MarkArticlesAndNum
 auto reading(int wordClass, int gender, int category = CatNoun) {
     return [=](TBaseExprWord& w) {
         TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
-        m.WordClass = wordClass;
+        m.WordClass = WordClassFromCode(wordClass);
         m.Gender = gender;
         m.Category = quint8(category);
     };
@@ -62,7 +62,7 @@ TEST(GermanCapitalization, IhrInMidSentence) {
         g.runStep(s, StepResolveCapitalization);
         const int ihr = wordTexts(*s.GetWords()).indexOf(u"Ihr"_s);
         ASSERT_GE(ihr, 0);
-        EXPECT_EQ(wordAt(s, ihr)->WordClass, row.expected) << row.before.toStdString();
+        EXPECT_EQ(ClassCode(wordAt(s, ihr)->WordClass), row.expected) << row.before.toStdString();
     }
 }
 
@@ -80,7 +80,7 @@ TEST(GermanCapitalization, CapitalisedInfinitiveBecomesANoun) {
             .set(reading(250, -1, CatAdverb));
     });
     g.runStep(s, StepResolveCapitalization);
-    EXPECT_EQ(wordAt(s, 0)->WordClass, 100);
+    EXPECT_EQ(wordAt(s, 0)->WordClass, german::ClassInfinitive);
     TExprWordDe* noun = wordAt(s, 2);
     EXPECT_EQ(noun->WordClass, 15);
     EXPECT_EQ(noun->Category, CatNoun);
@@ -118,7 +118,7 @@ TEST(GermanCapitalization, LowerCasedWordTakesItsNewReading) {
     g.runStep(s, StepResolveCapitalization);
     EXPECT_EQ(wordAt(s, 0)->Text, u"ich"_s);
     EXPECT_EQ(wordAt(s, 0)->Category, CatPronoun);
-    EXPECT_NE(wordAt(s, 0)->WordClass, 13);
+    EXPECT_NE(wordAt(s, 0)->WordClass, ClassDeNounLikeMann);
 }
 
 TEST(GermanCapitalization, OpenCapitalLowerCasedOnlyWhenKnown) {

@@ -80,7 +80,7 @@ TEST(GermanFunctionWordReadings, FunctionWordRatherThanImperative) {
     const auto reading = [](TBaseExprWord& w, const QString& base, int wordClass, int category) {
         TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
         m.BaseForm = base;
-        m.WordClass = wordClass;
+        m.WordClass = WordClassFromCode(wordClass);
         m.Category = quint8(category);
     };
     struct Row {

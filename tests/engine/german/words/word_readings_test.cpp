@@ -26,7 +26,7 @@ const int StepPreferAdjectiveClasses = testing::germanStep(u"PreferAdjectiveClas
 auto reading(int wordClass, int priority = PriorityNormal, int category = CatAdjective) {
     return [=](TBaseExprWord& w) {
         TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
-        m.WordClass = wordClass;
+        m.WordClass = WordClassFromCode(wordClass);
         m.Priority = priority;
         m.Category = quint8(category);
         m.BaseForm = w.Text;
@@ -179,7 +179,7 @@ TEST(GermanWordReadings, AdjectiveNounEntryBecomesOneWord) {
             .word(u"Krieg"_s, 13, CatNoun)
             .set([](TBaseExprWord& w) {
                 TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
-                m.WordClass = 13;
+                m.WordClass = ClassDeNounLikeMann;
                 m.Gender = 1;
                 m.BaseForm = u"Krieg"_s;
             })
@@ -188,7 +188,7 @@ TEST(GermanWordReadings, AdjectiveNounEntryBecomesOneWord) {
             .word(u"Krieg"_s, 13, CatNoun)
             .set([](TBaseExprWord& w) {
                 TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
-                m.WordClass = 13;
+                m.WordClass = ClassDeNounLikeMann;
                 m.Gender = 1;
                 m.BaseForm = u"Krieg"_s;
             });
