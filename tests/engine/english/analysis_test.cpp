@@ -340,7 +340,7 @@ TEST(EnglishTokenRepairs, CapitalsAndAbbreviations) {
         EXPECT_TRUE(b.words()->WordAt(1)->HasFeature(FeatNumberOfItem));
         EXPECT_TRUE(b.words()->WordAt(1)->HasFeature(FeatNamePartOrKeptInPlace));
         EXPECT_TRUE(b.words()->WordAt(0)->HasFeature(FeatConditionPrep));
-        EXPECT_EQ(b.words()->WordAt(0)->WordClass, 1);
+        EXPECT_EQ(b.words()->WordAt(0)->WordClass, ClassEnNounSingular);
     }
 }
 

@@ -93,7 +93,7 @@ TEST(EnglishLike, Readings) {
         r.build(t.b);
         t.s().ResolveLike(r.at);
         EXPECT_EQ(t.w(r.at)->Text, r.text);
-        EXPECT_EQ(t.w(r.at)->WordClass, r.wordClass);
+        EXPECT_EQ(ClassCode(t.w(r.at)->WordClass), r.wordClass);
     }
 }
 

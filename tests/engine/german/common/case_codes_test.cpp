@@ -403,7 +403,7 @@ TEST(GermanAgreement, PreferMeaningsOfIndexes) {
         TExpressionDe& s = build(g);
         s.PreferMeaningsOfIndexes(0, {});
         EXPECT_EQ(priorities(s), u"11:60 14:50 16:70 17:10"_s);
-        EXPECT_EQ(s.GetWords()->GetWord(0)->WordClass, 11);
+        EXPECT_EQ(ClassCode(s.GetWords()->GetWord(0)->WordClass), 11);
         s.PreferMeaningsOfIndexes(0, german::TMeaningIndexSet().set(0));
         EXPECT_EQ(priorities(s), u"11:60 14:50 16:50 17:10"_s);
     }

@@ -102,7 +102,7 @@ TEST(GermanReflexives, PronounMustAgreeWithTheVerb) {
     addReading(s, 1, 111, {MeaningFlagReflexiveBigR}, u"kaufen"_s);
     g.runStep(s, StepMarkReflexivePronouns);
     EXPECT_FALSE(s.WordHasFeature(1, FeatGermanReflexiveBigR));
-    EXPECT_EQ(wordAt(s, 2)->WordClass, 231);
+    EXPECT_EQ(wordAt(s, 2)->WordClass, ClassDePersonalPronoun);
     EXPECT_TRUE(wordAt(s, 2)->ProducesOutput);
     TExpressionDe& first = buildGermanClauseSentence(g, u"{ ich:231 }@1:7 kaufe:103 mir:231"_s);
     wordAt(first, 1)->PersonNumber = 1;
