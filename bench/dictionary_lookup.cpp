@@ -655,3 +655,14 @@ BENCHMARK(BM_ResidentBothPairsOpen)->Unit(benchmark::kMillisecond)->Iterations(1
 // 37 ms English to German, 47 ms German to English (CPU, in a process that has opened them before). The
 // German transcribed spellings and misses are the kinds under a million a second: each runs the relaxed
 // passes (first letter lowered, then the umlaut and ß folding) and the umlaut retry after the exact search.
+//
+// A later round (load average 20-34): a German lookup leaves out the relaxed passes that would start where an
+// earlier walk ended without a hit and compare the entries there alike (an ASCII word against ASCII entries
+// under the German folding, and against entries its walk prefixes tell apart under other case options).
+// Instructions a lookup (callgrind, the loop alone): German transcribed 10,045 -> 9,850 (-1.9 %), German
+// missing 8,211 -> 7,709 (-6.1 %). Three alternating runs of main and this build (lookups a second): German
+// transcribed 545,000-553,000 -> 515,000-596,000, missing 610,000-690,000 -> 690,000-716,000, the mixed
+// German list 893,000-904,000 -> 794,000-928,000, plain 2.09-2.25 M -> 1.82-2.33 M (the spread of the host).
+// Still under a million a second at this load: a transcribed or missing German word still runs three to four
+// preparations and walks (each case pass of a capitalised word, the folded passes wherever an entry near it
+// has an umlaut or ß) and the umlaut retry's second search.

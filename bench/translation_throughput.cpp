@@ -1163,3 +1163,26 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // The peak at 100,000 words falls by 24-28 MB each way (the bounded caches); the 16,000-word line's peak is
 // the sentence's own readings and the mapped pages, unchanged. The CPU time is within the noise of these
 // runs, the medians 2-3 % above main's (the bounded caches parse more entries again at 100,000 words).
+
+// Twenty-fourth round (same machine, load average 20-34 from seven other builds; every figure paired against
+// the previous main, whole process pinned to one core, medians). Change: a German lookup no longer prepares
+// the word again nor walks for a relaxed pass that would start where an earlier walk ended without a hit and
+// compare the entries there alike (see findImpl). Translations are the same byte for byte (the four quality
+// sets and their reverse directions, the case tables, 60,000 words of lexicon example sentences each way)
+// and 10.1 M lookups of the lookup benchmark's lists under four sets of options gave the same answers.
+//
+//                                          main -> branch (A/B CPU, median of the pairs)
+//   tools/translate, 60,000 German words   3.43 s -> 3.45 s (1.006), peak 141.8 -> 141.8 MiB
+//   tools/translate, 60,000 English words  4.11 s -> 3.82 s (0.954; 1.10 in a noisier run), 102.8 MiB
+//   tools/translate, one German line of    1.50 s -> 1.69 s (0.94: the pairs spread 0.76-1.26, three
+//     16,000 words                         each), peak 195.7 MiB both
+//   tools/translate, one German word       0.163 s -> 0.160 s (1.00), 58.1 MiB both
+//     (start-up and opening)
+//
+// Where the heap of the 16,000-word German line goes (a heap profile of tools/translate with the allocator's
+// functions profiled, 104.7 MB at its peak): the words themselves 34.4 MB (about 18,500 TExprWordDe of 1,856
+// bytes each: some fifty texts a word, most of them empty, and the generation and translation records), the
+// readings 11.6 MB (TMeaning, 736 bytes), the parsed meanings of the bounded entry cache 10.5 MB, other texts
+// 9.5 MB, the renderings 5.1 MB, and 16.7 MB in smaller places. A compact reading alone would take at most
+// about 8 MB of that peak; the line comes under 120 MB only with smaller words too (their rarely used texts
+// and records kept apart), besides the 75 MB of mapped key-index pages German to English keeps resident.

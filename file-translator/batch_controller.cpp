@@ -74,7 +74,6 @@ TFileTranslatorController::~TFileTranslatorController() {
 }
 
 QString TFileTranslatorController::text(int id) const {
-    if (Text) return Text(id);
     return GetGuiText(TransSettings ? TransSettings->GUILang : LanguageEnglish, id);
 }
 
@@ -112,11 +111,12 @@ void TFileTranslatorController::AddFiles(const QStringList& fileNames) {
             entry.HtmlEncoding = static_cast<quint8>(lastEncoding);
             continue;
         }
-        if (!ChooseHtmlEncoding) continue;
+        if (!m_encodingChooser) continue;
         bool chosen = false;
         int encoding = 0;
         bool forAll = false;
-        if (!ChooseHtmlEncoding(chosen, encoding, forAll)) continue; // the next HTML file asks again
+        if (!m_encodingChooser->ChooseHtmlEncoding(chosen, encoding, forAll))
+            continue; // the next HTML file asks again
         if (chosen) lastEncoding = encoding;
         entry.ChangeHtmlEncoding = chosen;
         entry.HtmlEncoding = static_cast<quint8>(lastEncoding);
@@ -125,8 +125,7 @@ void TFileTranslatorController::AddFiles(const QStringList& fileNames) {
         answerChosen = chosen;
     }
     emit listChanged();
-    if (wordDocument)
-        m_ask.AskUser(text(FileTransText::WordWarning), AskKindOk, AskAlignCentre, false, false);
+    if (wordDocument) m_ask.AskUser(text(texts::WordWarning), AskKindOk, AskAlignCentre, false, false);
 }
 
 void TFileTranslatorController::DeleteEntries(QList<int> rows) {
@@ -179,7 +178,7 @@ QString TFileTranslatorController::RowStatusTip(int row) const {
             message.chop(1);
         return message;
     }
-    return text(entry->Translated ? FileTransText::Translated : FileTransText::NotTranslated);
+    return text(entry->Translated ? texts::FileTranslated : texts::FileNotTranslated);
 }
 
 int TFileTranslatorController::listedSourceIndex(const QString& fileName) const {
@@ -241,8 +240,8 @@ bool TFileTranslatorController::TranslateFiles(int kind, const QList<int>& selec
         const int source = listedSourceIndex(entry.Target);
         if (!AskIfOverwrite && source < 0) continue;
         const QString target = QFileInfo(entry.Target).absoluteFilePath();
-        const QString question = source < 0 ? FormatGuiText(text(FileTransText::OverwriteQuestion), {target})
-                                            : FormatGuiText(text(FileTransText::OverwriteSourceQuestion),
+        const QString question = source < 0 ? FormatGuiText(text(texts::OverwriteQuestion), {target})
+                                            : FormatGuiText(text(texts::OverwriteSourceQuestion),
                                                             {target, QString::number(source + 1)});
         const int answer = m_ask.AskUser(question, AskKindYesNoCancel, AskAlignCentre, false, false);
         if (answer == AskResultCancel || (answer != AskResultYes && answer != AskResultNo)) {
@@ -292,7 +291,7 @@ void TFileTranslatorController::startNext() {
         }
         TPlik& entry = *m_list.GetItem(m_index);
         ++m_count;
-        setStatus(FormatGuiText(text(FileTransText::TranslatingFile),
+        setStatus(FormatGuiText(text(texts::BatchTranslatingFile),
                                 {QString::number(m_count), QString::number(m_total)}));
 
         auto running = std::make_unique<Running>();
@@ -302,7 +301,7 @@ void TFileTranslatorController::startNext() {
         m_snapshots.erase(&entry);
         if (read && IsBinaryData(bytes)) {
             // Its bytes are no text to translate; nothing is written.
-            entryFailed(entry, FileTransText::BinaryFile);
+            entryFailed(entry, texts::BinaryFile);
             continue;
         }
         if (read && running->Html) {
@@ -323,7 +322,7 @@ void TFileTranslatorController::startNext() {
         bytes.clear();
         if (!read) {
             // Nothing is written for a source that cannot be read.
-            entryFailed(entry, FileTransText::OpenError);
+            entryFailed(entry, texts::OpenFailed);
             continue;
         }
 
@@ -397,9 +396,9 @@ void TFileTranslatorController::workerFinished() {
         return;
     }
     if (error != 0) {
-        entryFailed(*entry, error == 1 ? FileTransText::OutOfMemory : FileTransText::UnknownError);
+        entryFailed(*entry, error == 1 ? texts::OutOfMemory : texts::UnknownError);
     } else if (!saveCurrent(*entry)) {
-        entryFailed(*entry, FileTransText::SaveError);
+        entryFailed(*entry, texts::SaveFailed);
     } else if (RemoveTranslated) {
         m_list.Delete(m_index);
         emit rowRemoved(m_index);
@@ -417,7 +416,7 @@ void TFileTranslatorController::finishBatch() {
     m_snapshots.clear();
     for (int i = 0; i < m_list.Count(); ++i)
         m_list.GetItem(i)->Marked = false;
-    setStatus(text(m_stopRequested ? FileTransText::Interrupted : FileTransText::Finished));
+    setStatus(text(m_stopRequested ? texts::InterruptedByUser : texts::TranslationFinished));
     emit progressRange(0, 1, 1);
     m_busy = false;
     m_stopRequested = false;
@@ -434,16 +433,15 @@ bool TFileTranslatorController::StopTranslation() {
         held = nullptr;
     m_asking = true;
     QCoreApplication::processEvents();
-    if (BeforeStopQuestion) BeforeStopQuestion();
-    const int answer =
-        m_ask.AskUser(text(FileTransText::StopQuestion), AskKindYesNo, AskAlignCentre, false, false);
+    emit aboutToAskStop();
+    const int answer = m_ask.AskUser(text(texts::StopQuestion), AskKindYesNo, AskAlignCentre, false, false);
     if (held) held->Resume();
     m_asking = false;
     const bool stop = answer == AskResultYes;
     if (stop) {
         m_stopRequested = true;
         if (TCustomTransThread2* worker = CurrentWorker()) worker->Terminate();
-        setStatus(text(FileTransText::Finishing));
+        setStatus(text(texts::BatchFinishing));
     }
     if (m_finishPending) {
         m_finishPending = false;

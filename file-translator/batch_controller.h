@@ -13,6 +13,7 @@
 // be driven without windows. Everything here runs on the main thread.
 
 #include "file-translator/file_list.h"
+#include "foundation/product/gui_text_ids.h"
 #include "foundation/encodings/encodings.h"
 #include "foundation/product/product_record.h"
 #include "platform/rich_text_document.h"
@@ -32,30 +33,6 @@ namespace wf {
 
 class AskInterface;
 class TCustomTransThread2;
-
-// Interface text ids of the batch translator.
-namespace FileTransText {
-inline constexpr int StopTranslation = 111;
-inline constexpr int StopQuestion = 112;
-inline constexpr int Interrupted = 113;
-inline constexpr int OutOfMemory = 128;
-inline constexpr int UnknownError = 129;
-inline constexpr int OpenError = 130;
-inline constexpr int SaveError = 131;
-inline constexpr int Translated = 1271;
-inline constexpr int NotTranslated = 1272;
-inline constexpr int OverwriteQuestion = 1273;
-inline constexpr int TranslatingFile = 1274;
-inline constexpr int Finished = 1275;
-// The overwrite question for a target that is the source of an entry on the list (path, entry number).
-inline constexpr int OverwriteSourceQuestion = 1276;
-inline constexpr int Finishing = 1277;
-// The reason a file that holds binary data is not translated.
-inline constexpr int BinaryFile = 1279;
-// A chosen file of a kind the batch does not translate (file name).
-inline constexpr int KindNotTranslated = 1280;
-inline constexpr int WordWarning = 1281;
-} // namespace FileTransText
 
 // Which commands of the window are enabled (busy: a batch runs; selected: selected rows; empty: no rows).
 struct TFileTransActionStates {
@@ -80,6 +57,16 @@ inline constexpr int TranslateKindCurrent = 1;
 inline constexpr int TranslateKindSelected = 2;
 inline constexpr int TranslateKindAll = 3;
 
+// The question of the encoding of an HTML or XML file added to the list (the window's dialog; tests answer
+// it themselves).
+class HtmlEncodingChooser {
+public:
+    virtual ~HtmlEncodingChooser() = default;
+    // False when cancelled; else whether an encoding was chosen, which, and whether the answer applies to
+    // every further HTML file of the same addition.
+    virtual bool ChooseHtmlEncoding(bool& chosen, int& encoding, bool& applyToAll) = 0;
+};
+
 class TFileTranslatorController : public QObject {
     Q_OBJECT
 public:
@@ -97,11 +84,8 @@ public:
     // The formats whose name a proposed target keeps (others get ".txt").
     TFormatSet KeptTargetFormats;
 
-    // The HTML encoding dialog: false when cancelled; else whether an encoding was chosen, which, and
-    // whether the answer applies to every further HTML file of the same addition. None: never asked.
-    std::function<bool(bool& chosen, int& encoding, bool& applyToAll)> ChooseHtmlEncoding;
-    // The text of an interface text id in the interface language (the settings object's by default).
-    std::function<QString(int id)> Text;
+    // Who is asked the encoding of each HTML file added (not owned); none: never asked.
+    void SetEncodingChooser(HtmlEncodingChooser* chooser) { m_encodingChooser = chooser; }
 
     // ---- the list ----
     // Appends an entry for the file with its proposed target and the current pair; its index.
@@ -134,8 +118,6 @@ public:
     int CurrentIndex() const { return m_index; }
     TCustomTransThread2* CurrentWorker() const;
     QString StatusText() const { return m_status; }
-    // Runs just before a stop question is put (tests look at the held worker there).
-    std::function<void()> BeforeStopQuestion;
 
 signals:
     // Rows were added or the list was rebuilt: every row is drawn again.
@@ -148,9 +130,12 @@ signals:
     void progressPosition(int position);
     // A batch has ended and the worker is gone.
     void batchEnded();
+    // The stop question is about to be put, the worker held at its pause gate.
+    void aboutToAskStop();
 
 private:
     QString text(int id) const;
+    HtmlEncodingChooser* m_encodingChooser = nullptr;
     void setStatus(const QString& status);
     void startNext();
     void workerFinished();

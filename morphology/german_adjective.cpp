@@ -20,7 +20,7 @@ namespace {
 
 // Adjectives whose comparative and superlative always take the umlaut.
 const TTagList kAlwaysUmlaut{u"<alt><groß><klug><arg><arm><hart><kalt><krank><lang><scharf><schwach>"
-                             u"<schwarz><stark><warm><grob><dumm><jung><kurz><hoch><nahe>"};
+                             u"<schwarz><stark><warm><grob><dumm><jung><kurz><hoch><nahe><nah>"};
 // Adjectives with both forms: the umlauted one first, the plain one as the variant.
 const TTagList kBothUmlautFirst{
     u"<gesund><blaß><blass><glatt><karg><naß><nass><schmal><fromm><rot><bang><krumm>"};
@@ -170,7 +170,7 @@ void fillComparison(TOdmianaPrzymDeuInfo& info, const AdjectiveStems& stems) {
     // Whole words with a superlative of their own. "groß" is among them: the ending rules would give
     // "größeste" (the -este after ß holds for süß, heiß, weiß, but not for groß).
     QString sup;
-    if (!lookupPair(word, u"hoch=höchste,nahe=nächste,groß=größte,viel=meiste"_s, sup)) {
+    if (!lookupPair(word, u"hoch=höchste,nahe=nächste,nah=nächste,groß=größte,viel=meiste"_s, sup)) {
         if (comparison == u'1')
             sup = applyOrEmpty(word, u"gut=beste"_s);
         else if (comparison == u'3')

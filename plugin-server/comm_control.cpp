@@ -90,32 +90,48 @@ void TCommControl::Initialize() {
     if (AppFunctions().TranslatedMarker.isEmpty()) AppFunctions().InitTranslatedMarker();
     if (!m_translatorIE) {
         m_translatorIE = new TTranslatorIE(this);
-        // Each part of the page goes through the one queue of translations, and is awaited here.
-        m_translatorIE->RunHtml = [this](const QString& html, int pair, const TTranslatorIE::ProgressFn& progress) {
-            bool ended = false;
-            QString output = html;
-            enqueue(Job{.Kind = JobKind::Html,
-                        .Text = html,
-                        .Progress = false,
-                        .Pair = pair,
-                        .Owner = m_owner,
-                        .Done =
-                            [&ended, &output](const TCommResult& result) {
-                                output = result.Text;
-                                ended = true;
-                            },
-                        .OnProgress = progress});
-            while (!ended)
-                QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-            return output;
-        };
-        m_translatorIE->StopWorker = [this] {
-            if (m_running) m_running->Worker->Terminate();
-        };
+        m_translatorIE->SetRunner(this);
+        connect(m_translatorIE, &TTranslatorIE::progressStarted, this,
+                [this](int start, int position, int total) {
+                    m_dialogs.SetProgressRange(start, total, position);
+                });
+        connect(m_translatorIE, &TTranslatorIE::progressChanged, this,
+                [this](int, int position, int) { m_dialogs.SetProgressPosition(position); });
     }
     m_dialogs.HideWait();
     m_settingsLoaded = true;
     m_initialized = true;
+}
+
+QString TCommControl::RunHtml(const QString& html, int pair, const TWorkerProgress& progress) {
+    bool ended = false;
+    QString output = html;
+    enqueue(Job{.Kind = JobKind::Html,
+                .Text = html,
+                .Progress = false,
+                .Pair = pair,
+                .Owner = m_owner,
+                .Done =
+                    [&ended, &output](const TCommResult& result) {
+                        output = result.Text;
+                        ended = true;
+                    },
+                .OnProgress = progress});
+    while (!ended)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    return output;
+}
+
+void TCommControl::StopWorker() {
+    if (m_running) m_running->Worker->Terminate();
+}
+
+std::unique_ptr<TTransThreadStringList> TCommWorkerFactory::MakeLinesWorker() {
+    return std::make_unique<TTransThreadStringList>();
+}
+
+std::unique_ptr<TTransThreadHTML> TCommWorkerFactory::MakeHTMLWorker() {
+    return std::make_unique<TTransThreadHTML>();
 }
 
 void TCommControl::LoadDictionaries() {
@@ -236,10 +252,6 @@ void TCommControl::TranslateIE(const QJsonObject& snapshot, const TCommDone& don
         return;
     }
     TTranslatorIE& translator = *m_translatorIE;
-    translator.OnProgressStart = [this](int start, int position, int total) {
-        m_dialogs.SetProgressRange(start, total, position);
-    };
-    translator.OnProgress = [this](int, int position, int) { m_dialogs.SetProgressPosition(position); };
     if (m_stop) {
         done(resultOf(TExtStatus::Cancelled, QString()));
         return;
@@ -382,12 +394,12 @@ void TCommControl::start(Job job) {
     if (task.Kind == JobKind::Lines) {
         running->Lines = SplitTextLines(task.Text);
         std::unique_ptr<TTransThreadStringList> worker =
-            MakeLinesWorker ? MakeLinesWorker() : std::make_unique<TTransThreadStringList>();
+            m_workerFactory ? m_workerFactory->MakeLinesWorker() : std::make_unique<TTransThreadStringList>();
         worker->Strings = &running->Lines;
         running->Worker = std::move(worker);
     } else {
         std::unique_ptr<TTransThreadHTML> worker =
-            MakeHTMLWorker ? MakeHTMLWorker() : std::make_unique<TTransThreadHTML>();
+            m_workerFactory ? m_workerFactory->MakeHTMLWorker() : std::make_unique<TTransThreadHTML>();
         worker->Html = task.Text;
         worker->DocumentKind = 0;
         // The text came as Unicode through the channel: decoding it again from the encoding the page

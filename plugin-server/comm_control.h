@@ -21,6 +21,7 @@
 // another is refused, so one dialog at a time waits for the user.
 
 #include "plugin-server/client/ext_protocol.h"
+#include "plugin-server/translator_ie.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -35,7 +36,6 @@ namespace wf {
 
 class TCommDialogs;
 class TCustomTransThread2;
-class TTranslatorIE;
 class TTransThreadHTML;
 class TTransThreadStringList;
 
@@ -68,7 +68,15 @@ using TCommOwner = const void*;
 // foundation/io/file_routines.h).
 QString JoinLinesCrLf(const QStringList& lines);
 
-class TCommControl : public QObject {
+// Makes the translation workers of the server (plain workers; tests make their own).
+class TCommWorkerFactory {
+public:
+    virtual ~TCommWorkerFactory() = default;
+    virtual std::unique_ptr<TTransThreadStringList> MakeLinesWorker();
+    virtual std::unique_ptr<TTransThreadHTML> MakeHTMLWorker();
+};
+
+class TCommControl : public QObject, private HtmlWorkerRunner {
     Q_OBJECT
 public:
     explicit TCommControl(TCommDialogs& dialogs, QObject* parent = nullptr);
@@ -166,9 +174,10 @@ public:
     bool IsTranslating() const { return m_running != nullptr; }
     int WaitingTranslations() const { return static_cast<int>(m_waiting.size()); }
 
-    // Make the workers; seams for tests (plain workers by default).
-    std::function<std::unique_ptr<TTransThreadStringList>()> MakeLinesWorker;
-    std::function<std::unique_ptr<TTransThreadHTML>()> MakeHTMLWorker;
+    // Who makes the workers; null: plain workers.
+    void SetWorkerFactory(std::unique_ptr<TCommWorkerFactory> factory) {
+        m_workerFactory = std::move(factory);
+    }
 
 private:
     enum class JobKind { Lines, Html };
@@ -194,6 +203,9 @@ private:
     void startNext();
     void start(Job job);
     void finish();
+    // Each part of a page goes through the one queue of translations, and is awaited here.
+    QString RunHtml(const QString& html, int pair, const TWorkerProgress& progress) override;
+    void StopWorker() override;
 
     TCommDialogs& m_dialogs;
     bool m_initialized = false;
@@ -208,6 +220,7 @@ private:
     quint8 m_hostKind = HostKindNone;
     TCommOwner m_owner = nullptr;
     TTranslatorIE* m_translatorIE = nullptr;
+    std::unique_ptr<TCommWorkerFactory> m_workerFactory;
     std::deque<Job> m_waiting;
     std::unique_ptr<Running> m_running;
 };

@@ -27,19 +27,19 @@ void swallow(F&& f) {
 TTranslatorIE::TTranslatorIE(QObject* parent) : QObject(parent) {}
 
 QString TTranslatorIE::run(const QString& html, bool withProgress) {
-    if (!RunHtml) return html;
-    ProgressFn mapped;
+    if (!m_runner) return html;
+    TWorkerProgress mapped;
     if (withProgress) mapped = [this](int a, int b, int c) { MapProgress(a, b, c); };
     m_workerRunning = true;
     struct Clear {
         bool& flag;
         ~Clear() { flag = false; }
     } clear{m_workerRunning};
-    return RunHtml(html, m_pair, mapped);
+    return m_runner->RunHtml(html, m_pair, mapped);
 }
 
 void TTranslatorIE::progress(int position) {
-    if (OnProgress) OnProgress(m_start, qBound(0, position, 1000), m_total);
+    emit progressChanged(m_start, qBound(0, position, 1000), m_total);
 }
 
 void TTranslatorIE::TranslateDocument(THtmlDocument& document, int pair) {
@@ -48,9 +48,9 @@ void TTranslatorIE::TranslateDocument(THtmlDocument& document, int pair) {
     m_total = 1000;
     m_busy = true;
     m_stopped = false;
-    if (OnStarted) OnStarted();
+    emit started();
     m_position = 0;
-    if (OnProgressStart) OnProgressStart(0, 0, 1000);
+    emit progressStarted(0, 0, 1000);
     swallow([&] {
         QString output = run(document.Title(), false);
         // The title is plain text the browser shows: the translated-page marker belongs in the markup.
@@ -60,10 +60,10 @@ void TTranslatorIE::TranslateDocument(THtmlDocument& document, int pair) {
     });
     translateFrames(document, 1000, 0, 1);
     m_position = 1000;
-    if (OnProgress) OnProgress(0, 1000, 1000);
+    emit progressChanged(0, 1000, 1000);
     m_busy = false;
     m_stopped = false;
-    if (OnFinished) OnFinished();
+    emit finished();
 }
 
 void TTranslatorIE::translateFrames(THtmlDocument& document, int upper, int lower, int depth) {
@@ -100,13 +100,13 @@ void TTranslatorIE::MapProgress(int start, int position, int total) {
         // Halves go to the even neighbour (the default rounding mode).
         m_position = static_cast<int>(std::nearbyint(mapped));
     }
-    if (OnProgress) OnProgress(m_start, m_position, m_total);
+    emit progressChanged(m_start, m_position, m_total);
 }
 
 void TTranslatorIE::Stop() {
     if (!m_busy || m_stopped) return;
     m_stopped = true;
-    if (m_workerRunning && StopWorker) StopWorker();
+    if (m_workerRunning && m_runner) m_runner->StopWorker();
 }
 
 } // namespace wf

@@ -36,26 +36,28 @@ public:
     virtual THtmlDocument* EmbeddedDocument(int e) = 0;
 };
 
+// A worker's progress: start, position, total.
+using TWorkerProgress = std::function<void(int start, int position, int total)>;
+
+// Runs the HTML workers of the page translator (the server's queue of translations; tests a script).
+class HtmlWorkerRunner {
+public:
+    virtual ~HtmlWorkerRunner() = default;
+    // Runs an HTML worker over the text with the pair and waits for it; its progress goes to progress when
+    // one is given. Answers the worker's output: as far as it got when it was asked to stop, the text
+    // itself when it failed.
+    virtual QString RunHtml(const QString& html, int pair, const TWorkerProgress& progress) = 0;
+    // Asks the running worker to end.
+    virtual void StopWorker() = 0;
+};
+
 class TTranslatorIE : public QObject {
     Q_OBJECT
 public:
-    // A worker's progress: start, position, total.
-    using ProgressFn = std::function<void(int start, int position, int total)>;
-    // Runs an HTML worker over the text with the pair and waits for it (processing events); its progress
-    // goes to progress when one is given. Answers the worker's output: as far as it got when it was asked
-    // to stop, the text itself when it failed.
-    using HtmlRunner = std::function<QString(const QString& html, int pair, const ProgressFn& progress)>;
-
     explicit TTranslatorIE(QObject* parent = nullptr);
 
-    HtmlRunner RunHtml;
-    // Asks the running worker to end.
-    std::function<void()> StopWorker;
-
-    std::function<void()> OnStarted;
-    std::function<void()> OnFinished;
-    ProgressFn OnProgressStart;
-    ProgressFn OnProgress;
+    // Who runs the workers (not owned); none: every text stays as it is.
+    void SetRunner(HtmlWorkerRunner* runner) { m_runner = runner; }
 
     void TranslateDocument(THtmlDocument& document, int pair);
     void Stop();
@@ -67,11 +69,19 @@ public:
     int Pair() const { return m_pair; }
     int Position() const { return m_position; }
 
+signals:
+    void started();
+    void finished();
+    // The range of the page's progress (start, position, total), then each new position in it.
+    void progressStarted(int start, int position, int total);
+    void progressChanged(int start, int position, int total);
+
 private:
     void translateFrames(THtmlDocument& document, int upper, int lower, int depth);
     QString run(const QString& html, bool withProgress);
     void progress(int position);
 
+    HtmlWorkerRunner* m_runner = nullptr;
     int m_pair = 0;
     int m_start = 0;
     int m_total = 1000;

@@ -294,9 +294,8 @@ void TOptionBinder::place(const TOptionBinding& row, std::size_t index) {
         button->setText(QStringLiteral("…"));
         remember(button, row.Control);
         const TOptionBinding* bound = &row;
-        QObject::connect(button, &QToolButton::clicked, host, [this, bound] {
-            if (OnFontButton) OnFontButton(*bound);
-        });
+        QObject::connect(button, &QToolButton::clicked, host,
+                         [this, bound] { emit fontButtonClicked(*bound); });
         addRow(nullptr, sample, button);
         break;
     }

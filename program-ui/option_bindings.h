@@ -8,6 +8,7 @@
 // the dialog's own code does those.
 
 #include <QHash>
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -104,7 +105,8 @@ bool IsBindingShown(TShownWhen when, const TTransSettings& settings);
 // The item texts of a row in the interface language.
 QStringList BindingItems(const TOptionBinding& row, int language);
 
-class TOptionBinder {
+class TOptionBinder : public QObject {
+    Q_OBJECT
 public:
     // The rows stay the caller's (a static table). root holds the pages (found by object name) or is
     // the page itself.
@@ -131,8 +133,9 @@ public:
     // The style and colour the sample label of a font row shows (name: the sample label).
     TFontSpec SampleFont(const QString& sample) const { return m_samples.value(sample); }
     void SetSampleFont(const QString& sample, const TFontSpec& font);
-    // Called when the button of a font row is clicked, with the row.
-    std::function<void(const TOptionBinding&)> OnFontButton;
+signals:
+    // The button of a font row was clicked.
+    void fontButtonClicked(const TOptionBinding& row);
 
 private:
     QWidget* page(const char* name) const;

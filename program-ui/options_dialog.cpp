@@ -1,4 +1,5 @@
 #include "program-ui/options_dialog.h"
+#include "foundation/product/gui_text_ids.h"
 
 #include "program-ui/font_style_dialog.h"
 #include "program-ui/grammar_frames.h"
@@ -34,10 +35,7 @@ namespace wf {
 
 namespace {
 
-constexpr int DialogTextCaption = 167;
 constexpr int DialogTextGrammar = 717;
-constexpr int DialogTextApply = 24;
-constexpr int DialogTextCancel = 23;
 constexpr int ListRowHeight = 35;
 constexpr int IconSize = 32;
 constexpr int ListIconSize = 24;
@@ -213,7 +211,7 @@ void TfrmOptionsTrans::createForm() {
 
     m_binder = std::make_unique<TOptionBinder>(OptionsDialogBindings(), this);
     m_binder->Build();
-    m_binder->OnFontButton = [this](const TOptionBinding& row) { btnKolorClick(row); };
+    connect(m_binder.get(), &TOptionBinder::fontButtonClicked, this, &TfrmOptionsTrans::btnKolorClick);
     gbxGUILang = m_binder->Get<QGroupBox>("gbxGUILang");
     cmbGUILang = m_binder->Get<QComboBox>("cmbGUILang");
     grbInne = m_binder->Get<QGroupBox>("grbInne");
@@ -360,10 +358,10 @@ void TfrmOptionsTrans::ApplyLanguage() {
     title.setPointSize(qMax(12, shown.pointSize() + 4));
     title.setBold(true);
     lblTitle->setFont(title);
-    setWindowTitle(GetGuiText(m_settings.GUILang, DialogTextCaption));
+    setWindowTitle(GetGuiText(m_settings.GUILang, texts::Options));
     BuildPageList();
-    btnZatwierdz->setText(WithoutAccessKey(m_settings.Texts.Text(DialogTextApply)));
-    btnAnuluj->setText(WithoutAccessKey(m_settings.Texts.Text(DialogTextCancel)));
+    btnZatwierdz->setText(WithoutAccessKey(m_settings.Texts.Text(texts::Apply)));
+    btnAnuluj->setText(WithoutAccessKey(m_settings.Texts.Text(texts::Cancel)));
     captionOwnPages();
     m_binder->ApplyLanguage(m_settings);
     updateFrenchAccents(); // the binder shows the boxes enabled; the a/à box follows the small-letter one
@@ -384,7 +382,7 @@ void TfrmOptionsTrans::ApplyLanguage() {
     gbxGUILang->setEnabled(m_settings.GuiLanguages.Count() > 1);
     dlgCzcionka->ApplyLanguage(m_settings.GUILang,
                                m_settings.Texts.OK.isEmpty() ? QStringLiteral("OK") : m_settings.Texts.OK,
-                               WithoutAccessKey(m_settings.Texts.Text(DialogTextCancel)));
+                               WithoutAccessKey(m_settings.Texts.Text(texts::Cancel)));
     if (validPage(m_currentPage)) lblTitle->setText(GetPageCaption(m_currentPage));
 }
 

@@ -25,18 +25,11 @@ namespace wf {
 
 namespace {
 
-constexpr int HotKeyTextGroup = 911;
-constexpr int HotKeyTextHotKey = 912;
-constexpr int HotKeyTextEnable = 913;
-constexpr int HotKeyTextActivate = 914;
 constexpr int HotKeyTextOnPress = 915;
 constexpr int HotKeyTextDictionary = 916;
 constexpr int HotKeyTextEditor = 917;
 constexpr int HotKeyTextClear = 918;
 constexpr int HotKeyTextTranslate = 919;
-constexpr int HotKeyTextAlwaysShow = 920;
-constexpr int HotKeyTextSeparate = 983;
-constexpr int HotKeyTextTaken = 133;
 
 } // namespace
 
@@ -113,12 +106,12 @@ void TfrmOptionsTrans::createHotKeyPage() {
 
 void TfrmOptionsTrans::captionHotKeyPage() {
     const int language = m_settings.GUILang;
-    gbxHotKey->setTitle(OptionCaption(language, HotKeyTextGroup));
-    chbHotKeyWlacz->setText(OptionCaption(language, HotKeyTextEnable));
-    chbHotKeyOsobny->setText(OptionCaption(language, HotKeyTextSeparate));
-    lblHotKey->setText(OptionCaption(language, HotKeyTextHotKey));
-    chbHotKeyAktywujOkno->setText(OptionCaption(language, HotKeyTextActivate));
-    chbHotKeyZawszeOtwierajOkno->setText(OptionCaption(language, HotKeyTextAlwaysShow));
+    gbxHotKey->setTitle(OptionCaption(language, texts::HotKeyGroup));
+    chbHotKeyWlacz->setText(OptionCaption(language, texts::HotKeyEnable));
+    chbHotKeyOsobny->setText(OptionCaption(language, texts::HotKeySeparate));
+    lblHotKey->setText(OptionCaption(language, texts::HotKey));
+    chbHotKeyAktywujOkno->setText(OptionCaption(language, texts::HotKeyActivate));
+    chbHotKeyZawszeOtwierajOkno->setText(OptionCaption(language, texts::HotKeyAlwaysShow));
     lblHotKeyNacisk->setText(OptionCaption(language, HotKeyTextOnPress));
     rdbHotKeySlownik->setText(OptionCaption(language, HotKeyTextDictionary));
     rdbHotKeyTlumacz->setText(OptionCaption(language, HotKeyTextEditor));
@@ -220,7 +213,7 @@ bool TfrmOptionsTrans::hotKeysAcceptable() {
         free = m_settings.IsHotKeyFree(2, key, state, separate);
     }
     if (free && separate && (changed1 || changed2) && edtHotKey->text() == edtHotKey2->text()) free = false;
-    if (!free) message(m_settings.Texts.Text(HotKeyTextTaken));
+    if (!free) message(m_settings.Texts.Text(texts::HotKeyTaken));
     return free;
 }
 

@@ -3,6 +3,7 @@
 // fonts and the French accent boxes.
 
 #include "program-ui/options_dialog.h"
+#include "foundation/product/gui_text_ids.h"
 #include "program-ui/option_texts.h"
 
 #include "program-ui/font_style_dialog.h"
@@ -34,8 +35,6 @@ constexpr int PageTextFast = 853;
 constexpr int PageTextAutocorrection = 722;
 constexpr int PageTextKindOfText = 751;
 constexpr int PageTextAutodetect = 752;
-constexpr int PageTextAdd = 26;
-constexpr int PageTextDelete = 27;
 constexpr int PageTextModify = 28;
 constexpr int PageTextAutodetectWarning = 119;
 
@@ -103,9 +102,9 @@ void TfrmOptionsTrans::captionOwnPages() {
     chbUzywajAutokorekty->setText(OptionCaption(language, PageTextAutocorrection));
 
     gbxRodzajTekstu->setTitle(OptionCaption(language, PageTextKindOfText));
-    btnProfilDodaj->setText(m_settings.Texts.Text(PageTextAdd));
+    btnProfilDodaj->setText(m_settings.Texts.Text(texts::Add));
     btnProfilModyfikuj->setText(m_settings.Texts.Text(PageTextModify));
-    btnProfilUsun->setText(m_settings.Texts.Text(PageTextDelete));
+    btnProfilUsun->setText(m_settings.Texts.Text(texts::Delete));
     chbRodzajTekstuAuto->setText(OptionCaption(language, PageTextAutodetect));
     // The profiles' names follow the language; their check marks stay.
     if (lsbRodzajTekstu->count() == m_settings.Topics.Count()) {

@@ -1,4 +1,5 @@
 #include "program-ui/profile_add_dialog.h"
+#include "foundation/product/gui_text_ids.h"
 
 #include "program-ui/option_widgets.h"
 
@@ -21,8 +22,6 @@ namespace {
 constexpr int ProfileTextCaption = 1191;
 constexpr int ProfileTextName = 1192;
 constexpr int ProfileTextContains = 1193;
-constexpr int ProfileTextAdd = 26;
-constexpr int ProfileTextCancel = 23;
 
 bool codeTaken(TProfileTekstu& profiles, int code) {
     for (int i = 0; i < profiles.Count(); ++i) {
@@ -110,8 +109,8 @@ void TfrmProfileAdd::ApplyLanguage() {
     setWindowTitle(GetGuiText(language, ProfileTextCaption));
     lblProfilNazwa->setText(GetGuiText(language, ProfileTextName));
     lblProfilObejmuje->setText(GetGuiText(language, ProfileTextContains));
-    btnOK->setText(m_settings.Texts.Text(ProfileTextAdd));
-    btnAnuluj->setText(m_settings.Texts.Text(ProfileTextCancel));
+    btnOK->setText(m_settings.Texts.Text(texts::Add));
+    btnAnuluj->setText(m_settings.Texts.Text(texts::Cancel));
     edtProfilNazwa->setProperty(TMappedKeyFilter::LanguageProperty,
                                 TTransSettings::EffectiveLanguage(language));
 }

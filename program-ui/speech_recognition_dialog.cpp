@@ -1,4 +1,5 @@
 #include "program-ui/speech_recognition_dialog.h"
+#include "foundation/product/gui_text_ids.h"
 
 #include "foundation/base/base_thread.h"
 #include "foundation/language/language_table.h"
@@ -45,8 +46,6 @@ constexpr int DictationTextFirstInterference = 2062;
 constexpr int DictationTextRecognized = 2068;
 constexpr int DictationTextNotRecognized = 2069;
 // Texts of the settings object.
-constexpr int DictationTextClose = 25;
-constexpr int DictationTextAbort = 32;
 
 // The group's margin and the gap between its buttons.
 constexpr int DictationPanelMargin = 8;
@@ -194,8 +193,7 @@ void TfrmSpeechRecognitionDialog::ApplyLanguage() {
     btnStart->setText(text(m_listening ? DictationTextStop : DictationTextStart));
     btnUsunOstatnie->setText(text(DictationTextClearLast));
     btnCzysc->setText(text(DictationTextClearAll));
-    btnTlumacz->setText(m_translating ? m_settings.Texts.Text(DictationTextAbort)
-                                      : text(DictationTextTranslate));
+    btnTlumacz->setText(m_translating ? m_settings.Texts.Text(texts::Abort) : text(DictationTextTranslate));
     btnDoSchowka->setText(text(DictationTextCopy));
     chbAutoTlumacz->setText(text(DictationTextAutoTranslate));
     lblInfo->setText(text(DictationTextStatus));
@@ -203,7 +201,7 @@ void TfrmSpeechRecognitionDialog::ApplyLanguage() {
     gbxUI->setTitle(text(DictationTextSettings).trimmed());
     for (int kind = 0; kind < SpeechUiKindCount; ++kind)
         PanelButtons[size_t(kind)]->setText(text(DictationTextFirstPanel + kind));
-    btnClose->setText(m_settings.Texts.Text(DictationTextClose));
+    btnClose->setText(m_settings.Texts.Text(texts::Close));
 }
 
 void TfrmSpeechRecognitionDialog::Open(int pair) {
@@ -417,7 +415,7 @@ void TfrmSpeechRecognitionDialog::TranslateInput() {
     if (!WorkerFactory) return;
     m_stopRequested = false;
     m_translating = true;
-    btnTlumacz->setText(m_settings.Texts.Text(DictationTextAbort));
+    btnTlumacz->setText(m_settings.Texts.Text(texts::Abort));
     const bool wasListening = m_listening;
     SetListening(false);
     btnStart->setEnabled(false);
@@ -443,7 +441,7 @@ void TfrmSpeechRecognitionDialog::TranslateInput() {
             worker.get(), &QThread::finished, this, [this] { m_workerEnded = true; }, Qt::QueuedConnection);
         worker->Start();
         worker->setPriority(QThread::HighPriority);
-        if (OnTranslationStarted) OnTranslationStarted();
+        emit translationStarted();
         waitForWorker();
         worker->WaitFor();
         m_worker = nullptr;

@@ -42,6 +42,7 @@ struct TDictationRun {
 using TDictationWorkerFactory = std::function<std::unique_ptr<TBaseThread>(const TDictationRun&)>;
 
 class TfrmSpeechRecognitionDialog : public QDialog {
+    Q_OBJECT
 public:
     explicit TfrmSpeechRecognitionDialog(TTransSettings& settings, QWidget* parent = nullptr);
     ~TfrmSpeechRecognitionDialog() override;
@@ -88,8 +89,6 @@ public:
     bool TranslationRunning() const { return m_translating; }
     qint32 LastSentenceStart() const { return m_lastSentenceStart; }
     qint32 TranslatedPosition() const { return m_translatedPosition; }
-    // Runs when a translation run has started (tests use it to act while it runs).
-    std::function<void()> OnTranslationStarted;
 
     QTextEdit* redInput = nullptr;
     QTextEdit* redOutput = nullptr;
@@ -113,6 +112,10 @@ public:
     QPushButton* btnClose = nullptr;
     // The seven panel buttons by kind.
     std::array<QPushButton*, SpeechUiKindCount> PanelButtons{};
+
+signals:
+    // A translation run has started (and is awaited until it ends).
+    void translationStarted();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -137,10 +137,8 @@ void TfrmTesterFrequency::cmbFreqChange() {
 
 void TfrmTesterFrequency::btnSprawdzClick() {
     if (!Frequency) return;
-    TDictionariesSubset* subset = nullptr;
-    if (Dictionaries) {
-        subset = Dictionaries();
-    } else {
+    TDictionariesSubset* subset = m_prompts ? m_prompts->Dictionaries() : nullptr;
+    if (!subset) {
         const int pair = TransSettings ? TransSettings->TranslationPairTrans : 0;
         subset = pair > 0 ? DictionariesSets().SubsetForPair(pair, 1) : nullptr;
     }
@@ -151,8 +149,10 @@ void TfrmTesterFrequency::btnSprawdzClick() {
 }
 
 void TfrmTesterFrequency::btnCzyscClick() {
-    const bool yes = AskClear ? AskClear()
-                              : QMessageBox::question(this, u"Uwaga"_s, u"Na pewno?"_s,
+    const QString question = u"Na pewno?"_s;
+    const std::optional<bool> answered = m_prompts ? m_prompts->AskYesNo(question) : std::nullopt;
+    const bool yes = answered ? *answered
+                              : QMessageBox::question(this, u"Uwaga"_s, question,
                                                       QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     if (!yes) return;
     if (Frequency) Frequency->Clear();
@@ -164,10 +164,11 @@ void TfrmTesterFrequency::btnCzyscClick() {
 }
 
 void TfrmTesterFrequency::btnEksportClick() {
+    const std::optional<QString> chosen = m_prompts ? m_prompts->AskSaveFile() : std::nullopt;
     const QString fileName =
-        AskSaveFile ? AskSaveFile()
-                    : QFileDialog::getSaveFileName(this, windowTitle(), QString(),
-                                                   u"Pliki tekstowe (*.txt);;Wszystkie pliki (*)"_s);
+        chosen ? *chosen
+               : QFileDialog::getSaveFileName(this, windowTitle(), QString(),
+                                              u"Pliki tekstowe (*.txt);;Wszystkie pliki (*)"_s);
     if (fileName.isEmpty() || !Frequency) return;
     if (!Frequency->SaveReport(fileName, true))
         QMessageBox::warning(this, windowTitle(), u"Nie można zapisać pliku %1."_s.arg(fileName));

@@ -6,6 +6,8 @@
 // the tracking switch (bit 4 of the settings' diagnostic flags). Its texts are the tool's own Polish
 // captions.
 
+#include "program-ui/tool_window_prompts.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -40,12 +42,9 @@ public:
 
     // The table shown; the test frequency table by default.
     TFrequency* Frequency = nullptr;
-    // The dictionaries Check asks: subset 1 of the translator's pair by default.
-    std::function<TDictionariesSubset*()> Dictionaries;
-    // Asks "Na pewno?"; true for Yes. A message box by default.
-    std::function<bool()> AskClear;
-    // The export's file name; empty when the user cancels. A save dialog by default.
-    std::function<QString()> AskSaveFile;
+    // The dictionaries Check asks, the question before clearing ("Na pewno?") and the export's file name
+    // (not owned); null: subset 1 of the translator's pair, a message box and a save dialog.
+    void SetPrompts(ToolWindowPrompts* prompts) { m_prompts = prompts; }
 
     QComboBox* cmbFreq = nullptr;
     QPushButton* btnSprawdz = nullptr;
@@ -59,6 +58,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    ToolWindowPrompts* m_prompts = nullptr;
     void fillTableList();
 };
 

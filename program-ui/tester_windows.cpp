@@ -170,28 +170,25 @@ void TfrmTester::StoreToSettings() {
 }
 
 TDictionariesSubset* TfrmTester::dictionaries() const {
-    if (Dictionaries) return Dictionaries();
+    if (TDictionariesSubset* subset = m_prompts ? m_prompts->Dictionaries() : nullptr) return subset;
     const int pair = TransSettings ? TransSettings->TranslationPairTrans : 0;
     return pair > 0 ? DictionariesSets().SubsetForPair(pair, 1) : nullptr;
 }
 
 QString TfrmTester::askOpenFile() {
-    if (AskOpenFile) return AskOpenFile();
+    if (std::optional<QString> name = m_prompts ? m_prompts->AskOpenFile() : std::nullopt) return *name;
     return QFileDialog::getOpenFileName(this, windowTitle(), QString(),
                                         u"Pliki tekstowe (*.txt);;Wszystkie pliki (*)"_s);
 }
 
 QString TfrmTester::askSaveFile() {
-    if (AskSaveFile) return AskSaveFile();
+    if (std::optional<QString> name = m_prompts ? m_prompts->AskSaveFile() : std::nullopt) return *name;
     return QFileDialog::getSaveFileName(this, windowTitle(), QString(),
                                         u"Pliki tekstowe (*.txt);;Wszystkie pliki (*)"_s);
 }
 
 void TfrmTester::showMessage(const QString& text) {
-    if (ShowMessage)
-        ShowMessage(text);
-    else
-        QMessageBox::information(this, windowTitle(), text);
+    if (!m_prompts || !m_prompts->ShowMessage(text)) QMessageBox::information(this, windowTitle(), text);
 }
 
 void TfrmTester::btnWymowaRuClick() {

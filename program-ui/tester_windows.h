@@ -7,6 +7,7 @@
 // test translation covers. Their texts are the tools' own Polish captions.
 
 #include "program-ui/tester_checks.h"
+#include "program-ui/tool_window_prompts.h"
 
 #include <QDialog>
 
@@ -39,13 +40,9 @@ public:
 
     bool CheckRunning() const { return Checks.Running; }
 
-    // The file names the checks ask for; empty when the user cancels. File dialogs by default.
-    std::function<QString()> AskOpenFile;
-    std::function<QString()> AskSaveFile;
-    // Shows a check's closing message; a message box by default.
-    std::function<void(const QString&)> ShowMessage;
-    // The dictionaries the checks use: subset 1 of the translator's pair by default.
-    std::function<TDictionariesSubset*()> Dictionaries;
+    // The file names the checks ask for, their closing messages and the dictionaries they use (not
+    // owned); null: file dialogs, message boxes and subset 1 of the translator's pair.
+    void SetPrompts(ToolWindowPrompts* prompts) { m_prompts = prompts; }
 
     TTesterChecks Checks;
 
@@ -75,6 +72,7 @@ public:
     void done(int result) override;
 
 private:
+    ToolWindowPrompts* m_prompts = nullptr;
     TDictionariesSubset* dictionaries() const;
     QString askOpenFile();
     QString askSaveFile();

@@ -186,7 +186,7 @@ bool TGadanie::speakTo(const QString& text, Target target) {
     if (stream <= 0) {
         m_hasTarget = false;
         m_target = Target{};
-        if (OnSpeakError) OnSpeakError(this, m_engine->LastError());
+        emit speakError(m_engine->LastError());
         return false;
     }
     m_stream = stream;
@@ -247,13 +247,13 @@ void TGadanie::streamEnd(int stream) {
 void TGadanie::setSpeaking(bool value) {
     if (m_speaking == value) return;
     m_speaking = value;
-    if (OnStateChange) OnStateChange(this);
+    emit stateChanged();
 }
 
 void TGadanie::setPaused(bool value) {
     if (m_paused == value) return;
     m_paused = value;
-    if (OnStateChange) OnStateChange(this);
+    emit stateChanged();
 }
 
 // ---- stored settings ----

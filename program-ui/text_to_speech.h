@@ -47,7 +47,7 @@ public:
     // Speaks the text asynchronously after stopping any speech in progress. With a target the text must
     // begin at the target's selection start: each spoken word is selected at that start plus its position
     // in the text, and the target's selection is put back when the speech ends. An empty text only stops
-    // and gives true; false without speech or when the engine refuses the text (OnSpeakError is told).
+    // and gives true; false without speech or when the engine refuses the text (speakError is emitted).
     bool Speak(const QString& text);
     bool Speak(const QString& text, RichTextView* target);
     bool Speak(const QString& text, QTextEdit* target);
@@ -71,10 +71,11 @@ public:
     // The engine, once made (null before the first use and when none could be made).
     SpeechEngine* Engine() const { return m_engine.get(); }
 
-    // Called whenever the speaking or the paused state changes.
-    std::function<void(TGadanie* sender)> OnStateChange;
-    // Called when the engine refuses a text, with its reason.
-    std::function<void(TGadanie* sender, const QString& error)> OnSpeakError;
+signals:
+    // The speaking or the paused state changed.
+    void stateChanged();
+    // The engine refused a text, with its reason.
+    void speakError(const QString& error);
 
 private:
     struct Target {

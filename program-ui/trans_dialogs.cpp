@@ -1,4 +1,5 @@
 #include "program-ui/trans_dialogs.h"
+#include "foundation/product/gui_text_ids.h"
 
 #include "foundation/language/language_table.h"
 #include "foundation/product/gui_texts.h"
@@ -25,12 +26,8 @@ namespace wf {
 namespace {
 
 // Text ids of the titles and of the workplace filter.
-constexpr int OpenFileTitle = 551;
-constexpr int SaveFileTitle = 553;
 constexpr int ImportFileTitle = 555;
 constexpr int ExportFileTitle = 556;
-constexpr int OpenWorkplaceTitle = 264;
-constexpr int SaveWorkplaceTitle = 265;
 constexpr int WorkplaceFilter = 266;
 
 const char* const FilterProperty = "wfFilter";
@@ -182,14 +179,14 @@ void InstallQtDialogTexts(int language) {
 void TdmTransDialogs::ApplyLanguage() {
     g_appliedLanguage = interfaceLanguage();
     InstallQtDialogTexts(g_appliedLanguage);
-    dlgPlikOtworz->setWindowTitle(guiText(OpenFileTitle));
-    dlgPlikZapisz->setWindowTitle(guiText(SaveFileTitle));
+    dlgPlikOtworz->setWindowTitle(guiText(texts::OpenFile));
+    dlgPlikZapisz->setWindowTitle(guiText(texts::SaveFileAs));
     dlgImport->setWindowTitle(guiText(ImportFileTitle));
     dlgEksport->setWindowTitle(guiText(ExportFileTitle));
-    dlgWorkplaceOpen->setWindowTitle(guiText(OpenWorkplaceTitle));
-    dlgWorkplaceSave->setWindowTitle(guiText(SaveWorkplaceTitle));
-    dlgSlownikImport->setWindowTitle(guiText(OpenFileTitle));
-    dlgSlownikEksport->setWindowTitle(guiText(SaveFileTitle));
+    dlgWorkplaceOpen->setWindowTitle(guiText(texts::OpenWorkplace));
+    dlgWorkplaceSave->setWindowTitle(guiText(texts::SaveWorkplace));
+    dlgSlownikImport->setWindowTitle(guiText(texts::OpenFile));
+    dlgSlownikEksport->setWindowTitle(guiText(texts::SaveFileAs));
     if (TransSettings) {
         const int language = TransSettings->GUILang;
         SetFilter(dlgPlikOtworz, TransSettings->DocumentOpenFormats.GetDialogFilter(language));

@@ -1,4 +1,5 @@
 #include "program-ui/unit_conversion.h"
+#include "foundation/product/gui_text_ids.h"
 
 #include "program-ui/option_widgets.h"
 
@@ -37,10 +38,6 @@ constexpr int ListTextDirection = 1122;
 constexpr int ListTextList = 1123;
 constexpr int ListTextFrom = 1124;
 constexpr int ListTextTo = 1125;
-constexpr int TextError = 1951;
-constexpr int TextClose = 25;
-constexpr int TextAdd = 26;
-constexpr int TextDelete = 27;
 
 // Every conversion added in the list gets this many decimals.
 constexpr int NewConversionDigits = 2;
@@ -234,7 +231,7 @@ void TfrmUnitConversion::ApplyLanguage() {
     rgJedn->SetItems(categories);
     lblCyfry->setText(decimalsLabel(language));
     FillUnits(language);
-    btnZamknij->setText(m_settings.Texts.Text(TextClose));
+    btnZamknij->setText(m_settings.Texts.Text(texts::Close));
     ObliczClick();
 }
 
@@ -272,7 +269,7 @@ void TfrmUnitConversion::ObliczClick() {
     if (edtLiczba->text().trimmed().isEmpty()) return;
     double value = 0;
     if (!ParseConverterNumber(edtLiczba->text(), m_locale, value)) {
-        edtWynik->setText(GetGuiText(m_settings.GUILang, TextError));
+        edtWynik->setText(GetGuiText(m_settings.GUILang, texts::ErrorText));
         return;
     }
     const double converted = ConvertMeasureUnit(m_ids[from], m_ids[to], value);
@@ -388,9 +385,9 @@ void TfrmUnitConversionList::ApplyLanguage() {
     lblLista->setText(GetGuiText(language, ListTextList));
     lblKonwertujZ->setText(GetGuiText(language, ListTextFrom));
     lblKonwertujNa->setText(GetGuiText(language, ListTextTo));
-    btnUsun->setText(m_settings.Texts.Text(TextDelete));
-    btnDodaj->setText(m_settings.Texts.Text(TextAdd));
-    btnZamknij->setText(m_settings.Texts.Text(TextClose));
+    btnUsun->setText(m_settings.Texts.Text(texts::Delete));
+    btnDodaj->setText(m_settings.Texts.Text(texts::Add));
+    btnZamknij->setText(m_settings.Texts.Text(texts::Close));
     // Open lists follow the language at once (the selections stay).
     if (cmbKierunek->count() > 0) {
         for (int i = 0; i < cmbKierunek->count(); ++i)

@@ -165,7 +165,7 @@ void TfrmWordFrequency::setProgress(qint64 position) {
 
 void TfrmWordFrequency::Prepare(int pair, RichTextView* edit) {
     Analysis.Language = PairSourceLanguage(pair);
-    if (OpenDictionarySet) OpenDictionarySet(PairSourceLanguage(pair), PairTargetLanguage(pair));
+    if (m_prompts) m_prompts->OpenDictionarySet(PairSourceLanguage(pair), PairTargetLanguage(pair));
     TDictionariesSubset* subset = pair > 0 ? DictionariesSets().SubsetForPair(pair, 3) : nullptr;
     Analysis.Reference = subset ? subset->ReferenceDictionary.get() : nullptr;
     Analysis.Main = subset ? subset->MainDictionary.get() : nullptr;
@@ -255,9 +255,7 @@ void TfrmWordFrequency::runAnalysis() {
         return;
     }
     const QString message = u"Analiza zakończona"_s;
-    if (ShowMessage)
-        ShowMessage(message);
-    else
+    if (!m_prompts || !m_prompts->ShowMessage(message))
         QMessageBox::information(this, windowTitle(), message);
 }
 
@@ -291,8 +289,8 @@ void TfrmWordFrequency::done(int result) {
 
 void TfrmWordFrequency::saveLines(QPlainTextEdit* edit) {
     QString fileName;
-    if (AskSaveFile)
-        fileName = AskSaveFile();
+    if (std::optional<QString> chosen = m_prompts ? m_prompts->AskSaveFile() : std::nullopt)
+        fileName = *chosen;
     else
         fileName = QFileDialog::getSaveFileName(this, windowTitle(), QString(),
                                                 u"Pliki tekstowe (*.txt);;Wszystkie pliki (*)"_s);

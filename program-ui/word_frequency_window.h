@@ -6,6 +6,7 @@
 // own Polish captions.
 
 #include "program-ui/word_frequency_analysis.h"
+#include "program-ui/tool_window_prompts.h"
 
 #include <QDialog>
 
@@ -47,12 +48,9 @@ public:
     bool Running() const { return m_running; }
     qint64 Elapsed() const { return m_elapsed; }
 
-    // Loads a pair's dictionary set (behind the wait message); without it the sets are used as they are.
-    std::function<void(int sourceLanguage, int targetLanguage)> OpenDictionarySet;
-    // The file a list is saved to; empty when the user cancels. A save dialog by default.
-    std::function<QString()> AskSaveFile;
-    // Shows the end message; a message box by default.
-    std::function<void(const QString&)> ShowMessage;
+    // The loading of a pair's dictionary set, the file a list is saved to and the end message (not
+    // owned); null: the sets as they are, a save dialog and a message box.
+    void SetPrompts(ToolWindowPrompts* prompts) { m_prompts = prompts; }
 
     TWordFrequencyAnalysis Analysis;
     RichTextView* Edit = nullptr;
@@ -86,6 +84,7 @@ public:
     void done(int result) override;
 
 private:
+    ToolWindowPrompts* m_prompts = nullptr;
     void runAnalysis();
     void clearResults();
     void saveLines(QPlainTextEdit* edit);

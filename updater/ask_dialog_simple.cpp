@@ -8,9 +8,7 @@ namespace wf {
 TfrmAskDialogSimple::TfrmAskDialogSimple(QWidget* parent)
     : TfrmAskDialog(parent), m_language(CurrentAppConst().DefaultGuiLanguage) {
     setObjectName(QStringLiteral("frmAskDialogSimple"));
-    OnButton = [this] {
-        if (OnAbort) OnAbort();
-    };
+    OnButton = [this] { emit abortPressed(); };
     ApplyTexts();
 }
 

@@ -13,16 +13,18 @@ public:
     explicit TfrmAskDialogSimple(QWidget* parent = nullptr);
 
     // The ask dialog's question (kinds, layout and results as TfrmAskDialog::Ask) in the language's texts.
-    // Kind 4's Abort button calls OnAbort.
+    // Kind 4's Abort button emits abortPressed.
     int Ask(QWidget* owner, int language, bool progressBar, bool checkBox, int alignment, int kind,
             const QString& text);
-    std::function<void()> OnAbort;
 
     // Questions through the ask interface use the language of the last Ask (the default interface
     // language before any) and centre over the parent window while it is shown.
     int AskUser(const QString& text, int kind, int alignment, bool checkBox, bool progressBar) override;
     void SetLanguage(int language) { m_language = language; }
     int Language() const { return m_language; }
+
+signals:
+    void abortPressed();
 
 protected:
     QString InterfaceText(int id, const char* fallback) const override;

@@ -85,15 +85,15 @@ void TdmInternet::fail(const QString& reason) {
 // The transfer events come while the request's loop runs, which keeps the windows live: they process no
 // events of their own (that would run the reply's next signals inside its current one).
 void TdmInternet::status(const QString& text) {
-    if (OnStatus) OnStatus(*this, text);
+    emit statusChanged(text);
 }
 
 void TdmInternet::progress(qint64 received, qint64 expected) {
-    if (OnProgress) OnProgress(*this, 0, received, expected);
+    emit bytesReceived(received, expected);
 }
 
 void TdmInternet::afterRequest() {
-    if (OnAfterRequest) OnAfterRequest(*this);
+    emit requestEnded();
     processEvents();
     m_timer.stop();
     m_busy = false;
@@ -200,7 +200,7 @@ bool TdmInternet::GetText(const QString& address, const QString& userAgent, QStr
     if (m_busy) return false; // one request at a time
     m_busy = true;
     m_lastError.clear();
-    if (OnBeforeRequest) OnBeforeRequest(*this);
+    emit requestStarting();
     m_aborted = false;
 
     const QUrl url = SecureUrlOf(address);
@@ -225,7 +225,7 @@ bool TdmInternet::DownloadFile(const QString& address, const QString& folder, QS
     if (m_busy) return false;
     m_busy = true;
     m_lastError.clear();
-    if (OnBeforeRequest) OnBeforeRequest(*this);
+    emit requestStarting();
     m_aborted = false;
 
     if (fileName.isEmpty()) fileName = DownloadFileNameOfAddress(address);

@@ -39,12 +39,6 @@ public:
     explicit TdmInternet(QObject* parent = nullptr);
     ~TdmInternet() override;
 
-    // Events (module, text); (module, 0, bytes received, bytes expected or 0 when unknown); (module).
-    std::function<void(TdmInternet&, const QString&)> OnStatus;
-    std::function<void(TdmInternet&, int, qint64, qint64)> OnProgress;
-    std::function<void(TdmInternet&)> OnBeforeRequest;
-    std::function<void(TdmInternet&)> OnAfterRequest;
-
     // Fetches the text at the address, each byte of the body one character of that code. On any failure
     // the text is empty, or "XXX" when the request was aborted; the result says whether it succeeded. An
     // empty user agent keeps the default.
@@ -72,6 +66,14 @@ public:
     // The address as it is requested: "https://" put before one without a scheme; an empty URL when the
     // address uses another scheme or is not a valid address.
     static QUrl SecureUrlOf(const QString& address);
+
+signals:
+    // The events of a request, emitted while it runs (the module is the sender).
+    void statusChanged(const QString& text);
+    // Bytes received of the body so far, and the bytes expected (0 when unknown).
+    void bytesReceived(qint64 received, qint64 expected);
+    void requestStarting();
+    void requestEnded();
 
 private:
     // Runs one GET; each chunk of the body goes to sink (false from sink fails the request). True when it

@@ -30,12 +30,8 @@ TfrmUpdate::TfrmUpdate(const TUpdaterCommandLine& commandLine, QWidget* parent)
       m_silent(commandLine.Silent),
       m_showResults(commandLine.ShowResults) {
     setObjectName(QStringLiteral("frmUpdate"));
-    m_updater->OnAsk = [this](TUpdater& updater, int count, bool& cancel, qint64 total) {
-        UpdaterAsk(updater, count, cancel, total);
-    };
-    m_updater->OnProgress = [this](TUpdater& updater, int, qint64 done, qint64 total) {
-        UpdaterProgress(updater, 0, done, total);
-    };
+    m_updater->SetQuestion(this);
+    connect(m_updater.get(), &TUpdater::progress, this, &TfrmUpdate::UpdaterProgress);
 
     gbxStatus = new QGroupBox(this);
     gbxStatus->setObjectName(QStringLiteral("gbxStatus"));
@@ -131,19 +127,20 @@ void TfrmUpdate::reportFailures() {
     }
 }
 
-void TfrmUpdate::UpdaterAsk(TUpdater& updater, int count, bool& cancel, qint64 totalSize) {
+bool TfrmUpdate::DownloadUpdates(TUpdater& updater, int count, qint64 totalSize) {
     if (count > 0) {
         const int answer = ask(UpdatesFoundText(m_language, count, totalSize), AskKindYesNo);
-        cancel = answer == AskResultNo;
-        if (!cancel && m_silent) show(); // the download's progress is seen
-        return;
+        const bool download = answer != AskResultNo;
+        if (download && m_silent) show(); // the download's progress is seen
+        return download;
     }
     // A list that could not be read is told after the check, not as "no new updates".
-    if (updater.ListFailed()) return;
+    if (updater.ListFailed()) return false;
     if (!m_silent || m_showResults) ask(text(texts::UpdateNoneFound), AskKindOk);
+    return false;
 }
 
-void TfrmUpdate::UpdaterProgress(TUpdater&, int, qint64 done, qint64 total) {
+void TfrmUpdate::UpdaterProgress(qint64 done, qint64 total) {
     // Shown when the download's event loop paints next: events are not processed from within the
     // transfer's signals.
     lblInfo->setText(DownloadProgressText(m_language, done, total));

@@ -21,7 +21,7 @@ namespace wf {
 
 class AskInterface;
 
-class TfrmUpdate : public QWidget {
+class TfrmUpdate : public QWidget, private UpdateQuestion {
     Q_OBJECT
 public:
     explicit TfrmUpdate(const TUpdaterCommandLine& commandLine, QWidget* parent = nullptr);
@@ -47,9 +47,8 @@ public:
     // Questions and messages go to ask (tests) instead of the window's own dialog; null puts it back.
     void SetAsk(AskInterface* ask) { m_ask = ask; }
 
-    // The updater's events.
-    void UpdaterAsk(TUpdater& updater, int count, bool& cancel, qint64 totalSize);
-    void UpdaterProgress(TUpdater& updater, int, qint64 done, qint64 total);
+    // The updater's progress.
+    void UpdaterProgress(qint64 done, qint64 total);
     // The buttons as they are while a check runs (Cancel, Close disabled) or not.
     void ShowRunning(bool running);
 
@@ -61,6 +60,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Asks whether the updates found are downloaded, or tells that there are none.
+    bool DownloadUpdates(TUpdater& updater, int count, qint64 totalSize) override;
     int ask(const QString& text, int kind);
     QString text(int id) const;
     void reportFailures();

@@ -93,8 +93,7 @@ void TUpdater::Execute() {
     m_aborted = false;
     CheckForUpdates();
     if (m_aborted) return;
-    bool cancel = false;
-    if (OnAsk) OnAsk(*this, Items.Count(), cancel, Items.TotalSize());
+    const bool cancel = m_question && !m_question->DownloadUpdates(*this, Items.Count(), Items.TotalSize());
     if (Items.Count() == 0 || cancel) return;
     DownloadAll();
     if (!m_aborted) RunDownloaded();
@@ -137,7 +136,7 @@ void TUpdater::CheckForUpdates() {
 }
 
 void TUpdater::reportProgress() {
-    if (OnProgress) OnProgress(*this, 0, m_doneBytes + m_currentBytes, m_totalBytes);
+    emit progress(m_doneBytes + m_currentBytes, m_totalBytes);
 }
 
 void TUpdater::DownloadAll() {
@@ -150,10 +149,11 @@ void TUpdater::DownloadAll() {
         for (TUpdateItem& item : Items) item.Failed = true;
         return;
     }
-    m_internet.OnProgress = [this](TdmInternet&, int, qint64 received, qint64) {
-        m_currentBytes = received;
-        reportProgress();
-    };
+    const QMetaObject::Connection received =
+        connect(&m_internet, &TdmInternet::bytesReceived, this, [this](qint64 bytes, qint64) {
+            m_currentBytes = bytes;
+            reportProgress();
+        });
 
     for (TUpdateItem& item : Items) {
         if (m_aborted) break;
@@ -190,7 +190,7 @@ void TUpdater::DownloadAll() {
         m_currentBytes = 0;
         reportProgress();
     }
-    m_internet.OnProgress = nullptr;
+    disconnect(received);
     if (m_aborted) {
         // Nothing of an aborted run stays behind to be started later.
         EmptyDownloadFolder(folder);

@@ -11,11 +11,22 @@
 #include "updater/update_items.h"
 #include "updater/update_verification.h"
 
-#include <functional>
+#include <QObject>
 
 namespace wf {
 
-class TUpdater {
+class TUpdater;
+
+// Who is told what a check found and decides whether it is downloaded (the window asks the user).
+class UpdateQuestion {
+public:
+    virtual ~UpdateQuestion() = default;
+    // Once per check, also with no updates: true downloads them.
+    virtual bool DownloadUpdates(TUpdater& updater, int count, qint64 totalSize) = 0;
+};
+
+class TUpdater : public QObject {
+    Q_OBJECT
 public:
     TUpdater();
     ~TUpdater();
@@ -23,10 +34,8 @@ public:
     TUpdater& operator=(const TUpdater&) = delete;
 
     TUpdateItems Items;
-    // Called once per check, also with no updates (updater, number of updates, cancel, total size).
-    std::function<void(TUpdater&, int, bool&, qint64)> OnAsk;
-    // (updater, 0, bytes done over all updates, total bytes)
-    std::function<void(TUpdater&, int, qint64, qint64)> OnProgress;
+    // Who decides whether found updates are downloaded (not owned); none: they are.
+    void SetQuestion(UpdateQuestion* question) { m_question = question; }
     // The key the signatures are checked against; the shipped one unless replaced.
     TPublisherKey PublisherKey;
 
@@ -64,9 +73,14 @@ public:
     static const QString UpdateFileLinkName;
     static const QString UpdateLastCheckName;
 
+signals:
+    // Bytes done over all updates of the download, and their total.
+    void progress(qint64 done, qint64 total);
+
 private:
     void reportProgress();
 
+    UpdateQuestion* m_question = nullptr;
     TdmInternet m_internet;
     bool m_aborted = false;
     bool m_downloading = false;

@@ -674,6 +674,57 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
         // A walk from where another one ended without a hit, comparing alike, compares the entry there and
         // its neighbours as that one did and ends there again without a hit: it is not walked again.
         const TPreparedCompare* walkedWithoutHit = nullptr;
+        // Where the walks that found nothing ended, with the key as each prepared it and the folding options
+        // of its pass. A walk that starts where one of them ended compares the entry there and its two
+        // neighbours, as that one did, and ends there again without a hit if it compares those entries
+        // alike: such a pass is neither prepared for nor walked. An ASCII key compares an ASCII entry (no
+        // character any folding or rewriting changes) alike under the German folding, and a key without
+        // capitals under the case options too. The case options leave the walk prefixes of an ASCII key as
+        // they are, so where the prefixes tell an entry from the key, a pass with the same folding compares
+        // it alike, and one with other folding where the entry is ASCII.
+        struct TWalkEnd {
+            const TPreparedCompare* Prepared;
+            int At;
+            unsigned Folding;
+        };
+        std::array<TWalkEnd, 6> walkEnds;
+        std::size_t walkEndCount = 0;
+        const bool keyPrefixes = keys && keys->HasPrefixes();
+        const bool keyNextPrefixes = keyPrefixes && keys->HasNextPrefixes();
+        const unsigned requestFolding = foldOptions(request);
+        const auto endsAlikeHere = [&](unsigned passOptions) {
+            constexpr unsigned nonAscii = TPreparedCompare::NonAsciiTrait;
+            constexpr unsigned rewritten = TPreparedCompare::RewrittenTrait | TPreparedCompare::SharpSTrait;
+            const unsigned passFolding = passOptions & requestFolding;
+            const int first = std::max(n - 1, 0);
+            const int last = std::min(n + 1, count - 1);
+            for (std::size_t k = 0; k < walkEndCount; ++k) {
+                const TWalkEnd& end = walkEnds[k];
+                if (end.At != n) continue;
+                const TPreparedCompare& walked = *end.Prepared;
+                const bool alike = walked.ComparesAsciiAlikeUnder(DefaultCompareOptions | passOptions);
+                const bool byPrefixes = !alike && keyPrefixes && keys->PrefixLanguage == walked.Language() &&
+                                        walked.WalksAsciiAlikeUnder(DefaultCompareOptions | passOptions);
+                if (!alike && !byPrefixes) continue;
+                const unsigned refused =
+                    alike || end.Folding != passFolding ? nonAscii | rewritten : rewritten;
+                bool same = true;
+                TKeyText entry;
+                for (int i = first; same && i <= last; ++i) {
+                    const unsigned traits = keys->Traits(i);
+                    if (traits & refused) {
+                        same = false;
+                    } else if (!alike) {
+                        const QStringView text =
+                            walked.PrefixNeedsText(traits) ? keys->Key(i, entry) : QStringView();
+                        same = walked.ComparePrefix(text, keys->Prefix(i), traits,
+                                                    keyNextPrefixes ? keys->NextPrefix(i) : 0) != 0;
+                    }
+                }
+                if (same) return true;
+            }
+            return false;
+        };
         for (int series = 1; series <= 2 && !found; ++series) {
             if (series == 2 && !anyFold) break;
             for (int pass = 1; pass <= 3 && !found; ++pass) {
@@ -685,6 +736,7 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
                 const unsigned caseOptions = pass == 2 ? coLowerFirstCapital : pass == 3 ? coLowerIfCapital : 0u;
                 unsigned options = caseOptions;
                 if (series == 2) options |= foldOptions(request);
+                if (keys && walkEndCount > 0 && endsAlikeHere(options)) continue;
                 if (keys && !(current && current->ComparesAlikeUnder(DefaultCompareOptions | options))) {
                     // Prepared anew (or kept from an earlier lookup of the text), from the key as prepared
                     // before where there is one. Folding leaves an ASCII key as it is: a folded pass takes
@@ -748,6 +800,8 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
                     found = true;
                 } else if (keys) {
                     walkedWithoutHit = current;
+                    if (walkEndCount < walkEnds.size())
+                        walkEnds[walkEndCount++] = {current, n, options & requestFolding};
                 }
             }
         }

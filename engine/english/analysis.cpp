@@ -411,8 +411,8 @@ void TExpressionEn::PruneAndBuildTranslations() {
                w->Category == CatNumeral;
     };
     std::vector<char> built(size_t(words->GetCount()), 0);
-    RunTracedPhase(*this, u"English analysis", u"BuildTranslations (heads)",
-                   u"words/translation_building.cpp", [&] {
+    RunTracedPhase(*this, u"English analysis", u"BuildTranslations (heads)", u"english/word_queries.cpp",
+                   [&] {
                        for (int i = 0; i < words->GetCount(); ++i) {
                            TBaseExprWord* w = words->WordAt(i);
                            if (!w->Translate || !isHead(w)) continue;
@@ -421,7 +421,7 @@ void TExpressionEn::PruneAndBuildTranslations() {
                        }
                    });
     if (IsTerminated()) return;
-    RunTracedPhase(*this, u"English analysis", u"BuildTranslations", u"words/translation_building.cpp", [&] {
+    RunTracedPhase(*this, u"English analysis", u"BuildTranslations", u"english/word_queries.cpp", [&] {
         for (int i = 0; i < words->GetCount() && i < int(built.size()); ++i) {
             TBaseExprWord* w = words->WordAt(i);
             if (w->Translate && !built[size_t(i)]) w->BuildTranslations();

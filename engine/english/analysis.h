@@ -27,6 +27,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace wf {
@@ -139,6 +140,11 @@ public:
     int relativeThatReading(int a);
     int otherThatReading(int a);
     void applyThatReading(int a, const QString& reading);
+    // ResolveThat's named rules (first match wins, the trace names the one taken) and the adjustments
+    // after them (the last that changed the reading named in adjustment).
+    struct TThatQuestion;
+    static std::span<const TNamedRule<TThatQuestion, int>> thatRules();
+    int adjustThatReading(int a, int r, int prev, int next, QStringView& adjustment);
 
     // ---- like, left, one, little, the way (readings/small_readings.cpp) ----
     void ResolveLike(int a);
@@ -221,6 +227,7 @@ public:
     void RenderOfPhrases();
     void ExpandParticiplePhrase();
     void RenderGerundsAndParticiples(); void ChooseAmbiguousFormReadings();
+    bool renderGoingOnWithWeiter(int verb, int ing); // "kept asking": weiter + the -ing form's verb on "keep"
     void AnalyzeRelativePronouns();
     void MarkClauseBoundaries();
     void ResolveVerbValency();

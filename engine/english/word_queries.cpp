@@ -199,20 +199,17 @@ void TExprWordEn::AppendReflexive(QStringList& lines) const {
     lines.append(u"się"_s);
 }
 
-void TExprWordEn::BuildTranslations() {
-    const int mode = Settings().WorkMode;
-    const bool keepAll = IsKeepAllMode(mode) || mode == WorkModeMostProbable || mode == WorkModeMostProbableZones;
-    const bool mode910 = mode == WorkModeMostProbable || mode == WorkModeMostProbableZones;
-    const bool variants = IsVariantMode(mode);
-    StripTargetCodes();
-    // 1. Verb subentries lose the notes of "się"; adverb subentries every note.
-    for (int i = 0; i < Meanings.GetCount(); ++i) {
-        TMeaning& m = Meanings.GetItem(i);
+namespace {
+
+// Step 1 of BuildTranslations: verb subentries lose the notes of "się"; adverb subentries every note.
+void clearSubentryNotes(TExprWordEn& w) {
+    for (int i = 0; i < w.Meanings.GetCount(); ++i) {
+        TMeaning& m = w.Meanings.GetItem(i);
         for (int s = 0; s < m.Entry.Subentries.Count(); ++s) {
             // Read in place; a meaning with a note to clear is made the reading's own first (the entry may
             // share it with the dictionary's copy). A null note is already clear.
             const TTransDictionarySubentry* sub = std::as_const(m.Entry.Subentries).Items(s);
-            const int c = SubentryCodeCategory(sub->Code, SourceLanguage);
+            const int c = SubentryCodeCategory(sub->Code, w.SourceLanguage);
             if (c != CatVerb && c != CatAdverb) continue;
             for (int k = 0; k < sub->Meanings.Count(); ++k) {
                 const TTransDictionaryMeaning* meaning = sub->Meanings.Items(k);
@@ -229,6 +226,51 @@ void TExprWordEn::BuildTranslations() {
             }
         }
     }
+}
+
+// Step 6 of BuildTranslations, after the empty candidates went: a word without any is guessed; else each
+// candidate's lines are adjusted, one that ends in a preposition is marked, and the first is selected.
+void adjustCandidates(TExprWordEn& w) {
+    if (w.Translations.GetCount() == 0) {
+        w.Guessed = 1;
+    } else {
+        const QString& prepositions = targetPrepositions(w.TargetLanguage);
+        for (int n = 0; n < w.Translations.GetCount(); ++n) {
+            TTranslation& t = w.Translations.GetItem(n);
+            w.AdjustTranslationList(t.Words);
+            if (t.Words.isEmpty() || prepositions.isEmpty()) continue;
+            // The first word of the line's text between blanks (as text.section(' ', 0, 0,
+            // SectionSkipEmpty)), read from the line itself: the text ends at the first " *", which is a
+            // blank, so the word ends where it would in the text; only a line of blanks and then "*" has a
+            // text of blanks, and no word.
+            const QString& line = t.Words.constLast();
+            qsizetype begin = 0;
+            while (begin < line.size() && line[begin] == u' ')
+                ++begin;
+            qsizetype end = begin;
+            if (begin == 0 || begin == line.size() || line[begin] != u'*')
+                while (end < line.size() && line[end] != u' ')
+                    ++end;
+            const QStringView firstWord = QStringView(line).sliced(begin, end - begin);
+            if (!firstWord.isEmpty() && targetPrepositionList(w.TargetLanguage).Contains(firstWord))
+                t.Info.Bytes[0] |= 1;
+        }
+        w.SelectTranslation(0);
+        w.TranslationsBuilt = 1;
+    }
+}
+
+} // namespace
+
+void TExprWordEn::BuildTranslations() {
+    const int mode = Settings().WorkMode;
+    const bool keepAll =
+        IsKeepAllMode(mode) || mode == WorkModeMostProbable || mode == WorkModeMostProbableZones;
+    const bool mode910 = mode == WorkModeMostProbable || mode == WorkModeMostProbableZones;
+    const bool variants = IsVariantMode(mode);
+    StripTargetCodes();
+    // 1. Verb subentries lose the notes of "się"; adverb subentries every note.
+    clearSubentryNotes(*this);
     // 2. Clear; without the second-meaning option only the first reading stays.
     Translations.Clear();
     if (!Settings().SencondMeaning)
@@ -245,8 +287,14 @@ void TExprWordEn::BuildTranslations() {
     // 3. No output, a fixed rendering, a word kept as written.
     if (!ProducesOutput) {
         Translations.Add();
+        if (TracingChoices()) TraceChoice(u"BuildTranslations", u"writes nothing"_s);
         return;
     }
+    // Where the candidates come from, for the trace: the source, or the first reading and subentry that
+    // gave any.
+    QStringView source;
+    int sourceReading = -1;
+    int sourceSubentry = -1;
     if (!FixedRendering.isEmpty()) {
         TTranslation& t = Translations.GetItem(Translations.Add());
         if (ContainsText(FixedRendering, u" *"))
@@ -254,8 +302,10 @@ void TExprWordEn::BuildTranslations() {
         else
             t.FixedText = FixedRendering;
         Guessed = savedGuessed;
+        source = u"the rendering the analysis fixed";
     } else if (!Translate) {
         Translations.GetItem(Translations.Add()).FixedText = SurfaceText.isEmpty() ? Text : SurfaceText;
+        source = u"not translated: the word as written";
     } else {
         // 4, 5. The collected meanings of the chosen subentries (and in the keep-all modes of every other).
         const auto addCandidates = [&](int reading, int sub) {
@@ -263,6 +313,10 @@ void TExprWordEn::BuildTranslations() {
                 std::as_const(Meanings.GetItem(reading).Entry.Subentries).Items(sub);
             const bool reflexive = HasFeature(FeatIntransitive) && !HasFeature(FeatTransitive) && chosen &&
                                    chosen->Code == u"81"_s;
+            if (sourceReading < 0 && !WorkList.empty()) {
+                sourceReading = reading;
+                sourceSubentry = sub;
+            }
             for (const TTransDictionaryMeaning* m : WorkList) {
                 QStringList lines;
                 lines.reserve(m->Count());
@@ -309,32 +363,7 @@ void TExprWordEn::BuildTranslations() {
         const TTranslation& t = Translations.GetItem(n);
         if (t.FixedText.isEmpty() && t.DisplayText.isEmpty() && hasNoText(t)) Translations.Delete(n);
     }
-    if (Translations.GetCount() == 0) {
-        Guessed = 1;
-    } else {
-        const QString& prepositions = targetPrepositions(TargetLanguage);
-        for (int n = 0; n < Translations.GetCount(); ++n) {
-            TTranslation& t = Translations.GetItem(n);
-            AdjustTranslationList(t.Words);
-            if (t.Words.isEmpty() || prepositions.isEmpty()) continue;
-            // The first word of the line's text between blanks (as text.section(' ', 0, 0, SectionSkipEmpty)),
-            // read from the line itself: the text ends at the first " *", which is a blank, so the word ends
-            // where it would in the text; only a line of blanks and then "*" has a text of blanks, and no word.
-            const QString& line = t.Words.constLast();
-            qsizetype begin = 0;
-            while (begin < line.size() && line[begin] == u' ')
-                ++begin;
-            qsizetype end = begin;
-            if (begin == 0 || begin == line.size() || line[begin] != u'*')
-                while (end < line.size() && line[end] != u' ')
-                    ++end;
-            const QStringView firstWord = QStringView(line).sliced(begin, end - begin);
-            if (!firstWord.isEmpty() && targetPrepositionList(TargetLanguage).Contains(firstWord))
-                t.Info.Bytes[0] |= 1;
-        }
-        SelectTranslation(0);
-        TranslationsBuilt = 1;
-    }
+    adjustCandidates(*this);
     // 7. Frequent words keep their first candidate.
     if (IsFrequentWordMode(mode) && !BaseForm.isEmpty() && IsValidLanguageIndex(SourceLanguage) &&
         IsWordInTagList(BaseForm, AppLangConsts(SourceLanguage).SingleTranslationWords, true, false))
@@ -368,9 +397,11 @@ void TExprWordEn::BuildTranslations() {
         Guessed = 0;
         TranslationsBuilt = 1;
         SelectTranslation(0);
+        source = u"a name without rendering: its base form";
     }
     // 11. The word's final-preposition byte is the first candidate's.
     if (Translations.GetCount() > 0) TranslationInfo.Bytes[0] = Translations.GetItem(0).Info.Bytes[0];
+    if (TracingChoices()) TraceBuiltChoice(u"BuildTranslations", source, sourceReading, sourceSubentry);
 }
 
 } // namespace wf

@@ -347,7 +347,7 @@ bool TExpressionDe::BuildWordTranslations() {
         return false;
     TExprWordsDe* words = GetWords();
     words->MoveSentenceCapital();
-    RunTracedPhase(*this, u"German analysis", u"PruneMeanings", u"words/meaning_pruning.cpp", [words] {
+    RunTracedPhase(*this, u"German analysis", u"PruneMeanings", u"german/pruning.cpp", [words] {
         for (int i = 0; i < words->GetCount(); ++i)
             if (TBaseExprWord* word = words->WordAt(i); word->Translate) word->PruneMeanings();
     });

@@ -5,6 +5,12 @@
 // then the core's transfer passes, and finally prunes every word's readings and builds its candidate
 // renderings (or, in dictionary-form runs, the dictionary forms). The sentence also answers the core's
 // language questions the German way.
+//
+// The passes live in topic folders beside this header (a folder holds the passes of one topic; steps of
+// several folders alternate in the step table, which alone gives the order): words/ (compounds, hyphens,
+// word readings), groups/, verbs/, readings/ and order/ (word order, the English clause rules); common/
+// holds the helpers they share, pruning.cpp the pruning of the readings. The step table in expression.cpp
+// names each step's file.
 
 #include "engine/german/classes.h"
 #include "engine/german/common/case_codes.h"
@@ -428,6 +434,7 @@ public:
     void DropCommaBeforeDass();             // "Ich glaube, dass" I think that
     void RenderPoliteImperative();          // "schließen Sie die Tür" close the door
     void RenderSagenAsTell();               // "hat mir gesagt" told me
+    void RenderNegatedDuerfen();            // "darf nicht" must not, "durfte nicht" was not allowed to
     void RenderPresentWithComingTime();     // "besuchen nächstes Wochenende" will visit
     void MoveAccusativeOfTimeToClauseEnd(); // "besuchen nächstes Wochenende X" visit X next weekend
     void DropCommaBeforeReportedClause();   // "weiß nicht, was er will" know what he wants
@@ -437,6 +444,7 @@ public:
     void SplitContractedPrepositions();
     void MarkArticlesAndNumerals();
     void MarkNameCategories();
+    void MarkGenitiveNames();
     void MarkPersonNames();
     void MarkImmerUmSo();
     void TryShortFormE();
@@ -465,6 +473,7 @@ public:
     void StoreAlternativeReading();
     void ChoosePrepositionSenses();
     void ChooseConjunctionSenses();
+    bool AsksHowBefore(int c);
     void MarkClauseBoundaries();
     void CorrectRelativeArticles();
     void JoinSeparableVerbs();

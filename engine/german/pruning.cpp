@@ -105,6 +105,140 @@ int TExprWordDe::FindSubentry(int meaning, bool, int, int fallback) {
     return result;
 }
 
+namespace {
+
+// Reading i of the word, as the trace names it: its index, headword and class.
+QString readingName(TExprWordDe& w, int i) {
+    const TMeaning& m = w.Meanings.GetItem(i);
+    return u"reading "_s + QString::number(i) + u" \""_s + m.Entry.Headword + u"\" c"_s +
+           QString::number(m.WordClass);
+}
+
+// Step 5 of the pruning: the subentry each reading is read in. Not a verb: the first of an allowed category
+// (an adverbial use takes the "*d" or "*ad" one); a verb: the one of its reflexive or transitive mark, else
+// by its valency, else the first of an allowed category (reflexive ones last); else the first reading's
+// first.
+void chooseSubentries(TExprWordDe& w, const TCategorySet& allowed, bool anySubentry, bool user) {
+    TMeanings& meanings = w.Meanings;
+    const int language = w.SourceLanguage;
+    const bool verb = inCategories(allowed, CatVerb);
+    for (int i = 0; i < meanings.GetCount(); ++i) {
+        TMeaning& m = meanings.GetItem(i);
+        m.SubentryIndex = -1;
+        const TTransDictionaryEntry& entry = m.Entry;
+        const int count = entry.Subentries.Count();
+        int chosen = -1;
+        for (int s = 0; s < count && chosen < 0; ++s) {
+            const TTransDictionarySubentry* sub = entry.Subentries.Items(s);
+            if (anySubentry) {
+                chosen = 0;
+            } else if (!verb) {
+                if (inCategories(allowed, subentryClass(*sub, language))) {
+                    chosen = s;
+                    if (w.HasFeature(FeatGermanAdverbialUse))
+                        for (int d = 0; d < count; ++d) {
+                            const QString& marker = entry.Subentries.Items(d)->Label;
+                            if (marker == u"*d"_s || marker == u"*ad"_s) {
+                                chosen = d;
+                                w.ExcludeEntryOption(EntryOptionGermanAdverbial);
+                            }
+                        }
+                }
+            } else if ((sub->Label == u"*r"_s && w.HasFeature(FeatReflexiveVerb)) ||
+                       (sub->Label == u"*R"_s && w.HasFeature(FeatGermanReflexiveBigR)) ||
+                       (sub->Label == u"*T"_s && w.HasFeature(FeatGermanTransitiveBigT))) {
+                chosen = s;
+            }
+        }
+        if (chosen < 0 && verb && (w.HasFeature(FeatTransitive) || w.HasFeature(FeatIntransitive))) {
+            if (w.HasFeature(FeatTransitive)) chosen = firstMarked(entry, {u"*t"});
+            if (chosen < 0 && w.HasFeature(FeatIntransitive))
+                chosen = firstMarked(entry, {u"*i", u"*v", u"*s"});
+            if (chosen < 0) chosen = firstMarked(entry, {u"*h"});
+        }
+        m.SubentryIndex = chosen;
+    }
+    const auto anyChosen = [&meanings] {
+        for (int i = 0; i < meanings.GetCount(); ++i)
+            if (meanings.GetItem(i).SubentryIndex >= 0) return true;
+        return false;
+    };
+    const bool chosenFirst = anyChosen();
+    // A verb with no reflexive pronoun of its own takes a reflexive subentry only when nothing else fits
+    // ("hat es vergessen" is forgotten, not "sich vergessen").
+    const auto reflexiveOnly = [](const TTransDictionarySubentry* sub) {
+        return sub->Label == u"*r"_s || sub->Label == u"*R"_s;
+    };
+    for (const bool skipReflexive : {true, false}) {
+        if (anyChosen() || !verb) break;
+        for (int i = 0; i < meanings.GetCount() && !anyChosen(); ++i) {
+            TMeaning& m = meanings.GetItem(i);
+            for (int s = 0; s < m.Entry.Subentries.Count(); ++s) {
+                const TTransDictionarySubentry* sub = std::as_const(m.Entry.Subentries).Items(s);
+                if (skipReflexive && reflexiveOnly(sub)) continue;
+                if (inCategories(allowed, subentryClass(*sub, language))) {
+                    m.SubentryIndex = s;
+                    break;
+                }
+            }
+        }
+    }
+    const bool chosenLoosely = !chosenFirst && anyChosen();
+    if (!anyChosen() && !user && meanings.GetCount() > 0) meanings.GetItem(0).SubentryIndex = 0;
+    if (!w.TracingChoices()) return;
+    for (int i = 0; i < meanings.GetCount(); ++i) {
+        const TMeaning& m = meanings.GetItem(i);
+        const int s = m.SubentryIndex;
+        // A reading left without one shows where keepOneReading drops it.
+        if (s < 0 || s >= m.Entry.Subentries.Count()) continue;
+        const TTransDictionarySubentry* sub = std::as_const(m.Entry.Subentries).Items(s);
+        const QStringView rule = chosenFirst     ? u"its category, mark or valency"
+                                 : chosenLoosely ? u"a verb: the first of an allowed category"
+                                                 : u"none fits: the first";
+        w.TraceChoice(u"chooseSubentries", readingName(w, i) + u" subentry "_s + QString::number(s) +
+                                               u" (code "_s + sub->Code +
+                                               (sub->Label.isEmpty() ? QString() : u' ' + sub->Label) +
+                                               u"): "_s + rule.toString());
+    }
+}
+
+// Step 6 of the pruning: one reading in the modes that show the best one. With a user reading, the first
+// of them; else the first preferred reading, else the first with a chosen subentry. Two readings left
+// here would both be written, the second in braces ("belonged to {heard}"), for a word the rules read
+// twice over (two base forms of "gehört", "Karten" of Karte and Kart).
+void keepOneReading(TExprWordDe& w, bool user) {
+    TMeanings& meanings = w.Meanings;
+    const bool tracing = w.TracingChoices();
+    const auto drop = [&](int i, QStringView why) {
+        if (tracing) w.TraceChoice(u"keepOneReading", readingName(w, i) + u" dropped: "_s + why.toString());
+        meanings.Delete(i);
+    };
+    if (user) {
+        bool firstUser = true;
+        for (int i = 0; i < meanings.GetCount(); ++i) {
+            if (meanings.GetItem(i).HasDictionaryKind(DictKindUser) && firstUser) {
+                firstUser = false;
+                continue;
+            }
+            drop(i--, u"the first user reading is kept");
+        }
+        return;
+    }
+    int keep = -1;
+    for (int i = 0; i < meanings.GetCount() && keep < 0; ++i)
+        if (meanings.GetItem(i).IsPreferred()) keep = i;
+    const bool preferred = keep >= 0;
+    for (int i = 0; i < meanings.GetCount() && keep < 0; ++i)
+        if (meanings.GetItem(i).SubentryIndex >= 0) keep = i;
+    for (int i = meanings.GetCount() - 1; i >= 0; --i)
+        if (i != keep)
+            drop(i, preferred ? u"a preferred reading is kept" : u"the first with a chosen subentry is kept");
+    if (meanings.GetCount() > 0 && meanings.GetItem(0).SubentryIndex < 0)
+        meanings.GetItem(0).SubentryIndex = 0;
+}
+
+} // namespace
+
 void TExprWordDe::PruneMeanings() {
     // 1.
     if (HasFeature(FeatNoMeanings)) {
@@ -156,6 +290,7 @@ void TExprWordDe::PruneMeanings() {
     const bool probable = mode == WorkModeProbableSemantic || mode == WorkModeProbableSemanticSimplified ||
                           mode == WorkModeProbableGrammarSimplified;
     const bool anySubentry = inCategories(allowed, CatAnySubentry);
+    const bool tracing = TracingChoices();
     for (int i = Meanings.GetCount() - 1; i >= 0; --i) {
         TMeaning& m = Meanings.GetItem(i);
         TTransDictionarySubentries& subs = m.Entry.Subentries;
@@ -185,104 +320,28 @@ void TExprWordDe::PruneMeanings() {
         }
         for (int s = subs.Count() - 1; s >= 0; --s) {
             if (!keep(*std::as_const(subs).Items(s))) {
+                if (tracing)
+                    TraceChoice(u"PruneMeanings", readingName(*this, i) + u" subentry "_s +
+                                                      QString::number(s) + u" (code "_s +
+                                                      std::as_const(subs).Items(s)->Code +
+                                                      u") dropped: not of the word's categories"_s);
                 subs.Delete(s);
                 m.Entry.Modified = true;
             }
         }
-        if (subs.Count() == 0) Meanings.Delete(i);
+        if (subs.Count() == 0) {
+            if (tracing)
+                TraceChoice(u"PruneMeanings",
+                            readingName(*this, i) + u" dropped: no subentry of its categories left"_s);
+            Meanings.Delete(i);
+        }
     }
 
     // 5. The subentry of each reading.
-    const bool verb = inCategories(allowed, CatVerb);
-    for (int i = 0; i < Meanings.GetCount(); ++i) {
-        TMeaning& m = Meanings.GetItem(i);
-        m.SubentryIndex = -1;
-        const TTransDictionaryEntry& entry = m.Entry;
-        const int count = entry.Subentries.Count();
-        int chosen = -1;
-        for (int s = 0; s < count && chosen < 0; ++s) {
-            const TTransDictionarySubentry* sub = entry.Subentries.Items(s);
-            if (anySubentry) {
-                chosen = 0;
-            } else if (!verb) {
-                if (inCategories(allowed, subentryClass(*sub, SourceLanguage))) {
-                    chosen = s;
-                    if (HasFeature(FeatGermanAdverbialUse))
-                        for (int d = 0; d < count; ++d) {
-                            const QString& marker = entry.Subentries.Items(d)->Label;
-                            if (marker == u"*d"_s || marker == u"*ad"_s) {
-                                chosen = d;
-                                ExcludeEntryOption(EntryOptionGermanAdverbial);
-                            }
-                        }
-                }
-            } else if ((sub->Label == u"*r"_s && HasFeature(FeatReflexiveVerb)) ||
-                       (sub->Label == u"*R"_s && HasFeature(FeatGermanReflexiveBigR)) ||
-                       (sub->Label == u"*T"_s && HasFeature(FeatGermanTransitiveBigT))) {
-                chosen = s;
-            }
-        }
-        if (chosen < 0 && verb && (HasFeature(FeatTransitive) || HasFeature(FeatIntransitive))) {
-            if (HasFeature(FeatTransitive)) chosen = firstMarked(entry, {u"*t"});
-            if (chosen < 0 && HasFeature(FeatIntransitive))
-                chosen = firstMarked(entry, {u"*i", u"*v", u"*s"});
-            if (chosen < 0) chosen = firstMarked(entry, {u"*h"});
-        }
-        m.SubentryIndex = chosen;
-    }
-    const auto anyChosen = [this] {
-        for (int i = 0; i < Meanings.GetCount(); ++i)
-            if (Meanings.GetItem(i).SubentryIndex >= 0) return true;
-        return false;
-    };
-    // A verb with no reflexive pronoun of its own takes a reflexive subentry only when nothing else fits
-    // ("hat es vergessen" is forgotten, not "sich vergessen").
-    const auto reflexiveOnly = [](const TTransDictionarySubentry* sub) {
-        return sub->Label == u"*r"_s || sub->Label == u"*R"_s;
-    };
-    for (const bool skipReflexive : {true, false}) {
-        if (anyChosen() || !verb) break;
-        for (int i = 0; i < Meanings.GetCount() && !anyChosen(); ++i) {
-            TMeaning& m = Meanings.GetItem(i);
-            for (int s = 0; s < m.Entry.Subentries.Count(); ++s) {
-                const TTransDictionarySubentry* sub = std::as_const(m.Entry.Subentries).Items(s);
-                if (skipReflexive && reflexiveOnly(sub)) continue;
-                if (inCategories(allowed, subentryClass(*sub, SourceLanguage))) {
-                    m.SubentryIndex = s;
-                    break;
-                }
-            }
-        }
-    }
-    if (!anyChosen() && !user && Meanings.GetCount() > 0) Meanings.GetItem(0).SubentryIndex = 0;
-
+    chooseSubentries(*this, allowed, anySubentry, user);
     // 6. One reading in the modes that show the best one.
     const bool keepsAll = (mode >= 1 && mode <= 12) || mode == 14 || mode == 15;
-    if (!keepsAll && Meanings.GetCount() > 0) {
-        if (user) {
-            bool firstUser = true;
-            for (int i = 0; i < Meanings.GetCount(); ++i) {
-                if (Meanings.GetItem(i).HasDictionaryKind(DictKindUser) && firstUser) {
-                    firstUser = false;
-                    continue;
-                }
-                Meanings.Delete(i--);
-            }
-        } else {
-            // One reading: the first preferred one, else the first with a chosen subentry. Two readings
-            // left here would both be written, the second in braces ("belonged to {heard}"), for a word
-            // the rules read twice over (two base forms of "gehört", "Karten" of Karte and Kart).
-            int keep = -1;
-            for (int i = 0; i < Meanings.GetCount() && keep < 0; ++i)
-                if (Meanings.GetItem(i).IsPreferred()) keep = i;
-            for (int i = 0; i < Meanings.GetCount() && keep < 0; ++i)
-                if (Meanings.GetItem(i).SubentryIndex >= 0) keep = i;
-            for (int i = Meanings.GetCount() - 1; i >= 0; --i)
-                if (i != keep) Meanings.Delete(i);
-            if (Meanings.GetCount() > 0 && Meanings.GetItem(0).SubentryIndex < 0)
-                Meanings.GetItem(0).SubentryIndex = 0;
-        }
-    }
+    if (!keepsAll && Meanings.GetCount() > 0) keepOneReading(*this, user);
     // 7.
     if (Meanings.GetCount() == 0 && fallback && fallback->Entry.Subentries.Count() > 0)
         Meanings.GetItem(Meanings.Add()).Assign(*fallback);

@@ -8,6 +8,9 @@
 
 #include <QStringView>
 
+#include <optional>
+#include <span>
+
 namespace wf {
 
 template <class TRun>
@@ -17,5 +20,29 @@ struct TPass {
     QStringView File;
     TRun Run{};
 };
+
+// TNamedRule: one row of a decision function's table of named rules. The rows are asked in order and the
+// first whose Apply answers decides (first match wins); the function names that row in the step trace
+// (TraceRule), so that a trace line says which rule of which function chose, say, a word's reading. Apply
+// reads the question the function prepared (the word, the sentence) and answers nothing when its rule does
+// not apply.
+template <class TQuestion, class TAnswer>
+struct TNamedRule {
+    QStringView Name;
+    std::optional<TAnswer> (*Apply)(TQuestion&) = nullptr;
+};
+
+// The first row of rules that answers the question, its answer in answer; null (answer untouched) when none
+// does.
+template <class TQuestion, class TAnswer>
+const TNamedRule<TQuestion, TAnswer>* FirstMatchingRule(std::span<const TNamedRule<TQuestion, TAnswer>> rules,
+                                                        TQuestion& question, TAnswer& answer) {
+    for (const TNamedRule<TQuestion, TAnswer>& rule : rules)
+        if (std::optional<TAnswer> a = rule.Apply(question)) {
+            answer = *a;
+            return &rule;
+        }
+    return nullptr;
+}
 
 } // namespace wf

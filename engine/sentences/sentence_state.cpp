@@ -157,19 +157,23 @@ bool TracingRules() {
     return currentTracedStep != nullptr;
 }
 
-void TraceRule(QStringView function, TBaseExpression& sentence, int word, QStringView rule) {
+void TraceRule(QStringView function, TBaseExpression& sentence, int word, QStringView rule,
+               QStringView file) {
     TTracedStep* step = currentTracedStep;
     if (!step) return;
     const TBaseExprWords* words = sentence.GetWords();
     const QString text = words && words->IsValidIndex(word) ? words->WordAt(word)->Text : QString();
-    step->NoteRule(u"rule "_s + function.toString() + u' ' + QString::number(word) + u' ' + text + u": "_s +
-                   rule.toString());
+    QString line = u"rule "_s + function.toString();
+    if (!file.isEmpty()) line += u" ["_s + file.toString() + u']';
+    step->NoteRule(line + u' ' + QString::number(word) + u' ' + text + u": "_s + rule.toString());
 }
 
 void TTracedStep::Finish() {
     if (!m_wanted || !m_trace.Write) return;
     const QStringList after = wordStates(m_sentence);
-    if (after == m_before) return;
+    // A step whose words read the same is written only for the choices it named (pruning changes no
+    // word's line, only its readings).
+    if (after == m_before && m_rules.isEmpty()) return;
     QString text;
     if (m_trace.LastSentence != &m_sentence) {
         m_trace.LastSentence = &m_sentence;

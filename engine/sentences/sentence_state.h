@@ -15,17 +15,19 @@
 // can be pasted into a test.
 //
 // The trace: while a TStepTrace is active, the analysis drivers (English and German) and the target rules
-// write, after each step that changed the sentence, the step's number, name and file, the rules its
-// decision functions took ("rule" lines, see TraceRule) and the lines of the words it changed, old ("-")
-// and new ("+"):
+// write, after each step that changed the sentence or whose decision functions named a choice, the step's
+// number, name and file, the rules its decision functions took ("rule" lines, see TraceRule) and the lines
+// of the words it changed, old ("-") and new ("+"):
 //
-//   English analysis step 57 ResolveThat [english/readings/that.cpp]
-//     rule ThatReading 2 that: after a reporting verb -> conjunction
-//     - 2 that c91 Conjunction {} ...
-//     + 2 that [that4] c91 Conjunction {} ...
+//   English analysis step 57 ResolveQuantifiersAndParticles [english/readings/quantifiers.cpp]
+//     rule ResolveThat [english/readings/that.cpp] 2 that: the other readings -> that4
+//     - 2 that c80 Determiner {} ...
+//     + 2 that4 c91 Conjunction {ClauseStart} ...
 //
-// Off (no active trace) a driver pays one pointer test per step, and a decision function one test of a
-// thread-local pointer per rule it takes.
+// Pruning, building the translations and generating the words are steps 0 of their own, whose rule lines
+// name each reading dropped, subentry chosen, candidate built and form generated
+// (TBaseExprWord::TraceChoice). Off (no active trace) a driver pays one pointer test per step, and a decision
+// function one test of a thread-local pointer per rule it takes; no line is built.
 
 #include "engine/engine_codes.h"
 
@@ -114,8 +116,11 @@ void RunTracedPhase(TBaseExpression& sentence, QStringView stage, QStringView na
 
 // Records, for the step traced on this thread (nothing when none is), that a decision function took one of
 // its named rules: "rule <function> <word index> <word>: <rule>". A decision function keeps its rules in a
-// small table, first match wins, and names the row it took.
-void TraceRule(QStringView function, TBaseExpression& sentence, int word, QStringView rule);
+// small table, first match wins (TNamedRule, engine/sentences/passes.h), and names the row it took. A
+// function that lives in another file than the step that calls it gives its file (from engine/), written
+// after its name: "rule ResolveThat [english/readings/that.cpp] 2 that: ...".
+void TraceRule(QStringView function, TBaseExpression& sentence, int word, QStringView rule,
+               QStringView file = {});
 // Whether a step is being traced on this thread (a caller may skip building a rule's name otherwise).
 bool TracingRules();
 

@@ -287,8 +287,9 @@ void MarkGermanSubordinateClauses(TBaseExpression& s) {
         if (englishSource(s) && i == s.FindOutputWord(0, false) && s.SentenceEndContains(u"?"_s) &&
             s.WordInList(i, u"<who><what>"_tags, true) && s.IsVerb(s.FindOutputWord(i + 1, false)))
             continue;
-        // The clause behind "je" and its comparative is verb-final ("Je härter du ihn drängst, ...").
-        if (englishSource(s) && i > 0 && s.WordIs(0, u"the2"_s)) {
+        // The clause behind "je" and its comparative is verb-final ("Je härter du ihn drängst, ..."), also
+        // one whose comparative opens a noun group ("Je mehr Geld er verdient, ...").
+        if (englishSource(s) && s.WordIs(0, u"the2"_s)) {
             bool commaBefore = false;
             for (int k = 1; k < i && !commaBefore; ++k)
                 commaBefore = isComma(s, k);
@@ -799,6 +800,18 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
                 continue;
             }
             if (d < a && inTags(v, InfinitiveToEndVerbs)) {
+                // A separable verb of a main clause closes its clause with its particle; the "zu" infinitive
+                // follows after a comma ("Er hörte auf, das Buch zu lesen", not "hörte das Buch zu lesen
+                // auf").
+                const int marker = a - 1;
+                if (englishSource(s) && marker > d && !producesOutput(s, marker) &&
+                    s.WordIs(marker, u"to"_s) && w->GenerationRecord.VerbFormCode == FormZuInfinitive &&
+                    !verbFinalClause(s, d) && !words->WordAt(d)->TranslationInfo.TrailingPart.isEmpty()) {
+                    words->WordAt(marker)->IncludeFeatures(
+                        FeatureSetOf({FeatBeforeZuInfinitive, FeatSubordinateClauseStartOrAlsOfSowohl}));
+                    placeAfterPhrase(s, a);
+                    continue;
+                }
                 if (end < treatedBefore) {
                     // In a verb-final clause the "nicht" of the governing verb goes with the infinitive
                     // before it ("weil sie nicht kommen kann", not "kommen nicht kann"); in a main clause too
@@ -1206,6 +1219,11 @@ void placeVerbParts(TBaseExpression& s, int i, bool verbFinal) {
         const QString shown = finite->OutputText.trimmed();
         if (capital && finite->SentenceStart && !finite->CapitalizedMark && finite->Category != CatNoun &&
             !inTags(shown, u"<Sie><Ihnen><Ihr><Ihre><Ihrer><Ihrem><Ihren><Ihres>"_s))
+            finite->OutputText = LowerFirstChar(finite->OutputText);
+        // A noun group after a silent "do" wrote its article or adjective with the sentence's capital: it
+        // goes to the verb now before it ("Öffnet das Geschäft am Sonntag?").
+        else if (capital && englishSource(s) && finite->Category == CatNoun && !finite->CapitalizedMark &&
+                 s.IsInNounGroup(f) && s.GetGroupFirst(f) < f && shown.contains(u' '))
             finite->OutputText = LowerFirstChar(finite->OutputText);
     }
     pWord->AddTextAfter(parts.P);

@@ -191,6 +191,16 @@ int TBaseExprWord::GetIndex() const {
     return WordList ? WordList->IndexOfWord(this) : -1;
 }
 
+bool TBaseExprWord::TracingChoices() const {
+    return WordList && WordList->Expression && WordList->Expression->TracingWordRules();
+}
+
+void TBaseExprWord::TraceChoice(QStringView function, const QString& choice) const {
+    if (!WordList || !WordList->Expression) return;
+    const int i = WordList->IndexOfWord(this);
+    if (i >= 0) WordList->Expression->TraceWordRule(function, i, choice);
+}
+
 const TSettingsSnapshot& TBaseExprWord::Settings() const {
     return WordList ? WordList->Settings() : DefaultSettingsSnapshot();
 }

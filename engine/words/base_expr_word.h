@@ -105,6 +105,14 @@ public:
     virtual void PruneMeanings();
     // Builds the candidate renderings from the chosen subentries of the readings.
     virtual void BuildTranslations();
+    // Whether a step of this word's sentence is traced on this thread, and a choice made for the word there
+    // (a reading pruned, a rendering built) as a rule line of that step: "rule <function> <index> <word>:
+    // <choice>". A caller builds the choice's text only when TracingChoices() says yes.
+    bool TracingChoices() const;
+    void TraceChoice(QStringView function, const QString& choice) const;
+    // BuildTranslations's choice, traced: the first candidate and where the candidates came from (source,
+    // or when empty the reading and subentry given, or with reading -1 the first candidate's reading).
+    void TraceBuiltChoice(QStringView function, QStringView source, int reading = -1, int subentry = -1);
     // Makes candidate n current (CurrentTranslation := -1 outside the list), copies its information into
     // TranslationInfo and the head's rendered number and gender into the group, then tells
     // OnTranslationChange, unless that call is already under way.

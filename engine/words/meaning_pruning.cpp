@@ -4,6 +4,7 @@
 #include "dictionary/entry/dictionary_entry.h"
 #include "dictionary/grammar/grammar_codes.h"
 #include "dictionary/grammar/word_types.h"
+#include "engine/engine_code_names.h"
 #include "engine/words/base_expr_word.h"
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
@@ -145,6 +146,7 @@ bool TBaseExprWord::CollectTranslations(int reading, int sub, bool excludeFlagge
         // a qualifier other than "none", 6 any. A tier no meaning can qualify for is not walked.
         constexpr int lastTier = 6;
         constexpr int topicTier = 2;
+        constexpr int spellingTier = 3;
         // The tiers before the last each meaning qualifies for (a bit per tier), read once: a tier no meaning
         // qualifies for adds nothing and is not walked, and the walks test bits. Whether a meaning is usable
         // is still asked only of the meanings a walk reaches.
@@ -173,8 +175,11 @@ bool TBaseExprWord::CollectTranslations(int reading, int sub, bool excludeFlagge
                 if ((tier != lastTier && !(tiersOf[m] & (1u << tier))) || !usable(candidate)) continue;
                 if (take(m)) ++m;
                 if (tier == lastTier || !(collectAll || tierComplete)) break;
-                // A topic the text gave itself prefers its first meaning and offers no others.
+                // A topic the text gave itself prefers its first meaning and offers no others; so does the
+                // English spelling chosen: its marks tell British from American words, not senses, and two
+                // British words of one sense ("walk", "ramble") are no second meaning.
                 if (tier == topicTier && settings.TopicFromText && !collectAll) break;
+                if (tier == spellingTier && !collectAll) break;
             }
             if (!WorkList.empty() && !collectAll) break;
         }
@@ -189,178 +194,260 @@ bool TBaseExprWord::CollectTranslations(int reading, int sub, bool excludeFlagge
     return !WorkList.empty();
 }
 
+namespace {
+
+// A word's readings while PruneMeanings works on them, with the fallback it sets aside and the trace of
+// what it drops and chooses. Each stage below is one of PruneMeanings's decisions; with a step traced, each
+// names what it did to the word as a rule line ("rule dropDuplicateReadings 2 house: reading 1 ...").
+struct TPruning {
+    TPruning(TBaseExprWord& word) : Word(word), Meanings(word.Meanings) {}
+    TBaseExprWord& Word;
+    TMeanings& Meanings;
+    bool Strict = false;
+    bool EnglishSource = false;
+    bool UserFits = false;
+    TCategorySet Allowed;
+    // The fallback, for a word the pruning leaves without readings: reading 0 as it came, with its first
+    // subentry only. Without a fitting user reading the list can only run empty through the deletions
+    // that take reading 0 away, so the copy is made just before one of them (with one subentry left by
+    // then, it is small); otherwise up front.
+    std::unique_ptr<TMeaning> Fallback;
+    TMeaning* First = nullptr;
+    bool FirstModified = false;
+    bool Tracing = false;
+
+    void keepFallback() {
+        Fallback = std::make_unique<TMeaning>();
+        Fallback->Assign(*First);
+        TTransDictionarySubentries& subs = Fallback->Entry.Subentries;
+        while (subs.Count() > 1)
+            subs.Delete(subs.Count() - 1);
+        // Only subentries after the first went from reading 0 so far: its entry is as it came.
+        Fallback->Entry.Modified = FirstModified;
+        if (Fallback->SubentryIndex > 0) Fallback->SubentryIndex = -1;
+        Fallback->SecondSubentryIndex = -1;
+        First = nullptr;
+    }
+    // Reading i, as the trace names it: its index, headword and class.
+    QString reading(int i) {
+        TMeaning& m = Meanings.GetItem(i);
+        return u"reading "_s + QString::number(i) + u" \""_s + m.Entry.Headword + u"\" c"_s +
+               QString::number(ClassCode(m.WordClass));
+    }
+    // Drops reading i, naming why when a step is traced.
+    void drop(int i, QStringView function, QStringView why) {
+        if (Tracing) Word.TraceChoice(function, reading(i) + u" dropped: "_s + why.toString());
+        Meanings.Delete(i);
+    }
+};
+
+// Duplicate readings (the same entry and class): the one with the lower priority goes.
+void dropDuplicateReadings(TPruning& p) {
+    TMeanings& meanings = p.Meanings;
+    for (int i = 0; i < meanings.GetCount(); ++i) {
+        for (int j = i + 1; j < meanings.GetCount(); ++j) {
+            TMeaning& a = meanings.GetItem(i);
+            TMeaning& b = meanings.GetItem(j);
+            if (a.DictionaryKind != b.DictionaryKind || a.EntryIndex != b.EntryIndex ||
+                a.WordClass != b.WordClass || a.SubClass != b.SubClass || a.Priority == b.Priority)
+                continue;
+            if (a.Priority < b.Priority) {
+                if (&a == p.First) p.keepFallback();
+                p.drop(i, u"dropDuplicateReadings",
+                       u"a later reading of the same entry has a higher priority");
+                --i;
+                break;
+            }
+            p.drop(j, u"dropDuplicateReadings",
+                   u"an earlier reading of the same entry has a higher priority");
+            --j;
+        }
+    }
+}
+
+// Subentries of a category the word does not have go, and the readings left without any.
+void dropSubentriesOfOtherCategories(TPruning& p) {
+    TBaseExprWord& w = p.Word;
+    const int language = w.SourceLanguage;
+    bool found = false;
+    for (int i = p.Meanings.GetCount() - 1; i >= 0; --i) {
+        TMeaning& reading = p.Meanings.GetItem(i);
+        TTransDictionarySubentries& subs = reading.Entry.Subentries;
+        const CategorySet byClass = reading.WordClass > ClassNoOutput
+                                        ? WordTypeFeatures(quint16(qMin(ClassCode(reading.WordClass), 0xFFFF)), language)
+                                        : CategorySet();
+        for (int j = subs.Count() - 1; j >= 0; --j) {
+            const TTransDictionarySubentry* sub = std::as_const(subs).Items(j);
+            const int c = sub->WordClass(language);
+            bool keep;
+            if (p.Strict) {
+                keep = InSet(p.Allowed, c);
+                if (keep) found = true;
+                if (!keep && i == 0 && j == 0 && !found) keep = true;
+            } else {
+                keep = c == CatLocution || c == CatPrepositionalLocution || c == w.Category ||
+                       InSet(p.Allowed, c) || InSet(byClass, c);
+                if (!keep && p.EnglishSource && isTagListItem(englishVerbCodes(), sub->Code) &&
+                    WordClassFromCode(GrammarCodeToWordType(sub->Code, language, true, false)) == w.WordClass)
+                    keep = true;
+            }
+            if (!keep) {
+                if (&reading == p.First && j == 0 && subs.Count() == 1) p.keepFallback();
+                if (p.Tracing)
+                    w.TraceChoice(u"dropSubentriesOfOtherCategories",
+                                  p.reading(i) + u" subentry "_s + QString::number(j) + u" (code "_s +
+                                      sub->Code + u") dropped: category "_s + CategoryName(c) +
+                                      u", the word is "_s + CategoryName(w.Category));
+                subs.Delete(j);
+                subentryDeleted(reading, j);
+                reading.Entry.Modified = true;
+            }
+        }
+        if (subs.Count() == 0)
+            p.drop(i, u"dropSubentriesOfOtherCategories", u"no subentry of the word's category left");
+    }
+}
+
+// The subentry each reading is read in: the first that fits; for a verb with none, the first that fits
+// loosely; for a noun or adjective, the first reading's first noun or adjective subentry; else the first.
+void chooseSubentries(TPruning& p) {
+    TBaseExprWord& w = p.Word;
+    TMeanings& meanings = p.Meanings;
+    if (meanings.GetCount() == 0) return;
+    const bool verb = w.Category == CatVerb || w.ForcedCategory == CatVerb;
+    const auto anyChosen = [&] {
+        for (int i = 0; i < meanings.GetCount(); ++i)
+            if (meanings.GetItem(i).SubentryIndex >= 0) return true;
+        return false;
+    };
+    // The rule that chose each reading's subentry, for the trace.
+    QVarLengthArray<QStringView, 8> rules(meanings.GetCount());
+    for (int i = 0; i < meanings.GetCount(); ++i)
+        if (meanings.GetItem(i).SubentryIndex < 0) {
+            const int s = w.FindSubentry(i, false, p.EnglishSource && !verb ? 1 : 0, 0);
+            meanings.GetItem(i).SubentryIndex = s;
+            rules[i] = u"the first that fits";
+        } else {
+            rules[i] = u"chosen before";
+        }
+    if (!anyChosen() && verb) {
+        for (int pass = 0; pass < 2 && !anyChosen(); ++pass)
+            for (int i = 0; i < meanings.GetCount(); ++i) {
+                const int s = w.FindSubentry(i, true, pass, pass);
+                if (s >= 0) {
+                    meanings.GetItem(i).SubentryIndex = s;
+                    rules[i] = u"a verb: the first that fits loosely";
+                    break;
+                }
+            }
+    }
+    if (!anyChosen() && !p.UserFits && (w.Category == CatNoun || w.Category == CatAdjective)) {
+        TMeaning& first = meanings.GetItem(0);
+        const TTransDictionarySubentries& subs = first.Entry.Subentries;
+        for (int j = 0; j < subs.Count(); ++j) {
+            const int c = subs.Items(j)->WordClass(w.SourceLanguage);
+            if (c == CatNoun || c == CatAdjective) {
+                first.SubentryIndex = j;
+                rules[0] = u"a noun or adjective: the first of its category";
+                break;
+            }
+            if (j == 0 && c != CatVerb) break;
+        }
+    }
+    if (!anyChosen() && !p.UserFits) {
+        meanings.GetItem(0).SubentryIndex = 0;
+        rules[0] = u"none fits: the first";
+    }
+    // The readings left without a subentry show where keepBestReadings drops them.
+    if (p.Tracing)
+        for (int i = 0; i < meanings.GetCount(); ++i) {
+            const TMeaning& m = meanings.GetItem(i);
+            const int s = m.SubentryIndex;
+            if (s < 0 || s >= m.Entry.Subentries.Count()) continue;
+            w.TraceChoice(u"chooseSubentries", p.reading(i) + u" subentry "_s + QString::number(s) +
+                                                   u" (code "_s + m.Entry.Subentries.Items(s)->Code +
+                                                   u"): "_s + rules[i].toString());
+        }
+}
+
+// One reading in the modes that show the best one: the first user reading that fits; else the first of
+// normal priority with a chosen subentry, with the preferred readings (moved before the unchosen ones
+// around them).
+void keepBestReadings(TPruning& p) {
+    TMeanings& meanings = p.Meanings;
+    if (p.UserFits) {
+        bool firstUser = true;
+        for (int i = 0; i < meanings.GetCount(); ++i) {
+            if (isUser(meanings.GetItem(i)) && firstUser) {
+                firstUser = false;
+                continue;
+            }
+            p.drop(i--, u"keepBestReadings", u"the first user reading is kept");
+        }
+        return;
+    }
+    bool kept = false;
+    for (int i = 0; i < meanings.GetCount(); ++i) {
+        TMeaning& reading = meanings.GetItem(i);
+        const bool chosen = reading.SubentryIndex >= 0;
+        if (reading.Priority <= PriorityNormal) {
+            if (!chosen)
+                p.drop(i--, u"keepBestReadings", u"no subentry chosen");
+            else if (kept)
+                p.drop(i--, u"keepBestReadings", u"an earlier reading is kept");
+            else
+                kept = true;
+        } else if (!isUser(reading) && chosen) {
+            kept = true;
+            int to = i;
+            while (to > 0 && !isUser(meanings.GetItem(to - 1)) && meanings.GetItem(to - 1).SubentryIndex < 0)
+                --to;
+            if (to < i) meanings.Move(i, to);
+        }
+    }
+}
+
+} // namespace
+
 void TBaseExprWord::PruneMeanings() {
     if (HasFeature(FeatNoMeanings)) {
         Meanings.Clear();
         return;
     }
     const int mode = Settings().WorkMode;
-    const bool strict = IsStrictMode(mode);
-    const bool englishSource = SourceLanguage == LanguageEnglish;
+    TPruning p(*this);
+    p.Strict = IsStrictMode(mode);
+    p.EnglishSource = SourceLanguage == LanguageEnglish;
+    p.Tracing = TracingChoices();
 
     AllowedCategories.reset();
     IncludeInSet(AllowedCategories, ForcedCategory != CatNone ? ForcedCategory : Category);
-    const TCategorySet allowed = AllowedCategories;
+    p.Allowed = AllowedCategories;
 
-    bool userFits = false;
     for (int i = 0; i < Meanings.GetCount(); ++i)
-        if (isUser(Meanings.GetItem(i)) && MeaningFitsProfile(i)) userFits = true;
+        if (isUser(Meanings.GetItem(i)) && MeaningFitsProfile(i)) p.UserFits = true;
 
-    // The fallback, for a word the pruning leaves without readings: reading 0 as it came, with its first
-    // subentry only. Without a fitting user reading the list can only run empty through the deletions
-    // below that take reading 0 away, so the copy is made just before one of them (with one subentry
-    // left by then, it is small); otherwise up front.
-    std::unique_ptr<TMeaning> fallback;
-    TMeaning* first = Meanings.GetCount() > 0 ? &Meanings.GetItem(0) : nullptr;
-    const bool firstModified = first && first->Entry.Modified;
-    const auto keepFallback = [&] {
-        fallback = std::make_unique<TMeaning>();
-        fallback->Assign(*first);
-        TTransDictionarySubentries& subs = fallback->Entry.Subentries;
-        while (subs.Count() > 1)
-            subs.Delete(subs.Count() - 1);
-        // Only subentries after the first went from reading 0 so far: its entry is as it came.
-        fallback->Entry.Modified = firstModified;
-        if (fallback->SubentryIndex > 0) fallback->SubentryIndex = -1;
-        fallback->SecondSubentryIndex = -1;
-        first = nullptr;
-    };
-    if (first && userFits) keepFallback();
+    p.First = Meanings.GetCount() > 0 ? &Meanings.GetItem(0) : nullptr;
+    p.FirstModified = p.First && p.First->Entry.Modified;
+    if (p.First && p.UserFits) p.keepFallback();
 
-    // Duplicate readings: the one with the lower priority goes.
-    for (int i = 0; i < Meanings.GetCount(); ++i) {
-        for (int j = i + 1; j < Meanings.GetCount(); ++j) {
-            TMeaning& a = Meanings.GetItem(i);
-            TMeaning& b = Meanings.GetItem(j);
-            if (a.DictionaryKind != b.DictionaryKind || a.EntryIndex != b.EntryIndex ||
-                a.WordClass != b.WordClass || a.SubClass != b.SubClass || a.Priority == b.Priority)
-                continue;
-            if (a.Priority < b.Priority) {
-                if (&a == first) keepFallback();
-                Meanings.Delete(i);
-                --i;
-                break;
-            }
-            Meanings.Delete(j);
-            --j;
-        }
-    }
+    dropDuplicateReadings(p);
+    dropSubentriesOfOtherCategories(p);
+    chooseSubentries(p);
+    if (!(IsKeepAllMode(mode) && !(p.Strict && HasFeature(FeatKeepAllReadings)))) keepBestReadings(p);
 
-    // Category filter of the subentries.
-    bool found = false;
-    for (int i = Meanings.GetCount() - 1; i >= 0; --i) {
-        TMeaning& reading = Meanings.GetItem(i);
-        TTransDictionarySubentries& subs = reading.Entry.Subentries;
-        const CategorySet byClass =
-            reading.WordClass > ClassNoOutput
-                ? WordTypeFeatures(quint16(qMin(ClassCode(reading.WordClass), 0xFFFF)), SourceLanguage)
-                : CategorySet();
-        for (int j = subs.Count() - 1; j >= 0; --j) {
-            const TTransDictionarySubentry* sub = std::as_const(subs).Items(j);
-            const int c = sub->WordClass(SourceLanguage);
-            bool keep;
-            if (strict) {
-                keep = InSet(allowed, c);
-                if (keep) found = true;
-                if (!keep && i == 0 && j == 0 && !found) keep = true;
-            } else {
-                keep = c == CatLocution || c == CatPrepositionalLocution || c == Category ||
-                       InSet(allowed, c) || InSet(byClass, c);
-                if (!keep && englishSource && isTagListItem(englishVerbCodes(), sub->Code) &&
-                    WordClassFromCode(GrammarCodeToWordType(sub->Code, SourceLanguage, true, false)) ==
-                        WordClass)
-                    keep = true;
-            }
-            if (!keep) {
-                if (&reading == first && j == 0 && subs.Count() == 1) keepFallback();
-                subs.Delete(j);
-                subentryDeleted(reading, j);
-                reading.Entry.Modified = true;
-            }
-        }
-        if (subs.Count() == 0) Meanings.Delete(i);
-    }
-
-    // Subentry choice.
-    if (Meanings.GetCount() > 0) {
-        const bool verb = Category == CatVerb || ForcedCategory == CatVerb;
-        const auto anyChosen = [&] {
-            for (int i = 0; i < Meanings.GetCount(); ++i)
-                if (Meanings.GetItem(i).SubentryIndex >= 0) return true;
-            return false;
-        };
-        for (int i = 0; i < Meanings.GetCount(); ++i)
-            if (Meanings.GetItem(i).SubentryIndex < 0) {
-                const int s = FindSubentry(i, false, englishSource && !verb ? 1 : 0, 0);
-                Meanings.GetItem(i).SubentryIndex = s;
-            }
-        if (!anyChosen() && verb) {
-            for (int pass = 0; pass < 2 && !anyChosen(); ++pass)
-                for (int i = 0; i < Meanings.GetCount(); ++i) {
-                    const int s = FindSubentry(i, true, pass, pass);
-                    if (s >= 0) {
-                        Meanings.GetItem(i).SubentryIndex = s;
-                        break;
-                    }
-                }
-        }
-        if (!anyChosen() && !userFits && (Category == CatNoun || Category == CatAdjective)) {
-            TMeaning& first = Meanings.GetItem(0);
-            const TTransDictionarySubentries& subs = first.Entry.Subentries;
-            for (int j = 0; j < subs.Count(); ++j) {
-                const int c = subs.Items(j)->WordClass(SourceLanguage);
-                if (c == CatNoun || c == CatAdjective) {
-                    first.SubentryIndex = j;
-                    break;
-                }
-                if (j == 0 && c != CatVerb) break;
-            }
-        }
-        if (!anyChosen() && !userFits) Meanings.GetItem(0).SubentryIndex = 0;
-    }
-
-    // One reading in the modes that show the best one.
-    const bool keepAll = IsKeepAllMode(mode) && !(strict && HasFeature(FeatKeepAllReadings));
-    if (!keepAll) {
-        if (userFits) {
-            bool firstUser = true;
-            for (int i = 0; i < Meanings.GetCount(); ++i) {
-                if (isUser(Meanings.GetItem(i)) && firstUser) {
-                    firstUser = false;
-                    continue;
-                }
-                Meanings.Delete(i--);
-            }
-        } else {
-            bool kept = false;
-            for (int i = 0; i < Meanings.GetCount(); ++i) {
-                TMeaning& reading = Meanings.GetItem(i);
-                const bool chosen = reading.SubentryIndex >= 0;
-                if (reading.Priority <= PriorityNormal) {
-                    if (!chosen || kept)
-                        Meanings.Delete(i--);
-                    else
-                        kept = true;
-                } else if (!isUser(reading) && chosen) {
-                    kept = true;
-                    int to = i;
-                    while (to > 0 && !isUser(Meanings.GetItem(to - 1)) &&
-                           Meanings.GetItem(to - 1).SubentryIndex < 0)
-                        --to;
-                    if (to < i) Meanings.Move(i, to);
-                }
-            }
-        }
-    }
-
-    if (strict && Meanings.GetCount() > 1) {
+    if (p.Strict && Meanings.GetCount() > 1) {
         const QString key = Meanings.GetItem(0).Entry.Headword;
         for (int i = Meanings.GetCount() - 1; i > 0; --i)
-            if (Meanings.GetItem(i).Entry.Headword == key) Meanings.Delete(i);
+            if (Meanings.GetItem(i).Entry.Headword == key)
+                p.drop(i, u"PruneMeanings", u"the headword of reading 0 again (strict mode)");
     }
 
-    if (Meanings.GetCount() == 0 && fallback && fallback->Entry.Subentries.Count() > 0)
-        Meanings.GetItem(Meanings.Add()).Assign(*fallback);
+    if (Meanings.GetCount() == 0 && p.Fallback && p.Fallback->Entry.Subentries.Count() > 0) {
+        Meanings.GetItem(Meanings.Add()).Assign(*p.Fallback);
+        if (p.Tracing)
+            TraceChoice(u"PruneMeanings", u"no reading left: reading 0 with its first subentry again"_s);
+    }
 }
 
 } // namespace wf

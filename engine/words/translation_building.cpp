@@ -87,6 +87,28 @@ const TTagList& preparedPrepositionList(int language) {
 
 } // namespace
 
+void TBaseExprWord::TraceBuiltChoice(QStringView function, QStringView source, int reading, int subentry) {
+    if (Translations.GetCount() == 0) {
+        TraceChoice(function, u"no rendering: the word is guessed"_s);
+        return;
+    }
+    TTranslation& t = Translations.GetItem(0);
+    QString text = u'"' + (t.FixedText.isEmpty() ? t.Words.join(u" / "_s) : t.FixedText) + u"\" <- "_s;
+    if (reading < 0) reading = t.ReadingIndex;
+    if (!source.isEmpty()) {
+        text += source.toString();
+    } else if (reading >= 0 && reading < Meanings.GetCount()) {
+        TMeaning& m = Meanings.GetItem(reading);
+        text += u"reading "_s + QString::number(reading) + u" \""_s + m.Entry.Headword + u"\" c"_s +
+                QString::number(m.WordClass) + u" subentry "_s +
+                QString::number(subentry >= 0 ? subentry : qMax(m.SubentryIndex, 0));
+        if (!t.DisplayText.isEmpty()) text += u" context \""_s + t.DisplayText + u'"';
+    }
+    if (Translations.GetCount() > 1)
+        text += u" (of "_s + QString::number(Translations.GetCount()) + u" candidates)"_s;
+    TraceChoice(function, text);
+}
+
 void TBaseExprWord::StripTargetCodes() {
     const bool germanTarget = TargetLanguage == LanguageGerman;
     const bool germanToPolish = SourceLanguage == LanguageGerman && TargetLanguage == LanguagePolish;
@@ -263,8 +285,11 @@ void TBaseExprWord::BuildTranslations() {
 
     if (!ProducesOutput) {
         Translations.Add();
+        if (TracingChoices()) TraceChoice(u"BuildTranslations", u"writes nothing"_s);
         return;
     }
+    // Where the candidates come from, for the trace (empty: the readings).
+    QStringView source;
     if (!FixedRendering.isEmpty()) {
         TTranslation& t = Translations.GetItem(Translations.Add());
         if (ContainsText(FixedRendering, u" *"))
@@ -272,8 +297,10 @@ void TBaseExprWord::BuildTranslations() {
         else
             t.FixedText = FixedRendering;
         Guessed = savedGuessed;
+        source = u"the rendering the analysis fixed";
     } else if (!Translate) {
         Translations.GetItem(Translations.Add()).FixedText = SurfaceText.isEmpty() ? Text : SurfaceText;
+        source = u"not translated: the word as written";
     } else {
         const auto addFromWorkList = [&](int reading) {
             const TMeaning& source = Meanings.GetItem(reading);
@@ -385,6 +412,7 @@ void TBaseExprWord::BuildTranslations() {
     if (TargetLanguage == LanguageGerman && IsVariantMode(mode) &&
         (HasFeature(FeatHaveOfPerfect) || HasFeature(FeatBeOfProgressive)))
         Translations.Insert(0);
+    if (TracingChoices()) TraceBuiltChoice(u"BuildTranslations", source);
 }
 
 void TBaseExprWord::ReplaceTranslations(const QString& text, bool force) {

@@ -29,6 +29,25 @@
 
 namespace wf {
 
+namespace {
+
+// The program's options dialog and about box for the window; its own file dialogs.
+class ProgramHost : public FileTranslatorHost {
+public:
+    ProgramHost(TfrmOptionsTrans& options, TfrmInfo& about) : m_options(options), m_about(about) {}
+    int ShowOptions(int page) override {
+        m_options.ShowPage(page);
+        return m_options.ChosenGuiLanguage();
+    }
+    void ShowAbout() override { m_about.exec(); }
+
+private:
+    TfrmOptionsTrans& m_options;
+    TfrmInfo& m_about;
+};
+
+} // namespace
+
 TFileTranslatorProgram::TFileTranslatorProgram(TFileTranslatorOptions options)
     : m_options(std::move(options)) {}
 
@@ -79,11 +98,8 @@ bool TFileTranslatorProgram::Start() {
     keep("TfrmHTMLEncodingDialog", frmHTMLEncodingDialog);
     keep("TfrmUnitConversionList", new TfrmUnitConversionList(*TransSettings));
 
-    frmMainFileTrans->ShowOptions = [options](int page) {
-        options->ShowPage(page);
-        return options->ChosenGuiLanguage();
-    };
-    frmMainFileTrans->ShowAbout = [info] { info->exec(); };
+    m_host = std::make_unique<ProgramHost>(*options, *info);
+    frmMainFileTrans->SetHost(m_host.get());
     // F1 in the program's dialogs opens their page of the help book (the window's own F1 is Help topics).
     InstallHelpKey();
 

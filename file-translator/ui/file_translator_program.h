@@ -21,6 +21,7 @@ class QObject;
 
 namespace wf {
 
+class FileTranslatorHost;
 class TDictionaryOpening;
 
 struct TFileTranslatorOptions {
@@ -51,6 +52,8 @@ public:
 private:
     TFileTranslatorOptions m_options;
     std::unique_ptr<TDictionaryOpening> m_opening;
+    // The options and about boxes the window opens.
+    std::unique_ptr<FileTranslatorHost> m_host;
     std::vector<QObject*> m_forms;
     QStringList m_formOrder;
     bool m_started = false;

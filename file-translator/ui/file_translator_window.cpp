@@ -72,6 +72,24 @@ private:
     QWidget* m_owner;
 };
 
+} // namespace
+
+int FileTranslatorHost::ShowOptions(int) {
+    return -1;
+}
+
+void FileTranslatorHost::ShowAbout() {}
+
+std::optional<QStringList> FileTranslatorHost::ChooseOpenFiles() {
+    return std::nullopt;
+}
+
+std::optional<QString> FileTranslatorHost::ChooseSaveFile(const QString&, const QString&, int) {
+    return std::nullopt;
+}
+
+namespace {
+
 int interfaceLanguage() {
     return TransSettings ? TransSettings->GUILang : LanguageEnglish;
 }
@@ -124,10 +142,7 @@ TfrmMainFileTrans::TfrmMainFileTrans(TListaPlikow& list, QWidget* parent) : QMai
     setObjectName(QStringLiteral("frmMainFileTrans"));
     m_ask = std::make_unique<WindowAsk>(this);
     m_controller = std::make_unique<TFileTranslatorController>(list, *m_ask);
-    m_controller->Text = [this](int id) { return text(id); };
-    m_controller->ChooseHtmlEncoding = [this](bool& chosen, int& encoding, bool& applyToAll) {
-        return chooseHtmlEncoding(chosen, encoding, applyToAll);
-    };
+    m_controller->SetEncodingChooser(this);
     SetHelpContext(this, FileTranslatorHelpContext);
 
     // The list fills the window; the progress strip and the status bar lie under it.
@@ -281,7 +296,7 @@ void TfrmMainFileTrans::createActions() {
     connect(actUsunPrzetlumaczone, &QAction::triggered, this, [this] { ModifyFileList(2); });
     connect(actPomocTematy, &QAction::triggered, this, &TfrmMainFileTrans::showHelp);
     connect(actPomocInfo, &QAction::triggered, this, [this] {
-        if (ShowAbout) ShowAbout();
+        if (m_host) m_host->ShowAbout();
     });
     connect(actZamknij, &QAction::triggered, this, &QWidget::close);
     connect(actOpcjeTlumaczenia, &QAction::triggered, this, &TfrmMainFileTrans::showOptions);
@@ -563,15 +578,15 @@ void TfrmMainFileTrans::UpdateActions() {
         checkPairMenu();
     }
     const QString caption = states.CurrentStops
-                                ? (TransSettings ? TransSettings->Texts.Text(FileTransText::StopTranslation)
-                                                 : text(FileTransText::StopTranslation))
+                                ? (TransSettings ? TransSettings->Texts.Text(texts::StopTranslation)
+                                                 : text(texts::StopTranslation))
                                 : text(texts::TranslateCurrent);
-    actTlumaczBiezacy->setText(caption.isEmpty() ? text(FileTransText::StopTranslation) : caption);
+    actTlumaczBiezacy->setText(caption.isEmpty() ? text(texts::StopTranslation) : caption);
     actTlumaczBiezacy->setToolTip(WithoutAccessKey(actTlumaczBiezacy->text()));
     btnTlumacz->setToolTip(actTlumaczBiezacy->toolTip());
 }
 
-bool TfrmMainFileTrans::chooseHtmlEncoding(bool& chosen, int& encoding, bool& applyToAll) {
+bool TfrmMainFileTrans::ChooseHtmlEncoding(bool& chosen, int& encoding, bool& applyToAll) {
     if (!m_encodingDialog) m_encodingDialog = frmHTMLEncodingDialog;
     if (!m_encodingDialog) {
         m_encodingDialog = new TfrmHTMLEncodingDialog(this);
@@ -584,9 +599,8 @@ bool TfrmMainFileTrans::chooseHtmlEncoding(bool& chosen, int& encoding, bool& ap
 
 void TfrmMainFileTrans::openFiles() {
     QStringList files;
-    if (ChooseOpenFiles) {
-        files = ChooseOpenFiles();
-        if (!files.isEmpty()) AddFiles(files);
+    if (std::optional<QStringList> chosen = m_host ? m_host->ChooseOpenFiles() : std::nullopt) {
+        if (!chosen->isEmpty()) AddFiles(*chosen);
         return;
     }
     QFileDialog dialog(this, WithoutAccessKey(text(texts::OpenFiles)));
@@ -619,8 +633,8 @@ void TfrmMainFileTrans::openFiles() {
     }
     if (!files.isEmpty()) AddFiles(files);
     for (const QString& name : refused)
-        m_ask->AskUser(FormatGuiText(text(FileTransText::KindNotTranslated), {QFileInfo(name).fileName()}),
-                       AskKindOk, AskAlignCentre, false, false);
+        m_ask->AskUser(FormatGuiText(text(texts::KindNotTranslated), {QFileInfo(name).fileName()}), AskKindOk,
+                       AskAlignCentre, false, false);
 }
 
 void TfrmMainFileTrans::AddFiles(const QStringList& fileNames) {
@@ -643,8 +657,9 @@ void TfrmMainFileTrans::ModifyFileList(int kind) {
             if (TransSettings)
                 filterIndex = 1 + TransSettings->DocumentSaveFormats.IndexOfFileName(proposed, 10);
             QString chosen;
-            if (ChooseSaveFile) {
-                chosen = ChooseSaveFile(title, proposed, filterIndex);
+            if (std::optional<QString> hosts =
+                    m_host ? m_host->ChooseSaveFile(title, proposed, filterIndex) : std::nullopt) {
+                chosen = *hosts;
             } else {
                 QFileDialog dialog(this, title);
                 dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -710,7 +725,7 @@ void TfrmMainFileTrans::InterfaceLanguageClick(int index) {
 
 void TfrmMainFileTrans::showOptions() {
     int language = -1;
-    if (ShowOptions) language = ShowOptions(4);
+    if (m_host) language = m_host->ShowOptions(4);
     if (language >= 0 && TransSettings) TransSettings->SetGuiLanguage(language);
 }
 

@@ -10,8 +10,8 @@
 
 #include <QMainWindow>
 
-#include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -34,7 +34,23 @@ bool TranslatableKind(const QString& fileName);
 // The help context of the window.
 inline constexpr int FileTranslatorHelpContext = 4800;
 
-class TfrmMainFileTrans : public QMainWindow {
+// What the window asks of the program around it: the options and about boxes of the program, and the file
+// dialogs (a test puts in its own). A method left as it is here means the window's own dialog.
+class FileTranslatorHost {
+public:
+    virtual ~FileTranslatorHost() = default;
+    // The options dialog on a page; the interface language chosen in it, -1 when none.
+    virtual int ShowOptions(int page);
+    virtual void ShowAbout();
+    // The files chosen in the open dialog (empty when cancelled); nullopt: the window's own dialog.
+    virtual std::optional<QStringList> ChooseOpenFiles();
+    // The name chosen in the save dialog for the title, the proposed name and the 1-based filter index
+    // (empty when cancelled); nullopt: the window's own dialog.
+    virtual std::optional<QString> ChooseSaveFile(const QString& title, const QString& proposed,
+                                                  int filterIndex);
+};
+
+class TfrmMainFileTrans : public QMainWindow, private HtmlEncodingChooser {
     Q_OBJECT
 public:
     // Registers the load, save and language listeners with the settings object (when there is one).
@@ -67,15 +83,8 @@ public:
     // The button face of the translate button (not its menu).
     void btnTlumaczClick();
 
-    // ---- seams of the dialogs (tests set them) ----
-    // The files chosen in the open dialog, empty when cancelled.
-    std::function<QStringList()> ChooseOpenFiles;
-    // The name chosen in the save dialog for the title, the proposed name and the 1-based filter index;
-    // empty when cancelled.
-    std::function<QString(const QString& title, const QString& proposed, int filterIndex)> ChooseSaveFile;
-    // The options dialog on a page; the interface language chosen in it (or -1 when none).
-    std::function<int(int page)> ShowOptions;
-    std::function<void()> ShowAbout;
+    // The program around the window (not owned; null: its own file dialogs, no options or about box).
+    void SetHost(FileTranslatorHost* host) { m_host = host; }
 
     // The widgets and commands, by the names the rest of the program uses.
     QTreeWidget* lsvMain;
@@ -128,8 +137,9 @@ private:
     void showOptions();
     void batchEnded();
     QString text(int id) const;
-    bool chooseHtmlEncoding(bool& chosen, int& encoding, bool& applyToAll);
+    bool ChooseHtmlEncoding(bool& chosen, int& encoding, bool& applyToAll) override;
 
+    FileTranslatorHost* m_host = nullptr;
     std::unique_ptr<AskInterface> m_ask;
     std::unique_ptr<TFileTranslatorController> m_controller;
     TfrmHTMLEncodingDialog* m_encodingDialog = nullptr;

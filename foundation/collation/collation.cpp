@@ -1297,6 +1297,26 @@ bool TPreparedCompare::ComparesAlikeUnder(unsigned options) const {
     return m_simple && ((m_options ^ options) & ~caseOptions) == 0 && m_caseless;
 }
 
+bool TPreparedCompare::ComparesAsciiAlikeUnder(unsigned options) const {
+    constexpr unsigned caseOptions = coLowerFirstCapital | coLowerIfCapital;
+    constexpr unsigned germanFolding = coSharpSToSs | coUmlautToDigraph;
+    // Neither German folding option changes whether a text is simple, and both leave ASCII as it is; an
+    // ASCII text without capitals is lowered by neither case option.
+    if (!m_simple || (m_traits & HasNonAscii)) return false;
+    const unsigned differing = (m_options ^ options) & ~(m_caseless ? caseOptions : 0u);
+    return (differing & ~germanFolding) == 0;
+}
+
+bool TPreparedCompare::WalksAsciiAlikeUnder(unsigned options) const {
+    constexpr unsigned caseOptions = coLowerFirstCapital | coLowerIfCapital;
+    constexpr unsigned germanFolding = coSharpSToSs | coUmlautToDigraph;
+    // The preparation of an ASCII text for such options takes the prefixes over (see prepare), and
+    // ComparePrefix reads no option for another text outside the folding.
+    if (!m_simple || (m_traits & HasNonAscii) || m_prefix == 0 || !collationData().asciiCaseAlike[m_language])
+        return false;
+    return ((m_options ^ options) & ~(caseOptions | germanFolding)) == 0;
+}
+
 // Step 8 (or 9) on one text: the primary fold row or the German expansion; ASCII is never changed.
 // (A text without a character outside ASCII is never folded: its callers leave it as it is.)
 QString TPreparedCompare::foldText(const QString& text) const {

@@ -112,6 +112,17 @@ public:
     // the first letter (coLowerFirstCapital) and of the whole text (coLowerIfCapital), would compare
     // every other text alike: so when this text, as folded, has no capital for them to lower.
     bool ComparesAlikeUnder(unsigned options) const;
+    // Whether the text prepared with the options, which may differ from this one's in the German folding
+    // (coSharpSToSs, coUmlautToDigraph), and in the case options where the text has no capital to lower,
+    // compares alike every other text whose traits hold none of NonAsciiTrait, RewrittenTrait and
+    // SharpSTrait: so when this text is ASCII (the folding changes neither text then, nor the walk prefixes).
+    bool ComparesAsciiAlikeUnder(unsigned options) const;
+    // Whether the text prepared with the options, which may differ from this one's in the German folding and
+    // in the case options, has this one's walk prefixes, so that its ComparePrefix gives what this one's does
+    // for every other text without RewrittenTrait and SharpSTrait under the same folding, and without any of
+    // the three traits above under other folding: so when this text is ASCII and its language weighs the
+    // capitals of ASCII as the small letters in the walk.
+    bool WalksAsciiAlikeUnder(unsigned options) const;
     // The member of CollationTextTraits for a character from U+0080 on.
     static constexpr unsigned NonAsciiTrait = 0x1;
     // The members for a character some rewriting step replaces or removes (a quote, a soft hyphen, ...),

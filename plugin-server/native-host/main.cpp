@@ -11,9 +11,25 @@
 #include <cstdio>
 #include <memory>
 
+#include <fcntl.h>
+
+namespace {
+
+// A browser may hand the host non-blocking pipes. The host starts before the extension writes its first
+// request, so a read would find nothing and be taken for the end of the input, ending the host with the
+// request unanswered. Its reads and writes wait instead.
+void waitOnPipe(int descriptor) {
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (flags != -1 && (flags & O_NONBLOCK)) ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("wrenfield-native-host"));
+    waitOnPipe(0);
+    waitOnPipe(1);
     QFile input;
     QFile output;
     if (!input.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered) ||

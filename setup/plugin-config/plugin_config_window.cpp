@@ -46,7 +46,6 @@ TfrmMainPlugins::TfrmMainPlugins(const TPluginHostEnvironment& environment, QWid
     setObjectName(QStringLiteral("frmMainPlugins"));
     setWindowTitle(QString::fromUtf8("Konfiguracja dodatków"));
     setFixedSize(Scaled(DesignWidth), Scaled(DesignHeight));
-    ShowReport = [this](const QString& report) { showReportDialog(report); };
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -217,7 +216,12 @@ void TfrmMainPlugins::btnUpdateClick() {
                                         program.Program));
         }
     }
-    if (!report.isEmpty() && ShowReport) ShowReport(report.join(u'\n'));
+    if (!report.isEmpty()) {
+        if (m_ask)
+            m_ask->AskUser(report.join(u'\n'), AskKindOk, AskAlignCentre, false, false);
+        else
+            showReportDialog(report.join(u'\n'));
+    }
     AppFunctions().SaveGuiLanguage(m_language);
     FillHostList();
 }

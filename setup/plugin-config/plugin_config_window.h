@@ -6,11 +6,11 @@
 // browsers' line for each browser, and for Chromium the step left to the user), and stores the interface
 // language the plug-ins use.
 
+#include "foundation/base/ask_interface.h"
 #include "setup/plugin-config/plugin_hosts.h"
 
 #include <QWidget>
 
-#include <functional>
 #include <vector>
 
 class QLabel;
@@ -51,8 +51,9 @@ public:
     // it unpacked from the folder (authored here: the installation texts have none).
     static QString ByHandText(int language, const QString& program, const QString& folder);
 
-    // Shows the report of an update (default: the ask dialog with one OK button, centred over the window).
-    std::function<void(const QString&)> ShowReport;
+    // Who is shown the report of an update (not owned; one OK question, centred); null: the ask dialog
+    // with one OK button over the window.
+    void SetAsk(AskInterface* ask) { m_ask = ask; }
 
     QWidget* pnlLeft;
     QLabel* imgLeft;
@@ -73,6 +74,7 @@ private:
     void showReportDialog(const QString& report);
 
     TPluginHostEnvironment m_environment;
+    AskInterface* m_ask = nullptr;
     int m_language = 0;
     QStringList m_hostList;
     std::vector<bool> m_initialStates;

@@ -44,10 +44,6 @@ TfrmMainDeinstall::TfrmMainDeinstall(const TUninstallEnvironment& environment, Q
     setObjectName(QStringLiteral("frmMainDeinstall"));
     setWindowTitle(QStringLiteral("DeInstalator"));
     setFixedSize(ClientWidth, ClientHeight);
-    Ask = [this](const QString& text, int kind) {
-        if (!frmAskDialogInstall) return 7;
-        return AskInstall(frmAskDialogInstall, this, text, kind);
-    };
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -247,7 +243,7 @@ void TfrmMainDeinstall::Uninstall() {
     btnZamknij->setEnabled(false);
     TUninstaller uninstaller(CurrentProductId(), m_language, m_environment);
     uninstaller.DeleteUserFiles = chbUsunSU->isChecked();
-    uninstaller.OnStatus = [this](const QString& line) { appendStatus(line); };
+    connect(&uninstaller, &TUninstaller::stepStarted, this, &TfrmMainDeinstall::appendStatus);
     ShowResult(uninstaller.Run());
     btnDalej->setEnabled(true);
     btnZamknij->setEnabled(true);
@@ -282,7 +278,13 @@ void TfrmMainDeinstall::btnZamknijClick() {
         close();
         return;
     }
-    if (Ask && Ask(GetInstallText(m_language, InstallTextCancelUninstall), AskInstallYesNo) == 6) close();
+    const QString question = GetInstallText(m_language, InstallTextCancelUninstall);
+    int answer = 7;
+    if (m_ask)
+        answer = m_ask->AskUser(question, AskInstallYesNo, AskAlignCentre, false, false);
+    else if (frmAskDialogInstall)
+        answer = AskInstall(frmAskDialogInstall, this, question, AskInstallYesNo);
+    if (answer == 6) close();
 }
 
 } // namespace wf

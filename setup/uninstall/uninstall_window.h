@@ -3,11 +3,10 @@
 // TfrmMainDeinstall: the window of WrenfieldUnInstall, in two steps: the options (whether the user's
 // dictionaries go too, the language) and the result (what remains, if anything).
 
+#include "foundation/base/ask_interface.h"
 #include "setup/uninstall/uninstaller.h"
 
 #include <QWidget>
-
-#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -45,9 +44,9 @@ public:
     int Language() const { return m_language; }
     const TUninstallResult& Result() const { return m_result; }
 
-    // Asks a question of the installation programs (text, kind) and gives the modal result (6 Yes, 7 No).
-    // Default: the installation ask dialog over the window.
-    std::function<int(const QString&, int)> Ask;
+    // Who is asked the window's questions (not owned; kinds and results of the installation programs:
+    // 6 Yes, 7 No); null: the installation ask dialog over the window.
+    void SetAsk(AskInterface* ask) { m_ask = ask; }
 
     QLabel* imgLeft;
     QWidget* pnlTop;
@@ -74,6 +73,7 @@ private:
     void appendStatus(const QString& line);
 
     TUninstallEnvironment m_environment;
+    AskInterface* m_ask = nullptr;
     TUninstallResult m_result;
     int m_step = 1;
     int m_language = 0;

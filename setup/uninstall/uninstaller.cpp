@@ -151,6 +151,10 @@ bool DesktopEntryNamesFile(const QString& entryFile, const QString& folder, cons
 TUninstaller::TUninstaller(int productId, int language, const TUninstallEnvironment& environment)
     : m_product(productId), m_language(language), m_environment(environment) {}
 
+bool TUninstaller::deleteFile(const QString& file) {
+    return m_environment.Files ? m_environment.Files->DeleteFile(file) : DeleteFileIfPresent(file);
+}
+
 QString TUninstaller::PluginNotRemovedText(int language, const QString& what) {
     return (language == LanguageGerman ? QStringLiteral("Zusatz nicht entfernt: %1")
                                        : QStringLiteral("Plug-in not removed: %1"))
@@ -164,7 +168,7 @@ QString TUninstaller::RegistrationNotRemovedText(int language, const QString& wh
 }
 
 void TUninstaller::status(int textId) {
-    if (OnStatus) OnStatus(GetInstallText(m_language, textId));
+    emit stepStarted(GetInstallText(m_language, textId));
 }
 
 TUninstallResult TUninstaller::Run() {
@@ -223,7 +227,7 @@ void TUninstaller::readManifest() {
 bool TUninstaller::deleteEntryIfOurs(const QString& entry, const QString& exactTarget) {
     if (!present(entry)) return false;
     if (!DesktopEntryNamesFile(entry, m_installFolder, exactTarget)) return false;
-    if (m_environment.DeleteFile(entry)) {
+    if (deleteFile(entry)) {
         m_result.Removed.append(entry);
         return true;
     }
@@ -394,7 +398,7 @@ void TUninstaller::deleteManifestFiles() {
         // Only what is still what the installation put there: a link stays a link, a file a regular file.
         const bool ours = file.LinkTarget.isEmpty() ? info.isFile() && !info.isSymLink() : info.isSymLink();
         if (!ours) continue;
-        if (m_environment.DeleteFile(path))
+        if (deleteFile(path))
             m_result.Removed.append(path);
         else
             m_result.Failures.append(path);
@@ -402,7 +406,7 @@ void TUninstaller::deleteManifestFiles() {
     // The record goes with the files; it stays while some of them remain, for a later attempt.
     if (m_result.Failures.size() == failuresBefore) {
         const QString manifest = InstallManifestPath(m_root);
-        if (!m_environment.DeleteFile(manifest)) m_result.Failures.append(manifest);
+        if (!deleteFile(manifest)) m_result.Failures.append(manifest);
     }
 }
 
@@ -436,7 +440,7 @@ void TUninstaller::deleteListedFiles(const QString& folder, const QString& tagLi
     for (const QFileInfo& info : files) {
         if (!tags.contains(u'<' + info.fileName().toLower() + u'>')) continue;
         const QString path = folder + u'/' + info.fileName();
-        if (m_environment.DeleteFile(path))
+        if (deleteFile(path))
             m_result.Removed.append(path);
         else
             m_result.Failures.append(path);
@@ -451,7 +455,7 @@ void TUninstaller::deleteUserFiles(const QStringList& files) {
         if (!PathLiesInside(file, dataFolder)) continue;
         const QFileInfo info(file);
         if (!info.isFile() && !info.isSymLink()) continue;
-        if (m_environment.DeleteFile(file))
+        if (deleteFile(file))
             m_result.Removed.append(clean(file));
         else
             m_result.Failures.append(clean(file));

@@ -23,13 +23,22 @@
 #include "installation/office_plugins.h"
 #include "installation/server_registration.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 namespace wf {
+
+// How the removal deletes a file of the installation, its desktop entries or the user's files (a test
+// puts in one that cannot delete some).
+class UninstallFiles {
+public:
+    virtual ~UninstallFiles() = default;
+    // True when the file is gone.
+    virtual bool DeleteFile(const QString& file) { return DeleteFileIfPresent(file); }
+};
 
 // Where the hosts' tools are looked for and how they are called. The defaults are the machine's.
 struct TUninstallEnvironment {
@@ -38,8 +47,8 @@ struct TUninstallEnvironment {
     TUnopkgOptions Unopkg;
     int ServerTimeLimitMs = ServerRegistrationTimeLimitMs;
     TBrowserFolders Browsers = TBrowserFolders::FromEnvironment();
-    // Deletes one file of the installation, its desktop entries or the user's files: true when it is gone.
-    std::function<bool(const QString& file)> DeleteFile = DeleteFileIfPresent;
+    // The deletion of files (not owned); null: deleted from the disk.
+    UninstallFiles* Files = nullptr;
 };
 
 struct TUninstallResult {
@@ -69,14 +78,13 @@ bool PathLiesInside(const QString& path, const QString& folder, bool allowSelf =
 bool DesktopEntryNamesFile(const QString& entryFile, const QString& folder,
                            const QString& exactTarget = QString());
 
-class TUninstaller {
+class TUninstaller : public QObject {
+    Q_OBJECT
 public:
     TUninstaller(int productId, int language, const TUninstallEnvironment& environment = {});
 
     // Also delete the user's own files found in the data folder.
     bool DeleteUserFiles = false;
-    // Told the step that begins (the status line in the interface language).
-    std::function<void(const QString&)> OnStatus;
 
     // Runs every step in order and returns what happened.
     TUninstallResult Run();
@@ -84,6 +92,10 @@ public:
     // The install texts of the failure lines (authored here: the installation texts have none).
     static QString PluginNotRemovedText(int language, const QString& what);
     static QString RegistrationNotRemovedText(int language, const QString& what);
+
+signals:
+    // The step that begins (the status line in the interface language).
+    void stepStarted(const QString& line);
 
 private:
     void readManifest();
@@ -100,6 +112,7 @@ private:
     void removeFolderChain(const QString& base, QString group);
     bool deleteEntryIfOurs(const QString& entry, const QString& exactTarget);
     void status(int textId);
+    bool deleteFile(const QString& file);
 
     int m_product;
     int m_language;

@@ -15,6 +15,15 @@ using namespace Qt::StringLiterals;
 namespace wf::testing {
 namespace {
 
+// Answers the encoding question by a test's function.
+class FakeEncodingChooser : public HtmlEncodingChooser {
+public:
+    std::function<bool(bool&, int&, bool&)> Answer;
+    bool ChooseHtmlEncoding(bool& chosen, int& encoding, bool& applyToAll) override {
+        return Answer(chosen, encoding, applyToAll);
+    }
+};
+
 class BatchTest : public FileTranslatorTest {
 protected:
     void SetUp() override {
@@ -66,7 +75,9 @@ TEST(FileTransActions, EnabledStatesFollowTheBusyStateAndTheSelection) {
 TEST_F(BatchTest, HtmlFilesAskOnceWithApplyToAllAndAgainAfterACancel) {
     int asked = 0;
     QList<bool> answers; // false: cancel
-    controller->ChooseHtmlEncoding = [&](bool& chosen, int& encoding, bool& applyToAll) {
+    FakeEncodingChooser chooser;
+    controller->SetEncodingChooser(&chooser);
+    chooser.Answer = [&](bool& chosen, int& encoding, bool& applyToAll) {
         const bool confirm = answers.value(asked++, true);
         chosen = true;
         encoding = 6;
@@ -96,7 +107,7 @@ TEST_F(BatchTest, TwoWordDocumentsWarnOnceAfterTheListWasDrawn) {
     QObject::connect(controller.get(), &TFileTranslatorController::listChanged, [&] { drawn = true; });
     answer({AskResultYes});
     // The warning is the only question; the list was refreshed before it.
-    controller->ChooseHtmlEncoding = nullptr;
+    controller->SetEncodingChooser(nullptr);
     controller->AddFiles({path(u"a.doc"_s), path(u"b.DOC"_s), path(u"c.txt"_s)});
     drawnBeforeWarning = drawn;
     ASSERT_EQ(questions().size(), 1);
@@ -120,7 +131,7 @@ TEST_F(BatchTest, OverwriteNoThenYesTranslatesOnlyTheSecondAsOneOfOne) {
     EXPECT_FALSE(list.GetItem(0)->Translated);
     EXPECT_TRUE(list.GetItem(1)->Translated);
     EXPECT_TRUE(statuses.contains(u"Translating file 1 of 1"_s));
-    EXPECT_EQ(statuses.last(), en(FileTransText::Finished));
+    EXPECT_EQ(statuses.last(), en(texts::TranslationFinished));
 }
 
 TEST_F(BatchTest, CancelAtAnOverwriteQuestionTranslatesNothing) {
@@ -146,9 +157,9 @@ TEST_F(BatchTest, StopDuringTheSecondOfThreeFiles) {
     EXPECT_TRUE(QFileInfo::exists(path(u"a_trans.txt"_s)));
 
     bool heldWhileAsked = false;
-    controller->BeforeStopQuestion = [&] {
+    QObject::connect(controller.get(), &TFileTranslatorController::aboutToAskStop, [&] {
         heldWhileAsked = controller->CurrentWorker() && controller->CurrentWorker()->IsSuspended();
-    };
+    });
     answer({AskResultYes});
     EXPECT_TRUE(controller->StopTranslation());
     EXPECT_TRUE(heldWhileAsked);
@@ -159,7 +170,7 @@ TEST_F(BatchTest, StopDuringTheSecondOfThreeFiles) {
     EXPECT_FALSE(list.GetItem(2)->Translated);
     EXPECT_FALSE(QFileInfo::exists(path(u"b_trans.txt"_s)));
     EXPECT_FALSE(QFileInfo::exists(path(u"c_trans.txt"_s)));
-    EXPECT_EQ(controller->StatusText(), en(FileTransText::Interrupted));
+    EXPECT_EQ(controller->StatusText(), en(texts::InterruptedByUser));
     ASSERT_FALSE(progress.isEmpty());
     const QList<QVariant> last = progress.last();
     EXPECT_EQ(last[2].toInt(), last[1].toInt()); // full
@@ -260,25 +271,26 @@ TEST_F(BatchTest, FailuresKeepTheEntryAndShowTheirTextUntilTheNextRun) {
 
     // The good file left the list; the others stay, untranslated, with what went wrong.
     ASSERT_EQ(list.Count(), 4);
-    EXPECT_EQ(list.GetItem(gone)->ErrorTextId, FileTransText::OpenError);
-    EXPECT_EQ(list.GetItem(unsaved)->ErrorTextId, FileTransText::SaveError);
-    EXPECT_EQ(list.GetItem(failing)->ErrorTextId, FileTransText::UnknownError);
-    EXPECT_EQ(list.GetItem(memory)->ErrorTextId, FileTransText::OutOfMemory);
+    EXPECT_EQ(list.GetItem(gone)->ErrorTextId, texts::OpenFailed);
+    EXPECT_EQ(list.GetItem(unsaved)->ErrorTextId, texts::SaveFailed);
+    EXPECT_EQ(list.GetItem(failing)->ErrorTextId, texts::UnknownError);
+    EXPECT_EQ(list.GetItem(memory)->ErrorTextId, texts::OutOfMemory);
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(list.GetItem(i)->Translated) << i;
     EXPECT_FALSE(QFileInfo::exists(path(u"gone_trans.txt"_s)));
     EXPECT_FALSE(QFileInfo::exists(path(u"failing_trans.txt"_s)));
     EXPECT_FALSE(QFileInfo::exists(path(u"memory_trans.txt"_s)));
     EXPECT_TRUE(QFileInfo::exists(path(u"good_trans.txt"_s)));
-    EXPECT_EQ(controller->RowStatus(gone), en(FileTransText::OpenError));
-    EXPECT_EQ(controller->RowStatus(memory), GetGuiText(LanguageEnglish, 128).section(u'\r', 0, 0));
+    EXPECT_EQ(controller->RowStatus(gone), en(texts::OpenFailed));
+    EXPECT_EQ(controller->RowStatus(memory),
+              GetGuiText(LanguageEnglish, texts::OutOfMemory).section(u'\r', 0, 0));
 
     // The next run starts clean.
     script->FailingWord.clear();
     ASSERT_TRUE(controller->TranslateFiles(TranslateKindSelected, {failing}));
     ASSERT_TRUE(waitIdle(*controller));
     EXPECT_EQ(list.Count(), 3);
-    EXPECT_EQ(controller->RowStatus(gone), en(FileTransText::NotTranslated));
+    EXPECT_EQ(controller->RowStatus(gone), en(texts::FileNotTranslated));
 }
 
 TEST_F(BatchTest, ATargetThatIsASourceOnTheListIsNeverReplacedWithoutAsking) {

@@ -228,11 +228,19 @@ TEST_F(WindowTest, RenameAsksForEachSelectedRowAndACancelDoesNotStopTheNext) {
     select({0, 1});
     QStringList titles;
     QList<int> filterIndexes;
-    w.ChooseSaveFile = [&](const QString& title, const QString&, int filterIndex) {
+    struct Host : FileTranslatorHost {
+        std::function<QString(const QString&, int)> Save;
+        std::optional<QString> ChooseSaveFile(const QString& title, const QString&,
+                                              int filterIndex) override {
+            return Save(title, filterIndex);
+        }
+    } host;
+    host.Save = [&](const QString& title, int filterIndex) {
         titles << title;
         filterIndexes << filterIndex;
         return titles.size() == 1 ? QString() : path(u"renamed.rtf"_s);
     };
+    w.SetHost(&host);
     w.actZmienNazwe->trigger();
     ASSERT_EQ(titles.size(), 2);
     EXPECT_EQ(titles[0], u"Save the translation result of 'a.txt' as"_s);
@@ -246,11 +254,15 @@ TEST_F(WindowTest, RenameAsksForEachSelectedRowAndACancelDoesNotStopTheNext) {
 
 TEST_F(WindowTest, OptionsOpenThePreferencesPageAndTheChosenLanguageApplies) {
     TfrmMainFileTrans& w = make();
-    int page = 0;
-    w.ShowOptions = [&](int shown) {
-        page = shown;
-        return int(LanguageGerman);
-    };
+    struct Host : FileTranslatorHost {
+        int Page = 0;
+        int ShowOptions(int page) override {
+            Page = page;
+            return LanguageGerman;
+        }
+    } host;
+    w.SetHost(&host);
+    int& page = host.Page;
     w.actOpcjeTlumaczenia->trigger();
     EXPECT_EQ(page, 4);
     EXPECT_EQ(w.mniPlik->title(), u"&Datei"_s);
@@ -292,18 +304,18 @@ TEST_F(WindowTest, TheStatusCellShowsTheWholeReasonAsItsTooltip) {
     w.TranslateFiles(TranslateKindAll);
     ASSERT_TRUE(waitIdle(w.Controller()));
     ASSERT_EQ(w.lsvMain->topLevelItemCount(), 2);
-    const QString binary = GetGuiText(LanguageEnglish, FileTransText::BinaryFile);
+    const QString binary = GetGuiText(LanguageEnglish, texts::BinaryFile);
     ASSERT_TRUE(binary.contains(u"\r\n"_s));
     EXPECT_EQ(w.lsvMain->topLevelItem(0)->text(3), binary.section(u"\r\n"_s, 0, 0));
     EXPECT_EQ(w.lsvMain->topLevelItem(0)->toolTip(3), binary);
-    const QString unread = GetGuiText(LanguageEnglish, FileTransText::OpenError);
+    const QString unread = GetGuiText(LanguageEnglish, texts::OpenFailed);
     EXPECT_EQ(w.lsvMain->topLevelItem(1)->text(3), unread);
     EXPECT_EQ(w.lsvMain->topLevelItem(1)->toolTip(3), unread);
 }
 
 TEST_F(WindowTest, ANameTypedPastTheFileTypeIsAddedWhenItsKindTranslatesElseTheUserIsToldWhy) {
     TfrmMainFileTrans& w = make();
-    w.Controller().ChooseHtmlEncoding = nullptr;
+    w.Controller().SetEncodingChooser(nullptr);
     write(u"a.txt"_s, "The house.");
     write(u"page.html"_s, "<p>The house.</p>");
     write(u"report.pdf"_s, "%PDF-1.4");
@@ -339,9 +351,8 @@ TEST_F(WindowTest, ANameTypedPastTheFileTypeIsAddedWhenItsKindTranslatesElseTheU
     ASSERT_EQ(list.Count(), 1);
     EXPECT_EQ(QFileInfo(list.GetItem(0)->Source).fileName(), u"page.html"_s);
     ASSERT_EQ(questions().size(), 1);
-    EXPECT_EQ(
-        questions()[0].text,
-        FormatGuiText(GetGuiText(LanguageEnglish, FileTransText::KindNotTranslated), {u"report.pdf"_s}));
+    EXPECT_EQ(questions()[0].text,
+              FormatGuiText(GetGuiText(LanguageEnglish, texts::KindNotTranslated), {u"report.pdf"_s}));
     EXPECT_TRUE(TranslatableKind(u"notes.log"_s));
     EXPECT_FALSE(TranslatableKind(u"letter.DOCX"_s));
 }

@@ -47,6 +47,7 @@ TEST(GermanAdjectiveParse, ComparisonClassesAndStems) {
         {"leise", "70", "leise", "leiser", "leiseste"},
         {"hoch", "70", "hohe", "höher", "höchste"},
         {"nahe", "70", "nahe", "näher", "nächste"},
+        {"nah", "70", "nahe", "näher", "nächste"},
         {"frisch", "70", "frische", "frischer", "frischeste"},
         {"kurz", "70", "kurze", "kürzer", "kürzeste"},
         {"heiß", "70", "heiße", "heißer", "heißeste"},

@@ -184,7 +184,8 @@ private:
 
 TEST_F(CommControlTest, AWorkerFailureIsAnErrorWithTheTextAsFarAsItGot) {
     ASSERT_EQ(comm->BeginRequest(HostKindBrowserExtension, PairEnglishGerman), TExtStatus::Ok);
-    comm->MakeLinesWorker = [] { return std::make_unique<FailingLines>(); };
+    comm->SetWorkerFactory(
+        std::make_unique<testing::LinesWorkerFactory>([] { return std::make_unique<FailingLines>(); }));
     const TCommResult result =
         await([&](const TCommDone& done) { comm->TranslateLines(u"house\ntree"_s, false, nullptr, done); });
     EXPECT_EQ(result.Status, TExtStatus::Error);
@@ -212,7 +213,8 @@ TEST_F(CommControlTest, TranslationsWaitForTheirTurn) {
     runningWorkers = 0;
     mostWorkers = 0;
     ASSERT_EQ(comm->BeginRequest(HostKindBrowserExtension, PairEnglishGerman), TExtStatus::Ok);
-    comm->MakeLinesWorker = [] { return std::make_unique<CountedLines>(); };
+    comm->SetWorkerFactory(
+        std::make_unique<testing::LinesWorkerFactory>([] { return std::make_unique<CountedLines>(); }));
     std::vector<TCommResult> results;
     const QStringList texts{u"house"_s, u"tree"_s, u"small"_s, u"house tree"_s};
     for (const QString& text : texts)

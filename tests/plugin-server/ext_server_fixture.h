@@ -27,6 +27,17 @@
 
 namespace wf::testing {
 
+// Makes the server's line workers by a test's function (its HTML workers plain).
+class LinesWorkerFactory : public TCommWorkerFactory {
+public:
+    explicit LinesWorkerFactory(std::function<std::unique_ptr<TTransThreadStringList>()> make)
+        : m_make(std::move(make)) {}
+    std::unique_ptr<TTransThreadStringList> MakeLinesWorker() override { return m_make(); }
+
+private:
+    std::function<std::unique_ptr<TTransThreadStringList>()> m_make;
+};
+
 // Dialogs that answer from a script and log what they were asked to show.
 class ScriptedCommDialogs : public TCommDialogs {
 public:

@@ -277,10 +277,10 @@ TEST_P(ExtServerTest, AClientThatGoesAwayInTheMiddleNeverBlocksTheNext) {
         ASSERT_TRUE(client->SetDirection(PairEnglishGerman).Ok());
         ASSERT_TRUE(client->FFInit().Ok());
         ASSERT_TRUE(client->SetFFTextIn(u"house tree small\n"_s.repeated(20)).Ok());
-        comm->MakeLinesWorker = [&started] {
+        comm->SetWorkerFactory(std::make_unique<testing::LinesWorkerFactory>([&started] {
             ++started;
             return std::make_unique<TTransThreadStringList>();
-        };
+        }));
         client->Channel()->Send(QJsonObject{{u"member"_s, u"FFTextOut"_s}});
         client->Disconnect();
         ASSERT_TRUE(pumpUntil([&] { return started == 1; }));

@@ -26,7 +26,7 @@ std::unique_ptr<TPageSnapshot> snapshot(const char* text) {
 }
 
 // A translator whose worker writes its input in capitals.
-struct UpperCaseTranslator {
+struct UpperCaseTranslator : HtmlWorkerRunner {
     TTranslatorIE translator;
     QStringList inputs;
     QList<int> positions;
@@ -34,14 +34,16 @@ struct UpperCaseTranslator {
     std::function<void(const QString&)> onRun;
 
     UpperCaseTranslator() {
-        translator.RunHtml = [this](const QString& html, int, const TTranslatorIE::ProgressFn&) {
-            inputs.append(html);
-            if (onRun) onRun(html);
-            return html.toUpper();
-        };
-        translator.StopWorker = [this] { ++stops; };
-        translator.OnProgress = [this](int, int position, int) { positions.append(position); };
+        translator.SetRunner(this);
+        QObject::connect(&translator, &TTranslatorIE::progressChanged,
+                         [this](int, int position, int) { positions.append(position); });
     }
+    QString RunHtml(const QString& html, int, const TWorkerProgress&) override {
+        inputs.append(html);
+        if (onRun) onRun(html);
+        return html.toUpper();
+    }
+    void StopWorker() override { ++stops; }
 };
 
 const char FramesetPage[] = R"({"title": "page", "bodyTag": "FRAMESET", "body": "<frame src=a>",
@@ -73,7 +75,9 @@ TEST(TranslatorIE, AFramesetBodyStaysAndItsFramesAreTranslated) {
 TEST(TranslatorIE, ThreeFramesShareTheRangeEqually) {
     UpperCaseTranslator t;
     QList<QList<int>> starts;
-    t.translator.OnProgressStart = [&](int a, int b, int c) { starts.append({a, b, c}); };
+    QObject::connect(&t.translator, &TTranslatorIE::progressStarted, [&](int a, int b, int c) {
+        starts.append({a, b, c});
+    });
     auto page = snapshot(FramesetPage);
     ASSERT_TRUE(page);
     t.translator.TranslateDocument(*page, 14);
@@ -118,7 +122,8 @@ TEST(TranslatorIE, AStopInTheBodyKeepsWhatTheWorkerTranslated) {
 TEST(TranslatorIE, AWorkersProgressIsSpreadOverTheWholePage) {
     TTranslatorIE translator;
     QList<int> positions;
-    translator.OnProgress = [&](int, int position, int) { positions.append(position); };
+    QObject::connect(&translator, &TTranslatorIE::progressChanged,
+                     [&](int, int position, int) { positions.append(position); });
     const struct {
         int a, b, c, expected;
     } cases[] = {

@@ -1,6 +1,7 @@
 // The hot-key page: capturing keys in the read-only edits with a fake desktop keyboard, refusing keys that
 // are taken or equal to the other hot key, and confirming without the desktop's key grabs.
 
+#include "foundation/product/gui_text_ids.h"
 #include "options_fixture.h"
 
 #include "foundation/desktop/key_names.h"
@@ -53,7 +54,7 @@ TEST_F(HotKeyTest, CapturedKeysWithAFakeKeyboard) {
         EXPECT_EQ(options.edtHotKey->text(), c.shown) << c.what;
         EXPECT_EQ(questions().isEmpty(), c.key != Qt::Key_J) << c.what;
     }
-    EXPECT_EQ(questions(), QStringList{settings->Texts.Text(133)});
+    EXPECT_EQ(questions(), QStringList{settings->Texts.Text(texts::HotKeyTaken)});
     // The test registrations are given back at once.
     EXPECT_TRUE(keyboard.Registered.empty());
 }
@@ -79,8 +80,10 @@ TEST_F(HotKeyTest, TheFirstEditsKeysInTheSecondAreRefused) {
     ASSERT_EQ(options.edtHotKey->text(), "Ctrl+Alt+K");
     QTest::keyClick(options.edtHotKey2, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(options.edtHotKey2->text(), "Ctrl+E");
-    EXPECT_EQ(questions(), (QStringList{settings->Texts.Text(133), settings->Texts.Text(133)}));
-    EXPECT_EQ(settings->Texts.Text(133), "The selected shortcut is used by another application");
+    EXPECT_EQ(questions(), (QStringList{settings->Texts.Text(texts::HotKeyTaken),
+                                        settings->Texts.Text(texts::HotKeyTaken)}));
+    EXPECT_EQ(settings->Texts.Text(texts::HotKeyTaken),
+              "The selected shortcut is used by another application");
 }
 
 TEST_F(HotKeyTest, ConfirmingStoresNewKeysAndRegistersThem) {
@@ -107,7 +110,7 @@ TEST_F(HotKeyTest, AChangedKeyThatIsTakenOnConfirmKeepsTheDialogOpen) {
     options.chbHotKeyAktywujOkno->setChecked(false);
     confirm();
     EXPECT_TRUE(options.isVisible());
-    EXPECT_EQ(questions(), QStringList{settings->Texts.Text(133)});
+    EXPECT_EQ(questions(), QStringList{settings->Texts.Text(texts::HotKeyTaken)});
     EXPECT_EQ(settings->HotKey1, 'T');
     EXPECT_TRUE(settings->HotKeyActivateWindow);
     cancel();

@@ -2,6 +2,7 @@
 // cleared, translation after every sentence, a stop by a second Translate click, the panel buttons, the
 // status texts and the failed set-up.
 
+#include "foundation/product/gui_text_ids.h"
 #include "settings_fixture.h"
 
 #include "foundation/base/base_thread.h"
@@ -24,6 +25,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <utility>
 
 namespace wf::testing {
 namespace {
@@ -145,14 +147,15 @@ TEST_F(SpeechRecognitionDialogTest,
     QString captionWhileRunning;
     bool listeningWhileRunning = true;
     bool startEnabledWhileRunning = true;
-    dialog->OnTranslationStarted = [&] {
-        captionWhileRunning = dialog->btnTlumacz->text();
-        listeningWhileRunning = dialog->Listening();
-        startEnabledWhileRunning = dialog->btnStart->isEnabled();
-        QTimer::singleShot(20, dialog.get(), [&] { dialog->btnTlumacz->click(); });
-    };
+    const QMetaObject::Connection whileRunning =
+        QObject::connect(dialog.get(), &TfrmSpeechRecognitionDialog::translationStarted, [&] {
+            captionWhileRunning = dialog->btnTlumacz->text();
+            listeningWhileRunning = dialog->Listening();
+            startEnabledWhileRunning = dialog->btnStart->isEnabled();
+            QTimer::singleShot(20, dialog.get(), [&] { dialog->btnTlumacz->click(); });
+        });
     dialog->btnTlumacz->click();
-    EXPECT_EQ(captionWhileRunning, settings->Texts.Text(32));
+    EXPECT_EQ(captionWhileRunning, settings->Texts.Text(texts::Abort));
     EXPECT_FALSE(listeningWhileRunning);
     EXPECT_FALSE(startEnabledWhileRunning);
     EXPECT_FALSE(dialog->TranslationRunning());
@@ -163,7 +166,7 @@ TEST_F(SpeechRecognitionDialogTest,
     EXPECT_EQ(dialog->TranslatedPosition(), 16);
 
     hold = false;
-    dialog->OnTranslationStarted = nullptr;
+    QObject::disconnect(whileRunning);
     dialog->btnTlumacz->click();
     EXPECT_EQ(output(), QStringLiteral("[FIRST SENTENCE. ][SECOND SENTENCE. ]"));
     ASSERT_EQ(runs.size(), 3u);
@@ -178,16 +181,19 @@ TEST_F(SpeechRecognitionDialogTest, ASentenceArrivingDuringARunIsTranslatedAfter
     dialog->show();
     hold = true;
     bool clearEnabledWhileRunning = true;
-    dialog->OnTranslationStarted = [&] {
-        dialog->OnTranslationStarted = nullptr;
-        clearEnabledWhileRunning = dialog->btnCzysc->isEnabled() || dialog->btnUsunOstatnie->isEnabled();
-        QTimer::singleShot(10, dialog.get(), [&] { recognizer.EmitRecognition(QStringLiteral("late")); });
-        QTimer::singleShot(40, dialog.get(), [&] { hold = false; });
-    };
+    bool first = true;
+    const QMetaObject::Connection once =
+        QObject::connect(dialog.get(), &TfrmSpeechRecognitionDialog::translationStarted, [&] {
+            if (!std::exchange(first, false)) return;
+            clearEnabledWhileRunning = dialog->btnCzysc->isEnabled() || dialog->btnUsunOstatnie->isEnabled();
+            QTimer::singleShot(10, dialog.get(), [&] { recognizer.EmitRecognition(QStringLiteral("late")); });
+            QTimer::singleShot(40, dialog.get(), [&] { hold = false; });
+        });
     recognizer.EmitRecognition(QStringLiteral("first"));
     EXPECT_FALSE(clearEnabledWhileRunning);
     EXPECT_EQ(input(), QStringLiteral("First. Late. "));
     EXPECT_EQ(output(), QStringLiteral("[FIRST. ][LATE. ]"));
+    QObject::disconnect(once);
     EXPECT_EQ(dialog->TranslatedPosition(), input().size());
     EXPECT_TRUE(dialog->btnCzysc->isEnabled());
 }

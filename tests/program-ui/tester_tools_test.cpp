@@ -1,3 +1,4 @@
+#include "tests/program-ui/function_prompts.h"
 #include "program-ui/tester_checks.h"
 #include "program-ui/tester_frequency_window.h"
 #include "program-ui/tester_windows.h"
@@ -200,10 +201,12 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(environment.Valid());
         window.Frequency = &frequency;
+        window.SetPrompts(&prompts);
         fillFrequency(frequency);
     }
     testing::FixtureEnvironment environment;
     TFrequency frequency;
+    testing::FunctionPrompts prompts;
     TfrmTesterFrequency window;
 };
 
@@ -281,8 +284,8 @@ TEST_F(TesterFrequency, ClearAsksFirst) {
     window.cmbFreq->setCurrentIndex(1);
     QStringList asked;
     bool answer = false;
-    window.AskClear = [&] {
-        asked.append(u"?"_s);
+    prompts.YesNo = [&](const QString& question) {
+        asked.append(question);
         return answer;
     };
     window.btnCzysc->click();
@@ -300,10 +303,10 @@ TEST_F(TesterFrequency, ClearAsksFirst) {
 TEST_F(TesterFrequency, TheExportIsTheSortedReport) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    window.AskSaveFile = [] { return QString(); };
+    prompts.SaveFile = [] { return QString(); };
     window.btnEksport->click(); // cancelled: nothing written
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
-    window.AskSaveFile = [&] { return folder.filePath(u"export.txt"_s); };
+    prompts.SaveFile = [&] { return folder.filePath(u"export.txt"_s); };
     window.btnEksport->click();
     TFrequency expected;
     fillFrequency(expected);
@@ -407,16 +410,18 @@ class TesterWindowChecks : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        window.Dictionaries = [this] { return fixture.Subset; };
-        window.ShowMessage = [this](const QString& text) { messages.append(text); };
-        window.AskSaveFile = [this] {
+        prompts.Subset = [this] { return fixture.Subset; };
+        prompts.Message = [this](const QString& text) { messages.append(text); };
+        prompts.SaveFile = [this] {
             ++saveAsked;
             return saveName;
         };
-        window.AskOpenFile = [this] { return openName; };
+        prompts.OpenFile = [this] { return openName; };
+        window.SetPrompts(&prompts);
     }
     testing::RussianHeardFixture fixture;
     QTemporaryDir folder;
+    testing::FunctionPrompts prompts;
     TfrmTester window;
     QStringList messages;
     QString saveName;

@@ -25,7 +25,7 @@ protected:
 
     void SetUp() override {
         SettingsTest::SetUp();
-        speech.OnStateChange = [this](TGadanie*) { ++stateChanges; };
+        QObject::connect(&speech, &TGadanie::stateChanged, [this] { ++stateChanges; });
     }
     FakeSpeechEngine& engine() {
         EXPECT_TRUE(speech.EnsureVoice());
@@ -230,7 +230,7 @@ TEST_F(TextToSpeechTest, StateChangesAreToldOnlyWhenTheyChange) {
 
 TEST_F(TextToSpeechTest, ARefusedTextIsReported) {
     QString reported;
-    speech.OnSpeakError = [&](TGadanie*, const QString& error) { reported = error; };
+    QObject::connect(&speech, &TGadanie::speakError, [&](const QString& error) { reported = error; });
     engine().FailSpeak = true;
     engine().Error = QStringLiteral("no audio output");
     QLineEdit edit(QStringLiteral("abc"));

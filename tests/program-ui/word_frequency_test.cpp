@@ -1,3 +1,4 @@
+#include "tests/program-ui/function_prompts.h"
 #include "program-ui/word_frequency_analysis.h"
 #include "program-ui/word_frequency_window.h"
 
@@ -341,11 +342,13 @@ protected:
         window.Analysis.Main = &main;
         window.Analysis.User = &user;
         window.Analysis.Language = LanguageEnglish;
-        window.ShowMessage = [this](const QString& text) { messages.append(text); };
+        prompts.Message = [this](const QString& text) { messages.append(text); };
+        window.SetPrompts(&prompts);
         view.setText(u"house book house\rbook\rhouse word"_s);
         window.Edit = &view;
     }
 
+    testing::FunctionPrompts prompts;
     QTextEdit widget;
     TextEditView view{&widget};
     TfrmWordFrequency window;
@@ -416,7 +419,7 @@ TEST_F(WordFrequencyWindow, ClosingDuringARunStopsItFirst) {
 TEST_F(WordFrequencyWindow, SavingWritesUtf8WithCrLf) {
     QTemporaryDir folder;
     const QString path = folder.filePath(u"znalezione.txt"_s);
-    window.AskSaveFile = [&] { return path; };
+    prompts.SaveFile = [&] { return path; };
     view.setText(u"Größe house house"_s);
     window.rgpAnalizaItems->button(2)->click();
     window.btnAnalizuj->click();
@@ -426,7 +429,7 @@ TEST_F(WordFrequencyWindow, SavingWritesUtf8WithCrLf) {
     EXPECT_EQ(file.readAll(), QByteArray("house - 2\r\nGr\xc3\xb6\xc3\x9f"
                                          "e - 1\r\n"));
     // A file that cannot be written is passed over without a message.
-    window.AskSaveFile = [&] { return folder.filePath(u"missing/folder/list.txt"_s); };
+    prompts.SaveFile = [&] { return folder.filePath(u"missing/folder/list.txt"_s); };
     window.btnNieZnalPlikClick();
     EXPECT_EQ(messages.size(), 1);
     EXPECT_FALSE(QFile::exists(folder.filePath(u"missing/folder/list.txt"_s)));
@@ -437,9 +440,11 @@ TEST(WordFrequencyExecute, AnalysesTheEditOfAPairWithItsDictionaries) {
     ASSERT_TRUE(environment.Valid());
     environment.LoadSettings();
     TfrmWordFrequency window;
-    window.OpenDictionarySet = [&](int source, int target) { environment.OpenDictionarySet(source, target); };
+    testing::FunctionPrompts prompts;
+    prompts.OpenSet = [&](int source, int target) { environment.OpenDictionarySet(source, target); };
     QStringList messages;
-    window.ShowMessage = [&](const QString& text) { messages.append(text); };
+    prompts.Message = [&](const QString& text) { messages.append(text); };
+    window.SetPrompts(&prompts);
     QTextEdit widget;
     TextEditView view(&widget);
     view.setText(u"The houses by the lake.\rA house."_s);

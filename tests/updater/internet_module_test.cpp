@@ -181,10 +181,10 @@ TEST_F(InternetModuleTest, NamesFromLinksAreNamesTheFolderTakes) {
 TEST_F(InternetModuleTest, AbortMidDownloadLeavesNothing) {
     server->Serve(QStringLiteral("/big.bin"), TestResponse{200, QByteArray(200000, 'b'), {}, -1, 50000});
     std::vector<qint64> reported;
-    internet.OnProgress = [&](TdmInternet& module, int, qint64 received, qint64) {
+    QObject::connect(&internet, &TdmInternet::bytesReceived, [&](qint64 received, qint64) {
         reported.push_back(received);
-        if (received > 0) module.Abort();
-    };
+        if (received > 0) internet.Abort();
+    });
     QElapsedTimer timer;
     timer.start();
     QString name;

@@ -139,13 +139,12 @@ TEST_F(UpdateWindowTest, SilentRunShowsTheWindowForTheDownload) {
     FinishCount finished(*window);
     bool shownForDownload = false;
     QStringList progressLines;
-    window->Updater().OnProgress = [&](TUpdater& u, int, qint64 done, qint64 total) {
-        window->UpdaterProgress(u, 0, done, total);
+    QObject::connect(&window->Updater(), &TUpdater::progress, [&] {
         shownForDownload = shownForDownload || window->isVisible();
         progressLines.append(window->lblInfo->text());
         EXPECT_FALSE(window->btnZamknij->isEnabled());
         EXPECT_EQ(window->btnSprawdzAktualizacje->text(), QStringLiteral("&Abbrechen"));
-    };
+    });
     ask = ScriptedAsk({AskResultYes});
     window->Start();
     ASSERT_TRUE(pumpUntil([&] { return finished.count() > 0; }));
@@ -276,7 +275,7 @@ TEST_F(UpdateWindowTest, TheAskDialogSpeaksTheGivenLanguage) {
     EXPECT_EQ(seen, (QStringList{QStringLiteral("Achtung"), QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
 
     bool aborted = false;
-    dialog.OnAbort = [&] { aborted = true; };
+    QObject::connect(&dialog, &TfrmAskDialogSimple::abortPressed, [&] { aborted = true; });
     EXPECT_EQ(dialog.Ask(nullptr, LanguageEnglish, true, false, AskAlignLeft, AskKindAbort, QStringLiteral("Working")), 0);
     EXPECT_EQ(dialog.btnTak->text(), QStringLiteral("&Abort"));
     dialog.btnTak->click();

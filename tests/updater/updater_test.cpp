@@ -16,15 +16,25 @@ class UpdaterTest : public UpdaterFixture {
 protected:
     // Runs a check; the question is answered with accept.
     void execute(bool accept = true) {
-        updater.OnAsk = [&](TUpdater&, int count, bool& cancel, qint64 total) {
-            asked.push_back({count, total});
-            cancel = !accept;
-        };
+        question.Accept = accept;
+        updater.SetQuestion(&question);
         updater.Execute();
     }
 
-    TUpdater updater;
+    // Records each question (number of updates, total size) and answers it.
+    struct RecordingQuestion : UpdateQuestion {
+        std::vector<std::pair<int, qint64>>& Asked;
+        bool Accept = true;
+        explicit RecordingQuestion(std::vector<std::pair<int, qint64>>& asked) : Asked(asked) {}
+        bool DownloadUpdates(TUpdater&, int count, qint64 total) override {
+            Asked.push_back({count, total});
+            return Accept;
+        }
+    };
+
     std::vector<std::pair<int, qint64>> asked;
+    RecordingQuestion question{asked};
+    TUpdater updater;
 };
 
 TEST_F(UpdaterTest, WithoutAnAddressNothingIsAskedOrWritten) {
@@ -80,7 +90,9 @@ TEST_F(UpdaterTest, DownloadsChecksAndStartsEachUpdateOnce) {
     publishList({item(QStringLiteral("A"), server->Url(QStringLiteral("/a/setup.sh")), first),
                  item(QStringLiteral("B"), server->Url(QStringLiteral("/b/setup.sh")), second)});
     std::vector<std::pair<qint64, qint64>> progress;
-    updater.OnProgress = [&](TUpdater&, int, qint64 done, qint64 total) { progress.push_back({done, total}); };
+    QObject::connect(&updater, &TUpdater::progress, [&](qint64 done, qint64 total) {
+        progress.push_back({done, total});
+    });
     execute();
 
     ASSERT_EQ(asked.size(), 1u);
@@ -202,9 +214,10 @@ TEST_F(UpdaterTest, AbortMidDownloadStartsNothing) {
     server->Serve(QStringLiteral("/big.sh"), TestResponse{200, big, {}, -1, 100000});
     publishList({item(QStringLiteral("FIRST"), server->Url(QStringLiteral("/first.sh")), small),
                  item(QStringLiteral("BIG"), server->Url(QStringLiteral("/big.sh")), big)});
-    updater.OnProgress = [&](TUpdater& u, int, qint64 done, qint64) {
-        if (u.Downloading() && server->BytesSent(QStringLiteral("/big.sh")) > 0 && done > small.size()) u.Abort();
-    };
+    QObject::connect(&updater, &TUpdater::progress, [&](qint64 done, qint64) {
+        if (updater.Downloading() && server->BytesSent(QStringLiteral("/big.sh")) > 0 && done > small.size())
+            updater.Abort();
+    });
     execute();
     EXPECT_TRUE(updater.Aborted());
     EXPECT_TRUE(launcher.Programs.empty());

@@ -7,11 +7,13 @@
 //
 // --trace writes to standard error, for every sentence, each step of the analysis and of the target rules
 // that changed it: the step's number, name and source file ("[english/readings/quantifiers.cpp]"), the
-// rules its decision functions took ("rule ResolveThat 2 that: ... -> that4"), then the lines of the words
-// it changed, old ("-") and new ("+"), in the sentence state's printable form (text, reading, class,
-// category, features and group by name, rendering). After the sentence its whole state follows, with the noun
-// or verb group each group's first word opens (span, case, gender, number, person and verb form for the
-// source and the target). Pruning and the building of the translations follow as steps 0 of their own.
+// rules its decision functions took ("rule ResolveThat [english/readings/that.cpp] 2 that: ... -> that4"),
+// then the lines of the words it changed, old ("-") and new ("+"), in the sentence state's printable form
+// (text, reading, class, category, features and group by name, rendering). After the sentence its whole state
+// follows, with the noun or verb group each group's first word opens (span, case, gender, number, person and
+// verb form for the source and the target). Pruning, the building of the translations and the generation of
+// the words follow as steps 0 of their own, with a rule line for each reading dropped or subentry chosen,
+// each word's first candidate and its source, and each form generated.
 // --trace=STEP traces only the step of that name or number (the final state still follows). The dictionaries
 // are read from DIR (default: the tool's own folder). --set gives one translation option by its stored name
 // ("--set EnPronounYouEnDe=2", "--set DeDuIhrCapitalizeXxDe=true"); it may be repeated, and a value is

@@ -3,6 +3,7 @@
 // font-style dialogs, the tool windows and the installation programs' ask dialog. The settings object is made
 // afresh for each scene over the tool's empty in-memory store.
 
+#include "foundation/product/gui_text_ids.h"
 #include "scene_registry.h"
 
 #include "foundation/language/language_table.h"
@@ -223,8 +224,9 @@ const WindowSceneRegistration fontStyle(QStringLiteral("options-font-style"),
                                             TTransSettings& settings =
                                                 freshSettings(ProgramModeTranslator, LanguageEnglish);
                                             auto dialog = std::make_unique<TdlgFontStyle>();
-                                            dialog->ApplyLanguage(settings.GUILang, settings.Texts.OK,
-                                                                  WithoutAccessKey(settings.Texts.Text(23)));
+                                            dialog->ApplyLanguage(
+                                                settings.GUILang, settings.Texts.OK,
+                                                WithoutAccessKey(settings.Texts.Text(texts::Cancel)));
                                             TFontSpec font = settings.FontUnknown;
                                             font.Style = fsBold;
                                             dialog->Prepare(font);
@@ -323,6 +325,16 @@ public:
     std::unique_ptr<testing::FixtureEnvironment> Environment;
     QTextEdit Text;
     TextEditView View{&Text};
+    // The fixture's dictionaries for the analysis; the end message is not shown.
+    struct Prompts : ToolWindowPrompts {
+        WordFrequencySceneState& State;
+        explicit Prompts(WordFrequencySceneState& state) : State(state) {}
+        bool ShowMessage(const QString&) override { return true; }
+        bool OpenDictionarySet(int source, int target) override {
+            State.Environment->OpenDictionarySet(source, target);
+            return true;
+        }
+    } Answers{*this};
 };
 
 std::unique_ptr<QWidget> wordFrequency(int page) {
@@ -335,10 +347,7 @@ std::unique_ptr<QWidget> wordFrequency(int page) {
         "The dog saw the cat by the river. The cat went into the garden and took the key from the table.\r"
         "Two small boats lay on the lake; the houses by the lake have green doors and big windows.\r\r"
         "The mouse wrote a book at night, and the bird in the tree saw the mouse, the cat and the dog."));
-    form->OpenDictionarySet = [state](int source, int target) {
-        state->Environment->OpenDictionarySet(source, target);
-    };
-    form->ShowMessage = [](const QString&) {};
+    form->SetPrompts(&state->Answers);
     form->Prepare(EncodeLanguagePair(LanguageEnglish, LanguageGerman), &state->View);
     form->btnAnalizuj->click();
     form->pgcWyniki->setCurrentIndex(page);

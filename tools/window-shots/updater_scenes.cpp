@@ -13,7 +13,7 @@ std::unique_ptr<QWidget> midDownload(const QString& language) {
         ParseUpdaterCommandLine({QStringLiteral("WrenfieldUpdate"), QStringLiteral("/lang:") + language}));
     window->ShowRunning(true);
     // Two updates of 2 MB and 1 MB, the first one half-way.
-    window->UpdaterProgress(window->Updater(), 0, 1024 * 1024, 3 * 1024 * 1024);
+    window->UpdaterProgress(1024 * 1024, 3 * 1024 * 1024);
     return window;
 }
 

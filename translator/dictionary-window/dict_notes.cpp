@@ -1,4 +1,5 @@
 #include "translator/dictionary-window/dict_notes.h"
+#include "foundation/product/gui_text_ids.h"
 
 #include "dictionary/archive/small_dictionaries.h"
 #include "dictionary/sets/dictionaries_sets.h"
@@ -36,8 +37,6 @@ constexpr int NotesTextCaption = 1401;
 constexpr int NotesTextGoToEntry = 1402;
 constexpr int NotesTextDeleteAll = 1403;
 constexpr int NotesTextDeleteAllQuestion = 121;
-constexpr int NotesTextDelete = 27;
-constexpr int NotesTextClose = 25;
 constexpr int NotesSubsetId = 2;
 
 // The busy flag set for the lifetime of a change the window makes itself.
@@ -141,9 +140,9 @@ void TfrmDictNotes::ApplyGuiTexts() {
     SetHelpContext(this, 2040);
     setWindowTitle(text(NotesTextCaption));
     btnDoHasla->setText(text(NotesTextGoToEntry));
-    btnUsun->setText(TransSettings ? TransSettings->Texts.Text(NotesTextDelete) : text(NotesTextDelete));
+    btnUsun->setText(TransSettings ? TransSettings->Texts.Text(texts::Delete) : text(texts::Delete));
     btnUsunWszystkie->setText(text(NotesTextDeleteAll));
-    btnZamknij->setText(TransSettings ? TransSettings->Texts.Text(NotesTextClose) : text(NotesTextClose));
+    btnZamknij->setText(TransSettings ? TransSettings->Texts.Text(texts::Close) : text(texts::Close));
     // The note is written in the interface language: its national letters are typed.
     if (TransSettings) memNotatki->setProperty(TMappedKeyFilter::LanguageProperty, int(TransSettings->GUILang));
 }

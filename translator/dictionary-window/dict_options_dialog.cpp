@@ -33,10 +33,7 @@ namespace wf {
 namespace {
 
 constexpr int TextCaption = 1451;
-constexpr int TextApply = 24;
-constexpr int TextCancel = 23;
 constexpr int TextHistory = 1543;
-constexpr int TextOptionsPage = 167;
 constexpr int TextLanguageGroup = 741;
 constexpr int TextPrintGroup = 1531;
 constexpr int TextPrintEntry = 1532;
@@ -48,18 +45,11 @@ constexpr int TextClickToDefine = 1535;
 constexpr int TextNotesUnderEntry = 1536;
 constexpr int TextUpdateCheck = 981;
 constexpr int TextDays = 982;
-constexpr int TextColoursPage = 1453;
 constexpr int TextColoursGroup = 1552;
 constexpr std::array<int, 6> TextColourLabels = {1553, 1554, 1555, 1556, 1557, 1558};
 constexpr int TextKeyboardPage = 716;
 constexpr int TextHotKeyPage = 468;
-constexpr int TextHotKeyGroup = 911;
-constexpr int TextHotKey = 912;
-constexpr int TextHotKeyEnable = 913;
-constexpr int TextHotKeyActivate = 914;
-constexpr int TextHotKeyAlwaysShow = 920;
 constexpr int TextHotKeyMinimizeActive = 938;
-constexpr int TextHotKeySeparate = 983;
 constexpr int TextSpeechPage = 469;
 
 // Help contexts of the dialog and of its first four pages.
@@ -298,10 +288,10 @@ void TfrmOptionsExtDict::ApplyLanguage() {
     if (m_settings.FontInterface.Size > 0) shown.setPointSize(m_settings.FontInterface.Size);
     setFont(shown);
     setWindowTitle(text(TextCaption));
-    btnZatwierdz->setText(text(TextApply));
-    btnAnuluj->setText(text(TextCancel));
+    btnZatwierdz->setText(text(texts::Apply));
+    btnAnuluj->setText(text(texts::Cancel));
     lblHistoria->setText(text(TextHistory));
-    pgcKonfiguracja->setTabText(pgcKonfiguracja->indexOf(tabOpcje), text(TextOptionsPage));
+    pgcKonfiguracja->setTabText(pgcKonfiguracja->indexOf(tabOpcje), text(texts::Options));
     rdgJezyk->setTitle(text(TextLanguageGroup));
     ArrangeForOptions();
     gbxDrukowanie->setTitle(text(TextPrintGroup));
@@ -314,20 +304,20 @@ void TfrmOptionsExtDict::ApplyLanguage() {
     chbNotatkiPodHaslem->setText(text(TextNotesUnderEntry));
     chbSprawdzajAktualizacje->setText(text(TextUpdateCheck));
     lblSprawdzajAktualizacje->setText(text(TextDays));
-    pgcKonfiguracja->setTabText(pgcKonfiguracja->indexOf(tabKolory), text(TextColoursPage));
+    pgcKonfiguracja->setTabText(pgcKonfiguracja->indexOf(tabKolory), text(texts::Colours));
     gbxKolory->setTitle(text(TextColoursGroup));
     for (std::size_t i = 0; i < lblKolory.size(); ++i)
         lblKolory[i]->setText(QLatin1Char(' ') + text(TextColourLabels[i]));
     pgcKonfiguracja->setTabText(pgcKonfiguracja->indexOf(tabKlawiatura), text(TextKeyboardPage));
     fraKeyboard->ApplyLanguage();
     pgcKonfiguracja->setTabText(pgcKonfiguracja->indexOf(tabHotKey), text(TextHotKeyPage));
-    gbxHotKey->setTitle(text(TextHotKeyGroup));
-    lblHotKey->setText(text(TextHotKey));
-    chbHotKeyWlacz->setText(text(TextHotKeyEnable));
-    chbHotKeyAktywujOkno->setText(text(TextHotKeyActivate));
-    chbHotKeyZawszeOtwierajOkno->setText(text(TextHotKeyAlwaysShow));
+    gbxHotKey->setTitle(text(texts::HotKeyGroup));
+    lblHotKey->setText(text(texts::HotKey));
+    chbHotKeyWlacz->setText(text(texts::HotKeyEnable));
+    chbHotKeyAktywujOkno->setText(text(texts::HotKeyActivate));
+    chbHotKeyZawszeOtwierajOkno->setText(text(texts::HotKeyAlwaysShow));
     chbHotKeyMinimalizujAktywneOkno->setText(text(TextHotKeyMinimizeActive));
-    chbHotKeyOsobny->setText(text(TextHotKeySeparate));
+    chbHotKeyOsobny->setText(text(texts::HotKeySeparate));
     const TTranslationPairs& pairs = m_settings.Pairs;
     lblHotkeyPara1->setText(pairs.Count() > 0 ? GetPairDisplayName(pairs.GetItem(0)->Pair) : QString());
     lblHotkeyPara2->setText(pairs.Count() > 1 ? GetPairDisplayName(pairs.GetItem(1)->Pair) : QString());

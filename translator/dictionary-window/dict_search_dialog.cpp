@@ -1,4 +1,5 @@
 #include "translator/dictionary-window/dict_search_dialog.h"
+#include "foundation/product/gui_text_ids.h"
 
 #include "foundation/product/gui_texts.h"
 #include "foundation/product/language_pairs.h"
@@ -27,10 +28,6 @@ namespace {
 constexpr int SearchDialogTextCaption = 1651;
 constexpr int SearchDialogTextExpression = 1652;
 constexpr int SearchDialogTextPatternHint = 1653;
-constexpr int SearchDialogTextMatchCase = 1654;
-constexpr int SearchDialogTextWholeWords = 1655;
-constexpr int SearchDialogTextSearch = 612;
-constexpr int SearchDialogTextClose = 25;
 
 } // namespace
 
@@ -128,10 +125,10 @@ void TfrmDictSearchDialog::ApplyGuiTexts() {
     setWindowTitle(text(SearchDialogTextCaption));
     lblSzukaj->setText(text(SearchDialogTextExpression));
     lblInfo->setText(text(SearchDialogTextPatternHint));
-    chbMatchCase->setText(text(SearchDialogTextMatchCase));
-    chbWholeWord->setText(text(SearchDialogTextWholeWords));
-    btnSzukaj->setText(text(SearchDialogTextSearch));
-    btnZamknij->setText(TransSettings ? TransSettings->Texts.Text(SearchDialogTextClose) : text(SearchDialogTextClose));
+    chbMatchCase->setText(text(texts::MatchCase));
+    chbWholeWord->setText(text(texts::WholeWordsOnly));
+    btnSzukaj->setText(text(texts::Search));
+    btnZamknij->setText(TransSettings ? TransSettings->Texts.Text(texts::Close) : text(texts::Close));
 }
 
 void TfrmDictSearchDialog::Execute(int pair) {

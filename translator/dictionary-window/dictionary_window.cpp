@@ -1,4 +1,5 @@
 #include "translator/dictionary-window/dictionary_window.h"
+#include "foundation/product/gui_text_ids.h"
 #include "translator/dictionary-window/article_copy.h"
 #include "translator/dictionary-window/notification_icon.h"
 #include "translator/dictionary-window/user_dict_editor.h"
@@ -57,13 +58,11 @@ namespace {
 
 // Interface texts of the window.
 constexpr int TextDictionary = 611;
-constexpr int TextSearch = 612;
 constexpr int TextPreviousWord = 632;
 constexpr int TextNextWord = 633;
 constexpr int TextHistoryClear = 649;
 constexpr int TextEntryMenu = 1311;
 constexpr int TextHistoryMenu = 631;
-constexpr int TextOptionsMenu = 451;
 constexpr int TextUserDictionaryMark = 1322;
 constexpr int TextNoteMark = 1324;
 constexpr int TextFastSearch = 1381;
@@ -71,16 +70,12 @@ constexpr int TextShowLetters = 1385;
 constexpr int TextHideLetters = 1386;
 constexpr int TextWordList = 1388;
 constexpr int TextNearestEntry = 1389;
-constexpr int TextShowAll = 1859;
 constexpr int TextReverseDirection = 2165;
-constexpr int TextClose = 25;
 constexpr int TextReadCurrentWord = 636;
 constexpr int TextReadWord = 637;
 constexpr int TextCopyEntry = 1361;
 constexpr int TextCopy = 1362;
 constexpr int TextOpenInWikipediaOf = 638;
-constexpr int TextCurrentLanguage = 639;
-constexpr int TextOpenInWikipedia = 640;
 constexpr int TextAddWord = 1352;
 constexpr int TextDictionaryFont = 625;
 constexpr int TextWordListFont = 1390;
@@ -248,7 +243,7 @@ void TfrmExtDict::BuildWikipediaMenus() {
         item->setData(edition);
         connect(item, &QAction::triggered, this, [this, edition] { OpenSearchTextInWikipedia(edition); });
     };
-    add(text(TextCurrentLanguage), m_source);
+    add(text(texts::CurrentLanguage), m_source);
     const qint32 enabled = GetEnabledLanguagesMask();
     for (int language = 0; language < SettingsLanguageCount; ++language) {
         if (!(enabled & (qint32(1) << language))) continue;
@@ -778,8 +773,8 @@ void TfrmExtDict::ApplyGuiTexts() {
     updateCaption();
     mniHaslo->setTitle(text(TextEntryMenu));
     mniHistoria->setTitle(text(TextHistoryMenu));
-    mniOpcje->setTitle(text(TextOptionsMenu));
-    actZamknijWew->setText(TransSettings ? TransSettings->Texts.Text(TextClose) : text(TextClose));
+    mniOpcje->setTitle(text(texts::OptionsMenu));
+    actZamknijWew->setText(TransSettings ? TransSettings->Texts.Text(texts::Close) : text(texts::Close));
     for (const auto& [action, id] : {std::pair{actHistoriaBack, TextPreviousWord},
                                      {actHistoriaNext, TextNextWord},
                                      {actSzybkieSzukanie, TextFastSearch},
@@ -799,10 +794,10 @@ void TfrmExtDict::ApplyGuiTexts() {
     }
     mniHistoriaWyczysc->setText(text(TextHistoryClear));
     mniWyswietlajSlowniki->setTitle(text(TextDisplayDictionaries));
-    mniWikipedia->setTitle(text(TextOpenInWikipedia));
+    mniWikipedia->setTitle(text(texts::OpenInWikipedia));
     BuildWikipediaMenus();
-    btnSzukajZew->setText(text(TextSearch));
-    btnPokazWszystkie->setText(text(TextShowAll));
+    btnSzukajZew->setText(text(texts::Search));
+    btnPokazWszystkie->setText(text(texts::ShowAll));
     WordList->SetUserDictionaryMark(text(TextUserDictionaryMark));
     WordList->SetNoteMark(text(TextNoteMark));
     applyLettersVisibility();

@@ -3,6 +3,7 @@
 // from the tab's dictionary panel.
 
 #include "translator/dictionary-window/dictionary_window.h"
+#include "foundation/product/gui_text_ids.h"
 
 #include "dictionary/sets/dictionaries_subset.h"
 #include "foundation/base/ask_interface.h"
@@ -27,7 +28,6 @@ namespace wf {
 
 namespace {
 
-constexpr int TextNoPrinters = 106;
 constexpr int TextShowCurrentWord = 634;
 constexpr int TextShowPhrases = 635;
 constexpr int TextSurnames = 647;
@@ -201,7 +201,7 @@ void TfrmExtDict::showMessage(const QString& message) {
 
 void TfrmExtDict::PrintArticle() {
     if (!desktop().PrintersInstalled()) {
-        showMessage(TransSettings ? TransSettings->Texts.Text(TextNoPrinters) : text(TextNoPrinters));
+        showMessage(TransSettings ? TransSettings->Texts.Text(texts::NoPrinters) : text(texts::NoPrinters));
         return;
     }
     const bool printEntry = !TransSettings || TransSettings->PrintEntry;
@@ -227,7 +227,7 @@ void TfrmExtDict::PrintArticle() {
 
 void TfrmExtDict::PrinterSettings() {
     if (!desktop().PrintersInstalled()) {
-        showMessage(TransSettings ? TransSettings->Texts.Text(TextNoPrinters) : text(TextNoPrinters));
+        showMessage(TransSettings ? TransSettings->Texts.Text(texts::NoPrinters) : text(texts::NoPrinters));
         return;
     }
     TransDialogs().ExecutePrinterSetup(this);

@@ -3,6 +3,7 @@
 // area, the end of the program and click to define in the article.
 
 #include "translator/dictionary-window/dictionary_window.h"
+#include "foundation/product/gui_text_ids.h"
 #include "translator/dictionary-window/dict_options_dialog.h"
 #include "translator/dictionary-window/dict_special_output.h"
 
@@ -44,14 +45,11 @@ namespace wf {
 namespace {
 
 constexpr int TextOpen = 153;
-constexpr int TextExitTray = 260;
 constexpr int TextPatternSearch = 1351;
 constexpr int TextAddNote = 1353;
 constexpr int TextNotesList = 1354;
 constexpr int TextExit = 1356;
 constexpr int TextConfiguration = 1383;
-constexpr int TextInterfaceLanguage = 470;
-constexpr int TextHelp = 501;
 constexpr int TextAbout = 504;
 constexpr int TextCheckUpdates = 506;
 constexpr int TextHelpMenu = 1315;
@@ -368,7 +366,7 @@ void TfrmExtDict::applyProgramTexts() {
                                    {actNotatki, TextNotesList},
                                    {actKoniec, TextExit},
                                    {actKonfiguracja, TextConfiguration},
-                                   {actPomocSpis, TextHelp},
+                                   {actPomocSpis, texts::HelpMenu},
                                    {actPomocOdmieniacz, VerbsHelpTextId(CurrentProductId())},
                                    {actSprawdzAktualizacje, TextCheckUpdates},
                                    {actOSlowniku, TextAbout}}) {
@@ -376,9 +374,9 @@ void TfrmExtDict::applyProgramTexts() {
         item->setToolTip(captionHint(text(id)));
     }
     mniPomoc->setTitle(text(TextHelpMenu));
-    mniJezykInterfejsu->setTitle(text(TextInterfaceLanguage));
+    mniJezykInterfejsu->setTitle(text(texts::InterfaceLanguage));
     pmiTrayOtworz->setText(text(TextOpen));
-    pmiTrayZamknij->setText(text(TextExitTray));
+    pmiTrayZamknij->setText(text(texts::Exit));
     // The checked item follows the interface language.
     for (QAction* item : m_languageItems) {
         const int index = item->data().toInt();

@@ -2,6 +2,7 @@
 // pair's dictionaries, the nearest entry, and the article of the entry found.
 
 #include "translator/dictionary-window/dictionary_window.h"
+#include "foundation/product/gui_text_ids.h"
 
 #include "dictionary/entry/dictionary_entry.h"
 #include "dictionary/entry/dictionary_meaning.h"
@@ -36,8 +37,6 @@ namespace wf {
 
 namespace {
 
-constexpr int TextArticleError = 1951;
-constexpr int TextNotFound = 107; // "Cannot find '%s'"
 // A text with its accents removed, as the nearest entry compares headwords. German umlauts become their bare
 // vowels, as the dictionary order sorts them ("Mül" lies among "Mulde" and "Müll"), not "ue" as the general
 // folding writes them, which would lead "Mül" to "Müesli".
@@ -238,8 +237,8 @@ bool TfrmExtDict::FindAndShow(const QString& word, bool nearest) {
 
 void TfrmExtDict::appendNotFound(const QString& word) {
     // An empty pane would look like a window that did not react.
-    AppendStyledEntryText(Article.get(), FormatGuiText(text(TextNotFound), {word}), 5, m_source, false, false,
-                          false);
+    AppendStyledEntryText(Article.get(), FormatGuiText(text(texts::NotFound), {word}), 5, m_source, false,
+                          false, false);
 }
 
 bool TfrmExtDict::FindDiminutive(TDictFindOptions& request) {
@@ -275,7 +274,7 @@ void TfrmExtDict::caretToArticleStart() {
 
 void TfrmExtDict::appendArticleError(const QString& detail) {
     qWarning("The dictionary window could not show an entry: %s", qPrintable(detail));
-    AppendStyledEntryText(Article.get(), text(TextArticleError), 5, m_source, true, true, false);
+    AppendStyledEntryText(Article.get(), text(texts::ErrorText), 5, m_source, true, true, false);
 }
 
 void TfrmExtDict::ShowArticleOfRow(int row, bool clear, bool copy) {

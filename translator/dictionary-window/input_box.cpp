@@ -1,4 +1,5 @@
 #include "translator/dictionary-window/input_box.h"
+#include "foundation/product/gui_text_ids.h"
 
 #include "foundation/product/language_pairs.h"
 #include "foundation/settings/trans_settings.h"
@@ -15,7 +16,6 @@ namespace wf {
 
 namespace {
 constexpr int BoxTextEdit = 56;
-constexpr int BoxTextCancel = 23;
 } // namespace
 
 TfrmOBWInputBox::TfrmOBWInputBox(TTransSettings& settings, QWidget* parent) : QDialog(parent), m_settings(settings) {
@@ -48,7 +48,7 @@ TfrmOBWInputBox::TfrmOBWInputBox(TTransSettings& settings, QWidget* parent) : QD
 
 void TfrmOBWInputBox::ApplyLanguage() {
     setWindowTitle(m_settings.Texts.Text(BoxTextEdit));
-    btnCancel->setText(m_settings.Texts.Text(BoxTextCancel));
+    btnCancel->setText(m_settings.Texts.Text(texts::Cancel));
 }
 
 bool TfrmOBWInputBox::InputText(int pair, QString& text) {

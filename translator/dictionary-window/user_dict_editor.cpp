@@ -1,4 +1,5 @@
 #include "translator/dictionary-window/user_dict_editor.h"
+#include "foundation/product/gui_text_ids.h"
 
 #include "translator/dictionary-window/input_box.h"
 #include "translator/dictionary-window/user_dict_export.h"
@@ -37,13 +38,9 @@ namespace wf {
 
 namespace {
 
-constexpr int EditorTextAdd = 26;
-constexpr int EditorTextDelete = 27;
 constexpr int EditorTextChange = 33;
-constexpr int EditorTextClose = 25;
 constexpr int EditorTextWordsAdded = 115;
 constexpr int EditorTextLeftOver = 116;
-constexpr int EditorTextDirection = 613;
 constexpr int EditorTextCaption = 661;
 constexpr int EditorTextQuickMode = 674;
 constexpr int EditorTextStandardMode = 675;
@@ -51,7 +48,6 @@ constexpr int EditorTextQuickHelp = 676;
 constexpr int EditorTextQuickClasses = 677;
 constexpr int EditorTextColumnTranslation = 678;
 constexpr int EditorTextColumnClass = 679;
-constexpr int EditorTextProfiles = 680;
 constexpr int EditorTextAddMeaning = 681;
 constexpr int EditorTextDeleteMeaning = 682;
 constexpr int EditorTextEditMeaning = 684;
@@ -264,13 +260,13 @@ void TfrmUserDict::ApplyLanguage() {
     setFont(shown);
     SetHelpContext(this, ProgramMode() == ProgramModeDictionary ? 2060 : 2500);
     setWindowTitle(GetGuiText(language, EditorTextCaption));
-    btnDodaj->setText(m_settings.Texts.Text(EditorTextAdd));
-    btnDodajSzybko->setText(m_settings.Texts.Text(EditorTextAdd));
-    btnUsun->setText(m_settings.Texts.Text(EditorTextDelete));
+    btnDodaj->setText(m_settings.Texts.Text(texts::Add));
+    btnDodajSzybko->setText(m_settings.Texts.Text(texts::Add));
+    btnUsun->setText(m_settings.Texts.Text(texts::Delete));
     btnZmien->setText(m_settings.Texts.Text(EditorTextChange));
-    btnZamknij->setText(m_settings.Texts.Text(EditorTextClose));
-    btnZamknijSzybko->setText(m_settings.Texts.Text(EditorTextClose));
-    lblDirection->setText(GetGuiText(language, EditorTextDirection));
+    btnZamknij->setText(m_settings.Texts.Text(texts::Close));
+    btnZamknijSzybko->setText(m_settings.Texts.Text(texts::Close));
+    lblDirection->setText(GetGuiText(language, texts::DictionaryLabel));
     if (cmbDirection->count() == int(m_settings.Pairs.PairNumbers().size())) {
         for (int i = 0; i < cmbDirection->count(); ++i)
             cmbDirection->setItemText(i, GetPairDisplayName(cmbDirection->itemData(i).toInt()));
@@ -284,7 +280,7 @@ void TfrmUserDict::ApplyLanguage() {
     classes.remove(u'&');
     lblSzybkoCzesciMowy->setText(classes);
     lsvZnaczenia->setHeaderLabels({GetGuiText(language, EditorTextColumnClass), GetGuiText(language, EditorTextColumnTranslation)});
-    lblTlumaczWProfilach->setText(GetGuiText(language, EditorTextProfiles));
+    lblTlumaczWProfilach->setText(GetGuiText(language, texts::TranslateInProfiles));
     btnDodajZnaczenie->setText(GetGuiText(language, EditorTextAddMeaning));
     btnUsunZnaczenie->setText(GetGuiText(language, EditorTextDeleteMeaning));
     btnEdytujZnaczenie->setText(GetGuiText(language, EditorTextEditMeaning));

@@ -1,4 +1,5 @@
 #include "translator/dictionary-window/user_dict_export.h"
+#include "foundation/product/gui_text_ids.h"
 
 #include "foundation/io/file_routines.h"
 #include "translator/dictionary-window/user_word_dialog.h"
@@ -48,7 +49,6 @@ constexpr int ExportTextSemicolon = 2142;
 constexpr int ExportTextHeadword = 2143;
 constexpr int ExportTextTranslations = 2144;
 constexpr int ExportTextPreview = 2145;
-constexpr int ExportTextClose = 25;
 // Lines imported between two looks at the stop button.
 constexpr int ImportBatch = 50;
 
@@ -165,7 +165,7 @@ void TfrmUserDictExport::ApplyLanguage() {
     btnEksportImport->setText(GetGuiText(language, import ? ExportTextImportButton : ExportTextExportButton));
     btnPodglad->setText(GetGuiText(language, ExportTextPreviewButton));
     lblPodglad->setText(GetGuiText(language, ExportTextPreview));
-    btnZamknij->setText(m_settings.Texts.Text(ExportTextClose));
+    btnZamknij->setText(m_settings.Texts.Text(texts::Close));
     lblPodzialHasel->setText(GetGuiText(language, ExportTextEntrySeparator));
     lblPodzialZnaczen->setText(GetGuiText(language, ExportTextMeaningSeparator));
     rdbHaslaTabulator->setText(GetGuiText(language, ExportTextTab));

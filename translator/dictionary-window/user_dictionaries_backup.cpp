@@ -1,4 +1,5 @@
 #include "translator/dictionary-window/user_dictionaries_backup.h"
+#include "foundation/product/gui_text_ids.h"
 
 #include "dictionary/sets/dictionaries_sets.h"
 #include "dictionary/sets/dictionary_opening.h"
@@ -23,7 +24,6 @@ namespace wf {
 
 namespace {
 
-constexpr int BackupTextSettingsCancel = 23;
 constexpr int BackupTextSaveCaption = 2031;
 constexpr int BackupTextLoadCaption = 2032;
 constexpr int BackupTextSaveLabel = 2033;
@@ -72,7 +72,7 @@ void TfrmUserDictionariesBackup::ApplyLanguage() {
     SetHelpContext(this, 2340);
     setWindowTitle(GetGuiText(language, save ? BackupTextSaveCaption : BackupTextLoadCaption));
     lblMain->setText(GetGuiText(language, save ? BackupTextSaveLabel : BackupTextLoadLabel));
-    buttons->button(QDialogButtonBox::Cancel)->setText(m_settings.Texts.Text(BackupTextSettingsCancel));
+    buttons->button(QDialogButtonBox::Cancel)->setText(m_settings.Texts.Text(texts::Cancel));
 }
 
 void TfrmUserDictionariesBackup::FillList(TInstalledDictionaries& list) {

@@ -1,4 +1,5 @@
 #include "translator/dictionary-window/user_dictionaries_list.h"
+#include "foundation/product/gui_text_ids.h"
 
 #include "dictionary/sets/dictionaries_set.h"
 #include "dictionary/sets/dictionaries_sets.h"
@@ -29,11 +30,6 @@ namespace wf {
 
 namespace {
 
-constexpr int ListTextSettingsCancel = 23;
-constexpr int ListTextSettingsClose = 25;
-constexpr int ListTextOpenFile = 551;
-constexpr int ListTextSaveFileAs = 553;
-constexpr int ListTextDictionary = 613;
 constexpr int ListTextListCaption = 1901;
 constexpr int ListTextColumnLocation = 1902;
 constexpr int ListTextRemoveQuestion = 1911;
@@ -120,7 +116,7 @@ void TfrmUserDictionariesAdd::ApplyLanguage() {
     setWindowTitle(GetGuiText(language, ListTextAddCaption + m_mode));
     lblPlik->setText(GetGuiText(language, ListTextFileLabel));
     lblOpis->setText(GetGuiText(language, ListTextDescriptionLabel));
-    btnAnuluj->setText(m_settings.Texts.Text(ListTextSettingsCancel));
+    btnAnuluj->setText(m_settings.Texts.Text(texts::Cancel));
 }
 
 int TfrmUserDictionariesAdd::Execute(int mode) {
@@ -138,7 +134,7 @@ void TfrmUserDictionariesAdd::btnPlikClick() {
         chosen = ChooseFile(open, edtPlik->text());
     } else {
         const int language = m_settings.GUILang;
-        QFileDialog dialog(this, GetGuiText(language, open ? ListTextOpenFile : ListTextSaveFileAs));
+        QFileDialog dialog(this, GetGuiText(language, open ? texts::OpenFile : texts::SaveFileAs));
         dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
         dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         const QStringList filters = qtFilters(GetGuiText(language, ListTextFilter));
@@ -234,7 +230,7 @@ void TfrmUserDictionaries::ApplyLanguage() {
     applyInterfaceFont(this, m_settings);
     SetHelpContext(this, 2310);
     setWindowTitle(GetGuiText(language, ListTextListCaption));
-    lblDirection->setText(GetGuiText(language, ListTextDictionary));
+    lblDirection->setText(GetGuiText(language, texts::DictionaryLabel));
     QStringList columns;
     for (int i = 0; i < 4; ++i)
         columns << GetGuiText(language, ListTextColumnLocation + i);
@@ -244,7 +240,7 @@ void TfrmUserDictionaries::ApplyLanguage() {
     const QList<QPushButton*> buttons{btnDodaj, btnOtworz, btnEdytuj, btnUsun, btnUstawBiezacy};
     for (int i = 0; i < buttons.size(); ++i)
         buttons[i]->setText(GetGuiText(language, ListTextButtonNew + i));
-    btnZamknij->setText(m_settings.Texts.Text(ListTextSettingsClose));
+    btnZamknij->setText(m_settings.Texts.Text(texts::Close));
     if (cmbDirection->count() == static_cast<int>(m_settings.Pairs.PairNumbers().size()))
         for (int i = 0; i < cmbDirection->count(); ++i)
             cmbDirection->setItemText(i, GetPairDisplayName(cmbDirection->itemData(i).toInt()));

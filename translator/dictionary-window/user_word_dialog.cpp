@@ -1,4 +1,5 @@
 #include "translator/dictionary-window/user_word_dialog.h"
+#include "foundation/product/gui_text_ids.h"
 
 #include "translator/dictionary-window/user_word_tables.h"
 #include "program-ui/option_widgets.h"
@@ -34,16 +35,12 @@ namespace wf {
 
 namespace {
 
-constexpr int WordTextAdd = 26;
-constexpr int WordTextCancel = 23;
 constexpr int WordTextCaption = 683;
 constexpr int WordTextWord = 662;
 constexpr int WordTextTranslation = 663;
 constexpr int WordTextPartOfSpeech = 664;
 constexpr int WordTextGender = 689;
-constexpr int WordTextForms = 690;
 constexpr int WordTextInflection = 691;
-constexpr int WordTextProfiles = 680;
 // The captions of the twelve classes, in the order of UserWordClasses.
 constexpr int ClassTexts[12] = {665, 666, 667, 668, 669, 670, 671, 672, 686, 687, 688, 673};
 
@@ -200,17 +197,17 @@ void TfrmUserDictAdd::ApplyLanguage() {
     if (!m_settings.FontInterface.Name.isEmpty()) shown.setFamily(m_settings.FontInterface.Name);
     if (m_settings.FontInterface.Size > 0) shown.setPointSize(m_settings.FontInterface.Size);
     setFont(shown);
-    btnDodaj->setText(m_settings.Texts.Text(WordTextAdd));
-    btnAnuluj->setText(m_settings.Texts.Text(WordTextCancel));
+    btnDodaj->setText(m_settings.Texts.Text(texts::Add));
+    btnAnuluj->setText(m_settings.Texts.Text(texts::Cancel));
     setWindowTitle(GetGuiText(language, WordTextCaption));
     lblTlumaczenie->setText(GetGuiText(language, WordTextTranslation));
     lblCzescMowyWyraz->setText(GetGuiText(language, WordTextPartOfSpeech));
     lblCzescMowyTlum->setText(GetGuiText(language, WordTextPartOfSpeech));
     lblRodzajWyraz->setText(GetGuiText(language, WordTextGender));
     lblRodzajTlum->setText(GetGuiText(language, WordTextGender));
-    chbUwzgledniajFormy->setText(GetGuiText(language, WordTextForms));
+    chbUwzgledniajFormy->setText(GetGuiText(language, texts::IncludeInflections));
     lblOdmianaTlum->setText(GetGuiText(language, WordTextInflection));
-    lblProfil->setText(GetGuiText(language, WordTextProfiles));
+    lblProfil->setText(GetGuiText(language, texts::TranslateInProfiles));
     if (m_pair != 0) {
         const int index = m_source;
         const QString name = index >= 0 && index < int(m_settings.Texts.LanguageNames.size())
@@ -406,7 +403,7 @@ void TfrmUserDictAdd::showRefusal() {
 
 int TfrmUserDictAdd::AddWord(int pair, const QString& headword) {
     setDirection(pair);
-    btnDodaj->setText(m_settings.Texts.Text(WordTextAdd));
+    btnDodaj->setText(m_settings.Texts.Text(texts::Add));
     btnDodaj->setEnabled(false);
     edtWyraz->setText(headword);
     edtWyraz->setReadOnly(!headword.isEmpty());

@@ -30,7 +30,6 @@ constexpr int MatchCase = 2006;
 constexpr int FindNextButton = 2007;
 constexpr int WholeText = 2008;
 constexpr int ReplaceAllButton = 2009;
-constexpr int CancelButton = 23;
 } // namespace
 
 TfrmFindTextDialog::TfrmFindTextDialog(QWidget* owner) : TfrmFindTextDialog(owner, false) {
@@ -96,7 +95,7 @@ void TfrmFindTextDialog::ApplyGuiTexts() {
     chbUwzgledniajWielkoscLiter->setText(InterfaceText(MatchCase));
     chbSzukajWCalymDokumencie->setText(InterfaceText(WholeText));
     btnZnajdzNastepny->setText(InterfaceText(FindNextButton));
-    btnAnuluj->setText(InterfaceText(CancelButton));
+    btnAnuluj->setText(InterfaceText(texts::Cancel));
     setMinimumWidth(433);
 }
 

@@ -144,6 +144,7 @@ void TStatusPanels::resizeEvent(QResizeEvent* event) {
 // ---- the window ----
 
 TfrmMain::TfrmMain(QWidget* parent, QSize screenSize) : QMainWindow(parent) {
+    connectRuns();
     CurrentFrame = nullptr;
     FirstIdleDone = false;
     CurrentPair = 0;
@@ -339,21 +340,8 @@ void TfrmMain::SetSystem(TMainWindowSystem* system) {
 TfrmMain::~TfrmMain() {
     releaseEditCommands();
     FreeSpeech();
-    if (HtmlWorker) {
-        // Its progress calls wait for this thread: serve them until it has ended.
-        HtmlWorker->Terminate();
-        while (!HtmlWorker->wait(QDeadlineTimer(10)))
-            QCoreApplication::sendPostedEvents();
-        delete HtmlWorker;
-        HtmlWorker = nullptr;
-    }
-    if (TTranslatorThread* worker = Worker.data()) {
-        // The worker may be waiting for a call on this thread: serve its calls until it has ended.
-        worker->Terminate();
-        while (!worker->wait(QDeadlineTimer(10)))
-            QCoreApplication::sendPostedEvents();
-        delete worker;
-    }
+    // A run still going on ends now, before the tabs it writes into go.
+    m_runs->Abandon();
     if (frmMain == this) frmMain = nullptr;
 }
 
@@ -580,7 +568,7 @@ void TfrmMain::showEvent(QShowEvent* event) {
 void TfrmMain::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (Translating && !ConfirmStopTranslation()) return;
-    WaitUntilNotTranslating();
+    m_runs->WaitUntilIdle();
     ModalBusy = true;
     // Each tab is stored or offers to save what changed; a cancelled question keeps the window open.
     if (closeTabsForExit()) event->accept();
@@ -605,10 +593,13 @@ void TfrmMain::actKonwersjaPodczasTlumaczeniaExecute() {
 void TfrmMain::actOtworzExecute() {
     if (!CurrentFrame) return;
     if (!ConfirmStopTranslation()) return;
-    WaitUntilNotTranslating();
-    ModalBusy = true;
-    CurrentFrame->OpenFile();
-    ModalBusy = false;
+    // The rest waits for the end of the run the user agreed to stop.
+    m_runs->WhenIdle(this, [this] {
+        if (!CurrentFrame) return;
+        ModalBusy = true;
+        CurrentFrame->OpenFile();
+        ModalBusy = false;
+    });
 }
 
 // ---- status bar ----

@@ -3,10 +3,13 @@
 // TfrmMain: the translator's main window. A menu bar, the translate tool bar with the translate button
 // and the language pair, a page control with one translation tab per document, and a status bar whose
 // first panel draws the progress of the running translation and whose next two show its elapsed and
-// remaining time. It owns the single translation run of the program (TTranslatorThread).
+// remaining time. Its runs are those of its TTranslationRunController: the window starts them and follows
+// their progress and their ends.
 
+#include "translator/main/main_commands.h"
 #include "translator/main/main_window_system.h"
 #include "translator/main/main_window_tools.h"
+#include "translator/main/translation_run_controller.h"
 #include "translator/main/translator_thread.h"
 #include "translator/main/word_processor.h"
 
@@ -17,6 +20,7 @@
 #include <QRect>
 #include <QStatusBar>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -47,12 +51,9 @@ class TfrmTesterDialog;
 class TTranslatorThread;
 class RichTextView;
 
-// The pairs a bundle pair (49, 50, 51) runs, in order; a real pair runs itself.
-QList<quint8> PairsOfBundle(int pair);
-
 // The options page an option command opens: work mode 1, kind of text 2, translation 3, preferences 5,
-// grammars 6-12, keyboard 13, hot key 14, speech 15; any other sender (the options button) 0.
-int OptionsPageOfAction(const QString& actionName);
+// grammars 6-12, keyboard 13, hot key 14, speech 15; any other command 0 (as the options button).
+int OptionsPageOfCommand(TMainCommand command);
 // The work mode the work-mode button switches to: 0 -> 3, 3 and 4 -> 0, 13 -> 14, 14 and 15 -> 13, else 0.
 int NextWorkModeOnClick(int mode);
 // Gives each action its table shortcuts (stored in its "tableShortcuts" property) unless it is hidden or
@@ -103,7 +104,7 @@ private:
     QString m_texts[4];
 };
 
-class TfrmMain : public QMainWindow, public TTranslationHost {
+class TfrmMain : public QMainWindow, private TRunWindowInterface {
     Q_OBJECT
 public:
     // screenSize: the screen the default bounds are computed for (the primary screen when empty).
@@ -168,13 +169,10 @@ public:
     void actTlumaczExecute();
     void StartTranslation(QTextEdit* source, QTextEdit* target, qint32 startPos, qint32 endPos, quint8 scope,
                           bool retranslate, bool append);
-    void TlumaczTerminate();
     void SetTranslating(bool on);
     // Asks to stop a running translation (the worker held meanwhile); true when none runs or the user
     // agreed, and then the run is asked to stop.
     bool ConfirmStopTranslation();
-    // Processes events until no translation runs (a local event loop, never a busy wait).
-    void WaitUntilNotTranslating();
     void UpdateTranslationTimes();
 
     // ---- translate commands ----
@@ -198,13 +196,14 @@ public:
     // A frame of a new tab: its events and its number among the open tabs.
     void ConnectFrame(TfraTranslationWindow* frame);
 
-    // ---- TTranslationHost ----
-    void SetProgressMin(qint32 value) override;
-    void SetProgressMax(qint32 value) override;
-    void SetProgressPosition(qint32 value) override;
-    void SetProgressMoved() override { ProgressMoved = true; }
-    void SetWaitingForUser(bool waiting) override;
-    void ShowMessage(const QString& text) override;
+    // ---- what the runs report ----
+    void SetProgressMin(qint32 value);
+    void SetProgressMax(qint32 value);
+    void SetProgressPosition(qint32 value);
+    void SetProgressMoved() { ProgressMoved = true; }
+    void SetWaitingForUser(bool waiting);
+    // Shows a message with an OK button over the window.
+    void ShowMessage(const QString& text);
 
     // ---- controls ----
 
@@ -227,9 +226,10 @@ public:
     void UpdateRecentFileActions();
     // Makes a new word-processor object (CreateWordProcessor) and shows it; false when that failed.
     bool ConnectWordProcessor();
-    // Runs a tab operation on the current tab: asks to stop a running translation, waits for its end,
-    // and keeps the window busy meanwhile. False when there is no tab or the user kept the run.
-    bool RunGuardedTabCommand(const std::function<void(TfraTranslationWindow&)>& command);
+    // Runs a tab operation on the current tab (when there is one) and keeps the window busy meanwhile; a
+    // running translation is asked to stop first and the operation runs once it has ended. False when
+    // the user kept the run.
+    bool RunGuardedTabCommand(std::function<void(TfraTranslationWindow&)> command);
 
     // What the window asks of the system (not owned; null: the real system's).
     void SetSystem(TMainWindowSystem* system);
@@ -269,7 +269,7 @@ public:
     DictionaryWindowInterface* dictionaryWindow() const { return DictionaryWindow; }
     void SetDictionaryWindow(DictionaryWindowInterface* window) { DictionaryWindow = window; }
     // The HTML worker while a file is translated (null otherwise).
-    TTransThreadHTML* htmlWorker() const { return HtmlWorker; }
+    TTransThreadHTML* htmlWorker() const { return m_runs->FileWorker(); }
     // The word processor once made, else null.
     TWordProcessor* wordProcessor() const { return WordApplication.get(); }
     // The find and replace windows once opened, else null.
@@ -301,40 +301,16 @@ private:
     void applyEditingTexts();
     void closeEditingDialogs();
     void applyTranslateTexts();
-    // One step of a chain of runs: the pair it runs, whether it adds to the target, whether an empty line
-    // comes first, and the double pass of a pair with a second main dictionary.
-    struct TRunStep {
-        quint8 Pair = 0;
-        bool Append = false;
-        bool EmptyLineBefore = false;
-        bool FirstPass = false;
-        bool SecondPass = false;
-    };
-    struct TRunChain {
-        QPointer<QTextEdit> Source;
-        QPointer<QTextEdit> Target;
-        qint32 StartPos = -1;
-        qint32 EndPos = -1;
-        quint8 Scope = 0;
-        bool Retranslate = false;
-        // The tab's pair to come back to at the end (a bundle pair), -1 none.
-        int RestorePair = -1;
-        // A set in its double pass, and whether its stores are exchanged now.
-        TDictionariesSet* PassSet = nullptr;
-        bool Swapped = false;
-        bool FirstStep = true;
-    };
-    // Starts a step of the chain on the translating tab; false when nothing could start.
-    bool startStep(const TRunStep& step);
-    // Starts one worker on the translating tab.
+    // The window's part of the runs: its controller and what the window does when a chain starts and ends.
+    void connectRuns();
+    void chainEnded(const TRunOutcome& outcome);
+    bool OfferJoiningLines(TfraTranslationWindow& frame, qint32& start, qint32& end) override;
     // Asks during a run with WaitingForUser set, so the run's clock stands still while the user answers.
     int askWaitingForUser(const QString& text, int kind);
-    void startSingleRun(QTextEdit* source, QTextEdit* target, qint32 startPos, qint32 endPos, quint8 scope,
-                        bool retranslate, bool append, bool askLineBreaks);
-    // Puts the pair, the double-pass flag and the store order back as they were before the chain.
-    void endChain();
+    // Chooses the file and starts its HTML worker.
+    void startHtmlFileRun();
     // Writes the HTML worker's output when it has ended.
-    void endHtmlRun();
+    void endHtmlRun(const QString& output, int error);
     void createMenus();
     void createToolBars();
     void createStatusBar();
@@ -361,8 +337,7 @@ private:
     bool m_firstShowDone = false;
     TMainWindowSystem m_realSystem;
     TMainWindowSystem* m_system = &m_realSystem;
-    TRunChain m_chain;
-    QList<TRunStep> m_steps;
+    TTranslationRunController* m_runs = nullptr;
     THtmlFileRequest m_htmlRequest;
     QTimer* m_htmlAbortWatch = nullptr;
 
@@ -372,9 +347,8 @@ public:
     // set does not offer stays disabled. The actions follow the set at once.
     void SetTools(TMainWindowTools* tools);
     TMainWindowTools* Tools() const { return m_tools; }
-    // The actions of the command table by their object names (for tests and scenes; the window's code
-    // uses its members).
-    QAction* ActionByName(const QString& name) const { return m_actionsByName.value(name); }
+    // The action of a command (for tests and scenes; the window's code uses its members).
+    QAction* Command(TMainCommand command) const { return m_commands[size_t(command)]; }
     const QList<QAction*>& TableActions() const { return m_tableActions; }
     // Re-settles the shortcuts after actions were shown or hidden.
     void SettleShortcuts();
@@ -387,7 +361,7 @@ public:
     // Enables the read, pause and stop commands by the speech object's state and the active editor.
     void UpdateSpeechActions();
     void SpeechErrorMessage();
-    void openOptionsFor(const QString& actionName);
+    void openOptionsPage(int page);
 
     // ---- the standard edit commands, deleting the translation and the speech buttons
     // (main_form_edit_commands.cpp) ----
@@ -516,7 +490,8 @@ private:
     // The speech component is this window's own (made by CreateSpeech), not one another owner put in
     // place: only its own is saved and deleted when the window goes.
     bool m_ownsSpeech = false;
-    QHash<QString, QAction*> m_actionsByName;
+    // The actions of the commands, filled as the window makes them.
+    std::array<QAction*, MainCommandCount> m_commands{};
     QList<QAction*> m_tableActions;
     TMainWindowTools* m_tools = nullptr;
     bool offers(TMainWindowTools::Tool tool) const { return m_tools && m_tools->Offers(tool); }
@@ -623,13 +598,7 @@ private:
     bool ModalBusy = false;
     QString TitleText;
     TfraTranslationWindow* CurrentFrame = nullptr;
-    QPointer<TfraTranslationWindow> TranslatingFrame;
-    QPointer<QWidget> TranslatingSheet;
     quint8 CurrentPair = 0;
-    // The run going on, null between runs.
-    QPointer<TTranslatorThread> Worker;
-    // The HTML worker while a file is translated (null otherwise).
-    TTransThreadHTML* HtmlWorker = nullptr;
     QAction* actTlumaczOdKursora;
     QAction* actTlumaczDoKursora;
     QAction* actTlumaczZaznaczenie;

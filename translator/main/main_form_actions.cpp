@@ -38,6 +38,7 @@ constexpr const char* kTableShortcuts = "tableShortcuts";
 constexpr const char* kSharedShortcut = "sharedShortcut";
 constexpr const char* kCaptionId = "captionId";
 constexpr const char* kHint = "captionHint";
+constexpr const char* kOptionsPage = "optionsPage";
 
 // The menus of the table.
 enum TableMenu { MenuFormat, MenuDictionaries, MenuSpeech, MenuOptions, MenuHelp, MenuTools, MenuToolsPanel };
@@ -46,6 +47,7 @@ constexpr int TableMenuCount = 7;
 } // namespace
 
 struct TActionRow {
+    TMainCommand Command;
     QAction* TfrmMain::*Member;
     const char* Name;       // the member's name, the action's object name
     const char* Shortcuts;  // portable text, several separated by "; "
@@ -68,8 +70,9 @@ struct TMainCommandTable {
     static const TGrammarRow Grammars[];
 };
 
-// The member and its name, so the action's object name is always the member's name.
-#define TABLE_ACTION(member) &TfrmMain::member, #member
+// The command, the member and its name, so the action's object name is always the member's name and the
+// command's.
+#define TABLE_ACTION(member) TMainCommand::member, &TfrmMain::member, #member
 
 // Table order is also the order in which shortcuts are settled.
 const TActionRow TMainCommandTable::Rows[] = {
@@ -171,18 +174,25 @@ QStyle::StandardPixmap fallbackFor(const QString& name) {
 
 } // namespace
 
-int OptionsPageOfAction(const QString& actionName) {
-    static const QHash<QString, int> pages = {
-        {QStringLiteral("actOpcjeTrybPracy"), 1},    {QStringLiteral("actOpcjeRodzajTekstu"), 2},
-        {QStringLiteral("actOpcjeInne"), 3},         {QStringLiteral("actOpcjePreferencje"), 5},
-        {QStringLiteral("actOpcjeKlawiatura"), 13},  {QStringLiteral("actOpcjeGramatykaPl"), 12},
-        {QStringLiteral("actOpcjeGramatykaEn"), 6},  {QStringLiteral("actOpcjeGramatykaDe"), 7},
-        {QStringLiteral("actOpcjeGramatykaFr"), 8},  {QStringLiteral("actOpcjeGramatykaIt"), 9},
-        {QStringLiteral("actOpcjeGramatykaEs"), 10}, {QStringLiteral("actOpcjeGramatykaRu"), 11},
-        {QStringLiteral("actOpcjeHotKey"), 14},      {QStringLiteral("actOpcjeGadanie"), 15},
-        {QStringLiteral("actGadanieOpcje"), 15},
-    };
-    return pages.value(actionName, 0);
+int OptionsPageOfCommand(TMainCommand command) {
+    switch (command) {
+    case TMainCommand::actOpcjeTrybPracy: return 1;
+    case TMainCommand::actOpcjeRodzajTekstu: return 2;
+    case TMainCommand::actOpcjeInne: return 3;
+    case TMainCommand::actOpcjePreferencje: return 5;
+    case TMainCommand::actOpcjeGramatykaEn: return 6;
+    case TMainCommand::actOpcjeGramatykaDe: return 7;
+    case TMainCommand::actOpcjeGramatykaFr: return 8;
+    case TMainCommand::actOpcjeGramatykaIt: return 9;
+    case TMainCommand::actOpcjeGramatykaEs: return 10;
+    case TMainCommand::actOpcjeGramatykaRu: return 11;
+    case TMainCommand::actOpcjeGramatykaPl: return 12;
+    case TMainCommand::actOpcjeKlawiatura: return 13;
+    case TMainCommand::actOpcjeHotKey: return 14;
+    case TMainCommand::actOpcjeGadanie:
+    case TMainCommand::actGadanieOpcje: return 15;
+    default: return 0;
+    }
 }
 
 int NextWorkModeOnClick(int mode) {
@@ -241,11 +251,12 @@ void TfrmMain::createTableActions() {
         if (row.Separator) menus[row.Menu]->addSeparator();
         menus[row.Menu]->addAction(action);
         addAction(action);
-        m_actionsByName.insert(name, action);
+        m_commands[size_t(row.Command)] = action;
         m_tableActions.append(action);
-        const bool options = OptionsPageOfAction(name) != 0;
-        if (options) connect(action, &QAction::triggered, this, [this, name] { openOptionsFor(name); });
-        action->setProperty("hasCommand", options);
+        const int page = OptionsPageOfCommand(row.Command);
+        if (page != 0) connect(action, &QAction::triggered, this, [this, page] { openOptionsPage(page); });
+        action->setProperty(kOptionsPage, page);
+        action->setProperty("hasCommand", page != 0);
     }
 
     // The commands; an action without one stays disabled.
@@ -435,7 +446,7 @@ void TfrmMain::createTableActions() {
     tbrMain->addSeparator();
     btnOpcje = new QToolButton(tbrMain);
     btnOpcje->setIcon(themeIcon(QStringLiteral("preferences-system"), style(), QStyle::SP_FileDialogDetailedView));
-    connect(btnOpcje, &QToolButton::clicked, this, [this] { openOptionsFor(QString()); });
+    connect(btnOpcje, &QToolButton::clicked, this, [this] { openOptionsPage(0); });
     tbrMain->addWidget(btnOpcje);
     tbrMain->addSeparator();
     tbrMain->addAction(actPomoc);
@@ -448,19 +459,23 @@ void TfrmMain::createTableActions() {
 // tag. Shown only by products with Russian; the custom transliteration only in test builds with test tools.
 namespace {
 struct TConvertRow {
+    TMainCommand Command;
     const char* Name;
     int Format;          // the text format the selection is converted to
     int Caption;         // text id
     const char* Standard; // the standard named in a transliteration's caption
 };
+// The command and its name, the action's object name.
+#define CONVERT_ACTION(name) TMainCommand::name, #name
 const TConvertRow kConvertRows[] = {
-    {"actKonwertujTekstOryginalny", 0, 321, ""},
-    {"actKonwertujTekstTranskrypcja", 1, 322, ""},
-    {"actKonwertujTekstTransliteracjaPNISO92000", 2, 323, "PN-ISO 9:2000"},
-    {"actKonwertujTekstTransliteracjaPN70GOST83", 3, 323, "PN-70/GOST 83"},
-    {"actKonwertujTekstTransliteracjaPN83SEV", 4, 323, "PN-83/SEV"},
-    {"actKonwertujTekstTransliteracjaCustom", 7, 0, ""},
+    {CONVERT_ACTION(actKonwertujTekstOryginalny), 0, 321, ""},
+    {CONVERT_ACTION(actKonwertujTekstTranskrypcja), 1, 322, ""},
+    {CONVERT_ACTION(actKonwertujTekstTransliteracjaPNISO92000), 2, 323, "PN-ISO 9:2000"},
+    {CONVERT_ACTION(actKonwertujTekstTransliteracjaPN70GOST83), 3, 323, "PN-70/GOST 83"},
+    {CONVERT_ACTION(actKonwertujTekstTransliteracjaPN83SEV), 4, 323, "PN-83/SEV"},
+    {CONVERT_ACTION(actKonwertujTekstTransliteracjaCustom), 7, 0, ""},
 };
+#undef CONVERT_ACTION
 } // namespace
 
 void TfrmMain::bindCommand(QAction* action, std::function<void()> command) {
@@ -485,7 +500,7 @@ void TfrmMain::createConvertActions() {
         addAction(action);
         mniKonwertujTekst->addAction(action);
         pmiKonwertujTekst->addAction(action);
-        m_actionsByName.insert(name, action);
+        m_commands[size_t(row.Command)] = action;
         m_convertActions.append(action);
     }
     // After the case submenu in the Edit menu; before the encyclopedia in the popup.
@@ -526,9 +541,8 @@ void TfrmMain::applyConvertTexts() {
     }
 }
 
-void TfrmMain::openOptionsFor(const QString& actionName) {
-    if (offers(TMainWindowTools::Tool::OptionsPage))
-        m_tools->OpenOptionsPage(OptionsPageOfAction(actionName));
+void TfrmMain::openOptionsPage(int page) {
+    if (offers(TMainWindowTools::Tool::OptionsPage)) m_tools->OpenOptionsPage(page);
 }
 
 void TfrmMain::btnTrybPracyClick() {
@@ -571,7 +585,7 @@ void TfrmMain::updateTableActions() {
     };
     for (QAction* action : m_tableActions) {
         bool enabled = action->property("hasCommand").toBool() && windows.value(action, true);
-        if (OptionsPageOfAction(action->objectName()) != 0)
+        if (action->property(kOptionsPage).toInt() != 0)
             enabled = offers(TMainWindowTools::Tool::OptionsPage);
         action->setEnabled(enabled && action->isVisible());
     }

@@ -123,20 +123,19 @@ void TfrmMain::ConnectFrame(TfraTranslationWindow* frame) {
     frame->DictionaryWindow = DictionaryWindow;
     frame->MainChangeMenu = pmiZmien;
     // The tab's spell check and sentence-pair commands start the windows the program gave this one.
-    frame->SpellCheckHook = [this](TfraTranslationWindow& tab) {
-        if (offers(TMainWindowTools::Tool::CheckSpelling)) m_tools->CheckSpelling(tab);
-    };
-    frame->SentencePairHook = [this](int pair, const QString& sentence, const QString& translation) {
-        return offers(TMainWindowTools::Tool::SentencePair)
-                   ? m_tools->AddSentencePair(pair, sentence, translation)
-                   : 0;
-    };
-    frame->OnSelectionChange = [this](TfraTranslationWindow* changed) {
+    connect(frame, &TfraTranslationWindow::spellCheckRequested, this, [this](TfraTranslationWindow* tab) {
+        if (offers(TMainWindowTools::Tool::CheckSpelling)) m_tools->CheckSpelling(*tab);
+    });
+    connect(frame, &TfraTranslationWindow::sentencePairRequested, this,
+            [this](int pair, const QString& sentence, const QString& translation) {
+                if (offers(TMainWindowTools::Tool::SentencePair))
+                    m_tools->AddSentencePair(pair, sentence, translation);
+            });
+    const auto followSelection = [this](TfraTranslationWindow* changed) {
         if (changed == CurrentFrame) TabSelectionChanged();
     };
-    frame->OnActiveEditorChange = [this](TfraTranslationWindow* changed) {
-        if (changed == CurrentFrame) TabSelectionChanged();
-    };
+    connect(frame, &TfraTranslationWindow::editorSelectionChanged, this, followSelection);
+    connect(frame, &TfraTranslationWindow::activeEditorChanged, this, followSelection);
 }
 
 void TfrmMain::TabSelectionChanged() {
@@ -240,16 +239,18 @@ void TfrmMain::TlumaczSchowek(int mode) {
         return;
     }
     if (!ConfirmStopTranslation()) return;
-    WaitUntilNotTranslating();
-    if (mode == 2 || !CurrentFrame) NewTab();
-    TfraTranslationWindow* frame = CurrentFrame;
-    if (!frame) return;
-    // The clipboard goes at the end of the source; only what was pasted is translated, and its
-    // translation is added to the target.
-    int start = 0;
-    int length = 0;
-    frame->PasteClipboardIntoSource(start, length, true);
-    StartTranslation(frame->redTop, frame->redBottom, start, start + length, 0, false, true);
+    // The rest waits for the end of the run the user agreed to stop.
+    m_runs->WhenIdle(this, [this, mode] {
+        if (mode == 2 || !CurrentFrame) NewTab();
+        TfraTranslationWindow* frame = CurrentFrame;
+        if (!frame) return;
+        // The clipboard goes at the end of the source; only what was pasted is translated, and its
+        // translation is added to the target.
+        int start = 0;
+        int length = 0;
+        frame->PasteClipboardIntoSource(start, length, true);
+        StartTranslation(frame->redTop, frame->redBottom, start, start + length, 0, false, true);
+    });
 }
 
 } // namespace wf

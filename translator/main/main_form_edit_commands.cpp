@@ -130,38 +130,46 @@ QIcon editIcon(const char* themeName, EditGlyph glyph) {
 } // namespace
 
 void TfrmMain::createEditCommands() {
-    const auto make = [this](const char* name, QIcon icon, std::function<void()> command) {
+    // The command's action, its object name the command's name.
+    const auto make = [this](TMainCommand command, const char* name, QIcon icon, std::function<void()> run) {
         auto* action = new QAction(this);
         action->setObjectName(QString::fromLatin1(name));
         if (!icon.isNull()) action->setIcon(icon);
-        connect(action, &QAction::triggered, this, [command] { command(); });
+        connect(action, &QAction::triggered, this, [run] { run(); });
         addAction(action);
-        m_actionsByName.insert(action->objectName(), action);
+        m_commands[size_t(command)] = action;
         return action;
     };
+#define EDIT_COMMAND(name) TMainCommand::name, #name
     const auto onTarget = [this](void (*command)(QWidget*)) {
         return [this, command] {
             if (QWidget* target = editTarget()) command(target);
         };
     };
-    actCofnij = make("actCofnij", editIcon("edit-undo", EditGlyph::Undo), onTarget(&StandardEditUndo));
+    actCofnij =
+        make(EDIT_COMMAND(actCofnij), editIcon("edit-undo", EditGlyph::Undo), onTarget(&StandardEditUndo));
     actCofnij->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    actWytnij = make("actWytnij", editIcon("edit-cut", EditGlyph::Cut), onTarget(&StandardEditCut));
+    actWytnij =
+        make(EDIT_COMMAND(actWytnij), editIcon("edit-cut", EditGlyph::Cut), onTarget(&StandardEditCut));
     actWytnij->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    actKopiuj = make("actKopiuj", editIcon("edit-copy", EditGlyph::Copy), [this] { actKopiujExecute(); });
+    actKopiuj =
+        make(EDIT_COMMAND(actKopiuj), editIcon("edit-copy", EditGlyph::Copy), [this] { actKopiujExecute(); });
     actKopiuj->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
-    actWklej = make("actWklej", editIcon("edit-paste", EditGlyph::Paste), [this] { actWklejExecute(); });
+    actWklej =
+        make(EDIT_COMMAND(actWklej), editIcon("edit-paste", EditGlyph::Paste), [this] { actWklejExecute(); });
     actWklej->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
-    actWyczysc = make("actWyczysc", QIcon(), onTarget(&StandardEditDelete));
-    actZaznaczWszystko = make("actZaznaczWszystko", QIcon(), onTarget(&StandardEditSelectAll));
+    actWyczysc = make(EDIT_COMMAND(actWyczysc), QIcon(), onTarget(&StandardEditDelete));
+    actZaznaczWszystko = make(EDIT_COMMAND(actZaznaczWszystko), QIcon(), onTarget(&StandardEditSelectAll));
     actZaznaczWszystko->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    actEditUsunPrzeklad = make("actEditUsunPrzeklad", QIcon(), [this] { actEditUsunPrzekladExecute(); });
+    actEditUsunPrzeklad =
+        make(EDIT_COMMAND(actEditUsunPrzeklad), QIcon(), [this] { actEditUsunPrzekladExecute(); });
+#undef EDIT_COMMAND
 
     // Find and replace go by the table's names too, with pictures for the tool bar.
     actZnajdz->setObjectName(QStringLiteral("actSzukaj"));
     actZamien->setObjectName(QStringLiteral("actZamien"));
-    m_actionsByName.insert(actZnajdz->objectName(), actZnajdz);
-    m_actionsByName.insert(actZamien->objectName(), actZamien);
+    m_commands[size_t(TMainCommand::actSzukaj)] = actZnajdz;
+    m_commands[size_t(TMainCommand::actZamien)] = actZamien;
     if (actZnajdz->icon().isNull()) actZnajdz->setIcon(editIcon("edit-find", EditGlyph::Find));
     if (actZamien->icon().isNull()) actZamien->setIcon(editIcon("edit-find-replace", EditGlyph::Replace));
     actZnajdz->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));

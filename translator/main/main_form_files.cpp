@@ -26,7 +26,6 @@ namespace wf {
 
 namespace {
 
-constexpr int NoPrintersText = 106;       // "There are no installed printers."
 constexpr int CommunicationErrorText = 114; // "Communication error !"
 constexpr int MailFailedText = 135;       // "An error occured while sending text"
 constexpr int SaveText = 254;             // "&Save"
@@ -116,13 +115,15 @@ void TfrmMain::applyFileTexts() {
 
 // ---- the guarded tab commands ----
 
-bool TfrmMain::RunGuardedTabCommand(const std::function<void(TfraTranslationWindow&)>& command) {
+bool TfrmMain::RunGuardedTabCommand(std::function<void(TfraTranslationWindow&)> command) {
     if (!ConfirmStopTranslation()) return false;
-    WaitUntilNotTranslating();
-    if (!CurrentFrame) return false;
-    ModalBusy = true;
-    command(*CurrentFrame);
-    ModalBusy = false;
+    // The command waits for the end of the run the user agreed to stop.
+    m_runs->WhenIdle(this, [this, command = std::move(command)] {
+        if (!CurrentFrame) return;
+        ModalBusy = true;
+        command(*CurrentFrame);
+        ModalBusy = false;
+    });
     return true;
 }
 
@@ -182,7 +183,7 @@ void TfrmMain::UpdateRecentFileActions() {
 void TfrmMain::actDrukujExecute() {
     RunGuardedTabCommand([this](TfraTranslationWindow& frame) {
         if (!m_system->PrintersInstalled()) {
-            AskOver(this, text(NoPrintersText), AskKindOk);
+            AskOver(this, text(texts::NoPrinters), AskKindOk);
             return;
         }
         TdmTransDialogs& dialogs = TransDialogs();
@@ -193,7 +194,7 @@ void TfrmMain::actDrukujExecute() {
 void TfrmMain::actUstawieniaDrukarkiExecute() {
     ModalBusy = true;
     if (!m_system->PrintersInstalled())
-        AskOver(this, text(NoPrintersText), AskKindOk);
+        AskOver(this, text(texts::NoPrinters), AskKindOk);
     else
         TransDialogs().ExecutePrinterSetup(this);
     ModalBusy = false;
@@ -221,19 +222,22 @@ bool TfrmMain::ConnectWordProcessor() {
 
 void TfrmMain::actWordEksportExecute() {
     if (!ConfirmStopTranslation()) return;
-    WaitUntilNotTranslating();
-    TfraTranslationWindow* frame = CurrentFrame;
-    if (!frame) return;
-    // A kept word processor that no longer answers (closed meanwhile) is made anew, once.
-    if (!WordApplication || !WordApplication->AppShow()) {
-        if (!ConnectWordProcessor()) return;
-    }
-    const RichTextView& view = frame->ActiveEditorIndex == TfraTranslationWindow::TargetEditor
-                                   ? frame->TargetView()
-                                   : frame->SourceView();
-    const QString selected = view.selectedText();
-    if (!WordApplication->FileNew() || !WordApplication->Insert(selected.isEmpty() ? view.text() : selected))
-        AskOver(this, text(CommunicationErrorText), AskKindOk);
+    // The rest waits for the end of the run the user agreed to stop.
+    m_runs->WhenIdle(this, [this] {
+        TfraTranslationWindow* frame = CurrentFrame;
+        if (!frame) return;
+        // A kept word processor that no longer answers (closed meanwhile) is made anew, once.
+        if (!WordApplication || !WordApplication->AppShow()) {
+            if (!ConnectWordProcessor()) return;
+        }
+        const RichTextView& view = frame->ActiveEditorIndex == TfraTranslationWindow::TargetEditor
+                                       ? frame->TargetView()
+                                       : frame->SourceView();
+        const QString selected = view.selectedText();
+        if (!WordApplication->FileNew() ||
+            !WordApplication->Insert(selected.isEmpty() ? view.text() : selected))
+            AskOver(this, text(CommunicationErrorText), AskKindOk);
+    });
 }
 
 } // namespace wf

@@ -27,12 +27,16 @@ namespace wf {
 void TfrmMain::RequestHTMLStop() {
     HTMLStopRequested = true;
     // The worker copies the rest of the file unchanged.
-    if (HtmlWorker) HtmlWorker->Terminate();
+    m_runs->StopFileRun();
 }
 
 void TfrmMain::TlumaczPlikHTML() {
     if (!ConfirmStopTranslation()) return;
-    WaitUntilNotTranslating();
+    // The file is chosen once the run the user agreed to stop has ended.
+    m_runs->WhenIdle(this, [this] { startHtmlFileRun(); });
+}
+
+void TfrmMain::startHtmlFileRun() {
     if (Translating) return;
     THtmlFileRequest request;
     if (TransSettings) request.Pair = TransSettings->TranslationPairTrans;
@@ -77,9 +81,7 @@ void TfrmMain::TlumaczPlikHTML() {
     if (TransSettings && TransSettings->OpenPairDictionariesHook) TransSettings->OpenPairDictionariesHook(request.Pair);
     worker->SetLanguagePair(request.Pair);
     if (TransSettings) worker->Settings = TransSettings->TakeSnapshot();
-    HtmlWorker = worker;
     m_htmlRequest = request;
-    emit htmlWorkerCreated(worker);
 
     const QString message =
         FormatGuiText(InterfaceText(texts::TranslatingFile), {QFileInfo(request.InputFile).fileName()});
@@ -88,28 +90,20 @@ void TfrmMain::TlumaczPlikHTML() {
     else
         ProgramAsk().AskUser(message, AskKindAbort, AskAlignLeft, false, true);
 
-    // The window stays responsive: the end comes as an event, and a stand-in's Abort is looked at now
-    // and then.
-    connect(worker, &QThread::finished, this, &TfrmMain::endHtmlRun, Qt::QueuedConnection);
+    // The window stays responsive: the end comes as the controller's signal, and a stand-in's Abort is
+    // looked at now and then.
     m_htmlAbortWatch = new QTimer(this);
     m_htmlAbortWatch->setInterval(50);
     connect(m_htmlAbortWatch, &QTimer::timeout, this, [this] {
         if (!HTMLStopRequested && ProgramAsk().StopRequested()) RequestHTMLStop();
     });
     m_htmlAbortWatch->start();
-    worker->Start();
+    m_runs->StartFileRun(worker);
 }
 
-void TfrmMain::endHtmlRun() {
-    std::unique_ptr<TTransThreadHTML> worker(HtmlWorker);
-    if (!worker) return;
-    worker->WaitFor();
-    HtmlWorker = nullptr;
+void TfrmMain::endHtmlRun(const QString& output, int error) {
     delete m_htmlAbortWatch;
     m_htmlAbortWatch = nullptr;
-    const QString output = worker->ResultHtml;
-    const int error = worker->ErrorCode;
-    worker.reset();
     if (TfrmAskDialog* dialog = ProgramAskDialog()) dialog->OnButton = nullptr;
     const THtmlFileRequest request = m_htmlRequest;
 

@@ -152,7 +152,7 @@ void TfrmMain::DropFiles(const QList<QUrl>& urls) {
 
 bool TfrmMain::QueryEndSession() {
     if (Translating && !ConfirmStopTranslation()) return false;
-    WaitUntilNotTranslating();
+    m_runs->WaitUntilIdle();
     ModalBusy = true;
     // The tabs are stored or offer to save what changed; a cancelled question keeps the session.
     const bool closed = closeTabsForExit();

@@ -43,13 +43,8 @@ void TfrmMain::CreateSpeech() {
         m_ownsSpeech = true;
         const QString key = speechKey();
         if (!key.isEmpty()) Gadanie->LoadSettings(key);
-        QPointer<TfrmMain> self(this);
-        Gadanie->OnStateChange = [self](TGadanie*) {
-            if (self) self->UpdateSpeechActions();
-        };
-        Gadanie->OnSpeakError = [self](TGadanie*, const QString&) {
-            if (self) self->SpeechErrorMessage();
-        };
+        connect(Gadanie, &TGadanie::stateChanged, this, &TfrmMain::UpdateSpeechActions);
+        connect(Gadanie, &TGadanie::speakError, this, &TfrmMain::SpeechErrorMessage);
     } catch (...) {
         // The window works without speech.
         delete Gadanie;
@@ -63,8 +58,7 @@ void TfrmMain::FreeSpeech() {
     if (!Gadanie || !m_ownsSpeech) return;
     m_ownsSpeech = false;
     try {
-        Gadanie->OnStateChange = nullptr;
-        Gadanie->OnSpeakError = nullptr;
+        disconnect(Gadanie, nullptr, this, nullptr);
         if (TransSettings && TransSettings->AutosavePreferences && !m_speechStartupPending) {
             const QString key = speechKey();
             if (!key.isEmpty()) Gadanie->SaveSettings(key);

@@ -34,13 +34,10 @@ namespace wf {
 namespace {
 
 constexpr int NewText = 252;            // "&New"
-constexpr int OpenWorkplaceText = 264;  // "Open workspace..."
-constexpr int SaveWorkplaceText = 265;  // "Save workspace..."
 constexpr int CloseTabText = 267;       // "Close document"
 constexpr int CloseAllTabsText = 269;   // "Close all documents"
 constexpr int VerticalViewText = 466;   // "Vertical view"
 constexpr int HorizontalViewText = 467; // "Horizontal view"
-constexpr int DirectionText = 471;      // "Direction of translation"
 constexpr int PairChangeStopText = 127; // "In order to change direction of translation, you need to stop ..."
 constexpr int TempFileKeyPrefixLength = 8; // "TempFile"
 
@@ -113,9 +110,9 @@ void TfrmMain::applyTabTexts() {
     set(actNowy, NewText);
     set(actZamknijZakladke, CloseTabText);
     set(actZamknijWszystkieZakladki, CloseAllTabsText);
-    set(actWorkplaceOpen, OpenWorkplaceText);
-    set(actWorkplaceSave, SaveWorkplaceText);
-    mniKierunekTlumaczenia->setTitle(text(DirectionText));
+    set(actWorkplaceOpen, texts::OpenWorkplace);
+    set(actWorkplaceSave, texts::SaveWorkplace);
+    mniKierunekTlumaczenia->setTitle(text(texts::Direction));
     const QList<QAction*> pairs = mniKierunekTlumaczenia->actions();
     for (QAction* item : pairs)
         item->setText(GetPairDisplayName(item->data().toInt()));
@@ -190,7 +187,7 @@ int TfrmMain::CloseActiveTab(bool store, bool dontAsk) {
     TfraTranslationWindow* frame = CurrentFrame;
     const bool stopped = frame && (!frame->Translating || ConfirmStopTranslation());
     if (stopped) {
-        if (frame->Translating) WaitUntilNotTranslating();
+        if (frame->Translating) m_runs->WaitUntilIdle();
         bool mustAsk = false;
         if (store && TransSettings && !frame->IsEmpty()) {
             TPlikTymczasowyItem item;
@@ -220,7 +217,7 @@ int TfrmMain::CloseAllTabs(bool store, bool dontAsk) {
     int result = 0;
     if (pgcTrans->count() > 0) {
         if (Translating && !ConfirmStopTranslation()) return 0;
-        WaitUntilNotTranslating();
+        m_runs->WaitUntilIdle();
         StoreViewDefaults();
         pgcTrans->setCurrentIndex(0);
         UpdateCurrentTab();
@@ -235,10 +232,12 @@ int TfrmMain::CloseAllTabs(bool store, bool dontAsk) {
 
 void TfrmMain::actNowyExecute() {
     if (!ConfirmStopTranslation()) return;
-    WaitUntilNotTranslating();
-    ModalBusy = true;
-    NewTab();
-    ModalBusy = false;
+    // The rest waits for the end of the run the user agreed to stop.
+    m_runs->WhenIdle(this, [this] {
+        ModalBusy = true;
+        NewTab();
+        ModalBusy = false;
+    });
 }
 
 void TfrmMain::actZamknijZakladkeExecute() {
@@ -356,17 +355,8 @@ void TfrmMain::bringBackStoredTabs() {
 
 bool TfrmMain::ConfirmStopForPairChange() {
     if (!Translating || !CurrentFrame || !CurrentFrame->Translating) return true;
-    TTranslatorThread* worker = Worker.data();
-    if (!worker) return false;
-    worker->Suspend();
-    const bool yes = AskOver(this, InterfaceText(PairChangeStopText), AskKindYesNo) == AskResultYes;
-    if (Worker.data() != worker) return true; // it ended while the question was shown
-    worker->Resume();
-    if (yes) {
-        worker->ReachedEnd = true;
-        worker->Terminate();
-    }
-    return yes;
+    return m_runs->ConfirmStop(
+        [this] { return AskOver(this, InterfaceText(PairChangeStopText), AskKindYesNo) == AskResultYes; });
 }
 
 bool TfrmMain::ChangeTabPair(int pair) {
@@ -377,7 +367,7 @@ bool TfrmMain::ChangeTabPair(int pair) {
         if (own >= 0) cmbLanguagePair->setCurrentIndex(own);
         return false;
     }
-    WaitUntilNotTranslating();
+    m_runs->WaitUntilIdle();
     if (!CurrentFrame) return false;
     CurrentFrame->SetLanguagePair(pair);
     const int index = cmbLanguagePair->findData(pair);
@@ -404,19 +394,25 @@ void TfrmMain::ShowTabPair() {
 
 void TfrmMain::actWorkplaceOpenExecute() {
     if (!CurrentFrame || !ConfirmStopTranslation()) return;
-    WaitUntilNotTranslating();
-    ModalBusy = true;
-    CurrentFrame->OpenWorkplace();
-    ModalBusy = false;
-    UpdateCurrentTab();
+    // The rest waits for the end of the run the user agreed to stop.
+    m_runs->WhenIdle(this, [this] {
+        if (!CurrentFrame) return;
+        ModalBusy = true;
+        CurrentFrame->OpenWorkplace();
+        ModalBusy = false;
+        UpdateCurrentTab();
+    });
 }
 
 void TfrmMain::actWorkplaceSaveExecute() {
     if (!CurrentFrame || !ConfirmStopTranslation()) return;
-    WaitUntilNotTranslating();
-    ModalBusy = true;
-    CurrentFrame->SaveWorkplace();
-    ModalBusy = false;
+    // The rest waits for the end of the run the user agreed to stop.
+    m_runs->WhenIdle(this, [this] {
+        if (!CurrentFrame) return;
+        ModalBusy = true;
+        CurrentFrame->SaveWorkplace();
+        ModalBusy = false;
+    });
 }
 
 // ---- auto-save ----

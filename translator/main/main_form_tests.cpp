@@ -233,19 +233,23 @@ void TfrmMain::withDictionarySetsFreed(const std::function<void()>& work) {
 void TfrmMain::actTestyZaladujWszystkieSlownikiExecute() {
     // Loading every pair frees every set at the end: never under a running translation.
     if (!ConfirmStopTranslation()) return;
-    WaitUntilNotTranslating();
-    withDictionarySetsFreed(
-        [this] { m_system->LoadAllDictionaries(CurrentFrame ? int(CurrentFrame->Pair) : -1); });
-    ShowMessage(u"Wczytano wszystkie słowniki!"_s);
+    // The rest waits for the end of the run the user agreed to stop.
+    m_runs->WhenIdle(this, [this] {
+        withDictionarySetsFreed(
+            [this] { m_system->LoadAllDictionaries(CurrentFrame ? int(CurrentFrame->Pair) : -1); });
+        ShowMessage(u"Wczytano wszystkie słowniki!"_s);
+    });
 }
 
 void TfrmMain::actTestyPrzeladujSlownikiExecute() {
     if (!ConfirmStopTranslation()) return;
-    WaitUntilNotTranslating();
-    if (!CurrentFrame) return;
-    const int pair = CurrentFrame->Pair;
-    withDictionarySetsFreed([this, pair] { m_system->ReloadPairDictionaries(pair); });
-    ShowMessage(u"Słowniki przeładowano!"_s);
+    // The rest waits for the end of the run the user agreed to stop.
+    m_runs->WhenIdle(this, [this] {
+        if (!CurrentFrame) return;
+        const int pair = CurrentFrame->Pair;
+        withDictionarySetsFreed([this, pair] { m_system->ReloadPairDictionaries(pair); });
+        ShowMessage(u"Słowniki przeładowano!"_s);
+    });
 }
 
 QString TfrmMain::chooseComparisonFolder(const QString& title, bool save) {
@@ -255,22 +259,27 @@ QString TfrmMain::chooseComparisonFolder(const QString& title, bool save) {
 void TfrmMain::mniTestyPorownanieTlumaczenClick() {
     if (!TransSettings || !CurrentFrame) return;
     if (!ConfirmStopTranslation()) return;
-    WaitUntilNotTranslating();
-    // Each run searches only the pair's own dictionaries, so that outputs do not depend on other pairs.
-    TransSettings->UseExtraDictionaries = false;
-    StopRequested = false;
-    const QString inputs = chooseComparisonFolder(u"Wskaż katalog z tekstami wejściowymi"_s, false);
-    const QString outputs = inputs.isEmpty() ? QString()
-                                             : chooseComparisonFolder(u"Wskaż katalog z tekstami wyjściowymi"_s, true);
-    if (!inputs.isEmpty() && !outputs.isEmpty()) {
-        QString compared = chooseComparisonFolder(u"Wskaż katalog z tekstami języków do porównania"_s, false);
-        if (compared.isEmpty()) compared = inputs;
-        // Each run starts from closed dictionaries.
-        withDictionarySetsFreed([&] { compareTranslations(inputs, outputs, compared); });
-    }
-    // Back on whatever ended the runs: a stop or a failed run included.
-    if (TransSettings) TransSettings->UseExtraDictionaries = true;
-    ShowMessage(u"OK!"_s);
+    // The rest waits for the end of the run the user agreed to stop.
+    m_runs->WhenIdle(this, [this] {
+        if (!TransSettings || !CurrentFrame) return;
+        // Each run searches only the pair's own dictionaries, so that outputs do not depend on other pairs.
+        TransSettings->UseExtraDictionaries = false;
+        StopRequested = false;
+        const QString inputs = chooseComparisonFolder(u"Wskaż katalog z tekstami wejściowymi"_s, false);
+        const QString outputs = inputs.isEmpty()
+                                    ? QString()
+                                    : chooseComparisonFolder(u"Wskaż katalog z tekstami wyjściowymi"_s, true);
+        if (!inputs.isEmpty() && !outputs.isEmpty()) {
+            QString compared =
+                chooseComparisonFolder(u"Wskaż katalog z tekstami języków do porównania"_s, false);
+            if (compared.isEmpty()) compared = inputs;
+            // Each run starts from closed dictionaries.
+            withDictionarySetsFreed([&] { compareTranslations(inputs, outputs, compared); });
+        }
+        // Back on whatever ended the runs: a stop or a failed run included.
+        if (TransSettings) TransSettings->UseExtraDictionaries = true;
+        ShowMessage(u"OK!"_s);
+    });
 }
 
 void TfrmMain::compareTranslations(const QString& inputs, const QString& outputs, const QString& compared) {
@@ -291,7 +300,7 @@ void TfrmMain::compareTranslations(const QString& inputs, const QString& outputs
             if (CurrentFrame->Pair != pair && !ChangeTabPair(pair)) continue;
             CurrentFrame->redBottom->clear();
             actTlumaczExecute();
-            WaitUntilNotTranslating();
+            m_runs->WaitUntilIdle();
             if (StopRequested || !CurrentFrame) break;
 
             const QString output = outputDir.filePath(GetLanguagePairCode(pair));

@@ -1,5 +1,6 @@
-// The translate command of the main window and the life of a translation run: starting the worker on the
-// current tab, the translating state, stopping, the end of a run, and the run's clock.
+// The translate command of the main window and what the window does around its runs: the questions
+// before a run, the window's answers to the controller (the line joining, the worker's window fields), the
+// translating state, stopping, the end of a chain, and the run's clock.
 
 #include "dictionary/sets/dictionaries_set.h"
 #include "dictionary/sets/dictionaries_sets.h"
@@ -15,11 +16,11 @@
 #include "translator/main/main_form.h"
 #include "program-ui/text_to_speech.h"
 #include "translator/main/program_forms.h"
+#include "translator/main/translation_run_controller.h"
 #include "translator/main/translation_window.h"
 #include "program-ui/trans_images.h"
 
 #include <QAction>
-#include <QEventLoop>
 #include <QMenu>
 #include <QStyle>
 #include <QTabWidget>
@@ -35,9 +36,9 @@ namespace wf {
 void TfrmMain::actTlumaczExecute() {
     if (Translating) {
         StopRequested = true;
-        if (Worker)
-            Worker->Terminate();
-        else if (HtmlWorker)
+        if (m_runs->Worker())
+            m_runs->Stop();
+        else if (m_runs->FileWorker())
             RequestHTMLStop(); // a file run stops its HTML worker
         return;
     }
@@ -46,19 +47,10 @@ void TfrmMain::actTlumaczExecute() {
     StartTranslation(CurrentFrame->redTop, CurrentFrame->redBottom, -1, -1, 0, false, append);
 }
 
-QList<quint8> PairsOfBundle(int pair) {
-    switch (pair) {
-    case 49: return {15, 5};
-    case 50: return {16, 18, 20, 14};
-    case 51: return {13, 28, 30, 34};
-    default: return {quint8(pair)};
-    }
-}
-
 void TfrmMain::StartTranslation(QTextEdit* source, QTextEdit* target, qint32 startPos, qint32 endPos,
                                 quint8 scope, bool retranslate, bool append) {
     TfraTranslationWindow* frame = CurrentFrame;
-    // A chain of runs is started once: every further run of it comes from TlumaczTerminate.
+    // A chain of runs is started once: every further run of it comes from the controller.
     if (!frame || !source || !target || Translating) return;
     // Dictionaries still opening behind the window: the command runs on its tab once they are open (the
     // status bar says they are opening); asked for again meanwhile, it runs once.
@@ -89,105 +81,39 @@ void TfrmMain::StartTranslation(QTextEdit* source, QTextEdit* target, qint32 sta
             UpdatePairControls();
         }
     }
-
-    // The dictionaries of every pair the run uses, loaded quietly when they are not yet.
-    const QList<quint8> pairs = PairsOfBundle(frame->Pair);
-    if (TransSettings && TransSettings->OpenPairDictionariesHook) {
-        if (pairs.size() > 1) TransSettings->OpenPairDictionariesHook(frame->Pair);
-        for (const quint8 pair : pairs)
-            TransSettings->OpenPairDictionariesHook(pair);
-    }
-
-    // The runs of the chain: each pair of a bundle after an empty line, and two passes (the second with
-    // the other main dictionary, straight after the first) for a pair with a second main dictionary.
-    m_steps.clear();
-    for (int i = 0; i < pairs.size(); ++i) {
-        TRunStep step;
-        step.Pair = pairs[i];
-        step.Append = i == 0 ? append : true;
-        step.EmptyLineBefore = i > 0;
-        TDictionariesSet* set = DictionariesSets().SetForPair(pairs[i]);
-        if (set && !set->SecondPassActive && set->HasExtraEntries()) {
-            step.FirstPass = true;
-            m_steps.append(step);
-            step.Append = true;
-            step.EmptyLineBefore = false;
-            step.FirstPass = false;
-            step.SecondPass = true;
-        }
-        m_steps.append(step);
-    }
-    m_chain = TRunChain();
-    m_chain.Source = source;
-    m_chain.Target = target;
-    m_chain.StartPos = startPos;
-    m_chain.EndPos = endPos;
-    m_chain.Scope = scope;
-    m_chain.Retranslate = retranslate;
-    m_chain.RestorePair = pairs.size() > 1 ? frame->Pair : -1;
-    TranslatingFrame = frame;
-    TranslatingSheet = frame;
     StopRequested = false;
-    const TRunStep first = m_steps.takeFirst();
-    if (!startStep(first)) endChain();
+    TRunRequest request;
+    request.Frame = frame;
+    request.Source = source;
+    request.Target = target;
+    request.StartPos = startPos;
+    request.EndPos = endPos;
+    request.Scope = scope;
+    request.Retranslate = retranslate;
+    request.Append = append;
+    m_runs->Start(request);
 }
 
-bool TfrmMain::startStep(const TRunStep& step) {
-    TfraTranslationWindow* frame = TranslatingFrame.data();
-    if (!frame || !m_chain.Source || !m_chain.Target) return false;
-    // A pass of another pair ends the double pass before it.
-    if (!step.SecondPass && m_chain.PassSet) {
-        if (m_chain.Swapped) m_chain.PassSet->SwapMainStores();
-        m_chain.PassSet->SecondPassActive = false;
-        m_chain.PassSet = nullptr;
-        m_chain.Swapped = false;
-    }
-    if (step.EmptyLineBefore) {
-        // One empty line between the translations of a bundle.
-        QTextCursor cursor(m_chain.Target->document());
-        cursor.movePosition(QTextCursor::End);
-        cursor.insertBlock();
-        if (!cursor.block().previous().text().isEmpty()) cursor.insertBlock();
-    }
-    if (frame->Pair != step.Pair) frame->SetLanguagePair(step.Pair);
-
-    // Without its main dictionary a pair translates nothing: the missing file is named instead of a run
-    // that copies the source (a load that failed was reported by the loader).
-    TDictionariesSet* set = DictionariesSets().SetForPair(step.Pair);
-    if (set && !set->HasMainEntries()) {
-        if (set->IsLoaded()) {
-            const QString file = TDictionariesSet::BuildFileName(KindMain, frame->SourceLanguage,
-                                                                 frame->TargetLanguage, QString(), LanguageEnglish);
-            AskOver(this, FormatGuiText(InterfaceText(texts::FileMissing), {file}), AskKindOk);
-        }
-        return false;
-    }
-    if (step.FirstPass && set) {
-        set->SecondPassActive = true;
-        m_chain.PassSet = set;
-    } else if (step.SecondPass && set && m_chain.PassSet == set && !m_chain.Swapped) {
-        set->SwapMainStores();
-        m_chain.Swapped = true;
-    }
-    const bool askLineBreaks = m_chain.FirstStep;
-    m_chain.FirstStep = false;
-    startSingleRun(m_chain.Source, m_chain.Target, m_chain.StartPos, m_chain.EndPos, m_chain.Scope,
-                   m_chain.Retranslate, step.Append, askLineBreaks);
-    return true;
-}
-
-void TfrmMain::endChain() {
-    m_steps.clear();
-    // The target's own undo history starts with the translation written.
-    if (m_chain.Target) m_chain.Target->document()->setUndoRedoEnabled(true);
-    if (m_chain.PassSet) {
-        if (m_chain.Swapped) m_chain.PassSet->SwapMainStores();
-        m_chain.PassSet->SecondPassActive = false;
-    }
-    m_chain.PassSet = nullptr;
-    m_chain.Swapped = false;
-    if (m_chain.RestorePair >= 0 && TranslatingFrame) TranslatingFrame->SetLanguagePair(m_chain.RestorePair);
-    m_chain.RestorePair = -1;
+void TfrmMain::connectRuns() {
+    m_runs = new TTranslationRunController(this);
+    m_runs->SetWindow(this);
+    connect(m_runs, &TTranslationRunController::chainStarted, this, [this] { SetTranslating(true); });
+    connect(m_runs, &TTranslationRunController::workerCreated, this, [this](TTranslatorThread* worker) {
+        // The run moves the focus between the editors of this window.
+        worker->OwnerForm = this;
+        applyTestFields(*worker);
+        worker->Clock = [system = m_system] { return system->CurrentTime(); };
+        emit workerCreated(worker);
+    });
+    connect(m_runs, &TTranslationRunController::chainEnded, this, &TfrmMain::chainEnded);
+    connect(m_runs, &TTranslationRunController::progressMin, this, &TfrmMain::SetProgressMin);
+    connect(m_runs, &TTranslationRunController::progressMax, this, &TfrmMain::SetProgressMax);
+    connect(m_runs, &TTranslationRunController::progressPosition, this, &TfrmMain::SetProgressPosition);
+    connect(m_runs, &TTranslationRunController::progressMoved, this, &TfrmMain::SetProgressMoved);
+    connect(m_runs, &TTranslationRunController::waitingForUser, this, &TfrmMain::SetWaitingForUser);
+    connect(m_runs, &TTranslationRunController::error, this, &TfrmMain::ShowMessage);
+    connect(m_runs, &TTranslationRunController::htmlWorkerCreated, this, &TfrmMain::htmlWorkerCreated);
+    connect(m_runs, &TTranslationRunController::fileRunEnded, this, &TfrmMain::endHtmlRun);
 }
 
 int TfrmMain::askWaitingForUser(const QString& text, int kind) {
@@ -197,107 +123,22 @@ int TfrmMain::askWaitingForUser(const QString& text, int kind) {
     return answer;
 }
 
-void TfrmMain::startSingleRun(QTextEdit* source, QTextEdit* target, qint32 startPos, qint32 endPos,
-                              quint8 scope, bool retranslate, bool append, bool askLineBreaks) {
-    TfraTranslationWindow* frame = TranslatingFrame.data();
-    if (!retranslate && !append) {
-        frame->SourceTrack().Clear();
-        frame->TargetTrack().Clear();
-    }
-    if (!Translating) SetTranslating(true);
-
-    // A text broken into short lines reads better joined; the joining moves the bounds with the text.
-    if (!retranslate && askLineBreaks && offers(TMainWindowTools::Tool::RemoveLineBreaksInRange) &&
-        frame->LikelyHardLineBreaks() &&
-        askWaitingForUser(InterfaceText(texts::LineBreaksQuestion), AskKindYesNo) == AskResultYes) {
-        qint32 start = startPos < 0 ? 0 : startPos;
-        qint32 end = endPos < 0 ? frame->SourceView().length() : endPos;
-        m_tools->RemoveLineBreaksInRange(*frame, start, end);
-        startPos = start;
-        endPos = end;
-    }
-    qint32 replaceStart = 0;
-    qint32 replaceEnd = 0;
-    if (retranslate) {
-        replaceStart = frame->TargetView().selectionStart();
-        replaceEnd = replaceStart + frame->TargetView().selectionLength();
-    } else if (append) {
-        QTextCursor cursor = target->textCursor();
-        cursor.movePosition(QTextCursor::End);
-        target->setTextCursor(cursor);
-    } else {
-        frame->TargetView().setText(QString());
-        frame->TargetView().setPlainTextMode(false);
-    }
-
-    // The run's writes are no steps of the target's undo history (a long text's would hold every inserted
-    // piece again): the history stops here and starts afresh when the chain of runs ends, so the user's
-    // undo never takes back pieces of a translation, nor their own steps at places the run has moved.
-    target->document()->setUndoRedoEnabled(false);
-
-    auto* worker = new TTranslatorThread();
-    worker->SourceEdit = source;
-    worker->TargetEdit = target;
-    worker->OwnerForm = this;
-    worker->Host = this;
-    worker->SetLanguagePair(frame->Pair);
-    worker->SourceTrack = &frame->SourceTrack();
-    worker->TargetTrack = &frame->TargetTrack();
-    source->raise();
-    const qint32 length = frame->TDaneOkien[TfraTranslationWindow::SourceEditor].View->length();
-    worker->Position = startPos < 0 ? 0 : startPos;
-    worker->End = endPos < 0 ? length : endPos;
-    worker->StepMode = scope;
-    worker->ReplaceInPlace = retranslate;
-    worker->ReplaceStart = replaceStart;
-    worker->ReplaceEnd = replaceEnd;
-    worker->ReplacedSegment = frame->TDaneOkien[TfraTranslationWindow::TargetEditor].CurrentSegment;
-    worker->CaptureWholeParagraph = true;
-    worker->SourceNotUpper = source != frame->redTop;
-    worker->AutoSaveAllowed = worker->CodeDisplayLevel == 0;
-    worker->SafetyFileNumber = frame->TabNumber;
-    if (TransSettings) {
-        worker->SafetyFolder = TransSettings->DataFolder;
-        // The subject of the text chooses the profile the run translates in.
-        if (TransSettings->AutodetectTopic) {
-            const int topic = frame->DetectTopic(TfraTranslationWindow::SourceEditor);
-            ByteSet codes;
-            if (topic > 0) codes.set(std::size_t(topic));
-            TransSettings->Topics.SetChosenCodes(codes);
-        }
-        worker->Settings = TransSettings->TakeSnapshot();
-    }
-    applyTestFields(*worker);
-    worker->Clock = [system = m_system] { return system->CurrentTime(); };
-    Worker = worker;
-    connect(worker, &QThread::finished, this, &TfrmMain::TlumaczTerminate, Qt::QueuedConnection);
-    emit workerCreated(worker);
-    worker->Start();
+bool TfrmMain::OfferJoiningLines(TfraTranslationWindow& frame, qint32& start, qint32& end) {
+    if (!offers(TMainWindowTools::Tool::RemoveLineBreaksInRange) || !frame.LikelyHardLineBreaks() ||
+        askWaitingForUser(InterfaceText(texts::LineBreaksQuestion), AskKindYesNo) != AskResultYes)
+        return false;
+    m_tools->RemoveLineBreaksInRange(frame, start, end);
+    return true;
 }
 
-void TfrmMain::TlumaczTerminate() {
-    TTranslatorThread* worker = Worker.data();
-    if (!worker) return;
-    // The end signal comes from the worker's last moments; its thread is gone right after.
-    worker->WaitFor();
-    Worker = nullptr;
-    const int result = worker->Result;
-    const bool reachedEnd = worker->ReachedEnd;
-    const bool stopped = worker->IsTerminated();
-    worker->deleteLater();
-    // The next run of a chain starts while the window is still busy, so the chain is one busy period
-    // for everyone who waits for the end. A stop or an error ends the chain.
-    if (result == 0 && !stopped && !m_steps.isEmpty()) {
-        const TRunStep step = m_steps.takeFirst();
-        if (startStep(step)) return;
-    }
-    endChain();
-    if (TranslatingSheet) pgcTrans->setCurrentWidget(TranslatingSheet);
+void TfrmMain::chainEnded(const TRunOutcome& outcome) {
+    if (TfraTranslationWindow* frame = m_runs->TranslatingFrame()) pgcTrans->setCurrentWidget(frame);
     SetTranslating(false);
     SetProgressPosition(ProgressMax);
     // An error was shown by the worker; a run that reached its end, or whose stop the user confirmed
     // through another command, ends quietly.
-    if (result == 0 && !reachedEnd && TransSettings && TransSettings->EndOfTranslationMessage) {
+    if (outcome.Result == 0 && !outcome.ReachedEnd && TransSettings &&
+        TransSettings->EndOfTranslationMessage) {
         AskOver(this, InterfaceText(texts::InterruptedByUser), AskKindOk, true);
         if (ProgramAsk().IsDontShowAgainChecked()) TransSettings->EndOfTranslationMessage = false;
     }
@@ -307,7 +148,7 @@ void TfrmMain::TlumaczTerminate() {
 void TfrmMain::SetTranslating(bool on) {
     Translating = on;
     if (on && Gadanie) Gadanie->Stop(); // a run ends any reading
-    if (TranslatingFrame) TranslatingFrame->SetTranslating(on);
+    if (TfraTranslationWindow* frame = m_runs->TranslatingFrame()) frame->SetTranslating(on);
     HTMLStopRequested = false;
     if (on) {
         actTlumacz->setIcon(TdmTrans::Image(TdmTrans::StandardImages(), TdmTrans::BusyIconIndex));
@@ -342,31 +183,17 @@ void TfrmMain::SetTranslating(bool on) {
 
 bool TfrmMain::ConfirmStopTranslation() {
     if (!Translating) return true;
-    TTranslatorThread* worker = Worker.data();
-    if (!worker) {
+    const auto ask = [this] {
+        return AskOver(this, InterfaceText(texts::StopQuestion), AskKindYesNo) == AskResultYes;
+    };
+    if (!m_runs->Worker()) {
         // A file run: the same question, and the HTML worker stops (it copies the rest unchanged).
-        if (!HtmlWorker) return false;
-        const bool yes = AskOver(this, InterfaceText(texts::StopQuestion), AskKindYesNo) == AskResultYes;
+        if (!m_runs->FileWorker()) return false;
+        const bool yes = ask();
         if (yes) RequestHTMLStop();
         return yes;
     }
-    worker->Suspend();
-    const bool yes = AskOver(this, InterfaceText(texts::StopQuestion), AskKindYesNo) == AskResultYes;
-    if (Worker.data() != worker) return true; // it ended while the question was shown
-    worker->Resume();
-    if (yes) {
-        worker->ReachedEnd = true;
-        worker->Terminate();
-    }
-    return yes;
-}
-
-void TfrmMain::WaitUntilNotTranslating() {
-    if (!Translating) return;
-    QEventLoop loop;
-    connect(this, &TfrmMain::TranslationEnded, &loop, &QEventLoop::quit);
-    while (Translating)
-        loop.exec();
+    return m_runs->ConfirmStop(ask);
 }
 
 } // namespace wf

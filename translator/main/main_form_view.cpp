@@ -443,9 +443,13 @@ void TfrmMain::bindViewCommands() {
     bindCommand(actAutokorektaWOknie, [this] {
         // Not while a run writes into the tab: the user may stop it first.
         if (CurrentFrame && ConfirmStopTranslation()) {
-            WaitUntilNotTranslating();
-            if (CurrentFrame && !CurrentFrame->Translating)
-                CurrentFrame->SetAutocorrection(!CurrentFrame->Autocorrection);
+            // Once the run the user agreed to stop has ended.
+            m_runs->WhenIdle(this, [this] {
+                if (CurrentFrame && !CurrentFrame->Translating)
+                    CurrentFrame->SetAutocorrection(!CurrentFrame->Autocorrection);
+                UpdateViewActions();
+            });
+            return;
         }
         UpdateViewActions();
     });

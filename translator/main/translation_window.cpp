@@ -310,7 +310,7 @@ void TfraTranslationWindow::ActivateEditor(int index) {
         plain.setBold(false);
         lblTransTop->setFont(ActiveEditorIndex == SourceEditor ? bold : plain);
         lblTransBottom->setFont(ActiveEditorIndex == TargetEditor ? bold : plain);
-        if (OnActiveEditorChange) OnActiveEditorChange(this);
+        emit activeEditorChanged(this);
     }
     dialogsForEditorLanguage();
     SelectionChangedIn(ActiveEditorIndex);
@@ -329,7 +329,7 @@ void TfraTranslationWindow::SelectionChangedIn(int index) {
         TDaneOkien[SourceEditor].SentenceMatched = false;
     }
     CanRetranslate = MatchSentences && (ProgrammaticSelection || TDaneOkien[SourceEditor].SentenceMatched);
-    if (OnSelectionChange) OnSelectionChange(this);
+    emit editorSelectionChanged(this);
     if (ActiveEditorIndex == SourceEditor) UpdateDictionaryPanel(false);
 }
 
@@ -357,7 +357,7 @@ void TfraTranslationWindow::EditorChanged(int index) {
     TDaneOkien[SourceEditor].SentenceMatched = false;
     if (CanRetranslate) {
         CanRetranslate = false;
-        if (OnSelectionChange) OnSelectionChange(this);
+        emit editorSelectionChanged(this);
     }
     UpdateCaptions();
 }

@@ -81,6 +81,18 @@ public:
     explicit TfraTranslationWindow(QWidget* owner = nullptr);
     ~TfraTranslationWindow() override;
 
+signals:
+    // The active editor changed (not while translating).
+    void activeEditorChanged(wf::TfraTranslationWindow* frame);
+    // A selection change was handled (the translate and re-translate commands follow it).
+    void editorSelectionChanged(wf::TfraTranslationWindow* frame);
+    // The spell check of the source (CheckSpelling, with text in the source) and the sentence-pair dialog
+    // for the selected source and translation (AddSentenceToArchive): the windows the program gave the
+    // main window do them.
+    void spellCheckRequested(wf::TfraTranslationWindow* frame);
+    void sentencePairRequested(int pair, const QString& sentence, const QString& translation);
+
+public:
     // ---- what the main window calls ----
     void SetLanguagePair(int pair);
     void ApplyStatusBars();
@@ -304,9 +316,6 @@ public:
     // The font of the selection, or of the sentence panes while that view is shown.
     void GetSelectionFont(QFont& font) const;
     void SetSelectionFont(const QFont& font);
-    // What the two commands above start, set by the main window; an unset one does nothing.
-    std::function<void(TfraTranslationWindow& frame)> SpellCheckHook;
-    std::function<int(int pair, const QString& sentence, const QString& translation)> SentencePairHook;
     // The encyclopedia submenu of the main window's popup (given by Activate; shared by the tabs, built by
     // the current one).
     QMenu* MainWikiMenu = nullptr;
@@ -337,11 +346,6 @@ public:
     QTextEdit* redZdaniaLeft = nullptr;
     QTextEdit* redZdaniaRight = nullptr;
     QToolButton* btnZdaniaZamknij = nullptr;
-
-    // Raised after the active editor changed (not while translating) and after every handled selection
-    // change.
-    std::function<void(TfraTranslationWindow*)> OnActiveEditorChange;
-    std::function<void(TfraTranslationWindow*)> OnSelectionChange;
 
     // ---- state the main window reads ----
     quint8 Pair = 0;

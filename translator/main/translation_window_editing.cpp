@@ -482,14 +482,13 @@ void TfraTranslationWindow::ConvertSelectedText(int format) {
 }
 
 void TfraTranslationWindow::AddSentenceToArchive() {
-    if (!SentencePairHook) return;
-    SentencePairHook(Pair, SourceView().selectedText(), TargetView().selectedText());
+    emit sentencePairRequested(Pair, SourceView().selectedText(), TargetView().selectedText());
 }
 
 void TfraTranslationWindow::CheckSpelling() {
     SetSentenceView(false);
-    if (SourceView().length() == 0 || !SpellCheckHook) return;
-    SpellCheckHook(*this);
+    if (SourceView().length() == 0) return;
+    emit spellCheckRequested(this);
 }
 
 void TfraTranslationWindow::GetSelectionFont(QFont& font) const {

@@ -38,6 +38,20 @@ const TTagList ItForms{u"<it><it1><it11>"};
 const TTagList ImpersonalVerbs{u"<provide><rain><hail>"};
 const TTagList NationalArtWords{u"<English><Dutch>"};
 const TTagList ArtNouns{u"<painting><paintings><art><arts>"};
+// German verbs whose prepositional object a "dass" clause fills through "da(r)" and the preposition.
+const TTagList CorrelativeVerbs{
+    u"<hinweisen><bestehen><beschweren><beklagen><achten><sorgen><verlassen><ausgehen><kümmern><beitragen>"
+    u"<führen><abhängen><gewöhnen><zweifeln><aufmerksam machen><einigen><freuen><rechnen>"};
+
+// "darauf", "dafür": the pronominal adverb of a German preposition (empty for one that has none).
+QString PronominalAdverb(const QString& preposition) {
+    static const TTagList withDa{
+        u"<bei><durch><für><gegen><hinter><mit><nach><neben><von><vor><zu><zwischen>"};
+    static const TTagList withDar{u"<an><auf><aus><in><über><um><unter>"};
+    if (IsWordInTagList(preposition, withDa, false, false)) return u"da"_s + preposition;
+    if (IsWordInTagList(preposition, withDar, false, false)) return u"dar"_s + preposition;
+    return {};
+}
 
 } // namespace
 
@@ -127,10 +141,20 @@ void TExpressionEn::ApplyLateWordRules() {
         }
     };
 
+    // The subject of the "may" at i names a thing or an event, not a person.
+    const auto mayOfPossibility = [&](int i) {
+        const int subject = FindClauseSubject(i, false);
+        if (!IsValidIndex(subject) || subject > i) return false;
+        const int head = IsInNounGroup(subject) ? GetNounGroupHead(subject) : subject;
+        return IsValidIndex(head) && !WordHasFeature(head, FeatPerson) && !HasNameFeature(wordOf(head)) &&
+               !textIn(head, u"<I><you1><you><we><they><he><she><one1>"_tags);
+    };
+
     for (int i = 0; i < words->GetCount(); ++i) {
         // Each rule of this chain starts from one of these texts or base forms: other words are passed
         // over with two list look-ups.
-        if (!textIn(i, u"<,><enough><very><near><there><not>"_tags) && !baseFormIn(i, u"<continue><need>"_tags))
+        if (!textIn(i, u"<,><enough><very><near><there><not><may>"_tags) &&
+            !baseFormIn(i, u"<continue><need>"_tags))
             continue;
         TBaseExprWord* w = wordOf(i);
         if (textIs(i, u",") && textIs(i + 1, u"and")) {
@@ -221,6 +245,12 @@ void TExpressionEn::ApplyLateWordRules() {
             // "The battery needs to be replaced", "You need to restart": German says "müssen"; "brauchen zu"
             // stays with the negation ("You don't need to wait" Sie brauchen nicht zu warten).
             w->ReplaceTranslations(u"müssen *50"_s, false);
+        } else if (textIs(i, u"may") && german && categoryOf(i) == CatVerb && w->Negation1 <= 0 &&
+                   !SentenceEndContains(u"?"_s) && mayOfPossibility(i)) {
+            // "A power drill may damage the thread", "Late payment may result in charges": what a thing or
+            // an event may do is possible, "können"; a person's "may" is leave given ("You may go": dürfen)
+            // and "may not" forbids ("darf nicht").
+            w->ReplaceTranslations(u"können *50"_s, false);
         } else if (baseFormIs(i, u"need") && polish && w->Negation1 > 0 && textIs(i + 1, u"not")) {
             w->ReplaceTranslations(u"musieć *8"_s, false);
         } else if (textIs(i, u"not") && textIs(i + 1, u"yet") && w->ProducesOutput) {
@@ -259,6 +289,24 @@ void TExpressionEn::ApplyLateWordRules() {
 
     if (german) RenderBeSorryGerman();
     if (german) RenderStandaloneOrdinalsGerman();
+
+    // "point out that", "insist that", "complain that": a German verb that governs a preposition takes its
+    // clause with "dass" through the pronominal adverb of that preposition ("darauf hinweisen, dass", "darauf
+    // bestehen, dass", "sich darüber beschweren, dass"), written before the clause's verb parts.
+    for (int i = 0; german && i + 1 < words->GetCount(); ++i) {
+        if (categoryOf(i) != CatVerb || !textIs(i + 1, u"that4")) continue;
+        const QString verb = MainTranslationOf(i).section(u' ', -1);
+        if (!IsWordInTagList(verb, CorrelativeVerbs, false, false)) continue;
+        QString preposition;
+        int governedCase = 0;
+        if (!wordOf(i)->GetRection(preposition, governedCase) || preposition.isEmpty()) continue;
+        const QString adverb = PronominalAdverb(preposition);
+        if (adverb.isEmpty() || !words->InsertWord(i + 1, adverb, QString(), false, false, false)) continue;
+        TBaseExprWord* a = wordOf(i + 1);
+        a->ReplaceTranslations(adverb + u" *69"_s, true);
+        a->SetWordClass(ClassEnAdverb);
+        ++i; // on "that"
+    }
 
     // "Most people", "most smartphones": the greater part, "die meisten" declined by the group's case, not
     // the superlative of "groß".

@@ -35,6 +35,8 @@ namespace {
 constexpr TEnClass ClassGenitiveNoun = TEnClass{65};
 constexpr int TargetFormFuture = 8;
 constexpr int TargetFormNoArticle = 19;
+constexpr int TargetFormGermanZuInfinitive =
+    19; // a verb's "zu" infinitive (the same code as above, on a verb)
 constexpr int TargetFormBeforeVon = 50;
 constexpr int DeclensionWeakKind = 1;
 constexpr int GenderMasculineForPeople = 1;
@@ -752,6 +754,9 @@ void TExpressionEn::WriteGermanGerundObjects() {
         if (!w->Text.endsWith(u"ing"_s) || categoryOf(object->Last) == CatPronoun ||
             textIn(i + 1, u"<I><you1><he><she><we><they><it1>"_tags))
             continue;
+        // A gerund already given its "zu" infinitive ("stopped reading the book": aufhören, das Buch zu
+        // lesen).
+        if (w->TargetFormCode == TargetFormGermanZuInfinitive) continue;
         const bool verbal =
             wordClassOf(i) == ClassEnIngForm && categoryOf(i) == CatVerb && object->Kind == KindNominalObject;
         bool nominal = false;

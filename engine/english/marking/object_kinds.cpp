@@ -37,6 +37,9 @@ void TExpressionEn::SetObjectGroupKinds() {
                                                        WordHasFeature(i, FeatProgressive));
         const bool ing = wordClassOf(i) == ClassEnIngForm && IsInNounGroup(i) && IsNounGroupLast(i);
         if (!verb && !ing) continue;
+        // An -ing form whose verb another word has taken writes nothing ("kept asking questions": fragte
+        // weiter Fragen): its object stays the object of that word.
+        if (ing && !wordOf(i)->ProducesOutput) continue;
         const int c = SkipAdverbialsAndNot(i + 1);
         TBaseExprGroup* cg = nounGroupOf(c);
         if (cg && cg->Kind == KindNoFunction) {

@@ -216,8 +216,9 @@ bool TExpressionEn::resolveParticleChain(int i) {
     }
     // 5a: the correlative opening the sentence with a comparative of its own ("The sooner we start, the
     // earlier we finish", "The harder you push, the more stubborn he gets"): je ..., desto ...
+    // "The more money he earns, ...": "more", "less" or "fewer" may open a noun group of their own.
     if (i == 0 && textIs(i, u"the") && comparativeLike(i + 1) &&
-        (!IsInNounGroup(i + 1) || IsNounGroupLast(i + 1))) {
+        (!IsInNounGroup(i + 1) || IsNounGroupLast(i + 1) || textIn(i + 1, u"<more><less><fewer>"_tags))) {
         int comma = i + 2;
         while (comma < count && !textIs(comma, u","_s))
             ++comma;

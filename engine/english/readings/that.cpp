@@ -78,137 +78,193 @@ bool isContentClass(int c) {
 
 } // namespace
 
-void TExpressionEn::ResolveThat(int a, bool probe, QString& reading) {
-    if (!IsValidIndex(a)) return;
-    reading = wordOf(a)->Text;
-    if (!isThatText(reading)) return;
-    const int count = GetWords()->GetCount();
-    const bool isLast = a == count - 1;
+// What the rules of "that" read: the word, the sentence around it and whether the call only probes.
+struct TExpressionEn::TThatQuestion {
+    TExpressionEn& e;
+    int a;
+    bool probe;
+    int count;
+    bool isLast;
+    bool verbBefore;
+    int next; // the categories of the words after and before it
+    int prev;
 
-    bool verbBefore = false;
-    for (int k = 0; k < a && !verbBefore; ++k)
-        verbBefore = categoryOf(k) == CatVerb;
-    auto onlyBefore = [this](int before, QStringView list) {
+    // Every word before the word at before is in the list.
+    bool onlyBefore(int before, QStringView list) const {
         for (int k = 0; k < before; ++k)
-            if (!textIn(k, list)) return false;
+            if (!e.textIn(k, list)) return false;
         return true;
+    }
+};
+
+// The rules, in the order they are asked: the first that answers gives the reading (a rule that answers
+// ThatUndecided leaves the word as it is).
+std::span<const TNamedRule<TExpressionEn::TThatQuestion, int>> TExpressionEn::thatRules() {
+    using Q = TThatQuestion;
+    using A = std::optional<int>;
+    static constexpr TNamedRule<Q, int> rules[] = {
+        {u"no verb before, a noun or adjective after",
+         [](Q& q) -> A {
+             if (q.verbBefore || (q.next != CatNoun && q.next != CatAdjective) ||
+                 q.e.WordHasFeature(q.e.GetNounGroupHead(q.a + 1), FeatPlaceName) ||
+                 q.e.WordHasFeature(q.e.GetNounGroupHead(q.a + 1), FeatProperName))
+                 return {};
+             return ThatDeterminer;
+         }},
+        {u"last word, before a colon",
+         [](Q& q) -> A {
+             if (!q.isLast || !q.e.SentenceEndContains(QStringLiteral(":"))) return {};
+             return ThatConjunction;
+         }},
+        {u"last word",
+         [](Q& q) -> A {
+             if (!q.isLast || q.e.textIn(q.a - 1, u"<so><in order>"_tags)) return {};
+             return ThatDeterminer;
+         }},
+        {u"before 'of'", [](Q& q) -> A { return q.e.textIs(q.a + 1, u"of") ? A(ThatDeterminer) : A(); }},
+        {u"quoted capital before 'be'",
+         [](Q& q) -> A {
+             TExpressionEn& e = q.e;
+             const int a = q.a;
+             if (!IsWordInTagList(e.wordOf(a)->LeadingText, u"<\"><\u201c><\u201d><\u201e>"_tags, false,
+                                  false) ||
+                 e.wordOf(a)->CapitalizedMark == 0 ||
+                 !(e.baseFormIs(a + 1, u"be") || (e.textIs(a + 1, u"has") && e.textIs(a + 2, u"been"))))
+                 return {};
+             if (!q.probe) e.MarkClauseStart(a);
+             return ThatDemonstrative;
+         }},
+        {u"'to the extent that'",
+         [](Q& q) -> A {
+             const bool extent =
+                 q.e.textIs(q.a - 3, u"to") && q.e.textIs(q.a - 2, u"the") && q.e.textIs(q.a - 1, u"extent");
+             return extent ? A(ThatRelative) : A();
+         }},
+        {u"before a prepositional group that ends the sentence",
+         [](Q& q) -> A {
+             TExpressionEn& e = q.e;
+             if (!e.IsInPrepositionalGroup(q.a + 2) || e.GetGroupLast(q.a + 2) != q.count - 1) return {};
+             return e.IsInPrepositionalGroup(q.a) || e.TargetLanguage != TargetFrench ? ThatDeterminer
+                                                                                      : ThatDemonstrative;
+         }},
+        {u"after a preposition",
+         [](Q& q) -> A { return q.prev == CatPreposition ? A(ThatDeterminer) : A(); }},
+        {u"after 'because'",
+         [](Q& q) -> A {
+             if (!q.e.textIs(q.a - 1, u"because")) return {};
+             return q.e.IsInNounGroup(q.a + 1) ? ThatDeterminer : ThatDemonstrative;
+         }},
+        {u"before a noun that ends the clause",
+         [](Q& q) -> A {
+             const bool applies = q.next == CatNoun && q.e.IsClauseEnd(q.a + 1) &&
+                                  !q.e.textIn(q.a - 1, u"<so><in order>"_tags);
+             return applies ? A(ThatDeterminer) : A();
+         }},
+        {u"before a noun and a prepositional group that ends the clause",
+         [](Q& q) -> A {
+             const bool applies = q.next == CatNoun && q.e.IsInPrepositionalGroup(q.a + 3) &&
+                                  q.e.IsClauseEnd(q.e.GetGroupLast(q.a + 3));
+             return applies ? A(ThatDeterminer) : A();
+         }},
+        {u"after 'until', before a noun",
+         [](Q& q) -> A {
+             return q.next == CatNoun && q.e.textIs(q.a - 1, u"until") ? A(ThatDeterminer) : A();
+         }},
+        {u"before a singular noun with no verb after it",
+         [](Q& q) -> A {
+             TExpressionEn& e = q.e;
+             if (q.next != CatNoun || !e.IsNounGroupLast(q.a + 1) || e.nounGroupOf(q.a + 1)->Number >= 2)
+                 return {};
+             for (int k = q.a + 2; k < q.count; ++k)
+                 if (e.IsVerbOrAuxiliary(k)) return {};
+             return ThatDeterminer;
+         }},
+        {u"before 'is' or 'was' opening the sentence",
+         [](Q& q) -> A {
+             TExpressionEn& e = q.e;
+             const int a = q.a;
+             if (!e.textIn(a + 1, u"<is><was><wast><wert>"_tags) ||
+                 (q.prev == CatNoun && e.IsInNounGroup(a - 1) && !q.verbBefore))
+                 return {};
+             if (!(!q.verbBefore || (e.textIs(a - 1, u",") && e.textIs(a + 2, u",")) ||
+                   (e.textIn(a - 1, u"<and><but>"_tags) && a - 1 == 0) ||
+                   (e.textIn(a - 1, u"<and><but>"_tags) && e.textIs(a - 2, u","))))
+                 return {};
+             if (!q.probe && !e.nounGroupOf(a)) {
+                 const int g = e.GetWords()->AddGroup(a, GroupTypeNoun);
+                 if (g >= 0) e.GetWords()->GetGroup(g)->SetKind(KindSubject);
+             }
+             return ThatDemonstrative;
+         }},
+        {u"after a pronoun or determiner, before a verb",
+         [](Q& q) -> A {
+             TExpressionEn& e = q.e;
+             if (!(q.prev == CatPronoun || q.prev == CatDeterminer ||
+                   e.textIs(q.a - 1, u"ready for anything")) ||
+                 q.next != CatVerb)
+                 return {};
+             return e.textIn(q.a - 1, u"<anything><nothing><ready for anything>"_tags)
+                        ? ThatRelativeAfterIndefinite
+                        : ThatRelative;
+         }},
+        {u"before 'there is'",
+         [](Q& q) -> A {
+             const bool applies = q.e.textIs(q.a + 1, u"there") && q.e.textIn(q.a + 2, u"<is><are>"_tags);
+             return applies ? A(ThatConjunction) : A();
+         }},
+        {u"before 'this' or 'that' with 'be'",
+         [](Q& q) -> A {
+             const bool applies =
+                 q.e.textIn(q.a + 1, u"<this><that><these><those>"_tags) && q.e.baseFormIs(q.a + 2, u"be");
+             return applies ? A(ThatConjunction) : A();
+         }},
+        {u"before 'be to'",
+         [](Q& q) -> A {
+             return q.e.baseFormIn(q.a + 1, u"<be to><be about to>"_tags) ? A(ThatRelative) : A();
+         }},
+        {u"before 'there' with 'be'",
+         [](Q& q) -> A { return q.e.IsThereWithBe(q.a + 1) ? A(ThatConjunction) : A(); }},
+        {u"after a question's auxiliary",
+         [](Q& q) -> A {
+             const int k = q.e.SkipAdverbialsAndNot(q.a - 1, true);
+             const bool applies = q.e.textIn(k, ThatQuestionAuxiliaries) &&
+                                  q.onlyBefore(k, u"<and><or><&>"_tags) &&
+                                  q.e.SentenceEndContains(QStringLiteral("?"));
+             return applies ? A(ThatDemonstrative) : A();
+         }},
+        {u"before an adjective and a noun that end the sentence",
+         [](Q& q) -> A {
+             TExpressionEn& e = q.e;
+             const int a = q.a;
+             if (!e.IsInNounGroup(a + 1) || e.realGroupOf(a + 1) != e.realGroupOf(a + 2) ||
+                 a + 2 != q.count - 1)
+                 return {};
+             const int c = e.wordClassOf(a + 1);
+             if (!(c == ClassEnAdjective || c == ClassAdjectiveComparative ||
+                   c == ClassAdjectiveSuperlative || c == ClassProperAdjective129))
+                 return {};
+             if (e.categoryOf(a + 2) != CatNoun || e.nounGroupOf(a + 1)->Number >= 2) return {};
+             return ThatDeterminer;
+         }},
+        {u"after 'not till'",
+         [](Q& q) -> A {
+             const int c = q.e.FindCategoryInSet(q.a - 1, CategorySetOf({CatConjunction}), true);
+             return q.e.textIn(c, u"<it was not till><not till>"_tags) ? A(ThatNotTill) : A();
+         }},
+        {u"after a noun: the relative reading",
+         [](Q& q) -> A {
+             if ((q.prev != CatNoun && q.prev != CatAdjective) || q.e.IsAdjectivalGroup(q.a - 1) ||
+                 q.e.IsTimePrepositionalGroup(q.a - 1))
+                 return {};
+             return q.e.relativeThatReading(q.a);
+         }},
+        {u"the other readings", [](Q& q) -> A { return q.e.otherThatReading(q.a); }},
     };
-    const int next = categoryOf(a + 1);
-    const int prev = categoryOf(a - 1);
+    return rules;
+}
 
-    int r = ThatUndecided;
-    // The rule of the ladder below that decided, for the step trace.
-    QStringView rule;
-    bool skipToAdjustments = false;
-    if (!verbBefore && (next == CatNoun || next == CatAdjective) &&
-        !WordHasFeature(GetNounGroupHead(a + 1), FeatPlaceName) &&
-        !WordHasFeature(GetNounGroupHead(a + 1), FeatProperName)) {
-        r = ThatDeterminer;
-        rule = u"no verb before, a noun or adjective after";
-    } else if (isLast && SentenceEndContains(QStringLiteral(":"))) {
-        r = ThatConjunction;
-        rule = u"last word, before a colon";
-    } else if (isLast && !textIn(a - 1, u"<so><in order>"_tags)) {
-        r = ThatDeterminer;
-        rule = u"last word";
-    } else if (textIs(a + 1, u"of")) {
-        r = ThatDeterminer;
-        rule = u"before 'of'";
-    } else if (IsWordInTagList(wordOf(a)->LeadingText, u"<\"><\u201c><\u201d><\u201e>"_tags, false, false) &&
-               wordOf(a)->CapitalizedMark != 0 &&
-               (baseFormIs(a + 1, u"be") || (textIs(a + 1, u"has") && textIs(a + 2, u"been")))) {
-        r = ThatDemonstrative;
-        rule = u"quoted capital before 'be'";
-        if (!probe) MarkClauseStart(a);
-        skipToAdjustments = true;
-    }
-    if (r == ThatUndecided && !skipToAdjustments) {
-        if (textIs(a - 3, u"to") && textIs(a - 2, u"the") && textIs(a - 1, u"extent")) {
-            r = ThatRelative;
-            rule = u"'to the extent that'";
-        } else if (IsInPrepositionalGroup(a + 2) && GetGroupLast(a + 2) == count - 1) {
-            r = IsInPrepositionalGroup(a) || TargetLanguage != TargetFrench ? ThatDeterminer
-                                                                            : ThatDemonstrative;
-            rule = u"before a prepositional group that ends the sentence";
-        } else if (prev == CatPreposition) {
-            r = ThatDeterminer;
-            rule = u"after a preposition";
-        } else if (textIs(a - 1, u"because")) {
-            r = IsInNounGroup(a + 1) ? ThatDeterminer : ThatDemonstrative;
-            rule = u"after 'because'";
-        } else if (next == CatNoun && IsClauseEnd(a + 1) && !textIn(a - 1, u"<so><in order>"_tags)) {
-            r = ThatDeterminer;
-            rule = u"before a noun that ends the clause";
-        } else if (next == CatNoun && IsInPrepositionalGroup(a + 3) && IsClauseEnd(GetGroupLast(a + 3))) {
-            r = ThatDeterminer;
-            rule = u"before a noun and a prepositional group that ends the clause";
-        } else if (next == CatNoun && textIs(a - 1, u"until")) {
-            r = ThatDeterminer;
-            rule = u"after 'until', before a noun";
-        } else if (next == CatNoun && IsNounGroupLast(a + 1) && nounGroupOf(a + 1)->Number < 2 && [&] {
-                       for (int k = a + 2; k < count; ++k)
-                           if (IsVerbOrAuxiliary(k)) return false;
-                       return true;
-                   }()) {
-            r = ThatDeterminer;
-            rule = u"before a singular noun with no verb after it";
-        } else if (textIn(a + 1, u"<is><was><wast><wert>"_tags) && !(prev == CatNoun && IsInNounGroup(a - 1) && !verbBefore) &&
-                   (!verbBefore || (textIs(a - 1, u",") && textIs(a + 2, u",")) ||
-                    (textIn(a - 1, u"<and><but>"_tags) && a - 1 == 0) ||
-                    (textIn(a - 1, u"<and><but>"_tags) && textIs(a - 2, u",")))) {
-            r = ThatDemonstrative;
-            rule = u"before 'is' or 'was' opening the sentence";
-            if (!probe && !nounGroupOf(a)) {
-                const int g = GetWords()->AddGroup(a, GroupTypeNoun);
-                if (g >= 0) GetWords()->GetGroup(g)->SetKind(KindSubject);
-            }
-        } else if ((prev == CatPronoun || prev == CatDeterminer || textIs(a - 1, u"ready for anything")) &&
-                   next == CatVerb) {
-            r = textIn(a - 1, u"<anything><nothing><ready for anything>"_tags) ? ThatRelativeAfterIndefinite
-                                                                          : ThatRelative;
-            rule = u"after a pronoun or determiner, before a verb";
-        } else if (textIs(a + 1, u"there") && textIn(a + 2, u"<is><are>"_tags)) {
-            r = ThatConjunction;
-            rule = u"before 'there is'";
-        } else if (textIn(a + 1, u"<this><that><these><those>"_tags) && baseFormIs(a + 2, u"be")) {
-            r = ThatConjunction;
-            rule = u"before 'this' or 'that' with 'be'";
-        } else if (baseFormIn(a + 1, u"<be to><be about to>"_tags)) {
-            r = ThatRelative;
-            rule = u"before 'be to'";
-        } else if (IsThereWithBe(a + 1)) {
-            r = ThatConjunction;
-            rule = u"before 'there' with 'be'";
-        } else if (const int q = SkipAdverbialsAndNot(a - 1, true);
-                   textIn(q, ThatQuestionAuxiliaries) && onlyBefore(q, u"<and><or><&>"_tags) &&
-                   SentenceEndContains(QStringLiteral("?"))) {
-            r = ThatDemonstrative;
-            rule = u"after a question's auxiliary";
-        } else if (IsInNounGroup(a + 1) && realGroupOf(a + 1) == realGroupOf(a + 2) && a + 2 == count - 1 &&
-                   [&] {
-                       const int c = wordClassOf(a + 1);
-                       return c == ClassEnAdjective || c == ClassAdjectiveComparative ||
-                              c == ClassAdjectiveSuperlative || c == ClassProperAdjective129;
-                   }() &&
-                   categoryOf(a + 2) == CatNoun && nounGroupOf(a + 1)->Number < 2) {
-            r = ThatDeterminer;
-            rule = u"before an adjective and a noun that end the sentence";
-        } else if (const int c = FindCategoryInSet(a - 1, CategorySetOf({CatConjunction}), true);
-                   textIn(c, u"<it was not till><not till>"_tags)) {
-            r = ThatNotTill;
-            rule = u"after 'not till'";
-        } else if ((prev == CatNoun || prev == CatAdjective) && !IsAdjectivalGroup(a - 1) &&
-                   !IsTimePrepositionalGroup(a - 1)) {
-            r = relativeThatReading(a);
-            rule = u"after a noun: the relative reading";
-        } else {
-            r = otherThatReading(a);
-            rule = u"the other readings";
-        }
-    }
-
-    // Final adjustments.
-    QStringView adjustment;
+// The adjustments after the rules, each asked in turn; the last that changed the reading names itself.
+int TExpressionEn::adjustThatReading(int a, int r, int prev, int next, QStringView& adjustment) {
     if (r == ThatDeterminer && IsInNounGroup(a + 1)) {
         const int c = wordClassOf(a + 1);
         const int number = nounGroupOf(a + 1)->Number;
@@ -230,13 +286,31 @@ void TExpressionEn::ResolveThat(int a, bool probe, QString& reading) {
         r = ThatDegreeAdverb;
         adjustment = u"an adjective or adverb that ends the clause";
     }
+    return r;
+}
+
+void TExpressionEn::ResolveThat(int a, bool probe, QString& reading) {
+    if (!IsValidIndex(a)) return;
+    reading = wordOf(a)->Text;
+    if (!isThatText(reading)) return;
+    const int count = GetWords()->GetCount();
+    bool verbBefore = false;
+    for (int k = 0; k < a && !verbBefore; ++k)
+        verbBefore = categoryOf(k) == CatVerb;
+    TThatQuestion question{
+        *this, a, probe, count, a == count - 1, verbBefore, categoryOf(a + 1), categoryOf(a - 1)};
+    int r = ThatUndecided;
+    const TNamedRule<TThatQuestion, int>* rule = FirstMatchingRule(thatRules(), question, r);
+    QStringView adjustment;
+    r = adjustThatReading(a, r, question.prev, question.next, adjustment);
 
     if (r != ThatUndecided) reading = readingTexts()[size_t(r)];
     if (!probe && TracingRules())
         TraceRule(u"ResolveThat", *this, a,
-                  (rule.isEmpty() ? QStringLiteral("none") : rule.toString()) +
+                  (rule ? rule->Name.toString() : QStringLiteral("none")) +
                       (adjustment.isEmpty() ? QString() : QStringLiteral(", then ") + adjustment.toString()) +
-                      QStringLiteral(" -> ") + (reading.isEmpty() ? QStringLiteral("undecided") : reading));
+                      QStringLiteral(" -> ") + (reading.isEmpty() ? QStringLiteral("undecided") : reading),
+                  u"english/readings/that.cpp");
     if (probe || reading.isEmpty()) return;
     applyThatReading(a, reading);
 }

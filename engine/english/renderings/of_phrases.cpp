@@ -83,6 +83,37 @@ void TExpressionEn::RenderOfPhrases() {
             continue;
         }
 
+        // "half the team", "half of the votes", "half of them": German names the part as a noun with its
+        // article, "die Hälfte des Teams", "die Hälfte der Stimmen", "die Hälfte von ihnen".
+        if (german && textIs(i, u"half") && IsOneWordNounGroup(i) && categoryOf(i) != CatNoun) {
+            const bool withOf = textIs(i + 1, u"of");
+            const int part = withOf ? i + 1 : i;
+            TBaseExprGroup* whole = IsNounGroupFirst(part + 1) ? nounGroupOf(part + 1) : nullptr;
+            const bool determined = textIn(part + 1, Articles) || categoryOf(part + 1) == CatDeterminer ||
+                                    (withOf && categoryOf(part + 1) == CatPronoun);
+            if (whole && determined) {
+                TBaseExprWord* half = wordOf(i);
+                half->ReplaceTranslations(u"Hälfte *27"_s, false);
+                half->SetWordClass(ClassEnNounSingular);
+                half->ExcludeFeature(FeatUsedAsPronoun);
+                if (TBaseExprGroup* own = nounGroupOf(i)) {
+                    own->ArticleKind = ArticleDefinite;
+                    // Read as the first of two objects ("gave half the cake" is one).
+                    if (own->Kind == KindFirstObject) own->SetKind(KindObject);
+                }
+                if (withOf && categoryOf(part + 1) == CatPronoun && IsOneWordNounGroup(part + 1)) {
+                    wordOf(part)->ReplaceTranslations(u"von *61 $3"_s, false);
+                    whole->SetKind(KindPrepositional);
+                    whole->TargetCase = CaseDative;
+                } else {
+                    if (withOf) wordOf(part)->ProducesOutput = 0;
+                    whole->TargetCase = CaseGenitive;
+                }
+                i = part;
+                continue;
+            }
+        }
+
         if (!textIs(i, u"of")) continue;
         TBaseExprWord* of = wordOf(i);
         if (textIs(i + 1, u"how")) {

@@ -52,6 +52,11 @@ const TTagList PrepositionRenderingsGivingVerbs{
 const TTagList GermanDativeGivingVerbs{u"<give><bring>"};
 const TTagList InstrumentVerbs{u"<fill><cover><endow><load><stuff>"};
 const TTagList HardWork{u"<work><hard work>"};
+// Verbs whose "for" and a length of time name a time set aside, German "für" ("für drei Nächte gebucht").
+const TTagList ForIntendedTimeVerbs{
+    u"<book><reserve><rent><hire><let><lease><borrow><lend><go><go away><leave><come><travel><fly><plan>"
+    u"<invite><employ><elect><appoint><sentence><ban><suspend><close><postpone><delay><move><pay><buy><"
+    u"sell>"};
 const TTagList MeansOfTransport{u"<rail><tram><tramway><radio><plane><steamer><sea><train>"};
 const TTagList DayAndNight{u"<night><day>"};
 const TTagList AgeVerbs{u"<die><come of age>"};
@@ -81,7 +86,7 @@ constexpr std::array<TwoWayPreposition, 9> TwoWayPrepositions = {{
 // Every text the rules of SelectPrepositionTranslations ask of the preposition itself: a word not among
 // them skips those questions.
 const TTagList PrepositionRenderingsRuleWords{
-    u"<around><at><by><concerning><for><from><in><of><on><out of><over><since><to><with>"};
+    u"<around><at><by><concerning><for><from><in><of><on><out of><over><since><till><to><until><with>"};
 
 // The verbs that take an instrument after "with" without a preposition in Polish, each with its nouns.
 struct VerbInstrumentPair {
@@ -237,14 +242,16 @@ void TExpressionEn::SelectPrepositionTranslations() {
                 // A length of time in German: "seit" with a perfect, whose verb goes to the present or
                 // the past ("He has lived here for five years": Er lebt seit fünf Jahren hier); the
                 // accusative with "lang" after a verb of lasting ("We waited for an hour": eine Stunde
-                // lang); "für" otherwise ("She went away for a week").
+                // lang, "Hold the button for ten seconds": zehn Sekunden lang); "für" after a verb that
+                // sets a time aside ("She went away for a week", "I booked a room for three nights").
                 TBaseExprWord* vw = word(FindClauseMainVerb(i, false));
                 const bool perfect = vw && (vw->Aspect == 3 || vw->Aspect == 4) && vw->Voice != VoicePassive &&
                                      (vw->FormCode == 1 || vw->FormCode == 2) && vw->Negation1 <= 0;
                 if (perfect) {
                     settled = renderFor(TargetGerman, u"seit $3"_s);
                     vw->TargetFormCode = vw->FormCode;
-                } else if (vw && BaseFormInCategory(vw->GetIndex(), u"durative$"_s)) {
+                } else if (vw && (BaseFormInCategory(vw->GetIndex(), u"durative$"_s) ||
+                                  !baseIn(vw->GetIndex(), ForIntendedTimeVerbs))) {
                     w->ProducesOutput = 0;
                     if (TBaseExprGroup* g = groupOf(span)) g->TargetCase = GermanAccusative;
                     word(GetGroupLast(span))->AddTextAfter(u" lang"_s);
@@ -508,6 +515,14 @@ void TExpressionEn::SelectPrepositionTranslations() {
                 w->ReplaceTranslations(u"nach *61 $3"_s, false);
                 settled = true;
             }
+        }
+        // "until the end", "until the weekend": bis with an article is "bis zu" with the dative ("bis zum
+        // Ende"); before a bare time or date it stays "bis" ("bis Montag", "bis 5 Uhr").
+        if (!settled && german && (is(u"until") || is(u"till")) && WordCategoryIs(i, CatPreposition) &&
+            nInGroup && GetGroupFirst(n) == n &&
+            WordInList(n, u"<the><this><that><these><those>"_tags, true)) {
+            w->ReplaceTranslations(u"bis zu *61 $3"_s, false);
+            settled = true;
         }
         if (!settled) renderByCollocations();
     }

@@ -112,6 +112,12 @@ const TTagList Demonstratives{u"<this><that><these><those>"};
 const TTagList HomographsNounVerbQuestionOpeners{
     u"<what><why><how><when><where><how much><how many><how often><how long>"};
 
+// The word before an opening "do" lets it open the question: a question word, or the comma after what
+// stands before the question ("Excuse me, does this bus stop here?").
+bool opensQuestionAfter(TExpressionEn& s, int k) {
+    return s.WordInList(k, HomographsNounVerbQuestionOpeners, true) || s.WordIs(k, u","_s);
+}
+
 // A noun with a reading as the verb's base form too ("cost": cost, cost, cost).
 bool hasBareVerbReading(const TBaseExprWord* w) {
     const TWordClassSet classes = w->Meanings.GetWordClasses(false, false);
@@ -125,7 +131,7 @@ bool isVerbAfterDemonstrativeSubject(TExpressionEn& s, int a) {
     const int d = a - 1;
     const int aux = d - 1;
     if (!s.WordInList(d, Demonstratives) || !s.WordInList(aux, HomographsNounVerbDoForms, true)) return false;
-    if (aux > 0 && !s.WordInList(aux - 1, HomographsNounVerbQuestionOpeners, true)) return false;
+    if (aux > 0 && !opensQuestionAfter(s, aux - 1)) return false;
     if (!s.SentenceEndContains(u"?"_s)) return false;
     const int n = a + 1;
     return !s.IsValidIndex(n) ||
@@ -189,7 +195,7 @@ bool isVerbAfterDoAndSubjectNoun(TExpressionEn& s, int a) {
     const int aux = a - 3;
     if (!s.WordInList(aux, HomographsNounVerbDoForms, true) || !s.WordCategoryIs(n, CatNoun)) return false;
     if (!s.WordInList(d, HomographsNounVerbDeterminers) && !s.WordInList(d, Demonstratives)) return false;
-    if (aux > 0 && !s.WordInList(aux - 1, HomographsNounVerbQuestionOpeners, true)) return false;
+    if (aux > 0 && !opensQuestionAfter(s, aux - 1)) return false;
     return s.SentenceEndContains(u"?"_s);
 }
 

@@ -375,6 +375,31 @@ void TExpressionEn::SplitLooseFixedPhrases() {
                 !surface.endsWith(u"ss"_s) && surface != base.toLower())
                 split = WordInList(i + 1, u"<is><was><has><makes><takes><helps><costs><needs><can><keeps>"_tags, true);
         }
+        // "Does this bus stop at the station?", "Does your dog bite?": after an opening "do" of a question
+        // the last part of a lexicon compound that is the question's subject is its verb, when no verb
+        // follows it.
+        if (!split && w->Category == CatNoun && SentenceEndContains(u"?"_s)) {
+            const QStringList parts = w->Text.split(u' ', Qt::SkipEmptyParts);
+            int d = i - 1;
+            if (d >= 0 &&
+                (WordInList(d, u"<the><this><that><my><your><his><her><its><our><their><a><an>"_tags, true)))
+                --d;
+            const bool openingDo = d >= 0 && WordInList(d, u"<do><does><did>"_tags, true) &&
+                                   (d == 0 || WordInList(d - 1, u"<,><and><but><so>"_tags, true));
+            const bool verbAfter = IsValidIndex(i + 1) &&
+                                   words->GetWord(i + 1)->HasMeaningOfCategory(CatVerb) &&
+                                   !words->GetWord(i + 1)->HasMeaningOfCategory(CatPreposition);
+            if (openingDo && parts.size() == 2 && !verbAfter) {
+                const int last_ = words->SplitAtSpaces(i);
+                TBaseExprWord* verb = last_ > i ? words->GetWord(last_) : nullptr;
+                if (verb && verb->ChooseMeaningOfCategory(CatVerb)) {
+                    verb->Category = CatVerb;
+                    verb->AddFeature(FeatClassDecidedByRule);
+                }
+                if (last_ > i) i = last_;
+                continue;
+            }
+        }
         // "to come" after a noun is the lexicon's adjective ("the years to come"); after a pronoun or a verb
         // it is the infinitive ("I told you to come", "I want you to come").
         if (!split && WordIs(i, u"to come"_s, true) && i > 0)

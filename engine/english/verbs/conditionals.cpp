@@ -34,6 +34,10 @@ constexpr int TargetFormGermanBeingParticiple = 35;
 const TTagList ConditionalsWouldWords{u"<would><wouldest><wouldst><should><shouldest><shouldst>"};
 const TTagList WillWords{u"<will><willt><shall><shalt>"};
 const TTagList FutureConjunctions{u"<before><as soon as><as long as><until><till>"};
+// Verbs of beginning and ending whose -ing form German gives as a "zu" infinitive ("starts flashing").
+const TTagList PhaseVerbsBeforeZu{u"<start><begin><stop><quit><cease>"};
+// Verbs of going on: German puts "weiter" before the verb of the -ing form ("kept asking" fragte weiter).
+const TTagList PhaseVerbsOfGoingOn{u"<keep><continue><go on><carry on>"};
 
 // The Polish form of a conjunction by person (1, 2, 4, 5; the others keep the plain form).
 QString polishPersonForm(const QString& stem, int person, const QString& plain) {
@@ -127,6 +131,27 @@ void TExpressionEn::RenderGerundsAndParticiples() {
                 participle->TargetFormCode = TargetFormGermanBeingParticiple;
                 participle->TargetVoice = VoiceImpersonal;
                 participle->AddFeature(FeatFormDecidedOrSayingVerb);
+            } else if (target == TargetGerman && own && own->First == i && categoryOf(c) == CatVerb &&
+                       baseFormIn(c, PhaseVerbsBeforeZu) && !w->HasFeature(FeatNominalIng)) {
+                // "starts flashing", "stopped smoking": the -ing form after a verb of beginning or ending is
+                // the verb it names, a "zu" infinitive ("beginnt zu blinken", "hörte auf zu rauchen").
+                // A silent "to" before it makes it an infinitive clause like "starts to flash": placed
+                // behind the verb's particle with its comma ("hörte auf, das Buch zu lesen").
+                if (baseFormIs(c, u"stop")) wordOf(c)->ReplaceTranslations(u"aufhören *82i"_s, false);
+                w->TargetFormCode = TargetFormGermanZuInfinitive;
+                w->AddFeature(FeatFormDecidedOrSayingVerb);
+                germanZu = true;
+                if (GetWords()->InsertWord(i, u"to"_s, QString(), false, false, false)) {
+                    TBaseExprWord* to = wordOf(i);
+                    to->SetWordClass(ClassParticleTo);
+                    to->ProducesOutput = 0;
+                    ++i; // on the -ing form again
+                }
+            } else if (target == TargetGerman && own && own->First == i && categoryOf(c) == CatVerb &&
+                       baseFormIn(c, PhaseVerbsOfGoingOn) && !w->HasFeature(FeatNominalIng) &&
+                       renderGoingOnWithWeiter(c, i)) {
+                // "kept asking", "keep going": done on the verb ("fragte weiter", "gehen Sie weiter").
+                continue;
             } else if (target == TargetGerman && textIs(c, u"without")) {
                 w->TargetFormCode = TargetFormGermanZuInfinitive;
                 w->AddFeature(FeatFormDecidedOrSayingVerb);
@@ -145,6 +170,32 @@ void TExpressionEn::RenderGerundsAndParticiples() {
         }
     }
     ChooseAmbiguousFormReadings();
+}
+
+bool TExpressionEn::renderGoingOnWithWeiter(int verb, int ing) {
+    TBaseExprWord* w = wordOf(ing);
+    // (A word left as it was goes on to its reading by its use: ChooseAmbiguousFormReadings.)
+    if (!w->ChooseMeaningOfCategory(CatVerb)) return false;
+    QString lemma, code;
+    w->GetMainTranslation(false, lemma);
+    w->GetTranslationWithCode(false, CategorySetOf({CatVerb}), code, true);
+    lemma = lemma.trimmed();
+    code = code.trimmed();
+    // "schreien" with "50i": one word of a plain weak (4) or strong (5) verb becomes its separable "weiter"
+    // verb (8, 9) with the same conjugation; a separable verb (8, 9) or a phrase stays as it was.
+    if (lemma.isEmpty() || code.isEmpty() || lemma.contains(u' ') || !lemma.front().isLower() ||
+        (code.front() != u'4' && code.front() != u'5'))
+        return false;
+    const QChar kind = code.front();
+    code[0] = kind == u'4' ? u'8' : u'9';
+    wordOf(verb)->ReplaceTranslations(u"weiter"_s + lemma + u" *"_s + code, false);
+    w->ProducesOutput = 0;
+    // Its object is the object of the verb now ("fragte weiter Fragen", not "von Fragen").
+    if (TBaseExprGroup* g = nounGroupOf(ing + 1); g && g->Kind == KindNominalObject) {
+        g->SetKind(KindObject);
+        g->TargetCase = CaseAccusative;
+    }
+    return true;
 }
 
 void TExpressionEn::MarkConditionalClauses() {

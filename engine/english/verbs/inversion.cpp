@@ -100,6 +100,12 @@ void TExpressionEn::MarkInvertedAuxiliaries() {
                 } else if (WordIs(f, u","_s) && WordInList(f - 1, u"<well><hey>"_tags, true) &&
                            words->GetWord(f - 1)->WasCapitalizedOrStartsSentence()) {
                     --f;
+                } else if (WordIs(f, u","_s) && f == 1 && SentenceEndContains(u"?"_s) &&
+                           (WordCategoryIs(0, CatInterjection) ||
+                            WordInList(0, u"<excuse me><sorry><so><okay><ok><please>"_tags, true))) {
+                    // "Excuse me, does this bus stop here?": the opening word and its comma stand before the
+                    // question.
+                    f = -1;
                 } else if (WordCategoryIs(f, CatPreposition) && !WordInList(e, u"<who><nor>"_tags)) {
                     --f;
                 } else {

@@ -502,7 +502,17 @@ void TParticleRules::conjunctionOrPreposition(int i) {
     const int d = i - 1, n = i + 1;
     const bool nGrouped = s.IsInNounGroup(n);
     const int o = s.SkipPrepositionalPhrases(nGrouped ? s.GetGroupLast(n) + 1 : n + 1, false, false, false);
-    const bool verbAfter = s.WordCategoryIs(o, CatVerb);
+    // A noun-or-verb word there is the verb when an -ing form, "to" or a determined object follows it
+    // ("until the light starts flashing", "before the film starts to play").
+    // A word with a verb reading before "again", "soon" and the like closes such a clause too ("until the
+    // shops open again").
+    const bool undecidedVerb =
+        s.IsValidIndex(o) && !s.WordCategoryIs(o, CatVerb) && w(o)->HasMeaningOfCategory(CatVerb) &&
+        ((s.WordCategoryIs(o, CatUndecided) &&
+          (s.WordClassIs(o + 1, ClassEnIngForm) ||
+           s.WordInList(o + 1, u"<to><the><a><an><my><your><his><her><its><our><their>"_tags, true))) ||
+         s.WordInList(o + 1, u"<again><soon><later><today><tomorrow>"_tags, true));
+    const bool verbAfter = s.WordCategoryIs(o, CatVerb) || (nGrouped && undecidedVerb);
     const auto conjunction = [&](bool subject) {
         chooseClass(i, ClassEnConjunction);
         if (subject) setGroupKind(n, KindSubject);

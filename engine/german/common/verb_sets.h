@@ -46,6 +46,11 @@ inline constexpr TDeClass ClassAdjective52 = TDeClass{52};
 inline constexpr TDeClass ClassPronounFirst = TDeClass{231};
 inline constexpr TDeClass ClassPronounLast = TDeClass{238};
 
+// ---- what negates a verb (its Negation1) ----
+inline constexpr int NegatedByNicht = 1;
+inline constexpr int NegatedBySubject = 5;
+inline constexpr int NegatedByOther = 6; // "kein", "nie" ...
+
 // ---- tense codes (the German tense names) ----
 inline constexpr int TensePresent = 1;
 inline constexpr int TensePast = 2;

@@ -103,6 +103,9 @@ bool TExpressionDe::FollowsInfinitiveVerb(int n) {
 }
 
 bool TExpressionDe::FollowsModalVerb(int n) {
+    // A verb right behind a comma opens the next clause: "Wenn Sie wollen, können Sie ..." is no infinitive
+    // of the modal before the comma.
+    if (WordIs(n - 1, u","_s)) return false;
     return IsValidIndex(n) && featureBefore(*this, n, FeatGermanModal, german::VerbFormsExcept115(), true);
 }
 

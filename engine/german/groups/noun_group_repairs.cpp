@@ -155,8 +155,15 @@ void TExpressionDe::AdjustNounGroups() {
         }
         // 10. Quantity words before a noun (no test of the chain changes the groups).
         const bool groupLast = IsNounGroupLast(i);
+        // English measures its noun with "of" after the units and containers of everyday quantities too
+        // ("7.000 Liter Blut" 7,000 litres of blood, "zwei Kilo Äpfel" two kilos of apples).
+        const bool english = TargetLanguage == LanguageEnglish;
         if (groupLast &&
-            BaseFormInList(i, u"<Kilogramm><Gramm><Pfund><Meter><Liter><Flasche><Kubikmeter><Zentimeter>"_tags) &&
+            (BaseFormInList(
+                 i, u"<Kilogramm><Gramm><Pfund><Meter><Liter><Flasche><Kubikmeter><Zentimeter>"_tags) ||
+             (english && BaseFormInList(i, u"<Kilo><Tasse><Glas><Scheibe><Packung><Dose><Becher><Teelöffel>"
+                                           u"<Esslöffel><Prise><Portion><Tüte><Kiste><Eimer><Kanne><Schüssel>"
+                                           u"<Milliliter><Tonne><Stück><Paar><Menge><Handvoll>"_tags))) &&
             oneWordNoun(i + 1) && NounGroupCaseMatches(i + 1, u"1"_s, true, false)) {
             word(i + 1)->AddFeature(FeatPartitiveAfterMeasure);
             word(i + 1)->RuleValue2 = TargetCaseGenitive;

@@ -150,6 +150,9 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
      &TExpressionDe::RenderLaterPoliteImperatives},
     {47, u"RenderSagenAsTell", u"german/readings/english_verb_renderings.cpp",
      &TExpressionDe::RenderSagenAsTell},
+    // readings/english_idiom_renderings.cpp
+    {47, u"RenderNegatedDuerfen", u"german/readings/english_idiom_renderings.cpp",
+     &TExpressionDe::RenderNegatedDuerfen},
     // readings/english_predicate_renderings.cpp
     {48, u"RenderPresentProgressive", u"german/readings/english_predicate_renderings.cpp",
      &TExpressionDe::RenderPresentProgressive},
@@ -211,7 +214,7 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").
 const TTagList QuestionOpeners{
-    u"<was><wer><wen><wem><wessen><wo><wann><warum><weshalb><wieso><wie><wohin>"
+    u"<was><wer><wen><wem><wessen><wo><wann><warum><weshalb><wieso><wie><wie5><wohin>"
     u"<woher><womit><wofür><worüber><ob><welche><welcher><welches><welchen>"};
 
 // Conjunctions that open a dependent clause.
@@ -221,7 +224,7 @@ const TTagList Subordinators{
 
 // Verbs of saying and thinking after which English writes a reported clause without a comma.
 const TTagList ReportedClauseVerbs{
-    u"<sagen><meinen><glauben><denken><wissen><hoffen><finden><erzählen>"
+    u"<sagen><meinen><glauben><denken><wissen><noch wissen><hoffen><finden><erzählen>"
     u"<antworten><schreiben><behaupten><fürchten><vermuten><fragen>"};
 
 bool isClauseMark(TExpressionDe& s, int i) {

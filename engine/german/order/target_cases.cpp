@@ -314,19 +314,31 @@ void TExpressionDe::ApplyNumeralGovernment() {
                 later->AddFeature(FeatGermanAdverbialUse);
             }
         }
+        // "hundert", "tausend" alone are "a hundred", "a thousand"; after another number they count it
+        // ("drei hundert" three hundred).
+        if (TargetLanguage == LanguageEnglish && WordInList(i, u"<hundert><tausend>"_tags, true) &&
+            (WordCategoryIs(i - 1, CatNumeral) || WordClassInSet(i - 1, numerals) ||
+             WordInList(i - 1, u"<ein><zwei><drei><vier><fünf><sechs><sieben><acht><neun><zehn>"_tags, true)))
+            w->ReplaceTranslations(WordIs(i, u"hundert"_s, true) ? u"hundred *55"_s : u"thousand *55"_s,
+                                   true);
         // A unit German does not inflect after a number ("zehn Euro", "28 Grad", "fünf Mal") is plural in
         // English after any number but one: ten euros, 28 degrees, 1.5 litres.
         if (WordInList(
                 i, u"<Mal><Euro><Grad><Kilo><Kilogramm><Gramm><Meter><Kilometer><Zentimeter><Millimeter>"
                    u"<Liter><Dollar><Cent><Pfund><Fuß><Zoll><Watt><Volt><Kilowatt><Kilowattstunde>"_tags) &&
             (WordClassInSet(i - 1, numerals) || WordHasFeature(i - 1, FeatNumberLikeOrNoArticleDecision) ||
-             WordCategoryIs(i - 1, CatNumeral)) &&
+             WordCategoryIs(i - 1, CatNumeral) ||
+             WordInList(i - 1, u"<Million><Millionen><Milliarde><Milliarden><Tausend><Hunderte>"_tags)) &&
             !IsOrdinalDe(i - 1) &&
             !WordInList(i - 1, u"<ein><eine><einen><einem><einer><eins><1>"_tags, true) &&
             // A measure before an adjective of its noun stays singular ("ein 2 Meter hoher Zaun" a 2-metre
             // fence).
-            !(WordCategoryIs(i + 1, CatAdjective) && InSameGroup(i, i + 1)))
+            !(WordCategoryIs(i + 1, CatAdjective) && InSameGroup(i, i + 1))) {
             w->TargetNumber = 2;
+            // The word generator gives "euro" no plural of its own; after a number it is "euros".
+            if (TargetLanguage == LanguageEnglish && WordIs(i, u"Euro"_s))
+                w->ReplaceTranslations(u"euros *10"_s, true);
+        }
     }
 }
 
@@ -516,6 +528,9 @@ void TExpressionDe::AssignTargetCases() {
             if (c > 0) group->TargetCase = c;
             if (plural) group->Number = 2;
         }
+        // The noun measured by a unit or container before it ("zwei Liter Milch") is English "of" it.
+        if (target == LanguageEnglish && WordHasFeature(GetNounGroupHead(i), FeatPartitiveAfterMeasure))
+            group->TargetCase = 2;
         // 3. Target prepositions of the oblique cases.
         const bool afterRenderedPreposition =
             WordCategoryIs(i - 1, CatPreposition) && words->GetWord(i - 1)->ProducesOutput;

@@ -6,6 +6,8 @@
 
 #include "engine/german/expression.h"
 
+#include "engine/german/common/verb_sets.h"
+
 #include "dictionary/archive/collocation.h"
 #include "dictionary/archive/collocations_dictionary.h"
 #include "dictionary/archive/text_set.h"
@@ -351,6 +353,79 @@ bool CollocationMatcher::Match(int a, const TCollocation& entry, int s) {
 
 } // namespace
 
+namespace {
+
+// A noun's collocation with its verb ("Lust_haben auf sth = fancy", "Entscheidung_treffen = make a
+// decision"): the noun heads the object of a verb of that base form in its clause, its group holds only the
+// noun and its article (or "kein"), and a preposition the pattern names opens a group of the same clause. The
+// verb takes the whole rendering, the noun's group and the preposition fall silent, and "kein" becomes the
+// verb's negation. True when the entry was applied.
+bool applyNounCollocation(TExpressionDe& s, int n, const TCollocation& entry) {
+    const QStringList& parts = entry.Parts;
+    if (parts.isEmpty() || isPrepositionWithoutDigits(parts[0]) || parts[0].endsWith(u'$') ||
+        parts[0] == u"sb"_s || parts[0] == u"sth"_s || entry.Translation.isEmpty() ||
+        entry.Translation.contains(u"sb"_s) || entry.Translation.contains(u"sth"_s))
+        return false;
+    TExprWordsDe* words = s.GetWords();
+    if (!s.IsInNounGroup(n) || s.GetNounGroupHead(n) != n || !s.GroupKindIs(n, KindObject)) return false;
+    const int g0 = s.GetGroupFirst(n), g1 = s.GetGroupLast(n);
+    bool negated = false;
+    for (int k = g0; k <= g1; ++k) {
+        if (k == n) continue;
+        if (s.WordInList(k, u"<kein><keine><keinen><keinem><keiner>"_tags, true))
+            negated = true;
+        else if (!s.WordInList(k, u"<ein><eine><einen><einem><einer><der><die><das><den><dem><des>"_tags,
+                               true))
+            return false;
+    }
+    int first = -1, last = -1;
+    s.GetClauseBounds(n, first, last);
+    if (first < 0) return false;
+    int verb = -1;
+    // The verb of its own base form, or read with the noun as the lexicon's phrase ("Angst haben").
+    const QString phrase = entry.Head + u' ' + parts[0];
+    for (int k = first; k <= last && verb < 0; ++k) {
+        const QString base = StripTrailingDigits(words->GetWord(k)->BaseForm);
+        if (s.WordCategoryIs(k, CatVerb) && (base == parts[0] || base == phrase)) verb = k;
+    }
+    if (verb < 0 || s.WordHasFeature(verb, FeatTranslationSetByRule)) return false;
+    int preposition = -1;
+    // The lexicon's phrase of the noun and its preposition read as one word ("Lust auf") holds the
+    // preposition.
+    const QString& text = words->GetWord(n)->Text;
+    const bool ownPreposition = parts.size() > 1 && text.contains(u' ') &&
+                                text.section(u' ', -1).compare(parts[1], Qt::CaseInsensitive) == 0;
+    if (text.startsWith(u"kein"_s, Qt::CaseInsensitive)) negated = true;
+    if (ownPreposition) {
+        if (!s.IsInNounGroup(n + 1)) return false;
+    } else if (parts.size() > 1 && isPreposition(parts[1])) {
+        for (int k = first; k <= last && preposition < 0; ++k)
+            if (k != n &&
+                StripTrailingDigits(words->GetWord(k)->Text).compare(parts[1], Qt::CaseInsensitive) == 0 &&
+                s.WordCategoryIs(k, CatPreposition) && s.IsInPrepositionalGroup(k + 1))
+                preposition = k;
+        if (preposition < 0) return false;
+    } else if (parts.size() > 1) {
+        return false;
+    }
+    TExprWordDe* v = words->GetWord(verb);
+    const QString rendering = entry.Translation.contains(u'*')     ? entry.Translation
+                              : preposition >= 0 || ownPreposition ? entry.Translation + u" *6"_s
+                                                                   : entry.Translation + u" *7"_s;
+    v->ReplaceTranslations(rendering, false);
+    v->AddFeature(FeatTranslationSetByRule);
+    for (int k = g0; k <= g1; ++k)
+        words->GetWord(k)->ProducesOutput = 0;
+    if (preposition >= 0) words->GetWord(preposition)->ProducesOutput = 0;
+    if (negated) {
+        v->Negation1 = german::NegatedByNicht;
+        v->Negation2 = -1;
+    }
+    return true;
+}
+
+} // namespace
+
 void TExpressionDe::ApplyCollocations() {
     if (!Subset || !Subset->Collocations) return;
     CollocationMatcher matcher(*this);
@@ -369,11 +444,19 @@ void TExpressionDe::ApplyCollocations() {
         // The run's own copies: the dictionary's list is refilled by the next lookup, and a try may drop
         // a token of its entry.
         std::vector<TCollocation> entries;
-        if (!findRecords(w->BaseForm, entries) && !findRecords(w->Text, entries))
+        if (!findRecords(w->BaseForm, entries) && !findRecords(w->Text, entries) &&
+            !(w->Category == CatNoun && w->Text.contains(u' ') &&
+              (findRecords(w->Text.section(u' ', 0, 0), entries) ||
+               findRecords(w->Text.section(u' ', 1, 1), entries))))
             continue;
         for (const TCollocation& stored : entries) {
             const int category = markCategory(stored.Abbreviation);
             if (category < 0) continue;
+            // A noun's entry with its verb as the pattern's first word.
+            if (w->Category == CatNoun && category == CatVerb && stored.Abbreviation.isEmpty()) {
+                if (applyNounCollocation(*this, i, stored)) break;
+                continue;
+            }
             if (!matcher.ConditionsHold(i, stored)) continue;
             if (w->Category != category &&
                 !(category == CatAdjective && w->HasFeature(FeatPersonPredicateOrAdjectiveCollocations)))

@@ -6,6 +6,7 @@
 
 #include "engine/german/common/sets.h"
 #include "engine/german/common/verb_sets.h"
+#include "engine/sentences/sentence_state.h"
 #include "foundation/language/language_table.h"
 
 namespace wf {
@@ -28,6 +29,10 @@ const QString EsGibtTags = u"<es gibt><es gab><gibt es><gab es>"_s;
 void TExpressionDe::ChooseDerReadings() {
     TExprWordsDe* words = GetWords();
     const TCategorySet prepositions = CategorySetOf({CatPreposition});
+    // The trace names the rule that chose the reading of each pronoun (the first that fits).
+    const auto taken = [&](int i, QStringView rule, const QString& reading) {
+        if (TracingRules()) TraceRule(u"ChooseDerReadings", *this, i, rule.toString() + u" -> "_s + reading);
+    };
     for (int i = 0; i < words->GetCount(); ++i) {
         const int k = SkipCategories(i - 1, prepositions, true);
         if (WordInList(i, ArticleForms) && IsOneWordNounGroup(i) &&
@@ -35,31 +40,52 @@ void TExpressionDe::ChooseDerReadings() {
             TExprWordDe* word = words->GetWord(i);
             if (WordIs(i, u"des"_s)) {
                 word->ProducesOutput = 0;
+                taken(i, u"'des' standing alone", u"nothing written"_s);
             } else {
-                bool candidate =
-                    WordIs(k, u","_s) ||
-                    (IsAndOrComma(i - 1) && IsValidIndex(FindBaseFormInList(i - 1, u"<der4>"_s, true)));
-                if (i == 2 && WordIs(1, u","_s) && WordInList(0, u"<ja><nein><jedoch><aber>"_tags))
+                QStringView rule = u"not after a comma: the demonstrative";
+                bool candidate = false;
+                if (WordIs(k, u","_s)) {
+                    candidate = true;
+                    rule = u"after a comma: the relative";
+                } else if (IsAndOrComma(i - 1) &&
+                           IsValidIndex(FindBaseFormInList(i - 1, u"<der4>"_s, true))) {
+                    candidate = true;
+                    rule = u"after 'und' or 'oder' joining a relative: the relative";
+                }
+                if (i == 2 && WordIs(1, u","_s) && WordInList(0, u"<ja><nein><jedoch><aber>"_tags)) {
                     candidate = false;
+                    rule = u"after 'ja', 'nein', 'jedoch' or 'aber' and a comma: the demonstrative";
+                }
                 // Right before a finite verb with more of its clause behind it, the word opens a main clause
                 // of its own ("..., das hat nichts mit dir zu tun", "..., das hast du dir verdient"): a
                 // relative clause puts its finite verb last.
-                if (candidate && WordIs(k, u","_s) && k == i - 1 && WordClassInSet(i + 1, FiniteVerbClasses()) &&
-                    IsValidIndex(i + 2) && !WordInList(i + 2, u"<,><;><.><!><?><und><oder>"_tags))
+                if (candidate && WordIs(k, u","_s) && k == i - 1 &&
+                    WordClassInSet(i + 1, FiniteVerbClasses()) && IsValidIndex(i + 2) &&
+                    !WordInList(i + 2, u"<,><;><.><!><?><und><oder>"_tags)) {
                     candidate = false;
+                    rule =
+                        u"before a finite verb with its clause behind it: the demonstrative of a main clause";
+                }
                 word->ProducesOutput = 1;
-                if (!candidate)
-                    ReplaceReadingByEntry(i, u"der2"_s);
-                else
-                    ReplaceReadingByEntry(i,
-                                          FindNextClassInClause(i, VerbForms()) >= 0 ? u"der4"_s : u"der3"_s);
+                const QString reading = !candidate                                   ? u"der2"_s
+                                        : FindNextClassInClause(i, VerbForms()) >= 0 ? u"der4"_s
+                                                                                     : u"der3"_s;
+                ReplaceReadingByEntry(i, reading);
+                taken(i, rule, reading);
             }
         } else if (WordInList(i, u"<deren><derer><denen><dessen>"_tags)) {
+            const bool afterComma = WordIs(k, u","_s);
             const bool relative =
-                WordIs(k, u","_s) ||
+                afterComma ||
                 (IsAndOrComma(i - 1) && IsValidIndex(FindBaseFormInList(i - 1, RelativeDerTags, true)));
             const QString text = words->GetWord(i)->Text;
-            ReplaceReadingByEntry(i, text + (relative ? u'4' : u'1'));
+            const QString reading = text + (relative ? u'4' : u'1');
+            ReplaceReadingByEntry(i, reading);
+            taken(i,
+                  afterComma ? u"after a comma: the relative"
+                  : relative ? u"after 'und' or 'oder' joining a relative: the relative"
+                             : u"not after a comma: the demonstrative",
+                  reading);
             if (IsOneWordNounGroup(i)) {
                 if (WordInList(i, u"<dessen><deren>"_tags) && WordClassInSet(i + 1, NounClasses()) &&
                     IsInNounGroup(i + 1)) {
@@ -107,6 +133,21 @@ void TExpressionDe::SetNounGroupNumbers() {
     }
 }
 
+// Whether the clause that ends before the comma at c has a verb that asks or tells how ("wissen",
+// "fragen", "zeigen", "erklären" ...) as its verb: the "wie" after the comma opens an indirect question.
+bool TExpressionDe::AsksHowBefore(int c) {
+    static const TTagList askingVerbs{
+        u"<wissen><fragen><zeigen><erklären><sagen><erzählen><beschreiben><sehen>"
+        u"<verstehen><lernen><überlegen><vorstellen><herausfinden><beobachten>"
+        u"<erinnern><begreifen><untersuchen><prüfen><entscheiden><staunen><merken>"
+        u"<hören><zeigen><wundern><nachdenken><klären><ahnen><vergessen>"};
+    for (int k = c - 1; k >= 0 && !WordIs(k, u","_s); --k) {
+        if (WordCategoryIs(k, CatVerb) && BaseFormInList(k, askingVerbs)) return true;
+        if (WordHasFeature(k, FeatClauseStart)) break;
+    }
+    return false;
+}
+
 void TExpressionDe::ChooseConjunctionSenses() {
     TExprWordsDe* words = GetWords();
     const TWordClassSet comparatives = WordClassSetOf({57, 60});
@@ -128,7 +169,13 @@ void TExpressionDe::ChooseConjunctionSenses() {
             int first = -1, last = -1;
             GetClauseBounds(i, first, last);
             const bool verbFollows = FindNextClassInClause(i, VerbForms()) >= 0;
-            if (WordClassInSet(i - 1, comparatives) || WordIs(i - 1, u"mehr"_s) ||
+            // "mehr Strom als Kohlekraftwerke", "weniger Geld als": the noun of the comparison before "als"
+            // compares too (than).
+            const bool comparedNoun =
+                WordCategoryIs(i - 1, CatNoun) &&
+                (WordInList(i - 2, u"<mehr><weniger>"_tags, true) ||
+                 (WordInList(i - 3, u"<mehr><weniger>"_tags, true) && WordCategoryIs(i - 2, CatAdjective)));
+            if (WordClassInSet(i - 1, comparatives) || WordIs(i - 1, u"mehr"_s) || comparedNoun ||
                 (WordClassInSet(i - 2, comparatives) &&
                  (IsAdjectival(i - 1) || WordClassInSet(i - 1, WordClassSetOf({197, 198}))))) {
                 SetWordText(i, u"als2"_s);
@@ -174,6 +221,16 @@ void TExpressionDe::ChooseConjunctionSenses() {
             // An equal comparison, "so groß wie", "genauso oft wie": as big as, just as often as.
             SetWordText(i - 2, words->GetWord(i - 2)->Text + u"2"_s);
             SetWordText(i, u"wie6"_s);
+        } else if (WordIs(i, u"wie"_s) && WordIs(i - 1, u","_s) && AsksHowBefore(i - 1)) {
+            // "Ich weiß nicht, wie das geht", "Er fragte, wie spät es ist": after a verb of knowing, asking
+            // or telling "wie" opens an indirect question, how.
+            SetWordText(i, u"wie5"_s);
+        } else if (WordIs(i, u"wie"_s) && WordInList(i - 1, u"<genau><genauso><ganz><ebenso>"_tags, true) &&
+                   IsInNounGroup(i + 1)) {
+            // "genau wie ihre Mutter": just like.
+            SetWordText(i, u"wie4"_s);
+            if (!WordIs(i - 1, u"ganz"_s, true))
+                words->GetWord(i - 1)->ReplaceTranslations(u"just *5"_s, true);
         } else if (WordIs(i, u"wie"_s)) {
             const bool question = SentenceEndContains(u"?"_s);
             bool verbGroupBefore = false;

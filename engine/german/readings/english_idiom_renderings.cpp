@@ -178,4 +178,32 @@ void TExpressionDe::RenderImpersonalPassive() {
     }
 }
 
+// "dürfen" negated is a prohibition: "Sie dürfen hier nicht rauchen" you must not smoke here, never "may
+// not" (which English reads as a doubt); in the past it was not allowed ("durfte nicht kommen" was not
+// allowed to come). A question keeps "may" ("Darf ich nicht ...?").
+void TExpressionDe::RenderNegatedDuerfen() {
+    if (SentenceEndContains(u"?"_s)) return;
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TExprWordDe* w = words->GetWord(i);
+        if (!BaseFormIs(i, u"dürfen"_s) || !WordClassInSet(i, german::FiniteVerbClasses()) ||
+            w->Negation1 <= 0)
+            continue;
+        // Only the negation "nicht": "keine Fehler machen", "nie aufgeben" keep their own word of negation.
+        int first = -1, last = -1;
+        GetClauseBounds(i, first, last);
+        bool nicht = false;
+        for (int k = std::max(first, 0); k <= last && !nicht; ++k)
+            nicht = WordIs(k, u"nicht"_s, true) || WordIs(k, u"nicht2"_s, true);
+        if (!nicht) continue;
+        // (The generator writes a negated "must" as "need not", the sense of "müssen nicht": the negation
+        // goes into the rendering.)
+        if (w->FormCode == german::TensePresent) {
+            w->ReplaceTranslations(u"must not *8"_s, true);
+            w->Negation1 = 0;
+        } else if (w->FormCode == german::TensePast)
+            w->ReplaceTranslations(u"be allowed to *8"_s, true);
+    }
+}
+
 } // namespace wf

@@ -114,7 +114,9 @@ void TExpressionDe::RenderMeasureOf() {
             bare = WordClassInSet(k, german::NounClasses()) || WordCategoryIs(k, CatAdjective);
         if (!bare || IsInPrepositionalGroup(i + 1) || !BaseFormInKnownCategory(i, KnownMeasureKitchen))
             continue;
-        words->GetWord(i + 1)->GetGroup()->TextsBefore.prepend(u"of"_s);
+        // (A unit the groups measured already has its "of".)
+        QStringList& before = words->GetWord(i + 1)->GetGroup()->TextsBefore;
+        if (!before.contains(u"of"_s)) before.prepend(u"of"_s);
     }
 }
 

@@ -870,7 +870,10 @@ void TExpressionDe::RenderConditionPast() {
             continue;
         for (int k = opens ? c : c + 1; k < words->GetCount() && !WordInList(k, u"<,><;><.><!><?>"_tags); ++k) {
             TExprWordDe* w = words->GetWord(k);
-            if (w->FormCode == german::TenseSubjunctivePast && WordClassInSet(k, german::FiniteVerbClasses())) {
+            // "möchte" is a wish of the present, no past condition: "Wenn Sie möchten" if you would like.
+            if (w->FormCode == german::TenseSubjunctivePast &&
+                WordClassInSet(k, german::FiniteVerbClasses()) &&
+                !w->Text.startsWith(u"möcht"_s, Qt::CaseInsensitive)) {
                 w->FormCode = german::TensePast;
                 static const std::pair<int, int> classes[] = {{140, 120}, {142, 122}, {144, 124}, {146, 126}};
                 for (const auto& [subjunctive, past] : classes)

@@ -123,11 +123,16 @@ bool SenseChooser::branchVon(int i) {
     } else if (s.WordCategoryIs(i - 1, CatNoun) &&
                s.WordCategoryIs(s.IsCompoundPart(i + 1) ? s.GetCompoundLast(i + 1) : i + 1, CatNoun)) {
         vonAsGenitive(i);
-    } else if (const int n = s.SkipAdverbs(i + 1, false);
+    } else if (const int n = s.WordInList(i + 1, u"<rund><etwa><circa><knapp><fast><gut>"_tags, true)
+                                 ? i + 2
+                                 : s.SkipAdverbs(i + 1, false);
                s.WordCategoryIs(i - 1, CatNoun) && s.WordCategoryIs(n, CatNumeral) && s.IsInNounGroup(n) &&
                s.WordCategoryIs(head(n), CatNoun) && group(n)->Number == 2 &&
                !s.WordHasFeature(head(n), FeatPerson)) {
         vonAsGenitive(i);
+        // A measure after a noun takes "of" in English: "eine Gebühr von 5 Euro" a fee of 5 euros, "eine
+        // Fläche von 536 Quadratkilometern" an area of 536 square kilometres.
+        if (english()) word(i)->ProducesOutput = 1;
     } else if (s.BaseFormInList(i + 1, PossessiveStems) && s.IsInNounGroup(i + 1) &&
                s.WordIs(head(i + 1), u"Seite"_s)) {
         renderFrom(i);
@@ -253,6 +258,17 @@ bool SenseChooser::branchBis(int i) {
          endsInTimeWord(s.GetWords()->GetWord(head(i + 2))->BaseForm))) {
         word(i + 1)->ProducesOutput = 0;
         setText(i, deadline() ? u"bis2"_s : u"bis1"_s);
+        return true;
+    }
+    // A bare number that counts no noun or time is reached: "bis vier zählen" count up to four.
+    if (english() && s.WordCategoryIs(i + 1, CatNumeral) && !s.WordHasFeature(i + 1, FeatDate) &&
+        !s.WordHasFeature(i + 1, FeatTimeExpression) && !s.WordCategoryIs(i + 2, CatNoun) &&
+        !s.WordHasFeature(i + 2, FeatTimeExpression) && !s.WordIs(i + 2, u"Uhr"_s) &&
+        !s.WordIs(i - 2, u"von"_s) && !s.WordIs(i - 2, u"zwischen"_s) &&
+        // What lasts up to the hour is until it ("muss bis sechs arbeiten", "warte bis drei").
+        s.FindBaseFormInClause(i, u"<arbeiten><bleiben><warten><schlafen><dauern><gelten><laufen><wohnen>"_s,
+                               -1) < 0) {
+        setText(i, u"bis4a"_s);
         return true;
     }
     if (english() && (s.IsInNounGroup(i + 1) || s.WordCategoryIs(i + 1, CatNumeral)) &&

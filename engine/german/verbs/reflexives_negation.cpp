@@ -17,9 +17,6 @@ using namespace german;
 
 namespace {
 
-constexpr int NegatedByNicht = 1;
-constexpr int NegatedBySubject = 5;
-constexpr int NegatedByOther = 6;
 constexpr int EntryOptionPolishInfinitiveUse = 17;
 
 // The negation words. "nirdgends" is a misspelling kept as it was found in older word lists; the

@@ -351,7 +351,7 @@ bool readsAsEnglishPhrase(QStringView key, bool werden) {
     const bool oneBlank = blank >= 0 && key.indexOf(u' ', blank + 1) < 0;
     if (oneBlank && IsWordInTagList(key.sliced(blank + 1),
                                     u"<schnell><langsam><laut><leise><fruh><spat><weit><hoch><tief><lange>"
-                                    u"<oft><viel><wenig>"_tags,
+                                    u"<oft><viel><wenig><gerade>"_tags,
                                     false, false))
         return false;
     for (const QStringView word : key.tokenize(u' '))

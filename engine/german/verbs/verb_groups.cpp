@@ -206,8 +206,12 @@ void TExpressionDe::ResolveInfinitiveForm(int a) {
         word->FormCode = TenseModalInfinitive;
         return;
     }
-    // 4. ", so" + plural verb + nominative subject.
-    if (WordsAre(a - 2, {u","_s, u"so"_s}) && IsInNounGroup(a + 1) &&
+    // 4. ", so" + plural verb + nominative subject; the same right behind the comma that closes a clause
+    // ending in its verb ("Wenn Sie wollen, können Sie ...": the main clause's finite verb, not an
+    // infinitive of the verb before the comma).
+    const bool afterClause = WordIs(a - 1, u","_s) && WordClassInSet(a - 2, VerbForms()) &&
+                             WordInList(a + 1, u"<Sie><wir><sie>"_tags, false);
+    if ((WordsAre(a - 2, {u","_s, u"so"_s}) || afterClause) && IsInNounGroup(a + 1) &&
         NounGroupCaseMatches(a + 1, u"15"_s, true, false)) {
         word->PersonNumber = WordIs(a + 1, u"wir"_s) ? 4 : 6;
         word->FormCode = TensePresent;

@@ -280,7 +280,10 @@ void TExpressionDe::ResolveVerbForms() {
             bool commaBefore = false;
             for (int k = 1; k < i - 1 && !commaBefore; ++k)
                 commaBefore = WordIs(k, u","_s);
-            const TWordClassSet finite = word->Meanings.GetWordClasses(false, false) & german::FiniteVerbClasses();
+            TWordClassSet finite = word->Meanings.GetWordClasses(false, false) & german::FiniteVerbClasses();
+            // A modal has no imperative: "Wenn Sie möchten, können Sie ..." you can, never "be able to".
+            if (WordHasFeature(i, FeatGermanModal) || BaseFormInList(i, german::ModalsProper()))
+                finite.reset(std::size_t(ClassDeImperativeSingular));
             if (!commaBefore && finite.any()) word->ChooseMeaningOfClass(finite, false);
         }
         // Part B.

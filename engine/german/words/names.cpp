@@ -265,6 +265,38 @@ void TExpressionDe::MarkNameCategory(int a) {
 void TExpressionDe::MarkNameCategories() {
     for (int i = 0; i < GetWords()->GetCount(); ++i)
         MarkNameCategory(i);
+    MarkGenitiveNames();
+}
+
+// A first name with the genitive -s before a capitalised noun is its owner, written with English "'s":
+// "Tims Katze" Tim's cat, "Katrins Abschiedsfeier" Katrin's leaving party. Only a word the lexicon does not
+// know as written (a name in its own right, "Klaus", stays), whose stem is a first name.
+void TExpressionDe::MarkGenitiveNames() {
+    if (TargetLanguage != LanguageEnglish) return;
+    TExprWordsDe* words = GetWords();
+    NameCategoryQuestions ask(*this);
+    for (int i = 0; i + 1 < words->GetCount(); ++i) {
+        TExprWordDe* word = words->GetWord(i);
+        const QString& text = word->Text;
+        if (text.size() < 4 || !text.endsWith(u's') || !StartsUpper(text) ||
+            word->HasFeature(FeatFirstName) || !StartsUpper(words->GetWord(i + 1)->Text) ||
+            !word->FixedRendering.isEmpty())
+            continue;
+        bool known = false;
+        for (int m = 0; m < word->Meanings.GetCount() && !known; ++m)
+            known = word->Meanings.GetItem(m).BaseForm.compare(text, Qt::CaseInsensitive) == 0 &&
+                    word->Meanings.GetItem(m).Category != CatNone;
+        if (known && !word->Guessed) continue;
+        const QString stem = text.chopped(1);
+        const quint64 answers = ask.NameAnswers(stem);
+        if (!NameCategoryQuestions::NameAnswer(answers, MaleName) &&
+            !NameCategoryQuestions::NameAnswer(answers, FemaleName))
+            continue;
+        // It opens the noun's group as a possessive does ("seine Katze").
+        word->FixedRendering = stem + u"'s"_s;
+        word->SetWordClass(german::ClassPossessive);
+        word->Category = CatDeterminer;
+    }
 }
 
 void TExpressionDe::MarkPersonNames() {

@@ -334,10 +334,21 @@ void TExpressionDe::PreferHeadwordNounReadings() {
 }
 
 // "soll", "sollst" read as the adverb "reportedly" of the lexicon are the modal verb: the adverb reading
-// stands for the modal's sense, and the clause needs its finite verb.
+// stands for the modal's sense, and the clause needs its finite verb. "bitte" beside "ich" is the verb
+// "bitten" ("Ich bitte um Geduld", "Darum bitte ich Sie"), never "please".
 void TExpressionDe::PreferModalOverAdverb() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
+        if (WordCategoryIs(i, CatAdverb) && WordIs(i, u"bitte"_s, true) &&
+            (WordIs(i - 1, u"ich"_s, true) || WordIs(i + 1, u"ich"_s, true))) {
+            TMeanings& meanings = words->GetWord(i)->Meanings;
+            for (int m = 0; m < meanings.GetCount(); ++m)
+                if (meanings.GetItem(m).Category == CatVerb && meanings.GetItem(m).BaseForm == u"bitten"_s) {
+                    ChooseMeaningOfClass(i, meanings.GetItem(m).WordClass);
+                    break;
+                }
+            continue;
+        }
         if (!WordCategoryIs(i, CatAdverb) || !WordInList(i, u"<soll><sollst><sollt>"_tags, true)) continue;
         TMeanings& meanings = words->GetWord(i)->Meanings;
         for (int m = 0; m < meanings.GetCount(); ++m) {

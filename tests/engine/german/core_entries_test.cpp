@@ -162,7 +162,7 @@ TEST_F(GermanCoreEntries, IhrAfterAPreposition) {
         EXPECT_EQ(ihr->Text, row.reading) << row.text.toStdString();
         EXPECT_EQ(headwordOf(ihr), row.reading) << row.text.toStdString();
         EXPECT_EQ(firstRendering(ihr), row.rendering) << row.text.toStdString();
-        EXPECT_EQ(ihr->WordClass, ClassPossessive) << row.text.toStdString();
+        EXPECT_EQ(ClassCode(ihr->WordClass), ClassPossessive) << row.text.toStdString();
     }
 }
 
@@ -171,7 +171,7 @@ TEST_F(GermanCoreEntries, IhrInMidSentenceIsThePossessive) {
     TExpressionDe& s = g.split(u"Wir danken für Ihr Schreiben."_s);
     g.runStep(s, StepResolveCapitalization);
     EXPECT_EQ(wordAt(s, 3)->Text, u"Ihr"_s);
-    EXPECT_EQ(wordAt(s, 3)->WordClass, ClassPossessive);
+    EXPECT_EQ(ClassCode(wordAt(s, 3)->WordClass), ClassPossessive);
     // Not opening the sentence, it keeps its own entry.
     g.runStep(s, StepMarkWordReadings);
     EXPECT_EQ(wordAt(s, 3)->Text, u"Ihr"_s);
@@ -373,7 +373,7 @@ TEST(GermanDeutschReading, AdjectiveBeforeANoun) {
         });
         g.runStep(s, StepMarkWordReadings);
         TExprWordDe* w = wordAt(s, 0);
-        EXPECT_EQ(w->WordClass, row.expectedClass) << row.form.toStdString() << " " << row.nextClass;
+        EXPECT_EQ(ClassCode(w->WordClass), row.expectedClass) << row.form.toStdString() << " " << row.nextClass;
         if (row.expectedClass == 12) continue;
         EXPECT_EQ(w->BaseForm, u"deutsch"_s) << row.form.toStdString();
         EXPECT_EQ(firstRendering(w), u"German"_s) << row.form.toStdString();

@@ -153,7 +153,7 @@ TEST(GermanWord, GuessedClasses) {
     for (const auto& row : rows) {
         TExprWordDe* w = words->GetWord(row.index);
         w->SetWordClass(ClassNotSet);
-        EXPECT_EQ(w->WordClass, row.wordClass) << row.index;
+        EXPECT_EQ(ClassCode(w->WordClass), row.wordClass) << row.index;
         EXPECT_EQ(w->Category, row.category) << row.index;
         EXPECT_TRUE(w->Guessed);
     }
@@ -233,7 +233,7 @@ TEST(GermanWord, CapitalisedLinksMayBeTheNounLink) {
         TExprWordDe* w = s.GetWords()->GetWord(2);
         if (capital) {
             EXPECT_EQ(w->BaseForm, u"Link"_s);
-            EXPECT_EQ(w->WordClass, 23);
+            EXPECT_EQ(ClassCode(w->WordClass), 23);
             EXPECT_EQ(w->Category, CatNoun);
             EXPECT_EQ(w->Meanings.GetItem(0).Gender, 1);
             EXPECT_EQ(w->Meanings.GetItem(0).Priority, PriorityNormal);

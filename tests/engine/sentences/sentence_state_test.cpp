@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace wf {
 namespace {
 
@@ -128,19 +130,24 @@ TEST(SentenceState, ATracedStepNamesItsFileAndTheRulesTaken) {
                              u"  - 2 that [that4] c80 Determiner {}\n"
                              u"  + 2 that [that4] c91 Conjunction {}\n"_s);
     {
-        // A rule of a step that changes nothing is not written; an inner step's rule shows in the outer step.
+        // A step that changes no word is written for the rules it took (pruning changes only readings); an
+        // inner step's rule shows in the outer step too.
         TTracedStep outer(out.trace, s.b.sentence(), 60, u"Outer", u"English analysis");
         {
             TTracedStep inner(out.trace, s.b.sentence(), 1, u"Inner", u"English clause rule");
-            TraceRule(u"Ladder", s.b.sentence(), 0, u"first row");
+            TraceRule(u"Ladder", s.b.sentence(), 0, u"first row", u"english/late/ladder.cpp");
             inner.Finish();
         }
         s.word(0).Text = u"We"_s;
         outer.Finish();
     }
-    ASSERT_EQ(out.blocks.size(), 2);
-    EXPECT_TRUE(out.blocks[1].startsWith(u"English analysis step 60 Outer\n  rule Ladder 0 I: first row\n"_s))
-        << out.blocks[1].toStdString();
+    ASSERT_EQ(out.blocks.size(), 3);
+    EXPECT_EQ(
+        out.blocks[1],
+        u"English clause rule step 1 Inner\n  rule Ladder [english/late/ladder.cpp] 0 I: first row\n"_s);
+    EXPECT_TRUE(out.blocks[2].startsWith(
+        u"English analysis step 60 Outer\n  rule Ladder [english/late/ladder.cpp] 0 I: first row\n"_s))
+        << out.blocks[2].toStdString();
 }
 
 TEST(SentenceState, OneStepByNameOrNumber) {
@@ -219,6 +226,64 @@ TEST(SentenceState, TheTraceNamesTheRulesOfTheRelativePronoun) {
         u"  rule analyzeRelativePronoun 2 whom1: after a noun group: the relative -> whom1\n"
         u"  rule analyzeRelativePronoun 2 whom1: a noun group after it is the clause's subject: object\n"_s))
         << out.blocks[0].toStdString();
+}
+
+// The readings of "that" are a table of named rules: the trace names the rule that decided, with the file
+// of ResolveThat beside the step's own. The rules are asked in order; the first that answers wins.
+TEST(SentenceState, TheTraceNamesTheRuleThatDecidedTheReadingOfThat) {
+    struct Case {
+        const char16_t* name;
+        std::function<void(EnglishBuilder&)> fill;
+        int that;
+        const char16_t* rule;
+    };
+    const Case cases[] = {
+        {u"after a verb",
+         [](EnglishBuilder& b) {
+             b.word(u"I"_s, 82, CatPronoun).features({FeatClauseStart}).word(u"think"_s, 31, CatVerb);
+             b.word(u"that"_s, 80, CatDeterminer)
+                 .word(u"he"_s, 82, CatPronoun)
+                 .word(u"sleeps"_s, 32, CatVerb);
+             b.group(0, 0, GroupTypeNoun, KindSubject).group(3, 3, GroupTypeNoun, KindSubject);
+         },
+         2, u"the other readings -> that4"},
+        {u"opening the sentence before a noun",
+         [](EnglishBuilder& b) {
+             b.word(u"that"_s, 80, CatDeterminer).features({FeatClauseStart}).word(u"book"_s, 1, CatNoun);
+             b.word(u"is"_s, 32, CatVerb).word(u"red"_s, 3, CatAdjective);
+             b.group(0, 1, GroupTypeNoun, KindSubject);
+         },
+         0, u"no verb before, a noun or adjective after -> that1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.name).toStdString());
+        EnglishText text(TargetGerman);
+        EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
+        c.fill(b);
+        auto& en = static_cast<TExpressionEn&>(b.sentence());
+        Written out;
+        SetActiveStepTrace(&out.trace);
+        en.RunStep(u"ResolveQuantifiersAndParticles");
+        SetActiveStepTrace(nullptr);
+        ASSERT_EQ(out.blocks.size(), 1);
+        EXPECT_TRUE(out.blocks[0].contains(
+            u"\nEnglish analysis step 57 ResolveQuantifiersAndParticles [english/readings/quantifiers.cpp]\n"_s))
+            << out.blocks[0].toStdString();
+        EXPECT_TRUE(out.blocks[0].contains(u"\n  rule ResolveThat [english/readings/that.cpp] "_s +
+                                           QString::number(c.that) + u" that: "_s +
+                                           QString::fromUtf16(c.rule) + u'\n'))
+            << out.blocks[0].toStdString();
+        // Probing the reading (ClassifyThat) changes nothing and names no rule.
+        Written probed;
+        SetActiveStepTrace(&probed.trace);
+        {
+            TTracedStep step(probed.trace, en, 1, u"Probe", u"English analysis");
+            en.ClassifyThat(c.that);
+            step.Finish();
+        }
+        SetActiveStepTrace(nullptr);
+        EXPECT_TRUE(probed.blocks.isEmpty());
+    }
 }
 
 } // namespace

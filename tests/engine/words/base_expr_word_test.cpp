@@ -59,7 +59,7 @@ TEST(BaseExprWord, PlaceholderForgetsWhatARuleWrote) {
     for (int probe : {-1, 2, 100}) {
         TBaseExprWord* placeholder = f.words().GetWord(probe);
         EXPECT_TRUE(placeholder->Text.isEmpty());
-        EXPECT_EQ(placeholder->WordClass, -1);
+        EXPECT_EQ(placeholder->WordClass, ClassNotSet);
         EXPECT_TRUE(placeholder->Features.none());
         EXPECT_EQ(placeholder->Meanings.GetCount(), 0);
         placeholder->Text = u"ghost"_s;
@@ -112,7 +112,7 @@ TEST(BaseExprWord, SetWordClassMinusOne) {
         TBaseExprWord& w = f.word(0);
         w.Guessed = 1 - c.guessed; // SetWordClass clears it first
         w.SetWordClass(ClassNotSet);
-        EXPECT_EQ(w.WordClass, c.wordClass) << c.text.toStdString();
+        EXPECT_EQ(ClassCode(w.WordClass), c.wordClass) << c.text.toStdString();
         EXPECT_EQ(w.Category, c.category) << c.text.toStdString();
         EXPECT_EQ(w.Guessed, c.guessed) << c.text.toStdString();
     }
@@ -148,7 +148,7 @@ TEST(BaseExprWord, SetWordClassCategories) {
     EXPECT_EQ(f.word(0).ProducesOutput, 0);
     // A class beyond 255 is stored but never in a class set.
     f.word(0).SetWordClass(WordClassFromCode(300));
-    EXPECT_EQ(f.word(0).WordClass, 300);
+    EXPECT_EQ(ClassCode(f.word(0).WordClass), 300);
     EXPECT_FALSE(f.builder.sentence()->WordClassInSet(0, WordClassSetOf({300, 44})));
     EXPECT_TRUE(f.builder.sentence()->WordClassIs(0, WordClassFromCode(300)));
 }

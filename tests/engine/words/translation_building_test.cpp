@@ -2,7 +2,9 @@
 #include "dictionary/grammar/grammar_codes.h"
 #include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
+#include "engine/sentences/base_expression.h"
 #include "engine/sentences/expressions.h"
+#include "engine/sentences/sentence_state.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/language_table.h"
@@ -113,6 +115,51 @@ TEST(MeaningPruning, LowPriorityReadingDroppedAfterAKeptOneInModeZero) {
         ASSERT_EQ(w.Meanings.GetCount(), mode == WorkModeContextAutomatic ? 1 : 2) << mode;
         EXPECT_EQ(w.Meanings.GetItem(0).Priority, PriorityNormal);
     }
+}
+
+// Under a step trace, pruning names each reading it drops and each subentry it chooses, building names the
+// candidate a word takes and where it came from, and generating names the lines and values of the form
+// written: "banks" keeps its first reading ("Bank"), drops the second ("Ufer").
+TEST(MeaningPruning, TheTraceNamesTheReadingDroppedTheCandidateBuiltAndTheFormGenerated) {
+    Fixture f;
+    f.builder.word(u"banks"_s, 1, CatNoun);
+    TBaseExprWord& w = f.word();
+    w.TargetNumber = 2;
+    f.reading(w, u"bank_#"_s + nounCode(LanguageEnglish) + u" Bank *f"_s);
+    f.reading(w, u"bank_#"_s + nounCode(LanguageEnglish) + u" Ufer *n"_s);
+    QStringList blocks;
+    TStepTrace trace;
+    trace.Write = [&blocks](const QString& text) { blocks << text; };
+    SetActiveStepTrace(&trace);
+    TBaseExpression& sentence = *f.builder.sentence();
+    RunTracedPhase(sentence, u"analysis", u"PruneMeanings", u"words/meaning_pruning.cpp",
+                   [&] { w.PruneMeanings(); });
+    RunTracedPhase(sentence, u"analysis", u"BuildTranslations", u"words/translation_building.cpp",
+                   [&] { w.BuildTranslations(); });
+    sentence.Transfer();
+    SetActiveStepTrace(nullptr);
+    const QString all = blocks.join(QString());
+    EXPECT_TRUE(all.contains(u"analysis step 0 PruneMeanings [words/meaning_pruning.cpp]\n"
+                             u"  rule chooseSubentries 0 banks: reading 0 \"bank\" c-1 subentry 0 (code "_s +
+                             nounCode(LanguageEnglish) + u"): the first that fits\n"_s))
+        << all.toStdString();
+    EXPECT_TRUE(all.contains(
+        u"  rule keepBestReadings 0 banks: reading 1 \"bank\" c-1 dropped: an earlier reading is kept\n"_s))
+        << all.toStdString();
+    EXPECT_TRUE(all.contains(
+        u"analysis step 0 BuildTranslations [words/translation_building.cpp]\n"
+        u"  rule BuildTranslations 0 banks: \"Bank *f\" <- reading 0 \"bank\" c-1 subentry 0\n"_s))
+        << all.toStdString();
+    EXPECT_TRUE(all.contains(u"transfer step 0 GenerateWords [words/word_generation.cpp]\n"
+                             u"  rule GenerateTargetWord 0 banks: German forms of \"Bank *f\" class 0 case 0 "
+                             u"gender -1 number 2 person 0 form 0 -> \"Bank\"\n"_s))
+        << all.toStdString();
+    EXPECT_FALSE(all.contains(u"\"Ufer *n\" <-"_s));
+    // Off, the same pruning writes nothing.
+    const qsizetype written = blocks.size();
+    f.reading(w, u"bank_#"_s + nounCode(LanguageEnglish) + u" Ufer *n"_s);
+    w.PruneMeanings();
+    EXPECT_EQ(blocks.size(), written);
 }
 
 TEST(MeaningPruning, PreferredReadingMovesBeforeReadingsWithoutChoice) {
@@ -363,6 +410,24 @@ TEST(MeaningCollection, OutputVariantTierAndTheRest) {
     EXPECT_EQ(f.workList(w), (QStringList{u"c"_s, u"a"_s, u"b"_s}));
     EXPECT_FALSE(w.CollectTranslations(0, 5, true, false, false, false));
     EXPECT_FALSE(w.CollectTranslations(3, 0, true, false, false, false));
+}
+
+// Two words of the chosen English spelling for one sense ("walk", "ramble" both British) are no second
+// meaning: the whole tier offers only the first of them; the dictionary's preferred meanings still come
+// whole.
+TEST(MeaningCollection, OutputVariantTierOffersItsFirstOnly) {
+    Fixture f(WorkModeContextAutomatic, LanguageGerman, LanguageEnglish,
+              [](TSettingsSnapshot& s) { s.EnOutputText = 0; });
+    f.builder.word(u"x"_s, 1, CatNoun);
+    TBaseExprWord& w = f.word();
+    f.reading(w, u"x_#"_s + nounCode(LanguageGerman) + u" a, b, c"_s);
+    TTransDictionaryMeanings& meanings = w.Meanings.GetItem(0).Entry.Subentries.Items(0)->Meanings;
+    meanings.Items(0)->Qualifiers.set(143);
+    meanings.Items(2)->Qualifiers.set(143);
+    EXPECT_TRUE(w.CollectTranslations(0, 0, true, false, false, true));
+    EXPECT_EQ(f.workList(w), QStringList{u"a"_s});
+    EXPECT_TRUE(w.CollectTranslations(0, 0, true, true, false, false));
+    EXPECT_EQ(f.workList(w).first(), u"a"_s);
 }
 
 TEST(TranslationBuilding, GermanAdjectivalNotes) {

@@ -668,6 +668,84 @@ TEST(CompareForLanguageDifferential, ComparesAlikeUnderMeansTheSameComparisons) 
     EXPECT_FALSE(claims(u"häusern"_s, 0, 0x30));
 }
 
+// The lookup leaves out a pass that would walk from where an earlier walk ended without a hit when the
+// pass compares the entries around that place alike: an ASCII word compares ASCII entries alike under the
+// German folding (and under the case options where it has no capital), and under any case options and
+// German folding keeps its walk prefixes, which tell an entry as before wherever they told it (an ASCII
+// entry under other folding; any entry without a character the rewriting changes under the same folding).
+TEST(CompareForLanguageDifferential, AsciiWordsCompareAlikeUnderTheGermanFolding) {
+    using namespace Qt::StringLiterals;
+    const QString words[] = {u"haus"_s, u"Haus"_s,   u"HAUS"_s,     u"gross"_s,    u"Strasse"_s, u"baer"_s,
+                             u"Baer"_s, u"aeoeue"_s, u"hausxaum"_s, u"Hausxaum"_s, u"x"_s,       u"über"_s};
+    const QString keys[] = {u"haus"_s,     u"Haus"_s,  u"HAUS"_s,    u"Häuser"_s, u"hausen"_s,  u"Hausbau"_s,
+                            u"groß"_s,     u"gross"_s, u"Größe"_s,   u"Straße"_s, u"Strasse"_s, u"Bär"_s,
+                            u"Baer"_s,     u"bar"_s,   u"Bärchen"_s, u"aeoeue"_s, u"äöü"_s,     u"hausxaun"_s,
+                            u"Hauszelt"_s, u"x"_s,     u"X-Achse"_s, u"élan"_s,   u"über"_s,    u"ueber"_s};
+    constexpr unsigned plainTraits =
+        TPreparedCompare::NonAsciiTrait | TPreparedCompare::RewrittenTrait | TPreparedCompare::SharpSTrait;
+    const unsigned optionSets[] = {0x00u, 0x01u, 0x02u, 0x03u, 0x10u, 0x11u,
+                                   0x12u, 0x20u, 0x21u, 0x22u, 0x30u, 0x08u};
+    Mismatch mismatch;
+    int alike = 0;
+    int walksAlike = 0;
+    for (const int language : {2, 3}) {
+        for (const QString& word : words) {
+            for (const unsigned from : optionSets) {
+                const TPreparedCompare prepared(word, language, DefaultCompareOptions | from);
+                for (const unsigned to : optionSets) {
+                    const unsigned options = DefaultCompareOptions | to;
+                    const bool comparesAlike = prepared.ComparesAsciiAlikeUnder(options);
+                    const bool walks = prepared.WalksAsciiAlikeUnder(options);
+                    if (!comparesAlike && !walks) continue;
+                    alike += comparesAlike ? 1 : 0;
+                    walksAlike += walks ? 1 : 0;
+                    const TPreparedCompare direct(word, language, options);
+                    const bool sameFolding = ((from ^ to) & 0x3Cu) == 0;
+                    bool differs = false;
+                    for (const QString& key : keys) {
+                        const unsigned traits = CollationTextTraits(key);
+                        const quint64 prefix = CollationWalkPrefix(key, language);
+                        const quint64 next = CollationWalkPrefixNext(key, language);
+                        if (comparesAlike && !(traits & plainTraits))
+                            differs = differs || prepared.Compare(key, traits) != direct.Compare(key, traits);
+                        const unsigned refused =
+                            sameFolding ? plainTraits & ~TPreparedCompare::NonAsciiTrait : plainTraits;
+                        const bool told = walks && !(traits & refused);
+                        if (!told) continue;
+                        const int sign = prepared.ComparePrefix(key, prefix, traits, next);
+                        if (sign == 0) continue;
+                        differs = differs || direct.ComparePrefix(key, prefix, traits, next) != sign ||
+                                  (direct.Compare(key, traits) < 0) != (sign < 0) ||
+                                  direct.Compare(key, traits) == 0;
+                    }
+                    if (differs && mismatch.count++ < 20)
+                        mismatch.first += "  lang " + std::to_string(language) + " \"" + show(word) +
+                                          "\" from 0x" + QString::number(from, 16).toStdString() + " to 0x" +
+                                          QString::number(to, 16).toStdString() + "\n";
+                }
+            }
+        }
+    }
+    EXPECT_EQ(mismatch.count, 0) << mismatch.first;
+    EXPECT_GT(alike, 0);
+    EXPECT_GT(walksAlike, 0);
+    // A German ASCII word: the folding changes nothing of it; case options only where it has no capital; a
+    // word outside ASCII or the accent fold rules it out.
+    const auto claims = [](const QString& word, unsigned from, unsigned to) {
+        return TPreparedCompare(word, 3, DefaultCompareOptions | from)
+            .ComparesAsciiAlikeUnder(DefaultCompareOptions | to);
+    };
+    EXPECT_TRUE(claims(u"haus"_s, 0x00, 0x32));
+    EXPECT_TRUE(claims(u"Haus"_s, 0x01, 0x31));
+    EXPECT_FALSE(claims(u"Haus"_s, 0x01, 0x32));
+    EXPECT_FALSE(claims(u"häuser"_s, 0x00, 0x30));
+    EXPECT_FALSE(claims(u"haus"_s, 0x00, 0x08));
+    EXPECT_TRUE(TPreparedCompare(u"Haus"_s, 3, DefaultCompareOptions | 0x01)
+                    .WalksAsciiAlikeUnder(DefaultCompareOptions | 0x32));
+    EXPECT_FALSE(TPreparedCompare(u"Häus"_s, 3, DefaultCompareOptions | 0x01)
+                     .WalksAsciiAlikeUnder(DefaultCompareOptions | 0x32));
+}
+
 // Two texts whose walk prefixes differ (neither 0) compare as the prefixes do, in every language, on
 // random texts (accents, case, dashes, ß, characters the rewriting changes) and on plain words that
 // share their first letters; a prepared text has the prefix of its text under the search's options.

@@ -1,3 +1,4 @@
+#include "foundation/product/gui_text_ids.h"
 #include "foundation/product/gui_texts.h"
 
 #include "foundation/language/language_table.h"
@@ -25,13 +26,13 @@ TEST(GuiText, IdsOutsideTableAreEmpty) {
 }
 
 TEST(GuiText, ColumnsFollowInterfaceLanguage) {
-    EXPECT_EQ(GetGuiText(LanguageEnglish, 21), u"&Yes"_s);
-    EXPECT_EQ(GetGuiText(LanguageGerman, 21), u"&Ja"_s);
+    EXPECT_EQ(GetGuiText(LanguageEnglish, texts::Yes), u"&Yes"_s);
+    EXPECT_EQ(GetGuiText(LanguageGerman, texts::Yes), u"&Ja"_s);
     EXPECT_EQ(GetGuiText(LanguageEnglish, 721), u" Translation mode  "_s);
     EXPECT_EQ(GetGuiText(LanguageGerman, 721), u" Übersetzungsmodus  "_s);
-    EXPECT_EQ(GetGuiText(LanguageEnglish, 1701), u"general"_s);
+    EXPECT_EQ(GetGuiText(LanguageEnglish, texts::FirstTopic), u"general"_s);
     EXPECT_EQ(GetGuiText(LanguageEnglish, 1833), u"travel"_s);
-    EXPECT_EQ(GetGuiText(LanguagePolish, 320), u"Konwertuj zaznaczony tekst"_s);
+    EXPECT_EQ(GetGuiText(LanguagePolish, texts::ConvertSelectedText), u"Konwertuj zaznaczony tekst"_s);
     EXPECT_EQ(GetGuiText(LanguagePolish, 140).right(2), u". "_s); // trailing blank kept
     EXPECT_EQ(GetGuiText(LanguageEnglish, 1970), u"(perf. with sein) "_s);
 }
@@ -59,16 +60,16 @@ TEST(GuiText, BackslashNMarkerBecomesCrLf) {
     const QString en = GetGuiText(LanguageEnglish, 149);
     EXPECT_TRUE(en.contains(u"remove them now?\r\n\r\nNote: you can"_s)) << en.toStdString();
     EXPECT_FALSE(en.contains(u'\\'));
-    const QString de = GetGuiText(LanguageGerman, 2164);
+    const QString de = GetGuiText(LanguageGerman, texts::MailFailure);
     EXPECT_TRUE(de.startsWith(u"Ein Fehler ist aufgetreten.\r\n\r\n"_s)) << de.toStdString();
     EXPECT_FALSE(de.contains(u'\\'));
 }
 
 TEST(GuiText, RealLineBreaksStay) {
-    const QString en = GetGuiText(LanguageEnglish, 128);
+    const QString en = GetGuiText(LanguageEnglish, texts::OutOfMemory);
     EXPECT_TRUE(en.startsWith(u"Error: out of memory.\r\n\r\nTo avoid this error"_s)) << en.toStdString();
     EXPECT_TRUE(en.endsWith(u"3. Disable automatic correction\r\n"_s));
-    EXPECT_EQ(GetGuiText(LanguageEnglish, 120),
+    EXPECT_EQ(GetGuiText(LanguageEnglish, texts::ManyInterpretations),
               u"There are %s possible interpretations of the sentence:\r\n\r\n%s\r\n\r\n"
               u"Do you want to see first %s ?"_s);
     // Every line feed of every text belongs to a CR LF pair.

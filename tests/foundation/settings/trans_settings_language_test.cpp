@@ -1,4 +1,5 @@
 #include "foundation/product/app_functions.h"
+#include "foundation/product/gui_text_ids.h"
 #include "foundation/product/gui_texts.h"
 #include "foundation/language/language_table.h"
 #include "foundation/product/program_modes.h"
@@ -34,7 +35,7 @@ void expectTextsIn(const TTransSettings& settings, int language) {
     EXPECT_EQ(settings.Texts.LanguageNames[LanguageGerman], GetGuiText(language, 17));
     EXPECT_EQ(settings.Texts.LanguageNamesIn[LanguageRussian], GetGuiText(language, 50));
     EXPECT_TRUE(settings.Texts.LanguageNames[LanguageDutch + 2].isEmpty()); // Hungarian has no id
-    EXPECT_EQ(settings.Texts.Text(148), GetGuiText(language, 148));
+    EXPECT_EQ(settings.Texts.Text(texts::LoadingData), GetGuiText(language, texts::LoadingData));
 }
 
 TEST_F(SettingsTest, InterfaceLanguagesOfTheProduct) {
@@ -70,7 +71,7 @@ TEST_F(SettingsTest, SwitchingTheInterfaceLanguageRefillsTexts) {
     int listened = 0;
     settings->AddLanguageListener([&] {
         ++listened;
-        EXPECT_EQ(settings->Texts.Common[1], GetGuiText(settings->GUILang, 22));
+        EXPECT_EQ(settings->Texts.Common[1], GetGuiText(settings->GUILang, texts::No));
     });
     settings->SetGuiLanguage(LanguageEnglish); // the current one: nothing happens
     settings->SetGuiLanguage(LanguagePolish);  // not offered
@@ -80,8 +81,9 @@ TEST_F(SettingsTest, SwitchingTheInterfaceLanguageRefillsTexts) {
     EXPECT_EQ(listened, 1);
     EXPECT_EQ(settings->GUILang, LanguageGerman);
     expectTextsIn(*settings, LanguageGerman);
-    EXPECT_NE(settings->Texts.Common[1], GetGuiText(LanguageEnglish, 22));
-    EXPECT_EQ(settings->Topics.GetItem(0)->Name, withoutAmpersand(GetGuiText(LanguageGerman, 1701)));
+    EXPECT_NE(settings->Texts.Common[1], GetGuiText(LanguageEnglish, texts::No));
+    EXPECT_EQ(settings->Topics.GetItem(0)->Name,
+              withoutAmpersand(GetGuiText(LanguageGerman, texts::FirstTopic)));
     EXPECT_EQ(settings->WorkModes[0].Name, GetGuiText(LanguageGerman, 723));
     EXPECT_EQ(settings->WorkModes[5].Name, GetGuiText(LanguageGerman, 731));
     EXPECT_EQ(settings->DocumentOpenFormats.GetItem(0)->Name, GetGuiText(LanguageGerman, 558));
@@ -168,7 +170,8 @@ TEST_F(SettingsTest, ApplicationTitles) {
               GetGuiText(LanguageEnglish, 71) + version);
     EXPECT_EQ(GetApplicationTitle(3, LanguageGerman, 14, false, false), GetGuiText(LanguageGerman, 73));
     EXPECT_EQ(GetApplicationTitle(5, LanguageEnglish, 13, false, false), GetGuiText(LanguageEnglish, 72));
-    EXPECT_EQ(GetApplicationTitle(7, LanguageEnglish, 13, false, false), GetGuiText(LanguageEnglish, 1251));
+    EXPECT_EQ(GetApplicationTitle(7, LanguageEnglish, 13, false, false),
+              GetGuiText(LanguageEnglish, texts::FileTranslator));
     EXPECT_TRUE(GetApplicationTitle(2, LanguageEnglish, 13, false, false).isEmpty());
     EXPECT_EQ(started()->ApplicationTitle, GetGuiText(LanguageEnglish, 71) + version);
     EXPECT_EQ(started()->ApplicationIcon, "TRWRENF1");

@@ -107,7 +107,7 @@ TEST_F(ExtServerRealDictionaries, TranslatesRefusesASecondRequestAndStopsOnAbort
     TfrmAskDialog& progress = program->Dialogs()->AskDialog();
     bool held = false;
     ClientRun refused;
-    comm.MakeLinesWorker = [&] {
+    comm.SetWorkerFactory(std::make_unique<testing::LinesWorkerFactory>([&] {
         return std::make_unique<HeldLines>([&] {
             held = true;
             EXPECT_TRUE(comm.IsTranslating());
@@ -118,7 +118,7 @@ TEST_F(ExtServerRealDictionaries, TranslatesRefusesASecondRequestAndStopsOnAbort
             refused = finish(*other, 120000);
             progress.btnTak->click(); // Abort
         });
-    };
+    }));
     const QString line = u"The house is small."_s;
     QStringList lines;
     for (int i = 0; i < 2000; ++i)

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+
 using namespace Qt::StringLiterals;
 
 namespace wf {
@@ -131,6 +133,32 @@ TEST_F(NativeHostProgram, AMessageThatBreaksTheStreamEndsTheHostWithItsReasonOnS
     ASSERT_TRUE(testing::pumpUntil([&] { return oversize.state() == QProcess::NotRunning; }, 20000));
     EXPECT_EQ(oversize.exitCode(), 1);
     EXPECT_TRUE(oversize.readAllStandardError().contains("longer than 16777216 bytes"));
+}
+
+TEST_F(NativeHostProgram, AFirstRequestAfterAQuietStartOnANonBlockingPipeIsAnswered) {
+    // Browsers may hand the host a non-blocking pipe; the host started before the extension wrote, so its
+    // first read finds nothing yet. That is not the end of its input: the request that follows is answered.
+    QProcess quiet;
+    quiet.setProcessEnvironment(host.processEnvironment());
+    quiet.setChildProcessModifier([] { ::fcntl(0, F_SETFL, ::fcntl(0, F_GETFL) | O_NONBLOCK); });
+    quiet.start(NativeHostPath, {u"chrome-extension://dakcdomedeafbldcifeobcnnkbmechka/"_s});
+    ASSERT_TRUE(quiet.waitForStarted(10000));
+    testing::pumpUntil([] { return false; }, 1500);
+    ASSERT_EQ(quiet.state(), QProcess::Running) << "the host ended before its first request";
+    quiet.write(EncodeNativeMessage({{u"id"_s, 7}, {u"member"_s, u"Direction"_s}, {u"value"_s, 14}}));
+    QJsonObject answer;
+    TNativeMessageDecoder answers{1 << 20};
+    testing::pumpUntil(
+        [&] {
+            answers.Append(quiet.readAllStandardOutput());
+            return answers.Next(answer) == TNativeReadStatus::Message ||
+                   quiet.state() == QProcess::NotRunning;
+        },
+        60000);
+    EXPECT_EQ(answer[u"id"_s].toInt(), 7);
+    EXPECT_EQ(answer[u"status"_s].toString(), u"ok"_s) << QJsonDocument(answer).toJson().toStdString();
+    quiet.closeWriteChannel();
+    if (!quiet.waitForFinished(5000)) quiet.kill();
 }
 
 } // namespace

@@ -136,11 +136,13 @@ await until("the server's socket", () => new Promise((resolve, reject) => {
 async function evaluate(target, expression) {
   const socket = new WebSocketClient(target.webSocketDebuggerUrl);
   await new Promise((resolve, reject) => { socket.onopen = resolve; socket.onerror = reject; });
-  const answer = new Promise((resolve) => {
+  const answer = new Promise((resolve, reject) => {
     socket.onmessage = (event) => {
       const message = JSON.parse(event.data);
       if (message.id === 1) resolve(message);
     };
+    // The target's process ended (a browser process that crashed): said at once, not waited for.
+    socket.onclose = () => reject(new Error("the debugging connection closed"));
   });
   socket.send(JSON.stringify({ id: 1, method: "Runtime.evaluate",
                                params: { expression, awaitPromise: true, returnByValue: true } }));
@@ -148,6 +150,20 @@ async function evaluate(target, expression) {
   socket.close();
   if (!message.result || message.result.exceptionDetails) throw new Error(JSON.stringify(message));
   return message.result.result.value;
+}
+
+// The browser's crash reports (its processes' failed checks) written in this run.
+function crashReports() {
+  const folder = path.join(root, "config", "chromium", "Crash Reports");
+  let count = 0;
+  for (const sub of ["new", "pending", "completed"]) {
+    try {
+      count += fs.readdirSync(path.join(folder, sub)).filter((f) => f.endsWith(".dmp")).length;
+    } catch (e) {
+      // none yet
+    }
+  }
+  return count;
 }
 
 // One browser session over the page: the translated page as [status, title, body, frame, mark], or null when
@@ -169,6 +185,12 @@ async function browserSession(profile) {
 
   const worker = await until("the extension's worker", async () =>
     (await targets()).find((t) => t.type === "service_worker" && t.url.startsWith(`chrome-extension://${ChromiumId}/`)));
+  // The worker's target is listed before its scripts ran ("parsed"); a call evaluated in it then never
+  // answers (on a fast machine the run gets there first). A user clicks long after the extension started;
+  // the run waits for the same: the worker's own scripts loaded and the worker activated.
+  await until("the extension's worker to be ready", () => evaluate(worker,
+    "typeof translatePage === 'function' && typeof NativeClient === 'function' && " +
+    "(!self.serviceWorker || self.serviceWorker.state === 'activated')"));
   const page = await until("the page", async () => (await targets()).find((t) => t.type === "page" && t.url === pageUrl));
   await until("the frame", () => evaluate(page,
     "document.readyState === 'complete' && !!document.querySelector('iframe').contentDocument.body"));
@@ -176,17 +198,39 @@ async function browserSession(profile) {
   // was taken out of the page and put back loads its page again, untranslated).
   await evaluate(page, "document.querySelector('iframe').contentDocument.documentElement.dataset.mark = 'kept'");
 
+  // The translation runs in the worker as a click would start it; the run asks for its answer now and
+  // then rather than holding one debugger call open across the extension's calls.
   stage = "translating the page";
-  const translation = evaluate(worker, `(async () => {
-    const client = new NativeClient(() => chrome.runtime.connectNative(NativeHostName));
-    const tabs = await chrome.tabs.query({});
-    const tab = tabs.find((t) => t.url === ${JSON.stringify(pageUrl)});
-    const answer = await translatePage(chrome, client, tab.id, 14);
-    return answer.status + " " + (answer.message || "");
+  await evaluate(worker, `(() => {
+    globalThis.testAnswer = null;
+    (async () => {
+      const client = new NativeClient(() => chrome.runtime.connectNative(NativeHostName));
+      const tabs = await chrome.tabs.query({});
+      const tab = tabs.find((t) => t.url === ${JSON.stringify(pageUrl)});
+      const answer = await translatePage(chrome, client, tab.id, 14);
+      return answer.status + " " + (answer.message || "");
+    })().then((answer) => { globalThis.testAnswer = answer; },
+              (e) => { globalThis.testAnswer = "error " + e; });
+    return true;
   })()`);
-  const status = await Promise.race([translation, sleep(stallSeconds * 1000).then(() => null)]);
+  const deadline = Date.now() + stallSeconds * 1000;
+  let status = null;
+  while (status === null && Date.now() < deadline) {
+    await sleep(250);
+    if (!(await targets()).some((t) => t.id === worker.id)) {
+      console.log("The browser's extension process ended while translating");
+      break;
+    }
+    try {
+      status = await evaluate(worker, "globalThis.testAnswer");
+    } catch (e) {
+      console.log("The extension's worker did not answer: " + e.message);
+      break;
+    }
+  }
   if (status === null) {
     browser.kill("SIGKILL");
+    console.log("Crash reports of the browser so far: " + crashReports());
     return null;
   }
   const result = await evaluate(page, `(() => {
@@ -198,17 +242,15 @@ async function browserSession(profile) {
   return [status, ...JSON.parse(result)];
 }
 
-// A translation of three short sentences answers within seconds. Under a heavy load a child process of the
-// browser now and then dies just as the extension starts, and the extension's request then never ends:
-// such a stall is told and the session tried again in a new profile, up to three sessions. On a quiet
-// machine the first request right after the server starts listening can also go unanswered (the browser
-// then starts fast); that is a fault of its own, still open, which later sessions do not meet.
+// A translation of three short sentences answers within seconds. Now and then the browser's own extension
+// process crashes (a failed check of the browser, not of the extension or the host); such a session is
+// told and tried again in a new profile, up to three sessions.
 const stallSeconds = 70;
 const sessions = 3;
 let session = null;
 for (let n = 1; n <= sessions && session === null; ++n) {
   if (n > 1)
-    console.log("The browser stalled while translating (no answer in " + stallSeconds + " s); session " + n + " follows");
+    console.log("The translation did not answer in this browser session; session " + n + " follows");
   session = await browserSession(path.join(root, "profile-" + n));
 }
 if (session === null) {

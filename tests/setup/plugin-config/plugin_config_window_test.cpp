@@ -39,7 +39,7 @@ protected:
         environment.Unopkg.TimeLimitMs = 10000;
         environment.ServerTimeLimitMs = 10000;
         auto window = std::make_unique<TfrmMainPlugins>(environment);
-        window->ShowReport = [this](const QString& report) { m_reports.append(report); };
+        window->SetAsk(&m_reportsShown);
         window->show();
         return window;
     }
@@ -60,8 +60,23 @@ protected:
         return value;
     }
 
-    std::unique_ptr<TfrmMainPlugins> m_window;
+    // The reports shown, one OK question each.
+    struct Reports : AskInterface {
+        QStringList& Shown;
+        explicit Reports(QStringList& shown) : Shown(shown) {}
+        int AskUser(const QString& text, int kind, int, bool, bool) override {
+            EXPECT_EQ(kind, AskKindOk);
+            Shown.append(text);
+            return AskResultYes;
+        }
+        bool IsDontShowAgainChecked() const override { return false; }
+        void HideQuestion() override {}
+        bool StopRequested() const override { return false; }
+    };
+
     QStringList m_reports;
+    Reports m_reportsShown{m_reports};
+    std::unique_ptr<TfrmMainPlugins> m_window;
 };
 
 TEST_F(PluginConfigWindowTest, ShowsTheFoundSuiteWithItsStateAndTheLanguageButtons) {

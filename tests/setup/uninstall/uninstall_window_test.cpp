@@ -46,15 +46,9 @@ protected:
         environment.OfficeSuiteFolders = {};
         environment.Unopkg.TimeLimitMs = 10000;
         environment.ServerTimeLimitMs = 10000;
-        if (m_undeletable.size())
-            environment.DeleteFile = [this](const QString& file) {
-                return !m_undeletable.contains(file) && DeleteFileIfPresent(file);
-            };
+        if (m_undeletable.size()) environment.Files = &m_files;
         auto window = std::make_unique<TfrmMainDeinstall>(environment);
-        window->Ask = [this](const QString& text, int kind) {
-            m_questions.append(QStringLiteral("%1:%2").arg(kind).arg(text));
-            return m_answer;
-        };
+        window->SetAsk(&m_ask);
         window->show();
         return window;
     }
@@ -89,6 +83,27 @@ protected:
     // Files whose deletion fails (as it does in a folder without write permission, which does not stop the
     // administrator).
     QStringList m_undeletable;
+
+    // The questions, recorded as "kind:text" and answered with m_answer.
+    struct RecordingAsk : AskInterface {
+        UninstallWindowTest& Test;
+        explicit RecordingAsk(UninstallWindowTest& test) : Test(test) {}
+        int AskUser(const QString& text, int kind, int, bool, bool) override {
+            Test.m_questions.append(QStringLiteral("%1:%2").arg(kind).arg(text));
+            return Test.m_answer;
+        }
+        bool IsDontShowAgainChecked() const override { return false; }
+        void HideQuestion() override {}
+        bool StopRequested() const override { return false; }
+    } m_ask{*this};
+    // Deletes all but the undeletable files.
+    struct StuckFiles : UninstallFiles {
+        const QStringList& Undeletable;
+        explicit StuckFiles(const QStringList& undeletable) : Undeletable(undeletable) {}
+        bool DeleteFile(const QString& file) override {
+            return !Undeletable.contains(file) && DeleteFileIfPresent(file);
+        }
+    } m_files{m_undeletable};
 };
 
 bool present(const QString& path) {
@@ -311,7 +326,8 @@ TEST_F(HomeRoundTripTest, InstallAndUninstallLeaveTheHomeAsItWas) {
     environment.Unopkg.TimeLimitMs = 10000;
     environment.ServerTimeLimitMs = 10000;
     TfrmMainDeinstall window(environment);
-    window.Ask = [](const QString&, int) { return 7; };
+    ScriptedAsk no({AskResultNo, AskResultNo});
+    window.SetAsk(&no);
     window.show();
     window.btnDalej->click();
     ASSERT_EQ(window.Step(), 2);

@@ -4,6 +4,7 @@
 #include "dictionary_window_fixture.h"
 
 #include "foundation/desktop/shell_routines.h"
+#include "foundation/product/gui_text_ids.h"
 #include "foundation/product/product_record.h"
 #include "foundation/product/program_modes.h"
 #include "platform/desktop_services.h"
@@ -84,7 +85,7 @@ TEST_F(DictOptionsTest, CapturingHotKeys) {
     // Nor hot key 1 the second's while that edit is shown.
     QTest::keyClick(dialog->edtHotKey, Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(dialog->edtHotKey->text(), u"Ctrl+T"_s);
-    const QString taken = TransSettings->Texts.Text(133);
+    const QString taken = TransSettings->Texts.Text(texts::HotKeyTaken);
     ASSERT_FALSE(taken.isEmpty());
     EXPECT_EQ(questions(), (QStringList{taken, taken, taken}));
 

@@ -54,18 +54,33 @@ TEST_F(TranslatorWindowTest, GermanRelabelsEveryCaptionOfTheTable) {
         }
     }
     // German now.
-    EXPECT_EQ(main.ActionByName(u"actOpcjeGramatykaEn"_s)->text(), u"&Grammatik (Englisch)"_s);
-    EXPECT_EQ(main.ActionByName(u"actOpcjeGramatykaDe"_s)->text(), u"&Grammatik (Deutsch)"_s);
-    EXPECT_EQ(main.ActionByName(u"actOpcjePasekNarz"_s)->text(), u"S&ymbolleiste ausblenden"_s);
+    EXPECT_EQ(main.Command(TMainCommand::actOpcjeGramatykaEn)->text(), u"&Grammatik (Englisch)"_s);
+    EXPECT_EQ(main.Command(TMainCommand::actOpcjeGramatykaDe)->text(), u"&Grammatik (Deutsch)"_s);
+    EXPECT_EQ(main.Command(TMainCommand::actOpcjePasekNarz)->text(), u"S&ymbolleiste ausblenden"_s);
     const QStringList titles = menuTitles(main);
     for (const QString& title : {u"&Format"_s, u"&Wörterbücher"_s, u"&Optionen"_s, u"&Hilfe"_s})
         EXPECT_TRUE(titles.contains(title)) << title.toStdString();
     EXPECT_EQ(part<QToolButton>(main, "btnOpcje")->toolTip(), u"Optionen"_s);
 
     TransSettings->SetGuiLanguage(LanguageEnglish);
-    EXPECT_EQ(main.ActionByName(u"actOpcjeGramatykaEn"_s)->text(), u"&Grammar (English)"_s);
-    EXPECT_EQ(main.ActionByName(u"actSlownikiUzytkownika"_s)->toolTip(), u"User dictionaries..."_s);
+    EXPECT_EQ(main.Command(TMainCommand::actOpcjeGramatykaEn)->text(), u"&Grammar (English)"_s);
+    EXPECT_EQ(main.Command(TMainCommand::actSlownikiUzytkownika)->toolTip(), u"User dictionaries..."_s);
     EXPECT_EQ(menuTitles(main).first(), u"&File"_s);
+}
+
+// Every command has its own action, named as the command (the table's member names).
+TEST_F(TranslatorWindowTest, EveryCommandHasItsOwnNamedAction) {
+    TfrmMain& main = window();
+    QSet<QString> names;
+    for (int i = 0; i < MainCommandCount; ++i) {
+        QAction* action = main.Command(TMainCommand(i));
+        ASSERT_NE(action, nullptr) << i;
+        EXPECT_TRUE(action->objectName().startsWith(u"act")) << i;
+        names.insert(action->objectName());
+    }
+    EXPECT_EQ(names.size(), MainCommandCount);
+    EXPECT_EQ(main.Command(TMainCommand::actSzukaj)->objectName(), u"actSzukaj"_s);
+    EXPECT_EQ(main.Command(TMainCommand::actNarzedziaUsunZnaki)->objectName(), u"actNarzedziaUsunZnaki"_s);
 }
 
 TEST_F(TranslatorWindowTest, NoTwoVisibleActionsShareAShortcutAndCtrlF6OpensEnglishGrammar) {
@@ -87,8 +102,8 @@ TEST_F(TranslatorWindowTest, NoTwoVisibleActionsShareAShortcutAndCtrlF6OpensEngl
             owners.insert(key, action->objectName());
         }
     }
-    EXPECT_EQ(main.ActionByName(u"actOpcjeGramatykaEn"_s)->shortcut(), QKeySequence(u"Ctrl+F6"_s));
-    EXPECT_TRUE(main.ActionByName(u"actOpcjeGramatykaDe"_s)->shortcut().isEmpty());
+    EXPECT_EQ(main.Command(TMainCommand::actOpcjeGramatykaEn)->shortcut(), QKeySequence(u"Ctrl+F6"_s));
+    EXPECT_TRUE(main.Command(TMainCommand::actOpcjeGramatykaDe)->shortcut().isEmpty());
 
     QTest::keyClick(&main, Qt::Key_F6, Qt::ControlModifier);
     QTest::keyClick(&main, Qt::Key_F7, Qt::ControlModifier);
@@ -97,15 +112,17 @@ TEST_F(TranslatorWindowTest, NoTwoVisibleActionsShareAShortcutAndCtrlF6OpensEngl
 }
 
 TEST_F(TranslatorWindowTest, TableHelpersMapPagesAndWorkModes) {
-    const QList<std::pair<const char*, int>> pages = {
-        {"actOpcjeTrybPracy", 1},   {"actOpcjeRodzajTekstu", 2}, {"actOpcjeInne", 3},
-        {"actOpcjePreferencje", 5}, {"actOpcjeGramatykaEn", 6},  {"actOpcjeGramatykaDe", 7},
-        {"actOpcjeGramatykaRu", 11}, {"actOpcjeGramatykaPl", 12}, {"actOpcjeKlawiatura", 13},
-        {"actOpcjeHotKey", 14},     {"actOpcjeGadanie", 15},     {"actGadanieOpcje", 15},
-        {"btnOpcje", 0},            {"", 0},
+    const QList<std::pair<TMainCommand, int>> pages = {
+        {TMainCommand::actOpcjeTrybPracy, 1},    {TMainCommand::actOpcjeRodzajTekstu, 2},
+        {TMainCommand::actOpcjeInne, 3},         {TMainCommand::actOpcjePreferencje, 5},
+        {TMainCommand::actOpcjeGramatykaEn, 6},  {TMainCommand::actOpcjeGramatykaDe, 7},
+        {TMainCommand::actOpcjeGramatykaRu, 11}, {TMainCommand::actOpcjeGramatykaPl, 12},
+        {TMainCommand::actOpcjeKlawiatura, 13},  {TMainCommand::actOpcjeHotKey, 14},
+        {TMainCommand::actOpcjeGadanie, 15},     {TMainCommand::actGadanieOpcje, 15},
+        {TMainCommand::actCzcionka, 0},          {TMainCommand::actOpcjeZapiszPref, 0},
     };
-    for (const auto& [name, page] : pages)
-        EXPECT_EQ(OptionsPageOfAction(QString::fromLatin1(name)), page) << name;
+    for (const auto& [command, page] : pages)
+        EXPECT_EQ(OptionsPageOfCommand(command), page) << int(command);
     const QList<std::pair<int, int>> modes = {{0, 3}, {3, 0}, {4, 0}, {13, 14}, {14, 13}, {15, 13}, {7, 0}};
     for (const auto& [from, to] : modes)
         EXPECT_EQ(NextWorkModeOnClick(from), to) << from;
@@ -133,16 +150,18 @@ TEST_F(TranslatorWindowTest, ProductAndMissingProgramsHideTheirActions) {
     record.Features.reset(FeatureSpeechOutput);
     ProductRecordGuard guard(record);
     TfrmMain& main = window();
-    for (const char* name : {"actGadaj", "actGadajPause", "actGadajAll", "actGadajStop", "actOpcjeGadanie"}) {
-        QAction* action = main.ActionByName(QString::fromLatin1(name));
-        EXPECT_FALSE(action->isVisible()) << name;
-        EXPECT_TRUE(action->shortcuts().isEmpty()) << name;
+    for (TMainCommand command :
+         {TMainCommand::actGadaj, TMainCommand::actGadajPause, TMainCommand::actGadajAll,
+          TMainCommand::actGadajStop, TMainCommand::actOpcjeGadanie}) {
+        QAction* action = main.Command(command);
+        EXPECT_FALSE(action->isVisible()) << action->objectName().toStdString();
+        EXPECT_TRUE(action->shortcuts().isEmpty()) << action->objectName().toStdString();
     }
-    QAction* updater = main.ActionByName(u"actSprawdzAktualizacje"_s);
+    QAction* updater = main.Command(TMainCommand::actSprawdzAktualizacje);
     EXPECT_FALSE(updater->isVisible()); // no updater next to the test program
     updater->trigger();                  // and nothing happens
     // A window that is not there leaves its action disabled; setting it enables it.
-    QAction* archive = main.ActionByName(u"actArchiwumZdan"_s);
+    QAction* archive = main.Command(TMainCommand::actArchiwumZdan);
     FakeTools(main).OpenSentenceArchive = nullptr;
     main.updateTableActions();
     EXPECT_FALSE(archive->isEnabled());
@@ -160,15 +179,15 @@ TEST_F(TranslatorWindowTest, SpeechActionsShowWithTheirFeature) {
     ProductRecordGuard guard(record);
     TfrmMain& main = window();
     main.updateTableActions();
-    EXPECT_TRUE(main.ActionByName(u"actGadaj"_s)->isVisible());
-    EXPECT_EQ(main.ActionByName(u"actGadaj"_s)->shortcut(), QKeySequence(Qt::Key_F5));
-    EXPECT_EQ(main.ActionByName(u"actGadajPause"_s)->shortcut(), QKeySequence(Qt::Key_F5));
-    EXPECT_EQ(main.ActionByName(u"actGadajStop"_s)->shortcut(), QKeySequence(u"Shift+F5"_s));
+    EXPECT_TRUE(main.Command(TMainCommand::actGadaj)->isVisible());
+    EXPECT_EQ(main.Command(TMainCommand::actGadaj)->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(main.Command(TMainCommand::actGadajPause)->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(main.Command(TMainCommand::actGadajStop)->shortcut(), QKeySequence(u"Shift+F5"_s));
 }
 
 TEST_F(TranslatorWindowTest, InterfaceFontIsStoredAndAppliedUnlessCancelled) {
     TfrmMain& main = window();
-    QAction* action = main.ActionByName(u"actCzcionkaInterfejsu"_s);
+    QAction* action = main.Command(TMainCommand::actCzcionkaInterfejsu);
     ASSERT_TRUE(action->isEnabled());
     const TFontSpec before = TransSettings->FontInterface;
     FakeTools(main).ChooseFont = [](QFont& font) {
@@ -201,8 +220,8 @@ TEST_F(TranslatorWindowTest, F5ReadsPausesAndResumesAndAGermanEditorDisablesRead
     cursor.setPosition(20); // the caret before the second sentence: read from there to the end
     tab().redTop->setTextCursor(cursor);
     main.UpdateSpeechActions();
-    QAction* read = main.ActionByName(u"actGadaj"_s);
-    QAction* pause = main.ActionByName(u"actGadajPause"_s);
+    QAction* read = main.Command(TMainCommand::actGadaj);
+    QAction* pause = main.Command(TMainCommand::actGadajPause);
     ASSERT_TRUE(read->isEnabled());
     EXPECT_FALSE(pause->isEnabled());
 
@@ -220,14 +239,15 @@ TEST_F(TranslatorWindowTest, F5ReadsPausesAndResumesAndAGermanEditorDisablesRead
     press(Qt::Key_F5);
     EXPECT_EQ(speech.engine->Resumes, 1);
     EXPECT_EQ(speech.engine->Spoken.size(), 1);
-    main.ActionByName(u"actGadajStop"_s)->trigger();
+    main.Command(TMainCommand::actGadajStop)->trigger();
     speech.engine->EmitEnd();
 
     // The German target editor cannot be read.
     tab().ActiveEditorIndex = TfraTranslationWindow::TargetEditor;
     main.UpdateSpeechActions();
-    for (const char* name : {"actGadajAll", "actGadaj", "actGadajPause", "actGadajStop"})
-        EXPECT_FALSE(main.ActionByName(QString::fromLatin1(name))->isEnabled()) << name;
+    for (TMainCommand command : {TMainCommand::actGadajAll, TMainCommand::actGadaj,
+                                 TMainCommand::actGadajPause, TMainCommand::actGadajStop})
+        EXPECT_FALSE(main.Command(command)->isEnabled()) << main.Command(command)->objectName().toStdString();
     // Nor anything while a translation runs.
     tab().ActiveEditorIndex = TfraTranslationWindow::SourceEditor;
     main.SetTranslating(true);
@@ -248,34 +268,34 @@ TEST_F(TranslatorWindowTest, ToolWindowActionsOpenTheirWindows) {
     QStringList opened;
     const auto note = [&](const QString& what) { opened.append(what); };
     struct Case {
-        const char* Action;
+        TMainCommand Action;
         std::function<void(bool set)> Hook;
         QString Expected;
     };
     const QString pair = QString::number(main.currentPair());
     // clang-format off
     const Case cases[] = {
-        {"actSlownikiUzytkownika", [&](bool set) {
+        {TMainCommand::actSlownikiUzytkownika, [&](bool set) {
              FakeTools(main).OpenUserDictionaries = set ? std::function<void(int)>([&](int p) {
                  note(u"list "_s + QString::number(p)); }) : nullptr; }, u"list "_s + pair},
-        {"actSlownikiArchiwizacjaZapis", [&](bool set) {
+        {TMainCommand::actSlownikiArchiwizacjaZapis, [&](bool set) {
              FakeTools(main).BackupUserDictionaries = set ? std::function<void(int, bool)>([&](int, bool save) {
                  note(save ? u"backup save"_s : u"backup restore"_s); }) : nullptr; }, u"backup save"_s},
-        {"actSlownikiArchiwizacjaOdczyt", [&](bool set) {
+        {TMainCommand::actSlownikiArchiwizacjaOdczyt, [&](bool set) {
              FakeTools(main).BackupUserDictionaries = set ? std::function<void(int, bool)>([&](int, bool save) {
                  note(save ? u"backup save"_s : u"backup restore"_s); }) : nullptr; }, u"backup restore"_s},
-        {"actArchiwumZdanDodaj", [&](bool set) {
+        {TMainCommand::actArchiwumZdanDodaj, [&](bool set) {
              FakeTools(main).AddSentencePair = set ? std::function<int(int, const QString&, const QString&)>(
                  [&](int, const QString& s, const QString& t) { note(u"pair "_s + s + u"|"_s + t); return 0; })
                                                     : nullptr; }, u"pair Ein Haus.|A house."_s},
-        {"actNarzedziaSprawdzPisownie", [&](bool set) {
+        {TMainCommand::actNarzedziaSprawdzPisownie, [&](bool set) {
              FakeTools(main).CheckSpelling = set ? std::function<void(TfraTranslationWindow&)>(
                  [&](TfraTranslationWindow& f) { note(u"spell "_s + f.redTop->toPlainText()); }) : nullptr; },
          u"spell Ein Haus."_s},
-        {"actPisowniaOpcje", [&](bool set) {
+        {TMainCommand::actPisowniaOpcje, [&](bool set) {
              FakeTools(main).SpellCheckOptions = set ? std::function<void()>([&] { note(u"options"_s); }) : nullptr; },
          u"options"_s},
-        {"actNarzedziaUsunZnaki", [&](bool set) {
+        {TMainCommand::actNarzedziaUsunZnaki, [&](bool set) {
              FakeTools(main).RemoveLineBreaks = set ? std::function<void(TfraTranslationWindow&)>(
                  [&](TfraTranslationWindow&) { note(u"join"_s); }) : nullptr; }, u"join"_s},
     };
@@ -285,8 +305,8 @@ TEST_F(TranslatorWindowTest, ToolWindowActionsOpenTheirWindows) {
     frame->redTop->selectAll();
     frame->redBottom->selectAll();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.Action);
-        QAction* action = main.ActionByName(QString::fromLatin1(c.Action));
+        SCOPED_TRACE(int(c.Action));
+        QAction* action = main.Command(c.Action);
         ASSERT_NE(action, nullptr);
         c.Hook(false);
         main.updateTableActions();
@@ -303,23 +323,24 @@ TEST_F(TranslatorWindowTest, ToolWindowActionsOpenTheirWindows) {
     // Joining the line ends asks first; No leaves the text alone.
     answer({AskResultNo});
     opened.clear();
-    main.ActionByName(u"actNarzedziaUsunZnaki"_s)->trigger();
+    main.Command(TMainCommand::actNarzedziaUsunZnaki)->trigger();
     EXPECT_TRUE(opened.isEmpty());
     // The spell check sits on F7 in the Tools menu.
-    EXPECT_EQ(main.ActionByName(u"actNarzedziaSprawdzPisownie"_s)->shortcut(), QKeySequence(Qt::Key_F7));
+    EXPECT_EQ(main.Command(TMainCommand::actNarzedziaSprawdzPisownie)->shortcut(), QKeySequence(Qt::Key_F7));
     EXPECT_TRUE(part<QMenu>(main, "mniNarzedzia")
                     ->actions()
-                    .contains(main.ActionByName(u"actNarzedziaSprawdzPisownie"_s)));
+                    .contains(main.Command(TMainCommand::actNarzedziaSprawdzPisownie)));
 }
 
 // The script conversions sit in the Edit menu and the editors' popup, only for products with Russian (the
 // custom transliteration only in test builds with test tools), and convert the tab's selection.
 TEST_F(TranslatorWindowTest, ConvertTextActionsFollowRussianAndConvertTheSelection) {
-    const QStringList names = {u"actKonwertujTekstOryginalny"_s, u"actKonwertujTekstTranskrypcja"_s,
-                               u"actKonwertujTekstTransliteracjaPNISO92000"_s,
-                               u"actKonwertujTekstTransliteracjaPN70GOST83"_s,
-                               u"actKonwertujTekstTransliteracjaPN83SEV"_s,
-                               u"actKonwertujTekstTransliteracjaCustom"_s};
+    const QList<TMainCommand> commands = {TMainCommand::actKonwertujTekstOryginalny,
+                                          TMainCommand::actKonwertujTekstTranskrypcja,
+                                          TMainCommand::actKonwertujTekstTransliteracjaPNISO92000,
+                                          TMainCommand::actKonwertujTekstTransliteracjaPN70GOST83,
+                                          TMainCommand::actKonwertujTekstTransliteracjaPN83SEV,
+                                          TMainCommand::actKonwertujTekstTransliteracjaCustom};
     TOBWAppConst record = ThisBuildAppConst();
     record.ProductLanguages.reset(size_t(LanguageRussian));
     ProductRecordGuard guard(record);
@@ -335,11 +356,11 @@ TEST_F(TranslatorWindowTest, ConvertTextActionsFollowRussianAndConvertTheSelecti
                     .contains(part<QMenu>(main, "pmiKonwertujTekst")->menuAction()));
     for (QMenu* menu : {part<QMenu>(main, "mniKonwertujTekst"), part<QMenu>(main, "pmiKonwertujTekst")}) {
         EXPECT_FALSE(menu->menuAction()->isVisible());
-        for (const QString& name : names) {
-            QAction* action = main.ActionByName(name);
-            ASSERT_NE(action, nullptr) << name.toStdString();
-            EXPECT_TRUE(menu->actions().contains(action)) << name.toStdString();
-            EXPECT_FALSE(action->isEnabled()) << name.toStdString();
+        for (TMainCommand command : commands) {
+            QAction* action = main.Command(command);
+            ASSERT_NE(action, nullptr) << int(command);
+            EXPECT_TRUE(menu->actions().contains(action)) << action->objectName().toStdString();
+            EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
         }
     }
 
@@ -355,31 +376,33 @@ TEST_F(TranslatorWindowTest, ConvertTextActionsFollowRussianAndConvertTheSelecti
             EXPECT_TRUE(menu->menuAction()->isVisible());
             EXPECT_TRUE(menu->menuAction()->isEnabled());
         }
-        for (const QString& name : names) {
-            const bool expected = name != u"actKonwertujTekstTransliteracjaCustom" || testTools;
-            EXPECT_EQ(main.ActionByName(name)->isVisible(), expected) << name.toStdString() << testTools;
-            EXPECT_EQ(main.ActionByName(name)->isEnabled(), expected) << name.toStdString() << testTools;
+        for (TMainCommand command : commands) {
+            const bool expected = command != TMainCommand::actKonwertujTekstTransliteracjaCustom || testTools;
+            const QString name = main.Command(command)->objectName();
+            EXPECT_EQ(main.Command(command)->isVisible(), expected) << name.toStdString() << testTools;
+            EXPECT_EQ(main.Command(command)->isEnabled(), expected) << name.toStdString() << testTools;
         }
     }
 
     // Captions in the interface language, the standard named in each transliteration.
     TransSettings->SetGuiLanguage(LanguageGerman);
     EXPECT_EQ(part<QMenu>(main, "mniKonwertujTekst")->title(), u"Markierten Text umwandeln"_s);
-    EXPECT_EQ(main.ActionByName(u"actKonwertujTekstTransliteracjaPN83SEV"_s)->text(), u"In Transliteration PN-83/SEV"_s);
+    EXPECT_EQ(main.Command(TMainCommand::actKonwertujTekstTransliteracjaPN83SEV)->text(),
+              u"In Transliteration PN-83/SEV"_s);
     TransSettings->SetGuiLanguage(LanguageEnglish);
     EXPECT_EQ(part<QMenu>(main, "pmiKonwertujTekst")->title(), u"Convert selected text"_s);
-    EXPECT_EQ(main.ActionByName(u"actKonwertujTekstOryginalny"_s)->text(), u"To Cyrillic"_s);
+    EXPECT_EQ(main.Command(TMainCommand::actKonwertujTekstOryginalny)->text(), u"To Cyrillic"_s);
 
     // Triggering one converts the selection to its format, and back.
     setSource(u"Жук и ёж"_s);
     tab().TDaneOkien[TfraTranslationWindow::SourceEditor].Language = LanguageRussian;
     tab().ActiveEditorIndex = TfraTranslationWindow::SourceEditor;
     tab().SourceView().setSelection(0, 3);
-    main.ActionByName(u"actKonwertujTekstTransliteracjaPN83SEV"_s)->trigger();
+    main.Command(TMainCommand::actKonwertujTekstTransliteracjaPN83SEV)->trigger();
     EXPECT_EQ(tab().SourceView().text(), u"Zhuk и ёж"_s);
     EXPECT_EQ(tab().SourceView().selectedText(), u"Zhuk"_s);
     TransSettings->TextFormatIn = 4;
-    main.ActionByName(u"actKonwertujTekstOryginalny"_s)->trigger();
+    main.Command(TMainCommand::actKonwertujTekstOryginalny)->trigger();
     TransSettings->TextFormatIn = 0;
     EXPECT_EQ(tab().SourceView().text(), u"Жук и ёж"_s);
 }

@@ -61,16 +61,17 @@ TEST_F(DictationWindowTest, AStoppedRunIsTranslatedAgainByTheNextOne) {
     dialog->chbAutoTlumacz->setChecked(false);
     recognizer.EmitRecognition(u"the house is small"_s);
     script->Hold();
-    dialog->OnTranslationStarted = [this] {
-        QTimer::singleShot(30, dialog.get(), [this] { dialog->btnTlumacz->click(); });
-    };
+    const QMetaObject::Connection stopping =
+        QObject::connect(dialog.get(), &TfrmSpeechRecognitionDialog::translationStarted, [this] {
+            QTimer::singleShot(30, dialog.get(), [this] { dialog->btnTlumacz->click(); });
+        });
     dialog->btnTlumacz->click();
     EXPECT_FALSE(dialog->TranslationRunning());
     EXPECT_EQ(dialog->TranslatedPosition(), 0);
     EXPECT_FALSE(dialog->redOutput->toPlainText().contains(u"klein"_s));
 
     script->Open();
-    dialog->OnTranslationStarted = nullptr;
+    QObject::disconnect(stopping);
     dialog->btnTlumacz->click();
     EXPECT_TRUE(dialog->redOutput->toPlainText().contains(u"Das Haus ist klein."_s))
         << dialog->redOutput->toPlainText().toStdString();

@@ -81,18 +81,20 @@ protected:
 
 TEST_F(EditCommandsTest, EveryEditActionHasItsCaptionInBothLanguages) {
     TfrmMain& main = window();
-    const QList<std::pair<const char*, int>> rows = {
-        {"actCofnij", 302},  {"actWytnij", 303},          {"actKopiuj", 304},  {"actWklej", 305},
-        {"actWyczysc", 306}, {"actZaznaczWszystko", 307}, {"actSzukaj", 308},  {"actZamien", 309},
-        {"actEditUsunPrzeklad", 310},
+    const QList<std::pair<TMainCommand, int>> rows = {
+        {TMainCommand::actCofnij, 302},           {TMainCommand::actWytnij, 303},
+        {TMainCommand::actKopiuj, 304},           {TMainCommand::actWklej, 305},
+        {TMainCommand::actWyczysc, 306},          {TMainCommand::actZaznaczWszystko, 307},
+        {TMainCommand::actSzukaj, 308},           {TMainCommand::actZamien, 309},
+        {TMainCommand::actEditUsunPrzeklad, 310},
     };
     for (int language : {LanguageGerman, LanguageEnglish}) {
         TransSettings->SetGuiLanguage(language);
-        for (const auto& [name, id] : rows) {
-            QAction* action = main.ActionByName(QString::fromLatin1(name));
-            ASSERT_NE(action, nullptr) << name;
-            EXPECT_EQ(action->text(), GetGuiText(language, id)) << name;
-            EXPECT_FALSE(action->text().isEmpty()) << name;
+        for (const auto& [command, id] : rows) {
+            QAction* action = main.Command(command);
+            ASSERT_NE(action, nullptr) << id;
+            EXPECT_EQ(action->text(), GetGuiText(language, id)) << action->objectName().toStdString();
+            EXPECT_FALSE(action->text().isEmpty()) << action->objectName().toStdString();
         }
     }
     EXPECT_EQ(part<QAction>(main, "actWklej")->toolTip(), u"Paste"_s);
@@ -155,8 +157,8 @@ TEST_F(EditCommandsTest, EditMenuPopupAndToolBarHoldTheTablesCommands) {
                                    part<QAction>(main, "actTlumacz"),
                                    part<QAction>(main, "actTlumaczBiezaceZdanie"),
                                    part<QAction>(main, "actTlumaczZaznaczenie"),
-                                   main.ActionByName(u"actSlownik"_s),
-                                   main.ActionByName(u"actCzcionka"_s),
+                                   main.Command(TMainCommand::actSlownik),
+                                   main.Command(TMainCommand::actCzcionka),
                                    part<QAction>(main, "actWytnij"),
                                    part<QAction>(main, "actKopiuj"),
                                    part<QAction>(main, "actWklej"),
@@ -168,7 +170,7 @@ TEST_F(EditCommandsTest, EditMenuPopupAndToolBarHoldTheTablesCommands) {
                                    part<QAction>(main, "actZamien"),
                                    part<QAction>(main, "actWordEksport"),
                                    part<QMenu>(main, "pmiWiki")->menuAction(),
-                                   main.ActionByName(u"actPomoc"_s)};
+                                   main.Command(TMainCommand::actPomoc)};
     QList<QAction*> popupCommands;
     for (QAction* action : popup)
         if (!action->isSeparator()) popupCommands << action;
@@ -370,11 +372,12 @@ TEST_F(EditCommandsTest, SpeechButtonsFollowTheOption) {
     const QList<QToolButton*> buttons = {
         part<QToolButton>(main, "btnGadajAll"), part<QToolButton>(main, "btnGadaj"),
         part<QToolButton>(main, "btnGadajPause"), part<QToolButton>(main, "btnGadajStop")};
-    const QStringList actions = {u"actGadajAll"_s, u"actGadaj"_s, u"actGadajPause"_s, u"actGadajStop"_s};
+    const QList<TMainCommand> actions = {TMainCommand::actGadajAll, TMainCommand::actGadaj,
+                                         TMainCommand::actGadajPause, TMainCommand::actGadajStop};
     for (int i = 0; i < buttons.size(); ++i) {
         ASSERT_NE(buttons[i], nullptr);
         EXPECT_EQ(buttons[i]->parentWidget(), part<QToolBar>(main, "tbrLanguagePair"));
-        EXPECT_EQ(buttons[i]->defaultAction(), main.ActionByName(actions[i]));
+        EXPECT_EQ(buttons[i]->defaultAction(), main.Command(actions[i]));
         EXPECT_FALSE(buttons[i]->icon().isNull());
     }
     // The bar's entries of the buttons and their two separators (a narrow window moves a button into the
@@ -396,7 +399,7 @@ TEST_F(EditCommandsTest, SpeechButtonsFollowTheOption) {
     TransSettings->ToolbarSpeech = true;
     main.updateTableActions();
     EXPECT_EQ(shown(), 6);
-    QAction* toggle = main.ActionByName(u"actPasekWymowy"_s);
+    QAction* toggle = main.Command(TMainCommand::actPasekWymowy);
     toggle->trigger();
     EXPECT_FALSE(TransSettings->ToolbarSpeech);
     EXPECT_EQ(shown(), 0);

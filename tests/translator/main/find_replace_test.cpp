@@ -563,14 +563,14 @@ TEST_F(FindReplaceTest, TheTabStartsTheSpellCheckAndTheSentencePairDialog) {
     window().updateTableActions();
     // Nothing to check in an empty source.
     setSource(QString());
-    window().ActionByName(u"actNarzedziaSprawdzPisownie"_s)->trigger();
+    window().Command(TMainCommand::actNarzedziaSprawdzPisownie)->trigger();
     EXPECT_TRUE(calls.isEmpty());
     setSource(u"One two."_s);
     tab().redBottom->setPlainText(u"Eins zwei."_s);
     tab().SourceView().setSelection(0, 3);
     tab().TargetView().setSelection(0, 4);
-    window().ActionByName(u"actArchiwumZdanDodaj"_s)->trigger();
-    window().ActionByName(u"actNarzedziaSprawdzPisownie"_s)->trigger();
+    window().Command(TMainCommand::actArchiwumZdanDodaj)->trigger();
+    window().Command(TMainCommand::actNarzedziaSprawdzPisownie)->trigger();
     EXPECT_EQ(calls, (QStringList{u"pair %1 One|Eins"_s.arg(tab().Pair), u"spell One two."_s}));
 }
 
@@ -749,7 +749,7 @@ TEST_F(SentenceViewTest, PanesTakeTheEditorsFontsOrTheOneChosenForThem) {
         font.setItalic(true);
         return true;
     };
-    window().ActionByName(u"actCzcionka"_s)->trigger();
+    window().Command(TMainCommand::actCzcionka)->trigger();
     setLeftWidth(70);
     for (QTextEdit* pane : {tab().redZdaniaLeft, tab().redZdaniaRight}) {
         EXPECT_EQ(pane->document()->defaultFont().pointSize(), 19);
@@ -767,7 +767,7 @@ TEST_F(SentenceViewTest, PanesTakeTheEditorsFontsOrTheOneChosenForThem) {
     };
     window().updateTableActions();
     tab().SetSentenceView(true);
-    window().ActionByName(u"actNarzedziaSprawdzPisownie"_s)->trigger();
+    window().Command(TMainCommand::actNarzedziaSprawdzPisownie)->trigger();
     EXPECT_EQ(checks, 1);
     EXPECT_TRUE(tab().redTop->isEnabled());
 

@@ -3,6 +3,7 @@
 // renew when the language changed, or a text the table lacks in German.
 
 #include "foundation/language/language_table.h"
+#include "foundation/product/gui_text_ids.h"
 #include "foundation/product/gui_texts.h"
 #include "foundation/settings/trans_settings.h"
 #include "tests/translator/support/window_fixture.h"
@@ -138,7 +139,7 @@ TEST_F(TranslatorWindowTest, EveryCaptionOfEveryWindowIsGermanInTheGermanInterfa
     // Back in English, no German one stays behind.
     TransSettings->SetGuiLanguage(LanguageEnglish);
     QApplication::processEvents();
-    const QString import = normalized(GetGuiText(LanguageEnglish, 410));
+    const QString import = normalized(GetGuiText(LanguageEnglish, texts::ImportFromClipboard));
     bool seen = false;
     for (QAction* action : main.findChildren<QAction*>())
         if (normalized(action->text()) == import) seen = true;

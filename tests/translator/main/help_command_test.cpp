@@ -50,7 +50,7 @@ TEST_F(TranslatorWindowTest, HelpTopicsOpensTheMainWindowPageInTheInterfaceLangu
     HelpViewerCloser closer;
     TfrmMain& main = window();
     EXPECT_EQ(HelpContextOfWidget(&main), 1000);
-    QAction* help = main.ActionByName(u"actPomoc"_s);
+    QAction* help = main.Command(TMainCommand::actPomoc);
     ASSERT_TRUE(help->isEnabled());
     EXPECT_TRUE(help->shortcuts().contains(QKeySequence(Qt::Key_F1)));
 

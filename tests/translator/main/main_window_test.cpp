@@ -7,6 +7,7 @@
 #include "dictionary/stores/dictionary_entries.h"
 #include "dictionary/sets/dictionary_opening.h"
 #include "foundation/base/ask_interface.h"
+#include "foundation/product/gui_text_ids.h"
 #include "foundation/text/text_scanning.h"
 #include "translator/main/program_forms.h"
 #include "foundation/product/program_modes.h"
@@ -181,7 +182,7 @@ TEST_F(MainWindowTest, F12DuringARunStopsItWithTheInterruptionNoticeOnce) {
     EXPECT_TRUE(window().stopRequested());
     ASSERT_TRUE(waitForEnd());
     ASSERT_EQ(questions().size(), 1);
-    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(113));
+    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(texts::InterruptedByUser));
     EXPECT_EQ(questions()[0].kind, AskKindOk);
     EXPECT_TRUE(questions()[0].checkBox);
     // What was written stays; nothing after the stop.
@@ -214,7 +215,7 @@ TEST_F(MainWindowTest, AStopConfirmedThroughAnotherCommandShowsNoNotice) {
     EXPECT_TRUE(window().ConfirmStopTranslation());
     ASSERT_TRUE(waitForEnd());
     ASSERT_EQ(questions().size(), 1);
-    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(112));
+    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(texts::StopQuestion));
     EXPECT_EQ(questions()[0].kind, AskKindYesNo);
     EXPECT_EQ(tab().TargetTrack().Count(), 2);
 }
@@ -243,7 +244,7 @@ TEST_F(MainWindowTest, OutOfMemoryShowsItsMessageOnceWithResultOne) {
     ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(result, 1);
     ASSERT_EQ(questions().size(), 1);
-    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(128));
+    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(texts::OutOfMemory));
     EXPECT_EQ(targetText(), u"Das Haus ist klein."_s);
     EXPECT_FALSE(window().isTranslating());
 }
@@ -293,10 +294,10 @@ TEST_F(MainWindowTest, ClosingStopsTheRunAndThenSavesTheOptions) {
     EXPECT_TRUE(window().close());
     EXPECT_FALSE(window().isTranslating());
     ASSERT_GE(questions().size(), 1);
-    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(112));
+    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(texts::StopQuestion));
     // No interruption notice after a confirmed stop; then each changed text offered for saving.
     for (int n = 1; n < questions().size(); ++n)
-        EXPECT_NE(questions()[n].text, TransSettings->Texts.Text(113));
+        EXPECT_NE(questions()[n].text, TransSettings->Texts.Text(texts::InterruptedByUser));
     // The options were saved, with the window's place.
     EXPECT_EQ(left(), window().geometry().left());
 }

@@ -93,7 +93,7 @@ TEST(TranslatorRealDictionaries, DictionaryCommandLooksUpTheLongestPhrase) {
         TransSettings->LoadAll(false);
         main.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-        QAction* command = main.ActionByName(u"actSlownik"_s);
+        QAction* command = main.Command(TMainCommand::actSlownik);
         ASSERT_TRUE(command->isEnabled());
         TfraTranslationWindow& tab = *main.currentFrame();
         const auto lookUp = [&](const QString& text) {

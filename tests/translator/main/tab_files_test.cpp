@@ -3,6 +3,7 @@
 // about unsaved texts, recent files, printing, mail and the hand-off to the word processor.
 
 #include "foundation/base/ask_interface.h"
+#include "foundation/product/gui_text_ids.h"
 #include "foundation/product/gui_texts.h"
 #include "foundation/settings/settings_collections.h"
 #include "foundation/settings/trans_settings.h"
@@ -238,7 +239,7 @@ TEST_F(TabFilesTest, OpeningFilesThroughTheOpenDialog) {
         EXPECT_EQ(tab().OpenFile(), c.opens);
         EXPECT_EQ(questions().size(), c.questionAnswers.size());
         if (!c.questionAnswers.isEmpty()) {
-            EXPECT_EQ(questions()[0].text, GetGuiText(TransSettings->GUILang, 138));
+            EXPECT_EQ(questions()[0].text, GetGuiText(TransSettings->GUILang, texts::ConvertQuestion));
         }
         const TDaneOkna& source = tab().TDaneOkien[0];
         if (!c.opens) {
@@ -260,7 +261,7 @@ TEST_F(TabFilesTest, OpeningFilesThroughTheOpenDialog) {
         EXPECT_EQ(QDir::currentPath(), QFileInfo(path).absolutePath());
     }
     ASSERT_FALSE(seen.isEmpty());
-    EXPECT_EQ(seen[0].title, GetGuiText(TransSettings->GUILang, 551));
+    EXPECT_EQ(seen[0].title, GetGuiText(TransSettings->GUILang, texts::OpenFile));
 }
 
 TEST_F(TabFilesTest, AWordDocumentOpensThroughItsConverterAndTheNextSaveAsks) {
@@ -302,7 +303,8 @@ TEST_F(TabFilesTest, AFileWithBinaryDataIsRefusedByName) {
         answer({AskResultYes, AskResultYes});
         EXPECT_FALSE(tab().OpenFileNamed(path)) << name.toStdString();
         ASSERT_EQ(questions().size(), 1) << name.toStdString();
-        EXPECT_EQ(questions()[0].text, FormatGuiText(GetGuiText(TransSettings->GUILang, 2170), {name}));
+        EXPECT_EQ(questions()[0].text,
+                  FormatGuiText(GetGuiText(TransSettings->GUILang, texts::NotADocument), {name}));
         EXPECT_TRUE(tab().SourceView().text().isEmpty());
     }
     // UTF-16 text is full of NUL bytes and still text.
@@ -322,7 +324,8 @@ TEST_F(TabFilesTest, AMissingRecentFileIsReportedAndLeavesTheList) {
     answer({AskResultYes});
     window().OpenRecentFile(1);
     ASSERT_EQ(questions().size(), 1);
-    EXPECT_EQ(questions()[0].text, FormatGuiText(GetGuiText(TransSettings->GUILang, 104), {u"gone.txt"_s}));
+    EXPECT_EQ(questions()[0].text,
+              FormatGuiText(GetGuiText(TransSettings->GUILang, texts::FileMissing), {u"gone.txt"_s}));
     EXPECT_EQ(TransSettings->RecentFiles, QStringList{kept});
     EXPECT_EQ(part<QAction>(window(), "actPlikLastOpen1")->text(), u"&1 "_s + kept);
     EXPECT_FALSE(part<QAction>(window(), "actPlikLastOpen2")->isVisible());

@@ -4,6 +4,7 @@
 #include "foundation/base/ask_interface.h"
 #include "foundation/language/language_table.h"
 #include "foundation/product/app_functions.h"
+#include "foundation/product/gui_text_ids.h"
 #include "foundation/product/language_pairs.h"
 #include "foundation/product/product_record.h"
 #include "foundation/product/program_modes.h"
@@ -138,7 +139,7 @@ TEST_F(TabsTest, TwoTabsComeBackAfterACloseAndAFailedStoreLosesNeitherText) {
     EXPECT_FALSE(main.close());
     QObject::disconnect(failLater);
     ASSERT_EQ(questions().size(), 2);
-    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(131));
+    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(texts::SaveFailed));
     ASSERT_EQ(frameCount(main), 2);
     EXPECT_EQ(main.TabFrame(0)->SourceView().text(), u"The first tab's text."_s);
     EXPECT_EQ(main.TabFrame(1)->SourceView().text(), u"The second tab's text."_s);
@@ -230,7 +231,7 @@ TEST_F(TabsTest, ATabThatCannotBeStoredIsReportedAndOfferedForSavingEvenWithoutQ
     answer({AskResultYes, AskResultCancel});
     EXPECT_FALSE(main.close());
     ASSERT_EQ(questions().size(), 2);
-    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(131));
+    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(texts::SaveFailed));
     EXPECT_EQ(questions()[1].kind, AskKindYesNoCancel);
     // The cancelled close kept the tab with its text, and lists nothing.
     ASSERT_EQ(frameCount(main), 1);

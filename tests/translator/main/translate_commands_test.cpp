@@ -8,6 +8,7 @@
 #include "dictionary/sets/dictionaries_sets.h"
 #include "dictionary/sets/dictionaries_subset.h"
 #include "foundation/base/ask_interface.h"
+#include "foundation/product/gui_text_ids.h"
 #include "foundation/settings/trans_settings.h"
 #include "foundation/ui/rich_text_routines.h"
 #include "platform/ui/text_edit_view.h"
@@ -345,7 +346,7 @@ TEST_F(DoublePassTest, AnErrorInTheSecondPassEndsTheChainWithTheStoresBack) {
     EXPECT_EQ(set->MainStore.get(), first);
     EXPECT_FALSE(set->SecondPassActive);
     ASSERT_EQ(questions().size(), 1);
-    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(129));
+    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(texts::UnknownError));
 }
 
 TEST_F(TranslateCommandsTest, BrokenLinesAreAskedAboutOnlyWhenTheyCanBeJoined) {
@@ -382,7 +383,7 @@ TEST_F(TranslateCommandsTest, BrokenLinesAreAskedAboutOnlyWhenTheyCanBeJoined) {
     answer({AskResultYes});
     translateAll();
     ASSERT_EQ(questions().size(), 1);
-    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(110));
+    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(texts::LineBreaksQuestion));
     EXPECT_EQ(joined, 1);
     EXPECT_FALSE(targetText().contains(u'\r'));
 }
@@ -662,7 +663,7 @@ TEST_F(TranslateCommandsTest, TheDirectionQuestionCanCancelTheRun) {
     window().actTlumaczExecute();
     EXPECT_TRUE(runs.isEmpty());
     ASSERT_EQ(questions().size(), 1);
-    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(145));
+    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(texts::DirectionQuestion));
     // No: the run goes on in the tab's direction; the box turns the question off.
     answer({AskResultNo}, true);
     translateAll();

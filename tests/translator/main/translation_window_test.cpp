@@ -2,6 +2,7 @@
 // the editors' state around a run.
 
 #include "foundation/base/ask_interface.h"
+#include "foundation/product/gui_text_ids.h"
 #include "foundation/product/gui_texts.h"
 #include "foundation/settings/trans_settings.h"
 #include "platform/ui/text_edit_view.h"
@@ -100,7 +101,7 @@ TEST_F(TranslationTabTest, TextThatIsNotUtf8AsksHowToReadIt) {
     answer({AskResultCancel});
     EXPECT_FALSE(tab().OpenFileNamed(path));
     ASSERT_EQ(questions().size(), 1);
-    EXPECT_EQ(questions()[0].text, GetGuiText(TransSettings->GUILang, 138));
+    EXPECT_EQ(questions()[0].text, GetGuiText(TransSettings->GUILang, texts::ConvertQuestion));
     answer({AskResultYes});
     ASSERT_TRUE(tab().OpenFileNamed(path));
     EXPECT_EQ(tab().SourceView().text(), u"Grüß Gott."_s);

@@ -2,6 +2,7 @@
 // what each changes in the current tab, the check marks that follow it, and where the commands sit.
 
 #include "foundation/language/language_table.h"
+#include "foundation/product/gui_text_ids.h"
 #include "foundation/product/gui_texts.h"
 #include "foundation/product/language_pairs.h"
 #include "foundation/product/product_record.h"
@@ -164,7 +165,7 @@ TEST_F(TranslatorWindowTest, FormatBarFollowsTheSelection) {
 
 TEST_F(TranslatorWindowTest, FormatBarShowsAndHidesWithItsCommand) {
     TfrmMain& main = window();
-    QAction* command = main.ActionByName(u"actFormatPasek"_s);
+    QAction* command = main.Command(TMainCommand::actFormatPasek);
     TransSettings->ToolbarFormat = true;
     main.updateTableActions();
     EXPECT_TRUE(part<QToolButton>(main, "btnFormatBold")->isVisibleTo(&main));
@@ -194,8 +195,8 @@ TEST_F(TranslatorWindowTest, FontCommandsTakeTheChosenFontUnlessCancelled) {
         font.setItalic(true);
         return confirm;
     };
-    QAction* selection = main.ActionByName(u"actCzcionka"_s);
-    QAction* defaults = main.ActionByName(u"actCzcionkaEdycji"_s);
+    QAction* selection = main.Command(TMainCommand::actCzcionka);
+    QAction* defaults = main.Command(TMainCommand::actCzcionkaEdycji);
     const TFontSpec edition = TransSettings->FontEdition;
     selection->trigger();
     defaults->trigger();
@@ -214,8 +215,8 @@ TEST_F(TranslatorWindowTest, FontCommandsTakeTheChosenFontUnlessCancelled) {
 
 TEST_F(TranslatorWindowTest, ViewSwitchesChangeTheTabAndItsCheckMarks) {
     TfrmMain& main = window();
-    QAction* words = main.ActionByName(u"actSledzSlowa"_s);
-    QAction* sentences = main.ActionByName(u"actSledzZdania"_s);
+    QAction* words = main.Command(TMainCommand::actSledzSlowa);
+    QAction* sentences = main.Command(TMainCommand::actSledzZdania);
     tab().SetMatchSentences(true);
     main.UpdateViewActions();
     EXPECT_TRUE(sentences->isChecked());
@@ -234,22 +235,23 @@ TEST_F(TranslatorWindowTest, ViewSwitchesChangeTheTabAndItsCheckMarks) {
     EXPECT_FALSE(words->isChecked());
 
     // The dictionary panel: one of three, checked as the tab has it.
-    const char* const panels[] = {"actNarzedziaSlownikWOknieBrak", "actNarzedziaSlownikWOknieZLewej",
-                                  "actNarzedziaSlownikWOknieZPrawej"};
+    const TMainCommand panels[] = {TMainCommand::actNarzedziaSlownikWOknieBrak,
+                                   TMainCommand::actNarzedziaSlownikWOknieZLewej,
+                                   TMainCommand::actNarzedziaSlownikWOknieZPrawej};
     for (int place : {2, 1, 0}) {
-        main.ActionByName(QString::fromLatin1(panels[place]))->trigger();
+        main.Command(panels[place])->trigger();
         EXPECT_EQ(tab().DictionaryInWindow, place);
         EXPECT_EQ(TransSettings->WindowDefaults.DefDictionaryInWindow, place);
         for (int other = 0; other < 3; ++other)
-            EXPECT_EQ(main.ActionByName(QString::fromLatin1(panels[other]))->isChecked(), other == place);
+            EXPECT_EQ(main.Command(panels[other])->isChecked(), other == place);
     }
     // Automatic correction opens the panel on the left when the tab has none.
-    QAction* correction = main.ActionByName(u"actAutokorektaWOknie"_s);
+    QAction* correction = main.Command(TMainCommand::actAutokorektaWOknie);
     correction->trigger();
     EXPECT_TRUE(tab().Autocorrection);
     EXPECT_EQ(tab().DictionaryInWindow, 1);
     EXPECT_TRUE(correction->isChecked());
-    EXPECT_TRUE(main.ActionByName(QString::fromLatin1(panels[1]))->isChecked());
+    EXPECT_TRUE(main.Command(panels[1])->isChecked());
     correction->trigger();
     EXPECT_FALSE(tab().Autocorrection);
     EXPECT_FALSE(correction->isChecked());
@@ -263,7 +265,7 @@ TEST_F(TranslatorWindowTest, ViewSwitchesChangeTheTabAndItsCheckMarks) {
               GetGuiText(LanguageEnglish, tab().HorizontalView ? 466 : 467));
     EXPECT_FALSE(part<QAction>(main, "actUklad")->icon().isNull());
 
-    QAction* hints = main.ActionByName(u"actNarzedziaPodpowiedziWDymkach"_s);
+    QAction* hints = main.Command(TMainCommand::actNarzedziaPodpowiedziWDymkach);
     const bool shown = TransSettings->ShowDictionaryHints;
     hints->trigger();
     EXPECT_EQ(TransSettings->ShowDictionaryHints, !shown);
@@ -272,7 +274,7 @@ TEST_F(TranslatorWindowTest, ViewSwitchesChangeTheTabAndItsCheckMarks) {
 
 TEST_F(TranslatorWindowTest, DictionaryCommandLooksUpTheSelectedPhrase) {
     TfrmMain& main = window();
-    QAction* dictionary = main.ActionByName(u"actSlownik"_s);
+    QAction* dictionary = main.Command(TMainCommand::actSlownik);
     main.SetDictionaryWindow(nullptr);
     main.updateTableActions();
     EXPECT_FALSE(dictionary->isEnabled());
@@ -414,7 +416,8 @@ TEST_F(TranslatorWindowTest, GermanRelabelsThePairsWorkModesAndFormatBar) {
         EXPECT_EQ(modes[i]->text(), TransSettings->WorkModes[size_t(i)].Name);
     EXPECT_EQ(part<QToolButton>(main, "btnFormatBold")->toolTip(), u"Fett"_s);
     EXPECT_EQ(part<QComboBox>(main, "cmbCzcionkaRozmiar")->toolTip(), u"Schriftgröße"_s);
-    EXPECT_EQ(part<QMenu>(main, "mniNarzedziaSlownikWOknie")->title(), GetGuiText(LanguageGerman, 418));
+    EXPECT_EQ(part<QMenu>(main, "mniNarzedziaSlownikWOknie")->title(),
+              GetGuiText(LanguageGerman, texts::DictionaryInWindow));
     EXPECT_EQ(part<QAction>(main, "actUklad")->text(),
               GetGuiText(LanguageGerman, tab().HorizontalView ? 466 : 467));
     TransSettings->SetGuiLanguage(LanguageEnglish);
@@ -426,17 +429,17 @@ TEST_F(TranslatorWindowTest, GermanRelabelsThePairsWorkModesAndFormatBar) {
 TEST_F(TranslatorWindowTest, EditorPopupOffersDictionaryFontAndHelp) {
     TfrmMain& main = window();
     const QList<QAction*> items = part<QMenu>(main, "pmnMain")->actions();
-    const int dictionary = int(items.indexOf(main.ActionByName(u"actSlownik"_s)));
-    const int font = int(items.indexOf(main.ActionByName(u"actCzcionka"_s)));
+    const int dictionary = int(items.indexOf(main.Command(TMainCommand::actSlownik)));
+    const int font = int(items.indexOf(main.Command(TMainCommand::actCzcionka)));
     const int select = int(items.indexOf(part<QAction>(main, "actZaznaczZdanie")));
     EXPECT_GT(dictionary, int(items.indexOf(part<QAction>(main, "actTlumaczZaznaczenie"))));
     EXPECT_LT(dictionary, font);
     EXPECT_LT(font, select);
-    EXPECT_EQ(items.last(), main.ActionByName(u"actPomoc"_s));
+    EXPECT_EQ(items.last(), main.Command(TMainCommand::actPomoc));
     main.SetTranslating(true);
-    EXPECT_FALSE(main.ActionByName(u"actCzcionka"_s)->isEnabled());
+    EXPECT_FALSE(main.Command(TMainCommand::actCzcionka)->isEnabled());
     main.SetTranslating(false);
-    EXPECT_TRUE(main.ActionByName(u"actCzcionka"_s)->isEnabled());
+    EXPECT_TRUE(main.Command(TMainCommand::actCzcionka)->isEnabled());
 }
 
 } // namespace

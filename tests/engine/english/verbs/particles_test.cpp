@@ -81,7 +81,7 @@ void runCases(std::initializer_list<Case> cases, int target = TargetGerman) {
         c.build(b);
         englishSentence(b).ResolveParticles();
         EXPECT_EQ(b.words().CheckInvariants(), QString());
-        EXPECT_EQ(b.words().WordAt(c.word)->WordClass, c.wordClass);
+        EXPECT_EQ(ClassCode(b.words().WordAt(c.word)->WordClass), c.wordClass);
         if (*c.spans) {
             EXPECT_EQ(groupSpans(b), QString::fromUtf8(c.spans));
         }
@@ -236,8 +236,8 @@ TEST(EnglishParticles, StrandedAboutChoosesThePreposition) {
     TExpressionEn& s = englishSentence(b);
     EXPECT_FALSE(s.IsStrandedAbout(1));
     ASSERT_TRUE(s.IsStrandedAbout(2));
-    EXPECT_EQ(b.words().WordAt(2)->WordClass, ClassPreposition);
-    EXPECT_EQ(b.words().WordAt(2)->Meanings.GetItem(0).WordClass, ClassPreposition);
+    EXPECT_EQ(ClassCode(b.words().WordAt(2)->WordClass), ClassPreposition);
+    EXPECT_EQ(ClassCode(b.words().WordAt(2)->Meanings.GetItem(0).WordClass), ClassPreposition);
     // A silent "about" is no stranded preposition.
     b.words().WordAt(2)->ProducesOutput = 0;
     EXPECT_FALSE(s.IsStrandedAbout(2));
@@ -418,9 +418,9 @@ TEST(EnglishParticles, ProvisionalClassesRestored) {
     englishSentence(b).ResolveParticles();
     TExprWordEn* works = b.sentence().EnglishWord(1);
     TExprWordEn* light = b.sentence().EnglishWord(2);
-    EXPECT_EQ(works->WordClass, 17);
+    EXPECT_EQ(ClassCode(works->WordClass), 17);
     EXPECT_EQ(works->ProvisionalMark, 0);
-    EXPECT_EQ(light->WordClass, 22);
+    EXPECT_EQ(ClassCode(light->WordClass), 22);
     EXPECT_EQ(light->ProvisionalMark, 0);
 }
 

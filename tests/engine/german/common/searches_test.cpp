@@ -211,7 +211,7 @@ TEST(GermanReadings, ChooseMeaningOfClassSetLeavesTheLaterMatchFirst) {
         order << w->Meanings.GetItem(i).BaseForm;
     EXPECT_EQ(order, (QStringList{u"c"_s, u"a"_s, u"b"_s, u"d"_s}));
     EXPECT_EQ(w->BaseForm, u"c"_s);
-    EXPECT_EQ(w->WordClass, 71);
+    EXPECT_EQ(ClassCode(w->WordClass), 71);
     EXPECT_FALSE(s.ChooseMeaningOfClass(0, 99));
     EXPECT_FALSE(s.ChooseMeaningOfClass(1, 70));
 }

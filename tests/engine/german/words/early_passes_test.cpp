@@ -1,3 +1,4 @@
+#include "engine/german/common/sets.h"
 #include "engine/german/expression.h"
 
 #include "engine/sentences/expressions.h"
@@ -82,14 +83,14 @@ TEST(GermanCapitalization, CapitalisedInfinitiveBecomesANoun) {
     g.runStep(s, StepResolveCapitalization);
     EXPECT_EQ(wordAt(s, 0)->WordClass, german::ClassInfinitive);
     TExprWordDe* noun = wordAt(s, 2);
-    EXPECT_EQ(noun->WordClass, 15);
+    EXPECT_EQ(ClassCode(noun->WordClass), 15);
     EXPECT_EQ(noun->Category, CatNoun);
     EXPECT_EQ(noun->CapitalizedMark, 0);
     EXPECT_TRUE(noun->HasEntryOption(1));
     EXPECT_TRUE(noun->HasEntryOption(6));
-    EXPECT_EQ(noun->Meanings.GetItem(0).WordClass, 15);
+    EXPECT_EQ(ClassCode(noun->Meanings.GetItem(0).WordClass), 15);
     EXPECT_EQ(noun->Meanings.GetItem(0).Gender, 3);
-    EXPECT_EQ(noun->Meanings.GetItem(1).WordClass, 250);
+    EXPECT_EQ(ClassCode(noun->Meanings.GetItem(1).WordClass), 250);
 }
 
 TEST(GermanCapitalization, SentenceStartFunctionWordIsLowerCased) {
@@ -207,17 +208,17 @@ TEST(GermanArticles, ArticlesPossessivesAndNumerals) {
     });
     g.runStep(s, StepMarkArticlesAndNumerals);
     EXPECT_EQ(wordAt(s, 0)->Text, u"der"_s);
-    EXPECT_EQ(wordAt(s, 0)->WordClass, 247);
+    EXPECT_EQ(ClassCode(wordAt(s, 0)->WordClass), 247);
     EXPECT_EQ(wordAt(s, 0)->ProducesOutput, 0);
-    EXPECT_EQ(wordAt(s, 3)->WordClass, 246);
+    EXPECT_EQ(ClassCode(wordAt(s, 3)->WordClass), 246);
     EXPECT_EQ(wordAt(s, 3)->ProducesOutput, 0);
-    EXPECT_EQ(wordAt(s, 6)->WordClass, 203);
+    EXPECT_EQ(ClassCode(wordAt(s, 6)->WordClass), 203);
     EXPECT_EQ(wordAt(s, 7)->FixedRendering, u"o'clock"_s);
-    EXPECT_EQ(wordAt(s, 9)->WordClass, 202);
-    EXPECT_EQ(wordAt(s, 12)->WordClass, 15);
-    EXPECT_EQ(wordAt(s, 12)->Meanings.GetItem(0).WordClass, 15);
-    EXPECT_EQ(wordAt(s, 1)->WordClass, 13);
-    EXPECT_EQ(wordAt(s, 14)->WordClass, 203);
+    EXPECT_EQ(ClassCode(wordAt(s, 9)->WordClass), 202);
+    EXPECT_EQ(ClassCode(wordAt(s, 12)->WordClass), 15);
+    EXPECT_EQ(ClassCode(wordAt(s, 12)->Meanings.GetItem(0).WordClass), 15);
+    EXPECT_EQ(ClassCode(wordAt(s, 1)->WordClass), 13);
+    EXPECT_EQ(ClassCode(wordAt(s, 14)->WordClass), 203);
 }
 
 TEST(GermanArticles, SeinBeforeANoun) {
@@ -240,7 +241,7 @@ TEST(GermanArticles, SeinBeforeANoun) {
             });
         });
         g.runStep(s, StepMarkArticlesAndNumerals);
-        EXPECT_EQ(wordAt(s, 0)->WordClass, row.expected) << row.nextClass;
+        EXPECT_EQ(ClassCode(wordAt(s, 0)->WordClass), row.expected) << row.nextClass;
     }
 }
 
@@ -342,13 +343,13 @@ TEST(GermanNounGroups, ComparativeOrErForm) {
             if (row.gender > 0) b.set(reading(row.nextClass, row.gender));
         });
         g.runStep(s, StepFormNounGroups);
-        EXPECT_EQ(wordAt(s, 0)->WordClass, row.expected) << row.nextClass;
+        EXPECT_EQ(ClassCode(wordAt(s, 0)->WordClass), row.expected) << row.nextClass;
     }
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) { b.word(u"leise"_s, 58, CatAdjective); });
     g.runStep(s, StepFormNounGroups);
-    EXPECT_EQ(wordAt(s, 0)->WordClass, 51);
-    EXPECT_EQ(wordAt(s, 0)->AltWordClass, 58);
+    EXPECT_EQ(ClassCode(wordAt(s, 0)->WordClass), 51);
+    EXPECT_EQ(ClassCode(wordAt(s, 0)->AltWordClass), 58);
 }
 
 TEST(GermanTargetArticles, ArticleKindPerTarget) {
@@ -414,8 +415,8 @@ TEST(GermanContractions, JoinedPrepositionAndArticleSplitBeforeANoun) {
         const int article = wordTexts(*s.GetWords()).indexOf(u"dem"_s);
         EXPECT_EQ(article >= 0, r.split) << text.toStdString();
         if (article >= 0) {
-            EXPECT_EQ(s.GetWords()->GetWord(article)->WordClass, 247) << text.toStdString();
-            EXPECT_EQ(s.GetWords()->GetWord(article - 1)->WordClass, 241) << text.toStdString();
+            EXPECT_EQ(ClassCode(s.GetWords()->GetWord(article)->WordClass), 247) << text.toStdString();
+            EXPECT_EQ(ClassCode(s.GetWords()->GetWord(article - 1)->WordClass), 241) << text.toStdString();
         }
     }
 }

@@ -1,0 +1,85 @@
+#pragma once
+
+// The commands of the main window that other code and the tests reach, each named as its action's object
+// name (TfrmMain::Command gives the action). A misspelt command does not compile.
+
+namespace wf {
+
+enum class TMainCommand {
+    // The command table: format, dictionaries, speech, options, help and the view switches of Tools.
+    actCzcionka,
+    actFormatPasek,
+    actFormatOdrebne,
+    actFormatUstawieniaStand,
+    actCzcionkaEdycji,
+    actSlownik,
+    actDodaj,
+    actSlownikiUzytkownika,
+    actArchiwumZdan,
+    actArchiwumZdanDodaj,
+    actSlowaNietlumaczone,
+    actSlownikiArchiwizacjaZapis,
+    actSlownikiArchiwizacjaOdczyt,
+    actGadajAll,
+    actGadaj,
+    actGadajPause,
+    actGadajStop,
+    actPasekWymowy,
+    actGadanieOpcje,
+    actSpeechRecognition,
+    actOpcjeTrybPracy,
+    actOpcjeRodzajTekstu,
+    actOpcjeInne,
+    actOpcjePreferencje,
+    actOpcjeGramatykaEn,
+    actOpcjeGramatykaDe,
+    actOpcjeGramatykaFr,
+    actOpcjeGramatykaIt,
+    actOpcjeGramatykaEs,
+    actOpcjeGramatykaRu,
+    actOpcjeGramatykaPl,
+    actOpcjeKlawiatura,
+    actOpcjeHotKey,
+    actOpcjeGadanie,
+    actCzcionkaInterfejsu,
+    actOpcjePaskiStanu,
+    actOpcjePasekNarz,
+    actOpcjePasekStanuProgramu,
+    actOpcjeZapiszPref,
+    actKonfiguracjaDodatkow,
+    actPomoc,
+    actPomocOdmieniacz,
+    actSprawdzAktualizacje,
+    actPomocInformacje,
+    actNarzedziaSlownikWOknieBrak,
+    actNarzedziaSlownikWOknieZLewej,
+    actNarzedziaSlownikWOknieZPrawej,
+    actAutokorektaWOknie,
+    actSledzZdania,
+    actSledzSlowa,
+    actNarzedziaPodpowiedziWDymkach,
+    actNarzedziaSprawdzPisownie,
+    actPisowniaOpcje,
+    actNarzedziaUsunZnaki,
+    // The script conversions of the selection.
+    actKonwertujTekstOryginalny,
+    actKonwertujTekstTranskrypcja,
+    actKonwertujTekstTransliteracjaPNISO92000,
+    actKonwertujTekstTransliteracjaPN70GOST83,
+    actKonwertujTekstTransliteracjaPN83SEV,
+    actKonwertujTekstTransliteracjaCustom,
+    // The standard edit commands, find and replace.
+    actCofnij,
+    actWytnij,
+    actKopiuj,
+    actWklej,
+    actWyczysc,
+    actZaznaczWszystko,
+    actEditUsunPrzeklad,
+    actSzukaj,
+    actZamien,
+};
+
+inline constexpr int MainCommandCount = int(TMainCommand::actZamien) + 1;
+
+} // namespace wf
