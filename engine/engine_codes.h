@@ -118,20 +118,41 @@ inline constexpr int CatPrepositionalLocution = 26;
 enum TEnClass : qint32 {
     ClassEnNounSingular = 1,
     ClassEnNounOrAdjective = 2,           // the noun and adjective readings of one headword
+    ClassEnNounOrModifier = 3,            // noun or modifier (22)
     ClassEnNounOrVerb = 4,                // noun or verb base form
+    ClassEnNounVerbOrAdjective = 5,       // noun, verb base form or adjective
+    ClassEnNounModifierOrVerb = 6,        // noun, modifier or verb base form
+    ClassEnNounOrPastForm = 10,           // noun or past form (52)
+    ClassEnNounOrEdForm = 11,             // noun or -ed form (51)
     ClassEnNounOrFiniteOrParticiple = 13, // noun, or a verb form that is finite or a participle (56)
     ClassEnNounPlural = 15,
+    ClassEnCollectiveNoun = 16,          // a noun that may take a plural verb ("team")
     ClassEnPluralNounOrThirdPerson = 17, // plural noun or third person verb form ("works")
     ClassEnAdjective = 21,
     ClassEnModifier = 22,
+    ClassEnAdjectiveOrVerb = 23, // adjective or verb base form ("clean")
     ClassEnAdjectiveOrAdverb = 27,
+    ClassEnComparative = 28,
+    ClassEnSuperlative = 29,
     ClassEnVerbBase = 31,
     ClassEnVerbThirdPerson = 32,
+    ClassEnVerbBaseOrPresent = 35,
     ClassEnIngForm = 41,
-    ClassEnEdForm = 51,         // past form or past participle
-    ClassEnPastParticiple = 53, // past participle only
+    ClassEnEdForm = 51,             // past form or past participle
+    ClassEnPastForm = 52,           // past form only
+    ClassEnPastParticiple = 53,     // past participle only
+    ClassEnFiniteOrParticiple = 56, // a verb form that is finite or a past participle ("put")
+    ClassEnBaseOrParticiple = 57,   // base form or past participle ("come")
+    ClassEnPluralNominal = 60,
+    ClassEnNeuterNominal = 61,         // also the 's form of an -ing word
+    ClassEnPluralNominalGenitive = 62, // the 's form of 60
+    ClassEnGenitiveNoun = 65,          // the 's form of a singular noun or of a name ("Smith's", "today's")
+    ClassEnGenitivePlural = 66,        // the 's form of a plural noun
     ClassEnNumeral = 80,
+    ClassEnPronounOrNumeral = 81, // read as pronoun (82) or as numeral (80): "other"
     ClassEnPronoun = 82,
+    ClassEnInterjection = 86,
+    ClassEnParticle = 87, // the infinitive "to" and the particles that give no word of their own
     // uses: Preposition; AdverbOfDegree (English clause links)
     ClassEnPreposition = 90,
     ClassEnAdverbOfDegree = 90,
@@ -140,20 +161,41 @@ enum TEnClass : qint32 {
     ClassEnAdverb = 99,
     ClassEnPronoun102 = 102,          // a pronoun class (101-103) the noun-verb homographs test apart
     ClassEnPronounOrDeterminer = 115, // one of the classes read as pronoun or determiner
+    ClassEnDefiniteArticle = 116,
     ClassEnIndefiniteArticle = 117,
     ClassEnSingularDeterminer = 124, // "this", "that" and the like
     ClassEnPluralPronoun = 125,      // "these", "those" and the like
+    ClassEnProperAdjective = 129,    // an adjective of a name ("English", "Victorian")
+    ClassEnUnknown = 255,            // no class the dictionary code gives
 };
 enum TDeClass : qint32 {
-    ClassDeNoun7 = 7,            // a noun class (1-49) the verb readings test apart
-    ClassDeNominalizedVerb = 15, // German early passes
-    ClassDeNoun19 = 19,          // a noun class (1-49) whose one-word group the target cases make plural
+    ClassDeNoun7 = 7,              // a noun class (1-49) the verb readings test apart
+    ClassDeGuessedName = 12,       // a capitalised word without a reading (and an address token)
+    ClassDeNounLikeMann = 13,      // the noun class of "Mann"; after a numeral ("drei Mann") it takes 15
+    ClassDeNounOrErAdjective = 14, // a noun that is also the undeclined adjective in -er ("Berliner")
+    ClassDeNominalizedVerb = 15,   // German early passes
+    ClassDeNoun19 = 19,            // a noun class (1-49) whose one-word group the target cases make plural
     ClassDeAdjective = 50,
-    ClassDeDependentInfinitive = 99, // German verb sets
+    // the declined adjective forms by their ending
+    ClassDeAdjectiveE = 51,
+    ClassDeAdjectiveEn = 52,
+    ClassDeAdjectiveEr = 53,
+    ClassDeAdjectiveEs = 54,
+    ClassDeAdjectiveEm = 55,
+    ClassDeIndeclinableAdjective = 90,     // "20er" ("die 20er Jahre")
+    ClassDeDependentInfinitive = 99,       // German verb sets
+    ClassDePresentIhr = 118,               // present second plural ("ihr seid")
+    ClassDePresentSubjunctivePlural = 144, // present subjunctive, first or third plural ("wir/sie seien")
+    ClassDePresentSubjunctiveIhr = 146,    // present subjunctive, second plural ("ihr seiet")
     ClassDeImperativeSingular = 149,
+    ClassDePolishInfinitiveUse = 151, // an infinitive after "um", "ohne", "statt" the Polish target keeps
     ClassDePresentParticiple = 160,
     ClassDePastParticiple = 170,
     ClassDeWerdenPassiveParticiple = 197,
+    ClassDeNumeralAfterArticle = 204, // what a numeral-like determiner (228) becomes after "der"
+    ClassDeNumeralLikeDeterminer = 228,
+    ClassDePersonalPronoun = 231, // the subject forms; the object forms have classes of their own
+    ClassDeIndefiniteArticle = 246,
     ClassDeDefiniteArticle = 247,
     ClassDeAdverb = 250,
     ClassDeLocution = 255,
@@ -196,6 +238,11 @@ constexpr TWordClass WordClassFromCode(qint32 code) {
     TWordClass wordClass;
     wordClass.Code = code;
     return wordClass;
+}
+
+// The number of a class, for class sets, ranges and tables indexed by class.
+constexpr qint32 ClassCode(TWordClass wordClass) {
+    return static_cast<qint32>(wordClass);
 }
 
 inline bool InSet(const TWordClassSet& set, TWordClass wordClass) {

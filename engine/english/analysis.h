@@ -153,7 +153,7 @@ public:
     void ResolveLittle(int a);
     bool ResolveTheWay(int a);
     // Looks word a up again as text and gives it the grammar class.
-    void ReadWordAs(int a, const QString& text, int wordClass);
+    void ReadWordAs(int a, const QString& text, TWordClass wordClass);
 
     // ---- the passes of the step table, in its order ----
     void ResolveMixedReadingClasses();

@@ -57,7 +57,9 @@ public:
     // GetPrimaryCategory is in the set (categories above 39 never).
     bool PrimaryCategoryInSet(const TCategorySet& set);
     // The word carries a provisional class c.
-    bool HasProvisionalClass(int wordClass) const { return ProvisionalMark != 0 && AltWordClass == wordClass; }
+    bool HasProvisionalClass(TWordClass wordClass) const {
+        return ProvisionalMark != 0 && AltWordClass == wordClass;
+    }
     // A cardinal number: feature 26 without 35, or class 80 with the numeral code "55" or "455".
     bool IsCardinalLike() const;
     bool IsNumeral() const { return IsCardinalLike(); }

@@ -51,7 +51,7 @@ bool PutPluralOfOtherHeadwordFirst(TMeanings& meanings, const QString& text) {
         for (int i = to + 1; i < meanings.GetCount(); ++i) {
             const TMeaning& m = meanings.GetItem(i);
             if (m.DictionaryKind == DictKindUser || m.BaseForm == text || !isPluralClass(m.WordClass) ||
-                (m.WordClass == 15) != nounOnly)
+                (m.WordClass == ClassEnNounPlural) != nounOnly)
                 continue;
             meanings.Move(i, to);
             ++to;

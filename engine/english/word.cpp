@@ -199,7 +199,7 @@ void TExprWordEn::Normalize() {
     const QString copy = Text;
     // 3. The ampersand is a conjunction that keeps its sign.
     if (Text == u"&"_s) {
-        SetWordClass(DefaultWordType(6, SourceLanguage, false));
+        SetWordClass(WordClassFromCode(DefaultWordType(6, SourceLanguage, false)));
         FixedRendering = u"&"_s;
         return;
     }
@@ -248,7 +248,7 @@ void TExprWordEn::Normalize() {
     // 9. Dotted initials, or a final dot that is punctuation (to this word's own after-text).
     if (Text != u"."_s && Text != u".."_s && Text != u"..."_s && Text.endsWith(u'.')) {
         if (IsDottedInitials(Text, SourceLanguage, true)) {
-            SetWordClass(1);
+            SetWordClass(ClassEnNounSingular);
             return;
         }
         const int cut = Text.endsWith(u"..."_s) ? 3 : 1;
@@ -291,7 +291,7 @@ void TExprWordEn::Normalize() {
                 Reset(copy);
                 if (copy.size() >= 2 && IsUpperLetter(copy.at(0)) && IsUpperLetter(copy.at(1)) &&
                     copy.endsWith(u's'))
-                    SetWordClass(15);
+                    SetWordClass(ClassEnNounPlural);
             }
         } else {
             SplitAtApostrophe();
@@ -542,7 +542,7 @@ void TExprWordEn::SplitHyphenated() {
     // Arabic names: "al-Rashid".
     if (Text.size() > 3 && Text.startsWith(u"al-"_s, Qt::CaseInsensitive) && Text.at(3).isUpper()) {
         FixedRendering = Text;
-        SetWordClass(DefaultWordType(0, SourceLanguage, false));
+        SetWordClass(WordClassFromCode(DefaultWordType(0, SourceLanguage, false)));
         TBaseExprWord::AddFeature(FeatPerson);
         TBaseExprWord::AddFeature(FeatLastName);
         TBaseExprWord::AddFeature(FeatProperName);
@@ -600,8 +600,10 @@ bool TExprWordEn::FilterReadings() {
         TMeaning& m = Meanings.GetItem(i);
         const TTransDictionarySubentry* sub = std::as_const(m.Entry.Subentries).Items(0);
         if (!sub) continue;
-        if (m.WordClass == 255 || ((m.Category == 12 || m.Category == 13) && codeIs(sub->Code, u"598"))) {
-            m.WordClass = GrammarCodeToWordType(sub->Code, SourceLanguage, false, true, m.BaseForm);
+        if (m.WordClass == ClassEnUnknown ||
+            ((m.Category == 12 || m.Category == 13) && codeIs(sub->Code, u"598"))) {
+            m.WordClass =
+                WordClassFromCode(GrammarCodeToWordType(sub->Code, SourceLanguage, false, true, m.BaseForm));
             m.Category = WordTypeCategory(quint16(m.WordClass), SourceLanguage);
         }
     }
@@ -615,7 +617,7 @@ bool TExprWordEn::FilterReadings() {
         const QString head = m.BaseForm.isEmpty() ? Text : m.BaseForm;
         if (head.split(u' ', Qt::SkipEmptyParts).size() < 2) continue;
         m.Category = CatLocution;
-        m.WordClass = DefaultWordType(CatLocution, SourceLanguage, false);
+        m.WordClass = WordClassFromCode(DefaultWordType(CatLocution, SourceLanguage, false));
         m.Entry.Subentries.Items(0)->Code.clear();
     }
     // 4. An uncoded main-dictionary phrase whose first rendering is a noun becomes a noun (adjective
@@ -637,7 +639,7 @@ bool TExprWordEn::FilterReadings() {
             if (category == CatNoun) {
                 m.Entry.Subentries.Items(0)->Code = u"1"_s;
                 m.Category = CatNoun;
-                m.WordClass = DefaultWordType(CatNoun, SourceLanguage, false);
+                m.WordClass = WordClassFromCode(DefaultWordType(CatNoun, SourceLanguage, false));
             }
             break;
         }
@@ -666,8 +668,8 @@ bool TExprWordEn::FilterReadings() {
             if (m.DictionaryKind == DictKindUser || m.BaseForm != head || m.Priority < PriorityNormal) continue;
             if (!std::binary_search(headClasses.begin(), headClasses.end(), int(m.WordClass))) continue;
             // In {21, 31, 99} only the readings of classes 21 and 99 change.
-            if (headClasses == std::vector<int>{21, 31, 99} && m.WordClass == 31) continue;
-            m.WordClass = type;
+            if (headClasses == std::vector<int>{21, 31, 99} && m.WordClass == ClassEnVerbBase) continue;
+            m.WordClass = WordClassFromCode(type);
             m.Category = WordTypeCategory(quint16(type), SourceLanguage);
         }
     }
@@ -700,7 +702,8 @@ bool TExprWordEn::FilterReadings() {
             if (SubentryCodeCategory(subs.Items(s)->Code, SourceLanguage) == CatNoun)
                 nounSub = s;
         if (nounSub < 0 || subs.Items(nounSub)->Code != u"31"_s) continue;
-        if (m.WordClass == 1 || m.WordClass == 15 || m.WordClass == 16) {
+        if (m.WordClass == ClassEnNounSingular || m.WordClass == ClassEnNounPlural ||
+            m.WordClass == ClassEnCollectiveNoun) {
             if (Meanings.GetCount() > 1) Meanings.Delete(i);
             continue;
         }
@@ -712,7 +715,8 @@ bool TExprWordEn::FilterReadings() {
             other = !InTags(code, VerbCodes) && c <= 39 && InSet(admitted, c);
         }
         if (!other) continue;
-        m.WordClass = ConvertWordTypeNumber(m.WordClass, CatNoun, SourceLanguage);
+        m.WordClass =
+            WordClassFromCode(ConvertWordTypeNumber(ClassCode(m.WordClass), CatNoun, SourceLanguage));
         m.Category = WordTypeCategory(quint16(m.WordClass), SourceLanguage);
     }
     // 8. Undecided readings lose the modifier and adjective parts their entry has no subentry for, unless
@@ -734,7 +738,8 @@ bool TExprWordEn::FilterReadings() {
             if (!InSet(WordTypeFeatures(quint16(m.WordClass), SourceLanguage), part)) continue;
             if (m.Entry.IndexOfWordClass(SourceLanguage, CategorySetOf({part})) >= 0) continue;
             if (m.DictionaryKind != DictKindUser && headwordHasPart(m.BaseForm, part)) continue;
-            m.WordClass = ConvertWordTypeNumber(m.WordClass, quint8(part), SourceLanguage);
+            m.WordClass = WordClassFromCode(
+                ConvertWordTypeNumber(ClassCode(m.WordClass), quint8(part), SourceLanguage));
             m.Category = WordTypeCategory(quint16(m.WordClass), SourceLanguage);
         }
     }
@@ -778,7 +783,7 @@ bool TExprWordEn::FilterReadings() {
         for (int i = 0, to = 0; i < Meanings.GetCount(); ++i) {
             const TMeaning& m = Meanings.GetItem(i);
             if (m.DictionaryKind == DictKindUser || m.BaseForm == Text) continue;
-            if (m.WordClass != 28 && m.WordClass != 29) continue;
+            if (m.WordClass != ClassEnComparative && m.WordClass != ClassEnSuperlative) continue;
             if (i != to) Meanings.Move(i, to);
             ++to;
         }
@@ -909,7 +914,7 @@ bool TExprWordEn::PrimaryCategoryInSet(const TCategorySet& set) {
 
 bool TExprWordEn::IsCardinalLike() const {
     if (HasFeature(FeatNumberLikeOrNoArticleDecision) && !HasFeature(FeatDate)) return true;
-    if (WordClass != 80) return false;
+    if (WordClass != ClassEnNumeral) return false;
     const QString code = Meanings.FindGrammarCode(Category);
     return codeIs(code, u"55") || codeIs(code, u"455");
 }

@@ -101,17 +101,19 @@ void TExprWordEn::ChooseCategoryReading() {
     const CategorySet admitted = WordTypeFeatures(quint16(WordClass), SourceLanguage);
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         const TMeaning& m = Meanings.GetItem(i);
-        if (m.DictionaryKind == DictKindUser || (skipPlural && m.WordClass == 15)) continue;
+        if (m.DictionaryKind == DictKindUser || (skipPlural && m.WordClass == ClassEnNounPlural)) continue;
         int decided = -1;
         for (int s = 0; s < m.Entry.Subentries.Count() && decided < 0; ++s) {
             const int c = SubentryCodeCategory(m.Entry.Subentries.Items(s)->Code, SourceLanguage);
-            if (WordClass == 2 && AltWordClass == 11 && (c == CatNoun || c == CatVerb))
+            if (WordClass == ClassEnNounOrAdjective && AltWordClass == ClassEnNounOrEdForm &&
+                (c == CatNoun || c == CatVerb))
                 decided = c;
             else if (c <= 39 && InSet(admitted, c))
                 decided = c;
         }
         if (decided < 0) continue;
-        if (!ChooseMeaningOfCategory(decided)) SetWordClass(DefaultWordType(quint8(decided), SourceLanguage, false));
+        if (!ChooseMeaningOfCategory(decided))
+            SetWordClass(WordClassFromCode(DefaultWordType(quint8(decided), SourceLanguage, false)));
         return;
     }
 }
@@ -121,9 +123,9 @@ void TExprWordEn::ApplyReadingGrammar() {
     const TMeaning& r1 = Meanings.GetItem(0);
     if (r1.Number > 0)
         Number = r1.Number;
-    else if (WordClass == 15)
+    else if (WordClass == ClassEnNounPlural)
         Number = 2;
-    else if (WordClass == 1)
+    else if (WordClass == ClassEnNounSingular)
         Number = 1;
     IncludeFeatures(r1.Features);
     // The indexed list (IsInList's answer) but in a Russian sentence, where IsInList folds accents.
@@ -279,7 +281,7 @@ void TExprWordEn::BuildTranslations() {
     Guessed = 0;
     CurrentTranslation = -1;
     TranslationsBuilt = 0;
-    if (WordClass == 0) ProducesOutput = 0;
+    if (WordClass == ClassNoOutput) ProducesOutput = 0;
     if (variants && (HasFeature(FeatHaveOfPerfect) || HasFeature(FeatBeOfProgressive))) ProducesOutput = 1;
 
     // 3. No output, a fixed rendering, a word kept as written.

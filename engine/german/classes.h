@@ -39,7 +39,7 @@ class TExprWordDe : public TBaseExprWord {
 public:
     explicit TExprWordDe(TBaseExprWords* wordList) : TBaseExprWord(wordList) {}
 
-    void SetWordClass(int wordClass) override;
+    void SetWordClass(TWordClass wordClass) override;
     void Normalize() override;
     void FilterMeanings() override;
     bool FilterReadings() override;

@@ -298,9 +298,10 @@ void TExprWordDe::PruneMeanings() {
         std::optional<TCategorySet> byClass;
         const auto classCategories = [&]() -> const TCategorySet& {
             if (!byClass)
-                byClass = m.WordClass > 0
-                              ? WordTypeFeatures(quint16(qMin(m.WordClass, 0xFFFF)), SourceLanguage)
-                              : TCategorySet();
+                byClass =
+                    m.WordClass > ClassNoOutput
+                        ? WordTypeFeatures(quint16(qMin(ClassCode(m.WordClass), 0xFFFF)), SourceLanguage)
+                        : TCategorySet();
             return *byClass;
         };
         const auto keep = [&](const TTransDictionarySubentry& sub) {
@@ -308,7 +309,7 @@ void TExprWordDe::PruneMeanings() {
             if (c == CatLocution || c == CatPrepositionalLocution) return true;
             if (probable) return inCategories(categories, c);
             return anySubentry || inCategories(allowed, c) || inCategories(classCategories(), c) ||
-                   int(subentryWordType(sub, SourceLanguage)) == WordClass;
+                   WordClassFromCode(subentryWordType(sub, SourceLanguage)) == WordClass;
         };
         // The last reading left, about to lose every subentry: the word is left without readings.
         if (!fallback && Meanings.GetCount() == 1 && &m == first) {

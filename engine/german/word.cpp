@@ -100,19 +100,19 @@ TExprGroupDe* TExprWordDe::GetGroupDe() const {
     return dynamic_cast<TExprGroupDe*>(GetGroup());
 }
 
-void TExprWordDe::SetWordClass(int wordClass) {
+void TExprWordDe::SetWordClass(TWordClass wordClass) {
     Guessed = 0;
     WordClass = wordClass;
-    if (wordClass > 0) {
+    if (wordClass > ClassNoOutput) {
         if (HasFeature(FeatUsedAsPronoun))
             Category = CatPronoun;
         else if (HasFeature(FeatUsedAsDeterminer))
             Category = CatDeterminer;
         else
-            Category = WordTypeCategory(quint16(qMin(wordClass, 0xFFFF)), SourceLanguage);
-    } else if (wordClass == 0) {
+            Category = WordTypeCategory(quint16(qMin(ClassCode(wordClass), 0xFFFF)), SourceLanguage);
+    } else if (wordClass == ClassNoOutput) {
         ProducesOutput = 0;
-    } else if (wordClass == -1) {
+    } else if (wordClass == ClassNotSet) {
         if (!Text.isEmpty() && std::as_const(Text).front().isUpper()) {
             WordClass = german::ClassGuessedName;
             IncludeInSet(Genders, 255);
@@ -374,7 +374,7 @@ void TExprWordDe::CleanReadings() {
         TMeaning& m = Meanings.GetItem(i);
         const TTransDictionarySubentry* first = std::as_const(m.Entry.Subentries).Items(0);
         if (!first || !first->Code.isEmpty()) continue;
-        if (m.WordClass < 1) {
+        if (ClassCode(m.WordClass) < 1) {
             if (Text.contains(u' ')) {
                 const QString head = Text.section(u' ', 0, 0);
                 m.WordClass = german::GermanPrepositions().Contains(head)
@@ -388,7 +388,8 @@ void TExprWordDe::CleanReadings() {
             m.Category = WordTypeCategory(quint16(m.WordClass), SourceLanguage);
         } else {
             m.Entry.Subentries.Items(0)->Code = CategoryCodeList(
-                WordTypeCategory(quint16(qMin(m.WordClass, 0xFFFF)), SourceLanguage), SourceLanguage);
+                WordTypeCategory(quint16(qMin(ClassCode(m.WordClass), 0xFFFF)), SourceLanguage),
+                SourceLanguage);
         }
     }
     // 5. Hidden and excluded meanings go; a locution with a capitalised word that is not prepositional is
@@ -404,7 +405,7 @@ void TExprWordDe::CleanReadings() {
         for (const QString& token : tokens) {
             if (token.front().isUpper()) {
                 m.Category = CatNoun;
-                m.WordClass = DefaultWordType(CatNoun, SourceLanguage, false);
+                m.WordClass = WordClassFromCode(DefaultWordType(CatNoun, SourceLanguage, false));
                 break;
             }
         }
@@ -422,7 +423,8 @@ void TExprWordDe::FilterWordMarks() {
     if (HasFeature(FeatWomenAndMenOrInnenPlural))
         for (int i = 0; i < Meanings.GetCount(); ++i) {
             TMeaning& m = Meanings.GetItem(i);
-            if (m.WordClass >= 1 && m.WordClass <= 49) m.WordClass = german::ClassInnenPlural;
+            if (ClassCode(m.WordClass) >= 1 && ClassCode(m.WordClass) <= 49)
+                m.WordClass = german::ClassInnenPlural;
         }
     // 7. Genders, case-number digits and comparison degrees (the word's digits gathered on the stack).
     CaseDigitBuffer caseCodes;
@@ -495,8 +497,9 @@ int TExprWordDe::FindMeaningOfCategory(int category, bool skipUserMeanings) {
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         const TMeaning& m = Meanings.GetItem(i);
         if (skipUserMeanings && m.HasDictionaryKind(DictKindUser)) continue;
-        if (m.WordClass <= 0) continue;
-        if (InSet(WordTypeFeatures(quint16(qMin(m.WordClass, 0xFFFF)), SourceLanguage), category)) return i;
+        if (m.WordClass <= ClassNoOutput) continue;
+        if (InSet(WordTypeFeatures(quint16(qMin(ClassCode(m.WordClass), 0xFFFF)), SourceLanguage), category))
+            return i;
     }
     return -1;
 }

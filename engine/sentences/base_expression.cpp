@@ -118,7 +118,7 @@ bool TBaseExpression::HasAlternativeWords() {
 }
 
 bool TBaseExpression::LookUpWordAs(int i, const QString& lookupText, const QString& shownText,
-                                   int wordClass) {
+                                   TWordClass wordClass) {
     if (!IsValidIndex(i)) return false;
     TBaseExprWord* word = listWord(i);
     word->Meanings.Clear();
@@ -130,8 +130,9 @@ bool TBaseExpression::LookUpWordAs(int i, const QString& lookupText, const QStri
     if (found && word->Meanings.GetCount() > 0) {
         TMeaning& first = word->Meanings.GetItem(0);
         word->BaseForm = first.BaseForm.isEmpty() ? first.Entry.Headword : first.BaseForm;
-        if (wordClass > 0) {
-            const quint8 category = WordTypeCategory(quint16(qMin(wordClass, 0xFFFF)), SourceLanguage);
+        if (wordClass > ClassNoOutput) {
+            const quint8 category =
+                WordTypeCategory(quint16(qMin(ClassCode(wordClass), 0xFFFF)), SourceLanguage);
             for (int m = 0; m < word->Meanings.GetCount(); ++m) {
                 TMeaning& meaning = word->Meanings.GetItem(m);
                 meaning.WordClass = wordClass;

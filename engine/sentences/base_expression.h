@@ -155,7 +155,7 @@ public:
     // Inline: the passes ask these of nearly every word, over and over.
     bool WordClassIs(int i, TWordClass wordClass) {
         const TBaseExprWord* word = validWord(i);
-        return word && word->WordClass == static_cast<qint32>(wordClass);
+        return word && word->WordClass == wordClass;
     }
     bool WordClassInSet(int i, const TWordClassSet& set) {
         const TBaseExprWord* word = validWord(i);
@@ -164,7 +164,7 @@ public:
     bool AltWordClassInSet(int i, const TWordClassSet& set);
     // Some word here or in a nested sentence (depth first) is translated and has several candidates.
     bool HasAlternativeWords();
-    bool LookUpWordAs(int i, const QString& lookupText, const QString& shownText, int wordClass);
+    bool LookUpWordAs(int i, const QString& lookupText, const QString& shownText, TWordClass wordClass);
     // Called by the main program's worker before Analyze in working mode 19; nothing here.
     virtual void PreAnalysisHook() {}
     // The segment of word i (words from the nearest one at or before it with feature 63, or word 0, to

@@ -18,8 +18,8 @@ namespace {
 constexpr quint8 ParticipleFlags = WordTypePresentParticiple | WordTypePastParticiple;
 
 quint8 classFlags(const TBaseExprWord* word, int language) {
-    if (word->WordClass < 0) return 0;
-    return WordTypeFlags(quint16(qMin(word->WordClass, 0xFFFF)), quint8(language));
+    if (word->WordClass < ClassNoOutput) return 0;
+    return WordTypeFlags(quint16(qMin(ClassCode(word->WordClass), 0xFFFF)), quint8(language));
 }
 
 // The real group of word i, else null (IsWordInGroup): the group a word in one points to is handed out

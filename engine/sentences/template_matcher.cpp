@@ -445,7 +445,7 @@ bool TBaseExpression::MatchTemplateToken(int i, const QString& t) {
     TBaseExprWords* words = GetWords();
     if (!words || i >= words->GetCount()) return false;
     TBaseExprWord* w = IsValidIndex(i) ? words->WordAt(i) : nullptr;
-    const int wordClass = w ? w->WordClass : -1;
+    const int wordClass = w ? ClassCode(w->WordClass) : ClassCode(ClassNotSet);
     switch (namedToken(t)) {
     case NamedToken::None: break;
     case NamedToken::X: return true;

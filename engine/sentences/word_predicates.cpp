@@ -63,12 +63,12 @@ bool textEquals(const QString& a, const QString& b, int language) {
 
 bool TBaseExpression::AltWordClassIs(int i, TWordClass wordClass) {
     const TBaseExprWord* word = validWord(i);
-    return word && word->AltWordClass == static_cast<qint32>(wordClass);
+    return word && word->AltWordClass == wordClass;
 }
 
 bool TBaseExpression::InitialWordClassIs(int i, TWordClass wordClass) {
     const TBaseExprWord* word = validWord(i);
-    return word && word->InitialWordClass == static_cast<qint32>(wordClass);
+    return word && word->InitialWordClass == wordClass;
 }
 
 bool TBaseExpression::WordClassAllowsCategory(int i, int category) {

@@ -271,7 +271,8 @@ void AttachItalianCliticsToInfinitive(TBaseExpression& sentence) {
         if (word.WordClass != ClassInfinitive ||
             !target::InTagList(clitic.OutputText, ItalianInfinitiveClitics))
             continue;
-        const int after = i + 2 < words.GetCount() ? words.WordAt(i + 2)->WordClass : -1;
+        const int after =
+            i + 2 < words.GetCount() ? ClassCode(words.WordAt(i + 2)->WordClass) : ClassCode(ClassNotSet);
         if (after >= FirstClassAfterInfinitive && after <= LastClassAfterInfinitive) continue;
         QString& text = word.OutputText;
         if (text.size() >= 3 && text.endsWith(u"re"_s, Qt::CaseInsensitive)) {

@@ -16,6 +16,6 @@ inline constexpr int PositionConjoint = 4;
 inline constexpr int PositionUngoverned = 5;
 
 // The word class of an Italian or Spanish infinitive.
-inline constexpr int ClassInfinitive = 80;
+inline constexpr TWordClass ClassInfinitive = WordClassFromCode(80);
 
 } // namespace wf

@@ -50,7 +50,7 @@ void TBaseExprWord::ResetToCreation() {
     SurfaceText.clear();
     BaseForm.clear();
     SourceToken.clear();
-    WordClass = -1;
+    WordClass = ClassNotSet;
     SubClass = 255;
     Category = ForcedCategory = SecondCategory = CatNone;
     AllowedCategories.reset();
@@ -70,7 +70,7 @@ void TBaseExprWord::ResetToCreation() {
     FormSets = {};
     NumberFormClass = 0;
     ConjugationForm = 0;
-    AltWordClass = InitialWordClass = -1;
+    AltWordClass = InitialWordClass = ClassNotSet;
     SeparableMark = RuleValue11 = RuleValue12 = 0;
     StartPos = EndPos = 0;
     SentenceStart = CapitalizedMark = TitleCaseMark = UpperCaseMark = 0;
@@ -120,24 +120,24 @@ void TBaseExprWord::ResetToCreation() {
     Group = group;
 }
 
-void TBaseExprWord::SetWordClass(int wordClass) {
+void TBaseExprWord::SetWordClass(TWordClass wordClass) {
     Guessed = 0;
     WordClass = wordClass;
-    if (wordClass == 0) {
+    if (wordClass == ClassNoOutput) {
         ProducesOutput = 0;
-    } else if (wordClass == -1) {
+    } else if (wordClass == ClassNotSet) {
         if (!Text.isEmpty() && IsAlphaNumChar(Text.at(0), SourceLanguage)) {
-            WordClass = DefaultWordType(CatNoun, SourceLanguage, false);
+            WordClass = WordClassFromCode(DefaultWordType(CatNoun, SourceLanguage, false));
             Category = CatNoun;
             Guessed = 1;
         }
-    } else if (wordClass > 0) {
+    } else if (wordClass > ClassNoOutput) {
         if (HasFeature(FeatUsedAsPronoun))
             Category = CatPronoun;
         else if (HasFeature(FeatUsedAsDeterminer))
             Category = CatDeterminer;
         else
-            Category = WordTypeCategory(quint16(qMin(wordClass, 0xFFFF)), SourceLanguage);
+            Category = WordTypeCategory(quint16(qMin(ClassCode(wordClass), 0xFFFF)), SourceLanguage);
     }
 }
 
@@ -149,7 +149,7 @@ void TBaseExprWord::Reset(const QString& text) {
     Meanings.Clear();
     Text = SourceToken = SurfaceText = BaseForm = text;
     JoinedSourceText.clear();
-    SetWordClass(-1);
+    SetWordClass(ClassNotSet);
     ForcedCategory = SecondCategory = CatNone;
     ReadingChosen = 0;
     Features = (Features & FeaturesKeptByReset());

@@ -61,7 +61,7 @@ public:
     static void operator delete(void* block, std::size_t size) noexcept;
 
     // ---- virtual operations ----
-    virtual void SetWordClass(int wordClass);
+    virtual void SetWordClass(TWordClass wordClass);
     virtual void SetSubClass(int code) { SubClass = code; }
     // Token normalisation: quotes peeled off, numbers, addresses, codes and initials recognised, splits
     // at hyphens, slashes and apostrophes, otherwise the dictionary lookup.
@@ -153,7 +153,7 @@ public:
     bool SelectMeaningByBaseForm(const QString& text, bool keepClass);
     bool ChooseMeaningOfClass(const TWordClassSet& set, bool keepClass);
     bool ChooseMeaningOfCategory(int category);
-    bool ReplaceMeaningClass(const TWordClassSet& set, int newClass, bool updateWord);
+    bool ReplaceMeaningClass(const TWordClassSet& set, TWordClass newClass, bool updateWord);
     bool HasMeaningOfCategory(int category);
     void DeleteMeaningsOfCategory(int category);
     // -1 when the first reading not from the user dictionary rather stands for a, 1 for b, else 0.
@@ -282,7 +282,7 @@ public:
     QString SurfaceText;
     QString BaseForm;
     QString SourceToken;
-    qint32 WordClass = -1;
+    TWordClass WordClass;
     qint32 SubClass = 255;
     quint8 Category = CatNone;
     quint8 ForcedCategory = CatNone;
@@ -320,8 +320,8 @@ public:
     std::array<FeatureSet, 3> FormSets{};
     qint32 NumberFormClass = 0;
     quint8 ConjugationForm = 0;
-    qint32 AltWordClass = -1;
-    qint32 InitialWordClass = -1;
+    TWordClass AltWordClass;
+    TWordClass InitialWordClass;
     qint32 SeparableMark = 0;
     qint32 RuleValue11 = 0;
     qint32 RuleValue12 = 0;

@@ -74,9 +74,9 @@ public:
         return GetWord(i);
     }
     // The word class of word i, -1 outside the list.
-    int WordClassAt(int i) const {
+    TWordClass WordClassAt(int i) const {
         const TBaseExprWord* word = WordAt(i);
-        return word ? word->WordClass : -1;
+        return word ? word->WordClass : ClassNotSet;
     }
     // The group every ungrouped word points to (not reset).
     TBaseExprGroup* GetEmptyGroup();

@@ -232,7 +232,7 @@ struct TPruning {
     QString reading(int i) {
         TMeaning& m = Meanings.GetItem(i);
         return u"reading "_s + QString::number(i) + u" \""_s + m.Entry.Headword + u"\" c"_s +
-               QString::number(m.WordClass);
+               QString::number(ClassCode(m.WordClass));
     }
     // Drops reading i, naming why when a step is traced.
     void drop(int i, QStringView function, QStringView why) {
@@ -273,8 +273,8 @@ void dropSubentriesOfOtherCategories(TPruning& p) {
     for (int i = p.Meanings.GetCount() - 1; i >= 0; --i) {
         TMeaning& reading = p.Meanings.GetItem(i);
         TTransDictionarySubentries& subs = reading.Entry.Subentries;
-        const CategorySet byClass = reading.WordClass > 0
-                                        ? WordTypeFeatures(quint16(qMin(reading.WordClass, 0xFFFF)), language)
+        const CategorySet byClass = reading.WordClass > ClassNoOutput
+                                        ? WordTypeFeatures(quint16(qMin(ClassCode(reading.WordClass), 0xFFFF)), language)
                                         : CategorySet();
         for (int j = subs.Count() - 1; j >= 0; --j) {
             const TTransDictionarySubentry* sub = std::as_const(subs).Items(j);
@@ -288,7 +288,7 @@ void dropSubentriesOfOtherCategories(TPruning& p) {
                 keep = c == CatLocution || c == CatPrepositionalLocution || c == w.Category ||
                        InSet(p.Allowed, c) || InSet(byClass, c);
                 if (!keep && p.EnglishSource && isTagListItem(englishVerbCodes(), sub->Code) &&
-                    int(GrammarCodeToWordType(sub->Code, language, true, false)) == w.WordClass)
+                    WordClassFromCode(GrammarCodeToWordType(sub->Code, language, true, false)) == w.WordClass)
                     keep = true;
             }
             if (!keep) {

@@ -121,11 +121,11 @@ bool TMeanings::Move(int from, int to) {
     return true;
 }
 
-bool TMeanings::Duplicate(int index, int wordClass) {
+bool TMeanings::Duplicate(int index, TWordClass wordClass) {
     if (!validIndex(index)) return false;
     auto copy = std::make_unique<TMeaning>();
     copy->Assign(*Items[size_t(index)]);
-    if (wordClass > 0) copy->WordClass = wordClass;
+    if (wordClass > ClassNoOutput) copy->WordClass = wordClass;
     Items.insert(Items.begin() + index + 1, std::move(copy));
     return true;
 }

@@ -47,7 +47,7 @@ public:
     qint32 EntryIndex = -1;
     qint32 Priority = PriorityNormal;
     QString BaseForm;
-    qint32 WordClass = -1;
+    TWordClass WordClass;
     qint32 SubClass = 255;
     quint8 Category = CatNone;
     QString Labels;
@@ -109,7 +109,7 @@ public:
     // To (at the end for To = Count).
     bool Move(int from, int to);
     // A copy of meaning i right after it; with wordClass > 0 the copy gets that class.
-    bool Duplicate(int index, int wordClass);
+    bool Duplicate(int index, TWordClass wordClass);
 
     // The grammar classes of the meanings not from the user dictionary, by priority tiers (>= 51, 50,
     // 1-49, <= 0): with bestOnly the first non-empty tier; else with filter the first two tiers, or the

@@ -25,6 +25,13 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+// The classes this file gives number and address tokens of the other source languages (their
+// dictionaries number their classes apart from English and German).
+constexpr TWordClass ClassFrenchOrdinal = WordClassFromCode(41);       // "1er", "3ème"
+constexpr TWordClass ClassFrenchRomanNumeral = WordClassFromCode(61);  // "XIV", "I"
+constexpr TWordClass ClassItalianAgeAdjective = WordClassFromCode(62); // "30enne"
+constexpr TWordClass ClassPolishAddress = WordClassFromCode(182);      // a path, option or identifier
+
 const QString NumberChars =
     u"0123456789-,.:/%\u00A7\u0096\u00AD\u2012\u2013\u00A4\u0141$\u20AC\u00A2\u00A3\u00A5"_s;
 
@@ -237,8 +244,8 @@ bool TBaseExprWord::RecognizeNumber() {
         t.at(0).isDigit() ||
         (t.size() > 1 && (isCurrencySignChar(t.at(0)) || t.at(0) == u'\u00A7') && t.at(1).isDigit());
     if (!qualifies) return false;
-    const quint16 noun = DefaultWordType(0, SourceLanguage, false);
-    const quint16 numeral = DefaultWordType(9, SourceLanguage, false);
+    const TWordClass noun = WordClassFromCode(DefaultWordType(0, SourceLanguage, false));
+    const TWordClass numeral = WordClassFromCode(DefaultWordType(9, SourceLanguage, false));
     bool done = false;
     if (SourceLanguage == LanguageFrench && t.size() >= 2 &&
         (IsWordInTagList(t, u"<1er><1\u00E8re><1re>"_tags, false, false) || t.endsWith(u"\u00E8me"_s) ||
@@ -250,7 +257,7 @@ bool TBaseExprWord::RecognizeNumber() {
             if (!allDigits(digits)) return false;
             FixedRendering = digits + u'.';
         }
-        SetWordClass(41);
+        SetWordClass(ClassFrenchOrdinal);
         AddFeature(FeatOrdinalOrDotMoved);
         done = true;
     } else if (SourceLanguage == LanguageEnglish && t.size() >= 3 &&
@@ -280,19 +287,19 @@ bool TBaseExprWord::RecognizeNumber() {
                 if (TargetLanguage == LanguagePolish) FixedRendering = stem + u"-razy"_s;
                 if (TargetLanguage == LanguageEnglish) FixedRendering = stem + u" times"_s;
             }
-            int wordClass = 50;
+            TWordClass wordClass = ClassDeAdjective;
             if (ending.compare(u"mal"_s, Qt::CaseInsensitive) == 0)
-                wordClass = 250;
+                wordClass = ClassDeAdverb;
             else if (ending.endsWith(u"en"_s))
-                wordClass = 52;
+                wordClass = ClassDeAdjectiveEn;
             else if (ending.endsWith(u"er"_s))
-                wordClass = 53;
+                wordClass = ClassDeAdjectiveEr;
             else if (ending.endsWith(u"es"_s))
-                wordClass = 54;
+                wordClass = ClassDeAdjectiveEs;
             else if (ending.endsWith(u"em"_s))
-                wordClass = 55;
+                wordClass = ClassDeAdjectiveEm;
             else if (ending.endsWith(u'e'))
-                wordClass = 51;
+                wordClass = ClassDeAdjectiveE;
             SetWordClass(wordClass);
             done = true;
             break;
@@ -305,7 +312,7 @@ bool TBaseExprWord::RecognizeNumber() {
                 if (!IsWordInTagList(stem, u"<10><20><30><40><50><60><70><80><90>"_tags, false, false)) continue;
                 if (TargetLanguage == LanguagePolish) FixedRendering = stem + u"-ty *5"_s;
                 if (TargetLanguage == LanguageEnglish) FixedRendering = stem + u"th"_s;
-                SetWordClass(51 + k);
+                SetWordClass(WordClassFromCode(ClassDeAdjectiveE + k));
                 done = true;
             }
         }
@@ -325,7 +332,7 @@ bool TBaseExprWord::RecognizeNumber() {
                     FixedRendering = stem + u's';
                 else
                     FixedRendering = stem;
-                SetWordClass(90);
+                SetWordClass(ClassDeIndeclinableAdjective);
                 done = true;
                 break;
             }
@@ -344,7 +351,7 @@ bool TBaseExprWord::RecognizeNumber() {
             FixedRendering = u"de "_s + stem + u" ans"_s;
         else
             FixedRendering = stem;
-        SetWordClass(62);
+        SetWordClass(ClassItalianAgeAdjective);
         done = true;
     }
     if (!done && SourceLanguage == LanguageFrench && IsTimeText(t)) {
@@ -450,7 +457,9 @@ bool TBaseExprWord::RecognizeRomanNumeral(bool allowSuffix) {
     AddFeature(FeatNumberLikeOrNoArticleDecision);
     AddFeature(FeatOrdinalOrDotMoved);
     AddFeature(FeatRomanNumeral);
-    SetWordClass(SourceLanguage == LanguageFrench ? 61 : DefaultWordType(9, SourceLanguage, false));
+    SetWordClass(SourceLanguage == LanguageFrench
+                     ? ClassFrenchRomanNumeral
+                     : WordClassFromCode(DefaultWordType(9, SourceLanguage, false)));
     FixedRendering = d;
     TranslationsBuilt = 1;
     return true;
@@ -503,11 +512,11 @@ bool TBaseExprWord::RecognizeAddress() {
     AddFeature(FeatAddressToken);
     SentenceStart = 0;
     if (SourceLanguage == LanguagePolish)
-        SetWordClass(182);
+        SetWordClass(ClassPolishAddress);
     else if (SourceLanguage == LanguageGerman || SourceLanguage == LanguageFrench)
-        SetWordClass(12);
+        SetWordClass(ClassDeGuessedName);
     else
-        SetWordClass(DefaultWordType(0, SourceLanguage, false));
+        SetWordClass(WordClassFromCode(DefaultWordType(0, SourceLanguage, false)));
     return true;
 }
 
@@ -526,7 +535,7 @@ bool TBaseExprWord::RecognizeCode() {
         for (int j = k + 1; j < t.size(); ++j)
             if (!t.at(j).isDigit() && !IsUpperLetter(t.at(j))) return false;
     }
-    SetWordClass(DefaultWordType(0, SourceLanguage, false));
+    SetWordClass(WordClassFromCode(DefaultWordType(0, SourceLanguage, false)));
     FixedRendering = t;
     AddFeature(FeatProductCode);
     return true;
@@ -536,7 +545,7 @@ bool TBaseExprWord::RecognizeInitial() {
     if (Text.size() != 2 || !IsUpperLetter(Text.at(0)) || Text.at(1) != u'.') return false;
     FixedRendering = Text;
     AddFeature(FeatInitial);
-    SetWordClass(DefaultWordType(0, SourceLanguage, false));
+    SetWordClass(WordClassFromCode(DefaultWordType(0, SourceLanguage, false)));
     const int index = WordList ? GetIndex() : -1;
     if (index > 0) {
         TBaseExprWord* previous = WordList->WordAt(index - 1);

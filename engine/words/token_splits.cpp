@@ -103,7 +103,7 @@ bool TBaseExprWord::SplitAtHyphen() {
     if (text.size() >= 4 && text.left(3).compare(u"al-"_s, Qt::CaseInsensitive) == 0 &&
         text.at(3).isUpper()) {
         FixedRendering = text;
-        SetWordClass(DefaultWordType(0, SourceLanguage, false));
+        SetWordClass(WordClassFromCode(DefaultWordType(0, SourceLanguage, false)));
         AddFeature(FeatPerson);
         AddFeature(FeatLastName);
         AddFeature(FeatProperName);

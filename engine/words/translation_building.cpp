@@ -279,7 +279,7 @@ void TBaseExprWord::BuildTranslations() {
     Guessed = 0;
     CurrentTranslation = -1;
     TranslationsBuilt = 0;
-    if (WordClass == 0) ProducesOutput = 0;
+    if (WordClass == ClassNoOutput) ProducesOutput = 0;
     if (germanVariants && (HasFeature(FeatHaveOfPerfect) || HasFeature(FeatBeOfProgressive)))
         ProducesOutput = 1;
 

@@ -159,7 +159,9 @@ QString generateGermanVerb(TBaseExprWords& list, int i, const QStringList& lines
             appendPart(fixedWords, possessive);
             continue;
         }
-        if (k == 0 && word == u"man"_s && (w->WordClass == 144 || w->WordClass == 146)) continue;
+        if (k == 0 && word == u"man"_s &&
+            (w->WordClass == ClassDePresentSubjunctivePlural || w->WordClass == ClassDePresentSubjunctiveIhr))
+            continue;
         appendPart(copied, word);
         appendPart(fixedWords, word);
     }
@@ -270,8 +272,8 @@ public:
         const bool compound = compoundJoin(list, i, group, lines, lastWord, lastCode, info);
         // Verb readings never give the article.
         const bool articleLines =
-            !(w->WordClass > 0 &&
-              WordTypeCategory(quint16(qMin(w->WordClass, 0xFFFF)), list.SourceLanguage) == CatVerb) &&
+            !(w->WordClass > ClassNoOutput && WordTypeCategory(quint16(qMin(ClassCode(w->WordClass), 0xFFFF)),
+                                                               list.SourceLanguage) == CatVerb) &&
             !(list.SourceLanguage == LanguageEnglish && w->HasFeature(FeatPassiveParticiple));
         QString text;
         for (int k = 0; k < lines.size(); ++k) {

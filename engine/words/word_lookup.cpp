@@ -417,7 +417,8 @@ TMeaning& TBaseExprWord::addReading(int kind, const QString& key, int index,
 void TBaseExprWord::setClassFromCode(TMeaning& meaning) const {
     const TTransDictionarySubentry* subentry = std::as_const(meaning.Entry.Subentries).Items(0);
     const QString code = subentry ? subentry->Code : QString();
-    meaning.WordClass = GrammarCodeToWordType(code, SourceLanguage, true, true, meaning.BaseForm);
+    meaning.WordClass =
+        WordClassFromCode(GrammarCodeToWordType(code, SourceLanguage, true, true, meaning.BaseForm));
     meaning.Category = ClassifyGrammarCode(code, SourceLanguage, true, true, meaning.BaseForm);
 }
 
@@ -461,7 +462,7 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                         if (reference->Find(plain))
                             for (const TReference& r : referencesOf(*reference))
                                 if (r.BaseForm == meaning.BaseForm) {
-                                    meaning.WordClass = r.WordClass;
+                                    meaning.WordClass = WordClassFromCode(r.WordClass);
                                     meaning.SubClass = r.SecondClass;
                                     break;
                                 }
@@ -499,7 +500,7 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                             target->Entry.Assign(Meanings.GetItem(index).Entry);
                             target->Priority = references[i].Priority;
                         }
-                        target->WordClass = references[i].WordClass;
+                        target->WordClass = WordClassFromCode(references[i].WordClass);
                         target->SubClass = references[i].SecondClass;
                         target->Category = WordTypeCategory(quint16(references[i].WordClass), SourceLanguage);
                     }
@@ -558,7 +559,7 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                                 if (!sub->UserInfo.forms || c >= allowed.size() || !allowed.test(c)) continue;
                                 TMeaning& meaning =
                                     addReading(DictKindUser, base, userIndex, *entry, first, s, found);
-                                meaning.WordClass = r.WordClass;
+                                meaning.WordClass = WordClassFromCode(r.WordClass);
                                 meaning.SubClass = r.SecondClass;
                                 meaning.Category = category;
                                 meaning.Priority = r.Priority;
@@ -630,7 +631,7 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                         }
                     }
                     TMeaning& meaning = *reading;
-                    meaning.WordClass = r.WordClass;
+                    meaning.WordClass = WordClassFromCode(r.WordClass);
                     meaning.SubClass = r.SecondClass;
                     meaning.Category = category;
                     meaning.Priority = r.Priority;
@@ -660,7 +661,7 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                             (!relaxed && IsLowPriorityEntry(e)))
                             continue;
                         TMeaning& meaning = addReading(DictKindMain, base, q.Index, e, first, s, found);
-                        meaning.WordClass = r.WordClass;
+                        meaning.WordClass = WordClassFromCode(r.WordClass);
                         meaning.SubClass = r.SecondClass;
                         meaning.Category = WordTypeCategory(quint16(r.WordClass), SourceLanguage);
                         meaning.Priority = r.Priority;
@@ -686,7 +687,7 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                 postProcessEntry(meaning);
                 setClassFromCode(meaning);
                 meaning.Priority = baseMatch || SourceLanguage == LanguagePolish ? PriorityNormal : 20;
-                if (meaning.WordClass > 0 && SourceLanguage == LanguageEnglish) {
+                if (meaning.WordClass > ClassNoOutput && SourceLanguage == LanguageEnglish) {
                     // Cross-references: their base forms come from the second instance of the main
                     // dictionary.
                     QStringList targets;
@@ -729,13 +730,13 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                                     added = &addReading(DictKindSp, base, q.Index, *e, first, s, q);
                             }
                             if (!added) continue;
-                            added->WordClass = r.WordClass;
+                            added->WordClass = WordClassFromCode(r.WordClass);
                             added->SubClass = r.SecondClass;
                             added->Category = WordTypeCategory(quint16(r.WordClass), SourceLanguage);
                             added->Priority = r.Priority;
                         }
                     }
-                } else if (Meanings.GetItem(at).WordClass <= 0) {
+                } else if (Meanings.GetItem(at).WordClass <= ClassNoOutput) {
                     TMeaning& guessed = Meanings.GetItem(at);
                     const QString& key = guessed.BaseForm;
                     const bool severalWords = key.contains(u' ');
@@ -754,7 +755,7 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                     else if (severalWords)
                         category = CatNoun;
                     guessed.Category = category;
-                    guessed.WordClass = DefaultWordType(category, SourceLanguage, false);
+                    guessed.WordClass = WordClassFromCode(DefaultWordType(category, SourceLanguage, false));
                 }
             }
         }
@@ -775,7 +776,7 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                 setClassFromCode(meaning);
                 if (nounWithoutCode && e->Subentries.Items(0)->Code.isEmpty()) {
                     meaning.Category = CatNoun;
-                    meaning.WordClass = DefaultWordType(CatNoun, SourceLanguage, false);
+                    meaning.WordClass = WordClassFromCode(DefaultWordType(CatNoun, SourceLanguage, false));
                 }
                 return true;
             };

@@ -76,9 +76,10 @@ bool TBaseExprWord::ChooseMeaningOfCategory(int category) {
         if (i > 0) Meanings.Move(i, 0);
         const TMeaning& chosen = Meanings.GetItem(0);
         BaseForm = chosen.BaseForm;
-        int wordClass = chosen.WordClass;
-        if (WordTypeCategory(quint16(wordClass), SourceLanguage) == 15)
-            wordClass = ConvertWordType(wordClass, quint8(category), SourceLanguage);
+        TWordClass wordClass = chosen.WordClass;
+        if (WordTypeCategory(quint16(ClassCode(wordClass)), SourceLanguage) == 15)
+            wordClass =
+                WordClassFromCode(ConvertWordType(ClassCode(wordClass), quint8(category), SourceLanguage));
         WordClass = wordClass;
         SubClass = chosen.SubClass;
         ReadingChosen = 1;
@@ -87,17 +88,17 @@ bool TBaseExprWord::ChooseMeaningOfCategory(int category) {
     return false;
 }
 
-bool TBaseExprWord::ReplaceMeaningClass(const TWordClassSet& set, int newClass, bool updateWord) {
+bool TBaseExprWord::ReplaceMeaningClass(const TWordClassSet& set, TWordClass newClass, bool updateWord) {
     bool changed = false;
     bool firstChanged = false;
-    int firstOldClass = -1;
+    TWordClass firstOldClass = ClassNotSet;
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         TMeaning& meaning = Meanings.GetItem(i);
-        const int c = meaning.WordClass;
+        const int c = ClassCode(meaning.WordClass);
         if (c < 0 || c >= int(set.size()) || !set.test(size_t(c))) continue;
         if (i == 0) {
             firstChanged = true;
-            firstOldClass = c;
+            firstOldClass = meaning.WordClass;
         }
         meaning.WordClass = newClass;
         changed = true;

@@ -62,7 +62,7 @@ bool TExpressionEn::LinkHelpComplement(int i) {
     while (categoryOf(k) == CatAdverb)
         ++k;
     if (wordClassOf(k) != ClassEnIngForm) return false;
-    LookUpWordAs(i, u"help1"_s, QString(), 0);
+    LookUpWordAs(i, u"help1"_s, QString(), ClassNotSet);
     wordOf(k)->CategoryMark2 = IngUseNominal;
     return true;
 }
@@ -142,7 +142,7 @@ bool TExpressionEn::LinkLetComplement(int i) {
     if (cg && !cg->InKindSet0()) x = textIs(cg->Last + 1, u"not") ? cg->Last + 2 : cg->Last + 1;
     if (wordClassOf(x) == ClassEnVerbBase && baseFormIs(x, u"go back")) return false;
     TBaseExprWord* let = wordOf(i);
-    LookUpWordAs(i, u"let1"_s, QString(), 0);
+    LookUpWordAs(i, u"let1"_s, QString(), ClassNotSet);
     if (!IsValidIndex(x) ||
         !(wordClassOf(x) == ClassEnVerbBase || wordOf(x)->InitialWordClass == ClassEnVerbBase))
         return true;
@@ -161,7 +161,7 @@ bool TExpressionEn::LinkLetComplement(int i) {
         cg->SetKind(KindObject);
     }
     if (textIs(c, u"us")) {
-        let->WordClass = 0;
+        let->WordClass = ClassNoOutput;
         verb->FormCode = TenseFiniteUnlessDependent;
         verb->PersonNumber = PersonFirstPlural;
         if (TargetLanguage == TargetGerman) wordOf(c)->ProducesOutput = 0;
@@ -169,7 +169,8 @@ bool TExpressionEn::LinkLetComplement(int i) {
         verb->FormCode = TargetLanguage == TargetPolish ? TenseFiniteFirst : TenseInfinitive;
     }
     // "let us not be seen": the verb the chain ends in takes the form
-    if (verb->WordClass == 0 && verb->InitialWordClass == ClassEnVerbBase && HasChainHeadFeature(x)) {
+    if (verb->WordClass == ClassNoOutput && verb->InitialWordClass == ClassEnVerbBase &&
+        HasChainHeadFeature(x)) {
         const int tail = FindChainTail(x, false);
         if (IsValidIndex(tail)) {
             wordOf(tail)->FormCode = verb->FormCode;
@@ -234,7 +235,7 @@ bool TExpressionEn::LinkBareInfinitiveComplement(int i) {
         return true;
     }
     if (baseFormIs(i, u"have1")) {
-        LookUpWordAs(i, u"have3"_s, QString(), 0);
+        LookUpWordAs(i, u"have3"_s, QString(), ClassNotSet);
         cg->SetKind(KindFirstObject);
         verb->FormCode = TenseInfinitive;
         verb->RuleValue6 = VerbFormPlainInfinitive;
@@ -378,7 +379,7 @@ bool TExpressionEn::LinkFindComplement(int i) {
     if (!baseFormIn(i, u"<find><make>"_tags) || !textIn(c, u"<it><it1><it11><it2>"_tags) ||
         !(wordClassOf(e) == ClassEdForm || wordClassOf(e) == ClassPastParticiple))
         return false;
-    if (baseFormIs(i, u"find")) LookUpWordAs(i, u"find1"_s, QString(), 0);
+    if (baseFormIs(i, u"find")) LookUpWordAs(i, u"find1"_s, QString(), ClassNotSet);
     if (TBaseExprGroup* cg = nounGroupOf(c)) cg->SetKind(KindObject);
     if (TBaseExprGroup* eg = realGroupOf(e)) eg->SetKind(KindPostposedAttribute);
     return true;

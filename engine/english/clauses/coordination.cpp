@@ -251,9 +251,9 @@ void TExpressionEn::shareVerbFeatures(int i) {
     // 4. Agreement by class.
     bool agree = false;
     for (const ClassAgreement& row : ClassAgreementTable)
-        if (row.Verb == w->WordClass)
+        if (row.Verb == ClassCode(w->WordClass))
             for (int c : row.Earlier)
-                if (c == earlier->WordClass) agree = true;
+                if (c == ClassCode(earlier->WordClass)) agree = true;
     if (!agree) {
         // 6. Finite forms of different persons open a clause of their own.
         if (IsFiniteVerb(i) && IsFiniteVerb(v) && w->PersonNumber != earlier->PersonNumber)

@@ -310,7 +310,7 @@ void TExpressionEnHelpers::PolishConjunctionForPerson(const QString& conjunction
 void TExpressionEnHelpers::SetWordText(int i, const QString& text, bool keepClass) {
     if (!IsValidIndex(i)) return;
     TBaseExprWord* w = wordOf(i);
-    const int previous = w->WordClass;
+    const TWordClass previous = w->WordClass;
     w->SetText(text);
     if (keepClass) {
         // The re-looked-up word may have split into parts: the class goes back on the word at i.

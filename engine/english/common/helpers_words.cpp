@@ -75,7 +75,7 @@ bool TExpressionEnHelpers::baseFormIsOutside(int i, QStringView text) {
 }
 
 int TExpressionEnHelpers::wordClassOutside(int i) {
-    return IsValidIndex(i) ? wordOf(i)->WordClass : int(ClassNotSet);
+    return IsValidIndex(i) ? ClassCode(wordOf(i)->WordClass) : ClassCode(ClassNotSet);
 }
 
 int TExpressionEnHelpers::categoryOutside(int i) {

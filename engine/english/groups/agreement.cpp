@@ -62,17 +62,17 @@ public:
     void PluralThirdPersonSecond(int b);
     bool RemainingWord(int i);
 
-    int cls(int i) { return words ? words->WordClassAt(i) : -1; }
+    int cls(int i) { return words ? ClassCode(words->WordClassAt(i)) : ClassCode(ClassNotSet); }
     int alt(int i) {
         const TBaseExprWord* x = words ? words->WordAt(i) : nullptr;
-        return x ? x->AltWordClass : -1;
+        return x ? ClassCode(x->AltWordClass) : ClassCode(ClassNotSet);
     }
     // The sentence's own words straight from the list (the placeholder out of range).
     TBaseExprWord* w(int i) { return words->WordOrPlaceholder(i); }
     int nounReading(int c) { return ConvertWordType(c, CatNoun, s.SourceLanguage); }
     int verbReading(int c) { return ConvertWordType(c, CatVerb, s.SourceLanguage); }
     void setClass(int i, int c) {
-        if (s.IsValidIndex(i) && c > 0) w(i)->SetWordClass(c);
+        if (s.IsValidIndex(i) && c > 0) w(i)->SetWordClass(WordClassFromCode(c));
     }
     bool inNominalGroup(int i) { return s.IsInNounGroup(i) && s.IsNominalGroupHead(i, false, false); }
     bool isCoordinator(int i) { return s.WordInList(i, AgreementCoordinators); }
@@ -546,7 +546,7 @@ bool TAgreementRules::RemainingWord(int i) {
             verb();
             if (word->Meanings.GetCount() > 0) {
                 word->Meanings.GetItem(0).Priority = LikelihoodCertain;
-                word->Meanings.Duplicate(0, nominal);
+                word->Meanings.Duplicate(0, WordClassFromCode(nominal));
             }
         } else if (!ResolveNounVerbAfterNoun(s, i)) {
             if (alt(i) == 17 && cls(b) == 1 && s.WordIs(i - 2, u"and"_s) && !s.WordHasFeature(i - 2, FeatClauseStart) &&
@@ -556,7 +556,8 @@ bool TAgreementRules::RemainingWord(int i) {
                 word->ChooseCategoryReading();
         }
         // A reading chosen by category leaves the word's category behind: it follows the class now.
-        if (word->Category == CatUndecided && word->WordClass > 0) word->SetWordClass(word->WordClass);
+        if (word->Category == CatUndecided && word->WordClass > ClassNoOutput)
+            word->SetWordClass(word->WordClass);
         if (s.WordInList(i, u"<works><sounds><stems><leaves><supports>"_tags)) setClass(i, 32);
         if (before == 4 && cls(i) == 57) setClass(i, 31);
         if (cls(i) == 31 && alt(i) == 13) setClass(i, 35);
@@ -572,7 +573,7 @@ bool TAgreementRules::RemainingWord(int i) {
             word->ChooseMeaningOfClass(WordClassSetOf({51, 52}), true);
     }
     if (word->Category == CatNoun && s.WordIs(i, u"upset"_s)) setClass(i, 21);
-    return word->WordClass != before;
+    return ClassCode(word->WordClass) != before;
 }
 
 } // namespace
@@ -612,9 +613,9 @@ bool english::ResolveNounVerbAfterNoun(TExpressionEn& s, int a) {
         }
     }
     if (subject) {
-        word->SetWordClass(31);
+        word->SetWordClass(ClassEnVerbBase);
     } else {
-        word->SetWordClass(1);
+        word->SetWordClass(ClassEnNounSingular);
         s.MakeNounGroup(a);
     }
     return true;

@@ -37,7 +37,7 @@ const FeatureSet NameFeatures = [] {
 
 bool hasReadingOfClass(TBaseExprWord* w, int wordClass) {
     for (int m = 0; m < w->Meanings.GetCount(); ++m)
-        if (w->Meanings.GetItem(m).WordClass == wordClass) return true;
+        if (w->Meanings.GetItem(m).WordClass == WordClassFromCode(wordClass)) return true;
     return false;
 }
 
@@ -48,7 +48,7 @@ public:
     void Word(int i);
 
 private:
-    int cls(int i) { return words ? words->WordClassAt(i) : -1; }
+    int cls(int i) { return words ? ClassCode(words->WordClassAt(i)) : ClassCode(ClassNotSet); }
     // The sentence's own words straight from the list (the placeholder out of range).
     TBaseExprWord* w(int i) { return words->WordOrPlaceholder(i); }
     TBaseExprGroup* group(int i) { return NounGroupAt(s, i); }

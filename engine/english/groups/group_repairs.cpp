@@ -89,7 +89,7 @@ void TExpressionEn::DetachVerbsFromNounGroups() {
             // "It is cold outside": the adverb after a predicate adjective, not "kaltes Äußere".
             RemoveFromNounGroup(i);
             words->GetWord(i)->ChooseMeaningOfCategory(CatAdverb);
-            words->GetWord(i)->SetWordClass(99);
+            words->GetWord(i)->SetWordClass(ClassEnAdverb);
         }
     }
 }

@@ -98,7 +98,7 @@ void SetProvisionalClasses(TExpressionEn& s) {
         if (primary != CatNoun && primary != CatAdjective) continue;
         w->ProvisionalMark = 1;
         w->AltWordClass = w->WordClass;
-        w->SetWordClass(provisional);
+        w->SetWordClass(WordClassFromCode(provisional));
     }
     for (int i = 0; i < words->GetCount(); ++i)
         if (TExprWordEn* w = s.EnglishWord(i)) w->GroupingClass = w->WordClass;
@@ -280,7 +280,7 @@ TBaseExprGroup* TNounGroupBuilder::OpenGroupAt(int j) {
         (!compass || primaryCategory(j + 1) != CatNoun) &&
         (!compass || primaryCategory(j + 1) != CatAdjective || primaryCategory(j + 2) != CatNoun))
         return nullptr;
-    if (compass && !properName) words->GetWord(j)->SetWordClass(2);
+    if (compass && !properName) words->GetWord(j)->SetWordClass(ClassEnNounOrAdjective);
     const int g = words->AddGroup(j, GroupTypeNoun);
     if (g < 0) return nullptr;
     TBaseExprGroup* group = words->GetGroup(g);
@@ -349,7 +349,7 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
          s.WordIs(n - 3, u"on")) ||
         (month && feature(n - 1, FeatNumberLikeOrNoArticleDecision) && s.WordIs(n - 2, u"on") &&
          !feature(n + 1, FeatYearOrCommaCandidate)) ||
-        (cls(n) == 15 && s.IsCardinalNumber(n - 1) && s.WordIs(n - 2, u"in") &&
+        (cls(n) == ClassEnNounPlural && s.IsCardinalNumber(n - 1) && s.WordIs(n - 2, u"in") &&
          s.BaseFormInCategory(n, u"time$"_s))) {
         st = GroupStateLast;
         return;
@@ -379,7 +379,7 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
         return;
     }
     if (atFirst && s.WordCategoryIs(n, CatAdjective) && s.WordIs(n - 1, u"too") && !isGrouped(n - 1) &&
-        (cls(n + 1) == 117 || s.WordInList(n + 1, u"<a><an>"_tags))) {
+        (cls(n + 1) == ClassEnIndefiniteArticle || s.WordInList(n + 1, u"<a><an>"_tags))) {
         // "too big a house": the article goes before "too" and opens the group there.
         TBaseExprWord* adjective = words->GetWord(n);
         words->MoveWord(n + 1, n - 1, false, true);
@@ -412,7 +412,7 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
                (atFirst && s.WordClassInSet(n, ArticleLike) && s.WordIs(n + 1, u"whole")) ||
                (s.IsValidIndex(n + 1) &&
                 isTwoWordOpener(words->GetWord(n)->Text, words->GetWord(n + 1)->Text)) ||
-               (s.WordIs(n, u"which") && s.WordIs(n + 1, u"other") && cls(n + 2) == 15) ||
+               (s.WordIs(n, u"which") && s.WordIs(n + 1, u"other") && cls(n + 2) == ClassEnNounPlural) ||
                (s.WordIs(n + 1, u"such") && (s.WordIs(n, u"one") || s.IsCardinalNumber(n))) ||
                (atFirst && s.WordClassInSet(n, DeterminerForOther) && s.WordIs(n + 1, u"other")) ||
                (atFirst && s.WordClassInSet(n, ClassesOf<104, 105, 110>) && s.WordIs(n + 1, u"many"))) {
@@ -426,11 +426,11 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
         st = NounGroupState(cls(n), st);
     } else if (!atFirst && s.WordClassInSet(n, ClosedInsideGroup) && !s.WordIs(n - 1, u"a lot of")) {
         st = GroupStateEnd;
-    } else if (!atFirst && cls(n) == 129) {
+    } else if (!atFirst && cls(n) == ClassEnProperAdjective) {
         const bool adjectiveBefore =
             s.WordCategoryIs(n - 1, CatAdjective) ||
-            (cls(n - 1) == 2 && primaryCategory(n - 1) == CatAdjective) || s.WordIs(n - 1, u"the") ||
-            s.WordInList(n - 1, Possessives);
+            (cls(n - 1) == ClassEnNounOrAdjective && primaryCategory(n - 1) == CatAdjective) ||
+            s.WordIs(n - 1, u"the") || s.WordInList(n - 1, Possessives);
         st = adjectiveBefore ? GroupStateDeterminer : GroupStateEnd;
     } else if (!atFirst && feature(n, FeatDayName) && s.WordIs(n - 1, u"said")) {
         st = GroupStateEnd;
@@ -567,7 +567,9 @@ void TNounGroupBuilder::checkNextWord(int& n, int& st) {
 void TNounGroupBuilder::checkState(int& n, int& st) {
     TBaseExprWords* words = s.GetWords();
     const int next = n + 1;
-    const auto cls = [&](int i) { return s.IsValidIndex(i) ? words->GetWord(i)->WordClass : -1; };
+    const auto cls = [&](int i) {
+        return s.IsValidIndex(i) ? ClassCode(words->GetWord(i)->WordClass) : ClassCode(ClassNotSet);
+    };
     switch (st) {
     case GroupStateOpen:
         if (s.WordIs(n, u"that") && s.WordClassInSet(next, ClassesOf<15, 17>)) st = GroupStateLast;
@@ -625,7 +627,9 @@ void TNounGroupBuilder::checkState(int& n, int& st) {
 // Step 4.
 bool TNounGroupBuilder::CorrectGroupExtent(TBaseExprGroup* group) {
     TBaseExprWords* words = s.GetWords();
-    const auto cls = [&](int i) { return s.IsValidIndex(i) ? words->GetWord(i)->WordClass : -1; };
+    const auto cls = [&](int i) {
+        return s.IsValidIndex(i) ? ClassCode(words->GetWord(i)->WordClass) : ClassCode(ClassNotSet);
+    };
     // 1. A hyphenated compound across the end.
     while (isCompoundPart(group->Last) && s.WordIs(group->Last + 1, u"-") &&
            s.WordHasFeature(group->Last + 2, FeatSplitPart) && !isGrouped(group->Last + 2))
@@ -728,7 +732,8 @@ bool TNounGroupBuilder::CorrectGroupExtent(TBaseExprGroup* group) {
         group->SetLast(group->Last - 1);
     if (group->Last > group->First) {
         TExprWordEn* last = s.EnglishWord(group->Last);
-        const bool class27 = cls(group->Last) == 27 || (last && last->HasProvisionalClass(27));
+        const bool class27 = cls(group->Last) == ClassEnAdjectiveOrAdverb ||
+                             (last && last->HasProvisionalClass(ClassEnAdjectiveOrAdverb));
         if (class27 && s.WordClassInSet(group->Last - 1, ClassesOf<2, 3>)) group->SetLast(group->Last - 1);
     }
     if (cls(group->First) == 115 && !s.WordClassInSet(group->Last, ClassesOf<1, 15>))
@@ -740,21 +745,21 @@ bool TNounGroupBuilder::CorrectGroupExtent(TBaseExprGroup* group) {
 void TNounGroupBuilder::makeNoun(int k) {
     TExprWordEn* w = s.EnglishWord(k);
     if (!w) return;
-    if (w->ProvisionalMark && w->WordClass == 2)
-        w->AltWordClass = 4;
+    if (w->ProvisionalMark && w->WordClass == ClassEnNounOrAdjective)
+        w->AltWordClass = ClassEnNounOrVerb;
     else
-        w->SetWordClass(1);
+        w->SetWordClass(ClassEnNounSingular);
 }
 
 void TNounGroupBuilder::makeAdjective(int k) {
     TExprWordEn* w = s.EnglishWord(k);
     if (!w) return;
-    if (w->ProvisionalMark && w->WordClass == 2)
-        w->AltWordClass = 23;
-    else if (w->AltWordClass == 11)
-        w->SetWordClass(51);
+    if (w->ProvisionalMark && w->WordClass == ClassEnNounOrAdjective)
+        w->AltWordClass = ClassEnAdjectiveOrVerb;
+    else if (w->AltWordClass == ClassEnNounOrEdForm)
+        w->SetWordClass(ClassEnEdForm);
     else
-        w->SetWordClass(21);
+        w->SetWordClass(ClassEnAdjective);
 }
 
 void TNounGroupBuilder::setLastWordClass(int k, int first, int last) {
@@ -763,7 +768,7 @@ void TNounGroupBuilder::setLastWordClass(int k, int first, int last) {
     if (!w) return;
     const int c = w->WordClass;
     if (c == 3 || c == 12) {
-        w->SetWordClass(1);
+        w->SetWordClass(ClassEnNounSingular);
         return;
     }
     const int b = k - 1;
@@ -788,7 +793,8 @@ void TNounGroupBuilder::setLastWordClass(int k, int first, int last) {
     }
     if (s.WordInList(b, u"<more><most><less><least><more and more>"_tags)) {
         if (w->ProvisionalMark && c == 2)
-            w->AltWordClass = w->GetPrimaryCategory() == CatAdjective ? 23 : 4;
+            w->AltWordClass =
+                w->GetPrimaryCategory() == CatAdjective ? ClassEnAdjectiveOrVerb : ClassEnNounOrVerb;
         else
             w->ChooseCategoryReading();
         return;
@@ -874,25 +880,25 @@ bool TNounGroupBuilder::SetWordClassesInGroup(TBaseExprGroup* group) {
         const int c = w->WordClass;
         if (c == 2 || c == 3 || c == 8 || c == 12 || c == 41) {
             TExprWordEn* en = s.EnglishWord(k);
-            if (first == last && c == 2 && w->AltWordClass == 11) {
-                w->SetWordClass(1);
+            if (first == last && c == 2 && w->AltWordClass == ClassEnNounOrEdForm) {
+                w->SetWordClass(ClassEnNounSingular);
             } else if (k != last) {
                 if (s.WordIs(k + 1, u"/") && k + 2 == last &&
                     s.WordClassInSet(last, ClassesOf<1, 2, 3, 8, 12, 41>)) {
                     makeNoun(k);
                 } else if (s.WordHasFeature(k + 1, FeatProductCode) && (w->CapitalizedMark || w->SentenceStart)) {
                     if (en && en->ProvisionalMark && c == 2)
-                        en->AltWordClass = 4;
+                        en->AltWordClass = ClassEnNounOrVerb;
                     else
-                        w->SetWordClass(1);
+                        w->SetWordClass(ClassEnNounSingular);
                 } else if (c == 3 || c == 8) {
                     const bool noun =
                         (w->HasFeature(FeatTitle) &&
                          (s.WordHasFeature(k + 1, FeatFirstName) || s.WordHasFeature(k + 1, FeatNameRelated))) ||
                         (w->HasFeature(FeatMonthName) && s.IsCardinalNumber(k + 1));
-                    w->SetWordClass(noun ? 1 : 22);
+                    w->SetWordClass(noun ? ClassEnNounSingular : ClassEnModifier);
                 } else if (c == 12) {
-                    w->SetWordClass(53);
+                    w->SetWordClass(ClassEnPastParticiple);
                 } else if (c == 2) {
                     makeAdjective(k);
                 }
@@ -904,10 +910,10 @@ bool TNounGroupBuilder::SetWordClassesInGroup(TBaseExprGroup* group) {
         }
         if (isAdverbialNoun(k) && !s.WordClassInSet(k, ProperNameClasses)) {
             if (k == last) {
-                w->SetWordClass(1);
+                w->SetWordClass(ClassEnNounSingular);
                 if (TExprWordEn* en = s.EnglishWord(k)) en->ProvisionalMark = 0;
             } else {
-                w->SetWordClass(21);
+                w->SetWordClass(ClassEnAdjective);
             }
         }
     }
@@ -917,7 +923,9 @@ bool TNounGroupBuilder::SetWordClassesInGroup(TBaseExprGroup* group) {
 // Step 6.
 bool TNounGroupBuilder::SetNumberGenderAndHead(TBaseExprGroup* group) {
     TBaseExprWords* words = s.GetWords();
-    const auto cls = [&](int i) { return s.IsValidIndex(i) ? words->GetWord(i)->WordClass : -1; };
+    const auto cls = [&](int i) {
+        return s.IsValidIndex(i) ? ClassCode(words->GetWord(i)->WordClass) : ClassCode(ClassNotSet);
+    };
     // 1. A leading "much", a trailing day name.
     if (s.WordInList(group->First, u"<much><too much>"_tags) &&
         !s.WordCategoryIs(group->Last, CatNoun) && !s.WordCategoryIs(group->Last, CatPronoun) &&
@@ -934,7 +942,7 @@ bool TNounGroupBuilder::SetNumberGenderAndHead(TBaseExprGroup* group) {
     int number = 0;
     for (int k = last; k >= first; --k) {
         TBaseExprWord* w = words->GetWord(k);
-        if (s.WordInList(k, PluralWalkWords) || w->WordClass == 125) {
+        if (s.WordInList(k, PluralWalkWords) || w->WordClass == ClassEnPluralPronoun) {
             number = 2;
             break;
         }
@@ -943,7 +951,8 @@ bool TNounGroupBuilder::SetNumberGenderAndHead(TBaseExprGroup* group) {
             break;
         }
         if (k == last && w->HasEntryOption(EntryOptionEnglishFeminine)) {
-            number = (w->WordClass == 15 || w->WordClass == 17) ? 2 : 1;
+            number =
+                (w->WordClass == ClassEnNounPlural || w->WordClass == ClassEnPluralNounOrThirdPerson) ? 2 : 1;
             break;
         }
         if (s.WordCategoryIs(k, CatNoun) || s.WordClassInSet(k, WalkStopClasses) ||
@@ -965,7 +974,7 @@ bool TNounGroupBuilder::SetNumberGenderAndHead(TBaseExprGroup* group) {
         if (c == 15 || c == 17 || c == 110 || c == 125) {
             number = 2;
         } else if (c == 16 && s.IsCardinalAboveOne(last - 1) && last - 1 >= first) {
-            words->GetWord(last)->SetWordClass(15);
+            words->GetWord(last)->SetWordClass(ClassEnNounPlural);
             number = 2;
         } else if (c == 112 || c == 115) {
             number = 0;

@@ -85,7 +85,7 @@ void setPseudoWord(TBaseExprWord* w, const QString& text) {
     probe->SourceLanguage = w->SourceLanguage;
     probe->TargetLanguage = w->TargetLanguage;
     if (!probe->LookUp(text, false, false) && probe->Meanings.GetCount() == 0) return;
-    const int wordClass = w->WordClass;
+    const TWordClass wordClass = w->WordClass;
     const int category = w->Category;
     w->SetText(text);
     if (!w->LookUpText()) {

@@ -43,7 +43,8 @@ void TExpressionEn::ResolveHyphenatedParts() {
                 continue;
             }
             if (p->Category == CatUndecided)
-                p->SetWordClass(ConvertWordTypeNumber(p->WordClass, p->Category, LanguageEnglish));
+                p->SetWordClass(WordClassFromCode(
+                    ConvertWordTypeNumber(ClassCode(p->WordClass), p->Category, LanguageEnglish)));
             const bool beforeHyphen = k == count - 2 && parts->GetWord(k + 1)->Text == u"-";
             if (beforeHyphen && p->WordClass == ClassMixed27 && adjectival) {
                 p->SetWordClass(ClassEnAdverb);

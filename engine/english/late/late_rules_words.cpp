@@ -275,7 +275,7 @@ void TExpressionEn::ApplyLateWordRules() {
                 g->SetKind(KindInfinitiveClauseSubject);
                 g->TargetCase = CaseDative;
             }
-            LookUpWordAs(i, u"like1a"_s, QString(), -1);
+            LookUpWordAs(i, u"like1a"_s, QString(), ClassNotSet);
             TBaseExprWord* like = wordOf(i);
             like->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
             like->AddFeature(FeatSubjectSearchForward);
@@ -330,7 +330,7 @@ void TExpressionEn::ApplyLateWordRules() {
         if (!textIs(i, u"that1")) continue;
         TBaseExprGroup* g = nounGroupOf(i);
         if (!g || g->First != i || g->Last != i) continue;
-        LookUpWordAs(i, u"that2"_s, wordOf(i)->Text, -1);
+        LookUpWordAs(i, u"that2"_s, wordOf(i)->Text, ClassNotSet);
         if ((g = nounGroupOf(i))) {
             g->Gender = GroupGenderNeuter;
             g->TargetGender = GenderNeuterGerman;

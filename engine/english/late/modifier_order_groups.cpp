@@ -69,7 +69,7 @@ private:
     bool textIn(int i, QStringView list) {
         return W.IsValidIndex(i) && IsWordInTagList(word(i)->Text, list, false, false);
     }
-    int cls(int i) { return W.IsValidIndex(i) ? word(i)->WordClass : -1; }
+    int cls(int i) { return W.IsValidIndex(i) ? ClassCode(word(i)->WordClass) : ClassCode(ClassNotSet); }
     int category(int i) { return W.IsValidIndex(i) ? word(i)->Category : CatNone; }
     bool guessed(int i) { return W.IsValidIndex(i) && word(i)->Guessed != 0; }
     bool capitalised(int i) { return W.IsValidIndex(i) && word(i)->IsCapitalized(); }
@@ -363,7 +363,8 @@ private:
                 firstNameOrTitle(w - 1)) {
                 r = w - 1;
             } else if (!has(w, FeatNounAsModifierOrJoined) ||
-                       (m->TargetNumber != 1 && !ClassIn(cls(w), {1, 15, 16}) && e->AltWordClass >= 0) ||
+                       (m->TargetNumber != 1 && !ClassIn(cls(w), {1, 15, 16}) &&
+                        e->AltWordClass >= ClassNoOutput) ||
                        (cls(w) == 15 && e->HasFeature(FeatFirstName))) {
                 if (!has(w, FeatNameInGroupOrModifierBefore)) continue;
                 int u = w + 1;

@@ -52,8 +52,9 @@ bool textIn(TExpressionEn& s, int i, const QString& list) { return s.WordInList(
 bool textIn(TExpressionEn& s, int i, const TTagList& list) { return s.WordInList(i, list); }
 bool baseFormIs(TExpressionEn& s, int i, const QString& text) { return s.BaseFormIs(i, text); }
 bool baseFormIn(TExpressionEn& s, int i, const TTagList& list) { return s.BaseFormInList(i, list); }
-int wordClassOf(TExpressionEn& s, int i) { return s.IsValidIndex(i) ? s.GetWords()->GetWord(i)->WordClass : -1; }
-
+int wordClassOf(TExpressionEn& s, int i) {
+    return s.IsValidIndex(i) ? ClassCode(s.GetWords()->GetWord(i)->WordClass) : ClassCode(ClassNotSet);
+}
 
 bool markClauseBySubjectGroup(TExpressionEn& s, int i, int p) {
     int j = i;

@@ -277,7 +277,9 @@ void TExpressionEn::JoinTitlesAndNames() {
                     c->IncludeFeatures(FeatureSetOf({FeatPerson, FeatLastName}));
                     if (c->WordClass != ClassProperNoun) c->SetWordClass(ClassEnNounSingular);
                     if (WordHasFeature(j, FeatGroupHead)) SetGroupHead(j, true);
-                    if ((w->WordClass == 21 || w->WordClass == 22) && (w->AltWordClass == 2 || w->AltWordClass == 3)) {
+                    if ((w->WordClass == ClassEnAdjective || w->WordClass == ClassEnModifier) &&
+                        (w->AltWordClass == ClassEnNounOrAdjective ||
+                         w->AltWordClass == ClassEnNounOrModifier)) {
                         w->SetWordClass(ClassEnNounSingular);
                         w->TargetGender = w->GetTargetGender();
                         if (g < 0) g = w->TargetGender;

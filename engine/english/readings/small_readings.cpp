@@ -30,7 +30,7 @@ const TTagList ModalsAfterOne{u"<needs><can><cannot><could><may><must><ought><sh
 
 } // namespace
 
-void TExpressionEn::ReadWordAs(int a, const QString& text, int wordClass) {
+void TExpressionEn::ReadWordAs(int a, const QString& text, TWordClass wordClass) {
     if (!IsValidIndex(a)) return;
     const bool found = LookUpWordAs(a, text, text, wordClass);
     TBaseExprWord* w = wordOf(a);
@@ -110,7 +110,7 @@ void TExpressionEn::ResolveLeft(int a) {
     } else if (categoryOf(a + 1) == CatDeterminer) {
         ReadWordAs(a, QStringLiteral("leave"), ClassEdForm);
     } else if (categoryOf(a - 1) == CatAdjective || categoryOf(a - 1) == CatDeterminer) {
-        ReadWordAs(a, QStringLiteral("left0"), wordClassOf(a));
+        ReadWordAs(a, QStringLiteral("left0"), WordClassFromCode(wordClassOf(a)));
     } else {
         bool verbBefore = false;
         for (int k = 0; k < a && !verbBefore; ++k)

@@ -97,7 +97,9 @@ struct CollocationMatcher {
 
     TBaseExprWord* wordOf(int i) const { return s.GetWords()->GetWord(i); }
     TBaseExprGroup* realGroupOf(int i) const { return s.IsWordInGroup(i) ? wordOf(i)->GetGroup() : nullptr; }
-    int wordClassOf(int i) const { return s.IsValidIndex(i) ? wordOf(i)->WordClass : -1; }
+    int wordClassOf(int i) const {
+        return s.IsValidIndex(i) ? ClassCode(wordOf(i)->WordClass) : ClassCode(ClassNotSet);
+    }
     // The category the line asks of word i, or -1 when its mark or conditions reject the word.
     int category(int i, const TCollocation& c);
     // Where the first token is sought; may drop an "X" token from the line (its copy).

@@ -54,7 +54,9 @@ void TExpressionEn::SelectPhraseTranslations() {
         return IsValidIndex(k) && WordIs(k, QStringView(text, qsizetype(N) - 1));
     };
     auto in = [&](int k, const auto& list) { return IsValidIndex(k) && WordInList(k, list); };
-    auto classOf = [&](int k) { return IsValidIndex(k) ? words->GetWord(k)->WordClass : -1; };
+    auto classOf = [&](int k) {
+        return IsValidIndex(k) ? ClassCode(words->GetWord(k)->WordClass) : ClassCode(ClassNotSet);
+    };
     auto capitalised = [&](int k) {
         const TBaseExprWord* w = word(k);
         return w && (w->CapitalizedMark || w->HadUpperCase());
@@ -142,7 +144,9 @@ void TExpressionEn::SelectPhraseTranslations() {
         }
         // 3. "referred to (as)".
         if (BaseFormIs(i, u"refer"_s)) {
-            const bool participle = (w->WordClass == 51 || w->WordClass == 53) && EdUseOf(w) == EdAdjectival;
+            const bool participle =
+                (w->WordClass == ClassEnEdForm || w->WordClass == ClassEnPastParticiple) &&
+                EdUseOf(w) == EdAdjectival;
             if (participle && inNominalClasses(classOf(p), false) && is(n, u"to") &&
                 !(IsValidIndex(i + 2) && IsInNounGroup(i + 2))) {
                 polishRender(u"wzmiankować *8"_s);
@@ -192,7 +196,9 @@ void TExpressionEn::SelectPhraseTranslations() {
         }
         // 7. "peoples" (nations): the plural noun sub-entry first, for every target.
         if ((self(u"peoples") && WordCategoryIs(i, CatNoun)) ||
-            (self(u"people") && (w->WordClass == 65 || w->WordClass == 66) && w->CapitalizedMark)) {
+            (self(u"people") &&
+             (w->WordClass == ClassEnGenitiveNoun || w->WordClass == ClassEnGenitivePlural) &&
+             w->CapitalizedMark)) {
             TCategorySet nouns;
             nouns.set(CatNoun);
             const int reading = w->Meanings.FindCategoryInSet(nouns, 0);

@@ -99,7 +99,7 @@ void TExpressionEn::ResolveMixedReadingClasses() {
         TBaseExprWord* w = words->GetWord(i);
         if (w->Meanings.GetCount() == 0) continue;
         const TWordClassSet r = w->Meanings.GetWordClasses(false, false);
-        if (w->WordClass < 0 || !InSet(r, w->WordClass)) continue;
+        if (w->WordClass < ClassNoOutput || !InSet(r, w->WordClass)) continue;
         const std::size_t classCount = r.count();
         const auto same = [&](std::initializer_list<int> classes) {
             return classCount == classes.size() && sameClasses(r, classCount, classes);
@@ -108,7 +108,7 @@ void TExpressionEn::ResolveMixedReadingClasses() {
         const bool ingSet =
             same({21, 41}) || same({1, 41}) || same({2, 41}) || same({1, 21, 41}) || same({41, 99});
         if (WordIs(i, u"shot"_s)) {
-            w->SetWordClass(11);
+            w->SetWordClass(ClassEnNounOrEdForm);
         } else if (i == 0 && w->WordClass == ClassEnVerbBase && InSet(r, ClassEnNounSingular) &&
                    nounBeforeVerb(i + 1)) {
             // "Rescue teams found two survivors": a noun-or-verb word before a noun and the verb of the
@@ -134,8 +134,8 @@ void TExpressionEn::ResolveMixedReadingClasses() {
             // A noun and verb headword beside the past of another verb ("saw": "see") is read as the
             // noun or that past: the past of the other verb is by far the likelier verb.
             const int to = same({1, 51}) || same({4, 51}) ? 11 : same({1, 52}) || same({4, 52}) ? 10 : 17;
-            if (w->WordClass != to) {
-                w->SetWordClass(to);
+            if (ClassCode(w->WordClass) != to) {
+                w->SetWordClass(WordClassFromCode(to));
                 w->AddFeature(FeatClassDecidedByRule);
             }
             if (same({4, 51}) || same({4, 52})) {
@@ -153,7 +153,7 @@ void TExpressionEn::ResolveMixedReadingClasses() {
             if (same({21, 51}) || same({21, 53})) {
                 if (lowPriority) w->ChooseMeaningOfClass(WordClassSetOf({InSet(r, 51) ? 51 : 53}), false);
             } else if (same({1, 35})) {
-                w->SetWordClass(4);
+                w->SetWordClass(ClassEnNounOrVerb);
             }
         } else if (lowPriority) {
             w->ChooseMeaningOfClass(WordClassSetOf({41}), false);
@@ -219,13 +219,15 @@ void TExpressionEn::DropVerbReadingInPhrases() {
     TBaseExprWords* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
-        if (w->Category != CatUndecided || w->WordClass < 0) continue;
+        if (w->Category != CatUndecided || w->WordClass < ClassNoOutput) continue;
         if (!InSet(WordTypeFeatures(quint16(w->WordClass), w->SourceLanguage), CatVerb)) continue;
         const bool phrase =
             (IsValidIndex(i - 1) &&
              isDictionaryPhrase(Subset, words->GetWord(i - 1)->Text + u' ' + w->Text)) ||
             (IsValidIndex(i + 1) && isDictionaryPhrase(Subset, w->Text + u' ' + words->GetWord(i + 1)->Text));
-        if (phrase) w->SetWordClass(ConvertWordTypeNumber(w->WordClass, CatVerb, w->SourceLanguage));
+        if (phrase)
+            w->SetWordClass(WordClassFromCode(
+                ConvertWordTypeNumber(ClassCode(w->WordClass), CatVerb, w->SourceLanguage)));
     }
 }
 
@@ -277,7 +279,7 @@ void TExpressionEn::ResolveLexicalHomographs() {
         } else if (WordIs(k, u"need"_s) && WordIs(k - 1, u"whose"_s)) {
             ReplaceWordText(k, u"need1"_s, false);
         } else if (WordInList(k, ModalVerbs)) {
-            w->SetWordClass(31);
+            w->SetWordClass(ClassEnVerbBase);
         }
     }
     // Walk 4: the single-word rules.
@@ -289,14 +291,14 @@ void TExpressionEn::ResolveLexicalHomographs() {
     // Walk 5: "plane" before what planes do.
     for (int k = 0; k < words->GetCount(); ++k)
         if (WordIs(k, u"plane"_s) && WordInList(k + 1, u"<lands><takes><passenger><passengers>"_tags))
-            words->GetWord(k)->SetWordClass(1);
+            words->GetWord(k)->SetWordClass(ClassEnNounSingular);
 }
 
 void TExpressionEn::ResolvePrepositionsAndParticiples() {
     TBaseExprWords* words = GetWords();
     const auto participle = [&](int j) {
         if (!IsValidIndex(j)) return;
-        words->GetWord(j)->SetWordClass(53);
+        words->GetWord(j)->SetWordClass(ClassEnPastParticiple);
         words->GetWord(j)->CategoryMark1 = 1;
     };
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -309,13 +311,13 @@ void TExpressionEn::ResolvePrepositionsAndParticiples() {
             if (!WordClassIs(i - 1, ClassEnPreposition) || phrasal || WordIs(i, u"in"_s)) {
                 if (WordClassInSet(i + 1, HomographsPastForms)) {
                     w->ChooseMeaningOfClass(WordClassSetOf({90}), false);
-                    w->SetWordClass(90);
+                    w->SetWordClass(ClassEnPreposition);
                     participle(i + 1);
                     w->AddDebugMarker(u"[ED_PO_PRZYIM(A1)]"_s);
                 }
             } else {
                 w->ChooseMeaningOfClass(WordClassSetOf({99}), false);
-                w->SetWordClass(99);
+                w->SetWordClass(ClassEnAdverb);
                 w->AddFeature(FeatPrepositionOrAdverb);
             }
         } else if (WordInList(i, u"<till><until>"_tags) && WordClassInSet(i + 1, HomographsPastForms)) {
@@ -327,12 +329,12 @@ void TExpressionEn::ResolvePrepositionsAndParticiples() {
                 (BaseFormIs(i - 2, u"do"_s) && WordIs(i - 1, u"not"_s));
             if (verb) {
                 w->ChooseMeaningOfClass(WordClassSetOf({31}), false);
-                w->SetWordClass(31);
+                w->SetWordClass(ClassEnVerbBase);
             } else {
-                w->SetWordClass(87);
+                w->SetWordClass(ClassEnParticle);
             }
         } else if (WordInList(i, u"<as><as good as>"_tags)) {
-            w->SetWordClass(87);
+            w->SetWordClass(ClassEnParticle);
         } else if (WordIs(i, u"providing"_s)) {
             if (WordCategoryIs(i - 1, CatPreposition) || WordClassInSet(i - 1, HomographsArticles) ||
                 WordInList(i + 1, ObjectPronouns) ||
@@ -340,22 +342,23 @@ void TExpressionEn::ResolvePrepositionsAndParticiples() {
                 BaseFormIs(i - 1, u"be"_s) || (WordIs(i - 1, u"not"_s) && BaseFormIs(i - 2, u"be"_s)))
                 w->ChooseMeaningOfClass(WordClassSetOf({41}), false);
         } else if (WordIs(i, u"means"_s) && WordIs(i + 1, u"that"_s)) {
-            if (!WordCategoryIs(i - 1, CatDeterminer) && !IsPredicateVerb(i - 1)) w->SetWordClass(32);
-        } else if (w->WordClass == 51 &&
+            if (!WordCategoryIs(i - 1, CatDeterminer) && !IsPredicateVerb(i - 1))
+                w->SetWordClass(ClassEnVerbThirdPerson);
+        } else if (w->WordClass == ClassEnEdForm &&
                    (w->HasFeature(FeatSplitPart) || w->HasFeature(FeatHyphenatedFoundJoined))) {
             participle(i);
-        } else if (w->WordClass == 51 && WordClassInSet(i - 1, HomographsPossessives)) {
+        } else if (w->WordClass == ClassEnEdForm && WordClassInSet(i - 1, HomographsPossessives)) {
             participle(i);
-        } else if (w->WordClass == 51 && WordClassIs(i - 1, ClassEnPreposition) &&
+        } else if (w->WordClass == ClassEnEdForm && WordClassIs(i - 1, ClassEnPreposition) &&
                    words->GetWord(i - 1)->Meanings.GetCount() == 1) {
             participle(i);
             w->AddDebugMarker(u"[ED_PO_PRZYIM(A2)]"_s);
         } else if (WordInList(i, u"<earlier><later><best><better>"_tags) &&
                    WordInList(i - 1, SubjectPronouns) &&
                    WordClassInSet(i + 1, WordClassSetOf({10, 11, 13, 17, 32, 35, 51, 52, 56}))) {
-            w->SetWordClass(99);
+            w->SetWordClass(ClassEnAdverb);
         } else if (WordIs(i, u"that"_s) && WordCategoryIs(i - 1, CatPreposition)) {
-            w->SetWordClass(80);
+            w->SetWordClass(ClassEnNumeral);
         }
     }
 }
@@ -367,18 +370,22 @@ void TExpressionEn::ResolveMiscVerbReadings() {
         const bool undecided = w->Category == CatUndecided;
         if (undecided) w->AltWordClass = w->WordClass;
         if (undecided && BaseFormIs(i, u"pour"_s) && WordIs(i + 1, u"into"_s)) {
-            w->SetWordClass(ConvertWordType(w->WordClass, CatVerb, w->SourceLanguage));
+            w->SetWordClass(
+                WordClassFromCode(ConvertWordType(ClassCode(w->WordClass), CatVerb, w->SourceLanguage)));
         } else if (undecided && BaseFormIs(i, u"second"_s) && WordIs(i + 1, u"of"_s)) {
-            w->SetWordClass(ConvertWordType(w->WordClass, CatAdjective, w->SourceLanguage));
+            w->SetWordClass(
+                WordClassFromCode(ConvertWordType(ClassCode(w->WordClass), CatAdjective, w->SourceLanguage)));
         } else if (WordInList(i, u"<still><even>"_tags) &&
                    WordClassInSet(i + 1, WordClassSetOf({31, 32, 35, 52}))) {
-            w->SetWordClass(99);
-        } else if (w->WordClass == 51 && w->HasFeature(FeatPastAsParticiple)) {
-            w->SetWordClass(53);
-        } else if (w->WordClass == 27 && WordClassInSet(i - 1, WordClassSetOf({61, 62, 65, 66, 116, 117}))) {
-            w->SetWordClass(21);
+            w->SetWordClass(ClassEnAdverb);
+        } else if (w->WordClass == ClassEnEdForm && w->HasFeature(FeatPastAsParticiple)) {
+            w->SetWordClass(ClassEnPastParticiple);
+        } else if (w->WordClass == ClassEnAdjectiveOrAdverb &&
+                   WordClassInSet(i - 1, WordClassSetOf({61, 62, 65, 66, 116, 117}))) {
+            w->SetWordClass(ClassEnAdjective);
         }
-        if (WordIs(i, u"round"_s) && WordIs(i - 1, u"to"_s) && WordIs(i + 1, u"up"_s)) w->SetWordClass(31);
+        if (WordIs(i, u"round"_s) && WordIs(i - 1, u"to"_s) && WordIs(i + 1, u"up"_s))
+            w->SetWordClass(ClassEnVerbBase);
     }
 }
 
@@ -405,35 +412,38 @@ void TExpressionEn::ResolveClassesAfterDeterminers() {
                     goOn = true;
                 } else if (InSet(MixedNounVerbClasses, c)) {
                     const int to = c == 5 && nounSeen ? 4 : NounReadingOf(c);
-                    w->SetWordClass(to);
+                    w->SetWordClass(WordClassFromCode(to));
                     if (to == 1) nounSeen = true;
                     goOn = true;
                 } else if (InSet(passSingular, c)) {
                     goOn = !nounSeen;
                 } else if (c == 17) {
-                    w->SetWordClass(32);
+                    w->SetWordClass(ClassEnVerbThirdPerson);
                 }
             } else {
                 if (InSet(passPlural, c)) {
                     goOn = !nounSeen;
                 } else if (InSet(MixedNounVerbClasses, c)) {
                     if (nounSeen)
-                        w->SetWordClass(31);
+                        w->SetWordClass(ClassEnVerbBase);
                     else
                         goOn = true;
                 } else if (c == 15 || c == 60) {
                     nounSeen = true;
                     goOn = true;
                 } else if (c == 17) {
-                    w->SetWordClass(15);
-                    if (WordClassInSet(j + 1, MixedNounVerbClasses)) words->GetWord(j + 1)->SetWordClass(31);
+                    w->SetWordClass(ClassEnNounPlural);
+                    if (WordClassInSet(j + 1, MixedNounVerbClasses))
+                        words->GetWord(j + 1)->SetWordClass(ClassEnVerbBase);
                 }
             }
-            if (w->WordClass == 15 && j > i + 1) {
+            if (w->WordClass == ClassEnNounPlural && j > i + 1) {
                 for (int k = i + 1; k < j; ++k) {
                     TBaseExprWord* between = words->GetWord(k);
                     between->SetWordClass(
-                        plural && between->WordClass == 5 ? 2 : NounReadingOf(between->WordClass));
+                        plural && between->WordClass == ClassEnNounVerbOrAdjective
+                            ? ClassEnNounOrAdjective
+                            : WordClassFromCode(NounReadingOf(ClassCode(between->WordClass))));
                 }
             }
             if (!goOn) break;
@@ -451,8 +461,10 @@ void TExpressionEn::ResolveClassesAfterDeterminers() {
         if (!beforeTime &&
             !WordInList(i - 1, u"<the><this><that><my><your><his><her><its><our><their><every><each>"_tags))
             continue;
-        const bool beforeNoun = next->WordClass == 1 || next->WordClass == 15 || IsCardinalNumber(i + 1) ||
-                                InSet(MixedNounVerbClasses, next->WordClass) || WordClassAllowsCategory(i + 1, CatNoun);
+        const bool beforeNoun = next->WordClass == ClassEnNounSingular ||
+                                next->WordClass == ClassEnNounPlural || IsCardinalNumber(i + 1) ||
+                                InSet(MixedNounVerbClasses, next->WordClass) ||
+                                WordClassAllowsCategory(i + 1, CatNoun);
         TBaseExprWord* w = words->GetWord(i);
         if (beforeNoun && w->ChooseMeaningOfCategory(CatAdjective)) {
             w->SetWordClass(ClassEnAdjective);
@@ -467,7 +479,7 @@ void TExpressionEn::ResolveChiefBeforeName() {
         if (WordIs(i, u"chief"_s) &&
             (WordHasFeature(i + 1, FeatFirstName) || WordHasFeature(i + 1, FeatLastName) ||
              WordHasFeature(i + 1, FeatNameRelated))) {
-            words->GetWord(i)->SetWordClass(1);
+            words->GetWord(i)->SetWordClass(ClassEnNounSingular);
             words->GetWord(i)->AddFeature(FeatTitle);
         }
 }

@@ -442,14 +442,16 @@ bool TNounVerbContext::IsVerbAfterYouOrIt(int a) {
 void TNounVerbContext::ResolveNounOrPastForm(int a) {
     TBaseExprWord* w = s.GetWords()->GetWord(a);
     if (s.WordIs(a - 1, u"by"_s) || isBeHave(beforeAndNot(a)))
-        w->SetWordClass(53);
+        w->SetWordClass(ClassEnPastParticiple);
     else if (s.WordInList(beforeAndNot(a), InfinitiveMarkers) &&
              s.WordInList(a + 1,
                           u"<the><a><an><my><your><his><her><its><our><their><this><that><these><those><it>"
                           u"<them><him><me><us><all><every>"_tags))
-        w->SetWordClass(31); // "to reset the router": the base form after the infinitive marker, before its object
+        w->SetWordClass(ClassEnVerbBase); // "to reset the router": the base form after the infinitive marker,
+                                          // before its object
     else
-        w->SetWordClass(w->AltWordClass == 13 ? 4 : 10);
+        w->SetWordClass(w->AltWordClass == ClassEnNounOrFiniteOrParticiple ? ClassEnNounOrVerb
+                                                                           : ClassEnNounOrPastForm);
 }
 
 void TNounVerbContext::ResolveNounOrBaseParticiple(int a) {
@@ -458,9 +460,9 @@ void TNounVerbContext::ResolveNounOrBaseParticiple(int a) {
     while (s.WordInList(p, u"<since><all><both><either><only just>"_tags))
         --p;
     if (s.WordIs(a - 1, u"by"_s) || isBeHave(beforeAndNot(a)) || isBeHave(p))
-        w->SetWordClass(53);
+        w->SetWordClass(ClassEnPastParticiple);
     else
-        w->SetWordClass(w->WordClass == 57 ? 31 : 4);
+        w->SetWordClass(w->WordClass == ClassEnBaseOrParticiple ? ClassEnVerbBase : ClassEnNounOrVerb);
 }
 
 void TNounVerbContext::ResolveNounOrCutForm(int a) {
@@ -468,17 +470,17 @@ void TNounVerbContext::ResolveNounOrCutForm(int a) {
     const int b = a - 1, c = a + 1;
     const int p = beforeAndNot(a);
     if (s.WordIs(b, u"by"_s) || isBeHave(p) || s.WordIs(p, u"be"_s)) {
-        w->SetWordClass(53);
+        w->SetWordClass(ClassEnPastParticiple);
     } else if (isVerbGovernor(p)) {
-        w->SetWordClass(31);
+        w->SetWordClass(ClassEnVerbBase);
     } else if (s.FindWordClassInSet(b, ContentClassesK, true, false) < 0 &&
                s.WordClassInSet(c, DeterminerLikeE) &&
                !s.WordHasFeature(c, FeatNumberLikeOrNoArticleDecision) &&
                !s.WordHasFeature(b, FeatNumberLikeOrNoArticleDecision)) {
-        w->SetWordClass(31);
+        w->SetWordClass(ClassEnVerbBase);
     } else if (s.WordIs(a, u"cut"_s) && s.WordIs(c, u"off"_s)) {
-        w->SetWordClass(56);
-    } else if (w->WordClass == 13) {
+        w->SetWordClass(ClassEnFiniteOrParticiple);
+    } else if (w->WordClass == ClassEnNounOrFiniteOrParticiple) {
         ResolveNounOrPastForm(a);
     }
 }
@@ -518,26 +520,29 @@ void TExpressionEn::ResolveNounVerbHomographs() {
     // third-person verb before "to" and a verb's base form is the verb, its noun the subject (no compound).
     for (int i = 2; i + 2 < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
-        if (w->WordClass != 17 || !WordIs(i + 1, u"to"_s) ||
-            !WordInList(i, u"<plans><hopes><wants><needs><aims><intends><expects><promises><decides><agrees><tries>"
-                           u"<refuses><threatens><seeks><vows><fails><offers><prepares><continues><starts><begins>"
-                           u"<wishes><claims><plots><pledges><struggles><attempts>"_tags))
+        if (w->WordClass != ClassEnPluralNounOrThirdPerson || !WordIs(i + 1, u"to"_s) ||
+            !WordInList(
+                i, u"<plans><hopes><wants><needs><aims><intends><expects><promises><decides><agrees><tries>"
+                   u"<refuses><threatens><seeks><vows><fails><offers><prepares><continues><starts><begins>"
+                   u"<wishes><claims><plots><pledges><struggles><attempts>"_tags))
             continue;
         if (!WordInList(i - 2, u"<the><a><an><our><your><my><his><her><its><their><this><that>"_tags)) continue;
         TBaseExprWord* noun = words->GetWord(i - 1);
-        if (!(noun->WordClass == 1 || noun->WordClass == 2 || noun->WordClass == 4)) continue;
+        if (!(noun->WordClass == ClassEnNounSingular || noun->WordClass == ClassEnNounOrAdjective ||
+              noun->WordClass == ClassEnNounOrVerb))
+            continue;
         const TWordClassSet next = words->GetWord(i + 2)->Meanings.GetWordClasses(false, false);
-        if (!next.test(31) && !next.test(56) && words->GetWord(i + 2)->WordClass != 31) continue;
-        w->SetWordClass(32);
-        if (noun->WordClass != 1) noun->SetWordClass(1);
+        if (!next.test(31) && !next.test(56) && words->GetWord(i + 2)->WordClass != ClassEnVerbBase) continue;
+        w->SetWordClass(ClassEnVerbThirdPerson);
+        if (noun->WordClass != ClassEnNounSingular) noun->SetWordClass(ClassEnNounSingular);
     }
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordEn* w = EnglishWord(i);
-        if (w && w->WordClass == 27 && t.IsAdjectivePosition(i)) {
+        if (w && w->WordClass == ClassEnAdjectiveOrAdverb && t.IsAdjectivePosition(i)) {
             // The adjective class steers the neighbours' tests only: the word's own class comes back at
             // the end, even when no earlier pass saved it.
-            w->AltWordClass = 27;
-            w->SetWordClass(21);
+            w->AltWordClass = ClassEnAdjectiveOrAdverb;
+            w->SetWordClass(ClassEnAdjective);
             w->ProvisionalMark = 1;
         }
     }
@@ -554,13 +559,16 @@ void TExpressionEn::ResolveNounVerbHomographs() {
         const int c = w->WordClass;
         const bool mixed = InSet(MixedNounVerbClasses, c);
         if ((mixed || c == 10 || c == 17) && t.IsVerbAfterYouOrIt(i)) {
-            if (w->AltWordClass == 13)
-                w->SetWordClass(35);
+            if (w->AltWordClass == ClassEnNounOrFiniteOrParticiple)
+                w->SetWordClass(ClassEnVerbBaseOrPresent);
             else
-                w->SetWordClass(c == 17 ? 32 : c == 10 ? 52 : 31);
+                w->SetWordClass(c == 17   ? ClassEnVerbThirdPerson
+                                : c == 10 ? ClassEnPastForm
+                                          : ClassEnVerbBase);
         } else if ((mixed || (c == 1 && hasBareVerbReading(w))) &&
                    (isVerbAfterDemonstrativeSubject(*this, i) || isVerbAfterDoAndSubjectNoun(*this, i))) {
-            w->SetWordClass(w->AltWordClass == 13 ? 35 : 31);
+            w->SetWordClass(w->AltWordClass == ClassEnNounOrFiniteOrParticiple ? ClassEnVerbBaseOrPresent
+                                                                               : ClassEnVerbBase);
         } else if (mixed) {
             const bool governed = t.FollowsInfinitiveMarker(i);
             const bool verbal = !t.HasNominalLeftContext(i) && !t.FollowsSingularDeterminer(i) &&
@@ -568,41 +576,44 @@ void TExpressionEn::ResolveNounVerbHomographs() {
                                 (governed || !t.IsBesideFiniteVerb(i)) &&
                                 (governed || t.HasVerbalContext(i) || !t.IsBeforeParticiple(i));
             if (!verbal)
-                w->SetWordClass(NounReadingOf(c));
+                w->SetWordClass(WordClassFromCode(NounReadingOf(c)));
             else if (governed || t.HasVerbalContext(i))
-                w->SetWordClass(w->AltWordClass == 13 ? 35 : 31);
+                w->SetWordClass(w->AltWordClass == ClassEnNounOrFiniteOrParticiple ? ClassEnVerbBaseOrPresent
+                                                                                   : ClassEnVerbBase);
         } else if (c == 17) {
             // An auxiliary right after a subject pronoun is the verb, whatever follows ("He does not
             // know": "does" is no plural of "doe").
             if (WordInList(i, AuxiliaryList) &&
                 (WordInList(i - 1, SubjectPronouns) || WordInList(i - 1, ThirdPersonSubjects)))
-                w->SetWordClass(32);
+                w->SetWordClass(ClassEnVerbThirdPerson);
             // Nor is any -s form after "he" or "she" a plural ("He lives near": "near" may read as a verb).
             else if (WordInList(i - 1, u"<he><she>"_tags) || isVerbAfterSubjectNoun(*this, i)) {
-                w->SetWordClass(32);
+                w->SetWordClass(ClassEnVerbThirdPerson);
                 // Its subject is the noun ("Water boils").
-                if (TBaseExprWord* subject = words->GetWord(i - 1); subject && subject->WordClass == 4)
-                    subject->SetWordClass(NounReadingOf(4));
+                if (TBaseExprWord* subject = words->GetWord(i - 1);
+                    subject && subject->WordClass == ClassEnNounOrVerb)
+                    subject->SetWordClass(WordClassFromCode(NounReadingOf(ClassEnNounOrVerb)));
             }
             else if (t.HasNominalLeftContext(i) || t.IsBesideFiniteVerb(i) || t.IsPluralNounContext(i))
-                w->SetWordClass(15);
+                w->SetWordClass(ClassEnNounPlural);
             else if (t.IsThirdPersonVerbContext(i) || isVerbAfterIngNoun(*this, i))
-                w->SetWordClass(32);
+                w->SetWordClass(ClassEnVerbThirdPerson);
             else if (t.IsBeforeParticiple(i))
-                w->SetWordClass(15);
+                w->SetWordClass(ClassEnNounPlural);
         } else if (c == 10) {
             const bool verbContext = t.IsVerbContextForPastForm(i);
             if (t.HasNominalLeftContext(i) || t.IsBesideFiniteVerb(i) || t.IsNounContextForPastForm(i) ||
                 (t.IsBeforeParticiple(i) && !verbContext)) {
-                if (w->AltWordClass == 10)
-                    w->SetWordClass(1);
-                else if (w->AltWordClass == 11 || w->AltWordClass == 13)
-                    w->SetWordClass(2);
+                if (w->AltWordClass == ClassEnNounOrPastForm)
+                    w->SetWordClass(ClassEnNounSingular);
+                else if (w->AltWordClass == ClassEnNounOrEdForm ||
+                         w->AltWordClass == ClassEnNounOrFiniteOrParticiple)
+                    w->SetWordClass(ClassEnNounOrAdjective);
             } else if (verbContext) {
-                if (w->AltWordClass == 10 || w->AltWordClass == 11)
-                    w->SetWordClass(52);
-                else if (w->AltWordClass == 13)
-                    w->SetWordClass(35);
+                if (w->AltWordClass == ClassEnNounOrPastForm || w->AltWordClass == ClassEnNounOrEdForm)
+                    w->SetWordClass(ClassEnPastForm);
+                else if (w->AltWordClass == ClassEnNounOrFiniteOrParticiple)
+                    w->SetWordClass(ClassEnVerbBaseOrPresent);
             }
         } else if (c == 13 && WordInList(i, ModalNounsAfterDeterminer) &&
                    WordInList(i - 1, HomographsNounVerbDeterminers)) {
@@ -617,16 +628,16 @@ void TExpressionEn::ResolveNounVerbHomographs() {
                     (WordCategoryIs(q, CatPreposition) ||
                      (WordIs(q, u","_s) &&
                       (WordIs(i + 1, u"and"_s) || WordCategoryIs(i + 1, CatPreposition)))))
-                    w->SetWordClass(53);
+                    w->SetWordClass(ClassEnPastParticiple);
             } else if (!WordInList(p, u"<each><another><one><some>"_tags) &&
                        !(WordIs(p, u"many"_s) && words->GetWord(p)->SentenceStart) &&
                        !(WordHasFeature(p, FeatNumberLikeOrNoArticleDecision) &&
                          (BaseFormInCategory(q, u"monthname$"_s) || WordIs(i, u"had"_s)))) {
-                w->SetWordClass(53);
+                w->SetWordClass(ClassEnPastParticiple);
             }
-            if (w->WordClass == 53 && WordInList(i - 1, u"<a><an>"_tags) && WordIs(i + 1, u"and"_s) &&
-                WordClassIs(i + 2, ClassEnEdForm))
-                words->GetWord(i + 2)->SetWordClass(53);
+            if (w->WordClass == ClassEnPastParticiple && WordInList(i - 1, u"<a><an>"_tags) &&
+                WordIs(i + 1, u"and"_s) && WordClassIs(i + 2, ClassEnEdForm))
+                words->GetWord(i + 2)->SetWordClass(ClassEnPastParticiple);
         }
     }
     // "Where did you put my keys?": after "do" and its subject pronoun a verb whose past is its base form
@@ -637,8 +648,9 @@ void TExpressionEn::ResolveNounVerbHomographs() {
         if (e && WordClassInSet(i, WordClassSetOf({1, 4, 10, 51, 52})) &&
             WordInList(d, HomographsNounVerbDoForms) &&
             WordInList(i - 1, u"<I><you><we><they><he><she><it>"_tags) &&
-            (e->AltWordClass == 11 || e->AltWordClass == 13 || hasBareVerbReading(e)))
-            words->GetWord(i)->SetWordClass(31);
+            (e->AltWordClass == ClassEnNounOrEdForm || e->AltWordClass == ClassEnNounOrFiniteOrParticiple ||
+             hasBareVerbReading(e)))
+            words->GetWord(i)->SetWordClass(ClassEnVerbBase);
     }
     // "Check your connection", "Tap the three dots", "Cut the onions": a noun or -ed homograph that opens the
     // sentence (or follows "please") right before an article, a possessive or an object pronoun is the
@@ -666,19 +678,19 @@ void TExpressionEn::ResolveNounVerbHomographs() {
             return v->BaseForm == v->Text && (classes.test(51) || classes.test(52));
         };
         if (w && (objectNext || negated) &&
-            (((w->WordClass == 1 || w->WordClass == 51) &&
-              (hasBareVerbReading(w) || (w->WordClass == 51 && w->BaseForm == w->Text))) ||
+            (((w->WordClass == ClassEnNounSingular || w->WordClass == ClassEnEdForm) &&
+              (hasBareVerbReading(w) || (w->WordClass == ClassEnEdForm && w->BaseForm == w->Text))) ||
              (InSet(pastLike, w->WordClass) && (hasBareVerbReading(w) || sameFormVerb(w))))) {
             w->ChooseMeaningOfClass(WordClassSetOf({31, 56}), false);
-            w->SetWordClass(31);
-            if (TExprWordEn* e = EnglishWord(k); e && e->ProvisionalMark) e->AltWordClass = 31;
+            w->SetWordClass(ClassEnVerbBase);
+            if (TExprWordEn* e = EnglishWord(k); e && e->ProvisionalMark) e->AltWordClass = ClassEnVerbBase;
         }
     }
     // "Salt can lead to high blood pressure", "You must record it": right after a modal (or its "not") that
     // no article or possessive makes a noun, a noun with a bare verb reading is the verb the modal governs.
     for (int i = 1; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
-        if (w->WordClass != 1 || !hasBareVerbReading(w)) continue;
+        if (w->WordClass != ClassEnNounSingular || !hasBareVerbReading(w)) continue;
         const int m = WordIs(i - 1, u"not"_s, true) ? i - 2 : i - 1;
         if (!WordInList(m, u"<can><could><may><might><must><should><would><will><shall><cannot>"_tags, true))
             continue;
@@ -688,7 +700,7 @@ void TExpressionEn::ResolveNounVerbHomographs() {
         // Not a noun that the modal word's own noun reading would join ("a can opener").
         if (WordIs(i + 1, u"of"_s, true)) continue;
         w->ChooseMeaningOfClass(WordClassSetOf({31, 56}), false);
-        w->SetWordClass(31);
+        w->SetWordClass(ClassEnVerbBase);
     }
     // "Don't forget your umbrella, darling": an endearment after the last comma is the one spoken to, a noun.
     {
@@ -712,20 +724,21 @@ void TExpressionEn::ResolveNounVerbHomographs() {
         const bool opens = p == 0 || WordInList(p - 1, Coordinators) || WordCategoryIs(p - 1, CatConjunction);
         if (!opens || WordIs(i + 1, u"of"_s) || WordInList(i + 1, HomographsNounVerbDeterminers)) continue;
         if (WordInList(p, u"<I><we><they>"_tags)) {
-            if (!w->Text.endsWith(u's') && w->ChooseMeaningOfCategory(CatVerb) && w->WordClass != 31)
-                w->SetWordClass(31);
+            if (!w->Text.endsWith(u's') && w->ChooseMeaningOfCategory(CatVerb) &&
+                w->WordClass != ClassEnVerbBase)
+                w->SetWordClass(ClassEnVerbBase);
         } else if (WordInList(p, u"<he><she>"_tags) && w->Text.size() > 3 && w->Text.endsWith(u's')) {
             const QString text = w->Text;
             bool verb = false;
             for (const QString& stem : {text.chopped(1), text.endsWith(u"es"_s) ? text.chopped(2) : QString()}) {
-                if (stem.isEmpty() || !LookUpWordAs(i, stem, text, -1)) continue;
+                if (stem.isEmpty() || !LookUpWordAs(i, stem, text, ClassNotSet)) continue;
                 if (w->ChooseMeaningOfCategory(CatVerb)) {
-                    w->SetWordClass(32);
+                    w->SetWordClass(ClassEnVerbThirdPerson);
                     verb = true;
                     break;
                 }
             }
-            if (!verb) LookUpWordAs(i, text, text, -1);
+            if (!verb) LookUpWordAs(i, text, text, ClassNotSet);
         }
     }
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -744,17 +757,17 @@ void TExpressionEn::ResolveVerbsAfterPluralDeterminers() {
         if (InSet(MixedNounVerbClasses, w->WordClass) &&
             (WordInList(i - 1, u"<these><those>"_tags) || WordClassIs(i - 1, ClassEnPluralPronoun)) &&
             !WordIs(i, u"major"_s))
-            w->SetWordClass(31);
-        if (WordIs(i, u"upset"_s) && w->WordClass == 1)
-            w->SetWordClass(21);
-        else if (WordIs(i, u"point"_s) && w->WordClass == 4 && WordIs(i + 1, u"to"_s))
-            w->SetWordClass(31);
-        else if (WordIs(i, u"grapple"_s) && w->WordClass == 4 && WordIs(i + 1, u"with"_s))
-            w->SetWordClass(31);
+            w->SetWordClass(ClassEnVerbBase);
+        if (WordIs(i, u"upset"_s) && w->WordClass == ClassEnNounSingular)
+            w->SetWordClass(ClassEnAdjective);
+        else if (WordIs(i, u"point"_s) && w->WordClass == ClassEnNounOrVerb && WordIs(i + 1, u"to"_s))
+            w->SetWordClass(ClassEnVerbBase);
+        else if (WordIs(i, u"grapple"_s) && w->WordClass == ClassEnNounOrVerb && WordIs(i + 1, u"with"_s))
+            w->SetWordClass(ClassEnVerbBase);
         else if (WordIs(i, u"source"_s) && WordClassIs(i - 1, ClassEnNounPlural) &&
                  WordClassInSet(i + 1, WordClassSetOf({80, 81, 104, 105, 116, 117, 118, 119, 120, 121, 122,
                                                        123, 124, 125, 126, 127, 128, 129, 130})))
-            w->SetWordClass(31);
+            w->SetWordClass(ClassEnVerbBase);
     }
 }
 

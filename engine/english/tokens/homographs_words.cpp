@@ -110,7 +110,7 @@ bool resolveNamedHomograph(TExpressionEn& s, int k) {
     TBaseExprWords* words = s.GetWords();
     TBaseExprWord* w = words->GetWord(k);
     const int d = k - 1, b = k + 1, g = k - 2;
-    const auto setClass = [&](int c) { w->SetWordClass(c); };
+    const auto setClass = [&](TWordClass c) { w->SetWordClass(c); };
 
     if (s.WordInList(k, u"<outside><inside><upstairs><downstairs>"_tags) &&
         (!s.IsValidIndex(b) || s.WordCategoryIs(b, CatNone) || s.WordCategoryIs(b, CatConjunction)) &&
@@ -118,19 +118,20 @@ bool resolveNamedHomograph(TExpressionEn& s, int k) {
         // At the end of a clause and after no article: the adverb ("It is cold outside": draußen), not the
         // noun ("das Äußere").
         w->ChooseMeaningOfCategory(CatAdverb);
-        setClass(99);
+        setClass(ClassEnAdverb);
     } else if (s.WordIs(k, u"next"_s)) {
-        setClass(s.WordInList(b, u"<a><an><the><my><your><thy><his>"_tags) ? 90 : 80);
+        setClass(s.WordInList(b, u"<a><an><the><my><your><thy><his>"_tags) ? ClassEnPreposition
+                                                                           : ClassEnNumeral);
     } else if (s.WordIs(k, u"that"_s) && s.WordInList(d, u"<after><before><since><for>"_tags)) {
         s.ReplaceWordText(k, u"that1"_s, false);
     } else if (s.WordIs(k, u"other"_s)) {
-        setClass(81);
+        setClass(ClassEnPronounOrNumeral);
     } else if (s.WordInList(k, u"<drive><drives>"_tags) &&
                s.Settings().ChosenTopicCodes.test(std::size_t(SubjectFieldComputing))) {
         if (auto* en = s.EnglishWord(k)) en->PromoteSubentryOfCategory(CatNoun);
 
     } else if (s.WordInList(k, u"<all><both>"_tags) && allOrBothTakesTwo(s, k)) {
-        const int keep = w->WordClass;
+        const TWordClass keep = w->WordClass;
         s.ReplaceWordText(k, w->Text + u"2"_s, false);
         words->GetWord(k)->SetWordClass(keep);
     } else if (s.WordIs(k, u"that"_s) && s.WordCategoryIs(d, CatPreposition)) {
@@ -142,10 +143,10 @@ bool resolveNamedHomograph(TExpressionEn& s, int k) {
              s.WordClassInSet(b, WordClassSetOf({2, 5, 8, 9, 23, 25, 26, 27, 28, 29}))))
             w->Category = CatAdverb;
     } else if (s.WordIs(k, u"when"_s)) {
-        setClass(91);
+        setClass(ClassEnConjunction);
         if (!s.WordClassIs(b, ClassEnIngForm)) s.MarkClauseStartBefore(k);
     } else if (s.WordInList(k, u"<where><because>"_tags)) {
-        setClass(91);
+        setClass(ClassEnConjunction);
         s.MarkClauseStartBefore(k);
     } else if (s.WordIs(k, u"how"_s) && s.WordCategoryIs(d, CatPreposition)) {
         s.MarkClauseStartBefore(k);
@@ -158,56 +159,56 @@ bool resolveNamedHomograph(TExpressionEn& s, int k) {
             s.MarkClauseStartBefore(d);
     } else if (s.WordIs(k, u"ground"_s)) {
         w->ChooseMeaningOfCategory(CatNoun);
-        setClass(1);
+        setClass(ClassEnNounSingular);
     } else if (s.WordIs(k, u"last"_s)) {
         const int p = s.SkipAdverbialsAndNot(d, true);
         if (s.WordInList(p, ModalsForLast) || s.WordIs(b, u"forever"_s))
-            setClass(31);
+            setClass(ClassEnVerbBase);
         else if (s.IsCardinalNumber(b))
-            setClass(80);
+            setClass(ClassEnNumeral);
         else if (s.WordInList(p, SubjectPronouns))
-            setClass(99);
+            setClass(ClassEnAdverb);
         else if (s.WordClassInSet(b, WordClassSetOf({116, 117})))
-            setClass(31);
+            setClass(ClassEnVerbBase);
     } else if (s.WordIs(k, u"no"_s)) {
         if (s.IsValidIndex(b) && !s.WordIs(b, u","_s) && !s.WordCategoryIs(b, CatConjunction) &&
             !s.WordInList(b, SubjectPronouns)) {
             s.ReplaceWordText(k, u"no2"_s, false);
         } else {
             s.ReplaceWordText(k, u"no1"_s, false);
-            words->GetWord(k)->SetWordClass(86);
+            words->GetWord(k)->SetWordClass(ClassEnInterjection);
         }
     } else if (s.WordIs(k, u"past"_s)) {
         if (s.IsCardinalNumber(b))
-            setClass(21);
+            setClass(ClassEnAdjective);
         else if (!s.WordCategoryInSet(b, CategorySetOf({CatPronoun, CatDeterminer})) ||
                  s.WordInList(d, DeterminersOrThis))
-            setClass(2);
+            setClass(ClassEnNounOrAdjective);
         else
-            setClass(90);
+            setClass(ClassEnPreposition);
     } else if (s.WordInList(k, u"<round><outside>"_tags)) {
         const QString head = s.IsValidIndex(b) ? words->GetWord(b)->Text.section(u' ', 0, 0) : QString();
         const bool beforeDeterminer =
             s.WordCategoryInSet(b, CategorySetOf({CatPronoun, CatDeterminer})) ||
             (!head.isEmpty() && IsWordInTagList(head, DeterminerWordsWithAn, true, false));
         if (beforeDeterminer && !s.WordInList(d, DeterminersOrThis))
-            setClass(90);
+            setClass(ClassEnPreposition);
         else if (s.WordIs(k, u"round"_s) && s.WordClassInSet(d, WordClassSetOf({1, 15})))
-            setClass(99);
+            setClass(ClassEnAdverb);
         else if (s.WordIs(k, u"outside"_s) && s.WordClassAllowsCategory(d, CatNoun))
-            setClass(99);
+            setClass(ClassEnAdverb);
         else
-            setClass(27);
+            setClass(ClassEnAdjectiveOrAdverb);
     } else if (s.WordIs(k, u"during"_s)) {
         w->ChooseMeaningOfCategory(CatPreposition);
     } else if (s.WordIs(k, u"use"_s) && s.WordIs(b, u"of"_s)) {
-        setClass(1);
+        setClass(ClassEnNounSingular);
     } else if (s.WordInList(k, u"<except><toward>"_tags)) {
-        setClass(90);
+        setClass(ClassEnPreposition);
     } else if (s.WordInList(k, u"<flat><fair><thick><full><ill><double><free>"_tags)) {
         w->DeleteMeaningsOfCategory(CatAdverb);
         if (w->Meanings.GetCount() > 0 && w->Meanings.GetWordClasses(false, false) == WordClassSetOf({1, 21}))
-            setClass(2);
+            setClass(ClassEnNounOrAdjective);
     } else if (s.WordIs(k, u"mine"_s)) {
         int p = d;
         while (s.WordClassIs(p, ClassEnAdjective))
@@ -217,31 +218,31 @@ bool resolveNamedHomograph(TExpressionEn& s, int k) {
                       s.WordClassInSet(b, WordClassSetOf({1, 2, 3, 8, 12, 15, 16, 60}))))
             w->DeleteMeaningsOfCategory(CatNoun);
         else
-            setClass(1);
+            setClass(ClassEnNounSingular);
     } else if (s.WordInList(k, u"<bound><felt><smelt><spat>"_tags)) {
-        setClass(51);
+        setClass(ClassEnEdForm);
     } else if (s.WordIs(k, u"rent"_s)) {
-        setClass(4);
+        setClass(ClassEnNounOrVerb);
         if (w->Meanings.GetCount() > 1 && w->Meanings.GetItem(0).BaseForm == u"rend"_s)
             w->Meanings.Move(0, w->Meanings.GetCount() - 1);
     } else if (s.WordIs(k, u"growing"_s)) {
         w->ChooseMeaningOfCategory(CatVerb);
     } else if (s.WordIs(k, u"better"_s) && s.WordInList(d, SubjectsAndYou) &&
                s.WordClassInSet(b, VerbCapableV)) {
-        setClass(99);
+        setClass(ClassEnAdverb);
     } else if (s.WordIs(k, u"pray"_s) && s.WordClassInSet(b, VerbCapableV) &&
                (s.WordIs(d, u","_s) || noContentBefore(s, d))) {
         if (s.TargetLanguage == LanguagePolish) w->ReplaceTranslations(u"proszę"_s, false);
         if (s.TargetLanguage == LanguageGerman) w->ReplaceTranslations(u"bitte"_s, false);
-        setClass(99);
+        setClass(ClassEnAdverb);
     } else if (s.WordIs(k, u"aged"_s) && s.WordHasFeature(b, FeatNumberLikeOrNoArticleDecision)) {
         w->CategoryMark1 = 1;
-        setClass(53);
+        setClass(ClassEnPastParticiple);
     } else if (s.WordIs(k, u"means"_s)) {
         int p = d;
         while (s.WordClassInSet(p, WordClassSetOf({21, 28, 29})))
             --p;
-        if (s.WordClassInSet(p, WordClassSetOf({109, 117, 124, 129}))) setClass(1);
+        if (s.WordClassInSet(p, WordClassSetOf({109, 117, 124, 129}))) setClass(ClassEnNounSingular);
     } else if (s.WordInList(k, TimePhrases)) {
         const bool afterDeterminer =
             s.WordInList(d, DeterminerWordsWithAn) && s.WordClassAllowsCategory(g, CatPreposition);
@@ -249,11 +250,12 @@ bool resolveNamedHomograph(TExpressionEn& s, int k) {
         while (s.WordCategoryIs(first, CatConjunction))
             --first;
         const bool opens = first < 0 && s.IsFiniteVerbForm(s.SkipAdverbials(b, false));
-        if (afterDeterminer || s.WordClassAllowsCategory(d, CatPreposition) || opens) setClass(1);
+        if (afterDeterminer || s.WordClassAllowsCategory(d, CatPreposition) || opens)
+            setClass(ClassEnNounSingular);
     } else if (s.WordIs(k, u"further"_s) && s.WordIs(d, u"to"_s) && s.WordIs(b, u"the"_s)) {
-        setClass(31);
+        setClass(ClassEnVerbBase);
     } else if (s.WordIs(k, u"master"_s) && s.WordInList(g, u"<will><shall>"_tags)) {
-        setClass(1);
+        setClass(ClassEnNounSingular);
     } else {
         return false;
     }
@@ -266,34 +268,35 @@ void ResolveLexicalHomographWord(TExpressionEn& s, int k) {
     TBaseExprWords* words = s.GetWords();
     TBaseExprWord* w = words->GetWord(k);
     const int d = k - 1, b = k + 1;
-    const auto setClass = [&](int c) { w->SetWordClass(c); };
+    const auto setClass = [&](TWordClass c) { w->SetWordClass(c); };
 
     if ((s.WordInList(k, NamedHomographs) || s.WordInList(k, timePhraseList())) && resolveNamedHomograph(s, k))
         return;
-    if (w->WordClass == 5 && s.EnglishWord(k) &&
-               s.EnglishWord(k)->GetPrimaryCategory() == CatAdjective) {
+    if (w->WordClass == ClassEnNounVerbOrAdjective && s.EnglishWord(k) &&
+        s.EnglishWord(k)->GetPrimaryCategory() == CatAdjective) {
         TExprWordEn* next = s.EnglishWord(b);
         if ((s.WordClassIs(b, ClassEnIngForm) || (next && next->IsCardinalLike())) &&
             !s.WordInList(d, InfinitiveMarkers))
-            setClass(21);
-    } else if (w->WordClass == 27 && !s.WordIs(k, u"still"_s)) {
+            setClass(ClassEnAdjective);
+    } else if (w->WordClass == ClassEnAdjectiveOrAdverb && !s.WordIs(k, u"still"_s)) {
         if (s.WordClassInSet(b, WordClassSetOf({1, 15, 60, 61, 62, 65, 66})) ||
             (s.WordInList(b, u"<and><or><&>"_tags) && s.WordClassIs(k + 2, ClassEnAdjective)))
-            setClass(21);
-    } else if (w->WordClass == 2 && s.EnglishWord(k) &&
+            setClass(ClassEnAdjective);
+    } else if (w->WordClass == ClassEnNounOrAdjective && s.EnglishWord(k) &&
                s.EnglishWord(k)->GetPrimaryCategory() == CatAdjective) {
         TExprWordEn* next = s.EnglishWord(b);
-        if (s.WordClassIs(b, ClassEnIngForm) || (next && next->IsCardinalLike())) setClass(21);
+        if (s.WordClassIs(b, ClassEnIngForm) || (next && next->IsCardinalLike())) setClass(ClassEnAdjective);
     } else if (w->Meanings.GetCount() > 0) {
-        if (s.WordIs(d, u"a"_s) && s.WordIs(b, u"of"_s) && w->WordClass == 80 &&
+        if (s.WordIs(d, u"a"_s) && s.WordIs(b, u"of"_s) && w->WordClass == ClassEnNumeral &&
             firstSubentryCode(w, CatDeterminer, false) == u"455"_s &&
             firstSubentryCode(w, CatNoun, false) == u"31"_s) {
-            setClass(1);
-        } else if (w->WordClass == 31 && w->Meanings.GetWordClasses(false, false) != WordClassSetOf({1, 99}) &&
+            setClass(ClassEnNounSingular);
+        } else if (w->WordClass == ClassEnVerbBase &&
+                   w->Meanings.GetWordClasses(false, false) != WordClassSetOf({1, 99}) &&
                    firstSubentryCode(w, CatNoun, true) == u"31"_s &&
                    s.WordClassInSet(d, WordClassSetOf({104, 116, 117}))) {
-            w->Meanings.GetItem(0).WordClass = 1;
-            setClass(1);
+            w->Meanings.GetItem(0).WordClass = ClassEnNounSingular;
+            setClass(ClassEnNounSingular);
         }
     }
 }

@@ -106,13 +106,15 @@ void TExpressionEn::FixEarlyCapitalsAndAbbreviations() {
             WordInList(i - 1, u"<group><influenza><hepatitis>"_tags, true)) {
             w->FixedRendering = u"A"_s;
             w->AssignText(u"A"_s);
-            w->SetWordClass(1);
+            w->SetWordClass(ClassEnNounSingular);
         }
-        if (TargetLanguage == LanguagePolish && (w->WordClass == 116 || w->WordClass == 117)) w->ProducesOutput = 0;
+        if (TargetLanguage == LanguagePolish &&
+            (w->WordClass == ClassEnDefiniteArticle || w->WordClass == ClassEnIndefiniteArticle))
+            w->ProducesOutput = 0;
         const QString written =
             !w->SourceToken.isEmpty() ? w->SourceToken : (w->SurfaceText.isEmpty() ? w->Text : w->SurfaceText);
         if (WordIs(i, u"lives"_s)) {
-            w->SetWordClass(17);
+            w->SetWordClass(ClassEnPluralNounOrThirdPerson);
         } else if (written == u"IT"_s && (i == 0 || words->GetWord(i - 1)->HadUpperCase()) &&
                    (i + 1 >= words->GetCount() || words->GetWord(i + 1)->HadUpperCase())) {
             w->SetText(u"it"_s);
@@ -143,7 +145,8 @@ void TExpressionEn::FixEarlyCapitalsAndAbbreviations() {
             words->GetWord(i)->AddFeature(FeatNamePartOrKeptInPlace);
             TBaseExprWord* noun = words->GetWord(i - 1);
             noun->AddFeature(FeatConditionPrep);
-            noun->SetWordClass(ConvertWordType(noun->WordClass, CatNoun, SourceLanguage));
+            noun->SetWordClass(
+                WordClassFromCode(ConvertWordType(ClassCode(noun->WordClass), CatNoun, SourceLanguage)));
             noun->AddFeature(FeatNamePartOrKeptInPlace);
         }
     }
@@ -161,10 +164,10 @@ void TExpressionEn::ResolveCapitalizedHomographs() {
             if (!sentenceStart) again->CapitalizedMark = 1;
         } else if (WordIs(i, u"had"_s) && IsCardinalNumber(i - 1) &&
                    !WordHasFeature(i - 1, FeatNumberLikeOrNoArticleDecision)) {
-            w->SetWordClass(52);
+            w->SetWordClass(ClassEnPastForm);
         } else if (w->HasFeature(FeatCurrencyOrBeforeMillion) &&
                    WordInList(i + 1, u"<million><billion><trillion>"_tags)) {
-            w->SetWordClass(80);
+            w->SetWordClass(ClassEnNumeral);
         } else if ((WordIs(i, u"Black"_s) || w->SourceToken == u"Black"_s) &&
                    BaseFormInCategory(i + 1, u"weekday$"_s)) {
             SetWordText(i, u"black"_s, false);
@@ -174,9 +177,9 @@ void TExpressionEn::ResolveCapitalizedHomographs() {
             w->AddFeature(FeatProductCode);
             w->ExcludeFeature(FeatNumberLikeOrNoArticleDecision);
             w->ExcludeFeature(FeatOrdinalOrDotMoved);
-            w->SetWordClass(1);
+            w->SetWordClass(ClassEnNounSingular);
         } else if (WordIs(i, u"visit"_s) && WordHasFeature(i + 1, FeatAddressToken)) {
-            w->SetWordClass(31);
+            w->SetWordClass(ClassEnVerbBase);
         }
     }
 }
@@ -242,14 +245,14 @@ void TExpressionEn::JoinNumberUnitCompounds() {
             third()->AddFeature(FeatUnitAfterNumberOrWholeCompound);
             if (polish) {
                 w->AddFeature(FeatKeepsHyphenOrNoModifierCase);
-                third()->SetWordClass(22);
+                third()->SetWordClass(ClassEnModifier);
                 third()->AddFeature(FeatKeepsHyphenOrNoModifierCase);
             } else if (TargetLanguage >= TargetFrench && TargetLanguage <= TargetPortuguese) {
                 if (IsNumberAboveOne(i)) third()->TargetNumber = 2;
             } else if (german) {
                 for (const auto& r : GermanUnitRenderings) {
                     if (!WordIs(i + 2, QStringView(r.Unit), true)) continue;
-                    third()->SetWordClass(22);
+                    third()->SetWordClass(ClassEnModifier);
                     third()->ReplaceTranslations(QString::fromUtf16(r.Rendering), true);
                 }
                 if (!w->HasFeature(FeatNumberLikeOrNoArticleDecision)) {
@@ -266,7 +269,7 @@ void TExpressionEn::JoinNumberUnitCompounds() {
             number->AddFeature(FeatNoPolishNumberFormOrDegree);
             treatHyphen(number, w->Parts->GetWord(1));
             if (polish) {
-                w->SetWordClass(22);
+                w->SetWordClass(ClassEnModifier);
                 w->AddFeature(FeatKeepsHyphenOrNoModifierCase);
                 number->AddFeature(FeatKeepsHyphenOrNoModifierCase);
             }
@@ -283,7 +286,7 @@ void TExpressionEn::JoinNumberUnitCompounds() {
                 next()->AddFeature(FeatKeepsHyphenOrNoModifierCase);
                 words->GetBeforeAfter(i).After.clear();
                 words->GetBeforeAfter(i + 1).Before.clear();
-                next()->SetWordClass(22);
+                next()->SetWordClass(ClassEnModifier);
             }
         } else if (w->HasFeature(FeatSplitFirstPart) && WordIs(i + 1, u"-"_s)) {
             // D. Another compound with a hyphen.
@@ -294,11 +297,12 @@ void TExpressionEn::JoinNumberUnitCompounds() {
             }
             if (third()->HasFeature(FeatSplitLastPart)) {
                 if (WordIs(i, u"second"_s, true) && WordClassInSet(i + 2, WordClassSetOf({21, 28, 29}))) {
-                    w->SetWordClass(21);
+                    w->SetWordClass(ClassEnAdjective);
                 } else if (WordInList(i + 2, u"<covered><run>"_tags, true)) {
                     if (w->Category == CatUndecided && WordClassAllowsCategory(i, CatNoun))
-                        w->SetWordClass(ConvertWordType(w->WordClass, CatNoun, SourceLanguage));
-                    if (w->Category == CatNoun) third()->SetWordClass(53);
+                        w->SetWordClass(WordClassFromCode(
+                            ConvertWordType(ClassCode(w->WordClass), CatNoun, SourceLanguage)));
+                    if (w->Category == CatNoun) third()->SetWordClass(ClassEnPastParticiple);
                 }
             }
         }
@@ -319,7 +323,7 @@ void TExpressionEn::SplitLooseFixedPhrases() {
         auto* nextEn = EnglishWord(i + 1);
         const QString last = lastPart(w->Text);
         bool split = false;
-        if (WordInList(i, AdverbialPhrases, true) || w->WordClass == 252) {
+        if (WordInList(i, AdverbialPhrases, true) || w->WordClass == ClassFixedPhrase) {
             split = next->Category == CatNoun || WordInList(i + 1, u"<skrot1><skrot2>"_tags) ||
                     (WordClassAllowsCategory(i + 1, CatNoun) && nextEn && nextEn->GetPrimaryCategory() == CatNoun) ||
                     (next->Category == CatAdjective && startsWithCapital(last)) ||
@@ -425,10 +429,10 @@ void TExpressionEn::attachPossessive(int i) {
                            !pronounWithEnding && !owner->Text.contains(u' ');
     owner->TakeSubExpressions(words->GetWord(i));
     if (plainWord) {
-        if (owner->WordClass == 60)
-            owner->SetWordClass(62);
-        else if (owner->WordClass == 41)
-            owner->SetWordClass(61);
+        if (owner->WordClass == ClassEnPluralNominal)
+            owner->SetWordClass(ClassEnPluralNominalGenitive);
+        else if (owner->WordClass == ClassEnIngForm)
+            owner->SetWordClass(ClassEnNeuterNominal);
         else
             owner->Reset(owner->Text + u"'s"_s);
     } else {
@@ -448,7 +452,7 @@ void TExpressionEn::attachPossessive(int i) {
             StartsWithLower(owner->Text) && !owner->Text.contains(u' ') && !guessed &&
             !WordInList(c - 1, u"<the><a><an><this><that><his><her><my><your><our><their><its>"_tags, true);
         if (writtenName) {
-            owner->SetWordClass(65);
+            owner->SetWordClass(ClassEnGenitiveNoun);
             owner->IncludeFeatures(FeatureSetOf({FeatPerson, FeatLastName}));
             owner->FixedRendering = CapitalizeText(owner->Text, false);
         } else if (WordIs(c, u"will"_s, true)) {
@@ -467,7 +471,8 @@ void TExpressionEn::attachPossessive(int i) {
             return;
         }
         const int noun = ConvertWordType(owner->WordClass, CatNoun, SourceLanguage);
-        owner->SetWordClass((noun & 0xFFFF) == 15 ? 66 : 65);
+        owner->SetWordClass((noun & 0xFFFF) == ClassEnNounPlural ? ClassEnGenitivePlural
+                                                                 : ClassEnGenitiveNoun);
         owner->Guessed = guessed;
     }
     words->DeleteWord(i);
@@ -498,7 +503,7 @@ void TExpressionEn::ResolveContractions() {
     if (TargetLanguage == TargetGerman && words->GetCount() > 3 && WordIs(0, u"sorry"_s, true) &&
         WordInList(1, u"<I><we>"_tags, true) &&
         words->InsertWord(1, u"that"_s, QString(), false, false, false))
-        LookUpWordAs(1, u"that"_s, u"that"_s, -1);
+        LookUpWordAs(1, u"that"_s, u"that"_s, ClassNotSet);
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
         // "I've", "we'll", "you're": the split-off part written as a word of its own gets its blank ("Ich habe").
@@ -545,8 +550,8 @@ void TExpressionEn::ResolveContractions() {
             SetWordText(i, text, false);
             blankBefore(i);
         } else if (textmatch::hasChar(w->Text, u' ') && words->GetBeforeAfter(i).After == u"'"_s &&
-                   w->WordClass == 15) {
-            w->SetWordClass(66);
+                   w->WordClass == ClassEnNounPlural) {
+            w->SetWordClass(ClassEnGenitivePlural);
             words->GetBeforeAfter(i).After.clear();
         } else if (WordIs(i, u"had"_s, true) && isHadBetter(i)) {
             SetWordText(i, u"should"_s, false);

@@ -449,7 +449,7 @@ int TExpressionEn::AnalyzeHave(int a) {
             variant = 3;
     }
     TBaseExprWord* have = wordOf(a);
-    LookUpWordAs(a, u"have"_s + QString::number(variant), have->Text, 0);
+    LookUpWordAs(a, u"have"_s + QString::number(variant), have->Text, ClassNotSet);
     have = wordOf(a);
     const int tense = have->FormCode;
     if (WordIs(a, u"have"_s, true) && have->RuleValue6 == Governed) {
@@ -615,7 +615,7 @@ int TExpressionEn::AnalyzeBe(int p) {
     const auto setFixedText = [&](const QString& suffix, const QString& entry) {
         if (be->Aspect == 0) be->Aspect = AspectSimple;
         const QString joined = be->Text + suffix;
-        LookUpWordAs(p, entry, joined, 0);
+        LookUpWordAs(p, entry, joined, ClassNotSet);
         be = wordOf(p);
         be->Text = joined;
     };

@@ -65,7 +65,7 @@ void TExpressionEn::ExpandParticiplePhrase() {
         wordOf(i)->AddFeature(FeatClauseStart);
         wordOf(i)->AddFeature(FeatNoClauseCommaStart);
         // written as the text's own commas are: glued to the word before it
-        wordOf(i)->WordClass = -1;
+        wordOf(i)->WordClass = ClassNotSet;
         wordOf(i)->Category = CatNone;
         ws->GetBeforeAfter(i).Before.clear();
         ws->GetBeforeAfter(i).After = u" "_s;
@@ -89,7 +89,7 @@ void TExpressionEn::ExpandParticiplePhrase() {
             const int after = agent->Last + 1;
             if (IsValidIndex(after) && !textIn(after, u"<,><.><;><!><?>"_tags) &&
                 ws->InsertWord(after, u","_s, QString(), false, false, false)) {
-                wordOf(after)->WordClass = -1;
+                wordOf(after)->WordClass = ClassNotSet;
                 wordOf(after)->Category = CatNone;
                 ws->GetBeforeAfter(after).Before.clear();
                 ws->GetBeforeAfter(after).After.clear();
@@ -310,7 +310,7 @@ void TExpressionEn::MarkConditionalClauses() {
             TBaseExprWord* vw = wordOf(verb);
             vw->Negation1 = 1;
             const TExprWordEn* en = EnglishWord(verb);
-            if (en && en->AuxiliaryMark != 0 && vw->WordClass == 0) {
+            if (en && en->AuxiliaryMark != 0 && vw->WordClass == ClassNoOutput) {
                 for (int n = verb + 1; n < GetWords()->GetCount(); ++n)
                     if (categoryOf(n) == CatVerb || WordHasFeature(n, FeatPerfect) || WordHasFeature(n, FeatProgressive)) {
                         wordOf(n)->Negation1 = 1;

@@ -60,7 +60,7 @@ void TExpressionEn::MarkInvertedAuxiliaries() {
         probe->SourceLanguage = neither->SourceLanguage;
         probe->TargetLanguage = neither->TargetLanguage;
         if (!probe->LookUp(text, false, false) && probe->Meanings.GetCount() == 0) return;
-        const int wordClass = neither->WordClass;
+        const TWordClass wordClass = neither->WordClass;
         const int category = neither->Category;
         neither->SetText(text);
         if (!neither->LookUpText()) {

@@ -76,7 +76,7 @@ public:
     void AboutAndPastForms(int i);
 
 private:
-    int cls(int i) { return words ? words->WordClassAt(i) : -1; }
+    int cls(int i) { return words ? ClassCode(words->WordClassAt(i)) : ClassCode(ClassNotSet); }
     // The sentence's own words straight from the list (the placeholder out of range).
     TBaseExprWord* w(int i) { return words->WordOrPlaceholder(i); }
     int primary(int i) {
@@ -87,31 +87,33 @@ private:
     void decided(int i) {
         if (TExprWordEn* en = s.EnglishWord(i)) en->ProvisionalMark = 0;
     }
-    void setClass(int i, int wordClass) {
+    void setClass(int i, TWordClass wordClass) {
         if (!s.IsValidIndex(i)) return;
         w(i)->SetWordClass(wordClass);
         decided(i);
     }
     // The reading of the class when the word has one; the class in any case.
-    void chooseClass(int i, int wordClass) {
+    void chooseClass(int i, TWordClass wordClass) {
         if (!s.IsValidIndex(i)) return;
-        w(i)->ChooseMeaningOfClass(WordClassSetOf({wordClass}), false);
+        w(i)->ChooseMeaningOfClass(WordClassSetOf({ClassCode(wordClass)}), false);
         setClass(i, wordClass);
     }
     // The word's first reading of the category; without one the class given stands for it.
-    void chooseCategory(int i, int category, int fallbackClass) {
+    void chooseCategory(int i, int category, TWordClass fallbackClass) {
         if (!s.IsValidIndex(i)) return;
         TBaseExprWord* word = w(i);
         if (word->ChooseMeaningOfCategory(category)) {
             word->Category = quint8(category);
-        } else if (WordTypeCategory(quint16(qMax(word->WordClass, 0)), s.SourceLanguage) != category) {
+        } else if (WordTypeCategory(quint16(qMax(ClassCode(word->WordClass), 0)), s.SourceLanguage) !=
+                   category) {
             word->SetWordClass(fallbackClass);
         }
         decided(i);
     }
     void chooseVerb(int i) {
         const int verbClass = ConvertWordType(qMax(cls(i), 0), CatVerb, s.SourceLanguage);
-        chooseCategory(i, CatVerb, verbClass > 0 ? verbClass : ClassEnVerbBase);
+        chooseCategory(i, CatVerb,
+                       verbClass > 0 ? WordClassFromCode(verbClass) : TWordClass(ClassEnVerbBase));
     }
     void attach(int i) { s.AttachAdjectiveToGroup(i); }
     void setGroupKind(int i, TGroupKind kind) {

@@ -75,7 +75,7 @@ void TExpressionEn::JoinPredicativeParticles() {
                     if (x == v && SkipAdverbialsAndNot(v + 1) >= i && polish) {
                         TBaseExprWord* verb = wordOf(v);
                         verb->AssignText(verb->Text + u' ' + wordOf(i)->Text);
-                        LookUpWordAs(v, u"be "_s + wordOf(i)->Text, QString(), -1);
+                        LookUpWordAs(v, u"be "_s + wordOf(i)->Text, QString(), ClassNotSet);
                         GetWords()->DeleteWord(i);
                         --i; // the same index again
                         continue;

@@ -330,11 +330,12 @@ bool TExpressionEn::JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bo
         surface = u"had"_s;
         base = u"have"_s;
     }
-    int wordClass = verb->WordClass;
-    if (wordClass == 0 && verb->InitialWordClass > 0) wordClass = verb->InitialWordClass;
+    TWordClass wordClass = verb->WordClass;
+    if (wordClass == ClassNoOutput && verb->InitialWordClass > ClassNoOutput)
+        wordClass = verb->InitialWordClass;
     // A base form read as a noun ("Switch", "Turn") that opens its sentence, or follows "please", and
     // takes a particle is the imperative's verb ("Switch off the engine").
-    if (wordClass > 0 && wordClass < ClassEnVerbBase && surface == base) {
+    if (wordClass > ClassNoOutput && wordClass < ClassEnVerbBase && surface == base) {
         int k = v - 1;
         while (k >= 0 && (categoryOf(k) == CatAdverb || textIs(k, u"please")))
             --k;
@@ -415,7 +416,7 @@ bool TExpressionEn::JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bo
     SetWordText(v, joinedSurface, false);
     verb = wordOf(v);
     verb->SetWordClass(wordClass);
-    verb->AltWordClass = 0;
+    verb->AltWordClass = ClassNoOutput;
     verb->ProducesOutput = 1;
     verb->EndPos = endPos;
     if (objectBetween) {

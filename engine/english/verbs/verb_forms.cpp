@@ -311,13 +311,13 @@ void TExpressionEn::ResolveNounVerbByGroups() {
             RemoveFromNounGroup(verb);
             const int a = v->AltWordClass;
             v->ChooseMeaningOfCategory(CatVerb);
-            v->SetWordClass(ConvertWordType(a, CatVerb, SourceLanguage));
+            v->SetWordClass(WordClassFromCode(ConvertWordType(a, CatVerb, SourceLanguage)));
         }
         if (noun >= 0) {
             TBaseExprWord* n = wordOf(noun);
             const int a = n->AltWordClass;
             n->ChooseMeaningOfCategory(CatNoun);
-            n->SetWordClass(ConvertWordType(a, CatNoun, SourceLanguage));
+            n->SetWordClass(WordClassFromCode(ConvertWordType(a, CatNoun, SourceLanguage)));
             if (IsNounGroupLast(noun - 1) &&
                 IsGroupState(NounGroupState(wordClassOf(noun - 1), GroupStateEnd)) && !IsInNounGroup(noun)) {
                 nounGroupOf(noun - 1)->SetLast(noun);

@@ -157,21 +157,21 @@ bool TExpressionDe::LookUpAsReferenceForm(const QString& text, int i, const TWor
         // The dictionary form without its homograph label.
         QString base = r.BaseForm;
         if (const qsizetype label = base.indexOf(u'\u00F7'); label > 0) base.truncate(label);
-        LookUpWordAs(i, base, QString(), 0);
+        LookUpWordAs(i, base, QString(), ClassNotSet);
         TMeanings& meanings = word->Meanings;
         for (int m = meanings.GetCount() - 1; m >= 0; --m)
             if (!InSet(classes, meanings.GetItem(m).WordClass)) meanings.Delete(m);
         for (int m = 0; m < meanings.GetCount(); ++m) {
             TMeaning& meaning = meanings.GetItem(m);
             if (meaningClass > 0) {
-                meaning.WordClass = meaningClass;
+                meaning.WordClass = WordClassFromCode(meaningClass);
                 meaning.Category = WordTypeCategory(quint16(qMin(meaningClass, 0xFFFF)), SourceLanguage);
             }
             if (gender > 0) meaning.Gender = gender;
         }
-        int newClass = wordClass;
-        if (newClass == 0 && meanings.GetCount() > 0) newClass = meanings.GetItem(0).WordClass;
-        if (newClass > 0) word->SetWordClass(newClass);
+        TWordClass newClass = WordClassFromCode(wordClass);
+        if (newClass == ClassNoOutput && meanings.GetCount() > 0) newClass = meanings.GetItem(0).WordClass;
+        if (newClass > ClassNoOutput) word->SetWordClass(newClass);
         word->IncludeFeatures(features);
         return true;
     }

@@ -428,7 +428,7 @@ QString TExpressionDe::NounAgreementCodes(int a, bool flag, bool currencyPlural,
     const int count = meanings.GetCount();
     for (int k = 0; k < count; ++k) {
         TMeaning& m = meanings.GetItem(k);
-        if (m.WordClass < 1 || m.WordClass > 49) continue;
+        if (ClassCode(m.WordClass) < 1 || ClassCode(m.WordClass) > 49) continue;
         QString code;
         if (german::IsNominalizedNounClass(m.WordClass)) {
             code = modifiers(m, true);

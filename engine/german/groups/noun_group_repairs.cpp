@@ -45,37 +45,42 @@ void TExpressionDe::AdjustNounGroups() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* w = word(i);
         // 1-7: the first that applies.
-        if ((w->AltWordClass == 121 || w->AltWordClass == 131) && IsNounGroupLast(i) && IsNounGroupFirst(i - 1) &&
-            InSameGroup(i - 1, i) && WordIs(i - 1, u"das"_s)) {
+        if ((w->AltWordClass == german::ClassPastSingularOpen ||
+             w->AltWordClass == german::ClassPastSubjunctiveSingularOpen) &&
+            IsNounGroupLast(i) && IsNounGroupFirst(i - 1) && InSameGroup(i - 1, i) &&
+            WordIs(i - 1, u"das"_s)) {
             group(i)->SetLast(i - 1);
-            const int alt = w->AltWordClass;
+            const int alt = ClassCode(w->AltWordClass);
             ChooseMeaningOfClass(i, alt);
-            w->SetWordClass(alt - 1);
+            w->SetWordClass(WordClassFromCode(alt - 1));
         } else if (IsNounGroupFirst(i) && IsNounGroupLast(i + 1) && InSameGroup(i, i + 1) &&
-                   IsWordInTagList(w->Text + u' ' + word(i + 1)->Text,
-                                   u"<der andere><die andere><die anderen><das andere><des anderen><dem anderen>"
-                                   u"<den anderen><der anderen>"_tags,
-                                   false, false)) {
+                   IsWordInTagList(
+                       w->Text + u' ' + word(i + 1)->Text,
+                       u"<der andere><die andere><die anderen><das andere><des anderen><dem anderen>"
+                       u"<den anderen><der anderen>"_tags,
+                       false, false)) {
             const QString joined = w->Text + u' ' + word(i + 1)->Text;
-            LookUpWordAs(i + 1, u"der andere"_s, QString(), 0);
+            LookUpWordAs(i + 1, u"der andere"_s, QString(), ClassNotSet);
             word(i + 1)->Text = joined;
             words->DeleteWord(i);
             w = word(i);
-        } else if (w->SentenceStart && IsWordInTagList(salutationText(w), u"<liebe><lieber>"_tags, false, false)) {
+        } else if (w->SentenceStart &&
+                   IsWordInTagList(salutationText(w), u"<liebe><lieber>"_tags, false, false)) {
             // Opening the sentence the word is written with a capital ("Liebe Anna,").
             const QString text = salutationText(w);
             TExprWordDe* next = word(i + 1);
             const bool capital = StartsUpper(next->Text);
             auto verbFormAfter = [&](int k) {
                 for (int j = k + 1; j < words->GetCount(); ++j)
-                    if (word(j)->WordClass >= 98 && word(j)->WordClass <= 150) return true;
+                    if (ClassCode(word(j)->WordClass) >= 98 && ClassCode(word(j)->WordClass) <= 150)
+                        return true;
                 return false;
             };
             const bool salutation =
                 (capital && next->HasFeature(FeatNoReadingOrFreshText)) || next->HasFeature(FeatFirstName) ||
                 next->HasFeature(FeatLastName) ||
                 IsWordInTagList(text + u' ' + next->Text, u"<lieber Herr><liebe Frau>"_tags, false, false) ||
-                (text == u"lieber"_s && next->WordClass == 53) ||
+                (text == u"lieber"_s && next->WordClass == ClassDeAdjectiveEr) ||
                 (text == u"liebe"_s && capital && !AgreementCodes(i, ClassAdjectiveE, i + 1).isEmpty()) ||
                 (capital && !verbFormAfter(i + 1)) || WordIs(i + 2, u","_s);
             if (salutation) {
@@ -90,7 +95,7 @@ void TExpressionDe::AdjustNounGroups() {
                 // The capitalised word may have been read as the noun "Liebe" only: read it as written
                 // in lower case for its adjective reading.
                 if (text != w->Text && !hasMeaningOfBaseForm(w, u"lieb"_s) && LowerCaseFormKnown(text, true))
-                    LookUpWordAs(i, text, w->Text, 0);
+                    LookUpWordAs(i, text, w->Text, ClassNotSet);
                 w->SelectMeaningByBaseForm(u"lieb"_s, false);
                 for (int m = 0; m < w->Meanings.GetCount(); ++m)
                     w->Meanings.GetItem(m).Priority = m == 0 ? PriorityUser : PriorityNormal;
@@ -117,8 +122,8 @@ void TExpressionDe::AdjustNounGroups() {
                 }
                 words->DeleteGroupOfWord(i);
             }
-        } else if (WordInList(i, u"<wir><uns><euch>"_tags) && IsOneWordNounGroup(i) && IsOneWordNounGroup(i + 1) &&
-                   WordInList(i + 1, u"<alle><allen>"_tags)) {
+        } else if (WordInList(i, u"<wir><uns><euch>"_tags) && IsOneWordNounGroup(i) &&
+                   IsOneWordNounGroup(i + 1) && WordInList(i + 1, u"<alle><allen>"_tags)) {
             words->DeleteGroupOfWord(i + 1);
             group(i)->SetLast(i + 1);
             group(i)->Number = NumberPlural;
@@ -250,7 +255,7 @@ void TExpressionDe::MarkPronominalEin() {
         if (!IsOneWordNounGroup(i) || GroupHasFlag(i, GFlagChainContinuesLater)) continue;
         const QString text = w->Text;
         w->ProducesOutput = 1;
-        LookUpWordAs(i, u"einer1"_s, QString(), 0);
+        LookUpWordAs(i, u"einer1"_s, QString(), ClassNotSet);
         w->Category = CatPronoun;
         // "ein" alone is the nominative masculine or the nominative/accusative neuter, as its case code
         // says elsewhere; never the accusative masculine (that is "einen").

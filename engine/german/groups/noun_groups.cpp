@@ -169,7 +169,8 @@ int TExpressionDe::FormNounGroup(int a) {
     } else if (WordClassInSet(f, determinersAndNumerals())) {
         if (WordInList(f, u"<all><alle><allen>"_tags) && BaseFormInList(f + 1, allFollowers) && !grouped(f + 1)) ++f;
         if (WordIs(f, u"der"_s) && WordClassInSet(f + 1, numeralLike()) && !grouped(f + 1)) {
-            if (cls(f + 1) == 228) words->GetWord(f + 1)->SetWordClass(204);
+            if (cls(f + 1) == ClassDeNumeralLikeDeterminer)
+                words->GetWord(f + 1)->SetWordClass(ClassDeNumeralAfterArticle);
             o = f;
             ++f;
         }

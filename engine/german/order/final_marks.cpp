@@ -223,8 +223,9 @@ void setWordMarks(TExpressionDe& s, int i) {
                 for (int g = 1; g <= 3 && gender == 255; ++g)
                     if (german->Genders.test(size_t(g))) gender = g;
             int caseNumber = 0, number = 0;
-            if (part->WordClass > 0 &&
-                FirstFormSlot(quint16(part->WordClass), quint8(s.SourceLanguage), quint8(gender), caseNumber, number)) {
+            if (part->WordClass > ClassNoOutput &&
+                FirstFormSlot(quint16(part->WordClass), quint8(s.SourceLanguage), quint8(gender), caseNumber,
+                              number)) {
                 part->TargetNumber = number;
                 part->RuleValue2 = AdjustCodeEnglishHungarian(s.SourceLanguage, s.TargetLanguage, caseNumber);
             }
@@ -418,7 +419,7 @@ void prepareWeissReadings(TExpressionDe& s) {
         TBaseExprWord* w = words->GetWord(i);
         for (int m = 1; m < w->Meanings.GetCount(); ++m) {
             TMeaning& meaning = w->Meanings.GetItem(m);
-            if (meaning.WordClass == w->WordClass || meaning.WordClass <= 0) continue;
+            if (meaning.WordClass == w->WordClass || meaning.WordClass <= ClassNoOutput) continue;
             GermanFormTypeInfo info;
             if (!DecodeGermanFormType(w->Text, meaning.WordClass, info)) continue;
             meaning.ExtraCode = info.FormCategory;

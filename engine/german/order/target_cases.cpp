@@ -411,8 +411,10 @@ void markCompoundParts(TExpressionDe& s, int i) {
         TBaseExprWord* p = parts.WordAt(0);
         QString main;
         p->GetMainTranslation(false, main);
-        const bool fits = (p->WordClass >= 1 && p->WordClass <= 49) || (p->WordClass >= 100 && p->WordClass <= 147) ||
-                          p->WordClass == 149 || p->IsInList(u"<Rechts-><Reform-><Hypotheken->"_s, false, false) ||
+        const bool fits = (ClassCode(p->WordClass) >= 1 && ClassCode(p->WordClass) <= 49) ||
+                          (ClassCode(p->WordClass) >= 100 && ClassCode(p->WordClass) <= 147) ||
+                          p->WordClass == ClassDeImperativeSingular ||
+                          p->IsInList(u"<Rechts-><Reform-><Hypotheken->"_s, false, false) ||
                           (p->Text.endsWith(u'-') && (main.endsWith(u'a') || main.endsWith(u'u')));
         if (fits && !p->IsInList(kept, false, false) && (target == LanguagePolish || romance)) separate = true;
     } else if (open && parts.GetCount() == 2 && romance) {
@@ -421,17 +423,18 @@ void markCompoundParts(TExpressionDe& s, int i) {
         const int c = a->WordClass;
         const bool modifier = (c >= 1 && c <= 90) || (c >= 160 && c <= 169) || (c >= 171 && c <= 179) ||
                               (c >= 191 && c <= 195);
-        if (modifier && b->WordClass >= 1 && b->WordClass <= 49 && !a->IsInList(kept, false, false) &&
-            !b->IsInList(kept, false, false)) {
+        if (modifier && ClassCode(b->WordClass) >= 1 && ClassCode(b->WordClass) <= 49 &&
+            !a->IsInList(kept, false, false) && !b->IsInList(kept, false, false)) {
             separate = true;
             parts.MoveWord(1, 0, true, true);
         }
     }
-    if (target == LanguageEnglish && w->WordClass >= 98 && w->WordClass <= 150) separate = true;
+    if (target == LanguageEnglish && ClassCode(w->WordClass) >= 98 && ClassCode(w->WordClass) <= 150)
+        separate = true;
     if (separate) w->PartsMark = 1;
     for (int k = 0; k < parts.GetCount(); ++k) {
         TBaseExprWord* p = parts.WordAt(k);
-        if (p->WordClass < 1 || p->WordClass > 49) continue;
+        if (ClassCode(p->WordClass) < 1 || ClassCode(p->WordClass) > 49) continue;
         p->RuleValue2 = 2;
         if (separate && (target == LanguageFrench || target == LanguageSpanish || target == LanguagePortuguese))
             p->WordsBefore = u"de "_s;

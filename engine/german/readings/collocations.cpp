@@ -198,7 +198,7 @@ int CollocationMatcher::ScopeCode(int i, int category, TCollocation& entry) {
             if (w->Voice == 3) return 4;
             if (!w->HasFeature(FeatPerfTense)) {
                 if (perfect) return 17;
-                if (w->WordClass >= 160 && w->WordClass <= 169) return 3;
+                if (ClassCode(w->WordClass) >= 160 && ClassCode(w->WordClass) <= 169) return 3;
             }
             return 1;
         }

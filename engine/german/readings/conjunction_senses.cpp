@@ -161,9 +161,9 @@ void TExpressionDe::ChooseConjunctionSenses() {
                 ((word->SentenceStart || afterStart) && !IsVerbForm(i + 1, false)))
                 LookUpWordAs(i, text + u'1', QString(), ClassConjunction);
             else if (WordInList(i - 1, u"<und><oder>"_tags))
-                LookUpWordAs(i, text + u'3', QString(), 0);
+                LookUpWordAs(i, text + u'3', QString(), ClassNotSet);
             else
-                LookUpWordAs(i, text + u'2', QString(), 0);
+                LookUpWordAs(i, text + u'2', QString(), ClassNotSet);
             if (BaseFormInList(i, u"<da1><damit1><soviel1>"_tags)) MarkClauseStart(i, KindRelativeOpener, false);
         } else if (WordIs(i, u"als"_s)) {
             int first = -1, last = -1;

@@ -51,8 +51,9 @@ void TExpressionDe::RenderLieberWithVerb() {
                 verb = k;
             }
         if (verbs != 1 || verb > i || !WordClassInSet(verb, german::FiniteVerbClasses()) ||
-            words->GetWord(verb)->WordClass > 119 || BaseFormInList(verb, german::AuxiliaryVerbBases()) ||
-            WordHasFeature(verb, FeatGermanModal) || IsClauseVerbNegated(verb))
+            ClassCode(words->GetWord(verb)->WordClass) > 119 ||
+            BaseFormInList(verb, german::AuxiliaryVerbBases()) || WordHasFeature(verb, FeatGermanModal) ||
+            IsClauseVerbNegated(verb))
             continue;
         TExprWordDe* v = words->GetWord(verb);
         QString main;
@@ -148,7 +149,7 @@ void TExpressionDe::RenderImpersonalPassive() {
         if (main.isEmpty() || main.contains(u' ')) continue;
         const QString ing = BuildEnglishVerbForms(main, false, 0)[EnIng].trimmed();
         if (ing.isEmpty()) continue;
-        const bool past = words->GetWord(auxiliary)->WordClass > 119;
+        const bool past = ClassCode(words->GetWord(auxiliary)->WordClass) > 119;
         QString there = past ? u"there was"_s : u"there is"_s;
         if (negation >= 0) {
             there += u" no"_s;

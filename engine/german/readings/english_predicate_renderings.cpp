@@ -229,7 +229,7 @@ void TExpressionDe::RenderDativeExperiencers() {
                                                 u"<wie><was><warum><wieso><weshalb><wo><wann>"_tags, false, false) &&
                                 dative > verb;
         if (whQuestion) {
-            const bool past = words->GetWord(verb)->WordClass > 119;
+            const bool past = ClassCode(words->GetWord(verb)->WordClass) > 119;
             v->FixedRendering = past ? u"did"_s : person == 3 ? u"does"_s : u"do"_s;
             bool negated = v->Negation1 == 1;
             for (int k = first; k <= last; ++k)
@@ -442,7 +442,8 @@ void TExpressionDe::RenderPresentProgressive() {
             now = still && !other && BaseFormInList(verb, activities);
         }
         if ((!now && !coming) || condition || verbs != 1) continue;
-        if (!WordClassInSet(verb, german::FiniteVerbClasses()) || words->GetWord(verb)->WordClass > 119 ||
+        if (!WordClassInSet(verb, german::FiniteVerbClasses()) ||
+            ClassCode(words->GetWord(verb)->WordClass) > 119 ||
             WordClassIs(verb, ClassDeImperativeSingular) || WordHasFeature(verb, FeatGermanModal))
             continue;
         const QString base = words->GetWord(verb)->BaseForm;

@@ -154,7 +154,8 @@ void renderPresentPerfect(TExpressionDe& s, int written, const QString& text) {
 bool renderNegatedBeen(TExpressionDe& s, const ClauseVerbs& v, int first, int last) {
     constexpr int NegatedByNicht = 1;
     if (v.Participle < 0 || !s.WordIs(v.Participle, u"gewesen"_s, true) ||
-        !s.BaseFormInList(v.Finite, u"<sein><sein1>"_tags) || s.GetWords()->GetWord(v.Finite)->WordClass > 119)
+        !s.BaseFormInList(v.Finite, u"<sein><sein1>"_tags) ||
+        ClassCode(s.GetWords()->GetWord(v.Finite)->WordClass) > 119)
         return false;
     TExprWordDe* participle = s.GetWords()->GetWord(v.Participle);
     if (participle->Negation1 != NegatedByNicht) return false;
@@ -202,9 +203,9 @@ void renderOnceBefore(TExpressionDe& s, int schon, int once, int last) {
 bool renderBeenBefore(TExpressionDe& s, const ClauseVerbs& v, int first, int last) {
     if (!s.BaseFormInList(v.Finite, u"<sein><sein1>"_tags)) return false;
     // The simple past "war", or the perfect "bin ... gewesen".
-    const bool past = v.Participle < 0 && s.GetWords()->GetWord(v.Finite)->WordClass > 119;
+    const bool past = v.Participle < 0 && ClassCode(s.GetWords()->GetWord(v.Finite)->WordClass) > 119;
     const bool perfect = v.Participle >= 0 && s.WordIs(v.Participle, u"gewesen"_s, true) &&
-                         s.GetWords()->GetWord(v.Finite)->WordClass <= 119;
+                         ClassCode(s.GetWords()->GetWord(v.Finite)->WordClass) <= 119;
     if (!past && !perfect) return false;
     int schon = -1, once = -1;
     if (!findSchonEinmal(s, v, first, last, schon, once) || schon == once) return false;
@@ -218,7 +219,7 @@ bool renderBeenBefore(TExpressionDe& s, const ClauseVerbs& v, int first, int las
 // now, I have heard that before.
 bool renderDoneBefore(TExpressionDe& s, const ClauseVerbs& v, int first, int last) {
     if (v.Participle < 0 || !s.BaseFormInList(v.Finite, u"<haben><sein><sein1>"_tags) ||
-        s.GetWords()->GetWord(v.Finite)->WordClass > 119)
+        ClassCode(s.GetWords()->GetWord(v.Finite)->WordClass) > 119)
         return false;
     int schon = -1, once = -1;
     if (!findSchonEinmal(s, v, first, last, schon, once) || schon == once) return false;
@@ -479,8 +480,8 @@ void TExpressionDe::RenderSeitWithDuration() {
                 ++verbs;
                 verb = k;
             }
-        if (verbs != 1 || WordClassInSet(verb, NonFiniteClasses) || words->GetWord(verb)->WordClass > 119 ||
-            WordHasFeature(verb, FeatGermanModal))
+        if (verbs != 1 || WordClassInSet(verb, NonFiniteClasses) ||
+            ClassCode(words->GetWord(verb)->WordClass) > 119 || WordHasFeature(verb, FeatGermanModal))
             continue;
         TExprWordDe* v = words->GetWord(verb);
         v->GetMainTranslation(true, main);
@@ -535,8 +536,9 @@ void TExpressionDe::RenderSeitClausePerfect() {
                 ++verbs;
                 verb = k;
             }
-        if (verbs != 1 || WordClassInSet(verb, NonFiniteClasses) || words->GetWord(verb)->WordClass > 119 ||
-            WordHasFeature(verb, FeatGermanModal) || words->GetWord(verb)->FormCode > german::TensePresent)
+        if (verbs != 1 || WordClassInSet(verb, NonFiniteClasses) ||
+            ClassCode(words->GetWord(verb)->WordClass) > 119 || WordHasFeature(verb, FeatGermanModal) ||
+            words->GetWord(verb)->FormCode > german::TensePresent)
             continue;
         // A state that began once ("seit ich geboren bin") keeps its own tense.
         if (FindWordInRange(first, last, u"<geboren>"_s) >= 0) continue;
@@ -589,7 +591,8 @@ void TExpressionDe::RenderProgressivePassive() {
             }
         }
         if (now < 0 || auxiliary < 0 || participle < 0 || verbs != 2 ||
-            words->GetWord(auxiliary)->WordClass > 119 || FindWordInRange(c0, c1, u"<nicht>"_s) >= 0)
+            ClassCode(words->GetWord(auxiliary)->WordClass) > 119 ||
+            FindWordInRange(c0, c1, u"<nicht>"_s) >= 0)
             continue;
         words->GetWord(auxiliary)->ReplaceTranslations(u"be being"_s, true);
         words->GetWord(now)->ProducesOutput = 0;
@@ -661,7 +664,7 @@ void TExpressionDe::RenderWerdenWithAdjective() {
             !WordClassInSet(verb, german::FiniteVerbClasses()))
             continue;
         TExprWordDe* v = words->GetWord(verb);
-        if (future && v->WordClass <= 119) {
+        if (future && ClassCode(v->WordClass) <= 119) {
             v->ReplaceTranslations(u"will be"_s, true);
             v->SecondCategory = CatLocution;
         } else {
@@ -711,7 +714,7 @@ void TExpressionDe::RenderPerfectOfExperience() {
         if (v.Participle >= 0) {
             // The perfect: a present of "haben" or "sein" with the participle.
             if (!BaseFormInList(v.Finite, u"<haben><sein><sein1>"_tags) ||
-                words->GetWord(v.Finite)->WordClass > 119)
+                ClassCode(words->GetWord(v.Finite)->WordClass) > 119)
                 continue;
             written = v.Participle;
             QString main = mainTranslation(*this, v.Participle);
@@ -720,7 +723,7 @@ void TExpressionDe::RenderPerfectOfExperience() {
         } else {
             // The simple past of "sein" or "haben" alone.
             if (!BaseFormInList(v.Finite, u"<haben><sein><sein1>"_tags) ||
-                words->GetWord(v.Finite)->WordClass <= 119)
+                ClassCode(words->GetWord(v.Finite)->WordClass) <= 119)
                 continue;
             written = v.Finite;
             participle = BaseFormIs(v.Finite, u"haben"_s) ? u"had"_s : u"been"_s;
@@ -754,7 +757,7 @@ void TExpressionDe::RenderPerfectQuestions() {
         const bool ever =
             v.Finite == first && v.Others == 0 && findSchonEinmal(*this, v, first, last, schon, once);
         if (ever && v.Participle < 0 && BaseFormInList(v.Finite, u"<sein><sein1>"_tags) &&
-            words->GetWord(v.Finite)->WordClass > 119) {
+            ClassCode(words->GetWord(v.Finite)->WordClass) > 119) {
             renderPresentPerfect(*this, v.Finite, haveFor(*this, v.Finite, first, last) + u" ever been"_s);
             renderBeenTo(*this, first, last);
             words->GetWord(schon)->ProducesOutput = 0;
@@ -763,7 +766,8 @@ void TExpressionDe::RenderPerfectQuestions() {
         }
         if (v.Finite != first || v.Participle < 0 || v.Others > 0 || WordHasFeature(v.Finite, FeatGermanModal))
             continue;
-        if (!BaseFormInList(v.Finite, u"<haben><sein><sein1>"_tags) || words->GetWord(v.Finite)->WordClass > 119 ||
+        if (!BaseFormInList(v.Finite, u"<haben><sein><sein1>"_tags) ||
+            ClassCode(words->GetWord(v.Finite)->WordClass) > 119 ||
             !WordHasFeature(v.Participle, FeatPerfTense))
             continue;
         bool finished = false;
@@ -873,7 +877,7 @@ void TExpressionDe::RenderConditionPast() {
                 w->FormCode = german::TensePast;
                 static const std::pair<int, int> classes[] = {{140, 120}, {142, 122}, {144, 124}, {146, 126}};
                 for (const auto& [subjunctive, past] : classes)
-                    if (w->WordClass == subjunctive) w->SetWordClass(past);
+                    if (ClassCode(w->WordClass) == subjunctive) w->SetWordClass(WordClassFromCode(past));
             }
             // The composite tense of a verb group: the subjunctive pluperfect is the pluperfect.
             if (IsInVerbGroup(k) && words->IsRealGroup(w->GetGroup())) {
@@ -1370,7 +1374,7 @@ void TExpressionDe::RenderPresentWithComingTime() {
                 condition = true;
         }
         if (!future || condition || verbs != 1 || !WordClassInSet(verb, german::FiniteVerbClasses()) ||
-            words->GetWord(verb)->WordClass > 119 || WordHasFeature(verb, FeatGermanModal) ||
+            ClassCode(words->GetWord(verb)->WordClass) > 119 || WordHasFeature(verb, FeatGermanModal) ||
             BaseFormInList(verb, u"<sein><sein1><haben><werden><werden1><werden2>"_tags) ||
             IsClauseVerbNegated(verb))
             continue;

@@ -409,7 +409,7 @@ bool SenseChooser::movePostposition(int i) {
         return false;
     if (s.IsInPrepositionalGroup(i + 1)) group(i + 1)->SetKind(KindNoFunction);
     if (s.WordIs(i, u"nach"_s)) {
-        s.LookUpWordAs(i, u"nach7"_s, QString(), 0);
+        s.LookUpWordAs(i, u"nach7"_s, QString(), ClassNotSet);
         word(i)->AddFeature(FeatRenderingFixedByRule);
     }
     const int first = s.GetGroupFirst(i - 1);

@@ -118,7 +118,7 @@ void TExpressionDe::ChooseIhrReadings() {
         return false;
     };
     const auto choose = [this, words](int i, const QString& reading) {
-        if (!LookUpWordAs(i, reading, QString(), 0)) words->GetWord(i)->BaseForm = reading;
+        if (!LookUpWordAs(i, reading, QString(), ClassNotSet)) words->GetWord(i)->BaseForm = reading;
     };
     // A noun with a masculine reading in the nominative, or a neuter one in the nominative or accusative:
     // the possessive before it is uninflected.
@@ -127,7 +127,7 @@ void TExpressionDe::ChooseIhrReadings() {
         TExprWordDe* w = words->GetWord(k);
         for (int m = 0; m < w->Meanings.GetCount(); ++m) {
             const TMeaning& meaning = w->Meanings.GetItem(m);
-            if (meaning.WordClass < 1 || meaning.WordClass > 49) continue;
+            if (ClassCode(meaning.WordClass) < 1 || ClassCode(meaning.WordClass) > 49) continue;
             const QString codes = DeclensionCodes(meaning.WordClass, meaning.Gender, w->Text);
             if (meaning.Gender == 1 && codes.contains(u'1')) return true;
             if (meaning.Gender == 3 && (codes.contains(u'1') || codes.contains(u'4'))) return true;
@@ -178,7 +178,7 @@ void TExpressionDe::ChooseIhrReadings() {
 void TExpressionDe::ChooseSieReadings() {
     TExprWordsDe* words = GetWords();
     const auto choose = [this, words](int i, const QString& reading) {
-        if (!LookUpWordAs(i, reading, QString(), 0)) words->GetWord(i)->BaseForm = reading;
+        if (!LookUpWordAs(i, reading, QString(), ClassNotSet)) words->GetWord(i)->BaseForm = reading;
     };
     const auto groupOf = [this, words](int i) -> TBaseExprGroup* {
         if (!IsWordInGroup(i)) words->AddGroup(i, GroupTypeNoun);
@@ -212,7 +212,7 @@ void TExpressionDe::ChooseSieReadings() {
             ((WordIs(comma + 1, u"so"_s) && WordClassInSet(comma + 2, VerbForms())) || verbFirstMain)) {
             if (WordIs(comma + 1, u"so"_s)) choose(comma + 1, u"so1"_s);
             if (words->InsertWord(0, u"wenn1"_s, QString(), false, false, true)) {
-                LookUpWordAs(0, u"wenn1"_s, QString(), 0);
+                LookUpWordAs(0, u"wenn1"_s, QString(), ClassNotSet);
                 words->GetWord(0)->AddFeature(FeatClauseStart);
                 // The clause is then an ordinary one of "wenn", its verb last ("wenn der Akku leer ist").
                 if (verbFirstMain && !WordIs(comma + 2, u"so"_s)) {
@@ -302,7 +302,7 @@ void TExpressionDe::ChooseSieReadings() {
                 if (WordClassIs(k, ClassThirdOrIhr)) v = k;
             if (GroupKindIs(i, KindSubject) || GroupKindIs(i, KindM)) {
                 if (v >= 0) {
-                    words->GetWord(v)->SetWordClass(118);
+                    words->GetWord(v)->SetWordClass(ClassDePresentIhr);
                     SetTenseFromVerbClass(v);
                 }
                 choose(i, u"ihr1"_s);

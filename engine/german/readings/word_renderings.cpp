@@ -89,7 +89,7 @@ const TTagList CopulasAndNaming{
             if (g->TargetCase == 0 && !g->CaseText.contains(u'1') && !g->CaseText.contains(u'5'))
                 g->TargetCase = CaseDative;
         } else if (WordIs(i, u"rund"_s) && WordCategoryIs(i + 1, CatNumeral)) {
-            if (!LookUpWordAs(i, u"rund1"_s, QString(), 0)) w->BaseForm = u"rund1"_s;
+            if (!LookUpWordAs(i, u"rund1"_s, QString(), ClassNotSet)) w->BaseForm = u"rund1"_s;
         } else if (BaseFormIs(i, u"in1"_s)) {
             const int head = GetNounGroupHead(i + 1);
             const int v = FindClassWithFeatures(i, VerbForms(), FeatureSet());
@@ -173,10 +173,10 @@ void TExpressionDe::MarkAdjectiveUse() {
             }
             if (WordIs(i, u"gerade"_s)) {
                 if (w->HasFeature(FeatIndefiniteArticleOrPredicative)) {
-                    if (!LookUpWordAs(i, u"gerade1"_s, QString(), 0)) w->BaseForm = u"gerade1"_s;
+                    if (!LookUpWordAs(i, u"gerade1"_s, QString(), ClassNotSet)) w->BaseForm = u"gerade1"_s;
                 } else if (w->HasFeature(FeatGermanAdverbialUse)) {
                     w->AddFeature(FeatAdverbialReading);
-                    if (!LookUpWordAs(i, u"gerade2"_s, QString(), 0)) w->BaseForm = u"gerade2"_s;
+                    if (!LookUpWordAs(i, u"gerade2"_s, QString(), ClassNotSet)) w->BaseForm = u"gerade2"_s;
                 }
             } else if (AltWordClassIs(i, ClassAltAdjective) && !WordInList(i, AdverbialAdjectives)) {
                 w->ExcludeFeature(FeatGermanAdverbialUse);

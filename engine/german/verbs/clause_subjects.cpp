@@ -186,7 +186,7 @@ void TExpressionDe::DecideSubjectOrObject() {
                     reading = u"Sie6"_s;
                 else if (BaseFormIs(k, u"Sie11"_s))
                     reading = u"Sie7"_s;
-                if (!reading.isEmpty()) LookUpWordAs(k, reading, QString(), 0);
+                if (!reading.isEmpty()) LookUpWordAs(k, reading, QString(), ClassNotSet);
             }
         }
     }
@@ -286,7 +286,7 @@ void TExpressionDe::ChooseSieIhrReadings() {
             else
                 reading = u"ihr301"_s;
         }
-        if (!reading.isEmpty()) LookUpWordAs(i, reading, QString(), 0);
+        if (!reading.isEmpty()) LookUpWordAs(i, reading, QString(), ClassNotSet);
     }
 }
 

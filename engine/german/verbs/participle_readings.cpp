@@ -241,7 +241,7 @@ void TExpressionDe::ResolveParticipleOrFinite() {
             word->AltWordClass = word->WordClass;
             const int k = decideParticipleOrFinite(*this, i);
             if (k > 0) {
-                word->SetWordClass(k);
+                word->SetWordClass(WordClassFromCode(k));
                 SetTenseFromVerbClass(i);
                 if (k == ClassTForm)
                     ChoosePersonOfTForm(i);
@@ -344,9 +344,9 @@ void TExpressionDe::StoreAlternativeReading() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
         for (const TAlternative& row : table) {
-            if (word->AltWordClass != row.WordClass) continue;
+            if (ClassCode(word->AltWordClass) != row.WordClass) continue;
             if (word->WordClass == ClassPastParticiple) {
-                word->AltWordClass = row.Finite;
+                word->AltWordClass = WordClassFromCode(row.Finite);
                 word->AltFormCode = row.Tense;
                 word->AltPersonNumber = row.Person;
             } else {

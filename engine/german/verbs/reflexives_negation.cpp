@@ -58,7 +58,7 @@ void TExpressionDe::MarkZuInfinitiveUses() {
         if (TargetLanguage == LanguagePolish && v >= 0 &&
             BaseFormInList(v, u"<sein><sein1><haben><bleiben>"_tags) && (v == i + 1 || v < i) &&
             !BaseFormInList(u, u"<um2><ohne2><statt4>"_tags)) {
-            word->SetWordClass(151);
+            word->SetWordClass(ClassDePolishInfinitiveUse);
             word->AddFeature(FeatFirstPairingOrPerfective);
             word->IncludeEntryOption(EntryOptionPolishInfinitiveUse);
         } else {
@@ -321,7 +321,7 @@ void TExpressionDe::SetNegation(int a, int b) {
     int code = NegatedByOther;
     if (WordIs(a, u"nicht"_s)) {
         code = NegatedByNicht;
-        if (!LookUpWordAs(a, u"nicht2"_s, QString(), 0)) words->GetWord(a)->BaseForm = u"nicht2"_s;
+        if (!LookUpWordAs(a, u"nicht2"_s, QString(), ClassNotSet)) words->GetWord(a)->BaseForm = u"nicht2"_s;
         words->GetWord(a)->ProducesOutput = 0;
     } else if (GroupKindIs(a, KindSubject)) {
         code = NegatedBySubject;

@@ -613,7 +613,8 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     if (!IsValidIndex(v) || !Subset || !Subset->ReferenceDictionary) return false;
     TExprWordsDe* words = GetWords();
     TExprWordDe* verb = words->GetWord(v);
-    if (verb->WordClass < 98 || verb->WordClass > 199 || verb->Text.contains(u' ')) return false;
+    if (ClassCode(verb->WordClass) < 98 || ClassCode(verb->WordClass) > 199 || verb->Text.contains(u' '))
+        return false;
     const QString base = StripTrailingDigits(verb->BaseForm);
     if (base.isEmpty()) return false;
 
@@ -917,7 +918,7 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
 
     // The particle or the phrase's words produce no output.
     for (int c = matchStart; c >= 0 && c < matchStart + matchLength && c < count; ++c)
-        words->GetWord(c)->SetWordClass(0);
+        words->GetWord(c)->SetWordClass(ClassNoOutput);
 
     const QString ownBase = verb->BaseForm;
     const QString ownBaseBare = StripTrailingDigits(ownBase);

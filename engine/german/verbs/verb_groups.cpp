@@ -54,7 +54,7 @@ void TExpressionDe::SetTenseFromVerbClass(int i) {
     if (!IsValidIndex(i)) return;
     TExprWordDe* word = GetWords()->GetWord(i);
     for (const TTensePerson& row : TenseOfClass)
-        if (row.WordClass == word->WordClass) {
+        if (row.WordClass == ClassCode(word->WordClass)) {
             word->FormCode = row.Tense;
             word->PersonNumber = row.Person;
             return;
@@ -130,7 +130,7 @@ void TExpressionDe::MarkPerfectParticiples() {
             TExprWordDe* participle = words->GetWord(i - 1);
             participle->SetWordClass(ClassPastParticiple);
             participle->AddFeature(FeatParticipleBeforeGehabt);
-            word->SetWordClass(0);
+            word->SetWordClass(ClassNoOutput);
         } else if (WordInList(i, u"<werden><haben><bleiben>"_tags) && WordClassInSet(i - 1, beforeAuxiliary)) {
             words->GetWord(i - 1)->SetWordClass(ClassPastParticiple);
         }
@@ -189,7 +189,7 @@ void TExpressionDe::ResolveInfinitiveForm(int a) {
     const bool modal = BaseFormInList(a, ModalList());
     // 1. "zu" + infinitive.
     if (WordIs(a - 1, u"zu"_s)) {
-        words->GetWord(a - 1)->SetWordClass(0);
+        words->GetWord(a - 1)->SetWordClass(ClassNoOutput);
         word->SetWordClass(ClassInfinitiveWithZu);
         word->FormCode = TenseZuInfinitive;
         return;
@@ -247,7 +247,7 @@ void TExpressionDe::ResolveInfinitiveForm(int a) {
             (WordIs(a, u"lassen"_s) && WordInList(a + 1, modalsAndWerden)) ||
             (WordIs(a, u"werden"_s) && WordClassInSet(a - 1, WordClassSetOf({99, 115, 170, 197, 198})) &&
              WordInList(a + 1, modalsAndWerden + u"<lassen>"_s));
-        int wordClass = ClassDeDependentInfinitive;
+        TWordClass wordClass = ClassDeDependentInfinitive;
         if (BaseFormIs(a, u"haben"_s) && ModalInfinitiveFollows(a)) {
             wordClass = ClassPluralPresent;
         } else if (modalChain) {

@@ -96,7 +96,7 @@ void TExpressionDe::MarkEsGibt() {
         SetWordText(i, u"es "_s + verb->Text);
         es = words->GetWord(i);
         es->AddFeature(FeatEsGibt);
-        verb->SetWordClass(0);
+        verb->SetWordClass(ClassNoOutput);
         verb->ProducesOutput = 0;
     }
     for (int i = 0; i < words->GetCount(); ++i)
@@ -430,7 +430,8 @@ void TExpressionDe::PreferAdverbAfterFiniteVerb() {
         for (int category : {int(CatAdjective), int(CatAdverb)})
             for (int m = 0; m < meanings.GetCount() && chosen < 0; ++m)
                 if (meanings.GetItem(m).Category == category) chosen = meanings.GetItem(m).WordClass;
-        if (chosen >= 0 && !(adverb && words->GetWord(i)->WordClass == chosen)) ChooseMeaningOfClass(i, chosen);
+        if (chosen >= 0 && !(adverb && ClassCode(words->GetWord(i)->WordClass) == chosen))
+            ChooseMeaningOfClass(i, chosen);
     }
     // A word read as a manner adverb that ends its clause right after a copula is the predicate adjective
     // when it has that reading: "Das Haus ist sauber" clean, not "cleanly".

@@ -250,11 +250,11 @@ void TExpressionDe::ComposeWerdenTense(int a) {
         if (WordIs(a + 1, u"sein"_s)) {
             participle->Voice = VoicePassive;
             werden->FormCode = TensePerfectInfinitive;
-            words->GetWord(a + 1)->SetWordClass(0);
+            words->GetWord(a + 1)->SetWordClass(ClassNoOutput);
         } else if (WordIs(a + 1, u"zu"_s) && WordIs(a + 2, u"sein"_s)) {
             werden->FormCode = TensePerfectZuInfinitive;
-            words->GetWord(a + 1)->SetWordClass(0);
-            words->GetWord(a + 2)->SetWordClass(0);
+            words->GetWord(a + 1)->SetWordClass(ClassNoOutput);
+            words->GetWord(a + 2)->SetWordClass(ClassNoOutput);
         } else {
             werden->SetWordClass(ClassPastParticiple);
         }
@@ -294,13 +294,13 @@ void TExpressionDe::ComposeWerdenTense(int a) {
         if (infinitiveTest(u"haben"_s)) {
             // Futur II with haben: "wird gelesen haben".
             futurePerfect(c - 1);
-            words->GetWord(c)->SetWordClass(0);
+            words->GetWord(c)->SetWordClass(ClassNoOutput);
         } else if (infinitiveTest(u"sein"_s)) {
             // Futur II with sein ("wird gekommen sein"), else the future of sein.
             ComposeSeinTense(c);
             if (compositeTense(*this, c - 1) == TensePerfectInfinitive) {
                 futurePerfect(c - 1);
-                words->GetWord(c)->SetWordClass(0);
+                words->GetWord(c)->SetWordClass(ClassNoOutput);
             } else {
                 SetFutureTense(a, c);
             }
@@ -311,7 +311,7 @@ void TExpressionDe::ComposeWerdenTense(int a) {
             worden->FormCode = TensePerfectInfinitive;
             if (const int tense = futurePerfectOf(werden->FormCode)) setCompositeTense(*this, c, tense);
             worden->PersonNumber = werden->PersonNumber;
-            words->GetWord(c + 1)->SetWordClass(0);
+            words->GetWord(c + 1)->SetWordClass(ClassNoOutput);
         } else if (WordClassInSet(c, ParticipleLike5())) {
             if (!conditional && WordIs(c + 1, u"zu"_s) && WordIs(c + 2, u"haben"_s)) {
                 LinkAuxiliary(a, c);

@@ -444,10 +444,10 @@ void TExpressionDe::SplitCompounds() {
             part->TitleCaseMark = 0;
             if (part->IsInList(u"<der><die><das><des><dem><den>"_s, true, false)) {
                 part->AssignText(part->Text.toLower());
-                part->SetWordClass(247);
+                part->SetWordClass(ClassDeDefiniteArticle);
             } else if (part->IsInList(u"<ein><eine><einer><eines><einem><einen>"_s, true, false)) {
                 part->AssignText(part->Text.toLower());
-                part->SetWordClass(246);
+                part->SetWordClass(ClassDeIndefiniteArticle);
             }
         }
         // 5. The renderings a few heads always have in a compound.

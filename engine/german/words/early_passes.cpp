@@ -62,7 +62,7 @@ void relookUp(TBaseExprWord* word, const QString& text) {
     word->ReadingChosen = 0;
     word->Text = text;
     word->BaseForm.clear();
-    if (!word->LookUpText()) word->SetWordClass(-1);
+    if (!word->LookUpText()) word->SetWordClass(ClassNotSet);
     if (word->BaseForm.isEmpty()) word->BaseForm = text;
 }
 
@@ -338,8 +338,9 @@ void TExpressionDe::MarkArticlesAndNumerals() {
             }
         } else if (text == u"sie"_s || text == u"Sie"_s) {
             if (!ChooseMeaningOfClass(i, ClassPersonalSie)) word->SetWordClass(ClassPersonalSie);
-        } else if (((word->WordClass >= 201 && word->WordClass <= 230) || word->WordClass == 246 ||
-                    word->WordClass == 247) &&
+        } else if (((ClassCode(word->WordClass) >= 201 && ClassCode(word->WordClass) <= 230) ||
+                    word->WordClass == ClassDeIndefiniteArticle ||
+                    word->WordClass == ClassDeDefiniteArticle) &&
                    word->Meanings.FindGrammarCode(CatNumeral) == u"65"_s) {
             word->Category = CatNumeral;
         }
@@ -373,7 +374,7 @@ void TExpressionDe::MarkArticlesAndNumerals() {
             }
         }
         // 7. Numerals and "Uhr".
-        const bool numeral = word->WordClass >= 201 && word->WordClass <= 209;
+        const bool numeral = ClassCode(word->WordClass) >= 201 && ClassCode(word->WordClass) <= 209;
         if ((word->HasFeature(FeatClockTime) || IsWordInTagList(word->Text, u"<ein><zwei><drei>"_tags, false, false) ||
              numeral) &&
             WordIs(i + 1, u"Uhr"_s)) {
@@ -407,7 +408,7 @@ void TExpressionDe::MarkArticlesAndNumerals() {
                                u"<ihre><unser><unsere><euer><eure>"_tags,
                         false)) {
             word->Text = u"etwas"_s;
-            LookUpWordAs(i, u"etwas"_s, QString(), 0);
+            LookUpWordAs(i, u"etwas"_s, QString(), ClassNotSet);
         }
         // 8. Neuter pronouns.
         if (IsWordInTagList(word->Text, u"<was><es><etwas><das ist>"_tags, false, false)) {
@@ -446,14 +447,15 @@ void TExpressionDe::MarkArticlesAndNumerals() {
             (WordClassInSet(1, german::FiniteVerbClasses()) ||
              (words->GetWord(1)->Meanings.GetWordClasses(false, false) & german::FiniteVerbClasses()).any())) {
             const QString lowered = LowerText(word->Text, LanguageGerman);
-            if (LookUpWordAs(0, lowered, word->Text, 0)) word->SentenceStart = 1;
+            if (LookUpWordAs(0, lowered, word->Text, ClassNotSet)) word->SentenceStart = 1;
         }
         // 10. "Mann" after a numeral.
-        if (word->Text == u"Mann"_s && words->GetWord(i - 1)->WordClass >= 201 &&
-            words->GetWord(i - 1)->WordClass <= 209) {
+        if (word->Text == u"Mann"_s && ClassCode(words->GetWord(i - 1)->WordClass) >= 201 &&
+            ClassCode(words->GetWord(i - 1)->WordClass) <= 209) {
             for (int m = 0; m < word->Meanings.GetCount(); ++m)
-                if (word->Meanings.GetItem(m).WordClass == 13) word->Meanings.GetItem(m).WordClass = 15;
-            if (word->WordClass == 13) word->SetWordClass(15);
+                if (word->Meanings.GetItem(m).WordClass == ClassDeNounLikeMann)
+                    word->Meanings.GetItem(m).WordClass = ClassDeNominalizedVerb;
+            if (word->WordClass == ClassDeNounLikeMann) word->SetWordClass(ClassDeNominalizedVerb);
         }
     }
     ReadDeclinedFunctionWords();
@@ -483,7 +485,7 @@ void TExpressionDe::SplitJoinedPrepositionArticles() {
         word->ReadingChosen = 0;
         word->Text = preposition;
         word->BaseForm.clear();
-        if (!word->LookUpText()) word->SetWordClass(-1);
+        if (!word->LookUpText()) word->SetWordClass(ClassNotSet);
         if (word->BaseForm.isEmpty()) word->BaseForm = preposition;
         if (words->InsertWord(i + 1, parts.at(1), QString(), false, false, false)) ++i;
     }

@@ -77,14 +77,16 @@ void TExpressionDe::ReadDeclinedFunctionWords() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
         // A capitalised "Ihr..." inside the sentence is the polite form, left to the rules of "Ihr".
-        if (!word->SentenceStart && textmatch::hasPrefix(word->Text, u"Ihr") && word->WordClass == 210) {
+        if (!word->SentenceStart && textmatch::hasPrefix(word->Text, u"Ihr") &&
+            word->WordClass == german::ClassPossessive) {
             // Its declined forms keep the polite reading but take the class of their ending, so that
             // "Ihren Flug" is an accusative, not the subject ("Wenn Sie Ihren Flug stornieren").
             const int c = determinerClass(DeterminerStems[7], QStringView(word->Text).mid(3));
-            if (c > 0 && c != 210 && word->WordClass == 210) {
+            if (c > 0 && c != german::ClassPossessive && word->WordClass == german::ClassPossessive) {
                 for (int m = 0; m < word->Meanings.GetCount(); ++m)
-                    if (word->Meanings.GetItem(m).WordClass == 210) word->Meanings.GetItem(m).WordClass = c;
-                word->SetWordClass(c);
+                    if (word->Meanings.GetItem(m).WordClass == german::ClassPossessive)
+                        word->Meanings.GetItem(m).WordClass = WordClassFromCode(c);
+                word->SetWordClass(WordClassFromCode(c));
             }
             continue;
         }
@@ -92,15 +94,15 @@ void TExpressionDe::ReadDeclinedFunctionWords() {
         // A function word whose spelling is also the bare imperative of a rare verb ("weil" of "weilen",
         // "schon" of "schonen", "mal" of "malen") is the function word, unless the sentence is a command.
         // "mein" so read is the pronoun; before a noun it is still the possessive, read below.
-        if (readAsFunctionWord(i) && word->WordClass != 231) continue;
+        if (readAsFunctionWord(i) && word->WordClass != ClassDePersonalPronoun) continue;
         // The object forms of the personal pronouns.
-        if (word->WordClass == 231) {
+        if (word->WordClass == ClassDePersonalPronoun) {
             if (const int c = objectPronounClass(word->Text); c > 0) {
                 for (int m = 0; m < word->Meanings.GetCount(); ++m) {
                     TMeaning& meaning = word->Meanings.GetItem(m);
-                    if (meaning.WordClass == 231) meaning.WordClass = c;
+                    if (meaning.WordClass == ClassDePersonalPronoun) meaning.WordClass = WordClassFromCode(c);
                 }
-                word->SetWordClass(c);
+                word->SetWordClass(WordClassFromCode(c));
                 continue;
             }
         }
@@ -123,7 +125,7 @@ void TExpressionDe::ReadDeclinedFunctionWords() {
             if (c == 0) continue;
             // "sein" alone stays with its own rule (the verb or "sein2").
             if (text == u"sein"_s) break;
-            LookUpWordAs(i, stem.Entry.toString(), text, c);
+            LookUpWordAs(i, stem.Entry.toString(), text, WordClassFromCode(c));
             break;
         }
     }

@@ -189,7 +189,7 @@ void TExpressionDe::MarkNameCategory(int a) {
     // The word before (the first word has none: what a fresh word answers, without fetching and resetting
     // the list's placeholder once a sentence).
     TExprWordDe* previous = a > 0 ? GetWords()->GetWord(a - 1) : nullptr;
-    const int previousClass = previous ? previous->WordClass : -1;
+    const int previousClass = previous ? ClassCode(previous->WordClass) : ClassCode(ClassNotSet);
     const bool previousTitle = previous && previous->HasFeature(FeatTitle);
     NameCategoryQuestions ask(*this);
     // 1. "Mark" before a capitalised word, not after a modifier: the first name.

@@ -43,10 +43,10 @@ void TExpressionDe::MarkImmerUmSo() {
     for (int i = 0; i < words->GetCount(); ++i) {
         if (words->GetWord(i)->DerivedValue != DegreeComparative) continue;
         if (WordIs(i - 1, u"immer"_s)) {
-            LookUpWordAs(i - 1, u"immer1"_s, QString(), 0);
+            LookUpWordAs(i - 1, u"immer1"_s, QString(), ClassNotSet);
         } else if (WordIs(i - 2, u"um"_s) && WordIs(i - 1, u"so"_s)) {
             words->GetWord(i - 1)->Text = u"um so"_s;
-            LookUpWordAs(i - 1, u"um so1"_s, QString(), 0);
+            LookUpWordAs(i - 1, u"um so1"_s, QString(), ClassNotSet);
             words->DeleteWord(i - 2);
             --i;
         }
@@ -94,19 +94,20 @@ void TExpressionDe::AdjustWordForms() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
         // 1. A class-14 form before a noun that is the undeclined adjective in -er ("Berliner Luft").
-        if (word->WordClass == 14 && WordClassInSet(i + 1, german::NounClasses()) &&
+        if (word->WordClass == ClassDeNounOrErAdjective && WordClassInSet(i + 1, german::NounClasses()) &&
             word->Meanings.FindGrammarCode(CatAdjective) == u"78"_s && !ChooseMeaningOfClass(i, 90)) {
             const int noun = word->Meanings.FindClassInSet(WordClassSetOf({14}), 0);
             if (noun >= 0) {
                 if (noun > 0) word->Meanings.Move(noun, 0);
                 TMeaning& m = word->Meanings.GetItem(0);
-                m.WordClass = 90;
+                m.WordClass = ClassDeIndeclinableAdjective;
                 m.Category = CatAdjective;
             }
-            word->SetWordClass(90);
+            word->SetWordClass(ClassDeIndeclinableAdjective);
         }
         // 2. An imperative written with a capital is read again as written (no quote before it).
-        if (word->WordClass == 149 && (word->CapitalizedMark || word->TitleCaseMark || word->UpperCaseMark)) {
+        if (word->WordClass == ClassDeImperativeSingular &&
+            (word->CapitalizedMark || word->TitleCaseMark || word->UpperCaseMark)) {
             const QString between = words->GetBeforeAfter(i - 1).GetAfter() + words->GetBeforeAfter(i).GetBefore();
             bool quoted = false;
             for (QChar c : u"\"»„“"_s)
@@ -149,7 +150,7 @@ void TExpressionDe::AddDeutschReading(TExprWordDe* word) {
             static const std::pair<const char16_t*, int> classes[] = {
                 {u"Deutsche", 51}, {u"Deutschen", 52}, {u"Deutscher", 53}, {u"Deutsches", 54}, {u"Deutschem", 55}};
             for (const auto& [form, wordClass] : classes)
-                if (word->Text == QStringView(form)) meaning.WordClass = wordClass;
+                if (word->Text == QStringView(form)) meaning.WordClass = WordClassFromCode(wordClass);
         }
     }
     const int adjective = word->FindMeaningOfCategory(CatAdjective, false);
@@ -167,9 +168,9 @@ void TExpressionDe::MarkWordReadings() {
     }();
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
-        const int c = word->WordClass;
+        const int c = ClassCode(word->WordClass);
         // 1.
-        if (c == 58 || c == 121 || c == 131) word->AltWordClass = c;
+        if (c == 58 || c == 121 || c == 131) word->AltWordClass = word->WordClass;
         // 2. The first that applies.
         if (word->Text == u"ihr"_s || (word->Text == u"Ihr"_s && word->SentenceStart)) {
             if (WordCategoryIs(i - 1, CatPreposition)) {
@@ -190,7 +191,7 @@ void TExpressionDe::MarkWordReadings() {
                 }
                 if (word->SentenceStart && IsWordInTagList(text, u"<ihr3><ihr7>"_tags, false, false)) text = u"Ihr8"_s;
                 if (text != word->Text) {
-                    LookUpWordAs(i, text, QString(), 0);
+                    LookUpWordAs(i, text, QString(), ClassNotSet);
                     word->Text = text;
                 }
             }
@@ -214,7 +215,7 @@ void TExpressionDe::MarkWordReadings() {
             } else {
                 reading = u"nach4"_s;
             }
-            LookUpWordAs(i, reading, QString(), 0);
+            LookUpWordAs(i, reading, QString(), ClassNotSet);
             word->BaseForm = reading;
         } else if (word->Text == u"lange"_s && WordClassInSet(i + 1, german::NounClasses())) {
             if (!AgreementCodes(i, 51, i + 1).isEmpty() && ChooseMeaningOfClass(i, 51))
@@ -257,7 +258,7 @@ void TExpressionDe::PreferAdjectiveClasses() {
         TExprWordDe* word = words->GetWord(i);
         const TWordClassSet classes = word->Meanings.GetWordClasses(true, false);
         for (const auto& [own, adjective] : pairs) {
-            if (word->WordClass != own || !InSet(classes, adjective)) continue;
+            if (ClassCode(word->WordClass) != own || !InSet(classes, adjective)) continue;
             ChooseMeaningOfClass(i, adjective);
             break;
         }
@@ -297,7 +298,7 @@ void TExpressionDe::PreferHeadwordNounReadings() {
         int own = -1, other = -1, plural = -1, ordinary = -1;
         for (int m = 0; m < meanings.GetCount(); ++m) {
             const TMeaning& meaning = meanings.GetItem(m);
-            if (meaning.WordClass < 1 || meaning.WordClass > 49) continue;
+            if (ClassCode(meaning.WordClass) < 1 || ClassCode(meaning.WordClass) > 49) continue;
             if (pluralOnly(meaning)) {
                 if (plural < 0) plural = m;
                 continue;
@@ -379,8 +380,9 @@ void TExpressionDe::ReadPoliteRequests() {
         const QString lowered = LowerText(text, LanguageGerman);
         if (!LowerCaseFormKnown(lowered, true)) return;
         const int wordClass = word->WordClass;
-        if (!LookUpWordAs(v, lowered, text, 0) || !ChooseMeaningOfClassSet(v, german::VerbFormClasses())) {
-            LookUpWordAs(v, text, QString(), 0);
+        if (!LookUpWordAs(v, lowered, text, ClassNotSet) ||
+            !ChooseMeaningOfClassSet(v, german::VerbFormClasses())) {
+            LookUpWordAs(v, text, QString(), ClassNotSet);
             if (!ChooseMeaningOfClass(v, wordClass) && word->Meanings.GetCount() > 0)
                 word->SetWordClass(word->Meanings.GetItem(0).WordClass);
             return;
@@ -395,8 +397,8 @@ void TExpressionDe::ReadPoliteRequests() {
         return false;
     };
     // Read as the noun only at the sentence start: read "bitte" again in small letters.
-    if (!chooseAdverb() && (!LookUpWordAs(0, u"bitte"_s, u"Bitte"_s, 0) || !chooseAdverb())) {
-        LookUpWordAs(0, u"Bitte"_s, QString(), 0);
+    if (!chooseAdverb() && (!LookUpWordAs(0, u"bitte"_s, u"Bitte"_s, ClassNotSet) || !chooseAdverb())) {
+        LookUpWordAs(0, u"Bitte"_s, QString(), ClassNotSet);
         if (words->GetWord(0)->Meanings.GetCount() > 0)
             words->GetWord(0)->SetWordClass(words->GetWord(0)->Meanings.GetItem(0).WordClass);
     }
@@ -482,10 +484,10 @@ void TExpressionDe::JoinAdjectiveNounEntries() {
             if (!main->Find(request)) continue;
             const TTransDictionaryEntry* entry = noun->ParsedEntry(main, request.Index);
             if (!entry || TBaseExprWord::IsNoPriorityEntry(*entry)) continue;
-            const int wordClass = meaning.WordClass;
+            const TWordClass wordClass = meaning.WordClass;
             const QString joined = adjective->Text + u' ' + noun->Text;
             const int degree = adjective->DerivedValue;
-            if (!LookUpWordAs(i, headword, QString(), 0)) continue;
+            if (!LookUpWordAs(i, headword, QString(), ClassNotSet)) continue;
             noun->SetWordClass(wordClass);
             noun->DerivedValue = degree;
             noun->Text = joined;

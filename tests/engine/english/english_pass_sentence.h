@@ -57,7 +57,7 @@ public:
             w->TargetLanguage = quint8(target);
             w->LookUp(t, false, false);
             w->Text = w->BaseForm = t;
-            w->WordClass = item.wordClass;
+            w->WordClass = WordClassFromCode(item.wordClass);
             w->Category = quint8(item.category);
             const int at = ws.AppendWord(std::move(w), QString(), QStringLiteral(" "));
             if (at == 0) ws.WordAt(0)->AddFeature(FeatClauseStart);

@@ -29,7 +29,7 @@ void addReadings(TMeanings& meanings, const std::vector<Reading>& readings) {
         m.DictionaryKind = r.user ? DictKindUser : DictKindMain;
         m.Priority = r.user ? PriorityUser : PriorityNormal;
         m.BaseForm = r.base;
-        m.WordClass = r.wordClass;
+        m.WordClass = WordClassFromCode(r.wordClass);
     }
 }
 
@@ -93,7 +93,7 @@ TEST(EnglishReadingOrder, NumeralBeforeNounReadings) {
         addReadings(meanings, c.readings);
         // The numeral's subentry carries the numeral code.
         for (int i = 0; i < meanings.GetCount(); ++i)
-            if (meanings.GetItem(i).WordClass == 80)
+            if (meanings.GetItem(i).WordClass == ClassEnNumeral)
                 meanings.GetItem(i).Entry.Subentries.Items(0)->Code = u"55"_s;
         PutNumeralFirst(meanings);
         EXPECT_EQ(order(meanings).toStdString(), c.expected.toStdString());

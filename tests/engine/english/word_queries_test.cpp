@@ -89,7 +89,7 @@ struct Built {
     TMeaning& reading(int wordClass, const QStringList& codes, int kind = DictKindMain) {
         TMeaning& m = word.Meanings.GetItem(word.Meanings.Add());
         m.DictionaryKind = kind;
-        m.WordClass = wordClass;
+        m.WordClass = WordClassFromCode(wordClass);
         m.BaseForm = word.Text;
         for (const QString& code : codes) {
             TTransDictionarySubentry* sub = m.Entry.Subentries.Items(m.Entry.Subentries.Add());
@@ -149,7 +149,7 @@ TEST(EnglishWord, ValencyPreferenceAndSubentryPromotion) {
 TEST(EnglishWord, ReadingGrammarFromTheFirstReading) {
     Built b;
     b.word.Text = u"he"_s;
-    b.word.WordClass = 15;
+    b.word.WordClass = ClassEnNounPlural;
     TMeaning& first = b.reading(15, {u"1"_s});
     first.Features = FeatureSetOf({FeatPerson});
     first.Features2 = FeatureSetOf({FeatThing});

@@ -181,7 +181,7 @@ QString filtered(const QString& text, const std::vector<ReadingSpec>& readings) 
         // A negative priority stands for a user reading.
         m.DictionaryKind = r.priority < 0 ? DictKindUser : DictKindMain;
         m.BaseForm = r.base;
-        m.WordClass = r.wordClass;
+        m.WordClass = WordClassFromCode(r.wordClass);
         m.Priority = r.priority < 0 ? PriorityUser : r.priority;
     }
     word.FilterMeanings();
@@ -292,9 +292,9 @@ TEST(EnglishWord, FeaturesThatExcludeEachOther) {
     word.AddFeature(FeatDate);
     EXPECT_FALSE(word.IsCardinalLike());
     word.ProvisionalMark = 1;
-    word.AltWordClass = 21;
-    EXPECT_TRUE(word.HasProvisionalClass(21));
-    EXPECT_FALSE(word.HasProvisionalClass(1));
+    word.AltWordClass = ClassEnAdjective;
+    EXPECT_TRUE(word.HasProvisionalClass(ClassEnAdjective));
+    EXPECT_FALSE(word.HasProvisionalClass(ClassEnNounSingular));
 }
 
 TEST(EnglishGroups, PrepositionalKindAfterOf) {

@@ -126,9 +126,9 @@ TEST_F(GermanCoreEntries, NachByWhatSurroundsIt) {
     for (const Row& row : rows) {
         GermanSentences g(pair.subset());
         TExpressionDe& s = g.split(row.text);
-        if (row.reading == u"nach2") wordAt(s, 1)->SetWordClass(247);
-        if (row.reading == u"nach3") wordAt(s, 1)->SetWordClass(12);
-        if (row.reading == u"nach4") wordAt(s, 1)->SetWordClass(105);
+        if (row.reading == u"nach2") wordAt(s, 1)->SetWordClass(ClassDeDefiniteArticle);
+        if (row.reading == u"nach3") wordAt(s, 1)->SetWordClass(ClassDeGuessedName);
+        if (row.reading == u"nach4") wordAt(s, 1)->SetWordClass(WordClassFromCode(105));
         g.runStep(s, StepMarkWordReadings);
         TExprWordDe* nach = wordAt(s, row.at);
         EXPECT_EQ(nach->BaseForm, row.reading) << row.text.toStdString();
@@ -155,14 +155,14 @@ TEST_F(GermanCoreEntries, IhrAfterAPreposition) {
         TExpressionDe& s = g.split(row.text);
         ASSERT_GE(s.GetWords()->GetCount(), 2) << row.text.toStdString();
         EXPECT_EQ(wordAt(s, 0)->Category, CatPreposition) << row.text.toStdString();
-        if (row.adjectiveAfter) wordAt(s, 2)->SetWordClass(54);
+        if (row.adjectiveAfter) wordAt(s, 2)->SetWordClass(ClassDeAdjectiveEs);
         if (row.sentenceStart) wordAt(s, 1)->SentenceStart = 1;
         g.runStep(s, StepMarkWordReadings);
         TExprWordDe* ihr = wordAt(s, 1);
         EXPECT_EQ(ihr->Text, row.reading) << row.text.toStdString();
         EXPECT_EQ(headwordOf(ihr), row.reading) << row.text.toStdString();
         EXPECT_EQ(firstRendering(ihr), row.rendering) << row.text.toStdString();
-        EXPECT_EQ(ihr->WordClass, ClassPossessive) << row.text.toStdString();
+        EXPECT_EQ(ClassCode(ihr->WordClass), ClassPossessive) << row.text.toStdString();
     }
 }
 
@@ -171,7 +171,7 @@ TEST_F(GermanCoreEntries, IhrInMidSentenceIsThePossessive) {
     TExpressionDe& s = g.split(u"Wir danken für Ihr Schreiben."_s);
     g.runStep(s, StepResolveCapitalization);
     EXPECT_EQ(wordAt(s, 3)->Text, u"Ihr"_s);
-    EXPECT_EQ(wordAt(s, 3)->WordClass, ClassPossessive);
+    EXPECT_EQ(ClassCode(wordAt(s, 3)->WordClass), ClassPossessive);
     // Not opening the sentence, it keeps its own entry.
     g.runStep(s, StepMarkWordReadings);
     EXPECT_EQ(wordAt(s, 3)->Text, u"Ihr"_s);
@@ -365,7 +365,7 @@ TEST(GermanDeutschReading, AdjectiveBeforeANoun) {
             b.word(row.form, 12, CatNoun)
                 .set([](TBaseExprWord& w) {
                     TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
-                    m.WordClass = 12;
+                    m.WordClass = ClassDeGuessedName;
                     m.Category = CatNoun;
                     m.BaseForm = u"Deutsche"_s;
                 })
@@ -373,7 +373,7 @@ TEST(GermanDeutschReading, AdjectiveBeforeANoun) {
         });
         g.runStep(s, StepMarkWordReadings);
         TExprWordDe* w = wordAt(s, 0);
-        EXPECT_EQ(w->WordClass, row.expectedClass) << row.form.toStdString() << " " << row.nextClass;
+        EXPECT_EQ(ClassCode(w->WordClass), row.expectedClass) << row.form.toStdString() << " " << row.nextClass;
         if (row.expectedClass == 12) continue;
         EXPECT_EQ(w->BaseForm, u"deutsch"_s) << row.form.toStdString();
         EXPECT_EQ(firstRendering(w), u"German"_s) << row.form.toStdString();

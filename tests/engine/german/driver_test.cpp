@@ -78,7 +78,7 @@ struct DriverRun {
         auto w = std::make_unique<RecordingWord>(&words, log);
         w->Text = w->SourceToken = w->BaseForm = text;
         w->Category = quint8(category < 0 ? CatNoun : category);
-        w->WordClass = 13;
+        w->WordClass = ClassDeNounLikeMann;
         w->FixedRendering = text;
         if (category < 0) w->AddFeature(FeatGroupHead);
         words.AppendWord(std::move(w), QString(), u" "_s);

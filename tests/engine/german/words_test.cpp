@@ -152,8 +152,8 @@ TEST(GermanWord, GuessedClasses) {
     } rows[] = {{0, 12, CatNoun}, {1, 250, CatAdverb}, {2, 250, CatAdverb}};
     for (const auto& row : rows) {
         TExprWordDe* w = words->GetWord(row.index);
-        w->SetWordClass(-1);
-        EXPECT_EQ(w->WordClass, row.wordClass) << row.index;
+        w->SetWordClass(ClassNotSet);
+        EXPECT_EQ(ClassCode(w->WordClass), row.wordClass) << row.index;
         EXPECT_EQ(w->Category, row.category) << row.index;
         EXPECT_TRUE(w->Guessed);
     }
@@ -161,7 +161,7 @@ TEST(GermanWord, GuessedClasses) {
     // A class with the pronoun or determiner mark keeps the forced category.
     TExprWordDe* w = words->GetWord(1);
     w->AddFeature(FeatUsedAsDeterminer);
-    w->SetWordClass(231);
+    w->SetWordClass(ClassDePersonalPronoun);
     EXPECT_EQ(w->Category, CatDeterminer);
     EXPECT_FALSE(w->Guessed);
 }
@@ -181,7 +181,7 @@ TExprWordDe* wordWithReadings(TExpressionDe& s, const std::vector<Reading>& read
         TMeaning& m = w->Meanings.GetItem(w->Meanings.Add());
         m.DictionaryKind = r.kind;
         m.EntryIndex = r.entry;
-        m.WordClass = r.wordClass;
+        m.WordClass = WordClassFromCode(r.wordClass);
         m.Priority = r.priority;
         m.BaseForm = r.base;
     }
@@ -233,7 +233,7 @@ TEST(GermanWord, CapitalisedLinksMayBeTheNounLink) {
         TExprWordDe* w = s.GetWords()->GetWord(2);
         if (capital) {
             EXPECT_EQ(w->BaseForm, u"Link"_s);
-            EXPECT_EQ(w->WordClass, 23);
+            EXPECT_EQ(ClassCode(w->WordClass), 23);
             EXPECT_EQ(w->Category, CatNoun);
             EXPECT_EQ(w->Meanings.GetItem(0).Gender, 1);
             EXPECT_EQ(w->Meanings.GetItem(0).Priority, PriorityNormal);

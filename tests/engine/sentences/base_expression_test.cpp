@@ -41,9 +41,9 @@ public:
         TMeaning& meaning = Meanings.GetItem(Meanings.Add());
         meaning.Entry.Headword = Subset->MainDictionary->GetEntryText(index);
         meaning.BaseForm = meaning.Entry.Headword;
-        meaning.WordClass = 1;
+        meaning.WordClass = WordClassFromCode(1);
         meaning.Category = CatNoun;
-        Meanings.Duplicate(0, 0);
+        Meanings.Duplicate(0, ClassNoOutput);
         return true;
     }
     Log log;
@@ -316,31 +316,31 @@ TEST(BaseExpression, LookUpWordAs) {
     TBaseExprWord& hit = *b.words()->GetWord(0);
     hit.Meanings.Add();
     log->clear();
-    EXPECT_TRUE(s.LookUpWordAs(0, u"house"_s, u"HOUSES"_s, 31));
+    EXPECT_TRUE(s.LookUpWordAs(0, u"house"_s, u"HOUSES"_s, ClassEnVerbBase));
     EXPECT_EQ(log->join(u' '), u"lookup:house"_s);
     EXPECT_EQ(hit.Text, u"HOUSES"_s);
     EXPECT_EQ(hit.BaseForm, u"house"_s);
     ASSERT_EQ(hit.Meanings.GetCount(), 2); // the old meaning went first
     for (int m = 0; m < 2; ++m) {
-        EXPECT_EQ(hit.Meanings.GetItem(m).WordClass, 31);
+        EXPECT_EQ(ClassCode(hit.Meanings.GetItem(m).WordClass), 31);
         EXPECT_EQ(hit.Meanings.GetItem(m).Category, WordTypeCategory(31, LanguageEnglish));
     }
-    EXPECT_EQ(hit.WordClass, 31);
+    EXPECT_EQ(ClassCode(hit.WordClass), 31);
     EXPECT_EQ(hit.Category, CatVerb);
 
     TBaseExprWord& miss = *b.words()->GetWord(1);
     miss.Meanings.Add();
     log->clear();
-    EXPECT_FALSE(s.LookUpWordAs(1, u"nothing"_s, u"shown"_s, 31));
+    EXPECT_FALSE(s.LookUpWordAs(1, u"nothing"_s, u"shown"_s, ClassEnVerbBase));
     EXPECT_EQ(log->join(u' '), u"lookup:nothing lookup:nothing relaxed"_s);
     EXPECT_EQ(miss.Text, u"xyz"_s);
     EXPECT_EQ(miss.Meanings.GetCount(), 0);
-    EXPECT_EQ(miss.WordClass, -1);
+    EXPECT_EQ(ClassCode(miss.WordClass), -1);
     // Without a class the readings keep theirs; without a shown text the word keeps its own.
-    EXPECT_TRUE(s.LookUpWordAs(1, u"house"_s, QString(), 0));
+    EXPECT_TRUE(s.LookUpWordAs(1, u"house"_s, QString(), ClassNotSet));
     EXPECT_EQ(miss.Text, u"xyz"_s);
-    EXPECT_EQ(miss.Meanings.GetItem(0).WordClass, 1);
-    EXPECT_FALSE(s.LookUpWordAs(5, u"house"_s, QString(), 0));
+    EXPECT_EQ(ClassCode(miss.Meanings.GetItem(0).WordClass), 1);
+    EXPECT_FALSE(s.LookUpWordAs(5, u"house"_s, QString(), ClassNotSet));
 }
 
 TEST(BaseExpression, AccessorsAndSubjects) {

@@ -88,7 +88,7 @@ TEST(SentenceState, ATracedStepWritesTheWordsItChangedOldAndNew) {
     EXPECT_TRUE(out.blocks.isEmpty()) << "a step that changes nothing writes nothing";
     {
         TTracedStep step(out.trace, s.b.sentence(), 57, u"ResolveThat", u"English analysis");
-        s.word(2).WordClass = 91;
+        s.word(2).WordClass = ClassEnConjunction;
         s.word(2).Category = CatConjunction;
         step.Finish();
     }
@@ -118,7 +118,7 @@ TEST(SentenceState, ATracedStepNamesItsFileAndTheRulesTaken) {
                          u"english/readings/that.cpp");
         EXPECT_TRUE(TracingRules());
         TraceRule(u"ResolveThat", s.b.sentence(), 2, u"after a verb -> that4");
-        s.word(2).WordClass = 91;
+        s.word(2).WordClass = ClassEnConjunction;
         s.word(2).Category = CatConjunction;
         step.Finish();
     }

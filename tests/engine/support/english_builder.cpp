@@ -64,7 +64,7 @@ EnglishBuilder& EnglishBuilder::word(const QString& text, int wordClass, int cat
     std::unique_ptr<TBaseExprWord> w = list.CreateWord();
     w->WordList = &list;
     w->Text = w->SourceToken = w->SurfaceText = w->BaseForm = text;
-    w->WordClass = wordClass;
+    w->WordClass = WordClassFromCode(wordClass);
     w->Category = quint8(category);
     w->SourceLanguage = LanguageEnglish;
     w->TargetLanguage = m_sentence->TargetLanguage;
@@ -88,7 +88,7 @@ EnglishBuilder& EnglishBuilder::written(const QString& token) {
     return set([&](TExprWordEn& w) { w.SourceToken = w.SurfaceText = token; });
 }
 EnglishBuilder& EnglishBuilder::alt(int wordClass) {
-    return set([&](TExprWordEn& w) { w.AltWordClass = wordClass; });
+    return set([&](TExprWordEn& w) { w.AltWordClass = WordClassFromCode(wordClass); });
 }
 EnglishBuilder& EnglishBuilder::features(std::initializer_list<TFeature> bits) {
     return set([&](TExprWordEn& w) {

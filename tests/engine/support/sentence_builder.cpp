@@ -24,7 +24,7 @@ SentenceBuilder& SentenceBuilder::word(const QString& text, int wordClass, int c
     std::unique_ptr<TBaseExprWord> w = list->CreateWord();
     w->WordList = list;
     w->Text = w->SourceToken = w->SurfaceText = w->BaseForm = text;
-    w->WordClass = wordClass;
+    w->WordClass = WordClassFromCode(wordClass);
     w->Category = quint8(category);
     const int index = list->AppendWord(std::move(w), QString(), QStringLiteral(" "));
     TBaseExprWord* added = list->WordAt(index);

@@ -155,7 +155,7 @@ TEST(GermanCompounds, HyphenatedFirstPart) {
             first->AddFeature(FeatEndsWithHyphen);
         else
             first->IncludeEntryOption(EntryOptionHyphenCompoundStart);
-        b.words()->GetWord(1)->WordClass = row.nextClass;
+        b.words()->GetWord(1)->WordClass = WordClassFromCode(row.nextClass);
         JoinGermanHyphenCompounds(*b.sentence());
         EXPECT_EQ(text(*b.words()), row.expected) << row.name;
     }

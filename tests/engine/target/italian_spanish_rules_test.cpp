@@ -2,6 +2,7 @@
 // clitics joined to infinitives, "non" in front of "ti"/"mi", and the questions of the analysis.
 
 #include "engine/target/italian_rules.h"
+#include "engine/target/target_codes.h"
 #include "engine/target/spanish_rules.h"
 #include "engine/target/target_rules.h"
 
@@ -38,7 +39,7 @@ void runRows(int target, const std::vector<Row>& rows, testing::RulePass pass) {
 
 const auto conjoint = [](TBaseExprWord& w) { w.PronounPosition = 4; };
 const auto infinitive = [](TBaseExprWord& w) { w.RuleValue6 = 1; };
-const auto infinitiveClass = [](TBaseExprWord& w) { w.WordClass = 80; };
+const auto infinitiveClass = [](TBaseExprWord& w) { w.WordClass = ClassInfinitive; };
 RuleWord clitic(const QString& output) {
     return {u"it"_s, output, CatPronoun, {}, conjoint};
 }
@@ -95,7 +96,7 @@ TEST(ItalianRules, CliticsToInfinitiveAndNon) {
         {"a verb follows",
          {{u"carry"_s, u"portare"_s, CatVerb, {}, infinitiveClass},
           {u"it"_s, u"lo"_s},
-          {u"go"_s, u"va"_s, CatVerb, {}, [](TBaseExprWord& w) { w.WordClass = 100; }}},
+          {u"go"_s, u"va"_s, CatVerb, {}, [](TBaseExprWord& w) { w.WordClass = WordClassFromCode(100); }}},
          u"portare|lo|va"_s},
         {"not class 80", {{u"carry"_s, u"portare"_s, CatVerb}, {u"it"_s, u"lo"_s}}, u"portare|lo"_s},
     };
@@ -201,7 +202,7 @@ TEST(SpanishRules, ContractionsAndClitics) {
         {"a verb class follows",
          {{u"see"_s, u"ver"_s, CatVerb, {}, infinitiveClass},
           {u"it"_s, u"lo"_s},
-          {u"go"_s, u"va"_s, CatVerb, {}, [](TBaseExprWord& w) { w.WordClass = 85; }}},
+          {u"go"_s, u"va"_s, CatVerb, {}, [](TBaseExprWord& w) { w.WordClass = WordClassFromCode(85); }}},
          u"ver|lo|va"_s},
     };
     runRows(LanguageSpanish, clitics, AttachSpanishCliticsToInfinitive);

@@ -72,7 +72,7 @@ std::vector<RuleWord> triggers() {
          CatVerb,
          {FeatQuestionVerb},
          [](TBaseExprWord& w) {
-             w.WordClass = 80;
+             w.WordClass = WordClassFromCode(80);
              w.GenerationRecord.VerbFormCode = 8;
              w.TargetFormCode = 32;
              w.TargetPersonNumber = 3;
@@ -206,7 +206,7 @@ TEST(TargetRulesGuard, RandomSentencesKeepTheWordListWhole) {
             word.more = [position, code, wordClass](TBaseExprWord& w) {
                 w.PronounPosition = quint8(position);
                 w.TargetFormCode = code;
-                w.WordClass = wordClass;
+                w.WordClass = WordClassFromCode(wordClass);
                 w.FormCode = wordClass == 80 ? 11 : 0;
                 w.IncludeEntryOption(26);
             };

@@ -30,7 +30,7 @@ TEST(BaseExprWord, CreationValues) {
     Fixture f;
     f.builder.word(u"x"_s);
     TBaseExprWord& fresh = *f.words().GetWord(-1);
-    EXPECT_EQ(fresh.WordClass, -1);
+    EXPECT_EQ(ClassCode(fresh.WordClass), -1);
     EXPECT_EQ(fresh.SubClass, 255);
     EXPECT_EQ(fresh.Category, CatNone);
     EXPECT_EQ(fresh.ForcedCategory, CatNone);
@@ -59,11 +59,11 @@ TEST(BaseExprWord, PlaceholderForgetsWhatARuleWrote) {
     for (int probe : {-1, 2, 100}) {
         TBaseExprWord* placeholder = f.words().GetWord(probe);
         EXPECT_TRUE(placeholder->Text.isEmpty());
-        EXPECT_EQ(placeholder->WordClass, -1);
+        EXPECT_EQ(placeholder->WordClass, ClassNotSet);
         EXPECT_TRUE(placeholder->Features.none());
         EXPECT_EQ(placeholder->Meanings.GetCount(), 0);
         placeholder->Text = u"ghost"_s;
-        placeholder->WordClass = 31;
+        placeholder->WordClass = ClassEnVerbBase;
         placeholder->AddFeature(FeatGroupHead);
         placeholder->Meanings.Add();
         placeholder->Translations.Add();
@@ -111,8 +111,8 @@ TEST(BaseExprWord, SetWordClassMinusOne) {
         f.builder.word(c.text);
         TBaseExprWord& w = f.word(0);
         w.Guessed = 1 - c.guessed; // SetWordClass clears it first
-        w.SetWordClass(-1);
-        EXPECT_EQ(w.WordClass, c.wordClass) << c.text.toStdString();
+        w.SetWordClass(ClassNotSet);
+        EXPECT_EQ(ClassCode(w.WordClass), c.wordClass) << c.text.toStdString();
         EXPECT_EQ(w.Category, c.category) << c.text.toStdString();
         EXPECT_EQ(w.Guessed, c.guessed) << c.text.toStdString();
     }
@@ -138,17 +138,17 @@ TEST(BaseExprWord, SetWordClassCategories) {
         TBaseExprWord& w = f.word(0);
         for (TFeature bit : c.features)
             w.AddFeature(bit);
-        w.SetWordClass(c.wordClass);
+        w.SetWordClass(WordClassFromCode(c.wordClass));
         EXPECT_EQ(w.Category, c.category) << c.wordClass;
         EXPECT_EQ(w.ProducesOutput, 1);
     }
     Fixture f;
     f.builder.word(u"gone"_s);
-    f.word(0).SetWordClass(0);
+    f.word(0).SetWordClass(ClassNoOutput);
     EXPECT_EQ(f.word(0).ProducesOutput, 0);
     // A class beyond 255 is stored but never in a class set.
-    f.word(0).SetWordClass(300);
-    EXPECT_EQ(f.word(0).WordClass, 300);
+    f.word(0).SetWordClass(WordClassFromCode(300));
+    EXPECT_EQ(ClassCode(f.word(0).WordClass), 300);
     EXPECT_FALSE(f.builder.sentence()->WordClassInSet(0, WordClassSetOf({300, 44})));
     EXPECT_TRUE(f.builder.sentence()->WordClassIs(0, WordClassFromCode(300)));
 }

@@ -24,7 +24,7 @@ void fill(TMeanings& meanings, const std::vector<MeaningRow>& rows) {
     for (const MeaningRow& row : rows) {
         TMeaning& m = meanings.GetItem(meanings.Add());
         m.Priority = row.priority;
-        m.WordClass = row.wordClass;
+        m.WordClass = WordClassFromCode(row.wordClass);
         m.DictionaryKind = row.kind;
         m.BaseForm = row.code;
         const int s = m.Entry.Subentries.Add();
@@ -44,7 +44,7 @@ TEST(Meanings, PlaceholderHasCreationValuesAndForgetsWrites) {
     for (int probe : {0, -1, 5}) {
         TMeaning& placeholder = meanings.GetItem(probe);
         EXPECT_EQ(placeholder.Priority, 50);
-        EXPECT_EQ(placeholder.WordClass, -1);
+        EXPECT_EQ(ClassCode(placeholder.WordClass), -1);
         EXPECT_EQ(placeholder.Category, CatNone);
         EXPECT_EQ(placeholder.DictionaryKind, 22);
         EXPECT_EQ(placeholder.SubClass, 255);
@@ -53,7 +53,7 @@ TEST(Meanings, PlaceholderHasCreationValuesAndForgetsWrites) {
         EXPECT_EQ(placeholder.Entry.Subentries.Count(), 0);
         // A rule writes into what it got; the next probe must not see it.
         placeholder.Priority = 100;
-        placeholder.WordClass = 31;
+        placeholder.WordClass = ClassEnVerbBase;
         placeholder.Features.set(42);
         placeholder.Entry.Headword = u"ghost"_s;
         placeholder.Entry.Subentries.Add();
@@ -62,7 +62,7 @@ TEST(Meanings, PlaceholderHasCreationValuesAndForgetsWrites) {
     EXPECT_EQ(meanings.GetItem(3).Priority, 50);
     EXPECT_TRUE(meanings.GetItem(3).Features.none());
     EXPECT_TRUE(meanings.GetItem(3).Entry.Headword.isEmpty());
-    EXPECT_EQ(meanings.GetItem(0).WordClass, 1); // the real meaning is untouched
+    EXPECT_EQ(ClassCode(meanings.GetItem(0).WordClass), 1); // the real meaning is untouched
     EXPECT_EQ(meanings.GetCount(), 1);
 }
 
@@ -78,13 +78,13 @@ TEST(Meanings, MoveDeleteDuplicate) {
     EXPECT_EQ(order(meanings), u"a b c"_s);
     EXPECT_TRUE(meanings.Move(0, 2)); // in front of the one that stood at 2
     EXPECT_EQ(order(meanings), u"b a c"_s);
-    EXPECT_TRUE(meanings.Duplicate(1, 31));
+    EXPECT_TRUE(meanings.Duplicate(1, ClassEnVerbBase));
     EXPECT_EQ(order(meanings), u"b a a c"_s);
-    EXPECT_EQ(meanings.GetItem(2).WordClass, 31);
-    EXPECT_EQ(meanings.GetItem(1).WordClass, 1);
+    EXPECT_EQ(ClassCode(meanings.GetItem(2).WordClass), 31);
+    EXPECT_EQ(ClassCode(meanings.GetItem(1).WordClass), 1);
     EXPECT_EQ(meanings.GetItem(2).Entry.Subentries.Items(0)->Code, u"a"_s); // deep copy
-    EXPECT_TRUE(meanings.Duplicate(0, 0));
-    EXPECT_EQ(meanings.GetItem(1).WordClass, 2);
+    EXPECT_TRUE(meanings.Duplicate(0, ClassNoOutput));
+    EXPECT_EQ(ClassCode(meanings.GetItem(1).WordClass), 2);
     EXPECT_FALSE(meanings.Delete(5));
     EXPECT_TRUE(meanings.Delete(0));
     EXPECT_EQ(meanings.GetCount(), 4);

@@ -170,7 +170,7 @@ TEST(MeaningPruning, PreferredReadingMovesBeforeReadingsWithoutChoice) {
     // in it and it stays without choice.
     const int verbReading = f.reading(w, u"bank_#"_s + verbCode(LanguageEnglish) + u" lagern"_s, 60, -1);
     w.Meanings.GetItem(verbReading).WordClass =
-        GrammarCodeToWordType(verbCode(LanguageEnglish), LanguageEnglish, true, true);
+        WordClassFromCode(GrammarCodeToWordType(verbCode(LanguageEnglish), LanguageEnglish, true, true));
     f.reading(w, u"bank_#"_s + nounCode(LanguageEnglish) + u" Ufer"_s, 70, 0);
     w.PruneMeanings();
     ASSERT_EQ(w.Meanings.GetCount(), 2);
@@ -525,7 +525,7 @@ TEST(TranslationBuilding, SameLinesWithDifferentFlagBothStay) {
     w.SeparableMark = 1;
     const int r =
         f.reading(w, u"anfangen_#"_s + verbCode(LanguageGerman) + u" begin, begin"_s, PriorityNormal, 0);
-    w.Meanings.GetItem(r).WordClass = 109;
+    w.Meanings.GetItem(r).WordClass = WordClassFromCode(109);
     w.BuildTranslations();
     ASSERT_EQ(w.GetTranslationCount(), 2);
     EXPECT_EQ(w.Translations.GetItem(0).Flag, 0);

@@ -137,7 +137,7 @@ TEST(WordLookup, ReadingsSharingABaseFormEachGetTheirEntry) {
     for (int i = 0; i < word->Meanings.GetCount(); ++i) {
         const TMeaning& m = word->Meanings.GetItem(i);
         EXPECT_EQ(m.BaseForm, want[i].base) << i;
-        EXPECT_EQ(m.WordClass, want[i].wordClass) << i;
+        EXPECT_EQ(ClassCode(m.WordClass), want[i].wordClass) << i;
         EXPECT_EQ(m.Entry.Headword, want[i].base) << i;
         EXPECT_EQ(m.EntryIndex == verbEntry, want[i].base == u"reisen"_s) << i;
     }
@@ -225,9 +225,9 @@ TEST(WordLookup, KindSixHitTakesItsClassesFromTheReferenceDictionary) {
     TBaseExprWord* word = run.lookUp(u"light"_s, false);
     // No reference search of the main dictionaries and no plain main reading after a kind-6 hit.
     EXPECT_EQ(readings(*word), u"light:6:50 light:6:20"_s);
-    EXPECT_EQ(word->Meanings.GetItem(0).WordClass, adjective);
+    EXPECT_EQ(ClassCode(word->Meanings.GetItem(0).WordClass), adjective);
     EXPECT_EQ(word->Meanings.GetItem(0).Category, CatAdjective);
-    EXPECT_EQ(word->Meanings.GetItem(1).WordClass, noun);
+    EXPECT_EQ(ClassCode(word->Meanings.GetItem(1).WordClass), noun);
     EXPECT_EQ(word->Meanings.GetItem(1).Category, CatNoun);
     // A word the kind-6 dictionary does not hold: the plain main reading.
     TBaseExprWord* other = run.lookUp(u"lights"_s, false);
@@ -343,7 +343,7 @@ TEST(WordLookup, EnglishCrossReferenceAddsTheReferencedBaseForm) {
     run.start();
     TBaseExprWord* word = run.lookUp(u"left"_s, false);
     EXPECT_EQ(readings(*word), u"left:0:20 leave:0:70"_s);
-    EXPECT_EQ(word->Meanings.GetItem(1).WordClass, verb);
+    EXPECT_EQ(ClassCode(word->Meanings.GetItem(1).WordClass), verb);
     EXPECT_TRUE(run.subset()->ReferenceDictionary->LinkedDictionaries.isEmpty());
 }
 
@@ -993,7 +993,7 @@ TEST(WordLookup, ReadingOperations) {
     auto add = [&](const QString& key, int wordClass, int kind = DictKindMain) {
         TMeaning& m = word->Meanings.GetItem(word->Meanings.Add());
         m.BaseForm = key;
-        m.WordClass = wordClass;
+        m.WordClass = WordClassFromCode(wordClass);
         m.Category = WordTypeCategory(quint16(wordClass), LanguageEnglish);
         m.DictionaryKind = kind;
     };
@@ -1001,20 +1001,20 @@ TEST(WordLookup, ReadingOperations) {
     add(u"led"_s, verb);
     word->ApplyFirstMeaning();
     EXPECT_EQ(word->BaseForm, u"lead"_s);
-    EXPECT_EQ(word->WordClass, noun);
+    EXPECT_EQ(ClassCode(word->WordClass), noun);
     EXPECT_EQ(word->ReadingChosen, 1);
     EXPECT_EQ(word->CompareCategories(CatNoun, CatVerb), -1);
     EXPECT_TRUE(word->HasMeaningOfCategory(CatVerb));
     EXPECT_TRUE(word->SelectMeaningByBaseForm(u"led"_s, false));
     EXPECT_EQ(word->Meanings.GetItem(0).BaseForm, u"led"_s);
-    EXPECT_EQ(word->WordClass, verb);
+    EXPECT_EQ(ClassCode(word->WordClass), verb);
     EXPECT_EQ(word->CompareCategories(CatNoun, CatVerb), 1);
     EXPECT_FALSE(word->ChooseMeaningOfCategory(CatNone));
     EXPECT_TRUE(word->ChooseMeaningOfCategory(CatNoun));
     EXPECT_EQ(word->BaseForm, u"lead"_s);
     EXPECT_TRUE(word->ChooseMeaningOfClass(WordClassSetOf({verb}), true));
     EXPECT_EQ(word->BaseForm, u"led"_s);
-    EXPECT_EQ(word->WordClass, noun); // class kept
+    EXPECT_EQ(ClassCode(word->WordClass), noun); // class kept
     word->DeleteMeaningsOfCategory(CatVerb);
     EXPECT_EQ(word->Meanings.GetCount(), 1);
     EXPECT_EQ(word->BaseForm, u"lead"_s); // the first reading went: the next is applied

@@ -201,7 +201,7 @@ TEST(EnglishClauseComplements, LetUsTakesTheChainTail) {
                {{1, 1, 0}, {4, 4, 0}});
     t.s->LinkClausesAndComplements();
     EXPECT_EQ(t.word(0)->BaseForm, u"let1"_s);
-    EXPECT_EQ(t.word(0)->WordClass, 0);
+    EXPECT_EQ(ClassCode(t.word(0)->WordClass), 0);
     EXPECT_EQ(t.word(1)->ProducesOutput, 0);
     for (int k : {2, 3}) {
         EXPECT_EQ(t.word(k)->FormCode, TenseFiniteUnlessDependent) << k;
@@ -521,12 +521,12 @@ TEST(EnglishClauseComplements, AdverbAfterTheRelativeClauseVerbIsTheVerbsDegree)
         for (int c : {99, 90}) {
             TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
             m.DictionaryKind = DictKindMain;
-            m.WordClass = c;
+            m.WordClass = WordClassFromCode(c);
             m.Category = CatAdverb;
             m.BaseForm = w.Text;
             m.Entry.Subentries.Items(m.Entry.Subentries.Add())->Code = u"5"_s;
         }
-        w.WordClass = 99;
+        w.WordClass = ClassEnAdverb;
     };
     EnglishText text(TargetGerman, {.Main = {u"man_0 Mann"_s, u"I_50 ich *60"_s, u"RELAT1_50 der *60b"_s}});
     Sentence t(text,
@@ -542,7 +542,7 @@ TEST(EnglishClauseComplements, AdverbAfterTheRelativeClauseVerbIsTheVerbsDegree)
                {{0, 0, 0}, {1, 1, 0}});
     t.s->LinkClausesAndComplements();
     ASSERT_EQ(t.word(1)->Text, u"RELAT1"_s);
-    EXPECT_EQ(t.word(4)->WordClass, 90);
+    EXPECT_EQ(ClassCode(t.word(4)->WordClass), 90);
 }
 
 TEST(EnglishClauseComplements, AfterToldTheContactClauseIsAReportedClause) {

@@ -910,7 +910,7 @@ TEST(EnglishHelpers, SetWordTextKeepsTheClassWhenTold) {
     b.word(u"that"_s, 91, CatConjunction).word(u"it"_s, 82, CatPronoun);
     b.sentence().SetWordText(0, u"that4"_s, true);
     EXPECT_EQ(b.words().WordAt(0)->Text, u"that4"_s);
-    EXPECT_EQ(b.words().WordAt(0)->WordClass, 91);
+    EXPECT_EQ(ClassCode(b.words().WordAt(0)->WordClass), 91);
     b.sentence().SetWordText(1, u"it1"_s, false);
     EXPECT_EQ(b.words().WordAt(1)->Text, u"it1"_s);
     EXPECT_EQ(b.words().GetCount(), 2);
@@ -945,7 +945,7 @@ TEST(EnglishHelpers, ReadingClassesAreExactlyTheGivenOnes) {
         b.word(u"near"_s, 99, CatAdverb);
         TBaseExprWord* w = b.last();
         for (const int c : r.readings)
-            w->Meanings.GetItem(w->Meanings.Add()).WordClass = c;
+            w->Meanings.GetItem(w->Meanings.Add()).WordClass = WordClassFromCode(c);
         EXPECT_EQ(ReadingClassesAre(w, {90, 99}), r.twoClasses);
         EXPECT_EQ(ReadingClassesAre(w, {90, 91, 99}), r.threeClasses);
     }

@@ -53,7 +53,7 @@ TEST(EnglishPluralForms, AfterBeAndANounAtTheClauseEnd) {
         b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"oil"_s, ClassEnNounSingular, CatNoun);
         b.word(u"prices"_s, ClassNounOrThirdPerson, CatUndecided).group(first, first + 2);
         englishSentence(b).ResolvePluralAndThirdPersonForms();
-        EXPECT_EQ(b.words().WordAt(first + 2)->WordClass, row.expected);
+        EXPECT_EQ(ClassCode(b.words().WordAt(first + 2)->WordClass), row.expected);
     }
 }
 
@@ -90,7 +90,7 @@ TEST(EnglishPluralForms, AfterAPrepositionalGroupAfterAnObject) {
             b.group(o + 6, o + 6, GroupTypeNoun, KindPrepositional);
         }
         englishSentence(b).ResolvePluralAndThirdPersonForms();
-        EXPECT_EQ(b.words().WordAt(o + 4)->WordClass, row.expected);
+        EXPECT_EQ(ClassCode(b.words().WordAt(o + 4)->WordClass), row.expected);
     }
 }
 

@@ -277,7 +277,7 @@ TEST(EnglishLateRules, NotYetBecomesYetNot) {
         Sentence v(other);
         v.b.word(u"he"_s, 71, CatPronoun).word(u"has"_s, 32, CatVerb).tense(1).word(u"not"_s, 99, CatAdverb);
         v.b.word(u"come"_s, 53, CatVerb).ed(EdUseVerbal);
-        if (finite) v.b.tense(1).set([](TExprWordEn& w) { w.WordClass = 32; });
+        if (finite) v.b.tense(1).set([](TExprWordEn& w) { w.WordClass = ClassEnVerbThirdPerson; });
         v.b.word(u"yet"_s, 99, CatAdverb);
         v.s().ApplyLateWordRules();
         EXPECT_EQ(v.texts(), finite ? u"he has not come yet"_s : u"he has yet not come"_s);
@@ -651,7 +651,7 @@ void setParts(TBaseExprWord& w, std::initializer_list<std::tuple<QString, int, i
         std::unique_ptr<TBaseExprWord> p = w.Parts->CreateWord();
         p->WordList = w.Parts.get();
         p->Text = p->BaseForm = text;
-        p->WordClass = cls;
+        p->WordClass = WordClassFromCode(cls);
         p->Category = quint8(cat);
         w.Parts->AppendWord(std::move(p), QString(), QString());
     }
@@ -693,7 +693,7 @@ TEST(EnglishLateRules, HyphenatedParts) {
         EXPECT_EQ(parts.GetWord(0)->ProducesOutput, 0);
         EXPECT_EQ(parts.GetWord(1)->CategoryMark2, IngUseAdjectival);
         EXPECT_EQ(parts.GetWord(2)->CategoryMark1, EdUseAdjectival);
-        EXPECT_EQ(parts.GetWord(3)->WordClass, 99);
+        EXPECT_EQ(ClassCode(parts.GetWord(3)->WordClass), 99);
     }
 }
 

@@ -75,7 +75,7 @@ TEST(EnglishSmallMarks, BeforeAfterSinceAsConjunction) {
         if (row.before[0]) b.word(QString::fromUtf8(row.before), ClassEnIngForm, CatVerb).ing(IngUseNominal);
         if (row.verbAfter) b.word(u"ended"_s, row.verbClass, CatVerb).tense(2);
         englishSentence(b).ResolveBeforeAfterSince();
-        EXPECT_EQ(b.words().WordAt(0)->WordClass == 91, row.conjunction);
+        EXPECT_EQ(b.words().WordAt(0)->WordClass == ClassEnConjunction, row.conjunction);
         EXPECT_EQ(b.sentence().GroupKindIs(1, KindSubject), row.conjunction);
     }
 }

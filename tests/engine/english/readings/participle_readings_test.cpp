@@ -26,7 +26,7 @@ std::function<void(TExprWordEn&)> readings(std::initializer_list<int> classes,
         w.Meanings.Clear();
         for (int c : list) {
             TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
-            m.WordClass = c;
+            m.WordClass = WordClassFromCode(c);
             m.BaseForm = w.Text;
         }
         if (more) more(w);
@@ -62,7 +62,7 @@ void runCases(const std::vector<Case>& cases) {
         t.add(c.words, {});
         t.s->RenderGerundsAndParticiples();
         EXPECT_EQ(t.word(c.word)->Category, c.category);
-        EXPECT_EQ(t.word(c.word)->WordClass, c.wordClass);
+        EXPECT_EQ(ClassCode(t.word(c.word)->WordClass), c.wordClass);
     }
 }
 

@@ -93,7 +93,7 @@ TEST(EnglishLike, Readings) {
         r.build(t.b);
         t.s().ResolveLike(r.at);
         EXPECT_EQ(t.w(r.at)->Text, r.text);
-        EXPECT_EQ(t.w(r.at)->WordClass, r.wordClass);
+        EXPECT_EQ(ClassCode(t.w(r.at)->WordClass), r.wordClass);
     }
 }
 
@@ -210,7 +210,7 @@ TEST(EnglishLeft, Readings) {
         r.build(t.b);
         t.s().ResolveLeft(r.at);
         EXPECT_EQ(t.w(r.at)->Text, r.text);
-        EXPECT_EQ(t.w(r.at)->WordClass, r.wordClass);
+        EXPECT_EQ(ClassCode(t.w(r.at)->WordClass), r.wordClass);
         EXPECT_EQ(t.w(r.at)->CategoryMark1, r.edUse);
     }
 }

@@ -208,7 +208,7 @@ TEST(EnglishCollocationLines, EachWordOfThePhraseGetsItsGermanPart) {
             last->LookUpText();
             last->Text = QString::fromLatin1(w.text);
             last->BaseForm = QString::fromLatin1(w.base);
-            last->WordClass = w.wordClass;
+            last->WordClass = WordClassFromCode(w.wordClass);
             last->Category = quint8(w.category);
         }
         for (const Group& g : r.groups) {

@@ -49,7 +49,7 @@ struct Sentence {
         last->LookUpText();
         last->Text = text;
         last->BaseForm = base.isEmpty() ? text : base;
-        last->WordClass = wordClass;
+        last->WordClass = WordClassFromCode(wordClass);
         last->Category = quint8(category);
         return *this;
     }

@@ -63,7 +63,7 @@ struct Sentence {
         last->LookUpText();
         last->Text = text;
         last->BaseForm = base.isEmpty() ? text : base;
-        last->WordClass = wordClass;
+        last->WordClass = WordClassFromCode(wordClass);
         last->Category = quint8(category);
         return *this;
     }
@@ -165,7 +165,7 @@ TEST(EnglishNounRenderings, People) {
         t.s().SelectNounTranslations();
         EXPECT_EQ(t.main(1), QString::fromLatin1(r.expected)) << r.target << r.before;
         // "a people" is a singular noun.
-        EXPECT_EQ(t.w(1)->WordClass, r.beforeClass == Art ? Noun : Plural) << r.before;
+        EXPECT_EQ(ClassCode(t.w(1)->WordClass), r.beforeClass == Art ? Noun : Plural) << r.before;
     }
 }
 

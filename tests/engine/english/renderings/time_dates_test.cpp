@@ -394,7 +394,7 @@ TEST(EnglishDates, NumberWordReadAsANounBeforeOClockIsTheNumeral) {
           {{2, 3, 5}});
     t.s->RenderDatesAndClockTimes();
     EXPECT_EQ(rendering(t.word(1)), u"um"_s);
-    EXPECT_EQ(t.word(2)->WordClass, 80);
+    EXPECT_EQ(t.word(2)->WordClass, ClassEnNumeral);
     EXPECT_EQ(t.word(2)->Category, CatDeterminer);
     EXPECT_FALSE(t.word(2)->HasFeature(FeatNounAsModifierOrJoined));
     EXPECT_TRUE(t.word(2)->HasFeature(FeatClockTime));

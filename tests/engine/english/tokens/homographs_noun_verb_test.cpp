@@ -41,7 +41,7 @@ QString afterNounVerbStep(const std::vector<W>& built) {
 }
 
 TEST(EnglishEverydayNounVerb, Resolution) {
-    const auto alt = [](int c) { return [=](TBaseExprWord& w) { w.AltWordClass = c; }; };
+    const auto alt = [](int c) { return [=](TBaseExprWord& w) { w.AltWordClass = WordClassFromCode(c); }; };
     const struct {
         const char* name;
         std::vector<W> words;

@@ -23,7 +23,7 @@ std::function<void(TBaseExprWord&)> reading(int wordClass, int category,
     return [=](TBaseExprWord& w) {
         TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
         m.DictionaryKind = DictKindMain;
-        m.WordClass = wordClass;
+        m.WordClass = WordClassFromCode(wordClass);
         m.Category = quint8(category);
         m.BaseForm = w.Text;
         for (const QString& code : codes)
@@ -192,7 +192,7 @@ TEST(EnglishHomographs, PrayIsPleaseInGerman) {
         testing::SentenceBuilder b(en.list());
         b.word(u"we"_s, 50, CatPronoun).word(u"pray"_s, 31, CatVerb).set(reading(31, CatVerb, {u"6"_s}));
         testing::runEnglishStep(b, u"ResolveLexicalHomographs");
-        EXPECT_EQ(b.words()->WordAt(1)->WordClass, 31);
+        EXPECT_EQ(ClassCode(b.words()->WordAt(1)->WordClass), 31);
     }
     testing::EnglishPair en;
     testing::SentenceBuilder b(en.list());
@@ -200,7 +200,7 @@ TEST(EnglishHomographs, PrayIsPleaseInGerman) {
     b.word(u"tell"_s, 31, CatVerb);
     testing::runEnglishStep(b, u"ResolveLexicalHomographs");
     TBaseExprWord* pray = b.words()->WordAt(0);
-    EXPECT_EQ(pray->WordClass, 99);
+    EXPECT_EQ(ClassCode(pray->WordClass), 99);
     EXPECT_TRUE(pray->HasFeature(FeatTranslationSetByRule));
     QString rendering;
     pray->GetMainTranslation(true, rendering);
@@ -291,7 +291,7 @@ TEST(EnglishHomographs, MiscVerbReadings) {
     testing::SentenceBuilder b(en.list());
     b.word(u"cut"_s, 13, CatUndecided);
     testing::runEnglishStep(b, u"ResolveMiscVerbReadings");
-    EXPECT_EQ(b.words()->WordAt(0)->AltWordClass, 13);
+    EXPECT_EQ(ClassCode(b.words()->WordAt(0)->AltWordClass), 13);
 }
 
 TEST(EnglishHomographs, ClassesAfterDeterminers) {
@@ -337,16 +337,16 @@ TEST(EnglishHomographs, VerbReadingDroppedInPhrase) {
     b.word(u"run"_s, 4, CatUndecided).word(u"fast"_s, 27, CatUndecided);
     TExpressionEn* s = testing::englishSentence(b);
     testing::runEnglishStep(b, u"DropVerbReadingInPhrases");
-    EXPECT_EQ(b.words()->WordAt(0)->WordClass, ConvertWordTypeNumber(4, CatVerb, LanguageEnglish));
-    EXPECT_NE(b.words()->WordAt(0)->WordClass, 4);
-    EXPECT_EQ(b.words()->WordAt(2)->WordClass, 4);
+    EXPECT_EQ(ClassCode(b.words()->WordAt(0)->WordClass), ConvertWordTypeNumber(4, CatVerb, LanguageEnglish));
+    EXPECT_NE(ClassCode(b.words()->WordAt(0)->WordClass), 4);
+    EXPECT_EQ(ClassCode(b.words()->WordAt(2)->WordClass), 4);
     ASSERT_NE(s->Subset, nullptr);
     ASSERT_NE(s->Subset->ReferenceDictionary, nullptr);
     EXPECT_TRUE(s->Subset->ReferenceDictionary->LinkedDictionaries.isEmpty());
 }
 
 TEST(EnglishNounVerb, Resolution) {
-    const auto alt = [](int c) { return [=](TBaseExprWord& w) { w.AltWordClass = c; }; };
+    const auto alt = [](int c) { return [=](TBaseExprWord& w) { w.AltWordClass = WordClassFromCode(c); }; };
     const struct {
         const char* name;
         std::vector<W> words;

@@ -58,7 +58,7 @@ void readings(EnglishBuilder& b, std::initializer_list<int> classes) {
     TBaseExprWord* w = b.last();
     for (int c : classes) {
         TMeaning& m = w->Meanings.GetItem(w->Meanings.Add());
-        m.WordClass = c;
+        m.WordClass = WordClassFromCode(c);
         m.BaseForm = w->Text;
     }
 }
@@ -81,7 +81,7 @@ void runCases(std::initializer_list<Case> cases, int target = TargetGerman) {
         c.build(b);
         englishSentence(b).ResolveParticles();
         EXPECT_EQ(b.words().CheckInvariants(), QString());
-        EXPECT_EQ(b.words().WordAt(c.word)->WordClass, c.wordClass);
+        EXPECT_EQ(ClassCode(b.words().WordAt(c.word)->WordClass), c.wordClass);
         if (*c.spans) {
             EXPECT_EQ(groupSpans(b), QString::fromUtf8(c.spans));
         }
@@ -204,7 +204,7 @@ TEST(EnglishParticles, AboutRenderingsBeforeANumberByTarget) {
         EnglishBuilder b(text);
         b.word(u"about"_s, ClassPreposition, CatPreposition);
         b.last()->LookUp(u"about"_s, false, false);
-        b.last()->SetWordClass(ClassPreposition);
+        b.last()->SetWordClass(WordClassFromCode(ClassPreposition));
         readings(b, {99});
         b.word(u"50"_s, ClassNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
         b.word(u"people"_s, ClassEnNounPlural, CatNoun).group(1, 2);
@@ -236,8 +236,8 @@ TEST(EnglishParticles, StrandedAboutChoosesThePreposition) {
     TExpressionEn& s = englishSentence(b);
     EXPECT_FALSE(s.IsStrandedAbout(1));
     ASSERT_TRUE(s.IsStrandedAbout(2));
-    EXPECT_EQ(b.words().WordAt(2)->WordClass, ClassPreposition);
-    EXPECT_EQ(b.words().WordAt(2)->Meanings.GetItem(0).WordClass, ClassPreposition);
+    EXPECT_EQ(ClassCode(b.words().WordAt(2)->WordClass), ClassPreposition);
+    EXPECT_EQ(ClassCode(b.words().WordAt(2)->Meanings.GetItem(0).WordClass), ClassPreposition);
     // A silent "about" is no stranded preposition.
     b.words().WordAt(2)->ProducesOutput = 0;
     EXPECT_FALSE(s.IsStrandedAbout(2));
@@ -410,16 +410,17 @@ TEST(EnglishParticles, ProvisionalClassesRestored) {
     EnglishBuilder b(text);
     b.word(u"the"_s, ClassArticle, CatDeterminer);
     b.word(u"works"_s).set([](TExprWordEn& w) { w.LookUp(u"works"_s, false, false); });
-    b.last()->SetWordClass(17);
+    b.last()->SetWordClass(ClassEnPluralNounOrThirdPerson);
     b.word(u"light"_s).set([](TExprWordEn& w) { w.LookUp(u"light"_s, false, false); });
-    b.last()->SetWordClass(6); // noun, modifier or verb: provisional 3, decided by its rule
+    b.last()->SetWordClass(
+        ClassEnNounModifierOrVerb); // noun, modifier or verb: provisional 3, decided by its rule
     b.word(u"bulbs"_s, ClassEnNounPlural, CatNoun).group(0, 3);
     englishSentence(b).ResolveParticles();
     TExprWordEn* works = b.sentence().EnglishWord(1);
     TExprWordEn* light = b.sentence().EnglishWord(2);
-    EXPECT_EQ(works->WordClass, 17);
+    EXPECT_EQ(ClassCode(works->WordClass), 17);
     EXPECT_EQ(works->ProvisionalMark, 0);
-    EXPECT_EQ(light->WordClass, 22);
+    EXPECT_EQ(ClassCode(light->WordClass), 22);
     EXPECT_EQ(light->ProvisionalMark, 0);
 }
 

@@ -21,7 +21,7 @@ using testing::SentenceBuilder;
 auto reading(int wordClass, int gender, int priority = PriorityNormal) {
     return [=](TBaseExprWord& w) {
         TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
-        m.WordClass = wordClass;
+        m.WordClass = WordClassFromCode(wordClass);
         m.Gender = gender;
         m.Priority = priority;
         m.Category = CatNoun;
@@ -270,7 +270,7 @@ TEST(GermanAgreement, AgreeingReadingGoesFirst) {
     EXPECT_EQ(noun->Meanings.GetItem(0).CaseDigits, u"1"_s);
     EXPECT_EQ(noun->Meanings.GetItem(0).Priority, PriorityUser);
     EXPECT_EQ(noun->Meanings.GetItem(1).CaseDigits, u""_s);
-    EXPECT_EQ(noun->WordClass, 13);
+    EXPECT_EQ(noun->WordClass, ClassDeNounLikeMann);
     EXPECT_TRUE(InSet(noun->Genders, 1));
     EXPECT_FALSE(InSet(noun->Genders, 2));
 }
@@ -315,7 +315,7 @@ TEST(GermanAgreement, GuessedNounTakesTheModifiersCode) {
         b.word(u"ein"_s, 210, CatDeterminer)
             .word(u"neues"_s, 54, CatAdjective)
             .word(u"Xyz"_s, -1, CatNoun)
-            .set([](TBaseExprWord& w) { w.SetWordClass(-1); })
+            .set([](TBaseExprWord& w) { w.SetWordClass(ClassNotSet); })
             .set(reading(11, 1));
     });
     ASSERT_TRUE(s.GetWords()->GetWord(2)->Guessed);
@@ -388,7 +388,7 @@ TEST(GermanAgreement, PreferMeaningsOfIndexes) {
         TExpressionDe& s = build(g);
         s.PreferMeaningsOfIndexes(0, german::TMeaningIndexSet().set(1).set(2));
         EXPECT_EQ(priorities(s), u"16:70 11:50 14:50 17:10"_s);
-        EXPECT_EQ(s.GetWords()->GetWord(0)->WordClass, 16);
+        EXPECT_EQ(ClassCode(s.GetWords()->GetWord(0)->WordClass), 16);
     }
     {
         // Only plain readings in the set: the first is chosen, every one gains preference.
@@ -403,7 +403,7 @@ TEST(GermanAgreement, PreferMeaningsOfIndexes) {
         TExpressionDe& s = build(g);
         s.PreferMeaningsOfIndexes(0, {});
         EXPECT_EQ(priorities(s), u"11:60 14:50 16:70 17:10"_s);
-        EXPECT_EQ(s.GetWords()->GetWord(0)->WordClass, 11);
+        EXPECT_EQ(ClassCode(s.GetWords()->GetWord(0)->WordClass), 11);
         s.PreferMeaningsOfIndexes(0, german::TMeaningIndexSet().set(0));
         EXPECT_EQ(priorities(s), u"11:60 14:50 16:50 17:10"_s);
     }

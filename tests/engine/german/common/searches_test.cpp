@@ -106,7 +106,7 @@ TEST(GermanSearches, ClauseVerbComplementAndMainVerb) {
     EXPECT_TRUE(s.InInfinitiveClause(8));
     EXPECT_FALSE(s.InInfinitiveClause(2));
     EXPECT_EQ(s.FindInfinitiveVerb(7), -1); // class 150 is no plain infinitive
-    s.GetWords()->WordAt(8)->WordClass = 100;
+    s.GetWords()->WordAt(8)->WordClass = german::ClassInfinitive;
     EXPECT_EQ(s.FindInfinitiveVerb(7), 8);
 }
 
@@ -202,7 +202,7 @@ TEST(GermanReadings, ChooseMeaningOfClassSetLeavesTheLaterMatchFirst) {
     TExprWordDe* w = s.GetWords()->GetWord(0);
     for (auto [cls, base] : {std::pair{70, u"a"_s}, {12, u"b"_s}, {71, u"c"_s}, {13, u"d"_s}}) {
         TMeaning& m = w->Meanings.GetItem(w->Meanings.Add());
-        m.WordClass = cls;
+        m.WordClass = WordClassFromCode(cls);
         m.BaseForm = base;
     }
     EXPECT_TRUE(s.ChooseMeaningOfClassSet(0, WordClassSetOf({70, 71})));
@@ -211,7 +211,7 @@ TEST(GermanReadings, ChooseMeaningOfClassSetLeavesTheLaterMatchFirst) {
         order << w->Meanings.GetItem(i).BaseForm;
     EXPECT_EQ(order, (QStringList{u"c"_s, u"a"_s, u"b"_s, u"d"_s}));
     EXPECT_EQ(w->BaseForm, u"c"_s);
-    EXPECT_EQ(w->WordClass, 71);
+    EXPECT_EQ(ClassCode(w->WordClass), 71);
     EXPECT_FALSE(s.ChooseMeaningOfClass(0, 99));
     EXPECT_FALSE(s.ChooseMeaningOfClass(1, 70));
 }

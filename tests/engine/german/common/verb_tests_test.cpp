@@ -2,6 +2,7 @@
 
 #include "dictionary/lookup/reference_line.h"
 #include "engine/german/common/sets.h"
+#include "engine/german/common/sets.h"
 #include "foundation/language/language_table.h"
 #include "tests/engine/support/german_sentence.h"
 #include "tests/engine/support/in_memory_pair.h"
@@ -63,12 +64,12 @@ TEST(GermanVerbTests, VerbsNearAWord) {
     TExprWordsDe* words = s.GetWords();
     words->WordAt(3)->ExcludeFeature(FeatGermanModal);
     words->WordAt(2)->AddFeature(FeatGermanModal);
-    words->WordAt(2)->WordClass = 102;
+    words->WordAt(2)->WordClass = WordClassFromCode(102);
     EXPECT_TRUE(s.FollowsModalVerb(4));
-    words->WordAt(3)->WordClass = 100;
+    words->WordAt(3)->WordClass = german::ClassInfinitive;
     EXPECT_FALSE(s.FollowsModalVerb(4));
-    words->WordAt(3)->WordClass = 115;
-    words->WordAt(2)->WordClass = 115;
+    words->WordAt(3)->WordClass = german::ClassZuInfinitive;
+    words->WordAt(2)->WordClass = german::ClassZuInfinitive;
     // Near n: forwards first or backwards first.
     EXPECT_EQ(s.FindVerbOfClassNear(6, WordClassSetOf({100}), true), 7);
     EXPECT_EQ(s.FindVerbOfClassNear(4, WordClassSetOf({102}), true), -1);
@@ -137,9 +138,9 @@ TEST(GermanVerbTests, LookUpAsReferenceForm) {
         s.LookUpAsReferenceForm(u"gänge"_s, 1, german::NounClasses(), 5, 6, 1, FeatureSetOf({FeatPerson})));
     TExprWordDe* n = s.GetWords()->GetWord(1);
     EXPECT_EQ(n->BaseForm, u"Gang"_s);
-    EXPECT_EQ(n->WordClass, 5);
+    EXPECT_EQ(ClassCode(n->WordClass), 5);
     ASSERT_EQ(n->Meanings.GetCount(), 1);
-    EXPECT_EQ(n->Meanings.GetItem(0).WordClass, 6);
+    EXPECT_EQ(ClassCode(n->Meanings.GetItem(0).WordClass), 6);
     EXPECT_EQ(n->Meanings.GetItem(0).Gender, 1);
     EXPECT_TRUE(n->HasFeature(FeatPerson));
     // No reference of the classes, or no reference at all.

@@ -21,7 +21,7 @@ const int StepMarkPronominalEin = testing::germanStep(u"MarkPronominalEin");
 auto reading(int wordClass, int gender, const QString& base = QString(), int category = CatNoun) {
     return [=](TBaseExprWord& w) {
         TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
-        m.WordClass = wordClass;
+        m.WordClass = WordClassFromCode(wordClass);
         m.Gender = gender;
         m.Category = quint8(category);
         m.BaseForm = base.isEmpty() ? w.Text : base;
@@ -95,7 +95,7 @@ TEST(GermanNounGroupRepairs, LinksAloneAndInAGroup) {
         });
         g.runStep(s, StepAdjustNounGroups);
         EXPECT_EQ(wordAt(s, 2)->BaseForm, u"links"_s);
-        EXPECT_EQ(wordAt(s, 2)->WordClass, 250);
+        EXPECT_EQ(ClassCode(wordAt(s, 2)->WordClass), 250);
         EXPECT_FALSE(s.IsWordInGroup(2));
     }
 }
@@ -114,7 +114,7 @@ TEST(GermanNounGroupRepairs, AnDemSuperlative) {
     });
     g.runStep(s, StepAdjustNounGroups);
     EXPECT_EQ(wordTexts(*s.GetWords()).join(u'|'), u"er|singt|am|besten"_s);
-    EXPECT_EQ(wordAt(s, 3)->WordClass, 70);
+    EXPECT_EQ(ClassCode(wordAt(s, 3)->WordClass), 70);
     EXPECT_EQ(wordAt(s, 2)->ProducesOutput, 0);
 }
 

@@ -238,7 +238,7 @@ TEST(GermanTargetCases, CompoundParts) {
         TBaseExprWord* w = wordAt(s, 1);
         w->Parts = std::make_unique<TExprWordsDe>(nullptr, nullptr, LanguageGerman, r.target);
         w->Parts->AddWord(u"Haus"_s, QString(), u" "_s, u"Haus"_s, false, 0, 0, {});
-        w->Parts->WordAt(0)->SetWordClass(13);
+        w->Parts->WordAt(0)->SetWordClass(ClassDeNounLikeMann);
         g.runStep(s, StepAssignTargetCases);
         EXPECT_EQ(w->PartsMark, r.separate) << r.target;
         EXPECT_EQ(w->Parts->WordAt(0)->RuleValue2, 2) << r.target;
@@ -250,7 +250,7 @@ TEST(GermanTargetCases, CompoundParts) {
     TBaseExprWord* w = wordAt(s, 2);
     w->Parts = std::make_unique<TExprWordsDe>(nullptr, nullptr, LanguageGerman, LanguagePolish);
     w->Parts->AddWord(u"Garten"_s, QString(), u" "_s, u"Garten"_s, false, 0, 0, {});
-    w->Parts->WordAt(0)->SetWordClass(11);
+    w->Parts->WordAt(0)->SetWordClass(WordClassFromCode(11));
     g.runStep(s, StepAssignTargetCases);
     EXPECT_EQ(w->PartsMark, 0);
 }

@@ -1,5 +1,7 @@
 #include "engine/german/expression.h"
 
+#include "engine/german/common/verb_sets.h"
+
 #include "dictionary/lookup/reference_line.h"
 #include "foundation/language/language_table.h"
 #include "foundation/text/text_primitives.h"
@@ -150,8 +152,8 @@ TEST(GermanCollocationMatch, WordAfterZuInfinitiveIsNotSoughtAtTheSentenceStart)
     GermanSentences g(pair.subset());
     TExpressionDe& s = buildGermanClauseSentence(
         g, u"{ er:231+170+198 }@1:7 bittet:111/bitten { ihn:231+198 }@4:12 zu:241/zu kommen:150/kommen"_s);
-    ASSERT_TRUE(s.LookUpWordAs(1, u"bitten"_s, QString(), 0));
-    s.GetWords()->GetWord(1)->SetWordClass(111);
+    ASSERT_TRUE(s.LookUpWordAs(1, u"bitten"_s, QString(), ClassNotSet));
+    s.GetWords()->GetWord(1)->SetWordClass(german::ClassThirdSingularOnly);
     s.GetWords()->GetWord(1)->BaseForm = u"bitten"_s;
     g.runStep(s, StepApplyCollocations);
     EXPECT_EQ(firstRendering(s, 1), u"ask to"_s);

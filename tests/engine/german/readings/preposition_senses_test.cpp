@@ -177,7 +177,7 @@ TEST(GermanPrepositionSenses, UmWillenByTarget) {
         EXPECT_EQ(s.GetWords()->GetWord(0)->FixedRendering, r.rendering) << r.target;
         EXPECT_TRUE(s.WordHasFeature(0, FeatUmWillen));
         EXPECT_TRUE(s.WordHasFeature(3, FeatUmWillen));
-        EXPECT_EQ(s.GetWords()->GetWord(3)->WordClass, 0);
+        EXPECT_EQ(s.GetWords()->GetWord(3)->WordClass, ClassNoOutput);
         EXPECT_EQ(groupFields(s, 1), u"kind:5 fall:2m lba:0 casus:2 gender:-1"_s);
     }
 }
@@ -189,7 +189,7 @@ TEST(GermanPrepositionSenses, GerundiveZu) {
     TExpressionDe& s = buildGermanClauseSentence(
         g, u"{ der:247 } zu:243 { lesende:161/lesend Text:11 }@1m ist:111 lang:50"_s);
     TMeaning& noun = s.GetWords()->GetWord(3)->Meanings.GetItem(s.GetWords()->GetWord(3)->Meanings.Add());
-    noun.WordClass = 11;
+    noun.WordClass = WordClassFromCode(11);
     noun.Category = CatNoun;
     noun.Gender = 1;
     noun.BaseForm = u"Text"_s;

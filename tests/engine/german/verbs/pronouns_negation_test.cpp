@@ -1,5 +1,7 @@
 #include "engine/german/expression.h"
 
+#include "engine/german/common/verb_sets.h"
+
 #include "tests/engine/support/engine_test_support.h"
 #include "tests/engine/support/german_clause_sentence.h"
 #include "tests/engine/support/german_sentence.h"
@@ -36,7 +38,7 @@ TExprWordDe* wordAt(TExpressionDe& s, int i) {
 void addReading(TExpressionDe& s, int i, int wordClass, std::initializer_list<int> flags, const QString& base) {
     TExprWordDe* w = wordAt(s, i);
     TMeaning& m = w->Meanings.GetItem(w->Meanings.Add());
-    m.WordClass = wordClass;
+    m.WordClass = WordClassFromCode(wordClass);
     m.BaseForm = base;
     for (int f : flags)
         IncludeInSet(m.Features2, f);
@@ -72,7 +74,7 @@ TEST(GermanReflexives, ReflexiveReadingOfTheVerbTakesThePronoun) {
     g.runStep(s, StepMarkReflexivePronouns);
     EXPECT_TRUE(s.WordHasFeature(1, FeatReflexiveVerb));
     EXPECT_TRUE(InSet(wordAt(s, 1)->Meanings.GetItem(0).Features2, MeaningFlagReflexive));
-    EXPECT_EQ(wordAt(s, 2)->WordClass, 0);
+    EXPECT_EQ(wordAt(s, 2)->WordClass, ClassNoOutput);
     EXPECT_FALSE(wordAt(s, 2)->ProducesOutput);
 }
 
@@ -100,7 +102,7 @@ TEST(GermanReflexives, PronounMustAgreeWithTheVerb) {
     addReading(s, 1, 111, {MeaningFlagReflexiveBigR}, u"kaufen"_s);
     g.runStep(s, StepMarkReflexivePronouns);
     EXPECT_FALSE(s.WordHasFeature(1, FeatGermanReflexiveBigR));
-    EXPECT_EQ(wordAt(s, 2)->WordClass, 231);
+    EXPECT_EQ(wordAt(s, 2)->WordClass, ClassDePersonalPronoun);
     EXPECT_TRUE(wordAt(s, 2)->ProducesOutput);
     TExpressionDe& first = buildGermanClauseSentence(g, u"{ ich:231 }@1:7 kaufe:103 mir:231"_s);
     wordAt(first, 1)->PersonNumber = 1;
@@ -289,13 +291,13 @@ TEST(GermanWordRenderings, AberWohlAndJaehrig) {
     EXPECT_EQ(firstRendering(middle, 2), u"however"_s);
 
     TExpressionDe& wohl = g.split(u"er kommt wohl"_s);
-    wordAt(wohl, 1)->SetWordClass(111);
+    wordAt(wohl, 1)->SetWordClass(german::ClassThirdSingularOnly);
     g.runStep(wohl, StepChooseWordRenderings);
     EXPECT_EQ(firstRendering(wohl, 2), u"perhaps"_s);
     // Before an adjective "wohl" is left to the dictionary.
     TExpressionDe& before = g.split(u"er kommt wohl jährig"_s);
-    wordAt(before, 1)->SetWordClass(111);
-    wordAt(before, 3)->SetWordClass(50);
+    wordAt(before, 1)->SetWordClass(german::ClassThirdSingularOnly);
+    wordAt(before, 3)->SetWordClass(ClassDeAdjective);
     g.runStep(before, StepChooseWordRenderings);
     EXPECT_TRUE(firstRendering(before, 2).startsWith(u"probably"_s));
 
@@ -324,7 +326,7 @@ TEST(GermanWordRenderings, GeradeAndWhoAfterAPerson) {
     // The list of adverbial adjectives spells "schnurgerade" correctly too.
     TExpressionDe& straight =
         buildGermanClauseSentence(g, u"{ er:231 }@1:7 ist:111/sein schnurgerade:50 gewachsen:170"_s);
-    wordAt(straight, 2)->AltWordClass = 58;
+    wordAt(straight, 2)->AltWordClass = WordClassFromCode(58);
     g.runStep(straight, StepMarkAdjectiveUse);
     EXPECT_TRUE(straight.WordHasFeature(2, FeatGermanAdverbialUse));
 
@@ -332,7 +334,7 @@ TEST(GermanWordRenderings, GeradeAndWhoAfterAPerson) {
     pair.main({u"der4_60 which *50;that *50"_s});
     GermanSentences withPair(pair.subset());
     TExpressionDe& s = buildGermanClauseSentence(withPair, u"{ den:247 Mann:11+170 } , { der:231/der4 } wohnt:111"_s);
-    s.LookUpWordAs(3, u"der4"_s, QString(), 231);
+    s.LookUpWordAs(3, u"der4"_s, QString(), ClassDePersonalPronoun);
     s.GetWords()->GetWord(1)->AddFeature(FeatGroupHead);
     withPair.runStep(s, StepChooseAdverbRenderings);
     EXPECT_EQ(firstRendering(s, 3), u"who"_s);
@@ -364,7 +366,7 @@ TEST(GermanVerbReadings, PersonBySubjectAndZuInfinitiveUse) {
     GermanSentences polish(nullptr, nullptr, LanguagePolish);
     TExpressionDe& p = buildGermanClauseSentence(polish, layout);
     polish.runStep(p, StepMarkZuInfinitiveUses);
-    EXPECT_EQ(wordAt(p, 3)->WordClass, 151);
+    EXPECT_EQ(ClassCode(wordAt(p, 3)->WordClass), 151);
     EXPECT_TRUE(p.WordHasFeature(3, FeatFirstPairingOrPerfective));
     EXPECT_TRUE(wordAt(p, 3)->HasEntryOption(17));
 }
@@ -464,13 +466,13 @@ TEST(GermanWordRenderings, JaehrigAfterANumberAndAHyphen) {
     GermanSentences g(pair.subset());
     TExpressionDe& s = buildGermanClauseSentence(g, u"5:201 - jährig:50"_s);
     wordAt(s, 0)->SetNumberValue(5);
-    ASSERT_TRUE(s.LookUpWordAs(2, u"jährig"_s, QString(), 0));
+    ASSERT_TRUE(s.LookUpWordAs(2, u"jährig"_s, QString(), ClassNotSet));
     g.runStep(s, StepChooseWordRenderings);
     EXPECT_EQ(firstRendering(s, 2), u"year-old"_s);
     // One year: no "year-old".
     TExpressionDe& one = buildGermanClauseSentence(g, u"1:201 - jährig:50"_s);
     wordAt(one, 0)->SetNumberValue(1);
-    ASSERT_TRUE(one.LookUpWordAs(2, u"jährig"_s, QString(), 0));
+    ASSERT_TRUE(one.LookUpWordAs(2, u"jährig"_s, QString(), ClassNotSet));
     g.runStep(one, StepChooseWordRenderings);
     EXPECT_NE(firstRendering(one, 2), u"year-old"_s);
 }

@@ -79,7 +79,7 @@ TEST_F(GermanSeparableVerbs, ParticleAtTheClauseEndJoinsTheVerb) {
     ASSERT_GE(verb, 0);
     ASSERT_GE(an, 0);
     TExprWordDe* w = s.GetWords()->GetWord(verb);
-    EXPECT_EQ(s.GetWords()->GetWord(an)->WordClass, 0);
+    EXPECT_EQ(ClassCode(s.GetWords()->GetWord(an)->WordClass), 0);
     EXPECT_EQ(w->Text, u"fängt"_s);
     EXPECT_EQ(w->BaseForm, u"anfangen"_s);
     EXPECT_EQ(w->SourceToken, u"fängt an"_s);
@@ -112,14 +112,14 @@ TEST_F(GermanSeparableVerbs, WordsThatAreNoParticle) {
             word = find(s, row.word, word + 1);
         ASSERT_GE(verb, 0) << row.name;
         ASSERT_GE(word, 0) << row.name;
-        EXPECT_NE(s.GetWords()->GetWord(word)->WordClass, 0) << row.name;
+        EXPECT_NE(s.GetWords()->GetWord(word)->WordClass, ClassNoOutput) << row.name;
         EXPECT_EQ(s.GetWords()->GetWord(verb)->BaseForm, row.base) << row.name;
     }
     // The particle "ein" after the noun group is the one joined.
     TExpressionDe& s = analyse(u"Er lädt ein Kind ein."_s);
     const int second = find(s, u"ein"_s, find(s, u"ein"_s) + 1);
     ASSERT_GE(second, 0);
-    EXPECT_EQ(s.GetWords()->GetWord(second)->WordClass, 0);
+    EXPECT_EQ(ClassCode(s.GetWords()->GetWord(second)->WordClass), 0);
 }
 
 TEST_F(GermanSeparableVerbs, PhraseAfterAndBeforeTheVerb) {
@@ -127,7 +127,7 @@ TEST_F(GermanSeparableVerbs, PhraseAfterAndBeforeTheVerb) {
     const int verb = find(after, u"fährt"_s), rad = find(after, u"Rad"_s);
     ASSERT_GE(verb, 0);
     ASSERT_GE(rad, 0);
-    EXPECT_EQ(after.GetWords()->GetWord(rad)->WordClass, 0);
+    EXPECT_EQ(ClassCode(after.GetWords()->GetWord(rad)->WordClass), 0);
     EXPECT_EQ(after.GetWords()->GetWord(verb)->BaseForm, u"Rad fahren"_s);
     EXPECT_EQ(after.GetWords()->GetWord(verb)->SourceToken, u"fährt Rad"_s);
     // Before a participle: the words back to the auxiliary.
@@ -135,7 +135,7 @@ TEST_F(GermanSeparableVerbs, PhraseAfterAndBeforeTheVerb) {
     const int participle = find(before, u"gefahren"_s), wheel = find(before, u"Rad"_s);
     ASSERT_GE(participle, 0);
     ASSERT_GE(wheel, 0);
-    EXPECT_EQ(before.GetWords()->GetWord(wheel)->WordClass, 0);
+    EXPECT_EQ(ClassCode(before.GetWords()->GetWord(wheel)->WordClass), 0);
     EXPECT_EQ(before.GetWords()->GetWord(participle)->BaseForm, u"Rad fahren"_s);
     // Without the phrase's words the verb stays.
     TExpressionDe& plain = analyse(u"Er fährt gern."_s);
@@ -152,7 +152,7 @@ TEST_F(GermanSeparableVerbs, MarkedVerbOnlyGetsTheDebugMarker) {
     s.GetWords()->GetWord(verb)->AddFeature(FeatPerfModal);
     g.runStep(s, StepJoinSeparableVerbs);
     EXPECT_EQ(s.GetWords()->GetWord(verb)->BaseForm, u"fangen"_s);
-    EXPECT_NE(s.GetWords()->GetWord(an)->WordClass, 0);
+    EXPECT_NE(ClassCode(s.GetWords()->GetWord(an)->WordClass), 0);
     EXPECT_TRUE(s.GetWords()->GetWord(verb)->DebugMarkers.contains(u"[OPER+ZWROT=fangen an]"_s));
 }
 
@@ -180,7 +180,7 @@ TEST_F(GermanSeparableVerbs, LaterSentenceFindsAKeyAnEarlierOneDidNotAskAbout) {
     g.runSteps(third, 1, StepJoinSeparableVerbs);
     EXPECT_EQ(first.GetWords()->GetWord(find(first, u"fährt"_s))->BaseForm, u"fahren"_s);
     EXPECT_EQ(second.GetWords()->GetWord(find(second, u"fährt"_s))->BaseForm, u"Rad fahren"_s);
-    EXPECT_EQ(second.GetWords()->GetWord(find(second, u"Rad"_s))->WordClass, 0);
+    EXPECT_EQ(ClassCode(second.GetWords()->GetWord(find(second, u"Rad"_s))->WordClass), 0);
     EXPECT_EQ(third.GetWords()->GetWord(find(third, u"fängt"_s))->BaseForm, u"anfangen"_s);
 }
 
@@ -235,7 +235,7 @@ TEST(GermanVerbPhrases, NegationIsNoVerbPhrase) {
             TExprWordDe* w = s.GetWords()->GetWord(i);
             const bool silenced = w->Text == QString::fromUtf16(r.silenced);
             if (w->Text == u"nicht"_s || silenced) {
-                EXPECT_EQ(w->WordClass == 0, silenced) << text.toStdString();
+                EXPECT_EQ(w->WordClass == ClassNoOutput, silenced) << text.toStdString();
             }
         }
     }
@@ -277,10 +277,10 @@ TEST(GermanVerbPhrases, OnlyTheFirstWordsOfAKeyBeginAPhrase) {
         for (int i = 2; i < s.GetWords()->GetCount(); ++i) {
             TExprWordDe* w = s.GetWords()->GetWord(i);
             if (w->Text == QString::fromUtf16(row.silenced)) {
-                EXPECT_EQ(w->WordClass, 0);
+                EXPECT_EQ(w->WordClass, ClassNoOutput);
             }
             if (QStringView(row.silenced).isEmpty() && w->Text != u"gern"_s && w->Text != u"."_s) {
-                EXPECT_NE(w->WordClass, 0);
+                EXPECT_NE(w->WordClass, ClassNoOutput);
             }
         }
     }
@@ -320,7 +320,7 @@ TEST(GermanVerbPhrases, VerbPhraseKeepsItsUmlauts) {
         ASSERT_GE(adverb, 0);
         EXPECT_EQ(s.GetWords()->GetWord(verb)->BaseForm, QString::fromUtf16(row.base))
             << QString::fromUtf16(row.text).toStdString();
-        EXPECT_EQ(s.GetWords()->GetWord(adverb)->WordClass == 0, row.silent)
+        EXPECT_EQ(s.GetWords()->GetWord(adverb)->WordClass == ClassNoOutput, row.silent)
             << QString::fromUtf16(row.text).toStdString();
     }
 }
@@ -366,7 +366,7 @@ TEST(GermanVerbPhrases, SplitKeysOfBaseFormsWithUmlautsAndOtherLetters) {
         ASSERT_GE(verb, 0) << text.toStdString();
         ASSERT_GE(particle, 0) << text.toStdString();
         EXPECT_EQ(s.GetWords()->GetWord(verb)->BaseForm, QString::fromUtf16(row.base)) << text.toStdString();
-        EXPECT_EQ(s.GetWords()->GetWord(particle)->WordClass, 0) << text.toStdString();
+        EXPECT_EQ(ClassCode(s.GetWords()->GetWord(particle)->WordClass), 0) << text.toStdString();
     }
 }
 
@@ -451,7 +451,7 @@ TEST(GermanVerbPhrases, SplitKeysFromAStoreWithAKeyIndex) {
             ASSERT_GE(verb, 0);
             ASSERT_GE(silenced, 0);
             EXPECT_EQ(s.GetWords()->GetWord(verb)->BaseForm, QString::fromUtf16(row.base));
-            EXPECT_EQ(s.GetWords()->GetWord(silenced)->WordClass, 0);
+            EXPECT_EQ(ClassCode(s.GetWords()->GetWord(silenced)->WordClass), 0);
         }
     }
     reference.SetStore(textStore);

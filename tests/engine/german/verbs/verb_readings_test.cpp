@@ -33,7 +33,7 @@ QString clauseStarts(TExpressionDe& s) {
 
 void addReading(TBaseExprWord& w, int wordClass, const QString& base = QString()) {
     TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
-    m.WordClass = wordClass;
+    m.WordClass = WordClassFromCode(wordClass);
     m.Priority = PriorityNormal;
     m.Category = quint8(WordTypeCategory(quint16(wordClass), LanguageGerman));
     m.BaseForm = base.isEmpty() ? w.Text : base;
@@ -83,7 +83,7 @@ TEST(GermanEsGibt, PhraseJoinedAndVerbSilenced) {
         EXPECT_TRUE(phrase->HasFeature(FeatEsGibt));
         ASSERT_GT(phrase->Meanings.GetCount(), 0);
         EXPECT_EQ(phrase->Meanings.GetItem(0).BaseForm, u"es gibt"_s);
-        EXPECT_EQ(s.GetWords()->GetWord(verb)->WordClass, 0);
+        EXPECT_EQ(ClassCode(s.GetWords()->GetWord(verb)->WordClass), 0);
         EXPECT_FALSE(s.GetWords()->GetWord(verb)->ProducesOutput);
     }
 }
@@ -148,7 +148,7 @@ TEST(GermanVerbForms, InfinitiveLikeAndParticipleOrAdjective) {
         GermanSentences g;
         TExpressionDe& s = buildGermanVerbSentence(g, row.sentence);
         g.runStep(s, StepResolveVerbForms);
-        EXPECT_EQ(s.GetWords()->GetWord(row.word)->WordClass, row.wordClass) << row.sentence.toStdString();
+        EXPECT_EQ(ClassCode(s.GetWords()->GetWord(row.word)->WordClass), row.wordClass) << row.sentence.toStdString();
     }
     // Adjective (50) or participle (170): the participle next to haben or werden, else the adjective.
     const struct {
@@ -168,9 +168,9 @@ TEST(GermanVerbForms, InfinitiveLikeAndParticipleOrAdjective) {
         TBaseExprWord* w = s.GetWords()->WordAt(i);
         addReading(*w, 170, u"öffnen"_s);
         addReading(*w, 50, u"geöffnet"_s);
-        w->WordClass = 170;
+        w->WordClass = ClassDePastParticiple;
         g.runStep(s, StepResolveVerbForms);
-        EXPECT_EQ(w->WordClass, row.wordClass) << row.sentence.toStdString();
+        EXPECT_EQ(ClassCode(w->WordClass), row.wordClass) << row.sentence.toStdString();
     }
 }
 
@@ -195,7 +195,7 @@ TEST(GermanVerbForms, FiniteOrParticipleOf121) {
         if (row.sentence.startsWith(u"Gelobte"_s)) s.GetWords()->WordAt(0)->CapitalizedMark = 1;
         const int i = s.FindWordInList(0, u"<lobte><gelobte><Gelobte>"_s, false);
         g.runStep(s, StepResolveVerbForms);
-        EXPECT_EQ(s.GetWords()->GetWord(i)->WordClass, row.wordClass) << row.name;
+        EXPECT_EQ(ClassCode(s.GetWords()->GetWord(i)->WordClass), row.wordClass) << row.name;
     }
     // Reported speech after a quotation: the finite reading although a verb form stands before it.
     GermanSentences g;
@@ -209,7 +209,7 @@ TEST(GermanVerbForms, FiniteOrParticipleOf121) {
             .word(u"laut"_s, 50, CatAdjective);
     });
     g.runStep(s, StepResolveVerbForms);
-    EXPECT_EQ(s.GetWords()->GetWord(2)->WordClass, 120);
+    EXPECT_EQ(ClassCode(s.GetWords()->GetWord(2)->WordClass), 120);
 }
 
 // ---- verb groups ----
@@ -220,7 +220,7 @@ TEST(GermanVerbGroups, ParticiplesBeforeAuxiliaries) {
         GermanSentences g;
         TExpressionDe& s = buildGermanVerbSentence(g, u"gehabt:170/haben hat:111/haben"_s);
         g.runStep(s, StepMarkPerfectParticiples);
-        EXPECT_EQ(s.GetWords()->GetWord(0)->WordClass, 170);
+        EXPECT_EQ(ClassCode(s.GetWords()->GetWord(0)->WordClass), 170);
         EXPECT_TRUE(s.GetWords()->GetWord(0)->ProducesOutput);
     }
     struct Row {

@@ -26,7 +26,7 @@ const int StepJoinCoordinatedParticiples2 = testing::germanStep(u"JoinCoordinate
 
 void addReading(TBaseExprWord& w, int wordClass, const QString& base) {
     TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
-    m.WordClass = wordClass;
+    m.WordClass = WordClassFromCode(wordClass);
     m.Priority = PriorityNormal;
     m.Category = quint8(WordTypeCategory(quint16(wordClass), LanguageGerman));
     m.BaseForm = base;
@@ -149,12 +149,12 @@ TEST(GermanParticipleOrFinite, ByContext) {
     TExpressionDe& s = buildGermanVerbSentence(g, u"sie:231 gefallen:115/gefallen mir:231"_s);
     g.runSteps(s, StepMarkPerfectParticiples, StepStoreAlternativeReading);
     const TExprWordDe* w = s.GetWords()->GetWord(1);
-    EXPECT_EQ(w->AltWordClass, 170);
+    EXPECT_EQ(ClassCode(w->AltWordClass), 170);
     EXPECT_EQ(w->AltFormCode, 25);
     TExpressionDe& p = buildGermanVerbSentence(g, u"er:231 sagt:111 es:231 gehört:109/hören"_s);
     g.runSteps(p, StepMarkPerfectParticiples, StepStoreAlternativeReading);
     const TExprWordDe* participle = p.GetWords()->GetWord(3);
-    EXPECT_EQ(participle->AltWordClass, 108);
+    EXPECT_EQ(ClassCode(participle->AltWordClass), 108);
     EXPECT_EQ(participle->AltFormCode, 1);
     EXPECT_EQ(participle->AltPersonNumber, 3);
 }
@@ -196,7 +196,7 @@ TEST(GermanParticipleOrFinite, AdjectiveUnlessHabenOrWerden) {
         addReading(*w, 109, u"öffnen"_s);
         addReading(*w, 50, u"geöffnet"_s);
         g.runSteps(s, 14, StepResolveParticipleOrFinite);
-        EXPECT_EQ(w->WordClass, row.wordClass) << row.sentence.toStdString();
+        EXPECT_EQ(ClassCode(w->WordClass), row.wordClass) << row.sentence.toStdString();
     }
 }
 
@@ -209,7 +209,7 @@ TEST(GermanParticipleOrFinite, CoordinatedParticiplesJoinedAgainLater) {
     g.runSteps(s, StepMarkPerfectParticiples, StepStoreAlternativeReading);
     EXPECT_FALSE(s.WordHasFeature(4, FeatPerfTense));
     // A later pass made the last form a participle: step 33 joins it to the first.
-    s.GetWords()->GetWord(4)->SetWordClass(170);
+    s.GetWords()->GetWord(4)->SetWordClass(ClassDePastParticiple);
     g.runStep(s, StepJoinCoordinatedParticiples2);
     EXPECT_EQ(verbFields(s, 4), u"weinte [170] pn:3 vt:0 va:0 Vox:0 vc:0 +127"_s);
     EXPECT_TRUE(s.WordHasFeature(3, FeatVerbConnectorOrRelativeVerb));

@@ -1,3 +1,4 @@
+#include "engine/german/common/sets.h"
 #include "engine/german/expression.h"
 
 #include "engine/sentences/expressions.h"
@@ -27,7 +28,7 @@ const int StepMarkArticlesAndNumerals = testing::germanStep(u"MarkArticlesAndNum
 auto reading(int wordClass, int gender, int category = CatNoun) {
     return [=](TBaseExprWord& w) {
         TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
-        m.WordClass = wordClass;
+        m.WordClass = WordClassFromCode(wordClass);
         m.Gender = gender;
         m.Category = quint8(category);
     };
@@ -62,7 +63,7 @@ TEST(GermanCapitalization, IhrInMidSentence) {
         g.runStep(s, StepResolveCapitalization);
         const int ihr = wordTexts(*s.GetWords()).indexOf(u"Ihr"_s);
         ASSERT_GE(ihr, 0);
-        EXPECT_EQ(wordAt(s, ihr)->WordClass, row.expected) << row.before.toStdString();
+        EXPECT_EQ(ClassCode(wordAt(s, ihr)->WordClass), row.expected) << row.before.toStdString();
     }
 }
 
@@ -80,16 +81,16 @@ TEST(GermanCapitalization, CapitalisedInfinitiveBecomesANoun) {
             .set(reading(250, -1, CatAdverb));
     });
     g.runStep(s, StepResolveCapitalization);
-    EXPECT_EQ(wordAt(s, 0)->WordClass, 100);
+    EXPECT_EQ(wordAt(s, 0)->WordClass, german::ClassInfinitive);
     TExprWordDe* noun = wordAt(s, 2);
-    EXPECT_EQ(noun->WordClass, 15);
+    EXPECT_EQ(ClassCode(noun->WordClass), 15);
     EXPECT_EQ(noun->Category, CatNoun);
     EXPECT_EQ(noun->CapitalizedMark, 0);
     EXPECT_TRUE(noun->HasEntryOption(1));
     EXPECT_TRUE(noun->HasEntryOption(6));
-    EXPECT_EQ(noun->Meanings.GetItem(0).WordClass, 15);
+    EXPECT_EQ(ClassCode(noun->Meanings.GetItem(0).WordClass), 15);
     EXPECT_EQ(noun->Meanings.GetItem(0).Gender, 3);
-    EXPECT_EQ(noun->Meanings.GetItem(1).WordClass, 250);
+    EXPECT_EQ(ClassCode(noun->Meanings.GetItem(1).WordClass), 250);
 }
 
 TEST(GermanCapitalization, SentenceStartFunctionWordIsLowerCased) {
@@ -118,7 +119,7 @@ TEST(GermanCapitalization, LowerCasedWordTakesItsNewReading) {
     g.runStep(s, StepResolveCapitalization);
     EXPECT_EQ(wordAt(s, 0)->Text, u"ich"_s);
     EXPECT_EQ(wordAt(s, 0)->Category, CatPronoun);
-    EXPECT_NE(wordAt(s, 0)->WordClass, 13);
+    EXPECT_NE(wordAt(s, 0)->WordClass, ClassDeNounLikeMann);
 }
 
 TEST(GermanCapitalization, OpenCapitalLowerCasedOnlyWhenKnown) {
@@ -207,17 +208,17 @@ TEST(GermanArticles, ArticlesPossessivesAndNumerals) {
     });
     g.runStep(s, StepMarkArticlesAndNumerals);
     EXPECT_EQ(wordAt(s, 0)->Text, u"der"_s);
-    EXPECT_EQ(wordAt(s, 0)->WordClass, 247);
+    EXPECT_EQ(ClassCode(wordAt(s, 0)->WordClass), 247);
     EXPECT_EQ(wordAt(s, 0)->ProducesOutput, 0);
-    EXPECT_EQ(wordAt(s, 3)->WordClass, 246);
+    EXPECT_EQ(ClassCode(wordAt(s, 3)->WordClass), 246);
     EXPECT_EQ(wordAt(s, 3)->ProducesOutput, 0);
-    EXPECT_EQ(wordAt(s, 6)->WordClass, 203);
+    EXPECT_EQ(ClassCode(wordAt(s, 6)->WordClass), 203);
     EXPECT_EQ(wordAt(s, 7)->FixedRendering, u"o'clock"_s);
-    EXPECT_EQ(wordAt(s, 9)->WordClass, 202);
-    EXPECT_EQ(wordAt(s, 12)->WordClass, 15);
-    EXPECT_EQ(wordAt(s, 12)->Meanings.GetItem(0).WordClass, 15);
-    EXPECT_EQ(wordAt(s, 1)->WordClass, 13);
-    EXPECT_EQ(wordAt(s, 14)->WordClass, 203);
+    EXPECT_EQ(ClassCode(wordAt(s, 9)->WordClass), 202);
+    EXPECT_EQ(ClassCode(wordAt(s, 12)->WordClass), 15);
+    EXPECT_EQ(ClassCode(wordAt(s, 12)->Meanings.GetItem(0).WordClass), 15);
+    EXPECT_EQ(ClassCode(wordAt(s, 1)->WordClass), 13);
+    EXPECT_EQ(ClassCode(wordAt(s, 14)->WordClass), 203);
 }
 
 TEST(GermanArticles, SeinBeforeANoun) {
@@ -240,7 +241,7 @@ TEST(GermanArticles, SeinBeforeANoun) {
             });
         });
         g.runStep(s, StepMarkArticlesAndNumerals);
-        EXPECT_EQ(wordAt(s, 0)->WordClass, row.expected) << row.nextClass;
+        EXPECT_EQ(ClassCode(wordAt(s, 0)->WordClass), row.expected) << row.nextClass;
     }
 }
 
@@ -342,13 +343,13 @@ TEST(GermanNounGroups, ComparativeOrErForm) {
             if (row.gender > 0) b.set(reading(row.nextClass, row.gender));
         });
         g.runStep(s, StepFormNounGroups);
-        EXPECT_EQ(wordAt(s, 0)->WordClass, row.expected) << row.nextClass;
+        EXPECT_EQ(ClassCode(wordAt(s, 0)->WordClass), row.expected) << row.nextClass;
     }
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) { b.word(u"leise"_s, 58, CatAdjective); });
     g.runStep(s, StepFormNounGroups);
-    EXPECT_EQ(wordAt(s, 0)->WordClass, 51);
-    EXPECT_EQ(wordAt(s, 0)->AltWordClass, 58);
+    EXPECT_EQ(ClassCode(wordAt(s, 0)->WordClass), 51);
+    EXPECT_EQ(ClassCode(wordAt(s, 0)->AltWordClass), 58);
 }
 
 TEST(GermanTargetArticles, ArticleKindPerTarget) {
@@ -414,8 +415,8 @@ TEST(GermanContractions, JoinedPrepositionAndArticleSplitBeforeANoun) {
         const int article = wordTexts(*s.GetWords()).indexOf(u"dem"_s);
         EXPECT_EQ(article >= 0, r.split) << text.toStdString();
         if (article >= 0) {
-            EXPECT_EQ(s.GetWords()->GetWord(article)->WordClass, 247) << text.toStdString();
-            EXPECT_EQ(s.GetWords()->GetWord(article - 1)->WordClass, 241) << text.toStdString();
+            EXPECT_EQ(ClassCode(s.GetWords()->GetWord(article)->WordClass), 247) << text.toStdString();
+            EXPECT_EQ(ClassCode(s.GetWords()->GetWord(article - 1)->WordClass), 241) << text.toStdString();
         }
     }
 }

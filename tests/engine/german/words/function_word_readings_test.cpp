@@ -62,14 +62,14 @@ TEST(GermanFunctionWordReadings, DeclinedDeterminersAndObjectPronouns) {
         g.runSteps(s, 1, StepMarkArticlesAndNumerals);
         TExprWordDe* w = s.GetWords()->GetWord(r.word);
         if (r.wordClass < 0) {
-            EXPECT_EQ(w->WordClass, before) << text.toStdString();
+            EXPECT_EQ(ClassCode(w->WordClass), before) << text.toStdString();
             continue;
         }
-        EXPECT_EQ(w->WordClass, r.wordClass) << text.toStdString();
+        EXPECT_EQ(ClassCode(w->WordClass), r.wordClass) << text.toStdString();
         if (*r.base) {
             EXPECT_EQ(StripTrailingDigits(w->BaseForm), QString::fromUtf16(r.base)) << text.toStdString();
             ASSERT_GT(w->Meanings.GetCount(), 0) << text.toStdString();
-            EXPECT_EQ(w->Meanings.GetItem(0).WordClass, r.wordClass) << text.toStdString();
+            EXPECT_EQ(ClassCode(w->Meanings.GetItem(0).WordClass), r.wordClass) << text.toStdString();
         }
     }
 }
@@ -80,7 +80,7 @@ TEST(GermanFunctionWordReadings, FunctionWordRatherThanImperative) {
     const auto reading = [](TBaseExprWord& w, const QString& base, int wordClass, int category) {
         TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
         m.BaseForm = base;
-        m.WordClass = wordClass;
+        m.WordClass = WordClassFromCode(wordClass);
         m.Category = quint8(category);
     };
     struct Row {
@@ -113,7 +113,7 @@ TEST(GermanFunctionWordReadings, FunctionWordRatherThanImperative) {
         });
         g.runStep(s, StepMarkArticlesAndNumerals);
         TExprWordDe* w = s.GetWords()->GetWord(2);
-        EXPECT_EQ(w->WordClass, r.expectedClass)
+        EXPECT_EQ(ClassCode(w->WordClass), r.expectedClass)
             << text.toStdString() << QString::fromUtf16(r.end).toStdString();
         if (r.expectedClass != 149) {
             EXPECT_EQ(w->BaseForm, text);

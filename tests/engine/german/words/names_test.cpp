@@ -121,7 +121,7 @@ TEST(GermanNames, NameReadingDroppedAfterDeterminer) {
     const auto reading = [](TBaseExprWord& w, const QString& code, int category) {
         TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
         m.BaseForm = w.Text;
-        m.WordClass = 13;
+        m.WordClass = ClassDeNounLikeMann;
         m.Category = quint8(category);
         m.Priority = 100;
         const int k = m.Entry.Subentries.Add();
