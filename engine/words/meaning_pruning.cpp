@@ -273,9 +273,10 @@ void dropSubentriesOfOtherCategories(TPruning& p) {
     for (int i = p.Meanings.GetCount() - 1; i >= 0; --i) {
         TMeaning& reading = p.Meanings.GetItem(i);
         TTransDictionarySubentries& subs = reading.Entry.Subentries;
-        const CategorySet byClass = reading.WordClass > ClassNoOutput
-                                        ? WordTypeFeatures(quint16(qMin(ClassCode(reading.WordClass), 0xFFFF)), language)
-                                        : CategorySet();
+        const CategorySet byClass =
+            reading.WordClass > ClassNoOutput
+                ? WordTypeFeatures(quint16(qMin(ClassCode(reading.WordClass), 0xFFFF)), language)
+                : CategorySet();
         for (int j = subs.Count() - 1; j >= 0; --j) {
             const TTransDictionarySubentry* sub = std::as_const(subs).Items(j);
             const int c = sub->WordClass(language);

@@ -373,7 +373,8 @@ TEST(GermanDeutschReading, AdjectiveBeforeANoun) {
         });
         g.runStep(s, StepMarkWordReadings);
         TExprWordDe* w = wordAt(s, 0);
-        EXPECT_EQ(ClassCode(w->WordClass), row.expectedClass) << row.form.toStdString() << " " << row.nextClass;
+        EXPECT_EQ(ClassCode(w->WordClass), row.expectedClass)
+            << row.form.toStdString() << " " << row.nextClass;
         if (row.expectedClass == 12) continue;
         EXPECT_EQ(w->BaseForm, u"deutsch"_s) << row.form.toStdString();
         EXPECT_EQ(firstRendering(w), u"German"_s) << row.form.toStdString();

@@ -148,7 +148,8 @@ TEST(GermanVerbForms, InfinitiveLikeAndParticipleOrAdjective) {
         GermanSentences g;
         TExpressionDe& s = buildGermanVerbSentence(g, row.sentence);
         g.runStep(s, StepResolveVerbForms);
-        EXPECT_EQ(ClassCode(s.GetWords()->GetWord(row.word)->WordClass), row.wordClass) << row.sentence.toStdString();
+        EXPECT_EQ(ClassCode(s.GetWords()->GetWord(row.word)->WordClass), row.wordClass)
+            << row.sentence.toStdString();
     }
     // Adjective (50) or participle (170): the participle next to haben or werden, else the adjective.
     const struct {
