@@ -41,6 +41,17 @@ bool IsAnyVerbForm(TExpressionDe& s, int i) {
     return s.WordClassInSet(i, verbForms);
 }
 
+TVerbsOfClause VerbsOfClause(TExpressionDe& s, int first, int last) {
+    TVerbsOfClause verbs;
+    for (int k = first; k <= last; ++k)
+        if (s.WordClassInSet(k, VerbFormClasses()) || s.WordClassInSet(k, InfinitiveClasses()) ||
+            s.WordClassIs(k, ClassDePastParticiple)) {
+            ++verbs.Count;
+            verbs.Last = k;
+        }
+    return verbs;
+}
+
 int AccusativeOfTimeLast(TExpressionDe& s, int i) {
     // (A separable particle joined to its verb, "zieht ... aus", is no preposition of the phrase.)
     if (!s.IsNounGroupFirst(i) || s.IsInPrepositionalGroup(i) ||

@@ -26,6 +26,13 @@ const TTagList& TimeDeterminers();
 bool IsClauseSeparator(TExpressionDe& s, int i);
 // Word i is a verb form, an infinitive or a past participle.
 bool IsAnyVerbForm(TExpressionDe& s, int i);
+// The verbs among words first..last as an adverb of liking reads its clause (verb forms, infinitives, past
+// participles): how many, and the last of them (-1 when none).
+struct TVerbsOfClause {
+    int Count = 0;
+    int Last = -1;
+};
+TVerbsOfClause VerbsOfClause(TExpressionDe& s, int first, int last);
 // The accusative of time starting at word i: a noun group of a time determiner or "den/die/das ganze"
 // and a time noun, not after a preposition. The last word of the phrase, or -1.
 int AccusativeOfTimeLast(TExpressionDe& s, int i);

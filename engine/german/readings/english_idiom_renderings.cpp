@@ -43,13 +43,7 @@ void TExpressionDe::RenderLieberWithVerb() {
             continue;
         int first = -1, last = -1;
         GetClauseBounds(i, first, last);
-        int verb = -1, verbs = 0;
-        for (int k = first; k <= last; ++k)
-            if (WordClassInSet(k, german::VerbFormClasses()) ||
-                WordClassInSet(k, german::InfinitiveClasses()) || WordClassIs(k, ClassDePastParticiple)) {
-                ++verbs;
-                verb = k;
-            }
+        const auto [verbs, verb] = german::VerbsOfClause(*this, first, last);
         if (verbs != 1 || verb > i || !WordClassInSet(verb, german::FiniteVerbClasses()) ||
             ClassCode(words->GetWord(verb)->WordClass) > 119 ||
             BaseFormInList(verb, german::AuxiliaryVerbBases()) || WordHasFeature(verb, FeatGermanModal) ||

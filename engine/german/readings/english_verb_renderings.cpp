@@ -252,13 +252,7 @@ void TExpressionDe::RenderGernWithVerb() {
         if (!words->GetWord(i)->ProducesOutput) continue;
         int first = -1, last = -1;
         GetClauseBounds(i, first, last);
-        int verb = -1, verbs = 0;
-        for (int k = first; k <= last; ++k)
-            if (WordClassInSet(k, german::VerbFormClasses()) ||
-                WordClassInSet(k, german::InfinitiveClasses()) || WordClassIs(k, ClassDePastParticiple)) {
-                ++verbs;
-                verb = k;
-            }
+        const auto [verbs, verb] = german::VerbsOfClause(*this, first, last);
         // "würde gern" with its infinitive: would like to ("Ich würde gern mitkommen" I would like to come
         // along).
         if (verbs <= 2) {
