@@ -272,7 +272,7 @@ void KindAssigner::settleClause(int f, int l) {
             g->SetKind(KindObject);
             continue;
         }
-        if (s.WordClassInSet(v, WordClassSetOf({ClassInfinitiveAfterUm, 149}))) {
+        if (s.WordClassInSet(v, DeClassSetOf({ClassInfinitiveAfterUm, ClassDeImperativeSingular}))) {
             g->SetKind(KindObject);
             continue;
         }

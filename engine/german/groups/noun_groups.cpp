@@ -17,11 +17,6 @@ using namespace german;
 
 namespace {
 
-constexpr TDeClass ClassComparativeOrErForm = TDeClass{57}; // both the positive -er form and the comparative
-constexpr TDeClass ClassPositiveOrEForm = TDeClass{58};     // both the base form and the -e form
-constexpr TDeClass ClassStrongEr = TDeClass{53};
-constexpr TDeClass ClassComparative = TDeClass{60};
-constexpr TDeClass ClassStrongE = TDeClass{51};
 constexpr int ArticleNone = 0;
 constexpr int ArticleDefinite = 1;
 constexpr int ArticleIndefinite = 2;
@@ -79,21 +74,21 @@ void TExpressionDe::FormNounGroups() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
-        if (word->WordClass == ClassPositiveOrEForm) {
-            word->AltWordClass = ClassPositiveOrEForm;
-            word->SetWordClass(ClassStrongE);
-        } else if (word->WordClass == ClassComparativeOrErForm) {
+        if (word->WordClass == ClassDePositiveOrEForm) {
+            word->AltWordClass = ClassDePositiveOrEForm;
+            word->SetWordClass(ClassDeAdjectiveE);
+        } else if (word->WordClass == ClassDeComparativeOrErForm) {
             const int a = i + 1;
             if (WordClassInSet(a, erEndingClasses()) ||
                 (IsAndOrComma(a) && WordClassInSet(i + 2, erEndingClasses()))) {
-                word->SetWordClass(ClassStrongEr);
+                word->SetWordClass(ClassDeAdjectiveEr);
             } else if (WordClassInSet(a, german::NounClasses())) {
                 if (!ModifierNounCodes(i, a, true).isEmpty())
-                    word->SetWordClass(ClassStrongEr);
+                    word->SetWordClass(ClassDeAdjectiveEr);
                 else
                     word->AddDebugMarker(u"[57_PRZEDRZECZ_NIEZGODNA]"_s);
             } else {
-                word->SetWordClass(ClassComparative);
+                word->SetWordClass(ClassDeComparative);
                 word->DerivedValue = 1; // written as the comparative ("wird schöner" nicer)
             }
         }

@@ -560,7 +560,8 @@ void TExpressionDe::AssignTargetCases() {
             }
         }
         // 4. Number, flags and genders of every group.
-        if (IsOneWordGroup(i) && WordClassIs(i, ClassDeNoun19) && group->TargetCase > 1) group->Number = 2;
+        if (IsOneWordGroup(i) && WordClassIs(i, ClassDeNounExceptNominativeSingular) && group->TargetCase > 1)
+            group->Number = 2;
         if (group->Kind == KindSubject && codeHolds(*this, i, u"15"_s)) {
             const int first = GetClauseFirst(i);
             for (int k = first; k <= GetClauseLast(i); ++k)

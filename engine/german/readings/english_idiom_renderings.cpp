@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Infinitives, participles and the classes read as either.
-const TWordClassSet VerbOrParticipleClasses = WordClassSetOf({98, 99, 115, 170, 197, 198});
+const TWordClassSet VerbOrParticipleClasses = german::InfinitiveLikeOrParticiples();
 
 QString renderedText(TExpressionDe& s, int i) {
     QString main;
@@ -82,7 +82,7 @@ void TExpressionDe::RenderLetUs() {
         GetClauseBounds(i, first, last);
         int infinitive = -1;
         for (int k = us + 1; k <= last && infinitive < 0; ++k)
-            if (WordClassInSet(k, WordClassSetOf({98, 99, 100})) && words->GetWord(k)->ProducesOutput)
+            if (WordClassInSet(k, german::BareInfinitives()) && words->GetWord(k)->ProducesOutput)
                 infinitive = k;
         if (infinitive < 0) continue;
         TExprWordDe* let = words->GetWord(i);

@@ -337,7 +337,7 @@ void TExpressionDe::RenderNoMore() {
         words->GetWord(i)->ProducesOutput = 0;
     }
     const TWordClassSet& verbs = german::VerbFormClasses();
-    static const TWordClassSet nonFinite = WordClassSetOf({98, 99, 100, 115, 170, 176, 177, 178, 179, 197, 198});
+    static const TWordClassSet nonFinite = german::InfinitivesOrUndeclinedParticiples();
     for (int i = 2; i < words->GetCount(); ++i) {
         if (!WordIs(i, u"nicht mehr"_s, true) || IsWordInGroup(i)) continue;
         int first = -1, last = -1;

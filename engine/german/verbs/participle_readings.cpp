@@ -76,8 +76,7 @@ int decideParticipleOrFinite(TExpressionDe& s, int i) {
     // 1. Coordinated with an earlier governed participle.
     if (s.IsClauseEnd(i)) {
         const int d = s.FindWordClassInSet(i - 1, VerbFormsAndParticiples(), true, false);
-        if (s.IsValidIndex(d) && d > first &&
-            s.WordClassInSet(d, WordClassSetOf({ClassPastParticiple, 197, 198})) &&
+        if (s.IsValidIndex(d) && d > first && s.WordClassInSet(d, german::PlainOrPassiveParticiples()) &&
             s.WordHasFeature(d, FeatPerfTense) && s.WordInList(d + 1, u"<und><oder>"_tags))
             return s.GetWords()->GetWord(d)->WordClass;
     }
@@ -232,7 +231,7 @@ bool modalPerfectInfinitive(TExpressionDe& s, int i, int first, int last) {
 void TExpressionDe::ResolveParticipleOrFinite() {
     TExprWordsDe* words = GetWords();
     static const TWordClassSet participleOrAdjective = WordClassSetOf({109, 113, 125, 135});
-    static const TWordClassSet participles = WordClassSetOf({ClassPastParticiple, 197, 198});
+    static const TWordClassSet participles = german::PlainOrPassiveParticiples();
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
         if (BaseFormIs(i, u"mögen"_s)) {
@@ -250,7 +249,7 @@ void TExpressionDe::ResolveParticipleOrFinite() {
                 SetTenseFromVerbClass(i);
             }
         } else if (WordInList(i, u"<gefallen><gehört><gefroren><geraten>"_tags) &&
-                   WordClassInSet(i, WordClassSetOf({ClassPastParticiple, 198}))) {
+                   WordClassInSet(i, DeClassSetOf({ClassPastParticiple, ClassStatePassiveParticiple}))) {
             int first = -1, last = -1;
             GetClauseBounds(i, first, last);
             int d = -1;

@@ -105,7 +105,9 @@ bool TExpressionDe::MarkReflexiveVerb(int a, int b) {
     TExprWordsDe* words = GetWords();
     TExprWordDe* verb = words->GetWord(b);
     const bool bOpens = b == 0 || WordHasFeature(b, FeatClauseStart);
-    if (WordIs(a, u"euch"_s) && bOpens && WordClassInSet(b, WordClassSetOf({108, 109, 112, 113})))
+    if (WordIs(a, u"euch"_s) && bOpens &&
+        WordClassInSet(b, DeClassSetOf({german::ClassTForm, german::ClassParticipleOrTForm,
+                                        german::ClassThirdOrIhr, german::ClassParticipleOrIhr})))
         verb->PersonNumber = 5;
     const int person = verb->PersonNumber;
     const bool agrees = WordIs(a, u"sich"_s) || (WordInList(a, u"<mir><mich>"_tags) && person == 1) ||
@@ -115,7 +117,7 @@ bool TExpressionDe::MarkReflexiveVerb(int a, int b) {
     int e = b;
     if (BaseFormInList(b, Modals)) {
         const int c = FindClauseVerbComplement(b, FiniteForms(), -1, true);
-        if (c >= 0 && c != b && WordClassInSet(c, WordClassSetOf({98, 99, 100, 115}))) e = c;
+        if (c >= 0 && c != b && WordClassInSet(c, german::AnyInfinitives())) e = c;
     } else if (BaseFormInList(b, u"<versuchen><brauchen>"_tags)) {
         if (WordClassIs(b - 1, ClassInfinitiveWithZu))
             e = b - 1;
@@ -383,7 +385,7 @@ void TExpressionDe::MarkNegations() {
             negated = WordClassInSet(a + 1, FiniteClasses()) ? a + 1 : a;
         } else if (WordClassIs(a, ClassWerdenPassiveParticiple) || WordClassIs(a, ClassStatePassiveParticiple)) {
             if (BaseFormInList(a + 1, u"<sein><sein1><werden1>"_tags)) negated = a + 1;
-        } else if (WordClassInSet(a, WordClassSetOf({98, 99, 100}))) {
+        } else if (WordClassInSet(a, german::BareInfinitives())) {
             if (WordHasFeature(a + 1, FeatBzuLabel)) negated = a + 1;
         } else if (TargetLanguage == LanguageEnglish && WordClassIs(a, ClassPastParticiple) &&
                    WordHasFeature(a, FeatPerfTense)) {

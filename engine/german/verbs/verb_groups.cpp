@@ -140,7 +140,7 @@ void TExpressionDe::MarkPerfectParticiples() {
 // ---- FormVerbGroups ----
 
 bool TExpressionDe::ModalInfinitiveFollows(int a) {
-    static const TWordClassSet infinitives = WordClassSetOf({99, 100});
+    static const TWordClassSet infinitives = german::InfinitiveLike();
     for (int i = a + 1; IsValidIndex(i); ++i) {
         if (WordClassInSet(i, infinitives) &&
             (WordInList(i + 1, ModalList()) || BaseFormInList(i + 1, ModalList())))
@@ -157,7 +157,7 @@ namespace {
 bool isInstruction(TExpressionDe& s, int a) {
     int b = a;
     if (s.WordInList(a + 1, u"<und><oder>"_tags)) {
-        const int next = s.FindWordClassInSet(a + 2, WordClassSetOf({ClassInfinitive}), false, false);
+        const int next = s.FindWordClassInSet(a + 2, DeClassSetOf({ClassInfinitive}), false, false);
         if (s.IsValidIndex(next)) b = next;
     }
     if (!s.IsLastWord(b)) return false;
@@ -185,7 +185,7 @@ bool isInstruction(TExpressionDe& s, int a) {
 void TExpressionDe::ResolveInfinitiveForm(int a) {
     TExprWordsDe* words = GetWords();
     TExprWordDe* word = words->GetWord(a);
-    static const TWordClassSet beforeModal = WordClassSetOf({99, 100, 115});
+    static const TWordClassSet beforeModal = german::InfinitiveLikePlus();
     const bool modal = BaseFormInList(a, ModalList());
     // 1. "zu" + infinitive.
     if (WordIs(a - 1, u"zu"_s)) {

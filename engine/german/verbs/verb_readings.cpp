@@ -107,7 +107,7 @@ void TExpressionDe::MarkEsGibt() {
 
 void TExpressionDe::ChooseHeissenReading(int i) {
     TExprWordDe* word = GetWords()->GetWord(i);
-    if (!WordClassIs(i + 1, ClassDeNoun7)) return;
+    if (!WordClassIs(i + 1, ClassDeNounPluralDative)) return;
     const int adjective = word->FindMeaningOfCategory(CatAdjective, false);
     if (adjective >= 0) {
         if (adjective > 0) word->Meanings.Move(adjective, 0);
@@ -231,9 +231,9 @@ void TExpressionDe::DropSelfNegatingAdjectives() {
         TExprWordDe* word = words->GetWord(i);
         TMeanings& meanings = word->Meanings;
         if (!meanings.HasClassInSet(ParticipleOrFinite()) &&
-            !meanings.HasClassInSet(WordClassSetOf({ClassPastParticiple})))
+            !meanings.HasClassInSet(DeClassSetOf({ClassPastParticiple})))
             continue;
-        const int adjective = meanings.FindClassInSet(WordClassSetOf({ClassAdjective}), 0);
+        const int adjective = meanings.FindClassInSet(DeClassSetOf({ClassAdjective}), 0);
         if (adjective < 0) continue;
         // The adjective's rendering read in front, then put back where it stood.
         if (adjective > 0) meanings.Move(adjective, 0);
@@ -252,7 +252,7 @@ void TExpressionDe::ResolveVerbForms() {
     TExprWordsDe* words = GetWords();
     static const TWordClassSet lassenClasses = ClassRanges({{99, 200}});
     static const TWordClassSet lassenLate = ClassRanges({{99, 99}, {148, 148}, {150, 200}});
-    static const TWordClassSet infinitives = WordClassSetOf({ClassInfinitive, ClassZuInfinitive});
+    static const TWordClassSet infinitives = DeClassSetOf({ClassInfinitive, ClassZuInfinitive});
     static const TWordClassSet nearVerbs = ClassRanges({{100, 150}});
     static const TWordClassSet adjectives121 = WordClassSetOf({51, 58, 61, 71, 121, 131, 161, 171, 191});
     static const TWordClassSet adjectives123 = WordClassSetOf({52, 62, 72, 162, 172, 192});
@@ -270,7 +270,7 @@ void TExpressionDe::ResolveVerbForms() {
             ChooseMeaningOfClass(i, ClassAdjective);
         } else if (InSet(classes, ClassAdjective) && InSet(classes, ClassZuInfinitive)) {
             ChooseMeaningOfClass(i, ClassZuInfinitive);
-        } else if (classes == WordClassSetOf({ClassThirdOrIhr, ClassParticipleOrIhr})) {
+        } else if (classes == DeClassSetOf({ClassThirdOrIhr, ClassParticipleOrIhr})) {
             word->SetWordClass(ClassParticipleOrIhr);
         }
         // Behind the comma that closes a fronted subordinate clause the main clause opens with its finite
@@ -302,7 +302,7 @@ void TExpressionDe::ResolveVerbForms() {
             ChooseMeaningOfClassSet(i, all & german::FiniteVerbClasses());
         } else if (InSet(all, ClassAdjective) && InSet(all, ClassPastParticiple)) {
             const int v = FindVerbOfClassNear(i, nearVerbs, true);
-            int chosen = ClassAdjective;
+            TWordClass chosen = ClassAdjective;
             if (VerbCodeEndsInSO(i)) {
                 if (WordHasFeature(v, FeatSeiLabel)) chosen = ClassPastParticiple;
             } else if (WordHasFeature(v, FeatHabLabel) || WordHasFeature(v, FeatWerLabel) ||
@@ -320,14 +320,14 @@ void TExpressionDe::ResolveVerbForms() {
             }
         } else if (k == ClassPastSingularOpen || k == ClassPastSubjunctiveSingularOpen) {
             if (participleReading(*this, i, adjectives121, true)) {
-                if (!ChooseMeaningOfClass(i, ClassAdjective)) word->SetWordClass(ClassParticipleReading171);
+                if (!ChooseMeaningOfClass(i, ClassAdjective)) word->SetWordClass(ClassPastParticipleE);
             } else {
                 word->SetWordClass(k == ClassPastSingularOpen ? ClassPastSingular
                                                               : ClassPastSubjunctiveSingular);
             }
         } else if (k == ClassPastPluralOpen || k == ClassPastSubjunctivePluralOpen) {
             if (participleReading(*this, i, adjectives123, false)) {
-                if (!ChooseMeaningOfClass(i, ClassAdjective52)) word->SetWordClass(ClassParticipleReading172);
+                if (!ChooseMeaningOfClass(i, ClassAdjective52)) word->SetWordClass(ClassPastParticipleEn);
             } else {
                 word->SetWordClass(k == ClassPastPluralOpen ? ClassPastPlural : ClassPastSubjunctivePlural);
             }
@@ -425,12 +425,12 @@ void TExpressionDe::PreferAdverbAfterFiniteVerb() {
             !(IsValidIndex(i + 2) ? WordInList(i + 2, u"<,><.><!><?><;><und><oder>"_tags) : true))
             continue;
         TMeanings& meanings = words->GetWord(i)->Meanings;
-        int chosen = -1;
+        TWordClass chosen = ClassNotSet;
         const bool adverb = WordCategoryIs(i, CatAdverb);
         for (int category : {int(CatAdjective), int(CatAdverb)})
-            for (int m = 0; m < meanings.GetCount() && chosen < 0; ++m)
+            for (int m = 0; m < meanings.GetCount() && chosen == ClassNotSet; ++m)
                 if (meanings.GetItem(m).Category == category) chosen = meanings.GetItem(m).WordClass;
-        if (chosen >= 0 && !(adverb && ClassCode(words->GetWord(i)->WordClass) == chosen))
+        if (chosen != ClassNotSet && !(adverb && words->GetWord(i)->WordClass == chosen))
             ChooseMeaningOfClass(i, chosen);
     }
     // A word read as a manner adverb that ends its clause right after a copula is the predicate adjective
@@ -460,7 +460,7 @@ void TExpressionDe::PreferAdverbAfterFiniteVerb() {
             return main.section(u'*', 0, 0).replace(u'|', u' ').trimmed();
         };
         const QString adverbText = mainText();
-        const int adverbClass = w->WordClass;
+        const TWordClass adverbClass = w->WordClass;
         TMeanings& meanings = w->Meanings;
         for (int m = 0; m < meanings.GetCount(); ++m)
             if (meanings.GetItem(m).Category == CatAdjective) {
