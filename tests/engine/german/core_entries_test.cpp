@@ -162,7 +162,7 @@ TEST_F(GermanCoreEntries, IhrAfterAPreposition) {
         EXPECT_EQ(ihr->Text, row.reading) << row.text.toStdString();
         EXPECT_EQ(headwordOf(ihr), row.reading) << row.text.toStdString();
         EXPECT_EQ(firstRendering(ihr), row.rendering) << row.text.toStdString();
-        EXPECT_EQ(ClassCode(ihr->WordClass), ClassPossessive) << row.text.toStdString();
+        EXPECT_EQ(ihr->WordClass, ClassPossessive) << row.text.toStdString();
     }
 }
 
@@ -171,7 +171,7 @@ TEST_F(GermanCoreEntries, IhrInMidSentenceIsThePossessive) {
     TExpressionDe& s = g.split(u"Wir danken für Ihr Schreiben."_s);
     g.runStep(s, StepResolveCapitalization);
     EXPECT_EQ(wordAt(s, 3)->Text, u"Ihr"_s);
-    EXPECT_EQ(ClassCode(wordAt(s, 3)->WordClass), ClassPossessive);
+    EXPECT_EQ(wordAt(s, 3)->WordClass, ClassPossessive);
     // Not opening the sentence, it keeps its own entry.
     g.runStep(s, StepMarkWordReadings);
     EXPECT_EQ(wordAt(s, 3)->Text, u"Ihr"_s);
