@@ -266,6 +266,17 @@ bool TExprWordDe::SplitEsSuffix() {
 }
 
 void TExprWordDe::DeleteDuplicateMeanings() {
+    const bool tracing = TracingChoices();
+    // Drops reading k; under a step trace the rule line names it as the pruning does.
+    const auto drop = [&](int k, QStringView why) {
+        if (tracing) {
+            const TMeaning& m = Meanings.GetItem(k);
+            TraceChoice(u"DeleteDuplicateMeanings",
+                        u"reading "_s + QString::number(k) + u" \""_s + m.Entry.Headword + u"\" c"_s +
+                            QString::number(ClassCode(m.WordClass)) + u" dropped: "_s + why.toString());
+        }
+        Meanings.Delete(k);
+    };
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         for (int j = i + 1; j < Meanings.GetCount(); ++j) {
             const TMeaning& a = Meanings.GetItem(i);
@@ -274,11 +285,11 @@ void TExprWordDe::DeleteDuplicateMeanings() {
                 a.WordClass != b.WordClass || a.Priority == b.Priority)
                 continue;
             if (a.Priority < b.Priority) {
-                Meanings.Delete(i);
+                drop(i, u"a later reading of the same entry and class has a higher priority");
                 --i;
                 break;
             }
-            Meanings.Delete(j);
+            drop(j, u"an earlier reading of the same entry and class has a higher priority");
             --j;
         }
     }
