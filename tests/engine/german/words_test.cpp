@@ -2,6 +2,7 @@
 #include "engine/german/expression.h"
 
 #include "dictionary/lookup/reference_line.h"
+#include "engine/german/common/sets.h"
 #include "engine/sentences/expressions.h"
 #include "engine/sentences/sentence_state.h"
 #include "foundation/language/language_table.h"

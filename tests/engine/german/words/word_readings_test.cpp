@@ -1,5 +1,7 @@
 #include "engine/german/expression.h"
 
+#include "engine/german/common/verb_sets.h"
+
 #include "engine/sentences/expressions.h"
 #include "foundation/language/language_table.h"
 #include "tests/engine/support/engine_test_support.h"
