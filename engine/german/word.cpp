@@ -114,11 +114,11 @@ void TExprWordDe::SetWordClass(TWordClass wordClass) {
         ProducesOutput = 0;
     } else if (wordClass == ClassNotSet) {
         if (!Text.isEmpty() && std::as_const(Text).front().isUpper()) {
-            WordClass = german::ClassGuessedName;
+            WordClass = ClassDeGuessedName;
             IncludeInSet(Genders, 255);
             Category = CatNoun;
         } else {
-            WordClass = german::ClassAdverb;
+            WordClass = ClassDeAdverb;
             Category = CatAdverb;
         }
         Guessed = 1;
@@ -385,16 +385,15 @@ void TExprWordDe::CleanReadings() {
         TMeaning& m = Meanings.GetItem(i);
         const TTransDictionarySubentry* first = std::as_const(m.Entry.Subentries).Items(0);
         if (!first || !first->Code.isEmpty()) continue;
-        if (ClassCode(m.WordClass) < 1) {
+        if (m.WordClass <= ClassNoOutput) {
             if (Text.contains(u' ')) {
                 const QString head = Text.section(u' ', 0, 0);
-                m.WordClass = german::GermanPrepositions().Contains(head)
-                                  ? german::ClassPrepositionalLocution
-                                  : german::ClassLocution;
+                m.WordClass = german::GermanPrepositions().Contains(head) ? german::ClassPrepositionalLocution
+                                                                          : ClassDeLocution;
             } else if (!Text.isEmpty() && std::as_const(Text).front().isUpper()) {
-                m.WordClass = german::ClassGuessedName;
+                m.WordClass = ClassDeGuessedName;
             } else {
-                m.WordClass = german::ClassAdverb;
+                m.WordClass = ClassDeAdverb;
             }
             m.Category = WordTypeCategory(quint16(m.WordClass), SourceLanguage);
         } else {
@@ -434,8 +433,7 @@ void TExprWordDe::FilterWordMarks() {
     if (HasFeature(FeatWomenAndMenOrInnenPlural))
         for (int i = 0; i < Meanings.GetCount(); ++i) {
             TMeaning& m = Meanings.GetItem(i);
-            if (ClassCode(m.WordClass) >= 1 && ClassCode(m.WordClass) <= 49)
-                m.WordClass = german::ClassInnenPlural;
+            if (InSet(german::NounClasses(), m.WordClass)) m.WordClass = german::ClassInnenPlural;
         }
     // 7. Genders, case-number digits and comparison degrees (the word's digits gathered on the stack).
     CaseDigitBuffer caseCodes;

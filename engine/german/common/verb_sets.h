@@ -43,16 +43,12 @@ inline constexpr TDeClass ClassParticipleOrPastSubjunctive = TDeClass{135}; // p
 inline constexpr TDeClass ClassPastSubjunctiveIhr = TDeClass{136};
 inline constexpr TDeClass ClassPresentSubjunctiveSingular = TDeClass{140}; // "ich/er sei"
 inline constexpr TDeClass ClassPresentSubjunctiveDu = TDeClass{142};       // second singular ("du seiest")
-inline constexpr TDeClass ClassPastParticiple = TDeClass{170};
 // the declined past participles by their ending, as the adjectives 51-55
 inline constexpr TDeClass ClassPastParticipleE = TDeClass{171};
 inline constexpr TDeClass ClassPastParticipleEn = TDeClass{172};
 inline constexpr TDeClass ClassPastParticipleEm = TDeClass{175};
 inline constexpr TDeClass ClassPastParticipleLast = TDeClass{179}; // the past participles are 170-179
-inline constexpr TDeClass ClassWerdenPassiveParticiple = TDeClass{197};
 inline constexpr TDeClass ClassStatePassiveParticiple = TDeClass{198};
-inline constexpr TDeClass ClassAdjective = TDeClass{50};
-inline constexpr TDeClass ClassAdjective52 = TDeClass{52};
 inline constexpr TDeClass ClassPronounFirst = TDeClass{231};
 inline constexpr TDeClass ClassPronounDative = TDeClass{233};             // the dative forms
 inline constexpr TDeClass ClassPronounDativeOrAccusative = TDeClass{234}; // "sich", "uns"
@@ -104,27 +100,32 @@ inline TWordClassSet ClassRanges(std::initializer_list<std::pair<int, int>> rang
     return set;
 }
 
+// A finite form of the past or of a subjunctive: the classes from the simple past on.
+inline bool IsPastOrSubjunctiveClass(TWordClass wordClass) {
+    return wordClass >= ClassPastSingular;
+}
+
 // ---- named sets ----
 // Participle-like forms before "gewesen" and "gehabt": 109, 113, 115, 121, 125, 131, 135, 170.
 inline const TWordClassSet& ParticipleLike8() {
     static const TWordClassSet set =
         DeClassSetOf({ClassParticipleOrTForm, ClassParticipleOrIhr, ClassZuInfinitive, ClassPastSingularOpen,
                       ClassParticipleOrPastPlural, ClassPastSubjunctiveSingularOpen,
-                      ClassParticipleOrPastSubjunctive, ClassPastParticiple});
+                      ClassParticipleOrPastSubjunctive, ClassDePastParticiple});
     return set;
 }
 // Without the finite 121 and 131: 109, 113, 115, 125, 135, 170.
 inline const TWordClassSet& ParticipleLike6() {
     static const TWordClassSet set =
         DeClassSetOf({ClassParticipleOrTForm, ClassParticipleOrIhr, ClassZuInfinitive,
-                      ClassParticipleOrPastPlural, ClassParticipleOrPastSubjunctive, ClassPastParticiple});
+                      ClassParticipleOrPastPlural, ClassParticipleOrPastSubjunctive, ClassDePastParticiple});
     return set;
 }
 // Without 115 too: 109, 113, 125, 135, 170.
 inline const TWordClassSet& ParticipleLike5() {
     static const TWordClassSet set =
         DeClassSetOf({ClassParticipleOrTForm, ClassParticipleOrIhr, ClassParticipleOrPastPlural,
-                      ClassParticipleOrPastSubjunctive, ClassPastParticiple});
+                      ClassParticipleOrPastSubjunctive, ClassDePastParticiple});
     return set;
 }
 // The forms that are also a past participle: 109, 113, 115, 125, 135.
@@ -169,18 +170,18 @@ inline const TWordClassSet& AnyInfinitives() {
 // The passive participles after "werden" and "sein".
 inline const TWordClassSet& PassiveParticiples() {
     static const TWordClassSet set =
-        DeClassSetOf({ClassWerdenPassiveParticiple, ClassStatePassiveParticiple});
+        DeClassSetOf({ClassDeWerdenPassiveParticiple, ClassStatePassiveParticiple});
     return set;
 }
 // The undeclined past participle and the passive participles: 170, 197, 198.
 inline const TWordClassSet& PlainOrPassiveParticiples() {
-    static const TWordClassSet set = DeClassSetOf({ClassPastParticiple}) | PassiveParticiples();
+    static const TWordClassSet set = DeClassSetOf({ClassDePastParticiple}) | PassiveParticiples();
     return set;
 }
 // The past participles without the declined ones (171-175), and the passive participles: 170, 176-179,
 // 197, 198.
 inline const TWordClassSet& UndeclinedParticiples() {
-    static const TWordClassSet set = (DeClassRange(ClassPastParticiple, ClassPastParticipleLast) &
+    static const TWordClassSet set = (DeClassRange(ClassDePastParticiple, ClassPastParticipleLast) &
                                       ~DeClassRange(ClassPastParticipleE, ClassPastParticipleEm)) |
                                      PassiveParticiples();
     return set;

@@ -224,7 +224,7 @@ void TExpressionDe::AdjustNounGroups() {
             WordHasFeature(i - 1, FeatGermanArticleSplitOff) && WordIs(i - 2, u"an"_s)) {
             TExprWordDe* article = word(i - 1);
             article->Text = u"am"_s;
-            article->SetWordClass(german::ClassAdverb);
+            article->SetWordClass(ClassDeAdverb);
             article->ProducesOutput = 0;
             w->SetWordClass(ClassDeSuperlative);
             words->DeleteWord(i - 2);

@@ -260,7 +260,8 @@ int TExpressionDe::FormNounGroup(int a) {
         if (WordInList(a, u"<ein paar><ein Paar>"_tags) && HasCharsOfSet(code, german::CodePlural))
             code = IntersectCaseCodes(code, german::CodePlural);
     }
-    if (WordIs(end, u"beiden"_s) && cls(a) == ClassDefiniteArticle) code = IntersectCaseCodes(code, german::CodePlural);
+    if (WordIs(end, u"beiden"_s) && cls(a) == ClassDeDefiniteArticle)
+        code = IntersectCaseCodes(code, german::CodePlural);
     if (WordClassInSet(a, numeralLike()) && WordInList(a - 1, u"<etwa><ungefähr><ca.><cirka><genau>"_tags) &&
         !grouped(a - 1))
         --a;
@@ -322,7 +323,8 @@ void TExpressionDe::SetTargetArticles() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
         if (word->ProducesOutput) continue;
-        if (word->WordClass != ClassDefiniteArticle && word->WordClass != ClassIndefiniteArticle) continue;
+        if (word->WordClass != ClassDeDefiniteArticle && word->WordClass != ClassDeIndefiniteArticle)
+            continue;
         if (!IsWordInGroup(i)) continue;
         const int a = FindChainedGroup(i);
         TBaseExprGroup* group = words->GetWord(a)->GetGroup();
@@ -331,7 +333,7 @@ void TExpressionDe::SetTargetArticles() {
         int code = -1;
         if (target == TargetEnglish && words->GetWord(h)->HasEntryOption(EntryOptionNominalizedVerb)) {
             code = ArticleNone;
-        } else if (word->WordClass == ClassDefiniteArticle) {
+        } else if (word->WordClass == ClassDeDefiniteArticle) {
             if (target == TargetEnglish) {
                 const bool bare =
                     BaseFormInKnownCategory(h, KnownMonth) || BaseFormInKnownCategory(h, KnownWeekday) ||

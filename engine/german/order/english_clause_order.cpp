@@ -33,7 +33,7 @@ namespace {
 const TWordClassSet NonFiniteBeforeAdverbClasses = german::InfinitiveLikeOrParticiples();
 const TWordClassSet NonFiniteVerbClasses = german::InfinitivesOrUndeclinedParticiples();
 const TWordClassSet InfinitiveOrPastParticipleClasses =
-    german::ModalOrInfinitiveLike() | DeClassSetOf({german::ClassPastParticiple});
+    german::ModalOrInfinitiveLike() | DeClassSetOf({ClassDePastParticiple});
 
 // The rules for an English target, in their order, each with its file.
 constexpr TGermanStep EnglishClauseRuleTable[] = {

@@ -589,7 +589,7 @@ void moveFinalVerbsBehindSubject(TExpressionDe& s, int cf, int cl) {
     }
     // "worden" before its participle again: "has been opened".
     for (int k = after; k + 1 < to && k + 1 < words->GetCount(); ++k)
-        if (s.WordIs(k + 1, u"worden"_s) && s.WordClassIs(k, german::ClassWerdenPassiveParticiple) &&
+        if (s.WordIs(k + 1, u"worden"_s) && s.WordClassIs(k, ClassDeWerdenPassiveParticiple) &&
             !words->GetWord(k + 1)->FixedRendering.isEmpty())
             words->MoveWord(k + 1, k, true, true);
 }

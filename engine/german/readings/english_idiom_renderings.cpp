@@ -45,7 +45,7 @@ void TExpressionDe::RenderLieberWithVerb() {
         GetClauseBounds(i, first, last);
         const auto [verbs, verb] = german::VerbsOfClause(*this, first, last);
         if (verbs != 1 || verb > i || !WordClassInSet(verb, german::FiniteVerbClasses()) ||
-            ClassCode(words->GetWord(verb)->WordClass) > 119 ||
+            german::IsPastOrSubjunctiveClass(words->GetWord(verb)->WordClass) ||
             BaseFormInList(verb, german::AuxiliaryVerbBases()) || WordHasFeature(verb, FeatGermanModal) ||
             IsClauseVerbNegated(verb))
             continue;
@@ -143,7 +143,7 @@ void TExpressionDe::RenderImpersonalPassive() {
         if (main.isEmpty() || main.contains(u' ')) continue;
         const QString ing = BuildEnglishVerbForms(main, false, 0)[EnIng].trimmed();
         if (ing.isEmpty()) continue;
-        const bool past = ClassCode(words->GetWord(auxiliary)->WordClass) > 119;
+        const bool past = german::IsPastOrSubjunctiveClass(words->GetWord(auxiliary)->WordClass);
         QString there = past ? u"there was"_s : u"there is"_s;
         if (negation >= 0) {
             there += u" no"_s;

@@ -84,11 +84,6 @@ const TWordClassSet& NonFiniteClasses = german::NonFiniteForms();
 const TWordClassSet ReflexiveClasses =
     DeClassSetOf({german::ClassPronounDative, german::ClassPronounDativeOrAccusative});
 
-// A finite form of the past or of a subjunctive (the classes from the simple past on).
-bool isPastOrSubjunctiveClass(TWordClass wordClass) {
-    return wordClass >= german::ClassPastSingular;
-}
-
 QString mainTranslation(TExpressionDe& s, int i) {
     QString main;
     s.GetWords()->GetWord(i)->GetMainTranslation(true, main);
@@ -160,7 +155,7 @@ bool renderNegatedBeen(TExpressionDe& s, const ClauseVerbs& v, int first, int la
     constexpr int NegatedByNicht = 1;
     if (v.Participle < 0 || !s.WordIs(v.Participle, u"gewesen"_s, true) ||
         !s.BaseFormInList(v.Finite, u"<sein><sein1>"_tags) ||
-        isPastOrSubjunctiveClass(s.GetWords()->GetWord(v.Finite)->WordClass))
+        german::IsPastOrSubjunctiveClass(s.GetWords()->GetWord(v.Finite)->WordClass))
         return false;
     TExprWordDe* participle = s.GetWords()->GetWord(v.Participle);
     if (participle->Negation1 != NegatedByNicht) return false;
@@ -209,9 +204,9 @@ bool renderBeenBefore(TExpressionDe& s, const ClauseVerbs& v, int first, int las
     if (!s.BaseFormInList(v.Finite, u"<sein><sein1>"_tags)) return false;
     // The simple past "war", or the perfect "bin ... gewesen".
     const bool past =
-        v.Participle < 0 && isPastOrSubjunctiveClass(s.GetWords()->GetWord(v.Finite)->WordClass);
+        v.Participle < 0 && german::IsPastOrSubjunctiveClass(s.GetWords()->GetWord(v.Finite)->WordClass);
     const bool perfect = v.Participle >= 0 && s.WordIs(v.Participle, u"gewesen"_s, true) &&
-                         !isPastOrSubjunctiveClass(s.GetWords()->GetWord(v.Finite)->WordClass);
+                         !german::IsPastOrSubjunctiveClass(s.GetWords()->GetWord(v.Finite)->WordClass);
     if (!past && !perfect) return false;
     int schon = -1, once = -1;
     if (!findSchonEinmal(s, v, first, last, schon, once) || schon == once) return false;
@@ -225,7 +220,7 @@ bool renderBeenBefore(TExpressionDe& s, const ClauseVerbs& v, int first, int las
 // now, I have heard that before.
 bool renderDoneBefore(TExpressionDe& s, const ClauseVerbs& v, int first, int last) {
     if (v.Participle < 0 || !s.BaseFormInList(v.Finite, u"<haben><sein><sein1>"_tags) ||
-        isPastOrSubjunctiveClass(s.GetWords()->GetWord(v.Finite)->WordClass))
+        german::IsPastOrSubjunctiveClass(s.GetWords()->GetWord(v.Finite)->WordClass))
         return false;
     int schon = -1, once = -1;
     if (!findSchonEinmal(s, v, first, last, schon, once) || schon == once) return false;
@@ -481,7 +476,7 @@ void TExpressionDe::RenderSeitWithDuration() {
                 verb = k;
             }
         if (verbs != 1 || WordClassInSet(verb, NonFiniteClasses) ||
-            isPastOrSubjunctiveClass(words->GetWord(verb)->WordClass) ||
+            german::IsPastOrSubjunctiveClass(words->GetWord(verb)->WordClass) ||
             WordHasFeature(verb, FeatGermanModal))
             continue;
         TExprWordDe* v = words->GetWord(verb);
@@ -538,7 +533,7 @@ void TExpressionDe::RenderSeitClausePerfect() {
                 verb = k;
             }
         if (verbs != 1 || WordClassInSet(verb, NonFiniteClasses) ||
-            isPastOrSubjunctiveClass(words->GetWord(verb)->WordClass) ||
+            german::IsPastOrSubjunctiveClass(words->GetWord(verb)->WordClass) ||
             WordHasFeature(verb, FeatGermanModal) || words->GetWord(verb)->FormCode > german::TensePresent)
             continue;
         // A state that began once ("seit ich geboren bin") keeps its own tense.
@@ -592,7 +587,7 @@ void TExpressionDe::RenderProgressivePassive() {
             }
         }
         if (now < 0 || auxiliary < 0 || participle < 0 || verbs != 2 ||
-            isPastOrSubjunctiveClass(words->GetWord(auxiliary)->WordClass) ||
+            german::IsPastOrSubjunctiveClass(words->GetWord(auxiliary)->WordClass) ||
             FindWordInRange(c0, c1, u"<nicht>"_s) >= 0)
             continue;
         words->GetWord(auxiliary)->ReplaceTranslations(u"be being"_s, true);
@@ -665,7 +660,7 @@ void TExpressionDe::RenderWerdenWithAdjective() {
             !WordClassInSet(verb, german::FiniteVerbClasses()))
             continue;
         TExprWordDe* v = words->GetWord(verb);
-        if (future && !isPastOrSubjunctiveClass(v->WordClass)) {
+        if (future && !german::IsPastOrSubjunctiveClass(v->WordClass)) {
             v->ReplaceTranslations(u"will be"_s, true);
             v->SecondCategory = CatLocution;
         } else {
@@ -715,7 +710,7 @@ void TExpressionDe::RenderPerfectOfExperience() {
         if (v.Participle >= 0) {
             // The perfect: a present of "haben" or "sein" with the participle.
             if (!BaseFormInList(v.Finite, u"<haben><sein><sein1>"_tags) ||
-                isPastOrSubjunctiveClass(words->GetWord(v.Finite)->WordClass))
+                german::IsPastOrSubjunctiveClass(words->GetWord(v.Finite)->WordClass))
                 continue;
             written = v.Participle;
             QString main = mainTranslation(*this, v.Participle);
@@ -724,7 +719,7 @@ void TExpressionDe::RenderPerfectOfExperience() {
         } else {
             // The simple past of "sein" or "haben" alone.
             if (!BaseFormInList(v.Finite, u"<haben><sein><sein1>"_tags) ||
-                !isPastOrSubjunctiveClass(words->GetWord(v.Finite)->WordClass))
+                !german::IsPastOrSubjunctiveClass(words->GetWord(v.Finite)->WordClass))
                 continue;
             written = v.Finite;
             participle = BaseFormIs(v.Finite, u"haben"_s) ? u"had"_s : u"been"_s;
@@ -758,7 +753,7 @@ void TExpressionDe::RenderPerfectQuestions() {
         const bool ever =
             v.Finite == first && v.Others == 0 && findSchonEinmal(*this, v, first, last, schon, once);
         if (ever && v.Participle < 0 && BaseFormInList(v.Finite, u"<sein><sein1>"_tags) &&
-            isPastOrSubjunctiveClass(words->GetWord(v.Finite)->WordClass)) {
+            german::IsPastOrSubjunctiveClass(words->GetWord(v.Finite)->WordClass)) {
             renderPresentPerfect(*this, v.Finite, haveFor(*this, v.Finite, first, last) + u" ever been"_s);
             renderBeenTo(*this, first, last);
             words->GetWord(schon)->ProducesOutput = 0;
@@ -768,7 +763,7 @@ void TExpressionDe::RenderPerfectQuestions() {
         if (v.Finite != first || v.Participle < 0 || v.Others > 0 || WordHasFeature(v.Finite, FeatGermanModal))
             continue;
         if (!BaseFormInList(v.Finite, u"<haben><sein><sein1>"_tags) ||
-            isPastOrSubjunctiveClass(words->GetWord(v.Finite)->WordClass) ||
+            german::IsPastOrSubjunctiveClass(words->GetWord(v.Finite)->WordClass) ||
             !WordHasFeature(v.Participle, FeatPerfTense))
             continue;
         bool finished = false;
@@ -1382,7 +1377,7 @@ void TExpressionDe::RenderPresentWithComingTime() {
                 condition = true;
         }
         if (!future || condition || verbs != 1 || !WordClassInSet(verb, german::FiniteVerbClasses()) ||
-            isPastOrSubjunctiveClass(words->GetWord(verb)->WordClass) ||
+            german::IsPastOrSubjunctiveClass(words->GetWord(verb)->WordClass) ||
             WordHasFeature(verb, FeatGermanModal) ||
             BaseFormInList(verb, u"<sein><sein1><haben><werden><werden1><werden2>"_tags) ||
             IsClauseVerbNegated(verb))

@@ -127,7 +127,7 @@ void TExpressionDe::ChooseIhrReadings() {
         TExprWordDe* w = words->GetWord(k);
         for (int m = 0; m < w->Meanings.GetCount(); ++m) {
             const TMeaning& meaning = w->Meanings.GetItem(m);
-            if (ClassCode(meaning.WordClass) < 1 || ClassCode(meaning.WordClass) > 49) continue;
+            if (!InSet(german::NounClasses(), meaning.WordClass)) continue;
             const QString codes = DeclensionCodes(meaning.WordClass, meaning.Gender, w->Text);
             if (meaning.Gender == 1 && codes.contains(u'1')) return true;
             if (meaning.Gender == 3 && (codes.contains(u'1') || codes.contains(u'4'))) return true;

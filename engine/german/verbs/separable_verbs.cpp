@@ -647,9 +647,8 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     const int count = words->GetCount();
     const int d = v + 1;
     int last = count - 1;
-    static const TWordClassSet perfectParticiples =
-        DeClassSetOf({german::ClassPastParticiple, german::ClassWerdenPassiveParticiple,
-                      german::ClassStatePassiveParticiple});
+    static const TWordClassSet perfectParticiples = DeClassSetOf(
+        {ClassDePastParticiple, ClassDeWerdenPassiveParticiple, german::ClassStatePassiveParticiple});
     static const TWordClassSet anyVerbForm = [] {
         TWordClassSet set;
         for (int c = 98; c <= 150; ++c)

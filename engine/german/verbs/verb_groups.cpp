@@ -128,11 +128,11 @@ void TExpressionDe::MarkPerfectParticiples() {
             word->Voice = VoiceAuxiliary;
         } else if (WordIs(i, u"gehabt"_s) && WordClassInSet(i - 1, ParticipleLike8())) {
             TExprWordDe* participle = words->GetWord(i - 1);
-            participle->SetWordClass(ClassPastParticiple);
+            participle->SetWordClass(ClassDePastParticiple);
             participle->AddFeature(FeatParticipleBeforeGehabt);
             word->SetWordClass(ClassNoOutput);
         } else if (WordInList(i, u"<werden><haben><bleiben>"_tags) && WordClassInSet(i - 1, beforeAuxiliary)) {
-            words->GetWord(i - 1)->SetWordClass(ClassPastParticiple);
+            words->GetWord(i - 1)->SetWordClass(ClassDePastParticiple);
         }
     }
 }
@@ -228,7 +228,7 @@ void TExpressionDe::ResolveInfinitiveForm(int a) {
     if (word->WordClass == ClassZuInfinitive && WerdenInClause(a, a)) return;
     if (word->WordClass == ClassZuInfinitive &&
         FindVerbWithBaseFormNear(a, VerbForms(), true, u"<bleiben><liegen>"_s) >= 0) {
-        word->SetWordClass(ClassPastParticiple);
+        word->SetWordClass(ClassDePastParticiple);
         return;
     }
     // 8. After a verb that takes a bare infinitive.

@@ -312,14 +312,14 @@ void TExpressionDe::MarkArticlesAndNumerals() {
         if (IsWordInTagList(text, u"<der><die><das><des><dem><den>"_tags, true, false)) {
             const QString lowered = LowerText(text, LanguageGerman);
             word->Text = lowered;
-            LookUpWordAs(i, u"der"_s, lowered, ClassDefiniteArticle);
-            word->SetWordClass(ClassDefiniteArticle);
+            LookUpWordAs(i, u"der"_s, lowered, ClassDeDefiniteArticle);
+            word->SetWordClass(ClassDeDefiniteArticle);
             word->ProducesOutput = 0;
         } else if (IsWordInTagList(text, u"<ein><eine><einer><eines><einem><einen>"_tags, true, false)) {
             const QString lowered = LowerText(text, LanguageGerman);
             word->Text = lowered;
-            LookUpWordAs(i, u"ein1"_s, lowered, ClassIndefiniteArticle);
-            word->SetWordClass(ClassIndefiniteArticle);
+            LookUpWordAs(i, u"ein1"_s, lowered, ClassDeIndefiniteArticle);
+            word->SetWordClass(ClassDeIndefiniteArticle);
             word->ProducesOutput = 0;
         } else if (text == u"ihr"_s) {
             if (!ChooseMeaningOfClass(i, ClassPossessive)) word->SetWordClass(ClassPossessive);
@@ -448,8 +448,7 @@ void TExpressionDe::MarkArticlesAndNumerals() {
             if (LookUpWordAs(0, lowered, word->Text, ClassNotSet)) word->SentenceStart = 1;
         }
         // 10. "Mann" after a numeral.
-        if (word->Text == u"Mann"_s && ClassCode(words->GetWord(i - 1)->WordClass) >= 201 &&
-            ClassCode(words->GetWord(i - 1)->WordClass) <= 209) {
+        if (word->Text == u"Mann"_s && InSet(german::NumeralClasses(), words->GetWord(i - 1)->WordClass)) {
             for (int m = 0; m < word->Meanings.GetCount(); ++m)
                 if (word->Meanings.GetItem(m).WordClass == ClassDeNounLikeMann)
                     word->Meanings.GetItem(m).WordClass = ClassDeNominalizedVerb;

@@ -299,7 +299,7 @@ void TExpressionDe::PreferHeadwordNounReadings() {
         int own = -1, other = -1, plural = -1, ordinary = -1;
         for (int m = 0; m < meanings.GetCount(); ++m) {
             const TMeaning& meaning = meanings.GetItem(m);
-            if (ClassCode(meaning.WordClass) < 1 || ClassCode(meaning.WordClass) > 49) continue;
+            if (!InSet(german::NounClasses(), meaning.WordClass)) continue;
             if (pluralOnly(meaning)) {
                 if (plural < 0) plural = m;
                 continue;
