@@ -168,13 +168,19 @@ enum TEnClass : qint32 {
     ClassEnProperAdjective = 129,    // an adjective of a name ("English", "Victorian")
     ClassEnUnknown = 255,            // no class the dictionary code gives
 };
+// German noun classes (1-49) are named by the cases their form stands in (the noun class table of the
+// grammar codes): 1-4 the singular nominative, genitive, dative and accusative, 5-8 the plural ones.
 enum TDeClass : qint32 {
-    ClassDeNoun7 = 7,              // a noun class (1-49) the verb readings test apart
-    ClassDeGuessedName = 12,       // a capitalised word without a reading (and an address token)
-    ClassDeNounLikeMann = 13,      // the noun class of "Mann"; after a numeral ("drei Mann") it takes 15
-    ClassDeNounOrErAdjective = 14, // a noun that is also the undeclined adjective in -er ("Berliner")
-    ClassDeNominalizedVerb = 15,   // German early passes
-    ClassDeNoun19 = 19,            // a noun class (1-49) whose one-word group the target cases make plural
+    ClassDeNounPluralNominative = 5, // "5"
+    ClassDeNounPluralGenitive = 6,   // "6"
+    ClassDeNounPluralDative = 7,     // "7"
+    ClassDeNounSingular = 11,        // "1234": every singular case
+    ClassDeGuessedName = 12,         // a capitalised word without a reading (and an address token)
+    ClassDeNounLikeMann = 13,        // "134", as "Mann"; after a numeral ("drei Mann") it takes 15
+    ClassDeNounOrErAdjective = 14,   // a noun that is also the undeclined adjective in -er ("Berliner")
+    ClassDeNominalizedVerb = 15,     // "1345678" (German early passes)
+    ClassDeNounSingularNominativeAccusative = 16, // "14"
+    ClassDeNounExceptNominativeSingular = 19,     // "2345678"
     ClassDeAdjective = 50,
     // the declined adjective forms by their ending
     ClassDeAdjectiveE = 51,
@@ -182,6 +188,12 @@ enum TDeClass : qint32 {
     ClassDeAdjectiveEr = 53,
     ClassDeAdjectiveEs = 54,
     ClassDeAdjectiveEm = 55,
+    ClassDeComparativeOrErForm = 57, // both the positive -er form and the comparative ("schöner")
+    ClassDePositiveOrEForm = 58,     // both the base form and the -e form ("leise")
+    ClassDeComparative = 60,
+    ClassDeSuperlative = 70, // the undeclined superlative ("am besten")
+    ClassDeSuperlativeE = 71,
+    ClassDeSuperlativeEn = 72,
     ClassDeIndeclinableAdjective = 90,     // "20er" ("die 20er Jahre")
     ClassDeDependentInfinitive = 99,       // German verb sets
     ClassDePresentIhr = 118,               // present second plural ("ihr seid")
@@ -192,9 +204,14 @@ enum TDeClass : qint32 {
     ClassDePresentParticiple = 160,
     ClassDePastParticiple = 170,
     ClassDeWerdenPassiveParticiple = 197,
+    ClassDeCardinalNumeral = 201,
+    ClassDeOrdinalNumeral = 202,
+    ClassDeCardinalOne = 203,         // "1" read as the numeral one ("um 1 Uhr")
     ClassDeNumeralAfterArticle = 204, // what a numeral-like determiner (228) becomes after "der"
     ClassDeNumeralLikeDeterminer = 228,
     ClassDePersonalPronoun = 231, // the subject forms; the object forms have classes of their own
+    ClassDePreposition = 241,
+    ClassDeConjunction = 242,
     ClassDeIndefiniteArticle = 246,
     ClassDeDefiniteArticle = 247,
     ClassDeAdverb = 250,
@@ -247,6 +264,21 @@ constexpr qint32 ClassCode(TWordClass wordClass) {
 
 inline bool InSet(const TWordClassSet& set, TWordClass wordClass) {
     return InSet(set, static_cast<int>(wordClass));
+}
+
+// A set of German classes and the German classes first..last: they take only TDeClass values, so a German
+// class set names every class it holds.
+inline TWordClassSet DeClassSetOf(std::initializer_list<TDeClass> classes) {
+    TWordClassSet set{};
+    for (TDeClass wordClass : classes)
+        IncludeInSet(set, static_cast<int>(wordClass));
+    return set;
+}
+inline TWordClassSet DeClassRange(TDeClass first, TDeClass last) {
+    TWordClassSet set{};
+    for (int c = first; c <= last; ++c)
+        IncludeInSet(set, c);
+    return set;
 }
 
 // ---- Meaning priorities and dictionary kinds of readings ----

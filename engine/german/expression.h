@@ -182,7 +182,7 @@ public:
 
     // ---- reading changes ----
     void SetWordText(int i, const QString& text);
-    bool ChooseMeaningOfClass(int i, int wordClass);
+    bool ChooseMeaningOfClass(int i, TWordClass wordClass);
     // Every reading of a class of the set goes to the front when visited (in the order at the start);
     // the word takes the front reading each time. Whether any matched.
     bool ChooseMeaningOfClassSet(int i, const TWordClassSet& classes);

@@ -114,11 +114,11 @@ void TExprWordDe::SetWordClass(TWordClass wordClass) {
         ProducesOutput = 0;
     } else if (wordClass == ClassNotSet) {
         if (!Text.isEmpty() && std::as_const(Text).front().isUpper()) {
-            WordClass = german::ClassGuessedName;
+            WordClass = ClassDeGuessedName;
             IncludeInSet(Genders, 255);
             Category = CatNoun;
         } else {
-            WordClass = german::ClassAdverb;
+            WordClass = ClassDeAdverb;
             Category = CatAdverb;
         }
         Guessed = 1;
@@ -266,6 +266,17 @@ bool TExprWordDe::SplitEsSuffix() {
 }
 
 void TExprWordDe::DeleteDuplicateMeanings() {
+    const bool tracing = TracingChoices();
+    // Drops reading k; under a step trace the rule line names it as the pruning does.
+    const auto drop = [&](int k, QStringView why) {
+        if (tracing) {
+            const TMeaning& m = Meanings.GetItem(k);
+            TraceChoice(u"DeleteDuplicateMeanings",
+                        u"reading "_s + QString::number(k) + u" \""_s + m.Entry.Headword + u"\" c"_s +
+                            QString::number(ClassCode(m.WordClass)) + u" dropped: "_s + why.toString());
+        }
+        Meanings.Delete(k);
+    };
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         for (int j = i + 1; j < Meanings.GetCount(); ++j) {
             const TMeaning& a = Meanings.GetItem(i);
@@ -274,11 +285,11 @@ void TExprWordDe::DeleteDuplicateMeanings() {
                 a.WordClass != b.WordClass || a.Priority == b.Priority)
                 continue;
             if (a.Priority < b.Priority) {
-                Meanings.Delete(i);
+                drop(i, u"a later reading of the same entry and class has a higher priority");
                 --i;
                 break;
             }
-            Meanings.Delete(j);
+            drop(j, u"an earlier reading of the same entry and class has a higher priority");
             --j;
         }
     }
@@ -374,16 +385,15 @@ void TExprWordDe::CleanReadings() {
         TMeaning& m = Meanings.GetItem(i);
         const TTransDictionarySubentry* first = std::as_const(m.Entry.Subentries).Items(0);
         if (!first || !first->Code.isEmpty()) continue;
-        if (ClassCode(m.WordClass) < 1) {
+        if (m.WordClass <= ClassNoOutput) {
             if (Text.contains(u' ')) {
                 const QString head = Text.section(u' ', 0, 0);
-                m.WordClass = german::GermanPrepositions().Contains(head)
-                                  ? german::ClassPrepositionalLocution
-                                  : german::ClassLocution;
+                m.WordClass = german::GermanPrepositions().Contains(head) ? german::ClassPrepositionalLocution
+                                                                          : ClassDeLocution;
             } else if (!Text.isEmpty() && std::as_const(Text).front().isUpper()) {
-                m.WordClass = german::ClassGuessedName;
+                m.WordClass = ClassDeGuessedName;
             } else {
-                m.WordClass = german::ClassAdverb;
+                m.WordClass = ClassDeAdverb;
             }
             m.Category = WordTypeCategory(quint16(m.WordClass), SourceLanguage);
         } else {
@@ -423,8 +433,7 @@ void TExprWordDe::FilterWordMarks() {
     if (HasFeature(FeatWomenAndMenOrInnenPlural))
         for (int i = 0; i < Meanings.GetCount(); ++i) {
             TMeaning& m = Meanings.GetItem(i);
-            if (ClassCode(m.WordClass) >= 1 && ClassCode(m.WordClass) <= 49)
-                m.WordClass = german::ClassInnenPlural;
+            if (InSet(german::NounClasses(), m.WordClass)) m.WordClass = german::ClassInnenPlural;
         }
     // 7. Genders, case-number digits and comparison degrees (the word's digits gathered on the stack).
     CaseDigitBuffer caseCodes;

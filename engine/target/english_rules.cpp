@@ -23,12 +23,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Grammar classes of the source words the rules look at.
-constexpr TDeClass ClassGermanMalAdverb = TDeClass{250};    // the adverb before which an auxiliary is placed
-constexpr TDeClass ClassGermanBaseAdjective = TDeClass{50}; // stops the search for a verb to move after "be"
-constexpr TDeClass ClassGermanAdjective = TDeClass{70};     // the same
 constexpr TDeClass ClassGermanVerbFirst = TDeClass{100};    // the German verb classes 100-147 and 149
 constexpr TDeClass ClassGermanVerbLast = TDeClass{147};
-constexpr TDeClass ClassGermanVerbExtra = TDeClass{149};
 constexpr int JoiningClassFirst = 91; // a word after a "x-" prefix that joins it: 91-99 ...
 constexpr int JoiningClassLast = 99;
 constexpr int JoiningClassSecondFirst = 181; // ... and 181-250
@@ -141,7 +137,7 @@ void trimRecordBefore(TBeforeAfter& record) {
 
 bool isGermanVerbClass(int wordClass) {
     return (wordClass >= ClassGermanVerbFirst && wordClass <= ClassGermanVerbLast) ||
-           wordClass == ClassGermanVerbExtra;
+           wordClass == ClassDeImperativeSingular;
 }
 
 bool translatesAsBe(TBaseExpression& s, int i) {
@@ -358,7 +354,7 @@ void MoveEnglishAuxiliaryBeforeAdverb(TBaseExpression& s) {
     int i = 0;
     while (i < words->GetCount() - 1) {
         TBaseExprWord* adverb = words->WordAt(i);
-        if (adverb->WordClass != ClassGermanMalAdverb || !adverb->ProducesOutput) {
+        if (adverb->WordClass != ClassDeAdverb || !adverb->ProducesOutput) {
             ++i;
             continue;
         }
@@ -424,7 +420,8 @@ void PlaceEnglishVerbAfterBe(TBaseExpression& s) {
             if (words->WordAt(i)->HasFeature(FeatGermanAdverbialUse)) (void)s.MainTranslationOf(i);
         return;
     }
-    const TWordClassSet stops = WordClassSetOf({ClassGermanBaseAdjective, ClassGermanAdjective});
+    // the German adjective and superlative stop the search for a verb to move after "be"
+    const TWordClassSet stops = DeClassSetOf({ClassDeAdjective, ClassDeSuperlative});
     for (int i = 0; i < words->GetCount(); ++i) {
         if (!translatesAsBe(s, i)) continue;
         if (words->WordAt(i)->Text == u"sein"_s && !s.WordIs(i - 1, u"zu"_s)) continue;

@@ -1,6 +1,7 @@
 #include "engine/german/common/english_target.h"
 
 #include "engine/german/common/sets.h"
+#include "engine/german/common/verb_sets.h"
 #include "engine/german/expression.h"
 #include "engine/words/base_expr_words.h"
 
@@ -37,7 +38,7 @@ bool IsClauseSeparator(TExpressionDe& s, int i) {
 bool IsAnyVerbForm(TExpressionDe& s, int i) {
     // VerbFormClasses and the other verb forms, in one set.
     static const TWordClassSet verbForms =
-        german::VerbFormClasses() | WordClassSetOf({98, 99, 100, 115, 170, 176, 177, 178, 179, 197, 198});
+        german::VerbFormClasses() | german::InfinitivesOrUndeclinedParticiples();
     return s.WordClassInSet(i, verbForms);
 }
 

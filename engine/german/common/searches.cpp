@@ -261,8 +261,8 @@ void TExpressionDe::SetWordText(int i, const QString& text) {
     if (IsValidIndex(i)) GetWords()->GetWord(i)->SetText(text);
 }
 
-bool TExpressionDe::ChooseMeaningOfClass(int i, int wordClass) {
-    return ChooseMeaningOfClassSet(i, WordClassSetOf({wordClass}));
+bool TExpressionDe::ChooseMeaningOfClass(int i, TWordClass wordClass) {
+    return ChooseMeaningOfClassSet(i, WordClassSetOf({ClassCode(wordClass)}));
 }
 
 bool TExpressionDe::ChooseMeaningOfClassSet(int i, const TWordClassSet& classes) {

@@ -1,6 +1,7 @@
 // The German class sets and word lists, built on first use.
 
 #include "engine/german/common/sets.h"
+#include "engine/german/common/verb_sets.h"
 #include "foundation/text/text_match.h"
 
 namespace wf::german {
@@ -59,12 +60,12 @@ const TWordClassSet& VerbFormClasses() {
 }
 
 const TWordClassSet& InfinitiveClasses() {
-    static const TWordClassSet set = WordClassSetOf({ClassInfinitive, ClassZuInfinitive});
+    static const TWordClassSet set = DeClassSetOf({ClassInfinitive, ClassZuInfinitive});
     return set;
 }
 
 const TWordClassSet& ZuInfinitiveClasses() {
-    static const TWordClassSet set = WordClassSetOf({ClassInfinitiveAfterUm, ClassInfinitiveWithZu});
+    static const TWordClassSet set = DeClassSetOf({ClassInfinitiveAfterUm, ClassInfinitiveWithZu});
     return set;
 }
 
@@ -74,12 +75,12 @@ const TWordClassSet& PresentParticipleClasses() {
 }
 
 const TWordClassSet& PastParticipleClasses() {
-    static const TWordClassSet set = range(170, 179) | WordClassSetOf({197, 198});
+    static const TWordClassSet set = range(170, 179) | german::PassiveParticiples();
     return set;
 }
 
 const TWordClassSet& ChainEndClasses() {
-    static const TWordClassSet set = range(160, 179) | WordClassSetOf({197, 198});
+    static const TWordClassSet set = range(160, 179) | german::PassiveParticiples();
     return set;
 }
 
@@ -94,7 +95,8 @@ const TWordClassSet& NumeralClasses() {
 }
 
 const TWordClassSet& DeterminerClasses() {
-    static const TWordClassSet set = range(210, 230) | WordClassSetOf({246, 247});
+    static const TWordClassSet set =
+        range(210, 230) | DeClassSetOf({ClassDeIndefiniteArticle, ClassDeDefiniteArticle});
     return set;
 }
 

@@ -14,18 +14,13 @@
 namespace wf::german {
 
 // ---- single classes ----
-inline constexpr TDeClass ClassGuessedName = TDeClass{12}; // capitalised word without a reading
 inline constexpr TDeClass ClassInnenPlural = TDeClass{23}; // nouns written with "Innen"
 inline constexpr TDeClass ClassInfinitive = TDeClass{100};
 inline constexpr TDeClass ClassZuInfinitive = TDeClass{115};
 inline constexpr TDeClass ClassInfinitiveAfterUm = TDeClass{148};
 inline constexpr TDeClass ClassInfinitiveWithZu = TDeClass{150};
 inline constexpr TDeClass ClassPrepositionalLocution = TDeClass{251};
-inline constexpr TDeClass ClassAdverb = TDeClass{250};
-inline constexpr TDeClass ClassLocution = TDeClass{255};
 inline constexpr TDeClass ClassPossessive = TDeClass{210};
-inline constexpr TDeClass ClassIndefiniteArticle = TDeClass{246};
-inline constexpr TDeClass ClassDefiniteArticle = TDeClass{247};
 
 // ---- codes of readings, groups and clause marks ----
 // The number of a reading or a group, and the target number a rule gives a word.

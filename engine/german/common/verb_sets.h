@@ -5,6 +5,7 @@
 // they use. Classes are the German dictionary's verb-form word types (98-200).
 
 #include "engine/engine_codes.h"
+#include "engine/german/common/sets.h"
 
 #include <QString>
 
@@ -28,22 +29,29 @@ inline constexpr TDeClass ClassPluralAsInfinitive =
     TDeClass{117};                                               // plural present written like the infinitive
 inline constexpr TDeClass ClassPastSingular = TDeClass{120};     // Präteritum first or third singular
 inline constexpr TDeClass ClassPastSingularOpen = TDeClass{121}; // 120 or participle-like
+inline constexpr TDeClass ClassPastDu = TDeClass{122};           // Präteritum second singular ("du gingst")
 inline constexpr TDeClass ClassPastPluralOpen = TDeClass{123};   // 124 or participle-like
 inline constexpr TDeClass ClassPastPlural = TDeClass{124};       // Präteritum first or third plural
 inline constexpr TDeClass ClassParticipleOrPastPlural = TDeClass{125}; // participle, or finite 124
+inline constexpr TDeClass ClassPastIhr = TDeClass{126}; // Präteritum second plural ("ihr gingt")
 inline constexpr TDeClass ClassPastSubjunctiveSingular = TDeClass{130};
 inline constexpr TDeClass ClassPastSubjunctiveSingularOpen = TDeClass{131};
 inline constexpr TDeClass ClassPastSubjunctivePluralOpen = TDeClass{133};
+inline constexpr TDeClass ClassPastSubjunctiveDu = TDeClass{132};
 inline constexpr TDeClass ClassPastSubjunctivePlural = TDeClass{134};
 inline constexpr TDeClass ClassParticipleOrPastSubjunctive = TDeClass{135}; // participle, or finite 134
-inline constexpr TDeClass ClassPastParticiple = TDeClass{170};
-inline constexpr TDeClass ClassParticipleReading171 = TDeClass{171};
-inline constexpr TDeClass ClassParticipleReading172 = TDeClass{172};
-inline constexpr TDeClass ClassWerdenPassiveParticiple = TDeClass{197};
+inline constexpr TDeClass ClassPastSubjunctiveIhr = TDeClass{136};
+inline constexpr TDeClass ClassPresentSubjunctiveSingular = TDeClass{140}; // "ich/er sei"
+inline constexpr TDeClass ClassPresentSubjunctiveDu = TDeClass{142};       // second singular ("du seiest")
+// the declined past participles by their ending, as the adjectives 51-55
+inline constexpr TDeClass ClassPastParticipleE = TDeClass{171};
+inline constexpr TDeClass ClassPastParticipleEn = TDeClass{172};
+inline constexpr TDeClass ClassPastParticipleEm = TDeClass{175};
+inline constexpr TDeClass ClassPastParticipleLast = TDeClass{179}; // the past participles are 170-179
 inline constexpr TDeClass ClassStatePassiveParticiple = TDeClass{198};
-inline constexpr TDeClass ClassAdjective = TDeClass{50};
-inline constexpr TDeClass ClassAdjective52 = TDeClass{52};
 inline constexpr TDeClass ClassPronounFirst = TDeClass{231};
+inline constexpr TDeClass ClassPronounDative = TDeClass{233};             // the dative forms
+inline constexpr TDeClass ClassPronounDativeOrAccusative = TDeClass{234}; // "sich", "uns"
 inline constexpr TDeClass ClassPronounLast = TDeClass{238};
 
 // ---- what negates a verb (its Negation1) ----
@@ -92,39 +100,105 @@ inline TWordClassSet ClassRanges(std::initializer_list<std::pair<int, int>> rang
     return set;
 }
 
+// A finite form of the past or of a subjunctive: the classes from the simple past on.
+inline bool IsPastOrSubjunctiveClass(TWordClass wordClass) {
+    return wordClass >= ClassPastSingular;
+}
+
 // ---- named sets ----
 // Participle-like forms before "gewesen" and "gehabt": 109, 113, 115, 121, 125, 131, 135, 170.
 inline const TWordClassSet& ParticipleLike8() {
-    static const TWordClassSet set = WordClassSetOf({109, 113, 115, 121, 125, 131, 135, 170});
+    static const TWordClassSet set =
+        DeClassSetOf({ClassParticipleOrTForm, ClassParticipleOrIhr, ClassZuInfinitive, ClassPastSingularOpen,
+                      ClassParticipleOrPastPlural, ClassPastSubjunctiveSingularOpen,
+                      ClassParticipleOrPastSubjunctive, ClassDePastParticiple});
     return set;
 }
 // Without the finite 121 and 131: 109, 113, 115, 125, 135, 170.
 inline const TWordClassSet& ParticipleLike6() {
-    static const TWordClassSet set = WordClassSetOf({109, 113, 115, 125, 135, 170});
+    static const TWordClassSet set =
+        DeClassSetOf({ClassParticipleOrTForm, ClassParticipleOrIhr, ClassZuInfinitive,
+                      ClassParticipleOrPastPlural, ClassParticipleOrPastSubjunctive, ClassDePastParticiple});
     return set;
 }
 // Without 115 too: 109, 113, 125, 135, 170.
 inline const TWordClassSet& ParticipleLike5() {
-    static const TWordClassSet set = WordClassSetOf({109, 113, 125, 135, 170});
+    static const TWordClassSet set =
+        DeClassSetOf({ClassParticipleOrTForm, ClassParticipleOrIhr, ClassParticipleOrPastPlural,
+                      ClassParticipleOrPastSubjunctive, ClassDePastParticiple});
     return set;
 }
 // The forms that are also a past participle: 109, 113, 115, 125, 135.
 inline const TWordClassSet& ParticipleOrFinite() {
-    static const TWordClassSet set = WordClassSetOf({109, 113, 115, 125, 135});
+    static const TWordClassSet set =
+        DeClassSetOf({ClassParticipleOrTForm, ClassParticipleOrIhr, ClassZuInfinitive,
+                      ClassParticipleOrPastPlural, ClassParticipleOrPastSubjunctive});
     return set;
 }
 // Infinitives: 99, 100; with the infinitive-like 115.
 inline const TWordClassSet& InfinitiveLike() {
-    static const TWordClassSet set = WordClassSetOf({99, 100});
+    static const TWordClassSet set = DeClassSetOf({ClassDeDependentInfinitive, ClassInfinitive});
     return set;
 }
 inline const TWordClassSet& InfinitiveLikePlus() {
-    static const TWordClassSet set = WordClassSetOf({99, 100, 115});
+    static const TWordClassSet set =
+        DeClassSetOf({ClassDeDependentInfinitive, ClassInfinitive, ClassZuInfinitive});
     return set;
 }
 // Participle- or infinitive-like: 99, 100, 109, 113, 115, 125, 135, 170.
 inline const TWordClassSet& ParticipleOrInfinitive() {
-    static const TWordClassSet set = WordClassSetOf({99, 100, 109, 113, 115, 125, 135, 170});
+    static const TWordClassSet set = InfinitiveLike() | ParticipleLike6();
+    return set;
+}
+// The infinitives without "zu": before a modal, dependent on a modal, plain.
+inline const TWordClassSet& BareInfinitives() {
+    static const TWordClassSet set =
+        DeClassSetOf({ClassInfinitiveBeforeModal, ClassDeDependentInfinitive, ClassInfinitive});
+    return set;
+}
+// The infinitives before a modal and dependent on one, and the infinitive-like 115.
+inline const TWordClassSet& ModalOrInfinitiveLike() {
+    static const TWordClassSet set =
+        DeClassSetOf({ClassInfinitiveBeforeModal, ClassDeDependentInfinitive, ClassZuInfinitive});
+    return set;
+}
+// Every infinitive class but the ones after "um" and with "zu": 98, 99, 100, 115.
+inline const TWordClassSet& AnyInfinitives() {
+    static const TWordClassSet set = BareInfinitives() | ModalOrInfinitiveLike();
+    return set;
+}
+// The passive participles after "werden" and "sein".
+inline const TWordClassSet& PassiveParticiples() {
+    static const TWordClassSet set =
+        DeClassSetOf({ClassDeWerdenPassiveParticiple, ClassStatePassiveParticiple});
+    return set;
+}
+// The undeclined past participle and the passive participles: 170, 197, 198.
+inline const TWordClassSet& PlainOrPassiveParticiples() {
+    static const TWordClassSet set = DeClassSetOf({ClassDePastParticiple}) | PassiveParticiples();
+    return set;
+}
+// The past participles without the declined ones (171-175), and the passive participles: 170, 176-179,
+// 197, 198.
+inline const TWordClassSet& UndeclinedParticiples() {
+    static const TWordClassSet set = (DeClassRange(ClassDePastParticiple, ClassPastParticipleLast) &
+                                      ~DeClassRange(ClassPastParticipleE, ClassPastParticipleEm)) |
+                                     PassiveParticiples();
+    return set;
+}
+// 98, 99, 115 and the participles 170, 197, 198.
+inline const TWordClassSet& InfinitiveLikeOrParticiples() {
+    static const TWordClassSet set = ModalOrInfinitiveLike() | PlainOrPassiveParticiples();
+    return set;
+}
+// The non-finite verb words: the infinitives 98, 99, 100, 115 and the participles 170, 197, 198.
+inline const TWordClassSet& NonFiniteForms() {
+    static const TWordClassSet set = AnyInfinitives() | PlainOrPassiveParticiples();
+    return set;
+}
+// The infinitives 98, 99, 100, 115 and the undeclined participles.
+inline const TWordClassSet& InfinitivesOrUndeclinedParticiples() {
+    static const TWordClassSet set = AnyInfinitives() | UndeclinedParticiples();
     return set;
 }
 // Verb forms 100-147 and 149 (the German IsVerbForm).

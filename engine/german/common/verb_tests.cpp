@@ -9,6 +9,7 @@
 #include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
 #include "engine/german/common/sets.h"
+#include "engine/german/common/verb_sets.h"
 #include "foundation/settings/trans_settings.h"
 
 #include <vector>
@@ -38,7 +39,7 @@ int TExpressionDe::FindVerbOfClassNear(int n, const TWordClassSet& classes, bool
     const auto forward = [&]() {
         if (WordClassInSet(n + 1, classes)) return n + 1;
         if (InSet(classes, german::ClassInfinitiveWithZu) && WordIs(n + 1, u"zu"_s) &&
-            WordClassInSet(n + 2, WordClassSetOf({german::ClassInfinitive, german::ClassInfinitiveWithZu})))
+            WordClassInSet(n + 2, DeClassSetOf({german::ClassInfinitive, german::ClassInfinitiveWithZu})))
             return n + 2;
         return -1;
     };
@@ -110,7 +111,7 @@ bool TExpressionDe::FollowsModalVerb(int n) {
 }
 
 bool TExpressionDe::IsUndVerbTSich(int a) {
-    return WordClassInSet(a, WordClassSetOf({109, 113, 115, 125, 135})) &&
+    return WordClassInSet(a, german::ParticipleOrFinite()) &&
            GetWords()->GetWord(a)->Text.endsWith(u't', Qt::CaseInsensitive) && WordIs(a - 1, u"und"_s) &&
            WordIs(a + 1, u"sich"_s);
 }
@@ -128,7 +129,7 @@ bool TExpressionDe::VerbAgreesWithSubject(int verb, int subject) {
 bool TExpressionDe::VerbFormsSharePerson(int a, int b) {
     if (!IsValidIndex(a) || !IsValidIndex(b)) return false;
     static const TWordClassSet infinitives =
-        WordClassSetOf({german::ClassInfinitive, german::ClassZuInfinitive});
+        DeClassSetOf({german::ClassInfinitive, german::ClassZuInfinitive});
     for (const TWordClassSet* set :
          {&german::IchForms(), &german::DuForms(), &german::ErForms(), &german::WirForms(),
           &german::IhrForms(), &german::SieForms(), &infinitives})

@@ -3,6 +3,7 @@
 
 #include "engine/german/common/case_codes.h"
 #include "engine/german/expression.h"
+#include "engine/german/common/sets.h"
 #include "foundation/language/recognisers.h"
 #include "foundation/text/text_lists.h"
 
@@ -428,7 +429,7 @@ QString TExpressionDe::NounAgreementCodes(int a, bool flag, bool currencyPlural,
     const int count = meanings.GetCount();
     for (int k = 0; k < count; ++k) {
         TMeaning& m = meanings.GetItem(k);
-        if (ClassCode(m.WordClass) < 1 || ClassCode(m.WordClass) > 49) continue;
+        if (!InSet(german::NounClasses(), m.WordClass)) continue;
         QString code;
         if (german::IsNominalizedNounClass(m.WordClass)) {
             code = modifiers(m, true);

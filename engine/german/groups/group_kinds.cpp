@@ -27,7 +27,6 @@ bool german::CaseCodeHasPair(const QString& code, QChar low, QChar high) {
 
 namespace {
 
-constexpr TDeClass ClassZuInfinitiveForm = TDeClass{150};
 constexpr TDeClass ClassImperativeLike = TDeClass{103};
 
 // The digits of a code, each once, in order (genders dropped).
@@ -268,11 +267,11 @@ void KindAssigner::settleClause(int f, int l) {
         if (!s.GroupKindIs(j, KindSD)) continue;
         TBaseExprGroup* g = group(j);
         const int before = g->First - 1;
-        if (s.WordIs(before, u","_s) && s.WordClassIs(g->Last + 1, ClassZuInfinitiveForm)) {
+        if (s.WordIs(before, u","_s) && s.WordClassIs(g->Last + 1, ClassInfinitiveWithZu)) {
             g->SetKind(KindObject);
             continue;
         }
-        if (s.WordClassInSet(v, WordClassSetOf({ClassInfinitiveAfterUm, 149}))) {
+        if (s.WordClassInSet(v, DeClassSetOf({ClassInfinitiveAfterUm, ClassDeImperativeSingular}))) {
             g->SetKind(KindObject);
             continue;
         }

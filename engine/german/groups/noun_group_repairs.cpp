@@ -5,6 +5,7 @@
 
 #include "engine/german/common/case_codes.h"
 #include "engine/german/common/sets.h"
+#include "engine/german/common/verb_sets.h"
 #include "foundation/language/case_codes.h"
 #include "foundation/language/language_table.h"
 #include "foundation/language/recognisers.h"
@@ -19,9 +20,6 @@ using namespace german;
 namespace {
 
 constexpr int TargetCaseNominative = 1;
-constexpr TDeClass ClassSuperlativeEn = TDeClass{72};
-constexpr TDeClass ClassSuperlative = TDeClass{70};
-constexpr TDeClass ClassAdjectiveE = TDeClass{51};
 
 bool hasMeaningOfBaseForm(TExprWordDe* w, const QString& base) {
     for (int m = 0; m < w->Meanings.GetCount(); ++m)
@@ -50,9 +48,10 @@ void TExpressionDe::AdjustNounGroups() {
             IsNounGroupLast(i) && IsNounGroupFirst(i - 1) && InSameGroup(i - 1, i) &&
             WordIs(i - 1, u"das"_s)) {
             group(i)->SetLast(i - 1);
-            const int alt = ClassCode(w->AltWordClass);
+            const TWordClass alt = w->AltWordClass;
             ChooseMeaningOfClass(i, alt);
-            w->SetWordClass(WordClassFromCode(alt - 1));
+            w->SetWordClass(alt == german::ClassPastSingularOpen ? german::ClassPastSingular
+                                                                 : german::ClassPastSubjunctiveSingular);
         } else if (IsNounGroupFirst(i) && IsNounGroupLast(i + 1) && InSameGroup(i, i + 1) &&
                    IsWordInTagList(
                        w->Text + u' ' + word(i + 1)->Text,
@@ -81,7 +80,7 @@ void TExpressionDe::AdjustNounGroups() {
                 next->HasFeature(FeatLastName) ||
                 IsWordInTagList(text + u' ' + next->Text, u"<lieber Herr><liebe Frau>"_tags, false, false) ||
                 (text == u"lieber"_s && next->WordClass == ClassDeAdjectiveEr) ||
-                (text == u"liebe"_s && capital && !AgreementCodes(i, ClassAdjectiveE, i + 1).isEmpty()) ||
+                (text == u"liebe"_s && capital && !AgreementCodes(i, ClassDeAdjectiveE, i + 1).isEmpty()) ||
                 (capital && !verbFormAfter(i + 1)) || WordIs(i + 2, u","_s);
             if (salutation) {
                 if (capital && !next->HasFeature(FeatTitle) && !next->HasFeature(FeatFirstName) &&
@@ -220,14 +219,14 @@ void TExpressionDe::AdjustNounGroups() {
             words->DeleteGroupOfWord(i + 1);
             group(i)->SetLast(last);
         }
-        if (w->WordClass == ClassSuperlativeEn && IsNounGroupFirst(i - 1) && IsNounGroupLast(i) &&
-            InSameGroup(i - 1, i) && WordIs(i - 1, u"dem"_s) && WordHasFeature(i - 1, FeatGermanArticleSplitOff) &&
-            WordIs(i - 2, u"an"_s)) {
+        if (w->WordClass == ClassDeSuperlativeEn && IsNounGroupFirst(i - 1) && IsNounGroupLast(i) &&
+            InSameGroup(i - 1, i) && WordIs(i - 1, u"dem"_s) &&
+            WordHasFeature(i - 1, FeatGermanArticleSplitOff) && WordIs(i - 2, u"an"_s)) {
             TExprWordDe* article = word(i - 1);
             article->Text = u"am"_s;
-            article->SetWordClass(german::ClassAdverb);
+            article->SetWordClass(ClassDeAdverb);
             article->ProducesOutput = 0;
-            w->SetWordClass(ClassSuperlative);
+            w->SetWordClass(ClassDeSuperlative);
             words->DeleteWord(i - 2);
             i -= 1; // the superlative's new index
             w = word(i);

@@ -17,11 +17,6 @@ using namespace german;
 
 namespace {
 
-constexpr TDeClass ClassComparativeOrErForm = TDeClass{57}; // both the positive -er form and the comparative
-constexpr TDeClass ClassPositiveOrEForm = TDeClass{58};     // both the base form and the -e form
-constexpr TDeClass ClassStrongEr = TDeClass{53};
-constexpr TDeClass ClassComparative = TDeClass{60};
-constexpr TDeClass ClassStrongE = TDeClass{51};
 constexpr int ArticleNone = 0;
 constexpr int ArticleDefinite = 1;
 constexpr int ArticleIndefinite = 2;
@@ -79,21 +74,21 @@ void TExpressionDe::FormNounGroups() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
-        if (word->WordClass == ClassPositiveOrEForm) {
-            word->AltWordClass = ClassPositiveOrEForm;
-            word->SetWordClass(ClassStrongE);
-        } else if (word->WordClass == ClassComparativeOrErForm) {
+        if (word->WordClass == ClassDePositiveOrEForm) {
+            word->AltWordClass = ClassDePositiveOrEForm;
+            word->SetWordClass(ClassDeAdjectiveE);
+        } else if (word->WordClass == ClassDeComparativeOrErForm) {
             const int a = i + 1;
             if (WordClassInSet(a, erEndingClasses()) ||
                 (IsAndOrComma(a) && WordClassInSet(i + 2, erEndingClasses()))) {
-                word->SetWordClass(ClassStrongEr);
+                word->SetWordClass(ClassDeAdjectiveEr);
             } else if (WordClassInSet(a, german::NounClasses())) {
                 if (!ModifierNounCodes(i, a, true).isEmpty())
-                    word->SetWordClass(ClassStrongEr);
+                    word->SetWordClass(ClassDeAdjectiveEr);
                 else
                     word->AddDebugMarker(u"[57_PRZEDRZECZ_NIEZGODNA]"_s);
             } else {
-                word->SetWordClass(ClassComparative);
+                word->SetWordClass(ClassDeComparative);
                 word->DerivedValue = 1; // written as the comparative ("wird schöner" nicer)
             }
         }
@@ -265,7 +260,8 @@ int TExpressionDe::FormNounGroup(int a) {
         if (WordInList(a, u"<ein paar><ein Paar>"_tags) && HasCharsOfSet(code, german::CodePlural))
             code = IntersectCaseCodes(code, german::CodePlural);
     }
-    if (WordIs(end, u"beiden"_s) && cls(a) == ClassDefiniteArticle) code = IntersectCaseCodes(code, german::CodePlural);
+    if (WordIs(end, u"beiden"_s) && cls(a) == ClassDeDefiniteArticle)
+        code = IntersectCaseCodes(code, german::CodePlural);
     if (WordClassInSet(a, numeralLike()) && WordInList(a - 1, u"<etwa><ungefähr><ca.><cirka><genau>"_tags) &&
         !grouped(a - 1))
         --a;
@@ -327,7 +323,8 @@ void TExpressionDe::SetTargetArticles() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
         if (word->ProducesOutput) continue;
-        if (word->WordClass != ClassDefiniteArticle && word->WordClass != ClassIndefiniteArticle) continue;
+        if (word->WordClass != ClassDeDefiniteArticle && word->WordClass != ClassDeIndefiniteArticle)
+            continue;
         if (!IsWordInGroup(i)) continue;
         const int a = FindChainedGroup(i);
         TBaseExprGroup* group = words->GetWord(a)->GetGroup();
@@ -336,7 +333,7 @@ void TExpressionDe::SetTargetArticles() {
         int code = -1;
         if (target == TargetEnglish && words->GetWord(h)->HasEntryOption(EntryOptionNominalizedVerb)) {
             code = ArticleNone;
-        } else if (word->WordClass == ClassDefiniteArticle) {
+        } else if (word->WordClass == ClassDeDefiniteArticle) {
             if (target == TargetEnglish) {
                 const bool bare =
                     BaseFormInKnownCategory(h, KnownMonth) || BaseFormInKnownCategory(h, KnownWeekday) ||

@@ -30,10 +30,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Word-class sets the rules test word by word, built once.
-const TWordClassSet NonFiniteBeforeAdverbClasses = WordClassSetOf({98, 99, 115, 170, 197, 198});
-const TWordClassSet NonFiniteVerbClasses =
-    WordClassSetOf({98, 99, 100, 115, 170, 176, 177, 178, 179, 197, 198});
-const TWordClassSet InfinitiveOrPastParticipleClasses = WordClassSetOf({98, 99, 115, 170});
+const TWordClassSet NonFiniteBeforeAdverbClasses = german::InfinitiveLikeOrParticiples();
+const TWordClassSet NonFiniteVerbClasses = german::InfinitivesOrUndeclinedParticiples();
+const TWordClassSet InfinitiveOrPastParticipleClasses =
+    german::ModalOrInfinitiveLike() | DeClassSetOf({ClassDePastParticiple});
 
 // The rules for an English target, in their order, each with its file.
 constexpr TGermanStep EnglishClauseRuleTable[] = {
@@ -608,8 +608,8 @@ void TExpressionDe::MovePredicateAfterCopula() {
 void TExpressionDe::MoveMidAdverbsBeforeVerb() {
     TExprWordsDe* words = GetWords();
     const TWordClassSet& verbs = german::VerbFormClasses();
-    static const TWordClassSet participles = WordClassSetOf({170, 176, 177, 178, 179, 197, 198});
-    static const TWordClassSet infinitives = WordClassSetOf({98, 99, 100, 115});
+    static const TWordClassSet participles = german::UndeclinedParticiples();
+    static const TWordClassSet infinitives = german::AnyInfinitives();
     for (int i = 2; i + 1 < words->GetCount(); ++i) {
         if (!WordCategoryIs(i, CatAdverb) || IsWordInGroup(i) ||
             !WordInList(i, german::MidClauseAdverbs(), true))

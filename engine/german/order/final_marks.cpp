@@ -102,24 +102,26 @@ void setWordMarks(TExpressionDe& s, int i) {
     TBaseExprWord* w = words->GetWord(i);
     TBaseExprGroup* group = w->GetGroup();
     const bool grouped = words->IsRealGroup(group);
-    const int wordClass = w->WordClass;
-    // 5, 6. Words without class write nothing; comparatives of class 60 have their degree.
-    if (wordClass == 0) w->ProducesOutput = 0;
-    if (wordClass == 60) w->RuleValue5 = 1;
+    const TWordClass wordClass = w->WordClass;
+    // 5, 6. Words without class write nothing; comparatives have their degree.
+    if (wordClass == ClassNoOutput) w->ProducesOutput = 0;
+    if (wordClass == ClassDeComparative) w->RuleValue5 = 1;
     // 7. Tense codes of participles.
-    if (wordClass == 197 || wordClass == 198) {
+    if (InSet(german::PassiveParticiples(), wordClass)) {
         w->FormCode = 25;
         if (grouped) group->VerbForm = 25;
     } else if (w->FormCode == 0 && groupVerbCode(s, i) == 0) {
-        if (wordClass >= 170 && wordClass <= 179) w->FormCode = 25;
-        if (wordClass >= 160 && wordClass <= 169) w->FormCode = 30;
+        if (InSet(german::PastParticipleClasses(), wordClass)) w->FormCode = 25;
+        if (InSet(german::PresentParticipleClasses(), wordClass)) w->FormCode = 30;
     }
     // 8. The special infinitive rendering of composite tenses.
     static const TWordClassSet codes = WordClassSetOf({6, 7, 9, 11, 12, 14, 15, 18, 20, 61, 63, 71});
     const int code = groupVerbCode(s, i);
-    bool special = wordClass == 198 || (code > 0 && code < int(codes.size()) && codes.test(size_t(code))) ||
+    bool special = wordClass == german::ClassStatePassiveParticiple ||
+                   (code > 0 && code < int(codes.size()) && codes.test(size_t(code))) ||
                    (code == 3 && w->Negation1 < 0);
-    if (!special && w->HasFeature(FeatGermanModalInfinitive) && s.WordClassInSet(i, WordClassSetOf({98, 99, 100, 115}))) {
+    if (!special && w->HasFeature(FeatGermanModalInfinitive) &&
+        s.WordClassInSet(i, german::AnyInfinitives())) {
         const int verb = s.FindClauseVerbComplement(i, verbClasses(), -1, false);
         special = s.BaseFormInList(verb, u"<mögen><mögen2><möchten><wollen>"_tags);
     }
@@ -130,7 +132,7 @@ void setWordMarks(TExpressionDe& s, int i) {
     if (w->HasFeature(FeatIndefiniteArticleOrPredicative)) w->AddFeature(FeatNumberFromSubject);
     if ((w->HasFeature(FeatIndefiniteArticleOrPredicative) && (!s.IsInNounGroup(i) || s.IsNounGroupLast(i)) &&
          !w->HasFeature(FeatRelatedGenderBack) && !s.GroupHasFlag(i, GFlagAfterWhenOrChainGender1)) ||
-        wordClass == 197 || wordClass == 198) {
+        InSet(german::PassiveParticiples(), wordClass)) {
         w->AddFeature(FeatGenderFromSubjectOrSelbst);
         w->AddFeature(FeatOwnNumeralKind);
     }
@@ -141,8 +143,8 @@ void setWordMarks(TExpressionDe& s, int i) {
         bool ownAdverb = false;
         // Only the positive: a comparative keeps its own degree ("kürzer" shorter, "früher" earlier). In a
         // group only before a figure ("durchschnittlich vier Stunden": on average four hours).
-        if (s.TargetLanguage == LanguageEnglish && s.WordCategoryIs(i, CatAdjective) && wordClass == 50 &&
-            (!grouped || s.WordCategoryIs(i + 1, CatNumeral))) {
+        if (s.TargetLanguage == LanguageEnglish && s.WordCategoryIs(i, CatAdjective) &&
+            wordClass == ClassDeAdjective && (!grouped || s.WordCategoryIs(i + 1, CatNumeral))) {
             TMeanings& meanings = w->Meanings;
             for (int m = 0; m < meanings.GetCount() && !ownAdverb; ++m)
                 if (meanings.GetItem(m).Category == CatAdverb)
@@ -194,7 +196,7 @@ void setWordMarks(TExpressionDe& s, int i) {
     if (s.TargetLanguage == LanguagePolish &&
         s.WordClassInSet(i, WordClassSetOfRanges({{101, 147}, {149, 149}, {197, 198}})) &&
         s.FindClauseSubjectDe(i, false, true) < 0) {
-        if (wordClass == 197 || wordClass == 198) w->TargetGender = 4;
+        if (InSet(german::PassiveParticiples(), wordClass)) w->TargetGender = 4;
         const int verb = s.FindClauseVerbComplement(i, verbClasses(), -1, false);
         if (s.IsValidIndex(verb) && words->GetWord(verb)->Voice > 0) {
             words->GetWord(verb)->TargetGender = 4;
@@ -202,7 +204,7 @@ void setWordMarks(TExpressionDe& s, int i) {
         }
     }
     // 20. Participles of coming back and arising.
-    if (wordClass >= 171 && wordClass <= 175 &&
+    if (wordClass >= german::ClassPastParticipleE && wordClass <= german::ClassPastParticipleEm &&
         s.BaseFormInList(i, u"<zurückkommen><zurückkehren><ankommen><entstehen>"_tags)) {
         if (s.TargetLanguage == LanguagePolish) w->TargetFormCode = 61;
         if (s.TargetLanguage == LanguageEnglish) w->TargetFormCode = 90;
@@ -301,9 +303,12 @@ void polishRules(TExpressionDe& s) {
             s.WordClassIs(i - 1, ClassDeDefiniteArticle) &&
             s.WordClassInSet(i + 1, WordClassSetOfRanges({{50, 90}, {160, 179}, {191, 195}, {197, 198}})))
             words->GetWord(i)->AddFeature(FeatNoPolishNumberFormOrDegree);
-        else if (s.WordClassInSet(i, WordClassSetOf({50, 60, 70})) && s.IsCompoundStart(i) && s.WordIs(i + 1, u"-"_s) &&
+        else if (s.WordClassInSet(i,
+                                  DeClassSetOf({ClassDeAdjective, ClassDeComparative, ClassDeSuperlative})) &&
+                 s.IsCompoundStart(i) && s.WordIs(i + 1, u"-"_s) &&
                  s.WordClassInSet(s.GetCompoundLast(i),
-                                  WordClassSetOfRanges({{51, 59}, {61, 69}, {71, 90}, {160, 169}, {171, 179}, {191, 195}})))
+                                  WordClassSetOfRanges(
+                                      {{51, 59}, {61, 69}, {71, 90}, {160, 169}, {171, 179}, {191, 195}})))
             words->GetWord(i)->AddFeature(FeatKeepsHyphenOrNoModifierCase);
     }
     // The second scan's sentence-specific moves ("deshalb", "stark"/"aggressiv" with "senken").

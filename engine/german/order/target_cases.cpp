@@ -8,6 +8,7 @@
 
 #include "engine/german/common/clause_walk.h"
 #include "engine/german/common/sets.h"
+#include "engine/german/common/verb_sets.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/case_codes.h"
 #include "foundation/language/language_table.h"
@@ -411,9 +412,8 @@ void markCompoundParts(TExpressionDe& s, int i) {
         TBaseExprWord* p = parts.WordAt(0);
         QString main;
         p->GetMainTranslation(false, main);
-        const bool fits = (ClassCode(p->WordClass) >= 1 && ClassCode(p->WordClass) <= 49) ||
-                          (ClassCode(p->WordClass) >= 100 && ClassCode(p->WordClass) <= 147) ||
-                          p->WordClass == ClassDeImperativeSingular ||
+        const bool fits = InSet(german::NounClasses(), p->WordClass) ||
+                          InSet(german::VerbForms(), p->WordClass) ||
                           p->IsInList(u"<Rechts-><Reform-><Hypotheken->"_s, false, false) ||
                           (p->Text.endsWith(u'-') && (main.endsWith(u'a') || main.endsWith(u'u')));
         if (fits && !p->IsInList(kept, false, false) && (target == LanguagePolish || romance)) separate = true;
@@ -423,8 +423,8 @@ void markCompoundParts(TExpressionDe& s, int i) {
         const int c = a->WordClass;
         const bool modifier = (c >= 1 && c <= 90) || (c >= 160 && c <= 169) || (c >= 171 && c <= 179) ||
                               (c >= 191 && c <= 195);
-        if (modifier && ClassCode(b->WordClass) >= 1 && ClassCode(b->WordClass) <= 49 &&
-            !a->IsInList(kept, false, false) && !b->IsInList(kept, false, false)) {
+        if (modifier && InSet(german::NounClasses(), b->WordClass) && !a->IsInList(kept, false, false) &&
+            !b->IsInList(kept, false, false)) {
             separate = true;
             parts.MoveWord(1, 0, true, true);
         }
@@ -434,7 +434,7 @@ void markCompoundParts(TExpressionDe& s, int i) {
     if (separate) w->PartsMark = 1;
     for (int k = 0; k < parts.GetCount(); ++k) {
         TBaseExprWord* p = parts.WordAt(k);
-        if (ClassCode(p->WordClass) < 1 || ClassCode(p->WordClass) > 49) continue;
+        if (!InSet(german::NounClasses(), p->WordClass)) continue;
         p->RuleValue2 = 2;
         if (separate && (target == LanguageFrench || target == LanguageSpanish || target == LanguagePortuguese))
             p->WordsBefore = u"de "_s;
@@ -560,7 +560,8 @@ void TExpressionDe::AssignTargetCases() {
             }
         }
         // 4. Number, flags and genders of every group.
-        if (IsOneWordGroup(i) && WordClassIs(i, ClassDeNoun19) && group->TargetCase > 1) group->Number = 2;
+        if (IsOneWordGroup(i) && WordClassIs(i, ClassDeNounExceptNominativeSingular) && group->TargetCase > 1)
+            group->Number = 2;
         if (group->Kind == KindSubject && codeHolds(*this, i, u"15"_s)) {
             const int first = GetClauseFirst(i);
             for (int k = first; k <= GetClauseLast(i); ++k)

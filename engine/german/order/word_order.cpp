@@ -9,6 +9,7 @@
 #include "engine/german/common/clause_walk.h"
 #include "engine/german/common/english_target.h"
 #include "engine/german/common/sets.h"
+#include "engine/german/common/verb_sets.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
@@ -29,7 +30,7 @@ bool targetIn(const TExpressionDe& s, std::initializer_list<int> targets) {
 
 // Infinitives in the wide sense of these passes: 98, 99, 100, 115.
 const TWordClassSet& wideInfinitives() {
-    static const TWordClassSet set = WordClassSetOf({98, 99, 100, 115});
+    static const TWordClassSet set = german::AnyInfinitives();
     return set;
 }
 
@@ -588,7 +589,7 @@ void moveFinalVerbsBehindSubject(TExpressionDe& s, int cf, int cl) {
     }
     // "worden" before its participle again: "has been opened".
     for (int k = after; k + 1 < to && k + 1 < words->GetCount(); ++k)
-        if (s.WordIs(k + 1, u"worden"_s) && s.WordClassIs(k, german::ClassWerdenPassiveParticiple) &&
+        if (s.WordIs(k + 1, u"worden"_s) && s.WordClassIs(k, ClassDeWerdenPassiveParticiple) &&
             !words->GetWord(k + 1)->FixedRendering.isEmpty())
             words->MoveWord(k + 1, k, true, true);
 }
@@ -713,7 +714,7 @@ void TExpressionDe::ReorderVerbComplements() {
         int cf = clause.First, cl = clause.Last;
         const int a = firstOfClasses(*this, cf, cl, verbs);
         const int i = FindClauseVerbComplement(cf, verbs, -1, true);
-        const int p = i >= 0 && VoiceIs(i, 1) ? FindPassiveParticiple(i, WordClassSetOf({197, 198})) : -1;
+        const int p = i >= 0 && VoiceIs(i, 1) ? FindPassiveParticiple(i, german::PassiveParticiples()) : -1;
         bool moved = false;
         // 1. A relative passive clause: ", das von ... <participle> wurde".
         if (i >= 0 && WordIs(cf, u","_s) && WordIs(cf + 1, u"das"_s) && BaseFormIs(cf + 1, u"der4"_s) &&

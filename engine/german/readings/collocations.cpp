@@ -7,6 +7,7 @@
 #include "engine/german/expression.h"
 
 #include "engine/german/common/verb_sets.h"
+#include "engine/german/common/sets.h"
 
 #include "dictionary/archive/collocation.h"
 #include "dictionary/archive/collocations_dictionary.h"
@@ -198,7 +199,7 @@ int CollocationMatcher::ScopeCode(int i, int category, TCollocation& entry) {
             if (w->Voice == 3) return 4;
             if (!w->HasFeature(FeatPerfTense)) {
                 if (perfect) return 17;
-                if (ClassCode(w->WordClass) >= 160 && ClassCode(w->WordClass) <= 169) return 3;
+                if (InSet(german::PresentParticipleClasses(), w->WordClass)) return 3;
             }
             return 1;
         }

@@ -16,7 +16,6 @@ using namespace german;
 
 namespace {
 
-constexpr TDeClass ClassConjunction = TDeClass{242};
 constexpr int GenderOfDessen = 13;
 
 const QString RelativeDerTags = u"<der4><deren4><dessen4><denen4><derer4>"_s;
@@ -150,7 +149,7 @@ bool TExpressionDe::AsksHowBefore(int c) {
 
 void TExpressionDe::ChooseConjunctionSenses() {
     TExprWordsDe* words = GetWords();
-    const TWordClassSet comparatives = WordClassSetOf({57, 60});
+    const TWordClassSet comparatives = DeClassSetOf({ClassDeComparativeOrErForm, ClassDeComparative});
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
         const QString text = word->Text;
@@ -159,7 +158,7 @@ void TExpressionDe::ChooseConjunctionSenses() {
                                     WordInList(i - 1, u"<und><oder><aber>"_tags);
             if ((WordIs(i - 1, u","_s) && (!IsVerbForm(i + 1, false) || IsClauseEnd(i + 1))) ||
                 ((word->SentenceStart || afterStart) && !IsVerbForm(i + 1, false)))
-                LookUpWordAs(i, text + u'1', QString(), ClassConjunction);
+                LookUpWordAs(i, text + u'1', QString(), ClassDeConjunction);
             else if (WordInList(i - 1, u"<und><oder>"_tags))
                 LookUpWordAs(i, text + u'3', QString(), ClassNotSet);
             else
@@ -177,7 +176,7 @@ void TExpressionDe::ChooseConjunctionSenses() {
                  (WordInList(i - 3, u"<mehr><weniger>"_tags, true) && WordCategoryIs(i - 2, CatAdjective)));
             if (WordClassInSet(i - 1, comparatives) || WordIs(i - 1, u"mehr"_s) || comparedNoun ||
                 (WordClassInSet(i - 2, comparatives) &&
-                 (IsAdjectival(i - 1) || WordClassInSet(i - 1, WordClassSetOf({197, 198}))))) {
+                 (IsAdjectival(i - 1) || WordClassInSet(i - 1, german::PassiveParticiples())))) {
                 SetWordText(i, u"als2"_s);
             } else if (word->SentenceStart || IsAndOrComma(i - 1)) {
                 SetWordText(i, u"als3"_s);

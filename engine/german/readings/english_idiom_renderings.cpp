@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Infinitives, participles and the classes read as either.
-const TWordClassSet VerbOrParticipleClasses = WordClassSetOf({98, 99, 115, 170, 197, 198});
+const TWordClassSet VerbOrParticipleClasses = german::InfinitiveLikeOrParticiples();
 
 QString renderedText(TExpressionDe& s, int i) {
     QString main;
@@ -45,7 +45,7 @@ void TExpressionDe::RenderLieberWithVerb() {
         GetClauseBounds(i, first, last);
         const auto [verbs, verb] = german::VerbsOfClause(*this, first, last);
         if (verbs != 1 || verb > i || !WordClassInSet(verb, german::FiniteVerbClasses()) ||
-            ClassCode(words->GetWord(verb)->WordClass) > 119 ||
+            german::IsPastOrSubjunctiveClass(words->GetWord(verb)->WordClass) ||
             BaseFormInList(verb, german::AuxiliaryVerbBases()) || WordHasFeature(verb, FeatGermanModal) ||
             IsClauseVerbNegated(verb))
             continue;
@@ -82,7 +82,7 @@ void TExpressionDe::RenderLetUs() {
         GetClauseBounds(i, first, last);
         int infinitive = -1;
         for (int k = us + 1; k <= last && infinitive < 0; ++k)
-            if (WordClassInSet(k, WordClassSetOf({98, 99, 100})) && words->GetWord(k)->ProducesOutput)
+            if (WordClassInSet(k, german::BareInfinitives()) && words->GetWord(k)->ProducesOutput)
                 infinitive = k;
         if (infinitive < 0) continue;
         TExprWordDe* let = words->GetWord(i);
@@ -143,7 +143,7 @@ void TExpressionDe::RenderImpersonalPassive() {
         if (main.isEmpty() || main.contains(u' ')) continue;
         const QString ing = BuildEnglishVerbForms(main, false, 0)[EnIng].trimmed();
         if (ing.isEmpty()) continue;
-        const bool past = ClassCode(words->GetWord(auxiliary)->WordClass) > 119;
+        const bool past = german::IsPastOrSubjunctiveClass(words->GetWord(auxiliary)->WordClass);
         QString there = past ? u"there was"_s : u"there is"_s;
         if (negation >= 0) {
             there += u" no"_s;

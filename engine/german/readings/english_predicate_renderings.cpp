@@ -133,7 +133,8 @@ void TExpressionDe::RenderDativeExperiencers() {
             const TBaseExprWord* word = words->WordAt(k);
             for (const ExperiencerVerb& v : ExperiencerVerbs)
                 if (word && word->BaseForm == v.Base &&
-                    (WordClassInSet(k, german::FiniteVerbClasses()) || WordClassIs(k, german::ClassPastParticiple))) {
+                    (WordClassInSet(k, german::FiniteVerbClasses()) ||
+                     WordClassIs(k, ClassDePastParticiple))) {
                     verb = k;
                     kind = &v;
                 }
@@ -229,7 +230,7 @@ void TExpressionDe::RenderDativeExperiencers() {
                                                 u"<wie><was><warum><wieso><weshalb><wo><wann>"_tags, false, false) &&
                                 dative > verb;
         if (whQuestion) {
-            const bool past = ClassCode(words->GetWord(verb)->WordClass) > 119;
+            const bool past = german::IsPastOrSubjunctiveClass(words->GetWord(verb)->WordClass);
             v->FixedRendering = past ? u"did"_s : person == 3 ? u"does"_s : u"do"_s;
             bool negated = v->Negation1 == 1;
             for (int k = first; k <= last; ++k)
@@ -298,8 +299,8 @@ void TExpressionDe::RenderRoleArticle() {
                 plural = true;
         if (plural) continue;
         if (!BaseFormInList(k, u"<sein><sein1><werden><werden1><werden2><bleiben>"_tags) ||
-            !(WordClassInSet(k, german::VerbFormClasses()) || WordClassInSet(k, german::InfinitiveClasses()) ||
-              WordClassIs(k, german::ClassPastParticiple)))
+            !(WordClassInSet(k, german::VerbFormClasses()) ||
+              WordClassInSet(k, german::InfinitiveClasses()) || WordClassIs(k, ClassDePastParticiple)))
             continue;
         // The German verb form after the noun in a clause whose verb went last: not the predicate's copula.
         const QString english = MainTranslationOf(i).replace(u'|', u' ').section(u'*', 0, 0).trimmed();
@@ -337,7 +338,7 @@ void TExpressionDe::RenderNoMore() {
         words->GetWord(i)->ProducesOutput = 0;
     }
     const TWordClassSet& verbs = german::VerbFormClasses();
-    static const TWordClassSet nonFinite = WordClassSetOf({98, 99, 100, 115, 170, 176, 177, 178, 179, 197, 198});
+    static const TWordClassSet nonFinite = german::InfinitivesOrUndeclinedParticiples();
     for (int i = 2; i < words->GetCount(); ++i) {
         if (!WordIs(i, u"nicht mehr"_s, true) || IsWordInGroup(i)) continue;
         int first = -1, last = -1;
@@ -443,7 +444,7 @@ void TExpressionDe::RenderPresentProgressive() {
         }
         if ((!now && !coming) || condition || verbs != 1) continue;
         if (!WordClassInSet(verb, german::FiniteVerbClasses()) ||
-            ClassCode(words->GetWord(verb)->WordClass) > 119 ||
+            german::IsPastOrSubjunctiveClass(words->GetWord(verb)->WordClass) ||
             WordClassIs(verb, ClassDeImperativeSingular) || WordHasFeature(verb, FeatGermanModal))
             continue;
         const QString base = words->GetWord(verb)->BaseForm;
@@ -556,8 +557,8 @@ void TExpressionDe::RenderGerundComplements() {
                 break;
             }
             if (WordClassInSet(k, german::VerbFormClasses()) ||
-                WordClassInSet(k, german::InfinitiveClasses()) ||
-                WordClassIs(k, german::ClassPastParticiple) || WordClassIs(k, ClassDeImperativeSingular))
+                WordClassInSet(k, german::InfinitiveClasses()) || WordClassIs(k, ClassDePastParticiple) ||
+                WordClassIs(k, ClassDeImperativeSingular))
                 governing = k;
             else if (WordHasFeature(k, FeatClauseStart) && !WordIs(k, u","_s))
                 break;
@@ -629,7 +630,8 @@ void TExpressionDe::RenderNotAtAll() {
             if (!german::IsAnyVerbForm(*this, k)) continue;
             ++verbs;
             if (WordClassInSet(k, german::FiniteVerbClasses()) && finite < 0) finite = k;
-            else if (WordClassIs(k, german::ClassPastParticiple)) participle = k;
+            else if (WordClassIs(k, ClassDePastParticiple))
+                participle = k;
         }
         if (finite < 0 || finite > i || verbs > 2 || BaseFormInList(finite, u"<sein><sein1>"_tags) ||
             words->GetWord(finite)->Negation1 > 0)
@@ -672,7 +674,7 @@ void TExpressionDe::RenderFuturePerfect() {
         int finite = -1, participle = -1, auxiliary = -1, verbs = 0;
         for (int k = std::max(clause.First, 0); k <= clause.Last; ++k) {
             if (WordClassInSet(k, german::FiniteVerbClasses()) && finite < 0) finite = k;
-            if (WordClassIs(k, german::ClassPastParticiple)) {
+            if (WordClassIs(k, ClassDePastParticiple)) {
                 participle = k;
                 ++verbs;
             }
@@ -713,8 +715,7 @@ void TExpressionDe::RenderPassivePerfect() {
                 WordClassInSet(k, german::FiniteVerbClasses()))
                 sein = k;
             if (worden < 0 && WordIs(k, u"worden"_s) && BaseFormIs(k, u"werden1"_s)) worden = k;
-            if (WordClassIs(k, german::ClassWerdenPassiveParticiple) &&
-                words->GetWord(k)->Voice == VoicePassive)
+            if (WordClassIs(k, ClassDeWerdenPassiveParticiple) && words->GetWord(k)->Voice == VoicePassive)
                 participle = k;
             if (words->GetWord(k)->Negation1 == 1) negated = true;
         }

@@ -74,15 +74,15 @@ const TTagList LinkingVerbs{
     u"<sein><sein1><werden><werden1><werden2><bleiben><schmecken><riechen><klingen><aussehen><scheinen>"
     u"<wirken><fühlen><finden><gehen><halten>"};
 
-// The German participle classes.
-const TWordClassSet ParticipleClasses = WordClassSetOf({170, 176, 177, 178, 179, 197, 198});
-// Word-class sets the rules test word by word, built once.
-const TWordClassSet BareInfinitiveClasses = WordClassSetOf({98, 99, 100});
-const TWordClassSet InfinitiveOrParticipleClasses = WordClassSetOf({98, 99, 115, 170, 197, 198});
-const TWordClassSet NonFiniteClasses = WordClassSetOf({98, 99, 100, 115, 170, 197, 198});
-const TWordClassSet PlainOrZuInfinitiveClasses = WordClassSetOf({98, 99, 115});
-const TWordClassSet AnyInfinitiveClasses = WordClassSetOf({98, 99, 100, 115});
-const TWordClassSet ReflexiveClasses = WordClassSetOf({233, 234});
+// The German participle classes and the word-class sets the rules test word by word.
+const TWordClassSet& ParticipleClasses = german::UndeclinedParticiples();
+const TWordClassSet& BareInfinitiveClasses = german::BareInfinitives();
+const TWordClassSet& PlainOrZuInfinitiveClasses = german::ModalOrInfinitiveLike();
+const TWordClassSet& AnyInfinitiveClasses = german::AnyInfinitives();
+const TWordClassSet& InfinitiveOrParticipleClasses = german::InfinitiveLikeOrParticiples();
+const TWordClassSet& NonFiniteClasses = german::NonFiniteForms();
+const TWordClassSet ReflexiveClasses =
+    DeClassSetOf({german::ClassPronounDative, german::ClassPronounDativeOrAccusative});
 
 QString mainTranslation(TExpressionDe& s, int i) {
     QString main;
@@ -104,7 +104,7 @@ struct ClauseVerbs {
 
 ClauseVerbs clauseVerbs(TExpressionDe& s, int first, int last) {
     const TWordClassSet& participles = ParticipleClasses;
-    static const TWordClassSet infinitives = WordClassSetOf({98, 99, 100, 115});
+    const TWordClassSet& infinitives = AnyInfinitiveClasses;
     ClauseVerbs v;
     for (int k = first; k <= last; ++k) {
         if (s.WordClassInSet(k, german::FiniteVerbClasses()) && v.Finite < 0)
@@ -155,7 +155,7 @@ bool renderNegatedBeen(TExpressionDe& s, const ClauseVerbs& v, int first, int la
     constexpr int NegatedByNicht = 1;
     if (v.Participle < 0 || !s.WordIs(v.Participle, u"gewesen"_s, true) ||
         !s.BaseFormInList(v.Finite, u"<sein><sein1>"_tags) ||
-        ClassCode(s.GetWords()->GetWord(v.Finite)->WordClass) > 119)
+        german::IsPastOrSubjunctiveClass(s.GetWords()->GetWord(v.Finite)->WordClass))
         return false;
     TExprWordDe* participle = s.GetWords()->GetWord(v.Participle);
     if (participle->Negation1 != NegatedByNicht) return false;
@@ -203,9 +203,10 @@ void renderOnceBefore(TExpressionDe& s, int schon, int once, int last) {
 bool renderBeenBefore(TExpressionDe& s, const ClauseVerbs& v, int first, int last) {
     if (!s.BaseFormInList(v.Finite, u"<sein><sein1>"_tags)) return false;
     // The simple past "war", or the perfect "bin ... gewesen".
-    const bool past = v.Participle < 0 && ClassCode(s.GetWords()->GetWord(v.Finite)->WordClass) > 119;
+    const bool past =
+        v.Participle < 0 && german::IsPastOrSubjunctiveClass(s.GetWords()->GetWord(v.Finite)->WordClass);
     const bool perfect = v.Participle >= 0 && s.WordIs(v.Participle, u"gewesen"_s, true) &&
-                         ClassCode(s.GetWords()->GetWord(v.Finite)->WordClass) <= 119;
+                         !german::IsPastOrSubjunctiveClass(s.GetWords()->GetWord(v.Finite)->WordClass);
     if (!past && !perfect) return false;
     int schon = -1, once = -1;
     if (!findSchonEinmal(s, v, first, last, schon, once) || schon == once) return false;
@@ -219,7 +220,7 @@ bool renderBeenBefore(TExpressionDe& s, const ClauseVerbs& v, int first, int las
 // now, I have heard that before.
 bool renderDoneBefore(TExpressionDe& s, const ClauseVerbs& v, int first, int last) {
     if (v.Participle < 0 || !s.BaseFormInList(v.Finite, u"<haben><sein><sein1>"_tags) ||
-        ClassCode(s.GetWords()->GetWord(v.Finite)->WordClass) > 119)
+        german::IsPastOrSubjunctiveClass(s.GetWords()->GetWord(v.Finite)->WordClass))
         return false;
     int schon = -1, once = -1;
     if (!findSchonEinmal(s, v, first, last, schon, once) || schon == once) return false;
@@ -475,7 +476,8 @@ void TExpressionDe::RenderSeitWithDuration() {
                 verb = k;
             }
         if (verbs != 1 || WordClassInSet(verb, NonFiniteClasses) ||
-            ClassCode(words->GetWord(verb)->WordClass) > 119 || WordHasFeature(verb, FeatGermanModal))
+            german::IsPastOrSubjunctiveClass(words->GetWord(verb)->WordClass) ||
+            WordHasFeature(verb, FeatGermanModal))
             continue;
         TExprWordDe* v = words->GetWord(verb);
         v->GetMainTranslation(true, main);
@@ -531,8 +533,8 @@ void TExpressionDe::RenderSeitClausePerfect() {
                 verb = k;
             }
         if (verbs != 1 || WordClassInSet(verb, NonFiniteClasses) ||
-            ClassCode(words->GetWord(verb)->WordClass) > 119 || WordHasFeature(verb, FeatGermanModal) ||
-            words->GetWord(verb)->FormCode > german::TensePresent)
+            german::IsPastOrSubjunctiveClass(words->GetWord(verb)->WordClass) ||
+            WordHasFeature(verb, FeatGermanModal) || words->GetWord(verb)->FormCode > german::TensePresent)
             continue;
         // A state that began once ("seit ich geboren bin") keeps its own tense.
         if (FindWordInRange(first, last, u"<geboren>"_s) >= 0) continue;
@@ -585,7 +587,7 @@ void TExpressionDe::RenderProgressivePassive() {
             }
         }
         if (now < 0 || auxiliary < 0 || participle < 0 || verbs != 2 ||
-            ClassCode(words->GetWord(auxiliary)->WordClass) > 119 ||
+            german::IsPastOrSubjunctiveClass(words->GetWord(auxiliary)->WordClass) ||
             FindWordInRange(c0, c1, u"<nicht>"_s) >= 0)
             continue;
         words->GetWord(auxiliary)->ReplaceTranslations(u"be being"_s, true);
@@ -658,7 +660,7 @@ void TExpressionDe::RenderWerdenWithAdjective() {
             !WordClassInSet(verb, german::FiniteVerbClasses()))
             continue;
         TExprWordDe* v = words->GetWord(verb);
-        if (future && ClassCode(v->WordClass) <= 119) {
+        if (future && !german::IsPastOrSubjunctiveClass(v->WordClass)) {
             v->ReplaceTranslations(u"will be"_s, true);
             v->SecondCategory = CatLocution;
         } else {
@@ -708,7 +710,7 @@ void TExpressionDe::RenderPerfectOfExperience() {
         if (v.Participle >= 0) {
             // The perfect: a present of "haben" or "sein" with the participle.
             if (!BaseFormInList(v.Finite, u"<haben><sein><sein1>"_tags) ||
-                ClassCode(words->GetWord(v.Finite)->WordClass) > 119)
+                german::IsPastOrSubjunctiveClass(words->GetWord(v.Finite)->WordClass))
                 continue;
             written = v.Participle;
             QString main = mainTranslation(*this, v.Participle);
@@ -717,7 +719,7 @@ void TExpressionDe::RenderPerfectOfExperience() {
         } else {
             // The simple past of "sein" or "haben" alone.
             if (!BaseFormInList(v.Finite, u"<haben><sein><sein1>"_tags) ||
-                ClassCode(words->GetWord(v.Finite)->WordClass) <= 119)
+                !german::IsPastOrSubjunctiveClass(words->GetWord(v.Finite)->WordClass))
                 continue;
             written = v.Finite;
             participle = BaseFormIs(v.Finite, u"haben"_s) ? u"had"_s : u"been"_s;
@@ -751,7 +753,7 @@ void TExpressionDe::RenderPerfectQuestions() {
         const bool ever =
             v.Finite == first && v.Others == 0 && findSchonEinmal(*this, v, first, last, schon, once);
         if (ever && v.Participle < 0 && BaseFormInList(v.Finite, u"<sein><sein1>"_tags) &&
-            ClassCode(words->GetWord(v.Finite)->WordClass) > 119) {
+            german::IsPastOrSubjunctiveClass(words->GetWord(v.Finite)->WordClass)) {
             renderPresentPerfect(*this, v.Finite, haveFor(*this, v.Finite, first, last) + u" ever been"_s);
             renderBeenTo(*this, first, last);
             words->GetWord(schon)->ProducesOutput = 0;
@@ -761,7 +763,7 @@ void TExpressionDe::RenderPerfectQuestions() {
         if (v.Finite != first || v.Participle < 0 || v.Others > 0 || WordHasFeature(v.Finite, FeatGermanModal))
             continue;
         if (!BaseFormInList(v.Finite, u"<haben><sein><sein1>"_tags) ||
-            ClassCode(words->GetWord(v.Finite)->WordClass) > 119 ||
+            german::IsPastOrSubjunctiveClass(words->GetWord(v.Finite)->WordClass) ||
             !WordHasFeature(v.Participle, FeatPerfTense))
             continue;
         bool finished = false;
@@ -869,9 +871,13 @@ void TExpressionDe::RenderConditionPast() {
                 WordClassInSet(k, german::FiniteVerbClasses()) &&
                 !w->Text.startsWith(u"möcht"_s, Qt::CaseInsensitive)) {
                 w->FormCode = german::TensePast;
-                static const std::pair<int, int> classes[] = {{140, 120}, {142, 122}, {144, 124}, {146, 126}};
+                static const std::pair<TDeClass, TDeClass> classes[] = {
+                    {german::ClassPresentSubjunctiveSingular, german::ClassPastSingular},
+                    {german::ClassPresentSubjunctiveDu, german::ClassPastDu},
+                    {ClassDePresentSubjunctivePlural, german::ClassPastPlural},
+                    {ClassDePresentSubjunctiveIhr, german::ClassPastIhr}};
                 for (const auto& [subjunctive, past] : classes)
-                    if (ClassCode(w->WordClass) == subjunctive) w->SetWordClass(WordClassFromCode(past));
+                    if (w->WordClass == subjunctive) w->SetWordClass(past);
             }
             // The composite tense of a verb group: the subjunctive pluperfect is the pluperfect.
             if (IsInVerbGroup(k) && words->IsRealGroup(w->GetGroup())) {
@@ -887,7 +893,7 @@ void TExpressionDe::RenderConditionPast() {
 // müssen" would have had to go. The full verb writes the whole English verb where it stands; the modal
 // falls silent, and "nicht" goes into the English verb (should not have done).
 void TExpressionDe::RenderModalPerfect() {
-    static const TWordClassSet infinitives = WordClassSetOf({98, 99, 100});
+    const TWordClassSet& infinitives = BareInfinitiveClasses;
     TExprWordsDe* words = GetWords();
     // The present of "wollen" and "sollen" with a perfect infinitive reports a claim: "Er will den Täter
     // gesehen haben" he claims to have seen the culprit, "Er soll das Geld gestohlen haben" he is said to
@@ -961,7 +967,7 @@ void TExpressionDe::RenderModalPerfect() {
 // The future of a modal ("werde ... gehen müssen" will have to go): its full verb, left at the clause end,
 // goes right behind the modal's English verb.
 void TExpressionDe::MoveInfinitiveAfterFutureModal() {
-    static const TWordClassSet infinitives = WordClassSetOf({98, 99, 100});
+    const TWordClassSet& infinitives = BareInfinitiveClasses;
     TExprWordsDe* words = GetWords();
     for (int m = 1; m + 1 < words->GetCount(); ++m) {
         if (!BaseFormInList(m, u"<können><sollen><müssen><dürfen><wollen>"_tags) || !IsInVerbGroup(m) ||
@@ -1077,8 +1083,11 @@ void TExpressionDe::RenderReportedFuture() {
     static const TTagList saying{u"<sagen><meinen><glauben><denken><hoffen><erzählen><antworten><schreiben>"
                                  u"<behaupten><fürchten><vermuten><ankündigen><mitteilen><erklären><betonen>"
                                  u"<versprechen><warnen><berichten><bestätigen>"};
-    static const TWordClassSet sayingClasses =
-        WordClassSetOf({120, 121, 123, 124, 125, 130, 131, 133, 134, 135});
+    static const TWordClassSet sayingClasses = DeClassSetOf(
+        {german::ClassPastSingular, german::ClassPastSingularOpen, german::ClassPastPluralOpen,
+         german::ClassPastPlural, german::ClassParticipleOrPastPlural, german::ClassPastSubjunctiveSingular,
+         german::ClassPastSubjunctiveSingularOpen, german::ClassPastSubjunctivePluralOpen,
+         german::ClassPastSubjunctivePlural, german::ClassParticipleOrPastSubjunctive});
     TExprWordsDe* words = GetWords();
     int reporting = -1;
     for (int i = 0; i < words->GetCount() && reporting < 0; ++i)
@@ -1164,7 +1173,7 @@ void TExpressionDe::RenderReflexiveOwner() {
 // morgen darüber reden" let us talk about it tomorrow, "Lassen Sie den Kuchen abkühlen" let the cake cool
 // (the English target rules write it without "to").
 void TExpressionDe::MoveInfinitiveAfterLassenObject() {
-    static const TWordClassSet infinitives = WordClassSetOf({98, 99, 100, 115});
+    const TWordClassSet& infinitives = AnyInfinitiveClasses;
     TExprWordsDe* words = GetWords();
     for (int v = 0; v + 2 < words->GetCount(); ++v) {
         if (!BaseFormInList(v, u"<lassen><lassen1>"_tags) || !WordClassInSet(v, german::VerbFormClasses())) continue;
@@ -1292,7 +1301,7 @@ void TExpressionDe::SilenceEsOfTry(int v) {
 void TExpressionDe::RenderInfinitiveInstructions() {
     if (SentenceEndContains(u"?"_s)) return;
     TExprWordsDe* words = GetWords();
-    static const TWordClassSet infinitives = WordClassSetOf({98, 99, 100, 115});
+    const TWordClassSet& infinitives = AnyInfinitiveClasses;
     int first = -1;
     for (int i = 0; i < words->GetCount(); ++i) {
         if (WordClassInSet(i, german::FiniteVerbClasses()) || WordIs(i, u","_s)) return;
@@ -1368,7 +1377,8 @@ void TExpressionDe::RenderPresentWithComingTime() {
                 condition = true;
         }
         if (!future || condition || verbs != 1 || !WordClassInSet(verb, german::FiniteVerbClasses()) ||
-            ClassCode(words->GetWord(verb)->WordClass) > 119 || WordHasFeature(verb, FeatGermanModal) ||
+            german::IsPastOrSubjunctiveClass(words->GetWord(verb)->WordClass) ||
+            WordHasFeature(verb, FeatGermanModal) ||
             BaseFormInList(verb, u"<sein><sein1><haben><werden><werden1><werden2>"_tags) ||
             IsClauseVerbNegated(verb))
             continue;

@@ -175,7 +175,9 @@ bool SenseChooser::branchUmOhneStatt(int i) {
     int r = i + 1;
     bool atZu = false;
     for (; s.IsValidIndex(r); ++r) {
-        if (s.WordIs(r, u"zu"_s) && s.WordClassInSet(r + 1, WordClassSetOf({100, 115, 150}))) {
+        if (s.WordIs(r, u"zu"_s) &&
+            s.WordClassInSet(r + 1, DeClassSetOf({german::ClassInfinitive, german::ClassZuInfinitive,
+                                                  german::ClassInfinitiveWithZu}))) {
             atZu = true;
             break;
         }
@@ -247,7 +249,7 @@ bool SenseChooser::branchBis(int i) {
                 return false;
             must = must || s.BaseFormInList(k, u"<müssen><sollen><spätestens>"_tags) ||
                    s.WordClassInSet(
-                       k, WordClassSetOf({german::ClassInfinitiveWithZu, german::ClassInfinitiveAfterUm}));
+                       k, DeClassSetOf({german::ClassInfinitiveWithZu, german::ClassInfinitiveAfterUm}));
         }
         return must;
     };
@@ -354,7 +356,8 @@ bool SenseChooser::branchZu(int i) {
         const QString codes = s.DeterminerAdjectiveNounCodes(i - 1, i + 1, false, h);
         const bool dative = codes.contains(u'3') || codes.contains(u'7');
         const bool plainDeterminer =
-            s.WordInList(i - 1, u"<der><ein>"_tags) || !s.WordClassInSet(i - 1, WordClassSetOf({246, 247}));
+            s.WordInList(i - 1, u"<der><ein>"_tags) ||
+            !s.WordClassInSet(i - 1, DeClassSetOf({ClassDeIndefiniteArticle, ClassDeDefiniteArticle}));
         if (!codes.isEmpty() && (!dative || plainDeterminer)) {
             setText(i, u"zu3"_s);
             TBaseExprGroup* participleGroup = group(i + 1);

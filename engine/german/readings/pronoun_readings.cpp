@@ -127,7 +127,7 @@ void TExpressionDe::ChooseIhrReadings() {
         TExprWordDe* w = words->GetWord(k);
         for (int m = 0; m < w->Meanings.GetCount(); ++m) {
             const TMeaning& meaning = w->Meanings.GetItem(m);
-            if (ClassCode(meaning.WordClass) < 1 || ClassCode(meaning.WordClass) > 49) continue;
+            if (!InSet(german::NounClasses(), meaning.WordClass)) continue;
             const QString codes = DeclensionCodes(meaning.WordClass, meaning.Gender, w->Text);
             if (meaning.Gender == 1 && codes.contains(u'1')) return true;
             if (meaning.Gender == 3 && (codes.contains(u'1') || codes.contains(u'4'))) return true;
@@ -158,7 +158,9 @@ void TExpressionDe::ChooseIhrReadings() {
             if (v < 0) {
                 reading = u"ihr5"_s;
                 caseCode = u"57"_s;
-            } else if (WordClassInSet(v, WordClassSetOf({118, 126, 136, 146}))) {
+            } else if (WordClassInSet(v, DeClassSetOf({ClassDePresentIhr, german::ClassPastIhr,
+                                                       german::ClassPastSubjunctiveIhr,
+                                                       ClassDePresentSubjunctiveIhr}))) {
                 reading = u"ihr1"_s;
                 caseCode = u"5"_s;
             } else if (WordClassIs(v, ClassThirdOrIhr)) {
@@ -323,7 +325,7 @@ void TExpressionDe::ChooseSieReadings() {
                     words->GetWord(i - 1)->GetGroup()->SetLast(i);
                 }
             } else {
-                static const TWordClassSet participleLike = WordClassSetOf({109, 113, 115, 125, 135, 170});
+                static const TWordClassSet participleLike = german::ParticipleLike6();
                 static const TWordClassSet participleReadings =
                     ClassRanges({{109, 109}, {113, 113}, {115, 115}, {125, 125}, {135, 135}, {170, 175}});
                 const bool nextGrouped = IsInNounGroup(i + 1);

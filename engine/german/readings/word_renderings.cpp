@@ -16,7 +16,6 @@ using namespace german;
 
 namespace {
 
-constexpr TDeClass ClassAltAdjective = TDeClass{58};
 constexpr int CaseDative = 3;
 constexpr int VerbFormConditional = 11;
 
@@ -121,8 +120,9 @@ const TTagList CopulasAndNaming{
 bool TExpressionDe::IsAdjectiveUseCandidate(int i) {
     if (!IsValidIndex(i)) return false;
     TExprWordDe* w = GetWords()->GetWord(i);
-    static const TWordClassSet plainAdjectives = WordClassSetOf({50, 60, 70});
-    const bool adjective = WordClassInSet(i, plainAdjectives) || AltWordClassIs(i, ClassAltAdjective);
+    static const TWordClassSet plainAdjectives =
+        DeClassSetOf({ClassDeAdjective, ClassDeComparative, ClassDeSuperlative});
+    const bool adjective = WordClassInSet(i, plainAdjectives) || AltWordClassIs(i, ClassDePositiveOrEForm);
     const bool capital = !w->Text.isEmpty() && std::as_const(w->Text).front().isUpper();
     return adjective && !w->HasFeature(FeatSplitPart) && !w->HasFeature(FeatGermanAdverbialUse) &&
            !GroupKindIs(i, KindPredicative) && !capital;
@@ -178,7 +178,7 @@ void TExpressionDe::MarkAdjectiveUse() {
                     w->AddFeature(FeatAdverbialReading);
                     if (!LookUpWordAs(i, u"gerade2"_s, QString(), ClassNotSet)) w->BaseForm = u"gerade2"_s;
                 }
-            } else if (AltWordClassIs(i, ClassAltAdjective) && !WordInList(i, AdverbialAdjectives)) {
+            } else if (AltWordClassIs(i, ClassDePositiveOrEForm) && !WordInList(i, AdverbialAdjectives)) {
                 w->ExcludeFeature(FeatGermanAdverbialUse);
             }
         } else if (WordClassInSet(i, participleClasses)) {

@@ -16,8 +16,6 @@ using namespace german;
 namespace {
 
 constexpr int KindConjunctionOpener = 2;
-// The word class of a subordinating conjunction.
-constexpr int ClassConjunctionOpener = 242;
 
 // The relative-pronoun readings of der/die/das and their relatives.
 
@@ -88,7 +86,7 @@ void TExpressionDe::MarkSubordinateClauses() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
         if (IsBisClauseOpener(i)) {
-            ChooseMeaningOfClass(i, ClassConjunctionOpener);
+            ChooseMeaningOfClass(i, ClassDeConjunction);
             MarkClauseStart(i, KindConjunctionOpener, false);
             continue;
         }

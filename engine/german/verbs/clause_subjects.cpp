@@ -297,7 +297,8 @@ void TExpressionDe::renderManForEnglish(int man, int clauseStart) {
     TExprWordsDe* words = GetWords();
     bool past = false;
     for (int k = clauseStart; IsValidIndex(k) && k <= GetClauseLast(clauseStart); ++k) {
-        if (!WordClassInSet(k, VerbForms()) && !WordClassInSet(k, WordClassSetOf({170, 197, 198}))) continue;
+        if (!WordClassInSet(k, VerbForms()) && !WordClassInSet(k, german::PlainOrPassiveParticiples()))
+            continue;
         const int form = words->GetWord(k)->FormCode;
         if (WordHasFeature(k, FeatPerfTense) || form == TensePerfect || form == TensePluperfect || form == TenseSubjunctivePresent ||
             form == TenseSubjunctivePerfect || (form == TensePast && !WordHasFeature(k, FeatGermanModal)))

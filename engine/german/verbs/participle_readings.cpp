@@ -76,14 +76,13 @@ int decideParticipleOrFinite(TExpressionDe& s, int i) {
     // 1. Coordinated with an earlier governed participle.
     if (s.IsClauseEnd(i)) {
         const int d = s.FindWordClassInSet(i - 1, VerbFormsAndParticiples(), true, false);
-        if (s.IsValidIndex(d) && d > first &&
-            s.WordClassInSet(d, WordClassSetOf({ClassPastParticiple, 197, 198})) &&
+        if (s.IsValidIndex(d) && d > first && s.WordClassInSet(d, german::PlainOrPassiveParticiples()) &&
             s.WordHasFeature(d, FeatPerfTense) && s.WordInList(d + 1, u"<und><oder>"_tags))
             return s.GetWords()->GetWord(d)->WordClass;
     }
     // 2. With bleiben.
     if (s.FindVerbWithBaseFormNear(i - 1, VerbForms(), false, u"<bleiben>"_s) >= 0)
-        return ClassPastParticiple;
+        return ClassDePastParticiple;
     // 2a. Opening its clause right before a subject pronoun: the finite verb of an inverted clause
     // ("Wenn Sie ... verkaufen, bekommen Sie Geld", "Bekommen Sie Geld?").
     if ((i == 0 || i == first || s.WordIs(i - 1, u","_s)) &&
@@ -148,19 +147,20 @@ int decideParticipleOrFinite(TExpressionDe& s, int i) {
         const int opener = s.GetGroupFirst(i - 1);
         bool otherVerb = false;
         for (int k = from; s.IsValidIndex(k) && !otherVerb && (k < i || !s.WordIs(k, u","_s)); ++k)
-            otherVerb = k != i && (s.WordClassInSet(k, VerbForms()) || s.WordClassInSet(k, ParticipleOrFinite()) ||
-                                   s.WordClassIs(k, ClassPastParticiple));
+            otherVerb =
+                k != i && (s.WordClassInSet(k, VerbForms()) || s.WordClassInSet(k, ParticipleOrFinite()) ||
+                           s.WordClassIs(k, ClassDePastParticiple));
         if (opener == from && !otherVerb && s.NounGroupCaseMatches(i - 1, u"15"_s, true, false) &&
             !s.WordCategoryIs(from, CatConjunction))
             return finite;
     }
     // 3. Forms in -t.
     if (word->Text.endsWith(u't')) {
-        if (s.WordClassInSet(i + 1, UnambiguousFinite())) return ClassPastParticiple;
+        if (s.WordClassInSet(i + 1, UnambiguousFinite())) return ClassDePastParticiple;
         int before = i - 1;
         while (s.IsValidIndex(before) && s.WordInList(before, ObjectPronouns))
             --before;
-        if (s.WordClassInSet(before, UnambiguousFinite())) return ClassPastParticiple;
+        if (s.WordClassInSet(before, UnambiguousFinite())) return ClassDePastParticiple;
         if (s.WordIs(i + 1, u"sich"_s)) return finite;
         if (s.WordClassInSet(i + 1, ClassRanges({{ClassPronounFirst, ClassPronounLast}})) &&
             IsWordInTagList(groupCaseText(s, i + 1), DativeOrAccusativeCodes, false, false))
@@ -175,7 +175,7 @@ int decideParticipleOrFinite(TExpressionDe& s, int i) {
         if (subjectOrObjectMakesFinite(s, i)) return finite;
     }
     // 4. The rest of the context.
-    if (s.FindVerbOfClassNear(i, ClassRanges({{101, 106}}), false) >= 0) return ClassPastParticiple;
+    if (s.FindVerbOfClassNear(i, ClassRanges({{101, 106}}), false) >= 0) return ClassDePastParticiple;
     if ((s.IsLastWord(i) || s.WordHasFeature(i + 1, FeatClauseStart)) &&
         (s.ClauseStartHasFeature(i, true, true) || s.FindVerbOfClassNear(i, VerbForms(), false) < 0))
         return finite;
@@ -183,12 +183,12 @@ int decideParticipleOrFinite(TExpressionDe& s, int i) {
     for (int k = 0; k < s.GetWords()->GetCount() && !otherVerb; ++k)
         otherVerb = k != i && s.WordClassInSet(k, VerbForms());
     if (!otherVerb) return finite;
-    if (s.IsTransitiveVerbEntry(i)) return ClassPastParticiple;
+    if (s.IsTransitiveVerbEntry(i)) return ClassDePastParticiple;
     int f = nearestFinite(s, i - 1, true);
     if (f < 0) f = nearestFinite(s, i + 1, false);
     if (f >= 0) {
         word->AddDebugMarker(u"[1FO]"_s);
-        return ClassPastParticiple;
+        return ClassDePastParticiple;
     }
     return finite;
 }
@@ -232,7 +232,7 @@ bool modalPerfectInfinitive(TExpressionDe& s, int i, int first, int last) {
 void TExpressionDe::ResolveParticipleOrFinite() {
     TExprWordsDe* words = GetWords();
     static const TWordClassSet participleOrAdjective = WordClassSetOf({109, 113, 125, 135});
-    static const TWordClassSet participles = WordClassSetOf({ClassPastParticiple, 197, 198});
+    static const TWordClassSet participles = german::PlainOrPassiveParticiples();
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
         if (BaseFormIs(i, u"mögen"_s)) {
@@ -250,7 +250,7 @@ void TExpressionDe::ResolveParticipleOrFinite() {
                 SetTenseFromVerbClass(i);
             }
         } else if (WordInList(i, u"<gefallen><gehört><gefroren><geraten>"_tags) &&
-                   WordClassInSet(i, WordClassSetOf({ClassPastParticiple, 198}))) {
+                   WordClassInSet(i, DeClassSetOf({ClassDePastParticiple, ClassStatePassiveParticiple}))) {
             int first = -1, last = -1;
             GetClauseBounds(i, first, last);
             int d = -1;
@@ -265,7 +265,7 @@ void TExpressionDe::ResolveParticipleOrFinite() {
         }
         // The adjective reading of a participle no haben or werden governs.
         const TWordClassSet classes = word->Meanings.GetWordClasses(true, false);
-        if (!InSet(classes, ClassAdjective)) continue;
+        if (!InSet(classes, ClassDeAdjective)) continue;
         const bool adjectiveOr115 = InSet(classes, ClassZuInfinitive);
         if (!adjectiveOr115 && !(classes & participleOrAdjective).any()) continue;
         int first = -1, last = -1;
@@ -277,15 +277,15 @@ void TExpressionDe::ResolveParticipleOrFinite() {
                 d = j;
         if (adjectiveOr115) {
             // The perfect infinitive after a modal ("muss es vergessen haben") keeps the participle.
-            if (word->WordClass == ClassPastParticiple && !WordHasFeature(d, FeatHabLabel) &&
+            if (word->WordClass == ClassDePastParticiple && !WordHasFeature(d, FeatHabLabel) &&
                 !WordHasFeature(d, FeatWerLabel) && !modalPerfectInfinitive(*this, i, first, last))
-                ChooseMeaningOfClass(i, ClassAdjective);
+                ChooseMeaningOfClass(i, ClassDeAdjective);
         } else if (WordClassInSet(i, participles) && !BaseFormInList(d, u"<haben><werden><werden1>"_tags) &&
                    !modalPerfectInfinitive(*this, i, first, last) &&
-                   !(word->WordClass == ClassWerdenPassiveParticiple && word->Voice == VoicePassive)) {
+                   !(word->WordClass == ClassDeWerdenPassiveParticiple && word->Voice == VoicePassive)) {
             // The participle of a passive that "worden" or a form of werden composed stays the verb
             // ("ist bezahlt worden" has been paid): only one no auxiliary governs is the adjective.
-            ChooseMeaningOfClass(i, ClassAdjective);
+            ChooseMeaningOfClass(i, ClassDeAdjective);
         }
     }
 }
@@ -307,17 +307,17 @@ void TExpressionDe::JoinCoordinatedParticiples() {
         target->Voice = source->Voice;
     };
     for (int i = 0; i < words->GetCount(); ++i) {
-        if (!WordClassIs(i, ClassPastParticiple) || WordHasFeature(i, FeatPerfTense)) continue;
+        if (!WordClassIs(i, ClassDePastParticiple) || WordHasFeature(i, FeatPerfTense)) continue;
         int first = -1, last = -1;
         GetClauseBounds(i, first, last);
         const int c = FindWordClassInSet(i - 1, VerbFormsAndParticiples(), true, false);
         const int f = FindWordClassInSet(i + 1, VerbFormsAndParticiples(), false, false);
-        if (!IsValidIndex(c) || c <= first || !WordClassIs(c, ClassPastParticiple)) continue;
+        if (!IsValidIndex(c) || c <= first || !WordClassIs(c, ClassDePastParticiple)) continue;
         if (WordHasFeature(c, FeatPerfTense) && WordInList(c + 1, u"<und><oder>"_tags) && IsClauseEnd(i) &&
             IsOneWordGroup(i)) {
             words->GetWord(c + 1)->AddFeature(FeatVerbConnectorOrRelativeVerb);
             takeCodes(c, i);
-        } else if (IsValidIndex(f) && f <= last && WordClassIs(f, ClassPastParticiple) &&
+        } else if (IsValidIndex(f) && f <= last && WordClassIs(f, ClassDePastParticiple) &&
                    WordHasFeature(c, FeatPerfTense) && WordIs(c + 1, u","_s) &&
                    WordInList(i + 1, u"<und><oder>"_tags) && IsClauseEnd(f) && IsOneWordGroup(i) &&
                    IsOneWordGroup(f)) {
@@ -345,12 +345,12 @@ void TExpressionDe::StoreAlternativeReading() {
         TExprWordDe* word = words->GetWord(i);
         for (const TAlternative& row : table) {
             if (ClassCode(word->AltWordClass) != row.WordClass) continue;
-            if (word->WordClass == ClassPastParticiple) {
+            if (word->WordClass == ClassDePastParticiple) {
                 word->AltWordClass = WordClassFromCode(row.Finite);
                 word->AltFormCode = row.Tense;
                 word->AltPersonNumber = row.Person;
             } else {
-                word->AltWordClass = ClassPastParticiple;
+                word->AltWordClass = ClassDePastParticiple;
                 word->AltFormCode = TensePastParticiple;
             }
             break;

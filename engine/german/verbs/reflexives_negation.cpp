@@ -105,7 +105,9 @@ bool TExpressionDe::MarkReflexiveVerb(int a, int b) {
     TExprWordsDe* words = GetWords();
     TExprWordDe* verb = words->GetWord(b);
     const bool bOpens = b == 0 || WordHasFeature(b, FeatClauseStart);
-    if (WordIs(a, u"euch"_s) && bOpens && WordClassInSet(b, WordClassSetOf({108, 109, 112, 113})))
+    if (WordIs(a, u"euch"_s) && bOpens &&
+        WordClassInSet(b, DeClassSetOf({german::ClassTForm, german::ClassParticipleOrTForm,
+                                        german::ClassThirdOrIhr, german::ClassParticipleOrIhr})))
         verb->PersonNumber = 5;
     const int person = verb->PersonNumber;
     const bool agrees = WordIs(a, u"sich"_s) || (WordInList(a, u"<mir><mich>"_tags) && person == 1) ||
@@ -115,7 +117,7 @@ bool TExpressionDe::MarkReflexiveVerb(int a, int b) {
     int e = b;
     if (BaseFormInList(b, Modals)) {
         const int c = FindClauseVerbComplement(b, FiniteForms(), -1, true);
-        if (c >= 0 && c != b && WordClassInSet(c, WordClassSetOf({98, 99, 100, 115}))) e = c;
+        if (c >= 0 && c != b && WordClassInSet(c, german::AnyInfinitives())) e = c;
     } else if (BaseFormInList(b, u"<versuchen><brauchen>"_tags)) {
         if (WordClassIs(b - 1, ClassInfinitiveWithZu))
             e = b - 1;
@@ -243,7 +245,7 @@ void TExpressionDe::RecheckPersonByClauseSubject() {
         } else if (BaseFormIs(i, u"damit1"_s)) {
             const int v = FindClauseVerbComplement(i, FiniteForms(), -1, false);
             if (v > i) words->GetWord(v)->AddFeature(FeatGermanDamitVerb);
-        } else if (WordClassIs(i, ClassPastParticiple) && IsOneWordVerbGroup(i)) {
+        } else if (WordClassIs(i, ClassDePastParticiple) && IsOneWordVerbGroup(i)) {
             TExprWordDe* w = words->GetWord(i);
             const TBaseExprGroup* g = w->GetGroup();
             if (g->VerbForm != 0 || g->PersonNumber != 0 || w->Voice != 0 ||
@@ -260,10 +262,10 @@ void TExpressionDe::RecheckPersonByClauseSubject() {
             if (j < 0) continue;
             static const TWordClassSet verbForms = ClassRanges({{98, 150}});
             while (IsValidIndex(j) && !WordClassInSet(j, verbForms) && !WordCategoryIs(j, CatConjunction) &&
-                   !WordClassIs(j, ClassPastParticiple) && MainTranslationOf(j) != u"który"_s)
+                   !WordClassIs(j, ClassDePastParticiple) && MainTranslationOf(j) != u"który"_s)
                 ++j;
-            if (!WordClassIs(j, ClassPastParticiple) || !IsInVerbGroup(j) || !WordHasFeature(j, FeatPerfTense) ||
-                !BaseFormIs(j + 1, u"haben"_s))
+            if (!WordClassIs(j, ClassDePastParticiple) || !IsInVerbGroup(j) ||
+                !WordHasFeature(j, FeatPerfTense) || !BaseFormIs(j + 1, u"haben"_s))
                 continue;
             if (comma && !IsClauseEnd(j + 1)) continue;
             TExprWordDe* partner = words->GetWord(j);
@@ -302,7 +304,8 @@ void TExpressionDe::ChooseIntransitiveReading() {
         bool object = false;
         for (int k = c0; k <= c1 && !object; ++k)
             if (IsInNounGroup(k) && GroupKindIs(k, KindObject) && !InInfinitiveClause(k)) object = true;
-        if (object || WordClassIs(v, ClassWerdenPassiveParticiple) || WordClassIs(v, ClassStatePassiveParticiple))
+        if (object || WordClassIs(v, ClassDeWerdenPassiveParticiple) ||
+            WordClassIs(v, ClassStatePassiveParticiple))
             continue;
         verb->AddFeature(FeatIntransitive);
         if (firstHasBoth) continue;
@@ -381,11 +384,12 @@ void TExpressionDe::MarkNegations() {
             if (ClauseStartHasFeature(a, true, true)) negated = a;
         } else if (WordClassIs(a, ClassInfinitiveWithZu)) {
             negated = WordClassInSet(a + 1, FiniteClasses()) ? a + 1 : a;
-        } else if (WordClassIs(a, ClassWerdenPassiveParticiple) || WordClassIs(a, ClassStatePassiveParticiple)) {
+        } else if (WordClassIs(a, ClassDeWerdenPassiveParticiple) ||
+                   WordClassIs(a, ClassStatePassiveParticiple)) {
             if (BaseFormInList(a + 1, u"<sein><sein1><werden1>"_tags)) negated = a + 1;
-        } else if (WordClassInSet(a, WordClassSetOf({98, 99, 100}))) {
+        } else if (WordClassInSet(a, german::BareInfinitives())) {
             if (WordHasFeature(a + 1, FeatBzuLabel)) negated = a + 1;
-        } else if (TargetLanguage == LanguageEnglish && WordClassIs(a, ClassPastParticiple) &&
+        } else if (TargetLanguage == LanguageEnglish && WordClassIs(a, ClassDePastParticiple) &&
                    WordHasFeature(a, FeatPerfTense)) {
             negated = a;
         }

@@ -647,9 +647,8 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     const int count = words->GetCount();
     const int d = v + 1;
     int last = count - 1;
-    static const TWordClassSet perfectParticiples =
-        WordClassSetOf({german::ClassPastParticiple, german::ClassWerdenPassiveParticiple,
-                        german::ClassStatePassiveParticiple});
+    static const TWordClassSet perfectParticiples = DeClassSetOf(
+        {ClassDePastParticiple, ClassDeWerdenPassiveParticiple, german::ClassStatePassiveParticiple});
     static const TWordClassSet anyVerbForm = [] {
         TWordClassSet set;
         for (int c = 98; c <= 150; ++c)
@@ -707,7 +706,7 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
         }
     }
     static const TWordClassSet zuInfinitives =
-        WordClassSetOf({german::ClassInfinitive, german::ClassZuInfinitive, german::ClassInfinitiveWithZu});
+        DeClassSetOf({german::ClassInfinitive, german::ClassZuInfinitive, german::ClassInfinitiveWithZu});
     const auto afterComma = [&](int c) { return WordIs(c - 1, u","_s); };
     // A one-word match that is no preposition, after a comma and before a noun group, is an object.
     const auto objectAfterComma = [&](int c) {
@@ -764,8 +763,9 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
                 bool infinitiveClause = false;
                 for (int j = c + 1; j < count; ++j) {
                     const bool zu = WordIs(j, u"zu"_s) && WordClassInSet(j + 1, zuInfinitives);
-                    const int wordClass = words->GetWord(j)->WordClass;
-                    if (zu || (wordClass >= 100 && wordClass <= 149)) {
+                    const TWordClass wordClass = words->GetWord(j)->WordClass;
+                    if (zu || InSet(german::VerbForms(), wordClass) ||
+                        wordClass == german::ClassInfinitiveAfterUm) {
                         infinitiveClause = zu || wordClass == german::ClassInfinitiveAfterUm;
                         break;
                     }

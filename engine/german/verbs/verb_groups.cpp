@@ -128,11 +128,11 @@ void TExpressionDe::MarkPerfectParticiples() {
             word->Voice = VoiceAuxiliary;
         } else if (WordIs(i, u"gehabt"_s) && WordClassInSet(i - 1, ParticipleLike8())) {
             TExprWordDe* participle = words->GetWord(i - 1);
-            participle->SetWordClass(ClassPastParticiple);
+            participle->SetWordClass(ClassDePastParticiple);
             participle->AddFeature(FeatParticipleBeforeGehabt);
             word->SetWordClass(ClassNoOutput);
         } else if (WordInList(i, u"<werden><haben><bleiben>"_tags) && WordClassInSet(i - 1, beforeAuxiliary)) {
-            words->GetWord(i - 1)->SetWordClass(ClassPastParticiple);
+            words->GetWord(i - 1)->SetWordClass(ClassDePastParticiple);
         }
     }
 }
@@ -140,7 +140,7 @@ void TExpressionDe::MarkPerfectParticiples() {
 // ---- FormVerbGroups ----
 
 bool TExpressionDe::ModalInfinitiveFollows(int a) {
-    static const TWordClassSet infinitives = WordClassSetOf({99, 100});
+    static const TWordClassSet infinitives = german::InfinitiveLike();
     for (int i = a + 1; IsValidIndex(i); ++i) {
         if (WordClassInSet(i, infinitives) &&
             (WordInList(i + 1, ModalList()) || BaseFormInList(i + 1, ModalList())))
@@ -157,7 +157,7 @@ namespace {
 bool isInstruction(TExpressionDe& s, int a) {
     int b = a;
     if (s.WordInList(a + 1, u"<und><oder>"_tags)) {
-        const int next = s.FindWordClassInSet(a + 2, WordClassSetOf({ClassInfinitive}), false, false);
+        const int next = s.FindWordClassInSet(a + 2, DeClassSetOf({ClassInfinitive}), false, false);
         if (s.IsValidIndex(next)) b = next;
     }
     if (!s.IsLastWord(b)) return false;
@@ -185,7 +185,7 @@ bool isInstruction(TExpressionDe& s, int a) {
 void TExpressionDe::ResolveInfinitiveForm(int a) {
     TExprWordsDe* words = GetWords();
     TExprWordDe* word = words->GetWord(a);
-    static const TWordClassSet beforeModal = WordClassSetOf({99, 100, 115});
+    static const TWordClassSet beforeModal = german::InfinitiveLikePlus();
     const bool modal = BaseFormInList(a, ModalList());
     // 1. "zu" + infinitive.
     if (WordIs(a - 1, u"zu"_s)) {
@@ -228,7 +228,7 @@ void TExpressionDe::ResolveInfinitiveForm(int a) {
     if (word->WordClass == ClassZuInfinitive && WerdenInClause(a, a)) return;
     if (word->WordClass == ClassZuInfinitive &&
         FindVerbWithBaseFormNear(a, VerbForms(), true, u"<bleiben><liegen>"_s) >= 0) {
-        word->SetWordClass(ClassPastParticiple);
+        word->SetWordClass(ClassDePastParticiple);
         return;
     }
     // 8. After a verb that takes a bare infinitive.

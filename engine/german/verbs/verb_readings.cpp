@@ -107,7 +107,7 @@ void TExpressionDe::MarkEsGibt() {
 
 void TExpressionDe::ChooseHeissenReading(int i) {
     TExprWordDe* word = GetWords()->GetWord(i);
-    if (!WordClassIs(i + 1, ClassDeNoun7)) return;
+    if (!WordClassIs(i + 1, ClassDeNounPluralDative)) return;
     const int adjective = word->FindMeaningOfCategory(CatAdjective, false);
     if (adjective >= 0) {
         if (adjective > 0) word->Meanings.Move(adjective, 0);
@@ -231,9 +231,9 @@ void TExpressionDe::DropSelfNegatingAdjectives() {
         TExprWordDe* word = words->GetWord(i);
         TMeanings& meanings = word->Meanings;
         if (!meanings.HasClassInSet(ParticipleOrFinite()) &&
-            !meanings.HasClassInSet(WordClassSetOf({ClassPastParticiple})))
+            !meanings.HasClassInSet(DeClassSetOf({ClassDePastParticiple})))
             continue;
-        const int adjective = meanings.FindClassInSet(WordClassSetOf({ClassAdjective}), 0);
+        const int adjective = meanings.FindClassInSet(DeClassSetOf({ClassDeAdjective}), 0);
         if (adjective < 0) continue;
         // The adjective's rendering read in front, then put back where it stood.
         if (adjective > 0) meanings.Move(adjective, 0);
@@ -244,7 +244,7 @@ void TExpressionDe::DropSelfNegatingAdjectives() {
             continue;
         }
         meanings.Delete(0);
-        if (word->WordClass == ClassAdjective) ChooseMeaningOfClass(i, meanings.GetItem(0).WordClass);
+        if (word->WordClass == ClassDeAdjective) ChooseMeaningOfClass(i, meanings.GetItem(0).WordClass);
     }
 }
 
@@ -252,7 +252,7 @@ void TExpressionDe::ResolveVerbForms() {
     TExprWordsDe* words = GetWords();
     static const TWordClassSet lassenClasses = ClassRanges({{99, 200}});
     static const TWordClassSet lassenLate = ClassRanges({{99, 99}, {148, 148}, {150, 200}});
-    static const TWordClassSet infinitives = WordClassSetOf({ClassInfinitive, ClassZuInfinitive});
+    static const TWordClassSet infinitives = DeClassSetOf({ClassInfinitive, ClassZuInfinitive});
     static const TWordClassSet nearVerbs = ClassRanges({{100, 150}});
     static const TWordClassSet adjectives121 = WordClassSetOf({51, 58, 61, 71, 121, 131, 161, 171, 191});
     static const TWordClassSet adjectives123 = WordClassSetOf({52, 62, 72, 162, 172, 192});
@@ -267,10 +267,10 @@ void TExpressionDe::ResolveVerbForms() {
         if (WordIs(i, u"heißen"_s)) {
             ChooseHeissenReading(i);
         } else if (WordIs(i, u"verschieden"_s)) {
-            ChooseMeaningOfClass(i, ClassAdjective);
-        } else if (InSet(classes, ClassAdjective) && InSet(classes, ClassZuInfinitive)) {
+            ChooseMeaningOfClass(i, ClassDeAdjective);
+        } else if (InSet(classes, ClassDeAdjective) && InSet(classes, ClassZuInfinitive)) {
             ChooseMeaningOfClass(i, ClassZuInfinitive);
-        } else if (classes == WordClassSetOf({ClassThirdOrIhr, ClassParticipleOrIhr})) {
+        } else if (classes == DeClassSetOf({ClassThirdOrIhr, ClassParticipleOrIhr})) {
             word->SetWordClass(ClassParticipleOrIhr);
         }
         // Behind the comma that closes a fronted subordinate clause the main clause opens with its finite
@@ -297,52 +297,53 @@ void TExpressionDe::ResolveVerbForms() {
             RejectIhrReading(i);
         } else if (k == ClassTForm) {
             ChoosePersonOfTForm(i);
-        } else if (InSet(all, ClassAdjective) && InSet(all, ClassPastParticiple) && secondPlaceFinite(i)) {
+        } else if (InSet(all, ClassDeAdjective) && InSet(all, ClassDePastParticiple) &&
+                   secondPlaceFinite(i)) {
             // "Die Schuhe gefallen mir": the finite verb behind its subject, no adjective.
             ChooseMeaningOfClassSet(i, all & german::FiniteVerbClasses());
-        } else if (InSet(all, ClassAdjective) && InSet(all, ClassPastParticiple)) {
+        } else if (InSet(all, ClassDeAdjective) && InSet(all, ClassDePastParticiple)) {
             const int v = FindVerbOfClassNear(i, nearVerbs, true);
-            int chosen = ClassAdjective;
+            TWordClass chosen = ClassDeAdjective;
             if (VerbCodeEndsInSO(i)) {
-                if (WordHasFeature(v, FeatSeiLabel)) chosen = ClassPastParticiple;
+                if (WordHasFeature(v, FeatSeiLabel)) chosen = ClassDePastParticiple;
             } else if (WordHasFeature(v, FeatHabLabel) || WordHasFeature(v, FeatWerLabel) ||
                        WordIs(i + 1, u"worden"_s)) {
-                chosen = ClassPastParticiple;
+                chosen = ClassDePastParticiple;
             }
             ChooseMeaningOfClass(i, chosen);
         } else if (k == ClassZuInfinitive) {
             if (WordIs(i - 1, u"zu"_s)) {
                 word->SetWordClass(ClassInfinitive);
             } else if (WordInList(i + 1, u"<haben><sein>"_tags)) {
-                word->SetWordClass(ClassPastParticiple);
+                word->SetWordClass(ClassDePastParticiple);
             } else if (WordIs(i + 1, u"werden"_s)) {
-                word->SetWordClass(IsTransitiveVerbEntry(i) ? ClassPastParticiple : ClassInfinitive);
+                word->SetWordClass(IsTransitiveVerbEntry(i) ? ClassDePastParticiple : ClassInfinitive);
             }
         } else if (k == ClassPastSingularOpen || k == ClassPastSubjunctiveSingularOpen) {
             if (participleReading(*this, i, adjectives121, true)) {
-                if (!ChooseMeaningOfClass(i, ClassAdjective)) word->SetWordClass(ClassParticipleReading171);
+                if (!ChooseMeaningOfClass(i, ClassDeAdjective)) word->SetWordClass(ClassPastParticipleE);
             } else {
                 word->SetWordClass(k == ClassPastSingularOpen ? ClassPastSingular
                                                               : ClassPastSubjunctiveSingular);
             }
         } else if (k == ClassPastPluralOpen || k == ClassPastSubjunctivePluralOpen) {
             if (participleReading(*this, i, adjectives123, false)) {
-                if (!ChooseMeaningOfClass(i, ClassAdjective52)) word->SetWordClass(ClassParticipleReading172);
+                if (!ChooseMeaningOfClass(i, ClassDeAdjectiveEn)) word->SetWordClass(ClassPastParticipleEn);
             } else {
                 word->SetWordClass(k == ClassPastPluralOpen ? ClassPastPlural : ClassPastSubjunctivePlural);
             }
-        } else if ((all & participleClasses).any() && InSet(all, ClassAdjective)) {
+        } else if ((all & participleClasses).any() && InSet(all, ClassDeAdjective)) {
             ChooseMeaningOfClassSet(i, participleClasses);
         } else {
             const bool plain = !word->CapitalizedMark && !word->TitleCaseMark && !word->UpperCaseMark;
             const bool reichenOrLieben = WordInList(i, u"<reichen><lieben>"_tags) && plain;
             if (!reichenOrLieben) {
-                if (InSet(all, ClassAdjective52) && InSet(all, ClassPastSubjunctivePluralOpen) &&
+                if (InSet(all, ClassDeAdjectiveEn) && InSet(all, ClassPastSubjunctivePluralOpen) &&
                     WordIs(i - 1, u"dann"_s) && WordCategoryIs(i + 1, CatDeterminer))
                     ChooseMeaningOfClass(i, ClassPastSubjunctivePluralOpen);
             } else if (WordClassInSet(i + 1, nounOr52) ||
                        (IsAndOrComma(i + 1) && WordClassInSet(i + 2, nounOr52))) {
-                ChooseMeaningOfClass(i, ClassAdjective52);
+                ChooseMeaningOfClass(i, ClassDeAdjectiveEn);
             } else {
                 word->ChooseMeaningOfClass(marked, false);
             }
@@ -425,12 +426,12 @@ void TExpressionDe::PreferAdverbAfterFiniteVerb() {
             !(IsValidIndex(i + 2) ? WordInList(i + 2, u"<,><.><!><?><;><und><oder>"_tags) : true))
             continue;
         TMeanings& meanings = words->GetWord(i)->Meanings;
-        int chosen = -1;
+        TWordClass chosen = ClassNotSet;
         const bool adverb = WordCategoryIs(i, CatAdverb);
         for (int category : {int(CatAdjective), int(CatAdverb)})
-            for (int m = 0; m < meanings.GetCount() && chosen < 0; ++m)
+            for (int m = 0; m < meanings.GetCount() && chosen == ClassNotSet; ++m)
                 if (meanings.GetItem(m).Category == category) chosen = meanings.GetItem(m).WordClass;
-        if (chosen >= 0 && !(adverb && ClassCode(words->GetWord(i)->WordClass) == chosen))
+        if (chosen != ClassNotSet && !(adverb && words->GetWord(i)->WordClass == chosen))
             ChooseMeaningOfClass(i, chosen);
     }
     // A word read as a manner adverb that ends its clause right after a copula is the predicate adjective
@@ -460,7 +461,7 @@ void TExpressionDe::PreferAdverbAfterFiniteVerb() {
             return main.section(u'*', 0, 0).replace(u'|', u' ').trimmed();
         };
         const QString adverbText = mainText();
-        const int adverbClass = w->WordClass;
+        const TWordClass adverbClass = w->WordClass;
         TMeanings& meanings = w->Meanings;
         for (int m = 0; m < meanings.GetCount(); ++m)
             if (meanings.GetItem(m).Category == CatAdjective) {

@@ -150,15 +150,15 @@ void TExpressionDe::ComposeHabenTense(int a) {
         wordAt(*this, e)->AddFeature(FeatPerfModal);
         SetHabenCompositeTense(a, e);
         wordAt(*this, d)->SetWordClass(ClassDeDependentInfinitive);
-        wordAt(*this, e)->SetWordClass(ClassPastParticiple);
+        wordAt(*this, e)->SetWordClass(ClassDePastParticiple);
     } else if (WordClassInSet(d, ParticipleLike6()) && !IsUndVerbTSich(d)) {
         LinkAuxiliary(a, d);
         SetHabenCompositeTense(a, d);
-        wordAt(*this, d)->SetWordClass(ClassPastParticiple);
+        wordAt(*this, d)->SetWordClass(ClassDePastParticiple);
     } else if (WordIs(a - 1, u"zu"_s) && WordClassInSet(a - 2, ParticipleLike8())) {
         LinkAuxiliary(a, a - 2);
         setCompositeTense(*this, a - 2, TensePerfectZuInfinitive);
-        wordAt(*this, a - 2)->SetWordClass(ClassPastParticiple);
+        wordAt(*this, a - 2)->SetWordClass(ClassDePastParticiple);
         silence(*this, a - 1);
     } else {
         return;
@@ -183,7 +183,7 @@ void TExpressionDe::ComposeSeinTense(int a) {
             LinkAuxiliary(a, p);
             setCompositeTense(*this, p, zu ? TensePerfectZuInfinitive : TensePerfectInfinitive);
             participle->Aspect = AspectPerfectWithSein;
-            participle->SetWordClass(ClassPastParticiple);
+            participle->SetWordClass(ClassDePastParticiple);
             if (zu) silence(*this, a - 1);
             silence(*this, a);
         } else {
@@ -202,7 +202,7 @@ void TExpressionDe::ComposeSeinTense(int a) {
     if (VerbCodeEndsInSO(c)) {
         LinkAuxiliary(a, c);
         SetSeinCompositeTense(a, c);
-        participle->SetWordClass(ClassPastParticiple);
+        participle->SetWordClass(ClassDePastParticiple);
         participle->Aspect = AspectPerfectWithSein;
         silence(*this, a);
     } else {
@@ -220,7 +220,7 @@ void linkPassive(TExpressionDe& s, int a, int c) {
     s.LinkAuxiliary(a, c);
     s.ReplaceReadingByEntry(a, u"werden1"_s);
     TExprWordDe* participle = s.GetWords()->GetWord(c);
-    participle->SetWordClass(ClassWerdenPassiveParticiple);
+    participle->SetWordClass(ClassDeWerdenPassiveParticiple);
     participle->Voice = VoicePassive;
     s.GetWords()->GetWord(a)->Voice = VoiceAuxiliary;
 }
@@ -244,7 +244,7 @@ void TExpressionDe::ComposeWerdenTense(int a) {
             participle->AddFeature(FeatPerfTense);
         }
         ReplaceReadingByEntry(a, u"werden1"_s);
-        participle->SetWordClass(ClassWerdenPassiveParticiple);
+        participle->SetWordClass(ClassDeWerdenPassiveParticiple);
         participle->Voice = VoicePassive;
         werden->Voice = VoiceAuxiliary;
         if (WordIs(a + 1, u"sein"_s)) {
@@ -256,7 +256,7 @@ void TExpressionDe::ComposeWerdenTense(int a) {
             words->GetWord(a + 1)->SetWordClass(ClassNoOutput);
             words->GetWord(a + 2)->SetWordClass(ClassNoOutput);
         } else {
-            werden->SetWordClass(ClassPastParticiple);
+            werden->SetWordClass(ClassDePastParticiple);
         }
         return;
     }
@@ -348,7 +348,7 @@ void TExpressionDe::ComposeWerdenTense(int a) {
             } else {
                 ReplaceReadingByEntry(a, u"werden1"_s);
                 TExprWordDe* participle = words->GetWord(c);
-                participle->SetWordClass(ClassWerdenPassiveParticiple);
+                participle->SetWordClass(ClassDeWerdenPassiveParticiple);
                 participle->Voice = VoicePassive;
                 werden->Voice = VoiceAuxiliary;
                 setCompositeTense(*this, a, werden->FormCode);

@@ -30,8 +30,6 @@ namespace {
 // Entry options 1 and 6: a nominalised verb form; option 6 alone marks it for the English article.
 constexpr quint32 EntryOptionsNominalizedVerb = 66;
 constexpr TDeClass ClassPersonalSie = TDeClass{232};
-constexpr TDeClass ClassOrdinalNumeral = TDeClass{202};
-constexpr TDeClass ClassCardinalOne = TDeClass{203};
 
 const TTagList ContractedPrepositions{
     u"<beim><hinterm><überm><unterm><vorm><zum><am><im><vom><ans><aufs>"
@@ -314,14 +312,14 @@ void TExpressionDe::MarkArticlesAndNumerals() {
         if (IsWordInTagList(text, u"<der><die><das><des><dem><den>"_tags, true, false)) {
             const QString lowered = LowerText(text, LanguageGerman);
             word->Text = lowered;
-            LookUpWordAs(i, u"der"_s, lowered, ClassDefiniteArticle);
-            word->SetWordClass(ClassDefiniteArticle);
+            LookUpWordAs(i, u"der"_s, lowered, ClassDeDefiniteArticle);
+            word->SetWordClass(ClassDeDefiniteArticle);
             word->ProducesOutput = 0;
         } else if (IsWordInTagList(text, u"<ein><eine><einer><eines><einem><einen>"_tags, true, false)) {
             const QString lowered = LowerText(text, LanguageGerman);
             word->Text = lowered;
-            LookUpWordAs(i, u"ein1"_s, lowered, ClassIndefiniteArticle);
-            word->SetWordClass(ClassIndefiniteArticle);
+            LookUpWordAs(i, u"ein1"_s, lowered, ClassDeIndefiniteArticle);
+            word->SetWordClass(ClassDeIndefiniteArticle);
             word->ProducesOutput = 0;
         } else if (text == u"ihr"_s) {
             if (!ChooseMeaningOfClass(i, ClassPossessive)) word->SetWordClass(ClassPossessive);
@@ -374,11 +372,11 @@ void TExpressionDe::MarkArticlesAndNumerals() {
             }
         }
         // 7. Numerals and "Uhr".
-        const bool numeral = ClassCode(word->WordClass) >= 201 && ClassCode(word->WordClass) <= 209;
+        const bool numeral = InSet(german::NumeralClasses(), word->WordClass);
         if ((word->HasFeature(FeatClockTime) || IsWordInTagList(word->Text, u"<ein><zwei><drei>"_tags, false, false) ||
              numeral) &&
             WordIs(i + 1, u"Uhr"_s)) {
-            word->SetWordClass(ClassCardinalOne);
+            word->SetWordClass(ClassDeCardinalOne);
             TExprWordDe* uhr = words->GetWord(i + 1);
             if (TargetLanguage == LanguagePolish)
                 uhr->FixedRendering = u"godzina *2"_s;
@@ -386,9 +384,9 @@ void TExpressionDe::MarkArticlesAndNumerals() {
                 uhr->FixedRendering = u"o'clock"_s;
         } else if (numeral) {
             if (word->Text.endsWith(u'.') || BaseFormInCategory(i + 1, u"month$"_s))
-                word->SetWordClass(ClassOrdinalNumeral);
+                word->SetWordClass(ClassDeOrdinalNumeral);
             else if (word->Text == u"1"_s)
-                word->SetWordClass(ClassCardinalOne);
+                word->SetWordClass(ClassDeCardinalOne);
         }
         // 7a. Colloquial "was" for "etwas" inside a clause ("Hast du schon was gegessen?", "Ich habe was
         // gefunden"): after a verb, a pronoun, an adverb or a particle, not before a subject or an article
@@ -450,8 +448,7 @@ void TExpressionDe::MarkArticlesAndNumerals() {
             if (LookUpWordAs(0, lowered, word->Text, ClassNotSet)) word->SentenceStart = 1;
         }
         // 10. "Mann" after a numeral.
-        if (word->Text == u"Mann"_s && ClassCode(words->GetWord(i - 1)->WordClass) >= 201 &&
-            ClassCode(words->GetWord(i - 1)->WordClass) <= 209) {
+        if (word->Text == u"Mann"_s && InSet(german::NumeralClasses(), words->GetWord(i - 1)->WordClass)) {
             for (int m = 0; m < word->Meanings.GetCount(); ++m)
                 if (word->Meanings.GetItem(m).WordClass == ClassDeNounLikeMann)
                     word->Meanings.GetItem(m).WordClass = ClassDeNominalizedVerb;

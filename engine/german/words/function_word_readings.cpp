@@ -57,8 +57,6 @@ int objectPronounClass(const QString& text) {
     return 0;
 }
 
-constexpr TDeClass ClassImperativeSingular = TDeClass{149};
-
 // Word classes of the entries that a bare imperative of a rare verb hides ("weil", "schon", "mal").
 bool isFunctionWordCategory(int category) {
     return category == CatAdverb || category == CatPreposition || category == CatConjunction ||
@@ -135,7 +133,7 @@ bool TExpressionDe::readAsFunctionWord(int i) {
     TExprWordDe* word = GetWords()->GetWord(i);
     // In an exclamation the bare imperative is the verb ("Mal!") unless a verb opens the sentence before it
     // ("Komm doch mal vorbei!": the particle).
-    if (word->WordClass != ClassImperativeSingular) return false;
+    if (word->WordClass != ClassDeImperativeSingular) return false;
     if (SentenceEndContains(u"!"_s) && (i == 0 || !german::IsAnyVerbForm(*this, 0))) return false;
     const QString text = LowerText(word->Text, LanguageGerman);
     int chosen = -1;
@@ -144,9 +142,9 @@ bool TExpressionDe::readAsFunctionWord(int i) {
         if (meaning.BaseForm == text && isFunctionWordCategory(meaning.Category)) chosen = m;
     }
     if (chosen < 0) return false;
-    const int wordClass = word->Meanings.GetItem(chosen).WordClass;
+    const TWordClass wordClass = word->Meanings.GetItem(chosen).WordClass;
     for (int m = word->Meanings.GetCount() - 1; m >= 0; --m)
-        if (word->Meanings.GetItem(m).WordClass == ClassImperativeSingular) word->Meanings.Delete(m);
+        if (word->Meanings.GetItem(m).WordClass == ClassDeImperativeSingular) word->Meanings.Delete(m);
     ChooseMeaningOfClass(i, wordClass);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "engine/german/expression.h"
 
 #include "engine/german/common/sets.h"
+#include "engine/german/common/verb_sets.h"
 #include "engine/sentences/expressions.h"
 #include "foundation/base/flat_cache_table.h"
 #include "foundation/text/text_hash.h"
@@ -26,8 +27,6 @@ using namespace german;
 
 namespace {
 
-constexpr TDeClass ClassMarkName = TDeClass{11};
-
 // Forms of address before a surname, and academic titles that may stand between them.
 const TTagList PersonTitles{u"<Frau><Herr><Herrn>"};
 const TTagList AcademicTitles{u"<Dr.><Dr><Prof.><Prof><Professor><Doktor>"};
@@ -44,10 +43,12 @@ bool isNameReading(TMeaning& meaning, int language) {
         if (subs.Items(s)->WordClass(language) != CatLocution) return false;
     return true;
 }
-bool isModifierClass(int c) {
-
-    return (c >= 50 && c <= 90) || (c >= 160 && c <= 179) || (c >= 191 && c <= 195) || c == 197 || c == 198 ||
-           (c >= 201 && c <= 230) || c == 246 || c == 247;
+// Adjectives, participles, numerals and determiners.
+bool isModifierClass(TWordClass c) {
+    static const TWordClassSet modifiers = german::AdjectiveOrParticipleClasses() |
+                                           german::PlainOrPassiveParticiples() | german::NumeralClasses() |
+                                           german::DeterminerClasses();
+    return InSet(modifiers, c);
 }
 
 using NameCategory = TExpressionDe::KnownCategory;
@@ -189,13 +190,13 @@ void TExpressionDe::MarkNameCategory(int a) {
     // The word before (the first word has none: what a fresh word answers, without fetching and resetting
     // the list's placeholder once a sentence).
     TExprWordDe* previous = a > 0 ? GetWords()->GetWord(a - 1) : nullptr;
-    const int previousClass = previous ? ClassCode(previous->WordClass) : ClassCode(ClassNotSet);
+    const TWordClass previousClass = previous ? previous->WordClass : TWordClass(ClassNotSet);
     const bool previousTitle = previous && previous->HasFeature(FeatTitle);
     NameCategoryQuestions ask(*this);
     // 1. "Mark" before a capitalised word, not after a modifier: the first name.
     if (word->Text == u"Mark"_s && !isModifierClass(previousClass) && IsValidIndex(a + 1) &&
         StartsUpper(GetWords()->GetWord(a + 1)->Text)) {
-        word->SetWordClass(ClassMarkName);
+        word->SetWordClass(ClassDeNounSingular);
         for (int m = 0; m < word->Meanings.GetCount(); ++m)
             if (m == 0) word->Meanings.GetItem(m).Gender = 1;
         word->Genders.reset();
@@ -233,8 +234,7 @@ void TExpressionDe::MarkNameCategory(int a) {
         word->AddFeature(FeatTimeExpression);
     } else if (baseIn(Time)) {
         word->AddFeature(FeatTimeExpression);
-    } else if (!((previousClass >= 50 && previousClass <= 90) || (previousClass >= 160 && previousClass <= 169) ||
-                 (previousClass >= 171 && previousClass <= 179) || (previousClass >= 191 && previousClass <= 195)) &&
+    } else if (!InSet(german::AdjectiveOrParticipleClasses(), previousClass) &&
                !WordCategoryInSet(a - 1, CategorySetOf({CatAdjective, CatDeterminer, CatNumeral})) &&
                ask.Ask(word->Text, Country)) {
         // The readings as they stand at the start; each match goes to the front in turn.
@@ -380,7 +380,7 @@ void TExpressionDe::MarkPersonNames() {
         first->AddFeature(FeatSplitFirstPart);
         // e. First names that are also words.
         if (IsWordInTagList(first->Text, u"<Erlangen><Erika><Wagner><Ernst><Horst>"_tags, false, false) &&
-            !WordClassInSet(i - 1, WordClassSetOf({246, 247}))) {
+            !WordClassInSet(i - 1, DeClassSetOf({ClassDeIndefiniteArticle, ClassDeDefiniteArticle}))) {
             first->Translate = 0;
             first->AddFeature(FeatProperName);
         }
@@ -394,7 +394,9 @@ void TExpressionDe::UnmarkNamesAfterArticle() {
         if (!word->HasFeature(FeatGroupHead) || !IsWordInGroup(i)) continue;
         if (!word->HasFeature(FeatFirstName) && !word->HasFeature(FeatLastName) && !word->HasFeature(FeatNameRelated))
             continue;
-        if (!WordClassInSet(GetGroupFirst(i), WordClassSetOf({246, 247}))) continue;
+        if (!WordClassInSet(GetGroupFirst(i),
+                            DeClassSetOf({ClassDeIndefiniteArticle, ClassDeDefiniteArticle})))
+            continue;
         for (TFeature f : {FeatPerson, FeatFirstName, FeatMaleFirstName, FeatFemaleFirstName, FeatLastName,
                            FeatNameRelated})
             word->ExcludeFeature(f);

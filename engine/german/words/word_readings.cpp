@@ -95,8 +95,9 @@ void TExpressionDe::AdjustWordForms() {
         TExprWordDe* word = words->GetWord(i);
         // 1. A class-14 form before a noun that is the undeclined adjective in -er ("Berliner Luft").
         if (word->WordClass == ClassDeNounOrErAdjective && WordClassInSet(i + 1, german::NounClasses()) &&
-            word->Meanings.FindGrammarCode(CatAdjective) == u"78"_s && !ChooseMeaningOfClass(i, 90)) {
-            const int noun = word->Meanings.FindClassInSet(WordClassSetOf({14}), 0);
+            word->Meanings.FindGrammarCode(CatAdjective) == u"78"_s &&
+            !ChooseMeaningOfClass(i, ClassDeIndeclinableAdjective)) {
+            const int noun = word->Meanings.FindClassInSet(DeClassSetOf({ClassDeNounOrErAdjective}), 0);
             if (noun >= 0) {
                 if (noun > 0) word->Meanings.Move(noun, 0);
                 TMeaning& m = word->Meanings.GetItem(0);
@@ -218,7 +219,7 @@ void TExpressionDe::MarkWordReadings() {
             LookUpWordAs(i, reading, QString(), ClassNotSet);
             word->BaseForm = reading;
         } else if (word->Text == u"lange"_s && WordClassInSet(i + 1, german::NounClasses())) {
-            if (!AgreementCodes(i, 51, i + 1).isEmpty() && ChooseMeaningOfClass(i, 51))
+            if (!AgreementCodes(i, 51, i + 1).isEmpty() && ChooseMeaningOfClass(i, ClassDeAdjectiveE))
                 for (int m = 1; m < word->Meanings.GetCount(); ++m)
                     word->Meanings.GetItem(m).Priority = PriorityNormal;
         } else if (word->Text == u"mal"_s) {
@@ -259,7 +260,7 @@ void TExpressionDe::PreferAdjectiveClasses() {
         const TWordClassSet classes = word->Meanings.GetWordClasses(true, false);
         for (const auto& [own, adjective] : pairs) {
             if (ClassCode(word->WordClass) != own || !InSet(classes, adjective)) continue;
-            ChooseMeaningOfClass(i, adjective);
+            ChooseMeaningOfClass(i, WordClassFromCode(adjective));
             break;
         }
         // A preposition of its own headword before a declined form of another word's adjective ("wegen"
@@ -298,7 +299,7 @@ void TExpressionDe::PreferHeadwordNounReadings() {
         int own = -1, other = -1, plural = -1, ordinary = -1;
         for (int m = 0; m < meanings.GetCount(); ++m) {
             const TMeaning& meaning = meanings.GetItem(m);
-            if (ClassCode(meaning.WordClass) < 1 || ClassCode(meaning.WordClass) > 49) continue;
+            if (!InSet(german::NounClasses(), meaning.WordClass)) continue;
             if (pluralOnly(meaning)) {
                 if (plural < 0) plural = m;
                 continue;
@@ -379,7 +380,7 @@ void TExpressionDe::ReadPoliteRequests() {
         const QString text = word->Text;
         const QString lowered = LowerText(text, LanguageGerman);
         if (!LowerCaseFormKnown(lowered, true)) return;
-        const int wordClass = word->WordClass;
+        const TWordClass wordClass = word->WordClass;
         if (!LookUpWordAs(v, lowered, text, ClassNotSet) ||
             !ChooseMeaningOfClassSet(v, german::VerbFormClasses())) {
             LookUpWordAs(v, text, QString(), ClassNotSet);

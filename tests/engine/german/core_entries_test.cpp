@@ -4,6 +4,7 @@
 #include "engine/german/expression.h"
 
 #include "dictionary/lookup/reference_line.h"
+#include "engine/german/common/sets.h"
 #include "engine/sentences/expressions.h"
 #include "foundation/language/language_table.h"
 #include "tests/engine/support/engine_test_support.h"
@@ -30,7 +31,6 @@ const int StepMarkImmerUmSo = testing::germanStep(u"MarkImmerUmSo");
 const int StepMarkWordReadings = testing::germanStep(u"MarkWordReadings");
 const int StepAdjustNounGroups = testing::germanStep(u"AdjustNounGroups");
 const int StepMarkPronominalEin = testing::germanStep(u"MarkPronominalEin");
-constexpr int ClassPossessive = 210;
 
 // The lines of a core lexicon file without its notes; dictionary lines of one headword joined as the
 // import joins them (the later line's subentries after the earlier's). Category lines key at "=".
@@ -162,7 +162,7 @@ TEST_F(GermanCoreEntries, IhrAfterAPreposition) {
         EXPECT_EQ(ihr->Text, row.reading) << row.text.toStdString();
         EXPECT_EQ(headwordOf(ihr), row.reading) << row.text.toStdString();
         EXPECT_EQ(firstRendering(ihr), row.rendering) << row.text.toStdString();
-        EXPECT_EQ(ClassCode(ihr->WordClass), ClassPossessive) << row.text.toStdString();
+        EXPECT_EQ(ihr->WordClass, german::ClassPossessive) << row.text.toStdString();
     }
 }
 
@@ -171,7 +171,7 @@ TEST_F(GermanCoreEntries, IhrInMidSentenceIsThePossessive) {
     TExpressionDe& s = g.split(u"Wir danken für Ihr Schreiben."_s);
     g.runStep(s, StepResolveCapitalization);
     EXPECT_EQ(wordAt(s, 3)->Text, u"Ihr"_s);
-    EXPECT_EQ(ClassCode(wordAt(s, 3)->WordClass), ClassPossessive);
+    EXPECT_EQ(wordAt(s, 3)->WordClass, german::ClassPossessive);
     // Not opening the sentence, it keeps its own entry.
     g.runStep(s, StepMarkWordReadings);
     EXPECT_EQ(wordAt(s, 3)->Text, u"Ihr"_s);

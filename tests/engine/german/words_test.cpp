@@ -2,7 +2,9 @@
 #include "engine/german/expression.h"
 
 #include "dictionary/lookup/reference_line.h"
+#include "engine/german/common/sets.h"
 #include "engine/sentences/expressions.h"
+#include "engine/sentences/sentence_state.h"
 #include "foundation/language/language_table.h"
 #include "tests/engine/support/engine_test_support.h"
 #include "tests/engine/support/german_sentence.h"
@@ -223,6 +225,27 @@ TEST(GermanWord, DuplicatesAndOrder) {
     }
 }
 
+// Under a step trace the filter names each duplicate reading it drops, as the pruning does.
+TEST(GermanWord, TheTraceNamesTheDuplicateReadingDropped) {
+    GermanSentences g;
+    TExpressionDe& s = g.build([](SentenceBuilder& b) { b.word(u"x"_s); });
+    TExprWordDe* w = wordWithReadings(s, {{0, 7, 13, 50, u"a"_s}, {0, 7, 13, 100, u"b"_s}});
+    w->Meanings.GetItem(0).Entry.Headword = u"x"_s;
+    QStringList blocks;
+    TStepTrace trace;
+    trace.Write = [&blocks](const QString& text) { blocks << text; };
+    SetActiveStepTrace(&trace);
+    RunTracedPhase(s, u"German analysis", u"PruneMeanings", u"german/pruning.cpp",
+                   [&] { w->DeleteDuplicateMeanings(); });
+    SetActiveStepTrace(nullptr);
+    EXPECT_EQ(baseForms(*w), u"b"_s);
+    const QString all = blocks.join(QString());
+    EXPECT_TRUE(
+        all.contains(u"  rule DeleteDuplicateMeanings 0 x: reading 0 \"x\" c13 dropped: a later reading of "
+                     u"the same entry and class has a higher priority\n"_s))
+        << all.toStdString();
+}
+
 TEST(GermanWord, CapitalisedLinksMayBeTheNounLink) {
     testing::InMemoryPair pair(LanguageGerman, LanguageEnglish);
     pair.main({u"links_69 on the left"_s, u"Link_13 link"_s});
@@ -233,7 +256,7 @@ TEST(GermanWord, CapitalisedLinksMayBeTheNounLink) {
         TExprWordDe* w = s.GetWords()->GetWord(2);
         if (capital) {
             EXPECT_EQ(w->BaseForm, u"Link"_s);
-            EXPECT_EQ(ClassCode(w->WordClass), 23);
+            EXPECT_EQ(w->WordClass, german::ClassInnenPlural);
             EXPECT_EQ(w->Category, CatNoun);
             EXPECT_EQ(w->Meanings.GetItem(0).Gender, 1);
             EXPECT_EQ(w->Meanings.GetItem(0).Priority, PriorityNormal);

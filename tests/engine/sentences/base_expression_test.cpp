@@ -322,10 +322,10 @@ TEST(BaseExpression, LookUpWordAs) {
     EXPECT_EQ(hit.BaseForm, u"house"_s);
     ASSERT_EQ(hit.Meanings.GetCount(), 2); // the old meaning went first
     for (int m = 0; m < 2; ++m) {
-        EXPECT_EQ(ClassCode(hit.Meanings.GetItem(m).WordClass), 31);
+        EXPECT_EQ(hit.Meanings.GetItem(m).WordClass, ClassEnVerbBase);
         EXPECT_EQ(hit.Meanings.GetItem(m).Category, WordTypeCategory(31, LanguageEnglish));
     }
-    EXPECT_EQ(ClassCode(hit.WordClass), 31);
+    EXPECT_EQ(hit.WordClass, ClassEnVerbBase);
     EXPECT_EQ(hit.Category, CatVerb);
 
     TBaseExprWord& miss = *b.words()->GetWord(1);
@@ -335,11 +335,11 @@ TEST(BaseExpression, LookUpWordAs) {
     EXPECT_EQ(log->join(u' '), u"lookup:nothing lookup:nothing relaxed"_s);
     EXPECT_EQ(miss.Text, u"xyz"_s);
     EXPECT_EQ(miss.Meanings.GetCount(), 0);
-    EXPECT_EQ(ClassCode(miss.WordClass), -1);
+    EXPECT_EQ(miss.WordClass, ClassNotSet);
     // Without a class the readings keep theirs; without a shown text the word keeps its own.
     EXPECT_TRUE(s.LookUpWordAs(1, u"house"_s, QString(), ClassNotSet));
     EXPECT_EQ(miss.Text, u"xyz"_s);
-    EXPECT_EQ(ClassCode(miss.Meanings.GetItem(0).WordClass), 1);
+    EXPECT_EQ(miss.Meanings.GetItem(0).WordClass, ClassEnNounSingular);
     EXPECT_FALSE(s.LookUpWordAs(5, u"house"_s, QString(), ClassNotSet));
 }
 

@@ -30,7 +30,7 @@ TEST(BaseExprWord, CreationValues) {
     Fixture f;
     f.builder.word(u"x"_s);
     TBaseExprWord& fresh = *f.words().GetWord(-1);
-    EXPECT_EQ(ClassCode(fresh.WordClass), -1);
+    EXPECT_EQ(fresh.WordClass, ClassNotSet);
     EXPECT_EQ(fresh.SubClass, 255);
     EXPECT_EQ(fresh.Category, CatNone);
     EXPECT_EQ(fresh.ForcedCategory, CatNone);

@@ -44,7 +44,7 @@ TEST(Meanings, PlaceholderHasCreationValuesAndForgetsWrites) {
     for (int probe : {0, -1, 5}) {
         TMeaning& placeholder = meanings.GetItem(probe);
         EXPECT_EQ(placeholder.Priority, 50);
-        EXPECT_EQ(ClassCode(placeholder.WordClass), -1);
+        EXPECT_EQ(placeholder.WordClass, ClassNotSet);
         EXPECT_EQ(placeholder.Category, CatNone);
         EXPECT_EQ(placeholder.DictionaryKind, 22);
         EXPECT_EQ(placeholder.SubClass, 255);
@@ -62,7 +62,7 @@ TEST(Meanings, PlaceholderHasCreationValuesAndForgetsWrites) {
     EXPECT_EQ(meanings.GetItem(3).Priority, 50);
     EXPECT_TRUE(meanings.GetItem(3).Features.none());
     EXPECT_TRUE(meanings.GetItem(3).Entry.Headword.isEmpty());
-    EXPECT_EQ(ClassCode(meanings.GetItem(0).WordClass), 1); // the real meaning is untouched
+    EXPECT_EQ(meanings.GetItem(0).WordClass, ClassEnNounSingular); // the real meaning is untouched
     EXPECT_EQ(meanings.GetCount(), 1);
 }
 
@@ -80,11 +80,11 @@ TEST(Meanings, MoveDeleteDuplicate) {
     EXPECT_EQ(order(meanings), u"b a c"_s);
     EXPECT_TRUE(meanings.Duplicate(1, ClassEnVerbBase));
     EXPECT_EQ(order(meanings), u"b a a c"_s);
-    EXPECT_EQ(ClassCode(meanings.GetItem(2).WordClass), 31);
-    EXPECT_EQ(ClassCode(meanings.GetItem(1).WordClass), 1);
+    EXPECT_EQ(meanings.GetItem(2).WordClass, ClassEnVerbBase);
+    EXPECT_EQ(meanings.GetItem(1).WordClass, ClassEnNounSingular);
     EXPECT_EQ(meanings.GetItem(2).Entry.Subentries.Items(0)->Code, u"a"_s); // deep copy
     EXPECT_TRUE(meanings.Duplicate(0, ClassNoOutput));
-    EXPECT_EQ(ClassCode(meanings.GetItem(1).WordClass), 2);
+    EXPECT_EQ(meanings.GetItem(1).WordClass, ClassEnNounOrAdjective);
     EXPECT_FALSE(meanings.Delete(5));
     EXPECT_TRUE(meanings.Delete(0));
     EXPECT_EQ(meanings.GetCount(), 4);

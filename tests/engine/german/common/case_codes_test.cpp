@@ -388,7 +388,7 @@ TEST(GermanAgreement, PreferMeaningsOfIndexes) {
         TExpressionDe& s = build(g);
         s.PreferMeaningsOfIndexes(0, german::TMeaningIndexSet().set(1).set(2));
         EXPECT_EQ(priorities(s), u"16:70 11:50 14:50 17:10"_s);
-        EXPECT_EQ(ClassCode(s.GetWords()->GetWord(0)->WordClass), 16);
+        EXPECT_EQ(s.GetWords()->GetWord(0)->WordClass, ClassDeNounSingularNominativeAccusative);
     }
     {
         // Only plain readings in the set: the first is chosen, every one gains preference.
@@ -403,7 +403,7 @@ TEST(GermanAgreement, PreferMeaningsOfIndexes) {
         TExpressionDe& s = build(g);
         s.PreferMeaningsOfIndexes(0, {});
         EXPECT_EQ(priorities(s), u"11:60 14:50 16:70 17:10"_s);
-        EXPECT_EQ(ClassCode(s.GetWords()->GetWord(0)->WordClass), 11);
+        EXPECT_EQ(s.GetWords()->GetWord(0)->WordClass, ClassDeNounSingular);
         s.PreferMeaningsOfIndexes(0, german::TMeaningIndexSet().set(0));
         EXPECT_EQ(priorities(s), u"11:60 14:50 16:50 17:10"_s);
     }

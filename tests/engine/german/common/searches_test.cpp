@@ -205,15 +205,15 @@ TEST(GermanReadings, ChooseMeaningOfClassSetLeavesTheLaterMatchFirst) {
         m.WordClass = WordClassFromCode(cls);
         m.BaseForm = base;
     }
-    EXPECT_TRUE(s.ChooseMeaningOfClassSet(0, WordClassSetOf({70, 71})));
+    EXPECT_TRUE(s.ChooseMeaningOfClassSet(0, DeClassSetOf({ClassDeSuperlative, ClassDeSuperlativeE})));
     QStringList order;
     for (int i = 0; i < w->Meanings.GetCount(); ++i)
         order << w->Meanings.GetItem(i).BaseForm;
     EXPECT_EQ(order, (QStringList{u"c"_s, u"a"_s, u"b"_s, u"d"_s}));
     EXPECT_EQ(w->BaseForm, u"c"_s);
-    EXPECT_EQ(ClassCode(w->WordClass), 71);
-    EXPECT_FALSE(s.ChooseMeaningOfClass(0, 99));
-    EXPECT_FALSE(s.ChooseMeaningOfClass(1, 70));
+    EXPECT_EQ(w->WordClass, ClassDeSuperlativeE);
+    EXPECT_FALSE(s.ChooseMeaningOfClass(0, ClassDeDependentInfinitive));
+    EXPECT_FALSE(s.ChooseMeaningOfClass(1, ClassDeSuperlative));
 }
 
 TEST(GermanReadings, ReplaceReadingByEntry) {

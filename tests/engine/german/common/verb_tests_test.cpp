@@ -138,9 +138,9 @@ TEST(GermanVerbTests, LookUpAsReferenceForm) {
         s.LookUpAsReferenceForm(u"gänge"_s, 1, german::NounClasses(), 5, 6, 1, FeatureSetOf({FeatPerson})));
     TExprWordDe* n = s.GetWords()->GetWord(1);
     EXPECT_EQ(n->BaseForm, u"Gang"_s);
-    EXPECT_EQ(ClassCode(n->WordClass), 5);
+    EXPECT_EQ(n->WordClass, ClassDeNounPluralNominative);
     ASSERT_EQ(n->Meanings.GetCount(), 1);
-    EXPECT_EQ(ClassCode(n->Meanings.GetItem(0).WordClass), 6);
+    EXPECT_EQ(n->Meanings.GetItem(0).WordClass, ClassDeNounPluralGenitive);
     EXPECT_EQ(n->Meanings.GetItem(0).Gender, 1);
     EXPECT_TRUE(n->HasFeature(FeatPerson));
     // No reference of the classes, or no reference at all.

@@ -95,7 +95,7 @@ TEST(GermanNounGroupRepairs, LinksAloneAndInAGroup) {
         });
         g.runStep(s, StepAdjustNounGroups);
         EXPECT_EQ(wordAt(s, 2)->BaseForm, u"links"_s);
-        EXPECT_EQ(ClassCode(wordAt(s, 2)->WordClass), 250);
+        EXPECT_EQ(wordAt(s, 2)->WordClass, ClassDeAdverb);
         EXPECT_FALSE(s.IsWordInGroup(2));
     }
 }
@@ -114,7 +114,7 @@ TEST(GermanNounGroupRepairs, AnDemSuperlative) {
     });
     g.runStep(s, StepAdjustNounGroups);
     EXPECT_EQ(wordTexts(*s.GetWords()).join(u'|'), u"er|singt|am|besten"_s);
-    EXPECT_EQ(ClassCode(wordAt(s, 3)->WordClass), 70);
+    EXPECT_EQ(wordAt(s, 3)->WordClass, ClassDeSuperlative);
     EXPECT_EQ(wordAt(s, 2)->ProducesOutput, 0);
 }
 

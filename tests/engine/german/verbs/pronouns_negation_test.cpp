@@ -366,7 +366,7 @@ TEST(GermanVerbReadings, PersonBySubjectAndZuInfinitiveUse) {
     GermanSentences polish(nullptr, nullptr, LanguagePolish);
     TExpressionDe& p = buildGermanClauseSentence(polish, layout);
     polish.runStep(p, StepMarkZuInfinitiveUses);
-    EXPECT_EQ(ClassCode(wordAt(p, 3)->WordClass), 151);
+    EXPECT_EQ(wordAt(p, 3)->WordClass, ClassDePolishInfinitiveUse);
     EXPECT_TRUE(p.WordHasFeature(3, FeatFirstPairingOrPerfective));
     EXPECT_TRUE(wordAt(p, 3)->HasEntryOption(17));
 }

@@ -79,7 +79,7 @@ TEST_F(GermanSeparableVerbs, ParticleAtTheClauseEndJoinsTheVerb) {
     ASSERT_GE(verb, 0);
     ASSERT_GE(an, 0);
     TExprWordDe* w = s.GetWords()->GetWord(verb);
-    EXPECT_EQ(ClassCode(s.GetWords()->GetWord(an)->WordClass), 0);
+    EXPECT_EQ(s.GetWords()->GetWord(an)->WordClass, ClassNoOutput);
     EXPECT_EQ(w->Text, u"fängt"_s);
     EXPECT_EQ(w->BaseForm, u"anfangen"_s);
     EXPECT_EQ(w->SourceToken, u"fängt an"_s);
@@ -119,7 +119,7 @@ TEST_F(GermanSeparableVerbs, WordsThatAreNoParticle) {
     TExpressionDe& s = analyse(u"Er lädt ein Kind ein."_s);
     const int second = find(s, u"ein"_s, find(s, u"ein"_s) + 1);
     ASSERT_GE(second, 0);
-    EXPECT_EQ(ClassCode(s.GetWords()->GetWord(second)->WordClass), 0);
+    EXPECT_EQ(s.GetWords()->GetWord(second)->WordClass, ClassNoOutput);
 }
 
 TEST_F(GermanSeparableVerbs, PhraseAfterAndBeforeTheVerb) {
@@ -127,7 +127,7 @@ TEST_F(GermanSeparableVerbs, PhraseAfterAndBeforeTheVerb) {
     const int verb = find(after, u"fährt"_s), rad = find(after, u"Rad"_s);
     ASSERT_GE(verb, 0);
     ASSERT_GE(rad, 0);
-    EXPECT_EQ(ClassCode(after.GetWords()->GetWord(rad)->WordClass), 0);
+    EXPECT_EQ(after.GetWords()->GetWord(rad)->WordClass, ClassNoOutput);
     EXPECT_EQ(after.GetWords()->GetWord(verb)->BaseForm, u"Rad fahren"_s);
     EXPECT_EQ(after.GetWords()->GetWord(verb)->SourceToken, u"fährt Rad"_s);
     // Before a participle: the words back to the auxiliary.
@@ -135,7 +135,7 @@ TEST_F(GermanSeparableVerbs, PhraseAfterAndBeforeTheVerb) {
     const int participle = find(before, u"gefahren"_s), wheel = find(before, u"Rad"_s);
     ASSERT_GE(participle, 0);
     ASSERT_GE(wheel, 0);
-    EXPECT_EQ(ClassCode(before.GetWords()->GetWord(wheel)->WordClass), 0);
+    EXPECT_EQ(before.GetWords()->GetWord(wheel)->WordClass, ClassNoOutput);
     EXPECT_EQ(before.GetWords()->GetWord(participle)->BaseForm, u"Rad fahren"_s);
     // Without the phrase's words the verb stays.
     TExpressionDe& plain = analyse(u"Er fährt gern."_s);
@@ -152,7 +152,7 @@ TEST_F(GermanSeparableVerbs, MarkedVerbOnlyGetsTheDebugMarker) {
     s.GetWords()->GetWord(verb)->AddFeature(FeatPerfModal);
     g.runStep(s, StepJoinSeparableVerbs);
     EXPECT_EQ(s.GetWords()->GetWord(verb)->BaseForm, u"fangen"_s);
-    EXPECT_NE(ClassCode(s.GetWords()->GetWord(an)->WordClass), 0);
+    EXPECT_NE(s.GetWords()->GetWord(an)->WordClass, ClassNoOutput);
     EXPECT_TRUE(s.GetWords()->GetWord(verb)->DebugMarkers.contains(u"[OPER+ZWROT=fangen an]"_s));
 }
 
@@ -180,7 +180,7 @@ TEST_F(GermanSeparableVerbs, LaterSentenceFindsAKeyAnEarlierOneDidNotAskAbout) {
     g.runSteps(third, 1, StepJoinSeparableVerbs);
     EXPECT_EQ(first.GetWords()->GetWord(find(first, u"fährt"_s))->BaseForm, u"fahren"_s);
     EXPECT_EQ(second.GetWords()->GetWord(find(second, u"fährt"_s))->BaseForm, u"Rad fahren"_s);
-    EXPECT_EQ(ClassCode(second.GetWords()->GetWord(find(second, u"Rad"_s))->WordClass), 0);
+    EXPECT_EQ(second.GetWords()->GetWord(find(second, u"Rad"_s))->WordClass, ClassNoOutput);
     EXPECT_EQ(third.GetWords()->GetWord(find(third, u"fängt"_s))->BaseForm, u"anfangen"_s);
 }
 
@@ -366,7 +366,7 @@ TEST(GermanVerbPhrases, SplitKeysOfBaseFormsWithUmlautsAndOtherLetters) {
         ASSERT_GE(verb, 0) << text.toStdString();
         ASSERT_GE(particle, 0) << text.toStdString();
         EXPECT_EQ(s.GetWords()->GetWord(verb)->BaseForm, QString::fromUtf16(row.base)) << text.toStdString();
-        EXPECT_EQ(ClassCode(s.GetWords()->GetWord(particle)->WordClass), 0) << text.toStdString();
+        EXPECT_EQ(s.GetWords()->GetWord(particle)->WordClass, ClassNoOutput) << text.toStdString();
     }
 }
 
@@ -451,7 +451,7 @@ TEST(GermanVerbPhrases, SplitKeysFromAStoreWithAKeyIndex) {
             ASSERT_GE(verb, 0);
             ASSERT_GE(silenced, 0);
             EXPECT_EQ(s.GetWords()->GetWord(verb)->BaseForm, QString::fromUtf16(row.base));
-            EXPECT_EQ(ClassCode(s.GetWords()->GetWord(silenced)->WordClass), 0);
+            EXPECT_EQ(s.GetWords()->GetWord(silenced)->WordClass, ClassNoOutput);
         }
     }
     reference.SetStore(textStore);

@@ -83,7 +83,7 @@ TEST(GermanEsGibt, PhraseJoinedAndVerbSilenced) {
         EXPECT_TRUE(phrase->HasFeature(FeatEsGibt));
         ASSERT_GT(phrase->Meanings.GetCount(), 0);
         EXPECT_EQ(phrase->Meanings.GetItem(0).BaseForm, u"es gibt"_s);
-        EXPECT_EQ(ClassCode(s.GetWords()->GetWord(verb)->WordClass), 0);
+        EXPECT_EQ(s.GetWords()->GetWord(verb)->WordClass, ClassNoOutput);
         EXPECT_FALSE(s.GetWords()->GetWord(verb)->ProducesOutput);
     }
 }
@@ -210,7 +210,7 @@ TEST(GermanVerbForms, FiniteOrParticipleOf121) {
             .word(u"laut"_s, 50, CatAdjective);
     });
     g.runStep(s, StepResolveVerbForms);
-    EXPECT_EQ(ClassCode(s.GetWords()->GetWord(2)->WordClass), 120);
+    EXPECT_EQ(s.GetWords()->GetWord(2)->WordClass, german::ClassPastSingular);
 }
 
 // ---- verb groups ----
@@ -221,7 +221,7 @@ TEST(GermanVerbGroups, ParticiplesBeforeAuxiliaries) {
         GermanSentences g;
         TExpressionDe& s = buildGermanVerbSentence(g, u"gehabt:170/haben hat:111/haben"_s);
         g.runStep(s, StepMarkPerfectParticiples);
-        EXPECT_EQ(ClassCode(s.GetWords()->GetWord(0)->WordClass), 170);
+        EXPECT_EQ(s.GetWords()->GetWord(0)->WordClass, ClassDePastParticiple);
         EXPECT_TRUE(s.GetWords()->GetWord(0)->ProducesOutput);
     }
     struct Row {

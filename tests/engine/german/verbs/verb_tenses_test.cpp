@@ -149,12 +149,12 @@ TEST(GermanParticipleOrFinite, ByContext) {
     TExpressionDe& s = buildGermanVerbSentence(g, u"sie:231 gefallen:115/gefallen mir:231"_s);
     g.runSteps(s, StepMarkPerfectParticiples, StepStoreAlternativeReading);
     const TExprWordDe* w = s.GetWords()->GetWord(1);
-    EXPECT_EQ(ClassCode(w->AltWordClass), 170);
+    EXPECT_EQ(w->AltWordClass, ClassDePastParticiple);
     EXPECT_EQ(w->AltFormCode, 25);
     TExpressionDe& p = buildGermanVerbSentence(g, u"er:231 sagt:111 es:231 gehört:109/hören"_s);
     g.runSteps(p, StepMarkPerfectParticiples, StepStoreAlternativeReading);
     const TExprWordDe* participle = p.GetWords()->GetWord(3);
-    EXPECT_EQ(ClassCode(participle->AltWordClass), 108);
+    EXPECT_EQ(participle->AltWordClass, german::ClassTForm);
     EXPECT_EQ(participle->AltFormCode, 1);
     EXPECT_EQ(participle->AltPersonNumber, 3);
 }

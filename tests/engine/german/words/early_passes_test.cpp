@@ -44,13 +44,13 @@ TEST(GermanCapitalization, IhrInMidSentence) {
     struct Row {
         QString before;
         bool feature28, quote;
-        int expected;
+        TWordClass expected;
     };
     const Row rows[] = {
-        {u"habe"_s, false, false, 210},
-        {u"-"_s, false, false, 231},
-        {u"habe"_s, true, false, 231},
-        {u"habe"_s, false, true, 231},
+        {u"habe"_s, false, false, german::ClassPossessive},
+        {u"-"_s, false, false, ClassDePersonalPronoun},
+        {u"habe"_s, true, false, ClassDePersonalPronoun},
+        {u"habe"_s, false, true, ClassDePersonalPronoun},
     };
     for (const Row& row : rows) {
         GermanSentences g;
@@ -63,7 +63,7 @@ TEST(GermanCapitalization, IhrInMidSentence) {
         g.runStep(s, StepResolveCapitalization);
         const int ihr = wordTexts(*s.GetWords()).indexOf(u"Ihr"_s);
         ASSERT_GE(ihr, 0);
-        EXPECT_EQ(ClassCode(wordAt(s, ihr)->WordClass), row.expected) << row.before.toStdString();
+        EXPECT_EQ(wordAt(s, ihr)->WordClass, row.expected) << row.before.toStdString();
     }
 }
 
@@ -83,14 +83,14 @@ TEST(GermanCapitalization, CapitalisedInfinitiveBecomesANoun) {
     g.runStep(s, StepResolveCapitalization);
     EXPECT_EQ(wordAt(s, 0)->WordClass, german::ClassInfinitive);
     TExprWordDe* noun = wordAt(s, 2);
-    EXPECT_EQ(ClassCode(noun->WordClass), 15);
+    EXPECT_EQ(noun->WordClass, ClassDeNominalizedVerb);
     EXPECT_EQ(noun->Category, CatNoun);
     EXPECT_EQ(noun->CapitalizedMark, 0);
     EXPECT_TRUE(noun->HasEntryOption(1));
     EXPECT_TRUE(noun->HasEntryOption(6));
-    EXPECT_EQ(ClassCode(noun->Meanings.GetItem(0).WordClass), 15);
+    EXPECT_EQ(noun->Meanings.GetItem(0).WordClass, ClassDeNominalizedVerb);
     EXPECT_EQ(noun->Meanings.GetItem(0).Gender, 3);
-    EXPECT_EQ(ClassCode(noun->Meanings.GetItem(1).WordClass), 250);
+    EXPECT_EQ(noun->Meanings.GetItem(1).WordClass, ClassDeAdverb);
 }
 
 TEST(GermanCapitalization, SentenceStartFunctionWordIsLowerCased) {
@@ -208,30 +208,30 @@ TEST(GermanArticles, ArticlesPossessivesAndNumerals) {
     });
     g.runStep(s, StepMarkArticlesAndNumerals);
     EXPECT_EQ(wordAt(s, 0)->Text, u"der"_s);
-    EXPECT_EQ(ClassCode(wordAt(s, 0)->WordClass), 247);
+    EXPECT_EQ(wordAt(s, 0)->WordClass, ClassDeDefiniteArticle);
     EXPECT_EQ(wordAt(s, 0)->ProducesOutput, 0);
-    EXPECT_EQ(ClassCode(wordAt(s, 3)->WordClass), 246);
+    EXPECT_EQ(wordAt(s, 3)->WordClass, ClassDeIndefiniteArticle);
     EXPECT_EQ(wordAt(s, 3)->ProducesOutput, 0);
-    EXPECT_EQ(ClassCode(wordAt(s, 6)->WordClass), 203);
+    EXPECT_EQ(wordAt(s, 6)->WordClass, ClassDeCardinalOne);
     EXPECT_EQ(wordAt(s, 7)->FixedRendering, u"o'clock"_s);
-    EXPECT_EQ(ClassCode(wordAt(s, 9)->WordClass), 202);
-    EXPECT_EQ(ClassCode(wordAt(s, 12)->WordClass), 15);
-    EXPECT_EQ(ClassCode(wordAt(s, 12)->Meanings.GetItem(0).WordClass), 15);
-    EXPECT_EQ(ClassCode(wordAt(s, 1)->WordClass), 13);
-    EXPECT_EQ(ClassCode(wordAt(s, 14)->WordClass), 203);
+    EXPECT_EQ(wordAt(s, 9)->WordClass, ClassDeOrdinalNumeral);
+    EXPECT_EQ(wordAt(s, 12)->WordClass, ClassDeNominalizedVerb);
+    EXPECT_EQ(wordAt(s, 12)->Meanings.GetItem(0).WordClass, ClassDeNominalizedVerb);
+    EXPECT_EQ(wordAt(s, 1)->WordClass, ClassDeNounLikeMann);
+    EXPECT_EQ(wordAt(s, 14)->WordClass, ClassDeCardinalOne);
 }
 
 TEST(GermanArticles, SeinBeforeANoun) {
     struct Row {
         int nextClass, gender;
-        int expected;
+        TWordClass expected;
     };
     const Row rows[] = {
-        {11, 1, 210},  // a noun form with the nominative singular
-        {17, 2, 100},  // a feminine form without it: the verb stays
-        {53, -1, 210}, // an -er adjective
-        {51, -1, 100}, // an -e adjective
-        {105, -1, 100},
+        {11, 1, german::ClassPossessive},  // a noun form with the nominative singular
+        {17, 2, german::ClassInfinitive},  // a feminine form without it: the verb stays
+        {53, -1, german::ClassPossessive}, // an -er adjective
+        {51, -1, german::ClassInfinitive}, // an -e adjective
+        {105, -1, german::ClassInfinitive},
     };
     for (const Row& row : rows) {
         GermanSentences g;
@@ -241,7 +241,7 @@ TEST(GermanArticles, SeinBeforeANoun) {
             });
         });
         g.runStep(s, StepMarkArticlesAndNumerals);
-        EXPECT_EQ(ClassCode(wordAt(s, 0)->WordClass), row.expected) << row.nextClass;
+        EXPECT_EQ(wordAt(s, 0)->WordClass, row.expected) << row.nextClass;
     }
 }
 
@@ -328,13 +328,13 @@ TEST(GermanNounGroups, HeadGenderAndPreferredReading) {
 TEST(GermanNounGroups, ComparativeOrErForm) {
     struct Row {
         int nextClass, nextCategory, gender;
-        int expected;
+        TWordClass expected;
     };
     const Row rows[] = {
-        {53, CatAdjective, 0, 53}, // before an -er word
-        {11, CatNoun, 1, 53},      // before an agreeing noun: "schöner Tag"
-        {16, CatNoun, 3, 57},      // before a noun it does not agree with
-        {105, CatVerb, 0, 60},     // anything else: the comparative
+        {53, CatAdjective, 0, ClassDeAdjectiveEr},    // before an -er word
+        {11, CatNoun, 1, ClassDeAdjectiveEr},         // before an agreeing noun: "schöner Tag"
+        {16, CatNoun, 3, ClassDeComparativeOrErForm}, // before a noun it does not agree with
+        {105, CatVerb, 0, ClassDeComparative},        // anything else: the comparative
     };
     for (const Row& row : rows) {
         GermanSentences g;
@@ -343,13 +343,13 @@ TEST(GermanNounGroups, ComparativeOrErForm) {
             if (row.gender > 0) b.set(reading(row.nextClass, row.gender));
         });
         g.runStep(s, StepFormNounGroups);
-        EXPECT_EQ(ClassCode(wordAt(s, 0)->WordClass), row.expected) << row.nextClass;
+        EXPECT_EQ(wordAt(s, 0)->WordClass, row.expected) << row.nextClass;
     }
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) { b.word(u"leise"_s, 58, CatAdjective); });
     g.runStep(s, StepFormNounGroups);
-    EXPECT_EQ(ClassCode(wordAt(s, 0)->WordClass), 51);
-    EXPECT_EQ(ClassCode(wordAt(s, 0)->AltWordClass), 58);
+    EXPECT_EQ(wordAt(s, 0)->WordClass, ClassDeAdjectiveE);
+    EXPECT_EQ(wordAt(s, 0)->AltWordClass, ClassDePositiveOrEForm);
 }
 
 TEST(GermanTargetArticles, ArticleKindPerTarget) {
@@ -415,8 +415,10 @@ TEST(GermanContractions, JoinedPrepositionAndArticleSplitBeforeANoun) {
         const int article = wordTexts(*s.GetWords()).indexOf(u"dem"_s);
         EXPECT_EQ(article >= 0, r.split) << text.toStdString();
         if (article >= 0) {
-            EXPECT_EQ(ClassCode(s.GetWords()->GetWord(article)->WordClass), 247) << text.toStdString();
-            EXPECT_EQ(ClassCode(s.GetWords()->GetWord(article - 1)->WordClass), 241) << text.toStdString();
+            EXPECT_EQ(s.GetWords()->GetWord(article)->WordClass, ClassDeDefiniteArticle)
+                << text.toStdString();
+            EXPECT_EQ(s.GetWords()->GetWord(article - 1)->WordClass, ClassDePreposition)
+                << text.toStdString();
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "engine/german/expression.h"
 
+#include "engine/german/common/verb_sets.h"
+
 #include "engine/sentences/expressions.h"
 #include "foundation/language/language_table.h"
 #include "tests/engine/support/engine_test_support.h"
@@ -115,7 +117,7 @@ TEST(GermanWordReadings, IhrAfterPrepositionsAndNach) {
         });
         g.runStep(s, StepMarkWordReadings);
         EXPECT_EQ(wordAt(s, 3)->Text, row.ihr) << row.preposition.toStdString();
-        EXPECT_EQ(ClassCode(wordAt(s, 3)->WordClass), 210);
+        EXPECT_EQ(wordAt(s, 3)->WordClass, german::ClassPossessive);
     }
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) { b.word(u"nach"_s, 241, CatPreposition); });
@@ -144,7 +146,7 @@ TEST(GermanWordReadings, VerbFeatures) {
     EXPECT_TRUE(wordAt(s, 3)->HasFeature(FeatWerLabel));
     EXPECT_TRUE(wordAt(s, 3)->HasFeature(FeatBzuLabel));
     EXPECT_FALSE(wordAt(s, 3)->HasFeature(FeatGermanModal));
-    EXPECT_EQ(ClassCode(wordAt(s, 4)->AltWordClass), 121);
+    EXPECT_EQ(wordAt(s, 4)->AltWordClass, german::ClassPastSingularOpen);
 }
 
 TEST(GermanWordReadings, AdjectiveReadingsOfParticipleForms) {
@@ -162,10 +164,10 @@ TEST(GermanWordReadings, AdjectiveReadingsOfParticipleForms) {
     });
     g.runStep(s, StepPreferAdjectiveClasses);
     // 57 is tried before 53.
-    EXPECT_EQ(ClassCode(wordAt(s, 0)->WordClass), 57);
+    EXPECT_EQ(wordAt(s, 0)->WordClass, ClassDeComparativeOrErForm);
     // A reading below the best tier does not count.
-    EXPECT_EQ(ClassCode(wordAt(s, 1)->WordClass), 160);
-    EXPECT_EQ(ClassCode(wordAt(s, 2)->WordClass), 160);
+    EXPECT_EQ(wordAt(s, 1)->WordClass, ClassDePresentParticiple);
+    EXPECT_EQ(wordAt(s, 2)->WordClass, ClassDePresentParticiple);
 }
 
 TEST(GermanWordReadings, AdjectiveNounEntryBecomesOneWord) {
@@ -195,7 +197,7 @@ TEST(GermanWordReadings, AdjectiveNounEntryBecomesOneWord) {
     });
     g.runStep(s, testing::germanStep(u"JoinAdjectiveNounEntries"));
     EXPECT_EQ(wordTexts(*s.GetWords()).join(u'|'), u"der|kalte Krieg|warme|Krieg"_s);
-    EXPECT_EQ(ClassCode(wordAt(s, 1)->WordClass), 13);
+    EXPECT_EQ(wordAt(s, 1)->WordClass, ClassDeNounLikeMann);
 }
 
 // The base forms of the word's readings after the headword preference, the preferred ones marked "!".
