@@ -207,8 +207,8 @@ void TExpressionEn::assignSubjectKind(TBaseExprGroup& g) {
     if (g.Kind == KindFirstObject || g.Kind == KindVerbalObject) return;
     if (!WordHasFeature(b, FeatClauseStart) && HasSubjectGroupBefore(b - 2) && IsInfinitive(b - 1)) return;
     // "To reset the router, ...", "to catch the train": the group right behind a to-infinitive is its object.
-    if (!WordHasFeature(b, FeatClauseStart) && (IsInfinitive(b - 1) || wordClassOf(b - 1) == ClassEnVerbBase) &&
-        textIn(b - 2, ToList))
+    if (!WordHasFeature(b, FeatClauseStart) &&
+        (IsInfinitive(b - 1) || wordClassOf(b - 1) == ClassEnVerbBase) && textIn(b - 2, ToList))
         return;
     if (textIs(b - 1, u"and") && IsInPrepositionalGroup(b - 2) && textIs(c + 1, u",") &&
         pronounIs(wordOf(c + 2), SubjectsSubjectPronouns))
@@ -230,7 +230,7 @@ bool TExpressionEn::isVerbAfterSubjectCandidate(int b, int c) {
         f = SkipAdverbials(GetGroupLast(f) + 1);
     if (!IsValidIndex(f)) return false;
     TBaseExprWord* w = wordOf(f);
-    const int cls = w->WordClass;
+    const TWordClass cls = w->WordClass;
     bool verb = false;
     if (categoryOf(f) == CatVerb || IsVerbReading(f)) {
         const bool finiteClass =
@@ -264,7 +264,8 @@ void TExpressionEn::ResolveVerbPersonAgreement() {
                 // The German polite imperative names its "Sie" after the verb ("Nehmen Sie Platz").
                 // "Let's go" speaks for the speakers ("Gehen wir"): no "Sie" there.
                 const bool letUs = textIn(i, u"<let><let1>"_tags) && textIs(i + 1, u"us");
-                if (TargetLanguage == TargetGerman && person == PersonGermanSie && !letUs) w->AddTextAfter(u" Sie"_s);
+                if (TargetLanguage == TargetGerman && person == PersonGermanSie && !letUs)
+                    w->AddTextAfter(u" Sie"_s);
             }
             continue;
         }
@@ -341,7 +342,9 @@ void TExpressionEn::resolveVerbPerson(int i) {
         const bool pluralCode =
             code == PersonThird || code == PersonThirdPlural || code == PersonUndecidedThird;
         if (coordinated && pluralCode &&
-            ((ClassIn(w->WordClass, {10, 11, 13, ClassVerbBaseOrPresent, ClassEdForm, ClassPastForm, 56}) &&
+            ((ClassIn(w->WordClass,
+                      {ClassEnNounOrPastForm, ClassEnNounOrEdForm, ClassEnNounOrFiniteOrParticiple,
+                       ClassVerbBaseOrPresent, ClassEdForm, ClassPastForm, ClassEnFiniteOrParticiple}) &&
               !textIs(i, u"was")) ||
              textIs(i, u"were"))) {
             code = PersonThirdPlural;

@@ -93,11 +93,11 @@ inline int DependentFormOf(const TBaseExprWord* w) {
 
 // Whether the classes of the word's readings are exactly the given (distinct) ones: each at least once
 // and no other (the set of the readings' classes equals them), read without building that set.
-bool ReadingClassesAre(TBaseExprWord* w, std::initializer_list<int> classes);
+bool ReadingClassesAre(TBaseExprWord* w, std::initializer_list<TWordClass> classes);
 
 // The class is one of the given ones.
-inline bool ClassIn(int c, std::initializer_list<int> classes) {
-    for (const int k : classes)
+inline bool ClassIn(TWordClass c, std::initializer_list<TWordClass> classes) {
+    for (const TWordClass k : classes)
         if (k == c) return true;
     return false;
 }
@@ -348,7 +348,7 @@ protected:
         if (const TBaseExprWord* word = validWord(i)) return QStringView(word->BaseForm) == text;
         return baseFormIsOutside(i, text);
     }
-    int wordClassOf(int i) {
+    TWordClass wordClassOf(int i) {
         if (const TBaseExprWord* word = validWord(i)) return word->WordClass;
         return wordClassOutside(i);
     }
@@ -357,7 +357,7 @@ protected:
         return categoryOutside(i);
     }
     bool baseFormIsOutside(int i, QStringView text);
-    int wordClassOutside(int i);
+    TWordClass wordClassOutside(int i);
     int categoryOutside(int i);
     int tenseOf(int i);
     // The index one step from i in the direction.

@@ -18,15 +18,15 @@ namespace wf {
 
 using namespace english;
 
-bool english::ReadingClassesAre(TBaseExprWord* w, std::initializer_list<int> classes) {
+bool english::ReadingClassesAre(TBaseExprWord* w, std::initializer_list<TWordClass> classes) {
     // Each class needs a reading of its own: a word with fewer readings lacks one of them.
     if (w->Meanings.GetCount() < int(classes.size())) return false;
     unsigned seen = 0;
     for (int m = 0; m < w->Meanings.GetCount(); ++m) {
-        const int wordClass = w->Meanings.GetItem(m).WordClass;
+        const TWordClass wordClass = w->Meanings.GetItem(m).WordClass;
         unsigned bit = 1;
         bool known = false;
-        for (const int wanted : classes) {
+        for (const TWordClass wanted : classes) {
             if (wordClass == wanted) {
                 seen |= bit;
                 known = true;
@@ -74,8 +74,8 @@ bool TExpressionEnHelpers::baseFormIsOutside(int i, QStringView text) {
     return IsValidIndex(i) && QStringView(wordOf(i)->BaseForm) == text;
 }
 
-int TExpressionEnHelpers::wordClassOutside(int i) {
-    return IsValidIndex(i) ? ClassCode(wordOf(i)->WordClass) : ClassCode(ClassNotSet);
+TWordClass TExpressionEnHelpers::wordClassOutside(int i) {
+    return IsValidIndex(i) ? wordOf(i)->WordClass : TWordClass(ClassNotSet);
 }
 
 int TExpressionEnHelpers::categoryOutside(int i) {
@@ -137,7 +137,7 @@ bool TExpressionEnHelpers::IsAdjectivalNoun(int i) {
 bool TExpressionEnHelpers::IsAdjectivalWord(int i) {
     if (!IsValidIndex(i)) return false;
     TBaseExprWord* w = wordOf(i);
-    const int c = w->WordClass;
+    const TWordClass c = w->WordClass;
     if (c == ClassEnAdjective || c == ClassAdjectiveComparative || c == ClassAdjectiveSuperlative ||
         c == ClassPastParticiple)
         return true;
@@ -172,7 +172,7 @@ bool TExpressionEnHelpers::IsAdjectivalGroup(int i) {
         }
     }
     if (c != last) return false;
-    const int cls = wordClassOf(c);
+    const TWordClass cls = wordClassOf(c);
     return IsAdjectivalWord(c) || cls == ClassAdjectivalPronoun106 || cls == ClassAdjectivalPronoun107 ||
            textIs(c, u"such");
 }
@@ -201,7 +201,8 @@ int TExpressionEnHelpers::GetPrecedingSubjectPerson(int i) {
     if (!IsValidIndex(i)) return 0;
     // The person code is kept in a noun group's PersonNumber; a verb group's is its person-number.
     for (int n = i; n >= 0; --n)
-        if (TBaseExprGroup* group = nounGroupOf(n); group && group->PersonNumber != 0) return group->PersonNumber;
+        if (TBaseExprGroup* group = nounGroupOf(n); group && group->PersonNumber != 0)
+            return group->PersonNumber;
     return 0;
 }
 

@@ -34,15 +34,19 @@ const TTagList Modals{
     u"<will><would><shall><should><can><cannot><could><may><might><used to><dare><must><must2><ought><need>"
     u"<canst><couldest><couldst><mayest><mayst><mightest><mightst><shouldest><shouldst><oughtest><oughtst>"
     u"<darest><do><does><doth><doest><dost><did><didst><willt><shalt><wouldest><wouldst>"};
-const TTagList IrregularPasts{u"<spoke><saw><fell><broke><drove><bore><rose><shook><lay><shot><bit><found><slew>"};
+const TTagList IrregularPasts{
+    u"<spoke><saw><fell><broke><drove><bore><rose><shook><lay><shot><bit><found><slew>"};
 const TTagList AgreementPersonalPronouns{
     u"<I><me><we><us><he><him><she><her><they><them><you><you1><you2><thou>"};
 const TTagList InfinitiveOrModal{
-    u"<to><in order to><in order not to><as to><so as to><will><would><shall><should><can><can't><cannot><could>"
-    u"<may><might><dare><must><must2><ought to><used to><canst><couldest><couldst><darest><darst><mayest><mayst>"
+    u"<to><in order to><in order not to><as to><so as "
+    u"to><will><would><shall><should><can><can't><cannot><could>"
+    u"<may><might><dare><must><must2><ought to><used "
+    u"to><canst><couldest><couldst><darest><darst><mayest><mayst>"
     u"<mightest><mightst><shalt><shouldest><shouldst><willt><wouldest><wouldst><ought><oughtest><oughtst>"};
 const TTagList ToMarkers{u"<to><in order to><in order not to><as to><so as to>"};
-const TTagList SubjectWords{u"<all><the rest><a couple><a couple of><sheep><fish><police><some><any><data><group>"};
+const TTagList SubjectWords{
+    u"<all><the rest><a couple><a couple of><sheep><fish><police><some><any><data><group>"};
 
 } // namespace
 
@@ -82,7 +86,8 @@ public:
         return en ? en->GetPrimaryCategory() : CatNone;
     }
     bool admits(int i, int category) {
-        return s.IsValidIndex(i) && InSet(WordTypeFeatures(quint16(qMax(cls(i), 0)), s.SourceLanguage), category);
+        return s.IsValidIndex(i) &&
+               InSet(WordTypeFeatures(quint16(qMax(cls(i), 0)), s.SourceLanguage), category);
     }
     // The first finite verb form after i within i's clause; -1 when none.
     int finiteFormInClause(int i) {
@@ -147,7 +152,8 @@ void TAgreementRules::AgreementWord(int i) {
             w(i)->ChooseMeaningOfClass(WordClassSetOf({31}), false);
             s.DeleteOneWordGroup(i);
         }
-    } else if (s.WordIs(i, u"reports"_s) && cls(i) == 17 && s.WordIs(n, u"that"_s) && s.IsInBareNounGroup(b) &&
+    } else if (s.WordIs(i, u"reports"_s) && cls(i) == 17 && s.WordIs(n, u"that"_s) &&
+               s.IsInBareNounGroup(b) &&
                s.IsAtClauseStart(s.GetGroupFirst(b), CategorySetOf({CatConjunction}), false)) {
         setClass(i, 32);
     }
@@ -157,7 +163,8 @@ void TAgreementRules::AgreementWord(int i) {
     if (!skipGroup2) {
         if (cls(i) == 17 && isCoordinator(b) && s.WordCategoryIs(c, CatNoun) && inNominalGroup(c)) {
             const int v = s.FindFiniteVerbWord(c, true);
-            if ((!s.IsValidIndex(v) || (cls(v) != 17 && cls(v) != 32)) && s.FindClauseFiniteVerbWord(i) >= 0) {
+            if ((!s.IsValidIndex(v) || (cls(v) != 17 && cls(v) != 32)) &&
+                s.FindClauseFiniteVerbWord(i) >= 0) {
                 setClass(i, 15);
                 if (!s.IsInNounGroup(i)) {
                     const int g = words->AddGroup(i, GroupTypeNoun);
@@ -194,8 +201,8 @@ void TAgreementRules::AgreementWord(int i) {
     } else if (cls(i) == 4 && cls(b) == 1 && w(b)->CapitalizedMark && !s.IsTitle) {
         setClass(i, 1);
     } else if (cls(i) == 17 && cls(b) == 1 && s.IsInBareNounGroup(b) &&
-               s.WordClassInSet(n, WordClassSetOf({21, 28, 29, 80, 81, 104, 105, 116, 117, 118, 119, 120, 121, 122,
-                                                   123, 124, 125, 126, 127, 128, 129, 130})) &&
+               s.WordClassInSet(n, WordClassSetOf({21,  28,  29,  80,  81,  104, 105, 116, 117, 118, 119,
+                                                   120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130})) &&
                !s.HasFiniteVerbBefore(i - 1) && !conjunctionOrCommaBefore(i - 1)) {
         setClass(i, 32);
     } else if (cls(i) == 17 && opensSentence(i)) {
@@ -248,7 +255,8 @@ void TAgreementRules::subjectAndObject(int i) {
     const int b = i - 1, e = i + 2;
     const int groupFirst = s.GetGroupFirst(b);
     int h = groupFirst - 1;
-    while (s.IsValidIndex(h) && !s.IsInBareNounGroup(h) && !s.WordCategoryIs(h, CatConjunction) && !isComma(h)) {
+    while (s.IsValidIndex(h) && !s.IsInBareNounGroup(h) && !s.WordCategoryIs(h, CatConjunction) &&
+           !isComma(h)) {
         if (s.WordInList(h, u"<that>"_tags)) {
             if (IsWordInTagList(s.ClassifyThat(h), u"<that3><that4><that5>"_tags, false, false)) break;
             --h;
@@ -298,8 +306,7 @@ void TAgreementRules::PluralThirdPersonFirst(int b) {
         setClass(b, 32);
         return;
     }
-    if (k == 17 && cls(d) == 1 &&
-        (s.WordClassInSet(e, WordClassSetOf({21, 28, 29})) || s.IsMeasureNoun(e))) {
+    if (k == 17 && cls(d) == 1 && (s.WordClassInSet(e, WordClassSetOf({21, 28, 29})) || s.IsMeasureNoun(e))) {
         setClass(b, 32);
         return;
     }
@@ -326,10 +333,10 @@ void TAgreementRules::PluralThirdPersonFirst(int b) {
         TExprWordEn* en = s.EnglishWord(b);
         if (en && en->PrefersValency6()) return;
     }
-    if (k == 17 && s.IsNounGroupLast(b) && !s.IsNounGroupFirst(b) && cls(d) == 1 && !finiteFormBefore(d - 1) &&
-        !conjunctionOrCommaBefore(d - 1) &&
-        (s.WordClassInSet(e, WordClassSetOf({21, 28, 29, 80, 81, 104, 105, 116, 117, 118, 119, 120, 121, 122, 123,
-                                             124, 125, 126, 127, 128, 129, 130})) ||
+    if (k == 17 && s.IsNounGroupLast(b) && !s.IsNounGroupFirst(b) && cls(d) == 1 &&
+        !finiteFormBefore(d - 1) && !conjunctionOrCommaBefore(d - 1) &&
+        (s.WordClassInSet(e, WordClassSetOf({21,  28,  29,  80,  81,  104, 105, 116, 117, 118, 119,
+                                             120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130})) ||
          (cls(e) == 1 && w(e)->CapitalizedMark && !w(b)->CapitalizedMark))) {
         setClass(b, 32);
         return;
@@ -341,8 +348,8 @@ void TAgreementRules::PluralThirdPersonFirst(int b) {
         return;
     }
     if (k == 4 && cls(d) == 15 && s.IsInNounGroup(d) && s.GetGroupFirst(d) == 0 &&
-        std::none_of(w(d)->Text.begin(), w(d)->Text.end(), [](QChar ch) { return ch.isUpper(); }) && !s.WordIs(e, u"Ltd."_s) &&
-        !(s.WordInList(b, u"<guide><press>"_tags) && s.IsClauseEnd(b))) {
+        std::none_of(w(d)->Text.begin(), w(d)->Text.end(), [](QChar ch) { return ch.isUpper(); }) &&
+        !s.WordIs(e, u"Ltd."_s) && !(s.WordInList(b, u"<guide><press>"_tags) && s.IsClauseEnd(b))) {
         const int r = finiteFormInClause(b);
         if (r < 0 || (cls(r) == 31 && isCoordinator(r - 1))) setClass(b, 31);
         return;
@@ -361,18 +368,20 @@ void TAgreementRules::PluralThirdPersonFirst(int b) {
         }
         bool verbBefore = false;
         for (int x = d - 1; x >= 0 && !verbBefore; --x)
-            verbBefore = k == 4 ? s.WordClassInSet(x, WordClassSetOf({11, 12, 13, 14, 31, 35, 56, 57})) : cls(x) == 32;
+            verbBefore =
+                k == 4 ? s.WordClassInSet(x, WordClassSetOf({11, 12, 13, 14, 31, 35, 56, 57})) : cls(x) == 32;
         if (!verbBefore) setClass(b, nounReading(k));
         return;
     }
     if (k == 4 && cls(d) == 1 && s.IsLastWord(b) &&
-        s.WordClassInSet(f, WordClassSetOf({80, 81, 104, 105, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126,
-                                            127, 128, 129, 130})) &&
+        s.WordClassInSet(f, WordClassSetOf({80, 81, 104, 105, 116, 117, 118, 119, 120, 121, 122, 123, 124,
+                                            125, 126, 127, 128, 129, 130})) &&
         cls(g) == 41 && isComma(g - 1)) {
         setClass(b, 1);
         return;
     }
-    if (k == 17 && s.WordIs(d, u"as"_s) && !s.WordIs(b, u"follows"_s) && !finiteFormBefore(d - 1)) setClass(b, 15);
+    if (k == 17 && s.WordIs(d, u"as"_s) && !s.WordIs(b, u"follows"_s) && !finiteFormBefore(d - 1))
+        setClass(b, 15);
 }
 
 void TAgreementRules::PluralThirdPersonSecond(int b) {
@@ -389,13 +398,15 @@ void TAgreementRules::PluralThirdPersonSecond(int b) {
     }
     if (k == 4 && !s.IsInPrepositionalGroup(b)) {
         int after = e;
-        if (s.WordCategoryIs(e, CatPreposition) && s.IsInPrepositionalGroup(e + 1)) after = s.GetGroupLast(e + 1) + 1;
+        if (s.WordCategoryIs(e, CatPreposition) && s.IsInPrepositionalGroup(e + 1))
+            after = s.GetGroupLast(e + 1) + 1;
         if (cls(after) == 32 || cls(after) == 52) {
             setClass(b, 1);
             return;
         }
     }
-    if (k == 4 && (s.WordIs(d, u"who"_s) || (s.WordIs(d, u"which"_s) && isComma(f))) && !s.IsAtQuestionStart(d)) {
+    if (k == 4 && (s.WordIs(d, u"who"_s) || (s.WordIs(d, u"which"_s) && isComma(f))) &&
+        !s.IsAtQuestionStart(d)) {
         int o = isComma(f) ? f - 1 : f;
         while (s.IsValidIndex(o) && s.IsInPrepositionalGroup(o) && cls(o) != 15)
             o = s.GetGroupFirst(o) - 2;
@@ -444,7 +455,8 @@ void TAgreementRules::PluralThirdPersonSecond(int b) {
                 setClass(b, 32);
                 return;
             }
-            if (k == 4 && s.WordInList(e, u"<myself><yourself><thyself><ourselves><yourselves><themselves>"_tags)) {
+            if (k == 4 &&
+                s.WordInList(e, u"<myself><yourself><thyself><ourselves><yourselves><themselves>"_tags)) {
                 s.RemoveFromNounGroup(b);
                 setClass(b, 31);
                 return;
@@ -460,7 +472,8 @@ void TAgreementRules::PluralThirdPersonSecond(int b) {
             end = s.GetGroupLast(e + 1);
         else if (s.WordCategoryIs(e, CatPreposition) && s.IsInPrepositionalGroup(e + 1))
             end = s.GetGroupLast(e + 1);
-        if (s.IsClauseEnd(end) && s.IsInBareNounGroup(object) && s.IsFiniteVerbWord(s.GetGroupFirst(object) - 1)) {
+        if (s.IsClauseEnd(end) && s.IsInBareNounGroup(object) &&
+            s.IsFiniteVerbWord(s.GetGroupFirst(object) - 1)) {
             setClass(b, 15);
             return;
         }
@@ -473,7 +486,8 @@ void TAgreementRules::PluralThirdPersonSecond(int b) {
     } else if (k == 4 && s.WordIs(b, u"concern"_s) && s.WordIs(e, u"for"_s)) {
         s.RemoveFromNounGroup(b);
         setClass(b, 1);
-    } else if (k == 17 && s.WordIs(b, u"points"_s) && s.WordInList(e, u"<to><at>"_tags) && s.IsInBareNounGroup(d)) {
+    } else if (k == 17 && s.WordIs(b, u"points"_s) && s.WordInList(e, u"<to><at>"_tags) &&
+               s.IsInBareNounGroup(d)) {
         s.RemoveFromNounGroup(b);
         setClass(b, 32);
     } else if (k == 4 && s.WordIs(b, u"end"_s) && afterPlural && s.IsNounGroupLast(b)) {
@@ -489,7 +503,7 @@ void TAgreementRules::PluralThirdPersonSecond(int b) {
 bool TAgreementRules::RemainingWord(int i) {
     TExprWordEn* word = s.EnglishWord(i);
     if (!word) return false;
-    const int before = word->WordClass;
+    const TWordClass before = word->WordClass;
     const int b = i - 1, n = i + 1;
     word->VerbCapableMark = admits(i, CatVerb) ? 1 : 0;
     if (word->HasFeature(FeatUsedAsDeterminer))
@@ -497,9 +511,9 @@ bool TAgreementRules::RemainingWord(int i) {
     else if (word->HasFeature(FeatUsedAsPronoun))
         word->AllowedCategories = CategorySetOf({CatPronoun});
     else
-        word->AllowedCategories = WordTypeFeatures(quint16(qMax(before, 0)), s.SourceLanguage);
+        word->AllowedCategories = WordTypeFeatures(quint16(qMax(ClassCode(before), 0)), s.SourceLanguage);
 
-    if (word->Category == CatUndecided && before != 81) {
+    if (word->Category == CatUndecided && before != ClassEnPronounOrNumeral) {
         const auto verb = [&] { setClass(i, verbReading(cls(i))); };
         const auto noun = [&] { setClass(i, nounReading(cls(i))); };
         if (s.WordInList(i, IrregularPasts)) {
@@ -507,25 +521,30 @@ bool TAgreementRules::RemainingWord(int i) {
             if (cls(i) != 51 && cls(i) != 52) word->ChooseMeaningOfCategory(CatVerb);
         } else if (s.WordIs(i, u"pants"_s)) {
             noun();
-        } else if ((cls(i) == 4 || cls(i) == 5 || cls(i) == 23) && alt(i) != 11 && alt(i) != 12 && alt(i) != 13 &&
+        } else if ((cls(i) == 4 || cls(i) == 5 || cls(i) == 23) && alt(i) != 11 && alt(i) != 12 &&
+                   alt(i) != 13 &&
                    (!s.IsInNounGroup(i) || (s.IsInBareNounGroup(i) && s.GetGroupFirst(i) == i)) &&
                    s.IsVerbWord(b) && s.BaseFormInList(b, HaveOrNeedVerbs) && admits(i, CatNoun)) {
             // "I need time", "I need help": the lone word after a verb of having or needing is its object.
             noun();
-        } else if (s.WordInList(i, u"<shows><show><thought>"_tags) && s.WordIs(n, u"that"_s) && !s.HasFiniteVerbBefore(b)) {
+        } else if (s.WordInList(i, u"<shows><show><thought>"_tags) && s.WordIs(n, u"that"_s) &&
+                   !s.HasFiniteVerbBefore(b)) {
             verb();
-        } else if (s.WordIs(i, u"cost"_s) && s.WordIs(b, u"that"_s) && cls(i - 2) == 15 && !s.HasFiniteVerbBefore(b)) {
+        } else if (s.WordIs(i, u"cost"_s) && s.WordIs(b, u"that"_s) && cls(i - 2) == 15 &&
+                   !s.HasFiniteVerbBefore(b)) {
             verb();
         } else if (s.WordInList(i, u"<live><lives><wonder><wonders>"_tags) && s.WordIs(b, u"who"_s)) {
             verb();
-        } else if (s.WordInList(i, u"<needs><plans>"_tags) && cls(s.SkipAdverbials(b, true)) == 1 && s.WordIs(n, u"to"_s) &&
+        } else if (s.WordInList(i, u"<needs><plans>"_tags) && cls(s.SkipAdverbials(b, true)) == 1 &&
+                   s.WordIs(n, u"to"_s) &&
                    s.WordClassInSet(n + 1, WordClassSetOf({11, 12, 13, 14, 31, 35, 56, 57}))) {
             verb();
-        } else if (s.WordInList(i, u"<plan><care>"_tags) && cls(s.SkipAdverbials(b, true)) == 15 && s.WordIs(n, u"to"_s) &&
+        } else if (s.WordInList(i, u"<plan><care>"_tags) && cls(s.SkipAdverbials(b, true)) == 15 &&
+                   s.WordIs(n, u"to"_s) &&
                    s.WordClassInSet(n + 1, WordClassSetOf({11, 12, 13, 14, 31, 35, 56, 57}))) {
             verb();
-        } else if (s.WordInList(i, u"<force><demand>"_tags) && cls(n) == 15 && s.WordInList(n + 1, ToMarkers) &&
-                   cls(n + 2) == 31) {
+        } else if (s.WordInList(i, u"<force><demand>"_tags) && cls(n) == 15 &&
+                   s.WordInList(n + 1, ToMarkers) && cls(n + 2) == 31) {
             setClass(i, 31);
         } else if (s.WordIs(i, u"dreams"_s) && s.WordIs(n, u"of"_s) && s.WordHasFeature(b, FeatPerson)) {
             setClass(i, 32);
@@ -549,8 +568,9 @@ bool TAgreementRules::RemainingWord(int i) {
                 word->Meanings.Duplicate(0, WordClassFromCode(nominal));
             }
         } else if (!ResolveNounVerbAfterNoun(s, i)) {
-            if (alt(i) == 17 && cls(b) == 1 && s.WordIs(i - 2, u"and"_s) && !s.WordHasFeature(i - 2, FeatClauseStart) &&
-                !s.WordInList(i, u"<does><says>"_tags) && !(isComma(i - 3) && cls(n) == 41))
+            if (alt(i) == 17 && cls(b) == 1 && s.WordIs(i - 2, u"and"_s) &&
+                !s.WordHasFeature(i - 2, FeatClauseStart) && !s.WordInList(i, u"<does><says>"_tags) &&
+                !(isComma(i - 3) && cls(n) == 41))
                 setClass(i, 15);
             else
                 word->ChooseCategoryReading();
@@ -559,7 +579,7 @@ bool TAgreementRules::RemainingWord(int i) {
         if (word->Category == CatUndecided && word->WordClass > ClassNoOutput)
             word->SetWordClass(word->WordClass);
         if (s.WordInList(i, u"<works><sounds><stems><leaves><supports>"_tags)) setClass(i, 32);
-        if (before == 4 && cls(i) == 57) setClass(i, 31);
+        if (before == ClassEnNounOrVerb && cls(i) == ClassEnBaseOrParticiple) setClass(i, ClassEnVerbBase);
         if (cls(i) == 31 && alt(i) == 13) setClass(i, 35);
         word->AddFeature(FeatUndecidedNounOrVerb);
         if (word->Category == CatNoun && s.IsNounGroupLast(i)) s.SetGroupHead(i, false);
@@ -573,7 +593,7 @@ bool TAgreementRules::RemainingWord(int i) {
             word->ChooseMeaningOfClass(WordClassSetOf({51, 52}), true);
     }
     if (word->Category == CatNoun && s.WordIs(i, u"upset"_s)) setClass(i, 21);
-    return ClassCode(word->WordClass) != before;
+    return word->WordClass != before;
 }
 
 } // namespace
@@ -581,7 +601,8 @@ bool TAgreementRules::RemainingWord(int i) {
 bool english::ResolveNounVerbAfterNoun(TExpressionEn& s, int a) {
     TAgreementRules r(s);
     TExprWordEn* word = s.EnglishWord(a);
-    if (!word || r.cls(a) != 4 || r.alt(a) == 13 || word->GetPrimaryCategory() != CatVerb || r.cls(a - 1) != 1)
+    if (!word || r.cls(a) != 4 || r.alt(a) == 13 || word->GetPrimaryCategory() != CatVerb ||
+        r.cls(a - 1) != 1)
         return false;
     bool subject = false;
     const int groupFirst = s.GetGroupFirst(a - 1);
@@ -650,8 +671,8 @@ void TExpressionEn::ResolveRemainingHomographs() {
         TBaseExprWord* w = words->GetWord(i);
         if (!w->HasFeature(FeatClassDecidedByRule) || w->Category == CatUndecided) continue;
         for (int m = 0; m < w->Meanings.GetCount(); ++m) {
-            const int c = w->Meanings.GetItem(m).WordClass;
-            if (InSet(WordTypeFeatures(quint16(qMax(c, 0)), SourceLanguage), w->Category)) {
+            const TWordClass c = w->Meanings.GetItem(m).WordClass;
+            if (InSet(WordTypeFeatures(quint16(qMax(ClassCode(c), 0)), SourceLanguage), w->Category)) {
                 if (m > 0) w->SelectMeaning(m, true);
                 break;
             }

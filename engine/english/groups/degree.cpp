@@ -38,7 +38,7 @@ constexpr VerbalNounCodes VerbalNounTable[] = {
 void TExpressionEn::SetWordFormCodes() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
-        const int c = w->WordClass;
+        const TWordClass c = w->WordClass;
         if ((c == ClassDefiniteArticle || c == ClassIndefiniteArticle) && TargetLanguage == TargetPolish)
             w->ProducesOutput = 0;
         if (c == ClassPastParticiple && !w->HasFeature(FeatPerfect)) w->CategoryMark1 = EdUseAdjectival;

@@ -19,8 +19,9 @@ namespace {
 
 constexpr TEnClass ClassMixed27 = TEnClass{27};
 
-bool isEdPartClass(int c) {
-    return (c >= 11 && c <= 14) || c == 51 || c == 53 || c == 56 || c == 57;
+bool isEdPartClass(TWordClass c) {
+    return (c >= ClassEnNounOrEdForm && c <= ClassEnNounOrBaseOrParticiple) || c == ClassEnEdForm ||
+           c == ClassEnPastParticiple || c == ClassEnFiniteOrParticiple || c == ClassEnBaseOrParticiple;
 }
 
 } // namespace
@@ -32,7 +33,7 @@ void TExpressionEn::ResolveHyphenatedParts() {
         if (!w->Parts) continue;
         TBaseExprWords* parts = w->Parts.get();
         const int count = parts->GetCount();
-        const int c = w->WordClass;
+        const TWordClass c = w->WordClass;
         const bool adjectival = c == ClassEnAdjective || c == ClassEnModifier ||
                                 c == ClassAdjectiveComparative || c == ClassAdjectiveSuperlative ||
                                 EdUseOf(w) == EdUseAdjectival || IngUseOf(w) == IngUseAdjectival;
@@ -55,7 +56,8 @@ void TExpressionEn::ResolveHyphenatedParts() {
             if (isEdPartClass(p->WordClass)) p->CategoryMark1 = EdUseAdjectival;
         }
         // A noun and "-" before the word.
-        const bool nounPart = count == 2 && parts->GetWord(0)->Category == CatNoun && parts->GetWord(1)->Text == u"-";
+        const bool nounPart =
+            count == 2 && parts->GetWord(0)->Category == CatNoun && parts->GetWord(1)->Text == u"-";
         if (!nounPart || !polish) continue;
         TBaseExprWord* noun = parts->GetWord(0);
         if (EdUseOf(w) == EdUseAdjectival) {

@@ -31,15 +31,16 @@ constexpr TEnClass ClassVerb57 = TEnClass{57};
 constexpr int PolishFormInfinitive = 27;
 
 // The words resolveParticleChain's rules name by their text.
-const TTagList ParticleChainWords{u"<both><as><between><the><too><a><an><still><just><very><only><well><all><these>"
-                                  u"<those><which><enough><no2><while><when><even><own><way><that><like><left>"
-                                  u"<little><a little><one><ones>"};
+const TTagList ParticleChainWords{
+    u"<both><as><between><the><too><a><an><still><just><very><only><well><all><these>"
+    u"<those><which><enough><no2><while><when><even><own><way><that><like><left>"
+    u"<little><a little><one><ones>"};
 
 const TTagList QuantifiersSubjectPronouns{u"<I><you1><thou><he><she><it1><it11><we><they>"};
 const TTagList CardinalWords{
     u"<two><three><four><five><six><seven><eight><nine><ten><eleven><twelve><a few><many><several>"};
 
-bool isNounClass(int c) {
+bool isNounClass(TWordClass c) {
     return c == ClassEnNounSingular || c == ClassEnNounPlural || c == ClassNounCollective ||
            c == ClassPluralNominal60 || c == ClassNeuterNominal61 || c == ClassPluralNominal62 ||
            c == ClassNounClass65 || c == ClassNounClass66;
@@ -80,7 +81,8 @@ void TExpressionEn::MakeDistributiveA(int i) {
 }
 
 bool TExpressionEn::resolvePartitive(int i) {
-    if (!textIn(i, u"<all><all2><some><any>"_tags) || !textIs(i + 1, u"of") || !IsInNounGroup(i + 2)) return false;
+    if (!textIn(i, u"<all><all2><some><any>"_tags) || !textIs(i + 1, u"of") || !IsInNounGroup(i + 2))
+        return false;
     TBaseExprWord* w = wordOf(i);
     TBaseExprWord* of = wordOf(i + 1);
     TBaseExprGroup* own = realGroupOf(i);
@@ -333,7 +335,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
                              (textIn(i + 1, u"<other><one><ones>"_tags) || IsAdjectivalWord(i + 1) ||
                               ParticipleUseIs(i + 1, EdUseAdjectival));
         const bool stillAtEnd = textIn(i, u"<still><just>"_tags) && baseFormIs(i - 1, u"be") &&
-                                wordClassOf(i - 1) != 0 && i == count - 1;
+                                wordClassOf(i - 1) != ClassNoOutput && i == count - 1;
         if (afterDeterminer || onlyOne || stillAtEnd) {
             TBaseExprWord* w = wordOf(i);
             w->SetWordClass(ClassEnAdjective);
@@ -524,7 +526,7 @@ void TExpressionEn::ResolveQuantifiersAndParticles() {
     while (i < ws->GetCount()) {
         // A: "due to"
         if (textIs(i, u"due") && textIs(i + 1, u"to")) {
-            const int c = wordClassOf(i + 2);
+            const TWordClass c = wordClassOf(i + 2);
             if (c == ClassEnVerbBase || c == ClassVerb56 || c == ClassVerb57) {
                 SetWordText(i, u"due2"_s, false);
             } else {

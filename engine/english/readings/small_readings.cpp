@@ -96,7 +96,8 @@ void TExpressionEn::ResolveLike(int a) {
 void TExpressionEn::ResolveLeft(int a) {
     if (!IsValidIndex(a)) return;
     const int c = SkipAdverbialsAndNot(a - 1, true);
-    const int d = textIn(a - 1, u"<nothing><anything><something>"_tags) ? SkipAdverbialsAndNot(a - 2, true) : c;
+    const int d =
+        textIn(a - 1, u"<nothing><anything><something>"_tags) ? SkipAdverbialsAndNot(a - 2, true) : c;
     bool adjectival = false;
     if (textIn(c, u"<have><has><had><hadst><hast>"_tags)) {
         ReadWordAs(a, QStringLiteral("leave"), ClassPastParticiple);
@@ -132,7 +133,7 @@ void TExpressionEn::ResolveLeft(int a) {
     }
     if (adjectival) SetAdjectivalGroupKind(a);
     if (TExprWordEn* w = englishWordOf(a)) w->SetValencyFeatures();
-    const int cls = wordClassOf(a);
+    const TWordClass cls = wordClassOf(a);
     if (cls != ClassEdForm && cls != ClassPastForm && cls != ClassPastParticiple) return;
     RemoveFromNounGroup(a);
     if (cls == ClassPastForm && HasNominalGroupHead(a + 1, false, false)) {

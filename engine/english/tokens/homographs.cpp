@@ -141,8 +141,8 @@ void TExpressionEn::ResolveMixedReadingClasses() {
             if (same({4, 51}) || same({4, 52})) {
                 // The past readings go first, in their order, so that the verb is rendered from them.
                 for (int m = 0, to = 0; m < w->Meanings.GetCount(); ++m) {
-                    const int c = w->Meanings.GetItem(m).WordClass;
-                    if (c != 51 && c != 52) continue;
+                    const TWordClass c = w->Meanings.GetItem(m).WordClass;
+                    if (c != ClassEnEdForm && c != ClassEnPastForm) continue;
                     if (m != to) w->Meanings.Move(m, to);
                     ++to;
                 }
@@ -166,7 +166,8 @@ bool TExpressionEn::nounBeforeVerb(int n) {
     if (!IsValidIndex(n + 1)) return false;
     const TWordClassSet own = GetWords()->GetWord(n)->Meanings.GetWordClasses(false, false);
     if (own.none() || (own & ~WordClassSetOf({ClassEnNounSingular, 15})).any()) return false;
-    if (WordInList(n + 1, u"<are><were><have><had><will><would><can><could><must><should><may><might>"_tags, true))
+    if (WordInList(n + 1, u"<are><were><have><had><will><would><can><could><must><should><may><might>"_tags,
+                   true))
         return true;
     const TWordClassSet next = GetWords()->GetWord(n + 1)->Meanings.GetWordClasses(false, false);
     return (InSet(next, 51) || InSet(next, 52)) && !InSet(next, ClassEnNounSingular) && !InSet(next, 15);
@@ -177,8 +178,9 @@ bool TExpressionEn::adjectiveOfSubject(int n) {
     if (!IsValidIndex(n + 1)) return false;
     const TWordClassSet own = GetWords()->GetWord(n)->Meanings.GetWordClasses(false, false);
     if (own.none() || (own & ~WordClassSetOf({ClassEnNounSingular, ClassNounOrVerb, 15})).any()) return false;
-    if (WordInList(n + 1, u"<is><are><was><were><has><have><had><will><would><can><could><must><should><may>"
-                          u"<might>"_tags,
+    if (WordInList(n + 1,
+                   u"<is><are><was><were><has><have><had><will><would><can><could><must><should><may>"
+                   u"<might>"_tags,
                    true))
         return true;
     const TWordClassSet next = GetWords()->GetWord(n + 1)->Meanings.GetWordClasses(false, false);
@@ -199,8 +201,9 @@ bool TExpressionEn::opensClauseAlone(int i) {
             if (WordInList(k, u"<you><your><you1><you2>"_tags, true)) return true;
         return false;
     }
-    if (WordInList(n, u"<is><are><was><were><has><had><says><said><will><would><can><could><did><does><must>"
-                      u"<should><always><never><often><usually><sometimes><just><also>"_tags,
+    if (WordInList(n,
+                   u"<is><are><was><were><has><had><says><said><will><would><can><could><did><does><must>"
+                   u"<should><always><never><often><usually><sometimes><just><also>"_tags,
                    true))
         return true;
     const TWordClassSet next = GetWords()->GetWord(n)->Meanings.GetWordClasses(false, false);
@@ -323,10 +326,10 @@ void TExpressionEn::ResolvePrepositionsAndParticiples() {
         } else if (WordInList(i, u"<till><until>"_tags) && WordClassInSet(i + 1, HomographsPastForms)) {
             participle(i + 1);
         } else if (WordIs(i, u"please"_s)) {
-            const bool verb =
-                WordInList(i - 1, InfinitiveMarkers) ||
-                (WordInList(i - 1, u"<I><you><thou><we><they>"_tags) && !WordClassInSet(i + 1, VerbCapableV)) ||
-                (BaseFormIs(i - 2, u"do"_s) && WordIs(i - 1, u"not"_s));
+            const bool verb = WordInList(i - 1, InfinitiveMarkers) ||
+                              (WordInList(i - 1, u"<I><you><thou><we><they>"_tags) &&
+                               !WordClassInSet(i + 1, VerbCapableV)) ||
+                              (BaseFormIs(i - 2, u"do"_s) && WordIs(i - 1, u"not"_s));
             if (verb) {
                 w->ChooseMeaningOfClass(WordClassSetOf({31}), false);
                 w->SetWordClass(ClassEnVerbBase);
@@ -404,20 +407,22 @@ void TExpressionEn::ResolveClassesAfterDeterminers() {
         bool nounSeen = false;
         for (int j = i + 1; j < words->GetCount(); ++j) {
             TBaseExprWord* w = words->GetWord(j);
-            const int c = w->WordClass;
+            const TWordClass c = w->WordClass;
             bool goOn = false;
             if (singular) {
-                if (c == 1) {
+                if (c == ClassEnNounSingular) {
                     nounSeen = true;
                     goOn = true;
                 } else if (InSet(MixedNounVerbClasses, c)) {
-                    const int to = c == 5 && nounSeen ? 4 : NounReadingOf(c);
-                    w->SetWordClass(WordClassFromCode(to));
-                    if (to == 1) nounSeen = true;
+                    const TWordClass to = c == ClassEnNounVerbOrAdjective && nounSeen
+                                              ? TWordClass(ClassEnNounOrVerb)
+                                              : WordClassFromCode(NounReadingOf(c));
+                    w->SetWordClass(to);
+                    if (to == ClassEnNounSingular) nounSeen = true;
                     goOn = true;
                 } else if (InSet(passSingular, c)) {
                     goOn = !nounSeen;
-                } else if (c == 17) {
+                } else if (c == ClassEnPluralNounOrThirdPerson) {
                     w->SetWordClass(ClassEnVerbThirdPerson);
                 }
             } else {
@@ -428,10 +433,10 @@ void TExpressionEn::ResolveClassesAfterDeterminers() {
                         w->SetWordClass(ClassEnVerbBase);
                     else
                         goOn = true;
-                } else if (c == 15 || c == 60) {
+                } else if (c == ClassEnNounPlural || c == ClassEnPluralNominal) {
                     nounSeen = true;
                     goOn = true;
-                } else if (c == 17) {
+                } else if (c == ClassEnPluralNounOrThirdPerson) {
                     w->SetWordClass(ClassEnNounPlural);
                     if (WordClassInSet(j + 1, MixedNounVerbClasses))
                         words->GetWord(j + 1)->SetWordClass(ClassEnVerbBase);
@@ -455,9 +460,10 @@ void TExpressionEn::ResolveClassesAfterDeterminers() {
         if (!WordIs(i, u"last"_s)) continue;
         TBaseExprWord* next = words->GetWord(i + 1);
         // "last Friday", "last March", "last night": before a day, a month or a unit of time too.
-        const bool beforeTime = BaseFormInCategory(i + 1, u"weekday$"_s) || BaseFormInCategory(i + 1, u"monthname$"_s) ||
-                                WordInList(i + 1, u"<night><week><weekend><month><year><summer><winter><spring>"
-                                                  u"<autumn><time><Christmas><Easter>"_tags);
+        const bool beforeTime =
+            BaseFormInCategory(i + 1, u"weekday$"_s) || BaseFormInCategory(i + 1, u"monthname$"_s) ||
+            WordInList(i + 1, u"<night><week><weekend><month><year><summer><winter><spring>"
+                              u"<autumn><time><Christmas><Easter>"_tags);
         if (!beforeTime &&
             !WordInList(i - 1, u"<the><this><that><my><your><his><her><its><our><their><every><each>"_tags))
             continue;

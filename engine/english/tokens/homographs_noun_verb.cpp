@@ -26,7 +26,6 @@ int NounReadingOf(int mixedClass) {
     }
 }
 
-
 const TWordClassSet MixedNounVerbClasses = WordClassSetOf({4, 5, 6, 9, 23, 24, 26});
 const TWordClassSet ArticleClassesA = WordClassSetOf({104, 105, 116, 117, 122, 123, 126, 127, 128});
 const TWordClassSet ModifierClassesB = WordClassSetOf({21, 22, 25, 28, 29});
@@ -40,36 +39,36 @@ const TWordClassSet FiniteMainVerbsF = WordClassSetOf({31, 32, 52});
 const TWordClassSet NominalN =
     WordClassSetOfRanges({{1, 6}, {8, 17}, {21, 29}, {60, 62}, {65, 66}, {80, 82}, {101, 130}});
 const TWordClassSet GroupOpenersG = WordClassSetOfRanges({{1, 3},
-                                              {8, 8},
-                                              {12, 12},
-                                              {15, 16},
-                                              {21, 22},
-                                              {25, 25},
-                                              {28, 29},
-                                              {41, 41},
-                                              {53, 53},
-                                              {60, 62},
-                                              {65, 66},
-                                              {80, 82},
-                                              {101, 110},
-                                              {112, 130},
-                                              {255, 255}});
+                                                          {8, 8},
+                                                          {12, 12},
+                                                          {15, 16},
+                                                          {21, 22},
+                                                          {25, 25},
+                                                          {28, 29},
+                                                          {41, 41},
+                                                          {53, 53},
+                                                          {60, 62},
+                                                          {65, 66},
+                                                          {80, 82},
+                                                          {101, 110},
+                                                          {112, 130},
+                                                          {255, 255}});
 const TWordClassSet ContentClassesK = WordClassSetOfRanges({{1, 6},
-                                                {8, 17},
-                                                {21, 21},
-                                                {23, 29},
-                                                {31, 32},
-                                                {35, 35},
-                                                {41, 41},
-                                                {51, 53},
-                                                {56, 57},
-                                                {60, 62},
-                                                {65, 66},
-                                                {81, 82},
-                                                {101, 103},
-                                                {105, 115},
-                                                {118, 126},
-                                                {129, 130}});
+                                                            {8, 17},
+                                                            {21, 21},
+                                                            {23, 29},
+                                                            {31, 32},
+                                                            {35, 35},
+                                                            {41, 41},
+                                                            {51, 53},
+                                                            {56, 57},
+                                                            {60, 62},
+                                                            {65, 66},
+                                                            {81, 82},
+                                                            {101, 103},
+                                                            {105, 115},
+                                                            {118, 126},
+                                                            {129, 130}});
 
 const QString SubjectPronouns = u"<I><we><he><she><they><you1><thou><it1><it11>"_s;
 const QString InfinitiveMarkers = u"<to><in order to><in order not to><as to><so as to>"_s;
@@ -134,9 +133,8 @@ bool isVerbAfterDemonstrativeSubject(TExpressionEn& s, int a) {
     if (aux > 0 && !opensQuestionAfter(s, aux - 1)) return false;
     if (!s.SentenceEndContains(u"?"_s)) return false;
     const int n = a + 1;
-    return !s.IsValidIndex(n) ||
-           !(s.WordCategoryIs(n, CatNoun) || s.WordCategoryIs(n, CatUndecided) ||
-             s.WordClassInSet(n, MixedNounVerbClasses));
+    return !s.IsValidIndex(n) || !(s.WordCategoryIs(n, CatNoun) || s.WordCategoryIs(n, CatUndecided) ||
+                                   s.WordClassInSet(n, MixedNounVerbClasses));
 }
 
 // "The meeting starts at nine": an -s form right after determiner + -ing noun is the verb of the
@@ -144,7 +142,8 @@ bool isVerbAfterDemonstrativeSubject(TExpressionEn& s, int a) {
 bool isVerbAfterIngNoun(TExpressionEn& s, int a) {
     if (!s.WordClassIs(a - 1, ClassEnIngForm) || !s.WordInList(a - 2, HomographsNounVerbDeterminers))
         return false;
-    if (a - 2 > 0 && !s.WordInList(a - 3, Coordinators) && !s.WordCategoryIs(a - 3, CatConjunction)) return false;
+    if (a - 2 > 0 && !s.WordInList(a - 3, Coordinators) && !s.WordCategoryIs(a - 3, CatConjunction))
+        return false;
     const TWordClassSet verbCapable = WordClassSetOf({10, 17, 31, 32, 51, 52});
     for (int k = a + 1; s.IsValidIndex(k); ++k)
         if (s.WordClassInSet(k, verbCapable) || s.WordClassInSet(k, MixedNounVerbClasses)) return false;
@@ -363,7 +362,8 @@ bool TNounVerbContext::HasVerbalContext(int a) {
         u"<canst><cannot><could><couldest><couldst><may><mayest><mayst><might><mightest><mightst><must>"_s;
     int q = a - 2;
     if (s.WordIs(q, u"not"_s)) --q;
-    if (s.WordInList(b, u"<I><you><thou><we><they>"_tags) && (s.WordInList(q, modals) || s.WordIs(q, u"do"_s)))
+    if (s.WordInList(b, u"<I><you><thou><we><they>"_tags) &&
+        (s.WordInList(q, modals) || s.WordIs(q, u"do"_s)))
         return true;
     if (s.WordInList(b, u"<he><she><it>"_tags) &&
         (s.WordInList(q, modals) || s.WordInList(q, u"<does><doth><doest><dost>"_tags)))
@@ -516,8 +516,9 @@ int TNounVerbContext::CallTest(const QString& name, int a) {
 void TExpressionEn::ResolveNounVerbHomographs() {
     TBaseExprWords* words = GetWords();
     TNounVerbContext t(*this);
-    // "The company plans to cut jobs", "The club hopes to win": after a determiner and a noun, a plural noun or
-    // third-person verb before "to" and a verb's base form is the verb, its noun the subject (no compound).
+    // "The company plans to cut jobs", "The club hopes to win": after a determiner and a noun, a plural noun
+    // or third-person verb before "to" and a verb's base form is the verb, its noun the subject (no
+    // compound).
     for (int i = 2; i + 2 < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
         if (w->WordClass != ClassEnPluralNounOrThirdPerson || !WordIs(i + 1, u"to"_s) ||
@@ -526,7 +527,8 @@ void TExpressionEn::ResolveNounVerbHomographs() {
                    u"<refuses><threatens><seeks><vows><fails><offers><prepares><continues><starts><begins>"
                    u"<wishes><claims><plots><pledges><struggles><attempts>"_tags))
             continue;
-        if (!WordInList(i - 2, u"<the><a><an><our><your><my><his><her><its><their><this><that>"_tags)) continue;
+        if (!WordInList(i - 2, u"<the><a><an><our><your><my><his><her><its><their><this><that>"_tags))
+            continue;
         TBaseExprWord* noun = words->GetWord(i - 1);
         if (!(noun->WordClass == ClassEnNounSingular || noun->WordClass == ClassEnNounOrAdjective ||
               noun->WordClass == ClassEnNounOrVerb))
@@ -556,16 +558,17 @@ void TExpressionEn::ResolveNounVerbHomographs() {
         case 56: t.ResolveNounOrCutForm(i); break;
         default: break;
         }
-        const int c = w->WordClass;
+        const TWordClass c = w->WordClass;
         const bool mixed = InSet(MixedNounVerbClasses, c);
-        if ((mixed || c == 10 || c == 17) && t.IsVerbAfterYouOrIt(i)) {
+        if ((mixed || c == ClassEnNounOrPastForm || c == ClassEnPluralNounOrThirdPerson) &&
+            t.IsVerbAfterYouOrIt(i)) {
             if (w->AltWordClass == ClassEnNounOrFiniteOrParticiple)
                 w->SetWordClass(ClassEnVerbBaseOrPresent);
             else
-                w->SetWordClass(c == 17   ? ClassEnVerbThirdPerson
-                                : c == 10 ? ClassEnPastForm
-                                          : ClassEnVerbBase);
-        } else if ((mixed || (c == 1 && hasBareVerbReading(w))) &&
+                w->SetWordClass(c == ClassEnPluralNounOrThirdPerson ? ClassEnVerbThirdPerson
+                                : c == ClassEnNounOrPastForm        ? ClassEnPastForm
+                                                                    : ClassEnVerbBase);
+        } else if ((mixed || (c == ClassEnNounSingular && hasBareVerbReading(w))) &&
                    (isVerbAfterDemonstrativeSubject(*this, i) || isVerbAfterDoAndSubjectNoun(*this, i))) {
             w->SetWordClass(w->AltWordClass == ClassEnNounOrFiniteOrParticiple ? ClassEnVerbBaseOrPresent
                                                                                : ClassEnVerbBase);
@@ -580,7 +583,7 @@ void TExpressionEn::ResolveNounVerbHomographs() {
             else if (governed || t.HasVerbalContext(i))
                 w->SetWordClass(w->AltWordClass == ClassEnNounOrFiniteOrParticiple ? ClassEnVerbBaseOrPresent
                                                                                    : ClassEnVerbBase);
-        } else if (c == 17) {
+        } else if (c == ClassEnPluralNounOrThirdPerson) {
             // An auxiliary right after a subject pronoun is the verb, whatever follows ("He does not
             // know": "does" is no plural of "doe").
             if (WordInList(i, AuxiliaryList) &&
@@ -593,14 +596,13 @@ void TExpressionEn::ResolveNounVerbHomographs() {
                 if (TBaseExprWord* subject = words->GetWord(i - 1);
                     subject && subject->WordClass == ClassEnNounOrVerb)
                     subject->SetWordClass(WordClassFromCode(NounReadingOf(ClassEnNounOrVerb)));
-            }
-            else if (t.HasNominalLeftContext(i) || t.IsBesideFiniteVerb(i) || t.IsPluralNounContext(i))
+            } else if (t.HasNominalLeftContext(i) || t.IsBesideFiniteVerb(i) || t.IsPluralNounContext(i))
                 w->SetWordClass(ClassEnNounPlural);
             else if (t.IsThirdPersonVerbContext(i) || isVerbAfterIngNoun(*this, i))
                 w->SetWordClass(ClassEnVerbThirdPerson);
             else if (t.IsBeforeParticiple(i))
                 w->SetWordClass(ClassEnNounPlural);
-        } else if (c == 10) {
+        } else if (c == ClassEnNounOrPastForm) {
             const bool verbContext = t.IsVerbContextForPastForm(i);
             if (t.HasNominalLeftContext(i) || t.IsBesideFiniteVerb(i) || t.IsNounContextForPastForm(i) ||
                 (t.IsBeforeParticiple(i) && !verbContext)) {
@@ -615,10 +617,10 @@ void TExpressionEn::ResolveNounVerbHomographs() {
                 else if (w->AltWordClass == ClassEnNounOrFiniteOrParticiple)
                     w->SetWordClass(ClassEnVerbBaseOrPresent);
             }
-        } else if (c == 13 && WordInList(i, ModalNounsAfterDeterminer) &&
+        } else if (c == ClassEnNounOrFiniteOrParticiple && WordInList(i, ModalNounsAfterDeterminer) &&
                    WordInList(i - 1, HomographsNounVerbDeterminers)) {
             SetWordText(i, WordIs(i, u"like"_s) ? u"like4"_s : w->Text + u"1"_s, false);
-        } else if (c == 51) {
+        } else if (c == ClassEnEdForm) {
             const int p = SkipAdverbials(i - 1, true);
             if (!WordCategoryIs(p, CatDeterminer)) continue;
             const int q = p - 1;
@@ -707,10 +709,12 @@ void TExpressionEn::ResolveNounVerbHomographs() {
         const int count = words->GetCount();
         const auto toNoun = [&](int k) {
             TBaseExprWord* w = words->GetWord(k);
-            if (w->Category != CatNoun && w->HasMeaningOfCategory(CatNoun)) w->ChooseMeaningOfCategory(CatNoun);
+            if (w->Category != CatNoun && w->HasMeaningOfCategory(CatNoun))
+                w->ChooseMeaningOfCategory(CatNoun);
         };
         if (count >= 3 && WordIs(count - 2, u","_s) &&
-            WordInList(count - 1, u"<darling><dear><honey><sweetheart><sweetie><love><mate><buddy><mum><mom><dad>"_tags,
+            WordInList(count - 1,
+                       u"<darling><dear><honey><sweetheart><sweetie><love><mate><buddy><mum><mom><dad>"_tags,
                        true))
             toNoun(count - 1);
     }
@@ -730,7 +734,8 @@ void TExpressionEn::ResolveNounVerbHomographs() {
         } else if (WordInList(p, u"<he><she>"_tags) && w->Text.size() > 3 && w->Text.endsWith(u's')) {
             const QString text = w->Text;
             bool verb = false;
-            for (const QString& stem : {text.chopped(1), text.endsWith(u"es"_s) ? text.chopped(2) : QString()}) {
+            for (const QString& stem :
+                 {text.chopped(1), text.endsWith(u"es"_s) ? text.chopped(2) : QString()}) {
                 if (stem.isEmpty() || !LookUpWordAs(i, stem, text, ClassNotSet)) continue;
                 if (w->ChooseMeaningOfCategory(CatVerb)) {
                     w->SetWordClass(ClassEnVerbThirdPerson);

@@ -80,13 +80,15 @@ bool TExpressionEn::decideOtherVerb(TParticipleDecision& d) {
         d.decide(EdUseVerbal);
         return true;
     }
-    if (textIn(SkipAdverbials(i - 1, true), u"<which><which1><which1S><which2><who><who1><who2><what>"_tags)) {
+    if (textIn(SkipAdverbials(i - 1, true),
+               u"<which><which1><which1S><which2><who><who1><who2><what>"_tags)) {
         d.decide(EdUseVerbal);
         return true;
     }
     if (textIs(i - 1, u"that3") && textIs(i + 1, u"and")) {
-        const int c = wordClassOf(i + 2);
-        if ((c == 13 || c == ClassVerbBaseOrPresent || c == ClassEdForm || c == ClassPastForm || c == 56) &&
+        const TWordClass c = wordClassOf(i + 2);
+        if ((c == ClassEnNounOrFiniteOrParticiple || c == ClassVerbBaseOrPresent || c == ClassEdForm ||
+             c == ClassPastForm || c == ClassEnFiniteOrParticiple) &&
             IsInBareNounGroup(i + 3)) {
             d.decide(EdUseVerbal);
             return true;

@@ -31,15 +31,28 @@ constexpr TEnClass ClassConjunctionOrPreposition = TEnClass{95};
 constexpr TEnClass ClassParticle96 = TEnClass{96};
 constexpr int LikelyFiniteLimit = 10;
 
-const TWordClassSet S1 = WordClassSetOfRanges({{31, 49}, {80, 80}, {104, 105}, {116, 117}, {122, 123}, {127, 128}});
+const TWordClassSet S1 =
+    WordClassSetOfRanges({{31, 49}, {80, 80}, {104, 105}, {116, 117}, {122, 123}, {127, 128}});
 const TWordClassSet S2 = [] {
     TWordClassSet set = S1;
     set.set(ClassEnPreposition);
     return set;
 }();
-const TWordClassSet GroupOpeners =
-    WordClassSetOfRanges({{1, 3}, {8, 8}, {12, 12}, {15, 16}, {21, 22}, {25, 25}, {28, 29}, {41, 41}, {53, 53},
-                          {60, 62}, {65, 66}, {80, 82}, {101, 110}, {112, 130}, {255, 255}});
+const TWordClassSet GroupOpeners = WordClassSetOfRanges({{1, 3},
+                                                         {8, 8},
+                                                         {12, 12},
+                                                         {15, 16},
+                                                         {21, 22},
+                                                         {25, 25},
+                                                         {28, 29},
+                                                         {41, 41},
+                                                         {53, 53},
+                                                         {60, 62},
+                                                         {65, 66},
+                                                         {80, 82},
+                                                         {101, 110},
+                                                         {112, 130},
+                                                         {255, 255}});
 const TWordClassSet PreNominal = WordClassSetOfRanges({{80, 81}, {104, 105}, {116, 130}});
 const TWordClassSet ParticlesArticles = WordClassSetOf({116, 117});
 const TWordClassSet ParticlesPastForms = WordClassSetOfRanges({{11, 14}, {51, 51}, {53, 53}, {56, 57}});
@@ -51,13 +64,16 @@ const TWordClassSet YouVerbBeforeObject = WordClassSetOf({10, 11, 13, 35, 51, 52
 
 const TTagList AdverbWords{u"<back><home><wrong><weekly><underground><right><monthly><deep>"};
 const TTagList OwnAfter{
-    u"<I><you1><thou><we><they><will><would><shall><should><can><can't><cannot><could><may><might><dare><must>"
+    u"<I><you1><thou><we><they><will><would><shall><should><can><can't><cannot><could><may><might><dare><"
+    u"must>"
     u"<must2><ought to><used to><canst><couldest><couldst><darest><darst><mayest><mayst><mightest><mightst>"
     u"<shalt><shouldest><shouldst><willt><wouldest><wouldst><ought><oughtest><oughtst>"};
 const TTagList ParticlesInfinitiveMarkers{u"<to><in order to><in order not to><as to><so as to>"};
-const TTagList ForwardVerbAfter{u"<will><willt><would><wouldest><wouldst><can><canst><could><couldest><couldst>"};
+const TTagList ForwardVerbAfter{
+    u"<will><willt><would><wouldest><wouldst><can><canst><could><couldest><couldst>"};
 const TTagList CloseVerbAfter{
-    u"<to><in order to><in order not to><as to><so as to><do><does><doth><doest><dost><did><didst><will><willt>"
+    u"<to><in order to><in order not to><as to><so as "
+    u"to><do><does><doth><doest><dost><did><didst><will><willt>"
     u"<would><wouldest><wouldst><shall><shalt><should><shouldest><shouldst><must><can><canst><cannot><may>"
     u"<mayest><mayst><might><mightest><mightst><ought><oughtest><oughtst><dare><darest><I><we><they><you1>"
     u"<thou>"};
@@ -76,7 +92,7 @@ public:
     void AboutAndPastForms(int i);
 
 private:
-    int cls(int i) { return words ? ClassCode(words->WordClassAt(i)) : ClassCode(ClassNotSet); }
+    TWordClass cls(int i) { return words ? words->WordClassAt(i) : TWordClass(ClassNotSet); }
     // The sentence's own words straight from the list (the placeholder out of range).
     TBaseExprWord* w(int i) { return words->WordOrPlaceholder(i); }
     int primary(int i) {
@@ -111,7 +127,7 @@ private:
         decided(i);
     }
     void chooseVerb(int i) {
-        const int verbClass = ConvertWordType(qMax(cls(i), 0), CatVerb, s.SourceLanguage);
+        const int verbClass = ConvertWordType(qMax(ClassCode(cls(i)), 0), CatVerb, s.SourceLanguage);
         chooseCategory(i, CatVerb,
                        verbClass > 0 ? WordClassFromCode(verbClass) : TWordClass(ClassEnVerbBase));
     }
@@ -291,7 +307,8 @@ int TParticleRules::adjectiveOrAdverbClass(int i) {
         const bool nounHead = s.IsInNounGroup(i) && s.WordCategoryIs(s.GetNounGroupHead(i), CatNoun);
         const bool nextNominal = s.WordCategoryIs(n, CatNoun) || s.WordCategoryIs(n, CatAdjective);
         const bool adverb = (!nounHead || !nextNominal) && !s.WordCategoryIs(d, CatDeterminer) &&
-                            !s.IsCardinalNumber(n) && !s.WordInList(n, u"<-><\u0097><\u2014><few><many>"_tags);
+                            !s.IsCardinalNumber(n) &&
+                            !s.WordInList(n, u"<-><\u0097><\u2014><few><many>"_tags);
         return adverb ? ClassEnAdverb : ClassEnAdjective;
     }
     if (s.WordIs(i, u"dead"_s))
@@ -366,7 +383,9 @@ void TParticleRules::adjectiveOrAdverb(int i) {
 bool TParticleRules::afterLikeWord(int i) {
     TBaseExprWord* word = w(i);
     const bool after = s.WordIs(i, u"after"_s);
-    if (!(cls(i) == ClassParticle96 || ReadingClassesAre(word, {90, 91, 99}) || after)) return false;
+    if (!(cls(i) == ClassParticle96 ||
+          ReadingClassesAre(word, {ClassEnPreposition, ClassEnConjunction, ClassEnAdverb}) || after))
+        return false;
     const int d = i - 1, n = i + 1, e = i + 2;
     // The word that carries n's group: n itself, or the group an adjective at n stands before.
     int groupWord = -1;
@@ -387,8 +406,8 @@ bool TParticleRules::afterLikeWord(int i) {
             chooseClass(i, ClassEnAdverb);
         } else {
             int o = groupWord;
-            if ((s.WordInList(n, u"<one><many><some>"_tags) || s.IsCardinalNumber(n)) && s.WordIs(n + 1, u"of"_s) &&
-                s.IsInNounGroup(n + 2) && NounGroupAt(s, n + 2)->Number == 2)
+            if ((s.WordInList(n, u"<one><many><some>"_tags) || s.IsCardinalNumber(n)) &&
+                s.WordIs(n + 1, u"of"_s) && s.IsInNounGroup(n + 2) && NounGroupAt(s, n + 2)->Number == 2)
                 o = n + 2;
             const int t = s.SkipAdverbialPhrases(s.GetGroupLast(o) + 1, false);
             const bool pastAfterBeing =
@@ -441,7 +460,7 @@ bool TParticleRules::isUngroupedName(int n) {
 bool TParticleRules::prepositionOrAdverb(int i) {
     TBaseExprWord* word = w(i);
     const bool overOff = s.WordInList(i, u"<off><over>"_tags);
-    if (!(ReadingClassesAre(word, {90, 99}) || overOff)) return false;
+    if (!(ReadingClassesAre(word, {ClassEnPreposition, ClassEnAdverb}) || overOff)) return false;
     if (!(cls(i) != ClassEnAdverb || s.WordInList(i, PhrasalParticles))) return false;
     const int d = i - 1, n = i + 1;
     const bool phrasal = isPhrasalParticle(i);
@@ -522,7 +541,8 @@ void TParticleRules::conjunctionOrPreposition(int i) {
         setGroupKind(n, KindPrepositional);
     };
     if (s.WordIs(i, u"for"_s)) {
-        if (s.WordInList(n, u"<I><he><she><we><they>"_tags) || s.IsExistentialThere(n) || s.WordIs(n, u","_s)) {
+        if (s.WordInList(n, u"<I><he><she><we><they>"_tags) || s.IsExistentialThere(n) ||
+            s.WordIs(n, u","_s)) {
             conjunction(false);
         } else if ((s.AfterDoubleHyphen || s.WordIs(d, u","_s)) && nGrouped && verbAfter &&
                    !s.WordClassInSet(o, NotClauseVerbAfterFor)) {
@@ -571,8 +591,8 @@ void TParticleRules::AboutAndPastForms(int i) {
         } else if (word->Category == CatPreposition) {
             TBaseExprWord* next = w(n);
             const bool numberToken = s.WordHasFeature(n, FeatNumberLikeOrNoArticleDecision);
-            const bool quantityDeterminer =
-                s.WordCategoryIs(n, CatDeterminer) && next->Meanings.FindGrammarCode(CatDeterminer) == u"55"_s;
+            const bool quantityDeterminer = s.WordCategoryIs(n, CatDeterminer) &&
+                                            next->Meanings.FindGrammarCode(CatDeterminer) == u"55"_s;
             if (numberToken || quantityDeterminer) s.ReplaceWordText(i, u"about2"_s, false);
         }
     }

@@ -144,8 +144,10 @@ void TExpressionEn::SetVerbFormDefaults() {
         // the comma of a fronted clause opens the main clause as its imperative.
         const auto afterFrontedClause = [&] {
             return WordIs(i - 1, u","_s) &&
-                   WordInList(0, u"<when><if><once><whenever><unless><before><after><as soon as><to><in order to>"_tags,
-                              true);
+                   WordInList(
+                       0,
+                       u"<when><if><once><whenever><unless><before><after><as soon as><to><in order to>"_tags,
+                       true);
         };
         switch (w->WordClass) {
         case ClassEnVerbBase: {
@@ -243,11 +245,11 @@ void TExpressionEn::ResolveNounVerbByGroups() {
         if (!(w->HasFeature(FeatUndecidedNounOrVerb) || pluralGuess) || w->HasAnyFeature(chainFeatures) ||
             w->RuleValue6 == Governed)
             continue;
-        const int alt = w->AltWordClass;
-        const int cls = w->WordClass;
+        const TWordClass alt = w->AltWordClass;
+        const TWordClass cls = w->WordClass;
         int verb = -1;
         int noun = -1;
-        if (alt == 4 && cls == ClassEnNounSingular) {
+        if (alt == ClassEnNounOrVerb && cls == ClassEnNounSingular) {
             if (WordIs(i - 1, u"which"_s, true) && plural(i - 2) && !finiteVerbAfter(i)) {
                 verb = i;
             } else if ((WordClassInSet(i - 1, WordClassSetOf({82, 103, 105})) ||
@@ -257,7 +259,8 @@ void TExpressionEn::ResolveNounVerbByGroups() {
                 w->RuleValue6 = Governed;
             }
         } else if (alt == ClassNounPluralOther && cls == ClassEnNounPlural) {
-            if (WordIs(i - 1, u"which"_s, true) && !finiteVerbAfter(i)) verb = i;
+            if (WordIs(i - 1, u"which"_s, true) && !finiteVerbAfter(i))
+                verb = i;
             else if (thirdPersonAfterSubject(i) && !finiteVerbAfter(i))
                 verb = i;
             else if (!w->HasFeature(FeatUndecidedNounOrVerb))
@@ -267,7 +270,7 @@ void TExpressionEn::ResolveNounVerbByGroups() {
         } else if (!HasRelativeBefore(i)) {
             const int f = IsInBareNounGroup(i - 1) ? GetGroupFirst(i - 1) : -1;
             TBaseExprGroup* g = f >= 0 ? nounGroupOf(i - 1) : nullptr;
-            if (alt == 4 && cls == ClassEnVerbBase && g &&
+            if (alt == ClassEnNounOrVerb && cls == ClassEnVerbBase && g &&
                 wordClassOf(GetNounGroupHead(i - 1)) == ClassEnNounSingular && IsFiniteVerbForm(f - 1) &&
                 !IsPerceptionVerb(f - 1) && !plural(i - 1)) {
                 if (g->Kind != KindPredicativeNoun) g->SetKind(KindObject);
@@ -290,7 +293,8 @@ void TExpressionEn::ResolveNounVerbByGroups() {
                 }
             }
         }
-        if (noun < 0 && verb < 0 && (alt == 4 || alt == 5 || alt == ClassNounPluralOther) &&
+        if (noun < 0 && verb < 0 &&
+            (alt == ClassEnNounOrVerb || alt == ClassEnNounVerbOrAdjective || alt == ClassNounPluralOther) &&
             (cls == ClassEnVerbBase || cls == ClassVerbThirdPerson)) {
             if (IsInBareNounGroup(i - 1) && GetGroupFirst(i - 1) == 0) {
                 const int v = SkipPrepositionalPhrases(i + 1, false, false, false);
@@ -309,13 +313,13 @@ void TExpressionEn::ResolveNounVerbByGroups() {
         if (verb >= 0) {
             TBaseExprWord* v = wordOf(verb);
             RemoveFromNounGroup(verb);
-            const int a = v->AltWordClass;
+            const TWordClass a = v->AltWordClass;
             v->ChooseMeaningOfCategory(CatVerb);
             v->SetWordClass(WordClassFromCode(ConvertWordType(a, CatVerb, SourceLanguage)));
         }
         if (noun >= 0) {
             TBaseExprWord* n = wordOf(noun);
-            const int a = n->AltWordClass;
+            const TWordClass a = n->AltWordClass;
             n->ChooseMeaningOfCategory(CatNoun);
             n->SetWordClass(WordClassFromCode(ConvertWordType(a, CatNoun, SourceLanguage)));
             if (IsNounGroupLast(noun - 1) &&
