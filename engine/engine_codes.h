@@ -180,6 +180,7 @@ enum TEnClass : qint32 {
     ClassEnGroupClosingAdjectivalPronoun = 107, // an adjectival pronoun that closes its group
     ClassEnPronounOrDeterminer109 = 109,
     ClassEnPronounOrDeterminer110 = 110,
+    ClassEnGroupClosingPronoun = 112, // the first of the pronoun classes 112-114 that close their group
     ClassEnPronounOrDeterminer = 115, // one of the classes read as pronoun or determiner
     ClassEnDefiniteArticle = 116,
     ClassEnIndefiniteArticle = 117,

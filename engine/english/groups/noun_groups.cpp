@@ -120,24 +120,54 @@ using namespace english;
 
 namespace {
 
-const TWordClassSet ProperNameClasses = WordClassSetOf({61, 62, 65, 66});
-const TWordClassSet NounGroupsNounClasses = WordClassSetOf({1, 15, 16, 60});
-const TWordClassSet NounLikeClasses = WordClassSetOfRanges({{1, 1}, {15, 16}, {41, 41}, {60, 62}, {65, 66}});
-const TWordClassSet GroupContinuing = WordClassSetOf({1, 2, 3, 8, 12, 15, 16, 21, 41, 53, 60, 65, 66});
-const TWordClassSet ArticleLike = WordClassSetOf({104, 105, 116, 117});
+const TWordClassSet ProperNameClasses = WordClassSetOf(
+    {ClassEnNeuterNominal, ClassEnPluralNominalGenitive, ClassEnGenitiveNoun, ClassEnGenitivePlural});
+const TWordClassSet NounGroupsNounClasses =
+    WordClassSetOf({ClassEnNounSingular, ClassEnNounPlural, ClassEnCollectiveNoun, ClassEnPluralNominal});
+const TWordClassSet NounLikeClasses =
+    WordClassSetOfRanges({{ClassEnNounSingular, ClassEnNounSingular},
+                          {ClassEnNounPlural, ClassEnCollectiveNoun},
+                          {ClassEnIngForm, ClassEnIngForm},
+                          {ClassEnPluralNominal, ClassEnPluralNominalGenitive},
+                          {ClassEnGenitiveNoun, ClassEnGenitivePlural}});
+const TWordClassSet GroupContinuing = WordClassSetOf(
+    {ClassEnNounSingular, ClassEnNounOrAdjective, ClassEnNounOrModifier, ClassEnNounAdjectiveOrModifier,
+     ClassEnNounOrPastParticiple, ClassEnNounPlural, ClassEnCollectiveNoun, ClassEnAdjective, ClassEnIngForm,
+     ClassEnPastParticiple, ClassEnPluralNominal, ClassEnGenitiveNoun, ClassEnGenitivePlural});
+const TWordClassSet ArticleLike =
+    WordClassSetOf({ClassEnPossessiveDeterminer, ClassEnPossessivePronounOrDeterminer, ClassEnDefiniteArticle,
+                    ClassEnIndefiniteArticle});
 const TWordClassSet AfterQuantifier = WordClassSetOf({80, 104, 105, 109, 110, 111, 116, 117});
 const TWordClassSet DeterminerForOther = WordClassSetOf({104, 105, 109, 110, 111});
 const TWordClassSet ClosedInsideGroup = WordClassSetOfRanges({{81, 82}, {101, 110}, {112, 127}, {130, 130}});
 const TWordClassSet ClosingAtFirst = WordClassSetOf({82, 101, 102, 103, 107, 108, 112, 114, 130});
-const TWordClassSet CoordinatedAdjective = WordClassSetOf({2, 21, 28, 29, 41, 51, 53});
+const TWordClassSet CoordinatedAdjective =
+    WordClassSetOf({ClassEnNounOrAdjective, ClassEnAdjective, ClassEnComparative, ClassEnSuperlative,
+                    ClassEnIngForm, ClassEnEdForm, ClassEnPastParticiple});
 const TWordClassSet PronounOrDeterminerClasses =
     WordClassSetOfRanges({{81, 81}, {105, 106}, {109, 110}, {113, 113}, {115, 115}, {118, 126}, {129, 129}});
 const TWordClassSet WalkStopClasses = WordClassSetOf({82, 101, 102, 103, 107, 108, 111, 112, 114, 130});
 const TWordClassSet NamedLeadClasses =
-    WordClassSetOfRanges({{1, 1}, {15, 16}, {60, 62}, {65, 66}, {101, 130}});
-const TWordClassSet BeforeThatKept = WordClassSetOfRanges({{15, 15}, {17, 17}, {101, 128}, {130, 130}});
-const TWordClassSet NominalOrModifierClasses = WordClassSetOfRanges({{1, 3}, {15, 16}, {60, 62}, {65, 66}});
-const TWordClassSet NominalClasses = WordClassSetOfRanges({{1, 1}, {15, 16}, {60, 62}, {65, 66}});
+    WordClassSetOfRanges({{ClassEnNounSingular, ClassEnNounSingular},
+                          {ClassEnNounPlural, ClassEnCollectiveNoun},
+                          {ClassEnPluralNominal, ClassEnPluralNominalGenitive},
+                          {ClassEnGenitiveNoun, ClassEnGenitivePlural},
+                          {ClassEnFirstPronoun, ClassEnLastDeterminer}});
+const TWordClassSet BeforeThatKept =
+    WordClassSetOfRanges({{ClassEnNounPlural, ClassEnNounPlural},
+                          {ClassEnPluralNounOrThirdPerson, ClassEnPluralNounOrThirdPerson},
+                          {ClassEnFirstPronoun, ClassEnDeterminer128},
+                          {ClassEnLastDeterminer, ClassEnLastDeterminer}});
+const TWordClassSet NominalOrModifierClasses =
+    WordClassSetOfRanges({{ClassEnNounSingular, ClassEnNounOrModifier},
+                          {ClassEnNounPlural, ClassEnCollectiveNoun},
+                          {ClassEnPluralNominal, ClassEnPluralNominalGenitive},
+                          {ClassEnGenitiveNoun, ClassEnGenitivePlural}});
+const TWordClassSet NominalClasses =
+    WordClassSetOfRanges({{ClassEnNounSingular, ClassEnNounSingular},
+                          {ClassEnNounPlural, ClassEnCollectiveNoun},
+                          {ClassEnPluralNominal, ClassEnPluralNominalGenitive},
+                          {ClassEnGenitiveNoun, ClassEnGenitivePlural}});
 
 // The set of the listed classes, made once for the program: the rules below ask their small sets where
 // they use them.
@@ -571,7 +601,7 @@ void TNounGroupBuilder::checkState(int& n, int& st) {
     TBaseExprWords* words = s.GetWords();
     const int next = n + 1;
     const auto cls = [&](int i) {
-        return s.IsValidIndex(i) ? ClassCode(words->GetWord(i)->WordClass) : ClassCode(ClassNotSet);
+        return s.IsValidIndex(i) ? words->GetWord(i)->WordClass : TWordClass(ClassNotSet);
     };
     switch (st) {
     case GroupStateOpen:
@@ -581,9 +611,11 @@ void TNounGroupBuilder::checkState(int& n, int& st) {
         const bool goesOn = s.WordClassInSet(next, GroupContinuing) ||
                             (s.WordClassInSet(n, ClassesOf<119, 121>) &&
                              s.WordClassInSet(next, ClassesOf<104, 105, 109, 110, 111, 116, 117>)) ||
-                            (cls(n) == 110 && cls(next) == 80) ||
-                            (cls(n) == 110 && cls(next) == 51 && s.WordClassInSet(n + 2, ClassesOf<1, 15>)) ||
-                            (cls(n) == 109 && n != 0 && cls(next) == 51 && cls(n + 2) == 1);
+                            (cls(n) == ClassEnPronounOrDeterminer110 && cls(next) == ClassEnNumeral) ||
+                            (cls(n) == ClassEnPronounOrDeterminer110 && cls(next) == ClassEnEdForm &&
+                             s.WordClassInSet(n + 2, ClassesOf<1, 15>)) ||
+                            (cls(n) == ClassEnPronounOrDeterminer109 && n != 0 &&
+                             cls(next) == ClassEnEdForm && cls(n + 2) == ClassEnNounSingular);
         if (!goesOn) st = GroupStateLast;
         break;
     }
@@ -605,9 +637,9 @@ void TNounGroupBuilder::checkState(int& n, int& st) {
         const bool keeps =
             (s.WordClassInSet(next, ClassesOf<2, 3, 8, 12>) &&
              (s.WordInList(next, NounModifiersKept) || primaryCategory(next) == CatNoun)) ||
-            (cls(next) == 41 && (s.WordInList(next, u"<smuggling><financing><blessing>"_tags) ||
-                                 (s.WordIs(n, u"court") && s.WordIs(next, u"hearing")) ||
-                                 (s.WordIs(n, u"government") && s.WordIs(next, u"spending"))));
+            (cls(next) == ClassEnIngForm && (s.WordInList(next, u"<smuggling><financing><blessing>"_tags) ||
+                                             (s.WordIs(n, u"court") && s.WordIs(next, u"hearing")) ||
+                                             (s.WordIs(n, u"government") && s.WordIs(next, u"spending"))));
         if (!keeps) st = GroupStateLast;
         break;
     }
@@ -616,7 +648,7 @@ void TNounGroupBuilder::checkState(int& n, int& st) {
             if (primaryCategory(n) == CatNoun && s.WordHasFeature(next, FeatDayName)) st = GroupStateLast;
         } else if (primaryCategory(n) == CatAdjective && s.WordClassInSet(next, ClassesOf<51, 53>)) {
             if (s.WordClassInSet(n + 2, ClassesOf<1, 15>)) words->GetWord(next)->CategoryMark1 = 1;
-        } else if (!(primaryCategory(n) == CatAdjective && cls(next) == 129) &&
+        } else if (!(primaryCategory(n) == CatAdjective && cls(next) == ClassEnProperAdjective) &&
                    !(s.WordIs(n, u"top") && s.WordHasFeature(next, FeatNumberWord))) {
             st = GroupStateLast;
         }
@@ -629,7 +661,7 @@ void TNounGroupBuilder::checkState(int& n, int& st) {
 bool TNounGroupBuilder::CorrectGroupExtent(TBaseExprGroup* group) {
     TBaseExprWords* words = s.GetWords();
     const auto cls = [&](int i) {
-        return s.IsValidIndex(i) ? ClassCode(words->GetWord(i)->WordClass) : ClassCode(ClassNotSet);
+        return s.IsValidIndex(i) ? words->GetWord(i)->WordClass : TWordClass(ClassNotSet);
     };
     // 1. A hyphenated compound across the end.
     while (isCompoundPart(group->Last) && s.WordIs(group->Last + 1, u"-") &&
@@ -724,12 +756,13 @@ bool TNounGroupBuilder::CorrectGroupExtent(TBaseExprGroup* group) {
         const int l = group->Last;
         const int x = l - 3;
         if (s.WordClassInSet(l, ClassesOf<1, 2, 41>) && s.WordCategoryIs(l - 1, CatAdverb) &&
-            s.WordIs(l - 2, u",") && cls(x) == 2 && primaryCategory(x) == CatNoun)
+            s.WordIs(l - 2, u",") && cls(x) == ClassEnNounOrAdjective && primaryCategory(x) == CatNoun)
             group->SetLast(x);
         else
             break;
     }
-    if (group->Last > group->First && cls(group->Last) == 21 && cls(group->Last - 1) == 3)
+    if (group->Last > group->First && cls(group->Last) == ClassEnAdjective &&
+        cls(group->Last - 1) == ClassEnNounOrModifier)
         group->SetLast(group->Last - 1);
     if (group->Last > group->First) {
         TExprWordEn* last = s.EnglishWord(group->Last);
@@ -737,7 +770,7 @@ bool TNounGroupBuilder::CorrectGroupExtent(TBaseExprGroup* group) {
                              (last && last->HasProvisionalClass(ClassEnAdjectiveOrAdverb));
         if (class27 && s.WordClassInSet(group->Last - 1, ClassesOf<2, 3>)) group->SetLast(group->Last - 1);
     }
-    if (cls(group->First) == 115 && !s.WordClassInSet(group->Last, ClassesOf<1, 15>))
+    if (cls(group->First) == ClassEnPronounOrDeterminer && !s.WordClassInSet(group->Last, ClassesOf<1, 15>))
         group->SetLast(group->First);
     return true;
 }
@@ -931,7 +964,7 @@ bool TNounGroupBuilder::SetWordClassesInGroup(TBaseExprGroup* group) {
 bool TNounGroupBuilder::SetNumberGenderAndHead(TBaseExprGroup* group) {
     TBaseExprWords* words = s.GetWords();
     const auto cls = [&](int i) {
-        return s.IsValidIndex(i) ? ClassCode(words->GetWord(i)->WordClass) : ClassCode(ClassNotSet);
+        return s.IsValidIndex(i) ? words->GetWord(i)->WordClass : TWordClass(ClassNotSet);
     };
     // 1. A leading "much", a trailing day name.
     if (s.WordInList(group->First, u"<much><too much>"_tags) && !s.WordCategoryIs(group->Last, CatNoun) &&
@@ -977,13 +1010,14 @@ bool TNounGroupBuilder::SetNumberGenderAndHead(TBaseExprGroup* group) {
     }
     // 4. The number.
     if (number == 0) {
-        const int c = cls(last);
-        if (c == 15 || c == 17 || c == 110 || c == 125) {
+        const TWordClass c = cls(last);
+        if (c == ClassEnNounPlural || c == ClassEnPluralNounOrThirdPerson ||
+            c == ClassEnPronounOrDeterminer110 || c == ClassEnPluralPronoun) {
             number = 2;
-        } else if (c == 16 && s.IsCardinalAboveOne(last - 1) && last - 1 >= first) {
+        } else if (c == ClassEnCollectiveNoun && s.IsCardinalAboveOne(last - 1) && last - 1 >= first) {
             words->GetWord(last)->SetWordClass(ClassEnNounPlural);
             number = 2;
-        } else if (c == 112 || c == 115) {
+        } else if (c == ClassEnGroupClosingPronoun || c == ClassEnPronounOrDeterminer) {
             number = 0;
         } else {
             number = 1;
@@ -995,7 +1029,7 @@ bool TNounGroupBuilder::SetNumberGenderAndHead(TBaseExprGroup* group) {
     if (last > first) {
         TBaseExprWord* before = words->GetWord(last - 1);
         if ((s.BaseFormIs(last - 1, u"dozen"_s) && s.WordClassInSet(last - 1, ClassesOf<1, 15>) &&
-             cls(last) == 15) ||
+             cls(last) == ClassEnNounPlural) ||
             (s.WordHasFeature(last, FeatProductCode) && (before->CapitalizedMark || before->SentenceStart)) ||
             // A token that is not language names the thing before it: "the file report.pdf", "version
             // 2.4.1" (the file and its name, never a compound of the two).

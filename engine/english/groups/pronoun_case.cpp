@@ -20,9 +20,8 @@ using namespace english;
 
 namespace {
 
-const TTagList Reflexives{
-    u"<self1><self1V><self2><myself><yourself><thyself><himself><herself><itself>"
-    u"<ourselves><yourselves><themselves><oneself>"};
+const TTagList Reflexives{u"<self1><self1V><self2><myself><yourself><thyself><himself><herself><itself>"
+                          u"<ourselves><yourselves><themselves><oneself>"};
 const TTagList PluralReflexives{u"<ourselves><yourselves><themselves>"};
 constexpr TEnClass ClassSilentReflexive = TEnClass{87};
 
@@ -41,8 +40,14 @@ const TTagList HelpLet{u"<help><helps><helping><helped><let>"};
 const TWordClassSet FiniteClasses =
     WordClassSetOf({ClassEnVerbBase, ClassVerbThirdPerson, ClassVerbBaseOrPresent, ClassPastForm});
 // Classes after which "you" / "it" is not an object.
-const TWordClassSet NotAfterObjectYou = WordClassSetOf({4, 5, 6, 9, 13, 14, 23, 24, 26, 31, 51, 52, 56, 57});
-const TWordClassSet NotAfterObjectIt = WordClassSetOf({13, 14, 17, 32, 52, 56});
+const TWordClassSet NotAfterObjectYou = WordClassSetOf(
+    {ClassEnNounOrVerb, ClassEnNounVerbOrAdjective, ClassEnNounModifierOrVerb,
+     ClassEnNounVerbAdjectiveOrModifier, ClassEnNounOrFiniteOrParticiple, ClassEnNounOrBaseOrParticiple,
+     ClassEnAdjectiveOrVerb, ClassEnModifierOrVerb, ClassEnAdjectiveModifierOrVerb, ClassEnVerbBase,
+     ClassEnEdForm, ClassEnPastForm, ClassEnFiniteOrParticiple, ClassEnBaseOrParticiple});
+const TWordClassSet NotAfterObjectIt = WordClassSetOf(
+    {ClassEnNounOrFiniteOrParticiple, ClassEnNounOrBaseOrParticiple, ClassEnPluralNounOrThirdPerson,
+     ClassEnVerbThirdPerson, ClassEnPastForm, ClassEnFiniteOrParticiple});
 
 // "you" or "it" at j stands as an object: after a preposition, a transitive -ing form or help/let, or
 // after a finite verb when no verb of its own follows.
@@ -141,9 +146,11 @@ void TExpressionEn::MarkPronounCase() {
             TBaseExprGroup* next = nounGroupOf(j + 1);
             // A verb of giving keeps her as its first object ("I gave her good advice").
             if (IsNounGroupLast(j) && own && next && next != own && next->First == j + 1 &&
-                WordCategoryIs(j + 1, CatAdjective) && next->Last > j + 1 && WordCategoryIs(next->Last, CatNoun) &&
-                !BaseFormInList(j - 1, u"<give><send><show><tell><offer><bring><buy><teach><lend><pay><wish><make>"
-                                       u"<get><find><owe><promise><hand><leave><cook>"_tags)) {
+                WordCategoryIs(j + 1, CatAdjective) && next->Last > j + 1 &&
+                WordCategoryIs(next->Last, CatNoun) &&
+                !BaseFormInList(j - 1,
+                                u"<give><send><show><tell><offer><bring><buy><teach><lend><pay><wish><make>"
+                                u"<get><find><owe><promise><hand><leave><cook>"_tags)) {
                 const TGroupKind kind = next->Kind;
                 const int gender = next->Gender;
                 const int number = next->Number;

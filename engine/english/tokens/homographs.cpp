@@ -34,14 +34,15 @@ const TTagList HomographsPersonWords{
     u"<daughter><sister><brother><aunt><uncle><cousin><nephew><nobody><anybody><somebody><everybody>"
     u"<no one><noone><anyone><any one><someone><some one><everyone>"};
 
-const TWordClassSet HomographsPastForms = WordClassSetOf({51, 53});
-const TWordClassSet HomographsArticles = WordClassSetOf({116, 117});
+const TWordClassSet HomographsPastForms = WordClassSetOf({ClassEnEdForm, ClassEnPastParticiple});
+const TWordClassSet HomographsArticles = WordClassSetOf({ClassEnDefiniteArticle, ClassEnIndefiniteArticle});
 constexpr TEnClass ClassNounOrAdjective5 = TEnClass{5};
 constexpr TEnClass ClassNounOrVerb = TEnClass{4}; // the noun and verb readings of one headword ("water")
 constexpr TEnClass ClassAdjectiveOrVerb =
     TEnClass{23}; // the adjective and verb readings of one headword ("clean") // the same for a noun without
                   // a plural ending ("police")
-const TWordClassSet HomographsPossessives = WordClassSetOf({61, 62, 65, 66});
+const TWordClassSet HomographsPossessives = WordClassSetOf(
+    {ClassEnNeuterNominal, ClassEnPluralNominalGenitive, ClassEnGenitiveNoun, ClassEnGenitivePlural});
 
 bool isMainKey(TDictionariesSubset* subset, const QString& key) {
     int index = -1;
@@ -126,9 +127,10 @@ void TExpressionEn::ResolveMixedReadingClasses() {
             w->SetWordClass(ClassEnNounSingular);
             w->AddFeature(FeatClassDecidedByRule);
         } else if (InSet(r, 41) && WordIs(i, u"going"_s, true) && !WordInList(i - 1, DeterminerWords, true)) {
-            w->ChooseMeaningOfClass(WordClassSetOf({41}), false); // "are going": "go", not the adjective
+            w->ChooseMeaningOfClass(WordClassSetOf({ClassEnIngForm}),
+                                    false); // "are going": "go", not the adjective
         } else if (WordInList(i, u"<morning><evening>"_tags)) {
-            w->ChooseMeaningOfClass(WordClassSetOf({1}), false);
+            w->ChooseMeaningOfClass(WordClassSetOf({ClassEnNounSingular}), false);
         } else if (same({1, 51}) || same({1, 52}) || same({15, 32}) || same({15, 17}) || same({1, 17}) ||
                    same({1, 15, 17}) || same({4, 51}) || same({4, 52})) {
             // A noun and verb headword beside the past of another verb ("saw": "see") is read as the
@@ -156,7 +158,7 @@ void TExpressionEn::ResolveMixedReadingClasses() {
                 w->SetWordClass(ClassEnNounOrVerb);
             }
         } else if (lowPriority) {
-            w->ChooseMeaningOfClass(WordClassSetOf({41}), false);
+            w->ChooseMeaningOfClass(WordClassSetOf({ClassEnIngForm}), false);
         }
     }
 }
@@ -165,7 +167,7 @@ void TExpressionEn::ResolveMixedReadingClasses() {
 bool TExpressionEn::nounBeforeVerb(int n) {
     if (!IsValidIndex(n + 1)) return false;
     const TWordClassSet own = GetWords()->GetWord(n)->Meanings.GetWordClasses(false, false);
-    if (own.none() || (own & ~WordClassSetOf({ClassEnNounSingular, 15})).any()) return false;
+    if (own.none() || (own & ~WordClassSetOf({ClassEnNounSingular, ClassEnNounPlural})).any()) return false;
     if (WordInList(n + 1, u"<are><were><have><had><will><would><can><could><must><should><may><might>"_tags,
                    true))
         return true;
@@ -177,7 +179,9 @@ bool TExpressionEn::nounBeforeVerb(int n) {
 bool TExpressionEn::adjectiveOfSubject(int n) {
     if (!IsValidIndex(n + 1)) return false;
     const TWordClassSet own = GetWords()->GetWord(n)->Meanings.GetWordClasses(false, false);
-    if (own.none() || (own & ~WordClassSetOf({ClassEnNounSingular, ClassNounOrVerb, 15})).any()) return false;
+    if (own.none() ||
+        (own & ~WordClassSetOf({ClassEnNounSingular, ClassNounOrVerb, ClassEnNounPlural})).any())
+        return false;
     if (WordInList(n + 1,
                    u"<is><are><was><were><has><have><had><will><would><can><could><must><should><may>"
                    u"<might>"_tags,
@@ -248,7 +252,8 @@ void TExpressionEn::ResolveLexicalHomographs() {
             else if (WordIs(i + 1, u","_s) || IsCardinalNumber(i + 1))
                 ReplaceWordText(i, u"May"_s, false);
             else if (WordCategoryInSet(i + 1, CategorySetOf({CatNoun, CatPronoun, CatDeterminer})) ||
-                     WordClassInSet(i + 1, WordClassSetOf({80, 81, 82})))
+                     WordClassInSet(
+                         i + 1, WordClassSetOf({ClassEnNumeral, ClassEnPronounOrNumeral, ClassEnPronoun})))
                 ReplaceWordText(i, u"may"_s, false);
             else
                 ReplaceWordText(i, u"May1"_s, false);
@@ -313,13 +318,13 @@ void TExpressionEn::ResolvePrepositionsAndParticiples() {
                 isMainKey(Subset, words->GetWord(i - 2)->BaseForm + u' ' + words->GetWord(i - 1)->Text);
             if (!WordClassIs(i - 1, ClassEnPreposition) || phrasal || WordIs(i, u"in"_s)) {
                 if (WordClassInSet(i + 1, HomographsPastForms)) {
-                    w->ChooseMeaningOfClass(WordClassSetOf({90}), false);
+                    w->ChooseMeaningOfClass(WordClassSetOf({ClassEnPreposition}), false);
                     w->SetWordClass(ClassEnPreposition);
                     participle(i + 1);
                     w->AddDebugMarker(u"[ED_PO_PRZYIM(A1)]"_s);
                 }
             } else {
-                w->ChooseMeaningOfClass(WordClassSetOf({99}), false);
+                w->ChooseMeaningOfClass(WordClassSetOf({ClassEnAdverb}), false);
                 w->SetWordClass(ClassEnAdverb);
                 w->AddFeature(FeatPrepositionOrAdverb);
             }
@@ -331,7 +336,7 @@ void TExpressionEn::ResolvePrepositionsAndParticiples() {
                                !WordClassInSet(i + 1, VerbCapableV)) ||
                               (BaseFormIs(i - 2, u"do"_s) && WordIs(i - 1, u"not"_s));
             if (verb) {
-                w->ChooseMeaningOfClass(WordClassSetOf({31}), false);
+                w->ChooseMeaningOfClass(WordClassSetOf({ClassEnVerbBase}), false);
                 w->SetWordClass(ClassEnVerbBase);
             } else {
                 w->SetWordClass(ClassEnParticle);
@@ -343,7 +348,7 @@ void TExpressionEn::ResolvePrepositionsAndParticiples() {
                 WordInList(i + 1, ObjectPronouns) ||
                 WordInList(i - 1, u"<my><your><thy><his><her><her1><its><our><their><while><also>"_tags) ||
                 BaseFormIs(i - 1, u"be"_s) || (WordIs(i - 1, u"not"_s) && BaseFormIs(i - 2, u"be"_s)))
-                w->ChooseMeaningOfClass(WordClassSetOf({41}), false);
+                w->ChooseMeaningOfClass(WordClassSetOf({ClassEnIngForm}), false);
         } else if (WordIs(i, u"means"_s) && WordIs(i + 1, u"that"_s)) {
             if (!WordCategoryIs(i - 1, CatDeterminer) && !IsPredicateVerb(i - 1))
                 w->SetWordClass(ClassEnVerbThirdPerson);
@@ -358,7 +363,11 @@ void TExpressionEn::ResolvePrepositionsAndParticiples() {
             w->AddDebugMarker(u"[ED_PO_PRZYIM(A2)]"_s);
         } else if (WordInList(i, u"<earlier><later><best><better>"_tags) &&
                    WordInList(i - 1, SubjectPronouns) &&
-                   WordClassInSet(i + 1, WordClassSetOf({10, 11, 13, 17, 32, 35, 51, 52, 56}))) {
+                   WordClassInSet(
+                       i + 1, WordClassSetOf({ClassEnNounOrPastForm, ClassEnNounOrEdForm,
+                                              ClassEnNounOrFiniteOrParticiple, ClassEnPluralNounOrThirdPerson,
+                                              ClassEnVerbThirdPerson, ClassEnVerbBaseOrPresent, ClassEnEdForm,
+                                              ClassEnPastForm, ClassEnFiniteOrParticiple}))) {
             w->SetWordClass(ClassEnAdverb);
         } else if (WordIs(i, u"that"_s) && WordCategoryIs(i - 1, CatPreposition)) {
             w->SetWordClass(ClassEnNumeral);
@@ -379,12 +388,16 @@ void TExpressionEn::ResolveMiscVerbReadings() {
             w->SetWordClass(
                 WordClassFromCode(ConvertWordType(ClassCode(w->WordClass), CatAdjective, w->SourceLanguage)));
         } else if (WordInList(i, u"<still><even>"_tags) &&
-                   WordClassInSet(i + 1, WordClassSetOf({31, 32, 35, 52}))) {
+                   WordClassInSet(i + 1, WordClassSetOf({ClassEnVerbBase, ClassEnVerbThirdPerson,
+                                                         ClassEnVerbBaseOrPresent, ClassEnPastForm}))) {
             w->SetWordClass(ClassEnAdverb);
         } else if (w->WordClass == ClassEnEdForm && w->HasFeature(FeatPastAsParticiple)) {
             w->SetWordClass(ClassEnPastParticiple);
         } else if (w->WordClass == ClassEnAdjectiveOrAdverb &&
-                   WordClassInSet(i - 1, WordClassSetOf({61, 62, 65, 66, 116, 117}))) {
+                   WordClassInSet(i - 1,
+                                  WordClassSetOf({ClassEnNeuterNominal, ClassEnPluralNominalGenitive,
+                                                  ClassEnGenitiveNoun, ClassEnGenitivePlural,
+                                                  ClassEnDefiniteArticle, ClassEnIndefiniteArticle}))) {
             w->SetWordClass(ClassEnAdjective);
         }
         if (WordIs(i, u"round"_s) && WordIs(i - 1, u"to"_s) && WordIs(i + 1, u"up"_s))
@@ -394,8 +407,12 @@ void TExpressionEn::ResolveMiscVerbReadings() {
 
 void TExpressionEn::ResolveClassesAfterDeterminers() {
     TBaseExprWords* words = GetWords();
-    const TWordClassSet passSingular = WordClassSetOf({15, 21, 41, 51, 53, 61, 62, 65, 66});
-    const TWordClassSet passPlural = WordClassSetOf({1, 21, 41, 51, 53, 61, 62, 65, 66});
+    const TWordClassSet passSingular = WordClassSetOf(
+        {ClassEnNounPlural, ClassEnAdjective, ClassEnIngForm, ClassEnEdForm, ClassEnPastParticiple,
+         ClassEnNeuterNominal, ClassEnPluralNominalGenitive, ClassEnGenitiveNoun, ClassEnGenitivePlural});
+    const TWordClassSet passPlural = WordClassSetOf(
+        {ClassEnNounSingular, ClassEnAdjective, ClassEnIngForm, ClassEnEdForm, ClassEnPastParticiple,
+         ClassEnNeuterNominal, ClassEnPluralNominalGenitive, ClassEnGenitiveNoun, ClassEnGenitivePlural});
     for (int i = 0; i < words->GetCount(); ++i) {
         const bool singular =
             WordInList(i, u"<a><an><one><this>"_tags) || WordClassIs(i, ClassEnSingularDeterminer);

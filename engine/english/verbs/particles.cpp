@@ -38,29 +38,47 @@ const TWordClassSet S2 = [] {
     set.set(ClassEnPreposition);
     return set;
 }();
-const TWordClassSet GroupOpeners = WordClassSetOfRanges({{1, 3},
-                                                         {8, 8},
-                                                         {12, 12},
-                                                         {15, 16},
-                                                         {21, 22},
-                                                         {25, 25},
-                                                         {28, 29},
-                                                         {41, 41},
-                                                         {53, 53},
-                                                         {60, 62},
-                                                         {65, 66},
-                                                         {80, 82},
-                                                         {101, 110},
-                                                         {112, 130},
-                                                         {255, 255}});
-const TWordClassSet PreNominal = WordClassSetOfRanges({{80, 81}, {104, 105}, {116, 130}});
-const TWordClassSet ParticlesArticles = WordClassSetOf({116, 117});
-const TWordClassSet ParticlesPastForms = WordClassSetOfRanges({{11, 14}, {51, 51}, {53, 53}, {56, 57}});
-const TWordClassSet ModifiedByPrettyStill = WordClassSetOfRanges({{2, 3}, {5, 6}, {8, 9}, {21, 29}});
-const TWordClassSet FiniteBaseClasses = WordClassSetOf({31, 32, 35, 52});
-const TWordClassSet AfterNearAdverb = WordClassSetOf({61, 62, 65, 66, 116, 117});
-const TWordClassSet NotClauseVerbAfterFor = WordClassSetOf({41, 51, 52, 53});
-const TWordClassSet YouVerbBeforeObject = WordClassSetOf({10, 11, 13, 35, 51, 52, 56});
+const TWordClassSet GroupOpeners =
+    WordClassSetOfRanges({{ClassEnNounSingular, ClassEnNounOrModifier},
+                          {ClassEnNounAdjectiveOrModifier, ClassEnNounAdjectiveOrModifier},
+                          {ClassEnNounOrPastParticiple, ClassEnNounOrPastParticiple},
+                          {ClassEnNounPlural, ClassEnCollectiveNoun},
+                          {ClassEnAdjective, ClassEnModifier},
+                          {ClassEnAdjectiveOrModifier, ClassEnAdjectiveOrModifier},
+                          {ClassEnComparative, ClassEnSuperlative},
+                          {ClassEnIngForm, ClassEnIngForm},
+                          {ClassEnPastParticiple, ClassEnPastParticiple},
+                          {ClassEnPluralNominal, ClassEnPluralNominalGenitive},
+                          {ClassEnGenitiveNoun, ClassEnGenitivePlural},
+                          {ClassEnNumeral, ClassEnPronoun},
+                          {ClassEnFirstPronoun, ClassEnPronounOrDeterminer110},
+                          {ClassEnGroupClosingPronoun, ClassEnLastDeterminer},
+                          {ClassEnUnknown, ClassEnUnknown}});
+const TWordClassSet PreNominal =
+    WordClassSetOfRanges({{ClassEnNumeral, ClassEnPronounOrNumeral},
+                          {ClassEnPossessiveDeterminer, ClassEnPossessivePronounOrDeterminer},
+                          {ClassEnDefiniteArticle, ClassEnLastDeterminer}});
+const TWordClassSet ParticlesArticles = WordClassSetOf({ClassEnDefiniteArticle, ClassEnIndefiniteArticle});
+const TWordClassSet ParticlesPastForms =
+    WordClassSetOfRanges({{ClassEnNounOrEdForm, ClassEnNounOrBaseOrParticiple},
+                          {ClassEnEdForm, ClassEnEdForm},
+                          {ClassEnPastParticiple, ClassEnPastParticiple},
+                          {ClassEnFiniteOrParticiple, ClassEnBaseOrParticiple}});
+const TWordClassSet ModifiedByPrettyStill =
+    WordClassSetOfRanges({{ClassEnNounOrAdjective, ClassEnNounOrModifier},
+                          {ClassEnNounVerbOrAdjective, ClassEnNounModifierOrVerb},
+                          {ClassEnNounAdjectiveOrModifier, ClassEnNounVerbAdjectiveOrModifier},
+                          {ClassEnAdjective, ClassEnSuperlative}});
+const TWordClassSet FiniteBaseClasses =
+    WordClassSetOf({ClassEnVerbBase, ClassEnVerbThirdPerson, ClassEnVerbBaseOrPresent, ClassEnPastForm});
+const TWordClassSet AfterNearAdverb =
+    WordClassSetOf({ClassEnNeuterNominal, ClassEnPluralNominalGenitive, ClassEnGenitiveNoun,
+                    ClassEnGenitivePlural, ClassEnDefiniteArticle, ClassEnIndefiniteArticle});
+const TWordClassSet NotClauseVerbAfterFor =
+    WordClassSetOf({ClassEnIngForm, ClassEnEdForm, ClassEnPastForm, ClassEnPastParticiple});
+const TWordClassSet YouVerbBeforeObject =
+    WordClassSetOf({ClassEnNounOrPastForm, ClassEnNounOrEdForm, ClassEnNounOrFiniteOrParticiple,
+                    ClassEnVerbBaseOrPresent, ClassEnEdForm, ClassEnPastForm, ClassEnFiniteOrParticiple});
 
 const TTagList AdverbWords{u"<back><home><wrong><weekly><underground><right><monthly><deep>"};
 const TTagList OwnAfter{

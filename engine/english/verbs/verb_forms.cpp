@@ -46,7 +46,9 @@ const QStringView VerbFormsPerceptionVerbs =
     VerbFormsReportingVerbs.View().left(VerbFormsReportingVerbs.View().indexOf(u"<say>"_tags));
 
 const TWordClassSet BareVerbClasses = WordClassSetOf({ClassEnVerbBase, ClassVerbBaseOrPresent});
-const TWordClassSet PerceptionVerbClasses = WordClassSetOf({31, 32, 35, 41, 51, 52, 53, 56, 57});
+const TWordClassSet PerceptionVerbClasses = WordClassSetOf(
+    {ClassEnVerbBase, ClassEnVerbThirdPerson, ClassEnVerbBaseOrPresent, ClassEnIngForm, ClassEnEdForm,
+     ClassEnPastForm, ClassEnPastParticiple, ClassEnFiniteOrParticiple, ClassEnBaseOrParticiple});
 
 } // namespace
 
@@ -71,7 +73,7 @@ void TExpressionEn::MarkBareInfinitives() {
         if (categoryOf(i) == CatVerb && IsPerceptionVerb(i) && IsInBareNounGroup(i + 1) &&
             !WordInList(i + 1, u"<I><she><he><we><they>"_tags)) {
             const int v = GetGroupLast(i + 1) + 1;
-            if (WordClassInSet(v, WordClassSetOf({ClassEnVerbBase, 57}))) {
+            if (WordClassInSet(v, WordClassSetOf({ClassEnVerbBase, ClassEnBaseOrParticiple}))) {
                 govern(v, true);
                 continue;
             }
@@ -285,7 +287,7 @@ void TExpressionEn::ResolveNounVerbByGroups() {
                 if (IsInNounGroup(n) &&
                     GroupKindInSet(n, GroupKindSetOf({KindPredicative, KindPredicativeNoun}))) {
                     const int x = SkipAdverbialPhrasesAndCommas(GetGroupLast(n) + 1);
-                    if (WordClassInSet(x, WordClassSetOf({31, 32})) &&
+                    if (WordClassInSet(x, WordClassSetOf({ClassEnVerbBase, ClassEnVerbThirdPerson})) &&
                         (AltWordClassIs(x, ClassEnNounOrVerb) ||
                          AltWordClassIs(x, ClassEnPluralNounOrThirdPerson)) &&
                         !IsConjunctionOrComma(x - 1) && categoryOf(x - 1) != CatConjunction)
