@@ -201,7 +201,7 @@ TEST(EnglishClauseComplements, LetUsTakesTheChainTail) {
                {{1, 1, 0}, {4, 4, 0}});
     t.s->LinkClausesAndComplements();
     EXPECT_EQ(t.word(0)->BaseForm, u"let1"_s);
-    EXPECT_EQ(ClassCode(t.word(0)->WordClass), 0);
+    EXPECT_EQ(t.word(0)->WordClass, ClassNoOutput);
     EXPECT_EQ(t.word(1)->ProducesOutput, 0);
     for (int k : {2, 3}) {
         EXPECT_EQ(t.word(k)->FormCode, TenseFiniteUnlessDependent) << k;
@@ -542,7 +542,7 @@ TEST(EnglishClauseComplements, AdverbAfterTheRelativeClauseVerbIsTheVerbsDegree)
                {{0, 0, 0}, {1, 1, 0}});
     t.s->LinkClausesAndComplements();
     ASSERT_EQ(t.word(1)->Text, u"RELAT1"_s);
-    EXPECT_EQ(ClassCode(t.word(4)->WordClass), 90);
+    EXPECT_EQ(t.word(4)->WordClass, ClassEnPreposition);
 }
 
 TEST(EnglishClauseComplements, AfterToldTheContactClauseIsAReportedClause) {

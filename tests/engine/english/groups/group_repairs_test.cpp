@@ -274,10 +274,10 @@ TEST(EnglishGroupRepairs, CompassAndTimeModifiers) {
         .word(u"trip"_s, ClassEnNounSingular, CatNoun);
     b.word(u"-"_s, 0, CatNone).word(u"week"_s, ClassEnNounSingular, CatNoun); // no number before the hyphen
     englishSentence(b).ResolveCompassAndTimeModifiers();
-    EXPECT_EQ(ClassCode(b.words().WordAt(1)->WordClass), 2);
-    EXPECT_EQ(ClassCode(b.words().WordAt(3)->WordClass), 2);
+    EXPECT_EQ(b.words().WordAt(1)->WordClass, ClassEnNounOrAdjective);
+    EXPECT_EQ(b.words().WordAt(3)->WordClass, ClassEnNounOrAdjective);
     EXPECT_EQ(b.words().WordAt(4)->WordClass, ClassEnNounSingular);
-    EXPECT_EQ(ClassCode(b.words().WordAt(8)->WordClass), 22);
+    EXPECT_EQ(b.words().WordAt(8)->WordClass, ClassEnModifier);
     EXPECT_EQ(b.words().WordAt(11)->WordClass, ClassEnNounSingular);
 }
 

@@ -418,9 +418,9 @@ TEST(EnglishParticles, ProvisionalClassesRestored) {
     englishSentence(b).ResolveParticles();
     TExprWordEn* works = b.sentence().EnglishWord(1);
     TExprWordEn* light = b.sentence().EnglishWord(2);
-    EXPECT_EQ(ClassCode(works->WordClass), 17);
+    EXPECT_EQ(works->WordClass, ClassEnPluralNounOrThirdPerson);
     EXPECT_EQ(works->ProvisionalMark, 0);
-    EXPECT_EQ(ClassCode(light->WordClass), 22);
+    EXPECT_EQ(light->WordClass, ClassEnModifier);
     EXPECT_EQ(light->ProvisionalMark, 0);
 }
 
