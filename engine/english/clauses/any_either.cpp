@@ -183,7 +183,8 @@ void TExpressionEn::resolveNationality(int i) {
         w->AddFeature(FeatPolishLanguageAdverb);
     } else if (w->HasFeature(FeatConditionU)) {
         w->SetWordClass(ClassEnAdjective);
-    } else if (wordClassOf(i - 1) == ClassDefiniteArticle || wordClassOf(i - 1) == ClassIndefiniteArticle) {
+    } else if (wordClassOf(i - 1) == ClassEnDefiniteArticle ||
+               wordClassOf(i - 1) == ClassEnIndefiniteArticle) {
         w->SetWordClass(ClassEnNounSingular);
     }
 }

@@ -103,10 +103,10 @@ bool TExpressionEn::IsContactRelativeClause(int n) {
         // Forward an -ing form or a participle counts only as the tail of its chain ("you are looking for",
         // "you have not saved").
         if (forward && ((cls == ClassEnIngForm && !WordHasFeature(k, FeatProgressive)) ||
-                        (cls == ClassPastParticiple && !WordHasFeature(k, FeatPerfect))))
+                        (cls == ClassEnPastParticiple && !WordHasFeature(k, FeatPerfect))))
             return false;
         if (cls == ClassEnIngForm && !WordHasFeature(k, FeatProgressive)) return false;
-        if (cls == ClassPastParticiple && !WordHasFeature(k, FeatPerfect)) return false;
+        if (cls == ClassEnPastParticiple && !WordHasFeature(k, FeatPerfect)) return false;
         if (cls == ClassEnVerbBase && textIn(k - 1, ToWords)) return false;
         return true;
     };

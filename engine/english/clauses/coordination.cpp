@@ -52,15 +52,15 @@ struct ClassAgreement {
 };
 
 constexpr std::array<ClassAgreement, 9> ClassAgreementTable = {{
-    {ClassEnVerbBase, {ClassEnVerbBase, ClassVerbBaseOrPresent, -1, -1, -1}},
-    {ClassVerbBaseOrPresent, {ClassEnVerbBase, ClassVerbBaseOrPresent, -1, -1, -1}},
-    {ClassVerbThirdPerson, {ClassVerbThirdPerson, -1, -1, -1, -1}},
+    {ClassEnVerbBase, {ClassEnVerbBase, ClassEnVerbBaseOrPresent, -1, -1, -1}},
+    {ClassEnVerbBaseOrPresent, {ClassEnVerbBase, ClassEnVerbBaseOrPresent, -1, -1, -1}},
+    {ClassEnVerbThirdPerson, {ClassEnVerbThirdPerson, -1, -1, -1, -1}},
     {ClassEnIngForm, {ClassEnIngForm, -1, -1, -1, -1}},
-    {ClassEdForm, {ClassEdForm, ClassPastForm, ClassPastParticiple, -1, -1}},
-    {ClassPastForm, {ClassEdForm, ClassPastForm, -1, -1, -1}},
-    {ClassPastParticiple, {ClassEdForm, ClassPastParticiple, -1, -1, -1}},
-    {56, {ClassEnVerbBase, ClassVerbBaseOrPresent, ClassEdForm, ClassPastForm, ClassPastParticiple}},
-    {57, {ClassEnVerbBase, ClassVerbBaseOrPresent, 57, -1, -1}},
+    {ClassEnEdForm, {ClassEnEdForm, ClassEnPastForm, ClassEnPastParticiple, -1, -1}},
+    {ClassEnPastForm, {ClassEnEdForm, ClassEnPastForm, -1, -1, -1}},
+    {ClassEnPastParticiple, {ClassEnEdForm, ClassEnPastParticiple, -1, -1, -1}},
+    {56, {ClassEnVerbBase, ClassEnVerbBaseOrPresent, ClassEnEdForm, ClassEnPastForm, ClassEnPastParticiple}},
+    {57, {ClassEnVerbBase, ClassEnVerbBaseOrPresent, 57, -1, -1}},
 }};
 
 // The kind of a group coordinated with the group before it, by that group's kind (none: unchanged).
@@ -162,8 +162,8 @@ void TExpressionEn::ClassifyAdjectiveGroup(int a) {
             if (!g->InKindSet0()) g->SetKind(KindStandaloneAdjectival);
             if (a == g->Last && textIn(a + 1, CoordinationList) && textIs(a + 2, u"the")) {
                 const TWordClass next = wordClassOf(a + 3);
-                if (next == ClassEnAdjective || next == ClassAdjectiveComparative ||
-                    next == ClassAdjectiveSuperlative || next == ClassPastParticiple)
+                if (next == ClassEnAdjective || next == ClassEnComparative || next == ClassEnSuperlative ||
+                    next == ClassEnPastParticiple)
                     g->IncludeFlag(GFlagPredicativeBeforeTheOrChainForward);
             }
         }

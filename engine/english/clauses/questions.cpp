@@ -173,7 +173,7 @@ void TExpressionEn::AnalyzeQuestions() {
     if (oneWord && WordIs(a, u"what"_s, true) && beForm) {
         const int like = SkipBareNounGroups(c + 1, false, false);
         if (like > c + 1 && WordIs(like, u"like"_s, true)) {
-            wordOf(like)->SetWordClass(ClassSilentParticle);
+            wordOf(like)->SetWordClass(ClassEnParticle);
             wordOf(like)->ProducesOutput = 0;
             const TBaseExprGroup* subject = realGroupOf(c + 1);
             SetWordText(a, u"what2"_s, true);

@@ -151,11 +151,12 @@ void TExpressionEn::analyzeRelativePronoun(int& i) {
         if (IsRelativeWord(i)) {
             const TWordClass dc = wordClassOf(d);
             const int dp = IsValidIndex(d) ? wordOf(d)->PersonNumber : 0;
-            if (((dc == ClassEnVerbBase || dc == ClassPastForm) && (dp == 6 || dp == 12456 || dp == 2456)) ||
+            if (((dc == ClassEnVerbBase || dc == ClassEnPastForm) &&
+                 (dp == 6 || dp == 12456 || dp == 2456)) ||
                 textIs(d, u"were")) {
                 own->Number = 2;
                 wordOf(d)->PersonNumber = PersonThirdPlural;
-            } else if ((dc == ClassVerbThirdPerson || dc == ClassPastForm) && (dp == 3 || dp == 31)) {
+            } else if ((dc == ClassEnVerbThirdPerson || dc == ClassEnPastForm) && (dp == 3 || dp == 31)) {
                 own->Number = 1;
             } else {
                 own->IncludeFlag(GFlagNumberNotSettledOrChainNumber1);

@@ -24,7 +24,6 @@ using namespace english;
 
 namespace {
 
-constexpr TEnClass ClassPlural125 = TEnClass{125};
 constexpr int PersonGermanSie = 6;
 constexpr int PersonSecondPlural = 5;
 constexpr int PersonAllForms = 123456;
@@ -179,7 +178,7 @@ void TExpressionEn::assignSubjectKind(TBaseExprGroup& g) {
         } else if (subjectBefore || !baseFormIn(e, HaveBaseForms)) {
             const bool bareBefore = HasBareNounGroupBefore(e, true);
             const bool finiteClass =
-                ClassIn(wordClassOf(e), {ClassVerbThirdPerson, ClassEdForm, ClassPastForm});
+                ClassIn(wordClassOf(e), {ClassEnVerbThirdPerson, ClassEnEdForm, ClassEnPastForm});
             if (!bareBefore && finiteClass) {
                 g.SetKind(KindSubject);
                 g.IncludeFlag(GFlagSubjectAfterVerb);
@@ -234,14 +233,14 @@ bool TExpressionEn::isVerbAfterSubjectCandidate(int b, int c) {
     bool verb = false;
     if (categoryOf(f) == CatVerb || IsVerbReading(f)) {
         const bool finiteClass =
-            ClassIn(cls, {ClassEnVerbBase, ClassVerbThirdPerson, ClassPastForm}) ||
-            (ClassIn(cls, {ClassVerbBaseOrPresent, ClassEdForm}) && EdUseOf(w) == EdUseVerbal);
+            ClassIn(cls, {ClassEnVerbBase, ClassEnVerbThirdPerson, ClassEnPastForm}) ||
+            (ClassIn(cls, {ClassEnVerbBaseOrPresent, ClassEnEdForm}) && EdUseOf(w) == EdUseVerbal);
         verb = finiteClass && DependentFormOf(w) == 0 && w->ProducesOutput != 0 &&
                !w->HasFeature(FeatPerfect) && !w->HasFeature(FeatProgressive);
     }
     if (!verb && textIn(f, AuxiliaryList)) verb = true;
     if (!verb && pronounIs(wordOf(b), SubjectPronounsBeforeVerb) &&
-        ClassIn(cls, {ClassVerbBaseOrPresent, ClassEdForm}) && w->ProducesOutput != 0)
+        ClassIn(cls, {ClassEnVerbBaseOrPresent, ClassEnEdForm}) && w->ProducesOutput != 0)
         verb = true;
     if (!verb) return false;
     if (cls == ClassEnVerbBase && baseFormIn(b - 1, PerceptionCausativeVerbs)) return false;
@@ -342,15 +341,15 @@ void TExpressionEn::resolveVerbPerson(int i) {
         const bool pluralCode =
             code == PersonThird || code == PersonThirdPlural || code == PersonUndecidedThird;
         if (coordinated && pluralCode &&
-            ((ClassIn(w->WordClass,
-                      {ClassEnNounOrPastForm, ClassEnNounOrEdForm, ClassEnNounOrFiniteOrParticiple,
-                       ClassVerbBaseOrPresent, ClassEdForm, ClassPastForm, ClassEnFiniteOrParticiple}) &&
+            ((ClassIn(w->WordClass, {ClassEnNounOrPastForm, ClassEnNounOrEdForm,
+                                     ClassEnNounOrFiniteOrParticiple, ClassEnVerbBaseOrPresent, ClassEnEdForm,
+                                     ClassEnPastForm, ClassEnFiniteOrParticiple}) &&
               !textIs(i, u"was")) ||
              textIs(i, u"were"))) {
             code = PersonThirdPlural;
         } else if (coordinated && code == PersonUndecidedThird && governed) {
             code = PersonThirdPlural;
-        } else if (d == PersonThird && ClassIn(w->WordClass, {ClassEdForm, ClassPastForm}) &&
+        } else if (d == PersonThird && ClassIn(w->WordClass, {ClassEnEdForm, ClassEnPastForm}) &&
                    !textIn(i, u"<were><was>"_tags) && WordHasFeature(s, FeatFirstName) &&
                    textIs(sg->First - 1, u"and") && IsInBareNounGroup(sg->First - 2) &&
                    (GroupKindIs(sg->First - 2, KindNoFunction) || GroupKindIs(sg->First - 2, KindSubject)) &&
@@ -396,7 +395,7 @@ void TExpressionEn::resolveVerbPerson(int i) {
             if (WordHasFeature(head, FeatPluralReadingOrCollective) || baseFormIn(head, CollectiveHeads) ||
                 textIn(head, CollectiveHeads))
                 w->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
-            if (wordClassOf(head) == ClassNounCollective) sg->Number = 2;
+            if (wordClassOf(head) == ClassEnCollectiveNoun) sg->Number = 2;
         } else if (code == PersonUndecidedThird && WordHasFeature(s, FeatRelativePronounOrVerbFieldEnd)) {
             if (sg->HasFlag(GFlagNumberNotSettledOrChainNumber1))
                 w->AddFeature(FeatPersonFromSubjectOrRelativeVerb);

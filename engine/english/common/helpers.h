@@ -30,23 +30,6 @@ class TExpressions;
 
 namespace english {
 
-// English grammar classes the shared tests name.
-inline constexpr TEnClass ClassNounCollective = TEnClass{16};
-inline constexpr TEnClass ClassNounPluralOther = TEnClass{17};
-inline constexpr TEnClass ClassAdjectiveComparative = TEnClass{28};
-inline constexpr TEnClass ClassAdjectiveSuperlative = TEnClass{29};
-inline constexpr TEnClass ClassVerbThirdPerson = TEnClass{32};
-inline constexpr TEnClass ClassVerbBaseOrPresent = TEnClass{35};
-inline constexpr TEnClass ClassEdForm = TEnClass{51};
-inline constexpr TEnClass ClassPastForm = TEnClass{52};
-inline constexpr TEnClass ClassPastParticiple = TEnClass{53};
-inline constexpr TEnClass ClassPluralNominal60 = TEnClass{60};
-inline constexpr TEnClass ClassNeuterNominal61 = TEnClass{61};
-inline constexpr TEnClass ClassPluralNominal62 = TEnClass{62};
-inline constexpr TEnClass ClassNumeral = TEnClass{80};
-inline constexpr TEnClass ClassAdjectivalPronoun106 = TEnClass{106};
-inline constexpr TEnClass ClassAdjectivalPronoun107 = TEnClass{107};
-
 // Tense codes of English verbs (the word's FormCode).
 inline constexpr int TenseFiniteFirst = 1;
 inline constexpr int TenseFiniteLast = 6;

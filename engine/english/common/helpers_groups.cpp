@@ -83,16 +83,16 @@ void TExpressionEnHelpers::SetGroupHead(int i, bool reset) {
         if (head->HasEntryOption(EntryOptionEnglishFeminine))
             gender = GroupGenderShe;
         else if ((wordClass == ClassEnIngForm && IngUseOf(head) == IngUseNominal) ||
-                 wordClass == ClassPluralNominal60 || wordClass == ClassNeuterNominal61 ||
-                 wordClass == ClassPluralNominal62)
+                 wordClass == ClassEnPluralNominal || wordClass == ClassEnNeuterNominal ||
+                 wordClass == ClassEnPluralNominalGenitive)
             gender = GroupGenderNeuter;
         else
             gender = head->GetTargetGender();
     }
     if (gender >= 0) group->Gender = gender;
 
-    if (plural || wordClass == ClassEnNounPlural || wordClass == ClassNounPluralOther ||
-        wordClass == ClassPluralNominal60 || wordClass == ClassPluralNominal62) {
+    if (plural || wordClass == ClassEnNounPlural || wordClass == ClassEnPluralNounOrThirdPerson ||
+        wordClass == ClassEnPluralNominal || wordClass == ClassEnPluralNominalGenitive) {
         group->Number = 2;
     } else if (wordClass == ClassEnIngForm) {
         group->Number = 1;
@@ -149,7 +149,7 @@ bool TExpressionEnHelpers::IsAdjectiveBeforeNounGroup(int i) {
     const TWordClass wordClass = w->WordClass;
     const bool adjectival = w->Category == CatAdjective || EdUseOf(w) == EdUseAdjectival ||
                             IngUseOf(w) == IngUseAdjectival || wordClass == ClassEnAdjectiveOrVerb ||
-                            (wordClass == ClassEdForm && EdUseOf(w) != EdUseVerbal) ||
+                            (wordClass == ClassEnEdForm && EdUseOf(w) != EdUseVerbal) ||
                             (wordClass == ClassEnIngForm && IngUseOf(w) == 0);
     if (!adjectival) return false;
     auto adjectiveLike = [this](int k) {

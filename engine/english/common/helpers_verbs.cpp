@@ -22,8 +22,8 @@ constexpr int ChainHeadFirst = FeatureCode(FeatHaveOfPerfect);
 constexpr int ChainSize = 6;
 
 bool isFiniteClass(TWordClass c) {
-    return c == ClassEnVerbBase || c == ClassVerbThirdPerson || c == ClassVerbBaseOrPresent ||
-           c == ClassPastForm;
+    return c == ClassEnVerbBase || c == ClassEnVerbThirdPerson || c == ClassEnVerbBaseOrPresent ||
+           c == ClassEnPastForm;
 }
 
 // The verb-reading test of IsVerbReading on the word itself (an auxiliary mark, a finite class, a chain
@@ -35,7 +35,7 @@ bool isVerbReadingOf(const TBaseExprWord* w) {
     if (isFiniteClass(c)) return true;
     for (int k = 0; k < ChainSize; ++k)
         if (w->HasFeature(FeatureFromCode(ChainLinkFirst + k))) return true;
-    return c == ClassEdForm && EdUseOf(w) == EdUseVerbal;
+    return c == ClassEnEdForm && EdUseOf(w) == EdUseVerbal;
 }
 
 bool isPlainFormClass(TWordClass c) {
@@ -105,7 +105,7 @@ bool TExpressionEnHelpers::IsFiniteVerb(int i) {
     if (c == ClassNoOutput && dependent == 0 && typeid(*w) == typeid(TExprWordEn) &&
         static_cast<const TExprWordEn*>(w)->AuxiliaryMark != 0)
         return true;
-    if (!(isFiniteClass(c) || (c == ClassEdForm && EdUseOf(w) == EdUseVerbal))) return false;
+    if (!(isFiniteClass(c) || (c == ClassEnEdForm && EdUseOf(w) == EdUseVerbal))) return false;
     const int tense = w->FormCode;
     return (tense >= TenseFiniteFirst && tense <= TenseFiniteLast) ||
            (tense == TenseFiniteUnlessDependent && dependent == 0);
@@ -131,7 +131,7 @@ bool TExpressionEnHelpers::IsVerbOrAuxiliary(int i) {
     if (categoryOf(i) != CatVerb) return false;
     TBaseExprWord* w = wordOf(i);
     const TWordClass c = w->WordClass;
-    if (c == ClassEnIngForm || c == ClassPastParticiple || EdUseOf(w) == EdUseAdjectival) return false;
+    if (c == ClassEnIngForm || c == ClassEnPastParticiple || EdUseOf(w) == EdUseAdjectival) return false;
     if (w->FormCode == TenseInfinitive || w->FormCode == TenseInfinitive2) return false;
     if (c == ClassEnVerbBase && textIn(i - 1, ToList)) return false;
     return true;

@@ -96,7 +96,7 @@ bool TExpressionEnHelpers::IsCardinalNumeral(int i) {
     // class, and any other cardinal is "one".
     // textIs(i, u"one") on the word already found.
     const auto isOne = [w] { return QStringView(w->Text) == u"one"; };
-    if (w->WordClass != ClassNumeral && !w->HasFeature(FeatNumberLikeOrNoArticleDecision) && !isOne())
+    if (w->WordClass != ClassEnNumeral && !w->HasFeature(FeatNumberLikeOrNoArticleDecision) && !isOne())
         return false;
     const bool english = typeid(*w) == typeid(TExprWordEn);
     if (!((english && static_cast<const TExprWordEn*>(w)->IsNumeral()) || isOne())) return false;
@@ -138,12 +138,12 @@ bool TExpressionEnHelpers::IsAdjectivalWord(int i) {
     if (!IsValidIndex(i)) return false;
     TBaseExprWord* w = wordOf(i);
     const TWordClass c = w->WordClass;
-    if (c == ClassEnAdjective || c == ClassAdjectiveComparative || c == ClassAdjectiveSuperlative ||
-        c == ClassPastParticiple)
+    if (c == ClassEnAdjective || c == ClassEnComparative || c == ClassEnSuperlative ||
+        c == ClassEnPastParticiple)
         return true;
     if (EdUseOf(w) == EdUseAdjectival || IngUseOf(w) == IngUseAdjectival) return true;
     const int ing = IngUseOf(w);
-    return nounGroupOf(i) && (c == ClassEnIngForm || c == ClassEdForm) && ing != IngUseNominal &&
+    return nounGroupOf(i) && (c == ClassEnIngForm || c == ClassEnEdForm) && ing != IngUseNominal &&
            ing != IngUseAdverbial;
 }
 
@@ -173,8 +173,8 @@ bool TExpressionEnHelpers::IsAdjectivalGroup(int i) {
     }
     if (c != last) return false;
     const TWordClass cls = wordClassOf(c);
-    return IsAdjectivalWord(c) || cls == ClassAdjectivalPronoun106 || cls == ClassAdjectivalPronoun107 ||
-           textIs(c, u"such");
+    return IsAdjectivalWord(c) || cls == ClassEnAdjectivalPronoun ||
+           cls == ClassEnGroupClosingAdjectivalPronoun || textIs(c, u"such");
 }
 
 bool TExpressionEnHelpers::HasNominalGroupHead(int i, bool mixed, bool nounsOnly) {

@@ -27,8 +27,8 @@ const TWordClassSet NounClassesBeforeDay = WordClassSetOf(
     {ClassEnNounSingular, ClassEnNounPlural, ClassEnCollectiveNoun, ClassEnIngForm, ClassEnPluralNominal,
      ClassEnNeuterNominal, ClassEnPluralNominalGenitive, ClassEnGenitiveNoun, ClassEnGenitivePlural});
 const TWordClassSet NounSingularOrPlural = WordClassSetOf({ClassEnNounSingular, ClassEnNounPlural});
-const TWordClassSet AdjectiveOrParticiple = WordClassSetOf({ClassEnAdjective, ClassPastParticiple});
-const TWordClassSet PastFormOrParticiple = WordClassSetOf({ClassEdForm, ClassPastParticiple});
+const TWordClassSet AdjectiveOrParticiple = WordClassSetOf({ClassEnAdjective, ClassEnPastParticiple});
+const TWordClassSet PastFormOrParticiple = WordClassSetOf({ClassEnEdForm, ClassEnPastParticiple});
 const FeatureSet NameFeatures = [] {
     FeatureSet set;
     IncludeInSet(set, FeatFirstName);
@@ -237,7 +237,7 @@ bool TAppositionRules::otherRules(int i) {
         return true;
     }
     if (grouped && first && s.WordInList(i, u"<all><both>"_tags) && s.IsInNounGroup(i - 1) &&
-        cls(s.GetGroupLast(i)) == ClassEdForm) {
+        cls(s.GetGroupLast(i)) == ClassEnEdForm) {
         MoveGroupEnd(s, i, i);
         becomePronoun(i);
         return true;

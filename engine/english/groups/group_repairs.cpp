@@ -19,7 +19,7 @@ using namespace english;
 namespace {
 
 const TWordClassSet FiniteVerbClasses =
-    WordClassSetOf({ClassEnVerbBase, ClassVerbThirdPerson, ClassVerbBaseOrPresent, ClassPastForm});
+    WordClassSetOf({ClassEnVerbBase, ClassEnVerbThirdPerson, ClassEnVerbBaseOrPresent, ClassEnPastForm});
 
 const TTagList PeopleAdjectives{u"<curious><dead><rich><poor><powerful>"};
 const TWordClassSet DeterminedClasses =
@@ -37,7 +37,7 @@ void TExpressionEn::ResolveCompassAndTimeModifiers() {
         TBaseExprWord* w = words->GetWord(i);
         if ((WordCategoryIs(i - 1, CatPreposition) || WordIs(i - 1, u"for"_s)) &&
             (BaseFormInCategory(i, u"east$"_s) || BaseFormInCategory(i, u"northeast$"_s))) {
-            w->WordClass = ClassNounOrAdjective;
+            w->WordClass = ClassEnNounOrAdjective;
             continue;
         }
         const bool adjectiveOrPreposition = ReadingClassesAre(w, {ClassEnAdjective, ClassEnPreposition});

@@ -914,7 +914,7 @@ bool TNounGroupBuilder::SetWordClassesInGroup(TBaseExprGroup* group) {
                 w->Category = CatDeterminer;
             }
         }
-        if (w->WordClass == ClassEdForm && k != first && k != last) w->CategoryMark1 = 1;
+        if (w->WordClass == ClassEnEdForm && k != first && k != last) w->CategoryMark1 = 1;
         const TWordClass c = w->WordClass;
         if (c == ClassEnNounOrAdjective || c == ClassEnNounOrModifier ||
             c == ClassEnNounAdjectiveOrModifier || c == ClassEnNounOrPastParticiple || c == ClassEnIngForm) {

@@ -23,7 +23,6 @@ namespace {
 const TTagList Reflexives{u"<self1><self1V><self2><myself><yourself><thyself><himself><herself><itself>"
                           u"<ourselves><yourselves><themselves><oneself>"};
 const TTagList PluralReflexives{u"<ourselves><yourselves><themselves>"};
-constexpr TEnClass ClassSilentReflexive = TEnClass{87};
 
 // The subject person of a reflexive (0 for the pseudo-words, which fit every person).
 int reflexivePerson(const QString& text) {
@@ -38,7 +37,7 @@ int reflexivePerson(const QString& text) {
 
 const TTagList HelpLet{u"<help><helps><helping><helped><let>"};
 const TWordClassSet FiniteClasses =
-    WordClassSetOf({ClassEnVerbBase, ClassVerbThirdPerson, ClassVerbBaseOrPresent, ClassPastForm});
+    WordClassSetOf({ClassEnVerbBase, ClassEnVerbThirdPerson, ClassEnVerbBaseOrPresent, ClassEnPastForm});
 // Classes after which "you" / "it" is not an object.
 const TWordClassSet NotAfterObjectYou = WordClassSetOf(
     {ClassEnNounOrVerb, ClassEnNounVerbOrAdjective, ClassEnNounModifierOrVerb,
@@ -73,7 +72,7 @@ bool isObjectPosition(TExpressionEn& s, int j) {
         if (isAuxiliary(c) || isAuxiliary(w)) return false;
         if (you && s.WordClassInSet(w, NotAfterObjectYou)) return false;
         if (!you && s.WordClassInSet(w, NotAfterObjectIt)) return false;
-        if (!you && s.WordClassIs(w, ClassEdForm)) {
+        if (!you && s.WordClassIs(w, ClassEnEdForm)) {
             if (s.FindFiniteVerb(j, true) < 0) return false;
             if (second && (!s.IsFiniteVerbWord(c) || s.BaseFormInList(c, ReportingVerbs))) return false;
         }
@@ -112,7 +111,7 @@ void TExpressionEn::MarkPronounCase() {
             if (code != 0 && person != 0 && !PersonNumbersShareDigit(code, person)) return;
             TExprWordEn* verb = EnglishWord(c);
             if (verb && verb->HasCode71Subentry()) {
-                w->WordClass = ClassSilentReflexive;
+                w->WordClass = ClassEnParticle;
                 w->ProducesOutput = 0;
                 words->GetWord(c)->AddFeature(FeatReflexiveVerb);
             } else {

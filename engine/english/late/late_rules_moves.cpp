@@ -62,7 +62,7 @@ void TExpressionEn::MoveAgeModifiers() {
         if (!group || group->First != i) continue;
         int b = i;
         while (b <= group->Last &&
-               (wordClassOf(b) == ClassDefiniteArticle || wordClassOf(b) == ClassIndefiniteArticle))
+               (wordClassOf(b) == ClassEnDefiniteArticle || wordClassOf(b) == ClassEnIndefiniteArticle))
             ++b;
         if (b > group->Last || !IsCardinalNumeral(b)) continue;
         const auto isHead = [&](int k) {

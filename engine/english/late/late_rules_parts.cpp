@@ -17,8 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr TEnClass ClassMixed27 = TEnClass{27};
-
 bool isEdPartClass(TWordClass c) {
     return (c >= ClassEnNounOrEdForm && c <= ClassEnNounOrBaseOrParticiple) || c == ClassEnEdForm ||
            c == ClassEnPastParticiple || c == ClassEnFiniteOrParticiple || c == ClassEnBaseOrParticiple;
@@ -34,12 +32,12 @@ void TExpressionEn::ResolveHyphenatedParts() {
         TBaseExprWords* parts = w->Parts.get();
         const int count = parts->GetCount();
         const TWordClass c = w->WordClass;
-        const bool adjectival = c == ClassEnAdjective || c == ClassEnModifier ||
-                                c == ClassAdjectiveComparative || c == ClassAdjectiveSuperlative ||
-                                EdUseOf(w) == EdUseAdjectival || IngUseOf(w) == IngUseAdjectival;
+        const bool adjectival = c == ClassEnAdjective || c == ClassEnModifier || c == ClassEnComparative ||
+                                c == ClassEnSuperlative || EdUseOf(w) == EdUseAdjectival ||
+                                IngUseOf(w) == IngUseAdjectival;
         for (int k = 0; k < count; ++k) {
             TBaseExprWord* p = parts->GetWord(k);
-            if (p->WordClass == ClassDefiniteArticle || p->WordClass == ClassIndefiniteArticle) {
+            if (p->WordClass == ClassEnDefiniteArticle || p->WordClass == ClassEnIndefiniteArticle) {
                 if (polish) p->ProducesOutput = 0;
                 continue;
             }
@@ -47,7 +45,7 @@ void TExpressionEn::ResolveHyphenatedParts() {
                 p->SetWordClass(WordClassFromCode(
                     ConvertWordTypeNumber(ClassCode(p->WordClass), p->Category, LanguageEnglish)));
             const bool beforeHyphen = k == count - 2 && parts->GetWord(k + 1)->Text == u"-";
-            if (beforeHyphen && p->WordClass == ClassMixed27 && adjectival) {
+            if (beforeHyphen && p->WordClass == ClassEnAdjectiveOrAdverb && adjectival) {
                 p->SetWordClass(ClassEnAdverb);
             } else if (auto* en = dynamic_cast<TExprWordEn*>(p)) {
                 en->ResolveMixedClass();

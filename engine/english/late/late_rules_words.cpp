@@ -171,8 +171,8 @@ void TExpressionEn::ApplyLateWordRules() {
             int ahead = i + 2;
             while (textIn(ahead, LateRulesWordsObjectPronouns))
                 ++ahead;
-            const bool afterVerb = IsVerbWord(back) && (wordClassOf(i + 2) == ClassEdForm ||
-                                                        wordClassOf(i + 2) == ClassPastParticiple);
+            const bool afterVerb = IsVerbWord(back) && (wordClassOf(i + 2) == ClassEnEdForm ||
+                                                        wordClassOf(i + 2) == ClassEnPastParticiple);
             const bool beforeEnd = ahead >= words->GetCount() || textIn(ahead, u"<a><an><the><,>"_tags);
             if (afterVerb || beforeEnd) {
                 w->SetText(u"verymuch1"_s);
@@ -367,8 +367,8 @@ void TExpressionEn::ApplyLateWordRules() {
         if (g && categoryOf(i) == CatNoun && !w->HasFeature(FeatGroupHead) &&
             !w->HasFeature(FeatOwnNumberFixed) && w->TargetNumber <= 0) {
             const TWordClass c = wordClassOf(i);
-            if (c == ClassEnNounPlural || c == ClassNounCollective || c == ClassPluralNominal60 ||
-                c == ClassPluralNominal62 || c == ClassEnGenitivePlural) {
+            if (c == ClassEnNounPlural || c == ClassEnCollectiveNoun || c == ClassEnPluralNominal ||
+                c == ClassEnPluralNominalGenitive || c == ClassEnGenitivePlural) {
                 w->TargetNumber = 2;
             } else {
                 QString main;
@@ -420,7 +420,7 @@ void TExpressionEn::ApplyLateWordRules() {
                 w->FormCode = 33;
         }
         // "been" after "having" after a noun or pronoun.
-        if (textIs(i, u"been") && wordClassOf(i) == ClassPastParticiple && textIs(i - 1, u"having") &&
+        if (textIs(i, u"been") && wordClassOf(i) == ClassEnPastParticiple && textIs(i - 1, u"having") &&
             (categoryOf(i - 2) == CatNoun || categoryOf(i - 2) == CatPronoun))
             w->ProducesOutput = 0;
         // A finite verb before its subject.

@@ -24,8 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr TEnClass ClassTodayPossessive = TEnClass{65};
-
 const TTagList FixedModifiers{u"<EU><Pakistan><R&D>"};
 const TTagList MeasureBases{u"<percent><per cent><degree>"};
 const TTagList GenitiveHeads{u"<street><club><Street><Club>"};
@@ -78,7 +76,9 @@ private:
         const TBaseExprWord* w = word(i);
         return w->IsCapitalized() || w->CapitalizedMark || w->TitleCaseMark || w->UpperCaseMark;
     }
-    bool articleClass(int i) { return cls(i) == ClassDefiniteArticle || cls(i) == ClassIndefiniteArticle; }
+    bool articleClass(int i) {
+        return cls(i) == ClassEnDefiniteArticle || cls(i) == ClassEnIndefiniteArticle;
+    }
     bool possessiveClass(int i) {
         return ClassIn(cls(i), {ClassEnNeuterNominal, ClassEnPluralNominalGenitive, ClassEnGenitiveNoun,
                                 ClassEnGenitivePlural});
@@ -124,7 +124,7 @@ private:
                 }
             }
             if (S.TargetLanguage == TargetFrench && textIs(a, u"today's")) {
-                word(a)->SetWordClass(ClassTodayPossessive);
+                word(a)->SetWordClass(ClassEnGenitiveNoun);
                 add(a, FeatNameInGroupOrModifierBefore);
             }
         }

@@ -45,7 +45,7 @@ void TExpressionEn::MarkArticles() {
             setArticleCodes(i, textIn(i, u"<a><an>"_tags) ? ArticleIndefinite : ArticleDefinite);
         } else if (nounGroupOf(i) && IsSuperlative(i) && categoryOf(GetGroupFirst(i)) != CatDeterminer) {
             setArticleCodes(i, ArticleDefinite);
-        } else if (isNounHead(i) && wordClassOf(i) == ClassPluralNominal60) {
+        } else if (isNounHead(i) && wordClassOf(i) == ClassEnPluralNominal) {
             setArticleCodes(i, ArticleDefinite);
         }
     }

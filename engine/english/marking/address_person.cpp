@@ -157,7 +157,7 @@ bool TExpressionEn::IsFormalAddress() {
         const TExprWordEn* en = EnglishWord(k);
         if (en && en->AuxiliaryMark != 0) return false;
         const TWordClass cls = wordClassOf(k);
-        return (cls == ClassEnVerbBase || cls == english::ClassVerbBaseOrPresent) &&
+        return (cls == ClassEnVerbBase || cls == ClassEnVerbBaseOrPresent) &&
                !WordInList(k + 1, YouPronouns, true);
     };
     bool instruction = isInstruction(0);

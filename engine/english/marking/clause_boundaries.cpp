@@ -124,7 +124,7 @@ bool hasFollowingObject(TExpressionEn& s, int i) {
                       : s.SkipAdverbialsAndNot(i + 1);
     // A clause opened by "that" (written or inserted) or "whether" is the verb's object ("said that ...").
     if (textIn(s, c, ObjectClauseConjunctions)) return true;
-    if ((wordClassOf(s, i) == ClassPastParticiple && !s.WordHasFeature(i, FeatPerfect)) ||
+    if ((wordClassOf(s, i) == ClassEnPastParticiple && !s.WordHasFeature(i, FeatPerfect)) ||
         (textIs(s, c, u"to"_s) && wordClassOf(s, c + 1) == ClassEnVerbBase &&
          baseFormIn(s, i, ToInfinitiveVerbs)))
         return true;
@@ -250,9 +250,9 @@ void TExpressionEn::ResolveVerbValency() {
         }
         if (textIs(i, u"lay"_s)) {
             if (!object && !InSet(LayPresentTenses, w->FormCode)) {
-                LookUpWordAs(i, u"lie1"_s, u"lay"_s, ClassPastForm);
+                LookUpWordAs(i, u"lie1"_s, u"lay"_s, ClassEnPastForm);
                 w = words->GetWord(i);
-                w->SetWordClass(ClassPastForm);
+                w->SetWordClass(ClassEnPastForm);
                 w->FormCode = 2;
                 continue;
             }

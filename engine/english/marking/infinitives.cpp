@@ -62,7 +62,7 @@ void TExpressionEn::SetInfinitiveKinds() {
     TBaseExprWords* words = GetWords();
     const bool polish = TargetLanguage == TargetPolish;
     for (int i = 0; i < words->GetCount(); ++i) {
-        if (!WordClassIs(i, ClassEnVerbBase) && !WordClassIs(i, ClassVerbBaseOrPresent)) continue;
+        if (!WordClassIs(i, ClassEnVerbBase) && !WordClassIs(i, ClassEnVerbBaseOrPresent)) continue;
         TBaseExprWord* w = words->GetWord(i);
         if ((WordCategoryIs(i - 1, CatVerb) && WordInList(i - 1, BareInfinitiveVerbs)) ||
             (WordCategoryIs(i - 2, CatVerb) && WordInList(i - 2, DareForms) && WordIs(i - 1, u"not"_s))) {
@@ -77,7 +77,7 @@ void TExpressionEn::SetInfinitiveKinds() {
         while (m >= 0 && !WordCategoryIs(m, CatVerb))
             --m;
         TBaseExprWord* to = words->GetWord(a);
-        to->SetWordClass(ClassParticleTo);
+        to->SetWordClass(ClassEnParticle);
         to->ProducesOutput = 0;
         const TExprWordEn* bEn = EnglishWord(b);
         const bool bIsVerb = WordCategoryIs(b, CatVerb);

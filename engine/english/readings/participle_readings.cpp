@@ -18,16 +18,12 @@ using namespace english;
 
 namespace {
 
-constexpr TEnClass ClassPastOrParticiple = TEnClass{51};
-constexpr TEnClass ClassParticipleOnly = TEnClass{53};
-
 // Participles a passive keeps as verbs ("he was advised to wait", "the money was spent").
 const TTagList PassiveVerbParticiples{
     u"<advised><appointed><distracted><considered><sustained><blamed><endorsed><estimated><spent><given>"};
 
 bool isAmbiguousFormClass(TWordClass c) {
-    return c == ClassEnAdjective || c == ClassEnIngForm || c == ClassPastOrParticiple ||
-           c == ClassParticipleOnly;
+    return c == ClassEnAdjective || c == ClassEnIngForm || c == ClassEnEdForm || c == ClassEnPastParticiple;
 }
 
 // The classes of the meanings that name a participle or an adjective-like form.
@@ -67,8 +63,8 @@ void TExpressionEn::ChooseAmbiguousFormReadings() {
         verbOrAdjective.set(CatVerb);
         verbOrAdjective.set(CatAdjective);
         if ((wordClass == ClassEnNounOrFiniteOrParticiple || wordClass == ClassEnNounOrBaseOrParticiple ||
-             wordClass == ClassEnAdjective || wordClass == ClassPastOrParticiple ||
-             wordClass == ClassParticipleOnly) &&
+             wordClass == ClassEnAdjective || wordClass == ClassEnEdForm ||
+             wordClass == ClassEnPastParticiple) &&
             s == verbOrAdjective) {
             if (k != 51 && k != 53 && k != 56 && k != 57) {
                 choose(CatAdjective);
@@ -94,8 +90,8 @@ void TExpressionEn::ChooseAmbiguousFormReadings() {
             } else if (textIn(SkipAdverbialsAndNot(i - 1, true), HaveForms)) {
                 const TWordClass before = w->WordClass;
                 choose(CatVerb);
-                if (before == ClassPastOrParticiple && w->WordClass == ClassPastOrParticiple)
-                    w->WordClass = ClassParticipleOnly;
+                if (before == ClassEnEdForm && w->WordClass == ClassEnEdForm)
+                    w->WordClass = ClassEnPastParticiple;
             } else {
                 choose(CatAdjective);
             }

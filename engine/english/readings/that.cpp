@@ -21,8 +21,6 @@ using namespace english;
 
 namespace {
 
-constexpr TEnClass ClassProperAdjective129 = TEnClass{129};
-constexpr TEnClass ClassAdjectivalNumeral65 = TEnClass{65};
 constexpr int PersonThirdPluralCode = 6;
 
 const TTagList ThatSubjectPronouns{u"<I><you1><thou><he><she><we><they><it1><it11>"};
@@ -246,8 +244,8 @@ std::span<const TNamedRule<TExpressionEn::TThatQuestion, int>> TExpressionEn::th
                  a + 2 != q.count - 1)
                  return {};
              const int c = e.wordClassOf(a + 1);
-             if (!(c == ClassEnAdjective || c == ClassAdjectiveComparative ||
-                   c == ClassAdjectiveSuperlative || c == ClassProperAdjective129))
+             if (!(c == ClassEnAdjective || c == ClassEnComparative || c == ClassEnSuperlative ||
+                   c == ClassEnProperAdjective))
                  return {};
              if (e.categoryOf(a + 2) != CatNoun || e.nounGroupOf(a + 1)->Number >= 2) return {};
              return ThatDeterminer;
@@ -274,7 +272,7 @@ int TExpressionEn::adjustThatReading(int a, int r, int prev, int next, QStringVi
     if (r == ThatDeterminer && IsInNounGroup(a + 1)) {
         const TWordClass c = wordClassOf(a + 1);
         const int number = nounGroupOf(a + 1)->Number;
-        bool change = c != ClassAdjectivalNumeral65 && number == NumberPlural;
+        bool change = c != ClassEnGenitiveNoun && number == NumberPlural;
         if (!change)
             change = (WordHasFeature(a + 1, FeatPlaceName) || WordHasFeature(a + 1, FeatProperName)) &&
                      (c == ClassEnNounSingular || c == ClassEnNounPlural);
@@ -283,7 +281,7 @@ int TExpressionEn::adjustThatReading(int a, int r, int prev, int next, QStringVi
             adjustment = u"a plural or name after it";
         }
     }
-    if (r == ThatRelativeWithSubject && wordClassOf(a + 1) == ClassEdForm) {
+    if (r == ThatRelativeWithSubject && wordClassOf(a + 1) == ClassEnEdForm) {
         r = ThatConjunction;
         adjustment = u"an -ed form after it";
     }

@@ -213,8 +213,8 @@ void TExpressionEn::AssignGovernedCases() {
         int role = 0;
         const int cat = categoryOf(i);
         const TWordClass cls = wordClassOf(i);
-        if ((cat == CatNoun || cat == CatAdjective || cls == ClassEnIngForm || cls == ClassEdForm ||
-             cls == ClassPastParticiple) &&
+        if ((cat == CatNoun || cat == CatAdjective || cls == ClassEnIngForm || cls == ClassEnEdForm ||
+             cls == ClassEnPastParticiple) &&
             own && own->Last == i) {
             role = 2;
             if (cls == ClassEnIngForm) ingWord = i;

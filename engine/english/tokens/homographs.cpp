@@ -36,11 +36,6 @@ const TTagList HomographsPersonWords{
 
 const TWordClassSet HomographsPastForms = WordClassSetOf({ClassEnEdForm, ClassEnPastParticiple});
 const TWordClassSet HomographsArticles = WordClassSetOf({ClassEnDefiniteArticle, ClassEnIndefiniteArticle});
-constexpr TEnClass ClassNounOrAdjective5 = TEnClass{5};
-constexpr TEnClass ClassNounOrVerb = TEnClass{4}; // the noun and verb readings of one headword ("water")
-constexpr TEnClass ClassAdjectiveOrVerb =
-    TEnClass{23}; // the adjective and verb readings of one headword ("clean") // the same for a noun without
-                  // a plural ending ("police")
 const TWordClassSet HomographsPossessives = WordClassSetOf(
     {ClassEnNeuterNominal, ClassEnPluralNominalGenitive, ClassEnGenitiveNoun, ClassEnGenitivePlural});
 
@@ -115,12 +110,12 @@ void TExpressionEn::ResolveMixedReadingClasses() {
             // "Rescue teams found two survivors": a noun-or-verb word before a noun and the verb of the
             // clause is the first noun of the subject, no imperative with an object.
             w->ChooseMeaningOfClass(WordClassSetOf({ClassEnNounSingular}), false);
-        } else if (i == 0 && w->WordClass == ClassAdjectiveOrVerb && adjectiveOfSubject(i + 1)) {
+        } else if (i == 0 && w->WordClass == ClassEnAdjectiveOrVerb && adjectiveOfSubject(i + 1)) {
             // "Clean water is important", "Warm milk helps": an adjective-or-verb word before a noun and the
             // verb of the clause is the subject's adjective, no imperative with an object.
             w->SetWordClass(ClassEnAdjective);
             w->AddFeature(FeatClassDecidedByRule);
-        } else if ((w->WordClass == ClassNounOrAdjective || w->WordClass == ClassNounOrAdjective5) &&
+        } else if ((w->WordClass == ClassEnNounOrAdjective || w->WordClass == ClassEnNounVerbOrAdjective) &&
                    opensClauseAlone(i)) {
             // "Mum is at home", "Mum, where are you?": a noun-or-adjective word alone before the verb or a
             // comma that opens its clause is the noun; an adjective stands before its noun or after a verb.
@@ -180,7 +175,7 @@ bool TExpressionEn::adjectiveOfSubject(int n) {
     if (!IsValidIndex(n + 1)) return false;
     const TWordClassSet own = GetWords()->GetWord(n)->Meanings.GetWordClasses(false, false);
     if (own.none() ||
-        (own & ~WordClassSetOf({ClassEnNounSingular, ClassNounOrVerb, ClassEnNounPlural})).any())
+        (own & ~WordClassSetOf({ClassEnNounSingular, ClassEnNounOrVerb, ClassEnNounPlural})).any())
         return false;
     if (WordInList(n + 1,
                    u"<is><are><was><were><has><have><had><will><would><can><could><must><should><may>"

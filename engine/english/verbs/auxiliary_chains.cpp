@@ -148,7 +148,7 @@ int TExpressionEn::AnalyzeModal(int a) {
     if (WordIs(a, u"cannot"_s, true)) modal->Negation1 = NegationFused;
     if (WordInList(a, MightWords, true) && WordIs(a + 1, u"not"_s, true)) {
         modal->Negation1 = NegationMightNot;
-        wordOf(a + 1)->SetWordClass(ClassSilentParticle);
+        wordOf(a + 1)->SetWordClass(ClassEnParticle);
         wordOf(a + 1)->ProducesOutput = 0;
     }
     const auto defaults = [this, a]() {
@@ -339,7 +339,7 @@ bool TExpressionEn::JoinPerfectParticiple(int a, int r) {
     TBaseExprWord* part = wordOf(r);
     have->SetWordClass(ClassNoOutput);
     have->AddFeature(FeatHaveOfPerfect);
-    part->SetWordClass(ClassPastParticiple);
+    part->SetWordClass(ClassEnPastParticiple);
     part->CategoryMark1 = 0;
     part->AddFeature(FeatPerfect);
     const bool having = WordIs(a, u"having"_s, true);
@@ -424,7 +424,7 @@ int TExpressionEn::AnalyzeHave(int a) {
     for (int k = a + 1; IsValidIndex(k) && k <= a + 3; ++k) {
         if (WordIs(k, u"gone"_s, true)) {
             if (!WordClassInSet(k, ParticipleClasses))
-                LookUpWordAs(k, u"go"_s, wordOf(k)->Text, ClassPastParticiple);
+                LookUpWordAs(k, u"go"_s, wordOf(k)->Text, ClassEnPastParticiple);
             break;
         }
         // "have run", "has hit": a verb whose participle is its base form, read as the base form after
@@ -434,7 +434,7 @@ int TExpressionEn::AnalyzeHave(int a) {
                        u"<overcome><overrun><broadcast><forecast>"_tags,
                        true) &&
             !WordClassInSet(k, ParticipleClasses) && !(IsValidIndex(k + 1) && WordIs(k + 1, u"of"_s, true))) {
-            LookUpWordAs(k, wordOf(k)->Text.toLower(), wordOf(k)->Text, ClassPastParticiple);
+            LookUpWordAs(k, wordOf(k)->Text.toLower(), wordOf(k)->Text, ClassEnPastParticiple);
             break;
         }
         if (categoryOf(k) != CatAdverb && !WordIs(k, u"not"_s, true) &&
@@ -451,7 +451,7 @@ int TExpressionEn::AnalyzeHave(int a) {
         SetGovernedInfinitive(r + 1);
     } else if (IsInNounGroup(r)) {
         const int after = GetGroupLast(r) + 1;
-        if ((wordClassOf(after) == ClassEdForm || wordClassOf(after) == ClassPastParticiple) &&
+        if ((wordClassOf(after) == ClassEnEdForm || wordClassOf(after) == ClassEnPastParticiple) &&
             !WordInList(after, u"<called><named><left><based>"_tags, true))
             variant = 3;
     }
@@ -490,7 +490,7 @@ int TExpressionEn::AnalyzeDo(int a) {
     r = SkipAdverbials(SkipInvertedSubject(a, r));
     if (WordIs(r, u"like"_s, true)) LookUpWordAs(r, u"like1"_s, wordOf(r)->Text, ClassEnVerbBase);
     // A verb whose past has the spelling of its base ("cost", "put", "cut") is the base after "do".
-    if (wordClassOf(r) == ClassEdForm && wordOf(r)->BaseForm == wordOf(r)->Text)
+    if (wordClassOf(r) == ClassEnEdForm && wordOf(r)->BaseForm == wordOf(r)->Text)
         wordOf(r)->ChooseMeaningOfClass(WordClassSetOf({ClassEnVerbBase}), false);
     if (!WordClassInSet(r, ChainGovernedClasses)) return a + 1;
     TBaseExprWord* aux = wordOf(a);
@@ -718,7 +718,7 @@ int TExpressionEn::AnalyzeBe(int p) {
     }
     if (WordClassInSet(r, ParticipleClasses) && !stateAdjective) {
         TBaseExprWord* part = wordOf(r);
-        part->SetWordClass(ClassPastParticiple);
+        part->SetWordClass(ClassEnPastParticiple);
         part->Voice = VoicePassiveParticiple;
         part->AddFeature(FeatPassiveParticiple);
         be->Voice = VoicePassiveAuxiliary;

@@ -199,8 +199,8 @@ int TExpressionEn::IngClausePosition(int i) {
         if (hc != ClassEnNounSingular && hc != ClassEnNounPlural) return IngUseAdjectival;
         const int m = SkipAdverbialPhrases(GetGroupLast(h) + 1);
         const TWordClass mc = wordClassOf(m);
-        if (mc == ClassEnVerbBase || mc == ClassVerbThirdPerson)
-            return (hc == ClassEnNounSingular && mc == ClassVerbThirdPerson) ||
+        if (mc == ClassEnVerbBase || mc == ClassEnVerbThirdPerson)
+            return (hc == ClassEnNounSingular && mc == ClassEnVerbThirdPerson) ||
                            (hc == ClassEnNounPlural && mc == ClassEnVerbBase)
                        ? IngUseAdjectival
                        : IngUseNominal;
@@ -260,7 +260,7 @@ void TExpressionEn::ClassifyIngForm(int i) {
     const auto use = [&] { return int(IngUseOf(w)); };
 
     if (textIs(i, u"being") && IsNounGroupLast(i) &&
-        (wordClassOf(i + 1) == ClassEdForm || wordClassOf(i + 1) == ClassPastParticiple) &&
+        (wordClassOf(i + 1) == ClassEnEdForm || wordClassOf(i + 1) == ClassEnPastParticiple) &&
         IsOneWordGroup(i + 1)) {
         const int before = categoryOf(SkipAdverbials(i - 1, true));
         const bool nounBefore =
@@ -314,9 +314,10 @@ void TExpressionEn::classifyIngInContext(int i) {
 
     // a. first part of a compound inside a noun group
     if (textIn(i, l.InGroup) && !IsNounGroupLast(i) &&
-        (next == ClassEnNounSingular || next == ClassEnNounPlural || next == ClassNounCollective ||
-         next == ClassPluralNominal60 || next == ClassNeuterNominal61 || next == ClassPluralNominal62 ||
-         next == ClassNounClass65 || next == ClassNounClass66)) {
+        (next == ClassEnNounSingular || next == ClassEnNounPlural || next == ClassEnCollectiveNoun ||
+         next == ClassEnPluralNominal || next == ClassEnNeuterNominal ||
+         next == ClassEnPluralNominalGenitive || next == ClassEnGenitiveNoun ||
+         next == ClassEnGenitivePlural)) {
         SetIngUse(i, IngUseNominal);
         w->AddFeature(FeatNominalIng);
         w->AddFeature(FeatNounAsModifierOrJoined);
@@ -403,9 +404,8 @@ void TExpressionEn::classifyIngInContext(int i) {
     }
     // d. article, -ing form, adjective closing the group
     const TWordClass before = wordClassOf(i - 1);
-    if ((before == ClassDefiniteArticle || before == ClassIndefiniteArticle) &&
-        (next == ClassEnAdjective || next == ClassAdjectiveComparative ||
-         next == ClassAdjectiveSuperlative) &&
+    if ((before == ClassEnDefiniteArticle || before == ClassEnIndefiniteArticle) &&
+        (next == ClassEnAdjective || next == ClassEnComparative || next == ClassEnSuperlative) &&
         IsNounGroupLast(i + 1)) {
         SetIngUse(i, IngUseNominal);
         TBaseExprGroup* g = nounGroupOf(i);

@@ -26,8 +26,6 @@ namespace {
 constexpr int ScoreFinite = 100;
 constexpr int ScoreParticiple = 0;
 
-constexpr TEnClass ClassEitherFiniteOrParticiple = TEnClass{56};
-
 // Speech verbs by base form: at the sentence start, and elsewhere.
 const TTagList SpeechVerbsAtStart{
     u"<say><ask><tell><suggest><answer><reply><report><cry><acknowledge><explain><demand><exclaim><call out>"
@@ -62,7 +60,7 @@ FeatureSet intransitiveOnly() {
 }
 
 bool isEdClass(TWordClass c) {
-    return c == ClassEdForm || c == ClassEitherFiniteOrParticiple;
+    return c == ClassEnEdForm || c == ClassEnFiniteOrParticiple;
 }
 
 } // namespace
@@ -122,12 +120,12 @@ void TExpressionEn::ApplyParticipleUse(int i, int use, const FeatureSet& removed
     TBaseExprWord* w = wordOf(i);
     w->CategoryMark1 = quint8(use);
     w->Features &= ~removed;
-    if (w->WordClass == ClassEitherFiniteOrParticiple) {
+    if (w->WordClass == ClassEnFiniteOrParticiple) {
         if (use == EdUseVerbal) {
-            w->SetWordClass(ClassVerbBaseOrPresent);
+            w->SetWordClass(ClassEnVerbBaseOrPresent);
             w->CategoryMark1 = 0;
         } else if (use == EdUseAdjectival) {
-            w->SetWordClass(ClassEdForm);
+            w->SetWordClass(ClassEnEdForm);
         }
     }
     if (use == EdUseAdjectival) {
@@ -186,11 +184,11 @@ bool TExpressionEn::FindCoordinatedVerbForm(TParticipleDecision& d) {
     int use = 0;
     if (baseFormIs(partner, u"be born"))
         use = EdUseAdjectival;
-    else if (wordClassOf(partner) == ClassPastForm)
+    else if (wordClassOf(partner) == ClassEnPastForm)
         use = EdUseVerbal;
-    else if (wordClassOf(partner) == ClassPastParticiple)
+    else if (wordClassOf(partner) == ClassEnPastParticiple)
         use = EdUseAdjectival;
-    else if (wordClassOf(partner) == ClassEdForm)
+    else if (wordClassOf(partner) == ClassEnEdForm)
         use = EdUseOf(wordOf(partner));
     if (use == 0) return false;
     d.decide(use);
@@ -421,7 +419,7 @@ bool TExpressionEn::decideBySubjectSearch(TParticipleDecision& d) {
             }
             if (IsInBareNounGroup(e)) {
                 const TWordClass c = wordClassOf(e);
-                if (!((c == ClassEdForm || c == ClassPastParticiple) && baseFormIs(e - 1, u"be"))) break;
+                if (!((c == ClassEnEdForm || c == ClassEnPastParticiple) && baseFormIs(e - 1, u"be"))) break;
             }
             --e;
         }

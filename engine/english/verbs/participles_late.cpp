@@ -39,7 +39,7 @@ bool TExpressionEn::decideTransitiveOnly(TParticipleDecision& d) {
     // The last of a run of coordinated transitive -ed forms ("built and sold").
     int k = i;
     while (textIn(k + 1, u"<and><or><&>"_tags) &&
-           (wordClassOf(k + 2) == ClassEdForm || wordClassOf(k + 2) == ClassPastForm) &&
+           (wordClassOf(k + 2) == ClassEnEdForm || wordClassOf(k + 2) == ClassEnPastForm) &&
            WordHasFeature(k + 2, FeatTransitive) && !IsAdjectivalWord(k + 2))
         k += 2;
     const int x = SkipAdverbialsAndNot(k + 1);
@@ -87,8 +87,8 @@ bool TExpressionEn::decideOtherVerb(TParticipleDecision& d) {
     }
     if (textIs(i - 1, u"that3") && textIs(i + 1, u"and")) {
         const TWordClass c = wordClassOf(i + 2);
-        if ((c == ClassEnNounOrFiniteOrParticiple || c == ClassVerbBaseOrPresent || c == ClassEdForm ||
-             c == ClassPastForm || c == ClassEnFiniteOrParticiple) &&
+        if ((c == ClassEnNounOrFiniteOrParticiple || c == ClassEnVerbBaseOrPresent || c == ClassEnEdForm ||
+             c == ClassEnPastForm || c == ClassEnFiniteOrParticiple) &&
             IsInBareNounGroup(i + 3)) {
             d.decide(EdUseVerbal);
             return true;
@@ -157,7 +157,7 @@ void TExpressionEn::decideByPosition(TParticipleDecision& d) {
         } else {
             d.decide(EdUseVerbal);
         }
-    } else if (wordClassOf(i + 1) != ClassEdForm) {
+    } else if (wordClassOf(i + 1) != ClassEnEdForm) {
         if (IsFiniteVerb(SkipAdverbialPhrases(i + 1)))
             d.decide(EdUseAdjectival);
         else

@@ -24,11 +24,6 @@ using namespace english;
 
 namespace {
 
-constexpr TEnClass ClassNounOrAdjectiveProvisional = TEnClass{2};
-constexpr TEnClass ClassNounOrModifier = TEnClass{3};
-constexpr TEnClass ClassAdjectiveOrAdverb = TEnClass{27};
-constexpr TEnClass ClassConjunctionOrPreposition = TEnClass{95};
-constexpr TEnClass ClassParticle96 = TEnClass{96};
 constexpr int LikelyFiniteLimit = 10;
 
 const TWordClassSet S1 =
@@ -195,7 +190,7 @@ void TParticleRules::Word(int i) {
         if (s.WordIs(i, u"close"_s)) return close(i);
         if (s.WordIs(i, u"near"_s)) return near(i);
     }
-    if (cls(i) == ClassNounOrModifier) {
+    if (cls(i) == ClassEnNounOrModifier) {
         const bool modifier = s.WordCategoryIs(n, CatNoun) ||
                               (s.WordCategoryIs(n, CatUndecided) && primary(n) == CatNoun) ||
                               (s.WordIs(i, u"top"_s) && s.WordHasFeature(n, FeatNumberWord));
@@ -209,13 +204,13 @@ void TParticleRules::Word(int i) {
         return;
     }
     TExprWordEn* en = s.EnglishWord(i);
-    if (cls(i) == ClassAdjectiveOrAdverb || (en && en->HasProvisionalClass(ClassAdjectiveOrAdverb))) {
+    if (cls(i) == ClassEnAdjectiveOrAdverb || (en && en->HasProvisionalClass(ClassEnAdjectiveOrAdverb))) {
         adjectiveOrAdverb(i);
         return;
     }
     if (afterLikeWord(i)) return;
     if (prepositionOrAdverb(i)) return;
-    if (cls(i) == ClassConjunctionOrPreposition) conjunctionOrPreposition(i);
+    if (cls(i) == ClassEnConjunctionOrPreposition) conjunctionOrPreposition(i);
 }
 
 // "at home": a one-word prepositional group.
@@ -335,7 +330,7 @@ int TParticleRules::adjectiveOrAdverbClass(int i) {
     if (s.WordIs(i, u"still"_s)) {
         if (s.WordClassInSet(n, FiniteBaseClasses) && !s.BaseFormIs(n, u"be"_s)) return ClassEnAdverb;
         if (s.BaseFormIs(d, u"be"_s) &&
-            (s.WordCategoryIs(n, CatNumeral) || s.WordClassIs(n, ClassNumeral) ||
+            (s.WordCategoryIs(n, CatNumeral) || s.WordClassIs(n, ClassEnNumeral) ||
              s.WordHasFeature(n, FeatMeasureUnit) || s.BaseFormInList(n, LargeNumberWords)))
             return ClassEnAdverb;
     }
@@ -356,7 +351,7 @@ int TParticleRules::adjectiveOrAdverbClass(int i) {
     if (s.WordIs(i, u"outside"_s)) return ClassEnAdverb;
     if (s.WordIs(i, u"still"_s) && s.IsNounGroupFirst(i)) return ClassEnAdverb;
     if (s.WordIs(n, u"not"_s) && primary(i) == CatAdjective) return ClassEnAdjective;
-    if (s.WordClassInSet(n, WordClassSetOf({ClassEnIngForm, ClassEdForm, ClassPastParticiple})) ||
+    if (s.WordClassInSet(n, WordClassSetOf({ClassEnIngForm, ClassEnEdForm, ClassEnPastParticiple})) ||
         s.WordCategoryIs(n, CatAdjective) || s.WordCategoryIs(n, CatAdverb))
         return ClassEnAdverb;
     return ClassEnAdjective;
@@ -401,7 +396,7 @@ void TParticleRules::adjectiveOrAdverb(int i) {
 bool TParticleRules::afterLikeWord(int i) {
     TBaseExprWord* word = w(i);
     const bool after = s.WordIs(i, u"after"_s);
-    if (!(cls(i) == ClassParticle96 ||
+    if (!(cls(i) == ClassEnAdverbPrepositionOrConjunction ||
           ReadingClassesAre(word, {ClassEnPreposition, ClassEnConjunction, ClassEnAdverb}) || after))
         return false;
     const int d = i - 1, n = i + 1, e = i + 2;
@@ -521,7 +516,7 @@ bool TParticleRules::prepositionOrAdverb(int i) {
             }
         }
         setGroupKind(n, KindPrepositional);
-    } else if (s.WordClassIs(n, ClassEdForm) && EdUseOf(w(n)) == 0 && s.IsInNounGroup(n + 1)) {
+    } else if (s.WordClassIs(n, ClassEnEdForm) && EdUseOf(w(n)) == 0 && s.IsInNounGroup(n + 1)) {
         chooseClass(i, ClassEnPreposition);
         w(n)->CategoryMark1 = EdUseAdjectival;
         attach(n);
@@ -614,10 +609,10 @@ void TParticleRules::AboutAndPastForms(int i) {
             if (numberToken || quantityDeterminer) s.ReplaceWordText(i, u"about2"_s, false);
         }
     }
-    if (cls(i) == ClassEdForm && cls(d) == ClassEnPreposition) {
+    if (cls(i) == ClassEnEdForm && cls(d) == ClassEnPreposition) {
         TBaseExprWord* word = w(i);
         word->CategoryMark1 = EdUseAdjectival;
-        setClass(i, ClassPastParticiple);
+        setClass(i, ClassEnPastParticiple);
         attach(i);
         word->AddDebugMarker(u"[ED_PO_PRZYIM(B)]"_s);
     }

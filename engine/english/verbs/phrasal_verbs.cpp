@@ -41,8 +41,6 @@ using namespace english;
 
 namespace {
 
-constexpr TEnClass ClassParticle116 = TEnClass{116};
-constexpr TEnClass ClassParticle117 = TEnClass{117};
 constexpr int IdiomGrammarCode = 598;
 constexpr int ParticipleLikelihoodLimit = 50;
 
@@ -53,8 +51,8 @@ const TTagList ParticiplePrepositionVerbs{
     u"<faced up><faced up to>"};
 
 bool isParticipleClass(TWordClass c) {
-    return (c >= ClassEnNounOrEdForm && c <= ClassEnNounOrBaseOrParticiple) || c == ClassEdForm ||
-           c == ClassPastParticiple || c == ClassEnFiniteOrParticiple || c == ClassEnBaseOrParticiple;
+    return (c >= ClassEnNounOrEdForm && c <= ClassEnNounOrBaseOrParticiple) || c == ClassEnEdForm ||
+           c == ClassEnPastParticiple || c == ClassEnFiniteOrParticiple || c == ClassEnBaseOrParticiple;
 }
 
 // The line is marked "{NOPRIOR}".
@@ -285,7 +283,8 @@ bool TExpressionEn::IsParticleCandidate(int v, int b) {
     const TWordClass bc = w->WordClass;
     const bool toBeforeVerb = textIs(b, u"to") && IsValidIndex(b + 1) &&
                               DependentFormOf(wordOf(b + 1)) != 0 && wordOf(b + 1)->ProducesOutput != 0;
-    if (!(w->ProducesOutput != 0 || bc == ClassParticle116 || bc == ClassParticle117 || toBeforeVerb))
+    if (!(w->ProducesOutput != 0 || bc == ClassEnDefiniteArticle || bc == ClassEnIndefiniteArticle ||
+          toBeforeVerb))
         return false;
     // A participle followed by a preposition and its group: the preposition belongs to the group.
     const TWordClass vc = wordClassOf(v);
@@ -437,7 +436,7 @@ bool TExpressionEn::JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bo
     }
     if (IsInPrepositionalGroup(a))
         if (TBaseExprGroup* g = nounGroupOf(a)) g->SetKind(KindObject);
-    if (wordClass != ClassEnIngForm && wordClass != ClassPastParticiple) RemoveFromNounGroup(v);
+    if (wordClass != ClassEnIngForm && wordClass != ClassEnPastParticiple) RemoveFromNounGroup(v);
     return true;
 }
 
@@ -473,7 +472,7 @@ void TExpressionEn::JoinBeHavePhrasalVerbs() {
         if (!textIs(u, u"used")) return false;
         if (!textIs(u + 1, u"to")) return true;
         const TWordClass cls = wordClassOf(u + 2);
-        return cls == ClassEnVerbBase || cls == english::ClassVerbBaseOrPresent;
+        return cls == ClassEnVerbBase || cls == ClassEnVerbBaseOrPresent;
     };
     // What is done to software and data is the passive of its verb, never a lexicon's idiom of "be" ("is
     // being installed" wird installiert, not "sich konstituieren").

@@ -45,7 +45,7 @@ const TTagList VerbFormsReportingVerbs{
 const QStringView VerbFormsPerceptionVerbs =
     VerbFormsReportingVerbs.View().left(VerbFormsReportingVerbs.View().indexOf(u"<say>"_tags));
 
-const TWordClassSet BareVerbClasses = WordClassSetOf({ClassEnVerbBase, ClassVerbBaseOrPresent});
+const TWordClassSet BareVerbClasses = WordClassSetOf({ClassEnVerbBase, ClassEnVerbBaseOrPresent});
 const TWordClassSet PerceptionVerbClasses = WordClassSetOf(
     {ClassEnVerbBase, ClassEnVerbThirdPerson, ClassEnVerbBaseOrPresent, ClassEnIngForm, ClassEnEdForm,
      ClassEnPastForm, ClassEnPastParticiple, ClassEnFiniteOrParticiple, ClassEnBaseOrParticiple});
@@ -180,11 +180,11 @@ void TExpressionEn::SetVerbFormDefaults() {
             fillPerson(all ? PersonAll : PersonNotThird);
             break;
         }
-        case ClassVerbThirdPerson:
+        case ClassEnVerbThirdPerson:
             fillTense(TensePresent);
             fillPerson(PersonThird);
             break;
-        case ClassVerbBaseOrPresent:
+        case ClassEnVerbBaseOrPresent:
             if (subjectBefore && !afterPlease() && !afterFrontedClause()) {
                 const bool letImperative =
                     WordIs(i, u"let"_s, true) && !WordInList(i - 1, u"<and><or><&>"_tags) &&
@@ -203,8 +203,8 @@ void TExpressionEn::SetVerbFormDefaults() {
                 fillPerson(PersonSecond);
             }
             break;
-        case ClassEdForm:
-        case ClassPastForm: fillTense(TensePast); break;
+        case ClassEnEdForm:
+        case ClassEnPastForm: fillTense(TensePast); break;
         default: break;
         }
     }
@@ -243,7 +243,8 @@ void TExpressionEn::ResolveNounVerbByGroups() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
         // A noun-or-verb word the noun groups took as a plural noun is looked at again as well.
-        const bool pluralGuess = w->AltWordClass == ClassNounPluralOther && w->WordClass == ClassEnNounPlural;
+        const bool pluralGuess =
+            w->AltWordClass == ClassEnPluralNounOrThirdPerson && w->WordClass == ClassEnNounPlural;
         if (!(w->HasFeature(FeatUndecidedNounOrVerb) || pluralGuess) || w->HasAnyFeature(chainFeatures) ||
             w->RuleValue6 == Governed)
             continue;
@@ -260,7 +261,7 @@ void TExpressionEn::ResolveNounVerbByGroups() {
                 verb = i;
                 w->RuleValue6 = Governed;
             }
-        } else if (alt == ClassNounPluralOther && cls == ClassEnNounPlural) {
+        } else if (alt == ClassEnPluralNounOrThirdPerson && cls == ClassEnNounPlural) {
             if (WordIs(i - 1, u"which"_s, true) && !finiteVerbAfter(i))
                 verb = i;
             else if (thirdPersonAfterSubject(i) && !finiteVerbAfter(i))
@@ -277,7 +278,7 @@ void TExpressionEn::ResolveNounVerbByGroups() {
                 !IsPerceptionVerb(f - 1) && !plural(i - 1)) {
                 if (g->Kind != KindPredicativeNoun) g->SetKind(KindObject);
                 noun = i;
-            } else if (alt == ClassNounPluralOther && cls == ClassVerbThirdPerson && g &&
+            } else if (alt == ClassEnPluralNounOrThirdPerson && cls == ClassEnVerbThirdPerson && g &&
                        IsFiniteVerbForm(f - 1) && !IsReportingVerb(f - 1) &&
                        !WordInList(f, u"<a><an><one>"_tags, true) && !plural(i - 1)) {
                 if (g->Kind != KindPredicativeNoun) g->SetKind(KindObject);
@@ -296,8 +297,9 @@ void TExpressionEn::ResolveNounVerbByGroups() {
             }
         }
         if (noun < 0 && verb < 0 &&
-            (alt == ClassEnNounOrVerb || alt == ClassEnNounVerbOrAdjective || alt == ClassNounPluralOther) &&
-            (cls == ClassEnVerbBase || cls == ClassVerbThirdPerson)) {
+            (alt == ClassEnNounOrVerb || alt == ClassEnNounVerbOrAdjective ||
+             alt == ClassEnPluralNounOrThirdPerson) &&
+            (cls == ClassEnVerbBase || cls == ClassEnVerbThirdPerson)) {
             if (IsInBareNounGroup(i - 1) && GetGroupFirst(i - 1) == 0) {
                 const int v = SkipPrepositionalPhrases(i + 1, false, false, false);
                 if (IsFiniteVerbWord(v) && NounAgreesWithVerb(alt, wordClassOf(v), wordOf(v)->Text)) noun = i;
