@@ -117,20 +117,27 @@ inline constexpr int CatPrepositionalLocution = 26;
 // fields are still numbers.
 enum TEnClass : qint32 {
     ClassEnNounSingular = 1,
-    ClassEnNounOrAdjective = 2,           // the noun and adjective readings of one headword
-    ClassEnNounOrModifier = 3,            // noun or modifier (22)
-    ClassEnNounOrVerb = 4,                // noun or verb base form
-    ClassEnNounVerbOrAdjective = 5,       // noun, verb base form or adjective
-    ClassEnNounModifierOrVerb = 6,        // noun, modifier or verb base form
+    ClassEnNounOrAdjective = 2,     // the noun and adjective readings of one headword
+    ClassEnNounOrModifier = 3,      // noun or modifier (22)
+    ClassEnNounOrVerb = 4,          // noun or verb base form
+    ClassEnNounVerbOrAdjective = 5, // noun, verb base form or adjective
+    ClassEnNounModifierOrVerb = 6,  // noun, modifier or verb base form
+    ClassEnNounAdjectiveOrModifier = 8,
+    ClassEnNounVerbAdjectiveOrModifier = 9,
     ClassEnNounOrPastForm = 10,           // noun or past form (52)
     ClassEnNounOrEdForm = 11,             // noun or -ed form (51)
+    ClassEnNounOrPastParticiple = 12,     // noun or past participle (53)
     ClassEnNounOrFiniteOrParticiple = 13, // noun, or a verb form that is finite or a participle (56)
+    ClassEnNounOrBaseOrParticiple = 14,   // noun, or a verb form that is a base form or a participle (57)
     ClassEnNounPlural = 15,
     ClassEnCollectiveNoun = 16,          // a noun that may take a plural verb ("team")
     ClassEnPluralNounOrThirdPerson = 17, // plural noun or third person verb form ("works")
     ClassEnAdjective = 21,
     ClassEnModifier = 22,
     ClassEnAdjectiveOrVerb = 23, // adjective or verb base form ("clean")
+    ClassEnModifierOrVerb = 24,
+    ClassEnAdjectiveOrModifier = 25,
+    ClassEnAdjectiveModifierOrVerb = 26,
     ClassEnAdjectiveOrAdverb = 27,
     ClassEnComparative = 28,
     ClassEnSuperlative = 29,
@@ -157,16 +164,35 @@ enum TEnClass : qint32 {
     ClassEnPreposition = 90,
     ClassEnAdverbOfDegree = 90,
     ClassEnConjunction = 91,
+    ClassEnConjunctionOrPreposition = 95,
     ClassEnAdverbPrepositionOrConjunction = 96,
+    ClassEnLocution = 98, // the class of a locution (category 12)
     ClassEnAdverb = 99,
-    ClassEnPronoun102 = 102,          // a pronoun class (101-103) the noun-verb homographs test apart
+    // The pronoun classes are 101-103 and 106-115 (101-103, 107, 108 and 112-114 close a group), the
+    // determiner classes 104, 105 and 116-130; 105, 106, 109, 110, 113, 115 and 118-126 are read as pronoun
+    // or determiner. The dictionary's codes say which words each holds; the names below say what the rules
+    // ask of them.
+    ClassEnFirstPronoun = 101,                  // also the class that makes its object group a subject
+    ClassEnPronoun102 = 102,                    // the pronoun class the noun-verb homographs test apart
+    ClassEnPossessiveDeterminer = 104,          // with 105, 65 and 66 the possessives ("sb's")
+    ClassEnPossessivePronounOrDeterminer = 105, // a possessive read as pronoun or determiner
+    ClassEnAdjectivalPronoun = 106,             // an adjectival pronoun, also read as determiner
+    ClassEnGroupClosingAdjectivalPronoun = 107, // an adjectival pronoun that closes its group
+    ClassEnPronounOrDeterminer109 = 109,
+    ClassEnPronounOrDeterminer110 = 110,
+    ClassEnGroupClosingPronoun = 112, // the first of the pronoun classes 112-114 that close their group
     ClassEnPronounOrDeterminer = 115, // one of the classes read as pronoun or determiner
     ClassEnDefiniteArticle = 116,
     ClassEnIndefiniteArticle = 117,
-    ClassEnSingularDeterminer = 124, // "this", "that" and the like
-    ClassEnPluralPronoun = 125,      // "these", "those" and the like
-    ClassEnProperAdjective = 129,    // an adjective of a name ("English", "Victorian")
-    ClassEnUnknown = 255,            // no class the dictionary code gives
+    ClassEnFirstPronounOrDeterminer = 118, // the first of the classes 118-126 read as pronoun or determiner
+    ClassEnDeterminer123 = 123,
+    ClassEnSingularDeterminer = 124,      // "this", "that" and the like
+    ClassEnPluralPronoun = 125,           // "these", "those" and the like
+    ClassEnLastPronounOrDeterminer = 126, // the last of the classes 118-126 read as pronoun or determiner
+    ClassEnDeterminer128 = 128,
+    ClassEnProperAdjective = 129, // an adjective of a name ("English", "Victorian")
+    ClassEnLastDeterminer = 130,  // the last of the determiner classes 116-130
+    ClassEnUnknown = 255,         // no class the dictionary code gives
 };
 // German noun classes (1-49) are named by the cases their form stands in (the noun class table of the
 // grammar codes): 1-4 the singular nominative, genitive, dative and accusative, 5-8 the plural ones.

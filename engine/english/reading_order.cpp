@@ -21,8 +21,9 @@ const TTagList OwnPluralNouns{
     u"<surroundings><belongings><premises><spectacles><savings><earnings><trousers><scissors><jeans>"
     u"<grandparents>"};
 
-bool isPluralClass(int wordClass) {
-    return wordClass == 15 || wordClass == 16 || wordClass == 17;
+bool isPluralClass(TWordClass wordClass) {
+    return wordClass == ClassEnNounPlural || wordClass == ClassEnCollectiveNoun ||
+           wordClass == ClassEnPluralNounOrThirdPerson;
 }
 
 } // namespace

@@ -69,7 +69,8 @@ const TTagList SubentryAuxiliaries{
 
 // The word's IsInList on an indexed list.
 bool isInList(const TBaseExprWord& w, const TTagList& list, bool caseInsensitive) {
-    if (w.SourceLanguage == LanguageRussian) return w.IsInList(list.View().toString(), caseInsensitive, false);
+    if (w.SourceLanguage == LanguageRussian)
+        return w.IsInList(list.View().toString(), caseInsensitive, false);
     return list.Contains(w.Text, caseInsensitive, false);
 }
 
@@ -267,10 +268,11 @@ void TExprWordEn::Normalize() {
     if (RecognizeCode()) return;
     // 12. Hyphenated words, unless the part before the hyphen is a prefix kept joined or it ends "-like".
     if (Text != u"-"_s && Text != u"\u0097"_s && Text != u"\u2014"_s && Text.indexOf(u'-', 1) > 0 &&
-        !IsWordInTagList(Text.left(Text.indexOf(u'-')),
-                         u"<post><inter><infra><super><semi><self><pre><non><re><aero><apo><arch><astro><auto>"
-                         u"<bio><bi><un><co><sub><over>"_tags,
-                         true, false) &&
+        !IsWordInTagList(
+            Text.left(Text.indexOf(u'-')),
+            u"<post><inter><infra><super><semi><self><pre><non><re><aero><apo><arch><astro><auto>"
+            u"<bio><bi><un><co><sub><over>"_tags,
+            true, false) &&
         !Text.endsWith(u"-like"_s)) {
         SplitHyphenated();
         return;
@@ -364,7 +366,8 @@ void TExprWordEn::ExpandContraction() {
     }
     if (first->Meanings.Count() < 2) return;
     // Several meanings: the stem and "not", "skrot1" or "skrot2".
-    int p = Text.endsWith(u"n't"_s, Qt::CaseInsensitive) ? int(Text.size()) - 2 : int(Text.indexOf(u'\'')) + 1;
+    int p =
+        Text.endsWith(u"n't"_s, Qt::CaseInsensitive) ? int(Text.size()) - 2 : int(Text.indexOf(u'\'')) + 1;
     if (p <= 1) return;
     const QString tail = Text.mid(p - 1);
     QString part = pseudoWordOf(tail);
@@ -453,8 +456,8 @@ namespace {
 const TWordClassSet& compoundPartClasses() {
     static const TWordClassSet set = [] {
         TWordClassSet s;
-        for (int c : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 21, 23, 25, 26, 27, 28, 29, 60, 61,
-                      62, 65, 66})
+        for (int c : {1,  2,  3,  4,  5,  6,  8,  9,  10, 11, 12, 13, 14, 15,
+                      16, 17, 21, 23, 25, 26, 27, 28, 29, 60, 61, 62, 65, 66})
             s.set(size_t(c));
         return s;
     }();
@@ -510,7 +513,8 @@ void TExprWordEn::SplitHyphenated() {
         return;
     }
     // A final "'s" or "'d" is a word of its own.
-    if (Text.size() > 2 && (Text.endsWith(u"'s"_s, Qt::CaseInsensitive) || Text.endsWith(u"'d"_s, Qt::CaseInsensitive))) {
+    if (Text.size() > 2 &&
+        (Text.endsWith(u"'s"_s, Qt::CaseInsensitive) || Text.endsWith(u"'d"_s, Qt::CaseInsensitive))) {
         const QString text = Text;
         const QString after = WordList->GetBeforeAfter(index).After;
         WordList->GetBeforeAfter(index).After.clear();
@@ -625,8 +629,9 @@ bool TExprWordEn::FilterReadings() {
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         TMeaning& m = Meanings.GetItem(i);
         const TTransDictionarySubentry* sub = std::as_const(m.Entry.Subentries).Items(0);
-        if (!sub || m.DictionaryKind != DictKindMain || (m.Category != CatLocution && m.Category != CatNone) ||
-            !sub->Code.isEmpty() || sub->Meanings.Count() == 0)
+        if (!sub || m.DictionaryKind != DictKindMain ||
+            (m.Category != CatLocution && m.Category != CatNone) || !sub->Code.isEmpty() ||
+            sub->Meanings.Count() == 0)
             continue;
         const TTransDictionaryMeaning* first = sub->Meanings.Items(0);
         if (!first) continue;
@@ -665,7 +670,8 @@ bool TExprWordEn::FilterReadings() {
         if (type == 0) continue;
         for (int k = j; k < count; ++k) {
             TMeaning& m = Meanings.GetItem(k);
-            if (m.DictionaryKind == DictKindUser || m.BaseForm != head || m.Priority < PriorityNormal) continue;
+            if (m.DictionaryKind == DictKindUser || m.BaseForm != head || m.Priority < PriorityNormal)
+                continue;
             if (!std::binary_search(headClasses.begin(), headClasses.end(), int(m.WordClass))) continue;
             // In {21, 31, 99} only the readings of classes 21 and 99 change.
             if (headClasses == std::vector<int>{21, 31, 99} && m.WordClass == ClassEnVerbBase) continue;
@@ -699,8 +705,7 @@ bool TExprWordEn::FilterReadings() {
         const TTransDictionarySubentries& subs = m.Entry.Subentries;
         int nounSub = -1;
         for (int s = 0; s < subs.Count() && nounSub < 0; ++s)
-            if (SubentryCodeCategory(subs.Items(s)->Code, SourceLanguage) == CatNoun)
-                nounSub = s;
+            if (SubentryCodeCategory(subs.Items(s)->Code, SourceLanguage) == CatNoun) nounSub = s;
         if (nounSub < 0 || subs.Items(nounSub)->Code != u"31"_s) continue;
         if (m.WordClass == ClassEnNounSingular || m.WordClass == ClassEnNounPlural ||
             m.WordClass == ClassEnCollectiveNoun) {
@@ -770,7 +775,8 @@ bool TExprWordEn::FilterReadings() {
                 const TMeaning& target = Meanings.GetItem(p);
                 const TMeaning& m = Meanings.GetItem(i);
                 // a specialist headword ("books", mica) does not go before an everyday word's form
-                if (m.BaseForm == Text && target.DictionaryKind != DictKindUser && m.Priority >= target.Priority &&
+                if (m.BaseForm == Text && target.DictionaryKind != DictKindUser &&
+                    m.Priority >= target.Priority &&
                     !(specialistOnly(m.Entry) && !specialistOnly(target.Entry)))
                     Meanings.Move(i, p);
             }
@@ -779,7 +785,8 @@ bool TExprWordEn::FilterReadings() {
     // The irregular comparatives and superlatives are those of "good", "well", "bad" and "badly" before
     // the rare headwords of the same spelling ("better", one who bets; "to worst"), and those of "old" and
     // "young" before the nouns for elder persons ("older", "die Ältere"): classes 28 and 29.
-    if (IsWordInTagList(Text, u"<better><best><worse><worst><older><oldest><younger><youngest>"_tags, false, false)) {
+    if (IsWordInTagList(Text, u"<better><best><worse><worst><older><oldest><younger><youngest>"_tags, false,
+                        false)) {
         for (int i = 0, to = 0; i < Meanings.GetCount(); ++i) {
             const TMeaning& m = Meanings.GetItem(i);
             if (m.DictionaryKind == DictKindUser || m.BaseForm == Text) continue;
@@ -812,10 +819,11 @@ int TExprWordEn::FindSubentry(int meaning, bool, int flag, int fallback) {
     const int count = entry.Subentries.Count();
     // The codes are read in place: nothing here changes the entry.
     const auto code = [&entry](int s) -> const QString& { return entry.Subentries.Items(s)->Code; };
-    const auto category = [&](int s) {
-        return int(SubentryCodeCategory(code(s), SourceLanguage));
+    const auto category = [&](int s) { return int(SubentryCodeCategory(code(s), SourceLanguage)); };
+    const auto inQ = [&](int s) {
+        const int c = category(s);
+        return c <= 39 && InSet(q, c);
     };
-    const auto inQ = [&](int s) { const int c = category(s); return c <= 39 && InSet(q, c); };
     const bool verbFeatures = HasFeature(FeatTransitive) || HasFeature(FeatIntransitive) ||
                               HasFeature(FeatConjugationBOrLinkingUse) || HasFeature(FeatReflexiveVerb);
     // 1. An auxiliary where a verb may stand takes its "88" subentry before any other; otherwise the
@@ -881,8 +889,11 @@ void TExprWordEn::PrepareMeanings() {
 void TExprWordEn::PrepareMeaning(int reading) {
     if (reading < 0 || reading >= Meanings.GetCount()) return;
     TMeaning& m = Meanings.GetItem(reading);
-    const int c = m.WordClass;
-    const bool nounLike = (c >= 1 && c <= 6) || (c >= 8 && c <= 17) || (c >= 60 && c <= 62) || c == 65 || c == 66;
+    const TWordClass c = m.WordClass;
+    const bool nounLike = (c >= ClassEnNounSingular && c <= ClassEnNounModifierOrVerb) ||
+                          (c >= ClassEnNounAdjectiveOrModifier && c <= ClassEnPluralNounOrThirdPerson) ||
+                          (c >= ClassEnPluralNominal && c <= ClassEnPluralNominalGenitive) ||
+                          c == ClassEnGenitiveNoun || c == ClassEnGenitivePlural;
     if (!nounLike) return;
     const QString nounCode = Meanings.GetSubentryCode(reading, 0);
     if (!nounCode.isEmpty() && GrammarCodeNumber(nounCode, SourceLanguage, true) == 2) {

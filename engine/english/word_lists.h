@@ -76,9 +76,15 @@ inline const TTagList NotAClockAt{u"<die><come of age>"};
 // Object forms of the personal pronouns and "whom".
 inline const TTagList ObjectPronouns{u"<me><you2><thee><him><her2><us><them><whom><it2>"};
 // Grammar classes of past forms and participles (11-14, 51, 53, 56, 57).
-inline const TWordClassSet ParticipleClasses = WordClassSetOf({11, 12, 13, 14, 51, 53, 56, 57});
+inline const TWordClassSet ParticipleClasses =
+    WordClassSetOf({ClassEnNounOrEdForm, ClassEnNounOrPastParticiple, ClassEnNounOrFiniteOrParticiple,
+                    ClassEnNounOrBaseOrParticiple, ClassEnEdForm, ClassEnPastParticiple,
+                    ClassEnFiniteOrParticiple, ClassEnBaseOrParticiple});
 // The same classes, where the rules ask for a past verb form.
-inline const TWordClassSet PastVerbForms = WordClassSetOf({11, 12, 13, 14, 51, 53, 56, 57});
+inline const TWordClassSet PastVerbForms =
+    WordClassSetOf({ClassEnNounOrEdForm, ClassEnNounOrPastParticiple, ClassEnNounOrFiniteOrParticiple,
+                    ClassEnNounOrBaseOrParticiple, ClassEnEdForm, ClassEnPastParticiple,
+                    ClassEnFiniteOrParticiple, ClassEnBaseOrParticiple});
 // Verbs of perception and causation that take a bare infinitive ("see him go").
 inline const TTagList PerceptionVerbs{u"<see><hear><feel><have1><help><let><dare><dare1><make><watch>"};
 // The possessive determiners.

@@ -183,7 +183,8 @@ void TExpressionEn::resolveNationality(int i) {
         w->AddFeature(FeatPolishLanguageAdverb);
     } else if (w->HasFeature(FeatConditionU)) {
         w->SetWordClass(ClassEnAdjective);
-    } else if (wordClassOf(i - 1) == ClassDefiniteArticle || wordClassOf(i - 1) == ClassIndefiniteArticle) {
+    } else if (wordClassOf(i - 1) == ClassEnDefiniteArticle ||
+               wordClassOf(i - 1) == ClassEnIndefiniteArticle) {
         w->SetWordClass(ClassEnNounSingular);
     }
 }
@@ -221,7 +222,8 @@ void TExpressionEn::ResolveAnyEitherNeitherIf() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         if (textIn(i, u"<get><got><gets><gotten><getting>"_tags)) {
             ResolveGet(i);
-        } else if (textIn(i, u"<any more><any longer>"_tags) && (!IsValidIndex(i + 1) || !IsInNounGroup(i + 1))) {
+        } else if (textIn(i, u"<any more><any longer>"_tags) &&
+                   (!IsValidIndex(i + 1) || !IsInNounGroup(i + 1))) {
             // "any more", "any longer" read as one word at the end of a negated clause: "nicht mehr", which
             // carries the clause's negation.
             for (int k = i - 1; k >= 0; --k) {
@@ -239,9 +241,10 @@ void TExpressionEn::ResolveAnyEitherNeitherIf() {
             // back ("I can't stand this noise any longer": nicht mehr).
             // "I can't find it anywhere" (nirgends), "You don't need to bring anything" (nichts) likewise.
             // Not the subject of a negated question ("Why didn't anyone tell me?": niemand carries it alone).
-            const bool pronounAny = textIn(i, u"<anywhere><anything><anybody><anyone>"_tags) && !IsInSubjectGroup(i, false) &&
-                                    !textIn(i - 1, u"<do><does><did><not><can><could><will><would><is><are><was><were>"
-                                                   u"<have><has><had><should><must>"_tags);
+            const bool pronounAny =
+                textIn(i, u"<anywhere><anything><anybody><anyone>"_tags) && !IsInSubjectGroup(i, false) &&
+                !textIn(i - 1, u"<do><does><did><not><can><could><will><would><is><are><was><were>"
+                               u"<have><has><had><should><must>"_tags);
             if (((textIs(i, u"any") && textIn(i + 1, u"<longer><more>"_tags) &&
                   (!IsValidIndex(i + 2) || !IsInNounGroup(i + 2) || categoryOf(i + 2) == CatAdverb)) ||
                  pronounAny) &&
@@ -299,11 +302,12 @@ void TExpressionEn::ResolveAnyEitherNeitherIf() {
             resolveNeither(i);
         } else if (textIs(i, u"if")) {
             int l = i - 1;
-            while (l >= 0 && !(categoryOf(l) == CatVerb && wordClassOf(l) != 0))
+            while (l >= 0 && !(categoryOf(l) == CatVerb && wordClassOf(l) != ClassNoOutput))
                 --l;
             if (l < 0) continue;
             if (baseFormIn(l, QuestionVerbs) || (baseFormIs(l, u"know") && wordOf(l)->Negation1 > 0) ||
-                (textIn(i - 1, u"<unclear><curious><interesting>"_tags) && GroupKindIs(i - 1, KindPredicative)))
+                (textIn(i - 1, u"<unclear><curious><interesting>"_tags) &&
+                 GroupKindIs(i - 1, KindPredicative)))
                 SetWordText(i, u"if1"_s, false);
         } else if (WordHasFeature(i, FeatLanguageOrNationality)) {
             resolveNationality(i);

@@ -214,7 +214,7 @@ bool TExpressionEn::LinkBareInfinitiveComplement(int i) {
     const int x = cg->Last + 1;
     TBaseExprWord* verb = wordOf(x);
     if (!(IsFiniteVerb(x) || DependentFormOf(verb) == VerbFormPlainInfinitive) ||
-        wordClassOf(x) == ClassVerbThirdPerson || HasChainHeadFeature(x))
+        wordClassOf(x) == ClassEnVerbThirdPerson || HasChainHeadFeature(x))
         return false;
     if (baseFormIn(i, u"<see><hear><feel><watch>"_tags)) {
         if (TargetLanguage != TargetPolish) return true;
@@ -377,7 +377,7 @@ bool TExpressionEn::LinkFindComplement(int i) {
     const int c = i + 1;
     const int e = i + 2;
     if (!baseFormIn(i, u"<find><make>"_tags) || !textIn(c, u"<it><it1><it11><it2>"_tags) ||
-        !(wordClassOf(e) == ClassEdForm || wordClassOf(e) == ClassPastParticiple))
+        !(wordClassOf(e) == ClassEnEdForm || wordClassOf(e) == ClassEnPastParticiple))
         return false;
     if (baseFormIs(i, u"find")) LookUpWordAs(i, u"find1"_s, QString(), ClassNotSet);
     if (TBaseExprGroup* cg = nounGroupOf(c)) cg->SetKind(KindObject);

@@ -53,9 +53,12 @@ const TTagList& ditransitiveVerbs() {
 }
 
 // Classes of a closing word that ends no relative-clause antecedent (pronouns, numerals, determiners).
-bool isClosingClassRefused(int c) {
-    return c == 81 || c == 105 || c == 106 || c == 109 || c == 110 || c == 115 || (c >= 118 && c <= 126) ||
-           c == 129;
+bool isClosingClassRefused(TWordClass c) {
+    return c == ClassEnPronounOrNumeral || c == ClassEnPossessivePronounOrDeterminer ||
+           c == ClassEnAdjectivalPronoun || c == ClassEnPronounOrDeterminer109 ||
+           c == ClassEnPronounOrDeterminer110 || c == ClassEnPronounOrDeterminer ||
+           (c >= ClassEnFirstPronounOrDeterminer && c <= ClassEnLastPronounOrDeterminer) ||
+           c == ClassEnProperAdjective;
 }
 
 } // namespace
@@ -67,7 +70,8 @@ bool TExpressionEn::IsBareNounNotWho(int x) {
 
 bool TExpressionEn::IsDoubleObject(int v, int o1, int o2) {
     if (!IsValidIndex(v) || !IsValidIndex(o1) || !IsValidIndex(o2)) return false;
-    if (textIn(v, u"<have><hast><has><had><hadst>"_tags) || baseFormIn(v, u"<say><know><start>"_tags)) return false;
+    if (textIn(v, u"<have><hast><has><had><hadst>"_tags) || baseFormIn(v, u"<say><know><start>"_tags))
+        return false;
     if (!HasNominalGroupHead(o1, false, false) || !HasNominalGroupHead(o2, false, false)) return false;
     const TGroupKind kind = realGroupOf(o2) ? realGroupOf(o2)->Kind : KindNoFunction;
     if (kind == KindSubject || kind == KindPostposedAttribute || kind == KindTimeAdverbial ||
@@ -94,15 +98,15 @@ bool TExpressionEn::IsContactRelativeClause(int n) {
 
     // the verbs of the sentence: one before the group after n, else two from it on
     const auto counts = [&](int k, bool forward) {
-        if (categoryOf(k) != CatVerb || wordClassOf(k) == 0) return false;
-        const int cls = wordClassOf(k);
+        if (categoryOf(k) != CatVerb || wordClassOf(k) == ClassNoOutput) return false;
+        const TWordClass cls = wordClassOf(k);
         // Forward an -ing form or a participle counts only as the tail of its chain ("you are looking for",
         // "you have not saved").
         if (forward && ((cls == ClassEnIngForm && !WordHasFeature(k, FeatProgressive)) ||
-                        (cls == ClassPastParticiple && !WordHasFeature(k, FeatPerfect))))
+                        (cls == ClassEnPastParticiple && !WordHasFeature(k, FeatPerfect))))
             return false;
         if (cls == ClassEnIngForm && !WordHasFeature(k, FeatProgressive)) return false;
-        if (cls == ClassPastParticiple && !WordHasFeature(k, FeatPerfect)) return false;
+        if (cls == ClassEnPastParticiple && !WordHasFeature(k, FeatPerfect)) return false;
         if (cls == ClassEnVerbBase && textIn(k - 1, ToWords)) return false;
         return true;
     };
@@ -124,8 +128,8 @@ bool TExpressionEn::IsContactRelativeClause(int n) {
         return false; // 2
     if (IsAdjectivalWord(e) || categoryOf(e) == CatAdverb || IsAdjectivalWord(f) ||
         categoryOf(f) == CatAdverb)
-        return false;                                                           // 3
-    if (textIn(n, RelativeWordsN) || textIn(a, RelativeWordsA)) return false;   // 4
+        return false;                                                                      // 3
+    if (textIn(n, RelativeWordsN) || textIn(a, RelativeWordsA)) return false;              // 4
     if (!baseFormIs(n - 1, u"tell") && textIn(n, ClauseLinksObjectPronouns)) return false; // 5
     if (ng->Last == n && isClosingClassRefused(wordClassOf(n)) && !textIn(n, u"<all><all2>"_tags))
         return false; // 6
@@ -142,9 +146,9 @@ bool TExpressionEn::IsContactRelativeClause(int n) {
         ++q;
     if (textIn(q, ClauseLinksQuestionWords) &&
         !(textIn(a, SubjectPersons) && textIn(q, u"<when><where>"_tags)))
-        return false;                                                                                // 10
+        return false;                                                                                  // 10
     if (wordClassOf(n - 1) == ClassEnIngForm && !WordHasFeature(n - 1, FeatProgressive)) return false; // 11
-    if (baseFormIs(c0, u"be") || wordOf(c0)->Voice > 0) return false;                                // 12
+    if (baseFormIs(c0, u"be") || wordOf(c0)->Voice > 0) return false;                                  // 12
     if (textIn(n - 1, u"<and><or><&>"_tags) && realGroupOf(n - 2) && realGroupOf(n - 2)->InKindSet0() &&
         !textIn(f, SubjectPersons))
         return false; // 13
@@ -256,7 +260,8 @@ bool TExpressionEn::LinkContactRelativeClause(int i) {
         const int head = GetNounGroupHead(i);
         if (IsValidIndex(head) && rg->TargetGender < 0) {
             rg->TargetGender = wordOf(head)->GetTargetGender();
-            if (rg->TargetGender >= 0 && wordOf(p)->TargetGender < 0) wordOf(p)->TargetGender = rg->TargetGender;
+            if (rg->TargetGender >= 0 && wordOf(p)->TargetGender < 0)
+                wordOf(p)->TargetGender = rg->TargetGender;
         }
     }
     // the clause's subject, and its verb

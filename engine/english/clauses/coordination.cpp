@@ -52,15 +52,15 @@ struct ClassAgreement {
 };
 
 constexpr std::array<ClassAgreement, 9> ClassAgreementTable = {{
-    {ClassEnVerbBase, {ClassEnVerbBase, ClassVerbBaseOrPresent, -1, -1, -1}},
-    {ClassVerbBaseOrPresent, {ClassEnVerbBase, ClassVerbBaseOrPresent, -1, -1, -1}},
-    {ClassVerbThirdPerson, {ClassVerbThirdPerson, -1, -1, -1, -1}},
+    {ClassEnVerbBase, {ClassEnVerbBase, ClassEnVerbBaseOrPresent, -1, -1, -1}},
+    {ClassEnVerbBaseOrPresent, {ClassEnVerbBase, ClassEnVerbBaseOrPresent, -1, -1, -1}},
+    {ClassEnVerbThirdPerson, {ClassEnVerbThirdPerson, -1, -1, -1, -1}},
     {ClassEnIngForm, {ClassEnIngForm, -1, -1, -1, -1}},
-    {ClassEdForm, {ClassEdForm, ClassPastForm, ClassPastParticiple, -1, -1}},
-    {ClassPastForm, {ClassEdForm, ClassPastForm, -1, -1, -1}},
-    {ClassPastParticiple, {ClassEdForm, ClassPastParticiple, -1, -1, -1}},
-    {56, {ClassEnVerbBase, ClassVerbBaseOrPresent, ClassEdForm, ClassPastForm, ClassPastParticiple}},
-    {57, {ClassEnVerbBase, ClassVerbBaseOrPresent, 57, -1, -1}},
+    {ClassEnEdForm, {ClassEnEdForm, ClassEnPastForm, ClassEnPastParticiple, -1, -1}},
+    {ClassEnPastForm, {ClassEnEdForm, ClassEnPastForm, -1, -1, -1}},
+    {ClassEnPastParticiple, {ClassEnEdForm, ClassEnPastParticiple, -1, -1, -1}},
+    {56, {ClassEnVerbBase, ClassEnVerbBaseOrPresent, ClassEnEdForm, ClassEnPastForm, ClassEnPastParticiple}},
+    {57, {ClassEnVerbBase, ClassEnVerbBaseOrPresent, 57, -1, -1}},
 }};
 
 // The kind of a group coordinated with the group before it, by that group's kind (none: unchanged).
@@ -161,16 +161,17 @@ void TExpressionEn::ClassifyAdjectiveGroup(int a) {
         } else {
             if (!g->InKindSet0()) g->SetKind(KindStandaloneAdjectival);
             if (a == g->Last && textIn(a + 1, CoordinationList) && textIs(a + 2, u"the")) {
-                const int next = wordClassOf(a + 3);
-                if (next == ClassEnAdjective || next == ClassAdjectiveComparative ||
-                    next == ClassAdjectiveSuperlative || next == ClassPastParticiple)
+                const TWordClass next = wordClassOf(a + 3);
+                if (next == ClassEnAdjective || next == ClassEnComparative || next == ClassEnSuperlative ||
+                    next == ClassEnPastParticiple)
                     g->IncludeFlag(GFlagPredicativeBeforeTheOrChainForward);
             }
         }
     } else if (textIn(a, u"<all><both>"_tags)) {
         const bool afterPronoun = IsWordInTagList(wordOf(c)->Text, AllBothPronouns, true, false);
-        const bool afterBeHave = (baseFormIn(c, u"<be><have>"_tags)) &&
-                                 IsWordInTagList(wordOf(c - 1)->Text, u"<we><you><you1><they>"_tags, true, false);
+        const bool afterBeHave =
+            (baseFormIn(c, u"<be><have>"_tags)) &&
+            IsWordInTagList(wordOf(c - 1)->Text, u"<we><you><you1><they>"_tags, true, false);
         if (IsValidIndex(c) && (afterPronoun || afterBeHave))
             SetWordText(a, textIs(a, u"all") ? u"all2"_s : u"both2"_s, false);
     }
@@ -179,7 +180,8 @@ void TExpressionEn::ClassifyAdjectiveGroup(int a) {
         if (textIn(a, u"<all2><both2>"_tags) && g->Last == a) {
             g->SetKind(KindPostposedAttribute);
         } else if (textIn(a, u"<all><both>"_tags)) {
-            if (IsValidIndex(c) && IsWordInTagList(wordOf(c)->Text, u"<us><you><thou><them>"_tags, true, false))
+            if (IsValidIndex(c) &&
+                IsWordInTagList(wordOf(c)->Text, u"<us><you><thou><them>"_tags, true, false))
                 g->SetKind(KindPostposedAttribute);
             else if (IsOneWordNounGroup(a) && IsValidIndex(c) && GetNounGroupHead(c) == c &&
                      HasNominalGroupHead(c, false, false) && IsFiniteVerbEn(a + 1))
@@ -240,7 +242,8 @@ void TExpressionEn::shareVerbFeatures(int i) {
     // "If you have questions, call me", "To reset the router, hold down the button": the imperative after the
     // comma of a fronted clause is the main clause's verb, not the fronted one's partner.
     if (textIs(connector, u",") && w->FormCode == TenseLetImperative &&
-        WordInList(0, u"<when><if><once><whenever><unless><before><after><as soon as><to><in order to>"_tags, true))
+        WordInList(0, u"<when><if><once><whenever><unless><before><after><as soon as><to><in order to>"_tags,
+                   true))
         return;
     // "The man, who lives here, is old": the verb after the comma that closes a relative clause goes on
     // with the main clause, no partner of the relative clause's verb.
@@ -312,13 +315,13 @@ void TExpressionEn::AssignCoordinatedGroupKinds() {
         TBaseExprGroup* dg = nounGroupOf(d);
         const bool endsClause =
             !IsValidIndex(group->Last + 1) || WordHasFeature(group->Last + 1, FeatClauseStart);
-        const bool joined = (!group->InKindSet1() || endsClause) && textIn(e, u"<and><or><,><&><and2>"_tags) &&
-                            dg && !(textIs(e, u",") && IsPredicativeGroup(b)) &&
-                            !WordHasFeature(b, FeatClauseStart) && !WordHasFeature(e, FeatClauseStart) &&
-                            (!HasNominalGroupHead(d, false, false) || HasNominalGroupHead(b, false, false)) &&
-                            !(textIs(e, u",") && textIs(b, u"about")) &&
-                            !textIs(GetNounGroupHead(b), u"neither") &&
-                            !(textIs(group->Last + 1, u"such") && textIs(group->Last + 2, u"as"));
+        const bool joined =
+            (!group->InKindSet1() || endsClause) && textIn(e, u"<and><or><,><&><and2>"_tags) && dg &&
+            !(textIs(e, u",") && IsPredicativeGroup(b)) && !WordHasFeature(b, FeatClauseStart) &&
+            !WordHasFeature(e, FeatClauseStart) &&
+            (!HasNominalGroupHead(d, false, false) || HasNominalGroupHead(b, false, false)) &&
+            !(textIs(e, u",") && textIs(b, u"about")) && !textIs(GetNounGroupHead(b), u"neither") &&
+            !(textIs(group->Last + 1, u"such") && textIs(group->Last + 2, u"as"));
         if (joined) {
             if (textIs(e, u",") && dg->InKindSet0() && dg->GetIndex() == 0) continue;
             if (WordHasFeature(b, FeatRelativePronounOrVerbFieldEnd)) continue;

@@ -23,9 +23,8 @@ using namespace english;
 
 namespace {
 
-const TTagList NegativeWords{
-    u"<no2><nobody><nothing><no one><no one else><never><never again><nowhere><none>"
-                              u"<neither><neither1><no longer><no more><in no way>"};
+const TTagList NegativeWords{u"<no2><nobody><nothing><no one><no one else><never><never again><nowhere><none>"
+                             u"<neither><neither1><no longer><no more><in no way>"};
 const TTagList NegativePronouns{u"<no2><nobody><nothing><no one><no one else>"};
 const TTagList NegativePronounParts{u"<nothing><noone><no one><nobody>"};
 const TTagList NeverWords{u"<never><never again><nowhere>"};
@@ -33,9 +32,10 @@ const TTagList LongWords{u"<no longer><no more><in no way>"};
 const TTagList NoWords{u"<no><no2>"};
 const TTagList ComparativesAfterNo{u"<longer><farther><sooner><earlier>"};
 
-const TWordClassSet IngAndParticiples = WordClassSetOf({ClassEnIngForm, ClassEdForm, ClassPastParticiple});
-const TWordClassSet EdAndParticiple = WordClassSetOf({ClassEdForm, ClassPastParticiple});
-const TWordClassSet EdAndPast = WordClassSetOf({ClassEdForm, ClassPastForm});
+const TWordClassSet IngAndParticiples =
+    WordClassSetOf({ClassEnIngForm, ClassEnEdForm, ClassEnPastParticiple});
+const TWordClassSet EdAndParticiple = WordClassSetOf({ClassEnEdForm, ClassEnPastParticiple});
+const TWordClassSet EdAndPast = WordClassSetOf({ClassEnEdForm, ClassEnPastForm});
 const TWordClassSet NegationNounClasses = WordClassSetOf({ClassEnNounSingular, ClassEnNounPlural});
 const TWordClassSet InfinitiveClass = WordClassSetOf({ClassEnVerbBase});
 
@@ -111,7 +111,7 @@ void TExpressionEn::MarkNegation() {
     if (!anyStart) return;
     const auto isNot = [this](int k) { return WordIs(k, u"not"_s, true); };
     const auto silence = [this](int k) {
-        wordOf(k)->SetWordClass(ClassSilentParticle);
+        wordOf(k)->SetWordClass(ClassEnParticle);
         wordOf(k)->ProducesOutput = 0;
     };
     const auto hasPerfectOrProgressive = [this](int k) {
@@ -154,7 +154,8 @@ void TExpressionEn::MarkNegation() {
         }
 
         // Negative words.
-        if (WordIs(i, u"nothing but"_s, true) || (WordIs(i, u"nothing"_s, true) && WordIs(a, u"but"_s, true))) {
+        if (WordIs(i, u"nothing but"_s, true) ||
+            (WordIs(i, u"nothing"_s, true) && WordIs(a, u"but"_s, true))) {
             const int v = SkipAdverbials(c, true);
             if (IsVerb(v)) wordOf(v)->Negation1 = NegationNegativeAfter;
         }
@@ -177,7 +178,7 @@ void TExpressionEn::MarkNegation() {
             } else if (WordClassInSet(a, EdAndParticiple) && WordHasFeature(a, FeatPassiveParticiple)) {
                 f = e = FindGoverningAuxiliary(a, false);
                 code = NegationNegativeBefore;
-            } else if (wordClassOf(a) == ClassPastForm ||
+            } else if (wordClassOf(a) == ClassEnPastForm ||
                        (WordClassInSet(a, EdAndPast) && EdUseOf(wordOf(a)) == EdUseVerbal)) {
                 f = e = a;
                 code = NegationNegativeBefore;
@@ -190,7 +191,7 @@ void TExpressionEn::MarkNegation() {
             } else if ((WordClassInSet(e, IngAndParticiples) &&
                         (hasPerfectOrProgressive(e) || WordHasFeature(e, FeatPassiveParticiple))) ||
                        (wordClassOf(e) == ClassEnIngForm && IngUseOf(wordOf(e)) == IngUseAdjectival) ||
-                       (wordClassOf(e) == ClassEdForm && EdUseOf(wordOf(e)) == EdUseVerbal) ||
+                       (wordClassOf(e) == ClassEnEdForm && EdUseOf(wordOf(e)) == EdUseVerbal) ||
                        isOtherVerb(e)) {
                 f = e;
                 code = NegationNegativeAfter;
@@ -230,7 +231,8 @@ void TExpressionEn::MarkNegation() {
 
         // "not to go", "to not go", "not going": the infinitive (or -ing form) carries the negation.
         if (isNot(i) && w->ProducesOutput) {
-            if (WordIs(a, u"to"_s, true) && WordClassInSet(d, InfinitiveClass) && tenseOf(d) == TenseInfinitive2) {
+            if (WordIs(a, u"to"_s, true) && WordClassInSet(d, InfinitiveClass) &&
+                tenseOf(d) == TenseInfinitive2) {
                 silence(i);
                 wordOf(d)->Negation1 = NegationFused;
             } else if ((WordIs(c, u"to"_s, true) && WordClassInSet(a, InfinitiveClass) &&

@@ -96,7 +96,8 @@ void TExpressionEn::AnalyzeQuestions() {
         if (TargetLanguage == TargetPolish) {
             TBaseExprWord* w = wordOf(a);
             const bool capitalized = w->IsCapitalized() || a == 0 || w->HasFeature(FeatClauseStart);
-            const int pattern = CasePatternFromFlags(capitalized, w->UpperCaseMark != 0, w->TitleCaseMark != 0);
+            const int pattern =
+                CasePatternFromFlags(capitalized, w->UpperCaseMark != 0, w->TitleCaseMark != 0);
             w->AddTextBefore(ApplyCasePattern(u"czy "_s, pattern, false));
         }
         return;
@@ -105,7 +106,8 @@ void TExpressionEn::AnalyzeQuestions() {
     // A question word.
     TBaseExprGroup* group = realGroupOf(a);
     // "How many books ...": the question is about the noun group the question word counts.
-    const bool counted = !group && WordInList(a, u"<how many><how much>"_tags, true) && IsNounGroupFirst(a + 1);
+    const bool counted =
+        !group && WordInList(a, u"<how many><how much>"_tags, true) && IsNounGroupFirst(a + 1);
     if (counted) group = realGroupOf(a + 1);
     int b = group ? group->Last : a;
     // "How many grams of flour do I need?": an of-phrase goes with the group asked about.
@@ -171,7 +173,7 @@ void TExpressionEn::AnalyzeQuestions() {
     if (oneWord && WordIs(a, u"what"_s, true) && beForm) {
         const int like = SkipBareNounGroups(c + 1, false, false);
         if (like > c + 1 && WordIs(like, u"like"_s, true)) {
-            wordOf(like)->SetWordClass(ClassSilentParticle);
+            wordOf(like)->SetWordClass(ClassEnParticle);
             wordOf(like)->ProducesOutput = 0;
             const TBaseExprGroup* subject = realGroupOf(c + 1);
             SetWordText(a, u"what2"_s, true);
@@ -187,9 +189,9 @@ void TExpressionEn::AnalyzeQuestions() {
     }
     if (oneWord && (baseFormIn(c, BeToForms) || WordInList(c, BeToForms, true))) {
         group->SetKind(KindObject);
-    } else if (oneWord && beForm && wordClassOf(c) > 0) {
+    } else if (oneWord && beForm && wordClassOf(c) > ClassNoOutput) {
         group->SetKind(WordIs(a, u"who"_s, true) ? KindPredicative : KindPredicativeNoun);
-    } else if (oneWord && WordInList(c, HaveAuxiliaryReadings, true) && wordClassOf(c) > 0) {
+    } else if (oneWord && WordInList(c, HaveAuxiliaryReadings, true) && wordClassOf(c) > ClassNoOutput) {
         if (WordIs(a, u"who"_s, true)) {
             group->SetKind(KindSubject);
             group->ExcludeFlag(GFlagNoInversionOrQuestionWord);
@@ -202,7 +204,8 @@ void TExpressionEn::AnalyzeQuestions() {
         int first = -1, last = -1;
         GetClauseBounds(c, first, last);
         const int verb = last - 1;
-        const bool preposition = categoryOf(last) == CatPreposition || WordInList(last, u"<in><about>"_tags, true);
+        const bool preposition =
+            categoryOf(last) == CatPreposition || WordInList(last, u"<in><about>"_tags, true);
         if (last > c && preposition && IsVerbWord(verb)) {
             if (WordInList(last, u"<in><about>"_tags, true)) wordOf(last)->SetWordClass(ClassEnPreposition);
             const int to = group->First;

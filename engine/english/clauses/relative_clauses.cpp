@@ -149,13 +149,14 @@ void TExpressionEn::analyzeRelativePronoun(int& i) {
             own->IncludeFlag(GFlagAfterWhenOrChainGender1);
         }
         if (IsRelativeWord(i)) {
-            const int dc = wordClassOf(d);
+            const TWordClass dc = wordClassOf(d);
             const int dp = IsValidIndex(d) ? wordOf(d)->PersonNumber : 0;
-            if (((dc == ClassEnVerbBase || dc == ClassPastForm) && (dp == 6 || dp == 12456 || dp == 2456)) ||
+            if (((dc == ClassEnVerbBase || dc == ClassEnPastForm) &&
+                 (dp == 6 || dp == 12456 || dp == 2456)) ||
                 textIs(d, u"were")) {
                 own->Number = 2;
                 wordOf(d)->PersonNumber = PersonThirdPlural;
-            } else if ((dc == ClassVerbThirdPerson || dc == ClassPastForm) && (dp == 3 || dp == 31)) {
+            } else if ((dc == ClassEnVerbThirdPerson || dc == ClassEnPastForm) && (dp == 3 || dp == 31)) {
                 own->Number = 1;
             } else {
                 own->IncludeFlag(GFlagNumberNotSettledOrChainNumber1);
@@ -202,7 +203,7 @@ void TExpressionEn::analyzeRelativePronoun(int& i) {
         subject->SetKind(KindSubject);
         SetSubjectAgreement(subject->GetIndex());
         int v = e;
-        while (IsValidIndex(v) && !(categoryOf(v) == CatVerb && wordClassOf(v) != 0))
+        while (IsValidIndex(v) && !(categoryOf(v) == CatVerb && wordClassOf(v) != ClassNoOutput))
             ++v;
         const int p = v + 1;
         if (IsValidIndex(v) && categoryOf(p) == CatPreposition && !IsInNounGroup(p + 1) &&
@@ -293,8 +294,8 @@ int TExpressionEn::markRelativeClauseFrom(int r, int last) {
     auto mark = [&](int i, TFeature feature) { wordOf(i)->AddFeature(feature); };
     // The pronoun alone in its clause, its own subject opening the next ("the car which | he bought"): the
     // subject belongs to the relative clause.
-    if (last == r && IsValidIndex(r + 1) && WordHasFeature(r + 1, FeatClauseStart) && IsInSubjectGroup(r + 1, false) &&
-        !IsFiniteVerb(r + 1)) {
+    if (last == r && IsValidIndex(r + 1) && WordHasFeature(r + 1, FeatClauseStart) &&
+        IsInSubjectGroup(r + 1, false) && !IsFiniteVerb(r + 1)) {
         wordOf(r + 1)->ExcludeFeature(FeatClauseStart);
         int first = 0;
         GetClauseBounds(r, first, last);
@@ -320,8 +321,8 @@ int TExpressionEn::markRelativeClauseFrom(int r, int last) {
     mark(resume, FeatClauseStart);
     mark(resume, FeatClauseResumesEarlier);
     // German closes the relative clause with a comma before the main clause goes on.
-    if (TargetLanguage == TargetGerman && !textIs(resume - 1, u",") && !wordOf(resume)->WordsBefore.startsWith(u','))
-    {
+    if (TargetLanguage == TargetGerman && !textIs(resume - 1, u",") &&
+        !wordOf(resume)->WordsBefore.startsWith(u',')) {
         // On the first word that writes something: an auxiliary the main verb took up writes nothing.
         int k = resume;
         while (k + 1 < count && !wordOf(k)->ProducesOutput)

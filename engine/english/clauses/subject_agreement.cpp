@@ -20,9 +20,6 @@ using namespace english;
 
 namespace {
 
-constexpr TEnClass ClassCollectiveNoun = TEnClass{16};
-constexpr TEnClass ClassPluralPronoun = TEnClass{125};
-
 const TTagList ThirdPersonPronouns{u"<he><she><him><her><her1><her2><it><it1><it11><it2>"};
 const TTagList PluralPronouns{u"<we><us><they><them><these><those><others>"};
 // Every word SetSubjectAgreement asks the subject's head to be, from all its lists.
@@ -70,8 +67,8 @@ void TExpressionEn::SetSubjectAgreement(int groupIndex) {
         person = PersonFirstPlural;
     } else if (is(u"<they><these><those><them>"_tags) || g->Number == NumberPlural) {
         person = PersonThirdPlural;
-    } else if (BaseFormInList(b, u"<police><crew><dozen><party>"_tags) || is(u"<police><crew><dozen><party>"_tags) ||
-               WordClassIs(b, ClassCollectiveNoun)) {
+    } else if (BaseFormInList(b, u"<police><crew><dozen><party>"_tags) ||
+               is(u"<police><crew><dozen><party>"_tags) || WordClassIs(b, ClassEnCollectiveNoun)) {
         person = PersonUndecidedThird;
     } else if (g->Number == NumberSingular) {
         person = PersonThird;
@@ -80,7 +77,7 @@ void TExpressionEn::SetSubjectAgreement(int groupIndex) {
     }
     g->PersonNumber = person;
 
-    if (is(PluralPronouns) || WordClassIs(b, ClassPluralPronoun)) g->Number = NumberPlural;
+    if (is(PluralPronouns) || WordClassIs(b, ClassEnPluralPronoun)) g->Number = NumberPlural;
 
     const bool polish = TargetLanguage == TargetPolish;
     if (is(u"<I><me>"_tags)) {
@@ -127,7 +124,8 @@ void TExpressionEn::MarkInvertedSubjects() {
                     bool pronouns = true;
                     for (int w = first; w <= last; ++w)
                         pronouns = pronouns && WordInList(w, ObjectPronouns);
-                    if (!pronouns && !IsPredicativeGroup(x) && !WordInList(last, u"<all2><both2>"_tags)) break;
+                    if (!pronouns && !IsPredicativeGroup(x) && !WordInList(last, u"<all2><both2>"_tags))
+                        break;
                     x = last + 1;
                 }
                 if (IsInBareNounGroup(x) && GetGroupFirst(x) > k) {
@@ -140,11 +138,13 @@ void TExpressionEn::MarkInvertedSubjects() {
             continue;
         }
         // 2. "“...,” said John": the reporting verb after a quotation takes the subject after it.
-        if (!WordIs(i - 1, u","_s) || !BaseFormInList(i, ReportingVerbs) || !IsInBareNounGroup(i + 1)) continue;
+        if (!WordIs(i - 1, u","_s) || !BaseFormInList(i, ReportingVerbs) || !IsInBareNounGroup(i + 1))
+            continue;
         TBaseExprWord* comma = words->GetWord(i - 1);
         const int head = GetNounGroupHead(i + 1);
         bool subject = false;
-        if (WordHasFeature(head, FeatPerson) && !IsValidIndex(FindFiniteVerb(GetGroupLast(i + 1) + 1, false))) {
+        if (WordHasFeature(head, FeatPerson) &&
+            !IsValidIndex(FindFiniteVerb(GetGroupLast(i + 1) + 1, false))) {
             comma->AddFeature(FeatClauseStart);
             comma->ExcludeFeature(FeatClauseLinkOrAdverbMove);
             words->GetWord(i)->AddFeature(FeatReportingVerbOrVerbBeforeSubject);

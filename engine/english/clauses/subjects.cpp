@@ -24,7 +24,6 @@ using namespace english;
 
 namespace {
 
-constexpr TEnClass ClassPlural125 = TEnClass{125};
 constexpr int PersonGermanSie = 6;
 constexpr int PersonSecondPlural = 5;
 constexpr int PersonAllForms = 123456;
@@ -179,7 +178,7 @@ void TExpressionEn::assignSubjectKind(TBaseExprGroup& g) {
         } else if (subjectBefore || !baseFormIn(e, HaveBaseForms)) {
             const bool bareBefore = HasBareNounGroupBefore(e, true);
             const bool finiteClass =
-                ClassIn(wordClassOf(e), {ClassVerbThirdPerson, ClassEdForm, ClassPastForm});
+                ClassIn(wordClassOf(e), {ClassEnVerbThirdPerson, ClassEnEdForm, ClassEnPastForm});
             if (!bareBefore && finiteClass) {
                 g.SetKind(KindSubject);
                 g.IncludeFlag(GFlagSubjectAfterVerb);
@@ -207,8 +206,8 @@ void TExpressionEn::assignSubjectKind(TBaseExprGroup& g) {
     if (g.Kind == KindFirstObject || g.Kind == KindVerbalObject) return;
     if (!WordHasFeature(b, FeatClauseStart) && HasSubjectGroupBefore(b - 2) && IsInfinitive(b - 1)) return;
     // "To reset the router, ...", "to catch the train": the group right behind a to-infinitive is its object.
-    if (!WordHasFeature(b, FeatClauseStart) && (IsInfinitive(b - 1) || wordClassOf(b - 1) == ClassEnVerbBase) &&
-        textIn(b - 2, ToList))
+    if (!WordHasFeature(b, FeatClauseStart) &&
+        (IsInfinitive(b - 1) || wordClassOf(b - 1) == ClassEnVerbBase) && textIn(b - 2, ToList))
         return;
     if (textIs(b - 1, u"and") && IsInPrepositionalGroup(b - 2) && textIs(c + 1, u",") &&
         pronounIs(wordOf(c + 2), SubjectsSubjectPronouns))
@@ -230,18 +229,18 @@ bool TExpressionEn::isVerbAfterSubjectCandidate(int b, int c) {
         f = SkipAdverbials(GetGroupLast(f) + 1);
     if (!IsValidIndex(f)) return false;
     TBaseExprWord* w = wordOf(f);
-    const int cls = w->WordClass;
+    const TWordClass cls = w->WordClass;
     bool verb = false;
     if (categoryOf(f) == CatVerb || IsVerbReading(f)) {
         const bool finiteClass =
-            ClassIn(cls, {ClassEnVerbBase, ClassVerbThirdPerson, ClassPastForm}) ||
-            (ClassIn(cls, {ClassVerbBaseOrPresent, ClassEdForm}) && EdUseOf(w) == EdUseVerbal);
+            ClassIn(cls, {ClassEnVerbBase, ClassEnVerbThirdPerson, ClassEnPastForm}) ||
+            (ClassIn(cls, {ClassEnVerbBaseOrPresent, ClassEnEdForm}) && EdUseOf(w) == EdUseVerbal);
         verb = finiteClass && DependentFormOf(w) == 0 && w->ProducesOutput != 0 &&
                !w->HasFeature(FeatPerfect) && !w->HasFeature(FeatProgressive);
     }
     if (!verb && textIn(f, AuxiliaryList)) verb = true;
     if (!verb && pronounIs(wordOf(b), SubjectPronounsBeforeVerb) &&
-        ClassIn(cls, {ClassVerbBaseOrPresent, ClassEdForm}) && w->ProducesOutput != 0)
+        ClassIn(cls, {ClassEnVerbBaseOrPresent, ClassEnEdForm}) && w->ProducesOutput != 0)
         verb = true;
     if (!verb) return false;
     if (cls == ClassEnVerbBase && baseFormIn(b - 1, PerceptionCausativeVerbs)) return false;
@@ -264,7 +263,8 @@ void TExpressionEn::ResolveVerbPersonAgreement() {
                 // The German polite imperative names its "Sie" after the verb ("Nehmen Sie Platz").
                 // "Let's go" speaks for the speakers ("Gehen wir"): no "Sie" there.
                 const bool letUs = textIn(i, u"<let><let1>"_tags) && textIs(i + 1, u"us");
-                if (TargetLanguage == TargetGerman && person == PersonGermanSie && !letUs) w->AddTextAfter(u" Sie"_s);
+                if (TargetLanguage == TargetGerman && person == PersonGermanSie && !letUs)
+                    w->AddTextAfter(u" Sie"_s);
             }
             continue;
         }
@@ -341,13 +341,15 @@ void TExpressionEn::resolveVerbPerson(int i) {
         const bool pluralCode =
             code == PersonThird || code == PersonThirdPlural || code == PersonUndecidedThird;
         if (coordinated && pluralCode &&
-            ((ClassIn(w->WordClass, {10, 11, 13, ClassVerbBaseOrPresent, ClassEdForm, ClassPastForm, 56}) &&
+            ((ClassIn(w->WordClass, {ClassEnNounOrPastForm, ClassEnNounOrEdForm,
+                                     ClassEnNounOrFiniteOrParticiple, ClassEnVerbBaseOrPresent, ClassEnEdForm,
+                                     ClassEnPastForm, ClassEnFiniteOrParticiple}) &&
               !textIs(i, u"was")) ||
              textIs(i, u"were"))) {
             code = PersonThirdPlural;
         } else if (coordinated && code == PersonUndecidedThird && governed) {
             code = PersonThirdPlural;
-        } else if (d == PersonThird && ClassIn(w->WordClass, {ClassEdForm, ClassPastForm}) &&
+        } else if (d == PersonThird && ClassIn(w->WordClass, {ClassEnEdForm, ClassEnPastForm}) &&
                    !textIn(i, u"<were><was>"_tags) && WordHasFeature(s, FeatFirstName) &&
                    textIs(sg->First - 1, u"and") && IsInBareNounGroup(sg->First - 2) &&
                    (GroupKindIs(sg->First - 2, KindNoFunction) || GroupKindIs(sg->First - 2, KindSubject)) &&
@@ -393,7 +395,7 @@ void TExpressionEn::resolveVerbPerson(int i) {
             if (WordHasFeature(head, FeatPluralReadingOrCollective) || baseFormIn(head, CollectiveHeads) ||
                 textIn(head, CollectiveHeads))
                 w->AddFeature(FeatPersonFromSubjectOrRelativeVerb);
-            if (wordClassOf(head) == ClassNounCollective) sg->Number = 2;
+            if (wordClassOf(head) == ClassEnCollectiveNoun) sg->Number = 2;
         } else if (code == PersonUndecidedThird && WordHasFeature(s, FeatRelativePronounOrVerbFieldEnd)) {
             if (sg->HasFlag(GFlagNumberNotSettledOrChainNumber1))
                 w->AddFeature(FeatPersonFromSubjectOrRelativeVerb);

@@ -30,23 +30,6 @@ class TExpressions;
 
 namespace english {
 
-// English grammar classes the shared tests name.
-inline constexpr TEnClass ClassNounCollective = TEnClass{16};
-inline constexpr TEnClass ClassNounPluralOther = TEnClass{17};
-inline constexpr TEnClass ClassAdjectiveComparative = TEnClass{28};
-inline constexpr TEnClass ClassAdjectiveSuperlative = TEnClass{29};
-inline constexpr TEnClass ClassVerbThirdPerson = TEnClass{32};
-inline constexpr TEnClass ClassVerbBaseOrPresent = TEnClass{35};
-inline constexpr TEnClass ClassEdForm = TEnClass{51};
-inline constexpr TEnClass ClassPastForm = TEnClass{52};
-inline constexpr TEnClass ClassPastParticiple = TEnClass{53};
-inline constexpr TEnClass ClassPluralNominal60 = TEnClass{60};
-inline constexpr TEnClass ClassNeuterNominal61 = TEnClass{61};
-inline constexpr TEnClass ClassPluralNominal62 = TEnClass{62};
-inline constexpr TEnClass ClassNumeral = TEnClass{80};
-inline constexpr TEnClass ClassAdjectivalPronoun106 = TEnClass{106};
-inline constexpr TEnClass ClassAdjectivalPronoun107 = TEnClass{107};
-
 // Tense codes of English verbs (the word's FormCode).
 inline constexpr int TenseFiniteFirst = 1;
 inline constexpr int TenseFiniteLast = 6;
@@ -93,11 +76,11 @@ inline int DependentFormOf(const TBaseExprWord* w) {
 
 // Whether the classes of the word's readings are exactly the given (distinct) ones: each at least once
 // and no other (the set of the readings' classes equals them), read without building that set.
-bool ReadingClassesAre(TBaseExprWord* w, std::initializer_list<int> classes);
+bool ReadingClassesAre(TBaseExprWord* w, std::initializer_list<TWordClass> classes);
 
 // The class is one of the given ones.
-inline bool ClassIn(int c, std::initializer_list<int> classes) {
-    for (const int k : classes)
+inline bool ClassIn(TWordClass c, std::initializer_list<TWordClass> classes) {
+    for (const TWordClass k : classes)
         if (k == c) return true;
     return false;
 }
@@ -348,7 +331,7 @@ protected:
         if (const TBaseExprWord* word = validWord(i)) return QStringView(word->BaseForm) == text;
         return baseFormIsOutside(i, text);
     }
-    int wordClassOf(int i) {
+    TWordClass wordClassOf(int i) {
         if (const TBaseExprWord* word = validWord(i)) return word->WordClass;
         return wordClassOutside(i);
     }
@@ -357,7 +340,7 @@ protected:
         return categoryOutside(i);
     }
     bool baseFormIsOutside(int i, QStringView text);
-    int wordClassOutside(int i);
+    TWordClass wordClassOutside(int i);
     int categoryOutside(int i);
     int tenseOf(int i);
     // The index one step from i in the direction.

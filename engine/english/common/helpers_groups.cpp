@@ -23,10 +23,12 @@ using namespace english;
 namespace {
 
 // The pronoun heads that fix a group's gender or number (every group head is tested).
-const TTagList MasculineHeads{u"<he><him><somebody><anybody><nobody><someone><some one><anyone><any one><no one>"
-                              u"<everybody><everyone>"};
-const TTagList NeuterHeads{u"<all><it><it1><it11><it2><what><something><anything><nothing><everything><whatever>"
-                           u"<this><that><the same><PRON1>"};
+const TTagList MasculineHeads{
+    u"<he><him><somebody><anybody><nobody><someone><some one><anyone><any one><no one>"
+    u"<everybody><everyone>"};
+const TTagList NeuterHeads{
+    u"<all><it><it1><it11><it2><what><something><anything><nothing><everything><whatever>"
+    u"<this><that><the same><PRON1>"};
 const TTagList PluralHeads{u"<us><they><them><these><those><ones><both><many><others><some><several>"};
 // Every head text SetGroupHead asks about: the three lists, "she", "her", "people", "who", "whom" and
 // "which".
@@ -69,29 +71,28 @@ void TExpressionEnHelpers::SetGroupHead(int i, bool reset) {
             gender = GroupGenderShe;
         else if (textIn(i, NeuterHeads))
             gender = GroupGenderNeuter;
-        if (textIn(i, PluralHeads))
-            plural = true;
+        if (textIn(i, PluralHeads)) plural = true;
         // "people" is the plural of "person" ("Many people came": viele Leute kamen); "a people" is a nation.
         else if (textIs(i, u"people") && !textIn(group->First, u"<a><an><another><one>"_tags))
             plural = true;
         else if (textIn(i, u"<who><whom><which>"_tags))
             noNumber = true;
     }
-    const int wordClass = head->WordClass;
+    const TWordClass wordClass = head->WordClass;
     if (gender < 0) {
         if (head->HasEntryOption(EntryOptionEnglishFeminine))
             gender = GroupGenderShe;
         else if ((wordClass == ClassEnIngForm && IngUseOf(head) == IngUseNominal) ||
-                 wordClass == ClassPluralNominal60 || wordClass == ClassNeuterNominal61 ||
-                 wordClass == ClassPluralNominal62)
+                 wordClass == ClassEnPluralNominal || wordClass == ClassEnNeuterNominal ||
+                 wordClass == ClassEnPluralNominalGenitive)
             gender = GroupGenderNeuter;
         else
             gender = head->GetTargetGender();
     }
     if (gender >= 0) group->Gender = gender;
 
-    if (plural || wordClass == ClassEnNounPlural || wordClass == ClassNounPluralOther ||
-        wordClass == ClassPluralNominal60 || wordClass == ClassPluralNominal62) {
+    if (plural || wordClass == ClassEnNounPlural || wordClass == ClassEnPluralNounOrThirdPerson ||
+        wordClass == ClassEnPluralNominal || wordClass == ClassEnPluralNominalGenitive) {
         group->Number = 2;
     } else if (wordClass == ClassEnIngForm) {
         group->Number = 1;
@@ -125,7 +126,7 @@ void TExpressionEnHelpers::OnGroupChanged(TBaseExprWords* list, int groupIndex, 
 
 void TExpressionEnHelpers::GroupNoun(int i) {
     if (!IsValidIndex(i) || realGroupOf(i)) return;
-    const int wordClass = wordClassOf(i);
+    const TWordClass wordClass = wordClassOf(i);
     if (!(wordClass == ClassEnNounSingular || wordClass == ClassEnNounPlural ||
           (wordClass == ClassEnIngForm && IngUseOf(wordOf(i)) == IngUseNominal)))
         return;
@@ -145,10 +146,10 @@ void TExpressionEnHelpers::GroupNoun(int i) {
 bool TExpressionEnHelpers::IsAdjectiveBeforeNounGroup(int i) {
     if (!IsValidIndex(i) || nounGroupOf(i)) return false;
     TBaseExprWord* w = wordOf(i);
-    const int wordClass = w->WordClass;
+    const TWordClass wordClass = w->WordClass;
     const bool adjectival = w->Category == CatAdjective || EdUseOf(w) == EdUseAdjectival ||
-                            IngUseOf(w) == IngUseAdjectival || wordClass == 23 ||
-                            (wordClass == ClassEdForm && EdUseOf(w) != EdUseVerbal) ||
+                            IngUseOf(w) == IngUseAdjectival || wordClass == ClassEnAdjectiveOrVerb ||
+                            (wordClass == ClassEnEdForm && EdUseOf(w) != EdUseVerbal) ||
                             (wordClass == ClassEnIngForm && IngUseOf(w) == 0);
     if (!adjectival) return false;
     auto adjectiveLike = [this](int k) {
@@ -276,8 +277,8 @@ void TExpressionEnHelpers::DissolveOneWordNounGroup(int i) {
 void TExpressionEnHelpers::NominalizeAdjectiveHead(int a) {
     if (!IsValidIndex(a)) return;
     TBaseExprWord* w = wordOf(a);
-    const int alternative = w->AltWordClass;
-    if (alternative != 2 && alternative != 5) return;
+    const TWordClass alternative = w->AltWordClass;
+    if (alternative != ClassEnNounOrAdjective && alternative != ClassEnNounVerbOrAdjective) return;
     if (w->WordClass != ClassEnAdjective || EdUseOf(wordOf(a + 1)) != EdUseVerbal || !IsValidIndex(a + 1))
         return;
     TBaseExprGroup* group = nounGroupOf(a);

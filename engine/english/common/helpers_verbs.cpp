@@ -21,23 +21,24 @@ constexpr int ChainLinkFirst = FeatureCode(FeatPerfect);
 constexpr int ChainHeadFirst = FeatureCode(FeatHaveOfPerfect);
 constexpr int ChainSize = 6;
 
-bool isFiniteClass(int c) {
-    return c == ClassEnVerbBase || c == ClassVerbThirdPerson || c == ClassVerbBaseOrPresent ||
-           c == ClassPastForm;
+bool isFiniteClass(TWordClass c) {
+    return c == ClassEnVerbBase || c == ClassEnVerbThirdPerson || c == ClassEnVerbBaseOrPresent ||
+           c == ClassEnPastForm;
 }
 
 // The verb-reading test of IsVerbReading on the word itself (an auxiliary mark, a finite class, a chain
 // link or a verbal -ed form).
 bool isVerbReadingOf(const TBaseExprWord* w) {
-    if (typeid(*w) == typeid(TExprWordEn) && static_cast<const TExprWordEn*>(w)->AuxiliaryMark != 0) return true;
-    const int c = w->WordClass;
+    if (typeid(*w) == typeid(TExprWordEn) && static_cast<const TExprWordEn*>(w)->AuxiliaryMark != 0)
+        return true;
+    const TWordClass c = w->WordClass;
     if (isFiniteClass(c)) return true;
     for (int k = 0; k < ChainSize; ++k)
         if (w->HasFeature(FeatureFromCode(ChainLinkFirst + k))) return true;
-    return c == ClassEdForm && EdUseOf(w) == EdUseVerbal;
+    return c == ClassEnEdForm && EdUseOf(w) == EdUseVerbal;
 }
 
-bool isPlainFormClass(int c) {
+bool isPlainFormClass(TWordClass c) {
     switch (c) {
     case 11:
     case 12:
@@ -52,7 +53,7 @@ bool isPlainFormClass(int c) {
 }
 
 // Verb-form classes whose auxiliary is a modal or do/will.
-bool takesModalAuxiliary(int c) {
+bool takesModalAuxiliary(TWordClass c) {
     switch (c) {
     case 4:
     case 5:
@@ -72,7 +73,7 @@ bool takesModalAuxiliary(int c) {
 }
 
 // Verb-form classes whose auxiliary is a form of "have".
-bool takesHaveAuxiliary(int c) {
+bool takesHaveAuxiliary(TWordClass c) {
     switch (c) {
     case 11:
     case 12:
@@ -100,11 +101,11 @@ bool TExpressionEnHelpers::IsFiniteVerb(int i) {
     if (!words || !words->IsValidIndex(i)) return false;
     const TBaseExprWord* w = words->WordOrPlaceholder(i);
     const int dependent = DependentFormOf(w);
-    const int c = w->WordClass;
+    const TWordClass c = w->WordClass;
     if (c == ClassNoOutput && dependent == 0 && typeid(*w) == typeid(TExprWordEn) &&
         static_cast<const TExprWordEn*>(w)->AuxiliaryMark != 0)
         return true;
-    if (!(isFiniteClass(c) || (c == ClassEdForm && EdUseOf(w) == EdUseVerbal))) return false;
+    if (!(isFiniteClass(c) || (c == ClassEnEdForm && EdUseOf(w) == EdUseVerbal))) return false;
     const int tense = w->FormCode;
     return (tense >= TenseFiniteFirst && tense <= TenseFiniteLast) ||
            (tense == TenseFiniteUnlessDependent && dependent == 0);
@@ -129,8 +130,8 @@ bool TExpressionEnHelpers::IsVerbOrAuxiliary(int i) {
     if (textIn(i, AuxiliaryList)) return true;
     if (categoryOf(i) != CatVerb) return false;
     TBaseExprWord* w = wordOf(i);
-    const int c = w->WordClass;
-    if (c == ClassEnIngForm || c == ClassPastParticiple || EdUseOf(w) == EdUseAdjectival) return false;
+    const TWordClass c = w->WordClass;
+    if (c == ClassEnIngForm || c == ClassEnPastParticiple || EdUseOf(w) == EdUseAdjectival) return false;
     if (w->FormCode == TenseInfinitive || w->FormCode == TenseInfinitive2) return false;
     if (c == ClassEnVerbBase && textIn(i - 1, ToList)) return false;
     return true;
@@ -213,7 +214,7 @@ bool TExpressionEnHelpers::IsToBeforeInfinitive(int i) {
 
 bool TExpressionEnHelpers::IsAuxiliaryForVerbForm(int i, int j) {
     if (!IsValidIndex(i) || !IsValidIndex(j)) return false;
-    const int c = wordClassOf(i);
+    const TWordClass c = wordClassOf(i);
     // Classes of both kinds (13, 14, 56, 57) take the modal rule.
     if (takesModalAuxiliary(c)) return textIn(j, ModalDoWillList);
     if (takesHaveAuxiliary(c)) return textIn(j, HaveList);

@@ -18,15 +18,15 @@ namespace wf {
 
 using namespace english;
 
-bool english::ReadingClassesAre(TBaseExprWord* w, std::initializer_list<int> classes) {
+bool english::ReadingClassesAre(TBaseExprWord* w, std::initializer_list<TWordClass> classes) {
     // Each class needs a reading of its own: a word with fewer readings lacks one of them.
     if (w->Meanings.GetCount() < int(classes.size())) return false;
     unsigned seen = 0;
     for (int m = 0; m < w->Meanings.GetCount(); ++m) {
-        const int wordClass = w->Meanings.GetItem(m).WordClass;
+        const TWordClass wordClass = w->Meanings.GetItem(m).WordClass;
         unsigned bit = 1;
         bool known = false;
-        for (const int wanted : classes) {
+        for (const TWordClass wanted : classes) {
             if (wordClass == wanted) {
                 seen |= bit;
                 known = true;
@@ -74,8 +74,8 @@ bool TExpressionEnHelpers::baseFormIsOutside(int i, QStringView text) {
     return IsValidIndex(i) && QStringView(wordOf(i)->BaseForm) == text;
 }
 
-int TExpressionEnHelpers::wordClassOutside(int i) {
-    return IsValidIndex(i) ? ClassCode(wordOf(i)->WordClass) : ClassCode(ClassNotSet);
+TWordClass TExpressionEnHelpers::wordClassOutside(int i) {
+    return IsValidIndex(i) ? wordOf(i)->WordClass : TWordClass(ClassNotSet);
 }
 
 int TExpressionEnHelpers::categoryOutside(int i) {
@@ -96,7 +96,7 @@ bool TExpressionEnHelpers::IsCardinalNumeral(int i) {
     // class, and any other cardinal is "one".
     // textIs(i, u"one") on the word already found.
     const auto isOne = [w] { return QStringView(w->Text) == u"one"; };
-    if (w->WordClass != ClassNumeral && !w->HasFeature(FeatNumberLikeOrNoArticleDecision) && !isOne())
+    if (w->WordClass != ClassEnNumeral && !w->HasFeature(FeatNumberLikeOrNoArticleDecision) && !isOne())
         return false;
     const bool english = typeid(*w) == typeid(TExprWordEn);
     if (!((english && static_cast<const TExprWordEn*>(w)->IsNumeral()) || isOne())) return false;
@@ -137,13 +137,13 @@ bool TExpressionEnHelpers::IsAdjectivalNoun(int i) {
 bool TExpressionEnHelpers::IsAdjectivalWord(int i) {
     if (!IsValidIndex(i)) return false;
     TBaseExprWord* w = wordOf(i);
-    const int c = w->WordClass;
-    if (c == ClassEnAdjective || c == ClassAdjectiveComparative || c == ClassAdjectiveSuperlative ||
-        c == ClassPastParticiple)
+    const TWordClass c = w->WordClass;
+    if (c == ClassEnAdjective || c == ClassEnComparative || c == ClassEnSuperlative ||
+        c == ClassEnPastParticiple)
         return true;
     if (EdUseOf(w) == EdUseAdjectival || IngUseOf(w) == IngUseAdjectival) return true;
     const int ing = IngUseOf(w);
-    return nounGroupOf(i) && (c == ClassEnIngForm || c == ClassEdForm) && ing != IngUseNominal &&
+    return nounGroupOf(i) && (c == ClassEnIngForm || c == ClassEnEdForm) && ing != IngUseNominal &&
            ing != IngUseAdverbial;
 }
 
@@ -172,9 +172,9 @@ bool TExpressionEnHelpers::IsAdjectivalGroup(int i) {
         }
     }
     if (c != last) return false;
-    const int cls = wordClassOf(c);
-    return IsAdjectivalWord(c) || cls == ClassAdjectivalPronoun106 || cls == ClassAdjectivalPronoun107 ||
-           textIs(c, u"such");
+    const TWordClass cls = wordClassOf(c);
+    return IsAdjectivalWord(c) || cls == ClassEnAdjectivalPronoun ||
+           cls == ClassEnGroupClosingAdjectivalPronoun || textIs(c, u"such");
 }
 
 bool TExpressionEnHelpers::HasNominalGroupHead(int i, bool mixed, bool nounsOnly) {
@@ -201,7 +201,8 @@ int TExpressionEnHelpers::GetPrecedingSubjectPerson(int i) {
     if (!IsValidIndex(i)) return 0;
     // The person code is kept in a noun group's PersonNumber; a verb group's is its person-number.
     for (int n = i; n >= 0; --n)
-        if (TBaseExprGroup* group = nounGroupOf(n); group && group->PersonNumber != 0) return group->PersonNumber;
+        if (TBaseExprGroup* group = nounGroupOf(n); group && group->PersonNumber != 0)
+            return group->PersonNumber;
     return 0;
 }
 

@@ -73,16 +73,6 @@ inline constexpr int NegationMightNot = 4;       // "might not", handed on to th
 inline constexpr int NegationNegativeBefore = 5; // a negative word before the verb
 inline constexpr int NegationNegativeAfter = 6;  // "nothing but", a negative word after the verb
 
-// English grammar classes these passes name.
-inline constexpr TEnClass ClassNounOrAdjective =
-    TEnClass{2}; // the noun and adjective readings of one headword
-inline constexpr TEnClass ClassNounClass65 = TEnClass{65};
-inline constexpr TEnClass ClassNounClass66 = TEnClass{66};
-inline constexpr TEnClass ClassParticleTo = TEnClass{87};
-inline constexpr TEnClass ClassSilentParticle = TEnClass{87};
-inline constexpr TEnClass ClassDefiniteArticle = TEnClass{116};
-inline constexpr TEnClass ClassIndefiniteArticle = TEnClass{117};
-
 // Word features, group flags and kinds of these passes.
 
 // The last hour of a day a clock time may name.

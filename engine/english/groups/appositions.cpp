@@ -23,10 +23,12 @@ namespace {
 constexpr int YearLow = 1001;
 constexpr int YearHigh = 2050;
 
-const TWordClassSet NounClassesBeforeDay = WordClassSetOf({1, 15, 16, 41, 60, 61, 62, 65, 66});
+const TWordClassSet NounClassesBeforeDay = WordClassSetOf(
+    {ClassEnNounSingular, ClassEnNounPlural, ClassEnCollectiveNoun, ClassEnIngForm, ClassEnPluralNominal,
+     ClassEnNeuterNominal, ClassEnPluralNominalGenitive, ClassEnGenitiveNoun, ClassEnGenitivePlural});
 const TWordClassSet NounSingularOrPlural = WordClassSetOf({ClassEnNounSingular, ClassEnNounPlural});
-const TWordClassSet AdjectiveOrParticiple = WordClassSetOf({ClassEnAdjective, ClassPastParticiple});
-const TWordClassSet PastFormOrParticiple = WordClassSetOf({ClassEdForm, ClassPastParticiple});
+const TWordClassSet AdjectiveOrParticiple = WordClassSetOf({ClassEnAdjective, ClassEnPastParticiple});
+const TWordClassSet PastFormOrParticiple = WordClassSetOf({ClassEnEdForm, ClassEnPastParticiple});
 const FeatureSet NameFeatures = [] {
     FeatureSet set;
     IncludeInSet(set, FeatFirstName);
@@ -97,8 +99,7 @@ void TAppositionRules::Word(int i) {
         if (s.WordHasFeature(i + 1, FeatGroupHead)) s.SetGroupHead(i, false);
         return;
     }
-    if (last && s.WordInList(i, u"<kind><precedent><capital>"_tags) &&
-        s.WordIs(i - 1, u"that"_s)) {
+    if (last && s.WordInList(i, u"<kind><precedent><capital>"_tags) && s.WordIs(i - 1, u"that"_s)) {
         w(i)->SetWordClass(ClassEnNounSingular);
         return;
     }
@@ -139,7 +140,8 @@ bool TAppositionRules::yearAfterBy(int i) {
 // "a small but growing town": the two adjectives and "but" join the group of the noun.
 bool TAppositionRules::adjectivesJoinedByBut(int i) {
     if (!first || last || !s.WordCategoryIs(i, CatDeterminer)) return false;
-    if (!s.WordClassInSet(i + 1, AdjectiveOrParticiple) || !ends(i + 1) || !s.WordIs(i + 2, u"but"_s)) return false;
+    if (!s.WordClassInSet(i + 1, AdjectiveOrParticiple) || !ends(i + 1) || !s.WordIs(i + 2, u"but"_s))
+        return false;
     if (!s.IsInNounGroup(i + 3) || !s.WordClassInSet(i + 3, AdjectiveOrParticiple)) return false;
     const bool prepositional = group(i)->Kind == KindPrepositional;
     words->DeleteGroupOfWord(i);
@@ -160,7 +162,8 @@ bool TAppositionRules::otherRules(int i) {
     }
     // A title at the end of a group goes with the name after it.
     if (prepositional && last && !first && s.WordHasFeature(i, FeatTitle) &&
-        s.WordClassInSet(i - 1, NounSingularOrPlural) && opens(i + 1) && s.WordHasAnyFeature(i + 1, NameFeatures)) {
+        s.WordClassInSet(i - 1, NounSingularOrPlural) && opens(i + 1) &&
+        s.WordHasAnyFeature(i + 1, NameFeatures)) {
         MoveGroupEnd(s, i, i - 1);
         s.SetGroupHead(i - 1, true);
         w(i)->ExcludeFeature(FeatGroupHead);
@@ -234,18 +237,19 @@ bool TAppositionRules::otherRules(int i) {
         return true;
     }
     if (grouped && first && s.WordInList(i, u"<all><both>"_tags) && s.IsInNounGroup(i - 1) &&
-        cls(s.GetGroupLast(i)) == ClassEdForm) {
+        cls(s.GetGroupLast(i)) == ClassEnEdForm) {
         MoveGroupEnd(s, i, i);
         becomePronoun(i);
         return true;
     }
-    if (grouped && last && !first && s.BaseFormInCategory(i, u"time$"_s) &&
-        cls(i) == ClassEnNounPlural && s.WordClassInSet(i - 1, NounSingularOrPlural) &&
+    if (grouped && last && !first && s.BaseFormInCategory(i, u"time$"_s) && cls(i) == ClassEnNounPlural &&
+        s.WordClassInSet(i - 1, NounSingularOrPlural) &&
         s.WordInList(i + 1, u"<before><after><ago><later>"_tags)) {
         SplitGroupAfter(s, i, i - 1, i, true);
         return true;
     }
-    if (!s.IsWordInGroup(i) && s.WordIs(i, u"at least"_s) && s.IsInNounGroup(i + 1) && s.IsCardinalNumber(i + 1)) {
+    if (!s.IsWordInGroup(i) && s.WordIs(i, u"at least"_s) && s.IsInNounGroup(i + 1) &&
+        s.IsCardinalNumber(i + 1)) {
         MoveGroupStart(s, i + 1, i);
         return true;
     }

@@ -38,14 +38,14 @@ constexpr VerbalNounCodes VerbalNounTable[] = {
 void TExpressionEn::SetWordFormCodes() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
-        const int c = w->WordClass;
-        if ((c == ClassDefiniteArticle || c == ClassIndefiniteArticle) && TargetLanguage == TargetPolish)
+        const TWordClass c = w->WordClass;
+        if ((c == ClassEnDefiniteArticle || c == ClassEnIndefiniteArticle) && TargetLanguage == TargetPolish)
             w->ProducesOutput = 0;
-        if (c == ClassPastParticiple && !w->HasFeature(FeatPerfect)) w->CategoryMark1 = EdUseAdjectival;
-        w->DerivedValue = c == ClassAdjectiveComparative   ? DegreeComparative
-                          : c == ClassAdjectiveSuperlative ? DegreeSuperlative
-                                                           : DegreePositive;
-        if (c == ClassPluralNominal60 || c == ClassNeuterNominal61 || c == ClassPluralNominal62) {
+        if (c == ClassEnPastParticiple && !w->HasFeature(FeatPerfect)) w->CategoryMark1 = EdUseAdjectival;
+        w->DerivedValue = c == ClassEnComparative   ? DegreeComparative
+                          : c == ClassEnSuperlative ? DegreeSuperlative
+                                                    : DegreePositive;
+        if (c == ClassEnPluralNominal || c == ClassEnNeuterNominal || c == ClassEnPluralNominalGenitive) {
             for (const VerbalNounCodes& row : VerbalNounTable) {
                 if (row.Target != TargetLanguage) continue;
                 w->TargetFormCode = row.Form;
@@ -91,7 +91,7 @@ void TExpressionEn::ResolveComparatives() {
             continue;
         // 4: German "am meisten" before a participle
         if (TargetLanguage == TargetGerman && textIs(i, u"most") &&
-            (wordClassOf(a) == ClassPastParticiple || ParticipleUseIs(a, EdUseAdjectival)) &&
+            (wordClassOf(a) == ClassEnPastParticiple || ParticipleUseIs(a, EdUseAdjectival)) &&
             !textIn(a + 1, Coordinators)) {
             wordOf(i)->ProducesOutput = 0;
             wordOf(a)->DerivedValue = DegreeSuperlative;

@@ -19,13 +19,15 @@ using namespace english;
 namespace {
 
 const TWordClassSet FiniteVerbClasses =
-    WordClassSetOf({ClassEnVerbBase, ClassVerbThirdPerson, ClassVerbBaseOrPresent, ClassPastForm});
+    WordClassSetOf({ClassEnVerbBase, ClassEnVerbThirdPerson, ClassEnVerbBaseOrPresent, ClassEnPastForm});
 
 const TTagList PeopleAdjectives{u"<curious><dead><rich><poor><powerful>"};
 const TWordClassSet DeterminedClasses =
-    WordClassSetOf({ClassEnNounSingular, ClassEnNounPlural, ClassEnAdjective, 117});
+    WordClassSetOf({ClassEnNounSingular, ClassEnNounPlural, ClassEnAdjective, ClassEnIndefiniteArticle});
 
-const TWordClassSet NounClassesAfterTime = WordClassSetOf({1, 15, 16, 60, 61, 62, 65, 66});
+const TWordClassSet NounClassesAfterTime = WordClassSetOf(
+    {ClassEnNounSingular, ClassEnNounPlural, ClassEnCollectiveNoun, ClassEnPluralNominal,
+     ClassEnNeuterNominal, ClassEnPluralNominalGenitive, ClassEnGenitiveNoun, ClassEnGenitivePlural});
 
 } // namespace
 
@@ -35,7 +37,7 @@ void TExpressionEn::ResolveCompassAndTimeModifiers() {
         TBaseExprWord* w = words->GetWord(i);
         if ((WordCategoryIs(i - 1, CatPreposition) || WordIs(i - 1, u"for"_s)) &&
             (BaseFormInCategory(i, u"east$"_s) || BaseFormInCategory(i, u"northeast$"_s))) {
-            w->WordClass = ClassNounOrAdjective;
+            w->WordClass = ClassEnNounOrAdjective;
             continue;
         }
         const bool adjectiveOrPreposition = ReadingClassesAre(w, {ClassEnAdjective, ClassEnPreposition});
@@ -59,7 +61,8 @@ void TExpressionEn::JoinComparativePrepositionalGroups() {
     TBaseExprWords* words = GetWords();
     for (int i = 1; i < words->GetCount(); ++i) {
         if (!WordCategoryIs(i - 1, CatPreposition)) continue;
-        if (WordIs(i, u"more"_s) && WordIs(i + 1, u"than"_s) && IsInNounGroup(i + 2) && !InSameGroup(i, i + 2)) {
+        if (WordIs(i, u"more"_s) && WordIs(i + 1, u"than"_s) && IsInNounGroup(i + 2) &&
+            !InSameGroup(i, i + 2)) {
             if (IsInNounGroup(i)) words->DeleteGroupOfWord(i);
             if (TBaseExprGroup* group = nounGroupOf(i + 2)) {
                 group->SetFirst(i);
@@ -123,7 +126,8 @@ void TExpressionEn::ResolveWhatAsDeterminer() {
         const int verb = FindMainVerb(i + 1, false);
         if (verb < 0 || !BaseFormIs(verb, u"be"_s)) continue;
         const int p = verb + 1;
-        if (!IsInBareNounGroup(p) || !IsNounGroupFirst(p) || IsNounGroupLast(p) || !WordInList(p, Possessives))
+        if (!IsInBareNounGroup(p) || !IsNounGroupFirst(p) || IsNounGroupLast(p) ||
+            !WordInList(p, Possessives))
             continue;
         TBaseExprGroup* own = nounGroupOf(i);
         TBaseExprGroup* possessed = nounGroupOf(p);
@@ -159,7 +163,8 @@ void TExpressionEn::MarkAdjectivesAsPeople() {
         if (!IsNounGroupLast(i) || !WordClassIs(i, ClassEnAdjective)) continue;
         const int first = GetGroupFirst(i);
         if (!WordIs(first, u"the"_s, true)) continue;
-        if (!WordInList(i, PeopleAdjectives, true) && !WordInList(first - 1, u"<among><between>"_tags, true)) continue;
+        if (!WordInList(i, PeopleAdjectives, true) && !WordInList(first - 1, u"<among><between>"_tags, true))
+            continue;
         TBaseExprGroup* group = nounGroupOf(i);
         if (!group) continue;
         group->Number = NumberPlural;

@@ -120,23 +120,54 @@ using namespace english;
 
 namespace {
 
-const TWordClassSet ProperNameClasses = WordClassSetOf({61, 62, 65, 66});
-const TWordClassSet NounGroupsNounClasses = WordClassSetOf({1, 15, 16, 60});
-const TWordClassSet NounLikeClasses = WordClassSetOfRanges({{1, 1}, {15, 16}, {41, 41}, {60, 62}, {65, 66}});
-const TWordClassSet GroupContinuing = WordClassSetOf({1, 2, 3, 8, 12, 15, 16, 21, 41, 53, 60, 65, 66});
-const TWordClassSet ArticleLike = WordClassSetOf({104, 105, 116, 117});
+const TWordClassSet ProperNameClasses = WordClassSetOf(
+    {ClassEnNeuterNominal, ClassEnPluralNominalGenitive, ClassEnGenitiveNoun, ClassEnGenitivePlural});
+const TWordClassSet NounGroupsNounClasses =
+    WordClassSetOf({ClassEnNounSingular, ClassEnNounPlural, ClassEnCollectiveNoun, ClassEnPluralNominal});
+const TWordClassSet NounLikeClasses =
+    WordClassSetOfRanges({{ClassEnNounSingular, ClassEnNounSingular},
+                          {ClassEnNounPlural, ClassEnCollectiveNoun},
+                          {ClassEnIngForm, ClassEnIngForm},
+                          {ClassEnPluralNominal, ClassEnPluralNominalGenitive},
+                          {ClassEnGenitiveNoun, ClassEnGenitivePlural}});
+const TWordClassSet GroupContinuing = WordClassSetOf(
+    {ClassEnNounSingular, ClassEnNounOrAdjective, ClassEnNounOrModifier, ClassEnNounAdjectiveOrModifier,
+     ClassEnNounOrPastParticiple, ClassEnNounPlural, ClassEnCollectiveNoun, ClassEnAdjective, ClassEnIngForm,
+     ClassEnPastParticiple, ClassEnPluralNominal, ClassEnGenitiveNoun, ClassEnGenitivePlural});
+const TWordClassSet ArticleLike =
+    WordClassSetOf({ClassEnPossessiveDeterminer, ClassEnPossessivePronounOrDeterminer, ClassEnDefiniteArticle,
+                    ClassEnIndefiniteArticle});
 const TWordClassSet AfterQuantifier = WordClassSetOf({80, 104, 105, 109, 110, 111, 116, 117});
 const TWordClassSet DeterminerForOther = WordClassSetOf({104, 105, 109, 110, 111});
 const TWordClassSet ClosedInsideGroup = WordClassSetOfRanges({{81, 82}, {101, 110}, {112, 127}, {130, 130}});
 const TWordClassSet ClosingAtFirst = WordClassSetOf({82, 101, 102, 103, 107, 108, 112, 114, 130});
-const TWordClassSet CoordinatedAdjective = WordClassSetOf({2, 21, 28, 29, 41, 51, 53});
+const TWordClassSet CoordinatedAdjective =
+    WordClassSetOf({ClassEnNounOrAdjective, ClassEnAdjective, ClassEnComparative, ClassEnSuperlative,
+                    ClassEnIngForm, ClassEnEdForm, ClassEnPastParticiple});
 const TWordClassSet PronounOrDeterminerClasses =
     WordClassSetOfRanges({{81, 81}, {105, 106}, {109, 110}, {113, 113}, {115, 115}, {118, 126}, {129, 129}});
 const TWordClassSet WalkStopClasses = WordClassSetOf({82, 101, 102, 103, 107, 108, 111, 112, 114, 130});
-const TWordClassSet NamedLeadClasses = WordClassSetOfRanges({{1, 1}, {15, 16}, {60, 62}, {65, 66}, {101, 130}});
-const TWordClassSet BeforeThatKept = WordClassSetOfRanges({{15, 15}, {17, 17}, {101, 128}, {130, 130}});
-const TWordClassSet NominalOrModifierClasses = WordClassSetOfRanges({{1, 3}, {15, 16}, {60, 62}, {65, 66}});
-const TWordClassSet NominalClasses = WordClassSetOfRanges({{1, 1}, {15, 16}, {60, 62}, {65, 66}});
+const TWordClassSet NamedLeadClasses =
+    WordClassSetOfRanges({{ClassEnNounSingular, ClassEnNounSingular},
+                          {ClassEnNounPlural, ClassEnCollectiveNoun},
+                          {ClassEnPluralNominal, ClassEnPluralNominalGenitive},
+                          {ClassEnGenitiveNoun, ClassEnGenitivePlural},
+                          {ClassEnFirstPronoun, ClassEnLastDeterminer}});
+const TWordClassSet BeforeThatKept =
+    WordClassSetOfRanges({{ClassEnNounPlural, ClassEnNounPlural},
+                          {ClassEnPluralNounOrThirdPerson, ClassEnPluralNounOrThirdPerson},
+                          {ClassEnFirstPronoun, ClassEnDeterminer128},
+                          {ClassEnLastDeterminer, ClassEnLastDeterminer}});
+const TWordClassSet NominalOrModifierClasses =
+    WordClassSetOfRanges({{ClassEnNounSingular, ClassEnNounOrModifier},
+                          {ClassEnNounPlural, ClassEnCollectiveNoun},
+                          {ClassEnPluralNominal, ClassEnPluralNominalGenitive},
+                          {ClassEnGenitiveNoun, ClassEnGenitivePlural}});
+const TWordClassSet NominalClasses =
+    WordClassSetOfRanges({{ClassEnNounSingular, ClassEnNounSingular},
+                          {ClassEnNounPlural, ClassEnCollectiveNoun},
+                          {ClassEnPluralNominal, ClassEnPluralNominalGenitive},
+                          {ClassEnGenitiveNoun, ClassEnGenitivePlural}});
 
 // The set of the listed classes, made once for the program: the rules below ask their small sets where
 // they use them.
@@ -146,13 +177,15 @@ const TWordClassSet ClassesOf = WordClassSetOf({Classes...});
 const TTagList GroupAuxiliaries{
     u"<am><is><are><was><were><been><have><has><had><do><does><did><will><would><shall><should><can><cannot>"
     u"<could><may><might><used to><dare><must><must2><ought><need><canst><couldest><couldst><darest><darst>"
-    u"<didst><doest><dost><doth><hadst><mayest><mayst><mightest><mightst><oughtest><oughtst><shalt><shouldest>"
+    u"<didst><doest><dost><doth><hadst><mayest><mayst><mightest><mightst><oughtest><oughtst><shalt><"
+    u"shouldest>"
     u"<shouldst><wast><wert><willt><wouldest><wouldst>"};
-const TTagList AdverbialNouns{
-    u"<back><home><wrong><weekly><underground><right><monthly><deep>"
-    u"<north><east><west><south><inland><North><East><West><South><Inland><north-east><south-east><north-west>"
-    u"<south-west><northeast><southeast><northwest><southwest><North-East><South-East><North-West><South-West>"
-    u"<Northeast><Southeast><Northwest><Southwest><round><outside>"};
+const TTagList AdverbialNouns{u"<back><home><wrong><weekly><underground><right><monthly><deep>"
+                              u"<north><east><west><south><inland><North><East><West><South><Inland><north-"
+                              u"east><south-east><north-west>"
+                              u"<south-west><northeast><southeast><northwest><southwest><North-East><South-"
+                              u"East><North-West><South-West>"
+                              u"<Northeast><Southeast><Northwest><Southwest><round><outside>"};
 const TTagList Conjunctions{u"<and><or><,><&>"};
 const TTagList ConjunctionsNoComma{u"<and><or><&>"};
 const TTagList Dashes{u"<-><\u0097><\u2014>"};
@@ -160,9 +193,9 @@ const TTagList TwoWordOpeners{
     u"<the whole><a whole><such a><such an><some other><any other><several other><these other><many other>"
     u"<no other><no2 other><other such><another such><all such><all other>"};
 const TTagList TitlesEndingGroup{u"<Dr><Dr.><dr><dr.><Mr.><Mr><St><St.><Sir><Rep.><Dr><Dr.><dr><dr.><Mrs.>"
-                                  u"<Mrs><Ms.><Ms><Miss>"};
+                                 u"<Mrs><Ms.><Ms><Miss>"};
 const TTagList NounModifiersKept{u"<complex><resident><official><editorial><chief><manual><correspondent>"
-                                  u"<terminal><smuggling><financing><fugitive>"};
+                                 u"<terminal><smuggling><financing><fugitive>"};
 // The first words of TwoWordOpeners (each of its items is two words).
 const TTagList TwoWordOpenerFirsts{
     u"<the><a><such><some><any><several><these><many><no><no2><other><another><all>"};
@@ -192,7 +225,7 @@ const TTagList NounGroupsQuestionOpeners{u"<what><which><whose><how much><how ma
 const TTagList AdverbWalkStops{u"<how><when><where><why><how far><how long><neither>"};
 const TTagList PluralWalkWords{u"<ones><them><us><these><those><many><others>"};
 const TTagList QuantifiersBeforeOf{u"<some><any><none><many><too many><much><too much><a little><a lot>"
-                                    u"<little><lot><lots><all><all2><these><those><each>"};
+                                   u"<little><lot><lots><all><all2><these><those><each>"};
 const TTagList NounAlways{u"<plane><state><slave><gold><chief>"};
 
 } // namespace
@@ -454,12 +487,10 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
     TExprWordEn* next = s.EnglishWord(w);
     const bool numberLike = next && next->IsCardinalLike();
     const bool littleNext = s.WordIs(w, u"little");
-    if ((numberLike || littleNext) &&
-        (st == GroupStateDeterminer || s.WordCategoryIs(d, CatDeterminer))) {
+    if ((numberLike || littleNext) && (st == GroupStateDeterminer || s.WordCategoryIs(d, CatDeterminer))) {
         n = w;
         st = NounGroupState(cls(w), st);
-    } else if (littleNext && st == GroupStateOpen &&
-               s.WordClassInSet(d + 2, NominalOrModifierClasses)) {
+    } else if (littleNext && st == GroupStateOpen && s.WordClassInSet(d + 2, NominalOrModifierClasses)) {
         n = w;
         st = NounGroupState(cls(w), st);
     } else if (s.WordIs(w, u"more") && s.WordInList(d, u"<much><many>"_tags)) {
@@ -474,8 +505,7 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
         st = NounGroupState(cls(w), st);
     } else {
         n = d;
-        if (s.WordIs(d, u"being") ||
-            (s.WordIs(d, u"worth") && !s.WordClassInSet(d - 1, ClassesOf<116, 117>)))
+        if (s.WordIs(d, u"being") || (s.WordIs(d, u"worth") && !s.WordClassInSet(d - 1, ClassesOf<116, 117>)))
             st = GroupStateLast;
     }
     if (n == group->First && s.WordClassInSet(n, ClosingAtFirst)) st = GroupStateLast;
@@ -484,7 +514,8 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
         if (textmatch::hasChar(text, u' ')) {
             if (text.startsWith(u"a "_s) || text.startsWith(u"an "_s) || text.startsWith(u"the "_s))
                 st = GroupStateLast;
-            else if (st > GroupStateDeterminer && (text.startsWith(u"last "_s) || text.startsWith(u"next "_s)))
+            else if (st > GroupStateDeterminer &&
+                     (text.startsWith(u"last "_s) || text.startsWith(u"next "_s)))
                 st = GroupStateLast;
         }
     }
@@ -499,11 +530,13 @@ void TNounGroupBuilder::joinCoordinatedAdjectives(int& n) {
         if (!isConjunction(c)) break;
         const int y = c + 1;
         if (s.WordIs(y, u"then")) break;
-        const bool joins = (s.WordClassInSet(y, CoordinatedAdjective) || s.IsOrdinal(y)) && !s.WordIs(y, u"being");
+        const bool joins =
+            (s.WordClassInSet(y, CoordinatedAdjective) || s.IsOrdinal(y)) && !s.WordIs(y, u"being");
         if (joins) {
             k = y;
         } else if (s.WordClassIs(y, ClassEnAdverb) &&
-                   (s.WordClassInSet(y + 1, CoordinatedAdjective) || s.IsOrdinal(y + 1)) && !plainConjunction) {
+                   (s.WordClassInSet(y + 1, CoordinatedAdjective) || s.IsOrdinal(y + 1)) &&
+                   !plainConjunction) {
             k = y + 1;
         } else if ((s.IsSuperlative(y) || s.WordIs(y, u"most")) && s.WordIs(y, u"most") &&
                    s.WordClassInSet(y + 1, ClassesOf<2, 21, 41, 51, 53>)) {
@@ -568,20 +601,21 @@ void TNounGroupBuilder::checkState(int& n, int& st) {
     TBaseExprWords* words = s.GetWords();
     const int next = n + 1;
     const auto cls = [&](int i) {
-        return s.IsValidIndex(i) ? ClassCode(words->GetWord(i)->WordClass) : ClassCode(ClassNotSet);
+        return s.IsValidIndex(i) ? words->GetWord(i)->WordClass : TWordClass(ClassNotSet);
     };
     switch (st) {
     case GroupStateOpen:
         if (s.WordIs(n, u"that") && s.WordClassInSet(next, ClassesOf<15, 17>)) st = GroupStateLast;
         break;
     case GroupStateDeterminer: {
-        const bool goesOn =
-            s.WordClassInSet(next, GroupContinuing) ||
-            (s.WordClassInSet(n, ClassesOf<119, 121>) &&
-             s.WordClassInSet(next, ClassesOf<104, 105, 109, 110, 111, 116, 117>)) ||
-            (cls(n) == 110 && cls(next) == 80) ||
-            (cls(n) == 110 && cls(next) == 51 && s.WordClassInSet(n + 2, ClassesOf<1, 15>)) ||
-            (cls(n) == 109 && n != 0 && cls(next) == 51 && cls(n + 2) == 1);
+        const bool goesOn = s.WordClassInSet(next, GroupContinuing) ||
+                            (s.WordClassInSet(n, ClassesOf<119, 121>) &&
+                             s.WordClassInSet(next, ClassesOf<104, 105, 109, 110, 111, 116, 117>)) ||
+                            (cls(n) == ClassEnPronounOrDeterminer110 && cls(next) == ClassEnNumeral) ||
+                            (cls(n) == ClassEnPronounOrDeterminer110 && cls(next) == ClassEnEdForm &&
+                             s.WordClassInSet(n + 2, ClassesOf<1, 15>)) ||
+                            (cls(n) == ClassEnPronounOrDeterminer109 && n != 0 &&
+                             cls(next) == ClassEnEdForm && cls(n + 2) == ClassEnNounSingular);
         if (!goesOn) st = GroupStateLast;
         break;
     }
@@ -603,10 +637,9 @@ void TNounGroupBuilder::checkState(int& n, int& st) {
         const bool keeps =
             (s.WordClassInSet(next, ClassesOf<2, 3, 8, 12>) &&
              (s.WordInList(next, NounModifiersKept) || primaryCategory(next) == CatNoun)) ||
-            (cls(next) == 41 &&
-             (s.WordInList(next, u"<smuggling><financing><blessing>"_tags) ||
-              (s.WordIs(n, u"court") && s.WordIs(next, u"hearing")) ||
-              (s.WordIs(n, u"government") && s.WordIs(next, u"spending"))));
+            (cls(next) == ClassEnIngForm && (s.WordInList(next, u"<smuggling><financing><blessing>"_tags) ||
+                                             (s.WordIs(n, u"court") && s.WordIs(next, u"hearing")) ||
+                                             (s.WordIs(n, u"government") && s.WordIs(next, u"spending"))));
         if (!keeps) st = GroupStateLast;
         break;
     }
@@ -615,7 +648,7 @@ void TNounGroupBuilder::checkState(int& n, int& st) {
             if (primaryCategory(n) == CatNoun && s.WordHasFeature(next, FeatDayName)) st = GroupStateLast;
         } else if (primaryCategory(n) == CatAdjective && s.WordClassInSet(next, ClassesOf<51, 53>)) {
             if (s.WordClassInSet(n + 2, ClassesOf<1, 15>)) words->GetWord(next)->CategoryMark1 = 1;
-        } else if (!(primaryCategory(n) == CatAdjective && cls(next) == 129) &&
+        } else if (!(primaryCategory(n) == CatAdjective && cls(next) == ClassEnProperAdjective) &&
                    !(s.WordIs(n, u"top") && s.WordHasFeature(next, FeatNumberWord))) {
             st = GroupStateLast;
         }
@@ -628,7 +661,7 @@ void TNounGroupBuilder::checkState(int& n, int& st) {
 bool TNounGroupBuilder::CorrectGroupExtent(TBaseExprGroup* group) {
     TBaseExprWords* words = s.GetWords();
     const auto cls = [&](int i) {
-        return s.IsValidIndex(i) ? ClassCode(words->GetWord(i)->WordClass) : ClassCode(ClassNotSet);
+        return s.IsValidIndex(i) ? words->GetWord(i)->WordClass : TWordClass(ClassNotSet);
     };
     // 1. A hyphenated compound across the end.
     while (isCompoundPart(group->Last) && s.WordIs(group->Last + 1, u"-") &&
@@ -698,8 +731,8 @@ bool TNounGroupBuilder::CorrectGroupExtent(TBaseExprGroup* group) {
             bool bareBetween = false;
             for (int k = v + 1; k < group->First && !bareBetween; ++k) {
                 TBaseExprGroup* other = words->GetWord(k)->GetGroup();
-                bareBetween = words->IsRealGroup(other) && other->GroupType == GroupTypeNoun &&
-                              !other->InKindSet0();
+                bareBetween =
+                    words->IsRealGroup(other) && other->GroupType == GroupTypeNoun && !other->InKindSet0();
             }
             if (!bareBetween) group->SetLast(l - 1);
         }
@@ -723,12 +756,13 @@ bool TNounGroupBuilder::CorrectGroupExtent(TBaseExprGroup* group) {
         const int l = group->Last;
         const int x = l - 3;
         if (s.WordClassInSet(l, ClassesOf<1, 2, 41>) && s.WordCategoryIs(l - 1, CatAdverb) &&
-            s.WordIs(l - 2, u",") && cls(x) == 2 && primaryCategory(x) == CatNoun)
+            s.WordIs(l - 2, u",") && cls(x) == ClassEnNounOrAdjective && primaryCategory(x) == CatNoun)
             group->SetLast(x);
         else
             break;
     }
-    if (group->Last > group->First && cls(group->Last) == 21 && cls(group->Last - 1) == 3)
+    if (group->Last > group->First && cls(group->Last) == ClassEnAdjective &&
+        cls(group->Last - 1) == ClassEnNounOrModifier)
         group->SetLast(group->Last - 1);
     if (group->Last > group->First) {
         TExprWordEn* last = s.EnglishWord(group->Last);
@@ -736,7 +770,7 @@ bool TNounGroupBuilder::CorrectGroupExtent(TBaseExprGroup* group) {
                              (last && last->HasProvisionalClass(ClassEnAdjectiveOrAdverb));
         if (class27 && s.WordClassInSet(group->Last - 1, ClassesOf<2, 3>)) group->SetLast(group->Last - 1);
     }
-    if (cls(group->First) == 115 && !s.WordClassInSet(group->Last, ClassesOf<1, 15>))
+    if (cls(group->First) == ClassEnPronounOrDeterminer && !s.WordClassInSet(group->Last, ClassesOf<1, 15>))
         group->SetLast(group->First);
     return true;
 }
@@ -766,15 +800,17 @@ void TNounGroupBuilder::setLastWordClass(int k, int first, int last) {
     TBaseExprWords* words = s.GetWords();
     TExprWordEn* w = s.EnglishWord(k);
     if (!w) return;
-    const int c = w->WordClass;
-    if (c == 3 || c == 12) {
+    const TWordClass c = w->WordClass;
+    if (c == ClassEnNounOrModifier || c == ClassEnNounOrPastParticiple) {
         w->SetWordClass(ClassEnNounSingular);
         return;
     }
     const int b = k - 1;
     // A plain adjective after "something" stands as a noun in the same way as a noun-or-adjective word.
     const bool afterSomething = s.WordInList(b, u"<something><anything><nothing>"_tags);
-    if (c != 2 && c != 8 && !(c == ClassEnAdjective && afterSomething)) return;
+    if (c != ClassEnNounOrAdjective && c != ClassEnNounAdjectiveOrModifier &&
+        !(c == ClassEnAdjective && afterSomething))
+        return;
     if (afterSomething) {
         words->GetWord(b)->ExcludeFeature(FeatNounAsModifierOrJoined);
         if (c != ClassEnAdjective) w->ChooseCategoryReading();
@@ -792,7 +828,7 @@ void TNounGroupBuilder::setLastWordClass(int k, int first, int last) {
         return;
     }
     if (s.WordInList(b, u"<more><most><less><least><more and more>"_tags)) {
-        if (w->ProvisionalMark && c == 2)
+        if (w->ProvisionalMark && c == ClassEnNounOrAdjective)
             w->AltWordClass =
                 w->GetPrimaryCategory() == CatAdjective ? ClassEnAdjectiveOrVerb : ClassEnNounOrVerb;
         else
@@ -815,7 +851,8 @@ void TNounGroupBuilder::setLastWordClass(int k, int first, int last) {
         makeAdjective(k);
         return;
     }
-    const bool endsClause = !s.IsValidIndex(k + 1) || s.WordIs(k + 1, u",") || s.WordHasFeature(k + 1, FeatClauseStart);
+    const bool endsClause =
+        !s.IsValidIndex(k + 1) || s.WordIs(k + 1, u",") || s.WordHasFeature(k + 1, FeatClauseStart);
     if ((conjunctionBefore && isNoun(k - 2) && endsClause) ||
         (s.WordClassInSet(b, NominalClasses) &&
          s.WordClassInSet(k + 1, ClassesOf<11, 12, 13, 14, 51, 53, 56, 57>))) {
@@ -862,7 +899,8 @@ bool TNounGroupBuilder::SetWordClassesInGroup(TBaseExprGroup* group) {
         // "the first half", "the other half", "the whole": a fraction word heading its group after an
         // article or another determiner is the noun.
         if (k == last && k != first && s.WordInList(k, u"<half><whole>"_tags) &&
-            s.WordCategoryIs(k, CatDeterminer) && (s.WordCategoryIs(k - 1, CatDeterminer) || isAdjectiveLike(k - 1)) &&
+            s.WordCategoryIs(k, CatDeterminer) &&
+            (s.WordCategoryIs(k - 1, CatDeterminer) || isAdjectiveLike(k - 1)) &&
             w->ChooseMeaningOfCategory(CatNoun)) {
             w->SetWordClass(w->WordClass);
             continue;
@@ -876,30 +914,32 @@ bool TNounGroupBuilder::SetWordClassesInGroup(TBaseExprGroup* group) {
                 w->Category = CatDeterminer;
             }
         }
-        if (w->WordClass == ClassEdForm && k != first && k != last) w->CategoryMark1 = 1;
-        const int c = w->WordClass;
-        if (c == 2 || c == 3 || c == 8 || c == 12 || c == 41) {
+        if (w->WordClass == ClassEnEdForm && k != first && k != last) w->CategoryMark1 = 1;
+        const TWordClass c = w->WordClass;
+        if (c == ClassEnNounOrAdjective || c == ClassEnNounOrModifier ||
+            c == ClassEnNounAdjectiveOrModifier || c == ClassEnNounOrPastParticiple || c == ClassEnIngForm) {
             TExprWordEn* en = s.EnglishWord(k);
-            if (first == last && c == 2 && w->AltWordClass == ClassEnNounOrEdForm) {
+            if (first == last && c == ClassEnNounOrAdjective && w->AltWordClass == ClassEnNounOrEdForm) {
                 w->SetWordClass(ClassEnNounSingular);
             } else if (k != last) {
                 if (s.WordIs(k + 1, u"/") && k + 2 == last &&
                     s.WordClassInSet(last, ClassesOf<1, 2, 3, 8, 12, 41>)) {
                     makeNoun(k);
-                } else if (s.WordHasFeature(k + 1, FeatProductCode) && (w->CapitalizedMark || w->SentenceStart)) {
-                    if (en && en->ProvisionalMark && c == 2)
+                } else if (s.WordHasFeature(k + 1, FeatProductCode) &&
+                           (w->CapitalizedMark || w->SentenceStart)) {
+                    if (en && en->ProvisionalMark && c == ClassEnNounOrAdjective)
                         en->AltWordClass = ClassEnNounOrVerb;
                     else
                         w->SetWordClass(ClassEnNounSingular);
-                } else if (c == 3 || c == 8) {
+                } else if (c == ClassEnNounOrModifier || c == ClassEnNounAdjectiveOrModifier) {
                     const bool noun =
-                        (w->HasFeature(FeatTitle) &&
-                         (s.WordHasFeature(k + 1, FeatFirstName) || s.WordHasFeature(k + 1, FeatNameRelated))) ||
+                        (w->HasFeature(FeatTitle) && (s.WordHasFeature(k + 1, FeatFirstName) ||
+                                                      s.WordHasFeature(k + 1, FeatNameRelated))) ||
                         (w->HasFeature(FeatMonthName) && s.IsCardinalNumber(k + 1));
                     w->SetWordClass(noun ? ClassEnNounSingular : ClassEnModifier);
-                } else if (c == 12) {
+                } else if (c == ClassEnNounOrPastParticiple) {
                     w->SetWordClass(ClassEnPastParticiple);
-                } else if (c == 2) {
+                } else if (c == ClassEnNounOrAdjective) {
                     makeAdjective(k);
                 }
             } else {
@@ -924,12 +964,11 @@ bool TNounGroupBuilder::SetWordClassesInGroup(TBaseExprGroup* group) {
 bool TNounGroupBuilder::SetNumberGenderAndHead(TBaseExprGroup* group) {
     TBaseExprWords* words = s.GetWords();
     const auto cls = [&](int i) {
-        return s.IsValidIndex(i) ? ClassCode(words->GetWord(i)->WordClass) : ClassCode(ClassNotSet);
+        return s.IsValidIndex(i) ? words->GetWord(i)->WordClass : TWordClass(ClassNotSet);
     };
     // 1. A leading "much", a trailing day name.
-    if (s.WordInList(group->First, u"<much><too much>"_tags) &&
-        !s.WordCategoryIs(group->Last, CatNoun) && !s.WordCategoryIs(group->Last, CatPronoun) &&
-        cls(group->Last) != ClassEnIngForm) {
+    if (s.WordInList(group->First, u"<much><too much>"_tags) && !s.WordCategoryIs(group->Last, CatNoun) &&
+        !s.WordCategoryIs(group->Last, CatPronoun) && cls(group->Last) != ClassEnIngForm) {
         if (group->First == group->Last) return dropGroup(group);
         group->SetFirst(group->First + 1);
     }
@@ -963,20 +1002,22 @@ bool TNounGroupBuilder::SetNumberGenderAndHead(TBaseExprGroup* group) {
     // 3. The target gender of a determiner of code "55".
     if (group->Gender < 0) {
         for (int k = first; k <= last; ++k)
-            if (!s.WordCategoryIs(k, CatNoun) && words->GetWord(k)->Meanings.FindGrammarCode(CatDeterminer) == u"55"_s) {
+            if (!s.WordCategoryIs(k, CatNoun) &&
+                words->GetWord(k)->Meanings.FindGrammarCode(CatDeterminer) == u"55"_s) {
                 group->TargetGender = 1;
                 break;
             }
     }
     // 4. The number.
     if (number == 0) {
-        const int c = cls(last);
-        if (c == 15 || c == 17 || c == 110 || c == 125) {
+        const TWordClass c = cls(last);
+        if (c == ClassEnNounPlural || c == ClassEnPluralNounOrThirdPerson ||
+            c == ClassEnPronounOrDeterminer110 || c == ClassEnPluralPronoun) {
             number = 2;
-        } else if (c == 16 && s.IsCardinalAboveOne(last - 1) && last - 1 >= first) {
+        } else if (c == ClassEnCollectiveNoun && s.IsCardinalAboveOne(last - 1) && last - 1 >= first) {
             words->GetWord(last)->SetWordClass(ClassEnNounPlural);
             number = 2;
-        } else if (c == 112 || c == 115) {
+        } else if (c == ClassEnGroupClosingPronoun || c == ClassEnPronounOrDeterminer) {
             number = 0;
         } else {
             number = 1;
@@ -988,7 +1029,7 @@ bool TNounGroupBuilder::SetNumberGenderAndHead(TBaseExprGroup* group) {
     if (last > first) {
         TBaseExprWord* before = words->GetWord(last - 1);
         if ((s.BaseFormIs(last - 1, u"dozen"_s) && s.WordClassInSet(last - 1, ClassesOf<1, 15>) &&
-             cls(last) == 15) ||
+             cls(last) == ClassEnNounPlural) ||
             (s.WordHasFeature(last, FeatProductCode) && (before->CapitalizedMark || before->SentenceStart)) ||
             // A token that is not language names the thing before it: "the file report.pdf", "version
             // 2.4.1" (the file and its name, never a compound of the two).

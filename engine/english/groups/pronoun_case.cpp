@@ -20,11 +20,9 @@ using namespace english;
 
 namespace {
 
-const TTagList Reflexives{
-    u"<self1><self1V><self2><myself><yourself><thyself><himself><herself><itself>"
-    u"<ourselves><yourselves><themselves><oneself>"};
+const TTagList Reflexives{u"<self1><self1V><self2><myself><yourself><thyself><himself><herself><itself>"
+                          u"<ourselves><yourselves><themselves><oneself>"};
 const TTagList PluralReflexives{u"<ourselves><yourselves><themselves>"};
-constexpr TEnClass ClassSilentReflexive = TEnClass{87};
 
 // The subject person of a reflexive (0 for the pseudo-words, which fit every person).
 int reflexivePerson(const QString& text) {
@@ -39,10 +37,16 @@ int reflexivePerson(const QString& text) {
 
 const TTagList HelpLet{u"<help><helps><helping><helped><let>"};
 const TWordClassSet FiniteClasses =
-    WordClassSetOf({ClassEnVerbBase, ClassVerbThirdPerson, ClassVerbBaseOrPresent, ClassPastForm});
+    WordClassSetOf({ClassEnVerbBase, ClassEnVerbThirdPerson, ClassEnVerbBaseOrPresent, ClassEnPastForm});
 // Classes after which "you" / "it" is not an object.
-const TWordClassSet NotAfterObjectYou = WordClassSetOf({4, 5, 6, 9, 13, 14, 23, 24, 26, 31, 51, 52, 56, 57});
-const TWordClassSet NotAfterObjectIt = WordClassSetOf({13, 14, 17, 32, 52, 56});
+const TWordClassSet NotAfterObjectYou = WordClassSetOf(
+    {ClassEnNounOrVerb, ClassEnNounVerbOrAdjective, ClassEnNounModifierOrVerb,
+     ClassEnNounVerbAdjectiveOrModifier, ClassEnNounOrFiniteOrParticiple, ClassEnNounOrBaseOrParticiple,
+     ClassEnAdjectiveOrVerb, ClassEnModifierOrVerb, ClassEnAdjectiveModifierOrVerb, ClassEnVerbBase,
+     ClassEnEdForm, ClassEnPastForm, ClassEnFiniteOrParticiple, ClassEnBaseOrParticiple});
+const TWordClassSet NotAfterObjectIt = WordClassSetOf(
+    {ClassEnNounOrFiniteOrParticiple, ClassEnNounOrBaseOrParticiple, ClassEnPluralNounOrThirdPerson,
+     ClassEnVerbThirdPerson, ClassEnPastForm, ClassEnFiniteOrParticiple});
 
 // "you" or "it" at j stands as an object: after a preposition, a transitive -ing form or help/let, or
 // after a finite verb when no verb of its own follows.
@@ -68,7 +72,7 @@ bool isObjectPosition(TExpressionEn& s, int j) {
         if (isAuxiliary(c) || isAuxiliary(w)) return false;
         if (you && s.WordClassInSet(w, NotAfterObjectYou)) return false;
         if (!you && s.WordClassInSet(w, NotAfterObjectIt)) return false;
-        if (!you && s.WordClassIs(w, ClassEdForm)) {
+        if (!you && s.WordClassIs(w, ClassEnEdForm)) {
             if (s.FindFiniteVerb(j, true) < 0) return false;
             if (second && (!s.IsFiniteVerbWord(c) || s.BaseFormInList(c, ReportingVerbs))) return false;
         }
@@ -107,7 +111,7 @@ void TExpressionEn::MarkPronounCase() {
             if (code != 0 && person != 0 && !PersonNumbersShareDigit(code, person)) return;
             TExprWordEn* verb = EnglishWord(c);
             if (verb && verb->HasCode71Subentry()) {
-                w->WordClass = ClassSilentReflexive;
+                w->WordClass = ClassEnParticle;
                 w->ProducesOutput = 0;
                 words->GetWord(c)->AddFeature(FeatReflexiveVerb);
             } else {
@@ -141,9 +145,11 @@ void TExpressionEn::MarkPronounCase() {
             TBaseExprGroup* next = nounGroupOf(j + 1);
             // A verb of giving keeps her as its first object ("I gave her good advice").
             if (IsNounGroupLast(j) && own && next && next != own && next->First == j + 1 &&
-                WordCategoryIs(j + 1, CatAdjective) && next->Last > j + 1 && WordCategoryIs(next->Last, CatNoun) &&
-                !BaseFormInList(j - 1, u"<give><send><show><tell><offer><bring><buy><teach><lend><pay><wish><make>"
-                                       u"<get><find><owe><promise><hand><leave><cook>"_tags)) {
+                WordCategoryIs(j + 1, CatAdjective) && next->Last > j + 1 &&
+                WordCategoryIs(next->Last, CatNoun) &&
+                !BaseFormInList(j - 1,
+                                u"<give><send><show><tell><offer><bring><buy><teach><lend><pay><wish><make>"
+                                u"<get><find><owe><promise><hand><leave><cook>"_tags)) {
                 const TGroupKind kind = next->Kind;
                 const int gender = next->Gender;
                 const int number = next->Number;

@@ -62,10 +62,12 @@ void TExpressionEn::MoveAgeModifiers() {
         if (!group || group->First != i) continue;
         int b = i;
         while (b <= group->Last &&
-               (wordClassOf(b) == ClassDefiniteArticle || wordClassOf(b) == ClassIndefiniteArticle))
+               (wordClassOf(b) == ClassEnDefiniteArticle || wordClassOf(b) == ClassEnIndefiniteArticle))
             ++b;
         if (b > group->Last || !IsCardinalNumeral(b)) continue;
-        const auto isHead = [&](int k) { return realGroupOf(k) == group && WordHasFeature(k, FeatGroupHead); };
+        const auto isHead = [&](int k) {
+            return realGroupOf(k) == group && WordHasFeature(k, FeatGroupHead);
+        };
         int e = -1;
         if (textIs(b + 1, u"-") && WordHasFeature(b + 2, FeatTimeExpression) && textIs(b + 3, u"-") &&
             textIs(b + 4, u"old") && isHead(b + 5)) {
@@ -92,7 +94,8 @@ void TExpressionEn::MoveAgeModifiers() {
         SetGroupHead(first + size - 1, false);
         if (plural) age->TargetNumber = NumberPlural;
         QString prefix;
-        if (TargetLanguage == TargetFrench || TargetLanguage == TargetSpanish || TargetLanguage == TargetPortuguese)
+        if (TargetLanguage == TargetFrench || TargetLanguage == TargetSpanish ||
+            TargetLanguage == TargetPortuguese)
             prefix = u"de "_s;
         else if (TargetLanguage == TargetItalian)
             prefix = u"di "_s;
@@ -112,7 +115,8 @@ void TExpressionEn::MoveGenitiveModifiersGerman() {
         if (!group || i == group->Last || !WordHasFeature(i, FeatNameInGroupOrModifierBefore)) continue;
         int s = group->First;
         if (textIn(s, Articles)) ++s;
-        while (s < i && (categoryOf(s) == CatAdverb || categoryOf(s) == CatPreposition)) ++s;
+        while (s < i && (categoryOf(s) == CatAdverb || categoryOf(s) == CatPreposition))
+            ++s;
         while (i + 1 < group->Last && WordHasFeature(i + 1, FeatNameInGroupOrModifierBefore) &&
                HasNameFeature(wordOf(i)) && HasNameFeature(wordOf(i + 1)))
             ++i;
@@ -156,7 +160,8 @@ void TExpressionEn::MoveGenitiveModifiersGerman() {
         // genitive "s" (an apostrophe after s, x and z): "Peters Schwester", "Herrn Beckers Büro".
         if (personName && !article) {
             TBaseExprWord* name = wordOf(i);
-            if (wordClassOf(i) == 65 && !name->SourceToken.isEmpty() && hasPersonNameFeature(name)) {
+            if (wordClassOf(i) == ClassEnGenitiveNoun && !name->SourceToken.isEmpty() &&
+                hasPersonNameFeature(name)) {
                 QString written = name->SourceToken;
                 if (written.endsWith(u"'s"_s) || written.endsWith(u"’s"_s)) written.chop(2);
                 const QChar last = written.isEmpty() ? QChar() : written.back().toLower();

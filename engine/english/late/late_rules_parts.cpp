@@ -17,10 +17,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr TEnClass ClassMixed27 = TEnClass{27};
-
-bool isEdPartClass(int c) {
-    return (c >= 11 && c <= 14) || c == 51 || c == 53 || c == 56 || c == 57;
+bool isEdPartClass(TWordClass c) {
+    return (c >= ClassEnNounOrEdForm && c <= ClassEnNounOrBaseOrParticiple) || c == ClassEnEdForm ||
+           c == ClassEnPastParticiple || c == ClassEnFiniteOrParticiple || c == ClassEnBaseOrParticiple;
 }
 
 } // namespace
@@ -32,13 +31,13 @@ void TExpressionEn::ResolveHyphenatedParts() {
         if (!w->Parts) continue;
         TBaseExprWords* parts = w->Parts.get();
         const int count = parts->GetCount();
-        const int c = w->WordClass;
-        const bool adjectival = c == ClassEnAdjective || c == ClassEnModifier ||
-                                c == ClassAdjectiveComparative || c == ClassAdjectiveSuperlative ||
-                                EdUseOf(w) == EdUseAdjectival || IngUseOf(w) == IngUseAdjectival;
+        const TWordClass c = w->WordClass;
+        const bool adjectival = c == ClassEnAdjective || c == ClassEnModifier || c == ClassEnComparative ||
+                                c == ClassEnSuperlative || EdUseOf(w) == EdUseAdjectival ||
+                                IngUseOf(w) == IngUseAdjectival;
         for (int k = 0; k < count; ++k) {
             TBaseExprWord* p = parts->GetWord(k);
-            if (p->WordClass == ClassDefiniteArticle || p->WordClass == ClassIndefiniteArticle) {
+            if (p->WordClass == ClassEnDefiniteArticle || p->WordClass == ClassEnIndefiniteArticle) {
                 if (polish) p->ProducesOutput = 0;
                 continue;
             }
@@ -46,7 +45,7 @@ void TExpressionEn::ResolveHyphenatedParts() {
                 p->SetWordClass(WordClassFromCode(
                     ConvertWordTypeNumber(ClassCode(p->WordClass), p->Category, LanguageEnglish)));
             const bool beforeHyphen = k == count - 2 && parts->GetWord(k + 1)->Text == u"-";
-            if (beforeHyphen && p->WordClass == ClassMixed27 && adjectival) {
+            if (beforeHyphen && p->WordClass == ClassEnAdjectiveOrAdverb && adjectival) {
                 p->SetWordClass(ClassEnAdverb);
             } else if (auto* en = dynamic_cast<TExprWordEn*>(p)) {
                 en->ResolveMixedClass();
@@ -55,7 +54,8 @@ void TExpressionEn::ResolveHyphenatedParts() {
             if (isEdPartClass(p->WordClass)) p->CategoryMark1 = EdUseAdjectival;
         }
         // A noun and "-" before the word.
-        const bool nounPart = count == 2 && parts->GetWord(0)->Category == CatNoun && parts->GetWord(1)->Text == u"-";
+        const bool nounPart =
+            count == 2 && parts->GetWord(0)->Category == CatNoun && parts->GetWord(1)->Text == u"-";
         if (!nounPart || !polish) continue;
         TBaseExprWord* noun = parts->GetWord(0);
         if (EdUseOf(w) == EdUseAdjectival) {

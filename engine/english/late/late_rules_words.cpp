@@ -104,7 +104,7 @@ void TExpressionEn::ApplyLateWordRules() {
                 const int after = SkipAdverbials(g->Last + 1);
                 const bool place = (textIn(after, PlaceBeforeGroup) && realGroupOf(after + 1) &&
                                     realGroupOf(after + 1)->InKindSet0()) ||
-                                   (wordClassOf(after) == 98 && textIn(after, PlaceBeforeGroup));
+                                   (wordClassOf(after) == ClassEnLocution && textIn(after, PlaceBeforeGroup));
                 if (place) {
                     there->ProducesOutput = 0;
                     g->SetKind(KindSubject);
@@ -123,10 +123,13 @@ void TExpressionEn::ApplyLateWordRules() {
                 there->ProducesOutput = 0;
                 return;
             }
-            if (negative) e = a + 1;
-            else e = a;
+            if (negative)
+                e = a + 1;
+            else
+                e = a;
             if (negative || nothing) {
-                if (textIn(d, u"<is><are>"_tags) || (textIn(d, u"<was><were>"_tags) && be->TargetFormCode == 1))
+                if (textIn(d, u"<is><are>"_tags) ||
+                    (textIn(d, u"<was><were>"_tags) && be->TargetFormCode == 1))
                     be->ReplaceTranslations(u"mieć *8"_s, false);
             }
             if (!there->HasFeature(FeatClauseInfinitiveOrReportedOpener)) {
@@ -168,8 +171,8 @@ void TExpressionEn::ApplyLateWordRules() {
             int ahead = i + 2;
             while (textIn(ahead, LateRulesWordsObjectPronouns))
                 ++ahead;
-            const bool afterVerb = IsVerbWord(back) && (wordClassOf(i + 2) == ClassEdForm ||
-                                                        wordClassOf(i + 2) == ClassPastParticiple);
+            const bool afterVerb = IsVerbWord(back) && (wordClassOf(i + 2) == ClassEnEdForm ||
+                                                        wordClassOf(i + 2) == ClassEnPastParticiple);
             const bool beforeEnd = ahead >= words->GetCount() || textIn(ahead, u"<a><an><the><,>"_tags);
             if (afterVerb || beforeEnd) {
                 w->SetText(u"verymuch1"_s);
@@ -259,7 +262,8 @@ void TExpressionEn::ApplyLateWordRules() {
         } else if (textIs(i, u"not") && w->ProducesOutput && categoryOf(i + 1) == CatVerb) {
             // "has not come yet", "has not been seen yet": "yet" joins the negation ("noch nicht").
             int k = i + 1;
-            while (categoryOf(k) == CatVerb && !IsFiniteVerb(k)) ++k;
+            while (categoryOf(k) == CatVerb && !IsFiniteVerb(k))
+                ++k;
             if (k > i + 1 && textIs(k, u"yet") && words->MoveWord(k, i, true, true)) ++i;
         }
     }
@@ -281,7 +285,8 @@ void TExpressionEn::ApplyLateWordRules() {
             like->AddFeature(FeatSubjectSearchForward);
             like->TargetPersonNumber = PersonUndecidedThird;
             int k = i + 1;
-            while (IsValidIndex(k) && !realGroupOf(k)) ++k;
+            while (IsValidIndex(k) && !realGroupOf(k))
+                ++k;
             if (TBaseExprGroup* g = realGroupOf(k); g && g->Kind == KindObject)
                 g->TargetCase = CaseNominative;
         }
@@ -318,7 +323,7 @@ void TExpressionEn::ApplyLateWordRules() {
         if (!IsValidIndex(head) || head == i || (g->Number != 2 && wordClassOf(head) != ClassEnNounPlural))
             continue;
         const int c = g->TargetCase > 0 ? g->TargetCase : g->Case;
-        wordOf(i)->FixedRendering = c == CaseDative ? u"den meisten"_s
+        wordOf(i)->FixedRendering = c == CaseDative     ? u"den meisten"_s
                                     : c == CaseGenitive ? u"der meisten"_s
                                                         : u"die meisten"_s;
         g->DeclensionKind = 1; // weak after the article "die"
@@ -343,7 +348,8 @@ void TExpressionEn::ApplyLateWordRules() {
         // Tense and person from the nearest earlier verb that is output.
         if (w->HasFeature(FeatClauseTense1OrTakesTense) || w->HasFeature(FeatClauseTense2OrTenseTaken)) {
             int v = i - 1;
-            while (v >= 0 && !(IsVerbWord(v) && wordOf(v)->ProducesOutput)) --v;
+            while (v >= 0 && !(IsVerbWord(v) && wordOf(v)->ProducesOutput))
+                --v;
             if (v >= 0) {
                 TBaseExprWord* verb = wordOf(v);
                 if (w->HasFeature(FeatClauseTense1OrTakesTense)) {
@@ -358,18 +364,19 @@ void TExpressionEn::ApplyLateWordRules() {
         }
         // The number of a noun modifier.
         TBaseExprGroup* g = nounGroupOf(i);
-        if (g && categoryOf(i) == CatNoun && !w->HasFeature(FeatGroupHead) && !w->HasFeature(FeatOwnNumberFixed) &&
-            w->TargetNumber <= 0) {
-            const int c = wordClassOf(i);
-            if (c == ClassEnNounPlural || c == ClassNounCollective || c == ClassPluralNominal60 ||
-                c == ClassPluralNominal62 || c == 66) {
+        if (g && categoryOf(i) == CatNoun && !w->HasFeature(FeatGroupHead) &&
+            !w->HasFeature(FeatOwnNumberFixed) && w->TargetNumber <= 0) {
+            const TWordClass c = wordClassOf(i);
+            if (c == ClassEnNounPlural || c == ClassEnCollectiveNoun || c == ClassEnPluralNominal ||
+                c == ClassEnPluralNominalGenitive || c == ClassEnGenitivePlural) {
                 w->TargetNumber = 2;
             } else {
                 QString main;
                 w->GetMainTranslation(true, main);
                 const int star = main.indexOf(u'*');
                 const QStringView code = star >= 0 ? QStringView(main).mid(star) : QStringView();
-                w->TargetNumber = GrammarCodeNumber(code, Owner ? Owner->TargetLanguage : 0, true) == 2 ? 2 : 1;
+                w->TargetNumber =
+                    GrammarCodeNumber(code, Owner ? Owner->TargetLanguage : 0, true) == 2 ? 2 : 1;
             }
         }
     }
@@ -413,7 +420,7 @@ void TExpressionEn::ApplyLateWordRules() {
                 w->FormCode = 33;
         }
         // "been" after "having" after a noun or pronoun.
-        if (textIs(i, u"been") && wordClassOf(i) == ClassPastParticiple && textIs(i - 1, u"having") &&
+        if (textIs(i, u"been") && wordClassOf(i) == ClassEnPastParticiple && textIs(i - 1, u"having") &&
             (categoryOf(i - 2) == CatNoun || categoryOf(i - 2) == CatPronoun))
             w->ProducesOutput = 0;
         // A finite verb before its subject.
@@ -433,7 +440,8 @@ void TExpressionEn::ApplyLateWordRules() {
         if (baseFormIn(i, ItForms)) {
             TBaseExprGroup* g = realGroupOf(i);
             const int v = g ? SkipAdverbials(g->Last + 1) : -1;
-            if (g && g->InKindSet1() && IsFiniteVerb(v) && baseFormIn(FindMainVerbOfChain(v, true), ImpersonalVerbs))
+            if (g && g->InKindSet1() && IsFiniteVerb(v) &&
+                baseFormIn(FindMainVerbOfChain(v, true), ImpersonalVerbs))
                 wordOf(i)->ProducesOutput = 0;
         }
         // "English painting" → "malarstwo angielskie": the nationality goes behind the art noun.
@@ -494,8 +502,8 @@ void TExpressionEn::RenderStillGerman() {
 // separated part does ("Es tut mir sehr leid"); the no-break space keeps it one rendering line.
 void TExpressionEn::RenderBeSorryGerman() {
     static const QHash<QString, QString> datives = {
-        {u"ich"_s, u"mir"_s}, {u"du"_s, u"dir"_s}, {u"er"_s, u"ihm"_s}, {u"es"_s, u"ihm"_s}, {u"wir"_s, u"uns"_s},
-        {u"ihr"_s, u"euch"_s}, {u"Sie"_s, u"Ihnen"_s}};
+        {u"ich"_s, u"mir"_s}, {u"du"_s, u"dir"_s},   {u"er"_s, u"ihm"_s},   {u"es"_s, u"ihm"_s},
+        {u"wir"_s, u"uns"_s}, {u"ihr"_s, u"euch"_s}, {u"Sie"_s, u"Ihnen"_s}};
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         TBaseExprWord* verb = wordOf(i);
         if (categoryOf(i) != CatVerb || !verb->Text.endsWith(u" sorry"_s) || !verb->ProducesOutput) continue;
@@ -540,8 +548,8 @@ void TExpressionEn::RenderStandaloneOrdinalsGerman() {
         if (!g || g->Last != i || g->First != i - 1 || !textIs(i - 1, u"the")) continue;
         // Only an ordinal that ends its phrase: "the first two weeks" counts what follows.
         const int n = i + 1;
-        if (IsValidIndex(n) && !textIn(n, u"<,><.><;><:><!><?><to><and><or><but>"_tags) && categoryOf(n) != CatVerb &&
-            categoryOf(n) != CatPreposition && categoryOf(n) != CatConjunction)
+        if (IsValidIndex(n) && !textIn(n, u"<,><.><;><:><!><?><to><and><or><but>"_tags) &&
+            categoryOf(n) != CatVerb && categoryOf(n) != CatPreposition && categoryOf(n) != CatConjunction)
             continue;
         // "the first of May" is a date ("der erste Mai", "am 1. Mai").
         if (textIs(n, u"of")) continue;
@@ -559,8 +567,10 @@ void TExpressionEn::RenderStandaloneOrdinalsGerman() {
                 if (TBaseExprGroup* sg = realGroupOf(subject); sg && subject < i) {
                     const int head = GetNounGroupHead(subject);
                     const int own = IsValidIndex(head) ? wordOf(head)->GetTargetGender() : -1;
-                    if (own >= 0) gender = own;
-                    else if (textIs(subject, u"she")) gender = 2;
+                    if (own >= 0)
+                        gender = own;
+                    else if (textIs(subject, u"she"))
+                        gender = 2;
                 }
             }
             g->TargetGender = gender;

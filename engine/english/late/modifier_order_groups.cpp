@@ -24,15 +24,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr TEnClass ClassTodayPossessive = TEnClass{65};
-
 const TTagList FixedModifiers{u"<EU><Pakistan><R&D>"};
 const TTagList MeasureBases{u"<percent><per cent><degree>"};
 const TTagList GenitiveHeads{u"<street><club><Street><Club>"};
 const TTagList ModifierOrderGroupsDeterminers{
     u"<a><an><the><my><your><thy><his><her><her1><its><our><their>"};
 
-bool classInRange(int c, int low, int high) {
+bool classInRange(TWordClass c, TEnClass low, TEnClass high) {
     return c >= low && c <= high;
 }
 
@@ -69,7 +67,7 @@ private:
     bool textIn(int i, QStringView list) {
         return W.IsValidIndex(i) && IsWordInTagList(word(i)->Text, list, false, false);
     }
-    int cls(int i) { return W.IsValidIndex(i) ? ClassCode(word(i)->WordClass) : ClassCode(ClassNotSet); }
+    TWordClass cls(int i) { return W.IsValidIndex(i) ? word(i)->WordClass : TWordClass(ClassNotSet); }
     int category(int i) { return W.IsValidIndex(i) ? word(i)->Category : CatNone; }
     bool guessed(int i) { return W.IsValidIndex(i) && word(i)->Guessed != 0; }
     bool capitalised(int i) { return W.IsValidIndex(i) && word(i)->IsCapitalized(); }
@@ -78,8 +76,13 @@ private:
         const TBaseExprWord* w = word(i);
         return w->IsCapitalized() || w->CapitalizedMark || w->TitleCaseMark || w->UpperCaseMark;
     }
-    bool articleClass(int i) { return cls(i) == ClassDefiniteArticle || cls(i) == ClassIndefiniteArticle; }
-    bool possessiveClass(int i) { return ClassIn(cls(i), {61, 62, 65, 66}); }
+    bool articleClass(int i) {
+        return cls(i) == ClassEnDefiniteArticle || cls(i) == ClassEnIndefiniteArticle;
+    }
+    bool possessiveClass(int i) {
+        return ClassIn(cls(i), {ClassEnNeuterNominal, ClassEnPluralNominalGenitive, ClassEnGenitiveNoun,
+                                ClassEnGenitivePlural});
+    }
     bool personName(int i) {
         return has(i, FeatFirstName) || has(i, FeatLastName) || has(i, FeatNameRelated);
     }
@@ -121,7 +124,7 @@ private:
                 }
             }
             if (S.TargetLanguage == TargetFrench && textIs(a, u"today's")) {
-                word(a)->SetWordClass(ClassTodayPossessive);
+                word(a)->SetWordClass(ClassEnGenitiveNoun);
                 add(a, FeatNameInGroupOrModifierBefore);
             }
         }
@@ -211,7 +214,9 @@ private:
             const int first = S.GetCompoundFirst(k);
             bool together = has(k, FeatNounAsModifierOrJoined) && !has(k, FeatNamePartOrKeptInPlace);
             for (int p = first; p < k; ++p)
-                together = together && (textIs(p, u"-") || ClassIn(cls(p), {1, 15, 16, 60}));
+                together = together && (textIs(p, u"-") ||
+                                        ClassIn(cls(p), {ClassEnNounSingular, ClassEnNounPlural,
+                                                         ClassEnCollectiveNoun, ClassEnPluralNominal}));
             for (int p = first; p <= k; ++p) {
                 if (together)
                     add(p, FeatNounAsModifierOrJoined);
@@ -247,8 +252,11 @@ private:
             const bool headNext = n == H && !guessed(n) && category(n) == CatNoun && !capitalMarks(n);
             const QString rendering = main(k);
             if (guessed(k) || StartsWithUpper(rendering)) {
-                if (headNext &&
-                    (k == F || ClassIn(cls(k - 1), {80, 81, 104, 105}) || classInRange(cls(k - 1), 116, 130)))
+                if (headNext && (k == F ||
+                                 ClassIn(cls(k - 1), {ClassEnNumeral, ClassEnPronounOrNumeral,
+                                                      ClassEnPossessiveDeterminer,
+                                                      ClassEnPossessivePronounOrDeterminer}) ||
+                                 classInRange(cls(k - 1), ClassEnDefiniteArticle, ClassEnLastDeterminer)))
                     add(k, FeatWrittenForm);
                 else if (!(has(n, FeatTitle) && has(k, FeatCountryName)))
                     drop(k, FeatNameInGroupOrModifierBefore, FeatNounAsModifierOrJoined);
@@ -282,7 +290,11 @@ private:
                     w->TargetNumber = possessive->GetTargetNumber();
                     w->TargetGender = possessive->GetTargetGender();
                 } else {
-                    w->TargetNumber = ClassIn(cls(b), {15, 16, 60, 62, 66}) ? 2 : 1;
+                    w->TargetNumber =
+                        ClassIn(cls(b), {ClassEnNounPlural, ClassEnCollectiveNoun, ClassEnPluralNominal,
+                                         ClassEnPluralNominalGenitive, ClassEnGenitivePlural})
+                            ? 2
+                            : 1;
                 }
             }
         }
@@ -363,14 +375,18 @@ private:
                 firstNameOrTitle(w - 1)) {
                 r = w - 1;
             } else if (!has(w, FeatNounAsModifierOrJoined) ||
-                       (m->TargetNumber != 1 && !ClassIn(cls(w), {1, 15, 16}) &&
+                       (m->TargetNumber != 1 &&
+                        !ClassIn(cls(w), {ClassEnNounSingular, ClassEnNounPlural, ClassEnCollectiveNoun}) &&
                         e->AltWordClass >= ClassNoOutput) ||
-                       (cls(w) == 15 && e->HasFeature(FeatFirstName))) {
+                       (cls(w) == ClassEnNounPlural && e->HasFeature(FeatFirstName))) {
                 if (!has(w, FeatNameInGroupOrModifierBefore)) continue;
                 int u = w + 1;
                 while (W.IsValidIndex(u) &&
-                       (ClassIn(cls(S.GetCompoundLast(u)), {21, 22, 28, 29, 41, 53, 80}) ||
-                        classInRange(cls(S.GetCompoundLast(u)), 123, 126)))
+                       (ClassIn(cls(S.GetCompoundLast(u)),
+                                {ClassEnAdjective, ClassEnModifier, ClassEnComparative, ClassEnSuperlative,
+                                 ClassEnIngForm, ClassEnPastParticiple, ClassEnNumeral}) ||
+                        classInRange(cls(S.GetCompoundLast(u)), ClassEnDeterminer123,
+                                     ClassEnLastPronounOrDeterminer)))
                     u = S.GetCompoundLast(u) + 1;
                 if (!S.IsNounGroupHead(u) || W.GetWord(u)->GetGroup() != G) continue;
                 const int v = S.GetCompoundFirst(w);
@@ -383,8 +399,14 @@ private:
                        (S.IsHyphenCompoundWord(w) && guessed(w) && guessed(w - 2))) {
                 r = S.GetCompoundFirst(w);
             } else if (textIn(w, u"<speed><level>"_tags) && w != F &&
-                       (ClassIn(cls(w - 1), {2, 5, 8, 9, 21, 23, 80, 81, 104, 105}) ||
-                        classInRange(cls(w - 1), 25, 29) || classInRange(cls(w - 1), 116, 130))) {
+                       (ClassIn(cls(w - 1),
+                                {ClassEnNounOrAdjective, ClassEnNounVerbOrAdjective,
+                                 ClassEnNounAdjectiveOrModifier, ClassEnNounVerbAdjectiveOrModifier,
+                                 ClassEnAdjective, ClassEnAdjectiveOrVerb, ClassEnNumeral,
+                                 ClassEnPronounOrNumeral, ClassEnPossessiveDeterminer,
+                                 ClassEnPossessivePronounOrDeterminer}) ||
+                        classInRange(cls(w - 1), ClassEnAdjectiveOrModifier, ClassEnSuperlative) ||
+                        classInRange(cls(w - 1), ClassEnDefiniteArticle, ClassEnLastDeterminer))) {
                 r = w - 1;
             } else if (textIs(w, u"year") && w != F && S.IsCardinalNumeral(w - 1)) {
                 r = w - 1;

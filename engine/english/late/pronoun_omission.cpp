@@ -24,7 +24,7 @@ namespace {
 
 constexpr int YouRenderedAsPronoun = 3; // from this choice on "you" is never left out
 
-bool classInRanges(int c, std::initializer_list<std::pair<int, int>> ranges) {
+bool classInRanges(TWordClass c, std::initializer_list<std::pair<TEnClass, TEnClass>> ranges) {
     for (const auto& [low, high] : ranges)
         if (c >= low && c <= high) return true;
     return false;
@@ -37,20 +37,26 @@ void TExpressionEn::SetFrenchArticles() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         const int n = i + 1;
         TBaseExprGroup* g = nounGroupOf(n);
-        const bool verbBefore = classInRanges(wordClassOf(i), {{4, 6},
-                                                               {9, 14},
-                                                               {17, 17},
-                                                               {23, 24},
-                                                               {26, 26},
-                                                               {31, 32},
-                                                               {35, 35},
-                                                               {41, 41},
-                                                               {51, 53},
-                                                               {56, 57}});
-        const bool nounAfter = classInRanges(wordClassOf(n), {{1, 6}, {8, 17}, {60, 62}, {65, 66}});
+        const bool verbBefore = classInRanges(
+            wordClassOf(i), {{ClassEnNounOrVerb, ClassEnNounModifierOrVerb},
+                             {ClassEnNounVerbAdjectiveOrModifier, ClassEnNounOrBaseOrParticiple},
+                             {ClassEnPluralNounOrThirdPerson, ClassEnPluralNounOrThirdPerson},
+                             {ClassEnAdjectiveOrVerb, ClassEnModifierOrVerb},
+                             {ClassEnAdjectiveModifierOrVerb, ClassEnAdjectiveModifierOrVerb},
+                             {ClassEnVerbBase, ClassEnVerbThirdPerson},
+                             {ClassEnVerbBaseOrPresent, ClassEnVerbBaseOrPresent},
+                             {ClassEnIngForm, ClassEnIngForm},
+                             {ClassEnEdForm, ClassEnPastParticiple},
+                             {ClassEnFiniteOrParticiple, ClassEnBaseOrParticiple}});
+        const bool nounAfter =
+            classInRanges(wordClassOf(n), {{ClassEnNounSingular, ClassEnNounModifierOrVerb},
+                                           {ClassEnNounAdjectiveOrModifier, ClassEnPluralNounOrThirdPerson},
+                                           {ClassEnPluralNominal, ClassEnPluralNominalGenitive},
+                                           {ClassEnGenitiveNoun, ClassEnGenitivePlural}});
         if (verbBefore && nounAfter && g && g->First == g->Last && g->Number == NumberPlural) {
             int index = -1;
-            if (Subset && Subset->MainDictionary && Subset->MainDictionary->FindWord(wordOf(n)->BaseForm, index))
+            if (Subset && Subset->MainDictionary &&
+                Subset->MainDictionary->FindWord(wordOf(n)->BaseForm, index))
                 wordOf(n)->PreText = u"des"_s; // the rendering puts the blank after it
         } else if (textIs(i, u"on") && WordHasFeature(n, FeatNumberLikeOrNoArticleDecision) &&
                    WordHasFeature(i + 2, FeatMonthName)) {
@@ -86,13 +92,14 @@ void TExpressionEn::OmitSubjectPronouns() {
         while (true) {
             const int w = a - 1;
             if (w < 0) break;
-            const bool pronoun = textIn(w, u"<I><we><me><us><them>"_tags) || (you && textIn(w, u"<you><you1><thou>"_tags));
+            const bool pronoun =
+                textIn(w, u"<I><we><me><us><them>"_tags) || (you && textIn(w, u"<you><you1><thou>"_tags));
             TBaseExprGroup* wg = realGroupOf(w);
             const bool coordinatedBefore =
                 textIn(a - 2, Coordinators) && realGroupOf(a - 3) &&
                 (realGroupOf(a - 3)->Kind == KindNoFunction || realGroupOf(a - 3)->Kind == KindSubject);
-            if (isSubject(w) && pronoun && wg->TargetCase < 2 && !textIn(a, Coordinators) && !coordinatedBefore &&
-                !textIs(a - 2, u"only") && !textIs(a, u"neither2"))
+            if (isSubject(w) && pronoun && wg->TargetCase < 2 && !textIn(a, Coordinators) &&
+                !coordinatedBefore && !textIs(a - 2, u"only") && !textIs(a, u"neither2"))
                 wordOf(w)->ProducesOutput = 0;
             const TExprWordEn* en = EnglishWord(w);
             if (a == 1 || (categoryOf(w) == CatVerb && tenseOf(w) != 0) || (en && en->AuxiliaryMark != 0) ||

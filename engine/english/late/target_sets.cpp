@@ -32,7 +32,6 @@ using namespace english;
 namespace {
 
 // Grammar classes and codes of these rules.
-constexpr TEnClass ClassGenitiveNoun = TEnClass{65};
 constexpr int TargetFormFuture = 8;
 constexpr int TargetFormNoArticle = 19;
 constexpr int TargetFormGermanZuInfinitive =
@@ -89,7 +88,8 @@ void writeGermanNumbers(TExpressionEn& s) {
         // Asked only of a decimal number (the words around are looked up in the categories).
         const auto amount = [&] {
             return s.BaseFormInList(i + 1, u"<per cent><percent><%>"_tags) ||
-                   s.BaseFormInCategory(i + 1, u"bignumber$"_s) || s.BaseFormInCategory(i + 1, u"measure$"_s) ||
+                   s.BaseFormInCategory(i + 1, u"bignumber$"_s) ||
+                   s.BaseFormInCategory(i + 1, u"measure$"_s) ||
                    s.BaseFormInCategory(i + 1, u"currency$"_s) ||
                    (i > 0 && s.BaseFormInCategory(i - 1, u"currency$"_s));
         };
@@ -122,7 +122,8 @@ void writeGermanSalutation(TExpressionEn& s) {
     if (words->GetCount() < 2 || !s.WordInList(0, u"<dear>"_tags, true)) return;
     TBaseExprWord* dear = words->GetWord(0);
     QString written;
-    if (s.WordInList(1, u"<sir>"_tags, true) && s.WordIs(2, u"or"_s) && s.WordInList(3, u"<madam>"_tags, true)) {
+    if (s.WordInList(1, u"<sir>"_tags, true) && s.WordIs(2, u"or"_s) &&
+        s.WordInList(3, u"<madam>"_tags, true)) {
         written = u"Sehr geehrte Damen und Herren"_s;
         for (int k = 1; k <= 3; ++k) {
             words->GetWord(k)->ProducesOutput = 0;
@@ -149,7 +150,8 @@ void writeGermanQuestionTag(TExpressionEn& s) {
     const int count = words->GetCount();
     if (count < 5 || !s.SentenceEndContains(u"?"_s)) return;
     const int last = count - 1;
-    if (!s.WordInList(last, u"<I><you><you1><you2><he><she><it><it1><it2><we><they><there>"_tags, true)) return;
+    if (!s.WordInList(last, u"<I><you><you1><you2><he><she><it><it1><it2><we><they><there>"_tags, true))
+        return;
     int aux = last - 1;
     const bool negated = s.WordIs(aux, u"not"_s);
     if (negated) --aux;
@@ -291,7 +293,8 @@ void TExpressionEn::ApplyGermanTargetRules() {
     // "out of the reach of children": the group after an "of" written as "von" is dative ("von Kindern"),
     // whatever case an English government gave it.
     for (int i = 0; i + 1 < GetWords()->GetCount(); ++i) {
-        if (!textIs(i, u"of") || !wordOf(i)->ProducesOutput || !MainTranslationOf(i).startsWith(u"von"_s)) continue;
+        if (!textIs(i, u"of") || !wordOf(i)->ProducesOutput || !MainTranslationOf(i).startsWith(u"von"_s))
+            continue;
         if (TBaseExprGroup* g = nounGroupOf(i + 1); g && g->First == i + 1 && g->TargetCase > 0)
             g->TargetCase = CaseDative;
     }
@@ -347,7 +350,7 @@ void TExpressionEn::SetGermanArticleCodes() {
                 wordOf(i - 1)->ProducesOutput = 0;
                 w->TargetFormCode = TargetFormFuture;
             }
-        } else if (isNounHead(i) && wordClassOf(i) == ClassPluralNominal60 && !HasNameFeature(w)) {
+        } else if (isNounHead(i) && wordClassOf(i) == ClassEnPluralNominal && !HasNameFeature(w)) {
             setArticleCodes(i, ArticleDefinite);
         } else if (opensNominalObject) {
             const int head = GetNounGroupHead(i);
@@ -369,10 +372,11 @@ void TExpressionEn::SetGermanArticleCodes() {
         g->IncludeFlag(GFlagAdjectiveMoveOrSpanishA);
         if (!guessedHead) g->ArticleKind = ArticleNone;
     }
-    // A meal after a preposition takes the article in German ("before dinner": vor dem Abendessen, "for lunch":
-    // zum Mittagessen, "at breakfast": beim Frühstück).
+    // A meal after a preposition takes the article in German ("before dinner": vor dem Abendessen, "for
+    // lunch": zum Mittagessen, "at breakfast": beim Frühstück).
     for (int i = 1; i < GetWords()->GetCount(); ++i) {
-        if (!IsGroupFirst(i) || GetGroupLast(i) != i || !baseFormIn(i, u"<breakfast><lunch><dinner><supper><brunch>"_tags))
+        if (!IsGroupFirst(i) || GetGroupLast(i) != i ||
+            !baseFormIn(i, u"<breakfast><lunch><dinner><supper><brunch>"_tags))
             continue;
         TBaseExprGroup* g = realGroupOf(i);
         const bool afterPreposition = categoryOf(i - 1) == CatPreposition && wordOf(i - 1)->ProducesOutput;
@@ -381,7 +385,8 @@ void TExpressionEn::SetGermanArticleCodes() {
         g->ArticleKind = ArticleDefinite;
         // "for dinner" is zum Abendessen, "at breakfast" beim Frühstück.
         if (afterPreposition && textIn(i - 1, u"<for><at>"_tags) && wordOf(i - 1)->FixedRendering.isEmpty()) {
-            wordOf(i - 1)->ReplaceTranslations(textIs(i - 1, u"for") ? u"zu *61 $3"_s : u"bei *61 $3"_s, false);
+            wordOf(i - 1)->ReplaceTranslations(textIs(i - 1, u"for") ? u"zu *61 $3"_s : u"bei *61 $3"_s,
+                                               false);
             g->TargetCase = CaseDative;
         }
     }
@@ -408,8 +413,8 @@ void TExpressionEn::MarkGermanPostnominalWords() {
                 const bool standsAsNoun = k == head && w->TargetGender >= 0 && c == CatAdjective;
                 // An adjective that stands for people ("the rich") is written and declined as a noun:
                 // "die Reichen", "den Armen".
-                const bool people = k == head && c == CatAdjective && w->HasFeature(FeatPerson) &&
-                                    g->Number == NumberPlural;
+                const bool people =
+                    k == head && c == CatAdjective && w->HasFeature(FeatPerson) && g->Number == NumberPlural;
                 if (people) {
                     w->CapitalizedMark = 1;
                     if (w->TargetGender < 0) w->TargetGender = GenderMasculineForPeople;
@@ -432,7 +437,7 @@ void TExpressionEn::MarkGermanPostnominalWords() {
 void TExpressionEn::SetGermanGenitiveNames() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
-        if (wordClassOf(i) != ClassGenitiveNoun) continue;
+        if (wordClassOf(i) != ClassEnGenitiveNoun) continue;
         // An unknown word, or a name kept as written ("Peter's sister": "Peters Schwester").
         const bool keptName = !w->FixedRendering.isEmpty() && w->FixedRendering == w->Text &&
                               !w->Text.isEmpty() && w->Text.front().isUpper();
@@ -461,7 +466,8 @@ void TExpressionEn::SetGermanPrenominalCase() {
 
 void TExpressionEn::MarkGermanClauseOpeners() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
-        if (textIn(i, RelativeList) || (categoryOf(i) == CatConjunction && textIn(i, u"<after><before>"_tags)))
+        if (textIn(i, RelativeList) ||
+            (categoryOf(i) == CatConjunction && textIn(i, u"<after><before>"_tags)))
             wordOf(i)->AddFeature(FeatSubordinateClauseStartOrAlsOfSowohl);
     }
 }
@@ -474,10 +480,9 @@ void TExpressionEn::UseGermanConversationalPerfect() {
         u"<sein><haben><werden><müssen><können><dürfen><sollen><wollen><mögen><pflegen><lassen>"_s;
     static const QString Speakers = u"<I><we><you><you1><you2>"_s;
     constexpr int GermanPerfect = 6;
-    // A condition beside "would" or a wish keeps its past as the subjunctive it stands for ("What would you do
-    // if you won?", "I wish I knew").
-    // Looked for when a past verb first asks (most sentences have none that gets so far); the texts stay
-    // the same throughout.
+    // A condition beside "would" or a wish keeps its past as the subjunctive it stands for ("What would you
+    // do if you won?", "I wish I knew"). Looked for when a past verb first asks (most sentences have none
+    // that gets so far); the texts stay the same throughout.
     int conditional = -1; // -1: not looked for yet
     const auto isConditional = [&] {
         if (conditional < 0) {
@@ -490,7 +495,8 @@ void TExpressionEn::UseGermanConversationalPerfect() {
     const auto subjunctive = [&](int i) {
         if (!isConditional()) return false;
         for (int k = i - 1; k >= 0 && !textIs(k, u","); --k)
-            if (WordInList(k, u"<if><wish><time><as if><as though><unless><when>"_tags, true, true)) return true;
+            if (WordInList(k, u"<if><wish><time><as if><as though><unless><when>"_tags, true, true))
+                return true;
         return false;
     };
     // A verb a modal governs ("Could you let me know") is no past of its own.
@@ -516,9 +522,9 @@ void TExpressionEn::UseGermanConversationalPerfect() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
         if (categoryOf(i) != CatVerb || !w->ProducesOutput || w->FormCode != TensePast || w->Voice != 0 ||
-            infinitiveAfter(i) ||
-            w->TargetFormCode > 0 || w->HasFeature(FeatPerfect) || w->HasFeature(FeatProgressive) ||
-            baseFormIn(i, PreteriteVerbs) || !IsFiniteVerb(i) || subjunctive(i) || afterModal(i))
+            infinitiveAfter(i) || w->TargetFormCode > 0 || w->HasFeature(FeatPerfect) ||
+            w->HasFeature(FeatProgressive) || baseFormIn(i, PreteriteVerbs) || !IsFiniteVerb(i) ||
+            subjunctive(i) || afterModal(i))
             continue;
         QString german = MainTranslationOf(i);
         if (const qsizetype star = german.indexOf(u'*'); star >= 0) german = german.left(star);
@@ -535,10 +541,10 @@ void TExpressionEn::UseGermanConversationalPerfect() {
 }
 
 void TExpressionEn::WriteGermanPronominalAdverbs() {
-    static const QStringList Prepositions = {u"an"_s,    u"auf"_s,    u"aus"_s,   u"bei"_s,    u"durch"_s,
-                                             u"für"_s,   u"gegen"_s,  u"hinter"_s, u"in"_s,    u"mit"_s,
-                                             u"nach"_s,  u"neben"_s,  u"über"_s,  u"um"_s,     u"unter"_s,
-                                             u"von"_s,   u"vor"_s,    u"zu"_s,    u"zwischen"_s};
+    static const QStringList Prepositions = {u"an"_s,   u"auf"_s,   u"aus"_s,    u"bei"_s,     u"durch"_s,
+                                             u"für"_s,  u"gegen"_s, u"hinter"_s, u"in"_s,      u"mit"_s,
+                                             u"nach"_s, u"neben"_s, u"über"_s,   u"um"_s,      u"unter"_s,
+                                             u"von"_s,  u"vor"_s,   u"zu"_s,     u"zwischen"_s};
     const auto adverbOf = [](const QString& preposition) {
         if (!Prepositions.contains(preposition)) return QString();
         static const QString vowels = u"aeiouäöü"_s;
@@ -551,7 +557,8 @@ void TExpressionEn::WriteGermanPronominalAdverbs() {
     for (int i = 1; i < GetWords()->GetCount(); ++i) {
         TBaseExprWord* it = wordOf(i);
         TBaseExprGroup* g = nounGroupOf(i);
-        if (!textIn(i, u"<it><it2>"_tags) || !it->ProducesOutput || !g || g->First != i || g->Last != i) continue;
+        if (!textIn(i, u"<it><it2>"_tags) || !it->ProducesOutput || !g || g->First != i || g->Last != i)
+            continue;
         // "most of it", "all of it": the quantity's own rule writes "davon".
         if (textIs(i - 1, u"of") && (categoryOf(i - 2) == CatDeterminer || categoryOf(i - 2) == CatNumeral ||
                                      categoryOf(i - 2) == CatPronoun || categoryOf(i - 2) == CatAdjective))
@@ -569,8 +576,8 @@ void TExpressionEn::WriteGermanPronominalAdverbs() {
         TBaseExprWord* preposition = wordOf(p);
         if (categoryOf(p) != CatPreposition || !preposition->ProducesOutput) continue;
 
-        const QString written =
-            preposition->FixedRendering.isEmpty() ? plain(MainTranslationOf(p)) : plain(preposition->FixedRendering);
+        const QString written = preposition->FixedRendering.isEmpty() ? plain(MainTranslationOf(p))
+                                                                      : plain(preposition->FixedRendering);
         const QString adverb = adverbOf(written);
         if (adverb.isEmpty()) continue;
         preposition->FixedRendering = adverb;
@@ -587,8 +594,9 @@ void TExpressionEn::WriteGermanAskAsFragen() {
         if (!MainTranslationOf(i).startsWith(u"bitten"_s)) continue;
         int k = i + 1;
         if (TBaseExprGroup* g = nounGroupOf(k); g && g->First == k) k = g->Last + 1; // the one asked
-        const bool question = !IsValidIndex(k) || textIn(k, u"<whether><if><if1><if2><what><who><whom><where><when>"
-                                                            u"<why><how><which><something><anything><,><.><?>"_tags);
+        const bool question =
+            !IsValidIndex(k) || textIn(k, u"<whether><if><if1><if2><what><who><whom><where><when>"
+                                          u"<why><how><which><something><anything><,><.><?>"_tags);
         if (!question) continue;
         wordOf(i)->ReplaceTranslations(u"fragen *40t $4"_s, false);
     }
@@ -732,8 +740,9 @@ void TExpressionEn::WriteGermanGerunds() {
             g->ArticleKind = ArticleDefinite;
             // The preposition's case: accusative after für, durch, gegen, um; dative after the others here.
             const QString preposition = MainTranslationOf(p).section(u' ', 0, 0);
-            g->TargetCase = IsWordInTagList(preposition, u"<für><durch><gegen><um>"_tags, false, false) ? CaseAccusative
-                                                                                               : CaseDative;
+            g->TargetCase = IsWordInTagList(preposition, u"<für><durch><gegen><um>"_tags, false, false)
+                                ? CaseAccusative
+                                : CaseDative;
         }
     }
 }
@@ -749,7 +758,8 @@ void TExpressionEn::WriteGermanGerundObjects() {
         TBaseExprWord* w = wordOf(i);
         TBaseExprGroup* own = nounGroupOf(i);
         TBaseExprGroup* object = nounGroupOf(i + 1);
-        if (!w->ProducesOutput || !own || own->First != i || own->Last != i || !object || object->First != i + 1)
+        if (!w->ProducesOutput || !own || own->First != i || own->Last != i || !object ||
+            object->First != i + 1)
             continue;
         if (!w->Text.endsWith(u"ing"_s) || categoryOf(object->Last) == CatPronoun ||
             textIn(i + 1, u"<I><you1><he><she><we><they><it1>"_tags))
@@ -760,17 +770,19 @@ void TExpressionEn::WriteGermanGerundObjects() {
         const bool verbal =
             wordClassOf(i) == ClassEnIngForm && categoryOf(i) == CatVerb && object->Kind == KindNominalObject;
         bool nominal = false;
-        if (!verbal && categoryOf(i) == CatNoun && own->Kind == object->Kind && object->Number == NumberPlural &&
-            (own->Kind == KindSubject || own->Kind == KindObject)) {
+        if (!verbal && categoryOf(i) == CatNoun && own->Kind == object->Kind &&
+            object->Number == NumberPlural && (own->Kind == KindSubject || own->Kind == KindObject)) {
             const int v = SkipAdverbialsAndNot(object->Last + 1);
             nominal = IsFiniteVerb(v) && textIn(v, u"<is><was><has><makes><takes><helps><costs><needs>"_tags);
         }
         if (!verbal && !nominal) continue;
-        const bool afterPreposition = i > 0 && categoryOf(i - 1) == CatPreposition && wordOf(i - 1)->ProducesOutput;
+        const bool afterPreposition =
+            i > 0 && categoryOf(i - 1) == CatPreposition && wordOf(i - 1)->ProducesOutput;
         if (afterPreposition && (textIn(i - 1, u"<without><instead of><like><as><than>"_tags) ||
                                  MainTranslationOf(i - 1).startsWith(u"wie"_s)))
             continue;
-        if (own->Kind != KindSubject && own->Kind != KindObject && own->Kind != KindNoFunction && !afterPreposition)
+        if (own->Kind != KindSubject && own->Kind != KindObject && own->Kind != KindNoFunction &&
+            !afterPreposition)
             continue;
         QString german = MainTranslationOf(i);
         if (const qsizetype star = german.indexOf(u'*'); star >= 0) german = german.left(star);
@@ -786,8 +798,9 @@ void TExpressionEn::WriteGermanGerundObjects() {
         if (afterPreposition) {
             // The preposition's case: accusative after für, durch, gegen, um; dative after the others.
             const QString preposition = MainTranslationOf(i - 1).section(u' ', 0, 0);
-            own->TargetCase = IsWordInTagList(preposition, u"<für><durch><gegen><um>"_tags, false, false) ? CaseAccusative
-                                                                                                   : CaseDative;
+            own->TargetCase = IsWordInTagList(preposition, u"<für><durch><gegen><um>"_tags, false, false)
+                                  ? CaseAccusative
+                                  : CaseDative;
         }
         if (object->Kind == KindSubject || object->Kind == KindObject) object->SetKind(KindNominalObject);
         const bool determined = object->ArticleKind != ArticleNone || categoryOf(i + 1) == CatDeterminer;
@@ -880,8 +893,9 @@ void TExpressionEn::ApplyGermanPhraseRules() {
                    IsAtClauseStart(j, TCategorySet().set(CatConjunction), true)) {
             // After a verb of knowing or asking (asking a person) the clause is an indirect question:
             // "Ich weiß nicht, wann der Zug fährt", "Frag ihn, wann er kommt".
-            const bool asks = BaseFormInList(j - 1, u"<know><ask><wonder><sure><idea>"_tags) ||
-                              (textIn(j - 1, u"<me><him><her><us><them>"_tags) && BaseFormIs(j - 2, u"ask"_s));
+            const bool asks =
+                BaseFormInList(j - 1, u"<know><ask><wonder><sure><idea>"_tags) ||
+                (textIn(j - 1, u"<me><him><her><us><them>"_tags) && BaseFormIs(j - 2, u"ask"_s));
             renderWord(j, asks ? u"wann"_s : isGermanAlsClause(j) ? u"als"_s : u"wenn"_s);
         } else if (textIs(j, u",") && textIs(j + 1, u"too2")) {
             w->ProducesOutput = 0;

@@ -45,7 +45,7 @@ void TExpressionEn::MarkArticles() {
             setArticleCodes(i, textIn(i, u"<a><an>"_tags) ? ArticleIndefinite : ArticleDefinite);
         } else if (nounGroupOf(i) && IsSuperlative(i) && categoryOf(GetGroupFirst(i)) != CatDeterminer) {
             setArticleCodes(i, ArticleDefinite);
-        } else if (isNounHead(i) && wordClassOf(i) == ClassPluralNominal60) {
+        } else if (isNounHead(i) && wordClassOf(i) == ClassEnPluralNominal) {
             setArticleCodes(i, ArticleDefinite);
         }
     }
@@ -320,8 +320,9 @@ void TExpressionEn::ApplyHungarianTargetRules() {
             renderWord(i, u"a *96"_s);
         }
         // 4. Genitives: the possessor is in the dative, the possessed noun takes person 3.
-        const int cls = wordClassOf(i);
-        if (cls == 61 || cls == 62 || cls == 65 || cls == 66) {
+        const TWordClass cls = wordClassOf(i);
+        if (cls == ClassEnNeuterNominal || cls == ClassEnPluralNominalGenitive ||
+            cls == ClassEnGenitiveNoun || cls == ClassEnGenitivePlural) {
             if (inGroup && head != i && categoryOf(head) == CatNoun) {
                 w->RuleValue2 = 1;
                 wordOf(head)->RuleValue4 = 3;

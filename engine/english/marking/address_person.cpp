@@ -65,7 +65,10 @@ const std::array<AddressPersons, 6>& addressPersons() {
          &TTransOptions::EnPronounYouEnDe,
          {SecondSingular, SecondPlural, ThirdPlural},
          {SecondPlural, SecondPlural, ThirdPlural}},
-        {TargetFrench, &TTransOptions::EnPronounYouEnFr, {SecondSingular, SecondPlural}, {SecondPlural, SecondPlural}},
+        {TargetFrench,
+         &TTransOptions::EnPronounYouEnFr,
+         {SecondSingular, SecondPlural},
+         {SecondPlural, SecondPlural}},
         {TargetItalian,
          &TTransOptions::EnPronounYouEnIt,
          {SecondSingular, SecondPlural, ThirdSingular, ThirdPlural},
@@ -92,9 +95,8 @@ const AddressPersons* addressPersonsFor(int target) {
 const TTagList AddressTitles{
     u"<mr><mr.><mrs><mrs.><ms><ms.><dr><dr.><prof><prof.><professor><sir><madam><gentlemen>"};
 // Words of a familiar talk: endearments, family words said to someone, greetings among friends.
-const TTagList FamiliarWords{
-    u"<darling><sweetheart><sweetie><honey><mum><mummy><mom><mommy><dad><daddy>"
-    u"<grandma><granny><grandpa><grandad><kids><guys><mate><buddy><dude><hi><hey>"};
+const TTagList FamiliarWords{u"<darling><sweetheart><sweetie><honey><mum><mummy><mom><mommy><dad><daddy>"
+                             u"<grandma><granny><grandpa><grandad><kids><guys><mate><buddy><dude><hi><hey>"};
 // Words of business correspondence, customer service and program texts, which address their reader as "Sie"
 // ("Thank you for your prompt reply", "Are you sure you want to delete this folder?").
 const TTagList FormalContextWords{
@@ -141,7 +143,8 @@ bool TExpressionEn::IsFormalAddress() {
         if (WordInList(i, AddressTitles, true)) title = true;
         if (WordInList(i, FormalContextWords, true)) business = true;
         // "order" as the noun of a purchase ("your order"), not the verb ("Let's order a pizza").
-        if (WordIs(i, u"order"_s, true) && WordInList(i - 1, u"<your><the><our><an><a><this>"_tags, true)) business = true;
+        if (WordIs(i, u"order"_s, true) && WordInList(i - 1, u"<your><the><our><an><a><this>"_tags, true))
+            business = true;
         if (WordInList(i, FamiliarWords, true)) familiar = true;
         if (WordInList(i, SpeakerObjects, true) || WordHasFeature(i, FeatFirstName)) speaker = true;
     }
@@ -153,8 +156,8 @@ bool TExpressionEn::IsFormalAddress() {
         if (k >= count || WordIs(k, u"let"_s, true)) return false;
         const TExprWordEn* en = EnglishWord(k);
         if (en && en->AuxiliaryMark != 0) return false;
-        const int cls = wordClassOf(k);
-        return (cls == ClassEnVerbBase || cls == english::ClassVerbBaseOrPresent) &&
+        const TWordClass cls = wordClassOf(k);
+        return (cls == ClassEnVerbBase || cls == ClassEnVerbBaseOrPresent) &&
                !WordInList(k + 1, YouPronouns, true);
     };
     bool instruction = isInstruction(0);
@@ -183,8 +186,9 @@ void TExpressionEn::SetYouPersonFromOptions() {
     for (int i = 0; i < words->GetCount(); ++i) {
         if (!IsInNounGroup(i) || !WordInList(i, YouPronouns)) continue;
         TBaseExprWord* w = words->GetWord(i);
-        const bool plural = (WordInList(i - 2, PluralBeforeOf) && WordIs(i - 1, u"of"_s)) ||
-                            (WordInList(i + 1, PluralAfter) && IsNounGroupLast(i + 1) && InSameGroup(i, i + 1));
+        const bool plural =
+            (WordInList(i - 2, PluralBeforeOf) && WordIs(i - 1, u"of"_s)) ||
+            (WordInList(i + 1, PluralAfter) && IsNounGroupLast(i + 1) && InSameGroup(i, i + 1));
         if (plural) w->AddFeature(FeatPluralYou);
         const int last = GetGroupLast(i);
         if (table) {

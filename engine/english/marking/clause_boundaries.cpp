@@ -47,13 +47,23 @@ const TGroupKindSet VerbalObjectKinds =
 // Tense codes with which "lay" is never the past of "lie".
 const FeatureSet LayPresentTenses = CodeSetOf({3, 4, 7, 9, 11});
 
-bool textIs(TExpressionEn& s, int i, const QString& text) { return s.WordIs(i, text); }
-bool textIn(TExpressionEn& s, int i, const QString& list) { return s.WordInList(i, list); }
-bool textIn(TExpressionEn& s, int i, const TTagList& list) { return s.WordInList(i, list); }
-bool baseFormIs(TExpressionEn& s, int i, const QString& text) { return s.BaseFormIs(i, text); }
-bool baseFormIn(TExpressionEn& s, int i, const TTagList& list) { return s.BaseFormInList(i, list); }
-int wordClassOf(TExpressionEn& s, int i) {
-    return s.IsValidIndex(i) ? ClassCode(s.GetWords()->GetWord(i)->WordClass) : ClassCode(ClassNotSet);
+bool textIs(TExpressionEn& s, int i, const QString& text) {
+    return s.WordIs(i, text);
+}
+bool textIn(TExpressionEn& s, int i, const QString& list) {
+    return s.WordInList(i, list);
+}
+bool textIn(TExpressionEn& s, int i, const TTagList& list) {
+    return s.WordInList(i, list);
+}
+bool baseFormIs(TExpressionEn& s, int i, const QString& text) {
+    return s.BaseFormIs(i, text);
+}
+bool baseFormIn(TExpressionEn& s, int i, const TTagList& list) {
+    return s.BaseFormInList(i, list);
+}
+TWordClass wordClassOf(TExpressionEn& s, int i) {
+    return s.IsValidIndex(i) ? s.GetWords()->GetWord(i)->WordClass : TWordClass(ClassNotSet);
 }
 
 bool markClauseBySubjectGroup(TExpressionEn& s, int i, int p) {
@@ -91,11 +101,10 @@ bool markClauseBeforeNounGroup(TExpressionEn& s, int i) {
     return true;
 }
 
-
 bool isLinkingUse(TExpressionEn& s, int i) {
-    const bool beforeAdjective =
-        s.IsAdjectivalGroup(i + 1) || (textIn(s, i + 1, DegreeBeforeAdjective) && s.IsAdjectivalGroup(i + 2)) ||
-        (baseFormIs(s, i, u"look"_s) && textIn(s, i + 1, LookPredicatives));
+    const bool beforeAdjective = s.IsAdjectivalGroup(i + 1) ||
+                                 (textIn(s, i + 1, DegreeBeforeAdjective) && s.IsAdjectivalGroup(i + 2)) ||
+                                 (baseFormIs(s, i, u"look"_s) && textIn(s, i + 1, LookPredicatives));
     return beforeAdjective && !(baseFormIs(s, i, u"feel"_s) && textIs(s, i + 1, u"cold"_s));
 }
 
@@ -110,11 +119,12 @@ bool hasObjectBeforeVerb(TExpressionEn& s, int i) {
 }
 
 bool hasFollowingObject(TExpressionEn& s, int i) {
-    const int c = s.WordHasFeature(i + 1, FeatClauseStart) || textIs(s, i + 1, u"as"_s) ? i + 1
-                                                                                 : s.SkipAdverbialsAndNot(i + 1);
+    const int c = s.WordHasFeature(i + 1, FeatClauseStart) || textIs(s, i + 1, u"as"_s)
+                      ? i + 1
+                      : s.SkipAdverbialsAndNot(i + 1);
     // A clause opened by "that" (written or inserted) or "whether" is the verb's object ("said that ...").
     if (textIn(s, c, ObjectClauseConjunctions)) return true;
-    if ((wordClassOf(s, i) == ClassPastParticiple && !s.WordHasFeature(i, FeatPerfect)) ||
+    if ((wordClassOf(s, i) == ClassEnPastParticiple && !s.WordHasFeature(i, FeatPerfect)) ||
         (textIs(s, c, u"to"_s) && wordClassOf(s, c + 1) == ClassEnVerbBase &&
          baseFormIn(s, i, ToInfinitiveVerbs)))
         return true;
@@ -125,7 +135,7 @@ bool hasFollowingObject(TExpressionEn& s, int i) {
         s.GroupKindInSet(c, TimeOrMeasureKinds) || textIn(s, c, PronounsAfterVerb);
     if (nothingAfter) {
         if (s.VoiceIs(i, 2)) return true;
-        const int cls = wordClassOf(s, i);
+        const TWordClass cls = wordClassOf(s, i);
         auto transitiveOnly = [&](int j) {
             return wordClassOf(s, j) == cls && s.WordHasFeature(j, FeatTransitive) &&
                    !s.WordHasFeature(j, FeatIntransitive);
@@ -161,8 +171,8 @@ void TExpressionEn::MarkClauseBoundaries() {
         } else if (WordHasAnyFeature(i, FeatureSetOf({FeatModalInfinitiveOrHardlyAfter, FeatGovernedWillWould,
                                                       FeatGovernedByDo})) &&
                    SkipAdverbialsAndNot(i - 1, true) <= p) {
-            // The verb a "will", "would", modal or "do" right before it governs ("would be increased") goes on
-            // that verb's clause.
+            // The verb a "will", "would", modal or "do" right before it governs ("would be increased") goes
+            // on that verb's clause.
         } else {
             bool found = false;
             for (int j = i; j >= p && j >= 0; --j) {
@@ -240,9 +250,9 @@ void TExpressionEn::ResolveVerbValency() {
         }
         if (textIs(i, u"lay"_s)) {
             if (!object && !InSet(LayPresentTenses, w->FormCode)) {
-                LookUpWordAs(i, u"lie1"_s, u"lay"_s, ClassPastForm);
+                LookUpWordAs(i, u"lie1"_s, u"lay"_s, ClassEnPastForm);
                 w = words->GetWord(i);
-                w->SetWordClass(ClassPastForm);
+                w->SetWordClass(ClassEnPastForm);
                 w->FormCode = 2;
                 continue;
             }

@@ -2,8 +2,9 @@
 // dictionary knows of the lower-case word: "written by Tom" is "von Tom", never "von Kater"; "I saw
 // Peter" keeps "Peter". At the sentence start the capital says nothing ("Mark the page") unless what
 // follows shows a name: "and" or "or" with another capitalised word ("John and Mary"), a verb ("John
-// came"), a comma after a name called ("Tom, it's your turn") or the possessive ("Peter's sister"). A capitalised word after a courtesy title is a surname whatever it means in lower case:
-// "Mr Baker" is "Herr Baker", never "Herr Bäcker".
+// came"), a comma after a name called ("Tom, it's your turn") or the possessive ("Peter's sister"). A
+// capitalised word after a courtesy title is a surname whatever it means in lower case: "Mr Baker" is "Herr
+// Baker", never "Herr Bäcker".
 
 #include "engine/english/analysis.h"
 
@@ -22,14 +23,15 @@ namespace {
 
 // Titles written in front of a surname.
 // A noun with its "'s" (one owner, several owners).
-constexpr TEnClass ClassGenitiveName = TEnClass{65};
-constexpr TEnClass ClassGenitiveNames = TEnClass{66};
 constexpr auto CourtesyTitles = u"<Mr><Mr.><Mrs><Mrs.><Ms><Ms.><Dr><Dr.><Prof><Prof.><Miss>";
 
-QString writtenOf(const TBaseExprWord* w) { return !w->SourceToken.isEmpty() ? w->SourceToken : w->Text; }
+QString writtenOf(const TBaseExprWord* w) {
+    return !w->SourceToken.isEmpty() ? w->SourceToken : w->Text;
+}
 
 bool oneCapitalisedWord(const QString& written) {
-    return written.size() >= 2 && StartsWithUpper(written) && !IsUpperText(written) && !written.contains(u' ');
+    return written.size() >= 2 && StartsWithUpper(written) && !IsUpperText(written) &&
+           !written.contains(u' ');
 }
 
 } // namespace
@@ -59,7 +61,8 @@ void TExpressionEn::KeepFirstNameAsWritten(int i) {
             const bool beforeVerb = IsValidIndex(i + 1) && categoryOf(i + 1) == CatVerb;
             // A name called before a comma ("Tom, it's your turn") or owning what follows ("Peter's sister").
             const bool calledOrOwner = (IsValidIndex(i + 2) && textIn(i + 1, u"<,><skrot1>"_tags)) ||
-                                       w->WordClass == ClassGenitiveName || w->WordClass == ClassGenitiveNames;
+                                       w->WordClass == ClassEnGenitiveNoun ||
+                                       w->WordClass == ClassEnGenitivePlural;
             if (!pairOfNames && !beforeVerb && !calledOrOwner) return;
         }
     }
@@ -67,7 +70,7 @@ void TExpressionEn::KeepFirstNameAsWritten(int i) {
     w->BaseForm = written;
     w->FixedRendering = written;
     // A name with its "'s" stays the owner ("Peter's sister").
-    if (w->WordClass != ClassGenitiveName && w->WordClass != ClassGenitiveNames)
+    if (w->WordClass != ClassEnGenitiveNoun && w->WordClass != ClassEnGenitivePlural)
         w->SetWordClass(ClassEnNounSingular);
     w->AddFeature(FeatProperName);
 }

@@ -21,7 +21,8 @@ namespace {
 constexpr int TargetCaseInstrumental = 5;
 constexpr int PersonCodeThirdPlural = 6;
 
-const TTagList BareInfinitiveVerbs{u"<help><helps><helping><helped><let><need><dare><darest><darest><dares><dared>"};
+const TTagList BareInfinitiveVerbs{
+    u"<help><helps><helping><helped><let><need><dare><darest><darest><dares><dared>"};
 const TTagList DareForms{u"<dare><darest><darest><dares><dared>"};
 const TTagList PolishPurposeVerbs{
     u"<do><wait><write><manage><turn><work hard><conspire><serve><work><act><tie><tie together><fight><vow>"
@@ -35,9 +36,8 @@ const TTagList TaskNouns{u"<restriction><task><thing><problem><variable><procedu
 const TTagList GroupJoiners{u"<and><or><,><&>"};
 // Verbs whose object is the doer of the to-infinitive after it ("told me to drink"): a plain
 // infinitive, never a purpose.
-const TTagList ObjectControlVerbs{
-    u"<tell><ask><advise><order><allow><permit><remind><encourage><persuade>"
-    u"<invite><teach><warn><force><beg><urge><forbid><instruct><convince>"};
+const TTagList ObjectControlVerbs{u"<tell><ask><advise><order><allow><permit><remind><encourage><persuade>"
+                                  u"<invite><teach><warn><force><beg><urge><forbid><instruct><convince>"};
 
 // The Polish "do" + verbal noun on the infinitive v ("nie do" for a negated one, which then no longer
 // counts as negated by itself).
@@ -62,7 +62,7 @@ void TExpressionEn::SetInfinitiveKinds() {
     TBaseExprWords* words = GetWords();
     const bool polish = TargetLanguage == TargetPolish;
     for (int i = 0; i < words->GetCount(); ++i) {
-        if (!WordClassIs(i, ClassEnVerbBase) && !WordClassIs(i, ClassVerbBaseOrPresent)) continue;
+        if (!WordClassIs(i, ClassEnVerbBase) && !WordClassIs(i, ClassEnVerbBaseOrPresent)) continue;
         TBaseExprWord* w = words->GetWord(i);
         if ((WordCategoryIs(i - 1, CatVerb) && WordInList(i - 1, BareInfinitiveVerbs)) ||
             (WordCategoryIs(i - 2, CatVerb) && WordInList(i - 2, DareForms) && WordIs(i - 1, u"not"_s))) {
@@ -77,16 +77,17 @@ void TExpressionEn::SetInfinitiveKinds() {
         while (m >= 0 && !WordCategoryIs(m, CatVerb))
             --m;
         TBaseExprWord* to = words->GetWord(a);
-        to->SetWordClass(ClassParticleTo);
+        to->SetWordClass(ClassEnParticle);
         to->ProducesOutput = 0;
         const TExprWordEn* bEn = EnglishWord(b);
         const bool bIsVerb = WordCategoryIs(b, CatVerb);
         if (polish && bIsVerb &&
-            ((wordClassOf(b) != 0 && BaseFormInList(b, PolishPurposeVerbs)) || VoiceIs(b, 2))) {
+            ((wordClassOf(b) != ClassNoOutput && BaseFormInList(b, PolishPurposeVerbs)) || VoiceIs(b, 2))) {
             w->FormCode = TenseInfinitive2;
-        } else if (TargetLanguage == TargetGerman && bIsVerb && wordClassOf(b) != 0 &&
+        } else if (TargetLanguage == TargetGerman && bIsVerb && wordClassOf(b) != ClassNoOutput &&
                    BaseFormInList(b, PolishPurposeVerbs)) {
-            // The same verbs of doing take a purpose "um ... zu" in German ("arbeitet, um Geld zu verdienen").
+            // The same verbs of doing take a purpose "um ... zu" in German ("arbeitet, um Geld zu
+            // verdienen").
             w->FormCode = TenseInfinitive2;
         } else if (IsInNounGroup(b) && GetGroupLast(b) == b && m == GetGroupFirst(b) - 1 &&
                    BaseFormInList(m, ObjectControlVerbs)) {
@@ -145,8 +146,9 @@ void TExpressionEn::RenderInfinitiveComplements() {
                 genitive(c);
             }
         } else if (BaseFormInList(i, TaskNouns) && IsInNounGroup(i) && GetGroupLast(i) == i &&
-                   WordIs(i + 1, u"to"_s) && WordIs(i + 2, u"be"_s) && EdUseOf(wordOf(i + 3)) == EdUseAdjectival &&
-                   !hasTargetForm(*this, i + 2) && !hasTargetForm(*this, i + 3)) {
+                   WordIs(i + 1, u"to"_s) && WordIs(i + 2, u"be"_s) &&
+                   EdUseOf(wordOf(i + 3)) == EdUseAdjectival && !hasTargetForm(*this, i + 2) &&
+                   !hasTargetForm(*this, i + 3)) {
             if (polish) {
                 words->GetWord(i + 2)->ProducesOutput = 0;
                 polishVerbalNoun(*this, i + 3);
@@ -161,8 +163,8 @@ void TExpressionEn::RenderInfinitiveComplements() {
         } else if (GroupKindIs(i, KindSubject) && BaseFormInList(i, AimNouns) && BaseFormIs(n, u"be"_s) &&
                    IsToInfinitive(i + 3)) {
             if (polish) words->GetWord(i)->GetGroup()->TargetCase = TargetCaseInstrumental;
-        } else if (BaseFormIs(i, u"have1"_s) && IsVerbWord(i) && IsInNounGroup(n) && !IsInPrepositionalGroup(n) &&
-                   !WordHasFeature(n, FeatClauseStart)) {
+        } else if (BaseFormIs(i, u"have1"_s) && IsVerbWord(i) && IsInNounGroup(n) &&
+                   !IsInPrepositionalGroup(n) && !WordHasFeature(n, FeatClauseStart)) {
             int g = GetGroupLast(n) + 1;
             if (GroupKindIs(g, KindPostposedAttribute)) g = GetGroupLast(g) + 1;
             ++g;

@@ -19,7 +19,6 @@ using namespace english;
 
 namespace {
 
-constexpr TEnClass ClassProperNoun = TEnClass{65};
 constexpr int CatPronounWord = CatPronoun;
 constexpr int GenderMale = 0;
 constexpr int GenderFemale = 3;
@@ -62,7 +61,9 @@ QString asWritten(const TBaseExprWord* w) {
     return w->SurfaceText.isEmpty() ? w->Text : w->SurfaceText;
 }
 
-bool startsUpperOrAllUpper(const QString& text) { return StartsWithUpper(text) || IsUpperText(text); }
+bool startsUpperOrAllUpper(const QString& text) {
+    return StartsWithUpper(text) || IsUpperText(text);
+}
 
 // A joined surname keeps its written form when its capital marks it as a name.
 void keepSurnameAsWritten(TBaseExprWord* w) {
@@ -81,7 +82,8 @@ void TExpressionEn::JoinNewspaperTitles() {
         TBaseExprWord* w = words->GetWord(i);
         // The capital is the one written in the source: the normaliser may keep "The" as it stood.
         const bool capital = w->CapitalizedMark || StartsWithUpper(asWritten(w));
-        if (i == 0 || w->SentenceStart || !capital || !WordIs(i, u"the"_s, true) || !IsValidIndex(i + 1)) continue;
+        if (i == 0 || w->SentenceStart || !capital || !WordIs(i, u"the"_s, true) || !IsValidIndex(i + 1))
+            continue;
         TBaseExprWord* name = words->GetWord(i + 1);
         if (!IsWordInTagList(asWritten(name), lists().Newspapers, false, false)) continue;
         const int count = words->GetCount();
@@ -105,13 +107,25 @@ namespace {
 
 // The categories MarkPersonsAndNames asks about, by their bit in the answer for PersonCategories.
 enum PersonCategory {
-    MonthNameCategory, MaleNameCategory, FemaleNameCategory, NameCategory, LastNameCategory, FullNameCategory,
-    TitleCategory, WeekdayCategory, MeasureCategory, GeoNameCategory, LandCategory, HumanCategory,
-    HalfSbCategory, ProfessionCategory, LanguageCategory
+    MonthNameCategory,
+    MaleNameCategory,
+    FemaleNameCategory,
+    NameCategory,
+    LastNameCategory,
+    FullNameCategory,
+    TitleCategory,
+    WeekdayCategory,
+    MeasureCategory,
+    GeoNameCategory,
+    LandCategory,
+    HumanCategory,
+    HalfSbCategory,
+    ProfessionCategory,
+    LanguageCategory
 };
-const QString PersonCategories[] = {u"monthname$"_s, u"malename$"_s, u"femalename$"_s, u"name$"_s,
-                                    u"lastname$"_s,  u"fullname$"_s, u"title$"_s,      u"weekday$"_s,
-                                    u"measure$"_s,   u"geoname$"_s,  u"land$"_s,       u"human$"_s,
+const QString PersonCategories[] = {u"monthname$"_s, u"malename$"_s,   u"femalename$"_s, u"name$"_s,
+                                    u"lastname$"_s,  u"fullname$"_s,   u"title$"_s,      u"weekday$"_s,
+                                    u"measure$"_s,   u"geoname$"_s,    u"land$"_s,       u"human$"_s,
                                     u"halfsb$"_s,    u"profession$"_s, u"language$"_s};
 
 } // namespace
@@ -243,7 +257,7 @@ void TExpressionEn::JoinTitlesAndNames() {
         TBaseExprWord* w = words->GetWord(i);
         // A: a title or first name followed by a surname.
         if (IsInNounGroup(i) && (WordHasFeature(i, FeatTitle) || WordHasFeature(i, FeatFirstName)) &&
-            w->WordClass != ClassProperNoun) {
+            w->WordClass != ClassEnGenitiveNoun) {
             int g = w->TargetGender;
             int j = i + 1;
             if (WordHasFeature(i, FeatTitle)) {
@@ -269,13 +283,13 @@ void TExpressionEn::JoinTitlesAndNames() {
                 const bool capital = StartsWithUpper(c->Text) || c->CapitalizedMark || IsUpperText(c->Text) ||
                                      c->HadUpperCase();
                 if ((InSameGroup(i, j) || !IsWordInGroup(j) || IsOneWordGroup(j)) && c->StartsWithLetter() &&
-                    capital && !WordClassIs(j - 1, ClassProperNoun) && !WordInList(j, u"<&><,><I>"_tags) &&
-                    !WordCategoryIs(j, CatPronounWord)) {
+                    capital && !WordClassIs(j - 1, ClassEnGenitiveNoun) &&
+                    !WordInList(j, u"<&><,><I>"_tags) && !WordCategoryIs(j, CatPronounWord)) {
                     DissolveOneWordNounGroup(j);
                     if (!IsWordInGroup(j) && IsInNounGroup(i)) w->GetGroup()->SetLast(j);
                     c = words->GetWord(j);
                     c->IncludeFeatures(FeatureSetOf({FeatPerson, FeatLastName}));
-                    if (c->WordClass != ClassProperNoun) c->SetWordClass(ClassEnNounSingular);
+                    if (c->WordClass != ClassEnGenitiveNoun) c->SetWordClass(ClassEnNounSingular);
                     if (WordHasFeature(j, FeatGroupHead)) SetGroupHead(j, true);
                     if ((w->WordClass == ClassEnAdjective || w->WordClass == ClassEnModifier) &&
                         (w->AltWordClass == ClassEnNounOrAdjective ||
@@ -292,7 +306,8 @@ void TExpressionEn::JoinTitlesAndNames() {
                     }
                     joined = true;
                 } else if (IsNounGroupLast(i) && IsNounGroupFirst(j) && !InSameGroup(i, j) &&
-                           (StartsWithUpper(c->Text) || c->CapitalizedMark) && c->WordClass == ClassProperNoun) {
+                           (StartsWithUpper(c->Text) || c->CapitalizedMark) &&
+                           c->WordClass == ClassEnGenitiveNoun) {
                     TBaseExprGroup* own = w->GetGroup();
                     TBaseExprGroup* next = c->GetGroup();
                     if (own->First == i && own->Last == i) {
@@ -337,7 +352,8 @@ void TExpressionEn::JoinTitlesAndNames() {
         }
         // C: ranks before a name.
         if (WordInList(i, u"<river><host>"_tags) || WordInList(i, u"<General><Major>"_tags) ||
-            (WordInList(i, u"<general><major><correspondent><cardinal>"_tags) && (w->CapitalizedMark || w->SentenceStart))) {
+            (WordInList(i, u"<general><major><correspondent><cardinal>"_tags) &&
+             (w->CapitalizedMark || w->SentenceStart))) {
             TBaseExprWord* next = IsValidIndex(i + 1) ? words->GetWord(i + 1) : nullptr;
             if (next && (WordHasFeature(i + 1, FeatLastName) ||
                          (StartsWithUpper(next->Text) && WordHasFeature(i + 1, FeatNoReadingOrFreshText)) ||

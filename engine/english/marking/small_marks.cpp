@@ -28,8 +28,12 @@ const QString PrepositionFirstParts =
     u"<without><de><von>"_s;
 const TTagList SmallMarksObjectPronouns{u"<me><him><her2><us><them><whom>"};
 
-bool isCountableNounClass(int c) { return (c >= 1 && c <= 14) || c == 16; }
-bool isPluralNounClass(int c) { return c == 15 || c == 17; }
+bool isCountableNounClass(TWordClass c) {
+    return (c >= ClassEnNounSingular && c <= ClassEnNounOrBaseOrParticiple) || c == ClassEnCollectiveNoun;
+}
+bool isPluralNounClass(TWordClass c) {
+    return c == ClassEnNounPlural || c == ClassEnPluralNounOrThirdPerson;
+}
 
 // "what" after a preposition at the start of a statement, before a bare noun group it does not
 // belong to ("About what he said ...").
@@ -37,7 +41,8 @@ bool isPronounBeforeWhatPlace(TExpressionEn& s, int i) {
     if (!s.WordIs(i, u"what"_s)) return false;
     if (!(s.WordCategoryIs(i - 1, CatPreposition) || s.WordIs(i - 1, u"since"_s))) return false;
     if (!s.IsInNounGroup(i) || s.GetGroupLast(i) != i) return false;
-    if (!s.IsInBareNounGroup(i + 1) || s.GetGroupLast(i + 1) != i + 1 || s.WordIs(i + 1, u"what"_s)) return false;
+    if (!s.IsInBareNounGroup(i + 1) || s.GetGroupLast(i + 1) != i + 1 || s.WordIs(i + 1, u"what"_s))
+        return false;
     for (int j = 0; j < i; ++j) {
         const bool fits =
             s.WordCategoryIs(j, CatPreposition) || s.WordCategoryIs(j, CatConjunction) ||
@@ -69,12 +74,14 @@ void TExpressionEn::ResolveBeforeAfterSince() {
     // "damaged goods" read as a participle before its noun group).
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
-        if (EdUseOf(w) != EdUseAdjectival || w->Voice != 2 || !IsNounGroupFirst(i) || IsNounGroupLast(i)) continue;
+        if (EdUseOf(w) != EdUseAdjectival || w->Voice != 2 || !IsNounGroupFirst(i) || IsNounGroupLast(i))
+            continue;
         w->GetGroup()->SetFirst(i + 1);
         const int g = words->AddGroup(i, GroupTypeNoun);
         if (g < 0) continue;
         // The adjectival kind: postposed after a noun or an indefinite pronoun, standalone otherwise.
-        const bool afterNoun = WordCategoryIs(i - 1, CatNoun) || WordInList(i - 1, u"<nothing><anything><something>"_tags);
+        const bool afterNoun =
+            WordCategoryIs(i - 1, CatNoun) || WordInList(i - 1, u"<nothing><anything><something>"_tags);
         words->GetGroup(g)->SetKind(afterNoun ? KindPostposedAttribute : KindStandaloneAdjectival);
     }
     // "after the war ended": the preposition is a conjunction and its group the subject.
@@ -85,7 +92,8 @@ void TExpressionEn::ResolveBeforeAfterSince() {
         const int c = SkipAdverbials(SkipPrepositionalPhrases(GetGroupLast(j + 1) + 1, false, true, false));
         if (!IsVerbReading(c) || WordClassIs(c, ClassEnIngForm)) continue;
         const bool participle = WordClassInSet(c, ParticipleClasses);
-        if (participle && (WordIs(c - 1, u"being"_s) || (WordIs(c - 1, u"been"_s) && WordIs(c - 2, u"having"_s))))
+        if (participle &&
+            (WordIs(c - 1, u"being"_s) || (WordIs(c - 1, u"been"_s) && WordIs(c - 2, u"having"_s))))
             continue;
         words->GetWord(j)->SetWordClass(ClassEnConjunction);
         words->GetWord(j + 1)->GetGroup()->SetKind(KindSubject);
@@ -93,7 +101,8 @@ void TExpressionEn::ResolveBeforeAfterSince() {
     // "could" after a past main verb is past.
     for (int k = 0; k < words->GetCount(); ++k) {
         TBaseExprWord* w = words->GetWord(k);
-        if (!WordInList(k, u"<could><couldest><couldst>"_tags) || !w->ProducesOutput || w->FormCode != 6) continue;
+        if (!WordInList(k, u"<could><couldest><couldst>"_tags) || !w->ProducesOutput || w->FormCode != 6)
+            continue;
         // "could not" in a statement tells what was not possible ("The file could not be saved", "I could not
         // sleep"); a condition, a wish or "could not have" keeps the conditional.
         if (WordIs(k + 1, u"not"_s) && !WordIs(k + 2, u"have"_s) && !SentenceEndContains(u"?"_s) &&
@@ -132,7 +141,7 @@ void TExpressionEn::MarkCountability() {
         if (!IsInNounGroup(i) || GetGroupLast(i) != i) continue;
         TBaseExprWord* w = words->GetWord(i);
         const int f = GetGroupFirst(i);
-        const int c = w->WordClass;
+        const TWordClass c = w->WordClass;
         const bool before = f < i;
         if (before && WordInList(f, u"<a><an><another>"_tags)) {
             w->AddFeature(FeatConditionC);
@@ -141,7 +150,8 @@ void TExpressionEn::MarkCountability() {
         } else if (before && WordInList(f, u"<other><some><some1><any>"_tags) && isCountableNounClass(c)) {
             w->AddFeature(FeatConditionU);
         } else if (isCountableNounClass(c) && !WordCategoryIs(f, CatDeterminer) &&
-                   IsValidIndex(FindClauseFiniteVerb(i)) && IsValidIndex(FindWordInClause(i, u"<a><an><the>"_tags))) {
+                   IsValidIndex(FindClauseFiniteVerb(i)) &&
+                   IsValidIndex(FindWordInClause(i, u"<a><an><the>"_tags))) {
             w->AddFeature(FeatConditionU);
         } else if (isPluralNounClass(c)) {
             w->AddFeature(FeatConditionC);

@@ -18,7 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr TEnClass ClassBeforeGroupingAdjective = TEnClass{2};
 // German cases of a time phrase ("letzten Freitag", "am Montag").
 constexpr int TimePhraseAccusative = 4;
 constexpr int TimePhraseDative = 3;
@@ -40,9 +39,11 @@ void TExpressionEn::MarkBareTimeGroups() {
         if (IsNounGroupLast(i) && WordHasFeature(i, FeatDayName)) {
             TBaseExprGroup* g = nounGroupOf(i);
             const int first = g->First;
-            // "last Friday", "next Monday", "this Sunday": a time phrase in the accusative ("letzten Freitag").
-            if (first == i - 1 && textIn(first, u"<last><next><this><every>"_tags) && TargetLanguage == TargetGerman &&
-                g->TargetCase <= 0 && !(first == 0 && IsVerbOrAuxiliary(i + 1))) {
+            // "last Friday", "next Monday", "this Sunday": a time phrase in the accusative ("letzten
+            // Freitag").
+            if (first == i - 1 && textIn(first, u"<last><next><this><every>"_tags) &&
+                TargetLanguage == TargetGerman && g->TargetCase <= 0 &&
+                !(first == 0 && IsVerbOrAuxiliary(i + 1))) {
                 g->TargetCase = TimePhraseAccusative;
                 g->SetKind(KindTimeAdverbial);
                 continue;
@@ -70,9 +71,9 @@ void TExpressionEn::MarkBareTimeGroups() {
         // An adjective taken for a noun after a participle: "the newly elected president", "an -ing red".
         if (IsOneWordNounGroup(i) && wordClassOf(i) == ClassEnNounSingular) {
             const TExprWordEn* en = EnglishWord(i);
-            if (en && en->GroupingClass == ClassBeforeGroupingAdjective &&
-                (wordClassOf(i - 1) == ClassEnIngForm || wordClassOf(i - 1) == ClassEdForm ||
-                 wordClassOf(i - 1) == ClassPastParticiple) &&
+            if (en && en->GroupingClass == ClassEnNounOrAdjective &&
+                (wordClassOf(i - 1) == ClassEnIngForm || wordClassOf(i - 1) == ClassEnEdForm ||
+                 wordClassOf(i - 1) == ClassEnPastParticiple) &&
                 !(textIn(i + 1, CoordinatorsBeforeNoun) && wordClassOf(i + 2) == ClassEnNounSingular))
                 wordOf(i)->SetWordClass(ClassEnAdjective);
         }

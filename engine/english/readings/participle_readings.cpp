@@ -18,21 +18,18 @@ using namespace english;
 
 namespace {
 
-constexpr TEnClass ClassPastOrParticiple = TEnClass{51};
-constexpr TEnClass ClassParticipleOnly = TEnClass{53};
-
 // Participles a passive keeps as verbs ("he was advised to wait", "the money was spent").
 const TTagList PassiveVerbParticiples{
     u"<advised><appointed><distracted><considered><sustained><blamed><endorsed><estimated><spent><given>"};
 
-bool isAmbiguousFormClass(int c) {
-    return c == ClassEnAdjective || c == ClassEnIngForm || c == ClassPastOrParticiple ||
-           c == ClassParticipleOnly;
+bool isAmbiguousFormClass(TWordClass c) {
+    return c == ClassEnAdjective || c == ClassEnIngForm || c == ClassEnEdForm || c == ClassEnPastParticiple;
 }
 
 // The classes of the meanings that name a participle or an adjective-like form.
-bool isParticipleMeaningClass(int c) {
-    return (c >= 11 && c <= 14) || c == 51 || c == 53 || c == 56 || c == 57;
+bool isParticipleMeaningClass(TWordClass c) {
+    return (c >= ClassEnNounOrEdForm && c <= ClassEnNounOrBaseOrParticiple) || c == ClassEnEdForm ||
+           c == ClassEnPastParticiple || c == ClassEnFiniteOrParticiple || c == ClassEnBaseOrParticiple;
 }
 
 } // namespace
@@ -40,13 +37,13 @@ bool isParticipleMeaningClass(int c) {
 void TExpressionEn::ChooseAmbiguousFormReadings() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
-        const int wordClass = w->WordClass;
+        const TWordClass wordClass = w->WordClass;
         if (!isAmbiguousFormClass(wordClass) || w->Meanings.GetCount() < 2) continue;
         CategorySet s;
         int k = 0;
         for (int m = 0; m < w->Meanings.GetCount(); ++m) {
-            const int c = w->Meanings.GetItem(m).WordClass;
-            if (c >= 0) s |= WordTypeFeatures(quint16(c), SourceLanguage);
+            const TWordClass c = w->Meanings.GetItem(m).WordClass;
+            if (ClassCode(c) >= 0) s |= WordTypeFeatures(quint16(ClassCode(c)), SourceLanguage);
             if (isParticipleMeaningClass(c)) k = c;
         }
         const auto choose = [&](int category) {
@@ -65,8 +62,9 @@ void TExpressionEn::ChooseAmbiguousFormReadings() {
         CategorySet verbOrAdjective;
         verbOrAdjective.set(CatVerb);
         verbOrAdjective.set(CatAdjective);
-        if ((wordClass == 13 || wordClass == 14 || wordClass == ClassEnAdjective ||
-             wordClass == ClassPastOrParticiple || wordClass == ClassParticipleOnly) &&
+        if ((wordClass == ClassEnNounOrFiniteOrParticiple || wordClass == ClassEnNounOrBaseOrParticiple ||
+             wordClass == ClassEnAdjective || wordClass == ClassEnEdForm ||
+             wordClass == ClassEnPastParticiple) &&
             s == verbOrAdjective) {
             if (k != 51 && k != 53 && k != 56 && k != 57) {
                 choose(CatAdjective);
@@ -77,7 +75,8 @@ void TExpressionEn::ChooseAmbiguousFormReadings() {
             keptVerb = keptVerb || (passive && textIs(i, u"forbidden") && IsToBeforeInfinitive(i + 1));
             if (passive && !keptVerb) {
                 const int partner = FindChainPartner(i, true);
-                keptVerb = IsValidIndex(partner) && IsToInfinitive(partner) && baseFormIs(partner - 2, u"continue");
+                keptVerb =
+                    IsValidIndex(partner) && IsToInfinitive(partner) && baseFormIs(partner - 2, u"continue");
             }
             // A participle that closes a passive chain stays the verb: its "be" has already given its
             // function to it and writes nothing, so an adjective would leave the clause without a verb
@@ -89,10 +88,10 @@ void TExpressionEn::ChooseAmbiguousFormReadings() {
             if (!open) {
                 choose(CatVerb);
             } else if (textIn(SkipAdverbialsAndNot(i - 1, true), HaveForms)) {
-                const int before = w->WordClass;
+                const TWordClass before = w->WordClass;
                 choose(CatVerb);
-                if (before == ClassPastOrParticiple && w->WordClass == ClassPastOrParticiple)
-                    w->WordClass = ClassParticipleOnly;
+                if (before == ClassEnEdForm && w->WordClass == ClassEnEdForm)
+                    w->WordClass = ClassEnPastParticiple;
             } else {
                 choose(CatAdjective);
             }

@@ -25,24 +25,22 @@ using namespace english;
 
 namespace {
 
-constexpr TEnClass ClassAdverb27 = TEnClass{27};
-constexpr TEnClass ClassVerb56 = TEnClass{56};
-constexpr TEnClass ClassVerb57 = TEnClass{57};
 constexpr int PolishFormInfinitive = 27;
 
 // The words resolveParticleChain's rules name by their text.
-const TTagList ParticleChainWords{u"<both><as><between><the><too><a><an><still><just><very><only><well><all><these>"
-                                  u"<those><which><enough><no2><while><when><even><own><way><that><like><left>"
-                                  u"<little><a little><one><ones>"};
+const TTagList ParticleChainWords{
+    u"<both><as><between><the><too><a><an><still><just><very><only><well><all><these>"
+    u"<those><which><enough><no2><while><when><even><own><way><that><like><left>"
+    u"<little><a little><one><ones>"};
 
 const TTagList QuantifiersSubjectPronouns{u"<I><you1><thou><he><she><it1><it11><we><they>"};
 const TTagList CardinalWords{
     u"<two><three><four><five><six><seven><eight><nine><ten><eleven><twelve><a few><many><several>"};
 
-bool isNounClass(int c) {
-    return c == ClassEnNounSingular || c == ClassEnNounPlural || c == ClassNounCollective ||
-           c == ClassPluralNominal60 || c == ClassNeuterNominal61 || c == ClassPluralNominal62 ||
-           c == ClassNounClass65 || c == ClassNounClass66;
+bool isNounClass(TWordClass c) {
+    return c == ClassEnNounSingular || c == ClassEnNounPlural || c == ClassEnCollectiveNoun ||
+           c == ClassEnPluralNominal || c == ClassEnNeuterNominal || c == ClassEnPluralNominalGenitive ||
+           c == ClassEnGenitiveNoun || c == ClassEnGenitivePlural;
 }
 
 } // namespace
@@ -80,7 +78,8 @@ void TExpressionEn::MakeDistributiveA(int i) {
 }
 
 bool TExpressionEn::resolvePartitive(int i) {
-    if (!textIn(i, u"<all><all2><some><any>"_tags) || !textIs(i + 1, u"of") || !IsInNounGroup(i + 2)) return false;
+    if (!textIn(i, u"<all><all2><some><any>"_tags) || !textIs(i + 1, u"of") || !IsInNounGroup(i + 2))
+        return false;
     TBaseExprWord* w = wordOf(i);
     TBaseExprWord* of = wordOf(i + 1);
     TBaseExprGroup* own = realGroupOf(i);
@@ -131,8 +130,8 @@ void TExpressionEn::resolveSome(int i) {
         if (IsCardinalNumeral(i + 1)) {
             SetWordText(i, u"some5"_s, false);
         } else if (own->Kind == KindSubject && IsFiniteVerb(i + 1) &&
-                   (wordClassOf(i + 1) == ClassEnVerbBase || wordClassOf(i + 1) == ClassVerbBaseOrPresent ||
-                    wordClassOf(i + 1) == ClassPastForm)) {
+                   (wordClassOf(i + 1) == ClassEnVerbBase || wordClassOf(i + 1) == ClassEnVerbBaseOrPresent ||
+                    wordClassOf(i + 1) == ClassEnPastForm)) {
             SetWordText(i, u"some4"_s, false);
         } else {
             SetWordText(i, u"some2"_s, false);
@@ -167,7 +166,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
     // (most of them) is answered by one prepared list test.
     if (!textIn(i, ParticleChainWords) && !WordHasFeature(i, FeatDayName) &&
         wordClassOf(i) != ClassEnIngForm && !WordHasFeature(i, FeatHavingParticipleOrIngReading) &&
-        wordClassOf(i) != ClassEdForm && wordClassOf(i) != ClassVerb56)
+        wordClassOf(i) != ClassEnEdForm && wordClassOf(i) != ClassEnFiniteOrParticiple)
         return false;
     // The trace names the rule that applied (the first that fits).
     const auto fired = [&](QStringView rule) {
@@ -265,8 +264,9 @@ bool TExpressionEn::resolveParticleChain(int i) {
         }
     }
     // 6: "as ... as"
-    if (textIs(i, u"as") && (wordClassOf(i + 1) == ClassEnAdjective || wordClassOf(i + 1) == ClassAdverb27 ||
-                             wordClassOf(i + 1) == ClassEnAdverb || textIn(i + 1, u"<many><much>"_tags))) {
+    if (textIs(i, u"as") &&
+        (wordClassOf(i + 1) == ClassEnAdjective || wordClassOf(i + 1) == ClassEnAdjectiveOrAdverb ||
+         wordClassOf(i + 1) == ClassEnAdverb || textIn(i + 1, u"<many><much>"_tags))) {
         int k = i + 1;
         while (k < count && !textIs(k, u"as") && categoryOf(k) != CatVerb &&
                !WordHasFeature(k, FeatClauseStart))
@@ -291,7 +291,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
         const int l = i - 2, c = i - 1, n = i + 1;
         const bool timeAfter = IsNounGroupLast(n) && BaseFormInCategory(n, u"time$"_s);
         const bool distributive =
-            (IsCardinalNumeral(l) && AltWordClassIs(c, ClassNounPluralOther) &&
+            (IsCardinalNumeral(l) && AltWordClassIs(c, ClassEnPluralNounOrThirdPerson) &&
              textIn(n, u"<hour><metre><day>"_tags)) ||
             (IsNounGroupLast(c) && IsCardinalNumeral(l) &&
              baseFormIn(c, u"<second><minute><hour><time><times><twice><once>"_tags) && timeAfter) ||
@@ -333,7 +333,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
                              (textIn(i + 1, u"<other><one><ones>"_tags) || IsAdjectivalWord(i + 1) ||
                               ParticipleUseIs(i + 1, EdUseAdjectival));
         const bool stillAtEnd = textIn(i, u"<still><just>"_tags) && baseFormIs(i - 1, u"be") &&
-                                wordClassOf(i - 1) != 0 && i == count - 1;
+                                wordClassOf(i - 1) != ClassNoOutput && i == count - 1;
         if (afterDeterminer || onlyOne || stillAtEnd) {
             TBaseExprWord* w = wordOf(i);
             w->SetWordClass(ClassEnAdjective);
@@ -457,7 +457,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
     }
     // 7l, 7m: weekday modifiers ("Monday meeting")
     if (WordHasFeature(i, FeatDayName) && IsInNounGroup(i) && !IsNounGroupLast(i)) {
-        if (wordClassOf(i) == ClassNounClass65 && isNounClass(wordClassOf(i + 1))) {
+        if (wordClassOf(i) == ClassEnGenitiveNoun && isNounClass(wordClassOf(i + 1))) {
             if (TargetLanguage == TargetPolish) {
                 wordOf(i)->SetWordClass(ClassEnModifier);
                 wordOf(i)->TargetNumber = OwnNumberSingular;
@@ -511,7 +511,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
         ClassifyIngForm(i);
         return fired(u"7p an -ing form (ClassifyIngForm)");
     }
-    if (wordClassOf(i) == ClassEdForm || wordClassOf(i) == ClassVerb56) {
+    if (wordClassOf(i) == ClassEnEdForm || wordClassOf(i) == ClassEnFiniteOrParticiple) {
         ResolveParticiple(i, false);
         return fired(u"7q an -ed form (ResolveParticiple)");
     }
@@ -524,8 +524,8 @@ void TExpressionEn::ResolveQuantifiersAndParticles() {
     while (i < ws->GetCount()) {
         // A: "due to"
         if (textIs(i, u"due") && textIs(i + 1, u"to")) {
-            const int c = wordClassOf(i + 2);
-            if (c == ClassEnVerbBase || c == ClassVerb56 || c == ClassVerb57) {
+            const TWordClass c = wordClassOf(i + 2);
+            if (c == ClassEnVerbBase || c == ClassEnFiniteOrParticiple || c == ClassEnBaseOrParticiple) {
                 SetWordText(i, u"due2"_s, false);
             } else {
                 SetWordText(i, u"due1"_s, false);
@@ -540,10 +540,10 @@ void TExpressionEn::ResolveQuantifiersAndParticles() {
                 const bool degree =
                     IsValidIndex(i + 1) &&
                     (c == CatAdjective || c == CatAdverb || wordClassOf(i + 1) == ClassEnIngForm ||
-                     wordClassOf(i + 1) == ClassPastParticiple || ParticipleUseIs(i + 1, EdUseAdjectival) ||
+                     wordClassOf(i + 1) == ClassEnPastParticiple || ParticipleUseIs(i + 1, EdUseAdjectival) ||
                      textIn(i + 1, u"<much><many><little><few>"_tags) ||
                      // "I'm too tired", "She felt too excited": an -ed word after a copula is the adjective.
-                     ((wordClassOf(i + 1) == ClassEdForm || categoryOf(i + 1) == CatVerb) &&
+                     ((wordClassOf(i + 1) == ClassEnEdForm || categoryOf(i + 1) == CatVerb) &&
                       wordOf(i + 1)->Text.endsWith(u"ed"_s) &&
                       BaseFormInList(i - 1, u"<be><feel><get><look><seem><become>"_tags)));
                 SetWordText(i, degree ? u"too1"_s : u"too2"_s, false);

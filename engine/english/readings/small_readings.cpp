@@ -96,19 +96,20 @@ void TExpressionEn::ResolveLike(int a) {
 void TExpressionEn::ResolveLeft(int a) {
     if (!IsValidIndex(a)) return;
     const int c = SkipAdverbialsAndNot(a - 1, true);
-    const int d = textIn(a - 1, u"<nothing><anything><something>"_tags) ? SkipAdverbialsAndNot(a - 2, true) : c;
+    const int d =
+        textIn(a - 1, u"<nothing><anything><something>"_tags) ? SkipAdverbialsAndNot(a - 2, true) : c;
     bool adjectival = false;
     if (textIn(c, u"<have><has><had><hadst><hast>"_tags)) {
-        ReadWordAs(a, QStringLiteral("leave"), ClassPastParticiple);
+        ReadWordAs(a, QStringLiteral("leave"), ClassEnPastParticiple);
         JoinPerfectChain(c);
     } else if (baseFormIs(d, u"be")) {
-        ReadWordAs(a, QStringLiteral("left4"), ClassPastParticiple);
+        ReadWordAs(a, QStringLiteral("left4"), ClassEnPastParticiple);
         wordOf(a)->CategoryMark1 = EdUseAdjectival;
         adjectival = true;
     } else if (textIn(SkipAdverbials(a - 1, true), SmallReadingsSubjectPronouns)) {
-        ReadWordAs(a, QStringLiteral("leave"), ClassPastForm);
+        ReadWordAs(a, QStringLiteral("leave"), ClassEnPastForm);
     } else if (categoryOf(a + 1) == CatDeterminer) {
-        ReadWordAs(a, QStringLiteral("leave"), ClassEdForm);
+        ReadWordAs(a, QStringLiteral("leave"), ClassEnEdForm);
     } else if (categoryOf(a - 1) == CatAdjective || categoryOf(a - 1) == CatDeterminer) {
         ReadWordAs(a, QStringLiteral("left0"), WordClassFromCode(wordClassOf(a)));
     } else {
@@ -120,24 +121,24 @@ void TExpressionEn::ResolveLeft(int a) {
             verbAfter = categoryOf(k) == CatVerb;
         // "The man left.": with no other verb in the sentence "left" is its predicate.
         if (categoryOf(a - 1) == CatNoun && !verbBefore && verbAfter) {
-            ReadWordAs(a, QStringLiteral("left4"), ClassEdForm);
+            ReadWordAs(a, QStringLiteral("left4"), ClassEnEdForm);
         } else if (textIs(a + 1, u"by")) {
-            ReadWordAs(a, QStringLiteral("leave"), ClassPastParticiple);
+            ReadWordAs(a, QStringLiteral("leave"), ClassEnPastParticiple);
             wordOf(a)->CategoryMark1 = EdUseAdjectival;
             adjectival = true;
         } else {
             // A past tense is a form of the verb, never the adjective.
-            ReadWordAs(a, QStringLiteral("leave"), ClassPastForm);
+            ReadWordAs(a, QStringLiteral("leave"), ClassEnPastForm);
         }
     }
     if (adjectival) SetAdjectivalGroupKind(a);
     if (TExprWordEn* w = englishWordOf(a)) w->SetValencyFeatures();
-    const int cls = wordClassOf(a);
-    if (cls != ClassEdForm && cls != ClassPastForm && cls != ClassPastParticiple) return;
+    const TWordClass cls = wordClassOf(a);
+    if (cls != ClassEnEdForm && cls != ClassEnPastForm && cls != ClassEnPastParticiple) return;
     RemoveFromNounGroup(a);
-    if (cls == ClassPastForm && HasNominalGroupHead(a + 1, false, false)) {
+    if (cls == ClassEnPastForm && HasNominalGroupHead(a + 1, false, false)) {
         realGroupOf(a + 1)->SetKind(KindObject);
-    } else if (cls == ClassPastParticiple && !WordHasFeature(a, FeatPerfect) && !realGroupOf(a)) {
+    } else if (cls == ClassEnPastParticiple && !WordHasFeature(a, FeatPerfect) && !realGroupOf(a)) {
         GetWords()->AddGroup(a, GroupTypeNoun);
         if (adjectival) SetAdjectivalGroupKind(a);
     }
@@ -152,7 +153,7 @@ void TExpressionEn::ResolveOne(int a) {
         // "one is ...": the pronoun only for Polish, and not before a noun.
         if (TargetLanguage == TargetPolish && !HasNominalGroupHead(a + 2, false, false))
             SetWordText(a, QStringLiteral("one1"), true);
-    } else if (one && (textIn(a + 1, ModalsAfterOne) || wordClassOf(a + 1) == ClassVerbThirdPerson)) {
+    } else if (one && (textIn(a + 1, ModalsAfterOne) || wordClassOf(a + 1) == ClassEnVerbThirdPerson)) {
         wordOf(a + 1)->AddFeature(FeatMarkCandidateOrNoOwnSubject);
         SetWordText(a, QStringLiteral("one1"), true);
         switch (TargetLanguage) {

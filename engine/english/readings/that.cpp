@@ -21,8 +21,6 @@ using namespace english;
 
 namespace {
 
-constexpr TEnClass ClassProperAdjective129 = TEnClass{129};
-constexpr TEnClass ClassAdjectivalNumeral65 = TEnClass{65};
 constexpr int PersonThirdPluralCode = 6;
 
 const TTagList ThatSubjectPronouns{u"<I><you1><thou><he><she><we><they><it1><it11>"};
@@ -70,10 +68,16 @@ bool isThatText(QStringView t) {
 }
 
 // Grammar classes any one of which before "that" makes it no sentence-initial pronoun.
-bool isContentClass(int c) {
-    return (c >= 0 && c <= 6) || (c >= 8 && c <= 17) || (c >= 21 && c <= 29) || c == 31 || c == 32 ||
-           c == 35 || c == 41 || (c >= 51 && c <= 53) || c == 56 || c == 57 || (c >= 60 && c <= 62) ||
-           c == 65 || c == 66 || (c >= 80 && c <= 82) || (c >= 101 && c <= 130);
+bool isContentClass(TWordClass c) {
+    return (c >= ClassNoOutput && c <= ClassEnNounModifierOrVerb) ||
+           (c >= ClassEnNounAdjectiveOrModifier && c <= ClassEnPluralNounOrThirdPerson) ||
+           (c >= ClassEnAdjective && c <= ClassEnSuperlative) || c == ClassEnVerbBase ||
+           c == ClassEnVerbThirdPerson || c == ClassEnVerbBaseOrPresent || c == ClassEnIngForm ||
+           (c >= ClassEnEdForm && c <= ClassEnPastParticiple) || c == ClassEnFiniteOrParticiple ||
+           c == ClassEnBaseOrParticiple || (c >= ClassEnPluralNominal && c <= ClassEnPluralNominalGenitive) ||
+           c == ClassEnGenitiveNoun || c == ClassEnGenitivePlural ||
+           (c >= ClassEnNumeral && c <= ClassEnPronoun) ||
+           (c >= ClassEnFirstPronoun && c <= ClassEnLastDeterminer);
 }
 
 } // namespace
@@ -240,8 +244,8 @@ std::span<const TNamedRule<TExpressionEn::TThatQuestion, int>> TExpressionEn::th
                  a + 2 != q.count - 1)
                  return {};
              const int c = e.wordClassOf(a + 1);
-             if (!(c == ClassEnAdjective || c == ClassAdjectiveComparative ||
-                   c == ClassAdjectiveSuperlative || c == ClassProperAdjective129))
+             if (!(c == ClassEnAdjective || c == ClassEnComparative || c == ClassEnSuperlative ||
+                   c == ClassEnProperAdjective))
                  return {};
              if (e.categoryOf(a + 2) != CatNoun || e.nounGroupOf(a + 1)->Number >= 2) return {};
              return ThatDeterminer;
@@ -266,9 +270,9 @@ std::span<const TNamedRule<TExpressionEn::TThatQuestion, int>> TExpressionEn::th
 // The adjustments after the rules, each asked in turn; the last that changed the reading names itself.
 int TExpressionEn::adjustThatReading(int a, int r, int prev, int next, QStringView& adjustment) {
     if (r == ThatDeterminer && IsInNounGroup(a + 1)) {
-        const int c = wordClassOf(a + 1);
+        const TWordClass c = wordClassOf(a + 1);
         const int number = nounGroupOf(a + 1)->Number;
-        bool change = c != ClassAdjectivalNumeral65 && number == NumberPlural;
+        bool change = c != ClassEnGenitiveNoun && number == NumberPlural;
         if (!change)
             change = (WordHasFeature(a + 1, FeatPlaceName) || WordHasFeature(a + 1, FeatProperName)) &&
                      (c == ClassEnNounSingular || c == ClassEnNounPlural);
@@ -277,7 +281,7 @@ int TExpressionEn::adjustThatReading(int a, int r, int prev, int next, QStringVi
             adjustment = u"a plural or name after it";
         }
     }
-    if (r == ThatRelativeWithSubject && wordClassOf(a + 1) == ClassEdForm) {
+    if (r == ThatRelativeWithSubject && wordClassOf(a + 1) == ClassEnEdForm) {
         r = ThatConjunction;
         adjustment = u"an -ed form after it";
     }
@@ -356,8 +360,10 @@ int TExpressionEn::relativeThatReading(int a) {
         for (int k = v + 1; IsValidIndex(k) && !verbAfter; ++k)
             verbAfter = IsFiniteVerb(k) && !IsInNounGroup(k);
         if (!verbBefore && verbAfter &&
-            !baseFormIn(head, u"<fact><idea><news><hope><belief><chance><possibility><claim><feeling><impression>"
-                              u"<thought><suggestion><fear><risk><danger><proof><sign><evidence><rumour><rumor>"_tags))
+            !baseFormIn(
+                head,
+                u"<fact><idea><news><hope><belief><chance><possibility><claim><feeling><impression>"
+                u"<thought><suggestion><fear><risk><danger><proof><sign><evidence><rumour><rumor>"_tags))
             return ThatRelativeWithSubject;
     }
     const int w = SkipAdverbials(v + 1);
@@ -368,7 +374,8 @@ int TExpressionEn::relativeThatReading(int a) {
     if (wordOf(v)->Voice == VoicePassive) return ThatConjunction;
     if (IsTransitiveVerb(v, true) && !IsInNounGroup(w)) return ThatRelative;
     if (transitive && IsValidIndex(w) && IsClauseEnd(w)) return ThatRelative;
-    if (baseFormIn(v, u"<obey><kill>"_tags) && categoryOf(w) == CatPreposition && IsInPrepositionalGroup(w + 1))
+    if (baseFormIn(v, u"<obey><kill>"_tags) && categoryOf(w) == CatPreposition &&
+        IsInPrepositionalGroup(w + 1))
         return ThatRelative;
     if (transitive && textIs(w, u",")) return ThatRelative;
     if (IsAmbitransitiveVerb(v) && IsInNounGroup(w)) return ThatConjunction;
@@ -396,10 +403,11 @@ int TExpressionEn::otherThatReading(int a) {
     if (textIs(a + 1, u"there") || !IsVerbOrAuxiliary(x) || IsParticipleEdForm(x, 60)) {
         if (categoryOf(a - 1) == CatVerb && IngUseOf(wordOf(a - 1)) == 0) {
             if (IsVerbWord(a - 1) && baseFormIs(a - 1, u"have1")) {
-                const int c1 = wordClassOf(a + 1);
+                const TWordClass c1 = wordClassOf(a + 1);
                 const bool determiner =
                     IsInNounGroup(a + 1) && !IsInPrepositionalGroup(a + 1) &&
-                    (c1 == 1 || c1 == 2 || (categoryOf(a + 1) == CatAdjective && wordClassOf(a + 2) == 1));
+                    (c1 == ClassEnNounSingular || c1 == ClassEnNounOrAdjective ||
+                     (categoryOf(a + 1) == CatAdjective && wordClassOf(a + 2) == ClassEnNounSingular));
                 return determiner ? ThatDeterminer : ThatConjunction;
             }
             return ThatConjunction;

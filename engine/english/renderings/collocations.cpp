@@ -63,8 +63,8 @@ bool isInfinitiveToken(QStringView t) {
     return t == u"inf$" || t == u"infwithoutto$" || t == u"infbe$";
 }
 
-bool inClasses(int wordClass, std::initializer_list<int> classes) {
-    for (int c : classes)
+bool inClasses(TWordClass wordClass, std::initializer_list<TWordClass> classes) {
+    for (const TWordClass c : classes)
         if (c == wordClass) return true;
     return false;
 }
@@ -97,8 +97,8 @@ struct CollocationMatcher {
 
     TBaseExprWord* wordOf(int i) const { return s.GetWords()->GetWord(i); }
     TBaseExprGroup* realGroupOf(int i) const { return s.IsWordInGroup(i) ? wordOf(i)->GetGroup() : nullptr; }
-    int wordClassOf(int i) const {
-        return s.IsValidIndex(i) ? ClassCode(wordOf(i)->WordClass) : ClassCode(ClassNotSet);
+    TWordClass wordClassOf(int i) const {
+        return s.IsValidIndex(i) ? wordOf(i)->WordClass : TWordClass(ClassNotSet);
     }
     // The category the line asks of word i, or -1 when its mark or conditions reject the word.
     int category(int i, const TCollocation& c);
@@ -253,8 +253,11 @@ int CollocationMatcher::scopeCode(int i, int category, TCollocation& c) {
         }
         if (w->Voice == 2) return 1;
         if (ed == EdUseAdjectival) return afterNounGroup ? 21 : 3;
-        if (ing == IngUseAdverbial && (inClasses(wordClassOf(i + 1), {80, 81, 104, 105}) ||
-                                       (wordClassOf(i + 1) >= 116 && wordClassOf(i + 1) <= 130)))
+        if (ing == IngUseAdverbial &&
+            (inClasses(wordClassOf(i + 1),
+                       {ClassEnNumeral, ClassEnPronounOrNumeral, ClassEnPossessiveDeterminer,
+                        ClassEnPossessivePronounOrDeterminer}) ||
+             (wordClassOf(i + 1) >= ClassEnDefiniteArticle && wordClassOf(i + 1) <= ClassEnLastDeterminer)))
             return 19;
         if (ing == 0 || !s.IsNounGroupLast(i)) return 2;
         return (s.IsInNounGroup(i + 1) && s.GroupHasFlag(i + 1, GFlagTwoObjectPair) &&
@@ -274,7 +277,7 @@ bool CollocationMatcher::admits(int a, int k, int r, const QString& t0) {
     TBaseExprGroup* own = realGroupOf(a);
     const bool sameGroup = own && own == realGroupOf(k);
     const bool subjectAnchor = own && own->InKindSet1();
-    const int wordClass = wordClassOf(k);
+    const TWordClass wordClass = wordClassOf(k);
     switch (r) {
     case 0:
     case 14:
@@ -292,18 +295,27 @@ bool CollocationMatcher::admits(int a, int k, int r, const QString& t0) {
     case 4: return s.IsInNounGroup(k) && s.WordIs(s.GetGroupFirst(k) - 1, u"by"_s);
     case 5: return s.IsVerbWord(k);
     case 6: {
-        if (sameGroup && inClasses(wordClass, {1, 15, 65, 66, 80, 104, 105})) return true;
+        if (sameGroup &&
+            inClasses(wordClass,
+                      {ClassEnNounSingular, ClassEnNounPlural, ClassEnGenitiveNoun, ClassEnGenitivePlural,
+                       ClassEnNumeral, ClassEnPossessiveDeterminer, ClassEnPossessivePronounOrDeterminer}))
+            return true;
         const int before = s.GetGroupFirst(k) - 1;
         return s.WordHasFeature(k, FeatGroupHead) && s.WordIs(before, u"of"_s) && own &&
                realGroupOf(before - 1) == own;
     }
-    case 7: return sameGroup && inClasses(wordClass, {65, 66, 104, 105});
+    case 7:
+        return sameGroup &&
+               inClasses(wordClass, {ClassEnGenitiveNoun, ClassEnGenitivePlural, ClassEnPossessiveDeterminer,
+                                     ClassEnPossessivePronounOrDeterminer});
     case 8:
     case 9: return s.WordCategoryIs(k, CatPreposition) && s.IsInPrepositionalGroup(k + 1);
     case 10:
-        return (sameGroup && inClasses(wordClass, {21, 28, 29})) ||
+        return (sameGroup &&
+                inClasses(wordClass, {ClassEnAdjective, ClassEnComparative, ClassEnSuperlative})) ||
                (subjectAnchor && s.GroupKindIs(k, KindPredicative));
-    case 11: return sameGroup && inClasses(wordClass, {21, 28, 29});
+    case 11:
+        return sameGroup && inClasses(wordClass, {ClassEnAdjective, ClassEnComparative, ClassEnSuperlative});
     case 12: return subjectAnchor && s.GroupKindIs(k, KindPredicative);
     case 13: return k > a;
     case 15: return s.IsInPrepositionalGroup(k);
@@ -426,8 +438,8 @@ void CollocationMatcher::apply(int a, const TCollocation& c, int infinitive) {
     // A rendering of the negated verb that carries the negation itself ("nichts dagegen haben") takes
     // the place of the clause's "nicht".
     if (hasTag(c.Tags, u"{neg}") && anchor->Negation1 > 0 &&
-        IsWordInTagList(c.Translation.trimmed().section(u' ', 0, 0), u"<nichts><kein><keine><nie><niemand>"_tags, false,
-                        false))
+        IsWordInTagList(c.Translation.trimmed().section(u' ', 0, 0),
+                        u"<nichts><kein><keine><nie><niemand>"_tags, false, false))
         anchor->Negation2 = 0;
     if (anchor->HasFeature(FeatGroupHead)) s.SetGroupHead(a);
 }

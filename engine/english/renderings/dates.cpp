@@ -265,7 +265,7 @@ void TExpressionEn::RenderDatesAndClockTimes() {
                 if (textIs(d, u"o'clock") && n->Category != CatDeterminer &&
                     code(a, CatDeterminer) == u"55") {
                     n->ChooseMeaningOfCategory(CatDeterminer);
-                    n->SetWordClass(ClassNumeral);
+                    n->SetWordClass(ClassEnNumeral);
                     n->Category = CatDeterminer;
                     n->ExcludeFeature(FeatNounAsModifierOrJoined);
                 }
@@ -367,13 +367,14 @@ void TExpressionEn::RenderDatesAndClockTimes() {
             setGroupCase(a, CaseDative);
             continue;
         }
-        // A day before its month is the ordinal "12. August"; "until", "till" and "by" before it are "bis zum",
-        // "from" is "vom" (the span's "to" is written with the span).
+        // A day before its month is the ordinal "12. August"; "until", "till" and "by" before it are "bis
+        // zum", "from" is "vom" (the span's "to" is written with the span).
         TBaseExprWord* day = wordOf(i);
         if (!WordHasFeature(a, FeatMonthName) || !InSameGroup(i, a) || day->Text.isEmpty() ||
             !day->Text.back().isDigit() || value(i) < 1 || value(i) > LastDayOfMonth)
             continue;
-        if (day->FixedRendering.isEmpty() || day->FixedRendering == day->Text) day->FixedRendering = day->Text + u'.';
+        if (day->FixedRendering.isEmpty() || day->FixedRendering == day->Text)
+            day->FixedRendering = day->Text + u'.';
         if (GetGroupFirst(i) != i || !IsValidIndex(i - 1) || categoryOf(i - 1) != CatPreposition ||
             !wordOf(i - 1)->ProducesOutput)
             continue;

@@ -145,8 +145,9 @@ bool TExpressionEn::ApplyObjectGovernment(int v, int a) {
     QString twoObjectText;
     int twoObjectCode = 0;
     const bool twoObjects = verb->GetRection(twoObjectText, twoObjectCode) && twoObjectCode >= 10;
-    if (TargetLanguage == TargetGerman && !twoObjects && verb->Voice != 2 && baseFormIn(v, DativePersonVerbs) &&
-        group && group->First == group->Last && textIn(a, u"<me><you><you2><him><her><her1><us>"_tags) && a > v) {
+    if (TargetLanguage == TargetGerman && !twoObjects && verb->Voice != 2 &&
+        baseFormIn(v, DativePersonVerbs) && group && group->First == group->Last &&
+        textIn(a, u"<me><you><you2><him><her><her1><us>"_tags) && a > v) {
         const int c = SkipAdverbials(after);
         if (!nounGroupOf(c) && !IsNominalVerbForm(c) && !textIs(c, u"that4")) {
             SetObjectCase(a, CaseDative, QString());
@@ -211,9 +212,9 @@ void TExpressionEn::AssignGovernedCases() {
         // 1. the word's role: 2 an object-taking noun or adjective, 3 a preposition, 1 a verb
         int role = 0;
         const int cat = categoryOf(i);
-        const int cls = wordClassOf(i);
-        if ((cat == CatNoun || cat == CatAdjective || cls == ClassEnIngForm || cls == ClassEdForm ||
-             cls == ClassPastParticiple) &&
+        const TWordClass cls = wordClassOf(i);
+        if ((cat == CatNoun || cat == CatAdjective || cls == ClassEnIngForm || cls == ClassEnEdForm ||
+             cls == ClassEnPastParticiple) &&
             own && own->Last == i) {
             role = 2;
             if (cls == ClassEnIngForm) ingWord = i;

@@ -24,8 +24,6 @@ namespace {
 
 constexpr int CaseVocative = 7;
 
-constexpr TEnClass ClassCaseSubjectWord = TEnClass{101}; // a word that makes its object group a subject
-
 const TTagList GroupCasesSubjectPronouns{u"<I><you1><thou><he><she><it1><it11><we><they>"};
 const TTagList GroupCasesObjectPronouns{u"<me><you2><thee><him><her2><it2><us><them><whom>"};
 const TTagList ObjectPronounsLate{u"<us><me><him><it><them>"};
@@ -81,7 +79,9 @@ void TExpressionEn::AssignGroupCases() {
         to->IncludeFlag(GFlagNumberNotSettledOrChainNumber1);
     };
     // The word before the group at x is "being" in a postposed attribute group.
-    auto afterBeing = [&](int x) { return textIs(x - 1, u"being") && groupKindIn(x - 1, {KindPostposedAttribute}); };
+    auto afterBeing = [&](int x) {
+        return textIs(x - 1, u"being") && groupKindIn(x - 1, {KindPostposedAttribute});
+    };
 
     int i = 0;
     while (i < count) {
@@ -102,7 +102,7 @@ void TExpressionEn::AssignGroupCases() {
         const bool caseWasSet = g->TargetCase >= 1;
 
         // 1. a subject word inside an object group
-        if (wordClassOf(i) == ClassCaseSubjectWord && isIn(g->Kind, {KindObject, KindFirstObject})) {
+        if (wordClassOf(i) == ClassEnFirstPronoun && isIn(g->Kind, {KindObject, KindFirstObject})) {
             g->SetKind(KindSubject);
             SetSubjectPerson(g->GetIndex());
         }
@@ -136,7 +136,8 @@ void TExpressionEn::AssignGroupCases() {
                 if (negation < 1 || WordHasFeature(i, FeatPassiveParticiple) ||
                     textIn(i, GroupCasesRelativeWords)) {
                     c = CaseAccusative;
-                    if (TargetLanguage == TargetFrench && tenseOf(FindClauseMainVerb(i, false)) == TenseFiniteUnlessDependent)
+                    if (TargetLanguage == TargetFrench &&
+                        tenseOf(FindClauseMainVerb(i, false)) == TenseFiniteUnlessDependent)
                         c = CaseInstrumental;
                 } else {
                     c = polish ? CaseGenitive : CaseAccusative;
@@ -209,7 +210,8 @@ void TExpressionEn::AssignGroupCases() {
         } else if (kind == KindPostposedAttribute) {
             if (TBaseExprGroup* before = groupBefore(i)) takeAgreement(g, before);
         } else if (kind == KindStandaloneAdjectival) {
-            if (textIn(p, CoordinatorsOrComma) && groupKindIn(pp, {KindPredicative, KindStandaloneAdjectival}))
+            if (textIn(p, CoordinatorsOrComma) &&
+                groupKindIn(pp, {KindPredicative, KindStandaloneAdjectival}))
                 takeAgreement(g, nounGroupOf(pp));
             else
                 g->Number = NumberPlural;
@@ -278,7 +280,8 @@ int TExpressionEn::nominalPredicateCase(int i) {
     bool m = false;
     if (TargetLanguage == TargetPolish && IsValidIndex(s) && s < i && !textIs(v - 1, u"there")) {
         const bool article = textIn(i, GroupCasesArticles);
-        if (textIn(s, PersonSubjects) && !WordHasFeature(ih, FeatThing) && !WordHasFeature(ih, FeatTimeExpression))
+        if (textIn(s, PersonSubjects) && !WordHasFeature(ih, FeatThing) &&
+            !WordHasFeature(ih, FeatTimeExpression))
             m = true;
         else if (article && sg && sg->Gender == GroupGenderHe)
             m = true;
@@ -301,7 +304,8 @@ int TExpressionEn::nominalPredicateCase(int i) {
         if (m && baseFormIs(ih, u"one")) m = wordOf(ih)->ProducesOutput != 0;
     }
     bool f = false;
-    if (sg && textIn(v, u"<are><were>"_tags) && sg->Number != NumberPlural && !textIn(sFirst - 1, u"<and><or><&>"_tags)) {
+    if (sg && textIn(v, u"<are><were>"_tags) && sg->Number != NumberPlural &&
+        !textIn(sFirst - 1, u"<and><or><&>"_tags)) {
         f = true;
         for (int n = 0; n < sFirst; ++n)
             if (textIs(n, u"if")) f = false;

@@ -59,7 +59,8 @@ void TExpressionEn::RenderOfPhrases() {
         }
         if (!ofLines) return false;
         for (const TCollocation& line : *ofLines)
-            if (line.Parts.size() == 1 && line.Parts.at(0) == word && line.Tags.contains(u"<BEF>"_tags)) return true;
+            if (line.Parts.size() == 1 && line.Parts.at(0) == word && line.Tags.contains(u"<BEF>"_tags))
+                return true;
         return false;
     };
 
@@ -73,7 +74,7 @@ void TExpressionEn::RenderOfPhrases() {
             const QString k =
                 IsValidIndex(i - 2) ? wordOf(i - 2)->Meanings.FindGrammarCode(CatDeterminer) : QString();
             const bool counted =
-                InSameGroup(i - 2, i) && wordClassOf(i - 2) == ClassNumeral && (k == u"55" || k == u"455");
+                InSameGroup(i - 2, i) && wordClassOf(i - 2) == ClassEnNumeral && (k == u"55" || k == u"455");
             const int start = counted ? i - 2 : i - 1;
             if (g->First == start && words->InsertWord(start, u"praep1"_s, QString(), false, false, false)) {
                 wordOf(start)->ProducesOutput = 0;

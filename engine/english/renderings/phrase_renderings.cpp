@@ -36,9 +36,15 @@ const TTagList PhraseRenderingsRuleWords{
     u"<the former><too much><very much><vice><welcome><well><whose>"};
 
 // Grammar classes of nouns, pronouns and adjectives that may stand before a subject-like "so" or "refer".
-bool inNominalClasses(int c, bool wide) {
-    if ((c >= 1 && c <= 6) || (c >= 8 && c <= 17) || (c >= 60 && c <= 62) || c == 65 || c == 66) return true;
-    return wide && (c == 80 || c == 81 || c == 104 || c == 105 || (c >= 116 && c <= 130));
+bool inNominalClasses(TWordClass c, bool wide) {
+    if ((c >= ClassEnNounSingular && c <= ClassEnNounModifierOrVerb) ||
+        (c >= ClassEnNounAdjectiveOrModifier && c <= ClassEnPluralNounOrThirdPerson) ||
+        (c >= ClassEnPluralNominal && c <= ClassEnPluralNominalGenitive) || c == ClassEnGenitiveNoun ||
+        c == ClassEnGenitivePlural)
+        return true;
+    return wide && (c == ClassEnNumeral || c == ClassEnPronounOrNumeral || c == ClassEnPossessiveDeterminer ||
+                    c == ClassEnPossessivePronounOrDeterminer ||
+                    (c >= ClassEnDefiniteArticle && c <= ClassEnLastDeterminer));
 }
 
 } // namespace
@@ -50,12 +56,12 @@ void TExpressionEn::SelectPhraseTranslations() {
     const bool polish = target == TargetPolish;
     auto word = [&](int k) -> TBaseExprWord* { return IsValidIndex(k) ? words->GetWord(k) : nullptr; };
     // The literal's length from its type: no count of its characters at each question.
-    auto is = [&]<std::size_t N>(int k, const char16_t (&text)[N]) {
+    auto is = [&]<std::size_t N>(int k, const char16_t(&text)[N]) {
         return IsValidIndex(k) && WordIs(k, QStringView(text, qsizetype(N) - 1));
     };
     auto in = [&](int k, const auto& list) { return IsValidIndex(k) && WordInList(k, list); };
     auto classOf = [&](int k) {
-        return IsValidIndex(k) ? ClassCode(words->GetWord(k)->WordClass) : ClassCode(ClassNotSet);
+        return IsValidIndex(k) ? words->GetWord(k)->WordClass : TWordClass(ClassNotSet);
     };
     auto capitalised = [&](int k) {
         const TBaseExprWord* w = word(k);
@@ -444,7 +450,7 @@ void TExpressionEn::SelectPhraseTranslations() {
                 taken(i, u"17 'every'");
                 continue;
             }
-            if (self(u"very much") && classOf(n) == 1) {
+            if (self(u"very much") && classOf(n) == ClassEnNounSingular) {
                 polishRender(u"bardzo dużo"_s);
                 taken(i, u"17 'very much'");
                 continue;

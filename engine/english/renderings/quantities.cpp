@@ -148,7 +148,7 @@ void TExpressionEn::RenderQuantitiesAndAges() {
         }
 
         // 3. Numerals.
-        if (wordClassOf(i) == ClassNumeral) {
+        if (wordClassOf(i) == ClassEnNumeral) {
             const QString k = determinerCode(i);
             if (textIs(f, u"age") && textIs(e, u"of") && value(i) >= 1 && value(i) <= OldestAge) {
                 // At the age of 30.
@@ -192,12 +192,12 @@ void TExpressionEn::RenderQuantitiesAndAges() {
             }
         }
 
-        // German "Million", "Milliarde", "Billion" are nouns of their own after a number, never the first part of
-        // a compound: "30 Millionen Euro", "eine Million Menschen".
+        // German "Million", "Milliarde", "Billion" are nouns of their own after a number, never the first
+        // part of a compound: "30 Millionen Euro", "eine Million Menschen".
         if (german && textIn(i, MillionWords) && IsInNounGroup(i) &&
             (IsCardinalNumeral(i - 1) || textIn(i - 1, OneWords))) {
             const bool one = textIn(i - 1, OneWords) || (value(i - 1) == 1 && wordOf(i - 1)->Text == u"1"_s);
-            const QString singular = textIs(i, u"million") ? u"Million"_s
+            const QString singular = textIs(i, u"million")   ? u"Million"_s
                                      : textIs(i, u"billion") ? u"Milliarde"_s
                                                              : u"Billion"_s;
             w->ExcludeFeature(FeatNounAsModifierOrJoined);

@@ -34,14 +34,10 @@ const TTagList HomographsPersonWords{
     u"<daughter><sister><brother><aunt><uncle><cousin><nephew><nobody><anybody><somebody><everybody>"
     u"<no one><noone><anyone><any one><someone><some one><everyone>"};
 
-const TWordClassSet HomographsPastForms = WordClassSetOf({51, 53});
-const TWordClassSet HomographsArticles = WordClassSetOf({116, 117});
-constexpr TEnClass ClassNounOrAdjective5 = TEnClass{5};
-constexpr TEnClass ClassNounOrVerb = TEnClass{4}; // the noun and verb readings of one headword ("water")
-constexpr TEnClass ClassAdjectiveOrVerb =
-    TEnClass{23}; // the adjective and verb readings of one headword ("clean") // the same for a noun without
-                  // a plural ending ("police")
-const TWordClassSet HomographsPossessives = WordClassSetOf({61, 62, 65, 66});
+const TWordClassSet HomographsPastForms = WordClassSetOf({ClassEnEdForm, ClassEnPastParticiple});
+const TWordClassSet HomographsArticles = WordClassSetOf({ClassEnDefiniteArticle, ClassEnIndefiniteArticle});
+const TWordClassSet HomographsPossessives = WordClassSetOf(
+    {ClassEnNeuterNominal, ClassEnPluralNominalGenitive, ClassEnGenitiveNoun, ClassEnGenitivePlural});
 
 bool isMainKey(TDictionariesSubset* subset, const QString& key) {
     int index = -1;
@@ -114,21 +110,22 @@ void TExpressionEn::ResolveMixedReadingClasses() {
             // "Rescue teams found two survivors": a noun-or-verb word before a noun and the verb of the
             // clause is the first noun of the subject, no imperative with an object.
             w->ChooseMeaningOfClass(WordClassSetOf({ClassEnNounSingular}), false);
-        } else if (i == 0 && w->WordClass == ClassAdjectiveOrVerb && adjectiveOfSubject(i + 1)) {
+        } else if (i == 0 && w->WordClass == ClassEnAdjectiveOrVerb && adjectiveOfSubject(i + 1)) {
             // "Clean water is important", "Warm milk helps": an adjective-or-verb word before a noun and the
             // verb of the clause is the subject's adjective, no imperative with an object.
             w->SetWordClass(ClassEnAdjective);
             w->AddFeature(FeatClassDecidedByRule);
-        } else if ((w->WordClass == ClassNounOrAdjective || w->WordClass == ClassNounOrAdjective5) &&
+        } else if ((w->WordClass == ClassEnNounOrAdjective || w->WordClass == ClassEnNounVerbOrAdjective) &&
                    opensClauseAlone(i)) {
             // "Mum is at home", "Mum, where are you?": a noun-or-adjective word alone before the verb or a
             // comma that opens its clause is the noun; an adjective stands before its noun or after a verb.
             w->SetWordClass(ClassEnNounSingular);
             w->AddFeature(FeatClassDecidedByRule);
         } else if (InSet(r, 41) && WordIs(i, u"going"_s, true) && !WordInList(i - 1, DeterminerWords, true)) {
-            w->ChooseMeaningOfClass(WordClassSetOf({41}), false); // "are going": "go", not the adjective
+            w->ChooseMeaningOfClass(WordClassSetOf({ClassEnIngForm}),
+                                    false); // "are going": "go", not the adjective
         } else if (WordInList(i, u"<morning><evening>"_tags)) {
-            w->ChooseMeaningOfClass(WordClassSetOf({1}), false);
+            w->ChooseMeaningOfClass(WordClassSetOf({ClassEnNounSingular}), false);
         } else if (same({1, 51}) || same({1, 52}) || same({15, 32}) || same({15, 17}) || same({1, 17}) ||
                    same({1, 15, 17}) || same({4, 51}) || same({4, 52})) {
             // A noun and verb headword beside the past of another verb ("saw": "see") is read as the
@@ -141,8 +138,8 @@ void TExpressionEn::ResolveMixedReadingClasses() {
             if (same({4, 51}) || same({4, 52})) {
                 // The past readings go first, in their order, so that the verb is rendered from them.
                 for (int m = 0, to = 0; m < w->Meanings.GetCount(); ++m) {
-                    const int c = w->Meanings.GetItem(m).WordClass;
-                    if (c != 51 && c != 52) continue;
+                    const TWordClass c = w->Meanings.GetItem(m).WordClass;
+                    if (c != ClassEnEdForm && c != ClassEnPastForm) continue;
                     if (m != to) w->Meanings.Move(m, to);
                     ++to;
                 }
@@ -156,7 +153,7 @@ void TExpressionEn::ResolveMixedReadingClasses() {
                 w->SetWordClass(ClassEnNounOrVerb);
             }
         } else if (lowPriority) {
-            w->ChooseMeaningOfClass(WordClassSetOf({41}), false);
+            w->ChooseMeaningOfClass(WordClassSetOf({ClassEnIngForm}), false);
         }
     }
 }
@@ -165,8 +162,9 @@ void TExpressionEn::ResolveMixedReadingClasses() {
 bool TExpressionEn::nounBeforeVerb(int n) {
     if (!IsValidIndex(n + 1)) return false;
     const TWordClassSet own = GetWords()->GetWord(n)->Meanings.GetWordClasses(false, false);
-    if (own.none() || (own & ~WordClassSetOf({ClassEnNounSingular, 15})).any()) return false;
-    if (WordInList(n + 1, u"<are><were><have><had><will><would><can><could><must><should><may><might>"_tags, true))
+    if (own.none() || (own & ~WordClassSetOf({ClassEnNounSingular, ClassEnNounPlural})).any()) return false;
+    if (WordInList(n + 1, u"<are><were><have><had><will><would><can><could><must><should><may><might>"_tags,
+                   true))
         return true;
     const TWordClassSet next = GetWords()->GetWord(n + 1)->Meanings.GetWordClasses(false, false);
     return (InSet(next, 51) || InSet(next, 52)) && !InSet(next, ClassEnNounSingular) && !InSet(next, 15);
@@ -176,9 +174,12 @@ bool TExpressionEn::nounBeforeVerb(int n) {
 bool TExpressionEn::adjectiveOfSubject(int n) {
     if (!IsValidIndex(n + 1)) return false;
     const TWordClassSet own = GetWords()->GetWord(n)->Meanings.GetWordClasses(false, false);
-    if (own.none() || (own & ~WordClassSetOf({ClassEnNounSingular, ClassNounOrVerb, 15})).any()) return false;
-    if (WordInList(n + 1, u"<is><are><was><were><has><have><had><will><would><can><could><must><should><may>"
-                          u"<might>"_tags,
+    if (own.none() ||
+        (own & ~WordClassSetOf({ClassEnNounSingular, ClassEnNounOrVerb, ClassEnNounPlural})).any())
+        return false;
+    if (WordInList(n + 1,
+                   u"<is><are><was><were><has><have><had><will><would><can><could><must><should><may>"
+                   u"<might>"_tags,
                    true))
         return true;
     const TWordClassSet next = GetWords()->GetWord(n + 1)->Meanings.GetWordClasses(false, false);
@@ -199,8 +200,9 @@ bool TExpressionEn::opensClauseAlone(int i) {
             if (WordInList(k, u"<you><your><you1><you2>"_tags, true)) return true;
         return false;
     }
-    if (WordInList(n, u"<is><are><was><were><has><had><says><said><will><would><can><could><did><does><must>"
-                      u"<should><always><never><often><usually><sometimes><just><also>"_tags,
+    if (WordInList(n,
+                   u"<is><are><was><were><has><had><says><said><will><would><can><could><did><does><must>"
+                   u"<should><always><never><often><usually><sometimes><just><also>"_tags,
                    true))
         return true;
     const TWordClassSet next = GetWords()->GetWord(n)->Meanings.GetWordClasses(false, false);
@@ -245,7 +247,8 @@ void TExpressionEn::ResolveLexicalHomographs() {
             else if (WordIs(i + 1, u","_s) || IsCardinalNumber(i + 1))
                 ReplaceWordText(i, u"May"_s, false);
             else if (WordCategoryInSet(i + 1, CategorySetOf({CatNoun, CatPronoun, CatDeterminer})) ||
-                     WordClassInSet(i + 1, WordClassSetOf({80, 81, 82})))
+                     WordClassInSet(
+                         i + 1, WordClassSetOf({ClassEnNumeral, ClassEnPronounOrNumeral, ClassEnPronoun})))
                 ReplaceWordText(i, u"may"_s, false);
             else
                 ReplaceWordText(i, u"May1"_s, false);
@@ -310,25 +313,25 @@ void TExpressionEn::ResolvePrepositionsAndParticiples() {
                 isMainKey(Subset, words->GetWord(i - 2)->BaseForm + u' ' + words->GetWord(i - 1)->Text);
             if (!WordClassIs(i - 1, ClassEnPreposition) || phrasal || WordIs(i, u"in"_s)) {
                 if (WordClassInSet(i + 1, HomographsPastForms)) {
-                    w->ChooseMeaningOfClass(WordClassSetOf({90}), false);
+                    w->ChooseMeaningOfClass(WordClassSetOf({ClassEnPreposition}), false);
                     w->SetWordClass(ClassEnPreposition);
                     participle(i + 1);
                     w->AddDebugMarker(u"[ED_PO_PRZYIM(A1)]"_s);
                 }
             } else {
-                w->ChooseMeaningOfClass(WordClassSetOf({99}), false);
+                w->ChooseMeaningOfClass(WordClassSetOf({ClassEnAdverb}), false);
                 w->SetWordClass(ClassEnAdverb);
                 w->AddFeature(FeatPrepositionOrAdverb);
             }
         } else if (WordInList(i, u"<till><until>"_tags) && WordClassInSet(i + 1, HomographsPastForms)) {
             participle(i + 1);
         } else if (WordIs(i, u"please"_s)) {
-            const bool verb =
-                WordInList(i - 1, InfinitiveMarkers) ||
-                (WordInList(i - 1, u"<I><you><thou><we><they>"_tags) && !WordClassInSet(i + 1, VerbCapableV)) ||
-                (BaseFormIs(i - 2, u"do"_s) && WordIs(i - 1, u"not"_s));
+            const bool verb = WordInList(i - 1, InfinitiveMarkers) ||
+                              (WordInList(i - 1, u"<I><you><thou><we><they>"_tags) &&
+                               !WordClassInSet(i + 1, VerbCapableV)) ||
+                              (BaseFormIs(i - 2, u"do"_s) && WordIs(i - 1, u"not"_s));
             if (verb) {
-                w->ChooseMeaningOfClass(WordClassSetOf({31}), false);
+                w->ChooseMeaningOfClass(WordClassSetOf({ClassEnVerbBase}), false);
                 w->SetWordClass(ClassEnVerbBase);
             } else {
                 w->SetWordClass(ClassEnParticle);
@@ -340,7 +343,7 @@ void TExpressionEn::ResolvePrepositionsAndParticiples() {
                 WordInList(i + 1, ObjectPronouns) ||
                 WordInList(i - 1, u"<my><your><thy><his><her><her1><its><our><their><while><also>"_tags) ||
                 BaseFormIs(i - 1, u"be"_s) || (WordIs(i - 1, u"not"_s) && BaseFormIs(i - 2, u"be"_s)))
-                w->ChooseMeaningOfClass(WordClassSetOf({41}), false);
+                w->ChooseMeaningOfClass(WordClassSetOf({ClassEnIngForm}), false);
         } else if (WordIs(i, u"means"_s) && WordIs(i + 1, u"that"_s)) {
             if (!WordCategoryIs(i - 1, CatDeterminer) && !IsPredicateVerb(i - 1))
                 w->SetWordClass(ClassEnVerbThirdPerson);
@@ -355,7 +358,11 @@ void TExpressionEn::ResolvePrepositionsAndParticiples() {
             w->AddDebugMarker(u"[ED_PO_PRZYIM(A2)]"_s);
         } else if (WordInList(i, u"<earlier><later><best><better>"_tags) &&
                    WordInList(i - 1, SubjectPronouns) &&
-                   WordClassInSet(i + 1, WordClassSetOf({10, 11, 13, 17, 32, 35, 51, 52, 56}))) {
+                   WordClassInSet(
+                       i + 1, WordClassSetOf({ClassEnNounOrPastForm, ClassEnNounOrEdForm,
+                                              ClassEnNounOrFiniteOrParticiple, ClassEnPluralNounOrThirdPerson,
+                                              ClassEnVerbThirdPerson, ClassEnVerbBaseOrPresent, ClassEnEdForm,
+                                              ClassEnPastForm, ClassEnFiniteOrParticiple}))) {
             w->SetWordClass(ClassEnAdverb);
         } else if (WordIs(i, u"that"_s) && WordCategoryIs(i - 1, CatPreposition)) {
             w->SetWordClass(ClassEnNumeral);
@@ -376,12 +383,16 @@ void TExpressionEn::ResolveMiscVerbReadings() {
             w->SetWordClass(
                 WordClassFromCode(ConvertWordType(ClassCode(w->WordClass), CatAdjective, w->SourceLanguage)));
         } else if (WordInList(i, u"<still><even>"_tags) &&
-                   WordClassInSet(i + 1, WordClassSetOf({31, 32, 35, 52}))) {
+                   WordClassInSet(i + 1, WordClassSetOf({ClassEnVerbBase, ClassEnVerbThirdPerson,
+                                                         ClassEnVerbBaseOrPresent, ClassEnPastForm}))) {
             w->SetWordClass(ClassEnAdverb);
         } else if (w->WordClass == ClassEnEdForm && w->HasFeature(FeatPastAsParticiple)) {
             w->SetWordClass(ClassEnPastParticiple);
         } else if (w->WordClass == ClassEnAdjectiveOrAdverb &&
-                   WordClassInSet(i - 1, WordClassSetOf({61, 62, 65, 66, 116, 117}))) {
+                   WordClassInSet(i - 1,
+                                  WordClassSetOf({ClassEnNeuterNominal, ClassEnPluralNominalGenitive,
+                                                  ClassEnGenitiveNoun, ClassEnGenitivePlural,
+                                                  ClassEnDefiniteArticle, ClassEnIndefiniteArticle}))) {
             w->SetWordClass(ClassEnAdjective);
         }
         if (WordIs(i, u"round"_s) && WordIs(i - 1, u"to"_s) && WordIs(i + 1, u"up"_s))
@@ -391,8 +402,12 @@ void TExpressionEn::ResolveMiscVerbReadings() {
 
 void TExpressionEn::ResolveClassesAfterDeterminers() {
     TBaseExprWords* words = GetWords();
-    const TWordClassSet passSingular = WordClassSetOf({15, 21, 41, 51, 53, 61, 62, 65, 66});
-    const TWordClassSet passPlural = WordClassSetOf({1, 21, 41, 51, 53, 61, 62, 65, 66});
+    const TWordClassSet passSingular = WordClassSetOf(
+        {ClassEnNounPlural, ClassEnAdjective, ClassEnIngForm, ClassEnEdForm, ClassEnPastParticiple,
+         ClassEnNeuterNominal, ClassEnPluralNominalGenitive, ClassEnGenitiveNoun, ClassEnGenitivePlural});
+    const TWordClassSet passPlural = WordClassSetOf(
+        {ClassEnNounSingular, ClassEnAdjective, ClassEnIngForm, ClassEnEdForm, ClassEnPastParticiple,
+         ClassEnNeuterNominal, ClassEnPluralNominalGenitive, ClassEnGenitiveNoun, ClassEnGenitivePlural});
     for (int i = 0; i < words->GetCount(); ++i) {
         const bool singular =
             WordInList(i, u"<a><an><one><this>"_tags) || WordClassIs(i, ClassEnSingularDeterminer);
@@ -404,20 +419,22 @@ void TExpressionEn::ResolveClassesAfterDeterminers() {
         bool nounSeen = false;
         for (int j = i + 1; j < words->GetCount(); ++j) {
             TBaseExprWord* w = words->GetWord(j);
-            const int c = w->WordClass;
+            const TWordClass c = w->WordClass;
             bool goOn = false;
             if (singular) {
-                if (c == 1) {
+                if (c == ClassEnNounSingular) {
                     nounSeen = true;
                     goOn = true;
                 } else if (InSet(MixedNounVerbClasses, c)) {
-                    const int to = c == 5 && nounSeen ? 4 : NounReadingOf(c);
-                    w->SetWordClass(WordClassFromCode(to));
-                    if (to == 1) nounSeen = true;
+                    const TWordClass to = c == ClassEnNounVerbOrAdjective && nounSeen
+                                              ? TWordClass(ClassEnNounOrVerb)
+                                              : WordClassFromCode(NounReadingOf(c));
+                    w->SetWordClass(to);
+                    if (to == ClassEnNounSingular) nounSeen = true;
                     goOn = true;
                 } else if (InSet(passSingular, c)) {
                     goOn = !nounSeen;
-                } else if (c == 17) {
+                } else if (c == ClassEnPluralNounOrThirdPerson) {
                     w->SetWordClass(ClassEnVerbThirdPerson);
                 }
             } else {
@@ -428,10 +445,10 @@ void TExpressionEn::ResolveClassesAfterDeterminers() {
                         w->SetWordClass(ClassEnVerbBase);
                     else
                         goOn = true;
-                } else if (c == 15 || c == 60) {
+                } else if (c == ClassEnNounPlural || c == ClassEnPluralNominal) {
                     nounSeen = true;
                     goOn = true;
-                } else if (c == 17) {
+                } else if (c == ClassEnPluralNounOrThirdPerson) {
                     w->SetWordClass(ClassEnNounPlural);
                     if (WordClassInSet(j + 1, MixedNounVerbClasses))
                         words->GetWord(j + 1)->SetWordClass(ClassEnVerbBase);
@@ -455,9 +472,10 @@ void TExpressionEn::ResolveClassesAfterDeterminers() {
         if (!WordIs(i, u"last"_s)) continue;
         TBaseExprWord* next = words->GetWord(i + 1);
         // "last Friday", "last March", "last night": before a day, a month or a unit of time too.
-        const bool beforeTime = BaseFormInCategory(i + 1, u"weekday$"_s) || BaseFormInCategory(i + 1, u"monthname$"_s) ||
-                                WordInList(i + 1, u"<night><week><weekend><month><year><summer><winter><spring>"
-                                                  u"<autumn><time><Christmas><Easter>"_tags);
+        const bool beforeTime =
+            BaseFormInCategory(i + 1, u"weekday$"_s) || BaseFormInCategory(i + 1, u"monthname$"_s) ||
+            WordInList(i + 1, u"<night><week><weekend><month><year><summer><winter><spring>"
+                              u"<autumn><time><Christmas><Easter>"_tags);
         if (!beforeTime &&
             !WordInList(i - 1, u"<the><this><that><my><your><his><her><its><our><their><every><each>"_tags))
             continue;

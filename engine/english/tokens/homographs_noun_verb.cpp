@@ -26,50 +26,67 @@ int NounReadingOf(int mixedClass) {
     }
 }
 
-
-const TWordClassSet MixedNounVerbClasses = WordClassSetOf({4, 5, 6, 9, 23, 24, 26});
+const TWordClassSet MixedNounVerbClasses =
+    WordClassSetOf({ClassEnNounOrVerb, ClassEnNounVerbOrAdjective, ClassEnNounModifierOrVerb,
+                    ClassEnNounVerbAdjectiveOrModifier, ClassEnAdjectiveOrVerb, ClassEnModifierOrVerb,
+                    ClassEnAdjectiveModifierOrVerb});
 const TWordClassSet ArticleClassesA = WordClassSetOf({104, 105, 116, 117, 122, 123, 126, 127, 128});
-const TWordClassSet ModifierClassesB = WordClassSetOf({21, 22, 25, 28, 29});
-const TWordClassSet PreNounClassesC = WordClassSetOf({61, 62, 65, 66, 80, 81, 90, 95});
+const TWordClassSet ModifierClassesB = WordClassSetOf(
+    {ClassEnAdjective, ClassEnModifier, ClassEnAdjectiveOrModifier, ClassEnComparative, ClassEnSuperlative});
+const TWordClassSet PreNounClassesC = WordClassSetOf(
+    {ClassEnNeuterNominal, ClassEnPluralNominalGenitive, ClassEnGenitiveNoun, ClassEnGenitivePlural,
+     ClassEnNumeral, ClassEnPronounOrNumeral, ClassEnPreposition, ClassEnConjunctionOrPreposition});
 const TWordClassSet DeterminerLikeD =
     WordClassSetOf({80, 81, 82, 103, 104, 105, 109, 110, 116, 117, 122, 123, 125, 126, 127, 128});
 const TWordClassSet DeterminerLikeE =
     WordClassSetOf({80, 81, 82, 102, 103, 104, 105, 109, 110, 116, 117, 122, 123, 126, 127, 128});
-const TWordClassSet VerbCapableV = WordClassSetOf({4, 5, 6, 9, 13, 14, 23, 24, 26, 31, 35, 56, 57});
-const TWordClassSet FiniteMainVerbsF = WordClassSetOf({31, 32, 52});
+const TWordClassSet VerbCapableV = WordClassSetOf(
+    {ClassEnNounOrVerb, ClassEnNounVerbOrAdjective, ClassEnNounModifierOrVerb,
+     ClassEnNounVerbAdjectiveOrModifier, ClassEnNounOrFiniteOrParticiple, ClassEnNounOrBaseOrParticiple,
+     ClassEnAdjectiveOrVerb, ClassEnModifierOrVerb, ClassEnAdjectiveModifierOrVerb, ClassEnVerbBase,
+     ClassEnVerbBaseOrPresent, ClassEnFiniteOrParticiple, ClassEnBaseOrParticiple});
+const TWordClassSet FiniteMainVerbsF =
+    WordClassSetOf({ClassEnVerbBase, ClassEnVerbThirdPerson, ClassEnPastForm});
 const TWordClassSet NominalN =
-    WordClassSetOfRanges({{1, 6}, {8, 17}, {21, 29}, {60, 62}, {65, 66}, {80, 82}, {101, 130}});
-const TWordClassSet GroupOpenersG = WordClassSetOfRanges({{1, 3},
-                                              {8, 8},
-                                              {12, 12},
-                                              {15, 16},
-                                              {21, 22},
-                                              {25, 25},
-                                              {28, 29},
-                                              {41, 41},
-                                              {53, 53},
-                                              {60, 62},
-                                              {65, 66},
-                                              {80, 82},
-                                              {101, 110},
-                                              {112, 130},
-                                              {255, 255}});
+    WordClassSetOfRanges({{ClassEnNounSingular, ClassEnNounModifierOrVerb},
+                          {ClassEnNounAdjectiveOrModifier, ClassEnPluralNounOrThirdPerson},
+                          {ClassEnAdjective, ClassEnSuperlative},
+                          {ClassEnPluralNominal, ClassEnPluralNominalGenitive},
+                          {ClassEnGenitiveNoun, ClassEnGenitivePlural},
+                          {ClassEnNumeral, ClassEnPronoun},
+                          {ClassEnFirstPronoun, ClassEnLastDeterminer}});
+const TWordClassSet GroupOpenersG =
+    WordClassSetOfRanges({{ClassEnNounSingular, ClassEnNounOrModifier},
+                          {ClassEnNounAdjectiveOrModifier, ClassEnNounAdjectiveOrModifier},
+                          {ClassEnNounOrPastParticiple, ClassEnNounOrPastParticiple},
+                          {ClassEnNounPlural, ClassEnCollectiveNoun},
+                          {ClassEnAdjective, ClassEnModifier},
+                          {ClassEnAdjectiveOrModifier, ClassEnAdjectiveOrModifier},
+                          {ClassEnComparative, ClassEnSuperlative},
+                          {ClassEnIngForm, ClassEnIngForm},
+                          {ClassEnPastParticiple, ClassEnPastParticiple},
+                          {ClassEnPluralNominal, ClassEnPluralNominalGenitive},
+                          {ClassEnGenitiveNoun, ClassEnGenitivePlural},
+                          {ClassEnNumeral, ClassEnPronoun},
+                          {ClassEnFirstPronoun, ClassEnPronounOrDeterminer110},
+                          {ClassEnGroupClosingPronoun, ClassEnLastDeterminer},
+                          {ClassEnUnknown, ClassEnUnknown}});
 const TWordClassSet ContentClassesK = WordClassSetOfRanges({{1, 6},
-                                                {8, 17},
-                                                {21, 21},
-                                                {23, 29},
-                                                {31, 32},
-                                                {35, 35},
-                                                {41, 41},
-                                                {51, 53},
-                                                {56, 57},
-                                                {60, 62},
-                                                {65, 66},
-                                                {81, 82},
-                                                {101, 103},
-                                                {105, 115},
-                                                {118, 126},
-                                                {129, 130}});
+                                                            {8, 17},
+                                                            {21, 21},
+                                                            {23, 29},
+                                                            {31, 32},
+                                                            {35, 35},
+                                                            {41, 41},
+                                                            {51, 53},
+                                                            {56, 57},
+                                                            {60, 62},
+                                                            {65, 66},
+                                                            {81, 82},
+                                                            {101, 103},
+                                                            {105, 115},
+                                                            {118, 126},
+                                                            {129, 130}});
 
 const QString SubjectPronouns = u"<I><we><he><she><they><you1><thou><it1><it11>"_s;
 const QString InfinitiveMarkers = u"<to><in order to><in order not to><as to><so as to>"_s;
@@ -101,9 +118,9 @@ const TTagList ModalNounsAfterDeterminer{
     u"<can><canst><cannot><may><mayest><mayst><might><mightest><mightst><need><must><like>"};
 const TTagList HomographsNounVerbDeterminers{u"<a><the><no><my><your><thy><his><her><its><our><their>"};
 
-const TWordClassSet ArticleClasses = WordClassSetOf({116, 117});
-const TWordClassSet PastFormClasses = WordClassSetOf({51, 53});
-const TWordClassSet HomographsNounVerbNounClasses = WordClassSetOf({1, 15});
+const TWordClassSet ArticleClasses = WordClassSetOf({ClassEnDefiniteArticle, ClassEnIndefiniteArticle});
+const TWordClassSet PastFormClasses = WordClassSetOf({ClassEnEdForm, ClassEnPastParticiple});
+const TWordClassSet HomographsNounVerbNounClasses = WordClassSetOf({ClassEnNounSingular, ClassEnNounPlural});
 const TWordClassSet RemainsBlockers = WordClassSetOf({21,  28,  29,  80,  81,  104, 105, 116, 117, 118, 119,
                                                       120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130});
 
@@ -134,9 +151,8 @@ bool isVerbAfterDemonstrativeSubject(TExpressionEn& s, int a) {
     if (aux > 0 && !opensQuestionAfter(s, aux - 1)) return false;
     if (!s.SentenceEndContains(u"?"_s)) return false;
     const int n = a + 1;
-    return !s.IsValidIndex(n) ||
-           !(s.WordCategoryIs(n, CatNoun) || s.WordCategoryIs(n, CatUndecided) ||
-             s.WordClassInSet(n, MixedNounVerbClasses));
+    return !s.IsValidIndex(n) || !(s.WordCategoryIs(n, CatNoun) || s.WordCategoryIs(n, CatUndecided) ||
+                                   s.WordClassInSet(n, MixedNounVerbClasses));
 }
 
 // "The meeting starts at nine": an -s form right after determiner + -ing noun is the verb of the
@@ -144,8 +160,11 @@ bool isVerbAfterDemonstrativeSubject(TExpressionEn& s, int a) {
 bool isVerbAfterIngNoun(TExpressionEn& s, int a) {
     if (!s.WordClassIs(a - 1, ClassEnIngForm) || !s.WordInList(a - 2, HomographsNounVerbDeterminers))
         return false;
-    if (a - 2 > 0 && !s.WordInList(a - 3, Coordinators) && !s.WordCategoryIs(a - 3, CatConjunction)) return false;
-    const TWordClassSet verbCapable = WordClassSetOf({10, 17, 31, 32, 51, 52});
+    if (a - 2 > 0 && !s.WordInList(a - 3, Coordinators) && !s.WordCategoryIs(a - 3, CatConjunction))
+        return false;
+    const TWordClassSet verbCapable =
+        WordClassSetOf({ClassEnNounOrPastForm, ClassEnPluralNounOrThirdPerson, ClassEnVerbBase,
+                        ClassEnVerbThirdPerson, ClassEnEdForm, ClassEnPastForm});
     for (int k = a + 1; s.IsValidIndex(k); ++k)
         if (s.WordClassInSet(k, verbCapable) || s.WordClassInSet(k, MixedNounVerbClasses)) return false;
     return true;
@@ -166,13 +185,16 @@ bool isVerbAfterSubjectNoun(TExpressionEn& s, int a) {
         (n == 0 || s.WordIs(n - 1, u","_s)) && !s.WordInList(n, HomographsNounVerbDeterminers);
     const int d = demonstrative || bareNoun ? n : a - 2;
     if (!demonstrative && !bareNoun &&
-        (!(s.WordClassInSet(n, WordClassSetOf({1, 41})) || s.WordCategoryIs(n, CatNoun)) ||
+        (!(s.WordClassInSet(n, WordClassSetOf({ClassEnNounSingular, ClassEnIngForm})) ||
+           s.WordCategoryIs(n, CatNoun)) ||
          !s.WordInList(d, HomographsNounVerbDeterminers)))
         return false;
     if (d > 0 && !s.WordInList(d - 1, Coordinators) && !s.WordCategoryIs(d - 1, CatConjunction) &&
         !s.WordIs(d - 1, u","_s))
         return false;
-    const TWordClassSet verbCapable = WordClassSetOf({10, 17, 31, 32, 51, 52});
+    const TWordClassSet verbCapable =
+        WordClassSetOf({ClassEnNounOrPastForm, ClassEnPluralNounOrThirdPerson, ClassEnVerbBase,
+                        ClassEnVerbThirdPerson, ClassEnEdForm, ClassEnPastForm});
     for (int k = a + 1; s.IsValidIndex(k); ++k) {
         // A verb of the next clause is no rival ("The shop closes at eight, so we'd better hurry").
         if (s.WordIs(k, u","_s) || s.WordIs(k, u";"_s)) break;
@@ -232,13 +254,16 @@ bool TNounVerbContext::HasNominalLeftContext(int a) {
         if (s.WordIs(a, u"earth"_s) && !s.WordClassInSet(c, NominalN)) return true;
     }
     TExprWordEn* bw = s.EnglishWord(b);
-    const bool modifierBefore = s.WordClassInSet(b, ModifierClassesB) ||
-                                (s.WordClassInSet(b, WordClassSetOf({2, 5, 23, 27})) && bw &&
-                                 bw->GetPrimaryCategory() == CatAdjective) ||
-                                s.WordHasFeature(b, FeatUnitAfterNumberOrWholeCompound) ||
-                                (s.WordClassInSet(a - 2, WordClassSetOf({109, 117, 129})) &&
-                                 s.WordClassIs(a, ClassEnPluralNounOrThirdPerson)) ||
-                                (s.WordIs(b, u"first"_s) && s.WordIs(c, u"the"_s));
+    const bool modifierBefore =
+        s.WordClassInSet(b, ModifierClassesB) ||
+        (s.WordClassInSet(b, WordClassSetOf({ClassEnNounOrAdjective, ClassEnNounVerbOrAdjective,
+                                             ClassEnAdjectiveOrVerb, ClassEnAdjectiveOrAdverb})) &&
+         bw && bw->GetPrimaryCategory() == CatAdjective) ||
+        s.WordHasFeature(b, FeatUnitAfterNumberOrWholeCompound) ||
+        (s.WordClassInSet(a - 2, WordClassSetOf({ClassEnPronounOrDeterminer109, ClassEnIndefiniteArticle,
+                                                 ClassEnProperAdjective})) &&
+         s.WordClassIs(a, ClassEnPluralNounOrThirdPerson)) ||
+        (s.WordIs(b, u"first"_s) && s.WordIs(c, u"the"_s));
     if (modifierBefore) {
         const bool remainsAfterAdjective = s.WordInList(a, u"<remains><divides>"_tags) &&
                                            s.AltWordClassIs(b, ClassEnNounOrAdjective) &&
@@ -269,19 +294,27 @@ bool TNounVerbContext::IsNounAfterTo(int a) {
     if (!s.WordIs(b, u"to"_s)) return false;
     if (s.WordInList(a, u"<police><auto><school><earth><Earth><war>"_tags)) return true;
     if (s.WordIs(a, u"thin"_s) && s.WordClassInSet(c, NominalN) &&
-        !s.WordClassInSet(c, WordClassSetOf({22, 24, 80, 81, 82})))
+        !s.WordClassInSet(c, WordClassSetOf({ClassEnModifier, ClassEnModifierOrVerb, ClassEnNumeral,
+                                             ClassEnPronounOrNumeral, ClassEnPronoun})))
         return true;
     if (s.WordInList(a, u"<power><oil>"_tags) && !s.WordClassInSet(c, GroupOpenersG)) return true;
     return s.WordIs(a, u"work"_s) && s.BaseFormInList(a - 2, u"<come><return><go><way>"_tags);
 }
 
 bool TNounVerbContext::IsCoordinatedAdjective(int a) {
-    if (!s.WordClassInSet(a, WordClassSetOf({2, 5, 8, 9, 23, 25, 26, 27}))) return false;
+    if (!s.WordClassInSet(a,
+                          WordClassSetOf({ClassEnNounOrAdjective, ClassEnNounVerbOrAdjective,
+                                          ClassEnNounAdjectiveOrModifier, ClassEnNounVerbAdjectiveOrModifier,
+                                          ClassEnAdjectiveOrVerb, ClassEnAdjectiveOrModifier,
+                                          ClassEnAdjectiveModifierOrVerb, ClassEnAdjectiveOrAdverb})))
+        return false;
     if (!isCoordinator(a - 1) || !isCoordinator(a + 1)) return false;
     const auto adjectival = [&](int i) {
         TBaseExprWord* w = s.GetWords()->GetWord(i);
-        return s.IsValidIndex(i) && (s.WordClassInSet(i, WordClassSetOf({21, 28, 29, 53})) ||
-                                     w->CategoryMark1 == 1 || w->CategoryMark2 == 1);
+        return s.IsValidIndex(i) &&
+               (s.WordClassInSet(i, WordClassSetOf({ClassEnAdjective, ClassEnComparative, ClassEnSuperlative,
+                                                    ClassEnPastParticiple})) ||
+                w->CategoryMark1 == 1 || w->CategoryMark2 == 1);
     };
     int left = a - 1, right = a + 1;
     while (isCoordinator(left))
@@ -310,7 +343,8 @@ bool TNounVerbContext::IsAdjectivePosition(int a) {
 bool TNounVerbContext::IsBeforeParticiple(int a) {
     const int b = a - 1, c = a + 1;
     if (s.WordInList(a, u"<remains><divides>"_tags)) return false;
-    if (s.WordClassInSet(b, WordClassSetOf({41, 51, 53}))) return true;
+    if (s.WordClassInSet(b, WordClassSetOf({ClassEnIngForm, ClassEnEdForm, ClassEnPastParticiple})))
+        return true;
     if (s.WordClassInSet(b, HomographsNounVerbNounClasses) &&
         s.BaseFormInList(a, u"<stand><lie><sit><remain>"_tags))
         return false;
@@ -330,7 +364,10 @@ bool TNounVerbContext::FollowsInfinitiveMarker(int a) {
                   (s.WordIs(a - 3, u","_s) && s.WordIs(a - 2, u"though"_s) && s.WordIs(b, u","_s) &&
                    isModalGovernor(a - 4));
     if (result && isModalGovernor(b) && s.IsQuestionInversion(b) &&
-        s.WordClassInSet(c, WordClassSetOf({4, 5, 6, 9, 23, 24, 26})) &&
+        s.WordClassInSet(
+            c, WordClassSetOf({ClassEnNounOrVerb, ClassEnNounVerbOrAdjective, ClassEnNounModifierOrVerb,
+                               ClassEnNounVerbAdjectiveOrModifier, ClassEnAdjectiveOrVerb,
+                               ClassEnModifierOrVerb, ClassEnAdjectiveModifierOrVerb})) &&
         (s.WordInList(a + 2, u"<I><me><we><us><he><him><she><her><they><them><you><you1><you2><thou>"_tags) ||
          s.WordCategoryIs(a + 2, CatDeterminer)))
         result = false;
@@ -349,7 +386,8 @@ bool TNounVerbContext::HasVerbalContext(int a) {
           (s.WordInList(a, u"<channel><number><book><volume><chapter><page>"_tags) && s.IsCardinalNumber(c))))
         return true;
     if (s.WordClassIs(c, ClassEnPronoun102) && !isAuxiliary(s.SkipAdverbials(a + 2, false))) return true;
-    if (s.WordClassInSet(c, WordClassSetOf({21, 28, 29})) && s.AltWordClassIs(c, ClassNoOutput)) {
+    if (s.WordClassInSet(c, WordClassSetOf({ClassEnAdjective, ClassEnComparative, ClassEnSuperlative})) &&
+        s.AltWordClassIs(c, ClassNoOutput)) {
         TBaseExprWord* w = s.GetWords()->GetWord(a);
         if (s.IsValidIndex(a) && w->CompareCategories(CatVerb, CatAdjective) < 0) return true;
     }
@@ -363,7 +401,8 @@ bool TNounVerbContext::HasVerbalContext(int a) {
         u"<canst><cannot><could><couldest><couldst><may><mayest><mayst><might><mightest><mightst><must>"_s;
     int q = a - 2;
     if (s.WordIs(q, u"not"_s)) --q;
-    if (s.WordInList(b, u"<I><you><thou><we><they>"_tags) && (s.WordInList(q, modals) || s.WordIs(q, u"do"_s)))
+    if (s.WordInList(b, u"<I><you><thou><we><they>"_tags) &&
+        (s.WordInList(q, modals) || s.WordIs(q, u"do"_s)))
         return true;
     if (s.WordInList(b, u"<he><she><it>"_tags) &&
         (s.WordInList(q, modals) || s.WordInList(q, u"<does><doth><doest><dost>"_tags)))
@@ -405,14 +444,17 @@ bool TNounVerbContext::IsThirdPersonVerbContext(int a) {
         result = !(w && s.WordClassIs(a + 2, ClassEnVerbBase) && w->GetPrimaryCategory() == CatVerb);
     }
     if (!result && s.WordIs(b, u"that"_s))
-        result = s.WordClassInSet(c, WordClassSetOf({1, 15, 16, 60, 61, 62, 65, 66}));
+        result = s.WordClassInSet(
+            c, WordClassSetOf({ClassEnNounSingular, ClassEnNounPlural, ClassEnCollectiveNoun,
+                               ClassEnPluralNominal, ClassEnNeuterNominal, ClassEnPluralNominalGenitive,
+                               ClassEnGenitiveNoun, ClassEnGenitivePlural}));
     return result;
 }
 
 bool TNounVerbContext::IsNounContextForPastForm(int a) {
     const int b = a - 1;
     if (s.WordInList(b, InfinitiveMarkers) || s.WordInList(b, u"<this><these><those>"_tags) ||
-        s.WordClassInSet(b, WordClassSetOf({124, 125})))
+        s.WordClassInSet(b, WordClassSetOf({ClassEnSingularDeterminer, ClassEnPluralPronoun})))
         return true;
     if (s.WordHasFeature(a, FeatClauseStart)) return true;
     return s.WordHasFeature(b, FeatClauseStart) &&
@@ -431,10 +473,20 @@ bool TNounVerbContext::IsVerbContextForPastForm(int a) {
 
 bool TNounVerbContext::IsVerbAfterYouOrIt(int a) {
     const int p = beforeAndNot(a);
-    const bool you = s.WordInList(p, u"<you><thou>"_tags) &&
-                     s.WordClassInSet(a, WordClassSetOf({4, 5, 6, 9, 10, 11, 13, 14, 23, 24, 26, 56, 57}));
-    const bool it = s.WordIs(p, u"it"_s) && (s.WordClassInSet(a, WordClassSetOf({10, 11, 13, 17, 56, 57})) ||
-                                             s.AltWordClassIs(a, ClassEnNounOrFiniteOrParticiple));
+    const bool you =
+        s.WordInList(p, u"<you><thou>"_tags) &&
+        s.WordClassInSet(
+            a, WordClassSetOf({ClassEnNounOrVerb, ClassEnNounVerbOrAdjective, ClassEnNounModifierOrVerb,
+                               ClassEnNounVerbAdjectiveOrModifier, ClassEnNounOrPastForm, ClassEnNounOrEdForm,
+                               ClassEnNounOrFiniteOrParticiple, ClassEnNounOrBaseOrParticiple,
+                               ClassEnAdjectiveOrVerb, ClassEnModifierOrVerb, ClassEnAdjectiveModifierOrVerb,
+                               ClassEnFiniteOrParticiple, ClassEnBaseOrParticiple}));
+    const bool it =
+        s.WordIs(p, u"it"_s) &&
+        (s.WordClassInSet(a, WordClassSetOf({ClassEnNounOrPastForm, ClassEnNounOrEdForm,
+                                             ClassEnNounOrFiniteOrParticiple, ClassEnPluralNounOrThirdPerson,
+                                             ClassEnFiniteOrParticiple, ClassEnBaseOrParticiple})) ||
+         s.AltWordClassIs(a, ClassEnNounOrFiniteOrParticiple));
     if (!you && !it) return false;
     return !s.WordCategoryIs(p - 1, CatVerb) || isAuxiliary(p - 1);
 }
@@ -516,8 +568,9 @@ int TNounVerbContext::CallTest(const QString& name, int a) {
 void TExpressionEn::ResolveNounVerbHomographs() {
     TBaseExprWords* words = GetWords();
     TNounVerbContext t(*this);
-    // "The company plans to cut jobs", "The club hopes to win": after a determiner and a noun, a plural noun or
-    // third-person verb before "to" and a verb's base form is the verb, its noun the subject (no compound).
+    // "The company plans to cut jobs", "The club hopes to win": after a determiner and a noun, a plural noun
+    // or third-person verb before "to" and a verb's base form is the verb, its noun the subject (no
+    // compound).
     for (int i = 2; i + 2 < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
         if (w->WordClass != ClassEnPluralNounOrThirdPerson || !WordIs(i + 1, u"to"_s) ||
@@ -526,7 +579,8 @@ void TExpressionEn::ResolveNounVerbHomographs() {
                    u"<refuses><threatens><seeks><vows><fails><offers><prepares><continues><starts><begins>"
                    u"<wishes><claims><plots><pledges><struggles><attempts>"_tags))
             continue;
-        if (!WordInList(i - 2, u"<the><a><an><our><your><my><his><her><its><their><this><that>"_tags)) continue;
+        if (!WordInList(i - 2, u"<the><a><an><our><your><my><his><her><its><their><this><that>"_tags))
+            continue;
         TBaseExprWord* noun = words->GetWord(i - 1);
         if (!(noun->WordClass == ClassEnNounSingular || noun->WordClass == ClassEnNounOrAdjective ||
               noun->WordClass == ClassEnNounOrVerb))
@@ -556,16 +610,17 @@ void TExpressionEn::ResolveNounVerbHomographs() {
         case 56: t.ResolveNounOrCutForm(i); break;
         default: break;
         }
-        const int c = w->WordClass;
+        const TWordClass c = w->WordClass;
         const bool mixed = InSet(MixedNounVerbClasses, c);
-        if ((mixed || c == 10 || c == 17) && t.IsVerbAfterYouOrIt(i)) {
+        if ((mixed || c == ClassEnNounOrPastForm || c == ClassEnPluralNounOrThirdPerson) &&
+            t.IsVerbAfterYouOrIt(i)) {
             if (w->AltWordClass == ClassEnNounOrFiniteOrParticiple)
                 w->SetWordClass(ClassEnVerbBaseOrPresent);
             else
-                w->SetWordClass(c == 17   ? ClassEnVerbThirdPerson
-                                : c == 10 ? ClassEnPastForm
-                                          : ClassEnVerbBase);
-        } else if ((mixed || (c == 1 && hasBareVerbReading(w))) &&
+                w->SetWordClass(c == ClassEnPluralNounOrThirdPerson ? ClassEnVerbThirdPerson
+                                : c == ClassEnNounOrPastForm        ? ClassEnPastForm
+                                                                    : ClassEnVerbBase);
+        } else if ((mixed || (c == ClassEnNounSingular && hasBareVerbReading(w))) &&
                    (isVerbAfterDemonstrativeSubject(*this, i) || isVerbAfterDoAndSubjectNoun(*this, i))) {
             w->SetWordClass(w->AltWordClass == ClassEnNounOrFiniteOrParticiple ? ClassEnVerbBaseOrPresent
                                                                                : ClassEnVerbBase);
@@ -580,7 +635,7 @@ void TExpressionEn::ResolveNounVerbHomographs() {
             else if (governed || t.HasVerbalContext(i))
                 w->SetWordClass(w->AltWordClass == ClassEnNounOrFiniteOrParticiple ? ClassEnVerbBaseOrPresent
                                                                                    : ClassEnVerbBase);
-        } else if (c == 17) {
+        } else if (c == ClassEnPluralNounOrThirdPerson) {
             // An auxiliary right after a subject pronoun is the verb, whatever follows ("He does not
             // know": "does" is no plural of "doe").
             if (WordInList(i, AuxiliaryList) &&
@@ -593,14 +648,13 @@ void TExpressionEn::ResolveNounVerbHomographs() {
                 if (TBaseExprWord* subject = words->GetWord(i - 1);
                     subject && subject->WordClass == ClassEnNounOrVerb)
                     subject->SetWordClass(WordClassFromCode(NounReadingOf(ClassEnNounOrVerb)));
-            }
-            else if (t.HasNominalLeftContext(i) || t.IsBesideFiniteVerb(i) || t.IsPluralNounContext(i))
+            } else if (t.HasNominalLeftContext(i) || t.IsBesideFiniteVerb(i) || t.IsPluralNounContext(i))
                 w->SetWordClass(ClassEnNounPlural);
             else if (t.IsThirdPersonVerbContext(i) || isVerbAfterIngNoun(*this, i))
                 w->SetWordClass(ClassEnVerbThirdPerson);
             else if (t.IsBeforeParticiple(i))
                 w->SetWordClass(ClassEnNounPlural);
-        } else if (c == 10) {
+        } else if (c == ClassEnNounOrPastForm) {
             const bool verbContext = t.IsVerbContextForPastForm(i);
             if (t.HasNominalLeftContext(i) || t.IsBesideFiniteVerb(i) || t.IsNounContextForPastForm(i) ||
                 (t.IsBeforeParticiple(i) && !verbContext)) {
@@ -615,10 +669,10 @@ void TExpressionEn::ResolveNounVerbHomographs() {
                 else if (w->AltWordClass == ClassEnNounOrFiniteOrParticiple)
                     w->SetWordClass(ClassEnVerbBaseOrPresent);
             }
-        } else if (c == 13 && WordInList(i, ModalNounsAfterDeterminer) &&
+        } else if (c == ClassEnNounOrFiniteOrParticiple && WordInList(i, ModalNounsAfterDeterminer) &&
                    WordInList(i - 1, HomographsNounVerbDeterminers)) {
             SetWordText(i, WordIs(i, u"like"_s) ? u"like4"_s : w->Text + u"1"_s, false);
-        } else if (c == 51) {
+        } else if (c == ClassEnEdForm) {
             const int p = SkipAdverbials(i - 1, true);
             if (!WordCategoryIs(p, CatDeterminer)) continue;
             const int q = p - 1;
@@ -645,7 +699,9 @@ void TExpressionEn::ResolveNounVerbHomographs() {
     for (int i = 2; i < words->GetCount(); ++i) {
         const int d = WordIs(i - 2, u"not"_s) ? i - 3 : i - 2;
         const TExprWordEn* e = EnglishWord(i);
-        if (e && WordClassInSet(i, WordClassSetOf({1, 4, 10, 51, 52})) &&
+        if (e &&
+            WordClassInSet(i, WordClassSetOf({ClassEnNounSingular, ClassEnNounOrVerb, ClassEnNounOrPastForm,
+                                              ClassEnEdForm, ClassEnPastForm})) &&
             WordInList(d, HomographsNounVerbDoForms) &&
             WordInList(i - 1, u"<I><you><we><they><he><she><it>"_tags) &&
             (e->AltWordClass == ClassEnNounOrEdForm || e->AltWordClass == ClassEnNounOrFiniteOrParticiple ||
@@ -672,7 +728,10 @@ void TExpressionEn::ResolveNounVerbHomographs() {
                                            u"<these><those><all><some><it><them><me><us><him><yourself>"
                                            u"<anything><anyone><anybody><any>"_tags,
                                            true);
-        const TWordClassSet pastLike = WordClassSetOf({2, 10, 11, 13, 14, 52, 56, 57});
+        const TWordClassSet pastLike =
+            WordClassSetOf({ClassEnNounOrAdjective, ClassEnNounOrPastForm, ClassEnNounOrEdForm,
+                            ClassEnNounOrFiniteOrParticiple, ClassEnNounOrBaseOrParticiple, ClassEnPastForm,
+                            ClassEnFiniteOrParticiple, ClassEnBaseOrParticiple});
         const auto sameFormVerb = [](const TBaseExprWord* v) {
             const TWordClassSet classes = v->Meanings.GetWordClasses(false, false);
             return v->BaseForm == v->Text && (classes.test(51) || classes.test(52));
@@ -681,7 +740,7 @@ void TExpressionEn::ResolveNounVerbHomographs() {
             (((w->WordClass == ClassEnNounSingular || w->WordClass == ClassEnEdForm) &&
               (hasBareVerbReading(w) || (w->WordClass == ClassEnEdForm && w->BaseForm == w->Text))) ||
              (InSet(pastLike, w->WordClass) && (hasBareVerbReading(w) || sameFormVerb(w))))) {
-            w->ChooseMeaningOfClass(WordClassSetOf({31, 56}), false);
+            w->ChooseMeaningOfClass(WordClassSetOf({ClassEnVerbBase, ClassEnFiniteOrParticiple}), false);
             w->SetWordClass(ClassEnVerbBase);
             if (TExprWordEn* e = EnglishWord(k); e && e->ProvisionalMark) e->AltWordClass = ClassEnVerbBase;
         }
@@ -699,7 +758,7 @@ void TExpressionEn::ResolveNounVerbHomographs() {
             continue;
         // Not a noun that the modal word's own noun reading would join ("a can opener").
         if (WordIs(i + 1, u"of"_s, true)) continue;
-        w->ChooseMeaningOfClass(WordClassSetOf({31, 56}), false);
+        w->ChooseMeaningOfClass(WordClassSetOf({ClassEnVerbBase, ClassEnFiniteOrParticiple}), false);
         w->SetWordClass(ClassEnVerbBase);
     }
     // "Don't forget your umbrella, darling": an endearment after the last comma is the one spoken to, a noun.
@@ -707,10 +766,12 @@ void TExpressionEn::ResolveNounVerbHomographs() {
         const int count = words->GetCount();
         const auto toNoun = [&](int k) {
             TBaseExprWord* w = words->GetWord(k);
-            if (w->Category != CatNoun && w->HasMeaningOfCategory(CatNoun)) w->ChooseMeaningOfCategory(CatNoun);
+            if (w->Category != CatNoun && w->HasMeaningOfCategory(CatNoun))
+                w->ChooseMeaningOfCategory(CatNoun);
         };
         if (count >= 3 && WordIs(count - 2, u","_s) &&
-            WordInList(count - 1, u"<darling><dear><honey><sweetheart><sweetie><love><mate><buddy><mum><mom><dad>"_tags,
+            WordInList(count - 1,
+                       u"<darling><dear><honey><sweetheart><sweetie><love><mate><buddy><mum><mom><dad>"_tags,
                        true))
             toNoun(count - 1);
     }
@@ -730,7 +791,8 @@ void TExpressionEn::ResolveNounVerbHomographs() {
         } else if (WordInList(p, u"<he><she>"_tags) && w->Text.size() > 3 && w->Text.endsWith(u's')) {
             const QString text = w->Text;
             bool verb = false;
-            for (const QString& stem : {text.chopped(1), text.endsWith(u"es"_s) ? text.chopped(2) : QString()}) {
+            for (const QString& stem :
+                 {text.chopped(1), text.endsWith(u"es"_s) ? text.chopped(2) : QString()}) {
                 if (stem.isEmpty() || !LookUpWordAs(i, stem, text, ClassNotSet)) continue;
                 if (w->ChooseMeaningOfCategory(CatVerb)) {
                     w->SetWordClass(ClassEnVerbThirdPerson);

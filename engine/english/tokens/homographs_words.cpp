@@ -46,8 +46,27 @@ QString timePhrases() {
     return list;
 }
 
-const TWordClassSet NounLikeBeforePray =
-    WordClassSetOf({1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 60, 61, 62, 65, 66});
+const TWordClassSet NounLikeBeforePray = WordClassSetOf({ClassEnNounSingular,
+                                                         ClassEnNounOrAdjective,
+                                                         ClassEnNounOrModifier,
+                                                         ClassEnNounOrVerb,
+                                                         ClassEnNounVerbOrAdjective,
+                                                         ClassEnNounModifierOrVerb,
+                                                         ClassEnNounAdjectiveOrModifier,
+                                                         ClassEnNounVerbAdjectiveOrModifier,
+                                                         ClassEnNounOrPastForm,
+                                                         ClassEnNounOrEdForm,
+                                                         ClassEnNounOrPastParticiple,
+                                                         ClassEnNounOrFiniteOrParticiple,
+                                                         ClassEnNounOrBaseOrParticiple,
+                                                         ClassEnNounPlural,
+                                                         ClassEnCollectiveNoun,
+                                                         ClassEnPluralNounOrThirdPerson,
+                                                         ClassEnPluralNominal,
+                                                         ClassEnNeuterNominal,
+                                                         ClassEnPluralNominalGenitive,
+                                                         ClassEnGenitiveNoun,
+                                                         ClassEnGenitivePlural});
 
 bool isDash(const QString& text) {
     return text == u"-"_s || text == QString(QChar(0x97)) || text == u"—"_s;
@@ -75,7 +94,10 @@ bool allOrBothTakesTwo(TExpressionEn& s, int k) {
     if (s.WordInList(d, u"<have><had><hadst><were><hast>"_tags) && s.WordClassInSet(next, PastVerbForms))
         return true;
     if (s.WordIs(d, u"were"_s) &&
-        s.WordClassInSet(next, WordClassSetOf({11, 12, 13, 14, 41, 51, 53, 56, 57})))
+        s.WordClassInSet(next, WordClassSetOf({ClassEnNounOrEdForm, ClassEnNounOrPastParticiple,
+                                               ClassEnNounOrFiniteOrParticiple, ClassEnNounOrBaseOrParticiple,
+                                               ClassEnIngForm, ClassEnEdForm, ClassEnPastParticiple,
+                                               ClassEnFiniteOrParticiple, ClassEnBaseOrParticiple})))
         return true;
     return s.WordInList(d, ModalsForAll) && s.WordClassInSet(next, VerbCapableV);
 }
@@ -140,7 +162,12 @@ bool resolveNamedHomograph(TExpressionEn& s, int k) {
         if (s.WordCategoryInSet(b, CategorySetOf({CatAdjective, CatAdverb})) || s.IsMeasureNoun(b) ||
             s.WordClassIs(b, ClassEnAdjectiveOrAdverb) ||
             (s.WordCategoryIs(d, CatDeterminer) &&
-             s.WordClassInSet(b, WordClassSetOf({2, 5, 8, 9, 23, 25, 26, 27, 28, 29}))))
+             s.WordClassInSet(
+                 b, WordClassSetOf({ClassEnNounOrAdjective, ClassEnNounVerbOrAdjective,
+                                    ClassEnNounAdjectiveOrModifier, ClassEnNounVerbAdjectiveOrModifier,
+                                    ClassEnAdjectiveOrVerb, ClassEnAdjectiveOrModifier,
+                                    ClassEnAdjectiveModifierOrVerb, ClassEnAdjectiveOrAdverb,
+                                    ClassEnComparative, ClassEnSuperlative}))))
             w->Category = CatAdverb;
     } else if (s.WordIs(k, u"when"_s)) {
         setClass(ClassEnConjunction);
@@ -168,7 +195,7 @@ bool resolveNamedHomograph(TExpressionEn& s, int k) {
             setClass(ClassEnNumeral);
         else if (s.WordInList(p, SubjectPronouns))
             setClass(ClassEnAdverb);
-        else if (s.WordClassInSet(b, WordClassSetOf({116, 117})))
+        else if (s.WordClassInSet(b, WordClassSetOf({ClassEnDefiniteArticle, ClassEnIndefiniteArticle})))
             setClass(ClassEnVerbBase);
     } else if (s.WordIs(k, u"no"_s)) {
         if (s.IsValidIndex(b) && !s.WordIs(b, u","_s) && !s.WordCategoryIs(b, CatConjunction) &&
@@ -193,7 +220,8 @@ bool resolveNamedHomograph(TExpressionEn& s, int k) {
             (!head.isEmpty() && IsWordInTagList(head, DeterminerWordsWithAn, true, false));
         if (beforeDeterminer && !s.WordInList(d, DeterminersOrThis))
             setClass(ClassEnPreposition);
-        else if (s.WordIs(k, u"round"_s) && s.WordClassInSet(d, WordClassSetOf({1, 15})))
+        else if (s.WordIs(k, u"round"_s) &&
+                 s.WordClassInSet(d, WordClassSetOf({ClassEnNounSingular, ClassEnNounPlural})))
             setClass(ClassEnAdverb);
         else if (s.WordIs(k, u"outside"_s) && s.WordClassAllowsCategory(d, CatNoun))
             setClass(ClassEnAdverb);
@@ -207,15 +235,20 @@ bool resolveNamedHomograph(TExpressionEn& s, int k) {
         setClass(ClassEnPreposition);
     } else if (s.WordInList(k, u"<flat><fair><thick><full><ill><double><free>"_tags)) {
         w->DeleteMeaningsOfCategory(CatAdverb);
-        if (w->Meanings.GetCount() > 0 && w->Meanings.GetWordClasses(false, false) == WordClassSetOf({1, 21}))
+        if (w->Meanings.GetCount() > 0 && w->Meanings.GetWordClasses(false, false) ==
+                                              WordClassSetOf({ClassEnNounSingular, ClassEnAdjective}))
             setClass(ClassEnNounOrAdjective);
     } else if (s.WordIs(k, u"mine"_s)) {
         int p = d;
         while (s.WordClassIs(p, ClassEnAdjective))
             --p;
         const bool dash = s.IsValidIndex(d) && isDash(words->GetWord(d)->Text);
-        if (!dash && (!s.WordInList(p, u"<a><an><the>"_tags) ||
-                      s.WordClassInSet(b, WordClassSetOf({1, 2, 3, 8, 12, 15, 16, 60}))))
+        if (!dash &&
+            (!s.WordInList(p, u"<a><an><the>"_tags) ||
+             s.WordClassInSet(
+                 b, WordClassSetOf({ClassEnNounSingular, ClassEnNounOrAdjective, ClassEnNounOrModifier,
+                                    ClassEnNounAdjectiveOrModifier, ClassEnNounOrPastParticiple,
+                                    ClassEnNounPlural, ClassEnCollectiveNoun, ClassEnPluralNominal}))))
             w->DeleteMeaningsOfCategory(CatNoun);
         else
             setClass(ClassEnNounSingular);
@@ -240,9 +273,12 @@ bool resolveNamedHomograph(TExpressionEn& s, int k) {
         setClass(ClassEnPastParticiple);
     } else if (s.WordIs(k, u"means"_s)) {
         int p = d;
-        while (s.WordClassInSet(p, WordClassSetOf({21, 28, 29})))
+        while (
+            s.WordClassInSet(p, WordClassSetOf({ClassEnAdjective, ClassEnComparative, ClassEnSuperlative})))
             --p;
-        if (s.WordClassInSet(p, WordClassSetOf({109, 117, 124, 129}))) setClass(ClassEnNounSingular);
+        if (s.WordClassInSet(p, WordClassSetOf({ClassEnPronounOrDeterminer109, ClassEnIndefiniteArticle,
+                                                ClassEnSingularDeterminer, ClassEnProperAdjective})))
+            setClass(ClassEnNounSingular);
     } else if (s.WordInList(k, TimePhrases)) {
         const bool afterDeterminer =
             s.WordInList(d, DeterminerWordsWithAn) && s.WordClassAllowsCategory(g, CatPreposition);
@@ -270,7 +306,8 @@ void ResolveLexicalHomographWord(TExpressionEn& s, int k) {
     const int d = k - 1, b = k + 1;
     const auto setClass = [&](TWordClass c) { w->SetWordClass(c); };
 
-    if ((s.WordInList(k, NamedHomographs) || s.WordInList(k, timePhraseList())) && resolveNamedHomograph(s, k))
+    if ((s.WordInList(k, NamedHomographs) || s.WordInList(k, timePhraseList())) &&
+        resolveNamedHomograph(s, k))
         return;
     if (w->WordClass == ClassEnNounVerbOrAdjective && s.EnglishWord(k) &&
         s.EnglishWord(k)->GetPrimaryCategory() == CatAdjective) {
@@ -279,7 +316,9 @@ void ResolveLexicalHomographWord(TExpressionEn& s, int k) {
             !s.WordInList(d, InfinitiveMarkers))
             setClass(ClassEnAdjective);
     } else if (w->WordClass == ClassEnAdjectiveOrAdverb && !s.WordIs(k, u"still"_s)) {
-        if (s.WordClassInSet(b, WordClassSetOf({1, 15, 60, 61, 62, 65, 66})) ||
+        if (s.WordClassInSet(b, WordClassSetOf({ClassEnNounSingular, ClassEnNounPlural, ClassEnPluralNominal,
+                                                ClassEnNeuterNominal, ClassEnPluralNominalGenitive,
+                                                ClassEnGenitiveNoun, ClassEnGenitivePlural})) ||
             (s.WordInList(b, u"<and><or><&>"_tags) && s.WordClassIs(k + 2, ClassEnAdjective)))
             setClass(ClassEnAdjective);
     } else if (w->WordClass == ClassEnNounOrAdjective && s.EnglishWord(k) &&
@@ -292,9 +331,11 @@ void ResolveLexicalHomographWord(TExpressionEn& s, int k) {
             firstSubentryCode(w, CatNoun, false) == u"31"_s) {
             setClass(ClassEnNounSingular);
         } else if (w->WordClass == ClassEnVerbBase &&
-                   w->Meanings.GetWordClasses(false, false) != WordClassSetOf({1, 99}) &&
+                   w->Meanings.GetWordClasses(false, false) !=
+                       WordClassSetOf({ClassEnNounSingular, ClassEnAdverb}) &&
                    firstSubentryCode(w, CatNoun, true) == u"31"_s &&
-                   s.WordClassInSet(d, WordClassSetOf({104, 116, 117}))) {
+                   s.WordClassInSet(d, WordClassSetOf({ClassEnPossessiveDeterminer, ClassEnDefiniteArticle,
+                                                       ClassEnIndefiniteArticle}))) {
             w->Meanings.GetItem(0).WordClass = ClassEnNounSingular;
             setClass(ClassEnNounSingular);
         }

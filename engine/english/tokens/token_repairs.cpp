@@ -23,12 +23,15 @@ using namespace english;
 namespace {
 
 const TTagList UnitNouns{
-    u"<year><month><week><day><hour><minute><second><dollar><penny><cent><colour><color><mile><foot><acre><yard>"
+    u"<year><month><week><day><hour><minute><second><dollar><penny><cent><colour><color><mile><foot><acre><"
+    u"yard>"
     u"<inch><centimeter><centimetre><meter><metre><kilometer><kilometre><kilogram><kilogramme><gram><gramme>"
     u"<tonne><bit><kilobyte><byte><megabyte><gigabyte><terabyte><point><track><storey><story><degree><page>"
     u"<mile><tuple><liter><litre><speed><word><line><gallon><figure><digit><pound>"};
 // The classes of the noun after a number and its unit ("a 5 day trip"), asked before the unit itself.
-const TWordClassSet NounsAfterUnit = WordClassSetOf({1, 15, 16, 60, 61, 62, 65, 66});
+const TWordClassSet NounsAfterUnit = WordClassSetOf(
+    {ClassEnNounSingular, ClassEnNounPlural, ClassEnCollectiveNoun, ClassEnPluralNominal,
+     ClassEnNeuterNominal, ClassEnPluralNominalGenitive, ClassEnGenitiveNoun, ClassEnGenitivePlural});
 const TTagList CapitalizedCommonWords{
     u"<Aides><Job><Main><Even><Major><Assumption><First><Brown><Labour><Diet><Black><Commission><House>"};
 const TTagList KeptPhrases{u"<in order to><in order not to><for a long time><in no way>"};
@@ -40,8 +43,12 @@ const TTagList CompassPhrases{
     u"<north of><east of><west of><south of><north-east of><south-east of><north-west of><south-west of>"
     u"<northeast of><southeast of><northwest of><southwest of>"};
 // Classes of the past forms after "'s" and "'d" that make them "has" and "had".
-const TWordClassSet HasHadPastClasses = WordClassSetOf({11, 12, 13, 14, 51, 53, 56, 57});
-const TWordClassSet PerfectClasses = WordClassSetOf({11, 12, 51, 53});
+const TWordClassSet HasHadPastClasses =
+    WordClassSetOf({ClassEnNounOrEdForm, ClassEnNounOrPastParticiple, ClassEnNounOrFiniteOrParticiple,
+                    ClassEnNounOrBaseOrParticiple, ClassEnEdForm, ClassEnPastParticiple,
+                    ClassEnFiniteOrParticiple, ClassEnBaseOrParticiple});
+const TWordClassSet PerfectClasses =
+    WordClassSetOf({ClassEnNounOrEdForm, ClassEnNounOrPastParticiple, ClassEnEdForm, ClassEnPastParticiple});
 const TTagList TokenRepairsFrequencyAdverbs{u"<now><always><never><sometimes><ever><hardly ever>"};
 
 // Renderings of unit nouns in Polish number-unit compounds.
@@ -50,8 +57,8 @@ struct UnitRendering {
     const char16_t* Rendering;
 };
 constexpr UnitRendering PolishUnitRenderings[] = {
-    {u"speed", u"bieg *11"},   {u"word", u"wyraz *11"}, {u"figure", u"cyfra *2"}, {u"second", u"sekunda *2"},
-    {u"bit", u"bit *11"},      {u"yard", u"jard *1"},   {u"page", u"stronica *2"},
+    {u"speed", u"bieg *11"}, {u"word", u"wyraz *11"}, {u"figure", u"cyfra *2"},  {u"second", u"sekunda *2"},
+    {u"bit", u"bit *11"},    {u"yard", u"jard *1"},   {u"page", u"stronica *2"},
 };
 
 // German renderings of a unit after a number and a hyphen ("5-day" is "5-tägig").
@@ -65,9 +72,13 @@ constexpr GermanUnitRendering GermanUnitRenderings[] = {
     {u"year", u"jährig *7"},
 };
 
-bool startsWithCapital(const QString& text) { return !text.isEmpty() && text.front().isUpper(); }
+bool startsWithCapital(const QString& text) {
+    return !text.isEmpty() && text.front().isUpper();
+}
 
-QString lastPart(const QString& text) { return text.section(u' ', -1, -1, QString::SectionSkipEmpty); }
+QString lastPart(const QString& text) {
+    return text.section(u' ', -1, -1, QString::SectionSkipEmpty);
+}
 
 // A token of digits ("5", "12").
 bool isNumberToken(const QString& text) {
@@ -85,11 +96,13 @@ void TExpressionEn::FixEarlyCapitalsAndAbbreviations() {
         const TBaseExprWord* before = words->GetWord(last - 1);
         const bool degree = unit->LeadingText.contains(u'°') || before->Text.endsWith(u'°') ||
                             words->GetBeforeAfter(last).Before.contains(u'°') ||
-                            words->GetBeforeAfter(last - 1).After.contains(u'°') || unit->SourceToken.contains(u'°');
+                            words->GetBeforeAfter(last - 1).After.contains(u'°') ||
+                            unit->SourceToken.contains(u'°');
         // A letter glued to the word before it by a sign ("Ctrl+Z.") is no initial of a name either.
         const QString between = words->GetBeforeAfter(last - 1).After + words->GetBeforeAfter(last).Before;
         const bool glued = !between.isEmpty() && !between.contains(u' ');
-        if (unit->HasFeature(FeatInitial) && ((degree && (unit->Text == u"C."_s || unit->Text == u"F."_s)) || glued) &&
+        if (unit->HasFeature(FeatInitial) &&
+            ((degree && (unit->Text == u"C."_s || unit->Text == u"F."_s)) || glued) &&
             !words->TextAfter.contains(u'.')) {
             const QString letter = unit->Text.left(1);
             unit->AssignText(letter);
@@ -111,8 +124,9 @@ void TExpressionEn::FixEarlyCapitalsAndAbbreviations() {
         if (TargetLanguage == LanguagePolish &&
             (w->WordClass == ClassEnDefiniteArticle || w->WordClass == ClassEnIndefiniteArticle))
             w->ProducesOutput = 0;
-        const QString written =
-            !w->SourceToken.isEmpty() ? w->SourceToken : (w->SurfaceText.isEmpty() ? w->Text : w->SurfaceText);
+        const QString written = !w->SourceToken.isEmpty()
+                                    ? w->SourceToken
+                                    : (w->SurfaceText.isEmpty() ? w->Text : w->SurfaceText);
         if (WordIs(i, u"lives"_s)) {
             w->SetWordClass(ClassEnPluralNounOrThirdPerson);
         } else if (written == u"IT"_s && (i == 0 || words->GetWord(i - 1)->HadUpperCase()) &&
@@ -188,11 +202,13 @@ void TExpressionEn::SetReflexivePronounPerson() {
     static const struct {
         QStringView Text;
         int Person;
-    } persons[] = {{u"myself", 1},  {u"yourself", 2}, {u"thyself", 2},   {u"himself", 3},    {u"herself", 3},
-                   {u"itself", 3},  {u"oneself", 3},  {u"ourselves", 4}, {u"yourselves", 5}, {u"themselves", 6}};
+    } persons[] = {{u"myself", 1},     {u"yourself", 2},  {u"thyself", 2}, {u"himself", 3},
+                   {u"herself", 3},    {u"itself", 3},    {u"oneself", 3}, {u"ourselves", 4},
+                   {u"yourselves", 5}, {u"themselves", 6}};
     // The texts above as one list: a word in it, ignoring case, is one of them.
-    static const TTagList anyPerson{u"<myself><yourself><thyself><himself><herself><itself><oneself><ourselves>"
-                                    u"<yourselves><themselves>"};
+    static const TTagList anyPerson{
+        u"<myself><yourself><thyself><himself><herself><itself><oneself><ourselves>"
+        u"<yourselves><themselves>"};
     TBaseExprWords* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
         if (!WordInList(i, anyPerson, true)) continue;
@@ -237,8 +253,8 @@ void TExpressionEn::JoinNumberUnitCompounds() {
             words->GetWord(i + 3)->ProducesOutput = 0;
             third()->AddFeature(FeatSplitLastPart);
         }
-        if (w->HasFeature(FeatSplitFirstPart) && WordIs(i + 1, u"-"_s) && third()->HasFeature(FeatSplitLastPart) &&
-            WordInList(i + 2, UnitNouns, true) && isNumber(w)) {
+        if (w->HasFeature(FeatSplitFirstPart) && WordIs(i + 1, u"-"_s) &&
+            third()->HasFeature(FeatSplitLastPart) && WordInList(i + 2, UnitNouns, true) && isNumber(w)) {
             // A. Number, hyphen and unit: "5-day".
             treatHyphen(w, next());
             w->AddFeature(FeatNoPolishNumberFormOrDegree);
@@ -296,7 +312,9 @@ void TExpressionEn::JoinNumberUnitCompounds() {
                 if (!adjectives && !bothGuessed) next()->ProducesOutput = 0;
             }
             if (third()->HasFeature(FeatSplitLastPart)) {
-                if (WordIs(i, u"second"_s, true) && WordClassInSet(i + 2, WordClassSetOf({21, 28, 29}))) {
+                if (WordIs(i, u"second"_s, true) &&
+                    WordClassInSet(
+                        i + 2, WordClassSetOf({ClassEnAdjective, ClassEnComparative, ClassEnSuperlative}))) {
                     w->SetWordClass(ClassEnAdjective);
                 } else if (WordInList(i + 2, u"<covered><run>"_tags, true)) {
                     if (w->Category == CatUndecided && WordClassAllowsCategory(i, CatNoun))
@@ -325,7 +343,8 @@ void TExpressionEn::SplitLooseFixedPhrases() {
         bool split = false;
         if (WordInList(i, AdverbialPhrases, true) || w->WordClass == ClassFixedPhrase) {
             split = next->Category == CatNoun || WordInList(i + 1, u"<skrot1><skrot2>"_tags) ||
-                    (WordClassAllowsCategory(i + 1, CatNoun) && nextEn && nextEn->GetPrimaryCategory() == CatNoun) ||
+                    (WordClassAllowsCategory(i + 1, CatNoun) && nextEn &&
+                     nextEn->GetPrimaryCategory() == CatNoun) ||
                     (next->Category == CatAdjective && startsWithCapital(last)) ||
                     (WordClassAllowsCategory(i + 1, CatAdjective) && nextEn &&
                      nextEn->GetPrimaryCategory() == CatAdjective &&
@@ -333,31 +352,33 @@ void TExpressionEn::SplitLooseFixedPhrases() {
         }
         if (!split) {
             const bool clauseMiddle = i > 0 && !WordIs(i - 1, u","_s);
-            split = (WordIs(i, u"but for"_s, true) && WordIs(i - 1, u","_s)) ||
-                    (WordIs(i, u"that of"_s, true) &&
-                     (WordClassAllowsCategory(i - 1, CatPreposition) ||
-                      words->GetWord(i - 1)->Meanings.HasClassInSet(WordClassSetOf({90})))) ||
-                    (WordIs(i + 1, u"-"_s) && TextInCategory(last, u"language$"_s) &&
-                     WordInCategory(i + 2, u"language$"_s)) ||
-                    (WordIs(i, u"like that"_s, true) && WordInList(i - 1, u"<would><I>"_tags)) ||
-                    (WordIs(i, u"like this"_s, true) &&
-                     (WordInList(i - 1, u"<I><you><we><they>"_tags, true) ||
-                      (WordIs(i - 1, u"not"_s, true) && WordIs(i - 2, u"do"_s, true)))) ||
-                    (WordInList(i, CompassPhrases, true) &&
-                     (WordInList(i - 1, u"<a><the>"_tags, true) ||
-                      WordClassInSet(i - 1, WordClassSetOf({21, 80, 81, 104, 105, 116, 117, 118, 119, 120, 121, 122,
-                                                            123, 124, 125, 126, 127, 128, 129, 130})))) ||
-                    (WordIs(i, u"no matter"_s, true) && !WordInList(i + 1, WhWords, true)) ||
-                    // "my first day at school" is the first of the days, not a first day at work ("Einstand").
-                    WordInList(i, u"<first day>"_tags, true) ||
-                    // "the car which is red", "the hotel, which is near": the relative clause, not "nämlich".
-                    // "Which is better?" asks.
-                    (WordInList(i, u"<which is><which are><which was><which were>"_tags, true) &&
-                     ((i > 0 && (WordIs(i - 1, u","_s) || words->GetWord(i - 1)->HasMeaningOfCategory(CatNoun))) ||
-                      (i == 0 && SentenceEndContains(u"?"_s)))) ||
-                    (WordIs(i, u"now that"_s, true) && (clauseMiddle || BaseFormIs(i + 1, u"be"_s))) ||
-                    // "house number 5": the number names the house, "number" goes with its numeral.
-                    (last.compare(u"number"_s, Qt::CaseInsensitive) == 0 && isNumberToken(next->Text));
+            split =
+                (WordIs(i, u"but for"_s, true) && WordIs(i - 1, u","_s)) ||
+                (WordIs(i, u"that of"_s, true) &&
+                 (WordClassAllowsCategory(i - 1, CatPreposition) ||
+                  words->GetWord(i - 1)->Meanings.HasClassInSet(WordClassSetOf({ClassEnPreposition})))) ||
+                (WordIs(i + 1, u"-"_s) && TextInCategory(last, u"language$"_s) &&
+                 WordInCategory(i + 2, u"language$"_s)) ||
+                (WordIs(i, u"like that"_s, true) && WordInList(i - 1, u"<would><I>"_tags)) ||
+                (WordIs(i, u"like this"_s, true) &&
+                 (WordInList(i - 1, u"<I><you><we><they>"_tags, true) ||
+                  (WordIs(i - 1, u"not"_s, true) && WordIs(i - 2, u"do"_s, true)))) ||
+                (WordInList(i, CompassPhrases, true) &&
+                 (WordInList(i - 1, u"<a><the>"_tags, true) ||
+                  WordClassInSet(i - 1, WordClassSetOf({21,  80,  81,  104, 105, 116, 117, 118, 119, 120, 121,
+                                                        122, 123, 124, 125, 126, 127, 128, 129, 130})))) ||
+                (WordIs(i, u"no matter"_s, true) && !WordInList(i + 1, WhWords, true)) ||
+                // "my first day at school" is the first of the days, not a first day at work ("Einstand").
+                WordInList(i, u"<first day>"_tags, true) ||
+                // "the car which is red", "the hotel, which is near": the relative clause, not "nämlich".
+                // "Which is better?" asks.
+                (WordInList(i, u"<which is><which are><which was><which were>"_tags, true) &&
+                 ((i > 0 &&
+                   (WordIs(i - 1, u","_s) || words->GetWord(i - 1)->HasMeaningOfCategory(CatNoun))) ||
+                  (i == 0 && SentenceEndContains(u"?"_s)))) ||
+                (WordIs(i, u"now that"_s, true) && (clauseMiddle || BaseFormIs(i + 1, u"be"_s))) ||
+                // "house number 5": the number names the house, "number" goes with its numeral.
+                (last.compare(u"number"_s, Qt::CaseInsensitive) == 0 && isNumberToken(next->Text));
         }
         if (!split && w->Category == CatNoun) {
             // A plain adjective before a person noun is no lexicalised noun of its own.
@@ -373,7 +394,8 @@ void TExpressionEn::SplitLooseFixedPhrases() {
             const QString surface = w->Text.toLower();
             if (!split && parts.size() == 2 && parts[0].endsWith(u"ing"_s) && surface.endsWith(u's') &&
                 !surface.endsWith(u"ss"_s) && surface != base.toLower())
-                split = WordInList(i + 1, u"<is><was><has><makes><takes><helps><costs><needs><can><keeps>"_tags, true);
+                split = WordInList(
+                    i + 1, u"<is><was><has><makes><takes><helps><costs><needs><can><keeps>"_tags, true);
         }
         // "Does this bus stop at the station?", "Does your dog bite?": after an opening "do" of a question
         // the last part of a lexicon compound that is the question's subject is its verb, when no verb
@@ -418,13 +440,13 @@ void TExpressionEn::attachPossessive(int i) {
     TBaseExprWords* words = GetWords();
     const int c = i - 1;
     TBaseExprWord* owner = words->GetWord(c);
-    const bool pronounWithEnding =
-        owner->Category == CatPronoun &&
-        (owner->Text.endsWith(u"body"_s) || owner->Text.endsWith(u"one"_s) || owner->Text.endsWith(u"thing"_s) ||
-         owner->Text.endsWith(u" else"_s));
+    const bool pronounWithEnding = owner->Category == CatPronoun &&
+                                   (owner->Text.endsWith(u"body"_s) || owner->Text.endsWith(u"one"_s) ||
+                                    owner->Text.endsWith(u"thing"_s) || owner->Text.endsWith(u" else"_s));
     const bool plainWord = !owner->Guessed && !owner->HasMeaningOfCategory(CatNoun) &&
-                           !WordInList(c, u"<other><any other><no other><one another><another><each other><next>"
-                                          u"<today>"_tags,
+                           !WordInList(c,
+                                       u"<other><any other><no other><one another><another><each other><next>"
+                                       u"<today>"_tags,
                                        true) &&
                            !pronounWithEnding && !owner->Text.contains(u' ');
     owner->TakeSubExpressions(words->GetWord(i));
@@ -506,7 +528,8 @@ void TExpressionEn::ResolveContractions() {
         LookUpWordAs(1, u"that"_s, u"that"_s, ClassNotSet);
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
-        // "I've", "we'll", "you're": the split-off part written as a word of its own gets its blank ("Ich habe").
+        // "I've", "we'll", "you're": the split-off part written as a word of its own gets its blank ("Ich
+        // habe").
         if (i > 0 && w->SourceToken.startsWith(u'\'') && WordInList(i, u"<have><will><are><am>"_tags, true))
             blankBefore(i);
         if (WordIs(i, u"skrot1"_s)) {
@@ -526,7 +549,8 @@ void TExpressionEn::ResolveContractions() {
                 }
                 SetWordText(i, text, false);
             } else if ((WordIs(i - 1, u"everyone"_s, true) && WordInList(i + 1, u"<a><an>"_tags, true)) ||
-                       WordInList(i - 1, u"<that><here><how><there><what><when><where><who><like that>"_tags, true)) {
+                       WordInList(i - 1, u"<that><here><how><there><what><when><where><who><like that>"_tags,
+                                  true)) {
                 SetWordText(i, u"is"_s, false);
             } else if (WordIs(i - 1, u"let"_s, true)) {
                 SetWordText(i, u"us"_s, false);
@@ -588,7 +612,9 @@ bool TExpressionEn::isHadBetter(int i) {
         if (WordIs(k, u"than"_s, true)) return false;
     if (!GetWords()->GetWord(v)->HasMeaningOfCategory(CatNoun)) return true;
     const int n = v + 1;
-    return !IsValidIndex(n) || WordInList(n, u"<.><!><,><up><me><you><him><her><it><us><them><the><a><an><this><that>"_tags, true);
+    return !IsValidIndex(n) ||
+           WordInList(n, u"<.><!><,><up><me><you><him><her><it><us><them><the><a><an><this><that>"_tags,
+                      true);
 }
 
 } // namespace wf

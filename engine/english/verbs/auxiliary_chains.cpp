@@ -38,9 +38,8 @@ const TTagList GoverningModals{
     u"<can><canst><cannot><might><mightest><mightst><may><mayest><mayst><must><must2><should><shouldest>"
     u"<shouldst><could><couldest><couldst><dare><darest><darest><need><ought><oughtest><oughtst>"};
 // Modals before a perfect "have".
-const TTagList PerfectModals{
-    u"<can><canst><cannot><could><couldest><couldst><might><mightest><mightst>"
-    u"<may><mayest><mayst><must><must2><should><shouldest><shouldst>"};
+const TTagList PerfectModals{u"<can><canst><cannot><could><couldest><couldst><might><mightest><mightst>"
+                             u"<may><mayest><mayst><must><must2><should><shouldest><shouldst>"};
 const TTagList OughtWords{u"<ought><oughtest><oughtst>"};
 const TTagList PastModals{u"<could><couldest><couldst><might><mightest><mightst>"};
 const TTagList MightWords{u"<might><mightest><mightst>"};
@@ -51,9 +50,8 @@ const TTagList AuxiliaryChainsWouldWords{u"<would><wouldest><wouldst>"};
 const TTagList BeToNounHeads{
     u"<intention><care><purpose><goal><objective><subject><aim><plan><decision><idea><hope><ambition><way>"
     u"<challenge><compromise><message><job><move><approach><step>"};
-const TTagList BeToBlockingModals{
-    u"<will><would><shall><should><can><cannot><could><may><might><used to>"
-    u"<dare><must><must2><ought><need><to>"};
+const TTagList BeToBlockingModals{u"<will><would><shall><should><can><cannot><could><may><might><used to>"
+                                  u"<dare><must><must2><ought><need><to>"};
 const TTagList SubjectPronounsAfterWho{u"<I><you1><thou><he><she><we><they><it1><it11><you><it><you2><it2>"};
 
 constexpr int VoicePassiveAuxiliary = 3;
@@ -81,8 +79,13 @@ constexpr int PersonGovernedVerb = 7;
 constexpr int PersonInfinitive = 8;
 constexpr int PolishFormPerfectModal = 2;
 
-const TWordClassSet ModalGovernedClasses = WordClassSetOf({4, 5, 6, 14, 31, 56, 57});
-const TWordClassSet ChainGovernedClasses = WordClassSetOf({4, 5, 6, 13, 14, 31, 56, 57});
+const TWordClassSet ModalGovernedClasses = WordClassSetOf(
+    {ClassEnNounOrVerb, ClassEnNounVerbOrAdjective, ClassEnNounModifierOrVerb, ClassEnNounOrBaseOrParticiple,
+     ClassEnVerbBase, ClassEnFiniteOrParticiple, ClassEnBaseOrParticiple});
+const TWordClassSet ChainGovernedClasses =
+    WordClassSetOf({ClassEnNounOrVerb, ClassEnNounVerbOrAdjective, ClassEnNounModifierOrVerb,
+                    ClassEnNounOrFiniteOrParticiple, ClassEnNounOrBaseOrParticiple, ClassEnVerbBase,
+                    ClassEnFiniteOrParticiple, ClassEnBaseOrParticiple});
 
 } // namespace
 
@@ -145,7 +148,7 @@ int TExpressionEn::AnalyzeModal(int a) {
     if (WordIs(a, u"cannot"_s, true)) modal->Negation1 = NegationFused;
     if (WordInList(a, MightWords, true) && WordIs(a + 1, u"not"_s, true)) {
         modal->Negation1 = NegationMightNot;
-        wordOf(a + 1)->SetWordClass(ClassSilentParticle);
+        wordOf(a + 1)->SetWordClass(ClassEnParticle);
         wordOf(a + 1)->ProducesOutput = 0;
     }
     const auto defaults = [this, a]() {
@@ -336,7 +339,7 @@ bool TExpressionEn::JoinPerfectParticiple(int a, int r) {
     TBaseExprWord* part = wordOf(r);
     have->SetWordClass(ClassNoOutput);
     have->AddFeature(FeatHaveOfPerfect);
-    part->SetWordClass(ClassPastParticiple);
+    part->SetWordClass(ClassEnPastParticiple);
     part->CategoryMark1 = 0;
     part->AddFeature(FeatPerfect);
     const bool having = WordIs(a, u"having"_s, true);
@@ -416,22 +419,26 @@ void TExpressionEn::JoinPerfectChain(int a) {
 
 int TExpressionEn::AnalyzeHave(int a) {
     if (!IsValidIndex(a)) return a + 1;
-    // "has gone", "has already gone": the lexicon's adverb "gone" (weg) after "have" is the participle of "go".
+    // "has gone", "has already gone": the lexicon's adverb "gone" (weg) after "have" is the participle of
+    // "go".
     for (int k = a + 1; IsValidIndex(k) && k <= a + 3; ++k) {
         if (WordIs(k, u"gone"_s, true)) {
             if (!WordClassInSet(k, ParticipleClasses))
-                LookUpWordAs(k, u"go"_s, wordOf(k)->Text, ClassPastParticiple);
+                LookUpWordAs(k, u"go"_s, wordOf(k)->Text, ClassEnPastParticiple);
             break;
         }
-        // "have run", "has hit": a verb whose participle is its base form, read as the base form after "have".
-        if (WordInList(k, u"<run><hit><cost><hurt><let><set><shut><spread><quit><burst><bet><split><upset>"
-                          u"<overcome><overrun><broadcast><forecast>"_tags,
+        // "have run", "has hit": a verb whose participle is its base form, read as the base form after
+        // "have".
+        if (WordInList(k,
+                       u"<run><hit><cost><hurt><let><set><shut><spread><quit><burst><bet><split><upset>"
+                       u"<overcome><overrun><broadcast><forecast>"_tags,
                        true) &&
             !WordClassInSet(k, ParticipleClasses) && !(IsValidIndex(k + 1) && WordIs(k + 1, u"of"_s, true))) {
-            LookUpWordAs(k, wordOf(k)->Text.toLower(), wordOf(k)->Text, ClassPastParticiple);
+            LookUpWordAs(k, wordOf(k)->Text.toLower(), wordOf(k)->Text, ClassEnPastParticiple);
             break;
         }
-        if (categoryOf(k) != CatAdverb && !WordIs(k, u"not"_s, true) && !(k == a + 1 && categoryOf(k) == CatPronoun))
+        if (categoryOf(k) != CatAdverb && !WordIs(k, u"not"_s, true) &&
+            !(k == a + 1 && categoryOf(k) == CatPronoun))
             break;
     }
     const int r = FindParticipleAfterHave(a);
@@ -444,7 +451,7 @@ int TExpressionEn::AnalyzeHave(int a) {
         SetGovernedInfinitive(r + 1);
     } else if (IsInNounGroup(r)) {
         const int after = GetGroupLast(r) + 1;
-        if ((wordClassOf(after) == ClassEdForm || wordClassOf(after) == ClassPastParticiple) &&
+        if ((wordClassOf(after) == ClassEnEdForm || wordClassOf(after) == ClassEnPastParticiple) &&
             !WordInList(after, u"<called><named><left><based>"_tags, true))
             variant = 3;
     }
@@ -483,7 +490,7 @@ int TExpressionEn::AnalyzeDo(int a) {
     r = SkipAdverbials(SkipInvertedSubject(a, r));
     if (WordIs(r, u"like"_s, true)) LookUpWordAs(r, u"like1"_s, wordOf(r)->Text, ClassEnVerbBase);
     // A verb whose past has the spelling of its base ("cost", "put", "cut") is the base after "do".
-    if (wordClassOf(r) == ClassEdForm && wordOf(r)->BaseForm == wordOf(r)->Text)
+    if (wordClassOf(r) == ClassEnEdForm && wordOf(r)->BaseForm == wordOf(r)->Text)
         wordOf(r)->ChooseMeaningOfClass(WordClassSetOf({ClassEnVerbBase}), false);
     if (!WordClassInSet(r, ChainGovernedClasses)) return a + 1;
     TBaseExprWord* aux = wordOf(a);
@@ -536,7 +543,8 @@ bool TExpressionEn::IsBeToConstruction(int p, int r) {
     if (IsInNounGroup(k) && baseFormIn(GetNounGroupHead(k), BeToNounHeads)) return false;
     if (WordInList(r - 1, u"<right><enough>"_tags, true)) return false;
     if (WordIs(r - 1, u"not"_s, true) && r - 1 > p) return false;
-    if (WordInList(p - 1, u"<who><what>"_tags, true) && WordInList(p + 1, SubjectPronounsAfterWho)) return false;
+    if (WordInList(p - 1, u"<who><what>"_tags, true) && WordInList(p + 1, SubjectPronounsAfterWho))
+        return false;
     if (WordIs(p - 1, u"another way"_s, true) || WordIs(p + 1, u"enough"_s, true)) return false;
     if (WordInList(p - 1, BeToBlockingModals, true)) return false;
     int first = 0;
@@ -558,16 +566,21 @@ bool TExpressionEn::IsBeToConstruction(int p, int r) {
 bool TExpressionEn::isFeelingIngAdjective(int p, int r) {
     static const QString FeelingVerbs =
         u"<bore><excite><interest><amaze><astonish><tire><exhaust><relax><surprise><disappoint><annoy><worry>"
-        u"<frighten><terrify><confuse><embarrass><shock><depress><fascinate><satisfy><thrill><charm><convince>"
+        u"<frighten><terrify><confuse><embarrass><shock><depress><fascinate><satisfy><thrill><charm><"
+        u"convince>"
         u"<frustrate><irritate><overwhelm><puzzle><refresh><reassure><alarm><disturb><entertain><inspire>"
         u"<intrigue><challenge><excite><amuse><encourage><threaten><insult><humiliate><disgust><terrify>"_s;
     bool degree = false;
     for (int k = p + 1; k < r; ++k)
-        degree = degree || WordInList(k, u"<very><really><so><too><quite><extremely><rather><pretty><incredibly>"
-                                         u"<absolutely><a bit><a little><terribly><awfully><fairly>"_tags, true);
+        degree = degree || WordInList(k,
+                                      u"<very><really><so><too><quite><extremely><rather><pretty><incredibly>"
+                                      u"<absolutely><a bit><a little><terribly><awfully><fairly>"_tags,
+                                      true);
     const int n = r + 1;
-    const bool ends = !IsValidIndex(n) || WordInList(n, u"<.><!><?><,><;><:><and><but><or><because><for><to>"_tags, true) ||
-                      (categoryOf(n) == CatAdverb && (!IsValidIndex(n + 1) || WordInList(n + 1, u"<.><!><?><,>"_tags, true)));
+    const bool ends = !IsValidIndex(n) ||
+                      WordInList(n, u"<.><!><?><,><;><:><and><but><or><because><for><to>"_tags, true) ||
+                      (categoryOf(n) == CatAdverb &&
+                       (!IsValidIndex(n + 1) || WordInList(n + 1, u"<.><!><?><,>"_tags, true)));
     // "so boring that ...": the degree word's clause follows.
     if (!ends && !(degree && WordIs(n, u"that"_s, true))) return false;
     return degree || BaseFormInList(r, FeelingVerbs);
@@ -633,8 +646,10 @@ int TExpressionEn::AnalyzeBe(int p) {
     // 1. "is going to", "was able to", "are allowed to", "is bound to", "is due to".
     // "I'm going to bed": "go to bed" is a verb phrase of the dictionary, not the future of "bed".
     const auto goToPhrase = [&]() {
-        if (!WordIs(r, u"going"_s, true) || !IsValidIndex(g) || !Subset || !Subset->MainDictionary) return false;
-        if (IsValidIndex(g + 1) && !WordCategoryIs(g + 1, CatAdverb) && !WordInList(g + 1, u"<.><!><?><,>"_tags))
+        if (!WordIs(r, u"going"_s, true) || !IsValidIndex(g) || !Subset || !Subset->MainDictionary)
+            return false;
+        if (IsValidIndex(g + 1) && !WordCategoryIs(g + 1, CatAdverb) &&
+            !WordInList(g + 1, u"<.><!><?><,>"_tags))
             return false;
         int index = -1;
         return Subset->MainDictionary->FindWord(u"go to "_s + wordOf(g)->Text.toLower(), index) && index >= 0;
@@ -703,7 +718,7 @@ int TExpressionEn::AnalyzeBe(int p) {
     }
     if (WordClassInSet(r, ParticipleClasses) && !stateAdjective) {
         TBaseExprWord* part = wordOf(r);
-        part->SetWordClass(ClassPastParticiple);
+        part->SetWordClass(ClassEnPastParticiple);
         part->Voice = VoicePassiveParticiple;
         part->AddFeature(FeatPassiveParticiple);
         be->Voice = VoicePassiveAuxiliary;

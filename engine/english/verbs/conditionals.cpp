@@ -27,7 +27,7 @@ constexpr int TargetFormPresent = 1;
 constexpr int TargetFormConditional = 11;
 constexpr int TargetFormGermanSubjunctivePast = 5;
 constexpr int TargetFormGermanWuerde = 10; // "würde" with the infinitive
-constexpr int TenseWouldDo = 4; // the tense of "would do", "would have done"
+constexpr int TenseWouldDo = 4;            // the tense of "would do", "would have done"
 constexpr int TargetFormGermanZuInfinitive = 19;
 constexpr int TargetFormGermanBeingParticiple = 35;
 
@@ -56,8 +56,9 @@ void TExpressionEn::ExpandParticiplePhrase() {
     if (TargetLanguage != TargetGerman) return;
     TBaseExprWords* ws = GetWords();
     for (int i = 0; i < ws->GetCount(); ++i) {
-        if (EdUseOf(wordOf(i)) != EdUseAdjectival || !nounGroupOf(i - 1) || textIn(i, u"<PRON2><RELAT1>"_tags) ||
-            !textIs(i + 1, u"by") || categoryOf(i + 1) != CatPreposition || !IsInPrepositionalGroup(i + 2))
+        if (EdUseOf(wordOf(i)) != EdUseAdjectival || !nounGroupOf(i - 1) ||
+            textIn(i, u"<PRON2><RELAT1>"_tags) || !textIs(i + 1, u"by") ||
+            categoryOf(i + 1) != CatPreposition || !IsInPrepositionalGroup(i + 2))
             continue;
         wordOf(i)->AddFeature(FeatFormDecidedOrSayingVerb);
         RemoveFromGroup(i);
@@ -116,14 +117,16 @@ void TExpressionEn::RenderGerundsAndParticiples() {
             } else if (target == TargetFrench && preposition && textIs(c, u"after")) {
                 if (textIs(i, u"living")) w->AddFeature(FeatFormDecidedOrSayingVerb);
                 w->TargetFormCode = 20;
-            } else if ((target == TargetSpanish || target == TargetPortuguese) && preposition && textIs(c, u"without")) {
+            } else if ((target == TargetSpanish || target == TargetPortuguese) && preposition &&
+                       textIs(c, u"without")) {
                 w->TargetFormCode = 30;
-            } else if (target >= TargetFrench && target <= TargetPortuguese && preposition && textIs(c, u"by")) {
+            } else if (target >= TargetFrench && target <= TargetPortuguese && preposition &&
+                       textIs(c, u"by")) {
                 w->TargetFormCode = target == TargetFrench ? 32 : (target == TargetItalian ? 10 : 25);
                 wordOf(c)->ProducesOutput = 0;
                 w->AddFeature(FeatFormDecidedOrSayingVerb);
-            } else if (target == TargetGerman && textIs(i, u"being") && EdUseOf(wordOf(i + 1)) == EdUseAdjectival &&
-                       IsNounGroupLast(i + 1)) {
+            } else if (target == TargetGerman && textIs(i, u"being") &&
+                       EdUseOf(wordOf(i + 1)) == EdUseAdjectival && IsNounGroupLast(i + 1)) {
                 w->ProducesOutput = 0;
                 if (own) own->SetLast(i + 1);
                 SetGroupHead(i + 1);
@@ -143,7 +146,7 @@ void TExpressionEn::RenderGerundsAndParticiples() {
                 germanZu = true;
                 if (GetWords()->InsertWord(i, u"to"_s, QString(), false, false, false)) {
                     TBaseExprWord* to = wordOf(i);
-                    to->SetWordClass(ClassParticleTo);
+                    to->SetWordClass(ClassEnParticle);
                     to->ProducesOutput = 0;
                     ++i; // on the -ing form again
                 }
@@ -165,7 +168,8 @@ void TExpressionEn::RenderGerundsAndParticiples() {
             if (germanZu)
                 if (TBaseExprGroup* g = nounGroupOf(i + 1); g && g->Kind == KindNominalObject)
                     g->TargetCase = 4;
-        } else if (IngUseOf(w) == IngUseAdjectival && IsToInfinitive(i + 2) && tenseOf(i + 2) == TenseInfinitive) {
+        } else if (IngUseOf(w) == IngUseAdjectival && IsToInfinitive(i + 2) &&
+                   tenseOf(i + 2) == TenseInfinitive) {
             wordOf(i + 2)->FormCode = TenseInfinitive2;
         }
     }
@@ -233,8 +237,8 @@ void TExpressionEn::MarkConditionalClauses() {
             if (v == -2) v = firstVerb(i);
             return v;
         };
-        if (german && textIs(i, u"if") && would() && verbFrom() >= 0 && WordHasFeature(v, FeatHaveOfPerfect) &&
-            firstVerb(v + 1) >= 0 && tenseOf(firstVerb(v + 1)) == 2) {
+        if (german && textIs(i, u"if") && would() && verbFrom() >= 0 &&
+            WordHasFeature(v, FeatHaveOfPerfect) && firstVerb(v + 1) >= 0 && tenseOf(firstVerb(v + 1)) == 2) {
             // "If you had asked me, I would have helped": the subjunctive pluperfect ("Wenn du mich gefragt
             // hättest").
             // The participle takes the tense of "would have done", which German writes "hätte ... getan".
@@ -247,8 +251,9 @@ void TExpressionEn::MarkConditionalClauses() {
                 wordOf(i)->FixedRendering = polishPersonForm(u"gdyby"_s, personOf(v), u"gdyby"_s);
                 wordOf(v)->TargetFormCode = TargetFormConditional;
             }
-            // German: the condition beside "would" is the subjunctive ("Wenn ich du wäre", "Wenn ich es gewusst
-            // hätte"): the verb that writes the finite form, the perfect's participle when "had" is silent.
+            // German: the condition beside "would" is the subjunctive ("Wenn ich du wäre", "Wenn ich es
+            // gewusst hätte"): the verb that writes the finite form, the perfect's participle when "had" is
+            // silent.
             if (german && would()) {
                 for (int k = v; IsValidIndex(k) && k <= v + 4 && !WordHasFeature(k, FeatClauseStart); ++k) {
                     TBaseExprWord* w = wordOf(k);
@@ -258,8 +263,9 @@ void TExpressionEn::MarkConditionalClauses() {
                     // "käme"); any other verb says it with "würde" ("wenn du im Lotto gewinnen würdest").
                     QString german = MainTranslationOf(k).section(u'*', 0, 0).trimmed();
                     german = german.section(u' ', -1);
-                    if (IsWordInTagList(german, u"<sein><haben><werden><können><müssen><dürfen><sollen><wollen>"
-                                                u"<mögen><wissen><kommen><gehen><geben><brauchen><lassen>"_tags,
+                    if (IsWordInTagList(german,
+                                        u"<sein><haben><werden><können><müssen><dürfen><sollen><wollen>"
+                                        u"<mögen><wissen><kommen><gehen><geben><brauchen><lassen>"_tags,
                                         false, false))
                         w->TargetFormCode = TargetFormGermanSubjunctivePast;
                     else
@@ -283,12 +289,12 @@ void TExpressionEn::MarkConditionalClauses() {
             const int after = firstVerb(i + 1);
             if (after >= 0) {
                 wordOf(after)->AddFeature(FeatConditionalVerb);
-                wordOf(i)->FixedRendering =
-                    polish ? polishPersonForm(u"aby"_s, personOf(after), u"aby"_s) : wordOf(i)->FixedRendering;
+                wordOf(i)->FixedRendering = polish ? polishPersonForm(u"aby"_s, personOf(after), u"aby"_s)
+                                                   : wordOf(i)->FixedRendering;
                 if (polish) wordOf(after)->TargetFormCode = TargetFormConditional;
             }
             if (textIn(i - 1, u"<so><in order>"_tags) && textIs(i, u"that")) {
-                wordOf(i - 1)->WordClass = ClassParticleTo;
+                wordOf(i - 1)->WordClass = ClassEnParticle;
                 wordOf(i - 1)->ProducesOutput = 0;
             }
         } else if (textIn(i, u"<unless><lest>"_tags)) {
@@ -312,7 +318,8 @@ void TExpressionEn::MarkConditionalClauses() {
             const TExprWordEn* en = EnglishWord(verb);
             if (en && en->AuxiliaryMark != 0 && vw->WordClass == ClassNoOutput) {
                 for (int n = verb + 1; n < GetWords()->GetCount(); ++n)
-                    if (categoryOf(n) == CatVerb || WordHasFeature(n, FeatPerfect) || WordHasFeature(n, FeatProgressive)) {
+                    if (categoryOf(n) == CatVerb || WordHasFeature(n, FeatPerfect) ||
+                        WordHasFeature(n, FeatProgressive)) {
                         wordOf(n)->Negation1 = 1;
                         break;
                     }

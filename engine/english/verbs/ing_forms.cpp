@@ -64,7 +64,7 @@ const IngLists& ingLists() {
 } // namespace
 
 bool TExpressionEn::IsNounBeforeIng(int i) {
-    const int c = wordClassOf(i + 1);
+    const TWordClass c = wordClassOf(i + 1);
     return (c == ClassEnNounSingular || c == ClassEnNounPlural) && !WordHasFeature(i + 1, FeatPerson);
 }
 
@@ -109,13 +109,14 @@ bool TExpressionEn::ClassifyIngByWordLists(int i) {
 
 bool TExpressionEn::ClassifyIngCollocations(int i) {
     // The table names singular and plural nouns alike ("teaching assistant", "spending cuts").
-    const int next = wordClassOf(i + 1);
+    const TWordClass next = wordClassOf(i + 1);
     if (next != ClassEnNounSingular && next != ClassEnNounPlural) return false;
     const bool adjectival =
         (textIs(i, u"grazing") && (baseFormIs(i + 1, u"animal") || WordHasFeature(i + 1, FeatAnimal))) ||
         (textIs(i, u"devastating") && baseFormIn(i + 1, u"<drought><wind>"_tags)) ||
         (textIs(i, u"fascinating") && !WordHasFeature(i + 1, FeatPerson)) ||
-        (textIs(i, u"teaching") && baseFormIs(i + 1, u"assistant")) || textIn(i, u"<leading><willing>"_tags) ||
+        (textIs(i, u"teaching") && baseFormIs(i + 1, u"assistant")) ||
+        textIn(i, u"<leading><willing>"_tags) ||
         (textIs(i, u"appalling") && WordHasFeature(i + 1, FeatThing)) ||
         (textIs(i, u"breaking") && textIs(i + 1, u"news")) ||
         WordSequenceInList(i, 2, u"<accounting rules><pricing inefficiencies><non-performing loans>"_tags);
@@ -194,16 +195,17 @@ int TExpressionEn::IngClausePosition(int i) {
             return IngUseNominal;
         }
         const int h = GetNounGroupHead(i);
-        const int hc = wordClassOf(h);
+        const TWordClass hc = wordClassOf(h);
         if (hc != ClassEnNounSingular && hc != ClassEnNounPlural) return IngUseAdjectival;
         const int m = SkipAdverbialPhrases(GetGroupLast(h) + 1);
-        const int mc = wordClassOf(m);
-        if (mc == ClassEnVerbBase || mc == ClassVerbThirdPerson)
-            return (hc == ClassEnNounSingular && mc == ClassVerbThirdPerson) ||
+        const TWordClass mc = wordClassOf(m);
+        if (mc == ClassEnVerbBase || mc == ClassEnVerbThirdPerson)
+            return (hc == ClassEnNounSingular && mc == ClassEnVerbThirdPerson) ||
                            (hc == ClassEnNounPlural && mc == ClassEnVerbBase)
                        ? IngUseAdjectival
                        : IngUseNominal;
-        if (baseFormIn(i, u"<attempt><make><keep><limit>"_tags) && hc == ClassEnNounPlural && IsVerbOrAuxiliary(m))
+        if (baseFormIn(i, u"<attempt><make><keep><limit>"_tags) && hc == ClassEnNounPlural &&
+            IsVerbOrAuxiliary(m))
             return IngUseNominal;
         return textIs(i, u"excluding") ? IngUseAdverbial : IngUseAdjectival;
     }
@@ -258,7 +260,7 @@ void TExpressionEn::ClassifyIngForm(int i) {
     const auto use = [&] { return int(IngUseOf(w)); };
 
     if (textIs(i, u"being") && IsNounGroupLast(i) &&
-        (wordClassOf(i + 1) == ClassEdForm || wordClassOf(i + 1) == ClassPastParticiple) &&
+        (wordClassOf(i + 1) == ClassEnEdForm || wordClassOf(i + 1) == ClassEnPastParticiple) &&
         IsOneWordGroup(i + 1)) {
         const int before = categoryOf(SkipAdverbials(i - 1, true));
         const bool nounBefore =
@@ -290,7 +292,7 @@ void TExpressionEn::ClassifyIngForm(int i) {
 void TExpressionEn::classifyIngInContext(int i) {
     TBaseExprWord* w = wordOf(i);
     const IngLists& l = ingLists();
-    const int next = wordClassOf(i + 1);
+    const TWordClass next = wordClassOf(i + 1);
     if (WordHasFeature(i, FeatHavingParticipleOrIngReading)) {
         const int before = IsInNounGroup(i) ? GetGroupFirst(i) - 1 : i - 1;
         SetIngUse(i, categoryOf(before) == CatPreposition ? IngUseNominal : IngUseAdverbial);
@@ -312,9 +314,10 @@ void TExpressionEn::classifyIngInContext(int i) {
 
     // a. first part of a compound inside a noun group
     if (textIn(i, l.InGroup) && !IsNounGroupLast(i) &&
-        (next == ClassEnNounSingular || next == ClassEnNounPlural || next == ClassNounCollective ||
-         next == ClassPluralNominal60 || next == ClassNeuterNominal61 || next == ClassPluralNominal62 ||
-         next == ClassNounClass65 || next == ClassNounClass66)) {
+        (next == ClassEnNounSingular || next == ClassEnNounPlural || next == ClassEnCollectiveNoun ||
+         next == ClassEnPluralNominal || next == ClassEnNeuterNominal ||
+         next == ClassEnPluralNominalGenitive || next == ClassEnGenitiveNoun ||
+         next == ClassEnGenitivePlural)) {
         SetIngUse(i, IngUseNominal);
         w->AddFeature(FeatNominalIng);
         w->AddFeature(FeatNounAsModifierOrJoined);
@@ -356,7 +359,8 @@ void TExpressionEn::classifyIngInContext(int i) {
             }
         } else if (before == CatNoun || before == CatPronoun) {
             const bool personBefore = WordHasFeature(i - 1, FeatPerson);
-            if (IsNounGroupLast(i) && textIn(i, u"<smuggling><financing><blessing>"_tags) && before == CatNoun) {
+            if (IsNounGroupLast(i) && textIn(i, u"<smuggling><financing><blessing>"_tags) &&
+                before == CatNoun) {
                 SetIngUse(i, IngUseNominal);
             } else if (IsNounGroupLast(i) && textIn(i, l.InGroup) && before == CatNoun && !personBefore) {
                 SetIngUse(i, IngUseNominal);
@@ -399,10 +403,9 @@ void TExpressionEn::classifyIngInContext(int i) {
         return;
     }
     // d. article, -ing form, adjective closing the group
-    const int before = wordClassOf(i - 1);
-    if ((before == ClassDefiniteArticle || before == ClassIndefiniteArticle) &&
-        (next == ClassEnAdjective || next == ClassAdjectiveComparative ||
-         next == ClassAdjectiveSuperlative) &&
+    const TWordClass before = wordClassOf(i - 1);
+    if ((before == ClassEnDefiniteArticle || before == ClassEnIndefiniteArticle) &&
+        (next == ClassEnAdjective || next == ClassEnComparative || next == ClassEnSuperlative) &&
         IsNounGroupLast(i + 1)) {
         SetIngUse(i, IngUseNominal);
         TBaseExprGroup* g = nounGroupOf(i);

@@ -34,8 +34,14 @@ const TTagList InversionBeForms{u"<be><am><is><are><was><wast><wert><were><been>
 const TTagList ItPronouns{u"<it><it1><it11>"};
 
 const TCategorySet WalkedCategories = CategorySetOf({CatAdverb, CatConjunction, CatInterjection});
-const TWordClassSet AfterGoverning = WordClassSetOf({11, 12, 13, 14, 31, 35, 56, 57});
-const TWordClassSet AfterHave = WordClassSetOf({11, 12, 13, 14, 51, 53, 56, 57});
+const TWordClassSet AfterGoverning =
+    WordClassSetOf({ClassEnNounOrEdForm, ClassEnNounOrPastParticiple, ClassEnNounOrFiniteOrParticiple,
+                    ClassEnNounOrBaseOrParticiple, ClassEnVerbBase, ClassEnVerbBaseOrPresent,
+                    ClassEnFiniteOrParticiple, ClassEnBaseOrParticiple});
+const TWordClassSet AfterHave =
+    WordClassSetOf({ClassEnNounOrEdForm, ClassEnNounOrPastParticiple, ClassEnNounOrFiniteOrParticiple,
+                    ClassEnNounOrBaseOrParticiple, ClassEnEdForm, ClassEnPastParticiple,
+                    ClassEnFiniteOrParticiple, ClassEnBaseOrParticiple});
 const TWordClassSet AfterBe = WordClassSetOf({ClassEnIngForm});
 
 } // namespace
@@ -68,7 +74,9 @@ void TExpressionEn::MarkInvertedAuxiliaries() {
             neither->Category = quint8(category);
         }
     };
-    const auto noNorFrom = [this, words](int k) { return FindWordInRange(k, words->GetCount() - 1, u"<nor>"_tags) < 0; };
+    const auto noNorFrom = [this, words](int k) {
+        return FindWordInRange(k, words->GetCount() - 1, u"<nor>"_tags) < 0;
+    };
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
         w->InitialWordClass = w->WordClass;
@@ -124,12 +132,14 @@ void TExpressionEn::MarkInvertedAuxiliaries() {
         } else if (WordIs(f, u"neither"_s, true) && BaseFormIs(i, u"do"_s) &&
                    WordInList(i + 1, InversionSubjectPronouns) && IsInBareNounGroup(i + 1) && noNorFrom(f)) {
             RemoveFromNounGroup(f);
-            if (TargetLanguage == TargetPolish && (f == 0 || WordIs(f - 1, u","_s)) && i + 1 == words->GetCount() - 1) {
+            if (TargetLanguage == TargetPolish && (f == 0 || WordIs(f - 1, u","_s)) &&
+                i + 1 == words->GetCount() - 1) {
                 setNeither(f, u"neither2"_s);
                 w->ProducesOutput = 0;
                 TBaseExprWord* pronoun = words->GetWord(i + 1);
                 pronoun->InitialWordClass = pronoun->WordClass;
-                // The pronoun takes the place of "neither"; the auxiliary is now at i+1 and not visited again.
+                // The pronoun takes the place of "neither"; the auxiliary is now at i+1 and not visited
+                // again.
                 if (words->MoveWord(i + 1, f, true, true)) ++i;
             } else {
                 setNeither(f, u"neither1"_s);

@@ -26,8 +26,6 @@ namespace {
 constexpr int ScoreFinite = 100;
 constexpr int ScoreParticiple = 0;
 
-constexpr TEnClass ClassEitherFiniteOrParticiple = TEnClass{56};
-
 // Speech verbs by base form: at the sentence start, and elsewhere.
 const TTagList SpeechVerbsAtStart{
     u"<say><ask><tell><suggest><answer><reply><report><cry><acknowledge><explain><demand><exclaim><call out>"
@@ -61,8 +59,8 @@ FeatureSet intransitiveOnly() {
     return set;
 }
 
-bool isEdClass(int c) {
-    return c == ClassEdForm || c == ClassEitherFiniteOrParticiple;
+bool isEdClass(TWordClass c) {
+    return c == ClassEnEdForm || c == ClassEnFiniteOrParticiple;
 }
 
 } // namespace
@@ -122,12 +120,12 @@ void TExpressionEn::ApplyParticipleUse(int i, int use, const FeatureSet& removed
     TBaseExprWord* w = wordOf(i);
     w->CategoryMark1 = quint8(use);
     w->Features &= ~removed;
-    if (w->WordClass == ClassEitherFiniteOrParticiple) {
+    if (w->WordClass == ClassEnFiniteOrParticiple) {
         if (use == EdUseVerbal) {
-            w->SetWordClass(ClassVerbBaseOrPresent);
+            w->SetWordClass(ClassEnVerbBaseOrPresent);
             w->CategoryMark1 = 0;
         } else if (use == EdUseAdjectival) {
-            w->SetWordClass(ClassEdForm);
+            w->SetWordClass(ClassEnEdForm);
         }
     }
     if (use == EdUseAdjectival) {
@@ -186,11 +184,11 @@ bool TExpressionEn::FindCoordinatedVerbForm(TParticipleDecision& d) {
     int use = 0;
     if (baseFormIs(partner, u"be born"))
         use = EdUseAdjectival;
-    else if (wordClassOf(partner) == ClassPastForm)
+    else if (wordClassOf(partner) == ClassEnPastForm)
         use = EdUseVerbal;
-    else if (wordClassOf(partner) == ClassPastParticiple)
+    else if (wordClassOf(partner) == ClassEnPastParticiple)
         use = EdUseAdjectival;
-    else if (wordClassOf(partner) == ClassEdForm)
+    else if (wordClassOf(partner) == ClassEnEdForm)
         use = EdUseOf(wordOf(partner));
     if (use == 0) return false;
     d.decide(use);
@@ -331,7 +329,8 @@ bool TExpressionEn::decideReportedSpeech(TParticipleDecision& d) {
 bool TExpressionEn::decideParticipleContext(TParticipleDecision& d) {
     const int i = d.i;
     // Coordinated after prepositional groups with no noun group before them.
-    if (textIn(i - 1, u"<and><or><&>"_tags) && IsInPrepositionalGroup(i - 2) && categoryOf(i + 1) == CatNoun) {
+    if (textIn(i - 1, u"<and><or><&>"_tags) && IsInPrepositionalGroup(i - 2) &&
+        categoryOf(i + 1) == CatNoun) {
         int p = i - 2;
         while (IsInPrepositionalGroup(p)) {
             p = GetGroupFirst(p) - 1;
@@ -373,8 +372,11 @@ bool TExpressionEn::decideParticipleContext(TParticipleDecision& d) {
     // Comparisons, "tired and bored", a coordination after a sentence-initial group, "by doing".
     if (const int t = SkipAdverbials(i - 1, true); textIs(t, u"than")) {
         if (baseFormIs(FindClauseMainVerb(i, false), u"be") || (textIs(t - 1, u"rather") && [&] {
-                const int c = wordClassOf(t - 2);
-                return c == 2 || c == 5 || c == 8 || c == 9 || c == 21 || c == 23 || (c >= 25 && c <= 29);
+                const TWordClass c = wordClassOf(t - 2);
+                return c == ClassEnNounOrAdjective || c == ClassEnNounVerbOrAdjective ||
+                       c == ClassEnNounAdjectiveOrModifier || c == ClassEnNounVerbAdjectiveOrModifier ||
+                       c == ClassEnAdjective || c == ClassEnAdjectiveOrVerb ||
+                       (c >= ClassEnAdjectiveOrModifier && c <= ClassEnSuperlative);
             }())) {
             d.decide(EdUseAdjectival);
             return true;
@@ -416,8 +418,8 @@ bool TExpressionEn::decideBySubjectSearch(TParticipleDecision& d) {
                 break;
             }
             if (IsInBareNounGroup(e)) {
-                const int c = wordClassOf(e);
-                if (!((c == ClassEdForm || c == ClassPastParticiple) && baseFormIs(e - 1, u"be"))) break;
+                const TWordClass c = wordClassOf(e);
+                if (!((c == ClassEnEdForm || c == ClassEnPastParticiple) && baseFormIs(e - 1, u"be"))) break;
             }
             --e;
         }
@@ -441,7 +443,7 @@ bool TExpressionEn::decideBySubjectSearch(TParticipleDecision& d) {
     const int n = SkipTimePrepositionalGroups(i + 1, false);
     if (IsInBareNonTimeNounGroup(n) && !IsAdjectivalGroup(n)) {
         if (textIn(i, CalledNamedRelated) && !textIn(i + 1, ObjectPronouns)) return false;
-        const int c1 = wordClassOf(i + 1);
+        const TWordClass c1 = wordClassOf(i + 1);
         if (textIs(i, u"limited") && WordHasFeature(i + 1, FeatYearOrCommaCandidate))
             d.decide(EdUseAdjectival);
         else if (isEdClass(wordClassOf(i - 2)) && IsFiniteVerb(i - 2) &&
@@ -477,7 +479,8 @@ bool TExpressionEn::decideByObjectBefore(TParticipleDecision& d) {
         !HasVerbBeforeInClause(GetGroupFirst(w - 2) - 1))
         return false;
     // "the man that3 saw the dog bitten": the participle belongs to the object.
-    const bool objectVerb = isEdClass(wordClassOf(w)) && IsFiniteVerb(w) && textIn(w - 1, u"<that3><who>"_tags);
+    const bool objectVerb =
+        isEdClass(wordClassOf(w)) && IsFiniteVerb(w) && textIn(w - 1, u"<that3><who>"_tags);
     d.decide(objectVerb ? EdUseVerbal : EdUseAdjectival);
     return true;
 }

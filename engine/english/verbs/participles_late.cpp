@@ -39,7 +39,7 @@ bool TExpressionEn::decideTransitiveOnly(TParticipleDecision& d) {
     // The last of a run of coordinated transitive -ed forms ("built and sold").
     int k = i;
     while (textIn(k + 1, u"<and><or><&>"_tags) &&
-           (wordClassOf(k + 2) == ClassEdForm || wordClassOf(k + 2) == ClassPastForm) &&
+           (wordClassOf(k + 2) == ClassEnEdForm || wordClassOf(k + 2) == ClassEnPastForm) &&
            WordHasFeature(k + 2, FeatTransitive) && !IsAdjectivalWord(k + 2))
         k += 2;
     const int x = SkipAdverbialsAndNot(k + 1);
@@ -80,13 +80,15 @@ bool TExpressionEn::decideOtherVerb(TParticipleDecision& d) {
         d.decide(EdUseVerbal);
         return true;
     }
-    if (textIn(SkipAdverbials(i - 1, true), u"<which><which1><which1S><which2><who><who1><who2><what>"_tags)) {
+    if (textIn(SkipAdverbials(i - 1, true),
+               u"<which><which1><which1S><which2><who><who1><who2><what>"_tags)) {
         d.decide(EdUseVerbal);
         return true;
     }
     if (textIs(i - 1, u"that3") && textIs(i + 1, u"and")) {
-        const int c = wordClassOf(i + 2);
-        if ((c == 13 || c == ClassVerbBaseOrPresent || c == ClassEdForm || c == ClassPastForm || c == 56) &&
+        const TWordClass c = wordClassOf(i + 2);
+        if ((c == ClassEnNounOrFiniteOrParticiple || c == ClassEnVerbBaseOrPresent || c == ClassEnEdForm ||
+             c == ClassEnPastForm || c == ClassEnFiniteOrParticiple) &&
             IsInBareNounGroup(i + 3)) {
             d.decide(EdUseVerbal);
             return true;
@@ -155,7 +157,7 @@ void TExpressionEn::decideByPosition(TParticipleDecision& d) {
         } else {
             d.decide(EdUseVerbal);
         }
-    } else if (wordClassOf(i + 1) != ClassEdForm) {
+    } else if (wordClassOf(i + 1) != ClassEnEdForm) {
         if (IsFiniteVerb(SkipAdverbialPhrases(i + 1)))
             d.decide(EdUseAdjectival);
         else

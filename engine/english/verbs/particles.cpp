@@ -24,40 +24,69 @@ using namespace english;
 
 namespace {
 
-constexpr TEnClass ClassNounOrAdjectiveProvisional = TEnClass{2};
-constexpr TEnClass ClassNounOrModifier = TEnClass{3};
-constexpr TEnClass ClassAdjectiveOrAdverb = TEnClass{27};
-constexpr TEnClass ClassConjunctionOrPreposition = TEnClass{95};
-constexpr TEnClass ClassParticle96 = TEnClass{96};
 constexpr int LikelyFiniteLimit = 10;
 
-const TWordClassSet S1 = WordClassSetOfRanges({{31, 49}, {80, 80}, {104, 105}, {116, 117}, {122, 123}, {127, 128}});
+const TWordClassSet S1 =
+    WordClassSetOfRanges({{31, 49}, {80, 80}, {104, 105}, {116, 117}, {122, 123}, {127, 128}});
 const TWordClassSet S2 = [] {
     TWordClassSet set = S1;
     set.set(ClassEnPreposition);
     return set;
 }();
 const TWordClassSet GroupOpeners =
-    WordClassSetOfRanges({{1, 3}, {8, 8}, {12, 12}, {15, 16}, {21, 22}, {25, 25}, {28, 29}, {41, 41}, {53, 53},
-                          {60, 62}, {65, 66}, {80, 82}, {101, 110}, {112, 130}, {255, 255}});
-const TWordClassSet PreNominal = WordClassSetOfRanges({{80, 81}, {104, 105}, {116, 130}});
-const TWordClassSet ParticlesArticles = WordClassSetOf({116, 117});
-const TWordClassSet ParticlesPastForms = WordClassSetOfRanges({{11, 14}, {51, 51}, {53, 53}, {56, 57}});
-const TWordClassSet ModifiedByPrettyStill = WordClassSetOfRanges({{2, 3}, {5, 6}, {8, 9}, {21, 29}});
-const TWordClassSet FiniteBaseClasses = WordClassSetOf({31, 32, 35, 52});
-const TWordClassSet AfterNearAdverb = WordClassSetOf({61, 62, 65, 66, 116, 117});
-const TWordClassSet NotClauseVerbAfterFor = WordClassSetOf({41, 51, 52, 53});
-const TWordClassSet YouVerbBeforeObject = WordClassSetOf({10, 11, 13, 35, 51, 52, 56});
+    WordClassSetOfRanges({{ClassEnNounSingular, ClassEnNounOrModifier},
+                          {ClassEnNounAdjectiveOrModifier, ClassEnNounAdjectiveOrModifier},
+                          {ClassEnNounOrPastParticiple, ClassEnNounOrPastParticiple},
+                          {ClassEnNounPlural, ClassEnCollectiveNoun},
+                          {ClassEnAdjective, ClassEnModifier},
+                          {ClassEnAdjectiveOrModifier, ClassEnAdjectiveOrModifier},
+                          {ClassEnComparative, ClassEnSuperlative},
+                          {ClassEnIngForm, ClassEnIngForm},
+                          {ClassEnPastParticiple, ClassEnPastParticiple},
+                          {ClassEnPluralNominal, ClassEnPluralNominalGenitive},
+                          {ClassEnGenitiveNoun, ClassEnGenitivePlural},
+                          {ClassEnNumeral, ClassEnPronoun},
+                          {ClassEnFirstPronoun, ClassEnPronounOrDeterminer110},
+                          {ClassEnGroupClosingPronoun, ClassEnLastDeterminer},
+                          {ClassEnUnknown, ClassEnUnknown}});
+const TWordClassSet PreNominal =
+    WordClassSetOfRanges({{ClassEnNumeral, ClassEnPronounOrNumeral},
+                          {ClassEnPossessiveDeterminer, ClassEnPossessivePronounOrDeterminer},
+                          {ClassEnDefiniteArticle, ClassEnLastDeterminer}});
+const TWordClassSet ParticlesArticles = WordClassSetOf({ClassEnDefiniteArticle, ClassEnIndefiniteArticle});
+const TWordClassSet ParticlesPastForms =
+    WordClassSetOfRanges({{ClassEnNounOrEdForm, ClassEnNounOrBaseOrParticiple},
+                          {ClassEnEdForm, ClassEnEdForm},
+                          {ClassEnPastParticiple, ClassEnPastParticiple},
+                          {ClassEnFiniteOrParticiple, ClassEnBaseOrParticiple}});
+const TWordClassSet ModifiedByPrettyStill =
+    WordClassSetOfRanges({{ClassEnNounOrAdjective, ClassEnNounOrModifier},
+                          {ClassEnNounVerbOrAdjective, ClassEnNounModifierOrVerb},
+                          {ClassEnNounAdjectiveOrModifier, ClassEnNounVerbAdjectiveOrModifier},
+                          {ClassEnAdjective, ClassEnSuperlative}});
+const TWordClassSet FiniteBaseClasses =
+    WordClassSetOf({ClassEnVerbBase, ClassEnVerbThirdPerson, ClassEnVerbBaseOrPresent, ClassEnPastForm});
+const TWordClassSet AfterNearAdverb =
+    WordClassSetOf({ClassEnNeuterNominal, ClassEnPluralNominalGenitive, ClassEnGenitiveNoun,
+                    ClassEnGenitivePlural, ClassEnDefiniteArticle, ClassEnIndefiniteArticle});
+const TWordClassSet NotClauseVerbAfterFor =
+    WordClassSetOf({ClassEnIngForm, ClassEnEdForm, ClassEnPastForm, ClassEnPastParticiple});
+const TWordClassSet YouVerbBeforeObject =
+    WordClassSetOf({ClassEnNounOrPastForm, ClassEnNounOrEdForm, ClassEnNounOrFiniteOrParticiple,
+                    ClassEnVerbBaseOrPresent, ClassEnEdForm, ClassEnPastForm, ClassEnFiniteOrParticiple});
 
 const TTagList AdverbWords{u"<back><home><wrong><weekly><underground><right><monthly><deep>"};
 const TTagList OwnAfter{
-    u"<I><you1><thou><we><they><will><would><shall><should><can><can't><cannot><could><may><might><dare><must>"
+    u"<I><you1><thou><we><they><will><would><shall><should><can><can't><cannot><could><may><might><dare><"
+    u"must>"
     u"<must2><ought to><used to><canst><couldest><couldst><darest><darst><mayest><mayst><mightest><mightst>"
     u"<shalt><shouldest><shouldst><willt><wouldest><wouldst><ought><oughtest><oughtst>"};
 const TTagList ParticlesInfinitiveMarkers{u"<to><in order to><in order not to><as to><so as to>"};
-const TTagList ForwardVerbAfter{u"<will><willt><would><wouldest><wouldst><can><canst><could><couldest><couldst>"};
+const TTagList ForwardVerbAfter{
+    u"<will><willt><would><wouldest><wouldst><can><canst><could><couldest><couldst>"};
 const TTagList CloseVerbAfter{
-    u"<to><in order to><in order not to><as to><so as to><do><does><doth><doest><dost><did><didst><will><willt>"
+    u"<to><in order to><in order not to><as to><so as "
+    u"to><do><does><doth><doest><dost><did><didst><will><willt>"
     u"<would><wouldest><wouldst><shall><shalt><should><shouldest><shouldst><must><can><canst><cannot><may>"
     u"<mayest><mayst><might><mightest><mightst><ought><oughtest><oughtst><dare><darest><I><we><they><you1>"
     u"<thou>"};
@@ -76,7 +105,7 @@ public:
     void AboutAndPastForms(int i);
 
 private:
-    int cls(int i) { return words ? ClassCode(words->WordClassAt(i)) : ClassCode(ClassNotSet); }
+    TWordClass cls(int i) { return words ? words->WordClassAt(i) : TWordClass(ClassNotSet); }
     // The sentence's own words straight from the list (the placeholder out of range).
     TBaseExprWord* w(int i) { return words->WordOrPlaceholder(i); }
     int primary(int i) {
@@ -111,7 +140,7 @@ private:
         decided(i);
     }
     void chooseVerb(int i) {
-        const int verbClass = ConvertWordType(qMax(cls(i), 0), CatVerb, s.SourceLanguage);
+        const int verbClass = ConvertWordType(qMax(ClassCode(cls(i)), 0), CatVerb, s.SourceLanguage);
         chooseCategory(i, CatVerb,
                        verbClass > 0 ? WordClassFromCode(verbClass) : TWordClass(ClassEnVerbBase));
     }
@@ -161,7 +190,7 @@ void TParticleRules::Word(int i) {
         if (s.WordIs(i, u"close"_s)) return close(i);
         if (s.WordIs(i, u"near"_s)) return near(i);
     }
-    if (cls(i) == ClassNounOrModifier) {
+    if (cls(i) == ClassEnNounOrModifier) {
         const bool modifier = s.WordCategoryIs(n, CatNoun) ||
                               (s.WordCategoryIs(n, CatUndecided) && primary(n) == CatNoun) ||
                               (s.WordIs(i, u"top"_s) && s.WordHasFeature(n, FeatNumberWord));
@@ -175,13 +204,13 @@ void TParticleRules::Word(int i) {
         return;
     }
     TExprWordEn* en = s.EnglishWord(i);
-    if (cls(i) == ClassAdjectiveOrAdverb || (en && en->HasProvisionalClass(ClassAdjectiveOrAdverb))) {
+    if (cls(i) == ClassEnAdjectiveOrAdverb || (en && en->HasProvisionalClass(ClassEnAdjectiveOrAdverb))) {
         adjectiveOrAdverb(i);
         return;
     }
     if (afterLikeWord(i)) return;
     if (prepositionOrAdverb(i)) return;
-    if (cls(i) == ClassConjunctionOrPreposition) conjunctionOrPreposition(i);
+    if (cls(i) == ClassEnConjunctionOrPreposition) conjunctionOrPreposition(i);
 }
 
 // "at home": a one-word prepositional group.
@@ -291,7 +320,8 @@ int TParticleRules::adjectiveOrAdverbClass(int i) {
         const bool nounHead = s.IsInNounGroup(i) && s.WordCategoryIs(s.GetNounGroupHead(i), CatNoun);
         const bool nextNominal = s.WordCategoryIs(n, CatNoun) || s.WordCategoryIs(n, CatAdjective);
         const bool adverb = (!nounHead || !nextNominal) && !s.WordCategoryIs(d, CatDeterminer) &&
-                            !s.IsCardinalNumber(n) && !s.WordInList(n, u"<-><\u0097><\u2014><few><many>"_tags);
+                            !s.IsCardinalNumber(n) &&
+                            !s.WordInList(n, u"<-><\u0097><\u2014><few><many>"_tags);
         return adverb ? ClassEnAdverb : ClassEnAdjective;
     }
     if (s.WordIs(i, u"dead"_s))
@@ -300,7 +330,7 @@ int TParticleRules::adjectiveOrAdverbClass(int i) {
     if (s.WordIs(i, u"still"_s)) {
         if (s.WordClassInSet(n, FiniteBaseClasses) && !s.BaseFormIs(n, u"be"_s)) return ClassEnAdverb;
         if (s.BaseFormIs(d, u"be"_s) &&
-            (s.WordCategoryIs(n, CatNumeral) || s.WordClassIs(n, ClassNumeral) ||
+            (s.WordCategoryIs(n, CatNumeral) || s.WordClassIs(n, ClassEnNumeral) ||
              s.WordHasFeature(n, FeatMeasureUnit) || s.BaseFormInList(n, LargeNumberWords)))
             return ClassEnAdverb;
     }
@@ -321,7 +351,7 @@ int TParticleRules::adjectiveOrAdverbClass(int i) {
     if (s.WordIs(i, u"outside"_s)) return ClassEnAdverb;
     if (s.WordIs(i, u"still"_s) && s.IsNounGroupFirst(i)) return ClassEnAdverb;
     if (s.WordIs(n, u"not"_s) && primary(i) == CatAdjective) return ClassEnAdjective;
-    if (s.WordClassInSet(n, WordClassSetOf({ClassEnIngForm, ClassEdForm, ClassPastParticiple})) ||
+    if (s.WordClassInSet(n, WordClassSetOf({ClassEnIngForm, ClassEnEdForm, ClassEnPastParticiple})) ||
         s.WordCategoryIs(n, CatAdjective) || s.WordCategoryIs(n, CatAdverb))
         return ClassEnAdverb;
     return ClassEnAdjective;
@@ -366,7 +396,9 @@ void TParticleRules::adjectiveOrAdverb(int i) {
 bool TParticleRules::afterLikeWord(int i) {
     TBaseExprWord* word = w(i);
     const bool after = s.WordIs(i, u"after"_s);
-    if (!(cls(i) == ClassParticle96 || ReadingClassesAre(word, {90, 91, 99}) || after)) return false;
+    if (!(cls(i) == ClassEnAdverbPrepositionOrConjunction ||
+          ReadingClassesAre(word, {ClassEnPreposition, ClassEnConjunction, ClassEnAdverb}) || after))
+        return false;
     const int d = i - 1, n = i + 1, e = i + 2;
     // The word that carries n's group: n itself, or the group an adjective at n stands before.
     int groupWord = -1;
@@ -387,8 +419,8 @@ bool TParticleRules::afterLikeWord(int i) {
             chooseClass(i, ClassEnAdverb);
         } else {
             int o = groupWord;
-            if ((s.WordInList(n, u"<one><many><some>"_tags) || s.IsCardinalNumber(n)) && s.WordIs(n + 1, u"of"_s) &&
-                s.IsInNounGroup(n + 2) && NounGroupAt(s, n + 2)->Number == 2)
+            if ((s.WordInList(n, u"<one><many><some>"_tags) || s.IsCardinalNumber(n)) &&
+                s.WordIs(n + 1, u"of"_s) && s.IsInNounGroup(n + 2) && NounGroupAt(s, n + 2)->Number == 2)
                 o = n + 2;
             const int t = s.SkipAdverbialPhrases(s.GetGroupLast(o) + 1, false);
             const bool pastAfterBeing =
@@ -441,7 +473,7 @@ bool TParticleRules::isUngroupedName(int n) {
 bool TParticleRules::prepositionOrAdverb(int i) {
     TBaseExprWord* word = w(i);
     const bool overOff = s.WordInList(i, u"<off><over>"_tags);
-    if (!(ReadingClassesAre(word, {90, 99}) || overOff)) return false;
+    if (!(ReadingClassesAre(word, {ClassEnPreposition, ClassEnAdverb}) || overOff)) return false;
     if (!(cls(i) != ClassEnAdverb || s.WordInList(i, PhrasalParticles))) return false;
     const int d = i - 1, n = i + 1;
     const bool phrasal = isPhrasalParticle(i);
@@ -484,7 +516,7 @@ bool TParticleRules::prepositionOrAdverb(int i) {
             }
         }
         setGroupKind(n, KindPrepositional);
-    } else if (s.WordClassIs(n, ClassEdForm) && EdUseOf(w(n)) == 0 && s.IsInNounGroup(n + 1)) {
+    } else if (s.WordClassIs(n, ClassEnEdForm) && EdUseOf(w(n)) == 0 && s.IsInNounGroup(n + 1)) {
         chooseClass(i, ClassEnPreposition);
         w(n)->CategoryMark1 = EdUseAdjectival;
         attach(n);
@@ -522,7 +554,8 @@ void TParticleRules::conjunctionOrPreposition(int i) {
         setGroupKind(n, KindPrepositional);
     };
     if (s.WordIs(i, u"for"_s)) {
-        if (s.WordInList(n, u"<I><he><she><we><they>"_tags) || s.IsExistentialThere(n) || s.WordIs(n, u","_s)) {
+        if (s.WordInList(n, u"<I><he><she><we><they>"_tags) || s.IsExistentialThere(n) ||
+            s.WordIs(n, u","_s)) {
             conjunction(false);
         } else if ((s.AfterDoubleHyphen || s.WordIs(d, u","_s)) && nGrouped && verbAfter &&
                    !s.WordClassInSet(o, NotClauseVerbAfterFor)) {
@@ -571,15 +604,15 @@ void TParticleRules::AboutAndPastForms(int i) {
         } else if (word->Category == CatPreposition) {
             TBaseExprWord* next = w(n);
             const bool numberToken = s.WordHasFeature(n, FeatNumberLikeOrNoArticleDecision);
-            const bool quantityDeterminer =
-                s.WordCategoryIs(n, CatDeterminer) && next->Meanings.FindGrammarCode(CatDeterminer) == u"55"_s;
+            const bool quantityDeterminer = s.WordCategoryIs(n, CatDeterminer) &&
+                                            next->Meanings.FindGrammarCode(CatDeterminer) == u"55"_s;
             if (numberToken || quantityDeterminer) s.ReplaceWordText(i, u"about2"_s, false);
         }
     }
-    if (cls(i) == ClassEdForm && cls(d) == ClassEnPreposition) {
+    if (cls(i) == ClassEnEdForm && cls(d) == ClassEnPreposition) {
         TBaseExprWord* word = w(i);
         word->CategoryMark1 = EdUseAdjectival;
-        setClass(i, ClassPastParticiple);
+        setClass(i, ClassEnPastParticiple);
         attach(i);
         word->AddDebugMarker(u"[ED_PO_PRZYIM(B)]"_s);
     }

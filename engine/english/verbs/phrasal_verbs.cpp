@@ -41,8 +41,6 @@ using namespace english;
 
 namespace {
 
-constexpr TEnClass ClassParticle116 = TEnClass{116};
-constexpr TEnClass ClassParticle117 = TEnClass{117};
 constexpr int IdiomGrammarCode = 598;
 constexpr int ParticipleLikelihoodLimit = 50;
 
@@ -52,8 +50,9 @@ const TTagList ParticiplePrepositionVerbs{
     u"<put on><put off><put upon><turned into><called in><bumped into><paid in><looked into><triggered off>"
     u"<faced up><faced up to>"};
 
-bool isParticipleClass(int c) {
-    return (c >= 11 && c <= 14) || c == ClassEdForm || c == ClassPastParticiple || c == 56 || c == 57;
+bool isParticipleClass(TWordClass c) {
+    return (c >= ClassEnNounOrEdForm && c <= ClassEnNounOrBaseOrParticiple) || c == ClassEnEdForm ||
+           c == ClassEnPastParticiple || c == ClassEnFiniteOrParticiple || c == ClassEnBaseOrParticiple;
 }
 
 // The line is marked "{NOPRIOR}".
@@ -281,13 +280,14 @@ bool TExpressionEn::AcceptPhrasalVerb(const QString& base, int next) {
 bool TExpressionEn::IsParticleCandidate(int v, int b) {
     if (!IsValidIndex(b) || !IsValidIndex(v)) return false;
     TBaseExprWord* w = wordOf(b);
-    const int bc = w->WordClass;
+    const TWordClass bc = w->WordClass;
     const bool toBeforeVerb = textIs(b, u"to") && IsValidIndex(b + 1) &&
                               DependentFormOf(wordOf(b + 1)) != 0 && wordOf(b + 1)->ProducesOutput != 0;
-    if (!(w->ProducesOutput != 0 || bc == ClassParticle116 || bc == ClassParticle117 || toBeforeVerb))
+    if (!(w->ProducesOutput != 0 || bc == ClassEnDefiniteArticle || bc == ClassEnIndefiniteArticle ||
+          toBeforeVerb))
         return false;
     // A participle followed by a preposition and its group: the preposition belongs to the group.
-    const int vc = wordClassOf(v);
+    const TWordClass vc = wordClassOf(v);
     // "She picked up the phone": an -ed form right after a subject pronoun is the clause's past verb.
     const auto afterSubjectPronoun = [&] {
         return textIn(v - 1, u"<I><you><you1><he><she><it><it1><we><they>"_tags);
@@ -389,7 +389,8 @@ bool TExpressionEn::JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bo
             base += u"one's";
         else
             base += wordOf(p)->Text;
-        if (isJoinedFormAccepted(subset, surface, base, particlesAt, text) && AcceptPhrasalVerb(base, p + 1) &&
+        if (isJoinedFormAccepted(subset, surface, base, particlesAt, text) &&
+            AcceptPhrasalVerb(base, p + 1) &&
             !(categoryOf(p) == CatPreposition && (IsInNounGroup(p + 1) || placeName(p + 1)) &&
               takesNoObject(subset, base))) {
             joinedLast = p;
@@ -401,11 +402,13 @@ bool TExpressionEn::JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bo
     if (joinedLast < 0) return false;
     // 4. Refusals.
     if (IsPhraseAccepted(joinedBase)) return false;
-    if (objectBetween && IsWordInTagList(joinedBase, u"<grow into><grow out of>"_tags, true, false)) return false;
+    if (objectBetween && IsWordInTagList(joinedBase, u"<grow into><grow out of>"_tags, true, false))
+        return false;
     if (objectBetween && joinedBase.endsWith(u" to"_s) && wordClassOf(joinedLast + 1) == ClassEnVerbBase)
         return false;
     const bool nounGroupAfter = IsInNounGroup(joinedLast + 1);
-    if ((verb->Voice == 2 || wordOf(joinedLast)->Voice == 2) && (objectBetween || nounGroupAfter)) return false;
+    if ((verb->Voice == 2 || wordOf(joinedLast)->Voice == 2) && (objectBetween || nounGroupAfter))
+        return false;
     if (objectBetween && nounGroupAfter) return false;
     // 5. The join.
     const int endPos = wordOf(joinedLast)->EndPos;
@@ -433,7 +436,7 @@ bool TExpressionEn::JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bo
     }
     if (IsInPrepositionalGroup(a))
         if (TBaseExprGroup* g = nounGroupOf(a)) g->SetKind(KindObject);
-    if (wordClass != ClassEnIngForm && wordClass != ClassPastParticiple) RemoveFromNounGroup(v);
+    if (wordClass != ClassEnIngForm && wordClass != ClassEnPastParticiple) RemoveFromNounGroup(v);
     return true;
 }
 
@@ -468,8 +471,8 @@ void TExpressionEn::JoinBeHavePhrasalVerbs() {
             ++u;
         if (!textIs(u, u"used")) return false;
         if (!textIs(u + 1, u"to")) return true;
-        const int cls = wordClassOf(u + 2);
-        return cls == ClassEnVerbBase || cls == english::ClassVerbBaseOrPresent;
+        const TWordClass cls = wordClassOf(u + 2);
+        return cls == ClassEnVerbBase || cls == ClassEnVerbBaseOrPresent;
     };
     // What is done to software and data is the passive of its verb, never a lexicon's idiom of "be" ("is
     // being installed" wird installiert, not "sich konstituieren").
@@ -495,8 +498,8 @@ void TExpressionEn::JoinBeHavePhrasalVerbs() {
             if (textIs(u, u"used") && textIs(u + 1, u"to") && bareVerb) continue;
         }
         // After "not" both joins start at the word after it: the second would try the texts the first did.
-        if (!JoinPhrasalVerb(i, false, false, true) && baseFormIs(i, u"be") && categoryOf(i + 1) == CatAdverb &&
-            !textIs(i + 1, u"not"))
+        if (!JoinPhrasalVerb(i, false, false, true) && baseFormIs(i, u"be") &&
+            categoryOf(i + 1) == CatAdverb && !textIs(i + 1, u"not"))
             JoinPhrasalVerb(i, false, true, true);
     }
 }
@@ -508,7 +511,8 @@ void TExpressionEn::JoinPhrasalVerbs() {
         if (!candidate || baseFormIn(i, u"<be><have>"_tags)) continue;
         // "Let us go": "let" with "us" asks the speakers to do it; the verb after "us" is no particle.
         if (textIs(i, u"let") && textIs(i + 1, u"us")) continue;
-        // "fell to 2.4 per cent", "rose by 5 per cent": the amount after a verb of change is no phrasal object.
+        // "fell to 2.4 per cent", "rose by 5 per cent": the amount after a verb of change is no phrasal
+        // object.
         if (baseFormIn(i, ChangeVerbs) && textIn(i + 1, u"<to><by>"_tags) && IsValidIndex(i + 2) &&
             (IsCardinalNumeral(i + 2) || WordHasFeature(i + 2, FeatNumberLikeOrNoArticleDecision)))
             continue;

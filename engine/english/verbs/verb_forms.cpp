@@ -45,8 +45,10 @@ const TTagList VerbFormsReportingVerbs{
 const QStringView VerbFormsPerceptionVerbs =
     VerbFormsReportingVerbs.View().left(VerbFormsReportingVerbs.View().indexOf(u"<say>"_tags));
 
-const TWordClassSet BareVerbClasses = WordClassSetOf({ClassEnVerbBase, ClassVerbBaseOrPresent});
-const TWordClassSet PerceptionVerbClasses = WordClassSetOf({31, 32, 35, 41, 51, 52, 53, 56, 57});
+const TWordClassSet BareVerbClasses = WordClassSetOf({ClassEnVerbBase, ClassEnVerbBaseOrPresent});
+const TWordClassSet PerceptionVerbClasses = WordClassSetOf(
+    {ClassEnVerbBase, ClassEnVerbThirdPerson, ClassEnVerbBaseOrPresent, ClassEnIngForm, ClassEnEdForm,
+     ClassEnPastForm, ClassEnPastParticiple, ClassEnFiniteOrParticiple, ClassEnBaseOrParticiple});
 
 } // namespace
 
@@ -71,7 +73,7 @@ void TExpressionEn::MarkBareInfinitives() {
         if (categoryOf(i) == CatVerb && IsPerceptionVerb(i) && IsInBareNounGroup(i + 1) &&
             !WordInList(i + 1, u"<I><she><he><we><they>"_tags)) {
             const int v = GetGroupLast(i + 1) + 1;
-            if (WordClassInSet(v, WordClassSetOf({ClassEnVerbBase, 57}))) {
+            if (WordClassInSet(v, WordClassSetOf({ClassEnVerbBase, ClassEnBaseOrParticiple}))) {
                 govern(v, true);
                 continue;
             }
@@ -144,8 +146,10 @@ void TExpressionEn::SetVerbFormDefaults() {
         // the comma of a fronted clause opens the main clause as its imperative.
         const auto afterFrontedClause = [&] {
             return WordIs(i - 1, u","_s) &&
-                   WordInList(0, u"<when><if><once><whenever><unless><before><after><as soon as><to><in order to>"_tags,
-                              true);
+                   WordInList(
+                       0,
+                       u"<when><if><once><whenever><unless><before><after><as soon as><to><in order to>"_tags,
+                       true);
         };
         switch (w->WordClass) {
         case ClassEnVerbBase: {
@@ -176,11 +180,11 @@ void TExpressionEn::SetVerbFormDefaults() {
             fillPerson(all ? PersonAll : PersonNotThird);
             break;
         }
-        case ClassVerbThirdPerson:
+        case ClassEnVerbThirdPerson:
             fillTense(TensePresent);
             fillPerson(PersonThird);
             break;
-        case ClassVerbBaseOrPresent:
+        case ClassEnVerbBaseOrPresent:
             if (subjectBefore && !afterPlease() && !afterFrontedClause()) {
                 const bool letImperative =
                     WordIs(i, u"let"_s, true) && !WordInList(i - 1, u"<and><or><&>"_tags) &&
@@ -199,8 +203,8 @@ void TExpressionEn::SetVerbFormDefaults() {
                 fillPerson(PersonSecond);
             }
             break;
-        case ClassEdForm:
-        case ClassPastForm: fillTense(TensePast); break;
+        case ClassEnEdForm:
+        case ClassEnPastForm: fillTense(TensePast); break;
         default: break;
         }
     }
@@ -239,15 +243,16 @@ void TExpressionEn::ResolveNounVerbByGroups() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
         // A noun-or-verb word the noun groups took as a plural noun is looked at again as well.
-        const bool pluralGuess = w->AltWordClass == ClassNounPluralOther && w->WordClass == ClassEnNounPlural;
+        const bool pluralGuess =
+            w->AltWordClass == ClassEnPluralNounOrThirdPerson && w->WordClass == ClassEnNounPlural;
         if (!(w->HasFeature(FeatUndecidedNounOrVerb) || pluralGuess) || w->HasAnyFeature(chainFeatures) ||
             w->RuleValue6 == Governed)
             continue;
-        const int alt = w->AltWordClass;
-        const int cls = w->WordClass;
+        const TWordClass alt = w->AltWordClass;
+        const TWordClass cls = w->WordClass;
         int verb = -1;
         int noun = -1;
-        if (alt == 4 && cls == ClassEnNounSingular) {
+        if (alt == ClassEnNounOrVerb && cls == ClassEnNounSingular) {
             if (WordIs(i - 1, u"which"_s, true) && plural(i - 2) && !finiteVerbAfter(i)) {
                 verb = i;
             } else if ((WordClassInSet(i - 1, WordClassSetOf({82, 103, 105})) ||
@@ -256,8 +261,9 @@ void TExpressionEn::ResolveNounVerbByGroups() {
                 verb = i;
                 w->RuleValue6 = Governed;
             }
-        } else if (alt == ClassNounPluralOther && cls == ClassEnNounPlural) {
-            if (WordIs(i - 1, u"which"_s, true) && !finiteVerbAfter(i)) verb = i;
+        } else if (alt == ClassEnPluralNounOrThirdPerson && cls == ClassEnNounPlural) {
+            if (WordIs(i - 1, u"which"_s, true) && !finiteVerbAfter(i))
+                verb = i;
             else if (thirdPersonAfterSubject(i) && !finiteVerbAfter(i))
                 verb = i;
             else if (!w->HasFeature(FeatUndecidedNounOrVerb))
@@ -267,12 +273,12 @@ void TExpressionEn::ResolveNounVerbByGroups() {
         } else if (!HasRelativeBefore(i)) {
             const int f = IsInBareNounGroup(i - 1) ? GetGroupFirst(i - 1) : -1;
             TBaseExprGroup* g = f >= 0 ? nounGroupOf(i - 1) : nullptr;
-            if (alt == 4 && cls == ClassEnVerbBase && g &&
+            if (alt == ClassEnNounOrVerb && cls == ClassEnVerbBase && g &&
                 wordClassOf(GetNounGroupHead(i - 1)) == ClassEnNounSingular && IsFiniteVerbForm(f - 1) &&
                 !IsPerceptionVerb(f - 1) && !plural(i - 1)) {
                 if (g->Kind != KindPredicativeNoun) g->SetKind(KindObject);
                 noun = i;
-            } else if (alt == ClassNounPluralOther && cls == ClassVerbThirdPerson && g &&
+            } else if (alt == ClassEnPluralNounOrThirdPerson && cls == ClassEnVerbThirdPerson && g &&
                        IsFiniteVerbForm(f - 1) && !IsReportingVerb(f - 1) &&
                        !WordInList(f, u"<a><an><one>"_tags, true) && !plural(i - 1)) {
                 if (g->Kind != KindPredicativeNoun) g->SetKind(KindObject);
@@ -282,7 +288,7 @@ void TExpressionEn::ResolveNounVerbByGroups() {
                 if (IsInNounGroup(n) &&
                     GroupKindInSet(n, GroupKindSetOf({KindPredicative, KindPredicativeNoun}))) {
                     const int x = SkipAdverbialPhrasesAndCommas(GetGroupLast(n) + 1);
-                    if (WordClassInSet(x, WordClassSetOf({31, 32})) &&
+                    if (WordClassInSet(x, WordClassSetOf({ClassEnVerbBase, ClassEnVerbThirdPerson})) &&
                         (AltWordClassIs(x, ClassEnNounOrVerb) ||
                          AltWordClassIs(x, ClassEnPluralNounOrThirdPerson)) &&
                         !IsConjunctionOrComma(x - 1) && categoryOf(x - 1) != CatConjunction)
@@ -290,8 +296,10 @@ void TExpressionEn::ResolveNounVerbByGroups() {
                 }
             }
         }
-        if (noun < 0 && verb < 0 && (alt == 4 || alt == 5 || alt == ClassNounPluralOther) &&
-            (cls == ClassEnVerbBase || cls == ClassVerbThirdPerson)) {
+        if (noun < 0 && verb < 0 &&
+            (alt == ClassEnNounOrVerb || alt == ClassEnNounVerbOrAdjective ||
+             alt == ClassEnPluralNounOrThirdPerson) &&
+            (cls == ClassEnVerbBase || cls == ClassEnVerbThirdPerson)) {
             if (IsInBareNounGroup(i - 1) && GetGroupFirst(i - 1) == 0) {
                 const int v = SkipPrepositionalPhrases(i + 1, false, false, false);
                 if (IsFiniteVerbWord(v) && NounAgreesWithVerb(alt, wordClassOf(v), wordOf(v)->Text)) noun = i;
@@ -309,13 +317,13 @@ void TExpressionEn::ResolveNounVerbByGroups() {
         if (verb >= 0) {
             TBaseExprWord* v = wordOf(verb);
             RemoveFromNounGroup(verb);
-            const int a = v->AltWordClass;
+            const TWordClass a = v->AltWordClass;
             v->ChooseMeaningOfCategory(CatVerb);
             v->SetWordClass(WordClassFromCode(ConvertWordType(a, CatVerb, SourceLanguage)));
         }
         if (noun >= 0) {
             TBaseExprWord* n = wordOf(noun);
-            const int a = n->AltWordClass;
+            const TWordClass a = n->AltWordClass;
             n->ChooseMeaningOfCategory(CatNoun);
             n->SetWordClass(WordClassFromCode(ConvertWordType(a, CatNoun, SourceLanguage)));
             if (IsNounGroupLast(noun - 1) &&

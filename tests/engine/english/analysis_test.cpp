@@ -284,7 +284,7 @@ TEST(EnglishTokenRepairs, PossessiveModalNouns) {
         testing::runEnglishStep(b, u"ResolveContractions");
         ASSERT_EQ(b.words()->GetCount(), 3);
         EXPECT_EQ(b.words()->WordAt(1)->Text, expected);
-        EXPECT_EQ(ClassCode(b.words()->WordAt(1)->WordClass), 65);
+        EXPECT_EQ(b.words()->WordAt(1)->WordClass, ClassEnGenitiveNoun);
     }
 }
 
@@ -369,7 +369,7 @@ TEST(EnglishTokenRepairs, NumberUnitCompounds) {
         b.word(u"-"_s).word(u"year"_s, 1, CatNoun).features({FeatSplitLastPart}).word(u"plan"_s, 1, CatNoun);
         testing::runEnglishStep(b, u"JoinNumberUnitCompounds");
         EXPECT_FALSE(b.words()->WordAt(1)->ProducesOutput);
-        EXPECT_EQ(ClassCode(b.words()->WordAt(2)->WordClass), 22);
+        EXPECT_EQ(b.words()->WordAt(2)->WordClass, ClassEnModifier);
         EXPECT_TRUE(b.words()->WordAt(2)->HasFeature(FeatKeepsHyphenOrNoModifierCase));
     }
     // German: "5-day": "tägig", the hyphen written.
@@ -380,7 +380,7 @@ TEST(EnglishTokenRepairs, NumberUnitCompounds) {
         TBaseExprWords* words = s->GetWords();
         ASSERT_EQ(testing::wordTexts(*words).join(u'|'), u"a|5|-|day|trip"_s);
         EXPECT_EQ(words->WordAt(2)->FixedRendering, u"-"_s);
-        EXPECT_EQ(ClassCode(words->WordAt(3)->WordClass), 22);
+        EXPECT_EQ(words->WordAt(3)->WordClass, ClassEnModifier);
         words->WordAt(3)->BuildTranslations();
         EXPECT_EQ(words->WordAt(3)->Translations.GetItem(0).Words.value(0), u"tägig *7"_s);
     }

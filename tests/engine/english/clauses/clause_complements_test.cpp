@@ -81,7 +81,7 @@ TEST(EnglishClauseComplements, FailAtAndFailTo) {
         const bool at = QStringView(r.next) == u"at";
         Sentence t(text,
                    {{u"he", 82, CatPronoun},
-                    {u"fail", ClassPastForm, CatVerb,
+                    {u"fail", ClassEnPastForm, CatVerb,
                      verb(u"fail", 2, [negation](TExprWordEn& w) { w.Negation1 = negation; })},
                     {r.next, 0, CatPreposition},
                     {at ? u"exam" : u"come", at ? 1 : ClassEnVerbBase, at ? CatNoun : CatVerb,
@@ -117,7 +117,7 @@ TEST(EnglishClauseComplements, PolishChanceSucceedAndAllowed) {
         {"he chanced to see it",
          TargetPolish,
          {{u"he", 82, CatPronoun},
-          {u"chance", ClassPastForm, CatVerb, verb(u"chance")},
+          {u"chance", ClassEnPastForm, CatVerb, verb(u"chance")},
           {u"to", 0, CatPreposition},
           {u"see", ClassEnVerbBase, CatVerb}},
          {{0, 0, KindSubject}},
@@ -127,7 +127,7 @@ TEST(EnglishClauseComplements, PolishChanceSucceedAndAllowed) {
         {"chance, German: unchanged",
          TargetGerman,
          {{u"he", 82, CatPronoun},
-          {u"chance", ClassPastForm, CatVerb, verb(u"chance")},
+          {u"chance", ClassEnPastForm, CatVerb, verb(u"chance")},
           {u"to", 0, CatPreposition},
           {u"see", ClassEnVerbBase, CatVerb}},
          {{0, 0, KindSubject}},
@@ -138,7 +138,7 @@ TEST(EnglishClauseComplements, PolishChanceSucceedAndAllowed) {
          TargetPolish,
          {{u"he", 82, CatPronoun},
           {u"never", 0, CatAdverb},
-          {u"succeed in", ClassPastForm, CatVerb, verb(u"succeed in")},
+          {u"succeed in", ClassEnPastForm, CatVerb, verb(u"succeed in")},
           {u"finding", ClassEnIngForm, CatNoun, [](TExprWordEn& w) { w.CategoryMark2 = IngUseNominal; }}},
          {{0, 0, KindSubject}, {3, 3, KindObject}},
          u"udać",
@@ -147,7 +147,7 @@ TEST(EnglishClauseComplements, PolishChanceSucceedAndAllowed) {
         {"he was allowed to go",
          TargetPolish,
          {{u"he", 82, CatPronoun},
-          {u"be allowed to", ClassPastForm, CatVerb, verb(u"be allowed to")},
+          {u"be allowed to", ClassEnPastForm, CatVerb, verb(u"be allowed to")},
           {u"go", ClassEnVerbBase, CatVerb}},
          {{0, 0, KindSubject}},
          u"móc",
@@ -156,7 +156,7 @@ TEST(EnglishClauseComplements, PolishChanceSucceedAndAllowed) {
         {"allowed, French: unchanged",
          TargetFrench,
          {{u"he", 82, CatPronoun},
-          {u"be allowed to", ClassPastForm, CatVerb, verb(u"be allowed to")},
+          {u"be allowed to", ClassEnPastForm, CatVerb, verb(u"be allowed to")},
           {u"go", ClassEnVerbBase, CatVerb}},
          {{0, 0, KindSubject}},
          u"dürfen",
@@ -196,12 +196,12 @@ TEST(EnglishClauseComplements, LetUsTakesTheChainTail) {
                      w.InitialWordClass = ClassEnVerbBase;
                      w.AddFeature(FeatHaveOfPerfect);
                  }},
-                {u"seen", ClassPastParticiple, CatVerb, [](TExprWordEn& w) { w.AddFeature(FeatPerfect); }},
+                {u"seen", ClassEnPastParticiple, CatVerb, [](TExprWordEn& w) { w.AddFeature(FeatPerfect); }},
                 {u"them", 82, CatPronoun}},
                {{1, 1, 0}, {4, 4, 0}});
     t.s->LinkClausesAndComplements();
     EXPECT_EQ(t.word(0)->BaseForm, u"let1"_s);
-    EXPECT_EQ(ClassCode(t.word(0)->WordClass), 0);
+    EXPECT_EQ(t.word(0)->WordClass, ClassNoOutput);
     EXPECT_EQ(t.word(1)->ProducesOutput, 0);
     for (int k : {2, 3}) {
         EXPECT_EQ(t.word(k)->FormCode, TenseFiniteUnlessDependent) << k;
@@ -256,7 +256,7 @@ TEST(EnglishClauseComplements, ObjectAndBareInfinitive) {
         EnglishText text(r.target, {.Main = Lexicon});
         Sentence t(text,
                    {{u"they", 82, CatPronoun},
-                    {r.verbText, ClassPastForm, CatVerb, verb(r.base)},
+                    {r.verbText, ClassEnPastForm, CatVerb, verb(r.base)},
                     {u"him", 82, CatPronoun},
                     {u"go", ClassEnVerbBase, CatVerb,
                      [](TExprWordEn& w) {
@@ -282,9 +282,9 @@ TEST(EnglishClauseComplements, ObjectAndBareInfinitive) {
     // a finite verb after the object of "see": the rule holds the word, no "CONJ1" for German either
     EnglishText text(TargetGerman, {.Main = Lexicon});
     Sentence t(text,
-               {{u"see", ClassPastForm, CatVerb, verb(u"see")},
+               {{u"see", ClassEnPastForm, CatVerb, verb(u"see")},
                 {u"him", 82, CatPronoun},
-                {u"go", ClassPastForm, CatVerb, finite}},
+                {u"go", ClassEnPastForm, CatVerb, finite}},
                {{1, 1, 0}});
     t.s->LinkClausesAndComplements();
     EXPECT_EQ(texts(t), u"see him go"_s);
@@ -298,7 +298,7 @@ TEST(EnglishClauseComplements, TheySawOrLetHimGoTakeTheVerbsGovernment) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text,
                    {{u"they", 82, CatPronoun},
-                    {base, ClassPastForm, CatVerb, verb(base)},
+                    {base, ClassEnPastForm, CatVerb, verb(base)},
                     {u"him", 82, CatPronoun},
                     {u"go", ClassEnVerbBase, CatVerb,
                      [](TExprWordEn& w) {
@@ -328,11 +328,11 @@ TEST(EnglishClauseComplements, ReportedClauses) {
         bool knowIntransitive;
     };
     const auto he = Word{u"he", 82, CatPronoun};
-    const auto came = Word{u"came", ClassPastForm, CatVerb, finite};
+    const auto came = Word{u"came", ClassEnPastForm, CatVerb, finite};
     const std::vector<Row> rows = {
         {"he realized he was wrong: a verb of the full list",
          TargetGerman,
-         {{u"realize", ClassPastForm, CatVerb, verb(u"realize")}, he, came},
+         {{u"realize", ClassEnPastForm, CatVerb, verb(u"realize")}, he, came},
          {{1, 1, 0}},
          u"realize CONJ1 he came",
          1,
@@ -340,7 +340,7 @@ TEST(EnglishClauseComplements, ReportedClauses) {
          false},
         {"I know which he chose: no conjunction, a clause start",
          TargetGerman,
-         {{u"know", ClassPastForm, CatVerb, verb(u"know")}, {u"which", 82, CatPronoun}, came},
+         {{u"know", ClassEnPastForm, CatVerb, verb(u"know")}, {u"which", 82, CatPronoun}, came},
          {{1, 1, 0}},
          u"know which came",
          1,
@@ -348,9 +348,9 @@ TEST(EnglishClauseComplements, ReportedClauses) {
          true},
         {"he knew there was a way, Polish",
          TargetPolish,
-         {{u"know", ClassPastForm, CatVerb, verb(u"know")},
+         {{u"know", ClassEnPastForm, CatVerb, verb(u"know")},
           {u"there", 0, CatAdverb},
-          {u"was", ClassPastForm, CatVerb, verb(u"be")}},
+          {u"was", ClassEnPastForm, CatVerb, verb(u"be")}},
          {},
          u"know there was",
          1,
@@ -386,7 +386,7 @@ TEST(EnglishClauseComplements, ReportedClauses) {
          false},
         {"told me he came, Polish",
          TargetPolish,
-         {{u"tell", ClassPastForm, CatVerb, verb(u"tell")}, {u"me", 82, CatPronoun}, he, came},
+         {{u"tell", ClassEnPastForm, CatVerb, verb(u"tell")}, {u"me", 82, CatPronoun}, he, came},
          {{1, 1, 0}, {2, 2, KindSubject}},
          u"tell me he came",
          2,
@@ -394,7 +394,7 @@ TEST(EnglishClauseComplements, ReportedClauses) {
          false},
         {"said yesterday he came, Polish",
          TargetPolish,
-         {{u"say", ClassPastForm, CatVerb, verb(u"say")}, {u"yesterday", 1, CatNoun}, he, came},
+         {{u"say", ClassEnPastForm, CatVerb, verb(u"say")}, {u"yesterday", 1, CatNoun}, he, came},
          {{1, 1, 0}, {2, 2, 0}},
          u"say yesterday he came",
          2,
@@ -448,10 +448,10 @@ TEST(EnglishClauseComplements, PolishWhatClauseTakesThat2) {
         EnglishText text(r.target, {.Main = Lexicon});
         Sentence t(text,
                    {{u"I", 82, CatPronoun},
-                    {r.verbBase, ClassPastForm, CatVerb, verb(r.verbBase, 2)},
+                    {r.verbBase, ClassEnPastForm, CatVerb, verb(r.verbBase, 2)},
                     {u"what", 82, CatPronoun},
                     {u"he", 82, CatPronoun},
-                    {u"came", ClassPastForm, CatVerb, finite}},
+                    {u"came", ClassEnPastForm, CatVerb, finite}},
                    {{0, 0, KindSubject}, {3, 3, KindSubject}});
         t.s->LinkClausesAndComplements();
         EXPECT_EQ(texts(t), QString::fromUtf16(r.expected));
@@ -492,9 +492,9 @@ TEST(EnglishClauseComplements, RelativeWordOfGiveTakesItsCaseFromTheAntecedent) 
         Sentence t(text, {}, {});
         t.add({r.antecedent,
                {u"I", 82, CatPronoun},
-               {u"give", ClassPastForm, CatVerb, verb(u"give")},
+               {u"give", ClassEnPastForm, CatVerb, verb(u"give")},
                r.object,
-               {u"is", ClassVerbThirdPerson, CatVerb, finite}},
+               {u"is", ClassEnVerbThirdPerson, CatVerb, finite}},
               {{0, 0, 0}, {1, 1, 0}, {3, 3, 0}});
         t.s->LinkClausesAndComplements();
         ASSERT_EQ(t.word(1)->Text, u"RELAT1"_s);
@@ -532,31 +532,31 @@ TEST(EnglishClauseComplements, AdverbAfterTheRelativeClauseVerbIsTheVerbsDegree)
     Sentence t(text,
                {{u"man", 1, CatNoun},
                 {u"I", 82, CatPronoun},
-                {u"love", ClassPastForm, CatVerb,
+                {u"love", ClassEnPastForm, CatVerb,
                  [](TExprWordEn& w) {
                      w.FormCode = 1;
                      w.AddFeature(FeatTransitive);
                  }},
                 {u"most", 99, CatAdverb, readings},
-                {u"is", ClassVerbThirdPerson, CatVerb, [](TExprWordEn& w) { w.FormCode = 1; }}},
+                {u"is", ClassEnVerbThirdPerson, CatVerb, [](TExprWordEn& w) { w.FormCode = 1; }}},
                {{0, 0, 0}, {1, 1, 0}});
     t.s->LinkClausesAndComplements();
     ASSERT_EQ(t.word(1)->Text, u"RELAT1"_s);
-    EXPECT_EQ(ClassCode(t.word(4)->WordClass), 90);
+    EXPECT_EQ(t.word(4)->WordClass, ClassEnPreposition);
 }
 
 TEST(EnglishClauseComplements, AfterToldTheContactClauseIsAReportedClause) {
     // told the man I came: "CONJ1", and "I" the subject of the reported clause
     EnglishText text(TargetGerman, {.Main = {u"man_0 Mann"_s, u"I_50 ich *60"_s, u"CONJ1_52 dass *62"_s}});
     Sentence t(text,
-               {{u"tell", ClassPastForm, CatVerb,
+               {{u"tell", ClassEnPastForm, CatVerb,
                  [](TExprWordEn& w) {
                      w.FormCode = 2;
                      w.AddFeature(FeatTransitive);
                  }},
                 {u"man", 1, CatNoun},
                 {u"I", 82, CatPronoun},
-                {u"came", ClassPastForm, CatVerb,
+                {u"came", ClassEnPastForm, CatVerb,
                  [](TExprWordEn& w) {
                      w.FormCode = 2;
                      w.AddFeature(FeatIntransitive);

@@ -40,40 +40,40 @@ TEST(EnglishClauseLinks, ContactRelativeClause) {
          {{u"the", 116, CatDeterminer},
           {u"man", 1, CatNoun},
           {u"I", 82, CatPronoun},
-          {u"saw", ClassPastForm, CatVerb, finite(true)},
-          {u"is", ClassVerbThirdPerson, CatVerb, finite(false)}},
+          {u"saw", ClassEnPastForm, CatVerb, finite(true)},
+          {u"is", ClassEnVerbThirdPerson, CatVerb, finite(false)}},
          {{0, 1, 0}, {2, 2, 0}},
          true},
         {"the man I saw: one verb only",
          {{u"the", 116, CatDeterminer},
           {u"man", 1, CatNoun},
           {u"I", 82, CatPronoun},
-          {u"saw", ClassPastForm, CatVerb, finite(true)}},
+          {u"saw", ClassEnPastForm, CatVerb, finite(true)}},
          {{0, 1, 0}, {2, 2, 0}},
          false},
         {"the man who saw: a relative word",
          {{u"the", 116, CatDeterminer},
           {u"man", 1, CatNoun},
           {u"who", 82, CatPronoun},
-          {u"saw", ClassPastForm, CatVerb, finite(true)},
-          {u"is", ClassVerbThirdPerson, CatVerb, finite(false)}},
+          {u"saw", ClassEnPastForm, CatVerb, finite(true)},
+          {u"is", ClassEnVerbThirdPerson, CatVerb, finite(false)}},
          {{0, 1, 0}, {2, 2, 0}},
          false},
         {"the man I talked to: a stranded preposition",
          {{u"the", 116, CatDeterminer},
           {u"man", 1, CatNoun},
           {u"I", 82, CatPronoun},
-          {u"talked", ClassPastForm, CatVerb, finite(false)},
+          {u"talked", ClassEnPastForm, CatVerb, finite(false)},
           {u"to", 0, CatPreposition},
-          {u"is", ClassVerbThirdPerson, CatVerb, finite(false)}},
+          {u"is", ClassEnVerbThirdPerson, CatVerb, finite(false)}},
          {{0, 1, 0}, {2, 2, 0}},
          true},
         {"the man I slept: intransitive",
          {{u"the", 116, CatDeterminer},
           {u"man", 1, CatNoun},
           {u"I", 82, CatPronoun},
-          {u"slept", ClassPastForm, CatVerb, finite(false)},
-          {u"is", ClassVerbThirdPerson, CatVerb, finite(false)}},
+          {u"slept", ClassEnPastForm, CatVerb, finite(false)},
+          {u"is", ClassEnVerbThirdPerson, CatVerb, finite(false)}},
          {{0, 1, 0}, {2, 2, 0}},
          false},
         {"no finite verb after the second group",
@@ -84,7 +84,7 @@ TEST(EnglishClauseLinks, ContactRelativeClause) {
          {{u"the", 116, CatDeterminer},
           {u"man", 1, CatNoun},
           {u"I", 82, CatPronoun},
-          {u"saw", ClassPastForm, CatVerb, finite(true)}},
+          {u"saw", ClassEnPastForm, CatVerb, finite(true)}},
          {{1, 1, 0}, {2, 2, 0}},
          false},
     };
@@ -203,8 +203,8 @@ TEST(EnglishClauseLinksPass, InsertedRelativeWord) {
         Sentence t(text,
                    {{r.antecedent, 1, CatNoun},
                     {u"I", 82, CatPronoun},
-                    {u"saw", ClassPastForm, CatVerb, finiteVerb(true)},
-                    {u"is", ClassVerbThirdPerson, CatVerb, finiteVerb(false)}},
+                    {u"saw", ClassEnPastForm, CatVerb, finiteVerb(true)},
+                    {u"is", ClassEnVerbThirdPerson, CatVerb, finiteVerb(false)}},
                    {{0, 0, 0}, {1, 1, 0}});
         t.s->LinkClausesAndComplements();
         EXPECT_EQ(texts(t), QString::fromUtf16(r.expected));
@@ -231,7 +231,7 @@ TEST(EnglishClauseLinksPass, ComplementsOfHelpFindAndReportingVerbs) {
         Sentence t(text,
                    {{u"find", 31, CatVerb},
                     {u"it", 82, CatPronoun},
-                    {u"difficult", ClassPastParticiple, CatAdjective}},
+                    {u"difficult", ClassEnPastParticiple, CatAdjective}},
                    {{1, 1, 0}, {2, 2, 0}});
         t.s->LinkClausesAndComplements();
         EXPECT_EQ(t.word(0)->BaseForm, u"find1"_s);
@@ -240,13 +240,13 @@ TEST(EnglishClauseLinksPass, ComplementsOfHelpFindAndReportingVerbs) {
     }
     {
         Sentence t(text,
-                   {{u"said", ClassPastForm, CatVerb,
+                   {{u"said", ClassEnPastForm, CatVerb,
                      [](TExprWordEn& w) {
                          w.FormCode = 2;
                          w.BaseForm = u"say"_s;
                      }},
                     {u"he", 82, CatPronoun},
-                    {u"came", ClassPastForm, CatVerb, finiteVerb(false)}},
+                    {u"came", ClassEnPastForm, CatVerb, finiteVerb(false)}},
                    {{1, 1, 0}});
         t.s->LinkClausesAndComplements();
         EXPECT_EQ(texts(t), u"said CONJ1 he came"_s);

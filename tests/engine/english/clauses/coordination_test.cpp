@@ -64,7 +64,7 @@ TEST(EnglishAdjectiveGroups, KindsAndFlags) {
         {"Happy are the poor",
          [](EnglishBuilder& b) {
              b.word(u"Happy"_s, ClassEnAdjective, CatAdjective).group(0, 0);
-             b.word(u"are"_s, ClassVerbBaseOrPresent, CatVerb).base(u"be"_s);
+             b.word(u"are"_s, ClassEnVerbBaseOrPresent, CatVerb).base(u"be"_s);
              b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"poor"_s, ClassEnAdjective, CatAdjective);
              b.group(2, 3, GroupTypeNoun, KindSubject);
          },
@@ -132,7 +132,7 @@ TEST(EnglishAdjectiveGroups, AllAndBothAfterPronouns) {
         EnglishBuilder b(text);
         b.word(QString::fromUtf16(row.before), ClassPronoun, CatPronoun)
             .group(0, 0, GroupTypeNoun, KindSubject);
-        b.word(QString::fromUtf16(row.word), ClassAdjectivalPronoun106, CatPronoun).group(1, 1);
+        b.word(QString::fromUtf16(row.word), ClassEnAdjectivalPronoun, CatPronoun).group(1, 1);
         b.word(u"agree"_s, ClassEnVerbBase, CatVerb);
         en(b).ClassifyAdjectiveGroups();
         EXPECT_EQ(b.words().WordAt(1)->Text, QString::fromUtf16(row.text));
@@ -146,9 +146,9 @@ TEST(EnglishCoordinatedVerbs, TheLaterVerbTakesTheEarlierOnesForm) {
         EnglishText text(TargetGerman);
         EnglishBuilder b(text);
         b.word(u"He"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-        b.word(u"sang"_s, ClassPastForm, CatVerb).tense(2).aspect(1).person(3);
+        b.word(u"sang"_s, ClassEnPastForm, CatVerb).tense(2).aspect(1).person(3);
         b.word(u"and"_s, ClassConjunction, CatConjunction);
-        b.word(u"danced"_s, ClassEdForm, CatVerb).features({FeatClauseStart});
+        b.word(u"danced"_s, ClassEnEdForm, CatVerb).features({FeatClauseStart});
         en(b).ShareVerbFeaturesInCoordination();
         TBaseExprWord* danced = b.words().WordAt(3);
         EXPECT_EQ(danced->FormCode, 2);
@@ -183,9 +183,9 @@ TEST(EnglishCoordinatedVerbs, TheLaterVerbTakesTheEarlierOnesForm) {
         EnglishText text(TargetGerman);
         EnglishBuilder b(text);
         b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-        b.word(u"sang"_s, ClassPastForm, CatVerb).tense(2).person(1);
+        b.word(u"sang"_s, ClassEnPastForm, CatVerb).tense(2).person(1);
         b.word(u"and"_s, ClassConjunction, CatConjunction);
-        b.word(u"sings"_s, ClassVerbThirdPerson, CatVerb).tense(1).person(3);
+        b.word(u"sings"_s, ClassEnVerbThirdPerson, CatVerb).tense(1).person(3);
         en(b).ShareVerbFeaturesInCoordination();
         EXPECT_EQ(b.words().WordAt(3)->PersonNumber, 3);
         EXPECT_TRUE(b.words().WordAt(3)->HasFeature(FeatClauseStart));
@@ -249,7 +249,7 @@ TEST(EnglishCoordinatedGroups, Sentences) {
         EnglishText text(TargetGerman);
         EnglishBuilder b(text);
         b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-        b.word(u"met"_s, ClassPastForm, CatVerb).tense(2);
+        b.word(u"met"_s, ClassEnPastForm, CatVerb).tense(2);
         b.word(u"John"_s, ClassEnNounSingular, CatNoun).group(2, 2, GroupTypeNoun, KindObject);
         b.word(u"and"_s, ClassConjunction, CatConjunction);
         b.word(u"Mary"_s, ClassEnNounSingular, CatNoun).group(4, 4);
@@ -260,7 +260,7 @@ TEST(EnglishCoordinatedGroups, Sentences) {
         // I drank a cup of tea and a biscuit.
         EnglishText text(TargetGerman);
         EnglishBuilder b(text);
-        b.word(u"drank"_s, ClassPastForm, CatVerb).tense(2);
+        b.word(u"drank"_s, ClassEnPastForm, CatVerb).tense(2);
         b.word(u"a"_s, ClassArticle, CatDeterminer)
             .word(u"cup"_s, ClassEnNounSingular, CatNoun)
             .group(1, 2, GroupTypeNoun, KindObject);
@@ -280,7 +280,7 @@ TEST(EnglishCoordinatedGroups, Sentences) {
         b.word(u"John"_s, ClassEnNounSingular, CatNoun).group(0, 0, GroupTypeNoun, KindSubject);
         b.word(u"and"_s, ClassConjunction, CatConjunction);
         b.word(u"Mary"_s, ClassEnNounSingular, CatNoun).group(2, 2);
-        b.word(u"came"_s, ClassPastForm, CatVerb).tense(2);
+        b.word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
         en(b).AssignCoordinatedGroupKinds();
         EXPECT_EQ(groupOf(b, 2)->Kind, KindNoFunction);
         EXPECT_TRUE(groupOf(b, 2)->HasFlag(GFlagCoordinatedWithNounGroup));
@@ -289,7 +289,7 @@ TEST(EnglishCoordinatedGroups, Sentences) {
         // A time noun coordinated with a plain noun is left.
         EnglishText text(TargetGerman);
         EnglishBuilder b(text);
-        b.word(u"met"_s, ClassPastForm, CatVerb).tense(2);
+        b.word(u"met"_s, ClassEnPastForm, CatVerb).tense(2);
         b.word(u"Monday"_s, ClassEnNounSingular, CatNoun).features({FeatTimeExpression});
         b.group(1, 1, GroupTypeNoun, KindObject);
         b.word(u"and"_s, ClassConjunction, CatConjunction);

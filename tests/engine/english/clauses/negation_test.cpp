@@ -86,61 +86,61 @@ TEST(EnglishNegation, Cases) {
         {"He is not here: the auxiliary that produces output keeps the negation", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
-             b.word(u"is"_s, ClassVerbThirdPerson, CatVerb).aux();
+             b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).aux();
              b.word(u"not"_s, ClassAdverb, CatAdverb).word(u"here"_s, ClassAdverb, CatAdverb);
          },
          u"He c82 | is c32 n2 | not c87 - | here c99"_s},
         {"Nobody came: the verb after the negative subject gets 5", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"Nobody"_s);
-             b.word(u"came"_s, ClassPastForm, CatVerb);
+             b.word(u"came"_s, ClassEnPastForm, CatVerb);
          },
          u"Nobody c82 | came c52 n5"_s},
         {"She never sings: 5", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"She"_s);
-             b.word(u"never"_s, ClassAdverb, CatAdverb).word(u"sings"_s, ClassVerbThirdPerson, CatVerb);
+             b.word(u"never"_s, ClassAdverb, CatAdverb).word(u"sings"_s, ClassEnVerbThirdPerson, CatVerb);
          },
          u"She c82 | never c99 | sings c32 n5"_s},
         {"He saw nobody: the verb before the negative word gets 6", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
-             b.word(u"saw"_s, ClassPastForm, CatVerb);
+             b.word(u"saw"_s, ClassEnPastForm, CatVerb);
              pronoun(b, u"nobody"_s, KindObject);
          },
          u"He c82 | saw c52 n6 | nobody c82"_s},
         {"He does nothing but sleep: 6 on the verb before", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
-             b.word(u"does"_s, ClassVerbThirdPerson, CatVerb);
+             b.word(u"does"_s, ClassEnVerbThirdPerson, CatVerb);
              b.word(u"nothing"_s, ClassPronoun, CatPronoun).word(u"but"_s, 91, CatConjunction);
              b.word(u"sleep"_s, ClassEnVerbBase, CatVerb);
          },
          u"He c82 | does c32 n6 | nothing c82 | but c91 | sleep c31"_s},
         {"nor does he: nor before a finite verb gives 5", TargetGerman,
          [](EnglishBuilder& b) {
-             b.word(u"nor"_s, 91, CatConjunction).word(u"sings"_s, ClassVerbThirdPerson, CatVerb);
+             b.word(u"nor"_s, 91, CatConjunction).word(u"sings"_s, ClassEnVerbThirdPerson, CatVerb);
              pronoun(b, u"he"_s);
          },
          u"nor c91 | sings c32 n5 | he c82"_s},
         {"He is no longer here (Polish): nolonger1", TargetPolish,
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
-             b.word(u"is"_s, ClassVerbThirdPerson, CatVerb).base(u"be"_s);
+             b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).base(u"be"_s);
              b.word(u"no longer"_s, ClassAdverb, CatAdverb).word(u"here"_s, ClassAdverb, CatAdverb);
          },
          u"He c82 | is c32 n6 | nolonger1 c99 | here c99"_s},
         {"He is no longer here (German): the text is kept", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
-             b.word(u"is"_s, ClassVerbThirdPerson, CatVerb).base(u"be"_s);
+             b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).base(u"be"_s);
              b.word(u"no longer"_s, ClassAdverb, CatAdverb).word(u"here"_s, ClassAdverb, CatAdverb);
          },
          u"He c82 | is c32 n6 | no longer c99 | here c99"_s},
         {"He tries not to go: the infinitive gets 1", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
-             b.word(u"tries"_s, ClassVerbThirdPerson, CatVerb);
+             b.word(u"tries"_s, ClassEnVerbThirdPerson, CatVerb);
              b.word(u"not"_s, ClassAdverb, CatAdverb).word(u"to"_s, ClassPreposition, CatPreposition);
              b.word(u"go"_s, ClassEnVerbBase, CatVerb).tense(TenseInfinitive2);
          },

@@ -63,7 +63,7 @@ void pronoun(EnglishBuilder& b, const QString& t, testing::TKindArg kind, int ta
 }
 
 void verb(EnglishBuilder& b, const QString& t, const QString& base, int tense) {
-    b.word(t, ClassVerbThirdPerson, CatVerb).base(base).tense(tense).aspect(1);
+    b.word(t, ClassEnVerbThirdPerson, CatVerb).base(base).tense(tense).aspect(1);
 }
 
 void toInfinitive(EnglishBuilder& b, const QString& t) {
@@ -92,7 +92,8 @@ TEST(EnglishObjectClauses, Cases) {
              toInfinitive(b, u"go"_s);
          },
          u"I:7 | want | , żeby him:10 | to | go p3 f11"_s},
-        {"He wants me to go: the first person's conjunction, me silent", TargetPolish, u"RenderWantSomebodyTo",
+        {"He wants me to go: the first person's conjunction, me silent", TargetPolish,
+         u"RenderWantSomebodyTo",
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s, KindSubject);
              verb(b, u"wants"_s, u"want"_s, 1);
@@ -117,7 +118,8 @@ TEST(EnglishObjectClauses, Cases) {
              toInfinitive(b, u"go"_s);
          },
          u"I:7 | want | myself:12 | to | go"_s},
-        {"I count on him to come: żebyP, the conjunction before the verb", TargetPolish, u"RenderWantSomebodyTo",
+        {"I count on him to come: żebyP, the conjunction before the verb", TargetPolish,
+         u"RenderWantSomebodyTo",
          [](EnglishBuilder& b) {
              pronoun(b, u"I"_s, KindSubject);
              verb(b, u"count"_s, u"count"_s, 1);
@@ -161,7 +163,8 @@ TEST(EnglishObjectClauses, Cases) {
              b.word(u"cake"_s, 1, CatNoun).group(3, 3, GroupTypeNoun, KindObject);
          },
          u"She:7 | makes | him:12 | cake:12"_s},
-        {"German: RenderWantSomebodyTo leaves I want him to go as it is", TargetGerman, u"RenderWantSomebodyTo",
+        {"German: RenderWantSomebodyTo leaves I want him to go as it is", TargetGerman,
+         u"RenderWantSomebodyTo",
          [](EnglishBuilder& b) {
              pronoun(b, u"I"_s, KindSubject);
              verb(b, u"want"_s, u"want"_s, 1);
@@ -169,7 +172,8 @@ TEST(EnglishObjectClauses, Cases) {
              toInfinitive(b, u"go"_s);
          },
          u"I:7 | want | him:12 | to | go"_s},
-        {"He pretended to sleep: że-clause, present form after a past verb", TargetPolish, u"RenderPretendToAsThatClause",
+        {"He pretended to sleep: że-clause, present form after a past verb", TargetPolish,
+         u"RenderPretendToAsThatClause",
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s, KindSubject);
              verb(b, u"pretended"_s, u"pretend"_s, 2);
@@ -183,7 +187,8 @@ TEST(EnglishObjectClauses, Cases) {
              toInfinitive(b, u"sleep"_s);
          },
          u"He:7 | pretends | to - | , że sleep{147,195,203,204}"_s},
-        {"He pretended to have slept: the perfect infinitive takes the past", TargetPolish, u"RenderPretendToAsThatClause",
+        {"He pretended to have slept: the perfect infinitive takes the past", TargetPolish,
+         u"RenderPretendToAsThatClause",
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s, KindSubject);
              verb(b, u"pretended"_s, u"pretend"_s, 2);

@@ -60,13 +60,13 @@ TEST(EnglishRelativePronouns, RecognitionGroupsAndKinds) {
         {"the man who came",
          [](EnglishBuilder& b) {
              theNoun(b, u"man"_s);
-             b.word(u"who"_s, ClassPronoun, CatPronoun).word(u"came"_s, ClassPastForm, CatVerb).tense(2);
+             b.word(u"who"_s, ClassPronoun, CatPronoun).word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
          },
          2, u"who1", KindSubject, GFlagAfterWhenOrChainGender1},
         {"someone who knows",
          [](EnglishBuilder& b) {
              b.word(u"someone"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"who"_s, ClassPronoun, CatPronoun).word(u"knows"_s, ClassVerbThirdPerson, CatVerb);
+             b.word(u"who"_s, ClassPronoun, CatPronoun).word(u"knows"_s, ClassEnVerbThirdPerson, CatVerb);
          },
          1, u"who2", KindSubject, GFlagAfterWhenOrChainGender1},
         {"the house which we bought",
@@ -74,7 +74,7 @@ TEST(EnglishRelativePronouns, RecognitionGroupsAndKinds) {
              theNoun(b, u"house"_s);
              b.word(u"which"_s, ClassPronoun, CatPronoun);
              b.word(u"we"_s, ClassPronoun, CatPronoun).group(3, 3);
-             b.word(u"bought"_s, ClassPastForm, CatVerb).tense(2);
+             b.word(u"bought"_s, ClassEnPastForm, CatVerb).tense(2);
          },
          2, u"which1", KindObject, GFlagObjectRelative},
         {"the house, which we bought: a subject-kind group after its antecedent stays which1",
@@ -84,15 +84,15 @@ TEST(EnglishRelativePronouns, RecognitionGroupsAndKinds) {
                  .word(u"which"_s, ClassPronoun, CatPronoun)
                  .group(3, 3, GroupTypeNoun, KindSubject);
              b.word(u"we"_s, ClassPronoun, CatPronoun).group(4, 4);
-             b.word(u"bought"_s, ClassPastForm, CatVerb).tense(2);
+             b.word(u"bought"_s, ClassEnPastForm, CatVerb).tense(2);
          },
          3, u"which1", KindObject, GFlagObjectRelative},
         {"he left, which surprised us: a subject \"which\" after no noun",
          [](EnglishBuilder& b) {
              b.word(u"he"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"left"_s, ClassPastForm, CatVerb).tense(2).word(u","_s);
+             b.word(u"left"_s, ClassEnPastForm, CatVerb).tense(2).word(u","_s);
              b.word(u"which"_s, ClassPronoun, CatPronoun).group(3, 3, GroupTypeNoun, KindSubject);
-             b.word(u"surprised"_s, ClassPastForm, CatVerb).tense(2);
+             b.word(u"surprised"_s, ClassEnPastForm, CatVerb).tense(2);
          },
          3, u"which1S", KindSubject, std::nullopt},
         {"the book which one fell: which2 inside its group",
@@ -101,7 +101,7 @@ TEST(EnglishRelativePronouns, RecognitionGroupsAndKinds) {
              b.word(u"which"_s, ClassPronoun, CatPronoun)
                  .word(u"one"_s, ClassEnNounSingular, CatNoun)
                  .group(2, 3);
-             b.word(u"fell"_s, ClassPastForm, CatVerb).tense(2);
+             b.word(u"fell"_s, ClassEnPastForm, CatVerb).tense(2);
          },
          2, u"which2", KindSubject, std::nullopt},
         {"the man of whom we spoke",
@@ -109,7 +109,7 @@ TEST(EnglishRelativePronouns, RecognitionGroupsAndKinds) {
              theNoun(b, u"man"_s);
              b.word(u"of"_s, ClassPreposition, CatPreposition).word(u"whom"_s, ClassPronoun, CatPronoun);
              b.word(u"we"_s, ClassPronoun, CatPronoun).group(4, 4);
-             b.word(u"spoke"_s, ClassPastForm, CatVerb).tense(2);
+             b.word(u"spoke"_s, ClassEnPastForm, CatVerb).tense(2);
          },
          3, u"whom1", KindPrepositional, GFlagAfterWhenOrChainGender1},
     };
@@ -137,7 +137,7 @@ TEST(EnglishRelativePronouns, SubjectAndObjectOfTheClause) {
     theNoun(b, u"house"_s);
     b.word(u"which"_s, ClassPronoun, CatPronoun);
     b.word(u"we"_s, ClassPronoun, CatPronoun).features({FeatClauseStart}).group(3, 3);
-    b.word(u"bought"_s, ClassPastForm, CatVerb).tense(2);
+    b.word(u"bought"_s, ClassEnPastForm, CatVerb).tense(2);
     en(b).AnalyzeRelativePronouns();
     EXPECT_EQ(groupOf(b, 3)->Kind, KindSubject);
     EXPECT_EQ(groupOf(b, 3)->PersonNumber, PersonFirstPlural);
@@ -156,9 +156,10 @@ TEST(EnglishRelativePronouns, NumberFromTheVerbAfterThePronoun) {
         bool unsettled; // the group takes its number from the antecedent
         int verbPerson; // afterwards
     };
-    for (const Row& row :
-         {Row{u"were", ClassPastForm, 245613, 2, false, 6}, Row{u"sing", ClassEnVerbBase, 12456, 2, false, 6},
-          Row{u"sings", ClassVerbThirdPerson, 3, 1, false, 3}, Row{u"sang", ClassPastForm, 0, 0, true, 0}}) {
+    for (const Row& row : {Row{u"were", ClassEnPastForm, 245613, 2, false, 6},
+                           Row{u"sing", ClassEnVerbBase, 12456, 2, false, 6},
+                           Row{u"sings", ClassEnVerbThirdPerson, 3, 1, false, 3},
+                           Row{u"sang", ClassEnPastForm, 0, 0, true, 0}}) {
         SCOPED_TRACE(QString::fromUtf16(row.verb).toStdString());
         EnglishText text(TargetGerman, {.Main = Lexicon});
         EnglishBuilder b(text);
@@ -181,7 +182,7 @@ TEST(EnglishRelativePronouns, StrandedPrepositionMovesBeforeThePronoun) {
     theNoun(b, u"man"_s);
     b.word(u"whom"_s, ClassPronoun, CatPronoun);
     b.word(u"I"_s, ClassPronoun, CatPronoun).group(3, 3);
-    b.word(u"spoke"_s, ClassPastForm, CatVerb).tense(2);
+    b.word(u"spoke"_s, ClassEnPastForm, CatVerb).tense(2);
     b.word(u"to"_s, ClassPreposition, CatPreposition);
     en(b).AnalyzeRelativePronouns();
     ASSERT_EQ(b.words().GetCount(), 6);
@@ -201,7 +202,7 @@ TEST(EnglishRelativePronouns, CommaOnlyWhereNoneIs) {
         EnglishBuilder b(text);
         theNoun(b, u"man"_s);
         if (comma) b.word(u","_s);
-        b.word(u"who"_s, ClassPronoun, CatPronoun).word(u"came"_s, ClassPastForm, CatVerb).tense(2);
+        b.word(u"who"_s, ClassPronoun, CatPronoun).word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
         en(b).AnalyzeRelativePronouns();
         EXPECT_EQ(word(b, comma ? 3 : 2)->HasFeature(FeatSubordinateClauseStartOrAlsOfSowohl), !comma);
     }
@@ -209,7 +210,7 @@ TEST(EnglishRelativePronouns, CommaOnlyWhereNoneIs) {
     EnglishText text(TargetPolish, {.Main = Lexicon});
     EnglishBuilder b(text);
     theNoun(b, u"man"_s);
-    b.word(u"who"_s, ClassPronoun, CatPronoun).word(u"came"_s, ClassPastForm, CatVerb).tense(2);
+    b.word(u"who"_s, ClassPronoun, CatPronoun).word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
     en(b).AnalyzeRelativePronouns();
     EXPECT_FALSE(word(b, 2)->HasFeature(FeatSubordinateClauseStartOrAlsOfSowohl));
 }
@@ -218,7 +219,7 @@ TEST(EnglishRelativePronouns, QuestionsAndSentenceStartsAreLeft) {
     for (bool question : {true, false}) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         EnglishBuilder b(text);
-        b.word(u"who"_s, ClassPronoun, CatPronoun).word(u"came"_s, ClassPastForm, CatVerb).tense(2);
+        b.word(u"who"_s, ClassPronoun, CatPronoun).word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
         b.end(question ? u"?"_s : u"."_s);
         en(b).AnalyzeRelativePronouns();
         EXPECT_EQ(word(b, 0)->Text, u"who"_s);
@@ -234,9 +235,9 @@ TEST(EnglishRelativeClauseBounds, RelativeClauseAndContactClause) {
         theNoun(b, u"man"_s);
         b.word(u"who1"_s, ClassPronoun, CatPronoun).features({FeatRelativePronounOrVerbFieldEnd});
         b.group(2, 2, GroupTypeNoun, KindSubject);
-        b.word(u"came"_s, ClassPastForm, CatVerb).tense(2);
+        b.word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
         b.word(u"yesterday"_s, 30, CatAdverb);
-        b.word(u"left"_s, ClassPastForm, CatVerb).tense(2);
+        b.word(u"left"_s, ClassEnPastForm, CatVerb).tense(2);
         en(b).MarkRelativeClauseBounds();
         EXPECT_TRUE(word(b, 2)->HasFeature(FeatClauseStart));
         EXPECT_TRUE(word(b, 2)->HasFeature(FeatRelativeClauseStart));
@@ -252,8 +253,8 @@ TEST(EnglishRelativeClauseBounds, RelativeClauseAndContactClause) {
         b.word(u"to"_s, ClassPreposition, CatPreposition);
         b.word(u"whom"_s, ClassPronoun, CatPronoun).group(3, 3, GroupTypeNoun, KindObject);
         b.word(u"I"_s, ClassPronoun, CatPronoun).group(4, 4, GroupTypeNoun, KindSubject);
-        b.word(u"spoke"_s, ClassPastForm, CatVerb).tense(2);
-        b.word(u"left"_s, ClassPastForm, CatVerb).tense(2);
+        b.word(u"spoke"_s, ClassEnPastForm, CatVerb).tense(2);
+        b.word(u"left"_s, ClassEnPastForm, CatVerb).tense(2);
         en(b).MarkRelativeClauseBounds();
         EXPECT_TRUE(word(b, 2)->HasFeature(FeatRelativeClauseStart));
         EXPECT_TRUE(word(b, 6)->HasFeature(FeatClauseResumesEarlier));
@@ -266,8 +267,8 @@ TEST(EnglishRelativeClauseBounds, RelativeClauseAndContactClause) {
         b.word(u"I"_s, ClassPronoun, CatPronoun)
             .features({FeatClauseStart})
             .group(2, 2, GroupTypeNoun, KindSubject);
-        b.word(u"read"_s, ClassPastForm, CatVerb).tense(2);
-        b.word(u"is"_s, ClassVerbThirdPerson, CatVerb).tense(1).features({FeatClauseStart});
+        b.word(u"read"_s, ClassEnPastForm, CatVerb).tense(2);
+        b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).tense(1).features({FeatClauseStart});
         en(b).MarkRelativeClauseBounds();
         EXPECT_TRUE(word(b, 4)->HasFeature(FeatClauseResumesEarlier));
     }
@@ -276,7 +277,7 @@ TEST(EnglishRelativeClauseBounds, RelativeClauseAndContactClause) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         EnglishBuilder b(text);
         theNoun(b, u"man"_s);
-        b.word(u"came"_s, ClassPastForm, CatVerb).tense(2);
+        b.word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
         en(b).MarkRelativeClauseBounds();
         for (int i = 0; i < 3; ++i)
             EXPECT_FALSE(word(b, i)->HasFeature(FeatClauseResumesEarlier));

@@ -49,7 +49,7 @@ TEST(EnglishSubjectAgreement, PersonNumberAndGenderFromTheHead) {
         {"they, Polish: masculine", "they", ClassPronoun, 0, TargetPolish, 6, 2, 0},
         {"others are plural", "others", ClassPronoun, 0, TargetGerman, 36, 2, -1},
         {"the police", "police", ClassEnNounSingular, 1, TargetGerman, 36, 1, -1},
-        {"a crowd of class 16", "crowd", ClassNounCollective, 1, TargetGerman, 36, 1, -1},
+        {"a crowd of class 16", "crowd", ClassEnCollectiveNoun, 1, TargetGerman, 36, 1, -1},
         {"the houses", "houses", ClassEnNounPlural, 2, TargetGerman, 6, 2, -1},
         {"the house", "house", ClassEnNounSingular, 1, TargetGerman, 3, 1, -1},
         {"which", "which", ClassPronoun, 0, TargetGerman, 36, 0, 4},
@@ -91,8 +91,8 @@ TEST(EnglishSubjectAgreement, OnlySubjectGroupsAndTheOldName) {
 TEST(EnglishSubjectAgreement, WhoAfterYouTakesItsPerson) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"you1"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject, {},
-                                                      [](TBaseExprGroup& g) { g.PersonNumber = 5; });
+    b.word(u"you1"_s, ClassPronoun, CatPronoun)
+        .group(0, 0, GroupTypeNoun, KindSubject, {}, [](TBaseExprGroup& g) { g.PersonNumber = 5; });
     b.word(u"who"_s, ClassPronoun, CatPronoun).group(1, 1, GroupTypeNoun, KindSubject);
     englishSentence(b).SetSubjectAgreement(1);
     EXPECT_EQ(b.words().GetGroup(1)->PersonNumber, 5);
@@ -118,7 +118,7 @@ TEST(EnglishInvertedSubjects, SaidJohnAfterAQuotation) {
         b.word(u"fine"_s, ClassEnAdjective, CatAdjective);
         if (row.quoteMark) b.set([](TExprWordEn& w) { w.TrailingText = u"\u201d"_s; });
         b.word(u","_s, 0, CatNone).features({FeatClauseLinkOrAdverbMove});
-        b.word(u"said"_s, ClassPastForm, CatVerb).base(u"say"_s).tense(2);
+        b.word(u"said"_s, ClassEnPastForm, CatVerb).base(u"say"_s).tense(2);
         b.word(u"John"_s, 65, CatNoun).group(3, 3);
         b.words().WordAt(3)->AddFeature(FeatGroupHead);
         if (row.person) b.words().WordAt(3)->AddFeature(FeatPerson);
@@ -135,14 +135,14 @@ TEST(EnglishInvertedSubjects, SubjectBeforeAPrepositionalGroupAfterAnObjectProno
     EnglishText text;
     EnglishBuilder b(text);
     b.word(u"they"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-    b.word(u"told"_s, ClassPastForm, CatVerb).tense(2);
+    b.word(u"told"_s, ClassEnPastForm, CatVerb).tense(2);
     b.word(u"him"_s, ClassPronoun, CatPronoun).group(2, 2);
     b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"boy"_s, ClassEnNounSingular, CatNoun).group(3, 4);
     b.words().WordAt(4)->AddFeature(FeatGroupHead);
     b.word(u"with"_s, 90, CatPreposition);
     b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"dog"_s, ClassEnNounSingular, CatNoun);
     b.group(6, 7, GroupTypeNoun, KindPrepositional);
-    b.word(u"ran"_s, ClassPastForm, CatVerb).tense(2).word(u"away"_s, 99, CatAdverb);
+    b.word(u"ran"_s, ClassEnPastForm, CatVerb).tense(2).word(u"away"_s, 99, CatAdverb);
     b.words().WordAt(3)->GetGroup()->Number = 1; // singular, as its head gives it
     englishSentence(b).MarkInvertedSubjects();
     EXPECT_EQ(b.words().CheckInvariants(), QString());

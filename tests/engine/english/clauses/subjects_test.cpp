@@ -46,7 +46,7 @@ TEST(EnglishSubjects, SubjectKinds) {
     const std::vector<Row> rows = {
         {"Is he coming?",
          [](EnglishBuilder& b) {
-             b.word(u"Is"_s, ClassVerbThirdPerson, CatVerb)
+             b.word(u"Is"_s, ClassEnVerbThirdPerson, CatVerb)
                  .aux()
                  .inverted()
                  .word(u"he"_s, ClassPronoun, CatPronoun);
@@ -55,7 +55,7 @@ TEST(EnglishSubjects, SubjectKinds) {
          1, KindSubject},
         {"Is the man coming? (inverted auxiliary before a noun group)",
          [](EnglishBuilder& b) {
-             b.word(u"Is"_s, ClassVerbThirdPerson, CatVerb).aux().inverted();
+             b.word(u"Is"_s, ClassEnVerbThirdPerson, CatVerb).aux().inverted();
              b.word(u"the"_s, ClassArticle, CatNone).word(u"man"_s, ClassEnNounSingular, CatNoun).group(1, 2);
              b.word(u"coming"_s, ClassEnIngForm, CatVerb).end(u"?"_s);
          },
@@ -63,14 +63,14 @@ TEST(EnglishSubjects, SubjectKinds) {
         {"John saw Mary: the object stays",
          [](EnglishBuilder& b) {
              b.word(u"John"_s, ClassEnNounSingular, CatNoun).group(0, 0);
-             b.word(u"saw"_s, ClassPastForm, CatVerb).tense(2);
+             b.word(u"saw"_s, ClassEnPastForm, CatVerb).tense(2);
              b.word(u"Mary"_s, ClassEnNounSingular, CatNoun).group(2, 2);
          },
          2, KindNoFunction},
         {"John saw Mary: the subject",
          [](EnglishBuilder& b) {
              b.word(u"John"_s, ClassEnNounSingular, CatNoun).group(0, 0);
-             b.word(u"saw"_s, ClassPastForm, CatVerb).tense(2);
+             b.word(u"saw"_s, ClassEnPastForm, CatVerb).tense(2);
              b.word(u"Mary"_s, ClassEnNounSingular, CatNoun).group(2, 2);
          },
          0, KindSubject},
@@ -116,7 +116,7 @@ TEST(EnglishSubjects, SubjectKinds) {
                  .word(u"boss"_s, ClassEnNounSingular, CatNoun)
                  .group(2, 3)
                  .word(u","_s);
-             b.word(u"left"_s, ClassPastForm, CatVerb).tense(2);
+             b.word(u"left"_s, ClassEnPastForm, CatVerb).tense(2);
          },
          2, KindAppositionOrNoRole},
         {"me is object-like",
@@ -127,9 +127,9 @@ TEST(EnglishSubjects, SubjectKinds) {
         {"He said the dog barked: the subject of the verb after it",
          [](EnglishBuilder& b) {
              b.word(u"He"_s, ClassPronoun, CatPronoun).group(0, 0);
-             b.word(u"said"_s, ClassPastForm, CatVerb).tense(2);
+             b.word(u"said"_s, ClassEnPastForm, CatVerb).tense(2);
              b.word(u"the"_s, ClassArticle).word(u"dog"_s, ClassEnNounSingular, CatNoun).group(2, 3);
-             b.word(u"barked"_s, ClassPastForm, CatVerb).tense(2).set([](TExprWordEn& w) {
+             b.word(u"barked"_s, ClassEnPastForm, CatVerb).tense(2).set([](TExprWordEn& w) {
                  w.CategoryMark1 = 2;
              });
          },
@@ -149,7 +149,7 @@ TEST(EnglishSubjects, ObjectPronounAsSubjectBecomesSubjectForm) {
     EnglishText text(TargetGerman, {.Main = Lexicon});
     EnglishBuilder b(text);
     b.word(u"you2"_s, ClassPronoun, CatPronoun).group(0, 0);
-    b.word(u"came"_s, ClassPastForm, CatVerb).tense(2);
+    b.word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
     en(b).AssignSubjectGroups();
     EXPECT_EQ(kindOf(b, 0), KindSubject);
     EXPECT_EQ(b.words().WordAt(0)->Text, u"you1"_s);
@@ -169,8 +169,9 @@ TEST(EnglishSubjects, SubjectAgreementByHead) {
          {Row{u"I", ClassPronoun, 0, 1, -1, 0}, Row{u"he", ClassPronoun, 0, 3, 0, 0},
           Row{u"she", ClassPronoun, 0, 3, 3, 0}, Row{u"it1", ClassPronoun, 0, 3, 4, 0},
           Row{u"we", ClassPronoun, 0, 4, 0, 2}, Row{u"they", ClassPronoun, 0, 6, -1, 2},
-          Row{u"police", ClassNounCollective, 0, 36, -1, 0}, Row{u"house", ClassEnNounSingular, 1, 3, -1, 1},
-          Row{u"houses", ClassEnNounPlural, 2, 6, -1, 2}, Row{u"which1", ClassPronoun, 0, 36, 4, 0}}) {
+          Row{u"police", ClassEnCollectiveNoun, 0, 36, -1, 0},
+          Row{u"house", ClassEnNounSingular, 1, 3, -1, 1}, Row{u"houses", ClassEnNounPlural, 2, 6, -1, 2},
+          Row{u"which1", ClassPronoun, 0, 36, 4, 0}}) {
         SCOPED_TRACE(QString::fromUtf16(row.head).toStdString());
         EnglishText text(TargetGerman);
         EnglishBuilder b(text);
@@ -206,14 +207,14 @@ TEST(EnglishVerbAgreement, PersonCodes) {
              b.word(u"and"_s, ClassConjunction, CatConjunction);
              b.word(u"Mary"_s, ClassEnNounSingular, CatNoun)
                  .group(2, 2, GroupTypeNoun, KindNoFunction, {}, singular);
-             b.word(u"were"_s, ClassPastForm, CatVerb).tense(2).person(245613);
+             b.word(u"were"_s, ClassEnPastForm, CatVerb).tense(2).person(245613);
              b.word(u"late"_s, ClassEnAdjective, CatAdjective);
          },
          3, 6, false},
         {"The police are here",
          [](EnglishBuilder& b) {
-             b.word(u"The"_s, ClassArticle).word(u"police"_s, ClassNounCollective, CatNoun).group(0, 1);
-             b.word(u"are"_s, ClassVerbBaseOrPresent, CatVerb).tense(1).person(2456);
+             b.word(u"The"_s, ClassArticle).word(u"police"_s, ClassEnCollectiveNoun, CatNoun).group(0, 1);
+             b.word(u"are"_s, ClassEnVerbBaseOrPresent, CatVerb).tense(1).person(2456);
              b.word(u"here"_s, 30, CatAdverb);
          },
          2, 6, true},
@@ -221,14 +222,15 @@ TEST(EnglishVerbAgreement, PersonCodes) {
          [](EnglishBuilder& b) {
              b.word(u"The"_s, ClassArticle).word(u"house"_s, ClassEnNounSingular, CatNoun);
              b.group(0, 1, GroupTypeNoun, KindNoFunction, {}, singular);
-             b.word(u"is"_s, ClassVerbThirdPerson, CatVerb).word(u"small"_s, ClassEnAdjective, CatAdjective);
+             b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb)
+                 .word(u"small"_s, ClassEnAdjective, CatAdjective);
          },
          2, 3, false},
         {"The houses are small",
          [](EnglishBuilder& b) {
              b.word(u"The"_s, ClassArticle).word(u"houses"_s, ClassEnNounPlural, CatNoun);
              b.group(0, 1, GroupTypeNoun, KindNoFunction, {}, plural);
-             b.word(u"are"_s, ClassVerbBaseOrPresent, CatVerb).person(2456);
+             b.word(u"are"_s, ClassEnVerbBaseOrPresent, CatVerb).person(2456);
          },
          2, 6, false},
         {"We sing (the shared digit)",
@@ -240,7 +242,7 @@ TEST(EnglishVerbAgreement, PersonCodes) {
         {"They demanded that he go",
          [](EnglishBuilder& b) {
              b.word(u"They"_s, ClassPronoun, CatPronoun).group(0, 0);
-             b.word(u"demanded"_s, ClassPastForm, CatVerb).base(u"demand"_s).tense(2);
+             b.word(u"demanded"_s, ClassEnPastForm, CatVerb).base(u"demand"_s).tense(2);
              b.word(u"that4"_s, ClassConjunction, CatConjunction);
              b.word(u"he"_s, ClassPronoun, CatPronoun).group(3, 3);
              b.word(u"go"_s, ClassEnVerbBase, CatVerb).person(12456);
@@ -249,17 +251,17 @@ TEST(EnglishVerbAgreement, PersonCodes) {
         {"They said that he go: not after demand or order",
          [](EnglishBuilder& b) {
              b.word(u"They"_s, ClassPronoun, CatPronoun).group(0, 0);
-             b.word(u"said"_s, ClassPastForm, CatVerb).base(u"say"_s).tense(2);
+             b.word(u"said"_s, ClassEnPastForm, CatVerb).base(u"say"_s).tense(2);
              b.word(u"that4"_s, ClassConjunction, CatConjunction);
              b.word(u"he"_s, ClassPronoun, CatPronoun).group(3, 3);
              b.word(u"go"_s, ClassEnVerbBase, CatVerb).person(12456);
          },
          4, 6, false},
         {"a verb with no code and no subject",
-         [](EnglishBuilder& b) { b.word(u"arrived"_s, ClassPastForm, CatVerb).tense(2); }, 0, 3, false},
+         [](EnglishBuilder& b) { b.word(u"arrived"_s, ClassEnPastForm, CatVerb).tense(2); }, 0, 3, false},
         {"there is: no subject, 36",
          [](EnglishBuilder& b) {
-             b.word(u"there"_s, 30, CatAdverb).word(u"is"_s, ClassVerbThirdPerson, CatVerb).base(u"be"_s);
+             b.word(u"there"_s, 30, CatAdverb).word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).base(u"be"_s);
          },
          1, 36, false},
         {"a governed verb takes the subject's code",
@@ -292,7 +294,7 @@ TEST(EnglishVerbAgreement, PassiveAuxiliaryPassesItsPersonToTheParticiple) {
     EnglishBuilder b(text);
     b.word(u"They"_s, ClassPronoun, CatPronoun).group(0, 0);
     b.word(u"were"_s, 0, CatVerb).aux().person(245613).features({FeatBeOfPassiveOrChainTail});
-    b.word(u"seen"_s, ClassPastParticiple, CatVerb).voice(2).features({FeatPassiveParticiple});
+    b.word(u"seen"_s, ClassEnPastParticiple, CatVerb).voice(2).features({FeatPassiveParticiple});
     en(b).AssignSubjectGroups();
     en(b).ResolveVerbPersonAgreement();
     EXPECT_EQ(b.words().WordAt(1)->PersonNumber, 6);

@@ -365,7 +365,7 @@ TEST(EnglishGroupEditing, RemoveFromNounGroupTheRichPaid) {
             .word(u"paid"_s, 51, CatVerb)
             .group(0, 2);
         b.sentence().RemoveFromNounGroup(2);
-        EXPECT_EQ(ClassCode(b.words().WordAt(1)->WordClass), 21);
+        EXPECT_EQ(b.words().WordAt(1)->WordClass, ClassEnAdjective);
         EXPECT_EQ(wordsWith(b.words(), FeatGroupHead), std::vector<int>{1});
     }
 }

@@ -910,7 +910,7 @@ TEST(EnglishHelpers, SetWordTextKeepsTheClassWhenTold) {
     b.word(u"that"_s, 91, CatConjunction).word(u"it"_s, 82, CatPronoun);
     b.sentence().SetWordText(0, u"that4"_s, true);
     EXPECT_EQ(b.words().WordAt(0)->Text, u"that4"_s);
-    EXPECT_EQ(ClassCode(b.words().WordAt(0)->WordClass), 91);
+    EXPECT_EQ(b.words().WordAt(0)->WordClass, ClassEnConjunction);
     b.sentence().SetWordText(1, u"it1"_s, false);
     EXPECT_EQ(b.words().WordAt(1)->Text, u"it1"_s);
     EXPECT_EQ(b.words().GetCount(), 2);
@@ -925,18 +925,12 @@ TEST(EnglishHelpers, ReadingClassesAreExactlyTheGivenOnes) {
         bool threeClasses;         // ReadingClassesAre(w, {90, 91, 99})
     };
     const Row rows[] = {
-        {{}, false, false},
-        {{90}, false, false},
-        {{99}, false, false},
-        {{90, 90}, false, false},
-        {{90, 99}, true, false},
-        {{99, 90}, true, false},
-        {{99, 90, 90}, true, false},
-        {{90, 91}, false, false},
-        {{90, 91, 99}, false, true},
-        {{99, 91, 90, 91}, false, true},
-        {{90, 99, 1}, false, false},
-        {{90, 91, 99, 1}, false, false},
+        {{}, false, false},          {{90}, false, false},
+        {{99}, false, false},        {{90, 90}, false, false},
+        {{90, 99}, true, false},     {{99, 90}, true, false},
+        {{99, 90, 90}, true, false}, {{90, 91}, false, false},
+        {{90, 91, 99}, false, true}, {{99, 91, 90, 91}, false, true},
+        {{90, 99, 1}, false, false}, {{90, 91, 99, 1}, false, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(::testing::PrintToString(r.readings));
@@ -946,8 +940,9 @@ TEST(EnglishHelpers, ReadingClassesAreExactlyTheGivenOnes) {
         TBaseExprWord* w = b.last();
         for (const int c : r.readings)
             w->Meanings.GetItem(w->Meanings.Add()).WordClass = WordClassFromCode(c);
-        EXPECT_EQ(ReadingClassesAre(w, {90, 99}), r.twoClasses);
-        EXPECT_EQ(ReadingClassesAre(w, {90, 91, 99}), r.threeClasses);
+        EXPECT_EQ(ReadingClassesAre(w, {ClassEnPreposition, ClassEnAdverb}), r.twoClasses);
+        EXPECT_EQ(ReadingClassesAre(w, {ClassEnPreposition, ClassEnConjunction, ClassEnAdverb}),
+                  r.threeClasses);
     }
 }
 

@@ -58,7 +58,7 @@ TEST(EnglishAgreement, ThirdPersonAfterASingularNoun) {
     t.s->BuildNounGroups();
     ASSERT_EQ(ClassCode(t.word(2)->WordClass), 17);
     t.s->ResolvePluralAndThirdPersonForms();
-    EXPECT_EQ(ClassCode(t.word(2)->WordClass), 32);
+    EXPECT_EQ(t.word(2)->WordClass, ClassEnVerbThirdPerson);
 
     // "the car parts were": another finite verb follows, the word stays open for the last pass.
     EnglishText text2(TargetGerman, {.Main = Lexicon});
@@ -68,7 +68,7 @@ TEST(EnglishAgreement, ThirdPersonAfterASingularNoun) {
                {});
     u.s->BuildNounGroups();
     u.s->ResolvePluralAndThirdPersonForms();
-    EXPECT_EQ(ClassCode(u.word(2)->WordClass), 17);
+    EXPECT_EQ(u.word(2)->WordClass, ClassEnPluralNounOrThirdPerson);
 }
 
 TEST(EnglishAgreement, ReportsThatAndWhoAfterAPluralGroup) {
@@ -79,7 +79,7 @@ TEST(EnglishAgreement, ReportsThatAndWhoAfterAPluralGroup) {
                     {u"that", 91, CatConjunction}},
                    {{0, 1, 0}});
         t.s->ResolveHomographsByAgreement();
-        EXPECT_EQ(ClassCode(t.word(2)->WordClass), 32);
+        EXPECT_EQ(t.word(2)->WordClass, ClassEnVerbThirdPerson);
     }
     for (const int number : {2, 1}) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
@@ -129,7 +129,7 @@ TEST(EnglishAgreement, AChangeIsSeenByALaterWordAtOnce) {
         Sentence t(text,
                    {{u"Cook", 4, CatUndecided, capitalised ? capital : undecided}, {u"drive", 4, CatVerb}}, {});
         t.s->ResolveRemainingHomographs();
-        EXPECT_EQ(ClassCode(t.word(0)->WordClass), 1);
+        EXPECT_EQ(t.word(0)->WordClass, ClassEnNounSingular);
         EXPECT_EQ(ClassCode(t.word(1)->WordClass), capitalised ? 1 : 4) << capitalised;
     }
 }
@@ -141,7 +141,7 @@ TEST(EnglishAgreement, NounOrVerbAfterANoun) {
         Sentence t(text, {{u"police", 1, CatNoun}, {u"drive", 4, CatUndecided}, {u"cars", 15, CatNoun}},
                    {{0, 0, 0}, {2, 2, 0}});
         EXPECT_TRUE(ResolveNounVerbAfterNoun(*t.s, 1));
-        EXPECT_EQ(ClassCode(t.word(1)->WordClass), 31);
+        EXPECT_EQ(t.word(1)->WordClass, ClassEnVerbBase);
     }
     {
         // "the car drive" closing the clause: no subject, a noun joined to the group before.
@@ -149,7 +149,7 @@ TEST(EnglishAgreement, NounOrVerbAfterANoun) {
         Sentence t(text, {{u"the", 104, CatDeterminer}, {u"car", 1, CatNoun}, {u"drive", 4, CatUndecided}},
                    {{0, 1, 0}});
         EXPECT_TRUE(ResolveNounVerbAfterNoun(*t.s, 2));
-        EXPECT_EQ(ClassCode(t.word(2)->WordClass), 1);
+        EXPECT_EQ(t.word(2)->WordClass, ClassEnNounSingular);
         EXPECT_EQ(t.word(2)->GetGroup(), t.word(1)->GetGroup());
         EXPECT_TRUE(t.word(1)->HasFeature(FeatNounAsModifierOrJoined));
     }
@@ -172,10 +172,10 @@ TEST(EnglishAgreement, VerbReadingAfterThatKeepsTheNounBehindIt) {
     ASSERT_GT(readings, 0);
     t.s->ResolveRemainingHomographs();
     TBaseExprWord* work = t.word(3);
-    EXPECT_EQ(ClassCode(work->WordClass), 31);
+    EXPECT_EQ(work->WordClass, ClassEnVerbBase);
     ASSERT_EQ(work->Meanings.GetCount(), readings + 1);
     EXPECT_EQ(work->Meanings.GetItem(0).Priority, 100);
-    EXPECT_EQ(ClassCode(work->Meanings.GetItem(1).WordClass), 1);
+    EXPECT_EQ(work->Meanings.GetItem(1).WordClass, ClassEnNounSingular);
 }
 
 } // namespace

@@ -72,11 +72,11 @@ void runCases(std::initializer_list<Case> cases, int target = TargetGerman) {
 // "By <year> the company had grown".
 void yearAfterBy(EnglishBuilder& b, const QString& year) {
     b.word(u"By"_s, ClassPreposition, CatPreposition);
-    b.word(year, ClassNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision, FeatNumberWord});
+    b.word(year, ClassEnNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision, FeatNumberWord});
     b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"company"_s, ClassEnNounSingular, CatNoun);
     b.group(1, 3, GroupTypeNoun, KindPrepositional);
     b.sentence().SetGroupHead(3);
-    b.word(u"had"_s, ClassPastForm, CatVerb).tense(2).word(u"grown"_s, ClassPastParticiple, CatVerb);
+    b.word(u"had"_s, ClassEnPastForm, CatVerb).tense(2).word(u"grown"_s, ClassEnPastParticiple, CatVerb);
 }
 
 TEST(EnglishAppositions, YearsAfterBy) {
@@ -117,7 +117,7 @@ TEST(EnglishAppositions, PlacesPagesAndMeasures) {
          [](EnglishBuilder& b) {
              b.word(u"page"_s, ClassEnNounSingular, CatNoun).group(0, 0);
              b.sentence().SetGroupHead(0);
-             b.word(u"5"_s, ClassNumeral, CatNumeral)
+             b.word(u"5"_s, ClassEnNumeral, CatNumeral)
                  .features({FeatNumberLikeOrNoArticleDecision})
                  .group(1, 1);
              b.sentence().SetGroupHead(1);
@@ -132,7 +132,7 @@ TEST(EnglishAppositions, PlacesPagesAndMeasures) {
          [](EnglishBuilder& b) { EXPECT_TRUE(b.sentence().GroupHasFlag(2, GFlagMeasureGroup)); }},
         {"two cups flour",
          [](EnglishBuilder& b) {
-             b.word(u"two"_s, ClassNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
+             b.word(u"two"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
              b.word(u"cups"_s, ClassEnNounPlural, CatNoun).base(u"cup"_s);
              b.word(u"flour"_s, ClassEnNounSingular, CatNoun).group(0, 2);
          },
@@ -151,14 +151,14 @@ TEST(EnglishAppositions, PlacesPagesAndMeasures) {
         {"at least ten: the group starts at at least",
          [](EnglishBuilder& b) {
              b.word(u"at least"_s, 99, CatAdverb);
-             b.word(u"ten"_s, ClassNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
+             b.word(u"ten"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
              b.word(u"days"_s, ClassEnNounPlural, CatNoun).group(1, 2);
          },
          "0-2:0 0-2:0 0-2:0"},
         {"the one seen: one heads the group before the participle",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"one"_s, ClassNumeral, CatPronoun);
-             b.word(u"seen"_s, ClassPastParticiple, CatVerb).group(0, 2, GroupTypeNoun, KindPrepositional);
+             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"one"_s, ClassEnNumeral, CatPronoun);
+             b.word(u"seen"_s, ClassEnPastParticiple, CatVerb).group(0, 2, GroupTypeNoun, KindPrepositional);
          },
          "0-1:5 0-1:5* 2-2:0*"},
     });
@@ -177,7 +177,7 @@ TEST(EnglishAppositions, TitlesAndTimeWords) {
          "0-1:0 0-1:0* 2-3:0 2-3:0*"},
         {"weeks ago: the time word leaves the group before it",
          [](EnglishBuilder& b) {
-             b.word(u"two"_s, ClassNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
+             b.word(u"two"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
              b.word(u"company"_s, ClassEnNounSingular, CatNoun);
              b.word(u"years"_s, ClassEnNounPlural, CatNoun).base(u"year"_s).group(0, 2);
              b.word(u"ago"_s, 99, CatAdverb);
@@ -199,7 +199,7 @@ TEST(EnglishAppositions, TitlesAndTimeWords) {
         {"a book titled: the group ends at titled",
          [](EnglishBuilder& b) {
              b.word(u"a"_s, ClassArticle, CatDeterminer).word(u"book"_s, ClassEnNounSingular, CatNoun);
-             b.word(u"titled"_s, ClassPastParticiple, CatVerb).word(u"Dune"_s, 65, CatNoun).group(0, 3);
+             b.word(u"titled"_s, ClassEnPastParticiple, CatVerb).word(u"Dune"_s, 65, CatNoun).group(0, 3);
              b.sentence().SetGroupHead(1);
          },
          "0-2:0 0-2:0* 0-2:0 ."},

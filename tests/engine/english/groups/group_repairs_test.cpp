@@ -47,7 +47,8 @@ TEST(EnglishGroupRepairs, FiniteVerbsLeaveNounGroups) {
         {"the old man sleeps: the verb at the end leaves, the noun becomes head",
          [](EnglishBuilder& b) {
              b.word(u"The"_s, 116, CatDeterminer).word(u"old"_s, ClassEnAdjective, CatAdjective);
-             b.word(u"man"_s, ClassEnNounSingular, CatNoun).word(u"sleeps"_s, ClassVerbThirdPerson, CatVerb);
+             b.word(u"man"_s, ClassEnNounSingular, CatNoun)
+                 .word(u"sleeps"_s, ClassEnVerbThirdPerson, CatVerb);
              b.group(0, 3);
              b.sentence().SetGroupHead(3);
          },
@@ -55,7 +56,7 @@ TEST(EnglishGroupRepairs, FiniteVerbsLeaveNounGroups) {
         {"a verb inside a group splits it in two",
          [](EnglishBuilder& b) {
              b.word(u"the"_s, 116, CatDeterminer).word(u"man"_s, ClassEnNounSingular, CatNoun);
-             b.word(u"saw"_s, ClassPastForm, CatVerb).word(u"dogs"_s, ClassEnNounPlural, CatNoun);
+             b.word(u"saw"_s, ClassEnPastForm, CatVerb).word(u"dogs"_s, ClassEnNounPlural, CatNoun);
              b.group(0, 3);
          },
          "0-1 0-1 . 3-3", 1},
@@ -67,13 +68,13 @@ TEST(EnglishGroupRepairs, FiniteVerbsLeaveNounGroups) {
          "0-0 .", 0},
         {"a verb at the start of a group leaves it",
          [](EnglishBuilder& b) {
-             b.word(u"like"_s, ClassVerbBaseOrPresent, CatVerb).word(u"cats"_s, ClassEnNounPlural, CatNoun);
+             b.word(u"like"_s, ClassEnVerbBaseOrPresent, CatVerb).word(u"cats"_s, ClassEnNounPlural, CatNoun);
              b.group(0, 1);
          },
          ". 1-1", -1},
         {"nouns, adjectives and participles stay",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, 116, CatDeterminer).word(u"broken"_s, ClassPastParticiple, CatVerb);
+             b.word(u"the"_s, 116, CatDeterminer).word(u"broken"_s, ClassEnPastParticiple, CatVerb);
              b.word(u"sleeping"_s, ClassEnIngForm, CatVerb).word(u"cars"_s, ClassEnNounPlural, CatNoun);
              b.group(0, 3);
          },
@@ -81,7 +82,7 @@ TEST(EnglishGroupRepairs, FiniteVerbsLeaveNounGroups) {
         {"nearly before a number in a group joins it",
          [](EnglishBuilder& b) {
              b.word(u"nearly"_s, 99, CatAdverb);
-             b.word(u"50"_s, ClassNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
+             b.word(u"50"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
              b.word(u"people"_s, ClassEnNounPlural, CatNoun).group(1, 2);
          },
          "0-2 0-2 0-2", -1},
@@ -115,7 +116,8 @@ TEST(EnglishGroupRepairs, AdjectiveJoinsOne) {
     };
     const Row rows[] = {
         {"the red one", false, CatAdjective, "0-2 0-2 0-2", 0},
-        {"with the red one keeps the prepositional kind", true, CatAdjective, ". 1-3 1-3 1-3", KindPrepositional},
+        {"with the red one keeps the prepositional kind", true, CatAdjective, ". 1-3 1-3 1-3",
+         KindPrepositional},
         {"the cars one: a noun before one stays apart", false, CatNoun, "0-1 0-1 2-2", 0},
     };
     for (const Row& row : rows) {
@@ -126,7 +128,7 @@ TEST(EnglishGroupRepairs, AdjectiveJoinsOne) {
         if (row.preposition) b.word(u"with"_s, 90, CatPreposition);
         b.word(u"the"_s, 116, CatDeterminer).word(u"red"_s, ClassEnAdjective, row.adjectiveCategory);
         b.group(at, at + 1, GroupTypeNoun, row.preposition ? KindPrepositional : KindNoFunction);
-        b.word(u"one"_s, ClassNumeral, CatPronoun).group(at + 2, at + 2);
+        b.word(u"one"_s, ClassEnNumeral, CatPronoun).group(at + 2, at + 2);
         englishSentence(b).JoinAdjectiveWithOne();
         EXPECT_EQ(groupSpans(b), QString::fromUtf8(row.spans));
         if (row.adjectiveCategory == CatAdjective) {
@@ -140,7 +142,7 @@ TEST(EnglishGroupRepairs, AdjectivesAsPeople) {
         const char* name;
         const char* before; // word before the group ("" none)
         const char* adjective;
-        bool noun;   // a noun follows inside the group
+        bool noun; // a noun follows inside the group
         int target;
         bool people;
     };
@@ -203,11 +205,11 @@ TEST(EnglishGroupRepairs, WhatBeforeNounIsDeterminer) {
         {"what Smith called: a name before called",
          [](EnglishBuilder& b) {
              b.word(u"Smith"_s, ClassEnNounSingular, CatNoun).capital().group(1, 1);
-             b.word(u"called"_s, ClassPastForm, CatVerb).tense(2);
+             b.word(u"called"_s, ClassEnPastForm, CatVerb).tense(2);
          },
          "0-0 1-1 .", false},
         {"what happened: a verb",
-         [](EnglishBuilder& b) { b.word(u"happened"_s, ClassPastForm, CatVerb).tense(2); }, "0-0 .", false},
+         [](EnglishBuilder& b) { b.word(u"happened"_s, ClassEnPastForm, CatVerb).tense(2); }, "0-0 .", false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -237,12 +239,14 @@ TEST(EnglishGroupRepairs, MoreThanAfterPrepositionJoinsTheNextGroup) {
         SCOPED_TRACE(row.name);
         EnglishText text;
         EnglishBuilder b(text);
-        if (row.preposition) b.word(u"for"_s, 90, CatPreposition);
-        else b.word(u"and"_s, 91, CatConjunction);
+        if (row.preposition)
+            b.word(u"for"_s, 90, CatPreposition);
+        else
+            b.word(u"and"_s, 91, CatConjunction);
         const int at = 1;
-        b.word(u"more"_s, ClassAdjectiveComparative, CatAdjective).group(at, at);
+        b.word(u"more"_s, ClassEnComparative, CatAdjective).group(at, at);
         b.word(u"than"_s, 91, CatConjunction);
-        b.word(u"ten"_s, ClassNumeral, CatNumeral)
+        b.word(u"ten"_s, ClassEnNumeral, CatNumeral)
             .word(u"days"_s, ClassEnNounPlural, CatNoun)
             .group(at + 2, at + 3);
         englishSentence(b).JoinComparativePrepositionalGroups();
@@ -267,17 +271,17 @@ TEST(EnglishGroupRepairs, CompassAndTimeModifiers) {
     b.word(u"for"_s, 91, CatConjunction).word(u"northeast"_s, 99, CatAdverb).base(u"northeast"_s);
     b.word(u"east"_s, ClassEnNounSingular, CatNoun).base(u"east"_s); // after no preposition
     b.word(u"a"_s, 116, CatDeterminer)
-        .word(u"3"_s, ClassNumeral, CatNumeral)
+        .word(u"3"_s, ClassEnNumeral, CatNumeral)
         .features({FeatNumberLikeOrNoArticleDecision});
     b.word(u"-"_s, 0, CatNone)
         .word(u"day"_s, ClassEnNounSingular, CatNoun)
         .word(u"trip"_s, ClassEnNounSingular, CatNoun);
     b.word(u"-"_s, 0, CatNone).word(u"week"_s, ClassEnNounSingular, CatNoun); // no number before the hyphen
     englishSentence(b).ResolveCompassAndTimeModifiers();
-    EXPECT_EQ(ClassCode(b.words().WordAt(1)->WordClass), 2);
-    EXPECT_EQ(ClassCode(b.words().WordAt(3)->WordClass), 2);
+    EXPECT_EQ(b.words().WordAt(1)->WordClass, ClassEnNounOrAdjective);
+    EXPECT_EQ(b.words().WordAt(3)->WordClass, ClassEnNounOrAdjective);
     EXPECT_EQ(b.words().WordAt(4)->WordClass, ClassEnNounSingular);
-    EXPECT_EQ(ClassCode(b.words().WordAt(8)->WordClass), 22);
+    EXPECT_EQ(b.words().WordAt(8)->WordClass, ClassEnModifier);
     EXPECT_EQ(b.words().WordAt(11)->WordClass, ClassEnNounSingular);
 }
 

@@ -96,10 +96,10 @@ TEST(EnglishNounGroups, ProvisionalClassesAreSetAndRestored) {
     Sentence t(text, {{u"need", 4, CatUndecided}, {u"go", 4, CatUndecided}, {u"runs", 17, CatUndecided}}, {});
     TNounGroupBuilder b(*t.s);
     b.SetProvisionalClasses();
-    EXPECT_EQ(ClassCode(t.word(0)->WordClass), 1);
-    EXPECT_EQ(ClassCode(t.word(0)->AltWordClass), 4);
-    EXPECT_EQ(ClassCode(t.word(1)->WordClass), 4);
-    EXPECT_EQ(ClassCode(t.word(2)->WordClass), 15);
+    EXPECT_EQ(t.word(0)->WordClass, ClassEnNounSingular);
+    EXPECT_EQ(t.word(0)->AltWordClass, ClassEnNounOrVerb);
+    EXPECT_EQ(t.word(1)->WordClass, ClassEnNounOrVerb);
+    EXPECT_EQ(t.word(2)->WordClass, ClassEnNounPlural);
     EXPECT_EQ(t.s->EnglishWord(0)->GroupingClass, 1);
     EXPECT_EQ(t.s->EnglishWord(1)->GroupingClass, 4);
 
@@ -107,7 +107,7 @@ TEST(EnglishNounGroups, ProvisionalClassesAreSetAndRestored) {
     Sentence u(text2, {{u"need", 4, CatUndecided}, {u"go", 4, CatUndecided}}, {});
     u.s->BuildNounGroups();
     EXPECT_EQ(groupsOf(*u.s), u""_s);
-    EXPECT_EQ(ClassCode(u.word(0)->WordClass), 4);
+    EXPECT_EQ(u.word(0)->WordClass, ClassEnNounOrVerb);
     EXPECT_EQ(u.s->EnglishWord(0)->ProvisionalMark, 0);
     EXPECT_EQ(u.s->EnglishWord(0)->GroupingClass, 1);
 }
@@ -216,16 +216,16 @@ TEST(EnglishNounGroups, CompassWordTakesClassTwoWhenItOpens) {
     Sentence t(text, {{u"on", 90, CatPreposition}, {u"north", 99, CatAdverb}, {u"coast", 1, CatNoun}}, {});
     TNounGroupBuilder b(*t.s);
     b.Run(2);
-    EXPECT_EQ(ClassCode(t.word(1)->WordClass), 2);
+    EXPECT_EQ(t.word(1)->WordClass, ClassEnNounOrAdjective);
     EXPECT_EQ(t.word(1)->GetGroup()->Kind, KindPrepositional);
     // Stopping after step 3 leaves the group grown but its classes unsettled.
     EnglishText text2(TargetGerman, {.Main = Lexicon});
     Sentence u(text2, {{u"on", 90, CatPreposition}, {u"north", 99, CatAdverb}, {u"coast", 1, CatNoun}}, {});
     TNounGroupBuilder(*u.s).Run(3);
     EXPECT_EQ(u.word(1)->GetGroup()->Last, 2);
-    EXPECT_EQ(ClassCode(u.word(1)->WordClass), 2);
+    EXPECT_EQ(u.word(1)->WordClass, ClassEnNounOrAdjective);
     TNounGroupBuilder(*u.s).SetWordClassesInGroup(u.word(1)->GetGroup());
-    EXPECT_EQ(ClassCode(u.word(1)->WordClass), 21);
+    EXPECT_EQ(u.word(1)->WordClass, ClassEnAdjective);
 }
 
 TEST(EnglishNounGroups, QuantifierBeforeOfTakesTheNextGroup) {

@@ -47,7 +47,9 @@ TEST(EnglishPluralForms, AfterBeAndANounAtTheClauseEnd) {
         EnglishText text;
         EnglishBuilder b(text);
         b.word(u"it"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-        b.word(QString::fromUtf8(row.verb), ClassVerbThirdPerson, CatVerb).base(QString::fromUtf8(row.base)).tense(1);
+        b.word(QString::fromUtf8(row.verb), ClassEnVerbThirdPerson, CatVerb)
+            .base(QString::fromUtf8(row.base))
+            .tense(1);
         if (row.adverb) b.word(u"really"_s, 99, CatAdverb);
         const int first = b.words().GetCount();
         b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"oil"_s, ClassEnNounSingular, CatNoun);
@@ -76,14 +78,15 @@ TEST(EnglishPluralForms, AfterAPrepositionalGroupAfterAnObject) {
         EnglishBuilder b(text);
         if (row.verb) {
             b.word(u"he"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-            b.word(u"sold"_s, ClassPastForm, CatVerb).tense(2);
+            b.word(u"sold"_s, ClassEnPastForm, CatVerb).tense(2);
         }
         const int o = b.words().GetCount();
         b.word(u"the"_s, ClassArticle, CatDeterminer)
             .word(u"house"_s, ClassEnNounSingular, CatNoun)
             .group(o, o + 1);
         b.word(u"with"_s, 90, CatPreposition);
-        b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"gardens"_s, ClassNounOrThirdPerson, CatUndecided);
+        b.word(u"the"_s, ClassArticle, CatDeterminer)
+            .word(u"gardens"_s, ClassNounOrThirdPerson, CatUndecided);
         b.group(o + 3, o + 4, GroupTypeNoun, KindPrepositional);
         if (row.ending) {
             b.word(u"in"_s, 90, CatPreposition).word(u"town"_s, ClassEnNounSingular, CatNoun);

@@ -27,9 +27,9 @@ constexpr int ClassPronoun = 82;
 constexpr int ClassSilentReflexive = 87;
 
 const QStringList Lexicon = {
-    u"her1_56 ihr *60"_s,   u"her2_50 sie *60a"_s,     u"self1_50 sich *60"_s, u"self1V_50 sich *60"_s,
-    u"self2_50 selbst *69"_s, u"hurt_6 verletzen *50"_s, u"wash_71 waschen *50"_s,
-    u"you1_50 du *60"_s,      u"you2_50 du *60"_s,       u"it1_50 es *60"_s,      u"it2_50 es *60"_s,
+    u"her1_56 ihr *60"_s,     u"her2_50 sie *60a"_s,     u"self1_50 sich *60"_s,   u"self1V_50 sich *60"_s,
+    u"self2_50 selbst *69"_s, u"hurt_6 verletzen *50"_s, u"wash_71 waschen *50"_s, u"you1_50 du *60"_s,
+    u"you2_50 du *60"_s,      u"it1_50 es *60"_s,        u"it2_50 es *60"_s,
 };
 
 TExpressionEn& englishSentence(EnglishBuilder& b) {
@@ -84,10 +84,10 @@ TEST(EnglishPronounCase, NumberedWordMissingFromTheDictionaryKeepsTheText) {
 TEST(EnglishPronounCase, ReflexiveAfterVerbPrepositionOrNoun) {
     struct Row {
         const char* name;
-        const char* verb;      // "" for a preposition before the reflexive
+        const char* verb; // "" for a preposition before the reflexive
         const char* reflexive;
-        int subjectPerson;     // person code of the subject group (0 unset)
-        const char* text;      // the reflexive's text afterwards
+        int subjectPerson; // person code of the subject group (0 unset)
+        const char* text;  // the reflexive's text afterwards
         bool silent;
     };
     const Row rows[] = {
@@ -102,12 +102,13 @@ TEST(EnglishPronounCase, ReflexiveAfterVerbPrepositionOrNoun) {
         SCOPED_TRACE(row.name);
         EnglishText text(TargetGerman, {.Main = Lexicon});
         EnglishBuilder b(text);
-        b.word(u"He"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject, {},
-                                                       [&](TBaseExprGroup& g) { g.PersonNumber = row.subjectPerson; });
+        b.word(u"He"_s, ClassPronoun, CatPronoun)
+            .group(0, 0, GroupTypeNoun, KindSubject, {},
+                   [&](TBaseExprGroup& g) { g.PersonNumber = row.subjectPerson; });
         if (row.verb[0]) {
-            b.word(QString::fromUtf8(row.verb), ClassPastForm, CatVerb).tense(2);
+            b.word(QString::fromUtf8(row.verb), ClassEnPastForm, CatVerb).tense(2);
         } else {
-            b.word(u"spoke"_s, ClassPastForm, CatVerb).tense(2).word(u"to"_s, 90, CatPreposition);
+            b.word(u"spoke"_s, ClassEnPastForm, CatVerb).tense(2).word(u"to"_s, 90, CatPreposition);
         }
         const int j = b.words().GetCount();
         b.word(QString::fromUtf8(row.reflexive), ClassPronoun, CatPronoun).group(j, j);
@@ -144,7 +145,7 @@ TEST(EnglishPronounCase, YouAndItBySubjectOrObjectPlace) {
         {"I think you know: a finite verb follows",
          {{"I", 82, CatPronoun}, {"think", ClassEnVerbBase, CatVerb}},
          "you",
-         {{"know", ClassVerbBaseOrPresent, CatVerb}},
+         {{"know", ClassEnVerbBaseOrPresent, CatVerb}},
          "you1"},
         {"I think you will: an auxiliary follows",
          {{"I", 82, CatPronoun}, {"think", ClassEnVerbBase, CatVerb}},
@@ -156,8 +157,8 @@ TEST(EnglishPronounCase, YouAndItBySubjectOrObjectPlace) {
          "you",
          {{"go", ClassEnVerbBase, CatVerb}},
          "you2"},
-        {"it rains", {}, "it", {{"rains", ClassVerbThirdPerson, CatVerb}}, "it1"},
-        {"I saw it", {{"I", 82, CatPronoun}, {"saw", ClassPastForm, CatVerb}}, "it", {}, "it2"},
+        {"it rains", {}, "it", {{"rains", ClassEnVerbThirdPerson, CatVerb}}, "it1"},
+        {"I saw it", {{"I", 82, CatPronoun}, {"saw", ClassEnPastForm, CatVerb}}, "it", {}, "it2"},
         {"with it", {{"with", 90, CatPreposition}}, "it", {}, "it2"},
     };
     for (const Row& row : rows) {

@@ -693,7 +693,7 @@ TEST(EnglishLateRules, HyphenatedParts) {
         EXPECT_EQ(parts.GetWord(0)->ProducesOutput, 0);
         EXPECT_EQ(parts.GetWord(1)->CategoryMark2, IngUseAdjectival);
         EXPECT_EQ(parts.GetWord(2)->CategoryMark1, EdUseAdjectival);
-        EXPECT_EQ(ClassCode(parts.GetWord(3)->WordClass), 99);
+        EXPECT_EQ(parts.GetWord(3)->WordClass, ClassEnAdverb);
     }
 }
 

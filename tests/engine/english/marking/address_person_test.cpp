@@ -59,7 +59,10 @@ TEST(EnglishAddressPerson, YouByTargetOptionAndContext) {
         {TargetFrench, "EnPronounYouEnFr", 2, false, Untouched, 0, 0},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(u"%1 %2=%3 %4"_s.arg(row.target).arg(QString::fromUtf8(row.option)).arg(row.value).arg(row.allOf)
+        SCOPED_TRACE(u"%1 %2=%3 %4"_s.arg(row.target)
+                         .arg(QString::fromUtf8(row.option))
+                         .arg(row.value)
+                         .arg(row.allOf)
                          .toStdString());
         EnglishText text(row.target, {}, [&](TSettingsSnapshot& s) {
             ASSERT_TRUE(EnglishText::SetByName(s, QString::fromUtf8(row.option), row.value));
@@ -76,7 +79,7 @@ TEST(EnglishAddressPerson, YouByTargetOptionAndContext) {
                 g.Gender = Untouched;
                 g.Number = Untouched;
             });
-        b.word(u"are"_s, ClassVerbBaseOrPresent, CatVerb).tense(1);
+        b.word(u"are"_s, ClassEnVerbBaseOrPresent, CatVerb).tense(1);
         englishSentence(b).SetYouPersonFromOptions();
         TBaseExprGroup* group = b.words().WordAt(you)->GetGroup();
         ASSERT_NE(group, nullptr);
@@ -95,7 +98,8 @@ TEST(EnglishAddressPerson, YouByTargetOptionAndContext) {
 }
 
 TEST(EnglishAddressPerson, YouAllEndingTheGroupIsPlural) {
-    EnglishText text(TargetGerman, {}, [](TSettingsSnapshot& s) { EnglishText::SetByName(s, u"EnPronounYouEnDe"_s, 0); });
+    EnglishText text(TargetGerman, {},
+                     [](TSettingsSnapshot& s) { EnglishText::SetByName(s, u"EnPronounYouEnDe"_s, 0); });
     EnglishBuilder b(text);
     b.word(u"you1"_s, ClassPronoun, CatPronoun).word(u"all"_s, 106, CatPronoun).group(0, 1);
     englishSentence(b).SetYouPersonFromOptions();
@@ -119,8 +123,10 @@ TEST(EnglishAddressPerson, GermanYouByTheText) {
     const Case cases[] = {
         {{{u"Dear"_s, 21}, {u"Mr"_s, Noun}, {u"Becker"_s, Noun}}, 0, true, 2},
         {{{u"click"_s, Verb}, {u"the"_s, Other}, {u"button"_s, Noun}}, 0, true, 2},
-        {{{u"please"_s, 99}, {u"do"_s, Other}, {u"not"_s, Other}, {u"open"_s, Verb}, {u"it"_s, ClassPronoun}}, 0,
-         true, 2},
+        {{{u"please"_s, 99}, {u"do"_s, Other}, {u"not"_s, Other}, {u"open"_s, Verb}, {u"it"_s, ClassPronoun}},
+         0,
+         true,
+         2},
         {{{u"call"_s, Verb}, {u"me"_s, ClassPronoun}}, 0, true, 0},
         {{{u"click"_s, Verb}, {u"it"_s, ClassPronoun}, {u","_s, -1}, {u"darling"_s, Noun}}, 0, true, 0},
         {{{u"can"_s, Other}, {u"you"_s, ClassPronoun}, {u"help"_s, Verb}}, 0, true, 0},

@@ -41,7 +41,7 @@ std::vector<int> wordsWith(TBaseExprWords& words, TFeature feature) {
 
 // A finite verb of the past tense.
 void pastVerb(EnglishBuilder& b, const QString& text) {
-    b.word(text, ClassPastForm, CatVerb).tense(2);
+    b.word(text, ClassEnPastForm, CatVerb).tense(2);
 }
 
 TEST(EnglishClauseBoundaries, SecondFiniteVerbOpensClause) {
@@ -159,8 +159,8 @@ TEST(EnglishClauseBoundaries, SecondFiniteVerbOpensClause) {
         {"a chain is one finite verb: the scan jumps to its tail",
          [](EnglishBuilder& b) {
              b.word(u"It"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"was"_s, ClassPastForm, CatVerb).tense(2).aux().features({FeatBeOfPassiveOrChainTail});
-             b.word(u"sold"_s, ClassPastForm, CatVerb).tense(2).features({FeatPassiveParticiple});
+             b.word(u"was"_s, ClassEnPastForm, CatVerb).tense(2).aux().features({FeatBeOfPassiveOrChainTail});
+             b.word(u"sold"_s, ClassEnPastForm, CatVerb).tense(2).features({FeatPassiveParticiple});
          },
          {0},
          {}},
@@ -215,18 +215,18 @@ TEST(EnglishVerbValency, LinkingTransitiveIntransitive) {
         {"grew 5 percent: no object",
          [](EnglishBuilder& b) {
              b.word(u"Sales"_s, 15, CatNoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"grew"_s, ClassPastForm, CatVerb)
+             b.word(u"grew"_s, ClassEnPastForm, CatVerb)
                  .base(u"grow"_s)
                  .tense(2)
                  .features({FeatTransitive, FeatIntransitive});
-             b.word(u"5"_s, ClassNumeral, CatNumeral).word(u"percent"_s, ClassNoun, CatNoun).group(2, 3);
+             b.word(u"5"_s, ClassEnNumeral, CatNumeral).word(u"percent"_s, ClassNoun, CatNoun).group(2, 3);
              b.sentence().GetWords()->GetWord(3)->AddFeature(FeatGroupHead);
          },
          {FeatIntransitive}},
         {"grew tomatoes: object",
          [](EnglishBuilder& b) {
              b.word(u"They"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"grew"_s, ClassPastForm, CatVerb)
+             b.word(u"grew"_s, ClassEnPastForm, CatVerb)
                  .base(u"grow"_s)
                  .tense(2)
                  .features({FeatTransitive, FeatIntransitive});
@@ -237,7 +237,7 @@ TEST(EnglishVerbValency, LinkingTransitiveIntransitive) {
         {"passive without object keeps the transitive use",
          [](EnglishBuilder& b) {
              b.word(u"It"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"sold"_s, ClassPastParticiple, CatVerb)
+             b.word(u"sold"_s, ClassEnPastParticiple, CatVerb)
                  .features({FeatPerfect, FeatTransitive, FeatIntransitive})
                  .voice(2);
          },
@@ -255,7 +255,7 @@ TEST(EnglishVerbValency, LinkingTransitiveIntransitive) {
         {"transitive only and no object keeps 64",
          [](EnglishBuilder& b) {
              b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"bought"_s, ClassPastForm, CatVerb).tense(2).features({FeatTransitive});
+             b.word(u"bought"_s, ClassEnPastForm, CatVerb).tense(2).features({FeatTransitive});
          },
          {FeatTransitive}},
     };
@@ -265,7 +265,8 @@ TEST(EnglishVerbValency, LinkingTransitiveIntransitive) {
         EnglishBuilder b(text);
         row.build(b);
         englishSentence(b).ResolveVerbValency();
-        EXPECT_EQ(useFeatures(b.words(), 1), row.features) << testing::englishState(b.sentence()).toStdString();
+        EXPECT_EQ(useFeatures(b.words(), 1), row.features)
+            << testing::englishState(b.sentence()).toStdString();
     }
 }
 
@@ -291,14 +292,15 @@ TEST(EnglishVerbValency, BareGroupAfterTransitiveEntryBecomesObject) {
         EnglishText text(TargetGerman, {.Main = {u"see_6 sehen *50t $4"_s}});
         EnglishBuilder b(text);
         b.word(u"They"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-        b.word(u"saw"_s, ClassPastForm, CatVerb).tense(2);
-        if (row.transitiveEntry) b.sentence().LookUpWordAs(1, u"see"_s, u"saw"_s, ClassPastForm);
+        b.word(u"saw"_s, ClassEnPastForm, CatVerb).tense(2);
+        if (row.transitiveEntry) b.sentence().LookUpWordAs(1, u"see"_s, u"saw"_s, ClassEnPastForm);
         b.words().WordAt(1)->Category = CatVerb;
         b.words().WordAt(1)->FormCode = 2;
         b.words().WordAt(1)->IncludeFeatures(FeatureSetOf({FeatTransitive, FeatIntransitive}));
         b.word(u"it"_s, ClassPronoun, CatPronoun).group(2, 2, GroupTypeNoun, row.kind);
         englishSentence(b).ResolveVerbValency();
-        EXPECT_EQ(useFeatures(b.words(), 1), row.features) << testing::englishState(b.sentence()).toStdString();
+        EXPECT_EQ(useFeatures(b.words(), 1), row.features)
+            << testing::englishState(b.sentence()).toStdString();
         EXPECT_TRUE(b.sentence().GroupKindIs(2, row.kindAfter));
     }
 }
@@ -307,14 +309,17 @@ TEST(EnglishVerbValency, LayWithoutObjectIsThePastOfLie) {
     EnglishText text(TargetGerman, {.Main = {u"lie1_7 liegen"_s, u"lay_7 legen"_s}});
     {
         EnglishBuilder b(text);
-        b.word(u"The"_s, 106, CatDeterminer).word(u"hen"_s, ClassNoun, CatNoun).group(0, 1, GroupTypeNoun,
-                                                                                        KindSubject);
-        b.word(u"lay"_s, ClassPastForm, CatVerb).tense(2).features({FeatTransitive, FeatIntransitive});
-        b.word(u"in"_s, 40, CatPreposition).word(u"the"_s, 106, CatDeterminer).word(u"sun"_s, ClassNoun, CatNoun);
+        b.word(u"The"_s, 106, CatDeterminer)
+            .word(u"hen"_s, ClassNoun, CatNoun)
+            .group(0, 1, GroupTypeNoun, KindSubject);
+        b.word(u"lay"_s, ClassEnPastForm, CatVerb).tense(2).features({FeatTransitive, FeatIntransitive});
+        b.word(u"in"_s, 40, CatPreposition)
+            .word(u"the"_s, 106, CatDeterminer)
+            .word(u"sun"_s, ClassNoun, CatNoun);
         b.group(4, 5, GroupTypeNoun, KindPrepositional);
         englishSentence(b).ResolveVerbValency();
         TBaseExprWord* lay = b.words().WordAt(2);
-        EXPECT_EQ(lay->WordClass, ClassPastForm);
+        EXPECT_EQ(lay->WordClass, ClassEnPastForm);
         EXPECT_EQ(lay->FormCode, 2);
         EXPECT_EQ(lay->Text, u"lay"_s);
         ASSERT_GT(lay->Meanings.GetCount(), 0);
@@ -324,7 +329,7 @@ TEST(EnglishVerbValency, LayWithoutObjectIsThePastOfLie) {
     {
         EnglishBuilder b(text);
         b.word(u"They"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-        b.word(u"lay"_s, ClassPastForm, CatVerb).tense(2).features({FeatTransitive, FeatIntransitive});
+        b.word(u"lay"_s, ClassEnPastForm, CatVerb).tense(2).features({FeatTransitive, FeatIntransitive});
         b.word(u"the"_s, 106, CatDeterminer).word(u"table"_s, ClassNoun, CatNoun).group(2, 3);
         englishSentence(b).ResolveVerbValency();
         TBaseExprWord* lay = b.words().WordAt(1);

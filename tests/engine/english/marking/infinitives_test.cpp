@@ -43,7 +43,7 @@ TEST(EnglishInfinitiveKinds, TenseCodeOfTheInfinitive) {
     const Row rows[] = {
         {"dared not go", TargetGerman,
          [](EnglishBuilder& b) {
-             b.word(u"He"_s, ClassPronoun, CatPronoun).word(u"dared"_s, ClassPastForm, CatVerb);
+             b.word(u"He"_s, ClassPronoun, CatPronoun).word(u"dared"_s, ClassEnPastForm, CatVerb);
              b.word(u"not"_s, 5, CatAdverb).word(u"go"_s, ClassEnVerbBase, CatVerb);
          },
          3, TenseInfinitive, false, false},
@@ -51,7 +51,7 @@ TEST(EnglishInfinitiveKinds, TenseCodeOfTheInfinitive) {
         {"works hard to earn (German: the last rule)", TargetGerman,
          [](EnglishBuilder& b) {
              b.word(u"He"_s, ClassPronoun, CatPronoun);
-             b.word(u"works"_s, ClassVerbThirdPerson, CatVerb).base(u"work"_s).tense(1);
+             b.word(u"works"_s, ClassEnVerbThirdPerson, CatVerb).base(u"work"_s).tense(1);
              b.word(u"hard"_s, ClassEnAdjective, CatAdjective).word(u"to"_s, 40, CatPreposition);
              b.word(u"earn"_s, ClassEnVerbBase, CatVerb).word(u"money"_s, ClassEnNounSingular, CatNoun);
          },
@@ -59,7 +59,7 @@ TEST(EnglishInfinitiveKinds, TenseCodeOfTheInfinitive) {
         {"works hard to earn (Polish: purpose verb)", TargetPolish,
          [](EnglishBuilder& b) {
              b.word(u"He"_s, ClassPronoun, CatPronoun);
-             b.word(u"works"_s, ClassVerbThirdPerson, CatVerb).base(u"work"_s).tense(1);
+             b.word(u"works"_s, ClassEnVerbThirdPerson, CatVerb).base(u"work"_s).tense(1);
              b.word(u"hard"_s, 5, CatAdverb).word(u"to"_s, 40, CatPreposition);
              b.word(u"earn"_s, ClassEnVerbBase, CatVerb);
          },
@@ -67,7 +67,7 @@ TEST(EnglishInfinitiveKinds, TenseCodeOfTheInfinitive) {
         {"began to sing", TargetGerman,
          [](EnglishBuilder& b) {
              b.word(u"She"_s, ClassPronoun, CatPronoun);
-             b.word(u"began"_s, ClassPastForm, CatVerb).base(u"begin"_s).tense(2);
+             b.word(u"began"_s, ClassEnPastForm, CatVerb).base(u"begin"_s).tense(2);
              b.word(u"to"_s, 40, CatPreposition).word(u"sing"_s, ClassEnVerbBase, CatVerb);
          },
          3, TenseInfinitive, true, true},
@@ -80,7 +80,7 @@ TEST(EnglishInfinitiveKinds, TenseCodeOfTheInfinitive) {
         {"tries again to earn, an adverb skipped: after a verb", TargetGerman,
          [](EnglishBuilder& b) {
              b.word(u"He"_s, ClassPronoun, CatPronoun);
-             b.word(u"tries"_s, ClassVerbThirdPerson, CatVerb).base(u"try"_s).tense(1);
+             b.word(u"tries"_s, ClassEnVerbThirdPerson, CatVerb).base(u"try"_s).tense(1);
              b.word(u"again"_s, 5, CatAdverb).word(u"to"_s, 40, CatPreposition);
              b.word(u"earn"_s, ClassEnVerbBase, CatVerb);
          },
@@ -89,7 +89,7 @@ TEST(EnglishInfinitiveKinds, TenseCodeOfTheInfinitive) {
         {"works late to earn, an adverb skipped: German purpose verb", TargetGerman,
          [](EnglishBuilder& b) {
              b.word(u"He"_s, ClassPronoun, CatPronoun);
-             b.word(u"works"_s, ClassVerbThirdPerson, CatVerb).base(u"work"_s).tense(1);
+             b.word(u"works"_s, ClassEnVerbThirdPerson, CatVerb).base(u"work"_s).tense(1);
              b.word(u"late"_s, 5, CatAdverb).word(u"to"_s, 40, CatPreposition);
              b.word(u"earn"_s, ClassEnVerbBase, CatVerb);
          },
@@ -141,7 +141,7 @@ TEST(EnglishInfinitiveComplements, ItalianRelativeSubjectInsertedOnce) {
 // "It is the teachers that ...": it1, is, the teachers (a plural group), that.
 void cleft(EnglishBuilder& b) {
     b.word(u"it1"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-    b.word(u"is"_s, ClassVerbThirdPerson, CatVerb).tense(1).person(3);
+    b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).tense(1).person(3);
     b.word(u"the"_s, 106, CatDeterminer).word(u"teachers"_s, ClassEnNounPlural, CatNoun);
     b.group(2, 3, GroupTypeNoun, KindNoFunction, {}, [](TBaseExprGroup& g) { g.Number = 2; });
     b.word(u"that"_s, 70, CatConjunction);
@@ -210,7 +210,7 @@ TEST(EnglishInfinitiveComplements, PolishProblemToBeSolved) {
     b.word(u"the"_s, 106, CatDeterminer).word(u"problem"_s, ClassEnNounSingular, CatNoun).base(u"problem"_s);
     b.group(0, 1);
     b.word(u"to"_s, 40, CatPreposition).word(u"be"_s, ClassEnVerbBase, CatVerb).base(u"be"_s);
-    b.word(u"solved"_s, ClassEdForm, CatVerb).ed(EdUseAdjectival);
+    b.word(u"solved"_s, ClassEnEdForm, CatVerb).ed(EdUseAdjectival);
     englishSentence(b).RenderInfinitiveComplements();
     EXPECT_EQ(b.words().WordAt(3)->ProducesOutput, 0);
     EXPECT_EQ(b.words().WordAt(4)->TargetFormCode, TargetFormVerbalNoun);

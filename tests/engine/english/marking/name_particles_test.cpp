@@ -24,8 +24,8 @@ TExpressionEn& englishSentence(EnglishBuilder& b) {
     return *s;
 }
 
-const QStringList Categories = {u"van=zzzprepositionlow$"_s, u"de=zzzpreposition$"_s, u"no.=zzzprepositionnumber$"_s,
-                                u"county=zzzapposition$"_s};
+const QStringList Categories = {u"van=zzzprepositionlow$"_s, u"de=zzzpreposition$"_s,
+                                u"no.=zzzprepositionnumber$"_s, u"county=zzzapposition$"_s};
 
 TEST(EnglishNameParticles, CategoriesLookedUpByBaseForm) {
     EnglishText text(TargetGerman, {.Categories = Categories});
@@ -43,7 +43,7 @@ TEST(EnglishNameParticles, ParticleBeforeName) {
         SCOPED_TRACE(name);
         EnglishText text(TargetGerman, {.Categories = Categories});
         EnglishBuilder b(text);
-        b.word(u"He"_s, 82, CatPronoun).group(0, 0).word(u"met"_s, ClassPastForm, CatVerb);
+        b.word(u"He"_s, 82, CatPronoun).group(0, 0).word(u"met"_s, ClassEnPastForm, CatVerb);
         b.word(u"van"_s, ClassEnNounSingular, CatNoun).base(u"van"_s);
         if (name)
             b.word(u"Gogh"_s, ClassEnNounSingular, CatNoun).capital().guessed();
@@ -61,7 +61,7 @@ TEST(EnglishNameParticles, NumberJoinsItsLabel) {
     EnglishText text(TargetGerman, {.Categories = Categories});
     EnglishBuilder b(text);
     b.word(u"No."_s, 99, CatAdverb).base(u"no."_s).capital().group(0, 0);
-    b.word(u"5"_s, ClassNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision}).group(1, 1);
+    b.word(u"5"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision}).group(1, 1);
     TExpressionEn& s = englishSentence(b);
     s.MarkNameParticles();
     EXPECT_EQ(b.words().WordAt(0)->WordClass, ClassEnNounSingular);

@@ -57,14 +57,20 @@ TEST(EnglishNames, NewspaperTitles) {
         const char16_t* after;
     };
     const Row rows[] = {
-        {"joined in an ordinary sentence", {u"I"_s, u"read"_s, u"The"_s, u"Times"_s, u"every"_s, u"day"_s},
+        {"joined in an ordinary sentence",
+         {u"I"_s, u"read"_s, u"The"_s, u"Times"_s, u"every"_s, u"day"_s},
          u"I|read|The Times|every|day"},
-        {"a headline stays apart", {u"Big"_s, u"News"_s, u"In"_s, u"The"_s, u"Times"_s}, u"Big|News|In|the|Times"},
-        {"the sentence-start The stays", {u"The"_s, u"Times"_s, u"said"_s, u"so"_s, u"today"_s, u"again"_s},
+        {"a headline stays apart",
+         {u"Big"_s, u"News"_s, u"In"_s, u"The"_s, u"Times"_s},
+         u"Big|News|In|the|Times"},
+        {"the sentence-start The stays",
+         {u"The"_s, u"Times"_s, u"said"_s, u"so"_s, u"today"_s, u"again"_s},
          u"the|Times|said|so|today|again"},
-        {"lower-case the stays", {u"I"_s, u"read"_s, u"the"_s, u"Times"_s, u"every"_s, u"day"_s},
+        {"lower-case the stays",
+         {u"I"_s, u"read"_s, u"the"_s, u"Times"_s, u"every"_s, u"day"_s},
          u"I|read|the|Times|every|day"},
-        {"other newspapers only by name", {u"I"_s, u"read"_s, u"The"_s, u"Sun"_s, u"every"_s, u"day"_s},
+        {"other newspapers only by name",
+         {u"I"_s, u"read"_s, u"The"_s, u"Sun"_s, u"every"_s, u"day"_s},
          u"I|read|the|Sun|every|day"},
     };
     for (const Row& row : rows) {
@@ -109,9 +115,9 @@ TEST(EnglishNames, PersonsTitlesAndNames) {
         {"General", TargetGerman, {}, {FeatPerson, FeatTitle}, -1},
         {"baker", TargetGerman, {FeatPerson, FeatTitle}, {}, -1},
     };
-    const EnglishText::Data data{
-        .Categories = {u"John=malename$"_s, u"Smith=lastname$"_s, u"English=language$"_s,
-                       u"General=title$"_s, u"baker=profession$"_s}};
+    const EnglishText::Data data{.Categories = {u"John=malename$"_s, u"Smith=lastname$"_s,
+                                                u"English=language$"_s, u"General=title$"_s,
+                                                u"baker=profession$"_s}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
         EnglishText text(row.target, data);
@@ -148,7 +154,7 @@ TEST(EnglishNames, TitleJoinsSurnameKeptAsWritten) {
         .capital()
         .features({FeatGroupHead})
         .group(1, 1);
-    b.word(u"came"_s, ClassPastForm, CatVerb).tense(2);
+    b.word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
     englishSentence(b).JoinTitlesAndNames();
     TBaseExprWord* surname = b.words().WordAt(1);
     EXPECT_TRUE(surname->HasFeature(FeatLastName));
@@ -238,7 +244,7 @@ TEST(EnglishNames, NamesKeptAsWritten) {
         for (int i = 0; i < row.written.size(); ++i) {
             const QString& token = row.written[i];
             if (i == row.verb)
-                b.word(token.toLower(), ClassPastForm, CatVerb).written(token);
+                b.word(token.toLower(), ClassEnPastForm, CatVerb).written(token);
             else
                 b.word(token.toLower(), ClassEnNounSingular, CatNoun).base(token.toLower()).written(token);
             if (token.front().isUpper()) {

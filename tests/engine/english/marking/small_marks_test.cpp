@@ -60,9 +60,9 @@ TEST(EnglishSmallMarks, BeforeAfterSinceAsConjunction) {
         bool conjunction;
     };
     const Row rows[] = {
-        {"after the meeting ended", true, "", ClassPastForm, true},
+        {"after the meeting ended", true, "", ClassEnPastForm, true},
         {"after the meeting alone", false, "", 0, false},
-        {"after the meeting being held", true, "being", ClassPastParticiple, false},
+        {"after the meeting being held", true, "being", ClassEnPastParticiple, false},
         {"after the meeting, running", true, "", ClassEnIngForm, false},
     };
     for (const Row& row : rows) {
@@ -90,7 +90,7 @@ TEST(EnglishSmallMarks, CouldAfterPastMainVerbIsPast) {
         EnglishText text;
         EnglishBuilder b(text);
         b.word(u"He"_s, 82, CatPronoun);
-        b.word(u"said"_s, ClassPastForm, CatVerb).tense(row.mainTense).aspect(row.mainAspect);
+        b.word(u"said"_s, ClassEnPastForm, CatVerb).tense(row.mainTense).aspect(row.mainAspect);
         b.word(u"he"_s, 82, CatPronoun);
         b.word(u"could"_s, 38, CatVerb).tense(6).aux();
         englishSentence(b).ResolveBeforeAfterSince();
@@ -154,7 +154,7 @@ void aboutWhat(EnglishBuilder& b) {
     b.word(u"About"_s, 40, CatPreposition);
     b.word(u"what"_s, ClassPronoun, CatPronoun).group(1, 1);
     b.word(u"he"_s, ClassPronoun, CatPronoun).group(2, 2);
-    b.word(u"said"_s, ClassPastForm, CatVerb).tense(2);
+    b.word(u"said"_s, ClassEnPastForm, CatVerb).tense(2);
 }
 
 TEST(EnglishSmallMarks, PronounBeforeWhatInsertedOnce) {

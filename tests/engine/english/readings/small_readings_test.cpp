@@ -23,9 +23,12 @@ using testing::englishState;
 using testing::EnglishText;
 
 const QStringList Lexicon = {
-    u"like1_6 mögen *50"_s,  u"like2_51 wie *62"_s,      u"leave_6 verlassen *51t"_s, u"left0_1 Linke *20o"_s,
-    u"left4_4 übrig *70"_s,  u"one1_50 man *60"_s,       u"it2_50 es *60"_s,          u"you2_50 dich *60"_s,
-    u"little_4 klein *70"_s, u"a little_5 ein wenig *69"_s, u"umbrella_1 Schirm *10"_s, u"way_1 Weg *10"_s,
+    u"like1_6 mögen *50"_s,      u"like2_51 wie *62"_s,
+    u"leave_6 verlassen *51t"_s, u"left0_1 Linke *20o"_s,
+    u"left4_4 übrig *70"_s,      u"one1_50 man *60"_s,
+    u"it2_50 es *60"_s,          u"you2_50 dich *60"_s,
+    u"little_4 klein *70"_s,     u"a little_5 ein wenig *69"_s,
+    u"umbrella_1 Schirm *10"_s,  u"way_1 Weg *10"_s,
 };
 
 struct Sentence {
@@ -143,7 +146,7 @@ TEST(EnglishLeft, Readings) {
              b.word(u"has"_s, 32, CatVerb).base(u"have"_s);
              b.word(u"left"_s, 51, CatUndecided);
          },
-         2, u"leave"_s, ClassPastParticiple, 0},
+         2, u"leave"_s, ClassEnPastParticiple, 0},
         {"there is nothing left",
          [](EnglishBuilder& b) {
              b.word(u"there"_s, 99, CatAdverb);
@@ -151,7 +154,7 @@ TEST(EnglishLeft, Readings) {
              b.word(u"nothing"_s, 71, CatPronoun);
              b.word(u"left"_s, 51, CatUndecided).group(2, 3);
          },
-         3, u"left4"_s, ClassPastParticiple, EdUseAdjectival},
+         3, u"left4"_s, ClassEnPastParticiple, EdUseAdjectival},
         {"he left the house",
          [](EnglishBuilder& b) {
              grouped(b, u"he"_s, 71, CatPronoun, 7);
@@ -159,7 +162,7 @@ TEST(EnglishLeft, Readings) {
              b.word(u"the"_s, 117, CatDeterminer);
              b.word(u"house"_s, 1, CatNoun).group(2, 3);
          },
-         1, u"leave"_s, ClassPastForm, 0},
+         1, u"leave"_s, ClassEnPastForm, 0},
         {"the left hand",
          [](EnglishBuilder& b) {
              b.word(u"the"_s, 117, CatDeterminer);
@@ -175,7 +178,7 @@ TEST(EnglishLeft, Readings) {
              b.word(u"left"_s, 51, CatUndecided);
              b.word(u"by"_s, 90, CatPreposition);
          },
-         3, u"leave"_s, ClassPastParticiple, EdUseAdjectival},
+         3, u"leave"_s, ClassEnPastParticiple, EdUseAdjectival},
         {"the man who came yesterday left: the past of leave",
          [](EnglishBuilder& b) {
              b.word(u"the"_s, 117, CatDeterminer);
@@ -185,14 +188,14 @@ TEST(EnglishLeft, Readings) {
              b.word(u"yesterday"_s, 99, CatAdverb);
              b.word(u"left"_s, 51, CatUndecided);
          },
-         5, u"leave"_s, ClassPastForm, 0},
+         5, u"leave"_s, ClassEnPastForm, 0},
         {"the man left: the only verb",
          [](EnglishBuilder& b) {
              b.word(u"the"_s, 117, CatDeterminer);
              b.word(u"man"_s, 1, CatNoun).group(0, 1);
              b.word(u"left"_s, 51, CatUndecided);
          },
-         2, u"leave"_s, ClassPastForm, 0},
+         2, u"leave"_s, ClassEnPastForm, 0},
         {"the money left is small: what is left",
          [](EnglishBuilder& b) {
              b.word(u"the"_s, 117, CatDeterminer);
@@ -201,7 +204,7 @@ TEST(EnglishLeft, Readings) {
              b.word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1);
              b.word(u"small"_s, 21, CatAdjective);
          },
-         2, u"left4"_s, ClassEdForm, 0},
+         2, u"left4"_s, ClassEnEdForm, 0},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -354,7 +357,8 @@ TEST(EnglishLittleAndTheWay, PolishOnly) {
         }
 
         // "a little tired": the group goes on after "a little", and is adjective-only.
-        testing::Sentence tired(text, {{u"a little", 99, CatAdverb}, {u"tired", 21, CatAdjective}}, {{0, 1, 18}});
+        testing::Sentence tired(text, {{u"a little", 99, CatAdverb}, {u"tired", 21, CatAdjective}},
+                                {{0, 1, 18}});
         tired.s->ResolveLittle(0);
         EXPECT_EQ(tired.word(0)->HasFeature(FeatNoPolishNumberFormOrDegree), polish);
         if (polish) {

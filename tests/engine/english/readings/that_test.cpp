@@ -47,7 +47,7 @@ void that(EnglishBuilder& b, const QString& t = u"that"_s) {
     b.word(t, 0, CatUndecided);
 }
 void verb(EnglishBuilder& b, const QString& t, const QString& base, std::initializer_list<TFeature> f = {}) {
-    b.word(t, ClassPastForm, CatVerb).base(base).tense(2).features(f);
+    b.word(t, ClassEnPastForm, CatVerb).base(base).tense(2).features(f);
 }
 
 struct Case {

@@ -192,7 +192,7 @@ TEST(EnglishHomographs, PrayIsPleaseInGerman) {
         testing::SentenceBuilder b(en.list());
         b.word(u"we"_s, 50, CatPronoun).word(u"pray"_s, 31, CatVerb).set(reading(31, CatVerb, {u"6"_s}));
         testing::runEnglishStep(b, u"ResolveLexicalHomographs");
-        EXPECT_EQ(ClassCode(b.words()->WordAt(1)->WordClass), 31);
+        EXPECT_EQ(b.words()->WordAt(1)->WordClass, ClassEnVerbBase);
     }
     testing::EnglishPair en;
     testing::SentenceBuilder b(en.list());
@@ -200,7 +200,7 @@ TEST(EnglishHomographs, PrayIsPleaseInGerman) {
     b.word(u"tell"_s, 31, CatVerb);
     testing::runEnglishStep(b, u"ResolveLexicalHomographs");
     TBaseExprWord* pray = b.words()->WordAt(0);
-    EXPECT_EQ(ClassCode(pray->WordClass), 99);
+    EXPECT_EQ(pray->WordClass, ClassEnAdverb);
     EXPECT_TRUE(pray->HasFeature(FeatTranslationSetByRule));
     QString rendering;
     pray->GetMainTranslation(true, rendering);
@@ -291,7 +291,7 @@ TEST(EnglishHomographs, MiscVerbReadings) {
     testing::SentenceBuilder b(en.list());
     b.word(u"cut"_s, 13, CatUndecided);
     testing::runEnglishStep(b, u"ResolveMiscVerbReadings");
-    EXPECT_EQ(ClassCode(b.words()->WordAt(0)->AltWordClass), 13);
+    EXPECT_EQ(b.words()->WordAt(0)->AltWordClass, ClassEnNounOrFiniteOrParticiple);
 }
 
 TEST(EnglishHomographs, ClassesAfterDeterminers) {
@@ -339,7 +339,7 @@ TEST(EnglishHomographs, VerbReadingDroppedInPhrase) {
     testing::runEnglishStep(b, u"DropVerbReadingInPhrases");
     EXPECT_EQ(ClassCode(b.words()->WordAt(0)->WordClass), ConvertWordTypeNumber(4, CatVerb, LanguageEnglish));
     EXPECT_NE(ClassCode(b.words()->WordAt(0)->WordClass), 4);
-    EXPECT_EQ(ClassCode(b.words()->WordAt(2)->WordClass), 4);
+    EXPECT_EQ(b.words()->WordAt(2)->WordClass, ClassEnNounOrVerb);
     ASSERT_NE(s->Subset, nullptr);
     ASSERT_NE(s->Subset->ReferenceDictionary, nullptr);
     EXPECT_TRUE(s->Subset->ReferenceDictionary->LinkedDictionaries.isEmpty());

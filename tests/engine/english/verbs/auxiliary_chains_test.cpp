@@ -128,20 +128,21 @@ TEST(EnglishAuxiliaryChains, ModalsAndWillWould) {
          [](EnglishBuilder& b) {
              pronoun(b, u"She"_s);
              b.word(u"must"_s, ClassModal, CatVerb).word(u"have"_s, ClassEnVerbBase, CatVerb).base(u"have"_s);
-             b.word(u"gone"_s, ClassPastParticiple, CatVerb).base(u"go"_s);
+             b.word(u"gone"_s, ClassEnPastParticiple, CatVerb).base(u"go"_s);
          },
          u"She c82 | must c38 t1 a1 p123456 {51} | have c0 t8 p7 d - {45,48} | gone c53 t9 a3 p7 d {42}"_s},
-        {"We used to play: a past habit is \"früher\" with the verb's own past; used and to are silent", TargetGerman,
+        {"We used to play: a past habit is \"früher\" with the verb's own past; used and to are silent",
+         TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"We"_s);
-             b.word(u"used"_s, ClassEdForm, CatVerb).word(u"to"_s, ClassPreposition, CatPreposition);
+             b.word(u"used"_s, ClassEnEdForm, CatVerb).word(u"to"_s, ClassPreposition, CatPreposition);
              b.word(u"play"_s, ClassEnVerbBase, CatVerb);
          },
          u"We c82 | used c0 - | formerly c99 | play c31 t2 a1"_s},
         {"I used a knife: a plain used is left to the defaults", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"I"_s);
-             b.word(u"used"_s, ClassEdForm, CatVerb).word(u"a"_s, ClassDeterminer, CatDeterminer);
+             b.word(u"used"_s, ClassEnEdForm, CatVerb).word(u"a"_s, ClassDeterminer, CatDeterminer);
              b.word(u"knife"_s, ClassEnNounSingular, CatNoun).group(2, 3);
          },
          u"I c82 | used c51 | a c106 | knife c1"_s},
@@ -179,8 +180,8 @@ TEST(EnglishAuxiliaryChains, HaveAndDo) {
         {"He has seen the house: the perfect", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
-             b.word(u"has"_s, ClassVerbThirdPerson, CatVerb).base(u"have"_s);
-             b.word(u"seen"_s, ClassPastParticiple, CatVerb).base(u"see"_s);
+             b.word(u"has"_s, ClassEnVerbThirdPerson, CatVerb).base(u"have"_s);
+             b.word(u"seen"_s, ClassEnPastParticiple, CatVerb).base(u"see"_s);
              b.word(u"the"_s, ClassDeterminer, CatDeterminer).word(u"house"_s, ClassEnNounSingular, CatNoun);
              b.group(3, 4);
          },
@@ -188,28 +189,28 @@ TEST(EnglishAuxiliaryChains, HaveAndDo) {
         {"He has had lunch: the participle had becomes had4", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
-             b.word(u"has"_s, ClassVerbThirdPerson, CatVerb).base(u"have"_s);
-             b.word(u"had"_s, ClassPastForm, CatVerb).base(u"have"_s);
+             b.word(u"has"_s, ClassEnVerbThirdPerson, CatVerb).base(u"have"_s);
+             b.word(u"had"_s, ClassEnPastForm, CatVerb).base(u"have"_s);
              b.word(u"lunch"_s, ClassEnNounSingular, CatNoun).group(3, 3);
          },
          u"He c82 | has c0 - {48} | had4 c53 t1 a3 p3 {42} | lunch c1"_s},
         {"He has to go: have2 with the text kept, the governed infinitive", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
-             b.word(u"has"_s, ClassVerbThirdPerson, CatVerb).base(u"have"_s);
+             b.word(u"has"_s, ClassEnVerbThirdPerson, CatVerb).base(u"have"_s);
              b.word(u"to"_s, ClassPreposition, CatPreposition).word(u"go"_s, ClassEnVerbBase, CatVerb);
          },
          u"He c82 | has c32 t1 p3 | to c40 | go c31 t9 p8 d"_s},
         {"having done: the participle after having, one group", TargetGerman,
          [](EnglishBuilder& b) {
              b.word(u"having"_s, ClassEnIngForm, CatVerb).base(u"have"_s);
-             b.word(u"done"_s, ClassPastParticiple, CatVerb).base(u"do"_s);
+             b.word(u"done"_s, ClassEnPastParticiple, CatVerb).base(u"do"_s);
          },
          u"having c0 - {48} | done c53 t34 a3 {41,42}"_s},
         {"She does not like music: like1, present third person", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"She"_s);
-             b.word(u"does"_s, ClassVerbThirdPerson, CatVerb).word(u"not"_s, ClassAdverb, CatAdverb);
+             b.word(u"does"_s, ClassEnVerbThirdPerson, CatVerb).word(u"not"_s, ClassAdverb, CatAdverb);
              b.word(u"like"_s, 35, CatUndecided).word(u"music"_s, ClassEnNounSingular, CatNoun).group(4, 4);
          },
          u"She c82 | does c0 - {53} | not c99 | like c31 t1 a1 p3 {47} | music c1"_s},
@@ -224,7 +225,7 @@ TEST(EnglishAuxiliaryChains, HaveAndDo) {
         {"They did go: past", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"They"_s);
-             b.word(u"did"_s, ClassPastForm, CatVerb).word(u"go"_s, ClassEnVerbBase, CatVerb);
+             b.word(u"did"_s, ClassEnPastForm, CatVerb).word(u"go"_s, ClassEnVerbBase, CatVerb);
          },
          u"They c82 | did c0 - {53} | go c31 t2 a1 {47}"_s},
         {"in order to do it: do is the main verb", TargetGerman,
@@ -241,7 +242,7 @@ TEST(EnglishAuxiliaryChains, HaveAndDo) {
     EnglishBuilder b(text);
     pronoun(b, u"They"_s);
     b.word(u"have"_s, ClassEnVerbBase, CatVerb).word(u"always"_s, ClassAdverb, CatAdverb);
-    b.word(u"lived"_s, ClassEdForm, CatVerb).ed(EdUseVerbal).group(3, 3);
+    b.word(u"lived"_s, ClassEnEdForm, CatVerb).ed(EdUseVerbal).group(3, 3);
     en(b).JoinPerfectChain(1);
     EXPECT_EQ(chainState(b), u"They c82 | have c0 - {48} | always c99 | lived c53 t1 a3 p12456 {42}"_s);
     EXPECT_FALSE(b.sentence().IsInNounGroup(3));
@@ -255,28 +256,32 @@ TEST(EnglishAuxiliaryChains, Be) {
          [](EnglishBuilder& b) {
              b.word(u"The"_s, ClassDeterminer, CatDeterminer).word(u"house"_s, ClassEnNounSingular, CatNoun);
              b.group(0, 1);
-             b.word(u"was"_s, ClassPastForm, CatVerb).word(u"built"_s, ClassEdForm, CatVerb).base(u"build"_s);
+             b.word(u"was"_s, ClassEnPastForm, CatVerb)
+                 .word(u"built"_s, ClassEnEdForm, CatVerb)
+                 .base(u"build"_s);
          },
          u"The c106 | house c1 | was c52 t2 v3 p31 {50} | built c53 t2 v2 p31 {44}"_s},
         {"You are tired: a state participle stays out of the passive", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"You"_s);
              b.word(u"are"_s, ClassEnVerbBase, CatVerb)
-                 .word(u"tired"_s, ClassEdForm, CatVerb)
+                 .word(u"tired"_s, ClassEnEdForm, CatVerb)
                  .base(u"tire"_s);
          },
          u"You c82 | are c31 t1 p2456 | tired c51"_s},
         {"She was tired by the walk: the agent keeps the passive", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"She"_s);
-             b.word(u"was"_s, ClassPastForm, CatVerb).word(u"tired"_s, ClassEdForm, CatVerb).base(u"tire"_s);
+             b.word(u"was"_s, ClassEnPastForm, CatVerb)
+                 .word(u"tired"_s, ClassEnEdForm, CatVerb)
+                 .base(u"tire"_s);
              b.word(u"by"_s, ClassPreposition, CatPreposition);
          },
          u"She c82 | was c52 t2 v3 p31 {50} | tired c53 t2 v2 p31 {44} | by c40"_s},
         {"She is singing: the progressive", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"She"_s);
-             b.word(u"is"_s, ClassVerbThirdPerson, CatVerb).word(u"singing"_s, ClassEnIngForm, CatVerb);
+             b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).word(u"singing"_s, ClassEnIngForm, CatVerb);
          },
          u"She c82 | is c0 t1 p3 - {49} | singing c41 t1 a2 p3 {43}"_s},
         {"They are going to leave: be going to, two words deleted", TargetGerman,
@@ -304,7 +309,7 @@ TEST(EnglishAuxiliaryChains, Be) {
         {"It is going to be cold: the infinitive be is read after the join", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"It"_s);
-             b.word(u"is"_s, ClassVerbThirdPerson, CatVerb).word(u"going"_s, ClassEnIngForm, CatVerb);
+             b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).word(u"going"_s, ClassEnIngForm, CatVerb);
              b.word(u"to"_s, ClassPreposition, CatPreposition).word(u"be"_s, ClassEnVerbBase, CatVerb);
              b.word(u"cold"_s, ClassEnAdjective, CatAdjective).group(5, 5);
          },
@@ -319,7 +324,7 @@ TEST(EnglishAuxiliaryChains, Be) {
         {"He is about to leave", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
-             b.word(u"is"_s, ClassVerbThirdPerson, CatVerb)
+             b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb)
                  .word(u"about"_s, ClassPreposition, CatPreposition);
              b.word(u"to"_s, ClassPreposition, CatPreposition).word(u"leave"_s, ClassEnVerbBase, CatVerb);
          },
@@ -335,7 +340,7 @@ TEST(EnglishAuxiliaryChains, Be) {
          [](EnglishBuilder& b) {
              b.word(u"The"_s, ClassDeterminer, CatDeterminer).word(u"aim"_s, ClassEnNounSingular, CatNoun);
              b.group(0, 1);
-             b.word(u"is"_s, ClassVerbThirdPerson, CatVerb).word(u"to"_s, ClassPreposition, CatPreposition);
+             b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).word(u"to"_s, ClassPreposition, CatPreposition);
              b.word(u"win"_s, ClassEnVerbBase, CatVerb);
          },
          u"The c106 | aim c1 | is c32 t1 p3 | to c40 | win c31"_s},
@@ -356,7 +361,7 @@ TEST(EnglishAuxiliaryChains, BeforeGroupsAndLookups) {
     b.word(u"The"_s, ClassDeterminer, CatDeterminer)
         .word(u"house"_s, ClassEnNounSingular, CatNoun)
         .group(0, 1);
-    b.word(u"was"_s, ClassPastForm, CatVerb).word(u"built"_s, ClassEdForm, CatVerb).base(u"build"_s);
+    b.word(u"was"_s, ClassEnPastForm, CatVerb).word(u"built"_s, ClassEnEdForm, CatVerb).base(u"build"_s);
     en(b).AnalyzeAuxiliaryChains();
     ASSERT_TRUE(b.sentence().IsInNounGroup(3));
     EXPECT_EQ(b.sentence().GetGroupFirst(3), 3);
@@ -372,7 +377,7 @@ TEST(EnglishAuxiliaryChains, BeforeGroupsAndLookups) {
 
     EnglishBuilder d(text);
     pronoun(d, u"He"_s);
-    d.word(u"has"_s, ClassVerbThirdPerson, CatVerb).base(u"have"_s);
+    d.word(u"has"_s, ClassEnVerbThirdPerson, CatVerb).base(u"have"_s);
     d.word(u"to"_s, ClassPreposition, CatPreposition).word(u"go"_s, ClassEnVerbBase, CatVerb);
     en(d).AnalyzeAuxiliaryChains();
     EXPECT_EQ(d.words().WordAt(1)->Text, u"has"_s);
@@ -386,7 +391,7 @@ TEST(EnglishVerbForms, BareInfinitives) {
         {"I saw him leave", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"I"_s);
-             b.word(u"saw"_s, ClassPastForm, CatVerb).base(u"see"_s);
+             b.word(u"saw"_s, ClassEnPastForm, CatVerb).base(u"see"_s);
              pronoun(b, u"him"_s);
              b.word(u"leave"_s, ClassEnVerbBase, CatVerb);
          },
@@ -394,7 +399,7 @@ TEST(EnglishVerbForms, BareInfinitives) {
         {"I saw they leave: not after a subject pronoun", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"I"_s);
-             b.word(u"saw"_s, ClassPastForm, CatVerb).base(u"see"_s);
+             b.word(u"saw"_s, ClassEnPastForm, CatVerb).base(u"see"_s);
              pronoun(b, u"they"_s);
              b.word(u"leave"_s, ClassEnVerbBase, CatVerb);
          },
@@ -463,14 +468,14 @@ TEST(EnglishVerbForms, Defaults) {
         {"He let it go: let after a third-person subject is past", TargetGerman,
          [subject](EnglishBuilder& b) {
              subject(b, u"He"_s, 3);
-             b.word(u"let"_s, ClassVerbBaseOrPresent, CatVerb);
+             b.word(u"let"_s, ClassEnVerbBaseOrPresent, CatVerb);
              pronoun(b, u"it"_s);
              b.word(u"go"_s, ClassEnVerbBase, CatVerb).tense(TenseInfinitive).dependent(1);
          },
          u"He c82 | let c35 t2 a1 | it c82 | go c31 t9 a1 p12456 d"_s},
         {"Let us go: let without a subject is an imperative", TargetGerman,
          [](EnglishBuilder& b) {
-             b.word(u"Let"_s, ClassVerbBaseOrPresent, CatVerb);
+             b.word(u"Let"_s, ClassEnVerbBaseOrPresent, CatVerb);
              pronoun(b, u"us"_s);
              b.word(u"go"_s, ClassEnVerbBase, CatVerb).tense(TenseInfinitive).dependent(1);
          },
@@ -478,10 +483,10 @@ TEST(EnglishVerbForms, Defaults) {
         {"He goes, she sang: third person and past forms; a set tense stays", TargetGerman,
          [subject](EnglishBuilder& b) {
              subject(b, u"He"_s, 3);
-             b.word(u"goes"_s, ClassVerbThirdPerson, CatVerb);
+             b.word(u"goes"_s, ClassEnVerbThirdPerson, CatVerb);
              subject(b, u"she"_s, 3);
-             b.word(u"sang"_s, ClassPastForm, CatVerb);
-             b.word(u"is"_s, ClassVerbThirdPerson, CatVerb).tense(2).person(31);
+             b.word(u"sang"_s, ClassEnPastForm, CatVerb);
+             b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).tense(2).person(31);
          },
          u"He c82 | goes c32 t1 a1 p3 | she c82 | sang c52 t2 a1 | is c32 t2 a1 p31"_s},
     };
@@ -539,7 +544,7 @@ TEST(EnglishVerbForms, ReportingAndPerceptionVerbs) {
         bool perception;
         bool reporting;
     } rows[] = {
-        {u"see", true, true},   {u"watch", true, true},       {u"have1", true, true},
+        {u"see", true, true},   {u"watch", true, true},      {u"have1", true, true},
         {u"say", false, true},  {u"prescribe", false, true}, {u"satisfy oneself", false, true},
         {u"eat", false, false}, {u"have", false, false},
     };

@@ -162,7 +162,7 @@ TEST(EnglishConditionals, ConditionalClauses) {
                     {{2, 2, KindSubject}});
     soThat.s->MarkConditionalClauses();
     EXPECT_EQ(soThat.word(0)->ProducesOutput, 0);
-    EXPECT_EQ(ClassCode(soThat.word(0)->WordClass), 87);
+    EXPECT_EQ(soThat.word(0)->WordClass, ClassEnParticle);
     EXPECT_EQ(soThat.word(1)->FixedRendering, u"abyś");
 }
 

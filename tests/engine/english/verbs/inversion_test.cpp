@@ -41,9 +41,9 @@ TEST(EnglishInversion, AuxiliaryMarksAndInversion) {
     struct Row {
         const char* name;
         std::function<void(EnglishBuilder&)> build;
-        int aux;       // index of the auxiliary
+        int aux; // index of the auxiliary
         bool inverted;
-        int question;  // index of the word that gets the question feature (-1 none)
+        int question; // index of the word that gets the question feature (-1 none)
     };
     const Row rows[] = {
         {"Can you go: opening the sentence",
@@ -69,13 +69,13 @@ TEST(EnglishInversion, AuxiliaryMarksAndInversion) {
          4, true, 3},
         {"There is a man: no walk over there",
          [](EnglishBuilder& b) {
-             b.word(u"There"_s, 99, CatAdverb).word(u"is"_s, ClassVerbThirdPerson, CatVerb);
+             b.word(u"There"_s, 99, CatAdverb).word(u"is"_s, ClassEnVerbThirdPerson, CatVerb);
              b.word(u"a"_s, 116, CatDeterminer).word(u"man"_s, ClassEnNounSingular, CatNoun).group(2, 3);
          },
          1, false, -1},
         {"Here is a man: the adverb is walked over",
          [](EnglishBuilder& b) {
-             b.word(u"Here"_s, 99, CatAdverb).word(u"is"_s, ClassVerbThirdPerson, CatVerb);
+             b.word(u"Here"_s, 99, CatAdverb).word(u"is"_s, ClassEnVerbThirdPerson, CatVerb);
              b.word(u"a"_s, 116, CatDeterminer).word(u"man"_s, ClassEnNounSingular, CatNoun).group(2, 3);
          },
          1, true, -1},

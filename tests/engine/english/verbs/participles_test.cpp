@@ -35,7 +35,7 @@ void noun(EnglishBuilder& b, const QString& t, int c = ClassEnNounSingular) {
 }
 void ed(EnglishBuilder& b, const QString& t, const QString& base,
         std::initializer_list<TFeature> f = {FeatTransitive}) {
-    b.word(t, ClassEdForm, CatVerb).base(base).features(f);
+    b.word(t, ClassEnEdForm, CatVerb).base(base).features(f);
 }
 
 struct Case {
@@ -120,7 +120,7 @@ TEST(EnglishParticiples, DecisionsByContext) {
          2, EdUseVerbal, 100},
         {"sold and built: the coordinated past decides",
          [](EnglishBuilder& b) {
-             b.word(u"sold"_s, ClassPastForm, CatVerb).voice(2).features({FeatPassiveParticiple});
+             b.word(u"sold"_s, ClassEnPastForm, CatVerb).voice(2).features({FeatPassiveParticiple});
              b.word(u"and"_s, 91, CatConjunction);
              ed(b, u"built"_s, u"build"_s);
          },
@@ -220,7 +220,7 @@ TEST(EnglishParticiples, DecisionsByContext) {
         {"they found the door closed: the object's participle",
          [](EnglishBuilder& b) {
              b.word(u"they"_s, 71, CatPronoun).group(0, 0);
-             b.word(u"found"_s, ClassPastForm, CatVerb).base(u"find"_s).tense(2).features({FeatTransitive});
+             b.word(u"found"_s, ClassEnPastForm, CatVerb).base(u"find"_s).tense(2).features({FeatTransitive});
              b.word(u"the"_s, 117, CatDeterminer);
              noun(b, u"door"_s);
              b.group(2, 3);
@@ -313,7 +313,7 @@ TEST(EnglishParticiples, TestOnlyLeavesTheSentenceAsItWas) {
          1, u"2 sealed [seal] c51 Verb #1 {Transitive} Noun 2-2 StandaloneAdjectival"_s},
         {"sold and built: the voice is not copied",
          [](EnglishBuilder& b) {
-             b.word(u"sold"_s, ClassPastForm, CatVerb).voice(2).features({FeatPassiveParticiple});
+             b.word(u"sold"_s, ClassEnPastForm, CatVerb).voice(2).features({FeatPassiveParticiple});
              b.word(u"and"_s, 91, CatConjunction);
              ed(b, u"built"_s, u"build"_s);
          },
@@ -370,9 +370,9 @@ TEST(EnglishParticiples, ApplyingTheUse) {
          u"1 x c35 Verb {Transitive,Intransitive} | 2 man c1 Noun {} Noun 2-2 NoFunction"_s},
         {"56 participle becomes 51 and joins the noun", 56, EdUseAdjectival, false, 0,
          u"1 x c51 Verb #1 {Transitive} Noun 1-2 NoFunction | 2 man c1 Noun {} Noun 1-2 NoFunction"_s},
-        {"finite leaves its noun group", ClassEdForm, EdUseVerbal, true, 0,
+        {"finite leaves its noun group", ClassEnEdForm, EdUseVerbal, true, 0,
          u"1 x c51 Verb #2 {Transitive,Intransitive} | 2 man c1 Noun {} Noun 2-2 NoFunction"_s},
-        {"passive participle opening a group gets its own", ClassEdForm, EdUseAdjectival, true, 2,
+        {"passive participle opening a group gets its own", ClassEnEdForm, EdUseAdjectival, true, 2,
          u"1 x c51 Verb #1 {Transitive} Noun 1-1 PostposedAttribute | 2 man c1 Noun {} Noun 2-2 NoFunction"_s},
     };
     for (const auto& r : rows) {
@@ -403,7 +403,7 @@ TEST(EnglishParticiples, PerfectChainFromHave) {
     t.s().JoinPerfectChain(1);
     EXPECT_EQ(t.w(1)->WordClass, ClassNoOutput);
     EXPECT_TRUE(t.w(1)->HasFeature(FeatHaveOfPerfect));
-    EXPECT_EQ(t.w(3)->WordClass, ClassPastParticiple);
+    EXPECT_EQ(t.w(3)->WordClass, ClassEnPastParticiple);
     EXPECT_TRUE(t.w(3)->HasFeature(FeatPerfect));
     EXPECT_EQ(t.s().FindChainPartner(3, true), 1);
 }

@@ -32,7 +32,7 @@ constexpr int ClassConjunction = 91;
 constexpr int ClassAdverb = 99;
 
 const QStringList Lexicon = {
-    u"about_51 über *61 $4"_s,   u"about2_5 etwa *69"_s, u"own2_6 besitzen *40t"_s,
+    u"about_51 über *61 $4"_s,     u"about2_5 etwa *69"_s,      u"own2_6 besitzen *40t"_s,
     u"provided2_4 versehen *75"_s, u"look at_6 ansehen *40t"_s,
 };
 
@@ -137,7 +137,7 @@ TEST(EnglishParticles, HomeNearAndBack) {
          1, ClassEnVerbBase, ". . 2-3 2-3"},
         {"he stood close: an adverb",
          [](EnglishBuilder& b) {
-             b.word(u"he"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"stood"_s, ClassPastForm, CatVerb);
+             b.word(u"he"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"stood"_s, ClassEnPastForm, CatVerb);
              b.word(u"close"_s, 4, CatUndecided);
          },
          2, ClassAdverb, "0-0 . ."},
@@ -185,7 +185,7 @@ TEST(EnglishParticles, AboutStrandedOrBeforeANumber) {
          [](EnglishBuilder& b) {
              b.word(u"about"_s, ClassPreposition, CatPreposition);
              readings(b, {90, 99});
-             b.word(u"50"_s, ClassNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
+             b.word(u"50"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
              b.word(u"people"_s, ClassEnNounPlural, CatNoun).group(1, 2, GroupTypeNoun, KindPrepositional);
          },
          0, ClassAdverb, "0-2 0-2 0-2", 0, KindNoFunction},
@@ -206,7 +206,7 @@ TEST(EnglishParticles, AboutRenderingsBeforeANumberByTarget) {
         b.last()->LookUp(u"about"_s, false, false);
         b.last()->SetWordClass(WordClassFromCode(ClassPreposition));
         readings(b, {99});
-        b.word(u"50"_s, ClassNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
+        b.word(u"50"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
         b.word(u"people"_s, ClassEnNounPlural, CatNoun).group(1, 2);
         englishSentence(b).ResolveParticles();
         TBaseExprWord* about = b.words().WordAt(0);
@@ -264,36 +264,41 @@ TEST(EnglishParticles, PrepositionCutsTheGroupItStandsIn) {
          0, ClassPreposition, ". 1-2 1-2", 1, KindPrepositional},
         {"looked at over: no phrasal verb, an adverb with feature 19",
          [](EnglishBuilder& b) {
-             b.word(u"walked"_s, ClassEdForm, CatVerb).base(u"walk"_s).word(u"at"_s, ClassPreposition, CatPreposition);
+             b.word(u"walked"_s, ClassEnEdForm, CatVerb)
+                 .base(u"walk"_s)
+                 .word(u"at"_s, ClassPreposition, CatPreposition);
              b.word(u"over"_s, ClassPreposition, CatPreposition);
              readings(b, {90, 99});
          },
          2, ClassAdverb, ". . ."},
         {"in London before the name has a group: still a preposition",
          [](EnglishBuilder& b) {
-             b.word(u"born"_s, ClassPastParticiple, CatVerb).word(u"in"_s, ClassPreposition, CatPreposition);
+             b.word(u"born"_s, ClassEnPastParticiple, CatVerb)
+                 .word(u"in"_s, ClassPreposition, CatPreposition);
              readings(b, {90, 99});
              b.word(u"London"_s, 98, CatNoun);
          },
          1, ClassPreposition, ". . ."},
         {"came in: an adverb",
          [](EnglishBuilder& b) {
-             b.word(u"he"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"came"_s, ClassPastForm, CatVerb);
+             b.word(u"he"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"came"_s, ClassEnPastForm, CatVerb);
              b.word(u"in"_s, ClassPreposition, CatPreposition);
              readings(b, {90, 99});
          },
          2, ClassAdverb, "0-0 . ."},
         {"a past form after a preposition before a group: an adjectival participle",
          [](EnglishBuilder& b) {
-             b.word(u"with"_s, ClassPreposition, CatPreposition).word(u"painted"_s, ClassEdForm, CatVerb);
+             b.word(u"with"_s, ClassPreposition, CatPreposition).word(u"painted"_s, ClassEnEdForm, CatVerb);
              b.word(u"walls"_s, ClassEnNounPlural, CatNoun).group(2, 2);
          },
-         1, ClassPastParticiple, ". 1-2 1-2"},
+         1, ClassEnPastParticiple, ". 1-2 1-2"},
     });
     // The phrasal verb found in the main dictionary: the word after it is read as usual.
     EnglishText text(TargetGerman, {.Main = Lexicon});
     EnglishBuilder b(text);
-    b.word(u"looked"_s, ClassEdForm, CatVerb).base(u"look"_s).word(u"at"_s, ClassPreposition, CatPreposition);
+    b.word(u"looked"_s, ClassEnEdForm, CatVerb)
+        .base(u"look"_s)
+        .word(u"at"_s, ClassPreposition, CatPreposition);
     b.word(u"over"_s, ClassPreposition, CatPreposition);
     readings(b, {90, 99});
     englishSentence(b).ResolveParticles();
@@ -307,7 +312,7 @@ TEST(EnglishParticles, ConjunctionOrPreposition) {
             b.word(u"the"_s, ClassArticle, CatDeterminer)
                 .word(u"war"_s, ClassEnNounSingular, CatNoun)
                 .group(1, 2);
-            if (verb) b.word(u"ended"_s, ClassPastForm, CatVerb);
+            if (verb) b.word(u"ended"_s, ClassEnPastForm, CatVerb);
         };
     };
     runCases({
@@ -317,7 +322,7 @@ TEST(EnglishParticles, ConjunctionOrPreposition) {
         {"for he: a conjunction",
          [](EnglishBuilder& b) {
              b.word(u"for"_s, 95, CatUndecided).word(u"he"_s, ClassPronoun, CatPronoun).group(1, 1);
-             b.word(u"knew"_s, ClassPastForm, CatVerb);
+             b.word(u"knew"_s, ClassEnPastForm, CatVerb);
          },
          0, ClassConjunction, ""},
         {"for the children: a preposition",
@@ -351,7 +356,7 @@ TEST(EnglishParticles, AdjectiveOrAdverbWords) {
          1, ClassEnAdjective, "0-2 0-2 0-2"},
         {"he came first: an adverb",
          [](EnglishBuilder& b) {
-             b.word(u"he"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"came"_s, ClassPastForm, CatVerb);
+             b.word(u"he"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"came"_s, ClassEnPastForm, CatVerb);
              b.word(u"first"_s, 27, CatUndecided);
          },
          2, ClassAdverb, "0-0 . ."},
@@ -418,9 +423,9 @@ TEST(EnglishParticles, ProvisionalClassesRestored) {
     englishSentence(b).ResolveParticles();
     TExprWordEn* works = b.sentence().EnglishWord(1);
     TExprWordEn* light = b.sentence().EnglishWord(2);
-    EXPECT_EQ(ClassCode(works->WordClass), 17);
+    EXPECT_EQ(works->WordClass, ClassEnPluralNounOrThirdPerson);
     EXPECT_EQ(works->ProvisionalMark, 0);
-    EXPECT_EQ(ClassCode(light->WordClass), 22);
+    EXPECT_EQ(light->WordClass, ClassEnModifier);
     EXPECT_EQ(light->ProvisionalMark, 0);
 }
 
@@ -439,20 +444,21 @@ TEST(EnglishParticles, RandomSentencesKeepTheWordListSound) {
         int category;
     };
     const Word vocabulary[] = {
-        {u"the", 116, CatDeterminer}, {u"a", 116, CatDeterminer},    {u"about", 90, CatPreposition},
-        {u"over", 90, CatPreposition}, {u"since", 96, CatUndecided},  {u"for", 95, CatUndecided},
-        {u"near", 99, CatAdverb},      {u"home", 6, CatUndecided},    {u"first", 27, CatUndecided},
-        {u"still", 27, CatUndecided},  {u"own", 21, CatAdjective},    {u"50", 80, CatNumeral},
-        {u"house", 1, CatNoun},        {u"weeks", 15, CatNoun},       {u"couple", 1, CatNoun},
-        {u"half", 106, CatDeterminer}, {u"one", 80, CatPronoun},      {u"seen", 53, CatVerb},
-        {u"went", 52, CatVerb},        {u"is", 32, CatVerb},          {u"they", 82, CatPronoun},
-        {u"page", 1, CatNoun},         {u"top", 3, CatUndecided},     {u"works", 17, CatUndecided},
-        {u"painted", 51, CatVerb},     {u"at", 90, CatPreposition},   {u"after", 90, CatPreposition},
+        {u"the", 116, CatDeterminer},  {u"a", 116, CatDeterminer},   {u"about", 90, CatPreposition},
+        {u"over", 90, CatPreposition}, {u"since", 96, CatUndecided}, {u"for", 95, CatUndecided},
+        {u"near", 99, CatAdverb},      {u"home", 6, CatUndecided},   {u"first", 27, CatUndecided},
+        {u"still", 27, CatUndecided},  {u"own", 21, CatAdjective},   {u"50", 80, CatNumeral},
+        {u"house", 1, CatNoun},        {u"weeks", 15, CatNoun},      {u"couple", 1, CatNoun},
+        {u"half", 106, CatDeterminer}, {u"one", 80, CatPronoun},     {u"seen", 53, CatVerb},
+        {u"went", 52, CatVerb},        {u"is", 32, CatVerb},         {u"they", 82, CatPronoun},
+        {u"page", 1, CatNoun},         {u"top", 3, CatUndecided},    {u"works", 17, CatUndecided},
+        {u"painted", 51, CatVerb},     {u"at", 90, CatPreposition},  {u"after", 90, CatPreposition},
     };
     const int vocabularySize = int(std::size(vocabulary));
     std::mt19937 random(4242);
     for (int round = 0; round < 300; ++round) {
-        EnglishText text(round % 3 == 0 ? TargetPolish : TargetGerman, {.Main = Lexicon, .Categories = Categories});
+        EnglishText text(round % 3 == 0 ? TargetPolish : TargetGerman,
+                         {.Main = Lexicon, .Categories = Categories});
         EnglishBuilder b(text);
         const int count = 3 + int(random() % 7);
         for (int k = 0; k < count; ++k) {

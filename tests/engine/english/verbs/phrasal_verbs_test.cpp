@@ -74,14 +74,14 @@ TEST(EnglishPhrasalVerbs, JoinsByTheDictionary) {
         {"He gave up",
          [](EnglishBuilder& b) {
              b.word(u"He"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"gave"_s, ClassPastForm, CatVerb).base(u"give"_s).tense(2);
+             b.word(u"gave"_s, ClassEnPastForm, CatVerb).base(u"give"_s).tense(2);
              b.word(u"up"_s, ClassAdverb, CatAdverb);
          },
          u"He|gave up", false},
         {"She looked it up",
          [](EnglishBuilder& b) {
              b.word(u"She"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"looked"_s, ClassPastForm, CatVerb).base(u"look"_s).tense(2);
+             b.word(u"looked"_s, ClassEnPastForm, CatVerb).base(u"look"_s).tense(2);
              b.word(u"it2"_s, ClassPronoun, CatPronoun).group(2, 2);
              b.word(u"up"_s, ClassAdverb, CatAdverb);
          },
@@ -89,7 +89,7 @@ TEST(EnglishPhrasalVerbs, JoinsByTheDictionary) {
         {"She looked it up the street: no join across an object before a noun group",
          [](EnglishBuilder& b) {
              b.word(u"She"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"looked"_s, ClassPastForm, CatVerb).base(u"look"_s).tense(2);
+             b.word(u"looked"_s, ClassEnPastForm, CatVerb).base(u"look"_s).tense(2);
              b.word(u"it2"_s, ClassPronoun, CatPronoun).group(2, 2);
              b.word(u"up"_s, ClassAdverb, CatAdverb);
              b.word(u"the"_s, 80).word(u"street"_s, ClassEnNounSingular, CatNoun).group(4, 5);
@@ -98,7 +98,7 @@ TEST(EnglishPhrasalVerbs, JoinsByTheDictionary) {
         {"We started in May: a time noun after in",
          [](EnglishBuilder& b) {
              b.word(u"We"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"started"_s, ClassPastForm, CatVerb).base(u"start"_s).tense(2);
+             b.word(u"started"_s, ClassEnPastForm, CatVerb).base(u"start"_s).tense(2);
              b.word(u"in"_s, ClassPreposition, CatPreposition);
              b.word(u"May"_s, ClassEnNounSingular, CatNoun).features({FeatTimeExpression});
              b.group(3, 3, GroupTypeNoun, KindPrepositional);
@@ -107,7 +107,7 @@ TEST(EnglishPhrasalVerbs, JoinsByTheDictionary) {
         {"They set off: a phrase the splitter takes whole is not joined again",
          [](EnglishBuilder& b) {
              b.word(u"They"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"set"_s, ClassPastForm, CatVerb).base(u"set"_s).tense(2);
+             b.word(u"set"_s, ClassEnPastForm, CatVerb).base(u"set"_s).tense(2);
              b.word(u"off"_s, ClassAdverb, CatAdverb);
          },
          u"They|set|off", false},
@@ -130,7 +130,7 @@ TEST(EnglishPhrasalVerbs, JoinsByTheDictionary) {
         {"He gave it: nothing in the dictionary",
          [](EnglishBuilder& b) {
              b.word(u"He"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"gave"_s, ClassPastForm, CatVerb).base(u"give"_s).tense(2);
+             b.word(u"gave"_s, ClassEnPastForm, CatVerb).base(u"give"_s).tense(2);
              b.word(u"away"_s, ClassAdverb, CatAdverb);
          },
          u"He|gave|away", false},
@@ -176,7 +176,7 @@ TEST(EnglishPhrasalVerbs, JoinsByAMainStoreWithAKeyIndex) {
         for (const char16_t* particle : {u"up", u"in", u"up", u"in"}) {
             EnglishBuilder b(text);
             b.word(u"He"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-            b.word(u"gave"_s, ClassPastForm, CatVerb).base(u"give"_s).tense(2);
+            b.word(u"gave"_s, ClassEnPastForm, CatVerb).base(u"give"_s).tense(2);
             b.word(QString::fromUtf16(particle), ClassAdverb, CatAdverb);
             en(b).JoinPhrasalVerbs();
             EXPECT_EQ(texts(b), particle == std::u16string_view(u"up") ? u"He|gave up"_s
@@ -190,7 +190,7 @@ TEST(EnglishPhrasalVerbs, JoinedVerbTakesThePhraseReadingsAndTheEnd) {
     EnglishText text(TargetGerman, pairData());
     EnglishBuilder b(text);
     b.word(u"He"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-    b.word(u"gave"_s, ClassPastForm, CatVerb).base(u"give"_s).tense(2).set([](TExprWordEn& w) {
+    b.word(u"gave"_s, ClassEnPastForm, CatVerb).base(u"give"_s).tense(2).set([](TExprWordEn& w) {
         w.StartPos = 3;
         w.EndPos = 7;
     });
@@ -202,7 +202,7 @@ TEST(EnglishPhrasalVerbs, JoinedVerbTakesThePhraseReadingsAndTheEnd) {
     ASSERT_EQ(b.words().GetCount(), 2);
     TBaseExprWord* v = b.words().WordAt(1);
     EXPECT_EQ(v->Text, u"gave up"_s);
-    EXPECT_EQ(v->WordClass, ClassPastForm);
+    EXPECT_EQ(v->WordClass, ClassEnPastForm);
     EXPECT_EQ(v->EndPos, 10);
     EXPECT_GT(v->Meanings.GetCount(), 0);
     EXPECT_TRUE(v->HasFeature(FeatModalGoverningOrChainHead)); // chain marks of the last particle
@@ -212,7 +212,7 @@ TEST(EnglishPhrasalVerbs, BeWithItsParticle) {
     EnglishText text(TargetGerman, pairData());
     EnglishBuilder b(text);
     b.word(u"It"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-    b.word(u"was"_s, ClassPastForm, CatVerb).base(u"be"_s).tense(2);
+    b.word(u"was"_s, ClassEnPastForm, CatVerb).base(u"be"_s).tense(2);
     b.word(u"over"_s, ClassAdverb, CatAdverb);
     en(b).JoinBeHavePhrasalVerbs();
     EXPECT_EQ(texts(b), u"It|was over"_s);
@@ -220,7 +220,7 @@ TEST(EnglishPhrasalVerbs, BeWithItsParticle) {
     EnglishText text2(TargetGerman, pairData());
     EnglishBuilder b2(text2);
     b2.word(u"It"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-    b2.word(u"was"_s, ClassPastForm, CatVerb).base(u"be"_s).tense(2);
+    b2.word(u"was"_s, ClassEnPastForm, CatVerb).base(u"be"_s).tense(2);
     b2.word(u"over"_s, ClassAdverb, CatAdverb);
     en(b2).JoinPhrasalVerbs();
     EXPECT_EQ(texts(b2), u"It|was|over"_s);
@@ -306,7 +306,7 @@ TEST(EnglishPrepositionalIdioms, JoinedByTheirIdiomCode) {
 TEST(EnglishPrepositionReadings, AdverbBeforeANounGroupIsAPreposition) {
     EnglishText text(TargetGerman);
     EnglishBuilder b(text);
-    b.word(u"went"_s, ClassPastForm, CatVerb)
+    b.word(u"went"_s, ClassEnPastForm, CatVerb)
         .word(u"down"_s, ClassAdverb, CatAdverb)
         .features({FeatPrepositionOrAdverb});
     b.word(u"the"_s, 80).word(u"hill"_s, ClassEnNounSingular, CatNoun).group(2, 3);
