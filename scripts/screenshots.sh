@@ -3,6 +3,8 @@
 # virtual display. Pictures go to build/screenshots/ (or $SCREENSHOTS_DIR), one PNG per scene.
 #   bash scripts/screenshots.sh            every scene
 #   bash scripts/screenshots.sh SCENE...   the named scenes (--list shows them)
+#   bash scripts/screenshots.sh --check-keys   no pictures: the menus and windows where two commands share
+#                                           an underlined letter
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh

@@ -8,6 +8,7 @@
 // working folder (an empty temporary one the scenes start in), the settings store and the speech component
 // are put back once its window is gone, and the next scene starts without a settings object.
 
+#include "key_check.h"
 #include "scene_registry.h"
 
 #include "foundation/settings/trans_settings.h"
@@ -46,8 +47,12 @@ int main(int argc, char** argv) {
     const QCommandLineOption listOption(QStringLiteral("list"), QStringLiteral("List the scenes and stop."));
     const QCommandLineOption outputOption(QStringLiteral("output"), QStringLiteral("Folder of the PNG files."),
                                           QStringLiteral("folder"), QStringLiteral("."));
+    const QCommandLineOption keysOption(
+        QStringLiteral("check-keys"),
+        QStringLiteral("Check that the keyboard reaches every command by its letter; render nothing."));
     parser.addOption(listOption);
     parser.addOption(outputOption);
+    parser.addOption(keysOption);
     parser.addPositionalArgument(QStringLiteral("scenes"), QStringLiteral("Scenes to render (default: all)."),
                                  QStringLiteral("[SCENE...]"));
     parser.process(application);
@@ -91,7 +96,13 @@ int main(int argc, char** argv) {
         window->show();
         settle();
         const QString file = output.absoluteFilePath(scene.Name + QStringLiteral(".png"));
-        if (window->grab().save(file)) {
+        if (parser.isSet(keysOption)) {
+            const QStringList faults = KeyboardFaults(*window);
+            for (const QString& fault : faults)
+                std::printf("%s: %s\n", qPrintable(scene.Name), qPrintable(fault));
+            std::fflush(stdout);
+            failures += faults.isEmpty() ? 0 : 1;
+        } else if (window->grab().save(file)) {
             std::printf("%s\n", qPrintable(file));
             std::fflush(stdout);
         } else {

@@ -102,7 +102,7 @@ void TfrmMain::createTestActions() {
 // The menu is a developer's tool: its captions are not translated.
 void TfrmMain::applyTestTexts() {
     if (!mniTesty) return;
-    mniTesty->setTitle(u"&Testy"_s);
+    mniTesty->setTitle(u"Testy"_s);
     actTestyPokazujKod->setText(u"Pokazuj &kod tłumaczenia"_s);
     actTestyPokazujKomentarze->setText(u"Pokazuj ko&mentarze"_s);
     actTestyOpcjeTestowe->setText(u"&Opcje testowe..."_s);

@@ -162,9 +162,9 @@ TEST(GuiText, GermanAcceleratorsDifferWithinEachMenu) {
         {"choice of translation", {1034, 1035, 26, 29}},
         {"spell checking", {1092, 1093, 1094, 1095, 1096, 26, 23}},
         {"file translator", {1261, 1262, 1263, 1264, 1265, 1266, 1267, 1268, 1269}},
-        {"configuration", {1522, 1523, 1532, 1533, 24, 23}},
-        {"pattern search", {1654, 1655}},
-        {"sentence archive", {1859, 1862, 1863, 1864, 1865}},
+        {"configuration", {1522, 1523, 1532, 1533, 24, 23, 743, 745}},
+        {"pattern search", {1654, 1655, 612, 25}},
+        {"sentence archive", {1865, 612, 1859, 26, 27, 1862, 1863, 1864, 1654, 1655, 25}},
     };
     for (const Group& group : groups) {
         QHash<QChar, int> owner;

@@ -83,6 +83,9 @@ TEST_F(TestMenuTest, OfferedOnlyByTestBuildsWithTheTestTools) {
             EXPECT_EQ(action->isEnabled(), c.offered) << action->objectName().toStdString();
         }
     }
+    // The menu's caption is the same in every interface language and takes no letter: Alt+T stays the
+    // Tools menu's.
+    EXPECT_EQ(part<QMenu>(window(), "mniTesty")->title(), u"Testy"_s);
 }
 
 TEST_F(TestMenuTest, TheTwoDisplaySwitchesRoundTripThroughTheDiagnosticFlags) {
