@@ -90,7 +90,8 @@ TfrmInflectionGenerator::TfrmInflectionGenerator(QWidget* parent)
     sgrOdmiana->setShowGrid(false);
     sgrOdmiana->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sgrOdmiana->setSelectionMode(QAbstractItemView::NoSelection);
-    sgrOdmiana->setFocusPolicy(Qt::NoFocus);
+    // A verb's forms run past the window's height: Tab reaches the table, the arrow and page keys scroll it.
+    sgrOdmiana->setFocusPolicy(Qt::StrongFocus);
     sgrOdmiana->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     sgrOdmiana->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(sgrOdmiana, 1);

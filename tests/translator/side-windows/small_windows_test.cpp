@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include <map>
@@ -217,6 +218,27 @@ TEST_F(InflectionWindowTest, GermanEnglishShowsTablesEnglishGermanNone) {
     EXPECT_EQ(english.Language, LanguageEnglish);
     english.edtSlowo->setText(u"go"_s);
     EXPECT_TRUE(english.sgrOdmiana->item(0, 0) == nullptr);
+}
+
+// A verb's table is longer than the window: the keyboard reaches the table with Tab and scrolls it.
+TEST_F(InflectionWindowTest, TheKeyboardReachesAndScrollsTheTable) {
+    env->SetInterfaceLanguage(LanguageEnglish);
+    window->Open(PairGermanEnglish);
+    window->edtSlowo->setText(u"gehen"_s);
+    window->show();
+    QCoreApplication::processEvents();
+    bool reached = false;
+    for (QWidget* next = window->edtSlowo->nextInFocusChain(); next != window->edtSlowo && !reached;
+         next = next->nextInFocusChain())
+        reached = next == window->sgrOdmiana && (next->focusPolicy() & Qt::TabFocus);
+    EXPECT_TRUE(reached);
+    QScrollBar* bar = window->sgrOdmiana->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    window->sgrOdmiana->setFocus();
+    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+    QApplication::sendEvent(window->sgrOdmiana, &end);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 // ---- about box ----
