@@ -277,7 +277,7 @@ TEST(EnglishQuantifiers, TheTraceNamesTheRuleOfTheParticleChain) {
           {u"the", 116, CatDeterminer},
           {u"better", 28, CatAdjective, [](TExprWordEn& w) { w.DerivedValue = 1; }}},
          {{0, 1, 0}, {3, 4, 0}},
-         u"rule resolveParticleChain 0 the2: 5 the correlative 'the ..., the ...' across a comma or 'and'"},
+         u"rule resolveParticleChain 0 the2: 5a the correlative 'the ..., the ...' opening the sentence"},
         {"into the well",
          {{u"into", 90, CatPreposition}, {u"the", 116, CatDeterminer}, {u"well", 0, CatAdverb}},
          {{1, 1, 5}},
