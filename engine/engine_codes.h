@@ -160,9 +160,7 @@ enum TEnClass : qint32 {
     ClassEnPronoun = 82,
     ClassEnInterjection = 86,
     ClassEnParticle = 87, // the infinitive "to" and the particles that give no word of their own
-    // uses: Preposition; AdverbOfDegree (English clause links)
     ClassEnPreposition = 90,
-    ClassEnAdverbOfDegree = 90,
     ClassEnConjunction = 91,
     ClassEnConjunctionOrPreposition = 95,
     ClassEnAdverbPrepositionOrConjunction = 96,
@@ -749,9 +747,11 @@ inline FeatureSet DoNotTranslateFeatures() {
 // ---- Entry options (bits 0-31 of a word's EntryOptions) ----
 
 inline constexpr int EntryOptionCount = 32;
-inline constexpr int EntryOptionHyphenCompoundStart = 26; // first part of a German hyphenated compound
-// Romance targets: the adjective may move before or after its noun.
-inline constexpr int EntryOptionMovableAdjective = 26;
+// Bit 26 has two uses that never meet, as the dictionary of each language pair sets it: with a German
+// target the word is the first part of a hyphenated compound (the German target rules and word generation
+// join it to the next word with "-"); with a Romance target it is an adjective that may move before or
+// after its noun.
+inline constexpr int EntryOptionHyphenStartOrMovableAdjective = 26;
 
 // The German adverbial subentry ("*d", "*ad") was chosen.
 inline constexpr int EntryOptionGermanAdverbial = 9;
@@ -864,69 +864,62 @@ inline QString GroupKindLabel(TGroupKind kind) {
 // ---- Group flags (0-63) ----
 
 inline constexpr int GroupFlagCount = 64;
-// A flag is a bit of a group's flag set, with one name a bit; a bit two passes share on purpose says
-// both uses in its name, joined by "Or", and its comment names each ("German": kept for the transfer).
+// A flag is a bit of a group's flag set, with one name a bit. A bit that passes share on purpose (passes
+// that never meet on one group, or one that hands a mark to another) says its two main uses in its name,
+// joined by "Or"; its comment lists every use by the name the pass gives it and the pass ("German": kept
+// for the transfer).
 enum class TGroupFlag : int {
-    // also: DoubleObject (target codes)
+    // uses: TwoObjectPair; DoubleObject (target codes)
     GFlagTwoObjectPair = 0,
     GFlagMeasureGroup = 1,
     GFlagObjectRelative = 2,
     GFlagSubjectAfterVerb = 3,
     GFlagSkipGermanArticle = 5,
-    GFlagEnglishEmphatic = 7,
+    GFlagEnglishEmphatic = 7, // read by English word generation
     // uses: NoAuxiliaryInversion; QuestionWordNotSubject
     GFlagNoInversionOrQuestionWord = 10,
     GFlagSubjectCountsPlural = 12,
     GFlagGermanCommaEnclosed = 13, // German, stored for the transfer (so are 14, 23, 26, 31, 33)
-    // also: JoinedParticiple (participle readings); SplitContinuation (word order)
-    GFlagGerman14 = 14,
-    // also: CoordinatedWithNoun (group cases)
+    // uses: JoinedParticiple (participle readings: the participle took the tense, person and voice of the
+    // one it is coordinated with); SplitContinuation (word order puts it after the word that joins them)
+    GFlagJoinedParticiple = 14,
+    // uses: CoordinatedWithNounGroup; CoordinatedWithNoun (group cases)
     GFlagCoordinatedWithNounGroup = 15,
-    // also: SubjunctiveForm (word generation: forms 2 and 6 become 5)
+    // uses: GermanForm2And6To5; SubjunctiveForm (word generation: forms 2 and 6 become 5)
     GFlagGermanForm2And6To5 = 16,
     GFlagArticleKindZero = 17,
     // uses: ChainContinuesLater (the group continues in a later flag-19 group); JoinedByLaterGroup (German
-    // article
-    // rule)
+    // article rule)
     GFlagChainContinuesLater = 18,
     // uses: ChainContinuesEarlier (the group continues an earlier flag-18 group); ContinuesEarlierGroup
-    // (German
-    // article rule)
+    // (German article rule)
     GFlagChainContinuesEarlier = 19,
-    // uses: PredicativeCoordinated; ChainBack
-    // also: InsertedRelativeSubject (infinitives)
+    // uses: PredicativeCoordinated; ChainBack; InsertedRelativeSubject (infinitives)
     GFlagPredicativeCoordinatedOrChainBack = 20,
-    // uses: PredicativeBeforeThe; ChainForward
-    // also: Correlative (quantifiers)
+    // uses: PredicativeBeforeThe; ChainForward; Correlative (quantifiers)
     GFlagPredicativeBeforeTheOrChainForward = 21,
-    // uses: PredicativeAfterWhen; ChainGender1
-    // also: Inserted (late rules); AgreeGender (conditionals); NominalBeing (ing forms); Own1 (quantifiers);
-    // AgreeGender (group cases); PredicativeAfterConjunction (coordination); RelativeGroup (relative
-    // clauses);
-    // EmphaticReflexive (pronoun case); NearestAntecedent (clause subjects); PredicateOf (target cases);
-    // RelativeAfterPerson (word renderings)
+    // uses: PredicativeAfterWhen; ChainGender1; Inserted (late rules); AgreeGender (conditionals, group
+    // cases); NominalBeing (ing forms); Own1 (quantifiers); PredicativeAfterConjunction (coordination);
+    // RelativeGroup (relative clauses); EmphaticReflexive (pronoun case); NearestAntecedent (clause
+    // subjects); PredicateOf (target cases); RelativeAfterPerson (word renderings)
     GFlagAfterWhenOrChainGender1 = 22,
-    // uses: WhatDeterminer; ChainGender2; German23
-    // also: ItSubject (object kinds); Most (target codes); These (quantifiers); OneOf (small readings: "one
-    // of the
-    // ..."); GenderFromOfGroup (noun groups); SubjectBeforePredicate (final marks); Partitive (group kinds)
+    // uses: WhatDeterminer; ChainGender2; German23; ItSubject (object kinds); Most (target codes); These
+    // (quantifiers); OneOf (small readings: "one of the ..."); GenderFromOfGroup (noun groups);
+    // SubjectBeforePredicate (final marks); Partitive (group kinds)
     GFlagWhatDeterminerOrChainGender2 = 23,
-    // uses: NumberNotSettled; ChainNumber1
-    // also: RelativeSubject (late rules); AgreeNumber (conditionals); Own2 (quantifiers); AgreeNumber (group
-    // cases); ReflexiveAgrees (pronoun case)
+    // uses: NumberNotSettled; ChainNumber1; RelativeSubject (late rules); AgreeNumber (conditionals, group
+    // cases); Own2 (quantifiers); ReflexiveAgrees (pronoun case)
     GFlagNumberNotSettledOrChainNumber1 = 24,
-    // uses: WhatNumber; ChainNumber2
-    // also: MostOfNoun (target sets); NumberFromOfGroup (noun groups)
+    // uses: WhatNumber; ChainNumber2; MostOfNoun (target sets); NumberFromOfGroup (noun groups)
     GFlagWhatNumberOrChainNumber2 = 25,
-    // uses: ChainCase1; German26
-    // also: GenitiveOpen (target sets other); AfterPreposition (quantifiers); CaseFromBefore (group cases)
+    // uses: ChainCase1; German26; GenitiveOpen (target sets other); AfterPreposition (quantifiers);
+    // CaseFromBefore (group cases)
     GFlagChainCase1 = 26,
     GFlagChainCase2 = 27,
     GFlagChainTwoBack = 28,
-    // also: CaseFromPrepositional (group cases)
+    // uses: ChainCaseTwoBack; CaseFromPrepositional (group cases)
     GFlagChainCaseTwoBack = 30,
-    // uses: VerbChainPersonForm1; German31
-    // also: JoinedParticipleList (participle readings)
+    // uses: VerbChainPersonForm1; German31; JoinedParticipleList (participle readings)
     GFlagVerbChainPersonForm1 = 31,
     GFlagVerbChainPersonForm2 = 32,
     // uses: VerbChainPerson1; GermanPlacedBefore
@@ -934,35 +927,33 @@ enum class TGroupFlag : int {
     GFlagVerbChainPerson2 = 34,
     GFlagVerbChainForm1 = 35,
     GFlagVerbChainForm2 = 36,
-    // also: GenderFromSubjectP (passives); PredicativeOne (small readings: "one" heading a predicative noun
-    // group);
-    // OwnCase (phrase renderings); AdjectivalObject1 (renderings); GenderFromSubject (group cases);
-    // VerbBeforePredicate (final marks)
+    // uses: GenderFromSubject (group cases); GenderFromSubjectP (passives); PredicativeOne (small
+    // readings: "one" heading a predicative noun group); OwnCase (phrase renderings); AdjectivalObject1
+    // (renderings); VerbBeforePredicate (final marks)
     GFlagGenderFromSubject = 37,
-    // also: NumberFromSubjectP (passives); KeepCase (phrase renderings); AdjectivalObject2 (renderings);
-    // NumberFromSubject (group cases)
+    // uses: NumberFromSubject (group cases); NumberFromSubjectP (passives); KeepCase (phrase renderings);
+    // AdjectivalObject2 (renderings)
     GFlagNumberFromSubject = 38,
-    // also: PassiveAgent (passives); AgreesWithSubject (final marks)
+    // uses: PersonFromSubjectNumber; PassiveAgent (passives); AgreesWithSubject (final marks)
     GFlagPersonFromSubjectNumber = 39,
-    // also: SubjectAfterVerb (final marks)
+    // uses: SubjectSearchForward; SubjectAfterVerb (final marks)
     GFlagSubjectSearchForward = 40,
     GFlagSubjectBeforeClause = 41,
-    // uses: PolishAdjectiveMove1; SpecialPronoun1; WordPlacedBefore (a word (target preposition) placed
-    // before the
-    // group)
-    // also: KeepsFirstWord43 (polish rules); Ago (phrase renderings); CaseGivenBefore (group cases)
+    // uses: WordPlacedBefore (a word, a target preposition, placed before the group); PolishAdjectiveMove1;
+    // SpecialPronoun1; KeepsFirstWord43 (Polish rules); Ago (phrase renderings); CaseGivenBefore (group
+    // cases)
     GFlagWordPlacedBefore = 43,
-    // uses: PolishAdjectiveMove2; SpecialPronoun2; SpanishA
-    // also: KeepsFirstWord44 (polish rules); PrepositionA (spanish rules); Von (target sets); PlacedBefore
-    // (passives); TargetPreposition (target cases); AfterLaut (preposition senses)
+    // uses: PolishAdjectiveMove2; SpanishA; SpecialPronoun2; KeepsFirstWord44 (Polish rules); PrepositionA
+    // (Spanish rules); Von (target sets); PlacedBefore (passives); TargetPreposition (target cases);
+    // AfterLaut (preposition senses)
     GFlagAdjectiveMoveOrSpanishA = 44,
-    // also: PronounBeforeWhat (small marks)
+    // uses: FrontedObject; PronounBeforeWhat (small marks)
     GFlagFrontedObject = 46,
-    // also: AgeRun (late rules moves); Postnominal (modifier order groups); ChainGoesOn (chain search: the
-    // chain
-    // goes on through this group whatever its flag)
+    // uses: ChainGoesOn (chain search: the chain goes on through this group whatever its flag); AgeRun
+    // (late rules moves); Postnominal (modifier order groups)
     GFlagChainWalkThrough = 48,
-    // also: KeepOwnCase (related words: the case word stays when gender and number follow a chain)
+    // uses: CaseNotFromChain; KeepOwnCase (related words: the case word stays when gender and number follow
+    // a chain)
     GFlagCaseNotFromChain = 61,
 };
 using enum TGroupFlag;

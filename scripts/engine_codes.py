@@ -7,13 +7,14 @@ gives a code the core already names a name of its own.
 
 A duplicate is a constant in a source file under engine/ whose name belongs to a family the core header
 numbers (Feat..., Kind... or GroupKind..., Cat..., Class..., GroupType..., WorkMode..., DictKind...,
-Priority..., EntryOption..., MeaningFlag...) and whose value the core already names in that family; a
-bare number given to HasFeature, AddFeature or ExcludeFeature counts too. Features, group flags and group
-kinds are enum class types, so the compiler already rejects a bare number where one of them is meant; the
-constant check still catches a file-local name for a value the core names. The duplicates of today are
-listed in tests/engine/engine_code_duplicates.txt: that list may only shrink. The check fails on a
-duplicate the list does not hold, and on a listed one that is gone (then remove its line, or run with
---update).
+Priority..., EntryOption..., MeaningFlag...) and whose value the core already names in that family.
+Features, group flags, group kinds and word classes are types of their own (enum classes, TWordClass), so
+the compiler rejects a bare number given to their tests and setters; what it cannot see is a file-local
+name for a value the core names, and a value the header itself names twice. The check fails on both: in the
+header every code of a family has one name (a bit two passes share on purpose says both uses in that
+one name), beyond the values listed in SHARED_VALUES. File-local duplicates of today are listed in
+tests/engine/engine_code_duplicates.txt: that list may only shrink. The check fails on a duplicate the
+list does not hold, and on a listed one that is gone (then remove its line, or run with --update).
 """
 import argparse
 import os
@@ -47,7 +48,9 @@ NOT_CODES = {"GroupKindCount", "GroupFlagCount", "EntryOptionCount", "ClassNotSe
 CONSTANT = re.compile(
     r"\b(?:inline\s+|static\s+)*(?:constexpr|const)\s+(?:int|quint8|qint32|unsigned|uint8_t|std::uint8_t)\s+"
     r"([A-Za-z_][A-Za-z0-9_]*)\s*=\s*(-?\d+)\s*;")
-BARE_FEATURE = re.compile(r"\b(HasFeature|AddFeature|ExcludeFeature)\s*\(\s*(\d+)\s*\)")
+# Values the header names twice on purpose: levels, not codes (the preferred reading of the German verb
+# sets ranks as a user's).
+SHARED_VALUES = {("Priority", 100)}
 
 
 def family_of(name):
@@ -98,12 +101,17 @@ def duplicates(root):
                 family = family_of(name)
                 if family and int(value) in codes.get(family, {}):
                     found.append((f"{rel}: {name} = {value}", "/".join(codes[family][int(value)])))
-            for call, value in BARE_FEATURE.findall(text):
-                if int(value) in codes["Feat"]:
-                    found.append((f"{rel}: {call}({value})", "/".join(codes["Feat"][int(value)])))
     # The line of a duplicate, and the core's names of its value (left out of the list, so that a name
     # added to the core changes no line).
     return dict(sorted(found))
+
+
+def header_aliases(root):
+    """The values of a family the header gives more than one name: ["Feat 12: FeatA/FeatB", ...]."""
+    return [f"{family} {value}: {'/'.join(names)}"
+            for family, values in sorted(core_codes(root).items())
+            for value, names in sorted(values.items())
+            if len(names) > 1 and (family, value) not in SHARED_VALUES]
 
 
 def write_names(root):
@@ -149,6 +157,9 @@ def main():
         if f.read() != write_names(root):
             print(f"{NAMES_OUT} is stale: run scripts/engine_codes.py names")
             status = 1
+    for alias in header_aliases(root):
+        print(f"{HEADER} names one code twice (give it one name): {alias}")
+        status = 1
     found = duplicates(root)
     baseline_path = os.path.join(root, BASELINE)
     if args.update:

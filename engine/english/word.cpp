@@ -814,7 +814,7 @@ void TExprWordEn::FilterWordMarks() {
 int TExprWordEn::FindSubentry(int meaning, bool, int flag, int fallback) {
     if (meaning < 0 || meaning >= Meanings.GetCount()) return -1;
     const TCategorySet q = GetAllowedCategories();
-    const bool verbAllowed = InSet(q, 1);
+    const bool verbAllowed = InSet(q, CatVerb);
     const TTransDictionaryEntry& entry = Meanings.GetItem(meaning).Entry;
     const int count = entry.Subentries.Count();
     // The codes are read in place: nothing here changes the entry.

@@ -96,8 +96,8 @@ bool TExprWordEn::PromoteSubentryOfCategory(int category) {
 
 void TExprWordEn::ChooseCategoryReading() {
     const TWordClassSet classes = Meanings.GetWordClasses(true, false);
-    const bool skipPlural =
-        HasFeature(FeatClassDecidedByRule) && classes.count() == 2 && classes.test(15) && classes.test(17);
+    const bool skipPlural = HasFeature(FeatClassDecidedByRule) && classes.count() == 2 &&
+                            classes.test(ClassEnNounPlural) && classes.test(ClassEnPluralNounOrThirdPerson);
     const CategorySet admitted = WordTypeFeatures(quint16(WordClass), SourceLanguage);
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         const TMeaning& m = Meanings.GetItem(i);

@@ -1469,7 +1469,7 @@ void JoinGermanHyphenCompounds(TBaseExpression& s) {
     for (int i = 0; i + 1 < count; ++i) {
         TBaseExprWord* w = wordAt(s, i);
         const bool hyphenFeature = w->HasFeature(FeatEndsWithHyphen);
-        if (!hyphenFeature && !w->HasEntryOption(EntryOptionHyphenCompoundStart)) continue;
+        if (!hyphenFeature && !w->HasEntryOption(EntryOptionHyphenStartOrMovableAdjective)) continue;
         if (!s.IsInNounGroup(i) || s.GetGroupLast(i) == i) continue;
         TBaseExprWord* next = wordAt(s, i + 1);
         const int cls = next->WordClass;

@@ -207,7 +207,7 @@ bool IsMovableAdjective(TBaseExpression& sentence, int a, int b) {
     if (!code.isEmpty() &&
         ClassifyGrammarCode(code, quint8(sentence.TargetLanguage), true, false) == CatAdjective)
         return true;
-    return sentence.IsParticiple(a) || word.HasEntryOption(EntryOptionMovableAdjective);
+    return sentence.IsParticiple(a) || word.HasEntryOption(EntryOptionHyphenStartOrMovableAdjective);
 }
 
 void EnableAdjectivePartOutput(TBaseExpression& sentence, int j) {

@@ -358,7 +358,7 @@ private:
         text = std::move(text).trimmed();
         if (endsWithChar(text, u'÷')) text.back() = u'-';
         if (endsWithChar(text, u'-')) w->AddFeature(FeatEndsWithHyphen);
-        if (w->HasEntryOption(26)) {
+        if (w->HasEntryOption(EntryOptionHyphenStartOrMovableAdjective)) {
             TBaseExprGroup* group = w->GetGroup();
             const int cls = wordOf(list, i + 1)->WordClass;
             if (list.IsRealGroup(group) && group->Last > i && ((cls >= 91 && cls <= 99) || (cls >= 181 && cls <= 250)))

@@ -70,14 +70,14 @@ bool TBaseExprWord::ChooseMeaningOfClass(const TWordClassSet& set, bool keepClas
 }
 
 bool TBaseExprWord::ChooseMeaningOfCategory(int category) {
-    if (category == CatNone || category == 15) return false;
+    if (category == CatNone || category == CatUndecided) return false;
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         if (!allows(Meanings.GetItem(i), category, SourceLanguage)) continue;
         if (i > 0) Meanings.Move(i, 0);
         const TMeaning& chosen = Meanings.GetItem(0);
         BaseForm = chosen.BaseForm;
         TWordClass wordClass = chosen.WordClass;
-        if (WordTypeCategory(quint16(ClassCode(wordClass)), SourceLanguage) == 15)
+        if (WordTypeCategory(quint16(ClassCode(wordClass)), SourceLanguage) == CatUndecided)
             wordClass =
                 WordClassFromCode(ConvertWordType(ClassCode(wordClass), quint8(category), SourceLanguage));
         WordClass = wordClass;
@@ -114,7 +114,7 @@ bool TBaseExprWord::HasMeaningOfCategory(int category) {
 }
 
 void TBaseExprWord::DeleteMeaningsOfCategory(int category) {
-    if (category == CatNone || category == 15) return;
+    if (category == CatNone || category == CatUndecided) return;
     for (int i = Meanings.GetCount() - 1; i >= 0; --i)
         if (Meanings.GetItem(i).Category == category) {
             if (i == 0) ReadingChosen = 0;

@@ -274,10 +274,12 @@ bool TExpressionEn::LinkContactRelativeClause(int i) {
     static constexpr QStringView Catenatives =
         u"<begin><finish><start><continue><permit><like3><want><need><expect><hope><prefer>";
     if (baseFormIn(v, Catenatives) && FindInfinitiveAfterTo(v + 1) > 0) v = FindInfinitiveAfterTo(v + 1);
+    // An adverb after the verb that the dictionary also reads as a preposition is taken as the preposition
+    // (a stranded one, asked below).
     if (categoryOf(v + 1) == CatAdverb) {
         const TWordClassSet classes = wordOf(v + 1)->Meanings.GetWordClasses(false, false);
-        if (classes.test(ClassEnAdverbOfDegree) && classes.test(ClassEnAdverb))
-            wordOf(v + 1)->ChooseMeaningOfClass(WordClassSetOf({ClassEnAdverbOfDegree}), false);
+        if (classes.test(ClassEnPreposition) && classes.test(ClassEnAdverb))
+            wordOf(v + 1)->ChooseMeaningOfClass(WordClassSetOf({ClassEnPreposition}), false);
     }
     const int s = v + 1;
     const bool stranded = categoryOf(s) == CatPreposition && FindInfinitiveAfterTo(s) < 0 &&

@@ -8,6 +8,7 @@
 #include "engine/engine_codes.h"
 #include "engine/english/common/target_codes.h"
 #include "engine/english/word_lists.h"
+#include "engine/sentences/sentence_state.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -79,6 +80,10 @@ void TExpressionEn::ResolveComparatives() {
     const auto categoryIn = [&](int k, int first, int second) {
         return IsValidIndex(k) && (categoryOf(k) == first || categoryOf(k) == second);
     };
+    // The trace names the rule that took the word (the first that fits).
+    const auto taken = [&](int i, QStringView rule) {
+        if (TracingRules()) TraceRule(u"ResolveComparatives", *this, i, rule);
+    };
 
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         // Every rule below starts from one of these words: any other is passed over with one look.
@@ -87,14 +92,17 @@ void TExpressionEn::ResolveComparatives() {
         // 1-3: the analytic comparative and superlative
         if (degreeBeforeAdjective(i, u"more", DegreeComparative) ||
             degreeBeforeAdjective(i, u"most", DegreeSuperlative) ||
-            degreeBeforeAdjective(i, u"the most", DegreeSuperlative))
+            degreeBeforeAdjective(i, u"the most", DegreeSuperlative)) {
+            taken(i, u"1-3 the analytic comparative or superlative of the adjective after it");
             continue;
+        }
         // 4: German "am meisten" before a participle
         if (TargetLanguage == TargetGerman && textIs(i, u"most") &&
             (wordClassOf(a) == ClassEnPastParticiple || ParticipleUseIs(a, EdUseAdjectival)) &&
             !textIn(a + 1, Coordinators)) {
             wordOf(i)->ProducesOutput = 0;
             wordOf(a)->DerivedValue = DegreeSuperlative;
+            taken(i, u"4 German 'am meisten' before a participle");
             continue;
         }
         // 5: the degree adverbs
@@ -102,6 +110,7 @@ void TExpressionEn::ResolveComparatives() {
             (IsAdjectivalWord(a) || categoryOf(a) == CatAdverb || IsAdjectivalNoun(a))) {
             rename(i, wordOf(i)->Text + u'1');
             if (!nounGroupOf(a)) DissolveOneWordNounGroup(i);
+            taken(i, u"5 a degree adverb");
             continue;
         }
         // 6-14: one chain
@@ -118,27 +127,34 @@ void TExpressionEn::ResolveComparatives() {
                     rename(g, u"themore3"_s);
                 }
             }
+            taken(i, u"6 'the more' before an adjective or adverb");
         } else if (textIs(i, u"the more") && categoryIn(a, CatNoun, CatModifier) && !IsAdjectivalNoun(a)) {
             rename(i, u"themore4"_s);
+            taken(i, u"7 'the more' before a noun");
         } else if (textIs(i, u"the most") && categoryIn(a, CatAdjective, CatAdverb)) {
             rename(i, u"themost1"_s);
+            taken(i, u"8 'the most' before an adjective or adverb");
         } else if (textIs(i, u"the most") && categoryIn(a, CatNoun, CatModifier)) {
             rename(i, u"themost2"_s);
+            taken(i, u"9 'the most' before a noun");
         } else if (textIs(i, u"both") && nounGroupOf(a) && textIs(nounGroupOf(a)->Last + 1, u"and")) {
             const int andWord = nounGroupOf(a)->Last + 1;
             rename(i, u"both3"_s);
             RemoveFromNounGroup(i);
             rename(andWord, u"and2"_s);
+            taken(i, u"10 'both' before a noun group and 'and'");
         } else if (textIs(i, u"both") && nounGroupOf(a) && textIs(a + 1, u"and") && InSameGroup(a, a + 2) &&
                    IsAdjectivalWord(a) && IsAdjectivalWord(a + 2)) {
             rename(i, u"both3"_s);
             RemoveFromNounGroup(i);
             rename(a + 1, u"and2"_s);
+            taken(i, u"11 'both' before two adjectives joined by 'and' in one group");
         } else if (textIs(i, u"both") && textIs(a, u"the") && textIs(a + 2, u"and") &&
                    InSameGroup(a, a + 3) && IsAdjectivalWord(a + 1) && IsAdjectivalWord(a + 3)) {
             rename(i, u"both3"_s);
             RemoveFromNounGroup(i);
             rename(a + 2, u"and2"_s);
+            taken(i, u"12 'both the' before two adjectives joined by 'and'");
         } else if (textIs(i, u"the more")) {
             if (wordClassOf(a) == ClassEnAdjective || IsAdjectivalNoun(a)) {
                 int d = -1;
@@ -148,6 +164,7 @@ void TExpressionEn::ResolveComparatives() {
                     rename(i, u"the2 more"_s);
                     rename(d, u"the3"_s);
                     wordOf(d)->ProducesOutput = 1;
+                    taken(i, u"13 the correlative 'the more ... the' before an adjective");
                 }
             } else if (IsComparative(a)) {
                 const int d = textIs(a + 1, u",") ? a + 2 : a + 1;
@@ -156,6 +173,7 @@ void TExpressionEn::ResolveComparatives() {
                     rename(d, u"the3"_s);
                     wordOf(i)->ProducesOutput = 1;
                     wordOf(d)->ProducesOutput = 1;
+                    taken(i, u"13 the correlative 'the more ..., the' before a comparative");
                 }
             }
         } else if (textIs(i, u"a little more") && !IsNounGroupLast(i) &&
@@ -163,6 +181,7 @@ void TExpressionEn::ResolveComparatives() {
                    TargetLanguage == TargetPolish) {
             wordOf(i)->ReplaceTranslations(u"trochę więcej"_s, true);
             wordOf(i)->AddFeature(FeatNumeralMark);
+            taken(i, u"14 Polish 'a little more' before a noun");
         }
     }
 }

@@ -22,49 +22,50 @@ namespace english {
 
 int NounGroupState(int wordClass, int state) {
     switch (wordClass) {
-    case 1:
-    case 255: return GroupStateNoun;
-    case 2:
-    case 3:
-    case 8:
-    case 12:
-    case 41: return (state == GroupStateNoun || state == GroupStatePluralNoun) ? state : GroupStateModifier;
-    case 51: return GroupStateModifier;
-    case 15:
-    case 16:
-    case 60: return GroupStatePluralNoun;
-    case 21:
-    case 22:
-    case 25:
-    case 28:
-    case 29:
-    case 53:
-    case 80:
-    case 104:
-    case 105:
-    case 116:
-    case 117:
-    case 128: return GroupStateOpen;
-    case 61:
-    case 62:
-    case 65:
-    case 66: return GroupStateName;
-    case 81:
-    case 106:
-    case 109:
-    case 110:
-    case 115:
-    case 129: return GroupStateDeterminer;
-    case 82:
-    case 101:
-    case 102:
+    case ClassEnNounSingular:
+    case ClassEnUnknown: return GroupStateNoun;
+    case ClassEnNounOrAdjective:
+    case ClassEnNounOrModifier:
+    case ClassEnNounAdjectiveOrModifier:
+    case ClassEnNounOrPastParticiple:
+    case ClassEnIngForm:
+        return (state == GroupStateNoun || state == GroupStatePluralNoun) ? state : GroupStateModifier;
+    case ClassEnEdForm: return GroupStateModifier;
+    case ClassEnNounPlural:
+    case ClassEnCollectiveNoun:
+    case ClassEnPluralNominal: return GroupStatePluralNoun;
+    case ClassEnAdjective:
+    case ClassEnModifier:
+    case ClassEnAdjectiveOrModifier:
+    case ClassEnComparative:
+    case ClassEnSuperlative:
+    case ClassEnPastParticiple:
+    case ClassEnNumeral:
+    case ClassEnPossessiveDeterminer:
+    case ClassEnPossessivePronounOrDeterminer:
+    case ClassEnDefiniteArticle:
+    case ClassEnIndefiniteArticle:
+    case ClassEnDeterminer128: return GroupStateOpen;
+    case ClassEnNeuterNominal:
+    case ClassEnPluralNominalGenitive:
+    case ClassEnGenitiveNoun:
+    case ClassEnGenitivePlural: return GroupStateName;
+    case ClassEnPronounOrNumeral:
+    case ClassEnAdjectivalPronoun:
+    case ClassEnPronounOrDeterminer109:
+    case ClassEnPronounOrDeterminer110:
+    case ClassEnPronounOrDeterminer:
+    case ClassEnProperAdjective: return GroupStateDeterminer;
+    case ClassEnPronoun:
+    case ClassEnFirstPronoun:
+    case ClassEnPronoun102:
     case 103:
-    case 107:
+    case ClassEnGroupClosingAdjectivalPronoun:
     case 108:
-    case 112:
+    case ClassEnGroupClosingPronoun:
     case 113:
     case 114:
-    case 130: return GroupStateLast;
+    case ClassEnLastDeterminer: return GroupStateLast;
     default: break;
     }
     if (wordClass >= 118 && wordClass <= 127) return GroupStateDeterminer;
@@ -73,16 +74,16 @@ int NounGroupState(int wordClass, int state) {
 
 int ProvisionalClassOf(int wordClass) {
     switch (wordClass) {
-    case 4:
-    case 10: return 1;
-    case 5: return 2;
-    case 6: return 3;
-    case 9: return 8;
-    case 17: return 15;
-    case 23:
-    case 27: return 21;
-    case 24: return 22;
-    case 26: return 25;
+    case ClassEnNounOrVerb:
+    case ClassEnNounOrPastForm: return ClassEnNounSingular;
+    case ClassEnNounVerbOrAdjective: return ClassEnNounOrAdjective;
+    case ClassEnNounModifierOrVerb: return ClassEnNounOrModifier;
+    case ClassEnNounVerbAdjectiveOrModifier: return ClassEnNounAdjectiveOrModifier;
+    case ClassEnPluralNounOrThirdPerson: return ClassEnNounPlural;
+    case ClassEnAdjectiveOrVerb:
+    case ClassEnAdjectiveOrAdverb: return ClassEnAdjective;
+    case ClassEnModifierOrVerb: return ClassEnModifier;
+    case ClassEnAdjectiveModifierOrVerb: return ClassEnAdjectiveOrModifier;
     default: return 0;
     }
 }
@@ -265,7 +266,10 @@ bool TNounGroupBuilder::isNounLike(int i) {
 }
 
 bool TNounGroupBuilder::isAdjectiveLike(int i) {
-    if (s.WordClassInSet(i, ClassesOf<2, 21, 28, 29>) || s.IsOrdinal(i)) return true;
+    if (s.WordClassInSet(
+            i, ClassesOf<ClassEnNounOrAdjective, ClassEnAdjective, ClassEnComparative, ClassEnSuperlative>) ||
+        s.IsOrdinal(i))
+        return true;
     return s.WordClassIs(i, ClassEnPastParticiple) && s.WordCategoryIs(i - 1, CatDeterminer);
 }
 
@@ -405,7 +409,7 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
         return;
     }
     // The cursor word's class (and so this answer) stays the same up to the second block.
-    const bool article = s.WordClassInSet(n, ClassesOf<116, 117>);
+    const bool article = s.WordClassInSet(n, ClassesOf<ClassEnDefiniteArticle, ClassEnIndefiniteArticle>);
     if (article && s.WordInList(n + 1, u"<above><below>"_tags)) {
         n = n + 1;
         st = GroupStateOpen;
@@ -448,14 +452,19 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
                (s.WordIs(n, u"which") && s.WordIs(n + 1, u"other") && cls(n + 2) == ClassEnNounPlural) ||
                (s.WordIs(n + 1, u"such") && (s.WordIs(n, u"one") || s.IsCardinalNumber(n))) ||
                (atFirst && s.WordClassInSet(n, DeterminerForOther) && s.WordIs(n + 1, u"other")) ||
-               (atFirst && s.WordClassInSet(n, ClassesOf<104, 105, 110>) && s.WordIs(n + 1, u"many"))) {
+               (atFirst &&
+                s.WordClassInSet(n,
+                                 ClassesOf<ClassEnPossessiveDeterminer, ClassEnPossessivePronounOrDeterminer,
+                                           ClassEnPronounOrDeterminer110>) &&
+                s.WordIs(n + 1, u"many"))) {
         d = n + 1;
         st = NounGroupState(cls(d), st);
     } else if (s.WordIs(n, u"many") && s.WordIs(n + 1, u"others")) {
         d = n + 1;
         st = GroupStateLast;
     } else if (st == GroupStateName &&
-               (s.WordClassInSet(n, ClassesOf<124, 125>) || s.WordInList(n, u"<little><most>"_tags))) {
+               (s.WordClassInSet(n, ClassesOf<ClassEnSingularDeterminer, ClassEnPluralPronoun>) ||
+                s.WordInList(n, u"<little><most>"_tags))) {
         st = NounGroupState(cls(n), st);
     } else if (!atFirst && s.WordClassInSet(n, ClosedInsideGroup) && !s.WordIs(n - 1, u"a lot of")) {
         st = GroupStateEnd;
@@ -468,7 +477,7 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
     } else if (!atFirst && feature(n, FeatDayName) && s.WordIs(n - 1, u"said")) {
         st = GroupStateEnd;
     } else if ((!atFirst && s.WordIs(n, u"following") && s.WordClassInSet(n + 1, GroupOpenersG) &&
-                !s.WordClassInSet(n - 1, ClassesOf<116, 117>)) ||
+                !s.WordClassInSet(n - 1, ClassesOf<ClassEnDefiniteArticle, ClassEnIndefiniteArticle>)) ||
                (words->GetWord(n)->CapitalizedMark && s.WordIs(n - 1, u"novel"))) {
         st = GroupStateEnd;
     } else {
@@ -496,7 +505,8 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
     } else if (s.WordIs(w, u"more") && s.WordInList(d, u"<much><many>"_tags)) {
         n = w;
         st = GroupStateDeterminer;
-    } else if (s.WordCategoryIs(w, CatDeterminer) && !s.WordClassInSet(w, ClassesOf<116, 117>) &&
+    } else if (s.WordCategoryIs(w, CatDeterminer) &&
+               !s.WordClassInSet(w, ClassesOf<ClassEnDefiniteArticle, ClassEnIndefiniteArticle>) &&
                s.WordInList(d, u"<her><half>"_tags)) {
         n = w;
         st = NounGroupState(cls(w), st);
@@ -505,7 +515,9 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
         st = NounGroupState(cls(w), st);
     } else {
         n = d;
-        if (s.WordIs(d, u"being") || (s.WordIs(d, u"worth") && !s.WordClassInSet(d - 1, ClassesOf<116, 117>)))
+        if (s.WordIs(d, u"being") ||
+            (s.WordIs(d, u"worth") &&
+             !s.WordClassInSet(d - 1, ClassesOf<ClassEnDefiniteArticle, ClassEnIndefiniteArticle>)))
             st = GroupStateLast;
     }
     if (n == group->First && s.WordClassInSet(n, ClosingAtFirst)) st = GroupStateLast;
@@ -539,11 +551,15 @@ void TNounGroupBuilder::joinCoordinatedAdjectives(int& n) {
                    !plainConjunction) {
             k = y + 1;
         } else if ((s.IsSuperlative(y) || s.WordIs(y, u"most")) && s.WordIs(y, u"most") &&
-                   s.WordClassInSet(y + 1, ClassesOf<2, 21, 41, 51, 53>)) {
+                   s.WordClassInSet(y + 1, ClassesOf<ClassEnNounOrAdjective, ClassEnAdjective, ClassEnIngForm,
+                                                     ClassEnEdForm, ClassEnPastParticiple>)) {
             k = y + 1;
-        } else if (s.WordIs(y, u"more") && s.WordClassInSet(y + 1, ClassesOf<21, 53>)) {
+        } else if (s.WordIs(y, u"more") &&
+                   s.WordClassInSet(y + 1, ClassesOf<ClassEnAdjective, ClassEnPastParticiple>)) {
             k = y + 1;
-        } else if (s.WordClassInSet(y, ClassesOf<1, 15, 16>) && s.IsAdjectivalNoun(y)) {
+        } else if (s.WordClassInSet(
+                       y, ClassesOf<ClassEnNounSingular, ClassEnNounPlural, ClassEnCollectiveNoun>) &&
+                   s.IsAdjectivalNoun(y)) {
             k = y;
             break;
         } else {
@@ -582,7 +598,9 @@ void TNounGroupBuilder::checkNextWord(int& n, int& st) {
     // Adverbs after the cursor.
     if (st == GroupStateNoun || st == GroupStatePluralNoun) return;
     if ((st == GroupStateDeterminer || st == GroupStateModifier) &&
-        s.WordClassInSet(n + 2, ClassesOf<1, 15, 65, 66>))
+        s.WordClassInSet(
+            n + 2,
+            ClassesOf<ClassEnNounSingular, ClassEnNounPlural, ClassEnGenitiveNoun, ClassEnGenitivePlural>))
         return;
     int k = n;
     while (s.IsValidIndex(k + 1)) {
@@ -605,7 +623,9 @@ void TNounGroupBuilder::checkState(int& n, int& st) {
     };
     switch (st) {
     case GroupStateOpen:
-        if (s.WordIs(n, u"that") && s.WordClassInSet(next, ClassesOf<15, 17>)) st = GroupStateLast;
+        if (s.WordIs(n, u"that") &&
+            s.WordClassInSet(next, ClassesOf<ClassEnNounPlural, ClassEnPluralNounOrThirdPerson>))
+            st = GroupStateLast;
         break;
     case GroupStateDeterminer: {
         const bool goesOn = s.WordClassInSet(next, GroupContinuing) ||
@@ -613,7 +633,7 @@ void TNounGroupBuilder::checkState(int& n, int& st) {
                              s.WordClassInSet(next, ClassesOf<104, 105, 109, 110, 111, 116, 117>)) ||
                             (cls(n) == ClassEnPronounOrDeterminer110 && cls(next) == ClassEnNumeral) ||
                             (cls(n) == ClassEnPronounOrDeterminer110 && cls(next) == ClassEnEdForm &&
-                             s.WordClassInSet(n + 2, ClassesOf<1, 15>)) ||
+                             s.WordClassInSet(n + 2, ClassesOf<ClassEnNounSingular, ClassEnNounPlural>)) ||
                             (cls(n) == ClassEnPronounOrDeterminer109 && n != 0 &&
                              cls(next) == ClassEnEdForm && cls(n + 2) == ClassEnNounSingular);
         if (!goesOn) st = GroupStateLast;
@@ -630,12 +650,16 @@ void TNounGroupBuilder::checkState(int& n, int& st) {
             n = next;
             break;
         }
-        const bool ends = !s.WordClassInSet(next, ClassesOf<1, 15, 16, 60, 65, 66>) ||
-                          s.WordHasFeature(next, FeatDayName) || s.WordHasFeature(next, FeatMonthName) ||
-                          s.WordInList(next, TitlesEndingGroup);
+        const bool ends =
+            !s.WordClassInSet(next,
+                              ClassesOf<ClassEnNounSingular, ClassEnNounPlural, ClassEnCollectiveNoun,
+                                        ClassEnPluralNominal, ClassEnGenitiveNoun, ClassEnGenitivePlural>) ||
+            s.WordHasFeature(next, FeatDayName) || s.WordHasFeature(next, FeatMonthName) ||
+            s.WordInList(next, TitlesEndingGroup);
         if (!ends) break;
         const bool keeps =
-            (s.WordClassInSet(next, ClassesOf<2, 3, 8, 12>) &&
+            (s.WordClassInSet(next, ClassesOf<ClassEnNounOrAdjective, ClassEnNounOrModifier,
+                                              ClassEnNounAdjectiveOrModifier, ClassEnNounOrPastParticiple>) &&
              (s.WordInList(next, NounModifiersKept) || primaryCategory(next) == CatNoun)) ||
             (cls(next) == ClassEnIngForm && (s.WordInList(next, u"<smuggling><financing><blessing>"_tags) ||
                                              (s.WordIs(n, u"court") && s.WordIs(next, u"hearing")) ||
@@ -646,8 +670,10 @@ void TNounGroupBuilder::checkState(int& n, int& st) {
     case GroupStateModifier:
         if (s.WordClassInSet(next, GroupContinuing)) {
             if (primaryCategory(n) == CatNoun && s.WordHasFeature(next, FeatDayName)) st = GroupStateLast;
-        } else if (primaryCategory(n) == CatAdjective && s.WordClassInSet(next, ClassesOf<51, 53>)) {
-            if (s.WordClassInSet(n + 2, ClassesOf<1, 15>)) words->GetWord(next)->CategoryMark1 = 1;
+        } else if (primaryCategory(n) == CatAdjective &&
+                   s.WordClassInSet(next, ClassesOf<ClassEnEdForm, ClassEnPastParticiple>)) {
+            if (s.WordClassInSet(n + 2, ClassesOf<ClassEnNounSingular, ClassEnNounPlural>))
+                words->GetWord(next)->CategoryMark1 = 1;
         } else if (!(primaryCategory(n) == CatAdjective && cls(next) == ClassEnProperAdjective) &&
                    !(s.WordIs(n, u"top") && s.WordHasFeature(next, FeatNumberWord))) {
             st = GroupStateLast;
@@ -682,8 +708,11 @@ bool TNounGroupBuilder::CorrectGroupExtent(TBaseExprGroup* group) {
         const TTagList& trailing = u"<and><or><,><&><->"_tags;
         if (s.WordInList(l, trailing) || (s.WordCategoryIs(l, CatAdverb) && !isAdverbialNoun(l))) {
             group->SetLast(l - 1);
-        } else if (s.WordClassInSet(l, ClassesOf<2, 21, 41, 51, 53>) && s.WordInList(l - 1, trailing)) {
-            const bool withConjunction = s.WordClassInSet(l, ClassesOf<2, 21>);
+        } else if (s.WordClassInSet(l, ClassesOf<ClassEnNounOrAdjective, ClassEnAdjective, ClassEnIngForm,
+                                                 ClassEnEdForm, ClassEnPastParticiple>) &&
+                   s.WordInList(l - 1, trailing)) {
+            const bool withConjunction =
+                s.WordClassInSet(l, ClassesOf<ClassEnNounOrAdjective, ClassEnAdjective>);
             group->SetLast(withConjunction && l - 2 >= group->First ? l - 2 : l - 1);
         } else {
             break;
@@ -738,11 +767,14 @@ bool TNounGroupBuilder::CorrectGroupExtent(TBaseExprGroup* group) {
         }
     }
     // 6. Tails.
-    if (group->Last > group->First && s.WordClassInSet(group->Last, ClassesOf<51, 53>) &&
-        s.WordClassInSet(group->Last - 1, ClassesOf<2, 21>))
+    if (group->Last > group->First &&
+        s.WordClassInSet(group->Last, ClassesOf<ClassEnEdForm, ClassEnPastParticiple>) &&
+        s.WordClassInSet(group->Last - 1, ClassesOf<ClassEnNounOrAdjective, ClassEnAdjective>))
         group->SetLast(group->Last - 1);
-    const TWordClassSet& tailY = ClassesOf<21, 27, 28, 29, 41, 51, 53>;
-    const TWordClassSet& tailX = ClassesOf<1, 2>;
+    const TWordClassSet& tailY =
+        ClassesOf<ClassEnAdjective, ClassEnAdjectiveOrAdverb, ClassEnComparative, ClassEnSuperlative,
+                  ClassEnIngForm, ClassEnEdForm, ClassEnPastParticiple>;
+    const TWordClassSet& tailX = ClassesOf<ClassEnNounSingular, ClassEnNounOrAdjective>;
     for (const auto& [xs, ys] : {std::pair{tailX, tailY}, std::pair{tailY, tailX}}) {
         while (group->Last - 2 >= group->First) {
             const int l = group->Last;
@@ -755,8 +787,9 @@ bool TNounGroupBuilder::CorrectGroupExtent(TBaseExprGroup* group) {
     while (group->Last - 3 >= group->First) {
         const int l = group->Last;
         const int x = l - 3;
-        if (s.WordClassInSet(l, ClassesOf<1, 2, 41>) && s.WordCategoryIs(l - 1, CatAdverb) &&
-            s.WordIs(l - 2, u",") && cls(x) == ClassEnNounOrAdjective && primaryCategory(x) == CatNoun)
+        if (s.WordClassInSet(l, ClassesOf<ClassEnNounSingular, ClassEnNounOrAdjective, ClassEnIngForm>) &&
+            s.WordCategoryIs(l - 1, CatAdverb) && s.WordIs(l - 2, u",") && cls(x) == ClassEnNounOrAdjective &&
+            primaryCategory(x) == CatNoun)
             group->SetLast(x);
         else
             break;
@@ -768,9 +801,12 @@ bool TNounGroupBuilder::CorrectGroupExtent(TBaseExprGroup* group) {
         TExprWordEn* last = s.EnglishWord(group->Last);
         const bool class27 = cls(group->Last) == ClassEnAdjectiveOrAdverb ||
                              (last && last->HasProvisionalClass(ClassEnAdjectiveOrAdverb));
-        if (class27 && s.WordClassInSet(group->Last - 1, ClassesOf<2, 3>)) group->SetLast(group->Last - 1);
+        if (class27 &&
+            s.WordClassInSet(group->Last - 1, ClassesOf<ClassEnNounOrAdjective, ClassEnNounOrModifier>))
+            group->SetLast(group->Last - 1);
     }
-    if (cls(group->First) == ClassEnPronounOrDeterminer && !s.WordClassInSet(group->Last, ClassesOf<1, 15>))
+    if (cls(group->First) == ClassEnPronounOrDeterminer &&
+        !s.WordClassInSet(group->Last, ClassesOf<ClassEnNounSingular, ClassEnNounPlural>))
         group->SetLast(group->First);
     return true;
 }
@@ -855,11 +891,15 @@ void TNounGroupBuilder::setLastWordClass(int k, int first, int last) {
         !s.IsValidIndex(k + 1) || s.WordIs(k + 1, u",") || s.WordHasFeature(k + 1, FeatClauseStart);
     if ((conjunctionBefore && isNoun(k - 2) && endsClause) ||
         (s.WordClassInSet(b, NominalClasses) &&
-         s.WordClassInSet(k + 1, ClassesOf<11, 12, 13, 14, 51, 53, 56, 57>))) {
+         s.WordClassInSet(
+             k + 1, ClassesOf<ClassEnNounOrEdForm, ClassEnNounOrPastParticiple,
+                              ClassEnNounOrFiniteOrParticiple, ClassEnNounOrBaseOrParticiple, ClassEnEdForm,
+                              ClassEnPastParticiple, ClassEnFiniteOrParticiple, ClassEnBaseOrParticiple>))) {
         makeNoun(k);
         return;
     }
-    if (k == first && s.WordIs(b, u"and") && s.WordClassInSet(k - 2, ClassesOf<1, 15>)) {
+    if (k == first && s.WordIs(b, u"and") &&
+        s.WordClassInSet(k - 2, ClassesOf<ClassEnNounSingular, ClassEnNounPlural>)) {
         const int lastWord = words->GetCount() - 1;
         TBaseExprGroup* before = words->GetWord(k - 2)->GetGroup();
         if (k == lastWord || (s.WordIs(k + 1, u",") && words->IsRealGroup(before) && before->First == 0)) {
@@ -923,7 +963,9 @@ bool TNounGroupBuilder::SetWordClassesInGroup(TBaseExprGroup* group) {
                 w->SetWordClass(ClassEnNounSingular);
             } else if (k != last) {
                 if (s.WordIs(k + 1, u"/") && k + 2 == last &&
-                    s.WordClassInSet(last, ClassesOf<1, 2, 3, 8, 12, 41>)) {
+                    s.WordClassInSet(last, ClassesOf<ClassEnNounSingular, ClassEnNounOrAdjective,
+                                                     ClassEnNounOrModifier, ClassEnNounAdjectiveOrModifier,
+                                                     ClassEnNounOrPastParticiple, ClassEnIngForm>)) {
                     makeNoun(k);
                 } else if (s.WordHasFeature(k + 1, FeatProductCode) &&
                            (w->CapitalizedMark || w->SentenceStart)) {
@@ -1028,7 +1070,8 @@ bool TNounGroupBuilder::SetNumberGenderAndHead(TBaseExprGroup* group) {
     int head = last;
     if (last > first) {
         TBaseExprWord* before = words->GetWord(last - 1);
-        if ((s.BaseFormIs(last - 1, u"dozen"_s) && s.WordClassInSet(last - 1, ClassesOf<1, 15>) &&
+        if ((s.BaseFormIs(last - 1, u"dozen"_s) &&
+             s.WordClassInSet(last - 1, ClassesOf<ClassEnNounSingular, ClassEnNounPlural>) &&
              cls(last) == ClassEnNounPlural) ||
             (s.WordHasFeature(last, FeatProductCode) && (before->CapitalizedMark || before->SentenceStart)) ||
             // A token that is not language names the thing before it: "the file report.pdf", "version

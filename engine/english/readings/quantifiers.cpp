@@ -231,7 +231,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
             wordOf(i)->ProducesOutput = 1;
             wordOf(second)->ProducesOutput = 1;
             if (periphrastic) wordOf(second + 1)->DerivedValue = DegreeComparative;
-            return true;
+            return fired(u"5a the correlative 'the ..., the ...' opening the sentence");
         }
     }
     // 5: the correlative "the ... the"

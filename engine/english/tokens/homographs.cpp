@@ -73,16 +73,16 @@ bool isDictionaryPhrase(TDictionariesSubset* subset, const QString& text) {
 // The set, of count classes, holds exactly the classes listed (distinct classes, each below 256): as many
 // as listed, each of them; told without building the listed set. Most words have one class: their count,
 // found once, turns every list away.
-bool sameClasses(const TWordClassSet& set, std::size_t count, std::initializer_list<int> classes) {
+bool sameClasses(const TWordClassSet& set, std::size_t count, std::initializer_list<TEnClass> classes) {
     if (count != classes.size()) return false;
-    for (const int c : classes)
+    for (const TEnClass c : classes)
         if (!set.test(std::size_t(c))) return false;
     return true;
 }
 
 // The same for one list: the classes first (most words fail on the first), the count last.
-bool sameClasses(const TWordClassSet& set, std::initializer_list<int> classes) {
-    for (const int c : classes)
+bool sameClasses(const TWordClassSet& set, std::initializer_list<TEnClass> classes) {
+    for (const TEnClass c : classes)
         if (!set.test(std::size_t(c))) return false;
     return set.count() == classes.size();
 }
@@ -97,12 +97,15 @@ void TExpressionEn::ResolveMixedReadingClasses() {
         const TWordClassSet r = w->Meanings.GetWordClasses(false, false);
         if (w->WordClass < ClassNoOutput || !InSet(r, w->WordClass)) continue;
         const std::size_t classCount = r.count();
-        const auto same = [&](std::initializer_list<int> classes) {
+        const auto same = [&](std::initializer_list<TEnClass> classes) {
             return classCount == classes.size() && sameClasses(r, classCount, classes);
         };
         const bool lowPriority = w->Meanings.GetItem(0).Priority == PriorityNormal;
-        const bool ingSet =
-            same({21, 41}) || same({1, 41}) || same({2, 41}) || same({1, 21, 41}) || same({41, 99});
+        const bool ingSet = same({ClassEnAdjective, ClassEnIngForm}) ||
+                            same({ClassEnNounSingular, ClassEnIngForm}) ||
+                            same({ClassEnNounOrAdjective, ClassEnIngForm}) ||
+                            same({ClassEnNounSingular, ClassEnAdjective, ClassEnIngForm}) ||
+                            same({ClassEnIngForm, ClassEnAdverb});
         if (WordIs(i, u"shot"_s)) {
             w->SetWordClass(ClassEnNounOrEdForm);
         } else if (i == 0 && w->WordClass == ClassEnVerbBase && InSet(r, ClassEnNounSingular) &&
@@ -121,21 +124,32 @@ void TExpressionEn::ResolveMixedReadingClasses() {
             // comma that opens its clause is the noun; an adjective stands before its noun or after a verb.
             w->SetWordClass(ClassEnNounSingular);
             w->AddFeature(FeatClassDecidedByRule);
-        } else if (InSet(r, 41) && WordIs(i, u"going"_s, true) && !WordInList(i - 1, DeterminerWords, true)) {
+        } else if (InSet(r, ClassEnIngForm) && WordIs(i, u"going"_s, true) &&
+                   !WordInList(i - 1, DeterminerWords, true)) {
             w->ChooseMeaningOfClass(WordClassSetOf({ClassEnIngForm}),
                                     false); // "are going": "go", not the adjective
         } else if (WordInList(i, u"<morning><evening>"_tags)) {
             w->ChooseMeaningOfClass(WordClassSetOf({ClassEnNounSingular}), false);
-        } else if (same({1, 51}) || same({1, 52}) || same({15, 32}) || same({15, 17}) || same({1, 17}) ||
-                   same({1, 15, 17}) || same({4, 51}) || same({4, 52})) {
+        } else if (same({ClassEnNounSingular, ClassEnEdForm}) ||
+                   same({ClassEnNounSingular, ClassEnPastForm}) ||
+                   same({ClassEnNounPlural, ClassEnVerbThirdPerson}) ||
+                   same({ClassEnNounPlural, ClassEnPluralNounOrThirdPerson}) ||
+                   same({ClassEnNounSingular, ClassEnPluralNounOrThirdPerson}) ||
+                   same({ClassEnNounSingular, ClassEnNounPlural, ClassEnPluralNounOrThirdPerson}) ||
+                   same({ClassEnNounOrVerb, ClassEnEdForm}) || same({ClassEnNounOrVerb, ClassEnPastForm})) {
             // A noun and verb headword beside the past of another verb ("saw": "see") is read as the
             // noun or that past: the past of the other verb is by far the likelier verb.
-            const int to = same({1, 51}) || same({4, 51}) ? 11 : same({1, 52}) || same({4, 52}) ? 10 : 17;
-            if (ClassCode(w->WordClass) != to) {
-                w->SetWordClass(WordClassFromCode(to));
+            const TEnClass to =
+                same({ClassEnNounSingular, ClassEnEdForm}) || same({ClassEnNounOrVerb, ClassEnEdForm})
+                    ? ClassEnNounOrEdForm
+                : same({ClassEnNounSingular, ClassEnPastForm}) || same({ClassEnNounOrVerb, ClassEnPastForm})
+                    ? ClassEnNounOrPastForm
+                    : ClassEnPluralNounOrThirdPerson;
+            if (w->WordClass != to) {
+                w->SetWordClass(to);
                 w->AddFeature(FeatClassDecidedByRule);
             }
-            if (same({4, 51}) || same({4, 52})) {
+            if (same({ClassEnNounOrVerb, ClassEnEdForm}) || same({ClassEnNounOrVerb, ClassEnPastForm})) {
                 // The past readings go first, in their order, so that the verb is rendered from them.
                 for (int m = 0, to = 0; m < w->Meanings.GetCount(); ++m) {
                     const TWordClass c = w->Meanings.GetItem(m).WordClass;
@@ -147,9 +161,12 @@ void TExpressionEn::ResolveMixedReadingClasses() {
                 w->BaseForm = w->Meanings.GetItem(0).BaseForm;
             }
         } else if (!ingSet) {
-            if (same({21, 51}) || same({21, 53})) {
-                if (lowPriority) w->ChooseMeaningOfClass(WordClassSetOf({InSet(r, 51) ? 51 : 53}), false);
-            } else if (same({1, 35})) {
+            if (same({ClassEnAdjective, ClassEnEdForm}) || same({ClassEnAdjective, ClassEnPastParticiple})) {
+                if (lowPriority)
+                    w->ChooseMeaningOfClass(
+                        WordClassSetOf({InSet(r, ClassEnEdForm) ? ClassEnEdForm : ClassEnPastParticiple}),
+                        false);
+            } else if (same({ClassEnNounSingular, ClassEnVerbBaseOrPresent})) {
                 w->SetWordClass(ClassEnNounOrVerb);
             }
         } else if (lowPriority) {
@@ -167,7 +184,8 @@ bool TExpressionEn::nounBeforeVerb(int n) {
                    true))
         return true;
     const TWordClassSet next = GetWords()->GetWord(n + 1)->Meanings.GetWordClasses(false, false);
-    return (InSet(next, 51) || InSet(next, 52)) && !InSet(next, ClassEnNounSingular) && !InSet(next, 15);
+    return (InSet(next, ClassEnEdForm) || InSet(next, ClassEnPastForm)) &&
+           !InSet(next, ClassEnNounSingular) && !InSet(next, ClassEnNounPlural);
 }
 
 // A noun alone at n (no verb reading) with a finite verb of any person right after it.
@@ -183,8 +201,9 @@ bool TExpressionEn::adjectiveOfSubject(int n) {
                    true))
         return true;
     const TWordClassSet next = GetWords()->GetWord(n + 1)->Meanings.GetWordClasses(false, false);
-    return (InSet(next, 32) || InSet(next, 51) || InSet(next, 52)) && !InSet(next, ClassEnNounSingular) &&
-           !InSet(next, 15);
+    return (InSet(next, ClassEnVerbThirdPerson) || InSet(next, ClassEnEdForm) ||
+            InSet(next, ClassEnPastForm)) &&
+           !InSet(next, ClassEnNounSingular) && !InSet(next, ClassEnNounPlural);
 }
 
 // A noun-or-adjective word at i that opens its clause with the verb, an adverb or a comma right after it.
@@ -208,12 +227,14 @@ bool TExpressionEn::opensClauseAlone(int i) {
     const TWordClassSet next = GetWords()->GetWord(n)->Meanings.GetWordClasses(false, false);
     // "Light travels faster than sound": a plural-or-third-person word before an adverb, a comparison, a
     // preposition or an article is the verb.
-    if (InSet(next, 17) && IsValidIndex(n + 1) &&
+    if (InSet(next, ClassEnPluralNounOrThirdPerson) && IsValidIndex(n + 1) &&
         (WordCategoryIs(n + 1, CatAdverb) || WordCategoryIs(n + 1, CatPreposition) ||
          (WordCategoryIs(n + 1, CatAdjective) && WordIs(n + 2, u"than"_s, true)) ||
          WordInList(n + 1, u"<the><a><an>"_tags, true)))
         return true;
-    return (InSet(next, 32) || InSet(next, 51) || InSet(next, 52)) && !InSet(next, 1) && !InSet(next, 15);
+    return (InSet(next, ClassEnVerbThirdPerson) || InSet(next, ClassEnEdForm) ||
+            InSet(next, ClassEnPastForm)) &&
+           !InSet(next, ClassEnNounSingular) && !InSet(next, ClassEnNounPlural);
 }
 
 void TExpressionEn::DropVerbReadingInPhrases() {
@@ -307,7 +328,7 @@ void TExpressionEn::ResolvePrepositionsAndParticiples() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
         const TWordClassSet r = w->Meanings.GetWordClasses(false, false);
-        if (sameClasses(r, {90, 99}) || WordIs(i, u"over"_s)) {
+        if (sameClasses(r, {ClassEnPreposition, ClassEnAdverb}) || WordIs(i, u"over"_s)) {
             const bool phrasal =
                 WordClassIs(i - 1, ClassEnPreposition) && WordClassInSet(i - 2, PastVerbForms) &&
                 isMainKey(Subset, words->GetWord(i - 2)->BaseForm + u' ' + words->GetWord(i - 1)->Text);

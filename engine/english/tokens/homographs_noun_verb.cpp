@@ -138,7 +138,7 @@ bool opensQuestionAfter(TExpressionEn& s, int k) {
 // A noun with a reading as the verb's base form too ("cost": cost, cost, cost).
 bool hasBareVerbReading(const TBaseExprWord* w) {
     const TWordClassSet classes = w->Meanings.GetWordClasses(false, false);
-    return classes.test(31) || classes.test(56);
+    return classes.test(ClassEnVerbBase) || classes.test(ClassEnFiniteOrParticiple);
 }
 
 // "Does this work?", "How much do these cost?": a demonstrative right behind the "do" that opens a
@@ -586,7 +586,9 @@ void TExpressionEn::ResolveNounVerbHomographs() {
               noun->WordClass == ClassEnNounOrVerb))
             continue;
         const TWordClassSet next = words->GetWord(i + 2)->Meanings.GetWordClasses(false, false);
-        if (!next.test(31) && !next.test(56) && words->GetWord(i + 2)->WordClass != ClassEnVerbBase) continue;
+        if (!next.test(ClassEnVerbBase) && !next.test(ClassEnFiniteOrParticiple) &&
+            words->GetWord(i + 2)->WordClass != ClassEnVerbBase)
+            continue;
         w->SetWordClass(ClassEnVerbThirdPerson);
         if (noun->WordClass != ClassEnNounSingular) noun->SetWordClass(ClassEnNounSingular);
     }
@@ -603,11 +605,11 @@ void TExpressionEn::ResolveNounVerbHomographs() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
         switch (w->WordClass) {
-        case 11: t.ResolveNounOrPastForm(i); break;
-        case 14:
-        case 57: t.ResolveNounOrBaseParticiple(i); break;
-        case 13:
-        case 56: t.ResolveNounOrCutForm(i); break;
+        case ClassEnNounOrEdForm: t.ResolveNounOrPastForm(i); break;
+        case ClassEnNounOrBaseOrParticiple:
+        case ClassEnBaseOrParticiple: t.ResolveNounOrBaseParticiple(i); break;
+        case ClassEnNounOrFiniteOrParticiple:
+        case ClassEnFiniteOrParticiple: t.ResolveNounOrCutForm(i); break;
         default: break;
         }
         const TWordClass c = w->WordClass;
@@ -734,7 +736,7 @@ void TExpressionEn::ResolveNounVerbHomographs() {
                             ClassEnFiniteOrParticiple, ClassEnBaseOrParticiple});
         const auto sameFormVerb = [](const TBaseExprWord* v) {
             const TWordClassSet classes = v->Meanings.GetWordClasses(false, false);
-            return v->BaseForm == v->Text && (classes.test(51) || classes.test(52));
+            return v->BaseForm == v->Text && (classes.test(ClassEnEdForm) || classes.test(ClassEnPastForm));
         };
         if (w && (objectNext || negated) &&
             (((w->WordClass == ClassEnNounSingular || w->WordClass == ClassEnEdForm) &&

@@ -689,7 +689,7 @@ void moveComplementsBehindVerb(TExpressionDe& s, int cf, int cl, int a, int i) {
         moveWordTo(s, jWord, q);
         if (tWord) moveWordTo(s, tWord, indexOf(s, jWord) + 1);
         if (second && second != jWord && second != tWord &&
-            s.GroupHasFlag(indexOf(s, second), GFlagGerman14)) {
+            s.GroupHasFlag(indexOf(s, second), GFlagJoinedParticiple)) {
             const int sx = indexOf(s, second);
             const int nj = indexOf(s, jWord);
             if (sx > nj) {

@@ -299,7 +299,7 @@ void TExpressionDe::JoinCoordinatedParticiples() {
         TExprWordDe* target = words->GetWord(to);
         target->AddFeature(FeatPerfTense);
         if (TBaseExprGroup* group = target->GetGroup(); words->IsRealGroup(group)) {
-            group->IncludeFlag(GFlagGerman14);
+            group->IncludeFlag(GFlagJoinedParticiple);
             group->IncludeFlag(GFlagVerbChainPersonForm1);
         }
         target->FormCode = source->FormCode;

@@ -154,7 +154,7 @@ TEST(GermanCompounds, HyphenatedFirstPart) {
         if (row.feature164)
             first->AddFeature(FeatEndsWithHyphen);
         else
-            first->IncludeEntryOption(EntryOptionHyphenCompoundStart);
+            first->IncludeEntryOption(EntryOptionHyphenStartOrMovableAdjective);
         b.words()->GetWord(1)->WordClass = WordClassFromCode(row.nextClass);
         JoinGermanHyphenCompounds(*b.sentence());
         EXPECT_EQ(text(*b.words()), row.expected) << row.name;

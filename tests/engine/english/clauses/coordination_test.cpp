@@ -20,10 +20,7 @@ using namespace english;
 using testing::EnglishBuilder;
 using testing::EnglishText;
 
-constexpr int ClassPronoun = 82;
 constexpr int ClassArticle = 80;
-constexpr int ClassConjunction = 91;
-constexpr int ClassPreposition = 90;
 
 TExpressionEn& en(EnglishBuilder& b) {
     return static_cast<TExpressionEn&>(b.sentence());
@@ -50,14 +47,14 @@ TEST(EnglishAdjectiveGroups, KindsAndFlags) {
                  .word(u"man"_s, ClassEnNounSingular, CatNoun)
                  .group(0, 1);
              b.word(u","_s).word(u"old"_s, ClassEnAdjective, CatAdjective).group(3, 3);
-             b.word(u"and"_s, ClassConjunction, CatConjunction)
+             b.word(u"and"_s, ClassEnConjunction, CatConjunction)
                  .word(u"tired"_s, ClassEnAdjective, CatAdjective);
              b.group(5, 5);
          },
          3, KindPostposedAttribute, std::nullopt},
         {"something new",
          [](EnglishBuilder& b) {
-             b.word(u"something"_s, ClassPronoun, CatPronoun).group(0, 0);
+             b.word(u"something"_s, ClassEnPronoun, CatPronoun).group(0, 0);
              b.word(u"new"_s, ClassEnAdjective, CatAdjective).group(1, 1);
          },
          1, KindPostposedAttribute, std::nullopt},
@@ -74,7 +71,7 @@ TEST(EnglishAdjectiveGroups, KindsAndFlags) {
              b.word(u"the"_s, ClassArticle, CatDeterminer)
                  .word(u"rich"_s, ClassEnAdjective, CatAdjective)
                  .group(0, 1);
-             b.word(u"and"_s, ClassConjunction, CatConjunction);
+             b.word(u"and"_s, ClassEnConjunction, CatConjunction);
              b.word(u"the"_s, ClassArticle, CatDeterminer)
                  .word(u"poor"_s, ClassEnAdjective, CatAdjective)
                  .group(3, 4);
@@ -85,7 +82,7 @@ TEST(EnglishAdjectiveGroups, KindsAndFlags) {
              b.word(u"the"_s, ClassArticle, CatDeterminer)
                  .word(u"rich"_s, ClassEnAdjective, CatAdjective)
                  .group(0, 1);
-             b.word(u"and"_s, ClassConjunction, CatConjunction);
+             b.word(u"and"_s, ClassEnConjunction, CatConjunction);
              b.word(u"the"_s, ClassArticle, CatDeterminer)
                  .word(u"poor"_s, ClassEnAdjective, CatAdjective)
                  .group(3, 4);
@@ -93,7 +90,7 @@ TEST(EnglishAdjectiveGroups, KindsAndFlags) {
          4, KindStandaloneAdjectival, std::nullopt, GFlagPredicativeBeforeTheOrChainForward},
         {"the rich in the city: prepositional groups keep their kind",
          [](EnglishBuilder& b) {
-             b.word(u"in"_s, ClassPreposition, CatPreposition);
+             b.word(u"in"_s, ClassEnPreposition, CatPreposition);
              b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"rich"_s, ClassEnAdjective, CatAdjective);
              b.group(1, 2, GroupTypeNoun, KindPrepositional);
          },
@@ -130,7 +127,7 @@ TEST(EnglishAdjectiveGroups, AllAndBothAfterPronouns) {
         SCOPED_TRACE(QString::fromUtf16(row.before).toStdString());
         EnglishText text(TargetGerman, {.Main = {u"all2_50 alle *60"_s, u"both2_50 beide *60"_s}});
         EnglishBuilder b(text);
-        b.word(QString::fromUtf16(row.before), ClassPronoun, CatPronoun)
+        b.word(QString::fromUtf16(row.before), ClassEnPronoun, CatPronoun)
             .group(0, 0, GroupTypeNoun, KindSubject);
         b.word(QString::fromUtf16(row.word), ClassEnAdjectivalPronoun, CatPronoun).group(1, 1);
         b.word(u"agree"_s, ClassEnVerbBase, CatVerb);
@@ -145,9 +142,9 @@ TEST(EnglishCoordinatedVerbs, TheLaterVerbTakesTheEarlierOnesForm) {
         // He sang and danced.
         EnglishText text(TargetGerman);
         EnglishBuilder b(text);
-        b.word(u"He"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+        b.word(u"He"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
         b.word(u"sang"_s, ClassEnPastForm, CatVerb).tense(2).aspect(1).person(3);
-        b.word(u"and"_s, ClassConjunction, CatConjunction);
+        b.word(u"and"_s, ClassEnConjunction, CatConjunction);
         b.word(u"danced"_s, ClassEnEdForm, CatVerb).features({FeatClauseStart});
         en(b).ShareVerbFeaturesInCoordination();
         TBaseExprWord* danced = b.words().WordAt(3);
@@ -161,14 +158,14 @@ TEST(EnglishCoordinatedVerbs, TheLaterVerbTakesTheEarlierOnesForm) {
         // He can read but not write.
         EnglishText text(TargetGerman);
         EnglishBuilder b(text);
-        b.word(u"He"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+        b.word(u"He"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
         b.word(u"can"_s, 0, CatVerb).aux().features({FeatModalGoverningOrChainHead});
         b.word(u"read"_s, ClassEnVerbBase, CatVerb)
             .tense(9)
             .person(7)
             .dependent(1)
             .features({FeatModalInfinitiveOrHardlyAfter});
-        b.word(u"but"_s, ClassConjunction, CatConjunction);
+        b.word(u"but"_s, ClassEnConjunction, CatConjunction);
         b.word(u"not"_s, 99, CatAdverb);
         b.word(u"write"_s, ClassEnVerbBase, CatVerb);
         en(b).ShareVerbFeaturesInCoordination();
@@ -182,9 +179,9 @@ TEST(EnglishCoordinatedVerbs, TheLaterVerbTakesTheEarlierOnesForm) {
         // Forms that do not agree: finite verbs of different persons open a clause of their own.
         EnglishText text(TargetGerman);
         EnglishBuilder b(text);
-        b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+        b.word(u"I"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
         b.word(u"sang"_s, ClassEnPastForm, CatVerb).tense(2).person(1);
-        b.word(u"and"_s, ClassConjunction, CatConjunction);
+        b.word(u"and"_s, ClassEnConjunction, CatConjunction);
         b.word(u"sings"_s, ClassEnVerbThirdPerson, CatVerb).tense(1).person(3);
         en(b).ShareVerbFeaturesInCoordination();
         EXPECT_EQ(b.words().WordAt(3)->PersonNumber, 3);
@@ -248,10 +245,10 @@ TEST(EnglishCoordinatedGroups, Sentences) {
         // I met John and Mary.
         EnglishText text(TargetGerman);
         EnglishBuilder b(text);
-        b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+        b.word(u"I"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
         b.word(u"met"_s, ClassEnPastForm, CatVerb).tense(2);
         b.word(u"John"_s, ClassEnNounSingular, CatNoun).group(2, 2, GroupTypeNoun, KindObject);
-        b.word(u"and"_s, ClassConjunction, CatConjunction);
+        b.word(u"and"_s, ClassEnConjunction, CatConjunction);
         b.word(u"Mary"_s, ClassEnNounSingular, CatNoun).group(4, 4);
         en(b).AssignCoordinatedGroupKinds();
         EXPECT_EQ(groupOf(b, 4)->Kind, KindCoordinatedObject);
@@ -264,9 +261,9 @@ TEST(EnglishCoordinatedGroups, Sentences) {
         b.word(u"a"_s, ClassArticle, CatDeterminer)
             .word(u"cup"_s, ClassEnNounSingular, CatNoun)
             .group(1, 2, GroupTypeNoun, KindObject);
-        b.word(u"of"_s, ClassPreposition, CatPreposition);
+        b.word(u"of"_s, ClassEnPreposition, CatPreposition);
         b.word(u"tea"_s, ClassEnNounSingular, CatNoun).group(4, 4, GroupTypeNoun, KindPrepositional);
-        b.word(u"and"_s, ClassConjunction, CatConjunction);
+        b.word(u"and"_s, ClassEnConjunction, CatConjunction);
         b.word(u"a"_s, ClassArticle, CatDeterminer)
             .word(u"biscuit"_s, ClassEnNounSingular, CatNoun)
             .group(6, 7);
@@ -278,7 +275,7 @@ TEST(EnglishCoordinatedGroups, Sentences) {
         EnglishText text(TargetGerman);
         EnglishBuilder b(text);
         b.word(u"John"_s, ClassEnNounSingular, CatNoun).group(0, 0, GroupTypeNoun, KindSubject);
-        b.word(u"and"_s, ClassConjunction, CatConjunction);
+        b.word(u"and"_s, ClassEnConjunction, CatConjunction);
         b.word(u"Mary"_s, ClassEnNounSingular, CatNoun).group(2, 2);
         b.word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
         en(b).AssignCoordinatedGroupKinds();
@@ -292,7 +289,7 @@ TEST(EnglishCoordinatedGroups, Sentences) {
         b.word(u"met"_s, ClassEnPastForm, CatVerb).tense(2);
         b.word(u"Monday"_s, ClassEnNounSingular, CatNoun).features({FeatTimeExpression});
         b.group(1, 1, GroupTypeNoun, KindObject);
-        b.word(u"and"_s, ClassConjunction, CatConjunction);
+        b.word(u"and"_s, ClassEnConjunction, CatConjunction);
         b.word(u"Mary"_s, ClassEnNounSingular, CatNoun).group(3, 3);
         en(b).AssignCoordinatedGroupKinds();
         EXPECT_EQ(groupOf(b, 3)->Kind, KindNoFunction);

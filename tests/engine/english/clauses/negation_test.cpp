@@ -21,11 +21,8 @@ using namespace english;
 using testing::EnglishBuilder;
 using testing::EnglishText;
 
-constexpr int ClassPronoun = 82;
 constexpr int ClassModal = 38;
-constexpr int ClassAdverb = 99;
 constexpr int ClassPreposition = 40;
-constexpr int ClassSilent = 87;
 
 const QStringList Lexicon = {
     u"nolonger1_99 nicht mehr *50"_s,
@@ -53,7 +50,7 @@ QString negationState(EnglishBuilder& b) {
 
 void pronoun(EnglishBuilder& b, const QString& t, testing::TKindArg kind = KindSubject) {
     const int at = b.words().GetCount();
-    b.word(t, ClassPronoun, CatPronoun).group(at, at, GroupTypeNoun, kind);
+    b.word(t, ClassEnPronoun, CatPronoun).group(at, at, GroupTypeNoun, kind);
 }
 
 struct NegationRow {
@@ -69,7 +66,7 @@ TEST(EnglishNegation, Cases) {
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
              b.word(u"does"_s, ClassNoOutput, CatVerb).aux().noOutput();
-             b.word(u"not"_s, ClassAdverb, CatAdverb).word(u"know"_s, ClassEnVerbBase, CatVerb);
+             b.word(u"not"_s, ClassEnAdverb, CatAdverb).word(u"know"_s, ClassEnVerbBase, CatVerb);
          },
          u"He c82 | does c0 n2 - | not c87 - | know c31 n2"_s},
         {"Does he not know?: not after the subject of the question auxiliary", TargetGerman,
@@ -79,7 +76,7 @@ TEST(EnglishNegation, Cases) {
                  .noOutput()
                  .features({FeatQuestionAuxiliaryOrSlotStart});
              pronoun(b, u"he"_s);
-             b.word(u"not"_s, ClassAdverb, CatAdverb).word(u"know"_s, ClassEnVerbBase, CatVerb);
+             b.word(u"not"_s, ClassEnAdverb, CatAdverb).word(u"know"_s, ClassEnVerbBase, CatVerb);
              b.end(u"?"_s);
          },
          u"Does c0 n2 - | he c82 | not c87 - | know c31 n2"_s},
@@ -87,7 +84,7 @@ TEST(EnglishNegation, Cases) {
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
              b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).aux();
-             b.word(u"not"_s, ClassAdverb, CatAdverb).word(u"here"_s, ClassAdverb, CatAdverb);
+             b.word(u"not"_s, ClassEnAdverb, CatAdverb).word(u"here"_s, ClassEnAdverb, CatAdverb);
          },
          u"He c82 | is c32 n2 | not c87 - | here c99"_s},
         {"Nobody came: the verb after the negative subject gets 5", TargetGerman,
@@ -99,7 +96,7 @@ TEST(EnglishNegation, Cases) {
         {"She never sings: 5", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"She"_s);
-             b.word(u"never"_s, ClassAdverb, CatAdverb).word(u"sings"_s, ClassEnVerbThirdPerson, CatVerb);
+             b.word(u"never"_s, ClassEnAdverb, CatAdverb).word(u"sings"_s, ClassEnVerbThirdPerson, CatVerb);
          },
          u"She c82 | never c99 | sings c32 n5"_s},
         {"He saw nobody: the verb before the negative word gets 6", TargetGerman,
@@ -113,7 +110,7 @@ TEST(EnglishNegation, Cases) {
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
              b.word(u"does"_s, ClassEnVerbThirdPerson, CatVerb);
-             b.word(u"nothing"_s, ClassPronoun, CatPronoun).word(u"but"_s, 91, CatConjunction);
+             b.word(u"nothing"_s, ClassEnPronoun, CatPronoun).word(u"but"_s, 91, CatConjunction);
              b.word(u"sleep"_s, ClassEnVerbBase, CatVerb);
          },
          u"He c82 | does c32 n6 | nothing c82 | but c91 | sleep c31"_s},
@@ -127,27 +124,27 @@ TEST(EnglishNegation, Cases) {
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
              b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).base(u"be"_s);
-             b.word(u"no longer"_s, ClassAdverb, CatAdverb).word(u"here"_s, ClassAdverb, CatAdverb);
+             b.word(u"no longer"_s, ClassEnAdverb, CatAdverb).word(u"here"_s, ClassEnAdverb, CatAdverb);
          },
          u"He c82 | is c32 n6 | nolonger1 c99 | here c99"_s},
         {"He is no longer here (German): the text is kept", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
              b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).base(u"be"_s);
-             b.word(u"no longer"_s, ClassAdverb, CatAdverb).word(u"here"_s, ClassAdverb, CatAdverb);
+             b.word(u"no longer"_s, ClassEnAdverb, CatAdverb).word(u"here"_s, ClassEnAdverb, CatAdverb);
          },
          u"He c82 | is c32 n6 | no longer c99 | here c99"_s},
         {"He tries not to go: the infinitive gets 1", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
              b.word(u"tries"_s, ClassEnVerbThirdPerson, CatVerb);
-             b.word(u"not"_s, ClassAdverb, CatAdverb).word(u"to"_s, ClassPreposition, CatPreposition);
+             b.word(u"not"_s, ClassEnAdverb, CatAdverb).word(u"to"_s, ClassPreposition, CatPreposition);
              b.word(u"go"_s, ClassEnVerbBase, CatVerb).tense(TenseInfinitive2);
          },
          u"He c82 | tries c32 | not c87 - | to c40 | go c31 n1"_s},
         {"to not go: the infinitive gets 1", TargetGerman,
          [](EnglishBuilder& b) {
-             b.word(u"to"_s, ClassPreposition, CatPreposition).word(u"not"_s, ClassAdverb, CatAdverb);
+             b.word(u"to"_s, ClassPreposition, CatPreposition).word(u"not"_s, ClassEnAdverb, CatAdverb);
              b.word(u"go"_s, ClassEnVerbBase, CatVerb).tense(TenseInfinitive2);
          },
          u"to c40 | not c87 - | go c31 n1"_s},
@@ -155,14 +152,14 @@ TEST(EnglishNegation, Cases) {
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
              b.word(u"might"_s, ClassModal, CatVerb).aux().negation(4);
-             b.word(u"not"_s, ClassSilent, CatAdverb).noOutput().word(u"go"_s, ClassEnVerbBase, CatVerb);
+             b.word(u"not"_s, ClassEnParticle, CatAdverb).noOutput().word(u"go"_s, ClassEnVerbBase, CatVerb);
          },
          u"He c82 | might c38 n0 | not c87 - | go c31 n2"_s},
         {"HE DOES NOT KNOW: the words are read ignoring case", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"HE"_s);
              b.word(u"DOES"_s, ClassNoOutput, CatVerb).aux().noOutput();
-             b.word(u"NOT"_s, ClassAdverb, CatAdverb).word(u"KNOW"_s, ClassEnVerbBase, CatVerb);
+             b.word(u"NOT"_s, ClassEnAdverb, CatAdverb).word(u"KNOW"_s, ClassEnVerbBase, CatVerb);
          },
          u"HE c82 | DOES c0 n2 - | NOT c87 - | KNOW c31 n2"_s},
         {"He does know, the silent does negated before: no negative word, the negation is handed on",

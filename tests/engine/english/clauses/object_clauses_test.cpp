@@ -22,8 +22,6 @@ using namespace english;
 using testing::EnglishBuilder;
 using testing::EnglishText;
 
-constexpr int ClassPronoun = 82;
-constexpr int ClassParticleTo = 87;
 constexpr int ClassPreposition = 40;
 
 TExpressionEn& en(EnglishBuilder& b) {
@@ -57,7 +55,7 @@ QString clauseState(EnglishBuilder& b) {
 
 void pronoun(EnglishBuilder& b, const QString& t, testing::TKindArg kind, int targetPerson = 0) {
     const int at = b.words().GetCount();
-    b.word(t, ClassPronoun, CatPronoun);
+    b.word(t, ClassEnPronoun, CatPronoun);
     if (targetPerson) b.targetPerson(targetPerson);
     b.group(at, at, GroupTypeNoun, kind);
 }
@@ -67,7 +65,7 @@ void verb(EnglishBuilder& b, const QString& t, const QString& base, int tense) {
 }
 
 void toInfinitive(EnglishBuilder& b, const QString& t) {
-    b.word(u"to"_s, ClassParticleTo, CatNone)
+    b.word(u"to"_s, ClassEnParticle, CatNone)
         .word(t, ClassEnVerbBase, CatVerb)
         .base(t)
         .tense(TenseInfinitive);
@@ -105,7 +103,7 @@ TEST(EnglishObjectClauses, Cases) {
          [](EnglishBuilder& b) {
              pronoun(b, u"I"_s, KindSubject);
              verb(b, u"want"_s, u"want"_s, 1);
-             b.word(u"them"_s, ClassPronoun, CatPronoun)
+             b.word(u"them"_s, ClassEnPronoun, CatPronoun)
                  .group(2, 2, GroupTypeNoun, KindObject, {}, [](TBaseExprGroup& g) { g.Number = 2; });
              toInfinitive(b, u"go"_s);
          },
@@ -297,7 +295,7 @@ TEST(EnglishObjectClauses, GermanDassClause) {
         pronoun(b, u"I"_s, KindSubject);
         verb(b, QString::fromUtf16(row.verb), QString::fromUtf16(row.base), 1);
         pronoun(b, QString::fromUtf16(row.object), KindObject);
-        b.word(u"to"_s, ClassParticleTo, CatNone)
+        b.word(u"to"_s, ClassEnParticle, CatNone)
             .word(u"go"_s, ClassEnVerbBase, CatVerb)
             .base(u"go"_s)
             .tense(TenseInfinitive2);
@@ -319,7 +317,7 @@ TEST(EnglishObjectClauses, GermanDassBeforeTheWordAfterTheArticle) {
     pronoun(b, u"I"_s, KindSubject);
     verb(b, u"want"_s, u"want"_s, 1);
     b.word(u"the"_s, 80, CatDeterminer).word(u"boy"_s, 1, CatNoun).group(2, 3, GroupTypeNoun, KindObject);
-    b.word(u"to"_s, ClassParticleTo, CatNone)
+    b.word(u"to"_s, ClassEnParticle, CatNone)
         .word(u"go"_s, ClassEnVerbBase, CatVerb)
         .base(u"go"_s)
         .tense(TenseInfinitive2);

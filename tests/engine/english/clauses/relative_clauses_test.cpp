@@ -21,9 +21,7 @@ using namespace english;
 using testing::EnglishBuilder;
 using testing::EnglishText;
 
-constexpr int ClassPronoun = 82;
 constexpr int ClassArticle = 80;
-constexpr int ClassPreposition = 90;
 
 const QStringList Lexicon = {u"who1_50 der *60b"_s,   u"who2_50 der *60b"_s,   u"whom1_50 der *60b"_s,
                              u"which1_50 der *60b"_s, u"which1S_50 was *60"_s, u"which2_50 welcher *60"_s};
@@ -60,20 +58,20 @@ TEST(EnglishRelativePronouns, RecognitionGroupsAndKinds) {
         {"the man who came",
          [](EnglishBuilder& b) {
              theNoun(b, u"man"_s);
-             b.word(u"who"_s, ClassPronoun, CatPronoun).word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
+             b.word(u"who"_s, ClassEnPronoun, CatPronoun).word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
          },
          2, u"who1", KindSubject, GFlagAfterWhenOrChainGender1},
         {"someone who knows",
          [](EnglishBuilder& b) {
-             b.word(u"someone"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"who"_s, ClassPronoun, CatPronoun).word(u"knows"_s, ClassEnVerbThirdPerson, CatVerb);
+             b.word(u"someone"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+             b.word(u"who"_s, ClassEnPronoun, CatPronoun).word(u"knows"_s, ClassEnVerbThirdPerson, CatVerb);
          },
          1, u"who2", KindSubject, GFlagAfterWhenOrChainGender1},
         {"the house which we bought",
          [](EnglishBuilder& b) {
              theNoun(b, u"house"_s);
-             b.word(u"which"_s, ClassPronoun, CatPronoun);
-             b.word(u"we"_s, ClassPronoun, CatPronoun).group(3, 3);
+             b.word(u"which"_s, ClassEnPronoun, CatPronoun);
+             b.word(u"we"_s, ClassEnPronoun, CatPronoun).group(3, 3);
              b.word(u"bought"_s, ClassEnPastForm, CatVerb).tense(2);
          },
          2, u"which1", KindObject, GFlagObjectRelative},
@@ -81,24 +79,24 @@ TEST(EnglishRelativePronouns, RecognitionGroupsAndKinds) {
          [](EnglishBuilder& b) {
              theNoun(b, u"house"_s);
              b.word(u","_s)
-                 .word(u"which"_s, ClassPronoun, CatPronoun)
+                 .word(u"which"_s, ClassEnPronoun, CatPronoun)
                  .group(3, 3, GroupTypeNoun, KindSubject);
-             b.word(u"we"_s, ClassPronoun, CatPronoun).group(4, 4);
+             b.word(u"we"_s, ClassEnPronoun, CatPronoun).group(4, 4);
              b.word(u"bought"_s, ClassEnPastForm, CatVerb).tense(2);
          },
          3, u"which1", KindObject, GFlagObjectRelative},
         {"he left, which surprised us: a subject \"which\" after no noun",
          [](EnglishBuilder& b) {
-             b.word(u"he"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+             b.word(u"he"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              b.word(u"left"_s, ClassEnPastForm, CatVerb).tense(2).word(u","_s);
-             b.word(u"which"_s, ClassPronoun, CatPronoun).group(3, 3, GroupTypeNoun, KindSubject);
+             b.word(u"which"_s, ClassEnPronoun, CatPronoun).group(3, 3, GroupTypeNoun, KindSubject);
              b.word(u"surprised"_s, ClassEnPastForm, CatVerb).tense(2);
          },
          3, u"which1S", KindSubject, std::nullopt},
         {"the book which one fell: which2 inside its group",
          [](EnglishBuilder& b) {
              theNoun(b, u"book"_s);
-             b.word(u"which"_s, ClassPronoun, CatPronoun)
+             b.word(u"which"_s, ClassEnPronoun, CatPronoun)
                  .word(u"one"_s, ClassEnNounSingular, CatNoun)
                  .group(2, 3);
              b.word(u"fell"_s, ClassEnPastForm, CatVerb).tense(2);
@@ -107,8 +105,8 @@ TEST(EnglishRelativePronouns, RecognitionGroupsAndKinds) {
         {"the man of whom we spoke",
          [](EnglishBuilder& b) {
              theNoun(b, u"man"_s);
-             b.word(u"of"_s, ClassPreposition, CatPreposition).word(u"whom"_s, ClassPronoun, CatPronoun);
-             b.word(u"we"_s, ClassPronoun, CatPronoun).group(4, 4);
+             b.word(u"of"_s, ClassEnPreposition, CatPreposition).word(u"whom"_s, ClassEnPronoun, CatPronoun);
+             b.word(u"we"_s, ClassEnPronoun, CatPronoun).group(4, 4);
              b.word(u"spoke"_s, ClassEnPastForm, CatVerb).tense(2);
          },
          3, u"whom1", KindPrepositional, GFlagAfterWhenOrChainGender1},
@@ -135,8 +133,8 @@ TEST(EnglishRelativePronouns, SubjectAndObjectOfTheClause) {
     EnglishText text(TargetGerman, {.Main = Lexicon});
     EnglishBuilder b(text);
     theNoun(b, u"house"_s);
-    b.word(u"which"_s, ClassPronoun, CatPronoun);
-    b.word(u"we"_s, ClassPronoun, CatPronoun).features({FeatClauseStart}).group(3, 3);
+    b.word(u"which"_s, ClassEnPronoun, CatPronoun);
+    b.word(u"we"_s, ClassEnPronoun, CatPronoun).features({FeatClauseStart}).group(3, 3);
     b.word(u"bought"_s, ClassEnPastForm, CatVerb).tense(2);
     en(b).AnalyzeRelativePronouns();
     EXPECT_EQ(groupOf(b, 3)->Kind, KindSubject);
@@ -164,7 +162,7 @@ TEST(EnglishRelativePronouns, NumberFromTheVerbAfterThePronoun) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         EnglishBuilder b(text);
         theNoun(b, u"people"_s);
-        b.word(u"who"_s, ClassPronoun, CatPronoun);
+        b.word(u"who"_s, ClassEnPronoun, CatPronoun);
         b.word(QString::fromUtf16(row.verb), row.wordClass, CatVerb).person(row.person);
         en(b).AnalyzeRelativePronouns();
         TBaseExprGroup* g = groupOf(b, 2);
@@ -180,10 +178,10 @@ TEST(EnglishRelativePronouns, StrandedPrepositionMovesBeforeThePronoun) {
     EnglishText text(TargetGerman, {.Main = Lexicon});
     EnglishBuilder b(text);
     theNoun(b, u"man"_s);
-    b.word(u"whom"_s, ClassPronoun, CatPronoun);
-    b.word(u"I"_s, ClassPronoun, CatPronoun).group(3, 3);
+    b.word(u"whom"_s, ClassEnPronoun, CatPronoun);
+    b.word(u"I"_s, ClassEnPronoun, CatPronoun).group(3, 3);
     b.word(u"spoke"_s, ClassEnPastForm, CatVerb).tense(2);
-    b.word(u"to"_s, ClassPreposition, CatPreposition);
+    b.word(u"to"_s, ClassEnPreposition, CatPreposition);
     en(b).AnalyzeRelativePronouns();
     ASSERT_EQ(b.words().GetCount(), 6);
     EXPECT_EQ(word(b, 2)->Text, u"to"_s);
@@ -202,7 +200,7 @@ TEST(EnglishRelativePronouns, CommaOnlyWhereNoneIs) {
         EnglishBuilder b(text);
         theNoun(b, u"man"_s);
         if (comma) b.word(u","_s);
-        b.word(u"who"_s, ClassPronoun, CatPronoun).word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
+        b.word(u"who"_s, ClassEnPronoun, CatPronoun).word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
         en(b).AnalyzeRelativePronouns();
         EXPECT_EQ(word(b, comma ? 3 : 2)->HasFeature(FeatSubordinateClauseStartOrAlsOfSowohl), !comma);
     }
@@ -210,7 +208,7 @@ TEST(EnglishRelativePronouns, CommaOnlyWhereNoneIs) {
     EnglishText text(TargetPolish, {.Main = Lexicon});
     EnglishBuilder b(text);
     theNoun(b, u"man"_s);
-    b.word(u"who"_s, ClassPronoun, CatPronoun).word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
+    b.word(u"who"_s, ClassEnPronoun, CatPronoun).word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
     en(b).AnalyzeRelativePronouns();
     EXPECT_FALSE(word(b, 2)->HasFeature(FeatSubordinateClauseStartOrAlsOfSowohl));
 }
@@ -219,7 +217,7 @@ TEST(EnglishRelativePronouns, QuestionsAndSentenceStartsAreLeft) {
     for (bool question : {true, false}) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         EnglishBuilder b(text);
-        b.word(u"who"_s, ClassPronoun, CatPronoun).word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
+        b.word(u"who"_s, ClassEnPronoun, CatPronoun).word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
         b.end(question ? u"?"_s : u"."_s);
         en(b).AnalyzeRelativePronouns();
         EXPECT_EQ(word(b, 0)->Text, u"who"_s);
@@ -233,7 +231,7 @@ TEST(EnglishRelativeClauseBounds, RelativeClauseAndContactClause) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         EnglishBuilder b(text);
         theNoun(b, u"man"_s);
-        b.word(u"who1"_s, ClassPronoun, CatPronoun).features({FeatRelativePronounOrVerbFieldEnd});
+        b.word(u"who1"_s, ClassEnPronoun, CatPronoun).features({FeatRelativePronounOrVerbFieldEnd});
         b.group(2, 2, GroupTypeNoun, KindSubject);
         b.word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
         b.word(u"yesterday"_s, 30, CatAdverb);
@@ -250,9 +248,9 @@ TEST(EnglishRelativeClauseBounds, RelativeClauseAndContactClause) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         EnglishBuilder b(text);
         theNoun(b, u"man"_s);
-        b.word(u"to"_s, ClassPreposition, CatPreposition);
-        b.word(u"whom"_s, ClassPronoun, CatPronoun).group(3, 3, GroupTypeNoun, KindObject);
-        b.word(u"I"_s, ClassPronoun, CatPronoun).group(4, 4, GroupTypeNoun, KindSubject);
+        b.word(u"to"_s, ClassEnPreposition, CatPreposition);
+        b.word(u"whom"_s, ClassEnPronoun, CatPronoun).group(3, 3, GroupTypeNoun, KindObject);
+        b.word(u"I"_s, ClassEnPronoun, CatPronoun).group(4, 4, GroupTypeNoun, KindSubject);
         b.word(u"spoke"_s, ClassEnPastForm, CatVerb).tense(2);
         b.word(u"left"_s, ClassEnPastForm, CatVerb).tense(2);
         en(b).MarkRelativeClauseBounds();
@@ -264,7 +262,7 @@ TEST(EnglishRelativeClauseBounds, RelativeClauseAndContactClause) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         EnglishBuilder b(text);
         theNoun(b, u"book"_s);
-        b.word(u"I"_s, ClassPronoun, CatPronoun)
+        b.word(u"I"_s, ClassEnPronoun, CatPronoun)
             .features({FeatClauseStart})
             .group(2, 2, GroupTypeNoun, KindSubject);
         b.word(u"read"_s, ClassEnPastForm, CatVerb).tense(2);

@@ -20,9 +20,6 @@ using namespace english;
 using testing::EnglishBuilder;
 using testing::EnglishText;
 
-constexpr int ClassPronoun = 82;
-constexpr int ClassArticle = 116;
-
 TExpressionEn& englishSentence(EnglishBuilder& b) {
     auto* s = dynamic_cast<TExpressionEn*>(&b.sentence());
     EXPECT_NE(s, nullptr);
@@ -39,20 +36,20 @@ TEST(EnglishSubjectAgreement, PersonNumberAndGenderFromTheHead) {
         int person, numberAfter, gender;
     };
     const Row rows[] = {
-        {"I, German: gender unchanged", "I", ClassPronoun, 1, TargetGerman, 1, 1, -1},
-        {"I, Polish, male subject by default", "I", ClassPronoun, 1, TargetPolish, 1, 1, 0},
-        {"you1", "you1", ClassPronoun, 0, TargetGerman, 2, 0, -1},
-        {"she", "she", ClassPronoun, 1, TargetGerman, 3, 1, 3},
-        {"it", "it", ClassPronoun, 1, TargetGerman, 3, 1, 4},
-        {"we are plural, masculine", "we", ClassPronoun, 0, TargetGerman, 4, 2, 0},
-        {"they, German: gender unchanged", "they", ClassPronoun, 0, TargetGerman, 6, 2, -1},
-        {"they, Polish: masculine", "they", ClassPronoun, 0, TargetPolish, 6, 2, 0},
-        {"others are plural", "others", ClassPronoun, 0, TargetGerman, 36, 2, -1},
+        {"I, German: gender unchanged", "I", ClassEnPronoun, 1, TargetGerman, 1, 1, -1},
+        {"I, Polish, male subject by default", "I", ClassEnPronoun, 1, TargetPolish, 1, 1, 0},
+        {"you1", "you1", ClassEnPronoun, 0, TargetGerman, 2, 0, -1},
+        {"she", "she", ClassEnPronoun, 1, TargetGerman, 3, 1, 3},
+        {"it", "it", ClassEnPronoun, 1, TargetGerman, 3, 1, 4},
+        {"we are plural, masculine", "we", ClassEnPronoun, 0, TargetGerman, 4, 2, 0},
+        {"they, German: gender unchanged", "they", ClassEnPronoun, 0, TargetGerman, 6, 2, -1},
+        {"they, Polish: masculine", "they", ClassEnPronoun, 0, TargetPolish, 6, 2, 0},
+        {"others are plural", "others", ClassEnPronoun, 0, TargetGerman, 36, 2, -1},
         {"the police", "police", ClassEnNounSingular, 1, TargetGerman, 36, 1, -1},
         {"a crowd of class 16", "crowd", ClassEnCollectiveNoun, 1, TargetGerman, 36, 1, -1},
         {"the houses", "houses", ClassEnNounPlural, 2, TargetGerman, 6, 2, -1},
         {"the house", "house", ClassEnNounSingular, 1, TargetGerman, 3, 1, -1},
-        {"which", "which", ClassPronoun, 0, TargetGerman, 36, 0, 4},
+        {"which", "which", ClassEnPronoun, 0, TargetGerman, 36, 0, 4},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -76,8 +73,8 @@ TEST(EnglishSubjectAgreement, OnlySubjectGroupsAndTheOldName) {
         EXPECT_TRUE(EnglishText::SetByName(snapshot, u"MaleSubject"_s, false));
     });
     EnglishBuilder b(text);
-    b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindObject);
-    b.word(u"me"_s, ClassPronoun, CatPronoun).group(1, 1, GroupTypeNoun, KindSubject);
+    b.word(u"I"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindObject);
+    b.word(u"me"_s, ClassEnPronoun, CatPronoun).group(1, 1, GroupTypeNoun, KindSubject);
     TExpressionEn& s = englishSentence(b);
     s.SetSubjectAgreement(0);
     EXPECT_EQ(b.words().GetGroup(0)->PersonNumber, 0);
@@ -91,9 +88,9 @@ TEST(EnglishSubjectAgreement, OnlySubjectGroupsAndTheOldName) {
 TEST(EnglishSubjectAgreement, WhoAfterYouTakesItsPerson) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"you1"_s, ClassPronoun, CatPronoun)
+    b.word(u"you1"_s, ClassEnPronoun, CatPronoun)
         .group(0, 0, GroupTypeNoun, KindSubject, {}, [](TBaseExprGroup& g) { g.PersonNumber = 5; });
-    b.word(u"who"_s, ClassPronoun, CatPronoun).group(1, 1, GroupTypeNoun, KindSubject);
+    b.word(u"who"_s, ClassEnPronoun, CatPronoun).group(1, 1, GroupTypeNoun, KindSubject);
     englishSentence(b).SetSubjectAgreement(1);
     EXPECT_EQ(b.words().GetGroup(1)->PersonNumber, 5);
 }
@@ -134,13 +131,15 @@ TEST(EnglishInvertedSubjects, SubjectBeforeAPrepositionalGroupAfterAnObjectProno
     // they told him the boy with the dog ran away
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"they"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+    b.word(u"they"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
     b.word(u"told"_s, ClassEnPastForm, CatVerb).tense(2);
-    b.word(u"him"_s, ClassPronoun, CatPronoun).group(2, 2);
-    b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"boy"_s, ClassEnNounSingular, CatNoun).group(3, 4);
+    b.word(u"him"_s, ClassEnPronoun, CatPronoun).group(2, 2);
+    b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+        .word(u"boy"_s, ClassEnNounSingular, CatNoun)
+        .group(3, 4);
     b.words().WordAt(4)->AddFeature(FeatGroupHead);
     b.word(u"with"_s, 90, CatPreposition);
-    b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"dog"_s, ClassEnNounSingular, CatNoun);
+    b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer).word(u"dog"_s, ClassEnNounSingular, CatNoun);
     b.group(6, 7, GroupTypeNoun, KindPrepositional);
     b.word(u"ran"_s, ClassEnPastForm, CatVerb).tense(2).word(u"away"_s, 99, CatAdverb);
     b.words().WordAt(3)->GetGroup()->Number = 1; // singular, as its head gives it

@@ -18,7 +18,6 @@ using namespace english;
 using testing::EnglishBuilder;
 using testing::EnglishText;
 
-constexpr int ClassPronoun = 82;
 constexpr int ClassArticle = 80;
 constexpr int ClassConjunction = 70;
 
@@ -49,7 +48,7 @@ TEST(EnglishSubjects, SubjectKinds) {
              b.word(u"Is"_s, ClassEnVerbThirdPerson, CatVerb)
                  .aux()
                  .inverted()
-                 .word(u"he"_s, ClassPronoun, CatPronoun);
+                 .word(u"he"_s, ClassEnPronoun, CatPronoun);
              b.group(1, 1).word(u"coming"_s, ClassEnIngForm, CatVerb).end(u"?"_s);
          },
          1, KindSubject},
@@ -95,7 +94,7 @@ TEST(EnglishSubjects, SubjectKinds) {
              b.features({FeatTitle})
                  .group(2, 2)
                  .word(u","_s)
-                 .word(u"I"_s, ClassPronoun, CatPronoun)
+                 .word(u"I"_s, ClassEnPronoun, CatPronoun)
                  .group(4, 4);
              b.word(u"will"_s, 0, CatVerb).aux().end(u"."_s);
          },
@@ -121,12 +120,12 @@ TEST(EnglishSubjects, SubjectKinds) {
          2, KindAppositionOrNoRole},
         {"me is object-like",
          [](EnglishBuilder& b) {
-             b.word(u"me"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"too"_s, 30, CatAdverb);
+             b.word(u"me"_s, ClassEnPronoun, CatPronoun).group(0, 0).word(u"too"_s, 30, CatAdverb);
          },
          0, KindNoFunction},
         {"He said the dog barked: the subject of the verb after it",
          [](EnglishBuilder& b) {
-             b.word(u"He"_s, ClassPronoun, CatPronoun).group(0, 0);
+             b.word(u"He"_s, ClassEnPronoun, CatPronoun).group(0, 0);
              b.word(u"said"_s, ClassEnPastForm, CatVerb).tense(2);
              b.word(u"the"_s, ClassArticle).word(u"dog"_s, ClassEnNounSingular, CatNoun).group(2, 3);
              b.word(u"barked"_s, ClassEnPastForm, CatVerb).tense(2).set([](TExprWordEn& w) {
@@ -148,7 +147,7 @@ TEST(EnglishSubjects, SubjectKinds) {
 TEST(EnglishSubjects, ObjectPronounAsSubjectBecomesSubjectForm) {
     EnglishText text(TargetGerman, {.Main = Lexicon});
     EnglishBuilder b(text);
-    b.word(u"you2"_s, ClassPronoun, CatPronoun).group(0, 0);
+    b.word(u"you2"_s, ClassEnPronoun, CatPronoun).group(0, 0);
     b.word(u"came"_s, ClassEnPastForm, CatVerb).tense(2);
     en(b).AssignSubjectGroups();
     EXPECT_EQ(kindOf(b, 0), KindSubject);
@@ -166,12 +165,12 @@ TEST(EnglishSubjects, SubjectAgreementByHead) {
         int groupNumber;
     };
     for (const Row& row :
-         {Row{u"I", ClassPronoun, 0, 1, -1, 0}, Row{u"he", ClassPronoun, 0, 3, 0, 0},
-          Row{u"she", ClassPronoun, 0, 3, 3, 0}, Row{u"it1", ClassPronoun, 0, 3, 4, 0},
-          Row{u"we", ClassPronoun, 0, 4, 0, 2}, Row{u"they", ClassPronoun, 0, 6, -1, 2},
+         {Row{u"I", ClassEnPronoun, 0, 1, -1, 0}, Row{u"he", ClassEnPronoun, 0, 3, 0, 0},
+          Row{u"she", ClassEnPronoun, 0, 3, 3, 0}, Row{u"it1", ClassEnPronoun, 0, 3, 4, 0},
+          Row{u"we", ClassEnPronoun, 0, 4, 0, 2}, Row{u"they", ClassEnPronoun, 0, 6, -1, 2},
           Row{u"police", ClassEnCollectiveNoun, 0, 36, -1, 0},
           Row{u"house", ClassEnNounSingular, 1, 3, -1, 1}, Row{u"houses", ClassEnNounPlural, 2, 6, -1, 2},
-          Row{u"which1", ClassPronoun, 0, 36, 4, 0}}) {
+          Row{u"which1", ClassEnPronoun, 0, 36, 4, 0}}) {
         SCOPED_TRACE(QString::fromUtf16(row.head).toStdString());
         EnglishText text(TargetGerman);
         EnglishBuilder b(text);
@@ -186,7 +185,7 @@ TEST(EnglishSubjects, SubjectAgreementByHead) {
     // Not a subject group: nothing changes.
     EnglishText text(TargetGerman);
     EnglishBuilder b(text);
-    b.word(u"he"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindObject);
+    b.word(u"he"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindObject);
     en(b).SetSubjectAgreement(0);
     EXPECT_EQ(b.words().WordAt(0)->GetGroup()->PersonNumber, 0);
 }
@@ -235,25 +234,25 @@ TEST(EnglishVerbAgreement, PersonCodes) {
          2, 6, false},
         {"We sing (the shared digit)",
          [](EnglishBuilder& b) {
-             b.word(u"We"_s, ClassPronoun, CatPronoun).group(0, 0);
+             b.word(u"We"_s, ClassEnPronoun, CatPronoun).group(0, 0);
              b.word(u"sing"_s, ClassEnVerbBase, CatVerb).person(12456);
          },
          1, 4, false},
         {"They demanded that he go",
          [](EnglishBuilder& b) {
-             b.word(u"They"_s, ClassPronoun, CatPronoun).group(0, 0);
+             b.word(u"They"_s, ClassEnPronoun, CatPronoun).group(0, 0);
              b.word(u"demanded"_s, ClassEnPastForm, CatVerb).base(u"demand"_s).tense(2);
              b.word(u"that4"_s, ClassConjunction, CatConjunction);
-             b.word(u"he"_s, ClassPronoun, CatPronoun).group(3, 3);
+             b.word(u"he"_s, ClassEnPronoun, CatPronoun).group(3, 3);
              b.word(u"go"_s, ClassEnVerbBase, CatVerb).person(12456);
          },
          4, 123456, false},
         {"They said that he go: not after demand or order",
          [](EnglishBuilder& b) {
-             b.word(u"They"_s, ClassPronoun, CatPronoun).group(0, 0);
+             b.word(u"They"_s, ClassEnPronoun, CatPronoun).group(0, 0);
              b.word(u"said"_s, ClassEnPastForm, CatVerb).base(u"say"_s).tense(2);
              b.word(u"that4"_s, ClassConjunction, CatConjunction);
-             b.word(u"he"_s, ClassPronoun, CatPronoun).group(3, 3);
+             b.word(u"he"_s, ClassEnPronoun, CatPronoun).group(3, 3);
              b.word(u"go"_s, ClassEnVerbBase, CatVerb).person(12456);
          },
          4, 6, false},
@@ -266,7 +265,7 @@ TEST(EnglishVerbAgreement, PersonCodes) {
          1, 36, false},
         {"a governed verb takes the subject's code",
          [](EnglishBuilder& b) {
-             b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0);
+             b.word(u"I"_s, ClassEnPronoun, CatPronoun).group(0, 0);
              b.word(u"can"_s, 0, CatVerb).aux().features({FeatModalGoverningOrChainHead});
              b.word(u"go"_s, ClassEnVerbBase, CatVerb)
                  .person(7)
@@ -292,7 +291,7 @@ TEST(EnglishVerbAgreement, PersonCodes) {
 TEST(EnglishVerbAgreement, PassiveAuxiliaryPassesItsPersonToTheParticiple) {
     EnglishText text(TargetGerman);
     EnglishBuilder b(text);
-    b.word(u"They"_s, ClassPronoun, CatPronoun).group(0, 0);
+    b.word(u"They"_s, ClassEnPronoun, CatPronoun).group(0, 0);
     b.word(u"were"_s, 0, CatVerb).aux().person(245613).features({FeatBeOfPassiveOrChainTail});
     b.word(u"seen"_s, ClassEnPastParticiple, CatVerb).voice(2).features({FeatPassiveParticiple});
     en(b).AssignSubjectGroups();
@@ -332,7 +331,7 @@ TEST(EnglishVerbAgreement, ImperativePersonByFormOfAddress) {
 TEST(EnglishVerbAgreement, YouTakesTheTargetPersonOfItsGroup) {
     EnglishText text(TargetGerman);
     EnglishBuilder b(text);
-    b.word(u"you1"_s, ClassPronoun, CatPronoun)
+    b.word(u"you1"_s, ClassEnPronoun, CatPronoun)
         .group(0, 0, GroupTypeNoun, KindSubject, {}, [](TBaseExprGroup& g) { g.TargetPersonNumber = 6; });
     b.word(u"sing"_s, ClassEnVerbBase, CatVerb).person(12456);
     en(b).AssignSubjectGroups();

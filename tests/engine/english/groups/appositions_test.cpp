@@ -20,9 +20,6 @@ using namespace english;
 using testing::EnglishBuilder;
 using testing::EnglishText;
 
-constexpr int ClassArticle = 116;
-constexpr int ClassPreposition = 90;
-
 const QStringList Categories = {u"week=time$"_s, u"year=time$"_s, u"cup=measurekitchen$"_s};
 
 TExpressionEn& englishSentence(EnglishBuilder& b) {
@@ -71,9 +68,9 @@ void runCases(std::initializer_list<Case> cases, int target = TargetGerman) {
 
 // "By <year> the company had grown".
 void yearAfterBy(EnglishBuilder& b, const QString& year) {
-    b.word(u"By"_s, ClassPreposition, CatPreposition);
+    b.word(u"By"_s, ClassEnPreposition, CatPreposition);
     b.word(year, ClassEnNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision, FeatNumberWord});
-    b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"company"_s, ClassEnNounSingular, CatNoun);
+    b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer).word(u"company"_s, ClassEnNounSingular, CatNoun);
     b.group(1, 3, GroupTypeNoun, KindPrepositional);
     b.sentence().SetGroupHead(3);
     b.word(u"had"_s, ClassEnPastForm, CatVerb).tense(2).word(u"grown"_s, ClassEnPastParticiple, CatVerb);
@@ -103,7 +100,7 @@ TEST(EnglishAppositions, PlacesPagesAndMeasures) {
     runCases({
         {"the city Paris: city heads the name",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"city"_s, 2, CatNoun);
+             b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer).word(u"city"_s, 2, CatNoun);
              b.word(u"Paris"_s, 65, CatNoun).features({FeatPlaceName}).group(0, 2);
              b.sentence().SetGroupHead(2);
          },
@@ -125,7 +122,8 @@ TEST(EnglishAppositions, PlacesPagesAndMeasures) {
          "0-1:0* 0-1:0"},
         {"a couple weeks: the weeks are a measured group",
          [](EnglishBuilder& b) {
-             b.word(u"a"_s, ClassArticle, CatDeterminer).word(u"couple"_s, ClassEnNounSingular, CatNoun);
+             b.word(u"a"_s, ClassEnDefiniteArticle, CatDeterminer)
+                 .word(u"couple"_s, ClassEnNounSingular, CatNoun);
              b.word(u"weeks"_s, ClassEnNounPlural, CatNoun).base(u"week"_s).group(0, 2);
          },
          "0-1:0 0-1:0* 2-2:21*",
@@ -139,7 +137,7 @@ TEST(EnglishAppositions, PlacesPagesAndMeasures) {
          "0-1:0 0-1:0* 2-2:21*"},
         {"half the cake: half a pronoun heading its own group",
          [](EnglishBuilder& b) {
-             b.word(u"half"_s, 106, CatDeterminer).word(u"the"_s, ClassArticle, CatDeterminer);
+             b.word(u"half"_s, 106, CatDeterminer).word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer);
              b.word(u"cake"_s, ClassEnNounSingular, CatNoun).group(0, 2);
          },
          "0-0:0* 1-2:21 1-2:21*",
@@ -157,7 +155,8 @@ TEST(EnglishAppositions, PlacesPagesAndMeasures) {
          "0-2:0 0-2:0 0-2:0"},
         {"the one seen: one heads the group before the participle",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"one"_s, ClassEnNumeral, CatPronoun);
+             b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+                 .word(u"one"_s, ClassEnNumeral, CatPronoun);
              b.word(u"seen"_s, ClassEnPastParticiple, CatVerb).group(0, 2, GroupTypeNoun, KindPrepositional);
          },
          "0-1:5 0-1:5* 2-2:0*"},
@@ -185,7 +184,7 @@ TEST(EnglishAppositions, TitlesAndTimeWords) {
          "0-1:0 0-1:0* 2-2:0* ."},
         {"a small but growing town",
          [](EnglishBuilder& b) {
-             b.word(u"a"_s, ClassArticle, CatDeterminer)
+             b.word(u"a"_s, ClassEnDefiniteArticle, CatDeterminer)
                  .word(u"small"_s, ClassEnAdjective, CatAdjective)
                  .group(0, 1);
              b.sentence().SetGroupHead(1);
@@ -198,7 +197,8 @@ TEST(EnglishAppositions, TitlesAndTimeWords) {
          "0-4:0 0-4:0 0-4:0 0-4:0 0-4:0*"},
         {"a book titled: the group ends at titled",
          [](EnglishBuilder& b) {
-             b.word(u"a"_s, ClassArticle, CatDeterminer).word(u"book"_s, ClassEnNounSingular, CatNoun);
+             b.word(u"a"_s, ClassEnDefiniteArticle, CatDeterminer)
+                 .word(u"book"_s, ClassEnNounSingular, CatNoun);
              b.word(u"titled"_s, ClassEnPastParticiple, CatVerb).word(u"Dune"_s, 65, CatNoun).group(0, 3);
              b.sentence().SetGroupHead(1);
          },

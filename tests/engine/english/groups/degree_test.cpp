@@ -3,6 +3,7 @@
 
 #include "engine/english/analysis.h"
 
+#include "engine/sentences/sentence_state.h"
 #include "tests/engine/english/english_pass_sentence.h"
 
 #include <gtest/gtest.h>
@@ -230,6 +231,58 @@ TEST(EnglishDegree, Comparatives) {
         t.add(r.words, r.groups);
         t.s->ResolveComparatives();
         EXPECT_EQ(after(t), QString::fromUtf16(r.expected));
+    }
+}
+
+// Under a step trace the chain names the rule that took the word (the first that fits), in the analysis
+// step that runs it; a word no rule takes names none.
+TEST(EnglishDegree, TheTraceNamesTheRuleThatTookTheWord) {
+    struct Case {
+        const char* name;
+        std::vector<Word> words;
+        std::vector<Group> groups;
+        const char16_t* rule; // empty: nothing traced
+    };
+    const std::vector<Case> cases = {
+        {"more beautiful",
+         {{u"more", 0, CatAdverb}, {u"beautiful", ClassEnAdjective, CatAdjective}},
+         {},
+         u"rule ResolveComparatives 0 more: 1-3 the analytic comparative or superlative of the adjective "
+         u"after it"},
+        {"the more money",
+         {{u"the more", 0, CatAdverb}, {u"money", 1, CatNoun}},
+         {},
+         u"rule ResolveComparatives 0 themore4: 7 'the more' before a noun"},
+        {"both John and Mary",
+         {{u"both", 0, CatDeterminer},
+          {u"John", 1, CatNoun},
+          {u"and", 0, CatConjunction},
+          {u"Mary", 1, CatNoun}},
+         {{0, 1, 0}, {3, 3, 0}},
+         u"rule ResolveComparatives 0 both3: 10 'both' before a noun group and 'and'"},
+        {"the more before a comma", {{u"the more", 0, CatAdverb}, {u",", 0, CatNone}}, {}, u""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnglishText text(TargetGerman, {.Main = Lexicon});
+        Sentence t(text, {}, {});
+        t.add(c.words, c.groups);
+        QStringList blocks;
+        TStepTrace trace;
+        trace.Write = [&blocks](const QString& block) { blocks << block; };
+        SetActiveStepTrace(&trace);
+        t.s->RunStep(u"ResolveComparatives");
+        SetActiveStepTrace(nullptr);
+        const QString rule = QString::fromUtf16(c.rule);
+        if (rule.isEmpty()) {
+            EXPECT_TRUE(blocks.isEmpty()) << blocks.join(u"").toStdString();
+            continue;
+        }
+        ASSERT_EQ(blocks.size(), 1);
+        EXPECT_TRUE(blocks[0].contains(
+            u"English analysis step 58 ResolveComparatives [english/groups/degree.cpp]\n"_s))
+            << blocks[0].toStdString();
+        EXPECT_TRUE(blocks[0].contains(u"\n  "_s + rule + u'\n')) << blocks[0].toStdString();
     }
 }
 

@@ -19,10 +19,6 @@ using namespace english;
 using testing::EnglishBuilder;
 using testing::EnglishText;
 
-constexpr int ClassPronoun = 82;
-constexpr int ClassArticle = 116;
-constexpr int ClassNounOrThirdPerson = 17;
-
 TExpressionEn& englishSentence(EnglishBuilder& b) {
     auto* s = dynamic_cast<TExpressionEn*>(&b.sentence());
     EXPECT_NE(s, nullptr);
@@ -40,20 +36,21 @@ TEST(EnglishPluralForms, AfterBeAndANounAtTheClauseEnd) {
     const Row rows[] = {
         {"it is the oil prices", "is", "be", false, ClassEnNounPlural},
         {"it was the oil prices", "was", "be", false, ClassEnNounPlural},
-        {"it sees the oil prices: no be before the group", "sees", "see", false, ClassNounOrThirdPerson},
+        {"it sees the oil prices: no be before the group", "sees", "see", false,
+         ClassEnPluralNounOrThirdPerson},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EnglishText text;
         EnglishBuilder b(text);
-        b.word(u"it"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+        b.word(u"it"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
         b.word(QString::fromUtf8(row.verb), ClassEnVerbThirdPerson, CatVerb)
             .base(QString::fromUtf8(row.base))
             .tense(1);
         if (row.adverb) b.word(u"really"_s, 99, CatAdverb);
         const int first = b.words().GetCount();
-        b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"oil"_s, ClassEnNounSingular, CatNoun);
-        b.word(u"prices"_s, ClassNounOrThirdPerson, CatUndecided).group(first, first + 2);
+        b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer).word(u"oil"_s, ClassEnNounSingular, CatNoun);
+        b.word(u"prices"_s, ClassEnPluralNounOrThirdPerson, CatUndecided).group(first, first + 2);
         englishSentence(b).ResolvePluralAndThirdPersonForms();
         EXPECT_EQ(ClassCode(b.words().WordAt(first + 2)->WordClass), row.expected);
     }
@@ -70,23 +67,24 @@ TEST(EnglishPluralForms, AfterAPrepositionalGroupAfterAnObject) {
         {"he sold the house with the gardens", true, false, ClassEnNounPlural},
         {"he sold the house with the gardens in town: the clause ends after the group", true, true,
          ClassEnNounPlural},
-        {"the house with the gardens: no verb before the object", false, false, ClassNounOrThirdPerson},
+        {"the house with the gardens: no verb before the object", false, false,
+         ClassEnPluralNounOrThirdPerson},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EnglishText text;
         EnglishBuilder b(text);
         if (row.verb) {
-            b.word(u"he"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+            b.word(u"he"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
             b.word(u"sold"_s, ClassEnPastForm, CatVerb).tense(2);
         }
         const int o = b.words().GetCount();
-        b.word(u"the"_s, ClassArticle, CatDeterminer)
+        b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
             .word(u"house"_s, ClassEnNounSingular, CatNoun)
             .group(o, o + 1);
         b.word(u"with"_s, 90, CatPreposition);
-        b.word(u"the"_s, ClassArticle, CatDeterminer)
-            .word(u"gardens"_s, ClassNounOrThirdPerson, CatUndecided);
+        b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+            .word(u"gardens"_s, ClassEnPluralNounOrThirdPerson, CatUndecided);
         b.group(o + 3, o + 4, GroupTypeNoun, KindPrepositional);
         if (row.ending) {
             b.word(u"in"_s, 90, CatPreposition).word(u"town"_s, ClassEnNounSingular, CatNoun);

@@ -23,9 +23,6 @@ using namespace english;
 using testing::EnglishBuilder;
 using testing::EnglishText;
 
-constexpr int ClassPronoun = 82;
-constexpr int ClassSilentReflexive = 87;
-
 const QStringList Lexicon = {
     u"her1_56 ihr *60"_s,     u"her2_50 sie *60a"_s,     u"self1_50 sich *60"_s,   u"self1V_50 sich *60"_s,
     u"self2_50 selbst *69"_s, u"hurt_6 verletzen *50"_s, u"wash_71 waschen *50"_s, u"you1_50 du *60"_s,
@@ -48,9 +45,9 @@ TEST(EnglishPronounCase, HerByPlaceInItsGroup) {
         SCOPED_TRACE(row.name);
         EnglishText text(TargetGerman, {.Main = Lexicon});
         EnglishBuilder b(text);
-        b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0);
+        b.word(u"I"_s, ClassEnPronoun, CatPronoun).group(0, 0);
         b.word(u"know"_s, ClassEnVerbBase, CatVerb).tense(1);
-        b.word(u"her"_s, ClassPronoun, CatPronoun);
+        b.word(u"her"_s, ClassEnPronoun, CatPronoun);
         if (row.noun) b.word(u"book"_s, ClassEnNounSingular, CatNoun);
         b.group(2, b.words().GetCount() - 1);
         englishSentence(b).MarkPronounCase();
@@ -64,8 +61,8 @@ TEST(EnglishPronounCase, HerByPlaceInItsGroup) {
     // "her" outside any noun group and "Her" capitalised are left.
     EnglishText text(TargetGerman, {.Main = Lexicon});
     EnglishBuilder b(text);
-    b.word(u"her"_s, ClassPronoun, CatPronoun);
-    b.word(u"Her"_s, ClassPronoun, CatPronoun).group(1, 1);
+    b.word(u"her"_s, ClassEnPronoun, CatPronoun);
+    b.word(u"Her"_s, ClassEnPronoun, CatPronoun).group(1, 1);
     englishSentence(b).MarkPronounCase();
     EXPECT_EQ(b.words().WordAt(0)->Text, u"her"_s);
     EXPECT_EQ(b.words().WordAt(1)->Text, u"Her"_s);
@@ -74,7 +71,7 @@ TEST(EnglishPronounCase, HerByPlaceInItsGroup) {
 TEST(EnglishPronounCase, NumberedWordMissingFromTheDictionaryKeepsTheText) {
     EnglishText text(TargetGerman, {.Main = {u"her_50 sie *60a"_s}});
     EnglishBuilder b(text);
-    b.word(u"her"_s, ClassPronoun, CatPronoun).group(0, 0);
+    b.word(u"her"_s, ClassEnPronoun, CatPronoun).group(0, 0);
     b.last()->LookUp(u"her"_s, false, false);
     englishSentence(b).MarkPronounCase();
     EXPECT_EQ(b.words().WordAt(0)->Text, u"her"_s);
@@ -102,7 +99,7 @@ TEST(EnglishPronounCase, ReflexiveAfterVerbPrepositionOrNoun) {
         SCOPED_TRACE(row.name);
         EnglishText text(TargetGerman, {.Main = Lexicon});
         EnglishBuilder b(text);
-        b.word(u"He"_s, ClassPronoun, CatPronoun)
+        b.word(u"He"_s, ClassEnPronoun, CatPronoun)
             .group(0, 0, GroupTypeNoun, KindSubject, {},
                    [&](TBaseExprGroup& g) { g.PersonNumber = row.subjectPerson; });
         if (row.verb[0]) {
@@ -111,7 +108,7 @@ TEST(EnglishPronounCase, ReflexiveAfterVerbPrepositionOrNoun) {
             b.word(u"spoke"_s, ClassEnPastForm, CatVerb).tense(2).word(u"to"_s, 90, CatPreposition);
         }
         const int j = b.words().GetCount();
-        b.word(QString::fromUtf8(row.reflexive), ClassPronoun, CatPronoun).group(j, j);
+        b.word(QString::fromUtf8(row.reflexive), ClassEnPronoun, CatPronoun).group(j, j);
         if (row.verb[0]) {
             // the verb's readings come from the dictionary
             TBaseExprWord* verb = b.words().WordAt(1);
@@ -121,7 +118,7 @@ TEST(EnglishPronounCase, ReflexiveAfterVerbPrepositionOrNoun) {
         englishSentence(b).MarkPronounCase();
         EXPECT_EQ(b.words().WordAt(j)->Text, QString::fromUtf8(row.text));
         EXPECT_EQ(b.words().WordAt(j)->ProducesOutput == 0, row.silent);
-        EXPECT_EQ(ClassCode(b.words().WordAt(j)->WordClass) == ClassSilentReflexive, row.silent);
+        EXPECT_EQ(ClassCode(b.words().WordAt(j)->WordClass) == ClassEnParticle, row.silent);
         EXPECT_EQ(b.words().WordAt(j - 1)->HasFeature(FeatReflexiveVerb), row.silent);
     }
 }
@@ -170,7 +167,7 @@ TEST(EnglishPronounCase, YouAndItBySubjectOrObjectPlace) {
             if (k == CatVerb) b.tense(1);
         }
         const int j = b.words().GetCount();
-        b.word(QString::fromUtf8(row.pronoun), ClassPronoun, CatPronoun).group(j, j);
+        b.word(QString::fromUtf8(row.pronoun), ClassEnPronoun, CatPronoun).group(j, j);
         for (const auto& [t, c, k] : row.after) {
             b.word(QString::fromUtf8(t), c, k);
             if (k == CatVerb) b.tense(1);
@@ -200,7 +197,7 @@ TEST(EnglishPronounCase, EmphaticReflexiveAfterNounGroup) {
         EnglishBuilder b(text);
         b.word(u"the"_s, 116, CatDeterminer).word(QString::fromUtf8(row.noun), ClassEnNounSingular, CatNoun);
         b.group(0, 1, GroupTypeNoun, KindNoFunction, {}, [&](TBaseExprGroup& g) { g.Number = row.number; });
-        b.word(QString::fromUtf8(row.reflexive), ClassPronoun, CatPronoun).group(2, 2);
+        b.word(QString::fromUtf8(row.reflexive), ClassEnPronoun, CatPronoun).group(2, 2);
         englishSentence(b).MarkPronounCase();
         EXPECT_EQ(b.words().WordAt(2)->Text, u"self2"_s);
         TExpressionEnHelpers& s = b.sentence();

@@ -21,7 +21,6 @@ using namespace english;
 using testing::EnglishBuilder;
 using testing::EnglishText;
 
-constexpr int ClassPronoun = 82;
 constexpr int Untouched = -9;
 
 TExpressionEn& englishSentence(EnglishBuilder& b) {
@@ -73,7 +72,7 @@ TEST(EnglishAddressPerson, YouByTargetOptionAndContext) {
             b.word(u"all"_s, 106, CatPronoun).group(0, 0).word(u"of"_s, 90, CatPreposition);
             you = 2;
         }
-        b.word(u"you"_s, ClassPronoun, CatPronoun)
+        b.word(u"you"_s, ClassEnPronoun, CatPronoun)
             .group(you, you, GroupTypeNoun, KindNoFunction, {}, [](TBaseExprGroup& g) {
                 g.TargetPersonNumber = Untouched;
                 g.Gender = Untouched;
@@ -101,7 +100,7 @@ TEST(EnglishAddressPerson, YouAllEndingTheGroupIsPlural) {
     EnglishText text(TargetGerman, {},
                      [](TSettingsSnapshot& s) { EnglishText::SetByName(s, u"EnPronounYouEnDe"_s, 0); });
     EnglishBuilder b(text);
-    b.word(u"you1"_s, ClassPronoun, CatPronoun).word(u"all"_s, 106, CatPronoun).group(0, 1);
+    b.word(u"you1"_s, ClassEnPronoun, CatPronoun).word(u"all"_s, 106, CatPronoun).group(0, 1);
     englishSentence(b).SetYouPersonFromOptions();
     EXPECT_TRUE(b.words().WordAt(0)->HasFeature(FeatPluralYou));
     EXPECT_EQ(b.words().GetGroup(0)->TargetPersonNumber, 5);
@@ -123,13 +122,17 @@ TEST(EnglishAddressPerson, GermanYouByTheText) {
     const Case cases[] = {
         {{{u"Dear"_s, 21}, {u"Mr"_s, Noun}, {u"Becker"_s, Noun}}, 0, true, 2},
         {{{u"click"_s, Verb}, {u"the"_s, Other}, {u"button"_s, Noun}}, 0, true, 2},
-        {{{u"please"_s, 99}, {u"do"_s, Other}, {u"not"_s, Other}, {u"open"_s, Verb}, {u"it"_s, ClassPronoun}},
+        {{{u"please"_s, 99},
+          {u"do"_s, Other},
+          {u"not"_s, Other},
+          {u"open"_s, Verb},
+          {u"it"_s, ClassEnPronoun}},
          0,
          true,
          2},
-        {{{u"call"_s, Verb}, {u"me"_s, ClassPronoun}}, 0, true, 0},
-        {{{u"click"_s, Verb}, {u"it"_s, ClassPronoun}, {u","_s, -1}, {u"darling"_s, Noun}}, 0, true, 0},
-        {{{u"can"_s, Other}, {u"you"_s, ClassPronoun}, {u"help"_s, Verb}}, 0, true, 0},
+        {{{u"call"_s, Verb}, {u"me"_s, ClassEnPronoun}}, 0, true, 0},
+        {{{u"click"_s, Verb}, {u"it"_s, ClassEnPronoun}, {u","_s, -1}, {u"darling"_s, Noun}}, 0, true, 0},
+        {{{u"can"_s, Other}, {u"you"_s, ClassEnPronoun}, {u"help"_s, Verb}}, 0, true, 0},
         {{{u"click"_s, Verb}, {u"the"_s, Other}, {u"button"_s, Noun}}, 0, false, 0},
         {{{u"Dear"_s, 21}, {u"Mr"_s, Noun}, {u"Becker"_s, Noun}}, 1, true, 1},
     };

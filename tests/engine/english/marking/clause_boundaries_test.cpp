@@ -22,9 +22,6 @@ using namespace english;
 using testing::EnglishBuilder;
 using testing::EnglishText;
 
-constexpr int ClassPronoun = 82;
-constexpr int ClassNoun = 1;
-
 TExpressionEn& englishSentence(EnglishBuilder& b) {
     auto* s = dynamic_cast<TExpressionEn*>(&b.sentence());
     EXPECT_NE(s, nullptr);
@@ -54,7 +51,7 @@ TEST(EnglishClauseBoundaries, SecondFiniteVerbOpensClause) {
     const Row rows[] = {
         {"one finite verb: no mark",
          [](EnglishBuilder& b) {
-             b.word(u"He"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+             b.word(u"He"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              pastVerb(b, u"came"_s);
              b.word(u"home"_s, 5, CatAdverb);
          },
@@ -62,7 +59,7 @@ TEST(EnglishClauseBoundaries, SecondFiniteVerbOpensClause) {
          {}},
         {"coordinator right before the verb: 59 and 142",
          [](EnglishBuilder& b) {
-             b.word(u"He"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+             b.word(u"He"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              pastVerb(b, u"came"_s);
              b.word(u"home"_s, 5, CatAdverb).word(u"and"_s, 70, CatConjunction);
              pastVerb(b, u"sat"_s);
@@ -72,50 +69,50 @@ TEST(EnglishClauseBoundaries, SecondFiniteVerbOpensClause) {
          {3}},
         {"subject group of the second clause: 59 alone before it",
          [](EnglishBuilder& b) {
-             b.word(u"He"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+             b.word(u"He"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              pastVerb(b, u"bought"_s);
-             b.word(u"a"_s, 106, CatDeterminer).word(u"house"_s, ClassNoun, CatNoun).group(2, 3);
+             b.word(u"a"_s, 106, CatDeterminer).word(u"house"_s, ClassEnNounSingular, CatNoun).group(2, 3);
              b.word(u"and"_s, 70, CatConjunction);
-             b.word(u"she"_s, ClassPronoun, CatPronoun).group(5, 5, GroupTypeNoun, KindSubject);
+             b.word(u"she"_s, ClassEnPronoun, CatPronoun).group(5, 5, GroupTypeNoun, KindSubject);
              pastVerb(b, u"sold"_s);
          },
          {0, 4},
          {}},
         {"relative word before the subject group takes the mark",
          [](EnglishBuilder& b) {
-             b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+             b.word(u"I"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              b.word(u"know"_s, 35, CatVerb).tense(1);
-             b.word(u"the"_s, 106, CatDeterminer).word(u"man"_s, ClassNoun, CatNoun).group(2, 3);
-             b.word(u"whom"_s, ClassPronoun, CatPronoun).features({FeatRelativePronounOrVerbFieldEnd});
-             b.word(u"she"_s, ClassPronoun, CatPronoun).group(5, 5, GroupTypeNoun, KindSubject);
+             b.word(u"the"_s, 106, CatDeterminer).word(u"man"_s, ClassEnNounSingular, CatNoun).group(2, 3);
+             b.word(u"whom"_s, ClassEnPronoun, CatPronoun).features({FeatRelativePronounOrVerbFieldEnd});
+             b.word(u"she"_s, ClassEnPronoun, CatPronoun).group(5, 5, GroupTypeNoun, KindSubject);
              pastVerb(b, u"saw"_s);
          },
          {0, 4},
          {}},
         {"subordinating conjunction gets the mark",
          [](EnglishBuilder& b) {
-             b.word(u"He"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+             b.word(u"He"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              pastVerb(b, u"said"_s);
              b.word(u"because"_s, 70, CatConjunction);
-             b.word(u"it"_s, ClassPronoun, CatPronoun);
+             b.word(u"it"_s, ClassEnPronoun, CatPronoun);
              pastVerb(b, u"rained"_s);
          },
          {0, 2},
          {}},
         {"on the grounds: the mark moves back to on",
          [](EnglishBuilder& b) {
-             b.word(u"He"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+             b.word(u"He"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              pastVerb(b, u"refused"_s);
              b.word(u"on"_s, 40, CatPreposition).word(u"the"_s, 106, CatDeterminer);
              b.word(u"grounds"_s, 15, CatNoun).word(u"that"_s, 70, CatConjunction);
-             b.word(u"it"_s, ClassPronoun, CatPronoun);
+             b.word(u"it"_s, ClassEnPronoun, CatPronoun);
              pastVerb(b, u"was"_s);
          },
          {0, 2},
          {}},
         {"comma so: the comma opens a linked clause",
          [](EnglishBuilder& b) {
-             b.word(u"It"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+             b.word(u"It"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              pastVerb(b, u"rained"_s);
              b.word(u","_s, 0, CatNone).word(u"so"_s, 5, CatAdverb);
              pastVerb(b, u"stayed"_s);
@@ -124,7 +121,7 @@ TEST(EnglishClauseBoundaries, SecondFiniteVerbOpensClause) {
          {2}},
         {"comma please: 59 alone",
          [](EnglishBuilder& b) {
-             b.word(u"It"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+             b.word(u"It"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              pastVerb(b, u"rained"_s);
              b.word(u","_s, 0, CatNone).word(u"please"_s, 5, CatAdverb);
              pastVerb(b, u"stayed"_s);
@@ -133,7 +130,7 @@ TEST(EnglishClauseBoundaries, SecondFiniteVerbOpensClause) {
          {}},
         {"no method fits: the verb itself opens a linked clause",
          [](EnglishBuilder& b) {
-             b.word(u"He"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+             b.word(u"He"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              pastVerb(b, u"said"_s);
              pastVerb(b, u"went"_s);
          },
@@ -141,7 +138,7 @@ TEST(EnglishClauseBoundaries, SecondFiniteVerbOpensClause) {
          {2}},
         {"a clause mark on the way starts a new clause",
          [](EnglishBuilder& b) {
-             b.word(u"He"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+             b.word(u"He"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              pastVerb(b, u"said"_s);
              b.word(u"when"_s, 5, CatAdverb).features({FeatClauseStart});
              pastVerb(b, u"went"_s);
@@ -151,14 +148,14 @@ TEST(EnglishClauseBoundaries, SecondFiniteVerbOpensClause) {
         {"pronoun after a fronted noun group",
          [](EnglishBuilder& b) {
              b.word(u"Apples"_s, 15, CatNoun).features({FeatClauseStart}).group(0, 0);
-             b.word(u"they"_s, ClassPronoun, CatPronoun);
+             b.word(u"they"_s, ClassEnPronoun, CatPronoun);
              b.word(u"like"_s, 35, CatVerb).tense(1);
          },
          {0, 1},
          {}},
         {"a chain is one finite verb: the scan jumps to its tail",
          [](EnglishBuilder& b) {
-             b.word(u"It"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+             b.word(u"It"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              b.word(u"was"_s, ClassEnPastForm, CatVerb).tense(2).aux().features({FeatBeOfPassiveOrChainTail});
              b.word(u"sold"_s, ClassEnPastForm, CatVerb).tense(2).features({FeatPassiveParticiple});
          },
@@ -194,7 +191,7 @@ TEST(EnglishVerbValency, LinkingTransitiveIntransitive) {
     const Row rows[] = {
         {"it looks nice: linking",
          [](EnglishBuilder& b) {
-             b.word(u"It"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+             b.word(u"It"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              b.word(u"looks"_s, 32, CatVerb)
                  .base(u"look"_s)
                  .tense(1)
@@ -204,7 +201,7 @@ TEST(EnglishVerbValency, LinkingTransitiveIntransitive) {
          {FeatConjugationBOrLinkingUse}},
         {"I feel cold: feel before cold is not linking",
          [](EnglishBuilder& b) {
-             b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+             b.word(u"I"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              b.word(u"feel"_s, 35, CatVerb)
                  .base(u"feel"_s)
                  .tense(1)
@@ -219,13 +216,15 @@ TEST(EnglishVerbValency, LinkingTransitiveIntransitive) {
                  .base(u"grow"_s)
                  .tense(2)
                  .features({FeatTransitive, FeatIntransitive});
-             b.word(u"5"_s, ClassEnNumeral, CatNumeral).word(u"percent"_s, ClassNoun, CatNoun).group(2, 3);
+             b.word(u"5"_s, ClassEnNumeral, CatNumeral)
+                 .word(u"percent"_s, ClassEnNounSingular, CatNoun)
+                 .group(2, 3);
              b.sentence().GetWords()->GetWord(3)->AddFeature(FeatGroupHead);
          },
          {FeatIntransitive}},
         {"grew tomatoes: object",
          [](EnglishBuilder& b) {
-             b.word(u"They"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+             b.word(u"They"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              b.word(u"grew"_s, ClassEnPastForm, CatVerb)
                  .base(u"grow"_s)
                  .tense(2)
@@ -236,7 +235,7 @@ TEST(EnglishVerbValency, LinkingTransitiveIntransitive) {
          {FeatTransitive}},
         {"passive without object keeps the transitive use",
          [](EnglishBuilder& b) {
-             b.word(u"It"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+             b.word(u"It"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              b.word(u"sold"_s, ClassEnPastParticiple, CatVerb)
                  .features({FeatPerfect, FeatTransitive, FeatIntransitive})
                  .voice(2);
@@ -244,7 +243,7 @@ TEST(EnglishVerbValency, LinkingTransitiveIntransitive) {
          {FeatTransitive}},
         {"care more: neither transitive nor linking",
          [](EnglishBuilder& b) {
-             b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+             b.word(u"I"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              b.word(u"care"_s, 35, CatVerb)
                  .base(u"care"_s)
                  .tense(1)
@@ -254,7 +253,7 @@ TEST(EnglishVerbValency, LinkingTransitiveIntransitive) {
          {FeatIntransitive}},
         {"transitive only and no object keeps 64",
          [](EnglishBuilder& b) {
-             b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+             b.word(u"I"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              b.word(u"bought"_s, ClassEnPastForm, CatVerb).tense(2).features({FeatTransitive});
          },
          {FeatTransitive}},
@@ -291,13 +290,13 @@ TEST(EnglishVerbValency, BareGroupAfterTransitiveEntryBecomesObject) {
         SCOPED_TRACE(row.name);
         EnglishText text(TargetGerman, {.Main = {u"see_6 sehen *50t $4"_s}});
         EnglishBuilder b(text);
-        b.word(u"They"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+        b.word(u"They"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
         b.word(u"saw"_s, ClassEnPastForm, CatVerb).tense(2);
         if (row.transitiveEntry) b.sentence().LookUpWordAs(1, u"see"_s, u"saw"_s, ClassEnPastForm);
         b.words().WordAt(1)->Category = CatVerb;
         b.words().WordAt(1)->FormCode = 2;
         b.words().WordAt(1)->IncludeFeatures(FeatureSetOf({FeatTransitive, FeatIntransitive}));
-        b.word(u"it"_s, ClassPronoun, CatPronoun).group(2, 2, GroupTypeNoun, row.kind);
+        b.word(u"it"_s, ClassEnPronoun, CatPronoun).group(2, 2, GroupTypeNoun, row.kind);
         englishSentence(b).ResolveVerbValency();
         EXPECT_EQ(useFeatures(b.words(), 1), row.features)
             << testing::englishState(b.sentence()).toStdString();
@@ -310,12 +309,12 @@ TEST(EnglishVerbValency, LayWithoutObjectIsThePastOfLie) {
     {
         EnglishBuilder b(text);
         b.word(u"The"_s, 106, CatDeterminer)
-            .word(u"hen"_s, ClassNoun, CatNoun)
+            .word(u"hen"_s, ClassEnNounSingular, CatNoun)
             .group(0, 1, GroupTypeNoun, KindSubject);
         b.word(u"lay"_s, ClassEnPastForm, CatVerb).tense(2).features({FeatTransitive, FeatIntransitive});
         b.word(u"in"_s, 40, CatPreposition)
             .word(u"the"_s, 106, CatDeterminer)
-            .word(u"sun"_s, ClassNoun, CatNoun);
+            .word(u"sun"_s, ClassEnNounSingular, CatNoun);
         b.group(4, 5, GroupTypeNoun, KindPrepositional);
         englishSentence(b).ResolveVerbValency();
         TBaseExprWord* lay = b.words().WordAt(2);
@@ -328,9 +327,9 @@ TEST(EnglishVerbValency, LayWithoutObjectIsThePastOfLie) {
     }
     {
         EnglishBuilder b(text);
-        b.word(u"They"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+        b.word(u"They"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
         b.word(u"lay"_s, ClassEnPastForm, CatVerb).tense(2).features({FeatTransitive, FeatIntransitive});
-        b.word(u"the"_s, 106, CatDeterminer).word(u"table"_s, ClassNoun, CatNoun).group(2, 3);
+        b.word(u"the"_s, 106, CatDeterminer).word(u"table"_s, ClassEnNounSingular, CatNoun).group(2, 3);
         englishSentence(b).ResolveVerbValency();
         TBaseExprWord* lay = b.words().WordAt(1);
         EXPECT_EQ(lay->WordClass, ClassEnVerbBase);

@@ -21,9 +21,6 @@ using namespace english;
 using testing::EnglishBuilder;
 using testing::EnglishText;
 
-constexpr int ClassPronoun = 82;
-constexpr int ClassParticleTo = 87;
-
 TExpressionEn& englishSentence(EnglishBuilder& b) {
     auto* s = dynamic_cast<TExpressionEn*>(&b.sentence());
     EXPECT_NE(s, nullptr);
@@ -43,14 +40,14 @@ TEST(EnglishInfinitiveKinds, TenseCodeOfTheInfinitive) {
     const Row rows[] = {
         {"dared not go", TargetGerman,
          [](EnglishBuilder& b) {
-             b.word(u"He"_s, ClassPronoun, CatPronoun).word(u"dared"_s, ClassEnPastForm, CatVerb);
+             b.word(u"He"_s, ClassEnPronoun, CatPronoun).word(u"dared"_s, ClassEnPastForm, CatVerb);
              b.word(u"not"_s, 5, CatAdverb).word(u"go"_s, ClassEnVerbBase, CatVerb);
          },
          3, TenseInfinitive, false, false},
         // "hard" read as an adjective, as the dictionary gives it first: not skipped as an adverbial.
         {"works hard to earn (German: the last rule)", TargetGerman,
          [](EnglishBuilder& b) {
-             b.word(u"He"_s, ClassPronoun, CatPronoun);
+             b.word(u"He"_s, ClassEnPronoun, CatPronoun);
              b.word(u"works"_s, ClassEnVerbThirdPerson, CatVerb).base(u"work"_s).tense(1);
              b.word(u"hard"_s, ClassEnAdjective, CatAdjective).word(u"to"_s, 40, CatPreposition);
              b.word(u"earn"_s, ClassEnVerbBase, CatVerb).word(u"money"_s, ClassEnNounSingular, CatNoun);
@@ -58,7 +55,7 @@ TEST(EnglishInfinitiveKinds, TenseCodeOfTheInfinitive) {
          4, TenseInfinitive2, true, false},
         {"works hard to earn (Polish: purpose verb)", TargetPolish,
          [](EnglishBuilder& b) {
-             b.word(u"He"_s, ClassPronoun, CatPronoun);
+             b.word(u"He"_s, ClassEnPronoun, CatPronoun);
              b.word(u"works"_s, ClassEnVerbThirdPerson, CatVerb).base(u"work"_s).tense(1);
              b.word(u"hard"_s, 5, CatAdverb).word(u"to"_s, 40, CatPreposition);
              b.word(u"earn"_s, ClassEnVerbBase, CatVerb);
@@ -66,20 +63,20 @@ TEST(EnglishInfinitiveKinds, TenseCodeOfTheInfinitive) {
          4, TenseInfinitive2, true, false},
         {"began to sing", TargetGerman,
          [](EnglishBuilder& b) {
-             b.word(u"She"_s, ClassPronoun, CatPronoun);
+             b.word(u"She"_s, ClassEnPronoun, CatPronoun);
              b.word(u"began"_s, ClassEnPastForm, CatVerb).base(u"begin"_s).tense(2);
              b.word(u"to"_s, 40, CatPreposition).word(u"sing"_s, ClassEnVerbBase, CatVerb);
          },
          3, TenseInfinitive, true, true},
         {"what to say", TargetGerman,
          [](EnglishBuilder& b) {
-             b.word(u"what"_s, ClassPronoun, CatPronoun).word(u"to"_s, 40, CatPreposition);
+             b.word(u"what"_s, ClassEnPronoun, CatPronoun).word(u"to"_s, 40, CatPreposition);
              b.word(u"say"_s, ClassEnVerbBase, CatVerb);
          },
          2, TenseInfinitive, true, false},
         {"tries again to earn, an adverb skipped: after a verb", TargetGerman,
          [](EnglishBuilder& b) {
-             b.word(u"He"_s, ClassPronoun, CatPronoun);
+             b.word(u"He"_s, ClassEnPronoun, CatPronoun);
              b.word(u"tries"_s, ClassEnVerbThirdPerson, CatVerb).base(u"try"_s).tense(1);
              b.word(u"again"_s, 5, CatAdverb).word(u"to"_s, 40, CatPreposition);
              b.word(u"earn"_s, ClassEnVerbBase, CatVerb);
@@ -88,7 +85,7 @@ TEST(EnglishInfinitiveKinds, TenseCodeOfTheInfinitive) {
         // "work" is a verb of doing: its infinitive says what for ("arbeitet lange, um ... zu verdienen").
         {"works late to earn, an adverb skipped: German purpose verb", TargetGerman,
          [](EnglishBuilder& b) {
-             b.word(u"He"_s, ClassPronoun, CatPronoun);
+             b.word(u"He"_s, ClassEnPronoun, CatPronoun);
              b.word(u"works"_s, ClassEnVerbThirdPerson, CatVerb).base(u"work"_s).tense(1);
              b.word(u"late"_s, 5, CatAdverb).word(u"to"_s, 40, CatPreposition);
              b.word(u"earn"_s, ClassEnVerbBase, CatVerb);
@@ -96,7 +93,7 @@ TEST(EnglishInfinitiveKinds, TenseCodeOfTheInfinitive) {
          4, TenseInfinitive2, true, false},
         {"no to: nothing changes", TargetGerman,
          [](EnglishBuilder& b) {
-             b.word(u"I"_s, ClassPronoun, CatPronoun).word(u"swim"_s, ClassEnVerbBase, CatVerb).tense(1);
+             b.word(u"I"_s, ClassEnPronoun, CatPronoun).word(u"swim"_s, ClassEnVerbBase, CatVerb).tense(1);
          },
          1, 1, false, false},
     };
@@ -110,7 +107,7 @@ TEST(EnglishInfinitiveKinds, TenseCodeOfTheInfinitive) {
         EXPECT_EQ(v->FormCode, row.tense);
         EXPECT_EQ(v->HasFeature(FeatSecondPairingOrImperfective), row.imperfective);
         TBaseExprWord* to = b.words().WordAt(row.infinitive - 1);
-        EXPECT_EQ(ClassCode(to->WordClass) == ClassParticleTo && to->ProducesOutput == 0, row.silentTo);
+        EXPECT_EQ(ClassCode(to->WordClass) == ClassEnParticle && to->ProducesOutput == 0, row.silentTo);
     }
 }
 
@@ -140,7 +137,7 @@ TEST(EnglishInfinitiveComplements, ItalianRelativeSubjectInsertedOnce) {
 
 // "It is the teachers that ...": it1, is, the teachers (a plural group), that.
 void cleft(EnglishBuilder& b) {
-    b.word(u"it1"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+    b.word(u"it1"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
     b.word(u"is"_s, ClassEnVerbThirdPerson, CatVerb).tense(1).person(3);
     b.word(u"the"_s, 106, CatDeterminer).word(u"teachers"_s, ClassEnNounPlural, CatNoun);
     b.group(2, 3, GroupTypeNoun, KindNoFunction, {}, [](TBaseExprGroup& g) { g.Number = 2; });
@@ -193,7 +190,7 @@ TEST(EnglishInfinitiveKinds, PolishGladToTakesGenitiveVerbalNoun) {
         SCOPED_TRACE(row.target);
         EnglishText text(row.target);
         EnglishBuilder b(text);
-        b.word(u"I"_s, ClassPronoun, CatPronoun).word(u"am"_s, 34, CatVerb).tense(1);
+        b.word(u"I"_s, ClassEnPronoun, CatPronoun).word(u"am"_s, 34, CatVerb).tense(1);
         b.word(u"glad"_s, ClassEnAdjective, CatAdjective).word(u"to"_s, 40, CatPreposition);
         b.word(u"see"_s, ClassEnVerbBase, CatVerb);
         englishSentence(b).SetInfinitiveKinds();

@@ -22,8 +22,6 @@ using namespace english;
 using testing::EnglishBuilder;
 using testing::EnglishText;
 
-constexpr int ClassPronoun = 82;
-
 TExpressionEn& englishSentence(EnglishBuilder& b) {
     auto* s = dynamic_cast<TExpressionEn*>(&b.sentence());
     EXPECT_NE(s, nullptr);
@@ -152,8 +150,8 @@ TEST(EnglishSmallMarks, Countability) {
 // "About what he said": about, what (its own group), he (its own group), said; "?" closes a question.
 void aboutWhat(EnglishBuilder& b) {
     b.word(u"About"_s, 40, CatPreposition);
-    b.word(u"what"_s, ClassPronoun, CatPronoun).group(1, 1);
-    b.word(u"he"_s, ClassPronoun, CatPronoun).group(2, 2);
+    b.word(u"what"_s, ClassEnPronoun, CatPronoun).group(1, 1);
+    b.word(u"he"_s, ClassEnPronoun, CatPronoun).group(2, 2);
     b.word(u"said"_s, ClassEnPastForm, CatVerb).tense(2);
 }
 
@@ -205,9 +203,9 @@ TEST(EnglishSmallMarks, MarkedWordsDeletedAlsoInARow) {
 TEST(EnglishSmallMarks, ObjectPronounsOpenObjectGroups) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"him"_s, ClassPronoun, CatPronoun).group(0, 0);
-    b.word(u"them"_s, ClassPronoun, CatPronoun).group(1, 1, GroupTypeNoun, KindPrepositional);
-    b.word(u"he"_s, ClassPronoun, CatPronoun).group(2, 2);
+    b.word(u"him"_s, ClassEnPronoun, CatPronoun).group(0, 0);
+    b.word(u"them"_s, ClassEnPronoun, CatPronoun).group(1, 1, GroupTypeNoun, KindPrepositional);
+    b.word(u"he"_s, ClassEnPronoun, CatPronoun).group(2, 2);
     englishSentence(b).MarkObjectPronouns();
     EXPECT_TRUE(b.sentence().GroupKindIs(0, KindObject));
     EXPECT_TRUE(b.sentence().GroupKindIs(1, KindPrepositional));

@@ -3,6 +3,7 @@
 
 #include "engine/english/analysis.h"
 
+#include "engine/sentences/sentence_state.h"
 #include "tests/engine/english/english_pass_sentence.h"
 
 #include <gtest/gtest.h>
@@ -257,6 +258,53 @@ TEST(EnglishQuantifiers, ParticlesAndCorrelatives) {
     EXPECT_EQ(t.word(3)->GetGroup()->First, 3);
     EXPECT_EQ(t.word(3)->GetGroup()->Kind, KindPrepositional);
     EXPECT_EQ(t.word(3)->GetGroup()->TargetCase, 4);
+}
+
+// Under a step trace the particle chain names the rule that took the word (the first that fits), in the
+// analysis step that runs it.
+TEST(EnglishQuantifiers, TheTraceNamesTheRuleOfTheParticleChain) {
+    struct Case {
+        const char* name;
+        std::vector<Word> words;
+        std::vector<Group> groups;
+        const char16_t* rule;
+    };
+    const std::vector<Case> cases = {
+        {"the sooner, the better",
+         {{u"the", 116, CatDeterminer},
+          {u"sooner", 28, CatAdjective, [](TExprWordEn& w) { w.DerivedValue = 1; }},
+          {u",", 0, CatNone},
+          {u"the", 116, CatDeterminer},
+          {u"better", 28, CatAdjective, [](TExprWordEn& w) { w.DerivedValue = 1; }}},
+         {{0, 1, 0}, {3, 4, 0}},
+         u"rule resolveParticleChain 0 the2: 5a the correlative 'the ..., the ...' opening the sentence"},
+        {"into the well",
+         {{u"into", 90, CatPreposition}, {u"the", 116, CatDeterminer}, {u"well", 0, CatAdverb}},
+         {{1, 1, 5}},
+         u"rule resolveParticleChain 2 well2: 7c 'well' as the noun"},
+        {"all the more",
+         {{u"all", 82, CatDeterminer}, {u"the more", 0, CatAdverb}},
+         {},
+         u"rule resolveParticleChain 0 all3: 7d 'all the more'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnglishText text(TargetGerman, {.Main = Lexicon, .Categories = Categories});
+        Sentence t(text, {}, {});
+        t.add(c.words, c.groups);
+        QStringList blocks;
+        TStepTrace trace;
+        trace.Write = [&blocks](const QString& block) { blocks << block; };
+        SetActiveStepTrace(&trace);
+        t.s->RunStep(u"ResolveQuantifiersAndParticles");
+        SetActiveStepTrace(nullptr);
+        ASSERT_EQ(blocks.size(), 1);
+        EXPECT_TRUE(blocks[0].contains(
+            u"English analysis step 57 ResolveQuantifiersAndParticles [english/readings/quantifiers.cpp]\n"_s))
+            << blocks[0].toStdString();
+        EXPECT_TRUE(blocks[0].contains(u"\n  "_s + QString::fromUtf16(c.rule) + u'\n'))
+            << blocks[0].toStdString();
+    }
 }
 
 TEST(EnglishQuantifiers, PolishFraction) {

@@ -4,6 +4,7 @@
 
 #include "engine/english/analysis.h"
 
+#include "engine/sentences/sentence_state.h"
 #include "tests/engine/english/english_pass_sentence.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,52 @@ TEST(EnglishPhraseRenderings, Whose) {
         EXPECT_EQ(t.word(2)->HasFeature(FeatRelatedGenderBack) &&
                       t.word(2)->HasFeature(FeatRelatedNumberBack),
                   r.related);
+    }
+}
+
+// Under a step trace the chain names, for each word a rule took, the rule (the first that fits), in the
+// analysis step that runs it; a word no rule takes has no line.
+TEST(EnglishPhraseRenderings, TheTraceNamesTheRuleEachWordTook) {
+    struct Row {
+        const char* name;
+        int target;
+        std::vector<Word> words;
+        std::vector<Group> groups;
+        const char16_t* rule;
+    };
+    const std::vector<Row> rows = {
+        {"relative whose",
+         TargetGerman,
+         {{u"the", 111, CatDeterminer},
+          {u"man", 1, CatNoun},
+          {u"whose", 111, CatDeterminer},
+          {u"car", 1, CatNoun}},
+         {{0, 1, 7}, {2, 3, 7}},
+         u"rule SelectPhraseTranslations 2 whose: 2 relative 'whose'"},
+        {"since as a conjunction",
+         TargetPolish,
+         {{u"since", 70, CatConjunction}, {u"he", 71, CatPronoun}, {u"left", 52, CatVerb, verb(u"leave", 2)}},
+         {{1, 1, 7}},
+         u"rule SelectPhraseTranslations 0 since: 1 'since' as a conjunction"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EnglishText text(r.target, {.Main = Lexicon});
+        Sentence t(text, {}, {});
+        t.add(r.words, r.groups);
+        QStringList blocks;
+        TStepTrace trace;
+        trace.Write = [&blocks](const QString& block) { blocks << block; };
+        SetActiveStepTrace(&trace);
+        t.s->RunStep(u"SelectPhraseTranslations");
+        SetActiveStepTrace(nullptr);
+        ASSERT_EQ(blocks.size(), 1);
+        EXPECT_TRUE(blocks[0].contains(
+            u"English analysis step 91 SelectPhraseTranslations [english/renderings/phrase_renderings.cpp]\n"_s))
+            << blocks[0].toStdString();
+        EXPECT_TRUE(blocks[0].contains(u"\n  "_s + QString::fromUtf16(r.rule) + u'\n'))
+            << blocks[0].toStdString();
+        EXPECT_EQ(blocks[0].count(u"  rule "_s), 1) << blocks[0].toStdString();
     }
 }
 

@@ -22,9 +22,7 @@ using namespace english;
 using testing::EnglishBuilder;
 using testing::EnglishText;
 
-constexpr int ClassPronoun = 82;
 constexpr int ClassModal = 38;
-constexpr int ClassAdverb = 99;
 constexpr int ClassPreposition = 40;
 constexpr int ClassDeterminer = 106;
 
@@ -72,7 +70,7 @@ QString chainState(EnglishBuilder& b) {
 
 void pronoun(EnglishBuilder& b, const QString& t) {
     const int at = b.words().GetCount();
-    b.word(t, ClassPronoun, CatPronoun).group(at, at);
+    b.word(t, ClassEnPronoun, CatPronoun).group(at, at);
 }
 
 struct ChainRow {
@@ -99,14 +97,14 @@ TEST(EnglishAuxiliaryChains, ModalsAndWillWould) {
         {"She must not go: must2, the governed infinitive", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"She"_s);
-             b.word(u"must"_s, ClassModal, CatVerb).word(u"not"_s, ClassAdverb, CatAdverb);
+             b.word(u"must"_s, ClassModal, CatVerb).word(u"not"_s, ClassEnAdverb, CatAdverb);
              b.word(u"go"_s, ClassEnVerbBase, CatVerb);
          },
          u"She c82 | must2 c38 t1 a1 p123456 {51} | not c99 | go c31 t9 p7 d {45}"_s},
         {"He might not go: negation 4, the silent not, the past modal", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
-             b.word(u"might"_s, ClassModal, CatVerb).word(u"not"_s, ClassAdverb, CatAdverb);
+             b.word(u"might"_s, ClassModal, CatVerb).word(u"not"_s, ClassEnAdverb, CatAdverb);
              b.word(u"go"_s, ClassEnVerbBase, CatVerb);
          },
          u"He c82 | might c38 t6 a1 p123456 n4 {51} | not c87 - | go c31 t9 p7 d {45}"_s},
@@ -120,7 +118,7 @@ TEST(EnglishAuxiliaryChains, ModalsAndWillWould) {
          [](EnglishBuilder& b) {
              pronoun(b, u"You"_s);
              b.word(u"ought"_s, ClassModal, CatVerb).word(u"to"_s, ClassPreposition, CatPreposition);
-             b.word(u"go"_s, ClassEnVerbBase, CatVerb).word(u"home"_s, ClassAdverb, CatAdverb);
+             b.word(u"go"_s, ClassEnVerbBase, CatVerb).word(u"home"_s, ClassEnAdverb, CatAdverb);
          },
          u"You c82 | ought c38 t1 a1 p123456 {51} | to c40 | go c31 t9 p8 d {45} | home c99"_s},
         {"She must have gone: the perfect have after a modal keeps tense 8 (Polish: the modal's form 2)",
@@ -210,7 +208,7 @@ TEST(EnglishAuxiliaryChains, HaveAndDo) {
         {"She does not like music: like1, present third person", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"She"_s);
-             b.word(u"does"_s, ClassEnVerbThirdPerson, CatVerb).word(u"not"_s, ClassAdverb, CatAdverb);
+             b.word(u"does"_s, ClassEnVerbThirdPerson, CatVerb).word(u"not"_s, ClassEnAdverb, CatAdverb);
              b.word(u"like"_s, 35, CatUndecided).word(u"music"_s, ClassEnNounSingular, CatNoun).group(4, 4);
          },
          u"She c82 | does c0 - {53} | not c99 | like c31 t1 a1 p3 {47} | music c1"_s},
@@ -218,7 +216,7 @@ TEST(EnglishAuxiliaryChains, HaveAndDo) {
          TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"I"_s);
-             b.word(u"do"_s, ClassEnVerbBase, CatVerb).group(1, 1).word(u"not"_s, ClassAdverb, CatAdverb);
+             b.word(u"do"_s, ClassEnVerbBase, CatVerb).group(1, 1).word(u"not"_s, ClassEnAdverb, CatAdverb);
              b.word(u"know"_s, ClassEnVerbBase, CatVerb);
          },
          u"I c82 | do c0 - {53} | not c99 | know c31 t1 a1 {47}"_s},
@@ -241,7 +239,7 @@ TEST(EnglishAuxiliaryChains, HaveAndDo) {
     EnglishText text(TargetGerman, {.Main = Lexicon});
     EnglishBuilder b(text);
     pronoun(b, u"They"_s);
-    b.word(u"have"_s, ClassEnVerbBase, CatVerb).word(u"always"_s, ClassAdverb, CatAdverb);
+    b.word(u"have"_s, ClassEnVerbBase, CatVerb).word(u"always"_s, ClassEnAdverb, CatAdverb);
     b.word(u"lived"_s, ClassEnEdForm, CatVerb).ed(EdUseVerbal).group(3, 3);
     en(b).JoinPerfectChain(1);
     EXPECT_EQ(chainState(b), u"They c82 | have c0 - {48} | always c99 | lived c53 t1 a3 p12456 {42}"_s);
@@ -333,7 +331,7 @@ TEST(EnglishAuxiliaryChains, Be) {
          [](EnglishBuilder& b) {
              pronoun(b, u"You"_s);
              b.word(u"are"_s, ClassEnVerbBase, CatVerb).word(u"to"_s, ClassPreposition, CatPreposition);
-             b.word(u"leave"_s, ClassEnVerbBase, CatVerb).word(u"now"_s, ClassAdverb, CatAdverb);
+             b.word(u"leave"_s, ClassEnVerbBase, CatVerb).word(u"now"_s, ClassEnAdverb, CatAdverb);
          },
          u"You c82 | are to c31 t1 a1 p2456 | leave c31 t9 | now c99"_s},
         {"The aim is to win: no be to after aim", TargetGerman,
@@ -347,7 +345,7 @@ TEST(EnglishAuxiliaryChains, Be) {
         {"He ain't here: negation 1", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
-             b.word(u"ain't"_s, ClassEnVerbBase, CatVerb).word(u"here"_s, ClassAdverb, CatAdverb);
+             b.word(u"ain't"_s, ClassEnVerbBase, CatVerb).word(u"here"_s, ClassEnAdverb, CatAdverb);
          },
          u"He c82 | ain't c31 t1 p312456 n1 | here c99"_s},
     };
@@ -406,7 +404,7 @@ TEST(EnglishVerbForms, BareInfinitives) {
          u"I c82 | saw c52 | they c82 | leave c31"_s},
         {"to always win: the silent marker", TargetGerman,
          [](EnglishBuilder& b) {
-             b.word(u"to"_s, ClassPreposition, CatPreposition).word(u"always"_s, ClassAdverb, CatAdverb);
+             b.word(u"to"_s, ClassPreposition, CatPreposition).word(u"always"_s, ClassEnAdverb, CatAdverb);
              b.word(u"win"_s, ClassEnVerbBase, CatVerb);
          },
          u"to c40 - | always c99 | win c31 d"_s},
@@ -437,26 +435,28 @@ TEST(EnglishVerbForms, BareInfinitives) {
 TEST(EnglishVerbForms, Defaults) {
     const auto subject = [](EnglishBuilder& b, const QString& t, int person) {
         const int at = b.words().GetCount();
-        b.word(t, ClassPronoun, CatPronoun)
+        b.word(t, ClassEnPronoun, CatPronoun)
             .group(at, at, GroupTypeNoun, KindSubject, {},
                    [person](TBaseExprGroup& g) { g.PersonNumber = person; });
     };
     const ChainRow rows[] = {
         {"Go home!: the imperative", TargetGerman,
          [](EnglishBuilder& b) {
-             b.word(u"Go"_s, ClassEnVerbBase, CatVerb).word(u"home"_s, ClassAdverb, CatAdverb).end(u"!"_s);
+             b.word(u"Go"_s, ClassEnVerbBase, CatVerb).word(u"home"_s, ClassEnAdverb, CatAdverb).end(u"!"_s);
          },
          u"Go c31 t7 a1 p2 | home c99"_s},
         {"Please sit down: please makes the imperative after a subject", TargetGerman,
          [subject](EnglishBuilder& b) {
              subject(b, u"John"_s, 3);
-             b.word(u","_s, 0, CatNone).word(u"please"_s, ClassAdverb, CatAdverb);
-             b.word(u"sit"_s, ClassEnVerbBase, CatVerb).word(u"down"_s, ClassAdverb, CatAdverb);
+             b.word(u","_s, 0, CatNone).word(u"please"_s, ClassEnAdverb, CatAdverb);
+             b.word(u"sit"_s, ClassEnVerbBase, CatVerb).word(u"down"_s, ClassEnAdverb, CatAdverb);
          },
          u"John c82 | , c0 | please c99 | sit c31 t7 a1 p2 | down c99"_s},
         {"Why worry?: the infinitive", TargetGerman,
          [](EnglishBuilder& b) {
-             b.word(u"Why"_s, ClassAdverb, CatAdverb).word(u"worry"_s, ClassEnVerbBase, CatVerb).end(u"?"_s);
+             b.word(u"Why"_s, ClassEnAdverb, CatAdverb)
+                 .word(u"worry"_s, ClassEnVerbBase, CatVerb)
+                 .end(u"?"_s);
          },
          u"Why c99 | worry c31 t9 a1 p12456"_s},
         {"They sing: present after a subject", TargetGerman,
@@ -507,7 +507,7 @@ TEST(EnglishVerbForms, Defaults) {
 TEST(EnglishVerbForms, SecondRunFillsOnlyWhatIsStillUnset) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"Go"_s, ClassEnVerbBase, CatVerb).word(u"home"_s, ClassAdverb, CatAdverb);
+    b.word(u"Go"_s, ClassEnVerbBase, CatVerb).word(u"home"_s, ClassEnAdverb, CatAdverb);
     en(b).SetVerbFormDefaults();
     ASSERT_EQ(b.words().WordAt(0)->FormCode, 7);
     // A later pass decides otherwise: the second run keeps it.
@@ -523,7 +523,7 @@ TEST(EnglishVerbForms, NounOrVerbAfterWhichAndPluralGroup) {
     EnglishBuilder b(text);
     b.word(u"the"_s, ClassDeterminer, CatDeterminer).word(u"cars"_s, ClassEnNounPlural, CatNoun);
     b.group(0, 1, GroupTypeNoun, KindNoFunction, {}, [](TBaseExprGroup& g) { g.Number = 2; });
-    b.word(u"which"_s, ClassPronoun, CatPronoun);
+    b.word(u"which"_s, ClassEnPronoun, CatPronoun);
     b.word(u"park"_s, ClassEnNounSingular, CatNoun).alt(4).features({FeatUndecidedNounOrVerb}).group(3, 3);
     en(b).ResolveNounVerbByGroups();
     EXPECT_EQ(b.words().WordAt(3)->Category, CatVerb);
@@ -532,7 +532,7 @@ TEST(EnglishVerbForms, NounOrVerbAfterWhichAndPluralGroup) {
     // Without the plural group before "which" the word stays a noun.
     EnglishBuilder c(text);
     c.word(u"the"_s, ClassDeterminer, CatDeterminer).word(u"car"_s, ClassEnNounSingular, CatNoun).group(0, 1);
-    c.word(u"which"_s, ClassPronoun, CatPronoun);
+    c.word(u"which"_s, ClassEnPronoun, CatPronoun);
     c.word(u"park"_s, ClassEnNounSingular, CatNoun).alt(4).features({FeatUndecidedNounOrVerb}).group(3, 3);
     en(c).ResolveNounVerbByGroups();
     EXPECT_EQ(c.words().WordAt(3)->WordClass, ClassEnNounSingular);

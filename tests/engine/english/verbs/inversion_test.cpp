@@ -21,7 +21,6 @@ using namespace english;
 using testing::EnglishBuilder;
 using testing::EnglishText;
 
-constexpr int ClassPronoun = 82;
 constexpr int ClassModal = 38;
 
 TExpressionEn& englishSentence(EnglishBuilder& b) {
@@ -48,22 +47,26 @@ TEST(EnglishInversion, AuxiliaryMarksAndInversion) {
     const Row rows[] = {
         {"Can you go: opening the sentence",
          [](EnglishBuilder& b) {
-             b.word(u"Can"_s, ClassModal, CatVerb).word(u"you1"_s, ClassPronoun, CatPronoun).group(1, 1);
+             b.word(u"Can"_s, ClassModal, CatVerb).word(u"you1"_s, ClassEnPronoun, CatPronoun).group(1, 1);
              b.word(u"go"_s, ClassEnVerbBase, CatVerb);
          },
          0, true, -1},
         {"What can you do?",
          [](EnglishBuilder& b) {
-             b.word(u"What"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"can"_s, ClassModal, CatVerb);
-             b.word(u"you1"_s, ClassPronoun, CatPronoun).group(2, 2).word(u"do"_s, ClassEnVerbBase, CatVerb);
+             b.word(u"What"_s, ClassEnPronoun, CatPronoun).group(0, 0).word(u"can"_s, ClassModal, CatVerb);
+             b.word(u"you1"_s, ClassEnPronoun, CatPronoun)
+                 .group(2, 2)
+                 .word(u"do"_s, ClassEnVerbBase, CatVerb);
              b.end(u"?"_s);
          },
          1, true, 0},
         {"I think, so what can you do?: the wh-word after a comma",
          [](EnglishBuilder& b) {
-             b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"think"_s, ClassEnVerbBase, CatVerb);
-             b.word(u","_s, 0, CatNone).word(u"what"_s, ClassPronoun, CatPronoun).group(3, 3);
-             b.word(u"can"_s, ClassModal, CatVerb).word(u"we"_s, ClassPronoun, CatPronoun).group(5, 5);
+             b.word(u"I"_s, ClassEnPronoun, CatPronoun)
+                 .group(0, 0)
+                 .word(u"think"_s, ClassEnVerbBase, CatVerb);
+             b.word(u","_s, 0, CatNone).word(u"what"_s, ClassEnPronoun, CatPronoun).group(3, 3);
+             b.word(u"can"_s, ClassModal, CatVerb).word(u"we"_s, ClassEnPronoun, CatPronoun).group(5, 5);
              b.word(u"do"_s, ClassEnVerbBase, CatVerb).end(u"?"_s);
          },
          4, true, 3},
@@ -81,21 +84,21 @@ TEST(EnglishInversion, AuxiliaryMarksAndInversion) {
          1, true, -1},
         {"I can go: a statement",
          [](EnglishBuilder& b) {
-             b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"can"_s, ClassModal, CatVerb);
+             b.word(u"I"_s, ClassEnPronoun, CatPronoun).group(0, 0).word(u"can"_s, ClassModal, CatVerb);
              b.word(u"go"_s, ClassEnVerbBase, CatVerb);
          },
          1, false, -1},
         {"Lord, may you be happy",
          [](EnglishBuilder& b) {
              b.word(u"Lord"_s, ClassEnNounSingular, CatNoun).group(0, 0).word(u","_s, 0, CatNone);
-             b.word(u"may"_s, ClassModal, CatVerb).word(u"you1"_s, ClassPronoun, CatPronoun).group(3, 3);
+             b.word(u"may"_s, ClassModal, CatVerb).word(u"you1"_s, ClassEnPronoun, CatPronoun).group(3, 3);
              b.word(u"be"_s, ClassEnVerbBase, CatVerb);
          },
          2, true, -1},
         {"the sooner shall we know: the and a comparative",
          [](EnglishBuilder& b) {
              b.word(u"the"_s, 116, CatDeterminer).word(u"sooner"_s, 99, CatAdverb).degree(1);
-             b.word(u"shall"_s, ClassModal, CatVerb).word(u"we"_s, ClassPronoun, CatPronoun).group(3, 3);
+             b.word(u"shall"_s, ClassModal, CatVerb).word(u"we"_s, ClassEnPronoun, CatPronoun).group(3, 3);
              b.word(u"know"_s, ClassEnVerbBase, CatVerb);
          },
          2, true, -1},
@@ -126,7 +129,7 @@ TEST(EnglishInversion, NeitherDoI) {
             .group(0, 0)
             .word(u"do"_s, ClassEnVerbBase, CatVerb)
             .base(u"do"_s);
-        b.word(u"I"_s, ClassPronoun, CatPronoun).group(2, 2);
+        b.word(u"I"_s, ClassEnPronoun, CatPronoun).group(2, 2);
         TExpressionEn& s = englishSentence(b);
         s.MarkInvertedAuxiliaries();
         if (target == TargetPolish) {
@@ -135,7 +138,7 @@ TEST(EnglishInversion, NeitherDoI) {
             EXPECT_EQ(b.words().WordAt(2)->ProducesOutput, 0);
             EXPECT_EQ(s.EnglishWord(2)->InvertedMark, 0);
             EXPECT_EQ(s.EnglishWord(2)->AuxiliaryMark, 1);
-            EXPECT_EQ(ClassCode(b.words().WordAt(0)->InitialWordClass), ClassPronoun);
+            EXPECT_EQ(ClassCode(b.words().WordAt(0)->InitialWordClass), ClassEnPronoun);
         } else {
             EXPECT_EQ(texts(b.words()), u"neither1 do I"_s);
             EXPECT_EQ(s.EnglishWord(1)->InvertedMark, 1);
@@ -149,7 +152,7 @@ TEST(EnglishInversion, InvertedNotMark) {
     EnglishText text;
     EnglishBuilder b(text);
     b.word(u"Do"_s, ClassEnVerbBase, CatVerb).word(u"not"_s, 99, CatAdverb);
-    b.word(u"you1"_s, ClassPronoun, CatPronoun)
+    b.word(u"you1"_s, ClassEnPronoun, CatPronoun)
         .group(2, 2)
         .word(u"see"_s, ClassEnVerbBase, CatVerb)
         .end(u"?"_s);

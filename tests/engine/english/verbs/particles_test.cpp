@@ -25,12 +25,6 @@ using namespace english;
 using testing::EnglishBuilder;
 using testing::EnglishText;
 
-constexpr int ClassPronoun = 82;
-constexpr int ClassArticle = 116;
-constexpr int ClassPreposition = 90;
-constexpr int ClassConjunction = 91;
-constexpr int ClassAdverb = 99;
-
 const QStringList Lexicon = {
     u"about_51 über *61 $4"_s,     u"about2_5 etwa *69"_s,      u"own2_6 besitzen *40t"_s,
     u"provided2_4 versehen *75"_s, u"look at_6 ansehen *40t"_s,
@@ -95,61 +89,65 @@ TEST(EnglishParticles, HomeNearAndBack) {
     runCases({
         {"he is at home: a one-word prepositional group",
          [](EnglishBuilder& b) {
-             b.word(u"he"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"is"_s, 32, CatVerb);
-             b.word(u"at"_s, ClassPreposition, CatPreposition).word(u"home"_s, ClassAdverb, CatAdverb);
+             b.word(u"he"_s, ClassEnPronoun, CatPronoun).group(0, 0).word(u"is"_s, 32, CatVerb);
+             b.word(u"at"_s, ClassEnPreposition, CatPreposition).word(u"home"_s, ClassEnAdverb, CatAdverb);
          },
          3, ClassEnNounSingular, "0-0 . . 3-3", 3, KindPrepositional},
         {"he went home: a lone home is an adverb, its mixed class decided",
          [](EnglishBuilder& b) {
-             b.word(u"he"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"went"_s, 52, CatVerb);
+             b.word(u"he"_s, ClassEnPronoun, CatPronoun).group(0, 0).word(u"went"_s, 52, CatVerb);
              b.word(u"home"_s, 6, CatUndecided);
              readings(b, {1, 99});
          },
-         2, ClassAdverb, "0-0 . ."},
+         2, ClassEnAdverb, "0-0 . ."},
         {"near the station: a preposition, the group after it prepositional",
          [](EnglishBuilder& b) {
-             b.word(u"near"_s, ClassAdverb, CatAdverb);
+             b.word(u"near"_s, ClassEnAdverb, CatAdverb);
              readings(b, {90, 99, 21});
-             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"station"_s, ClassEnNounSingular, CatNoun);
+             b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+                 .word(u"station"_s, ClassEnNounSingular, CatNoun);
              b.group(1, 2);
          },
-         0, ClassPreposition, ". 1-2 1-2", 1, KindPrepositional},
+         0, ClassEnPreposition, ". 1-2 1-2", 1, KindPrepositional},
         {"near inside the group it opens leaves it",
          [](EnglishBuilder& b) {
-             b.word(u"near"_s, ClassAdverb, CatAdverb);
-             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"station"_s, ClassEnNounSingular, CatNoun);
+             b.word(u"near"_s, ClassEnAdverb, CatAdverb);
+             b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+                 .word(u"station"_s, ClassEnNounSingular, CatNoun);
              b.group(0, 2);
          },
-         0, ClassPreposition, ". 1-2 1-2", 1, KindPrepositional},
+         0, ClassEnPreposition, ". 1-2 1-2", 1, KindPrepositional},
         {"near before a verb stays an adverb",
          [](EnglishBuilder& b) {
-             b.word(u"they"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"live"_s, 31, CatVerb);
-             b.word(u"near"_s, ClassAdverb, CatAdverb).word(u"work"_s, 31, CatVerb);
+             b.word(u"they"_s, ClassEnPronoun, CatPronoun).group(0, 0).word(u"live"_s, 31, CatVerb);
+             b.word(u"near"_s, ClassEnAdverb, CatAdverb).word(u"work"_s, 31, CatVerb);
          },
-         2, ClassAdverb, "0-0 . . ."},
+         2, ClassEnAdverb, "0-0 . . ."},
         {"please close the door: a command",
          [](EnglishBuilder& b) {
-             b.word(u"Please"_s, ClassAdverb, CatAdverb).word(u"close"_s, 4, CatUndecided);
-             b.word(u"the"_s, ClassArticle, CatDeterminer)
+             b.word(u"Please"_s, ClassEnAdverb, CatAdverb).word(u"close"_s, 4, CatUndecided);
+             b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
                  .word(u"door"_s, ClassEnNounSingular, CatNoun)
                  .group(2, 3);
          },
          1, ClassEnVerbBase, ". . 2-3 2-3"},
         {"he stood close: an adverb",
          [](EnglishBuilder& b) {
-             b.word(u"he"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"stood"_s, ClassEnPastForm, CatVerb);
+             b.word(u"he"_s, ClassEnPronoun, CatPronoun)
+                 .group(0, 0)
+                 .word(u"stood"_s, ClassEnPastForm, CatVerb);
              b.word(u"close"_s, 4, CatUndecided);
          },
-         2, ClassAdverb, "0-0 . ."},
+         2, ClassEnAdverb, "0-0 . ."},
         {"I will close it: the verb after a modal",
          [](EnglishBuilder& b) {
-             b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"will"_s, 8, CatVerb);
-             b.word(u"close"_s, 4, CatUndecided).word(u"it"_s, ClassPronoun, CatPronoun).group(3, 3);
+             b.word(u"I"_s, ClassEnPronoun, CatPronoun).group(0, 0).word(u"will"_s, 8, CatVerb);
+             b.word(u"close"_s, 4, CatUndecided).word(u"it"_s, ClassEnPronoun, CatPronoun).group(3, 3);
          },
          2, ClassEnVerbBase, "0-0 . . 3-3"},
         {"back outside a group",
          [](EnglishBuilder& b) { b.word(u"come"_s, 31, CatVerb).word(u"back"_s, 4, CatUndecided); }, 1,
-         ClassAdverb, ". ."},
+         ClassEnAdverb, ". ."},
     });
 }
 
@@ -157,38 +155,38 @@ TEST(EnglishParticles, AboutStrandedOrBeforeANumber) {
     runCases({
         {"what are you talking about? the preposition",
          [](EnglishBuilder& b) {
-             b.word(u"what"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"are"_s, 32, CatVerb);
-             b.word(u"you"_s, ClassPronoun, CatPronoun)
+             b.word(u"what"_s, ClassEnPronoun, CatPronoun).group(0, 0).word(u"are"_s, 32, CatVerb);
+             b.word(u"you"_s, ClassEnPronoun, CatPronoun)
                  .group(2, 2)
                  .word(u"talking"_s, ClassEnIngForm, CatVerb);
-             b.word(u"about"_s, ClassPreposition, CatPreposition).end(u"?"_s);
+             b.word(u"about"_s, ClassEnPreposition, CatPreposition).end(u"?"_s);
              readings(b, {90, 99});
          },
-         4, ClassPreposition, "0-0 . 2-2 . ."},
+         4, ClassEnPreposition, "0-0 . 2-2 . ."},
         {"I know what he talks about. what before it, no question mark",
          [](EnglishBuilder& b) {
-             b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"know"_s, 31, CatVerb);
-             b.word(u"what"_s, ClassPronoun, CatPronoun).group(2, 2);
-             b.word(u"he"_s, ClassPronoun, CatPronoun).group(3, 3).word(u"talks"_s, 32, CatVerb);
-             b.word(u"about"_s, ClassPreposition, CatPreposition);
+             b.word(u"I"_s, ClassEnPronoun, CatPronoun).group(0, 0).word(u"know"_s, 31, CatVerb);
+             b.word(u"what"_s, ClassEnPronoun, CatPronoun).group(2, 2);
+             b.word(u"he"_s, ClassEnPronoun, CatPronoun).group(3, 3).word(u"talks"_s, 32, CatVerb);
+             b.word(u"about"_s, ClassEnPreposition, CatPreposition);
              readings(b, {90, 99});
          },
-         5, ClassPreposition, ""},
+         5, ClassEnPreposition, ""},
         {"he walked about: an adverb",
          [](EnglishBuilder& b) {
-             b.word(u"he"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"walked"_s, 52, CatVerb);
-             b.word(u"about"_s, ClassPreposition, CatPreposition);
+             b.word(u"he"_s, ClassEnPronoun, CatPronoun).group(0, 0).word(u"walked"_s, 52, CatVerb);
+             b.word(u"about"_s, ClassEnPreposition, CatPreposition);
              readings(b, {90, 99});
          },
-         2, ClassAdverb, "0-0 . ."},
+         2, ClassEnAdverb, "0-0 . ."},
         {"about fifty people: the adverb joins the number's group",
          [](EnglishBuilder& b) {
-             b.word(u"about"_s, ClassPreposition, CatPreposition);
+             b.word(u"about"_s, ClassEnPreposition, CatPreposition);
              readings(b, {90, 99});
              b.word(u"50"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
              b.word(u"people"_s, ClassEnNounPlural, CatNoun).group(1, 2, GroupTypeNoun, KindPrepositional);
          },
-         0, ClassAdverb, "0-2 0-2 0-2", 0, KindNoFunction},
+         0, ClassEnAdverb, "0-2 0-2 0-2", 0, KindNoFunction},
     });
 }
 
@@ -202,9 +200,9 @@ TEST(EnglishParticles, AboutRenderingsBeforeANumberByTarget) {
         SCOPED_TRACE(row.rendering);
         EnglishText text(row.target, {.Main = Lexicon});
         EnglishBuilder b(text);
-        b.word(u"about"_s, ClassPreposition, CatPreposition);
+        b.word(u"about"_s, ClassEnPreposition, CatPreposition);
         b.last()->LookUp(u"about"_s, false, false);
-        b.last()->SetWordClass(WordClassFromCode(ClassPreposition));
+        b.last()->SetWordClass(WordClassFromCode(ClassEnPreposition));
         readings(b, {99});
         b.word(u"50"_s, ClassEnNumeral, CatNumeral).features({FeatNumberLikeOrNoArticleDecision});
         b.word(u"people"_s, ClassEnNounPlural, CatNoun).group(1, 2);
@@ -231,13 +229,13 @@ TEST(EnglishParticles, AboutRenderingsBeforeANumberByTarget) {
 TEST(EnglishParticles, StrandedAboutChoosesThePreposition) {
     EnglishText text(TargetGerman, {.Main = Lexicon});
     EnglishBuilder b(text);
-    b.word(u"to"_s, 0, CatParticle).word(u"think"_s, 31, CatVerb).word(u"about"_s, ClassAdverb, CatAdverb);
+    b.word(u"to"_s, 0, CatParticle).word(u"think"_s, 31, CatVerb).word(u"about"_s, ClassEnAdverb, CatAdverb);
     readings(b, {99, 90});
     TExpressionEn& s = englishSentence(b);
     EXPECT_FALSE(s.IsStrandedAbout(1));
     ASSERT_TRUE(s.IsStrandedAbout(2));
-    EXPECT_EQ(ClassCode(b.words().WordAt(2)->WordClass), ClassPreposition);
-    EXPECT_EQ(ClassCode(b.words().WordAt(2)->Meanings.GetItem(0).WordClass), ClassPreposition);
+    EXPECT_EQ(ClassCode(b.words().WordAt(2)->WordClass), ClassEnPreposition);
+    EXPECT_EQ(ClassCode(b.words().WordAt(2)->Meanings.GetItem(0).WordClass), ClassEnPreposition);
     // A silent "about" is no stranded preposition.
     b.words().WordAt(2)->ProducesOutput = 0;
     EXPECT_FALSE(s.IsStrandedAbout(2));
@@ -247,48 +245,53 @@ TEST(EnglishParticles, PrepositionCutsTheGroupItStandsIn) {
     runCases({
         {"the game over the weekend in one group: cut before over",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"game"_s, ClassEnNounSingular, CatNoun);
-             b.word(u"over"_s, ClassPreposition, CatPreposition);
+             b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+                 .word(u"game"_s, ClassEnNounSingular, CatNoun);
+             b.word(u"over"_s, ClassEnPreposition, CatPreposition);
              readings(b, {90, 99});
-             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"weekend"_s, ClassEnNounSingular, CatNoun);
+             b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+                 .word(u"weekend"_s, ClassEnNounSingular, CatNoun);
              b.group(0, 4);
          },
-         2, ClassPreposition, "0-1 0-1 . 3-4 3-4", 3, KindPrepositional},
+         2, ClassEnPreposition, "0-1 0-1 . 3-4 3-4", 3, KindPrepositional},
         {"over opening the group: the group starts after it",
          [](EnglishBuilder& b) {
-             b.word(u"over"_s, ClassPreposition, CatPreposition);
+             b.word(u"over"_s, ClassEnPreposition, CatPreposition);
              readings(b, {90, 99});
-             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"weekend"_s, ClassEnNounSingular, CatNoun);
+             b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+                 .word(u"weekend"_s, ClassEnNounSingular, CatNoun);
              b.group(0, 2);
          },
-         0, ClassPreposition, ". 1-2 1-2", 1, KindPrepositional},
+         0, ClassEnPreposition, ". 1-2 1-2", 1, KindPrepositional},
         {"looked at over: no phrasal verb, an adverb with feature 19",
          [](EnglishBuilder& b) {
              b.word(u"walked"_s, ClassEnEdForm, CatVerb)
                  .base(u"walk"_s)
-                 .word(u"at"_s, ClassPreposition, CatPreposition);
-             b.word(u"over"_s, ClassPreposition, CatPreposition);
+                 .word(u"at"_s, ClassEnPreposition, CatPreposition);
+             b.word(u"over"_s, ClassEnPreposition, CatPreposition);
              readings(b, {90, 99});
          },
-         2, ClassAdverb, ". . ."},
+         2, ClassEnAdverb, ". . ."},
         {"in London before the name has a group: still a preposition",
          [](EnglishBuilder& b) {
              b.word(u"born"_s, ClassEnPastParticiple, CatVerb)
-                 .word(u"in"_s, ClassPreposition, CatPreposition);
+                 .word(u"in"_s, ClassEnPreposition, CatPreposition);
              readings(b, {90, 99});
              b.word(u"London"_s, 98, CatNoun);
          },
-         1, ClassPreposition, ". . ."},
+         1, ClassEnPreposition, ". . ."},
         {"came in: an adverb",
          [](EnglishBuilder& b) {
-             b.word(u"he"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"came"_s, ClassEnPastForm, CatVerb);
-             b.word(u"in"_s, ClassPreposition, CatPreposition);
+             b.word(u"he"_s, ClassEnPronoun, CatPronoun)
+                 .group(0, 0)
+                 .word(u"came"_s, ClassEnPastForm, CatVerb);
+             b.word(u"in"_s, ClassEnPreposition, CatPreposition);
              readings(b, {90, 99});
          },
-         2, ClassAdverb, "0-0 . ."},
+         2, ClassEnAdverb, "0-0 . ."},
         {"a past form after a preposition before a group: an adjectival participle",
          [](EnglishBuilder& b) {
-             b.word(u"with"_s, ClassPreposition, CatPreposition).word(u"painted"_s, ClassEnEdForm, CatVerb);
+             b.word(u"with"_s, ClassEnPreposition, CatPreposition).word(u"painted"_s, ClassEnEdForm, CatVerb);
              b.word(u"walls"_s, ClassEnNounPlural, CatNoun).group(2, 2);
          },
          1, ClassEnPastParticiple, ". 1-2 1-2"},
@@ -298,8 +301,8 @@ TEST(EnglishParticles, PrepositionCutsTheGroupItStandsIn) {
     EnglishBuilder b(text);
     b.word(u"looked"_s, ClassEnEdForm, CatVerb)
         .base(u"look"_s)
-        .word(u"at"_s, ClassPreposition, CatPreposition);
-    b.word(u"over"_s, ClassPreposition, CatPreposition);
+        .word(u"at"_s, ClassEnPreposition, CatPreposition);
+    b.word(u"over"_s, ClassEnPreposition, CatPreposition);
     readings(b, {90, 99});
     englishSentence(b).ResolveParticles();
     EXPECT_FALSE(b.words().WordAt(2)->HasFeature(FeatPrepositionOrAdverb));
@@ -309,34 +312,34 @@ TEST(EnglishParticles, ConjunctionOrPreposition) {
     const auto since = [](bool verb) {
         return [verb](EnglishBuilder& b) {
             b.word(u"since"_s, 96, CatUndecided);
-            b.word(u"the"_s, ClassArticle, CatDeterminer)
+            b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
                 .word(u"war"_s, ClassEnNounSingular, CatNoun)
                 .group(1, 2);
             if (verb) b.word(u"ended"_s, ClassEnPastForm, CatVerb);
         };
     };
     runCases({
-        {"since the war ended: a conjunction, the group a subject", since(true), 0, ClassConjunction, "", 1,
+        {"since the war ended: a conjunction, the group a subject", since(true), 0, ClassEnConjunction, "", 1,
          KindSubject},
-        {"since the war: a preposition", since(false), 0, ClassPreposition, "", 1, KindPrepositional},
+        {"since the war: a preposition", since(false), 0, ClassEnPreposition, "", 1, KindPrepositional},
         {"for he: a conjunction",
          [](EnglishBuilder& b) {
-             b.word(u"for"_s, 95, CatUndecided).word(u"he"_s, ClassPronoun, CatPronoun).group(1, 1);
+             b.word(u"for"_s, 95, CatUndecided).word(u"he"_s, ClassEnPronoun, CatPronoun).group(1, 1);
              b.word(u"knew"_s, ClassEnPastForm, CatVerb);
          },
-         0, ClassConjunction, ""},
+         0, ClassEnConjunction, ""},
         {"for the children: a preposition",
          [](EnglishBuilder& b) {
-             b.word(u"for"_s, 95, CatUndecided).word(u"the"_s, ClassArticle, CatDeterminer);
+             b.word(u"for"_s, 95, CatUndecided).word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer);
              b.word(u"children"_s, ClassEnNounPlural, CatNoun).group(1, 2);
          },
-         0, ClassPreposition, "", 1, KindPrepositional},
+         0, ClassEnPreposition, "", 1, KindPrepositional},
         {"until that day: the group takes that",
          [](EnglishBuilder& b) {
              b.word(u"until"_s, 95, CatUndecided).word(u"that"_s, 91, CatConjunction);
              b.word(u"day"_s, ClassEnNounSingular, CatNoun).base(u"day"_s).group(2, 2);
          },
-         0, ClassPreposition, ". 1-2 1-2", 1, KindPrepositional},
+         0, ClassEnPreposition, ". 1-2 1-2", 1, KindPrepositional},
     });
 }
 
@@ -344,45 +347,50 @@ TEST(EnglishParticles, AdjectiveOrAdverbWords) {
     runCases({
         {"he is still here: still an adverb",
          [](EnglishBuilder& b) {
-             b.word(u"he"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"is"_s, 32, CatVerb).base(u"be"_s);
-             b.word(u"still"_s, 27, CatUndecided).word(u"here"_s, ClassAdverb, CatAdverb);
+             b.word(u"he"_s, ClassEnPronoun, CatPronoun).group(0, 0).word(u"is"_s, 32, CatVerb).base(u"be"_s);
+             b.word(u"still"_s, 27, CatUndecided).word(u"here"_s, ClassEnAdverb, CatAdverb);
          },
-         2, ClassAdverb, "0-0 . . ."},
+         2, ClassEnAdverb, "0-0 . . ."},
         {"the first time: an adjective in its group",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"first"_s, 27, CatUndecided);
+             b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer).word(u"first"_s, 27, CatUndecided);
              b.word(u"time"_s, ClassEnNounSingular, CatNoun).group(0, 2);
          },
          1, ClassEnAdjective, "0-2 0-2 0-2"},
         {"he came first: an adverb",
          [](EnglishBuilder& b) {
-             b.word(u"he"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"came"_s, ClassEnPastForm, CatVerb);
+             b.word(u"he"_s, ClassEnPronoun, CatPronoun)
+                 .group(0, 0)
+                 .word(u"came"_s, ClassEnPastForm, CatVerb);
              b.word(u"first"_s, 27, CatUndecided);
          },
-         2, ClassAdverb, "0-0 . ."},
+         2, ClassEnAdverb, "0-0 . ."},
         {"a pretty big house: pretty an adverb with feature 220",
          [](EnglishBuilder& b) {
-             b.word(u"a"_s, ClassArticle, CatDeterminer).word(u"pretty"_s, ClassEnAdjective, CatAdjective);
+             b.word(u"a"_s, ClassEnDefiniteArticle, CatDeterminer)
+                 .word(u"pretty"_s, ClassEnAdjective, CatAdjective);
              b.word(u"big"_s, ClassEnAdjective, CatAdjective).word(u"house"_s, ClassEnNounSingular, CatNoun);
              b.group(0, 3);
          },
-         1, ClassAdverb, ""},
+         1, ClassEnAdverb, ""},
         {"the top floor: a modifier",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"top"_s, 3, CatUndecided);
+             b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer).word(u"top"_s, 3, CatUndecided);
              b.word(u"floor"_s, ClassEnNounSingular, CatNoun).group(0, 2);
          },
          1, 22, ""},
         {"the top: a noun",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"top"_s, 3, CatUndecided).group(0, 1);
+             b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer)
+                 .word(u"top"_s, 3, CatUndecided)
+                 .group(0, 1);
          },
          1, ClassEnNounSingular, ""},
     });
     // "pretty" keeps the mark of its rule.
     EnglishText text(TargetGerman, {.Main = Lexicon});
     EnglishBuilder b(text);
-    b.word(u"a"_s, ClassArticle, CatDeterminer).word(u"pretty"_s, ClassEnAdjective, CatAdjective);
+    b.word(u"a"_s, ClassEnDefiniteArticle, CatDeterminer).word(u"pretty"_s, ClassEnAdjective, CatAdjective);
     b.word(u"big"_s, ClassEnAdjective, CatAdjective)
         .word(u"house"_s, ClassEnNounSingular, CatNoun)
         .group(0, 3);
@@ -399,7 +407,7 @@ TEST(EnglishParticles, OwnAsAVerb) {
         SCOPED_TRACE(row.before);
         EnglishText text(TargetGerman, {.Main = Lexicon});
         EnglishBuilder b(text);
-        b.word(QString::fromUtf8(row.before), ClassPronoun, CatPronoun);
+        b.word(QString::fromUtf8(row.before), ClassEnPronoun, CatPronoun);
         b.word(u"own"_s, ClassEnAdjective, CatAdjective).group(1, 1);
         b.word(u"houses"_s, ClassEnNounPlural, CatNoun).group(2, 2);
         englishSentence(b).ResolveParticles();
@@ -413,7 +421,7 @@ TEST(EnglishParticles, OwnAsAVerb) {
 TEST(EnglishParticles, ProvisionalClassesRestored) {
     EnglishText text(TargetGerman, {.Main = {u"works_0 Werk *31"_s, u"light_0 Licht *31"_s}});
     EnglishBuilder b(text);
-    b.word(u"the"_s, ClassArticle, CatDeterminer);
+    b.word(u"the"_s, ClassEnDefiniteArticle, CatDeterminer);
     b.word(u"works"_s).set([](TExprWordEn& w) { w.LookUp(u"works"_s, false, false); });
     b.last()->SetWordClass(ClassEnPluralNounOrThirdPerson);
     b.word(u"light"_s).set([](TExprWordEn& w) { w.LookUp(u"light"_s, false, false); });

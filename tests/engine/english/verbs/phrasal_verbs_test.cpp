@@ -26,11 +26,6 @@ using namespace english;
 using testing::EnglishBuilder;
 using testing::EnglishText;
 
-constexpr int ClassPronoun = 82;
-constexpr int ClassAdverb = 99;
-constexpr int ClassPreposition = 90;
-constexpr int ClassVerbEntry = 31;
-
 QString ref(const QString& form, int wordClass, const QString& base) {
     return form + u'\\' + ClassToChar(wordClass) + base;
 }
@@ -41,13 +36,13 @@ EnglishText::Data pairData() {
                      u"in one's opinion_598 meiner Meinung nach"_s, u"in one's house_0 bei sich"_s,
                      u"be over_6 vorbei sein *50"_s, u"play in_6 mitspielen *82i"_s,
                      u"look after_6 sich *60 kümmern *40r um $4"_s},
-            .Reference = {ref(u"gave up"_s, ClassVerbEntry, u"give up"_s),
-                          ref(u"looked up"_s, ClassVerbEntry, u"look up"_s),
-                          ref(u"started in"_s, ClassVerbEntry, u"start in"_s),
-                          ref(u"set off"_s, ClassVerbEntry, u"set off"_s),
-                          ref(u"was over"_s, ClassVerbEntry, u"be over"_s),
-                          ref(u"play in"_s, ClassVerbEntry, u"play in"_s),
-                          ref(u"look after"_s, ClassVerbEntry, u"look after"_s)}};
+            .Reference = {ref(u"gave up"_s, ClassEnVerbBase, u"give up"_s),
+                          ref(u"looked up"_s, ClassEnVerbBase, u"look up"_s),
+                          ref(u"started in"_s, ClassEnVerbBase, u"start in"_s),
+                          ref(u"set off"_s, ClassEnVerbBase, u"set off"_s),
+                          ref(u"was over"_s, ClassEnVerbBase, u"be over"_s),
+                          ref(u"play in"_s, ClassEnVerbBase, u"play in"_s),
+                          ref(u"look after"_s, ClassEnVerbBase, u"look after"_s)}};
 }
 
 TExpressionEn& en(EnglishBuilder& b) {
@@ -73,65 +68,65 @@ TEST(EnglishPhrasalVerbs, JoinsByTheDictionary) {
     const std::vector<Row> rows = {
         {"He gave up",
          [](EnglishBuilder& b) {
-             b.word(u"He"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+             b.word(u"He"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              b.word(u"gave"_s, ClassEnPastForm, CatVerb).base(u"give"_s).tense(2);
-             b.word(u"up"_s, ClassAdverb, CatAdverb);
+             b.word(u"up"_s, ClassEnAdverb, CatAdverb);
          },
          u"He|gave up", false},
         {"She looked it up",
          [](EnglishBuilder& b) {
-             b.word(u"She"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+             b.word(u"She"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              b.word(u"looked"_s, ClassEnPastForm, CatVerb).base(u"look"_s).tense(2);
-             b.word(u"it2"_s, ClassPronoun, CatPronoun).group(2, 2);
-             b.word(u"up"_s, ClassAdverb, CatAdverb);
+             b.word(u"it2"_s, ClassEnPronoun, CatPronoun).group(2, 2);
+             b.word(u"up"_s, ClassEnAdverb, CatAdverb);
          },
          u"She|looked up|it2|(up)", true},
         {"She looked it up the street: no join across an object before a noun group",
          [](EnglishBuilder& b) {
-             b.word(u"She"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+             b.word(u"She"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              b.word(u"looked"_s, ClassEnPastForm, CatVerb).base(u"look"_s).tense(2);
-             b.word(u"it2"_s, ClassPronoun, CatPronoun).group(2, 2);
-             b.word(u"up"_s, ClassAdverb, CatAdverb);
+             b.word(u"it2"_s, ClassEnPronoun, CatPronoun).group(2, 2);
+             b.word(u"up"_s, ClassEnAdverb, CatAdverb);
              b.word(u"the"_s, 80).word(u"street"_s, ClassEnNounSingular, CatNoun).group(4, 5);
          },
          u"She|looked|it2|up|the|street", false},
         {"We started in May: a time noun after in",
          [](EnglishBuilder& b) {
-             b.word(u"We"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+             b.word(u"We"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              b.word(u"started"_s, ClassEnPastForm, CatVerb).base(u"start"_s).tense(2);
-             b.word(u"in"_s, ClassPreposition, CatPreposition);
+             b.word(u"in"_s, ClassEnPreposition, CatPreposition);
              b.word(u"May"_s, ClassEnNounSingular, CatNoun).features({FeatTimeExpression});
              b.group(3, 3, GroupTypeNoun, KindPrepositional);
          },
          u"We|started|in|May", false},
         {"They set off: a phrase the splitter takes whole is not joined again",
          [](EnglishBuilder& b) {
-             b.word(u"They"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+             b.word(u"They"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              b.word(u"set"_s, ClassEnPastForm, CatVerb).base(u"set"_s).tense(2);
-             b.word(u"off"_s, ClassAdverb, CatAdverb);
+             b.word(u"off"_s, ClassEnAdverb, CatAdverb);
          },
          u"They|set|off", false},
         {"They play in the garden: a verb without object keeps the preposition of the group",
          [](EnglishBuilder& b) {
-             b.word(u"They"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"play"_s, ClassVerbEntry, CatVerb).base(u"play"_s);
-             b.word(u"in"_s, ClassPreposition, CatPreposition);
+             b.word(u"They"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+             b.word(u"play"_s, ClassEnVerbBase, CatVerb).base(u"play"_s);
+             b.word(u"in"_s, ClassEnPreposition, CatPreposition);
              b.word(u"the"_s, 80).word(u"garden"_s, ClassEnNounSingular, CatNoun).group(3, 4);
          },
          u"They|play|in|the|garden", false},
         {"They look after the children: a verb with its object joins",
          [](EnglishBuilder& b) {
-             b.word(u"They"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
-             b.word(u"look"_s, ClassVerbEntry, CatVerb).base(u"look"_s);
-             b.word(u"after"_s, ClassPreposition, CatPreposition);
+             b.word(u"They"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+             b.word(u"look"_s, ClassEnVerbBase, CatVerb).base(u"look"_s);
+             b.word(u"after"_s, ClassEnPreposition, CatPreposition);
              b.word(u"the"_s, 80).word(u"children"_s, 15, CatNoun).group(3, 4);
          },
          u"They|look after|the|children", false},
         {"He gave it: nothing in the dictionary",
          [](EnglishBuilder& b) {
-             b.word(u"He"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+             b.word(u"He"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              b.word(u"gave"_s, ClassEnPastForm, CatVerb).base(u"give"_s).tense(2);
-             b.word(u"away"_s, ClassAdverb, CatAdverb);
+             b.word(u"away"_s, ClassEnAdverb, CatAdverb);
          },
          u"He|gave|away", false},
     };
@@ -153,7 +148,7 @@ TEST(EnglishPhrasalVerbs, JoinsByAMainStoreWithAKeyIndex) {
                                 u"give|6 geben *50"_s};
     const QStringList after = before + QStringList{u"give in|6 nachgeben *50"_s};
     EnglishText::Data data = pairData();
-    data.Reference << ref(u"gave in"_s, ClassVerbEntry, u"give in"_s);
+    data.Reference << ref(u"gave in"_s, ClassEnVerbBase, u"give in"_s);
     EnglishText text(TargetGerman, data);
     TDictionariesSubset* subset = text.Pair.subset();
     ASSERT_NE(subset, nullptr);
@@ -175,9 +170,9 @@ TEST(EnglishPhrasalVerbs, JoinsByAMainStoreWithAKeyIndex) {
         ASSERT_NE(indexed.KeyIndex(), nullptr);
         for (const char16_t* particle : {u"up", u"in", u"up", u"in"}) {
             EnglishBuilder b(text);
-            b.word(u"He"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+            b.word(u"He"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
             b.word(u"gave"_s, ClassEnPastForm, CatVerb).base(u"give"_s).tense(2);
-            b.word(QString::fromUtf16(particle), ClassAdverb, CatAdverb);
+            b.word(QString::fromUtf16(particle), ClassEnAdverb, CatAdverb);
             en(b).JoinPhrasalVerbs();
             EXPECT_EQ(texts(b), particle == std::u16string_view(u"up") ? u"He|gave up"_s
                                                                        : QString::fromUtf16(version.gaveIn));
@@ -189,15 +184,17 @@ TEST(EnglishPhrasalVerbs, JoinsByAMainStoreWithAKeyIndex) {
 TEST(EnglishPhrasalVerbs, JoinedVerbTakesThePhraseReadingsAndTheEnd) {
     EnglishText text(TargetGerman, pairData());
     EnglishBuilder b(text);
-    b.word(u"He"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+    b.word(u"He"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
     b.word(u"gave"_s, ClassEnPastForm, CatVerb).base(u"give"_s).tense(2).set([](TExprWordEn& w) {
         w.StartPos = 3;
         w.EndPos = 7;
     });
-    b.word(u"up"_s, ClassAdverb, CatAdverb).features({FeatModalGoverningOrChainHead}).set([](TExprWordEn& w) {
-        w.StartPos = 8;
-        w.EndPos = 10;
-    });
+    b.word(u"up"_s, ClassEnAdverb, CatAdverb)
+        .features({FeatModalGoverningOrChainHead})
+        .set([](TExprWordEn& w) {
+            w.StartPos = 8;
+            w.EndPos = 10;
+        });
     en(b).JoinPhrasalVerbs();
     ASSERT_EQ(b.words().GetCount(), 2);
     TBaseExprWord* v = b.words().WordAt(1);
@@ -211,17 +208,17 @@ TEST(EnglishPhrasalVerbs, JoinedVerbTakesThePhraseReadingsAndTheEnd) {
 TEST(EnglishPhrasalVerbs, BeWithItsParticle) {
     EnglishText text(TargetGerman, pairData());
     EnglishBuilder b(text);
-    b.word(u"It"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+    b.word(u"It"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
     b.word(u"was"_s, ClassEnPastForm, CatVerb).base(u"be"_s).tense(2);
-    b.word(u"over"_s, ClassAdverb, CatAdverb);
+    b.word(u"over"_s, ClassEnAdverb, CatAdverb);
     en(b).JoinBeHavePhrasalVerbs();
     EXPECT_EQ(texts(b), u"It|was over"_s);
     // The plain pass leaves be and have alone.
     EnglishText text2(TargetGerman, pairData());
     EnglishBuilder b2(text2);
-    b2.word(u"It"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+    b2.word(u"It"_s, ClassEnPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
     b2.word(u"was"_s, ClassEnPastForm, CatVerb).base(u"be"_s).tense(2);
-    b2.word(u"over"_s, ClassAdverb, CatAdverb);
+    b2.word(u"over"_s, ClassEnAdverb, CatAdverb);
     en(b2).JoinPhrasalVerbs();
     EXPECT_EQ(texts(b2), u"It|was|over"_s);
 }
@@ -244,12 +241,12 @@ TEST(EnglishPhrasalVerbs, BeWithAnAdjectiveJoinsAfterAPersonOnly) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         EnglishText text(TargetGerman, {.Main = {u"be cold_7 frieren *50i"_s},
-                                        .Reference = {ref(u"is cold"_s, ClassVerbEntry, u"be cold"_s)}});
+                                        .Reference = {ref(u"is cold"_s, ClassEnVerbBase, u"be cold"_s)}});
         EnglishBuilder b(text);
         const int n = int(r.subject.size());
         for (int k = 0; k < n; ++k) {
             const bool head = k == n - 1;
-            b.word(r.subject[size_t(k)], head ? (r.category == CatNoun ? 1 : ClassPronoun) : 80,
+            b.word(r.subject[size_t(k)], head ? (r.category == CatNoun ? 1 : ClassEnPronoun) : 80,
                    head ? r.category : CatDeterminer);
             if (head && r.person) b.features({FeatPerson});
         }
@@ -264,7 +261,7 @@ TEST(EnglishPhrasalVerbs, BeWithAnAdjectiveJoinsAfterAPersonOnly) {
 TEST(EnglishPhrasalVerbs, AcceptanceBeforeTheNextWord) {
     EnglishText text(TargetGerman, pairData());
     EnglishBuilder b(text);
-    b.word(u"come"_s, ClassEnVerbBase, CatVerb).word(u"in"_s, ClassPreposition, CatPreposition);
+    b.word(u"come"_s, ClassEnVerbBase, CatVerb).word(u"in"_s, ClassEnPreposition, CatPreposition);
     b.word(u"the"_s, 80)
         .word(u"house"_s, ClassEnNounSingular, CatNoun)
         .group(2, 3, GroupTypeNoun, KindPrepositional);
@@ -288,7 +285,7 @@ TEST(EnglishPrepositionalIdioms, JoinedByTheirIdiomCode) {
         SCOPED_TRACE(QString::fromUtf16(row.noun).toStdString());
         EnglishText text(TargetGerman, pairData());
         EnglishBuilder b(text);
-        b.word(u"in"_s, ClassPreposition, CatPreposition);
+        b.word(u"in"_s, ClassEnPreposition, CatPreposition);
         b.word(QString::fromUtf16(row.possessive), 56, CatPronoun);
         b.word(QString::fromUtf16(row.noun), ClassEnNounSingular, CatNoun)
             .group(1, 2, GroupTypeNoun, KindPrepositional);
@@ -307,7 +304,7 @@ TEST(EnglishPrepositionReadings, AdverbBeforeANounGroupIsAPreposition) {
     EnglishText text(TargetGerman);
     EnglishBuilder b(text);
     b.word(u"went"_s, ClassEnPastForm, CatVerb)
-        .word(u"down"_s, ClassAdverb, CatAdverb)
+        .word(u"down"_s, ClassEnAdverb, CatAdverb)
         .features({FeatPrepositionOrAdverb});
     b.word(u"the"_s, 80).word(u"hill"_s, ClassEnNounSingular, CatNoun).group(2, 3);
     en(b).ResolvePrepositionReadings();

@@ -1,5 +1,7 @@
 #include "engine/german/expression.h"
 
+#include "engine/sentences/sentence_state.h"
+
 #include "tests/engine/support/german_clause_sentence.h"
 #include "tests/engine/support/german_sentence.h"
 #include "tests/engine/support/in_memory_pair.h"
@@ -90,6 +92,43 @@ TEST(GermanConjunctionSenses, DerReadings) {
              u"ich kenne dessen1"_s},
         },
         StepChooseDerReadings);
+}
+
+// Under a step trace the function names the rule that chose each pronoun's reading (the first that fits)
+// and the reading chosen.
+TEST(GermanConjunctionSenses, TheTraceNamesTheRuleThatChoseTheDerReading) {
+    struct Case {
+        const char* name;
+        QString sentence;
+        QString rule;
+    };
+    const Case cases[] = {
+        {"after a comma before its verb", u"{ der:247 Mann:11 } , { der:247~ } kommt:111"_s,
+         u"rule ChooseDerReadings 3 der: after a comma: the relative -> der4"_s},
+        {"after ja and a comma", u"ja:243 , { der:247 } kommt:111"_s,
+         u"rule ChooseDerReadings 2 der: after 'ja', 'nein', 'jedoch' or 'aber' and a comma: the "
+         u"demonstrative"
+         u" -> der2"_s},
+        {"des alone", u"{ des:247 }"_s,
+         u"rule ChooseDerReadings 0 des: 'des' standing alone -> nothing written"_s},
+    };
+    InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.main(Entries);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GermanSentences g(pair.subset());
+        TExpressionDe& s = buildGermanClauseSentence(g, c.sentence);
+        QStringList blocks;
+        TStepTrace trace;
+        trace.Write = [&blocks](const QString& block) { blocks << block; };
+        {
+            TTracedStep step(trace, s, StepChooseDerReadings, u"ChooseDerReadings", u"German analysis");
+            g.runStep(s, StepChooseDerReadings);
+            step.Finish();
+        }
+        ASSERT_EQ(blocks.size(), 1);
+        EXPECT_TRUE(blocks[0].contains(u"\n  "_s + c.rule + u'\n')) << blocks[0].toStdString();
+    }
 }
 
 TEST(GermanConjunctionSenses, RelativeDessenAloneTakesItsCode) {

@@ -213,7 +213,7 @@ TEST(GermanParticipleOrFinite, CoordinatedParticiplesJoinedAgainLater) {
     g.runStep(s, StepJoinCoordinatedParticiples2);
     EXPECT_EQ(verbFields(s, 4), u"weinte [170] pn:3 vt:0 va:0 Vox:0 vc:0 +127"_s);
     EXPECT_TRUE(s.WordHasFeature(3, FeatVerbConnectorOrRelativeVerb));
-    EXPECT_TRUE(s.GetWords()->WordAt(4)->GetGroup()->HasFlag(GFlagGerman14));
+    EXPECT_TRUE(s.GetWords()->WordAt(4)->GetGroup()->HasFlag(GFlagJoinedParticiple));
 }
 
 // ---- the examples over a small dictionary ----
